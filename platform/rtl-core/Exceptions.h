@@ -1,0 +1,58 @@
+#pragma once
+
+#include <exception>
+
+#include <QByteArray>
+#include <QString>
+
+namespace kv {
+
+// Base of every error the system raises; carries the text shown to the operator.
+class Exception : public std::exception {
+public:
+    explicit Exception(QString message);
+    ~Exception() override;
+    const QString& message() const noexcept { return m_message; }
+    const char* what() const noexcept override { return m_utf8.constData(); }
+
+private:
+    QString m_message;
+    QByteArray m_utf8;
+};
+
+// Silent abort: handlers swallow it, nothing is shown.
+class EAbort : public Exception {
+public:
+    EAbort();
+    ~EAbort() override;
+};
+
+// A value that cannot be converted to the asked type.
+class EConvertError : public Exception {
+public:
+    using Exception::Exception;
+    ~EConvertError() override;
+};
+
+// Damaged, truncated or unknown stream or file contents.
+class EStreamError : public Exception {
+public:
+    using Exception::Exception;
+    ~EStreamError() override;
+};
+
+// Misuse of a data set: missing field, wrong state, no current row.
+class EDatabaseError : public Exception {
+public:
+    using Exception::Exception;
+    ~EDatabaseError() override;
+};
+
+// Transport or remote-call failure (connection, framing, timeout, server error).
+class ERemoteError : public Exception {
+public:
+    using Exception::Exception;
+    ~ERemoteError() override;
+};
+
+} // namespace kv
