@@ -1,0 +1,221 @@
+#include "RemoteConnection.h"
+
+#include <QDeadlineTimer>
+#include <QNetworkProxy>
+#include <QTcpSocket>
+
+#include "Exceptions.h"
+#include "RemoteSettings.h"
+#include "RemoteWire.h"
+
+namespace kv {
+
+struct RemoteConnection::Private {
+    QString address;
+    int port = 0;
+    QString guid;
+    QString progId;
+    int connectMs = remoteTimeouts().connectMs;
+    int callMs = remoteTimeouts().callMs;
+    qint64 maxFrame = wire::DefaultMaxFrameBytes;
+
+    std::unique_ptr<QTcpSocket> socket;
+    wire::FrameDecoder decoder;
+    bool accepted = false;
+    bool busy = false;
+
+    static QDeadlineTimer deadline(int ms) { return ms > 0 ? QDeadlineTimer(ms) : QDeadlineTimer(QDeadlineTimer::Forever); }
+    static int waitMs(const QDeadlineTimer& dl)
+    {
+        if (dl.isForever())
+            return -1;
+        return int(std::max<qint64>(dl.remainingTime(), 0));
+    }
+
+    void drop()
+    {
+        accepted = false;
+        if (socket) {
+            socket->abort();
+            socket.reset();
+        }
+        decoder = wire::FrameDecoder(maxFrame);
+    }
+
+    [[noreturn]] void fail(const QString& message)
+    {
+        drop();
+        throw ERemoteError(message);
+    }
+
+    QString where() const { return QStringLiteral("%1:%2").arg(address).arg(port); }
+
+    void send(const QByteArray& frame, const QDeadlineTimer& dl, const QString& what)
+    {
+        if (socket->write(frame) != frame.size())
+            fail(QStringLiteral("Cannot send %1 to %2: %3").arg(what, where(), socket->errorString()));
+        while (socket->bytesToWrite() > 0) {
+            if (dl.hasExpired())
+                fail(QStringLiteral("Timed out sending %1 to %2").arg(what, where()));
+            if (!socket->waitForBytesWritten(waitMs(dl)) && socket->state() != QAbstractSocket::ConnectedState)
+                fail(QStringLiteral("Connection to %1 lost while sending %2: %3").arg(where(), what, socket->errorString()));
+        }
+    }
+
+    wire::Frame receive(const QDeadlineTimer& dl, const QString& what)
+    {
+        for (;;) {
+            std::optional<wire::Frame> f;
+            try {
+                f = decoder.next();
+            } catch (const ERemoteError& e) {
+                fail(QStringLiteral("Bad answer from %1 to %2: %3").arg(where(), what, e.message()));
+            }
+            if (f)
+                return std::move(*f);
+            if (dl.hasExpired())
+                fail(QStringLiteral("Timed out waiting for the answer from %1 to %2").arg(where(), what));
+            if (!socket->waitForReadyRead(waitMs(dl))) {
+                if (socket->state() != QAbstractSocket::ConnectedState) {
+                    const QString reason = socket->error() == QAbstractSocket::RemoteHostClosedError
+                        ? QStringLiteral("the server closed the connection")
+                        : socket->errorString();
+                    const qint64 partial = decoder.buffered();
+                    fail(partial > 0
+                            ? QStringLiteral("Truncated answer from %1 to %2: %3").arg(where(), what, reason)
+                            : QStringLiteral("Connection to %1 lost during %2: %3").arg(where(), what, reason));
+                }
+                continue;
+            }
+            decoder.append(socket->readAll());
+        }
+    }
+};
+
+RemoteConnection::RemoteConnection(QObject* parent) : QObject(parent), d(std::make_unique<Private>()) {}
+
+RemoteConnection::~RemoteConnection()
+{
+    close();
+}
+
+void RemoteConnection::setAddress(const QString& address) { d->address = address; }
+QString RemoteConnection::address() const { return d->address; }
+void RemoteConnection::setPort(int port) { d->port = port; }
+int RemoteConnection::port() const { return d->port; }
+void RemoteConnection::setServerGuid(const QString& guid) { d->guid = guid; }
+QString RemoteConnection::serverGuid() const { return d->guid; }
+void RemoteConnection::setServerName(const QString& progId) { d->progId = progId; }
+QString RemoteConnection::serverName() const { return d->progId; }
+void RemoteConnection::setConnectTimeoutMs(int ms) { d->connectMs = ms; }
+int RemoteConnection::connectTimeoutMs() const { return d->connectMs; }
+void RemoteConnection::setCallTimeoutMs(int ms) { d->callMs = ms; }
+int RemoteConnection::callTimeoutMs() const { return d->callMs; }
+
+void RemoteConnection::setMaxFrameBytes(qint64 bytes)
+{
+    d->maxFrame = bytes;
+    d->decoder.setMaxFrameBytes(bytes);
+}
+
+qint64 RemoteConnection::maxFrameBytes() const { return d->maxFrame; }
+
+void RemoteConnection::open()
+{
+    if (d->busy)
+        throw ERemoteError(QStringLiteral("A remote call is already running on this connection"));
+    close();
+    if (d->address.isEmpty())
+        throw ERemoteError(QStringLiteral("No server address"));
+    if (d->port <= 0 || d->port > 65535)
+        throw ERemoteError(QStringLiteral("Invalid server port %1").arg(d->port));
+
+    const QDeadlineTimer dl = Private::deadline(d->connectMs);
+    d->decoder = wire::FrameDecoder(std::min(d->maxFrame, wire::HelloMaxFrameBytes));
+    d->socket = std::make_unique<QTcpSocket>();
+    d->socket->setProxy(QNetworkProxy::NoProxy);
+    d->socket->connectToHost(d->address, quint16(d->port));
+    if (!d->socket->waitForConnected(Private::waitMs(dl))) {
+        const QString reason = d->socket->error() == QAbstractSocket::SocketTimeoutError
+            ? QStringLiteral("timed out") : d->socket->errorString();
+        d->fail(QStringLiteral("Cannot connect to %1: %2").arg(d->where(), reason));
+    }
+    d->socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+
+    const QString what = QStringLiteral("the connection request");
+    d->send(wire::encodeHello({d->guid, d->progId}), dl, what);
+    wire::Frame f = d->receive(dl, what);
+    auto bad = [&](const ERemoteError& e) {
+        d->fail(QStringLiteral("Bad answer from %1 to %2: %3").arg(d->where(), what, e.message()));
+    };
+    QString refusal;
+    try {
+        switch (f.kind) {
+        case wire::FrameKind::Accept:
+            wire::decodeAccept(f.payload);
+            d->accepted = true;
+            d->decoder.setMaxFrameBytes(d->maxFrame);
+            return;
+        case wire::FrameKind::Refuse: refusal = wire::decodeRefuse(f.payload); break;
+        case wire::FrameKind::Error: refusal = wire::decodeError(f.payload).message; break;
+        default:
+            d->fail(QStringLiteral("Bad answer from %1 to %2: unexpected %3 frame").arg(d->where(), what, wire::frameKindName(f.kind)));
+        }
+    } catch (const ERemoteError& e) {
+        bad(e);
+    }
+    d->fail(QStringLiteral("Server %1 refused the connection: %2").arg(d->where(), refusal));
+}
+
+void RemoteConnection::close()
+{
+    if (d->busy)
+        return;
+    d->drop();
+}
+
+bool RemoteConnection::connected() const
+{
+    return d->accepted && d->socket && d->socket->state() == QAbstractSocket::ConnectedState;
+}
+
+RemoteValue RemoteConnection::invoke(const QString& method, const RemoteArgs& args)
+{
+    if (d->busy)
+        throw ERemoteError(QStringLiteral("A remote call is already running on this connection"));
+    if (!connected())
+        throw ERemoteError(QStringLiteral("Not connected to the server (calling %1)").arg(method));
+    d->busy = true;
+    struct Idle {
+        bool& busy;
+        ~Idle() { busy = false; }
+    } idle{d->busy};
+
+    const QDeadlineTimer dl = Private::deadline(d->callMs);
+    d->send(wire::encodeCall(method, args), dl, method);
+    wire::Frame f = d->receive(dl, method);
+    auto bad = [&](const ERemoteError& e) {
+        d->fail(QStringLiteral("Bad answer from %1 to %2: %3").arg(d->where(), method, e.message()));
+    };
+    if (f.kind == wire::FrameKind::Result) {
+        try {
+            return wire::decodeResult(f.payload);
+        } catch (const ERemoteError& e) {
+            bad(e);
+        }
+    }
+    if (f.kind == wire::FrameKind::Error) {
+        wire::Error e;
+        try {
+            e = wire::decodeError(f.payload);
+        } catch (const ERemoteError& x) {
+            bad(x);
+        }
+        if (e.fatal)
+            d->drop();
+        throw ERemoteError(e.message);
+    }
+    d->fail(QStringLiteral("Bad answer from %1 to %2: unexpected %3 frame").arg(d->where(), method, wire::frameKindName(f.kind)));
+}
+
+} // namespace kv

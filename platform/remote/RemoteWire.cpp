@@ -1,0 +1,341 @@
+#include "RemoteWire.h"
+
+#include <bit>
+#include <cstring>
+
+#include <QStringDecoder>
+
+#include "Exceptions.h"
+
+namespace kv::wire {
+
+namespace {
+
+enum class Tag : std::uint8_t { Null = 0, Bool = 1, Int = 2, Float = 3, Text = 4, Bytes = 5, RecordSet = 6 };
+
+[[noreturn]] void malformed(const QString& what)
+{
+    throw ERemoteError(QStringLiteral("Malformed frame: %1").arg(what));
+}
+
+class Writer {
+public:
+    explicit Writer(FrameKind kind)
+    {
+        m_out.resize(HeaderBytes);
+        m_out.append(char(Version));
+        m_out.append(char(kind));
+    }
+    void u8(std::uint8_t v) { m_out.append(char(v)); }
+    void u16(std::uint16_t v)
+    {
+        u8(std::uint8_t(v >> 8));
+        u8(std::uint8_t(v));
+    }
+    void u32(std::uint32_t v)
+    {
+        for (int shift = 24; shift >= 0; shift -= 8)
+            u8(std::uint8_t(v >> shift));
+    }
+    void u64(std::uint64_t v)
+    {
+        for (int shift = 56; shift >= 0; shift -= 8)
+            u8(std::uint8_t(v >> shift));
+    }
+    void blob(QByteArrayView bytes)
+    {
+        u32(std::uint32_t(bytes.size()));
+        m_out.append(bytes);
+    }
+    void str(const QString& s) { blob(s.toUtf8()); }
+    void value(const RemoteValue& v)
+    {
+        switch (v.kind()) {
+        case RemoteValue::Kind::Null: u8(std::uint8_t(Tag::Null)); break;
+        case RemoteValue::Kind::Bool:
+            u8(std::uint8_t(Tag::Bool));
+            u8(v.boolValue() ? 1 : 0);
+            break;
+        case RemoteValue::Kind::Int:
+            u8(std::uint8_t(Tag::Int));
+            u64(std::uint64_t(v.intValue()));
+            break;
+        case RemoteValue::Kind::Float:
+            u8(std::uint8_t(Tag::Float));
+            u64(std::bit_cast<std::uint64_t>(v.floatValue()));
+            break;
+        case RemoteValue::Kind::Text:
+            u8(std::uint8_t(Tag::Text));
+            str(v.text());
+            break;
+        case RemoteValue::Kind::Bytes:
+            u8(std::uint8_t(Tag::Bytes));
+            blob(v.bytes());
+            break;
+        case RemoteValue::Kind::RecordSet:
+            u8(std::uint8_t(Tag::RecordSet));
+            blob(v.bytes());
+            break;
+        }
+    }
+    QByteArray finish()
+    {
+        const auto len = std::uint32_t(m_out.size() - HeaderBytes);
+        for (int i = 0; i < 4; ++i)
+            m_out[i] = char(std::uint8_t(len >> (24 - 8 * i)));
+        return std::move(m_out);
+    }
+
+private:
+    QByteArray m_out;
+};
+
+class Reader {
+public:
+    explicit Reader(const QByteArray& payload) : m_p(payload.constData()), m_left(payload.size()) {}
+
+    const char* take(qint64 n, const char* what)
+    {
+        if (n > m_left)
+            malformed(QStringLiteral("%1 runs past the end of the frame").arg(QLatin1String(what)));
+        const char* p = m_p;
+        m_p += n;
+        m_left -= n;
+        return p;
+    }
+    std::uint8_t u8(const char* what) { return std::uint8_t(*take(1, what)); }
+    std::uint16_t u16(const char* what)
+    {
+        const auto* p = reinterpret_cast<const std::uint8_t*>(take(2, what));
+        return std::uint16_t((p[0] << 8) | p[1]);
+    }
+    std::uint32_t u32(const char* what)
+    {
+        const auto* p = reinterpret_cast<const std::uint8_t*>(take(4, what));
+        return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | p[3];
+    }
+    std::uint64_t u64(const char* what)
+    {
+        const auto* p = reinterpret_cast<const std::uint8_t*>(take(8, what));
+        std::uint64_t v = 0;
+        for (int i = 0; i < 8; ++i)
+            v = (v << 8) | p[i];
+        return v;
+    }
+    QByteArray blob(const char* what)
+    {
+        const std::uint32_t n = u32(what);
+        const char* p = take(n, what);
+        return QByteArray(p, n);
+    }
+    QString str(const char* what)
+    {
+        const std::uint32_t n = u32(what);
+        const char* p = take(n, what);
+        QStringDecoder dec(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        QString s = dec(QByteArrayView(p, n));
+        if (dec.hasError())
+            malformed(QStringLiteral("%1 is not UTF-8").arg(QLatin1String(what)));
+        return s;
+    }
+    RemoteValue value()
+    {
+        switch (Tag(u8("value tag"))) {
+        case Tag::Null: return RemoteValue::null();
+        case Tag::Bool: {
+            const auto b = u8("Boolean value");
+            if (b > 1)
+                malformed(QStringLiteral("Boolean value %1").arg(b));
+            return RemoteValue::fromBool(b != 0);
+        }
+        case Tag::Int: return RemoteValue::fromInt(qint64(u64("integer value")));
+        case Tag::Float: return RemoteValue::fromFloat(std::bit_cast<double>(u64("float value")));
+        case Tag::Text: return RemoteValue::fromText(str("text value"));
+        case Tag::Bytes: return RemoteValue::fromBytes(blob("byte value"));
+        case Tag::RecordSet: return RemoteValue::fromRecordSet(blob("record-set value"));
+        }
+        malformed(QStringLiteral("unknown value tag"));
+    }
+    void end()
+    {
+        if (m_left != 0)
+            malformed(QStringLiteral("%1 bytes after the end of the payload").arg(m_left));
+    }
+
+private:
+    const char* m_p;
+    qint64 m_left;
+};
+
+} // namespace
+
+QByteArray encodeHello(const Hello& hello)
+{
+    Writer w(FrameKind::Hello);
+    w.str(hello.serverGuid);
+    w.str(hello.serverName);
+    return w.finish();
+}
+
+QByteArray encodeAccept(const QString& serverInfo)
+{
+    Writer w(FrameKind::Accept);
+    w.str(serverInfo);
+    return w.finish();
+}
+
+QByteArray encodeRefuse(const QString& reason)
+{
+    Writer w(FrameKind::Refuse);
+    w.str(reason);
+    return w.finish();
+}
+
+QByteArray encodeCall(const QString& method, const RemoteArgs& args)
+{
+    if (args.size() > 0xFFFF)
+        throw ERemoteError(QStringLiteral("Too many arguments for %1").arg(method));
+    Writer w(FrameKind::Call);
+    w.str(method);
+    w.u16(std::uint16_t(args.size()));
+    for (const auto& a : args)
+        w.value(a);
+    return w.finish();
+}
+
+QByteArray encodeResult(const RemoteValue& value)
+{
+    Writer w(FrameKind::Result);
+    w.value(value);
+    return w.finish();
+}
+
+QByteArray encodeError(const Error& error)
+{
+    Writer w(FrameKind::Error);
+    w.u8(error.fatal ? 1 : 0);
+    w.str(error.message);
+    return w.finish();
+}
+
+Hello decodeHello(const QByteArray& payload)
+{
+    Reader r(payload);
+    Hello h;
+    h.serverGuid = r.str("server GUID");
+    h.serverName = r.str("server name");
+    r.end();
+    return h;
+}
+
+QString decodeAccept(const QByteArray& payload)
+{
+    Reader r(payload);
+    QString s = r.str("server information");
+    r.end();
+    return s;
+}
+
+QString decodeRefuse(const QByteArray& payload)
+{
+    Reader r(payload);
+    QString s = r.str("refusal reason");
+    r.end();
+    return s;
+}
+
+Call decodeCall(const QByteArray& payload)
+{
+    Reader r(payload);
+    Call c;
+    c.method = r.str("method name");
+    const int n = r.u16("argument count");
+    c.args.reserve(std::min(n, 64));
+    for (int i = 0; i < n; ++i)
+        c.args.push_back(r.value());
+    r.end();
+    return c;
+}
+
+RemoteValue decodeResult(const QByteArray& payload)
+{
+    Reader r(payload);
+    RemoteValue v = r.value();
+    r.end();
+    return v;
+}
+
+Error decodeError(const QByteArray& payload)
+{
+    Reader r(payload);
+    Error e;
+    const auto fatal = r.u8("error flag");
+    if (fatal > 1)
+        malformed(QStringLiteral("error flag %1").arg(fatal));
+    e.fatal = fatal != 0;
+    e.message = r.str("error message");
+    r.end();
+    return e;
+}
+
+QString frameKindName(FrameKind kind)
+{
+    switch (kind) {
+    case FrameKind::Hello: return QStringLiteral("hello");
+    case FrameKind::Accept: return QStringLiteral("accept");
+    case FrameKind::Refuse: return QStringLiteral("refuse");
+    case FrameKind::Call: return QStringLiteral("call");
+    case FrameKind::Result: return QStringLiteral("result");
+    case FrameKind::Error: return QStringLiteral("error");
+    }
+    return QStringLiteral("kind %1").arg(int(kind));
+}
+
+FrameDecoder::FrameDecoder(qint64 maxFrameBytes) : m_max(maxFrameBytes) {}
+
+void FrameDecoder::setMaxFrameBytes(qint64 bytes)
+{
+    m_max = bytes;
+}
+
+void FrameDecoder::append(QByteArrayView bytes)
+{
+    if (m_pos > 0 && m_pos == m_buffer.size()) {
+        m_buffer.clear();
+        m_pos = 0;
+    } else if (m_pos > (1 << 20) && m_pos * 2 > m_buffer.size()) {
+        m_buffer.remove(0, m_pos);
+        m_pos = 0;
+    }
+    m_buffer.append(bytes);
+}
+
+std::optional<Frame> FrameDecoder::next()
+{
+    if (buffered() < HeaderBytes)
+        return std::nullopt;
+    const auto* h = reinterpret_cast<const std::uint8_t*>(m_buffer.constData() + m_pos);
+    const std::uint32_t len = (std::uint32_t(h[0]) << 24) | (std::uint32_t(h[1]) << 16) | (std::uint32_t(h[2]) << 8) | h[3];
+    if (qint64(len) > m_max)
+        throw ERemoteError(QStringLiteral("Oversized frame: %1 bytes, the limit is %2").arg(len).arg(m_max));
+    if (len < 2)
+        malformed(QStringLiteral("a frame of %1 bytes has no version and kind").arg(len));
+    // Version and kind are checked as soon as they are in, so junk is refused without waiting for it.
+    if (buffered() >= HeaderBytes + 2) {
+        const std::uint8_t version = h[4];
+        if (version != Version)
+            throw ERemoteError(QStringLiteral("Unsupported protocol version %1 (expected %2)").arg(version).arg(Version));
+        const std::uint8_t kind = h[5];
+        if (kind < std::uint8_t(FrameKind::Hello) || kind > std::uint8_t(FrameKind::Error))
+            malformed(QStringLiteral("unknown frame kind %1").arg(kind));
+    }
+    if (buffered() < HeaderBytes + qint64(len))
+        return std::nullopt;
+    Frame f;
+    f.kind = FrameKind(h[5]);
+    f.payload = m_buffer.mid(m_pos + HeaderBytes + 2, len - 2);
+    m_pos += HeaderBytes + len;
+    return f;
+}
+
+} // namespace kv::wire

@@ -1,0 +1,388 @@
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include <QDeadlineTimer>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include <gtest/gtest.h>
+
+#include "Exceptions.h"
+#include "RemoteConnection.h"
+#include "RemoteServer.h"
+#include "RemoteWire.h"
+
+using kv::RemoteArgs;
+using kv::RemoteValue;
+namespace wire = kv::wire;
+
+namespace {
+
+const QString Guid = QStringLiteral("{35DB2016-7704-470E-825A-A8AEA3CD759F}");
+const QString ProgId = QStringLiteral("KVService.uAppCenter");
+
+// Echo answers its first argument; Fail raises; Sleep waits its argument in milliseconds; Big answers
+// that many bytes; Count answers the number of arguments.
+class TestSession : public kv::RemoteSession {
+public:
+    RemoteValue call(const QString& method, const RemoteArgs& args) override
+    {
+        if (method == "Echo")
+            return args.empty() ? RemoteValue::null() : args.front();
+        if (method == "Fail")
+            throw kv::Exception(QStringLiteral("Fail refused: 不行"));
+        if (method == "Sleep") {
+            std::this_thread::sleep_for(std::chrono::milliseconds(args.at(0).intValue()));
+            return RemoteValue::fromBool(true);
+        }
+        if (method == "Big")
+            return RemoteValue::fromBytes(QByteArray(int(args.at(0).intValue()), 'b'));
+        if (method == "Count")
+            return RemoteValue::fromInt(qint64(args.size()));
+        throw kv::Exception(QStringLiteral("Unknown method %1").arg(method));
+    }
+};
+
+class RemoteConnectionTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        server = std::make_unique<kv::RemoteServer>([](const QString&) { return std::make_unique<TestSession>(); });
+        server->setAcceptedIdentities({{Guid, ProgId}});
+        server->setLogger([this](const QString& line) {
+            std::lock_guard lock(logMutex);
+            log << line;
+        });
+        server->setHelloTimeoutMs(2000);
+        server->setStallTimeoutMs(500);
+        server->setMaxFrameBytes(1 << 20);
+        ASSERT_TRUE(server->listen(QHostAddress::LocalHost, 0)) << server->errorString().toStdString();
+        ASSERT_NE(server->serverPort(), 0);
+    }
+
+    std::unique_ptr<kv::RemoteConnection> client(const QString& guid = Guid, const QString& progId = ProgId)
+    {
+        auto c = std::make_unique<kv::RemoteConnection>();
+        c->setAddress("127.0.0.1");
+        c->setPort(server->serverPort());
+        c->setServerGuid(guid);
+        c->setServerName(progId);
+        c->setConnectTimeoutMs(5000);
+        c->setCallTimeoutMs(10000);
+        return c;
+    }
+
+    // The server still answers a well-behaved client.
+    void expectServing()
+    {
+        auto c = client();
+        ASSERT_NO_THROW(c->open());
+        EXPECT_EQ(c->invoke("Echo", {RemoteValue::fromText("still here")}), RemoteValue::fromText("still here"));
+    }
+
+    // Sends raw bytes and collects what the server answers until it closes the connection.
+    QList<wire::Frame> rawExchange(const QByteArray& bytes, bool* closed)
+    {
+        QTcpSocket s;
+        s.connectToHost(QHostAddress::LocalHost, server->serverPort());
+        EXPECT_TRUE(s.waitForConnected(3000));
+        s.write(bytes);
+        s.waitForBytesWritten(3000);
+        wire::FrameDecoder dec;
+        QList<wire::Frame> frames;
+        QDeadlineTimer dl(5000);
+        *closed = false;
+        while (!dl.hasExpired()) {
+            if (!s.waitForReadyRead(int(dl.remainingTime())) && s.state() != QAbstractSocket::ConnectedState) {
+                *closed = true;
+                break;
+            }
+            dec.append(s.readAll());
+            while (auto f = dec.next())
+                frames << *f;
+        }
+        return frames;
+    }
+
+    std::unique_ptr<kv::RemoteServer> server;
+    std::mutex logMutex;
+    QStringList log;
+};
+
+TEST_F(RemoteConnectionTest, RoundTripOfEveryValueKind)
+{
+    auto c = client();
+    EXPECT_FALSE(c->connected());
+    c->open();
+    EXPECT_TRUE(c->connected());
+    const RemoteValue values[] = {
+        RemoteValue::fromText(QStringLiteral("SELECT '帐套'")), RemoteValue::fromText(QString()),
+        RemoteValue::fromInt(-5), RemoteValue::fromFloat(1.5f), RemoteValue::fromBool(false),
+        RemoteValue::fromBytes(QByteArray("\0\xff", 2)), RemoteValue::fromRecordSet("rs"), RemoteValue::null(),
+    };
+    for (const auto& v : values)
+        EXPECT_EQ(c->invoke("Echo", {v}), v);
+    // Empty texts count as arguments.
+    EXPECT_EQ(c->invoke("Count", {RemoteValue::fromText(""), RemoteValue::fromText(""), RemoteValue::fromText("")}),
+              RemoteValue::fromInt(3));
+    c->close();
+    EXPECT_FALSE(c->connected());
+    EXPECT_NO_THROW(c->close());
+}
+
+TEST_F(RemoteConnectionTest, ServerErrorAnswerLeavesConnectionOpen)
+{
+    auto c = client();
+    c->open();
+    try {
+        c->invoke("Fail", {});
+        FAIL() << "no error";
+    } catch (const kv::ERemoteError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Fail refused: 不行"));
+    }
+    EXPECT_TRUE(c->connected());
+    EXPECT_EQ(c->invoke("Echo", {RemoteValue::fromInt(7)}), RemoteValue::fromInt(7));
+}
+
+TEST_F(RemoteConnectionTest, IdentityIsChecked)
+{
+    struct Case {
+        QString guid, progId;
+        bool accepted;
+    } cases[] = {
+        {Guid, ProgId, true},
+        {Guid.toLower(), ProgId.toUpper(), true},
+        {"{40705CB4-6B46-4DF8-B847-2A9ACF6389B8}", ProgId, false},
+        {Guid, "KVService.RDMKVServer", false},
+        {"", "", false},
+    };
+    for (const auto& k : cases) {
+        auto c = client(k.guid, k.progId);
+        if (k.accepted) {
+            EXPECT_NO_THROW(c->open()) << k.guid.toStdString();
+            EXPECT_TRUE(c->connected());
+        } else {
+            try {
+                c->open();
+                ADD_FAILURE() << "accepted " << k.guid.toStdString() << " " << k.progId.toStdString();
+            } catch (const kv::ERemoteError& e) {
+                EXPECT_TRUE(e.message().contains("refused")) << e.what();
+            }
+            EXPECT_FALSE(c->connected());
+        }
+    }
+    expectServing();
+}
+
+TEST_F(RemoteConnectionTest, UnreachableServerFailsOpenWithText)
+{
+    QTcpServer probe;
+    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+    const quint16 freePort = probe.serverPort();
+    probe.close();
+    auto c = client();
+    c->setPort(freePort);
+    try {
+        c->open();
+        FAIL() << "opened";
+    } catch (const kv::ERemoteError& e) {
+        EXPECT_TRUE(e.message().startsWith("Cannot connect to 127.0.0.1:")) << e.what();
+    }
+    EXPECT_FALSE(c->connected());
+    EXPECT_THROW(c->invoke("Echo", {}), kv::ERemoteError);
+}
+
+TEST_F(RemoteConnectionTest, SilentServerTimesOutAtOpen)
+{
+    QTcpServer silent; // accepts at the TCP level, never answers the hello
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost, 0));
+    auto c = client();
+    c->setPort(silent.serverPort());
+    c->setConnectTimeoutMs(300);
+    const auto t0 = std::chrono::steady_clock::now();
+    try {
+        c->open();
+        FAIL() << "opened";
+    } catch (const kv::ERemoteError& e) {
+        EXPECT_TRUE(e.message().contains("Timed out")) << e.what();
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(3));
+    EXPECT_FALSE(c->connected());
+}
+
+TEST_F(RemoteConnectionTest, CallTimeoutClosesConnection)
+{
+    auto c = client();
+    c->open();
+    c->setCallTimeoutMs(200);
+    try {
+        c->invoke("Sleep", {RemoteValue::fromInt(1500)});
+        FAIL() << "no timeout";
+    } catch (const kv::ERemoteError& e) {
+        EXPECT_TRUE(e.message().contains("Timed out")) << e.what();
+    }
+    EXPECT_FALSE(c->connected());
+    EXPECT_THROW(c->invoke("Echo", {}), kv::ERemoteError);
+    c->setCallTimeoutMs(5000);
+    c->open();
+    EXPECT_EQ(c->invoke("Echo", {RemoteValue::fromInt(1)}), RemoteValue::fromInt(1));
+}
+
+TEST_F(RemoteConnectionTest, LongCallDoesNotHoldUpOtherConnections)
+{
+    auto slow = client();
+    std::thread t([&] {
+        slow->open();
+        slow->invoke("Sleep", {RemoteValue::fromInt(800)});
+        slow->close();
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const auto t0 = std::chrono::steady_clock::now();
+    expectServing();
+    EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::milliseconds(600));
+    t.join();
+}
+
+TEST_F(RemoteConnectionTest, OpensAndCallsOnWorkerThread)
+{
+    std::atomic<bool> ok{false};
+    std::thread t([&] {
+        kv::RemoteConnection c;
+        c.setAddress("127.0.0.1");
+        c.setPort(server->serverPort());
+        c.setServerGuid(Guid);
+        c.setServerName(ProgId);
+        c.setConnectTimeoutMs(3000);
+        try {
+            c.open();
+            ok = c.invoke("Echo", {RemoteValue::fromBool(true)}) == RemoteValue::fromBool(true);
+        } catch (...) {
+        }
+    });
+    t.join();
+    EXPECT_TRUE(ok);
+    auto main = client();
+    main->open();
+    EXPECT_TRUE(main->connected());
+}
+
+TEST_F(RemoteConnectionTest, StoppedServerFailsTheNextCall)
+{
+    auto c = client();
+    c->open();
+    server->close();
+    try {
+        c->invoke("Echo", {RemoteValue::fromInt(1)});
+        FAIL() << "answered";
+    } catch (const kv::ERemoteError& e) {
+        EXPECT_TRUE(e.message().contains("lost")) << e.what();
+    }
+    EXPECT_FALSE(c->connected());
+    EXPECT_THROW(c->open(), kv::ERemoteError);
+}
+
+TEST_F(RemoteConnectionTest, OversizedAnswerClosesClientConnection)
+{
+    auto c = client();
+    c->setMaxFrameBytes(1000);
+    c->open();
+    try {
+        c->invoke("Big", {RemoteValue::fromInt(5000)});
+        FAIL() << "accepted";
+    } catch (const kv::ERemoteError& e) {
+        EXPECT_TRUE(e.message().contains("Oversized frame")) << e.what();
+    }
+    EXPECT_FALSE(c->connected());
+    c->open();
+    EXPECT_EQ(c->invoke("Big", {RemoteValue::fromInt(10)}).bytes().size(), 10);
+}
+
+TEST_F(RemoteConnectionTest, OversizedCallIsRefusedAndServerGoesOn)
+{
+    auto c = client();
+    c->open();
+    try {
+        c->invoke("Echo", {RemoteValue::fromBytes(QByteArray(2 << 20, 'x'))});
+        FAIL() << "accepted";
+    } catch (const kv::ERemoteError& e) {
+        EXPECT_TRUE(e.message().contains("Oversized frame")) << e.what();
+    }
+    EXPECT_FALSE(c->connected());
+    expectServing();
+}
+
+// Bad input from a peer: each gets a fatal error frame (or a refusal) and a closed connection, and
+// the server goes on serving the others.
+TEST_F(RemoteConnectionTest, BadInputClosesOnlyThatConnection)
+{
+    const QByteArray hello = wire::encodeHello({Guid, ProgId});
+    QByteArray badCall = wire::encodeCall("Echo", {RemoteValue::fromText("abc")});
+    badCall.chop(2); // the length still says the full size: the payload is cut inside the frame
+    badCall[3] = char(badCall[3] - 2);
+    QByteArray random;
+    quint32 seed = 12345;
+    for (int i = 0; i < 4096; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        random.append(char(seed >> 16));
+    }
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        wire::FrameKind answer;
+        const char* text;
+    } cases[] = {
+        {"random bytes", random, wire::FrameKind::Error, ""},
+        {"HTTP request", "GET / HTTP/1.1\r\nHost: x\r\n\r\n", wire::FrameKind::Error, "Oversized"},
+        {"oversized hello", QByteArray("\0\1\0\1\1\1", 6) + QByteArray(65536, 'h'), wire::FrameKind::Error, "Oversized"},
+        {"call before hello", wire::encodeCall("Echo", {}), wire::FrameKind::Error, "Expected a hello"},
+        {"malformed call", hello + badCall, wire::FrameKind::Error, "Malformed frame"},
+        {"oversized call", hello + QByteArray("\0\x20\0\0\1\4", 6), wire::FrameKind::Error, "Oversized"},
+        {"wrong version", hello + QByteArray("\0\0\0\2\7\4", 6), wire::FrameKind::Error, "version 7"},
+        {"second hello", hello + hello, wire::FrameKind::Error, "Expected a call"},
+        {"truncated frame", hello + wire::encodeCall("Echo", {}).left(7), wire::FrameKind::Error, "Truncated"},
+        {"wrong identity", wire::encodeHello({"{00000000-0000-0000-0000-000000000000}", ProgId}),
+         wire::FrameKind::Refuse, "Unknown server identity"},
+    };
+    for (const auto& c : cases) {
+        bool closed = false;
+        const auto frames = rawExchange(c.bytes, &closed);
+        EXPECT_TRUE(closed) << c.name;
+        ASSERT_FALSE(frames.isEmpty()) << c.name;
+        const wire::Frame& last = frames.back();
+        EXPECT_EQ(last.kind, c.answer) << c.name;
+        const QString text = last.kind == wire::FrameKind::Error ? wire::decodeError(last.payload).message
+                                                                  : wire::decodeRefuse(last.payload);
+        if (last.kind == wire::FrameKind::Error) {
+            EXPECT_TRUE(wire::decodeError(last.payload).fatal) << c.name;
+        }
+        EXPECT_TRUE(text.contains(QLatin1String(c.text))) << c.name << ": " << text.toStdString();
+        expectServing();
+    }
+    std::lock_guard lock(logMutex);
+    EXPECT_GE(log.size(), qsizetype(std::size(cases)));
+}
+
+TEST_F(RemoteConnectionTest, PeerWithoutHelloIsDroppedAfterTimeout)
+{
+    server->close();
+    server->setHelloTimeoutMs(200);
+    ASSERT_TRUE(server->listen(QHostAddress::LocalHost, 0));
+    bool closed = false;
+    const auto frames = rawExchange(QByteArray(), &closed);
+    EXPECT_TRUE(closed);
+    ASSERT_EQ(frames.size(), 1);
+    EXPECT_EQ(frames[0].kind, wire::FrameKind::Refuse);
+    expectServing();
+}
+
+TEST_F(RemoteConnectionTest, OpenRequiresAddressAndPort)
+{
+    kv::RemoteConnection c;
+    EXPECT_THROW(c.open(), kv::ERemoteError);
+    c.setAddress("127.0.0.1");
+    c.setPort(70000);
+    EXPECT_THROW(c.open(), kv::ERemoteError);
+}
+
+} // namespace

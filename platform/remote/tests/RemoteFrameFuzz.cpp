@@ -1,0 +1,38 @@
+// Feeds arbitrary bytes through the server's frame decoder and payload decoders, split at every
+// chunk size the input's first byte picks, as a socket might deliver them.
+#include <cstddef>
+#include <cstdint>
+
+#include <QByteArray>
+
+#include "Exceptions.h"
+#include "RemoteWire.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size == 0)
+        return 0;
+    const std::size_t chunk = 1 + data[0] % 64;
+    kv::wire::FrameDecoder decoder(1 << 16);
+    try {
+        for (std::size_t pos = 1; pos < size; pos += chunk) {
+            const std::size_t n = std::min(chunk, size - pos);
+            decoder.append(QByteArrayView(reinterpret_cast<const char*>(data + pos), qsizetype(n)));
+            while (auto f = decoder.next()) {
+                try {
+                    switch (f->kind) {
+                    case kv::wire::FrameKind::Hello: kv::wire::decodeHello(f->payload); break;
+                    case kv::wire::FrameKind::Call: kv::wire::decodeCall(f->payload); break;
+                    case kv::wire::FrameKind::Result: kv::wire::decodeResult(f->payload); break;
+                    case kv::wire::FrameKind::Error: kv::wire::decodeError(f->payload); break;
+                    case kv::wire::FrameKind::Accept: kv::wire::decodeAccept(f->payload); break;
+                    case kv::wire::FrameKind::Refuse: kv::wire::decodeRefuse(f->payload); break;
+                    }
+                } catch (const kv::ERemoteError&) {
+                }
+            }
+        }
+    } catch (const kv::ERemoteError&) {
+    }
+    return 0;
+}

@@ -1,0 +1,134 @@
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include "Exceptions.h"
+#include "RemoteWire.h"
+
+using kv::RemoteValue;
+namespace wire = kv::wire;
+
+namespace {
+
+QByteArray bodyOf(const QByteArray& frame)
+{
+    return frame.mid(wire::HeaderBytes + 2);
+}
+
+TEST(RemoteWire, CallRoundTripKeepsEveryKind)
+{
+    const kv::RemoteArgs args = {
+        RemoteValue::fromText(QStringLiteral("SELECT * FROM 商品 WHERE a='x'")),
+        RemoteValue::fromText(QString()),
+        RemoteValue::fromInt(-2147483648LL),
+        RemoteValue::fromInt(32767),
+        RemoteValue::fromFloat(0.125),
+        RemoteValue::fromBytes(QByteArray("\0\1\2", 3)),
+        RemoteValue::fromRecordSet("RS"),
+        RemoteValue::fromBool(true),
+        RemoteValue::null(),
+    };
+    wire::FrameDecoder dec;
+    dec.append(wire::encodeCall("GetDataFromSrvRdt", args));
+    auto f = dec.next();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->kind, wire::FrameKind::Call);
+    const wire::Call c = wire::decodeCall(f->payload);
+    EXPECT_EQ(c.method, "GetDataFromSrvRdt");
+    ASSERT_EQ(c.args.size(), args.size());
+    for (size_t i = 0; i < args.size(); ++i)
+        EXPECT_EQ(c.args[i], args[i]) << i;
+    EXPECT_FALSE(dec.next());
+    EXPECT_EQ(dec.buffered(), 0);
+}
+
+TEST(RemoteWire, OtherFramesRoundTrip)
+{
+    wire::FrameDecoder dec;
+    dec.append(wire::encodeHello({"{G}", "Srv.Name"}));
+    dec.append(wire::encodeAccept("info"));
+    dec.append(wire::encodeRefuse("no"));
+    dec.append(wire::encodeResult(RemoteValue::fromText("ok")));
+    dec.append(wire::encodeError({true, QStringLiteral("坏")}));
+    auto f = dec.next();
+    ASSERT_TRUE(f);
+    const auto h = wire::decodeHello(f->payload);
+    EXPECT_EQ(h.serverGuid, "{G}");
+    EXPECT_EQ(h.serverName, "Srv.Name");
+    EXPECT_EQ(wire::decodeAccept(dec.next()->payload), "info");
+    EXPECT_EQ(wire::decodeRefuse(dec.next()->payload), "no");
+    EXPECT_EQ(wire::decodeResult(dec.next()->payload), RemoteValue::fromText("ok"));
+    const auto e = wire::decodeError(dec.next()->payload);
+    EXPECT_TRUE(e.fatal);
+    EXPECT_EQ(e.message, QStringLiteral("坏"));
+}
+
+TEST(RemoteWire, DecoderReassemblesBytesArrivingOneByOne)
+{
+    const QByteArray frames = wire::encodeCall("A", {RemoteValue::fromText("x")}) + wire::encodeCall("B", {});
+    wire::FrameDecoder dec;
+    QStringList methods;
+    for (char ch : frames) {
+        dec.append(QByteArrayView(&ch, 1));
+        while (auto f = dec.next())
+            methods << wire::decodeCall(f->payload).method;
+    }
+    EXPECT_EQ(methods, QStringList({"A", "B"}));
+}
+
+TEST(RemoteWire, DecoderRefusesBadHeaders)
+{
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        const char* message;
+    } cases[] = {
+        {"oversized", QByteArray("\x7f\0\0\0", 4), "Oversized frame"},
+        {"too short", QByteArray("\0\0\0\1\1", 5), "no version and kind"},
+        {"bad version", QByteArray("\0\0\0\2\x09\4", 6), "Unsupported protocol version 9"},
+        {"bad kind", QByteArray("\0\0\0\2\1\x63", 6), "unknown frame kind 99"},
+        {"random text", QByteArray("GET / HTTP/1.1\r\n"), "Oversized frame"},
+    };
+    for (const auto& c : cases) {
+        wire::FrameDecoder dec(1 << 20);
+        dec.append(c.bytes);
+        try {
+            dec.next();
+            ADD_FAILURE() << c.name << ": no error";
+        } catch (const kv::ERemoteError& e) {
+            EXPECT_TRUE(e.message().contains(QLatin1String(c.message))) << c.name << ": " << e.what();
+        }
+    }
+}
+
+TEST(RemoteWire, OversizedFrameIsRefusedBeforeItsBodyArrives)
+{
+    wire::FrameDecoder dec(100);
+    const QByteArray frame = wire::encodeResult(RemoteValue::fromBytes(QByteArray(200, 'x')));
+    dec.append(frame.left(wire::HeaderBytes));
+    EXPECT_THROW(dec.next(), kv::ERemoteError);
+}
+
+TEST(RemoteWire, PayloadDecodersRefuseDamage)
+{
+    const QByteArray call = bodyOf(wire::encodeCall("M", {RemoteValue::fromText("abc"), RemoteValue::fromInt(1)}));
+    struct Case {
+        const char* name;
+        QByteArray payload;
+    } cases[] = {
+        {"truncated", call.left(call.size() - 3)},
+        {"trailing bytes", call + "z"},
+        {"empty", QByteArray()},
+        {"huge string length", QByteArray("\xff\xff\xff\xff", 4)},
+        {"unknown tag", bodyOf(wire::encodeCall("M", {})).left(5) + QByteArray("\0\1\x77", 3)},
+        {"bad Boolean", bodyOf(wire::encodeCall("M", {})).left(5) + QByteArray("\0\1\1\2", 4)},
+        {"invalid UTF-8", QByteArray("\0\0\0\2\xc3\x28\0\0", 8)},
+    };
+    for (const auto& c : cases)
+        EXPECT_THROW(wire::decodeCall(c.payload), kv::ERemoteError) << c.name;
+    EXPECT_THROW(wire::decodeResult(QByteArray()), kv::ERemoteError);
+    EXPECT_THROW(wire::decodeError(QByteArray("\2\0\0\0\0", 5)), kv::ERemoteError);
+    EXPECT_THROW(wire::decodeHello(bodyOf(wire::encodeHello({"a", "b"})) + "x"), kv::ERemoteError);
+}
+
+} // namespace
