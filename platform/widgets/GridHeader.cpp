@@ -1,0 +1,157 @@
+#include "GridHeader.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QStyleOptionHeader>
+
+namespace kv {
+
+GridHeader::GridHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent)
+{
+    setSectionsClickable(true);
+    setHighlightSections(false);
+    setDefaultAlignment(Qt::AlignCenter);
+}
+
+GridHeader::~GridHeader() = default;
+
+void GridHeader::setTitle(int logical, const QString& title)
+{
+    if (logical < 0)
+        return;
+    if (logical >= m_titles.size())
+        m_titles.resize(logical + 1);
+    m_titles[logical] = title;
+    updateGeometry();
+    viewport()->update();
+}
+
+QString GridHeader::title(int logical) const
+{
+    if (logical >= 0 && logical < m_titles.size() && !m_titles.at(logical).isNull())
+        return m_titles.at(logical);
+    return model() ? model()->headerData(logical, Qt::Horizontal).toString() : QString();
+}
+
+void GridHeader::clearTitles()
+{
+    m_titles.clear();
+    updateGeometry();
+    viewport()->update();
+}
+
+QStringList GridHeader::partsOf(int logical) const { return title(logical).split(QLatin1Char('|')); }
+
+int GridHeader::levelCount() const
+{
+    int levels = 1;
+    const int n = count();
+    for (int i = 0; i < n; ++i)
+        if (!isSectionHidden(i))
+            levels = qMax(levels, int(partsOf(i).size()));
+    return levels;
+}
+
+QString GridHeader::textAt(int logical, int level) const
+{
+    const QStringList parts = partsOf(logical);
+    return level < parts.size() ? parts.at(level) : QString();
+}
+
+bool GridHeader::sharesPrefix(int a, int b, int level) const
+{
+    const QStringList pa = partsOf(a), pb = partsOf(b);
+    // Only upper levels merge: a title's last part is its own.
+    if (level >= pa.size() - 1 || level >= pb.size() - 1)
+        return false;
+    for (int k = 0; k <= level; ++k)
+        if (pa.at(k) != pb.at(k))
+            return false;
+    return true;
+}
+
+int GridHeader::lineHeight() const { return fontMetrics().height() + 6; }
+
+QRect GridHeader::cellRect(int logical, int level) const
+{
+    const QStringList parts = partsOf(logical);
+    if (level >= parts.size() || isSectionHidden(logical))
+        return {};
+    const int levels = levelCount();
+    const int line = height() / levels;
+    const int top = level * line;
+    const int bottom = level == parts.size() - 1 ? height() : top + line;
+
+    // Widen across the neighbours that share this level.
+    int first = visualIndex(logical), last = first;
+    auto visibleNeighbour = [this](int v, int step) {
+        for (v += step; v >= 0 && v < count(); v += step)
+            if (!isSectionHidden(logicalIndex(v)))
+                return v;
+        return -1;
+    };
+    for (int v = visibleNeighbour(first, -1); v >= 0 && sharesPrefix(logicalIndex(v), logical, level);
+         v = visibleNeighbour(v, -1))
+        first = v;
+    for (int v = visibleNeighbour(last, 1); v >= 0 && sharesPrefix(logicalIndex(v), logical, level);
+         v = visibleNeighbour(v, 1))
+        last = v;
+    const int left = sectionViewportPosition(logicalIndex(first));
+    const int right = sectionViewportPosition(logicalIndex(last)) + sectionSize(logicalIndex(last));
+    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+}
+
+void GridHeader::setSortMarker(int logical, Qt::SortOrder order)
+{
+    m_sortColumn = logical;
+    m_sortOrder = order;
+    viewport()->update();
+}
+
+QSize GridHeader::sizeHint() const
+{
+    QSize s = QHeaderView::sizeHint();
+    s.setHeight(lineHeight() * levelCount());
+    return s;
+}
+
+void GridHeader::paintEvent(QPaintEvent* event)
+{
+    QPainter p(viewport());
+    const int n = count();
+    if (n == 0)
+        return;
+    const int levels = levelCount();
+    const int firstVisual = qMax(0, visualIndexAt(event->rect().left()));
+    int lastVisual = visualIndexAt(event->rect().right());
+    if (lastVisual < 0)
+        lastVisual = n - 1;
+
+    for (int v = firstVisual; v <= lastVisual; ++v) {
+        const int logical = logicalIndex(v);
+        if (isSectionHidden(logical))
+            continue;
+        const QStringList parts = partsOf(logical);
+        for (int level = 0; level < qMin(levels, int(parts.size())); ++level) {
+            const QRect r = cellRect(logical, level);
+            // A merged cell is painted once, by its leftmost column on screen.
+            const bool leftmost = r.left() >= sectionViewportPosition(logical) || v == firstVisual;
+            if (!leftmost)
+                continue;
+            QStyleOptionHeader opt;
+            initStyleOption(&opt);
+            opt.rect = r;
+            opt.section = logical;
+            opt.text = parts.at(level);
+            opt.textAlignment = Qt::AlignCenter;
+            opt.position = QStyleOptionHeader::Middle;
+            opt.sortIndicator = QStyleOptionHeader::None;
+            if (logical == m_sortColumn && level == parts.size() - 1)
+                opt.sortIndicator = m_sortOrder == Qt::AscendingOrder ? QStyleOptionHeader::SortUp
+                                                                      : QStyleOptionHeader::SortDown;
+            style()->drawControl(QStyle::CE_Header, &opt, &p, this);
+        }
+    }
+}
+
+} // namespace kv
