@@ -1,0 +1,7 @@
+# Tests of the text comparison, the data set and its item model.
+kv_test(kvdata_dataset_tests
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/tests/dataset/main.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/dataset/TextCompareTest.cpp
+  LIBS kvdata
+)

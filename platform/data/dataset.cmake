@@ -1,0 +1,5 @@
+# Text comparison, data sets and their item model.
+list(APPEND KVDATA_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/TextCompare.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TextKey.cpp
+)
