@@ -139,6 +139,7 @@ public:
 
 private:
     struct Private;
+    friend struct RecordSetAccess; // the stream codec reads and fills the packed storage
     std::unique_ptr<Private> d;
 };
 

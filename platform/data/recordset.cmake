@@ -1,0 +1,4 @@
+# Record sets, their stream and the Data.dat account-set file.
+list(APPEND KVDATA_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/RecordSet.cpp
+)
