@@ -1,0 +1,68 @@
+// Saving record sets, running statement texts, document numbers and state checks.
+
+#include "ChangeApplier.h"
+#include "DocumentNumbers.h"
+#include "Exceptions.h"
+#include "MethodRegistry.h"
+#include "RecordSetStream.h"
+#include "Session.h"
+#include "SqlHelpers.h"
+
+namespace appbase {
+
+namespace {
+
+// SaveADOData(record set, five empty texts): the record set's pending changes, all or nothing.
+kv::RemoteValue saveADOData(appsrv::MethodCall& call)
+{
+    const kv::RecordSet rs = kv::decodeRecordSet(call.args.at(0).bytes(), QStringLiteral("SaveADOData"));
+    applyChanges(call.db, rs);
+    return kv::RemoteValue::fromBool(true);
+}
+
+// UpDateTableSTR(statements, flag): the whole text in one transaction.
+kv::RemoteValue upDateTableSTR(appsrv::MethodCall& call)
+{
+    const QByteArray sql = call.text(0).toUtf8();
+    call.session.run(std::string_view(sql.constData(), size_t(sql.size())));
+    return kv::RemoteValue::fromBool(true);
+}
+
+kv::RemoteValue getOutNumber(appsrv::MethodCall& call)
+{
+    return kv::RemoteValue::fromText(drawNumber(call.db, call.text(0)));
+}
+
+kv::RemoteValue getInNumber(appsrv::MethodCall& call)
+{
+    return kv::RemoteValue::fromBool(takeBackNumber(call.db, call.text(0), call.text(1)));
+}
+
+// CheckOperationState(number, state field, header table): true when the document's flag is "1".
+// Field and table are names the schema must know; the number is bound as a value.
+kv::RemoteValue checkOperationState(appsrv::MethodCall& call)
+{
+    const QString table = tableName(call.db, call.text(2), true);
+    if (table.isEmpty())
+        throw kv::Exception(QStringLiteral("CheckOperationState: no table %1").arg(call.text(2)));
+    const auto columns = tableColumns(call.db, table);
+    const QString field = findColumn(columns, call.text(1));
+    const QString number = findColumn(columns, QStringLiteral("DJBH"));
+    if (field.isEmpty() || number.isEmpty())
+        throw kv::Exception(QStringLiteral("CheckOperationState: no column %1 or DJBH in %2").arg(call.text(1), table));
+    const QString sql = QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?1 AND (%3 = '1' OR %3 = 1) LIMIT 1")
+                            .arg(quoteName(table), quoteName(number), quoteName(field));
+    Statement st(call.db, sql.toUtf8().toStdString());
+    st.bindText(1, call.text(0).trimmed());
+    return kv::RemoteValue::fromBool(st.step());
+}
+
+const appsrv::MethodRegistrar saveRegistrar(QStringLiteral("SaveADOData"), "DWWWWW", 'B', saveADOData);
+const appsrv::MethodRegistrar updateRegistrar(QStringLiteral("UpDateTableSTR"), "WW", 'B', upDateTableSTR);
+const appsrv::MethodRegistrar outNumberRegistrar(QStringLiteral("GetOutNumber"), "W", 'T', getOutNumber);
+const appsrv::MethodRegistrar inNumberRegistrar(QStringLiteral("GetInNumber"), "WW", 'B', getInNumber);
+const appsrv::MethodRegistrar stateRegistrar(QStringLiteral("CheckOperationState"), "WWW", 'B', checkOperationState);
+
+} // namespace
+
+} // namespace appbase

@@ -1,0 +1,289 @@
+#include "ChangeApplier.h"
+
+#include <algorithm>
+#include <vector>
+
+#include <sqlite3.h>
+
+#include "Exceptions.h"
+#include "RecordSet.h"
+#include "SqlHelpers.h"
+
+namespace appbase {
+
+namespace {
+
+struct BoundColumn {
+    int rsColumn;      // column of the record set
+    QString dbColumn;  // its column in the table, as the schema spells it
+};
+
+QString fieldDisplayName(const kv::ColumnInfo& c)
+{
+    return c.baseColumn.isEmpty() ? c.name : c.baseColumn;
+}
+
+QString dateTimeText(qint64 ms)
+{
+    const QDateTime dt = kv::msToDateTime(ms);
+    return dt.toString(dt.time().msec() ? QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz") : QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+}
+
+// Binds the current or the original value of one cell.
+void bindCell(Statement& st, int index, const kv::RecordSet& rs, int row, int col, bool original)
+{
+    sqlite3_stmt* s = st.get();
+    if (original ? rs.originalIsNull(row, col) : rs.isNull(row, col)) {
+        sqlite3_bind_null(s, index);
+        return;
+    }
+    const auto type = rs.column(col).type;
+    switch (type) {
+    case kv::FieldType::String:
+    case kv::FieldType::WideString:
+    case kv::FieldType::Memo: {
+        const std::string_view v = original ? rs.originalUtf8(row, col) : rs.utf8At(row, col);
+        sqlite3_bind_text(s, index, v.data(), int(v.size()), SQLITE_TRANSIENT);
+        return;
+    }
+    case kv::FieldType::Blob: {
+        const std::string_view v = original ? rs.originalUtf8(row, col) : rs.utf8At(row, col);
+        sqlite3_bind_blob(s, index, v.data(), int(v.size()), SQLITE_TRANSIENT);
+        return;
+    }
+    case kv::FieldType::Int16:
+    case kv::FieldType::Int32:
+    case kv::FieldType::Int64:
+        sqlite3_bind_int64(s, index, original ? rs.originalInt64(row, col) : rs.int64At(row, col));
+        return;
+    case kv::FieldType::Boolean:
+        sqlite3_bind_int(s, index, (original ? rs.originalInt64(row, col) : rs.int64At(row, col)) != 0 ? 1 : 0);
+        return;
+    case kv::FieldType::Float:
+    case kv::FieldType::Decimal:
+    case kv::FieldType::Currency:
+        sqlite3_bind_double(s, index, original ? rs.originalDouble(row, col) : rs.doubleAt(row, col));
+        return;
+    case kv::FieldType::DateTime: {
+        const QByteArray v = dateTimeText(original ? rs.originalInt64(row, col) : rs.int64At(row, col)).toUtf8();
+        sqlite3_bind_text(s, index, v.constData(), int(v.size()), SQLITE_TRANSIENT);
+        return;
+    }
+    }
+    sqlite3_bind_null(s, index);
+}
+
+QString resolveTable(sqlite3* db, const kv::RecordSet& rs, const ApplyTarget& target)
+{
+    QString wanted = target.table.trimmed();
+    if (wanted.isEmpty()) {
+        // The table of the key columns; without key information, the one base table of the columns.
+        for (int pass = 0; pass < 2 && wanted.isEmpty(); ++pass) {
+            for (int c = 0; c < rs.columnCount(); ++c) {
+                const auto& info = rs.column(c);
+                if (info.baseTable.isEmpty() || (pass == 0 && !info.key))
+                    continue;
+                if (wanted.isEmpty())
+                    wanted = info.baseTable;
+                else if (wanted.compare(info.baseTable, Qt::CaseInsensitive) != 0)
+                    throw kv::Exception(QStringLiteral("the record set's columns come from more than one table"));
+            }
+        }
+    }
+    if (wanted.isEmpty())
+        throw kv::Exception(QStringLiteral("the record set names no base table"));
+    const QString table = tableName(db, wanted);
+    if (table.isEmpty())
+        throw kv::Exception(QStringLiteral("no table %1").arg(wanted));
+    return table;
+}
+
+class Applier {
+public:
+    Applier(sqlite3* db, const kv::RecordSet& rs, const ApplyTarget& target)
+        : m_db(db)
+        , m_rs(rs)
+    {
+        m_table = resolveTable(db, rs, target);
+        const auto schema = tableColumns(db, m_table);
+        const bool named = !target.table.trimmed().isEmpty();
+        for (int c = 0; c < rs.columnCount(); ++c) {
+            const auto& info = rs.column(c);
+            const bool ours = info.baseTable.isEmpty() ? named : info.baseTable.compare(m_table, Qt::CaseInsensitive) == 0;
+            if (!ours)
+                continue;
+            const QString dbName = findColumn(schema, fieldDisplayName(info));
+            if (dbName.isEmpty()) {
+                if (!info.baseTable.isEmpty())
+                    throw kv::Exception(QStringLiteral("no column %1 in %2").arg(fieldDisplayName(info), m_table));
+                continue;
+            }
+            m_columns.push_back({c, dbName});
+        }
+        resolveKeys(schema, target);
+    }
+
+    ApplyCounts run()
+    {
+        ApplyCounts counts;
+        WriteTransaction tx(m_db);
+        for (int row = 0; row < m_rs.rowCount(); ++row) {
+            if (m_rs.status(row) == kv::RowStatus::Deleted) {
+                deleteRow(row);
+                ++counts.deleted;
+            }
+        }
+        for (int row = 0; row < m_rs.rowCount(); ++row) {
+            if (m_rs.status(row) == kv::RowStatus::Modified && updateRow(row))
+                ++counts.updated;
+        }
+        for (int row = 0; row < m_rs.rowCount(); ++row) {
+            if (m_rs.status(row) == kv::RowStatus::Inserted) {
+                insertRow(row);
+                ++counts.inserted;
+            }
+        }
+        tx.commit();
+        return counts;
+    }
+
+private:
+    void resolveKeys(const std::vector<SchemaColumn>& schema, const ApplyTarget& target)
+    {
+        auto bound = [&](const QString& dbName) -> const BoundColumn* {
+            for (const auto& b : m_columns) {
+                if (b.dbColumn == dbName)
+                    return &b;
+            }
+            return nullptr;
+        };
+        QStringList names;
+        for (const auto& k : target.keys) {
+            if (!k.trimmed().isEmpty() && !names.contains(k.trimmed(), Qt::CaseInsensitive))
+                names << k.trimmed();
+        }
+        if (names.isEmpty()) {
+            for (const auto& b : m_columns) {
+                if (m_rs.column(b.rsColumn).key)
+                    names << b.dbColumn;
+            }
+        }
+        if (names.isEmpty()) {
+            std::vector<SchemaColumn> pk;
+            for (const auto& c : schema) {
+                if (c.keyPosition > 0)
+                    pk.push_back(c);
+            }
+            std::sort(pk.begin(), pk.end(), [](const auto& a, const auto& b) { return a.keyPosition < b.keyPosition; });
+            for (const auto& c : pk)
+                names << c.name;
+        }
+        if (names.isEmpty())
+            throw kv::Exception(QStringLiteral("no key for %1").arg(m_table));
+        for (const auto& n : names) {
+            const QString dbName = findColumn(schema, n);
+            const BoundColumn* b = dbName.isEmpty() ? nullptr : bound(dbName);
+            if (!b)
+                throw kv::Exception(QStringLiteral("the record set lacks the key column %1 of %2").arg(n, m_table));
+            m_keys.push_back(*b);
+        }
+    }
+
+    QString keyCondition(int firstIndex) const
+    {
+        QStringList parts;
+        for (size_t i = 0; i < m_keys.size(); ++i)
+            parts << QStringLiteral("%1 IS ?%2").arg(quoteName(m_keys[i].dbColumn)).arg(firstIndex + int(i));
+        return parts.join(QLatin1String(" AND "));
+    }
+
+    void bindKeys(Statement& st, int row, int firstIndex, bool original)
+    {
+        for (size_t i = 0; i < m_keys.size(); ++i)
+            bindCell(st, firstIndex + int(i), m_rs, row, m_keys[i].rsColumn, original && m_rs.hasOriginals(row));
+    }
+
+    void expectOneRow(int row, const char* what)
+    {
+        const int n = sqlite3_changes(m_db);
+        if (n != 1)
+            throw kv::Exception(QStringLiteral("%1 of row %2 in %3 hit %4 rows").arg(QString::fromLatin1(what)).arg(row + 1).arg(m_table).arg(n));
+    }
+
+    void deleteRow(int row)
+    {
+        const QString sql = QStringLiteral("DELETE FROM %1 WHERE %2").arg(quoteName(m_table), keyCondition(1));
+        Statement st(m_db, sql.toUtf8().toStdString());
+        bindKeys(st, row, 1, true);
+        st.execute();
+        expectOneRow(row, "delete");
+    }
+
+    // False when nothing of this table changed in the row.
+    bool updateRow(int row)
+    {
+        std::vector<const BoundColumn*> changed;
+        for (const auto& b : m_columns) {
+            if (!m_rs.hasOriginals(row) || m_rs.cellChanged(row, b.rsColumn))
+                changed.push_back(&b);
+        }
+        if (changed.empty())
+            return false;
+        QStringList sets;
+        for (size_t i = 0; i < changed.size(); ++i)
+            sets << QStringLiteral("%1 = ?%2").arg(quoteName(changed[i]->dbColumn)).arg(i + 1);
+        const int keyStart = int(changed.size()) + 1;
+        const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(quoteName(m_table), sets.join(QLatin1String(", ")), keyCondition(keyStart));
+        Statement st(m_db, sql.toUtf8().toStdString());
+        for (size_t i = 0; i < changed.size(); ++i)
+            bindCell(st, int(i) + 1, m_rs, row, changed[i]->rsColumn, false);
+        bindKeys(st, row, keyStart, true);
+        st.execute();
+        expectOneRow(row, "update");
+        return true;
+    }
+
+    void insertRow(int row)
+    {
+        // NULL cells are left out, so the table's defaults and integer row keys apply.
+        std::vector<const BoundColumn*> given;
+        for (const auto& b : m_columns) {
+            if (!m_rs.isNull(row, b.rsColumn))
+                given.push_back(&b);
+        }
+        QString sql;
+        if (given.empty()) {
+            sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoteName(m_table));
+        } else {
+            QStringList names, marks;
+            for (size_t i = 0; i < given.size(); ++i) {
+                names << quoteName(given[i]->dbColumn);
+                marks << QStringLiteral("?%1").arg(i + 1);
+            }
+            sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(quoteName(m_table), names.join(QLatin1String(", ")), marks.join(QLatin1String(", ")));
+        }
+        Statement st(m_db, sql.toUtf8().toStdString());
+        for (size_t i = 0; i < given.size(); ++i)
+            bindCell(st, int(i) + 1, m_rs, row, given[i]->rsColumn, false);
+        st.execute();
+        expectOneRow(row, "insert");
+    }
+
+    sqlite3* m_db;
+    const kv::RecordSet& m_rs;
+    QString m_table;
+    std::vector<BoundColumn> m_columns;
+    std::vector<BoundColumn> m_keys;
+};
+
+} // namespace
+
+ApplyCounts applyChanges(sqlite3* db, const kv::RecordSet& rs, const ApplyTarget& target)
+{
+    if (!rs.pendingChanges())
+        return {};
+    Applier applier(db, rs, target);
+    return applier.run();
+}
+
+} // namespace appbase

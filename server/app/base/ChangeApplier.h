@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+struct sqlite3;
+
+namespace kv {
+class RecordSet;
+}
+
+namespace appbase {
+
+// Where a record set's pending changes go. Empty table: the base table of the record set's key
+// columns (or its one base table). Empty keys: the key columns the record set marks, else the
+// table's primary key. Caller-named tables also take columns that carry no base information when
+// the table has a column of that name.
+struct ApplyTarget {
+    QString table;
+    QStringList keys;
+};
+
+struct ApplyCounts {
+    int deleted = 0;
+    int updated = 0;
+    int inserted = 0;
+};
+
+// Applies the pending rows of rs to their table in one write transaction: deletes, then updates
+// (the changed columns, where the key equals the original values), then inserts. A row that does
+// not hit exactly one row, or any constraint failure, throws kv::Exception and changes nothing.
+ApplyCounts applyChanges(sqlite3* db, const kv::RecordSet& rs, const ApplyTarget& target = {});
+
+} // namespace appbase

@@ -1,0 +1,131 @@
+// The login check and the rights lists of the operator, as stored procedures.
+
+#include <QStringList>
+
+#include "Exceptions.h"
+#include "Operators.h"
+#include "ProcedureAnswer.h"
+#include "Session.h"
+#include "SqlHelpers.h"
+
+namespace appbase {
+
+namespace {
+
+// exec st_CheckUserLoginNew code, digest, '/1', '0': one row, GroupID and C_Dept, both empty
+// when the operator is refused.
+void checkUserLogin(tsql::ProcedureCall& call)
+{
+    const auto op = checkOperator(call.session.db(), procedureArg(call, 0), procedureArg(call, 1));
+    Statement st(call.session.db(), "SELECT ?1 AS GroupID, ?2 AS C_Dept, ?3 AS ULDM, ?4 AS ULMC");
+    st.bindText(1, op ? op->groupList : QString());
+    st.bindText(2, op ? op->dept : QString());
+    st.bindText(3, op ? op->code : QString());
+    st.bindText(4, op ? op->name : QString());
+    answerRows(call, st);
+}
+
+// exec st_RightList dept, '0': the LimitList rows of the operator's menu-item rights group.
+void rightList(tsql::ProcedureCall& call)
+{
+    Statement st(call.session.db(), "SELECT * FROM LimitList WHERE GroupID = ?1 ORDER BY ModelID, CDID");
+    st.bindText(1, procedureArg(call, 0));
+    answerRows(call, st);
+}
+
+struct OperatorGroups {
+    bool administrator = false;
+    QStringList codes;
+};
+
+OperatorGroups operatorGroups(sqlite3* db, const QString& code)
+{
+    Statement st(db, "SELECT GroupID FROM UserList WHERE ULDM = ?1 AND SYZT <> '0'");
+    st.bindText(1, code);
+    OperatorGroups g;
+    if (st.step()) {
+        const QString list = st.textColumn(0);
+        g.administrator = isAdministrator(list);
+        g.codes = groupCodes(list);
+    }
+    return g;
+}
+
+// The rows of a view for an edition, restricted unless the operator is an administrator to
+// what the operator's groups were granted (grantColumn IN the granted codes of grantTable).
+void grantedRows(tsql::ProcedureCall& call, const char* select, const char* grantColumn, const char* grantTable,
+                 const char* grantedColumn, const char* order)
+{
+    const QString code = procedureArg(call, 0);
+    QString edition = procedureArg(call, 1);
+    if (edition.isEmpty())
+        edition = QStringLiteral("1");
+    const OperatorGroups groups = operatorGroups(call.session.db(), code);
+
+    QString sql = QString::fromLatin1(select) + QStringLiteral(" WHERE MKLB = ?1");
+    if (!groups.administrator) {
+        QStringList marks;
+        for (int i = 0; i < groups.codes.size(); ++i)
+            marks << QStringLiteral("?%1").arg(i + 2);
+        if (marks.isEmpty())
+            marks << QStringLiteral("NULL");
+        sql += QStringLiteral(" AND %1 IN (SELECT %2 FROM %3 WHERE MKLB = ?1 AND Rights = '1' AND GroupID IN (%4))")
+                   .arg(QLatin1String(grantColumn), QLatin1String(grantedColumn), QLatin1String(grantTable), marks.join(QLatin1Char(',')));
+    }
+    sql += QLatin1String(" ORDER BY ") + QLatin1String(order);
+    Statement st(call.session.db(), sql.toUtf8().toStdString());
+    st.bindText(1, edition);
+    if (!groups.administrator) {
+        for (int i = 0; i < groups.codes.size(); ++i)
+            st.bindText(i + 2, groups.codes[i]);
+    }
+    answerRows(call, st);
+}
+
+// exec ST_GetLimitList code, edition, '0': the functions the operator may open.
+void limitList(tsql::ProcedureCall& call)
+{
+    grantedRows(call,
+                "SELECT FunctionsID, FunctionsName, ModuleID, Mop, DllName, FormName, FormClassName FROM VW_LimitList",
+                "FunctionsID", "ModuleRights", "FunctionsID", "ModuleID, OrderNo, FunctionsID");
+}
+
+// exec ST_GetLimitListMX code, edition, '0': the rights item codes the operator holds.
+void limitListMx(tsql::ProcedureCall& call)
+{
+    grantedRows(call, "SELECT FunctionsID, FunctionsItemID, FunctionsItemsName FROM VW_LimitListMX",
+                "FunctionsItemID", "ModuleRightsMx", "FunctionsItemsID", "FunctionsItemID");
+}
+
+// exec st_PrintTable lineTable, number: the lines of one document.
+void printTable(tsql::ProcedureCall& call)
+{
+    sqlite3* db = call.session.db();
+    const QString table = tableName(db, procedureArg(call, 0), true);
+    if (table.isEmpty())
+        throw kv::Exception(QStringLiteral("st_PrintTable: no table %1").arg(procedureArg(call, 0)));
+    const auto columns = tableColumns(db, table);
+    const QString number = findColumn(columns, QStringLiteral("DJBH"));
+    if (number.isEmpty())
+        throw kv::Exception(QStringLiteral("st_PrintTable: %1 has no DJBH").arg(table));
+    QString sql = QStringLiteral("SELECT * FROM %1 WHERE %2 = ?1").arg(quoteName(table), quoteName(number));
+    const QString line = findColumn(columns, QStringLiteral("MXBH"));
+    if (!line.isEmpty())
+        sql += QStringLiteral(" ORDER BY %1").arg(quoteName(line));
+    Statement st(db, sql.toUtf8().toStdString());
+    st.bindText(1, procedureArg(call, 1));
+    answerRows(call, st);
+}
+
+const bool registered = [] {
+    tsql::registerProcedure(QStringLiteral("st_CheckUserLoginNew"), checkUserLogin);
+    tsql::registerProcedure(QStringLiteral("st_RightList"), rightList);
+    tsql::registerProcedure(QStringLiteral("ST_GetLimitList"), limitList);
+    tsql::registerProcedure(QStringLiteral("ST_GetLimitListMX"), limitListMx);
+    tsql::registerProcedure(QStringLiteral("st_PrintTable"), printTable);
+    return true;
+}();
+
+} // namespace
+
+} // namespace appbase

@@ -1,0 +1,159 @@
+#include "SqlHelpers.h"
+
+#include <sqlite3.h>
+
+#include "Exceptions.h"
+
+namespace appbase {
+
+namespace {
+
+[[noreturn]] void fail(sqlite3* db, const char* what)
+{
+    throw kv::Exception(QStringLiteral("%1: %2").arg(QString::fromUtf8(what), QString::fromUtf8(sqlite3_errmsg(db))));
+}
+
+} // namespace
+
+Statement::Statement(sqlite3* db, std::string_view sql)
+    : m_db(db)
+{
+    if (sqlite3_prepare_v2(db, sql.data(), int(sql.size()), &m_stmt, nullptr) != SQLITE_OK)
+        fail(db, "prepare");
+}
+
+Statement::~Statement()
+{
+    sqlite3_finalize(m_stmt);
+}
+
+void Statement::bindText(int index, std::string_view utf8)
+{
+    if (sqlite3_bind_text(m_stmt, index, utf8.data(), int(utf8.size()), SQLITE_TRANSIENT) != SQLITE_OK)
+        fail(m_db, "bind");
+}
+
+void Statement::bindText(int index, const QString& text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    bindText(index, std::string_view(utf8.constData(), size_t(utf8.size())));
+}
+
+void Statement::bindInt64(int index, qint64 v)
+{
+    if (sqlite3_bind_int64(m_stmt, index, v) != SQLITE_OK)
+        fail(m_db, "bind");
+}
+
+void Statement::bindNull(int index)
+{
+    if (sqlite3_bind_null(m_stmt, index) != SQLITE_OK)
+        fail(m_db, "bind");
+}
+
+bool Statement::step()
+{
+    const int rc = sqlite3_step(m_stmt);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc == SQLITE_DONE)
+        return false;
+    fail(m_db, "step");
+}
+
+void Statement::execute()
+{
+    while (step()) {
+    }
+}
+
+void Statement::reset()
+{
+    sqlite3_reset(m_stmt);
+    sqlite3_clear_bindings(m_stmt);
+}
+
+QString Statement::textColumn(int col) const
+{
+    const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, col));
+    return p ? QString::fromUtf8(p, sqlite3_column_bytes(m_stmt, col)) : QString();
+}
+
+qint64 Statement::intColumn(int col) const
+{
+    return sqlite3_column_int64(m_stmt, col);
+}
+
+bool Statement::nullColumn(int col) const
+{
+    return sqlite3_column_type(m_stmt, col) == SQLITE_NULL;
+}
+
+void executeSql(sqlite3* db, std::string_view sql)
+{
+    Statement st(db, sql);
+    st.execute();
+}
+
+WriteTransaction::WriteTransaction(sqlite3* db)
+    : m_db(db)
+    , m_nested(sqlite3_get_autocommit(db) == 0)
+{
+    // IMMEDIATE takes the write lock up front, so two writers never deadlock on an upgrade.
+    executeSql(db, m_nested ? "SAVEPOINT kv_write" : "BEGIN IMMEDIATE");
+}
+
+WriteTransaction::~WriteTransaction()
+{
+    if (m_done)
+        return;
+    if (m_nested) {
+        sqlite3_exec(m_db, "ROLLBACK TO kv_write; RELEASE kv_write", nullptr, nullptr, nullptr);
+    } else if (sqlite3_get_autocommit(m_db) == 0) {
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+}
+
+void WriteTransaction::commit()
+{
+    executeSql(m_db, m_nested ? "RELEASE kv_write" : "COMMIT");
+    m_done = true;
+}
+
+QString tableName(sqlite3* db, const QString& name, bool viewsToo)
+{
+    Statement st(db, viewsToo
+            ? "SELECT name FROM sqlite_schema WHERE type IN ('table','view') AND name = ?1 COLLATE NOCASE"
+            : "SELECT name FROM sqlite_schema WHERE type = 'table' AND name = ?1 COLLATE NOCASE");
+    st.bindText(1, name.trimmed());
+    return st.step() ? st.textColumn(0) : QString();
+}
+
+std::vector<SchemaColumn> tableColumns(sqlite3* db, const QString& table)
+{
+    std::vector<SchemaColumn> out;
+    Statement st(db, "SELECT name, pk FROM pragma_table_info(?1)");
+    st.bindText(1, table);
+    while (st.step())
+        out.push_back({st.textColumn(0), int(st.intColumn(1))});
+    return out;
+}
+
+QString findColumn(const std::vector<SchemaColumn>& columns, const QString& name)
+{
+    const QString wanted = name.trimmed();
+    for (const auto& c : columns) {
+        if (c.name.compare(wanted, Qt::CaseInsensitive) == 0)
+            return c.name;
+    }
+    return {};
+}
+
+QString quoteName(const QString& name)
+{
+    QString q = name;
+    q.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + q + QLatin1Char('"');
+}
+
+} // namespace appbase

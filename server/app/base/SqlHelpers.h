@@ -1,0 +1,68 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include <QString>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace appbase {
+
+// A prepared statement owned for one scope; every failure throws kv::Exception with SQLite's text.
+class Statement {
+public:
+    Statement(sqlite3* db, std::string_view sql);
+    ~Statement();
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    sqlite3_stmt* get() const { return m_stmt; }
+    void bindText(int index, std::string_view utf8);
+    void bindText(int index, const QString& text);
+    void bindInt64(int index, qint64 v);
+    void bindNull(int index);
+    bool step();      // true while a row is ready
+    void execute();   // steps to the end
+    void reset();
+    QString textColumn(int col) const;
+    qint64 intColumn(int col) const;
+    bool nullColumn(int col) const;
+
+private:
+    sqlite3* m_db;
+    sqlite3_stmt* m_stmt = nullptr;
+};
+
+void executeSql(sqlite3* db, std::string_view sql);
+
+// One write transaction: BEGIN IMMEDIATE when none is open, a savepoint inside an open one.
+// Rolled back unless commit() is called.
+class WriteTransaction {
+public:
+    explicit WriteTransaction(sqlite3* db);
+    ~WriteTransaction();
+    WriteTransaction(const WriteTransaction&) = delete;
+    WriteTransaction& operator=(const WriteTransaction&) = delete;
+    void commit();
+
+private:
+    sqlite3* m_db;
+    bool m_nested;
+    bool m_done = false;
+};
+
+// Names as the schema spells them, found without regard to case; empty when missing.
+QString tableName(sqlite3* db, const QString& name, bool viewsToo = false);
+struct SchemaColumn {
+    QString name;
+    int keyPosition = 0; // 1-based place in the primary key, 0 when not part of it
+};
+std::vector<SchemaColumn> tableColumns(sqlite3* db, const QString& table);
+QString findColumn(const std::vector<SchemaColumn>& columns, const QString& name);
+
+// "name" with inner quotes doubled, for names already checked against the schema.
+QString quoteName(const QString& name);
+
+} // namespace appbase

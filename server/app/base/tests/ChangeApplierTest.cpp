@@ -1,0 +1,224 @@
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+
+#include "ChangeApplier.h"
+#include "Exceptions.h"
+#include "RecordSet.h"
+#include "TestDatabase.h"
+
+using appbase::ApplyTarget;
+using appbase::applyChanges;
+using appbase::test::TestDatabase;
+
+namespace {
+
+// A record set as a query of one table answers it: text columns with base table and key marks.
+kv::RecordSet tableSet(const QString& table, const QStringList& columns, const QStringList& keys)
+{
+    std::vector<kv::ColumnInfo> infos;
+    for (const QString& c : columns) {
+        kv::ColumnInfo info;
+        info.name = c;
+        info.type = kv::FieldType::String;
+        info.size = 50;
+        info.baseTable = table;
+        info.baseColumn = c;
+        info.key = keys.contains(c);
+        infos.push_back(info);
+    }
+    return kv::RecordSet(std::move(infos));
+}
+
+int addRow(kv::RecordSet& rs, const QStringList& values, kv::RowStatus status = kv::RowStatus::Unchanged)
+{
+    const int row = rs.appendRow(status);
+    for (int c = 0; c < values.size(); ++c)
+        rs.setText(row, c, values[c]);
+    return row;
+}
+
+void edit(kv::RecordSet& rs, int row, int col, const QString& value)
+{
+    rs.markModified(row);
+    rs.setText(row, col, value);
+}
+
+QString colourName(TestDatabase& t, const char* code)
+{
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(t.db(), "SELECT GGMC FROM Guige1 WHERE GGDM = ?1", -1, &st, nullptr);
+    sqlite3_bind_text(st, 1, code, -1, SQLITE_TRANSIENT);
+    QString v = QStringLiteral("<none>");
+    if (sqlite3_step(st) == SQLITE_ROW)
+        v = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    sqlite3_finalize(st);
+    return v;
+}
+
+} // namespace
+
+TEST(Server3ChangeApplier, AppliesInsertsUpdatesAndDeletes)
+{
+    TestDatabase t;
+    kv::RecordSet rs = tableSet(QStringLiteral("Guige1"), {QStringLiteral("GGDM"), QStringLiteral("GGMC")}, {QStringLiteral("GGDM")});
+    addRow(rs, {QStringLiteral("01"), QStringLiteral("黑色")});
+    const int white = addRow(rs, {QStringLiteral("02"), QStringLiteral("白色")});
+    const int red = addRow(rs, {QStringLiteral("03"), QStringLiteral("红色")});
+    edit(rs, white, 1, QStringLiteral("米白"));
+    rs.markDeleted(red);
+    addRow(rs, {QStringLiteral("04"), QStringLiteral("蓝色")}, kv::RowStatus::Inserted);
+
+    const auto counts = applyChanges(t.db(), rs);
+    EXPECT_EQ(counts.deleted, 1);
+    EXPECT_EQ(counts.updated, 1);
+    EXPECT_EQ(counts.inserted, 1);
+    EXPECT_EQ(colourName(t, "01"), QStringLiteral("黑色"));
+    EXPECT_EQ(colourName(t, "02"), QStringLiteral("米白"));
+    EXPECT_EQ(colourName(t, "03"), QStringLiteral("<none>"));
+    EXPECT_EQ(colourName(t, "04"), QStringLiteral("蓝色"));
+}
+
+TEST(Server3ChangeApplier, RefusedBatchChangesNothing)
+{
+    struct Case {
+        const char* name;
+        std::function<void(kv::RecordSet&)> build;
+    };
+    const std::vector<Case> cases = {
+        {"duplicate key insert", [](kv::RecordSet& rs) {
+             addRow(rs, {QStringLiteral("09"), QStringLiteral("新色")}, kv::RowStatus::Inserted);
+             addRow(rs, {QStringLiteral("01"), QStringLiteral("重复")}, kv::RowStatus::Inserted);
+         }},
+        {"duplicate key differing only in case and blanks", [](kv::RecordSet& rs) {
+             addRow(rs, {QStringLiteral("09"), QStringLiteral("新色")}, kv::RowStatus::Inserted);
+             addRow(rs, {QStringLiteral("x1"), QStringLiteral("a")}, kv::RowStatus::Inserted);
+             addRow(rs, {QStringLiteral("X1  "), QStringLiteral("b")}, kv::RowStatus::Inserted);
+         }},
+        {"update of a row that is gone", [](kv::RecordSet& rs) {
+             const int r = addRow(rs, {QStringLiteral("02"), QStringLiteral("白色")});
+             rs.markDeleted(r);
+             const int gone = addRow(rs, {QStringLiteral("77"), QStringLiteral("无")});
+             edit(rs, gone, 1, QStringLiteral("改"));
+         }},
+        {"delete of a row that is gone", [](kv::RecordSet& rs) {
+             const int r = addRow(rs, {QStringLiteral("02"), QStringLiteral("白色")});
+             edit(rs, r, 1, QStringLiteral("改"));
+             rs.markDeleted(addRow(rs, {QStringLiteral("77"), QStringLiteral("无")}));
+         }},
+        {"key changed onto another row", [](kv::RecordSet& rs) {
+             const int r = addRow(rs, {QStringLiteral("02"), QStringLiteral("白色")});
+             edit(rs, r, 0, QStringLiteral("01"));
+         }},
+        {"NULL into a NOT NULL key", [](kv::RecordSet& rs) {
+             const int r = addRow(rs, {QStringLiteral("02"), QStringLiteral("白色")});
+             rs.markModified(r);
+             rs.setNull(r, 0);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestDatabase t;
+        const qint64 before = t.count("SELECT count(*) FROM Guige1");
+        kv::RecordSet rs = tableSet(QStringLiteral("Guige1"), {QStringLiteral("GGDM"), QStringLiteral("GGMC")}, {QStringLiteral("GGDM")});
+        c.build(rs);
+        EXPECT_THROW(applyChanges(t.db(), rs), kv::Exception);
+        EXPECT_EQ(t.count("SELECT count(*) FROM Guige1"), before);
+        EXPECT_EQ(colourName(t, "02"), QStringLiteral("白色"));
+        EXPECT_EQ(t.count("SELECT count(*) FROM Guige1 WHERE GGDM IN ('09','x1')"), 0);
+        EXPECT_TRUE(sqlite3_get_autocommit(t.db())) << "transaction left open";
+    }
+}
+
+TEST(Server3ChangeApplier, DeleteAllAndReappendUnderTheSameKeys)
+{
+    TestDatabase t;
+    kv::RecordSet rs = tableSet(QStringLiteral("SpGuige1"), {QStringLiteral("SPDM"), QStringLiteral("GGDM")},
+                                {QStringLiteral("SPDM"), QStringLiteral("GGDM")});
+    for (const char* c : {"01", "02", "03"})
+        rs.markDeleted(addRow(rs, {QStringLiteral("A26001"), QString::fromLatin1(c)}));
+    for (const char* c : {"03", "01"})
+        addRow(rs, {QStringLiteral("A26001"), QString::fromLatin1(c)}, kv::RowStatus::Inserted);
+    const auto counts = applyChanges(t.db(), rs);
+    EXPECT_EQ(counts.deleted, 3);
+    EXPECT_EQ(counts.inserted, 2);
+    EXPECT_EQ(t.count("SELECT count(*) FROM SpGuige1 WHERE SPDM = 'A26001'"), 2);
+    EXPECT_EQ(t.count("SELECT count(*) FROM SpGuige1 WHERE SPDM = 'A26001' AND GGDM = '02'"), 0);
+}
+
+TEST(Server3ChangeApplier, WritesOnlyTheBaseTablesColumns)
+{
+    TestDatabase t;
+    // A join of UserList with Route: only UserList's columns are written; a computed column is not.
+    kv::RecordSet rs = tableSet(QStringLiteral("UserList"), {QStringLiteral("ULDM"), QStringLiteral("ULMC")}, {QStringLiteral("ULDM")});
+    kv::ColumnInfo sjqd;
+    sjqd.name = QStringLiteral("SJQD");
+    sjqd.baseTable = QStringLiteral("Route");
+    sjqd.baseColumn = QStringLiteral("SJQD");
+    rs.addColumn(sjqd);
+    kv::ColumnInfo calc;
+    calc.name = QStringLiteral("Remark");
+    rs.addColumn(calc);
+    const int r = addRow(rs, {QStringLiteral("U001"), QStringLiteral("门店营业员"), QStringLiteral("01"), QStringLiteral("x")});
+    rs.markModified(r);
+    rs.setText(r, 1, QStringLiteral("新名字"));
+    rs.setText(r, 2, QStringLiteral("99"));
+    rs.setText(r, 3, QStringLiteral("changed"));
+    applyChanges(t.db(), rs);
+    EXPECT_EQ(t.count("SELECT count(*) FROM UserList WHERE ULDM = 'U001' AND ULMC = '新名字' AND IFNULL(Remark,'') = ''"), 1);
+    EXPECT_EQ(t.count("SELECT count(*) FROM Route WHERE SJQD = '99'"), 0);
+}
+
+TEST(Server3ChangeApplier, CallerNamedTableAndKeys)
+{
+    TestDatabase t;
+    // A change packet without base information, as the ApplyUpdate methods receive it.
+    std::vector<kv::ColumnInfo> infos(3);
+    infos[0].name = QStringLiteral("StorageID");
+    infos[1].name = QStringLiteral("MoveCKDM");
+    infos[2].name = QStringLiteral("Arrivaldays");
+    infos[2].type = kv::FieldType::Int32;
+    kv::RecordSet rs(infos);
+    const int r = rs.appendRow();
+    rs.setText(r, 0, QStringLiteral("CK02"));
+    rs.setText(r, 1, QStringLiteral("CK01"));
+    rs.setInt64(r, 2, 2);
+    rs.markModified(r);
+    rs.setInt64(r, 2, 5);
+    const int n = rs.appendRow(kv::RowStatus::Inserted);
+    rs.setText(n, 0, QStringLiteral("CK02"));
+    rs.setText(n, 1, QStringLiteral("CK03"));
+    rs.setInt64(n, 2, 1);
+
+    EXPECT_THROW(applyChanges(t.db(), rs), kv::Exception); // no table named, none known
+    applyChanges(t.db(), rs, ApplyTarget{QStringLiteral("storagelistmx"), {QStringLiteral("StorageID"), QStringLiteral("MoveCKDM")}});
+    EXPECT_EQ(t.count("SELECT Arrivaldays FROM StorageListMX WHERE StorageID = 'CK02' AND MoveCKDM = 'CK01'"), 5);
+    EXPECT_EQ(t.count("SELECT count(*) FROM StorageListMX WHERE StorageID = 'CK02'"), 2);
+
+    kv::RecordSet bad = rs;
+    EXPECT_THROW(applyChanges(t.db(), bad, ApplyTarget{QStringLiteral("NoSuchTable"), {}}), kv::Exception);
+    EXPECT_THROW(applyChanges(t.db(), bad, ApplyTarget{QStringLiteral("StorageListMX"), {QStringLiteral("Nope")}}), kv::Exception);
+}
+
+TEST(Server3ChangeApplier, TypedValuesAndRowKeys)
+{
+    TestDatabase t;
+    std::vector<kv::ColumnInfo> infos(4);
+    const char* names[] = {"RowKey", "GSMC", "BillCount", "QYRQ"};
+    const kv::FieldType types[] = {kv::FieldType::Int32, kv::FieldType::WideString, kv::FieldType::Int32, kv::FieldType::DateTime};
+    for (int i = 0; i < 4; ++i) {
+        infos[i].name = QString::fromLatin1(names[i]);
+        infos[i].type = types[i];
+        infos[i].baseTable = QStringLiteral("Information");
+        infos[i].key = i == 0;
+    }
+    kv::RecordSet rs(infos);
+    const int r = rs.appendRow(kv::RowStatus::Inserted); // the row key left NULL: the table assigns it
+    rs.setText(r, 1, QStringLiteral("第二公司"));
+    rs.setInt64(r, 2, 15);
+    rs.setDateTime(r, 3, QDateTime(QDate(2026, 5, 13), QTime(8, 30, 0)));
+    applyChanges(t.db(), rs);
+    EXPECT_EQ(t.count("SELECT count(*) FROM Information WHERE GSMC = '第二公司' AND BillCount = 15 AND QYRQ = '2026-05-13 08:30:00' AND RowKey IS NOT NULL"), 1);
+}

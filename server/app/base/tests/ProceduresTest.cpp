@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+
+#include "Operators.h"
+#include "RecordSet.h"
+#include "Session.h"
+#include "TestDatabase.h"
+
+using appbase::test::TestDatabase;
+
+namespace {
+
+// Collects the answer of a text as rows of texts by column name.
+class RowsSink : public tsql::ResultSink {
+public:
+    QStringList columns;
+    std::vector<QStringList> rows;
+
+    void statementRows(sqlite3_stmt* stmt, const std::vector<std::optional<kv::FieldType>>&) override
+    {
+        const int n = sqlite3_column_count(stmt);
+        for (int c = 0; c < n; ++c)
+            columns << QString::fromUtf8(sqlite3_column_name(stmt, c));
+        while (sqlite3_step(stmt) == SQLITE_ROW) {
+            QStringList row;
+            for (int c = 0; c < n; ++c)
+                row << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, c)));
+            rows.push_back(row);
+        }
+    }
+    void recordSetRows(const kv::RecordSet& rs) override
+    {
+        for (int c = 0; c < rs.columnCount(); ++c)
+            columns << rs.column(c).name;
+        for (int r = 0; r < rs.rowCount(); ++r) {
+            QStringList row;
+            for (int c = 0; c < rs.columnCount(); ++c)
+                row << rs.textAt(r, c);
+            rows.push_back(row);
+        }
+    }
+    QStringList column(const QString& name) const
+    {
+        const int i = columns.indexOf(name);
+        QStringList out;
+        for (const auto& r : rows)
+            out << (i >= 0 ? r.at(i) : QStringLiteral("<missing>"));
+        return out;
+    }
+};
+
+RowsSink run(TestDatabase& t, const QString& text)
+{
+    tsql::Session session(t.db());
+    RowsSink sink;
+    const QByteArray utf8 = text.toUtf8();
+    session.run(std::string_view(utf8.constData(), size_t(utf8.size())), &sink);
+    return sink;
+}
+
+QString digest(const char* password)
+{
+    return appbase::passwordDigest(QString::fromLatin1(password));
+}
+
+} // namespace
+
+TEST(Server3Procedures, LoginCheckAnswersGroupAndDept)
+{
+    TestDatabase t;
+    struct Case {
+        const char* code;
+        QString digest;
+        QString group;
+        QString dept;
+    };
+    const Case cases[] = {
+        {"ADMIN", digest("ADMIN"), QStringLiteral("'000'"), QStringLiteral("01")},
+        {"U001", digest("1234"), QStringLiteral("'01'"), QStringLiteral("02")},
+        {"U001", digest("12345"), QString(), QString()},
+        {"NOBODY", digest("1234"), QString(), QString()},
+        {"U001'' --", digest("1234"), QString(), QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        const RowsSink s = run(t, QStringLiteral("Exec st_CheckUserLoginNew '%1','%2','/1','0'").arg(QString::fromLatin1(c.code), c.digest));
+        ASSERT_EQ(s.rows.size(), 1u);
+        EXPECT_EQ(s.column(QStringLiteral("GroupID")).at(0), c.group);
+        EXPECT_EQ(s.column(QStringLiteral("C_Dept")).at(0), c.dept);
+    }
+}
+
+TEST(Server3Procedures, RightListOfTheDept)
+{
+    TestDatabase t;
+    const RowsSink admin = run(t, QStringLiteral(" Exec st_RightList '01' ,'0'"));
+    EXPECT_EQ(admin.rows.size(), 4u);
+    EXPECT_TRUE(admin.columns.contains(QStringLiteral("Saved")));
+    const RowsSink shop = run(t, QStringLiteral(" Exec st_RightList '02' ,'0'"));
+    EXPECT_EQ(shop.column(QStringLiteral("CDID")), QStringList{QStringLiteral("00201")});
+    EXPECT_EQ(shop.column(QStringLiteral("Saved")), QStringList{QStringLiteral("0")});
+    const RowsSink none = run(t, QStringLiteral(" Exec st_RightList '' ,'0'"));
+    EXPECT_TRUE(none.rows.empty());
+    EXPECT_TRUE(none.columns.contains(QStringLiteral("GroupID")));
+}
+
+TEST(Server3Procedures, FunctionsAndItemsOfTheOperator)
+{
+    TestDatabase t;
+    const RowsSink admin = run(t, QStringLiteral(" Exec ST_GetLimitList 'ADMIN','1','0'"));
+    EXPECT_EQ(admin.rows.size(), 6u);
+    for (const char* c : {"FunctionsID", "FunctionsName", "ModuleID", "Mop", "DllName", "FormName", "FormClassName"})
+        EXPECT_TRUE(admin.columns.contains(QString::fromLatin1(c))) << c;
+    EXPECT_TRUE(admin.column(QStringLiteral("FunctionsName")).contains(QStringLiteral("前台收银")));
+
+    const RowsSink shop = run(t, QStringLiteral(" Exec ST_GetLimitList 'u001','1','0'"));
+    EXPECT_EQ(shop.column(QStringLiteral("FunctionsName")), (QStringList{QStringLiteral("商品目录维护"), QStringLiteral("前台收银")}));
+    EXPECT_EQ(shop.column(QStringLiteral("Mop")), (QStringList{QStringLiteral("200-201"), QStringLiteral("300")}));
+
+    EXPECT_EQ(run(t, QStringLiteral(" Exec ST_GetLimitListMX 'ADMIN','1','0'")).rows.size(), 45u);
+    EXPECT_EQ(run(t, QStringLiteral(" Exec ST_GetLimitListMX 'U001','1','0'")).column(QStringLiteral("FunctionsItemID")),
+              (QStringList{QStringLiteral("102-001-006"), QStringLiteral("102-001-007"), QStringLiteral("102-001-008")}));
+    EXPECT_TRUE(run(t, QStringLiteral(" Exec ST_GetLimitList 'NOBODY','1','0'")).rows.empty());
+    EXPECT_TRUE(run(t, QStringLiteral(" Exec ST_GetLimitListMX 'U001','2','0'")).rows.empty());
+}
+
+// Every function hangs under a group, and every group's parent is found by the shell's rule:
+// the Mop without "-", less its last three characters, is the parent's Mop without "-".
+TEST(Server3Procedures, DemoMenuHasTheShellsShape)
+{
+    TestDatabase t;
+    const RowsSink groups = run(t, QStringLiteral("select * from  ModuleGroup"));
+    const QStringList ids = groups.column(QStringLiteral("ModuleID"));
+    const QStringList mops = groups.column(QStringLiteral("Mop"));
+    const QStringList names = groups.column(QStringLiteral("Name"));
+    EXPECT_TRUE(names.contains(QStringLiteral("系统管理")));
+    EXPECT_TRUE(names.contains(QStringLiteral("终端销售")));
+    QStringList flatMops;
+    for (const QString& m : mops)
+        flatMops << QString(m).remove(QLatin1Char('-'));
+    for (int i = 0; i < ids.size(); ++i) {
+        EXPECT_EQ(ids[i].size(), 3);
+        EXPECT_TRUE(mops[i].endsWith(ids[i]));
+        const QString parent = flatMops[i].left(flatMops[i].size() - 3);
+        EXPECT_TRUE(parent.isEmpty() || flatMops.contains(parent)) << mops[i].toStdString();
+    }
+    const RowsSink functions = run(t, QStringLiteral(" Exec ST_GetLimitList 'ADMIN','1','0'"));
+    for (const QString& m : functions.column(QStringLiteral("Mop")))
+        EXPECT_TRUE(mops.contains(m)) << m.toStdString();
+    // Both fixed menu groups hold a function, so they are shown.
+    for (const QString& shown : {QStringLiteral("系统管理"), QStringLiteral("终端销售")}) {
+        const QString id = ids.at(names.indexOf(shown));
+        bool used = false;
+        for (const QString& m : functions.column(QStringLiteral("Mop")))
+            used = used || m.split(QLatin1Char('-')).contains(id);
+        EXPECT_TRUE(used) << shown.toStdString();
+    }
+}
+
+TEST(Server3Procedures, PrintTableAnswersTheDocumentsLines)
+{
+    TestDatabase t;
+    t.exec("CREATE TABLE DemoLineMX (DJBH VARCHAR(20) COLLATE KV, MXBH INT, SL INT, PRIMARY KEY (DJBH, MXBH));"
+           "INSERT INTO DemoLineMX VALUES ('D1', 2, 20), ('D1', 1, 10), ('D2', 1, 5), ('D''3', 1, 7);");
+    EXPECT_EQ(run(t, QStringLiteral("exec st_PrintTable 'DemoLineMX','D1'")).column(QStringLiteral("SL")),
+              (QStringList{QStringLiteral("10"), QStringLiteral("20")}));
+    EXPECT_EQ(run(t, QStringLiteral("exec st_PrintTable 'DemoLineMX','D''3'")).column(QStringLiteral("SL")), QStringList{QStringLiteral("7")});
+    EXPECT_ANY_THROW(run(t, QStringLiteral("exec st_PrintTable 'NoTable','D1'")));
+    EXPECT_ANY_THROW(run(t, QStringLiteral("exec st_PrintTable 'SpList','D1'")));
+}

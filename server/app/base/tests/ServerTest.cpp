@@ -1,0 +1,337 @@
+#include <set>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "Operators.h"
+#include "RecordSet.h"
+#include "RecordSetStream.h"
+#include "RemoteConnection.h"
+#include "ServerProcess.h"
+#include "TestDatabase.h"
+
+using appbase::test::ServerProcess;
+
+namespace {
+
+kv::RemoteArgs texts(const QStringList& values)
+{
+    kv::RemoteArgs args;
+    for (const QString& v : values)
+        args.push_back(kv::RemoteValue::fromText(v));
+    return args;
+}
+
+kv::RecordSet query(kv::RemoteConnection& c, const QString& sql)
+{
+    const kv::RemoteValue answer = c.invoke(QStringLiteral("GetDataFromSrvRdt"), texts({sql, QString(), QString(), QString()}));
+    return kv::decodeRecordSet(answer.bytes());
+}
+
+// As the client's SaveADODataSet: the whole record set with its pending changes; committed locally
+// only when the server accepts.
+bool save(kv::RemoteConnection& c, kv::RecordSet& rs)
+{
+    kv::RemoteArgs args{kv::RemoteValue::fromRecordSet(kv::encodeRecordSet(rs))};
+    for (int i = 0; i < 5; ++i)
+        args.push_back(kv::RemoteValue::fromText(QString()));
+    bool ok = false;
+    const bool accepted = c.invoke(QStringLiteral("SaveADOData"), args).toBoolean(&ok);
+    EXPECT_TRUE(ok);
+    if (accepted)
+        rs.acceptChanges();
+    return accepted;
+}
+
+int rowOf(const kv::RecordSet& rs, int col, const QString& value)
+{
+    for (int r = 0; r < rs.rowCount(); ++r) {
+        if (rs.textAt(r, col).trimmed() == value)
+            return r;
+    }
+    return -1;
+}
+
+QStringList columnTexts(const kv::RecordSet& rs, const QString& name)
+{
+    QStringList out;
+    const int col = rs.indexOf(name);
+    for (int r = 0; r < rs.rowCount(); ++r)
+        out << (col >= 0 ? rs.textAt(r, col).trimmed() : QStringLiteral("<missing>"));
+    return out;
+}
+
+const QString kColours = QStringLiteral("select GGDM, GGMC from Guige1 order by GGDM");
+
+} // namespace
+
+TEST(Server3Save, RoundTripOfInsertsUpdatesAndDeletes)
+{
+    ServerProcess server;
+    auto c = server.connect();
+    kv::RecordSet rs = query(*c, kColours);
+    ASSERT_EQ(rs.rowCount(), 3);
+    const int white = rowOf(rs, 0, QStringLiteral("02"));
+    rs.markModified(white);
+    rs.setText(white, 1, QStringLiteral("米白"));
+    rs.markDeleted(rowOf(rs, 0, QStringLiteral("03")));
+    const int blue = rs.appendRow(kv::RowStatus::Inserted);
+    rs.setText(blue, 0, QStringLiteral("04"));
+    rs.setText(blue, 1, QStringLiteral("蓝色"));
+    ASSERT_TRUE(save(*c, rs));
+    EXPECT_FALSE(rs.pendingChanges());
+
+    const kv::RecordSet after = query(*c, kColours);
+    EXPECT_EQ(columnTexts(after, QStringLiteral("GGDM")), (QStringList{QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("04")}));
+    EXPECT_EQ(columnTexts(after, QStringLiteral("GGMC")), (QStringList{QStringLiteral("黑色"), QStringLiteral("米白"), QStringLiteral("蓝色")}));
+}
+
+TEST(Server3Save, DuplicateKeyIsRefusedAndStaysPendingUntilCorrected)
+{
+    ServerProcess server;
+    auto c = server.connect();
+    kv::RecordSet rs = query(*c, kColours);
+    const int black = rowOf(rs, 0, QStringLiteral("01"));
+    rs.markModified(black);
+    rs.setText(black, 1, QStringLiteral("深黑"));
+    const int fresh = rs.appendRow(kv::RowStatus::Inserted);
+    rs.setText(fresh, 0, QStringLiteral("05"));
+    rs.setText(fresh, 1, QStringLiteral("绿色"));
+    const int dup = rs.appendRow(kv::RowStatus::Inserted);
+    rs.setText(dup, 0, QStringLiteral("02"));
+    rs.setText(dup, 1, QStringLiteral("重复"));
+
+    EXPECT_FALSE(save(*c, rs));
+    EXPECT_TRUE(rs.pendingChanges());
+    EXPECT_EQ(rs.status(black), kv::RowStatus::Modified);
+    EXPECT_EQ(rs.status(dup), kv::RowStatus::Inserted);
+    const kv::RecordSet unchanged = query(*c, kColours);
+    EXPECT_EQ(columnTexts(unchanged, QStringLiteral("GGDM")), (QStringList{QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03")}));
+    EXPECT_EQ(columnTexts(unchanged, QStringLiteral("GGMC")).at(0), QStringLiteral("黑色"));
+
+    rs.setText(dup, 0, QStringLiteral("06"));
+    EXPECT_TRUE(save(*c, rs));
+    const kv::RecordSet after = query(*c, kColours);
+    EXPECT_EQ(columnTexts(after, QStringLiteral("GGDM")),
+              (QStringList{QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03"), QStringLiteral("05"), QStringLiteral("06")}));
+    EXPECT_EQ(columnTexts(after, QStringLiteral("GGMC")).at(0), QStringLiteral("深黑"));
+}
+
+TEST(Server3Save, DeleteAllAndReappendUnderTheSameKeys)
+{
+    ServerProcess server;
+    auto c = server.connect();
+    const QString sizes = QStringLiteral("select SPDM, GGDM from SpGuige2 where SPDM = 'A26001' order by GGDM");
+    kv::RecordSet rs = query(*c, sizes);
+    ASSERT_EQ(rs.rowCount(), 4);
+    const QStringList before = columnTexts(rs, QStringLiteral("GGDM"));
+    for (int r = 0; r < 4; ++r)
+        rs.markDeleted(r);
+    for (const QString& g : before) {
+        const int r = rs.appendRow(kv::RowStatus::Inserted);
+        rs.setText(r, 0, QStringLiteral("A26001"));
+        rs.setText(r, 1, g);
+    }
+    EXPECT_TRUE(save(*c, rs));
+    EXPECT_EQ(columnTexts(query(*c, sizes), QStringLiteral("GGDM")), before);
+}
+
+TEST(Server3Concurrency, SixteenClientsDrawDistinctNumbers)
+{
+    ServerProcess server;
+    constexpr int clients = 16;
+    constexpr int perClient = 500;
+    std::vector<QStringList> drawn(clients);
+    std::vector<std::string> errors(clients);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < clients; ++i) {
+        threads.emplace_back([&, i] {
+            try {
+                auto c = server.connect();
+                for (int n = 0; n < perClient; ++n)
+                    drawn[i] << c->invoke(QStringLiteral("GetOutNumber"), texts({QStringLiteral("TACK02")})).text();
+            } catch (const std::exception& e) {
+                errors[i] = e.what();
+            }
+        });
+    }
+    for (auto& t : threads)
+        t.join();
+    std::set<QString> all;
+    for (int i = 0; i < clients; ++i) {
+        EXPECT_EQ(errors[i], "");
+        for (const QString& n : drawn[i]) {
+            EXPECT_TRUE(n.startsWith(QStringLiteral("TACK02")));
+            all.insert(n);
+        }
+    }
+    EXPECT_EQ(all.size(), size_t(clients * perClient));
+    EXPECT_EQ(*all.rbegin(), QStringLiteral("TACK0208000"));
+}
+
+TEST(Server3Concurrency, SixteenClientsSavingAtOnceLoseNoRow)
+{
+    ServerProcess server;
+    constexpr int clients = 16;
+    constexpr int batches = 5;
+    constexpr int rowsPerBatch = 10;
+    std::vector<int> accepted(clients, 0);
+    std::vector<std::string> errors(clients);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < clients; ++i) {
+        threads.emplace_back([&, i] {
+            try {
+                auto c = server.connect();
+                for (int b = 0; b < batches; ++b) {
+                    kv::RecordSet rs = query(*c, QStringLiteral("select SPDM, GGDM from SpGuige1 where SPDM = 'none'"));
+                    for (int r = 0; r < rowsPerBatch; ++r) {
+                        const int row = rs.appendRow(kv::RowStatus::Inserted);
+                        rs.setText(row, 0, QStringLiteral("T%1").arg(i));
+                        rs.setText(row, 1, QStringLiteral("%1").arg(b * rowsPerBatch + r));
+                    }
+                    accepted[i] += save(*c, rs) ? 1 : 0;
+                }
+            } catch (const std::exception& e) {
+                errors[i] = e.what();
+            }
+        });
+    }
+    for (auto& t : threads)
+        t.join();
+    for (int i = 0; i < clients; ++i) {
+        EXPECT_EQ(errors[i], "");
+        EXPECT_EQ(accepted[i], batches);
+    }
+    auto c = server.connect();
+    const kv::RecordSet rs = query(*c, QStringLiteral("select count(*) as n from SpGuige1 where SPDM like 'T%'"));
+    EXPECT_EQ(rs.textAt(0, 0), QString::number(clients * batches * rowsPerBatch));
+}
+
+TEST(Server3Login, ProcedureAnswersTheDemoOperators)
+{
+    ServerProcess server;
+    auto c = server.connect();
+    struct Case {
+        const char* code;
+        const char* password;
+        QString group;
+        QString dept;
+    };
+    const Case cases[] = {
+        {"ADMIN", "ADMIN", QStringLiteral("'000'"), QStringLiteral("01")},
+        {"U001", "1234", QStringLiteral("'01'"), QStringLiteral("02")},
+        {"U001", "4321", QString(), QString()},
+        {"ADMIN", "admin", QString(), QString()}, // the login digests the upper-cased text
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(std::string(k.code) + "/" + k.password);
+        const QString sql = QStringLiteral("Exec st_CheckUserLoginNew '%1','%2','/1','0'")
+                                .arg(QString::fromLatin1(k.code), appbase::passwordDigest(QString::fromLatin1(k.password)));
+        const kv::RecordSet rs = query(*c, sql);
+        ASSERT_EQ(rs.rowCount(), 1);
+        EXPECT_EQ(columnTexts(rs, QStringLiteral("GroupID")).at(0), k.group);
+        EXPECT_EQ(columnTexts(rs, QStringLiteral("C_Dept")).at(0), k.dept);
+    }
+}
+
+TEST(Server3Login, RightsProceduresAnswerTheDemoMenu)
+{
+    ServerProcess server;
+    auto c = server.connect();
+    const kv::RecordSet admin = query(*c, QStringLiteral(" Exec ST_GetLimitList 'ADMIN','1','0'"));
+    EXPECT_EQ(admin.rowCount(), 6);
+    EXPECT_TRUE(columnTexts(admin, QStringLiteral("FunctionsName")).contains(QStringLiteral("用户管理")));
+    const kv::RecordSet shop = query(*c, QStringLiteral(" Exec ST_GetLimitList 'U001','1','0'"));
+    EXPECT_EQ(columnTexts(shop, QStringLiteral("FunctionsName")), (QStringList{QStringLiteral("商品目录维护"), QStringLiteral("前台收银")}));
+    EXPECT_EQ(columnTexts(shop, QStringLiteral("FormClassName")), (QStringList{QStringLiteral("TProductList"), QStringLiteral("TPOSStageToSale")}));
+    const kv::RecordSet items = query(*c, QStringLiteral(" Exec ST_GetLimitListMX 'U001','1','0'"));
+    EXPECT_EQ(columnTexts(items, QStringLiteral("FunctionsItemID")),
+              (QStringList{QStringLiteral("102-001-006"), QStringLiteral("102-001-007"), QStringLiteral("102-001-008")}));
+    EXPECT_EQ(query(*c, QStringLiteral(" Exec ST_GetLimitListMX 'ADMIN','1','0'")).rowCount(), 45);
+    const kv::RecordSet limits = query(*c, QStringLiteral(" Exec st_RightList '02' ,'0'"));
+    EXPECT_EQ(columnTexts(limits, QStringLiteral("CDID")), QStringList{QStringLiteral("00201")});
+}
+
+TEST(Server3Methods, AnswersOverTheWire)
+{
+    // A document header table of our own, in a database prepared before the server opens it.
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("kv.db"));
+    {
+        appbase::test::TestDatabase db(file);
+        db.exec("CREATE TABLE PriceAdjustList (DJBH VARCHAR(20) COLLATE KV PRIMARY KEY, Checked CHAR(1) COLLATE KV, "
+                "Stop CHAR(1) COLLATE KV);"
+                "INSERT INTO PriceAdjustList VALUES ('JG00001', '1', '0'), ('JG''2', '0', '1');");
+    }
+    ServerProcess server(file);
+    auto c = server.connect();
+    auto boolean = [&](const char* method, const QStringList& args) {
+        bool ok = false;
+        const bool v = c->invoke(QString::fromLatin1(method), texts(args)).toBoolean(&ok);
+        EXPECT_TRUE(ok) << method;
+        return v;
+    };
+    const QString number = c->invoke(QStringLiteral("GetOutNumber"), texts({QStringLiteral("JG")})).text();
+    EXPECT_EQ(number, QStringLiteral("JG00001"));
+    EXPECT_TRUE(boolean("GetInNumber", {QStringLiteral("JG"), number}));
+    EXPECT_FALSE(boolean("GetInNumber", {QStringLiteral("JG"), number}));
+    EXPECT_EQ(c->invoke(QStringLiteral("GetOutNumber"), texts({QStringLiteral("JG")})).text(), number);
+
+    // A failing statement rolls the whole text back.
+    EXPECT_FALSE(boolean("UpDateTableSTR", {QStringLiteral("UPDATE PriceAdjustList SET Stop = '1' "
+                                                           "INSERT INTO PriceAdjustList VALUES ('JG00001','0','0')"),
+                                            QStringLiteral("0")}));
+    EXPECT_TRUE(boolean("UpDateTableSTR", {QStringLiteral("UPDATE PriceAdjustList SET Checked = '1' WHERE DJBH = 'JG''2' "
+                                                          "UPDATE PriceAdjustList SET Checked = '0' WHERE DJBH = 'JG''2'"),
+                                           QStringLiteral("0")}));
+    struct State {
+        const char* number;
+        const char* field;
+        const char* table;
+        bool set;
+    };
+    const State states[] = {
+        {"JG00001", "Checked", "PriceAdjustList", true},
+        {"JG00001", "checked", "priceadjustlist", true},
+        {"JG00001", "Stop", "PriceAdjustList", false},
+        {"JG'2", "Stop", "PriceAdjustList", true},
+        {"JG'2", "Checked", "PriceAdjustList", false},
+        {"NONE", "Checked", "PriceAdjustList", false},
+        {"JG00001", "Checked=Checked OR 1", "PriceAdjustList", false}, // not a column: refused
+        {"JG00001", "Checked", "PriceAdjustList; DROP TABLE SpList", false},
+        {"' OR '1'='1", "Checked", "PriceAdjustList", false},
+    };
+    for (const auto& s : states) {
+        SCOPED_TRACE(std::string(s.number) + " " + s.field + " " + s.table);
+        EXPECT_EQ(boolean("CheckOperationState", {QString::fromLatin1(s.number), QString::fromLatin1(s.field), QString::fromLatin1(s.table)}), s.set);
+    }
+    EXPECT_EQ(query(*c, QStringLiteral("select count(*) from SpList")).textAt(0, 0), QStringLiteral("5"));
+}
+
+TEST(Server3Pos, ClerkCheckAndBusinessDay)
+{
+    ServerProcess server;
+    auto c = server.connect();
+    auto text = [&](const char* method, const QStringList& args) { return c->invoke(QString::fromLatin1(method), texts(args)).text(); };
+    auto boolean = [&](const char* method, const QStringList& args) {
+        bool ok = false;
+        return c->invoke(QString::fromLatin1(method), texts(args)).toBoolean(&ok) && ok;
+    };
+    const QString shop = QStringLiteral("0101");
+    EXPECT_EQ(text("GetLogin", {QStringLiteral("U001"), appbase::passwordDigest(QStringLiteral("1234")), shop}), QStringLiteral("门店营业员"));
+    EXPECT_EQ(text("GetLogin", {QStringLiteral("U001"), appbase::passwordDigest(QStringLiteral("9999")), shop}), QString());
+
+    EXPECT_ANY_THROW(text("BeginPosBusiness", {shop, shop, QStringLiteral("U001"), QStringLiteral("9999")}));
+    EXPECT_FALSE(boolean("EndPosBusiness", {shop, shop, QStringLiteral("U001"), QStringLiteral("1234")})); // no day open
+    const QString day = text("BeginPosBusiness", {shop, shop, QStringLiteral("U001"), QStringLiteral(" 1234 ")});
+    EXPECT_EQ(day.size(), 10);
+    EXPECT_EQ(text("BeginPosBusiness", {shop, shop, QStringLiteral("U001"), QStringLiteral("1234")}), day);
+    EXPECT_FALSE(boolean("EndPosBusiness", {shop, shop, QStringLiteral("U001"), QStringLiteral("9999")}));
+    EXPECT_TRUE(boolean("EndPosBusiness", {shop, shop, QStringLiteral("U001"), QStringLiteral("1234")}));
+    EXPECT_FALSE(boolean("EndPosBusiness", {shop, shop, QStringLiteral("U001"), QStringLiteral("1234")}));
+    const kv::RecordSet days = query(*c, QStringLiteral("select TerminalCode, BusinessDate, Ended from PosBusinessDay"));
+    ASSERT_EQ(days.rowCount(), 1);
+    EXPECT_EQ(columnTexts(days, QStringLiteral("Ended")).at(0), QStringLiteral("1"));
+}
