@@ -1,0 +1,561 @@
+#include <cmath>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <tuple>
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QTime>
+
+#include <sqlite3.h>
+
+#include "Session.h"
+#include "TextCompare.h"
+
+namespace tsql {
+
+namespace {
+
+std::string_view textOf(sqlite3_value* v)
+{
+    const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+    return p ? std::string_view(p, static_cast<std::size_t>(sqlite3_value_bytes(v))) : std::string_view();
+}
+
+QString qtextOf(sqlite3_value* v)
+{
+    const std::string_view s = textOf(v);
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+bool anyNull(int argc, sqlite3_value** argv)
+{
+    for (int i = 0; i < argc; ++i) {
+        if (sqlite3_value_type(argv[i]) == SQLITE_NULL)
+            return true;
+    }
+    return false;
+}
+
+void resultText(sqlite3_context* ctx, const QString& s)
+{
+    const QByteArray utf8 = s.toUtf8();
+    sqlite3_result_text(ctx, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
+}
+
+void resultError(sqlite3_context* ctx, const QString& s)
+{
+    const QByteArray utf8 = s.toUtf8();
+    sqlite3_result_error(ctx, utf8.constData(), static_cast<int>(utf8.size()));
+}
+
+bool isNumber(sqlite3_value* v)
+{
+    const int t = sqlite3_value_type(v);
+    return t == SQLITE_INTEGER || t == SQLITE_FLOAT;
+}
+
+// A text as a number the way the original converts it: blanks around it ignored, empty text is 0.
+std::optional<double> parseNumber(std::string_view s, bool* integral = nullptr)
+{
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
+        s.remove_suffix(1);
+    if (integral)
+        *integral = true;
+    if (s.empty())
+        return 0.0;
+    const std::string str(s);
+    char* end = nullptr;
+    const double d = std::strtod(str.c_str(), &end);
+    if (end != str.c_str() + str.size() || !std::isfinite(d))
+        return std::nullopt;
+    if (integral)
+        *integral = str.find_first_of(".eE") == std::string::npos;
+    return d;
+}
+
+// ---------------------------------------------------------------- date texts
+
+// Date-time texts as the tables hold them ("yyyy-mm-dd hh:mm:ss") and as the client writes them
+// ("yyyy-mm-dd", "yyyymmdd", "yyyy/mm/dd", "yyyy.mm.dd", with or without a time).
+std::optional<QDateTime> parseDateTime(std::string_view s)
+{
+    while (!s.empty() && s.front() == ' ')
+        s.remove_prefix(1);
+    while (!s.empty() && s.back() == ' ')
+        s.remove_suffix(1);
+    auto digits = [&](std::size_t& i, int count, int& out) {
+        out = 0;
+        int got = 0;
+        while (i < s.size() && got < count && s[i] >= '0' && s[i] <= '9') {
+            out = out * 10 + (s[i] - '0');
+            ++i;
+            ++got;
+        }
+        return got;
+    };
+    std::size_t i = 0;
+    int y = 0, m = 0, d = 0;
+    if (digits(i, 4, y) != 4)
+        return std::nullopt;
+    if (i < s.size() && (s[i] == '-' || s[i] == '/' || s[i] == '.')) {
+        const char sep = s[i++];
+        if (digits(i, 2, m) == 0 || i >= s.size() || s[i] != sep)
+            return std::nullopt;
+        ++i;
+        if (digits(i, 2, d) == 0)
+            return std::nullopt;
+    } else if (digits(i, 2, m) != 2 || digits(i, 2, d) != 2) {
+        return std::nullopt;
+    }
+    int hh = 0, mi = 0, ss = 0, ms = 0;
+    if (i < s.size()) {
+        if (s[i] != ' ' && s[i] != 'T')
+            return std::nullopt;
+        while (i < s.size() && (s[i] == ' ' || s[i] == 'T'))
+            ++i;
+        if (digits(i, 2, hh) == 0 || i >= s.size() || s[i] != ':')
+            return std::nullopt;
+        ++i;
+        if (digits(i, 2, mi) == 0)
+            return std::nullopt;
+        if (i < s.size() && s[i] == ':') {
+            ++i;
+            if (digits(i, 2, ss) == 0)
+                return std::nullopt;
+            if (i < s.size() && s[i] == '.') {
+                ++i;
+                int frac = 0;
+                const int got = digits(i, 3, frac);
+                ms = got == 1 ? frac * 100 : got == 2 ? frac * 10 : frac;
+                while (i < s.size() && s[i] >= '0' && s[i] <= '9')
+                    ++i;
+            }
+        }
+        if (i != s.size())
+            return std::nullopt;
+    }
+    const QDate date(y, m, d);
+    const QTime time(hh, mi, ss, ms);
+    if (!date.isValid() || !time.isValid())
+        return std::nullopt;
+    return QDateTime(date, time, Qt::UTC);
+}
+
+QString formatDateTime(const QDateTime& dt)
+{
+    return dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+// The date-time of a function argument; reports the original's conversion error on a bad text.
+std::optional<QDateTime> dateArg(sqlite3_context* ctx, sqlite3_value* v)
+{
+    auto dt = parseDateTime(textOf(v));
+    if (!dt)
+        resultError(ctx, QStringLiteral("Conversion failed when converting date and/or time from character string '%1'.")
+                             .arg(qtextOf(v)));
+    return dt;
+}
+
+// ---------------------------------------------------------------- collation
+
+// "yyyy-mm-dd" compares as midnight of that day, so date-only texts meet stored date-times.
+bool isDateOnly(std::string_view s)
+{
+    while (!s.empty() && s.back() == ' ')
+        s.remove_suffix(1);
+    if (s.size() != 10 || s[4] != '-' || s[7] != '-')
+        return false;
+    for (std::size_t i : {0, 1, 2, 3, 5, 6, 8, 9}) {
+        if (s[i] < '0' || s[i] > '9')
+            return false;
+    }
+    return true;
+}
+
+int collateKV(void*, int lenA, const void* a, int lenB, const void* b)
+{
+    std::string_view sa(static_cast<const char*>(a), static_cast<std::size_t>(lenA));
+    std::string_view sb(static_cast<const char*>(b), static_cast<std::size_t>(lenB));
+    std::string bufA, bufB;
+    if (isDateOnly(sa)) {
+        bufA = std::string(sa.substr(0, 10)) + " 00:00:00";
+        sa = bufA;
+    }
+    if (isDateOnly(sb)) {
+        bufB = std::string(sb.substr(0, 10)) + " 00:00:00";
+        sb = bufB;
+    }
+    return kv::compareText(sa, sb);
+}
+
+// ---------------------------------------------------------------- functions
+
+// a + b: texts join, a number on either side adds, NULL on either side gives NULL.
+void fnAdd(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    if (anyNull(argc, argv)) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    sqlite3_value* a = argv[0];
+    sqlite3_value* b = argv[1];
+    if (!isNumber(a) && !isNumber(b)) {
+        std::string joined(textOf(a));
+        joined += textOf(b);
+        sqlite3_result_text(ctx, joined.data(), static_cast<int>(joined.size()), SQLITE_TRANSIENT);
+        return;
+    }
+    bool intA = sqlite3_value_type(a) == SQLITE_INTEGER;
+    bool intB = sqlite3_value_type(b) == SQLITE_INTEGER;
+    double da = 0, db = 0;
+    for (auto [v, isInt, out] : {std::tuple{a, &intA, &da}, std::tuple{b, &intB, &db}}) {
+        if (isNumber(v)) {
+            *out = sqlite3_value_double(v);
+            continue;
+        }
+        bool integral = false;
+        auto n = parseNumber(textOf(v), &integral);
+        if (!n) {
+            resultError(ctx, QStringLiteral("Conversion failed when converting the varchar value '%1' to a number.")
+                                 .arg(qtextOf(v)));
+            return;
+        }
+        *out = *n;
+        *isInt = integral;
+    }
+    if (intA && intB) {
+        const sqlite3_int64 ia = isNumber(a) ? sqlite3_value_int64(a) : static_cast<sqlite3_int64>(da);
+        const sqlite3_int64 ib = isNumber(b) ? sqlite3_value_int64(b) : static_cast<sqlite3_int64>(db);
+        sqlite3_int64 sum = 0;
+        if (!__builtin_add_overflow(ia, ib, &sum)) {
+            sqlite3_result_int64(ctx, sum);
+            return;
+        }
+    }
+    sqlite3_result_double(ctx, da + db);
+}
+
+// CONVERT(VARCHAR(n), x[, style]): date-times formatted by style, the text cut to n characters.
+void fnVarchar(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const int length = sqlite3_value_int(argv[1]);
+    const int style = sqlite3_value_type(argv[2]) == SQLITE_NULL ? 0 : sqlite3_value_int(argv[2]);
+    QString text = qtextOf(argv[0]);
+    if (style != 0 && style != 1 && sqlite3_value_type(argv[0]) == SQLITE_TEXT) {
+        if (auto dt = parseDateTime(textOf(argv[0]))) {
+            switch (style) {
+            case 20:
+            case 120: text = formatDateTime(*dt); break;
+            case 121: text = dt->toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")); break;
+            case 23: text = dt->toString(QStringLiteral("yyyy-MM-dd")); break;
+            case 112: text = dt->toString(QStringLiteral("yyyyMMdd")); break;
+            case 102: text = dt->toString(QStringLiteral("yyyy.MM.dd")); break;
+            case 111: text = dt->toString(QStringLiteral("yyyy/MM/dd")); break;
+            case 108: text = dt->toString(QStringLiteral("HH:mm:ss")); break;
+            default: break;
+            }
+        }
+    }
+    if (length >= 0 && text.size() > length)
+        text.truncate(length);
+    resultText(ctx, text);
+}
+
+void fnInt(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    sqlite3_value* v = argv[0];
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_NULL: sqlite3_result_null(ctx); return;
+    case SQLITE_INTEGER: sqlite3_result_int64(ctx, sqlite3_value_int64(v)); return;
+    case SQLITE_FLOAT: sqlite3_result_int64(ctx, static_cast<sqlite3_int64>(std::trunc(sqlite3_value_double(v)))); return;
+    default: break;
+    }
+    auto n = parseNumber(textOf(v));
+    if (!n) {
+        resultError(ctx, QStringLiteral("Conversion failed when converting the varchar value '%1' to data type int.")
+                             .arg(qtextOf(v)));
+        return;
+    }
+    sqlite3_result_int64(ctx, static_cast<sqlite3_int64>(std::trunc(*n)));
+}
+
+double numberArg(sqlite3_context* ctx, sqlite3_value* v, bool& ok)
+{
+    ok = true;
+    if (isNumber(v))
+        return sqlite3_value_double(v);
+    auto n = parseNumber(textOf(v));
+    if (!n) {
+        ok = false;
+        resultError(ctx, QStringLiteral("Error converting data type varchar '%1' to numeric.").arg(qtextOf(v)));
+        return 0;
+    }
+    return *n;
+}
+
+// CONVERT(NUMERIC(p,s), x): rounded to s decimals; an integer when s is 0.
+void fnNumeric(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const int scale = sqlite3_value_int(argv[1]);
+    if (scale == 0 && sqlite3_value_type(argv[0]) == SQLITE_INTEGER) {
+        sqlite3_result_int64(ctx, sqlite3_value_int64(argv[0]));
+        return;
+    }
+    bool ok = false;
+    const double d = numberArg(ctx, argv[0], ok);
+    if (!ok)
+        return;
+    const double f = std::pow(10.0, scale);
+    const double r = std::round(d * f) / f;
+    if (scale == 0 && std::fabs(r) < 9.2e18)
+        sqlite3_result_int64(ctx, static_cast<sqlite3_int64>(r));
+    else
+        sqlite3_result_double(ctx, r);
+}
+
+void fnFloat(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    bool ok = false;
+    const double d = numberArg(ctx, argv[0], ok);
+    if (ok)
+        sqlite3_result_double(ctx, d);
+}
+
+void fnDateTime(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    if (auto dt = dateArg(ctx, argv[0]))
+        resultText(ctx, formatDateTime(*dt));
+}
+
+void fnDate(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    if (auto dt = dateArg(ctx, argv[0]))
+        resultText(ctx, dt->toString(QStringLiteral("yyyy-MM-dd")));
+}
+
+qint64 unitsOf(const QDateTime& dt, std::string_view part)
+{
+    static const QDate origin(1900, 1, 1);
+    const qint64 days = origin.daysTo(dt.date());
+    const QTime t = dt.time();
+    if (part == "hour")
+        return days * 24 + t.hour();
+    if (part == "minute")
+        return (days * 24 + t.hour()) * 60 + t.minute();
+    if (part == "second")
+        return ((days * 24 + t.hour()) * 60 + t.minute()) * 60 + t.second();
+    if (part == "month")
+        return qint64(dt.date().year()) * 12 + dt.date().month() - 1;
+    if (part == "year")
+        return dt.date().year();
+    return days; // day, dayofyear
+}
+
+// DATEDIFF counts the boundaries of the part crossed between the two dates.
+void fnDateDiff(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    if (anyNull(argc, argv)) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const std::string part(textOf(argv[0]));
+    auto a = dateArg(ctx, argv[1]);
+    if (!a)
+        return;
+    auto b = dateArg(ctx, argv[2]);
+    if (!b)
+        return;
+    sqlite3_result_int64(ctx, unitsOf(*b, part) - unitsOf(*a, part));
+}
+
+void fnDateAdd(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    if (anyNull(argc, argv)) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const std::string part(textOf(argv[0]));
+    bool ok = false;
+    const auto n = static_cast<qint64>(std::trunc(numberArg(ctx, argv[1], ok)));
+    if (!ok)
+        return;
+    auto dt = dateArg(ctx, argv[2]);
+    if (!dt)
+        return;
+    QDateTime r;
+    if (part == "year")
+        r = QDateTime(dt->date().addYears(static_cast<int>(n)), dt->time(), Qt::UTC);
+    else if (part == "month")
+        r = QDateTime(dt->date().addMonths(static_cast<int>(n)), dt->time(), Qt::UTC);
+    else if (part == "hour")
+        r = dt->addSecs(n * 3600);
+    else if (part == "minute")
+        r = dt->addSecs(n * 60);
+    else if (part == "second")
+        r = dt->addSecs(n);
+    else
+        r = dt->addDays(n);
+    resultText(ctx, formatDateTime(r));
+}
+
+void fnDatePart(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    if (anyNull(argc, argv)) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const std::string part(textOf(argv[0]));
+    auto dt = dateArg(ctx, argv[1]);
+    if (!dt)
+        return;
+    int v = 0;
+    if (part == "year")
+        v = dt->date().year();
+    else if (part == "month")
+        v = dt->date().month();
+    else if (part == "dayofyear")
+        v = dt->date().dayOfYear();
+    else if (part == "hour")
+        v = dt->time().hour();
+    else if (part == "minute")
+        v = dt->time().minute();
+    else if (part == "second")
+        v = dt->time().second();
+    else
+        v = dt->date().day();
+    sqlite3_result_int(ctx, v);
+}
+
+bool lengthArg(sqlite3_context* ctx, sqlite3_value* v, const char* function, qint64& out)
+{
+    out = sqlite3_value_int64(v);
+    if (out < 0) {
+        resultError(ctx, QStringLiteral("Invalid length parameter passed to the %1 function.").arg(QLatin1String(function)));
+        return false;
+    }
+    return true;
+}
+
+// SUBSTRING(s, start, length): positions before the first character count, as on the original.
+void fnSubstring(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    if (anyNull(argc, argv)) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const QString s = qtextOf(argv[0]);
+    const qint64 start = sqlite3_value_int64(argv[1]);
+    qint64 length = 0;
+    if (!lengthArg(ctx, argv[2], "substring", length))
+        return;
+    const qint64 first = std::max<qint64>(start, 1);
+    const qint64 end = start + length; // one past the last position
+    if (end <= first || first > s.size()) {
+        resultText(ctx, QString());
+        return;
+    }
+    resultText(ctx, s.mid(first - 1, std::min<qint64>(end, s.size() + 1) - first));
+}
+
+// CHARINDEX(find, s[, start]): 1-based, letter case ignored as the collation does; 0 when absent.
+void fnCharIndex(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    if (anyNull(argc, argv)) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const QString find = qtextOf(argv[0]);
+    const QString s = qtextOf(argv[1]);
+    qint64 start = argc > 2 ? sqlite3_value_int64(argv[2]) : 1;
+    if (start < 1)
+        start = 1;
+    if (find.isEmpty() || start > s.size()) {
+        sqlite3_result_int(ctx, 0);
+        return;
+    }
+    const qsizetype at = s.indexOf(find, start - 1, Qt::CaseInsensitive);
+    sqlite3_result_int64(ctx, at < 0 ? 0 : at + 1);
+}
+
+void fnLeft(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    if (anyNull(argc, argv)) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    qint64 n = 0;
+    if (lengthArg(ctx, argv[1], "left", n))
+        resultText(ctx, qtextOf(argv[0]).left(n));
+}
+
+void fnRight(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    if (anyNull(argc, argv)) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    qint64 n = 0;
+    if (lengthArg(ctx, argv[1], "right", n))
+        resultText(ctx, qtextOf(argv[0]).right(n));
+}
+
+void add(sqlite3* db, const char* name, int args, void (*fn)(sqlite3_context*, int, sqlite3_value**))
+{
+    const int rc = sqlite3_create_function_v2(db, name, args, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, fn,
+                                              nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        throw kv::Exception(QStringLiteral("cannot register SQL function %1: %2")
+                                .arg(QLatin1String(name), QString::fromUtf8(sqlite3_errstr(rc))));
+}
+
+} // namespace
+
+void registerFunctions(sqlite3* db)
+{
+    const int rc = sqlite3_create_collation_v2(db, "KV", SQLITE_UTF8, nullptr, collateKV, nullptr);
+    if (rc != SQLITE_OK)
+        throw kv::Exception(QStringLiteral("cannot register collation KV: %1").arg(QString::fromUtf8(sqlite3_errstr(rc))));
+    add(db, "tsql_add", 2, fnAdd);
+    add(db, "tsql_varchar", 3, fnVarchar);
+    add(db, "tsql_int", 1, fnInt);
+    add(db, "tsql_numeric", 2, fnNumeric);
+    add(db, "tsql_float", 1, fnFloat);
+    add(db, "tsql_datetime", 1, fnDateTime);
+    add(db, "tsql_date", 1, fnDate);
+    add(db, "tsql_datediff", 3, fnDateDiff);
+    add(db, "tsql_dateadd", 3, fnDateAdd);
+    add(db, "tsql_datepart", 2, fnDatePart);
+    add(db, "tsql_substring", 3, fnSubstring);
+    add(db, "tsql_charindex", 2, fnCharIndex);
+    add(db, "tsql_charindex", 3, fnCharIndex);
+    add(db, "tsql_left", 2, fnLeft);
+    add(db, "tsql_right", 2, fnRight);
+}
+
+} // namespace tsql

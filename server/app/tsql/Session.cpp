@@ -1,0 +1,204 @@
+#include "Session.h"
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include <sqlite3.h>
+
+#include "Translator.h"
+
+namespace tsql {
+
+TranslateError::~TranslateError() = default;
+ResultSink::~ResultSink() = default;
+
+namespace {
+
+struct Registry {
+    std::mutex mutex;
+    std::map<QString, Procedure> procedures; // key in lower case
+};
+
+Registry& registry()
+{
+    static Registry r;
+    return r;
+}
+
+struct StmtDeleter {
+    void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
+};
+using StmtPtr = std::unique_ptr<sqlite3_stmt, StmtDeleter>;
+
+[[noreturn]] void sqlFailure(sqlite3* db, const std::string& sql)
+{
+    throw kv::Exception(QStringLiteral("%1 (in: %2)")
+                            .arg(QString::fromUtf8(sqlite3_errmsg(db)), QString::fromStdString(sql)));
+}
+
+void execute(sqlite3* db, const std::string& sql)
+{
+    char* error = nullptr;
+    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
+        const QString message = QString::fromUtf8(error ? error : sqlite3_errmsg(db));
+        sqlite3_free(error);
+        throw kv::Exception(QStringLiteral("%1 (in: %2)").arg(message, QString::fromStdString(sql)));
+    }
+}
+
+StmtPtr prepare(sqlite3* db, const std::string& sql)
+{
+    sqlite3_stmt* raw = nullptr;
+    const char* tail = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &raw, &tail) != SQLITE_OK)
+        sqlFailure(db, sql);
+    return StmtPtr(raw);
+}
+
+// Passes on only the first result of a text; later ones are run and dropped.
+class FirstResult : public ResultSink {
+public:
+    explicit FirstResult(ResultSink* target) : m_target(target) {}
+    bool wanted() const { return m_target && !m_delivered; }
+    void statementRows(sqlite3_stmt* stmt, const std::vector<std::optional<kv::FieldType>>& hints) override
+    {
+        if (!wanted())
+            return;
+        m_delivered = true;
+        m_target->statementRows(stmt, hints);
+    }
+    void recordSetRows(const kv::RecordSet& rs) override
+    {
+        if (!wanted())
+            return;
+        m_delivered = true;
+        m_target->recordSetRows(rs);
+    }
+
+private:
+    ResultSink* m_target;
+    bool m_delivered = false;
+};
+
+} // namespace
+
+void registerProcedure(const QString& name, Procedure proc)
+{
+    Registry& r = registry();
+    std::lock_guard lock(r.mutex);
+    r.procedures[name.toLower()] = std::move(proc);
+}
+
+const Procedure* findProcedure(QStringView name)
+{
+    Registry& r = registry();
+    std::lock_guard lock(r.mutex);
+    auto it = r.procedures.find(name.toString().toLower());
+    return it == r.procedures.end() ? nullptr : &it->second;
+}
+
+QString translate(std::string_view tsqlText)
+{
+    return renderScript(translateScript(tsqlText));
+}
+
+struct Session::Private {
+    sqlite3* db = nullptr;
+    int savepoints = 0;
+
+    void runSteps(Session& session, const std::vector<Step>& steps, FirstResult& first)
+    {
+        for (const auto& step : steps) {
+            switch (step.kind) {
+            case Step::Kind::Sql: runSql(step, first); break;
+            case Step::Kind::Exec: runExec(session, step, first); break;
+            case Step::Kind::If: {
+                StmtPtr stmt = prepare(db, step.sql);
+                if (sqlite3_step(stmt.get()) != SQLITE_ROW)
+                    sqlFailure(db, step.sql);
+                const bool yes = sqlite3_column_int(stmt.get(), 0) != 0;
+                stmt.reset();
+                runSteps(session, yes ? step.thenSteps : step.elseSteps, first);
+                break;
+            }
+            }
+        }
+    }
+
+    void runSql(const Step& step, FirstResult& first)
+    {
+        StmtPtr stmt = prepare(db, step.sql);
+        if (step.yieldsRows && first.wanted()) {
+            TypeHints hints = step.hints;
+            hints.resize(static_cast<std::size_t>(sqlite3_column_count(stmt.get())));
+            first.statementRows(stmt.get(), hints);
+            return;
+        }
+        int rc = SQLITE_ROW;
+        while (rc == SQLITE_ROW)
+            rc = sqlite3_step(stmt.get());
+        if (rc != SQLITE_DONE)
+            sqlFailure(db, step.sql);
+    }
+
+    void runExec(Session& session, const Step& step, FirstResult& first)
+    {
+        const Procedure* proc = findProcedure(step.procedure);
+        if (!proc)
+            throw kv::Exception(QStringLiteral("unknown stored procedure %1").arg(step.procedure));
+        ProcedureCall call{session, step.args, first.wanted() ? &first : nullptr};
+        (*proc)(call);
+    }
+};
+
+Session::Session(sqlite3* db) : d(std::make_unique<Private>())
+{
+    d->db = db;
+}
+
+Session::~Session() = default;
+
+sqlite3* Session::db() const
+{
+    return d->db;
+}
+
+void Session::run(std::string_view tsqlText, ResultSink* sink)
+{
+    // Translate every statement first: a text with one untranslatable statement runs none.
+    const Script script = translateScript(tsqlText);
+    if (script.steps.empty())
+        return;
+    sqlite3* db = d->db;
+    const bool nested = !sqlite3_get_autocommit(db);
+    std::string savepoint;
+    if (nested) {
+        savepoint = "tsql_" + std::to_string(++d->savepoints);
+        execute(db, "SAVEPOINT " + savepoint);
+    } else {
+        execute(db, script.writes ? "BEGIN IMMEDIATE" : "BEGIN");
+    }
+    FirstResult first(sink);
+    try {
+        d->runSteps(*this, script.steps, first);
+        if (nested) {
+            execute(db, "RELEASE " + savepoint);
+            --d->savepoints;
+        } else {
+            execute(db, "COMMIT");
+        }
+    } catch (...) {
+        if (nested) {
+            // The caller's transaction stays open; only this text's changes go.
+            sqlite3_exec(db, ("ROLLBACK TO " + savepoint + "; RELEASE " + savepoint).c_str(), nullptr, nullptr, nullptr);
+            --d->savepoints;
+        } else if (!sqlite3_get_autocommit(db)) {
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        }
+        throw;
+    }
+}
+
+} // namespace tsql

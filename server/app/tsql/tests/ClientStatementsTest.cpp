@@ -1,0 +1,147 @@
+#include <string>
+#include <vector>
+
+#include <QDate>
+
+#include <gtest/gtest.h>
+
+#include "TestDb.h"
+
+namespace {
+
+using tsqltest::Rows;
+
+// A statement of the client as it sends it, and the rows it must answer on the fixture. When check
+// is set the statement answers nothing and check (run afterwards) shows what it changed.
+struct Statement {
+    const char* construct;
+    std::string tsql;
+    std::vector<std::vector<std::string>> expected;
+    std::string check = {};
+};
+
+void PrintTo(const Statement& s, std::ostream* os)
+{
+    *os << s.construct;
+}
+
+std::string daysSince(const char* date)
+{
+    return std::to_string(QDate::fromString(QString::fromLatin1(date), Qt::ISODate).daysTo(QDate::currentDate()));
+}
+
+class TsqlClientStatements : public testing::TestWithParam<Statement> {};
+
+TEST_P(TsqlClientStatements, AnswerTheFixtureRows)
+{
+    const Statement& s = GetParam();
+    tsqltest::TestDb db;
+    Rows got = db.run(s.tsql);
+    if (!s.check.empty()) {
+        EXPECT_TRUE(got.empty());
+        got = db.run(s.check);
+    }
+    Rows expected;
+    for (const auto& r : s.expected) {
+        std::vector<QString> row;
+        for (const auto& c : r)
+            row.push_back(QString::fromStdString(c));
+        expected.push_back(std::move(row));
+    }
+    EXPECT_EQ(got, expected) << s.tsql;
+}
+
+const std::string kLastDelivery =
+    "select top 1 B.djbh,B.djrq,DATEDIFF(day, B.djrq,GetDate()) as TimeInterval,CONVERT(NUMERIC(18,2),avg(A.dj)) as dj,"
+    "CONVERT(NUMERIC(18,2),avg(A.BZJ)) as BZJ,CONVERT(NUMERIC(18,2),Sum(A.BZJE)/Sum(A.sl)) as BZJE "
+    "from RoutePeihuoListMX A,RoutePeihuoList B where A.djbh=B.djbh and A.ProductID='P01'"
+    " and isnull(B.stop,0)<>1 and B.djrq<='2026-05-01' and B.DM1='C01' Group by A.ProductID,B.djbh,B.djrq "
+    "HAVING SUM(A.SL) <>0 order by B.djrq desc, B.djbh desc";
+
+INSTANTIATE_TEST_SUITE_P(Constructs, TsqlClientStatements, testing::Values(
+    Statement{"TOP and the collation", "SELECT Top 1 PWD FROM UserList WHERE ULDM='u01 '",
+              {{"d41d8cd98f00b204e9800998ecf8427e"}}},
+    Statement{"text flag compared with a number",
+              " select UserList.ULDM,UserList.ULMC,UserList.SSBM,UserList.QDDM,UserList.CustomerID,UserList.jxsdm,"
+              "UserList.GroupID, UserList.SYZT,UserList.URLB,UserList.Dept,UserList.scope,Route.SJQD from UserList,Route "
+              "where UserList.ULDM='U01' and UserList.QDDM=Route.qddm and UserList.SYZT<>0 ",
+              {{"U01", "张三", "S1", "Q01", "C01", "J1", "'000'", "1", "1", "D1", "1", "Q00"}}},
+    Statement{"stop<>1 on a text flag",
+              "select ProductID,ProductName,SpProperty1,CostPrice from SpList where stop<>1 ",
+              {{"P01", "衬衫", "A", "80"}}},
+    Statement{"IsNull(Stop,'1')<>'0' keeps \"1\" and NULL",
+              "select storageID,storageName,QDDM FROM  storageList where IsNull(Stop,'1')<>'0' and xz='1' ",
+              {{"CK2", "二号仓", "Q01"}, {"CK3", "三号仓", "Q01"}}},
+    Statement{"isnull(stop,0)<>1 keeps \"0\" and NULL with UNION ALL",
+              "select djbh from RoutePeihuoNotList where isnull(stop,0)<>1 and djbh<>'N1' and djgl='WM1' union all "
+              "select djbh from PeihuoStoNotList where isnull(stop,0)<>1 and djgl='WM1'",
+              {{"N2"}, {"S1"}}},
+    Statement{"Top 1 ... order by ... DESC",
+              "Select Top 1 * from AccountMonthEnd where IsAccountMonEnd=1 order by year DESC,month DESC",
+              {{"2026", "2", "1"}}},
+    Statement{"LEN and REPLACE", "SELECT MAX(LEN(UpCode)-LEN(REPLACE(UpCode,';',''))) AS MAXNum from VW_Area1", {{"2"}}},
+    Statement{"literal columns with MAX",
+              "SELECT 'A' AS GGDM,'B' AS GGMC, MAX(GGWZ1) AS GGWZ1,MAX(GGWZ2) AS GGWZ2 FROM GUIGE2", {{"A", "B", "2", "2"}}},
+    Statement{"DATEDIFF, CONVERT(NUMERIC), date-only compared as midnight", kLastDelivery,
+              {{"PH2", "2026-05-01 00:00:00", daysSince("2026-05-01"), "57.5", "80.0", "80.0"}}},
+    Statement{"string + inside CONVERT(varchar)",
+              "Select DeptCode,DeptName,Up,UpCode,convert(varchar(200),'['+DeptCode+']'+DeptName) CodeName from Department "
+              "where DeptCode like '01%' order by DeptCode",
+              {{"01", "总经办", "", "01", "[01]总经办"}, {"0101", "财务", "01", "01;0101", "[0101]财务"},
+               {"0102", "仓储", "01", "01;0102", "[0102]仓储"}}},
+    Statement{"number + from ISNULL(MAX(CONVERT(INT,SUBSTRING())))",
+              "SELECT (ISNULL(MAX(CONVERT(INT,SUBSTRING(Deptcode,LEN(Deptcode)-2+1,2))),0) + 1 ) AS MaxNumb"
+              " FROM Department WHERE UpID=1",
+              {{"3"}}},
+    Statement{"CASE, SUBSTRING from 0, CHARINDEX, [Name], UNION",
+              "SELECT mg.ModuleID, mg.[Name], mg.Mop, mg.MKLB,  CASE WHEN SUBSTRING(mg.Mop,0,CHARINDEX('-',mg.Mop))='' "
+              "THEN '000' ELSE SUBSTRING(mg.Mop,0,CHARINDEX('-',mg.Mop)) END  AS TopID  FROM ModuleGroup mg  WHERE MKLB=1"
+              " UNION  SELECT '000' AS ModuleID, '全部' as [Name], '000' as Mop, 1 as MKLB,'' as TopID ",
+              {{"000", "全部", "000", "1", ""}, {"101", "基础资料", "101", "1", "000"}, {"10101", "品牌", "101-01", "1", "101"}}},
+    Statement{"text + text in a UNION with ORDER BY",
+              "SELECT SchemeID,'' AS TMBH,SchemeID+'_'+SchemeName AS SchemeName FROM SDTMScheme UNION "
+              "SELECT SchemeID,TMBH,TMBH as SchemeID FROM SDTMSPList ORDER BY SchemeID,TMBH ",
+              {{"T1", "", "T1_春季"}, {"T1", "B1", "B1"}, {"T1", "B2", "B2"}}},
+    Statement{"IN subquery in a customer scope",
+              "Select CustomerID,CustomerName FROM CustomerList where IsNull(Stop,'1')<>'0' or CustomerID IN ( SELECT "
+              "DISTINCT CustomerID AS ITEM FROM CustomerList sl WHERE sl.DefStock IN (SELECT ckdm FROM UserListMX  WHERE "
+              "ULDM='U01')) order by CustomerID",
+              {{"C01", "甲店"}, {"C03", "丙店"}}},
+    Statement{"UPDATE ... FROM a derived table",
+              "UPDATE CustomerList SET ULDM=C.ULDM FROM(SELECT * FROM UserListMX WHERE uldm='U01') C WHERE DefStock=C.CKDM",
+              {{"C01", "U01"}, {"C02", "U02"}, {"C03", "U01"}}, "select CustomerID, ULDM from CustomerList order by 1"},
+    Statement{"number + on a counter column",
+              "UPDATE RoutePeihuoList SET spare8=spare8+1 where djbh='PH2'", {{"3"}},
+              "select spare8 from RoutePeihuoList where djbh='PH2'"},
+    Statement{"CONVERT(VARCHAR(10),GETDATE()) stores today's date",
+              "UPDATE RoutePeihuoList SET Checked='1', CheckTime=CONVERT(VARCHAR(10),GETDATE()) where djbh='PH3'",
+              {{QDate::currentDate().toString(Qt::ISODate).toStdString()}},
+              "select CheckTime from RoutePeihuoList where djbh='PH3'"},
+    Statement{"DELETE without FROM", " Delete CouponsScrapList Where DJBH='CS1'", {{"CS2"}},
+              "select DJBH from CouponsScrapList"},
+    Statement{"two deletes in one text, no separator",
+              " delete from List_view where clistname='grid1' delete from List_view where clistname='Grid2'", {{"0"}},
+              "select count(*) from List_view"},
+    Statement{"date-only text equals a stored midnight",
+              "select DJBH from PriceAdjustList where DJRQ='2026-03-02' or CheckRQ>='2026-03-06'", {{"JG1"}, {"JG2"}}},
+    Statement{"CONVERT styles on a stored date-time",
+              "select convert(varchar(10),djrq,120), convert(varchar(8),djrq,112), convert(varchar(10),djrq,102), "
+              "convert(varchar(10),djrq,111), convert(varchar(8),djrq,108), convert(varchar(10),djrq,23) "
+              "from RoutePeihuoList where djbh='PH3'",
+              {{"2026-05-01", "20260501", "2026.05.01", "2026/05/01", "09:30:00", "2026-05-01"}}},
+    Statement{"DATEADD, DATEPART, YEAR/MONTH/DAY, LEFT, RIGHT",
+              "select dateadd(day,30,djrq), DATEPART(month,djrq), YEAR(djrq), MONTH(djrq), DAY(djrq), left(djbh,1), "
+              "right(djbh,1) from RoutePeihuoList where djbh='PH3'",
+              {{"2026-05-31 09:30:00", "5", "2026", "5", "1", "P", "3"}}},
+    Statement{"SELECT ... INTO #temp then a query of it",
+              "select ProductID, CostPrice into #cheap from SpList where CostPrice<200 select * from #cheap order by 1",
+              {{"P01", "80"}, {"P02", "120"}}},
+    Statement{"IF object_id(...) is not null drop table",
+              "select 1 as a into StorageJXCListK1 IF object_id('StorageJXCListK1') is not null drop TABLE StorageJXCListK1"
+              " IF object_id('StorageJXCListK1') is not null select 'kept' else select 'dropped'",
+              {{"dropped"}}},
+    Statement{"EXISTS subquery",
+              "select ULDM from UserList u where exists(select 1 from UserListMX m where m.ULDM=u.ULDM)", {{"U01"}}}
+));
+
+} // namespace

@@ -1,0 +1,195 @@
+#include <cstdio>
+#include <string>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include "TestDb.h"
+
+namespace {
+
+using tsqltest::Rows;
+using tsqltest::RowSink;
+using tsqltest::TestDb;
+
+Rows rows(std::initializer_list<std::vector<const char*>> list)
+{
+    Rows out;
+    for (const auto& r : list) {
+        std::vector<QString> row;
+        for (const char* c : r)
+            row.push_back(QString::fromUtf8(c));
+        out.push_back(std::move(row));
+    }
+    return out;
+}
+
+TEST(TsqlSession, RunsStatementsInOrderAndAnswersTheFirstRowYieldingOne)
+{
+    TestDb db;
+    RowSink sink;
+    db.session().run("update WholeMixNotList set Executed=0 where djbh='WM1' "
+                     "select djbh, Executed from WholeMixNotList order by djbh; "
+                     "update WholeMixNotList set Executed='9' where djbh='WM2' select 1",
+                     &sink);
+    EXPECT_EQ(sink.calls, 1);
+    EXPECT_EQ(sink.rows, rows({{"WM1", "0"}, {"WM2", "1"}}));
+    EXPECT_EQ(db.query("select Executed from WholeMixNotList order by djbh"), rows({{"0"}, {"9"}}));
+    EXPECT_TRUE(sqlite3_get_autocommit(db.db())) << "the transaction is closed";
+}
+
+TEST(TsqlSession, RollsBackEveryStatementWhenOneFails)
+{
+    TestDb db;
+    EXPECT_THROW(db.session().run("update WholeMixNotList set Executed='0' "
+                                  "insert into NoSuchTable values (1)"),
+                 kv::Exception);
+    EXPECT_EQ(db.query("select Executed from WholeMixNotList order by djbh"), rows({{"1"}, {"1"}}));
+    EXPECT_TRUE(sqlite3_get_autocommit(db.db()));
+    // A run-time function failure rolls back too.
+    EXPECT_THROW(db.session().run("update WholeMixNotList set Executed='0' select tsql_int('x') "), kv::Exception);
+    EXPECT_THROW(db.session().run("update WholeMixNotList set Executed='0' update SpList set stop=convert(int, ProductName)"),
+                 kv::Exception);
+    EXPECT_EQ(db.query("select Executed from WholeMixNotList order by djbh"), rows({{"1"}, {"1"}}));
+}
+
+TEST(TsqlSession, RunsNothingOfATextWithAnUntranslatableStatement)
+{
+    TestDb db;
+    EXPECT_THROW(db.session().run("update WholeMixNotList set Executed='0' select soundex(djbh) from WholeMixNotList"),
+                 tsql::TranslateError);
+    EXPECT_EQ(db.query("select Executed from WholeMixNotList order by djbh"), rows({{"1"}, {"1"}}));
+}
+
+TEST(TsqlSession, ARefusedSinkRollsBack)
+{
+    struct Throwing : tsql::ResultSink {
+        void statementRows(sqlite3_stmt*, const std::vector<std::optional<kv::FieldType>>&) override
+        {
+            throw kv::Exception(QStringLiteral("sink"));
+        }
+        void recordSetRows(const kv::RecordSet&) override {}
+    } sink;
+    TestDb db;
+    EXPECT_THROW(db.session().run("update WholeMixNotList set Executed='0' select * from WholeMixNotList", &sink),
+                 kv::Exception);
+    EXPECT_EQ(db.query("select Executed from WholeMixNotList order by djbh"), rows({{"1"}, {"1"}}));
+}
+
+TEST(TsqlSession, HintsTheTypesOfTranslatedFunctions)
+{
+    TestDb db;
+    RowSink sink;
+    db.session().run("select djbh, len(djbh), convert(varchar(10), djrq, 120), DATEDIFF(day, djrq, GetDate()), "
+                     "convert(numeric(18,2), spare8), getdate() from RoutePeihuoList",
+                     &sink);
+    ASSERT_EQ(sink.hints.size(), 6u);
+    EXPECT_FALSE(sink.hints[0]);
+    EXPECT_EQ(sink.hints[1], kv::FieldType::Int32);
+    EXPECT_EQ(sink.hints[2], kv::FieldType::String);
+    EXPECT_EQ(sink.hints[3], kv::FieldType::Int32);
+    EXPECT_EQ(sink.hints[4], kv::FieldType::Decimal);
+    EXPECT_EQ(sink.hints[5], kv::FieldType::DateTime);
+
+    RowSink star;
+    db.session().run("select *, len(djbh) from RoutePeihuoList", &star);
+    ASSERT_EQ(star.hints.size(), star.names.size());
+    EXPECT_FALSE(star.hints.back()) << "positions after * are unknown";
+}
+
+TEST(TsqlSession, ExecCallsTheRegisteredProcedureWithItsArguments)
+{
+    std::vector<std::optional<QString>> seen;
+    tsql::registerProcedure(QStringLiteral("st_TsqlTestArgs"), [&](tsql::ProcedureCall& call) {
+        seen = call.args;
+        // A procedure answers through a nested text in the caller's transaction.
+        call.session.run("update WholeMixNotList set Executed='P' where djbh='" + call.args[0]->toStdString() + "'");
+        call.session.run("select djbh, Executed from WholeMixNotList where djbh='" + call.args[0]->toStdString() + "'",
+                         call.sink);
+    });
+    TestDb db;
+    RowSink sink;
+    db.session().run("Exec st_tsqltestargs'WM1', 'a''b', 12, -3, abc, NULL select 1", &sink);
+    ASSERT_EQ(seen.size(), 6u);
+    EXPECT_EQ(*seen[0], "WM1");
+    EXPECT_EQ(*seen[1], "a'b");
+    EXPECT_EQ(*seen[2], "12");
+    EXPECT_EQ(*seen[3], "-3");
+    EXPECT_EQ(*seen[4], "abc");
+    EXPECT_FALSE(seen[5]);
+    EXPECT_EQ(sink.calls, 1);
+    EXPECT_EQ(sink.rows, rows({{"WM1", "P"}}));
+
+    // dbo. prefix and EXECUTE; no sink after the first answer.
+    RowSink second;
+    db.session().run("select 'first' EXECUTE dbo.ST_TSQLTESTARGS 'WM2'", &second);
+    EXPECT_EQ(second.rows, rows({{"first"}}));
+    EXPECT_EQ(db.query("select Executed from WholeMixNotList where djbh='WM2'"), rows({{"P"}}));
+}
+
+TEST(TsqlSession, AFailingProcedureRollsBackTheCallersText)
+{
+    tsql::registerProcedure(QStringLiteral("st_TsqlTestFails"), [](tsql::ProcedureCall& call) {
+        call.session.run("update WholeMixNotList set Executed='P'");
+        throw kv::Exception(QStringLiteral("refused"));
+    });
+    TestDb db;
+    EXPECT_THROW(db.session().run("update SpList set stop='9' exec st_TsqlTestFails"), kv::Exception);
+    EXPECT_EQ(db.query("select count(*) from SpList where stop='9'"), rows({{"0"}}));
+    EXPECT_EQ(db.query("select Executed from WholeMixNotList order by djbh"), rows({{"1"}, {"1"}}));
+    EXPECT_TRUE(sqlite3_get_autocommit(db.db()));
+    EXPECT_THROW(db.session().run("exec st_TsqlTestNoSuchProcedure 'x'"), kv::Exception);
+}
+
+TEST(TsqlSession, ANestedFailureLeavesTheCallersTransactionOpen)
+{
+    TestDb db;
+    db.exec("BEGIN");
+    db.exec("update WholeMixNotList set Executed='0' where djbh='WM1'");
+    EXPECT_THROW(db.session().run("update WholeMixNotList set Executed='0' where djbh='WM2' select tsql_int('x')"),
+                 kv::Exception);
+    EXPECT_FALSE(sqlite3_get_autocommit(db.db()));
+    db.exec("COMMIT");
+    EXPECT_EQ(db.query("select Executed from WholeMixNotList order by djbh"), rows({{"0"}, {"1"}}));
+}
+
+TEST(TsqlSession, TemporaryTablesBelongToTheirConnection)
+{
+    QTemporaryDir dir;
+    const std::string path = QDir(dir.path()).filePath(QStringLiteral("t.db")).toStdString();
+    sqlite3* a = nullptr;
+    sqlite3* b = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &a), SQLITE_OK);
+    ASSERT_EQ(sqlite3_open(path.c_str(), &b), SQLITE_OK);
+    tsql::registerFunctions(a);
+    tsql::registerFunctions(b);
+    ASSERT_EQ(sqlite3_exec(a, "CREATE TABLE Base (k TEXT COLLATE KV, v INTEGER); INSERT INTO Base VALUES ('x', 1), ('y', 2)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    {
+        tsql::Session sa(a);
+        tsql::Session sb(b);
+        sa.run("select k, v into #t from Base where v>1");
+        RowSink mine;
+        sa.run("select k from #t", &mine);
+        EXPECT_EQ(mine.rows, rows({{"y"}}));
+        EXPECT_THROW(sb.run("select k from #t"), kv::Exception);
+        RowSink after;
+        sa.run("IF object_id('tempdb..#t') is not null drop table #t select count(*) from Base", &after);
+        EXPECT_EQ(after.rows, rows({{"2"}}));
+        EXPECT_THROW(sa.run("select k from #t"), kv::Exception);
+        // IF EXISTS with ELSE, both ways.
+        sa.run("if exists (select 1 from Base where k='X') update Base set v=10 where k='x' else update Base set v=20");
+        sa.run("if not exists (select 1 from Base where k='z') update Base set v=v+1 where k='y' else update Base set v=0");
+        RowSink values;
+        sa.run("select v from Base order by k", &values);
+        EXPECT_EQ(values.rows, rows({{"10"}, {"3"}}));
+    }
+    sqlite3_close(a);
+    sqlite3_close(b);
+}
+
+} // namespace
