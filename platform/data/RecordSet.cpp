@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 #include <QDate>
@@ -988,14 +989,24 @@ void RecordSet::setDouble(int row, int col, double v)
     switch (c.type) {
     case FieldType::Float: c.storeDouble(r, v); break;
     case FieldType::Boolean: c.storeInt(r, v != 0); break;
+    case FieldType::Decimal:
+    case FieldType::Currency: {
+        // Through the shortest decimal text, so 2.675 is scaled as written and not as 2.67499999...
+        char buf[40];
+        std::snprintf(buf, sizeof buf, "%.15g", v);
+        qint64 x = 0;
+        if (!parseScaled(QString::fromLatin1(buf), scaleOf(info), &x)
+            && !doubleToInt(v * double(Pow10[scaleOf(info)]), &x))
+            throwRange(formatDouble(v), info);
+        c.storeInt(r, x);
+        break;
+    }
     case FieldType::Int16:
     case FieldType::Int32:
     case FieldType::Int64:
-    case FieldType::DateTime:
-    case FieldType::Decimal:
-    case FieldType::Currency: {
+    case FieldType::DateTime: {
         qint64 x = 0;
-        if (!doubleToInt(v * double(Pow10[scaleOf(info)]), &x) || !rangeOk(c.type, x))
+        if (!doubleToInt(v, &x) || !rangeOk(c.type, x))
             throwRange(formatDouble(v), info);
         c.storeInt(r, x);
         break;

@@ -21,6 +21,8 @@ struct StreamOptions {
 QByteArray encodeRecordSet(const RecordSet& rs, StreamOptions options = {});
 RecordSet decodeRecordSet(const QByteArray& bytes, const QString& sourceName = QString());
 bool looksLikeRecordSet(const QByteArray& bytes); // magic check only
+// Recomputes the length and checksum of a stream whose bytes were edited (tools and tests).
+void resealRecordSet(QByteArray& bytes);
 
 void saveRecordSet(const RecordSet& rs, const QString& path, StreamOptions options = {}); // throws EStreamError
 RecordSet loadRecordSet(const QString& path); // throws EStreamError naming the file

@@ -1,4 +1,5 @@
 # Record sets, their stream and the Data.dat account-set file.
 list(APPEND KVDATA_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/RecordSet.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RecordSetStream.cpp
 )

@@ -144,8 +144,11 @@ TEST(RecordSetValues, RawSettersAndConversions)
     rs.appendRow();
     EXPECT_THROW(rs.setInt64(0, 0, 70000), kv::EConvertError);
     EXPECT_TRUE(rs.isNull(0, 0));
-    rs.setDouble(0, 1, 2.005);
-    EXPECT_EQ(rs.int64At(0, 1), 201); // 2.005 is 2.00499... in binary
+    rs.setDouble(0, 1, 2.675); // 2.67499999... in binary: scaled as written
+    EXPECT_EQ(rs.int64At(0, 1), 268);
+    rs.setDouble(0, 1, -1e-9);
+    EXPECT_EQ(rs.int64At(0, 1), 0);
+    EXPECT_THROW(rs.setDouble(0, 1, 1e300), kv::EConvertError);
     rs.setInt64(0, 1, 12345);
     EXPECT_DOUBLE_EQ(rs.doubleAt(0, 1), 123.45);
     EXPECT_EQ(rs.valueAt(0, 1).toDouble(), 123.45);
