@@ -2,4 +2,5 @@
 list(APPEND KVDATA_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/RecordSet.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RecordSetStream.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DataDat.cpp
 )

@@ -1,0 +1,158 @@
+#include "DataDat.h"
+
+#include <iterator>
+
+#include "Exceptions.h"
+#include "RecordSetStream.h"
+
+namespace kv {
+
+namespace {
+
+struct Field {
+    const char* name;
+    QString AccountSet::*text; // nullptr: a port, or Password
+    int size;
+};
+
+// In file order. Password (index 12) maps to nothing.
+const Field Fields[] = {
+    {"servername", &AccountSet::servername, 20},
+    {"database", &AccountSet::database, 20},
+    {"LinkSource", &AccountSet::linkSource, 20},
+    {"DM_Create", &AccountSet::dmCreate, 20},
+    {"UpdateState", &AccountSet::updateState, 20},
+    {"B_Servername", &AccountSet::bServername, 20},
+    {"B_database", &AccountSet::bDatabase, 20},
+    {"B_LinkSource", &AccountSet::bLinkSource, 20},
+    {"B_DM_Create", &AccountSet::bDmCreate, 20},
+    {"Local_Servername", &AccountSet::localServername, 20},
+    {"Local_Database", &AccountSet::localDatabase, 20},
+    {"UserName", &AccountSet::userName, 20},
+    {"Password", nullptr, 20},
+    {"Local_UP", &AccountSet::localUp, 20},
+    {"zt_name", &AccountSet::ztName, 20},
+    {"zt_state", &AccountSet::ztState, 20},
+    {"guid", &AccountSet::guid, 50},
+    {"B_guid", &AccountSet::bGuid, 50},
+    {"port", nullptr, 0},
+    {"b_port", nullptr, 0},
+};
+constexpr int FieldCount = int(std::size(Fields));
+constexpr int PortField = 18;
+constexpr int BPortField = 19;
+
+const QString Selected = QStringLiteral("选定");
+
+} // namespace
+
+const std::vector<ColumnInfo>& dataDatColumns()
+{
+    static const std::vector<ColumnInfo> columns = [] {
+        std::vector<ColumnInfo> cols;
+        for (const Field& f : Fields) {
+            ColumnInfo c;
+            c.name = QLatin1String(f.name);
+            c.type = f.size ? FieldType::String : FieldType::Int32;
+            c.size = f.size;
+            cols.push_back(c);
+        }
+        return cols;
+    }();
+    return columns;
+}
+
+bool setAccountSetField(AccountSet& set, QStringView field, const QString& value)
+{
+    for (int i = 0; i < FieldCount; ++i) {
+        if (field.compare(QLatin1String(Fields[i].name), Qt::CaseInsensitive) != 0)
+            continue;
+        if (Fields[i].text) {
+            set.*Fields[i].text = value;
+            return true;
+        }
+        if (i == PortField || i == BPortField) {
+            bool ok = false;
+            const int port = value.trimmed().toInt(&ok);
+            if (!ok)
+                return false;
+            (i == PortField ? set.port : set.bPort) = port;
+            return true;
+        }
+        return false; // Password
+    }
+    return false;
+}
+
+RecordSet dataDatRecordSet(const std::vector<AccountSet>& sets)
+{
+    RecordSet rs(dataDatColumns());
+    rs.reserveRows(int(sets.size()));
+    for (const AccountSet& s : sets) {
+        const int r = rs.appendRow();
+        for (int i = 0; i < FieldCount; ++i) {
+            if (Fields[i].text) {
+                const QString& v = s.*Fields[i].text;
+                if (v.size() > Fields[i].size)
+                    throw EConvertError(QStringLiteral("Field %1 holds at most %2 characters: '%3'")
+                                            .arg(QLatin1String(Fields[i].name))
+                                            .arg(Fields[i].size)
+                                            .arg(v));
+                rs.setText(r, i, v);
+            }
+        }
+        rs.setInt64(r, PortField, s.port);
+        rs.setInt64(r, BPortField, s.bPort);
+    }
+    return rs;
+}
+
+std::vector<AccountSet> accountSetsOf(const RecordSet& table, const QString& sourceName)
+{
+    int index[FieldCount];
+    for (int i = 0; i < FieldCount; ++i) {
+        index[i] = table.indexOf(QString::fromLatin1(Fields[i].name));
+        if (index[i] < 0) {
+            const QString what = QStringLiteral("Not an account-set file: field %1 is missing")
+                                     .arg(QLatin1String(Fields[i].name));
+            throw EStreamError(sourceName.isEmpty() ? what : QStringLiteral("%1: %2").arg(sourceName, what));
+        }
+    }
+    std::vector<AccountSet> sets;
+    for (int r = 0; r < table.rowCount(); ++r) {
+        if (table.status(r) == RowStatus::Deleted)
+            continue;
+        AccountSet s;
+        for (int i = 0; i < FieldCount; ++i) {
+            if (Fields[i].text)
+                s.*Fields[i].text = table.textAt(r, index[i]);
+        }
+        s.port = int(table.int64At(r, index[PortField]));
+        s.bPort = int(table.int64At(r, index[BPortField]));
+        sets.push_back(std::move(s));
+    }
+    return sets;
+}
+
+int selectedAccountSet(const std::vector<AccountSet>& sets)
+{
+    for (std::size_t i = 0; i < sets.size(); ++i) {
+        if (sets[i].ztState.compare(Selected, Qt::CaseInsensitive) == 0)
+            return int(i);
+    }
+    return -1;
+}
+
+RecordSet loadDataDat(const QString& path)
+{
+    RecordSet rs = loadRecordSet(path);
+    accountSetsOf(rs, path); // checks the fields
+    return rs;
+}
+
+void saveDataDat(const QString& path, const std::vector<AccountSet>& sets)
+{
+    saveRecordSet(dataDatRecordSet(sets), path);
+}
+
+} // namespace kv
