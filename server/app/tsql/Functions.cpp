@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -525,6 +526,57 @@ void fnRight(sqlite3_context* ctx, int argc, sqlite3_value** argv)
         resultText(ctx, qtextOf(argv[0]).right(n));
 }
 
+// STR(x, length, decimals): right-aligned in length characters, "*" filled when it does not fit.
+void fnStr(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    if (anyNull(argc, argv)) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    bool ok = false;
+    const double d = numberArg(ctx, argv[0], ok);
+    if (!ok)
+        return;
+    const int length = sqlite3_value_int(argv[1]);
+    const int decimals = std::clamp(sqlite3_value_int(argv[2]), 0, 16);
+    if (length <= 0) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    QString text = QString::number(d, 'f', decimals);
+    if (text.size() > length) {
+        // Fewer decimals first, then stars, as the original does.
+        const QString whole = QString::number(d, 'f', 0);
+        text = whole.size() > length ? QString(length, QLatin1Char('*'))
+                                     : QString::number(d, 'f', std::max(0, length - int(whole.size()) - 1));
+        if (text.size() > length)
+            text = whole;
+    }
+    resultText(ctx, text.rightJustified(length, QLatin1Char(' ')));
+}
+
+void fnReplicate(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    if (anyNull(argc, argv)) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const qint64 n = sqlite3_value_int64(argv[1]);
+    if (n < 0) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const std::string_view unit = textOf(argv[0]);
+    if (unit.size() * static_cast<std::size_t>(n) > 8000 * 4) {
+        resultError(ctx, QStringLiteral("REPLICATE result too long."));
+        return;
+    }
+    std::string out;
+    for (qint64 i = 0; i < n; ++i)
+        out += unit;
+    sqlite3_result_text(ctx, out.data(), static_cast<int>(out.size()), SQLITE_TRANSIENT);
+}
+
 void add(sqlite3* db, const char* name, int args, void (*fn)(sqlite3_context*, int, sqlite3_value**))
 {
     const int rc = sqlite3_create_function_v2(db, name, args, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, fn,
@@ -556,6 +608,8 @@ void registerFunctions(sqlite3* db)
     add(db, "tsql_charindex", 3, fnCharIndex);
     add(db, "tsql_left", 2, fnLeft);
     add(db, "tsql_right", 2, fnRight);
+    add(db, "tsql_str", 3, fnStr);
+    add(db, "tsql_replicate", 2, fnReplicate);
 }
 
 } // namespace tsql

@@ -195,6 +195,23 @@ public:
 private:
     std::vector<Token> m_tokens;
     std::size_t m_pos = 0;
+    int m_depth = 0;
+
+    // Bounds the recursion of nested expressions and queries, so no text can exhaust the stack.
+    class Nested {
+    public:
+        explicit Nested(Parser& p) : m_parser(p)
+        {
+            if (++m_parser.m_depth > 200)
+                refuse("nesting deeper than 200 levels");
+        }
+        ~Nested() { --m_parser.m_depth; }
+        Nested(const Nested&) = delete;
+        Nested& operator=(const Nested&) = delete;
+
+    private:
+        Parser& m_parser;
+    };
 
     const Token& at(std::size_t ahead = 0) const
     {
@@ -503,6 +520,7 @@ private:
 
     std::vector<Step> branch()
     {
+        Nested guard(*this);
         std::vector<Step> steps;
         if (word("begin") && !word("tran", 1) && !word("transaction", 1)) {
             ++m_pos;
@@ -603,6 +621,7 @@ private:
 
     Query query(bool topLevel)
     {
+        Nested guard(*this);
         struct Term {
             std::string sql;
             std::string top;
@@ -831,7 +850,11 @@ private:
 
     // ---------------------------------------------------------------- expressions
 
-    Ex expression() { return orExpr(); }
+    Ex expression()
+    {
+        Nested guard(*this);
+        return orExpr();
+    }
 
     Ex orExpr()
     {
@@ -855,6 +878,7 @@ private:
 
     Ex notExpr()
     {
+        Nested guard(*this);
         if (acceptWord("not"))
             return plain("NOT " + notExpr().sql);
         return predicate();
@@ -874,6 +898,13 @@ private:
     {
         if (!side.numericIsNullArgs.empty() && other.isNumericLiteral())
             side.sql = "CAST(IFNULL(" + side.numericIsNullArgs + ") AS NUMERIC)";
+    }
+
+    // A text literal compared with anything uses the collation KV, as every text compared on the
+    // original; so date-only texts meet date-times as midnight in any column.
+    static std::string compared(const Ex& e)
+    {
+        return e.lit == Ex::Lit::Text ? e.sql + " COLLATE KV" : e.sql;
     }
 
     Ex predicate()
@@ -903,7 +934,7 @@ private:
                 op = ">=";
             else if (op == "!>")
                 op = "<=";
-            return plain(left.sql + " " + op + " " + right.sql);
+            return plain(compared(left) + " " + op + " " + compared(right));
         }
         bool negated = false;
         if (word("not") && (word("in", 1) || word("like", 1) || word("between", 1))) {
@@ -933,7 +964,7 @@ private:
             Ex low = additive();
             expectWord("and");
             Ex high = additive();
-            return plain(left.sql + " " + no + "BETWEEN " + low.sql + " AND " + high.sql);
+            return plain(compared(left) + " " + no + "BETWEEN " + compared(low) + " AND " + compared(high));
         }
         if (acceptWord("is")) {
             const bool isNot = acceptWord("not");
@@ -975,6 +1006,7 @@ private:
 
     Ex unary()
     {
+        Nested guard(*this);
         if (symbol("-") || symbol("+") || symbol("~")) {
             std::string op = at().text;
             ++m_pos;
@@ -1111,6 +1143,13 @@ private:
         refuse(upper(function) + "(" + t.text + ")");
     }
 
+    static int smallNumber(const std::string& digits)
+    {
+        if (digits.empty() || digits.size() > 6 || digits.find_first_not_of("0123456789") != std::string::npos)
+            refuse("type size " + digits);
+        return std::stoi(digits);
+    }
+
     TypeName typeName()
     {
         TypeName t;
@@ -1123,12 +1162,12 @@ private:
             if (acceptWord("max")) {
                 t.length = -1;
             } else if (at().is(Kind::Number)) {
-                t.length = std::stoi(at().text);
+                t.length = smallNumber(at().text);
                 ++m_pos;
                 if (acceptSymbol(",")) {
                     if (!at().is(Kind::Number))
                         unexpected("a scale");
-                    t.scale = std::stoi(at().text);
+                    t.scale = smallNumber(at().text);
                     t.hasScale = true;
                     ++m_pos;
                 }
@@ -1285,6 +1324,16 @@ private:
         if (name == "year" || name == "month" || name == "day") {
             arity(name, args, 1, 1);
             return plain("tsql_datepart('" + name + "', " + args[0].sql + ")", FieldType::Int32);
+        }
+        if (name == "str") {
+            arity(name, args, 1, 3);
+            return plain("tsql_str(" + args[0].sql + ", " + (args.size() > 1 ? args[1].sql : "10") + ", "
+                             + (args.size() > 2 ? args[2].sql : "0") + ")",
+                         FieldType::String);
+        }
+        if (name == "replicate") {
+            arity(name, args, 2, 2);
+            return plain("tsql_replicate(" + joined() + ")", FieldType::String);
         }
         if (name == "upper" || name == "lower" || name == "ltrim" || name == "rtrim") {
             arity(name, args, 1, 1);

@@ -89,6 +89,11 @@ INSTANTIATE_TEST_SUITE_P(Values, TsqlFunctions, testing::Values(
     Value{"tsql_left('abcdef', 2)", "ab"},
     Value{"tsql_right('abcdef', 2)", "ef"},
     Value{"tsql_right('ab', 5)", "ab"},
+    Value{"tsql_str(42, 10, 0)", "        42"},
+    Value{"tsql_str(2.5, 5, 1)", "  2.5"},
+    Value{"tsql_str(123456, 3, 0)", "***"},
+    Value{"tsql_replicate('0', 3)", "000"},
+    Value{"tsql_replicate('0', -1)", "NULL"},
     // The collation: letter case and trailing blanks ignored; a date-only text is midnight of its day.
     Value{"'abc' = 'ABC  ' COLLATE KV", "1"},
     Value{"'abc' < 'abd' COLLATE KV", "1"},

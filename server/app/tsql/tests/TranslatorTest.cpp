@@ -29,15 +29,15 @@ INSTANTIATE_TEST_SUITE_P(Constructs, TsqlTranslate, testing::Values(
     Case{"select a-b+c", "SELECT tsql_add(a - b, c)"},
     Case{"select (a+b)*c", "SELECT (tsql_add(a, b)) * c"},
     Case{"select 1 where a=1 or b=2 and not c=3", "SELECT 1 WHERE a = 1 OR b = 2 AND NOT c = 3"},
-    Case{"SELECT Top 1 PWD FROM UserList WHERE ULDM='U01'", "SELECT PWD FROM UserList WHERE ULDM = 'U01' LIMIT 1"},
+    Case{"SELECT Top 1 PWD FROM UserList WHERE ULDM='U01'", "SELECT PWD FROM UserList WHERE ULDM = 'U01' COLLATE KV LIMIT 1"},
     Case{"select top 0 * from t order by a desc", "SELECT * FROM t ORDER BY a DESC LIMIT 0"},
     Case{"select [Name], mg.[Group] from dbo.ModuleGroup mg", "SELECT Name, mg.\"Group\" FROM ModuleGroup AS mg"},
     Case{"select * from tempdb..#t", "SELECT * FROM \"#t\""},
     // The CAST rewrite only where ISNULL(x, numeric literal) meets a numeric literal.
     Case{"select 1 from t where isnull(stop,0)<>1", "SELECT 1 FROM t WHERE CAST(IFNULL(stop, 0) AS NUMERIC) <> 1"},
-    Case{"select 1 from t where IsNull(Stop,'1')<>'0'", "SELECT 1 FROM t WHERE CAST(IFNULL(Stop, '1') AS NUMERIC) <> '0'"},
+    Case{"select 1 from t where IsNull(Stop,'1')<>'0'", "SELECT 1 FROM t WHERE CAST(IFNULL(Stop, '1') AS NUMERIC) <> '0' COLLATE KV"},
     Case{"select 1 from t where 1=isnull(stop,0)", "SELECT 1 FROM t WHERE 1 = CAST(IFNULL(stop, 0) AS NUMERIC)"},
-    Case{"select 1 from t where isnull(a,'')='1'", "SELECT 1 FROM t WHERE IFNULL(a, '') = '1'"},
+    Case{"select 1 from t where isnull(a,'')='1'", "SELECT 1 FROM t WHERE IFNULL(a, '') = '1' COLLATE KV"},
     Case{"select 1 from t where isnull(a,0)=b", "SELECT 1 FROM t WHERE IFNULL(a, 0) = b"},
     Case{"select isnull(stop,0) from t", "SELECT IFNULL(stop, 0) FROM t"},
     Case{"select x from t where Stop<>0", "SELECT x FROM t WHERE Stop <> 0"},
@@ -47,11 +47,11 @@ INSTANTIATE_TEST_SUITE_P(Constructs, TsqlTranslate, testing::Values(
     Case{"select * into #t from SpList where stop<>1", "CREATE TEMP TABLE \"#t\" AS SELECT * FROM SpList WHERE stop <> 1"},
     Case{"select a into Keep from t", "CREATE TABLE Keep AS SELECT a FROM t"},
     Case{"UPDATE CustomerList SET ULDM=C.ULDM FROM(SELECT * FROM UserListMX WHERE uldm='U01') C WHERE DefStock=C.CKDM",
-         "UPDATE CustomerList SET ULDM = C.ULDM FROM (SELECT * FROM UserListMX WHERE uldm = 'U01') AS C WHERE (DefStock = C.CKDM)"},
+         "UPDATE CustomerList SET ULDM = C.ULDM FROM (SELECT * FROM UserListMX WHERE uldm = 'U01' COLLATE KV) AS C WHERE (DefStock = C.CKDM)"},
     Case{"update a set a.x=b.y from T1 a inner join T2 b on a.k=b.k where b.z=1",
          "UPDATE T1 AS a SET x = b.y FROM T2 AS b WHERE (a.k = b.k) AND (b.z = 1)"},
     Case{"update a set x=1 from T2 b, T1 a where a.k=b.k", "UPDATE T1 AS a SET x = 1 FROM T2 AS b WHERE (a.k = b.k)"},
-    Case{" Delete CouponsScrapList Where DJBH='CS1'", "DELETE FROM CouponsScrapList WHERE DJBH = 'CS1'"},
+    Case{" Delete CouponsScrapList Where DJBH='CS1'", "DELETE FROM CouponsScrapList WHERE DJBH = 'CS1' COLLATE KV"},
     Case{"truncate table #t", "DELETE FROM \"#t\""},
     Case{"select a from t with (nolock) where b not in (select c from u) and not exists(select 1 from v)",
          "SELECT a FROM t WHERE b NOT IN (SELECT c FROM u) AND NOT EXISTS (SELECT 1 FROM v)"},
@@ -71,7 +71,12 @@ INSTANTIATE_TEST_SUITE_P(Constructs, TsqlTranslate, testing::Values(
     Case{"select count(*), count(distinct a), sum(isnull(sl,0)) from t", "SELECT count(*), count(DISTINCT a), sum(IFNULL(sl, 0)) FROM t"},
     Case{"insert into t (a,b) values ('1', 2)", "INSERT INTO t (a, b) VALUES ('1', 2)"},
     Case{"insert into t select * from u", "INSERT INTO t SELECT * FROM u"},
-    Case{"drop table #t", "DROP TABLE \"#t\""}
+    Case{"drop table #t", "DROP TABLE \"#t\""},
+    // Text literals compare under KV whatever the column's collation; numbers stay numbers.
+    Case{"select 1 from t where djrq between '2026-01-01' and '2026-01-31' and 1 < a",
+         "SELECT 1 FROM t WHERE djrq BETWEEN '2026-01-01' COLLATE KV AND '2026-01-31' COLLATE KV AND 1 < a"},
+    Case{"select REPLICATE('0', 5 - LEN(LTRIM(STR(n))))+ LTRIM(STR(n)) from t",
+         "SELECT tsql_add(tsql_replicate('0', 5 - length(rtrim(ltrim(tsql_str(n, 10, 0))))), ltrim(tsql_str(n, 10, 0))) FROM t"}
 ));
 
 // Statement lists, EXEC and IF render one step per line.
@@ -95,13 +100,13 @@ TEST(TsqlTranslateScript, SplitsStatementsWithAndWithoutSeparators)
 }
 
 struct Refused {
-    const char* tsql;
+    std::string tsql;
     const char* construct; // the message names it
 };
 
 void PrintTo(const Refused& r, std::ostream* os)
 {
-    *os << r.tsql;
+    *os << r.tsql.substr(0, 60);
 }
 
 class TsqlRefuse : public testing::TestWithParam<Refused> {};
@@ -134,7 +139,12 @@ INSTANTIATE_TEST_SUITE_P(Constructs, TsqlRefuse, testing::Values(
     Refused{"create table x (a int)", "statement CREATE"},
     Refused{"select 'abc", "unterminated string literal"},
     Refused{"select a from", "expected a name"},
-    Refused{"select a b c from t", "statement C"}
+    Refused{"select a b c from t", "statement C"},
+    Refused{"select convert(varchar(99999999999), a)", "type size 99999999999"},
+    Refused{"select " + std::string(5000, '(') + "1" + std::string(5000, ')'), "nesting deeper"},
+    Refused{"select " + [] { std::string s; for (int i = 0; i < 3000; ++i) s += "- "; return s; }() + "1", "nesting deeper"},
+    Refused{"if 1=1 " + [] { std::string s; for (int i = 0; i < 300; ++i) s += "if 1=1 "; return s; }() + "select 1",
+            "nesting deeper"}
 ));
 
 } // namespace
