@@ -1,0 +1,103 @@
+#include "CallLog.h"
+
+#include <mutex>
+
+#include <QDateTime>
+#include <QFile>
+#include <QRegularExpression>
+
+#include "Exceptions.h"
+
+namespace appsrv {
+
+namespace {
+
+const QString Mask = QStringLiteral("***");
+
+// The argument positions that carry a password digest or a clerk's password.
+int secretArg(const QString& method)
+{
+    if (method == QLatin1String("GetLogin"))
+        return 1;
+    if (method == QLatin1String("BeginPosBusiness") || method == QLatin1String("EndPosBusiness"))
+        return 3;
+    return -1;
+}
+
+QString maskLoginDigest(const QString& text)
+{
+    if (!text.contains(QLatin1String("st_CheckUserLoginNew"), Qt::CaseInsensitive))
+        return text;
+    // The digest is the second quoted argument; mask every quoted 32-digit hex text to be safe.
+    static const QRegularExpression digest(QStringLiteral("'[0-9A-Fa-f]{32}'"));
+    QString masked = text;
+    masked.replace(digest, QStringLiteral("'***'"));
+    return masked;
+}
+
+QString quoted(const QString& s)
+{
+    QString out = s;
+    out.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    out.replace(QLatin1Char('"'), QLatin1String("\\\""));
+    out.replace(QLatin1Char('\n'), QLatin1String("\\n"));
+    out.replace(QLatin1Char('\r'), QLatin1String("\\r"));
+    out.replace(QLatin1Char('\t'), QLatin1String("\\t"));
+    return QLatin1Char('"') + out + QLatin1Char('"');
+}
+
+} // namespace
+
+struct CallLog::Private {
+    std::mutex mutex;
+    QFile file;
+};
+
+CallLog::CallLog(const QString& path) : d(std::make_unique<Private>())
+{
+    d->file.setFileName(path);
+    if (!d->file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
+        throw kv::Exception(QStringLiteral("Cannot open the call log %1: %2").arg(path, d->file.errorString()));
+}
+
+CallLog::~CallLog() = default;
+
+QString CallLog::formatArgs(const QString& method, const kv::RemoteArgs& args)
+{
+    const int secret = secretArg(method);
+    QStringList parts;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const kv::RemoteValue& a = args[i];
+        if (int(i) == secret) {
+            parts << Mask;
+            continue;
+        }
+        switch (a.kind()) {
+        case kv::RemoteValue::Kind::Null: parts << QStringLiteral("null"); break;
+        case kv::RemoteValue::Kind::Bool: parts << (a.boolValue() ? QStringLiteral("true") : QStringLiteral("false")); break;
+        case kv::RemoteValue::Kind::Int: parts << QString::number(a.intValue()); break;
+        case kv::RemoteValue::Kind::Float: parts << QString::number(a.floatValue(), 'g', 9); break;
+        case kv::RemoteValue::Kind::Text: parts << quoted(maskLoginDigest(a.text())); break;
+        case kv::RemoteValue::Kind::Bytes: parts << QStringLiteral("<%1 bytes>").arg(a.bytes().size()); break;
+        case kv::RemoteValue::Kind::RecordSet: parts << QStringLiteral("<record set, %1 bytes>").arg(a.bytes().size()); break;
+        }
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
+void CallLog::write(const QString& peer, const QString& method, const kv::RemoteArgs& args, const QString& outcome,
+                    qint64 elapsedMs)
+{
+    QString result = outcome;
+    result.replace(QLatin1Char('\n'), QLatin1String("\\n"));
+    QString line = QStringLiteral("%1 %2 %3(%4) -> %5 [%6 ms]\n")
+                       .arg(QDateTime::currentDateTime().toString(Qt::ISODateWithMs), peer, method,
+                            formatArgs(method, args), result)
+                       .arg(elapsedMs);
+    const QByteArray bytes = line.toUtf8();
+    std::lock_guard lock(d->mutex);
+    d->file.write(bytes);
+    d->file.flush();
+}
+
+} // namespace appsrv

@@ -1,0 +1,144 @@
+#include "Database.h"
+
+#include <algorithm>
+
+#include <sqlite3.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "Exceptions.h"
+#include "Session.h"
+
+namespace appsrv {
+
+namespace {
+
+constexpr int BusyTimeoutMs = 10'000;
+
+void exec(sqlite3* db, const char* sql, const QString& what)
+{
+    char* err = nullptr;
+    if (sqlite3_exec(db, sql, nullptr, nullptr, &err) != SQLITE_OK) {
+        const QString msg = QString::fromUtf8(err ? err : sqlite3_errmsg(db));
+        sqlite3_free(err);
+        throw kv::Exception(QStringLiteral("%1: %2").arg(what, msg));
+    }
+}
+
+sqlite3* openRaw(const QString& path, int flags)
+{
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString msg = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
+        sqlite3_close(db);
+        throw kv::Exception(QStringLiteral("Cannot open database %1: %2").arg(path, msg));
+    }
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, BusyTimeoutMs);
+    try {
+        tsql::registerFunctions(db);
+    } catch (...) {
+        sqlite3_close(db);
+        throw;
+    }
+    return db;
+}
+
+} // namespace
+
+sqlite3* openConnection(const QString& path)
+{
+    sqlite3* db = openRaw(path, SQLITE_OPEN_READWRITE);
+    try {
+        exec(db, "PRAGMA journal_mode=WAL", path);
+        exec(db, "PRAGMA synchronous=NORMAL", path);
+        exec(db, "PRAGMA foreign_keys=ON", path);
+    } catch (...) {
+        sqlite3_close(db);
+        throw;
+    }
+    return db;
+}
+
+void closeConnection(sqlite3* db)
+{
+    if (db)
+        sqlite3_close_v2(db);
+}
+
+QStringList sqlFiles(const QString& folder)
+{
+    QDir dir(folder);
+    QStringList names = dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
+    QStringList paths;
+    for (const QString& n : names)
+        paths << dir.filePath(n);
+    return paths;
+}
+
+void execScript(sqlite3* db, const QByteArray& sql, const QString& sourceName)
+{
+    const char* tail = sql.constData();
+    const char* end = tail + sql.size();
+    while (tail < end) {
+        sqlite3_stmt* st = nullptr;
+        const char* start = tail;
+        if (sqlite3_prepare_v2(db, tail, int(end - tail), &st, &tail) != SQLITE_OK) {
+            const int line = 1 + int(std::count(sql.constData(), start, '\n'));
+            throw kv::Exception(QStringLiteral("%1 (after line %2): %3").arg(sourceName).arg(line).arg(QString::fromUtf8(sqlite3_errmsg(db))));
+        }
+        if (!st)
+            continue; // blanks or comments
+        int rc;
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        }
+        if (rc != SQLITE_DONE) {
+            const QString msg = QString::fromUtf8(sqlite3_errmsg(db));
+            const QString text = QString::fromUtf8(sqlite3_sql(st)).simplified().left(200);
+            sqlite3_finalize(st);
+            throw kv::Exception(QStringLiteral("%1: %2 in: %3").arg(sourceName, msg, text));
+        }
+        sqlite3_finalize(st);
+    }
+}
+
+void createDatabase(const QString& path, const QStringList& folders)
+{
+    const QString building = path + QStringLiteral(".creating");
+    QFile::remove(building);
+    sqlite3* db = openRaw(building, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    try {
+        exec(db, "BEGIN IMMEDIATE", building);
+        for (const QString& folder : folders) {
+            if (!QFileInfo(folder).isDir())
+                throw kv::Exception(QStringLiteral("No SQL folder %1").arg(folder));
+            for (const QString& file : sqlFiles(folder)) {
+                QFile f(file);
+                if (!f.open(QIODevice::ReadOnly))
+                    throw kv::Exception(QStringLiteral("Cannot read %1: %2").arg(file, f.errorString()));
+                execScript(db, f.readAll(), file);
+            }
+        }
+        exec(db, "COMMIT", building);
+    } catch (...) {
+        sqlite3_close(db);
+        QFile::remove(building);
+        throw;
+    }
+    sqlite3_close(db);
+    if (!QFile::rename(building, path)) {
+        QFile::remove(building);
+        throw kv::Exception(QStringLiteral("Cannot create database %1").arg(path));
+    }
+}
+
+void rollbackOpen(sqlite3* db)
+{
+    if (db && !sqlite3_get_autocommit(db))
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+} // namespace appsrv

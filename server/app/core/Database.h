@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+struct sqlite3;
+
+namespace appsrv {
+
+// Opens one client connection's own SQLite connection: WAL, synchronous=NORMAL, a busy timeout, the
+// SQL adapter's functions and collation. Raises kv::Exception naming the file.
+sqlite3* openConnection(const QString& path);
+void closeConnection(sqlite3* db);
+
+// The *.sql files of a folder in name order.
+QStringList sqlFiles(const QString& folder);
+
+// Creates a new database file from the *.sql files of each folder in turn, in one transaction.
+// Built beside the target and renamed into place, so a failure leaves no half-made database.
+// Raises kv::Exception naming the file and statement that failed.
+void createDatabase(const QString& path, const QStringList& folders);
+
+// Runs the statements of a text (the schema's dialect, not the client's), raising kv::Exception.
+void execScript(sqlite3* db, const QByteArray& sql, const QString& sourceName);
+
+// Rolls back a transaction left open by a failed call.
+void rollbackOpen(sqlite3* db);
+
+} // namespace appsrv

@@ -1,0 +1,393 @@
+#include "RecordSetAnswer.h"
+
+#include <cmath>
+
+#include <sqlite3.h>
+
+#include <QRegularExpression>
+
+#include "Exceptions.h"
+#include "RecordSetStream.h"
+
+namespace appsrv {
+
+namespace {
+
+int digits(std::string_view s, size_t pos, size_t n)
+{
+    if (pos + n > s.size())
+        return -1;
+    int v = 0;
+    for (size_t i = pos; i < pos + n; ++i) {
+        if (s[i] < '0' || s[i] > '9')
+            return -1;
+        v = v * 10 + (s[i] - '0');
+    }
+    return v;
+}
+
+// Days from 1970-01-01 of a proleptic Gregorian date.
+qint64 daysFromCivil(int y, int m, int d)
+{
+    y -= m <= 2;
+    const qint64 era = (y >= 0 ? y : y - 399) / 400;
+    const unsigned yoe = unsigned(y - era * 400);
+    const unsigned doy = unsigned((153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1);
+    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + qint64(doe) - 719468;
+}
+
+// The type of a column no declaration types, from its first non-NULL value.
+kv::FieldType typeOfValue(sqlite3_value* v)
+{
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_INTEGER: return kv::FieldType::Int64;
+    case SQLITE_FLOAT: return kv::FieldType::Float;
+    case SQLITE_BLOB: return kv::FieldType::Blob;
+    default: return kv::FieldType::String;
+    }
+}
+
+// Cell access of a statement's current row, or of a value held back from an earlier row.
+struct ColumnCell {
+    sqlite3_stmt* stmt;
+    int col;
+    int type() const { return sqlite3_column_type(stmt, col); }
+    qint64 int64() const { return sqlite3_column_int64(stmt, col); }
+    double real() const { return sqlite3_column_double(stmt, col); }
+    std::string_view text() const
+    {
+        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt, col));
+        return {p ? p : "", size_t(sqlite3_column_bytes(stmt, col))};
+    }
+    std::string_view blob() const
+    {
+        const auto* p = static_cast<const char*>(sqlite3_column_blob(stmt, col));
+        return {p ? p : "", size_t(sqlite3_column_bytes(stmt, col))};
+    }
+};
+
+struct ValueCell {
+    sqlite3_value* v;
+    int type() const { return sqlite3_value_type(v); }
+    qint64 int64() const { return sqlite3_value_int64(v); }
+    double real() const { return sqlite3_value_double(v); }
+    std::string_view text() const
+    {
+        const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+        return {p ? p : "", size_t(sqlite3_value_bytes(v))};
+    }
+    std::string_view blob() const
+    {
+        const auto* p = static_cast<const char*>(sqlite3_value_blob(v));
+        return {p ? p : "", size_t(sqlite3_value_bytes(v))};
+    }
+};
+
+template <typename Cell>
+void putInteger(kv::RecordSetWriter& w, kv::FieldType type, const Cell& c, int storage)
+{
+    const bool boolean = type == kv::FieldType::Boolean;
+    if (storage == SQLITE_INTEGER) {
+        const qint64 i = c.int64();
+        w.putInt64(boolean ? (i != 0) : i);
+        return;
+    }
+    if (storage == SQLITE_FLOAT) {
+        const double f = c.real();
+        w.putInt64(boolean ? (f != 0) : qint64(std::llround(f)));
+        return;
+    }
+    const std::string_view sv = c.text();
+    const QByteArray text = QByteArray(sv.data(), qsizetype(sv.size())).trimmed();
+    if (boolean) {
+        if (text == "1" || text.compare("true", Qt::CaseInsensitive) == 0)
+            w.putInt64(1);
+        else if (text == "0" || text.compare("false", Qt::CaseInsensitive) == 0)
+            w.putInt64(0);
+        else
+            w.putNull();
+        return;
+    }
+    bool ok = false;
+    const qint64 i = text.toLongLong(&ok);
+    if (ok) {
+        w.putInt64(i);
+        return;
+    }
+    const double f = text.toDouble(&ok);
+    if (ok)
+        w.putInt64(qint64(std::llround(f)));
+    else
+        w.putNull();
+}
+
+template <typename Cell>
+void putValue(kv::RecordSetWriter& w, kv::FieldType type, const Cell& c)
+{
+    const int storage = c.type();
+    if (storage == SQLITE_NULL) {
+        w.putNull();
+        return;
+    }
+    switch (type) {
+    case kv::FieldType::Int16:
+    case kv::FieldType::Int32:
+    case kv::FieldType::Int64:
+    case kv::FieldType::Boolean: putInteger(w, type, c, storage); return;
+    case kv::FieldType::Float:
+    case kv::FieldType::Decimal:
+    case kv::FieldType::Currency: w.putDouble(c.real()); return;
+    case kv::FieldType::DateTime:
+        if (storage == SQLITE_INTEGER || storage == SQLITE_FLOAT) {
+            // A number is a Julian day, as SQLite's date functions read it.
+            w.putInt64(qint64(std::llround((c.real() - 2440587.5) * 86400000.0)));
+        } else if (auto ms = parseDateTimeMs(c.text())) {
+            w.putInt64(*ms);
+        } else {
+            w.putNull();
+        }
+        return;
+    case kv::FieldType::Blob: w.putUtf8(c.blob()); return;
+    case kv::FieldType::String:
+    case kv::FieldType::WideString:
+    case kv::FieldType::Memo: w.putUtf8(c.text()); return;
+    }
+    w.putNull();
+}
+
+} // namespace
+
+bool typeFromDeclared(const QString& declared, kv::ColumnInfo* info)
+{
+    static const QRegularExpression re(QStringLiteral(R"(^\s*([A-Za-z_][A-Za-z0-9_ ]*?)\s*(?:\(\s*(\w+)\s*(?:,\s*(\d+)\s*)?\))?\s*$)"));
+    const auto m = re.match(declared);
+    if (!m.hasMatch())
+        return false;
+    const QString name = m.captured(1).toUpper().simplified();
+    const QString a1 = m.captured(2);
+    const int n1 = a1.toInt();
+    const int n2 = m.captured(3).toInt();
+    info->size = 0;
+    info->precision = 0;
+    info->scale = 0;
+    if (name == QLatin1String("VARCHAR") || name == QLatin1String("CHAR") || name == QLatin1String("CHARACTER")
+        || name == QLatin1String("VARYING CHARACTER")) {
+        info->type = kv::FieldType::String;
+        info->size = n1;
+    } else if (name == QLatin1String("NVARCHAR") || name == QLatin1String("NCHAR") || name == QLatin1String("NATIVE CHARACTER")) {
+        info->type = kv::FieldType::WideString;
+        info->size = n1;
+    } else if (name == QLatin1String("TEXT") || name == QLatin1String("NTEXT") || name == QLatin1String("CLOB")
+               || name == QLatin1String("MEMO")) {
+        info->type = kv::FieldType::Memo;
+    } else if (name == QLatin1String("BIT") || name == QLatin1String("BOOLEAN")) {
+        info->type = kv::FieldType::Boolean;
+    } else if (name == QLatin1String("TINYINT") || name == QLatin1String("SMALLINT")) {
+        info->type = kv::FieldType::Int16;
+    } else if (name == QLatin1String("INT") || name == QLatin1String("MEDIUMINT")) {
+        info->type = kv::FieldType::Int32;
+    } else if (name == QLatin1String("INTEGER") || name == QLatin1String("BIGINT")) {
+        info->type = kv::FieldType::Int64; // SQLite's own integers are 64-bit
+    } else if (name == QLatin1String("DECIMAL") || name == QLatin1String("NUMERIC")) {
+        info->type = kv::FieldType::Decimal;
+        info->precision = a1.isEmpty() ? 18 : n1;
+        info->scale = n2;
+    } else if (name == QLatin1String("MONEY") || name == QLatin1String("SMALLMONEY")) {
+        info->type = kv::FieldType::Currency;
+        info->scale = 4;
+    } else if (name == QLatin1String("FLOAT") || name == QLatin1String("REAL") || name == QLatin1String("DOUBLE")
+               || name == QLatin1String("DOUBLE PRECISION")) {
+        info->type = kv::FieldType::Float;
+    } else if (name == QLatin1String("DATETIME") || name == QLatin1String("DATE") || name == QLatin1String("SMALLDATETIME")
+               || name == QLatin1String("DATETIME2")) {
+        info->type = kv::FieldType::DateTime;
+    } else if (name == QLatin1String("BLOB") || name == QLatin1String("IMAGE") || name == QLatin1String("VARBINARY")
+               || name == QLatin1String("BINARY")) {
+        info->type = kv::FieldType::Blob;
+    } else if (name == QLatin1String("UNIQUEIDENTIFIER")) {
+        info->type = kv::FieldType::String;
+        info->size = 38;
+    } else {
+        return false;
+    }
+    if (a1.compare(QLatin1String("MAX"), Qt::CaseInsensitive) == 0)
+        info->size = 0;
+    return true;
+}
+
+std::optional<qint64> parseDateTimeMs(std::string_view s)
+{
+    while (!s.empty() && s.back() == ' ')
+        s.remove_suffix(1);
+    const int y = digits(s, 0, 4), mo = digits(s, 5, 2), d = digits(s, 8, 2);
+    if (y < 0 || mo < 1 || mo > 12 || d < 1 || d > 31 || s[4] != '-' || s[7] != '-')
+        return std::nullopt;
+    int h = 0, mi = 0, sec = 0, ms = 0;
+    if (s.size() > 10) {
+        if ((s[10] != ' ' && s[10] != 'T') || s.size() < 16 || s[13] != ':')
+            return std::nullopt;
+        h = digits(s, 11, 2);
+        mi = digits(s, 14, 2);
+        if (h < 0 || h > 23 || mi < 0 || mi > 59)
+            return std::nullopt;
+        if (s.size() > 16) {
+            if (s[16] != ':' || (sec = digits(s, 17, 2)) < 0 || sec > 59)
+                return std::nullopt;
+            if (s.size() > 19) {
+                if (s[19] != '.' || s.size() == 20)
+                    return std::nullopt;
+                // Fractions beyond milliseconds are cut off.
+                int scale = 100;
+                for (size_t i = 20; i < s.size(); ++i) {
+                    if (s[i] < '0' || s[i] > '9')
+                        return std::nullopt;
+                    ms += (s[i] - '0') * scale;
+                    scale /= 10;
+                }
+            }
+        }
+    }
+    return ((daysFromCivil(y, mo, d) * 24 + h) * 60 + mi) * 60000LL + sec * 1000LL + ms;
+}
+
+std::vector<kv::ColumnInfo> statementColumns(sqlite3_stmt* stmt, const std::vector<std::optional<kv::FieldType>>& hints,
+                                             std::vector<int>* undetermined)
+{
+    sqlite3* db = sqlite3_db_handle(stmt);
+    const int n = sqlite3_column_count(stmt);
+    std::vector<kv::ColumnInfo> cols(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        kv::ColumnInfo& c = cols[size_t(i)];
+        c.name = QString::fromUtf8(sqlite3_column_name(stmt, i));
+        const char* table = sqlite3_column_table_name(stmt, i);
+        const char* origin = sqlite3_column_origin_name(stmt, i);
+        if (table && origin) {
+            c.baseTable = QString::fromUtf8(table);
+            c.baseColumn = QString::fromUtf8(origin);
+            int notNull = 0, primaryKey = 0;
+            if (sqlite3_table_column_metadata(db, sqlite3_column_database_name(stmt, i), table, origin, nullptr, nullptr,
+                                              &notNull, &primaryKey, nullptr) == SQLITE_OK) {
+                c.key = primaryKey != 0;
+                c.nullable = notNull == 0;
+            }
+        }
+        const char* decl = sqlite3_column_decltype(stmt, i);
+        if (decl && typeFromDeclared(QString::fromUtf8(decl), &c))
+            continue;
+        if (size_t(i) < hints.size() && hints[size_t(i)]) {
+            c.type = *hints[size_t(i)];
+            if (c.type == kv::FieldType::Currency)
+                c.scale = 4;
+            continue;
+        }
+        if (undetermined)
+            undetermined->push_back(i);
+    }
+    return cols;
+}
+
+struct RecordSetAnswer::Private {
+    bool answered = false;
+    int rows = 0;
+    QByteArray stream;
+};
+
+RecordSetAnswer::RecordSetAnswer() : d(std::make_unique<Private>()) {}
+RecordSetAnswer::~RecordSetAnswer() = default;
+
+void RecordSetAnswer::statementRows(sqlite3_stmt* stmt, const std::vector<std::optional<kv::FieldType>>& hints)
+{
+    if (d->answered)
+        return;
+    std::vector<int> open;
+    std::vector<kv::ColumnInfo> cols = statementColumns(stmt, hints, &open);
+    const int n = int(cols.size());
+    auto stepError = [&] {
+        throw kv::EDatabaseError(QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(stmt))));
+    };
+
+    // Rows are held back only while some column still waits for its first non-NULL value.
+    std::vector<std::vector<sqlite3_value*>> held;
+    struct Free {
+        std::vector<std::vector<sqlite3_value*>>& rows;
+        ~Free()
+        {
+            for (auto& r : rows)
+                for (auto* v : r)
+                    sqlite3_value_free(v);
+        }
+    } freeHeld{held};
+
+    int rc = SQLITE_ROW;
+    while (!open.empty() && (rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        auto& row = held.emplace_back(size_t(n), nullptr);
+        for (int i = 0; i < n; ++i) {
+            row[size_t(i)] = sqlite3_value_dup(sqlite3_column_value(stmt, i));
+            if (!row[size_t(i)])
+                throw kv::EDatabaseError(QStringLiteral("Out of memory"));
+        }
+        for (auto it = open.begin(); it != open.end();) {
+            sqlite3_value* v = row[size_t(*it)];
+            if (sqlite3_value_type(v) != SQLITE_NULL) {
+                cols[size_t(*it)].type = typeOfValue(v);
+                it = open.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+        stepError();
+    for (int i : open)
+        cols[size_t(i)].type = kv::FieldType::String; // NULL throughout
+
+    std::vector<kv::FieldType> types;
+    types.reserve(size_t(n));
+    for (const auto& c : cols)
+        types.push_back(c.type);
+
+    kv::RecordSetWriter w(cols);
+    for (const auto& row : held) {
+        w.beginRow();
+        for (int i = 0; i < n; ++i)
+            putValue(w, types[size_t(i)], ValueCell{row[size_t(i)]});
+        w.endRow();
+        ++d->rows;
+    }
+    if (rc == SQLITE_ROW) {
+        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+            w.beginRow();
+            for (int i = 0; i < n; ++i)
+                putValue(w, types[size_t(i)], ColumnCell{stmt, i});
+            w.endRow();
+            ++d->rows;
+        }
+        if (rc != SQLITE_DONE)
+            stepError();
+    }
+    d->stream = w.finish();
+    d->answered = true;
+}
+
+void RecordSetAnswer::recordSetRows(const kv::RecordSet& rs)
+{
+    if (d->answered)
+        return;
+    d->stream = kv::encodeRecordSet(rs);
+    d->rows = rs.rowCount();
+    d->answered = true;
+}
+
+bool RecordSetAnswer::hasAnswer() const { return d->answered; }
+int RecordSetAnswer::rowCount() const { return d->rows; }
+
+QByteArray RecordSetAnswer::stream() const
+{
+    if (d->answered)
+        return d->stream;
+    kv::RecordSetWriter w({});
+    return w.finish();
+}
+
+} // namespace appsrv

@@ -1,0 +1,128 @@
+#include "ServerMain.h"
+
+#include <atomic>
+#include <csignal>
+#include <cstdio>
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTimer>
+
+#include "AppSession.h"
+#include "CallLog.h"
+#include "Database.h"
+#include "Exceptions.h"
+#include "RemoteServer.h"
+
+namespace appsrv {
+
+namespace {
+
+std::atomic<bool> quitRequested{false};
+
+extern "C" void onQuitSignal(int)
+{
+    quitRequested = true;
+}
+
+// A folder of the source tree's server/: beside the executable when installed, else where the
+// build was configured from.
+QString defaultFolder(const QString& name)
+{
+    const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(name);
+    if (QFileInfo(beside).isDir())
+        return beside;
+    return QStringLiteral(KV_SOURCE_DIR "/server/") + name;
+}
+
+int fail(const QString& message)
+{
+    std::fprintf(stderr, "appserver: %s\n", qPrintable(message));
+    return 1;
+}
+
+} // namespace
+
+int serverMain(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("appserver"));
+
+    QCommandLineParser p;
+    p.setApplicationDescription(QStringLiteral("Reference application server"));
+    p.addHelpOption();
+    const QCommandLineOption dbOpt(QStringLiteral("db"), QStringLiteral("Database file (created when missing)."), QStringLiteral("FILE"));
+    const QCommandLineOption portOpt(QStringLiteral("port"), QStringLiteral("Port to listen on; 0 picks a free one."), QStringLiteral("N"));
+    const QCommandLineOption bindOpt(QStringLiteral("bind"), QStringLiteral("Address to listen on."), QStringLiteral("ADDR"),
+                                     QStringLiteral("127.0.0.1"));
+    const QCommandLineOption schemaOpt(QStringLiteral("schema"),
+                                       QStringLiteral("Folder of *.sql files for a new database; may be repeated."),
+                                       QStringLiteral("DIR"));
+    const QCommandLineOption demoOpt(QStringLiteral("demo"), QStringLiteral("Add the demo company to a new database."));
+    const QCommandLineOption logOpt(QStringLiteral("log-calls"), QStringLiteral("Write one line per call to FILE."),
+                                    QStringLiteral("FILE"));
+    p.addOptions({dbOpt, portOpt, bindOpt, schemaOpt, demoOpt, logOpt});
+    p.process(app);
+
+    if (!p.isSet(dbOpt) || !p.isSet(portOpt))
+        return fail(QStringLiteral("--db FILE and --port N are required"));
+    bool ok = false;
+    const int port = p.value(portOpt).toInt(&ok);
+    if (!ok || port < 0 || port > 65535)
+        return fail(QStringLiteral("invalid port %1").arg(p.value(portOpt)));
+    QHostAddress bind;
+    if (!bind.setAddress(p.value(bindOpt)))
+        return fail(QStringLiteral("invalid address %1").arg(p.value(bindOpt)));
+    const QString dbPath = QFileInfo(p.value(dbOpt)).absoluteFilePath();
+
+    try {
+        if (!QFileInfo::exists(dbPath)) {
+            QStringList folders = p.values(schemaOpt);
+            if (folders.isEmpty())
+                folders << defaultFolder(QStringLiteral("schema"));
+            if (p.isSet(demoOpt))
+                folders << defaultFolder(QStringLiteral("demo"));
+            createDatabase(dbPath, folders);
+        } else if (p.isSet(demoOpt)) {
+            std::fprintf(stderr, "appserver: %s exists; --demo applies only to a new database\n", qPrintable(dbPath));
+        }
+        // Checks the file opens before any client comes.
+        closeConnection(openConnection(dbPath));
+    } catch (const kv::Exception& e) {
+        return fail(e.message());
+    }
+
+    std::shared_ptr<CallLog> log;
+    if (p.isSet(logOpt)) {
+        try {
+            log = std::make_shared<CallLog>(p.value(logOpt));
+        } catch (const kv::Exception& e) {
+            return fail(e.message());
+        }
+    }
+
+    kv::RemoteServer server([dbPath, log](const QString& peer) { return std::make_unique<AppSession>(dbPath, peer, log); });
+    server.setAcceptedIdentities(acceptedIdentities());
+    server.setServerInfo(QStringLiteral("appserver"));
+    server.setLogger([](const QString& line) { std::fprintf(stderr, "appserver: %s\n", qPrintable(line)); });
+    if (!server.listen(bind, quint16(port)))
+        return fail(QStringLiteral("cannot listen on %1:%2: %3").arg(bind.toString()).arg(port).arg(server.errorString()));
+    std::printf("appserver listening on %s:%d\n", qPrintable(bind.toString()), int(server.serverPort()));
+    std::fflush(stdout);
+
+    std::signal(SIGINT, onQuitSignal);
+    std::signal(SIGTERM, onQuitSignal);
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &app, [] {
+        if (quitRequested)
+            QCoreApplication::quit();
+    });
+    poll.start(100);
+    app.exec();
+    server.close();
+    return 0;
+}
+
+} // namespace appsrv

@@ -1,0 +1,68 @@
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "CallLog.h"
+#include "Exceptions.h"
+
+using kv::RemoteValue;
+
+namespace {
+
+RemoteValue t(const char* s)
+{
+    return RemoteValue::fromText(QString::fromUtf8(s));
+}
+
+TEST(CallLog, SecretsAreMasked)
+{
+    const char* digest = "e10adc3949ba59abbe56e057f20f883e";
+    struct Case {
+        const char* method;
+        kv::RemoteArgs args;
+        const char* expected;
+    } cases[] = {
+        {"GetLogin", {t("001"), t(digest), t("T01")}, R"("001", ***, "T01")"},
+        {"BeginPosBusiness", {t("S01"), t("S01"), t("001"), t("secret")}, R"("S01", "S01", "001", ***)"},
+        {"EndPosBusiness", {t("S01"), t("S01"), t("001"), t("secret")}, R"("S01", "S01", "001", ***)"},
+        {"GetDataFromSrvRdt",
+         {t("Exec st_CheckUserLoginNew '001','e10adc3949ba59abbe56e057f20f883e','/1','0'"), t(""), t(""), t("")},
+         R"("Exec st_CheckUserLoginNew '001','***','/1','0'", "", "", "")"},
+        // Only the login procedure's text is searched for digests.
+        {"GetDataFromSrvRdt", {t("SELECT 'e10adc3949ba59abbe56e057f20f883e'"), t(""), t(""), t("")},
+         R"("SELECT 'e10adc3949ba59abbe56e057f20f883e'", "", "", "")"},
+        {"CanDelbaseDoc", {RemoteValue::fromInt(0), t("D1"), t(""), t("")}, R"(0, "D1", "", "")"},
+        {"SaveADOData", {RemoteValue::fromRecordSet(QByteArray(10, 'x')), t("")}, R"(<record set, 10 bytes>, "")"},
+        {"X", {t("a\"b\nc"), RemoteValue::null(), RemoteValue::fromFloat(1.5), RemoteValue::fromBool(true)},
+         R"("a\"b\nc", null, 1.5, true)"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(appsrv::CallLog::formatArgs(QString::fromLatin1(c.method), c.args), QString::fromUtf8(c.expected))
+            << c.method;
+}
+
+TEST(CallLog, OneLinePerCall)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("calls.log");
+    {
+        appsrv::CallLog log(path);
+        log.write("127.0.0.1:5", "GetLogin", {t("001"), t("abc"), t("T")}, "text of 3 characters", 12);
+        log.write("127.0.0.1:5", "TestRaise", {t("x")}, "false: two\nlines", 0);
+    }
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[0].endsWith(R"( 127.0.0.1:5 GetLogin("001", ***, "T") -> text of 3 characters [12 ms])")) << lines[0].toStdString();
+    EXPECT_FALSE(lines[0].contains("abc"));
+    EXPECT_TRUE(lines[1].contains(R"(-> false: two\nlines [0 ms])")) << lines[1].toStdString();
+}
+
+TEST(CallLog, UnwritableFileRaises)
+{
+    EXPECT_THROW(appsrv::CallLog("/nonexistent-folder/x/calls.log"), kv::Exception);
+}
+
+} // namespace

@@ -1,0 +1,254 @@
+#include <sqlite3.h>
+
+#include <gtest/gtest.h>
+
+#include "Database.h"
+#include "RecordSetAnswer.h"
+#include "RecordSetStream.h"
+
+using kv::FieldType;
+
+namespace {
+
+class RecordSetAnswerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(sqlite3_open(":memory:", &db), SQLITE_OK);
+        tsql::registerFunctions(db);
+        appsrv::execScript(db, R"(
+            CREATE TABLE Goods (
+                ProductID VARCHAR(20) COLLATE KV NOT NULL,
+                SizeID    VARCHAR(6)  COLLATE KV NOT NULL,
+                Name      NVARCHAR(50),
+                Qty       INT,
+                Price     DECIMAL(18,4),
+                Cost      MONEY,
+                Ratio     FLOAT,
+                Made      DATETIME,
+                Stop      CHAR(1),
+                Memo      TEXT,
+                Pic       IMAGE,
+                Flag      BIT,
+                PRIMARY KEY (ProductID, SizeID)
+            );
+            INSERT INTO Goods VALUES ('P1','S','衬衫',3,12.5,1.25,0.5,'2026-05-13 08:30:15','1','m',X'0001',1);
+            INSERT INTO Goods VALUES ('P2','M',NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL);
+        )", "fixture");
+    }
+    void TearDown() override { sqlite3_close(db); }
+
+    // The statement straight from SQLite, as the SQL session hands it to its sink.
+    kv::RecordSet answer(const char* sql, const std::vector<std::optional<FieldType>>& hints = {})
+    {
+        sqlite3_stmt* st = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(db, sql, -1, &st, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        appsrv::RecordSetAnswer a;
+        a.statementRows(st, hints);
+        a.statementRows(st, hints); // only the first result counts
+        sqlite3_finalize(st);
+        EXPECT_TRUE(a.hasAnswer());
+        return kv::decodeRecordSet(a.stream());
+    }
+
+    sqlite3* db = nullptr;
+};
+
+TEST_F(RecordSetAnswerTest, ColumnsCarryTypesBaseAndKey)
+{
+    const kv::RecordSet rs = answer("SELECT ProductID, SizeID, Name, Qty, Price, Cost, Ratio, Made, Stop, Memo, Pic, Flag, "
+                                    "Qty * 2 AS Twice FROM Goods ORDER BY ProductID");
+    struct Col {
+        const char* name;
+        FieldType type;
+        int size;
+        bool key;
+        const char* base;
+    } expected[] = {
+        {"ProductID", FieldType::String, 20, true, "ProductID"},
+        {"SizeID", FieldType::String, 6, true, "SizeID"},
+        {"Name", FieldType::WideString, 50, false, "Name"},
+        {"Qty", FieldType::Int32, 0, false, "Qty"},
+        {"Price", FieldType::Decimal, 0, false, "Price"},
+        {"Cost", FieldType::Currency, 0, false, "Cost"},
+        {"Ratio", FieldType::Float, 0, false, "Ratio"},
+        {"Made", FieldType::DateTime, 0, false, "Made"},
+        {"Stop", FieldType::String, 1, false, "Stop"},
+        {"Memo", FieldType::Memo, 0, false, "Memo"},
+        {"Pic", FieldType::Blob, 0, false, "Pic"},
+        {"Flag", FieldType::Boolean, 0, false, "Flag"},
+        {"Twice", FieldType::Int64, 0, false, ""},
+    };
+    ASSERT_EQ(rs.columnCount(), int(std::size(expected)));
+    for (int i = 0; i < rs.columnCount(); ++i) {
+        const auto& c = rs.column(i);
+        const auto& e = expected[i];
+        EXPECT_EQ(c.name, QLatin1String(e.name));
+        EXPECT_EQ(c.type, e.type) << e.name;
+        EXPECT_EQ(c.size, e.size) << e.name;
+        EXPECT_EQ(c.key, e.key) << e.name;
+        EXPECT_EQ(c.baseColumn, QLatin1String(e.base)) << e.name;
+        EXPECT_EQ(c.baseTable, *e.base ? QStringLiteral("Goods") : QString()) << e.name;
+    }
+    EXPECT_FALSE(rs.column(0).nullable);
+    EXPECT_TRUE(rs.column(2).nullable);
+    EXPECT_EQ(rs.column(4).precision, 18);
+    EXPECT_EQ(rs.column(4).scale, 4);
+
+    ASSERT_EQ(rs.rowCount(), 2);
+    EXPECT_EQ(rs.textAt(0, 0), "P1");
+    EXPECT_EQ(rs.textAt(0, 2), QStringLiteral("衬衫"));
+    EXPECT_EQ(rs.int64At(0, 3), 3);
+    EXPECT_DOUBLE_EQ(rs.doubleAt(0, 4), 12.5);
+    EXPECT_DOUBLE_EQ(rs.doubleAt(0, 5), 1.25);
+    EXPECT_DOUBLE_EQ(rs.doubleAt(0, 6), 0.5);
+    EXPECT_EQ(rs.dateTimeAt(0, 7), QDateTime(QDate(2026, 5, 13), QTime(8, 30, 15)));
+    EXPECT_EQ(rs.textAt(0, 8), "1");
+    EXPECT_EQ(rs.bytesAt(0, 10), QByteArray("\0\1", 2));
+    EXPECT_TRUE(rs.boolAt(0, 11));
+    EXPECT_EQ(rs.int64At(0, 12), 6);
+    for (int c = 2; c < rs.columnCount(); ++c)
+        EXPECT_TRUE(rs.isNull(1, c)) << c;
+}
+
+TEST_F(RecordSetAnswerTest, NoRowsKeepsColumns)
+{
+    const kv::RecordSet rs = answer("SELECT ProductID, Qty, Qty + 1 AS Next, NULL AS Nix FROM Goods WHERE 1 = 0");
+    EXPECT_EQ(rs.rowCount(), 0);
+    ASSERT_EQ(rs.columnCount(), 4);
+    EXPECT_EQ(rs.column(0).name, "ProductID");
+    EXPECT_EQ(rs.column(0).type, FieldType::String);
+    EXPECT_TRUE(rs.column(0).key);
+    EXPECT_EQ(rs.column(1).type, FieldType::Int32);
+    EXPECT_EQ(rs.column(2).name, "Next");
+    EXPECT_EQ(rs.column(3).name, "Nix");
+}
+
+TEST_F(RecordSetAnswerTest, UndeclaredColumnsTakeTheTypeOfTheirFirstValue)
+{
+    const kv::RecordSet rs = answer("SELECT NULL AS a, 1.5 AS b, 'x' AS c, X'FF' AS d, 7 AS e "
+                                    "UNION ALL SELECT 42, NULL, NULL, NULL, NULL "
+                                    "UNION ALL SELECT NULL, 2.5, 'y', X'00', 8");
+    ASSERT_EQ(rs.columnCount(), 5);
+    EXPECT_EQ(rs.column(0).type, FieldType::Int64);
+    EXPECT_EQ(rs.column(1).type, FieldType::Float);
+    EXPECT_EQ(rs.column(2).type, FieldType::String);
+    EXPECT_EQ(rs.column(3).type, FieldType::Blob);
+    EXPECT_EQ(rs.column(4).type, FieldType::Int64);
+    ASSERT_EQ(rs.rowCount(), 3); // rows held back while typing are all kept, in order
+    EXPECT_TRUE(rs.isNull(0, 0));
+    EXPECT_EQ(rs.int64At(1, 0), 42);
+    EXPECT_DOUBLE_EQ(rs.doubleAt(2, 1), 2.5);
+    EXPECT_EQ(rs.textAt(2, 2), "y");
+    EXPECT_EQ(rs.int64At(2, 4), 8);
+}
+
+TEST_F(RecordSetAnswerTest, HintsTypeExpressionsButNotDeclaredColumns)
+{
+    const kv::RecordSet rs = answer("SELECT Qty, '2026-05-13' AS Day, 'x' AS Plain FROM Goods WHERE ProductID = 'P1'",
+                                    {FieldType::String, FieldType::DateTime, std::nullopt});
+    ASSERT_EQ(rs.columnCount(), 3);
+    EXPECT_EQ(rs.column(0).type, FieldType::Int32);
+    EXPECT_EQ(rs.column(1).type, FieldType::DateTime);
+    EXPECT_EQ(rs.dateTimeAt(0, 1), QDateTime(QDate(2026, 5, 13), QTime(0, 0)));
+    EXPECT_EQ(rs.column(2).type, FieldType::String);
+}
+
+TEST_F(RecordSetAnswerTest, StoredValuesOfAnotherClassConvert)
+{
+    appsrv::execScript(db, "CREATE TABLE Odd (n INT, f BIT, d DATETIME, s VARCHAR(5));"
+                           "INSERT INTO Odd VALUES ('12', 'True', 2461173.5, 7);"
+                           "INSERT INTO Odd VALUES ('abc', '0', 'not a date', 1.5);", "odd");
+    const kv::RecordSet rs = answer("SELECT n, f, d, s FROM Odd ORDER BY rowid");
+    ASSERT_EQ(rs.rowCount(), 2);
+    EXPECT_EQ(rs.int64At(0, 0), 12);
+    EXPECT_TRUE(rs.boolAt(0, 1));
+    EXPECT_EQ(rs.dateTimeAt(0, 2), QDateTime(QDate(2026, 5, 13), QTime(0, 0)));
+    EXPECT_EQ(rs.textAt(0, 3), "7");
+    EXPECT_TRUE(rs.isNull(1, 0));
+    EXPECT_FALSE(rs.boolAt(1, 1));
+    EXPECT_TRUE(rs.isNull(1, 2));
+    EXPECT_EQ(rs.textAt(1, 3), "1.5");
+}
+
+TEST_F(RecordSetAnswerTest, AllNullColumnIsText)
+{
+    const kv::RecordSet rs = answer("SELECT NULL AS a UNION ALL SELECT NULL");
+    ASSERT_EQ(rs.columnCount(), 1);
+    EXPECT_EQ(rs.column(0).type, FieldType::String);
+    EXPECT_EQ(rs.rowCount(), 2);
+}
+
+TEST_F(RecordSetAnswerTest, NoRowYieldingStatementAnswersEmptySet)
+{
+    appsrv::RecordSetAnswer a;
+    EXPECT_FALSE(a.hasAnswer());
+    const kv::RecordSet rs = kv::decodeRecordSet(a.stream());
+    EXPECT_EQ(rs.columnCount(), 0);
+    EXPECT_EQ(rs.rowCount(), 0);
+}
+
+TEST(RecordSetAnswerTypes, DeclaredTypes)
+{
+    struct Case {
+        const char* decl;
+        bool known;
+        FieldType type;
+        int size, precision, scale;
+    } cases[] = {
+        {"VARCHAR(20)", true, FieldType::String, 20, 0, 0},
+        {"varchar ( 8 )", true, FieldType::String, 8, 0, 0},
+        {"NVARCHAR(MAX)", true, FieldType::WideString, 0, 0, 0},
+        {"CHAR(1)", true, FieldType::String, 1, 0, 0},
+        {"DECIMAL(18,2)", true, FieldType::Decimal, 0, 18, 2},
+        {"NUMERIC", true, FieldType::Decimal, 0, 18, 0},
+        {"MONEY", true, FieldType::Currency, 0, 0, 4},
+        {"INT", true, FieldType::Int32, 0, 0, 0},
+        {"INTEGER", true, FieldType::Int64, 0, 0, 0},
+        {"SMALLINT", true, FieldType::Int16, 0, 0, 0},
+        {"BIGINT", true, FieldType::Int64, 0, 0, 0},
+        {"BIT", true, FieldType::Boolean, 0, 0, 0},
+        {"DATETIME", true, FieldType::DateTime, 0, 0, 0},
+        {"REAL", true, FieldType::Float, 0, 0, 0},
+        {"TEXT", true, FieldType::Memo, 0, 0, 0},
+        {"BLOB", true, FieldType::Blob, 0, 0, 0},
+        {"GEOMETRY", false, FieldType::String, 0, 0, 0},
+        {"", false, FieldType::String, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        kv::ColumnInfo info;
+        EXPECT_EQ(appsrv::typeFromDeclared(QString::fromLatin1(c.decl), &info), c.known) << c.decl;
+        if (!c.known)
+            continue;
+        EXPECT_EQ(info.type, c.type) << c.decl;
+        EXPECT_EQ(info.size, c.size) << c.decl;
+        EXPECT_EQ(info.precision, c.precision) << c.decl;
+        EXPECT_EQ(info.scale, c.scale) << c.decl;
+    }
+}
+
+TEST(RecordSetAnswerTypes, DateTimeTexts)
+{
+    const qint64 day = 86'400'000;
+    struct Case {
+        const char* text;
+        std::optional<qint64> ms;
+    } cases[] = {
+        {"1970-01-01", 0},
+        {"1970-01-02 00:00:01", day + 1000},
+        {"1970-01-01T01:02", 3'720'000},
+        {"1970-01-01 00:00:00.125", 125},
+        {"1969-12-31 23:59:59", -1000},
+        {"2000-03-01", 11'017 * day},
+        {"2026-05-13 ", 20'586 * day},
+        {"2026-13-01", std::nullopt},
+        {"2026-05-13 25:00", std::nullopt},
+        {"13/05/2026", std::nullopt},
+        {"", std::nullopt},
+        {"2026-05-13 08", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(appsrv::parseDateTimeMs(c.text), c.ms) << c.text;
+}
+
+} // namespace

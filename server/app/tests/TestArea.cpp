@@ -1,0 +1,57 @@
+// Methods that exist only in appserver_test, for the tests of the dispatcher.
+#include <sqlite3.h>
+
+#include "Exceptions.h"
+#include "MethodRegistry.h"
+#include "Session.h"
+
+namespace {
+
+using appsrv::MethodCall;
+using appsrv::MethodRegistrar;
+using kv::RemoteValue;
+
+const MethodRegistrar answerFalse(QStringLiteral("TestFalse"), "W", 'B', [](MethodCall&) { return RemoteValue::fromBool(false); });
+
+const MethodRegistrar answerTrue(QStringLiteral("TestTrue"), "WW", 'B', [](MethodCall&) { return RemoteValue::fromBool(true); });
+
+const MethodRegistrar raiseBoolean(QStringLiteral("TestRaise"), "W", 'B', [](MethodCall& c) -> RemoteValue {
+    throw kv::Exception(QStringLiteral("refused: %1").arg(c.text(0)));
+});
+
+const MethodRegistrar raiseText(QStringLiteral("TestRaiseText"), "W", 'T', [](MethodCall& c) -> RemoteValue {
+    throw kv::Exception(QStringLiteral("cannot answer %1").arg(c.text(0)));
+});
+
+// Runs the text inside a transaction of its own, then raises: nothing it wrote may stay.
+const MethodRegistrar writeThenRaise(QStringLiteral("TestWriteRaise"), "W", 'B', [](MethodCall& c) -> RemoteValue {
+    sqlite3_exec(c.db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    c.session.run(c.text(0).toStdString());
+    throw kv::Exception(QStringLiteral("raised after writing"));
+});
+
+// Runs the text and answers true.
+const MethodRegistrar runText(QStringLiteral("TestRun"), "W", 'B', [](MethodCall& c) {
+    c.session.run(c.text(0).toStdString());
+    return RemoteValue::fromBool(true);
+});
+
+// The numbers of the by-reference kinds as one text.
+const MethodRegistrar numbers(QStringLiteral("TestNumbers"), "ISFFD", 'T', [](MethodCall& c) {
+    return RemoteValue::fromText(QStringLiteral("%1/%2/%3/%4/%5")
+                                     .arg(c.args[0].intValue())
+                                     .arg(c.args[1].intValue())
+                                     .arg(c.args[2].floatValue())
+                                     .arg(c.args[3].floatValue())
+                                     .arg(c.args[4].bytes().size()));
+});
+
+const MethodRegistrar wrongAnswer(QStringLiteral("TestWrongAnswer"), "", 'B', [](MethodCall&) { return RemoteValue::fromText("yes"); });
+
+// Sleeps its argument in milliseconds (call timeouts).
+const MethodRegistrar sleeper(QStringLiteral("TestSleep"), "W", 'B', [](MethodCall& c) {
+    sqlite3_sleep(c.text(0).toInt());
+    return RemoteValue::fromBool(true);
+});
+
+} // namespace

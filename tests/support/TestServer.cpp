@@ -1,0 +1,197 @@
+#include "TestServer.h"
+
+#include <stdexcept>
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "RemoteConnection.h"
+
+namespace kvtest {
+
+namespace {
+
+constexpr int StartTimeoutMs = 30'000;
+constexpr int StopTimeoutMs = 10'000;
+
+[[noreturn]] void fail(const QString& text)
+{
+    throw std::runtime_error(text.toStdString());
+}
+
+} // namespace
+
+struct TestServer::Private {
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<QProcess> process;
+    int port = 0;
+    bool logCalls = false;
+    QByteArray stderrBytes;
+
+    void drain()
+    {
+        if (process)
+            stderrBytes += process->readAllStandardError();
+    }
+};
+
+TestServer::TestServer() : d(std::make_unique<Private>()) {}
+
+TestServer::~TestServer()
+{
+    stop();
+}
+
+QString TestServer::binFolder()
+{
+    return QStringLiteral(KV_BIN_DIR);
+}
+
+QString TestServer::sourceFolder()
+{
+    return QStringLiteral(KV_SOURCE_DIR);
+}
+
+void TestServer::start(const TestServerOptions& options)
+{
+    stop();
+    d->dir = std::make_unique<QTemporaryDir>(QDir::temp().filePath(QStringLiteral("kv-appserver-XXXXXX")));
+    if (!d->dir->isValid())
+        fail(QStringLiteral("cannot make a temporary folder"));
+    d->stderrBytes.clear();
+    d->logCalls = options.logCalls;
+
+    QStringList args{QStringLiteral("--db"), databasePath(), QStringLiteral("--port"), QStringLiteral("0")};
+    QStringList folders = options.schemaFolders;
+    if (folders.isEmpty())
+        folders << QDir(sourceFolder()).filePath(QStringLiteral("server/schema"));
+    if (!options.fixtureSql.isEmpty()) {
+        // The fixture rows go in as one more folder, after the schema.
+        const QString fixtures = d->dir->filePath(QStringLiteral("fixtures"));
+        QDir().mkpath(fixtures);
+        for (int i = 0; i < options.fixtureSql.size(); ++i) {
+            QFile f(QDir(fixtures).filePath(QStringLiteral("%1.sql").arg(i, 4, 10, QLatin1Char('0'))));
+            if (!f.open(QIODevice::WriteOnly) || f.write(options.fixtureSql[i].toUtf8()) < 0)
+                fail(QStringLiteral("cannot write %1").arg(f.fileName()));
+        }
+        folders << fixtures;
+    }
+    for (const QString& folder : folders)
+        args << QStringLiteral("--schema") << folder;
+    if (options.demo)
+        args << QStringLiteral("--demo");
+    if (options.logCalls)
+        args << QStringLiteral("--log-calls") << logPath();
+
+    const QString exe = QDir(binFolder()).filePath(options.executable);
+    if (!QFileInfo(exe).isExecutable())
+        fail(QStringLiteral("no server program %1").arg(exe));
+    d->process = std::make_unique<QProcess>();
+    d->process->setProgram(exe);
+    d->process->setArguments(args);
+    d->process->start();
+    if (!d->process->waitForStarted(StartTimeoutMs))
+        fail(QStringLiteral("cannot start %1: %2").arg(exe, d->process->errorString()));
+
+    static const QRegularExpression listening(QStringLiteral(R"(listening on \S+:(\d+))"));
+    QByteArray out;
+    const QDeadlineTimer deadline(StartTimeoutMs);
+    while (!deadline.hasExpired()) {
+        if (d->process->canReadLine() || d->process->waitForReadyRead(int(std::min<qint64>(deadline.remainingTime(), 200)))) {
+            out += d->process->readAllStandardOutput();
+            const auto m = listening.match(QString::fromUtf8(out));
+            if (m.hasMatch()) {
+                d->port = m.captured(1).toInt();
+                return;
+            }
+        }
+        if (d->process->state() == QProcess::NotRunning)
+            break;
+    }
+    d->drain();
+    const QString err = QString::fromUtf8(d->stderrBytes);
+    d->process->kill();
+    d->process->waitForFinished(StopTimeoutMs);
+    d->process.reset();
+    fail(QStringLiteral("the server did not start: %1").arg(err.isEmpty() ? QString::fromUtf8(out) : err));
+}
+
+void TestServer::stop()
+{
+    if (!d->process)
+        return;
+    if (d->process->state() != QProcess::NotRunning) {
+        d->process->terminate();
+        if (!d->process->waitForFinished(StopTimeoutMs)) {
+            d->process->kill();
+            d->process->waitForFinished(StopTimeoutMs);
+        }
+    }
+    d->drain();
+    d->process.reset();
+    d->port = 0;
+}
+
+bool TestServer::running() const
+{
+    return d->process && d->process->state() == QProcess::Running;
+}
+
+QString TestServer::address() const
+{
+    return QStringLiteral("127.0.0.1");
+}
+
+int TestServer::port() const
+{
+    return d->port;
+}
+
+QString TestServer::folder() const
+{
+    return d->dir ? d->dir->path() : QString();
+}
+
+QString TestServer::databasePath() const
+{
+    return d->dir ? d->dir->filePath(QStringLiteral("server.db")) : QString();
+}
+
+QString TestServer::logPath() const
+{
+    return d->dir && d->logCalls ? d->dir->filePath(QStringLiteral("calls.log")) : QString();
+}
+
+QString TestServer::errorOutput() const
+{
+    d->drain();
+    return QString::fromUtf8(d->stderrBytes);
+}
+
+QStringList TestServer::callLog() const
+{
+    QFile f(logPath());
+    if (logPath().isEmpty() || !f.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+std::unique_ptr<kv::RemoteConnection> TestServer::connect() const
+{
+    auto c = std::make_unique<kv::RemoteConnection>();
+    c->setAddress(address());
+    c->setPort(port());
+    c->setServerGuid(QStringLiteral("{35DB2016-7704-470E-825A-A8AEA3CD759F}"));
+    c->setServerName(QStringLiteral("KVService.uAppCenter"));
+    c->setConnectTimeoutMs(10'000);
+    c->setCallTimeoutMs(60'000);
+    c->open();
+    return c;
+}
+
+} // namespace kvtest

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+
+#include <QString>
+#include <QStringList>
+
+namespace kv {
+class RemoteConnection;
+}
+
+namespace kvtest {
+
+struct TestServerOptions {
+    QString executable = QStringLiteral("appserver"); // in the build's bin/ ("appserver_test" for test methods)
+    QStringList schemaFolders;  // *.sql folders for the new database, in order (default: the server's own)
+    QStringList fixtureSql;     // SQL texts run after the schema, in order (fixture rows)
+    bool demo = false;          // add the demo company
+    bool logCalls = false;      // write the call log (logPath())
+};
+
+// A reference application server for one test: a fresh database in a temporary folder, started on
+// a free loopback port and stopped with the object. Failures raise std::runtime_error with the
+// server's error output.
+class TestServer {
+public:
+    TestServer();
+    ~TestServer(); // stops
+    TestServer(const TestServer&) = delete;
+    TestServer& operator=(const TestServer&) = delete;
+
+    void start(const TestServerOptions& options = {});
+    void stop(); // waits for the process to end; does nothing when it is not running
+    bool running() const;
+
+    QString address() const; // "127.0.0.1"
+    int port() const;
+    QString folder() const;       // the temporary folder (database, fixture SQL, call log)
+    QString databasePath() const;
+    QString logPath() const;      // the call log, when asked for
+    QString errorOutput() const;  // what the server wrote to stderr so far
+    QStringList callLog() const;  // lines of the call log
+
+    // A connection opened to this server with the accepted identity.
+    std::unique_ptr<kv::RemoteConnection> connect() const;
+
+    static QString binFolder(); // the build's bin/
+    static QString sourceFolder(); // the source tree
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+} // namespace kvtest
