@@ -7,41 +7,29 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 
 #include <sqlite3.h>
 
 #include "RecordSetStream.h"
 #include "RemoteConnection.h"
-#include "ServerProcess.h"
-#include "TestDatabase.h"
+#include "Session.h"
+#include "TestServer.h"
 
 namespace {
 
 constexpr int kRows = 100000;
 const char* const kQuery = "select * from SpList";
 
-void fillProducts(sqlite3* db)
+// 100,000 products beside the demo company's, filled by the database itself.
+QString productFixture()
 {
-    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db,
+    return QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < ") + QString::number(kRows)
+        + QStringLiteral(") "
         "INSERT INTO SpList (ProductID, ProductName, ProductDW, SpProperty1, SpProperty2, SpProperty3, SpProperty4, "
         "InPrice1, InPrice2, OutPrice1, OutPrice2, OutPrice3, OutPrice4, CostPrice, BarCode, Stop, CreateUser, "
-        "CreateDate, Remark, Spare8) VALUES (?1, ?2, '件', '01', '02', '2026', 'M', 40, 42, ?3, 99, 79, 129, 45, ?1, '0', "
-        "'系统管理员', '2026-01-01 08:00:00', '演示商品', 0)",
-        -1, &st, nullptr);
-    for (int i = 0; i < kRows; ++i) {
-        const QByteArray code = QStringLiteral("P%1").arg(i, 8, 10, QLatin1Char('0')).toUtf8();
-        const QByteArray name = QStringLiteral("演示商品%1号").arg(i).toUtf8();
-        sqlite3_bind_text(st, 1, code.constData(), code.size(), SQLITE_TRANSIENT);
-        sqlite3_bind_text(st, 2, name.constData(), name.size(), SQLITE_TRANSIENT);
-        sqlite3_bind_double(st, 3, 100 + i % 500);
-        sqlite3_step(st);
-        sqlite3_reset(st);
-    }
-    sqlite3_finalize(st);
-    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        "CreateDate, Remark, Spare8) "
+        "SELECT printf('P%08d', i), '演示商品' || i || '号', '件', '01', '02', '2026', 'M', 40, 42, 100 + i % 500, 99, 79, "
+        "129, 45, printf('69%011d', i), '0', '系统管理员', '2026-01-01 08:00:00', '演示商品', 0 FROM n;");
 }
 
 // Reads every column of every row, as a consumer of the answer would.
@@ -74,13 +62,11 @@ qint64 stepInProcess(sqlite3* db)
 
 void BM_GetDataFromSrvRdt100k(benchmark::State& state)
 {
-    QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("bench.db"));
-    {
-        appbase::test::TestDatabase db(file);
-        fillProducts(db.db());
-    }
-    appbase::test::ServerProcess server(file);
+    kvtest::TestServerOptions options;
+    options.demo = true;
+    options.fixtureSql << productFixture();
+    kvtest::TestServer server;
+    server.start(options);
     auto connection = server.connect();
     connection->setMaxFrameBytes(0);
     connection->setCallTimeoutMs(0);
@@ -98,7 +84,9 @@ void BM_GetDataFromSrvRdt100k(benchmark::State& state)
         benchmark::DoNotOptimize(rows);
     }
 
-    sqlite3* local = appbase::test::TestDatabase::openFile(file);
+    sqlite3* local = nullptr;
+    sqlite3_open_v2(server.databasePath().toUtf8().constData(), &local, SQLITE_OPEN_READONLY, nullptr);
+    tsql::registerFunctions(local);
     QElapsedTimer t;
     t.start();
     benchmark::DoNotOptimize(stepInProcess(local));

@@ -77,7 +77,7 @@ QString resolveTable(sqlite3* db, const kv::RecordSet& rs, const ApplyTarget& ta
 {
     QString wanted = target.table.trimmed();
     if (wanted.isEmpty()) {
-        // The table of the key columns; without key information, the one base table of the columns.
+        // The table of the (first) key column; without key information, the one base table of the columns.
         for (int pass = 0; pass < 2 && wanted.isEmpty(); ++pass) {
             for (int c = 0; c < rs.columnCount(); ++c) {
                 const auto& info = rs.column(c);
@@ -85,7 +85,7 @@ QString resolveTable(sqlite3* db, const kv::RecordSet& rs, const ApplyTarget& ta
                     continue;
                 if (wanted.isEmpty())
                     wanted = info.baseTable;
-                else if (wanted.compare(info.baseTable, Qt::CaseInsensitive) != 0)
+                else if (pass == 1 && wanted.compare(info.baseTable, Qt::CaseInsensitive) != 0)
                     throw kv::Exception(QStringLiteral("the record set's columns come from more than one table"));
             }
         }

@@ -3,16 +3,15 @@
 
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
 
 #include "Operators.h"
 #include "RecordSet.h"
 #include "RecordSetStream.h"
 #include "RemoteConnection.h"
-#include "ServerProcess.h"
-#include "TestDatabase.h"
+#include "TestServer.h"
 
-using appbase::test::ServerProcess;
+using kvtest::TestServer;
+using kvtest::TestServerOptions;
 
 namespace {
 
@@ -63,13 +62,21 @@ QStringList columnTexts(const kv::RecordSet& rs, const QString& name)
     return out;
 }
 
+TestServerOptions demo()
+{
+    TestServerOptions options;
+    options.demo = true;
+    return options;
+}
+
 const QString kColours = QStringLiteral("select GGDM, GGMC from Guige1 order by GGDM");
 
 } // namespace
 
 TEST(Server3Save, RoundTripOfInsertsUpdatesAndDeletes)
 {
-    ServerProcess server;
+    TestServer server;
+    server.start(demo());
     auto c = server.connect();
     kv::RecordSet rs = query(*c, kColours);
     ASSERT_EQ(rs.rowCount(), 3);
@@ -90,7 +97,8 @@ TEST(Server3Save, RoundTripOfInsertsUpdatesAndDeletes)
 
 TEST(Server3Save, DuplicateKeyIsRefusedAndStaysPendingUntilCorrected)
 {
-    ServerProcess server;
+    TestServer server;
+    server.start(demo());
     auto c = server.connect();
     kv::RecordSet rs = query(*c, kColours);
     const int black = rowOf(rs, 0, QStringLiteral("01"));
@@ -121,7 +129,8 @@ TEST(Server3Save, DuplicateKeyIsRefusedAndStaysPendingUntilCorrected)
 
 TEST(Server3Save, DeleteAllAndReappendUnderTheSameKeys)
 {
-    ServerProcess server;
+    TestServer server;
+    server.start(demo());
     auto c = server.connect();
     const QString sizes = QStringLiteral("select SPDM, GGDM from SpGuige2 where SPDM = 'A26001' order by GGDM");
     kv::RecordSet rs = query(*c, sizes);
@@ -140,7 +149,8 @@ TEST(Server3Save, DeleteAllAndReappendUnderTheSameKeys)
 
 TEST(Server3Concurrency, SixteenClientsDrawDistinctNumbers)
 {
-    ServerProcess server;
+    TestServer server;
+    server.start(demo());
     constexpr int clients = 16;
     constexpr int perClient = 500;
     std::vector<QStringList> drawn(clients);
@@ -173,7 +183,8 @@ TEST(Server3Concurrency, SixteenClientsDrawDistinctNumbers)
 
 TEST(Server3Concurrency, SixteenClientsSavingAtOnceLoseNoRow)
 {
-    ServerProcess server;
+    TestServer server;
+    server.start(demo());
     constexpr int clients = 16;
     constexpr int batches = 5;
     constexpr int rowsPerBatch = 10;
@@ -211,7 +222,8 @@ TEST(Server3Concurrency, SixteenClientsSavingAtOnceLoseNoRow)
 
 TEST(Server3Login, ProcedureAnswersTheDemoOperators)
 {
-    ServerProcess server;
+    TestServer server;
+    server.start(demo());
     auto c = server.connect();
     struct Case {
         const char* code;
@@ -238,7 +250,8 @@ TEST(Server3Login, ProcedureAnswersTheDemoOperators)
 
 TEST(Server3Login, RightsProceduresAnswerTheDemoMenu)
 {
-    ServerProcess server;
+    TestServer server;
+    server.start(demo());
     auto c = server.connect();
     const kv::RecordSet admin = query(*c, QStringLiteral(" Exec ST_GetLimitList 'ADMIN','1','0'"));
     EXPECT_EQ(admin.rowCount(), 6);
@@ -256,16 +269,14 @@ TEST(Server3Login, RightsProceduresAnswerTheDemoMenu)
 
 TEST(Server3Methods, AnswersOverTheWire)
 {
-    // A document header table of our own, in a database prepared before the server opens it.
-    QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("kv.db"));
-    {
-        appbase::test::TestDatabase db(file);
-        db.exec("CREATE TABLE PriceAdjustList (DJBH VARCHAR(20) COLLATE KV PRIMARY KEY, Checked CHAR(1) COLLATE KV, "
-                "Stop CHAR(1) COLLATE KV);"
-                "INSERT INTO PriceAdjustList VALUES ('JG00001', '1', '0'), ('JG''2', '0', '1');");
-    }
-    ServerProcess server(file);
+    // A document header table of our own.
+    TestServerOptions options = demo();
+    options.fixtureSql << QStringLiteral(
+        "CREATE TABLE PriceAdjustList (DJBH VARCHAR(20) COLLATE KV PRIMARY KEY, Checked CHAR(1) COLLATE KV, "
+        "Stop CHAR(1) COLLATE KV);"
+        "INSERT INTO PriceAdjustList VALUES ('JG00001', '1', '0'), ('JG''2', '0', '1');");
+    TestServer server;
+    server.start(options);
     auto c = server.connect();
     auto boolean = [&](const char* method, const QStringList& args) {
         bool ok = false;
@@ -312,7 +323,8 @@ TEST(Server3Methods, AnswersOverTheWire)
 
 TEST(Server3Pos, ClerkCheckAndBusinessDay)
 {
-    ServerProcess server;
+    TestServer server;
+    server.start(demo());
     auto c = server.connect();
     auto text = [&](const char* method, const QStringList& args) { return c->invoke(QString::fromLatin1(method), texts(args)).text(); };
     auto boolean = [&](const char* method, const QStringList& args) {
