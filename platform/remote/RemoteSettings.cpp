@@ -7,15 +7,10 @@
 
 namespace kv {
 
-namespace {
-
-RemoteTimeouts readTimeouts()
+RemoteTimeouts readRemoteTimeouts(const QString& path)
 {
     RemoteTimeouts t;
-    if (!QCoreApplication::instance())
-        return t;
     // TODO: read through the rtl-core ini file once it lands (GBK on disk, keys without regard to case).
-    const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Config.ini"));
     if (!QFileInfo::exists(path))
         return t;
     QSettings ini(path, QSettings::IniFormat);
@@ -31,11 +26,11 @@ RemoteTimeouts readTimeouts()
     return t;
 }
 
-} // namespace
-
 RemoteTimeouts remoteTimeouts()
 {
-    static const RemoteTimeouts t = readTimeouts();
+    static const RemoteTimeouts t = QCoreApplication::instance()
+        ? readRemoteTimeouts(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Config.ini")))
+        : RemoteTimeouts{};
     return t;
 }
 

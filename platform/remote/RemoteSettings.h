@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace kv {
 
 // Transport settings of Config.ini [Remote] in the program folder, in seconds:
@@ -11,5 +13,6 @@ struct RemoteTimeouts {
 };
 
 RemoteTimeouts remoteTimeouts();
+RemoteTimeouts readRemoteTimeouts(const QString& iniPath); // defaults where the file or a key is missing
 
 } // namespace kv

@@ -31,12 +31,13 @@ struct TestServer::Private {
     std::unique_ptr<QProcess> process;
     int port = 0;
     bool logCalls = false;
-    QByteArray stderrBytes;
 
-    void drain()
+    // The server's error output goes to a file, so a chatty server never blocks on a full pipe.
+    QString errorPath() const { return dir ? dir->filePath(QStringLiteral("server.err")) : QString(); }
+    QString errorText() const
     {
-        if (process)
-            stderrBytes += process->readAllStandardError();
+        QFile f(errorPath());
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
     }
 };
 
@@ -63,7 +64,6 @@ void TestServer::start(const TestServerOptions& options)
     d->dir = std::make_unique<QTemporaryDir>(QDir::temp().filePath(QStringLiteral("kv-appserver-XXXXXX")));
     if (!d->dir->isValid())
         fail(QStringLiteral("cannot make a temporary folder"));
-    d->stderrBytes.clear();
     d->logCalls = options.logCalls;
 
     QStringList args{QStringLiteral("--db"), databasePath(), QStringLiteral("--port"), QStringLiteral("0")};
@@ -94,6 +94,7 @@ void TestServer::start(const TestServerOptions& options)
     d->process = std::make_unique<QProcess>();
     d->process->setProgram(exe);
     d->process->setArguments(args);
+    d->process->setStandardErrorFile(d->errorPath());
     d->process->start();
     if (!d->process->waitForStarted(StartTimeoutMs))
         fail(QStringLiteral("cannot start %1: %2").arg(exe, d->process->errorString()));
@@ -113,11 +114,10 @@ void TestServer::start(const TestServerOptions& options)
         if (d->process->state() == QProcess::NotRunning)
             break;
     }
-    d->drain();
-    const QString err = QString::fromUtf8(d->stderrBytes);
     d->process->kill();
     d->process->waitForFinished(StopTimeoutMs);
     d->process.reset();
+    const QString err = d->errorText();
     fail(QStringLiteral("the server did not start: %1").arg(err.isEmpty() ? QString::fromUtf8(out) : err));
 }
 
@@ -132,7 +132,6 @@ void TestServer::stop()
             d->process->waitForFinished(StopTimeoutMs);
         }
     }
-    d->drain();
     d->process.reset();
     d->port = 0;
 }
@@ -169,8 +168,7 @@ QString TestServer::logPath() const
 
 QString TestServer::errorOutput() const
 {
-    d->drain();
-    return QString::fromUtf8(d->stderrBytes);
+    return d->errorText();
 }
 
 QStringList TestServer::callLog() const

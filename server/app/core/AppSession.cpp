@@ -1,5 +1,7 @@
 #include "AppSession.h"
 
+#include <cstdio>
+
 #include <sqlite3.h>
 
 #include <QElapsedTimer>
@@ -142,6 +144,7 @@ kv::RemoteValue AppSession::call(const QString& method, const kv::RemoteArgs& ar
         return answer;
     }
     rollbackOpen(d->db);
+    std::fprintf(stderr, "appserver: %s: %s failed: %s\n", qPrintable(d->peer), qPrintable(method), qPrintable(failure));
     if (info->answerKind == 'B') {
         d->logCall(method, args, QStringLiteral("false: %1").arg(failure), timer);
         return kv::RemoteValue::fromBool(false);

@@ -1,0 +1,39 @@
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "RemoteSettings.h"
+
+namespace {
+
+TEST(RemoteSettings, TimeoutsFromConfigIni)
+{
+    const kv::RemoteTimeouts defaults;
+    EXPECT_GT(defaults.connectMs, 0);
+    EXPECT_GE(defaults.callMs, 10 * 60 * 1000); // analyses run long
+    struct Case {
+        const char* text;
+        int connectMs, callMs;
+    } cases[] = {
+        {"[Remote]\nConnectTimeout=3\nCallTimeout=60\n", 3000, 60000},
+        {"[Remote]\nCallTimeout=0\n", defaults.connectMs, 0},
+        {"[Remote]\nConnectTimeout=abc\nCallTimeout=-5\n", defaults.connectMs, defaults.callMs},
+        {"[Other]\nConnectTimeout=3\n", defaults.connectMs, defaults.callMs},
+    };
+    QTemporaryDir dir;
+    for (const auto& c : cases) {
+        const QString path = dir.filePath("Config.ini");
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.text);
+        f.close();
+        const kv::RemoteTimeouts t = kv::readRemoteTimeouts(path);
+        EXPECT_EQ(t.connectMs, c.connectMs) << c.text;
+        EXPECT_EQ(t.callMs, c.callMs) << c.text;
+    }
+    const kv::RemoteTimeouts missing = kv::readRemoteTimeouts(dir.filePath("none.ini"));
+    EXPECT_EQ(missing.connectMs, defaults.connectMs);
+}
+
+} // namespace
