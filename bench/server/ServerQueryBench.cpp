@@ -68,7 +68,7 @@ void BM_GetDataFromSrvRdt100k(benchmark::State& state)
     kvtest::TestServer server;
     server.start(options);
     auto connection = server.connect();
-    connection->setMaxFrameBytes(0);
+    connection->setMaxFrameBytes(qint64(1) << 30);
     connection->setCallTimeoutMs(0);
     kv::RemoteArgs args{kv::RemoteValue::fromText(QString::fromLatin1(kQuery)), kv::RemoteValue::fromText(QString()),
                         kv::RemoteValue::fromText(QString()), kv::RemoteValue::fromText(QString())};
