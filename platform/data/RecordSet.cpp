@@ -290,10 +290,10 @@ TextRef TextArena::add(std::string_view s)
     if (s.size() > std::numeric_limits<std::uint32_t>::max())
         throw Exception(QStringLiteral("Text value too large"));
     if (m_blocks.empty() || m_blocks.back().capacity - m_blocks.back().used < s.size()) {
-        const std::size_t last = m_blocks.empty() ? 0 : m_blocks.back().capacity;
-        const std::size_t cap = std::clamp<std::size_t>(last * 2, 4096, std::size_t(1) << 30);
+        // Doubling from small, whatever a bulk block holds, so a few edits of a decoded set stay cheap.
+        m_grow = std::clamp<std::size_t>(m_grow * 2, 4096, std::size_t(16) << 20);
         Block b;
-        b.capacity = std::max(cap, s.size());
+        b.capacity = std::max(m_grow, s.size());
         b.data.reset(new char[b.capacity]);
         m_blocks.push_back(std::move(b));
     }
@@ -327,6 +327,7 @@ char* TextArena::addBlock(std::size_t bytes, std::uint32_t* blockIndex)
 void TextArena::clear()
 {
     m_blocks.clear();
+    m_grow = 0;
 }
 
 std::size_t TextArena::bytes() const
@@ -467,6 +468,42 @@ void Table::copyRow(std::size_t dstRow, const Table& src, std::size_t srcRow)
     }
 }
 
+void Table::assignPacked(const Table& src)
+{
+    cols.clear();
+    rows = src.rows;
+    for (const ColumnStore& s : src.cols) {
+        ColumnStore c;
+        c.type = s.type;
+        c.width = s.width;
+        c.fixed = s.fixed;
+        c.nulls = s.nulls;
+        if (!c.width) {
+            std::size_t total = 0;
+            for (std::size_t r = 0; r < rows; ++r)
+                total += s.refs[r].length;
+            c.refs.resize(rows);
+            if (total > std::numeric_limits<std::uint32_t>::max()) {
+                for (std::size_t r = 0; r < rows; ++r)
+                    c.refs[r] = c.arena.add(s.text(r));
+            } else if (total) {
+                std::uint32_t block = 0;
+                char* p = c.arena.addBlock(total, &block);
+                std::uint32_t offset = 0;
+                for (std::size_t r = 0; r < rows; ++r) {
+                    const TextRef& from = s.refs[r];
+                    if (!from.length)
+                        continue;
+                    std::memcpy(p + offset, s.text(r).data(), from.length);
+                    c.refs[r] = TextRef{block, offset, from.length};
+                    offset += from.length;
+                }
+            }
+        }
+        cols.push_back(std::move(c));
+    }
+}
+
 std::size_t Table::appendCopy(const Table& src, std::size_t srcRow)
 {
     appendNullRows(1);
@@ -587,14 +624,9 @@ RecordSet& RecordSet::operator=(const RecordSet& other)
     auto fresh = std::make_unique<Private>();
     const Private& o = *other.d;
     fresh->columns = o.columns;
-    for (const detail::ColumnStore& c : o.cur.cols) {
-        fresh->cur.addColumn(c.type);
+    fresh->cur.assignPacked(o.cur);
+    for (const detail::ColumnStore& c : o.cur.cols)
         fresh->orig.addColumn(c.type);
-    }
-    fresh->cur.reserve(o.cur.rows);
-    fresh->cur.appendNullRows(o.cur.rows);
-    for (std::size_t r = 0; r < o.cur.rows; ++r)
-        fresh->cur.copyRow(r, o.cur, r);
     fresh->status = o.status;
     fresh->ids = o.ids;
     fresh->origIndex = o.origIndex;

@@ -531,10 +531,12 @@ QByteArray encodeRecordSet(const RecordSet& rs, StreamOptions options)
     out.put(std::uint32_t(origRows.size()));
     for (std::size_t i = 0; i < columnCount; ++i) {
         const ColumnInfo& c = d.columns[i];
-        out.put(std::uint8_t(c.type));
+        // The storage's type, which is what the values are, even if the description was edited.
+        const FieldType type = d.cur.cols[i].type;
+        out.put(std::uint8_t(type));
         out.put(std::uint8_t((c.visible ? 1 : 0) | (c.key ? 2 : 0) | (c.nullable ? 4 : 0)));
         out.put(std::uint16_t(std::clamp(c.precision, 0, 65535)));
-        out.put(std::uint16_t(c.type == FieldType::Currency ? 4 : std::clamp(c.scale, 0, 18)));
+        out.put(std::uint16_t(type == FieldType::Currency ? 4 : std::clamp(c.scale, 0, 18)));
         out.put(std::int32_t(std::max(c.size, 0)));
         out.str(schema[i].name);
         out.str(schema[i].label);

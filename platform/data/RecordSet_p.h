@@ -46,6 +46,7 @@ private:
         std::size_t capacity = 0;
     };
     std::vector<Block> m_blocks;
+    std::size_t m_grow = 0; // capacity of the last block add() made
 };
 
 struct ColumnStore {
@@ -92,6 +93,8 @@ struct Table {
     // Appends row srcRow of src (same column layout) and answers its index.
     std::size_t appendCopy(const Table& src, std::size_t srcRow);
     void copyRow(std::size_t dstRow, const Table& src, std::size_t srcRow);
+    // A copy with each text column packed into one block.
+    void assignPacked(const Table& src);
     // Keeps the rows whose flag is set, in order.
     void compact(const std::vector<char>& keep);
     std::size_t bytes() const;

@@ -217,6 +217,9 @@ TEST(RecordSetStream, DecodedSetsCanBeEdited)
     back.setUtf8(r, 11, "新");
     const RecordSet again = kv::decodeRecordSet(kv::encodeRecordSet(back));
     expectSameRows(back, again);
+    const RecordSet copy = back; // packs the edited text columns
+    expectSameRows(back, copy);
+    EXPECT_EQ(kv::encodeRecordSet(copy), kv::encodeRecordSet(back));
     EXPECT_EQ(again.utf8At(2, 0), std::string(500, 'x'));
     EXPECT_EQ(again.originalUtf8(2, 0), "SP3");
     EXPECT_EQ(again.utf8At(3, 0), "y");
@@ -374,4 +377,15 @@ TEST(RecordSetStreamWriter, MisuseIsRefused)
     EXPECT_TRUE(back.isNull(0, 1));
     EXPECT_EQ(back.status(1), RowStatus::Inserted);
     EXPECT_EQ(back.int64At(1, 1), 3);
+}
+
+TEST(RecordSetStream, EditedDescriptionsCannotMislabelValues)
+{
+    RecordSet rs = everyTypeRows(4);
+    rs.column(3).type = FieldType::Int64; // only label, visibility and base information may change
+    rs.column(3).displayLabel = QStringLiteral("数量");
+    const RecordSet back = kv::decodeRecordSet(kv::encodeRecordSet(rs));
+    EXPECT_EQ(back.column(3).type, FieldType::Int32);
+    EXPECT_EQ(back.column(3).displayLabel, QStringLiteral("数量"));
+    EXPECT_EQ(back.int64At(2, 3), -2000);
 }
