@@ -3,5 +3,6 @@ kv_test(kvdata_dataset_tests
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/tests/dataset/main.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/dataset/TextCompareTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/dataset/DataSetFilterTest.cpp
   LIBS kvdata
 )

@@ -2,4 +2,8 @@
 list(APPEND KVDATA_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/TextCompare.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TextKey.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FilterExpression.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/KeyIndex.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Field.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DataSet.cpp
 )
