@@ -94,7 +94,8 @@ public:
     // Before the first change of an Unchanged row: keep its originals and mark it Modified.
     // Inserted rows stay Inserted; Modified rows keep their first originals.
     void markModified(int row);
-    // Deleted with originals kept (an Inserted row should be removed instead).
+    // Deleted with originals kept (an Inserted row should be removed instead; one marked anyway has no
+    // originals, is left out of change packets and goes on commit or undo).
     void markDeleted(int row);
     bool hasOriginals(int row) const;
     bool pendingChanges() const; // any row not Unchanged
@@ -119,7 +120,8 @@ public:
     void setDateTime(int row, int col, const QDateTime& v);
     void setValue(int row, int col, const QVariant& v); // null QVariant = NULL; converts; throws EConvertError
 
-    // Originals of a Modified or Deleted row (same accessors as current values).
+    // Originals of a Modified or Deleted row (same accessors as current values). Unchanged rows answer
+    // their current values, Inserted rows NULL.
     bool originalIsNull(int row, int col) const;
     qint64 originalInt64(int row, int col) const;
     double originalDouble(int row, int col) const;

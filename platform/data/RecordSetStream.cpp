@@ -1,11 +1,11 @@
 #include "RecordSetStream.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <limits>
 
 #include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
 
 #include "Exceptions.h"
