@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+
+#include "DBEdits.h"
+#include "DataSet.h"
+#include "FieldLink.h"
+#include "TestData.h"
+
+using namespace kvtest;
+
+namespace {
+
+struct Products {
+    kv::DataSet set{"CDS_Main"};
+    kv::DataSet units{"DanWei"};
+    Products()
+    {
+        set.open(rows({text("ProductID", 6), text("ProductName", 30), number("CostPrice"), date("CreateDate"),
+                       text("Stop", 1), text("ProductDW", 4), text("Remark", 200)},
+                      {{"P01", "衬衫", "12.5", "2024-03-01", "0", "件", "第一行"},
+                       {"P02", "长裤", "", "", "1", "条", ""}}));
+        units.open(rows({text("DWDM", 4), text("DWMC", 4)}, {{"01", "件"}, {"02", "条"}, {"03", "双"}}));
+    }
+};
+
+} // namespace
+
+TEST(WidgetsDBEdits, EditsFollowTheCursorAndWriteTheField)
+{
+    Products p;
+    QWidget form;
+    auto* code = new kv::DBEdit("RZ1", &form);
+    auto* cost = new kv::DBNumberEdit("RZ4", &form);
+    auto* remark = new kv::DBMemo("RZ16", &form);
+    code->bind(&p.set, "ProductID");
+    cost->bind(&p.set, "CostPrice");
+    remark->bind(&p.set, "Remark");
+    form.show();
+
+    EXPECT_EQ(code->text(), "P01");
+    EXPECT_EQ(code->maxLength(), 6) << "the field's size";
+    EXPECT_EQ(cost->text(), "12.5");
+    EXPECT_EQ(remark->toPlainText(), "第一行");
+
+    p.set.next();
+    EXPECT_EQ(code->text(), "P02");
+    EXPECT_EQ(cost->text(), "") << "NULL shows blank";
+    EXPECT_EQ(remark->toPlainText(), "");
+
+    // Typing edits the row; the form posts.
+    code->setFocus();
+    code->selectAll();
+    QTest::keyClicks(code, "X9");
+    EXPECT_EQ(p.set.state(), kv::DataSetState::Edit);
+    EXPECT_EQ(p.set.fieldByName(u"ProductID").asString(), "X9");
+    EXPECT_EQ(code->text(), "X9") << "entering edit state keeps what was typed";
+    cost->setFocus();
+    QTest::keyClicks(cost, "3.25");
+    EXPECT_DOUBLE_EQ(p.set.fieldByName(u"CostPrice").asFloat(), 3.25);
+    QTest::keyClicks(cost, "x"); // not a number: refused by the edit
+    EXPECT_EQ(cost->text(), "3.25");
+    remark->setFocus();
+    QTest::keyClicks(remark, "memo");
+    p.set.post();
+    EXPECT_EQ(p.set.fieldByName(u"Remark").asString(), "memo");
+
+    // Cancel brings the stored values back into the edits.
+    code->setFocus();
+    QTest::keyClicks(code, "Z");
+    EXPECT_EQ(code->text(), "X9Z");
+    p.set.cancel();
+    EXPECT_EQ(code->text(), "X9");
+
+    // Read-only edits write nothing.
+    code->setReadOnly(true);
+    QTest::keyClicks(code, "Q");
+    EXPECT_EQ(p.set.state(), kv::DataSetState::Browse);
+    EXPECT_EQ(p.set.fieldByName(u"ProductID").asString(), "X9");
+
+    // A closed set empties them.
+    p.set.close();
+    EXPECT_EQ(code->text(), "");
+    EXPECT_EQ(remark->toPlainText(), "");
+}
+
+TEST(WidgetsDBEdits, CheckBoxWritesOneAndZero)
+{
+    Products p;
+    QWidget form;
+    auto* stop = new kv::DBCheckBox("RzDBCheckB1", " 停用", &form);
+    stop->bind(&p.set, "Stop");
+    form.show();
+    EXPECT_FALSE(stop->isChecked());
+
+    QTest::mouseClick(stop, Qt::LeftButton);
+    EXPECT_TRUE(stop->isChecked());
+    EXPECT_EQ(p.set.fieldByName(u"Stop").asString(), "1");
+    QTest::mouseClick(stop, Qt::LeftButton);
+    EXPECT_EQ(p.set.fieldByName(u"Stop").asString(), "0");
+    p.set.post();
+
+    p.set.next();
+    EXPECT_TRUE(stop->isChecked()) << "the second product is stopped";
+    stop->setReadOnly(true);
+    QTest::mouseClick(stop, Qt::LeftButton);
+    EXPECT_TRUE(stop->isChecked());
+    EXPECT_EQ(p.set.state(), kv::DataSetState::Browse);
+}
+
+TEST(WidgetsDBEdits, DateEditShowsAndWritesDays)
+{
+    Products p;
+    QWidget form;
+    auto* made = new kv::DBDateEdit("RZDP1", &form);
+    made->bind(&p.set, "CreateDate");
+    form.show();
+    EXPECT_EQ(made->text(), "2024-03-01");
+    p.set.next();
+    EXPECT_TRUE(made->isNullDate());
+    EXPECT_EQ(made->text().trimmed(), "");
+
+    p.set.prior();
+    made->setDate(QDate(2024, 3, 9));
+    EXPECT_EQ(p.set.fieldByName(u"CreateDate").asDateTime().date(), QDate(2024, 3, 9));
+    p.set.cancel();
+    EXPECT_EQ(made->date(), QDate(2024, 3, 1));
+
+    // Read-only: neither typing nor the calendar changes it.
+    made->setReadOnly(true);
+    made->setFocus();
+    QTest::keyClick(made, Qt::Key_Up);
+    QTest::mouseClick(made, Qt::LeftButton, {}, QPoint(made->width() - 5, made->height() / 2));
+    EXPECT_FALSE(made->calendarWidget()->isVisible());
+    EXPECT_EQ(made->date(), QDate(2024, 3, 1));
+    EXPECT_EQ(p.set.state(), kv::DataSetState::Browse);
+}
+
+TEST(WidgetsDBEdits, LookupComboStoresTheChosenKey)
+{
+    Products p;
+    QWidget form;
+    auto* unit = new kv::DBLookupCombo("cxDanWei", &form);
+    // The unit list stores the chosen name in ProductDW: key and shown text are both DWMC.
+    unit->setListSource(&p.units, "DWMC", "DWMC");
+    unit->bind(&p.set, "ProductDW");
+    form.show();
+    ASSERT_EQ(unit->count(), 3);
+    EXPECT_EQ(unit->currentText(), "件");
+
+    QSignalSpy chosen(unit, &kv::DBLookupCombo::keyChosen);
+    unit->setFocus();
+    QTest::keyClick(unit, Qt::Key_Down);
+    EXPECT_EQ(unit->currentText(), "条");
+    EXPECT_EQ(p.set.fieldByName(u"ProductDW").asString(), "条");
+    EXPECT_EQ(chosen.count(), 1);
+    p.set.post();
+
+    // Key and shown text apart: codes stored, names shown.
+    auto* byCode = new kv::DBLookupCombo("cxDBLookupC1", &form);
+    byCode->setListSource(&p.units, "DWDM", "DWMC");
+    byCode->bind(&p.set, "ProductDW");
+    EXPECT_EQ(byCode->currentIndex(), -1) << "条 is no unit code";
+
+    // The list follows its data set.
+    p.units.append();
+    p.units.fieldByName(u"DWDM").setString("04");
+    p.units.fieldByName(u"DWMC").setString("套");
+    p.units.post();
+    EXPECT_EQ(unit->count(), 4);
+    EXPECT_EQ(unit->itemText(3), "套");
+
+    unit->setReadOnly(true);
+    QTest::keyClick(unit, Qt::Key_Down);
+    EXPECT_EQ(p.set.fieldByName(u"ProductDW").asString(), "条");
+}
+
+TEST(WidgetsDBEdits, ButtonEditWritesAndReportsItsButton)
+{
+    Products p;
+    QWidget form;
+    auto* folder = new kv::DBButtonEdit("cxDBButtonEdit1", &form);
+    folder->bind(&p.set, "Remark");
+    folder->resize(200, 24);
+    form.show();
+    QSignalSpy clicks(folder, &kv::ButtonEdit::buttonClicked);
+    QTest::mouseClick(folder->button(), Qt::LeftButton);
+    EXPECT_EQ(clicks.count(), 1);
+    EXPECT_EQ(p.set.state(), kv::DataSetState::Browse) << "the button alone edits nothing";
+
+    folder->setFocus();
+    folder->selectAll();
+    QTest::keyClicks(folder, "D:/pic");
+    EXPECT_EQ(p.set.fieldByName(u"Remark").asString(), "D:/pic");
+}
