@@ -50,6 +50,22 @@ struct RemoteConnection::Private {
 
     QString where() const { return QStringLiteral("%1:%2").arg(address).arg(port); }
 
+    // The error frame a server sent before it closed, if it is in; the reason we were cut off.
+    QString serverReason()
+    {
+        if (!socket)
+            return QString();
+        decoder.append(socket->readAll());
+        try {
+            if (auto f = decoder.next(); f && f->kind == wire::FrameKind::Error)
+                return wire::decodeError(f->payload).message;
+            if (auto f = decoder.next(); f && f->kind == wire::FrameKind::Refuse)
+                return wire::decodeRefuse(f->payload);
+        } catch (const ERemoteError&) {
+        }
+        return QString();
+    }
+
     void send(const QByteArray& frame, const QDeadlineTimer& dl, const QString& what)
     {
         if (socket->write(frame) != frame.size())
@@ -57,8 +73,12 @@ struct RemoteConnection::Private {
         while (socket->bytesToWrite() > 0) {
             if (dl.hasExpired())
                 fail(QStringLiteral("Timed out sending %1 to %2").arg(what, where()));
-            if (!socket->waitForBytesWritten(waitMs(dl)) && socket->state() != QAbstractSocket::ConnectedState)
-                fail(QStringLiteral("Connection to %1 lost while sending %2: %3").arg(where(), what, socket->errorString()));
+            if (!socket->waitForBytesWritten(waitMs(dl)) && socket->state() != QAbstractSocket::ConnectedState) {
+                const QString reason = serverReason();
+                fail(reason.isEmpty()
+                        ? QStringLiteral("Connection to %1 lost while sending %2: %3").arg(where(), what, socket->errorString())
+                        : reason);
+            }
         }
     }
 
@@ -77,6 +97,14 @@ struct RemoteConnection::Private {
                 fail(QStringLiteral("Timed out waiting for the answer from %1 to %2").arg(where(), what));
             if (!socket->waitForReadyRead(waitMs(dl))) {
                 if (socket->state() != QAbstractSocket::ConnectedState) {
+                    // The last bytes may have come with the close.
+                    decoder.append(socket->readAll());
+                    try {
+                        if (auto last = decoder.next())
+                            return std::move(*last);
+                    } catch (const ERemoteError& e) {
+                        fail(QStringLiteral("Bad answer from %1 to %2: %3").arg(where(), what, e.message()));
+                    }
                     const QString reason = socket->error() == QAbstractSocket::RemoteHostClosedError
                         ? QStringLiteral("the server closed the connection")
                         : socket->errorString();
@@ -176,6 +204,16 @@ void RemoteConnection::close()
 
 bool RemoteConnection::connected() const
 {
+    if (!d->accepted || !d->socket)
+        return false;
+    if (!d->busy) {
+        // A look at the socket without waiting, so a server that went away shows as closed
+        // before the next call; between calls the server has nothing to say.
+        if (d->socket->bytesAvailable() == 0)
+            d->socket->waitForReadyRead(0);
+        if (d->socket->bytesAvailable() > 0 || d->socket->state() != QAbstractSocket::ConnectedState)
+            d->drop();
+    }
     return d->accepted && d->socket && d->socket->state() == QAbstractSocket::ConnectedState;
 }
 

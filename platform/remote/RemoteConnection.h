@@ -46,7 +46,7 @@ public:
     // answer in time or refuses the identity. Opening an open connection closes it first.
     void open();
     void close(); // never raises; closing a closed connection does nothing
-    bool connected() const;
+    bool connected() const; // false also once the server has closed its end
 
     // Calls the method and returns its answer; raises ERemoteError when not connected, on a transport
     // failure or timeout (the connection is then closed) and when the server answers an error.

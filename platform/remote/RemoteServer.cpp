@@ -6,6 +6,8 @@
 #include <mutex>
 #include <thread>
 
+#include <sys/socket.h>
+
 #include <QDeadlineTimer>
 #include <QNetworkProxy>
 #include <QTcpServer>
@@ -21,6 +23,7 @@ RemoteSession::~RemoteSession() = default;
 namespace {
 
 constexpr int PollMs = 100;
+constexpr int LingerMs = 1000;
 
 struct Settings {
     QList<RemoteIdentity> identities;
@@ -70,6 +73,7 @@ public:
             if (!m_session && helloDeadline.hasExpired()) {
                 log(QStringLiteral("no identity presented in time"));
                 send(wire::encodeRefuse(QStringLiteral("No identity presented in time")));
+                m_done = true;
                 break;
             }
             if (m_decoder.buffered() > 0 && stall.hasExpired()) {
@@ -91,10 +95,15 @@ public:
             }
         }
         m_session.reset();
-        if (sock.state() == QAbstractSocket::ConnectedState) {
-            sock.disconnectFromHost();
-            if (sock.state() != QAbstractSocket::UnconnectedState)
-                sock.waitForDisconnected(1000);
+        if (m_done && sock.state() == QAbstractSocket::ConnectedState) {
+            // Closing with unread input would reset the connection and could destroy the error frame
+            // before the peer reads it: stop sending, take in what the peer still sends for a moment.
+            ::shutdown(int(sock.socketDescriptor()), SHUT_WR);
+            const QDeadlineTimer linger(LingerMs);
+            while (!linger.hasExpired() && sock.state() == QAbstractSocket::ConnectedState) {
+                if (sock.waitForReadyRead(PollMs))
+                    sock.readAll();
+            }
         }
         sock.abort();
         m_sock = nullptr;
@@ -110,11 +119,26 @@ private:
             qWarning("%s", qPrintable(line));
     }
 
+    // Writes the whole frame, also when the server is stopping (a running call's answer still goes
+    // out); a peer that takes nothing for the stall time is cut off.
     void send(const QByteArray& frame)
     {
         m_sock->write(frame);
-        while (m_sock->bytesToWrite() > 0 && m_sock->state() == QAbstractSocket::ConnectedState && !m_stop)
+        QDeadlineTimer stall(m_s.stallMs > 0 ? m_s.stallMs : -1);
+        qint64 left = m_sock->bytesToWrite();
+        while (left > 0 && m_sock->state() == QAbstractSocket::ConnectedState) {
             m_sock->waitForBytesWritten(PollMs);
+            const qint64 now = m_sock->bytesToWrite();
+            if (now < left)
+                stall = QDeadlineTimer(m_s.stallMs > 0 ? m_s.stallMs : -1);
+            else if (stall.hasExpired()) {
+                log(QStringLiteral("the peer takes no answer; connection dropped"));
+                m_sock->abort();
+                m_done = true;
+                return;
+            }
+            left = now;
+        }
     }
 
     void fatal(const QString& message)

@@ -267,19 +267,33 @@ TEST_F(RemoteConnectionTest, OpensAndCallsOnWorkerThread)
     EXPECT_TRUE(main->connected());
 }
 
-TEST_F(RemoteConnectionTest, StoppedServerFailsTheNextCall)
+TEST_F(RemoteConnectionTest, StoppedServerShowsAsClosed)
 {
     auto c = client();
     c->open();
     server->close();
-    try {
-        c->invoke("Echo", {RemoteValue::fromInt(1)});
-        FAIL() << "answered";
-    } catch (const kv::ERemoteError& e) {
-        EXPECT_TRUE(e.message().contains("lost")) << e.what();
-    }
+    QDeadlineTimer dl(5000);
+    while (c->connected() && !dl.hasExpired())
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_FALSE(c->connected());
-    EXPECT_THROW(c->open(), kv::ERemoteError);
+    EXPECT_THROW(c->invoke("Echo", {}), kv::ERemoteError);
+}
+
+TEST_F(RemoteConnectionTest, CallRunningWhenServerStopsGetsItsAnswer)
+{
+    auto c = client();
+    RemoteValue answer;
+    std::thread t([&] {
+        c->open();
+        answer = c->invoke("Sleep", {RemoteValue::fromInt(400)});
+        c->close();
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    server->close(); // waits for the running call
+    t.join();
+    EXPECT_EQ(answer, RemoteValue::fromBool(true));
+    auto late = client();
+    EXPECT_THROW(late->open(), kv::ERemoteError);
 }
 
 TEST_F(RemoteConnectionTest, OversizedAnswerClosesClientConnection)
