@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -76,7 +77,7 @@ std::optional<double> parseNumber(std::string_view s, bool* integral = nullptr)
     if (end != str.c_str() + str.size() || !std::isfinite(d))
         return std::nullopt;
     if (integral)
-        *integral = str.find_first_of(".eE") == std::string::npos;
+        *integral = str.find_first_of(".eE") == std::string::npos && std::fabs(d) < 9.2e18;
     return d;
 }
 
@@ -278,16 +279,29 @@ void fnInt(sqlite3_context* ctx, int, sqlite3_value** argv)
     switch (sqlite3_value_type(v)) {
     case SQLITE_NULL: sqlite3_result_null(ctx); return;
     case SQLITE_INTEGER: sqlite3_result_int64(ctx, sqlite3_value_int64(v)); return;
-    case SQLITE_FLOAT: sqlite3_result_int64(ctx, static_cast<sqlite3_int64>(std::trunc(sqlite3_value_double(v)))); return;
-    default: break;
-    }
-    auto n = parseNumber(textOf(v));
-    if (!n) {
-        resultError(ctx, QStringLiteral("Conversion failed when converting the varchar value '%1' to data type int.")
-                             .arg(qtextOf(v)));
+    case SQLITE_FLOAT: break;
+    default: {
+        auto n = parseNumber(textOf(v));
+        if (!n) {
+            resultError(ctx, QStringLiteral("Conversion failed when converting the varchar value '%1' to data type int.")
+                                 .arg(qtextOf(v)));
+            return;
+        }
+        const double t = std::trunc(*n);
+        if (!(std::fabs(t) < 9.2e18)) {
+            resultError(ctx, QStringLiteral("Arithmetic overflow error converting expression to data type int."));
+            return;
+        }
+        sqlite3_result_int64(ctx, static_cast<sqlite3_int64>(t));
         return;
     }
-    sqlite3_result_int64(ctx, static_cast<sqlite3_int64>(std::trunc(*n)));
+    }
+    const double t = std::trunc(sqlite3_value_double(v));
+    if (!(std::fabs(t) < 9.2e18)) {
+        resultError(ctx, QStringLiteral("Arithmetic overflow error converting expression to data type int."));
+        return;
+    }
+    sqlite3_result_int64(ctx, static_cast<sqlite3_int64>(t));
 }
 
 double numberArg(sqlite3_context* ctx, sqlite3_value* v, bool& ok)
@@ -311,7 +325,7 @@ void fnNumeric(sqlite3_context* ctx, int, sqlite3_value** argv)
         sqlite3_result_null(ctx);
         return;
     }
-    const int scale = sqlite3_value_int(argv[1]);
+    const int scale = std::clamp(sqlite3_value_int(argv[1]), 0, 38);
     if (scale == 0 && sqlite3_value_type(argv[0]) == SQLITE_INTEGER) {
         sqlite3_result_int64(ctx, sqlite3_value_int64(argv[0]));
         return;
@@ -403,9 +417,14 @@ void fnDateAdd(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     }
     const std::string part(textOf(argv[0]));
     bool ok = false;
-    const auto n = static_cast<qint64>(std::trunc(numberArg(ctx, argv[1], ok)));
+    const double amount = std::trunc(numberArg(ctx, argv[1], ok));
     if (!ok)
         return;
+    if (!(std::fabs(amount) < 1e9)) {
+        resultError(ctx, QStringLiteral("Adding a value to a 'datetime' column caused an overflow."));
+        return;
+    }
+    const auto n = static_cast<qint64>(amount);
     auto dt = dateArg(ctx, argv[2]);
     if (!dt)
         return;
@@ -422,6 +441,10 @@ void fnDateAdd(sqlite3_context* ctx, int argc, sqlite3_value** argv)
         r = dt->addSecs(n);
     else
         r = dt->addDays(n);
+    if (!r.isValid() || r.date().year() < 1 || r.date().year() > 9999) {
+        resultError(ctx, QStringLiteral("Adding a value to a 'datetime' column caused an overflow."));
+        return;
+    }
     resultText(ctx, formatDateTime(r));
 }
 
@@ -476,7 +499,9 @@ void fnSubstring(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     if (!lengthArg(ctx, argv[2], "substring", length))
         return;
     const qint64 first = std::max<qint64>(start, 1);
-    const qint64 end = start + length; // one past the last position
+    qint64 end = 0; // one past the last position
+    if (__builtin_add_overflow(start, length, &end))
+        end = std::numeric_limits<qint64>::max();
     if (end <= first || first > s.size()) {
         resultText(ctx, QString());
         return;
@@ -539,7 +564,7 @@ void fnStr(sqlite3_context* ctx, int argc, sqlite3_value** argv)
         return;
     const int length = sqlite3_value_int(argv[1]);
     const int decimals = std::clamp(sqlite3_value_int(argv[2]), 0, 16);
-    if (length <= 0) {
+    if (length <= 0 || length > 8000) {
         sqlite3_result_null(ctx);
         return;
     }

@@ -43,6 +43,7 @@ INSTANTIATE_TEST_SUITE_P(Values, TsqlFunctions, testing::Values(
     Value{"tsql_add(NULL, 'x')", "NULL"},
     Value{"tsql_add('x', NULL)", "NULL"},
     Value{"tsql_add(9223372036854775807, 1)", "9.22337203685478e+18"},
+    Value{"tsql_add('99999999999999999999', 1)", "1.0e+20"},
     // DATEDIFF counts boundaries crossed.
     Value{"tsql_datediff('day', '2026-05-01 23:59:00', '2026-05-02 00:01:00')", "1"},
     Value{"tsql_datediff('day', '2026-05-02', '2026-05-01')", "-1"},
@@ -82,6 +83,7 @@ INSTANTIATE_TEST_SUITE_P(Values, TsqlFunctions, testing::Values(
     Value{"tsql_substring('abc', -1, 3)", "a"},
     Value{"tsql_substring('abc', 5, 3)", ""},
     Value{"tsql_substring('衬衫外套', 2, 2)", "衫外"},
+    Value{"tsql_substring('abc', 2, 9223372036854775807)", "bc"},
     Value{"tsql_charindex('-', '101-01')", "4"},
     Value{"tsql_charindex('-', '101')", "0"},
     Value{"tsql_charindex('B', 'abcb', 3)", "4"},
@@ -131,7 +133,10 @@ INSTANTIATE_TEST_SUITE_P(Values, TsqlFunctionErrors, testing::Values(
     Failure{"tsql_datediff('day', 'soon', '2026-01-01')", "date and/or time"},
     Failure{"tsql_datetime('2026-02-30')", "date and/or time"},
     Failure{"tsql_substring('abc', 1, -1)", "Invalid length"},
-    Failure{"tsql_left('abc', -1)", "Invalid length"}
+    Failure{"tsql_left('abc', -1)", "Invalid length"},
+    Failure{"tsql_int(1e30)", "Arithmetic overflow"},
+    Failure{"tsql_dateadd('year', 9000, '2026-01-01')", "overflow"},
+    Failure{"tsql_dateadd('day', 1e12, '2026-01-01')", "overflow"}
 ));
 
 } // namespace
