@@ -4,6 +4,7 @@
 #include "DocumentNumbers.h"
 #include "Exceptions.h"
 #include "MethodRegistry.h"
+#include "RecordSetAnswer.h"
 #include "RecordSetStream.h"
 #include "Session.h"
 #include "SqlHelpers.h"
@@ -26,6 +27,15 @@ kv::RemoteValue upDateTableSTR(appsrv::MethodCall& call)
     const QByteArray sql = call.text(0).toUtf8();
     call.session.run(std::string_view(sql.constData(), size_t(sql.size())));
     return kv::RemoteValue::fromBool(true);
+}
+
+// GetDataFromServer(SQL, two empty texts): the answer as a data packet for a client data set.
+kv::RemoteValue getDataFromServer(appsrv::MethodCall& call)
+{
+    appsrv::RecordSetAnswer answer;
+    const QByteArray sql = call.text(0).toUtf8();
+    call.session.run(std::string_view(sql.constData(), size_t(sql.size())), &answer);
+    return kv::RemoteValue::fromRecordSet(answer.stream());
 }
 
 kv::RemoteValue getOutNumber(appsrv::MethodCall& call)
@@ -59,6 +69,7 @@ kv::RemoteValue checkOperationState(appsrv::MethodCall& call)
 
 const appsrv::MethodRegistrar saveRegistrar(QStringLiteral("SaveADOData"), "DWWWWW", 'B', saveADOData);
 const appsrv::MethodRegistrar updateRegistrar(QStringLiteral("UpDateTableSTR"), "WW", 'B', upDateTableSTR);
+const appsrv::MethodRegistrar packetRegistrar(QStringLiteral("GetDataFromServer"), "WWW", 'P', getDataFromServer);
 const appsrv::MethodRegistrar outNumberRegistrar(QStringLiteral("GetOutNumber"), "W", 'T', getOutNumber);
 const appsrv::MethodRegistrar inNumberRegistrar(QStringLiteral("GetInNumber"), "WW", 'B', getInNumber);
 const appsrv::MethodRegistrar stateRegistrar(QStringLiteral("CheckOperationState"), "WWW", 'B', checkOperationState);

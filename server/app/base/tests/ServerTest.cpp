@@ -319,6 +319,14 @@ TEST(Server3Methods, AnswersOverTheWire)
         EXPECT_EQ(boolean("CheckOperationState", {QString::fromLatin1(s.number), QString::fromLatin1(s.field), QString::fromLatin1(s.table)}), s.set);
     }
     EXPECT_EQ(query(*c, QStringLiteral("select count(*) from SpList")).textAt(0, 0), QStringLiteral("5"));
+
+    const kv::RemoteValue packet = c->invoke(QStringLiteral("GetDataFromServer"),
+                                             texts({QStringLiteral("select top 2 ProductID, ProductName from SpList order by ProductID"), QString(), QString()}));
+    ASSERT_EQ(packet.kind(), kv::RemoteValue::Kind::RecordSet);
+    const kv::RecordSet products = kv::decodeRecordSet(packet.bytes());
+    EXPECT_EQ(columnTexts(products, QStringLiteral("ProductID")), (QStringList{QStringLiteral("A25009"), QStringLiteral("A26001")}));
+    EXPECT_TRUE(products.column(0).key);
+    EXPECT_ANY_THROW(c->invoke(QStringLiteral("GetDataFromServer"), texts({QStringLiteral("select * from NoSuchTable"), QString(), QString()})));
 }
 
 TEST(Server3Pos, ClerkCheckAndBusinessDay)
