@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <stdexcept>
 
 #include <QDate>
 #include <QTime>
@@ -540,6 +541,30 @@ void Table::compact(const std::vector<char>& keep)
     rows = kept;
 }
 
+void Table::removeOne(std::size_t row)
+{
+    for (ColumnStore& c : cols) {
+        if (c.width) {
+            const auto at = c.fixed.begin() + std::ptrdiff_t(row * std::size_t(c.width));
+            c.fixed.erase(at, at + c.width);
+        } else {
+            c.refs.erase(c.refs.begin() + std::ptrdiff_t(row));
+        }
+        // Bits above the row move down by one.
+        std::uint8_t* b = c.nulls.data();
+        const std::size_t first = row >> 3;
+        const std::size_t bytes = c.nulls.size();
+        const unsigned bit = unsigned(row & 7);
+        const std::uint8_t low = std::uint8_t((1u << bit) - 1);
+        std::uint8_t carry = first + 1 < bytes ? std::uint8_t(b[first + 1] << 7) : 0;
+        b[first] = std::uint8_t((b[first] & low) | ((b[first] >> 1) & ~low) | carry);
+        for (std::size_t i = first + 1; i < bytes; ++i)
+            b[i] = std::uint8_t((b[i] >> 1) | (i + 1 < bytes ? std::uint8_t(b[i + 1] << 7) : 0));
+        c.nulls.resize((rows - 1 + 7) / 8);
+    }
+    --rows;
+}
+
 std::size_t Table::bytes() const
 {
     std::size_t n = 0;
@@ -595,6 +620,16 @@ void RecordSet::Private::removeRows(const std::vector<char>& remove)
     compactOriginals();
 }
 
+void RecordSet::Private::removeRow(std::size_t row)
+{
+    dropOriginals(row);
+    status.erase(status.begin() + std::ptrdiff_t(row));
+    ids.erase(ids.begin() + std::ptrdiff_t(row));
+    origIndex.erase(origIndex.begin() + std::ptrdiff_t(row));
+    cur.removeOne(row);
+    compactOriginals();
+}
+
 std::size_t recordSetMemoryBytes(const RecordSet& rs)
 {
     const auto& d = RecordSetAccess::d(rs);
@@ -603,6 +638,17 @@ std::size_t recordSetMemoryBytes(const RecordSet& rs)
 }
 
 // ---- RecordSet
+
+namespace {
+
+std::size_t checkedRow(const detail::Table& t, int row)
+{
+    if (row < 0 || std::size_t(row) >= t.rows)
+        throw std::out_of_range("record set row out of range");
+    return std::size_t(row);
+}
+
+} // namespace
 
 RecordSet::RecordSet() : d(std::make_unique<Private>()) {}
 
@@ -704,9 +750,7 @@ int RecordSet::appendRow(RowStatus status)
 
 void RecordSet::removeRow(int row)
 {
-    std::vector<char> remove(d->cur.rows, 0);
-    remove.at(std::size_t(row)) = 1;
-    d->removeRows(remove);
+    d->removeRow(checkedRow(d->cur, row));
 }
 
 void RecordSet::clearRows()
@@ -922,13 +966,6 @@ struct CellReader {
         return QVariant();
     }
 };
-
-std::size_t checkedRow(const detail::Table& t, int row)
-{
-    if (row < 0 || std::size_t(row) >= t.rows)
-        throw std::out_of_range("record set row out of range");
-    return std::size_t(row);
-}
 
 CellReader cellOf(const detail::Table& t, const std::vector<ColumnInfo>& cols, int row, int col)
 {

@@ -97,6 +97,7 @@ struct Table {
     void assignPacked(const Table& src);
     // Keeps the rows whose flag is set, in order.
     void compact(const std::vector<char>& keep);
+    void removeOne(std::size_t row);
     std::size_t bytes() const;
 };
 
@@ -116,6 +117,7 @@ struct RecordSet::Private {
 
     void dropOriginals(std::size_t row);
     void removeRows(const std::vector<char>& remove);
+    void removeRow(std::size_t row);
     void compactOriginals();
 };
 

@@ -388,3 +388,61 @@ TEST(RecordSetChanges, ManyEditsThenPartialCommits)
         ASSERT_EQ(rs.originalUtf8(i, 1), std::to_string(i));
     }
 }
+
+TEST(RecordSetRows, RemovalsMatchAModel)
+{
+    // Single removals and batch commits of deletions, checked cell by cell against plain vectors.
+    struct Row {
+        std::uint32_t id;
+        bool null;
+        qint64 v;
+        std::string s;
+    };
+    RecordSet rs({col("v", FieldType::Int16), col("s", FieldType::String), col("b", FieldType::Boolean)});
+    std::vector<Row> model;
+    std::uint32_t seed = 12345;
+    auto rnd = [&seed](std::uint32_t n) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 8) % n;
+    };
+    for (int i = 0; i < 300; ++i) {
+        const int r = rs.appendRow();
+        const bool null = rnd(3) == 0;
+        if (!null) {
+            rs.setInt64(r, 0, i);
+            rs.setUtf8(r, 1, std::to_string(i * 7));
+            rs.setBool(r, 2, i % 2);
+        }
+        model.push_back({rs.rowId(r), null, i, null ? std::string() : std::to_string(i * 7)});
+    }
+    for (int step = 0; step < 60 && !model.empty(); ++step) {
+        if (step % 5 == 4) {
+            for (int k = 0; k < 10 && !model.empty(); ++k)
+                rs.markDeleted(int(rnd(std::uint32_t(model.size()))));
+            std::vector<Row> kept;
+            for (std::size_t r = 0; r < model.size(); ++r) {
+                if (rs.status(int(r)) != RowStatus::Deleted)
+                    kept.push_back(model[r]);
+            }
+            rs.acceptChanges();
+            model = kept;
+        } else {
+            const std::size_t r = rnd(std::uint32_t(model.size()));
+            rs.removeRow(int(r));
+            model.erase(model.begin() + std::ptrdiff_t(r));
+        }
+        ASSERT_EQ(rs.rowCount(), int(model.size()));
+        for (std::size_t r = 0; r < model.size(); ++r) {
+            const Row& m = model[r];
+            ASSERT_EQ(rs.rowId(int(r)), m.id);
+            ASSERT_EQ(rs.rowOfId(m.id), int(r));
+            for (int c = 0; c < 3; ++c)
+                ASSERT_EQ(rs.isNull(int(r), c), m.null) << step << " " << r << " " << c;
+            if (!m.null) {
+                ASSERT_EQ(rs.int64At(int(r), 0), m.v);
+                ASSERT_EQ(rs.utf8At(int(r), 1), m.s);
+                ASSERT_EQ(rs.boolAt(int(r), 2), m.v % 2 == 1);
+            }
+        }
+    }
+}
