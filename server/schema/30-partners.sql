@@ -105,6 +105,7 @@ CREATE TABLE CustomerList (
     SJJXS             VARCHAR(20)  COLLATE KV,
     Manager           VARCHAR(10)  COLLATE KV,
     ULDM              VARCHAR(20)  COLLATE KV,
+    EmpCode           VARCHAR(20)  COLLATE KV,
     CSJ               VARCHAR(11)  COLLATE KV,
     CDH               VARCHAR(11)  COLLATE KV,
     CEmail            VARCHAR(30)  COLLATE KV,
