@@ -78,23 +78,23 @@ bool isTextLike(FieldType t)
     return t == FieldType::String || t == FieldType::WideString || t == FieldType::Memo;
 }
 
-// Order of two record-set cells of one column: NULL first, texts as compareText.
-int compareCells(const RecordSet& a, int ra, const RecordSet& b, int rb, int col)
+// Order of two record-set cells of one column type: NULL first, texts as compareText.
+int compareCells(const RecordSet& a, int ra, int ca, const RecordSet& b, int rb, int cb)
 {
-    const bool na = a.isNull(ra, col), nb = b.isNull(rb, col);
+    const bool na = a.isNull(ra, ca), nb = b.isNull(rb, cb);
     if (na || nb)
         return int(nb) - int(na);
-    switch (a.column(col).type) {
+    switch (a.column(ca).type) {
     case FieldType::String:
     case FieldType::WideString:
-    case FieldType::Memo: return compareText(a.utf8At(ra, col), b.utf8At(rb, col));
-    case FieldType::Blob: return a.utf8At(ra, col).compare(b.utf8At(rb, col));
+    case FieldType::Memo: return compareText(a.utf8At(ra, ca), b.utf8At(rb, cb));
+    case FieldType::Blob: return a.utf8At(ra, ca).compare(b.utf8At(rb, cb));
     case FieldType::Float: {
-        const double x = a.doubleAt(ra, col), y = b.doubleAt(rb, col);
+        const double x = a.doubleAt(ra, ca), y = b.doubleAt(rb, cb);
         return x < y ? -1 : (x > y ? 1 : 0);
     }
     default: {
-        const qint64 x = a.int64At(ra, col), y = b.int64At(rb, col);
+        const qint64 x = a.int64At(ra, ca), y = b.int64At(rb, cb);
         return x < y ? -1 : (x > y ? 1 : 0);
     }
     }
@@ -789,7 +789,7 @@ int DataSet::Private::compareRows(int a, int b)
         const FieldRt& f = fields[std::size_t(k.field)];
         int r;
         if (f.def.kind == FieldKind::Data) {
-            r = compareCells(*rs, a, *rs, b, f.col);
+            r = compareCells(*rs, a, f.col, *rs, b, f.col);
         } else {
             RowRef ra{rs, a, a, false}, rb{rs, b, b, false};
             r = compareVariants(valueRef(ra, k.field), valueRef(rb, k.field));
@@ -809,12 +809,43 @@ void DataSet::Private::rebuildPos()
     }
 }
 
+void DataSet::Private::keepRowsBeforeRemoval()
+{
+    auto keepOne = [](Private* p) {
+        p->kept = true;
+        p->keptCurValid = p->rs && p->cur >= 0 && p->cur < int(p->view.size()) && p->view[std::size_t(p->cur)] >= 0;
+        if (p->keptCurValid)
+            p->keptCur = p->rs->rowId(p->view[std::size_t(p->cur)]);
+        p->keptEditValid = p->rs && p->editRow >= 0;
+        if (p->keptEditValid)
+            p->keptEdit = p->rs->rowId(p->editRow);
+    };
+    if (!hub) {
+        keepOne(this);
+        return;
+    }
+    for (Private* p : hub->cursors)
+        keepOne(p);
+}
+
 void DataSet::Private::rebuildView(bool keepCurrent)
 {
     std::uint32_t keepId = 0;
     bool keep = false;
     const int oldCur = cur;
-    if (keepCurrent && cur >= 0 && cur < int(view.size()) && view[std::size_t(cur)] >= 0) {
+    if (kept) {
+        kept = false;
+        keep = keepCurrent && keptCurValid;
+        keepId = keptCur;
+        if (keptEditValid) {
+            editRow = rs->rowOfId(keptEdit);
+            if (editRow < 0 && state == DataSetState::Edit) {
+                // The row being edited went elsewhere: the edit ends.
+                clearBuffer();
+                state = DataSetState::Browse;
+            }
+        }
+    } else if (keepCurrent && cur >= 0 && cur < int(view.size()) && view[std::size_t(cur)] >= 0 && view[std::size_t(cur)] < rs->rowCount()) {
         keepId = rs->rowId(view[std::size_t(cur)]);
         keep = true;
     }
@@ -1012,7 +1043,7 @@ int DataSet::Private::findRow(const std::vector<int>& fieldIdx, const RecordSet&
                 return beginsWith(a, trimRight(b), ci);
             return ci ? sameText(a, b) : trimRight(a) == trimRight(b);
         }
-        return compareCells(*ref.rs, ref.row, keys, keyRow, c) == 0;
+        return compareCells(*ref.rs, ref.row, c, keys, keyRow, kc) == 0;
     };
     auto rowMatches = [&](const RowRef& ref) {
         for (size_t i = 0; i < fieldIdx.size(); ++i) {
@@ -1263,10 +1294,11 @@ void DataSet::open(std::shared_ptr<RecordSet> rows)
 {
     if (!rows)
         fail(QStringLiteral("No record set to open"));
-    if (isActive())
-        close();
+    // Refused by beforeOpen: the set stays open on its old rows.
     if (d->beforeOpen)
         d->beforeOpen(*this);
+    if (isActive())
+        close();
     auto hub = std::make_shared<RowsHub>();
     hub->rs = std::move(rows);
     d->rs = hub->rs.get();
@@ -1367,6 +1399,7 @@ void DataSet::emptyDataSet()
         d->state = DataSetState::Browse;
         d->notify(NotifyState, -1);
     }
+    d->keepRowsBeforeRemoval();
     d->rs->clearRows();
     d->calc.clear();
     d->invalidateKeys();
@@ -1825,6 +1858,8 @@ void DataSet::deleteRecord()
     if (rs.status(phys) == RowStatus::Inserted) {
         // Never sent: the row simply goes.
         d->calc.erase(rs.rowId(phys));
+        d->keepRowsBeforeRemoval();
+        d->kept = false; // this cursor adjusts its own view below
         rs.removeRow(phys);
         d->view.erase(d->view.begin() + at);
         for (int& v : d->view) {
@@ -2257,6 +2292,7 @@ void DataSet::acceptChanges()
 {
     d->checkActive();
     checkBrowseMode();
+    d->keepRowsBeforeRemoval();
     d->rs->acceptChanges();
     d->invalidateKeys();
     ++d->calcGen;
@@ -2278,6 +2314,7 @@ void DataSet::acceptChanges(const std::vector<Bookmark>& rows)
         if (r >= 0)
             phys.push_back(r);
     }
+    d->keepRowsBeforeRemoval();
     d->rs->acceptChanges(phys);
     d->invalidateKeys();
     ++d->calcGen;
@@ -2291,6 +2328,7 @@ void DataSet::cancelChanges()
 {
     d->checkActive();
     cancel();
+    d->keepRowsBeforeRemoval();
     d->rs->cancelChanges();
     d->invalidateKeys();
     ++d->calcGen;

@@ -108,6 +108,13 @@ struct DataSet::Private {
     std::unique_ptr<RecordSet> probe; // scratch row for converting search values
     std::vector<int> probeCols;
 
+    // Row ids of the current and the edited row, taken before rows are removed (physical rows shift).
+    bool kept = false;
+    std::uint32_t keptCur = 0;
+    bool keptCurValid = false;
+    std::uint32_t keptEdit = 0;
+    bool keptEditValid = false;
+
     int disableCount = 0;
     bool notifyPending = false;
 
@@ -148,6 +155,7 @@ struct DataSet::Private {
     void setCurrent(int pos, bool events = true);
     void notify(int kind, int pos);
     void notifyOthers();
+    void keepRowsBeforeRemoval(); // this cursor and the others on the same rows
     void onRowsChangedElsewhere();
     void startBuffer(int phys);
     void clearBuffer();

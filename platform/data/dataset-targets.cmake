@@ -4,5 +4,7 @@ kv_test(kvdata_dataset_tests
     ${CMAKE_CURRENT_LIST_DIR}/tests/dataset/main.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/dataset/TextCompareTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/dataset/DataSetFilterTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/dataset/DataSetOrderTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/dataset/DataSetEditTest.cpp
   LIBS kvdata
 )

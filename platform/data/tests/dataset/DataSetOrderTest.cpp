@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include "DataSetFixture.h"
+#include "Exceptions.h"
+
+using namespace kvtest;
+
+namespace {
+
+struct SortCase {
+    const char* sort;
+    const char* expected;
+};
+
+class DataSetSortCases : public ::testing::TestWithParam<SortCase> {};
+
+TEST_P(DataSetSortCases, OrdersTheRows)
+{
+    kv::DataSet ds;
+    ds.open(lines());
+    ds.setSort(QString::fromUtf8(GetParam().sort));
+    EXPECT_EQ(column(ds, "DJBH"), QString::fromUtf8(GetParam().expected)) << GetParam().sort;
+}
+
+INSTANTIATE_TEST_SUITE_P(DataSetSort, DataSetSortCases, ::testing::Values(
+    SortCase{"", "A1,A2,A3,A4,A5"},
+    SortCase{"SL", "A4,A2,A1,A5,A3"},
+    SortCase{"SL DESC", "A3,A5,A1,A2,A4"},
+    SortCase{"Price", "A3,A5,A2,A4,A1"},              // NULL first
+    SortCase{"ProductID", "A1,A5,A2,A3,A4"},          // letter case ignored, equal keys stable
+    SortCase{"ProductID DESC, SL", "A4,A3,A2,A1,A5"},
+    SortCase{"ProductID, SL DESC", "A5,A1,A2,A3,A4"},
+    SortCase{"Name", "A5,A4,A1,A3,A2"},               // NULL, ASCII, then GBK: 北 广 上
+    SortCase{"Checked DESC, DJBH DESC", "A5,A1,A4,A2,A3"}
+));
+
+TEST(DataSetSort, UnknownFieldIsRefusedAndTheOrderStays)
+{
+    kv::DataSet ds;
+    ds.open(lines());
+    ds.setSort("SL");
+    EXPECT_THROW(ds.setSort("Nope"), kv::EDatabaseError);
+    EXPECT_EQ(ds.sort(), "SL");
+    EXPECT_EQ(column(ds, "DJBH"), "A4,A2,A1,A5,A3");
+}
+
+TEST(DataSetSort, IndexFieldNamesAndNamedDescendingIndexes)
+{
+    kv::DataSet ds;
+    ds.open(lines());
+    ds.setIndexFieldNames("ProductID;SL");
+    EXPECT_EQ(column(ds, "DJBH"), "A1,A5,A2,A3,A4");
+    EXPECT_EQ(ds.indexFieldNames(), "ProductID;SL");
+
+    // The title-click toggle: a named index descending by the field, then back to field names.
+    EXPECT_FALSE(ds.hasIndex("SL"));
+    ds.addIndex("SL", "SL", "SL");
+    EXPECT_TRUE(ds.hasIndex("sl"));
+    ds.setIndexFieldNames("");
+    ds.setIndexName("SL");
+    EXPECT_EQ(ds.indexName(), "SL");
+    EXPECT_EQ(ds.indexFieldNames(), "");
+    EXPECT_EQ(column(ds, "DJBH"), "A3,A5,A1,A2,A4");
+    ds.setIndexFieldNames("SL");
+    EXPECT_EQ(ds.indexName(), "");
+    EXPECT_EQ(column(ds, "DJBH"), "A4,A2,A1,A5,A3");
+
+    EXPECT_THROW(ds.setIndexName("missing"), kv::EDatabaseError);
+    EXPECT_THROW(ds.addIndex("SL", "DJBH"), kv::EDatabaseError);
+    ds.setSort("DJBH DESC"); // one order at a time
+    EXPECT_EQ(ds.indexFieldNames(), "");
+    EXPECT_EQ(column(ds, "DJBH"), "A5,A4,A3,A2,A1");
+}
+
+TEST(DataSetSort, PostedRowMovesToItsPlaceAndStaysCurrent)
+{
+    kv::DataSet ds;
+    ds.open(lines());
+    ds.setSort("SL");
+    ds.first(); // A4, SL 0
+    ds.edit();
+    ds.fieldByName("SL").setInteger(9);
+    ds.post();
+    EXPECT_EQ(column(ds, "DJBH"), "A2,A1,A5,A4,A3");
+    EXPECT_EQ(ds.fieldByName("DJBH").asString(), "A4");
+    EXPECT_EQ(ds.recNo(), 3);
+    ds.append();
+    ds.fieldByName("DJBH").setString("A6");
+    ds.fieldByName("SL").setInteger(1);
+    ds.post();
+    EXPECT_EQ(column(ds, "DJBH"), "A6,A2,A1,A5,A4,A3");
+    EXPECT_EQ(ds.recNo(), 0);
+}
+
+TEST(DataSetSort, OrderSetWhileClosedAppliesOnOpen)
+{
+    kv::DataSet ds;
+    ds.setSort("SL DESC");
+    ds.setFilter("SL>3");
+    ds.setFiltered(true);
+    ds.open(lines());
+    EXPECT_EQ(column(ds, "DJBH"), "A3,A5,A1");
+    EXPECT_EQ(ds.fieldByName("DJBH").asString(), "A3");
+}
+
+struct LocateCase {
+    const char* fields;
+    QVariantList values;
+    kv::LocateOptions options;
+    const char* expected; // DJBH found, or "" when none
+};
+
+class DataSetLocateCases : public ::testing::TestWithParam<LocateCase> {};
+
+TEST_P(DataSetLocateCases, FindsTheFirstMatchInViewOrder)
+{
+    const LocateCase& c = GetParam();
+    kv::DataSet ds;
+    ds.open(lines());
+    ds.last();
+    const bool found = ds.locate(QString::fromUtf8(c.fields), c.values, c.options);
+    EXPECT_EQ(found, *c.expected != 0) << c.fields;
+    EXPECT_EQ(ds.fieldByName("DJBH").asString(), found ? QString::fromUtf8(c.expected) : QString("A5")) << c.fields;
+}
+
+using O = kv::LocateOption;
+INSTANTIATE_TEST_SUITE_P(DataSetLocate, DataSetLocateCases, ::testing::Values(
+    LocateCase{"ProductID", {"P100"}, {}, "A1"},
+    LocateCase{"ProductID", {"p100"}, {}, ""},                    // exact: case counts
+    LocateCase{"ProductID", {"p100"}, O::CaseInsensitive, "A1"},
+    LocateCase{"ProductID", {"P300"}, {}, "A3"},                  // trailing blanks do not count
+    LocateCase{"ProductID", {"P"}, O::PartialKey, "A1"},
+    LocateCase{"ProductID", {"q4"}, O::PartialKey, ""},
+    LocateCase{"ProductID", {"q4"}, O::PartialKey | O::CaseInsensitive, "A4"},
+    LocateCase{"ProductID;SL", {"P100", 8}, {}, "A5"},
+    LocateCase{"productid;sl", {"P100", "8"}, {}, "A5"},          // names in any case; text converted
+    LocateCase{"SL", {12}, {}, "A3"},
+    LocateCase{"SL", {"abc"}, {}, ""},                            // not convertible: not found
+    LocateCase{"Price", {2.25}, {}, "A2"},
+    LocateCase{"Price", {QVariant()}, {}, "A3"},                  // NULL finds NULL
+    LocateCase{"Name", {"上海"}, {}, "A2"},
+    LocateCase{"DJBH;ProductID", {"A1", "P1"}, O::PartialKey, "A1"}
+));
+
+TEST(DataSetLocate, FollowsFilterOrderAndEdits)
+{
+    kv::DataSet ds;
+    ds.open(lines());
+    ds.setSort("SL DESC");
+    ASSERT_TRUE(ds.locate("ProductID", "P100"));
+    EXPECT_EQ(ds.fieldByName("DJBH").asString(), "A5"); // first in the current order
+    ds.setFilter("SL<8");
+    ds.setFiltered(true);
+    ASSERT_TRUE(ds.locate("ProductID", "P100"));
+    EXPECT_EQ(ds.fieldByName("DJBH").asString(), "A1");
+    // A changed key is found at once (the index follows posts).
+    ds.edit();
+    ds.fieldByName("ProductID").setString("NEW");
+    ds.first();
+    EXPECT_TRUE(ds.locate("ProductID", "NEW"));
+    EXPECT_FALSE(ds.locate("ProductID", "P100"));
+    // Appended and deleted rows.
+    ds.append();
+    ds.fieldByName("ProductID").setString("Z9");
+    ds.fieldByName("SL").setInteger(1);
+    ds.post();
+    ds.first();
+    EXPECT_TRUE(ds.locate("ProductID", "Z9"));
+    ds.deleteRecord();
+    EXPECT_FALSE(ds.locate("ProductID", "Z9"));
+    EXPECT_THROW(ds.locate("Nope", "x"), kv::EDatabaseError);
+    EXPECT_THROW(ds.locate("SL;DJBH", QVariantList{1}), kv::EDatabaseError);
+}
+
+TEST(DataSetLocate, LookupDoesNotMove)
+{
+    kv::DataSet ds;
+    ds.open(lines());
+    EXPECT_EQ(ds.lookup("ProductID;SL", {"P100", 8}, "DJBH").toString(), "A5");
+    EXPECT_TRUE(ds.lookup("ProductID", {"none"}, "DJBH").isNull());
+    EXPECT_EQ(ds.recNo(), 0);
+}
+
+} // namespace
