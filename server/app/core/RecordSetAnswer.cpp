@@ -1,6 +1,8 @@
 #include "RecordSetAnswer.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include <sqlite3.h>
 
@@ -53,6 +55,8 @@ struct ColumnCell {
     sqlite3_stmt* stmt;
     int col;
     int type() const { return sqlite3_column_type(stmt, col); }
+    const char* textOrNull() const { return reinterpret_cast<const char*>(sqlite3_column_text(stmt, col)); }
+    size_t bytes() const { return size_t(sqlite3_column_bytes(stmt, col)); }
     qint64 int64() const { return sqlite3_column_int64(stmt, col); }
     double real() const { return sqlite3_column_double(stmt, col); }
     std::string_view text() const
@@ -70,6 +74,8 @@ struct ColumnCell {
 struct ValueCell {
     sqlite3_value* v;
     int type() const { return sqlite3_value_type(v); }
+    const char* textOrNull() const { return reinterpret_cast<const char*>(sqlite3_value_text(v)); }
+    size_t bytes() const { return size_t(sqlite3_value_bytes(v)); }
     qint64 int64() const { return sqlite3_value_int64(v); }
     double real() const { return sqlite3_value_double(v); }
     std::string_view text() const
@@ -122,9 +128,23 @@ void putInteger(kv::RecordSetWriter& w, kv::FieldType type, const Cell& c, int s
         w.putNull();
 }
 
+constexpr qint64 Pow10[19] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000,
+                               10000000000, 100000000000, 1000000000000, 10000000000000, 100000000000000,
+                               1000000000000000, 10000000000000000, 100000000000000000, 1000000000000000000};
+
+// scale: the column's decimal places (Currency 4), 0 to 18.
 template <typename Cell>
-void putValue(kv::RecordSetWriter& w, kv::FieldType type, const Cell& c)
+void putValue(kv::RecordSetWriter& w, kv::FieldType type, int scale, const Cell& c)
 {
+    if (type == kv::FieldType::String || type == kv::FieldType::WideString || type == kv::FieldType::Memo) {
+        // Most cells of an answer are text: one call less per cell (NULL gives no pointer).
+        const char* p = c.textOrNull();
+        if (p)
+            w.putUtf8({p, c.bytes()});
+        else
+            w.putNull();
+        return;
+    }
     const int storage = c.type();
     if (storage == SQLITE_NULL) {
         w.putNull();
@@ -135,9 +155,15 @@ void putValue(kv::RecordSetWriter& w, kv::FieldType type, const Cell& c)
     case kv::FieldType::Int32:
     case kv::FieldType::Int64:
     case kv::FieldType::Boolean: putInteger(w, type, c, storage); return;
-    case kv::FieldType::Float:
+    case kv::FieldType::Float: w.putDouble(c.real()); return;
     case kv::FieldType::Decimal:
-    case kv::FieldType::Currency: w.putDouble(c.real()); return;
+    case kv::FieldType::Currency:
+        // Scaled here: the writer's own conversion of a double goes through text.
+        if (storage == SQLITE_INTEGER && std::abs(c.int64()) < Pow10[18 - scale])
+            w.putInt64(c.int64() * Pow10[scale]);
+        else
+            w.putInt64(qint64(std::llround(c.real() * double(Pow10[scale]))));
+        return;
     case kv::FieldType::DateTime:
         if (storage == SQLITE_INTEGER || storage == SQLITE_FLOAT) {
             // A number is a Julian day, as SQLite's date functions read it.
@@ -149,9 +175,7 @@ void putValue(kv::RecordSetWriter& w, kv::FieldType type, const Cell& c)
         }
         return;
     case kv::FieldType::Blob: w.putUtf8(c.blob()); return;
-    case kv::FieldType::String:
-    case kv::FieldType::WideString:
-    case kv::FieldType::Memo: w.putUtf8(c.text()); return;
+    default: break;
     }
     w.putNull();
 }
@@ -343,15 +367,21 @@ void RecordSetAnswer::statementRows(sqlite3_stmt* stmt, const std::vector<std::o
         cols[size_t(i)].type = kv::FieldType::String; // NULL throughout
 
     std::vector<kv::FieldType> types;
+    std::vector<int> scales;
     types.reserve(size_t(n));
-    for (const auto& c : cols)
+    for (auto& c : cols) {
+        if (c.type == kv::FieldType::Currency)
+            c.scale = 4;
+        c.scale = std::clamp(c.scale, 0, 18);
         types.push_back(c.type);
+        scales.push_back(c.scale);
+    }
 
     kv::RecordSetWriter w(cols);
     for (const auto& row : held) {
         w.beginRow();
         for (int i = 0; i < n; ++i)
-            putValue(w, types[size_t(i)], ValueCell{row[size_t(i)]});
+            putValue(w, types[size_t(i)], scales[size_t(i)], ValueCell{row[size_t(i)]});
         w.endRow();
         ++d->rows;
     }
@@ -359,7 +389,7 @@ void RecordSetAnswer::statementRows(sqlite3_stmt* stmt, const std::vector<std::o
         while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
             w.beginRow();
             for (int i = 0; i < n; ++i)
-                putValue(w, types[size_t(i)], ColumnCell{stmt, i});
+                putValue(w, types[size_t(i)], scales[size_t(i)], ColumnCell{stmt, i});
             w.endRow();
             ++d->rows;
         }
