@@ -318,6 +318,34 @@ double numberArg(sqlite3_context* ctx, sqlite3_value* v, bool& ok)
     return *n;
 }
 
+// a / b: exact when it comes out whole, else a fraction; division by zero fails as on the original.
+void fnDiv(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    if (anyNull(argc, argv)) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    bool ok = false;
+    const double b = numberArg(ctx, argv[1], ok);
+    if (!ok)
+        return;
+    if (b == 0) {
+        resultError(ctx, QStringLiteral("Divide by zero error encountered."));
+        return;
+    }
+    if (sqlite3_value_type(argv[0]) == SQLITE_INTEGER && sqlite3_value_type(argv[1]) == SQLITE_INTEGER) {
+        const sqlite3_int64 ia = sqlite3_value_int64(argv[0]);
+        const sqlite3_int64 ib = sqlite3_value_int64(argv[1]);
+        if (!(ib == -1 && ia == std::numeric_limits<sqlite3_int64>::min()) && ia % ib == 0) {
+            sqlite3_result_int64(ctx, ia / ib);
+            return;
+        }
+    }
+    const double a = numberArg(ctx, argv[0], ok);
+    if (ok)
+        sqlite3_result_double(ctx, a / b);
+}
+
 // CONVERT(NUMERIC(p,s), x): rounded to s decimals; an integer when s is 0.
 void fnNumeric(sqlite3_context* ctx, int, sqlite3_value** argv)
 {
@@ -619,6 +647,7 @@ void registerFunctions(sqlite3* db)
     if (rc != SQLITE_OK)
         throw kv::Exception(QStringLiteral("cannot register collation KV: %1").arg(QString::fromUtf8(sqlite3_errstr(rc))));
     add(db, "tsql_add", 2, fnAdd);
+    add(db, "tsql_div", 2, fnDiv);
     add(db, "tsql_varchar", 3, fnVarchar);
     add(db, "tsql_int", 1, fnInt);
     add(db, "tsql_numeric", 2, fnNumeric);

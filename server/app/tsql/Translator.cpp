@@ -999,7 +999,12 @@ private:
             std::string op = at().text;
             ++m_pos;
             Ex r = unary();
-            e = plain(e.sql + " " + op + " " + r.sql);
+            // Decimal columns hold whole values as integers here, so plain "/" would cut
+            // amount / quantity to a whole number.
+            if (op == "/")
+                e = plain("tsql_div(" + e.sql + ", " + r.sql + ")");
+            else
+                e = plain(e.sql + " " + op + " " + r.sql);
         }
         return e;
     }

@@ -140,6 +140,11 @@ INSTANTIATE_TEST_SUITE_P(Constructs, TsqlClientStatements, testing::Values(
               "select 1 as a into StorageJXCListK1 IF object_id('StorageJXCListK1') is not null drop TABLE StorageJXCListK1"
               " IF object_id('StorageJXCListK1') is not null select 'kept' else select 'dropped'",
               {{"dropped"}}},
+    Statement{"text literal meets an integer column", "select djbh from RoutePeihuoList where spare8='2'", {{"PH2"}}},
+    Statement{"amount / quantity keeps its fraction",
+              "select djbh, Sum(BZJE)/Sum(sl) from RoutePeihuoListMX where djbh='PH2' group by djbh", {{"PH2", "80"}}},
+    Statement{"a fraction of decimals through CONVERT(NUMERIC(18,2))",
+              "select convert(numeric(18,2), Sum(dj)/Sum(sl)) from RoutePeihuoListMX where djbh='PH2'", {{"28.75"}}},
     Statement{"EXISTS subquery",
               "select ULDM from UserList u where exists(select 1 from UserListMX m where m.ULDM=u.ULDM)", {{"U01"}}}
 ));

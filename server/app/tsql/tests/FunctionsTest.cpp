@@ -44,6 +44,11 @@ INSTANTIATE_TEST_SUITE_P(Values, TsqlFunctions, testing::Values(
     Value{"tsql_add('x', NULL)", "NULL"},
     Value{"tsql_add(9223372036854775807, 1)", "9.22337203685478e+18"},
     Value{"tsql_add('99999999999999999999', 1)", "1.0e+20"},
+    // Division keeps the fraction of whole-valued decimals.
+    Value{"tsql_div(250, 3)", "83.3333333333333"},
+    Value{"tsql_div(800, 10)", "80"},
+    Value{"tsql_div('9', 2)", "4.5"},
+    Value{"tsql_div(NULL, 2)", "NULL"},
     // DATEDIFF counts boundaries crossed.
     Value{"tsql_datediff('day', '2026-05-01 23:59:00', '2026-05-02 00:01:00')", "1"},
     Value{"tsql_datediff('day', '2026-05-02', '2026-05-01')", "-1"},
@@ -135,6 +140,8 @@ INSTANTIATE_TEST_SUITE_P(Values, TsqlFunctionErrors, testing::Values(
     Failure{"tsql_substring('abc', 1, -1)", "Invalid length"},
     Failure{"tsql_left('abc', -1)", "Invalid length"},
     Failure{"tsql_int(1e30)", "Arithmetic overflow"},
+    Failure{"tsql_div(1, 0)", "Divide by zero"},
+    Failure{"tsql_div(1, '')", "Divide by zero"},
     Failure{"tsql_dateadd('year', 9000, '2026-01-01')", "overflow"},
     Failure{"tsql_dateadd('day', 1e12, '2026-01-01')", "overflow"}
 ));

@@ -15,7 +15,8 @@ QString cellText(sqlite3_stmt* stmt, int col)
     return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, col)));
 }
 
-// Client tables the statements under test name; text and date-time columns use the collation KV.
+// Client tables the statements under test name; text columns use the collation KV, date-time columns
+// none, as the schema declares them.
 const char* const kFixture = R"SQL(
 CREATE TABLE UserList (ULDM VARCHAR(6) COLLATE KV PRIMARY KEY, ULMC VARCHAR(20) COLLATE KV, PWD VARCHAR(100) COLLATE KV,
   SSBM VARCHAR(20) COLLATE KV, QDDM VARCHAR(6) COLLATE KV, CustomerID VARCHAR(6) COLLATE KV, jxsdm VARCHAR(20) COLLATE KV,
@@ -53,7 +54,7 @@ INSERT INTO Department VALUES (1, '01', '总经办', '', '01', 0), (2, '0101', '
 CREATE TABLE ModuleGroup (ModuleID VARCHAR(10) COLLATE KV, Name VARCHAR(40) COLLATE KV, Mop VARCHAR(40) COLLATE KV,
   MKLB CHAR(1) COLLATE KV);
 INSERT INTO ModuleGroup VALUES ('101', '基础资料', '101', '1'), ('10101', '品牌', '101-01', '1'), ('201', '渠道', '201', '2');
-CREATE TABLE RoutePeihuoList (djbh VARCHAR(20) COLLATE KV PRIMARY KEY, djrq DATETIME COLLATE KV, DM1 VARCHAR(6) COLLATE KV,
+CREATE TABLE RoutePeihuoList (djbh VARCHAR(20) COLLATE KV PRIMARY KEY, djrq DATETIME, DM1 VARCHAR(6) COLLATE KV,
   stop CHAR(1) COLLATE KV, Checked CHAR(1) COLLATE KV, spare8 INTEGER, CheckTime VARCHAR(10) COLLATE KV);
 INSERT INTO RoutePeihuoList VALUES ('PH1', '2026-04-01 00:00:00', 'C01', '0', '1', NULL, NULL),
   ('PH2', '2026-05-01 00:00:00', 'C01', NULL, '1', 2, NULL), ('PH3', '2026-05-01 09:30:00', 'C01', '0', '0', NULL, NULL),
@@ -74,8 +75,8 @@ INSERT INTO List_view VALUES (0, 'djbh', 80, '单据编号', 1, 'Grid1'), (1, 'd
   (0, 'sl', 60, '数量', 1, 'Grid2');
 CREATE TABLE CouponsScrapList (DJBH VARCHAR(20) COLLATE KV, Executed CHAR(1) COLLATE KV, Executer VARCHAR(20) COLLATE KV);
 INSERT INTO CouponsScrapList VALUES ('CS1', '0', NULL), ('CS2', '0', NULL);
-CREATE TABLE PriceAdjustList (DJBH VARCHAR(20) COLLATE KV, DJRQ DATETIME COLLATE KV, Checked CHAR(1) COLLATE KV,
-  Checker VARCHAR(20) COLLATE KV, CheckRQ DATETIME COLLATE KV);
+CREATE TABLE PriceAdjustList (DJBH VARCHAR(20) COLLATE KV, DJRQ DATETIME, Checked CHAR(1) COLLATE KV,
+  Checker VARCHAR(20) COLLATE KV, CheckRQ DATETIME);
 INSERT INTO PriceAdjustList VALUES ('JG1', '2026-03-02 00:00:00', '0', NULL, NULL), ('JG2', '2026-03-05 00:00:00', '1', 'x', '2026-03-06');
 CREATE TABLE SDTMScheme (SchemeID VARCHAR(20) COLLATE KV, SchemeName VARCHAR(40) COLLATE KV);
 INSERT INTO SDTMScheme VALUES ('T1', '春季');

@@ -28,6 +28,7 @@ INSTANTIATE_TEST_SUITE_P(Constructs, TsqlTranslate, testing::Values(
     Case{"select a+b*c from t where x+1=y", "SELECT tsql_add(a, b * c) FROM t WHERE tsql_add(x, 1) = y"},
     Case{"select a-b+c", "SELECT tsql_add(a - b, c)"},
     Case{"select (a+b)*c", "SELECT (tsql_add(a, b)) * c"},
+    Case{"select a/b*c%d", "SELECT tsql_div(a, b) * c % d"},
     Case{"select 1 where a=1 or b=2 and not c=3", "SELECT 1 WHERE a = 1 OR b = 2 AND NOT c = 3"},
     Case{"SELECT Top 1 PWD FROM UserList WHERE ULDM='U01'", "SELECT PWD FROM UserList WHERE ULDM = 'U01' COLLATE KV LIMIT 1"},
     Case{"select top 0 * from t order by a desc", "SELECT * FROM t ORDER BY a DESC LIMIT 0"},
