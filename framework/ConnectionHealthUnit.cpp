@@ -1,0 +1,133 @@
+#include "ConnectionHealthUnit.h"
+
+#include <atomic>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QHostAddress>
+#include <QNetworkInterface>
+#include <QVariant>
+
+#include "DMServerUnit.h"
+#include "Exceptions.h"
+#include "Dialogs.h"
+#include "RemoteConnection.h"
+
+namespace {
+
+std::optional<bool> g_networkOverride;
+std::atomic<quint32> g_tickOffset{0};
+
+QElapsedTimer& tickClock()
+{
+    static QElapsedTimer timer = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    return timer;
+}
+
+// A 32-bit millisecond tick that wraps like the system's tick count.
+quint32 tick() { return quint32(tickClock().elapsed()) + g_tickOffset.load(); }
+
+// Stamps the time of every keyboard and mouse event the application receives. There is no
+// desktop-wide last-input time offscreen or on Wayland, so the application's own input is the measure.
+class InputWatch : public QObject {
+public:
+    explicit InputWatch(QObject* parent) : QObject(parent), lastInput(tick()) {}
+    std::atomic<quint32> lastInput;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TabletPress:
+        case QEvent::TabletMove:
+        case QEvent::TabletRelease:
+            lastInput.store(tick());
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+InputWatch* g_watch = nullptr;
+
+void installInputWatch()
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || g_watch)
+        return;
+    g_watch = new InputWatch(app);
+    app->installEventFilter(g_watch);
+    QObject::connect(g_watch, &QObject::destroyed, [] { g_watch = nullptr; });
+}
+
+} // namespace
+
+// Idle time counts from the creation of the application object.
+Q_COREAPP_STARTUP_FUNCTION(installInputWatch)
+
+bool IsNetworkConnected()
+{
+    if (g_networkOverride)
+        return *g_networkOverride;
+    const auto interfaces = QNetworkInterface::allInterfaces();
+    for (const QNetworkInterface& nic : interfaces) {
+        const auto flags = nic.flags();
+        if (flags.testFlag(QNetworkInterface::IsUp) && flags.testFlag(QNetworkInterface::IsRunning)
+            && !flags.testFlag(QNetworkInterface::IsLoopBack))
+            return true;
+    }
+    return IsLoopbackServerAddress();
+}
+
+quint32 GetIdleMilliseconds()
+{
+    installInputWatch();
+    if (!g_watch)
+        return 0;
+    return tick() - g_watch->lastInput.load();
+}
+
+void ReconnectServer()
+{
+    if (!IsNetworkConnected()) {
+        kv::showError(QStringLiteral("网络连接已断开,请检查网络配置！"));
+        return;
+    }
+    try {
+        QObject* module = FindDMServer();
+        kv::RemoteConnection* socket = DMServerSocket();
+        if (!module || !socket)
+            throw kv::ERemoteError(QStringLiteral("DMServer"));
+        socket->close();
+        socket->setAddress(module->property("ServerAddress").toString());
+        socket->setServerGuid(QString::fromUtf16(AppServerGUID));
+        socket->setServerName(QString::fromUtf16(AppServerProgID));
+        socket->setPort(module->property("ServerPort").toInt());
+        socket->open();
+    } catch (...) {
+        if (kv::RemoteConnection* socket = DMServerSocket())
+            socket->close();
+        throw kv::ERemoteError(QStringLiteral("远程服务器连接错误！"));
+    }
+}
+
+void SetNetworkConnectedOverride(std::optional<bool> connected) { g_networkOverride = connected; }
+
+void SetIdleTick(quint32 now) { g_tickOffset.store(now - quint32(tickClock().elapsed())); }

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+
+#include <QtGlobal>
+
+// True when a network interface other than loopback is up and running, or when the data module's
+// server address is a loopback address (a server on this machine needs no network).
+// Sends nothing to the server.
+bool IsNetworkConnected();
+
+// Milliseconds since the last keyboard or mouse input to this application, in unsigned 32-bit
+// arithmetic so the answer stays right across a wrap of the tick counter. Counts from application
+// start when there has been no input yet.
+quint32 GetIdleMilliseconds();
+
+// Closes and reopens the data module's connection with its saved address and port. With the
+// network down it shows the network message and returns, the connection untouched. Raises
+// "远程服务器连接错误！" when the server cannot be reached; the connection is then closed.
+void ReconnectServer();
+
+// Test seams: force the network test's answer (nullopt: ask the system again); set the tick counter
+// that idle time is measured with to a value, from which it runs on.
+void SetNetworkConnectedOverride(std::optional<bool> connected);
+void SetIdleTick(quint32 now);

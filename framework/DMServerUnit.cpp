@@ -1,0 +1,89 @@
+#include "DMServerUnit.h"
+
+#include <QHostAddress>
+
+#include "Application.h"
+#include "DataDat.h"
+#include "Dialogs.h"
+#include "Exceptions.h"
+#include "ProgramDir.h"
+#include "RecordSet.h"
+#include "RemoteConnection.h"
+
+TDMServer::TDMServer() : m_dataConfig(std::make_unique<kv::RecordSet>())
+{
+    setObjectName(QStringLiteral("DMServer"));
+    kv::application().addComponent(this);
+    Socket = new kv::RemoteConnection(this);
+    Socket->setObjectName(QStringLiteral("Socket"));
+    DataModuleCreate();
+}
+
+TDMServer::~TDMServer() { DataModuleDestroy(); }
+
+const kv::RecordSet& TDMServer::DataConfig() const { return *m_dataConfig; }
+
+void TDMServer::DataModuleCreate()
+{
+    try {
+        *m_dataConfig = kv::loadDataDat(kv::programFile(u"Data.dat"));
+    } catch (...) {
+        // Missing or unreadable: the standard error box; the module stays unconnected.
+        kv::application().handleException(std::current_exception());
+        return;
+    }
+
+    try {
+        const std::vector<kv::AccountSet> sets = kv::accountSetsOf(*m_dataConfig, QStringLiteral("Data.dat"));
+        const int selected = kv::selectedAccountSet(sets);
+        if (selected < 0) {
+            kv::showError(QStringLiteral("帐套配置错误，请重新配置！"));
+            return;
+        }
+        ServerAddress = sets[selected].servername.trimmed();
+        ServerPort = sets[selected].port;
+    } catch (...) {
+        kv::showError(QStringLiteral("帐套配置错误，异常退出！"));
+        return;
+    }
+
+    try {
+        Socket->close();
+        Socket->setServerName(QString::fromUtf16(AppServerProgID));
+        Socket->setAddress(ServerAddress);
+        Socket->setServerGuid(QString::fromUtf16(AppServerGUID));
+        Socket->setPort(ServerPort);
+        Socket->open();
+    } catch (const kv::Exception& e) {
+        kv::showError(QStringLiteral("远程服务器连接失败！请检查服务器配置！") + e.message());
+    } catch (const std::exception& e) {
+        kv::showError(QStringLiteral("远程服务器连接失败！请检查服务器配置！") + QString::fromUtf8(e.what()));
+    }
+}
+
+void TDMServer::DataModuleDestroy()
+{
+    if (Socket->connected())
+        Socket->close();
+}
+
+QObject* FindDMServer() { return kv::findComponent(u"DMServer"); }
+
+kv::RemoteConnection* DMServerSocket()
+{
+    QObject* module = FindDMServer();
+    return module ? module->findChild<kv::RemoteConnection*>(QStringLiteral("Socket"), Qt::FindDirectChildrenOnly)
+                  : nullptr;
+}
+
+bool IsLoopbackServerAddress()
+{
+    QObject* module = FindDMServer();
+    if (!module)
+        return false;
+    const QString address = module->property("ServerAddress").toString().trimmed();
+    if (address.compare(QStringLiteral("localhost"), Qt::CaseInsensitive) == 0)
+        return true;
+    const QHostAddress host(address);
+    return !host.isNull() && host.isLoopback();
+}

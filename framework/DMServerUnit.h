@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+
+#include <QObject>
+#include <QString>
+
+namespace kv {
+class RecordSet;
+class RemoteConnection;
+} // namespace kv
+
+// The application server's identity, fixed in the client.
+inline constexpr char16_t AppServerGUID[] = u"{35DB2016-7704-470E-825A-A8AEA3CD759F}";
+inline constexpr char16_t AppServerProgID[] = u"KVService.uAppCenter";
+
+// The data module holding the client's one connection to the application server. Owned by the
+// application object under the component name "DMServer"; its connection is the child "Socket".
+// Creating it reads the account sets of Data.dat in the program folder and connects to the
+// selected one; a bad account set or an unreachable server is reported in a message box and leaves
+// it unconnected.
+//
+// Callers in other deliverables reach it by name only (a module library has its own copy of this
+// class), so the connection is found as a child and the saved address and port as properties.
+class TDMServer : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString ServerAddress MEMBER ServerAddress)
+    Q_PROPERTY(int ServerPort MEMBER ServerPort)
+public:
+    // Adds itself to the application object's components, which then own it.
+    TDMServer();
+    ~TDMServer() override;
+
+    const kv::RecordSet& DataConfig() const; // the account sets read from Data.dat
+    kv::RemoteConnection* Socket = nullptr;
+    QString ServerAddress;
+    int ServerPort = 0;
+
+private:
+    void DataModuleCreate();
+    void DataModuleDestroy();
+
+    std::unique_ptr<kv::RecordSet> m_dataConfig;
+};
+
+// The data module "DMServer" among the application object's components, or null.
+QObject* FindDMServer();
+// Its connection "Socket", or null when there is no data module.
+kv::RemoteConnection* DMServerSocket();
+// Whether the data module's saved server address is a loopback address.
+bool IsLoopbackServerAddress();

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace kv {
+class DataSet;
+class RemoteConnection;
+} // namespace kv
+
+// One wrapper per remote method of the application server. Each tests the network, finds the data
+// module "DMServer" by name, tests its connection, calls the method by name with exactly these
+// arguments (empty texts included) and converts the answer. A Boolean false is an answer, not an
+// error. Failures raise kv::ERemoteError:
+//  - guarded (all not named below): "远程服务器连接错误！", the connection left as it is;
+//  - closing (GetDataFromSrvRdt, SaveADOData, NonBusinessDays): the same, after closing the connection;
+//  - split (GetDataFromServer): "网络连接已断开,请检查网络配置！..." with the network down,
+//    "远程服务器连接错误！..." with the connection closed, "远程服务器连接错误！" when the call fails;
+//  - reconnecting (CanDelbaseDoc, UpdateUpBillToDownBillExeNumb, ApplyUpdateMrpData): no tests before
+//    the call; a failure runs ReconnectServer, then raises "远程服务器连接错误！".
+// D arguments are record-set streams (a whole record set or a change packet). Numbers passed by
+// reference on the server's side are taken by value: the client never reads them back.
+// The data-packet wrappers replace the whole content of the data set they are given.
+
+QByteArray CallGetDataFromSrvRdt(const QString& sql, const QString& w2, const QString& w3, const QString& extra);
+bool CallSaveADOData(const QByteArray& recordSet, const QString& w1, const QString& w2, const QString& w3,
+                     const QString& w4, const QString& w5);
+bool CallUpDateTableSTR(const QString& sql, const QString& flag);
+void GetDataFromServer(kv::DataSet& set, const QString& sql, const QString& w2, const QString& w3);
+QString CallGetOutNumber(const QString& key);
+bool CallGetInNumber(const QString& key, const QString& number);
+bool CallCheckOperationState(const QString& number, const QString& stateField, const QString& table);
+bool CallUpdateOrderNoticeAmount(const QString& w1, const QString& w2, const QString& w3, const QString& w4,
+                                 const QString& w5, const QString& w6, const QString& w7, const QString& mode);
+bool CallCheckMoveGoodsUNExcuted(const QString& number);
+bool CallMusterFreightCreate(const QString& w1, const QString& w2, const QString& w3, const QString& w4,
+                             const QString& w5, const QString& w6, float f1, float f2);
+bool CallCheckStandard(const QString& product, const QString& colour, const QString& size);
+void CallGetQueryDataFromServer(kv::DataSet& set, const QString& view, const QString& condition,
+                                const QString& kind);
+bool CallApplyUpdateMaster(const QByteArray& delta, const QString& table, const QString& key1,
+                           const QString& key2, const QString& w5, const QString& w6);
+bool CallApplyUpdateDelta(const QByteArray& delta, const QString& table, const QString& key1,
+                          const QString& key2, const QString& key3, const QString& key4, const QString& key5,
+                          const QString& key6);
+bool CallApplyUpdateMrpData(const QByteArray& delta, const QString& table, const QString& key1,
+                            const QString& key2, const QString& key3, const QString& key4, const QString& key5,
+                            const QString& key6, const QString& key7, const QString& key8);
+bool CallCanDelbaseDoc(qint32 kind, const QString& code, const QString& w3, const QString& w4);
+bool CallCreateStorageList(const QString& key);
+bool CallUpdatetProductPrice(const QString& number);
+bool CallUpdatetProductCostPrice(const QString& number);
+bool CallUpdateOrderQuitAmount(const QString& code, const QString& w2, const QString& w3, const QString& w4,
+                               const QString& table, const QString& number, const QString& w7);
+bool CallStoreClosingProductSign(const QString& year, const QString& month, const QString& w3,
+                                 const QString& action);
+bool CallMaintenanceBillID(const QString& key, qint16 counter, const QString& w3);
+bool CallStoragePLCreate(const QString& number, const QString& date, const QString& warehouse,
+                         const QString& scope);
+bool CallCreateAdjustData(const QString& number, const QString& date, const QString& channel,
+                          const QString& maker, const QString& warehouse, const QString& mode);
+bool CallCustAveryDayInOutStockSub(const QString& step, const QString& date);
+bool CallProductStockChangeCompList(const QString& step, const QString& w2, const QString& w3,
+                                    const QString& w4, const QString& w5);
+bool CallUpdateUpBillToDownBillExeNumb(const QString& w1, const QString& w2, const QString& w3,
+                                       const QString& w4, const QString& w5, const QString& w6,
+                                       const QString& w7, const QString& mode);
+bool CallWholeMusterFreightExe(const QString& number, const QString& operatorName, const QString& mode);
+void CallWholeMusterFreightExeJudge(kv::DataSet& set, const QString& number, const QString& operatorName,
+                                    const QString& w3);
+void CallStorageDataAnalyse(kv::DataSet& set, const QString& w1, const QString& w2, const QString& w3,
+                            const QString& w4, const QString& w5, const QString& w6);
+bool CallWholeMixOrdExe(const QString& number, const QString& operatorName);
+bool CallNonBusinessDays(const QString& w1, const QString& shops);
+QString CallGetLogin(const QString& clerk, const QString& passwordDigest, const QString& terminal);
+QString CallBeginPosBusiness(const QString& w1, const QString& w2, const QString& w3, const QString& w4);
+bool CallEndPosBusiness(const QString& w1, const QString& w2, const QString& w3, const QString& w4);
+
+// Connection-first variants for a worker thread that owns its connection.
+// No tests, nothing raised: a failure puts "远程服务器连接错误！" into error (empty on success).
+void GetDataFromServer(kv::RemoteConnection& connection, kv::DataSet& set, const QString& sql,
+                       const QString& w2, const QString& w3, QString& error);
+// Tests the network and the data module's connection as a guarded wrapper does, then calls through
+// the given connection.
+bool CallApplyUpdateMaster(kv::RemoteConnection& connection, const QByteArray& delta, const QString& table,
+                           const QString& key1, const QString& key2, const QString& w5, const QString& w6);
+
+// Record-set routines.
+
+// Runs the SQL on the server and opens the data set on the answer, on its first row. A remote
+// failure leaves the data set as it was.
+void OpenServerQuery(const QString& sql, const QString& extra, kv::DataSet& set);
+// Posts a pending edit, sends the whole record set with its pending changes; when the server accepts,
+// commits every pending change locally. False: the server refused and the changes stay pending.
+bool SaveADODataSet(kv::DataSet& set, const QString& t1 = {}, const QString& t2 = {}, const QString& t3 = {},
+                    const QString& t4 = {}, const QString& t5 = {});
+// The print data of one document through st_PrintTable; every failure raises "远程服务器连接错误！".
+void OpenPrintTable(kv::DataSet& set, const QString& lineTable, const QString& number);
+// A statistics query through st_GetQueryDataFromServer; a failure closes the connection, runs
+// ReconnectServer and raises "远程服务器连接错误！".
+void OpenQueryDataFromServer(kv::DataSet& set, const QString& view, const QString& condition,
+                             const QString& kind);

@@ -1,0 +1,140 @@
+#include <functional>
+#include <limits>
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QTest>
+#include <QThread>
+
+#include "ConnectionHealthUnit.h"
+#include "DialogScript.h"
+#include "RemoteCall.h"
+#include "RemoteConnection.h"
+#include "RemoteFixture.h"
+
+namespace {
+
+class ConnectionHealthIdle : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        edit.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&edit));
+    }
+    void TearDown() override
+    {
+        SetIdleTick(0);
+        QTest::keyClick(&edit, Qt::Key_Escape); // a fresh input stamp on the new counter
+    }
+
+    QLineEdit edit;
+};
+
+TEST_F(ConnectionHealthIdle, InputResetsIdleTimeWhichThenGrows)
+{
+    struct Case {
+        const char* what;
+        std::function<void(QWidget*)> input;
+    };
+    const Case cases[] = {
+        {"key press", [](QWidget* w) { QTest::keyClick(w, Qt::Key_A); }},
+        {"mouse click", [](QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }},
+        {"mouse move", [](QWidget* w) { QTest::mouseMove(w, QPoint(3, 3)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QThread::msleep(300);
+        EXPECT_GE(GetIdleMilliseconds(), 300u) << "no input for 300 ms";
+        c.input(&edit);
+        EXPECT_LT(GetIdleMilliseconds(), 100u) << "right after the input";
+        QThread::msleep(250);
+        const quint32 idle = GetIdleMilliseconds();
+        EXPECT_GE(idle, 250u);
+        EXPECT_LT(idle, 2000u);
+    }
+}
+
+TEST_F(ConnectionHealthIdle, FiveMinutesWithoutInputCountAsMoreThan300000)
+{
+    SetIdleTick(1000);
+    QTest::keyClick(&edit, Qt::Key_B);
+    // Five minutes (and the moment the key press took) pass on the tick counter without input.
+    SetIdleTick(1000 + 300'000 + 100);
+    const quint32 idle = GetIdleMilliseconds();
+    EXPECT_GE(idle, 300'000u);
+    EXPECT_LT(idle, 302'000u);
+}
+
+TEST_F(ConnectionHealthIdle, StaysRightAcrossAWrapOfTheTickCounter)
+{
+    SetIdleTick(std::numeric_limits<quint32>::max() - 100);
+    QTest::keyClick(&edit, Qt::Key_C);
+    QThread::msleep(400); // the counter wraps meanwhile
+    const quint32 idle = GetIdleMilliseconds();
+    EXPECT_GE(idle, 400u);
+    EXPECT_LT(idle, 3000u) << "a wrapped counter must not give a huge idle time";
+}
+
+TEST(ConnectionHealthNetwork, OverrideDecidesUntilCleared)
+{
+    SetNetworkConnectedOverride(false);
+    EXPECT_FALSE(IsNetworkConnected());
+    SetNetworkConnectedOverride(true);
+    EXPECT_TRUE(IsNetworkConnected());
+    SetNetworkConnectedOverride(std::nullopt);
+}
+
+} // namespace
+
+namespace {
+
+class ConnectionHealthReconnect : public RemoteFixture {
+protected:
+    void SetUp() override
+    {
+        RemoteFixture::SetUp();
+        startClient();
+    }
+    QString lastPeer() const { return loggedCalls().isEmpty() ? QString() : loggedCalls().last().peer; }
+    void call() { CallServerBoolean(CallFailure::Guarded, QStringLiteral("TestTrue"), {t(""), t("")}); }
+    static kv::RemoteValue t(const QString& s) { return kv::RemoteValue::fromText(s); }
+};
+
+TEST_F(ConnectionHealthReconnect, OpenConnectionIsClosedAndOpenedAnew)
+{
+    call();
+    const QString before = lastPeer();
+    ReconnectServer();
+    EXPECT_TRUE(socket()->connected());
+    call();
+    EXPECT_NE(lastPeer(), before) << "a new connection to the server";
+}
+
+TEST_F(ConnectionHealthReconnect, NetworkDownShowsOneBoxAndLeavesTheConnection)
+{
+    for (bool open : {true, false}) {
+        SCOPED_TRACE(open ? "open" : "closed");
+        if (!open)
+            socket()->close();
+        SetNetworkConnectedOverride(false);
+        kv::DialogScript script;
+        script.answer(kv::mrOk, QStringLiteral("网络连接已断开,请检查网络配置！"));
+        EXPECT_EQ(raisedText([] { ReconnectServer(); }), QString());
+        ASSERT_EQ(script.shown().size(), 1);
+        EXPECT_EQ(script.shown().first().messageKind, kv::MessageKind::Error);
+        EXPECT_EQ(socket()->connected(), open);
+        SetNetworkConnectedOverride(std::nullopt);
+    }
+    ReconnectServer();
+    EXPECT_TRUE(socket()->connected());
+}
+
+TEST_F(ConnectionHealthReconnect, StoppedServerRaisesAndEndsClosed)
+{
+    server.stop();
+    EXPECT_EQ(raisedText([] { ReconnectServer(); }), QStringLiteral("远程服务器连接错误！"));
+    EXPECT_FALSE(socket()->connected());
+}
+
+} // namespace

@@ -1,0 +1,322 @@
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include "ConnectionHealthUnit.h"
+#include "DataSet.h"
+#include "DialogScript.h"
+#include "GlobalUnit.h"
+#include "RemoteCall.h"
+#include "RemoteConnection.h"
+#include "RemoteFixture.h"
+
+using kv::RemoteValue;
+
+namespace {
+
+const QString ConnectionError = QStringLiteral("远程服务器连接错误！");
+const QString SplitNetworkDown = QStringLiteral("网络连接已断开,请检查网络配置！...");
+const QString SplitNotConnected = QStringLiteral("远程服务器连接错误！...");
+
+RemoteValue t(const QString& s) { return RemoteValue::fromText(s); }
+
+const char* kindName(CallFailure kind)
+{
+    switch (kind) {
+    case CallFailure::Guarded: return "guarded";
+    case CallFailure::Closing: return "closing";
+    case CallFailure::Split: return "split";
+    case CallFailure::Reconnecting: return "reconnecting";
+    }
+    return "?";
+}
+
+class GlobalUnitFailureKinds : public RemoteFixture {
+protected:
+    void SetUp() override
+    {
+        RemoteFixture::SetUp();
+        startClient();
+    }
+    // A call that works, to tell a usable connection from a closed one.
+    bool probe() { return CallServerBoolean(CallFailure::Guarded, QStringLiteral("TestTrue"), {t(""), t("")}); }
+};
+
+TEST_F(GlobalUnitFailureKinds, NetworkDownSendsNothingAndOnlyClosingWrappersClose)
+{
+    kv::DataSet set;
+    struct Case {
+        const char* what;
+        std::function<void()> call;
+        QString raised;
+        bool closes;
+    };
+    const Case cases[] = {
+        {"UpDateTableSTR, guarded", [] { CallUpDateTableSTR(QStringLiteral("update nothing"), QStringLiteral("0")); },
+         ConnectionError, false},
+        {"CheckOperationState, guarded",
+         [] { CallCheckOperationState(QStringLiteral("X1"), QStringLiteral("Checked"), QStringLiteral("T")); },
+         ConnectionError, false},
+        {"GetOutNumber, guarded text", [] { CallGetOutNumber(QStringLiteral("PA")); }, ConnectionError, false},
+        {"GetDataFromServer, split", [&] { GetDataFromServer(set, QStringLiteral("SELECT 1 AS A"), {}, {}); },
+         SplitNetworkDown, false},
+        {"GetDataFromSrvRdt, closing", [] { CallGetDataFromSrvRdt(QStringLiteral("SELECT 1 AS A"), {}, {}, {}); },
+         ConnectionError, true},
+        {"SaveADOData, closing", [] { CallSaveADOData(QByteArray(), {}, {}, {}, {}, {}); }, ConnectionError, true},
+        {"NonBusinessDays, closing", [] { CallNonBusinessDays({}, QStringLiteral("A/B")); }, ConnectionError, true},
+        {"OpenServerQuery, on the closing wrapper", [&] { OpenServerQuery(QStringLiteral("SELECT 1 AS A"), {}, set); },
+         ConnectionError, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(socket()->connected());
+        const qsizetype before = loggedCount();
+        SetNetworkConnectedOverride(false);
+        EXPECT_EQ(raisedText(c.call), c.raised);
+        EXPECT_EQ(loggedCount(), before) << "no traffic with the network down";
+        EXPECT_EQ(socket()->connected(), !c.closes);
+        SetNetworkConnectedOverride(std::nullopt);
+
+        if (c.closes) {
+            // The network is back, but the connection stays closed until it is reopened.
+            EXPECT_EQ(raisedText([&] { probe(); }), ConnectionError);
+            EXPECT_EQ(raisedText([&] { GetDataFromServer(set, QStringLiteral("SELECT 1 AS A"), {}, {}); }),
+                      SplitNotConnected);
+            EXPECT_EQ(loggedCount(), before) << "a closed connection sends nothing";
+            ReconnectServer();
+        }
+        EXPECT_TRUE(probe());
+    }
+    EXPECT_FALSE(set.isActive()) << "failed calls leave the data set as it was";
+}
+
+TEST_F(GlobalUnitFailureKinds, ServerThatRaisesFailsByKind)
+{
+    struct Case {
+        CallFailure kind;
+        QString raised;
+        bool openAfter;
+        bool newConnection;
+    };
+    const Case cases[] = {
+        {CallFailure::Guarded, ConnectionError, true, false},
+        {CallFailure::Closing, ConnectionError, false, false},
+        {CallFailure::Split, ConnectionError, true, false},
+        {CallFailure::Reconnecting, ConnectionError, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(kindName(c.kind));
+        ASSERT_TRUE(probe());
+        const QString peerBefore = loggedCalls().last().peer;
+        const qsizetype before = loggedCount();
+        EXPECT_EQ(raisedText([&] { CallServerText(c.kind, QStringLiteral("TestRaiseText"), {t(QStringLiteral("x"))}); }),
+                  c.raised);
+        ASSERT_EQ(loggedCount(), before + 1) << "the call reached the server once";
+        EXPECT_TRUE(loggedCalls().last().outcome.startsWith(QLatin1String("error")));
+        EXPECT_EQ(socket()->connected(), c.openAfter);
+        if (c.newConnection) {
+            ASSERT_TRUE(probe());
+            EXPECT_NE(loggedCalls().last().peer, peerBefore) << "reconnected: a new connection";
+        }
+        if (!socket()->connected())
+            ReconnectServer();
+    }
+}
+
+TEST_F(GlobalUnitFailureKinds, RealWrappersOnAServerError)
+{
+    kv::DataSet set;
+    // The split wrapper leaves the connection open; the closing one closes it.
+    EXPECT_EQ(raisedText([&] { GetDataFromServer(set, QStringLiteral("SELECT * FROM nowhere"), {}, {}); }),
+              ConnectionError);
+    EXPECT_TRUE(socket()->connected());
+    EXPECT_EQ(raisedText([&] { CallGetDataFromSrvRdt(QStringLiteral("SELECT * FROM nowhere"), {}, {}, {}); }),
+              ConnectionError);
+    EXPECT_FALSE(socket()->connected());
+}
+
+TEST_F(GlobalUnitFailureKinds, BooleanFalseIsAnAnswer)
+{
+    // A plain false, and the false a Boolean method answers when it fails on the server.
+    for (CallFailure kind : {CallFailure::Guarded, CallFailure::Closing, CallFailure::Split, CallFailure::Reconnecting}) {
+        for (const QString& method : {QStringLiteral("TestFalse"), QStringLiteral("TestRaise")}) {
+            SCOPED_TRACE(kindName(kind));
+            SCOPED_TRACE(method.toStdString());
+            bool answer = true;
+            EXPECT_EQ(raisedText([&] { answer = CallServerBoolean(kind, method, {t("")}); }), QString());
+            EXPECT_FALSE(answer);
+            EXPECT_TRUE(socket()->connected());
+        }
+    }
+    // A statement the database refuses: the Boolean method answers false, nothing is raised.
+    bool answer = true;
+    EXPECT_EQ(raisedText([&] { answer = CallUpDateTableSTR(QStringLiteral("UPDATE nowhere SET a=1"), QStringLiteral("0")); }),
+              QString());
+    EXPECT_FALSE(answer);
+    EXPECT_TRUE(socket()->connected());
+    EXPECT_TRUE(probe());
+}
+
+TEST_F(GlobalUnitFailureKinds, AnswerOfTheWrongKindIsAFailedCall)
+{
+    // A Boolean where the wrapper wants the bytes of a record set.
+    EXPECT_EQ(raisedText([] { CallServerBytes(CallFailure::Closing, QStringLiteral("TestTrue"), {t(""), t("")}); }),
+              ConnectionError);
+    EXPECT_FALSE(socket()->connected());
+}
+
+TEST_F(GlobalUnitFailureKinds, StoppedServer)
+{
+    kv::DataSet set;
+    server.stop();
+    EXPECT_EQ(raisedText([&] { probe(); }), ConnectionError);
+    // The broken transport closed the connection: the split wrapper now fails at its test.
+    EXPECT_FALSE(socket()->connected());
+    EXPECT_EQ(raisedText([&] { GetDataFromServer(set, QStringLiteral("SELECT 1 AS A"), {}, {}); }), SplitNotConnected);
+    EXPECT_EQ(raisedText([] { ReconnectServer(); }), ConnectionError);
+    EXPECT_FALSE(socket()->connected());
+    // A reconnecting wrapper tries to reconnect, fails, and raises the layer's text.
+    EXPECT_EQ(raisedText([] { CallCanDelbaseDoc(0, QStringLiteral("D01"), {}, {}); }), ConnectionError);
+    EXPECT_FALSE(socket()->connected());
+}
+
+TEST_F(GlobalUnitFailureKinds, ReconnectingWrapperReconnectsWithTheNetworkMessageWhenDown)
+{
+    // No tests before the call: with the network down the call itself goes out; its failure runs
+    // the reconnect routine, which shows the network message and leaves the connection alone.
+    server.stop();
+    SetNetworkConnectedOverride(false);
+    kv::DialogScript script;
+    script.answer(kv::mrOk, QStringLiteral("网络连接已断开,请检查网络配置！"));
+    EXPECT_EQ(raisedText([] { CallUpdateUpBillToDownBillExeNumb({}, {}, {}, {}, {}, {}, {}, QStringLiteral("1")); }),
+              ConnectionError);
+    EXPECT_EQ(script.texts(), QStringList{QStringLiteral("网络连接已断开,请检查网络配置！")});
+}
+
+// Every wrapper sends exactly its method's arguments, empty texts included.
+class GlobalUnitWrappers : public RemoteFixture {
+protected:
+    void SetUp() override
+    {
+        RemoteFixture::SetUp();
+        startClient();
+    }
+};
+
+TEST_F(GlobalUnitWrappers, ArgumentCountsWithEmptyTextsKept)
+{
+    kv::DataSet set;
+    const QString e;
+    struct Case {
+        const char* method;
+        int count;
+        std::function<void()> call;
+    };
+    const Case cases[] = {
+        {"GetDataFromSrvRdt", 4, [&] { CallGetDataFromSrvRdt(QStringLiteral("SELECT 1 AS A"), e, e, e); }},
+        {"SaveADOData", 6, [&] { CallSaveADOData(QByteArray(), e, e, e, e, e); }},
+        {"UpDateTableSTR", 2, [&] { CallUpDateTableSTR(e, e); }},
+        {"GetDataFromServer", 3, [&] { GetDataFromServer(set, QStringLiteral("SELECT 1 AS A"), e, e); }},
+        {"GetOutNumber", 1, [&] { CallGetOutNumber(e); }},
+        {"GetInNumber", 2, [&] { CallGetInNumber(e, e); }},
+        {"CheckOperationState", 3, [&] { CallCheckOperationState(e, e, e); }},
+        {"UpdateOrderNoticeAmount", 8, [&] { CallUpdateOrderNoticeAmount(e, e, e, e, e, e, e, e); }},
+        {"CheckMoveGoodsUNExcuted", 1, [&] { CallCheckMoveGoodsUNExcuted(e); }},
+        {"MusterFreightCreate", 8, [&] { CallMusterFreightCreate(e, e, e, e, e, e, 0.5f, 0.25f); }},
+        {"CheckStandard", 3, [&] { CallCheckStandard(e, e, e); }},
+        {"GetQueryDataFromServer", 3, [&] { CallGetQueryDataFromServer(set, e, e, e); }},
+        {"ApplyUpdateMaster", 6, [&] { CallApplyUpdateMaster(QByteArray(), e, e, e, e, e); }},
+        {"ApplyUpdateDelta", 8, [&] { CallApplyUpdateDelta(QByteArray(), e, e, e, e, e, e, e); }},
+        {"ApplyUpdateMrpData", 10, [&] { CallApplyUpdateMrpData(QByteArray(), e, e, e, e, e, e, e, e, e); }},
+        {"CanDelbaseDoc", 4, [&] { CallCanDelbaseDoc(0, e, e, e); }},
+        {"CreateStorageList", 1, [&] { CallCreateStorageList(e); }},
+        {"UpdatetProductPrice", 1, [&] { CallUpdatetProductPrice(e); }},
+        {"UpdatetProductCostPrice", 1, [&] { CallUpdatetProductCostPrice(e); }},
+        {"UpdateOrderQuitAmount", 7, [&] { CallUpdateOrderQuitAmount(e, e, e, e, e, e, e); }},
+        {"StoreClosingProductSign", 4, [&] { CallStoreClosingProductSign(e, e, e, e); }},
+        {"MaintenanceBillID", 3, [&] { CallMaintenanceBillID(e, 7, e); }},
+        {"StoragePLCreate", 4, [&] { CallStoragePLCreate(e, e, e, e); }},
+        {"CreateAdjustData", 6, [&] { CallCreateAdjustData(e, e, e, e, e, e); }},
+        {"CustAveryDayInOutStockSub", 2, [&] { CallCustAveryDayInOutStockSub(e, e); }},
+        {"ProductStockChangeCompList", 5, [&] { CallProductStockChangeCompList(e, e, e, e, e); }},
+        {"UpdateUpBillToDownBillExeNumb", 8, [&] { CallUpdateUpBillToDownBillExeNumb(e, e, e, e, e, e, e, e); }},
+        {"WholeMusterFreightExe", 3, [&] { CallWholeMusterFreightExe(e, e, e); }},
+        {"WholeMusterFreightExeJudge", 3, [&] { CallWholeMusterFreightExeJudge(set, e, e, e); }},
+        {"StorageDataAnalyse", 6, [&] { CallStorageDataAnalyse(set, e, e, e, e, e, e); }},
+        {"WholeMixOrdExe", 2, [&] { CallWholeMixOrdExe(e, e); }},
+        {"NonBusinessDays", 2, [&] { CallNonBusinessDays(e, e); }},
+        {"GetLogin", 3, [&] { CallGetLogin(e, e, e); }},
+        {"BeginPosBusiness", 4, [&] { CallBeginPosBusiness(e, e, e, e); }},
+        {"EndPosBusiness", 4, [&] { CallEndPosBusiness(e, e, e, e); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.method);
+        if (!socket()->connected())
+            ReconnectServer(); // after a closing wrapper whose call the server refused
+        const qsizetype before = loggedCount();
+        raisedText(c.call); // the server's answer does not matter here
+        const auto calls = loggedCalls();
+        ASSERT_EQ(calls.size(), before + 1) << "one call per wrapper";
+        const LoggedCall& call = calls.last();
+        EXPECT_EQ(call.method, QString::fromLatin1(c.method)) << "sent as spelled";
+        EXPECT_EQ(call.args.size(), c.count) << call.args.join(u'|').toStdString();
+        EXPECT_FALSE(call.outcome.contains(QLatin1String("arguments"))) << call.outcome.toStdString();
+    }
+    // The empty texts travel as empty texts.
+    const auto calls = loggedCalls();
+    for (const LoggedCall& call : calls) {
+        if (call.method == QLatin1String("UpdateOrderNoticeAmount")) {
+            EXPECT_EQ(call.args, QStringList(8, QStringLiteral("\"\"")));
+        }
+        if (call.method == QLatin1String("MaintenanceBillID")) {
+            EXPECT_EQ(call.args, (QStringList{QStringLiteral("\"\""), QStringLiteral("7"), QStringLiteral("\"\"")}));
+        }
+    }
+}
+
+TEST_F(GlobalUnitWrappers, DataPacketReplacesTheWholeSet)
+{
+    kv::DataSet set;
+    GetDataFromServer(set, QStringLiteral("SELECT 1 AS A UNION ALL SELECT 2 UNION ALL SELECT 3"), {}, {});
+    ASSERT_TRUE(set.isActive());
+    EXPECT_EQ(set.recordCount(), 3);
+    GetDataFromServer(set, QStringLiteral("SELECT 'x' AS B"), {}, {});
+    EXPECT_EQ(set.recordCount(), 1);
+    EXPECT_EQ(set.fieldNames(), QStringLiteral("B"));
+    EXPECT_EQ(set.fieldByName(u"B").asString(), QStringLiteral("x"));
+}
+
+TEST_F(GlobalUnitWrappers, ConnectionFirstVariants)
+{
+    std::unique_ptr<kv::RemoteConnection> own = server.connect();
+    kv::DataSet set;
+    QString error = QStringLiteral("stale");
+    GetDataFromServer(*own, set, QStringLiteral("SELECT 5 AS N"), {}, {}, error);
+    EXPECT_EQ(error, QString());
+    ASSERT_TRUE(set.isActive());
+    EXPECT_EQ(set.fieldByName(u"N").asInteger(), 5);
+
+    // Failures go into the error text, never raised; no tests are made before the call.
+    SetNetworkConnectedOverride(false);
+    const qsizetype before = loggedCount();
+    EXPECT_EQ(raisedText([&] { GetDataFromServer(*own, set, QStringLiteral("SELECT * FROM nowhere"), {}, {}, error); }),
+              QString());
+    EXPECT_EQ(error, ConnectionError);
+    EXPECT_EQ(loggedCount(), before + 1) << "the connection-first variant tests nothing first";
+    EXPECT_EQ(set.recordCount(), 1) << "the set keeps its rows when the call fails";
+
+    // The Boolean variant tests the network and the data module's connection, then calls through its own.
+    EXPECT_EQ(raisedText([&] { CallApplyUpdateMaster(*own, QByteArray(), {}, {}, {}, {}, {}); }), ConnectionError);
+    EXPECT_EQ(loggedCount(), before + 1) << "network down: nothing sent";
+    SetNetworkConnectedOverride(std::nullopt);
+    socket()->close();
+    EXPECT_EQ(raisedText([&] { CallApplyUpdateMaster(*own, QByteArray(), {}, {}, {}, {}, {}); }), ConnectionError);
+    EXPECT_EQ(loggedCount(), before + 1) << "the data module's connection closed: nothing sent";
+    EXPECT_TRUE(own->connected());
+
+    own->close();
+    GetDataFromServer(*own, set, QStringLiteral("SELECT 5 AS N"), {}, {}, error);
+    EXPECT_EQ(error, ConnectionError);
+}
+
+} // namespace
