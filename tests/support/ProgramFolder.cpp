@@ -53,3 +53,28 @@ void ProgramFolder::writeDataIni(const QString& updateServer, int updatePort, co
 }
 
 } // namespace kvtest
+
+namespace kvtest {
+
+kv::AccountSet ProgramFolder::selectedAccountSet(const QString& serverAddress, int serverPort)
+{
+    kv::AccountSet a;
+    a.servername = serverAddress;
+    a.database = QStringLiteral("KV");
+    a.ztName = QStringLiteral("测试帐套");
+    a.ztState = QStringLiteral("选定");
+    a.port = serverPort;
+    return a;
+}
+
+void ProgramFolder::writeDataDat(const std::vector<kv::AccountSet>& sets)
+{
+    kv::saveDataDat(filePath(QStringLiteral("Data.dat")), sets);
+}
+
+void ProgramFolder::writeDataDat(const QString& serverAddress, int serverPort)
+{
+    writeDataDat({selectedAccountSet(serverAddress, serverPort)});
+}
+
+} // namespace kvtest

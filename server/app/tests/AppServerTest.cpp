@@ -381,4 +381,19 @@ TEST(HarnessProgramFolder, WritesDataIni)
     EXPECT_TRUE(text.contains("[SoftType]"));
 }
 
+TEST(HarnessProgramFolder, WritesDataDatWithTheSelectedAccountSet)
+{
+    kvtest::ProgramFolder folder;
+    kv::AccountSet other = kvtest::ProgramFolder::selectedAccountSet("10.0.0.1", 1);
+    other.ztState.clear();
+    folder.writeDataDat({other, kvtest::ProgramFolder::selectedAccountSet("127.0.0.1", 4321)});
+    EXPECT_EQ(kv::selectedAccountSet(kv::accountSetsOf(kv::loadDataDat(folder.filePath("Data.dat")))), 1);
+    folder.writeDataDat("127.0.0.1", 5555); // replaces the file
+    const auto sets = kv::accountSetsOf(kv::loadDataDat(folder.filePath("Data.dat")));
+    ASSERT_EQ(sets.size(), 1u);
+    EXPECT_EQ(sets[0].servername, "127.0.0.1");
+    EXPECT_EQ(sets[0].port, 5555);
+    EXPECT_EQ(kv::selectedAccountSet(sets), 0);
+}
+
 } // namespace
