@@ -160,38 +160,63 @@ QString formatDouble(double v)
     return QString::number(v, 'g', 15);
 }
 
+// Date and time of day of wall-clock milliseconds, computed directly: going through a local QDateTime
+// would move or lose times that fall in a daylight-saving gap.
+void splitMs(qint64 ms, QDate* date, QTime* time)
+{
+    qint64 days = ms / MsPerDay;
+    qint64 rest = ms % MsPerDay;
+    if (rest < 0) {
+        rest += MsPerDay;
+        --days;
+    }
+    *date = QDate::fromJulianDay(days + EpochJulianDay);
+    *time = QTime::fromMSecsSinceStartOfDay(int(rest));
+}
+
 QString formatDateTime(qint64 ms)
 {
-    const QDateTime dt = msToDateTime(ms);
-    if (ms % MsPerDay == 0)
-        return dt.date().toString(QStringLiteral("yyyy-MM-dd"));
-    if (dt.time().msec() != 0)
-        return dt.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz"));
-    return dt.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    QDate date;
+    QTime time;
+    splitMs(ms, &date, &time);
+    const QString day = date.toString(QStringLiteral("yyyy-MM-dd"));
+    if (time.msecsSinceStartOfDay() == 0)
+        return day;
+    return day + QLatin1Char(' ')
+        + time.toString(time.msec() ? QStringLiteral("hh:mm:ss.zzz") : QStringLiteral("hh:mm:ss"));
 }
 
 bool parseDateTime(QStringView text, qint64* out)
 {
     const QString s = text.trimmed().toString();
-    static const char* const formats[] = {"yyyy-MM-dd hh:mm:ss.z", "yyyy-MM-dd hh:mm:ss.zzz", "yyyy-MM-dd hh:mm:ss", "yyyy-MM-dd hh:mm",
-                                          "yyyy-MM-ddThh:mm:ss.zzz", "yyyy-MM-ddThh:mm:ss", "yyyy/M/d h:mm:ss",
-                                          "yyyy/M/d h:mm",           "yyyy-M-d h:mm:ss",    "yyyy-M-d h:mm"};
-    for (const char* f : formats) {
-        const QDateTime dt = QDateTime::fromString(s, QLatin1String(f));
-        if (dt.isValid()) {
-            *out = dateTimeToMs(dt);
-            return true;
-        }
-    }
+    qsizetype split = s.indexOf(QLatin1Char(' '));
+    if (split < 0 && s.size() > 10 && s[10] == QLatin1Char('T'))
+        split = 10;
+    const QString datePart = split < 0 ? s : s.left(split);
+    const QString timePart = split < 0 ? QString() : s.mid(split + 1).trimmed();
     static const char* const dateFormats[] = {"yyyy-MM-dd", "yyyy/M/d", "yyyy-M-d", "yyyyMMdd"};
+    QDate date;
     for (const char* f : dateFormats) {
-        const QDate d = QDate::fromString(s, QLatin1String(f));
-        if (d.isValid()) {
-            *out = (d.toJulianDay() - EpochJulianDay) * MsPerDay;
-            return true;
-        }
+        date = QDate::fromString(datePart, QLatin1String(f));
+        if (date.isValid())
+            break;
     }
-    return false;
+    if (!date.isValid())
+        return false;
+    QTime time(0, 0);
+    if (!timePart.isEmpty()) {
+        static const char* const timeFormats[] = {"h:mm:ss.z", "h:mm:ss", "h:mm"};
+        time = QTime();
+        for (const char* f : timeFormats) {
+            time = QTime::fromString(timePart, QLatin1String(f));
+            if (time.isValid())
+                break;
+        }
+        if (!time.isValid())
+            return false;
+    }
+    *out = (date.toJulianDay() - EpochJulianDay) * MsPerDay + time.msecsSinceStartOfDay();
+    return true;
 }
 
 bool parseBool(QStringView text, bool* out)
@@ -252,13 +277,12 @@ qint64 dateTimeToMs(const QDateTime& dt)
 
 QDateTime msToDateTime(qint64 ms)
 {
-    qint64 days = ms / MsPerDay;
-    qint64 rest = ms % MsPerDay;
-    if (rest < 0) {
-        rest += MsPerDay;
-        --days;
-    }
-    return QDateTime(QDate::fromJulianDay(days + EpochJulianDay), QTime::fromMSecsSinceStartOfDay(int(rest)));
+    QDate date;
+    QTime time;
+    splitMs(ms, &date, &time);
+    const QDateTime local(date, time);
+    // A wall-clock time the local zone skips (daylight-saving gap) keeps its fields in a UTC-spec value.
+    return local.isValid() ? local : QDateTime(date, time, Qt::UTC);
 }
 
 // ---- storage

@@ -165,10 +165,16 @@ TEST(RecordSetValues, RawSettersAndConversions)
     rs.setValue(0, 4, bytes);
     EXPECT_EQ(rs.bytesAt(0, 4), bytes);
     EXPECT_EQ(rs.valueAt(0, 4).toByteArray(), bytes);
-    const QDateTime when(QDate(2026, 3, 8), QTime(2, 30, 0));
+    const QDateTime when(QDate(2026, 3, 7), QTime(2, 30, 0));
     rs.setDateTime(0, 5, when);
     EXPECT_EQ(rs.dateTimeAt(0, 5), when);
+    // 02:30 on this day does not exist in zones that start daylight-saving time then (the test also runs
+    // under one): the wall clock is kept all the same.
+    rs.setText(0, 5, QStringLiteral("2026-03-08 02:30"));
+    EXPECT_EQ(rs.textAt(0, 5), QStringLiteral("2026-03-08 02:30:00"));
     EXPECT_EQ(rs.dateTimeAt(0, 5).time(), QTime(2, 30, 0));
+    EXPECT_EQ(rs.dateTimeAt(0, 5).date(), QDate(2026, 3, 8));
+    EXPECT_EQ(kv::dateTimeToMs(rs.dateTimeAt(0, 5)), rs.int64At(0, 5));
     rs.setValue(0, 5, QDateTime());
     EXPECT_TRUE(rs.isNull(0, 5));
 }
