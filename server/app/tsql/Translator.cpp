@@ -123,6 +123,7 @@ struct Ex {
     enum class Lit { None, Number, Text } lit = Lit::None;
     std::string litValue;
     std::string numericIsNullArgs; // set for ISNULL(x, numeric literal): "x, lit"
+    std::string emptyIsNullArgs;   // set for ISNULL(x, ''): "x, ''"
     std::optional<FieldType> hint;
 
     bool isNumericLiteral() const
@@ -894,10 +895,14 @@ private:
 
     // ISNULL(x, numeric literal) compared with a numeric literal compares as a number, as flags
     // stored as text do on the original.
+    // ISNULL(x, '') compared with an unquoted number compares as a number too, as the original
+    // converts the text to the number's type ('' to 0).
     static void applyNumericIsNull(Ex& side, const Ex& other)
     {
         if (!side.numericIsNullArgs.empty() && other.isNumericLiteral())
             side.sql = "CAST(IFNULL(" + side.numericIsNullArgs + ") AS NUMERIC)";
+        else if (!side.emptyIsNullArgs.empty() && other.lit == Ex::Lit::Number)
+            side.sql = "CAST(IFNULL(" + side.emptyIsNullArgs + ") AS NUMERIC)";
     }
 
     // A text literal compared with anything uses the collation KV, as every text compared on the
@@ -1296,6 +1301,8 @@ private:
             Ex e = plain("IFNULL(" + joined() + ")", args[0].hint);
             if (args[1].isNumericLiteral())
                 e.numericIsNullArgs = joined();
+            else if (args[1].lit == Ex::Lit::Text && args[1].litValue.empty())
+                e.emptyIsNullArgs = joined();
             return e;
         }
         if (name == "getdate") {

@@ -140,6 +140,8 @@ INSTANTIATE_TEST_SUITE_P(Constructs, TsqlClientStatements, testing::Values(
               "select 1 as a into StorageJXCListK1 IF object_id('StorageJXCListK1') is not null drop TABLE StorageJXCListK1"
               " IF object_id('StorageJXCListK1') is not null select 'kept' else select 'dropped'",
               {{"dropped"}}},
+    Statement{"isnull(x,'')=4 compares as a number",
+              "select storageID from storageList where isnull(xz,'')=1 and isnull(Stop,'')=0", {{"CK1"}, {"CK3"}}},
     Statement{"text literal meets an integer column", "select djbh from RoutePeihuoList where spare8='2'", {{"PH2"}}},
     Statement{"amount / quantity keeps its fraction",
               "select djbh, Sum(BZJE)/Sum(sl) from RoutePeihuoListMX where djbh='PH2' group by djbh", {{"PH2", "80"}}},

@@ -40,6 +40,8 @@ INSTANTIATE_TEST_SUITE_P(Constructs, TsqlTranslate, testing::Values(
     Case{"select 1 from t where 1=isnull(stop,0)", "SELECT 1 FROM t WHERE 1 = CAST(IFNULL(stop, 0) AS NUMERIC)"},
     Case{"select 1 from t where isnull(a,'')='1'", "SELECT 1 FROM t WHERE IFNULL(a, '') = '1' COLLATE KV"},
     Case{"select 1 from t where isnull(a,0)=b", "SELECT 1 FROM t WHERE IFNULL(a, 0) = b"},
+    Case{"select 1 from t where isnull(sxdm,'')=4", "SELECT 1 FROM t WHERE CAST(IFNULL(sxdm, '') AS NUMERIC) = 4"},
+    Case{"select 1 from t where isnull(a,'')=''", "SELECT 1 FROM t WHERE IFNULL(a, '') = '' COLLATE KV"},
     Case{"select isnull(stop,0) from t", "SELECT IFNULL(stop, 0) FROM t"},
     Case{"select x from t where Stop<>0", "SELECT x FROM t WHERE Stop <> 0"},
     Case{"select a from t union select b from u union all select c from v order by 1",
