@@ -511,7 +511,7 @@ QVariant DataSet::Private::lookupValue(const RowRef& ref, int field)
     }
     int found = -1;
     if (direct) {
-        found = ld->findRow(f.lookupKeyCols, *ref.rs, keyCols, ref.row, {}, true);
+        found = ld->findRow(f.lookupKeyCols, *ref.rs, keyCols, ref.row, LocateOption::CaseInsensitive, true);
     } else {
         std::vector<ColumnInfo> cols;
         for (int k : f.lookupKeyCols)
@@ -523,7 +523,7 @@ QVariant DataSet::Private::lookupValue(const RowRef& ref, int field)
             keys.setValue(0, int(i), valueRef(ref, f.keyFields[i]));
             kc.push_back(int(i));
         }
-        found = ld->findRow(f.lookupKeyCols, keys, kc, 0, {}, true);
+        found = ld->findRow(f.lookupKeyCols, keys, kc, 0, LocateOption::CaseInsensitive, true);
     }
     if (found < 0)
         return QVariant();
@@ -2183,7 +2183,7 @@ QVariant DataSet::lookup(const QString& keyFields, const QVariantList& values, c
         return QVariant();
     std::vector<int> keyCols(fieldIdx.size());
     std::iota(keyCols.begin(), keyCols.end(), 0);
-    const int phys = d->findRow(fieldIdx, keys, keyCols, 0, {}, true);
+    const int phys = d->findRow(fieldIdx, keys, keyCols, 0, LocateOption::CaseInsensitive, true);
     if (phys < 0)
         return QVariant();
     RowRef ref{d->rs, phys, phys, false};

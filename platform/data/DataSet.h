@@ -175,7 +175,8 @@ public:
     // (posting a pending edit first). Exact matches go through a hash index kept per key list.
     bool locate(const QString& keyFields, const QVariantList& values, LocateOptions options = {});
     bool locate(const QString& keyField, const QVariant& value, LocateOptions options = {});
-    // The resultField of that row without moving; null QVariant when none.
+    // The resultField of the first row whose keys match without regard to case (as lookup fields
+    // and the server's joins match), without moving; null QVariant when none.
     QVariant lookup(const QString& keyFields, const QVariantList& values, const QString& resultField);
 
     // ---- Aggregates over the visible rows (the row being edited included)

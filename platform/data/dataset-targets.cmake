@@ -1,4 +1,5 @@
 # Tests of the text comparison, the data set and its item model.
+find_package(Qt6 REQUIRED COMPONENTS Test)
 kv_test(kvdata_dataset_tests
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/tests/dataset/main.cpp
@@ -6,5 +7,6 @@ kv_test(kvdata_dataset_tests
     ${CMAKE_CURRENT_LIST_DIR}/tests/dataset/DataSetFilterTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/dataset/DataSetOrderTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/dataset/DataSetEditTest.cpp
-  LIBS kvdata
+    ${CMAKE_CURRENT_LIST_DIR}/tests/dataset/DataSetFieldsTest.cpp
+  LIBS kvdata Qt6::Test
 )

@@ -1,0 +1,272 @@
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+
+#include "DataSetFixture.h"
+#include "Exceptions.h"
+
+using namespace kvtest;
+using kv::FieldType;
+
+namespace {
+
+// Colour table of a lookup: GGDM code, GGMC name.
+std::shared_ptr<kv::RecordSet> colours()
+{
+    return makeRows({col("GGDM", FieldType::String, 6), col("GGMC", FieldType::String, 30), col("Rate", FieldType::Float),
+                        col("Flag", FieldType::Boolean)},
+        {{"P100", "红色", 1.5, true}, {"P200", "蓝色", 2.5, false}, {"P300", "绿色", 3.5, true}});
+}
+
+// The eight kinds of field a form adds at run time, each read back.
+TEST(DataSetFields, TheEightKindsOfAddedField)
+{
+    kv::DataSet look("SpProperty1");
+    look.open(colours());
+    kv::DataSet ds("Cds_Main");
+    ds.addLookupField("spsx1", FieldType::String, 30, &look, "ProductID", "GGDM", "GGMC", "属性一"); // 0
+    ds.addLookupField("rate", FieldType::Float, 0, &look, "ProductID", "GGDM", "Rate");              // 1
+    ds.addLookupField("flag", FieldType::Boolean, 0, &look, "ProductID", "GGDM", "Flag");            // 2
+    ds.addCalcField("Twice", FieldType::Int32);                                                      // 3
+    ds.addCalcField("Amount", FieldType::Float, 0, true);                                            // 4
+    ds.addCalcField("Big", FieldType::Boolean, 0, true);                                             // 5
+    ds.addCalcField("Memo", FieldType::String, 0, true);                                             // 6
+    ds.setOnCalcFields([](kv::DataSet& s) {
+        s.fieldByName("Twice").setInteger(s.fieldByName("SL").asInteger() * 2);
+        s.fieldByName("Amount").setFloat(s.fieldByName("SL").asInteger() * s.fieldByName("Price").asFloat());
+        s.fieldByName("Big").setBoolean(s.fieldByName("SL").asInteger() > 4);
+    });
+    ds.open(lines()); // no declared data fields: every column, plus the added ones (kind 7 is a plain data field)
+    EXPECT_EQ(ds.fieldNames(), "DJBH;ProductID;SL;Price;Checked;ModelID;Name;spsx1;rate;flag;Twice;Amount;Big;Memo");
+    EXPECT_EQ(ds.fieldByName("spsx1").asString(), "红色");
+    EXPECT_EQ(ds.fieldByName("spsx1").displayLabel(), "属性一");
+    EXPECT_DOUBLE_EQ(ds.fieldByName("rate").asFloat(), 1.5);
+    EXPECT_TRUE(ds.fieldByName("flag").asBoolean());
+    EXPECT_EQ(ds.fieldByName("Twice").asInteger(), 10);
+    EXPECT_DOUBLE_EQ(ds.fieldByName("Amount").asFloat(), 52.5);
+    EXPECT_TRUE(ds.fieldByName("Big").asBoolean());
+    EXPECT_TRUE(ds.fieldByName("Memo").isNull());
+    ds.next(); // p200: the lookup ignores letter case as the server does
+    EXPECT_EQ(ds.fieldByName("spsx1").asString(), "蓝色");
+    EXPECT_FALSE(ds.fieldByName("flag").asBoolean());
+    ds.next(); // "P300 " with a trailing blank
+    EXPECT_EQ(ds.fieldByName("spsx1").asString(), "绿色");
+    ds.next(); // Q400: no colour
+    EXPECT_TRUE(ds.fieldByName("spsx1").isNull());
+    EXPECT_EQ(ds.fieldByName("rate").asFloat(), 0);
+
+    // Lookups follow the key while editing and the lookup set's changes.
+    ds.edit();
+    ds.fieldByName("ProductID").setString("P100");
+    EXPECT_EQ(ds.fieldByName("spsx1").asString(), "红色");
+    EXPECT_EQ(ds.fieldByName("Twice").asInteger(), 0);
+    ds.fieldByName("SL").setInteger(4);
+    EXPECT_EQ(ds.fieldByName("Twice").asInteger(), 8); // calculated again after the change
+    ds.post();
+    look.first();
+    look.edit();
+    look.fieldByName("GGMC").setString("大红");
+    look.post();
+    EXPECT_EQ(ds.fieldByName("spsx1").asString(), "大红");
+    // Calculated and lookup fields are not written by forms.
+    ds.edit();
+    EXPECT_THROW(ds.fieldByName("spsx1").setString("x"), kv::EDatabaseError);
+    EXPECT_THROW(ds.fieldByName("Twice").setInteger(1), kv::EDatabaseError);
+    ds.fieldByName("Memo").setString("note"); // internally calculated: kept with the row
+    ds.post();
+    EXPECT_EQ(ds.fieldByName("Memo").asString(), "note");
+    ds.first();
+    EXPECT_TRUE(ds.fieldByName("Memo").isNull());
+    ds.setRecNo(3);
+    EXPECT_EQ(ds.fieldByName("Memo").asString(), "note");
+    EXPECT_EQ(ds.recordSet()->columnCount(), 7); // nothing of them reaches the record set
+    EXPECT_EQ(ds.changePacket().columnCount(), 7);
+}
+
+TEST(DataSetFields, DefinitionsSurviveReopenAndMissingColumnsAreNamed)
+{
+    kv::DataSet ds;
+    kv::FieldDef code;
+    code.name = "DJBH";
+    code.displayLabel = "单据编号";
+    code.displayFormat = "";
+    ds.addField(code);
+    ds.addDataField("SL", FieldType::Int32, 0, "数量");
+    EXPECT_EQ(ds.fieldCount(), 2); // declared fields exist while closed
+    EXPECT_THROW(ds.addDataField("sl", FieldType::Int32), kv::EDatabaseError);
+    ds.open(lines());
+    EXPECT_EQ(ds.fieldNames(), "DJBH;SL"); // exactly the declared ones
+    EXPECT_FALSE(ds.findField("Price").isValid());
+    ds.fieldByName("SL").setVisible(false);
+    ds.close();
+    ds.open(lines());
+    EXPECT_EQ(ds.fieldByName("DJBH").displayLabel(), "单据编号");
+    EXPECT_EQ(ds.fieldByName("SL").displayLabel(), "数量");
+    EXPECT_FALSE(ds.fieldByName("SL").visible());
+    EXPECT_EQ(ds.fieldByName("SL").type(), FieldType::Int32);
+    EXPECT_THROW(ds.addDataField("More", FieldType::String), kv::EDatabaseError); // not while open
+    ds.addCalcField("Calc", FieldType::Int32); // other kinds may join an open set
+    EXPECT_EQ(ds.fieldNames(), "DJBH;SL;Calc");
+}
+
+TEST(DataSetFields, MissingColumnIsAnErrorNamingIt)
+{
+    kv::DataSet ds;
+    ds.addDataField("DJBH", FieldType::String);
+    ds.addDataField("GoneColumn", FieldType::String);
+    try {
+        ds.open(lines());
+        FAIL();
+    } catch (const kv::EDatabaseError& e) {
+        EXPECT_TRUE(e.message().contains("GoneColumn"));
+    }
+    EXPECT_FALSE(ds.isActive());
+    EXPECT_THROW(ds.fieldByName("DJBH").asString(), kv::EDatabaseError); // closed
+}
+
+TEST(DataSetFields, CloneCursorSeesTheSameRows)
+{
+    kv::DataSet ds;
+    ds.addCalcField("Twice", FieldType::Int32);
+    ds.setOnCalcFields([](kv::DataSet& s) { s.fieldByName("Twice").setInteger(s.fieldByName("SL").asInteger() * 2); });
+    ds.open(lines());
+    ds.setSort("SL");
+    kv::DataSet clone;
+    clone.cloneCursor(ds);
+    EXPECT_EQ(clone.recordSet(), ds.recordSet());
+    EXPECT_EQ(column(clone, "DJBH"), "A1,A2,A3,A4,A5"); // own order and position
+    EXPECT_EQ(clone.fieldByName("Twice").isNull(), true); // its own handlers
+    clone.setFilter("SL>4");
+    clone.setFiltered(true);
+    EXPECT_EQ(ds.recordCount(), 5);
+
+    clone.locate("DJBH", "A3");
+    clone.edit();
+    clone.fieldByName("SL").setInteger(1);
+    clone.post();
+    EXPECT_EQ(column(ds, "SL"), "0,1,3,5,8");
+    EXPECT_EQ(column(clone, "DJBH"), "A1,A5");
+    ds.append();
+    ds.fieldByName("DJBH").setString("A6");
+    ds.fieldByName("SL").setInteger(20);
+    ds.post();
+    EXPECT_EQ(column(clone, "DJBH"), "A1,A5,A6");
+    clone.first();
+    clone.deleteRecord();
+    EXPECT_EQ(column(ds, "DJBH"), "A4,A3,A2,A5,A6");
+    ds.cancelChanges(); // A3 back to 12, A1 back, A6 gone: in both cursors
+    EXPECT_EQ(column(clone, "DJBH"), "A1,A3,A5");
+    EXPECT_EQ(column(ds, "DJBH"), "A4,A2,A1,A5,A3");
+    kv::DataSet settings;
+    settings.cloneCursor(clone, true);
+    EXPECT_EQ(column(settings, "DJBH"), "A1,A3,A5");
+}
+
+TEST(DataSetFields, AggregatesFollowTheFilterAndEdits)
+{
+    kv::DataSet ds;
+    ds.open(lines());
+    EXPECT_DOUBLE_EQ(ds.sum(u"SL"), 28);
+    EXPECT_EQ(ds.count(u"Price"), 4);
+    EXPECT_EQ(ds.max(u"SL").toInt(), 12);
+    EXPECT_EQ(ds.min(u"Price").toDouble(), 1.0);
+    EXPECT_EQ(ds.max(u"Name").toString(), "上海");
+    ds.setFilter("Checked='1'");
+    ds.setFiltered(true);
+    EXPECT_DOUBLE_EQ(ds.sum(u"SL"), 13);
+    EXPECT_EQ(ds.count(u"DJBH"), 2);
+    EXPECT_EQ(ds.max(u"SL").toInt(), 8);
+    ds.edit();
+    ds.fieldByName("SL").setInteger(100); // the row being edited counts as typed
+    EXPECT_DOUBLE_EQ(ds.sum(u"SL"), 108);
+    ds.cancel();
+    ds.setFilter("SL>1000");
+    EXPECT_DOUBLE_EQ(ds.sum(u"SL"), 0);
+    EXPECT_TRUE(ds.max(u"SL").isNull());
+    EXPECT_THROW(ds.sum(u"Nope"), kv::EDatabaseError);
+}
+
+TEST(DataSetFields, BookmarksAndControls)
+{
+    kv::DataSet ds;
+    ds.open(lines());
+    ds.setRecNo(3);
+    const kv::Bookmark b = ds.bookmark();
+    ds.setSort("SL");
+    EXPECT_TRUE(ds.bookmarkValid(b));
+    ds.first();
+    ds.gotoBookmark(b);
+    EXPECT_EQ(ds.fieldByName("DJBH").asString(), "A4");
+    ds.setFilter("SL>0");
+    ds.setFiltered(true);
+    EXPECT_FALSE(ds.bookmarkValid(b)); // filtered out
+    EXPECT_THROW(ds.gotoBookmark(b), kv::EDatabaseError);
+    ds.setFiltered(false);
+    ds.gotoBookmark(b);
+    ds.deleteRecord();
+    EXPECT_FALSE(ds.bookmarkValid(b));
+    EXPECT_FALSE(ds.bookmarkValid(kv::Bookmark{}));
+
+    QSignalSpy reset(&ds, &kv::DataSet::dataSetChanged);
+    QSignalSpy moved(&ds, &kv::DataSet::currentChanged);
+    QSignalSpy changed(&ds, &kv::DataSet::recordChanged);
+    ds.disableControls();
+    ds.disableControls();
+    for (ds.first(); !ds.eof(); ds.next()) {
+        ds.edit();
+        ds.fieldByName("SL").setInteger(ds.fieldByName("SL").asInteger() + 1);
+        ds.post();
+    }
+    ds.enableControls();
+    EXPECT_EQ(reset.count() + moved.count() + changed.count(), 0); // still disabled once
+    ds.enableControls();
+    EXPECT_EQ(reset.count(), 1);
+    EXPECT_EQ(moved.count(), 1);
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_EQ(column(ds, "SL"), "4,6,9,13"); // A4 was deleted
+    ds.next();
+    EXPECT_EQ(moved.count(), 1); // at the end already: no move
+    ds.prior();
+    EXPECT_EQ(moved.count(), 2);
+}
+
+TEST(DataSetFields, CopiesBetweenSets)
+{
+    kv::DataSet source;
+    source.open(lines());
+    source.setFilter("SL>4");
+    source.setFiltered(true);
+
+    // All columns: structure and visible rows, nothing pending.
+    kv::DataSet all;
+    all.loadFrom(source);
+    EXPECT_EQ(all.fieldNames(), source.fieldNames());
+    EXPECT_EQ(column(all, "DJBH"), "A1,A3,A5");
+    EXPECT_EQ(all.pendingCount(), 0);
+
+    // Into its own columns: by name, columns the source lacks stay empty.
+    kv::DataSet own;
+    own.addDataField("djbh", FieldType::String, 20);
+    own.addDataField("Extra", FieldType::String, 10);
+    own.addDataField("SL", FieldType::Float);
+    own.createDataSet();
+    own.appendRows(source, kv::RowStatus::Unchanged);
+    EXPECT_EQ(column(own, "DJBH"), "A1,A3,A5");
+    EXPECT_EQ(column(own, "SL"), "5,12,8");
+    EXPECT_EQ(own.count(u"Extra"), 0);
+    own.appendRows(source);
+    EXPECT_EQ(own.recordCount(), 6);
+    EXPECT_EQ(own.pendingCount(), 3); // appended as new rows by default
+
+    kv::DataSet shape;
+    shape.copyStructure(source);
+    EXPECT_FALSE(shape.isActive());
+    shape.createDataSet();
+    EXPECT_EQ(shape.fieldNames(), source.fieldNames());
+    EXPECT_TRUE(shape.isEmpty());
+    own.emptyDataSet();
+    EXPECT_TRUE(own.isEmpty());
+    EXPECT_EQ(own.pendingCount(), 0);
+}
+
+} // namespace
