@@ -18,7 +18,7 @@ struct BoundColumn {
     QString dbColumn;  // its column in the table, as the schema spells it
 };
 
-QString fieldDisplayName(const kv::ColumnInfo& c)
+QString baseColumnName(const kv::ColumnInfo& c)
 {
     return c.baseColumn.isEmpty() ? c.name : c.baseColumn;
 }
@@ -112,13 +112,16 @@ public:
             const bool ours = info.baseTable.isEmpty() ? named : info.baseTable.compare(m_table, Qt::CaseInsensitive) == 0;
             if (!ours)
                 continue;
-            const QString dbName = findColumn(schema, fieldDisplayName(info));
+            const QString dbName = findColumn(schema, baseColumnName(info));
             if (dbName.isEmpty()) {
                 if (!info.baseTable.isEmpty())
-                    throw kv::Exception(QStringLiteral("no column %1 in %2").arg(fieldDisplayName(info), m_table));
+                    throw kv::Exception(QStringLiteral("no column %1 in %2").arg(baseColumnName(info), m_table));
                 continue;
             }
-            m_columns.push_back({c, dbName});
+            // A column selected twice is written once, from its first occurrence.
+            const bool seen = std::any_of(m_columns.begin(), m_columns.end(), [&](const BoundColumn& b) { return b.dbColumn == dbName; });
+            if (!seen)
+                m_columns.push_back({c, dbName});
         }
         resolveKeys(schema, target);
     }

@@ -222,3 +222,19 @@ TEST(Server3ChangeApplier, TypedValuesAndRowKeys)
     applyChanges(t.db(), rs);
     EXPECT_EQ(t.count("SELECT count(*) FROM Information WHERE GSMC = '第二公司' AND BillCount = 15 AND QYRQ = '2026-05-13 08:30:00' AND RowKey IS NOT NULL"), 1);
 }
+
+TEST(Server3ChangeApplier, ColumnSelectedTwiceIsWrittenOnce)
+{
+    TestDatabase t;
+    kv::RecordSet rs = tableSet(QStringLiteral("Guige1"), {QStringLiteral("GGDM"), QStringLiteral("GGMC")}, {QStringLiteral("GGDM")});
+    kv::ColumnInfo again = rs.column(1);
+    again.name = QStringLiteral("NameAgain");
+    rs.addColumn(again);
+    addRow(rs, {QStringLiteral("07"), QStringLiteral("灰色"), QStringLiteral("ignored")}, kv::RowStatus::Inserted);
+    const int r = addRow(rs, {QStringLiteral("01"), QStringLiteral("黑色"), QStringLiteral("黑色")});
+    rs.markModified(r);
+    rs.setText(r, 1, QStringLiteral("纯黑"));
+    applyChanges(t.db(), rs);
+    EXPECT_EQ(colourName(t, "07"), QStringLiteral("灰色"));
+    EXPECT_EQ(colourName(t, "01"), QStringLiteral("纯黑"));
+}
