@@ -60,7 +60,11 @@ QString outcomeOf(const kv::RemoteValue& v)
     using K = kv::RemoteValue::Kind;
     switch (v.kind()) {
     case K::Bool: return v.boolValue() ? QStringLiteral("true") : QStringLiteral("false");
-    case K::Text: return QStringLiteral("text of %1 characters").arg(v.text().size());
+    case K::Text: {
+        QString text = v.text().left(200);
+        text.replace(QLatin1Char('"'), QLatin1String("\\\""));
+        return QStringLiteral("\"%1\"%2").arg(text, v.text().size() > 200 ? QStringLiteral("...") : QString());
+    }
     case K::RecordSet: return QStringLiteral("record set of %1 bytes").arg(v.bytes().size());
     default: return QStringLiteral("answer");
     }

@@ -1,3 +1,7 @@
+#include <atomic>
+#include <thread>
+#include <vector>
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -188,6 +192,33 @@ TEST_F(AppServerTest, ErrorsNameTheMethod)
               t("-7/-32768/0.5/2/3"));
 }
 
+TEST_F(AppServerTest, ConcurrentWritersAllLand)
+{
+    constexpr int Writers = 8, Calls = 20;
+    std::atomic<int> refused{0};
+    std::vector<std::thread> threads;
+    for (int i = 0; i < Writers; ++i) {
+        threads.emplace_back([&] {
+            try {
+                auto c = server->connect();
+                for (int k = 0; k < Calls; ++k) {
+                    if (!c->invoke("TestRun", {t("UPDATE Items SET Qty = Qty + 1 WHERE ItemID = 'C3'")}).boolValue())
+                        ++refused;
+                }
+            } catch (const std::exception&) {
+                refused += Calls;
+            }
+        });
+    }
+    for (auto& th : threads)
+        th.join();
+    EXPECT_EQ(refused, 0);
+    auto c = server->connect();
+    const kv::RecordSet rs = query(*c, "SELECT Qty FROM Items WHERE ItemID = 'C3'");
+    EXPECT_EQ(rs.int64At(0, 0), 1 + Writers * Calls);
+    ASSERT_TRUE(c->invoke("TestRun", {t("UPDATE Items SET Qty = 1 WHERE ItemID = 'C3'")}).boolValue());
+}
+
 TEST_F(AppServerTest, CallTimeoutClosesOnlyThatConnection)
 {
     auto c = server->connect();
@@ -280,6 +311,9 @@ TEST_F(AppServerTest, CallLogHasOneLinePerCallWithSecretsMasked)
     EXPECT_FALSE(all.contains("e10adc3949ba59abbe56e057f20f883e"));
     EXPECT_TRUE(all.contains(R"(st_CheckUserLoginNew '001','***')"));
     EXPECT_TRUE(all.contains(R"(TestFalse("flag") -> false [)"));
+    c->invoke("TestNumbers", {RemoteValue::fromInt(1), RemoteValue::fromInt(2), RemoteValue::fromFloat(3),
+                              RemoteValue::fromFloat(4), RemoteValue::fromBytes("xy")});
+    EXPECT_TRUE(server->callLog().join('\n').contains(R"(TestNumbers(1, 2, 3, 4, <2 bytes>) -> "1/2/3/4/2" [)"));
     EXPECT_TRUE(all.contains(R"(NoSuchMethod("a") -> error: Unknown method NoSuchMethod [)"));
 }
 
