@@ -12,5 +12,8 @@ EConvertError::~EConvertError() = default;
 EStreamError::~EStreamError() = default;
 EDatabaseError::~EDatabaseError() = default;
 ERemoteError::~ERemoteError() = default;
+EInOutError::~EInOutError() = default;
+EClassNotFound::~EClassNotFound() = default;
+EInvalidOperation::~EInvalidOperation() = default;
 
 } // namespace kv

@@ -55,4 +55,25 @@ public:
     ~ERemoteError() override;
 };
 
+// A file that cannot be created, opened, read or written (error log, ini files).
+class EInOutError : public Exception {
+public:
+    using Exception::Exception;
+    ~EInOutError() override;
+};
+
+// A class name that nobody registered (the class registry's class-not-found error).
+class EClassNotFound : public Exception {
+public:
+    using Exception::Exception;
+    ~EClassNotFound() override;
+};
+
+// An operation that the object's state does not allow (showModal on a visible or MDI-child form).
+class EInvalidOperation : public Exception {
+public:
+    using Exception::Exception;
+    ~EInvalidOperation() override;
+};
+
 } // namespace kv

@@ -1,0 +1,253 @@
+#include "Form.h"
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QMdiSubWindow>
+#include <QPointer>
+
+#include "Application.h"
+#include "DialogSeam.h"
+#include "Exceptions.h"
+#include "Guard.h"
+#include "MdiHost.h"
+#include "RtlPrivate.h"
+
+namespace kv {
+
+struct Form::Private {
+    FormStyle style = FormStyle::Normal;
+    ModalResult modalResult = mrNone;
+    bool inModal = false;
+    bool forcedEnd = false;
+    QEventLoop* loop = nullptr;
+    bool embedded = false;
+};
+
+Form::Form(QWidget* parent) : QWidget(parent, Qt::Window), d(std::make_unique<Private>()) {}
+
+Form::~Form()
+{
+    // A form freed while modal ends its loop; showModal notices through its guard pointer.
+    if (d->loop)
+        d->loop->exit();
+}
+
+QString Form::caption() const { return windowTitle(); }
+
+void Form::setCaption(const QString& caption) { setWindowTitle(caption); }
+
+FormStyle Form::formStyle() const { return d->style; }
+
+void Form::setFormStyle(FormStyle style)
+{
+    d->style = style;
+    setWindowFlag(Qt::WindowStaysOnTopHint, style == FormStyle::StayOnTop);
+}
+
+bool Form::isShownModal() const { return d->inModal; }
+
+ModalResult Form::modalResult() const { return d->modalResult; }
+
+void Form::setModalResult(ModalResult result)
+{
+    d->modalResult = result;
+    if (d->inModal && result != mrNone && d->loop)
+        d->loop->exit();
+}
+
+void Form::setButtonModalResult(QAbstractButton* button, ModalResult result)
+{
+    if (!button)
+        return;
+    QObject::connect(button, &QAbstractButton::clicked, this, [this, result] { setModalResult(result); });
+}
+
+bool Form::isEmbedded() const { return d->embedded; }
+
+void Form::release() { deleteLater(); }
+
+ModalResult Form::showModal()
+{
+    if (d->inModal || isVisible() || d->style == FormStyle::MdiChild)
+        throw EInvalidOperation(QStringLiteral("Cannot make a visible window modal"));
+
+    QPointer<Form> self(this);
+    auto run = [this, self]() -> ModalResult {
+        Application* app = Application::instance();
+        d->modalResult = mrNone;
+        d->forcedEnd = false;
+        d->inModal = true;
+        rtl::ModalScope scope(this);
+        setWindowModality(Qt::ApplicationModal);
+        show();
+        CloseAction action = CloseAction::Hide;
+        ModalResult result = mrNone;
+        QEventLoop loop;
+        d->loop = &loop;
+        while (self) {
+            if (app && app->isTerminated()) {
+                d->modalResult = mrCancel;
+                break;
+            }
+            if (d->modalResult == mrNone && !d->forcedEnd) {
+                loop.exec(QEventLoop::DialogExec);
+                if (!self)
+                    break;
+                // Nothing ended the loop from here: the application was told to quit.
+                if (d->modalResult == mrNone && !d->forcedEnd)
+                    d->forcedEnd = true;
+            }
+            if (d->forcedEnd || (app && app->isTerminated())) {
+                if (d->modalResult == mrNone)
+                    d->modalResult = mrCancel;
+                break;
+            }
+            if (d->modalResult == mrNone)
+                continue;
+            // The system's CloseModal: the close query and the close hook may keep the form open.
+            if (!runCloseQuery()) {
+                d->modalResult = mrNone;
+                continue;
+            }
+            action = runClose(CloseAction::Hide);
+            if (action == CloseAction::None) {
+                d->modalResult = mrNone;
+                continue;
+            }
+            break;
+        }
+        if (!self)
+            return mrCancel;
+        result = d->modalResult;
+        d->loop = nullptr;
+        d->inModal = false;
+        hide();
+        setWindowModality(Qt::NonModal);
+        emit closed(action);
+        if (action == CloseAction::Free)
+            deleteLater();
+        return result;
+    };
+    if (DialogHandler* handler = dialogHandler())
+        return handler->modal(this, DialogKind::Modal, run);
+    return run();
+}
+
+void Form::endModalLoop(ModalResult result, bool forced)
+{
+    if (!d->inModal)
+        return;
+    d->modalResult = result;
+    d->forcedEnd = forced;
+    if (d->loop)
+        d->loop->exit();
+}
+
+bool Form::runCloseQuery()
+{
+    bool canClose = true;
+    guard([&] { canClose = closeQuery(); });
+    return canClose;
+}
+
+CloseAction Form::runClose(CloseAction action)
+{
+    guard([&] { doClose(action); });
+    return action;
+}
+
+void Form::doShow() {}
+void Form::doHide() {}
+bool Form::closeQuery() { return true; }
+void Form::doClose(CloseAction&) {}
+void Form::doActivate() {}
+void Form::doDeactivate() {}
+
+bool Form::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::WindowActivate:
+        guard([&] { doActivate(); });
+        emit activated();
+        break;
+    case QEvent::WindowDeactivate:
+        guard([&] { doDeactivate(); });
+        emit deactivated();
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
+
+void Form::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (event->spontaneous())
+        return;
+    guard([&] { doShow(); });
+    emit shown();
+}
+
+void Form::setVisible(bool visible)
+{
+    // An MDI child goes into the host when first shown; the host shows it there.
+    if (visible && d->style == FormStyle::MdiChild && !d->embedded && !d->inModal) {
+        Application* app = Application::instance();
+        if (MdiHost* host = app ? app->mdiHost() : nullptr) {
+            d->embedded = true;
+            host->addMdiChild(this);
+            if (isVisible())
+                return;
+        }
+    }
+    QWidget::setVisible(visible);
+}
+
+void Form::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    if (!event->spontaneous())
+        guard([&] { doHide(); });
+}
+
+void Form::closeEvent(QCloseEvent* event)
+{
+    if (d->inModal) {
+        // Closing a modal form is a Cancel; the modal loop runs the close query and the hook.
+        event->ignore();
+        if (d->modalResult == mrNone)
+            setModalResult(mrCancel);
+        return;
+    }
+    if (!runCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    CloseAction action = runClose(d->style == FormStyle::MdiChild ? CloseAction::Minimize : CloseAction::Hide);
+    switch (action) {
+    case CloseAction::None:
+        event->ignore();
+        break;
+    case CloseAction::Hide:
+        event->accept();
+        break;
+    case CloseAction::Minimize: {
+        event->ignore();
+        Application* app = Application::instance();
+        if (d->embedded && app && app->mdiHost())
+            app->mdiHost()->minimizeMdiChild(this);
+        else
+            showMinimized();
+        break;
+    }
+    case CloseAction::Free:
+        event->accept();
+        deleteLater();
+        break;
+    }
+    emit closed(action);
+}
+
+} // namespace kv

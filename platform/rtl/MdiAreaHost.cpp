@@ -1,0 +1,118 @@
+#include "MdiAreaHost.h"
+
+#include <QEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+
+#include "Form.h"
+
+namespace kv {
+
+MdiHost::~MdiHost() = default;
+
+struct MdiAreaHost::Private {
+    QPointer<QMdiArea> area;
+};
+
+namespace {
+
+QMdiSubWindow* subWindowOf(const Form* form)
+{
+    return form ? qobject_cast<QMdiSubWindow*>(form->parentWidget()) : nullptr;
+}
+
+} // namespace
+
+MdiAreaHost::MdiAreaHost(QMdiArea* area, QObject* parent) : QObject(parent), d(std::make_unique<Private>())
+{
+    d->area = area;
+}
+
+MdiAreaHost::~MdiAreaHost() = default;
+
+QMdiArea* MdiAreaHost::area() const { return d->area; }
+
+void MdiAreaHost::addMdiChild(Form* form)
+{
+    if (!form || !d->area || subWindowOf(form))
+        return;
+    QMdiSubWindow* sub = d->area->addSubWindow(form);
+    sub->setWindowTitle(form->windowTitle());
+    sub->setWindowIcon(form->windowIcon());
+    sub->setObjectName(form->objectName() + QStringLiteral("_MdiWindow"));
+    form->installEventFilter(this);
+    // The sub-window goes with its form.
+    QPointer<QMdiSubWindow> guard(sub);
+    QObject::connect(form, &QObject::destroyed, sub, [guard] {
+        if (guard)
+            guard->deleteLater();
+    });
+    sub->show();
+    form->show();
+    d->area->setActiveSubWindow(sub);
+}
+
+QList<Form*> MdiAreaHost::mdiChildren() const
+{
+    QList<Form*> result;
+    if (!d->area)
+        return result;
+    const QList<QMdiSubWindow*> subs = d->area->subWindowList(QMdiArea::CreationOrder);
+    for (QMdiSubWindow* sub : subs)
+        if (auto* form = qobject_cast<Form*>(sub->widget()))
+            result.append(form);
+    return result;
+}
+
+Form* MdiAreaHost::activeMdiChild() const
+{
+    if (!d->area)
+        return nullptr;
+    QMdiSubWindow* sub = d->area->activeSubWindow();
+    return sub ? qobject_cast<Form*>(sub->widget()) : nullptr;
+}
+
+void MdiAreaHost::activateMdiChild(Form* form)
+{
+    QMdiSubWindow* sub = subWindowOf(form);
+    if (!sub || !d->area)
+        return;
+    form->show();
+    sub->show();
+    if (sub->isMinimized())
+        sub->showNormal();
+    d->area->setActiveSubWindow(sub);
+}
+
+void MdiAreaHost::minimizeMdiChild(Form* form)
+{
+    if (QMdiSubWindow* sub = subWindowOf(form))
+        sub->showMinimized();
+}
+
+bool MdiAreaHost::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* form = qobject_cast<Form*>(watched);
+    QMdiSubWindow* sub = subWindowOf(form);
+    if (sub) {
+        switch (event->type()) {
+        case QEvent::Hide:
+            if (!sub->isHidden() && !form->isVisibleTo(sub))
+                sub->hide();
+            break;
+        case QEvent::Show:
+            if (sub->isHidden())
+                sub->show();
+            break;
+        case QEvent::WindowTitleChange:
+            sub->setWindowTitle(form->windowTitle());
+            break;
+        default:
+            break;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace kv

@@ -1,0 +1,26 @@
+// main() for GoogleTest programs with widgets: a kv::Application, and a strict dialog script
+// around every test, so a message box or modal that the test does not script fails it.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "Application.h"
+#include "DialogScript.h"
+
+namespace {
+
+class StrictDialogs : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { script = std::make_unique<kv::DialogScript>(); }
+    void OnTestEnd(const ::testing::TestInfo&) override { script.reset(); }
+    std::unique_ptr<kv::DialogScript> script;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    kv::Application app(argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new StrictDialogs);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <QPointer>
+#include <QTimer>
+
+#include "Application.h"
+#include "DialogScript.h"
+#include "Exceptions.h"
+#include "TestForms.h"
+
+namespace {
+
+class RtlApplication : public ::testing::Test {
+protected:
+    void TearDown() override { kv::application().resetTerminated(); }
+};
+
+TEST_F(RtlApplication, IsTheProcesssApplicationObject)
+{
+    ASSERT_NE(kv::Application::instance(), nullptr);
+    kv::application().setTitle(QStringLiteral("BRISVEL DRP"));
+    EXPECT_EQ(kv::application().title(), QStringLiteral("BRISVEL DRP"));
+}
+
+TEST_F(RtlApplication, FindsComponentsByNameWithoutRegardToCase)
+{
+    auto* dm = new QObject;
+    dm->setObjectName(QStringLiteral("DMServer"));
+    QPointer<QObject> guard(dm);
+    kv::application().addComponent(dm);
+    EXPECT_EQ(kv::findComponent(u"DMServer"), dm);
+    EXPECT_EQ(kv::findComponent(u"dmserver"), dm);
+    EXPECT_EQ(kv::findComponent<QObject>(u"DMSERVER"), dm);
+    EXPECT_EQ(kv::findComponent(u"Other"), nullptr);
+    EXPECT_TRUE(kv::application().components().contains(dm));
+
+    // A freed component leaves the list by itself.
+    delete dm;
+    EXPECT_EQ(kv::findComponent(u"DMServer"), nullptr);
+
+    auto* kept = new QObject;
+    kept->setObjectName(QStringLiteral("Kept"));
+    kv::application().addComponent(kept);
+    kv::application().removeComponent(kept);
+    EXPECT_EQ(kv::findComponent(u"Kept"), nullptr);
+    delete kept;
+}
+
+TEST_F(RtlApplication, TerminateEndsEveryModalLoopWithAnExitCode)
+{
+    kv::DialogScript script;
+    kv::ModalResult inner = kv::mrNone;
+    script.onModal(QStringLiteral("TRtlPassDialog"), [&](QWidget*) {
+        // A second modal inside the first; terminate ends both.
+        script.onModal(QStringLiteral("RtlPassDialog"), [](QWidget*) { kv::application().terminate(3); });
+        TRtlPassDialog nested;
+        inner = nested.showModal();
+    });
+    TRtlPassDialog outer;
+    EXPECT_EQ(outer.showModal(), kv::mrCancel);
+    EXPECT_EQ(inner, kv::mrCancel);
+    EXPECT_TRUE(kv::application().isTerminated());
+    EXPECT_EQ(kv::application().exitCode(), 3);
+    EXPECT_FALSE(outer.isVisible());
+    // Once terminated, the message loop returns at once and a modal does not run.
+    EXPECT_EQ(kv::application().run(), 3);
+}
+
+TEST_F(RtlApplication, ClosingTheMainFormTerminates)
+{
+    TRtlPassDialog main;
+    kv::application().setMainForm(&main);
+    main.show();
+    main.close();
+    EXPECT_TRUE(kv::application().isTerminated());
+    kv::application().setMainForm(nullptr);
+}
+
+TEST_F(RtlApplication, ProcessMessagesRunsPendingEvents)
+{
+    bool ran = false;
+    QTimer::singleShot(0, [&] { ran = true; });
+    kv::application().processMessages();
+    EXPECT_TRUE(ran);
+}
+
+TEST_F(RtlApplication, HandleExceptionShowsTheStandardErrorBox)
+{
+    kv::DialogScript script;
+    script.answer(kv::mrOk);
+    kv::application().setTitle(QStringLiteral("BRISVEL DRP"));
+    kv::application().handleException(kv::EDatabaseError(QStringLiteral(u"字段不存在")));
+    ASSERT_EQ(script.shown().size(), 1);
+    EXPECT_EQ(script.shown()[0].messageKind, kv::MessageKind::Error);
+    EXPECT_EQ(script.shown()[0].caption, QStringLiteral("BRISVEL DRP"));
+    EXPECT_EQ(script.shown()[0].text, QStringLiteral(u"字段不存在"));
+    // EAbort shows nothing.
+    kv::application().handleException(kv::EAbort());
+    EXPECT_EQ(script.shown().size(), 1);
+}
+
+} // namespace

@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QTimer>
+
+#include "Application.h"
+#include "DialogScript.h"
+#include "Exceptions.h"
+#include "MdiAreaHost.h"
+#include "TestForms.h"
+
+namespace {
+
+// A form that counts its hooks and may refuse to close.
+class TRtlHookForm : public TRtlPassDialog {
+    Q_OBJECT
+public:
+    int shows = 0, hides = 0, queries = 0, closes = 0;
+    bool allowClose = true;
+    kv::CloseAction action = kv::CloseAction::Hide;
+    bool overrideAction = false;
+
+protected:
+    void doShow() override { ++shows; }
+    void doHide() override { ++hides; }
+    bool closeQuery() override
+    {
+        ++queries;
+        return allowClose;
+    }
+    void doClose(kv::CloseAction& a) override
+    {
+        ++closes;
+        if (overrideAction)
+            a = action;
+    }
+};
+
+TEST(RtlForm, ShowModalAnswersTheButtonsModalResult)
+{
+    kv::DialogScript script;
+    script.onModal(QStringLiteral("TRtlPassDialog"), [](QWidget* dlg) {
+        kv::setEditText(dlg, u"Edit1", QStringLiteral("RKW708142"));
+        kv::clickButton(dlg, u"btnOk");
+    });
+    TRtlPassDialog dlg;
+    EXPECT_EQ(dlg.showModal(), kv::mrOk);
+    EXPECT_EQ(dlg.modalResult(), kv::mrOk);
+    EXPECT_EQ(dlg.Edit1->text(), QStringLiteral("RKW708142"));
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_FALSE(dlg.isShownModal());
+}
+
+TEST(RtlForm, CloseQueryKeepsAModalFormOpen)
+{
+    kv::DialogScript script;
+    TRtlHookForm* seen = nullptr;
+    script.onModal(QStringLiteral("TRtlHookForm"), [&](QWidget* w) {
+        auto* form = static_cast<TRtlHookForm*>(w);
+        seen = form;
+        form->allowClose = false;
+        kv::clickButton(form, u"btnOk"); // the loop asks the close query, which refuses
+        QTimer::singleShot(0, form, [form] {
+            EXPECT_TRUE(form->isVisible());
+            EXPECT_EQ(form->modalResult(), kv::mrNone);
+            form->allowClose = true;
+            form->close(); // a close is a Cancel
+        });
+    });
+    TRtlHookForm form;
+    EXPECT_EQ(form.showModal(), kv::mrCancel);
+    EXPECT_EQ(seen, &form);
+    EXPECT_EQ(form.shows, 1);
+    EXPECT_EQ(form.hides, 1);
+    EXPECT_EQ(form.queries, 2);
+    EXPECT_EQ(form.closes, 1);
+}
+
+TEST(RtlForm, CloseActionFreeFreesTheForm)
+{
+    auto* form = new TRtlHookForm;
+    QPointer<TRtlHookForm> guard(form);
+    form->overrideAction = true;
+    form->action = kv::CloseAction::Free;
+    form->show();
+    EXPECT_TRUE(form->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(guard.isNull());
+}
+
+TEST(RtlForm, CloseActionNoneKeepsItOpen)
+{
+    TRtlHookForm form;
+    form.overrideAction = true;
+    form.action = kv::CloseAction::None;
+    form.show();
+    EXPECT_FALSE(form.close());
+    EXPECT_TRUE(form.isVisible());
+    form.action = kv::CloseAction::Hide;
+    EXPECT_TRUE(form.close());
+    EXPECT_FALSE(form.isVisible());
+}
+
+TEST(RtlForm, ShowModalRefusesAVisibleOrMdiChildForm)
+{
+    TRtlPassDialog visible;
+    visible.show();
+    EXPECT_THROW(visible.showModal(), kv::EInvalidOperation);
+    TRtlPassDialog child;
+    child.setFormStyle(kv::FormStyle::MdiChild);
+    EXPECT_THROW(child.showModal(), kv::EInvalidOperation);
+}
+
+TEST(RtlForm, MdiChildOpensInTheRegisteredHost)
+{
+    QMdiArea area;
+    kv::MdiAreaHost host(&area);
+    kv::application().setMdiHost(&host);
+    area.show();
+
+    auto* form = new TRtlHookForm;
+    QPointer<TRtlHookForm> guard(form);
+    form->setObjectName(QStringLiteral("UpdateOpPassFrm"));
+    form->setFormStyle(kv::FormStyle::MdiChild);
+    form->show();
+    EXPECT_TRUE(form->isEmbedded());
+    ASSERT_EQ(host.mdiChildren().size(), 1);
+    EXPECT_EQ(host.mdiChildren()[0], form);
+    EXPECT_EQ(host.activeMdiChild(), form);
+    auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    EXPECT_EQ(sub->windowTitle(), QStringLiteral(u"月结密钥"));
+    EXPECT_TRUE(sub->isVisible());
+
+    // Default for an MDI child: closing minimises it.
+    form->close();
+    EXPECT_TRUE(sub->isMinimized());
+    host.activateMdiChild(form);
+    EXPECT_FALSE(sub->isMinimized());
+
+    // Hide hides its window; Free takes the window with it.
+    form->overrideAction = true;
+    form->action = kv::CloseAction::Hide;
+    form->close();
+    EXPECT_FALSE(sub->isVisible());
+    host.activateMdiChild(form);
+    EXPECT_TRUE(sub->isVisible());
+    form->action = kv::CloseAction::Free;
+    form->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(guard.isNull());
+    EXPECT_TRUE(host.mdiChildren().isEmpty());
+    EXPECT_TRUE(area.subWindowList().isEmpty());
+
+    kv::application().setMdiHost(nullptr);
+}
+
+TEST(RtlForm, MdiChildWithoutHostIsAWindowOfItsOwn)
+{
+    TRtlPassDialog form;
+    form.setFormStyle(kv::FormStyle::MdiChild);
+    form.show();
+    EXPECT_FALSE(form.isEmbedded());
+    EXPECT_TRUE(form.isWindow());
+}
+
+} // namespace
+
+#include "FormTest.moc"
