@@ -16,7 +16,8 @@
 
 namespace {
 
-std::optional<bool> g_networkOverride;
+// -1: ask the system; 0 or 1: the forced answer.
+std::atomic<int> g_networkOverride{-1};
 std::atomic<quint32> g_tickOffset{0};
 
 QElapsedTimer& tickClock()
@@ -84,8 +85,8 @@ Q_COREAPP_STARTUP_FUNCTION(installInputWatch)
 
 bool IsNetworkConnected()
 {
-    if (g_networkOverride)
-        return *g_networkOverride;
+    if (const int forced = g_networkOverride.load(); forced >= 0)
+        return forced == 1;
     const auto interfaces = QNetworkInterface::allInterfaces();
     for (const QNetworkInterface& nic : interfaces) {
         const auto flags = nic.flags();
@@ -128,6 +129,9 @@ void ReconnectServer()
     }
 }
 
-void SetNetworkConnectedOverride(std::optional<bool> connected) { g_networkOverride = connected; }
+void SetNetworkConnectedOverride(std::optional<bool> connected)
+{
+    g_networkOverride.store(connected ? int(*connected) : -1);
+}
 
 void SetIdleTick(quint32 now) { g_tickOffset.store(now - quint32(tickClock().elapsed())); }

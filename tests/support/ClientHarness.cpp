@@ -8,11 +8,10 @@ namespace kvtest {
 
 kv::AccountSet accountSet(const QString& address, int port, bool selected, const QString& name)
 {
-    kv::AccountSet set;
-    set.servername = address;
-    set.port = port;
+    kv::AccountSet set = ProgramFolder::selectedAccountSet(address, port);
     set.ztName = name;
-    set.ztState = selected ? QStringLiteral("选定") : QString();
+    if (!selected)
+        set.ztState.clear();
     return set;
 }
 
@@ -21,15 +20,10 @@ ClientFolder::ClientFolder() { kv::setProgramDirOverride(path()); }
 ClientFolder::ClientFolder(const QString& address, int port) : ClientFolder()
 {
     writeDataIni(address, port);
-    writeDataDat({accountSet(address, port, true)});
+    writeDataDat(address, port);
 }
 
 ClientFolder::~ClientFolder() { kv::setProgramDirOverride(QString()); }
-
-void ClientFolder::writeDataDat(const std::vector<kv::AccountSet>& sets)
-{
-    kv::saveDataDat(filePath(QStringLiteral("Data.dat")), sets);
-}
 
 TDMServer* createDMServer() { return new TDMServer(); }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include <QString>
 
 #include "DataDat.h"
@@ -12,7 +10,8 @@ class TDMServer;
 namespace kvtest {
 
 // The account set "name" pointing at address and port, selected or not.
-kv::AccountSet accountSet(const QString& address, int port, bool selected, const QString& name = QStringLiteral("测试帐套"));
+kv::AccountSet accountSet(const QString& address, int port, bool selected,
+                          const QString& name = QStringLiteral("测试帐套"));
 
 // A client's program folder: a temporary ProgramFolder that is the program folder of the process
 // while it lives (the executable's folder comes back after).
@@ -23,8 +22,6 @@ public:
     // account set for the application server there.
     ClientFolder(const QString& address, int port);
     ~ClientFolder();
-
-    void writeDataDat(const std::vector<kv::AccountSet>& sets);
 };
 
 // The data module as the login creates it: owned by the application object, loading Data.dat of
