@@ -85,6 +85,10 @@ struct RemoteConnection::Private {
     wire::Frame receive(const QDeadlineTimer& dl, const QString& what)
     {
         for (;;) {
+            // Bytes the socket took in while we waited on something else (writing) count first:
+            // waiting for ready-read would only wake for newer ones.
+            if (socket->bytesAvailable() > 0)
+                decoder.append(socket->readAll());
             std::optional<wire::Frame> f;
             try {
                 f = decoder.next();
@@ -113,9 +117,7 @@ struct RemoteConnection::Private {
                             ? QStringLiteral("Truncated answer from %1 to %2: %3").arg(where(), what, reason)
                             : QStringLiteral("Connection to %1 lost during %2: %3").arg(where(), what, reason));
                 }
-                continue;
             }
-            decoder.append(socket->readAll());
         }
     }
 };

@@ -57,6 +57,10 @@ public:
         QDeadlineTimer stall(QDeadlineTimer::Forever);
 
         while (!m_stop && !m_done) {
+            if (sock.bytesAvailable() > 0) {
+                m_decoder.append(sock.readAll());
+                stall = QDeadlineTimer(m_s.stallMs > 0 ? m_s.stallMs : -1);
+            }
             try {
                 while (!m_done) {
                     auto f = m_decoder.next();
@@ -80,18 +84,11 @@ public:
                 fatal(QStringLiteral("Truncated frame: %1 bytes, then nothing more").arg(m_decoder.buffered()));
                 break;
             }
-            if (!sock.waitForReadyRead(PollMs)) {
-                if (sock.state() != QAbstractSocket::ConnectedState) {
-                    if (m_decoder.buffered() > 0)
-                        log(QStringLiteral("truncated frame: the peer closed after %1 bytes").arg(m_decoder.buffered()));
-                    break;
-                }
-                continue;
-            }
-            const QByteArray bytes = sock.readAll();
-            if (!bytes.isEmpty()) {
-                m_decoder.append(bytes);
-                stall = QDeadlineTimer(m_s.stallMs > 0 ? m_s.stallMs : -1);
+            if (!sock.waitForReadyRead(PollMs) && sock.state() != QAbstractSocket::ConnectedState) {
+                m_decoder.append(sock.readAll());
+                if (m_decoder.buffered() > 0)
+                    log(QStringLiteral("truncated frame: the peer closed after %1 bytes").arg(m_decoder.buffered()));
+                break;
             }
         }
         m_session.reset();
