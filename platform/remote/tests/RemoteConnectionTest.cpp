@@ -3,7 +3,9 @@
 #include <thread>
 
 #include <QDeadlineTimer>
+#include <QCoreApplication>
 #include <QTcpServer>
+#include <QTimer>
 #include <QTcpSocket>
 
 #include <gtest/gtest.h>
@@ -242,6 +244,31 @@ TEST_F(RemoteConnectionTest, LongCallDoesNotHoldUpOtherConnections)
     expectServing();
     EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::milliseconds(600));
     t.join();
+}
+
+// Called from an event handler: no other handler runs while the call waits.
+TEST_F(RemoteConnectionTest, CallInsideEventLoopRunsNoOtherHandler)
+{
+    auto c = client();
+    int ticks = 0;
+    int ticksDuringCall = -1;
+    RemoteValue answer;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+    ticker.start(5);
+    QTimer::singleShot(20, [&] {
+        c->open();
+        const int before = ticks;
+        answer = c->invoke("Sleep", {RemoteValue::fromInt(200)});
+        ticksDuringCall = ticks - before;
+        QCoreApplication::quit();
+    });
+    QTimer::singleShot(10000, [] { QCoreApplication::quit(); });
+    QCoreApplication::exec();
+    EXPECT_EQ(answer, RemoteValue::fromBool(true));
+    EXPECT_EQ(ticksDuringCall, 0);
+    EXPECT_TRUE(c->connected());
+    c->close();
 }
 
 TEST_F(RemoteConnectionTest, OpensAndCallsOnWorkerThread)
