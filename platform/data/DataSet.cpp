@@ -14,7 +14,7 @@ namespace kv {
 
 namespace {
 
-enum Notify { NotifyReset, NotifyRecord, NotifyInserted, NotifyRemoved, NotifyCurrent, NotifyState };
+enum Notify { NotifyReset, NotifyRecord, NotifyAboutInsert, NotifyInserted, NotifyAboutRemove, NotifyRemoved, NotifyCurrent, NotifyState };
 
 QString notFound(QStringView name)
 {
@@ -920,7 +920,9 @@ void DataSet::Private::notify(int kind, int pos)
     switch (kind) {
     case NotifyReset: emit q->dataSetChanged(); break;
     case NotifyRecord: emit q->recordChanged(pos); break;
+    case NotifyAboutInsert: emit q->aboutToInsertRecord(pos); break;
     case NotifyInserted: emit q->recordInserted(pos); break;
+    case NotifyAboutRemove: emit q->aboutToRemoveRecord(pos); break;
     case NotifyRemoved: emit q->recordRemoved(pos); break;
     case NotifyCurrent: emit q->currentChanged(pos); break;
     case NotifyState: emit q->stateChanged(state); break;
@@ -1700,18 +1702,22 @@ void beginInsert(DataSet& q, DataSet::Private* d, bool atEnd)
     const bool oldBof = d->bofFlag, oldEof = d->eofFlag;
     const int at = atEnd || d->cur < 0 ? int(d->view.size()) : d->cur;
     d->startBuffer(-1);
+    d->notify(NotifyAboutInsert, at);
     d->view.insert(d->view.begin() + at, -1);
     d->rebuildPos();
     d->cur = at;
     d->state = DataSetState::Insert;
     d->bofFlag = d->eofFlag = false;
+    d->notify(NotifyInserted, at);
     try {
         if (d->onNewRecord)
             d->onNewRecord(q);
     } catch (...) {
         // A refused new row leaves the set as it was.
+        d->notify(NotifyAboutRemove, at);
         d->view.erase(d->view.begin() + at);
         d->rebuildPos();
+        d->notify(NotifyRemoved, at);
         d->clearBuffer();
         d->state = DataSetState::Browse;
         d->cur = oldCur;
@@ -1720,7 +1726,6 @@ void beginInsert(DataSet& q, DataSet::Private* d, bool atEnd)
         throw;
     }
     d->bufModified = false;
-    d->notify(NotifyInserted, at);
     d->notify(NotifyState, -1);
     d->notify(NotifyCurrent, at);
     if (d->afterInsert)
@@ -1824,6 +1829,7 @@ void DataSet::cancel()
     d->state = DataSetState::Browse;
     if (inserting) {
         const int at = d->cur;
+        d->notify(NotifyAboutRemove, at);
         d->view.erase(d->view.begin() + at);
         d->rebuildPos();
         d->cur = d->view.empty() ? -1 : std::min(at, int(d->view.size()) - 1);
@@ -1855,6 +1861,7 @@ void DataSet::deleteRecord()
     const int at = d->cur;
     const int phys = d->view[std::size_t(at)];
     RecordSet& rs = *d->rs;
+    d->notify(NotifyAboutRemove, at);
     if (rs.status(phys) == RowStatus::Inserted) {
         // Never sent: the row simply goes.
         d->calc.erase(rs.rowId(phys));

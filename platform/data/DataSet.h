@@ -205,8 +205,10 @@ public:
 signals:
     void dataSetChanged();            // rows, order, fields or activity changed: read everything again
     void recordChanged(int recNo);    // values of one visible row changed
-    void recordInserted(int recNo);   // a visible row appeared at recNo
-    void recordRemoved(int recNo);    // the visible row at recNo went
+    void aboutToInsertRecord(int recNo); // a visible row is about to appear at recNo
+    void recordInserted(int recNo);      // ... and now it is there
+    void aboutToRemoveRecord(int recNo); // the visible row at recNo is about to go
+    void recordRemoved(int recNo);       // ... and now it is gone
     void currentChanged(int recNo);   // the cursor moved
     void stateChanged(kv::DataSetState state);
 

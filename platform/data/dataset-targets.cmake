@@ -8,5 +8,6 @@ kv_test(kvdata_dataset_tests
     ${CMAKE_CURRENT_LIST_DIR}/tests/dataset/DataSetOrderTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/dataset/DataSetEditTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/dataset/DataSetFieldsTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/dataset/DataSetModelTest.cpp
   LIBS kvdata Qt6::Test
 )

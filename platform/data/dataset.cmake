@@ -6,4 +6,5 @@ list(APPEND KVDATA_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/KeyIndex.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Field.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DataSet.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DataSetModel.cpp
 )
