@@ -1205,7 +1205,9 @@ private:
             return plain("tsql_varchar(" + value.sql + ", " + std::to_string(length) + ", " + style + ")",
                          n.front() == 'n' ? FieldType::WideString : FieldType::String);
         }
-        if (!style.empty() && style != "NULL")
+        const bool dateType = n == "datetime" || n == "smalldatetime" || n == "datetime2" || n == "date";
+        // Reading a date-time text accepts every style's form, so a style only matters for text.
+        if (!dateType && !style.empty() && style != "NULL")
             refuse("CONVERT to " + upper(type.text) + " with a style");
         if (n == "int" || n == "integer" || n == "smallint" || n == "tinyint" || n == "bigint") {
             const FieldType t = n == "bigint" ? FieldType::Int64 : n == "smallint" || n == "tinyint"
@@ -1244,7 +1246,7 @@ private:
                     unexpected("a CONVERT style");
                 style = at().text;
                 ++m_pos;
-                static constexpr std::string_view known[] = {"0", "20", "120", "23", "112", "102", "111", "108", "121", "1"};
+                static constexpr std::string_view known[] = {"0", "20", "120", "23", "112", "102", "111", "108", "121"};
                 if (std::find(std::begin(known), std::end(known), style) == std::end(known))
                     refuse("CONVERT style " + style);
             }

@@ -1,9 +1,13 @@
+#include <string>
+
 #include <QFile>
 #include <QStringList>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "Session.h"
+#include "Translator.h"
 
 namespace {
 
@@ -30,19 +34,44 @@ QStringList corpusEntries()
     return entries;
 }
 
+// SQLite must accept what the adapter writes. Tables and columns may not exist yet in this empty
+// database; an unknown function, collation or a syntax error is the adapter's fault.
+void expectSqliteAccepts(sqlite3* db, const std::vector<tsql::Step>& steps, const QString& text)
+{
+    for (const auto& step : steps) {
+        if (step.kind != tsql::Step::Kind::Exec) {
+            sqlite3_stmt* stmt = nullptr;
+            if (sqlite3_prepare_v2(db, step.sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) {
+                const std::string error = sqlite3_errmsg(db);
+                EXPECT_TRUE(error.starts_with("no such table") || error.starts_with("no such column"))
+                    << error << "\n  sql: " << step.sql << "\n  in: " << text.toStdString();
+            }
+            sqlite3_finalize(stmt);
+        }
+        expectSqliteAccepts(db, step.thenSteps, text);
+        expectSqliteAccepts(db, step.elseSteps, text);
+    }
+}
+
 TEST(TsqlCorpus, EveryClientTextTranslates)
 {
     const QStringList entries = corpusEntries();
     ASSERT_GE(entries.size(), 50) << "corpus missing or short: " << TSQL_CORPUS;
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(":memory:", &db), SQLITE_OK);
+    tsql::registerFunctions(db);
     for (const QString& text : entries) {
         const QByteArray utf8 = text.toUtf8();
         try {
-            const QString sql = tsql::translate(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
-            EXPECT_FALSE(sql.isEmpty()) << text.toStdString();
+            const tsql::Script script =
+                tsql::translateScript(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+            EXPECT_FALSE(script.steps.empty()) << text.toStdString();
+            expectSqliteAccepts(db, script.steps, text);
         } catch (const tsql::TranslateError& e) {
             ADD_FAILURE() << e.message().toStdString() << "\n  in: " << text.toStdString();
         }
     }
+    sqlite3_close(db);
 }
 
 } // namespace

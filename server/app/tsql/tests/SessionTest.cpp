@@ -130,6 +130,24 @@ TEST(TsqlSession, ExecCallsTheRegisteredProcedureWithItsArguments)
     EXPECT_EQ(db.query("select Executed from WholeMixNotList where djbh='WM2'"), rows({{"P"}}));
 }
 
+TEST(TsqlSession, AProcedureAnswersWithARecordSet)
+{
+    tsql::registerProcedure(QStringLiteral("st_TsqlTestRecordSet"), [](tsql::ProcedureCall& call) {
+        kv::ColumnInfo col;
+        col.name = QStringLiteral("GroupID");
+        kv::RecordSet rs({col});
+        rs.setText(rs.appendRow(), 0, call.args.at(0).value_or(QStringLiteral("none")));
+        if (call.sink)
+            call.sink->recordSetRows(rs);
+    });
+    TestDb db;
+    RowSink sink;
+    db.session().run("exec st_TsqlTestRecordSet '甲' select 1 exec st_TsqlTestRecordSet 'again'", &sink);
+    EXPECT_EQ(sink.calls, 1);
+    EXPECT_EQ(sink.names, std::vector<QString>{QStringLiteral("GroupID")});
+    EXPECT_EQ(sink.rows, rows({{"甲"}}));
+}
+
 TEST(TsqlSession, AFailingProcedureRollsBackTheCallersText)
 {
     tsql::registerProcedure(QStringLiteral("st_TsqlTestFails"), [](tsql::ProcedureCall& call) {

@@ -154,9 +154,17 @@ void RowSink::statementRows(sqlite3_stmt* stmt, const std::vector<std::optional<
         throw kv::Exception(QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(stmt))));
 }
 
-void RowSink::recordSetRows(const kv::RecordSet&)
+void RowSink::recordSetRows(const kv::RecordSet& rs)
 {
     ++calls;
+    for (int c = 0; c < rs.columnCount(); ++c)
+        names.push_back(rs.column(c).name);
+    for (int r = 0; r < rs.rowCount(); ++r) {
+        std::vector<QString> row;
+        for (int c = 0; c < rs.columnCount(); ++c)
+            row.push_back(rs.isNull(r, c) ? QStringLiteral("NULL") : rs.textAt(r, c));
+        rows.push_back(std::move(row));
+    }
 }
 
 } // namespace tsqltest
