@@ -59,7 +59,7 @@ void logClash(const ClassClash& clash) { qCWarning(lcClasses).noquote() << clash
 
 } // namespace
 
-QString ClassInfo::className() const { return nameOf(metaObject); }
+QString ClassInfo::className() const { return metaObject ? nameOf(metaObject) : name; }
 
 QString ClassClash::text() const
 {
@@ -96,6 +96,11 @@ bool registerClass(const QString& name, const QMetaObject* metaObject, ClassFact
     } catch (...) {
         return false;
     }
+}
+
+bool registerClass(const QString& name, ClassFactory factory) noexcept
+{
+    return registerClass(name, nullptr, factory);
 }
 
 void unregisterClass(const QString& name, const QMetaObject* metaObject) noexcept

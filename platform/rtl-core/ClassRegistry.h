@@ -34,6 +34,9 @@ struct ClassInfo {
 // registrationClashes) and logged with both classes' names and libraries, and false is answered.
 bool registerClass(const QString& name, const QMetaObject* metaObject, ClassFactory factory) noexcept;
 
+// The same for a factory alone (the class is then told apart by its factory).
+bool registerClass(const QString& name, ClassFactory factory) noexcept;
+
 // Removes the name's registration, when it is of this class (nullptr: whatever class it is).
 void unregisterClass(const QString& name, const QMetaObject* metaObject = nullptr) noexcept;
 
@@ -84,6 +87,14 @@ template <typename T>
 QObject* createInstance()
 {
     return new T();
+}
+
+// registerClass<TLogin>() registers TLogin under its own class name (or the name given).
+template <typename T>
+bool registerClass(const QString& name = QString())
+{
+    return registerClass(name.isEmpty() ? QString::fromLatin1(T::staticMetaObject.className()) : name,
+                         &T::staticMetaObject, &createInstance<T>);
 }
 
 } // namespace kv

@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include <QPointer>
+#include <QTimer>
 
 #include "Components.h"
 #include "DialogSeam.h"
@@ -70,8 +71,22 @@ void Application::setTitle(const QString& title) { d->title = title; }
 
 QWidget* Application::mainForm() const { return d->mainForm; }
 
+bool Application::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Close && watched == d->mainForm) {
+        QPointer<QWidget> form(d->mainForm);
+        QTimer::singleShot(0, this, [this, form] {
+            if (form && form == d->mainForm && !form->isVisible() && !d->terminated)
+                terminate(d->exitCode);
+        });
+    }
+    return QApplication::eventFilter(watched, event);
+}
+
 void Application::setMainForm(QWidget* form)
 {
+    if (d->mainForm)
+        d->mainForm->removeEventFilter(this);
     QObject::disconnect(d->mainFormClosed);
     QObject::disconnect(d->mainFormDestroyed);
     d->mainForm = form;
@@ -82,6 +97,8 @@ void Application::setMainForm(QWidget* form)
             if (action == CloseAction::Hide || action == CloseAction::Free)
                 terminate(d->exitCode);
         });
+    else
+        form->installEventFilter(this); // other windows: closed for good when hidden after a close
     d->mainFormDestroyed = QObject::connect(form, &QObject::destroyed, this, [this] {
         if (!d->terminated)
             terminate(d->exitCode);

@@ -51,6 +51,19 @@ TEST(RtlCoreClassRegistry, StaticRegistrationIsFoundWithoutRegardToCase)
     EXPECT_NE(qobject_cast<TRtlRegistryForm*>(instance.get()), nullptr);
 }
 
+TEST(RtlCoreClassRegistry, RegistersByTemplateAndByFactory)
+{
+    EXPECT_TRUE(kv::registerClass<TRtlImpostor>());
+    EXPECT_EQ(kv::findClass(QStringLiteral("trtlimpostor")).className(), QStringLiteral("TRtlImpostor"));
+    kv::unregisterClass(QStringLiteral("TRtlImpostor"));
+    EXPECT_TRUE(kv::findClass(QStringLiteral("TRtlImpostor")).isNull());
+
+    EXPECT_TRUE(kv::registerClass(QStringLiteral("TByFactory"), &kv::createInstance<TRtlImpostor>));
+    EXPECT_TRUE(kv::registerClass(QStringLiteral("TByFactory"), &kv::createInstance<TRtlImpostor>));
+    EXPECT_EQ(kv::findClass(QStringLiteral("TByFactory")).className(), QStringLiteral("TByFactory"));
+    kv::unregisterClass(QStringLiteral("TByFactory"));
+}
+
 TEST(RtlCoreClassRegistry, UnknownNameGivesClassNotFound)
 {
     EXPECT_TRUE(kv::findClass(QStringLiteral("TNoSuchForm")).isNull());
@@ -78,6 +91,10 @@ TEST(RtlCoreClassRegistry, SameClassAgainIsAcceptedDifferentClassIsRefused)
 
 TEST(RtlCoreClassRegistry, LibraryWithAClashingRegistrationIsRefusedWithBothNamesLogged)
 {
+    // A library stays resident after dlclose (C++ libraries often do), and its registrations run
+    // only when it is first loaded: this test runs once per process.
+    if (dlopen(KV_CLASH_MODULE_A, RTLD_NOW | RTLD_NOLOAD) || dlopen(KV_CLASH_MODULE_B, RTLD_NOW | RTLD_NOLOAD))
+        GTEST_SKIP() << "the test modules are loaded already";
     void* a = dlopen(KV_CLASH_MODULE_A, RTLD_NOW | RTLD_LOCAL);
     ASSERT_NE(a, nullptr) << dlerror();
     EXPECT_TRUE(kv::checkLibraryRegistrations(QStringLiteral(KV_CLASH_MODULE_A)));

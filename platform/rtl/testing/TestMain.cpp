@@ -20,6 +20,9 @@ class StrictDialogs : public ::testing::EmptyTestEventListener {
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
+    // Tests never need a screen (also test discovery, which runs without the tests' environment).
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     kv::Application app(argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new StrictDialogs);
     return RUN_ALL_TESTS();

@@ -76,6 +76,18 @@ TEST_F(RtlApplication, ClosingTheMainFormTerminates)
     kv::application().setMainForm(nullptr);
 }
 
+TEST_F(RtlApplication, ClosingAPlainMainWindowTerminates)
+{
+    QWidget main;
+    kv::application().setMainForm(&main);
+    main.show();
+    main.close();
+    EXPECT_FALSE(kv::application().isTerminated());
+    kv::application().processMessages();
+    EXPECT_TRUE(kv::application().isTerminated());
+    kv::application().setMainForm(nullptr);
+}
+
 TEST_F(RtlApplication, ProcessMessagesRunsPendingEvents)
 {
     bool ran = false;
