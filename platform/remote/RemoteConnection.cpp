@@ -15,8 +15,9 @@ struct RemoteConnection::Private {
     int port = 0;
     QString guid;
     QString progId;
-    int connectMs = remoteTimeouts().connectMs;
-    int callMs = remoteTimeouts().callMs;
+    RemoteTimeouts timeouts = remoteTimeouts();
+    int connectMs = timeouts.connectMs;
+    int callMs = timeouts.callMs;
     qint64 maxFrame = wire::DefaultMaxFrameBytes;
 
     std::unique_ptr<QTcpSocket> socket;

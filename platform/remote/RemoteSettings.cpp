@@ -1,23 +1,17 @@
 #include "RemoteSettings.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QSettings>
+#include "IniFile.h"
+#include "ProgramDir.h"
 
 namespace kv {
 
 RemoteTimeouts readRemoteTimeouts(const QString& path)
 {
     RemoteTimeouts t;
-    // TODO: read through the rtl-core ini file once it lands (GBK on disk, keys without regard to case).
-    if (!QFileInfo::exists(path))
-        return t;
-    QSettings ini(path, QSettings::IniFormat);
+    const IniFile ini(path);
     auto seconds = [&](const char* key, int fallbackMs) {
-        bool ok = false;
-        const int v = ini.value(QStringLiteral("Remote/%1").arg(QLatin1String(key))).toInt(&ok);
-        if (!ok || v < 0)
+        const int v = ini.readInteger(QStringLiteral("Remote"), QLatin1String(key), -1);
+        if (v < 0)
             return fallbackMs;
         return v > 2'000'000 ? 2'000'000'000 : v * 1000;
     };
@@ -28,10 +22,7 @@ RemoteTimeouts readRemoteTimeouts(const QString& path)
 
 RemoteTimeouts remoteTimeouts()
 {
-    static const RemoteTimeouts t = QCoreApplication::instance()
-        ? readRemoteTimeouts(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Config.ini")))
-        : RemoteTimeouts{};
-    return t;
+    return readRemoteTimeouts(programFile(u"Config.ini"));
 }
 
 } // namespace kv

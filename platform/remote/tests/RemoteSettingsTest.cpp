@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ProgramDir.h"
+#include "RemoteConnection.h"
 #include "RemoteSettings.h"
 
 namespace {
@@ -20,6 +22,7 @@ TEST(RemoteSettings, TimeoutsFromConfigIni)
         {"[Remote]\nCallTimeout=0\n", defaults.connectMs, 0},
         {"[Remote]\nConnectTimeout=abc\nCallTimeout=-5\n", defaults.connectMs, defaults.callMs},
         {"[Other]\nConnectTimeout=3\n", defaults.connectMs, defaults.callMs},
+        {"[remote]\nconnecttimeout = 7\n", 7000, defaults.callMs},
     };
     QTemporaryDir dir;
     for (const auto& c : cases) {
@@ -34,6 +37,20 @@ TEST(RemoteSettings, TimeoutsFromConfigIni)
     }
     const kv::RemoteTimeouts missing = kv::readRemoteTimeouts(dir.filePath("none.ini"));
     EXPECT_EQ(missing.connectMs, defaults.connectMs);
+}
+
+TEST(RemoteSettings, NewConnectionsTakeTheProgramFoldersConfig)
+{
+    QTemporaryDir dir;
+    QFile f(dir.filePath("Config.ini"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[Remote]\r\nConnectTimeout=4\r\nCallTimeout=90\r\n");
+    f.close();
+    kv::setProgramDirOverride(dir.path());
+    kv::RemoteConnection c;
+    kv::setProgramDirOverride(QString());
+    EXPECT_EQ(c.connectTimeoutMs(), 4000);
+    EXPECT_EQ(c.callTimeoutMs(), 90000);
 }
 
 } // namespace
