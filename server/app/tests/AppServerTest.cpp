@@ -126,6 +126,17 @@ TEST_F(AppServerTest, EachConnectionHasItsOwnTemporaryTables)
     EXPECT_EQ(query(*b, "SELECT ItemID FROM #mine").rowCount(), 0);
 }
 
+TEST_F(AppServerTest, RegisteredProceduresAnswerAndRaise)
+{
+    auto c = server->connect();
+    const kv::RecordSet rs = query(*c, "EXEC st_TestEcho 'a', 'b''c'");
+    ASSERT_EQ(rs.rowCount(), 2);
+    EXPECT_EQ(rs.column(0).name, "arg");
+    EXPECT_EQ(rs.textAt(1, 0), "b'c");
+    EXPECT_FALSE(c->invoke("TestRun", {t("EXEC st_TestRaise")}).boolValue());
+    EXPECT_TRUE(errorOf(*c, "GetDataFromSrvRdt", {t("exec st_testraise"), t(""), t(""), t("")}).contains("procedure refused"));
+}
+
 TEST_F(AppServerTest, BooleanAnswers)
 {
     auto c = server->connect();
