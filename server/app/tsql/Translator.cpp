@@ -983,6 +983,17 @@ private:
     {
         Ex e = multiplicative();
         for (;;) {
+            if (symbol("+") || symbol("-")) {
+                // A date-time plus or minus a number of days, as GETDATE()-7.
+                const bool plus = symbol("+");
+                if (e.hint == FieldType::DateTime && (at(1).is(Kind::Number) || at(1).isSymbol("("))) {
+                    ++m_pos;
+                    Ex r = multiplicative();
+                    e = plain("tsql_dateadd('day', " + std::string(plus ? "" : "-") + "(" + r.sql + "), " + e.sql + ")",
+                              FieldType::DateTime);
+                    continue;
+                }
+            }
             if (acceptSymbol("+")) {
                 Ex r = multiplicative();
                 e = plain("tsql_add(" + e.sql + ", " + r.sql + ")");
@@ -1348,6 +1359,14 @@ private:
         if (name == "replicate") {
             arity(name, args, 2, 2);
             return plain("tsql_replicate(" + joined() + ")", FieldType::String);
+        }
+        if (name == "char" || name == "nchar") {
+            arity(name, args, 1, 1);
+            return plain("char(" + args[0].sql + ")", FieldType::String);
+        }
+        if (name == "ascii" || name == "unicode") {
+            arity(name, args, 1, 1);
+            return plain("unicode(" + args[0].sql + ")", FieldType::Int32);
         }
         if (name == "upper" || name == "lower" || name == "ltrim" || name == "rtrim") {
             arity(name, args, 1, 1);

@@ -147,6 +147,8 @@ INSTANTIATE_TEST_SUITE_P(Constructs, TsqlClientStatements, testing::Values(
               "select djbh, Sum(BZJE)/Sum(sl) from RoutePeihuoListMX where djbh='PH2' group by djbh", {{"PH2", "80"}}},
     Statement{"a fraction of decimals through CONVERT(NUMERIC(18,2))",
               "select convert(numeric(18,2), Sum(dj)/Sum(sl)) from RoutePeihuoListMX where djbh='PH2'", {{"28.75"}}},
+    Statement{"date-time minus days", "select count(*) from RoutePeihuoList where djrq>=convert(datetime,'2026-05-02')-1",
+              {{"2"}}},
     Statement{"EXISTS subquery",
               "select ULDM from UserList u where exists(select 1 from UserListMX m where m.ULDM=u.ULDM)", {{"U01"}}}
 ));

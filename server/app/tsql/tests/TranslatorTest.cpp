@@ -69,6 +69,9 @@ INSTANTIATE_TEST_SUITE_P(Constructs, TsqlTranslate, testing::Values(
     Case{"select N'甲' as 'Name' from t left outer join u on t.a=u.a", "SELECT '甲' AS Name FROM t LEFT JOIN u ON t.a = u.a"},
     Case{"select 'it''s'", "SELECT 'it''s'"},
     Case{"select convert(datetime, d, 120), convert(date, d)", "SELECT tsql_datetime(d), tsql_date(d)"},
+    Case{"select getdate()-7, convert(datetime,d)+1, d-1", "SELECT tsql_dateadd('day', -(7), datetime('now', 'localtime')), "
+                                                        "tsql_dateadd('day', (1), tsql_datetime(d)), d - 1"},
+    Case{"select char(13)+char(10), ascii('A')", "SELECT tsql_add(char(13), char(10)), unicode('A')"},
     Case{"select a -- note\nfrom /* block */ t", "SELECT a FROM t"},
     Case{"select a from t where b between 1 and 2 and c like 'x%' and d is not null",
          "SELECT a FROM t WHERE b BETWEEN 1 AND 2 AND c LIKE 'x%' AND d IS NOT NULL"},
