@@ -1076,8 +1076,7 @@ private:
                 inner.sql = "(" + inner.sql + ")";
                 return inner;
             }
-            if (t.text == "*") // COUNT(*)
-            {
+            if (t.text == "*") { // COUNT(*)
                 ++m_pos;
                 return plain("*");
             }
