@@ -174,6 +174,32 @@ TEST(TsqlSession, ANestedFailureLeavesTheCallersTransactionOpen)
     EXPECT_EQ(db.query("select Executed from WholeMixNotList order by djbh"), rows({{"0"}, {"1"}}));
 }
 
+TEST(TsqlSession, AWritingTextTakesTheWriteLockFirstAReadingOneDoesNot)
+{
+    QTemporaryDir dir;
+    const std::string path = QDir(dir.path()).filePath(QStringLiteral("lock.db")).toStdString();
+    sqlite3* a = nullptr;
+    sqlite3* b = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &a), SQLITE_OK);
+    ASSERT_EQ(sqlite3_open(path.c_str(), &b), SQLITE_OK);
+    tsql::registerFunctions(a);
+    ASSERT_EQ(sqlite3_exec(a, "CREATE TABLE T (k TEXT COLLATE KV); INSERT INTO T VALUES ('x')", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(b, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    {
+        tsql::Session sa(a);
+        RowSink read;
+        sa.run("select k from T", &read);
+        EXPECT_EQ(read.rows, rows({{"x"}}));
+        // Refused at BEGIN, before its first statement ran.
+        EXPECT_THROW(sa.run("select k from T update T set k='y'"), kv::Exception);
+        EXPECT_TRUE(sqlite3_get_autocommit(a));
+    }
+    sqlite3_exec(b, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(a);
+    sqlite3_close(b);
+}
+
 TEST(TsqlSession, TemporaryTablesBelongToTheirConnection)
 {
     QTemporaryDir dir;
