@@ -382,7 +382,6 @@ void DataSet::Private::bindFields()
             b.def.scale = ci.scale;
             b.def.displayLabel = ci.displayLabel;
             b.def.visible = ci.visible;
-            b.def.required = !ci.nullable && !ci.key && false; // the server checks its own keys
             b.col = c;
             out.push_back(std::move(b));
         }
@@ -850,22 +849,25 @@ void DataSet::Private::rebuildView(bool keepCurrent)
         keep = true;
     }
     const bool inserting = state == DataSetState::Insert;
-    view.clear();
     if (!rs) {
+        view.clear();
         posOf.clear();
         cur = -1;
         return;
     }
+    // Built aside, so a failing filter callback leaves the old view in place.
+    std::vector<int> next;
     const int n = rs->rowCount();
-    view.reserve(std::size_t(n));
+    next.reserve(std::size_t(n));
     for (int r = 0; r < n; ++r) {
         if (rs->status(r) == RowStatus::Deleted)
             continue;
         if (passes(r))
-            view.push_back(r);
+            next.push_back(r);
     }
     if (!order.empty())
-        std::stable_sort(view.begin(), view.end(), [this](int a, int b) { return compareRows(a, b) < 0; });
+        std::stable_sort(next.begin(), next.end(), [this](int a, int b) { return compareRows(a, b) < 0; });
+    view = std::move(next);
     if (inserting) {
         const int at = std::clamp(oldCur, 0, int(view.size()));
         view.insert(view.begin() + at, -1);
@@ -933,8 +935,10 @@ void DataSet::Private::notifyOthers()
 {
     if (!hub)
         return;
-    for (Private* o : hub->cursors) {
-        if (o != this)
+    // A slot may close or open a cursor while we go: work on a copy.
+    const std::vector<Private*> others = hub->cursors;
+    for (Private* o : others) {
+        if (o != this && std::find(hub->cursors.begin(), hub->cursors.end(), o) != hub->cursors.end())
             o->onRowsChangedElsewhere();
     }
 }
@@ -1543,8 +1547,8 @@ void DataSet::first()
 {
     d->checkActive();
     checkBrowseMode();
-    if (!d->view.empty() && d->cur != 0)
-        d->setCurrent(0);
+    // Like the original, first and last scroll even when already there (forms reload on it).
+    d->setCurrent(d->view.empty() ? -1 : 0);
     d->bofFlag = true;
     d->eofFlag = d->view.empty();
 }
@@ -1554,8 +1558,7 @@ void DataSet::last()
     d->checkActive();
     checkBrowseMode();
     const int n = int(d->view.size());
-    if (n > 0 && d->cur != n - 1)
-        d->setCurrent(n - 1);
+    d->setCurrent(n - 1);
     d->eofFlag = true;
     d->bofFlag = n == 0;
 }
@@ -1653,9 +1656,7 @@ void DataSet::gotoBookmark(const Bookmark& b)
     checkBrowseMode();
     if (!bookmarkValid(b))
         fail(QStringLiteral("Record not found"));
-    const int pos = d->posOf[std::size_t(d->rs->rowOfId(b.rowId))];
-    if (pos != d->cur)
-        d->setCurrent(pos);
+    d->setCurrent(d->posOf[std::size_t(d->rs->rowOfId(b.rowId))]);
     d->bofFlag = d->eofFlag = false;
 }
 
@@ -2164,9 +2165,8 @@ bool DataSet::locate(const QString& keyFields, const QVariantList& values, Locat
     const int phys = d->findRow(fieldIdx, keys, keyCols, 0, options, true);
     if (phys < 0)
         return false;
-    const int pos = d->posOf[std::size_t(phys)];
-    if (pos != d->cur)
-        d->setCurrent(pos);
+    // A found row scrolls, also when it is the current one (forms reload their lines on it).
+    d->setCurrent(d->posOf[std::size_t(phys)]);
     d->bofFlag = d->eofFlag = false;
     return true;
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <functional>
 
 #include "DataSetFixture.h"
@@ -26,6 +28,11 @@ struct RefusalCase {
     std::function<void(kv::DataSet&, kv::DataSet::Handler)> install;
     std::function<void(kv::DataSet&)> action;
 };
+
+void PrintTo(const RefusalCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class DataSetRefusalCases : public ::testing::TestWithParam<RefusalCase> {};
 
@@ -117,10 +124,13 @@ TEST(DataSetEvents, OrderOfTheHandlers)
     ds.first();
     EXPECT_EQ(log.join(','), "beforeScroll,afterScroll,beforeScroll,afterScroll,beforeScroll,afterScroll");
     log.clear();
-    ds.first(); // no move, no events
-    ds.prior();
+    ds.prior(); // no move, no events
     EXPECT_TRUE(ds.bof());
     EXPECT_EQ(log.join(','), "");
+    ds.first(); // first, last and a found row scroll even in place
+    ds.locate("DJBH", "A1");
+    EXPECT_EQ(log.join(','), "beforeScroll,afterScroll,beforeScroll,afterScroll");
+    log.clear();
     ds.append();
     EXPECT_EQ(log.join(','), "beforeScroll,onNewRecord,afterScroll");
     EXPECT_EQ(ds.fieldByName("DJBH").asString(), "NEW");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "DataSetFixture.h"
 #include "Exceptions.h"
 #include "FilterExpression.h"
@@ -12,6 +14,11 @@ struct FilterCase {
     const char* filter;
     const char* expected; // DJBH of the visible rows
 };
+
+void PrintTo(const FilterCase& c, std::ostream* os)
+{
+    *os << '[' << c.filter << ']';
+}
 
 class DataSetFilterCases : public ::testing::TestWithParam<FilterCase> {};
 

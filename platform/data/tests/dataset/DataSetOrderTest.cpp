@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "DataSetFixture.h"
 #include "Exceptions.h"
 
@@ -11,6 +13,11 @@ struct SortCase {
     const char* sort;
     const char* expected;
 };
+
+void PrintTo(const SortCase& c, std::ostream* os)
+{
+    *os << '[' << c.sort << ']';
+}
 
 class DataSetSortCases : public ::testing::TestWithParam<SortCase> {};
 
@@ -109,6 +116,11 @@ struct LocateCase {
     kv::LocateOptions options;
     const char* expected; // DJBH found, or "" when none
 };
+
+void PrintTo(const LocateCase& c, std::ostream* os)
+{
+    *os << '[' << c.fields << "] " << QVariant(c.values).toStringList().join(u';').toStdString() << " options " << int(c.options);
+}
 
 class DataSetLocateCases : public ::testing::TestWithParam<LocateCase> {};
 

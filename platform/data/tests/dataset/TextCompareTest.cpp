@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 
 #include <QString>
@@ -19,6 +21,11 @@ struct CompareCase {
     const char* b;
     int expected;
 };
+
+void PrintTo(const CompareCase& c, std::ostream* os)
+{
+    *os << '[' << c.a << "] vs [" << c.b << ']';
+}
 
 class TextCompareCases : public ::testing::TestWithParam<CompareCase> {};
 
