@@ -1,5 +1,6 @@
 #include <string>
 
+#include <QDir>
 #include <QFile>
 #include <QStringList>
 
@@ -34,8 +35,8 @@ QStringList corpusEntries()
     return entries;
 }
 
-// SQLite must accept what the adapter writes. Tables and columns may not exist yet in this empty
-// database; an unknown function, collation or a syntax error is the adapter's fault.
+// SQLite must accept what the adapter writes. Tables and columns may not exist yet; an unknown
+// function, collation or a syntax error is the adapter's fault.
 void expectSqliteAccepts(sqlite3* db, const std::vector<tsql::Step>& steps, const QString& text)
 {
     for (const auto& step : steps) {
@@ -53,6 +54,17 @@ void expectSqliteAccepts(sqlite3* db, const std::vector<tsql::Step>& steps, cons
     }
 }
 
+// The server's tables where they exist, so statements over them are checked down to their columns.
+void loadSchema(sqlite3* db)
+{
+    const QDir dir(QStringLiteral(TSQL_SCHEMA));
+    for (const QString& name : dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
+        QFile file(dir.filePath(name));
+        if (file.open(QIODevice::ReadOnly))
+            sqlite3_exec(db, file.readAll().constData(), nullptr, nullptr, nullptr); // best effort
+    }
+}
+
 TEST(TsqlCorpus, EveryClientTextTranslates)
 {
     const QStringList entries = corpusEntries();
@@ -60,6 +72,7 @@ TEST(TsqlCorpus, EveryClientTextTranslates)
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(":memory:", &db), SQLITE_OK);
     tsql::registerFunctions(db);
+    loadSchema(db);
     for (const QString& text : entries) {
         const QByteArray utf8 = text.toUtf8();
         try {
