@@ -1,6 +1,209 @@
 #include "PublicUnit.h"
 
+#include <memory>
+#include <string_view>
+#include <vector>
+
 #include <unistd.h>
+
+#include <sqlite3.h>
+
+#include <QDateTime>
+#include <QWidget>
+
+#include "DataGrid.h"
+#include "DataSet.h"
+#include "Exceptions.h"
+
+namespace {
+
+// The column type a local table declares (SQLite keeps the declared text), or what the first row
+// holds for an expression.
+kv::ColumnInfo columnOf(sqlite3_stmt* st, int col, bool haveRow)
+{
+    kv::ColumnInfo c;
+    c.name = QString::fromUtf8(sqlite3_column_name(st, col));
+    const char* decl = sqlite3_column_decltype(st, col);
+    const QString t = QString::fromUtf8(decl ? decl : "").toUpper();
+    const qsizetype open = t.indexOf(QLatin1Char('('));
+    QList<int> args;
+    if (open >= 0)
+        for (const QString& a : t.mid(open + 1).remove(QLatin1Char(')')).split(QLatin1Char(',')))
+            args.append(a.trimmed().toInt());
+    if (t.isEmpty()) {
+        switch (haveRow ? sqlite3_column_type(st, col) : SQLITE_NULL) {
+        case SQLITE_INTEGER: c.type = kv::FieldType::Int64; break;
+        case SQLITE_FLOAT: c.type = kv::FieldType::Float; break;
+        case SQLITE_BLOB: c.type = kv::FieldType::Blob; break;
+        default: c.type = kv::FieldType::String; break;
+        }
+    } else if (t.contains(QLatin1String("BOOL")) || t.startsWith(QLatin1String("BIT"))) {
+        c.type = kv::FieldType::Boolean;
+    } else if (t.contains(QLatin1String("INT"))) {
+        c.type = kv::FieldType::Int64;
+    } else if (t.contains(QLatin1String("CHAR")) || t.contains(QLatin1String("TEXT")) || t.contains(QLatin1String("CLOB"))) {
+        c.type = t.contains(QLatin1String("TEXT")) && args.isEmpty() ? kv::FieldType::Memo : kv::FieldType::String;
+        c.size = args.value(0);
+    } else if (t.contains(QLatin1String("BLOB")) || t.contains(QLatin1String("BINARY")) || t.contains(QLatin1String("IMAGE"))) {
+        c.type = kv::FieldType::Blob;
+    } else if (t.contains(QLatin1String("DATE")) || t.contains(QLatin1String("TIME"))) {
+        c.type = kv::FieldType::DateTime;
+    } else if ((t.startsWith(QLatin1String("DEC")) || t.startsWith(QLatin1String("NUMERIC"))) && args.size() == 2) {
+        c.type = kv::FieldType::Decimal;
+        c.precision = args.at(0);
+        c.scale = args.at(1);
+    } else if (t.contains(QLatin1String("MONEY")) || t.contains(QLatin1String("CURRENCY"))) {
+        c.type = kv::FieldType::Currency;
+    } else {
+        c.type = kv::FieldType::Float; // REAL, FLOAT, DOUBLE, NUMERIC without a scale
+    }
+    return c;
+}
+
+void storeCell(kv::RecordSet& rs, int row, int col, sqlite3_stmt* st)
+{
+    const int kind = sqlite3_column_type(st, col);
+    if (kind == SQLITE_NULL) {
+        rs.setNull(row, col);
+        return;
+    }
+    switch (rs.column(col).type) {
+    case kv::FieldType::Int16:
+    case kv::FieldType::Int32:
+    case kv::FieldType::Int64:
+        rs.setInt64(row, col, sqlite3_column_int64(st, col));
+        break;
+    case kv::FieldType::Boolean:
+        if (kind == SQLITE_TEXT) {
+            const QString s = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, col))).trimmed();
+            rs.setBool(row, col, s == QLatin1String("1") || s.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0);
+        } else {
+            rs.setBool(row, col, sqlite3_column_int64(st, col) != 0);
+        }
+        break;
+    case kv::FieldType::Float:
+    case kv::FieldType::Decimal:
+    case kv::FieldType::Currency:
+        rs.setDouble(row, col, sqlite3_column_double(st, col));
+        break;
+    case kv::FieldType::DateTime: {
+        const QString s = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, col))).trimmed();
+        QDateTime dt = QDateTime::fromString(s, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        if (!dt.isValid())
+            dt = QDateTime::fromString(s, Qt::ISODateWithMs);
+        if (!dt.isValid())
+            dt = QDate::fromString(s, QStringLiteral("yyyy-MM-dd")).startOfDay();
+        if (dt.isValid())
+            rs.setDateTime(row, col, dt);
+        else
+            rs.setNull(row, col);
+        break;
+    }
+    case kv::FieldType::Blob: {
+        const char* p = static_cast<const char*>(sqlite3_column_blob(st, col));
+        rs.setUtf8(row, col, std::string_view(p ? p : "", std::size_t(sqlite3_column_bytes(st, col))));
+        break;
+    }
+    default: {
+        const char* p = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
+        rs.setUtf8(row, col, std::string_view(p ? p : "", std::size_t(sqlite3_column_bytes(st, col))));
+        break;
+    }
+    }
+}
+
+// Runs one statement on the local database and answers its rows.
+kv::RecordSet readLocalQuery(sqlite3* db, const QString& sql)
+{
+    if (!db)
+        throw kv::EDatabaseError(QStringLiteral("本地数据库未连接"));
+    sqlite3_stmt* st = nullptr;
+    const QByteArray text = sql.toUtf8();
+    if (sqlite3_prepare_v2(db, text.constData(), int(text.size()), &st, nullptr) != SQLITE_OK)
+        throw kv::EDatabaseError(QString::fromUtf8(sqlite3_errmsg(db)));
+    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> guard(st, sqlite3_finalize);
+    int rc = sqlite3_step(st);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+        throw kv::EDatabaseError(QString::fromUtf8(sqlite3_errmsg(db)));
+    std::vector<kv::ColumnInfo> columns;
+    for (int c = 0; c < sqlite3_column_count(st); ++c)
+        columns.push_back(columnOf(st, c, rc == SQLITE_ROW));
+    kv::RecordSet rs(std::move(columns));
+    for (; rc == SQLITE_ROW; rc = sqlite3_step(st)) {
+        const int row = rs.appendRow();
+        for (int c = 0; c < rs.columnCount(); ++c)
+            storeCell(rs, row, c, st);
+    }
+    if (rc != SQLITE_DONE)
+        throw kv::EDatabaseError(QString::fromUtf8(sqlite3_errmsg(db)));
+    return rs;
+}
+
+} // namespace
+
+void AddLookupField(kv::DataSet* DataSet, kv::DataSet* LookupDataSet, int Size, const QString& FieldName,
+                    const QString& KeyFields, const QString& LookupKeyFields, const QString& LookupResultField,
+                    const QString& DisplayLabel, int Kind)
+{
+    try {
+        if (!DataSet || DataSet->findField(FieldName).isValid())
+            return;
+        switch (Kind) {
+        case 0:
+        case 1:
+        case 2: {
+            const kv::FieldType type = Kind == 0 ? kv::FieldType::String
+                                     : Kind == 1 ? kv::FieldType::Float
+                                                 : kv::FieldType::Boolean;
+            DataSet->addLookupField(FieldName, type, Kind == 0 ? Size : 0, LookupDataSet, KeyFields,
+                                    LookupKeyFields, LookupResultField, DisplayLabel);
+            break;
+        }
+        case 3:
+            DataSet->addCalcField(FieldName, kv::FieldType::Int32);
+            break;
+        case 4:
+            DataSet->addCalcField(FieldName, kv::FieldType::Float, 0, true);
+            break;
+        case 5:
+            DataSet->addCalcField(FieldName, kv::FieldType::Boolean, 0, true);
+            break;
+        case 6:
+            DataSet->addCalcField(FieldName, kv::FieldType::String, 20, true);
+            break;
+        case 7:
+            DataSet->addDataField(FieldName, kv::FieldType::String, 20, DisplayLabel);
+            break;
+        default:
+            break;
+        }
+    } catch (...) {
+        // Callers add fields on a best-effort basis; a field that cannot be added is left out.
+    }
+}
+
+void ToggleIndexSort(kv::DataSet* ClientDataSet, const QString& FieldName)
+{
+    if (!ClientDataSet->indexFieldNames().isEmpty()) {
+        if (!ClientDataSet->hasIndex(FieldName))
+            ClientDataSet->addIndex(FieldName, FieldName, FieldName);
+        ClientDataSet->setIndexFieldNames(QString());
+        ClientDataSet->setIndexName(FieldName);
+    } else {
+        ClientDataSet->setIndexName(QString());
+        ClientDataSet->setIndexFieldNames(FieldName);
+    }
+}
+
+void ToggleADOSort(kv::DataSet* DataSet, const QString& FieldName)
+{
+    if (!DataSet || !DataSet->isActive() || FieldName.isEmpty())
+        return;
+    if (DataSet->sort() != FieldName)
+        DataSet->setSort(FieldName);
+    else
+        DataSet->setSort(FieldName + QStringLiteral(" DESC"));
+}
 
 void ReplaceAllText(const QString& Text, const QString& Pattern, const QString& Replacement, QString& Result)
 {
@@ -44,4 +247,29 @@ QString GetLocalComputerName()
     if (gethostname(name, 255) != 0 || name[0] == '\0')
         return QStringLiteral("Unkown");
     return QString::fromLocal8Bit(name);
+}
+
+void GetCurrentBillNo(kv::DataGrid* View, QWidget* Form, QString& BillNo)
+{
+    BillNo.clear();
+    kv::DataSet* shown = View ? View->dataSet() : nullptr;
+    if (!shown || !Form || shown->objectName().isEmpty())
+        return;
+    const QList<kv::DataSet*> sets = Form->findChildren<kv::DataSet*>(shown->objectName());
+    if (sets.isEmpty() || !sets.first()->isActive() || sets.first()->isEmpty())
+        return;
+    kv::DataSet* query = sets.first();
+    for (int i = 0; i < query->fieldCount(); ++i) {
+        const kv::Field f = query->field(i);
+        if (f.name() == QLatin1String("DJBH")) {
+            BillNo = f.asString();
+            return;
+        }
+    }
+}
+
+void ReopenQuery(kv::DataSet* Query, const QString& SQLText, sqlite3* LocalConnection)
+{
+    Query->close();
+    Query->open(readLocalQuery(LocalConnection, SQLText));
 }

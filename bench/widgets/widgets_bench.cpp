@@ -1,0 +1,115 @@
+// The grid of many rows: a 100,000-row data set opened in the data grid, then the jump to its
+// last row, with the memory the grid adds (it reads rows as it paints them, so it should add
+// little beyond the rows themselves).
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include <QApplication>
+#include <QElapsedTimer>
+
+#include "DataGrid.h"
+#include "DataSet.h"
+#include "RecordSet.h"
+
+namespace {
+
+constexpr int kRows = 100000;
+
+long residentKb()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::stol(line.substr(6));
+    return 0;
+}
+
+std::shared_ptr<kv::RecordSet> makeRows()
+{
+    std::vector<kv::ColumnInfo> cols;
+    auto add = [&](const char* name, kv::FieldType type, int size) {
+        kv::ColumnInfo c;
+        c.name = QString::fromLatin1(name);
+        c.type = type;
+        c.size = size;
+        cols.push_back(c);
+    };
+    add("DJBH", kv::FieldType::String, 20);
+    add("SPXH", kv::FieldType::Int32, 0);
+    add("ProductID", kv::FieldType::String, 20);
+    add("ProductName", kv::FieldType::String, 30);
+    add("SpProperty1", kv::FieldType::String, 6);
+    add("SpProperty2", kv::FieldType::String, 6);
+    add("SL", kv::FieldType::Float, 0);
+    add("DJ", kv::FieldType::Float, 0);
+    add("JE", kv::FieldType::Float, 0);
+    add("Remark", kv::FieldType::String, 200);
+    auto rs = std::make_shared<kv::RecordSet>(cols);
+    rs->reserveRows(kRows);
+    for (int i = 0; i < kRows; ++i) {
+        const int r = rs->appendRow();
+        rs->setText(r, 0, QStringLiteral("PH%1").arg(i / 50, 8, 10, QLatin1Char('0')));
+        rs->setInt64(r, 1, i % 50 + 1);
+        rs->setText(r, 2, QStringLiteral("SP%1").arg(i % 5000, 6, 10, QLatin1Char('0')));
+        rs->setText(r, 3, QStringLiteral("商品名称%1").arg(i % 5000));
+        rs->setText(r, 4, QStringLiteral("C%1").arg(i % 12));
+        rs->setText(r, 5, QStringLiteral("S%1").arg(i % 8));
+        rs->setDouble(r, 6, i % 7 + 1);
+        rs->setDouble(r, 7, 99.5);
+        rs->setDouble(r, 8, (i % 7 + 1) * 99.5);
+    }
+    return rs;
+}
+
+void openGridAndJumpToLast(benchmark::State& state)
+{
+    auto rows = makeRows();
+    long addedKb = 0;
+    double footerMs = 0;
+    for (auto _ : state) {
+        kv::DataSet set(QStringLiteral("CDS_delta"));
+        set.open(rows);
+        const long before = residentKb();
+        kv::DataGrid grid(QStringLiteral("DBGridEh2"), nullptr);
+        grid.setDataSet(&set);
+        grid.setFooter(grid.columnOfField(QStringLiteral("SL")), kv::FooterKind::Sum, QStringLiteral("0"));
+        grid.setFooter(grid.columnOfField(QStringLiteral("JE")), kv::FooterKind::Sum, QStringLiteral("0.00"));
+        grid.resize(1000, 600);
+        grid.show();
+        QApplication::processEvents();
+        set.last();
+        QApplication::processEvents();
+        if (grid.currentRow() != kRows - 1)
+            state.SkipWithError("the grid did not follow the cursor to the last row");
+        QElapsedTimer t;
+        t.start();
+        benchmark::DoNotOptimize(grid.footerText(grid.columnOfField(QStringLiteral("JE"))));
+        footerMs = t.nsecsElapsed() / 1e6;
+        addedKb = residentKb() - before;
+    }
+    state.counters["rows"] = kRows;
+    state.counters["grid_added_KB"] = double(addedKb);
+    state.counters["footer_ms"] = footerMs;
+    std::printf("grid of %d rows: memory added by the grid %ld KB (%.1f bytes per row)\n", kRows, addedKb,
+                addedKb * 1024.0 / kRows);
+}
+BENCHMARK(openGridAndJumpToLast)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

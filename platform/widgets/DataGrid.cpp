@@ -1,0 +1,842 @@
+#include "DataGrid.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+
+#include "Application.h"
+#include "DataSet.h"
+#include "DataSetModel.h"
+#include "Dialogs.h"
+#include "DisplayFormat.h"
+#include "Exceptions.h"
+#include "GridGroupModel.h"
+#include "GridHeader.h"
+#include "GridPrint.h"
+
+namespace kv {
+
+namespace {
+
+bool isNumberType(FieldType t)
+{
+    switch (t) {
+    case FieldType::Int16:
+    case FieldType::Int32:
+    case FieldType::Int64:
+    case FieldType::Float:
+    case FieldType::Decimal:
+    case FieldType::Currency:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Errors of the operator's actions in the grid go where every handler's errors go.
+void reportError(std::exception_ptr error)
+{
+    if (Application* app = Application::instance())
+        app->handleException(error);
+}
+
+} // namespace
+
+// What the grid asks of the data set, in one place.
+namespace ds {
+
+int fieldIndex(DataSet* s, const QString& name)
+{
+    const Field f = s ? s->findField(name) : Field();
+    return f.isValid() ? f.index() : -1;
+}
+
+int fieldWidth(DataSet* s, int i)
+{
+    const Field f = s->field(i);
+    const QFontMetrics fm(QApplication::font());
+    const int label = fm.horizontalAdvance(f.displayLabel()) + 16;
+    int chars = 10;
+    if (isTextType(f.type()))
+        chars = f.size() > 0 ? std::min(f.size(), 30) : 20;
+    else if (f.type() == FieldType::DateTime)
+        chars = 12;
+    return std::clamp(std::max(label, chars * fm.averageCharWidth() + 12), 40, 320);
+}
+
+double aggregate(DataSet* s, FooterKind kind, const QString& field, bool* ok)
+{
+    *ok = false;
+    if (!s || !s->isActive())
+        return 0;
+    if (kind == FooterKind::Count) {
+        *ok = true;
+        return s->recordCount();
+    }
+    if (!s->findField(field).isValid())
+        return 0;
+    *ok = true;
+    switch (kind) {
+    case FooterKind::Sum:
+        return s->sum(field);
+    case FooterKind::Average: {
+        const int n = s->count(field);
+        return n ? s->sum(field) / n : 0.0;
+    }
+    case FooterKind::Max:
+    case FooterKind::Min: {
+        const QVariant v = kind == FooterKind::Max ? s->max(field) : s->min(field);
+        *ok = !v.isNull();
+        return v.toDouble();
+    }
+    default:
+        *ok = false;
+        return 0;
+    }
+}
+
+} // namespace ds
+
+// The footer lines under the rows, cell by cell under the visible columns.
+class GridFooterBar : public QWidget {
+public:
+    explicit GridFooterBar(DataGrid* grid) : QWidget(grid), m_grid(grid) { setAutoFillBackground(true); }
+
+    int lineHeight() const { return fontMetrics().height() + 6; }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), palette().button());
+        const QHeaderView* header = m_grid->horizontalHeader();
+        const int lines = m_grid->footerRowCount();
+        const int lh = lineHeight();
+        p.setPen(palette().color(QPalette::Mid));
+        for (int i = 0; i < m_grid->columnCount(); ++i) {
+            const int vc = m_grid->viewColumnOf(i);
+            if (vc < 0 || header->isSectionHidden(vc))
+                continue;
+            const int x = header->sectionViewportPosition(vc);
+            const int w = header->sectionSize(vc);
+            const GridColumn c = m_grid->column(i);
+            for (int line = 0; line < lines; ++line) {
+                const QRect r(x, line * lh, w, lh);
+                p.setPen(palette().color(QPalette::Mid));
+                p.drawRect(r.adjusted(0, 0, -1, -1));
+                const QString text = m_grid->footerText(i, line);
+                if (text.isEmpty())
+                    continue;
+                p.setPen(palette().color(QPalette::ButtonText));
+                const FooterKind kind = line < c.footers.size() ? c.footers.at(line).kind : FooterKind::None;
+                const Qt::Alignment align = kind == FooterKind::Text ? Qt::AlignLeft : Qt::AlignRight;
+                p.drawText(r.adjusted(3, 0, -3, 0), int(align | Qt::AlignVCenter), text);
+            }
+        }
+    }
+
+private:
+    DataGrid* m_grid;
+};
+
+namespace {
+
+// Check boxes for "1"/"0" columns; the other cells paint as usual.
+class GridDelegate : public QStyledItemDelegate {
+public:
+    explicit GridDelegate(DataGrid* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
+
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const int gc = m_grid->gridColumnAt(index.column());
+        if (gc < 0) {
+            QStyledItemDelegate::paint(p, option, index);
+            return;
+        }
+        const GridColumn c = m_grid->column(gc);
+        if (!c.checkBox) {
+            QStyleOptionViewItem opt = option;
+            initStyleOption(&opt, index);
+            if (c.alignment)
+                opt.displayAlignment = c.alignment;
+            QStyle* style = opt.widget ? opt.widget->style() : QApplication::style();
+            style->drawControl(QStyle::CE_ItemViewItem, &opt, p, opt.widget);
+            return;
+        }
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        opt.text.clear();
+        QStyle* style = opt.widget ? opt.widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, p, opt.widget);
+        QStyleOptionButton box;
+        box.state = QStyle::State_Enabled;
+        const QString v = index.data(Qt::EditRole).toString().trimmed();
+        box.state |= v == c.checkedValue ? QStyle::State_On : QStyle::State_Off;
+        const QSize s(style->pixelMetric(QStyle::PM_IndicatorWidth), style->pixelMetric(QStyle::PM_IndicatorHeight));
+        box.rect = QRect(option.rect.center() - QPoint(s.width() / 2, s.height() / 2), s);
+        style->drawControl(QStyle::CE_CheckBox, &box, p, opt.widget);
+    }
+
+private:
+    DataGrid* m_grid;
+};
+
+} // namespace
+
+struct DataGrid::Private {
+    QPointer<DataSet> dataSet; // cleared as soon as the set is being destroyed
+    DataSetModel* model = nullptr;
+    GridHeader* header = nullptr;
+    GridFooterBar* footer = nullptr;
+    QVector<GridColumn> columns;
+    QVector<int> viewColumn; // grid column -> model column (field index), -1 when the field is missing
+    bool autoColumns = true;
+    bool readOnly = false;
+    bool multiSelect = false;
+    bool rowSelect = false;
+    int footerLines = 0;
+    QString printTitle;
+    QString sortField;
+    bool sortDescending = false;
+    bool syncing = false;
+    bool applying = false;
+    QMetaObject::Connection resetConnection;
+    GridGroupModel* groups = nullptr; // between the data model and the view while grouped
+    QString groupField;
+
+    bool grouped() const { return groups && !groupField.isEmpty(); }
+    int dataRowOf(int viewRow) const { return grouped() ? groups->sourceRowOf(viewRow) : viewRow; }
+    int viewRowOf(int dataRow) const { return grouped() ? groups->rowOfSource(dataRow) : dataRow; }
+};
+
+DataGrid::DataGrid(QWidget* parent) : QTableView(parent), d(std::make_unique<Private>())
+{
+    d->header = new GridHeader(this);
+    setHorizontalHeader(d->header);
+    d->footer = new GridFooterBar(this);
+    d->footer->hide();
+    setItemDelegate(new GridDelegate(this));
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
+    verticalHeader()->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    verticalHeader()->hide();
+    horizontalHeader()->setSectionsMovable(false);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                    | QAbstractItemView::AnyKeyPressed);
+    setWordWrap(false);
+    setTabKeyNavigation(true);
+    connect(d->header, &QHeaderView::sectionClicked, this, [this](int logical) {
+        const int gc = gridColumnAt(logical);
+        if (gc >= 0)
+            emit titleClick(gc, d->columns.at(gc).fieldName);
+    });
+    // Grouping from the titles, as the operator asks for it.
+    d->header->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(d->header, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+        const int gc = gridColumnAt(d->header->logicalIndexAt(pos));
+        QMenu menu(this);
+        QAction* byColumn = gc >= 0 ? menu.addAction(QStringLiteral("按此列分组")) : nullptr;
+        QAction* none = menu.addAction(QStringLiteral("取消分组"));
+        none->setEnabled(d->grouped());
+        QAction* chosen = menu.exec(d->header->mapToGlobal(pos));
+        if (chosen && chosen == byColumn)
+            setGroupField(d->columns.at(gc).fieldName);
+        else if (chosen && chosen == none)
+            setGroupField(QString());
+    });
+    auto repaintFooter = [this] { d->footer->update(); };
+    connect(d->header, &QHeaderView::sectionResized, this, repaintFooter);
+    connect(d->header, &QHeaderView::sectionMoved, this, repaintFooter);
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, repaintFooter);
+}
+
+DataGrid::DataGrid(const QString& name, QWidget* parent) : DataGrid(parent) { setObjectName(name); }
+
+DataGrid::~DataGrid() = default;
+
+void DataGrid::setDataSet(DataSet* dataSet)
+{
+    if (d->dataSet == dataSet)
+        return;
+    QAbstractItemModel* old = d->model;
+    QAbstractItemModel* oldGroups = d->groups;
+    d->groups = nullptr;
+    d->groupField.clear();
+    if (d->dataSet)
+        disconnect(d->dataSet, nullptr, this, nullptr);
+    d->dataSet = dataSet;
+    d->model = dataSet ? new DataSetModel(dataSet, this) : nullptr;
+    useModel(d->model);
+    delete oldGroups;
+    if (dataSet)
+        connect(dataSet, &DataSet::currentChanged, this, [this] { followCursor(); });
+    if (d->model) {
+        auto refresh = [this] { d->footer->update(); };
+        connect(d->model, &QAbstractItemModel::dataChanged, this, refresh);
+        connect(d->model, &QAbstractItemModel::rowsInserted, this, refresh);
+        connect(d->model, &QAbstractItemModel::rowsRemoved, this, refresh);
+        connect(d->model, &QAbstractItemModel::modelReset, this, [this] { applyColumns(); });
+        // An edit the data set refused (a before-handler, a bad value) is reported as any error.
+        connect(d->model, &DataSetModel::errorOccurred, this, [](const QString& message) {
+            if (!message.isEmpty())
+                reportError(std::make_exception_ptr(Exception(message)));
+        });
+        connect(d->model, &QAbstractItemModel::layoutChanged, this, refresh);
+    }
+    delete old;
+    applyColumns();
+    followCursor();
+}
+
+void DataGrid::followCursor()
+{
+    if (!d->dataSet || !d->model || d->syncing || !d->dataSet->isActive())
+        return;
+    const int row = d->dataSet->recNo();
+    if (row < 0 || row >= d->model->rowCount() || row == currentRow())
+        return;
+    d->syncing = true;
+    int vc = currentIndex().isValid() ? currentIndex().column() : -1;
+    if (vc < 0 || horizontalHeader()->isSectionHidden(vc))
+        vc = horizontalHeader()->logicalIndex(0);
+    const QModelIndex index = model()->index(d->viewRowOf(row), std::max(0, vc));
+    // Several chosen rows stay chosen while the cursor moves.
+    const auto how = d->multiSelect ? QItemSelectionModel::NoUpdate
+                                    : QItemSelectionModel::ClearAndSelect
+                                          | (d->rowSelect ? QItemSelectionModel::Rows : QItemSelectionModel::NoUpdate);
+    selectionModel()->setCurrentIndex(index, how);
+    scrollTo(index);
+    d->syncing = false;
+}
+
+void DataGrid::useModel(QAbstractItemModel* m)
+{
+    setModel(m);
+    disconnect(d->resetConnection);
+    // A reset model forgets the current row: take the data set's again, after the view and its
+    // selection (connected by setModel) have reset.
+    if (m)
+        d->resetConnection = connect(m, &QAbstractItemModel::modelReset, this, [this] { followCursor(); });
+}
+
+void DataGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QTableView::currentChanged(current, previous);
+    if (!d->dataSet || d->syncing || !current.isValid() || !d->dataSet->isActive())
+        return;
+    const int row = d->dataRowOf(current.row());
+    if (row < 0 || row == d->dataSet->recNo())
+        return; // a group's leading row has no data row
+    d->syncing = true;
+    try {
+        d->dataSet->setRecNo(row); // posts a pending edit, as moving does
+    } catch (...) {
+        const std::exception_ptr error = std::current_exception();
+        d->syncing = false;
+        // The set refused to move (a before-handler, a failed post): the grid goes back to it.
+        followCursor();
+        reportError(error);
+        return;
+    }
+    d->syncing = false;
+}
+
+DataSet* DataGrid::dataSet() const { return d->dataSet; }
+DataSetModel* DataGrid::dataModel() const { return d->model; }
+
+int DataGrid::addColumn(const GridColumn& column)
+{
+    if (d->autoColumns) {
+        d->autoColumns = false;
+        d->columns.clear();
+    }
+    d->columns.append(column);
+    applyColumns();
+    return int(d->columns.size()) - 1;
+}
+
+int DataGrid::addColumn(const QString& fieldName, const QString& title, int width)
+{
+    GridColumn c;
+    c.fieldName = fieldName;
+    c.title = title;
+    c.width = width;
+    return addColumn(c);
+}
+
+void DataGrid::clearColumns()
+{
+    d->columns.clear();
+    d->autoColumns = false;
+    applyColumns();
+}
+
+int DataGrid::columnCount() const { return int(d->columns.size()); }
+
+GridColumn DataGrid::column(int index) const
+{
+    return index >= 0 && index < d->columns.size() ? d->columns.at(index) : GridColumn();
+}
+
+void DataGrid::setColumn(int index, const GridColumn& column)
+{
+    if (index < 0 || index >= d->columns.size())
+        return;
+    d->autoColumns = false;
+    d->columns[index] = column;
+    applyColumns();
+}
+
+int DataGrid::columnOfField(const QString& fieldName) const
+{
+    for (int i = 0; i < d->columns.size(); ++i)
+        if (d->columns.at(i).fieldName.compare(fieldName, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+QString DataGrid::columnTitle(int index) const
+{
+    const GridColumn c = column(index);
+    if (!c.title.isEmpty())
+        return c.title;
+    if (d->dataSet) {
+        const int f = ds::fieldIndex(d->dataSet, c.fieldName);
+        if (f >= 0)
+            return d->dataSet->field(f).displayLabel();
+    }
+    return c.fieldName;
+}
+
+void DataGrid::setColumnTitle(int index, const QString& title)
+{
+    if (index < 0 || index >= d->columns.size())
+        return;
+    d->autoColumns = false;
+    d->columns[index].title = title;
+    applyColumns();
+}
+
+void DataGrid::setColumnVisible(int index, bool visible)
+{
+    if (index < 0 || index >= d->columns.size())
+        return;
+    d->autoColumns = false;
+    d->columns[index].visible = visible;
+    applyColumns();
+}
+
+void DataGrid::setColumnReadOnly(int index, bool readOnly)
+{
+    if (index < 0 || index >= d->columns.size())
+        return;
+    d->autoColumns = false;
+    d->columns[index].readOnly = readOnly;
+}
+
+void DataGrid::setColumnCheckBox(int index, const QString& checkedValue, const QString& uncheckedValue)
+{
+    if (index < 0 || index >= d->columns.size())
+        return;
+    d->autoColumns = false;
+    GridColumn& c = d->columns[index];
+    c.checkBox = true;
+    c.checkedValue = checkedValue;
+    c.uncheckedValue = uncheckedValue;
+    viewport()->update();
+}
+
+void DataGrid::setFooter(int index, FooterKind kind, const QString& format, int line)
+{
+    if (index < 0 || index >= d->columns.size() || line < 0)
+        return;
+    d->autoColumns = false;
+    GridColumn& c = d->columns[index];
+    if (c.footers.size() <= line)
+        c.footers.resize(line + 1);
+    c.footers[line].kind = kind;
+    c.footers[line].format = format;
+    if (d->footerLines <= line)
+        setFooterRowCount(line + 1);
+    d->footer->update();
+}
+
+int DataGrid::viewColumnOf(int index) const
+{
+    return index >= 0 && index < d->viewColumn.size() ? d->viewColumn.at(index) : -1;
+}
+
+int DataGrid::gridColumnAt(int viewColumn) const
+{
+    const qsizetype i = d->viewColumn.indexOf(viewColumn);
+    return i < 0 ? -1 : int(i);
+}
+
+void DataGrid::applyColumns()
+{
+    if (d->applying)
+        return;
+    d->applying = true;
+    d->viewColumn.clear();
+    if (!d->dataSet || !d->model) {
+        d->header->clearTitles();
+        d->applying = false;
+        return;
+    }
+    if (d->autoColumns) {
+        d->columns.clear();
+        for (int f = 0; f < d->dataSet->fieldCount(); ++f) {
+            if (!d->dataSet->field(f).visible())
+                continue;
+            GridColumn c;
+            c.fieldName = d->dataSet->field(f).name();
+            c.width = ds::fieldWidth(d->dataSet, f);
+            d->columns.append(c);
+        }
+    }
+    // The model shows the grid's fields in the grid's order; a field the set lacks shows nothing.
+    QStringList names;
+    for (const GridColumn& c : d->columns) {
+        const Field f = d->dataSet->findField(c.fieldName);
+        if (f.isValid() && !names.contains(f.name(), Qt::CaseInsensitive))
+            names.append(f.name());
+    }
+    if (names.isEmpty() && d->dataSet->fieldCount() > 0)
+        names.append(d->dataSet->field(0).name()); // an empty list would mean every field
+    if (d->model->columns() != names)
+        d->model->setColumns(names);
+
+    QHeaderView* h = horizontalHeader();
+    const int sections = d->model->columnCount();
+    QVector<bool> shown(sections, false);
+    d->header->clearTitles();
+    for (const GridColumn& c : d->columns) {
+        const int vc = d->model->columnOf(c.fieldName);
+        d->viewColumn.append(vc);
+        if (vc < 0 || vc >= sections)
+            continue;
+        shown[vc] = c.visible;
+        d->header->setTitle(vc, columnTitle(int(d->viewColumn.size()) - 1));
+        h->resizeSection(vc, c.width);
+    }
+    for (int vc = 0; vc < sections; ++vc)
+        h->setSectionHidden(vc, !shown[vc]);
+    d->header->setSortMarker(-1, Qt::AscendingOrder);
+    if (!d->sortField.isEmpty()) {
+        const int gc = columnOfField(d->sortField);
+        if (gc >= 0 && viewColumnOf(gc) >= 0)
+            d->header->setSortMarker(viewColumnOf(gc), d->sortDescending ? Qt::DescendingOrder : Qt::AscendingOrder);
+    }
+    d->applying = false;
+    updateGeometries();
+    d->footer->update();
+}
+
+void DataGrid::refreshColumns() { applyColumns(); }
+
+bool DataGrid::isReadOnly() const { return d->readOnly; }
+void DataGrid::setReadOnly(bool readOnly) { d->readOnly = readOnly; }
+
+bool DataGrid::rowSelect() const { return d->rowSelect; }
+void DataGrid::setRowSelect(bool on)
+{
+    d->rowSelect = on;
+    setSelectionBehavior(on ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+}
+
+bool DataGrid::multiSelect() const { return d->multiSelect; }
+void DataGrid::setMultiSelect(bool on)
+{
+    d->multiSelect = on;
+    setSelectionMode(on ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+    if (on)
+        setSelectionBehavior(QAbstractItemView::SelectRows);
+    else
+        setRowSelect(d->rowSelect);
+}
+
+QVector<int> DataGrid::selectedRows() const
+{
+    QVector<int> rows;
+    if (!selectionModel())
+        return rows;
+    // Ranges, not indexes: selecting all of 100,000 rows stays one range.
+    for (const QItemSelectionRange& r : selectionModel()->selection())
+        for (int row = r.top(); row <= r.bottom(); ++row)
+            if (const int dataRow = d->dataRowOf(row); dataRow >= 0)
+                rows.append(dataRow);
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
+void DataGrid::selectAllRows()
+{
+    if (d->multiSelect)
+        selectAll();
+}
+
+void DataGrid::clearRowSelection()
+{
+    if (selectionModel())
+        selectionModel()->clearSelection();
+}
+
+int DataGrid::footerRowCount() const { return d->footerLines; }
+
+void DataGrid::setFooterRowCount(int lines)
+{
+    d->footerLines = std::max(0, lines);
+    d->footer->setVisible(d->footerLines > 0);
+    updateGeometries();
+}
+
+bool DataGrid::titleButtons() const { return horizontalHeader()->sectionsClickable(); }
+void DataGrid::setTitleButtons(bool on) { horizontalHeader()->setSectionsClickable(on); }
+
+void DataGrid::setSortMarker(const QString& fieldName, bool descending)
+{
+    d->sortField = fieldName;
+    d->sortDescending = descending;
+    applyColumns();
+}
+
+QString DataGrid::footerText(int index, int line) const
+{
+    const GridColumn c = column(index);
+    if (line < 0 || line >= c.footers.size() || !d->dataSet)
+        return QString();
+    const GridFooter& f = c.footers.at(line);
+    if (f.kind == FooterKind::None)
+        return QString();
+    if (f.kind == FooterKind::Text)
+        return f.text;
+    bool ok = false;
+    const double v = ds::aggregate(d->dataSet, f.kind, f.fieldName.isEmpty() ? c.fieldName : f.fieldName, &ok);
+    if (!ok)
+        return QString();
+    return formatNumber(v, f.format);
+}
+
+QString DataGrid::cellText(int row, int index) const
+{
+    const int vc = viewColumnOf(index);
+    if (!d->model || vc < 0)
+        return QString();
+    return d->model->index(row, vc).data(Qt::DisplayRole).toString();
+}
+
+int DataGrid::rowCount() const { return d->model ? d->model->rowCount() : 0; }
+
+int DataGrid::currentRow() const { return currentIndex().isValid() ? d->dataRowOf(currentIndex().row()) : -1; }
+
+void DataGrid::setCurrentRow(int row)
+{
+    if (!d->model || row < 0 || row >= d->model->rowCount())
+        return;
+    int vc = currentIndex().isValid() ? currentIndex().column() : -1;
+    if (vc < 0 || horizontalHeader()->isSectionHidden(vc))
+        vc = horizontalHeader()->logicalIndex(0);
+    setCurrentIndex(model()->index(d->viewRowOf(row), std::max(0, vc)));
+}
+
+QString DataGrid::printTitle() const { return d->printTitle; }
+void DataGrid::setPrintTitle(const QString& title) { d->printTitle = title; }
+
+int DataGrid::print(QPagedPaintDevice* device) const
+{
+    GridPrintJob job;
+    job.title = d->printTitle;
+    job.model = model(); // grouped: with the groups' leading rows
+    for (int i = 0; i < d->columns.size(); ++i) {
+        const GridColumn& c = d->columns.at(i);
+        const int vc = viewColumnOf(i);
+        if (!c.visible || vc < 0)
+            continue;
+        GridPrintColumn pc;
+        pc.title = columnTitle(i);
+        pc.width = horizontalHeader()->sectionSize(vc);
+        pc.modelColumn = vc;
+        pc.checkBox = c.checkBox;
+        pc.checkedValue = c.checkedValue;
+        pc.alignment = c.alignment ? c.alignment
+                                   : (isNumberType(d->model->fieldAt(vc).type()) ? Qt::AlignRight | Qt::AlignVCenter
+                                                                          : Qt::AlignLeft | Qt::AlignVCenter);
+        for (int line = 0; line < d->footerLines; ++line)
+            pc.footers.append(footerText(i, line));
+        job.columns.append(pc);
+    }
+    return printGrid(job, device);
+}
+
+void DataGrid::printPreview()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintPreviewDialog dialog(&printer, this);
+    dialog.setObjectName(QStringLiteral("PrintPreview"));
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) { print(p); });
+    execDialog(dialog, DialogKind::PrintPreview);
+}
+
+bool DataGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+{
+    const int gc = gridColumnAt(index.column());
+    if (d->readOnly || gc < 0 || d->columns.at(gc).readOnly)
+        return false;
+    if (d->columns.at(gc).checkBox)
+        return false; // toggled by click and Space, never typed into
+    return QTableView::edit(index, trigger, event);
+}
+
+void DataGrid::toggleCheck(const QModelIndex& index)
+{
+    const int gc = gridColumnAt(index.column());
+    if (d->readOnly || gc < 0 || !d->columns.at(gc).checkBox || d->columns.at(gc).readOnly)
+        return;
+    if (d->dataRowOf(index.row()) < 0)
+        return;
+    const GridColumn& c = d->columns.at(gc);
+    const bool on = index.data(Qt::EditRole).toString().trimmed() == c.checkedValue;
+    model()->setData(index, on ? c.uncheckedValue : c.checkedValue, Qt::EditRole);
+}
+
+void DataGrid::mousePressEvent(QMouseEvent* event)
+{
+    QTableView::mousePressEvent(event);
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (!index.isValid() || event->button() != Qt::LeftButton)
+        return;
+    emit cellClick(d->dataRowOf(index.row()), gridColumnAt(index.column()));
+    toggleCheck(index);
+}
+
+void DataGrid::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    const QModelIndex index = indexAt(event->position().toPoint());
+    const int gc = index.isValid() ? gridColumnAt(index.column()) : -1;
+    // A double click on a check box is two ticks, not an editor.
+    if (gc >= 0 && d->columns.at(gc).checkBox)
+        toggleCheck(index);
+    else
+        QTableView::mouseDoubleClickEvent(event);
+    if (index.isValid())
+        emit dblClick();
+}
+
+void DataGrid::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Space && currentIndex().isValid()) {
+        const int gc = gridColumnAt(currentIndex().column());
+        if (gc >= 0 && d->columns.at(gc).checkBox) {
+            toggleCheck(currentIndex());
+            return;
+        }
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void DataGrid::updateGeometries()
+{
+    const int footerHeight = d->footerLines > 0 ? d->footerLines * d->footer->lineHeight() : 0;
+    setViewportMargins(verticalHeader()->isVisible() ? verticalHeader()->width() : 0,
+                       horizontalHeader()->isVisible() ? horizontalHeader()->sizeHint().height() : 0, 0,
+                       footerHeight);
+    QTableView::updateGeometries();
+    const QRect vp = viewport()->geometry();
+    d->footer->setGeometry(vp.left(), vp.bottom() + 1, vp.width(), footerHeight);
+    d->footer->update();
+}
+
+void DataGrid::scrollContentsBy(int dx, int dy)
+{
+    QTableView::scrollContentsBy(dx, dy);
+    if (dx)
+        d->footer->update();
+}
+
+void DataGrid::setGroupField(const QString& fieldName)
+{
+    if (!d->dataSet || !d->model)
+        return;
+    const int gc = fieldName.isEmpty() ? -1 : columnOfField(fieldName);
+    const int source = gc >= 0 ? viewColumnOf(gc) : -1;
+    const bool wasGrouped = d->grouped();
+    d->groupField = source >= 0 ? fieldName : QString();
+    if (d->groupField.isEmpty()) {
+        if (wasGrouped) {
+            useModel(d->model);
+            applyColumns();
+            followCursor();
+        }
+        return;
+    }
+    if (!d->groups) {
+        d->groups = new GridGroupModel(this);
+        d->groups->setSourceModel(d->model);
+    }
+    applyGroupSummaries();
+    d->groups->setGroupColumn(source, columnTitle(gc).split(QLatin1Char('|')).last());
+    if (!wasGrouped) {
+        useModel(d->groups);
+        applyColumns();
+    }
+    followCursor();
+}
+
+QString DataGrid::groupField() const { return d->groupField; }
+
+void DataGrid::setGroupSummary(int index, const QString& format)
+{
+    if (index < 0 || index >= d->columns.size())
+        return;
+    d->autoColumns = false;
+    d->columns[index].groupFormat = format;
+    d->columns[index].groupSum = true;
+    if (d->grouped())
+        applyGroupSummaries();
+}
+
+void DataGrid::applyGroupSummaries()
+{
+    if (!d->groups)
+        return;
+    QVector<GridGroupModel::Summary> sums;
+    for (int i = 0; i < d->columns.size(); ++i)
+        if (d->columns.at(i).groupSum && viewColumnOf(i) >= 0)
+            sums.append({viewColumnOf(i), d->columns.at(i).groupFormat});
+    d->groups->setSummaries(sums);
+    // The group's caption stands in the first shown column.
+    for (int i = 0; i < d->columns.size(); ++i)
+        if (d->columns.at(i).visible && viewColumnOf(i) >= 0) {
+            d->groups->setCaptionColumn(viewColumnOf(i));
+            break;
+        }
+}
+
+bool DataGrid::isGroupRow(int viewRow) const { return d->grouped() && d->groups->isGroupRow(viewRow); }
+
+int DataGrid::viewRowCount() const { return model() ? model()->rowCount() : 0; }
+
+QString DataGrid::viewCellText(int viewRow, int index) const
+{
+    const int vc = viewColumnOf(index);
+    if (!model() || vc < 0)
+        return QString();
+    return model()->index(viewRow, vc).data(Qt::DisplayRole).toString();
+}
+
+} // namespace kv

@@ -1,0 +1,421 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPdfWriter>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "DataGrid.h"
+#include "DataSet.h"
+#include "DataSetModel.h"
+#include "DialogSeam.h"
+#include "GridHeader.h"
+#include "TestData.h"
+
+using namespace kvtest;
+
+namespace {
+
+// The candidate list of a picker: a tick column and quantities.
+struct Candidates {
+    kv::DataSet set{"Temp"};
+    Candidates()
+    {
+        set.open(rows({text("sel", 1, "状态"), text("ProductID", 20, "商品代码"), text("ProductName", 30, "商品名称"),
+                       number("SL", "数量"), number("JE", "金额")},
+                      {{"0", "P01", "衬衫", "2", "10.5"},
+                       {"1", "P02", "长裤", "3", "20.25"},
+                       {"1", "P03", "外套", "5", "100"},
+                       {"0", "P04", "帽子", "1", "7"},
+                       {"1", "P05", "袜子", "10", "3.1"}}));
+    }
+};
+
+QPoint cellCenter(kv::DataGrid& grid, int row, int column)
+{
+    return grid.visualRect(grid.model()->index(row, grid.viewColumnOf(column))).center();
+}
+
+void showGrid(kv::DataGrid& grid)
+{
+    grid.resize(640, 320);
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+}
+
+} // namespace
+
+TEST(DataGridColumns, FromFieldsWithCaptionsAndGiven)
+{
+    Candidates c;
+    kv::DataGrid grid("DBGridEh1", nullptr);
+    grid.setDataSet(&c.set);
+    showGrid(grid);
+    ASSERT_EQ(grid.columnCount(), 5);
+    EXPECT_EQ(grid.objectName(), "DBGridEh1");
+    EXPECT_EQ(grid.columnTitle(1), "商品代码");
+    EXPECT_EQ(grid.rowCount(), 5);
+    EXPECT_EQ(grid.cellText(2, 2), "外套");
+    EXPECT_GT(grid.column(2).width, grid.column(0).width) << "a longer text field is wider";
+
+    // Given columns, in their order, with titles of two levels; the other fields stay hidden.
+    grid.clearColumns();
+    grid.addColumn("ProductName", "商品|名称", 120);
+    grid.addColumn("ProductID", "商品|代码", 70);
+    grid.addColumn("JE", "", 60);
+    EXPECT_EQ(grid.columnCount(), 3);
+    EXPECT_EQ(grid.cellText(0, 0), "衬衫");
+    EXPECT_EQ(grid.cellText(0, 1), "P01");
+    EXPECT_EQ(grid.columnTitle(2), "金额") << "an empty title takes the field's label";
+    auto* header = qobject_cast<kv::GridHeader*>(grid.horizontalHeader());
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ(header->levelCount(), 2);
+    EXPECT_EQ(header->sectionSize(grid.viewColumnOf(0)), 120);
+    EXPECT_EQ(header->visualIndex(grid.viewColumnOf(0)), 0);
+    EXPECT_EQ(header->visualIndex(grid.viewColumnOf(1)), 1);
+    EXPECT_EQ(grid.dataModel()->columnOf(u"sel"), -1) << "fields without a column are not shown";
+    EXPECT_EQ(grid.columnOfField("productid"), 1);
+    EXPECT_EQ(grid.columnOfField("SL"), -1);
+
+    grid.setColumnVisible(1, false);
+    EXPECT_TRUE(header->isSectionHidden(grid.viewColumnOf(1)));
+
+    // A column of a field the set lacks shows nothing and breaks nothing.
+    grid.addColumn("spsx9", "属性九");
+    EXPECT_EQ(grid.cellText(0, 3), "");
+    EXPECT_EQ(grid.columnTitle(3), "属性九");
+}
+
+TEST(DataGridFooters, SumTheVisibleRowsAndFollowFilterAndEdits)
+{
+    Candidates c;
+    kv::DataGrid grid;
+    grid.setDataSet(&c.set);
+    grid.clearColumns();
+    grid.addColumn("ProductID", "商品代码");
+    grid.addColumn("SL", "数量");
+    grid.addColumn("JE", "金额");
+    grid.setFooter(0, kv::FooterKind::Count);
+    grid.setFooter(1, kv::FooterKind::Sum, "0");
+    grid.setFooter(2, kv::FooterKind::Sum, "0.00");
+    grid.setFooter(2, kv::FooterKind::Max, "最大：0.00", 1);
+    showGrid(grid);
+    EXPECT_EQ(grid.footerRowCount(), 2);
+
+    struct Expect { const char* filter; const char* count; const char* sl; const char* je; const char* max; };
+    const Expect cases[] = {
+        {"", "5", "21", "140.85", "最大：100.00"},
+        {"sel='1'", "3", "18", "123.35", "最大：100.00"},
+        {"SL<3", "2", "3", "17.50", "最大：10.50"},
+        {"ProductID='none'", "0", "0", "0.00", ""},
+    };
+    for (const Expect& e : cases) {
+        SCOPED_TRACE(e.filter);
+        c.set.setFilter(QString::fromUtf8(e.filter));
+        c.set.setFiltered(e.filter[0] != 0);
+        EXPECT_EQ(grid.rowCount(), QString::fromUtf8(e.count).toInt());
+        EXPECT_EQ(grid.footerText(0), QString::fromUtf8(e.count));
+        EXPECT_EQ(grid.footerText(1), QString::fromUtf8(e.sl));
+        EXPECT_EQ(grid.footerText(2), QString::fromUtf8(e.je));
+        EXPECT_EQ(grid.footerText(2, 1), QString::fromUtf8(e.max));
+    }
+    c.set.setFiltered(false);
+
+    // The row being edited counts; so does a deleted one going away.
+    c.set.first();
+    c.set.edit();
+    c.set.fieldByName(u"SL").setFloat(12);
+    EXPECT_EQ(grid.footerText(1), "31");
+    c.set.post();
+    c.set.deleteRecord();
+    EXPECT_EQ(grid.footerText(1), "19");
+    EXPECT_EQ(grid.footerText(0), "4");
+    EXPECT_FALSE(grid.grab().isNull());
+
+    grid.setFooterRowCount(0);
+    EXPECT_EQ(grid.footerRowCount(), 0);
+}
+
+TEST(DataGridCursor, CurrentRowFollowsTheDataSetBothWays)
+{
+    Candidates c;
+    kv::DataGrid grid;
+    grid.setDataSet(&c.set);
+    grid.setRowSelect(true);
+    grid.setReadOnly(true);
+    showGrid(grid);
+    EXPECT_EQ(grid.currentRow(), 0);
+
+    c.set.setRecNo(3);
+    EXPECT_EQ(grid.currentRow(), 3);
+    c.set.last();
+    EXPECT_EQ(grid.currentRow(), 4);
+
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cellCenter(grid, 1, 2));
+    EXPECT_EQ(c.set.recNo(), 1);
+    EXPECT_EQ(c.set.fieldByName(u"ProductID").asString(), "P02");
+    QTest::keyClick(grid.viewport(), Qt::Key_Down);
+    EXPECT_EQ(c.set.recNo(), 2);
+    grid.setCurrentRow(0);
+    EXPECT_EQ(c.set.recNo(), 0);
+
+    // After a filter the grid shows the cursor's row among the visible ones.
+    c.set.setFilter("sel='1'");
+    c.set.setFiltered(true);
+    c.set.locate("ProductID", "P05");
+    EXPECT_EQ(grid.currentRow(), c.set.recNo());
+    EXPECT_EQ(grid.cellText(grid.currentRow(), 1), "P05");
+}
+
+TEST(DataGridCheckBox, ClicksAndSpaceWriteOneAndZero)
+{
+    Candidates c;
+    kv::DataGrid grid;
+    grid.setDataSet(&c.set);
+    grid.setColumnCheckBox(0);
+    showGrid(grid);
+
+    struct Step { int row; bool key; const char* value; };
+    const Step steps[] = {{0, false, "1"}, {0, false, "0"}, {1, false, "0"}, {3, true, "1"}, {3, true, "0"}};
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.row);
+        if (s.key) {
+            grid.setCurrentIndex(grid.model()->index(s.row, grid.viewColumnOf(0)));
+            QTest::keyClick(grid.viewport(), Qt::Key_Space);
+        } else {
+            QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cellCenter(grid, s.row, 0));
+        }
+        c.set.checkBrowseMode();
+        c.set.setRecNo(s.row);
+        EXPECT_EQ(c.set.fieldByName(u"sel").asString(), QString::fromUtf8(s.value));
+    }
+
+    // Read-only grids and columns leave the ticks to the form.
+    grid.setReadOnly(true);
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cellCenter(grid, 4, 0));
+    c.set.setRecNo(4);
+    EXPECT_EQ(c.set.fieldByName(u"sel").asString(), "1");
+    grid.setReadOnly(false);
+    grid.setColumnReadOnly(0, true);
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cellCenter(grid, 4, 0));
+    EXPECT_EQ(c.set.fieldByName(u"sel").asString(), "1");
+}
+
+TEST(DataGridEvents, TitleClickDoubleClickAndReadOnlyColumns)
+{
+    Candidates c;
+    kv::DataGrid grid;
+    grid.setDataSet(&c.set);
+    showGrid(grid);
+
+    QSignalSpy titles(&grid, &kv::DataGrid::titleClick);
+    auto* header = grid.horizontalHeader();
+    const int section = grid.viewColumnOf(2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(section) + 5, header->height() / 2));
+    ASSERT_EQ(titles.count(), 1);
+    EXPECT_EQ(titles.first().at(0).toInt(), 2);
+    EXPECT_EQ(titles.first().at(1).toString(), "ProductName");
+
+    QSignalSpy dbl(&grid, &kv::DataGrid::dblClick);
+    const QPoint cell = cellCenter(grid, 2, 1);
+    grid.setReadOnly(true);
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell);
+    QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, cell);
+    EXPECT_EQ(dbl.count(), 1);
+    EXPECT_EQ(c.set.recNo(), 2);
+    EXPECT_EQ(c.set.state(), kv::DataSetState::Browse) << "a read-only grid opens no editor";
+
+    // Editable grid, read-only column: typing into it changes nothing; into another it does.
+    grid.setReadOnly(false);
+    grid.setColumnReadOnly(1, true);
+    grid.setCurrentIndex(grid.model()->index(2, grid.viewColumnOf(1)));
+    QTest::keyClick(grid.viewport(), Qt::Key_F2);
+    EXPECT_EQ(grid.viewport()->findChild<QLineEdit*>(), nullptr);
+    grid.setCurrentIndex(grid.model()->index(2, grid.viewColumnOf(3)));
+    QTest::keyClick(grid.viewport(), Qt::Key_F2);
+    auto* editor = grid.viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->setText("8");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    c.set.checkBrowseMode();
+    c.set.setRecNo(2);
+    EXPECT_DOUBLE_EQ(c.set.fieldByName(u"SL").asFloat(), 8);
+}
+
+TEST(DataGridSelection, WholeRowsAndSeveralRows)
+{
+    Candidates c;
+    kv::DataGrid grid;
+    grid.setDataSet(&c.set);
+    grid.setReadOnly(true);
+    grid.setMultiSelect(true);
+    showGrid(grid);
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cellCenter(grid, 1, 1));
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::ControlModifier, cellCenter(grid, 3, 2));
+    EXPECT_EQ(grid.selectedRows(), (QVector<int>{1, 3}));
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::ShiftModifier, cellCenter(grid, 4, 2));
+    EXPECT_EQ(grid.selectedRows(), (QVector<int>{1, 3, 4}));
+    grid.selectAllRows();
+    EXPECT_EQ(grid.selectedRows().size(), 5);
+    grid.clearRowSelection();
+    EXPECT_TRUE(grid.selectedRows().isEmpty());
+
+    grid.setMultiSelect(false);
+    grid.setRowSelect(true);
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cellCenter(grid, 2, 1));
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::ControlModifier, cellCenter(grid, 4, 1));
+    EXPECT_EQ(grid.selectedRows(), (QVector<int>{4}));
+    EXPECT_EQ(grid.selectionModel()->selectedIndexes().size(), grid.columnCount()) << "the whole row";
+}
+
+namespace {
+
+// Answers the print preview as a person would look at it: reads its pages and closes it.
+class PreviewReader : public kv::DialogHandler {
+public:
+    int previews = 0;
+    int pages = 0;
+    QString className;
+    kv::ModalResult message(const kv::MessageRequest&) override { return kv::mrOk; }
+    QString file(const kv::FileRequest&) override { return {}; }
+    kv::ModalResult modal(QWidget* dialog, kv::DialogKind kind, const std::function<kv::ModalResult()>&) override
+    {
+        if (kind == kv::DialogKind::PrintPreview)
+            ++previews;
+        className = kv::dialogClassName(dialog);
+        if (auto* w = dialog->findChild<QPrintPreviewWidget*>()) {
+            w->updatePreview();
+            pages = w->pageCount();
+        }
+        return kv::mrCancel;
+    }
+};
+
+} // namespace
+
+TEST(DataGridPrint, PrintsEveryRowAndPreviewsThroughTheSeam)
+{
+    kv::DataSet big("Big");
+    kv::RecordSet rs({text("ProductID", 20, "商品代码"), number("SL", "数量")});
+    for (int i = 0; i < 400; ++i) {
+        const int r = rs.appendRow();
+        rs.setText(r, 0, QString("P%1").arg(i, 4, 10, QChar('0')));
+        rs.setDouble(r, 1, i);
+    }
+    big.open(std::move(rs));
+    kv::DataGrid grid;
+    grid.setDataSet(&big);
+    grid.setFooter(1, kv::FooterKind::Sum, "0");
+    grid.setPrintTitle("商品列表");
+    showGrid(grid);
+    EXPECT_EQ(grid.footerText(1), "79800");
+
+    QTemporaryDir dir;
+    QPdfWriter pdf(dir.filePath("grid.pdf"));
+    pdf.setResolution(96);
+    const int pages = grid.print(&pdf);
+    EXPECT_GT(pages, 5) << "400 rows do not fit on a few pages";
+
+    PreviewReader reader;
+    kv::DialogHandler* old = kv::setDialogHandler(&reader);
+    grid.printPreview();
+    kv::setDialogHandler(old);
+    EXPECT_EQ(reader.previews, 1);
+    EXPECT_EQ(reader.className, "QPrintPreviewDialog");
+    EXPECT_GT(reader.pages, 5);
+}
+
+TEST(DataGridGroups, GroupRowsWithSumsAndTheCursorAcrossThem)
+{
+    Candidates c;
+    kv::DataGrid grid;
+    grid.setDataSet(&c.set);
+    grid.setReadOnly(true);
+    grid.setRowSelect(true);
+    grid.setGroupSummary(grid.columnOfField("SL"), "数量：0");
+    grid.setGroupSummary(grid.columnOfField("JE"), "金额：0.00");
+    grid.setFooter(grid.columnOfField("SL"), kv::FooterKind::Sum, "0");
+    showGrid(grid);
+    grid.setGroupField("sel");
+    EXPECT_EQ(grid.groupField(), "sel");
+
+    const int id = grid.columnOfField("ProductID");
+    const int sl = grid.columnOfField("SL");
+    const int je = grid.columnOfField("JE");
+    struct Row { bool group; const char* first; const char* id; const char* sl; const char* je; };
+    const Row shown[] = {
+        {true, "状态 : 0 (2)", "", "数量：3", "金额：17.50"},
+        {false, "0", "P01", "2", "10.5"},
+        {false, "0", "P04", "1", "7"},
+        {true, "状态 : 1 (3)", "", "数量：18", "金额：123.35"},
+        {false, "1", "P02", "3", "20.25"},
+        {false, "1", "P03", "5", "100"},
+        {false, "1", "P05", "10", "3.1"},
+    };
+    ASSERT_EQ(grid.viewRowCount(), 7);
+    for (int r = 0; r < 7; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(grid.isGroupRow(r), shown[r].group);
+        EXPECT_EQ(grid.viewCellText(r, 0), QString::fromUtf8(shown[r].first));
+        EXPECT_EQ(grid.viewCellText(r, id), QString::fromUtf8(shown[r].id));
+        EXPECT_EQ(grid.viewCellText(r, sl), QString::fromUtf8(shown[r].sl));
+        EXPECT_EQ(grid.viewCellText(r, je), QString::fromUtf8(shown[r].je));
+    }
+    EXPECT_EQ(grid.rowCount(), 5) << "data rows";
+    EXPECT_EQ(grid.footerText(sl), "21") << "the footer sums every row";
+
+    // The cursor and the grid follow each other through the groups.
+    c.set.locate("ProductID", "P03");
+    EXPECT_EQ(grid.currentRow(), c.set.recNo());
+    EXPECT_EQ(grid.currentIndex().row(), 5);
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {},
+                      grid.visualRect(grid.model()->index(2, grid.viewColumnOf(id))).center());
+    EXPECT_EQ(c.set.fieldByName(u"ProductID").asString(), "P04");
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {},
+                      grid.visualRect(grid.model()->index(3, grid.viewColumnOf(id))).center());
+    EXPECT_EQ(c.set.fieldByName(u"ProductID").asString(), "P04") << "a group row moves nothing";
+
+    // A changed value moves its row to its new group and the sums follow.
+    c.set.locate("ProductID", "P01");
+    c.set.edit();
+    c.set.fieldByName(u"sel").setString("1");
+    c.set.post();
+    EXPECT_EQ(grid.viewCellText(0, 0), "状态 : 0 (1)");
+    EXPECT_EQ(grid.viewCellText(0, sl), "数量：1");
+    EXPECT_EQ(grid.viewCellText(2, sl), "数量：20");
+    EXPECT_EQ(grid.currentRow(), c.set.recNo());
+
+    // Printing shows the groups too.
+    QTemporaryDir dir;
+    QPdfWriter pdf(dir.filePath("groups.pdf"));
+    EXPECT_EQ(grid.print(&pdf), 1);
+
+    grid.setGroupField(QString());
+    EXPECT_EQ(grid.viewRowCount(), 5);
+    EXPECT_FALSE(grid.isGroupRow(0));
+    EXPECT_EQ(grid.viewCellText(0, id), "P01");
+    EXPECT_EQ(grid.currentRow(), c.set.recNo());
+}
+
+TEST(DataGridColumns, SurvivesItsDataSetGoingFirst)
+{
+    QWidget form;
+    auto* set = new kv::DataSet("CDS_Main", &form);
+    set->open(rows({text("DJBH")}, {{"JG0001"}, {"JG0002"}}));
+    auto* grid = new kv::DataGrid("DBGridEh1", &form);
+    grid->setDataSet(set);
+    grid->setFooter(0, kv::FooterKind::Count);
+    form.show();
+    EXPECT_EQ(grid->footerText(0), "2");
+    delete set; // the form frees its data set before its grid
+    EXPECT_EQ(grid->rowCount(), 0);
+    EXPECT_EQ(grid->footerText(0), "");
+    EXPECT_FALSE(grid->grab().isNull());
+}
