@@ -115,6 +115,10 @@ std::vector<Token> tokenize(const QString& s)
                 t.kind = Tok::Is;
             } else if (t.text.compare(u"null", Qt::CaseInsensitive) == 0) {
                 t.kind = Tok::Null;
+            } else if (t.text.compare(u"true", Qt::CaseInsensitive) == 0 || t.text.compare(u"false", Qt::CaseInsensitive) == 0) {
+                // Boolean literals compare as 1 and 0.
+                t.kind = Tok::Number;
+                t.text = t.text.compare(u"true", Qt::CaseInsensitive) == 0 ? QStringLiteral("1") : QStringLiteral("0");
             } else {
                 t.kind = Tok::Ident;
             }

@@ -23,7 +23,9 @@ public:
 };
 
 // A filter text of the data sets: comparisons (=, <>, !=, >, <, >=, <=) of fields and literals,
-// LIKE with % or * standing for any run of characters, IS [NOT] NULL, NOT, AND, OR, parentheses.
+// LIKE with % or * standing for any run of characters, IS [NOT] NULL, NOT, AND, OR, parentheses;
+// literals in quotes ('' for a quote), numbers, TRUE and FALSE (1 and 0), NULL; [names] with blanks.
+// A date field compared with a quoted text reads it as a date ('2024-03-05', '2024-03-05 10:00:00').
 // Texts compare as compareText does; a field compared with a number compares as a number when its
 // text reads as one ("ModelID=001" holds for "001" and "1"); a comparison with NULL is false.
 class FilterExpression {

@@ -114,3 +114,46 @@ TEST(DataSetFilter, LikeMatch)
 }
 
 } // namespace
+
+namespace {
+
+TEST(DataSetFilter, DatesAndBooleans)
+{
+    using kv::FieldType;
+    auto rs = makeRows({col("ID", FieldType::String), col("Day", FieldType::DateTime), col("Flag", FieldType::Boolean)},
+        {{"1", QDateTime(QDate(2024, 1, 31), QTime(10, 0)), true},
+            {"2", QDateTime(QDate(2024, 2, 1), QTime(0, 0)), false},
+            {"3", QVariant(), QVariant()}});
+    kv::DataSet ds;
+    ds.open(rs);
+    ds.setFiltered(true);
+    const struct {
+        const char* filter;
+        const char* ids;
+    } cases[] = {
+        {"Day >= '2024-02-01'", "2"},
+        {"Day < '2024-02-01' ", "1"},
+        {"Day > '2024-01-31 09:59:59'", "1,2"},
+        {"Day = '2024-02-01 00:00:00'", "2"},
+        {"Flag = True", "1"},
+        {"Flag = false or Flag is null", "2,3"},
+        {"Flag = 1", "1"},
+        {"Flag = 'True'", "1"},
+    };
+    for (const auto& c : cases) {
+        ds.setFilter(c.filter);
+        EXPECT_EQ(column(ds, "ID"), c.ids) << c.filter;
+    }
+}
+
+TEST(DataSetFilter, LinesOfTheFilterDialog)
+{
+    kv::DataSet ds;
+    ds.open(lines());
+    ds.setFilter(" DJBH LIKE  '%A%'\r\n AND  SL > '5'\r\n OR  ProductID = 'Q400'\r\n");
+    ds.setFiltered(true);
+    EXPECT_EQ(column(ds, "DJBH"), "A3,A4,A5");
+    EXPECT_THROW(ds.setFilter(" DJBH = 'A1'\r\n AND \r\n"), kv::EDatabaseError); // a connective alone
+}
+
+} // namespace
