@@ -557,6 +557,20 @@ void fnCharIndex(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     sqlite3_result_int64(ctx, at < 0 ? 0 : at + 1);
 }
 
+// REPLACE(s, find, with): letter case ignored in find, as the collation does.
+void fnReplace(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    if (anyNull(argc, argv)) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    QString s = qtextOf(argv[0]);
+    const QString find = qtextOf(argv[1]);
+    if (!find.isEmpty())
+        s.replace(find, qtextOf(argv[2]), Qt::CaseInsensitive);
+    resultText(ctx, s);
+}
+
 void fnLeft(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 {
     if (anyNull(argc, argv)) {
@@ -660,6 +674,7 @@ void registerFunctions(sqlite3* db)
     add(db, "tsql_substring", 3, fnSubstring);
     add(db, "tsql_charindex", 2, fnCharIndex);
     add(db, "tsql_charindex", 3, fnCharIndex);
+    add(db, "tsql_replace", 3, fnReplace);
     add(db, "tsql_left", 2, fnLeft);
     add(db, "tsql_right", 2, fnRight);
     add(db, "tsql_str", 3, fnStr);

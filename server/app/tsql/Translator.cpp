@@ -1331,7 +1331,7 @@ private:
         }
         if (name == "replace") {
             arity(name, args, 3, 3);
-            return plain("replace(" + joined() + ")", FieldType::String);
+            return plain("tsql_replace(" + joined() + ")", FieldType::String);
         }
         if (name == "substring") {
             arity(name, args, 3, 3);
