@@ -1058,9 +1058,8 @@ int DataSet::Private::findRow(const std::vector<int>& fieldIdx, const RecordSet&
         }
         return true;
     };
-    if (allData && !partial && &keys != rs) {
+    if (allData && !partial) {
         // Hash path: candidates of the key's bucket, the first in view order wins.
-        std::vector<int> kcCheck = keyCols;
         bool sameTypes = true;
         for (size_t i = 0; i < cols.size(); ++i) {
             const ColumnInfo& a = rs->column(cols[i]);

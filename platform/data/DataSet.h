@@ -86,7 +86,7 @@ public:
     void createDataSet(); // a memory table: empty rows with the declared data fields as columns
     void close();
     bool isActive() const;
-    std::shared_ptr<RecordSet> recordSet() const;
+    std::shared_ptr<RecordSet> recordSet() const; // after changing it directly, call refresh()
     void emptyDataSet(); // removes every row, nothing pending
 
     // Copies: the structure of another set (its fields become this set's declared data fields);

@@ -270,3 +270,25 @@ TEST(DataSetFields, CopiesBetweenSets)
 }
 
 } // namespace
+
+namespace {
+
+TEST(DataSetFields, LookupIntoItselfAndIntoASetThatGoes)
+{
+    // Areas with their parent area's name looked up in the same rows.
+    auto rs = makeRows({col("QYDM", FieldType::String), col("QYMC", FieldType::String), col("SJQY", FieldType::String)},
+        {{"01", "华东", QVariant()}, {"0101", "上海", "01"}, {"0102", "江苏", "01"}});
+    kv::DataSet areas;
+    areas.open(rs);
+    auto parents = std::make_unique<kv::DataSet>();
+    parents->cloneCursor(areas);
+    areas.addLookupField("SJMC", FieldType::String, 30, &areas, "SJQY", "QYDM", "QYMC");
+    areas.addLookupField("ViaClone", FieldType::String, 30, parents.get(), "SJQY", "QYDM", "QYMC");
+    EXPECT_EQ(column(areas, "SJMC"), ",华东,华东");
+    EXPECT_EQ(column(areas, "ViaClone"), ",华东,华东");
+    parents.reset(); // the lookup set goes: its field reads NULL
+    EXPECT_EQ(column(areas, "ViaClone"), ",,");
+    EXPECT_EQ(column(areas, "SJMC"), ",华东,华东");
+}
+
+} // namespace
