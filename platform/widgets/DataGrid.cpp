@@ -45,6 +45,22 @@ bool isNumberType(FieldType t)
     }
 }
 
+// A number through the column's own display format; other values as the model shows them.
+QString formattedText(const QModelIndex& index, const QString& format)
+{
+    const QVariant v = index.data(Qt::EditRole);
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Short:
+        return formatNumber(v.toDouble(), format);
+    default:
+        return index.data(Qt::DisplayRole).toString();
+    }
+}
+
 // Errors of the operator's actions in the grid go where every handler's errors go.
 void reportError(std::exception_ptr error)
 {
@@ -169,6 +185,8 @@ public:
         if (!c.checkBox) {
             QStyleOptionViewItem opt = option;
             initStyleOption(&opt, index);
+            if (!c.displayFormat.isEmpty())
+                opt.text = formattedText(index, c.displayFormat);
             if (c.alignment)
                 opt.displayAlignment = c.alignment;
             QStyle* style = opt.widget ? opt.widget->style() : QApplication::style();
@@ -606,6 +624,15 @@ void DataGrid::setFooterRowCount(int lines)
 }
 
 bool DataGrid::titleButtons() const { return horizontalHeader()->sectionsClickable(); }
+bool DataGrid::rowIndicator() const { return !verticalHeader()->isHidden(); }
+
+void DataGrid::setRowIndicator(bool on, int width)
+{
+    verticalHeader()->setVisible(on);
+    verticalHeader()->setFixedWidth(width);
+    updateGeometries();
+}
+
 void DataGrid::setTitleButtons(bool on) { horizontalHeader()->setSectionsClickable(on); }
 
 void DataGrid::setSortMarker(const QString& fieldName, bool descending)
@@ -637,7 +664,9 @@ QString DataGrid::cellText(int row, int index) const
     const int vc = viewColumnOf(index);
     if (!d->model || vc < 0)
         return QString();
-    return d->model->index(row, vc).data(Qt::DisplayRole).toString();
+    const QModelIndex cell = d->model->index(row, vc);
+    const QString format = d->columns.at(index).displayFormat;
+    return format.isEmpty() ? cell.data(Qt::DisplayRole).toString() : formattedText(cell, format);
 }
 
 int DataGrid::rowCount() const { return d->model ? d->model->rowCount() : 0; }
@@ -673,6 +702,7 @@ int DataGrid::print(QPagedPaintDevice* device) const
         pc.modelColumn = vc;
         pc.checkBox = c.checkBox;
         pc.checkedValue = c.checkedValue;
+        pc.displayFormat = c.displayFormat;
         pc.alignment = c.alignment ? c.alignment
                                    : (isNumberType(d->model->fieldAt(vc).type()) ? Qt::AlignRight | Qt::AlignVCenter
                                                                           : Qt::AlignLeft | Qt::AlignVCenter);
@@ -836,7 +866,11 @@ QString DataGrid::viewCellText(int viewRow, int index) const
     const int vc = viewColumnOf(index);
     if (!model() || vc < 0)
         return QString();
-    return model()->index(viewRow, vc).data(Qt::DisplayRole).toString();
+    const QModelIndex cell = model()->index(viewRow, vc);
+    const QString format = d->columns.at(index).displayFormat;
+    if (format.isEmpty() || isGroupRow(viewRow))
+        return cell.data(Qt::DisplayRole).toString();
+    return formattedText(cell, format);
 }
 
 } // namespace kv

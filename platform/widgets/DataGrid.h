@@ -90,6 +90,8 @@ public:
     void clearRowSelection();
     int footerRowCount() const;      // 0 hides the footer
     void setFooterRowCount(int lines);
+    bool rowIndicator() const;
+    void setRowIndicator(bool on, int width = 30); // row numbers from 1 left of the rows
     bool titleButtons() const;
     void setTitleButtons(bool on);   // titles react to clicks
     void setSortMarker(const QString& fieldName, bool descending); // empty name clears it

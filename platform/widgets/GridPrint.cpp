@@ -7,6 +7,8 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 
+#include "DisplayFormat.h"
+
 namespace kv {
 
 namespace {
@@ -137,6 +139,11 @@ int printGrid(const GridPrintJob& job, QPagedPaintDevice* device)
                 const GridPrintColumn& c = job.columns.at(i);
                 const QModelIndex index = job.model->index(job.firstRow + row, c.modelColumn);
                 QString text = index.data(Qt::DisplayRole).toString();
+                const QVariant value = index.data(Qt::EditRole);
+                if (!c.displayFormat.isEmpty() && !value.isNull()
+                    && (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::LongLong
+                        || value.typeId() == QMetaType::Int))
+                    text = formatNumber(value.toDouble(), c.displayFormat);
                 if (c.checkBox)
                     text = text.trimmed() == c.checkedValue ? QStringLiteral("√") : QString();
                 drawCell(p, QRect(lefts.at(i), y, widths.at(i), l.lineHeight), text,

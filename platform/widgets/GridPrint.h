@@ -19,6 +19,7 @@ struct GridPrintColumn {
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
     bool checkBox = false;       // shows a tick for checkedValue
     QString checkedValue = QStringLiteral("1");
+    QString displayFormat;       // numbers: as the grid shows them
     QStringList footers;         // one text per footer line
 };
 

@@ -82,6 +82,17 @@ TEST(DataGridColumns, FromFieldsWithCaptionsAndGiven)
     EXPECT_EQ(grid.columnOfField("productid"), 1);
     EXPECT_EQ(grid.columnOfField("SL"), -1);
 
+    // A column's own number format; the row numbers on the left.
+    kv::GridColumn je = grid.column(2);
+    je.displayFormat = "#,##0.00";
+    grid.setColumn(2, je);
+    EXPECT_EQ(grid.cellText(2, 2), "100.00");
+    EXPECT_EQ(grid.cellText(0, 2), "10.50");
+    grid.setRowIndicator(true);
+    EXPECT_TRUE(grid.rowIndicator());
+    EXPECT_EQ(grid.verticalHeader()->width(), 30);
+    EXPECT_EQ(grid.model()->headerData(0, Qt::Vertical).toString(), "1");
+
     grid.setColumnVisible(1, false);
     EXPECT_TRUE(header->isSectionHidden(grid.viewColumnOf(1)));
 
