@@ -89,7 +89,7 @@ struct RemoteConnection::Private {
             // Bytes the socket took in while we waited on something else (writing) count first:
             // waiting for ready-read would only wake for newer ones.
             if (socket->bytesAvailable() > 0)
-                decoder.append(socket->readAll());
+                decoder.readFrom(*socket);
             std::optional<wire::Frame> f;
             try {
                 f = decoder.next();
@@ -103,7 +103,7 @@ struct RemoteConnection::Private {
             if (!socket->waitForReadyRead(waitMs(dl))) {
                 if (socket->state() != QAbstractSocket::ConnectedState) {
                     // The last bytes may have come with the close.
-                    decoder.append(socket->readAll());
+                    decoder.readFrom(*socket);
                     try {
                         if (auto last = decoder.next())
                             return std::move(*last);
@@ -240,7 +240,7 @@ RemoteValue RemoteConnection::invoke(const QString& method, const RemoteArgs& ar
     };
     if (f.kind == wire::FrameKind::Result) {
         try {
-            return wire::decodeResult(f.payload);
+            return wire::decodeResult(std::move(f.payload));
         } catch (const ERemoteError& e) {
             bad(e);
         }

@@ -58,7 +58,7 @@ public:
 
         while (!m_stop && !m_done) {
             if (sock.bytesAvailable() > 0) {
-                m_decoder.append(sock.readAll());
+                m_decoder.readFrom(sock);
                 stall = QDeadlineTimer(m_s.stallMs > 0 ? m_s.stallMs : -1);
             }
             try {
@@ -85,7 +85,7 @@ public:
                 break;
             }
             if (!sock.waitForReadyRead(PollMs) && sock.state() != QAbstractSocket::ConnectedState) {
-                m_decoder.append(sock.readAll());
+                m_decoder.readFrom(sock);
                 if (m_decoder.buffered() > 0)
                     log(QStringLiteral("truncated frame: the peer closed after %1 bytes").arg(m_decoder.buffered()));
                 break;
@@ -118,9 +118,11 @@ private:
 
     // Writes the whole frame, also when the server is stopping (a running call's answer still goes
     // out); a peer that takes nothing for the stall time is cut off.
-    void send(const QByteArray& frame)
+    void send(const QByteArray& frame, const QByteArray& more = QByteArray())
     {
         m_sock->write(frame);
+        if (!more.isEmpty())
+            m_sock->write(more);
         QDeadlineTimer stall(m_s.stallMs > 0 ? m_s.stallMs : -1);
         qint64 left = m_sock->bytesToWrite();
         while (left > 0 && m_sock->state() == QAbstractSocket::ConnectedState) {
@@ -184,17 +186,17 @@ private:
         if (f.kind != wire::FrameKind::Call)
             throw ERemoteError(QStringLiteral("Expected a call frame, got %1").arg(wire::frameKindName(f.kind)));
         const wire::Call c = wire::decodeCall(f.payload);
-        QByteArray answer;
+        std::pair<QByteArray, QByteArray> answer;
         try {
-            answer = wire::encodeResult(m_session->call(c.method, c.args));
+            answer = wire::encodeResultParts(m_session->call(c.method, c.args));
         } catch (const Exception& e) {
-            answer = wire::encodeError({false, e.message()});
+            answer = {wire::encodeError({false, e.message()}), QByteArray()};
         } catch (const std::exception& e) {
-            answer = wire::encodeError({false, QStringLiteral("%1: %2").arg(c.method, QString::fromUtf8(e.what()))});
+            answer = {wire::encodeError({false, QStringLiteral("%1: %2").arg(c.method, QString::fromUtf8(e.what()))}), QByteArray()};
         } catch (...) {
-            answer = wire::encodeError({false, QStringLiteral("%1: unknown error").arg(c.method)});
+            answer = {wire::encodeError({false, QStringLiteral("%1: unknown error").arg(c.method)}), QByteArray()};
         }
-        send(answer);
+        send(answer.first, answer.second);
     }
 
     qintptr m_handle;

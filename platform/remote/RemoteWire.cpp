@@ -210,6 +210,22 @@ QByteArray encodeResult(const RemoteValue& value)
     return w.finish();
 }
 
+std::pair<QByteArray, QByteArray> encodeResultParts(const RemoteValue& value)
+{
+    if (value.kind() != RemoteValue::Kind::Bytes && value.kind() != RemoteValue::Kind::RecordSet)
+        return {encodeResult(value), QByteArray()};
+    const QByteArray& body = value.bytes();
+    Writer w(FrameKind::Result);
+    w.u8(std::uint8_t(value.kind() == RemoteValue::Kind::Bytes ? Tag::Bytes : Tag::RecordSet));
+    w.u32(std::uint32_t(body.size()));
+    QByteArray head = w.finish();
+    // The length in the head counts the body that follows it.
+    const auto len = std::uint32_t(head.size() - HeaderBytes + body.size());
+    for (int i = 0; i < 4; ++i)
+        head[i] = char(std::uint8_t(len >> (24 - 8 * i)));
+    return {head, body};
+}
+
 QByteArray encodeError(const Error& error)
 {
     Writer w(FrameKind::Error);
@@ -257,8 +273,22 @@ Call decodeCall(const QByteArray& payload)
     return c;
 }
 
-RemoteValue decodeResult(const QByteArray& payload)
+RemoteValue decodeResult(QByteArray payload)
 {
+    // A byte value filling the payload is taken over: dropping the front of an unshared array only
+    // moves its start.
+    constexpr int ValueHead = 5;
+    if (payload.size() >= ValueHead) {
+        const auto tag = Tag(std::uint8_t(payload[0]));
+        if (tag == Tag::Bytes || tag == Tag::RecordSet) {
+            Reader r(payload);
+            r.u8("value tag");
+            if (r.u32("byte value") == std::uint32_t(payload.size() - ValueHead)) {
+                payload.remove(0, ValueHead);
+                return tag == Tag::Bytes ? RemoteValue::fromBytes(std::move(payload)) : RemoteValue::fromRecordSet(std::move(payload));
+            }
+        }
+    }
     Reader r(payload);
     RemoteValue v = r.value();
     r.end();
@@ -298,7 +328,7 @@ void FrameDecoder::setMaxFrameBytes(qint64 bytes)
     m_max = bytes;
 }
 
-void FrameDecoder::append(QByteArrayView bytes)
+void FrameDecoder::compact()
 {
     if (m_pos > 0 && m_pos == m_buffer.size()) {
         m_buffer.clear();
@@ -307,7 +337,31 @@ void FrameDecoder::append(QByteArrayView bytes)
         m_buffer.remove(0, m_pos);
         m_pos = 0;
     }
+}
+
+void FrameDecoder::append(QByteArrayView bytes)
+{
+    compact();
     m_buffer.append(bytes);
+}
+
+void FrameDecoder::readFrom(QIODevice& device)
+{
+    compact();
+    const qint64 ready = device.bytesAvailable();
+    if (ready <= 0)
+        return;
+    const qint64 old = m_buffer.size();
+    if (buffered() >= HeaderBytes) {
+        const auto* h = reinterpret_cast<const std::uint8_t*>(m_buffer.constData() + m_pos);
+        const qint64 len = (qint64(h[0]) << 24) | (qint64(h[1]) << 16) | (qint64(h[2]) << 8) | h[3];
+        const qint64 end = m_pos + HeaderBytes + len;
+        if (len <= m_max && end > m_buffer.capacity())
+            m_buffer.reserve(end);
+    }
+    m_buffer.resize(old + ready);
+    const qint64 got = device.read(m_buffer.data() + old, ready);
+    m_buffer.resize(old + std::max<qint64>(got, 0));
 }
 
 std::optional<Frame> FrameDecoder::next()
@@ -333,6 +387,14 @@ std::optional<Frame> FrameDecoder::next()
         return std::nullopt;
     Frame f;
     f.kind = FrameKind(h[5]);
+    if (m_pos == 0 && m_buffer.size() == HeaderBytes + qint64(len)) {
+        // The frame is the whole buffer: hand it over instead of copying it.
+        f.payload = std::move(m_buffer);
+        f.payload.remove(0, HeaderBytes + 2);
+        m_buffer = QByteArray();
+        m_pos = 0;
+        return f;
+    }
     f.payload = m_buffer.mid(m_pos + HeaderBytes + 2, len - 2);
     m_pos += HeaderBytes + len;
     return f;

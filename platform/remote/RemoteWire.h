@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QIODevice>
 #include <QString>
 
 #include "RemoteValue.h"
@@ -47,13 +49,15 @@ QByteArray encodeAccept(const QString& serverInfo);
 QByteArray encodeRefuse(const QString& reason);
 QByteArray encodeCall(const QString& method, const RemoteArgs& args);
 QByteArray encodeResult(const RemoteValue& value);
+// The same frame as a head and the value's bytes to send after it, so a large answer is not copied.
+std::pair<QByteArray, QByteArray> encodeResultParts(const RemoteValue& value);
 QByteArray encodeError(const Error& error);
 
 Hello decodeHello(const QByteArray& payload);
 QString decodeAccept(const QByteArray& payload);
 QString decodeRefuse(const QByteArray& payload);
 Call decodeCall(const QByteArray& payload);
-RemoteValue decodeResult(const QByteArray& payload);
+RemoteValue decodeResult(QByteArray payload); // takes a large byte value over without a copy
 Error decodeError(const QByteArray& payload);
 
 QString frameKindName(FrameKind kind);
@@ -68,12 +72,17 @@ public:
     qint64 maxFrameBytes() const { return m_max; }
 
     void append(QByteArrayView bytes);
+    // Appends what the device has ready, read straight into the buffer (room for a frame whose
+    // length is known is made at once).
+    void readFrom(QIODevice& device);
     // The next complete frame, or nullopt when more bytes are needed. Raises ERemoteError for an
     // oversized frame, a wrong version or an unknown kind; the stream is then unusable.
     std::optional<Frame> next();
     qint64 buffered() const { return m_buffer.size() - m_pos; }
 
 private:
+    void compact();
+
     QByteArray m_buffer;
     qint64 m_pos = 0;
     qint64 m_max;

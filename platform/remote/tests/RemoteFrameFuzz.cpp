@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include <QBuffer>
 #include <QByteArray>
 
 #include "Exceptions.h"
@@ -17,13 +18,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         for (std::size_t pos = 1; pos < size; pos += chunk) {
             const std::size_t n = std::min(chunk, size - pos);
-            decoder.append(QByteArrayView(reinterpret_cast<const char*>(data + pos), qsizetype(n)));
+            QByteArray piece(reinterpret_cast<const char*>(data + pos), qsizetype(n));
+            if ((pos / chunk) % 2 == 0) {
+                decoder.append(piece);
+            } else {
+                // The path the server takes: straight from its socket.
+                QBuffer device(&piece);
+                device.open(QIODevice::ReadOnly);
+                decoder.readFrom(device);
+            }
             while (auto f = decoder.next()) {
                 try {
                     switch (f->kind) {
                     case kv::wire::FrameKind::Hello: kv::wire::decodeHello(f->payload); break;
                     case kv::wire::FrameKind::Call: kv::wire::decodeCall(f->payload); break;
-                    case kv::wire::FrameKind::Result: kv::wire::decodeResult(f->payload); break;
+                    case kv::wire::FrameKind::Result: kv::wire::decodeResult(std::move(f->payload)); break;
                     case kv::wire::FrameKind::Error: kv::wire::decodeError(f->payload); break;
                     case kv::wire::FrameKind::Accept: kv::wire::decodeAccept(f->payload); break;
                     case kv::wire::FrameKind::Refuse: kv::wire::decodeRefuse(f->payload); break;

@@ -1,3 +1,4 @@
+#include <QBuffer>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -61,6 +62,49 @@ TEST(RemoteWire, OtherFramesRoundTrip)
     const auto e = wire::decodeError(dec.next()->payload);
     EXPECT_TRUE(e.fatal);
     EXPECT_EQ(e.message, QStringLiteral("坏"));
+}
+
+TEST(RemoteWire, ResultInTwoPartsIsTheSameFrame)
+{
+    const RemoteValue values[] = {RemoteValue::fromRecordSet(QByteArray(1000, 'r')), RemoteValue::fromBytes(""),
+                                  RemoteValue::fromBytes("xyz"), RemoteValue::fromText("t"), RemoteValue::null()};
+    for (const auto& v : values) {
+        const auto [head, body] = wire::encodeResultParts(v);
+        EXPECT_EQ(head + body, wire::encodeResult(v));
+        wire::FrameDecoder dec;
+        dec.append(head);
+        if (!body.isEmpty())
+            EXPECT_FALSE(dec.next()); // the head alone is not a frame
+        dec.append(body);
+        auto f = dec.next();
+        ASSERT_TRUE(f);
+        EXPECT_EQ(wire::decodeResult(std::move(f->payload)), v);
+    }
+}
+
+TEST(RemoteWire, DecoderReadsFromADevice)
+{
+    QByteArray stream = wire::encodeResult(RemoteValue::fromRecordSet(QByteArray(100000, 'z')));
+    stream += wire::encodeResult(RemoteValue::fromInt(5));
+    QBuffer buffer(&stream);
+    ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
+    wire::FrameDecoder dec;
+    dec.readFrom(buffer);
+    auto a = dec.next();
+    auto b = dec.next();
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(wire::decodeResult(a->payload).bytes().size(), 100000);
+    EXPECT_EQ(wire::decodeResult(b->payload), RemoteValue::fromInt(5));
+    EXPECT_FALSE(dec.next());
+    // A frame alone in the buffer is handed over whole.
+    QByteArray one = wire::encodeResult(RemoteValue::fromBytes(QByteArray(5000, 'q')));
+    QBuffer single(&one);
+    ASSERT_TRUE(single.open(QIODevice::ReadOnly));
+    dec.readFrom(single);
+    auto c = dec.next();
+    ASSERT_TRUE(c);
+    EXPECT_EQ(wire::decodeResult(std::move(c->payload)), RemoteValue::fromBytes(QByteArray(5000, 'q')));
+    EXPECT_EQ(dec.buffered(), 0);
 }
 
 TEST(RemoteWire, DecoderReassemblesBytesArrivingOneByOne)

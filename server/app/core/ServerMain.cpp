@@ -4,6 +4,8 @@
 #include <csignal>
 #include <cstdio>
 
+#include <sqlite3.h>
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
@@ -47,6 +49,9 @@ int fail(const QString& message)
 
 int serverMain(int argc, char** argv)
 {
+    // Every connection has its own thread and SQLite connection: no global lock around each
+    // allocation for memory statistics nobody reads. Only possible before SQLite starts.
+    sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("appserver"));
 
