@@ -1641,6 +1641,26 @@ Bookmark DataSet::bookmark() const
     return b;
 }
 
+Bookmark DataSet::bookmarkAt(int recNo) const
+{
+    Bookmark b;
+    if (!isActive() || recNo < 0 || recNo >= int(d->view.size()))
+        return b;
+    const int phys = d->view[std::size_t(recNo)];
+    if (phys < 0)
+        return b;
+    b.rowId = d->rs->rowId(phys);
+    b.valid = true;
+    return b;
+}
+
+int DataSet::recNoOf(const Bookmark& b) const
+{
+    if (!bookmarkValid(b))
+        return -1;
+    return d->posOf[std::size_t(d->rs->rowOfId(b.rowId))];
+}
+
 bool DataSet::bookmarkValid(const Bookmark& b) const
 {
     if (!isActive() || !b.valid)

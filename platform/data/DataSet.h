@@ -116,6 +116,8 @@ public:
     Bookmark bookmark() const;
     bool bookmarkValid(const Bookmark& b) const; // the row still exists and is visible
     void gotoBookmark(const Bookmark& b);        // throws EDatabaseError when not valid
+    Bookmark bookmarkAt(int recNo) const;        // of any visible row (multi-select grids)
+    int recNoOf(const Bookmark& b) const;        // -1 when not visible
 
     void disableControls();
     void enableControls();

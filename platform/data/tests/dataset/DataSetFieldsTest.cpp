@@ -197,9 +197,14 @@ TEST(DataSetFields, BookmarksAndControls)
     ds.first();
     ds.gotoBookmark(b);
     EXPECT_EQ(ds.fieldByName("DJBH").asString(), "A4");
+    EXPECT_EQ(ds.recNoOf(b), 0);
+    EXPECT_EQ(ds.recNoOf(ds.bookmarkAt(4)), 4);
+    EXPECT_EQ(ds.bookmarkAt(4), ds.bookmarkAt(4));
+    EXPECT_FALSE(ds.bookmarkAt(5).valid);
     ds.setFilter("SL>0");
     ds.setFiltered(true);
     EXPECT_FALSE(ds.bookmarkValid(b)); // filtered out
+    EXPECT_EQ(ds.recNoOf(b), -1);
     EXPECT_THROW(ds.gotoBookmark(b), kv::EDatabaseError);
     ds.setFiltered(false);
     ds.gotoBookmark(b);
