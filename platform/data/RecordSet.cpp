@@ -160,6 +160,14 @@ QString formatDouble(double v)
     return QString::number(v, 'g', 15);
 }
 
+// The reference route of scaleDoubleFast, for the values it leaves.
+bool scaleDoubleByText(double v, int scale, qint64* out)
+{
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.15g", v);
+    return parseScaled(QString::fromLatin1(buf), scale, out) || doubleToInt(v * double(Pow10[scale]), out);
+}
+
 // Date and time of day of wall-clock milliseconds, computed directly: going through a local QDateTime
 // would move or lose times that fall in a daylight-saving gap.
 void splitMs(qint64 ms, QDate* date, QTime* time)
@@ -306,6 +314,72 @@ int fixedWidth(FieldType t)
     case FieldType::Memo: return 0;
     }
     return 0;
+}
+
+bool scaleDoubleFast(double v, int scale, qint64* out)
+{
+    if (v == 0) {
+        *out = 0;
+        return true;
+    }
+    const double a = std::fabs(v);
+    // Within this range %.15g prints plain digits, never an exponent (NaN and infinities fail too).
+    if (!(a >= 1e-4 && a < 1e14) || scale < 0 || scale > 18)
+        return false;
+    static constexpr double Pow10d[] = {1e-4, 1e-3, 1e-2, 1e-1, 1e0, 1e1, 1e2, 1e3, 1e4, 1e5,
+                                        1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14};
+    int e = 13;
+    while (e > -4 && a < Pow10d[e + 4])
+        --e;
+    // a = m * 2^q exactly.
+    int ex = 0;
+    const double f = std::frexp(a, &ex);
+    const auto m = std::uint64_t(std::ldexp(f, 53));
+    const int q = ex - 53;
+    // n = a * 10^p exactly as x * 2^-t; 15 significant digits put 10^14 <= n < 10^15. The guess of e
+    // from the doubles above can be one off at a power of ten; the exact integer part settles it.
+    using u128 = unsigned __int128;
+    int p = 0, t = 0;
+    u128 x = 0, whole = 0;
+    for (int tries = 0;; ++tries) {
+        p = 14 - e;
+        if (p < 0 || p > 18 || tries > 2)
+            return false;
+        u128 five = 1;
+        for (int i = 0; i < p; ++i)
+            five *= 5;
+        t = -(p + q);
+        if (t <= 0 || t >= 127)
+            return false;
+        x = u128(m) * five;
+        whole = x >> t;
+        if (whole < u128(Pow10[14]))
+            --e;
+        else if (whole >= u128(Pow10[15]))
+            ++e;
+        else
+            break;
+    }
+    // Nearest 15-digit value, ties to even, as printf rounds.
+    const u128 rest = x & ((u128(1) << t) - 1);
+    const u128 half = u128(1) << (t - 1);
+    auto digits = std::uint64_t(whole);
+    if (rest > half || (rest == half && (digits & 1)))
+        ++digits;
+    // Then to the column's places, half away from zero, as the decimal text is read.
+    const int k = p - scale;
+    std::uint64_t mag = 0;
+    if (k <= 0) {
+        const auto up = std::uint64_t(Pow10[-k]);
+        if (digits > std::uint64_t(std::numeric_limits<qint64>::max()) / up)
+            return false;
+        mag = digits * up;
+    } else {
+        const auto unit = std::uint64_t(Pow10[k]);
+        mag = digits / unit + (digits % unit >= unit / 2 ? 1 : 0);
+    }
+    *out = v < 0 ? -qint64(mag) : qint64(mag);
+    return true;
 }
 
 TextRef TextArena::add(std::string_view s)
@@ -1084,12 +1158,9 @@ void RecordSet::setDouble(int row, int col, double v)
     case FieldType::Boolean: c.storeInt(r, v != 0); break;
     case FieldType::Decimal:
     case FieldType::Currency: {
-        // Through the shortest decimal text, so 2.675 is scaled as written and not as 2.67499999...
-        char buf[40];
-        std::snprintf(buf, sizeof buf, "%.15g", v);
+        // As its 15-digit decimal text reads, so 2.675 is scaled as written and not as 2.67499999...
         qint64 x = 0;
-        if (!parseScaled(QString::fromLatin1(buf), scaleOf(info), &x)
-            && !doubleToInt(v * double(Pow10[scaleOf(info)]), &x))
+        if (!detail::scaleDoubleFast(v, scaleOf(info), &x) && !scaleDoubleByText(v, scaleOf(info), &x))
             throwRange(formatDouble(v), info);
         c.storeInt(r, x);
         break;

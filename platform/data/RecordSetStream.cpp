@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <new>
 
 #include <QFile>
 #include <QSaveFile>
@@ -152,6 +154,47 @@ private:
 struct SchemaText {
     QByteArray name, label, baseTable, baseColumn;
 };
+
+// The schema's UTF-8 texts and the bytes header, schema and trailer take.
+std::size_t schemaBytes(const std::vector<ColumnInfo>& columns, std::vector<SchemaText>* schema)
+{
+    schema->resize(columns.size());
+    std::size_t size = HeaderSize + TrailerSize;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const ColumnInfo& c = columns[i];
+        SchemaText& t = (*schema)[i];
+        t = {c.name.toUtf8(), c.displayLabel.toUtf8(), c.baseTable.toUtf8(), c.baseColumn.toUtf8()};
+        size += 10 + 16 + std::size_t(t.name.size() + t.label.size() + t.baseTable.size() + t.baseColumn.size());
+    }
+    return size;
+}
+
+// types: the storage's, which is what the values are, even if a description was edited.
+void writeHead(Out& out, std::uint16_t flags, std::size_t size, std::size_t rows, std::size_t originals,
+               const std::vector<ColumnInfo>& columns, const std::vector<detail::ColumnStore>& types,
+               const std::vector<SchemaText>& schema)
+{
+    out.raw(Magic, 4);
+    out.put(Version);
+    out.put(flags);
+    out.put(std::uint64_t(size));
+    out.put(std::uint32_t(columns.size()));
+    out.put(std::uint32_t(rows));
+    out.put(std::uint32_t(originals));
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const ColumnInfo& c = columns[i];
+        const FieldType type = types[i].type;
+        out.put(std::uint8_t(type));
+        out.put(std::uint8_t((c.visible ? 1 : 0) | (c.key ? 2 : 0) | (c.nullable ? 4 : 0)));
+        out.put(std::uint16_t(std::clamp(c.precision, 0, 65535)));
+        out.put(std::uint16_t(type == FieldType::Currency ? 4 : std::clamp(c.scale, 0, 18)));
+        out.put(std::int32_t(std::max(c.size, 0)));
+        out.str(schema[i].name);
+        out.str(schema[i].label);
+        out.str(schema[i].baseTable);
+        out.str(schema[i].baseColumn);
+    }
+}
 
 std::size_t bitmapBytes(std::size_t rows)
 {
@@ -499,14 +542,8 @@ QByteArray encodeRecordSet(const RecordSet& rs, StreamOptions options)
     const RowPick originals{d.orig, &origSlots};
     const std::size_t columnCount = d.columns.size();
 
-    std::vector<SchemaText> schema(columnCount);
-    std::size_t size = HeaderSize + TrailerSize;
-    for (std::size_t i = 0; i < columnCount; ++i) {
-        const ColumnInfo& c = d.columns[i];
-        schema[i] = {c.name.toUtf8(), c.displayLabel.toUtf8(), c.baseTable.toUtf8(), c.baseColumn.toUtf8()};
-        size += 10 + 16 + std::size_t(schema[i].name.size() + schema[i].label.size() + schema[i].baseTable.size()
-                                      + schema[i].baseColumn.size());
-    }
+    std::vector<SchemaText> schema;
+    std::size_t size = schemaBytes(d.columns, &schema);
     std::vector<char> curNulls(columnCount), origNulls(columnCount);
     std::vector<std::size_t> curText(columnCount), origText(columnCount);
     size += current.count() + origRows.size() * 4;
@@ -522,27 +559,8 @@ QByteArray encodeRecordSet(const RecordSet& rs, StreamOptions options)
     }
 
     Out out(size);
-    out.raw(Magic, 4);
-    out.put(Version);
-    out.put(std::uint16_t(options.pendingOnly ? FlagChangePacket : 0));
-    out.put(std::uint64_t(size));
-    out.put(std::uint32_t(columnCount));
-    out.put(std::uint32_t(current.count()));
-    out.put(std::uint32_t(origRows.size()));
-    for (std::size_t i = 0; i < columnCount; ++i) {
-        const ColumnInfo& c = d.columns[i];
-        // The storage's type, which is what the values are, even if the description was edited.
-        const FieldType type = d.cur.cols[i].type;
-        out.put(std::uint8_t(type));
-        out.put(std::uint8_t((c.visible ? 1 : 0) | (c.key ? 2 : 0) | (c.nullable ? 4 : 0)));
-        out.put(std::uint16_t(std::clamp(c.precision, 0, 65535)));
-        out.put(std::uint16_t(type == FieldType::Currency ? 4 : std::clamp(c.scale, 0, 18)));
-        out.put(std::int32_t(std::max(c.size, 0)));
-        out.str(schema[i].name);
-        out.str(schema[i].label);
-        out.str(schema[i].baseTable);
-        out.str(schema[i].baseColumn);
-    }
+    writeHead(out, options.pendingOnly ? FlagChangePacket : 0, size, current.count(), origRows.size(), d.columns,
+              d.cur.cols, schema);
     if (!rows) {
         out.raw(d.status.data(), d.status.size());
     } else {
@@ -601,27 +619,173 @@ RecordSet loadRecordSet(const QString& path)
 
 // ---- writer
 
+namespace {
+
+// Bytes appended without the zero fill of std::vector::resize; realloc may grow in place.
+class Buffer {
+public:
+    Buffer() = default;
+    Buffer(const Buffer&) = delete;
+    Buffer& operator=(const Buffer&) = delete;
+    Buffer(Buffer&& o) noexcept : m_data(o.m_data), m_size(o.m_size), m_capacity(o.m_capacity)
+    {
+        o.m_data = nullptr;
+        o.m_size = o.m_capacity = 0;
+    }
+    ~Buffer() { std::free(m_data); }
+
+    char* grow(std::size_t n)
+    {
+        if (m_capacity - m_size < n)
+            reserveMore(n);
+        char* p = m_data + m_size;
+        m_size += n;
+        return p;
+    }
+    template <typename T>
+    void put(T v)
+    {
+        std::memcpy(grow(sizeof v), &v, sizeof v);
+    }
+    void append(const char* src, std::size_t n)
+    {
+        if (n)
+            std::memcpy(grow(n), src, n);
+    }
+    void shrink(std::size_t n) { m_size -= n; }
+    const char* data() const { return m_data; }
+    std::size_t size() const { return m_size; }
+
+private:
+    void reserveMore(std::size_t n)
+    {
+        const std::size_t capacity = std::max({m_capacity * 2, m_size + n, std::size_t(256)});
+        char* p = static_cast<char*>(std::realloc(m_data, capacity));
+        if (!p)
+            throw std::bad_alloc();
+        m_data = p;
+        m_capacity = capacity;
+    }
+
+    char* m_data = nullptr;
+    std::size_t m_size = 0;
+    std::size_t m_capacity = 0;
+};
+
+// One column block as it will be written: values (or text lengths), text bytes, null bitmap.
+struct BlockBuilder {
+    FieldType type = FieldType::String;
+    int width = 0;
+    Buffer values;
+    Buffer text;
+    std::vector<std::uint8_t> nulls;
+
+    void putNull(std::size_t row)
+    {
+        nulls[row >> 3] |= std::uint8_t(1u << (row & 7));
+        switch (width) {
+        case 0: values.put(std::uint32_t(0)); break;
+        case 1: values.put(std::uint8_t(0)); break;
+        case 2: values.put(std::uint16_t(0)); break;
+        case 4: values.put(std::uint32_t(0)); break;
+        default: values.put(std::uint64_t(0)); break;
+        }
+    }
+    void putText(std::string_view v)
+    {
+        if (v.size() > std::numeric_limits<std::uint32_t>::max())
+            throw Exception(QStringLiteral("Text value too large"));
+        values.put(std::uint32_t(v.size()));
+        text.append(v.data(), v.size());
+    }
+    // Takes back the last value (a row cut short).
+    void dropLast(std::size_t row)
+    {
+        nulls[row >> 3] &= std::uint8_t(~(1u << (row & 7)));
+        if (width) {
+            values.shrink(std::size_t(width));
+            return;
+        }
+        std::uint32_t len;
+        std::memcpy(&len, values.data() + values.size() - 4, 4);
+        values.shrink(4);
+        text.shrink(len);
+    }
+    bool hasNulls() const
+    {
+        return std::any_of(nulls.begin(), nulls.end(), [](std::uint8_t b) { return b != 0; });
+    }
+    std::size_t blockBytes(std::size_t rows) const
+    {
+        return 1 + (hasNulls() ? bitmapBytes(rows) : 0) + values.size() + text.size();
+    }
+    void write(Out& out, std::size_t rows) const
+    {
+        const bool withNulls = hasNulls();
+        out.put(std::uint8_t(withNulls ? 1 : 0));
+        if (withNulls)
+            out.raw(nulls.data(), bitmapBytes(rows));
+        out.raw(values.data(), values.size());
+        out.raw(text.data(), text.size());
+    }
+};
+
+} // namespace
+
+// Values go straight into the column blocks of the stream; only unusual conversions (text into a
+// number column, a number into a text column, out-of-range values) go through a one-row record set,
+// so the writer converts and refuses exactly as RecordSet's setters do.
 struct RecordSetWriter::Private {
-    RecordSet rs;
-    int row = -1;
+    RecordSet scratch; // the columns as a record set keeps them, and one row for conversions
+    std::vector<BlockBuilder> cols;
+    std::vector<std::uint8_t> status;
+    std::size_t row = 0; // the row being written
     int col = 0;
+    int columnCount = 0;
     bool inRow = false;
 
-    int next()
+    BlockBuilder& next()
     {
         if (!inRow)
             throw EStreamError(QStringLiteral("Record-set writer: value outside a row"));
-        if (col >= rs.columnCount())
+        if (col >= columnCount)
             throw EStreamError(QStringLiteral("Record-set writer: row %1 has more than %2 values")
                                    .arg(row + 1)
-                                   .arg(rs.columnCount()));
-        return col++;
+                                   .arg(columnCount));
+        return cols[std::size_t(col++)];
+    }
+
+    // Sets the cell through the scratch row and copies what it holds; a refused value leaves NULL.
+    template <typename Set>
+    void convert(BlockBuilder& b, Set set)
+    {
+        const int c = col - 1;
+        try {
+            set(scratch, c);
+        } catch (...) {
+            b.putNull(row);
+            throw;
+        }
+        const detail::ColumnStore& s = RecordSetAccess::d(scratch).cur.cols[std::size_t(c)];
+        if (s.isNull(0))
+            b.putNull(row);
+        else if (b.width)
+            b.values.append(reinterpret_cast<const char*>(s.fixed.data()), std::size_t(b.width));
+        else
+            b.putText(s.text(0));
     }
 };
 
 RecordSetWriter::RecordSetWriter(const std::vector<ColumnInfo>& columns) : d(std::make_unique<Private>())
 {
-    d->rs = RecordSet(columns);
+    d->scratch = RecordSet(columns);
+    d->scratch.appendRow();
+    d->columnCount = d->scratch.columnCount();
+    d->cols.resize(columns.size());
+    for (std::size_t i = 0; i < d->cols.size(); ++i) {
+        d->cols[i].type = d->scratch.column(int(i)).type;
+        d->cols[i].width = detail::fixedWidth(d->cols[i].type);
+    }
 }
 
 RecordSetWriter::~RecordSetWriter() = default;
@@ -630,29 +794,75 @@ void RecordSetWriter::beginRow(RowStatus status)
 {
     if (d->inRow)
         endRow();
-    d->row = d->rs.appendRow(status);
+    if (d->status.size() >= std::size_t(std::numeric_limits<int>::max()))
+        throw Exception(QStringLiteral("Too many rows in a record set"));
+    d->row = d->status.size();
+    d->status.push_back(std::uint8_t(status));
+    if ((d->row & 7) == 0) {
+        for (BlockBuilder& b : d->cols)
+            b.nulls.push_back(0);
+    }
     d->col = 0;
     d->inRow = true;
 }
 
 void RecordSetWriter::putNull()
 {
-    d->rs.setNull(d->row, d->next());
+    d->next().putNull(d->row);
 }
 
 void RecordSetWriter::putInt64(qint64 v)
 {
-    d->rs.setInt64(d->row, d->next(), v);
+    BlockBuilder& b = d->next();
+    switch (b.type) {
+    case FieldType::Int64:
+    case FieldType::Decimal:
+    case FieldType::Currency:
+    case FieldType::DateTime: b.values.put(v); return;
+    case FieldType::Int32:
+        if (v >= std::numeric_limits<qint32>::min() && v <= std::numeric_limits<qint32>::max()) {
+            b.values.put(qint32(v));
+            return;
+        }
+        break;
+    case FieldType::Int16:
+        if (v >= std::numeric_limits<qint16>::min() && v <= std::numeric_limits<qint16>::max()) {
+            b.values.put(qint16(v));
+            return;
+        }
+        break;
+    case FieldType::Boolean: b.values.put(std::uint8_t(v ? 1 : 0)); return;
+    case FieldType::Float: b.values.put(double(v)); return;
+    default: break;
+    }
+    d->convert(b, [v](RecordSet& rs, int c) { rs.setInt64(0, c, v); });
 }
 
 void RecordSetWriter::putDouble(double v)
 {
-    d->rs.setDouble(d->row, d->next(), v);
+    BlockBuilder& b = d->next();
+    if (b.type == FieldType::Float) {
+        b.values.put(v);
+        return;
+    }
+    if (b.type == FieldType::Decimal || b.type == FieldType::Currency) {
+        qint64 x = 0;
+        if (detail::scaleDoubleFast(v, d->scratch.column(d->col - 1).scale, &x)) {
+            b.values.put(x);
+            return;
+        }
+    }
+    d->convert(b, [v](RecordSet& rs, int c) { rs.setDouble(0, c, v); });
 }
 
 void RecordSetWriter::putUtf8(std::string_view v)
 {
-    d->rs.setUtf8(d->row, d->next(), v);
+    BlockBuilder& b = d->next();
+    if (!b.width) {
+        b.putText(v);
+        return;
+    }
+    d->convert(b, [v](RecordSet& rs, int c) { rs.setUtf8(0, c, v); });
 }
 
 void RecordSetWriter::endRow()
@@ -660,20 +870,44 @@ void RecordSetWriter::endRow()
     if (!d->inRow)
         return;
     d->inRow = false;
-    if (d->col != d->rs.columnCount()) {
+    if (d->col != d->columnCount) {
         const int got = d->col;
-        d->rs.removeRow(d->row);
+        for (int i = 0; i < got; ++i)
+            d->cols[std::size_t(i)].dropLast(d->row);
+        if ((d->row & 7) == 0) {
+            for (BlockBuilder& b : d->cols)
+                b.nulls.pop_back();
+        }
+        d->status.pop_back();
         throw EStreamError(QStringLiteral("Record-set writer: row %1 has %2 of %3 values")
                                .arg(d->row + 1)
                                .arg(got)
-                               .arg(d->rs.columnCount()));
+                               .arg(d->columnCount));
     }
 }
 
 QByteArray RecordSetWriter::finish()
 {
     endRow();
-    return encodeRecordSet(d->rs);
+    const std::vector<ColumnInfo>& columns = d->scratch.columns();
+    const std::vector<detail::ColumnStore>& types = RecordSetAccess::d(d->scratch).cur.cols;
+    const std::size_t rows = d->status.size();
+    std::vector<SchemaText> schema;
+    std::size_t size = schemaBytes(columns, &schema) + rows;
+    for (const BlockBuilder& b : d->cols)
+        size += b.blockBytes(rows) + 1; // and the empty block of originals
+    Out out(size);
+    writeHead(out, 0, size, rows, 0, columns, types, schema);
+    out.raw(d->status.data(), rows);
+    for (const BlockBuilder& b : d->cols)
+        b.write(out, rows);
+    for (std::size_t i = 0; i < d->cols.size(); ++i)
+        out.put(std::uint8_t(0));
+    out.take(TrailerSize);
+    Q_ASSERT(out.written() == size);
+    QByteArray bytes = std::move(out.bytes());
+    seal(bytes);
+    return bytes;
 }
 
 } // namespace kv

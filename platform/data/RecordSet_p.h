@@ -16,6 +16,11 @@ namespace kv::detail {
 // Bytes per value of a fixed-width type; 0 for the types kept in a text arena.
 int fixedWidth(FieldType t);
 
+// A double scaled to `scale` decimal places as its 15-digit decimal text reads (2.675 -> 268), without
+// going through text. False when the value is outside the range this handles exactly; the caller then
+// takes the text route.
+bool scaleDoubleFast(double v, int scale, qint64* out);
+
 struct TextRef {
     std::uint32_t block = 0;
     std::uint32_t offset = 0;
