@@ -3,7 +3,11 @@
 #include <QImage>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QPointer>
 #include <QStyledItemDelegate>
+
+#include "DataSet.h"
+#include "DataSetModel.h"
 
 namespace kv {
 
@@ -72,6 +76,8 @@ private:
 } // namespace
 
 struct CardView::Private {
+    QPointer<DataSet> dataSet;
+    DataSetModel* model = nullptr;
     int pictureColumn = 0;
     int captionColumn = 0;
     int cardWidth = 145;
@@ -102,6 +108,24 @@ void CardView::setModel(QAbstractItemModel* model)
     QListView::setModel(model);
     setModelColumn(d->captionColumn);
 }
+
+void CardView::bind(DataSet* dataSet, const QString& pictureField, const QString& captionField)
+{
+    DataSetModel* old = d->model;
+    d->dataSet = dataSet;
+    d->model = dataSet ? new DataSetModel(dataSet, this) : nullptr;
+    if (d->model) {
+        d->model->setColumns({pictureField, captionField});
+        d->pictureColumn = 0;
+        d->captionColumn = 1;
+    }
+    setModel(d->model);
+    if (d->model)
+        d->model->attachSelectionModel(selectionModel());
+    delete old;
+}
+
+DataSet* CardView::dataSet() const { return d->dataSet; }
 
 int CardView::pictureColumn() const { return d->pictureColumn; }
 void CardView::setPictureColumn(int column)

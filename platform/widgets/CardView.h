@@ -6,6 +6,8 @@
 
 namespace kv {
 
+class DataSet;
+
 // A gallery of cards, one per row of a model: the picture of one column (image bytes, such as
 // JPEG) stretched over the card and the text of another column under it. Read-only; a double
 // click on a card is the form's event.
@@ -16,6 +18,10 @@ public:
     ~CardView() override;
 
     void setModel(QAbstractItemModel* model) override;
+    // Cards over the rows of a data set (a picture blob field and a caption field); the current
+    // card and the data set's current row follow each other.
+    void bind(DataSet* dataSet, const QString& pictureField, const QString& captionField);
+    DataSet* dataSet() const;
 
     int pictureColumn() const;
     void setPictureColumn(int column);

@@ -436,4 +436,34 @@ void DBButtonEdit::reload()
         setText(text);
 }
 
+// ---- The form's switch
+
+bool isDataAwareEdit(const QObject* o)
+{
+    return qobject_cast<const DBEdit*>(o) || qobject_cast<const DBNumberEdit*>(o) || qobject_cast<const DBDateEdit*>(o)
+           || qobject_cast<const DBMemo*>(o) || qobject_cast<const DBCheckBox*>(o)
+           || qobject_cast<const DBLookupCombo*>(o) || qobject_cast<const DBButtonEdit*>(o);
+}
+
+bool setDataAwareReadOnly(QObject* o, bool readOnly)
+{
+    if (auto* e = qobject_cast<DBEdit*>(o))
+        e->setReadOnly(readOnly);
+    else if (auto* n = qobject_cast<DBNumberEdit*>(o))
+        n->setReadOnly(readOnly);
+    else if (auto* t = qobject_cast<DBDateEdit*>(o))
+        t->setReadOnly(readOnly);
+    else if (auto* m = qobject_cast<DBMemo*>(o))
+        m->setReadOnly(readOnly);
+    else if (auto* c = qobject_cast<DBCheckBox*>(o))
+        c->setReadOnly(readOnly);
+    else if (auto* l = qobject_cast<DBLookupCombo*>(o))
+        l->setReadOnly(readOnly);
+    else if (auto* b = qobject_cast<DBButtonEdit*>(o))
+        b->setReadOnly(readOnly);
+    else
+        return false;
+    return true;
+}
+
 } // namespace kv

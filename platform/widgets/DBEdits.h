@@ -168,4 +168,9 @@ private:
     FieldLink* m_link;
 };
 
+// The form's read-only switch over its data-aware edits (SetEditorsReadOnly): true for the edits
+// above, which it sets read-only or editable; false for anything else, which it leaves alone.
+bool isDataAwareEdit(const QObject* object);
+bool setDataAwareReadOnly(QObject* object, bool readOnly);
+
 } // namespace kv

@@ -198,3 +198,32 @@ TEST(WidgetsDBEdits, ButtonEditWritesAndReportsItsButton)
     QTest::keyClicks(folder, "D:/pic");
     EXPECT_EQ(p.set.fieldByName(u"Remark").asString(), "D:/pic");
 }
+
+TEST(WidgetsDBEdits, TheFormsReadOnlySwitch)
+{
+    Products p;
+    QWidget form;
+    new kv::DBEdit("RZ1", &form);
+    new kv::DBNumberEdit("RZ4", &form);
+    new kv::DBDateEdit("RZDP1", &form);
+    new kv::DBMemo("RZ16", &form);
+    new kv::DBCheckBox("RzDBCheckB1", "停用", &form);
+    new kv::DBLookupCombo("cxDanWei", &form);
+    new kv::DBButtonEdit("cxDBButtonEdit1", &form);
+    (new QLineEdit(&form))->setObjectName("plain");
+    int aware = 0;
+    for (QObject* o : form.children())
+        if (kv::isDataAwareEdit(o)) {
+            ++aware;
+            EXPECT_TRUE(kv::setDataAwareReadOnly(o, true)) << o->objectName().toStdString();
+        } else {
+            EXPECT_FALSE(kv::setDataAwareReadOnly(o, true));
+        }
+    EXPECT_EQ(aware, 7);
+    EXPECT_TRUE(form.findChild<kv::DBEdit*>("RZ1")->isReadOnly());
+    EXPECT_TRUE(form.findChild<kv::DBCheckBox*>("RzDBCheckB1")->isReadOnly());
+    EXPECT_TRUE(form.findChild<kv::DBLookupCombo*>("cxDanWei")->isReadOnly());
+    EXPECT_FALSE(form.findChild<QLineEdit*>("plain")->isReadOnly());
+    kv::setDataAwareReadOnly(form.findChild<kv::DBMemo*>("RZ16"), false);
+    EXPECT_FALSE(form.findChild<kv::DBMemo*>("RZ16")->isReadOnly());
+}

@@ -11,6 +11,8 @@
 #include <QTest>
 
 #include "CardView.h"
+#include "DataSet.h"
+#include "RecordSet.h"
 #include "GridHeader.h"
 #include "GridPrint.h"
 
@@ -148,4 +150,46 @@ TEST(WidgetsCardView, CardsShowPictureAndCaption)
     ASSERT_EQ(dbl.count(), 1);
     EXPECT_EQ(dbl.first().at(0).toInt(), 1);
     EXPECT_FALSE(view.grab().isNull());
+}
+
+TEST(WidgetsCardView, CardsOverADataSetFollowItsCursor)
+{
+    kv::DataSet pictures("DX_SPImage");
+    kv::RecordSet rs;
+    {
+        kv::ColumnInfo id, name, photo;
+        id.name = "ImageID";
+        id.size = 30;
+        name.name = "ImageName";
+        name.size = 60;
+        photo.name = "Photo";
+        photo.type = kv::FieldType::Blob;
+        rs = kv::RecordSet({id, name, photo});
+        const QByteArray red = jpegOf(Qt::red), green = jpegOf(Qt::green);
+        int r = rs.appendRow();
+        rs.setText(r, 0, "A01R");
+        rs.setText(r, 1, "衬衫_红");
+        rs.setUtf8(r, 2, std::string_view(red.constData(), std::size_t(red.size())));
+        r = rs.appendRow();
+        rs.setText(r, 0, "A01G");
+        rs.setText(r, 1, "衬衫_绿");
+        rs.setUtf8(r, 2, std::string_view(green.constData(), std::size_t(green.size())));
+    }
+    pictures.open(std::move(rs));
+    kv::CardView view;
+    view.setObjectName("cxGrid1DBCardView1");
+    view.bind(&pictures, "Photo", "ImageName");
+    view.resize(400, 250);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    ASSERT_EQ(view.cardCount(), 2);
+    EXPECT_EQ(view.cardCaption(1), "衬衫_绿");
+    const QImage green = view.cardPicture(1);
+    ASSERT_FALSE(green.isNull());
+    EXPECT_GT(qGreen(green.pixel(10, 10)), 200);
+
+    pictures.last();
+    EXPECT_EQ(view.currentIndex().row(), 1);
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.visualRect(view.model()->index(0, 1)).center());
+    EXPECT_EQ(pictures.recNo(), 0);
 }
