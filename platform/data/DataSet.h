@@ -38,7 +38,8 @@ struct Bookmark {
 // filtered) and are ordered by the sort (when sorted); recNo() counts those visible rows from 0.
 // Changes: post writes the row into the record set with its status (inserted, modified); delete marks
 // it deleted. Every change stays pending until acceptChanges (the local commit once the server took
-// them) or cancelChanges. Moving the cursor posts a pending edit first.
+// them) or cancelChanges. Moving the cursor first posts a pending edit or insert that set a field,
+// and drops one that set none.
 //
 // Events are single handlers; a before-handler throws EAbort (or any error) to refuse, and the set
 // stays as it was. Controls (grids, edits, the item model) follow the signals, which
