@@ -20,6 +20,9 @@ inline constexpr char16_t AppServerProgID[] = u"KVService.uAppCenter";
 // selected one; a bad account set or an unreachable server is reported in a message box and leaves
 // it unconnected.
 //
+// It keeps no direct database connection: nothing would open one, and its settings file would hold
+// a database password in the clear.
+//
 // Callers in other deliverables reach it by name only (a module library has its own copy of this
 // class), so the connection is found as a child and the saved address and port as properties.
 class TDMServer : public QObject {
