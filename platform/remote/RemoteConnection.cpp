@@ -1,5 +1,8 @@
 #include "RemoteConnection.h"
 
+#include <algorithm>
+#include <optional>
+
 #include <QDeadlineTimer>
 #include <QNetworkProxy>
 #include <QTcpSocket>

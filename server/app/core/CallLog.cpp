@@ -24,11 +24,12 @@ int secretArg(const QString& method)
     return -1;
 }
 
-QString maskLoginDigest(const QString& text)
+// SQL texts that carry a password digest: the login check and a password change (PWD column).
+QString maskDigests(const QString& text)
 {
-    if (!text.contains(QLatin1String("st_CheckUserLoginNew"), Qt::CaseInsensitive))
+    static const QRegularExpression pwdColumn(QStringLiteral("\\bPWD\\b"), QRegularExpression::CaseInsensitiveOption);
+    if (!text.contains(QLatin1String("st_CheckUserLoginNew"), Qt::CaseInsensitive) && !text.contains(pwdColumn))
         return text;
-    // The digest is the second quoted argument; mask every quoted 32-digit hex text to be safe.
     static const QRegularExpression digest(QStringLiteral("'[0-9A-Fa-f]{32}'"));
     QString masked = text;
     masked.replace(digest, QStringLiteral("'***'"));
@@ -77,7 +78,7 @@ QString CallLog::formatArgs(const QString& method, const kv::RemoteArgs& args)
         case kv::RemoteValue::Kind::Bool: parts << (a.boolValue() ? QStringLiteral("true") : QStringLiteral("false")); break;
         case kv::RemoteValue::Kind::Int: parts << QString::number(a.intValue()); break;
         case kv::RemoteValue::Kind::Float: parts << QString::number(a.floatValue(), 'g', 9); break;
-        case kv::RemoteValue::Kind::Text: parts << quoted(maskLoginDigest(a.text())); break;
+        case kv::RemoteValue::Kind::Text: parts << quoted(maskDigests(a.text())); break;
         case kv::RemoteValue::Kind::Bytes: parts << QStringLiteral("<%1 bytes>").arg(a.bytes().size()); break;
         case kv::RemoteValue::Kind::RecordSet: parts << QStringLiteral("<record set, %1 bytes>").arg(a.bytes().size()); break;
         }

@@ -29,7 +29,9 @@ TEST(CallLog, SecretsAreMasked)
         {"GetDataFromSrvRdt",
          {t("Exec st_CheckUserLoginNew '001','e10adc3949ba59abbe56e057f20f883e','/1','0'"), t(""), t(""), t("")},
          R"("Exec st_CheckUserLoginNew '001','***','/1','0'", "", "", "")"},
-        // Only the login procedure's text is searched for digests.
+        {"UpDateTableSTR", {t("Update UserList set PWD = 'E10ADC3949BA59ABBE56E057F20F883E' where  ULDM ='001'"), t("0")},
+         R"("Update UserList set PWD = '***' where  ULDM ='001'", "0")"},
+        // Only the texts of the login check and of password changes are searched for digests.
         {"GetDataFromSrvRdt", {t("SELECT 'e10adc3949ba59abbe56e057f20f883e'"), t(""), t(""), t("")},
          R"("SELECT 'e10adc3949ba59abbe56e057f20f883e'", "", "", "")"},
         {"CanDelbaseDoc", {RemoteValue::fromInt(0), t("D1"), t(""), t("")}, R"(0, "D1", "", "")"},
