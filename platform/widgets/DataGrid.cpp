@@ -177,7 +177,7 @@ public:
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         const int gc = m_grid->gridColumnAt(index.column());
-        if (gc < 0) {
+        if (gc < 0 || m_grid->isGroupRow(index.row())) {
             QStyledItemDelegate::paint(p, option, index);
             return;
         }
@@ -348,7 +348,35 @@ void DataGrid::useModel(QAbstractItemModel* m)
     // A reset model forgets the current row: take the data set's again, after the view and its
     // selection (connected by setModel) have reset.
     if (m)
-        d->resetConnection = connect(m, &QAbstractItemModel::modelReset, this, [this] { followCursor(); });
+        d->resetConnection = connect(m, &QAbstractItemModel::modelReset, this, [this] {
+            applyGroupSpans();
+            followCursor();
+        });
+    applyGroupSpans();
+}
+
+void DataGrid::applyGroupSpans()
+{
+    clearSpans();
+    if (!d->grouped())
+        return;
+    // A group's caption runs from the first shown column up to the first column with a group sum.
+    int first = -1, stop = d->model->columnCount();
+    for (int i = 0; i < d->columns.size(); ++i) {
+        const int vc = viewColumnOf(i);
+        if (vc < 0 || !d->columns.at(i).visible)
+            continue;
+        if (first < 0)
+            first = vc;
+        if (d->columns.at(i).groupSum && vc > first) {
+            stop = vc;
+            break;
+        }
+    }
+    if (first < 0 || stop - first < 2)
+        return;
+    for (int g = 0; g < d->groups->groupCount(); ++g)
+        setSpan(d->groups->groupRow(g), first, 1, stop - first);
 }
 
 void DataGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
@@ -824,6 +852,7 @@ void DataGrid::setGroupField(const QString& fieldName)
         useModel(d->groups);
         applyColumns();
     }
+    applyGroupSpans();
     followCursor();
 }
 

@@ -143,6 +143,7 @@ private:
     void followCursor();
     void useModel(QAbstractItemModel* model);
     void applyGroupSummaries();
+    void applyGroupSpans();
     void toggleCheck(const QModelIndex& index);
     struct Private;
     std::unique_ptr<Private> d;

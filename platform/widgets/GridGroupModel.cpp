@@ -150,6 +150,11 @@ bool GridGroupModel::isGroupRow(int row) const
 
 int GridGroupModel::groupCount() const { return int(d->groupRow.size()); }
 
+int GridGroupModel::groupRow(int group) const
+{
+    return group >= 0 && group < int(d->groupRow.size()) ? d->groupRow[std::size_t(group)] : -1;
+}
+
 int GridGroupModel::sourceRowOf(int row) const
 {
     if (!d->grouped())

@@ -31,6 +31,7 @@ public:
 
     bool isGroupRow(int row) const;
     int groupCount() const;
+    int groupRow(int group) const;      // the view row leading a group
     int sourceRowOf(int row) const;     // -1 for a group row
     int rowOfSource(int sourceRow) const;
 

@@ -380,6 +380,9 @@ TEST(DataGridGroups, GroupRowsWithSumsAndTheCursorAcrossThem)
         EXPECT_EQ(grid.viewCellText(r, je), QString::fromUtf8(shown[r].je));
     }
     EXPECT_EQ(grid.rowCount(), 5) << "data rows";
+    // The caption runs over the columns up to the first group sum.
+    EXPECT_EQ(grid.columnSpan(0, grid.viewColumnOf(0)), grid.viewColumnOf(sl) - grid.viewColumnOf(0));
+    EXPECT_EQ(grid.columnSpan(1, grid.viewColumnOf(0)), 1);
     EXPECT_EQ(grid.footerText(sl), "21") << "the footer sums every row";
 
     // The cursor and the grid follow each other through the groups.
