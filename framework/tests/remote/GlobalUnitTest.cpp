@@ -1,6 +1,9 @@
 #include <functional>
+#include <memory>
 
 #include <gtest/gtest.h>
+
+#include <QThread>
 
 #include "ConnectionHealthUnit.h"
 #include "DataSet.h"
@@ -317,6 +320,24 @@ TEST_F(GlobalUnitWrappers, ConnectionFirstVariants)
     own->close();
     GetDataFromServer(*own, set, QStringLiteral("SELECT 5 AS N"), {}, {}, error);
     EXPECT_EQ(error, ConnectionError);
+}
+
+TEST_F(GlobalUnitWrappers, ConnectionFirstVariantOnAWorkerThread)
+{
+    // As the shell's polling thread does: a connection of its own, opened and used on that thread.
+    QString error = QStringLiteral("not run");
+    int rows = -1;
+    std::unique_ptr<QThread> worker(QThread::create([&] {
+        std::unique_ptr<kv::RemoteConnection> own = server.connect();
+        kv::DataSet set;
+        GetDataFromServer(*own, set, QStringLiteral("SELECT 1 AS A UNION ALL SELECT 2"), {}, {}, error);
+        rows = set.recordCount();
+    }));
+    worker->start();
+    ASSERT_TRUE(worker->wait(30'000));
+    EXPECT_EQ(error, QString());
+    EXPECT_EQ(rows, 2);
+    EXPECT_TRUE(socket()->connected()) << "the data module's connection is not involved";
 }
 
 } // namespace
