@@ -116,6 +116,34 @@ void openGridAndJumpToLast(benchmark::State& state)
 }
 BENCHMARK(openGridAndJumpToLast)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// Grouping the same rows by product (5,000 groups) with two group sums, as an operator does from a
+// title's menu.
+void groupByProduct(benchmark::State& state)
+{
+    auto rows = makeRows(kRows);
+    kv::DataSet set(QStringLiteral("CDS_delta"));
+    set.open(rows);
+    kv::DataGrid grid(QStringLiteral("DBGridEh2"), nullptr);
+    grid.setDataSet(&set);
+    grid.setGroupSummary(grid.columnOfField(QStringLiteral("SL")), QStringLiteral("数量：0"));
+    grid.setGroupSummary(grid.columnOfField(QStringLiteral("JE")), QStringLiteral("金额：0.00"));
+    grid.resize(1000, 600);
+    grid.show();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        grid.setGroupField(QStringLiteral("ProductID"));
+        QApplication::processEvents();
+        if (grid.viewRowCount() != kRows + 5000)
+            state.SkipWithError("wrong number of group rows");
+        state.PauseTiming();
+        grid.setGroupField(QString());
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = kRows;
+}
+BENCHMARK(groupByProduct)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 } // namespace
 
 int main(int argc, char** argv)
