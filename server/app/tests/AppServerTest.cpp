@@ -405,6 +405,25 @@ TEST(AppServerStart, ExistingDatabaseIsKeptAcrossRestarts)
     EXPECT_EQ(p.exitCode(), 0);
 }
 
+TEST(AppServerStart, ConnectionWithoutItsDatabaseIsRefusedWithText)
+{
+    kvtest::TestServer s;
+    kvtest::TestServerOptions o;
+    o.executable = "appserver_test";
+    o.schemaFolders = {fixtureSchema()};
+    s.start(o);
+    for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
+        QFile::remove(s.databasePath() + suffix);
+    try {
+        s.connect();
+        FAIL() << "connected without a database";
+    } catch (const kv::ERemoteError& e) {
+        EXPECT_TRUE(e.message().contains("refused the connection: Cannot open database")) << e.what();
+    }
+    EXPECT_TRUE(s.running());
+    EXPECT_TRUE(s.errorOutput().contains("session refused")) << s.errorOutput().toStdString();
+}
+
 TEST(AppServerStart, RealSchemaAndDemoCompany)
 {
     kvtest::TestServer s;
