@@ -55,7 +55,6 @@ sqlite3* openConnection(const QString& path)
     try {
         exec(db, "PRAGMA journal_mode=WAL", path);
         exec(db, "PRAGMA synchronous=NORMAL", path);
-        exec(db, "PRAGMA foreign_keys=ON", path);
     } catch (...) {
         sqlite3_close(db);
         throw;
