@@ -167,8 +167,6 @@ private:
     DataGrid* m_grid;
 };
 
-namespace {
-
 // Check boxes for "1"/"0" columns; the other cells paint as usual.
 class GridDelegate : public QStyledItemDelegate {
 public:
@@ -189,6 +187,7 @@ public:
                 opt.text = formattedText(index, c.displayFormat);
             if (c.alignment)
                 opt.displayAlignment = c.alignment;
+            m_grid->styleCell(index, gc, opt);
             QStyle* style = opt.widget ? opt.widget->style() : QApplication::style();
             style->drawControl(QStyle::CE_ItemViewItem, &opt, p, opt.widget);
             return;
@@ -211,8 +210,6 @@ private:
     DataGrid* m_grid;
 };
 
-} // namespace
-
 struct DataGrid::Private {
     QPointer<DataSet> dataSet; // cleared as soon as the set is being destroyed
     DataSetModel* model = nullptr;
@@ -231,6 +228,7 @@ struct DataGrid::Private {
     bool syncing = false;
     bool applying = false;
     QMetaObject::Connection resetConnection;
+    CellParamsHandler onCellParams;
     GridGroupModel* groups = nullptr; // between the data model and the view while grouped
     QString groupField;
 
@@ -900,6 +898,61 @@ QString DataGrid::viewCellText(int viewRow, int index) const
     if (format.isEmpty() || isGroupRow(viewRow))
         return cell.data(Qt::DisplayRole).toString();
     return formattedText(cell, format);
+}
+
+void DataGrid::setOnCellParams(CellParamsHandler handler)
+{
+    d->onCellParams = std::move(handler);
+    viewport()->update();
+}
+
+void DataGrid::styleCell(const QModelIndex& index, int gridColumn, QStyleOptionViewItem& option) const
+{
+    const int row = d->dataRowOf(index.row());
+    if (!d->onCellParams || row < 0)
+        return;
+    GridCellParams params;
+    params.text = option.text;
+    params.font = option.font;
+    params.alignment = option.displayAlignment;
+    params.background = option.backgroundBrush;
+    try {
+        d->onCellParams(row, gridColumn, params);
+    } catch (...) {
+        return; // a failing handler leaves the cell as the grid draws it
+    }
+    option.text = params.text;
+    option.font = params.font;
+    option.displayAlignment = params.alignment;
+    if (params.background.style() != Qt::NoBrush)
+        option.backgroundBrush = params.background;
+    if (params.textColor.isValid()) {
+        option.palette.setColor(QPalette::Text, params.textColor);
+        option.palette.setColor(QPalette::HighlightedText, params.textColor);
+    }
+}
+
+GridCellParams DataGrid::cellParams(int row, int index) const
+{
+    const int vc = viewColumnOf(index);
+    GridCellParams params;
+    if (!model() || vc < 0)
+        return params;
+    QStyleOptionViewItem opt;
+    opt.initFrom(viewport());
+    opt.text = cellText(row, index);
+    opt.font = font();
+    const QModelIndex cell = model()->index(d->viewRowOf(row), vc);
+    opt.displayAlignment = Qt::Alignment(cell.data(Qt::TextAlignmentRole).toInt());
+    if (d->columns.at(index).alignment)
+        opt.displayAlignment = d->columns.at(index).alignment;
+    styleCell(cell, index, opt);
+    params.text = opt.text;
+    params.font = opt.font;
+    params.alignment = opt.displayAlignment;
+    params.background = opt.backgroundBrush;
+    params.textColor = d->onCellParams ? opt.palette.color(QPalette::Text) : QColor();
+    return params;
 }
 
 } // namespace kv

@@ -1,13 +1,18 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
+#include <QBrush>
+#include <QColor>
+#include <QFont>
 #include <QString>
 #include <QStringList>
 #include <QTableView>
 #include <QVector>
 
 class QPagedPaintDevice;
+class QStyleOptionViewItem;
 
 namespace kv {
 
@@ -40,6 +45,15 @@ struct GridColumn {
     QVector<GridFooter> footers;        // one per footer line
     bool groupSum = false;              // grouped: the group's sum in its leading row
     QString groupFormat;                // "数量：0"
+};
+
+// How one cell is drawn, as a form's cell-params handler leaves it (row colours, a centred "*").
+struct GridCellParams {
+    QString text;            // what the cell shows; the handler may replace it
+    QBrush background;       // no brush: the grid's own
+    QColor textColor;        // invalid: the grid's own
+    QFont font;
+    Qt::Alignment alignment;
 };
 
 // The data grid of the forms: a view over a DataSet through its item model. Columns come from the
@@ -104,6 +118,13 @@ public:
     int currentRow() const;          // -1 without rows
     void setCurrentRow(int row);
 
+    // The form's handler that sets a cell's colours, font, alignment or text before it is drawn
+    // (row: data-set order; column: grid column). Group rows are not passed.
+    using CellParamsHandler = std::function<void(int row, int column, GridCellParams& params)>;
+    void setOnCellParams(CellParamsHandler handler);
+    // The params the handler gives a cell (what it draws), for forms' tests.
+    GridCellParams cellParams(int row, int index) const;
+
     // Print and preview: titles, every row and the footers.
     QString printTitle() const;
     void setPrintTitle(const QString& title);
@@ -144,6 +165,8 @@ private:
     void useModel(QAbstractItemModel* model);
     void applyGroupSummaries();
     void applyGroupSpans();
+    friend class GridDelegate;
+    void styleCell(const QModelIndex& index, int gridColumn, QStyleOptionViewItem& option) const;
     void toggleCheck(const QModelIndex& index);
     struct Private;
     std::unique_ptr<Private> d;

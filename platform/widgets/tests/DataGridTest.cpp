@@ -433,3 +433,27 @@ TEST(DataGridColumns, SurvivesItsDataSetGoingFirst)
     EXPECT_EQ(grid->footerText(0), "");
     EXPECT_FALSE(grid->grab().isNull());
 }
+
+TEST(DataGridEvents, CellParamsColourRowsAndReplaceTexts)
+{
+    Candidates c;
+    kv::DataGrid grid;
+    grid.setDataSet(&c.set);
+    // Ticked rows red; a "P03" code drawn as a centred "*".
+    grid.setOnCellParams([&](int row, int column, kv::GridCellParams& p) {
+        if (c.set.displayTextAt(row, c.set.findField(u"sel").index()) == "1")
+            p.textColor = Qt::red;
+        if (column == 1 && p.text == "P03") {
+            p.text = "*";
+            p.alignment = Qt::AlignCenter;
+        }
+    });
+    showGrid(grid);
+    EXPECT_EQ(grid.cellParams(1, 2).textColor, QColor(Qt::red));
+    EXPECT_NE(grid.cellParams(0, 2).textColor, QColor(Qt::red));
+    EXPECT_EQ(grid.cellParams(2, 1).text, "*");
+    EXPECT_EQ(grid.cellParams(2, 1).alignment, Qt::AlignCenter);
+    EXPECT_EQ(grid.cellParams(3, 1).text, "P04");
+    EXPECT_EQ(grid.cellText(2, 1), "P03") << "the data stays";
+    EXPECT_FALSE(grid.grab().isNull());
+}
