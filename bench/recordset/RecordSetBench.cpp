@@ -1,5 +1,6 @@
 // Encode and decode of a 200,000 x 20 record set against SQLite scanning the same rows from an
-// in-memory table (prepare, step, read every column). Prints the figures and the two ratios.
+// in-memory table (prepare, step, read every column), and the scan written into a RecordSetWriter.
+// Prints the figures and the ratios.
 #include <cstdint>
 #include <cstdio>
 #include <map>
@@ -211,6 +212,37 @@ void BM_SqliteScan(benchmark::State& state)
     }
 }
 
+// The server's row loop: the same scan with every cell put into a RecordSetWriter, then the stream.
+void BM_WriteFromSqlite(benchmark::State& state)
+{
+    sqlite3* db = fixture().db;
+    const std::vector<kv::ColumnInfo>& cols = fixture().rs.columns();
+    for (auto _ : state) {
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db, "select * from t", -1, &st, nullptr);
+        kv::RecordSetWriter w(cols);
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            w.beginRow();
+            for (int c = 0; c < ColumnCount; ++c) {
+                switch (sqlite3_column_type(st, c)) {
+                case SQLITE_INTEGER: w.putInt64(sqlite3_column_int64(st, c)); break;
+                case SQLITE_FLOAT: w.putDouble(sqlite3_column_double(st, c)); break;
+                case SQLITE_TEXT: {
+                    const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
+                    w.putUtf8({p, std::size_t(sqlite3_column_bytes(st, c))});
+                    break;
+                }
+                default: w.putNull(); break;
+                }
+            }
+            w.endRow();
+        }
+        sqlite3_finalize(st);
+        const QByteArray bytes = w.finish();
+        benchmark::DoNotOptimize(bytes.data());
+    }
+}
+
 // Keeps each benchmark's mean time per iteration for the closing ratios.
 class Reporter : public benchmark::ConsoleReporter {
 public:
@@ -231,6 +263,7 @@ public:
 BENCHMARK(BM_Encode)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_Decode)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_SqliteScan)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_WriteFromSqlite)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 int main(int argc, char** argv)
 {
@@ -241,6 +274,7 @@ int main(int argc, char** argv)
     const double enc = reporter.seconds["BM_Encode"];
     const double dec = reporter.seconds["BM_Decode"];
     const double scan = reporter.seconds["BM_SqliteScan"];
+    const double write = reporter.seconds["BM_WriteFromSqlite"];
     const kv::RecordSet decoded = kv::decodeRecordSet(fixture().stream);
     const double streamBytes = double(fixture().stream.size());
     const double memoryBytes = double(kv::recordSetMemoryBytes(decoded));
@@ -248,11 +282,13 @@ int main(int argc, char** argv)
     std::printf("encode %.2f ms\n", enc * 1e3);
     std::printf("decode %.2f ms\n", dec * 1e3);
     std::printf("sqlite-scan %.2f ms\n", scan * 1e3);
+    std::printf("sqlite-scan into the writer %.2f ms\n", write * 1e3);
     std::printf("stream %.0f bytes\n", streamBytes);
     std::printf("decoded set %.0f bytes (%.2f x stream)\n", memoryBytes, memoryBytes / streamBytes);
     if (scan > 0) {
         std::printf("decode/sqlite-scan ratio %.3f\n", dec / scan);
         std::printf("encode/sqlite-scan ratio %.3f\n", enc / scan);
+        std::printf("writer-scan/sqlite-scan ratio %.3f\n", write / scan);
     }
     benchmark::Shutdown();
     return 0;

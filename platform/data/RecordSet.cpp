@@ -1,6 +1,7 @@
 #include "RecordSet.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -326,32 +327,29 @@ bool scaleDoubleFast(double v, int scale, qint64* out)
     // Within this range %.15g prints plain digits, never an exponent (NaN and infinities fail too).
     if (!(a >= 1e-4 && a < 1e14) || scale < 0 || scale > 18)
         return false;
-    static constexpr double Pow10d[] = {1e-4, 1e-3, 1e-2, 1e-1, 1e0, 1e1, 1e2, 1e3, 1e4, 1e5,
-                                        1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14};
-    int e = 13;
-    while (e > -4 && a < Pow10d[e + 4])
-        --e;
-    // a = m * 2^q exactly.
-    int ex = 0;
-    const double f = std::frexp(a, &ex);
-    const auto m = std::uint64_t(std::ldexp(f, 53));
-    const int q = ex - 53;
-    // n = a * 10^p exactly as x * 2^-t; 15 significant digits put 10^14 <= n < 10^15. The guess of e
-    // from the doubles above can be one off at a power of ten; the exact integer part settles it.
+    static constexpr std::uint64_t Pow5[19] = {1ULL, 5ULL, 25ULL, 125ULL, 625ULL, 3125ULL, 15625ULL, 78125ULL,
+                                               390625ULL, 1953125ULL, 9765625ULL, 48828125ULL, 244140625ULL,
+                                               1220703125ULL, 6103515625ULL, 30517578125ULL, 152587890625ULL,
+                                               762939453125ULL, 3814697265625ULL};
+    // a = m * 2^q exactly (a is a normal double here).
+    const auto bits = std::bit_cast<std::uint64_t>(a);
+    const int biased = int(bits >> 52);
+    const std::uint64_t m = (bits & ((std::uint64_t(1) << 52) - 1)) | (std::uint64_t(1) << 52);
+    const int q = biased - 1075;
+    // n = a * 10^p exactly as x * 2^-t; 15 significant digits put 10^14 <= n < 10^15. The decimal
+    // exponent guessed from the binary one (times log10 2) can be one off; the exact integer part settles it.
     using u128 = unsigned __int128;
+    int e = std::clamp(((biased - 1023) * 78913) >> 18, -4, 13);
     int p = 0, t = 0;
     u128 x = 0, whole = 0;
     for (int tries = 0;; ++tries) {
         p = 14 - e;
         if (p < 0 || p > 18 || tries > 2)
             return false;
-        u128 five = 1;
-        for (int i = 0; i < p; ++i)
-            five *= 5;
         t = -(p + q);
         if (t <= 0 || t >= 127)
             return false;
-        x = u128(m) * five;
+        x = u128(m) * Pow5[p];
         whole = x >> t;
         if (whole < u128(Pow10[14]))
             --e;

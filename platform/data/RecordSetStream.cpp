@@ -676,6 +676,7 @@ private:
 struct BlockBuilder {
     FieldType type = FieldType::String;
     int width = 0;
+    int scale = 0; // Decimal and Currency
     Buffer values;
     Buffer text;
     std::vector<std::uint8_t> nulls;
@@ -785,6 +786,7 @@ RecordSetWriter::RecordSetWriter(const std::vector<ColumnInfo>& columns) : d(std
     for (std::size_t i = 0; i < d->cols.size(); ++i) {
         d->cols[i].type = d->scratch.column(int(i)).type;
         d->cols[i].width = detail::fixedWidth(d->cols[i].type);
+        d->cols[i].scale = d->scratch.column(int(i)).scale;
     }
 }
 
@@ -847,7 +849,7 @@ void RecordSetWriter::putDouble(double v)
     }
     if (b.type == FieldType::Decimal || b.type == FieldType::Currency) {
         qint64 x = 0;
-        if (detail::scaleDoubleFast(v, d->scratch.column(d->col - 1).scale, &x)) {
+        if (detail::scaleDoubleFast(v, b.scale, &x)) {
             b.values.put(x);
             return;
         }
