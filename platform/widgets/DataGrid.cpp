@@ -128,7 +128,11 @@ double aggregate(DataSet* s, FooterKind kind, const QString& field, bool* ok)
 // The footer lines under the rows, cell by cell under the visible columns.
 class GridFooterBar : public QWidget {
 public:
-    explicit GridFooterBar(DataGrid* grid) : QWidget(grid), m_grid(grid) { setAutoFillBackground(true); }
+    explicit GridFooterBar(DataGrid* grid) : QWidget(grid), m_grid(grid)
+    {
+        setObjectName(QStringLiteral("footer"));
+        setAutoFillBackground(true);
+    }
 
     int lineHeight() const { return fontMetrics().height() + 6; }
 
@@ -275,7 +279,13 @@ DataGrid::DataGrid(QWidget* parent) : QTableView(parent), d(std::make_unique<Pri
             setGroupField(QString());
     });
     auto repaintFooter = [this] { d->footer->update(); };
-    connect(d->header, &QHeaderView::sectionResized, this, repaintFooter);
+    connect(d->header, &QHeaderView::sectionResized, this, [this](int logical, int, int size) {
+        // The operator's width stays when the rows are loaded again.
+        const int gc = gridColumnAt(logical);
+        if (!d->applying && gc >= 0 && size > 0)
+            d->columns[gc].width = size;
+        d->footer->update();
+    });
     connect(d->header, &QHeaderView::sectionMoved, this, repaintFooter);
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, repaintFooter);
 }

@@ -96,6 +96,14 @@ TEST(DataGridColumns, FromFieldsWithCaptionsAndGiven)
     grid.setColumnVisible(1, false);
     EXPECT_TRUE(header->isSectionHidden(grid.viewColumnOf(1)));
 
+    // A width the operator gives a column stays when the rows are filtered or loaded again.
+    header->resizeSection(grid.viewColumnOf(0), 150);
+    c.set.setFilter("sel='1'");
+    c.set.setFiltered(true);
+    EXPECT_EQ(header->sectionSize(grid.viewColumnOf(0)), 150);
+    EXPECT_EQ(grid.column(0).width, 150);
+    c.set.setFiltered(false);
+
     // A column of a field the set lacks shows nothing and breaks nothing.
     grid.addColumn("spsx9", "属性九");
     EXPECT_EQ(grid.cellText(0, 3), "");
@@ -117,6 +125,14 @@ TEST(DataGridFooters, SumTheVisibleRowsAndFollowFilterAndEdits)
     grid.setFooter(2, kv::FooterKind::Max, "最大：0.00", 1);
     showGrid(grid);
     EXPECT_EQ(grid.footerRowCount(), 2);
+    // The footer lines sit under the rows, above the scroll bar, as wide as the rows.
+    auto* footer = grid.findChild<QWidget*>("footer");
+    ASSERT_NE(footer, nullptr);
+    EXPECT_TRUE(footer->isVisible());
+    EXPECT_EQ(footer->geometry().top(), grid.viewport()->geometry().bottom() + 1);
+    EXPECT_EQ(footer->geometry().left(), grid.viewport()->geometry().left());
+    EXPECT_EQ(footer->width(), grid.viewport()->width());
+    EXPECT_GE(footer->height(), 2 * grid.fontMetrics().height());
 
     struct Expect { const char* filter; const char* count; const char* sl; const char* je; const char* max; };
     const Expect cases[] = {
@@ -150,6 +166,7 @@ TEST(DataGridFooters, SumTheVisibleRowsAndFollowFilterAndEdits)
 
     grid.setFooterRowCount(0);
     EXPECT_EQ(grid.footerRowCount(), 0);
+    EXPECT_FALSE(footer->isVisible());
 }
 
 TEST(DataGridCursor, CurrentRowFollowsTheDataSetBothWays)
