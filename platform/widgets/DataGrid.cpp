@@ -552,6 +552,7 @@ void DataGrid::applyColumns()
         return;
     }
     if (d->autoColumns) {
+        const QVector<GridColumn> before = d->columns;
         d->columns.clear();
         for (int f = 0; f < d->dataSet->fieldCount(); ++f) {
             if (!d->dataSet->field(f).visible())
@@ -559,6 +560,9 @@ void DataGrid::applyColumns()
             GridColumn c;
             c.fieldName = d->dataSet->field(f).name();
             c.width = ds::fieldWidth(d->dataSet, f);
+            for (const GridColumn& old : before)
+                if (old.fieldName.compare(c.fieldName, Qt::CaseInsensitive) == 0)
+                    c.width = old.width; // as the operator left it
             d->columns.append(c);
         }
     }

@@ -13,7 +13,9 @@
 #include "DataGrid.h"
 #include "DataSet.h"
 #include "DataSetModel.h"
+#include "DialogScript.h"
 #include "DialogSeam.h"
+#include "Exceptions.h"
 #include "GridHeader.h"
 #include "TestData.h"
 
@@ -473,4 +475,21 @@ TEST(DataGridEvents, CellParamsColourRowsAndReplaceTexts)
     EXPECT_EQ(grid.cellParams(3, 1).text, "P04");
     EXPECT_EQ(grid.cellText(2, 1), "P03") << "the data stays";
     EXPECT_FALSE(grid.grab().isNull());
+}
+
+TEST(DataGridCursor, ARefusedMoveKeepsTheRowAndShowsTheError)
+{
+    Candidates c;
+    kv::DataGrid grid;
+    grid.setDataSet(&c.set);
+    grid.setReadOnly(true);
+    showGrid(grid);
+    c.set.setBeforeScroll([](kv::DataSet&) { throw kv::Exception("请先保存当前记录"); });
+
+    kv::DialogScript script;
+    script.answer(kv::mrOk, "请先保存当前记录");
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cellCenter(grid, 3, 1));
+    EXPECT_EQ(c.set.recNo(), 0);
+    EXPECT_EQ(grid.currentRow(), 0) << "the grid goes back to the data set's row";
+    EXPECT_EQ(script.texts(), QStringList{"请先保存当前记录"});
 }
