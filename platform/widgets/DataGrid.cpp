@@ -61,6 +61,15 @@ QString formattedText(const QModelIndex& index, const QString& format)
     }
 }
 
+// Whether a check-box cell is ticked: Boolean fields by their value, flags by the checked text.
+bool isTicked(const QModelIndex& index, const QString& checkedValue)
+{
+    const QVariant v = index.data(Qt::EditRole);
+    if (v.typeId() == QMetaType::Bool)
+        return v.toBool();
+    return v.toString().trimmed() == checkedValue;
+}
+
 // Errors of the operator's actions in the grid go where every handler's errors go.
 void reportError(std::exception_ptr error)
 {
@@ -203,8 +212,7 @@ public:
         style->drawControl(QStyle::CE_ItemViewItem, &opt, p, opt.widget);
         QStyleOptionButton box;
         box.state = QStyle::State_Enabled;
-        const QString v = index.data(Qt::EditRole).toString().trimmed();
-        box.state |= v == c.checkedValue ? QStyle::State_On : QStyle::State_Off;
+        box.state |= isTicked(index, c.checkedValue) ? QStyle::State_On : QStyle::State_Off;
         const QSize s(style->pixelMetric(QStyle::PM_IndicatorWidth), style->pixelMetric(QStyle::PM_IndicatorHeight));
         box.rect = QRect(option.rect.center() - QPoint(s.width() / 2, s.height() / 2), s);
         style->drawControl(QStyle::CE_CheckBox, &box, p, opt.widget);
@@ -780,8 +788,10 @@ void DataGrid::toggleCheck(const QModelIndex& index)
     if (d->dataRowOf(index.row()) < 0)
         return;
     const GridColumn& c = d->columns.at(gc);
-    const bool on = index.data(Qt::EditRole).toString().trimmed() == c.checkedValue;
-    model()->setData(index, on ? c.uncheckedValue : c.checkedValue, Qt::EditRole);
+    const bool on = isTicked(index, c.checkedValue);
+    const bool boolean = index.data(Qt::EditRole).typeId() == QMetaType::Bool
+                         || d->model->fieldAt(index.column()).type() == FieldType::Boolean;
+    model()->setData(index, boolean ? QVariant(!on) : QVariant(on ? c.uncheckedValue : c.checkedValue), Qt::EditRole);
 }
 
 void DataGrid::mousePressEvent(QMouseEvent* event)

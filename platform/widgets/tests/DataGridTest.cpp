@@ -234,6 +234,25 @@ TEST(DataGridCheckBox, ClicksAndSpaceWriteOneAndZero)
     grid.setColumnReadOnly(0, true);
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cellCenter(grid, 4, 0));
     EXPECT_EQ(c.set.fieldByName(u"sel").asString(), "1");
+
+    // A Boolean field takes true and false.
+    kv::DataSet flags("Flags");
+    kv::ColumnInfo b;
+    b.name = "Checked";
+    b.type = kv::FieldType::Boolean;
+    flags.open(rows({b}, {{"0"}, {""}}));
+    kv::DataGrid boolGrid;
+    boolGrid.setDataSet(&flags);
+    boolGrid.setColumnCheckBox(0);
+    showGrid(boolGrid);
+    QTest::mouseClick(boolGrid.viewport(), Qt::LeftButton, {}, cellCenter(boolGrid, 1, 0));
+    flags.checkBrowseMode();
+    flags.setRecNo(1);
+    EXPECT_TRUE(flags.fieldByName(u"Checked").asBoolean()) << "NULL counts as clear";
+    QTest::mouseClick(boolGrid.viewport(), Qt::LeftButton, {}, cellCenter(boolGrid, 1, 0));
+    flags.checkBrowseMode();
+    EXPECT_FALSE(flags.fieldByName(u"Checked").isNull());
+    EXPECT_FALSE(flags.fieldByName(u"Checked").asBoolean());
 }
 
 TEST(DataGridEvents, TitleClickDoubleClickAndReadOnlyColumns)
