@@ -46,7 +46,8 @@ DockPanel::DockPanel(QWidget* parent) : QFrame(parent), d(std::make_unique<Priva
         emit panelClosed();
     });
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (!d->autoHide || !isVisible() || !now || now == this || isAncestorOf(now))
+        // Only a control of the same window takes the panel's place; a message box does not.
+        if (!d->autoHide || !isVisible() || !now || now == this || isAncestorOf(now) || now->window() != window())
             return;
         hide();
         emit panelClosed();

@@ -77,6 +77,13 @@ TEST(WidgetsDockPanel, CloseButtonAndAutoHide)
     panel->setAutoHide(true);
     inside->setFocus();
     EXPECT_TRUE(panel->isVisible()) << "focus inside keeps it";
+    QWidget box; // another window, as a message box
+    auto* boxEdit = new QLineEdit(&box);
+    box.show();
+    QApplication::setActiveWindow(&box);
+    boxEdit->setFocus();
+    EXPECT_TRUE(panel->isVisible()) << "another window keeps it";
+    QApplication::setActiveWindow(&form);
     outside->setFocus();
     EXPECT_FALSE(panel->isVisible());
     EXPECT_EQ(closed.count(), 2);
