@@ -73,8 +73,9 @@ TEST(RemoteWire, ResultInTwoPartsIsTheSameFrame)
         EXPECT_EQ(head + body, wire::encodeResult(v));
         wire::FrameDecoder dec;
         dec.append(head);
-        if (!body.isEmpty())
+        if (!body.isEmpty()) {
             EXPECT_FALSE(dec.next()); // the head alone is not a frame
+        }
         dec.append(body);
         auto f = dec.next();
         ASSERT_TRUE(f);

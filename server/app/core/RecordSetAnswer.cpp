@@ -289,6 +289,8 @@ std::vector<kv::ColumnInfo> statementColumns(sqlite3_stmt* stmt, const std::vect
         if (table && origin) {
             c.baseTable = QString::fromUtf8(table);
             c.baseColumn = QString::fromUtf8(origin);
+            // The integer row key of a table without a natural key travels hidden.
+            c.visible = c.baseColumn.compare(QLatin1String("RowKey"), Qt::CaseInsensitive) != 0;
             int notNull = 0, primaryKey = 0;
             if (sqlite3_table_column_metadata(db, sqlite3_column_database_name(stmt, i), table, origin, nullptr, nullptr,
                                               &notNull, &primaryKey, nullptr) == SQLITE_OK) {

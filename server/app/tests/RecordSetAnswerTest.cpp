@@ -124,6 +124,21 @@ TEST_F(RecordSetAnswerTest, NoRowsKeepsColumns)
     EXPECT_EQ(rs.column(3).name, "Nix");
 }
 
+TEST_F(RecordSetAnswerTest, RowKeyOfATableWithoutNaturalKeyTravelsHidden)
+{
+    appsrv::execScript(db, R"(
+        CREATE TABLE Notes (RowKey INTEGER PRIMARY KEY, Text VARCHAR(20) COLLATE KV);
+        INSERT INTO Notes (Text) VALUES ('a');
+    )", "fixture");
+    const kv::RecordSet rs = answer("SELECT * FROM Notes");
+    ASSERT_EQ(rs.columnCount(), 2);
+    EXPECT_EQ(rs.column(0).name, "RowKey");
+    EXPECT_TRUE(rs.column(0).key);
+    EXPECT_FALSE(rs.column(0).visible);
+    EXPECT_TRUE(rs.column(1).visible);
+    EXPECT_EQ(rs.int64At(0, 0), 1);
+}
+
 TEST_F(RecordSetAnswerTest, UndeclaredColumnsTakeTheTypeOfTheirFirstValue)
 {
     const kv::RecordSet rs = answer("SELECT NULL AS a, 1.5 AS b, 'x' AS c, X'FF' AS d, 7 AS e "
