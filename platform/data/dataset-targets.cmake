@@ -1,5 +1,4 @@
 # Tests of the text comparison, the data set and its item model.
-find_package(Qt6 REQUIRED COMPONENTS Test)
 kv_test(kvdata_dataset_tests
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/tests/dataset/main.cpp
