@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstdlib>
 #include <cstring>
 #include <limits>
-#include <new>
+#include <memory>
 
 #include <QFile>
 #include <QSaveFile>
@@ -621,25 +620,16 @@ RecordSet loadRecordSet(const QString& path)
 
 namespace {
 
-// Bytes appended without the zero fill of std::vector::resize; realloc may grow in place.
+// Bytes appended in chunks that never move, so growing copies nothing; a value is never split
+// across chunks, so the last one can be taken back.
 class Buffer {
 public:
-    Buffer() = default;
-    Buffer(const Buffer&) = delete;
-    Buffer& operator=(const Buffer&) = delete;
-    Buffer(Buffer&& o) noexcept : m_data(o.m_data), m_size(o.m_size), m_capacity(o.m_capacity)
-    {
-        o.m_data = nullptr;
-        o.m_size = o.m_capacity = 0;
-    }
-    ~Buffer() { std::free(m_data); }
-
     char* grow(std::size_t n)
     {
-        if (m_capacity - m_size < n)
-            reserveMore(n);
-        char* p = m_data + m_size;
-        m_size += n;
+        if (std::size_t(m_end - m_p) < n)
+            addChunk(n);
+        char* p = m_p;
+        m_p += n;
         return p;
     }
     template <typename T>
@@ -647,29 +637,60 @@ public:
     {
         std::memcpy(grow(sizeof v), &v, sizeof v);
     }
+    // n zero bytes, n at most 8, without a call to memset.
+    void zeros(std::size_t n)
+    {
+        if (std::size_t(m_end - m_p) < 8)
+            addChunk(8);
+        const std::uint64_t z = 0;
+        std::memcpy(m_p, &z, 8);
+        m_p += n;
+    }
     void append(const char* src, std::size_t n)
     {
         if (n)
             std::memcpy(grow(n), src, n);
     }
-    void shrink(std::size_t n) { m_size -= n; }
-    const char* data() const { return m_data; }
-    std::size_t size() const { return m_size; }
-
-private:
-    void reserveMore(std::size_t n)
+    // Takes back the last n bytes appended (within the last value).
+    void shrink(std::size_t n) { m_p -= n; }
+    const char* last(std::size_t n) const { return m_p - n; }
+    std::size_t size() const
     {
-        const std::size_t capacity = std::max({m_capacity * 2, m_size + n, std::size_t(256)});
-        char* p = static_cast<char*>(std::realloc(m_data, capacity));
-        if (!p)
-            throw std::bad_alloc();
-        m_data = p;
-        m_capacity = capacity;
+        std::size_t n = m_chunks.empty() ? 0 : std::size_t(m_p - m_chunks.back().data.get());
+        for (std::size_t i = 0; i + 1 < m_chunks.size(); ++i)
+            n += m_chunks[i].used;
+        return n;
+    }
+    void writeTo(Out& out) const
+    {
+        for (std::size_t i = 0; i + 1 < m_chunks.size(); ++i)
+            out.raw(m_chunks[i].data.get(), m_chunks[i].used);
+        if (!m_chunks.empty())
+            out.raw(m_chunks.back().data.get(), std::size_t(m_p - m_chunks.back().data.get()));
     }
 
-    char* m_data = nullptr;
-    std::size_t m_size = 0;
-    std::size_t m_capacity = 0;
+private:
+    struct Chunk {
+        std::unique_ptr<char[]> data;
+        std::size_t used = 0; // set when the next chunk starts
+    };
+
+    Q_NEVER_INLINE void addChunk(std::size_t n)
+    {
+        if (!m_chunks.empty())
+            m_chunks.back().used = std::size_t(m_p - m_chunks.back().data.get());
+        // Doubling from small, so a short answer costs little and a long one few chunks.
+        m_next = std::clamp<std::size_t>(m_next * 2, 256, std::size_t(4) << 20);
+        const std::size_t capacity = std::max(m_next, n);
+        m_chunks.push_back({std::unique_ptr<char[]>(new char[capacity])});
+        m_p = m_chunks.back().data.get();
+        m_end = m_p + capacity;
+    }
+
+    std::vector<Chunk> m_chunks;
+    char* m_p = nullptr;
+    char* m_end = nullptr;
+    std::size_t m_next = 0;
 };
 
 // One column block as it will be written: values (or text lengths), text bytes, null bitmap.
@@ -677,6 +698,7 @@ struct BlockBuilder {
     FieldType type = FieldType::String;
     int width = 0;
     int scale = 0; // Decimal and Currency
+    std::size_t nullBytes = 4; // what a NULL writes: zero value, or zero length for text
     Buffer values;
     Buffer text;
     std::vector<std::uint8_t> nulls;
@@ -684,21 +706,16 @@ struct BlockBuilder {
     void putNull(std::size_t row)
     {
         nulls[row >> 3] |= std::uint8_t(1u << (row & 7));
-        switch (width) {
-        case 0: values.put(std::uint32_t(0)); break;
-        case 1: values.put(std::uint8_t(0)); break;
-        case 2: values.put(std::uint16_t(0)); break;
-        case 4: values.put(std::uint32_t(0)); break;
-        default: values.put(std::uint64_t(0)); break;
-        }
+        values.zeros(nullBytes);
     }
     void putText(std::string_view v)
     {
         if (v.size() > std::numeric_limits<std::uint32_t>::max())
-            throw Exception(QStringLiteral("Text value too large"));
+            tooLarge();
         values.put(std::uint32_t(v.size()));
         text.append(v.data(), v.size());
     }
+    [[noreturn]] static Q_NEVER_INLINE void tooLarge() { throw Exception(QStringLiteral("Text value too large")); }
     // Takes back the last value (a row cut short).
     void dropLast(std::size_t row)
     {
@@ -708,7 +725,7 @@ struct BlockBuilder {
             return;
         }
         std::uint32_t len;
-        std::memcpy(&len, values.data() + values.size() - 4, 4);
+        std::memcpy(&len, values.last(4), 4);
         values.shrink(4);
         text.shrink(len);
     }
@@ -726,8 +743,8 @@ struct BlockBuilder {
         out.put(std::uint8_t(withNulls ? 1 : 0));
         if (withNulls)
             out.raw(nulls.data(), bitmapBytes(rows));
-        out.raw(values.data(), values.size());
-        out.raw(text.data(), text.size());
+        values.writeTo(out);
+        text.writeTo(out);
     }
 };
 
@@ -737,30 +754,38 @@ struct BlockBuilder {
 // number column, a number into a text column, out-of-range values) go through a one-row record set,
 // so the writer converts and refuses exactly as RecordSet's setters do.
 struct RecordSetWriter::Private {
-    RecordSet scratch; // the columns as a record set keeps them, and one row for conversions
+    // The next column of the row, and its end; outside a row both are the end of cols.
+    BlockBuilder* cur = nullptr;
+    BlockBuilder* end = nullptr;
+    std::size_t row = 0; // the row being written
+    bool inRow = false;
     std::vector<BlockBuilder> cols;
     std::vector<std::uint8_t> status;
-    std::size_t row = 0; // the row being written
-    int col = 0;
-    int columnCount = 0;
-    bool inRow = false;
+    RecordSet scratch; // the columns as a record set keeps them, and one row for conversions
 
     BlockBuilder& next()
     {
+        if (cur == end)
+            refuse();
+        return *cur++;
+    }
+    int columnCount() const { return int(cols.size()); }
+    int filled() const { return int(cur - cols.data()); }
+
+    [[noreturn]] Q_NEVER_INLINE void refuse() const
+    {
         if (!inRow)
             throw EStreamError(QStringLiteral("Record-set writer: value outside a row"));
-        if (col >= columnCount)
-            throw EStreamError(QStringLiteral("Record-set writer: row %1 has more than %2 values")
-                                   .arg(row + 1)
-                                   .arg(columnCount));
-        return cols[std::size_t(col++)];
+        throw EStreamError(QStringLiteral("Record-set writer: row %1 has more than %2 values")
+                               .arg(row + 1)
+                               .arg(columnCount()));
     }
 
     // Sets the cell through the scratch row and copies what it holds; a refused value leaves NULL.
     template <typename Set>
     void convert(BlockBuilder& b, Set set)
     {
-        const int c = col - 1;
+        const int c = int(&b - cols.data());
         try {
             set(scratch, c);
         } catch (...) {
@@ -775,19 +800,33 @@ struct RecordSetWriter::Private {
         else
             b.putText(s.text(0));
     }
+    Q_NEVER_INLINE void convertInt(BlockBuilder& b, qint64 v)
+    {
+        convert(b, [v](RecordSet& rs, int c) { rs.setInt64(0, c, v); });
+    }
+    Q_NEVER_INLINE void convertDouble(BlockBuilder& b, double v)
+    {
+        convert(b, [v](RecordSet& rs, int c) { rs.setDouble(0, c, v); });
+    }
+    Q_NEVER_INLINE void convertUtf8(BlockBuilder& b, std::string_view v)
+    {
+        convert(b, [v](RecordSet& rs, int c) { rs.setUtf8(0, c, v); });
+    }
 };
 
 RecordSetWriter::RecordSetWriter(const std::vector<ColumnInfo>& columns) : d(std::make_unique<Private>())
 {
     d->scratch = RecordSet(columns);
     d->scratch.appendRow();
-    d->columnCount = d->scratch.columnCount();
     d->cols.resize(columns.size());
     for (std::size_t i = 0; i < d->cols.size(); ++i) {
-        d->cols[i].type = d->scratch.column(int(i)).type;
-        d->cols[i].width = detail::fixedWidth(d->cols[i].type);
-        d->cols[i].scale = d->scratch.column(int(i)).scale;
+        BlockBuilder& b = d->cols[i];
+        b.type = d->scratch.column(int(i)).type;
+        b.width = detail::fixedWidth(b.type);
+        b.scale = d->scratch.column(int(i)).scale;
+        b.nullBytes = b.width ? std::size_t(b.width) : 4;
     }
+    d->cur = d->end = d->cols.data() + d->cols.size();
 }
 
 RecordSetWriter::~RecordSetWriter() = default;
@@ -804,7 +843,7 @@ void RecordSetWriter::beginRow(RowStatus status)
         for (BlockBuilder& b : d->cols)
             b.nulls.push_back(0);
     }
-    d->col = 0;
+    d->cur = d->cols.data();
     d->inRow = true;
 }
 
@@ -837,7 +876,7 @@ void RecordSetWriter::putInt64(qint64 v)
     case FieldType::Float: b.values.put(double(v)); return;
     default: break;
     }
-    d->convert(b, [v](RecordSet& rs, int c) { rs.setInt64(0, c, v); });
+    d->convertInt(b, v);
 }
 
 void RecordSetWriter::putDouble(double v)
@@ -854,7 +893,7 @@ void RecordSetWriter::putDouble(double v)
             return;
         }
     }
-    d->convert(b, [v](RecordSet& rs, int c) { rs.setDouble(0, c, v); });
+    d->convertDouble(b, v);
 }
 
 void RecordSetWriter::putUtf8(std::string_view v)
@@ -864,7 +903,7 @@ void RecordSetWriter::putUtf8(std::string_view v)
         b.putText(v);
         return;
     }
-    d->convert(b, [v](RecordSet& rs, int c) { rs.setUtf8(0, c, v); });
+    d->convertUtf8(b, v);
 }
 
 void RecordSetWriter::endRow()
@@ -872,8 +911,9 @@ void RecordSetWriter::endRow()
     if (!d->inRow)
         return;
     d->inRow = false;
-    if (d->col != d->columnCount) {
-        const int got = d->col;
+    const int got = d->filled();
+    d->cur = d->end;
+    if (got != d->columnCount()) {
         for (int i = 0; i < got; ++i)
             d->cols[std::size_t(i)].dropLast(d->row);
         if ((d->row & 7) == 0) {
@@ -884,7 +924,7 @@ void RecordSetWriter::endRow()
         throw EStreamError(QStringLiteral("Record-set writer: row %1 has %2 of %3 values")
                                .arg(d->row + 1)
                                .arg(got)
-                               .arg(d->columnCount));
+                               .arg(d->columnCount()));
     }
 }
 
