@@ -61,16 +61,7 @@ void copyCell(const RecordSet& s, int sr, int sc, RecordSet& t, int tr, int tc)
 
 bool isNumeric(FieldType t)
 {
-    switch (t) {
-    case FieldType::Int16:
-    case FieldType::Int32:
-    case FieldType::Int64:
-    case FieldType::Float:
-    case FieldType::Decimal:
-    case FieldType::Currency:
-    case FieldType::Boolean: return true;
-    default: return false;
-    }
+    return isNumericType(t) || t == FieldType::Boolean;
 }
 
 bool isTextLike(FieldType t)
@@ -2033,18 +2024,27 @@ void DataSet::refresh()
 
 namespace {
 
-void applyOrder(DataSet& q, DataSet::Private* d, const std::function<void()>& set, const std::function<void()>& undo)
+// Only one order is active at a time: the sort text, the index fields or a named index. A refused
+// order puts the previous one back.
+void applyOrder(DataSet& q, DataSet::Private* d, const QString& sortText, const QString& indexFields,
+                const QString& indexName)
 {
+    const QString os = d->sortText, oi = d->indexFields, on = d->indexName;
+    const auto set = [&](const QString& st, const QString& fi, const QString& na) {
+        d->sortText = st;
+        d->indexFields = fi;
+        d->indexName = na;
+    };
     if (!q.isActive()) {
-        set();
+        set(sortText, indexFields, indexName);
         return;
     }
     q.checkBrowseMode();
-    set();
+    set(sortText, indexFields, indexName);
     try {
         d->compileOrder();
     } catch (...) {
-        undo();
+        set(os, oi, on);
         d->compileOrder();
         throw;
     }
@@ -2055,18 +2055,7 @@ void applyOrder(DataSet& q, DataSet::Private* d, const std::function<void()>& se
 
 void DataSet::setSort(const QString& sort)
 {
-    const QString os = d->sortText, oi = d->indexFields, on = d->indexName;
-    applyOrder(*this, d.get(),
-        [&] {
-            d->sortText = sort;
-            d->indexFields.clear();
-            d->indexName.clear();
-        },
-        [&] {
-            d->sortText = os;
-            d->indexFields = oi;
-            d->indexName = on;
-        });
+    applyOrder(*this, d.get(), sort, {}, {});
 }
 
 QString DataSet::sort() const
@@ -2076,18 +2065,7 @@ QString DataSet::sort() const
 
 void DataSet::setIndexFieldNames(const QString& fields)
 {
-    const QString os = d->sortText, oi = d->indexFields, on = d->indexName;
-    applyOrder(*this, d.get(),
-        [&] {
-            d->indexFields = fields.trimmed();
-            d->sortText.clear();
-            d->indexName.clear();
-        },
-        [&] {
-            d->sortText = os;
-            d->indexFields = oi;
-            d->indexName = on;
-        });
+    applyOrder(*this, d.get(), {}, fields.trimmed(), {});
 }
 
 QString DataSet::indexFieldNames() const
@@ -2111,18 +2089,7 @@ void DataSet::setIndexName(const QString& name)
 {
     if (!name.isEmpty() && !hasIndex(name))
         fail(QStringLiteral("Index '%1' not found").arg(name));
-    const QString os = d->sortText, oi = d->indexFields, on = d->indexName;
-    applyOrder(*this, d.get(),
-        [&] {
-            d->indexName = name;
-            d->sortText.clear();
-            d->indexFields.clear();
-        },
-        [&] {
-            d->sortText = os;
-            d->indexFields = oi;
-            d->indexName = on;
-        });
+    applyOrder(*this, d.get(), {}, {}, name);
 }
 
 QString DataSet::indexName() const

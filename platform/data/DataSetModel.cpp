@@ -41,23 +41,6 @@ struct DataSetModel::Private {
     }
 };
 
-namespace {
-
-bool isNumberType(FieldType t)
-{
-    switch (t) {
-    case FieldType::Int16:
-    case FieldType::Int32:
-    case FieldType::Int64:
-    case FieldType::Float:
-    case FieldType::Decimal:
-    case FieldType::Currency: return true;
-    default: return false;
-    }
-}
-
-} // namespace
-
 DataSetModel::DataSetModel(DataSet* dataSet, QObject* parent) : QAbstractTableModel(parent), d(std::make_unique<Private>())
 {
     d->ds = dataSet;
@@ -208,7 +191,7 @@ QVariant DataSetModel::data(const QModelIndex& index, int role) const
         case Qt::DisplayRole: return d->ds->displayTextAt(index.row(), f);
         case Qt::EditRole: return d->ds->valueAt(index.row(), f);
         case Qt::TextAlignmentRole:
-            if (isNumberType(d->ds->field(f).type()))
+            if (isNumericType(d->ds->field(f).type()))
                 return QVariant(Qt::AlignRight | Qt::AlignVCenter);
             return QVariant(Qt::AlignLeft | Qt::AlignVCenter);
         default: return QVariant();

@@ -167,18 +167,10 @@ bool parseDate(const QString& s, qint64* ms)
     return false;
 }
 
-bool isNumericType(FieldType t)
+// Booleans compare as 0 and 1 in filter texts.
+bool comparesAsNumber(FieldType t)
 {
-    switch (t) {
-    case FieldType::Int16:
-    case FieldType::Int32:
-    case FieldType::Int64:
-    case FieldType::Float:
-    case FieldType::Decimal:
-    case FieldType::Currency:
-    case FieldType::Boolean: return true;
-    default: return false;
-    }
+    return isNumericType(t) || t == FieldType::Boolean;
 }
 
 // One side of a comparison as read from a row.
@@ -251,7 +243,7 @@ Value readValue(const Operand& op, const FilterRow& row)
             break;
         v.null = false;
         const FieldType t = row.type(op.field);
-        if (isNumericType(t)) {
+        if (comparesAsNumber(t)) {
             v.numeric = true;
             v.boolean = t == FieldType::Boolean;
             v.number = row.number(op.field);

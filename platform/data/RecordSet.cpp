@@ -258,6 +258,11 @@ bool isIntegerType(FieldType t)
     return t == FieldType::Int16 || t == FieldType::Int32 || t == FieldType::Int64;
 }
 
+bool isNumericType(FieldType t)
+{
+    return isIntegerType(t) || t == FieldType::Float || t == FieldType::Decimal || t == FieldType::Currency;
+}
+
 QString fieldTypeName(FieldType t)
 {
     switch (t) {

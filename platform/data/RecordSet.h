@@ -31,6 +31,7 @@ enum class FieldType : std::uint8_t {
 
 bool isTextType(FieldType t);
 bool isIntegerType(FieldType t);
+bool isNumericType(FieldType t); // integers, Float, Decimal, Currency
 QString fieldTypeName(FieldType t);
 
 enum class RowStatus : std::uint8_t { Unchanged, Modified, Inserted, Deleted };

@@ -21,7 +21,17 @@ namespace {
 DialogHandler* g_handler = nullptr;
 QList<QPointer<QWidget>> g_modals;
 
-QList<ModalResult> buttonsOf(MessageButtons buttons)
+QString titleOr(const QString& caption)
+{
+    if (!caption.isEmpty())
+        return caption;
+    Application* app = Application::instance();
+    return app ? app->title() : QString();
+}
+
+} // namespace
+
+QList<ModalResult> messageButtonList(MessageButtons buttons)
 {
     switch (buttons) {
     case MessageButtons::Ok:
@@ -40,24 +50,14 @@ QList<ModalResult> buttonsOf(MessageButtons buttons)
     return {mrOk};
 }
 
-ModalResult escapeAnswer(MessageButtons buttons)
+ModalResult messageEscapeAnswer(MessageButtons buttons)
 {
-    const QList<ModalResult> all = buttonsOf(buttons);
+    const QList<ModalResult> all = messageButtonList(buttons);
     for (ModalResult r : {mrCancel, mrNo})
         if (all.contains(r))
             return r;
     return all.first();
 }
-
-QString titleOr(const QString& caption)
-{
-    if (!caption.isEmpty())
-        return caption;
-    Application* app = Application::instance();
-    return app ? app->title() : QString();
-}
-
-} // namespace
 
 DialogHandler::~DialogHandler() = default;
 
@@ -233,8 +233,8 @@ ModalResult messageBox(const QString& text, const QString& caption, MessageButto
         break;
     }
     QMap<QAbstractButton*, ModalResult> answers;
-    const QList<ModalResult> all = buttonsOf(buttons);
-    ModalResult escape = escapeAnswer(buttons);
+    const QList<ModalResult> all = messageButtonList(buttons);
+    ModalResult escape = messageEscapeAnswer(buttons);
     for (ModalResult r : all) {
         QPushButton* b = box.addButton(buttonCaption(r), QMessageBox::ActionRole);
         answers.insert(b, r);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 #include "ModalResult.h"
@@ -37,6 +38,9 @@ bool confirm(const QString& text, const QString& caption = {});
 QString messageKindCaption(MessageKind kind);
 QString buttonCaption(ModalResult button);
 const char* messageKindName(MessageKind kind); // "Plain", "Information", ...
+// The buttons of a box in their order, and the one Escape (or an unscripted test) answers.
+QList<ModalResult> messageButtonList(MessageButtons buttons);
+ModalResult messageEscapeAnswer(MessageButtons buttons);
 
 // File dialogs: the chosen path, or an empty text when cancelled. Filter as Qt's
 // ("Excel (*.xls);;All files (*)").

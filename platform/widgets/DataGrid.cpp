@@ -30,21 +30,6 @@ namespace kv {
 
 namespace {
 
-bool isNumberType(FieldType t)
-{
-    switch (t) {
-    case FieldType::Int16:
-    case FieldType::Int32:
-    case FieldType::Int64:
-    case FieldType::Float:
-    case FieldType::Decimal:
-    case FieldType::Currency:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // A number through the column's own display format; other values as the model shows them.
 QString formattedText(const QModelIndex& index, const QString& format)
 {
@@ -752,7 +737,7 @@ int DataGrid::print(QPagedPaintDevice* device) const
         pc.checkedValue = c.checkedValue;
         pc.displayFormat = c.displayFormat;
         pc.alignment = c.alignment ? c.alignment
-                                   : (isNumberType(d->model->fieldAt(vc).type()) ? Qt::AlignRight | Qt::AlignVCenter
+                                   : (isNumericType(d->model->fieldAt(vc).type()) ? Qt::AlignRight | Qt::AlignVCenter
                                                                           : Qt::AlignLeft | Qt::AlignVCenter);
         for (int line = 0; line < d->footerLines; ++line)
             pc.footers.append(footerText(i, line));

@@ -32,34 +32,6 @@ struct ModalEntry {
 
 QString quoted(const QString& s) { return QLatin1Char('"') + s + QLatin1Char('"'); }
 
-QList<ModalResult> buttonsOf(MessageButtons buttons)
-{
-    switch (buttons) {
-    case MessageButtons::Ok:
-        return {mrOk};
-    case MessageButtons::OkCancel:
-        return {mrOk, mrCancel};
-    case MessageButtons::YesNo:
-        return {mrYes, mrNo};
-    case MessageButtons::YesNoCancel:
-        return {mrYes, mrNo, mrCancel};
-    case MessageButtons::RetryCancel:
-        return {mrRetry, mrCancel};
-    case MessageButtons::AbortRetryIgnore:
-        return {mrAbort, mrRetry, mrIgnore};
-    }
-    return {mrOk};
-}
-
-ModalResult escapeAnswer(MessageButtons buttons)
-{
-    const QList<ModalResult> all = buttonsOf(buttons);
-    for (ModalResult r : {mrCancel, mrNo})
-        if (all.contains(r))
-            return r;
-    return all.first();
-}
-
 QString describe(const MessageRequest& r)
 {
     return QStringLiteral("message box [%1] caption %2 text %3")
@@ -195,7 +167,7 @@ ModalResult DialogScript::message(const MessageRequest& request)
     record.className = QStringLiteral("Message");
     record.caption = request.caption;
     record.text = request.text;
-    const QList<ModalResult> buttons = buttonsOf(request.buttons);
+    const QList<ModalResult> buttons = messageButtonList(request.buttons);
     if (!d->messages.empty()) {
         MessageEntry entry = d->messages.front();
         d->messages.pop_front();
@@ -208,7 +180,7 @@ ModalResult DialogScript::message(const MessageRequest& request)
     } else if (d->allowMessages) {
         record.answer = d->allowedAnswer == mrNone ? buttons.first() : d->allowedAnswer;
     } else {
-        record.answer = escapeAnswer(request.buttons);
+        record.answer = messageEscapeAnswer(request.buttons);
         record.expected = false;
         d->fail(QStringLiteral("unexpected %1").arg(describe(request)));
     }
