@@ -15,7 +15,7 @@ std::optional<QDateTime> g_timeOverride;
 void WriteErrorLog(const QString& fileName, const QString& text)
 {
     QDateTime now = g_timeOverride ? *g_timeOverride : QDateTime::currentDateTime();
-    // The original pattern "yyyy-mm-dd hh:ss" lacks the minutes; the entry carries all three parts.
+    // Hours, minutes and seconds: without the minutes an entry could not be placed in time.
     QString entry = now.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")) + QStringLiteral("  ") + text
         + QStringLiteral("\r\n") + QString(55, QLatin1Char('-')) + QStringLiteral("\r\n");
     QByteArray bytes = kv::toGbk(entry);
