@@ -699,14 +699,20 @@ struct BlockBuilder {
     int width = 0;
     int scale = 0; // Decimal and Currency
     std::size_t nullBytes = 4; // what a NULL writes: zero value, or zero length for text
+    std::uint8_t pendingNulls = 0; // bits of the rows after the last whole byte of nulls
     Buffer values;
     Buffer text;
     std::vector<std::uint8_t> nulls;
 
-    void putNull(std::size_t row)
+    void putNull(std::uint8_t rowBit)
     {
-        nulls[row >> 3] |= std::uint8_t(1u << (row & 7));
+        pendingNulls |= rowBit;
         values.zeros(nullBytes);
+    }
+    void flushNulls()
+    {
+        nulls.push_back(pendingNulls);
+        pendingNulls = 0;
     }
     void putText(std::string_view v)
     {
@@ -717,9 +723,9 @@ struct BlockBuilder {
     }
     [[noreturn]] static Q_NEVER_INLINE void tooLarge() { throw Exception(QStringLiteral("Text value too large")); }
     // Takes back the last value (a row cut short).
-    void dropLast(std::size_t row)
+    void dropLast(std::uint8_t rowBit)
     {
-        nulls[row >> 3] &= std::uint8_t(~(1u << (row & 7)));
+        pendingNulls &= std::uint8_t(~rowBit);
         if (width) {
             values.shrink(std::size_t(width));
             return;
@@ -729,9 +735,10 @@ struct BlockBuilder {
         values.shrink(4);
         text.shrink(len);
     }
+    // The bitmap is the whole bytes and, for a row count not a multiple of eight, the pending one.
     bool hasNulls() const
     {
-        return std::any_of(nulls.begin(), nulls.end(), [](std::uint8_t b) { return b != 0; });
+        return pendingNulls || std::any_of(nulls.begin(), nulls.end(), [](std::uint8_t b) { return b != 0; });
     }
     std::size_t blockBytes(std::size_t rows) const
     {
@@ -741,8 +748,11 @@ struct BlockBuilder {
     {
         const bool withNulls = hasNulls();
         out.put(std::uint8_t(withNulls ? 1 : 0));
-        if (withNulls)
-            out.raw(nulls.data(), bitmapBytes(rows));
+        if (withNulls) {
+            out.raw(nulls.data(), nulls.size());
+            if (rows % 8)
+                out.put(pendingNulls);
+        }
         values.writeTo(out);
         text.writeTo(out);
     }
@@ -758,6 +768,7 @@ struct RecordSetWriter::Private {
     BlockBuilder* cur = nullptr;
     BlockBuilder* end = nullptr;
     std::size_t row = 0; // the row being written
+    std::uint8_t rowBit = 1; // its bit in a byte of a null bitmap
     bool inRow = false;
     std::vector<BlockBuilder> cols;
     std::vector<std::uint8_t> status;
@@ -789,12 +800,12 @@ struct RecordSetWriter::Private {
         try {
             set(scratch, c);
         } catch (...) {
-            b.putNull(row);
+            b.putNull(rowBit);
             throw;
         }
         const detail::ColumnStore& s = RecordSetAccess::d(scratch).cur.cols[std::size_t(c)];
         if (s.isNull(0))
-            b.putNull(row);
+            b.putNull(rowBit);
         else if (b.width)
             b.values.append(reinterpret_cast<const char*>(s.fixed.data()), std::size_t(b.width));
         else
@@ -838,18 +849,15 @@ void RecordSetWriter::beginRow(RowStatus status)
     if (d->status.size() >= std::size_t(std::numeric_limits<int>::max()))
         throw Exception(QStringLiteral("Too many rows in a record set"));
     d->row = d->status.size();
+    d->rowBit = std::uint8_t(1u << (d->row & 7));
     d->status.push_back(std::uint8_t(status));
-    if ((d->row & 7) == 0) {
-        for (BlockBuilder& b : d->cols)
-            b.nulls.push_back(0);
-    }
     d->cur = d->cols.data();
     d->inRow = true;
 }
 
 void RecordSetWriter::putNull()
 {
-    d->next().putNull(d->row);
+    d->next().putNull(d->rowBit);
 }
 
 void RecordSetWriter::putInt64(qint64 v)
@@ -915,16 +923,17 @@ void RecordSetWriter::endRow()
     d->cur = d->end;
     if (got != d->columnCount()) {
         for (int i = 0; i < got; ++i)
-            d->cols[std::size_t(i)].dropLast(d->row);
-        if ((d->row & 7) == 0) {
-            for (BlockBuilder& b : d->cols)
-                b.nulls.pop_back();
-        }
+            d->cols[std::size_t(i)].dropLast(d->rowBit);
         d->status.pop_back();
         throw EStreamError(QStringLiteral("Record-set writer: row %1 has %2 of %3 values")
                                .arg(d->row + 1)
                                .arg(got)
                                .arg(d->columnCount()));
+    }
+    // The null bits of eight rows go to the bitmap together.
+    if ((d->row & 7) == 7) {
+        for (BlockBuilder& b : d->cols)
+            b.flushNulls();
     }
 }
 
