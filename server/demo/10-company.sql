@@ -6,14 +6,14 @@ INSERT INTO Information (GSDM, GSMC, GSDZ, GSDH, QY, QYRQ, SpProperty1, SpProper
     ('KV', '演示服饰有限公司', '上海市演示路1号', '021-00000000', '上海', '2026-01-01 00:00:00', '大类', '季节', '年份', '性别', '属性五', '属性六', '属性七', '属性八', '属性九', '进价一', '进价二', '进价三', '进价四', '零售价', '批发价', '配货价', '会员价', '颜色', '尺码', 30, '1', '0', '0');
 
 -- Document kinds and their counters.
-INSERT INTO BillList (BillID, BillName, BillCount) VALUES
-    ('JG', '商品价格调整单', 0),
-    ('CB', '商品成本调整单', 0),
-    ('CUA', '客户商品价格调整单', 0),
-    ('PS', '商店配货单', 0),
-    ('PR', '商店配货退货单', 0),
-    ('TA', '调货申请单', 0),
-    ('OG', '订货会', 0);
+INSERT INTO BillList (BillID, ListID, BillName, BillCount) VALUES
+    ('JG', 'PriceAdjustList', '商品价格调整单', 0),
+    ('CB', 'CostAdjustList', '商品成本调整单', 0),
+    ('CUA', 'CutmerSpListPriceAdj', '客户商品价格调整单', 0),
+    ('PS', NULL, '商店配货单', 0),
+    ('PR', NULL, '商店配货退货单', 0),
+    ('TA', NULL, '调货申请单', 0),
+    ('OG', 'OrderClass', '订货会', 0);
 
 -- Areas, channels and their classes.
 INSERT INTO Area (QYDM, QYMC) VALUES

@@ -182,11 +182,14 @@ CREATE TABLE ZDLimitList (
 );
 
 -- Document-number counters: BillID is the key (a document kind's prefix, maybe followed by a party
--- code or a period), BillCount the last number drawn under it. Rows with a BillName are the kinds.
+-- code or a period), BillCount the last number drawn under it. Rows with a BillName are the kinds;
+-- their ListID names the kind's header table.
 CREATE TABLE BillList (
     BillID    VARCHAR(50) COLLATE KV NOT NULL PRIMARY KEY,
+    ListID    VARCHAR(50) COLLATE KV,
     BillName  VARCHAR(50) COLLATE KV,
-    BillCount INT NOT NULL DEFAULT 0
+    BillCount INT NOT NULL DEFAULT 0,
+    BillDate  DATETIME
 );
 
 -- The one row of system parameters (display names of properties, prices and axes; document controls).

@@ -48,6 +48,23 @@ kv::RemoteValue getInNumber(appsrv::MethodCall& call)
     return kv::RemoteValue::fromBool(takeBackNumber(call.db, call.text(0), call.text(1)));
 }
 
+// The column a state check finds its row by: DJBH, or the one-column key of a table numbered
+// otherwise (the order fairs of OrderClass by LBDM).
+QString numberColumn(const std::vector<SchemaColumn>& columns)
+{
+    const QString number = findColumn(columns, QStringLiteral("DJBH"));
+    if (!number.isEmpty())
+        return number;
+    QString key;
+    for (const auto& c : columns) {
+        if (c.keyPosition == 1)
+            key = c.name;
+        else if (c.keyPosition > 1)
+            return {};
+    }
+    return key;
+}
+
 // CheckOperationState(number, state field, header table): true when the document's flag is "1".
 // Field and table are names the schema must know; the number is bound as a value.
 kv::RemoteValue checkOperationState(appsrv::MethodCall& call)
@@ -57,9 +74,9 @@ kv::RemoteValue checkOperationState(appsrv::MethodCall& call)
         throw kv::Exception(QStringLiteral("CheckOperationState: no table %1").arg(call.text(2)));
     const auto columns = tableColumns(call.db, table);
     const QString field = findColumn(columns, call.text(1));
-    const QString number = findColumn(columns, QStringLiteral("DJBH"));
+    const QString number = numberColumn(columns);
     if (field.isEmpty() || number.isEmpty())
-        throw kv::Exception(QStringLiteral("CheckOperationState: no column %1 or DJBH in %2").arg(call.text(1), table));
+        throw kv::Exception(QStringLiteral("CheckOperationState: no column %1 or no number column in %2").arg(call.text(1), table));
     const QString sql = QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?1 AND (%3 = '1' OR %3 = 1) LIMIT 1")
                             .arg(quoteName(table), quoteName(number), quoteName(field));
     Statement st(call.db, sql.toUtf8().toStdString());

@@ -267,6 +267,169 @@ TEST(Server3Login, RightsProceduresAnswerTheDemoMenu)
     EXPECT_EQ(columnTexts(limits, QStringLiteral("CDID")), QStringList{QStringLiteral("00201")});
 }
 
+namespace {
+
+// The login's cache download: every table with the text it is fetched by, and the columns the
+// client's forms read from its file.
+struct Download {
+    const char* table;
+    QString sql;
+    QStringList columns;
+};
+
+QStringList numbered(const char* stem, int from, int to, const char* suffix = "")
+{
+    QStringList out;
+    for (int i = from; i <= to; ++i)
+        out << QString::fromLatin1(stem) + QString::number(i) + QString::fromLatin1(suffix);
+    return out;
+}
+
+QStringList names(const char* list)
+{
+    return QString::fromLatin1(list).split(QLatin1Char(','), Qt::SkipEmptyParts);
+}
+
+std::vector<Download> cacheDownloads(const QString& userCode, const QString& dept)
+{
+    const QStringList code = names("GGDM,GGMC");
+    const QStringList classes = names("LBDM,LBMC");
+    std::vector<Download> out;
+    auto plain = [&](const char* table, const QStringList& columns) {
+        out.push_back({table, QStringLiteral("select * from ") + QStringLiteral(" ") + QString::fromLatin1(table), columns});
+    };
+    plain("SpList", names("ProductID,ProductName,ProductDW,PicInfo,BarCode,Stop,CreateUser,CreateDate,Remark,CostPrice")
+                        + numbered("InPrice", 1, 4) + numbered("OutPrice", 1, 4) + numbered("SpProperty", 1, 8)
+                        + numbered("Spare", 1, 10));
+    for (const char* t : {"SpProperty1", "SpProperty2", "SpProperty3", "SpProperty4", "SpProperty5", "SpProperty6",
+                          "SpProperty7", "SpProperty8", "Guige1"})
+        plain(t, code);
+    plain("Guige2", code + names("GGWZ1,GGWZ2"));
+    plain("Group1", names("GroupID,GroupName"));
+    plain("Group2", names("GroupID,GroupName"));
+    plain("Area", names("QYDM,QYMC,Spare1,Spare2"));
+    plain("RouteClass", classes);
+    plain("Route", names("QDDM,QDMC,SJQD,QYDM,LBDM,JGXZ,QDZK,QDLXR,LXRDH,LXRSJ,Email,LXRGSDZ,LXRGSMC,LXRGSDH,LXRGSFax,"
+                         "LXRGSWZ,Remark") + numbered("Spare", 1, 10));
+    plain("SupplierClass", classes);
+    plain("SupplierList", names("SupplierID,SupplierName,LBDM,QYDM,QDDM,JGXZ,ZK,Spare1"));
+    plain("CustomerClass", classes);
+    plain("CustomerList", names("CustomerID,CustomerName,QDDM,QYDM,LBDM,SXDM,Stop,DefCK,DefStock,JGXZ,ZK,KL,REJGXZ,REZK,"
+                                "PREJGXZ,PREZK,DPJGXZ,DPZK,Spare8") + numbered("Spare", 1, 3));
+    plain("Location", {});
+    plain("OrderClass", classes);
+    plain("AdjustClass", {});
+    plain("Danwei", names("DWDM,DWMC"));
+    plain("PriceList", names("PriceID,PriceName,Caption"));
+    plain("StorageList", names("storageID,storageName,JGXZ,QDDM,QYDM,LBDM,XZDM,ZK,KL,Stop,Spare1,Spare2,Spare3,DefCK,"
+                               "MoveRange,DefMCK,DefTCK,DefTQY"));
+    plain("StorageClass", classes);
+    plain("StorageKind", names("XZDM,XZMC"));
+    plain("BarCode", names("id,spstart,splengh,G1start,G1lengh,G2start,G2lengh,PRI"));
+    out.push_back({"LimitList", QStringLiteral(" Exec st_RightList '") + dept + QStringLiteral("' ,'0'"),
+                   names("GroupID,ModelID,CDID,Saved,New,Edit,Cancel,Deleted,Checked,Executed,Stop,Selected,Printion,"
+                         "Refresh,Closed,Acception,Send,Show,EXCEL,PD,YK,JIESUAN,Payment,rechecked,NoticeEnd,JE,DJ,BZJ,"
+                         "BZJE,DFJ,DFJE,DFBZJE,DFZK,ZK,DFBZJ")});
+    out.push_back({"UserList",
+                   QStringLiteral(" select UserList.ULDM,UserList.ULMC,UserList.SSBM,UserList.QDDM,UserList.CustomerID,"
+                                  "UserList.jxsdm,UserList.GroupID, UserList.SYZT,UserList.URLB,UserList.Dept,"
+                                  "UserList.scope,Route.SJQD from UserList,Route where UserList.ULDM='")
+                       + userCode + QStringLiteral("' and UserList.QDDM=Route.qddm and UserList.SYZT<>0 "),
+                   names("ULDM,ULMC,SSBM,QDDM,CustomerID,jxsdm,GroupID,SYZT,URLB,Dept,scope,SJQD")});
+    plain("BasisList", names("MKDM,MKMC,CDID,CDMC"));
+    plain("UserPopedom", names("GroupID,GroupName"));
+    out.push_back({"BillList", QStringLiteral(" select * from  ") + QStringLiteral("BillList") + QStringLiteral(" where billname<>''"),
+                   names("BillID,ListID,BillName,BillCount,BillDate")});
+    plain("information", names("GSDM,GSMC,GSDZ,GSDH,GSCZ,GSYB,GSWZ,QY,QYRQ,GG1MC,GG2MC,BillCount,GGSel,PC1")
+                             + numbered("SpProperty", 1, 9) + numbered("InPrice", 1, 4) + numbered("OutPrice", 1, 4));
+    for (const char* t : {"BMProperty1", "BMProperty2", "BMProperty3", "BMProperty4", "BMParameter"})
+        plain(t, {});
+    plain("DeliveryType", names("LXDM,LXMC"));
+    plain("TransferType", names("LXDM,LXMC"));
+    out.push_back({"UserListMX", QStringLiteral(" select * from  ") + QStringLiteral("UserListMX") + QStringLiteral(" where ULDM='")
+                                     + userCode + QStringLiteral("' "),
+                   names("ULDM,CKDM")});
+    plain("storagelistMX", names("StorageID,MoveCKDM,Arrivaldays"));
+    plain("DeliveryList", names("DeliveryID,DeliveryName,LXDM"));
+    plain("BusinessWayList", names("BusinessWayID,BusinessWayName,ZK,JGXZ"));
+    plain("CustomerDefineSpPrice", names("CustomerID,XH,JGXZ,ZK") + numbered("SpProperty", 1, 8) + numbered("SpProperty", 1, 8, "MC"));
+    plain("CustomerListMX", names("CustomerID,BusinessWayID,ZK,JGXZ,PRI"));
+    out.push_back({"VW_LimitList", QStringLiteral(" Exec ST_GetLimitList '") + userCode + QStringLiteral("','1','0'"),
+                   names("Mop,FunctionsID,FunctionsName,DllName,FormName,FormClassName")});
+    out.push_back({"VW_LimitListMX", QStringLiteral(" Exec ST_GetLimitListMX '") + userCode + QStringLiteral("','1','0'"),
+                   names("FunctionsItemID")});
+    plain("ModuleGroup", names("ModuleID,Name,Mop"));
+    plain("FA_BaseCode", names("Code,Descr,TableMXName"));
+    plain("FA_Rules", names("Code,Descr"));
+    plain("FA_Expression", names("Code,FA_BaseCode,Descr,FA_TypeCode,ExFilters,expression,Parameters,TableName,State"));
+    return out;
+}
+
+} // namespace
+
+TEST(Server3Cache, EveryDownloadAnswersTheColumnsTheClientReads)
+{
+    TestServerOptions options = demo();
+    // An operator no longer in use: his downloads answer no operator row, but every column.
+    options.fixtureSql << QStringLiteral(
+        "INSERT INTO UserList (ULDM, ULMC, PWD, QDDM, CustomerID, scope, URLB, SYZT, GroupID, Dept) "
+        "VALUES ('U009', '离职营业员', '', '0101', 'CK02', '0', '3', '0', '''01''', '02');");
+    TestServer server;
+    server.start(options);
+    auto c = server.connect();
+    struct Login {
+        const char* code;
+        const char* dept; // C_Dept of the login's answer
+        int userRows;
+    };
+    const Login logins[] = {{"ADMIN", "01", 1}, {"U001", "02", 1}, {"U009", "02", 0}};
+    for (const auto& login : logins) {
+        const auto downloads = cacheDownloads(QString::fromLatin1(login.code), QString::fromLatin1(login.dept));
+        ASSERT_EQ(downloads.size(), 54u);
+        for (const auto& d : downloads) {
+            SCOPED_TRACE(std::string(login.code) + " " + d.table + ": " + d.sql.toStdString());
+            kv::RecordSet rs;
+            try {
+                rs = query(*c, d.sql);
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << e.what();
+                continue;
+            }
+            for (const QString& column : d.columns)
+                EXPECT_GE(rs.indexOf(column), 0) << column.toStdString();
+            if (QLatin1String(d.table) == QLatin1String("UserList")) {
+                EXPECT_EQ(rs.rowCount(), login.userRows);
+            }
+        }
+    }
+
+    // What the main window and the menu take from the administrator's files.
+    const auto admin = cacheDownloads(QStringLiteral("ADMIN"), QStringLiteral("01"));
+    auto rowsOf = [&](const char* table) {
+        for (const auto& d : admin) {
+            if (qstrcmp(d.table, table) == 0)
+                return query(*c, d.sql);
+        }
+        ADD_FAILURE() << table;
+        return kv::RecordSet();
+    };
+    const kv::RecordSet user = rowsOf("UserList");
+    EXPECT_EQ(columnTexts(user, QStringLiteral("GroupID")), QStringList{QStringLiteral("'000'")});
+    EXPECT_EQ(columnTexts(user, QStringLiteral("CustomerID")), QStringList{QStringLiteral("CK01")});
+    EXPECT_EQ(rowsOf("information").rowCount(), 1);
+    EXPECT_EQ(columnTexts(rowsOf("StorageList"), QStringLiteral("storageID")).count(QStringLiteral("CK01")), 1);
+    EXPECT_GT(rowsOf("LimitList").rowCount(), 0);
+    EXPECT_GT(rowsOf("BasisList").rowCount(), 0);
+    const QStringList groups = columnTexts(rowsOf("ModuleGroup"), QStringLiteral("Name"));
+    EXPECT_TRUE(groups.contains(QStringLiteral("系统管理")));
+    EXPECT_TRUE(groups.contains(QStringLiteral("终端销售")));
+    // Only the document kinds: a counter drawn under a party code has no name.
+    c->invoke(QStringLiteral("GetOutNumber"), texts({QStringLiteral("PSCK02")}));
+    const QStringList kinds = columnTexts(rowsOf("BillList"), QStringLiteral("BillID"));
+    EXPECT_TRUE(kinds.contains(QStringLiteral("PS")));
+    EXPECT_FALSE(kinds.contains(QStringLiteral("PSCK02")));
+}
+
 TEST(Server3Methods, AnswersOverTheWire)
 {
     // A document header table of our own.
@@ -274,7 +437,9 @@ TEST(Server3Methods, AnswersOverTheWire)
     options.fixtureSql << QStringLiteral(
         "CREATE TABLE PriceAdjustList (DJBH VARCHAR(20) COLLATE KV PRIMARY KEY, Checked CHAR(1) COLLATE KV, "
         "Stop CHAR(1) COLLATE KV);"
-        "INSERT INTO PriceAdjustList VALUES ('JG00001', '1', '0'), ('JG''2', '0', '1');");
+        "INSERT INTO PriceAdjustList VALUES ('JG00001', '1', '0'), ('JG''2', '0', '1');"
+        "INSERT INTO OrderClass (LBDM, LBMC, Init, Checked, Executed, Stop, NoticeEnd) "
+        "VALUES ('OG00001', '春季订货会', '1', '1', '0', '0', NULL);");
     TestServer server;
     server.start(options);
     auto c = server.connect();
@@ -313,6 +478,13 @@ TEST(Server3Methods, AnswersOverTheWire)
         {"JG00001", "Checked=Checked OR 1", "PriceAdjustList", false}, // not a column: refused
         {"JG00001", "Checked", "PriceAdjustList; DROP TABLE SpList", false},
         {"' OR '1'='1", "Checked", "PriceAdjustList", false},
+        // Order fairs are numbered by their code LBDM.
+        {"OG00001", "Checked", "OrderClass", true},
+        {"OG00001", "Init", "OrderClass", true},
+        {"OG00001", "Executed", "OrderClass", false},
+        {"OG00001", "NoticeEnd", "OrderClass", false},
+        {"OG00002", "Checked", "OrderClass", false},
+        {"01", "Checked", "LimitList", false}, // a key of several columns numbers no document
     };
     for (const auto& s : states) {
         SCOPED_TRACE(std::string(s.number) + " " + s.field + " " + s.table);
