@@ -322,6 +322,9 @@ QString directoryDialog(const QString& caption, const QString& directory)
 
 ModalResult execDialog(QDialog& dialog, DialogKind kind)
 {
+    // A program that is ending shows no more dialogs.
+    if (Application* app = Application::instance(); app && app->isTerminated())
+        return mrCancel;
     auto run = [&dialog]() -> ModalResult {
         Application* app = Application::instance();
         if (app && app->isTerminated())

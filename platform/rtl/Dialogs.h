@@ -49,7 +49,8 @@ QString saveFileDialog(const QString& caption, const QString& directory = {}, co
 QString directoryDialog(const QString& caption, const QString& directory = {});
 
 // Any other modal dialog (a print preview, a QDialog of a library): runs it modally through the
-// seam. Answers mrOk when accepted, mrCancel when rejected, or the number passed to done().
+// seam. Answers mrOk when accepted, mrCancel when rejected, or the number passed to done(); mrCancel
+// without showing it once the application has terminated.
 enum class DialogKind { Message, Modal, OpenFile, SaveFile, Directory, PrintPreview };
 const char* dialogKindName(DialogKind kind);
 ModalResult execDialog(QDialog& dialog, DialogKind kind = DialogKind::Modal);

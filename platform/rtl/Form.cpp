@@ -71,6 +71,11 @@ ModalResult Form::showModal()
 {
     if (d->inModal || isVisible() || d->style == FormStyle::MdiChild)
         throw EInvalidOperation(QStringLiteral("Cannot make a visible window modal"));
+    // A program that is ending shows no more forms (an update found while the login is created).
+    if (Application* app = Application::instance(); app && app->isTerminated()) {
+        d->modalResult = mrCancel;
+        return mrCancel;
+    }
 
     QPointer<Form> self(this);
     auto run = [this, self]() -> ModalResult {

@@ -41,8 +41,8 @@ public:
 
     // Shows the form as a modal window through the dialog seam and returns when it ends: when the
     // modal result becomes non-zero and the close query agrees, or the form is closed (mrCancel),
-    // or the application terminates (mrCancel). Raises EInvalidOperation for a visible form or an
-    // MDI child.
+    // or the application terminates (mrCancel). Once the application has terminated it answers
+    // mrCancel at once and shows nothing. Raises EInvalidOperation for a visible form or an MDI child.
     ModalResult showModal();
     bool isShownModal() const;
 

@@ -38,6 +38,9 @@ void MdiAreaHost::addMdiChild(Form* form)
     if (!form || !d->area || subWindowOf(form))
         return;
     QMdiSubWindow* sub = d->area->addSubWindow(form);
+    // The form's close action decides what its window's close button does: a sub-window that
+    // deleted itself on close would take a hidden form with it.
+    sub->setAttribute(Qt::WA_DeleteOnClose, false);
     sub->setWindowTitle(form->windowTitle());
     sub->setWindowIcon(form->windowIcon());
     sub->setObjectName(form->objectName() + QStringLiteral("_MdiWindow"));

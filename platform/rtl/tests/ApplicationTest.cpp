@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QDialog>
 #include <QPointer>
 #include <QTimer>
 
 #include "Application.h"
 #include "DialogScript.h"
+#include "Dialogs.h"
 #include "Exceptions.h"
+#include "Guard.h"
 #include "TestForms.h"
 
 namespace {
@@ -64,6 +67,48 @@ TEST_F(RtlApplication, TerminateEndsEveryModalLoopWithAnExitCode)
     EXPECT_FALSE(outer.isVisible());
     // Once terminated, the message loop returns at once and a modal does not run.
     EXPECT_EQ(kv::application().run(), 3);
+}
+
+TEST_F(RtlApplication, TerminateFromAHandlerOfTheModalFormEndsIt)
+{
+    // As the login's third refused press: a warning, then the program ends.
+    kv::DialogScript script;
+    script.answer(kv::mrOk, QStringLiteral(u"密码错误请重新输入！"));
+    TRtlPassDialog login;
+    int presses = 0;
+    kv::connect(login.btnOk, &QPushButton::clicked, &login, [&] {
+        if (++presses < 3)
+            return;
+        kv::showWarning(QStringLiteral(u"密码错误请重新输入！"));
+        kv::application().terminate();
+    });
+    script.onModal(QStringLiteral("TRtlPassDialog"), [](QWidget* dlg) {
+        for (int i = 0; i < 3; ++i)
+            kv::clickButton(dlg, u"btnOk");
+    });
+    EXPECT_EQ(login.showModal(), kv::mrCancel);
+    EXPECT_EQ(presses, 3);
+    EXPECT_FALSE(login.isVisible());
+    EXPECT_EQ(script.texts(), QStringList{QStringLiteral(u"密码错误请重新输入！")});
+    EXPECT_EQ(kv::application().run(), 0);
+}
+
+TEST_F(RtlApplication, NoModalIsShownOnceTerminated)
+{
+    // As the update check that ends the program while the login form is created: the strict
+    // script around the test fails it if a modal reaches the seam.
+    kv::application().terminate(5);
+    TRtlPassDialog login;
+    int shows = 0;
+    QObject::connect(&login, &kv::Form::shown, [&] { ++shows; });
+    EXPECT_EQ(login.showModal(), kv::mrCancel);
+    EXPECT_EQ(login.modalResult(), kv::mrCancel);
+    EXPECT_EQ(shows, 0);
+    EXPECT_FALSE(login.isVisible());
+    QDialog dialog;
+    EXPECT_EQ(kv::execDialog(dialog), kv::mrCancel);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(kv::application().run(), 5);
 }
 
 TEST_F(RtlApplication, ClosingTheMainFormTerminates)

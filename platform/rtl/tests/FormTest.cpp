@@ -158,6 +158,56 @@ TEST(RtlForm, MdiChildOpensInTheRegisteredHost)
     kv::application().setMdiHost(nullptr);
 }
 
+TEST(RtlForm, TheSubWindowsCloseButtonFollowsTheFormsCloseAction)
+{
+    QMdiArea area;
+    kv::MdiAreaHost host(&area);
+    kv::application().setMdiHost(&host);
+    area.show();
+
+    const struct {
+        const char* name;
+        bool overrideAction;
+        kv::CloseAction action;
+        bool alive, visible, minimized;
+    } cases[] = {
+        {"default", false, kv::CloseAction::Hide, true, true, true},
+        {"None", true, kv::CloseAction::None, true, true, false},
+        {"Hide", true, kv::CloseAction::Hide, true, false, false},
+        {"Free", true, kv::CloseAction::Free, false, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* form = new TRtlHookForm;
+        QPointer<TRtlHookForm> guard(form);
+        form->setFormStyle(kv::FormStyle::MdiChild);
+        form->overrideAction = c.overrideAction;
+        form->action = c.action;
+        form->show();
+        QPointer<QMdiSubWindow> sub(qobject_cast<QMdiSubWindow*>(form->parentWidget()));
+        ASSERT_FALSE(sub.isNull());
+        sub->close(); // as its title bar's close button and "close every child window" do
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(form == guard.data() && !guard.isNull(), c.alive);
+        EXPECT_EQ(!sub.isNull(), c.alive);
+        EXPECT_EQ(host.mdiChildren().contains(guard.data()), c.alive);
+        if (guard && sub) {
+            EXPECT_EQ(guard->queries, 1);
+            EXPECT_EQ(sub->isVisible(), c.visible);
+            EXPECT_EQ(sub->isMinimized(), c.minimized);
+            // A hidden or minimised child comes back when activated.
+            host.activateMdiChild(guard);
+            EXPECT_TRUE(sub->isVisible());
+            EXPECT_FALSE(sub->isMinimized());
+            delete guard.data();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+    EXPECT_TRUE(area.subWindowList().isEmpty());
+    kv::application().setMdiHost(nullptr);
+}
+
 TEST(RtlForm, MdiChildWithoutHostIsAWindowOfItsOwn)
 {
     TRtlPassDialog form;
