@@ -73,8 +73,13 @@ TEST_F(ErrorLog, FileNameIsTheProgramFoldersErrorLog)
 
 TEST_F(ErrorLog, UnwritableFileRaisesInOutError)
 {
-    EXPECT_THROW(WriteErrorLog(kv::programDir() + QStringLiteral("/no-such-folder/error.log"), QStringLiteral("x")),
-                 kv::EInOutError);
+    // A missing folder, and a folder where the file should be (the tests may run as root, for whom
+    // a read-only file is writable).
+    ASSERT_TRUE(QDir(kv::programDir()).mkpath(QStringLiteral("taken/error.log")));
+    for (const char* name : {"/no-such-folder/error.log", "/taken/error.log"}) {
+        SCOPED_TRACE(name);
+        EXPECT_THROW(WriteErrorLog(kv::programDir() + QLatin1String(name), QStringLiteral("x")), kv::EInOutError);
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include "Encoding.h"
 #include "md5.h"
 
 namespace {
@@ -35,6 +36,36 @@ TEST(Md5, LengthsAtTheBoundariesOfTheExtension)
                  {128, "e510683b3f5ffe4093d021808bc6ff70"}};
     for (const auto& c : cases)
         EXPECT_EQ(hexOf(QString(c.length, QLatin1Char('a'))), QLatin1String(c.hex)) << c.length;
+}
+
+TEST(Md5, ChineseTextsAtTheBoundariesCountTheirGbkBytes)
+{
+    // Two bytes a character: the extension is placed by the byte count, not the character count.
+    const QString c = QStringLiteral(u"价");
+    const struct {
+        QString text;
+        const char* hex;
+    } cases[] = {{QStringLiteral("a") + c.repeated(27), "8fbff92ff7ed152fd57a1836d60fd642"},  // 55 bytes
+                 {c.repeated(28), "fc336db295a42a409afc05aaabbd1a12"},                        // 56
+                 {QStringLiteral("a") + c.repeated(31), "25ab7d5bbb0d167bf46f00384e3931ed"},  // 63
+                 {c.repeated(32), "a143a1ec577011a01d1f9d9588124ff3"}};                       // 64
+    for (const auto& t : cases)
+        EXPECT_EQ(hexOf(t.text), QLatin1String(t.hex)) << kv::toGbk(t.text).size();
+}
+
+TEST(Md5, TransformCompressesOneBlock)
+{
+    // "abc" extended by hand to one block: the compression of that block from the initial state
+    // is the digest.
+    std::uint8_t block[64] = {'a', 'b', 'c', 0x80};
+    block[56] = 24; // the length in bits, least significant byte first
+    MD5Context context;
+    DigestInit(context);
+    DigestTransform(context.state, block);
+    MD5Digest digest;
+    for (int i = 0; i < 16; ++i)
+        digest[std::size_t(i)] = std::uint8_t(context.state[i / 4] >> (8 * (i % 4)));
+    EXPECT_EQ(DigestToHex(digest), QStringLiteral("900150983cd24fb0d6963f7d28e17f72"));
 }
 
 TEST(Md5, ChineseTextIsDigestedOverItsGbkBytes)
