@@ -423,6 +423,32 @@ TEST(Server3Cache, EveryDownloadAnswersTheColumnsTheClientReads)
     const QStringList groups = columnTexts(rowsOf("ModuleGroup"), QStringLiteral("Name"));
     EXPECT_TRUE(groups.contains(QStringLiteral("系统管理")));
     EXPECT_TRUE(groups.contains(QStringLiteral("终端销售")));
+    // Types the readers of the files rely on, procedure answers included.
+    struct Typed {
+        const char* table;
+        const char* column;
+        kv::FieldType type;
+    };
+    const Typed typed[] = {
+        {"CustomerListMX", "PRI", kv::FieldType::Boolean},
+        {"information", "QYRQ", kv::FieldType::DateTime},
+        {"information", "BillCount", kv::FieldType::Int32},
+        {"BillList", "BillCount", kv::FieldType::Int32},
+        {"StorageList", "ZK", kv::FieldType::Decimal},
+        {"Guige2", "GGWZ1", kv::FieldType::Int32},
+        {"UserList", "GroupID", kv::FieldType::String},
+        {"LimitList", "Checked", kv::FieldType::String},
+        {"VW_LimitList", "Mop", kv::FieldType::String},
+        {"VW_LimitListMX", "FunctionsItemID", kv::FieldType::String},
+    };
+    for (const auto& t : typed) {
+        SCOPED_TRACE(std::string(t.table) + "." + t.column);
+        const kv::RecordSet rs = rowsOf(t.table);
+        const int col = rs.indexOf(QString::fromLatin1(t.column));
+        ASSERT_GE(col, 0);
+        EXPECT_EQ(int(rs.column(col).type), int(t.type));
+    }
+
     // Only the document kinds: a counter drawn under a party code has no name.
     c->invoke(QStringLiteral("GetOutNumber"), texts({QStringLiteral("PSCK02")}));
     const QStringList kinds = columnTexts(rowsOf("BillList"), QStringLiteral("BillID"));
