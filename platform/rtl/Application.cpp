@@ -204,6 +204,17 @@ void Application::handleException(const std::exception& error) noexcept
         return;
     // Inside the handler of this error the original (with its type) is at hand; otherwise its text.
     std::exception_ptr current = std::current_exception();
+    // Only when the error handled now is this one: a handler may report another error it made.
+    if (current) {
+        try {
+            std::rethrow_exception(current);
+        } catch (const std::exception& handled) {
+            if (&handled != &error)
+                current = nullptr;
+        } catch (...) {
+            current = nullptr;
+        }
+    }
     if (!current) {
         auto* e = dynamic_cast<const Exception*>(&error);
         try {

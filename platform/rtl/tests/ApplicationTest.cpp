@@ -156,4 +156,18 @@ TEST_F(RtlApplication, HandleExceptionShowsTheStandardErrorBox)
     EXPECT_EQ(script.shown().size(), 1);
 }
 
+TEST_F(RtlApplication, HandleExceptionInsideACatchShowsTheErrorItIsGiven)
+{
+    kv::DialogScript script;
+    script.answer(kv::mrOk).answer(kv::mrOk);
+    try {
+        throw kv::ERemoteError(QStringLiteral(u"远程服务器连接错误！"));
+    } catch (const kv::ERemoteError& e) {
+        kv::application().handleException(e);
+        kv::application().handleException(kv::EDatabaseError(QStringLiteral(u"数据读取失败，数据集未打开！")));
+    }
+    EXPECT_EQ(script.texts(),
+              (QStringList{QStringLiteral(u"远程服务器连接错误！"), QStringLiteral(u"数据读取失败，数据集未打开！")}));
+}
+
 } // namespace
