@@ -141,12 +141,17 @@ QString guardedText(const QString& method, const RemoteArgs& args)
     return callServer(Failure::Guarded, method, args, toText);
 }
 
-// The data-packet answer becomes the set's whole data; the set is untouched when the call fails.
+// The data-packet answer becomes the set's whole data. Filling the set is part of converting the
+// answer, so a set that cannot take it (a declared field the answer lacks) is a failed call too.
+// The set is untouched when the call itself fails.
 void fillDataSet(Failure kind, kv::DataSet& set, const QString& method, const RemoteArgs& args)
 {
-    kv::RecordSet answer = callServer(kind, method, args, toRecordSet);
-    set.close();
-    set.open(std::move(answer));
+    callServer(kind, method, args, [&set](const RemoteValue& answer) {
+        kv::RecordSet rows = toRecordSet(answer);
+        set.close();
+        set.open(std::move(rows));
+        return true;
+    });
 }
 
 } // namespace

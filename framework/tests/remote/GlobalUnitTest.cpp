@@ -69,6 +69,34 @@ TEST_F(GlobalUnitFailureKinds, NetworkDownSendsNothingAndOnlyClosingWrappersClos
         {"NonBusinessDays, closing", [] { CallNonBusinessDays({}, QStringLiteral("A/B")); }, ConnectionError, true},
         {"OpenServerQuery, on the closing wrapper", [&] { OpenServerQuery(QStringLiteral("SELECT 1 AS A"), {}, set); },
          ConnectionError, true},
+        // The other wrappers of the method table, each with its own kind.
+        {"GetInNumber", [] { CallGetInNumber({}, {}); }, ConnectionError, false},
+        {"UpdateOrderNoticeAmount", [] { CallUpdateOrderNoticeAmount({}, {}, {}, {}, {}, {}, {}, {}); }, ConnectionError, false},
+        {"CheckMoveGoodsUNExcuted", [] { CallCheckMoveGoodsUNExcuted({}); }, ConnectionError, false},
+        {"MusterFreightCreate", [] { CallMusterFreightCreate({}, {}, {}, {}, {}, {}, 0, 0); }, ConnectionError, false},
+        {"CheckStandard", [] { CallCheckStandard({}, {}, {}); }, ConnectionError, false},
+        {"GetQueryDataFromServer, guarded packet", [&] { CallGetQueryDataFromServer(set, {}, {}, {}); }, ConnectionError, false},
+        {"ApplyUpdateMaster", [] { CallApplyUpdateMaster({}, {}, {}, {}, {}, {}); }, ConnectionError, false},
+        {"ApplyUpdateDelta", [] { CallApplyUpdateDelta({}, {}, {}, {}, {}, {}, {}, {}); }, ConnectionError, false},
+        {"CreateStorageList", [] { CallCreateStorageList({}); }, ConnectionError, false},
+        {"UpdatetProductPrice", [] { CallUpdatetProductPrice({}); }, ConnectionError, false},
+        {"UpdatetProductCostPrice", [] { CallUpdatetProductCostPrice({}); }, ConnectionError, false},
+        {"UpdateOrderQuitAmount", [] { CallUpdateOrderQuitAmount({}, {}, {}, {}, {}, {}, {}); }, ConnectionError, false},
+        {"StoreClosingProductSign", [] { CallStoreClosingProductSign({}, {}, {}, {}); }, ConnectionError, false},
+        {"MaintenanceBillID", [] { CallMaintenanceBillID({}, 1, {}); }, ConnectionError, false},
+        {"StoragePLCreate", [] { CallStoragePLCreate({}, {}, {}, {}); }, ConnectionError, false},
+        {"CreateAdjustData", [] { CallCreateAdjustData({}, {}, {}, {}, {}, {}); }, ConnectionError, false},
+        {"CustAveryDayInOutStockSub", [] { CallCustAveryDayInOutStockSub({}, {}); }, ConnectionError, false},
+        {"ProductStockChangeCompList", [] { CallProductStockChangeCompList({}, {}, {}, {}, {}); }, ConnectionError, false},
+        {"WholeMusterFreightExe", [] { CallWholeMusterFreightExe({}, {}, {}); }, ConnectionError, false},
+        {"WholeMusterFreightExeJudge, guarded packet", [&] { CallWholeMusterFreightExeJudge(set, {}, {}, {}); },
+         ConnectionError, false},
+        {"StorageDataAnalyse, guarded packet", [&] { CallStorageDataAnalyse(set, {}, {}, {}, {}, {}, {}); },
+         ConnectionError, false},
+        {"WholeMixOrdExe", [] { CallWholeMixOrdExe({}, {}); }, ConnectionError, false},
+        {"GetLogin", [] { CallGetLogin({}, {}, {}); }, ConnectionError, false},
+        {"BeginPosBusiness", [] { CallBeginPosBusiness({}, {}, {}, {}); }, ConnectionError, false},
+        {"EndPosBusiness", [] { CallEndPosBusiness({}, {}, {}, {}); }, ConnectionError, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -91,6 +119,40 @@ TEST_F(GlobalUnitFailureKinds, NetworkDownSendsNothingAndOnlyClosingWrappersClos
         EXPECT_TRUE(probe());
     }
     EXPECT_FALSE(set.isActive()) << "failed calls leave the data set as it was";
+}
+
+TEST_F(GlobalUnitFailureKinds, ReconnectingWrappersCallWithoutTestingTheNetwork)
+{
+    struct Case {
+        const char* method;
+        std::function<void()> call;
+    };
+    const Case cases[] = {
+        {"CanDelbaseDoc", [] { CallCanDelbaseDoc(0, QStringLiteral("D01"), {}, {}); }},
+        {"UpdateUpBillToDownBillExeNumb", [] { CallUpdateUpBillToDownBillExeNumb({}, {}, {}, {}, {}, {}, {}, {}); }},
+        {"ApplyUpdateMrpData", [] { CallApplyUpdateMrpData({}, {}, {}, {}, {}, {}, {}, {}, {}, {}); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.method);
+        ASSERT_TRUE(socket()->connected());
+        const qsizetype before = loggedCount();
+        SetNetworkConnectedOverride(false);
+        kv::DialogScript script;
+        script.allowMessages(kv::mrOk);
+        const QString raised = raisedText(c.call);
+        SetNetworkConnectedOverride(std::nullopt);
+        const auto calls = loggedCalls();
+        ASSERT_EQ(calls.size(), before + 1) << "the call goes out with the network reported down";
+        EXPECT_EQ(calls.last().method, QString::fromLatin1(c.method));
+        if (!raised.isEmpty()) {
+            // Refused by the server: the reconnect ran (the network message), then the layer's text.
+            EXPECT_EQ(raised, ConnectionError);
+            EXPECT_EQ(script.texts(), QStringList{QStringLiteral("网络连接已断开,请检查网络配置！")});
+        } else {
+            EXPECT_TRUE(script.texts().isEmpty());
+        }
+        EXPECT_TRUE(socket()->connected()) << "the reconnect leaves the connection alone with the network down";
+    }
 }
 
 TEST_F(GlobalUnitFailureKinds, ServerThatRaisesFailsByKind)
@@ -210,47 +272,58 @@ TEST_F(GlobalUnitWrappers, ArgumentCountsWithEmptyTextsKept)
 {
     kv::DataSet set;
     const QString e;
+    // kinds: one letter per argument as the log shows it: W a text (a masked secret counts),
+    // D a record set or change packet, N an integer (32 or 16 bits), F a float.
     struct Case {
         const char* method;
-        int count;
+        const char* kinds;
         std::function<void()> call;
     };
     const Case cases[] = {
-        {"GetDataFromSrvRdt", 4, [&] { CallGetDataFromSrvRdt(QStringLiteral("SELECT 1 AS A"), e, e, e); }},
-        {"SaveADOData", 6, [&] { CallSaveADOData(QByteArray(), e, e, e, e, e); }},
-        {"UpDateTableSTR", 2, [&] { CallUpDateTableSTR(e, e); }},
-        {"GetDataFromServer", 3, [&] { GetDataFromServer(set, QStringLiteral("SELECT 1 AS A"), e, e); }},
-        {"GetOutNumber", 1, [&] { CallGetOutNumber(e); }},
-        {"GetInNumber", 2, [&] { CallGetInNumber(e, e); }},
-        {"CheckOperationState", 3, [&] { CallCheckOperationState(e, e, e); }},
-        {"UpdateOrderNoticeAmount", 8, [&] { CallUpdateOrderNoticeAmount(e, e, e, e, e, e, e, e); }},
-        {"CheckMoveGoodsUNExcuted", 1, [&] { CallCheckMoveGoodsUNExcuted(e); }},
-        {"MusterFreightCreate", 8, [&] { CallMusterFreightCreate(e, e, e, e, e, e, 0.5f, 0.25f); }},
-        {"CheckStandard", 3, [&] { CallCheckStandard(e, e, e); }},
-        {"GetQueryDataFromServer", 3, [&] { CallGetQueryDataFromServer(set, e, e, e); }},
-        {"ApplyUpdateMaster", 6, [&] { CallApplyUpdateMaster(QByteArray(), e, e, e, e, e); }},
-        {"ApplyUpdateDelta", 8, [&] { CallApplyUpdateDelta(QByteArray(), e, e, e, e, e, e, e); }},
-        {"ApplyUpdateMrpData", 10, [&] { CallApplyUpdateMrpData(QByteArray(), e, e, e, e, e, e, e, e, e); }},
-        {"CanDelbaseDoc", 4, [&] { CallCanDelbaseDoc(0, e, e, e); }},
-        {"CreateStorageList", 1, [&] { CallCreateStorageList(e); }},
-        {"UpdatetProductPrice", 1, [&] { CallUpdatetProductPrice(e); }},
-        {"UpdatetProductCostPrice", 1, [&] { CallUpdatetProductCostPrice(e); }},
-        {"UpdateOrderQuitAmount", 7, [&] { CallUpdateOrderQuitAmount(e, e, e, e, e, e, e); }},
-        {"StoreClosingProductSign", 4, [&] { CallStoreClosingProductSign(e, e, e, e); }},
-        {"MaintenanceBillID", 3, [&] { CallMaintenanceBillID(e, 7, e); }},
-        {"StoragePLCreate", 4, [&] { CallStoragePLCreate(e, e, e, e); }},
-        {"CreateAdjustData", 6, [&] { CallCreateAdjustData(e, e, e, e, e, e); }},
-        {"CustAveryDayInOutStockSub", 2, [&] { CallCustAveryDayInOutStockSub(e, e); }},
-        {"ProductStockChangeCompList", 5, [&] { CallProductStockChangeCompList(e, e, e, e, e); }},
-        {"UpdateUpBillToDownBillExeNumb", 8, [&] { CallUpdateUpBillToDownBillExeNumb(e, e, e, e, e, e, e, e); }},
-        {"WholeMusterFreightExe", 3, [&] { CallWholeMusterFreightExe(e, e, e); }},
-        {"WholeMusterFreightExeJudge", 3, [&] { CallWholeMusterFreightExeJudge(set, e, e, e); }},
-        {"StorageDataAnalyse", 6, [&] { CallStorageDataAnalyse(set, e, e, e, e, e, e); }},
-        {"WholeMixOrdExe", 2, [&] { CallWholeMixOrdExe(e, e); }},
-        {"NonBusinessDays", 2, [&] { CallNonBusinessDays(e, e); }},
-        {"GetLogin", 3, [&] { CallGetLogin(e, e, e); }},
-        {"BeginPosBusiness", 4, [&] { CallBeginPosBusiness(e, e, e, e); }},
-        {"EndPosBusiness", 4, [&] { CallEndPosBusiness(e, e, e, e); }},
+        {"GetDataFromSrvRdt", "WWWW", [&] { CallGetDataFromSrvRdt(QStringLiteral("SELECT 1 AS A"), e, e, e); }},
+        {"SaveADOData", "DWWWWW", [&] { CallSaveADOData(QByteArray(), e, e, e, e, e); }},
+        {"UpDateTableSTR", "WW", [&] { CallUpDateTableSTR(e, e); }},
+        {"GetDataFromServer", "WWW", [&] { GetDataFromServer(set, QStringLiteral("SELECT 1 AS A"), e, e); }},
+        {"GetOutNumber", "W", [&] { CallGetOutNumber(e); }},
+        {"GetInNumber", "WW", [&] { CallGetInNumber(e, e); }},
+        {"CheckOperationState", "WWW", [&] { CallCheckOperationState(e, e, e); }},
+        {"UpdateOrderNoticeAmount", "WWWWWWWW", [&] { CallUpdateOrderNoticeAmount(e, e, e, e, e, e, e, e); }},
+        {"CheckMoveGoodsUNExcuted", "W", [&] { CallCheckMoveGoodsUNExcuted(e); }},
+        {"MusterFreightCreate", "WWWWWWFF", [&] { CallMusterFreightCreate(e, e, e, e, e, e, 0.5f, 0.25f); }},
+        {"CheckStandard", "WWW", [&] { CallCheckStandard(e, e, e); }},
+        {"GetQueryDataFromServer", "WWW", [&] { CallGetQueryDataFromServer(set, e, e, e); }},
+        {"ApplyUpdateMaster", "DWWWWW", [&] { CallApplyUpdateMaster(QByteArray(), e, e, e, e, e); }},
+        {"ApplyUpdateDelta", "DWWWWWWW", [&] { CallApplyUpdateDelta(QByteArray(), e, e, e, e, e, e, e); }},
+        {"ApplyUpdateMrpData", "DWWWWWWWWW", [&] { CallApplyUpdateMrpData(QByteArray(), e, e, e, e, e, e, e, e, e); }},
+        {"CanDelbaseDoc", "NWWW", [&] { CallCanDelbaseDoc(0, e, e, e); }},
+        {"CreateStorageList", "W", [&] { CallCreateStorageList(e); }},
+        {"UpdatetProductPrice", "W", [&] { CallUpdatetProductPrice(e); }},
+        {"UpdatetProductCostPrice", "W", [&] { CallUpdatetProductCostPrice(e); }},
+        {"UpdateOrderQuitAmount", "WWWWWWW", [&] { CallUpdateOrderQuitAmount(e, e, e, e, e, e, e); }},
+        {"StoreClosingProductSign", "WWWW", [&] { CallStoreClosingProductSign(e, e, e, e); }},
+        {"MaintenanceBillID", "WNW", [&] { CallMaintenanceBillID(e, 7, e); }},
+        {"StoragePLCreate", "WWWW", [&] { CallStoragePLCreate(e, e, e, e); }},
+        {"CreateAdjustData", "WWWWWW", [&] { CallCreateAdjustData(e, e, e, e, e, e); }},
+        {"CustAveryDayInOutStockSub", "WW", [&] { CallCustAveryDayInOutStockSub(e, e); }},
+        {"ProductStockChangeCompList", "WWWWW", [&] { CallProductStockChangeCompList(e, e, e, e, e); }},
+        {"UpdateUpBillToDownBillExeNumb", "WWWWWWWW", [&] { CallUpdateUpBillToDownBillExeNumb(e, e, e, e, e, e, e, e); }},
+        {"WholeMusterFreightExe", "WWW", [&] { CallWholeMusterFreightExe(e, e, e); }},
+        {"WholeMusterFreightExeJudge", "WWW", [&] { CallWholeMusterFreightExeJudge(set, e, e, e); }},
+        {"StorageDataAnalyse", "WWWWWW", [&] { CallStorageDataAnalyse(set, e, e, e, e, e, e); }},
+        {"WholeMixOrdExe", "WW", [&] { CallWholeMixOrdExe(e, e); }},
+        {"NonBusinessDays", "WW", [&] { CallNonBusinessDays(e, e); }},
+        {"GetLogin", "WWW", [&] { CallGetLogin(e, e, e); }},
+        {"BeginPosBusiness", "WWWW", [&] { CallBeginPosBusiness(e, e, e, e); }},
+        {"EndPosBusiness", "WWWW", [&] { CallEndPosBusiness(e, e, e, e); }},
+    };
+    const auto kindOf = [](const QString& arg) {
+        if (arg.startsWith(u'"') || arg == QLatin1String("***"))
+            return u'W';
+        if (arg.startsWith(u'<'))
+            return u'D';
+        bool isInt = false;
+        arg.toLongLong(&isInt);
+        return isInt ? u'N' : u'F';
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.method);
@@ -262,7 +335,10 @@ TEST_F(GlobalUnitWrappers, ArgumentCountsWithEmptyTextsKept)
         ASSERT_EQ(calls.size(), before + 1) << "one call per wrapper";
         const LoggedCall& call = calls.last();
         EXPECT_EQ(call.method, QString::fromLatin1(c.method)) << "sent as spelled";
-        EXPECT_EQ(call.args.size(), c.count) << call.args.join(u'|').toStdString();
+        QString kinds;
+        for (const QString& arg : call.args)
+            kinds += kindOf(arg);
+        EXPECT_EQ(kinds, QString::fromLatin1(c.kinds)) << call.args.join(u'|').toStdString();
         EXPECT_FALSE(call.outcome.contains(QLatin1String("arguments"))) << call.outcome.toStdString();
     }
     // The empty texts travel as empty texts.
@@ -287,6 +363,17 @@ TEST_F(GlobalUnitWrappers, DataPacketReplacesTheWholeSet)
     EXPECT_EQ(set.recordCount(), 1);
     EXPECT_EQ(set.fieldNames(), QStringLiteral("B"));
     EXPECT_EQ(set.fieldByName(u"B").asString(), QStringLiteral("x"));
+}
+
+TEST_F(GlobalUnitWrappers, SetThatCannotTakeTheAnswerIsAFailedCall)
+{
+    // A declared field the answer lacks: filling the set is part of the call.
+    kv::DataSet set;
+    set.addDataField(QStringLiteral("Missing"), kv::FieldType::String, 10);
+    EXPECT_EQ(raisedText([&] { GetDataFromServer(set, QStringLiteral("SELECT 1 AS A"), {}, {}); }), ConnectionError);
+    EXPECT_FALSE(set.isActive());
+    EXPECT_TRUE(socket()->connected()) << "the split wrapper leaves the connection open";
+    EXPECT_TRUE(CallUpDateTableSTR(QStringLiteral("SELECT 1"), QStringLiteral("0")));
 }
 
 TEST_F(GlobalUnitWrappers, ConnectionFirstVariants)

@@ -91,6 +91,17 @@ TEST_F(RecordSetRoutines, OpenServerQuerySendsTheExtraTextFourth)
                                       QStringLiteral("\"DROP TABLE IF EXISTS T_Work\"")}));
 }
 
+TEST_F(RecordSetRoutines, SeveralStatementsInOneUpdateAreOneCall)
+{
+    const qsizetype before = loggedCount();
+    EXPECT_TRUE(CallUpDateTableSTR(QStringLiteral("UPDATE T_Item SET Name = '丁' WHERE Code = 'A01';"
+                                                  " INSERT INTO T_Item VALUES ('A03', '丙');"
+                                                  " DELETE FROM T_Item WHERE Code = 'A02'"),
+                                   QStringLiteral("0")));
+    EXPECT_EQ(loggedCount(), before + 1);
+    EXPECT_EQ(serverItems(), (QStringList{QStringLiteral("A01=丁"), QStringLiteral("A03=丙")}));
+}
+
 TEST_F(RecordSetRoutines, SaveADODataSetPostsTheEditAndCommitsLocallyWhenAccepted)
 {
     kv::DataSet set;
