@@ -155,8 +155,9 @@ void AddLookupField(kv::DataSet* DataSet, kv::DataSet* LookupDataSet, int Size, 
             const kv::FieldType type = Kind == 0 ? kv::FieldType::String
                                      : Kind == 1 ? kv::FieldType::Float
                                                  : kv::FieldType::Boolean;
+            // Only the text field takes the size and the caption; the other two only the lookup.
             DataSet->addLookupField(FieldName, type, Kind == 0 ? Size : 0, LookupDataSet, KeyFields,
-                                    LookupKeyFields, LookupResultField, DisplayLabel);
+                                    LookupKeyFields, LookupResultField, Kind == 0 ? DisplayLabel : QString());
             break;
         }
         case 3:

@@ -16,9 +16,9 @@ class DataSet;
 
 // Adds one field named FieldName to DataSet before it is opened, unless it has a field of that
 // name already (letter case ignored). Kind: 0 text, 1 float, 2 Boolean looked up in LookupDataSet
-// through KeyFields/LookupKeyFields/LookupResultField; 3 integer calculated; 4 float, 5 Boolean and
-// 6 text calculated and kept with the row; 7 a text data field. Other kinds add nothing; every
-// error is swallowed.
+// through KeyFields/LookupKeyFields/LookupResultField (only the text one takes Size and
+// DisplayLabel); 3 integer calculated; 4 float, 5 Boolean and 6 text calculated and kept with the
+// row; 7 a text data field with DisplayLabel. Other kinds add nothing; every error is swallowed.
 void AddLookupField(kv::DataSet* DataSet, kv::DataSet* LookupDataSet, int Size, const QString& FieldName,
                     const QString& KeyFields, const QString& LookupKeyFields, const QString& LookupResultField,
                     const QString& DisplayLabel, int Kind);

@@ -59,16 +59,17 @@ TEST(PublicRoutinesAddLookupField, EachKindOnceByName)
 {
     kv::DataSet areas("VW_Area1");
     kv::DataSet set("CDS_Main");
-    struct Case { int kind; const char* name; kv::FieldKind fieldKind; kv::FieldType type; };
+    // Only the text lookup and the text data field take the caption; only the text lookup the size.
+    struct Case { int kind; const char* name; kv::FieldKind fieldKind; kv::FieldType type; const char* label; int size; };
     const Case cases[] = {
-        {0, "QYMC1", kv::FieldKind::Lookup, kv::FieldType::String},
-        {1, "LF", kv::FieldKind::Lookup, kv::FieldType::Float},
-        {2, "LB", kv::FieldKind::Lookup, kv::FieldType::Boolean},
-        {3, "CI", kv::FieldKind::Calculated, kv::FieldType::Int32},
-        {4, "IF", kv::FieldKind::InternalCalc, kv::FieldType::Float},
-        {5, "IB", kv::FieldKind::InternalCalc, kv::FieldType::Boolean},
-        {6, "IS", kv::FieldKind::InternalCalc, kv::FieldType::String},
-        {7, "DS", kv::FieldKind::Data, kv::FieldType::String},
+        {0, "QYMC1", kv::FieldKind::Lookup, kv::FieldType::String, "区域1", 30},
+        {1, "LF", kv::FieldKind::Lookup, kv::FieldType::Float, "", 0},
+        {2, "LB", kv::FieldKind::Lookup, kv::FieldType::Boolean, "", 0},
+        {3, "CI", kv::FieldKind::Calculated, kv::FieldType::Int32, "", 0},
+        {4, "IF", kv::FieldKind::InternalCalc, kv::FieldType::Float, "", 0},
+        {5, "IB", kv::FieldKind::InternalCalc, kv::FieldType::Boolean, "", 0},
+        {6, "IS", kv::FieldKind::InternalCalc, kv::FieldType::String, "", 20},
+        {7, "DS", kv::FieldKind::Data, kv::FieldType::String, "区域1", 20},
     };
     for (const Case& c : cases)
         AddLookupField(&set, &areas, 30, c.name, "QYDM", "QYDM", "QYMC", QString::fromUtf8("区域1"), c.kind);
@@ -85,6 +86,14 @@ TEST(PublicRoutinesAddLookupField, EachKindOnceByName)
         EXPECT_EQ(defs[i].name, cases[i].name);
         EXPECT_EQ(defs[i].kind, cases[i].fieldKind);
         EXPECT_EQ(defs[i].type, cases[i].type);
+        EXPECT_EQ(defs[i].displayLabel, QString::fromUtf8(cases[i].label));
+        EXPECT_EQ(defs[i].size, cases[i].size);
+        if (cases[i].fieldKind == kv::FieldKind::Lookup) {
+            EXPECT_EQ(defs[i].lookupDataSet, &areas);
+            EXPECT_EQ(defs[i].keyFields, "QYDM");
+            EXPECT_EQ(defs[i].lookupKeyFields, "QYDM");
+            EXPECT_EQ(defs[i].lookupResultField, "QYMC");
+        }
     }
     EXPECT_EQ(defs[0].size, 30);
     EXPECT_EQ(defs[0].displayLabel, QString::fromUtf8("区域1"));
