@@ -16,6 +16,8 @@ enum class LineKind { Other, Blank, Comment, Section, Key };
 
 struct Line {
     QString text; // as read, without its line ending
+    QByteArray raw; // the bytes it was read from: written back unchanged (also bytes the code page does not hold)
+    bool fromFile = false;
     LineKind kind = LineKind::Other;
     QString name;  // section or key name, trimmed
     QString value; // key value, trimmed, enclosing quotes removed
@@ -105,26 +107,27 @@ struct IniFile::Private {
         if (!file.open(QIODevice::ReadOnly))
             return; // an unreadable file reads as empty, as the profile functions answer defaults
         QByteArray bytes = file.readAll();
-        QString text;
         if (bytes.startsWith(kUtf8Bom)) {
             utf8 = true;
-            text = QString::fromUtf8(QByteArrayView(bytes).sliced(kUtf8Bom.size()));
-        } else {
-            text = decodeText(bytes, codePage);
+            bytes.remove(0, kUtf8Bom.size());
         }
-        qsizetype nl = text.indexOf(QLatin1Char('\n'));
+        // Split as bytes: no byte of a two-byte GBK, GB2312 or Big5 code is a line feed.
+        qsizetype nl = bytes.indexOf('\n');
         if (nl >= 0)
-            eol = (nl > 0 && text[nl - 1] == QLatin1Char('\r')) ? QStringLiteral("\r\n") : QStringLiteral("\n");
-        if (text.endsWith(QLatin1Char('\n')))
-            text.chop(1);
-        if (text.isEmpty())
+            eol = (nl > 0 && bytes[nl - 1] == '\r') ? QStringLiteral("\r\n") : QStringLiteral("\n");
+        if (bytes.endsWith('\n'))
+            bytes.chop(1);
+        if (bytes.isEmpty())
             return;
-        const QStringList raw = text.split(QLatin1Char('\n'));
+        const QList<QByteArray> raw = bytes.split('\n');
         lines.reserve(raw.size());
-        for (QString l : raw) {
-            if (l.endsWith(QLatin1Char('\r')))
+        for (QByteArray l : raw) {
+            if (l.endsWith('\r'))
                 l.chop(1);
-            lines.append(parseLine(l));
+            Line line = parseLine(utf8 ? QString::fromUtf8(l) : decodeText(l, codePage));
+            line.raw = std::move(l);
+            line.fromFile = true;
+            lines.append(std::move(line));
         }
     }
 
@@ -177,12 +180,15 @@ struct IniFile::Private {
 
     void save()
     {
-        QString text;
+        const QByteArray eolBytes = eol.toLatin1();
+        QByteArray bytes = utf8 ? kUtf8Bom : QByteArray();
         for (const Line& l : std::as_const(lines)) {
-            text += l.text;
-            text += eol;
+            if (l.fromFile)
+                bytes += l.raw;
+            else
+                bytes += utf8 ? l.text.toUtf8() : encodeText(l.text, codePage).bytes;
+            bytes += eolBytes;
         }
-        QByteArray bytes = utf8 ? kUtf8Bom + text.toUtf8() : encodeText(text, codePage).bytes;
         QSaveFile file(fileName);
         file.setDirectWriteFallback(true);
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {

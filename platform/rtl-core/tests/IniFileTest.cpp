@@ -130,6 +130,20 @@ TEST_F(RtlCoreIniFile, WriteBackKeepsOtherSectionsAndComments)
     EXPECT_EQ(bytesOf(file), original);
 }
 
+TEST_F(RtlCoreIniFile, WriteBackKeepsBytesTheCodePageCannotRead)
+{
+    // A file edited in a UTF-8 editor (no byte-order mark): its lines are not valid GBK, and a write
+    // elsewhere in the file must not turn their bytes into '?'.
+    QString file = path("data.ini");
+    QByteArray foreign = QStringLiteral(u"; 选定的账套").toUtf8() + "\xFF\r\n";
+    QByteArray other = QByteArray("[Other]\r\nName=") + QStringLiteral(u"中文测试").toUtf8() + "\r\n";
+    writeBytes(file, foreign + "[connect]\r\nport=211\r\n" + other);
+    kv::IniFile ini(file);
+    ini.writeString(QStringLiteral("connect"), QStringLiteral("port"), QStringLiteral("212"));
+    ini.writeString(QStringLiteral("connect"), QStringLiteral("server"), QStringLiteral(u"总部"));
+    EXPECT_EQ(bytesOf(file), foreign + "[connect]\r\nport=212\r\nserver=" + kv::toGbk(u"总部") + "\r\n" + other);
+}
+
 TEST_F(RtlCoreIniFile, ReadsChangesOthersMade)
 {
     QString file = path("KVUpdate.ini");
