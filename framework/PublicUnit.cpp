@@ -210,15 +210,17 @@ void ReplaceAllText(const QString& Text, const QString& Pattern, const QString& 
 {
     QString s = Text;
     if (!Pattern.isEmpty()) {
-        if (Replacement.contains(Pattern, Qt::CaseInsensitive)) {
-            // Rescanning would find the replacement again and never end: one pass instead.
-            s.replace(Pattern, Replacement, Qt::CaseInsensitive);
-        } else {
-            // The loop tests with letter case and replaces the first match without it.
-            while (s.contains(Pattern, Qt::CaseSensitive)) {
-                const qsizetype at = s.indexOf(Pattern, 0, Qt::CaseInsensitive);
-                s.replace(at, Pattern.size(), Replacement);
-            }
+        // The loop tests with letter case and replaces the first match without it. A replacement
+        // that does not shorten the text could bring the pattern back for ever, so then each
+        // search starts behind the last replacement.
+        const bool shortens = Replacement.size() < Pattern.size();
+        qsizetype from = 0;
+        while (s.contains(Pattern, Qt::CaseSensitive)) {
+            const qsizetype at = s.indexOf(Pattern, shortens ? 0 : from, Qt::CaseInsensitive);
+            if (at < 0)
+                break;
+            s.replace(at, Pattern.size(), Replacement);
+            from = at + Replacement.size();
         }
     }
     if (s.isEmpty())

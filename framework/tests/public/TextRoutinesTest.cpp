@@ -20,6 +20,11 @@ TEST(PublicRoutinesText, ReplaceAllText)
         {"AB", "x", "", "AB"},
         {"XX", "x", "", "XX"},        // only upper case: the case-sensitive test finds nothing
         {"a-b", "-", "--", "a--b"},   // a replacement holding the pattern is applied once
+        {"a-b-", "-", "--", "a--b--"},
+        {"abb", "ab", "xa", "xab"},   // one that brings the pattern back: one pass per match
+        {"XX", "x", "xx", "XX"},      // no match with letter case: nothing replaced
+        {"xX", "x", "yy", "yyX"},     // the loop ends once no match with letter case is left
+        {"X-x", "x", "y", "y-y"},
         {"a,b", "", "", "a,b"},       // an empty pattern changes nothing
     };
     for (const Case& c : cases) {
