@@ -38,7 +38,8 @@ CREATE TABLE SpList (
     Spare7      DECIMAL(10,2),
     Spare8      INT,
     Spare9      INT,
-    Spare10     DATETIME
+    Spare10     DATETIME,
+    XGCS        INT
 );
 
 -- Values of the nine product properties.
@@ -87,14 +88,18 @@ CREATE TABLE PinPai (
 
 -- Specification axis one (colours) and axis two (sizes, with their place in the size matrices).
 CREATE TABLE Guige1 (
-    GGDM VARCHAR(6)  COLLATE KV NOT NULL PRIMARY KEY,
-    GGMC VARCHAR(30) COLLATE KV
+    GGDM  VARCHAR(6)  COLLATE KV NOT NULL PRIMARY KEY,
+    GGMC  VARCHAR(30) COLLATE KV,
+    XZ    CHAR(1)     COLLATE KV,
+    State CHAR(1)     COLLATE KV
 );
 CREATE TABLE Guige2 (
     GGDM  VARCHAR(6)  COLLATE KV NOT NULL PRIMARY KEY,
     GGMC  VARCHAR(30) COLLATE KV,
     GGWZ1 INT,
-    GGWZ2 INT
+    GGWZ2 INT,
+    XZ    CHAR(1)     COLLATE KV,
+    State CHAR(1)     COLLATE KV
 );
 
 -- Named sets of axis values and their members.

@@ -298,13 +298,14 @@ std::vector<Download> cacheDownloads(const QString& userCode, const QString& dep
     auto plain = [&](const char* table, const QStringList& columns) {
         out.push_back({table, QStringLiteral("select * from ") + QStringLiteral(" ") + QString::fromLatin1(table), columns});
     };
-    plain("SpList", names("ProductID,ProductName,ProductDW,PicInfo,BarCode,Stop,CreateUser,CreateDate,Remark,CostPrice")
+    plain("SpList", names("ProductID,ProductName,ProductDW,PicInfo,BarCode,Stop,CreateUser,CreateDate,Remark,CostPrice,XGCS")
                         + numbered("InPrice", 1, 4) + numbered("OutPrice", 1, 4) + numbered("SpProperty", 1, 8)
                         + numbered("Spare", 1, 10));
     for (const char* t : {"SpProperty1", "SpProperty2", "SpProperty3", "SpProperty4", "SpProperty5", "SpProperty6",
-                          "SpProperty7", "SpProperty8", "Guige1"})
+                          "SpProperty7", "SpProperty8"})
         plain(t, code);
-    plain("Guige2", code + names("GGWZ1,GGWZ2"));
+    plain("Guige1", code + names("XZ,State"));
+    plain("Guige2", code + names("GGWZ1,GGWZ2,XZ,State"));
     plain("Group1", names("GroupID,GroupName"));
     plain("Group2", names("GroupID,GroupName"));
     plain("Area", names("QYDM,QYMC,Spare1,Spare2"));
