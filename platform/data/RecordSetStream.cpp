@@ -714,14 +714,11 @@ struct BlockBuilder {
         nulls.push_back(pendingNulls);
         pendingNulls = 0;
     }
-    void putText(std::string_view v)
+    void putText(std::string_view v) // at most 4 GB, checked by the caller
     {
-        if (v.size() > std::numeric_limits<std::uint32_t>::max())
-            tooLarge();
         values.put(std::uint32_t(v.size()));
         text.append(v.data(), v.size());
     }
-    [[noreturn]] static Q_NEVER_INLINE void tooLarge() { throw Exception(QStringLiteral("Text value too large")); }
     // Takes back the last value (a row cut short).
     void dropLast(std::uint8_t rowBit)
     {
@@ -907,11 +904,11 @@ void RecordSetWriter::putDouble(double v)
 void RecordSetWriter::putUtf8(std::string_view v)
 {
     BlockBuilder& b = d->next();
-    if (!b.width) {
+    if (!b.width && v.size() <= std::numeric_limits<std::uint32_t>::max()) {
         b.putText(v);
         return;
     }
-    d->convertUtf8(b, v);
+    d->convertUtf8(b, v); // refuses text over 4 GB as the record set does, leaving NULL
 }
 
 void RecordSetWriter::endRow()
