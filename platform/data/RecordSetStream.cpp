@@ -682,7 +682,7 @@ private:
         // Doubling from small, so a short answer costs little and a long one few chunks.
         m_next = std::clamp<std::size_t>(m_next * 2, 256, std::size_t(4) << 20);
         const std::size_t capacity = std::max(m_next, n);
-        m_chunks.push_back({std::unique_ptr<char[]>(new char[capacity])});
+        m_chunks.push_back({std::make_unique_for_overwrite<char[]>(capacity)});
         m_p = m_chunks.back().data.get();
         m_end = m_p + capacity;
     }
