@@ -2085,6 +2085,16 @@ bool DataSet::hasIndex(const QString& name) const
     return std::any_of(d->indexes.begin(), d->indexes.end(), [&](const IndexDef& i) { return i.name.compare(name, Qt::CaseInsensitive) == 0; });
 }
 
+void DataSet::deleteIndex(const QString& name)
+{
+    const auto it = std::find_if(d->indexes.begin(), d->indexes.end(), [&](const IndexDef& i) { return i.name.compare(name, Qt::CaseInsensitive) == 0; });
+    if (it == d->indexes.end())
+        fail(QStringLiteral("Index '%1' not found").arg(name));
+    if (!d->indexName.isEmpty() && d->indexName.compare(name, Qt::CaseInsensitive) == 0)
+        applyOrder(*this, d.get(), {}, {}, {});
+    d->indexes.erase(std::find_if(d->indexes.begin(), d->indexes.end(), [&](const IndexDef& i) { return i.name.compare(name, Qt::CaseInsensitive) == 0; }));
+}
+
 void DataSet::setIndexName(const QString& name)
 {
     if (!name.isEmpty() && !hasIndex(name))

@@ -170,6 +170,7 @@ public:
     QString indexFieldNames() const;
     void addIndex(const QString& name, const QString& fields, const QString& descFields = QString());
     bool hasIndex(const QString& name) const;
+    void deleteIndex(const QString& name); // the active one leaves the rows unordered; throws for an unknown name
     void setIndexName(const QString& name); // empty: no named index; throws for an unknown name
     QString indexName() const;
 

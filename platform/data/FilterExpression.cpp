@@ -1,5 +1,6 @@
 #include "FilterExpression.h"
 
+#include <utility>
 #include <vector>
 
 #include <QDateTime>
@@ -477,6 +478,14 @@ private:
             fail();
         }
         n->b = parseOperand();
+        // "F = NULL" asks whether F is NULL ("(sl=0) or (sl=null)"), "F <> NULL" the opposite.
+        if ((n->cmp == Cmp::Eq || n->cmp == Cmp::Ne)
+            && (n->a.kind == Operand::Kind::Null || n->b.kind == Operand::Kind::Null)) {
+            if (n->a.kind == Operand::Kind::Null)
+                std::swap(n->a, n->b);
+            n->kind = Kind::IsNull;
+            n->negate = n->cmp == Cmp::Ne;
+        }
         return n;
     }
 

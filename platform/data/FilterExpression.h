@@ -27,7 +27,8 @@ public:
 // literals in quotes ('' for a quote), numbers, TRUE and FALSE (1 and 0), NULL; [names] with blanks.
 // A date field compared with a quoted text reads it as a date ('2024-03-05', '2024-03-05 10:00:00').
 // Texts compare as compareText does; a field compared with a number compares as a number when its
-// text reads as one ("ModelID=001" holds for "001" and "1"); a comparison with NULL is false.
+// text reads as one ("ModelID=001" holds for "001" and "1"); a comparison with NULL is false, except
+// that "F = NULL" and "F <> NULL" read as F IS NULL and F IS NOT NULL.
 class FilterExpression {
 public:
     // Returns the field index of a name, or -1 when there is none (an error naming it).

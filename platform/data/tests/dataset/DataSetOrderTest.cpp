@@ -38,8 +38,47 @@ INSTANTIATE_TEST_SUITE_P(DataSetSort, DataSetSortCases, ::testing::Values(
     SortCase{"ProductID DESC, SL", "A4,A3,A2,A1,A5"},
     SortCase{"ProductID, SL DESC", "A5,A1,A2,A3,A4"},
     SortCase{"Name", "A5,A4,A1,A3,A2"},               // NULL, ASCII, then GBK: 北 广 上
-    SortCase{"Checked DESC, DJBH DESC", "A5,A1,A4,A2,A3"}
+    SortCase{"Checked DESC, DJBH DESC", "A5,A1,A4,A2,A3"},
+    // The title clicks' texts: "<field> ASC", "<field> DESC", with and without a blank behind.
+    SortCase{"SL ASC", "A4,A2,A1,A5,A3"},
+    SortCase{"SL DESC ", "A3,A5,A1,A2,A4"},
+    SortCase{"SL ASC ", "A4,A2,A1,A5,A3"},
+    SortCase{"sl", "A4,A2,A1,A5,A3"},
+    SortCase{"ProductID DESC,SL", "A4,A3,A2,A1,A5"}
 ));
+
+TEST(DataSetSort, SortTextReadsBackAsItWasSet)
+{
+    // The title clicks compare the sort text exactly to choose the next one.
+    kv::DataSet ds;
+    ds.open(lines());
+    for (const char* text : {"SL", "SL DESC", "SL ASC", "SL DESC ", "SL ASC ", ""}) {
+        ds.setSort(text);
+        EXPECT_EQ(ds.sort(), text);
+    }
+}
+
+TEST(DataSetSort, TheSortDialogReplacesItsIndex)
+{
+    // The sort dialog's index "xx": fields joined by ";", the unticked ones descending; a new
+    // choice deletes the active "xx" and adds it again.
+    kv::DataSet ds;
+    ds.open(lines());
+    ds.addIndex("xx", "Checked;SL", "SL");
+    ds.setIndexName("xx");
+    EXPECT_EQ(column(ds, "DJBH"), "A3,A2,A4,A5,A1"); // NULL first, then SL descending within Checked
+    ds.deleteIndex("xx");
+    EXPECT_FALSE(ds.hasIndex("xx"));
+    EXPECT_EQ(ds.indexName(), "");
+    EXPECT_EQ(column(ds, "DJBH"), "A1,A2,A3,A4,A5");
+    ds.addIndex("xx", "ProductID;SL", "ProductID");
+    ds.setIndexName("xx");
+    EXPECT_EQ(column(ds, "DJBH"), "A4,A3,A2,A1,A5");
+    ds.setSort("SL");
+    ds.deleteIndex("XX"); // not the active order: the rows stay as they are
+    EXPECT_EQ(column(ds, "DJBH"), "A4,A2,A1,A5,A3");
+    EXPECT_THROW(ds.deleteIndex("xx"), kv::EDatabaseError);
+}
 
 TEST(DataSetSort, UnknownFieldIsRefusedAndTheOrderStays)
 {
