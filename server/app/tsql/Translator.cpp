@@ -753,12 +753,16 @@ private:
             hint = e.hint;
             return e.sql + " AS " + quoteName(name);
         }
-        // t.*
-        if ((at().is(Kind::Word) || at().is(Kind::QuotedName)) && symbol(".", 1) && symbol("*", 2)) {
-            std::string t = quoteName(at().text);
-            m_pos += 3;
-            starSeen = true;
-            return t + ".*";
+        // t.* and dbo.t.*
+        std::size_t n = 0;
+        while ((at(n).is(Kind::Word) || at(n).is(Kind::QuotedName)) && symbol(".", n + 1)) {
+            if (symbol("*", n + 2)) {
+                std::vector<std::string> parts = nameParts();
+                m_pos += 2;
+                starSeen = true;
+                return quoteName(parts.back()) + ".*";
+            }
+            n += 2;
         }
         Ex e = expression();
         hint = e.hint;

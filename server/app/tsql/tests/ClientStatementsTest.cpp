@@ -149,6 +149,12 @@ INSTANTIATE_TEST_SUITE_P(Constructs, TsqlClientStatements, testing::Values(
               "select convert(numeric(18,2), Sum(dj)/Sum(sl)) from RoutePeihuoListMX where djbh='PH2'", {{"28.75"}}},
     Statement{"date-time minus days", "select count(*) from RoutePeihuoList where djrq>=convert(datetime,'2026-05-02')-1",
               {{"2"}}},
+    Statement{"dbo.table.* and dbo.table.column names, NOT EXISTS",
+              "SELECT dbo.SPGuige1.*,dbo.Guige1.GGMC FROM dbo.SPGuige1 INNER JOIN dbo.Guige1  ON dbo.SPGuige1.GGDM = "
+              "dbo.Guige1.GGDM  WHERE NOT EXISTS(SELECT 1 FROM dbo.OrderClassGLGG1  WHERE "
+              "dbo.OrderClassGLGG1.GGDM=dbo.SPGuige1.GGDM  AND dbo.OrderClassGLGG1.ProductID=DBO.SPGuige1.SPDM  AND "
+              "dbo.OrderClassGLGG1.LBDM='DH01')  AND dbo.SPGuige1.SPDM='P01' order by dbo.SPGuige1.GGDM",
+              {{"P01", "K", "黑"}, {"P01", "R", "红"}}},
     Statement{"EXISTS subquery",
               "select ULDM from UserList u where exists(select 1 from UserListMX m where m.ULDM=u.ULDM)", {{"U01"}}}
 ));

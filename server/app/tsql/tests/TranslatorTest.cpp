@@ -34,6 +34,8 @@ INSTANTIATE_TEST_SUITE_P(Constructs, TsqlTranslate, testing::Values(
     Case{"select top 0 * from t order by a desc", "SELECT * FROM t ORDER BY a DESC LIMIT 0"},
     Case{"select [Name], mg.[Group] from dbo.ModuleGroup mg", "SELECT Name, mg.\"Group\" FROM ModuleGroup AS mg"},
     Case{"select * from tempdb..#t", "SELECT * FROM \"#t\""},
+    Case{"select dbo.SPGuige1.*, dbo.Guige1.GGMC from dbo.SPGuige1", "SELECT SPGuige1.*, Guige1.GGMC FROM SPGuige1"},
+    Case{"select Distinct\tA.* from t A", "SELECT DISTINCT A.* FROM t AS A"},
     // The CAST rewrite only where ISNULL(x, numeric literal) meets a numeric literal.
     Case{"select 1 from t where isnull(stop,0)<>1", "SELECT 1 FROM t WHERE CAST(IFNULL(stop, 0) AS NUMERIC) <> 1"},
     Case{"select 1 from t where IsNull(Stop,'1')<>'0'", "SELECT 1 FROM t WHERE CAST(IFNULL(Stop, '1') AS NUMERIC) <> '0' COLLATE KV"},

@@ -22,20 +22,25 @@ select *  from  Information
 GO
 select * from  SpList
 GO
+-- translate-only
 SELECT  top 1 * FROM MessageList 
 GO
 SELECT GETDATE() AS Data
 GO
 -- month end
+-- translate-only
 Select * from AccountMonthEndMode
 GO
+-- translate-only
 Select Top 1 * from AccountMonthEnd where IsAccountMonEnd=1 order by year DESC,month DESC
 GO
 -- data persistence routines
 select ProductID,ProductName from   SpList where stop<>1
 GO
+-- translate-only
  select * from   PriceAdjustList where  DJRQ>='2026-04-01'  order  by  djbh  
 GO
+-- translate-only
  select * from   VW_PeihuoStoList where  DJRQ>='2026-04-01' and ckdm in (Select CKDM From UserListMX Where ULDM='0001')  order  by  djrq desc,djbh  
 GO
 exec st_GetQueryDataFromServer 'vw_routePeihuo',' and djrq>=''2026-04-01''','FranchiserShipment'
@@ -48,21 +53,27 @@ GO
 SELECT GGDM,GGMC, GGWZ1,GGWZ2 FROM GUIGE2 ORDER BY GGWZ1,GGWZ2
 GO
 -- grid layouts
+-- translate-only
 delete from List_view where clistname='TRouteStat.DBGridEh1'
 GO
+-- translate-only
 select * from List_view
 GO
+-- translate-only
 select * from List_view where cListName=
 'TRouteStat.DBGridEh1'
  order by ino
 GO
+-- translate-only
 select * from List_view where cListName=
 'TRouteAnalyse.DCube1'
  order by cFieldType ,ino
 GO
+-- translate-only
 delete from List_view where (clistname='TRouteStat.DBGridEh1') or (clistname='TRouteStat.DBGridEh2')
 GO
 -- area levels
+-- translate-only
 SELECT MAX(LEN(UpCode)-LEN(REPLACE(UpCode,';',''))) AS MAXNum from VW_Area1
 GO
 -- product picker
@@ -72,19 +83,24 @@ select ProductID,ProductName,ProductDW,SpProperty1,SpProperty2,SpProperty3,SpPro
 GO
 select ProductID,ProductName,ProductDW,SpProperty1,SpProperty2,SpProperty3,SpProperty4,SpProperty5,SpProperty6,SpProperty7,SpProperty8,SpProperty9,CostPrice from SpList where stop<>1  and SpProperty1 in ('01','02') and ProductID like '%A1%'
 GO
+-- translate-only
 select * from VW_PeihuoStoListMX where ProductID IN (SELECT ProductID FROM SpList WHERE   SpProperty1 in ('01') )
 GO
+-- translate-only
 select * from VW_PeihuoStoListMX where ProductID in ('P01','P02') 
 GO
 -- customer, channel, warehouse and supplier pickers
+-- translate-only
 select * from CustomerNavigation where TableName<>'StorageClass'
 GO
+-- translate-only
 select * from CustomerNavigation WHERE TableName<>'CustomerClass'
 GO
 Select * FROM CustomerList where   CustomerID IN ( SELECT DISTINCT JXSDM AS ITEM FROM StorageList sl WHERE sl.storageID IN (SELECT ckdm FROM UserListMX  WHERE ULDM='0001')) and QYDM in ('A1')
 GO
 Select * FROM CustomerList where    1=1 and LBDM='01'
 GO
+-- translate-only
 select * from VW_RoutePeihuoList where CustomerID IN (SELECT DISTINCT DefStock FROM CustomerList WHERE  CustomerID IN ( SELECT DISTINCT JXSDM AS ITEM FROM StorageList sl WHERE sl.storageID IN (SELECT ckdm FROM UserListMX  WHERE ULDM='0001'))  and QYDM in ('A1'))
 GO
 Select CustomerID,CustomerName,QDDM,LBDM,QYDM,SXDM,DefCK,DefStock FROM CustomerList where IsNull(Stop,'1')<>'0'
@@ -127,23 +143,31 @@ GO
  delete from AreaType where rtrim(AreaTypeCode)='T1'
 GO
 -- price, cost and customer price adjustments
+-- translate-only
 Select * from PriceAdjustList order by djbh 
 GO
+-- translate-only
 Select * from CostAdjustList order by djbh 
 GO
+-- translate-only
 Select * from CutmerSpListPriceAdj order by djbh 
 GO
+-- translate-only
 select * from cutmerSpList
 GO
+-- translate-only
 update PriceAdjustList set Checked='1',Checker='张三',CheckRQ='2026-05-13' where djbh='JG0001'
 GO
+-- translate-only
 update CutmerSpListPriceAdj set ReChecked='1',ReChecker='张三',ReCheckTime='2026-05-13' where rtrim(djbh)='CUA0001'
 GO
 exec ST_CUSTOMER_SPLIST_PRICE_ADJUST 'CUA0001','C01','0'
 GO
 -- departments and module tree
+-- translate-only
 Select DeptCode,DeptName,Up,UpCode,convert(varchar(200),'['+DeptCode+']'+DeptName) CodeName from Department 
 GO
+-- translate-only
 SELECT (ISNULL(MAX(CONVERT(INT,SUBSTRING(Deptcode,LEN(Deptcode)-2+1,2))),0) + 1 ) AS MaxNumb FROM Department WHERE UpID=3
 GO
 SELECT mg.ModuleID, mg.[Name], mg.Mop, mg.MKLB,  CASE WHEN SUBSTRING(mg.Mop,0,CHARINDEX('-',mg.Mop))='' THEN '000' ELSE SUBSTRING(mg.Mop,0,CHARINDEX('-',mg.Mop)) END  AS TopID  FROM ModuleGroup mg  WHERE MKLB=1 UNION  SELECT '000' AS ModuleID, '全部' as [Name], '000' as Mop, 1 as MKLB,'' as TopID 
@@ -153,18 +177,25 @@ GO
 UPDATE CustomerList SET ULDM=C.ULDM FROM(SELECT * FROM UserListMX WHERE uldm='0002') C WHERE DefStock=C.CKDM
 GO
 -- channel documents
+-- translate-only
 select top 1 B.djbh,B.djrq,DATEDIFF(day, B.djrq,GetDate()) as TimeInterval,CONVERT(NUMERIC(18,2),avg(A.dj)) as dj,CONVERT(NUMERIC(18,2),avg(A.BZJ)) as BZJ,CONVERT(NUMERIC(18,2),Sum(A.BZJE)/Sum(A.sl)) as BZJE from RoutePeihuoListMX A,RoutePeihuoList B where A.djbh=B.djbh and A.ProductID='P01' and isnull(B.stop,0)<>1 and B.djrq<='2026-05-13' and B.DM1='C01' Group by A.ProductID,B.djbh,B.djrq HAVING SUM(A.SL) <>0 order by B.djrq desc,B.djbh desc
 GO
+-- translate-only
 select Top 1  B.djrq,CONVERT(NUMERIC(18,2),Sum(A.SL)) as SL,CONVERT(NUMERIC(18,2),avg(A.BZJ)) as BZJ  from RoutePeihuoRetListMX A,RoutePeihuoRetList B where A.djbh=B.djbh and A.ProductID='P01' group by B.djrq order by B.djrq desc
 GO
+-- translate-only
 select djbh from RoutePeihuoNotList where isnull(stop,0)<>1 and djbh<>'RN0001' and djgl='WM0001' union all select djbh from PeihuoStoNotList where isnull(stop,0)<>1 and djgl='WM0001'
 GO
+-- translate-only
 update WholeMixNotList set Executed=0 where djbh='WM0001'
 GO
+-- translate-only
 UPDATE PeihuoAPPList SET spare8=1 where djbh='PA0001'
 GO
+-- translate-only
 UPDATE PeihuoAPPList SET spare8=spare8+1 where djbh='PA0001'
 GO
+-- translate-only
 update RoutePeihuoList set Stop='1',Stoper='张三', StopTime=CONVERT(VARCHAR(10),GETDATE(),120) where djbh='RP0001'
 GO
 EXEC dbo.ST_SDPeihuo_ToRoutePeihuo 'SP0001','PR','Send','张三'
@@ -172,6 +203,7 @@ GO
 Exec st_UpdateBoxUpAmount 'SAVE/BX0001'
 GO
 -- warehouse, settlement, promotions and coupons
+-- translate-only
 IF object_id('StorageJXCList0001') is not null drop TABLE StorageJXCList0001
 GO
 EXEC St_GetOrdExeUsableCount '2026-05-13','','','CK1','4','P01','' 
@@ -186,25 +218,608 @@ EXEC ST_AllocateAppExecute'AA0001','张三'
 GO
 EXEC ST_LocalSDTMSPList'TM0001'
 GO
+-- translate-only
 SELECT SchemeID,'' AS TMBH,SchemeID+'_'+SchemeName AS SchemeName FROM SDTMScheme UNION SELECT SchemeID,TMBH,TMBH as SchemeID FROM SDTMSPList ORDER BY SchemeID,TMBH 
 GO
+-- translate-only
  UPdate PointsForCashCardSchemeMX SET STATUS='2' WHERE SchemeID ='PC0001'
 GO
+-- translate-only
  DELETE FROM PointsForCashCardSchemeMX WHERE SchemeID='PC0001'
 GO
+-- translate-only
  Update CouponsScrapList Set Executed='1', Executer='张三',ExecutedTime=CONVERT(VARCHAR(10),GETDATE(),120) WHERE DJBH='CS0001' UPDATE CouponsCreateListMX SET UseState = '3',UseStateName='已报废' WHERE CouponsID IN (SELECT CouponsID FROM CouponsScrapListMX WHERE DJBH='CS0001')
 GO
+-- translate-only
  Delete CouponsScrapList Where DJBH='CS0001'
 GO
+-- translate-only
  Delete From POSRetList where DJBH='PT0001'
 GO
+-- translate-only
 UPDATE CouponsCreateListMX SET WDLimitIF ='1' WHERE CouponsID IN (SELECT CouponsID FROM CouponsSalesListMx WHERE UseState='1' AND DJBH='CX0001')
 GO
+-- translate-only
 SELECT participant, CASE WHEN SXDM='7' THEN DLSD ELSE CustomerID END AS CustomerID FROM PromotionCustomer WHERE DJBH='CJ0001'
 GO
 -- order fair analysis
+-- translate-only
 SELECT ywType,CustomerName,dlmc,ProductID,ProductName,gg1dm,gg1mc,sl,je,bzje  FROM (  SELECT CONVERT(VARCHAR(20),'直营') YWType,CustomerName,dlmc,ProductID,ProductName,SpProperty1 GG1DM,GG1MC,sum(sl) SL,sum(je) je,sum(BZJE) BZJE  FROM VW_OrderGoodsList WHERE OrderGMBillType='DH0001' AND isnull(IsSelfShopBigArea,0)=1  GROUP BY CustomerID,CustomerName,dldm,dlmc,ProductID,ProductName,SpProperty1,gg1mc  UNION ALL  SELECT '代理' YWType,'代理' CustomerName,dlmc,ProductID,ProductName,SpProperty1 gg1dm,gg1mc,sum(sl) SL,sum(je) je,sum(BZJE) BZJE  FROM VW_OrderGoodsList WHERE OrderGMBillType='DH0001' AND isnull(IsSelfShopBigArea,0)<>1  GROUP BY dldm,dlmc,ProductID,ProductName,SpProperty1,gg1mc) b 
 GO
+-- translate-only
 select * from (select  top 1 instorecode,productid,dj,zk,bzj,convert(numeric(18,2),sum(isnull(sl,0))) as sl,convert(numeric(18,2),sum(isnull(je,0))) as je,convert(numeric(18,2),sum(isnull(bzje,0))) as bzje from WholeMixNotListMX  group by instorecode,productid,dj,zk,bzj) a order by instorecode
 GO
+-- translate-only
 select * from CouponsList where 1=1 and Substring(SingleID,1,2) = 'AB'
+GO
+-- texts of the document, report and maintenance forms
+-- translate-only
+delete from List_view
+GO
+select storageID,storageName,QDDM,QYDM,LBDM,XZDM,zk FROM  storageList where IsNull(Stop,'1')<>'0' and xz='1'
+GO
+exec ST_CUSTOMER_SPLIST_PRICE_ADJUST
+GO
+-- translate-only
+select 1 from   RoutePeihuoList where  1=1
+GO
+EXEC st_Area '1','1'
+GO
+-- TShopAreaSet
+Select * from CustomerList where SXDM is not null ORDER BY  SXDM,CustomerID
+GO
+-- TShopAreaSet
+Select * from CustomerList where SXDM is not null and SXDM='1' ORDER BY  SXDM,CustomerID
+GO
+-- TShopAreaSet
+-- translate-only
+SELECT * FROM customerlist WHERE SXDM='1' and QYDM IN (SELECT qydm FROM VW_Area1 WHERE Up='A01')
+GO
+delete from StorageList where rtrim(StorageID)='CK1' delete from CustomerListMX where rtrim(CustomerID)='C01'
+GO
+delete from CustomerDefineSpPrice where rtrim(CustomerID)='C01' delete from CustomerList where rtrim(CustomerID)='C01'
+GO
+-- TChoiseArea
+Select CustomerID,CustomerName from CustomerList where (QDDM = 'A01') and (SXDM in ('1', '2', '4'))order by QDDM
+GO
+-- TStorageSel
+Select CustomerID,CustomerName from CustomerList where QDDM='A01'  order by QDDM
+GO
+delete from TransferArea where rtrim(StorageID)='1'
+GO
+-- TStorageSel
+exec st_InsertMoveCkByNew '1'
+GO
+-- TNumMaintenance
+Select storageID,storageName from StorageList where storageID like '%A01%' order by storageID
+GO
+-- TArea
+Select * from Area where Spare2 IN (SELECT AreaTypeCode FROM AreaType WHERE Upcode LIKE '%1%')
+GO
+-- TStorageSel
+SELECT A.CustomerID FROM customerlist A,UserListMX B WHERE B.CKDM=A.DefStock and B.uldm=1 AND IsNull(A.uldm,'')<>'' AND IsNull(A.ULDM,'')<>'A01'
+GO
+UPDATE customerlist SET uldm='' WHERE uldm=1 delete from UserListMX where rtrim(ULDM)=1 delete from UserList where rtrim(ULDM)='A01'
+GO
+exec ST_GetLimitTreeList_new '','','0'
+GO
+select GroupID,FunctionsID,Rights,MKLB from ModuleRights  where GroupID=1 and MKLB=1
+GO
+delete from ModuleRightsMX where rtrim(GroupID)=1 delete from ModuleRights where rtrim(GroupID)=1 delete from UserGroup where rtrim(GroupID)='A01'
+GO
+-- translate-only
+SELECT MAX(ISNULL(ID,0)) AS MAXID FROM Department
+GO
+-- translate-only
+SELECT CONVERT(VARCHAR(1),ISNULL(MAX(CONVERT(INT,SUBSTRING(Deptcode,LEN(Deptcode)-1+1,1))),0) + 1 ) AS MaxNumb FROM Department WHERE UpID='A01'
+GO
+-- TUserUopedomSet
+Select * from BasisList order by MKDM,CDID
+GO
+-- translate-only
+Select * from AccountMonthEnd where IsAccountMonEnd=1 and year='A01' order by month
+GO
+-- translate-only
+Select * from AccountMonthEnd where IsAccountMonEnd=1 order by year DESC,month DESC
+GO
+-- translate-only
+Select * from RoutePeihuoList where isnull(stop,'0')<>1 and djrq>='2026-04-01' and djrq<='2026-04-30' order by djbh
+GO
+-- translate-only
+Select * from AccountMonthEnd where year='A01' and month=1 and (IsAccountMonEnd=1)
+GO
+-- translate-only
+SELECT TOP 1 djrq FROM StoragePALList where dm2='A01' ORDER BY djrq desc
+GO
+-- translate-only
+delete from BillClearApplyMX where rtrim(DJBH)='A01'
+GO
+-- translate-only
+Update BillClearApply Set Checked='1', Checker='A01',CheckTime='A01'
+GO
+-- translate-only
+select * from AuditToday_Log where Audit_Date>='2026-04-01' and Audit_Date<='2026-04-01' order by Audit_Date desc
+GO
+-- translate-only
+select * from AuditToday_Log where Audit_Date>='A01' and Audit_Date<='A01'
+GO
+exec st_PrintTable 'A01','A01'
+GO
+-- translate-only
+select productid,spproperty1 as dldm,lbmc as dlmc from VW_SplistView order by productid
+GO
+EXEC st_SPBarCodeCheck
+GO
+-- TExcelDataImport
+SELECT s.SPDM,s.GGDM,g.GGWZ1, g.GGWZ2   FROM SPGuige2 s INNER JOIN  Guige2 g ON g.GGDM = s.GGDM  WHERE s.SPDM='A01'  ORDER BY g.GGWZ1, g.GGWZ2
+GO
+SELECT A.SPDM AS SPDM,A.GGDM AS GGDM,B.GGMC AS GGMC FROM SPGuige1 A LEFT JOIN Guige1 B ON A.GGDM = B.GGDM  WHERE A.SPDM='A01' ORDER BY GGDM
+GO
+EXEC St_GetOrdExeUsableCount 'A01'
+GO
+-- translate-only
+select Top 1  B.djrq,CONVERT(NUMERIC(18,2),Sum(A.SL)) as SL,CONVERT(NUMERIC(18,2),avg(A.BZJ)) as BZJ  from RoutePeihuoRetListMX A,RoutePeihuoRetList B where A.djbh=B.djbh and A.ProductID='A01' and isnull(B.stop,0)<>1 and B.djrq<='2026-04-01' and B.DM1='A01' and B.djbh<>'A01' Group by A.ProductID,B.djrq,B.djbh
+GO
+-- translate-only
+select '0' zt,A.ProductID,B.ProductName,A.BusinessWayID,A.SL,A.SL1,A.SL2,A.SL3,  A.SpProperty1,C.GGMC GG1MC,A.SpProperty2,D.GGMC GG2MC,  A.ZK,A.SPXH,A.DJ,A.BZJ,A.Remark,A.DFJ,A.DFJE,A.DFBZJE,A.DFBZJ,A.DFZK  from  RoutePeihuoList A left join splist B on A.ProductID=B.ProductID  left join Guige1 C on A.SpProperty1=C.GGDM  left join Guige2 D on A.SpProperty2=D.GGDM  where A.djbh='PH0001'
+GO
+-- TProductSel
+-- translate-only
+select DISTINCT A.* from RoutePeihuoAppList A left join  RoutePeihuoAppListMX B ON A.DJBH=B.DJBH WHERE ( EXISTS(SELECT CKDM FROM UserListMX WHERE ULDM ='A01'))
+GO
+-- TRouteSearch
+-- translate-only
+select * from RoutePeihuoAppList WHERE ( EXISTS(SELECT CKDM FROM UserListMX WHERE ULDM ='A01'))
+GO
+-- translate-only
+SELECT * FROM RoutePeihuoNotList WHERE OrderID='A01' AND IsNull(STOP,'0')='0'
+GO
+-- TRouteNoticeExecute
+-- translate-only
+select djbh from PeihuoStoNotList where isnull(stop,0)<>1 and djgl='A01'
+GO
+-- translate-only
+select a.djbh from peihuoStoNotList a, RoutePeihuoNotList b, RoutePeihuoList c where c.NoticeID=b.djbh and a.djbh=b.djgl and c.djbh='A01'
+GO
+-- TAcceptByBox
+-- translate-only
+SELECT A.DJGL,A.DJBH,A.DM1,cl.storageName,cl.LXDH,cl.LXDZ  FROM WholeSaleBoxUpList A INNER JOIN StorageList cl ON A.DM1=cl.storageID WHERE DJGL=1
+GO
+-- TAcceptByBox
+-- translate-only
+SELECT  *  FROM WholeSaleBoxUpList WHERE DJGL=1 and sl<>sl1
+GO
+-- TStorageSel
+-- translate-only
+select Distinct	A.* from PeihuoAPPList A left join  PeihuoAPPListMX B ON A.DJBH=B.DJBH  WHERE ( EXISTS(SELECT CKDM FROM UserListMX WHERE ULDM ='A01' AND CKDM=DM1)  OR NOT EXISTS(SELECT CKDM FROM UserListMX  WHERE ULDM ='A01' ))
+GO
+-- translate-only
+select * from PeihuoStoNotList where  djrq >='2026-04-01' AND ( EXISTS(SELECT CKDM FROM UserListMX WHERE ULDM ='A01' AND CKDM=DM1) OR NOT EXISTS(SELECT CKDM FROM UserListMX  WHERE ULDM ='A01' ))  order by DJRQ DESC,DJBH DESC
+GO
+-- translate-only
+select '0' zt,A.ProductID,B.ProductName,A.SL,A.SL1,A.SL2,  A.SpProperty1,C.GGMC GG1MC,A.SpProperty2,D.GGMC GG2MC,  A.ZK,A.SPXH,A.DJ,A.BZJ,A.Remark  from PeihuoAPPListMX A left join splist B on A.ProductID=B.ProductID  left join Guige1 C on A.SpProperty1=C.GGDM  left join Guige2 D on A.SpProperty2=D.GGDM  where A.djbh='A01'  and ((IsNull(A.SL,0)>IsNull(A.SL1,0)) or (A.SL1 IS NULL))
+GO
+-- TSelectDateCon
+-- translate-only
+select * from RoutePeihuoList where  djbh in (1) Order by DJBH
+GO
+SELECT 1 FROM SpGuige1 WHERE SPDM='A01' AND GGDM='A01'
+GO
+-- translate-only
+Delete PurchaseRetAppListMX Where DJBH='A01' Delete PurchaseRetAppList Where DJBH='A01'
+GO
+-- TBDSearches
+-- translate-only
+select * from PurchaseRetAppList WHERE ( EXISTS(SELECT CKDM FROM UserListMX WHERE ULDM ='A01' AND CKDM=DM2) OR NOT EXISTS(SELECT CKDM FROM UserListMX  WHERE ULDM ='A01' ))
+GO
+-- TPurchaseRetNotList
+-- translate-only
+select '0' zt,A.ProductID,B.ProductName,A.SL,A.SL1,A.SL2,  A.SpProperty1,C.GGMC GG1MC,A.SpProperty2,D.GGMC GG2MC,  A.ZK,A.SPXH,A.DJ,A.BZJ,A.Remark  from RoutePeihuoList A left join splist B on A.ProductID=B.ProductID  left join Guige1 C on A.SpProperty1=C.GGDM  left join Guige2 D on A.SpProperty2=D.GGDM  where A.djbh='A01' and IsNull(A.SL,0)>IsNull(A.SL1,0)
+GO
+-- translate-only
+select Distinct A.* from PurchaseRetNotList  A  left join  PurchaseRetNotListMX B ON A.DJBH=B.DJBH   WHERE ( EXISTS(SELECT CKDM FROM UserListMX WHERE ULDM ='A01' AND CKDM=DM2) OR NOT EXISTS(SELECT CKDM FROM UserListMX  WHERE ULDM ='A01' ))
+GO
+-- translate-only
+select '0' zt,A.ProductID,B.ProductName,A.SL,A.SL1,A.SL3 SL2,  (IsNull(A.SL,0)-IsNull(A.SL3,0)) sl3,  A.SpProperty1,C.GGMC GG1MC,A.SpProperty2,D.GGMC GG2MC,  A.ZK,A.SPXH,A.DJ,A.BZJ,A.Remark  from  RoutePeihuoList
+GO
+-- TSelectDateCon
+-- translate-only
+select * from ShopMoveList WHERE MoveRQ>='2026-04-01'
+GO
+-- TSelectDateCon
+exec st_GenerateShopMove
+GO
+exec st_CKGL_ShopMoveExecuted
+GO
+-- TBDSearches_shopMove
+-- translate-only
+select * from shopMoveList WHERE ((EXISTS(SELECT CKDM FROM UserListMX WHERE ULDM ='A01' AND CKDM=DM1) OR NOT EXISTS(SELECT CKDM FROM UserListMX  WHERE ULDM ='A01' )) OR ( EXISTS(SELECT CKDM FROM UserListMX WHERE ULDM ='A01' AND CKDM=DM2) OR NOT EXISTS(SELECT CKDM FROM UserListMX  WHERE ULDM ='A01' )))
+GO
+-- TBDSearches_shopMove
+-- translate-only
+select * from shopMoveList where 1=1 and  djbh in (1) Order by DJBH
+GO
+-- TSelectDateCon
+-- translate-only
+select * from VW_PeihuoNoticeExecute where  djrq >='A01' AND ( EXISTS(SELECT CKDM FROM UserListMX WHERE ULDM ='A01' AND CKDM=DM1) OR NOT EXISTS(SELECT CKDM FROM UserListMX  WHERE ULDM ='A01' ))
+GO
+-- TProductSel
+exec ST_StorageStatReport
+GO
+-- TProductSel
+-- translate-only
+SELECT MAX(LEN(UpCode)-LEN(REPLACE(UpCode,';',''))) AS MAXNum from VW_Area1;
+GO
+exec St_StorageDataAnalyse 102
+GO
+EXEC St_StorageDataAnalyse '2026-04-01','A01','A01'
+GO
+exec st_GetQueryDataFromServer
+GO
+-- TSpecsChoose
+select productid from splist where IsNull(stop,'0')<>'1' and productid='A01'
+GO
+-- TSpecsChoose
+select top 1 spdm,ggdm from spguige1 where spdm='A01' order by ggdm
+GO
+-- TCustomerSel
+-- translate-only
+delete From POSSellListMX where DJBH='A01'  delete From POSEachSellList where djbh='A01' Delete From POSSellList where DJBH='A01'
+GO
+-- TCustomerSel
+-- translate-only
+UPdate POSSellList SET Acception='1',Accepter='A01', AccTime=CONVERT(VARCHAR(10),GETDATE()) ,SL=ISNULL(A.SL,0),JE=ISNULL(A.JE,0),BZJE=ISNULL(A.BZJE,0)  FROM ( SELECT DJBH,SUM(sl) AS sl ,SUM(je)AS je ,SUM(bzje) AS bzje FROM dbo.POSSellListMX  WHERE djbh='A01' GROUP BY djbh   ) A WHERE POSSellList.DJBH=A.DJBH
+GO
+-- TCustomerSel
+-- translate-only
+select * from POSRetList  where  ( EXISTS(SELECT CKDM FROM UserListMX WHERE ULDM ='A01' AND CKDM=DM1) )
+GO
+-- TFrmShowItem
+EXEC GetPosSellList1
+GO
+exec st_SellStoreComp 'A01'
+GO
+-- TFrmShowItem
+exec ST_ZDXS_PosEachSellReport 1,'A01'
+GO
+-- TMonthSaleCount
+EXEC st_MonthSaleCount RoutePeihuoList,'A01'
+GO
+-- TCustomerSel
+-- translate-only
+delete from WholeSalePeihuoAppListMX where rtrim(djbh)='WA0001' delete from WholeSalePeihuoAppList where rtrim(djbh)='WA0001'
+GO
+-- TWholeSaleOrderExecute
+-- translate-only
+Update RoutePeihuoList set spare8=1 where rtrim(djbh)='A01'
+GO
+-- TWholeSaleOrderExecute
+-- translate-only
+Update WholeSalePeihuoAppList set spare8='A01'
+GO
+-- TWholeSaleOrderExecute
+-- translate-only
+select Distinct A.* from WholeSalePeihuoAppList A  left join  WholeSalePeihuoAppListMX B ON A.DJBH=B.DJBH  WHERE 1=1
+GO
+-- TWholeSalePeihuoRetAppList
+-- translate-only
+delete from WholeSalePeihuoRetAppListMX where rtrim(djbh)='WR0001' delete from WholeSalePeihuoRetAppList where rtrim(djbh)='WR0001'
+GO
+-- TWholeSalePeihuoRetAppList
+-- translate-only
+Update WholeSalePeihuoRetAppList set Stop=1,Stoper='A01',StopTime='2026-04-01'where rtrim(djbh)='A01'
+GO
+-- translate-only
+delete from WholeSaleBoxUpListMX where djbh in(Select distinct djbh from WholeSaleBoxUpList where djgl='A01')
+GO
+-- translate-only
+select '0' zt,A.ProductID,B.ProductName,A.SL,A.SL1,A.SL3 SL2,  (IsNull(A.SL,0)-IsNull(A.SL3,0)) sl3,  A.SpProperty1,C.GGMC GG1MC,A.SpProperty2,D.GGMC GG2MC,  A.ZK,A.SPXH,A.DJ,A.BZJ,A.Remark  from RoutePeihuoList A left join splist B on A.ProductID=B.ProductID  left join Guige1 C on A.SpProperty1=C.GGDM  left join Guige2 D on A.SpProperty2=D.GGDM  where A.djbh='A01' and IsNull(A.SL,0)>IsNull(A.SL3,0)
+GO
+-- translate-only
+select djbh,djrq,ProcessorCode  from vwM_ProducePlan where sl1>isnull(sl3,0) and (void is null or void<>1) and (checked=1) and (Plancomplete<>1 or Plancomplete is null) group by djbh,djrq,ProcessorCode
+GO
+exec stp_PrintTable 'P_ProduceStorNotlistMX','1'
+GO
+-- translate-only
+select djbh,djrq,DM1 processorcode,dm2,djgl,qddm from vwP_ProduceStorNotlist where sl>isnull(sl1,0) and (checked=1)  group by djbh,djrq,dm1,DM2,djgl,qddm
+GO
+-- translate-only
+select '0' zt,A.ProductID,B.ProductName,A.SL,A.SL1,A.SL1 SL2,  (IsNull(A.SL,0)-IsNull(A.SL1,0)) sl3,  A.SpProperty1,C.GGMC GG1MC,A.SpProperty2,D.GGMC GG2MC,  A.ZK,A.SPXH,A.DJ,A.BZJ,A.Remark  from RoutePeihuoList A left join splist B on A.ProductID=B.ProductID  left join Guige1 C on A.SpProperty1=C.GGDM  left join Guige2 D on A.SpProperty2=D.GGDM  where A.djbh='A01'
+GO
+-- translate-only
+select '0' zt,ProductID,ProductName,SL,(SL1-isnull(SL3,0)) sl3,SL3 sl1,  Pcolorcode SpProperty1,pcolorname GG1MC,psizecode SpProperty2,psizename GG2MC,  SPXH,price bzj,(SL1-isnull(SL3,0))*price bzje from RoutePeihuoList where djbh='A01'
+GO
+-- translate-only
+select '0' zt,A.ProductID,B.ProductName,A.SL,(A.SL-A.SL3) sl3,A.SL3 sl1,  A.SpProperty1,C.GGMC GG1MC,A.SpProperty2,D.GGMC GG2MC,  A.SPXH,A.Remark,A.dj,A.bzj from RoutePeihuoList A left join splist B on A.ProductID=B.ProductID left join Guige1 C on A.SpProperty1=C.GGDM  left join Guige2 D on A.SpProperty2=D.GGDM  where A.djbh='A01'
+GO
+-- TFrmExeIn
+-- translate-only
+select djbh,djrq,DM1 processorcode,dm2,djgl,qddm from vwP_ProduceInStorage where sl>isnull(sl3,0) and isnull(stop,0)<>1 and (Acception=1) and isnull(Plancomplete,0)<>1  group by djbh,djrq,dm1,DM2,djgl,qddm
+GO
+-- TFrmExe
+-- translate-only
+select '0' zt,ProductID,ProductName,SL,(SL1-isnull(SL3,0)) sl3,SL3 sl1,  Pcolorcode SpProperty1,pcolorname GG1MC,psizecode SpProperty2,psizename GG2MC,  SPXH,price bzj,(SL1-isnull(SL3,0))*price bzje from RoutePeihuoList where djbh='A01' and IsNull(SL1,0)>IsNull(SL3,0)
+GO
+-- TReportProcessorSelect
+-- translate-only
+select Code Typecode,Name Typename,Up TypeUp,UPCode LikeCode,'['+Code+']'+Name+'|'+upCode TypeCodeName from M_ProcessorType
+GO
+-- TReportProcessorSelect
+EXEC Stm_GetQueryDataFromServer RoutePeihuoList,1,1,'',''
+GO
+-- TProduceNoticeDataAnalyse
+-- translate-only
+select djbh,ProductID+SpProperty1+SpProperty2 bar,bzj,dj from RoutePeihuoList where djbh='1'
+GO
+exec ST_MakeExe_For_R 'A01',0,1
+GO
+-- translate-only
+SELECT djbh FROM peihuoDiffList WHERE djbh=(select DJGL FROM RoutePeihuoDiffList WHERE djbh=(SELECT Spare3 FROM scrapList WHERE djbh=1))
+GO
+exec ST_GET_JIESUAN_MX_SALE '2026-04-01','A01','A01'
+GO
+-- TSupplierSel
+exec ST_GET_JIESUAN_HZ_SALE ''
+GO
+-- TSupplierSel
+exec ST_GET_JIESUAN_HZ_PURCHASE ''
+GO
+-- TSupplierSel
+exec ST_GET_JIESUAN_MX_PURCHASE '2026-04-01','A01','A01'
+GO
+-- translate-only
+select * from FA_Paramters where InfoCode='1' and ISNULL(state,'1')='1' order by tablename,seq
+GO
+-- TSelectGiftFrm
+Select * from FA_Expression Where State <>'1'  And FA_BaseCode in (1)
+GO
+-- TJLX
+EXEC ST_LocalSDTMSPList'A01','A01'
+GO
+-- TMBH
+-- translate-only
+SELECT A.*,B.BeginDatetime,B.EndDatetime,B.SchemeName,B.TJLX FROM SDTMSPList A LEFT JOIN SDTMScheme B ON A.SchemeID=B.SchemeID where 1=1
+GO
+-- TMBH
+-- translate-only
+select top 0 ProductID,dj,zk from SDTMSPListMX
+GO
+-- TSalesPromStorageTerm
+Exec st_PointForCashCardChecked'A01','2026-04-01','A01'
+GO
+-- TSetRegular
+-- translate-only
+SELECT * FROM PromotionRegular order by ZDRQ DESC,DJBH DESC
+GO
+-- translate-only
+select * from CouponsSalesList where 1=1 order by DJRQ DESC
+GO
+-- TCustomerSel
+exec st_GetSaleCouponsPnt
+GO
+-- translate-only
+UPDATE CouponsCreateListMX SET WDLimitIF ='1' WHERE CouponsID IN (SELECT CouponsID FROM CouponsSalesListMx WHERE UseState='1' AND DJBH='A01') AND ISNULL(UseState,'0')='0'
+GO
+-- translate-only
+SELECT CouponsID FROM CouponsCreateListMX A,CouponsCreateList B WHERE A.CreateDH=B.CreateDH AND ISNULL(STOP,'0')<>'1' AND ISNULL(rechecked,'0')='1' AND A.UseState='0' AND CouponsID='A01'
+GO
+-- TCouSelCustomerfrm
+-- translate-only
+Update CouponsOutList Set Acception='1', Accepter='A01',AccTime='2026-04-01'Where DJBH='A01' UPDATE CouponsCreateListMX SET OutDJBH = 1,WDLimitIF=1,SPLimitIF=1 WHERE CouponsID IN (SELECT CouponsID FROM CouponsOutListMX WHERE DJBH='A01')
+GO
+-- TCustomerSel
+-- translate-only
+SELECT CouponsID FROM CouponsCreateListMX A,CouponsCreateList B WHERE A.CreateDH=B.CreateDH AND ISNULL(STOP,'0')<>'1' AND ISNULL(rechecked,'0')='1' AND A.UseState='0' AND CouponsID='A01' and CouponsID not in (select distinct isnull(CouponsID,'') from CouponsPrintListMx)
+GO
+-- TCustomerSel
+-- translate-only
+UPDATE CouponsPrintList SET Executed='1', Executer=1,ExecuteTime=1 where djbh=1 UPDATE CouponsCreateListMX SET UseState = '1',UseStateName='已打印金额',BeginDate='A01'
+GO
+EXEC st_OrderGoodInitBaseInfo
+GO
+EXEC st_InsertOrdersGood
+GO
+exec St_ImportMeetsOrdersToAppList
+GO
+-- translate-only
+SELECT * FROM dbo.OrderGMDefBillType
+GO
+SELECT * FROM dbo.OrderClass ORDER BY DJRQ desc,LBDM desc
+GO
+-- translate-only
+SELECT  productID,ggdm  FROM  OrderClassGLGG1  WHERE  productID='A01' and LBDM='A01' order by ggdm
+GO
+-- translate-only
+select a.CustomerID, a.CustomerName, a.QDDM, a.LBDM, a.QYDM, a.SXDM, a.DefCK, a.DefStock  FROM OrderClassGLJXS b inner join CustomerList a on a.customerID=b.customerID where IsNull(a.Stop,'1')<>'0'  and b.lbdm=(select isnull(orderGMDefTypeCode, '') as lbdm from orderGMDefBillType)
+GO
+-- TProductDSel
+-- translate-only
+select Top 0 * from dbo.OrderClassGLSP
+GO
+-- translate-only
+INSERT INTO dbo.orderClassGLGG1( LBDM,ProductID,GGDM ) SELECT 'A01' as LBDM ,dbo.SPGuige1.SPDM AS ProductID,dbo.SPGuige1.GGDM AS GGDM  FROM dbo.SPGuige1 WHERE SPDM=1
+GO
+-- TDlSel
+-- translate-only
+SELECT GGDM AS DLDM,GGMC AS DLMC FROM dbo.SpProperty1  WHERE NOT EXISTS(SELECT 1 FROM dbo.OrderClassGLDL  WHERE dbo.OrderClassGLDL.DLDM =dbo.SpProperty1.GGDM  AND dbo.OrderClassGLDL.LBDM='A01')
+GO
+-- TDlSel
+-- translate-only
+SELECT TOP 0 * FROM  dbo.OrderClassGLDL  WHERE dbo.OrderClassGLDL.LBDM='A01'
+GO
+-- TOrdCustIndexScopey
+-- translate-only
+select customerID,sum(JE) JE from OrderClassSpdlZb where lbdm='A01' group by CustomerID
+GO
+-- TOrdMix_ProductSel
+-- translate-only
+select ggdm,ggmc from SpProperty1 where ggdm in (select dldm from OrderClassGLDL where lbdm='A01')
+GO
+-- TOrdMix_ProductSel
+-- translate-only
+select ProductID,ProductName,ProductDW,SpProperty1,SpProperty2,SpProperty3,SpProperty4,SpProperty5,SpProperty6,SpProperty7,SpProperty8,CostPrice from SpList where stop<>1  and (ProductID in (select ProductID from OrderClassGLSP where lbdm='A01'))
+GO
+-- TOrdMixProSel
+-- translate-only
+select *  from OrdMixProduct where isnull(stop,0)<>1  order by mixproductID
+GO
+-- TOrdMixProSel
+-- translate-only
+select a.ProductID,Splist.ProductName  from OrdMixProductMX a left outer join splist on a.ProductID=Splist.ProductID where a.MixProductID='A01'
+GO
+-- TCustomerSel1
+EXEC ST_JOrderGoodJXSOperatorSet 'A01'
+GO
+-- TTwoOrderOrdProDifference
+-- translate-only
+SELECT OrderGMDefTypeCode FROM dbo.OrderGMDefBillType
+GO
+EXEC ST_JOrderQualityList 'A01',1,'','A01'
+GO
+SELECT BusinessWayID,BusinessWayName FROM dbo.BusinessWayList
+GO
+EXEC st_JTwoOrderProdDiff 'A01','A01',1,'',''
+GO
+EXEC ST_OrderGoodEXPList 'A01','A01','ALLGG1'
+GO
+-- TOrderBigAreaShareAnalyze
+-- translate-only
+select dldm from (  select b.spproperty1 dldm from VW_OrderGoodsList a left outer join splist b on a.productid=b.productid where a.OrderGMBillType='A01'  AND customerID='A01' ) c group by dldm
+GO
+-- TOrderBigAreaShareAnalyze
+EXEC st_JOrderDQABCShop 'A01','A01','','','1'
+GO
+-- TOrderBigAreaShareAnalyze
+-- translate-only
+select a.*,b.abcName from OrderShopInf a left outer join vw_customerList b on a. ShopID=b.customerID where a.OrderID='A01' and a.AreaID='A01' order by b.abcName desc,a.shopID
+GO
+-- TOrderBigAreaShareAnalyze
+-- translate-only
+SELECT Customerid,CustomerName,ABCName FROM VW_CustomerList  WHERE isnull(IsOrderShare,0)=1 and sjjxs='A01' Order by ABCName desc,CustomerID ASC
+GO
+-- TOrderBigAreaShareAnalyze
+-- translate-only
+SELECT ABCName FROM VW_CustomerList  WHERE isnull(IsOrderShare,0)=1 and sjjxs='A01' group by ABCName Order by ABCName desc
+GO
+-- translate-only
+Select Max(djrq) as djrq from StoragePALList where isnull(stop,'')<>1 and dm2='1'
+GO
+-- TAllocateAppExecute
+-- translate-only
+select A.* from TransferManagementApp A  where 1=1
+GO
+-- TAllocateAppExecute
+exec St_TransferProductFenbuList'A01','A01','A01'
+GO
+-- TCustomerSel
+-- translate-only
+select * from TransferManagement where  djrq >='2026-04-01' order by DJRQ DESC,DJBH DESC
+GO
+-- TMailInfo
+SELECT A.*, B.Arrivaldays FROM StorageList A  Left join ( SELECT * FROM StorageListMX WHERE   EXISTS(SELECT 1 FROM Customerlist where CustomerID='A01'  AND StorageListMX.StorageID=Customerlist.DefStock )   AND EXISTS(SELECT 1 FROM Customerlist where CustomerID='A01'  AND StorageListMX.MoveCKDM=Customerlist.DefStock ) ) B ON A.StorageID=B.StorageID  WHERE EXISTS(SELECT 1 FROM Customerlist where CustomerID='A01'  AND A.StorageID=Customerlist.DefStock )
+GO
+-- TMailInfo
+EXEC St_MusterFreightEx
+GO
+-- TSelectDateCon
+-- translate-only
+select * from RoutePeihuoList where 1=1 Order by DJBH
+GO
+-- translate-only
+select distinct A.* from TransferManagement A INNER JOIN  TransferManagementMX B ON a.djbh=b.djbh  where 1=1
+GO
+-- TRouteSel
+-- translate-only
+select  * from WholeMixNotList where isnull(stop,0)<>1 and  djrq >='2026-04-01' order by DJRQ DESC,DJBH DESC
+GO
+-- TRouteSel
+-- translate-only
+select top 1 productid from WholeMixNotListMX group by productid
+GO
+-- TRouteSel
+-- translate-only
+select top 1 * from WholeMixNotListMX  order by id
+GO
+-- TRouteSel
+-- translate-only
+select * from (select instorecode,productid,dj,zk,bzj,convert(numeric(18,2),sum(isnull(sl,0))) as sl,convert(numeric(18,2),sum(isnull(je,0))) as je,convert(numeric(18,2),sum(isnull(bzje,0))) as bzje from WholeMixNotListMX where rtrim(djbh)='A01'  group by instorecode,productid,dj,zk,bzj) a order by instorecode
+GO
+-- TRouteSel
+-- translate-only
+select productid from WholeMixNotListMX where djbh='A01' group by productid
+GO
+-- TRouteSel
+-- translate-only
+select * from WholeMixNotListMX where 1<>1 order by id
+GO
+-- TRouteSel
+-- translate-only
+select * from ( select instorecode,productid,dj,zk,bzj,convert(numeric(18,2),sum(isnull(sl,0))) as sl,convert(numeric(18,2),sum(isnull(je,0))) as je,convert(numeric(18,2),sum(isnull(bzje,0))) as bzje from WholeMixNotListMX where rtrim(djbh)='A01' and rtrim(productid)='A01' group by instorecode,productid,dj,zk,bzj) a order by instorecode
+GO
+-- TFrmBatchPicking
+select * from OrderClass where isnull(NoticeEnd,0)=1
+GO
+-- TRouteSel
+exec st_GetDeltaSub 1,'','','3'
+GO
+-- TProductSel
+exec ST_FrmBatchPick '','','','1',1,'A01'
+GO
+-- TSelectDateCon
+-- translate-only
+select  * from WholeTransferManagent where isnull(stop,0)<>1 and  1=1
+GO
+-- TSelectDateCon
+-- translate-only
+select spxh,productid,spproperty1,spproperty2,productsave  from WholeTransferManagent_In where djbh='A01' group by spxh,productid,spproperty1,spproperty2,productsave
+GO
+-- TProductSel
+exec St_WholeMusFrAutoShowInOutStor
+GO
+-- TProductSel
+-- translate-only
+delete from WholeTransferManagent_in where rtrim(djbh)='1' delete from WholeTransferManagent_Out where rtrim(djbh)='1' delete from WholeTransferManagent where rtrim(djbh)='1'
+GO
+-- TRouteStat
+exec st_RouteStat
+GO
+-- TProductSel
+EXEC ST_FranchiserCheckList
+GO
+-- TProductSel
+exec st_RouteStatExp
+GO
+-- TProductSel
+exec st_PeihuoDataAnalyse RoutePeihuoList,1,'A01'
+GO
+-- TCustomerSel
+exec ST_SDDH_DataAnalyse
+GO
+-- TStorageSel
+EXEC st_PurchaseDataAnalyse 'A01',1,''
+GO
+select ULDM empCode from UserList where uldm='A01' and isnull(OPeration,0)=1
+GO
+-- TProductSel
+exec st_saleRoteComp 1,'2026-04-01','2026-04-01',1,1,1,1,1,''
+GO
+-- TFrmAreaSel
+exec st_CustNewOldSaleRouteComp 1,1,1,1,1,'2026-04-01','A01',1,'','A01'
+GO
+exec st_CustSaleDiscount 'A01','A01','A01','A01',1,1,1,'A01'
+GO
+-- TProductSel
+EXEC ST_ZDXS_SellDataAnalyse_New
+GO
+exec st_TillSalesDataAnalyse
+GO
+exec st_TillSalesTQContrast 'A01',1,10
+GO
+-- TTransferManagementApp
+-- translate-only
+ select Distinct	A.* from TransferManagementApp A left join  TransferManagementAppMX B ON A.DJBH=B.DJBH where ( EXISTS(SELECT CKDM FROM UserListMX WHERE ULDM ='U001' AND CKDM=DM2)  OR  EXISTS(SELECT CKDM FROM UserListMX WHERE ULDM ='U001' AND CKDM=DM1) OR NOT EXISTS(SELECT CKDM FROM UserListMX  WHERE ULDM ='U001' ))
+GO
+-- TGroupGuigeSel
+-- translate-only
+SELECT dbo.SPGuige1.*,dbo.Guige1.GGMC FROM dbo.SPGuige1 INNER JOIN dbo.Guige1  ON dbo.SPGuige1.GGDM = dbo.Guige1.GGDM  WHERE NOT EXISTS(SELECT 1 FROM dbo.OrderClassGLGG1  WHERE dbo.OrderClassGLGG1.GGDM=dbo.SPGuige1.GGDM  AND dbo.OrderClassGLGG1.ProductID=DBO.SPGuige1.SPDM  AND dbo.OrderClassGLGG1.LBDM='DH01')  AND dbo.SPGuige1.SPDM='P01'
+GO
