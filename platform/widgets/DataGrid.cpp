@@ -5,8 +5,10 @@
 #include <exception>
 
 #include <QApplication>
+#include <QDoubleValidator>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -165,6 +167,16 @@ private:
     DataGrid* m_grid;
 };
 
+// Numbers as typed into a cell; an empty cell is accepted too (it stores NULL).
+class NumberValidator : public QDoubleValidator {
+public:
+    using QDoubleValidator::QDoubleValidator;
+    State validate(QString& input, int& pos) const override
+    {
+        return input.trimmed().isEmpty() ? Acceptable : QDoubleValidator::validate(input, pos);
+    }
+};
+
 // Check boxes for "1"/"0" columns; the other cells paint as usual.
 class GridDelegate : public QStyledItemDelegate {
 public:
@@ -203,7 +215,57 @@ public:
         style->drawControl(QStyle::CE_CheckBox, &box, p, opt.widget);
     }
 
+    // Numbers with decimals are typed as text: a spin box would round them to two places.
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        if (!isDecimalCell(index))
+            return QStyledItemDelegate::createEditor(parent, option, index);
+        auto* editor = new QLineEdit(parent);
+        editor->setFrame(false);
+        editor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        auto* v = new NumberValidator(editor);
+        v->setNotation(QDoubleValidator::StandardNotation);
+        v->setLocale(QLocale::c());
+        editor->setValidator(v);
+        return editor;
+    }
+
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        auto* line = qobject_cast<QLineEdit*>(editor);
+        if (!line || !isDecimalCell(index)) {
+            QStyledItemDelegate::setEditorData(editor, index);
+            return;
+        }
+        const QVariant v = index.data(Qt::EditRole);
+        line->setText(v.isNull() ? QString() : QString::number(v.toDouble(), 'g', 15));
+    }
+
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        auto* line = qobject_cast<QLineEdit*>(editor);
+        if (!line || !isDecimalCell(index)) {
+            QStyledItemDelegate::setModelData(editor, model, index);
+            return;
+        }
+        const QString t = line->text().trimmed();
+        bool ok = false;
+        const double value = t.toDouble(&ok);
+        if (t.isEmpty())
+            model->setData(index, QVariant(), Qt::EditRole); // an empty number is NULL
+        else if (ok)
+            model->setData(index, value, Qt::EditRole);
+    }
+
 private:
+    bool isDecimalCell(const QModelIndex& index) const
+    {
+        if (!m_grid->dataModel() || m_grid->isGroupRow(index.row()))
+            return false;
+        const FieldType t = m_grid->dataModel()->fieldAt(index.column()).type();
+        return isNumericType(t) && !isIntegerType(t);
+    }
+
     DataGrid* m_grid;
 };
 
@@ -786,6 +848,9 @@ void DataGrid::mousePressEvent(QMouseEvent* event)
     if (!index.isValid() || event->button() != Qt::LeftButton)
         return;
     emit cellClick(d->dataRowOf(index.row()), gridColumnAt(index.column()));
+    // A row the data set refused to move to (already reported) is not ticked.
+    if (d->dataSet && d->dataSet->isActive() && d->dataRowOf(index.row()) != d->dataSet->recNo())
+        return;
     toggleCheck(index);
 }
 

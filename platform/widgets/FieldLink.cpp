@@ -1,5 +1,7 @@
 #include "FieldLink.h"
 
+#include "Application.h"
+
 namespace kv {
 
 FieldLink::FieldLink(QObject* parent) : QObject(parent) {}
@@ -78,9 +80,16 @@ bool FieldLink::edit()
         else
             m_dataSet->edit();
     } catch (...) {
-        return false; // a before-handler refused
+        reportError(std::current_exception()); // a before-handler refused: the operator is told why
+        return false;
     }
     return editing();
+}
+
+void FieldLink::reportError(std::exception_ptr error)
+{
+    if (Application* app = Application::instance())
+        app->handleException(error);
 }
 
 bool FieldLink::canModify() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <exception>
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -26,7 +28,8 @@ public:
     Field field() const;
     bool hasRow() const;
     bool editing() const; // edit or insert state
-    // The set in edit or insert state, editing it from browse state; false when it cannot be.
+    // The set in edit or insert state, editing it from browse state; false when it cannot be (the
+    // set's refusal is reported as any handler's error).
     bool edit();
     // Whether the operator may change the value (an open set with a row, a data field not read-only).
     bool canModify() const;
@@ -46,6 +49,7 @@ public:
             try {
                 fn(field());
             } catch (...) {
+                reportError(std::current_exception());
                 ok = false;
             }
         }
@@ -58,6 +62,7 @@ signals:
     void stateChanged(); // the set changed state
 
 private:
+    static void reportError(std::exception_ptr error);
     void attach();
     QPointer<DataSet> m_dataSet;
     QString m_fieldName;

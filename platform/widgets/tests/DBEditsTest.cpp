@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QLineEdit>
@@ -9,6 +11,8 @@
 
 #include "DBEdits.h"
 #include "DataSet.h"
+#include "DialogScript.h"
+#include "Exceptions.h"
 #include "FieldLink.h"
 #include "TestData.h"
 
@@ -226,4 +230,45 @@ TEST(WidgetsDBEdits, TheFormsReadOnlySwitch)
     EXPECT_FALSE(form.findChild<QLineEdit*>("plain")->isReadOnly());
     kv::setDataAwareReadOnly(form.findChild<kv::DBMemo*>("RZ16"), false);
     EXPECT_FALSE(form.findChild<kv::DBMemo*>("RZ16")->isReadOnly());
+}
+
+TEST(WidgetsDBEdits, ARefusedEditShowsTheFormsMessage)
+{
+    // The form refuses edits of an approved document; whichever edit the operator types into says why.
+    Products p;
+    QWidget form;
+    auto* code = new kv::DBEdit("RZ1", &form);
+    auto* cost = new kv::DBNumberEdit("RZ4", &form);
+    auto* remark = new kv::DBMemo("RZ16", &form);
+    auto* stop = new kv::DBCheckBox("RzDBCheckB1", "停用", &form);
+    auto* unit = new kv::DBLookupCombo("cxDanWei", &form);
+    code->bind(&p.set, "ProductID");
+    cost->bind(&p.set, "CostPrice");
+    remark->bind(&p.set, "Remark");
+    stop->bind(&p.set, "Stop");
+    unit->setListSource(&p.units, "DWMC", "DWMC");
+    unit->bind(&p.set, "ProductDW");
+    form.show();
+    p.set.setBeforeEdit([](kv::DataSet&) { throw kv::Exception("单据已审核，不能修改！"); });
+
+    struct Case { const char* name; std::function<void()> act; std::function<QString()> shown; const char* stays; };
+    const Case cases[] = {
+        {"DBEdit", [&] { code->setFocus(); QTest::keyClicks(code, "X"); }, [&] { return code->text(); }, "P01"},
+        {"DBNumberEdit", [&] { cost->setFocus(); QTest::keyClicks(cost, "7"); }, [&] { return cost->text(); }, "12.5"},
+        {"DBMemo", [&] { remark->setFocus(); QTest::keyClicks(remark, "m"); }, [&] { return remark->toPlainText(); },
+         "第一行"},
+        {"DBCheckBox", [&] { QTest::mouseClick(stop, Qt::LeftButton); },
+         [&] { return QString(stop->isChecked() ? "1" : "0"); }, "0"},
+        {"DBLookupCombo", [&] { unit->setFocus(); QTest::keyClick(unit, Qt::Key_Down); },
+         [&] { return unit->currentText(); }, "件"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        kv::DialogScript script;
+        script.answer(kv::mrOk, "单据已审核，不能修改！");
+        c.act();
+        EXPECT_EQ(script.texts(), QStringList{"单据已审核，不能修改！"});
+        EXPECT_EQ(p.set.state(), kv::DataSetState::Browse);
+        EXPECT_EQ(c.shown(), QString::fromUtf8(c.stays)) << "the stored value stays shown";
+    }
 }

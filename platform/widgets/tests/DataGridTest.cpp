@@ -511,4 +511,52 @@ TEST(DataGridCursor, ARefusedMoveKeepsTheRowAndShowsTheError)
     EXPECT_EQ(c.set.recNo(), 0);
     EXPECT_EQ(grid.currentRow(), 0) << "the grid goes back to the data set's row";
     EXPECT_EQ(script.texts(), QStringList{"请先保存当前记录"});
+
+    // A press on another row's tick box: one message, and neither row is ticked.
+    grid.setReadOnly(false);
+    grid.setColumnCheckBox(0);
+    kv::DialogScript again;
+    again.answer(kv::mrOk, "请先保存当前记录");
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cellCenter(grid, 1, 0));
+    EXPECT_EQ(again.texts(), QStringList{"请先保存当前记录"});
+    EXPECT_EQ(c.set.recNo(), 0);
+    EXPECT_EQ(c.set.state(), kv::DataSetState::Browse);
+    EXPECT_EQ(c.set.fieldByName(u"sel").asString(), "0");
+    EXPECT_EQ(c.set.displayTextAt(1, c.set.findField(u"sel").index()), "1");
+}
+
+TEST(DataGridEvents, TypedNumbersKeepEveryDecimal)
+{
+    kv::DataSet prices("CDS_Delta");
+    prices.open(rows({text("ProductID", 20), number("DJ", "单价"), number("SL", "数量")},
+                     {{"P01", "2.5", ""}, {"P02", "3", "1"}}));
+    kv::DataGrid grid;
+    grid.setDataSet(&prices);
+    showGrid(grid);
+    struct Case { int row; int column; const char* typed; const char* stored; const char* shown; };
+    const Case cases[] = {
+        {0, 1, "3.125", "3.125", "3.125"},
+        {1, 1, "123456.789", "123456.789", "123456.789"},
+        {0, 2, "7", "7", "7"},
+        {1, 1, "-4.5", "-4.5", "-4.5"},
+        {1, 2, "", "", ""}, // emptied: NULL
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.typed);
+        grid.setCurrentIndex(grid.model()->index(k.row, grid.viewColumnOf(k.column)));
+        QTest::keyClick(grid.viewport(), Qt::Key_F2);
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QTest::keyClick(editor, Qt::Key_Delete);
+        QTest::keyClicks(editor, k.typed);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QApplication::processEvents();
+        prices.checkBrowseMode();
+        const kv::Field f = prices.field(k.column);
+        prices.setRecNo(k.row);
+        EXPECT_EQ(f.isNull() ? QString() : QString::number(prices.field(k.column).asFloat(), 'g', 15),
+                  QString::fromUtf8(k.stored));
+        EXPECT_EQ(grid.cellText(k.row, k.column), QString::fromUtf8(k.shown));
+    }
 }
