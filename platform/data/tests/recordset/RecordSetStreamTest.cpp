@@ -357,6 +357,62 @@ TEST(RecordSetStreamWriter, WritesWhatARecordSetWould)
     EXPECT_EQ(back.int64At(1, 2), 126); // 1.255 scaled to 2 places
 }
 
+// The writer's stream is the record set's own, byte for byte, for every type and NULLs.
+TEST(RecordSetStreamWriter, StreamIsByteForByteTheEncodersOne)
+{
+    const RecordSet rs = everyTypeRows(40);
+    kv::RecordSetWriter w(rs.columns());
+    for (int r = 0; r < rs.rowCount(); ++r) {
+        w.beginRow();
+        for (int c = 0; c < rs.columnCount(); ++c) {
+            const FieldType t = rs.column(c).type;
+            if (rs.isNull(r, c))
+                w.putNull();
+            else if (t == FieldType::Float)
+                w.putDouble(rs.doubleAt(r, c));
+            else if (kv::isTextType(t) || t == FieldType::Blob)
+                w.putUtf8(rs.utf8At(r, c));
+            else
+                w.putInt64(rs.int64At(r, c));
+        }
+        w.endRow();
+    }
+    EXPECT_EQ(w.finish(), kv::encodeRecordSet(rs));
+}
+
+// Decimals scaled from a double: the setter and the writer agree. The double is read as its decimal
+// text of 15 significant digits (so float noise does not move a half), halves go away from zero.
+TEST(RecordSetStreamWriter, DecimalsScaleAsTheSetterDoes)
+{
+    struct Case {
+        double value;
+        int scale;
+        qint64 scaled;
+    };
+    const Case cases[] = {
+        {2.675, 2, 268},
+        {-2.675, 2, -268},
+        {1.005, 2, 101},
+        {0.125, 2, 13},
+        {12.5, 0, 13},
+        {10000000000000.25, 2, 1000000000000020}, // 15 significant digits
+        {123456.78915, 4, 1234567892},
+        {0.0, 3, 0},
+    };
+    for (const Case& k : cases) {
+        const std::vector<ColumnInfo> cols = {col("d", FieldType::Decimal, 0, 18, k.scale)};
+        RecordSet rs(cols);
+        rs.setDouble(rs.appendRow(), 0, k.value);
+        kv::RecordSetWriter w(cols);
+        w.beginRow();
+        w.putDouble(k.value);
+        w.endRow();
+        const RecordSet back = kv::decodeRecordSet(w.finish());
+        EXPECT_EQ(rs.int64At(0, 0), k.scaled) << k.value << " scale " << k.scale;
+        EXPECT_EQ(back.int64At(0, 0), k.scaled) << k.value << " scale " << k.scale;
+    }
+}
+
 TEST(RecordSetStreamWriter, MisuseIsRefused)
 {
     kv::RecordSetWriter w({col("a", FieldType::Int32), col("b", FieldType::Int16)});
