@@ -97,6 +97,8 @@ bool RemoteValue::operator==(const RemoteValue& o) const
 {
     if (m_kind != o.m_kind)
         return false;
+    if ((m_kind == Kind::Int || m_kind == Kind::Float) && m_bits != o.m_bits)
+        return false;
     switch (m_kind) {
     case Kind::Null: return true;
     case Kind::Bool:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <vector>
 
@@ -19,13 +20,32 @@ public:
     RemoteValue() = default;
     static RemoteValue null() { return {}; }
     static RemoteValue fromBool(bool v);
+    // The width follows the argument's type, as the by-reference kinds need it on the wire:
+    // qint16 (S) and qint32 (I) keep 16 and 32 bits, float (F) keeps 32; wider types give 64.
     static RemoteValue fromInt(qint64 v);
+    template <class T>
+        requires std::same_as<T, qint16> || std::same_as<T, qint32>
+    static RemoteValue fromInt(T v)
+    {
+        RemoteValue r = fromInt(qint64(v));
+        r.m_bits = std::uint8_t(sizeof(T) * 8);
+        return r;
+    }
     static RemoteValue fromFloat(double v);
+    template <class T>
+        requires std::same_as<T, float>
+    static RemoteValue fromFloat(T v)
+    {
+        RemoteValue r = fromFloat(double(v));
+        r.m_bits = 32;
+        return r;
+    }
     static RemoteValue fromText(QString v);
     static RemoteValue fromBytes(QByteArray v);
     static RemoteValue fromRecordSet(QByteArray streamBytes);
 
     Kind kind() const { return m_kind; }
+    int bits() const { return m_bits; } // width of an Int or Float: 16, 32 or 64
     bool isNull() const { return m_kind == Kind::Null; }
     bool boolValue() const { return m_int != 0; }
     qint64 intValue() const { return m_int; }
@@ -45,6 +65,7 @@ private:
     Kind m_kind = Kind::Null;
     qint64 m_int = 0;
     double m_float = 0;
+    std::uint8_t m_bits = 64;
     QString m_text;
     QByteArray m_bytes;
 };

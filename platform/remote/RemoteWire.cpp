@@ -11,7 +11,10 @@ namespace kv::wire {
 
 namespace {
 
-enum class Tag : std::uint8_t { Null = 0, Bool = 1, Int = 2, Float = 3, Text = 4, Bytes = 5, RecordSet = 6 };
+// Int and Float are 64 bits; the narrower tags keep the by-reference kinds apart (I, S, F).
+enum class Tag : std::uint8_t {
+    Null = 0, Bool = 1, Int = 2, Float = 3, Text = 4, Bytes = 5, RecordSet = 6, Int32 = 7, Int16 = 8, Float32 = 9
+};
 
 [[noreturn]] void malformed(const QString& what)
 {
@@ -57,12 +60,25 @@ public:
             u8(v.boolValue() ? 1 : 0);
             break;
         case RemoteValue::Kind::Int:
-            u8(std::uint8_t(Tag::Int));
-            u64(std::uint64_t(v.intValue()));
+            if (v.bits() == 16) {
+                u8(std::uint8_t(Tag::Int16));
+                u16(std::uint16_t(qint16(v.intValue())));
+            } else if (v.bits() == 32) {
+                u8(std::uint8_t(Tag::Int32));
+                u32(std::uint32_t(qint32(v.intValue())));
+            } else {
+                u8(std::uint8_t(Tag::Int));
+                u64(std::uint64_t(v.intValue()));
+            }
             break;
         case RemoteValue::Kind::Float:
-            u8(std::uint8_t(Tag::Float));
-            u64(std::bit_cast<std::uint64_t>(v.floatValue()));
+            if (v.bits() == 32) {
+                u8(std::uint8_t(Tag::Float32));
+                u32(std::bit_cast<std::uint32_t>(float(v.floatValue())));
+            } else {
+                u8(std::uint8_t(Tag::Float));
+                u64(std::bit_cast<std::uint64_t>(v.floatValue()));
+            }
             break;
         case RemoteValue::Kind::Text:
             u8(std::uint8_t(Tag::Text));
@@ -150,6 +166,9 @@ public:
         }
         case Tag::Int: return RemoteValue::fromInt(qint64(u64("integer value")));
         case Tag::Float: return RemoteValue::fromFloat(std::bit_cast<double>(u64("float value")));
+        case Tag::Int32: return RemoteValue::fromInt(qint32(u32("32-bit integer value")));
+        case Tag::Int16: return RemoteValue::fromInt(qint16(u16("16-bit integer value")));
+        case Tag::Float32: return RemoteValue::fromFloat(std::bit_cast<float>(u32("32-bit float value")));
         case Tag::Text: return RemoteValue::fromText(str("text value"));
         case Tag::Bytes: return RemoteValue::fromBytes(blob("byte value"));
         case Tag::RecordSet: return RemoteValue::fromRecordSet(blob("record-set value"));

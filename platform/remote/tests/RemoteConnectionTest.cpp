@@ -121,13 +121,14 @@ TEST_F(RemoteConnectionTest, RoundTripOfEveryValueKind)
     const RemoteValue values[] = {
         RemoteValue::fromText(QStringLiteral("SELECT '帐套'")), RemoteValue::fromText(QString()),
         RemoteValue::fromInt(-5), RemoteValue::fromFloat(1.5f), RemoteValue::fromBool(false),
+        RemoteValue::fromInt(qint16(-2)), RemoteValue::fromInt(qint64(-3)), RemoteValue::fromFloat(1.5),
         RemoteValue::fromBytes(QByteArray("\0\xff", 2)), RemoteValue::fromRecordSet("rs"), RemoteValue::null(),
     };
     for (const auto& v : values)
         EXPECT_EQ(c->invoke("Echo", {v}), v);
     // Empty texts count as arguments.
     EXPECT_EQ(c->invoke("Count", {RemoteValue::fromText(""), RemoteValue::fromText(""), RemoteValue::fromText("")}),
-              RemoteValue::fromInt(3));
+              RemoteValue::fromInt(qint64(3)));
     c->close();
     EXPECT_FALSE(c->connected());
     EXPECT_NO_THROW(c->close());

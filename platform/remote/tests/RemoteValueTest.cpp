@@ -71,6 +71,15 @@ TEST(RemoteValue, TextConversion)
 TEST(RemoteValue, EqualityComparesKindAndValue)
 {
     EXPECT_EQ(RemoteValue::fromInt(1), RemoteValue::fromInt(1));
+    // The width is part of the kind: a 16-bit, a 32-bit and a 64-bit 1 differ, as do the floats.
+    EXPECT_FALSE(RemoteValue::fromInt(qint16(1)) == RemoteValue::fromInt(qint32(1)));
+    EXPECT_FALSE(RemoteValue::fromInt(qint32(1)) == RemoteValue::fromInt(qint64(1)));
+    EXPECT_FALSE(RemoteValue::fromFloat(0.5f) == RemoteValue::fromFloat(0.5));
+    EXPECT_EQ(RemoteValue::fromInt(qint16(1)).bits(), 16);
+    EXPECT_EQ(RemoteValue::fromInt(1).bits(), 32);
+    EXPECT_EQ(RemoteValue::fromInt(qint64(1)).bits(), 64);
+    EXPECT_EQ(RemoteValue::fromFloat(0.5f).bits(), 32);
+    EXPECT_EQ(RemoteValue::fromFloat(0.5).bits(), 64);
     EXPECT_FALSE(RemoteValue::fromInt(1) == RemoteValue::fromBool(true));
     EXPECT_FALSE(RemoteValue::fromBytes("a") == RemoteValue::fromRecordSet("a"));
     EXPECT_FALSE(RemoteValue::fromText("") == RemoteValue::null());

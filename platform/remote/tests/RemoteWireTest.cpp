@@ -24,6 +24,10 @@ TEST(RemoteWire, CallRoundTripKeepsEveryKind)
         RemoteValue::fromInt(-2147483648LL),
         RemoteValue::fromInt(32767),
         RemoteValue::fromFloat(0.125),
+        RemoteValue::fromInt(qint16(-32768)),
+        RemoteValue::fromInt(qint32(-2147483647 - 1)),
+        RemoteValue::fromInt(qint64(1) << 40),
+        RemoteValue::fromFloat(0.1f),
         RemoteValue::fromBytes(QByteArray("\0\1\2", 3)),
         RemoteValue::fromRecordSet("RS"),
         RemoteValue::fromBool(true),
@@ -37,8 +41,17 @@ TEST(RemoteWire, CallRoundTripKeepsEveryKind)
     const wire::Call c = wire::decodeCall(f->payload);
     EXPECT_EQ(c.method, "GetDataFromSrvRdt");
     ASSERT_EQ(c.args.size(), args.size());
-    for (size_t i = 0; i < args.size(); ++i)
+    for (size_t i = 0; i < args.size(); ++i) {
         EXPECT_EQ(c.args[i], args[i]) << i;
+        EXPECT_EQ(c.args[i].bits(), args[i].bits()) << i;
+    }
+    // The by-reference kinds keep their width: S 16 bits, I 32, F a 32-bit float.
+    EXPECT_EQ(c.args[3].bits(), 32);
+    EXPECT_EQ(c.args[5].bits(), 16);
+    EXPECT_EQ(c.args[6].bits(), 32);
+    EXPECT_EQ(c.args[7].bits(), 64);
+    EXPECT_EQ(c.args[8].bits(), 32);
+    EXPECT_EQ(c.args[8].floatValue(), double(0.1f));
     EXPECT_FALSE(dec.next());
     EXPECT_EQ(dec.buffered(), 0);
 }

@@ -36,9 +36,10 @@ bool argFits(QChar k, const kv::RemoteValue& v)
     switch (k.toLatin1()) {
     case 'W': return v.kind() == K::Text;
     case 'D': return v.kind() == K::Bytes || v.kind() == K::RecordSet;
-    case 'I': return v.kind() == K::Int && v.intValue() >= INT32_MIN && v.intValue() <= INT32_MAX;
-    case 'S': return v.kind() == K::Int && v.intValue() >= INT16_MIN && v.intValue() <= INT16_MAX;
-    case 'F': return v.kind() == K::Float;
+    // The by-reference numbers must come with their own width, as the client's wrappers send them.
+    case 'I': return v.kind() == K::Int && v.bits() == 32;
+    case 'S': return v.kind() == K::Int && v.bits() == 16;
+    case 'F': return v.kind() == K::Float && v.bits() == 32;
     }
     return false;
 }
@@ -115,26 +116,30 @@ kv::RemoteValue AppSession::call(const QString& method, const kv::RemoteArgs& ar
         throw kv::Exception(message);
     };
 
+    const ProtocolMethod* proto = protocolMethod(method);
     const MethodInfo* info = findMethod(method);
-    if (!info || !info->method) {
-        if (isProtocolMethod(method))
-            return refuse(QStringLiteral("Method %1 is not implemented on this server").arg(method));
+    const bool implemented = info && info->method;
+    if (!proto && !implemented)
         return refuse(QStringLiteral("Unknown method %1").arg(method));
-    }
-    if (args.size() != size_t(info->argKinds.size()))
-        return refuse(QStringLiteral("Method %1 takes %2 arguments, not %3").arg(method).arg(info->argKinds.size()).arg(args.size()));
+    // For the client's methods the protocol's kinds hold, implemented or not.
+    const QString kinds = proto ? QString::fromLatin1(proto->argKinds) : info->argKinds;
+    if (args.size() != size_t(kinds.size()))
+        return refuse(QStringLiteral("Method %1 takes %2 arguments, not %3").arg(method).arg(kinds.size()).arg(args.size()));
     for (size_t i = 0; i < args.size(); ++i) {
-        const QChar k = info->argKinds.at(qsizetype(i));
+        const QChar k = kinds.at(qsizetype(i));
         if (!argFits(k, args[i]))
             return refuse(QStringLiteral("Argument %1 of method %2 must be %3").arg(i + 1).arg(method, kindName(k)));
     }
+    if (!implemented)
+        return refuse(QStringLiteral("Method %1 is not implemented on this server").arg(method));
+    const char answerKind = proto ? proto->answerKind : info->answerKind;
 
     MethodCall mc{*d->session, d->db, args, d->peer};
     QString failure;
     kv::RemoteValue answer;
     try {
         answer = info->method(mc);
-        if (!answerFits(info->answerKind, answer))
+        if (!answerFits(answerKind, answer))
             failure = QStringLiteral("the method gave an answer of the wrong kind");
     } catch (const kv::Exception& e) {
         failure = e.message();
@@ -148,8 +153,9 @@ kv::RemoteValue AppSession::call(const QString& method, const kv::RemoteArgs& ar
         return answer;
     }
     rollbackOpen(d->db);
-    std::fprintf(stderr, "appserver: %s: %s failed: %s\n", qPrintable(d->peer), qPrintable(method), qPrintable(failure));
-    if (info->answerKind == 'B') {
+    std::fprintf(stderr, "appserver: %s: %s failed: %s\n", qPrintable(d->peer), qPrintable(method),
+                 qPrintable(CallLog::maskSecrets(method, args, failure)));
+    if (answerKind == 'B') {
         d->logCall(method, args, QStringLiteral("false: %1").arg(failure), timer);
         return kv::RemoteValue::fromBool(false);
     }

@@ -25,15 +25,45 @@ int secretArg(const QString& method)
 }
 
 // SQL texts that carry a password digest: the login check and a password change (PWD column).
-QString maskDigests(const QString& text)
+bool carriesDigests(const QString& text)
 {
     static const QRegularExpression pwdColumn(QStringLiteral("\\bPWD\\b"), QRegularExpression::CaseInsensitiveOption);
-    if (!text.contains(QLatin1String("st_CheckUserLoginNew"), Qt::CaseInsensitive) && !text.contains(pwdColumn))
+    return text.contains(QLatin1String("st_CheckUserLoginNew"), Qt::CaseInsensitive) || text.contains(pwdColumn);
+}
+
+const QRegularExpression& quotedDigest()
+{
+    static const QRegularExpression digest(QStringLiteral("'([0-9A-Fa-f]{32})'"));
+    return digest;
+}
+
+QString maskDigests(const QString& text)
+{
+    if (!carriesDigests(text))
         return text;
-    static const QRegularExpression digest(QStringLiteral("'[0-9A-Fa-f]{32}'"));
     QString masked = text;
-    masked.replace(digest, QStringLiteral("'***'"));
+    masked.replace(quotedDigest(), QStringLiteral("'***'"));
     return masked;
+}
+
+// The secret texts among the arguments: the masked argument and the digests in SQL texts.
+QStringList secretsOf(const QString& method, const kv::RemoteArgs& args)
+{
+    QStringList secrets;
+    const int secret = secretArg(method);
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i].kind() != kv::RemoteValue::Kind::Text)
+            continue;
+        const QString& text = args[i].text();
+        if (int(i) == secret) {
+            if (!text.isEmpty())
+                secrets << text;
+        } else if (carriesDigests(text)) {
+            for (auto it = quotedDigest().globalMatch(text); it.hasNext();)
+                secrets << it.next().captured(1);
+        }
+    }
+    return secrets;
 }
 
 QString quoted(const QString& s)
@@ -86,10 +116,18 @@ QString CallLog::formatArgs(const QString& method, const kv::RemoteArgs& args)
     return parts.join(QStringLiteral(", "));
 }
 
+QString CallLog::maskSecrets(const QString& method, const kv::RemoteArgs& args, const QString& text)
+{
+    QString masked = text;
+    for (const QString& secret : secretsOf(method, args))
+        masked.replace(secret, Mask, Qt::CaseInsensitive);
+    return masked;
+}
+
 void CallLog::write(const QString& peer, const QString& method, const kv::RemoteArgs& args, const QString& outcome,
                     qint64 elapsedMs)
 {
-    QString result = outcome;
+    QString result = maskSecrets(method, args, outcome);
     result.replace(QLatin1Char('\n'), QLatin1String("\\n"));
     QString line = QStringLiteral("%1 %2 %3(%4) -> %5 [%6 ms]\n")
                        .arg(QDateTime::currentDateTime().toString(Qt::ISODateWithMs), peer, method,

@@ -21,6 +21,9 @@ public:
 
     // The arguments as they appear in the log: masked where they carry secrets.
     static QString formatArgs(const QString& method, const kv::RemoteArgs& args);
+    // Another text about the call (its outcome, an error that may quote its SQL) with the secrets of
+    // its arguments masked wherever they appear.
+    static QString maskSecrets(const QString& method, const kv::RemoteArgs& args, const QString& text);
 
 private:
     struct Private;

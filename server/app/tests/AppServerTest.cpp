@@ -186,10 +186,21 @@ TEST_F(AppServerTest, ErrorsNameTheMethod)
         {"GetDataFromSrvRdt", {t("SELECT 1"), t(""), t(""), t(""), t("")}, "Method GetDataFromSrvRdt takes 4 arguments, not 5"},
         {"GetDataFromSrvRdt", {RemoteValue::fromInt(1), t(""), t(""), t("")}, "Argument 1 of method GetDataFromSrvRdt must be a text"},
         {"TestFalse", {}, "Method TestFalse takes 1 arguments, not 0"},
-        {"TestNumbers", {RemoteValue::fromInt(1), RemoteValue::fromInt(40000), RemoteValue::fromFloat(1), RemoteValue::fromFloat(1), RemoteValue::fromBytes("")},
+        {"TestNumbers", {RemoteValue::fromInt(1), RemoteValue::fromInt(40000), RemoteValue::fromFloat(1.0f), RemoteValue::fromFloat(1.0f), RemoteValue::fromBytes("")},
          "Argument 2 of method TestNumbers must be a small integer"},
-        {"TestNumbers", {RemoteValue::fromInt(1), RemoteValue::fromInt(1), RemoteValue::fromFloat(1), RemoteValue::fromFloat(1), t("")},
+        {"TestNumbers", {RemoteValue::fromInt(1), RemoteValue::fromInt(qint16(1)), RemoteValue::fromFloat(1.0f), RemoteValue::fromFloat(1.0f), t("")},
          "Argument 5 of method TestNumbers must be data"},
+        // Each by-reference number must arrive with its own width, whatever its value.
+        {"TestNumbers", {RemoteValue::fromInt(qint16(1)), RemoteValue::fromInt(qint16(1)), RemoteValue::fromFloat(1.0f), RemoteValue::fromFloat(1.0f), RemoteValue::fromBytes("")},
+         "Argument 1 of method TestNumbers must be an integer"},
+        {"TestNumbers", {RemoteValue::fromInt(qint64(1)), RemoteValue::fromInt(qint16(1)), RemoteValue::fromFloat(1.0f), RemoteValue::fromFloat(1.0f), RemoteValue::fromBytes("")},
+         "Argument 1 of method TestNumbers must be an integer"},
+        {"TestNumbers", {RemoteValue::fromInt(1), RemoteValue::fromInt(1), RemoteValue::fromFloat(1.0f), RemoteValue::fromFloat(1.0f), RemoteValue::fromBytes("")},
+         "Argument 2 of method TestNumbers must be a small integer"},
+        {"TestNumbers", {RemoteValue::fromInt(1), RemoteValue::fromInt(qint16(1)), RemoteValue::fromFloat(1.0f), RemoteValue::fromFloat(1.0), RemoteValue::fromBytes("")},
+         "Argument 4 of method TestNumbers must be a float"},
+        {"TestNumbers", {RemoteValue::fromInt(1), RemoteValue::fromInt(qint16(1)), RemoteValue::fromInt(1), RemoteValue::fromFloat(1.0f), RemoteValue::fromBytes("")},
+         "Argument 3 of method TestNumbers must be a float"},
         {"TestRaiseText", {t("x")}, "TestRaiseText: cannot answer x"},
         {"GetDataFromSrvRdt", {t("SELECT * FROM nowhere"), t(""), t(""), t("")}, "GetDataFromSrvRdt: "},
     };
@@ -198,8 +209,8 @@ TEST_F(AppServerTest, ErrorsNameTheMethod)
         EXPECT_TRUE(e.startsWith(QLatin1String(k.error))) << k.method << ": " << e.toStdString();
         EXPECT_TRUE(c->connected()) << k.method;
     }
-    EXPECT_EQ(c->invoke("TestNumbers", {RemoteValue::fromInt(-7), RemoteValue::fromInt(-32768), RemoteValue::fromFloat(0.5f),
-                                        RemoteValue::fromFloat(2), RemoteValue::fromRecordSet("abc")}),
+    EXPECT_EQ(c->invoke("TestNumbers", {RemoteValue::fromInt(-7), RemoteValue::fromInt(qint16(-32768)), RemoteValue::fromFloat(0.5f),
+                                        RemoteValue::fromFloat(2.0f), RemoteValue::fromRecordSet("abc")}),
               t("-7/-32768/0.5/2/3"));
 }
 
@@ -322,10 +333,18 @@ TEST_F(AppServerTest, CallLogHasOneLinePerCallWithSecretsMasked)
     EXPECT_FALSE(all.contains("e10adc3949ba59abbe56e057f20f883e"));
     EXPECT_TRUE(all.contains(R"(st_CheckUserLoginNew '001','***')"));
     EXPECT_TRUE(all.contains(R"(TestFalse("flag") -> false [)"));
-    c->invoke("TestNumbers", {RemoteValue::fromInt(1), RemoteValue::fromInt(2), RemoteValue::fromFloat(3),
-                              RemoteValue::fromFloat(4), RemoteValue::fromBytes("xy")});
+    c->invoke("TestNumbers", {RemoteValue::fromInt(1), RemoteValue::fromInt(qint16(2)), RemoteValue::fromFloat(3.0f),
+                              RemoteValue::fromFloat(4.0f), RemoteValue::fromBytes("xy")});
     EXPECT_TRUE(server->callLog().join('\n').contains(R"(TestNumbers(1, 2, 3, 4, <2 bytes>) -> "1/2/3/4/2" [)"));
     EXPECT_TRUE(all.contains(R"(NoSuchMethod("a") -> error: Unknown method NoSuchMethod [)"));
+    // A failure whose text quotes the SQL keeps the digest out of the log and the server's output.
+    EXPECT_FALSE(c->invoke("TestRun", {t("UPDATE NoSuchUsers SET PWD = 'fcea920f7412b5da7be0cf42b8c93759' WHERE ULDM = '001'")})
+                     .boolValue());
+    const QString later = server->callLog().join('\n');
+    EXPECT_TRUE(later.contains(R"(TestRun("UPDATE NoSuchUsers SET PWD = '***' WHERE ULDM = '001'") -> false: )")) << later.toStdString();
+    EXPECT_FALSE(later.contains("fcea920f7412b5da7be0cf42b8c93759")) << later.toStdString();
+    EXPECT_FALSE(server->errorOutput().contains("fcea920f7412b5da7be0cf42b8c93759")) << server->errorOutput().toStdString();
+    EXPECT_TRUE(server->errorOutput().contains("TestRun failed: ")) << server->errorOutput().toStdString();
 }
 
 TEST(AppServerStart, BadSchemaFailsWithTextAndLeavesNoDatabase)

@@ -12,6 +12,35 @@ using kv::RemoteValue;
 
 namespace {
 
+RemoteValue argOfKind(char kind)
+{
+    switch (kind) {
+    case 'D': return RemoteValue::fromBytes(QByteArray());
+    case 'I': return RemoteValue::fromInt(qint32(0));
+    case 'S': return RemoteValue::fromInt(qint16(0));
+    case 'F': return RemoteValue::fromFloat(0.0f);
+    }
+    return RemoteValue::fromText("");
+}
+
+kv::RemoteArgs argsOfKinds(std::string_view kinds)
+{
+    kv::RemoteArgs args;
+    for (char k : kinds)
+        args.push_back(argOfKind(k));
+    return args;
+}
+
+QString errorOf(appsrv::AppSession& s, const QString& method, const kv::RemoteArgs& args)
+{
+    try {
+        s.call(method, args);
+    } catch (const kv::Exception& e) {
+        return e.message();
+    }
+    return QString();
+}
+
 // In this test program no business area is linked, so the protocol's other methods are missing.
 TEST(AppSession, MissingMethodsAnswerErrorsNamingThem)
 {
@@ -19,27 +48,77 @@ TEST(AppSession, MissingMethodsAnswerErrorsNamingThem)
     const QString db = dir.filePath("s.db");
     appsrv::createDatabase(db, {});
     appsrv::AppSession s(db, "test", nullptr);
+    const RemoteValue e = RemoteValue::fromText("");
     struct Case {
         const char* method;
+        kv::RemoteArgs args;
         const char* error;
     } cases[] = {
-        {"CheckStandard", "Method CheckStandard is not implemented on this server"},
-        {"UpdatetProductPrice", "Method UpdatetProductPrice is not implemented on this server"},
-        {"UpdateProductPrice", "Unknown method UpdateProductPrice"},
-        {"", "Unknown method "},
+        {"CheckStandard", {e, e, e}, "Method CheckStandard is not implemented on this server"},
+        {"UpdatetProductPrice", {e}, "Method UpdatetProductPrice is not implemented on this server"},
+        {"UpdateProductPrice", {e}, "Unknown method UpdateProductPrice"},
+        {"", {e}, "Unknown method "},
+        // A missing method of the protocol still has its arguments checked first.
+        {"CheckStandard", {e}, "Method CheckStandard takes 3 arguments, not 1"},
+        {"CanDelbaseDoc", {RemoteValue::fromInt(qint16(0)), e, e, e}, "Argument 1 of method CanDelbaseDoc must be an integer"},
+        {"MaintenanceBillID", {e, RemoteValue::fromInt(1), e}, "Argument 2 of method MaintenanceBillID must be a small integer"},
+        {"MusterFreightCreate", {e, e, e, e, e, e, RemoteValue::fromFloat(0.5f), RemoteValue::fromFloat(0.5)},
+         "Argument 8 of method MusterFreightCreate must be a float"},
+        {"SaveADOData", {e, e, e, e, e, e}, "Argument 1 of method SaveADOData must be data"},
     };
-    for (const auto& c : cases) {
-        try {
-            s.call(QString::fromLatin1(c.method), {RemoteValue::fromText("")});
-            ADD_FAILURE() << c.method << " answered";
-        } catch (const kv::Exception& e) {
-            EXPECT_EQ(e.message(), QString::fromLatin1(c.error));
-        }
-    }
+    for (const auto& c : cases)
+        EXPECT_EQ(errorOf(s, QString::fromLatin1(c.method), c.args), QString::fromLatin1(c.error)) << c.method;
     EXPECT_EQ(s.call("GetDataFromSrvRdt", {RemoteValue::fromText("SELECT 1 AS one"), RemoteValue::fromText(""),
                                            RemoteValue::fromText(""), RemoteValue::fromText("")})
                   .kind(),
               RemoteValue::Kind::RecordSet);
+}
+
+// Every method of the client's protocol, spelled as the client sends it, with its argument kinds:
+// the right count and kinds pass the check, one argument fewer or more is refused naming the count.
+TEST(AppSession, EveryProtocolMethodHasItsArgumentsChecked)
+{
+    QTemporaryDir dir;
+    const QString db = dir.filePath("s.db");
+    appsrv::createDatabase(db, {});
+    appsrv::AppSession s(db, "test", nullptr);
+    const std::pair<const char*, std::string_view> methods[] = {
+        {"GetDataFromSrvRdt", "WWWW"}, {"SaveADOData", "DWWWWW"}, {"UpDateTableSTR", "WW"},
+        {"GetDataFromServer", "WWW"}, {"GetOutNumber", "W"}, {"GetInNumber", "WW"}, {"CheckOperationState", "WWW"},
+        {"UpdateOrderNoticeAmount", "WWWWWWWW"}, {"CheckMoveGoodsUNExcuted", "W"}, {"MusterFreightCreate", "WWWWWWFF"},
+        {"CheckStandard", "WWW"}, {"GetQueryDataFromServer", "WWW"}, {"ApplyUpdateMaster", "DWWWWW"},
+        {"ApplyUpdateDelta", "DWWWWWWW"}, {"ApplyUpdateMrpData", "DWWWWWWWWW"}, {"CanDelbaseDoc", "IWWW"},
+        {"CreateStorageList", "W"}, {"UpdatetProductPrice", "W"}, {"UpdatetProductCostPrice", "W"},
+        {"UpdateOrderQuitAmount", "WWWWWWW"}, {"StoreClosingProductSign", "WWWW"}, {"MaintenanceBillID", "WSW"},
+        {"StoragePLCreate", "WWWW"}, {"CreateAdjustData", "WWWWWW"}, {"CustAveryDayInOutStockSub", "WW"},
+        {"ProductStockChangeCompList", "WWWWW"}, {"UpdateUpBillToDownBillExeNumb", "WWWWWWWW"},
+        {"WholeMusterFreightExe", "WWW"}, {"WholeMusterFreightExeJudge", "WWW"}, {"StorageDataAnalyse", "WWWWWW"},
+        {"WholeMixOrdExe", "WW"}, {"NonBusinessDays", "WW"}, {"GetLogin", "WWW"}, {"BeginPosBusiness", "WWWW"},
+        {"EndPosBusiness", "WWWW"},
+    };
+    for (const auto& [name, kinds] : methods) {
+        const QString method = QString::fromLatin1(name);
+        ASSERT_TRUE(appsrv::isProtocolMethod(method)) << name;
+        const QString good = errorOf(s, method, argsOfKinds(kinds));
+        EXPECT_FALSE(good.startsWith(QStringLiteral("Method %1 takes").arg(method))) << name << ": " << good.toStdString();
+        EXPECT_FALSE(good.startsWith(QLatin1String("Argument"))) << name << ": " << good.toStdString();
+        EXPECT_FALSE(good.startsWith(QLatin1String("Unknown method"))) << name << ": " << good.toStdString();
+        kv::RemoteArgs fewer = argsOfKinds(kinds);
+        fewer.pop_back();
+        EXPECT_EQ(errorOf(s, method, fewer),
+                  QStringLiteral("Method %1 takes %2 arguments, not %3").arg(method).arg(kinds.size()).arg(kinds.size() - 1));
+        kv::RemoteArgs more = argsOfKinds(kinds);
+        more.push_back(RemoteValue::fromText(""));
+        EXPECT_EQ(errorOf(s, method, more),
+                  QStringLiteral("Method %1 takes %2 arguments, not %3").arg(method).arg(kinds.size()).arg(kinds.size() + 1));
+        // Every argument of another kind is refused by its position.
+        for (size_t i = 0; i < kinds.size(); ++i) {
+            kv::RemoteArgs wrong = argsOfKinds(kinds);
+            wrong[i] = kinds[i] == 'W' ? RemoteValue::fromBytes("x") : RemoteValue::fromText("");
+            EXPECT_TRUE(errorOf(s, method, wrong).startsWith(QStringLiteral("Argument %1 of method %2 must be").arg(i + 1).arg(method)))
+                << name << " argument " << i + 1;
+        }
+    }
 }
 
 TEST(AppSession, ProtocolMethodNamesAreExact)

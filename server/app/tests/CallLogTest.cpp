@@ -44,6 +44,36 @@ TEST(CallLog, SecretsAreMasked)
             << c.method;
 }
 
+// Outcomes and errors may quote the call's SQL or arguments: the same secrets are masked there.
+TEST(CallLog, SecretsAreMaskedInOutcomes)
+{
+    const char* digest = "e10adc3949ba59abbe56e057f20f883e";
+    const QString update = QStringLiteral("Update UserList set PWD = '%1' where  ULDM ='001'").arg(digest);
+    struct Case {
+        const char* method;
+        kv::RemoteArgs args;
+        QString outcome;
+        const char* expected;
+    } cases[] = {
+        {"UpDateTableSTR", {RemoteValue::fromText(update), t("0")},
+         QStringLiteral("false: no such table: UserList (in: %1)").arg(update),
+         "false: no such table: UserList (in: Update UserList set PWD = '***' where  ULDM ='001')"},
+        {"UpDateTableSTR", {RemoteValue::fromText(update.toUpper()), t("0")},
+         QStringLiteral("false: digest %1 refused").arg(digest), "false: digest *** refused"},
+        {"GetLogin", {t("001"), t(digest), t("T01")}, QStringLiteral("error: GetLogin: clerk 001 digest %1").arg(digest),
+         "error: GetLogin: clerk 001 digest ***"},
+        {"BeginPosBusiness", {t("S01"), t("S01"), t("001"), t("pa55")}, "error: BeginPosBusiness: password pa55 wrong",
+         "error: BeginPosBusiness: password *** wrong"},
+        {"EndPosBusiness", {t("S01"), t("S01"), t("001"), t("")}, "false: closed", "false: closed"},
+        // Texts that carry no secret keep their digits.
+        {"GetDataFromSrvRdt", {t("SELECT 'e10adc3949ba59abbe56e057f20f883e'"), t(""), t(""), t("")},
+         QStringLiteral("record set of 10 bytes %1").arg(digest), "record set of 10 bytes e10adc3949ba59abbe56e057f20f883e"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(appsrv::CallLog::maskSecrets(QString::fromLatin1(c.method), c.args, c.outcome), QString::fromUtf8(c.expected))
+            << c.method;
+}
+
 TEST(CallLog, OneLinePerCall)
 {
     QTemporaryDir dir;
