@@ -1445,22 +1445,30 @@ void DataSet::appendRows(const DataSet& source, RowStatus status)
         map[std::size_t(c)] = s->resolveField(d->rs->column(c).name);
     if (status == RowStatus::Deleted || status == RowStatus::Modified)
         status = RowStatus::Inserted;
-    d->rs->reserveRows(d->rs->rowCount() + int(s->view.size()));
-    for (int p = 0; p < int(s->view.size()); ++p) {
-        const RowRef src = s->refAt(p);
-        if (!src.rs)
-            continue;
-        const int row = d->rs->appendRow(status);
-        for (int c = 0; c < d->rs->columnCount(); ++c) {
-            const int f = map[std::size_t(c)];
-            if (f < 0)
+    const int before = d->rs->rowCount();
+    d->rs->reserveRows(before + int(s->view.size()));
+    try {
+        for (int p = 0; p < int(s->view.size()); ++p) {
+            const RowRef src = s->refAt(p);
+            if (!src.rs)
                 continue;
-            const FieldRt& sf = s->fields[std::size_t(f)];
-            if (sf.def.kind == FieldKind::Data)
-                copyCell(*src.rs, src.row, sf.col, *d->rs, row, c);
-            else
-                d->rs->setValue(row, c, s->valueRef(src, f));
+            const int row = d->rs->appendRow(status);
+            for (int c = 0; c < d->rs->columnCount(); ++c) {
+                const int f = map[std::size_t(c)];
+                if (f < 0)
+                    continue;
+                const FieldRt& sf = s->fields[std::size_t(f)];
+                if (sf.def.kind == FieldKind::Data)
+                    copyCell(*src.rs, src.row, sf.col, *d->rs, row, c);
+                else
+                    d->rs->setValue(row, c, s->valueRef(src, f));
+            }
         }
+    } catch (...) {
+        // A value the column cannot take: none of the rows is added.
+        for (int r = d->rs->rowCount() - 1; r >= before; --r)
+            d->rs->removeRow(r);
+        throw;
     }
     d->invalidateKeys();
     ++d->calcGen;

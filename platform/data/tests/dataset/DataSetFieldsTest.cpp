@@ -272,6 +272,21 @@ TEST(DataSetFields, CopiesBetweenSets)
     own.emptyDataSet();
     EXPECT_TRUE(own.isEmpty());
     EXPECT_EQ(own.pendingCount(), 0);
+
+    // A value its column cannot take (a name into a number): no row is added, the set goes on.
+    source.setSort("Name"); // A5 with a NULL name comes first and converts
+    kv::DataSet strict;
+    strict.addDataField("DJBH", FieldType::String, 20);
+    strict.addDataField("Name", FieldType::Int32);
+    strict.createDataSet();
+    EXPECT_ANY_THROW(strict.appendRows(source));
+    EXPECT_TRUE(strict.isEmpty());
+    EXPECT_EQ(strict.recordSet()->rowCount(), 0);
+    EXPECT_EQ(strict.pendingCount(), 0);
+    strict.append();
+    strict.fieldByName("DJBH").setString("B1");
+    strict.post();
+    EXPECT_EQ(column(strict, "DJBH"), "B1");
 }
 
 } // namespace

@@ -118,6 +118,38 @@ INSTANTIATE_TEST_SUITE_P(DataSetFilter, DataSetFormFilterCases, ::testing::Value
     FilterCase{" ProductID = 'P1'\r\n AND  SpProperty2 LIKE  '%L%'\r\n", "L2"} // the filter dialog's lines
 ));
 
+TEST(DataSetFilter, TheFormsProductLineRoutine)
+{
+    // Highest line number of a product, then its lines deleted from the first until none is left.
+    kv::DataSet ds;
+    ds.open(documentLines());
+    ds.setFilter("ProductID='P1'");
+    ds.setFiltered(true);
+    ds.setIndexFieldNames("spxh");
+    ds.last();
+    EXPECT_EQ(ds.fieldByName("SPXH").asInteger(), 1002);
+    ds.setIndexFieldNames("");
+    ds.setSort("spxh");
+    ds.last();
+    EXPECT_EQ(ds.fieldByName("SPXH").asInteger(), 1002);
+    ds.disableControls();
+    ds.first();
+    while (!ds.isEmpty())
+        ds.deleteRecord();
+    ds.enableControls();
+    EXPECT_EQ(ds.recordCount(), 0);
+    EXPECT_TRUE(ds.eof());
+    ds.setFiltered(false);
+    EXPECT_EQ(column(ds, "ID"), "L3,L4");
+    EXPECT_EQ(ds.pendingCount(), 2);
+    // An empty product filter shows nothing; the text can be set while the filter is on.
+    ds.setFiltered(true);
+    ds.setFilter("ProductID='P9'");
+    EXPECT_TRUE(ds.isEmpty());
+    ds.setFilter("ProductID='P3'");
+    EXPECT_EQ(column(ds, "ID"), "L4");
+}
+
 TEST(DataSetFilter, BadTextsAreRefusedAndTheOldFilterStays)
 {
     kv::DataSet ds;
