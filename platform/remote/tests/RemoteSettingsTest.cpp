@@ -14,6 +14,8 @@ TEST(RemoteSettings, TimeoutsFromConfigIni)
     const kv::RemoteTimeouts defaults;
     EXPECT_GT(defaults.connectMs, 0);
     EXPECT_GE(defaults.callMs, 10 * 60 * 1000); // analyses run long
+    EXPECT_EQ(defaults.connectMs, 10'000);
+    EXPECT_EQ(defaults.callMs, 1'800'000);
     struct Case {
         const char* text;
         int connectMs, callMs;

@@ -113,6 +113,9 @@ TEST_F(AppServerTest, ExtraTextRunsAfterTheAnswerAndItsFailureIsOnlyLogged)
     // A failing extra text leaves the answer whole.
     EXPECT_EQ(query(*c, "SELECT * FROM Items", "DROP TABLE nothing_here").rowCount(), 3);
     EXPECT_TRUE(c->connected());
+    const QString err = server->errorOutput();
+    EXPECT_TRUE(err.contains("GetDataFromSrvRdt: the text after the answer failed") && err.contains("nothing_here"))
+        << err.toStdString();
 }
 
 TEST_F(AppServerTest, EachConnectionHasItsOwnTemporaryTables)

@@ -1,3 +1,5 @@
+#include <sqlite3.h>
+
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -128,6 +130,28 @@ TEST(AppSession, ProtocolMethodNamesAreExact)
     EXPECT_TRUE(appsrv::isProtocolMethod(u"EndPosBusiness"));
     EXPECT_FALSE(appsrv::isProtocolMethod(u"getlogin"));
     EXPECT_FALSE(appsrv::isProtocolMethod(u"CheckMoveGoodsUnExecuted"));
+}
+
+// Each client's connection: WAL, synchronous=NORMAL and a busy timeout, so writers wait for each other.
+TEST(AppSession, ConnectionSettings)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("s.db");
+    appsrv::createDatabase(path, {});
+    sqlite3* db = appsrv::openConnection(path);
+    auto pragma = [&](const char* sql) {
+        sqlite3_stmt* st = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(db, sql, -1, &st, nullptr), SQLITE_OK) << sql;
+        QString value;
+        if (sqlite3_step(st) == SQLITE_ROW)
+            value = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        sqlite3_finalize(st);
+        return value;
+    };
+    EXPECT_EQ(pragma("PRAGMA journal_mode"), "wal");
+    EXPECT_EQ(pragma("PRAGMA synchronous"), "1"); // NORMAL
+    EXPECT_GE(pragma("PRAGMA busy_timeout").toInt(), 1000);
+    appsrv::closeConnection(db);
 }
 
 TEST(AppSession, MissingDatabaseIsRefused)
