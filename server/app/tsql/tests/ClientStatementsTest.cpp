@@ -155,6 +155,13 @@ INSTANTIATE_TEST_SUITE_P(Constructs, TsqlClientStatements, testing::Values(
               "dbo.OrderClassGLGG1.GGDM=dbo.SPGuige1.GGDM  AND dbo.OrderClassGLGG1.ProductID=DBO.SPGuige1.SPDM  AND "
               "dbo.OrderClassGLGG1.LBDM='DH01')  AND dbo.SPGuige1.SPDM='P01' order by dbo.SPGuige1.GGDM",
               {{"P01", "K", "黑"}, {"P01", "R", "红"}}},
+    Statement{"UPDATE ... FROM a grouped derived table, the target named in WHERE",
+              "UPdate POSSellList SET Acception='1',Accepter='张三', AccTime=CONVERT(VARCHAR(10),GETDATE()) ,"
+              "SL=ISNULL(A.SL,0),JE=ISNULL(A.JE,0),BZJE=ISNULL(A.BZJE,0)  FROM ( SELECT DJBH,SUM(sl) AS sl ,SUM(je)AS je ,"
+              "SUM(bzje) AS bzje FROM dbo.POSSellListMX  WHERE djbh='LS1' GROUP BY djbh   ) A WHERE POSSellList.DJBH=A.DJBH ",
+              {{"LS1", "1", "张三", QDate::currentDate().toString(Qt::ISODate).toStdString(), "3", "230.5", "240"},
+               {"LS2", "0", "NULL", "NULL", "0", "0", "0"}},
+              "select * from POSSellList order by DJBH"},
     Statement{"EXISTS subquery",
               "select ULDM from UserList u where exists(select 1 from UserListMX m where m.ULDM=u.ULDM)", {{"U01"}}}
 ));

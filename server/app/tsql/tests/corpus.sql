@@ -823,3 +823,30 @@ GO
 -- translate-only
 SELECT dbo.SPGuige1.*,dbo.Guige1.GGMC FROM dbo.SPGuige1 INNER JOIN dbo.Guige1  ON dbo.SPGuige1.GGDM = dbo.Guige1.GGDM  WHERE NOT EXISTS(SELECT 1 FROM dbo.OrderClassGLGG1  WHERE dbo.OrderClassGLGG1.GGDM=dbo.SPGuige1.GGDM  AND dbo.OrderClassGLGG1.ProductID=DBO.SPGuige1.SPDM  AND dbo.OrderClassGLGG1.LBDM='DH01')  AND dbo.SPGuige1.SPDM='P01'
 GO
+-- texts of the document, report and maintenance forms (continued)
+exec ST_CKJXCMXTOTABLE 'A01','A01','A01','1'
+GO
+-- translate-only
+delete from AuditToday_Log where Audit_Date>='A01' and Audit_Date<='A01'
+GO
+-- translate-only
+select  Distinct A.* from PurchaseRetAppList  A  left join  PurchaseRetAppListMX B ON A.DJBH=B.DJBH  WHERE ( EXISTS(SELECT CKDM FROM UserListMX WHERE ULDM ='A01' AND CKDM=DM2) OR NOT EXISTS(SELECT CKDM FROM UserListMX  WHERE ULDM ='A01' )) order by A.DJRQ DESC,A.DJBH DESC
+GO
+-- translate-only
+SELECT vp.*,vsv.ProductName,vsv.CostPrice FROM vw_POSALL vp  LEFT JOIN VW_SplistView vsv ON vsv.ProductID = vp.ProductID WHERE 1=1 AND isnull(vp.Spare3,'')<>'' Order by isnull(vp.Spare3,'')
+GO
+-- translate-only
+select Distinct A.* from RoutePeihuoList A  left join  RoutePeihuoList B ON A.DJBH=B.DJBH  WHERE 1=1 order by A.DJRQ DESC,A.DJBH DESC
+GO
+-- translate-only
+select Distinct A.* from WholeSalePeihuoAppList A  left join  WholeSalePeihuoAppListMX B ON A.DJBH=B.DJBH  WHERE 1=1 and A.DJBH in (SELECT djbh FROM WholeSalePeihuoAppListMX  GROUP BY djbh HAVING SUM(sl)>SUM(sl1) AND SUM(sl1)>0)
+GO
+-- translate-only
+select * from VW_WholeMixNotList where (1=1) order by DJRQ DESC,DJBH DESC
+GO
+exec st_StorageCheckAnalyze ' vw_StorageInvList /CostPrice','checked=1  and djrq>=''2026-04-01''  and Stop<>1 ',''
+GO
+exec st_GetQueryDataFromServer 'and djbh=''YK0001''/CostPrice','isnull(Acception,0)<>1  and isnull(Send,0)<>1  and djrq>=''2026-04-01'' and DM2 in (''CK1'') and DM1 in (''CK2'')','MoveStorageDataAnalyse'
+GO
+EXEC St_StorageDataAnalyse '2026-04-01',' and ProductID like ''P01%'' and StorageID in (''CK1'')','CostPrice','StandardPrice',' VW_CKJXCMX','1'
+GO
