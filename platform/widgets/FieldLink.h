@@ -49,8 +49,7 @@ public:
             try {
                 fn(field());
             } catch (...) {
-                reportError(std::current_exception());
-                ok = false;
+                ok = false; // a text not yet a value of the field's type ("-" on the way to "-5")
             }
         }
         m_writing = false;
