@@ -1,9 +1,12 @@
 #include "DBTreeView.h"
 
+#include <exception>
+
 #include <QHash>
 #include <QPointer>
 #include <QTimer>
 
+#include "Application.h"
 #include "DataSet.h"
 
 namespace kv {
@@ -27,8 +30,19 @@ DBTreeView::DBTreeView(QWidget* parent) : QTreeWidget(parent), d(std::make_uniqu
         const QString key = keyOf(node);
         if (d->dataSet && d->dataSet->isActive()) {
             const QString now = d->dataSet->findField(d->keyField).asString().trimmed();
-            if (now != key)
-                d->dataSet->locate(d->keyField, key);
+            if (now != key) {
+                try {
+                    d->dataSet->locate(d->keyField, key); // posts a pending edit, as moving does
+                } catch (...) {
+                    // The set refused to move (a before-handler, a failed post): the tree goes
+                    // back to its row once this change is over, and the operator is told why.
+                    const std::exception_ptr error = std::current_exception();
+                    QTimer::singleShot(0, this, [this] { followCursor(); });
+                    if (Application* app = Application::instance())
+                        app->handleException(error);
+                    return;
+                }
+            }
         }
         emit nodeChanged(key);
     });

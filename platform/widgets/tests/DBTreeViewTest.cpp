@@ -5,6 +5,8 @@
 
 #include "DBTreeView.h"
 #include "DataSet.h"
+#include "DialogScript.h"
+#include "Exceptions.h"
 #include "TestData.h"
 
 using namespace kvtest;
@@ -51,4 +53,28 @@ TEST(WidgetsDBTreeView, NodesUnderTheirParentKeyAndInStepWithTheCursor)
     QTest::qWait(1);
     ASSERT_NE(tree.nodeOfKey("0201"), nullptr);
     EXPECT_EQ(tree.nodeOfKey("0201")->parent(), tree.nodeOfKey("02"));
+}
+
+TEST(WidgetsDBTreeView, ARefusedMoveKeepsTheNodeAndShowsTheError)
+{
+    kv::DataSet areas("AreaTree");
+    areas.open(rows({text("qydm", 6), text("up", 6), text("qymc", 30)},
+                    {{"000", "", "全部"}, {"01", "000", "华东"}, {"02", "000", "华南"}}));
+    kv::DBTreeView tree("dxDBTreeView1", nullptr);
+    tree.bind(&areas, "qydm", "up", "qymc");
+    tree.resize(300, 300);
+    tree.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tree));
+    areas.setBeforePost([](kv::DataSet&) { throw kv::Exception("区域名称不能为空！"); });
+    areas.edit();
+    areas.fieldByName(u"qymc").setString("");
+
+    kv::DialogScript script;
+    script.answer(kv::mrOk, "区域名称不能为空！");
+    QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualItemRect(tree.nodeOfKey("02")).center());
+    QTest::qWait(1);
+    EXPECT_EQ(script.texts(), QStringList{"区域名称不能为空！"});
+    EXPECT_EQ(areas.state(), kv::DataSetState::Edit) << "the row stays for the operator to mend";
+    EXPECT_EQ(areas.fieldByName(u"qydm").asString(), "000");
+    EXPECT_EQ(tree.currentKey(), "000") << "the tree goes back to the data set's row";
 }
