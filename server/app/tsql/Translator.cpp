@@ -954,14 +954,22 @@ private:
         if (acceptWord("in")) {
             expectSymbol("(");
             std::string list;
+            bool textLiteral = false;
             if (atQuery()) {
                 list = query(false).sql;
             } else {
-                for (bool first = true; first || acceptSymbol(","); first = false)
-                    list += (first ? "" : ", ") + expression().sql;
+                for (bool first = true; first || acceptSymbol(","); first = false) {
+                    const Ex item = expression();
+                    textLiteral = textLiteral || item.lit == Ex::Lit::Text;
+                    list += (first ? "" : ", ") + item.sql;
+                }
             }
             expectSymbol(")");
-            return plain(left.sql + " " + no + "IN (" + list + ")");
+            // A list's own collations are ignored: text literals meet the left side under KV as with =.
+            std::string tested = left.sql;
+            if (textLiteral)
+                tested = (tested.find(' ') == std::string::npos ? tested : "(" + tested + ")") + " COLLATE KV";
+            return plain(tested + " " + no + "IN (" + list + ")");
         }
         if (acceptWord("like")) {
             std::string sql = left.sql + " " + no + "LIKE " + additive().sql;

@@ -162,6 +162,10 @@ INSTANTIATE_TEST_SUITE_P(Constructs, TsqlClientStatements, testing::Values(
               {{"LS1", "1", "张三", QDate::currentDate().toString(Qt::ISODate).toStdString(), "3", "230.5", "240"},
                {"LS2", "0", "NULL", "NULL", "0", "0", "0"}},
               "select * from POSSellList order by DJBH"},
+    Statement{"text literals of an IN list compare under the collation, also after a function",
+              "select QYDM from VW_Area1 where 1=1 and rtrim(qydm) in ('a1','A3 ') order by QYDM", {{"A1"}, {"A3"}}},
+    Statement{"date-only texts of an IN list meet stored midnights",
+              "select DJBH from PriceAdjustList where DJRQ in ('2026-03-05','2026-03-09')", {{"JG2"}}},
     Statement{"EXISTS subquery",
               "select ULDM from UserList u where exists(select 1 from UserListMX m where m.ULDM=u.ULDM)", {{"U01"}}}
 ));

@@ -45,6 +45,9 @@ INSTANTIATE_TEST_SUITE_P(Constructs, TsqlTranslate, testing::Values(
     Case{"select 1 from t where isnull(sxdm,'')=4", "SELECT 1 FROM t WHERE CAST(IFNULL(sxdm, '') AS NUMERIC) = 4"},
     Case{"select 1 from t where isnull(a,'')=''", "SELECT 1 FROM t WHERE IFNULL(a, '') = '' COLLATE KV"},
     Case{"select isnull(stop,0) from t", "SELECT IFNULL(stop, 0) FROM t"},
+    Case{"select 1 from t where rtrim(qydm) in ('A1',2) and b not in (c) and x+y in ('1') and z in (1)",
+         "SELECT 1 FROM t WHERE rtrim(qydm) COLLATE KV IN ('A1', 2) AND b NOT IN (c) AND (tsql_add(x, y)) COLLATE KV IN ('1') "
+         "AND z IN (1)"},
     Case{"select x from t where Stop<>0", "SELECT x FROM t WHERE Stop <> 0"},
     Case{"select a from t union select b from u union all select c from v order by 1",
          "SELECT a FROM t UNION SELECT b FROM u UNION ALL SELECT c FROM v ORDER BY 1"},
