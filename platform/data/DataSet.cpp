@@ -1987,6 +1987,8 @@ void DataSet::setFilter(const QString& text)
             throw;
         }
         refresh();
+        // A new filter starts at its first row, as the forms read it ("its row gives ...").
+        first();
         return;
     }
     d->filterText = text;
@@ -2007,8 +2009,10 @@ void DataSet::setFiltered(bool on)
             d->compileFilter();
     }
     d->filteredOn = on;
-    if (isActive())
+    if (isActive()) {
         refresh();
+        first();
+    }
 }
 
 bool DataSet::filtered() const

@@ -156,6 +156,8 @@ public:
     void setOnFilterRecord(FilterHandler h);
 
     // ---- Filter and order
+    // A changed filter (its text while on, or switching it) moves to the first visible row, with
+    // the scroll events.
     void setFilter(const QString& text); // checked when the filter is on; throws EDatabaseError
     QString filter() const;
     void setFiltered(bool on);           // filter text and onFilterRecord, whichever is set

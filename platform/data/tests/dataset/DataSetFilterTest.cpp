@@ -150,6 +150,34 @@ TEST(DataSetFilter, TheFormsProductLineRoutine)
     EXPECT_EQ(column(ds, "ID"), "L4");
 }
 
+TEST(DataSetFilter, ANewFilterStartsAtItsFirstRowWithTheScrollEvents)
+{
+    // The size list filtered by position: "its row" is the first one; a header list's lines
+    // follow its after-scroll, so a filter that moves the cursor scrolls.
+    kv::DataSet ds;
+    ds.open(documentLines());
+    ds.last(); // L4, GGWZ2 2
+    int scrolls = 0;
+    ds.setAfterScroll([&](kv::DataSet&) { ++scrolls; });
+    ds.setFilter("GGWZ2=2 ");
+    ds.setFiltered(true);
+    EXPECT_EQ(ds.fieldByName("ID").asString(), "L2");
+    EXPECT_TRUE(ds.bof());
+    EXPECT_EQ(scrolls, 1);
+    ds.last();
+    ds.setFilter("SXDM='3' or SXDM='7'");
+    EXPECT_EQ(ds.fieldByName("ID").asString(), "L1");
+    ds.last();
+    ds.setFiltered(false);
+    EXPECT_EQ(ds.fieldByName("ID").asString(), "L1");
+    EXPECT_EQ(scrolls, 5);
+    ds.setFilter("ProductID='none'"); // not on: nothing moves
+    EXPECT_EQ(scrolls, 5);
+    ds.setFiltered(true);
+    EXPECT_TRUE(ds.isEmpty());
+    EXPECT_TRUE(ds.eof());
+}
+
 TEST(DataSetFilter, BadTextsAreRefusedAndTheOldFilterStays)
 {
     kv::DataSet ds;
