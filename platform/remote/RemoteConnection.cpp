@@ -13,6 +13,10 @@
 
 namespace kv {
 
+namespace {
+constexpr int RejectWaitMs = 200;
+}
+
 struct RemoteConnection::Private {
     QString address;
     int port = 0;
@@ -50,6 +54,16 @@ struct RemoteConnection::Private {
     {
         drop();
         throw ERemoteError(message);
+    }
+
+    // Tells the server why what it sent is refused before closing, so the error shows on both sides.
+    [[noreturn]] void reject(const QString& message)
+    {
+        if (socket && socket->state() == QAbstractSocket::ConnectedState) {
+            socket->write(wire::encodeError({true, message}));
+            socket->waitForBytesWritten(RejectWaitMs);
+        }
+        fail(message);
     }
 
     QString where() const { return QStringLiteral("%1:%2").arg(address).arg(port); }
@@ -97,7 +111,7 @@ struct RemoteConnection::Private {
             try {
                 f = decoder.next();
             } catch (const ERemoteError& e) {
-                fail(QStringLiteral("Bad answer from %1 to %2: %3").arg(where(), what, e.message()));
+                reject(QStringLiteral("Bad answer from %1 to %2: %3").arg(where(), what, e.message()));
             }
             if (f)
                 return std::move(*f);
@@ -180,7 +194,7 @@ void RemoteConnection::open()
     d->send(wire::encodeHello({d->guid, d->progId}), dl, what);
     wire::Frame f = d->receive(dl, what);
     auto bad = [&](const ERemoteError& e) {
-        d->fail(QStringLiteral("Bad answer from %1 to %2: %3").arg(d->where(), what, e.message()));
+        d->reject(QStringLiteral("Bad answer from %1 to %2: %3").arg(d->where(), what, e.message()));
     };
     QString refusal;
     try {
@@ -192,12 +206,13 @@ void RemoteConnection::open()
             return;
         case wire::FrameKind::Refuse: refusal = wire::decodeRefuse(f.payload); break;
         case wire::FrameKind::Error: refusal = wire::decodeError(f.payload).message; break;
-        default:
-            d->fail(QStringLiteral("Bad answer from %1 to %2: unexpected %3 frame").arg(d->where(), what, wire::frameKindName(f.kind)));
+        default: break;
         }
     } catch (const ERemoteError& e) {
         bad(e);
     }
+    if (f.kind != wire::FrameKind::Refuse && f.kind != wire::FrameKind::Error)
+        d->reject(QStringLiteral("Bad answer from %1 to %2: unexpected %3 frame").arg(d->where(), what, wire::frameKindName(f.kind)));
     d->fail(QStringLiteral("Server %1 refused the connection: %2").arg(d->where(), refusal));
 }
 
@@ -239,7 +254,7 @@ RemoteValue RemoteConnection::invoke(const QString& method, const RemoteArgs& ar
     d->send(wire::encodeCall(method, args), dl, method);
     wire::Frame f = d->receive(dl, method);
     auto bad = [&](const ERemoteError& e) {
-        d->fail(QStringLiteral("Bad answer from %1 to %2: %3").arg(d->where(), method, e.message()));
+        d->reject(QStringLiteral("Bad answer from %1 to %2: %3").arg(d->where(), method, e.message()));
     };
     if (f.kind == wire::FrameKind::Result) {
         try {
@@ -259,7 +274,7 @@ RemoteValue RemoteConnection::invoke(const QString& method, const RemoteArgs& ar
             d->drop();
         throw ERemoteError(e.message);
     }
-    d->fail(QStringLiteral("Bad answer from %1 to %2: unexpected %3 frame").arg(d->where(), method, wire::frameKindName(f.kind)));
+    d->reject(QStringLiteral("Bad answer from %1 to %2: unexpected %3 frame").arg(d->where(), method, wire::frameKindName(f.kind)));
 }
 
 } // namespace kv

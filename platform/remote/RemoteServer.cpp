@@ -126,7 +126,11 @@ private:
         QDeadlineTimer stall(m_s.stallMs > 0 ? m_s.stallMs : -1);
         qint64 left = m_sock->bytesToWrite();
         while (left > 0 && m_sock->state() == QAbstractSocket::ConnectedState) {
-            m_sock->waitForBytesWritten(PollMs);
+            if (!m_sock->waitForBytesWritten(PollMs) && m_sock->state() != QAbstractSocket::ConnectedState) {
+                // What the peer said before it went is still read by the loop.
+                log(QStringLiteral("the peer closed the connection before taking all that was sent"));
+                return;
+            }
             const qint64 now = m_sock->bytesToWrite();
             if (now < left)
                 stall = QDeadlineTimer(m_s.stallMs > 0 ? m_s.stallMs : -1);
@@ -159,6 +163,12 @@ private:
 
     void handle(const wire::Frame& f)
     {
+        if (f.kind == wire::FrameKind::Error) {
+            // The peer refused what we sent and closes its end.
+            log(QStringLiteral("the peer reported: %1").arg(wire::decodeError(f.payload).message));
+            m_done = true;
+            return;
+        }
         if (!m_session) {
             if (f.kind != wire::FrameKind::Hello)
                 throw ERemoteError(QStringLiteral("Expected a hello frame, got %1").arg(wire::frameKindName(f.kind)));

@@ -1,5 +1,7 @@
 #include <atomic>
 #include <chrono>
+#include <functional>
+#include <future>
 #include <thread>
 
 #include <QDeadlineTimer>
@@ -336,8 +338,115 @@ TEST_F(RemoteConnectionTest, OversizedAnswerClosesClientConnection)
         EXPECT_TRUE(e.message().contains("Oversized frame")) << e.what();
     }
     EXPECT_FALSE(c->connected());
+    // The server learns why its answer went nowhere.
+    QDeadlineTimer dl(3000);
+    bool told = false;
+    while (!told && !dl.hasExpired()) {
+        {
+            std::lock_guard lock(logMutex);
+            told = log.join('\n').contains("the peer reported: Bad answer") && log.join('\n').contains("Oversized frame");
+        }
+        if (!told)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    {
+        std::lock_guard lock(logMutex);
+        EXPECT_TRUE(told) << log.join('\n').toStdString();
+    }
     c->open();
     EXPECT_EQ(c->invoke("Big", {RemoteValue::fromInt(10)}).bytes().size(), 10);
+}
+
+// A server that answers the hello and every call with the given bytes, and keeps the frames the
+// client sends it until the client closes.
+QList<wire::Frame> fakeServerExchange(const QByteArray& helloAnswer, const QByteArray& callAnswer,
+                                      const std::function<void(kv::RemoteConnection&)>& clientSide)
+{
+    std::promise<quint16> port;
+    QList<wire::Frame> got;
+    std::thread t([&] {
+        QTcpServer srv;
+        if (!srv.listen(QHostAddress::LocalHost, 0)) {
+            port.set_value(0);
+            return;
+        }
+        port.set_value(srv.serverPort());
+        if (!srv.waitForNewConnection(5000))
+            return;
+        std::unique_ptr<QTcpSocket> s(srv.nextPendingConnection());
+        wire::FrameDecoder dec;
+        QDeadlineTimer dl(5000);
+        while (!dl.hasExpired()) {
+            if (!s->waitForReadyRead(50) && s->state() != QAbstractSocket::ConnectedState)
+                break;
+            dec.append(s->readAll());
+            while (auto f = dec.next()) {
+                got << *f;
+                if (f->kind == wire::FrameKind::Hello)
+                    s->write(helloAnswer);
+                else if (f->kind == wire::FrameKind::Call)
+                    s->write(callAnswer);
+                s->waitForBytesWritten(1000);
+            }
+        }
+        dec.append(s->readAll());
+        while (auto f = dec.next())
+            got << *f;
+    });
+    kv::RemoteConnection c;
+    c.setAddress("127.0.0.1");
+    c.setPort(port.get_future().get());
+    c.setServerGuid(Guid);
+    c.setServerName(ProgId);
+    c.setConnectTimeoutMs(3000);
+    c.setCallTimeoutMs(3000);
+    c.setMaxFrameBytes(1000);
+    clientSide(c);
+    c.close();
+    t.join();
+    return got;
+}
+
+// A bad answer closes the client's connection with an error, and the client tells the server why
+// before it closes, so the error shows on both sides.
+TEST_F(RemoteConnectionTest, BadAnswerIsReportedToTheServer)
+{
+    const QByteArray accept = wire::encodeAccept("fake");
+    QByteArray badResult = wire::encodeResult(RemoteValue::fromText("ok"));
+    badResult[wire::HeaderBytes + 2] = char(0x77); // unknown value tag
+    struct Case {
+        const char* name;
+        QByteArray helloAnswer, callAnswer;
+        const char* error;
+    } cases[] = {
+        {"malformed result", accept, badResult, "unknown value tag"},
+        {"oversized result", accept, wire::encodeResult(RemoteValue::fromBytes(QByteArray(5000, 'x'))), "Oversized frame"},
+        {"unexpected frame to a call", accept, wire::encodeAccept("again"), "unexpected accept frame"},
+        {"unexpected frame to the hello", wire::encodeResult(RemoteValue::null()), QByteArray(), "unexpected result frame"},
+        {"wrong version", accept, QByteArray("\0\0\0\2\7\5", 6), "version 7"},
+    };
+    for (const auto& k : cases) {
+        QString error;
+        const auto frames = fakeServerExchange(k.helloAnswer, k.callAnswer, [&](kv::RemoteConnection& c) {
+            try {
+                c.open();
+                c.invoke("Echo", {RemoteValue::fromText("x")});
+                ADD_FAILURE() << k.name << ": no error";
+            } catch (const kv::ERemoteError& e) {
+                error = e.message();
+            }
+            EXPECT_FALSE(c.connected()) << k.name;
+        });
+        EXPECT_TRUE(error.startsWith("Bad answer from 127.0.0.1:") && error.contains(QLatin1String(k.error)))
+            << k.name << ": " << error.toStdString();
+        ASSERT_FALSE(frames.isEmpty()) << k.name;
+        EXPECT_EQ(frames.back().kind, wire::FrameKind::Error) << k.name;
+        if (frames.back().kind == wire::FrameKind::Error) {
+            const wire::Error e = wire::decodeError(frames.back().payload);
+            EXPECT_TRUE(e.fatal) << k.name;
+            EXPECT_EQ(e.message, error) << k.name;
+        }
+    }
 }
 
 TEST_F(RemoteConnectionTest, OversizedCallIsRefusedAndServerGoesOn)
