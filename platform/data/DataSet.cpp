@@ -1055,7 +1055,10 @@ int DataSet::Private::findRow(const std::vector<int>& fieldIdx, const RecordSet&
         for (size_t i = 0; i < cols.size(); ++i) {
             const ColumnInfo& a = rs->column(cols[i]);
             const ColumnInfo& b = keys.column(keyCols[i]);
-            if (a.type != b.type || (a.type == FieldType::Decimal && a.scale != b.scale))
+            // Texts of any kind hash and compare alike, and so do integers of any width.
+            const bool alike = a.type == b.type || (isTextLike(a.type) && isTextLike(b.type))
+                || (isIntegerType(a.type) && isIntegerType(b.type));
+            if (!alike || (a.type == FieldType::Decimal && a.scale != b.scale))
                 sameTypes = false;
         }
         if (sameTypes) {

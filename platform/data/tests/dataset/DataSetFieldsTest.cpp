@@ -311,4 +311,22 @@ TEST(DataSetFields, LookupIntoItselfAndIntoASetThatGoes)
     EXPECT_EQ(column(areas, "SJMC"), ",华东,华东");
 }
 
+TEST(DataSetFields, LookupKeysOfKindredTypes)
+{
+    // A header's text and integer keys against a cached table's wide texts and 64-bit integers.
+    auto cache = makeRows({col("storageID", FieldType::WideString, 6), col("Kind", FieldType::Int64),
+                              col("storageName", FieldType::String, 30)},
+        {{"s01", 1, "总仓"}, {"S02", 2, "分仓"}, {"S03 ", 3, "门店"}});
+    kv::DataSet storages;
+    storages.open(cache);
+    auto heads = makeRows({col("DJBH", FieldType::String, 20), col("DM2", FieldType::String, 6), col("XZ", FieldType::Int32)},
+        {{"A1", "S01", 2}, {"A2", "S03", 3}, {"A3", "S09", 9}, {"A4", QVariant(), QVariant()}});
+    kv::DataSet ds;
+    ds.addLookupField("DM2MC", FieldType::String, 30, &storages, "DM2", "storageID", "storageName");
+    ds.addLookupField("XZMC", FieldType::String, 30, &storages, "XZ", "Kind", "storageName");
+    ds.open(heads);
+    EXPECT_EQ(column(ds, "DM2MC"), "总仓,门店,,");
+    EXPECT_EQ(column(ds, "XZMC"), "分仓,门店,,");
+}
+
 } // namespace
