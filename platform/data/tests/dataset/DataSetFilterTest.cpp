@@ -178,6 +178,18 @@ TEST(DataSetFilter, ANewFilterStartsAtItsFirstRowWithTheScrollEvents)
     EXPECT_TRUE(ds.eof());
 }
 
+TEST(DataSetFilter, AProductCodeWithAQuoteDoubled)
+{
+    using kv::FieldType;
+    kv::DataSet ds;
+    ds.open(makeRows({col("ProductID", FieldType::String, 20)}, {{"O'NEIL"}, {"O"}, {"NEIL'"}}));
+    ds.setFiltered(true);
+    ds.setFilter("ProductID='O''NEIL'");
+    EXPECT_EQ(column(ds, "ProductID"), "O'NEIL");
+    ds.setFilter("ProductID='NEIL'''");
+    EXPECT_EQ(column(ds, "ProductID"), "NEIL'");
+}
+
 TEST(DataSetFilter, BadTextsAreRefusedAndTheOldFilterStays)
 {
     kv::DataSet ds;
