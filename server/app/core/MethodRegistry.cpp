@@ -6,6 +6,8 @@
 
 #include <QtGlobal>
 
+#include "ProtocolMethods.h"
+
 namespace appsrv {
 
 namespace {
@@ -28,6 +30,12 @@ void registerMethod(const QString& name, std::string_view argKinds, char answerK
 {
     Q_ASSERT(argKinds.find_first_not_of("WDISF") == std::string_view::npos);
     Q_ASSERT(QByteArrayView("BTAP").contains(answerKind));
+    // A method of the client's protocol is checked against the protocol's kinds; an area that
+    // declares others has a fault no call would show.
+    if (const ProtocolMethod* proto = protocolMethod(name);
+        proto && (argKinds != std::string_view(proto->argKinds) || answerKind != proto->answerKind))
+        qFatal("Method %s registered with kinds %.*s/%c; the protocol's are %s/%c", qPrintable(name), int(argKinds.size()),
+               argKinds.data(), answerKind, proto->argKinds, proto->answerKind);
     auto& r = registry();
     std::lock_guard lock(r.mutex);
     auto& slot = r.methods[name];

@@ -29,7 +29,8 @@ using Method = std::function<kv::RemoteValue(MethodCall&)>;
 
 // argKinds: one letter per argument, as the protocol's table gives them ("WWWW", "DWWWWW", "IWWW").
 // answerKind: 'B' Boolean, 'T' text, 'A' record set, 'P' data packet (a record set too).
-// A Boolean method that throws answers false (the transaction rolled back, the error logged);
+// A method of the client's protocol must be registered with the protocol's kinds (else the program
+// stops at once). A Boolean method that throws answers false (the transaction rolled back, the error logged);
 // any other method that throws answers an error naming the method.
 void registerMethod(const QString& name, std::string_view argKinds, char answerKind, Method method);
 

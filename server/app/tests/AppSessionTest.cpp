@@ -154,6 +154,14 @@ TEST(AppSession, ConnectionSettings)
     appsrv::closeConnection(db);
 }
 
+TEST(AppSessionDeathTest, ProtocolMethodRegisteredWithOtherKindsStopsTheProgram)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const appsrv::Method answerTrue = [](appsrv::MethodCall&) { return RemoteValue::fromBool(true); };
+    EXPECT_DEATH(appsrv::registerMethod("MaintenanceBillID", "WIW", 'B', answerTrue), "MaintenanceBillID registered with kinds WIW/B");
+    EXPECT_DEATH(appsrv::registerMethod("GetOutNumber", "W", 'B', answerTrue), "GetOutNumber registered with kinds W/B");
+}
+
 TEST(AppSession, MissingDatabaseIsRefused)
 {
     QTemporaryDir dir;
