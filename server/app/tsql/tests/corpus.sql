@@ -850,3 +850,6 @@ exec st_GetQueryDataFromServer 'and djbh=''YK0001''/CostPrice','isnull(Acception
 GO
 EXEC St_StorageDataAnalyse '2026-04-01',' and ProductID like ''P01%'' and StorageID in (''CK1'')','CostPrice','StandardPrice',' VW_CKJXCMX','1'
 GO
+-- TSellDataAnalyse
+EXEC ST_GetStorageJXCAnalyseNew 1,0,'2026-04-01','2026-04-30',' and StorageID in (''CK1'')','StandardPrice','CostPrice','000123456789','1' ,' VW_CKJXCMX'EXEC ST_GetStorageJXCAnalyseNew 1,0,'2026-04-01','2026-04-30',' and StorageID in (''CK1'')','StandardPrice','CostPrice','000123456789','2' ,' VW_CKJXCMX'EXEC ST_GetStorageJXCAnalyseNew 1,0,'2026-04-01','2026-04-30',' and StorageID in (''CK1'')','StandardPrice','CostPrice','000123456789','3' ,' VW_CKJXCMX'
+GO
