@@ -170,6 +170,16 @@ TEST(WidgetsDBEdits, LookupComboStoresTheChosenKey)
     byCode->setListSource(&p.units, "DWDM", "DWMC");
     byCode->bind(&p.set, "ProductDW");
     EXPECT_EQ(byCode->currentIndex(), -1) << "条 is no unit code";
+    p.set.next();
+    p.set.edit();
+    p.set.fieldByName(u"ProductDW").setString("02");
+    EXPECT_EQ(byCode->currentText(), "条") << "the stored code shows its name";
+    byCode->setFocus();
+    QTest::keyClick(byCode, Qt::Key_Down);
+    EXPECT_EQ(byCode->currentText(), "双");
+    EXPECT_EQ(p.set.fieldByName(u"ProductDW").asString(), "03") << "the chosen row's code is stored";
+    p.set.cancel();
+    p.set.prior();
 
     // The list follows its data set.
     p.units.append();
