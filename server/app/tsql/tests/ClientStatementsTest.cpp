@@ -58,6 +58,14 @@ const std::string kLastDelivery =
     " and isnull(B.stop,0)<>1 and B.djrq<='2026-05-01' and B.DM1='C01' Group by A.ProductID,B.djbh,B.djrq "
     "HAVING SUM(A.SL) <>0 order by B.djrq desc, B.djbh desc";
 
+// The shop supply requests the operator may see: those of his warehouses, or all when he has none.
+std::string supplyRequests(const char* user)
+{
+    return std::string(" select Distinct\tA.* from PeihuoAPPList A left join  PeihuoAPPListMX B ON A.DJBH=B.DJBH  WHERE ( "
+                       "EXISTS(SELECT CKDM FROM UserListMX WHERE ULDM ='") + user + "' AND CKDM=DM1) "
+           " OR NOT EXISTS(SELECT CKDM FROM UserListMX  WHERE ULDM ='" + user + "' )) ";
+}
+
 INSTANTIATE_TEST_SUITE_P(Constructs, TsqlClientStatements, testing::Values(
     Statement{"TOP and the collation", "SELECT Top 1 PWD FROM UserList WHERE ULDM='u01 '",
               {{"d41d8cd98f00b204e9800998ecf8427e"}}},
@@ -166,6 +174,17 @@ INSTANTIATE_TEST_SUITE_P(Constructs, TsqlClientStatements, testing::Values(
               "select QYDM from VW_Area1 where 1=1 and rtrim(qydm) in ('a1','A3 ') order by QYDM", {{"A1"}, {"A3"}}},
     Statement{"date-only texts of an IN list meet stored midnights",
               "select DJBH from PriceAdjustList where DJRQ in ('2026-03-05','2026-03-09')", {{"JG2"}}},
+    Statement{"scope by EXISTS on an outer column, not executed: HAVING IsNull(SUM(),0)=0",
+              supplyRequests("U01") + " and A.DJBH in (SELECT djbh FROM PeihuoAPPListMX  GROUP BY djbh HAVING "
+                                      "IsNull(SUM(sl1),0)=0) and A.Stop ='1'",
+              {{"PA3", "2026-04-09 00:00:00", "CK2", "1", "0", "2", "1"}}},
+    Statement{"scope by OR NOT EXISTS for an operator without warehouses, partly executed",
+              supplyRequests("U02") + " and A.DJBH in (SELECT djbh FROM PeihuoAPPListMX  GROUP BY djbh HAVING "
+                                      "SUM(sl)>SUM(sl1) AND SUM(sl1)>0)",
+              {{"PA2", "2026-04-05 00:00:00", "CK3", "0", "NULL", "0", "0"}}},
+    Statement{"DISTINCT over the lines, date-only bounds, a text flag >= '1'",
+              supplyRequests("U01") + " and A.djrq>='2026-04-02' and A.djrq<='2026-04-02' and A.spare8 >='1'",
+              {{"PA1", "2026-04-02 00:00:00", "CK1", "1", "1", "1", "0"}}},
     Statement{"EXISTS subquery",
               "select ULDM from UserList u where exists(select 1 from UserListMX m where m.ULDM=u.ULDM)", {{"U01"}}}
 ));
