@@ -834,6 +834,9 @@ void DataGrid::toggleCheck(const QModelIndex& index)
         return;
     if (d->dataRowOf(index.row()) < 0)
         return;
+    // A row the data set refused to move to (already reported) is not ticked.
+    if (d->dataSet && d->dataSet->isActive() && d->dataRowOf(index.row()) != d->dataSet->recNo())
+        return;
     const GridColumn& c = d->columns.at(gc);
     const bool on = isTicked(index, c.checkedValue);
     const bool boolean = index.data(Qt::EditRole).typeId() == QMetaType::Bool
@@ -848,9 +851,6 @@ void DataGrid::mousePressEvent(QMouseEvent* event)
     if (!index.isValid() || event->button() != Qt::LeftButton)
         return;
     emit cellClick(d->dataRowOf(index.row()), gridColumnAt(index.column()));
-    // A row the data set refused to move to (already reported) is not ticked.
-    if (d->dataSet && d->dataSet->isActive() && d->dataRowOf(index.row()) != d->dataSet->recNo())
-        return;
     toggleCheck(index);
 }
 

@@ -519,6 +519,8 @@ TEST(DataGridCursor, ARefusedMoveKeepsTheRowAndShowsTheError)
     again.answer(kv::mrOk, "请先保存当前记录");
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cellCenter(grid, 1, 0));
     EXPECT_EQ(again.texts(), QStringList{"请先保存当前记录"});
+    QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, cellCenter(grid, 1, 0));
+    EXPECT_EQ(again.texts(), QStringList{"请先保存当前记录"}) << "the double click itself moves nothing";
     EXPECT_EQ(c.set.recNo(), 0);
     EXPECT_EQ(c.set.state(), kv::DataSetState::Browse);
     EXPECT_EQ(c.set.fieldByName(u"sel").asString(), "0");
