@@ -57,6 +57,15 @@ bool isTicked(const QModelIndex& index, const QString& checkedValue)
     return v.toString().trimmed() == checkedValue;
 }
 
+// The leftmost column on screen (a hidden first field, as a row's key, is passed over).
+int firstShownColumn(const QHeaderView* header)
+{
+    for (int v = 0; v < header->count(); ++v)
+        if (!header->isSectionHidden(header->logicalIndex(v)))
+            return header->logicalIndex(v);
+    return 0;
+}
+
 // Errors of the operator's actions in the grid go where every handler's errors go.
 void reportError(std::exception_ptr error)
 {
@@ -393,7 +402,7 @@ void DataGrid::followCursor()
     d->syncing = true;
     int vc = currentIndex().isValid() ? currentIndex().column() : -1;
     if (vc < 0 || horizontalHeader()->isSectionHidden(vc))
-        vc = horizontalHeader()->logicalIndex(0);
+        vc = firstShownColumn(horizontalHeader());
     const QModelIndex index = model()->index(d->viewRowOf(row), std::max(0, vc));
     // Several chosen rows stay chosen while the cursor moves.
     const auto how = d->multiSelect ? QItemSelectionModel::NoUpdate
@@ -774,7 +783,7 @@ void DataGrid::setCurrentRow(int row)
         return;
     int vc = currentIndex().isValid() ? currentIndex().column() : -1;
     if (vc < 0 || horizontalHeader()->isSectionHidden(vc))
-        vc = horizontalHeader()->logicalIndex(0);
+        vc = firstShownColumn(horizontalHeader());
     setCurrentIndex(model()->index(d->viewRowOf(row), std::max(0, vc)));
 }
 

@@ -200,6 +200,17 @@ TEST(DataGridCursor, CurrentRowFollowsTheDataSetBothWays)
     c.set.locate("ProductID", "P05");
     EXPECT_EQ(grid.currentRow(), c.set.recNo());
     EXPECT_EQ(grid.cellText(grid.currentRow(), 1), "P05");
+
+    // A hidden first column: the current cell is one the operator sees.
+    c.set.setFiltered(false);
+    kv::DataGrid keyed;
+    keyed.setDataSet(&c.set);
+    keyed.setColumnVisible(0, false);
+    showGrid(keyed);
+    c.set.setRecNo(2);
+    ASSERT_EQ(keyed.currentRow(), 2);
+    EXPECT_FALSE(keyed.horizontalHeader()->isSectionHidden(keyed.currentIndex().column()));
+    EXPECT_EQ(keyed.gridColumnAt(keyed.currentIndex().column()), 1);
 }
 
 TEST(DataGridCheckBox, ClicksAndSpaceWriteOneAndZero)
