@@ -158,9 +158,17 @@ void putValue(kv::RecordSetWriter& w, kv::FieldType type, int scale, const Cell&
     case kv::FieldType::Float: w.putDouble(c.real()); return;
     case kv::FieldType::Decimal:
     case kv::FieldType::Currency:
-        // Scaled here: the writer's own conversion of a double goes through text.
-        if (storage == SQLITE_INTEGER && std::abs(c.int64()) < Pow10[18 - scale])
-            w.putInt64(c.int64() * Pow10[scale]);
+        if (storage == SQLITE_INTEGER) {
+            const qint64 v = c.int64();
+            if (std::abs(v) < Pow10[18 - scale]) {
+                w.putInt64(v * Pow10[scale]);
+                return;
+            }
+        }
+        // A fraction is scaled by the writer as the record set scales it (2.675 at 2 places is 2.68);
+        // values beyond the scaled range keep the nearest integer instead of failing the answer.
+        if (const double f = c.real(); std::isfinite(f) && std::abs(f) * double(Pow10[scale]) < 9.2e18)
+            w.putDouble(f);
         else
             w.putInt64(qint64(std::llround(c.real() * double(Pow10[scale]))));
         return;

@@ -139,6 +139,29 @@ TEST_F(RecordSetAnswerTest, RowKeyOfATableWithoutNaturalKeyTravelsHidden)
     EXPECT_EQ(rs.int64At(0, 0), 1);
 }
 
+TEST_F(RecordSetAnswerTest, StoredFractionsScaleAsTheRecordSetDoes)
+{
+    appsrv::execScript(db, R"(
+        CREATE TABLE Prices (ID INTEGER PRIMARY KEY, Price DECIMAL(18,2), Cost MONEY);
+        INSERT INTO Prices VALUES (1, 2.675, 1.00005), (2, -2.675, 12), (3, 3, NULL);
+    )", "fixture");
+    const kv::RecordSet rs = answer("SELECT Price, Cost FROM Prices ORDER BY ID");
+    kv::RecordSet expect(rs.columns());
+    for (int r = 0; r < 3; ++r)
+        expect.appendRow();
+    expect.setDouble(0, 0, 2.675);
+    expect.setDouble(0, 1, 1.00005);
+    expect.setDouble(1, 0, -2.675);
+    expect.setDouble(1, 1, 12);
+    expect.setDouble(2, 0, 3);
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 2; ++c)
+            EXPECT_EQ(rs.isNull(r, c) ? -1 : rs.int64At(r, c), expect.isNull(r, c) ? -1 : expect.int64At(r, c)) << r << "," << c;
+    EXPECT_EQ(rs.int64At(0, 0), 268);
+    EXPECT_EQ(rs.int64At(1, 0), -268);
+    EXPECT_EQ(rs.int64At(2, 0), 300);
+}
+
 TEST_F(RecordSetAnswerTest, UndeclaredColumnsTakeTheTypeOfTheirFirstValue)
 {
     const kv::RecordSet rs = answer("SELECT NULL AS a, 1.5 AS b, 'x' AS c, X'FF' AS d, 7 AS e "
