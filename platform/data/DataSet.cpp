@@ -1289,6 +1289,18 @@ QString DataSet::fieldNames() const
 
 // ---- Open and close
 
+// The set shares the hub's rows from now on and stands on its first row.
+void DataSet::Private::joinHub(const std::shared_ptr<RowsHub>& rows)
+{
+    hub = rows;
+    hub->cursors.push_back(this);
+    cur = view.empty() ? -1 : 0;
+    bofFlag = true;
+    eofFlag = view.empty();
+    notify(NotifyReset, -1);
+    notify(NotifyState, -1);
+}
+
 void DataSet::open(std::shared_ptr<RecordSet> rows)
 {
     if (!rows)
@@ -1320,13 +1332,7 @@ void DataSet::open(std::shared_ptr<RecordSet> rows)
         d->unbindFields();
         throw;
     }
-    d->hub = hub;
-    hub->cursors.push_back(d.get());
-    d->cur = d->view.empty() ? -1 : 0;
-    d->bofFlag = true;
-    d->eofFlag = d->view.empty();
-    d->notify(NotifyReset, -1);
-    d->notify(NotifyState, -1);
+    d->joinHub(hub);
     d->notify(NotifyCurrent, d->cur);
     if (d->afterOpen)
         d->afterOpen(*this);
@@ -1531,13 +1537,7 @@ void DataSet::cloneCursor(const DataSet& source, bool keepSettings)
         d->unbindFields();
         throw;
     }
-    d->hub = hub;
-    hub->cursors.push_back(d.get());
-    d->cur = d->view.empty() ? -1 : 0;
-    d->bofFlag = true;
-    d->eofFlag = d->view.empty();
-    d->notify(NotifyReset, -1);
-    d->notify(NotifyState, -1);
+    d->joinHub(hub);
     if (d->afterOpen)
         d->afterOpen(*this);
 }

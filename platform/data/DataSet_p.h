@@ -150,6 +150,7 @@ struct DataSet::Private {
     void compileOrder();
     int compareRows(int a, int b);
     void rebuildView(bool keepCurrent = true);
+    void joinHub(const std::shared_ptr<RowsHub>& rows);
     void rebuildPos();
     void placeRow(int pos); // after a post: filter and order again
     void setCurrent(int pos, bool events = true);

@@ -338,13 +338,16 @@ TEST_F(RemoteConnectionTest, OversizedAnswerClosesClientConnection)
         EXPECT_TRUE(e.message().contains("Oversized frame")) << e.what();
     }
     EXPECT_FALSE(c->connected());
-    // The server learns why its answer went nowhere.
+    // The server learns why its answer went nowhere: from the client's report, or, when the client's
+    // reset overtakes that report (its unread answer bytes are thrown away), from the broken send.
     QDeadlineTimer dl(3000);
     bool told = false;
     while (!told && !dl.hasExpired()) {
         {
             std::lock_guard lock(logMutex);
-            told = log.join('\n').contains("the peer reported: Bad answer") && log.join('\n').contains("Oversized frame");
+            const QString all = log.join('\n');
+            told = (all.contains("the peer reported: Bad answer") && all.contains("Oversized frame"))
+                || all.contains("the peer closed the connection before taking all that was sent");
         }
         if (!told)
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
