@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <optional>
 
+#include <sys/socket.h>
+
 #include <QDeadlineTimer>
 #include <QNetworkProxy>
 #include <QTcpSocket>
@@ -62,6 +64,15 @@ struct RemoteConnection::Private {
         if (socket && socket->state() == QAbstractSocket::ConnectedState) {
             socket->write(wire::encodeError({true, message}));
             socket->waitForBytesWritten(RejectWaitMs);
+            // Closing with the server's unread answer in hand would reset the connection and could
+            // destroy our report before the server reads it: stop sending, drop what still comes
+            // until the server closes, for a moment at most.
+            ::shutdown(int(socket->socketDescriptor()), SHUT_WR);
+            const QDeadlineTimer linger(RejectWaitMs);
+            while (!linger.hasExpired() && socket->state() == QAbstractSocket::ConnectedState) {
+                if (socket->waitForReadyRead(20))
+                    socket->readAll();
+            }
         }
         fail(message);
     }
