@@ -12,6 +12,7 @@
 
 #include "Exceptions.h"
 #include "RecordSet.h"
+#include "TestColumns.h"
 #include "RecordSetStream.h"
 
 using kv::ColumnInfo;
@@ -20,17 +21,6 @@ using kv::RecordSet;
 using kv::RowStatus;
 
 namespace {
-
-ColumnInfo col(const char* name, FieldType type, int size = 0, int precision = 0, int scale = 0)
-{
-    ColumnInfo c;
-    c.name = QString::fromUtf8(name);
-    c.type = type;
-    c.size = size;
-    c.precision = precision;
-    c.scale = scale;
-    return c;
-}
 
 std::vector<ColumnInfo> everyType()
 {

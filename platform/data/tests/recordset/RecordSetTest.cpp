@@ -9,6 +9,7 @@
 
 #include "Exceptions.h"
 #include "RecordSet.h"
+#include "TestColumns.h"
 
 using kv::ColumnInfo;
 using kv::FieldType;
@@ -16,17 +17,6 @@ using kv::RecordSet;
 using kv::RowStatus;
 
 namespace {
-
-ColumnInfo col(const char* name, FieldType type, int size = 0, int precision = 0, int scale = 0)
-{
-    ColumnInfo c;
-    c.name = QString::fromUtf8(name);
-    c.type = type;
-    c.size = size;
-    c.precision = precision;
-    c.scale = scale;
-    return c;
-}
 
 // code (String), qty (Int32), price (Decimal 18,2)
 RecordSet threeRows()
