@@ -15,6 +15,19 @@ QString cellText(sqlite3_stmt* stmt, int col)
     return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, col)));
 }
 
+// Every row of the statement as texts; answers the last step's code.
+int stepRows(sqlite3_stmt* stmt, Rows& rows)
+{
+    int rc = SQLITE_ROW;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        std::vector<QString> row;
+        for (int c = 0; c < sqlite3_column_count(stmt); ++c)
+            row.push_back(cellText(stmt, c));
+        rows.push_back(std::move(row));
+    }
+    return rc;
+}
+
 // Client tables the statements under test name; text columns use the collation KV, date-time columns
 // none, as the schema declares them.
 const char* const kFixture = R"SQL(
@@ -136,13 +149,7 @@ Rows TestDb::query(const std::string& sql)
     if (sqlite3_prepare_v2(m_db, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK)
         throw std::runtime_error(std::string(sqlite3_errmsg(m_db)) + " in " + sql);
     Rows rows;
-    int rc = SQLITE_ROW;
-    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-        std::vector<QString> row;
-        for (int c = 0; c < sqlite3_column_count(stmt); ++c)
-            row.push_back(cellText(stmt, c));
-        rows.push_back(std::move(row));
-    }
+    const int rc = stepRows(stmt, rows);
     sqlite3_finalize(stmt);
     if (rc != SQLITE_DONE)
         throw std::runtime_error(std::string(sqlite3_errmsg(m_db)) + " in " + sql);
@@ -162,13 +169,7 @@ void RowSink::statementRows(sqlite3_stmt* stmt, const std::vector<std::optional<
     hints = h;
     for (int c = 0; c < sqlite3_column_count(stmt); ++c)
         names.push_back(QString::fromUtf8(sqlite3_column_name(stmt, c)));
-    int rc = SQLITE_ROW;
-    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-        std::vector<QString> row;
-        for (int c = 0; c < sqlite3_column_count(stmt); ++c)
-            row.push_back(cellText(stmt, c));
-        rows.push_back(std::move(row));
-    }
+    const int rc = stepRows(stmt, rows);
     if (rc != SQLITE_DONE)
         throw kv::Exception(QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(stmt))));
 }
