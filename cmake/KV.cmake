@@ -2,12 +2,22 @@
 
 set(KV_WARNINGS -Wall -Wextra -Wno-unused-parameter)
 
-# kv_library(NAME SHARED|STATIC SOURCES ... [LIBS ...] [PUBLIC_LIBS ...])
+# kv_library(NAME SHARED|STATIC SOURCES ... [LIBS ...] [PUBLIC_LIBS ...] [ROOT dir])
+# Public headers live in ROOT/include/kv/<layer>/ and are included as "kv/<layer>/X.h"; private
+# headers (X_p.h) stay beside the sources in ROOT (default: the current source folder).
 function(kv_library name kind)
-  cmake_parse_arguments(A "" "" "SOURCES;LIBS;PUBLIC_LIBS" ${ARGN})
-  add_library(${name} ${kind} ${A_SOURCES})
+  cmake_parse_arguments(A "" "ROOT" "SOURCES;LIBS;PUBLIC_LIBS" ${ARGN})
+  if(NOT A_ROOT)
+    set(A_ROOT ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
+  # The public headers are listed too, so moc finds the Q_OBJECT classes among them.
+  file(GLOB headers CONFIGURE_DEPENDS ${A_ROOT}/include/kv/*/*.h)
+  add_library(${name} ${kind} ${A_SOURCES} ${headers})
   target_compile_options(${name} PRIVATE ${KV_WARNINGS})
-  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  if(EXISTS ${A_ROOT}/include)
+    target_include_directories(${name} PUBLIC ${A_ROOT}/include)
+  endif()
+  target_include_directories(${name} PRIVATE ${A_ROOT})
   target_link_libraries(${name} PRIVATE ${A_LIBS} PUBLIC ${A_PUBLIC_LIBS})
   string(TOUPPER ${name} up)
   string(REPLACE "-" "_" up ${up})
@@ -17,15 +27,16 @@ function(kv_library name kind)
   endif()
 endfunction()
 
-# kv_test(NAME SOURCES ... LIBS ...): a GoogleTest program, discovered when ctest runs
+# kv_test(NAME SOURCES ... LIBS ... [INCLUDES dir ...]): a GoogleTest program, discovered when ctest runs
 # (test programs create a QApplication, so discovery must not run at build time).
 function(kv_test name)
-  cmake_parse_arguments(A "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(A "" "TIMEOUT" "SOURCES;LIBS;INCLUDES" ${ARGN})
   if(KV_FUZZ)
     return()
   endif()
   add_executable(${name} ${A_SOURCES})
   target_compile_options(${name} PRIVATE ${KV_WARNINGS})
+  target_include_directories(${name} PRIVATE ${A_INCLUDES})
   target_link_libraries(${name} PRIVATE ${A_LIBS} GTest::gtest GTest::gmock)
   if(NOT A_TIMEOUT)
     set(A_TIMEOUT 300)

@@ -1,4 +1,4 @@
-#include "ConnectionHealthUnit.h"
+#include "kv/framework/ConnectionHealthUnit.h"
 
 #include <atomic>
 
@@ -9,10 +9,10 @@
 #include <QNetworkInterface>
 #include <QVariant>
 
-#include "DMServerUnit.h"
-#include "Exceptions.h"
-#include "Dialogs.h"
-#include "RemoteConnection.h"
+#include "kv/framework/DMServerUnit.h"
+#include "kv/rtlcore/Exceptions.h"
+#include "kv/rtl/Dialogs.h"
+#include "kv/remote/RemoteConnection.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
-#include "DMServerUnit.h"
+#include "kv/framework/DMServerUnit.h"
 
 #include <QHostAddress>
 
-#include "Application.h"
-#include "DataDat.h"
-#include "Dialogs.h"
-#include "Exceptions.h"
-#include "ProgramDir.h"
-#include "RecordSet.h"
-#include "RemoteConnection.h"
+#include "kv/rtl/Application.h"
+#include "kv/data/DataDat.h"
+#include "kv/rtl/Dialogs.h"
+#include "kv/rtlcore/Exceptions.h"
+#include "kv/rtlcore/ProgramDir.h"
+#include "kv/data/RecordSet.h"
+#include "kv/remote/RemoteConnection.h"
 
 TDMServer::TDMServer() : m_dataConfig(std::make_unique<kv::RecordSet>())
 {

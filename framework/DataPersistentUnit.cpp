@@ -1,8 +1,8 @@
-#include "DataPersistentUnit.h"
+#include "kv/framework/DataPersistentUnit.h"
 
-#include "Application.h"
-#include "DataSet.h"
-#include "GlobalUnit.h"
+#include "kv/rtl/Application.h"
+#include "kv/data/DataSet.h"
+#include "kv/framework/GlobalUnit.h"
 
 namespace {
 

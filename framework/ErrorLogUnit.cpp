@@ -1,10 +1,10 @@
-#include "ErrorLogUnit.h"
+#include "kv/framework/ErrorLogUnit.h"
 
 #include <QFile>
 
-#include "Encoding.h"
-#include "Exceptions.h"
-#include "ProgramDir.h"
+#include "kv/rtlcore/Encoding.h"
+#include "kv/rtlcore/Exceptions.h"
+#include "kv/rtlcore/ProgramDir.h"
 
 namespace {
 

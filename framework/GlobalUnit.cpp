@@ -1,16 +1,16 @@
-#include "GlobalUnit.h"
+#include "kv/framework/GlobalUnit.h"
 
-#include "Application.h"
-#include "ConnectionHealthUnit.h"
-#include "DMServerUnit.h"
-#include "DataSet.h"
-#include "Exceptions.h"
-#include "PublicUnit.h"
-#include "RecordSet.h"
-#include "RecordSetStream.h"
-#include "RemoteCall.h"
-#include "RemoteConnection.h"
-#include "RemoteValue.h"
+#include "kv/rtl/Application.h"
+#include "kv/framework/ConnectionHealthUnit.h"
+#include "kv/framework/DMServerUnit.h"
+#include "kv/data/DataSet.h"
+#include "kv/rtlcore/Exceptions.h"
+#include "kv/framework/PublicUnit.h"
+#include "kv/data/RecordSet.h"
+#include "kv/data/RecordSetStream.h"
+#include "kv/framework/RemoteCall.h"
+#include "kv/remote/RemoteConnection.h"
+#include "kv/remote/RemoteValue.h"
 
 using kv::RemoteArgs;
 using kv::RemoteValue;

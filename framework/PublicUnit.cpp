@@ -1,4 +1,4 @@
-#include "PublicUnit.h"
+#include "kv/framework/PublicUnit.h"
 
 #include <memory>
 #include <string_view>
@@ -11,9 +11,9 @@
 #include <QDateTime>
 #include <QWidget>
 
-#include "DataGrid.h"
-#include "DataSet.h"
-#include "Exceptions.h"
+#include "kv/widgets/DataGrid.h"
+#include "kv/data/DataSet.h"
+#include "kv/rtlcore/Exceptions.h"
 
 namespace {
 

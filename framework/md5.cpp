@@ -1,8 +1,8 @@
-#include "md5.h"
+#include "kv/framework/md5.h"
 
 #include <cstring>
 
-#include "Encoding.h"
+#include "kv/rtlcore/Encoding.h"
 
 namespace {
 

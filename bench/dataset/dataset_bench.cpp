@@ -7,9 +7,9 @@
 #include <QCoreApplication>
 #include <QString>
 
-#include "DataSet.h"
-#include "DataSetModel.h"
-#include "RecordSet.h"
+#include "kv/data/DataSet.h"
+#include "kv/data/DataSetModel.h"
+#include "kv/data/RecordSet.h"
 
 namespace {
 

@@ -12,9 +12,8 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include "RecordSet.h"
-#include "RecordSetStream.h"
-#include "RecordSet_p.h"
+#include "kv/data/RecordSet.h"
+#include "kv/data/RecordSetStream.h"
 
 namespace {
 

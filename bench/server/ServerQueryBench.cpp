@@ -10,10 +10,10 @@
 
 #include <sqlite3.h>
 
-#include "RecordSetStream.h"
-#include "RemoteConnection.h"
-#include "Session.h"
-#include "TestServer.h"
+#include "kv/data/RecordSetStream.h"
+#include "kv/remote/RemoteConnection.h"
+#include "kv/tsql/Session.h"
+#include "kv/testsupport/TestServer.h"
 
 namespace {
 

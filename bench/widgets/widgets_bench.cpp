@@ -13,9 +13,9 @@
 #include <QApplication>
 #include <QElapsedTimer>
 
-#include "DataGrid.h"
-#include "DataSet.h"
-#include "RecordSet.h"
+#include "kv/widgets/DataGrid.h"
+#include "kv/data/DataSet.h"
+#include "kv/data/RecordSet.h"
 
 namespace {
 

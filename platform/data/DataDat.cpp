@@ -1,9 +1,9 @@
-#include "DataDat.h"
+#include "kv/data/DataDat.h"
 
 #include <iterator>
 
-#include "Exceptions.h"
-#include "RecordSetStream.h"
+#include "kv/rtlcore/Exceptions.h"
+#include "kv/data/RecordSetStream.h"
 
 namespace kv {
 

@@ -1,4 +1,4 @@
-#include "DataSet.h"
+#include "kv/data/DataSet.h"
 
 #include <algorithm>
 #include <climits>
@@ -6,9 +6,9 @@
 #include <numeric>
 
 #include "DataSet_p.h"
-#include "Exceptions.h"
-#include "TextCompare.h"
-#include "TextKey.h"
+#include "kv/rtlcore/Exceptions.h"
+#include "kv/data/TextCompare.h"
+#include "TextKey_p.h"
 
 namespace kv {
 

@@ -1,12 +1,12 @@
-#include "DataSetModel.h"
+#include "kv/data/DataSetModel.h"
 
 #include <vector>
 
 #include <QItemSelectionModel>
 #include <QPointer>
 
-#include "DataSet.h"
-#include "Exceptions.h"
+#include "kv/data/DataSet.h"
+#include "kv/rtlcore/Exceptions.h"
 
 namespace kv {
 

@@ -12,10 +12,10 @@
 #include <QString>
 #include <QVariant>
 
-#include "DataSet.h"
-#include "FilterExpression.h"
-#include "KeyIndex.h"
-#include "RecordSet.h"
+#include "kv/data/DataSet.h"
+#include "FilterExpression_p.h"
+#include "KeyIndex_p.h"
+#include "kv/data/RecordSet.h"
 
 namespace kv {
 

@@ -1,10 +1,10 @@
-#include "Field.h"
+#include "kv/data/Field.h"
 
 #include <cmath>
 
-#include "DataSet.h"
+#include "kv/data/DataSet.h"
 #include "DataSet_p.h"
-#include "Exceptions.h"
+#include "kv/rtlcore/Exceptions.h"
 
 namespace kv {
 

@@ -1,13 +1,13 @@
-#include "FilterExpression.h"
+#include "FilterExpression_p.h"
 
 #include <utility>
 #include <vector>
 
 #include <QDateTime>
 
-#include "Exceptions.h"
-#include "TextCompare.h"
-#include "TextKey.h"
+#include "kv/rtlcore/Exceptions.h"
+#include "kv/data/TextCompare.h"
+#include "TextKey_p.h"
 
 namespace kv {
 

@@ -1,10 +1,10 @@
-#include "KeyIndex.h"
+#include "KeyIndex_p.h"
 
 #include <cstring>
 #include <functional>
 #include <string_view>
 
-#include "TextKey.h"
+#include "TextKey_p.h"
 
 namespace kv {
 

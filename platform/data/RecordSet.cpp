@@ -1,4 +1,4 @@
-#include "RecordSet.h"
+#include "kv/data/RecordSet.h"
 
 #include <algorithm>
 #include <bit>
@@ -10,7 +10,7 @@
 #include <QDate>
 #include <QTime>
 
-#include "Exceptions.h"
+#include "kv/rtlcore/Exceptions.h"
 #include "RecordSet_p.h"
 
 namespace kv {

@@ -1,4 +1,4 @@
-#include "RecordSetStream.h"
+#include "kv/data/RecordSetStream.h"
 
 #include <algorithm>
 #include <bit>
@@ -9,7 +9,7 @@
 #include <QFile>
 #include <QSaveFile>
 
-#include "Exceptions.h"
+#include "kv/rtlcore/Exceptions.h"
 #include "RecordSet_p.h"
 
 // Layout (little-endian):

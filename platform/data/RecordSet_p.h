@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "RecordSet.h"
+#include "kv/data/RecordSet.h"
 
 namespace kv::detail {
 
@@ -131,8 +131,5 @@ struct RecordSetAccess {
     static RecordSet::Private& d(RecordSet& rs) { return *rs.d; }
     static const RecordSet::Private& d(const RecordSet& rs) { return *rs.d; }
 };
-
-// Bytes held by a record set's storage (benchmarks and tests).
-std::size_t recordSetMemoryBytes(const RecordSet& rs);
 
 } // namespace kv

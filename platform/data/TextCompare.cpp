@@ -1,10 +1,10 @@
-#include "TextCompare.h"
+#include "kv/data/TextCompare.h"
 
 #include <cstdint>
 
 #include <QString>
 
-#include "TextKey.h"
+#include "TextKey_p.h"
 
 namespace kv {
 

@@ -1,4 +1,4 @@
-#include "TextKey.h"
+#include "TextKey_p.h"
 
 #include <array>
 

@@ -9,4 +9,6 @@ kv_test(kvdata_dataset_tests
     ${CMAKE_CURRENT_LIST_DIR}/tests/dataset/DataSetFieldsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/dataset/DataSetModelTest.cpp
   LIBS kvdata Qt6::Test
+  # the filter parser and the text keys are private to the library
+  INCLUDES ${CMAKE_CURRENT_LIST_DIR}
 )

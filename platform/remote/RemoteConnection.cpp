@@ -1,4 +1,4 @@
-#include "RemoteConnection.h"
+#include "kv/remote/RemoteConnection.h"
 
 #include <algorithm>
 #include <optional>
@@ -9,9 +9,9 @@
 #include <QNetworkProxy>
 #include <QTcpSocket>
 
-#include "Exceptions.h"
-#include "RemoteSettings.h"
-#include "RemoteWire.h"
+#include "kv/rtlcore/Exceptions.h"
+#include "kv/remote/RemoteSettings.h"
+#include "kv/remote/RemoteWire.h"
 
 namespace kv {
 

@@ -1,4 +1,4 @@
-#include "RemoteServer.h"
+#include "kv/remote/RemoteServer.h"
 
 #include <atomic>
 #include <future>
@@ -13,8 +13,8 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
-#include "Exceptions.h"
-#include "RemoteWire.h"
+#include "kv/rtlcore/Exceptions.h"
+#include "kv/remote/RemoteWire.h"
 
 namespace kv {
 

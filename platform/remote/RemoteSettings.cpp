@@ -1,7 +1,7 @@
-#include "RemoteSettings.h"
+#include "kv/remote/RemoteSettings.h"
 
-#include "IniFile.h"
-#include "ProgramDir.h"
+#include "kv/rtlcore/IniFile.h"
+#include "kv/rtlcore/ProgramDir.h"
 
 namespace kv {
 

@@ -1,4 +1,4 @@
-#include "RemoteValue.h"
+#include "kv/remote/RemoteValue.h"
 
 namespace kv {
 

@@ -1,11 +1,11 @@
-#include "RemoteWire.h"
+#include "kv/remote/RemoteWire.h"
 
 #include <bit>
 #include <cstring>
 
 #include <QStringDecoder>
 
-#include "Exceptions.h"
+#include "kv/rtlcore/Exceptions.h"
 
 namespace kv::wire {
 

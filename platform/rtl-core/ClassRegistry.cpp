@@ -1,4 +1,4 @@
-#include "ClassRegistry.h"
+#include "kv/rtlcore/ClassRegistry.h"
 
 #include <dlfcn.h>
 
@@ -9,7 +9,7 @@
 #include <QMetaObject>
 #include <QObject>
 
-#include "Exceptions.h"
+#include "kv/rtlcore/Exceptions.h"
 
 Q_LOGGING_CATEGORY(lcClasses, "kv.rtl.classes")
 

@@ -1,4 +1,4 @@
-#include "Components.h"
+#include "kv/rtlcore/Components.h"
 
 namespace kv {
 

@@ -1,4 +1,4 @@
-#include "Encoding.h"
+#include "kv/rtlcore/Encoding.h"
 
 #include <map>
 
@@ -6,7 +6,7 @@
 #include <QStringEncoder>
 #include <QStringList>
 
-#include "Exceptions.h"
+#include "kv/rtlcore/Exceptions.h"
 
 namespace kv {
 namespace {

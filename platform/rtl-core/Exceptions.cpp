@@ -1,4 +1,4 @@
-#include "Exceptions.h"
+#include "kv/rtlcore/Exceptions.h"
 
 namespace kv {
 

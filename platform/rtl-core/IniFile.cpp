@@ -1,13 +1,13 @@
-#include "IniFile.h"
+#include "kv/rtlcore/IniFile.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include "Encoding.h"
-#include "Exceptions.h"
-#include "ProgramDir.h"
+#include "kv/rtlcore/Encoding.h"
+#include "kv/rtlcore/Exceptions.h"
+#include "kv/rtlcore/ProgramDir.h"
 
 namespace kv {
 namespace {

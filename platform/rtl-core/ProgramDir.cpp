@@ -1,4 +1,4 @@
-#include "ProgramDir.h"
+#include "kv/rtlcore/ProgramDir.h"
 
 #include <mutex>
 

@@ -1,14 +1,14 @@
-#include "Application.h"
+#include "kv/rtl/Application.h"
 
 #include <QPointer>
 #include <QTimer>
 
-#include "Components.h"
-#include "DialogSeam.h"
-#include "Dialogs.h"
-#include "Exceptions.h"
-#include "Form.h"
-#include "Guard.h"
+#include "kv/rtlcore/Components.h"
+#include "kv/rtl/DialogSeam.h"
+#include "kv/rtl/Dialogs.h"
+#include "kv/rtlcore/Exceptions.h"
+#include "kv/rtl/Form.h"
+#include "kv/rtl/Guard.h"
 
 namespace kv {
 

@@ -1,4 +1,4 @@
-#include "Dialogs.h"
+#include "kv/rtl/Dialogs.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -7,10 +7,10 @@
 #include <QPointer>
 #include <QPushButton>
 
-#include "Application.h"
-#include "DialogSeam.h"
-#include "Form.h"
-#include "RtlPrivate.h"
+#include "kv/rtl/Application.h"
+#include "kv/rtl/DialogSeam.h"
+#include "kv/rtl/Form.h"
+#include "Rtl_p.h"
 
 namespace kv {
 

@@ -1,4 +1,4 @@
-#include "Form.h"
+#include "kv/rtl/Form.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
@@ -6,12 +6,12 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 
-#include "Application.h"
-#include "DialogSeam.h"
-#include "Exceptions.h"
-#include "Guard.h"
-#include "MdiHost.h"
-#include "RtlPrivate.h"
+#include "kv/rtl/Application.h"
+#include "kv/rtl/DialogSeam.h"
+#include "kv/rtlcore/Exceptions.h"
+#include "kv/rtl/Guard.h"
+#include "kv/rtl/MdiHost.h"
+#include "Rtl_p.h"
 
 namespace kv {
 

@@ -1,11 +1,11 @@
-#include "MdiAreaHost.h"
+#include "kv/rtl/MdiAreaHost.h"
 
 #include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 
-#include "Form.h"
+#include "kv/rtl/Form.h"
 
 namespace kv {
 

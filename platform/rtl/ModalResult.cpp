@@ -1,4 +1,4 @@
-#include "ModalResult.h"
+#include "kv/rtl/ModalResult.h"
 
 namespace kv {
 

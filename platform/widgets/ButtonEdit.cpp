@@ -1,4 +1,4 @@
-#include "ButtonEdit.h"
+#include "kv/widgets/ButtonEdit.h"
 
 #include <QKeyEvent>
 #include <QStyle>

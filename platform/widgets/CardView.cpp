@@ -1,4 +1,4 @@
-#include "CardView.h"
+#include "kv/widgets/CardView.h"
 
 #include <QImage>
 #include <QPainter>
@@ -6,8 +6,8 @@
 #include <QPointer>
 #include <QStyledItemDelegate>
 
-#include "DataSet.h"
-#include "DataSetModel.h"
+#include "kv/data/DataSet.h"
+#include "kv/data/DataSetModel.h"
 
 namespace kv {
 

@@ -1,4 +1,4 @@
-#include "CheckListBox.h"
+#include "kv/widgets/CheckListBox.h"
 
 namespace kv {
 

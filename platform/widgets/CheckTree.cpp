@@ -1,4 +1,4 @@
-#include "CheckTree.h"
+#include "kv/widgets/CheckTree.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,12 +1,12 @@
-#include "DBEdits.h"
+#include "kv/widgets/DBEdits.h"
 
 #include <QDoubleValidator>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
 
-#include "DataSet.h"
-#include "FieldLink.h"
+#include "kv/data/DataSet.h"
+#include "kv/widgets/FieldLink.h"
 
 namespace kv {
 

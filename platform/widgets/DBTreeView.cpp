@@ -1,4 +1,4 @@
-#include "DBTreeView.h"
+#include "kv/widgets/DBTreeView.h"
 
 #include <exception>
 
@@ -6,8 +6,8 @@
 #include <QPointer>
 #include <QTimer>
 
-#include "Application.h"
-#include "DataSet.h"
+#include "kv/rtl/Application.h"
+#include "kv/data/DataSet.h"
 
 namespace kv {
 

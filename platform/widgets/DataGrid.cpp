@@ -1,4 +1,4 @@
-#include "DataGrid.h"
+#include "kv/widgets/DataGrid.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,15 +18,15 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
-#include "Application.h"
-#include "DataSet.h"
-#include "DataSetModel.h"
-#include "Dialogs.h"
-#include "DisplayFormat.h"
-#include "Exceptions.h"
-#include "GridGroupModel.h"
-#include "GridHeader.h"
-#include "GridPrint.h"
+#include "kv/rtl/Application.h"
+#include "kv/data/DataSet.h"
+#include "kv/data/DataSetModel.h"
+#include "kv/rtl/Dialogs.h"
+#include "kv/widgets/DisplayFormat.h"
+#include "kv/rtlcore/Exceptions.h"
+#include "kv/widgets/GridGroupModel.h"
+#include "kv/widgets/GridHeader.h"
+#include "kv/widgets/GridPrint.h"
 
 namespace kv {
 

@@ -1,4 +1,4 @@
-#include "DisplayFormat.h"
+#include "kv/widgets/DisplayFormat.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "DockPanel.h"
+#include "kv/widgets/DockPanel.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

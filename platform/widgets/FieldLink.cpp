@@ -1,6 +1,6 @@
-#include "FieldLink.h"
+#include "kv/widgets/FieldLink.h"
 
-#include "Application.h"
+#include "kv/rtl/Application.h"
 
 namespace kv {
 

@@ -1,4 +1,4 @@
-#include "GridGroupModel.h"
+#include "kv/widgets/GridGroupModel.h"
 
 #include <algorithm>
 #include <numeric>
@@ -6,8 +6,8 @@
 
 #include <QFont>
 
-#include "DisplayFormat.h"
-#include "TextCompare.h"
+#include "kv/widgets/DisplayFormat.h"
+#include "kv/data/TextCompare.h"
 
 namespace kv {
 

@@ -1,4 +1,4 @@
-#include "GridHeader.h"
+#include "kv/widgets/GridHeader.h"
 
 #include <QPaintEvent>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "GridPrint.h"
+#include "kv/widgets/GridPrint.h"
 
 #include <algorithm>
 
@@ -7,7 +7,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 
-#include "DisplayFormat.h"
+#include "kv/widgets/DisplayFormat.h"
 
 namespace kv {
 

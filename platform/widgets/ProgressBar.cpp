@@ -1,4 +1,4 @@
-#include "ProgressBar.h"
+#include "kv/widgets/ProgressBar.h"
 
 #include <algorithm>
 

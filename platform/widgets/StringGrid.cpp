@@ -1,4 +1,4 @@
-#include "StringGrid.h"
+#include "kv/widgets/StringGrid.h"
 
 #include <QHeaderView>
 

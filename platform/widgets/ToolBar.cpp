@@ -1,4 +1,4 @@
-#include "ToolBar.h"
+#include "kv/widgets/ToolBar.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

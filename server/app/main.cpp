@@ -1,4 +1,4 @@
-#include "ServerMain.h"
+#include "kv/appcore/ServerMain.h"
 
 int main(int argc, char** argv)
 {

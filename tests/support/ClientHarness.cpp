@@ -1,8 +1,8 @@
-#include "ClientHarness.h"
+#include "kv/testsupport/ClientHarness.h"
 
-#include "Application.h"
-#include "DMServerUnit.h"
-#include "ProgramDir.h"
+#include "kv/rtl/Application.h"
+#include "kv/framework/DMServerUnit.h"
+#include "kv/rtlcore/ProgramDir.h"
 
 namespace kvtest {
 

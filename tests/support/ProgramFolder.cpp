@@ -1,4 +1,4 @@
-#include "ProgramFolder.h"
+#include "kv/testsupport/ProgramFolder.h"
 
 #include <stdexcept>
 

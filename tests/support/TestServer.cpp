@@ -1,4 +1,4 @@
-#include "TestServer.h"
+#include "kv/testsupport/TestServer.h"
 
 #include <stdexcept>
 
@@ -10,7 +10,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include "RemoteConnection.h"
+#include "kv/remote/RemoteConnection.h"
 
 namespace kvtest {
 

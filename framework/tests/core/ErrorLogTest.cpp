@@ -4,10 +4,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "Encoding.h"
-#include "ErrorLogUnit.h"
-#include "Exceptions.h"
-#include "ProgramDir.h"
+#include "kv/rtlcore/Encoding.h"
+#include "kv/framework/ErrorLogUnit.h"
+#include "kv/rtlcore/Exceptions.h"
+#include "kv/rtlcore/ProgramDir.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
-#include "Encoding.h"
-#include "md5.h"
+#include "kv/rtlcore/Encoding.h"
+#include "kv/framework/md5.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <QTest>
 #include <QWidget>
 
-#include "DataGrid.h"
-#include "DataSet.h"
-#include "Exceptions.h"
-#include "PublicUnit.h"
-#include "RecordSet.h"
+#include "kv/widgets/DataGrid.h"
+#include "kv/data/DataSet.h"
+#include "kv/rtlcore/Exceptions.h"
+#include "kv/framework/PublicUnit.h"
+#include "kv/data/RecordSet.h"
 
 namespace {
 

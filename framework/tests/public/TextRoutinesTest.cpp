@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "PublicUnit.h"
+#include "kv/framework/PublicUnit.h"
 
 TEST(PublicRoutinesText, ReplaceAllText)
 {

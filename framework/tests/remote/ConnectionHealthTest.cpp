@@ -7,10 +7,10 @@
 #include <QTest>
 #include <QThread>
 
-#include "ConnectionHealthUnit.h"
-#include "DialogScript.h"
-#include "RemoteCall.h"
-#include "RemoteConnection.h"
+#include "kv/framework/ConnectionHealthUnit.h"
+#include "kv/rtltest/DialogScript.h"
+#include "kv/framework/RemoteCall.h"
+#include "kv/remote/RemoteConnection.h"
 #include "RemoteFixture.h"
 
 namespace {

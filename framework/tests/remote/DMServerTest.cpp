@@ -5,11 +5,11 @@
 #include <QFile>
 #include <QTcpServer>
 
-#include "ConnectionHealthUnit.h"
-#include "DMServerUnit.h"
-#include "DialogScript.h"
-#include "GlobalUnit.h"
-#include "RemoteConnection.h"
+#include "kv/framework/ConnectionHealthUnit.h"
+#include "kv/framework/DMServerUnit.h"
+#include "kv/rtltest/DialogScript.h"
+#include "kv/framework/GlobalUnit.h"
+#include "kv/remote/RemoteConnection.h"
 #include "RemoteFixture.h"
 
 namespace {

@@ -5,12 +5,12 @@
 
 #include <QThread>
 
-#include "ConnectionHealthUnit.h"
-#include "DataSet.h"
-#include "DialogScript.h"
-#include "GlobalUnit.h"
-#include "RemoteCall.h"
-#include "RemoteConnection.h"
+#include "kv/framework/ConnectionHealthUnit.h"
+#include "kv/data/DataSet.h"
+#include "kv/rtltest/DialogScript.h"
+#include "kv/framework/GlobalUnit.h"
+#include "kv/framework/RemoteCall.h"
+#include "kv/remote/RemoteConnection.h"
 #include "RemoteFixture.h"
 
 using kv::RemoteValue;

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "ConnectionHealthUnit.h"
-#include "DataPersistentUnit.h"
-#include "DataSet.h"
-#include "DialogScript.h"
-#include "GlobalUnit.h"
-#include "RemoteConnection.h"
+#include "kv/framework/ConnectionHealthUnit.h"
+#include "kv/framework/DataPersistentUnit.h"
+#include "kv/data/DataSet.h"
+#include "kv/rtltest/DialogScript.h"
+#include "kv/framework/GlobalUnit.h"
+#include "kv/remote/RemoteConnection.h"
 #include "RemoteFixture.h"
 
 namespace {

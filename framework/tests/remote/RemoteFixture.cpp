@@ -2,10 +2,10 @@
 
 #include <QRegularExpression>
 
-#include "ConnectionHealthUnit.h"
-#include "DMServerUnit.h"
-#include "Exceptions.h"
-#include "RemoteConnection.h"
+#include "kv/framework/ConnectionHealthUnit.h"
+#include "kv/framework/DMServerUnit.h"
+#include "kv/rtlcore/Exceptions.h"
+#include "kv/remote/RemoteConnection.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <QString>
 #include <QStringList>
 
-#include "ClientHarness.h"
-#include "TestServer.h"
+#include "kv/testsupport/ClientHarness.h"
+#include "kv/testsupport/TestServer.h"
 
 namespace kv {
 class RemoteConnection;

@@ -5,8 +5,8 @@
 #include <QCoreApplication>
 #include <QStringList>
 
-#include "DataDat.h"
-#include "Exceptions.h"
+#include "kv/data/DataDat.h"
+#include "kv/rtlcore/Exceptions.h"
 
 namespace {
 

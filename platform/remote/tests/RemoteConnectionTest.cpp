@@ -12,10 +12,10 @@
 
 #include <gtest/gtest.h>
 
-#include "Exceptions.h"
-#include "RemoteConnection.h"
-#include "RemoteServer.h"
-#include "RemoteWire.h"
+#include "kv/rtlcore/Exceptions.h"
+#include "kv/remote/RemoteConnection.h"
+#include "kv/remote/RemoteServer.h"
+#include "kv/remote/RemoteWire.h"
 
 using kv::RemoteArgs;
 using kv::RemoteValue;

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "ProgramDir.h"
-#include "RemoteConnection.h"
-#include "RemoteSettings.h"
+#include "kv/rtlcore/ProgramDir.h"
+#include "kv/remote/RemoteConnection.h"
+#include "kv/remote/RemoteSettings.h"
 
 namespace {
 

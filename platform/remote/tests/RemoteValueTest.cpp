@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "RemoteValue.h"
+#include "kv/remote/RemoteValue.h"
 
 using kv::RemoteValue;
 

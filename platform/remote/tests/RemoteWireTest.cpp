@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "Exceptions.h"
-#include "RemoteWire.h"
+#include "kv/rtlcore/Exceptions.h"
+#include "kv/remote/RemoteWire.h"
 
 using kv::RemoteValue;
 namespace wire = kv::wire;

@@ -5,8 +5,8 @@
 #include <QObject>
 #include <QStringList>
 
-#include "ClassRegistry.h"
-#include "Exceptions.h"
+#include "kv/rtlcore/ClassRegistry.h"
+#include "kv/rtlcore/Exceptions.h"
 
 namespace {
 

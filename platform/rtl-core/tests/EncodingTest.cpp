@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "Encoding.h"
-#include "Exceptions.h"
+#include "kv/rtlcore/Encoding.h"
+#include "kv/rtlcore/Exceptions.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "Encoding.h"
-#include "Exceptions.h"
-#include "IniFile.h"
+#include "kv/rtlcore/Encoding.h"
+#include "kv/rtlcore/Exceptions.h"
+#include "kv/rtlcore/IniFile.h"
 
 namespace {
 

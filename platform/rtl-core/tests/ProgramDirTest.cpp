@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include "ProgramDir.h"
+#include "kv/rtlcore/ProgramDir.h"
 
 namespace {
 

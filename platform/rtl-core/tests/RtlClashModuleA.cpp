@@ -1,7 +1,7 @@
 // Loaded by ClassRegistryTest: registers TRtlClashForm.
 #include <QObject>
 
-#include "ClassRegistry.h"
+#include "kv/rtlcore/ClassRegistry.h"
 
 class TRtlClashForm : public QObject {
     Q_OBJECT

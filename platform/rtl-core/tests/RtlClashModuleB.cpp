@@ -2,7 +2,7 @@
 // under the name that module A holds (in another letter case).
 #include <QObject>
 
-#include "ClassRegistry.h"
+#include "kv/rtlcore/ClassRegistry.h"
 
 class TRtlOtherClashForm : public QObject {
     Q_OBJECT

@@ -1,4 +1,4 @@
-#include "DialogScript.h"
+#include "kv/rtltest/DialogScript.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "Components.h"
+#include "kv/rtlcore/Components.h"
 
 namespace kv {
 namespace {

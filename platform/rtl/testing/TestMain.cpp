@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "Application.h"
-#include "DialogScript.h"
+#include "kv/rtl/Application.h"
+#include "kv/rtltest/DialogScript.h"
 
 namespace {
 

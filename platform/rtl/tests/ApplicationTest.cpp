@@ -4,11 +4,11 @@
 #include <QPointer>
 #include <QTimer>
 
-#include "Application.h"
-#include "DialogScript.h"
-#include "Dialogs.h"
-#include "Exceptions.h"
-#include "Guard.h"
+#include "kv/rtl/Application.h"
+#include "kv/rtltest/DialogScript.h"
+#include "kv/rtl/Dialogs.h"
+#include "kv/rtlcore/Exceptions.h"
+#include "kv/rtl/Guard.h"
 #include "TestForms.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <QDialogButtonBox>
 #include <QVBoxLayout>
 
-#include "Application.h"
-#include "DialogScript.h"
-#include "Dialogs.h"
+#include "kv/rtl/Application.h"
+#include "kv/rtltest/DialogScript.h"
+#include "kv/rtl/Dialogs.h"
 #include "TestForms.h"
 
 namespace {

@@ -5,10 +5,10 @@
 #include <QPointer>
 #include <QTimer>
 
-#include "Application.h"
-#include "DialogScript.h"
-#include "Exceptions.h"
-#include "MdiAreaHost.h"
+#include "kv/rtl/Application.h"
+#include "kv/rtltest/DialogScript.h"
+#include "kv/rtlcore/Exceptions.h"
+#include "kv/rtl/MdiAreaHost.h"
 #include "TestForms.h"
 
 namespace {

@@ -3,10 +3,10 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "Application.h"
-#include "DialogScript.h"
-#include "Exceptions.h"
-#include "Guard.h"
+#include "kv/rtl/Application.h"
+#include "kv/rtltest/DialogScript.h"
+#include "kv/rtlcore/Exceptions.h"
+#include "kv/rtl/Guard.h"
 
 namespace {
 

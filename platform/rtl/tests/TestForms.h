@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "Form.h"
+#include "kv/rtl/Form.h"
 
 // A month-end-pass-like dialog: one edit and two buttons with modal results.
 class TRtlPassDialog : public kv::Form {

@@ -9,13 +9,13 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "ButtonEdit.h"
-#include "CheckListBox.h"
-#include "CheckTree.h"
-#include "DockPanel.h"
-#include "ProgressBar.h"
-#include "StringGrid.h"
-#include "ToolBar.h"
+#include "kv/widgets/ButtonEdit.h"
+#include "kv/widgets/CheckListBox.h"
+#include "kv/widgets/CheckTree.h"
+#include "kv/widgets/DockPanel.h"
+#include "kv/widgets/ProgressBar.h"
+#include "kv/widgets/StringGrid.h"
+#include "kv/widgets/ToolBar.h"
 
 using kv::CheckTree;
 

@@ -9,11 +9,11 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "DBEdits.h"
-#include "DataSet.h"
-#include "DialogScript.h"
-#include "Exceptions.h"
-#include "FieldLink.h"
+#include "kv/widgets/DBEdits.h"
+#include "kv/data/DataSet.h"
+#include "kv/rtltest/DialogScript.h"
+#include "kv/rtlcore/Exceptions.h"
+#include "kv/widgets/FieldLink.h"
 #include "TestData.h"
 
 using namespace kvtest;

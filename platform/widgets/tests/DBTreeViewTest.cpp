@@ -3,10 +3,10 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "DBTreeView.h"
-#include "DataSet.h"
-#include "DialogScript.h"
-#include "Exceptions.h"
+#include "kv/widgets/DBTreeView.h"
+#include "kv/data/DataSet.h"
+#include "kv/rtltest/DialogScript.h"
+#include "kv/rtlcore/Exceptions.h"
 #include "TestData.h"
 
 using namespace kvtest;

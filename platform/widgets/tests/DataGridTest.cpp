@@ -10,13 +10,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "DataGrid.h"
-#include "DataSet.h"
-#include "DataSetModel.h"
-#include "DialogScript.h"
-#include "DialogSeam.h"
-#include "Exceptions.h"
-#include "GridHeader.h"
+#include "kv/widgets/DataGrid.h"
+#include "kv/data/DataSet.h"
+#include "kv/data/DataSetModel.h"
+#include "kv/rtltest/DialogScript.h"
+#include "kv/rtl/DialogSeam.h"
+#include "kv/rtlcore/Exceptions.h"
+#include "kv/widgets/GridHeader.h"
 #include "TestData.h"
 
 using namespace kvtest;

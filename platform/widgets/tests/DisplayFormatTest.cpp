@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "DisplayFormat.h"
+#include "kv/widgets/DisplayFormat.h"
 
 TEST(WidgetsDisplayFormat, FormatsAsTheFormsWriteThem)
 {

@@ -10,11 +10,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "CardView.h"
-#include "DataSet.h"
-#include "RecordSet.h"
-#include "GridHeader.h"
-#include "GridPrint.h"
+#include "kv/widgets/CardView.h"
+#include "kv/data/DataSet.h"
+#include "kv/data/RecordSet.h"
+#include "kv/widgets/GridHeader.h"
+#include "kv/widgets/GridPrint.h"
 
 namespace {
 

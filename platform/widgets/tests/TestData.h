@@ -7,8 +7,8 @@
 #include <QString>
 #include <QStringList>
 
-#include "DataSet.h"
-#include "RecordSet.h"
+#include "kv/data/DataSet.h"
+#include "kv/data/RecordSet.h"
 
 namespace kvtest {
 

@@ -1,13 +1,13 @@
 // Saving record sets, running statement texts, document numbers and state checks.
 
-#include "ChangeApplier.h"
-#include "DocumentNumbers.h"
-#include "Exceptions.h"
-#include "MethodRegistry.h"
-#include "RecordSetAnswer.h"
-#include "RecordSetStream.h"
-#include "Session.h"
-#include "SqlHelpers.h"
+#include "kv/appbase/ChangeApplier.h"
+#include "kv/appbase/DocumentNumbers.h"
+#include "kv/rtlcore/Exceptions.h"
+#include "kv/appcore/MethodRegistry.h"
+#include "kv/appcore/RecordSetAnswer.h"
+#include "kv/data/RecordSetStream.h"
+#include "kv/tsql/Session.h"
+#include "kv/appbase/SqlHelpers.h"
 
 namespace appbase {
 

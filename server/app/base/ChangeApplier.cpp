@@ -1,13 +1,13 @@
-#include "ChangeApplier.h"
+#include "kv/appbase/ChangeApplier.h"
 
 #include <algorithm>
 #include <vector>
 
 #include <sqlite3.h>
 
-#include "Exceptions.h"
-#include "RecordSet.h"
-#include "SqlHelpers.h"
+#include "kv/rtlcore/Exceptions.h"
+#include "kv/data/RecordSet.h"
+#include "kv/appbase/SqlHelpers.h"
 
 namespace appbase {
 

@@ -1,7 +1,7 @@
-#include "DocumentNumbers.h"
+#include "kv/appbase/DocumentNumbers.h"
 
-#include "Exceptions.h"
-#include "SqlHelpers.h"
+#include "kv/rtlcore/Exceptions.h"
+#include "kv/appbase/SqlHelpers.h"
 
 namespace appbase {
 

@@ -1,10 +1,10 @@
-#include "Operators.h"
+#include "kv/appbase/Operators.h"
 
 #include <QCryptographicHash>
 #include <QRegularExpression>
 #include <QStringEncoder>
 
-#include "SqlHelpers.h"
+#include "kv/appbase/SqlHelpers.h"
 
 namespace appbase {
 

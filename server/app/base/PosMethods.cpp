@@ -2,10 +2,10 @@
 
 #include <sqlite3.h>
 
-#include "Exceptions.h"
-#include "MethodRegistry.h"
-#include "Operators.h"
-#include "SqlHelpers.h"
+#include "kv/rtlcore/Exceptions.h"
+#include "kv/appcore/MethodRegistry.h"
+#include "kv/appbase/Operators.h"
+#include "kv/appbase/SqlHelpers.h"
 
 namespace appbase {
 

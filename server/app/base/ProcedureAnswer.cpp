@@ -1,9 +1,9 @@
-#include "ProcedureAnswer.h"
+#include "kv/appbase/ProcedureAnswer.h"
 
 #include <sqlite3.h>
 
-#include "Session.h"
-#include "SqlHelpers.h"
+#include "kv/tsql/Session.h"
+#include "kv/appbase/SqlHelpers.h"
 
 namespace appbase {
 

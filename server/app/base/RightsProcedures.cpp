@@ -2,11 +2,11 @@
 
 #include <QStringList>
 
-#include "Exceptions.h"
-#include "Operators.h"
-#include "ProcedureAnswer.h"
-#include "Session.h"
-#include "SqlHelpers.h"
+#include "kv/rtlcore/Exceptions.h"
+#include "kv/appbase/Operators.h"
+#include "kv/appbase/ProcedureAnswer.h"
+#include "kv/tsql/Session.h"
+#include "kv/appbase/SqlHelpers.h"
 
 namespace appbase {
 

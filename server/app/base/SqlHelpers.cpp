@@ -1,8 +1,8 @@
-#include "SqlHelpers.h"
+#include "kv/appbase/SqlHelpers.h"
 
 #include <sqlite3.h>
 
-#include "Exceptions.h"
+#include "kv/rtlcore/Exceptions.h"
 
 namespace appbase {
 

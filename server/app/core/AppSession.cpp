@@ -1,4 +1,4 @@
-#include "AppSession.h"
+#include "kv/appcore/AppSession.h"
 
 #include <cstdio>
 
@@ -6,13 +6,13 @@
 
 #include <QElapsedTimer>
 
-#include "CallLog.h"
-#include "DataMethods.h"
-#include "Database.h"
-#include "Exceptions.h"
-#include "MethodRegistry.h"
-#include "ProtocolMethods.h"
-#include "Session.h"
+#include "kv/appcore/CallLog.h"
+#include "kv/appcore/DataMethods.h"
+#include "kv/appcore/Database.h"
+#include "kv/rtlcore/Exceptions.h"
+#include "kv/appcore/MethodRegistry.h"
+#include "kv/appcore/ProtocolMethods.h"
+#include "kv/tsql/Session.h"
 
 namespace appsrv {
 

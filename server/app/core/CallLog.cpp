@@ -1,4 +1,4 @@
-#include "CallLog.h"
+#include "kv/appcore/CallLog.h"
 
 #include <mutex>
 
@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QRegularExpression>
 
-#include "Exceptions.h"
+#include "kv/rtlcore/Exceptions.h"
 
 namespace appsrv {
 

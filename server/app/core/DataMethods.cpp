@@ -1,14 +1,14 @@
 // The core's own remote methods: reading SQL answers as record sets.
-#include "DataMethods.h"
+#include "kv/appcore/DataMethods.h"
 
 #include <mutex>
 
 #include <QtGlobal>
 
-#include "Exceptions.h"
-#include "MethodRegistry.h"
-#include "RecordSetAnswer.h"
-#include "Session.h"
+#include "kv/rtlcore/Exceptions.h"
+#include "kv/appcore/MethodRegistry.h"
+#include "kv/appcore/RecordSetAnswer.h"
+#include "kv/tsql/Session.h"
 
 namespace appsrv {
 

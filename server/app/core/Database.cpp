@@ -1,4 +1,4 @@
-#include "Database.h"
+#include "kv/appcore/Database.h"
 
 #include <algorithm>
 
@@ -8,8 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "Exceptions.h"
-#include "Session.h"
+#include "kv/rtlcore/Exceptions.h"
+#include "kv/tsql/Session.h"
 
 namespace appsrv {
 

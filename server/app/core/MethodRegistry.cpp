@@ -1,4 +1,4 @@
-#include "MethodRegistry.h"
+#include "kv/appcore/MethodRegistry.h"
 
 #include <map>
 #include <memory>
@@ -6,7 +6,7 @@
 
 #include <QtGlobal>
 
-#include "ProtocolMethods.h"
+#include "kv/appcore/ProtocolMethods.h"
 
 namespace appsrv {
 

@@ -1,4 +1,4 @@
-#include "ProtocolMethods.h"
+#include "kv/appcore/ProtocolMethods.h"
 
 #include <algorithm>
 #include <array>

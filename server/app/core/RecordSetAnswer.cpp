@@ -1,4 +1,4 @@
-#include "RecordSetAnswer.h"
+#include "kv/appcore/RecordSetAnswer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,8 +8,8 @@
 
 #include <QRegularExpression>
 
-#include "Exceptions.h"
-#include "RecordSetStream.h"
+#include "kv/rtlcore/Exceptions.h"
+#include "kv/data/RecordSetStream.h"
 
 namespace appsrv {
 

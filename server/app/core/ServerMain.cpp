@@ -1,4 +1,4 @@
-#include "ServerMain.h"
+#include "kv/appcore/ServerMain.h"
 
 #include <atomic>
 #include <csignal>
@@ -12,11 +12,11 @@
 #include <QFileInfo>
 #include <QTimer>
 
-#include "AppSession.h"
-#include "CallLog.h"
-#include "Database.h"
-#include "Exceptions.h"
-#include "RemoteServer.h"
+#include "kv/appcore/AppSession.h"
+#include "kv/appcore/CallLog.h"
+#include "kv/appcore/Database.h"
+#include "kv/rtlcore/Exceptions.h"
+#include "kv/remote/RemoteServer.h"
 
 namespace appsrv {
 

@@ -12,12 +12,12 @@
 
 #include <gtest/gtest.h>
 
-#include "Exceptions.h"
-#include "ProgramFolder.h"
-#include "RecordSetStream.h"
-#include "RemoteConnection.h"
-#include "RemoteWire.h"
-#include "TestServer.h"
+#include "kv/rtlcore/Exceptions.h"
+#include "kv/testsupport/ProgramFolder.h"
+#include "kv/data/RecordSetStream.h"
+#include "kv/remote/RemoteConnection.h"
+#include "kv/remote/RemoteWire.h"
+#include "kv/testsupport/TestServer.h"
 
 using kv::RemoteValue;
 namespace wire = kv::wire;

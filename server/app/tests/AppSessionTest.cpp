@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include "AppSession.h"
-#include "Database.h"
-#include "Exceptions.h"
-#include "MethodRegistry.h"
-#include "ProtocolMethods.h"
+#include "kv/appcore/AppSession.h"
+#include "kv/appcore/Database.h"
+#include "kv/rtlcore/Exceptions.h"
+#include "kv/appcore/MethodRegistry.h"
+#include "kv/appcore/ProtocolMethods.h"
 
 using kv::RemoteValue;
 

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "CallLog.h"
-#include "Exceptions.h"
+#include "kv/appcore/CallLog.h"
+#include "kv/rtlcore/Exceptions.h"
 
 using kv::RemoteValue;
 

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "Database.h"
-#include "RecordSetAnswer.h"
-#include "RecordSetStream.h"
+#include "kv/appcore/Database.h"
+#include "kv/appcore/RecordSetAnswer.h"
+#include "kv/data/RecordSetStream.h"
 
 using kv::FieldType;
 

@@ -1,9 +1,9 @@
 // Methods that exist only in appserver_test, for the tests of the dispatcher.
 #include <sqlite3.h>
 
-#include "Exceptions.h"
-#include "MethodRegistry.h"
-#include "Session.h"
+#include "kv/rtlcore/Exceptions.h"
+#include "kv/appcore/MethodRegistry.h"
+#include "kv/tsql/Session.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 
 #include <sqlite3.h>
 
-#include "Session.h"
-#include "TextCompare.h"
+#include "kv/tsql/Session.h"
+#include "kv/data/TextCompare.h"
 
 namespace tsql {
 

@@ -1,4 +1,4 @@
-#include "Session.h"
+#include "kv/tsql/Session.h"
 
 #include <map>
 #include <memory>
@@ -7,7 +7,7 @@
 
 #include <sqlite3.h>
 
-#include "Translator.h"
+#include "kv/tsql/Translator.h"
 
 namespace tsql {
 

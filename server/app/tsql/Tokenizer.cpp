@@ -1,8 +1,8 @@
-#include "Tokenizer.h"
+#include "Tokenizer_p.h"
 
 #include <cctype>
 
-#include "Session.h"
+#include "kv/tsql/Session.h"
 
 namespace tsql {
 

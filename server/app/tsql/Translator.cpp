@@ -1,4 +1,4 @@
-#include "Translator.h"
+#include "kv/tsql/Translator.h"
 
 #include <algorithm>
 #include <cctype>
@@ -6,8 +6,8 @@
 
 #include <sqlite3.h>
 
-#include "Session.h"
-#include "Tokenizer.h"
+#include "kv/tsql/Session.h"
+#include "Tokenizer_p.h"
 
 namespace tsql {
 

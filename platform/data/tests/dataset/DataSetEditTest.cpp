@@ -5,8 +5,8 @@
 #include <functional>
 
 #include "DataSetFixture.h"
-#include "Exceptions.h"
-#include "RecordSetStream.h"
+#include "kv/rtlcore/Exceptions.h"
+#include "kv/data/RecordSetStream.h"
 
 using namespace kvtest;
 

@@ -3,7 +3,7 @@
 #include <QSignalSpy>
 
 #include "DataSetFixture.h"
-#include "Exceptions.h"
+#include "kv/rtlcore/Exceptions.h"
 
 using namespace kvtest;
 using kv::FieldType;

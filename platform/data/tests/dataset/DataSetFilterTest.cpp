@@ -3,8 +3,8 @@
 #include <ostream>
 
 #include "DataSetFixture.h"
-#include "Exceptions.h"
-#include "FilterExpression.h"
+#include "kv/rtlcore/Exceptions.h"
+#include "FilterExpression_p.h"
 
 using namespace kvtest;
 

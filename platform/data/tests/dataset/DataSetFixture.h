@@ -7,8 +7,8 @@
 #include <QStringList>
 #include <QVariant>
 
-#include "DataSet.h"
-#include "RecordSet.h"
+#include "kv/data/DataSet.h"
+#include "kv/data/RecordSet.h"
 
 namespace kvtest {
 

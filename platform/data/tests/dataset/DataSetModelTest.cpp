@@ -5,8 +5,8 @@
 #include <QSignalSpy>
 
 #include "DataSetFixture.h"
-#include "DataSetModel.h"
-#include "Exceptions.h"
+#include "kv/data/DataSetModel.h"
+#include "kv/rtlcore/Exceptions.h"
 
 using namespace kvtest;
 

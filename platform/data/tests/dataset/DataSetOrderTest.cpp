@@ -3,7 +3,7 @@
 #include <ostream>
 
 #include "DataSetFixture.h"
-#include "Exceptions.h"
+#include "kv/rtlcore/Exceptions.h"
 
 using namespace kvtest;
 

@@ -6,8 +6,8 @@
 
 #include <QString>
 
-#include "TextCompare.h"
-#include "TextKey.h"
+#include "kv/data/TextCompare.h"
+#include "TextKey_p.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "DataDat.h"
-#include "Exceptions.h"
-#include "RecordSetStream.h"
+#include "kv/data/DataDat.h"
+#include "kv/rtlcore/Exceptions.h"
+#include "kv/data/RecordSetStream.h"
 
 using kv::AccountSet;
 

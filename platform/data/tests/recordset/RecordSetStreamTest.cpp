@@ -10,10 +10,10 @@
 
 #include <gtest/gtest.h>
 
-#include "Exceptions.h"
-#include "RecordSet.h"
+#include "kv/rtlcore/Exceptions.h"
+#include "kv/data/RecordSet.h"
 #include "TestColumns.h"
-#include "RecordSetStream.h"
+#include "kv/data/RecordSetStream.h"
 
 using kv::ColumnInfo;
 using kv::FieldType;

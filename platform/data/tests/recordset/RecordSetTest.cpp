@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "Exceptions.h"
-#include "RecordSet.h"
+#include "kv/rtlcore/Exceptions.h"
+#include "kv/data/RecordSet.h"
 #include "TestColumns.h"
 
 using kv::ColumnInfo;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RecordSet.h"
+#include "kv/data/RecordSet.h"
 
 // A column description for the tests' record sets.
 inline kv::ColumnInfo col(const char* name, kv::FieldType type, int size = 0, int precision = 0, int scale = 0)

@@ -4,9 +4,9 @@
 
 #include <sqlite3.h>
 
-#include "ChangeApplier.h"
-#include "Exceptions.h"
-#include "RecordSet.h"
+#include "kv/appbase/ChangeApplier.h"
+#include "kv/rtlcore/Exceptions.h"
+#include "kv/data/RecordSet.h"
 #include "TestDatabase.h"
 
 using appbase::ApplyTarget;

@@ -2,8 +2,8 @@
 
 #include <QCryptographicHash>
 
-#include "DocumentNumbers.h"
-#include "Operators.h"
+#include "kv/appbase/DocumentNumbers.h"
+#include "kv/appbase/Operators.h"
 #include "TestDatabase.h"
 
 using namespace appbase;

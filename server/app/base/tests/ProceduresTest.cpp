@@ -2,9 +2,9 @@
 
 #include <sqlite3.h>
 
-#include "Operators.h"
-#include "RecordSet.h"
-#include "Session.h"
+#include "kv/appbase/Operators.h"
+#include "kv/data/RecordSet.h"
+#include "kv/tsql/Session.h"
 #include "TestDatabase.h"
 
 using appbase::test::TestDatabase;

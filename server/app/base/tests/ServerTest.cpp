@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 
-#include "Operators.h"
-#include "RecordSet.h"
-#include "RecordSetStream.h"
-#include "RemoteConnection.h"
-#include "TestServer.h"
+#include "kv/appbase/Operators.h"
+#include "kv/data/RecordSet.h"
+#include "kv/data/RecordSetStream.h"
+#include "kv/remote/RemoteConnection.h"
+#include "kv/testsupport/TestServer.h"
 
 using kvtest::TestServer;
 using kvtest::TestServerOptions;

@@ -7,7 +7,7 @@
 
 #include <sqlite3.h>
 
-#include "Session.h"
+#include "kv/tsql/Session.h"
 
 namespace appbase::test {
 

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "Session.h"
+#include "kv/tsql/Session.h"
 
 // Any text either translates or is refused with TranslateError; nothing else may escape.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)

@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
-#include "Session.h"
-#include "Translator.h"
+#include "kv/tsql/Session.h"
+#include "kv/tsql/Translator.h"
 
 namespace {
 

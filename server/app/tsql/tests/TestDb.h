@@ -7,7 +7,7 @@
 
 #include <QString>
 
-#include "Session.h"
+#include "kv/tsql/Session.h"
 
 struct sqlite3;
 

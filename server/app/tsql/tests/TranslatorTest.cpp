@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Session.h"
+#include "kv/tsql/Session.h"
 
 namespace {
 

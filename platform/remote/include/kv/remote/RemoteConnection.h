@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+
+#include <QObject>
+#include <QString>
+
+#include "kv/remote/RemoteValue.h"
+
+namespace kv {
+
+// The client's connection to an application server: open to an address and port with the server's
+// identity, tell whether it is open, invoke a method by name with positional arguments, close.
+//
+// Calls are synchronous: the calling thread waits on the socket itself (no nested event loop, so no
+// handler re-enters during a call). One call in flight at a time. The socket belongs to the thread
+// that opened the connection; every later call and the close come from that thread. Any thread may
+// own a connection (the shell's probe opens one on a worker thread).
+//
+// Failures raise ERemoteError with a text naming what went wrong. A transport failure, a timeout or
+// a damaged answer closes the connection; an error answered by the server leaves it open.
+class RemoteConnection : public QObject {
+    Q_OBJECT
+public:
+    explicit RemoteConnection(QObject* parent = nullptr);
+    ~RemoteConnection() override;
+
+    void setAddress(const QString& address);
+    QString address() const;
+    void setPort(int port);
+    int port() const;
+    void setServerGuid(const QString& guid);
+    QString serverGuid() const;
+    void setServerName(const QString& progId); // the server's ProgID
+    QString serverName() const;
+
+    // Defaults from Config.ini [Remote] (RemoteSettings.h); 0 or less means no limit.
+    void setConnectTimeoutMs(int ms);
+    int connectTimeoutMs() const;
+    void setCallTimeoutMs(int ms);
+    int callTimeoutMs() const;
+    void setMaxFrameBytes(qint64 bytes); // largest answer accepted
+    qint64 maxFrameBytes() const;
+
+    // Connects and presents the identity; raises ERemoteError when the server is unreachable, does not
+    // answer in time or refuses the identity. Opening an open connection closes it first.
+    void open();
+    void close(); // never raises; closing a closed connection does nothing
+    bool connected() const; // false also once the server has closed its end
+
+    // Calls the method and returns its answer; raises ERemoteError when not connected, on a transport
+    // failure or timeout (the connection is then closed) and when the server answers an error.
+    RemoteValue invoke(const QString& method, const RemoteArgs& args);
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+} // namespace kv

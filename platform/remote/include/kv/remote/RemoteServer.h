@@ -1,0 +1,65 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include <QHostAddress>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include "kv/remote/RemoteValue.h"
+
+namespace kv {
+
+// A server identity a client presents at open: ServerGUID and server name (ProgID), compared
+// without regard to letter case.
+struct RemoteIdentity {
+    QString serverGuid;
+    QString serverName;
+};
+
+// One accepted client connection's state on the server. Created, used and destroyed on that
+// connection's own thread; one call at a time.
+class RemoteSession {
+public:
+    virtual ~RemoteSession();
+    // The answer of one call. A kv::Exception (or any std::exception) becomes an error answer with its
+    // text; the connection stays open.
+    virtual RemoteValue call(const QString& method, const RemoteArgs& args) = 0;
+};
+
+// Makes the session of a connection whose identity was accepted; peer is "address:port". Throwing
+// refuses the connection with the exception's text.
+using RemoteSessionFactory = std::function<std::unique_ptr<RemoteSession>(const QString& peer)>;
+
+// The server-side dispatcher: accepts connections, checks the identity each presents, decodes calls
+// and hands them to the connection's session. Every connection runs on a thread of its own, so a
+// long call or a misbehaving peer never holds up the others. A malformed, truncated or oversized
+// frame closes only its own connection, after an error frame to the peer.
+class RemoteServer : public QObject {
+    Q_OBJECT
+public:
+    explicit RemoteServer(RemoteSessionFactory factory, QObject* parent = nullptr);
+    ~RemoteServer() override; // closes
+
+    void setAcceptedIdentities(const QList<RemoteIdentity>& identities);
+    void setMaxFrameBytes(qint64 bytes);      // largest call accepted
+    void setHelloTimeoutMs(int ms);           // a peer must present its identity within this
+    void setStallTimeoutMs(int ms);           // a frame begun must be complete within this
+    void setServerInfo(const QString& info);  // told to accepted clients
+    void setLogger(std::function<void(const QString&)> log); // protocol events; called from connection threads
+
+    bool listen(const QHostAddress& address, quint16 port); // port 0: a free one
+    quint16 serverPort() const;
+    QString errorString() const;
+    // Stops listening and ends every connection, waiting for running calls to finish.
+    void close();
+    int connectionCount() const; // open connections, for tests
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+} // namespace kv

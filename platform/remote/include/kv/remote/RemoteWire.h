@@ -1,0 +1,91 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <utility>
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QIODevice>
+#include <QString>
+
+#include "kv/remote/RemoteValue.h"
+
+// The wire format of remote calls. A frame is a 32-bit big-endian length followed by that many bytes:
+// a version byte, a kind byte and the kind's payload. Payload strings are a 32-bit length and UTF-8;
+// values are a tag byte and the tag's data. Every decode checks every length against what is left
+// and raises kv::ERemoteError on anything malformed; trailing bytes are malformed too.
+namespace kv::wire {
+
+constexpr std::uint8_t Version = 1;
+constexpr int HeaderBytes = 4;
+constexpr qint64 DefaultMaxFrameBytes = qint64(512) * 1024 * 1024;
+constexpr qint64 HelloMaxFrameBytes = 64 * 1024; // before the peer has presented an accepted identity
+
+enum class FrameKind : std::uint8_t { Hello = 1, Accept = 2, Refuse = 3, Call = 4, Result = 5, Error = 6 };
+
+struct Frame {
+    FrameKind kind = FrameKind::Hello;
+    QByteArray payload;
+};
+
+struct Hello {
+    QString serverGuid;
+    QString serverName;
+};
+
+struct Call {
+    QString method;
+    RemoteArgs args;
+};
+
+struct Error {
+    bool fatal = false; // the sender closes the connection after it
+    QString message;
+};
+
+QByteArray encodeHello(const Hello& hello);
+QByteArray encodeAccept(const QString& serverInfo);
+QByteArray encodeRefuse(const QString& reason);
+QByteArray encodeCall(const QString& method, const RemoteArgs& args);
+QByteArray encodeResult(const RemoteValue& value);
+// The same frame as a head and the value's bytes to send after it, so a large answer is not copied.
+std::pair<QByteArray, QByteArray> encodeResultParts(const RemoteValue& value);
+QByteArray encodeError(const Error& error);
+
+Hello decodeHello(const QByteArray& payload);
+QString decodeAccept(const QByteArray& payload);
+QString decodeRefuse(const QByteArray& payload);
+Call decodeCall(const QByteArray& payload);
+RemoteValue decodeResult(QByteArray payload); // takes a large byte value over without a copy
+Error decodeError(const QByteArray& payload);
+
+QString frameKindName(FrameKind kind);
+
+// Splits a byte stream into frames. An oversized length is refused as soon as the header is in, so
+// its body is never buffered.
+class FrameDecoder {
+public:
+    explicit FrameDecoder(qint64 maxFrameBytes = DefaultMaxFrameBytes);
+
+    void setMaxFrameBytes(qint64 bytes);
+    qint64 maxFrameBytes() const { return m_max; }
+
+    void append(QByteArrayView bytes);
+    // Appends what the device has ready, read straight into the buffer (room for a frame whose
+    // length is known is made at once).
+    void readFrom(QIODevice& device);
+    // The next complete frame, or nullopt when more bytes are needed. Raises ERemoteError for an
+    // oversized frame, a wrong version or an unknown kind; the stream is then unusable.
+    std::optional<Frame> next();
+    qint64 buffered() const { return m_buffer.size() - m_pos; }
+
+private:
+    void compact();
+
+    QByteArray m_buffer;
+    qint64 m_pos = 0;
+    qint64 m_max;
+};
+
+} // namespace kv::wire

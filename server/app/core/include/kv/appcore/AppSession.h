@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+
+#include <QString>
+
+#include "kv/remote/RemoteServer.h"
+
+namespace appsrv {
+
+class CallLog;
+
+// One client connection of the application server: its own SQLite connection and SQL session for
+// its whole life, and the dispatch of its calls through the method registry.
+class AppSession : public kv::RemoteSession {
+public:
+    // Opens the connection to the database file; raises kv::Exception when it cannot.
+    AppSession(const QString& dbPath, QString peer, std::shared_ptr<CallLog> log);
+    ~AppSession() override;
+
+    // Checks the method and its arguments, runs it and shapes its answer: a Boolean method that
+    // fails answers false (rolled back, logged); any other failure is an error naming the method.
+    kv::RemoteValue call(const QString& method, const kv::RemoteArgs& args) override;
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+// The identities the server accepts at open.
+QList<kv::RemoteIdentity> acceptedIdentities();
+
+} // namespace appsrv

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <QByteArray>
+
+#include "kv/data/RecordSet.h"
+#include "kv/tsql/Session.h"
+
+struct sqlite3_stmt;
+
+namespace appsrv {
+
+// The columns of a prepared statement as a record set describes them: base table, base column and
+// key from the schema; the type from the declared column type, else the adapter's hint. Columns
+// whose type neither gives are left nullopt in *undetermined (typed later from their first value).
+std::vector<kv::ColumnInfo> statementColumns(sqlite3_stmt* stmt, const std::vector<std::optional<kv::FieldType>>& hints,
+                                             std::vector<int>* undetermined);
+
+// A declared column type ("VARCHAR(20)", "DECIMAL(18,4)", "DATETIME") as a record-set column type;
+// false when the text names no type we know.
+bool typeFromDeclared(const QString& declared, kv::ColumnInfo* info);
+
+// Local wall-clock milliseconds of a stored date-time text ("yyyy-mm-dd[ hh:mm[:ss[.zzz]]]", a "T"
+// allowed in place of the blank); nullopt when the text is not one.
+std::optional<qint64> parseDateTimeMs(std::string_view text);
+
+// Receives the answer of a text and encodes it as a record-set stream straight from the row loop.
+class RecordSetAnswer : public tsql::ResultSink {
+public:
+    RecordSetAnswer();
+    ~RecordSetAnswer() override;
+
+    void statementRows(sqlite3_stmt* stmt, const std::vector<std::optional<kv::FieldType>>& hints) override;
+    void recordSetRows(const kv::RecordSet& rs) override;
+
+    bool hasAnswer() const;
+    int rowCount() const;
+    QByteArray stream() const; // an empty record set when no statement yielded rows
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+} // namespace appsrv

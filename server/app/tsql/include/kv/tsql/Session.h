@@ -1,0 +1,78 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include <QString>
+
+#include "kv/rtlcore/Exceptions.h"
+#include "kv/data/RecordSet.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace tsql {
+
+// A statement the adapter cannot translate; names the construct. Never run changed.
+class TranslateError : public kv::Exception {
+public:
+    using kv::Exception::Exception;
+    ~TranslateError() override;
+};
+
+// Registers the functions, the text collation "KV" (kv::compareText) and the rest of what translated
+// SQL needs on a connection. Every connection of the server calls it right after opening.
+void registerFunctions(sqlite3* db);
+
+// The SQLite text of one client text (all statements), for tests and the corpus check.
+QString translate(std::string_view tsqlText);
+
+// Receives the first row-yielding result of a text.
+class ResultSink {
+public:
+    virtual ~ResultSink();
+    // A prepared statement ready to step. hints[i] is the type of column i where the adapter knows it
+    // from a translated function (CONVERT, DATEDIFF, LEN ...); nullopt where it does not.
+    virtual void statementRows(sqlite3_stmt* stmt, const std::vector<std::optional<kv::FieldType>>& hints) = 0;
+    // The answer of a stored procedure implemented in C++.
+    virtual void recordSetRows(const kv::RecordSet& rs) = 0;
+};
+
+class Session;
+
+// EXEC of a registered procedure. Arguments as texts (quotes removed); a NULL argument is nullopt.
+struct ProcedureCall {
+    Session& session;
+    std::vector<std::optional<QString>> args;
+    ResultSink* sink; // where an answering procedure puts its rows; may be null
+};
+using Procedure = std::function<void(ProcedureCall&)>; // throws kv::Exception to fail
+
+// Process-wide registry of stored procedures; names without regard to case.
+void registerProcedure(const QString& name, Procedure proc);
+const Procedure* findProcedure(QStringView name);
+
+// One client connection's SQL session (its temporary tables are its own).
+class Session {
+public:
+    explicit Session(sqlite3* db);
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    sqlite3* db() const;
+
+    // Runs every statement of the text in order, in one transaction (rolled back on any failure, then
+    // rethrown). The first statement that yields rows goes to sink when one is given. Inside a
+    // procedure it runs in the caller's transaction.
+    void run(std::string_view tsqlText, ResultSink* sink = nullptr);
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+} // namespace tsql
