@@ -7,7 +7,6 @@
 #include <QEvent>
 #include <QHostAddress>
 #include <QNetworkInterface>
-#include <QVariant>
 
 #include "kv/framework/DMServerUnit.h"
 #include "kv/rtlcore/Exceptions.h"
@@ -94,7 +93,7 @@ bool IsNetworkConnected()
             && !flags.testFlag(QNetworkInterface::IsLoopBack))
             return true;
     }
-    return IsLoopbackServerAddress();
+    return isLoopbackServerAddress();
 }
 
 quint32 GetIdleMilliseconds()
@@ -112,26 +111,26 @@ void ReconnectServer()
         return;
     }
     try {
-        QObject* module = FindDMServer();
-        kv::RemoteConnection* socket = DMServerSocket();
-        if (!module || !socket)
+        kv::DataModule* module = kv::dataModule();
+        kv::RemoteConnection* socket = module ? module->socket() : nullptr;
+        if (!socket)
             throw kv::ERemoteError(QStringLiteral("DMServer"));
         socket->close();
-        socket->setAddress(module->property("ServerAddress").toString());
+        socket->setAddress(module->serverAddress());
         socket->setServerGuid(QString::fromUtf16(AppServerGUID));
         socket->setServerName(QString::fromUtf16(AppServerProgID));
-        socket->setPort(module->property("ServerPort").toInt());
+        socket->setPort(module->serverPort());
         socket->open();
     } catch (...) {
-        if (kv::RemoteConnection* socket = DMServerSocket())
+        if (kv::RemoteConnection* socket = dataModuleSocket())
             socket->close();
         throw kv::ERemoteError(QStringLiteral("远程服务器连接错误！"));
     }
 }
 
-void SetNetworkConnectedOverride(std::optional<bool> connected)
+void setNetworkConnectedOverride(std::optional<bool> connected)
 {
     g_networkOverride.store(connected ? int(*connected) : -1);
 }
 
-void SetIdleTick(quint32 now) { g_tickOffset.store(now - quint32(tickClock().elapsed())); }
+void setIdleTick(quint32 now) { g_tickOffset.store(now - quint32(tickClock().elapsed())); }

@@ -14,12 +14,19 @@ TDMServer::TDMServer() : m_dataConfig(std::make_unique<kv::RecordSet>())
 {
     setObjectName(QStringLiteral("DMServer"));
     kv::application().addComponent(this);
+    kv::application().setDataModule(this);
     Socket = new kv::RemoteConnection(this);
     Socket->setObjectName(QStringLiteral("Socket"));
     DataModuleCreate();
 }
 
-TDMServer::~TDMServer() { DataModuleDestroy(); }
+TDMServer::~TDMServer()
+{
+    DataModuleDestroy();
+    // A newer data module may have taken the place; it stays.
+    if (kv::Application* app = kv::Application::instance(); app && app->dataModule() == this)
+        app->setDataModule(nullptr);
+}
 
 const kv::RecordSet& TDMServer::DataConfig() const { return *m_dataConfig; }
 
@@ -67,21 +74,18 @@ void TDMServer::DataModuleDestroy()
         Socket->close();
 }
 
-QObject* FindDMServer() { return kv::findComponent(u"DMServer"); }
-
-kv::RemoteConnection* DMServerSocket()
+kv::RemoteConnection* dataModuleSocket()
 {
-    QObject* module = FindDMServer();
-    return module ? module->findChild<kv::RemoteConnection*>(QStringLiteral("Socket"), Qt::FindDirectChildrenOnly)
-                  : nullptr;
+    kv::DataModule* module = kv::dataModule();
+    return module ? module->socket() : nullptr;
 }
 
-bool IsLoopbackServerAddress()
+bool isLoopbackServerAddress()
 {
-    QObject* module = FindDMServer();
+    kv::DataModule* module = kv::dataModule();
     if (!module)
         return false;
-    const QString address = module->property("ServerAddress").toString().trimmed();
+    const QString address = module->serverAddress().trimmed();
     if (address.compare(QStringLiteral("localhost"), Qt::CaseInsensitive) == 0)
         return true;
     const QHostAddress host(address);

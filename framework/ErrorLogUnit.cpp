@@ -30,8 +30,8 @@ void WriteErrorLog(const QString& fileName, const QString& text)
         throw kv::EInOutError(QStringLiteral("I/O error: cannot close %1: %2").arg(file.fileName(), file.errorString()));
 }
 
-void WriteErrorLog(const QString& text) { WriteErrorLog(ErrorLogFileName(), text); }
+void WriteErrorLog(const QString& text) { WriteErrorLog(errorLogFileName(), text); }
 
-QString ErrorLogFileName() { return kv::programFile(u"error.log"); }
+QString errorLogFileName() { return kv::programFile(u"error.log"); }
 
-void SetErrorLogTimeOverride(std::optional<QDateTime> time) { g_timeOverride = std::move(time); }
+void setErrorLogTimeOverride(std::optional<QDateTime> time) { g_timeOverride = std::move(time); }

@@ -73,7 +73,7 @@ kv::RecordSet toRecordSet(const RemoteValue& answer) { return kv::decodeRecordSe
 
 void closeDataModuleConnection()
 {
-    if (kv::RemoteConnection* socket = DMServerSocket())
+    if (kv::RemoteConnection* socket = dataModuleSocket())
         socket->close();
 }
 
@@ -94,7 +94,7 @@ auto callServer(Failure kind, const QString& method, const RemoteArgs& args, Con
     case Failure::Split: {
         if (!IsNetworkConnected())
             throw kv::ERemoteError(kNetworkDownSplit);
-        kv::RemoteConnection* socket = DMServerSocket();
+        kv::RemoteConnection* socket = dataModuleSocket();
         if (!socket || !socket->connected())
             throw kv::ERemoteError(kNotConnectedSplit);
         try {
@@ -105,7 +105,7 @@ auto callServer(Failure kind, const QString& method, const RemoteArgs& args, Con
     }
     case Failure::Reconnecting:
         try {
-            kv::RemoteConnection* socket = DMServerSocket();
+            kv::RemoteConnection* socket = dataModuleSocket();
             if (!socket)
                 throw CallFailed{};
             return invokeAndConvert(*socket, method, args, convert);
@@ -120,7 +120,7 @@ auto callServer(Failure kind, const QString& method, const RemoteArgs& args, Con
     try {
         if (!IsNetworkConnected())
             throw CallFailed{};
-        kv::RemoteConnection* socket = DMServerSocket();
+        kv::RemoteConnection* socket = dataModuleSocket();
         if (!socket || !socket->connected())
             throw CallFailed{};
         return invokeAndConvert(*socket, method, args, convert);
@@ -400,7 +400,7 @@ bool CallApplyUpdateMaster(kv::RemoteConnection& connection, const QByteArray& d
     try {
         if (!IsNetworkConnected())
             throw CallFailed{};
-        kv::RemoteConnection* socket = DMServerSocket();
+        kv::RemoteConnection* socket = dataModuleSocket();
         if (!socket || !socket->connected())
             throw CallFailed{};
         return invokeAndConvert(connection, QStringLiteral("ApplyUpdateMaster"),
@@ -449,7 +449,7 @@ void OpenQueryDataFromServer(kv::DataSet& set, const QString& view, const QStrin
                              const QString& kind)
 {
     try {
-        kv::RemoteConnection* socket = DMServerSocket();
+        kv::RemoteConnection* socket = dataModuleSocket();
         if (!IsNetworkConnected() || !socket || !socket->connected())
             throw CallFailed{};
         const QString sql = QStringLiteral("exec st_GetQueryDataFromServer ") + quoted(view)

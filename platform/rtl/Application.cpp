@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "kv/rtlcore/Components.h"
+#include "kv/rtl/DataModule.h"
 #include "kv/rtl/DialogSeam.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtlcore/Exceptions.h"
@@ -18,6 +19,7 @@ struct Application::Private {
     QMetaObject::Connection mainFormClosed;
     QMetaObject::Connection mainFormDestroyed;
     MdiHost* mdiHost = nullptr;
+    DataModule* dataModule = nullptr;
     QList<QPointer<QObject>> components;
     bool terminated = false;
     bool inMainLoop = false;
@@ -108,6 +110,10 @@ void Application::setMainForm(QWidget* form)
 MdiHost* Application::mdiHost() const { return d->mdiHost; }
 
 void Application::setMdiHost(MdiHost* host) { d->mdiHost = host; }
+
+DataModule* Application::dataModule() const { return d->dataModule; }
+
+void Application::setDataModule(DataModule* module) { d->dataModule = module; }
 
 void Application::addComponent(QObject* component)
 {
@@ -246,6 +252,14 @@ Application& application()
     Application* app = Application::instance();
     Q_ASSERT_X(app, "kv::application", "create a kv::Application in main() first");
     return *app;
+}
+
+DataModule::~DataModule() = default;
+
+DataModule* dataModule()
+{
+    Application* app = Application::instance();
+    return app ? app->dataModule() : nullptr;
 }
 
 QObject* findComponent(QStringView name)

@@ -18,11 +18,11 @@ protected:
     void SetUp() override
     {
         kv::setProgramDirOverride(tmp.path());
-        SetErrorLogTimeOverride(QDateTime(QDate(2012, 5, 3), QTime(9, 5, 3)));
+        setErrorLogTimeOverride(QDateTime(QDate(2012, 5, 3), QTime(9, 5, 3)));
     }
     void TearDown() override
     {
-        SetErrorLogTimeOverride(std::nullopt);
+        setErrorLogTimeOverride(std::nullopt);
         kv::setProgramDirOverride({});
     }
     QByteArray logBytes() const
@@ -43,7 +43,7 @@ TEST_F(ErrorLog, NewFileHoldsExactlyTheTwoLinesOfTheEntry)
 TEST_F(ErrorLog, EntriesAreAppended)
 {
     WriteErrorLog(QStringLiteral(u"主窗口ListLimit内存表加载"));
-    SetErrorLogTimeOverride(QDateTime(QDate(2012, 12, 31), QTime(23, 59, 58)));
+    setErrorLogTimeOverride(QDateTime(QDate(2012, 12, 31), QTime(23, 59, 58)));
     WriteErrorLog(QStringLiteral("second"));
     EXPECT_EQ(logBytes(), QByteArray("2012-05-03 09:05:03  ") + kv::toGbk(u"主窗口ListLimit内存表加载") + "\r\n"
                               + kSeparator + "2012-12-31 23:59:58  second\r\n" + kSeparator);
@@ -63,12 +63,12 @@ TEST_F(ErrorLog, LineBreaksInTheTextAreKept)
 
 TEST_F(ErrorLog, FileNameIsTheProgramFoldersErrorLog)
 {
-    EXPECT_EQ(ErrorLogFileName(), kv::programDir() + QStringLiteral("/error.log"));
+    EXPECT_EQ(errorLogFileName(), kv::programDir() + QStringLiteral("/error.log"));
     // An existing file in another letter case is the one written to.
     QFile upper(kv::programDir() + QStringLiteral("/Error.Log"));
     ASSERT_TRUE(upper.open(QIODevice::WriteOnly));
     upper.close();
-    EXPECT_EQ(ErrorLogFileName(), kv::programDir() + QStringLiteral("/Error.Log"));
+    EXPECT_EQ(errorLogFileName(), kv::programDir() + QStringLiteral("/Error.Log"));
 }
 
 TEST_F(ErrorLog, UnwritableFileRaisesInOutError)

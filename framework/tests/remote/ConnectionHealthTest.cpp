@@ -24,7 +24,7 @@ protected:
     }
     void TearDown() override
     {
-        SetIdleTick(0);
+        setIdleTick(0);
         QTest::keyClick(&edit, Qt::Key_Escape); // a fresh input stamp on the new counter
     }
 
@@ -57,10 +57,10 @@ TEST_F(ConnectionHealthIdle, InputResetsIdleTimeWhichThenGrows)
 
 TEST_F(ConnectionHealthIdle, FiveMinutesWithoutInputCountAsMoreThan300000)
 {
-    SetIdleTick(1000);
+    setIdleTick(1000);
     QTest::keyClick(&edit, Qt::Key_B);
     // Five minutes (and the moment the key press took) pass on the tick counter without input.
-    SetIdleTick(1000 + 300'000 + 100);
+    setIdleTick(1000 + 300'000 + 100);
     const quint32 idle = GetIdleMilliseconds();
     EXPECT_GE(idle, 300'000u);
     EXPECT_LT(idle, 302'000u);
@@ -68,7 +68,7 @@ TEST_F(ConnectionHealthIdle, FiveMinutesWithoutInputCountAsMoreThan300000)
 
 TEST_F(ConnectionHealthIdle, StaysRightAcrossAWrapOfTheTickCounter)
 {
-    SetIdleTick(std::numeric_limits<quint32>::max() - 100);
+    setIdleTick(std::numeric_limits<quint32>::max() - 100);
     QTest::keyClick(&edit, Qt::Key_C);
     QThread::msleep(400); // the counter wraps meanwhile
     const quint32 idle = GetIdleMilliseconds();
@@ -78,11 +78,11 @@ TEST_F(ConnectionHealthIdle, StaysRightAcrossAWrapOfTheTickCounter)
 
 TEST(ConnectionHealthNetwork, OverrideDecidesUntilCleared)
 {
-    SetNetworkConnectedOverride(false);
+    setNetworkConnectedOverride(false);
     EXPECT_FALSE(IsNetworkConnected());
-    SetNetworkConnectedOverride(true);
+    setNetworkConnectedOverride(true);
     EXPECT_TRUE(IsNetworkConnected());
-    SetNetworkConnectedOverride(std::nullopt);
+    setNetworkConnectedOverride(std::nullopt);
 }
 
 } // namespace
@@ -117,14 +117,14 @@ TEST_F(ConnectionHealthReconnect, NetworkDownShowsOneBoxAndLeavesTheConnection)
         SCOPED_TRACE(open ? "open" : "closed");
         if (!open)
             socket()->close();
-        SetNetworkConnectedOverride(false);
+        setNetworkConnectedOverride(false);
         kv::DialogScript script;
         script.answer(kv::mrOk, QStringLiteral("网络连接已断开,请检查网络配置！"));
         EXPECT_EQ(raisedText([] { ReconnectServer(); }), QString());
         ASSERT_EQ(script.shown().size(), 1);
         EXPECT_EQ(script.shown().first().messageKind, kv::MessageKind::Error);
         EXPECT_EQ(socket()->connected(), open);
-        SetNetworkConnectedOverride(std::nullopt);
+        setNetworkConnectedOverride(std::nullopt);
     }
     ReconnectServer();
     EXPECT_TRUE(socket()->connected());

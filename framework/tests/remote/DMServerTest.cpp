@@ -10,6 +10,9 @@
 #include "kv/rtltest/DialogScript.h"
 #include "kv/framework/GlobalUnit.h"
 #include "kv/remote/RemoteConnection.h"
+#include "kv/rtl/Application.h"
+#include "kv/rtl/DataModule.h"
+#include "kv/data/RecordSet.h"
 #include "RemoteFixture.h"
 
 namespace {
@@ -26,19 +29,23 @@ int deadPort()
 
 using DMServerCreation = RemoteFixture;
 
-TEST_F(DMServerCreation, ConnectsToTheSelectedAccountSetAndIsFoundByName)
+TEST_F(DMServerCreation, ConnectsToTheSelectedAccountSetAndIsTheApplicationsDataModule)
 {
     startClient();
-    QObject* module = FindDMServer();
-    ASSERT_NE(module, nullptr);
-    EXPECT_EQ(module->objectName(), QStringLiteral("DMServer"));
-    EXPECT_EQ(module->property("ServerAddress").toString(), server.address());
-    EXPECT_EQ(module->property("ServerPort").toInt(), server.port());
+    auto* dm = kv::findComponent<TDMServer>(u"DMServer");
+    ASSERT_NE(dm, nullptr);
+    kv::DataModule* module = kv::dataModule();
+    EXPECT_EQ(module, static_cast<kv::DataModule*>(dm));
+    EXPECT_EQ(module->serverAddress(), server.address());
+    EXPECT_EQ(module->serverPort(), server.port());
+    EXPECT_EQ(module->accountSets().rowCount(), 1);
     kv::RemoteConnection* connection = socket();
+    EXPECT_EQ(module->socket(), connection);
+    EXPECT_EQ(connection->parent(), dm);
     EXPECT_EQ(connection->objectName(), QStringLiteral("Socket"));
     EXPECT_EQ(connection->serverGuid(), QStringLiteral("{35DB2016-7704-470E-825A-A8AEA3CD759F}"));
     EXPECT_EQ(connection->serverName(), QStringLiteral("KVService.uAppCenter"));
-    EXPECT_TRUE(IsLoopbackServerAddress());
+    EXPECT_TRUE(isLoopbackServerAddress());
 }
 
 TEST_F(DMServerCreation, TwoAccountSetsTheSecondSelected)
@@ -46,10 +53,10 @@ TEST_F(DMServerCreation, TwoAccountSetsTheSecondSelected)
     folder->writeDataDat({kvtest::accountSet(server.address(), deadPort(), false, QStringLiteral("旧帐套")),
                           kvtest::accountSet(server.address(), server.port(), true, QStringLiteral("新帐套"))});
     startClient();
-    auto* module = qobject_cast<TDMServer*>(FindDMServer());
+    kv::DataModule* module = kv::dataModule();
     ASSERT_NE(module, nullptr);
-    EXPECT_EQ(module->ServerPort, server.port());
-    EXPECT_EQ(module->DataConfig().rowCount(), 2);
+    EXPECT_EQ(module->serverPort(), server.port());
+    EXPECT_EQ(module->accountSets().rowCount(), 2);
     EXPECT_EQ(socket()->port(), server.port());
 }
 
@@ -122,15 +129,29 @@ TEST_F(DMServerCreation, MissingOrDamagedDataDatGoesToTheStandardErrorBox)
     }
 }
 
-TEST_F(DMServerCreation, FreeingRaisesNothingWhetherOpenOrClosed)
+TEST_F(DMServerCreation, FreeingRaisesNothingWhetherOpenOrClosedAndUnregistersIt)
 {
     startClient();
     kvtest::freeDMServer();
-    EXPECT_EQ(FindDMServer(), nullptr);
+    EXPECT_EQ(kv::findComponent(u"DMServer"), nullptr);
+    EXPECT_EQ(kv::dataModule(), nullptr);
+    EXPECT_EQ(socket(), nullptr);
     startClient();
     socket()->close();
     kvtest::freeDMServer();
-    EXPECT_EQ(FindDMServer(), nullptr);
+    EXPECT_EQ(kv::findComponent(u"DMServer"), nullptr);
+    EXPECT_EQ(kv::dataModule(), nullptr);
+}
+
+TEST_F(DMServerCreation, FreeingAnOlderModuleLeavesTheNewerRegistered)
+{
+    auto* older = kvtest::createDMServer();
+    auto* newer = kvtest::createDMServer();
+    EXPECT_EQ(kv::dataModule(), static_cast<kv::DataModule*>(newer));
+    kv::application().removeComponent(older);
+    delete older;
+    EXPECT_EQ(kv::dataModule(), static_cast<kv::DataModule*>(newer));
+    EXPECT_TRUE(socket()->connected());
 }
 
 } // namespace

@@ -102,11 +102,11 @@ TEST_F(GlobalUnitFailureKinds, NetworkDownSendsNothingAndOnlyClosingWrappersClos
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(socket()->connected());
         const qsizetype before = loggedCount();
-        SetNetworkConnectedOverride(false);
+        setNetworkConnectedOverride(false);
         EXPECT_EQ(raisedText(c.call), c.raised);
         EXPECT_EQ(loggedCount(), before) << "no traffic with the network down";
         EXPECT_EQ(socket()->connected(), !c.closes);
-        SetNetworkConnectedOverride(std::nullopt);
+        setNetworkConnectedOverride(std::nullopt);
 
         if (c.closes) {
             // The network is back, but the connection stays closed until it is reopened.
@@ -136,11 +136,11 @@ TEST_F(GlobalUnitFailureKinds, ReconnectingWrappersCallWithoutTestingTheNetwork)
         SCOPED_TRACE(c.method);
         ASSERT_TRUE(socket()->connected());
         const qsizetype before = loggedCount();
-        SetNetworkConnectedOverride(false);
+        setNetworkConnectedOverride(false);
         kv::DialogScript script;
         script.allowMessages(kv::mrOk);
         const QString raised = raisedText(c.call);
-        SetNetworkConnectedOverride(std::nullopt);
+        setNetworkConnectedOverride(std::nullopt);
         const auto calls = loggedCalls();
         ASSERT_EQ(calls.size(), before + 1) << "the call goes out with the network reported down";
         EXPECT_EQ(calls.last().method, QString::fromLatin1(c.method));
@@ -250,7 +250,7 @@ TEST_F(GlobalUnitFailureKinds, ReconnectingWrapperReconnectsWithTheNetworkMessag
     // No tests before the call: with the network down the call itself goes out; its failure runs
     // the reconnect routine, which shows the network message and leaves the connection alone.
     server.stop();
-    SetNetworkConnectedOverride(false);
+    setNetworkConnectedOverride(false);
     kv::DialogScript script;
     script.answer(kv::mrOk, QStringLiteral("网络连接已断开,请检查网络配置！"));
     EXPECT_EQ(raisedText([] { CallUpdateUpBillToDownBillExeNumb({}, {}, {}, {}, {}, {}, {}, QStringLiteral("1")); }),
@@ -387,7 +387,7 @@ TEST_F(GlobalUnitWrappers, ConnectionFirstVariants)
     EXPECT_EQ(set.fieldByName(u"N").asInteger(), 5);
 
     // Failures go into the error text, never raised; no tests are made before the call.
-    SetNetworkConnectedOverride(false);
+    setNetworkConnectedOverride(false);
     const qsizetype before = loggedCount();
     EXPECT_EQ(raisedText([&] { GetDataFromServer(*own, set, QStringLiteral("SELECT * FROM nowhere"), {}, {}, error); }),
               QString());
@@ -398,7 +398,7 @@ TEST_F(GlobalUnitWrappers, ConnectionFirstVariants)
     // The Boolean variant tests the network and the data module's connection, then calls through its own.
     EXPECT_EQ(raisedText([&] { CallApplyUpdateMaster(*own, QByteArray(), {}, {}, {}, {}, {}); }), ConnectionError);
     EXPECT_EQ(loggedCount(), before + 1) << "network down: nothing sent";
-    SetNetworkConnectedOverride(std::nullopt);
+    setNetworkConnectedOverride(std::nullopt);
     socket()->close();
     EXPECT_EQ(raisedText([&] { CallApplyUpdateMaster(*own, QByteArray(), {}, {}, {}, {}, {}); }), ConnectionError);
     EXPECT_EQ(loggedCount(), before + 1) << "the data module's connection closed: nothing sent";

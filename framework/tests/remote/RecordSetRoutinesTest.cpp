@@ -173,7 +173,7 @@ TEST_F(RecordSetRoutines, OpenPrintTableQuotesItsValuesAndReportsEveryFailureAli
     EXPECT_EQ(set.fieldByName(u"SL").asInteger(), 7);
 
     EXPECT_EQ(raisedText([&] { OpenPrintTable(set, QStringLiteral("NoSuchMX"), QStringLiteral("D1")); }), ConnectionError);
-    SetNetworkConnectedOverride(false);
+    setNetworkConnectedOverride(false);
     EXPECT_EQ(raisedText([&] { OpenPrintTable(set, QStringLiteral("T_LineMX"), QStringLiteral("D1")); }), ConnectionError);
 }
 
@@ -192,7 +192,7 @@ TEST_F(RecordSetRoutines, OpenQueryDataFromServerReconnectsAfterAFailure)
     EXPECT_NE(loggedCalls().last().peer, peerBefore);
 
     // With the network down nothing is sent: the reconnect shows its message, the connection ends closed.
-    SetNetworkConnectedOverride(false);
+    setNetworkConnectedOverride(false);
     const qsizetype before = loggedCount();
     kv::DialogScript script;
     script.answer(kv::mrOk, QStringLiteral("网络连接已断开,请检查网络配置！"));

@@ -60,7 +60,7 @@ void RemoteFixture::SetUp()
 void RemoteFixture::TearDown()
 {
     kvtest::freeDMServer();
-    SetNetworkConnectedOverride(std::nullopt);
+    setNetworkConnectedOverride(std::nullopt);
     folder.reset();
 }
 
@@ -71,7 +71,7 @@ void RemoteFixture::startClient()
     ASSERT_TRUE(socket()->connected());
 }
 
-kv::RemoteConnection* RemoteFixture::socket() { return DMServerSocket(); }
+kv::RemoteConnection* RemoteFixture::socket() { return dataModuleSocket(); }
 
 QList<RemoteFixture::LoggedCall> RemoteFixture::loggedCalls() const
 {

@@ -21,5 +21,5 @@ void ReconnectServer();
 
 // Test seams: force the network test's answer (nullopt: ask the system again); set the tick counter
 // that idle time is measured with to a value, from which it runs on.
-void SetNetworkConnectedOverride(std::optional<bool> connected);
-void SetIdleTick(quint32 now);
+void setNetworkConnectedOverride(std::optional<bool> connected);
+void setIdleTick(quint32 now);

@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QString>
 
+#include "kv/rtl/DataModule.h"
+
 namespace kv {
 class RecordSet;
 class RemoteConnection;
@@ -23,14 +25,13 @@ inline constexpr char16_t AppServerProgID[] = u"KVService.uAppCenter";
 // It keeps no direct database connection: nothing would open one, and its settings file would hold
 // a database password in the clear.
 //
-// Callers in other deliverables reach it by name only (a module library has its own copy of this
-// class), so the connection is found as a child and the saved address and port as properties.
-class TDMServer : public QObject {
+// Every library reaches it through kv::dataModule() (a module library has its own copy of this
+// class, which is not the shell's: never cast to it outside the deliverable that created it).
+class TDMServer : public QObject, public kv::DataModule {
     Q_OBJECT
-    Q_PROPERTY(QString ServerAddress MEMBER ServerAddress)
-    Q_PROPERTY(int ServerPort MEMBER ServerPort)
 public:
-    // Adds itself to the application object's components, which then own it.
+    // Adds itself to the application object's components, which then own it, and registers itself
+    // as the application's data module until it is freed.
     TDMServer();
     ~TDMServer() override;
 
@@ -39,6 +40,11 @@ public:
     QString ServerAddress;
     int ServerPort = 0;
 
+    kv::RemoteConnection* socket() const override { return Socket; }
+    QString serverAddress() const override { return ServerAddress; }
+    int serverPort() const override { return ServerPort; }
+    const kv::RecordSet& accountSets() const override { return DataConfig(); }
+
 private:
     void DataModuleCreate();
     void DataModuleDestroy();
@@ -46,9 +52,7 @@ private:
     std::unique_ptr<kv::RecordSet> m_dataConfig;
 };
 
-// The data module "DMServer" among the application object's components, or null.
-QObject* FindDMServer();
-// Its connection "Socket", or null when there is no data module.
-kv::RemoteConnection* DMServerSocket();
+// The application's data module's connection "Socket", or null when there is no data module.
+kv::RemoteConnection* dataModuleSocket();
 // Whether the data module's saved server address is a loopback address.
-bool IsLoopbackServerAddress();
+bool isLoopbackServerAddress();

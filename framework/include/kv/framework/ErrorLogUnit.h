@@ -14,7 +14,7 @@ void WriteErrorLog(const QString& fileName, const QString& text);
 void WriteErrorLog(const QString& text);
 
 // The program folder's error.log.
-QString ErrorLogFileName();
+QString errorLogFileName();
 
 // Test seam: the time the next entries carry (nullopt: the clock again).
-void SetErrorLogTimeOverride(std::optional<QDateTime> time);
+void setErrorLogTimeOverride(std::optional<QDateTime> time);

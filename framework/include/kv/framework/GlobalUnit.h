@@ -8,9 +8,9 @@ class DataSet;
 class RemoteConnection;
 } // namespace kv
 
-// One wrapper per remote method of the application server. Each tests the network, finds the data
-// module "DMServer" by name, tests its connection, calls the method by name with exactly these
-// arguments (empty texts included) and converts the answer. A Boolean false is an answer, not an
+// One wrapper per remote method of the application server. Each tests the network, takes the
+// application's data module (kv::dataModule()), tests its connection, calls the method by name with
+// exactly these arguments (empty texts included) and converts the answer. A Boolean false is an answer, not an
 // error. Failures raise kv::ERemoteError:
 //  - guarded (all not named below): "远程服务器连接错误！", the connection left as it is;
 //  - closing (GetDataFromSrvRdt, SaveADOData, NonBusinessDays): the same, after closing the connection;

@@ -11,6 +11,7 @@
 
 namespace kv {
 
+class DataModule;
 class MdiHost;
 
 // The application object: one per process, created in main() in place of a QApplication (tests
@@ -38,6 +39,10 @@ public:
     // The main window registers itself as the host of MDI-child forms; nullptr when none.
     MdiHost* mdiHost() const;
     void setMdiHost(MdiHost* host);
+
+    // The shell's data module registers itself here while it lives; nullptr when none.
+    DataModule* dataModule() const;
+    void setDataModule(DataModule* module);
 
     void addComponent(QObject* component);    // takes ownership
     void removeComponent(QObject* component); // gives ownership back to the caller
