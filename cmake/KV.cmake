@@ -27,6 +27,31 @@ function(kv_library name kind)
   endif()
 endfunction()
 
+# kv_module(NAME SOURCES ... [LIBS ...]): a module library, the shared object NAME.so (no "lib"
+# prefix) in the program folder, which the shell loads with dlopen. It links its own copy of the
+# framework (static); everything in it is hidden except the entry points that one source file
+# defines with KV_MODULE_ENTRY_POINTS() (kv/framework/ModuleEntry.h); the test NAME.exports checks
+# that.
+set(KV_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
+function(kv_module name)
+  cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} MODULE ${A_SOURCES})
+  target_compile_options(${name} PRIVATE ${KV_WARNINGS})
+  target_link_libraries(${name} PRIVATE framework ${A_LIBS})
+  set_target_properties(${name} PROPERTIES
+    PREFIX ""
+    LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin
+    CXX_VISIBILITY_PRESET hidden
+    VISIBILITY_INLINES_HIDDEN ON)
+  # A symbol missing at link time fails the build, not the dlopen (sanitizer runtimes live in the
+  # executable, so not in the fuzz folder).
+  if(NOT KV_FUZZ)
+    target_link_options(${name} PRIVATE -Wl,--no-undefined)
+    add_test(NAME ${name}.exports
+      COMMAND ${CMAKE_COMMAND} -DNM=${CMAKE_NM} -DMODULE=$<TARGET_FILE:${name}> -P ${KV_CMAKE_DIR}/ModuleExports.cmake)
+  endif()
+endfunction()
+
 # kv_test(NAME SOURCES ... LIBS ... [INCLUDES dir ...]): a GoogleTest program, discovered when ctest runs
 # (test programs create a QApplication, so discovery must not run at build time).
 function(kv_test name)
