@@ -1,0 +1,72 @@
+#pragma once
+
+#include <memory>
+
+#include <QList>
+#include <QString>
+
+#include "kv/testsupport/TestServer.h"
+
+namespace kv {
+class DialogScript;
+class Form;
+} // namespace kv
+
+namespace kvtest {
+
+class ClientFolder;
+class ModuleLibrary;
+
+struct ClientSessionOptions {
+    TestServerOptions server = demoServer();
+    QString operatorCode = QStringLiteral("ADMIN"); // the demo company's administrator
+    QString password = QStringLiteral("ADMIN");
+
+    static TestServerOptions demoServer(); // the reference server with the demo company
+};
+
+// A logged-in client for a form test: a fresh reference server, a client program folder pointing
+// at it, the data module connected, the operator checked as the login checks it, an MDI frame for
+// the forms and a dialog script that answers every box (strict: a box nobody scripted fails the
+// test). Failures of the set-up raise std::runtime_error.
+//
+//   kvtest::ClientSession session;
+//   session.loadModule(QStringLiteral("BasicsModule"));
+//   kv::Form* form = session.openForm(QStringLiteral("TShangPinList"));
+//   session.dialogs().answer(kv::mrYes, QStringLiteral("是否删除"));
+//   kv::clickButton(form, u"btnDelete");
+//
+// Module forms are found by component name (kv::widgetByName), never cast to their class: the
+// class lives in the module library.
+class ClientSession {
+public:
+    explicit ClientSession(const ClientSessionOptions& options = {});
+    ~ClientSession(); // frees the open forms and the data module, stops the server
+    ClientSession(const ClientSession&) = delete;
+    ClientSession& operator=(const ClientSession&) = delete;
+
+    TestServer& server();
+    ClientFolder& folder();
+    kv::DialogScript& dialogs();
+
+    // What the login's operator check answered.
+    QString operatorCode() const; // as typed, trimmed
+    QString groupId() const;      // the operator's group list ("'000'" for the administrator)
+    QString dept() const;         // C_Dept: the operator's rights group
+
+    // Loads a module library of the build's bin/ as the shell does (ModuleLibrary); forms opened
+    // afterwards are asked of its GetForm.
+    ModuleLibrary& loadModule(const QString& name);
+
+    // Creates the registered class with no owner and shows it (an MDI child opens in the
+    // session's MDI frame), then lets pending events run. Raises kv::EClassNotFound for an unknown
+    // class and std::runtime_error when the class is not a form.
+    kv::Form* openForm(const QString& className);
+    QList<kv::Form*> mdiChildren() const;
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+} // namespace kvtest
