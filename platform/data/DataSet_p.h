@@ -1,6 +1,8 @@
 #pragma once
 
-// The inside of DataSet, shared by DataSet.cpp and Field.cpp. Not for other users.
+// The inside of DataSet, shared by its units (DataSet.cpp: rows, cursor, editing; DataSetFields.cpp;
+// DataSetView.cpp: filter and order; DataSetSearch.cpp: locate and key indexes) and Field.cpp.
+// Not for other users.
 
 #include <functional>
 #include <memory>
@@ -10,6 +12,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include "kv/data/DataSet.h"
@@ -18,6 +21,18 @@
 #include "kv/data/RecordSet.h"
 
 namespace kv {
+
+// What Private::notify tells the views.
+enum DataSetNotify { NotifyReset, NotifyRecord, NotifyAboutInsert, NotifyInserted, NotifyAboutRemove, NotifyRemoved, NotifyCurrent, NotifyState };
+
+QString notFound(QStringView name);
+[[noreturn]] void fail(const QString& message); // throws EDatabaseError
+QStringList splitNames(const QString& names);   // "a; b;c" -> a, b, c
+bool isTextLike(FieldType t);
+// Order of two record-set cells of one column type: NULL first, texts as compareText.
+int compareCells(const RecordSet& a, int ra, int ca, const RecordSet& b, int rb, int cb);
+// Order of two values of non-data fields.
+int compareVariants(const QVariant& a, const QVariant& b);
 
 // A field as the open set uses it.
 struct FieldRt {
@@ -166,6 +181,32 @@ struct DataSet::Private {
     void invalidateKeys();
     void detachHub();
     void runCalc(const RowRef& ref, std::vector<QVariant>& into);
+};
+
+// Scoped switch of the row that field reads go to (onCalcFields, onFilterRecord).
+class ContextRow {
+public:
+    ContextRow(DataSet::Private* d, const RowRef& ref, DataSetState state)
+        : m_d(d), m_saved(d->ctx), m_savedOn(d->ctxOn), m_savedState(d->state)
+    {
+        d->ctx = ref;
+        d->ctxOn = true;
+        d->state = state;
+    }
+    ~ContextRow()
+    {
+        m_d->ctx = m_saved;
+        m_d->ctxOn = m_savedOn;
+        m_d->state = m_savedState;
+    }
+    ContextRow(const ContextRow&) = delete;
+    ContextRow& operator=(const ContextRow&) = delete;
+
+private:
+    DataSet::Private* m_d;
+    RowRef m_saved;
+    bool m_savedOn;
+    DataSetState m_savedState;
 };
 
 } // namespace kv

@@ -6,5 +6,8 @@ list(APPEND KVDATA_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/KeyIndex.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Field.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DataSet.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DataSetFields.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DataSetView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DataSetSearch.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DataSetModel.cpp
 )

@@ -5,13 +5,12 @@
 #include <QAbstractTableModel>
 #include <QStringList>
 
-#include "kv/data/Field.h"
-
 class QItemSelectionModel;
 
 namespace kv {
 
 class DataSet;
+class Field;
 
 // A table model over a DataSet for grids: one row per visible row, one column per field shown.
 // It asks the data set for each cell the view paints and keeps nothing per row. The data set's

@@ -1,0 +1,240 @@
+#include "Translator_p.h"
+
+// SELECT: unions and ORDER BY, the select list, FROM with its joins and table sources.
+
+namespace tsql::detail {
+
+Query Parser::query(bool topLevel)
+{
+    Nested guard(*this);
+    struct Term {
+        std::string sql;
+        std::string top;
+        bool wrapped = false;
+    };
+    std::vector<Term> terms;
+    std::vector<std::string> ops;
+    Query q;
+    for (;;) {
+        Term term;
+        if (acceptSymbol("(")) {
+            Query inner = query(false);
+            expectSymbol(")");
+            term.sql = inner.sql;
+            term.wrapped = true;
+            if (terms.empty())
+                q.hints = inner.hints;
+        } else {
+            term.sql = selectCore(terms.empty() && topLevel ? &q : nullptr, term.top,
+                                  terms.empty() ? &q.hints : nullptr);
+        }
+        terms.push_back(std::move(term));
+        if (word("union")) {
+            ++m_pos;
+            ops.push_back(acceptWord("all") ? " UNION ALL " : " UNION ");
+        } else if (word("except") || word("intersect")) {
+            ops.push_back(" " + upper(at().text) + " ");
+            ++m_pos;
+        } else {
+            break;
+        }
+    }
+    std::string order;
+    if (word("order") && word("by", 1)) {
+        m_pos += 2;
+        order = " ORDER BY ";
+        for (bool first = true; first || acceptSymbol(","); first = false) {
+            order += (first ? "" : ", ") + expression().sql;
+            if (acceptWord("asc"))
+                order += " ASC";
+            else if (acceptWord("desc"))
+                order += " DESC";
+        }
+    }
+    if (terms.size() == 1) {
+        q.sql = terms[0].wrapped ? "SELECT * FROM (" + terms[0].sql + ")" : terms[0].sql;
+        q.sql += order;
+        if (!terms[0].top.empty())
+            q.sql += " LIMIT " + terms[0].top;
+    } else {
+        for (std::size_t i = 0; i < terms.size(); ++i) {
+            const Term& t = terms[i];
+            std::string member = t.sql;
+            if (!t.top.empty())
+                member = "SELECT * FROM (" + member + " LIMIT " + t.top + ")";
+            else if (t.wrapped)
+                member = "SELECT * FROM (" + member + ")";
+            q.sql += (i ? ops[i - 1] : "") + member;
+        }
+        q.sql += order;
+    }
+    return q;
+}
+
+// One SELECT without ORDER BY; TOP goes to top. into receives SELECT ... INTO where allowed.
+std::string Parser::selectCore(Query* into, std::string& top, TypeHints* hints)
+{
+    expectWord("select");
+    std::string sql = "SELECT ";
+    if (acceptWord("distinct"))
+        sql += "DISTINCT ";
+    else
+        acceptWord("all");
+    if (acceptWord("top")) {
+        const bool paren = acceptSymbol("(");
+        if (!at().is(Kind::Number))
+            unexpected("a number after TOP");
+        top = at().text;
+        ++m_pos;
+        if (paren)
+            expectSymbol(")");
+        if (word("percent"))
+            refuse("TOP ... PERCENT");
+        if (word("with") && word("ties", 1))
+            refuse("TOP ... WITH TIES");
+    }
+    bool starSeen = false;
+    for (bool first = true; first || acceptSymbol(","); first = false) {
+        std::optional<FieldType> hint;
+        sql += (first ? "" : ", ") + selectItem(hint, starSeen);
+        if (hints && !starSeen)
+            hints->push_back(hint);
+    }
+    if (acceptWord("into")) {
+        if (!into)
+            refuse("SELECT ... INTO inside a query");
+        const std::size_t namePos = m_pos;
+        into->into = tableName();
+        into->intoTemp = lastNamePart(namePos).starts_with('#');
+    }
+    if (acceptWord("from"))
+        sql += " FROM " + fromSql(fromList());
+    if (acceptWord("where"))
+        sql += " WHERE " + expression().sql;
+    if (word("group") && word("by", 1)) {
+        m_pos += 2;
+        sql += " GROUP BY ";
+        for (bool first = true; first || acceptSymbol(","); first = false)
+            sql += (first ? "" : ", ") + expression().sql;
+    }
+    if (acceptWord("having"))
+        sql += " HAVING " + expression().sql;
+    return sql;
+}
+
+std::string Parser::selectItem(std::optional<FieldType>& hint, bool& starSeen)
+{
+    if (acceptSymbol("*")) {
+        starSeen = true;
+        return "*";
+    }
+    // alias = expression
+    if ((at().is(Kind::Word) || at().is(Kind::QuotedName) || at().is(Kind::String)) && symbol("=", 1)
+        && !(at().is(Kind::Word) && isReserved(at().text))) {
+        std::string name = at().text;
+        m_pos += 2;
+        Ex e = expression();
+        hint = e.hint;
+        return e.sql + " AS " + quoteName(name);
+    }
+    // t.* and dbo.t.*
+    std::size_t n = 0;
+    while ((at(n).is(Kind::Word) || at(n).is(Kind::QuotedName)) && symbol(".", n + 1)) {
+        if (symbol("*", n + 2)) {
+            std::vector<std::string> parts = nameParts();
+            m_pos += 2;
+            starSeen = true;
+            return quoteName(parts.back()) + ".*";
+        }
+        n += 2;
+    }
+    Ex e = expression();
+    hint = e.hint;
+    if (auto a = alias(true))
+        return e.sql + " AS " + quoteName(*a);
+    return e.sql;
+}
+
+std::vector<FromItem> Parser::fromList()
+{
+    std::vector<FromItem> items;
+    items.push_back(tableSource());
+    for (;;) {
+        std::string join;
+        bool inner = true;
+        bool needsOn = true;
+        if (acceptSymbol(",")) {
+            join = ", ";
+            needsOn = false;
+        } else if (word("join") || (word("inner") && word("join", 1))) {
+            acceptWord("inner");
+            ++m_pos;
+            join = " JOIN ";
+        } else if (word("left") || word("right") || word("full")) {
+            std::string kind = upper(at().text);
+            ++m_pos;
+            acceptWord("outer");
+            expectWord("join");
+            join = " " + kind + " JOIN ";
+            inner = false;
+        } else if (word("cross") && word("join", 1)) {
+            m_pos += 2;
+            join = " CROSS JOIN ";
+            needsOn = false;
+        } else if ((word("cross") || word("outer")) && word("apply", 1)) {
+            refuse("APPLY");
+        } else {
+            break;
+        }
+        FromItem item = tableSource();
+        item.join = join;
+        item.inner = inner;
+        if (needsOn) {
+            expectWord("on");
+            item.on = expression().sql;
+        }
+        items.push_back(std::move(item));
+    }
+    return items;
+}
+
+FromItem Parser::tableSource()
+{
+    FromItem item;
+    if (symbol("(")) {
+        if (!atQuery())
+            refuse("parenthesised join");
+        ++m_pos;
+        Query q = query(false);
+        expectSymbol(")");
+        item.source = "(" + q.sql + ")";
+    } else {
+        if (at().is(Kind::Word) && symbol("(", 1))
+            refuse("table function " + at().text);
+        const std::size_t namePos = m_pos;
+        item.source = tableName();
+        item.table = lastNamePart(namePos);
+    }
+    if (auto a = alias(false))
+        item.alias = *a;
+    tableHints();
+    return item;
+}
+
+// WITH (NOLOCK) and the like mean nothing to SQLite.
+void Parser::tableHints()
+{
+    if (word("with") && symbol("(", 1)) {
+        ++m_pos;
+    } else if (!(symbol("(") && at(1).isWord("nolock"))) {
+        return;
+    }
+    expectSymbol("(");
+    while (!acceptSymbol(")")) {
+        if (at().is(Kind::End))
+            unexpected("')'");
+        ++m_pos;
+    }
+}
+
+} // namespace tsql::detail
