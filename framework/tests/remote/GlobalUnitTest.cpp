@@ -95,6 +95,51 @@ TEST(GlobalUnitTable, OneWrapperForEveryMethodOfTheTable)
         EXPECT_EQ(wrapperOf(m).method, m.name);
 }
 
+// A call of the table that compiles: the method answers as the call expects, with arguments of the
+// table's kinds.
+template <kv::ProtocolMethodName Name, class... Args>
+concept Callable = requires(const Args&... args) { callProtocolMethod<Name>(args...); };
+template <kv::ProtocolMethodName Name, class... Args>
+concept Fillable = requires(kv::DataSet& set, const Args&... args) { fillFromProtocolMethod<Name>(set, args...); };
+
+TEST(GlobalUnitTable, CallsOtherThanTheTableDoNotCompile)
+{
+    static_assert(Callable<"GetOutNumber", QString>);
+    static_assert(Callable<"MaintenanceBillID", QString, qint16, QString>);
+    static_assert(Callable<"CanDelbaseDoc", qint32, QString, QString, QString>);
+    static_assert(Callable<"MusterFreightCreate", QString, QString, QString, QString, QString, QString, float, float>);
+    static_assert(Fillable<"GetDataFromServer", QString, QString, QString>);
+    // One argument fewer or more, one of another kind or width, a text where data goes.
+    static_assert(!Callable<"GetOutNumber">);
+    static_assert(!Callable<"GetOutNumber", QString, QString>);
+    static_assert(!Callable<"GetOutNumber", const char*>);
+    static_assert(!Callable<"MaintenanceBillID", QString, qint32, QString>);
+    static_assert(!Callable<"CanDelbaseDoc", qint16, QString, QString, QString>);
+    static_assert(!Callable<"MusterFreightCreate", QString, QString, QString, QString, QString, QString, double, float>);
+    static_assert(!Callable<"SaveADOData", QString, QString, QString, QString, QString, QString>);
+    // A data packet goes into a data set, any other answer does not.
+    static_assert(!Callable<"GetDataFromServer", QString, QString, QString>);
+    static_assert(!Fillable<"GetDataFromSrvRdt", QString, QString, QString, QString>);
+    SUCCEED();
+}
+
+TEST(GlobalUnitTableDeathTest, MethodOfTheTableCalledByNameOtherwiseStopsTheProgram)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto t = [](const char* s) { return RemoteValue::fromText(QString::fromLatin1(s)); };
+    // Each fails before anything is sent: there is no server here.
+    EXPECT_DEATH(callServerBoolean(CallFailure::Guarded, QStringLiteral("CanDelbaseDoc"),
+                                   {RemoteValue::fromInt(qint32(0)), t(""), t(""), t("")}),
+                 "CanDelbaseDoc is called otherwise than the protocol table says");
+    EXPECT_DEATH(callServerBoolean(CallFailure::Guarded, QStringLiteral("GetInNumber"), {t("")}),
+                 "GetInNumber is called otherwise");
+    EXPECT_DEATH(callServerBoolean(CallFailure::Guarded, QStringLiteral("MaintenanceBillID"),
+                                   {t(""), RemoteValue::fromInt(qint32(1)), t("")}),
+                 "MaintenanceBillID is called otherwise");
+    EXPECT_DEATH(callServerText(CallFailure::Guarded, QStringLiteral("GetInNumber"), {t(""), t("")}),
+                 "GetInNumber is called otherwise");
+}
+
 const char* kindName(CallFailure kind)
 {
     switch (kind) {
@@ -114,7 +159,7 @@ protected:
         startClient();
     }
     // A call that works, to tell a usable connection from a closed one.
-    bool probe() { return CallServerBoolean(CallFailure::Guarded, QStringLiteral("TestTrue"), {t(""), t("")}); }
+    bool probe() { return callServerBoolean(CallFailure::Guarded, QStringLiteral("TestTrue"), {t(""), t("")}); }
 };
 
 TEST_F(GlobalUnitFailureKinds, NetworkDownSendsNothingAndOnlyClosingWrappersClose)
@@ -211,7 +256,7 @@ TEST_F(GlobalUnitFailureKinds, ServerThatRaisesFailsByKind)
         ASSERT_TRUE(probe());
         const QString peerBefore = loggedCalls().last().peer;
         const qsizetype before = loggedCount();
-        EXPECT_EQ(raisedText([&] { CallServerText(c.kind, QStringLiteral("TestRaiseText"), {t(QStringLiteral("x"))}); }),
+        EXPECT_EQ(raisedText([&] { callServerText(c.kind, QStringLiteral("TestRaiseText"), {t(QStringLiteral("x"))}); }),
                   c.raised);
         ASSERT_EQ(loggedCount(), before + 1) << "the call reached the server once";
         EXPECT_TRUE(loggedCalls().last().outcome.startsWith(QLatin1String("error")));
@@ -245,7 +290,7 @@ TEST_F(GlobalUnitFailureKinds, BooleanFalseIsAnAnswer)
             SCOPED_TRACE(kindName(kind));
             SCOPED_TRACE(method.toStdString());
             bool answer = true;
-            EXPECT_EQ(raisedText([&] { answer = CallServerBoolean(kind, method, {t("")}); }), QString());
+            EXPECT_EQ(raisedText([&] { answer = callServerBoolean(kind, method, {t("")}); }), QString());
             EXPECT_FALSE(answer);
             EXPECT_TRUE(socket()->connected());
         }
@@ -262,7 +307,7 @@ TEST_F(GlobalUnitFailureKinds, BooleanFalseIsAnAnswer)
 TEST_F(GlobalUnitFailureKinds, AnswerOfTheWrongKindIsAFailedCall)
 {
     // A Boolean where the wrapper wants the bytes of a record set.
-    EXPECT_EQ(raisedText([] { CallServerBytes(CallFailure::Closing, QStringLiteral("TestTrue"), {t(""), t("")}); }),
+    EXPECT_EQ(raisedText([] { callServerBytes(CallFailure::Closing, QStringLiteral("TestTrue"), {t(""), t("")}); }),
               ConnectionError);
     EXPECT_FALSE(socket()->connected());
 }

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringView>
 
+#include "kv/remote/RemoteValue.h"
+
 namespace kv {
 
 // How a client wrapper fails (the texts it raises are in framework GlobalUnit.h):
@@ -109,18 +111,66 @@ constexpr bool protocolArgsFit(std::string_view kinds)
     return kinds == std::string_view(given, sizeof...(Args));
 }
 
-// A method name of the table, checked when compiled: a name that is not in the table does not compile.
-class ProtocolMethodName {
-public:
-    consteval ProtocolMethodName(const char* name) : m_method(findProtocolMethod(std::string_view(name)))
-    {
-        if (!m_method)
-            throw "not a method of the protocol table (kv/remote/Protocol.h)";
+// Whether a value is of an argument kind, as the server checks what it is sent.
+inline bool protocolArgFits(char kind, const RemoteValue& v)
+{
+    using K = RemoteValue::Kind;
+    switch (kind) {
+    case 'W': return v.kind() == K::Text;
+    case 'D': return v.kind() == K::Bytes || v.kind() == K::RecordSet;
+    // The by-reference numbers must come with their own width, as the client's wrappers send them.
+    case 'I': return v.kind() == K::Int && v.bits() == 32;
+    case 'S': return v.kind() == K::Int && v.bits() == 16;
+    case 'F': return v.kind() == K::Float && v.bits() == 32;
     }
-    constexpr const ProtocolMethod& method() const { return *m_method; }
+    return false;
+}
+
+// A method name of the table, checked when compiled: a name that is not in the table does not
+// compile. Usable as a template argument: callProtocolMethod<"GetOutNumber">(key).
+struct ProtocolMethodName {
+    consteval ProtocolMethodName(const char* name) : index(indexOf(std::string_view(name))) {}
+    constexpr const ProtocolMethod& method() const { return protocolMethods[index]; }
+
+    std::size_t index; // in protocolMethods (public, so the type may be a template argument)
 
 private:
-    const ProtocolMethod* m_method;
+    static consteval std::size_t indexOf(std::string_view name)
+    {
+        for (std::size_t i = 0; i < protocolMethods.size(); ++i)
+            if (protocolMethods[i].name == name)
+                return i;
+        throw "not a method of the protocol table (kv/remote/Protocol.h)";
+    }
 };
+
+// True when the method takes arguments of the types Args and answers one of answerKinds.
+template <ProtocolMethodName Name, class... Args>
+constexpr bool protocolCallFits(std::string_view answerKinds)
+{
+    return protocolArgsFit<Args...>(Name.method().argKinds)
+           && answerKinds.find(Name.method().answerKind) != std::string_view::npos;
+}
+
+// The arguments as sent, one per kind.
+inline RemoteValue protocolArg(const QString& v) { return RemoteValue::fromText(v); }
+inline RemoteValue protocolArg(const QByteArray& v) { return RemoteValue::fromRecordSet(v); }
+inline RemoteValue protocolArg(qint32 v) { return RemoteValue::fromInt(v); }
+inline RemoteValue protocolArg(qint16 v) { return RemoteValue::fromInt(v); }
+inline RemoteValue protocolArg(float v) { return RemoteValue::fromFloat(v); }
+
+// A call of a method of the table: its name and its arguments, their kinds checked when compiled.
+struct ProtocolCall {
+    const ProtocolMethod& method;
+    QString name;
+    RemoteArgs args;
+};
+
+template <ProtocolMethodName Name, class... Args>
+    requires(protocolCallFits<Name, Args...>("BTAP"))
+ProtocolCall protocolCall(const Args&... args)
+{
+    return {Name.method(), protocolMethodName(Name.method()), RemoteArgs{protocolArg(args)...}};
+}
 
 } // namespace kv
