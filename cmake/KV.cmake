@@ -110,3 +110,35 @@ function(kv_bench name)
   target_link_libraries(${name} PRIVATE ${A_LIBS} benchmark::benchmark)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
 endfunction()
+
+# kv_require_targets(TARGET ...): a configure error naming each target that does not exist, for a
+# folder that cannot be built without them (never a silent skip).
+function(kv_require_targets)
+  set(missing)
+  foreach(t IN LISTS ARGN)
+    if(NOT TARGET ${t})
+      list(APPEND missing ${t})
+    endif()
+  endforeach()
+  if(missing)
+    list(JOIN missing ", " missing)
+    message(FATAL_ERROR "${CMAKE_CURRENT_SOURCE_DIR} needs the targets ${missing}, which do not exist")
+  endif()
+endfunction()
+
+# kv_server_area(NAME SOURCES ... [LIBS ...] [PUBLIC_LIBS ...]): a business area of the application
+# server (server/app/<area>): a static library on kvappcore whose static objects register methods and
+# procedures, linked whole into every server through kvapp_areas (else the linker drops the objects
+# nothing refers to).
+function(kv_server_area name)
+  cmake_parse_arguments(A "" "" "SOURCES;LIBS;PUBLIC_LIBS" ${ARGN})
+  set(needed kvapp_areas kvappcore)
+  foreach(lib IN LISTS A_LIBS A_PUBLIC_LIBS)
+    if(lib MATCHES "^kv" OR lib MATCHES "::")
+      list(APPEND needed ${lib})
+    endif()
+  endforeach()
+  kv_require_targets(${needed})
+  kv_library(${name} STATIC SOURCES ${A_SOURCES} LIBS ${A_LIBS} PUBLIC_LIBS kvappcore ${A_PUBLIC_LIBS})
+  target_link_libraries(kvapp_areas INTERFACE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${name}>")
+endfunction()

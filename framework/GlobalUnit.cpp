@@ -1,5 +1,7 @@
 #include "kv/framework/GlobalUnit.h"
 
+#include <string_view>
+
 #include "kv/rtl/Application.h"
 #include "kv/framework/ConnectionHealthUnit.h"
 #include "kv/framework/DMServerUnit.h"
@@ -22,9 +24,6 @@ const QString kNetworkDownSplit = QStringLiteral("网络连接已断开,请检�
 const QString kNotConnectedSplit = QStringLiteral("远程服务器连接错误！...");
 
 using Failure = CallFailure;
-
-RemoteValue W(const QString& text) { return RemoteValue::fromText(text); }
-RemoteValue D(const QByteArray& bytes) { return RemoteValue::fromRecordSet(bytes); }
 
 struct CallFailed {};
 
@@ -131,16 +130,6 @@ auto callServer(Failure kind, const QString& method, const RemoteArgs& args, Con
     throw kv::ERemoteError(kConnectionError);
 }
 
-bool guardedBoolean(const QString& method, const RemoteArgs& args)
-{
-    return callServer(Failure::Guarded, method, args, toBoolean);
-}
-
-QString guardedText(const QString& method, const RemoteArgs& args)
-{
-    return callServer(Failure::Guarded, method, args, toText);
-}
-
 // The data-packet answer becomes the set's whole data. Filling the set is part of converting the
 // answer, so a set that cannot take it (a declared field the answer lacks) is a failed call too.
 // The set is untouched when the call itself fails.
@@ -154,229 +143,238 @@ void fillDataSet(Failure kind, kv::DataSet& set, const QString& method, const Re
     });
 }
 
+// A method of the protocol table reached by name must be called as the table says.
+void checkAgainstTable(Failure kind, const QString& method, const RemoteArgs& args, std::string_view answerKinds)
+{
+    const kv::ProtocolMethod* m = kv::findProtocolMethod(QStringView(method));
+    if (!m)
+        return;
+    bool fits = m->failure == kind && args.size() == m->argKinds.size()
+                && answerKinds.find(m->answerKind) != std::string_view::npos;
+    for (std::size_t i = 0; fits && i < args.size(); ++i)
+        fits = kv::protocolArgFits(m->argKinds[i], args[i]);
+    if (!fits)
+        qFatal("%s is called otherwise than the protocol table says (kinds %.*s, answer %c)", qPrintable(method),
+               int(m->argKinds.size()), m->argKinds.data(), m->answerKind);
+}
+
 } // namespace
 
-bool CallServerBoolean(CallFailure kind, const QString& method, const kv::RemoteArgs& args)
+bool callServerBoolean(CallFailure kind, const QString& method, const kv::RemoteArgs& args)
 {
+    checkAgainstTable(kind, method, args, "B");
     return callServer(kind, method, args, toBoolean);
 }
 
-QString CallServerText(CallFailure kind, const QString& method, const kv::RemoteArgs& args)
+QString callServerText(CallFailure kind, const QString& method, const kv::RemoteArgs& args)
 {
+    checkAgainstTable(kind, method, args, "T");
     return callServer(kind, method, args, toText);
 }
 
-QByteArray CallServerBytes(CallFailure kind, const QString& method, const kv::RemoteArgs& args)
+QByteArray callServerBytes(CallFailure kind, const QString& method, const kv::RemoteArgs& args)
 {
+    checkAgainstTable(kind, method, args, "AP");
     return callServer(kind, method, args, toBytes);
+}
+
+void callServerDataSet(CallFailure kind, kv::DataSet& set, const QString& method, const kv::RemoteArgs& args)
+{
+    checkAgainstTable(kind, method, args, "P");
+    fillDataSet(kind, set, method, args);
 }
 
 QByteArray CallGetDataFromSrvRdt(const QString& sql, const QString& w2, const QString& w3, const QString& extra)
 {
-    return CallServerBytes(Failure::Closing, QStringLiteral("GetDataFromSrvRdt"), {W(sql), W(w2), W(w3), W(extra)});
+    return callProtocolMethod<"GetDataFromSrvRdt">(sql, w2, w3, extra);
 }
 
 bool CallSaveADOData(const QByteArray& recordSet, const QString& w1, const QString& w2, const QString& w3,
                      const QString& w4, const QString& w5)
 {
-    return CallServerBoolean(Failure::Closing, QStringLiteral("SaveADOData"),
-                       {D(recordSet), W(w1), W(w2), W(w3), W(w4), W(w5)});
+    return callProtocolMethod<"SaveADOData">(recordSet, w1, w2, w3, w4, w5);
 }
 
 bool CallUpDateTableSTR(const QString& sql, const QString& flag)
 {
-    return guardedBoolean(QStringLiteral("UpDateTableSTR"), {W(sql), W(flag)});
+    return callProtocolMethod<"UpDateTableSTR">(sql, flag);
 }
 
 void GetDataFromServer(kv::DataSet& set, const QString& sql, const QString& w2, const QString& w3)
 {
-    fillDataSet(Failure::Split, set, QStringLiteral("GetDataFromServer"), {W(sql), W(w2), W(w3)});
+    fillFromProtocolMethod<"GetDataFromServer">(set, sql, w2, w3);
 }
 
 QString CallGetOutNumber(const QString& key)
 {
-    return guardedText(QStringLiteral("GetOutNumber"), {W(key)});
+    return callProtocolMethod<"GetOutNumber">(key);
 }
 
 bool CallGetInNumber(const QString& key, const QString& number)
 {
-    return guardedBoolean(QStringLiteral("GetInNumber"), {W(key), W(number)});
+    return callProtocolMethod<"GetInNumber">(key, number);
 }
 
 bool CallCheckOperationState(const QString& number, const QString& stateField, const QString& table)
 {
-    return guardedBoolean(QStringLiteral("CheckOperationState"), {W(number), W(stateField), W(table)});
+    return callProtocolMethod<"CheckOperationState">(number, stateField, table);
 }
 
 bool CallUpdateOrderNoticeAmount(const QString& w1, const QString& w2, const QString& w3, const QString& w4,
                                  const QString& w5, const QString& w6, const QString& w7, const QString& mode)
 {
-    return guardedBoolean(QStringLiteral("UpdateOrderNoticeAmount"),
-                          {W(w1), W(w2), W(w3), W(w4), W(w5), W(w6), W(w7), W(mode)});
+    return callProtocolMethod<"UpdateOrderNoticeAmount">(w1, w2, w3, w4, w5, w6, w7, mode);
 }
 
 bool CallCheckMoveGoodsUNExcuted(const QString& number)
 {
-    return guardedBoolean(QStringLiteral("CheckMoveGoodsUNExcuted"), {W(number)});
+    return callProtocolMethod<"CheckMoveGoodsUNExcuted">(number);
 }
 
 bool CallMusterFreightCreate(const QString& w1, const QString& w2, const QString& w3, const QString& w4,
                              const QString& w5, const QString& w6, float f1, float f2)
 {
-    return guardedBoolean(QStringLiteral("MusterFreightCreate"),
-                          {W(w1), W(w2), W(w3), W(w4), W(w5), W(w6), RemoteValue::fromFloat(f1),
-                           RemoteValue::fromFloat(f2)});
+    return callProtocolMethod<"MusterFreightCreate">(w1, w2, w3, w4, w5, w6, f1, f2);
 }
 
 bool CallCheckStandard(const QString& product, const QString& colour, const QString& size)
 {
-    return guardedBoolean(QStringLiteral("CheckStandard"), {W(product), W(colour), W(size)});
+    return callProtocolMethod<"CheckStandard">(product, colour, size);
 }
 
 void CallGetQueryDataFromServer(kv::DataSet& set, const QString& view, const QString& condition,
                                 const QString& kind)
 {
-    fillDataSet(Failure::Guarded, set, QStringLiteral("GetQueryDataFromServer"),
-                {W(view), W(condition), W(kind)});
+    fillFromProtocolMethod<"GetQueryDataFromServer">(set, view, condition, kind);
 }
 
 bool CallApplyUpdateMaster(const QByteArray& delta, const QString& table, const QString& key1,
                            const QString& key2, const QString& w5, const QString& w6)
 {
-    return guardedBoolean(QStringLiteral("ApplyUpdateMaster"),
-                          {D(delta), W(table), W(key1), W(key2), W(w5), W(w6)});
+    return callProtocolMethod<"ApplyUpdateMaster">(delta, table, key1, key2, w5, w6);
 }
 
 bool CallApplyUpdateDelta(const QByteArray& delta, const QString& table, const QString& key1,
                           const QString& key2, const QString& key3, const QString& key4, const QString& key5,
                           const QString& key6)
 {
-    return guardedBoolean(QStringLiteral("ApplyUpdateDelta"),
-                          {D(delta), W(table), W(key1), W(key2), W(key3), W(key4), W(key5), W(key6)});
+    return callProtocolMethod<"ApplyUpdateDelta">(delta, table, key1, key2, key3, key4, key5, key6);
 }
 
 bool CallApplyUpdateMrpData(const QByteArray& delta, const QString& table, const QString& key1,
                             const QString& key2, const QString& key3, const QString& key4, const QString& key5,
                             const QString& key6, const QString& key7, const QString& key8)
 {
-    return CallServerBoolean(Failure::Reconnecting, QStringLiteral("ApplyUpdateMrpData"),
-                       {D(delta), W(table), W(key1), W(key2), W(key3), W(key4), W(key5), W(key6), W(key7),
-                        W(key8)});
+    return callProtocolMethod<"ApplyUpdateMrpData">(delta, table, key1, key2, key3, key4, key5, key6, key7, key8);
 }
 
 bool CallCanDelbaseDoc(qint32 kind, const QString& code, const QString& w3, const QString& w4)
 {
-    return CallServerBoolean(Failure::Reconnecting, QStringLiteral("CanDelbaseDoc"),
-                       {RemoteValue::fromInt(kind), W(code), W(w3), W(w4)});
+    return callProtocolMethod<"CanDelbaseDoc">(kind, code, w3, w4);
 }
 
 bool CallCreateStorageList(const QString& key)
 {
-    return guardedBoolean(QStringLiteral("CreateStorageList"), {W(key)});
+    return callProtocolMethod<"CreateStorageList">(key);
 }
 
 bool CallUpdatetProductPrice(const QString& number)
 {
-    return guardedBoolean(QStringLiteral("UpdatetProductPrice"), {W(number)});
+    return callProtocolMethod<"UpdatetProductPrice">(number);
 }
 
 bool CallUpdatetProductCostPrice(const QString& number)
 {
-    return guardedBoolean(QStringLiteral("UpdatetProductCostPrice"), {W(number)});
+    return callProtocolMethod<"UpdatetProductCostPrice">(number);
 }
 
 bool CallUpdateOrderQuitAmount(const QString& code, const QString& w2, const QString& w3, const QString& w4,
                                const QString& table, const QString& number, const QString& w7)
 {
-    return guardedBoolean(QStringLiteral("UpdateOrderQuitAmount"),
-                          {W(code), W(w2), W(w3), W(w4), W(table), W(number), W(w7)});
+    return callProtocolMethod<"UpdateOrderQuitAmount">(code, w2, w3, w4, table, number, w7);
 }
 
 bool CallStoreClosingProductSign(const QString& year, const QString& month, const QString& w3,
                                  const QString& action)
 {
-    return guardedBoolean(QStringLiteral("StoreClosingProductSign"), {W(year), W(month), W(w3), W(action)});
+    return callProtocolMethod<"StoreClosingProductSign">(year, month, w3, action);
 }
 
 bool CallMaintenanceBillID(const QString& key, qint16 counter, const QString& w3)
 {
-    return guardedBoolean(QStringLiteral("MaintenanceBillID"), {W(key), RemoteValue::fromInt(counter), W(w3)});
+    return callProtocolMethod<"MaintenanceBillID">(key, counter, w3);
 }
 
 bool CallStoragePLCreate(const QString& number, const QString& date, const QString& warehouse,
                          const QString& scope)
 {
-    return guardedBoolean(QStringLiteral("StoragePLCreate"), {W(number), W(date), W(warehouse), W(scope)});
+    return callProtocolMethod<"StoragePLCreate">(number, date, warehouse, scope);
 }
 
 bool CallCreateAdjustData(const QString& number, const QString& date, const QString& channel,
                           const QString& maker, const QString& warehouse, const QString& mode)
 {
-    return guardedBoolean(QStringLiteral("CreateAdjustData"),
-                          {W(number), W(date), W(channel), W(maker), W(warehouse), W(mode)});
+    return callProtocolMethod<"CreateAdjustData">(number, date, channel, maker, warehouse, mode);
 }
 
 bool CallCustAveryDayInOutStockSub(const QString& step, const QString& date)
 {
-    return guardedBoolean(QStringLiteral("CustAveryDayInOutStockSub"), {W(step), W(date)});
+    return callProtocolMethod<"CustAveryDayInOutStockSub">(step, date);
 }
 
 bool CallProductStockChangeCompList(const QString& step, const QString& w2, const QString& w3,
                                     const QString& w4, const QString& w5)
 {
-    return guardedBoolean(QStringLiteral("ProductStockChangeCompList"), {W(step), W(w2), W(w3), W(w4), W(w5)});
+    return callProtocolMethod<"ProductStockChangeCompList">(step, w2, w3, w4, w5);
 }
 
 bool CallUpdateUpBillToDownBillExeNumb(const QString& w1, const QString& w2, const QString& w3,
                                        const QString& w4, const QString& w5, const QString& w6,
                                        const QString& w7, const QString& mode)
 {
-    return CallServerBoolean(Failure::Reconnecting, QStringLiteral("UpdateUpBillToDownBillExeNumb"),
-                       {W(w1), W(w2), W(w3), W(w4), W(w5), W(w6), W(w7), W(mode)});
+    return callProtocolMethod<"UpdateUpBillToDownBillExeNumb">(w1, w2, w3, w4, w5, w6, w7, mode);
 }
 
 bool CallWholeMusterFreightExe(const QString& number, const QString& operatorName, const QString& mode)
 {
-    return guardedBoolean(QStringLiteral("WholeMusterFreightExe"), {W(number), W(operatorName), W(mode)});
+    return callProtocolMethod<"WholeMusterFreightExe">(number, operatorName, mode);
 }
 
 void CallWholeMusterFreightExeJudge(kv::DataSet& set, const QString& number, const QString& operatorName,
                                     const QString& w3)
 {
-    fillDataSet(Failure::Guarded, set, QStringLiteral("WholeMusterFreightExeJudge"),
-                {W(number), W(operatorName), W(w3)});
+    fillFromProtocolMethod<"WholeMusterFreightExeJudge">(set, number, operatorName, w3);
 }
 
 void CallStorageDataAnalyse(kv::DataSet& set, const QString& w1, const QString& w2, const QString& w3,
                             const QString& w4, const QString& w5, const QString& w6)
 {
-    fillDataSet(Failure::Guarded, set, QStringLiteral("StorageDataAnalyse"),
-                {W(w1), W(w2), W(w3), W(w4), W(w5), W(w6)});
+    fillFromProtocolMethod<"StorageDataAnalyse">(set, w1, w2, w3, w4, w5, w6);
 }
 
 bool CallWholeMixOrdExe(const QString& number, const QString& operatorName)
 {
-    return guardedBoolean(QStringLiteral("WholeMixOrdExe"), {W(number), W(operatorName)});
+    return callProtocolMethod<"WholeMixOrdExe">(number, operatorName);
 }
 
 bool CallNonBusinessDays(const QString& w1, const QString& shops)
 {
-    return CallServerBoolean(Failure::Closing, QStringLiteral("NonBusinessDays"), {W(w1), W(shops)});
+    return callProtocolMethod<"NonBusinessDays">(w1, shops);
 }
 
 QString CallGetLogin(const QString& clerk, const QString& passwordDigest, const QString& terminal)
 {
-    return guardedText(QStringLiteral("GetLogin"), {W(clerk), W(passwordDigest), W(terminal)});
+    return callProtocolMethod<"GetLogin">(clerk, passwordDigest, terminal);
 }
 
 QString CallBeginPosBusiness(const QString& w1, const QString& w2, const QString& w3, const QString& w4)
 {
-    return guardedText(QStringLiteral("BeginPosBusiness"), {W(w1), W(w2), W(w3), W(w4)});
+    return callProtocolMethod<"BeginPosBusiness">(w1, w2, w3, w4);
 }
 
 bool CallEndPosBusiness(const QString& w1, const QString& w2, const QString& w3, const QString& w4)
 {
-    return guardedBoolean(QStringLiteral("EndPosBusiness"), {W(w1), W(w2), W(w3), W(w4)});
+    return callProtocolMethod<"EndPosBusiness">(w1, w2, w3, w4);
 }
 
 void GetDataFromServer(kv::RemoteConnection& connection, kv::DataSet& set, const QString& sql,
@@ -385,8 +383,8 @@ void GetDataFromServer(kv::RemoteConnection& connection, kv::DataSet& set, const
     error.clear();
     try {
         // A worker thread: no event-loop pass here, it belongs to the main thread.
-        kv::RecordSet answer = toRecordSet(connection.invoke(QStringLiteral("GetDataFromServer"),
-                                                            {W(sql), W(w2), W(w3)}));
+        const kv::ProtocolCall call = kv::protocolCall<"GetDataFromServer">(sql, w2, w3);
+        kv::RecordSet answer = toRecordSet(connection.invoke(call.name, call.args));
         set.close();
         set.open(std::move(answer));
     } catch (...) {
@@ -403,8 +401,8 @@ bool CallApplyUpdateMaster(kv::RemoteConnection& connection, const QByteArray& d
         kv::RemoteConnection* socket = dataModuleSocket();
         if (!socket || !socket->connected())
             throw CallFailed{};
-        return invokeAndConvert(connection, QStringLiteral("ApplyUpdateMaster"),
-                                {D(delta), W(table), W(key1), W(key2), W(w5), W(w6)}, toBoolean);
+        const kv::ProtocolCall call = kv::protocolCall<"ApplyUpdateMaster">(delta, table, key1, key2, w5, w6);
+        return invokeAndConvert(connection, call.name, call.args, toBoolean);
     } catch (...) {
     }
     throw kv::ERemoteError(kConnectionError);

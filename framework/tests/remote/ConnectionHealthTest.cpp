@@ -97,7 +97,7 @@ protected:
         startClient();
     }
     QString lastPeer() const { return loggedCalls().isEmpty() ? QString() : loggedCalls().last().peer; }
-    void call() { CallServerBoolean(CallFailure::Guarded, QStringLiteral("TestTrue"), {t(""), t("")}); }
+    void call() { callServerBoolean(CallFailure::Guarded, QStringLiteral("TestTrue"), {t(""), t("")}); }
     static kv::RemoteValue t(const QString& s) { return kv::RemoteValue::fromText(s); }
 };
 

@@ -1,5 +1,8 @@
 #include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -23,6 +26,120 @@ const QString SplitNotConnected = QStringLiteral("远程服务器连接错误！
 
 RemoteValue t(const QString& s) { return RemoteValue::fromText(s); }
 
+// One call of every wrapper of the protocol table, by method name. The values matter only where a
+// test reads them back (the SQL texts answer a record set, MaintenanceBillID's counter is 7).
+struct WrapperCall {
+    std::string_view method;
+    std::function<void(kv::DataSet&)> call;
+};
+
+const std::vector<WrapperCall>& wrapperCalls()
+{
+    const QString e;
+    static const std::vector<WrapperCall> calls = {
+        {"GetDataFromSrvRdt", [e](kv::DataSet&) { CallGetDataFromSrvRdt(QStringLiteral("SELECT 1 AS A"), e, e, e); }},
+        {"SaveADOData", [e](kv::DataSet&) { CallSaveADOData(QByteArray(), e, e, e, e, e); }},
+        {"UpDateTableSTR", [e](kv::DataSet&) { CallUpDateTableSTR(e, e); }},
+        {"GetDataFromServer", [e](kv::DataSet& set) { GetDataFromServer(set, QStringLiteral("SELECT 1 AS A"), e, e); }},
+        {"GetOutNumber", [e](kv::DataSet&) { CallGetOutNumber(e); }},
+        {"GetInNumber", [e](kv::DataSet&) { CallGetInNumber(e, e); }},
+        {"CheckOperationState", [e](kv::DataSet&) { CallCheckOperationState(e, e, e); }},
+        {"UpdateOrderNoticeAmount", [e](kv::DataSet&) { CallUpdateOrderNoticeAmount(e, e, e, e, e, e, e, e); }},
+        {"CheckMoveGoodsUNExcuted", [e](kv::DataSet&) { CallCheckMoveGoodsUNExcuted(e); }},
+        {"MusterFreightCreate", [e](kv::DataSet&) { CallMusterFreightCreate(e, e, e, e, e, e, 0.5f, 0.25f); }},
+        {"CheckStandard", [e](kv::DataSet&) { CallCheckStandard(e, e, e); }},
+        {"GetQueryDataFromServer", [e](kv::DataSet& set) { CallGetQueryDataFromServer(set, e, e, e); }},
+        {"ApplyUpdateMaster", [e](kv::DataSet&) { CallApplyUpdateMaster(QByteArray(), e, e, e, e, e); }},
+        {"ApplyUpdateDelta", [e](kv::DataSet&) { CallApplyUpdateDelta(QByteArray(), e, e, e, e, e, e, e); }},
+        {"ApplyUpdateMrpData", [e](kv::DataSet&) { CallApplyUpdateMrpData(QByteArray(), e, e, e, e, e, e, e, e, e); }},
+        {"CanDelbaseDoc", [](kv::DataSet&) { CallCanDelbaseDoc(0, QStringLiteral("D01"), {}, {}); }},
+        {"CreateStorageList", [e](kv::DataSet&) { CallCreateStorageList(e); }},
+        {"UpdatetProductPrice", [e](kv::DataSet&) { CallUpdatetProductPrice(e); }},
+        {"UpdatetProductCostPrice", [e](kv::DataSet&) { CallUpdatetProductCostPrice(e); }},
+        {"UpdateOrderQuitAmount", [e](kv::DataSet&) { CallUpdateOrderQuitAmount(e, e, e, e, e, e, e); }},
+        {"StoreClosingProductSign", [e](kv::DataSet&) { CallStoreClosingProductSign(e, e, e, e); }},
+        {"MaintenanceBillID", [e](kv::DataSet&) { CallMaintenanceBillID(e, 7, e); }},
+        {"StoragePLCreate", [e](kv::DataSet&) { CallStoragePLCreate(e, e, e, e); }},
+        {"CreateAdjustData", [e](kv::DataSet&) { CallCreateAdjustData(e, e, e, e, e, e); }},
+        {"CustAveryDayInOutStockSub", [e](kv::DataSet&) { CallCustAveryDayInOutStockSub(e, e); }},
+        {"ProductStockChangeCompList", [e](kv::DataSet&) { CallProductStockChangeCompList(e, e, e, e, e); }},
+        {"UpdateUpBillToDownBillExeNumb", [e](kv::DataSet&) { CallUpdateUpBillToDownBillExeNumb(e, e, e, e, e, e, e, e); }},
+        {"WholeMusterFreightExe", [e](kv::DataSet&) { CallWholeMusterFreightExe(e, e, e); }},
+        {"WholeMusterFreightExeJudge", [e](kv::DataSet& set) { CallWholeMusterFreightExeJudge(set, e, e, e); }},
+        {"StorageDataAnalyse", [e](kv::DataSet& set) { CallStorageDataAnalyse(set, e, e, e, e, e, e); }},
+        {"WholeMixOrdExe", [e](kv::DataSet&) { CallWholeMixOrdExe(e, e); }},
+        {"NonBusinessDays", [e](kv::DataSet&) { CallNonBusinessDays(e, QStringLiteral("A/B")); }},
+        {"GetLogin", [e](kv::DataSet&) { CallGetLogin(e, e, e); }},
+        {"BeginPosBusiness", [e](kv::DataSet&) { CallBeginPosBusiness(e, e, e, e); }},
+        {"EndPosBusiness", [e](kv::DataSet&) { CallEndPosBusiness(e, e, e, e); }},
+    };
+    return calls;
+}
+
+// The wrapper of a method of the table.
+const WrapperCall& wrapperOf(const kv::ProtocolMethod& m)
+{
+    for (const WrapperCall& w : wrapperCalls())
+        if (w.method == m.name)
+            return w;
+    static const WrapperCall none{{}, [](kv::DataSet&) { ADD_FAILURE() << "no wrapper"; }};
+    return none;
+}
+
+TEST(GlobalUnitTable, OneWrapperForEveryMethodOfTheTable)
+{
+    ASSERT_EQ(wrapperCalls().size(), kv::protocolMethods.size());
+    for (const WrapperCall& w : wrapperCalls())
+        EXPECT_NE(kv::findProtocolMethod(w.method), nullptr) << w.method;
+    for (const kv::ProtocolMethod& m : kv::protocolMethods)
+        EXPECT_EQ(wrapperOf(m).method, m.name);
+}
+
+// A call of the table that compiles: the method answers as the call expects, with arguments of the
+// table's kinds.
+template <kv::ProtocolMethodName Name, class... Args>
+concept Callable = requires(const Args&... args) { callProtocolMethod<Name>(args...); };
+template <kv::ProtocolMethodName Name, class... Args>
+concept Fillable = requires(kv::DataSet& set, const Args&... args) { fillFromProtocolMethod<Name>(set, args...); };
+
+TEST(GlobalUnitTable, CallsOtherThanTheTableDoNotCompile)
+{
+    static_assert(Callable<"GetOutNumber", QString>);
+    static_assert(Callable<"MaintenanceBillID", QString, qint16, QString>);
+    static_assert(Callable<"CanDelbaseDoc", qint32, QString, QString, QString>);
+    static_assert(Callable<"MusterFreightCreate", QString, QString, QString, QString, QString, QString, float, float>);
+    static_assert(Fillable<"GetDataFromServer", QString, QString, QString>);
+    // One argument fewer or more, one of another kind or width, a text where data goes.
+    static_assert(!Callable<"GetOutNumber">);
+    static_assert(!Callable<"GetOutNumber", QString, QString>);
+    static_assert(!Callable<"GetOutNumber", const char*>);
+    static_assert(!Callable<"MaintenanceBillID", QString, qint32, QString>);
+    static_assert(!Callable<"CanDelbaseDoc", qint16, QString, QString, QString>);
+    static_assert(!Callable<"MusterFreightCreate", QString, QString, QString, QString, QString, QString, double, float>);
+    static_assert(!Callable<"SaveADOData", QString, QString, QString, QString, QString, QString>);
+    // A data packet goes into a data set, any other answer does not.
+    static_assert(!Callable<"GetDataFromServer", QString, QString, QString>);
+    static_assert(!Fillable<"GetDataFromSrvRdt", QString, QString, QString, QString>);
+    SUCCEED();
+}
+
+TEST(GlobalUnitTableDeathTest, MethodOfTheTableCalledByNameOtherwiseStopsTheProgram)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto t = [](const char* s) { return RemoteValue::fromText(QString::fromLatin1(s)); };
+    // Each fails before anything is sent: there is no server here.
+    EXPECT_DEATH(callServerBoolean(CallFailure::Guarded, QStringLiteral("CanDelbaseDoc"),
+                                   {RemoteValue::fromInt(qint32(0)), t(""), t(""), t("")}),
+                 "CanDelbaseDoc is called otherwise than the protocol table says");
+    EXPECT_DEATH(callServerBoolean(CallFailure::Guarded, QStringLiteral("GetInNumber"), {t("")}),
+                 "GetInNumber is called otherwise");
+    EXPECT_DEATH(callServerBoolean(CallFailure::Guarded, QStringLiteral("MaintenanceBillID"),
+                                   {t(""), RemoteValue::fromInt(qint32(1)), t("")}),
+                 "MaintenanceBillID is called otherwise");
+    EXPECT_DEATH(callServerText(CallFailure::Guarded, QStringLiteral("GetInNumber"), {t(""), t("")}),
+                 "GetInNumber is called otherwise");
+}
+
 const char* kindName(CallFailure kind)
 {
     switch (kind) {
@@ -42,62 +159,30 @@ protected:
         startClient();
     }
     // A call that works, to tell a usable connection from a closed one.
-    bool probe() { return CallServerBoolean(CallFailure::Guarded, QStringLiteral("TestTrue"), {t(""), t("")}); }
+    bool probe() { return callServerBoolean(CallFailure::Guarded, QStringLiteral("TestTrue"), {t(""), t("")}); }
 };
 
 TEST_F(GlobalUnitFailureKinds, NetworkDownSendsNothingAndOnlyClosingWrappersClose)
 {
     kv::DataSet set;
     struct Case {
-        const char* what;
+        std::string what;
         std::function<void()> call;
         QString raised;
         bool closes;
     };
-    const Case cases[] = {
-        {"UpDateTableSTR, guarded", [] { CallUpDateTableSTR(QStringLiteral("update nothing"), QStringLiteral("0")); },
-         ConnectionError, false},
-        {"CheckOperationState, guarded",
-         [] { CallCheckOperationState(QStringLiteral("X1"), QStringLiteral("Checked"), QStringLiteral("T")); },
-         ConnectionError, false},
-        {"GetOutNumber, guarded text", [] { CallGetOutNumber(QStringLiteral("PA")); }, ConnectionError, false},
-        {"GetDataFromServer, split", [&] { GetDataFromServer(set, QStringLiteral("SELECT 1 AS A"), {}, {}); },
-         SplitNetworkDown, false},
-        {"GetDataFromSrvRdt, closing", [] { CallGetDataFromSrvRdt(QStringLiteral("SELECT 1 AS A"), {}, {}, {}); },
-         ConnectionError, true},
-        {"SaveADOData, closing", [] { CallSaveADOData(QByteArray(), {}, {}, {}, {}, {}); }, ConnectionError, true},
-        {"NonBusinessDays, closing", [] { CallNonBusinessDays({}, QStringLiteral("A/B")); }, ConnectionError, true},
-        {"OpenServerQuery, on the closing wrapper", [&] { OpenServerQuery(QStringLiteral("SELECT 1 AS A"), {}, set); },
-         ConnectionError, true},
-        // The other wrappers of the method table, each with its own kind.
-        {"GetInNumber", [] { CallGetInNumber({}, {}); }, ConnectionError, false},
-        {"UpdateOrderNoticeAmount", [] { CallUpdateOrderNoticeAmount({}, {}, {}, {}, {}, {}, {}, {}); }, ConnectionError, false},
-        {"CheckMoveGoodsUNExcuted", [] { CallCheckMoveGoodsUNExcuted({}); }, ConnectionError, false},
-        {"MusterFreightCreate", [] { CallMusterFreightCreate({}, {}, {}, {}, {}, {}, 0, 0); }, ConnectionError, false},
-        {"CheckStandard", [] { CallCheckStandard({}, {}, {}); }, ConnectionError, false},
-        {"GetQueryDataFromServer, guarded packet", [&] { CallGetQueryDataFromServer(set, {}, {}, {}); }, ConnectionError, false},
-        {"ApplyUpdateMaster", [] { CallApplyUpdateMaster({}, {}, {}, {}, {}, {}); }, ConnectionError, false},
-        {"ApplyUpdateDelta", [] { CallApplyUpdateDelta({}, {}, {}, {}, {}, {}, {}, {}); }, ConnectionError, false},
-        {"CreateStorageList", [] { CallCreateStorageList({}); }, ConnectionError, false},
-        {"UpdatetProductPrice", [] { CallUpdatetProductPrice({}); }, ConnectionError, false},
-        {"UpdatetProductCostPrice", [] { CallUpdatetProductCostPrice({}); }, ConnectionError, false},
-        {"UpdateOrderQuitAmount", [] { CallUpdateOrderQuitAmount({}, {}, {}, {}, {}, {}, {}); }, ConnectionError, false},
-        {"StoreClosingProductSign", [] { CallStoreClosingProductSign({}, {}, {}, {}); }, ConnectionError, false},
-        {"MaintenanceBillID", [] { CallMaintenanceBillID({}, 1, {}); }, ConnectionError, false},
-        {"StoragePLCreate", [] { CallStoragePLCreate({}, {}, {}, {}); }, ConnectionError, false},
-        {"CreateAdjustData", [] { CallCreateAdjustData({}, {}, {}, {}, {}, {}); }, ConnectionError, false},
-        {"CustAveryDayInOutStockSub", [] { CallCustAveryDayInOutStockSub({}, {}); }, ConnectionError, false},
-        {"ProductStockChangeCompList", [] { CallProductStockChangeCompList({}, {}, {}, {}, {}); }, ConnectionError, false},
-        {"WholeMusterFreightExe", [] { CallWholeMusterFreightExe({}, {}, {}); }, ConnectionError, false},
-        {"WholeMusterFreightExeJudge, guarded packet", [&] { CallWholeMusterFreightExeJudge(set, {}, {}, {}); },
-         ConnectionError, false},
-        {"StorageDataAnalyse, guarded packet", [&] { CallStorageDataAnalyse(set, {}, {}, {}, {}, {}, {}); },
-         ConnectionError, false},
-        {"WholeMixOrdExe", [] { CallWholeMixOrdExe({}, {}); }, ConnectionError, false},
-        {"GetLogin", [] { CallGetLogin({}, {}, {}); }, ConnectionError, false},
-        {"BeginPosBusiness", [] { CallBeginPosBusiness({}, {}, {}, {}); }, ConnectionError, false},
-        {"EndPosBusiness", [] { CallEndPosBusiness({}, {}, {}, {}); }, ConnectionError, false},
-    };
+    // Every wrapper that tests the network, failing as its kind in the table says.
+    std::vector<Case> cases;
+    for (const kv::ProtocolMethod& m : kv::protocolMethods) {
+        if (m.failure == CallFailure::Reconnecting)
+            continue;
+        const auto& call = wrapperOf(m).call;
+        cases.push_back({std::string(m.name) + ", " + kindName(m.failure), [&set, &call] { call(set); },
+                         m.failure == CallFailure::Split ? SplitNetworkDown : ConnectionError,
+                         m.failure == CallFailure::Closing});
+    }
+    cases.push_back({"OpenServerQuery, on the closing wrapper",
+                     [&] { OpenServerQuery(QStringLiteral("SELECT 1 AS A"), {}, set); }, ConnectionError, true});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(socket()->connected());
@@ -123,27 +208,23 @@ TEST_F(GlobalUnitFailureKinds, NetworkDownSendsNothingAndOnlyClosingWrappersClos
 
 TEST_F(GlobalUnitFailureKinds, ReconnectingWrappersCallWithoutTestingTheNetwork)
 {
-    struct Case {
-        const char* method;
-        std::function<void()> call;
-    };
-    const Case cases[] = {
-        {"CanDelbaseDoc", [] { CallCanDelbaseDoc(0, QStringLiteral("D01"), {}, {}); }},
-        {"UpdateUpBillToDownBillExeNumb", [] { CallUpdateUpBillToDownBillExeNumb({}, {}, {}, {}, {}, {}, {}, {}); }},
-        {"ApplyUpdateMrpData", [] { CallApplyUpdateMrpData({}, {}, {}, {}, {}, {}, {}, {}, {}, {}); }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.method);
+    kv::DataSet set;
+    int reconnecting = 0;
+    for (const kv::ProtocolMethod& m : kv::protocolMethods) {
+        if (m.failure != CallFailure::Reconnecting)
+            continue;
+        ++reconnecting;
+        SCOPED_TRACE(std::string(m.name));
         ASSERT_TRUE(socket()->connected());
         const qsizetype before = loggedCount();
         setNetworkConnectedOverride(false);
         kv::DialogScript script;
         script.allowMessages(kv::mrOk);
-        const QString raised = raisedText(c.call);
+        const QString raised = raisedText([&] { wrapperOf(m).call(set); });
         setNetworkConnectedOverride(std::nullopt);
         const auto calls = loggedCalls();
         ASSERT_EQ(calls.size(), before + 1) << "the call goes out with the network reported down";
-        EXPECT_EQ(calls.last().method, QString::fromLatin1(c.method));
+        EXPECT_EQ(calls.last().method, kv::protocolMethodName(m));
         if (!raised.isEmpty()) {
             // Refused by the server: the reconnect ran (the network message), then the layer's text.
             EXPECT_EQ(raised, ConnectionError);
@@ -153,6 +234,7 @@ TEST_F(GlobalUnitFailureKinds, ReconnectingWrappersCallWithoutTestingTheNetwork)
         }
         EXPECT_TRUE(socket()->connected()) << "the reconnect leaves the connection alone with the network down";
     }
+    EXPECT_GT(reconnecting, 0);
 }
 
 TEST_F(GlobalUnitFailureKinds, ServerThatRaisesFailsByKind)
@@ -174,7 +256,7 @@ TEST_F(GlobalUnitFailureKinds, ServerThatRaisesFailsByKind)
         ASSERT_TRUE(probe());
         const QString peerBefore = loggedCalls().last().peer;
         const qsizetype before = loggedCount();
-        EXPECT_EQ(raisedText([&] { CallServerText(c.kind, QStringLiteral("TestRaiseText"), {t(QStringLiteral("x"))}); }),
+        EXPECT_EQ(raisedText([&] { callServerText(c.kind, QStringLiteral("TestRaiseText"), {t(QStringLiteral("x"))}); }),
                   c.raised);
         ASSERT_EQ(loggedCount(), before + 1) << "the call reached the server once";
         EXPECT_TRUE(loggedCalls().last().outcome.startsWith(QLatin1String("error")));
@@ -208,7 +290,7 @@ TEST_F(GlobalUnitFailureKinds, BooleanFalseIsAnAnswer)
             SCOPED_TRACE(kindName(kind));
             SCOPED_TRACE(method.toStdString());
             bool answer = true;
-            EXPECT_EQ(raisedText([&] { answer = CallServerBoolean(kind, method, {t("")}); }), QString());
+            EXPECT_EQ(raisedText([&] { answer = callServerBoolean(kind, method, {t("")}); }), QString());
             EXPECT_FALSE(answer);
             EXPECT_TRUE(socket()->connected());
         }
@@ -225,7 +307,7 @@ TEST_F(GlobalUnitFailureKinds, BooleanFalseIsAnAnswer)
 TEST_F(GlobalUnitFailureKinds, AnswerOfTheWrongKindIsAFailedCall)
 {
     // A Boolean where the wrapper wants the bytes of a record set.
-    EXPECT_EQ(raisedText([] { CallServerBytes(CallFailure::Closing, QStringLiteral("TestTrue"), {t(""), t("")}); }),
+    EXPECT_EQ(raisedText([] { callServerBytes(CallFailure::Closing, QStringLiteral("TestTrue"), {t(""), t("")}); }),
               ConnectionError);
     EXPECT_FALSE(socket()->connected());
 }
@@ -271,50 +353,11 @@ protected:
 TEST_F(GlobalUnitWrappers, ArgumentCountsWithEmptyTextsKept)
 {
     kv::DataSet set;
-    const QString e;
-    // kinds: one letter per argument as the log shows it: W a text (a masked secret counts),
-    // D a record set or change packet, N an integer (32 or 16 bits), F a float.
-    struct Case {
-        const char* method;
-        const char* kinds;
-        std::function<void()> call;
-    };
-    const Case cases[] = {
-        {"GetDataFromSrvRdt", "WWWW", [&] { CallGetDataFromSrvRdt(QStringLiteral("SELECT 1 AS A"), e, e, e); }},
-        {"SaveADOData", "DWWWWW", [&] { CallSaveADOData(QByteArray(), e, e, e, e, e); }},
-        {"UpDateTableSTR", "WW", [&] { CallUpDateTableSTR(e, e); }},
-        {"GetDataFromServer", "WWW", [&] { GetDataFromServer(set, QStringLiteral("SELECT 1 AS A"), e, e); }},
-        {"GetOutNumber", "W", [&] { CallGetOutNumber(e); }},
-        {"GetInNumber", "WW", [&] { CallGetInNumber(e, e); }},
-        {"CheckOperationState", "WWW", [&] { CallCheckOperationState(e, e, e); }},
-        {"UpdateOrderNoticeAmount", "WWWWWWWW", [&] { CallUpdateOrderNoticeAmount(e, e, e, e, e, e, e, e); }},
-        {"CheckMoveGoodsUNExcuted", "W", [&] { CallCheckMoveGoodsUNExcuted(e); }},
-        {"MusterFreightCreate", "WWWWWWFF", [&] { CallMusterFreightCreate(e, e, e, e, e, e, 0.5f, 0.25f); }},
-        {"CheckStandard", "WWW", [&] { CallCheckStandard(e, e, e); }},
-        {"GetQueryDataFromServer", "WWW", [&] { CallGetQueryDataFromServer(set, e, e, e); }},
-        {"ApplyUpdateMaster", "DWWWWW", [&] { CallApplyUpdateMaster(QByteArray(), e, e, e, e, e); }},
-        {"ApplyUpdateDelta", "DWWWWWWW", [&] { CallApplyUpdateDelta(QByteArray(), e, e, e, e, e, e, e); }},
-        {"ApplyUpdateMrpData", "DWWWWWWWWW", [&] { CallApplyUpdateMrpData(QByteArray(), e, e, e, e, e, e, e, e, e); }},
-        {"CanDelbaseDoc", "NWWW", [&] { CallCanDelbaseDoc(0, e, e, e); }},
-        {"CreateStorageList", "W", [&] { CallCreateStorageList(e); }},
-        {"UpdatetProductPrice", "W", [&] { CallUpdatetProductPrice(e); }},
-        {"UpdatetProductCostPrice", "W", [&] { CallUpdatetProductCostPrice(e); }},
-        {"UpdateOrderQuitAmount", "WWWWWWW", [&] { CallUpdateOrderQuitAmount(e, e, e, e, e, e, e); }},
-        {"StoreClosingProductSign", "WWWW", [&] { CallStoreClosingProductSign(e, e, e, e); }},
-        {"MaintenanceBillID", "WNW", [&] { CallMaintenanceBillID(e, 7, e); }},
-        {"StoragePLCreate", "WWWW", [&] { CallStoragePLCreate(e, e, e, e); }},
-        {"CreateAdjustData", "WWWWWW", [&] { CallCreateAdjustData(e, e, e, e, e, e); }},
-        {"CustAveryDayInOutStockSub", "WW", [&] { CallCustAveryDayInOutStockSub(e, e); }},
-        {"ProductStockChangeCompList", "WWWWW", [&] { CallProductStockChangeCompList(e, e, e, e, e); }},
-        {"UpdateUpBillToDownBillExeNumb", "WWWWWWWW", [&] { CallUpdateUpBillToDownBillExeNumb(e, e, e, e, e, e, e, e); }},
-        {"WholeMusterFreightExe", "WWW", [&] { CallWholeMusterFreightExe(e, e, e); }},
-        {"WholeMusterFreightExeJudge", "WWW", [&] { CallWholeMusterFreightExeJudge(set, e, e, e); }},
-        {"StorageDataAnalyse", "WWWWWW", [&] { CallStorageDataAnalyse(set, e, e, e, e, e, e); }},
-        {"WholeMixOrdExe", "WW", [&] { CallWholeMixOrdExe(e, e); }},
-        {"NonBusinessDays", "WW", [&] { CallNonBusinessDays(e, e); }},
-        {"GetLogin", "WWW", [&] { CallGetLogin(e, e, e); }},
-        {"BeginPosBusiness", "WWWW", [&] { CallBeginPosBusiness(e, e, e, e); }},
-        {"EndPosBusiness", "WWWW", [&] { CallEndPosBusiness(e, e, e, e); }},
+    // Kinds as the log shows them: W a text (a masked secret counts), D a record set or change
+    // packet, N an integer (32 or 16 bits), F a float.
+    const auto logged = [](std::string_view kinds) {
+        QString text = QString::fromLatin1(kinds.data(), qsizetype(kinds.size()));
+        return text.replace(u'I', u'N').replace(u'S', u'N');
     };
     const auto kindOf = [](const QString& arg) {
         if (arg.startsWith(u'"') || arg == QLatin1String("***"))
@@ -325,20 +368,20 @@ TEST_F(GlobalUnitWrappers, ArgumentCountsWithEmptyTextsKept)
         arg.toLongLong(&isInt);
         return isInt ? u'N' : u'F';
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.method);
+    for (const kv::ProtocolMethod& m : kv::protocolMethods) {
+        SCOPED_TRACE(std::string(m.name));
         if (!socket()->connected())
             ReconnectServer(); // after a closing wrapper whose call the server refused
         const qsizetype before = loggedCount();
-        raisedText(c.call); // the server's answer does not matter here
+        raisedText([&] { wrapperOf(m).call(set); }); // the server's answer does not matter here
         const auto calls = loggedCalls();
         ASSERT_EQ(calls.size(), before + 1) << "one call per wrapper";
         const LoggedCall& call = calls.last();
-        EXPECT_EQ(call.method, QString::fromLatin1(c.method)) << "sent as spelled";
+        EXPECT_EQ(call.method, kv::protocolMethodName(m)) << "sent as spelled";
         QString kinds;
         for (const QString& arg : call.args)
             kinds += kindOf(arg);
-        EXPECT_EQ(kinds, QString::fromLatin1(c.kinds)) << call.args.join(u'|').toStdString();
+        EXPECT_EQ(kinds, logged(m.argKinds)) << call.args.join(u'|').toStdString();
         EXPECT_FALSE(call.outcome.contains(QLatin1String("arguments"))) << call.outcome.toStdString();
     }
     // The empty texts travel as empty texts.

@@ -84,12 +84,12 @@ kv::RemoteValue checkOperationState(appsrv::MethodCall& call)
     return kv::RemoteValue::fromBool(st.step());
 }
 
-const appsrv::MethodRegistrar saveRegistrar(QStringLiteral("SaveADOData"), "DWWWWW", 'B', saveADOData);
-const appsrv::MethodRegistrar updateRegistrar(QStringLiteral("UpDateTableSTR"), "WW", 'B', upDateTableSTR);
-const appsrv::MethodRegistrar packetRegistrar(QStringLiteral("GetDataFromServer"), "WWW", 'P', getDataFromServer);
-const appsrv::MethodRegistrar outNumberRegistrar(QStringLiteral("GetOutNumber"), "W", 'T', getOutNumber);
-const appsrv::MethodRegistrar inNumberRegistrar(QStringLiteral("GetInNumber"), "WW", 'B', getInNumber);
-const appsrv::MethodRegistrar stateRegistrar(QStringLiteral("CheckOperationState"), "WWW", 'B', checkOperationState);
+const appsrv::MethodRegistrar saveRegistrar("SaveADOData", saveADOData);
+const appsrv::MethodRegistrar updateRegistrar("UpDateTableSTR", upDateTableSTR);
+const appsrv::MethodRegistrar packetRegistrar("GetDataFromServer", getDataFromServer);
+const appsrv::MethodRegistrar outNumberRegistrar("GetOutNumber", getOutNumber);
+const appsrv::MethodRegistrar inNumberRegistrar("GetInNumber", getInNumber);
+const appsrv::MethodRegistrar stateRegistrar("CheckOperationState", checkOperationState);
 
 } // namespace
 

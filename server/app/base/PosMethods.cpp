@@ -77,9 +77,9 @@ kv::RemoteValue endPosBusiness(appsrv::MethodCall& call)
     return kv::RemoteValue::fromBool(closed);
 }
 
-const appsrv::MethodRegistrar loginRegistrar(QStringLiteral("GetLogin"), "WWW", 'T', getLogin);
-const appsrv::MethodRegistrar beginRegistrar(QStringLiteral("BeginPosBusiness"), "WWWW", 'T', beginPosBusiness);
-const appsrv::MethodRegistrar endRegistrar(QStringLiteral("EndPosBusiness"), "WWWW", 'B', endPosBusiness);
+const appsrv::MethodRegistrar loginRegistrar("GetLogin", getLogin);
+const appsrv::MethodRegistrar beginRegistrar("BeginPosBusiness", beginPosBusiness);
+const appsrv::MethodRegistrar endRegistrar("EndPosBusiness", endPosBusiness);
 
 } // namespace
 

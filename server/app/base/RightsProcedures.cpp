@@ -117,14 +117,11 @@ void printTable(tsql::ProcedureCall& call)
     answerRows(call, st);
 }
 
-const bool registered = [] {
-    tsql::registerProcedure(QStringLiteral("st_CheckUserLoginNew"), checkUserLogin);
-    tsql::registerProcedure(QStringLiteral("st_RightList"), rightList);
-    tsql::registerProcedure(QStringLiteral("ST_GetLimitList"), limitList);
-    tsql::registerProcedure(QStringLiteral("ST_GetLimitListMX"), limitListMx);
-    tsql::registerProcedure(QStringLiteral("st_PrintTable"), printTable);
-    return true;
-}();
+const tsql::ProcedureRegistrar loginRegistrar(QStringLiteral("st_CheckUserLoginNew"), checkUserLogin);
+const tsql::ProcedureRegistrar rightListRegistrar(QStringLiteral("st_RightList"), rightList);
+const tsql::ProcedureRegistrar limitListRegistrar(QStringLiteral("ST_GetLimitList"), limitList);
+const tsql::ProcedureRegistrar limitListMxRegistrar(QStringLiteral("ST_GetLimitListMX"), limitListMx);
+const tsql::ProcedureRegistrar printTableRegistrar(QStringLiteral("st_PrintTable"), printTable);
 
 } // namespace
 

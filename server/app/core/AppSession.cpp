@@ -11,7 +11,7 @@
 #include "kv/appcore/Database.h"
 #include "kv/rtlcore/Exceptions.h"
 #include "kv/appcore/MethodRegistry.h"
-#include "kv/appcore/ProtocolMethods.h"
+#include "kv/remote/Protocol.h"
 #include "kv/tsql/Session.h"
 
 namespace appsrv {
@@ -28,20 +28,6 @@ QString kindName(QChar k)
     case 'F': return QStringLiteral("a float");
     }
     return QStringLiteral("kind %1").arg(k);
-}
-
-bool argFits(QChar k, const kv::RemoteValue& v)
-{
-    using K = kv::RemoteValue::Kind;
-    switch (k.toLatin1()) {
-    case 'W': return v.kind() == K::Text;
-    case 'D': return v.kind() == K::Bytes || v.kind() == K::RecordSet;
-    // The by-reference numbers must come with their own width, as the client's wrappers send them.
-    case 'I': return v.kind() == K::Int && v.bits() == 32;
-    case 'S': return v.kind() == K::Int && v.bits() == 16;
-    case 'F': return v.kind() == K::Float && v.bits() == 32;
-    }
-    return false;
 }
 
 bool answerFits(char kind, const kv::RemoteValue& v)
@@ -116,18 +102,18 @@ kv::RemoteValue AppSession::call(const QString& method, const kv::RemoteArgs& ar
         throw kv::Exception(message);
     };
 
-    const ProtocolMethod* proto = protocolMethod(method);
+    const kv::ProtocolMethod* proto = kv::findProtocolMethod(QStringView(method));
     const MethodInfo* info = findMethod(method);
     const bool implemented = info && info->method;
     if (!proto && !implemented)
         return refuse(QStringLiteral("Unknown method %1").arg(method));
     // For the client's methods the protocol's kinds hold, implemented or not.
-    const QString kinds = proto ? QString::fromLatin1(proto->argKinds) : info->argKinds;
+    const QString kinds = proto ? QString::fromLatin1(proto->argKinds.data(), qsizetype(proto->argKinds.size())) : info->argKinds;
     if (args.size() != size_t(kinds.size()))
         return refuse(QStringLiteral("Method %1 takes %2 arguments, not %3").arg(method).arg(kinds.size()).arg(args.size()));
     for (size_t i = 0; i < args.size(); ++i) {
         const QChar k = kinds.at(qsizetype(i));
-        if (!argFits(k, args[i]))
+        if (!kv::protocolArgFits(k.toLatin1(), args[i]))
             return refuse(QStringLiteral("Argument %1 of method %2 must be %3").arg(i + 1).arg(method, kindName(k)));
     }
     if (!implemented)

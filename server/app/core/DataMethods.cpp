@@ -38,7 +38,7 @@ kv::RemoteValue getDataFromSrvRdt(MethodCall& call)
 void registerCoreMethods()
 {
     static std::once_flag once;
-    std::call_once(once, [] { registerMethod(QStringLiteral("GetDataFromSrvRdt"), "WWWW", 'A', getDataFromSrvRdt); });
+    std::call_once(once, [] { registerMethod("GetDataFromSrvRdt", getDataFromSrvRdt); });
 }
 
 } // namespace appsrv

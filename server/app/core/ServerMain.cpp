@@ -14,7 +14,9 @@
 
 #include "kv/appcore/AppSession.h"
 #include "kv/appcore/CallLog.h"
+#include "kv/appcore/DataMethods.h"
 #include "kv/appcore/Database.h"
+#include "kv/appcore/MethodRegistry.h"
 #include "kv/rtlcore/Exceptions.h"
 #include "kv/remote/RemoteServer.h"
 
@@ -70,6 +72,15 @@ int serverMain(int argc, char** argv)
                                     QStringLiteral("FILE"));
     p.addOptions({dbOpt, portOpt, bindOpt, schemaOpt, demoOpt, logOpt});
     p.process(app);
+
+    // Two registrations of one method or procedure name: which one a client reaches would depend
+    // on the link order, so the server does not start.
+    registerCoreMethods();
+    if (const QStringList clashes = registrationClashes(); !clashes.isEmpty()) {
+        for (const QString& clash : clashes)
+            std::fprintf(stderr, "appserver: %s\n", qPrintable(clash));
+        return fail(QStringLiteral("refusing to start: a name is registered twice"));
+    }
 
     if (!p.isSet(dbOpt) || !p.isSet(portOpt))
         return fail(QStringLiteral("--db FILE and --port N are required"));

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 
@@ -367,6 +368,41 @@ TEST(AppServerStart, BadSchemaFailsWithTextAndLeavesNoDatabase)
     EXPECT_TRUE(err.contains("10-bad.sql")) << err.toStdString();
     EXPECT_TRUE(err.contains("already exists")) << err.toStdString();
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("x.db")));
+}
+
+// Two registrations of one name: the server names both and does not start.
+TEST(AppServerStart, DuplicateRegistrationIsRefusedNamingBoth)
+{
+    struct Case {
+        const char* executable;
+        const char* clash;
+        const char* first; // a registration named by its name and place (file:line)
+        const char* second;
+    } cases[] = {
+        // Procedure names go without regard to case: the clash names both spellings.
+        {"appserver_duplicate_procedure", "Procedure ", R"(st_PrintTable at \S*server/app/base/RightsProcedures\.cpp:\d+)",
+         R"(ST_PRINTTABLE at \S*server/app/tests/DuplicateProcedureArea\.cpp:\d+)"},
+        {"appserver_duplicate_method", "Method GetLogin ", R"(at \S*server/app/base/PosMethods\.cpp:\d+)",
+         R"(at \S*server/app/tests/DuplicateMethodArea\.cpp:\d+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.executable);
+        QTemporaryDir dir;
+        QProcess p;
+        p.start(QDir(kvtest::TestServer::binFolder()).filePath(c.executable), {"--db", dir.filePath("x.db"), "--port", "0"});
+        ASSERT_TRUE(p.waitForFinished(30000));
+        EXPECT_EQ(p.exitCode(), 1);
+        const QString err = QString::fromUtf8(p.readAllStandardError());
+        const QString clash = err.section(QLatin1Char('\n'), 0, 0);
+        EXPECT_TRUE(clash.startsWith(QLatin1String("appserver: ") + QLatin1String(c.clash))) << err.toStdString();
+        EXPECT_TRUE(clash.contains(QLatin1String("is registered twice: "))) << err.toStdString();
+        // Both, in whichever order the linker ran the registrations.
+        EXPECT_TRUE(clash.contains(QRegularExpression(QString::fromLatin1(c.first)))) << err.toStdString();
+        EXPECT_TRUE(clash.contains(QRegularExpression(QString::fromLatin1(c.second)))) << err.toStdString();
+        EXPECT_TRUE(err.contains("refusing to start: a name is registered twice")) << err.toStdString();
+        EXPECT_TRUE(p.readAllStandardOutput().isEmpty()) << "never listened";
+        EXPECT_FALSE(QFileInfo::exists(dir.filePath("x.db")));
+    }
 }
 
 TEST(AppServerStart, ArgumentsAreChecked)

@@ -8,7 +8,8 @@
 #include "kv/appcore/Database.h"
 #include "kv/rtlcore/Exceptions.h"
 #include "kv/appcore/MethodRegistry.h"
-#include "kv/appcore/ProtocolMethods.h"
+#include "kv/remote/Protocol.h"
+#include "kv/tsql/Session.h"
 
 using kv::RemoteValue;
 
@@ -84,23 +85,10 @@ TEST(AppSession, EveryProtocolMethodHasItsArgumentsChecked)
     const QString db = dir.filePath("s.db");
     appsrv::createDatabase(db, {});
     appsrv::AppSession s(db, "test", nullptr);
-    const std::pair<const char*, std::string_view> methods[] = {
-        {"GetDataFromSrvRdt", "WWWW"}, {"SaveADOData", "DWWWWW"}, {"UpDateTableSTR", "WW"},
-        {"GetDataFromServer", "WWW"}, {"GetOutNumber", "W"}, {"GetInNumber", "WW"}, {"CheckOperationState", "WWW"},
-        {"UpdateOrderNoticeAmount", "WWWWWWWW"}, {"CheckMoveGoodsUNExcuted", "W"}, {"MusterFreightCreate", "WWWWWWFF"},
-        {"CheckStandard", "WWW"}, {"GetQueryDataFromServer", "WWW"}, {"ApplyUpdateMaster", "DWWWWW"},
-        {"ApplyUpdateDelta", "DWWWWWWW"}, {"ApplyUpdateMrpData", "DWWWWWWWWW"}, {"CanDelbaseDoc", "IWWW"},
-        {"CreateStorageList", "W"}, {"UpdatetProductPrice", "W"}, {"UpdatetProductCostPrice", "W"},
-        {"UpdateOrderQuitAmount", "WWWWWWW"}, {"StoreClosingProductSign", "WWWW"}, {"MaintenanceBillID", "WSW"},
-        {"StoragePLCreate", "WWWW"}, {"CreateAdjustData", "WWWWWW"}, {"CustAveryDayInOutStockSub", "WW"},
-        {"ProductStockChangeCompList", "WWWWW"}, {"UpdateUpBillToDownBillExeNumb", "WWWWWWWW"},
-        {"WholeMusterFreightExe", "WWW"}, {"WholeMusterFreightExeJudge", "WWW"}, {"StorageDataAnalyse", "WWWWWW"},
-        {"WholeMixOrdExe", "WW"}, {"NonBusinessDays", "WW"}, {"GetLogin", "WWW"}, {"BeginPosBusiness", "WWWW"},
-        {"EndPosBusiness", "WWWW"},
-    };
-    for (const auto& [name, kinds] : methods) {
-        const QString method = QString::fromLatin1(name);
-        ASSERT_TRUE(appsrv::isProtocolMethod(method)) << name;
+    for (const kv::ProtocolMethod& m : kv::protocolMethods) {
+        const QString method = kv::protocolMethodName(m);
+        const std::string name(m.name);
+        const std::string_view kinds = m.argKinds;
         const QString good = errorOf(s, method, argsOfKinds(kinds));
         EXPECT_FALSE(good.startsWith(QStringLiteral("Method %1 takes").arg(method))) << name << ": " << good.toStdString();
         EXPECT_FALSE(good.startsWith(QLatin1String("Argument"))) << name << ": " << good.toStdString();
@@ -125,11 +113,11 @@ TEST(AppSession, EveryProtocolMethodHasItsArgumentsChecked)
 
 TEST(AppSession, ProtocolMethodNamesAreExact)
 {
-    EXPECT_TRUE(appsrv::isProtocolMethod(u"CustAveryDayInOutStockSub"));
-    EXPECT_TRUE(appsrv::isProtocolMethod(u"CheckMoveGoodsUNExcuted"));
-    EXPECT_TRUE(appsrv::isProtocolMethod(u"EndPosBusiness"));
-    EXPECT_FALSE(appsrv::isProtocolMethod(u"getlogin"));
-    EXPECT_FALSE(appsrv::isProtocolMethod(u"CheckMoveGoodsUnExecuted"));
+    EXPECT_TRUE(kv::findProtocolMethod(u"CustAveryDayInOutStockSub"));
+    EXPECT_TRUE(kv::findProtocolMethod(u"CheckMoveGoodsUNExcuted"));
+    EXPECT_TRUE(kv::findProtocolMethod(u"EndPosBusiness"));
+    EXPECT_FALSE(kv::findProtocolMethod(u"getlogin"));
+    EXPECT_FALSE(kv::findProtocolMethod(u"CheckMoveGoodsUnExecuted"));
 }
 
 // Each client's connection: WAL, synchronous=NORMAL and a busy timeout, so writers wait for each other.
@@ -160,6 +148,42 @@ TEST(AppSessionDeathTest, ProtocolMethodRegisteredWithOtherKindsStopsTheProgram)
     const appsrv::Method answerTrue = [](appsrv::MethodCall&) { return RemoteValue::fromBool(true); };
     EXPECT_DEATH(appsrv::registerMethod("MaintenanceBillID", "WIW", 'B', answerTrue), "MaintenanceBillID registered with kinds WIW/B");
     EXPECT_DEATH(appsrv::registerMethod("GetOutNumber", "W", 'B', answerTrue), "GetOutNumber registered with kinds W/B");
+}
+
+// A second registration of a name is refused, the first kept, and the refusal recorded for the
+// server's start; procedure names go without regard to case.
+TEST(Registrations, SecondOfANameIsRefusedAndRecorded)
+{
+    const appsrv::Method answerTrue = [](appsrv::MethodCall&) { return RemoteValue::fromBool(true); };
+    EXPECT_TRUE(appsrv::registerMethod("TestRegisteredTwice", "W", 'B', answerTrue));
+    EXPECT_FALSE(appsrv::registerMethod("TestRegisteredTwice", "WW", 'T', answerTrue));
+    ASSERT_TRUE(appsrv::findMethod(u"TestRegisteredTwice"));
+    EXPECT_EQ(appsrv::findMethod(u"TestRegisteredTwice")->argKinds, "W");
+    EXPECT_EQ(appsrv::findMethod(u"TestRegisteredTwice")->answerKind, 'B');
+
+    QString ran;
+    EXPECT_TRUE(tsql::registerProcedure("st_TestRegisteredTwice", [&](tsql::ProcedureCall&) { ran = "first"; }));
+    EXPECT_FALSE(tsql::registerProcedure("ST_TESTREGISTEREDTWICE", [&](tsql::ProcedureCall&) { ran = "second"; }));
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(":memory:", &db), SQLITE_OK);
+    {
+        tsql::Session session(db);
+        session.run("exec st_testregisteredtwice");
+    }
+    sqlite3_close(db);
+    EXPECT_EQ(ran, "first");
+
+    const QStringList clashes = appsrv::registrationClashes();
+    const auto named = [&](const QString& start) {
+        for (const QString& c : clashes)
+            if (c.startsWith(start))
+                return c;
+        return QString();
+    };
+    const QString method = named("Method TestRegisteredTwice is registered twice: at ");
+    const QString procedure = named("Procedure ST_TESTREGISTEREDTWICE is registered twice: as st_TestRegisteredTwice at ");
+    EXPECT_EQ(method.count("AppSessionTest.cpp:"), 2) << method.toStdString();
+    EXPECT_EQ(procedure.count("AppSessionTest.cpp:"), 2) << procedure.toStdString();
 }
 
 TEST(AppSession, MissingDatabaseIsRefused)

@@ -7,6 +7,8 @@
 
 #include <sqlite3.h>
 
+#include <QDir>
+
 #include "kv/tsql/Translator.h"
 
 namespace tsql {
@@ -16,9 +18,16 @@ ResultSink::~ResultSink() = default;
 
 namespace {
 
+struct Registration {
+    Procedure procedure;
+    QString name;  // as registered
+    QString place; // file:line of the registration
+};
+
 struct Registry {
     std::mutex mutex;
-    std::map<QString, Procedure> procedures; // key in lower case
+    std::map<QString, Registration> procedures; // key in lower case
+    QStringList clashes;
 };
 
 Registry& registry()
@@ -84,11 +93,25 @@ private:
 
 } // namespace
 
-void registerProcedure(const QString& name, Procedure proc)
+QString RegistrationPlace::text() const
 {
-    Registry& r = registry();
-    std::lock_guard lock(r.mutex);
-    r.procedures[name.toLower()] = std::move(proc);
+    return QStringLiteral("%1:%2").arg(QDir::cleanPath(QString::fromUtf8(file))).arg(line);
+}
+
+bool registerProcedure(const QString& name, Procedure proc, RegistrationPlace where) noexcept
+{
+    try {
+        Registry& r = registry();
+        std::lock_guard lock(r.mutex);
+        const QString place = where.text();
+        const auto [it, added] = r.procedures.try_emplace(name.toLower(), Registration{std::move(proc), name, place});
+        if (!added)
+            r.clashes << QStringLiteral("Procedure %1 is registered twice: as %2 at %3 and as %1 at %4")
+                             .arg(name, it->second.name, it->second.place, place);
+        return added;
+    } catch (...) {
+        return false;
+    }
 }
 
 const Procedure* findProcedure(QStringView name)
@@ -96,7 +119,14 @@ const Procedure* findProcedure(QStringView name)
     Registry& r = registry();
     std::lock_guard lock(r.mutex);
     auto it = r.procedures.find(name.toString().toLower());
-    return it == r.procedures.end() ? nullptr : &it->second;
+    return it == r.procedures.end() ? nullptr : &it->second.procedure;
+}
+
+QStringList procedureClashes()
+{
+    Registry& r = registry();
+    std::lock_guard lock(r.mutex);
+    return r.clashes;
 }
 
 QString translate(std::string_view tsqlText)

@@ -10,8 +10,9 @@ class RemoteConnection;
 
 // One wrapper per remote method of the application server. Each tests the network, takes the
 // application's data module (kv::dataModule()), tests its connection, calls the method by name with
-// exactly these arguments (empty texts included) and converts the answer. A Boolean false is an answer, not an
-// error. Failures raise kv::ERemoteError:
+// exactly these arguments (empty texts included) and converts the answer. A Boolean false is an answer,
+// not an error. Each wrapper's argument kinds and failure kind are those of the protocol table
+// (kv/remote/Protocol.h). Failures raise kv::ERemoteError:
 //  - guarded (all not named below): "远程服务器连接错误！", the connection left as it is;
 //  - closing (GetDataFromSrvRdt, SaveADOData, NonBusinessDays): the same, after closing the connection;
 //  - split (GetDataFromServer): "网络连接已断开,请检查网络配置！..." with the network down,

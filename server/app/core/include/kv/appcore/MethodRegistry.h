@@ -4,13 +4,13 @@
 #include <string_view>
 
 #include <QString>
+#include <QStringList>
 
+#include "kv/remote/Protocol.h"
 #include "kv/remote/RemoteValue.h"
+#include "kv/tsql/Session.h"
 
 struct sqlite3;
-namespace tsql {
-class Session;
-}
 
 namespace appsrv {
 
@@ -32,15 +32,34 @@ using Method = std::function<kv::RemoteValue(MethodCall&)>;
 // A method of the client's protocol must be registered with the protocol's kinds (else the program
 // stops at once). A Boolean method that throws answers false (the transaction rolled back, the error logged);
 // any other method that throws answers an error naming the method.
-void registerMethod(const QString& name, std::string_view argKinds, char answerKind, Method method);
+// Never raises (it runs from static initialisers): a name that is taken is refused, the first
+// registration stays and the refusal is recorded with both places (registrationClashes), for the
+// server to refuse to start.
+bool registerMethod(const QString& name, std::string_view argKinds, char answerKind, Method method,
+                    tsql::RegistrationPlace where = tsql::RegistrationPlace::current()) noexcept;
+// A method of the protocol table, with the table's kinds.
+bool registerMethod(kv::ProtocolMethodName name, Method method,
+                    tsql::RegistrationPlace where = tsql::RegistrationPlace::current()) noexcept;
 
 // For a static object in an area's source file: registers at load time.
 struct MethodRegistrar {
-    MethodRegistrar(const QString& name, std::string_view argKinds, char answerKind, Method method)
+    // A method of the protocol table: a name not in the table does not compile.
+    MethodRegistrar(kv::ProtocolMethodName name, Method method,
+                    tsql::RegistrationPlace where = tsql::RegistrationPlace::current()) noexcept
     {
-        registerMethod(name, argKinds, answerKind, std::move(method));
+        registerMethod(name, std::move(method), where);
+    }
+    // A method of this server's own (the tests' methods).
+    MethodRegistrar(const QString& name, std::string_view argKinds, char answerKind, Method method,
+                    tsql::RegistrationPlace where = tsql::RegistrationPlace::current()) noexcept
+    {
+        registerMethod(name, argKinds, answerKind, std::move(method), where);
     }
 };
+
+// Every registration refused so far, of methods and of stored procedures (tsql), one line each
+// naming both registrations. The server refuses to start while there is any.
+QStringList registrationClashes();
 
 struct MethodInfo {
     QString name;

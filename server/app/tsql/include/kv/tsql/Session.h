@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <QString>
+#include <QStringList>
 
 #include "kv/rtlcore/Exceptions.h"
 #include "kv/data/RecordSet.h"
@@ -51,9 +52,35 @@ struct ProcedureCall {
 };
 using Procedure = std::function<void(ProcedureCall&)>; // throws kv::Exception to fail
 
-// Process-wide registry of stored procedures; names without regard to case.
-void registerProcedure(const QString& name, Procedure proc);
+// Where a registration is made: the file and line of the call that registers (std::source_location
+// is not there with every compiler the tree is built with).
+struct RegistrationPlace {
+    const char* file;
+    int line;
+    static constexpr RegistrationPlace current(const char* file = __builtin_FILE(), int line = __builtin_LINE())
+    {
+        return {file, line};
+    }
+    QString text() const; // "file:line"
+};
+
+// Process-wide registry of stored procedures; names without regard to case. Never raises (it runs
+// from static initialisers): a name that is taken is refused, the first registration stays and the
+// refusal is recorded with both places (procedureClashes), for the server to refuse to start.
+bool registerProcedure(const QString& name, Procedure proc,
+                       RegistrationPlace where = RegistrationPlace::current()) noexcept;
 const Procedure* findProcedure(QStringView name);
+// One line for each refused registration, naming both.
+QStringList procedureClashes();
+
+// For a static object in an area's source file: registers at load time.
+struct ProcedureRegistrar {
+    ProcedureRegistrar(const QString& name, Procedure proc,
+                       RegistrationPlace where = RegistrationPlace::current()) noexcept
+    {
+        registerProcedure(name, std::move(proc), where);
+    }
+};
 
 // One client connection's SQL session (its temporary tables are its own).
 class Session {
