@@ -63,7 +63,11 @@ struct RemoteConnection::Private {
     {
         if (socket && socket->state() == QAbstractSocket::ConnectedState) {
             socket->write(wire::encodeError({true, message}));
-            socket->waitForBytesWritten(RejectWaitMs);
+            // One wait may write only part of the report; the rest would be lost to the shutdown below.
+            const QDeadlineTimer sent(RejectWaitMs);
+            while (socket->bytesToWrite() > 0 && socket->state() == QAbstractSocket::ConnectedState
+                   && socket->waitForBytesWritten(waitMs(sent))) {
+            }
             // Closing with the server's unread answer in hand would reset the connection and could
             // destroy our report before the server reads it: stop sending, drop what still comes
             // until the server closes, for a moment at most.
