@@ -11,6 +11,7 @@
 #include <QDate>
 #include <QTime>
 
+#include "kv/data/DateTimeText.h"
 #include "kv/rtlcore/Exceptions.h"
 #include "RecordSet_p.h"
 
@@ -160,51 +161,6 @@ void splitMs(qint64 ms, QDate* date, QTime* time)
     }
     *date = QDate::fromJulianDay(days + EpochJulianDay);
     *time = QTime::fromMSecsSinceStartOfDay(int(rest));
-}
-
-QString formatDateTime(qint64 ms)
-{
-    QDate date;
-    QTime time;
-    splitMs(ms, &date, &time);
-    const QString day = date.toString(QStringLiteral("yyyy-MM-dd"));
-    if (time.msecsSinceStartOfDay() == 0)
-        return day;
-    return day + QLatin1Char(' ')
-        + time.toString(time.msec() ? QStringLiteral("hh:mm:ss.zzz") : QStringLiteral("hh:mm:ss"));
-}
-
-bool parseDateTime(QStringView text, qint64* out)
-{
-    const QString s = text.trimmed().toString();
-    qsizetype split = s.indexOf(QLatin1Char(' '));
-    if (split < 0 && s.size() > 10 && s[10] == QLatin1Char('T'))
-        split = 10;
-    const QString datePart = split < 0 ? s : s.left(split);
-    const QString timePart = split < 0 ? QString() : s.mid(split + 1).trimmed();
-    static const char* const dateFormats[] = {"yyyy-MM-dd", "yyyy/M/d", "yyyy-M-d", "yyyyMMdd"};
-    QDate date;
-    for (const char* f : dateFormats) {
-        date = QDate::fromString(datePart, QLatin1String(f));
-        if (date.isValid())
-            break;
-    }
-    if (!date.isValid())
-        return false;
-    QTime time(0, 0);
-    if (!timePart.isEmpty()) {
-        static const char* const timeFormats[] = {"h:mm:ss.z", "h:mm:ss", "h:mm"};
-        time = QTime();
-        for (const char* f : timeFormats) {
-            time = QTime::fromString(timePart, QLatin1String(f));
-            if (time.isValid())
-                break;
-        }
-        if (!time.isValid())
-            return false;
-    }
-    *out = (date.toJulianDay() - EpochJulianDay) * MsPerDay + time.msecsSinceStartOfDay();
-    return true;
 }
 
 bool parseBool(QStringView text, bool* out)
@@ -362,7 +318,7 @@ struct CellReader {
         case FieldType::Decimal:
         case FieldType::Currency: return formatScaled(c.rawInt(r), scaleOf(info));
         case FieldType::Boolean: return c.rawInt(r) ? QStringLiteral("True") : QStringLiteral("False");
-        case FieldType::DateTime: return formatDateTime(c.rawInt(r));
+        case FieldType::DateTime: return formatDateTimeText(c.rawInt(r));
         }
         return QString();
     }
@@ -385,9 +341,8 @@ struct CellReader {
         if (c.type == FieldType::DateTime)
             return msToDateTime(c.rawInt(r));
         if (!c.width) {
-            qint64 ms = 0;
-            if (parseDateTime(QString::fromUtf8(c.text(r)), &ms))
-                return msToDateTime(ms);
+            if (const auto ms = parseDateTimeText(c.text(r)))
+                return msToDateTime(*ms);
         }
         return QDateTime();
     }
@@ -615,10 +570,10 @@ void RecordSet::setText(int row, int col, const QString& v)
         break;
     }
     case FieldType::DateTime: {
-        qint64 ms = 0;
-        if (!parseDateTime(v, &ms))
+        const auto ms = parseDateTimeText(QStringView(v));
+        if (!ms)
             throwConvert(v, "date and time", info);
-        c.storeInt(r, ms);
+        c.storeInt(r, *ms);
         break;
     }
     default: break;
@@ -638,9 +593,9 @@ void RecordSet::setDateTime(int row, int col, const QDateTime& v)
         c.storeInt(r, dateTimeToMs(v));
         c.setNullBit(r, false);
     } else if (!c.width) {
-        setUtf8(row, col, formatDateTime(dateTimeToMs(v)).toStdString());
+        setUtf8(row, col, formatDateTimeText(dateTimeToMs(v)).toStdString());
     } else {
-        throwConvert(v.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")), "number", d->columns[std::size_t(col)]);
+        throwConvert(formatDateTimeText(dateTimeToMs(v), DateTextForm::Seconds), "number", d->columns[std::size_t(col)]);
     }
 }
 
