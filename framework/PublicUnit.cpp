@@ -91,7 +91,8 @@ void storeCell(kv::RecordSet& rs, int row, int col, sqlite3_stmt* st)
         break;
     case kv::FieldType::DateTime: {
         const char* p = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
-        if (const auto ms = kv::parseDateTimeText(std::string_view(p ? p : "", std::size_t(sqlite3_column_bytes(st, col)))))
+        const std::string_view text(p ? p : "", std::size_t(sqlite3_column_bytes(st, col)));
+        if (const auto ms = kv::parseDateTimeText(text))
             rs.setInt64(row, col, *ms);
         else
             rs.setNull(row, col);
