@@ -34,14 +34,6 @@ void ProcessMessages()
         app->processMessages();
 }
 
-// A value as an SQL string literal, its quotes doubled.
-QString quoted(const QString& value)
-{
-    QString text = value;
-    ReplaceSubstring(text, QStringLiteral("'"), QStringLiteral("''"));
-    return QLatin1Char('\'') + text + QLatin1Char('\'');
-}
-
 // Answer conversions; an answer that does not convert is a failed call.
 bool toBoolean(const RemoteValue& answer)
 {
@@ -434,8 +426,8 @@ bool SaveADODataSet(kv::DataSet& set, const QString& t1, const QString& t2, cons
 
 void OpenPrintTable(kv::DataSet& set, const QString& lineTable, const QString& number)
 {
-    const QString sql = QStringLiteral("exec st_PrintTable ") + quoted(lineTable) + QLatin1Char(',')
-                        + quoted(number);
+    const QString sql = QStringLiteral("exec st_PrintTable ") + quotedSql(lineTable) + QLatin1Char(',')
+                        + quotedSql(number);
     try {
         OpenServerQuery(sql, QString(), set);
     } catch (...) {
@@ -450,9 +442,9 @@ void OpenQueryDataFromServer(kv::DataSet& set, const QString& view, const QStrin
         kv::RemoteConnection* socket = dataModuleSocket();
         if (!IsNetworkConnected() || !socket || !socket->connected())
             throw CallFailed{};
-        const QString sql = QStringLiteral("exec st_GetQueryDataFromServer ") + quoted(view)
-                            + QLatin1Char(',') + quoted(condition) + QLatin1Char(',')
-                            + quoted(kind);
+        const QString sql = QStringLiteral("exec st_GetQueryDataFromServer ") + quotedSql(view)
+                            + QLatin1Char(',') + quotedSql(condition) + QLatin1Char(',')
+                            + quotedSql(kind);
         OpenServerQuery(sql, QString(), set);
         ProcessMessages();
         return;

@@ -13,9 +13,34 @@
 
 #include "kv/widgets/DataGrid.h"
 #include "kv/data/DataSet.h"
+#include "kv/data/DateTimeText.h"
+#include "kv/data/SqlTypes.h"
 #include "kv/rtlcore/Exceptions.h"
 
 namespace {
+
+// A declared type the record set's mapping does not know ("VARCHAR2(10)", "UNSIGNED BIG INT"), by
+// the words SQLite itself looks for.
+void typeByWords(const QString& t, kv::ColumnInfo* c)
+{
+    if (t.contains(QLatin1String("BOOL")) || t.startsWith(QLatin1String("BIT"))) {
+        c->type = kv::FieldType::Boolean;
+    } else if (t.contains(QLatin1String("INT"))) {
+        c->type = kv::FieldType::Int64;
+    } else if (t.contains(QLatin1String("CHAR")) || t.contains(QLatin1String("TEXT")) || t.contains(QLatin1String("CLOB"))) {
+        const qsizetype open = t.indexOf(QLatin1Char('('));
+        c->type = open < 0 && t.contains(QLatin1String("TEXT")) ? kv::FieldType::Memo : kv::FieldType::String;
+        c->size = open < 0 ? 0 : t.mid(open + 1).section(QLatin1Char(','), 0, 0).remove(QLatin1Char(')')).trimmed().toInt();
+    } else if (t.contains(QLatin1String("BLOB")) || t.contains(QLatin1String("BINARY")) || t.contains(QLatin1String("IMAGE"))) {
+        c->type = kv::FieldType::Blob;
+    } else if (t.contains(QLatin1String("DATE")) || t.contains(QLatin1String("TIME"))) {
+        c->type = kv::FieldType::DateTime;
+    } else if (t.contains(QLatin1String("MONEY")) || t.contains(QLatin1String("CURRENCY"))) {
+        c->type = kv::FieldType::Currency;
+    } else {
+        c->type = kv::FieldType::Float; // the other names of numbers
+    }
+}
 
 // The column type a local table declares (SQLite keeps the declared text), or what the first row
 // holds for an expression.
@@ -25,11 +50,6 @@ kv::ColumnInfo columnOf(sqlite3_stmt* st, int col, bool haveRow)
     c.name = QString::fromUtf8(sqlite3_column_name(st, col));
     const char* decl = sqlite3_column_decltype(st, col);
     const QString t = QString::fromUtf8(decl ? decl : "").toUpper();
-    const qsizetype open = t.indexOf(QLatin1Char('('));
-    QList<int> args;
-    if (open >= 0)
-        for (const QString& a : t.mid(open + 1).remove(QLatin1Char(')')).split(QLatin1Char(',')))
-            args.append(a.trimmed().toInt());
     if (t.isEmpty()) {
         switch (haveRow ? sqlite3_column_type(st, col) : SQLITE_NULL) {
         case SQLITE_INTEGER: c.type = kv::FieldType::Int64; break;
@@ -37,25 +57,8 @@ kv::ColumnInfo columnOf(sqlite3_stmt* st, int col, bool haveRow)
         case SQLITE_BLOB: c.type = kv::FieldType::Blob; break;
         default: c.type = kv::FieldType::String; break;
         }
-    } else if (t.contains(QLatin1String("BOOL")) || t.startsWith(QLatin1String("BIT"))) {
-        c.type = kv::FieldType::Boolean;
-    } else if (t.contains(QLatin1String("INT"))) {
-        c.type = kv::FieldType::Int64;
-    } else if (t.contains(QLatin1String("CHAR")) || t.contains(QLatin1String("TEXT")) || t.contains(QLatin1String("CLOB"))) {
-        c.type = t.contains(QLatin1String("TEXT")) && args.isEmpty() ? kv::FieldType::Memo : kv::FieldType::String;
-        c.size = args.value(0);
-    } else if (t.contains(QLatin1String("BLOB")) || t.contains(QLatin1String("BINARY")) || t.contains(QLatin1String("IMAGE"))) {
-        c.type = kv::FieldType::Blob;
-    } else if (t.contains(QLatin1String("DATE")) || t.contains(QLatin1String("TIME"))) {
-        c.type = kv::FieldType::DateTime;
-    } else if ((t.startsWith(QLatin1String("DEC")) || t.startsWith(QLatin1String("NUMERIC"))) && args.size() == 2) {
-        c.type = kv::FieldType::Decimal;
-        c.precision = args.at(0);
-        c.scale = args.at(1);
-    } else if (t.contains(QLatin1String("MONEY")) || t.contains(QLatin1String("CURRENCY"))) {
-        c.type = kv::FieldType::Currency;
-    } else {
-        c.type = kv::FieldType::Float; // REAL, FLOAT, DOUBLE, NUMERIC without a scale
+    } else if (!kv::typeFromSqlDeclared(t, &c)) {
+        typeByWords(t, &c);
     }
     return c;
 }
@@ -87,14 +90,10 @@ void storeCell(kv::RecordSet& rs, int row, int col, sqlite3_stmt* st)
         rs.setDouble(row, col, sqlite3_column_double(st, col));
         break;
     case kv::FieldType::DateTime: {
-        const QString s = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, col))).trimmed();
-        QDateTime dt = QDateTime::fromString(s, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-        if (!dt.isValid())
-            dt = QDateTime::fromString(s, Qt::ISODateWithMs);
-        if (!dt.isValid())
-            dt = QDate::fromString(s, QStringLiteral("yyyy-MM-dd")).startOfDay();
-        if (dt.isValid())
-            rs.setDateTime(row, col, dt);
+        const char* p = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
+        const std::string_view text(p ? p : "", std::size_t(sqlite3_column_bytes(st, col)));
+        if (const auto ms = kv::parseDateTimeText(text))
+            rs.setInt64(row, col, *ms);
         else
             rs.setNull(row, col);
         break;
@@ -242,6 +241,13 @@ void ReplaceSubstring(QString& Text, const QString& Pattern, const QString& Repl
     }
     out.append(QStringView(Text).mid(from));
     Text = out;
+}
+
+QString quotedSql(const QString& value)
+{
+    QString text = value;
+    ReplaceSubstring(text, QStringLiteral("'"), QStringLiteral("''"));
+    return QLatin1Char('\'') + text + QLatin1Char('\'');
 }
 
 QString GetLocalComputerName()

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "DataSet_p.h"
+#include "kv/data/DateTimeText.h"
+#include "kv/data/DisplayFormat.h"
 #include "kv/rtlcore/Exceptions.h"
 #include "kv/data/TextCompare.h"
 #include "TextKey_p.h"
@@ -367,55 +369,15 @@ QString DataSet::Private::textRef(const RowRef& ref, int field)
     switch (v.typeId()) {
     case QMetaType::Bool: return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
     case QMetaType::Double: return QString::number(v.toDouble(), 'g', 15);
-    case QMetaType::QDateTime: return v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    case QMetaType::QDateTime: return formatDateTimeText(dateTimeToMs(v.toDateTime()), DateTextForm::Seconds);
     default: return v.toString();
     }
 }
 
 namespace {
 
-// Display formats as the forms write them: "0.00", "#,##0.00", "0.##" for numbers;
-// "yyyy-mm-dd hh:nn:ss" for dates (m is the month, or minutes right after an hour).
-QString formatNumber(double v, const QString& format)
-{
-    const QString f = format.section(u';', 0, 0);
-    const qsizetype dot = f.indexOf(u'.');
-    int minDec = 0, maxDec = 0;
-    if (dot >= 0) {
-        for (qsizetype i = dot + 1; i < f.size(); ++i) {
-            if (f[i] == u'0') {
-                ++minDec;
-                ++maxDec;
-            } else if (f[i] == u'#') {
-                ++maxDec;
-            } else {
-                break;
-            }
-        }
-    }
-    const bool thousands = f.left(dot < 0 ? f.size() : dot).contains(u',');
-    QString s = QString::number(std::abs(v), 'f', maxDec);
-    if (maxDec > minDec) {
-        while (s.endsWith(u'0') && s.size() - s.indexOf(u'.') - 1 > minDec)
-            s.chop(1);
-        if (s.endsWith(u'.'))
-            s.chop(1);
-    }
-    if (thousands) {
-        qsizetype intEnd = s.indexOf(u'.');
-        if (intEnd < 0)
-            intEnd = s.size();
-        for (qsizetype i = intEnd - 3; i > 0; i -= 3)
-            s.insert(i, u',');
-    }
-    // Leading zeros: "0" before the point keeps one digit, "#" alone drops a lone zero.
-    const QString intPart = f.left(dot < 0 ? f.size() : dot);
-    if (!intPart.contains(u'0') && s.startsWith(u"0.") )
-        s.remove(0, 1);
-    const bool negative = v < 0 && std::any_of(s.begin(), s.end(), [](QChar c) { return c >= u'1' && c <= u'9'; });
-    return negative ? u'-' + s : s;
-}
-
+// Date display formats as the forms write them: "yyyy-mm-dd hh:nn:ss" (m is the month, or minutes
+// right after an hour). Numbers go through formatNumber.
 QString qtDateFormat(const QString& f)
 {
     QString out;

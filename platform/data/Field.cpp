@@ -257,7 +257,8 @@ void Field::setInteger(qint64 v)
         if (t == FieldType::Float || t == FieldType::Decimal || t == FieldType::Currency)
             rs.setDouble(row, col, double(v));
         else if (t == FieldType::DateTime)
-            throw EConvertError(QStringLiteral("'%1' is not a valid date and time (field '%2')").arg(v).arg(rs.column(col).name));
+            throw EConvertError(QStringLiteral("'%1' is not a valid date and time (field '%2')")
+                                    .arg(QString::number(v), rs.column(col).name));
         else
             rs.setInt64(row, col, v);
     }, QVariant(v));

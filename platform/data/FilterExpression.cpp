@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 
+#include "kv/data/DateTimeText.h"
 #include "kv/rtlcore/Exceptions.h"
 #include "kv/data/TextCompare.h"
 #include "TextKey_p.h"
@@ -155,17 +156,10 @@ bool parseNumber(QStringView s, double* out)
 
 bool parseDate(const QString& s, qint64* ms)
 {
-    const QString t = s.trimmed();
-    static const char* const formats[] = {"yyyy-MM-dd HH:mm:ss.zzz", "yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd HH:mm",
-        "yyyy-MM-dd", "yyyy/MM/dd HH:mm:ss", "yyyy/MM/dd", "yyyy-M-d", "yyyy/M/d", "yyyy-M-d H:mm:ss"};
-    for (const char* f : formats) {
-        const QDateTime dt = QDateTime::fromString(t, QLatin1String(f));
-        if (dt.isValid()) {
-            *ms = dateTimeToMs(dt);
-            return true;
-        }
-    }
-    return false;
+    const auto v = parseDateTimeText(QStringView(s));
+    if (v)
+        *ms = *v;
+    return v.has_value();
 }
 
 // Booleans compare as 0 and 1 in filter texts.

@@ -2,16 +2,44 @@
 
 // Packed storage behind RecordSet, shared with the stream codec. Not for other users.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <stdexcept>
 #include <string_view>
 #include <vector>
 
 #include "kv/data/RecordSet.h"
 
 namespace kv::detail {
+
+inline constexpr qint64 Pow10[] = {1LL,
+                                   10LL,
+                                   100LL,
+                                   1000LL,
+                                   10000LL,
+                                   100000LL,
+                                   1000000LL,
+                                   10000000LL,
+                                   100000000LL,
+                                   1000000000LL,
+                                   10000000000LL,
+                                   100000000000LL,
+                                   1000000000000LL,
+                                   10000000000000LL,
+                                   100000000000000LL,
+                                   1000000000000000LL,
+                                   10000000000000000LL,
+                                   100000000000000000LL,
+                                   1000000000000000000LL};
+
+// Decimal places a record set keeps.
+inline int clampScale(int scale)
+{
+    return std::clamp(scale, 0, 18);
+}
 
 // Bytes per value of a fixed-width type; 0 for the types kept in a text arena.
 int fixedWidth(FieldType t);
@@ -105,6 +133,13 @@ struct Table {
     void removeOne(std::size_t row);
     std::size_t bytes() const;
 };
+
+inline std::size_t checkedRow(const Table& t, int row)
+{
+    if (row < 0 || std::size_t(row) >= t.rows)
+        throw std::out_of_range("record set row out of range");
+    return std::size_t(row);
+}
 
 } // namespace kv::detail
 

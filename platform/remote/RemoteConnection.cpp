@@ -81,7 +81,7 @@ struct RemoteConnection::Private {
         fail(message);
     }
 
-    QString where() const { return QStringLiteral("%1:%2").arg(address).arg(port); }
+    QString where() const { return address + QLatin1Char(':') + QString::number(port); }
 
     // The error frame a server sent before it closed, if it is in; the reason we were cut off.
     QString serverReason()

@@ -50,7 +50,7 @@ public:
             return;
         }
         m_sock = &sock;
-        m_peer = QStringLiteral("%1:%2").arg(sock.peerAddress().toString()).arg(sock.peerPort());
+        m_peer = sock.peerAddress().toString() + QLatin1Char(':') + QString::number(sock.peerPort());
         sock.setSocketOption(QAbstractSocket::LowDelayOption, 1);
         m_decoder = wire::FrameDecoder(std::min(m_s.maxFrame, wire::HelloMaxFrameBytes));
         const QDeadlineTimer helloDeadline(m_s.helloMs > 0 ? m_s.helloMs : -1);

@@ -22,7 +22,7 @@
 #include "kv/data/DataSet.h"
 #include "kv/data/DataSetModel.h"
 #include "kv/rtl/Dialogs.h"
-#include "kv/widgets/DisplayFormat.h"
+#include "kv/data/DisplayFormat.h"
 #include "kv/rtlcore/Exceptions.h"
 #include "kv/widgets/GridGroupModel.h"
 #include "kv/widgets/GridHeader.h"

@@ -6,7 +6,7 @@
 
 #include <QFont>
 
-#include "kv/widgets/DisplayFormat.h"
+#include "kv/data/DisplayFormat.h"
 #include "kv/data/TextCompare.h"
 
 namespace kv {
@@ -213,7 +213,7 @@ QVariant GridGroupModel::data(const QModelIndex& index, int role) const
     switch (role) {
     case Qt::DisplayRole:
         if (index.column() == d->captionColumn)
-            return QStringLiteral("%1 : %2 (%3)").arg(d->caption, d->groupKey[std::size_t(g)]).arg(rows);
+            return QStringLiteral("%1 : %2 (%3)").arg(d->caption, d->groupKey[std::size_t(g)], QString::number(rows));
         for (int k = 0; k < d->summaries.size(); ++k)
             if (d->summaries.at(k).column == index.column())
                 return formatNumber(d->sums[std::size_t(g)][std::size_t(k)], d->summaries.at(k).format);

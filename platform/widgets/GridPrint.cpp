@@ -7,7 +7,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 
-#include "kv/widgets/DisplayFormat.h"
+#include "kv/data/DisplayFormat.h"
 
 namespace kv {
 

@@ -43,7 +43,7 @@ void ProgramFolder::writeFile(const QString& name, const QByteArray& bytes)
 void ProgramFolder::writeDataIni(const QString& updateServer, int updatePort, const QString& serverGuid,
                                  const QString& serverName)
 {
-    QString ini = QStringLiteral("[connect]\r\nserver=%1\r\nport=%2\r\n").arg(updateServer).arg(updatePort);
+    QString ini = QStringLiteral("[connect]\r\nserver=%1\r\nport=%2\r\n").arg(updateServer, QString::number(updatePort));
     if (!serverGuid.isEmpty())
         ini += QStringLiteral("ServerGUID=%1\r\n").arg(serverGuid);
     if (!serverName.isEmpty())

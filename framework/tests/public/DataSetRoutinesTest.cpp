@@ -213,6 +213,42 @@ TEST(PublicRoutinesBillNo, TheDocumentUnderTheCursor)
     EXPECT_EQ(no, "");
 }
 
+// A local table's declared types give the fields the server's answers give for the same
+// declarations; names outside that mapping go by SQLite's words; dates by the one date grammar.
+TEST(PublicRoutinesReopenQuery, LocalTypesAsTheServerMapsThem)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(":memory:", &db), SQLITE_OK);
+    const char* setup =
+        "create table t (a INT, b NVARCHAR(10), c NUMERIC, d DECIMAL(10), e VARCHAR2(8), f UNSIGNED BIG INT,"
+        " g DATETIME, h DATETIME, i DATETIME);"
+        "insert into t values (1, 'x', 2, 3, 'y', 4, '20240311', '2024/3/11 08:30', '2024-03-11T08:30:05.250');";
+    ASSERT_EQ(sqlite3_exec(db, setup, nullptr, nullptr, nullptr), SQLITE_OK);
+    kv::DataSet query("ADOQuery1");
+    ReopenQuery(&query, "select * from t", db);
+    const kv::RecordSet& rs = *query.recordSet();
+    struct Case { const char* column; kv::FieldType type; int size; int scale; };
+    const Case cases[] = {
+        {"a", kv::FieldType::Int32, 0, 0},
+        {"b", kv::FieldType::WideString, 10, 0},
+        {"c", kv::FieldType::Decimal, 0, 0},
+        {"d", kv::FieldType::Decimal, 0, 0},
+        {"e", kv::FieldType::String, 8, 0},
+        {"f", kv::FieldType::Int64, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const kv::ColumnInfo& info = rs.column(rs.indexOf(QString::fromLatin1(c.column)));
+        EXPECT_EQ(info.type, c.type) << c.column;
+        EXPECT_EQ(info.size, c.size) << c.column;
+        EXPECT_EQ(info.scale, c.scale) << c.column;
+    }
+    EXPECT_EQ(query.fieldByName(u"c").asInteger(), 2);
+    EXPECT_EQ(query.fieldByName(u"g").asDateTime(), QDateTime(QDate(2024, 3, 11), QTime(0, 0)));
+    EXPECT_EQ(query.fieldByName(u"h").asDateTime(), QDateTime(QDate(2024, 3, 11), QTime(8, 30)));
+    EXPECT_EQ(query.fieldByName(u"i").asDateTime(), QDateTime(QDate(2024, 3, 11), QTime(8, 30, 5, 250)));
+    sqlite3_close(db);
+}
+
 TEST(PublicRoutinesReopenQuery, ReadsTheLocalDatabase)
 {
     sqlite3* db = nullptr;

@@ -57,6 +57,20 @@ TEST(PublicRoutinesText, ReplaceSubstring)
     }
 }
 
+TEST(PublicRoutinesText, QuotedSqlDoublesQuotesAndWraps)
+{
+    struct Case { const char* value; const char* literal; };
+    const Case cases[] = {
+        {"abc", "'abc'"},
+        {"", "''"},
+        {"O'Neil", "'O''Neil'"},
+        {"''", "''''''"},
+        {"李'四%1", "'李''四%1'"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(quotedSql(QString::fromUtf8(c.value)), QString::fromUtf8(c.literal)) << c.value;
+}
+
 TEST(PublicRoutinesText, LocalComputerNameIsTheHostName)
 {
     const QString name = GetLocalComputerName();

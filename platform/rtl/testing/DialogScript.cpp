@@ -252,7 +252,7 @@ ModalResult DialogScript::modal(QWidget* dialog, DialogKind kind, const std::fun
         if (!target || !runningModals().contains(target.data()))
             return;
         timedOut = true;
-        p->fail(QStringLiteral("%1 still open after %2 s").arg(description).arg(p->modalTimeout / 1000.0));
+        p->fail(QStringLiteral("%1 still open after %2 s").arg(description, QString::number(p->modalTimeout / 1000.0)));
         endModal(target, mrCancel);
     });
     watchdog.start(d->modalTimeout);

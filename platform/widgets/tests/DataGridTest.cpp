@@ -17,6 +17,7 @@
 #include "kv/rtl/DialogSeam.h"
 #include "kv/rtlcore/Exceptions.h"
 #include "kv/widgets/GridHeader.h"
+#include "NumberTextCases.h"
 #include "TestData.h"
 
 using namespace kvtest;
@@ -572,4 +573,48 @@ TEST(DataGridEvents, TypedNumbersKeepEveryDecimal)
                   QString::fromUtf8(k.stored));
         EXPECT_EQ(grid.cellText(k.row, k.column), QString::fromUtf8(k.shown));
     }
+}
+
+// Numbers through a column's own format and through the field's format in the default cells give
+// the same text as the field.
+TEST(DataGridColumns, ColumnFormatsDefaultCellsAndTheFieldAgree)
+{
+    kv::DataSet set{"Temp"};
+    kv::RecordSet rs({number("V"), number("W")});
+    for (const NumberTextCase& c : NumberTextCases) {
+        const int r = rs.appendRow();
+        rs.setDouble(r, 0, c.value);
+        rs.setDouble(r, 1, c.value);
+    }
+    set.open(rs);
+    kv::DataGrid grid;
+    grid.setDataSet(&set);
+    const int v = grid.columnOfField("V");
+    const int w = grid.columnOfField("W");
+    int row = 0;
+    for (const NumberTextCase& c : NumberTextCases) {
+        const QString format = QString::fromUtf8(c.format), text = QString::fromUtf8(c.text);
+        kv::GridColumn column = grid.column(v);
+        column.displayFormat = format;
+        grid.setColumn(v, column);
+        set.fieldByName(u"W").setDisplayFormat(format);
+        set.setRecNo(row);
+        EXPECT_EQ(grid.cellText(row, v), text) << c.value << " with " << c.format;
+        EXPECT_EQ(grid.cellText(row, w), text) << c.value << " with " << c.format;
+        EXPECT_EQ(set.fieldByName(u"W").displayText(), text) << c.value << " with " << c.format;
+        ++row;
+    }
+}
+
+// A group value that holds "%1" is shown as written, and the row count after it.
+TEST(DataGridGroups, CaptionShowsTheValueAsWritten)
+{
+    kv::DataSet set{"Temp"};
+    set.open(rows({text("K", 10, "类"), number("SL")}, {{"A%1B", "1"}, {"A%1B", "2"}, {"%2", "3"}}));
+    kv::DataGrid grid;
+    grid.setDataSet(&set);
+    grid.setGroupField("K");
+    ASSERT_EQ(grid.viewRowCount(), 5);
+    EXPECT_EQ(grid.viewCellText(0, 0), "类 : %2 (1)");
+    EXPECT_EQ(grid.viewCellText(2, 0), "类 : A%1B (2)");
 }

@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include "kv/rtlcore/Exceptions.h"
+#include "kv/data/DateTimeText.h"
 #include "kv/data/RecordSet.h"
 #include "kv/appbase/SqlHelpers.h"
 
@@ -25,8 +26,7 @@ QString baseColumnName(const kv::ColumnInfo& c)
 
 QString dateTimeText(qint64 ms)
 {
-    const QDateTime dt = kv::msToDateTime(ms);
-    return dt.toString(dt.time().msec() ? QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz") : QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    return kv::formatDateTimeText(ms, kv::DateTextForm::Full);
 }
 
 // Binds the current or the original value of one cell.
@@ -196,7 +196,7 @@ private:
     {
         QStringList parts;
         for (size_t i = 0; i < m_keys.size(); ++i)
-            parts << QStringLiteral("%1 IS ?%2").arg(quoteName(m_keys[i].dbColumn)).arg(firstIndex + int(i));
+            parts << QStringLiteral("%1 IS ?%2").arg(quoteName(m_keys[i].dbColumn), QString::number(firstIndex + int(i)));
         return parts.join(QLatin1String(" AND "));
     }
 
@@ -210,7 +210,8 @@ private:
     {
         const int n = sqlite3_changes(m_db);
         if (n != 1)
-            throw kv::Exception(QStringLiteral("%1 of row %2 in %3 hit %4 rows").arg(QString::fromLatin1(what)).arg(row + 1).arg(m_table).arg(n));
+            throw kv::Exception(QStringLiteral("%1 of row %2 in %3 hit %4 rows")
+                                    .arg(QString::fromLatin1(what), QString::number(row + 1), m_table, QString::number(n)));
     }
 
     void deleteRow(int row)
@@ -234,7 +235,7 @@ private:
             return false;
         QStringList sets;
         for (size_t i = 0; i < changed.size(); ++i)
-            sets << QStringLiteral("%1 = ?%2").arg(quoteName(changed[i]->dbColumn)).arg(i + 1);
+            sets << QStringLiteral("%1 = ?%2").arg(quoteName(changed[i]->dbColumn), QString::number(i + 1));
         const int keyStart = int(changed.size()) + 1;
         const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(quoteName(m_table), sets.join(QLatin1String(", ")), keyCondition(keyStart));
         Statement st(m_db, sql.toUtf8().toStdString());

@@ -110,7 +110,8 @@ kv::RemoteValue AppSession::call(const QString& method, const kv::RemoteArgs& ar
     // For the client's methods the protocol's kinds hold, implemented or not.
     const QString kinds = proto ? QString::fromLatin1(proto->argKinds.data(), qsizetype(proto->argKinds.size())) : info->argKinds;
     if (args.size() != size_t(kinds.size()))
-        return refuse(QStringLiteral("Method %1 takes %2 arguments, not %3").arg(method).arg(kinds.size()).arg(args.size()));
+        return refuse(QStringLiteral("Method %1 takes %2 arguments, not %3")
+                          .arg(method, QString::number(kinds.size()), QString::number(args.size())));
     for (size_t i = 0; i < args.size(); ++i) {
         const QChar k = kinds.at(qsizetype(i));
         if (!kv::protocolArgFits(k.toLatin1(), args[i]))

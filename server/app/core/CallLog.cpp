@@ -129,10 +129,10 @@ void CallLog::write(const QString& peer, const QString& method, const kv::Remote
 {
     QString result = maskSecrets(method, args, outcome);
     result.replace(QLatin1Char('\n'), QLatin1String("\\n"));
-    QString line = QStringLiteral("%1 %2 %3(%4) -> %5 [%6 ms]\n")
-                       .arg(QDateTime::currentDateTime().toString(Qt::ISODateWithMs), peer, method,
-                            formatArgs(method, args), result)
-                       .arg(elapsedMs);
+    // One multi-argument arg: a logged value holding "%1" must not take the later arguments.
+    const QString line = QStringLiteral("%1 %2 %3(%4) -> %5 [%6 ms]\n")
+                             .arg(QDateTime::currentDateTime().toString(Qt::ISODateWithMs), peer, method,
+                                  formatArgs(method, args), result, QString::number(elapsedMs));
     const QByteArray bytes = line.toUtf8();
     std::lock_guard lock(d->mutex);
     d->file.write(bytes);

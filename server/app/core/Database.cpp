@@ -87,7 +87,8 @@ void execScript(sqlite3* db, const QByteArray& sql, const QString& sourceName)
         const char* start = tail;
         if (sqlite3_prepare_v2(db, tail, int(end - tail), &st, &tail) != SQLITE_OK) {
             const int line = 1 + int(std::count(sql.constData(), start, '\n'));
-            throw kv::Exception(QStringLiteral("%1 (after line %2): %3").arg(sourceName).arg(line).arg(QString::fromUtf8(sqlite3_errmsg(db))));
+            throw kv::Exception(QStringLiteral("%1 (after line %2): %3")
+                                    .arg(sourceName, QString::number(line), QString::fromUtf8(sqlite3_errmsg(db))));
         }
         if (!st)
             continue; // blanks or comments

@@ -6,38 +6,14 @@
 
 #include <sqlite3.h>
 
-#include <QRegularExpression>
-
 #include "kv/rtlcore/Exceptions.h"
+#include "kv/data/DateTimeText.h"
 #include "kv/data/RecordSetStream.h"
+#include "kv/data/SqlTypes.h"
 
 namespace appsrv {
 
 namespace {
-
-int digits(std::string_view s, size_t pos, size_t n)
-{
-    if (pos + n > s.size())
-        return -1;
-    int v = 0;
-    for (size_t i = pos; i < pos + n; ++i) {
-        if (s[i] < '0' || s[i] > '9')
-            return -1;
-        v = v * 10 + (s[i] - '0');
-    }
-    return v;
-}
-
-// Days from 1970-01-01 of a proleptic Gregorian date.
-qint64 daysFromCivil(int y, int m, int d)
-{
-    y -= m <= 2;
-    const qint64 era = (y >= 0 ? y : y - 399) / 400;
-    const unsigned yoe = unsigned(y - era * 400);
-    const unsigned doy = unsigned((153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1);
-    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + qint64(doe) - 719468;
-}
 
 // The type of a column no declaration types, from its first non-NULL value.
 kv::FieldType typeOfValue(sqlite3_value* v)
@@ -192,95 +168,12 @@ void putValue(kv::RecordSetWriter& w, kv::FieldType type, int scale, const Cell&
 
 bool typeFromDeclared(const QString& declared, kv::ColumnInfo* info)
 {
-    static const QRegularExpression re(QStringLiteral(R"(^\s*([A-Za-z_][A-Za-z0-9_ ]*?)\s*(?:\(\s*(\w+)\s*(?:,\s*(\d+)\s*)?\))?\s*$)"));
-    const auto m = re.match(declared);
-    if (!m.hasMatch())
-        return false;
-    const QString name = m.captured(1).toUpper().simplified();
-    const QString a1 = m.captured(2);
-    const int n1 = a1.toInt();
-    const int n2 = m.captured(3).toInt();
-    info->size = 0;
-    info->precision = 0;
-    info->scale = 0;
-    if (name == QLatin1String("VARCHAR") || name == QLatin1String("CHAR") || name == QLatin1String("CHARACTER")
-        || name == QLatin1String("VARYING CHARACTER")) {
-        info->type = kv::FieldType::String;
-        info->size = n1;
-    } else if (name == QLatin1String("NVARCHAR") || name == QLatin1String("NCHAR") || name == QLatin1String("NATIVE CHARACTER")) {
-        info->type = kv::FieldType::WideString;
-        info->size = n1;
-    } else if (name == QLatin1String("TEXT") || name == QLatin1String("NTEXT") || name == QLatin1String("CLOB")
-               || name == QLatin1String("MEMO")) {
-        info->type = kv::FieldType::Memo;
-    } else if (name == QLatin1String("BIT") || name == QLatin1String("BOOLEAN")) {
-        info->type = kv::FieldType::Boolean;
-    } else if (name == QLatin1String("TINYINT") || name == QLatin1String("SMALLINT")) {
-        info->type = kv::FieldType::Int16;
-    } else if (name == QLatin1String("INT") || name == QLatin1String("MEDIUMINT")) {
-        info->type = kv::FieldType::Int32;
-    } else if (name == QLatin1String("INTEGER") || name == QLatin1String("BIGINT")) {
-        info->type = kv::FieldType::Int64; // SQLite's own integers are 64-bit
-    } else if (name == QLatin1String("DECIMAL") || name == QLatin1String("NUMERIC")) {
-        info->type = kv::FieldType::Decimal;
-        info->precision = a1.isEmpty() ? 18 : n1;
-        info->scale = n2;
-    } else if (name == QLatin1String("MONEY") || name == QLatin1String("SMALLMONEY")) {
-        info->type = kv::FieldType::Currency;
-        info->scale = 4;
-    } else if (name == QLatin1String("FLOAT") || name == QLatin1String("REAL") || name == QLatin1String("DOUBLE")
-               || name == QLatin1String("DOUBLE PRECISION")) {
-        info->type = kv::FieldType::Float;
-    } else if (name == QLatin1String("DATETIME") || name == QLatin1String("DATE") || name == QLatin1String("SMALLDATETIME")
-               || name == QLatin1String("DATETIME2")) {
-        info->type = kv::FieldType::DateTime;
-    } else if (name == QLatin1String("BLOB") || name == QLatin1String("IMAGE") || name == QLatin1String("VARBINARY")
-               || name == QLatin1String("BINARY")) {
-        info->type = kv::FieldType::Blob;
-    } else if (name == QLatin1String("UNIQUEIDENTIFIER")) {
-        info->type = kv::FieldType::String;
-        info->size = 38;
-    } else {
-        return false;
-    }
-    if (a1.compare(QLatin1String("MAX"), Qt::CaseInsensitive) == 0)
-        info->size = 0;
-    return true;
+    return kv::typeFromSqlDeclared(declared, info);
 }
 
 std::optional<qint64> parseDateTimeMs(std::string_view s)
 {
-    while (!s.empty() && s.back() == ' ')
-        s.remove_suffix(1);
-    const int y = digits(s, 0, 4), mo = digits(s, 5, 2), d = digits(s, 8, 2);
-    if (y < 0 || mo < 1 || mo > 12 || d < 1 || d > 31 || s[4] != '-' || s[7] != '-')
-        return std::nullopt;
-    int h = 0, mi = 0, sec = 0, ms = 0;
-    if (s.size() > 10) {
-        if ((s[10] != ' ' && s[10] != 'T') || s.size() < 16 || s[13] != ':')
-            return std::nullopt;
-        h = digits(s, 11, 2);
-        mi = digits(s, 14, 2);
-        if (h < 0 || h > 23 || mi < 0 || mi > 59)
-            return std::nullopt;
-        if (s.size() > 16) {
-            if (s[16] != ':' || (sec = digits(s, 17, 2)) < 0 || sec > 59)
-                return std::nullopt;
-            if (s.size() > 19) {
-                if (s[19] != '.' || s.size() == 20)
-                    return std::nullopt;
-                // Fractions beyond milliseconds are cut off.
-                int scale = 100;
-                for (size_t i = 20; i < s.size(); ++i) {
-                    if (s[i] < '0' || s[i] > '9')
-                        return std::nullopt;
-                    ms += (s[i] - '0') * scale;
-                    scale /= 10;
-                }
-            }
-        }
-    }
-    return ((daysFromCivil(y, mo, d) * 24 + h) * 60 + mi) * 60000LL + sec * 1000LL + ms;
+    return kv::parseDateTimeText(s);
 }
 
 std::vector<kv::ColumnInfo> statementColumns(sqlite3_stmt* stmt, const std::vector<std::optional<kv::FieldType>>& hints,

@@ -124,7 +124,7 @@ int serverMain(int argc, char** argv)
     server.setServerInfo(QStringLiteral("appserver"));
     server.setLogger([](const QString& line) { std::fprintf(stderr, "appserver: %s\n", qPrintable(line)); });
     if (!server.listen(bind, quint16(port)))
-        return fail(QStringLiteral("cannot listen on %1:%2: %3").arg(bind.toString()).arg(port).arg(server.errorString()));
+        return fail(QStringLiteral("cannot listen on %1:%2: %3").arg(bind.toString(), QString::number(port), server.errorString()));
     std::printf("appserver listening on %s:%d\n", qPrintable(bind.toString()), int(server.serverPort()));
     std::fflush(stdout);
 

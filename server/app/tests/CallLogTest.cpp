@@ -82,14 +82,18 @@ TEST(CallLog, OneLinePerCall)
         appsrv::CallLog log(path);
         log.write("127.0.0.1:5", "GetLogin", {t("001"), t("abc"), t("T")}, "text of 3 characters", 12);
         log.write("127.0.0.1:5", "TestRaise", {t("x")}, "false: two\nlines", 0);
+        // Texts that look like placeholders stay as written, and the time stays in its place.
+        log.write("127.0.0.1:5", "OpenSQL", {t("select 1 where a like '%1%'")}, "50% of %2", 7);
     }
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), 2);
+    ASSERT_EQ(lines.size(), 3);
     EXPECT_TRUE(lines[0].endsWith(R"( 127.0.0.1:5 GetLogin("001", ***, "T") -> text of 3 characters [12 ms])")) << lines[0].toStdString();
     EXPECT_FALSE(lines[0].contains("abc"));
     EXPECT_TRUE(lines[1].contains(R"(-> false: two\nlines [0 ms])")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].endsWith(R"( 127.0.0.1:5 OpenSQL("select 1 where a like '%1%'") -> 50% of %2 [7 ms])"))
+        << lines[2].toStdString();
 }
 
 TEST(CallLog, UnwritableFileRaises)

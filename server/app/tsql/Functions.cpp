@@ -15,6 +15,8 @@
 #include <sqlite3.h>
 
 #include "kv/tsql/Session.h"
+#include "kv/data/DateTimeText.h"
+#include "kv/data/RecordSet.h"
 #include "kv/data/TextCompare.h"
 
 namespace tsql {
@@ -84,74 +86,18 @@ std::optional<double> parseNumber(std::string_view s, bool* integral = nullptr)
 // ---------------------------------------------------------------- date texts
 
 // Date-time texts as the tables hold them ("yyyy-mm-dd hh:mm:ss") and as the client writes them
-// ("yyyy-mm-dd", "yyyymmdd", "yyyy/mm/dd", "yyyy.mm.dd", with or without a time).
+// (kv::parseDateTimeText), as a UTC date-time so the arithmetic meets no daylight-saving gap.
 std::optional<QDateTime> parseDateTime(std::string_view s)
 {
-    while (!s.empty() && s.front() == ' ')
-        s.remove_prefix(1);
-    while (!s.empty() && s.back() == ' ')
-        s.remove_suffix(1);
-    auto digits = [&](std::size_t& i, int count, int& out) {
-        out = 0;
-        int got = 0;
-        while (i < s.size() && got < count && s[i] >= '0' && s[i] <= '9') {
-            out = out * 10 + (s[i] - '0');
-            ++i;
-            ++got;
-        }
-        return got;
-    };
-    std::size_t i = 0;
-    int y = 0, m = 0, d = 0;
-    if (digits(i, 4, y) != 4)
+    const auto ms = kv::parseDateTimeText(s);
+    if (!ms)
         return std::nullopt;
-    if (i < s.size() && (s[i] == '-' || s[i] == '/' || s[i] == '.')) {
-        const char sep = s[i++];
-        if (digits(i, 2, m) == 0 || i >= s.size() || s[i] != sep)
-            return std::nullopt;
-        ++i;
-        if (digits(i, 2, d) == 0)
-            return std::nullopt;
-    } else if (digits(i, 2, m) != 2 || digits(i, 2, d) != 2) {
-        return std::nullopt;
-    }
-    int hh = 0, mi = 0, ss = 0, ms = 0;
-    if (i < s.size()) {
-        if (s[i] != ' ' && s[i] != 'T')
-            return std::nullopt;
-        while (i < s.size() && (s[i] == ' ' || s[i] == 'T'))
-            ++i;
-        if (digits(i, 2, hh) == 0 || i >= s.size() || s[i] != ':')
-            return std::nullopt;
-        ++i;
-        if (digits(i, 2, mi) == 0)
-            return std::nullopt;
-        if (i < s.size() && s[i] == ':') {
-            ++i;
-            if (digits(i, 2, ss) == 0)
-                return std::nullopt;
-            if (i < s.size() && s[i] == '.') {
-                ++i;
-                int frac = 0;
-                const int got = digits(i, 3, frac);
-                ms = got == 1 ? frac * 100 : got == 2 ? frac * 10 : frac;
-                while (i < s.size() && s[i] >= '0' && s[i] <= '9')
-                    ++i;
-            }
-        }
-        if (i != s.size())
-            return std::nullopt;
-    }
-    const QDate date(y, m, d);
-    const QTime time(hh, mi, ss, ms);
-    if (!date.isValid() || !time.isValid())
-        return std::nullopt;
-    return QDateTime(date, time, Qt::UTC);
+    return QDateTime::fromMSecsSinceEpoch(*ms, Qt::UTC);
 }
 
-QString formatDateTime(const QDateTime& dt)
+QString formatDateTime(const QDateTime& dt, kv::DateTextForm form = kv::DateTextForm::Seconds)
 {
-    return dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return kv::formatDateTimeText(kv::dateTimeToMs(dt), form);
 }
 
 // The date-time of a function argument; reports the original's conversion error on a bad text.
@@ -258,8 +204,8 @@ void fnVarchar(sqlite3_context* ctx, int, sqlite3_value** argv)
             switch (style) {
             case 20:
             case 120: text = formatDateTime(*dt); break;
-            case 121: text = dt->toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")); break;
-            case 23: text = dt->toString(QStringLiteral("yyyy-MM-dd")); break;
+            case 121: text = formatDateTime(*dt, kv::DateTextForm::Millis); break;
+            case 23: text = formatDateTime(*dt, kv::DateTextForm::DateOnly); break;
             case 112: text = dt->toString(QStringLiteral("yyyyMMdd")); break;
             case 102: text = dt->toString(QStringLiteral("yyyy.MM.dd")); break;
             case 111: text = dt->toString(QStringLiteral("yyyy/MM/dd")); break;
@@ -399,7 +345,7 @@ void fnDate(sqlite3_context* ctx, int, sqlite3_value** argv)
         return;
     }
     if (auto dt = dateArg(ctx, argv[0]))
-        resultText(ctx, dt->toString(QStringLiteral("yyyy-MM-dd")));
+        resultText(ctx, formatDateTime(*dt, kv::DateTextForm::DateOnly));
 }
 
 qint64 unitsOf(const QDateTime& dt, std::string_view part)

@@ -39,6 +39,10 @@ void ReplaceAllText(const QString& Text, const QString& Pattern, const QString& 
 // of SQL text: ReplaceSubstring(s, "'", "''")). Text without Pattern stays unchanged.
 void ReplaceSubstring(QString& Text, const QString& Pattern, const QString& Replacement);
 
+// A value as an SQL string literal for the forms' SQL texts: its single quotes doubled, the whole
+// wrapped in single quotes ("O'Neil" -> 'O''Neil').
+QString quotedSql(const QString& value);
+
 // The workstation's computer name, or "Unkown" when the system does not give it.
 QString GetLocalComputerName();
 

@@ -1,12 +1,10 @@
 #pragma once
 
-#include <string_view>
-#include <vector>
-
 #include <QByteArray>
 #include <QString>
 
 #include "kv/data/RecordSet.h"
+#include "kv/data/RecordSetWriter.h"
 
 namespace kv {
 
@@ -26,27 +24,5 @@ void resealRecordSet(QByteArray& bytes);
 
 void saveRecordSet(const RecordSet& rs, const QString& path, StreamOptions options = {}); // throws EStreamError
 RecordSet loadRecordSet(const QString& path); // throws EStreamError naming the file
-
-// Writes the stream row by row without building a RecordSet (the server's row loop).
-class RecordSetWriter {
-public:
-    explicit RecordSetWriter(const std::vector<ColumnInfo>& columns);
-    ~RecordSetWriter();
-    RecordSetWriter(const RecordSetWriter&) = delete;
-    RecordSetWriter& operator=(const RecordSetWriter&) = delete;
-
-    void beginRow(RowStatus status = RowStatus::Unchanged);
-    // One put per column, in column order.
-    void putNull();
-    void putInt64(qint64 v);   // integers, Boolean, DateTime ms, scaled Decimal/Currency
-    void putDouble(double v);  // Float; Decimal/Currency are scaled from it
-    void putUtf8(std::string_view v); // text, Memo, Blob
-    void endRow();
-    QByteArray finish(); // the complete stream
-
-private:
-    struct Private;
-    std::unique_ptr<Private> d;
-};
 
 } // namespace kv

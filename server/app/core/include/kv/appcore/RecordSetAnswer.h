@@ -20,11 +20,11 @@ std::vector<kv::ColumnInfo> statementColumns(sqlite3_stmt* stmt, const std::vect
                                              std::vector<int>* undetermined);
 
 // A declared column type ("VARCHAR(20)", "DECIMAL(18,4)", "DATETIME") as a record-set column type;
-// false when the text names no type we know.
+// false when the text names no type we know (kv::typeFromSqlDeclared).
 bool typeFromDeclared(const QString& declared, kv::ColumnInfo* info);
 
-// Local wall-clock milliseconds of a stored date-time text ("yyyy-mm-dd[ hh:mm[:ss[.zzz]]]", a "T"
-// allowed in place of the blank); nullopt when the text is not one.
+// Local wall-clock milliseconds of a stored date-time text (kv::parseDateTimeText); nullopt when the
+// text is not one.
 std::optional<qint64> parseDateTimeMs(std::string_view text);
 
 // Receives the answer of a text and encodes it as a record-set stream straight from the row loop.

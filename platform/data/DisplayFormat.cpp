@@ -1,5 +1,6 @@
-#include "kv/widgets/DisplayFormat.h"
+#include "kv/data/DisplayFormat.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QStringList>
@@ -52,6 +53,52 @@ QString unquote(const QString& s)
     return out;
 }
 
+// |value| with exactly `places` decimals, rounded half away from zero from the value's
+// 15-significant-digit decimal text, as a decimal column scales a double: 2.675 -> "2.68",
+// 1.005 -> "1.01". The digits are worked as text, so large values lose nothing either.
+QString roundedDigits(double value, int places)
+{
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value)); // d.dddddddddddddde[+-]x
+    QByteArray digits(buf, 1);
+    digits.append(buf + 2, 14);
+    const int intDigits = std::atoi(buf + 17) + 1;
+    QByteArray ip, fp;
+    if (intDigits <= 0) {
+        ip = "0";
+        fp = QByteArray(-intDigits, '0') + digits;
+    } else if (intDigits >= digits.size()) {
+        ip = digits + QByteArray(intDigits - digits.size(), '0');
+    } else {
+        ip = digits.left(intDigits);
+        fp = digits.mid(intDigits);
+    }
+    bool up = false;
+    if (fp.size() > places) {
+        up = fp.at(places) >= '5';
+        fp.truncate(places);
+    }
+    while (fp.size() < places)
+        fp.append('0');
+    QByteArray all = ip + fp;
+    if (up) {
+        qsizetype i = all.size() - 1;
+        for (; i >= 0 && all[i] == '9'; --i)
+            all[i] = '0';
+        if (i >= 0)
+            ++all[i];
+        else
+            all.prepend('1');
+    }
+    ip = all.left(all.size() - places);
+    fp = all.right(places);
+    qsizetype lead = 0;
+    while (lead + 1 < ip.size() && ip[lead] == '0')
+        ++lead;
+    ip.remove(0, lead);
+    return QString::fromLatin1(places > 0 ? ip + '.' + fp : ip);
+}
+
 bool isPlaceholder(QChar c) { return c == QLatin1Char('0') || c == QLatin1Char('#'); }
 
 QString formatSection(double value, const QString& section, bool withSign)
@@ -97,11 +144,7 @@ QString formatSection(double value, const QString& section, bool withSign)
     }
 
     const bool negative = value < 0;
-    double a = std::fabs(value);
-    const double scale = std::pow(10.0, maxDec);
-    // Round half away from zero on the decimal value, with a nudge for binary fractions like 2.675.
-    a = std::floor(a * scale + 0.5 + 1e-9 * std::max(1.0, a * scale)) / scale;
-    QString digits = QString::number(a, 'f', maxDec);
+    const QString digits = roundedDigits(value, maxDec);
     QString ip = digits, dp;
     if (maxDec > 0) {
         const int dot = int(digits.indexOf(QLatin1Char('.')));
@@ -121,7 +164,7 @@ QString formatSection(double value, const QString& section, bool withSign)
     QString number = ip;
     if (!dp.isEmpty())
         number += QLatin1Char('.') + dp;
-    const bool allZero = a == 0.0;
+    const bool allZero = std::none_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'1' && c <= u'9'; });
     if (withSign && negative && !allZero)
         number.prepend(QLatin1Char('-'));
     return prefix + number + suffix;
@@ -131,7 +174,7 @@ QString formatSection(double value, const QString& section, bool withSign)
 
 QString formatNumber(double value, const QString& format)
 {
-    if (format.isEmpty())
+    if (format.isEmpty() || !std::isfinite(value))
         return QString::number(value, 'g', 15);
     const QStringList sections = sectionsOf(format);
     if (value < 0 && sections.size() >= 2 && !sections.at(1).isEmpty())
