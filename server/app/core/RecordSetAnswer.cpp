@@ -152,7 +152,7 @@ void putValue(kv::RecordSetWriter& w, kv::FieldType type, int scale, const Cell&
         if (storage == SQLITE_INTEGER || storage == SQLITE_FLOAT) {
             // A number is a Julian day, as SQLite's date functions read it.
             w.putInt64(qint64(std::llround((c.real() - 2440587.5) * 86400000.0)));
-        } else if (auto ms = parseDateTimeMs(c.text())) {
+        } else if (auto ms = kv::parseDateTimeText(c.text())) {
             w.putInt64(*ms);
         } else {
             w.putNull();
@@ -165,16 +165,6 @@ void putValue(kv::RecordSetWriter& w, kv::FieldType type, int scale, const Cell&
 }
 
 } // namespace
-
-bool typeFromDeclared(const QString& declared, kv::ColumnInfo* info)
-{
-    return kv::typeFromSqlDeclared(declared, info);
-}
-
-std::optional<qint64> parseDateTimeMs(std::string_view s)
-{
-    return kv::parseDateTimeText(s);
-}
 
 std::vector<kv::ColumnInfo> statementColumns(sqlite3_stmt* stmt, const std::vector<std::optional<kv::FieldType>>& hints,
                                              std::vector<int>* undetermined)
@@ -200,7 +190,7 @@ std::vector<kv::ColumnInfo> statementColumns(sqlite3_stmt* stmt, const std::vect
             }
         }
         const char* decl = sqlite3_column_decltype(stmt, i);
-        if (decl && typeFromDeclared(QString::fromUtf8(decl), &c))
+        if (decl && kv::typeFromSqlDeclared(QString::fromUtf8(decl), &c))
             continue;
         if (size_t(i) < hints.size() && hints[size_t(i)]) {
             c.type = *hints[size_t(i)];

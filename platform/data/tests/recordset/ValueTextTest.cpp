@@ -123,6 +123,13 @@ TEST(DateTimeText, OneGrammar)
         {"11/03/2024", std::nullopt},
         {"2024-03-11x", std::nullopt},
         {"", std::nullopt},
+        // the stored texts the server's answers read
+        {"1970-01-01", 0},
+        {"1970-01-02 00:00:01", 86'400'000 + 1000},
+        {"1970-01-01T01:02", 3'720'000},
+        {"1970-01-01 00:00:00.125", 125},
+        {"2026-05-13 ", 20'586 * qint64(86'400'000)},
+        {"2026-05-13 25:00", std::nullopt},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(kv::parseDateTimeText(std::string_view(c.text)), c.ms) << c.text;
@@ -206,6 +213,17 @@ TEST(SqlTypes, DeclaredTypes)
         {"UNIQUEIDENTIFIER", true, kv::FieldType::String, 38, 0, 0},
         {"VARCHAR2(10)", false, kv::FieldType::String, 0, 0, 0},
         {"GEOMETRY", false, kv::FieldType::String, 0, 0, 0},
+        // the rest of what the schema declares
+        {"varchar ( 8 )", true, kv::FieldType::String, 8, 0, 0},
+        {"CHAR(1)", true, kv::FieldType::String, 1, 0, 0},
+        {"DECIMAL(18,2)", true, kv::FieldType::Decimal, 0, 18, 2},
+        {"BIGINT", true, kv::FieldType::Int64, 0, 0, 0},
+        {"BIT", true, kv::FieldType::Boolean, 0, 0, 0},
+        {"DATETIME", true, kv::FieldType::DateTime, 0, 0, 0},
+        {"REAL", true, kv::FieldType::Float, 0, 0, 0},
+        {"TEXT", true, kv::FieldType::Memo, 0, 0, 0},
+        {"BLOB", true, kv::FieldType::Blob, 0, 0, 0},
+        {"", false, kv::FieldType::String, 0, 0, 0},
     };
     for (const auto& c : cases) {
         kv::ColumnInfo info;

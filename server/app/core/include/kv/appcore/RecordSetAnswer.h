@@ -19,14 +19,6 @@ namespace appsrv {
 std::vector<kv::ColumnInfo> statementColumns(sqlite3_stmt* stmt, const std::vector<std::optional<kv::FieldType>>& hints,
                                              std::vector<int>* undetermined);
 
-// A declared column type ("VARCHAR(20)", "DECIMAL(18,4)", "DATETIME") as a record-set column type;
-// false when the text names no type we know (kv::typeFromSqlDeclared).
-bool typeFromDeclared(const QString& declared, kv::ColumnInfo* info);
-
-// Local wall-clock milliseconds of a stored date-time text (kv::parseDateTimeText); nullopt when the
-// text is not one.
-std::optional<qint64> parseDateTimeMs(std::string_view text);
-
 // Receives the answer of a text and encodes it as a record-set stream straight from the row loop.
 class RecordSetAnswer : public tsql::ResultSink {
 public:
