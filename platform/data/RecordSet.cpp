@@ -753,7 +753,7 @@ std::size_t checkedRow(const detail::Table& t, int row)
 
 RecordSet::RecordSet() : d(std::make_unique<Private>()) {}
 
-RecordSet::RecordSet(std::vector<ColumnInfo> columns) : d(std::make_unique<Private>())
+RecordSet::RecordSet(const std::vector<ColumnInfo>& columns) : d(std::make_unique<Private>())
 {
     for (const ColumnInfo& c : columns)
         addColumn(c);
