@@ -127,7 +127,7 @@ kv::RecordSet readLocalQuery(sqlite3* db, const QString& sql)
     std::vector<kv::ColumnInfo> columns;
     for (int c = 0; c < sqlite3_column_count(st); ++c)
         columns.push_back(columnOf(st, c, rc == SQLITE_ROW));
-    kv::RecordSet rs(std::move(columns));
+    kv::RecordSet rs(columns);
     for (; rc == SQLITE_ROW; rc = sqlite3_step(st)) {
         const int row = rs.appendRow();
         for (int c = 0; c < rs.columnCount(); ++c)

@@ -13,7 +13,7 @@ using detail::clampScale;
 
 RecordSet::RecordSet() : d(std::make_unique<Private>()) {}
 
-RecordSet::RecordSet(std::vector<ColumnInfo> columns) : d(std::make_unique<Private>())
+RecordSet::RecordSet(const std::vector<ColumnInfo>& columns) : d(std::make_unique<Private>())
 {
     for (const ColumnInfo& c : columns)
         addColumn(c);

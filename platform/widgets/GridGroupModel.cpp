@@ -208,7 +208,7 @@ QVariant GridGroupModel::data(const QModelIndex& index, int role) const
     if (!isGroupRow(index.row()))
         return QAbstractProxyModel::data(index, role);
     const int g = d->groupOfRow(index.row());
-    const int rows = (std::size_t(g + 1) < d->groupStart.size() ? d->groupStart[std::size_t(g + 1)] : int(d->order.size()))
+    const int rows = (std::size_t(g) + 1 < d->groupStart.size() ? d->groupStart[std::size_t(g) + 1] : int(d->order.size()))
                      - d->groupStart[std::size_t(g)];
     switch (role) {
     case Qt::DisplayRole:

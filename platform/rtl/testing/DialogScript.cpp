@@ -151,7 +151,7 @@ QString DialogScript::lastText() const
 
 qsizetype DialogScript::unusedCount() const
 {
-    return qsizetype(d->messages.size() + d->modals.size() + d->files.size());
+    return qsizetype(d->messages.size()) + qsizetype(d->modals.size()) + qsizetype(d->files.size());
 }
 
 void DialogScript::setFailureReporter(std::function<void(const QString&)> reporter)

@@ -59,12 +59,14 @@ Query Parser::query(bool topLevel)
     } else {
         for (std::size_t i = 0; i < terms.size(); ++i) {
             const Term& t = terms[i];
-            std::string member = t.sql;
+            if (i)
+                q.sql += ops[i - 1];
             if (!t.top.empty())
-                member = "SELECT * FROM (" + member + " LIMIT " + t.top + ")";
+                q.sql.append("SELECT * FROM (").append(t.sql).append(" LIMIT ").append(t.top).append(")");
             else if (t.wrapped)
-                member = "SELECT * FROM (" + member + ")";
-            q.sql += (i ? ops[i - 1] : "") + member;
+                q.sql.append("SELECT * FROM (").append(t.sql).append(")");
+            else
+                q.sql += t.sql;
         }
         q.sql += order;
     }

@@ -29,7 +29,7 @@ kv::RecordSet tableSet(const QString& table, const QStringList& columns, const Q
         info.key = keys.contains(c);
         infos.push_back(info);
     }
-    return kv::RecordSet(std::move(infos));
+    return kv::RecordSet(infos);
 }
 
 int addRow(kv::RecordSet& rs, const QStringList& values, kv::RowStatus status = kv::RowStatus::Unchanged)

@@ -66,7 +66,7 @@ QDateTime msToDateTime(qint64 ms);
 class RecordSet {
 public:
     RecordSet();
-    explicit RecordSet(std::vector<ColumnInfo> columns);
+    explicit RecordSet(const std::vector<ColumnInfo>& columns);
     RecordSet(const RecordSet& other);
     RecordSet& operator=(const RecordSet& other);
     RecordSet(RecordSet&&) noexcept;
