@@ -7,7 +7,7 @@
 #include "kv/data/DataSet.h"
 #include "kv/rtltest/DialogScript.h"
 #include "kv/rtlcore/Exceptions.h"
-#include "TestData.h"
+#include "kv/testsupport/Columns.h"
 
 using namespace kvtest;
 

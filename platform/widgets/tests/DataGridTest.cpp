@@ -17,7 +17,7 @@
 #include "kv/rtl/DialogSeam.h"
 #include "kv/rtlcore/Exceptions.h"
 #include "kv/widgets/GridHeader.h"
-#include "TestData.h"
+#include "kv/testsupport/Columns.h"
 
 using namespace kvtest;
 
