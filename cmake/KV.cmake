@@ -43,14 +43,19 @@ endfunction()
 
 # kv_test(NAME [THREADS] SOURCES ... LIBS ... [INCLUDES dir ...]): a GoogleTest program, discovered
 # when ctest runs (test programs create a QApplication, so discovery must not run at build time).
-# THREADS marks a program that starts threads or a server: the thread-sanitizer folder builds only those.
-# Every test program is a dependency of the target kv_tests.
+# THREADS marks a program that starts threads or a server: the thread-sanitizer folder builds and runs
+# only those (the others exist there outside "all" and kv_tests, so their folders need no guards).
+# The target kv_tests builds every test program of the folder.
 function(kv_test name)
   cmake_parse_arguments(A "THREADS" "TIMEOUT" "SOURCES;LIBS;INCLUDES" ${ARGN})
   if(KV_SANITIZE STREQUAL "thread" AND NOT A_THREADS)
+    add_executable(${name} EXCLUDE_FROM_ALL ${A_SOURCES})
+    target_include_directories(${name} PRIVATE ${A_INCLUDES})
+    target_link_libraries(${name} PRIVATE ${A_LIBS} GTest::gtest GTest::gmock)
     return()
   endif()
   add_executable(${name} ${A_SOURCES})
+  set_target_properties(${name} PROPERTIES KV_TEST_RUNS ON)
   add_dependencies(kv_tests ${name})
   target_compile_options(${name} PRIVATE ${KV_WARNINGS})
   target_include_directories(${name} PRIVATE ${A_INCLUDES})
@@ -64,6 +69,19 @@ endfunction()
 if(NOT TARGET kv_tests)
   add_custom_target(kv_tests)
 endif()
+
+# kv_test_run(NAME PROGRAM test-program ARGS ... [ENVIRONMENT VAR=value ...]): one more ctest run of a
+# kv_test program with other arguments or environment, in the folders where that program runs.
+function(kv_test_run name)
+  cmake_parse_arguments(A "" "PROGRAM" "ARGS;ENVIRONMENT" ${ARGN})
+  get_target_property(runs ${A_PROGRAM} KV_TEST_RUNS)
+  if(NOT runs)
+    return()
+  endif()
+  add_test(NAME ${name} COMMAND ${A_PROGRAM} ${A_ARGS})
+  set_tests_properties(${name} PROPERTIES TIMEOUT 60
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${KV_SANITIZER_ENV};${A_ENVIRONMENT}")
+endfunction()
 
 # kv_fuzzer(NAME LIBS ... [SECONDS n]): a libFuzzer target from fuzz/NAME.cpp of the calling library's
 # folder; built only in the address-sanitizer folder with KV_FUZZ, where ctest runs it for a bounded
