@@ -113,9 +113,10 @@ protected:
         return frames;
     }
 
-    std::unique_ptr<kv::RemoteServer> server;
+    // The log outlives the server, whose connections may still log while it closes.
     std::mutex logMutex;
     QStringList log;
+    std::unique_ptr<kv::RemoteServer> server;
 };
 
 TEST_F(RemoteConnectionTest, RoundTripOfEveryValueKind)

@@ -71,7 +71,7 @@ TEST(WidgetsDBTreeView, ARefusedMoveKeepsTheNodeAndShowsTheError)
     kv::DialogScript script;
     script.answer(kv::mrOk, "区域名称不能为空！");
     QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualItemRect(tree.nodeOfKey("02")).center());
-    QTest::qWaitFor([&] { return !script.texts().isEmpty() && tree.currentKey() == "000"; });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !script.texts().isEmpty() && tree.currentKey() == "000"; }));
     EXPECT_EQ(script.texts(), QStringList{"区域名称不能为空！"});
     EXPECT_EQ(areas.state(), kv::DataSetState::Edit) << "the row stays for the operator to mend";
     EXPECT_EQ(areas.fieldByName(u"qydm").asString(), "000");
