@@ -5,8 +5,8 @@ if(KV_WERROR)
   list(APPEND KV_WARNINGS -Werror)
 endif()
 
-# What the sanitizers need at run time: undefined behaviour and leaks fail the test with a stack;
-# a thread race fails it too (suppressions only for what Qt's uninstrumented code does).
+# What the sanitizers need at run time: undefined behaviour, leaks and thread races fail the test
+# with a stack. No suppressions: our code runs clean, and Qt's uninstrumented code reports nothing.
 if(KV_SANITIZE STREQUAL "address")
   set(KV_SANITIZER_ENV
     "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=1"
