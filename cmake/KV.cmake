@@ -1,6 +1,20 @@
 # Shared helpers for every folder's CMakeLists.txt.
 
 set(KV_WARNINGS -Wall -Wextra -Wno-unused-parameter)
+if(KV_WERROR)
+  list(APPEND KV_WARNINGS -Werror)
+endif()
+
+# What the sanitizers need at run time: undefined behaviour, leaks and thread races fail the test
+# with a stack. No suppressions: our code runs clean, and Qt's uninstrumented code reports nothing.
+if(KV_SANITIZE STREQUAL "address")
+  set(KV_SANITIZER_ENV
+    "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=1"
+    "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+elseif(KV_SANITIZE STREQUAL "thread")
+  set(KV_SANITIZER_ENV
+    "TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1")
+endif()
 
 # kv_library(NAME SHARED|STATIC SOURCES ... [LIBS ...] [PUBLIC_LIBS ...] [ROOT dir])
 # Public headers live in ROOT/include/kv/<layer>/ and are included as "kv/<layer>/X.h"; private
@@ -44,22 +58,34 @@ function(kv_module name)
     CXX_VISIBILITY_PRESET hidden
     VISIBILITY_INLINES_HIDDEN ON)
   # A symbol missing at link time fails the build, not the dlopen (sanitizer runtimes live in the
-  # executable, so not in the fuzz folder).
-  if(NOT KV_FUZZ)
+  # executable, so not in the sanitizer folders).
+  if(NOT KV_SANITIZE)
     target_link_options(${name} PRIVATE -Wl,--no-undefined)
     add_test(NAME ${name}.exports
       COMMAND ${CMAKE_COMMAND} -DNM=${CMAKE_NM} -DMODULE=$<TARGET_FILE:${name}> -P ${KV_CMAKE_DIR}/ModuleExports.cmake)
   endif()
 endfunction()
 
-# kv_test(NAME SOURCES ... LIBS ... [INCLUDES dir ...]): a GoogleTest program, discovered when ctest runs
-# (test programs create a QApplication, so discovery must not run at build time).
+# kv_test(NAME [THREADS] SOURCES ... LIBS ... [INCLUDES dir ...]): a GoogleTest program, discovered
+# when ctest runs (test programs create a QApplication, so discovery must not run at build time).
+# THREADS marks a program that starts threads or a server: the thread-sanitizer folder builds and runs
+# only those (the others exist there outside "all" and kv_tests, so their folders need no guards).
+# The target kv_tests builds every test program of the folder.
 function(kv_test name)
-  cmake_parse_arguments(A "" "TIMEOUT" "SOURCES;LIBS;INCLUDES" ${ARGN})
-  if(KV_FUZZ)
+  cmake_parse_arguments(A "THREADS" "TIMEOUT" "SOURCES;LIBS;INCLUDES" ${ARGN})
+  if(KV_SANITIZE STREQUAL "thread" AND NOT A_THREADS)
+    add_executable(${name} EXCLUDE_FROM_ALL ${A_SOURCES})
+    target_include_directories(${name} PRIVATE ${A_INCLUDES})
+    target_link_libraries(${name} PRIVATE ${A_LIBS} GTest::gtest GTest::gmock)
     return()
   endif()
   add_executable(${name} ${A_SOURCES})
+  if(KV_SANITIZE STREQUAL "thread")
+    target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/tsan/CloneShim.cpp)
+    target_link_libraries(${name} PRIVATE ${CMAKE_DL_LIBS})
+  endif()
+  set_target_properties(${name} PROPERTIES KV_TEST_RUNS ON)
+  add_dependencies(kv_tests ${name})
   target_compile_options(${name} PRIVATE ${KV_WARNINGS})
   target_include_directories(${name} PRIVATE ${A_INCLUDES})
   target_link_libraries(${name} PRIVATE ${A_LIBS} GTest::gtest GTest::gmock)
@@ -67,34 +93,53 @@ function(kv_test name)
     set(A_TIMEOUT 300)
   endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-    PROPERTIES TIMEOUT ${A_TIMEOUT} ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    PROPERTIES TIMEOUT ${A_TIMEOUT} ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${KV_SANITIZER_ENV}")
+endfunction()
+if(NOT TARGET kv_tests)
+  add_custom_target(kv_tests)
+endif()
+
+# kv_test_run(NAME PROGRAM test-program ARGS ... [ENVIRONMENT VAR=value ...]): one more ctest run of a
+# kv_test program with other arguments or environment, in the folders where that program runs.
+function(kv_test_run name)
+  cmake_parse_arguments(A "" "PROGRAM" "ARGS;ENVIRONMENT" ${ARGN})
+  get_target_property(runs ${A_PROGRAM} KV_TEST_RUNS)
+  if(NOT runs)
+    return()
+  endif()
+  add_test(NAME ${name} COMMAND ${A_PROGRAM} ${A_ARGS})
+  set_tests_properties(${name} PROPERTIES TIMEOUT 60
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${KV_SANITIZER_ENV};${A_ENVIRONMENT}")
 endfunction()
 
-# kv_fuzzer(NAME SOURCES ... LIBS ...): a libFuzzer target; built only in the clang fuzz folder,
-# where ctest runs it for a bounded time over its seed corpus (folder corpus/NAME beside it, if any).
+# kv_fuzzer(NAME LIBS ... [SECONDS n]): a libFuzzer target from fuzz/NAME.cpp of the calling library's
+# folder; built only in the address-sanitizer folder with KV_FUZZ, where ctest runs it for a bounded
+# time over its seed corpus fuzz/corpus/NAME/.
 function(kv_fuzzer name)
-  cmake_parse_arguments(A "" "SECONDS" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(A "" "SECONDS" "LIBS" ${ARGN})
   if(NOT KV_FUZZ)
     return()
   endif()
   if(NOT A_SECONDS)
-    set(A_SECONDS 20)
+    set(A_SECONDS ${KV_FUZZ_SECONDS})
   endif()
-  add_executable(${name} ${A_SOURCES})
-  target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined)
-  target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+  set(seed ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/corpus/${name})
+  if(NOT EXISTS ${seed})
+    message(FATAL_ERROR "${name}: no seed corpus in ${seed}")
+  endif()
+  add_executable(${name} ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/${name}.cpp)
+  target_compile_options(${name} PRIVATE ${KV_WARNINGS} -fsanitize=fuzzer)
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
   target_link_libraries(${name} PRIVATE ${A_LIBS})
   set(work ${CMAKE_BINARY_DIR}/fuzz-work/${name})
   file(MAKE_DIRECTORY ${work})
-  set(seed ${CMAKE_CURRENT_SOURCE_DIR}/corpus/${name})
-  if(EXISTS ${seed})
-    set(seedarg ${seed})
-  endif()
   add_test(NAME fuzz.${name}
-    COMMAND ${name} -max_total_time=${A_SECONDS} -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 ${work} ${seedarg})
-  set_tests_properties(fuzz.${name} PROPERTIES TIMEOUT 300 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    COMMAND ${name} -max_total_time=${A_SECONDS} -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 ${work} ${seed})
+  set_tests_properties(fuzz.${name} PROPERTIES TIMEOUT 300
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${KV_SANITIZER_ENV}")
   add_dependencies(kv_fuzzers ${name})
 endfunction()
+set(KV_FUZZ_SECONDS 20 CACHE STRING "How long ctest runs each fuzz target")
 if(KV_FUZZ AND NOT TARGET kv_fuzzers)
   add_custom_target(kv_fuzzers)
 endif()
@@ -102,7 +147,7 @@ endif()
 # kv_bench(NAME SOURCES ... LIBS ...): a Google Benchmark program that `./kv bench` runs.
 function(kv_bench name)
   cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
-  if(KV_FUZZ OR NOT KV_BENCH)
+  if(NOT KV_BENCH)
     return()
   endif()
   add_executable(${name} ${A_SOURCES})

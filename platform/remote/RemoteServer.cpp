@@ -85,8 +85,20 @@ public:
                 break;
             }
             if (!sock.waitForReadyRead(PollMs) && sock.state() != QAbstractSocket::ConnectedState) {
+                // The last frames may come in with the close (a busy thread sees both at once): the
+                // peer's report of why it leaves is still read; only a rest that is no frame is truncated.
                 m_decoder.readFrom(sock);
-                if (m_decoder.buffered() > 0)
+                try {
+                    while (!m_done) {
+                        auto f = m_decoder.next();
+                        if (!f)
+                            break;
+                        handle(*f);
+                    }
+                } catch (const ERemoteError& e) {
+                    log(e.message());
+                }
+                if (!m_done && m_decoder.buffered() > 0)
                     log(QStringLiteral("truncated frame: the peer closed after %1 bytes").arg(m_decoder.buffered()));
                 break;
             }

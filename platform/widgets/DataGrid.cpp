@@ -325,8 +325,11 @@ DataGrid::DataGrid(QWidget* parent) : QTableView(parent), d(std::make_unique<Pri
     setTabKeyNavigation(true);
     connect(d->header, &QHeaderView::sectionClicked, this, [this](int logical) {
         const int gc = gridColumnAt(logical);
-        if (gc >= 0)
-            emit titleClick(gc, d->columns.at(gc).fieldName);
+        if (gc >= 0) {
+            // A copy: a handler that re-sorts the data set rebuilds the columns under a reference.
+            const QString field = d->columns.at(gc).fieldName;
+            emit titleClick(gc, field);
+        }
     });
     // Grouping from the titles, as the operator asks for it.
     d->header->setContextMenuPolicy(Qt::CustomContextMenu);

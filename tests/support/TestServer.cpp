@@ -1,5 +1,6 @@
 #include "kv/testsupport/TestServer.h"
 
+#include <map>
 #include <stdexcept>
 
 #include <QDeadlineTimer>
@@ -9,6 +10,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <sqlite3.h>
 
 #include "kv/remote/RemoteConnection.h"
 
@@ -22,6 +25,52 @@ constexpr int StopTimeoutMs = 10'000;
 [[noreturn]] void fail(const QString& text)
 {
     throw std::runtime_error(text.toStdString());
+}
+
+// The databases this test program's servers started with, one per content (schema folders, fixture
+// rows, demo company): the first server of a content builds it from the schema, later ones start on
+// a copy.
+class DatabaseTemplates {
+public:
+    QString find(const QString& key) const
+    {
+        const auto it = m_paths.find(key);
+        return it == m_paths.end() ? QString() : it->second;
+    }
+
+    // A copy of the database at path, taken through SQLite so a running server's journal is included.
+    void keep(const QString& key, const QString& path)
+    {
+        if (!m_dir.isValid())
+            fail(QStringLiteral("cannot make a temporary folder"));
+        const QString target = m_dir.filePath(QStringLiteral("%1.db").arg(m_paths.size()));
+        sqlite3* from = nullptr;
+        sqlite3* to = nullptr;
+        int rc = sqlite3_open_v2(path.toUtf8().constData(), &from, SQLITE_OPEN_READONLY, nullptr);
+        if (rc == SQLITE_OK)
+            rc = sqlite3_open(target.toUtf8().constData(), &to);
+        if (rc == SQLITE_OK) {
+            sqlite3_busy_timeout(from, 10'000);
+            sqlite3_backup* backup = sqlite3_backup_init(to, "main", from, "main");
+            rc = backup ? sqlite3_backup_step(backup, -1) : sqlite3_errcode(to);
+            sqlite3_backup_finish(backup);
+        }
+        sqlite3_close(from);
+        sqlite3_close(to);
+        if (rc != SQLITE_DONE)
+            fail(QStringLiteral("cannot copy the database %1: %2").arg(path, QString::fromUtf8(sqlite3_errstr(rc))));
+        m_paths[key] = target;
+    }
+
+private:
+    QTemporaryDir m_dir{QDir::temp().filePath(QStringLiteral("kv-templates-XXXXXX"))};
+    std::map<QString, QString> m_paths;
+};
+
+DatabaseTemplates& templates()
+{
+    static DatabaseTemplates t;
+    return t;
 }
 
 } // namespace
@@ -70,7 +119,15 @@ void TestServer::start(const TestServerOptions& options)
     QStringList folders = options.schemaFolders;
     if (folders.isEmpty())
         folders << QDir(sourceFolder()).filePath(QStringLiteral("server/schema"));
-    if (!options.fixtureSql.isEmpty()) {
+    const QString key = folders.join(u'\n') + QChar(0) + options.fixtureSql.join(QChar(0)) + QChar(0)
+        + (options.demo ? u'1' : u'0');
+    const QString templatePath = templates().find(key);
+    if (!templatePath.isEmpty()) {
+        if (!QFile::copy(templatePath, databasePath()))
+            fail(QStringLiteral("cannot copy %1").arg(templatePath));
+        // An existing database: the server neither loads a schema nor adds the demo company.
+        folders.clear();
+    } else if (!options.fixtureSql.isEmpty()) {
         // The fixture rows go in as one more folder, after the schema.
         const QString fixtures = d->dir->filePath(QStringLiteral("fixtures"));
         QDir().mkpath(fixtures);
@@ -83,7 +140,7 @@ void TestServer::start(const TestServerOptions& options)
     }
     for (const QString& folder : folders)
         args << QStringLiteral("--schema") << folder;
-    if (options.demo)
+    if (options.demo && templatePath.isEmpty())
         args << QStringLiteral("--demo");
     if (options.logCalls)
         args << QStringLiteral("--log-calls") << logPath();
@@ -108,6 +165,9 @@ void TestServer::start(const TestServerOptions& options)
             const auto m = listening.match(QString::fromUtf8(out));
             if (m.hasMatch()) {
                 d->port = m.captured(1).toInt();
+                // Listening means the new database is complete.
+                if (templatePath.isEmpty())
+                    templates().keep(key, databasePath());
                 return;
             }
         }

@@ -11,22 +11,14 @@
 #include "kv/rtlcore/Exceptions.h"
 #include "kv/framework/PublicUnit.h"
 #include "kv/data/RecordSet.h"
+#include "kv/testsupport/Columns.h"
 
 namespace {
-
-kv::ColumnInfo col(const QString& name, kv::FieldType type = kv::FieldType::String, int size = 20)
-{
-    kv::ColumnInfo c;
-    c.name = name;
-    c.type = type;
-    c.size = size;
-    return c;
-}
 
 // Bills of a statistics list: number, amount, maker.
 kv::RecordSet bills()
 {
-    kv::RecordSet rs({col("DJBH"), col("JE", kv::FieldType::Float), col("ZDR")});
+    kv::RecordSet rs({kvtest::text("DJBH"), kvtest::number("JE"), kvtest::text("ZDR")});
     const char* data[][3] = {{"JG0003", "30", "王"}, {"JG0001", "10", "李"}, {"JG0002", "20", "张"}, {"JG0004", "20", "赵"}};
     for (const auto& row : data) {
         const int r = rs.appendRow();
@@ -192,7 +184,7 @@ TEST(PublicRoutinesBillNo, TheDocumentUnderTheCursor)
 
     // No field named exactly DJBH, no such data set on the form, or no rows: empty.
     auto* other = new kv::DataSet("ADOQuery2", &form);
-    kv::RecordSet lower({col("djbh"), col("JE", kv::FieldType::Float)});
+    kv::RecordSet lower({kvtest::text("djbh"), kvtest::number("JE")});
     lower.setText(lower.appendRow(), 0, "JG0009");
     other->open(std::move(lower));
     grid->setDataSet(other);

@@ -16,6 +16,7 @@
 #include "kv/remote/RemoteConnection.h"
 #include "kv/remote/RemoteServer.h"
 #include "kv/remote/RemoteWire.h"
+#include "kv/testsupport/Wait.h"
 
 using kv::RemoteArgs;
 using kv::RemoteValue;
@@ -26,8 +27,10 @@ namespace {
 const QString Guid = QStringLiteral("{35DB2016-7704-470E-825A-A8AEA3CD759F}");
 const QString ProgId = QStringLiteral("KVService.uAppCenter");
 
-// Echo answers its first argument; Fail raises; Sleep waits its argument in milliseconds; Big answers
-// that many bytes; Count answers the number of arguments.
+// Echo answers its first argument; Fail raises; Sleep waits its argument in milliseconds (counted in
+// sleepsStarted as it begins); Big answers that many bytes; Count answers the number of arguments.
+std::atomic<int> sleepsStarted{0};
+
 class TestSession : public kv::RemoteSession {
 public:
     RemoteValue call(const QString& method, const RemoteArgs& args) override
@@ -37,6 +40,7 @@ public:
         if (method == "Fail")
             throw kv::Exception(QStringLiteral("Fail refused: 不行"));
         if (method == "Sleep") {
+            ++sleepsStarted;
             std::this_thread::sleep_for(std::chrono::milliseconds(args.at(0).intValue()));
             return RemoteValue::fromBool(true);
         }
@@ -109,9 +113,10 @@ protected:
         return frames;
     }
 
-    std::unique_ptr<kv::RemoteServer> server;
+    // The log outlives the server, whose connections may still log while it closes.
     std::mutex logMutex;
     QStringList log;
+    std::unique_ptr<kv::RemoteServer> server;
 };
 
 TEST_F(RemoteConnectionTest, RoundTripOfEveryValueKind)
@@ -237,12 +242,13 @@ TEST_F(RemoteConnectionTest, CallTimeoutClosesConnection)
 TEST_F(RemoteConnectionTest, LongCallDoesNotHoldUpOtherConnections)
 {
     auto slow = client();
+    const int sleeps = sleepsStarted;
     std::thread t([&] {
         slow->open();
         slow->invoke("Sleep", {RemoteValue::fromInt(800)});
         slow->close();
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_TRUE(kvtest::waitUntil([&] { return sleepsStarted > sleeps; })) << "the long call never began";
     const auto t0 = std::chrono::steady_clock::now();
     expectServing();
     EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::milliseconds(600));
@@ -302,10 +308,7 @@ TEST_F(RemoteConnectionTest, StoppedServerShowsAsClosed)
     auto c = client();
     c->open();
     server->close();
-    QDeadlineTimer dl(5000);
-    while (c->connected() && !dl.hasExpired())
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_FALSE(c->connected());
+    EXPECT_TRUE(kvtest::waitUntil([&] { return !c->connected(); }));
     EXPECT_THROW(c->invoke("Echo", {}), kv::ERemoteError);
 }
 
@@ -313,12 +316,13 @@ TEST_F(RemoteConnectionTest, CallRunningWhenServerStopsGetsItsAnswer)
 {
     auto c = client();
     RemoteValue answer;
+    const int sleeps = sleepsStarted;
     std::thread t([&] {
         c->open();
         answer = c->invoke("Sleep", {RemoteValue::fromInt(400)});
         c->close();
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    ASSERT_TRUE(kvtest::waitUntil([&] { return sleepsStarted > sleeps; })) << "the call never began";
     server->close(); // waits for the running call
     t.join();
     EXPECT_EQ(answer, RemoteValue::fromBool(true));
@@ -340,18 +344,12 @@ TEST_F(RemoteConnectionTest, OversizedAnswerClosesClientConnection)
     EXPECT_FALSE(c->connected());
     // The server learns why its answer went nowhere: from the client's report, or, when the client's
     // reset overtakes that report (its unread answer bytes are thrown away), from the broken send.
-    QDeadlineTimer dl(3000);
-    bool told = false;
-    while (!told && !dl.hasExpired()) {
-        {
-            std::lock_guard lock(logMutex);
-            const QString all = log.join('\n');
-            told = (all.contains("the peer reported: Bad answer") && all.contains("Oversized frame"))
-                || all.contains("the peer closed the connection before taking all that was sent");
-        }
-        if (!told)
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
+    const bool told = kvtest::waitUntil([&] {
+        std::lock_guard lock(logMutex);
+        const QString all = log.join('\n');
+        return (all.contains("the peer reported: Bad answer") && all.contains("Oversized frame"))
+            || all.contains("the peer closed the connection before taking all that was sent");
+    });
     {
         std::lock_guard lock(logMutex);
         EXPECT_TRUE(told) << log.join('\n').toStdString();

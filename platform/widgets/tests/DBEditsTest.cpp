@@ -14,7 +14,7 @@
 #include "kv/rtltest/DialogScript.h"
 #include "kv/rtlcore/Exceptions.h"
 #include "kv/widgets/FieldLink.h"
-#include "TestData.h"
+#include "kv/testsupport/Columns.h"
 
 using namespace kvtest;
 

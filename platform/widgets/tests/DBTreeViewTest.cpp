@@ -7,7 +7,7 @@
 #include "kv/data/DataSet.h"
 #include "kv/rtltest/DialogScript.h"
 #include "kv/rtlcore/Exceptions.h"
-#include "TestData.h"
+#include "kv/testsupport/Columns.h"
 
 using namespace kvtest;
 
@@ -50,8 +50,7 @@ TEST(WidgetsDBTreeView, NodesUnderTheirParentKeyAndInStepWithTheCursor)
     areas.fieldByName(u"up").setString("02");
     areas.fieldByName(u"qymc").setString("广州");
     areas.post();
-    QTest::qWait(1);
-    ASSERT_NE(tree.nodeOfKey("0201"), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tree.nodeOfKey("0201") != nullptr; }));
     EXPECT_EQ(tree.nodeOfKey("0201")->parent(), tree.nodeOfKey("02"));
 }
 
@@ -72,7 +71,7 @@ TEST(WidgetsDBTreeView, ARefusedMoveKeepsTheNodeAndShowsTheError)
     kv::DialogScript script;
     script.answer(kv::mrOk, "区域名称不能为空！");
     QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualItemRect(tree.nodeOfKey("02")).center());
-    QTest::qWait(1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !script.texts().isEmpty() && tree.currentKey() == "000"; }));
     EXPECT_EQ(script.texts(), QStringList{"区域名称不能为空！"});
     EXPECT_EQ(areas.state(), kv::DataSetState::Edit) << "the row stays for the operator to mend";
     EXPECT_EQ(areas.fieldByName(u"qydm").asString(), "000");

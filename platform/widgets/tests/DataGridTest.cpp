@@ -17,8 +17,8 @@
 #include "kv/rtl/DialogSeam.h"
 #include "kv/rtlcore/Exceptions.h"
 #include "kv/widgets/GridHeader.h"
+#include "kv/testsupport/Columns.h"
 #include "NumberTextCases.h"
-#include "TestData.h"
 
 using namespace kvtest;
 

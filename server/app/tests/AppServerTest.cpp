@@ -18,6 +18,7 @@
 #include "kv/data/RecordSetStream.h"
 #include "kv/remote/RemoteConnection.h"
 #include "kv/remote/RemoteWire.h"
+#include "kv/testsupport/Raised.h"
 #include "kv/testsupport/TestServer.h"
 
 using kv::RemoteValue;
@@ -62,12 +63,7 @@ protected:
 
     QString errorOf(kv::RemoteConnection& c, const QString& method, const kv::RemoteArgs& args)
     {
-        try {
-            c.invoke(method, args);
-        } catch (const kv::ERemoteError& e) {
-            return e.message();
-        }
-        return QString();
+        return kvtest::raisedText([&] { c.invoke(method, args); });
     }
 
     void expectServing()

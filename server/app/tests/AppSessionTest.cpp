@@ -9,6 +9,7 @@
 #include "kv/rtlcore/Exceptions.h"
 #include "kv/appcore/MethodRegistry.h"
 #include "kv/remote/Protocol.h"
+#include "kv/testsupport/Raised.h"
 #include "kv/tsql/Session.h"
 
 using kv::RemoteValue;
@@ -36,12 +37,7 @@ kv::RemoteArgs argsOfKinds(std::string_view kinds)
 
 QString errorOf(appsrv::AppSession& s, const QString& method, const kv::RemoteArgs& args)
 {
-    try {
-        s.call(method, args);
-    } catch (const kv::Exception& e) {
-        return e.message();
-    }
-    return QString();
+    return kvtest::raisedText([&] { s.call(method, args); });
 }
 
 // In this test program no business area is linked, so the protocol's other methods are missing.

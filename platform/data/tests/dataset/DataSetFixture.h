@@ -9,43 +9,9 @@
 
 #include "kv/data/DataSet.h"
 #include "kv/data/RecordSet.h"
+#include "kv/testsupport/Columns.h"
 
 namespace kvtest {
-
-// A record set from column declarations and rows of values (null QVariant = NULL).
-inline std::shared_ptr<kv::RecordSet> makeRows(const std::vector<kv::ColumnInfo>& cols, const std::vector<QVariantList>& rows)
-{
-    auto rs = std::make_shared<kv::RecordSet>(cols);
-    for (const QVariantList& values : rows) {
-        const int r = rs->appendRow();
-        for (int c = 0; c < int(values.size()); ++c)
-            rs->setValue(r, c, values[c]);
-    }
-    return rs;
-}
-
-inline kv::ColumnInfo col(const QString& name, kv::FieldType type, int size = 0)
-{
-    kv::ColumnInfo c;
-    c.name = name;
-    c.type = type;
-    c.size = size;
-    if (type == kv::FieldType::Decimal) {
-        c.precision = 18;
-        c.scale = 2;
-    }
-    return c;
-}
-
-// The values of one field over the visible rows, in order, joined by ",".
-inline QString column(kv::DataSet& ds, const QString& field)
-{
-    QStringList out;
-    const int f = ds.fieldByName(field).index();
-    for (int i = 0; i < ds.recordCount(); ++i)
-        out << ds.displayTextAt(i, f);
-    return out.join(u',');
-}
 
 // Document lines: DJBH, ProductID, SL, Price, Checked, ModelID, Name.
 inline std::shared_ptr<kv::RecordSet> lines()

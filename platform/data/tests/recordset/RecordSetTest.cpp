@@ -9,9 +9,10 @@
 
 #include "kv/rtlcore/Exceptions.h"
 #include "kv/data/RecordSet.h"
-#include "TestColumns.h"
+#include "kv/testsupport/Columns.h"
 
 using kv::ColumnInfo;
+using kvtest::col;
 using kv::FieldType;
 using kv::RecordSet;
 using kv::RowStatus;

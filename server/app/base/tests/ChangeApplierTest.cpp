@@ -7,11 +7,11 @@
 #include "kv/appbase/ChangeApplier.h"
 #include "kv/rtlcore/Exceptions.h"
 #include "kv/data/RecordSet.h"
-#include "TestDatabase.h"
+#include "kv/testsupport/TestDatabase.h"
 
 using appbase::ApplyTarget;
 using appbase::applyChanges;
-using appbase::test::TestDatabase;
+using kvtest::TestDatabase;
 
 namespace {
 
@@ -62,7 +62,7 @@ QString colourName(TestDatabase& t, const char* code)
 
 TEST(Server3ChangeApplier, AppliesInsertsUpdatesAndDeletes)
 {
-    TestDatabase t;
+    TestDatabase t(kvtest::DatabaseContent::demoCompany());
     kv::RecordSet rs = tableSet(QStringLiteral("Guige1"), {QStringLiteral("GGDM"), QStringLiteral("GGMC")}, {QStringLiteral("GGDM")});
     addRow(rs, {QStringLiteral("01"), QStringLiteral("黑色")});
     const int white = addRow(rs, {QStringLiteral("02"), QStringLiteral("白色")});
@@ -120,7 +120,7 @@ TEST(Server3ChangeApplier, RefusedBatchChangesNothing)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        TestDatabase t;
+        TestDatabase t(kvtest::DatabaseContent::demoCompany());
         const qint64 before = t.count("SELECT count(*) FROM Guige1");
         kv::RecordSet rs = tableSet(QStringLiteral("Guige1"), {QStringLiteral("GGDM"), QStringLiteral("GGMC")}, {QStringLiteral("GGDM")});
         c.build(rs);
@@ -134,7 +134,7 @@ TEST(Server3ChangeApplier, RefusedBatchChangesNothing)
 
 TEST(Server3ChangeApplier, DeleteAllAndReappendUnderTheSameKeys)
 {
-    TestDatabase t;
+    TestDatabase t(kvtest::DatabaseContent::demoCompany());
     kv::RecordSet rs = tableSet(QStringLiteral("SpGuige1"), {QStringLiteral("SPDM"), QStringLiteral("GGDM")},
                                 {QStringLiteral("SPDM"), QStringLiteral("GGDM")});
     for (const char* c : {"01", "02", "03"})
@@ -150,7 +150,7 @@ TEST(Server3ChangeApplier, DeleteAllAndReappendUnderTheSameKeys)
 
 TEST(Server3ChangeApplier, WritesOnlyTheBaseTablesColumns)
 {
-    TestDatabase t;
+    TestDatabase t(kvtest::DatabaseContent::demoCompany());
     // A join of UserList with Route: only UserList's columns are written; a computed column is not.
     kv::RecordSet rs = tableSet(QStringLiteral("UserList"), {QStringLiteral("ULDM"), QStringLiteral("ULMC")}, {QStringLiteral("ULDM")});
     kv::ColumnInfo sjqd;
@@ -173,7 +173,7 @@ TEST(Server3ChangeApplier, WritesOnlyTheBaseTablesColumns)
 
 TEST(Server3ChangeApplier, CallerNamedTableAndKeys)
 {
-    TestDatabase t;
+    TestDatabase t(kvtest::DatabaseContent::demoCompany());
     // A change packet without base information, as the ApplyUpdate methods receive it.
     std::vector<kv::ColumnInfo> infos(3);
     infos[0].name = QStringLiteral("StorageID");
@@ -204,7 +204,7 @@ TEST(Server3ChangeApplier, CallerNamedTableAndKeys)
 
 TEST(Server3ChangeApplier, TypedValuesAndRowKeys)
 {
-    TestDatabase t;
+    TestDatabase t(kvtest::DatabaseContent::demoCompany());
     std::vector<kv::ColumnInfo> infos(4);
     const char* names[] = {"RowKey", "GSMC", "BillCount", "QYRQ"};
     const kv::FieldType types[] = {kv::FieldType::Int32, kv::FieldType::WideString, kv::FieldType::Int32, kv::FieldType::DateTime};
@@ -225,7 +225,7 @@ TEST(Server3ChangeApplier, TypedValuesAndRowKeys)
 
 TEST(Server3ChangeApplier, ColumnSelectedTwiceIsWrittenOnce)
 {
-    TestDatabase t;
+    TestDatabase t(kvtest::DatabaseContent::demoCompany());
     kv::RecordSet rs = tableSet(QStringLiteral("Guige1"), {QStringLiteral("GGDM"), QStringLiteral("GGMC")}, {QStringLiteral("GGDM")});
     kv::ColumnInfo again = rs.column(1);
     again.name = QStringLiteral("NameAgain");

@@ -4,10 +4,10 @@
 
 #include "kv/appbase/DocumentNumbers.h"
 #include "kv/appbase/Operators.h"
-#include "TestDatabase.h"
+#include "kv/testsupport/TestDatabase.h"
 
 using namespace appbase;
-using appbase::test::TestDatabase;
+using kvtest::TestDatabase;
 
 TEST(Server3DocumentNumbers, NumberIsKeyAndFiveDigitCounter)
 {
@@ -18,7 +18,7 @@ TEST(Server3DocumentNumbers, NumberIsKeyAndFiveDigitCounter)
 
 TEST(Server3DocumentNumbers, DrawsInSequencePerKey)
 {
-    TestDatabase t;
+    TestDatabase t(kvtest::DatabaseContent::demoCompany());
     EXPECT_EQ(drawNumber(t.db(), QStringLiteral("JG")), QStringLiteral("JG00001"));
     EXPECT_EQ(drawNumber(t.db(), QStringLiteral("JG")), QStringLiteral("JG00002"));
     // A new key starts at 1 and gets a counter row without a kind name.
@@ -31,7 +31,7 @@ TEST(Server3DocumentNumbers, DrawsInSequencePerKey)
 
 TEST(Server3DocumentNumbers, TakesBackOnlyTheLastNumber)
 {
-    TestDatabase t;
+    TestDatabase t(kvtest::DatabaseContent::demoCompany());
     const QString first = drawNumber(t.db(), QStringLiteral("CB"));
     const QString second = drawNumber(t.db(), QStringLiteral("CB"));
     struct Case {
@@ -68,7 +68,7 @@ TEST(Server3Operators, DigestIsMd5OfGbkBytes)
 
 TEST(Server3Operators, ChecksCodeDigestAndState)
 {
-    TestDatabase t;
+    TestDatabase t(kvtest::DatabaseContent::demoCompany());
     const QString adminDigest = passwordDigest(QStringLiteral("ADMIN"));
     struct Case {
         const char* code;

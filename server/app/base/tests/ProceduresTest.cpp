@@ -5,9 +5,9 @@
 #include "kv/appbase/Operators.h"
 #include "kv/data/RecordSet.h"
 #include "kv/tsql/Session.h"
-#include "TestDatabase.h"
+#include "kv/testsupport/TestDatabase.h"
 
-using appbase::test::TestDatabase;
+using kvtest::TestDatabase;
 
 namespace {
 
@@ -68,7 +68,7 @@ QString digest(const char* password)
 
 TEST(Server3Procedures, LoginCheckAnswersGroupAndDept)
 {
-    TestDatabase t;
+    TestDatabase t(kvtest::DatabaseContent::demoCompany());
     struct Case {
         const char* code;
         QString digest;
@@ -93,7 +93,7 @@ TEST(Server3Procedures, LoginCheckAnswersGroupAndDept)
 
 TEST(Server3Procedures, RightListOfTheDept)
 {
-    TestDatabase t;
+    TestDatabase t(kvtest::DatabaseContent::demoCompany());
     const RowsSink admin = run(t, QStringLiteral(" Exec st_RightList '01' ,'0'"));
     EXPECT_EQ(admin.rows.size(), 4u);
     EXPECT_TRUE(admin.columns.contains(QStringLiteral("Saved")));
@@ -107,7 +107,7 @@ TEST(Server3Procedures, RightListOfTheDept)
 
 TEST(Server3Procedures, FunctionsAndItemsOfTheOperator)
 {
-    TestDatabase t;
+    TestDatabase t(kvtest::DatabaseContent::demoCompany());
     const RowsSink admin = run(t, QStringLiteral(" Exec ST_GetLimitList 'ADMIN','1','0'"));
     EXPECT_EQ(admin.rows.size(), 6u);
     for (const char* c : {"FunctionsID", "FunctionsName", "ModuleID", "Mop", "DllName", "FormName", "FormClassName"})
@@ -129,7 +129,7 @@ TEST(Server3Procedures, FunctionsAndItemsOfTheOperator)
 // the Mop without "-", less its last three characters, is the parent's Mop without "-".
 TEST(Server3Procedures, DemoMenuHasTheShellsShape)
 {
-    TestDatabase t;
+    TestDatabase t(kvtest::DatabaseContent::demoCompany());
     const RowsSink groups = run(t, QStringLiteral("select * from  ModuleGroup"));
     const QStringList ids = groups.column(QStringLiteral("ModuleID"));
     const QStringList mops = groups.column(QStringLiteral("Mop"));
@@ -160,7 +160,7 @@ TEST(Server3Procedures, DemoMenuHasTheShellsShape)
 
 TEST(Server3Procedures, PrintTableAnswersTheDocumentsLines)
 {
-    TestDatabase t;
+    TestDatabase t(kvtest::DatabaseContent::demoCompany());
     t.exec("CREATE TABLE DemoLineMX (DJBH VARCHAR(20) COLLATE KV, MXBH INT, SL INT, PRIMARY KEY (DJBH, MXBH));"
            "INSERT INTO DemoLineMX VALUES ('D1', 2, 20), ('D1', 1, 10), ('D2', 1, 5), ('D''3', 1, 7);");
     EXPECT_EQ(run(t, QStringLiteral("exec st_PrintTable 'DemoLineMX','D1'")).column(QStringLiteral("SL")),

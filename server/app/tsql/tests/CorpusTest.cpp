@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include "kv/testsupport/TestDatabase.h"
 #include "kv/tsql/Session.h"
 #include "kv/tsql/Translator.h"
 
@@ -66,25 +67,13 @@ void expectSqliteAccepts(sqlite3* db, const std::vector<tsql::Step>& steps, cons
     }
 }
 
-// The server's tables where they exist, so statements over them are checked down to their columns.
-void loadSchema(sqlite3* db)
-{
-    const QDir dir(QStringLiteral(TSQL_SCHEMA));
-    for (const QString& name : dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
-        QFile file(dir.filePath(name));
-        if (file.open(QIODevice::ReadOnly))
-            sqlite3_exec(db, file.readAll().constData(), nullptr, nullptr, nullptr); // best effort
-    }
-}
-
 TEST(TsqlCorpus, EveryClientTextTranslates)
 {
     const QList<Entry> entries = corpusEntries();
     ASSERT_GE(entries.size(), 50) << "corpus missing or short: " << TSQL_CORPUS;
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(":memory:", &db), SQLITE_OK);
-    tsql::registerFunctions(db);
-    loadSchema(db);
+    // The server's tables, so statements over them are checked down to their columns.
+    const kvtest::TestDatabase schema(kvtest::DatabaseContent::schema());
+    sqlite3* db = schema.db();
     for (const Entry& entry : entries) {
         const QByteArray utf8 = entry.text.toUtf8();
         try {
@@ -96,7 +85,6 @@ TEST(TsqlCorpus, EveryClientTextTranslates)
             ADD_FAILURE() << e.message().toStdString() << "\n  in: " << entry.text.toStdString();
         }
     }
-    sqlite3_close(db);
 }
 
 } // namespace

@@ -8,26 +8,6 @@ namespace tsqltest {
 
 namespace {
 
-QString cellText(sqlite3_stmt* stmt, int col)
-{
-    if (sqlite3_column_type(stmt, col) == SQLITE_NULL)
-        return QStringLiteral("NULL");
-    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, col)));
-}
-
-// Every row of the statement as texts; answers the last step's code.
-int stepRows(sqlite3_stmt* stmt, Rows& rows)
-{
-    int rc = SQLITE_ROW;
-    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-        std::vector<QString> row;
-        for (int c = 0; c < sqlite3_column_count(stmt); ++c)
-            row.push_back(cellText(stmt, c));
-        rows.push_back(std::move(row));
-    }
-    return rc;
-}
-
 // Client tables the statements under test name; text columns use the collation KV, date-time columns
 // none, as the schema declares them.
 const char* const kFixture = R"SQL(
@@ -118,43 +98,9 @@ INSERT INTO PeihuoAPPListMX VALUES ('PA1', 'P01', 5, 5), ('PA1', 'P02', 1, 1), (
 
 } // namespace
 
-TestDb::TestDb()
-{
-    if (sqlite3_open(":memory:", &m_db) != SQLITE_OK)
-        throw std::runtime_error("cannot open the test database");
-    tsql::registerFunctions(m_db);
-    exec(kFixture);
-    m_session = std::make_unique<tsql::Session>(m_db);
-}
+TestDb::TestDb() : kvtest::TestDatabase({{}, kFixture}), m_session(std::make_unique<tsql::Session>(db())) {}
 
-TestDb::~TestDb()
-{
-    m_session.reset();
-    sqlite3_close(m_db);
-}
-
-void TestDb::exec(const std::string& sql)
-{
-    char* error = nullptr;
-    if (sqlite3_exec(m_db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
-        std::string message = error ? error : "?";
-        sqlite3_free(error);
-        throw std::runtime_error(message + " in " + sql);
-    }
-}
-
-Rows TestDb::query(const std::string& sql)
-{
-    sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(m_db, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK)
-        throw std::runtime_error(std::string(sqlite3_errmsg(m_db)) + " in " + sql);
-    Rows rows;
-    const int rc = stepRows(stmt, rows);
-    sqlite3_finalize(stmt);
-    if (rc != SQLITE_DONE)
-        throw std::runtime_error(std::string(sqlite3_errmsg(m_db)) + " in " + sql);
-    return rows;
-}
+TestDb::~TestDb() = default;
 
 Rows TestDb::run(const std::string& tsql)
 {
@@ -169,7 +115,7 @@ void RowSink::statementRows(sqlite3_stmt* stmt, const std::vector<std::optional<
     hints = h;
     for (int c = 0; c < sqlite3_column_count(stmt); ++c)
         names.push_back(QString::fromUtf8(sqlite3_column_name(stmt, c)));
-    const int rc = stepRows(stmt, rows);
+    const int rc = kvtest::stepRows(stmt, rows);
     if (rc != SQLITE_DONE)
         throw kv::Exception(QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(stmt))));
 }

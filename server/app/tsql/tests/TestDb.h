@@ -1,42 +1,29 @@
 #pragma once
 
 #include <optional>
-#include <ostream>
 #include <string>
 #include <vector>
 
 #include <QString>
 
+#include "kv/testsupport/Print.h"
+#include "kv/testsupport/TestDatabase.h"
 #include "kv/tsql/Session.h"
-
-struct sqlite3;
-
-// Readable QString values in test failures.
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace tsqltest {
 
-using Rows = std::vector<std::vector<QString>>; // NULL shown as "NULL"
+using kvtest::Rows;
 
 // An in-memory database with the adapter's functions and a small fixture of client tables.
-class TestDb {
+class TestDb : public kvtest::TestDatabase {
 public:
     TestDb();
     ~TestDb();
-    TestDb(const TestDb&) = delete;
-    TestDb& operator=(const TestDb&) = delete;
 
-    sqlite3* db() const { return m_db; }
     tsql::Session& session() { return *m_session; }
-    void exec(const std::string& sql); // plain SQLite, for set-up
-    Rows query(const std::string& sql); // plain SQLite
-    Rows run(const std::string& tsql);  // through the session; the first result's rows
+    Rows run(const std::string& tsql); // through the session; the first result's rows
 
 private:
-    sqlite3* m_db = nullptr;
     std::unique_ptr<tsql::Session> m_session;
 };
 

@@ -1,6 +1,8 @@
-#include <gtest/gtest.h>
-
+// main() for GoogleTest programs without widgets: a QCoreApplication for the event loop, sockets
+// and timers the code under test uses.
 #include <QCoreApplication>
+
+#include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {

@@ -1,0 +1,68 @@
+#include "kv/testsupport/CallLog.h"
+
+#include <QRegularExpression>
+
+#include "kv/testsupport/TestServer.h"
+
+namespace kvtest {
+
+namespace {
+
+// The arguments of a log line: quoted texts (with backslash escapes), <...> byte counts and plain
+// numbers, separated by ", ".
+QStringList splitArgs(const QString& text)
+{
+    QStringList args;
+    QString current;
+    bool inQuotes = false;
+    int angle = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (inQuotes) {
+            current += c;
+            if (c == u'\\' && i + 1 < text.size())
+                current += text[++i];
+            else if (c == u'"')
+                inQuotes = false;
+        } else if (c == u'"') {
+            inQuotes = true;
+            current += c;
+        } else if (c == u'<') {
+            ++angle;
+            current += c;
+        } else if (c == u'>') {
+            --angle;
+            current += c;
+        } else if (c == u',' && angle == 0) {
+            args << current.trimmed();
+            current.clear();
+        } else {
+            current += c;
+        }
+    }
+    if (!current.trimmed().isEmpty() || !args.isEmpty())
+        args << current.trimmed();
+    return args;
+}
+
+} // namespace
+
+QList<LoggedCall> parseCallLog(const QStringList& lines)
+{
+    static const QRegularExpression line(QStringLiteral(R"(^\S+ (\S+) (\w+)\((.*)\) -> (.*) \[\d+ ms\]$)"));
+    QList<LoggedCall> calls;
+    for (const QString& text : lines) {
+        const QRegularExpressionMatch m = line.match(text.trimmed());
+        if (!m.hasMatch())
+            continue;
+        calls.append({m.captured(2), splitArgs(m.captured(3)), m.captured(4), m.captured(1)});
+    }
+    return calls;
+}
+
+QList<LoggedCall> loggedCalls(const TestServer& server)
+{
+    return parseCallLog(server.callLog());
+}
+
+} // namespace kvtest

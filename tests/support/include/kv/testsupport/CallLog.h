@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace kvtest {
+
+class TestServer;
+
+// One call of the server's --log-calls file: the method, its arguments as the log shows them
+// (quoted texts, <...> byte counts, plain numbers), the outcome and the peer.
+struct LoggedCall {
+    QString method;
+    QStringList args;
+    QString outcome;
+    QString peer;
+};
+
+// The calls of log lines "<time> <peer> Method(args) -> outcome [n ms]"; other lines are skipped.
+QList<LoggedCall> parseCallLog(const QStringList& lines);
+// The calls the server has logged so far.
+QList<LoggedCall> loggedCalls(const TestServer& server);
+
+} // namespace kvtest
