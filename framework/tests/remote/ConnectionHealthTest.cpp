@@ -42,16 +42,16 @@ TEST_F(ConnectionHealthIdle, InputResetsIdleTimeWhichThenGrows)
         {"mouse move", [](QWidget* w) { QTest::mouseMove(w, QPoint(3, 3)); }},
     };
     // Time passes on the tick counter, not on the wall clock.
-    SetIdleTick(1000);
+    setIdleTick(1000);
     QTest::keyClick(&edit, Qt::Key_Shift);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        SetIdleTick(1000 + 300 + 100);
+        setIdleTick(1000 + 300 + 100);
         EXPECT_GE(GetIdleMilliseconds(), 300u) << "no input for 300 ms";
-        SetIdleTick(1000);
+        setIdleTick(1000);
         c.input(&edit);
         EXPECT_LT(GetIdleMilliseconds(), 100u) << "right after the input";
-        SetIdleTick(1000 + 250 + 100);
+        setIdleTick(1000 + 250 + 100);
         const quint32 idle = GetIdleMilliseconds();
         EXPECT_GE(idle, 250u);
         EXPECT_LT(idle, 2000u);
@@ -73,7 +73,7 @@ TEST_F(ConnectionHealthIdle, StaysRightAcrossAWrapOfTheTickCounter)
 {
     setIdleTick(std::numeric_limits<quint32>::max() - 100);
     QTest::keyClick(&edit, Qt::Key_C);
-    SetIdleTick(std::numeric_limits<quint32>::max() - 100 + 500); // 500 ms later: the counter has wrapped
+    setIdleTick(std::numeric_limits<quint32>::max() - 100 + 500); // 500 ms later: the counter has wrapped
     const quint32 idle = GetIdleMilliseconds();
     EXPECT_GE(idle, 400u);
     EXPECT_LT(idle, 3000u) << "a wrapped counter must not give a huge idle time";

@@ -48,9 +48,9 @@ inline kv::ColumnInfo date(const QString& name)
 }
 
 // A record set from column definitions and rows of texts (an empty text is NULL).
-inline kv::RecordSet rows(std::vector<kv::ColumnInfo> columns, std::initializer_list<QStringList> data)
+inline kv::RecordSet rows(const std::vector<kv::ColumnInfo>& columns, std::initializer_list<QStringList> data)
 {
-    kv::RecordSet rs(std::move(columns));
+    kv::RecordSet rs(columns);
     for (const QStringList& values : data) {
         const int r = rs.appendRow();
         for (int c = 0; c < values.size() && c < rs.columnCount(); ++c)
