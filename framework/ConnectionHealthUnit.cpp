@@ -9,9 +9,9 @@
 #include <QNetworkInterface>
 
 #include "kv/framework/DMServerUnit.h"
-#include "kv/rtlcore/Exceptions.h"
-#include "kv/rtl/Dialogs.h"
 #include "kv/remote/RemoteConnection.h"
+#include "kv/rtl/Dialogs.h"
+#include "kv/rtlcore/Exceptions.h"
 
 namespace {
 
@@ -55,11 +55,8 @@ protected:
         case QEvent::TouchEnd:
         case QEvent::TabletPress:
         case QEvent::TabletMove:
-        case QEvent::TabletRelease:
-            lastInput.store(tick());
-            break;
-        default:
-            break;
+        case QEvent::TabletRelease: lastInput.store(tick()); break;
+        default: break;
         }
         return QObject::eventFilter(watched, event);
     }

@@ -2,13 +2,13 @@
 
 #include <QHostAddress>
 
-#include "kv/rtl/Application.h"
 #include "kv/data/DataDat.h"
+#include "kv/data/RecordSet.h"
+#include "kv/remote/RemoteConnection.h"
+#include "kv/rtl/Application.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtlcore/Exceptions.h"
 #include "kv/rtlcore/ProgramDir.h"
-#include "kv/data/RecordSet.h"
-#include "kv/remote/RemoteConnection.h"
 
 TDMServer::TDMServer() : m_dataConfig(std::make_unique<kv::RecordSet>())
 {

@@ -1,8 +1,8 @@
 #include "kv/framework/DataPersistentUnit.h"
 
-#include "kv/rtl/Application.h"
 #include "kv/data/DataSet.h"
 #include "kv/framework/GlobalUnit.h"
+#include "kv/rtl/Application.h"
 
 namespace {
 

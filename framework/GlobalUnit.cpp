@@ -2,17 +2,17 @@
 
 #include <string_view>
 
-#include "kv/rtl/Application.h"
-#include "kv/framework/ConnectionHealthUnit.h"
-#include "kv/framework/DMServerUnit.h"
 #include "kv/data/DataSet.h"
-#include "kv/rtlcore/Exceptions.h"
-#include "kv/framework/PublicUnit.h"
 #include "kv/data/RecordSet.h"
 #include "kv/data/RecordSetStream.h"
+#include "kv/framework/ConnectionHealthUnit.h"
+#include "kv/framework/DMServerUnit.h"
+#include "kv/framework/PublicUnit.h"
 #include "kv/framework/RemoteCall.h"
 #include "kv/remote/RemoteConnection.h"
 #include "kv/remote/RemoteValue.h"
+#include "kv/rtl/Application.h"
+#include "kv/rtlcore/Exceptions.h"
 
 using kv::RemoteArgs;
 using kv::RemoteValue;
@@ -70,8 +70,7 @@ void closeDataModuleConnection()
 
 // Steps 4 to 6 of every wrapper: the call, the conversion and one pass of the event loop.
 template <class Convert>
-auto invokeAndConvert(kv::RemoteConnection& socket, const QString& method, const RemoteArgs& args,
-                      Convert convert)
+auto invokeAndConvert(kv::RemoteConnection& socket, const QString& method, const RemoteArgs& args, Convert convert)
 {
     auto result = convert(socket.invoke(method, args));
     ProcessMessages();
@@ -105,8 +104,7 @@ auto callServer(Failure kind, const QString& method, const RemoteArgs& args, Con
         ReconnectServer(); // raises the same text when the server cannot be reached
         throw kv::ERemoteError(kConnectionError);
     case Failure::Guarded:
-    case Failure::Closing:
-        break;
+    case Failure::Closing: break;
     }
     try {
         if (!IsNetworkConnected())
@@ -197,10 +195,7 @@ void GetDataFromServer(kv::DataSet& set, const QString& sql, const QString& w2, 
     fillFromProtocolMethod<"GetDataFromServer">(set, sql, w2, w3);
 }
 
-QString CallGetOutNumber(const QString& key)
-{
-    return callProtocolMethod<"GetOutNumber">(key);
-}
+QString CallGetOutNumber(const QString& key) { return callProtocolMethod<"GetOutNumber">(key); }
 
 bool CallGetInNumber(const QString& key, const QString& number)
 {
@@ -234,28 +229,26 @@ bool CallCheckStandard(const QString& product, const QString& colour, const QStr
     return callProtocolMethod<"CheckStandard">(product, colour, size);
 }
 
-void CallGetQueryDataFromServer(kv::DataSet& set, const QString& view, const QString& condition,
-                                const QString& kind)
+void CallGetQueryDataFromServer(kv::DataSet& set, const QString& view, const QString& condition, const QString& kind)
 {
     fillFromProtocolMethod<"GetQueryDataFromServer">(set, view, condition, kind);
 }
 
-bool CallApplyUpdateMaster(const QByteArray& delta, const QString& table, const QString& key1,
-                           const QString& key2, const QString& w5, const QString& w6)
+bool CallApplyUpdateMaster(const QByteArray& delta, const QString& table, const QString& key1, const QString& key2,
+                           const QString& w5, const QString& w6)
 {
     return callProtocolMethod<"ApplyUpdateMaster">(delta, table, key1, key2, w5, w6);
 }
 
-bool CallApplyUpdateDelta(const QByteArray& delta, const QString& table, const QString& key1,
-                          const QString& key2, const QString& key3, const QString& key4, const QString& key5,
-                          const QString& key6)
+bool CallApplyUpdateDelta(const QByteArray& delta, const QString& table, const QString& key1, const QString& key2,
+                          const QString& key3, const QString& key4, const QString& key5, const QString& key6)
 {
     return callProtocolMethod<"ApplyUpdateDelta">(delta, table, key1, key2, key3, key4, key5, key6);
 }
 
-bool CallApplyUpdateMrpData(const QByteArray& delta, const QString& table, const QString& key1,
-                            const QString& key2, const QString& key3, const QString& key4, const QString& key5,
-                            const QString& key6, const QString& key7, const QString& key8)
+bool CallApplyUpdateMrpData(const QByteArray& delta, const QString& table, const QString& key1, const QString& key2,
+                            const QString& key3, const QString& key4, const QString& key5, const QString& key6,
+                            const QString& key7, const QString& key8)
 {
     return callProtocolMethod<"ApplyUpdateMrpData">(delta, table, key1, key2, key3, key4, key5, key6, key7, key8);
 }
@@ -265,15 +258,9 @@ bool CallCanDelbaseDoc(qint32 kind, const QString& code, const QString& w3, cons
     return callProtocolMethod<"CanDelbaseDoc">(kind, code, w3, w4);
 }
 
-bool CallCreateStorageList(const QString& key)
-{
-    return callProtocolMethod<"CreateStorageList">(key);
-}
+bool CallCreateStorageList(const QString& key) { return callProtocolMethod<"CreateStorageList">(key); }
 
-bool CallUpdatetProductPrice(const QString& number)
-{
-    return callProtocolMethod<"UpdatetProductPrice">(number);
-}
+bool CallUpdatetProductPrice(const QString& number) { return callProtocolMethod<"UpdatetProductPrice">(number); }
 
 bool CallUpdatetProductCostPrice(const QString& number)
 {
@@ -286,8 +273,7 @@ bool CallUpdateOrderQuitAmount(const QString& code, const QString& w2, const QSt
     return callProtocolMethod<"UpdateOrderQuitAmount">(code, w2, w3, w4, table, number, w7);
 }
 
-bool CallStoreClosingProductSign(const QString& year, const QString& month, const QString& w3,
-                                 const QString& action)
+bool CallStoreClosingProductSign(const QString& year, const QString& month, const QString& w3, const QString& action)
 {
     return callProtocolMethod<"StoreClosingProductSign">(year, month, w3, action);
 }
@@ -297,14 +283,13 @@ bool CallMaintenanceBillID(const QString& key, qint16 counter, const QString& w3
     return callProtocolMethod<"MaintenanceBillID">(key, counter, w3);
 }
 
-bool CallStoragePLCreate(const QString& number, const QString& date, const QString& warehouse,
-                         const QString& scope)
+bool CallStoragePLCreate(const QString& number, const QString& date, const QString& warehouse, const QString& scope)
 {
     return callProtocolMethod<"StoragePLCreate">(number, date, warehouse, scope);
 }
 
-bool CallCreateAdjustData(const QString& number, const QString& date, const QString& channel,
-                          const QString& maker, const QString& warehouse, const QString& mode)
+bool CallCreateAdjustData(const QString& number, const QString& date, const QString& channel, const QString& maker,
+                          const QString& warehouse, const QString& mode)
 {
     return callProtocolMethod<"CreateAdjustData">(number, date, channel, maker, warehouse, mode);
 }
@@ -314,15 +299,14 @@ bool CallCustAveryDayInOutStockSub(const QString& step, const QString& date)
     return callProtocolMethod<"CustAveryDayInOutStockSub">(step, date);
 }
 
-bool CallProductStockChangeCompList(const QString& step, const QString& w2, const QString& w3,
-                                    const QString& w4, const QString& w5)
+bool CallProductStockChangeCompList(const QString& step, const QString& w2, const QString& w3, const QString& w4,
+                                    const QString& w5)
 {
     return callProtocolMethod<"ProductStockChangeCompList">(step, w2, w3, w4, w5);
 }
 
-bool CallUpdateUpBillToDownBillExeNumb(const QString& w1, const QString& w2, const QString& w3,
-                                       const QString& w4, const QString& w5, const QString& w6,
-                                       const QString& w7, const QString& mode)
+bool CallUpdateUpBillToDownBillExeNumb(const QString& w1, const QString& w2, const QString& w3, const QString& w4,
+                                       const QString& w5, const QString& w6, const QString& w7, const QString& mode)
 {
     return callProtocolMethod<"UpdateUpBillToDownBillExeNumb">(w1, w2, w3, w4, w5, w6, w7, mode);
 }
@@ -369,8 +353,8 @@ bool CallEndPosBusiness(const QString& w1, const QString& w2, const QString& w3,
     return callProtocolMethod<"EndPosBusiness">(w1, w2, w3, w4);
 }
 
-void GetDataFromServer(kv::RemoteConnection& connection, kv::DataSet& set, const QString& sql,
-                       const QString& w2, const QString& w3, QString& error)
+void GetDataFromServer(kv::RemoteConnection& connection, kv::DataSet& set, const QString& sql, const QString& w2,
+                       const QString& w3, QString& error)
 {
     error.clear();
     try {
@@ -411,8 +395,8 @@ void OpenServerQuery(const QString& sql, const QString& extra, kv::DataSet& set)
     set.open(std::move(rows));
 }
 
-bool SaveADODataSet(kv::DataSet& set, const QString& t1, const QString& t2, const QString& t3,
-                    const QString& t4, const QString& t5)
+bool SaveADODataSet(kv::DataSet& set, const QString& t1, const QString& t2, const QString& t3, const QString& t4,
+                    const QString& t5)
 {
     set.checkBrowseMode();
     const std::shared_ptr<kv::RecordSet> rows = set.recordSet();
@@ -426,8 +410,8 @@ bool SaveADODataSet(kv::DataSet& set, const QString& t1, const QString& t2, cons
 
 void OpenPrintTable(kv::DataSet& set, const QString& lineTable, const QString& number)
 {
-    const QString sql = QStringLiteral("exec st_PrintTable ") + quotedSql(lineTable) + QLatin1Char(',')
-                        + quotedSql(number);
+    const QString sql =
+        QStringLiteral("exec st_PrintTable ") + quotedSql(lineTable) + QLatin1Char(',') + quotedSql(number);
     try {
         OpenServerQuery(sql, QString(), set);
     } catch (...) {
@@ -435,16 +419,14 @@ void OpenPrintTable(kv::DataSet& set, const QString& lineTable, const QString& n
     }
 }
 
-void OpenQueryDataFromServer(kv::DataSet& set, const QString& view, const QString& condition,
-                             const QString& kind)
+void OpenQueryDataFromServer(kv::DataSet& set, const QString& view, const QString& condition, const QString& kind)
 {
     try {
         kv::RemoteConnection* socket = dataModuleSocket();
         if (!IsNetworkConnected() || !socket || !socket->connected())
             throw CallFailed{};
-        const QString sql = QStringLiteral("exec st_GetQueryDataFromServer ") + quotedSql(view)
-                            + QLatin1Char(',') + quotedSql(condition) + QLatin1Char(',')
-                            + quotedSql(kind);
+        const QString sql = QStringLiteral("exec st_GetQueryDataFromServer ") + quotedSql(view) + QLatin1Char(',')
+                            + quotedSql(condition) + QLatin1Char(',') + quotedSql(kind);
         OpenServerQuery(sql, QString(), set);
         ProcessMessages();
         return;

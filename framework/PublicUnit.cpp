@@ -4,18 +4,17 @@
 #include <string_view>
 #include <vector>
 
-#include <unistd.h>
-
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <QDateTime>
 #include <QWidget>
 
-#include "kv/widgets/DataGrid.h"
 #include "kv/data/DataSet.h"
 #include "kv/data/DateTimeText.h"
 #include "kv/data/SqlTypes.h"
 #include "kv/rtlcore/Exceptions.h"
+#include "kv/widgets/DataGrid.h"
 
 namespace {
 
@@ -27,11 +26,14 @@ void typeByWords(const QString& t, kv::ColumnInfo* c)
         c->type = kv::FieldType::Boolean;
     } else if (t.contains(QLatin1String("INT"))) {
         c->type = kv::FieldType::Int64;
-    } else if (t.contains(QLatin1String("CHAR")) || t.contains(QLatin1String("TEXT")) || t.contains(QLatin1String("CLOB"))) {
+    } else if (t.contains(QLatin1String("CHAR")) || t.contains(QLatin1String("TEXT"))
+               || t.contains(QLatin1String("CLOB"))) {
         const qsizetype open = t.indexOf(QLatin1Char('('));
         c->type = open < 0 && t.contains(QLatin1String("TEXT")) ? kv::FieldType::Memo : kv::FieldType::String;
-        c->size = open < 0 ? 0 : t.mid(open + 1).section(QLatin1Char(','), 0, 0).remove(QLatin1Char(')')).trimmed().toInt();
-    } else if (t.contains(QLatin1String("BLOB")) || t.contains(QLatin1String("BINARY")) || t.contains(QLatin1String("IMAGE"))) {
+        c->size =
+            open < 0 ? 0 : t.mid(open + 1).section(QLatin1Char(','), 0, 0).remove(QLatin1Char(')')).trimmed().toInt();
+    } else if (t.contains(QLatin1String("BLOB")) || t.contains(QLatin1String("BINARY"))
+               || t.contains(QLatin1String("IMAGE"))) {
         c->type = kv::FieldType::Blob;
     } else if (t.contains(QLatin1String("DATE")) || t.contains(QLatin1String("TIME"))) {
         c->type = kv::FieldType::DateTime;
@@ -73,9 +75,7 @@ void storeCell(kv::RecordSet& rs, int row, int col, sqlite3_stmt* st)
     switch (rs.column(col).type) {
     case kv::FieldType::Int16:
     case kv::FieldType::Int32:
-    case kv::FieldType::Int64:
-        rs.setInt64(row, col, sqlite3_column_int64(st, col));
-        break;
+    case kv::FieldType::Int64: rs.setInt64(row, col, sqlite3_column_int64(st, col)); break;
     case kv::FieldType::Boolean:
         if (kind == SQLITE_TEXT) {
             const QString s = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, col))).trimmed();
@@ -86,9 +86,7 @@ void storeCell(kv::RecordSet& rs, int row, int col, sqlite3_stmt* st)
         break;
     case kv::FieldType::Float:
     case kv::FieldType::Decimal:
-    case kv::FieldType::Currency:
-        rs.setDouble(row, col, sqlite3_column_double(st, col));
-        break;
+    case kv::FieldType::Currency: rs.setDouble(row, col, sqlite3_column_double(st, col)); break;
     case kv::FieldType::DateTime: {
         const char* p = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
         const std::string_view text(p ? p : "", std::size_t(sqlite3_column_bytes(st, col)));
@@ -151,31 +149,20 @@ void AddLookupField(kv::DataSet* DataSet, kv::DataSet* LookupDataSet, int Size, 
         case 0:
         case 1:
         case 2: {
-            const kv::FieldType type = Kind == 0 ? kv::FieldType::String
-                                     : Kind == 1 ? kv::FieldType::Float
-                                                 : kv::FieldType::Boolean;
+            const kv::FieldType type = Kind == 0   ? kv::FieldType::String
+                                       : Kind == 1 ? kv::FieldType::Float
+                                                   : kv::FieldType::Boolean;
             // Only the text field takes the size and the caption; the other two only the lookup.
-            DataSet->addLookupField(FieldName, type, Kind == 0 ? Size : 0, LookupDataSet, KeyFields,
-                                    LookupKeyFields, LookupResultField, Kind == 0 ? DisplayLabel : QString());
+            DataSet->addLookupField(FieldName, type, Kind == 0 ? Size : 0, LookupDataSet, KeyFields, LookupKeyFields,
+                                    LookupResultField, Kind == 0 ? DisplayLabel : QString());
             break;
         }
-        case 3:
-            DataSet->addCalcField(FieldName, kv::FieldType::Int32);
-            break;
-        case 4:
-            DataSet->addCalcField(FieldName, kv::FieldType::Float, 0, true);
-            break;
-        case 5:
-            DataSet->addCalcField(FieldName, kv::FieldType::Boolean, 0, true);
-            break;
-        case 6:
-            DataSet->addCalcField(FieldName, kv::FieldType::String, 20, true);
-            break;
-        case 7:
-            DataSet->addDataField(FieldName, kv::FieldType::String, 20, DisplayLabel);
-            break;
-        default:
-            break;
+        case 3: DataSet->addCalcField(FieldName, kv::FieldType::Int32); break;
+        case 4: DataSet->addCalcField(FieldName, kv::FieldType::Float, 0, true); break;
+        case 5: DataSet->addCalcField(FieldName, kv::FieldType::Boolean, 0, true); break;
+        case 6: DataSet->addCalcField(FieldName, kv::FieldType::String, 20, true); break;
+        case 7: DataSet->addDataField(FieldName, kv::FieldType::String, 20, DisplayLabel); break;
+        default: break;
         }
     } catch (...) {
         // Callers add fields on a best-effort basis; a field that cannot be added is left out.

@@ -1,8 +1,8 @@
 // Locate, a lookup field and the item model over 100,000 rows.
-#include <benchmark/benchmark.h>
-
 #include <memory>
 #include <random>
+
+#include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QString>
@@ -28,9 +28,10 @@ kv::ColumnInfo column(const char* name, kv::FieldType type, int size = 0)
 std::shared_ptr<kv::RecordSet> makeLines()
 {
     using kv::FieldType;
-    auto rs = std::make_shared<kv::RecordSet>(std::vector<kv::ColumnInfo>{column("DJBH", FieldType::String, 20),
-        column("ProductID", FieldType::String, 20), column("SpProperty1", FieldType::String, 6),
-        column("SL", FieldType::Int32), column("Price", FieldType::Float)});
+    auto rs = std::make_shared<kv::RecordSet>(
+        std::vector<kv::ColumnInfo>{column("DJBH", FieldType::String, 20), column("ProductID", FieldType::String, 20),
+                                    column("SpProperty1", FieldType::String, 6), column("SL", FieldType::Int32),
+                                    column("Price", FieldType::Float)});
     rs->reserveRows(kRows);
     for (int i = 0; i < kRows; ++i) {
         const int r = rs->appendRow();
@@ -47,8 +48,8 @@ std::shared_ptr<kv::RecordSet> makeLines()
 std::shared_ptr<kv::RecordSet> makeProducts()
 {
     using kv::FieldType;
-    auto rs = std::make_shared<kv::RecordSet>(
-        std::vector<kv::ColumnInfo>{column("ProductID", FieldType::String, 20), column("ProductName", FieldType::String, 30)});
+    auto rs = std::make_shared<kv::RecordSet>(std::vector<kv::ColumnInfo>{
+        column("ProductID", FieldType::String, 20), column("ProductName", FieldType::String, 30)});
     rs->reserveRows(kRows);
     for (int i = 0; i < kRows; ++i) {
         const int r = rs->appendRow();
@@ -105,8 +106,9 @@ void BM_LocateTwoFieldsCaseInsensitive(benchmark::State& state)
     for (auto _ : state) {
         const int i = int(rnd() % kRows);
         const QString key = QStringLiteral("sp%1").arg((i * 7919) % kRows, 6, 10, QLatin1Char('0'));
-        benchmark::DoNotOptimize(
-            ds.locate("ProductID;SpProperty1", {key, QStringLiteral("%1").arg(i % 40, 3, 10, QLatin1Char('0'))}, kv::LocateOption::CaseInsensitive));
+        benchmark::DoNotOptimize(ds.locate("ProductID;SpProperty1",
+                                           {key, QStringLiteral("%1").arg(i % 40, 3, 10, QLatin1Char('0'))},
+                                           kv::LocateOption::CaseInsensitive));
     }
     state.SetItemsProcessed(state.iterations());
 }

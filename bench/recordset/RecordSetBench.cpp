@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include <QByteArray>
-
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
+
+#include <QByteArray>
 
 #include "kv/data/RecordSet.h"
 #include "kv/data/RecordSetStream.h"
@@ -30,16 +30,13 @@ struct ColumnSpec {
 
 // Mixed like a reference table: codes and names, quantities, prices and amounts, flags, dates.
 const ColumnSpec Columns[] = {
-    {"SPDM", FieldType::String, 0, 0},       {"SPMC", FieldType::WideString, 0, 0},
-    {"GG1DM", FieldType::String, 0, 17},     {"GG2DM", FieldType::String, 0, 19},
-    {"BZ", FieldType::Memo, 0, 3},           {"PP", FieldType::String, 0, 0},
-    {"SL", FieldType::Int32, 0, 0},          {"SL1", FieldType::Int32, 0, 11},
-    {"XH", FieldType::Int16, 0, 0},          {"ID", FieldType::Int64, 0, 0},
-    {"ZK", FieldType::Float, 0, 0},          {"ZL", FieldType::Float, 0, 13},
-    {"DJ", FieldType::Decimal, 2, 0},        {"JE", FieldType::Decimal, 2, 0},
-    {"BZJ", FieldType::Currency, 4, 7},      {"TY", FieldType::Boolean, 0, 0},
-    {"RQ", FieldType::DateTime, 0, 0},       {"XGRQ", FieldType::DateTime, 0, 23},
-    {"CKDM", FieldType::String, 0, 0},       {"SL2", FieldType::Int32, 0, 0},
+    {"SPDM", FieldType::String, 0, 0},   {"SPMC", FieldType::WideString, 0, 0}, {"GG1DM", FieldType::String, 0, 17},
+    {"GG2DM", FieldType::String, 0, 19}, {"BZ", FieldType::Memo, 0, 3},         {"PP", FieldType::String, 0, 0},
+    {"SL", FieldType::Int32, 0, 0},      {"SL1", FieldType::Int32, 0, 11},      {"XH", FieldType::Int16, 0, 0},
+    {"ID", FieldType::Int64, 0, 0},      {"ZK", FieldType::Float, 0, 0},        {"ZL", FieldType::Float, 0, 13},
+    {"DJ", FieldType::Decimal, 2, 0},    {"JE", FieldType::Decimal, 2, 0},      {"BZJ", FieldType::Currency, 4, 7},
+    {"TY", FieldType::Boolean, 0, 0},    {"RQ", FieldType::DateTime, 0, 0},     {"XGRQ", FieldType::DateTime, 0, 23},
+    {"CKDM", FieldType::String, 0, 0},   {"SL2", FieldType::Int32, 0, 0},
 };
 constexpr int ColumnCount = int(std::size(Columns));
 
@@ -70,9 +67,7 @@ Cell makeCell(int row, int col)
     }
     const std::uint64_t x = next();
     switch (c.type) {
-    case FieldType::String:
-        v.text = std::string(c.name) + std::to_string(x % 100000);
-        break;
+    case FieldType::String: v.text = std::string(c.name) + std::to_string(x % 100000); break;
     case FieldType::WideString: v.text = "商品名称" + std::to_string(x % 1000); break;
     case FieldType::Memo: v.text = std::string(x % 40, 'm'); break;
     case FieldType::Int16: v.i = qint64(x % 30000); break;
@@ -114,10 +109,10 @@ struct Fixture {
         std::string insert = "insert into t values (";
         for (int c = 0; c < ColumnCount; ++c) {
             const FieldType t = Columns[c].type;
-            const char* decl = (t == FieldType::Float) ? "real"
-                : (kv::isTextType(t))                  ? "text"
-                : (t == FieldType::Decimal || t == FieldType::Currency) ? "real"
-                                                                        : "integer";
+            const char* decl = (t == FieldType::Float)                                 ? "real"
+                               : (kv::isTextType(t))                                   ? "text"
+                               : (t == FieldType::Decimal || t == FieldType::Currency) ? "real"
+                                                                                       : "integer";
             create += std::string(c ? "," : "") + Columns[c].name + " " + decl;
             insert += c ? ",?" : "?";
         }

@@ -4,16 +4,15 @@
 #include <cstdio>
 
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
-#include <sqlite3.h>
-
 #include "kv/data/RecordSetStream.h"
 #include "kv/remote/RemoteConnection.h"
-#include "kv/tsql/Session.h"
 #include "kv/testsupport/TestServer.h"
+#include "kv/tsql/Session.h"
 
 namespace {
 
@@ -23,13 +22,15 @@ const char* const kQuery = "select * from SpList";
 // 100,000 products beside the demo company's, filled by the database itself.
 QString productFixture()
 {
-    return QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < ") + QString::number(kRows)
-        + QStringLiteral(") "
-        "INSERT INTO SpList (ProductID, ProductName, ProductDW, SpProperty1, SpProperty2, SpProperty3, SpProperty4, "
-        "InPrice1, InPrice2, OutPrice1, OutPrice2, OutPrice3, OutPrice4, CostPrice, BarCode, Stop, CreateUser, "
-        "CreateDate, Remark, Spare8) "
-        "SELECT printf('P%08d', i), '演示商品' || i || '号', '件', '01', '02', '2026', 'M', 40, 42, 100 + i % 500, 99, 79, "
-        "129, 45, printf('69%011d', i), '0', '系统管理员', '2026-01-01 08:00:00', '演示商品', 0 FROM n;");
+    return QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < ")
+           + QString::number(kRows)
+           + QStringLiteral(
+               ") "
+               "INSERT INTO SpList (ProductID, ProductName, ProductDW, SpProperty1, SpProperty2, SpProperty3, SpProperty4, "
+               "InPrice1, InPrice2, OutPrice1, OutPrice2, OutPrice3, OutPrice4, CostPrice, BarCode, Stop, CreateUser, "
+               "CreateDate, Remark, Spare8) "
+               "SELECT printf('P%08d', i), '演示商品' || i || '号', '件', '01', '02', '2026', 'M', 40, 42, 100 + i % 500, 99, 79, "
+               "129, 45, printf('69%011d', i), '0', '系统管理员', '2026-01-01 08:00:00', '演示商品', 0 FROM n;");
 }
 
 // Reads every column of every row, as a consumer of the answer would.
@@ -42,17 +43,10 @@ qint64 stepInProcess(sqlite3* db)
     while (sqlite3_step(st) == SQLITE_ROW) {
         for (int c = 0; c < n; ++c) {
             switch (sqlite3_column_type(st, c)) {
-            case SQLITE_INTEGER:
-                sink += sqlite3_column_int64(st, c);
-                break;
-            case SQLITE_FLOAT:
-                sink += qint64(sqlite3_column_double(st, c));
-                break;
-            case SQLITE_TEXT:
-                sink += sqlite3_column_bytes(st, c) + (sqlite3_column_text(st, c) != nullptr);
-                break;
-            default:
-                break;
+            case SQLITE_INTEGER: sink += sqlite3_column_int64(st, c); break;
+            case SQLITE_FLOAT: sink += qint64(sqlite3_column_double(st, c)); break;
+            case SQLITE_TEXT: sink += sqlite3_column_bytes(st, c) + (sqlite3_column_text(st, c) != nullptr); break;
+            default: break;
             }
         }
     }
@@ -97,8 +91,9 @@ void BM_GetDataFromSrvRdt100k(benchmark::State& state)
     state.counters["remote_ms"] = remoteMs;
     state.counters["sqlite_ms"] = localMs;
     state.counters["ratio"] = remoteMs / localMs;
-    std::printf("GetDataFromSrvRdt of %d rows over loopback: %.1f ms; sqlite3 in-process: %.1f ms; ratio %.2f (target at most 2)\n",
-                rows, remoteMs, localMs, remoteMs / localMs);
+    std::printf(
+        "GetDataFromSrvRdt of %d rows over loopback: %.1f ms; sqlite3 in-process: %.1f ms; ratio %.2f (target at most 2)\n",
+        rows, remoteMs, localMs, remoteMs / localMs);
 }
 
 BENCHMARK(BM_GetDataFromSrvRdt100k)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -2,20 +2,20 @@
 // last row, with the memory the grid adds (it reads rows as it paints them, so it should add
 // little beyond the rows themselves).
 
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <memory>
 #include <string>
 
+#include <benchmark/benchmark.h>
+
 #include <QApplication>
 #include <QElapsedTimer>
 
-#include "kv/widgets/DataGrid.h"
 #include "kv/data/DataSet.h"
 #include "kv/data/RecordSet.h"
+#include "kv/widgets/DataGrid.h"
 
 namespace {
 
@@ -111,8 +111,8 @@ void openGridAndJumpToLast(benchmark::State& state)
     state.counters["rows"] = kRows;
     state.counters["grid_added_KB"] = double(addedKb);
     state.counters["footer_ms"] = footerMs;
-    std::printf("grid of %d rows: memory added by opening and showing the grid %ld KB (%.1f bytes per row)\n", kRows, addedKb,
-                addedKb * 1024.0 / kRows);
+    std::printf("grid of %d rows: memory added by opening and showing the grid %ld KB (%.1f bytes per row)\n", kRows,
+                addedKb, addedKb * 1024.0 / kRows);
 }
 BENCHMARK(openGridAndJumpToLast)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -2,8 +2,8 @@
 
 #include <iterator>
 
-#include "kv/rtlcore/Exceptions.h"
 #include "kv/data/RecordSetStream.h"
+#include "kv/rtlcore/Exceptions.h"
 
 namespace kv {
 
@@ -113,8 +113,8 @@ std::vector<AccountSet> accountSetsOf(const RecordSet& table, const QString& sou
     for (int i = 0; i < FieldCount; ++i) {
         index[i] = table.indexOf(QString::fromLatin1(Fields[i].name));
         if (index[i] < 0) {
-            const QString what = QStringLiteral("Not an account-set file: field %1 is missing")
-                                     .arg(QLatin1String(Fields[i].name));
+            const QString what =
+                QStringLiteral("Not an account-set file: field %1 is missing").arg(QLatin1String(Fields[i].name));
             throw EStreamError(sourceName.isEmpty() ? what : QStringLiteral("%1: %2").arg(sourceName, what));
         }
     }

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
-#include "DataSet_p.h"
-#include "kv/rtlcore/Exceptions.h"
 #include "kv/data/TextCompare.h"
+#include "kv/rtlcore/Exceptions.h"
+
+#include "DataSet_p.h"
 
 // A data set's rows and cursor: open and close, moving, states and editing, events, pending changes.
 // Fields, the view (filter and order) and the search have their own units.
@@ -13,15 +14,9 @@ namespace kv {
 
 // ---- Shared by the DataSet units (DataSet_p.h)
 
-QString notFound(QStringView name)
-{
-    return QStringLiteral("Field '%1' not found").arg(name);
-}
+QString notFound(QStringView name) { return QStringLiteral("Field '%1' not found").arg(name); }
 
-[[noreturn]] void fail(const QString& message)
-{
-    throw EDatabaseError(message);
-}
+[[noreturn]] void fail(const QString& message) { throw EDatabaseError(message); }
 
 QStringList splitNames(const QString& names)
 {
@@ -34,10 +29,7 @@ QStringList splitNames(const QString& names)
     return out;
 }
 
-bool isTextLike(FieldType t)
-{
-    return t == FieldType::String || t == FieldType::WideString || t == FieldType::Memo;
-}
+bool isTextLike(FieldType t) { return t == FieldType::String || t == FieldType::WideString || t == FieldType::Memo; }
 
 // Order of two record-set cells of one column type: NULL first, texts as compareText.
 int compareCells(const RecordSet& a, int ra, int ca, const RecordSet& b, int rb, int cb)
@@ -218,10 +210,7 @@ void DataSet::Private::detachHub()
 
 DataSet::DataSet(QObject* parent) : QObject(parent), d(std::make_unique<Private>(this)) {}
 
-DataSet::DataSet(const QString& name, QObject* parent) : DataSet(parent)
-{
-    setObjectName(name);
-}
+DataSet::DataSet(const QString& name, QObject* parent) : DataSet(parent) { setObjectName(name); }
 
 DataSet::~DataSet()
 {
@@ -298,10 +287,7 @@ void DataSet::open(std::shared_ptr<RecordSet> rows)
         d->afterScroll(*this);
 }
 
-void DataSet::open(RecordSet rows)
-{
-    open(std::make_shared<RecordSet>(std::move(rows)));
-}
+void DataSet::open(RecordSet rows) { open(std::make_shared<RecordSet>(std::move(rows))); }
 
 void DataSet::createDataSet()
 {
@@ -344,15 +330,9 @@ void DataSet::close()
     d->notify(NotifyState, -1);
 }
 
-bool DataSet::isActive() const
-{
-    return d->rs != nullptr && d->state != DataSetState::Inactive;
-}
+bool DataSet::isActive() const { return d->rs != nullptr && d->state != DataSetState::Inactive; }
 
-std::shared_ptr<RecordSet> DataSet::recordSet() const
-{
-    return d->hub ? d->hub->rs : nullptr;
-}
+std::shared_ptr<RecordSet> DataSet::recordSet() const { return d->hub ? d->hub->rs : nullptr; }
 
 void DataSet::emptyDataSet()
 {
@@ -393,7 +373,8 @@ void DataSet::copyStructure(const DataSet& source)
         out.push_back(n);
     }
     for (FieldRt& f : keep) {
-        if (std::none_of(out.begin(), out.end(), [&](const FieldRt& o) { return o.def.name.compare(f.def.name, Qt::CaseInsensitive) == 0; }))
+        if (std::none_of(out.begin(), out.end(),
+                         [&](const FieldRt& o) { return o.def.name.compare(f.def.name, Qt::CaseInsensitive) == 0; }))
             out.push_back(std::move(f));
     }
     d->declared = std::move(out);
@@ -522,15 +503,9 @@ void DataSet::last()
     d->bofFlag = n == 0;
 }
 
-void DataSet::next()
-{
-    moveBy(1);
-}
+void DataSet::next() { moveBy(1); }
 
-void DataSet::prior()
-{
-    moveBy(-1);
-}
+void DataSet::prior() { moveBy(-1); }
 
 void DataSet::moveBy(int distance)
 {
@@ -550,25 +525,13 @@ void DataSet::moveBy(int distance)
     d->bofFlag = hitStart;
 }
 
-bool DataSet::eof() const
-{
-    return !isActive() || d->eofFlag;
-}
+bool DataSet::eof() const { return !isActive() || d->eofFlag; }
 
-bool DataSet::bof() const
-{
-    return !isActive() || d->bofFlag;
-}
+bool DataSet::bof() const { return !isActive() || d->bofFlag; }
 
-bool DataSet::isEmpty() const
-{
-    return !isActive() || d->view.empty();
-}
+bool DataSet::isEmpty() const { return !isActive() || d->view.empty(); }
 
-int DataSet::recNo() const
-{
-    return isActive() ? d->cur : -1;
-}
+int DataSet::recNo() const { return isActive() ? d->cur : -1; }
 
 void DataSet::setRecNo(int recNo)
 {
@@ -583,10 +546,7 @@ void DataSet::setRecNo(int recNo)
     d->bofFlag = d->eofFlag = false;
 }
 
-int DataSet::recordCount() const
-{
-    return isActive() ? int(d->view.size()) : 0;
-}
+int DataSet::recordCount() const { return isActive() ? int(d->view.size()) : 0; }
 
 Bookmark DataSet::bookmark() const
 {
@@ -639,10 +599,7 @@ void DataSet::gotoBookmark(const Bookmark& b)
     d->bofFlag = d->eofFlag = false;
 }
 
-void DataSet::disableControls()
-{
-    ++d->disableCount;
-}
+void DataSet::disableControls() { ++d->disableCount; }
 
 void DataSet::enableControls()
 {
@@ -656,17 +613,11 @@ void DataSet::enableControls()
     }
 }
 
-bool DataSet::controlsDisabled() const
-{
-    return d->disableCount > 0;
-}
+bool DataSet::controlsDisabled() const { return d->disableCount > 0; }
 
 // ---- States and editing
 
-DataSetState DataSet::state() const
-{
-    return d->state;
-}
+DataSetState DataSet::state() const { return d->state; }
 
 namespace {
 
@@ -716,15 +667,9 @@ void beginInsert(DataSet& q, DataSet::Private* d, bool atEnd)
 
 } // namespace
 
-void DataSet::append()
-{
-    beginInsert(*this, d.get(), true);
-}
+void DataSet::append() { beginInsert(*this, d.get(), true); }
 
-void DataSet::insert()
-{
-    beginInsert(*this, d.get(), false);
-}
+void DataSet::insert() { beginInsert(*this, d.get(), false); }
 
 void DataSet::edit()
 {
@@ -753,7 +698,8 @@ void DataSet::post()
         d->beforePost(*this);
     for (const FieldRt& f : d->fields) {
         if (f.def.kind == FieldKind::Data && f.def.required && d->buf->isNull(0, f.col))
-            fail(QStringLiteral("Field '%1' must have a value").arg(f.def.displayLabel.isEmpty() ? f.def.name : f.def.displayLabel));
+            fail(QStringLiteral("Field '%1' must have a value")
+                     .arg(f.def.displayLabel.isEmpty() ? f.def.name : f.def.displayLabel));
     }
     RecordSet& rs = *d->rs;
     int phys;
@@ -934,7 +880,9 @@ void DataSet::setOnFilterRecord(FilterHandler h)
 
 bool DataSet::pendingChanges() const
 {
-    return isActive() && (d->rs->pendingChanges() || (d->state == DataSetState::Insert || (d->state == DataSetState::Edit && d->bufModified)));
+    return isActive()
+           && (d->rs->pendingChanges()
+               || (d->state == DataSetState::Insert || (d->state == DataSetState::Edit && d->bufModified)));
 }
 
 int DataSet::pendingCount() const

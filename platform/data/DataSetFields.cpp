@@ -1,13 +1,13 @@
-#include "kv/data/DataSet.h"
-
 #include <algorithm>
 #include <cmath>
 
-#include "DataSet_p.h"
+#include "kv/data/DataSet.h"
 #include "kv/data/DateTimeText.h"
 #include "kv/data/DisplayFormat.h"
-#include "kv/rtlcore/Exceptions.h"
 #include "kv/data/TextCompare.h"
+#include "kv/rtlcore/Exceptions.h"
+
+#include "DataSet_p.h"
 #include "TextKey_p.h"
 
 // Fields of a data set: binding, names, lookups, calculated values, the reads and writes of a row,
@@ -17,10 +17,7 @@ namespace kv {
 
 namespace {
 
-bool isNumeric(FieldType t)
-{
-    return isNumericType(t) || t == FieldType::Boolean;
-}
+bool isNumeric(FieldType t) { return isNumericType(t) || t == FieldType::Boolean; }
 
 // Converts a value to the type of a calculated field.
 QVariant toFieldType(const QVariant& v, FieldType t, const QString& name)
@@ -51,7 +48,8 @@ QVariant toFieldType(const QVariant& v, FieldType t, const QString& name)
     case FieldType::Currency: {
         if (v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty())
             return QVariant();
-        out = v.typeId() == QMetaType::QString ? QVariant(v.toString().trimmed().toDouble(&ok)) : QVariant(v.toDouble(&ok));
+        out = v.typeId() == QMetaType::QString ? QVariant(v.toString().trimmed().toDouble(&ok))
+                                               : QVariant(v.toDouble(&ok));
         break;
     }
     case FieldType::Boolean: {
@@ -152,7 +150,8 @@ void DataSet::Private::unbindFields()
 void DataSet::Private::bindFields()
 {
     std::vector<FieldRt> out;
-    const bool persistent = std::any_of(declared.begin(), declared.end(), [](const FieldRt& f) { return f.def.kind == FieldKind::Data; });
+    const bool persistent =
+        std::any_of(declared.begin(), declared.end(), [](const FieldRt& f) { return f.def.kind == FieldKind::Data; });
     if (persistent) {
         for (const FieldRt& f : declared) {
             FieldRt b = f;
@@ -171,7 +170,8 @@ void DataSet::Private::bindFields()
     } else {
         for (int c = 0; c < rs->columnCount(); ++c) {
             const ColumnInfo& ci = rs->column(c);
-            if (std::any_of(declared.begin(), declared.end(), [&](const FieldRt& f) { return f.def.name.compare(ci.name, Qt::CaseInsensitive) == 0; }))
+            if (std::any_of(declared.begin(), declared.end(),
+                            [&](const FieldRt& f) { return f.def.name.compare(ci.name, Qt::CaseInsensitive) == 0; }))
                 continue;
             FieldRt b;
             b.def.name = ci.name;
@@ -286,7 +286,8 @@ QVariant DataSet::Private::lookupValue(const RowRef& ref, int field)
         f.lookupKeyCols.clear();
         for (int k : lk) {
             if (ld->fields[std::size_t(k)].def.kind != FieldKind::Data)
-                fail(QStringLiteral("Lookup key field '%1' of field '%2' is not a data field").arg(ld->fields[std::size_t(k)].def.name, f.def.name));
+                fail(QStringLiteral("Lookup key field '%1' of field '%2' is not a data field")
+                         .arg(ld->fields[std::size_t(k)].def.name, f.def.name));
             f.lookupKeyCols.push_back(k);
         }
         const int res = ld->resolveField(f.def.lookupResultField);
@@ -388,7 +389,10 @@ QString qtDateFormat(const QString& f)
         while (i + n < f.size() && f[i + n].toLower() == c)
             ++n;
         switch (c.unicode()) {
-        case 'y': out += n >= 3 ? QStringLiteral("yyyy") : QStringLiteral("yy"); afterHour = false; break;
+        case 'y':
+            out += n >= 3 ? QStringLiteral("yyyy") : QStringLiteral("yy");
+            afterHour = false;
+            break;
         case 'm':
             if (afterHour)
                 out += n >= 2 ? QStringLiteral("mm") : QStringLiteral("m");
@@ -396,9 +400,18 @@ QString qtDateFormat(const QString& f)
                 out += QString(qMin<qsizetype>(n, 4), u'M');
             afterHour = false;
             break;
-        case 'd': out += QString(qMin<qsizetype>(n, 4), u'd'); afterHour = false; break;
-        case 'h': out += n >= 2 ? QStringLiteral("HH") : QStringLiteral("H"); afterHour = true; break;
-        case 'n': out += n >= 2 ? QStringLiteral("mm") : QStringLiteral("m"); afterHour = false; break;
+        case 'd':
+            out += QString(qMin<qsizetype>(n, 4), u'd');
+            afterHour = false;
+            break;
+        case 'h':
+            out += n >= 2 ? QStringLiteral("HH") : QStringLiteral("H");
+            afterHour = true;
+            break;
+        case 'n':
+            out += n >= 2 ? QStringLiteral("mm") : QStringLiteral("m");
+            afterHour = false;
+            break;
         case 's': out += n >= 2 ? QStringLiteral("ss") : QStringLiteral("s"); break;
         case 'z': out += QStringLiteral("zzz"); break;
         default:
@@ -429,7 +442,8 @@ QString DataSet::Private::displayRef(const RowRef& ref, int field)
     return textRef(ref, field);
 }
 
-void DataSet::Private::writeField(int field, const std::function<void(RecordSet&, int, int)>& writeData, const QVariant& calcValue)
+void DataSet::Private::writeField(int field, const std::function<void(RecordSet&, int, int)>& writeData,
+                                  const QVariant& calcValue)
 {
     FieldRt& f = fields[std::size_t(field)];
     if (ctxOn && ctx.rs && state == DataSetState::CalcFields) {
@@ -519,8 +533,9 @@ Field DataSet::addDataField(const QString& name, FieldType type, int size, const
     return addField(def);
 }
 
-Field DataSet::addLookupField(const QString& name, FieldType type, int size, DataSet* lookupDataSet, const QString& keyFields,
-    const QString& lookupKeyFields, const QString& lookupResultField, const QString& label)
+Field DataSet::addLookupField(const QString& name, FieldType type, int size, DataSet* lookupDataSet,
+                              const QString& keyFields, const QString& lookupKeyFields,
+                              const QString& lookupResultField, const QString& label)
 {
     FieldDef def;
     def.name = name;
@@ -553,10 +568,7 @@ void DataSet::clearFields()
     d->unbindFields();
 }
 
-bool DataSet::hasFieldDefs() const
-{
-    return !d->declared.empty();
-}
+bool DataSet::hasFieldDefs() const { return !d->declared.empty(); }
 
 std::vector<FieldDef> DataSet::fieldDefs() const
 {
@@ -566,10 +578,7 @@ std::vector<FieldDef> DataSet::fieldDefs() const
     return out;
 }
 
-int DataSet::fieldCount() const
-{
-    return int(d->fields.size());
-}
+int DataSet::fieldCount() const { return int(d->fields.size()); }
 
 Field DataSet::field(int index)
 {
@@ -674,15 +683,9 @@ QVariant extreme(DataSet& q, DataSet::Private* d, QStringView fieldName, int sig
 
 } // namespace
 
-QVariant DataSet::max(QStringView fieldName)
-{
-    return extreme(*this, d.get(), fieldName, 1);
-}
+QVariant DataSet::max(QStringView fieldName) { return extreme(*this, d.get(), fieldName, 1); }
 
-QVariant DataSet::min(QStringView fieldName)
-{
-    return extreme(*this, d.get(), fieldName, -1);
-}
+QVariant DataSet::min(QStringView fieldName) { return extreme(*this, d.get(), fieldName, -1); }
 
 // ---- Values at any row
 

@@ -12,8 +12,8 @@ namespace kv {
 
 struct DataSetModel::Private {
     QPointer<DataSet> ds;
-    QStringList names;          // asked for; empty: the visible fields
-    std::vector<int> fieldIdx;  // field of each column
+    QStringList names;         // asked for; empty: the visible fields
+    std::vector<int> fieldIdx; // field of each column
     int rows = 0;
     QPointer<QItemSelectionModel> selection;
     bool selectRow = true;
@@ -41,7 +41,8 @@ struct DataSetModel::Private {
     }
 };
 
-DataSetModel::DataSetModel(DataSet* dataSet, QObject* parent) : QAbstractTableModel(parent), d(std::make_unique<Private>())
+DataSetModel::DataSetModel(DataSet* dataSet, QObject* parent)
+    : QAbstractTableModel(parent), d(std::make_unique<Private>())
 {
     d->ds = dataSet;
     d->resolve();
@@ -57,12 +58,14 @@ DataSetModel::DataSetModel(DataSet* dataSet, QObject* parent) : QAbstractTableMo
             return;
         emit dataChanged(index(row, 0), index(row, int(d->fieldIdx.size()) - 1));
     });
-    connect(dataSet, &DataSet::aboutToInsertRecord, this, [this](int row) { beginInsertRows(QModelIndex(), row, row); });
+    connect(dataSet, &DataSet::aboutToInsertRecord, this,
+            [this](int row) { beginInsertRows(QModelIndex(), row, row); });
     connect(dataSet, &DataSet::recordInserted, this, [this](int) {
         d->rows = d->ds->recordCount();
         endInsertRows();
     });
-    connect(dataSet, &DataSet::aboutToRemoveRecord, this, [this](int row) { beginRemoveRows(QModelIndex(), row, row); });
+    connect(dataSet, &DataSet::aboutToRemoveRecord, this,
+            [this](int row) { beginRemoveRows(QModelIndex(), row, row); });
     connect(dataSet, &DataSet::recordRemoved, this, [this](int) {
         d->rows = d->ds->recordCount();
         endRemoveRows();
@@ -75,8 +78,9 @@ DataSetModel::DataSetModel(DataSet* dataSet, QObject* parent) : QAbstractTableMo
             return;
         d->syncing = true;
         const QModelIndex target = index(row, cur.isValid() ? cur.column() : 0);
-        d->selection->setCurrentIndex(target, d->selectRow ? QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows
-                                                           : QItemSelectionModel::NoUpdate);
+        d->selection->setCurrentIndex(target, d->selectRow
+                                                  ? QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows
+                                                  : QItemSelectionModel::NoUpdate);
         d->syncing = false;
     });
     connect(dataSet, &QObject::destroyed, this, [this] {
@@ -89,10 +93,7 @@ DataSetModel::DataSetModel(DataSet* dataSet, QObject* parent) : QAbstractTableMo
 
 DataSetModel::~DataSetModel() = default;
 
-DataSet* DataSetModel::dataSet() const
-{
-    return d->ds;
-}
+DataSet* DataSetModel::dataSet() const { return d->ds; }
 
 void DataSetModel::setColumns(const QStringList& fieldNames)
 {
@@ -156,7 +157,8 @@ void DataSetModel::attachSelectionModel(QItemSelectionModel* selection, bool sel
         if (d->ds->recNo() != current.row() && d->ds->recNo() >= 0 && d->ds->recNo() < d->rows) {
             // The set did not move (or moved elsewhere): the view follows it.
             d->selection->setCurrentIndex(index(d->ds->recNo(), current.column()),
-                d->selectRow ? QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows : QItemSelectionModel::NoUpdate);
+                                          d->selectRow ? QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows
+                                                       : QItemSelectionModel::NoUpdate);
         }
         d->syncing = false;
         if (refused)
@@ -165,16 +167,14 @@ void DataSetModel::attachSelectionModel(QItemSelectionModel* selection, bool sel
     const int row = d->ds ? d->ds->recNo() : -1;
     if (row >= 0 && row < d->rows) {
         d->syncing = true;
-        selection->setCurrentIndex(index(row, 0), selectRow ? QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows
-                                                            : QItemSelectionModel::NoUpdate);
+        selection->setCurrentIndex(index(row, 0), selectRow
+                                                      ? QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows
+                                                      : QItemSelectionModel::NoUpdate);
         d->syncing = false;
     }
 }
 
-int DataSetModel::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : d->rows;
-}
+int DataSetModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : d->rows; }
 
 int DataSetModel::columnCount(const QModelIndex& parent) const
 {

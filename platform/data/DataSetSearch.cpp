@@ -1,11 +1,11 @@
-#include "kv/data/DataSet.h"
-
 #include <climits>
 #include <numeric>
 
-#include "DataSet_p.h"
-#include "kv/rtlcore/Exceptions.h"
+#include "kv/data/DataSet.h"
 #include "kv/data/TextCompare.h"
+#include "kv/rtlcore/Exceptions.h"
+
+#include "DataSet_p.h"
 #include "TextKey_p.h"
 
 // Finding rows by key values: the hash indexes on key columns, locate and lookup.
@@ -61,7 +61,7 @@ KeyIndex& DataSet::Private::keyIndexFor(const std::vector<int>& cols)
 }
 
 int DataSet::Private::findRow(const std::vector<int>& fieldIdx, const RecordSet& keys, const std::vector<int>& keyCols,
-    int keyRow, LocateOptions options, bool needVisible)
+                              int keyRow, LocateOptions options, bool needVisible)
 {
     if (!rs)
         return -1;
@@ -118,7 +118,7 @@ int DataSet::Private::findRow(const std::vector<int>& fieldIdx, const RecordSet&
             const ColumnInfo& b = keys.column(keyCols[i]);
             // Texts of any kind hash and compare alike, and so do integers of any width.
             const bool alike = a.type == b.type || (isTextLike(a.type) && isTextLike(b.type))
-                || (isIntegerType(a.type) && isIntegerType(b.type));
+                               || (isIntegerType(a.type) && isIntegerType(b.type));
             if (!alike || (a.type == FieldType::Decimal && a.scale != b.scale))
                 sameTypes = false;
         }

@@ -1,6 +1,6 @@
-#include "kv/data/DataSet.h"
-
 #include <algorithm>
+
+#include "kv/data/DataSet.h"
 
 #include "DataSet_p.h"
 
@@ -105,12 +105,15 @@ void DataSet::Private::compileOrder()
         for (const QString& n : splitNames(indexFields))
             add(n, false);
     } else if (!indexName.isEmpty()) {
-        const auto it = std::find_if(indexes.begin(), indexes.end(), [&](const IndexDef& i) { return i.name.compare(indexName, Qt::CaseInsensitive) == 0; });
+        const auto it = std::find_if(indexes.begin(), indexes.end(), [&](const IndexDef& i) {
+            return i.name.compare(indexName, Qt::CaseInsensitive) == 0;
+        });
         if (it == indexes.end())
             fail(QStringLiteral("Index '%1' not found").arg(indexName));
         const QStringList desc = splitNames(it->descFields);
         for (const QString& n : splitNames(it->fields)) {
-            const bool d = std::any_of(desc.begin(), desc.end(), [&](const QString& x) { return x.compare(n, Qt::CaseInsensitive) == 0; });
+            const bool d = std::any_of(desc.begin(), desc.end(),
+                                       [&](const QString& x) { return x.compare(n, Qt::CaseInsensitive) == 0; });
             add(n, d);
         }
     }
@@ -178,7 +181,8 @@ void DataSet::Private::rebuildView(bool keepCurrent)
                 state = DataSetState::Browse;
             }
         }
-    } else if (keepCurrent && cur >= 0 && cur < int(view.size()) && view[std::size_t(cur)] >= 0 && view[std::size_t(cur)] < rs->rowCount()) {
+    } else if (keepCurrent && cur >= 0 && cur < int(view.size()) && view[std::size_t(cur)] >= 0
+               && view[std::size_t(cur)] < rs->rowCount()) {
         keepId = rs->rowId(view[std::size_t(cur)]);
         keep = true;
     }
@@ -232,7 +236,9 @@ void DataSet::Private::placeRow(int pos)
         int at = pos;
         if (show) {
             // Binary search among the others; equal keys keep the row after its equals.
-            at = int(std::upper_bound(view.begin(), view.end(), phys, [this](int a, int b) { return compareRows(a, b) < 0; }) - view.begin());
+            at = int(
+                std::upper_bound(view.begin(), view.end(), phys, [this](int a, int b) { return compareRows(a, b) < 0; })
+                - view.begin());
             view.insert(view.begin() + at, phys);
         }
         rebuildPos();
@@ -274,10 +280,7 @@ void DataSet::setFilter(const QString& text)
     d->filterText = text;
 }
 
-QString DataSet::filter() const
-{
-    return d->filterText;
-}
+QString DataSet::filter() const { return d->filterText; }
 
 void DataSet::setFiltered(bool on)
 {
@@ -295,10 +298,7 @@ void DataSet::setFiltered(bool on)
     }
 }
 
-bool DataSet::filtered() const
-{
-    return d->filteredOn;
-}
+bool DataSet::filtered() const { return d->filteredOn; }
 
 void DataSet::refresh()
 {
@@ -345,25 +345,13 @@ void applyOrder(DataSet& q, DataSet::Private* d, const QString& sortText, const 
 
 } // namespace
 
-void DataSet::setSort(const QString& sort)
-{
-    applyOrder(*this, d.get(), sort, {}, {});
-}
+void DataSet::setSort(const QString& sort) { applyOrder(*this, d.get(), sort, {}, {}); }
 
-QString DataSet::sort() const
-{
-    return d->sortText;
-}
+QString DataSet::sort() const { return d->sortText; }
 
-void DataSet::setIndexFieldNames(const QString& fields)
-{
-    applyOrder(*this, d.get(), {}, fields.trimmed(), {});
-}
+void DataSet::setIndexFieldNames(const QString& fields) { applyOrder(*this, d.get(), {}, fields.trimmed(), {}); }
 
-QString DataSet::indexFieldNames() const
-{
-    return d->indexFields;
-}
+QString DataSet::indexFieldNames() const { return d->indexFields; }
 
 void DataSet::addIndex(const QString& name, const QString& fields, const QString& descFields)
 {
@@ -374,17 +362,20 @@ void DataSet::addIndex(const QString& name, const QString& fields, const QString
 
 bool DataSet::hasIndex(const QString& name) const
 {
-    return std::any_of(d->indexes.begin(), d->indexes.end(), [&](const IndexDef& i) { return i.name.compare(name, Qt::CaseInsensitive) == 0; });
+    return std::any_of(d->indexes.begin(), d->indexes.end(),
+                       [&](const IndexDef& i) { return i.name.compare(name, Qt::CaseInsensitive) == 0; });
 }
 
 void DataSet::deleteIndex(const QString& name)
 {
-    const auto it = std::find_if(d->indexes.begin(), d->indexes.end(), [&](const IndexDef& i) { return i.name.compare(name, Qt::CaseInsensitive) == 0; });
+    const auto it = std::find_if(d->indexes.begin(), d->indexes.end(),
+                                 [&](const IndexDef& i) { return i.name.compare(name, Qt::CaseInsensitive) == 0; });
     if (it == d->indexes.end())
         fail(QStringLiteral("Index '%1' not found").arg(name));
     if (!d->indexName.isEmpty() && d->indexName.compare(name, Qt::CaseInsensitive) == 0)
         applyOrder(*this, d.get(), {}, {}, {});
-    d->indexes.erase(std::find_if(d->indexes.begin(), d->indexes.end(), [&](const IndexDef& i) { return i.name.compare(name, Qt::CaseInsensitive) == 0; }));
+    d->indexes.erase(std::find_if(d->indexes.begin(), d->indexes.end(),
+                                  [&](const IndexDef& i) { return i.name.compare(name, Qt::CaseInsensitive) == 0; }));
 }
 
 void DataSet::setIndexName(const QString& name)
@@ -394,9 +385,6 @@ void DataSet::setIndexName(const QString& name)
     applyOrder(*this, d.get(), {}, {}, name);
 }
 
-QString DataSet::indexName() const
-{
-    return d->indexName;
-}
+QString DataSet::indexName() const { return d->indexName; }
 
 } // namespace kv

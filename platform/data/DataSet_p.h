@@ -16,14 +16,24 @@
 #include <QVariant>
 
 #include "kv/data/DataSet.h"
+#include "kv/data/RecordSet.h"
+
 #include "FilterExpression_p.h"
 #include "KeyIndex_p.h"
-#include "kv/data/RecordSet.h"
 
 namespace kv {
 
 // What Private::notify tells the views.
-enum DataSetNotify { NotifyReset, NotifyRecord, NotifyAboutInsert, NotifyInserted, NotifyAboutRemove, NotifyRemoved, NotifyCurrent, NotifyState };
+enum DataSetNotify {
+    NotifyReset,
+    NotifyRecord,
+    NotifyAboutInsert,
+    NotifyInserted,
+    NotifyAboutRemove,
+    NotifyRemoved,
+    NotifyCurrent,
+    NotifyState
+};
 
 QString notFound(QStringView name);
 [[noreturn]] void fail(const QString& message); // throws EDatabaseError
@@ -39,11 +49,11 @@ struct FieldRt {
     FieldDef def;
     std::function<void(Field)> onChange;
     bool declared = false;
-    int col = -1;      // Data: column of the record set
-    int slot = -1;     // Calculated, InternalCalc: place among the calculated values
-    std::vector<int> keyFields;        // Lookup: this set's key fields
-    std::vector<int> lookupKeyCols;    // Lookup: columns of the lookup set
-    int lookupResult = -1;             // Lookup: field of the lookup set
+    int col = -1;                   // Data: column of the record set
+    int slot = -1;                  // Calculated, InternalCalc: place among the calculated values
+    std::vector<int> keyFields;     // Lookup: this set's key fields
+    std::vector<int> lookupKeyCols; // Lookup: columns of the lookup set
+    int lookupResult = -1;          // Lookup: field of the lookup set
 };
 
 // The rows behind one or more cursors (a set and its clones).
@@ -104,7 +114,7 @@ struct DataSet::Private {
 
     std::unordered_map<std::uint32_t, CalcEntry> calc; // by row id
     std::uint64_t calcGen = 1;
-    RowRef ctx;          // row of onCalcFields / onFilterRecord
+    RowRef ctx; // row of onCalcFields / onFilterRecord
     bool ctxOn = false;
     DataSetState ctxSavedState = DataSetState::Browse;
 
@@ -150,7 +160,8 @@ struct DataSet::Private {
     const std::vector<QVariant>& calcValues(const RowRef& ref);
     QVariant lookupValue(const RowRef& ref, int field);
     // Writes: prepares the place (edit buffer or calculated value) and calls write there.
-    void writeField(int field, const std::function<void(RecordSet&, int row, int col)>& writeData, const QVariant& calcValue);
+    void writeField(int field, const std::function<void(RecordSet&, int row, int col)>& writeData,
+                    const QVariant& calcValue);
     FieldRt* declaredOf(const QString& name);
 
     // ---- inner workings
@@ -176,7 +187,7 @@ struct DataSet::Private {
     void startBuffer(int phys);
     void clearBuffer();
     int findRow(const std::vector<int>& fieldIdx, const RecordSet& keys, const std::vector<int>& keyCols, int keyRow,
-        LocateOptions options, bool needVisible);
+                LocateOptions options, bool needVisible);
     KeyIndex& keyIndexFor(const std::vector<int>& cols);
     void invalidateKeys();
     void detachHub();

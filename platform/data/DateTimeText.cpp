@@ -8,10 +8,7 @@ namespace {
 
 constexpr qint64 MsPerDay = 86400000;
 
-bool isSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-}
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
 
 // Days from 1970-01-01 of a proleptic Gregorian date, and back.
 qint64 daysFromCivil(int y, int m, int d)

@@ -3,22 +3,17 @@
 #include <cmath>
 
 #include "kv/data/DataSet.h"
-#include "DataSet_p.h"
 #include "kv/rtlcore/Exceptions.h"
+
+#include "DataSet_p.h"
 
 namespace kv {
 
 namespace {
 
-[[noreturn]] DataSet::Private* noDataSet()
-{
-    throw EDatabaseError(QStringLiteral("Field handle without a data set"));
-}
+[[noreturn]] DataSet::Private* noDataSet() { throw EDatabaseError(QStringLiteral("Field handle without a data set")); }
 
-bool isText(FieldType t)
-{
-    return t == FieldType::String || t == FieldType::WideString || t == FieldType::Memo;
-}
+bool isText(FieldType t) { return t == FieldType::String || t == FieldType::WideString || t == FieldType::Memo; }
 
 [[noreturn]] void notA(const QString& value, const char* what, const QString& field)
 {
@@ -30,30 +25,15 @@ bool isText(FieldType t)
 // The d-pointer of DataSet is private; Field is its friend.
 #define KV_D (m_ds ? m_ds->d.get() : noDataSet())
 
-const FieldDef& Field::def() const
-{
-    return KV_D->rt(m_index).def;
-}
+const FieldDef& Field::def() const { return KV_D->rt(m_index).def; }
 
-const QString& Field::name() const
-{
-    return def().name;
-}
+const QString& Field::name() const { return def().name; }
 
-FieldKind Field::kind() const
-{
-    return def().kind;
-}
+FieldKind Field::kind() const { return def().kind; }
 
-FieldType Field::type() const
-{
-    return def().type;
-}
+FieldType Field::type() const { return def().type; }
 
-int Field::size() const
-{
-    return def().size;
-}
+int Field::size() const { return def().size; }
 
 QString Field::displayLabel() const
 {
@@ -81,10 +61,7 @@ void Field::setDisplayLabel(const QString& label)
     emit m_ds->dataSetChanged();
 }
 
-bool Field::visible() const
-{
-    return def().visible;
-}
+bool Field::visible() const { return def().visible; }
 
 void Field::setVisible(bool visible)
 {
@@ -92,30 +69,21 @@ void Field::setVisible(bool visible)
     emit m_ds->dataSetChanged();
 }
 
-bool Field::readOnly() const
-{
-    return def().readOnly;
-}
+bool Field::readOnly() const { return def().readOnly; }
 
 void Field::setReadOnly(bool readOnly)
 {
     setProperty(KV_D, m_index, [&](FieldRt& f) { f.def.readOnly = readOnly; });
 }
 
-bool Field::required() const
-{
-    return def().required;
-}
+bool Field::required() const { return def().required; }
 
 void Field::setRequired(bool required)
 {
     setProperty(KV_D, m_index, [&](FieldRt& f) { f.def.required = required; });
 }
 
-QString Field::displayFormat() const
-{
-    return def().displayFormat;
-}
+QString Field::displayFormat() const { return def().displayFormat; }
 
 void Field::setDisplayFormat(const QString& format)
 {
@@ -173,10 +141,7 @@ qint64 Field::asLargeInt() const
     return v;
 }
 
-int Field::asInteger() const
-{
-    return int(asLargeInt());
-}
+int Field::asInteger() const { return int(asLargeInt()); }
 
 double Field::asFloat() const
 {
@@ -247,51 +212,62 @@ QString Field::displayText() const
 
 void Field::setString(const QString& v)
 {
-    KV_D->writeField(m_index, [&](RecordSet& rs, int row, int col) { rs.setText(row, col, v); }, v);
+    KV_D->writeField(
+        m_index, [&](RecordSet& rs, int row, int col) { rs.setText(row, col, v); }, v);
 }
 
 void Field::setInteger(qint64 v)
 {
-    KV_D->writeField(m_index, [&](RecordSet& rs, int row, int col) {
-        const FieldType t = rs.column(col).type;
-        if (t == FieldType::Float || t == FieldType::Decimal || t == FieldType::Currency)
-            rs.setDouble(row, col, double(v));
-        else if (t == FieldType::DateTime)
-            throw EConvertError(QStringLiteral("'%1' is not a valid date and time (field '%2')")
-                                    .arg(QString::number(v), rs.column(col).name));
-        else
-            rs.setInt64(row, col, v);
-    }, QVariant(v));
+    KV_D->writeField(
+        m_index,
+        [&](RecordSet& rs, int row, int col) {
+            const FieldType t = rs.column(col).type;
+            if (t == FieldType::Float || t == FieldType::Decimal || t == FieldType::Currency)
+                rs.setDouble(row, col, double(v));
+            else if (t == FieldType::DateTime)
+                throw EConvertError(QStringLiteral("'%1' is not a valid date and time (field '%2')")
+                                        .arg(QString::number(v), rs.column(col).name));
+            else
+                rs.setInt64(row, col, v);
+        },
+        QVariant(v));
 }
 
 void Field::setFloat(double v)
 {
-    KV_D->writeField(m_index, [&](RecordSet& rs, int row, int col) { rs.setDouble(row, col, v); }, QVariant(v));
+    KV_D->writeField(
+        m_index, [&](RecordSet& rs, int row, int col) { rs.setDouble(row, col, v); }, QVariant(v));
 }
 
 void Field::setDateTime(const QDateTime& v)
 {
-    KV_D->writeField(m_index, [&](RecordSet& rs, int row, int col) {
-        if (!v.isValid())
-            rs.setNull(row, col);
-        else
-            rs.setDateTime(row, col, v);
-    }, v.isValid() ? QVariant(v) : QVariant());
+    KV_D->writeField(
+        m_index,
+        [&](RecordSet& rs, int row, int col) {
+            if (!v.isValid())
+                rs.setNull(row, col);
+            else
+                rs.setDateTime(row, col, v);
+        },
+        v.isValid() ? QVariant(v) : QVariant());
 }
 
 void Field::setBoolean(bool v)
 {
-    KV_D->writeField(m_index, [&](RecordSet& rs, int row, int col) { rs.setBool(row, col, v); }, QVariant(v));
+    KV_D->writeField(
+        m_index, [&](RecordSet& rs, int row, int col) { rs.setBool(row, col, v); }, QVariant(v));
 }
 
 void Field::setValue(const QVariant& v)
 {
-    KV_D->writeField(m_index, [&](RecordSet& rs, int row, int col) { rs.setValue(row, col, v); }, v);
+    KV_D->writeField(
+        m_index, [&](RecordSet& rs, int row, int col) { rs.setValue(row, col, v); }, v);
 }
 
 void Field::clear()
 {
-    KV_D->writeField(m_index, [&](RecordSet& rs, int row, int col) { rs.setNull(row, col); }, QVariant());
+    KV_D->writeField(
+        m_index, [&](RecordSet& rs, int row, int col) { rs.setNull(row, col); }, QVariant());
 }
 
 #undef KV_D

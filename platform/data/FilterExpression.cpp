@@ -1,13 +1,13 @@
-#include "FilterExpression_p.h"
-
 #include <utility>
 #include <vector>
 
 #include <QDateTime>
 
 #include "kv/data/DateTimeText.h"
-#include "kv/rtlcore/Exceptions.h"
 #include "kv/data/TextCompare.h"
+#include "kv/rtlcore/Exceptions.h"
+
+#include "FilterExpression_p.h"
 #include "TextKey_p.h"
 
 namespace kv {
@@ -24,10 +24,7 @@ struct Token {
     qsizetype pos = 0;
 };
 
-bool isOperatorChar(QChar c)
-{
-    return c == u'=' || c == u'<' || c == u'>' || c == u'!';
-}
+bool isOperatorChar(QChar c) { return c == u'=' || c == u'<' || c == u'>' || c == u'!'; }
 
 bool endsIdent(QChar c)
 {
@@ -117,7 +114,8 @@ std::vector<Token> tokenize(const QString& s)
                 t.kind = Tok::Is;
             } else if (t.text.compare(u"null", Qt::CaseInsensitive) == 0) {
                 t.kind = Tok::Null;
-            } else if (t.text.compare(u"true", Qt::CaseInsensitive) == 0 || t.text.compare(u"false", Qt::CaseInsensitive) == 0) {
+            } else if (t.text.compare(u"true", Qt::CaseInsensitive) == 0
+                       || t.text.compare(u"false", Qt::CaseInsensitive) == 0) {
                 // Boolean literals compare as 1 and 0.
                 t.kind = Tok::Number;
                 t.text = t.text.compare(u"true", Qt::CaseInsensitive) == 0 ? QStringLiteral("1") : QStringLiteral("0");
@@ -138,7 +136,7 @@ enum class Cmp { Eq, Ne, Lt, Le, Gt, Ge };
 struct Operand {
     enum class Kind { Field, Text, Number, Null } kind = Kind::Null;
     int field = -1;
-    QString text;     // literal as written
+    QString text;      // literal as written
     double number = 0; // Number literals; Text literals that read as a number
     bool textIsNumber = false;
     qint64 dateMs = 0; // Text literals that read as a date and time
@@ -163,10 +161,7 @@ bool parseDate(const QString& s, qint64* ms)
 }
 
 // Booleans compare as 0 and 1 in filter texts.
-bool comparesAsNumber(FieldType t)
-{
-    return isNumericType(t) || t == FieldType::Boolean;
-}
+bool comparesAsNumber(FieldType t) { return isNumericType(t) || t == FieldType::Boolean; }
 
 // One side of a comparison as read from a row.
 struct Value {
@@ -252,10 +247,7 @@ Value readValue(const Operand& op, const FilterRow& row)
     return v;
 }
 
-int cmpNumbers(double a, double b)
-{
-    return a < b ? -1 : (a > b ? 1 : 0);
-}
+int cmpNumbers(double a, double b) { return a < b ? -1 : (a > b ? 1 : 0); }
 
 int compareTexts(const Value& a, const Value& b)
 {
@@ -507,9 +499,7 @@ private:
             o.number = t.text.toDouble();
             break;
         case Tok::Null: o.kind = Operand::Kind::Null; break;
-        default:
-            --m_pos;
-            fail();
+        default: --m_pos; fail();
         }
         return o;
     }
@@ -570,14 +560,8 @@ FilterExpression::FilterExpression(FilterExpression&&) noexcept = default;
 FilterExpression& FilterExpression::operator=(FilterExpression&&) noexcept = default;
 FilterExpression::~FilterExpression() = default;
 
-bool FilterExpression::isEmpty() const
-{
-    return !m_root;
-}
+bool FilterExpression::isEmpty() const { return !m_root; }
 
-bool FilterExpression::matches(const FilterRow& row) const
-{
-    return !m_root || m_root->eval(row);
-}
+bool FilterExpression::matches(const FilterRow& row) const { return !m_root || m_root->eval(row); }
 
 } // namespace kv

@@ -1,9 +1,8 @@
-#include "KeyIndex_p.h"
-
 #include <cstring>
 #include <functional>
 #include <string_view>
 
+#include "KeyIndex_p.h"
 #include "TextKey_p.h"
 
 namespace kv {

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "kv/rtlcore/Exceptions.h"
+
 #include "RecordSet_p.h"
 
 namespace kv {
@@ -19,10 +20,7 @@ RecordSet::RecordSet(const std::vector<ColumnInfo>& columns) : d(std::make_uniqu
         addColumn(c);
 }
 
-RecordSet::RecordSet(const RecordSet& other) : d(std::make_unique<Private>())
-{
-    *this = other;
-}
+RecordSet::RecordSet(const RecordSet& other) : d(std::make_unique<Private>()) { *this = other; }
 
 RecordSet& RecordSet::operator=(const RecordSet& other)
 {
@@ -51,20 +49,11 @@ RecordSet::RecordSet(RecordSet&&) noexcept = default;
 RecordSet& RecordSet::operator=(RecordSet&&) noexcept = default;
 RecordSet::~RecordSet() = default;
 
-int RecordSet::columnCount() const
-{
-    return int(d->columns.size());
-}
+int RecordSet::columnCount() const { return int(d->columns.size()); }
 
-const ColumnInfo& RecordSet::column(int col) const
-{
-    return d->columns.at(std::size_t(col));
-}
+const ColumnInfo& RecordSet::column(int col) const { return d->columns.at(std::size_t(col)); }
 
-ColumnInfo& RecordSet::column(int col)
-{
-    return d->columns.at(std::size_t(col));
-}
+ColumnInfo& RecordSet::column(int col) { return d->columns.at(std::size_t(col)); }
 
 int RecordSet::indexOf(QStringView name) const
 {
@@ -88,15 +77,9 @@ int RecordSet::addColumn(const ColumnInfo& info)
     return int(d->columns.size() - 1);
 }
 
-const std::vector<ColumnInfo>& RecordSet::columns() const
-{
-    return d->columns;
-}
+const std::vector<ColumnInfo>& RecordSet::columns() const { return d->columns; }
 
-int RecordSet::rowCount() const
-{
-    return int(d->cur.rows);
-}
+int RecordSet::rowCount() const { return int(d->cur.rows); }
 
 int RecordSet::appendRow(RowStatus status)
 {
@@ -109,10 +92,7 @@ int RecordSet::appendRow(RowStatus status)
     return int(d->cur.rows - 1);
 }
 
-void RecordSet::removeRow(int row)
-{
-    d->removeRow(checkedRow(d->cur, row));
-}
+void RecordSet::removeRow(int row) { d->removeRow(checkedRow(d->cur, row)); }
 
 void RecordSet::clearRows()
 {
@@ -134,10 +114,7 @@ void RecordSet::reserveRows(int rows)
     d->origIndex.reserve(std::size_t(rows));
 }
 
-std::uint32_t RecordSet::rowId(int row) const
-{
-    return d->ids.at(std::size_t(row));
-}
+std::uint32_t RecordSet::rowId(int row) const { return d->ids.at(std::size_t(row)); }
 
 int RecordSet::rowOfId(std::uint32_t id) const
 {
@@ -147,10 +124,7 @@ int RecordSet::rowOfId(std::uint32_t id) const
     return int(it - d->ids.begin());
 }
 
-RowStatus RecordSet::status(int row) const
-{
-    return d->status.at(std::size_t(row));
-}
+RowStatus RecordSet::status(int row) const { return d->status.at(std::size_t(row)); }
 
 void RecordSet::setStatus(int row, RowStatus status)
 {
@@ -182,10 +156,7 @@ void RecordSet::markDeleted(int row)
     s = RowStatus::Deleted;
 }
 
-bool RecordSet::hasOriginals(int row) const
-{
-    return d->origIndex.at(std::size_t(row)) >= 0;
-}
+bool RecordSet::hasOriginals(int row) const { return d->origIndex.at(std::size_t(row)) >= 0; }
 
 bool RecordSet::pendingChanges() const
 {

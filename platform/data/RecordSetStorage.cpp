@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "kv/rtlcore/Exceptions.h"
+
 #include "RecordSet_p.h"
 
 namespace kv {
@@ -45,10 +46,10 @@ bool scaleDoubleFast(double v, int scale, qint64* out)
     // Within this range %.15g prints plain digits, never an exponent (NaN and infinities fail too).
     if (!(a >= 1e-4 && a < 1e14) || scale < 0 || scale > 18)
         return false;
-    static constexpr std::uint64_t Pow5[19] = {1ULL, 5ULL, 25ULL, 125ULL, 625ULL, 3125ULL, 15625ULL, 78125ULL,
-                                               390625ULL, 1953125ULL, 9765625ULL, 48828125ULL, 244140625ULL,
-                                               1220703125ULL, 6103515625ULL, 30517578125ULL, 152587890625ULL,
-                                               762939453125ULL, 3814697265625ULL};
+    static constexpr std::uint64_t Pow5[19] = {
+        1ULL,          5ULL,           25ULL,           125ULL,          625ULL,          3125ULL,      15625ULL,
+        78125ULL,      390625ULL,      1953125ULL,      9765625ULL,      48828125ULL,     244140625ULL, 1220703125ULL,
+        6103515625ULL, 30517578125ULL, 152587890625ULL, 762939453125ULL, 3814697265625ULL};
     // a = m * 2^q exactly (a is a normal double here).
     const auto bits = std::bit_cast<std::uint64_t>(a);
     const int biased = int(bits >> 52);
@@ -448,7 +449,7 @@ std::size_t recordSetMemoryBytes(const RecordSet& rs)
 {
     const auto& d = RecordSetAccess::d(rs);
     return d.cur.bytes() + d.orig.bytes() + d.status.capacity() * sizeof(RowStatus)
-        + d.ids.capacity() * sizeof(std::uint32_t) + d.origIndex.capacity() * sizeof(std::int32_t);
+           + d.ids.capacity() * sizeof(std::uint32_t) + d.origIndex.capacity() * sizeof(std::int32_t);
 }
 
 } // namespace kv

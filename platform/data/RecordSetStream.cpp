@@ -10,6 +10,7 @@
 #include <QSaveFile>
 
 #include "kv/rtlcore/Exceptions.h"
+
 #include "RecordSetStream_p.h"
 
 // Layout (little-endian):
@@ -169,10 +170,7 @@ void writeHead(Out& out, std::uint16_t flags, std::size_t size, std::size_t rows
     }
 }
 
-std::size_t bitmapBytes(std::size_t rows)
-{
-    return (rows + 7) / 8;
-}
+std::size_t bitmapBytes(std::size_t rows) { return (rows + 7) / 8; }
 
 } // namespace detail
 
@@ -393,9 +391,10 @@ RecordSet decode(const QByteArray& bytes, const QString& source)
     std::uint16_t version;
     std::memcpy(&version, bytes.constData() + 4, 2);
     if (version != Version) {
-        const QString what = QStringLiteral("Record-set stream version %1 is not supported (this program reads version %2)")
-                                 .arg(version)
-                                 .arg(Version);
+        const QString what =
+            QStringLiteral("Record-set stream version %1 is not supported (this program reads version %2)")
+                .arg(version)
+                .arg(Version);
         throw EStreamError(source.isEmpty() ? what : QStringLiteral("%1: %2").arg(source, what));
     }
     const std::size_t size = std::size_t(bytes.size());
@@ -564,10 +563,7 @@ QByteArray encodeRecordSet(const RecordSet& rs, StreamOptions options)
     return bytes;
 }
 
-RecordSet decodeRecordSet(const QByteArray& bytes, const QString& sourceName)
-{
-    return decode(bytes, sourceName);
-}
+RecordSet decodeRecordSet(const QByteArray& bytes, const QString& sourceName) { return decode(bytes, sourceName); }
 
 bool looksLikeRecordSet(const QByteArray& bytes)
 {

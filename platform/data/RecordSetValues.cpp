@@ -13,6 +13,7 @@
 
 #include "kv/data/DateTimeText.h"
 #include "kv/rtlcore/Exceptions.h"
+
 #include "RecordSet_p.h"
 
 namespace kv {
@@ -51,8 +52,8 @@ QString formatScaled(qint64 raw, int scale)
 
 [[noreturn]] void throwConvert(const QString& text, const char* what, const ColumnInfo& c)
 {
-    throw EConvertError(QStringLiteral("'%1' is not a valid %2 value for field '%3'")
-                            .arg(text, QLatin1String(what), c.name));
+    throw EConvertError(
+        QStringLiteral("'%1' is not a valid %2 value for field '%3'").arg(text, QLatin1String(what), c.name));
 }
 
 [[noreturn]] void throwRange(const QString& value, const ColumnInfo& c)
@@ -115,12 +116,9 @@ bool parseScaled(QStringView text, int scale, qint64* out)
 bool rangeOk(FieldType t, qint64 v)
 {
     switch (t) {
-    case FieldType::Int16:
-        return v >= std::numeric_limits<qint16>::min() && v <= std::numeric_limits<qint16>::max();
-    case FieldType::Int32:
-        return v >= std::numeric_limits<qint32>::min() && v <= std::numeric_limits<qint32>::max();
-    default:
-        return true;
+    case FieldType::Int16: return v >= std::numeric_limits<qint16>::min() && v <= std::numeric_limits<qint16>::max();
+    case FieldType::Int32: return v >= std::numeric_limits<qint32>::min() && v <= std::numeric_limits<qint32>::max();
+    default: return true;
     }
 }
 
@@ -136,10 +134,7 @@ bool doubleToInt(double v, qint64* out)
     return true;
 }
 
-QString formatDouble(double v)
-{
-    return QString::number(v, 'g', 15);
-}
+QString formatDouble(double v) { return QString::number(v, 'g', 15); }
 
 // The reference route of scaleDoubleFast, for the values it leaves.
 bool scaleDoubleByText(double v, int scale, qint64* out)
@@ -183,15 +178,9 @@ bool parseBool(QStringView text, bool* out)
 
 // ---- free functions
 
-bool isTextType(FieldType t)
-{
-    return t == FieldType::String || t == FieldType::WideString || t == FieldType::Memo;
-}
+bool isTextType(FieldType t) { return t == FieldType::String || t == FieldType::WideString || t == FieldType::Memo; }
 
-bool isIntegerType(FieldType t)
-{
-    return t == FieldType::Int16 || t == FieldType::Int32 || t == FieldType::Int64;
-}
+bool isIntegerType(FieldType t) { return t == FieldType::Int16 || t == FieldType::Int32 || t == FieldType::Int64; }
 
 bool isNumericType(FieldType t)
 {
@@ -376,51 +365,23 @@ CellReader cellOf(const detail::Table& t, const std::vector<ColumnInfo>& cols, i
 
 } // namespace
 
+bool RecordSet::isNull(int row, int col) const { return cellOf(d->cur, d->columns, row, col).null(); }
 
-bool RecordSet::isNull(int row, int col) const
-{
-    return cellOf(d->cur, d->columns, row, col).null();
-}
+qint64 RecordSet::int64At(int row, int col) const { return cellOf(d->cur, d->columns, row, col).toInt64(); }
 
-qint64 RecordSet::int64At(int row, int col) const
-{
-    return cellOf(d->cur, d->columns, row, col).toInt64();
-}
+double RecordSet::doubleAt(int row, int col) const { return cellOf(d->cur, d->columns, row, col).toDouble(); }
 
-double RecordSet::doubleAt(int row, int col) const
-{
-    return cellOf(d->cur, d->columns, row, col).toDouble();
-}
+bool RecordSet::boolAt(int row, int col) const { return cellOf(d->cur, d->columns, row, col).toBool(); }
 
-bool RecordSet::boolAt(int row, int col) const
-{
-    return cellOf(d->cur, d->columns, row, col).toBool();
-}
+std::string_view RecordSet::utf8At(int row, int col) const { return cellOf(d->cur, d->columns, row, col).utf8(); }
 
-std::string_view RecordSet::utf8At(int row, int col) const
-{
-    return cellOf(d->cur, d->columns, row, col).utf8();
-}
+QString RecordSet::textAt(int row, int col) const { return cellOf(d->cur, d->columns, row, col).text(); }
 
-QString RecordSet::textAt(int row, int col) const
-{
-    return cellOf(d->cur, d->columns, row, col).text();
-}
+QByteArray RecordSet::bytesAt(int row, int col) const { return cellOf(d->cur, d->columns, row, col).bytes(); }
 
-QByteArray RecordSet::bytesAt(int row, int col) const
-{
-    return cellOf(d->cur, d->columns, row, col).bytes();
-}
+QDateTime RecordSet::dateTimeAt(int row, int col) const { return cellOf(d->cur, d->columns, row, col).dateTime(); }
 
-QDateTime RecordSet::dateTimeAt(int row, int col) const
-{
-    return cellOf(d->cur, d->columns, row, col).dateTime();
-}
-
-QVariant RecordSet::valueAt(int row, int col) const
-{
-    return cellOf(d->cur, d->columns, row, col).value();
-}
+QVariant RecordSet::valueAt(int row, int col) const { return cellOf(d->cur, d->columns, row, col).value(); }
 
 // ---- setters
 
@@ -595,7 +556,8 @@ void RecordSet::setDateTime(int row, int col, const QDateTime& v)
     } else if (!c.width) {
         setUtf8(row, col, formatDateTimeText(dateTimeToMs(v)).toStdString());
     } else {
-        throwConvert(formatDateTimeText(dateTimeToMs(v), DateTextForm::Seconds), "number", d->columns[std::size_t(col)]);
+        throwConvert(formatDateTimeText(dateTimeToMs(v), DateTextForm::Seconds), "number",
+                     d->columns[std::size_t(col)]);
     }
 }
 
@@ -625,9 +587,7 @@ void RecordSet::setValue(int row, int col, const QVariant& v)
         setInt64(row, col, v.toLongLong());
         return;
     case QMetaType::ULongLong:
-    case QMetaType::ULong:
-        setText(row, col, QString::number(v.toULongLong()));
-        return;
+    case QMetaType::ULong: setText(row, col, QString::number(v.toULongLong())); return;
     case QMetaType::Double:
     case QMetaType::Float: setDouble(row, col, v.toDouble()); return;
     case QMetaType::QDateTime: setDateTime(row, col, v.toDateTime()); return;
@@ -669,7 +629,6 @@ OriginalSource originalOf(const detail::Table& cur, const detail::Table& orig, c
 }
 
 } // namespace
-
 
 bool RecordSet::originalIsNull(int row, int col) const
 {
@@ -719,9 +678,8 @@ bool RecordSet::cellChanged(int row, int col) const
     if (c.width)
         return std::memcmp(c.fixed.data() + r * std::size_t(c.width), o.fixed.data() + s.row * std::size_t(c.width),
                            std::size_t(c.width))
-            != 0;
+               != 0;
     return c.text(r) != o.text(s.row);
 }
-
 
 } // namespace kv

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "kv/rtlcore/Exceptions.h"
+
 #include "RecordSetStream_p.h"
 
 namespace kv {
@@ -99,8 +100,8 @@ private:
 struct BlockBuilder {
     FieldType type = FieldType::String;
     int width = 0;
-    int scale = 0; // Decimal and Currency
-    std::size_t nullBytes = 4; // what a NULL writes: zero value, or zero length for text
+    int scale = 0;                 // Decimal and Currency
+    std::size_t nullBytes = 4;     // what a NULL writes: zero value, or zero length for text
     std::uint8_t pendingNulls = 0; // bits of the rows after the last whole byte of nulls
     Buffer values;
     Buffer text;
@@ -166,7 +167,7 @@ struct RecordSetWriter::Private {
     // The next column of the row, and its end; outside a row both are the end of cols.
     BlockBuilder* cur = nullptr;
     BlockBuilder* end = nullptr;
-    std::size_t row = 0; // the row being written
+    std::size_t row = 0;     // the row being written
     std::uint8_t rowBit = 1; // its bit in a byte of a null bitmap
     bool inRow = false;
     std::vector<BlockBuilder> cols;
@@ -186,9 +187,8 @@ struct RecordSetWriter::Private {
     {
         if (!inRow)
             throw EStreamError(QStringLiteral("Record-set writer: value outside a row"));
-        throw EStreamError(QStringLiteral("Record-set writer: row %1 has more than %2 values")
-                               .arg(row + 1)
-                               .arg(columnCount()));
+        throw EStreamError(
+            QStringLiteral("Record-set writer: row %1 has more than %2 values").arg(row + 1).arg(columnCount()));
     }
 
     // Sets the cell through the scratch row and copies what it holds; a refused value leaves NULL.
@@ -254,10 +254,7 @@ void RecordSetWriter::beginRow(RowStatus status)
     d->inRow = true;
 }
 
-void RecordSetWriter::putNull()
-{
-    d->next().putNull(d->rowBit);
-}
+void RecordSetWriter::putNull() { d->next().putNull(d->rowBit); }
 
 void RecordSetWriter::putInt64(qint64 v)
 {

@@ -36,10 +36,7 @@ inline constexpr qint64 Pow10[] = {1LL,
                                    1000000000000000000LL};
 
 // Decimal places a record set keeps.
-inline int clampScale(int scale)
-{
-    return std::clamp(scale, 0, 18);
-}
+inline int clampScale(int scale) { return std::clamp(scale, 0, 18); }
 
 // Bytes per value of a fixed-width type; 0 for the types kept in a text arena.
 int fixedWidth(FieldType t);
@@ -84,11 +81,11 @@ private:
 
 struct ColumnStore {
     FieldType type = FieldType::String;
-    int width = 0;                         // 0: text arena
-    std::vector<unsigned char> fixed;      // width bytes per row, little-endian
-    std::vector<TextRef> refs;             // text columns
+    int width = 0;                    // 0: text arena
+    std::vector<unsigned char> fixed; // width bytes per row, little-endian
+    std::vector<TextRef> refs;        // text columns
     TextArena arena;
-    std::vector<std::uint8_t> nulls;       // one bit per row, set = NULL
+    std::vector<std::uint8_t> nulls; // one bit per row, set = NULL
 
     bool isNull(std::size_t r) const { return (nulls[r >> 3] >> (r & 7)) & 1; }
     void setNullBit(std::size_t r, bool null)
@@ -105,11 +102,8 @@ struct ColumnStore {
         std::memcpy(&v, fixed.data() + r * 8, 8);
         return v;
     }
-    void storeInt(std::size_t r, qint64 v);    // truncates to width; callers check the range
-    void storeDouble(std::size_t r, double v)
-    {
-        std::memcpy(fixed.data() + r * 8, &v, 8);
-    }
+    void storeInt(std::size_t r, qint64 v); // truncates to width; callers check the range
+    void storeDouble(std::size_t r, double v) { std::memcpy(fixed.data() + r * 8, &v, 8); }
     std::string_view text(std::size_t r) const { return arena.view(refs[r]); }
     void storeText(std::size_t r, std::string_view s);
 };
@@ -148,10 +142,10 @@ namespace kv {
 struct RecordSet::Private {
     std::vector<ColumnInfo> columns;
     detail::Table cur;
-    detail::Table orig;                   // originals of changed rows, indexed by origIndex
+    detail::Table orig; // originals of changed rows, indexed by origIndex
     std::vector<RowStatus> status;
-    std::vector<std::uint32_t> ids;       // increasing
-    std::vector<std::int32_t> origIndex;  // -1: no originals
+    std::vector<std::uint32_t> ids;      // increasing
+    std::vector<std::int32_t> origIndex; // -1: no originals
     std::uint32_t nextId = 1;
     std::size_t origLive = 0;
 

@@ -6,7 +6,8 @@ namespace kv {
 
 bool typeFromSqlDeclared(const QString& declared, ColumnInfo* info)
 {
-    static const QRegularExpression re(QStringLiteral(R"(^\s*([A-Za-z_][A-Za-z0-9_ ]*?)\s*(?:\(\s*(\w+)\s*(?:,\s*(\d+)\s*)?\))?\s*$)"));
+    static const QRegularExpression re(
+        QStringLiteral(R"(^\s*([A-Za-z_][A-Za-z0-9_ ]*?)\s*(?:\(\s*(\w+)\s*(?:,\s*(\d+)\s*)?\))?\s*$)"));
     const auto m = re.match(declared);
     if (!m.hasMatch())
         return false;
@@ -19,7 +20,8 @@ bool typeFromSqlDeclared(const QString& declared, ColumnInfo* info)
         || name == QLatin1String("VARYING CHARACTER")) {
         t.type = FieldType::String;
         t.size = n1;
-    } else if (name == QLatin1String("NVARCHAR") || name == QLatin1String("NCHAR") || name == QLatin1String("NATIVE CHARACTER")) {
+    } else if (name == QLatin1String("NVARCHAR") || name == QLatin1String("NCHAR")
+               || name == QLatin1String("NATIVE CHARACTER")) {
         t.type = FieldType::WideString;
         t.size = n1;
     } else if (name == QLatin1String("TEXT") || name == QLatin1String("NTEXT") || name == QLatin1String("CLOB")
@@ -43,8 +45,8 @@ bool typeFromSqlDeclared(const QString& declared, ColumnInfo* info)
     } else if (name == QLatin1String("FLOAT") || name == QLatin1String("REAL") || name == QLatin1String("DOUBLE")
                || name == QLatin1String("DOUBLE PRECISION")) {
         t.type = FieldType::Float;
-    } else if (name == QLatin1String("DATETIME") || name == QLatin1String("DATE") || name == QLatin1String("SMALLDATETIME")
-               || name == QLatin1String("DATETIME2")) {
+    } else if (name == QLatin1String("DATETIME") || name == QLatin1String("DATE")
+               || name == QLatin1String("SMALLDATETIME") || name == QLatin1String("DATETIME2")) {
         t.type = FieldType::DateTime;
     } else if (name == QLatin1String("BLOB") || name == QLatin1String("IMAGE") || name == QLatin1String("VARBINARY")
                || name == QLatin1String("BINARY")) {

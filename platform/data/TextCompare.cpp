@@ -10,10 +10,7 @@ namespace kv {
 
 namespace {
 
-inline int cmpKeys(std::uint32_t a, std::uint32_t b)
-{
-    return a < b ? -1 : (a > b ? 1 : 0);
-}
+inline int cmpKeys(std::uint32_t a, std::uint32_t b) { return a < b ? -1 : (a > b ? 1 : 0); }
 
 template <typename Ch>
 size_t trimmedLength(const Ch* p, size_t n)
@@ -72,7 +69,8 @@ int compareText(QStringView a, QStringView b)
         const char16_t cb = b[j].unicode();
         if ((ca | cb) < 0x80) {
             if (ca != cb) {
-                if (const int r = cmpKeys(asciiTextKey(static_cast<unsigned char>(ca)), asciiTextKey(static_cast<unsigned char>(cb))))
+                if (const int r = cmpKeys(asciiTextKey(static_cast<unsigned char>(ca)),
+                                          asciiTextKey(static_cast<unsigned char>(cb))))
                     return r;
             }
             ++i;

@@ -1,9 +1,9 @@
-#include "TextKey_p.h"
-
 #include <array>
 
 #include <QString>
 #include <QStringEncoder>
+
+#include "TextKey_p.h"
 
 namespace kv {
 
@@ -49,7 +49,8 @@ struct GbkTable {
             QStringEncoder one("GBK");
             const QByteArray b = one.encode(QStringView(&ch, 1));
             if (b.size() == 2 && static_cast<unsigned char>(b[0]) >= 0x81)
-                code[ch.unicode()] = std::uint16_t(static_cast<unsigned char>(b[0]) << 8 | static_cast<unsigned char>(b[1]));
+                code[ch.unicode()] =
+                    std::uint16_t(static_cast<unsigned char>(b[0]) << 8 | static_cast<unsigned char>(b[1]));
             else if (b.size() == 1 && static_cast<unsigned char>(b[0]) == 0x80)
                 code[ch.unicode()] = 0x80;
         }
@@ -77,10 +78,7 @@ struct KeyHash {
 
 } // namespace
 
-std::uint16_t gbkCode(char16_t c)
-{
-    return gbkTable().code[c];
-}
+std::uint16_t gbkCode(char16_t c) { return gbkTable().code[c]; }
 
 char32_t nextUtf8Char(std::string_view s, size_t& i)
 {

@@ -12,10 +12,7 @@ namespace kv {
 // ASCII keeps its byte with letters folded to lower case; a character of GBK gets its two-byte code
 // (lead byte high, so it sorts after every single byte, as the bytes would); anything GBK cannot
 // hold sorts after all of them by code point.
-inline std::uint32_t asciiTextKey(unsigned char c)
-{
-    return (c >= 'A' && c <= 'Z') ? c + ('a' - 'A') : c;
-}
+inline std::uint32_t asciiTextKey(unsigned char c) { return (c >= 'A' && c <= 'Z') ? c + ('a' - 'A') : c; }
 std::uint16_t gbkCode(char16_t c); // 0 when GBK has no code for it
 inline std::uint32_t textCharKey(char32_t cp)
 {

@@ -9,9 +9,9 @@
 #include <QNetworkProxy>
 #include <QTcpSocket>
 
-#include "kv/rtlcore/Exceptions.h"
 #include "kv/remote/RemoteSettings.h"
 #include "kv/remote/RemoteWire.h"
+#include "kv/rtlcore/Exceptions.h"
 
 namespace kv {
 
@@ -34,7 +34,10 @@ struct RemoteConnection::Private {
     bool accepted = false;
     bool busy = false;
 
-    static QDeadlineTimer deadline(int ms) { return ms > 0 ? QDeadlineTimer(ms) : QDeadlineTimer(QDeadlineTimer::Forever); }
+    static QDeadlineTimer deadline(int ms)
+    {
+        return ms > 0 ? QDeadlineTimer(ms) : QDeadlineTimer(QDeadlineTimer::Forever);
+    }
     static int waitMs(const QDeadlineTimer& dl)
     {
         if (dl.isForever())
@@ -108,9 +111,9 @@ struct RemoteConnection::Private {
                 fail(QStringLiteral("Timed out sending %1 to %2").arg(what, where()));
             if (!socket->waitForBytesWritten(waitMs(dl)) && socket->state() != QAbstractSocket::ConnectedState) {
                 const QString reason = serverReason();
-                fail(reason.isEmpty()
-                        ? QStringLiteral("Connection to %1 lost while sending %2: %3").arg(where(), what, socket->errorString())
-                        : reason);
+                fail(reason.isEmpty() ? QStringLiteral("Connection to %1 lost while sending %2: %3")
+                                            .arg(where(), what, socket->errorString())
+                                      : reason);
             }
         }
     }
@@ -143,12 +146,12 @@ struct RemoteConnection::Private {
                         fail(QStringLiteral("Bad answer from %1 to %2: %3").arg(where(), what, e.message()));
                     }
                     const QString reason = socket->error() == QAbstractSocket::RemoteHostClosedError
-                        ? QStringLiteral("the server closed the connection")
-                        : socket->errorString();
+                                               ? QStringLiteral("the server closed the connection")
+                                               : socket->errorString();
                     const qint64 partial = decoder.buffered();
                     fail(partial > 0
-                            ? QStringLiteral("Truncated answer from %1 to %2: %3").arg(where(), what, reason)
-                            : QStringLiteral("Connection to %1 lost during %2: %3").arg(where(), what, reason));
+                             ? QStringLiteral("Truncated answer from %1 to %2: %3").arg(where(), what, reason)
+                             : QStringLiteral("Connection to %1 lost during %2: %3").arg(where(), what, reason));
                 }
             }
         }
@@ -157,10 +160,7 @@ struct RemoteConnection::Private {
 
 RemoteConnection::RemoteConnection(QObject* parent) : QObject(parent), d(std::make_unique<Private>()) {}
 
-RemoteConnection::~RemoteConnection()
-{
-    close();
-}
+RemoteConnection::~RemoteConnection() { close(); }
 
 void RemoteConnection::setAddress(const QString& address) { d->address = address; }
 QString RemoteConnection::address() const { return d->address; }
@@ -199,8 +199,8 @@ void RemoteConnection::open()
     d->socket->setProxy(QNetworkProxy::NoProxy);
     d->socket->connectToHost(d->address, quint16(d->port));
     if (!d->socket->waitForConnected(Private::waitMs(dl))) {
-        const QString reason = d->socket->error() == QAbstractSocket::SocketTimeoutError
-            ? QStringLiteral("timed out") : d->socket->errorString();
+        const QString reason = d->socket->error() == QAbstractSocket::SocketTimeoutError ? QStringLiteral("timed out")
+                                                                                         : d->socket->errorString();
         d->fail(QStringLiteral("Cannot connect to %1: %2").arg(d->where(), reason));
     }
     d->socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
@@ -227,7 +227,8 @@ void RemoteConnection::open()
         bad(e);
     }
     if (f.kind != wire::FrameKind::Refuse && f.kind != wire::FrameKind::Error)
-        d->reject(QStringLiteral("Bad answer from %1 to %2: unexpected %3 frame").arg(d->where(), what, wire::frameKindName(f.kind)));
+        d->reject(QStringLiteral("Bad answer from %1 to %2: unexpected %3 frame")
+                      .arg(d->where(), what, wire::frameKindName(f.kind)));
     d->fail(QStringLiteral("Server %1 refused the connection: %2").arg(d->where(), refusal));
 }
 
@@ -289,7 +290,8 @@ RemoteValue RemoteConnection::invoke(const QString& method, const RemoteArgs& ar
             d->drop();
         throw ERemoteError(e.message);
     }
-    d->reject(QStringLiteral("Bad answer from %1 to %2: unexpected %3 frame").arg(d->where(), method, wire::frameKindName(f.kind)));
+    d->reject(QStringLiteral("Bad answer from %1 to %2: unexpected %3 frame")
+                  .arg(d->where(), method, wire::frameKindName(f.kind)));
 }
 
 } // namespace kv

@@ -13,8 +13,8 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
-#include "kv/rtlcore/Exceptions.h"
 #include "kv/remote/RemoteWire.h"
+#include "kv/rtlcore/Exceptions.h"
 
 namespace kv {
 
@@ -187,7 +187,8 @@ private:
             const wire::Hello h = wire::decodeHello(f.payload);
             if (!identityAccepted(h)) {
                 log(QStringLiteral("refused identity %1 / %2").arg(h.serverGuid, h.serverName));
-                send(wire::encodeRefuse(QStringLiteral("Unknown server identity %1 / %2").arg(h.serverGuid, h.serverName)));
+                send(wire::encodeRefuse(
+                    QStringLiteral("Unknown server identity %1 / %2").arg(h.serverGuid, h.serverName)));
                 m_done = true;
                 return;
             }
@@ -214,7 +215,8 @@ private:
         } catch (const Exception& e) {
             answer = {wire::encodeError({false, e.message()}), QByteArray()};
         } catch (const std::exception& e) {
-            answer = {wire::encodeError({false, QStringLiteral("%1: %2").arg(c.method, QString::fromUtf8(e.what()))}), QByteArray()};
+            answer = {wire::encodeError({false, QStringLiteral("%1: %2").arg(c.method, QString::fromUtf8(e.what()))}),
+                      QByteArray()};
         } catch (...) {
             answer = {wire::encodeError({false, QStringLiteral("%1: unknown error").arg(c.method)}), QByteArray()};
         }
@@ -297,12 +299,12 @@ RemoteServer::RemoteServer(RemoteSessionFactory factory, QObject* parent)
     d->factory = std::move(factory);
 }
 
-RemoteServer::~RemoteServer()
-{
-    close();
-}
+RemoteServer::~RemoteServer() { close(); }
 
-void RemoteServer::setAcceptedIdentities(const QList<RemoteIdentity>& identities) { d->settings.identities = identities; }
+void RemoteServer::setAcceptedIdentities(const QList<RemoteIdentity>& identities)
+{
+    d->settings.identities = identities;
+}
 void RemoteServer::setMaxFrameBytes(qint64 bytes) { d->settings.maxFrame = bytes; }
 void RemoteServer::setHelloTimeoutMs(int ms) { d->settings.helloMs = ms; }
 void RemoteServer::setStallTimeoutMs(int ms) { d->settings.stallMs = ms; }
@@ -322,7 +324,8 @@ bool RemoteServer::listen(const QHostAddress& address, quint16 port)
         listener.setProxy(QNetworkProxy::NoProxy);
         listener.onIncoming = [this](qintptr h) { d->spawn(h); };
         if (!listener.listen(address, port)) {
-            started.set_value(listener.errorString().isEmpty() ? QStringLiteral("cannot listen") : listener.errorString());
+            started.set_value(listener.errorString().isEmpty() ? QStringLiteral("cannot listen")
+                                                               : listener.errorString());
             return;
         }
         d->port = listener.serverPort();

@@ -20,9 +20,6 @@ RemoteTimeouts readRemoteTimeouts(const QString& path)
     return t;
 }
 
-RemoteTimeouts remoteTimeouts()
-{
-    return readRemoteTimeouts(programFile(u"Config.ini"));
-}
+RemoteTimeouts remoteTimeouts() { return readRemoteTimeouts(programFile(u"Config.ini")); }
 
 } // namespace kv

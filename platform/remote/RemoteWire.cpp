@@ -13,7 +13,16 @@ namespace {
 
 // Int and Float are 64 bits; the narrower tags keep the by-reference kinds apart (I, S, F).
 enum class Tag : std::uint8_t {
-    Null = 0, Bool = 1, Int = 2, Float = 3, Text = 4, Bytes = 5, RecordSet = 6, Int32 = 7, Int16 = 8, Float32 = 9
+    Null = 0,
+    Bool = 1,
+    Int = 2,
+    Float = 3,
+    Text = 4,
+    Bytes = 5,
+    RecordSet = 6,
+    Int32 = 7,
+    Int16 = 8,
+    Float32 = 9
 };
 
 [[noreturn]] void malformed(const QString& what)
@@ -304,7 +313,8 @@ RemoteValue decodeResult(QByteArray payload)
             r.u8("value tag");
             if (r.u32("byte value") == std::uint32_t(payload.size() - ValueHead)) {
                 payload.remove(0, ValueHead);
-                return tag == Tag::Bytes ? RemoteValue::fromBytes(std::move(payload)) : RemoteValue::fromRecordSet(std::move(payload));
+                return tag == Tag::Bytes ? RemoteValue::fromBytes(std::move(payload))
+                                         : RemoteValue::fromRecordSet(std::move(payload));
             }
         }
     }
@@ -342,10 +352,7 @@ QString frameKindName(FrameKind kind)
 
 FrameDecoder::FrameDecoder(qint64 maxFrameBytes) : m_max(maxFrameBytes) {}
 
-void FrameDecoder::setMaxFrameBytes(qint64 bytes)
-{
-    m_max = bytes;
-}
+void FrameDecoder::setMaxFrameBytes(qint64 bytes) { m_max = bytes; }
 
 void FrameDecoder::compact()
 {
@@ -388,7 +395,8 @@ std::optional<Frame> FrameDecoder::next()
     if (buffered() < HeaderBytes)
         return std::nullopt;
     const auto* h = reinterpret_cast<const std::uint8_t*>(m_buffer.constData() + m_pos);
-    const std::uint32_t len = (std::uint32_t(h[0]) << 24) | (std::uint32_t(h[1]) << 16) | (std::uint32_t(h[2]) << 8) | h[3];
+    const std::uint32_t len =
+        (std::uint32_t(h[0]) << 24) | (std::uint32_t(h[1]) << 16) | (std::uint32_t(h[2]) << 8) | h[3];
     if (qint64(len) > m_max)
         throw ERemoteError(QStringLiteral("Oversized frame: %1 bytes, the limit is %2").arg(len).arg(m_max));
     if (len < 2)
@@ -397,7 +405,8 @@ std::optional<Frame> FrameDecoder::next()
     if (buffered() >= HeaderBytes + 2) {
         const std::uint8_t version = h[4];
         if (version != Version)
-            throw ERemoteError(QStringLiteral("Unsupported protocol version %1 (expected %2)").arg(version).arg(Version));
+            throw ERemoteError(
+                QStringLiteral("Unsupported protocol version %1 (expected %2)").arg(version).arg(Version));
         const std::uint8_t kind = h[5];
         if (kind < std::uint8_t(FrameKind::Hello) || kind > std::uint8_t(FrameKind::Error))
             malformed(QStringLiteral("unknown frame kind %1").arg(kind));

@@ -1,8 +1,8 @@
 #include "kv/rtlcore/ClassRegistry.h"
 
-#include <dlfcn.h>
-
 #include <mutex>
+
+#include <dlfcn.h>
 
 #include <QFileInfo>
 #include <QLoggingCategory>
@@ -76,9 +76,9 @@ bool registerClass(const QString& name, const QMetaObject* metaObject, ClassFact
         std::lock_guard lock(r.mutex);
         qsizetype i = indexOf(r, name);
         if (i < 0) {
-            r.classes.append(ClassInfo{name, metaObject, factory,
-                                       libraryOf(metaObject ? static_cast<const void*>(metaObject)
-                                                            : reinterpret_cast<const void*>(factory))});
+            r.classes.append(ClassInfo{
+                name, metaObject, factory,
+                libraryOf(metaObject ? static_cast<const void*>(metaObject) : reinterpret_cast<const void*>(factory))});
             return true;
         }
         const ClassInfo& existing = r.classes[i];
@@ -88,8 +88,8 @@ bool registerClass(const QString& name, const QMetaObject* metaObject, ClassFact
         clash.name = name;
         clash.registered = existing;
         clash.refusedClass = metaObject ? nameOf(metaObject) : name;
-        clash.refusedLibrary = libraryOf(metaObject ? static_cast<const void*>(metaObject)
-                                                    : reinterpret_cast<const void*>(factory));
+        clash.refusedLibrary =
+            libraryOf(metaObject ? static_cast<const void*>(metaObject) : reinterpret_cast<const void*>(factory));
         r.clashes.append(clash);
         logClash(clash);
         return false;
@@ -98,10 +98,7 @@ bool registerClass(const QString& name, const QMetaObject* metaObject, ClassFact
     }
 }
 
-bool registerClass(const QString& name, ClassFactory factory) noexcept
-{
-    return registerClass(name, nullptr, factory);
-}
+bool registerClass(const QString& name, ClassFactory factory) noexcept { return registerClass(name, nullptr, factory); }
 
 void unregisterClass(const QString& name, const QMetaObject* metaObject) noexcept
 {

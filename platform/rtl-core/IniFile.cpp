@@ -15,7 +15,7 @@ namespace {
 enum class LineKind { Other, Blank, Comment, Section, Key };
 
 struct Line {
-    QString text; // as read, without its line ending
+    QString text;   // as read, without its line ending
     QByteArray raw; // the bytes it was read from: written back unchanged (also bytes the code page does not hold)
     bool fromFile = false;
     LineKind kind = LineKind::Other;
@@ -166,9 +166,9 @@ struct IniFile::Private {
             return;
         EncodedText enc = encodeText(text, codePage);
         if (!enc.ok())
-            throw EConvertError(QStringLiteral("%1: the code page %2 cannot hold %3 in \"%4\"")
-                                    .arg(fileName, QString::fromLatin1(codePage),
-                                         describeCharacters(enc.unmappable), text));
+            throw EConvertError(
+                QStringLiteral("%1: the code page %2 cannot hold %3 in \"%4\"")
+                    .arg(fileName, QString::fromLatin1(codePage), describeCharacters(enc.unmappable), text));
     }
 
     void changed()

@@ -3,13 +3,13 @@
 #include <QPointer>
 #include <QTimer>
 
-#include "kv/rtlcore/Components.h"
 #include "kv/rtl/DataModule.h"
 #include "kv/rtl/DialogSeam.h"
 #include "kv/rtl/Dialogs.h"
-#include "kv/rtlcore/Exceptions.h"
 #include "kv/rtl/Form.h"
 #include "kv/rtl/Guard.h"
+#include "kv/rtlcore/Components.h"
+#include "kv/rtlcore/Exceptions.h"
 
 namespace kv {
 

@@ -10,6 +10,7 @@
 #include "kv/rtl/Application.h"
 #include "kv/rtl/DialogSeam.h"
 #include "kv/rtl/Form.h"
+
 #include "Rtl_p.h"
 
 namespace kv {
@@ -34,18 +35,12 @@ QString titleOr(const QString& caption)
 QList<ModalResult> messageButtonList(MessageButtons buttons)
 {
     switch (buttons) {
-    case MessageButtons::Ok:
-        return {mrOk};
-    case MessageButtons::OkCancel:
-        return {mrOk, mrCancel};
-    case MessageButtons::YesNo:
-        return {mrYes, mrNo};
-    case MessageButtons::YesNoCancel:
-        return {mrYes, mrNo, mrCancel};
-    case MessageButtons::RetryCancel:
-        return {mrRetry, mrCancel};
-    case MessageButtons::AbortRetryIgnore:
-        return {mrAbort, mrRetry, mrIgnore};
+    case MessageButtons::Ok: return {mrOk};
+    case MessageButtons::OkCancel: return {mrOk, mrCancel};
+    case MessageButtons::YesNo: return {mrYes, mrNo};
+    case MessageButtons::YesNoCancel: return {mrYes, mrNo, mrCancel};
+    case MessageButtons::RetryCancel: return {mrRetry, mrCancel};
+    case MessageButtons::AbortRetryIgnore: return {mrAbort, mrRetry, mrIgnore};
     }
     return {mrOk};
 }
@@ -130,16 +125,11 @@ QString dialogClassName(const QWidget* dialog)
 const char* messageKindName(MessageKind kind)
 {
     switch (kind) {
-    case MessageKind::Plain:
-        return "Plain";
-    case MessageKind::Information:
-        return "Information";
-    case MessageKind::Warning:
-        return "Warning";
-    case MessageKind::Error:
-        return "Error";
-    case MessageKind::Confirmation:
-        return "Confirmation";
+    case MessageKind::Plain: return "Plain";
+    case MessageKind::Information: return "Information";
+    case MessageKind::Warning: return "Warning";
+    case MessageKind::Error: return "Error";
+    case MessageKind::Confirmation: return "Confirmation";
     }
     return "";
 }
@@ -147,18 +137,12 @@ const char* messageKindName(MessageKind kind)
 const char* dialogKindName(DialogKind kind)
 {
     switch (kind) {
-    case DialogKind::Message:
-        return "Message";
-    case DialogKind::Modal:
-        return "Modal";
-    case DialogKind::OpenFile:
-        return "OpenFile";
-    case DialogKind::SaveFile:
-        return "SaveFile";
-    case DialogKind::Directory:
-        return "Directory";
-    case DialogKind::PrintPreview:
-        return "PrintPreview";
+    case DialogKind::Message: return "Message";
+    case DialogKind::Modal: return "Modal";
+    case DialogKind::OpenFile: return "OpenFile";
+    case DialogKind::SaveFile: return "SaveFile";
+    case DialogKind::Directory: return "Directory";
+    case DialogKind::PrintPreview: return "PrintPreview";
     }
     return "";
 }
@@ -166,16 +150,11 @@ const char* dialogKindName(DialogKind kind)
 QString messageKindCaption(MessageKind kind)
 {
     switch (kind) {
-    case MessageKind::Warning:
-        return QStringLiteral(u"警告");
-    case MessageKind::Error:
-        return QStringLiteral(u"错误");
-    case MessageKind::Information:
-        return QStringLiteral(u"信息");
-    case MessageKind::Confirmation:
-        return QStringLiteral(u"确认");
-    case MessageKind::Plain:
-        break;
+    case MessageKind::Warning: return QStringLiteral(u"警告");
+    case MessageKind::Error: return QStringLiteral(u"错误");
+    case MessageKind::Information: return QStringLiteral(u"信息");
+    case MessageKind::Confirmation: return QStringLiteral(u"确认");
+    case MessageKind::Plain: break;
     }
     return titleOr({});
 }
@@ -183,26 +162,16 @@ QString messageKindCaption(MessageKind kind)
 QString buttonCaption(ModalResult button)
 {
     switch (button) {
-    case mrOk:
-        return QStringLiteral(u"确定");
-    case mrCancel:
-        return QStringLiteral(u"取消");
-    case mrYes:
-        return QStringLiteral(u"是");
-    case mrNo:
-        return QStringLiteral(u"否");
-    case mrAbort:
-        return QStringLiteral(u"中止");
-    case mrRetry:
-        return QStringLiteral(u"重试");
-    case mrIgnore:
-        return QStringLiteral(u"忽略");
-    case mrClose:
-        return QStringLiteral(u"关闭");
-    case mrHelp:
-        return QStringLiteral(u"帮助");
-    default:
-        return QString::number(button);
+    case mrOk: return QStringLiteral(u"确定");
+    case mrCancel: return QStringLiteral(u"取消");
+    case mrYes: return QStringLiteral(u"是");
+    case mrNo: return QStringLiteral(u"否");
+    case mrAbort: return QStringLiteral(u"中止");
+    case mrRetry: return QStringLiteral(u"重试");
+    case mrIgnore: return QStringLiteral(u"忽略");
+    case mrClose: return QStringLiteral(u"关闭");
+    case mrHelp: return QStringLiteral(u"帮助");
+    default: return QString::number(button);
     }
 }
 
@@ -216,21 +185,11 @@ ModalResult messageBox(const QString& text, const QString& caption, MessageButto
     box.setWindowTitle(request.caption);
     box.setText(text);
     switch (kind) {
-    case MessageKind::Plain:
-        box.setIcon(QMessageBox::NoIcon);
-        break;
-    case MessageKind::Information:
-        box.setIcon(QMessageBox::Information);
-        break;
-    case MessageKind::Warning:
-        box.setIcon(QMessageBox::Warning);
-        break;
-    case MessageKind::Error:
-        box.setIcon(QMessageBox::Critical);
-        break;
-    case MessageKind::Confirmation:
-        box.setIcon(QMessageBox::Question);
-        break;
+    case MessageKind::Plain: box.setIcon(QMessageBox::NoIcon); break;
+    case MessageKind::Information: box.setIcon(QMessageBox::Information); break;
+    case MessageKind::Warning: box.setIcon(QMessageBox::Warning); break;
+    case MessageKind::Error: box.setIcon(QMessageBox::Critical); break;
+    case MessageKind::Confirmation: box.setIcon(QMessageBox::Question); break;
     }
     QMap<QAbstractButton*, ModalResult> answers;
     const QList<ModalResult> all = messageButtonList(buttons);
@@ -257,10 +216,7 @@ ModalResult messageDlg(const QString& text, MessageKind kind, MessageButtons but
 
 void showMessage(const QString& text) { messageBox(text, QString(), MessageButtons::Ok, MessageKind::Plain); }
 
-void showInformation(const QString& text)
-{
-    messageBox(text, QString(), MessageButtons::Ok, MessageKind::Information);
-}
+void showInformation(const QString& text) { messageBox(text, QString(), MessageButtons::Ok, MessageKind::Information); }
 
 void showWarning(const QString& text) { messageBox(text, QString(), MessageButtons::Ok, MessageKind::Warning); }
 
@@ -289,9 +245,7 @@ QString runFileDialog(const FileRequest& request)
         dialog.setFileMode(QFileDialog::Directory);
         dialog.setOption(QFileDialog::ShowDirsOnly);
         break;
-    default:
-        dialog.setFileMode(QFileDialog::ExistingFile);
-        break;
+    default: dialog.setFileMode(QFileDialog::ExistingFile); break;
     }
     int r;
     {

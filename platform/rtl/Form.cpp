@@ -8,9 +8,10 @@
 
 #include "kv/rtl/Application.h"
 #include "kv/rtl/DialogSeam.h"
-#include "kv/rtlcore/Exceptions.h"
 #include "kv/rtl/Guard.h"
 #include "kv/rtl/MdiHost.h"
+#include "kv/rtlcore/Exceptions.h"
+
 #include "Rtl_p.h"
 
 namespace kv {
@@ -180,8 +181,7 @@ bool Form::event(QEvent* event)
         guard([&] { doDeactivate(); });
         emit deactivated();
         break;
-    default:
-        break;
+    default: break;
     }
     return QWidget::event(event);
 }
@@ -232,12 +232,8 @@ void Form::closeEvent(QCloseEvent* event)
     }
     CloseAction action = runClose(d->style == FormStyle::MdiChild ? CloseAction::Minimize : CloseAction::Hide);
     switch (action) {
-    case CloseAction::None:
-        event->ignore();
-        break;
-    case CloseAction::Hide:
-        event->accept();
-        break;
+    case CloseAction::None: event->ignore(); break;
+    case CloseAction::Hide: event->accept(); break;
     case CloseAction::Minimize: {
         event->ignore();
         Application* app = Application::instance();

@@ -108,11 +108,8 @@ bool MdiAreaHost::eventFilter(QObject* watched, QEvent* event)
             if (sub->isHidden())
                 sub->show();
             break;
-        case QEvent::WindowTitleChange:
-            sub->setWindowTitle(form->windowTitle());
-            break;
-        default:
-            break;
+        case QEvent::WindowTitleChange: sub->setWindowTitle(form->windowTitle()); break;
+        default: break;
         }
     }
     return QObject::eventFilter(watched, event);

@@ -61,8 +61,8 @@ public:
         }
         if (!pm.isNull())
             p->drawPixmap(picture.topLeft(), pm);
-        p->setPen(option.palette.color(option.state & QStyle::State_Selected ? QPalette::HighlightedText
-                                                                               : QPalette::Text));
+        p->setPen(
+            option.palette.color(option.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
         const QRect caption(r.left(), r.bottom() - captionHeight, r.width(), captionHeight);
         const QString text = index.siblingAtColumn(m_view->captionColumn()).data().toString();
         p->drawText(caption, Qt::AlignCenter, option.fontMetrics.elidedText(text, Qt::ElideRight, caption.width()));

@@ -363,7 +363,10 @@ void DBLookupCombo::reloadList()
     reload();
 }
 
-QString DBLookupCombo::keyValue() const { return currentIndex() >= 0 ? itemData(currentIndex()).toString() : QString(); }
+QString DBLookupCombo::keyValue() const
+{
+    return currentIndex() >= 0 ? itemData(currentIndex()).toString() : QString();
+}
 
 bool DBLookupCombo::isReadOnly() const { return d->readOnly; }
 void DBLookupCombo::setReadOnly(bool readOnly) { d->readOnly = readOnly; }

@@ -6,8 +6,8 @@
 #include <QPointer>
 #include <QTimer>
 
-#include "kv/rtl/Application.h"
 #include "kv/data/DataSet.h"
+#include "kv/rtl/Application.h"
 
 namespace kv {
 
@@ -51,7 +51,8 @@ DBTreeView::DBTreeView(QWidget* parent) : QTreeWidget(parent), d(std::make_uniqu
 DBTreeView::DBTreeView(const QString& name, QWidget* parent) : DBTreeView(parent) { setObjectName(name); }
 DBTreeView::~DBTreeView() = default;
 
-void DBTreeView::bind(DataSet* dataSet, const QString& keyField, const QString& parentField, const QString& displayField)
+void DBTreeView::bind(DataSet* dataSet, const QString& keyField, const QString& parentField,
+                      const QString& displayField)
 {
     for (auto& c : d->connections)
         disconnect(c);

@@ -18,11 +18,11 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
-#include "kv/rtl/Application.h"
 #include "kv/data/DataSet.h"
 #include "kv/data/DataSetModel.h"
-#include "kv/rtl/Dialogs.h"
 #include "kv/data/DisplayFormat.h"
+#include "kv/rtl/Application.h"
+#include "kv/rtl/Dialogs.h"
 #include "kv/rtlcore/Exceptions.h"
 #include "kv/widgets/GridGroupModel.h"
 #include "kv/widgets/GridHeader.h"
@@ -41,10 +41,8 @@ QString formattedText(const QModelIndex& index, const QString& format)
     case QMetaType::LongLong:
     case QMetaType::Double:
     case QMetaType::Float:
-    case QMetaType::Short:
-        return formatNumber(v.toDouble(), format);
-    default:
-        return index.data(Qt::DisplayRole).toString();
+    case QMetaType::Short: return formatNumber(v.toDouble(), format);
+    default: return index.data(Qt::DisplayRole).toString();
     }
 }
 
@@ -110,8 +108,7 @@ double aggregate(DataSet* s, FooterKind kind, const QString& field, bool* ok)
         return 0;
     *ok = true;
     switch (kind) {
-    case FooterKind::Sum:
-        return s->sum(field);
+    case FooterKind::Sum: return s->sum(field);
     case FooterKind::Average: {
         const int n = s->count(field);
         return n ? s->sum(field) / n : 0.0;
@@ -122,9 +119,7 @@ double aggregate(DataSet* s, FooterKind kind, const QString& field, bool* ok)
         *ok = !v.isNull();
         return v.toDouble();
     }
-    default:
-        *ok = false;
-        return 0;
+    default: *ok = false; return 0;
     }
 }
 
@@ -812,7 +807,7 @@ int DataGrid::print(QPagedPaintDevice* device) const
         pc.displayFormat = c.displayFormat;
         pc.alignment = c.alignment ? c.alignment
                                    : (isNumericType(d->model->fieldAt(vc).type()) ? Qt::AlignRight | Qt::AlignVCenter
-                                                                          : Qt::AlignLeft | Qt::AlignVCenter);
+                                                                                  : Qt::AlignLeft | Qt::AlignVCenter);
         for (int line = 0; line < d->footerLines; ++line)
             pc.footers.append(footerText(i, line));
         job.columns.append(pc);
@@ -895,8 +890,7 @@ void DataGrid::updateGeometries()
 {
     const int footerHeight = d->footerLines > 0 ? d->footerLines * d->footer->lineHeight() : 0;
     setViewportMargins(verticalHeader()->isVisible() ? verticalHeader()->width() : 0,
-                       horizontalHeader()->isVisible() ? horizontalHeader()->sizeHint().height() : 0, 0,
-                       footerHeight);
+                       horizontalHeader()->isVisible() ? horizontalHeader()->sizeHint().height() : 0, 0, footerHeight);
     QTableView::updateGeometries();
     const QRect vp = viewport()->geometry();
     d->footer->setGeometry(vp.left(), vp.bottom() + 1, vp.width(), footerHeight);

@@ -58,10 +58,7 @@ Field FieldLink::field() const
     return m_dataSet->findField(m_fieldName);
 }
 
-bool FieldLink::hasRow() const
-{
-    return m_dataSet && m_dataSet->isActive() && (m_dataSet->recNo() >= 0 || editing());
-}
+bool FieldLink::hasRow() const { return m_dataSet && m_dataSet->isActive() && (m_dataSet->recNo() >= 0 || editing()); }
 
 bool FieldLink::editing() const
 {

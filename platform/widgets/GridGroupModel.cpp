@@ -16,10 +16,10 @@ struct GridGroupModel::Private {
     int captionColumn = 0;
     QString caption;
     QVector<Summary> summaries;
-    std::vector<int> order;       // source rows in shown order
-    std::vector<int> placeOf;     // source row -> place in order
-    std::vector<int> groupStart;  // place in order where each group begins
-    std::vector<int> groupRow;    // view row of each group's leading row
+    std::vector<int> order;      // source rows in shown order
+    std::vector<int> placeOf;    // source row -> place in order
+    std::vector<int> groupStart; // place in order where each group begins
+    std::vector<int> groupRow;   // view row of each group's leading row
     std::vector<QString> groupKey;
     std::vector<std::vector<double>> sums; // per group, per summary
     QVector<QMetaObject::Connection> connections;
@@ -208,8 +208,9 @@ QVariant GridGroupModel::data(const QModelIndex& index, int role) const
     if (!isGroupRow(index.row()))
         return QAbstractProxyModel::data(index, role);
     const int g = d->groupOfRow(index.row());
-    const int rows = (std::size_t(g) + 1 < d->groupStart.size() ? d->groupStart[std::size_t(g) + 1] : int(d->order.size()))
-                     - d->groupStart[std::size_t(g)];
+    const int rows =
+        (std::size_t(g) + 1 < d->groupStart.size() ? d->groupStart[std::size_t(g) + 1] : int(d->order.size()))
+        - d->groupStart[std::size_t(g)];
     switch (role) {
     case Qt::DisplayRole:
         if (index.column() == d->captionColumn)
@@ -226,8 +227,7 @@ QVariant GridGroupModel::data(const QModelIndex& index, int role) const
     case Qt::TextAlignmentRole:
         return index.column() == d->captionColumn ? QVariant(int(Qt::AlignLeft | Qt::AlignVCenter))
                                                   : QVariant(int(Qt::AlignRight | Qt::AlignVCenter));
-    default:
-        return {};
+    default: return {};
     }
 }
 

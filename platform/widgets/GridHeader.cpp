@@ -147,8 +147,8 @@ void GridHeader::paintEvent(QPaintEvent* event)
             opt.position = QStyleOptionHeader::Middle;
             opt.sortIndicator = QStyleOptionHeader::None;
             if (logical == m_sortColumn && level == parts.size() - 1)
-                opt.sortIndicator = m_sortOrder == Qt::AscendingOrder ? QStyleOptionHeader::SortUp
-                                                                      : QStyleOptionHeader::SortDown;
+                opt.sortIndicator =
+                    m_sortOrder == Qt::AscendingOrder ? QStyleOptionHeader::SortUp : QStyleOptionHeader::SortDown;
             style()->drawControl(QStyle::CE_Header, &opt, &p, this);
         }
     }

@@ -14,11 +14,11 @@ namespace kv {
 namespace {
 
 struct Layout {
-    double scale = 1.0;     // screen pixels to device pixels
+    double scale = 1.0; // screen pixels to device pixels
     int lineHeight = 0;
     int levels = 1;
     int footerLines = 0;
-    QRect page;             // printable area in device pixels
+    QRect page; // printable area in device pixels
     int titleHeight = 0;
     int rowsPerPage = 1;
     int rows = 0;

@@ -1,6 +1,3 @@
 #include "kv/appcore/ServerMain.h"
 
-int main(int argc, char** argv)
-{
-    return appsrv::serverMain(argc, argv);
-}
+int main(int argc, char** argv) { return appsrv::serverMain(argc, argv); }

@@ -60,9 +60,6 @@ QList<LoggedCall> parseCallLog(const QStringList& lines)
     return calls;
 }
 
-QList<LoggedCall> loggedCalls(const TestServer& server)
-{
-    return parseCallLog(server.callLog());
-}
+QList<LoggedCall> loggedCalls(const TestServer& server) { return parseCallLog(server.callLog()); }
 
 } // namespace kvtest

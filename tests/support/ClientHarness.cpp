@@ -1,7 +1,7 @@
 #include "kv/testsupport/ClientHarness.h"
 
-#include "kv/rtl/Application.h"
 #include "kv/framework/DMServerUnit.h"
+#include "kv/rtl/Application.h"
 #include "kv/rtlcore/ProgramDir.h"
 
 namespace kvtest {

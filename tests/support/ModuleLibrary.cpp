@@ -1,10 +1,10 @@
 #include "kv/testsupport/ModuleLibrary.h"
 
-#include <dlfcn.h>
-
 #include <map>
 #include <memory>
 #include <stdexcept>
+
+#include <dlfcn.h>
 
 #include <QDir>
 #include <QFile>

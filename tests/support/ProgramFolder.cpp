@@ -21,15 +21,9 @@ ProgramFolder::ProgramFolder() : d(std::make_unique<Private>())
 
 ProgramFolder::~ProgramFolder() = default;
 
-QString ProgramFolder::path() const
-{
-    return d->dir.path();
-}
+QString ProgramFolder::path() const { return d->dir.path(); }
 
-QString ProgramFolder::filePath(const QString& name) const
-{
-    return d->dir.filePath(name);
-}
+QString ProgramFolder::filePath(const QString& name) const { return d->dir.filePath(name); }
 
 void ProgramFolder::writeFile(const QString& name, const QByteArray& bytes)
 {
@@ -43,7 +37,8 @@ void ProgramFolder::writeFile(const QString& name, const QByteArray& bytes)
 void ProgramFolder::writeDataIni(const QString& updateServer, int updatePort, const QString& serverGuid,
                                  const QString& serverName)
 {
-    QString ini = QStringLiteral("[connect]\r\nserver=%1\r\nport=%2\r\n").arg(updateServer, QString::number(updatePort));
+    QString ini =
+        QStringLiteral("[connect]\r\nserver=%1\r\nport=%2\r\n").arg(updateServer, QString::number(updatePort));
     if (!serverGuid.isEmpty())
         ini += QStringLiteral("ServerGUID=%1\r\n").arg(serverGuid);
     if (!serverName.isEmpty())

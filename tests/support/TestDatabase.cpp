@@ -4,24 +4,18 @@
 #include <mutex>
 #include <stdexcept>
 
+#include <sqlite3.h>
+
 #include <QDir>
 #include <QFile>
-
-#include <sqlite3.h>
 
 #include "kv/tsql/Session.h"
 
 namespace kvtest {
 
-QString sourceFolder()
-{
-    return QStringLiteral(KV_SOURCE_DIR);
-}
+QString sourceFolder() { return QStringLiteral(KV_SOURCE_DIR); }
 
-DatabaseContent DatabaseContent::schema()
-{
-    return {{sourceFolder() + QStringLiteral("/server/schema")}, {}};
-}
+DatabaseContent DatabaseContent::schema() { return {{sourceFolder() + QStringLiteral("/server/schema")}, {}}; }
 
 DatabaseContent DatabaseContent::demoCompany()
 {
@@ -139,15 +133,9 @@ TestDatabase::TestDatabase(const DatabaseContent& content)
     }
 }
 
-TestDatabase::~TestDatabase()
-{
-    sqlite3_close(m_db);
-}
+TestDatabase::~TestDatabase() { sqlite3_close(m_db); }
 
-void TestDatabase::exec(const std::string& sql)
-{
-    execOrThrow(m_db, sql.c_str(), sql);
-}
+void TestDatabase::exec(const std::string& sql) { execOrThrow(m_db, sql.c_str(), sql); }
 
 Rows TestDatabase::query(const std::string& sql)
 {

@@ -3,6 +3,8 @@
 #include <map>
 #include <stdexcept>
 
+#include <sqlite3.h>
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -10,8 +12,6 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-
-#include <sqlite3.h>
 
 #include "kv/remote/RemoteConnection.h"
 
@@ -22,10 +22,7 @@ namespace {
 constexpr int StartTimeoutMs = 30'000;
 constexpr int StopTimeoutMs = 10'000;
 
-[[noreturn]] void fail(const QString& text)
-{
-    throw std::runtime_error(text.toStdString());
-}
+[[noreturn]] void fail(const QString& text) { throw std::runtime_error(text.toStdString()); }
 
 // The databases this test program's servers started with, one per content (schema folders, fixture
 // rows, demo company): the first server of a content builds it from the schema, later ones start on
@@ -92,20 +89,11 @@ struct TestServer::Private {
 
 TestServer::TestServer() : d(std::make_unique<Private>()) {}
 
-TestServer::~TestServer()
-{
-    stop();
-}
+TestServer::~TestServer() { stop(); }
 
-QString TestServer::binFolder()
-{
-    return QStringLiteral(KV_BIN_DIR);
-}
+QString TestServer::binFolder() { return QStringLiteral(KV_BIN_DIR); }
 
-QString TestServer::sourceFolder()
-{
-    return QStringLiteral(KV_SOURCE_DIR);
-}
+QString TestServer::sourceFolder() { return QStringLiteral(KV_SOURCE_DIR); }
 
 void TestServer::start(const TestServerOptions& options)
 {
@@ -119,8 +107,8 @@ void TestServer::start(const TestServerOptions& options)
     QStringList folders = options.schemaFolders;
     if (folders.isEmpty())
         folders << QDir(sourceFolder()).filePath(QStringLiteral("server/schema"));
-    const QString key = folders.join(u'\n') + QChar(0) + options.fixtureSql.join(QChar(0)) + QChar(0)
-        + (options.demo ? u'1' : u'0');
+    const QString key =
+        folders.join(u'\n') + QChar(0) + options.fixtureSql.join(QChar(0)) + QChar(0) + (options.demo ? u'1' : u'0');
     const QString templatePath = templates().find(key);
     if (!templatePath.isEmpty()) {
         if (!QFile::copy(templatePath, databasePath()))
@@ -160,7 +148,8 @@ void TestServer::start(const TestServerOptions& options)
     QByteArray out;
     const QDeadlineTimer deadline(StartTimeoutMs);
     while (!deadline.hasExpired()) {
-        if (d->process->canReadLine() || d->process->waitForReadyRead(int(std::min<qint64>(deadline.remainingTime(), 200)))) {
+        if (d->process->canReadLine()
+            || d->process->waitForReadyRead(int(std::min<qint64>(deadline.remainingTime(), 200)))) {
             out += d->process->readAllStandardOutput();
             const auto m = listening.match(QString::fromUtf8(out));
             if (m.hasMatch()) {
@@ -196,40 +185,22 @@ void TestServer::stop()
     d->port = 0;
 }
 
-bool TestServer::running() const
-{
-    return d->process && d->process->state() == QProcess::Running;
-}
+bool TestServer::running() const { return d->process && d->process->state() == QProcess::Running; }
 
-QString TestServer::address() const
-{
-    return QStringLiteral("127.0.0.1");
-}
+QString TestServer::address() const { return QStringLiteral("127.0.0.1"); }
 
-int TestServer::port() const
-{
-    return d->port;
-}
+int TestServer::port() const { return d->port; }
 
-QString TestServer::folder() const
-{
-    return d->dir ? d->dir->path() : QString();
-}
+QString TestServer::folder() const { return d->dir ? d->dir->path() : QString(); }
 
-QString TestServer::databasePath() const
-{
-    return d->dir ? d->dir->filePath(QStringLiteral("server.db")) : QString();
-}
+QString TestServer::databasePath() const { return d->dir ? d->dir->filePath(QStringLiteral("server.db")) : QString(); }
 
 QString TestServer::logPath() const
 {
     return d->dir && d->logCalls ? d->dir->filePath(QStringLiteral("calls.log")) : QString();
 }
 
-QString TestServer::errorOutput() const
-{
-    return d->errorText();
-}
+QString TestServer::errorOutput() const { return d->errorText(); }
 
 QStringList TestServer::callLog() const
 {

@@ -4,8 +4,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "kv/rtlcore/Encoding.h"
 #include "kv/framework/ErrorLogUnit.h"
+#include "kv/rtlcore/Encoding.h"
 #include "kv/rtlcore/Exceptions.h"
 #include "kv/rtlcore/ProgramDir.h"
 

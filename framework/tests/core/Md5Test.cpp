@@ -3,8 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
-#include "kv/rtlcore/Encoding.h"
 #include "kv/framework/md5.h"
+#include "kv/rtlcore/Encoding.h"
 
 namespace {
 
@@ -30,9 +30,9 @@ TEST(Md5, LengthsAtTheBoundariesOfTheExtension)
     const struct {
         int length;
         const char* hex;
-    } cases[] = {{55, "ef1772b6dff9a122358552954ad0df65"},  {56, "3b0c8ac703f828b04c6c197006d17218"},
-                 {63, "b06521f39153d618550606be297466d5"},  {64, "014842d480b571495a4a0363793f7367"},
-                 {65, "c743a45e0d2e6a95cb859adae0248435"},  {127, "020406e1d05cdc2aa287641f7ae2cc39"},
+    } cases[] = {{55, "ef1772b6dff9a122358552954ad0df65"}, {56, "3b0c8ac703f828b04c6c197006d17218"},
+                 {63, "b06521f39153d618550606be297466d5"}, {64, "014842d480b571495a4a0363793f7367"},
+                 {65, "c743a45e0d2e6a95cb859adae0248435"}, {127, "020406e1d05cdc2aa287641f7ae2cc39"},
                  {128, "e510683b3f5ffe4093d021808bc6ff70"}};
     for (const auto& c : cases)
         EXPECT_EQ(hexOf(QString(c.length, QLatin1Char('a'))), QLatin1String(c.hex)) << c.length;
@@ -45,10 +45,10 @@ TEST(Md5, ChineseTextsAtTheBoundariesCountTheirGbkBytes)
     const struct {
         QString text;
         const char* hex;
-    } cases[] = {{QStringLiteral("a") + c.repeated(27), "8fbff92ff7ed152fd57a1836d60fd642"},  // 55 bytes
-                 {c.repeated(28), "fc336db295a42a409afc05aaabbd1a12"},                        // 56
-                 {QStringLiteral("a") + c.repeated(31), "25ab7d5bbb0d167bf46f00384e3931ed"},  // 63
-                 {c.repeated(32), "a143a1ec577011a01d1f9d9588124ff3"}};                       // 64
+    } cases[] = {{QStringLiteral("a") + c.repeated(27), "8fbff92ff7ed152fd57a1836d60fd642"}, // 55 bytes
+                 {c.repeated(28), "fc336db295a42a409afc05aaabbd1a12"},                       // 56
+                 {QStringLiteral("a") + c.repeated(31), "25ab7d5bbb0d167bf46f00384e3931ed"}, // 63
+                 {c.repeated(32), "a143a1ec577011a01d1f9d9588124ff3"}};                      // 64
     for (const auto& t : cases)
         EXPECT_EQ(hexOf(t.text), QLatin1String(t.hex)) << kv::toGbk(t.text).size();
 }

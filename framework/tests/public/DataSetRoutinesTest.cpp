@@ -1,17 +1,16 @@
 #include <gtest/gtest.h>
-
 #include <sqlite3.h>
 
 #include <QHeaderView>
 #include <QTest>
 #include <QWidget>
 
-#include "kv/widgets/DataGrid.h"
 #include "kv/data/DataSet.h"
-#include "kv/rtlcore/Exceptions.h"
-#include "kv/framework/PublicUnit.h"
 #include "kv/data/RecordSet.h"
+#include "kv/framework/PublicUnit.h"
+#include "kv/rtlcore/Exceptions.h"
 #include "kv/testsupport/Columns.h"
+#include "kv/widgets/DataGrid.h"
 
 namespace {
 
@@ -19,7 +18,10 @@ namespace {
 kv::RecordSet bills()
 {
     kv::RecordSet rs({kvtest::text("DJBH"), kvtest::number("JE"), kvtest::text("ZDR")});
-    const char* data[][3] = {{"JG0003", "30", "王"}, {"JG0001", "10", "李"}, {"JG0002", "20", "张"}, {"JG0004", "20", "赵"}};
+    const char* data[][3] = {{"JG0003", "30", "王"},
+                             {"JG0001", "10", "李"},
+                             {"JG0002", "20", "张"},
+                             {"JG0004", "20", "赵"}};
     for (const auto& row : data) {
         const int r = rs.appendRow();
         rs.setText(r, 0, row[0]);
@@ -42,7 +44,8 @@ void clickTitle(kv::DataGrid& grid, int column)
 {
     QHeaderView* h = grid.horizontalHeader();
     const int section = grid.viewColumnOf(column);
-    QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionViewportPosition(section) + 4, h->height() / 2));
+    QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
+                      QPoint(h->sectionViewportPosition(section) + 4, h->height() / 2));
 }
 
 } // namespace
@@ -52,7 +55,14 @@ TEST(PublicRoutinesAddLookupField, EachKindOnceByName)
     kv::DataSet areas("VW_Area1");
     kv::DataSet set("CDS_Main");
     // Only the text lookup and the text data field take the caption; only the text lookup the size.
-    struct Case { int kind; const char* name; kv::FieldKind fieldKind; kv::FieldType type; const char* label; int size; };
+    struct Case {
+        int kind;
+        const char* name;
+        kv::FieldKind fieldKind;
+        kv::FieldType type;
+        const char* label;
+        int size;
+    };
     const Case cases[] = {
         {0, "QYMC1", kv::FieldKind::Lookup, kv::FieldType::String, "区域1", 30},
         {1, "LF", kv::FieldKind::Lookup, kv::FieldType::Float, "", 0},
@@ -106,17 +116,23 @@ TEST(PublicRoutinesToggleSort, IndexSortOnTitleClicks)
     set.open(bills());
     kv::DataGrid grid;
     grid.setDataSet(&set);
-    QObject::connect(&grid, &kv::DataGrid::titleClick, [&](int, const QString& field) { ToggleIndexSort(&set, field); });
+    QObject::connect(&grid, &kv::DataGrid::titleClick,
+                     [&](int, const QString& field) { ToggleIndexSort(&set, field); });
     grid.resize(500, 300);
     grid.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
 
-    struct Click { int column; const char* order; const char* indexFields; const char* indexName; };
+    struct Click {
+        int column;
+        const char* order;
+        const char* indexFields;
+        const char* indexName;
+    };
     const Click clicks[] = {
-        {0, "JG0001 JG0002 JG0003 JG0004", "DJBH", ""},  // not sorted by field names: ascending
-        {0, "JG0004 JG0003 JG0002 JG0001", "", "DJBH"},  // sorted by field names: descending index
-        {0, "JG0001 JG0002 JG0003 JG0004", "DJBH", ""},  // a named index is no field list: ascending
-        {1, "JG0003 JG0002 JG0004 JG0001", "", "JE"},    // ascending by some field: another title descends
+        {0, "JG0001 JG0002 JG0003 JG0004", "DJBH", ""}, // not sorted by field names: ascending
+        {0, "JG0004 JG0003 JG0002 JG0001", "", "DJBH"}, // sorted by field names: descending index
+        {0, "JG0001 JG0002 JG0003 JG0004", "DJBH", ""}, // a named index is no field list: ascending
+        {1, "JG0003 JG0002 JG0004 JG0001", "", "JE"},   // ascending by some field: another title descends
         {1, "JG0001 JG0002 JG0004 JG0003", "JE", ""},
     };
     for (const Click& c : clicks) {
@@ -145,12 +161,14 @@ TEST(PublicRoutinesToggleSort, AdoSortOnTitleClicks)
     grid.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
 
-    struct Click { int column; const char* sort; const char* order; };
+    struct Click {
+        int column;
+        const char* sort;
+        const char* order;
+    };
     const Click clicks[] = {
-        {0, "DJBH", "JG0001 JG0002 JG0003 JG0004"},
-        {0, "DJBH DESC", "JG0004 JG0003 JG0002 JG0001"},
-        {0, "DJBH", "JG0001 JG0002 JG0003 JG0004"},
-        {1, "JE", "JG0001 JG0002 JG0004 JG0003"},
+        {0, "DJBH", "JG0001 JG0002 JG0003 JG0004"}, {0, "DJBH DESC", "JG0004 JG0003 JG0002 JG0001"},
+        {0, "DJBH", "JG0001 JG0002 JG0003 JG0004"}, {1, "JE", "JG0001 JG0002 JG0004 JG0003"},
         {0, "DJBH", "JG0001 JG0002 JG0003 JG0004"},
     };
     for (const Click& c : clicks) {
@@ -219,14 +237,16 @@ TEST(PublicRoutinesReopenQuery, LocalTypesAsTheServerMapsThem)
     kv::DataSet query("ADOQuery1");
     ReopenQuery(&query, "select * from t", db);
     const kv::RecordSet& rs = *query.recordSet();
-    struct Case { const char* column; kv::FieldType type; int size; int scale; };
+    struct Case {
+        const char* column;
+        kv::FieldType type;
+        int size;
+        int scale;
+    };
     const Case cases[] = {
-        {"a", kv::FieldType::Int32, 0, 0},
-        {"b", kv::FieldType::WideString, 10, 0},
-        {"c", kv::FieldType::Decimal, 0, 0},
-        {"d", kv::FieldType::Decimal, 0, 0},
-        {"e", kv::FieldType::String, 8, 0},
-        {"f", kv::FieldType::Int64, 0, 0},
+        {"a", kv::FieldType::Int32, 0, 0},   {"b", kv::FieldType::WideString, 10, 0},
+        {"c", kv::FieldType::Decimal, 0, 0}, {"d", kv::FieldType::Decimal, 0, 0},
+        {"e", kv::FieldType::String, 8, 0},  {"f", kv::FieldType::Int64, 0, 0},
     };
     for (const Case& c : cases) {
         const kv::ColumnInfo& info = rs.column(rs.indexOf(QString::fromLatin1(c.column)));

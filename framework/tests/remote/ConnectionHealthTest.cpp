@@ -7,9 +7,10 @@
 #include <QTest>
 
 #include "kv/framework/ConnectionHealthUnit.h"
-#include "kv/rtltest/DialogScript.h"
 #include "kv/framework/RemoteCall.h"
 #include "kv/remote/RemoteConnection.h"
+#include "kv/rtltest/DialogScript.h"
+
 #include "RemoteFixture.h"
 
 namespace {

@@ -5,14 +5,15 @@
 #include <QFile>
 #include <QTcpServer>
 
+#include "kv/data/RecordSet.h"
 #include "kv/framework/ConnectionHealthUnit.h"
 #include "kv/framework/DMServerUnit.h"
-#include "kv/rtltest/DialogScript.h"
 #include "kv/framework/GlobalUnit.h"
 #include "kv/remote/RemoteConnection.h"
 #include "kv/rtl/Application.h"
 #include "kv/rtl/DataModule.h"
-#include "kv/data/RecordSet.h"
+#include "kv/rtltest/DialogScript.h"
+
 #include "RemoteFixture.h"
 
 namespace {
@@ -68,8 +69,9 @@ TEST_F(DMServerCreation, NoSelectedAccountSetLeavesItUnconnected)
     };
     const Case cases[] = {
         {"no account set", {}},
-        {"none selected", {kvtest::accountSet(server.address(), server.port(), false),
-                           kvtest::accountSet(server.address(), server.port(), false, QStringLiteral("第二"))}},
+        {"none selected",
+         {kvtest::accountSet(server.address(), server.port(), false),
+          kvtest::accountSet(server.address(), server.port(), false, QStringLiteral("第二"))}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -8,12 +8,13 @@
 
 #include <QThread>
 
-#include "kv/framework/ConnectionHealthUnit.h"
 #include "kv/data/DataSet.h"
-#include "kv/rtltest/DialogScript.h"
+#include "kv/framework/ConnectionHealthUnit.h"
 #include "kv/framework/GlobalUnit.h"
 #include "kv/framework/RemoteCall.h"
 #include "kv/remote/RemoteConnection.h"
+#include "kv/rtltest/DialogScript.h"
+
 #include "RemoteFixture.h"
 
 using kv::RemoteValue;
@@ -63,7 +64,8 @@ const std::vector<WrapperCall>& wrapperCalls()
         {"CreateAdjustData", [e](kv::DataSet&) { CallCreateAdjustData(e, e, e, e, e, e); }},
         {"CustAveryDayInOutStockSub", [e](kv::DataSet&) { CallCustAveryDayInOutStockSub(e, e); }},
         {"ProductStockChangeCompList", [e](kv::DataSet&) { CallProductStockChangeCompList(e, e, e, e, e); }},
-        {"UpdateUpBillToDownBillExeNumb", [e](kv::DataSet&) { CallUpdateUpBillToDownBillExeNumb(e, e, e, e, e, e, e, e); }},
+        {"UpdateUpBillToDownBillExeNumb",
+         [e](kv::DataSet&) { CallUpdateUpBillToDownBillExeNumb(e, e, e, e, e, e, e, e); }},
         {"WholeMusterFreightExe", [e](kv::DataSet&) { CallWholeMusterFreightExe(e, e, e); }},
         {"WholeMusterFreightExeJudge", [e](kv::DataSet& set) { CallWholeMusterFreightExeJudge(set, e, e, e); }},
         {"StorageDataAnalyse", [e](kv::DataSet& set) { CallStorageDataAnalyse(set, e, e, e, e, e, e); }},
@@ -98,9 +100,15 @@ TEST(GlobalUnitTable, OneWrapperForEveryMethodOfTheTable)
 // A call of the table that compiles: the method answers as the call expects, with arguments of the
 // table's kinds.
 template <kv::ProtocolMethodName Name, class... Args>
-concept Callable = requires(const Args&... args) { callProtocolMethod<Name>(args...); };
+concept Callable = requires(const Args&... args)
+{
+    callProtocolMethod<Name>(args...);
+};
 template <kv::ProtocolMethodName Name, class... Args>
-concept Fillable = requires(kv::DataSet& set, const Args&... args) { fillFromProtocolMethod<Name>(set, args...); };
+concept Fillable = requires(kv::DataSet& set, const Args&... args)
+{
+    fillFromProtocolMethod<Name>(set, args...);
+};
 
 TEST(GlobalUnitTable, CallsOtherThanTheTableDoNotCompile)
 {
@@ -115,7 +123,8 @@ TEST(GlobalUnitTable, CallsOtherThanTheTableDoNotCompile)
     static_assert(!Callable<"GetOutNumber", const char*>);
     static_assert(!Callable<"MaintenanceBillID", QString, qint32, QString>);
     static_assert(!Callable<"CanDelbaseDoc", qint16, QString, QString, QString>);
-    static_assert(!Callable<"MusterFreightCreate", QString, QString, QString, QString, QString, QString, double, float>);
+    static_assert(
+        !Callable<"MusterFreightCreate", QString, QString, QString, QString, QString, QString, double, float>);
     static_assert(!Callable<"SaveADOData", QString, QString, QString, QString, QString, QString>);
     // A data packet goes into a data set, any other answer does not.
     static_assert(!Callable<"GetDataFromServer", QString, QString, QString>);
@@ -256,8 +265,9 @@ TEST_F(GlobalUnitFailureKinds, ServerThatRaisesFailsByKind)
         ASSERT_TRUE(probe());
         const QString peerBefore = loggedCalls().last().peer;
         const qsizetype before = loggedCount();
-        EXPECT_EQ(raisedText([&] { callServerText(c.kind, QStringLiteral("TestRaiseText"), {t(QStringLiteral("x"))}); }),
-                  c.raised);
+        EXPECT_EQ(
+            raisedText([&] { callServerText(c.kind, QStringLiteral("TestRaiseText"), {t(QStringLiteral("x"))}); }),
+            c.raised);
         ASSERT_EQ(loggedCount(), before + 1) << "the call reached the server once";
         EXPECT_TRUE(loggedCalls().last().outcome.startsWith(QLatin1String("error")));
         EXPECT_EQ(socket()->connected(), c.openAfter);
@@ -285,7 +295,8 @@ TEST_F(GlobalUnitFailureKinds, RealWrappersOnAServerError)
 TEST_F(GlobalUnitFailureKinds, BooleanFalseIsAnAnswer)
 {
     // A plain false, and the false a Boolean method answers when it fails on the server.
-    for (CallFailure kind : {CallFailure::Guarded, CallFailure::Closing, CallFailure::Split, CallFailure::Reconnecting}) {
+    for (CallFailure kind :
+         {CallFailure::Guarded, CallFailure::Closing, CallFailure::Split, CallFailure::Reconnecting}) {
         for (const QString& method : {QStringLiteral("TestFalse"), QStringLiteral("TestRaise")}) {
             SCOPED_TRACE(kindName(kind));
             SCOPED_TRACE(method.toStdString());
@@ -297,8 +308,9 @@ TEST_F(GlobalUnitFailureKinds, BooleanFalseIsAnAnswer)
     }
     // A statement the database refuses: the Boolean method answers false, nothing is raised.
     bool answer = true;
-    EXPECT_EQ(raisedText([&] { answer = CallUpDateTableSTR(QStringLiteral("UPDATE nowhere SET a=1"), QStringLiteral("0")); }),
-              QString());
+    EXPECT_EQ(
+        raisedText([&] { answer = CallUpDateTableSTR(QStringLiteral("UPDATE nowhere SET a=1"), QStringLiteral("0")); }),
+        QString());
     EXPECT_FALSE(answer);
     EXPECT_TRUE(socket()->connected());
     EXPECT_TRUE(probe());
@@ -307,7 +319,9 @@ TEST_F(GlobalUnitFailureKinds, BooleanFalseIsAnAnswer)
 TEST_F(GlobalUnitFailureKinds, AnswerOfTheWrongKindIsAFailedCall)
 {
     // A Boolean where the wrapper wants the bytes of a record set.
-    EXPECT_EQ(raisedText([] { callServerBytes(CallFailure::Closing, QStringLiteral("TestTrue"), {t(""), t("")}); }),
+    EXPECT_EQ(raisedText([] {
+                  callServerBytes(CallFailure::Closing, QStringLiteral("TestTrue"), {t(""), t("")});
+              }),
               ConnectionError);
     EXPECT_FALSE(socket()->connected());
 }

@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "kv/data/DataSet.h"
 #include "kv/framework/ConnectionHealthUnit.h"
 #include "kv/framework/DataPersistentUnit.h"
-#include "kv/data/DataSet.h"
-#include "kv/rtltest/DialogScript.h"
 #include "kv/framework/GlobalUnit.h"
 #include "kv/remote/RemoteConnection.h"
+#include "kv/rtltest/DialogScript.h"
+
 #include "RemoteFixture.h"
 
 namespace {
@@ -87,8 +88,8 @@ TEST_F(RecordSetRoutines, OpenServerQuerySendsTheExtraTextFourth)
     OpenServerQuery(QStringLiteral("SELECT 1 AS A"), QStringLiteral("DROP TABLE IF EXISTS T_Work"), set);
     const auto call = loggedCalls().last();
     EXPECT_EQ(call.method, QStringLiteral("GetDataFromSrvRdt"));
-    EXPECT_EQ(call.args, (QStringList{QStringLiteral("\"SELECT 1 AS A\""), QStringLiteral("\"\""), QStringLiteral("\"\""),
-                                      QStringLiteral("\"DROP TABLE IF EXISTS T_Work\"")}));
+    EXPECT_EQ(call.args, (QStringList{QStringLiteral("\"SELECT 1 AS A\""), QStringLiteral("\"\""),
+                                      QStringLiteral("\"\""), QStringLiteral("\"DROP TABLE IF EXISTS T_Work\"")}));
 }
 
 TEST_F(RecordSetRoutines, SeveralStatementsInOneUpdateAreOneCall)
@@ -114,7 +115,8 @@ TEST_F(RecordSetRoutines, SaveADODataSetPostsTheEditAndCommitsLocallyWhenAccepte
     EXPECT_FALSE(set.pendingChanges());
     EXPECT_EQ(serverItems(), (QStringList{QStringLiteral("A01=甲一"), QStringLiteral("A02=乙")}));
     const auto calls = loggedCalls();
-    const auto save = std::find_if(calls.rbegin(), calls.rend(), [](const LoggedCall& c) { return c.method == "SaveADOData"; });
+    const auto save =
+        std::find_if(calls.rbegin(), calls.rend(), [](const LoggedCall& c) { return c.method == "SaveADOData"; });
     ASSERT_NE(save, calls.rend());
     EXPECT_EQ(save->args.size(), 6);
 }
@@ -172,9 +174,11 @@ TEST_F(RecordSetRoutines, OpenPrintTableQuotesItsValuesAndReportsEveryFailureAli
     ASSERT_EQ(set.recordCount(), 1);
     EXPECT_EQ(set.fieldByName(u"SL").asInteger(), 7);
 
-    EXPECT_EQ(raisedText([&] { OpenPrintTable(set, QStringLiteral("NoSuchMX"), QStringLiteral("D1")); }), ConnectionError);
+    EXPECT_EQ(raisedText([&] { OpenPrintTable(set, QStringLiteral("NoSuchMX"), QStringLiteral("D1")); }),
+              ConnectionError);
     setNetworkConnectedOverride(false);
-    EXPECT_EQ(raisedText([&] { OpenPrintTable(set, QStringLiteral("T_LineMX"), QStringLiteral("D1")); }), ConnectionError);
+    EXPECT_EQ(raisedText([&] { OpenPrintTable(set, QStringLiteral("T_LineMX"), QStringLiteral("D1")); }),
+              ConnectionError);
 }
 
 TEST_F(RecordSetRoutines, OpenQueryDataFromServerReconnectsAfterAFailure)
@@ -183,7 +187,8 @@ TEST_F(RecordSetRoutines, OpenQueryDataFromServerReconnectsAfterAFailure)
     const QString peerBefore = loggedCalls().isEmpty() ? QString() : loggedCalls().last().peer;
     // The server has no such procedure: the call fails, the connection is closed and opened again.
     EXPECT_EQ(raisedText([&] {
-                  OpenQueryDataFromServer(set, QStringLiteral("vw_x"), QStringLiteral(" and a='1'"), QStringLiteral("KIND"));
+                  OpenQueryDataFromServer(set, QStringLiteral("vw_x"), QStringLiteral(" and a='1'"),
+                                          QStringLiteral("KIND"));
               }),
               ConnectionError);
     EXPECT_EQ(lastSqlSent(), QStringLiteral("\"exec st_GetQueryDataFromServer 'vw_x',' and a=''1''','KIND'\""));

@@ -2,9 +2,8 @@
 
 #include "kv/framework/ConnectionHealthUnit.h"
 #include "kv/framework/DMServerUnit.h"
-#include "kv/rtlcore/Exceptions.h"
 #include "kv/remote/RemoteConnection.h"
-
+#include "kv/rtlcore/Exceptions.h"
 
 void RemoteFixture::SetUp()
 {
@@ -30,4 +29,3 @@ void RemoteFixture::startClient()
 }
 
 kv::RemoteConnection* RemoteFixture::socket() { return dataModuleSocket(); }
-

@@ -3,9 +3,10 @@
 #include <QDate>
 #include <QTime>
 
-#include "NumberTextCases.h"
 #include "kv/data/DataSet.h"
 #include "kv/framework/GlobalUnit.h"
+
+#include "NumberTextCases.h"
 #include "RemoteFixture.h"
 
 namespace {
@@ -15,7 +16,8 @@ class ServerValueTexts : public RemoteFixture {
 protected:
     void SetUp() override
     {
-        QString sql = QStringLiteral("CREATE TABLE T_Num (N INT NOT NULL PRIMARY KEY, F REAL, D NUMERIC(18,6), DT DATETIME);");
+        QString sql =
+            QStringLiteral("CREATE TABLE T_Num (N INT NOT NULL PRIMARY KEY, F REAL, D NUMERIC(18,6), DT DATETIME);");
         int n = 0;
         for (const NumberTextCase& c : NumberTextCases) {
             const QString v = QString::number(c.value, 'g', 17);

@@ -10,15 +10,14 @@
 
 namespace {
 
-const char Usage[] =
-    "usage: datadat OUT.dat [options] [--next [options]] ...\n"
-    "Writes the account sets to OUT.dat, one per group of options; --next starts another.\n"
-    "  --server ADDRESS    servername, the application server's address\n"
-    "  --port N            port of the application server\n"
-    "  --name NAME         zt_name, the account set's name\n"
-    "  --state STATE       zt_state (\"选定\" marks the selected account set)\n"
-    "  --selected          same as --state 选定\n"
-    "  --field NAME=VALUE  any other of the twenty fields by name (Password is never stored)\n";
+const char Usage[] = "usage: datadat OUT.dat [options] [--next [options]] ...\n"
+                     "Writes the account sets to OUT.dat, one per group of options; --next starts another.\n"
+                     "  --server ADDRESS    servername, the application server's address\n"
+                     "  --port N            port of the application server\n"
+                     "  --name NAME         zt_name, the account set's name\n"
+                     "  --state STATE       zt_state (\"选定\" marks the selected account set)\n"
+                     "  --selected          same as --state 选定\n"
+                     "  --field NAME=VALUE  any other of the twenty fields by name (Password is never stored)\n";
 
 int usageError(const QString& what)
 {

@@ -7,9 +7,9 @@
 
 #include <QByteArray>
 
-#include "kv/rtlcore/Exceptions.h"
 #include "kv/data/RecordSet.h"
 #include "kv/data/RecordSetStream.h"
+#include "kv/rtlcore/Exceptions.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

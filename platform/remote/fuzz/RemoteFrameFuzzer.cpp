@@ -6,8 +6,8 @@
 #include <QBuffer>
 #include <QByteArray>
 
-#include "kv/rtlcore/Exceptions.h"
 #include "kv/remote/RemoteWire.h"
+#include "kv/rtlcore/Exceptions.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

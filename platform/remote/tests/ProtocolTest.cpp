@@ -24,12 +24,9 @@ TEST(Protocol, TableIsWellFormed)
 TEST(Protocol, FailureKindOfEveryMethod)
 {
     const std::pair<std::string_view, CallFailure> others[] = {
-        {"GetDataFromSrvRdt", CallFailure::Closing},
-        {"SaveADOData", CallFailure::Closing},
-        {"NonBusinessDays", CallFailure::Closing},
-        {"GetDataFromServer", CallFailure::Split},
-        {"CanDelbaseDoc", CallFailure::Reconnecting},
-        {"UpdateUpBillToDownBillExeNumb", CallFailure::Reconnecting},
+        {"GetDataFromSrvRdt", CallFailure::Closing},       {"SaveADOData", CallFailure::Closing},
+        {"NonBusinessDays", CallFailure::Closing},         {"GetDataFromServer", CallFailure::Split},
+        {"CanDelbaseDoc", CallFailure::Reconnecting},      {"UpdateUpBillToDownBillExeNumb", CallFailure::Reconnecting},
         {"ApplyUpdateMrpData", CallFailure::Reconnecting},
     };
     for (const kv::ProtocolMethod& m : kv::protocolMethods) {

@@ -4,18 +4,18 @@
 #include <future>
 #include <thread>
 
-#include <QDeadlineTimer>
-#include <QCoreApplication>
-#include <QTcpServer>
-#include <QTimer>
-#include <QTcpSocket>
-
 #include <gtest/gtest.h>
 
-#include "kv/rtlcore/Exceptions.h"
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+
 #include "kv/remote/RemoteConnection.h"
 #include "kv/remote/RemoteServer.h"
 #include "kv/remote/RemoteWire.h"
+#include "kv/rtlcore/Exceptions.h"
 #include "kv/testsupport/Wait.h"
 
 using kv::RemoteArgs;
@@ -126,10 +126,17 @@ TEST_F(RemoteConnectionTest, RoundTripOfEveryValueKind)
     c->open();
     EXPECT_TRUE(c->connected());
     const RemoteValue values[] = {
-        RemoteValue::fromText(QStringLiteral("SELECT '帐套'")), RemoteValue::fromText(QString()),
-        RemoteValue::fromInt(-5), RemoteValue::fromFloat(1.5f), RemoteValue::fromBool(false),
-        RemoteValue::fromInt(qint16(-2)), RemoteValue::fromInt(qint64(-3)), RemoteValue::fromFloat(1.5),
-        RemoteValue::fromBytes(QByteArray("\0\xff", 2)), RemoteValue::fromRecordSet("rs"), RemoteValue::null(),
+        RemoteValue::fromText(QStringLiteral("SELECT '帐套'")),
+        RemoteValue::fromText(QString()),
+        RemoteValue::fromInt(-5),
+        RemoteValue::fromFloat(1.5f),
+        RemoteValue::fromBool(false),
+        RemoteValue::fromInt(qint16(-2)),
+        RemoteValue::fromInt(qint64(-3)),
+        RemoteValue::fromFloat(1.5),
+        RemoteValue::fromBytes(QByteArray("\0\xff", 2)),
+        RemoteValue::fromRecordSet("rs"),
+        RemoteValue::null(),
     };
     for (const auto& v : values)
         EXPECT_EQ(c->invoke("Echo", {v}), v);
@@ -348,7 +355,7 @@ TEST_F(RemoteConnectionTest, OversizedAnswerClosesClientConnection)
         std::lock_guard lock(logMutex);
         const QString all = log.join('\n');
         return (all.contains("the peer reported: Bad answer") && all.contains("Oversized frame"))
-            || all.contains("the peer closed the connection before taking all that was sent");
+               || all.contains("the peer closed the connection before taking all that was sent");
     });
     {
         std::lock_guard lock(logMutex);
@@ -421,9 +428,11 @@ TEST_F(RemoteConnectionTest, BadAnswerIsReportedToTheServer)
         const char* error;
     } cases[] = {
         {"malformed result", accept, badResult, "unknown value tag"},
-        {"oversized result", accept, wire::encodeResult(RemoteValue::fromBytes(QByteArray(5000, 'x'))), "Oversized frame"},
+        {"oversized result", accept, wire::encodeResult(RemoteValue::fromBytes(QByteArray(5000, 'x'))),
+         "Oversized frame"},
         {"unexpected frame to a call", accept, wire::encodeAccept("again"), "unexpected accept frame"},
-        {"unexpected frame to the hello", wire::encodeResult(RemoteValue::null()), QByteArray(), "unexpected result frame"},
+        {"unexpected frame to the hello", wire::encodeResult(RemoteValue::null()), QByteArray(),
+         "unexpected result frame"},
         {"wrong version", accept, QByteArray("\0\0\0\2\7\5", 6), "version 7"},
     };
     for (const auto& k : cases) {
@@ -486,7 +495,8 @@ TEST_F(RemoteConnectionTest, BadInputClosesOnlyThatConnection)
     } cases[] = {
         {"random bytes", random, wire::FrameKind::Error, ""},
         {"HTTP request", "GET / HTTP/1.1\r\nHost: x\r\n\r\n", wire::FrameKind::Error, "Oversized"},
-        {"oversized hello", QByteArray("\0\1\0\1\1\1", 6) + QByteArray(65536, 'h'), wire::FrameKind::Error, "Oversized"},
+        {"oversized hello", QByteArray("\0\1\0\1\1\1", 6) + QByteArray(65536, 'h'), wire::FrameKind::Error,
+         "Oversized"},
         {"call before hello", wire::encodeCall("Echo", {}), wire::FrameKind::Error, "Expected a hello"},
         {"malformed call", hello + badCall, wire::FrameKind::Error, "Malformed frame"},
         {"oversized call", hello + QByteArray("\0\x20\0\0\1\4", 6), wire::FrameKind::Error, "Oversized"},
@@ -504,7 +514,7 @@ TEST_F(RemoteConnectionTest, BadInputClosesOnlyThatConnection)
         const wire::Frame& last = frames.back();
         EXPECT_EQ(last.kind, c.answer) << c.name;
         const QString text = last.kind == wire::FrameKind::Error ? wire::decodeError(last.payload).message
-                                                                  : wire::decodeRefuse(last.payload);
+                                                                 : wire::decodeRefuse(last.payload);
         if (last.kind == wire::FrameKind::Error) {
             EXPECT_TRUE(wire::decodeError(last.payload).fatal) << c.name;
         }

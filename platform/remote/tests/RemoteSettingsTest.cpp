@@ -1,11 +1,11 @@
+#include <gtest/gtest.h>
+
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <gtest/gtest.h>
-
-#include "kv/rtlcore/ProgramDir.h"
 #include "kv/remote/RemoteConnection.h"
 #include "kv/remote/RemoteSettings.h"
+#include "kv/rtlcore/ProgramDir.h"
 
 namespace {
 

@@ -1,20 +1,17 @@
+#include <gtest/gtest.h>
+
 #include <QBuffer>
 #include <QStringList>
 
-#include <gtest/gtest.h>
-
-#include "kv/rtlcore/Exceptions.h"
 #include "kv/remote/RemoteWire.h"
+#include "kv/rtlcore/Exceptions.h"
 
 using kv::RemoteValue;
 namespace wire = kv::wire;
 
 namespace {
 
-QByteArray bodyOf(const QByteArray& frame)
-{
-    return frame.mid(wire::HeaderBytes + 2);
-}
+QByteArray bodyOf(const QByteArray& frame) { return frame.mid(wire::HeaderBytes + 2); }
 
 TEST(RemoteWire, CallRoundTripKeepsEveryKind)
 {

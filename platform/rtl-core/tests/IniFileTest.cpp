@@ -36,8 +36,8 @@ TEST_F(RtlCoreIniFile, RoundTripsGbkTextWithKeysInAnotherLetterCase)
         ini.writeBool(QStringLiteral("Storage"), QStringLiteral("Enabled"), true);
     }
     // On disk: GBK bytes, CR LF lines.
-    EXPECT_EQ(bytesOf(file), QByteArray("[Storage]\r\nDefaultName=") + kv::toGbk(u"总仓库")
-                                 + "\r\nCount=42\r\nEnabled=1\r\n");
+    EXPECT_EQ(bytesOf(file),
+              QByteArray("[Storage]\r\nDefaultName=") + kv::toGbk(u"总仓库") + "\r\nCount=42\r\nEnabled=1\r\n");
 
     kv::IniFile again(file);
     EXPECT_EQ(again.readString(QStringLiteral("STORAGE"), QStringLiteral("defaultname")), QStringLiteral(u"总仓库"));
@@ -46,8 +46,8 @@ TEST_F(RtlCoreIniFile, RoundTripsGbkTextWithKeysInAnotherLetterCase)
 
     // Writing under another spelling replaces the value and keeps the file's spelling of the key.
     again.writeString(QStringLiteral("storage"), QStringLiteral("DEFAULTNAME"), QStringLiteral(u"分仓"));
-    EXPECT_EQ(bytesOf(file), QByteArray("[Storage]\r\nDefaultName=") + kv::toGbk(u"分仓")
-                                 + "\r\nCount=42\r\nEnabled=1\r\n");
+    EXPECT_EQ(bytesOf(file),
+              QByteArray("[Storage]\r\nDefaultName=") + kv::toGbk(u"分仓") + "\r\nCount=42\r\nEnabled=1\r\n");
 }
 
 TEST_F(RtlCoreIniFile, DefaultsForWhatIsMissing)
@@ -177,8 +177,8 @@ TEST_F(RtlCoreIniFile, Utf8FileWithByteOrderMarkStaysUtf8)
     kv::IniFile ini(file);
     EXPECT_EQ(ini.readString(QStringLiteral("S"), QStringLiteral("K")), QStringLiteral(u"한"));
     ini.writeString(QStringLiteral("s"), QStringLiteral("j"), QStringLiteral(u"국"));
-    EXPECT_EQ(bytesOf(file), QByteArray("\xEF\xBB\xBF[s]\nk=") + QStringLiteral(u"한").toUtf8() + "\nj="
-                                 + QStringLiteral(u"국").toUtf8() + "\n");
+    EXPECT_EQ(bytesOf(file), QByteArray("\xEF\xBB\xBF[s]\nk=") + QStringLiteral(u"한").toUtf8()
+                                 + "\nj=" + QStringLiteral(u"국").toUtf8() + "\n");
 }
 
 TEST_F(RtlCoreIniFile, BufferedWritesWaitForUpdateFile)

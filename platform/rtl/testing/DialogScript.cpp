@@ -1,8 +1,8 @@
 #include "kv/rtltest/DialogScript.h"
 
-#include <gtest/gtest.h>
-
 #include <deque>
+
+#include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -48,7 +48,7 @@ QString describe(QWidget* dialog, DialogKind kind)
 bool matches(const QString& name, QWidget* dialog)
 {
     return name.compare(dialogClassName(dialog), Qt::CaseInsensitive) == 0
-        || (!dialog->objectName().isEmpty() && name.compare(dialog->objectName(), Qt::CaseInsensitive) == 0);
+           || (!dialog->objectName().isEmpty() && name.compare(dialog->objectName(), Qt::CaseInsensitive) == 0);
 }
 
 void defaultReporter(const QString& text) { ADD_FAILURE() << text.toStdString(); }
@@ -80,7 +80,8 @@ DialogScript::~DialogScript()
     for (const MessageEntry& m : d->messages)
         d->fail(QStringLiteral("no message box came for the scripted answer %1%2")
                     .arg(QLatin1String(modalResultName(m.answer)),
-                         m.textContains.isEmpty() ? QString() : QStringLiteral(" (text with %1)").arg(quoted(m.textContains))));
+                         m.textContains.isEmpty() ? QString()
+                                                  : QStringLiteral(" (text with %1)").arg(quoted(m.textContains))));
     for (const ModalEntry& m : d->modals)
         d->fail(QStringLiteral("no modal of class %1 came for the script").arg(m.name));
     for (const QString& f : d->files)
@@ -175,7 +176,8 @@ ModalResult DialogScript::message(const MessageRequest& request)
             d->fail(QStringLiteral("%1 came where the script expected a text with %2")
                         .arg(describe(request), quoted(entry.textContains)));
         if (!buttons.contains(entry.answer))
-            d->fail(QStringLiteral("%1 has no button %2").arg(describe(request), QLatin1String(modalResultName(entry.answer))));
+            d->fail(QStringLiteral("%1 has no button %2")
+                        .arg(describe(request), QLatin1String(modalResultName(entry.answer))));
         record.answer = entry.answer;
     } else if (d->allowMessages) {
         record.answer = d->allowedAnswer == mrNone ? buttons.first() : d->allowedAnswer;
@@ -196,8 +198,9 @@ QString DialogScript::file(const FileRequest& request)
     record.caption = request.caption;
     if (d->files.empty()) {
         record.expected = false;
-        d->fail(QStringLiteral("unexpected file dialog [%1] caption %2 folder %3")
-                    .arg(QLatin1String(dialogKindName(request.kind)), quoted(request.caption), quoted(request.directory)));
+        d->fail(
+            QStringLiteral("unexpected file dialog [%1] caption %2 folder %3")
+                .arg(QLatin1String(dialogKindName(request.kind)), quoted(request.caption), quoted(request.directory)));
     } else {
         record.text = d->files.front();
         d->files.pop_front();
@@ -213,7 +216,8 @@ ModalResult DialogScript::modal(QWidget* dialog, DialogKind kind, const std::fun
     record.kind = kind;
     record.className = dialogClassName(dialog);
     record.caption = dialog->windowTitle();
-    auto it = std::find_if(d->modals.begin(), d->modals.end(), [&](const ModalEntry& e) { return matches(e.name, dialog); });
+    auto it =
+        std::find_if(d->modals.begin(), d->modals.end(), [&](const ModalEntry& e) { return matches(e.name, dialog); });
     if (it == d->modals.end()) {
         record.expected = false;
         record.answer = mrCancel;
@@ -240,7 +244,8 @@ ModalResult DialogScript::modal(QWidget* dialog, DialogKind kind, const std::fun
         try {
             drive(target);
         } catch (const std::exception& e) {
-            p->fail(QStringLiteral("the drive function of %1 raised: %2").arg(description, QString::fromLocal8Bit(e.what())));
+            p->fail(QStringLiteral("the drive function of %1 raised: %2")
+                        .arg(description, QString::fromLocal8Bit(e.what())));
         } catch (...) {
             p->fail(QStringLiteral("the drive function of %1 raised").arg(description));
         }

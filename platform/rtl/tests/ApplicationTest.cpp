@@ -5,10 +5,11 @@
 #include <QTimer>
 
 #include "kv/rtl/Application.h"
-#include "kv/rtltest/DialogScript.h"
 #include "kv/rtl/Dialogs.h"
-#include "kv/rtlcore/Exceptions.h"
 #include "kv/rtl/Guard.h"
+#include "kv/rtlcore/Exceptions.h"
+#include "kv/rtltest/DialogScript.h"
+
 #include "TestForms.h"
 
 namespace {

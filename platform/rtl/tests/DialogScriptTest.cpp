@@ -6,8 +6,9 @@
 #include <QVBoxLayout>
 
 #include "kv/rtl/Application.h"
-#include "kv/rtltest/DialogScript.h"
 #include "kv/rtl/Dialogs.h"
+#include "kv/rtltest/DialogScript.h"
+
 #include "TestForms.h"
 
 namespace {
@@ -39,8 +40,8 @@ TEST(RtlDialogScript, RecordsEveryTextWithItsKind)
               kv::mrNo);
     kv::messageDlg(QStringLiteral("info"), kv::MessageKind::Information);
     EXPECT_EQ(script.texts(), (QStringList{QStringLiteral(u"尚未开始营业！"), QStringLiteral(u"用户验证过程异常！"),
-                                           QStringLiteral(u"密钥错误，打开月结方式窗口失败！！！"),
-                                           QStringLiteral("?"), QStringLiteral("info")}));
+                                           QStringLiteral(u"密钥错误，打开月结方式窗口失败！！！"), QStringLiteral("?"),
+                                           QStringLiteral("info")}));
     const auto& s = script.shown();
     EXPECT_EQ(s[0].messageKind, kv::MessageKind::Warning);
     EXPECT_EQ(s[0].caption, QStringLiteral("BRISVEL DRP"));
@@ -173,7 +174,8 @@ void modalLeftOpen()
 
 TEST(RtlDialogScript, ModalStillOpenAfterTheTimeoutFails)
 {
-    EXPECT_NONFATAL_FAILURE(modalLeftOpen(), "TRtlPassDialog (name \"RtlPassDialog\") caption \"月结密钥\" still open after 0.2 s");
+    EXPECT_NONFATAL_FAILURE(modalLeftOpen(),
+                            "TRtlPassDialog (name \"RtlPassDialog\") caption \"月结密钥\" still open after 0.2 s");
 }
 
 void unusedAnswer()

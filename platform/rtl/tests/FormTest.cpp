@@ -6,9 +6,10 @@
 #include <QTimer>
 
 #include "kv/rtl/Application.h"
-#include "kv/rtltest/DialogScript.h"
-#include "kv/rtlcore/Exceptions.h"
 #include "kv/rtl/MdiAreaHost.h"
+#include "kv/rtlcore/Exceptions.h"
+#include "kv/rtltest/DialogScript.h"
+
 #include "TestForms.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <QTimer>
 
 #include "kv/rtl/Application.h"
-#include "kv/rtltest/DialogScript.h"
-#include "kv/rtlcore/Exceptions.h"
 #include "kv/rtl/Guard.h"
+#include "kv/rtlcore/Exceptions.h"
+#include "kv/rtltest/DialogScript.h"
 
 namespace {
 

@@ -179,7 +179,10 @@ TEST(WidgetsCheckTree, DeepParentsFollowTheirChildren)
     QTreeWidgetItem* c2 = tree.addNode(b, "c2");
     QTreeWidgetItem* b2 = tree.addNode(a, "b2");
 
-    struct Step { QTreeWidgetItem* node; Qt::CheckState a, b, c1, c2, b2; };
+    struct Step {
+        QTreeWidgetItem* node;
+        Qt::CheckState a, b, c1, c2, b2;
+    };
     const Step steps[] = {
         {c1, Qt::PartiallyChecked, Qt::PartiallyChecked, Qt::Checked, Qt::Unchecked, Qt::Unchecked},
         {c2, Qt::PartiallyChecked, Qt::Checked, Qt::Checked, Qt::Checked, Qt::Unchecked},
@@ -274,7 +277,7 @@ TEST(WidgetsStringGrid, CellsByColumnAndRowWithFixedHeadings)
     ASSERT_NE(editor, nullptr);
     editor->setText("7");
     QTest::keyClick(editor, Qt::Key_Return);
-    QApplication::processEvents(); // the commit is queued
+    QApplication::processEvents();                                       // the commit is queued
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the closed editor
     EXPECT_EQ(grid.cell(2, 1), "7");
     ASSERT_EQ(edited.count(), 1);

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <functional>
+
+#include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -9,12 +9,12 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "kv/widgets/DBEdits.h"
 #include "kv/data/DataSet.h"
-#include "kv/rtltest/DialogScript.h"
 #include "kv/rtlcore/Exceptions.h"
-#include "kv/widgets/FieldLink.h"
+#include "kv/rtltest/DialogScript.h"
 #include "kv/testsupport/Columns.h"
+#include "kv/widgets/DBEdits.h"
+#include "kv/widgets/FieldLink.h"
 
 using namespace kvtest;
 
@@ -25,10 +25,10 @@ struct Products {
     kv::DataSet units{"DanWei"};
     Products()
     {
-        set.open(rows({text("ProductID", 6), text("ProductName", 30), number("CostPrice"), date("CreateDate"),
-                       text("Stop", 1), text("ProductDW", 4), text("Remark", 200)},
-                      {{"P01", "衬衫", "12.5", "2024-03-01", "0", "件", "第一行"},
-                       {"P02", "长裤", "", "", "1", "条", ""}}));
+        set.open(
+            rows({text("ProductID", 6), text("ProductName", 30), number("CostPrice"), date("CreateDate"),
+                  text("Stop", 1), text("ProductDW", 4), text("Remark", 200)},
+                 {{"P01", "衬衫", "12.5", "2024-03-01", "0", "件", "第一行"}, {"P02", "长裤", "", "", "1", "条", ""}}));
         units.open(rows({text("DWDM", 4), text("DWMC", 4)}, {{"01", "件"}, {"02", "条"}, {"03", "双"}}));
     }
 };
@@ -261,15 +261,38 @@ TEST(WidgetsDBEdits, ARefusedEditShowsTheFormsMessage)
     form.show();
     p.set.setBeforeEdit([](kv::DataSet&) { throw kv::Exception("单据已审核，不能修改！"); });
 
-    struct Case { const char* name; std::function<void()> act; std::function<QString()> shown; const char* stays; };
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+        std::function<QString()> shown;
+        const char* stays;
+    };
     const Case cases[] = {
-        {"DBEdit", [&] { code->setFocus(); QTest::keyClicks(code, "X"); }, [&] { return code->text(); }, "P01"},
-        {"DBNumberEdit", [&] { cost->setFocus(); QTest::keyClicks(cost, "7"); }, [&] { return cost->text(); }, "12.5"},
-        {"DBMemo", [&] { remark->setFocus(); QTest::keyClicks(remark, "m"); }, [&] { return remark->toPlainText(); },
-         "第一行"},
+        {"DBEdit",
+         [&] {
+             code->setFocus();
+             QTest::keyClicks(code, "X");
+         },
+         [&] { return code->text(); }, "P01"},
+        {"DBNumberEdit",
+         [&] {
+             cost->setFocus();
+             QTest::keyClicks(cost, "7");
+         },
+         [&] { return cost->text(); }, "12.5"},
+        {"DBMemo",
+         [&] {
+             remark->setFocus();
+             QTest::keyClicks(remark, "m");
+         },
+         [&] { return remark->toPlainText(); }, "第一行"},
         {"DBCheckBox", [&] { QTest::mouseClick(stop, Qt::LeftButton); },
          [&] { return QString(stop->isChecked() ? "1" : "0"); }, "0"},
-        {"DBLookupCombo", [&] { unit->setFocus(); QTest::keyClick(unit, Qt::Key_Down); },
+        {"DBLookupCombo",
+         [&] {
+             unit->setFocus();
+             QTest::keyClick(unit, Qt::Key_Down);
+         },
          [&] { return unit->currentText(); }, "件"},
     };
     for (const Case& c : cases) {

@@ -3,25 +3,24 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "kv/widgets/DBTreeView.h"
 #include "kv/data/DataSet.h"
-#include "kv/rtltest/DialogScript.h"
 #include "kv/rtlcore/Exceptions.h"
+#include "kv/rtltest/DialogScript.h"
 #include "kv/testsupport/Columns.h"
+#include "kv/widgets/DBTreeView.h"
 
 using namespace kvtest;
 
 TEST(WidgetsDBTreeView, NodesUnderTheirParentKeyAndInStepWithTheCursor)
 {
     kv::DataSet areas("AreaTree");
-    areas.open(rows({text("qydm", 6), text("up", 6), text("qymc", 30)},
-                    {{"000", "", "全部"},
-                     {"01", "000", "华东"},
-                     {"0101", "01", "上海"},
-                     {"0102", "01", "杭州"},
-                     {"02", "000", "华南"},
-                     {"09", "99", "孤儿"},
-                     {"07", "07", "自指"}}));
+    areas.open(rows({text("qydm", 6), text("up", 6), text("qymc", 30)}, {{"000", "", "全部"},
+                                                                         {"01", "000", "华东"},
+                                                                         {"0101", "01", "上海"},
+                                                                         {"0102", "01", "杭州"},
+                                                                         {"02", "000", "华南"},
+                                                                         {"09", "99", "孤儿"},
+                                                                         {"07", "07", "自指"}}));
     kv::DBTreeView tree("dxDBTreeView1", nullptr);
     tree.bind(&areas, "qydm", "up", "qymc");
     tree.resize(300, 300);

@@ -10,14 +10,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "kv/widgets/DataGrid.h"
 #include "kv/data/DataSet.h"
 #include "kv/data/DataSetModel.h"
-#include "kv/rtltest/DialogScript.h"
 #include "kv/rtl/DialogSeam.h"
 #include "kv/rtlcore/Exceptions.h"
-#include "kv/widgets/GridHeader.h"
+#include "kv/rtltest/DialogScript.h"
 #include "kv/testsupport/Columns.h"
+#include "kv/widgets/DataGrid.h"
+#include "kv/widgets/GridHeader.h"
+
 #include "NumberTextCases.h"
 
 using namespace kvtest;
@@ -137,7 +138,13 @@ TEST(DataGridFooters, SumTheVisibleRowsAndFollowFilterAndEdits)
     EXPECT_EQ(footer->width(), grid.viewport()->width());
     EXPECT_GE(footer->height(), 2 * grid.fontMetrics().height());
 
-    struct Expect { const char* filter; const char* count; const char* sl; const char* je; const char* max; };
+    struct Expect {
+        const char* filter;
+        const char* count;
+        const char* sl;
+        const char* je;
+        const char* max;
+    };
     const Expect cases[] = {
         {"", "5", "21", "140.85", "最大：100.00"},
         {"sel='1'", "3", "18", "123.35", "最大：100.00"},
@@ -222,7 +229,11 @@ TEST(DataGridCheckBox, ClicksAndSpaceWriteOneAndZero)
     grid.setColumnCheckBox(0);
     showGrid(grid);
 
-    struct Step { int row; bool key; const char* value; };
+    struct Step {
+        int row;
+        bool key;
+        const char* value;
+    };
     const Step steps[] = {{0, false, "1"}, {0, false, "0"}, {1, false, "0"}, {3, true, "1"}, {3, true, "0"}};
     for (const Step& s : steps) {
         SCOPED_TRACE(s.row);
@@ -410,7 +421,13 @@ TEST(DataGridGroups, GroupRowsWithSumsAndTheCursorAcrossThem)
     const int id = grid.columnOfField("ProductID");
     const int sl = grid.columnOfField("SL");
     const int je = grid.columnOfField("JE");
-    struct Row { bool group; const char* first; const char* id; const char* sl; const char* je; };
+    struct Row {
+        bool group;
+        const char* first;
+        const char* id;
+        const char* sl;
+        const char* je;
+    };
     const Row shown[] = {
         {true, "状态 : 0 (2)", "", "数量：3", "金额：17.50"},
         {false, "0", "P01", "2", "10.5"},
@@ -547,7 +564,13 @@ TEST(DataGridEvents, TypedNumbersKeepEveryDecimal)
     kv::DataGrid grid;
     grid.setDataSet(&prices);
     showGrid(grid);
-    struct Case { int row; int column; const char* typed; const char* stored; const char* shown; };
+    struct Case {
+        int row;
+        int column;
+        const char* typed;
+        const char* stored;
+        const char* shown;
+    };
     const Case cases[] = {
         {0, 1, "3.125", "3.125", "3.125"},
         {1, 1, "123456.789", "123456.789", "123456.789"},

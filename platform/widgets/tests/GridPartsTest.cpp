@@ -10,9 +10,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "kv/widgets/CardView.h"
 #include "kv/data/DataSet.h"
 #include "kv/data/RecordSet.h"
+#include "kv/widgets/CardView.h"
 #include "kv/widgets/GridHeader.h"
 #include "kv/widgets/GridPrint.h"
 

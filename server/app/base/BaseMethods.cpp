@@ -2,12 +2,12 @@
 
 #include "kv/appbase/ChangeApplier.h"
 #include "kv/appbase/DocumentNumbers.h"
-#include "kv/rtlcore/Exceptions.h"
+#include "kv/appbase/SqlHelpers.h"
 #include "kv/appcore/MethodRegistry.h"
 #include "kv/appcore/RecordSetAnswer.h"
 #include "kv/data/RecordSetStream.h"
+#include "kv/rtlcore/Exceptions.h"
 #include "kv/tsql/Session.h"
-#include "kv/appbase/SqlHelpers.h"
 
 namespace appbase {
 
@@ -76,7 +76,8 @@ kv::RemoteValue checkOperationState(appsrv::MethodCall& call)
     const QString field = findColumn(columns, call.text(1));
     const QString number = numberColumn(columns);
     if (field.isEmpty() || number.isEmpty())
-        throw kv::Exception(QStringLiteral("CheckOperationState: no column %1 or no number column in %2").arg(call.text(1), table));
+        throw kv::Exception(
+            QStringLiteral("CheckOperationState: no column %1 or no number column in %2").arg(call.text(1), table));
     const QString sql = QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?1 AND (%3 = '1' OR %3 = 1) LIMIT 1")
                             .arg(quoteName(table), quoteName(number), quoteName(field));
     Statement st(call.db, sql.toUtf8().toStdString());

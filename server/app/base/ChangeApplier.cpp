@@ -5,29 +5,23 @@
 
 #include <sqlite3.h>
 
-#include "kv/rtlcore/Exceptions.h"
+#include "kv/appbase/SqlHelpers.h"
 #include "kv/data/DateTimeText.h"
 #include "kv/data/RecordSet.h"
-#include "kv/appbase/SqlHelpers.h"
+#include "kv/rtlcore/Exceptions.h"
 
 namespace appbase {
 
 namespace {
 
 struct BoundColumn {
-    int rsColumn;      // column of the record set
-    QString dbColumn;  // its column in the table, as the schema spells it
+    int rsColumn;     // column of the record set
+    QString dbColumn; // its column in the table, as the schema spells it
 };
 
-QString baseColumnName(const kv::ColumnInfo& c)
-{
-    return c.baseColumn.isEmpty() ? c.name : c.baseColumn;
-}
+QString baseColumnName(const kv::ColumnInfo& c) { return c.baseColumn.isEmpty() ? c.name : c.baseColumn; }
 
-QString dateTimeText(qint64 ms)
-{
-    return kv::formatDateTimeText(ms, kv::DateTextForm::Full);
-}
+QString dateTimeText(qint64 ms) { return kv::formatDateTimeText(ms, kv::DateTextForm::Full); }
 
 // Binds the current or the original value of one cell.
 void bindCell(Statement& st, int index, const kv::RecordSet& rs, int row, int col, bool original)
@@ -100,16 +94,15 @@ QString resolveTable(sqlite3* db, const kv::RecordSet& rs, const ApplyTarget& ta
 
 class Applier {
 public:
-    Applier(sqlite3* db, const kv::RecordSet& rs, const ApplyTarget& target)
-        : m_db(db)
-        , m_rs(rs)
+    Applier(sqlite3* db, const kv::RecordSet& rs, const ApplyTarget& target) : m_db(db), m_rs(rs)
     {
         m_table = resolveTable(db, rs, target);
         const auto schema = tableColumns(db, m_table);
         const bool named = !target.table.trimmed().isEmpty();
         for (int c = 0; c < rs.columnCount(); ++c) {
             const auto& info = rs.column(c);
-            const bool ours = info.baseTable.isEmpty() ? named : info.baseTable.compare(m_table, Qt::CaseInsensitive) == 0;
+            const bool ours =
+                info.baseTable.isEmpty() ? named : info.baseTable.compare(m_table, Qt::CaseInsensitive) == 0;
             if (!ours)
                 continue;
             const QString dbName = findColumn(schema, baseColumnName(info));
@@ -119,7 +112,8 @@ public:
                 continue;
             }
             // A column selected twice is written once, from its first occurrence.
-            const bool seen = std::any_of(m_columns.begin(), m_columns.end(), [&](const BoundColumn& b) { return b.dbColumn == dbName; });
+            const bool seen = std::any_of(m_columns.begin(), m_columns.end(),
+                                          [&](const BoundColumn& b) { return b.dbColumn == dbName; });
             if (!seen)
                 m_columns.push_back({c, dbName});
         }
@@ -196,7 +190,8 @@ private:
     {
         QStringList parts;
         for (size_t i = 0; i < m_keys.size(); ++i)
-            parts << QStringLiteral("%1 IS ?%2").arg(quoteName(m_keys[i].dbColumn), QString::number(firstIndex + int(i)));
+            parts
+                << QStringLiteral("%1 IS ?%2").arg(quoteName(m_keys[i].dbColumn), QString::number(firstIndex + int(i)));
         return parts.join(QLatin1String(" AND "));
     }
 
@@ -210,8 +205,9 @@ private:
     {
         const int n = sqlite3_changes(m_db);
         if (n != 1)
-            throw kv::Exception(QStringLiteral("%1 of row %2 in %3 hit %4 rows")
-                                    .arg(QString::fromLatin1(what), QString::number(row + 1), m_table, QString::number(n)));
+            throw kv::Exception(
+                QStringLiteral("%1 of row %2 in %3 hit %4 rows")
+                    .arg(QString::fromLatin1(what), QString::number(row + 1), m_table, QString::number(n)));
     }
 
     void deleteRow(int row)
@@ -237,7 +233,8 @@ private:
         for (size_t i = 0; i < changed.size(); ++i)
             sets << QStringLiteral("%1 = ?%2").arg(quoteName(changed[i]->dbColumn), QString::number(i + 1));
         const int keyStart = int(changed.size()) + 1;
-        const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(quoteName(m_table), sets.join(QLatin1String(", ")), keyCondition(keyStart));
+        const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                                .arg(quoteName(m_table), sets.join(QLatin1String(", ")), keyCondition(keyStart));
         Statement st(m_db, sql.toUtf8().toStdString());
         for (size_t i = 0; i < changed.size(); ++i)
             bindCell(st, int(i) + 1, m_rs, row, changed[i]->rsColumn, false);
@@ -264,7 +261,8 @@ private:
                 names << quoteName(given[i]->dbColumn);
                 marks << QStringLiteral("?%1").arg(i + 1);
             }
-            sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(quoteName(m_table), names.join(QLatin1String(", ")), marks.join(QLatin1String(", ")));
+            sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                      .arg(quoteName(m_table), names.join(QLatin1String(", ")), marks.join(QLatin1String(", ")));
         }
         Statement st(m_db, sql.toUtf8().toStdString());
         for (size_t i = 0; i < given.size(); ++i)

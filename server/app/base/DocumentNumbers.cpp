@@ -1,7 +1,7 @@
 #include "kv/appbase/DocumentNumbers.h"
 
-#include "kv/rtlcore/Exceptions.h"
 #include "kv/appbase/SqlHelpers.h"
+#include "kv/rtlcore/Exceptions.h"
 
 namespace appbase {
 

@@ -2,10 +2,10 @@
 
 #include <sqlite3.h>
 
-#include "kv/rtlcore/Exceptions.h"
-#include "kv/appcore/MethodRegistry.h"
 #include "kv/appbase/Operators.h"
 #include "kv/appbase/SqlHelpers.h"
+#include "kv/appcore/MethodRegistry.h"
+#include "kv/rtlcore/Exceptions.h"
 
 namespace appbase {
 
@@ -67,8 +67,9 @@ kv::RemoteValue endPosBusiness(appsrv::MethodCall& call)
     if (terminal.isEmpty() || !op)
         return kv::RemoteValue::fromBool(false);
     WriteTransaction tx(call.db);
-    Statement close(call.db, "UPDATE PosBusinessDay SET Ended = '1', EndClerk = ?2, EndTime = datetime('now', 'localtime') "
-                             "WHERE TerminalCode = ?1 AND Ended = '0'");
+    Statement close(call.db,
+                    "UPDATE PosBusinessDay SET Ended = '1', EndClerk = ?2, EndTime = datetime('now', 'localtime') "
+                    "WHERE TerminalCode = ?1 AND Ended = '0'");
     close.bindText(1, terminal);
     close.bindText(2, op->code);
     close.execute();

@@ -2,8 +2,8 @@
 
 #include <sqlite3.h>
 
-#include "kv/tsql/Session.h"
 #include "kv/appbase/SqlHelpers.h"
+#include "kv/tsql/Session.h"
 
 namespace appbase {
 

@@ -2,11 +2,11 @@
 
 #include <QStringList>
 
-#include "kv/rtlcore/Exceptions.h"
 #include "kv/appbase/Operators.h"
 #include "kv/appbase/ProcedureAnswer.h"
-#include "kv/tsql/Session.h"
 #include "kv/appbase/SqlHelpers.h"
+#include "kv/rtlcore/Exceptions.h"
+#include "kv/tsql/Session.h"
 
 namespace appbase {
 
@@ -70,7 +70,8 @@ void grantedRows(tsql::ProcedureCall& call, const char* select, const char* gran
         if (marks.isEmpty())
             marks << QStringLiteral("NULL");
         sql += QStringLiteral(" AND %1 IN (SELECT %2 FROM %3 WHERE MKLB = ?1 AND Rights = '1' AND GroupID IN (%4))")
-                   .arg(QLatin1String(grantColumn), QLatin1String(grantedColumn), QLatin1String(grantTable), marks.join(QLatin1Char(',')));
+                   .arg(QLatin1String(grantColumn), QLatin1String(grantedColumn), QLatin1String(grantTable),
+                        marks.join(QLatin1Char(',')));
     }
     sql += QLatin1String(" ORDER BY ") + QLatin1String(order);
     Statement st(call.session.db(), sql.toUtf8().toStdString());
@@ -93,8 +94,8 @@ void limitList(tsql::ProcedureCall& call)
 // exec ST_GetLimitListMX code, edition, '0': the rights item codes the operator holds.
 void limitListMx(tsql::ProcedureCall& call)
 {
-    grantedRows(call, "SELECT FunctionsID, FunctionsItemID, FunctionsItemsName FROM VW_LimitListMX",
-                "FunctionsItemID", "ModuleRightsMx", "FunctionsItemsID", "FunctionsItemID");
+    grantedRows(call, "SELECT FunctionsID, FunctionsItemID, FunctionsItemsName FROM VW_LimitListMX", "FunctionsItemID",
+                "ModuleRightsMx", "FunctionsItemsID", "FunctionsItemID");
 }
 
 // exec st_PrintTable lineTable, number: the lines of one document.

@@ -15,17 +15,13 @@ namespace {
 
 } // namespace
 
-Statement::Statement(sqlite3* db, std::string_view sql)
-    : m_db(db)
+Statement::Statement(sqlite3* db, std::string_view sql) : m_db(db)
 {
     if (sqlite3_prepare_v2(db, sql.data(), int(sql.size()), &m_stmt, nullptr) != SQLITE_OK)
         fail(db, "prepare");
 }
 
-Statement::~Statement()
-{
-    sqlite3_finalize(m_stmt);
-}
+Statement::~Statement() { sqlite3_finalize(m_stmt); }
 
 void Statement::bindText(int index, std::string_view utf8)
 {
@@ -79,15 +75,9 @@ QString Statement::textColumn(int col) const
     return p ? QString::fromUtf8(p, sqlite3_column_bytes(m_stmt, col)) : QString();
 }
 
-qint64 Statement::intColumn(int col) const
-{
-    return sqlite3_column_int64(m_stmt, col);
-}
+qint64 Statement::intColumn(int col) const { return sqlite3_column_int64(m_stmt, col); }
 
-bool Statement::nullColumn(int col) const
-{
-    return sqlite3_column_type(m_stmt, col) == SQLITE_NULL;
-}
+bool Statement::nullColumn(int col) const { return sqlite3_column_type(m_stmt, col) == SQLITE_NULL; }
 
 void executeSql(sqlite3* db, std::string_view sql)
 {
@@ -95,9 +85,7 @@ void executeSql(sqlite3* db, std::string_view sql)
     st.execute();
 }
 
-WriteTransaction::WriteTransaction(sqlite3* db)
-    : m_db(db)
-    , m_nested(sqlite3_get_autocommit(db) == 0)
+WriteTransaction::WriteTransaction(sqlite3* db) : m_db(db), m_nested(sqlite3_get_autocommit(db) == 0)
 {
     // IMMEDIATE takes the write lock up front, so two writers never deadlock on an upgrade.
     executeSql(db, m_nested ? "SAVEPOINT kv_write" : "BEGIN IMMEDIATE");
@@ -123,8 +111,8 @@ void WriteTransaction::commit()
 QString tableName(sqlite3* db, const QString& name, bool viewsToo)
 {
     Statement st(db, viewsToo
-            ? "SELECT name FROM sqlite_schema WHERE type IN ('table','view') AND name = ?1 COLLATE NOCASE"
-            : "SELECT name FROM sqlite_schema WHERE type = 'table' AND name = ?1 COLLATE NOCASE");
+                         ? "SELECT name FROM sqlite_schema WHERE type IN ('table','view') AND name = ?1 COLLATE NOCASE"
+                         : "SELECT name FROM sqlite_schema WHERE type = 'table' AND name = ?1 COLLATE NOCASE");
     st.bindText(1, name.trimmed());
     return st.step() ? st.textColumn(0) : QString();
 }

@@ -9,9 +9,9 @@
 #include "kv/appcore/CallLog.h"
 #include "kv/appcore/DataMethods.h"
 #include "kv/appcore/Database.h"
-#include "kv/rtlcore/Exceptions.h"
 #include "kv/appcore/MethodRegistry.h"
 #include "kv/remote/Protocol.h"
+#include "kv/rtlcore/Exceptions.h"
 #include "kv/tsql/Session.h"
 
 namespace appsrv {
@@ -77,7 +77,8 @@ struct AppSession::Private {
     }
 };
 
-AppSession::AppSession(const QString& dbPath, QString peer, std::shared_ptr<CallLog> log) : d(std::make_unique<Private>())
+AppSession::AppSession(const QString& dbPath, QString peer, std::shared_ptr<CallLog> log)
+    : d(std::make_unique<Private>())
 {
     registerCoreMethods();
     d->peer = std::move(peer);
@@ -108,7 +109,8 @@ kv::RemoteValue AppSession::call(const QString& method, const kv::RemoteArgs& ar
     if (!proto && !implemented)
         return refuse(QStringLiteral("Unknown method %1").arg(method));
     // For the client's methods the protocol's kinds hold, implemented or not.
-    const QString kinds = proto ? QString::fromLatin1(proto->argKinds.data(), qsizetype(proto->argKinds.size())) : info->argKinds;
+    const QString kinds =
+        proto ? QString::fromLatin1(proto->argKinds.data(), qsizetype(proto->argKinds.size())) : info->argKinds;
     if (args.size() != size_t(kinds.size()))
         return refuse(QStringLiteral("Method %1 takes %2 arguments, not %3")
                           .arg(method, QString::number(kinds.size()), QString::number(args.size())));

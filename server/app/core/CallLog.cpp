@@ -105,12 +105,16 @@ QString CallLog::formatArgs(const QString& method, const kv::RemoteArgs& args)
         }
         switch (a.kind()) {
         case kv::RemoteValue::Kind::Null: parts << QStringLiteral("null"); break;
-        case kv::RemoteValue::Kind::Bool: parts << (a.boolValue() ? QStringLiteral("true") : QStringLiteral("false")); break;
+        case kv::RemoteValue::Kind::Bool:
+            parts << (a.boolValue() ? QStringLiteral("true") : QStringLiteral("false"));
+            break;
         case kv::RemoteValue::Kind::Int: parts << QString::number(a.intValue()); break;
         case kv::RemoteValue::Kind::Float: parts << QString::number(a.floatValue(), 'g', 9); break;
         case kv::RemoteValue::Kind::Text: parts << quoted(maskDigests(a.text())); break;
         case kv::RemoteValue::Kind::Bytes: parts << QStringLiteral("<%1 bytes>").arg(a.bytes().size()); break;
-        case kv::RemoteValue::Kind::RecordSet: parts << QStringLiteral("<record set, %1 bytes>").arg(a.bytes().size()); break;
+        case kv::RemoteValue::Kind::RecordSet:
+            parts << QStringLiteral("<record set, %1 bytes>").arg(a.bytes().size());
+            break;
         }
     }
     return parts.join(QStringLiteral(", "));

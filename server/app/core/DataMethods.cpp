@@ -5,9 +5,9 @@
 
 #include <QtGlobal>
 
-#include "kv/rtlcore/Exceptions.h"
 #include "kv/appcore/MethodRegistry.h"
 #include "kv/appcore/RecordSetAnswer.h"
+#include "kv/rtlcore/Exceptions.h"
 #include "kv/tsql/Session.h"
 
 namespace appsrv {

@@ -37,14 +37,16 @@ bool registerMethod(const QString& name, std::string_view argKinds, char answerK
     // declares others has a fault no call would show.
     if (const kv::ProtocolMethod* proto = kv::findProtocolMethod(QStringView(name));
         proto && (argKinds != proto->argKinds || answerKind != proto->answerKind))
-        qFatal("Method %s registered with kinds %.*s/%c; the protocol's are %.*s/%c", qPrintable(name), int(argKinds.size()),
-               argKinds.data(), answerKind, int(proto->argKinds.size()), proto->argKinds.data(), proto->answerKind);
+        qFatal("Method %s registered with kinds %.*s/%c; the protocol's are %.*s/%c", qPrintable(name),
+               int(argKinds.size()), argKinds.data(), answerKind, int(proto->argKinds.size()), proto->argKinds.data(),
+               proto->answerKind);
     try {
         auto& r = registry();
         std::lock_guard lock(r.mutex);
         const QString place = where.text();
         if (r.methods.count(name)) {
-            r.clashes << QStringLiteral("Method %1 is registered twice: at %2 and at %3").arg(name, r.places[name], place);
+            r.clashes
+                << QStringLiteral("Method %1 is registered twice: at %2 and at %3").arg(name, r.places[name], place);
             return false;
         }
         auto info = std::make_unique<MethodInfo>();

@@ -6,10 +6,10 @@
 
 #include <sqlite3.h>
 
-#include "kv/rtlcore/Exceptions.h"
 #include "kv/data/DateTimeText.h"
 #include "kv/data/RecordSetStream.h"
 #include "kv/data/SqlTypes.h"
+#include "kv/rtlcore/Exceptions.h"
 
 namespace appsrv {
 
@@ -104,9 +104,25 @@ void putInteger(kv::RecordSetWriter& w, kv::FieldType type, const Cell& c, int s
         w.putNull();
 }
 
-constexpr qint64 Pow10[19] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000,
-                               10000000000, 100000000000, 1000000000000, 10000000000000, 100000000000000,
-                               1000000000000000, 10000000000000000, 100000000000000000, 1000000000000000000};
+constexpr qint64 Pow10[19] = {1,
+                              10,
+                              100,
+                              1000,
+                              10000,
+                              100000,
+                              1000000,
+                              10000000,
+                              100000000,
+                              1000000000,
+                              10000000000,
+                              100000000000,
+                              1000000000000,
+                              10000000000000,
+                              100000000000000,
+                              1000000000000000,
+                              10000000000000000,
+                              100000000000000000,
+                              1000000000000000000};
 
 // scale: the column's decimal places (Currency 4), 0 to 18.
 template <typename Cell>
@@ -183,8 +199,9 @@ std::vector<kv::ColumnInfo> statementColumns(sqlite3_stmt* stmt, const std::vect
             // The integer row key of a table without a natural key travels hidden.
             c.visible = c.baseColumn.compare(QLatin1String("RowKey"), Qt::CaseInsensitive) != 0;
             int notNull = 0, primaryKey = 0;
-            if (sqlite3_table_column_metadata(db, sqlite3_column_database_name(stmt, i), table, origin, nullptr, nullptr,
-                                              &notNull, &primaryKey, nullptr) == SQLITE_OK) {
+            if (sqlite3_table_column_metadata(db, sqlite3_column_database_name(stmt, i), table, origin, nullptr,
+                                              nullptr, &notNull, &primaryKey, nullptr)
+                == SQLITE_OK) {
                 c.key = primaryKey != 0;
                 c.nullable = notNull == 0;
             }
@@ -220,9 +237,7 @@ void RecordSetAnswer::statementRows(sqlite3_stmt* stmt, const std::vector<std::o
     std::vector<int> open;
     std::vector<kv::ColumnInfo> cols = statementColumns(stmt, hints, &open);
     const int n = int(cols.size());
-    auto stepError = [&] {
-        throw kv::EDatabaseError(QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(stmt))));
-    };
+    auto stepError = [&] { throw kv::EDatabaseError(QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(stmt)))); };
 
     // Rows are held back only while some column still waits for its first non-NULL value.
     std::vector<std::vector<sqlite3_value*>> held;

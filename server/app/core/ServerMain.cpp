@@ -17,8 +17,8 @@
 #include "kv/appcore/DataMethods.h"
 #include "kv/appcore/Database.h"
 #include "kv/appcore/MethodRegistry.h"
-#include "kv/rtlcore/Exceptions.h"
 #include "kv/remote/RemoteServer.h"
+#include "kv/rtlcore/Exceptions.h"
 
 namespace appsrv {
 
@@ -26,10 +26,7 @@ namespace {
 
 std::atomic<bool> quitRequested{false};
 
-extern "C" void onQuitSignal(int)
-{
-    quitRequested = true;
-}
+extern "C" void onQuitSignal(int) { quitRequested = true; }
 
 // A folder of the source tree's server/: beside the executable when installed, else where the
 // build was configured from.
@@ -60,10 +57,12 @@ int serverMain(int argc, char** argv)
     QCommandLineParser p;
     p.setApplicationDescription(QStringLiteral("Reference application server"));
     p.addHelpOption();
-    const QCommandLineOption dbOpt(QStringLiteral("db"), QStringLiteral("Database file (created when missing)."), QStringLiteral("FILE"));
-    const QCommandLineOption portOpt(QStringLiteral("port"), QStringLiteral("Port to listen on; 0 picks a free one."), QStringLiteral("N"));
-    const QCommandLineOption bindOpt(QStringLiteral("bind"), QStringLiteral("Address to listen on."), QStringLiteral("ADDR"),
-                                     QStringLiteral("127.0.0.1"));
+    const QCommandLineOption dbOpt(QStringLiteral("db"), QStringLiteral("Database file (created when missing)."),
+                                   QStringLiteral("FILE"));
+    const QCommandLineOption portOpt(QStringLiteral("port"), QStringLiteral("Port to listen on; 0 picks a free one."),
+                                     QStringLiteral("N"));
+    const QCommandLineOption bindOpt(QStringLiteral("bind"), QStringLiteral("Address to listen on."),
+                                     QStringLiteral("ADDR"), QStringLiteral("127.0.0.1"));
     const QCommandLineOption schemaOpt(QStringLiteral("schema"),
                                        QStringLiteral("Folder of *.sql files for a new database; may be repeated."),
                                        QStringLiteral("DIR"));
@@ -119,12 +118,14 @@ int serverMain(int argc, char** argv)
         }
     }
 
-    kv::RemoteServer server([dbPath, log](const QString& peer) { return std::make_unique<AppSession>(dbPath, peer, log); });
+    kv::RemoteServer server(
+        [dbPath, log](const QString& peer) { return std::make_unique<AppSession>(dbPath, peer, log); });
     server.setAcceptedIdentities(acceptedIdentities());
     server.setServerInfo(QStringLiteral("appserver"));
     server.setLogger([](const QString& line) { std::fprintf(stderr, "appserver: %s\n", qPrintable(line)); });
     if (!server.listen(bind, quint16(port)))
-        return fail(QStringLiteral("cannot listen on %1:%2: %3").arg(bind.toString(), QString::number(port), server.errorString()));
+        return fail(QStringLiteral("cannot listen on %1:%2: %3")
+                        .arg(bind.toString(), QString::number(port), server.errorString()));
     std::printf("appserver listening on %s:%d\n", qPrintable(bind.toString()), int(server.serverPort()));
     std::fflush(stdout);
 

@@ -2,6 +2,8 @@
 #include <thread>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -11,13 +13,11 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 
-#include <gtest/gtest.h>
-
-#include "kv/rtlcore/Exceptions.h"
-#include "kv/testsupport/ProgramFolder.h"
 #include "kv/data/RecordSetStream.h"
 #include "kv/remote/RemoteConnection.h"
 #include "kv/remote/RemoteWire.h"
+#include "kv/rtlcore/Exceptions.h"
+#include "kv/testsupport/ProgramFolder.h"
 #include "kv/testsupport/Raised.h"
 #include "kv/testsupport/TestServer.h"
 
@@ -26,15 +26,9 @@ namespace wire = kv::wire;
 
 namespace {
 
-RemoteValue t(const QString& s)
-{
-    return RemoteValue::fromText(s);
-}
+RemoteValue t(const QString& s) { return RemoteValue::fromText(s); }
 
-QString fixtureSchema()
-{
-    return QDir(kvtest::TestServer::sourceFolder()).filePath("server/app/tests/schema");
-}
+QString fixtureSchema() { return QDir(kvtest::TestServer::sourceFolder()).filePath("server/app/tests/schema"); }
 
 class AppServerTest : public ::testing::Test {
 protected:
@@ -106,7 +100,8 @@ TEST_F(AppServerTest, ExtraTextRunsAfterTheAnswerAndItsFailureIsOnlyLogged)
     ASSERT_TRUE(c->invoke("TestRun", {t("SELECT * INTO #work FROM Items")}).boolValue());
     const kv::RecordSet rs = query(*c, "SELECT * FROM #work", "DROP TABLE #work");
     EXPECT_EQ(rs.rowCount(), 3);
-    EXPECT_TRUE(errorOf(*c, "GetDataFromSrvRdt", {t("SELECT * FROM #work"), t(""), t(""), t("")}).contains("no such table"));
+    EXPECT_TRUE(
+        errorOf(*c, "GetDataFromSrvRdt", {t("SELECT * FROM #work"), t(""), t(""), t("")}).contains("no such table"));
     // A failing extra text leaves the answer whole.
     EXPECT_EQ(query(*c, "SELECT * FROM Items", "DROP TABLE nothing_here").rowCount(), 3);
     EXPECT_TRUE(c->connected());
@@ -121,7 +116,8 @@ TEST_F(AppServerTest, EachConnectionHasItsOwnTemporaryTables)
     auto b = server->connect();
     ASSERT_TRUE(a->invoke("TestRun", {t("SELECT ItemID INTO #mine FROM Items WHERE ItemID = 'A1'")}).boolValue());
     EXPECT_EQ(query(*a, "SELECT ItemID FROM #mine").rowCount(), 1);
-    EXPECT_TRUE(errorOf(*b, "GetDataFromSrvRdt", {t("SELECT ItemID FROM #mine"), t(""), t(""), t("")}).contains("no such table"));
+    EXPECT_TRUE(errorOf(*b, "GetDataFromSrvRdt", {t("SELECT ItemID FROM #mine"), t(""), t(""), t("")})
+                    .contains("no such table"));
     ASSERT_TRUE(b->invoke("TestRun", {t("SELECT ItemID INTO #mine FROM Items WHERE 1 = 0")}).boolValue());
     EXPECT_EQ(query(*b, "SELECT ItemID FROM #mine").rowCount(), 0);
 }
@@ -134,7 +130,8 @@ TEST_F(AppServerTest, RegisteredProceduresAnswerAndRaise)
     EXPECT_EQ(rs.column(0).name, "arg");
     EXPECT_EQ(rs.textAt(1, 0), "b'c");
     EXPECT_FALSE(c->invoke("TestRun", {t("EXEC st_TestRaise")}).boolValue());
-    EXPECT_TRUE(errorOf(*c, "GetDataFromSrvRdt", {t("exec st_testraise"), t(""), t(""), t("")}).contains("procedure refused"));
+    EXPECT_TRUE(
+        errorOf(*c, "GetDataFromSrvRdt", {t("exec st_testraise"), t(""), t(""), t("")}).contains("procedure refused"));
 }
 
 TEST_F(AppServerTest, BooleanAnswers)
@@ -147,8 +144,8 @@ TEST_F(AppServerTest, BooleanAnswers)
     } cases[] = {
         {"TestTrue", {t(""), t("")}, true},
         {"TestFalse", {t("")}, false},
-        {"TestRaise", {t("x")}, false},       // a raising Boolean method answers false
-        {"TestWrongAnswer", {}, false},       // so does one answering the wrong kind
+        {"TestRaise", {t("x")}, false},                            // a raising Boolean method answers false
+        {"TestWrongAnswer", {}, false},                            // so does one answering the wrong kind
         {"TestRun", {t("INSERT INTO nowhere VALUES (1)")}, false}, // a database error
     };
     for (const auto& k : cases) {
@@ -183,23 +180,41 @@ TEST_F(AppServerTest, ErrorsNameTheMethod)
         {"NoSuchMethod", {}, "Unknown method NoSuchMethod"},
         {"getdatafromsrvrdt", {t(""), t(""), t(""), t("")}, "Unknown method getdatafromsrvrdt"},
         {"GetDataFromSrvRdt", {t("SELECT 1"), t(""), t("")}, "Method GetDataFromSrvRdt takes 4 arguments, not 3"},
-        {"GetDataFromSrvRdt", {t("SELECT 1"), t(""), t(""), t(""), t("")}, "Method GetDataFromSrvRdt takes 4 arguments, not 5"},
-        {"GetDataFromSrvRdt", {RemoteValue::fromInt(1), t(""), t(""), t("")}, "Argument 1 of method GetDataFromSrvRdt must be a text"},
+        {"GetDataFromSrvRdt",
+         {t("SELECT 1"), t(""), t(""), t(""), t("")},
+         "Method GetDataFromSrvRdt takes 4 arguments, not 5"},
+        {"GetDataFromSrvRdt",
+         {RemoteValue::fromInt(1), t(""), t(""), t("")},
+         "Argument 1 of method GetDataFromSrvRdt must be a text"},
         {"TestFalse", {}, "Method TestFalse takes 1 arguments, not 0"},
-        {"TestNumbers", {RemoteValue::fromInt(1), RemoteValue::fromInt(40000), RemoteValue::fromFloat(1.0f), RemoteValue::fromFloat(1.0f), RemoteValue::fromBytes("")},
+        {"TestNumbers",
+         {RemoteValue::fromInt(1), RemoteValue::fromInt(40000), RemoteValue::fromFloat(1.0f),
+          RemoteValue::fromFloat(1.0f), RemoteValue::fromBytes("")},
          "Argument 2 of method TestNumbers must be a small integer"},
-        {"TestNumbers", {RemoteValue::fromInt(1), RemoteValue::fromInt(qint16(1)), RemoteValue::fromFloat(1.0f), RemoteValue::fromFloat(1.0f), t("")},
+        {"TestNumbers",
+         {RemoteValue::fromInt(1), RemoteValue::fromInt(qint16(1)), RemoteValue::fromFloat(1.0f),
+          RemoteValue::fromFloat(1.0f), t("")},
          "Argument 5 of method TestNumbers must be data"},
         // Each by-reference number must arrive with its own width, whatever its value.
-        {"TestNumbers", {RemoteValue::fromInt(qint16(1)), RemoteValue::fromInt(qint16(1)), RemoteValue::fromFloat(1.0f), RemoteValue::fromFloat(1.0f), RemoteValue::fromBytes("")},
+        {"TestNumbers",
+         {RemoteValue::fromInt(qint16(1)), RemoteValue::fromInt(qint16(1)), RemoteValue::fromFloat(1.0f),
+          RemoteValue::fromFloat(1.0f), RemoteValue::fromBytes("")},
          "Argument 1 of method TestNumbers must be an integer"},
-        {"TestNumbers", {RemoteValue::fromInt(qint64(1)), RemoteValue::fromInt(qint16(1)), RemoteValue::fromFloat(1.0f), RemoteValue::fromFloat(1.0f), RemoteValue::fromBytes("")},
+        {"TestNumbers",
+         {RemoteValue::fromInt(qint64(1)), RemoteValue::fromInt(qint16(1)), RemoteValue::fromFloat(1.0f),
+          RemoteValue::fromFloat(1.0f), RemoteValue::fromBytes("")},
          "Argument 1 of method TestNumbers must be an integer"},
-        {"TestNumbers", {RemoteValue::fromInt(1), RemoteValue::fromInt(1), RemoteValue::fromFloat(1.0f), RemoteValue::fromFloat(1.0f), RemoteValue::fromBytes("")},
+        {"TestNumbers",
+         {RemoteValue::fromInt(1), RemoteValue::fromInt(1), RemoteValue::fromFloat(1.0f), RemoteValue::fromFloat(1.0f),
+          RemoteValue::fromBytes("")},
          "Argument 2 of method TestNumbers must be a small integer"},
-        {"TestNumbers", {RemoteValue::fromInt(1), RemoteValue::fromInt(qint16(1)), RemoteValue::fromFloat(1.0f), RemoteValue::fromFloat(1.0), RemoteValue::fromBytes("")},
+        {"TestNumbers",
+         {RemoteValue::fromInt(1), RemoteValue::fromInt(qint16(1)), RemoteValue::fromFloat(1.0f),
+          RemoteValue::fromFloat(1.0), RemoteValue::fromBytes("")},
          "Argument 4 of method TestNumbers must be a float"},
-        {"TestNumbers", {RemoteValue::fromInt(1), RemoteValue::fromInt(qint16(1)), RemoteValue::fromInt(1), RemoteValue::fromFloat(1.0f), RemoteValue::fromBytes("")},
+        {"TestNumbers",
+         {RemoteValue::fromInt(1), RemoteValue::fromInt(qint16(1)), RemoteValue::fromInt(1),
+          RemoteValue::fromFloat(1.0f), RemoteValue::fromBytes("")},
          "Argument 3 of method TestNumbers must be a float"},
         {"TestRaiseText", {t("x")}, "TestRaiseText: cannot answer x"},
         {"GetDataFromSrvRdt", {t("SELECT * FROM nowhere"), t(""), t(""), t("")}, "GetDataFromSrvRdt: "},
@@ -209,8 +224,9 @@ TEST_F(AppServerTest, ErrorsNameTheMethod)
         EXPECT_TRUE(e.startsWith(QLatin1String(k.error))) << k.method << ": " << e.toStdString();
         EXPECT_TRUE(c->connected()) << k.method;
     }
-    EXPECT_EQ(c->invoke("TestNumbers", {RemoteValue::fromInt(-7), RemoteValue::fromInt(qint16(-32768)), RemoteValue::fromFloat(0.5f),
-                                        RemoteValue::fromFloat(2.0f), RemoteValue::fromRecordSet("abc")}),
+    EXPECT_EQ(c->invoke("TestNumbers",
+                        {RemoteValue::fromInt(-7), RemoteValue::fromInt(qint16(-32768)), RemoteValue::fromFloat(0.5f),
+                         RemoteValue::fromFloat(2.0f), RemoteValue::fromRecordSet("abc")}),
               t("-7/-32768/0.5/2/3"));
 }
 
@@ -338,12 +354,15 @@ TEST_F(AppServerTest, CallLogHasOneLinePerCallWithSecretsMasked)
     EXPECT_TRUE(server->callLog().join('\n').contains(R"(TestNumbers(1, 2, 3, 4, <2 bytes>) -> "1/2/3/4/2" [)"));
     EXPECT_TRUE(all.contains(R"(NoSuchMethod("a") -> error: Unknown method NoSuchMethod [)"));
     // A failure whose text quotes the SQL keeps the digest out of the log and the server's output.
-    EXPECT_FALSE(c->invoke("TestRun", {t("UPDATE NoSuchUsers SET PWD = 'fcea920f7412b5da7be0cf42b8c93759' WHERE ULDM = '001'")})
-                     .boolValue());
+    EXPECT_FALSE(
+        c->invoke("TestRun", {t("UPDATE NoSuchUsers SET PWD = 'fcea920f7412b5da7be0cf42b8c93759' WHERE ULDM = '001'")})
+            .boolValue());
     const QString later = server->callLog().join('\n');
-    EXPECT_TRUE(later.contains(R"(TestRun("UPDATE NoSuchUsers SET PWD = '***' WHERE ULDM = '001'") -> false: )")) << later.toStdString();
+    EXPECT_TRUE(later.contains(R"(TestRun("UPDATE NoSuchUsers SET PWD = '***' WHERE ULDM = '001'") -> false: )"))
+        << later.toStdString();
     EXPECT_FALSE(later.contains("fcea920f7412b5da7be0cf42b8c93759")) << later.toStdString();
-    EXPECT_FALSE(server->errorOutput().contains("fcea920f7412b5da7be0cf42b8c93759")) << server->errorOutput().toStdString();
+    EXPECT_FALSE(server->errorOutput().contains("fcea920f7412b5da7be0cf42b8c93759"))
+        << server->errorOutput().toStdString();
     EXPECT_TRUE(server->errorOutput().contains("TestRun failed: ")) << server->errorOutput().toStdString();
 }
 
@@ -376,7 +395,8 @@ TEST(AppServerStart, DuplicateRegistrationIsRefusedNamingBoth)
         const char* second;
     } cases[] = {
         // Procedure names go without regard to case: the clash names both spellings.
-        {"appserver_duplicate_procedure", "Procedure ", R"(st_PrintTable at \S*server/app/base/RightsProcedures\.cpp:\d+)",
+        {"appserver_duplicate_procedure", "Procedure ",
+         R"(st_PrintTable at \S*server/app/base/RightsProcedures\.cpp:\d+)",
          R"(ST_PRINTTABLE at \S*server/app/tests/DuplicateProcedureArea\.cpp:\d+)"},
         {"appserver_duplicate_method", "Method GetLogin ", R"(at \S*server/app/base/PosMethods\.cpp:\d+)",
          R"(at \S*server/app/tests/DuplicateMethodArea\.cpp:\d+)"},
@@ -385,7 +405,8 @@ TEST(AppServerStart, DuplicateRegistrationIsRefusedNamingBoth)
         SCOPED_TRACE(c.executable);
         QTemporaryDir dir;
         QProcess p;
-        p.start(QDir(kvtest::TestServer::binFolder()).filePath(c.executable), {"--db", dir.filePath("x.db"), "--port", "0"});
+        p.start(QDir(kvtest::TestServer::binFolder()).filePath(c.executable),
+                {"--db", dir.filePath("x.db"), "--port", "0"});
         ASSERT_TRUE(p.waitForFinished(30000));
         EXPECT_EQ(p.exitCode(), 1);
         const QString err = QString::fromUtf8(p.readAllStandardError());
@@ -444,7 +465,8 @@ TEST(AppServerStart, ExistingDatabaseIsKeptAcrossRestarts)
     c.setServerGuid("{35DB2016-7704-470E-825A-A8AEA3CD759F}");
     c.setServerName("KVService.uAppCenter");
     c.open();
-    const RemoteValue v = c.invoke("GetDataFromSrvRdt", {t("SELECT Name FROM Items WHERE ItemID = 'N1'"), t(""), t(""), t("")});
+    const RemoteValue v =
+        c.invoke("GetDataFromSrvRdt", {t("SELECT Name FROM Items WHERE ItemID = 'N1'"), t(""), t(""), t("")});
     EXPECT_EQ(kv::decodeRecordSet(v.bytes()).rowCount(), 1);
     // The real server carries no test methods.
     try {

@@ -1,14 +1,13 @@
+#include <gtest/gtest.h>
 #include <sqlite3.h>
 
 #include <QTemporaryDir>
 
-#include <gtest/gtest.h>
-
 #include "kv/appcore/AppSession.h"
 #include "kv/appcore/Database.h"
-#include "kv/rtlcore/Exceptions.h"
 #include "kv/appcore/MethodRegistry.h"
 #include "kv/remote/Protocol.h"
+#include "kv/rtlcore/Exceptions.h"
 #include "kv/testsupport/Raised.h"
 #include "kv/tsql/Session.h"
 
@@ -59,9 +58,14 @@ TEST(AppSession, MissingMethodsAnswerErrorsNamingThem)
         {"", {e}, "Unknown method "},
         // A missing method of the protocol still has its arguments checked first.
         {"CheckStandard", {e}, "Method CheckStandard takes 3 arguments, not 1"},
-        {"CanDelbaseDoc", {RemoteValue::fromInt(qint16(0)), e, e, e}, "Argument 1 of method CanDelbaseDoc must be an integer"},
-        {"MaintenanceBillID", {e, RemoteValue::fromInt(1), e}, "Argument 2 of method MaintenanceBillID must be a small integer"},
-        {"MusterFreightCreate", {e, e, e, e, e, e, RemoteValue::fromFloat(0.5f), RemoteValue::fromFloat(0.5)},
+        {"CanDelbaseDoc",
+         {RemoteValue::fromInt(qint16(0)), e, e, e},
+         "Argument 1 of method CanDelbaseDoc must be an integer"},
+        {"MaintenanceBillID",
+         {e, RemoteValue::fromInt(1), e},
+         "Argument 2 of method MaintenanceBillID must be a small integer"},
+        {"MusterFreightCreate",
+         {e, e, e, e, e, e, RemoteValue::fromFloat(0.5f), RemoteValue::fromFloat(0.5)},
          "Argument 8 of method MusterFreightCreate must be a float"},
         {"SaveADOData", {e, e, e, e, e, e}, "Argument 1 of method SaveADOData must be data"},
     };
@@ -86,22 +90,26 @@ TEST(AppSession, EveryProtocolMethodHasItsArgumentsChecked)
         const std::string name(m.name);
         const std::string_view kinds = m.argKinds;
         const QString good = errorOf(s, method, argsOfKinds(kinds));
-        EXPECT_FALSE(good.startsWith(QStringLiteral("Method %1 takes").arg(method))) << name << ": " << good.toStdString();
+        EXPECT_FALSE(good.startsWith(QStringLiteral("Method %1 takes").arg(method)))
+            << name << ": " << good.toStdString();
         EXPECT_FALSE(good.startsWith(QLatin1String("Argument"))) << name << ": " << good.toStdString();
         EXPECT_FALSE(good.startsWith(QLatin1String("Unknown method"))) << name << ": " << good.toStdString();
         kv::RemoteArgs fewer = argsOfKinds(kinds);
         fewer.pop_back();
-        EXPECT_EQ(errorOf(s, method, fewer),
-                  QStringLiteral("Method %1 takes %2 arguments, not %3").arg(method).arg(kinds.size()).arg(kinds.size() - 1));
+        EXPECT_EQ(
+            errorOf(s, method, fewer),
+            QStringLiteral("Method %1 takes %2 arguments, not %3").arg(method).arg(kinds.size()).arg(kinds.size() - 1));
         kv::RemoteArgs more = argsOfKinds(kinds);
         more.push_back(RemoteValue::fromText(""));
-        EXPECT_EQ(errorOf(s, method, more),
-                  QStringLiteral("Method %1 takes %2 arguments, not %3").arg(method).arg(kinds.size()).arg(kinds.size() + 1));
+        EXPECT_EQ(
+            errorOf(s, method, more),
+            QStringLiteral("Method %1 takes %2 arguments, not %3").arg(method).arg(kinds.size()).arg(kinds.size() + 1));
         // Every argument of another kind is refused by its position.
         for (size_t i = 0; i < kinds.size(); ++i) {
             kv::RemoteArgs wrong = argsOfKinds(kinds);
             wrong[i] = kinds[i] == 'W' ? RemoteValue::fromBytes("x") : RemoteValue::fromText("");
-            EXPECT_TRUE(errorOf(s, method, wrong).startsWith(QStringLiteral("Argument %1 of method %2 must be").arg(i + 1).arg(method)))
+            EXPECT_TRUE(errorOf(s, method, wrong)
+                            .startsWith(QStringLiteral("Argument %1 of method %2 must be").arg(i + 1).arg(method)))
                 << name << " argument " << i + 1;
         }
     }
@@ -142,8 +150,10 @@ TEST(AppSessionDeathTest, ProtocolMethodRegisteredWithOtherKindsStopsTheProgram)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const appsrv::Method answerTrue = [](appsrv::MethodCall&) { return RemoteValue::fromBool(true); };
-    EXPECT_DEATH(appsrv::registerMethod("MaintenanceBillID", "WIW", 'B', answerTrue), "MaintenanceBillID registered with kinds WIW/B");
-    EXPECT_DEATH(appsrv::registerMethod("GetOutNumber", "W", 'B', answerTrue), "GetOutNumber registered with kinds W/B");
+    EXPECT_DEATH(appsrv::registerMethod("MaintenanceBillID", "WIW", 'B', answerTrue),
+                 "MaintenanceBillID registered with kinds WIW/B");
+    EXPECT_DEATH(appsrv::registerMethod("GetOutNumber", "W", 'B', answerTrue),
+                 "GetOutNumber registered with kinds W/B");
 }
 
 // A second registration of a name is refused, the first kept, and the refusal recorded for the
@@ -177,7 +187,8 @@ TEST(Registrations, SecondOfANameIsRefusedAndRecorded)
         return QString();
     };
     const QString method = named("Method TestRegisteredTwice is registered twice: at ");
-    const QString procedure = named("Procedure ST_TESTREGISTEREDTWICE is registered twice: as st_TestRegisteredTwice at ");
+    const QString procedure =
+        named("Procedure ST_TESTREGISTEREDTWICE is registered twice: as st_TestRegisteredTwice at ");
     EXPECT_EQ(method.count("AppSessionTest.cpp:"), 2) << method.toStdString();
     EXPECT_EQ(procedure.count("AppSessionTest.cpp:"), 2) << procedure.toStdString();
 }

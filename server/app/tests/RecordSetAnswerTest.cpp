@@ -1,6 +1,5 @@
-#include <sqlite3.h>
-
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "kv/appcore/Database.h"
 #include "kv/appcore/RecordSetAnswer.h"
@@ -34,7 +33,8 @@ protected:
             );
             INSERT INTO Goods VALUES ('P1','S','衬衫',3,12.5,1.25,0.5,'2026-05-13 08:30:15','1','m',X'0001',1);
             INSERT INTO Goods VALUES ('P2','M',NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL);
-        )", "fixture");
+        )",
+                           "fixture");
     }
     void TearDown() override { sqlite3_close(db); }
 
@@ -56,8 +56,9 @@ protected:
 
 TEST_F(RecordSetAnswerTest, ColumnsCarryTypesBaseAndKey)
 {
-    const kv::RecordSet rs = answer("SELECT ProductID, SizeID, Name, Qty, Price, Cost, Ratio, Made, Stop, Memo, Pic, Flag, "
-                                    "Qty * 2 AS Twice FROM Goods ORDER BY ProductID");
+    const kv::RecordSet rs =
+        answer("SELECT ProductID, SizeID, Name, Qty, Price, Cost, Ratio, Made, Stop, Memo, Pic, Flag, "
+               "Qty * 2 AS Twice FROM Goods ORDER BY ProductID");
     struct Col {
         const char* name;
         FieldType type;
@@ -129,7 +130,8 @@ TEST_F(RecordSetAnswerTest, RowKeyOfATableWithoutNaturalKeyTravelsHidden)
     appsrv::execScript(db, R"(
         CREATE TABLE Notes (RowKey INTEGER PRIMARY KEY, Text VARCHAR(20) COLLATE KV);
         INSERT INTO Notes (Text) VALUES ('a');
-    )", "fixture");
+    )",
+                       "fixture");
     const kv::RecordSet rs = answer("SELECT * FROM Notes");
     ASSERT_EQ(rs.columnCount(), 2);
     EXPECT_EQ(rs.column(0).name, "RowKey");
@@ -144,7 +146,8 @@ TEST_F(RecordSetAnswerTest, StoredFractionsScaleAsTheRecordSetDoes)
     appsrv::execScript(db, R"(
         CREATE TABLE Prices (ID INTEGER PRIMARY KEY, Price DECIMAL(18,2), Cost MONEY);
         INSERT INTO Prices VALUES (1, 2.675, 1.00005), (2, -2.675, 12), (3, 3, NULL);
-    )", "fixture");
+    )",
+                       "fixture");
     const kv::RecordSet rs = answer("SELECT Price, Cost FROM Prices ORDER BY ID");
     kv::RecordSet expect(rs.columns());
     for (int r = 0; r < 3; ++r)
@@ -156,7 +159,8 @@ TEST_F(RecordSetAnswerTest, StoredFractionsScaleAsTheRecordSetDoes)
     expect.setDouble(2, 0, 3);
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 2; ++c)
-            EXPECT_EQ(rs.isNull(r, c) ? -1 : rs.int64At(r, c), expect.isNull(r, c) ? -1 : expect.int64At(r, c)) << r << "," << c;
+            EXPECT_EQ(rs.isNull(r, c) ? -1 : rs.int64At(r, c), expect.isNull(r, c) ? -1 : expect.int64At(r, c))
+                << r << "," << c;
     EXPECT_EQ(rs.int64At(0, 0), 268);
     EXPECT_EQ(rs.int64At(1, 0), -268);
     EXPECT_EQ(rs.int64At(2, 0), 300);
@@ -194,9 +198,11 @@ TEST_F(RecordSetAnswerTest, HintsTypeExpressionsButNotDeclaredColumns)
 
 TEST_F(RecordSetAnswerTest, StoredValuesOfAnotherClassConvert)
 {
-    appsrv::execScript(db, "CREATE TABLE Odd (n INT, f BIT, d DATETIME, s VARCHAR(5));"
-                           "INSERT INTO Odd VALUES ('12', 'True', 2461173.5, 7);"
-                           "INSERT INTO Odd VALUES ('abc', '0', 'not a date', 1.5);", "odd");
+    appsrv::execScript(db,
+                       "CREATE TABLE Odd (n INT, f BIT, d DATETIME, s VARCHAR(5));"
+                       "INSERT INTO Odd VALUES ('12', 'True', 2461173.5, 7);"
+                       "INSERT INTO Odd VALUES ('abc', '0', 'not a date', 1.5);",
+                       "odd");
     const kv::RecordSet rs = answer("SELECT n, f, d, s FROM Odd ORDER BY rowid");
     ASSERT_EQ(rs.rowCount(), 2);
     EXPECT_EQ(rs.int64At(0, 0), 12);

@@ -1,8 +1,8 @@
 // Methods that exist only in appserver_test, for the tests of the dispatcher.
 #include <sqlite3.h>
 
-#include "kv/rtlcore/Exceptions.h"
 #include "kv/appcore/MethodRegistry.h"
+#include "kv/rtlcore/Exceptions.h"
 #include "kv/tsql/Session.h"
 
 namespace {
@@ -11,9 +11,11 @@ using appsrv::MethodCall;
 using appsrv::MethodRegistrar;
 using kv::RemoteValue;
 
-const MethodRegistrar answerFalse(QStringLiteral("TestFalse"), "W", 'B', [](MethodCall&) { return RemoteValue::fromBool(false); });
+const MethodRegistrar answerFalse(QStringLiteral("TestFalse"), "W", 'B',
+                                  [](MethodCall&) { return RemoteValue::fromBool(false); });
 
-const MethodRegistrar answerTrue(QStringLiteral("TestTrue"), "WW", 'B', [](MethodCall&) { return RemoteValue::fromBool(true); });
+const MethodRegistrar answerTrue(QStringLiteral("TestTrue"), "WW", 'B',
+                                 [](MethodCall&) { return RemoteValue::fromBool(true); });
 
 const MethodRegistrar raiseBoolean(QStringLiteral("TestRaise"), "W", 'B', [](MethodCall& c) -> RemoteValue {
     throw kv::Exception(QStringLiteral("refused: %1").arg(c.text(0)));
@@ -46,7 +48,8 @@ const MethodRegistrar numbers(QStringLiteral("TestNumbers"), "ISFFD", 'T', [](Me
                                      .arg(c.args[4].bytes().size()));
 });
 
-const MethodRegistrar wrongAnswer(QStringLiteral("TestWrongAnswer"), "", 'B', [](MethodCall&) { return RemoteValue::fromText("yes"); });
+const MethodRegistrar wrongAnswer(QStringLiteral("TestWrongAnswer"), "", 'B',
+                                  [](MethodCall&) { return RemoteValue::fromText("yes"); });
 
 // Sleeps its argument in milliseconds (call timeouts).
 const MethodRegistrar sleeper(QStringLiteral("TestSleep"), "W", 'B', [](MethodCall& c) {

@@ -7,17 +7,17 @@
 #include <string_view>
 #include <tuple>
 
+#include <sqlite3.h>
+
 #include <QDate>
 #include <QDateTime>
 #include <QString>
 #include <QTime>
 
-#include <sqlite3.h>
-
-#include "kv/tsql/Session.h"
 #include "kv/data/DateTimeText.h"
 #include "kv/data/RecordSet.h"
 #include "kv/data/TextCompare.h"
+#include "kv/tsql/Session.h"
 
 namespace tsql {
 
@@ -105,8 +105,9 @@ std::optional<QDateTime> dateArg(sqlite3_context* ctx, sqlite3_value* v)
 {
     auto dt = parseDateTime(textOf(v));
     if (!dt)
-        resultError(ctx, QStringLiteral("Conversion failed when converting date and/or time from character string '%1'.")
-                             .arg(qtextOf(v)));
+        resultError(ctx,
+                    QStringLiteral("Conversion failed when converting date and/or time from character string '%1'.")
+                        .arg(qtextOf(v)));
     return dt;
 }
 
@@ -229,8 +230,9 @@ void fnInt(sqlite3_context* ctx, int, sqlite3_value** argv)
     default: {
         auto n = parseNumber(textOf(v));
         if (!n) {
-            resultError(ctx, QStringLiteral("Conversion failed when converting the varchar value '%1' to data type int.")
-                                 .arg(qtextOf(v)));
+            resultError(ctx,
+                        QStringLiteral("Conversion failed when converting the varchar value '%1' to data type int.")
+                            .arg(qtextOf(v)));
             return;
         }
         const double t = std::trunc(*n);
@@ -454,7 +456,8 @@ bool lengthArg(sqlite3_context* ctx, sqlite3_value* v, const char* function, qin
 {
     out = sqlite3_value_int64(v);
     if (out < 0) {
-        resultError(ctx, QStringLiteral("Invalid length parameter passed to the %1 function.").arg(QLatin1String(function)));
+        resultError(ctx,
+                    QStringLiteral("Invalid length parameter passed to the %1 function.").arg(QLatin1String(function)));
         return false;
     }
     return true;
@@ -592,8 +595,8 @@ void fnReplicate(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 
 void add(sqlite3* db, const char* name, int args, void (*fn)(sqlite3_context*, int, sqlite3_value**))
 {
-    const int rc = sqlite3_create_function_v2(db, name, args, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, fn,
-                                              nullptr, nullptr, nullptr);
+    const int rc = sqlite3_create_function_v2(db, name, args, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, fn, nullptr,
+                                              nullptr, nullptr);
     if (rc != SQLITE_OK)
         throw kv::Exception(QStringLiteral("cannot register SQL function %1: %2")
                                 .arg(QLatin1String(name), QString::fromUtf8(sqlite3_errstr(rc))));
@@ -605,7 +608,8 @@ void registerFunctions(sqlite3* db)
 {
     const int rc = sqlite3_create_collation_v2(db, "KV", SQLITE_UTF8, nullptr, collateKV, nullptr);
     if (rc != SQLITE_OK)
-        throw kv::Exception(QStringLiteral("cannot register collation KV: %1").arg(QString::fromUtf8(sqlite3_errstr(rc))));
+        throw kv::Exception(
+            QStringLiteral("cannot register collation KV: %1").arg(QString::fromUtf8(sqlite3_errstr(rc))));
     add(db, "tsql_add", 2, fnAdd);
     add(db, "tsql_div", 2, fnDiv);
     add(db, "tsql_varchar", 3, fnVarchar);

@@ -43,8 +43,8 @@ using StmtPtr = std::unique_ptr<sqlite3_stmt, StmtDeleter>;
 
 [[noreturn]] void sqlFailure(sqlite3* db, const std::string& sql)
 {
-    throw kv::Exception(QStringLiteral("%1 (in: %2)")
-                            .arg(QString::fromUtf8(sqlite3_errmsg(db)), QString::fromStdString(sql)));
+    throw kv::Exception(
+        QStringLiteral("%1 (in: %2)").arg(QString::fromUtf8(sqlite3_errmsg(db)), QString::fromStdString(sql)));
 }
 
 void execute(sqlite3* db, const std::string& sql)
@@ -129,10 +129,7 @@ QStringList procedureClashes()
     return r.clashes;
 }
 
-QString translate(std::string_view tsqlText)
-{
-    return renderScript(translateScript(tsqlText));
-}
+QString translate(std::string_view tsqlText) { return renderScript(translateScript(tsqlText)); }
 
 struct Session::Private {
     sqlite3* db = nullptr;
@@ -183,17 +180,11 @@ struct Session::Private {
     }
 };
 
-Session::Session(sqlite3* db) : d(std::make_unique<Private>())
-{
-    d->db = db;
-}
+Session::Session(sqlite3* db) : d(std::make_unique<Private>()) { d->db = db; }
 
 Session::~Session() = default;
 
-sqlite3* Session::db() const
-{
-    return d->db;
-}
+sqlite3* Session::db() const { return d->db; }
 
 void Session::run(std::string_view tsqlText, ResultSink* sink)
 {
@@ -222,7 +213,8 @@ void Session::run(std::string_view tsqlText, ResultSink* sink)
     } catch (...) {
         if (nested) {
             // The caller's transaction stays open; only this text's changes go.
-            sqlite3_exec(db, ("ROLLBACK TO " + savepoint + "; RELEASE " + savepoint).c_str(), nullptr, nullptr, nullptr);
+            sqlite3_exec(db, ("ROLLBACK TO " + savepoint + "; RELEASE " + savepoint).c_str(), nullptr, nullptr,
+                         nullptr);
             --d->savepoints;
         } else if (!sqlite3_get_autocommit(db)) {
             sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);

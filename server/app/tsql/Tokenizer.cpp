@@ -1,8 +1,8 @@
-#include "Tokenizer_p.h"
-
 #include <cctype>
 
 #include "kv/tsql/Session.h"
+
+#include "Tokenizer_p.h"
 
 namespace tsql {
 
@@ -17,10 +17,7 @@ bool equalsNoCase(std::string_view a, std::string_view b)
     return true;
 }
 
-bool Token::isWord(std::string_view w) const
-{
-    return kind == Kind::Word && equalsNoCase(text, w);
-}
+bool Token::isWord(std::string_view w) const { return kind == Kind::Word && equalsNoCase(text, w); }
 
 namespace {
 
@@ -30,10 +27,7 @@ bool isWordStart(unsigned char c)
     return std::isalpha(c) || c == '_' || c == '#' || c >= 0x80;
 }
 
-bool isWordPart(unsigned char c)
-{
-    return std::isalnum(c) || c == '_' || c == '#' || c == '$' || c >= 0x80;
-}
+bool isWordPart(unsigned char c) { return std::isalnum(c) || c == '_' || c == '#' || c == '$' || c >= 0x80; }
 
 [[noreturn]] void fail(const char* what, std::size_t at)
 {

@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include "kv/tsql/Session.h"
+
 #include "Translator_p.h"
 
 namespace tsql::detail {
@@ -31,21 +32,22 @@ bool oneOf(std::string_view word, std::initializer_list<std::string_view> words)
 // Words that end an expression or a name and are never taken as an alias.
 bool isReserved(std::string_view w)
 {
-    return oneOf(w, {"select", "from", "where", "group", "order", "having", "union", "except", "intersect",
-                     "into", "on", "join", "inner", "left", "right", "full", "cross", "outer", "and", "or",
-                     "not", "as", "insert", "update", "delete", "exec", "execute", "if", "else", "begin",
-                     "end", "set", "values", "when", "then", "case", "is", "null", "like", "in", "between",
-                     "drop", "create", "truncate", "with", "asc", "desc", "by", "distinct", "top", "all",
-                     "exists", "escape", "declare", "commit", "rollback", "print", "return", "go"});
+    return oneOf(w, {"select", "from",     "where", "group",    "order",   "having", "union",  "except",   "intersect",
+                     "into",   "on",       "join",  "inner",    "left",    "right",  "full",   "cross",    "outer",
+                     "and",    "or",       "not",   "as",       "insert",  "update", "delete", "exec",     "execute",
+                     "if",     "else",     "begin", "end",      "set",     "values", "when",   "then",     "case",
+                     "is",     "null",     "like",  "in",       "between", "drop",   "create", "truncate", "with",
+                     "asc",    "desc",     "by",    "distinct", "top",     "all",    "exists", "escape",   "declare",
+                     "commit", "rollback", "print", "return",   "go"});
 }
 
 // Words that begin a statement, so a text may run statements together without separators.
 bool startsStatement(const Token& t)
 {
     return t.kind == Kind::Word
-           && oneOf(t.text, {"select", "insert", "update", "delete", "exec", "execute", "if", "else", "begin",
-                             "end", "drop", "create", "truncate", "declare", "set", "commit", "rollback",
-                             "print", "return", "go", "alter", "use"});
+           && oneOf(t.text, {"select",   "insert", "update", "delete", "exec",     "execute", "if",  "else",
+                             "begin",    "end",    "drop",   "create", "truncate", "declare", "set", "commit",
+                             "rollback", "print",  "return", "go",     "alter",    "use"});
 }
 
 std::string quoteString(std::string_view v)
@@ -457,9 +459,7 @@ void render(const std::vector<Step>& steps, QString& out, int depth)
     const QString indent(depth * 2, QLatin1Char(' '));
     for (const auto& s : steps) {
         switch (s.kind) {
-        case Step::Kind::Sql:
-            out += indent + QString::fromStdString(s.sql) + QStringLiteral(";\n");
-            break;
+        case Step::Kind::Sql: out += indent + QString::fromStdString(s.sql) + QStringLiteral(";\n"); break;
         case Step::Kind::Exec: {
             QStringList args;
             for (const auto& a : s.args)

@@ -1,9 +1,9 @@
-#include "Translator_p.h"
-
 #include <algorithm>
 #include <cctype>
 #include <iterator>
 #include <string>
+
+#include "Translator_p.h"
 
 // Calls: the built-in functions, CAST and CONVERT, and EXEC of a stored procedure.
 
@@ -160,9 +160,9 @@ Ex Parser::conversion(const TypeName& type, const Ex& value, const std::string& 
     if (!dateType && !style.empty() && style != "NULL")
         refuse("CONVERT to " + upper(type.text) + " with a style");
     if (n == "int" || n == "integer" || n == "smallint" || n == "tinyint" || n == "bigint") {
-        const FieldType t = n == "bigint" ? FieldType::Int64 : n == "smallint" || n == "tinyint"
-                                                                   ? FieldType::Int16
-                                                                   : FieldType::Int32;
+        const FieldType t = n == "bigint"                       ? FieldType::Int64
+                            : n == "smallint" || n == "tinyint" ? FieldType::Int16
+                                                                : FieldType::Int32;
         return plain("tsql_int(" + value.sql + ")", t);
     }
     if (n == "bit")

@@ -1,7 +1,7 @@
-#include "Translator_p.h"
-
 #include <algorithm>
 #include <iterator>
+
+#include "Translator_p.h"
 
 // Expressions: logic, comparisons (with the original's text and ISNULL rules), arithmetic and
 // the primaries.
@@ -64,10 +64,7 @@ void Parser::applyNumericIsNull(Ex& side, const Ex& other)
 
 // A text literal compared with anything uses the collation KV, as every text compared on the
 // original; so date-only texts meet date-times as midnight in any column.
-std::string Parser::compared(const Ex& e)
-{
-    return e.lit == Ex::Lit::Text ? e.sql + " COLLATE KV" : e.sql;
-}
+std::string Parser::compared(const Ex& e) { return e.lit == Ex::Lit::Text ? e.sql + " COLLATE KV" : e.sql; }
 
 Ex Parser::predicate()
 {
@@ -225,8 +222,7 @@ Ex Parser::primary()
         e.litValue = t.text;
         return e;
     }
-    case Kind::Variable:
-        refuse("variable " + t.text);
+    case Kind::Variable: refuse("variable " + t.text);
     case Kind::Symbol:
         if (t.text == "(") {
             if (atQuery()) {
@@ -246,8 +242,7 @@ Ex Parser::primary()
             return plain("*");
         }
         unexpected("an expression");
-    case Kind::End:
-        unexpected("an expression");
+    case Kind::End: unexpected("an expression");
     case Kind::Word:
         if (t.isWord("null")) {
             ++m_pos;
@@ -258,8 +253,7 @@ Ex Parser::primary()
         if (isReserved(t.text) && !symbol("(", 1))
             unexpected("an expression");
         break;
-    case Kind::QuotedName:
-        break;
+    case Kind::QuotedName: break;
     }
     std::vector<std::string> parts = nameParts();
     if (symbol("(")) {

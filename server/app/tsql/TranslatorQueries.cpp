@@ -25,8 +25,8 @@ Query Parser::query(bool topLevel)
             if (terms.empty())
                 q.hints = inner.hints;
         } else {
-            term.sql = selectCore(terms.empty() && topLevel ? &q : nullptr, term.top,
-                                  terms.empty() ? &q.hints : nullptr);
+            term.sql =
+                selectCore(terms.empty() && topLevel ? &q : nullptr, term.top, terms.empty() ? &q.hints : nullptr);
         }
         terms.push_back(std::move(term));
         if (word("union")) {

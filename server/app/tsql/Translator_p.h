@@ -14,6 +14,7 @@
 #include <QString>
 
 #include "kv/tsql/Translator.h"
+
 #include "Tokenizer_p.h"
 
 namespace tsql::detail {
@@ -42,10 +43,7 @@ struct Ex {
     std::string emptyIsNullArgs;   // set for ISNULL(x, ''): "x, ''"
     std::optional<FieldType> hint;
 
-    bool isNumericLiteral() const
-    {
-        return lit == Lit::Number || (lit == Lit::Text && looksNumeric(litValue));
-    }
+    bool isNumericLiteral() const { return lit == Lit::Number || (lit == Lit::Text && looksNumeric(litValue)); }
 };
 
 struct FromItem {
@@ -54,7 +52,7 @@ struct FromItem {
     std::string table;  // bare table name; empty for a query
     std::string alias;
     std::string on;
-    bool inner = true;  // comma, INNER or CROSS join
+    bool inner = true; // comma, INNER or CROSS join
 
     std::string sql() const
     {
@@ -111,10 +109,7 @@ private:
         Parser& m_parser;
     };
 
-    const Token& at(std::size_t ahead = 0) const
-    {
-        return m_tokens[std::min(m_pos + ahead, m_tokens.size() - 1)];
-    }
+    const Token& at(std::size_t ahead = 0) const { return m_tokens[std::min(m_pos + ahead, m_tokens.size() - 1)]; }
     bool word(std::string_view w, std::size_t ahead = 0) const { return at(ahead).isWord(w); }
     bool symbol(std::string_view s, std::size_t ahead = 0) const { return at(ahead).isSymbol(s); }
     bool acceptWord(std::string_view w)

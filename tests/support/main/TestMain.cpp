@@ -1,8 +1,8 @@
 // main() for GoogleTest programs without widgets: a QCoreApplication for the event loop, sockets
 // and timers the code under test uses.
-#include <QCoreApplication>
-
 #include <gtest/gtest.h>
+
+#include <QCoreApplication>
 
 int main(int argc, char** argv)
 {

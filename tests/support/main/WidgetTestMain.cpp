@@ -1,8 +1,8 @@
 // main() for GoogleTest programs with widgets: a kv::Application, and a strict dialog script
 // around every test, so a message box or modal that the test does not script fails it.
-#include <gtest/gtest.h>
-
 #include <memory>
+
+#include <gtest/gtest.h>
 
 #include "kv/rtl/Application.h"
 #include "kv/rtltest/DialogScript.h"

@@ -25,8 +25,8 @@ TTestModuleForm::TTestModuleForm()
 
 void TTestModuleForm::doShow()
 {
-    OpenServerQuery(QStringLiteral("SELECT CustomerID, CustomerName FROM CustomerList ORDER BY CustomerID"),
-                    QString(), *QryCustomer);
+    OpenServerQuery(QStringLiteral("SELECT CustomerID, CustomerName FROM CustomerList ORDER BY CustomerID"), QString(),
+                    *QryCustomer);
 }
 
 void TTestModuleForm::doClose(kv::CloseAction& action) { action = kv::CloseAction::Free; }

@@ -37,35 +37,30 @@ bool CallCheckMoveGoodsUNExcuted(const QString& number);
 bool CallMusterFreightCreate(const QString& w1, const QString& w2, const QString& w3, const QString& w4,
                              const QString& w5, const QString& w6, float f1, float f2);
 bool CallCheckStandard(const QString& product, const QString& colour, const QString& size);
-void CallGetQueryDataFromServer(kv::DataSet& set, const QString& view, const QString& condition,
-                                const QString& kind);
-bool CallApplyUpdateMaster(const QByteArray& delta, const QString& table, const QString& key1,
-                           const QString& key2, const QString& w5, const QString& w6);
-bool CallApplyUpdateDelta(const QByteArray& delta, const QString& table, const QString& key1,
-                          const QString& key2, const QString& key3, const QString& key4, const QString& key5,
-                          const QString& key6);
-bool CallApplyUpdateMrpData(const QByteArray& delta, const QString& table, const QString& key1,
-                            const QString& key2, const QString& key3, const QString& key4, const QString& key5,
-                            const QString& key6, const QString& key7, const QString& key8);
+void CallGetQueryDataFromServer(kv::DataSet& set, const QString& view, const QString& condition, const QString& kind);
+bool CallApplyUpdateMaster(const QByteArray& delta, const QString& table, const QString& key1, const QString& key2,
+                           const QString& w5, const QString& w6);
+bool CallApplyUpdateDelta(const QByteArray& delta, const QString& table, const QString& key1, const QString& key2,
+                          const QString& key3, const QString& key4, const QString& key5, const QString& key6);
+bool CallApplyUpdateMrpData(const QByteArray& delta, const QString& table, const QString& key1, const QString& key2,
+                            const QString& key3, const QString& key4, const QString& key5, const QString& key6,
+                            const QString& key7, const QString& key8);
 bool CallCanDelbaseDoc(qint32 kind, const QString& code, const QString& w3, const QString& w4);
 bool CallCreateStorageList(const QString& key);
 bool CallUpdatetProductPrice(const QString& number);
 bool CallUpdatetProductCostPrice(const QString& number);
 bool CallUpdateOrderQuitAmount(const QString& code, const QString& w2, const QString& w3, const QString& w4,
                                const QString& table, const QString& number, const QString& w7);
-bool CallStoreClosingProductSign(const QString& year, const QString& month, const QString& w3,
-                                 const QString& action);
+bool CallStoreClosingProductSign(const QString& year, const QString& month, const QString& w3, const QString& action);
 bool CallMaintenanceBillID(const QString& key, qint16 counter, const QString& w3);
-bool CallStoragePLCreate(const QString& number, const QString& date, const QString& warehouse,
-                         const QString& scope);
-bool CallCreateAdjustData(const QString& number, const QString& date, const QString& channel,
-                          const QString& maker, const QString& warehouse, const QString& mode);
+bool CallStoragePLCreate(const QString& number, const QString& date, const QString& warehouse, const QString& scope);
+bool CallCreateAdjustData(const QString& number, const QString& date, const QString& channel, const QString& maker,
+                          const QString& warehouse, const QString& mode);
 bool CallCustAveryDayInOutStockSub(const QString& step, const QString& date);
-bool CallProductStockChangeCompList(const QString& step, const QString& w2, const QString& w3,
-                                    const QString& w4, const QString& w5);
-bool CallUpdateUpBillToDownBillExeNumb(const QString& w1, const QString& w2, const QString& w3,
-                                       const QString& w4, const QString& w5, const QString& w6,
-                                       const QString& w7, const QString& mode);
+bool CallProductStockChangeCompList(const QString& step, const QString& w2, const QString& w3, const QString& w4,
+                                    const QString& w5);
+bool CallUpdateUpBillToDownBillExeNumb(const QString& w1, const QString& w2, const QString& w3, const QString& w4,
+                                       const QString& w5, const QString& w6, const QString& w7, const QString& mode);
 bool CallWholeMusterFreightExe(const QString& number, const QString& operatorName, const QString& mode);
 void CallWholeMusterFreightExeJudge(kv::DataSet& set, const QString& number, const QString& operatorName,
                                     const QString& w3);
@@ -79,8 +74,8 @@ bool CallEndPosBusiness(const QString& w1, const QString& w2, const QString& w3,
 
 // Connection-first variants for a worker thread that owns its connection.
 // No tests, nothing raised: a failure puts "远程服务器连接错误！" into error (empty on success).
-void GetDataFromServer(kv::RemoteConnection& connection, kv::DataSet& set, const QString& sql,
-                       const QString& w2, const QString& w3, QString& error);
+void GetDataFromServer(kv::RemoteConnection& connection, kv::DataSet& set, const QString& sql, const QString& w2,
+                       const QString& w3, QString& error);
 // Tests the network and the data module's connection as a guarded wrapper does, then calls through
 // the given connection.
 bool CallApplyUpdateMaster(kv::RemoteConnection& connection, const QByteArray& delta, const QString& table,
@@ -99,5 +94,4 @@ bool SaveADODataSet(kv::DataSet& set, const QString& t1 = {}, const QString& t2 
 void OpenPrintTable(kv::DataSet& set, const QString& lineTable, const QString& number);
 // A statistics query through st_GetQueryDataFromServer; a failure closes the connection, runs
 // ReconnectServer and raises "远程服务器连接错误！".
-void OpenQueryDataFromServer(kv::DataSet& set, const QString& view, const QString& condition,
-                             const QString& kind);
+void OpenQueryDataFromServer(kv::DataSet& set, const QString& view, const QString& condition, const QString& kind);

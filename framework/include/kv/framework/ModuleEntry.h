@@ -31,18 +31,19 @@ inline constexpr char InitDLLEntryName[] = "InitDLL";
 
 // GetForm answers a C++ type: fine between the shell and its libraries, which share compiler and Qt.
 #if defined(__clang__)
-#define KV_MODULE_ENTRY_BEGIN_ _Pragma("clang diagnostic push") _Pragma("clang diagnostic ignored \"-Wreturn-type-c-linkage\"")
+#define KV_MODULE_ENTRY_BEGIN_                                                                                         \
+    _Pragma("clang diagnostic push") _Pragma("clang diagnostic ignored \"-Wreturn-type-c-linkage\"")
 #define KV_MODULE_ENTRY_END_ _Pragma("clang diagnostic pop")
 #else
 #define KV_MODULE_ENTRY_BEGIN_
 #define KV_MODULE_ENTRY_END_
 #endif
 
-#define KV_MODULE_ENTRY_POINTS()                                                                    \
-    KV_MODULE_ENTRY_BEGIN_                                                                         \
-    extern "C" __attribute__((visibility("default"))) ::kv::ClassInfo GetForm(const char* className) \
-    {                                                                                              \
-        return ::kv::getClass(QString::fromUtf8(className));                                       \
-    }                                                                                              \
-    extern "C" __attribute__((visibility("default"))) void InitDLL(::kv::Application*) {}          \
+#define KV_MODULE_ENTRY_POINTS()                                                                                       \
+    KV_MODULE_ENTRY_BEGIN_                                                                                             \
+    extern "C" __attribute__((visibility("default"))) ::kv::ClassInfo GetForm(const char* className)                   \
+    {                                                                                                                  \
+        return ::kv::getClass(QString::fromUtf8(className));                                                           \
+    }                                                                                                                  \
+    extern "C" __attribute__((visibility("default"))) void InitDLL(::kv::Application*) {}                              \
     KV_MODULE_ENTRY_END_

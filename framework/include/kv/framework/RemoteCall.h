@@ -31,8 +31,7 @@ void callServerDataSet(CallFailure kind, kv::DataSet& set, const QString& method
 // qint32 I, qint16 S, float F), do not compile. Answers bool (B), QString (T) or the record-set
 // stream (A); a data packet (P) goes into a data set through fillFromProtocolMethod.
 template <kv::ProtocolMethodName Name, class... Args>
-    requires(kv::protocolCallFits<Name, Args...>("BTA"))
-auto callProtocolMethod(const Args&... args)
+requires(kv::protocolCallFits<Name, Args...>("BTA")) auto callProtocolMethod(const Args&... args)
 {
     const kv::ProtocolCall call = kv::protocolCall<Name>(args...);
     if constexpr (Name.method().answerKind == 'B')
@@ -44,8 +43,7 @@ auto callProtocolMethod(const Args&... args)
 }
 
 template <kv::ProtocolMethodName Name, class... Args>
-    requires(kv::protocolCallFits<Name, Args...>("P"))
-void fillFromProtocolMethod(kv::DataSet& set, const Args&... args)
+requires(kv::protocolCallFits<Name, Args...>("P")) void fillFromProtocolMethod(kv::DataSet& set, const Args&... args)
 {
     const kv::ProtocolCall call = kv::protocolCall<Name>(args...);
     callServerDataSet(call.method.failure, set, call.name, call.args);

@@ -1,12 +1,12 @@
-#include <gtest/gtest.h>
-
+#include <functional>
 #include <ostream>
 
-#include <functional>
+#include <gtest/gtest.h>
+
+#include "kv/data/RecordSetStream.h"
+#include "kv/rtlcore/Exceptions.h"
 
 #include "DataSetFixture.h"
-#include "kv/rtlcore/Exceptions.h"
-#include "kv/data/RecordSetStream.h"
 
 using namespace kvtest;
 
@@ -29,10 +29,7 @@ struct RefusalCase {
     std::function<void(kv::DataSet&)> action;
 };
 
-void PrintTo(const RefusalCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
 
 class DataSetRefusalCases : public ::testing::TestWithParam<RefusalCase> {};
 
@@ -54,28 +51,33 @@ TEST_P(DataSetRefusalCases, LeavesTheSetAsItWas)
     EXPECT_EQ(snapshot(ds), before) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(DataSetEvents, DataSetRefusalCases, ::testing::Values(
-    RefusalCase{"beforeScroll/next", [](kv::DataSet& ds, auto h) { ds.setBeforeScroll(h); }, [](kv::DataSet& ds) { ds.next(); }},
-    RefusalCase{"beforeScroll/locate", [](kv::DataSet& ds, auto h) { ds.setBeforeScroll(h); },
-        [](kv::DataSet& ds) { ds.locate("DJBH", "A4"); }},
-    RefusalCase{"beforeDelete", [](kv::DataSet& ds, auto h) { ds.setBeforeDelete(h); }, [](kv::DataSet& ds) { ds.deleteRecord(); }},
-    RefusalCase{"beforeEdit", [](kv::DataSet& ds, auto h) { ds.setBeforeEdit(h); }, [](kv::DataSet& ds) { ds.edit(); }},
-    RefusalCase{"beforeInsert", [](kv::DataSet& ds, auto h) { ds.setBeforeInsert(h); }, [](kv::DataSet& ds) { ds.append(); }},
-    RefusalCase{"onNewRecord", [](kv::DataSet& ds, auto h) { ds.setOnNewRecord(h); }, [](kv::DataSet& ds) { ds.insert(); }},
-    RefusalCase{"beforePost/edit",
-        [](kv::DataSet& ds, auto h) { ds.setBeforePost(h); },
-        [](kv::DataSet& ds) {
-            ds.edit();
-            ds.fieldByName("SL").setInteger(99);
-            try {
-                ds.post();
-            } catch (...) {
-                ds.cancel(); // the edit is still open after the refusal
-                throw;
-            }
-        }},
-    RefusalCase{"beforeOpen", [](kv::DataSet& ds, auto h) { ds.setBeforeOpen(h); }, [](kv::DataSet& ds) { ds.open(lines()); }}
-));
+INSTANTIATE_TEST_SUITE_P(
+    DataSetEvents, DataSetRefusalCases,
+    ::testing::Values(RefusalCase{"beforeScroll/next", [](kv::DataSet& ds, auto h) { ds.setBeforeScroll(h); },
+                                  [](kv::DataSet& ds) { ds.next(); }},
+                      RefusalCase{"beforeScroll/locate", [](kv::DataSet& ds, auto h) { ds.setBeforeScroll(h); },
+                                  [](kv::DataSet& ds) { ds.locate("DJBH", "A4"); }},
+                      RefusalCase{"beforeDelete", [](kv::DataSet& ds, auto h) { ds.setBeforeDelete(h); },
+                                  [](kv::DataSet& ds) { ds.deleteRecord(); }},
+                      RefusalCase{"beforeEdit", [](kv::DataSet& ds, auto h) { ds.setBeforeEdit(h); },
+                                  [](kv::DataSet& ds) { ds.edit(); }},
+                      RefusalCase{"beforeInsert", [](kv::DataSet& ds, auto h) { ds.setBeforeInsert(h); },
+                                  [](kv::DataSet& ds) { ds.append(); }},
+                      RefusalCase{"onNewRecord", [](kv::DataSet& ds, auto h) { ds.setOnNewRecord(h); },
+                                  [](kv::DataSet& ds) { ds.insert(); }},
+                      RefusalCase{"beforePost/edit", [](kv::DataSet& ds, auto h) { ds.setBeforePost(h); },
+                                  [](kv::DataSet& ds) {
+                                      ds.edit();
+                                      ds.fieldByName("SL").setInteger(99);
+                                      try {
+                                          ds.post();
+                                      } catch (...) {
+                                          ds.cancel(); // the edit is still open after the refusal
+                                          throw;
+                                      }
+                                  }},
+                      RefusalCase{"beforeOpen", [](kv::DataSet& ds, auto h) { ds.setBeforeOpen(h); },
+                                  [](kv::DataSet& ds) { ds.open(lines()); }}));
 
 TEST(DataSetEvents, RefusedPostKeepsTheEditOpen)
 {
@@ -287,12 +289,9 @@ TEST(DataSetStates, DisplayFormats)
         const char* format;
         const char* text;
     } cases[] = {
-        {"Amount", "0.00", "-1234567.46"},
-        {"Amount", "#,##0.00", "-1,234,567.46"},
-        {"Amount", "0.##", "-1234567.46"},
-        {"Amount", "0", "-1234567"},
-        {"Day", "yyyy-mm-dd", "2024-03-05"},
-        {"Day", "yyyy-mm-dd hh:nn:ss", "2024-03-05 07:08:09"},
+        {"Amount", "0.00", "-1234567.46"},   {"Amount", "#,##0.00", "-1,234,567.46"},
+        {"Amount", "0.##", "-1234567.46"},   {"Amount", "0", "-1234567"},
+        {"Day", "yyyy-mm-dd", "2024-03-05"}, {"Day", "yyyy-mm-dd hh:nn:ss", "2024-03-05 07:08:09"},
         {"Day", "yyyy/m/d", "2024/3/5"},
     };
     for (const auto& c : cases) {

@@ -2,8 +2,9 @@
 
 #include <QSignalSpy>
 
-#include "DataSetFixture.h"
 #include "kv/rtlcore/Exceptions.h"
+
+#include "DataSetFixture.h"
 
 using namespace kvtest;
 using kv::FieldType;
@@ -13,9 +14,9 @@ namespace {
 // Colour table of a lookup: GGDM code, GGMC name.
 std::shared_ptr<kv::RecordSet> colours()
 {
-    return makeRows({col("GGDM", FieldType::String, 6), col("GGMC", FieldType::String, 30), col("Rate", FieldType::Float),
-                        col("Flag", FieldType::Boolean)},
-        {{"P100", "红色", 1.5, true}, {"P200", "蓝色", 2.5, false}, {"P300", "绿色", 3.5, true}});
+    return makeRows({col("GGDM", FieldType::String, 6), col("GGMC", FieldType::String, 30),
+                     col("Rate", FieldType::Float), col("Flag", FieldType::Boolean)},
+                    {{"P100", "红色", 1.5, true}, {"P200", "蓝色", 2.5, false}, {"P300", "绿色", 3.5, true}});
 }
 
 // The eight kinds of field a form adds at run time, each read back.
@@ -105,7 +106,7 @@ TEST(DataSetFields, DefinitionsSurviveReopenAndMissingColumnsAreNamed)
     EXPECT_FALSE(ds.fieldByName("SL").visible());
     EXPECT_EQ(ds.fieldByName("SL").type(), FieldType::Int32);
     EXPECT_THROW(ds.addDataField("More", FieldType::String), kv::EDatabaseError); // not while open
-    ds.addCalcField("Calc", FieldType::Int32); // other kinds may join an open set
+    ds.addCalcField("Calc", FieldType::Int32);                                    // other kinds may join an open set
     EXPECT_EQ(ds.fieldNames(), "DJBH;SL;Calc");
 }
 
@@ -134,7 +135,7 @@ TEST(DataSetFields, CloneCursorSeesTheSameRows)
     kv::DataSet clone;
     clone.cloneCursor(ds);
     EXPECT_EQ(clone.recordSet(), ds.recordSet());
-    EXPECT_EQ(column(clone, "DJBH"), "A1,A2,A3,A4,A5"); // own order and position
+    EXPECT_EQ(column(clone, "DJBH"), "A1,A2,A3,A4,A5");   // own order and position
     EXPECT_EQ(clone.fieldByName("Twice").isNull(), true); // its own handlers
     clone.setFilter("SL>4");
     clone.setFiltered(true);
@@ -297,7 +298,7 @@ TEST(DataSetFields, LookupIntoItselfAndIntoASetThatGoes)
 {
     // Areas with their parent area's name looked up in the same rows.
     auto rs = makeRows({col("QYDM", FieldType::String), col("QYMC", FieldType::String), col("SJQY", FieldType::String)},
-        {{"01", "华东", QVariant()}, {"0101", "上海", "01"}, {"0102", "江苏", "01"}});
+                       {{"01", "华东", QVariant()}, {"0101", "上海", "01"}, {"0102", "江苏", "01"}});
     kv::DataSet areas;
     areas.open(rs);
     auto parents = std::make_unique<kv::DataSet>();
@@ -315,12 +316,13 @@ TEST(DataSetFields, LookupKeysOfKindredTypes)
 {
     // A header's text and integer keys against a cached table's wide texts and 64-bit integers.
     auto cache = makeRows({col("storageID", FieldType::WideString, 6), col("Kind", FieldType::Int64),
-                              col("storageName", FieldType::String, 30)},
-        {{"s01", 1, "总仓"}, {"S02", 2, "分仓"}, {"S03 ", 3, "门店"}});
+                           col("storageName", FieldType::String, 30)},
+                          {{"s01", 1, "总仓"}, {"S02", 2, "分仓"}, {"S03 ", 3, "门店"}});
     kv::DataSet storages;
     storages.open(cache);
-    auto heads = makeRows({col("DJBH", FieldType::String, 20), col("DM2", FieldType::String, 6), col("XZ", FieldType::Int32)},
-        {{"A1", "S01", 2}, {"A2", "S03", 3}, {"A3", "S09", 9}, {"A4", QVariant(), QVariant()}});
+    auto heads =
+        makeRows({col("DJBH", FieldType::String, 20), col("DM2", FieldType::String, 6), col("XZ", FieldType::Int32)},
+                 {{"A1", "S01", 2}, {"A2", "S03", 3}, {"A3", "S09", 9}, {"A4", QVariant(), QVariant()}});
     kv::DataSet ds;
     ds.addLookupField("DM2MC", FieldType::String, 30, &storages, "DM2", "storageID", "storageName");
     ds.addLookupField("XZMC", FieldType::String, 30, &storages, "XZ", "Kind", "storageName");

@@ -1,9 +1,10 @@
-#include <gtest/gtest.h>
-
 #include <ostream>
 
-#include "DataSetFixture.h"
+#include <gtest/gtest.h>
+
 #include "kv/rtlcore/Exceptions.h"
+
+#include "DataSetFixture.h"
 #include "FilterExpression_p.h"
 
 using namespace kvtest;
@@ -15,10 +16,7 @@ struct FilterCase {
     const char* expected; // DJBH of the visible rows
 };
 
-void PrintTo(const FilterCase& c, std::ostream* os)
-{
-    *os << '[' << c.filter << ']';
-}
+void PrintTo(const FilterCase& c, std::ostream* os) { *os << '[' << c.filter << ']'; }
 
 class DataSetFilterCases : public ::testing::TestWithParam<FilterCase> {};
 
@@ -31,49 +29,44 @@ TEST_P(DataSetFilterCases, ShowsTheMatchingRows)
     EXPECT_EQ(column(ds, "DJBH"), QString::fromUtf8(GetParam().expected)) << GetParam().filter;
 }
 
-INSTANTIATE_TEST_SUITE_P(DataSetFilter, DataSetFilterCases, ::testing::Values(
-    FilterCase{"", "A1,A2,A3,A4,A5"},
-    FilterCase{"ModelID=001", "A1,A3,A5"},            // unquoted number against a text field: as numbers
-    FilterCase{"ModelID='001'", "A1,A3"},             // quoted: as texts
-    FilterCase{"Checked=0 or Checked is null", "A2,A3,A4"},
-    FilterCase{"Checked is not null and SL>4", "A1,A5"},
-    FilterCase{"DJBH = 'a2'", "A2"},                  // letter case ignored
-    FilterCase{" DJBH = 'AB'", ""},
-    FilterCase{"ProductID='P300'", "A3"},             // trailing blanks ignored
-    FilterCase{"ProductID LIKE 'P%'", "A1,A2,A3,A5"},
-    FilterCase{"ProductID like '%00'", "A1,A2,A3,A4,A5"},
-    FilterCase{"ProductID NOT LIKE '%1%'", "A2,A3,A4"},
-    FilterCase{"SL >= '8'", "A3,A5"},                 // quoted number against a number field
-    FilterCase{"SL<>5 AND NOT (SL=0)", "A2,A3,A5"},
-    FilterCase{"Price < 3", "A2,A5"},                 // NULL compares false
-    FilterCase{"Price <= 2.25 or Price is null", "A2,A3,A5"},
-    FilterCase{"(SL=5 or SL=3) and Checked='1'", "A1"},
-    FilterCase{"Name='北京'", "A1"},
-    FilterCase{"Name<'上海'", "A1,A3,A4"},           // GBK order: 北 广 before 上; ASCII first
-    FilterCase{"Name LIKE '%京'", "A1"},
-    FilterCase{"[ModelID] = '010'", "A4"},
-    FilterCase{"ModelID=1", "A1,A3,A5"}
-));
+INSTANTIATE_TEST_SUITE_P(
+    DataSetFilter, DataSetFilterCases,
+    ::testing::Values(
+        FilterCase{"", "A1,A2,A3,A4,A5"},
+        FilterCase{"ModelID=001", "A1,A3,A5"}, // unquoted number against a text field: as numbers
+        FilterCase{"ModelID='001'", "A1,A3"},  // quoted: as texts
+        FilterCase{"Checked=0 or Checked is null", "A2,A3,A4"}, FilterCase{"Checked is not null and SL>4", "A1,A5"},
+        FilterCase{"DJBH = 'a2'", "A2"},                                      // letter case ignored
+        FilterCase{" DJBH = 'AB'", ""}, FilterCase{"ProductID='P300'", "A3"}, // trailing blanks ignored
+        FilterCase{"ProductID LIKE 'P%'", "A1,A2,A3,A5"}, FilterCase{"ProductID like '%00'", "A1,A2,A3,A4,A5"},
+        FilterCase{"ProductID NOT LIKE '%1%'", "A2,A3,A4"},
+        FilterCase{"SL >= '8'", "A3,A5"}, // quoted number against a number field
+        FilterCase{"SL<>5 AND NOT (SL=0)", "A2,A3,A5"}, FilterCase{"Price < 3", "A2,A5"}, // NULL compares false
+        FilterCase{"Price <= 2.25 or Price is null", "A2,A3,A5"}, FilterCase{"(SL=5 or SL=3) and Checked='1'", "A1"},
+        FilterCase{"Name='北京'", "A1"},
+        FilterCase{"Name<'上海'", "A1,A3,A4"}, // GBK order: 北 广 before 上; ASCII first
+        FilterCase{"Name LIKE '%京'", "A1"}, FilterCase{"[ModelID] = '010'", "A4"},
+        FilterCase{"ModelID=1", "A1,A3,A5"}));
 
 // Document lines as the forms filter them (column names in the case the forms write them).
 std::shared_ptr<kv::RecordSet> documentLines()
 {
     using kv::FieldType;
     return makeRows({col("ID", FieldType::String, 4), col("ProductID", FieldType::String, 20),
-                        col("SpProperty1", FieldType::String, 10), col("SpProperty2", FieldType::String, 10),
-                        col("SPXH", FieldType::Int32), col("sl", FieldType::Decimal), col("Spare7", FieldType::Decimal),
-                        col("spare8", FieldType::Int32), col("Checked", FieldType::String, 1),
-                        col("Executed", FieldType::String, 1), col("SXDM", FieldType::String, 2),
-                        col("GGWZ2", FieldType::Int32), col("TlikeCode", FieldType::String, 50),
-                        col("InStoreCode", FieldType::String, 6), col("JieSuanWay", FieldType::Int32),
-                        col("BusinessWayID", FieldType::String, 4), col("商品代码", FieldType::String, 20)},
-        {
-            {"L1", "P1", "01", "M", 1001, 5, 0, 0, "1", "1", "3", 1, "01;02;", "S01", 1, "01", "P1"},
-            {"L2", "P1", "02", "L", 1002, 0, 2, 10, "0", "0", "4", 2, "01;02;05;", "S02", 0, "02", ""},
-            {"L3", "p2 ", "01", "M", 2001, QVariant(), QVariant(), QVariant(), QVariant(), "", "3", 3, "03;",
-                "S01", QVariant(), "02", QVariant()},
-            {"L4", "P3", "01", "S", 3001, 2, 1, 2, "1", QVariant(), "7", 2, "05;", "S02", 1, "03", "P3"},
-        });
+                     col("SpProperty1", FieldType::String, 10), col("SpProperty2", FieldType::String, 10),
+                     col("SPXH", FieldType::Int32), col("sl", FieldType::Decimal), col("Spare7", FieldType::Decimal),
+                     col("spare8", FieldType::Int32), col("Checked", FieldType::String, 1),
+                     col("Executed", FieldType::String, 1), col("SXDM", FieldType::String, 2),
+                     col("GGWZ2", FieldType::Int32), col("TlikeCode", FieldType::String, 50),
+                     col("InStoreCode", FieldType::String, 6), col("JieSuanWay", FieldType::Int32),
+                     col("BusinessWayID", FieldType::String, 4), col("商品代码", FieldType::String, 20)},
+                    {
+                        {"L1", "P1", "01", "M", 1001, 5, 0, 0, "1", "1", "3", 1, "01;02;", "S01", 1, "01", "P1"},
+                        {"L2", "P1", "02", "L", 1002, 0, 2, 10, "0", "0", "4", 2, "01;02;05;", "S02", 0, "02", ""},
+                        {"L3", "p2 ", "01", "M", 2001, QVariant(), QVariant(), QVariant(), QVariant(), "", "3", 3,
+                         "03;", "S01", QVariant(), "02", QVariant()},
+                        {"L4", "P3", "01", "S", 3001, 2, 1, 2, "1", QVariant(), "7", 2, "05;", "S02", 1, "03", "P3"},
+                    });
 }
 
 class DataSetFormFilterCases : public ::testing::TestWithParam<FilterCase> {};
@@ -88,35 +81,28 @@ TEST_P(DataSetFormFilterCases, ShowsTheRowsTheFormMeans)
 }
 
 // The filter texts the forms build, as they build them.
-INSTANTIATE_TEST_SUITE_P(DataSetFilter, DataSetFormFilterCases, ::testing::Values(
-    FilterCase{"ProductID='P1'", "L1,L2"},
-    FilterCase{" ProductID='P1'", "L1,L2"},
-    FilterCase{"productid='P2'", "L3"},
-    FilterCase{"ProductID='P1' and Spare7>0", "L2"},
-    FilterCase{" Productid='P1' and Productid='P1' AND spproperty1='01' AND spproperty2='M'", "L1"},
-    FilterCase{"instorecode='S01' and productid='p2' and spproperty1='01' and spproperty2='M'", "L3"},
-    FilterCase{" instorecode='S02'", "L2,L4"},
-    FilterCase{"GGWZ2=2 ", "L2,L4"},
-    FilterCase{"GGWZ2=3", "L3"},
-    FilterCase{" SXDM='3' ", "L1,L3"},
-    FilterCase{" SXDM=3", "L1,L3"},
-    FilterCase{"Checked=1", "L1,L4"},
-    FilterCase{"Checked=0 or Checked is null", "L2,L3"},
-    FilterCase{"(checked=0) or (checked is null)", "L2,L3"},
-    FilterCase{"Executed='1'", "L1"},
-    FilterCase{"Executed='' or Executed is null or Executed='0'", "L2,L3,L4"},
-    FilterCase{"(Executed=0) or (Executed is null)", "L2,L4"},
-    FilterCase{"spare8>='2'", "L2,L4"},                 // a print count: 10 is at least 2
-    FilterCase{"spare8=0 or spare8 is null", "L1,L3"},
-    FilterCase{"(sl=0) or (sl=null)", "L2,L3"},         // "= null" asks for NULL
-    FilterCase{"sl<>null", "L1,L2,L4"},
-    FilterCase{"JieSuanWay=1", "L1,L4"},
-    FilterCase{"TlikeCode like '%02;%'", "L1,L2"},
-    FilterCase{"SPXH='1002'", "L2"},
-    FilterCase{" BusinessWayID ='02'", "L2,L3"},
-    FilterCase{" 商品代码 <> '' ", "L1,L4"},           // the import's third column, named in Chinese
-    FilterCase{" ProductID = 'P1'\r\n AND  SpProperty2 LIKE  '%L%'\r\n", "L2"} // the filter dialog's lines
-));
+INSTANTIATE_TEST_SUITE_P(
+    DataSetFilter, DataSetFormFilterCases,
+    ::testing::Values(FilterCase{"ProductID='P1'", "L1,L2"}, FilterCase{" ProductID='P1'", "L1,L2"},
+                      FilterCase{"productid='P2'", "L3"}, FilterCase{"ProductID='P1' and Spare7>0", "L2"},
+                      FilterCase{" Productid='P1' and Productid='P1' AND spproperty1='01' AND spproperty2='M'", "L1"},
+                      FilterCase{"instorecode='S01' and productid='p2' and spproperty1='01' and spproperty2='M'", "L3"},
+                      FilterCase{" instorecode='S02'", "L2,L4"}, FilterCase{"GGWZ2=2 ", "L2,L4"},
+                      FilterCase{"GGWZ2=3", "L3"}, FilterCase{" SXDM='3' ", "L1,L3"}, FilterCase{" SXDM=3", "L1,L3"},
+                      FilterCase{"Checked=1", "L1,L4"}, FilterCase{"Checked=0 or Checked is null", "L2,L3"},
+                      FilterCase{"(checked=0) or (checked is null)", "L2,L3"}, FilterCase{"Executed='1'", "L1"},
+                      FilterCase{"Executed='' or Executed is null or Executed='0'", "L2,L3,L4"},
+                      FilterCase{"(Executed=0) or (Executed is null)", "L2,L4"},
+                      FilterCase{"spare8>='2'", "L2,L4"}, // a print count: 10 is at least 2
+                      FilterCase{"spare8=0 or spare8 is null", "L1,L3"},
+                      FilterCase{"(sl=0) or (sl=null)", "L2,L3"}, // "= null" asks for NULL
+                      FilterCase{"sl<>null", "L1,L2,L4"}, FilterCase{"JieSuanWay=1", "L1,L4"},
+                      FilterCase{"TlikeCode like '%02;%'", "L1,L2"}, FilterCase{"SPXH='1002'", "L2"},
+                      FilterCase{" BusinessWayID ='02'", "L2,L3"},
+                      FilterCase{" 商品代码 <> '' ", "L1,L4"}, // the import's third column, named in Chinese
+                      FilterCase{" ProductID = 'P1'\r\n AND  SpProperty2 LIKE  '%L%'\r\n", "L2"}
+                      // the filter dialog's lines
+                      ));
 
 TEST(DataSetFilter, TheFormsProductLineRoutine)
 {
@@ -256,9 +242,9 @@ TEST(DataSetFilter, DatesAndBooleans)
 {
     using kv::FieldType;
     auto rs = makeRows({col("ID", FieldType::String), col("Day", FieldType::DateTime), col("Flag", FieldType::Boolean)},
-        {{"1", QDateTime(QDate(2024, 1, 31), QTime(10, 0)), true},
-            {"2", QDateTime(QDate(2024, 2, 1), QTime(0, 0)), false},
-            {"3", QVariant(), QVariant()}});
+                       {{"1", QDateTime(QDate(2024, 1, 31), QTime(10, 0)), true},
+                        {"2", QDateTime(QDate(2024, 2, 1), QTime(0, 0)), false},
+                        {"3", QVariant(), QVariant()}});
     kv::DataSet ds;
     ds.open(rs);
     ds.setFiltered(true);

@@ -4,9 +4,10 @@
 #include <QItemSelectionModel>
 #include <QSignalSpy>
 
-#include "DataSetFixture.h"
 #include "kv/data/DataSetModel.h"
 #include "kv/rtlcore/Exceptions.h"
+
+#include "DataSetFixture.h"
 
 using namespace kvtest;
 

@@ -1,9 +1,10 @@
-#include <gtest/gtest.h>
-
 #include <ostream>
 
-#include "DataSetFixture.h"
+#include <gtest/gtest.h>
+
 #include "kv/rtlcore/Exceptions.h"
+
+#include "DataSetFixture.h"
 
 using namespace kvtest;
 
@@ -14,10 +15,7 @@ struct SortCase {
     const char* expected;
 };
 
-void PrintTo(const SortCase& c, std::ostream* os)
-{
-    *os << '[' << c.sort << ']';
-}
+void PrintTo(const SortCase& c, std::ostream* os) { *os << '[' << c.sort << ']'; }
 
 class DataSetSortCases : public ::testing::TestWithParam<SortCase> {};
 
@@ -29,23 +27,19 @@ TEST_P(DataSetSortCases, OrdersTheRows)
     EXPECT_EQ(column(ds, "DJBH"), QString::fromUtf8(GetParam().expected)) << GetParam().sort;
 }
 
-INSTANTIATE_TEST_SUITE_P(DataSetSort, DataSetSortCases, ::testing::Values(
-    SortCase{"", "A1,A2,A3,A4,A5"},
-    SortCase{"SL", "A4,A2,A1,A5,A3"},
-    SortCase{"SL DESC", "A3,A5,A1,A2,A4"},
-    SortCase{"Price", "A3,A5,A2,A4,A1"},              // NULL first
-    SortCase{"ProductID", "A1,A5,A2,A3,A4"},          // letter case ignored, equal keys stable
-    SortCase{"ProductID DESC, SL", "A4,A3,A2,A1,A5"},
-    SortCase{"ProductID, SL DESC", "A5,A1,A2,A3,A4"},
-    SortCase{"Name", "A5,A4,A1,A3,A2"},               // NULL, ASCII, then GBK: 北 广 上
-    SortCase{"Checked DESC, DJBH DESC", "A5,A1,A4,A2,A3"},
-    // The title clicks' texts: "<field> ASC", "<field> DESC", with and without a blank behind.
-    SortCase{"SL ASC", "A4,A2,A1,A5,A3"},
-    SortCase{"SL DESC ", "A3,A5,A1,A2,A4"},
-    SortCase{"SL ASC ", "A4,A2,A1,A5,A3"},
-    SortCase{"sl", "A4,A2,A1,A5,A3"},
-    SortCase{"ProductID DESC,SL", "A4,A3,A2,A1,A5"}
-));
+INSTANTIATE_TEST_SUITE_P(
+    DataSetSort, DataSetSortCases,
+    ::testing::Values(SortCase{"", "A1,A2,A3,A4,A5"}, SortCase{"SL", "A4,A2,A1,A5,A3"},
+                      SortCase{"SL DESC", "A3,A5,A1,A2,A4"}, SortCase{"Price", "A3,A5,A2,A4,A1"}, // NULL first
+                      SortCase{"ProductID", "A1,A5,A2,A3,A4"}, // letter case ignored, equal keys stable
+                      SortCase{"ProductID DESC, SL", "A4,A3,A2,A1,A5"},
+                      SortCase{"ProductID, SL DESC", "A5,A1,A2,A3,A4"},
+                      SortCase{"Name", "A5,A4,A1,A3,A2"}, // NULL, ASCII, then GBK: 北 广 上
+                      SortCase{"Checked DESC, DJBH DESC", "A5,A1,A4,A2,A3"},
+                      // The title clicks' texts: "<field> ASC", "<field> DESC", with and without a blank behind.
+                      SortCase{"SL ASC", "A4,A2,A1,A5,A3"}, SortCase{"SL DESC ", "A3,A5,A1,A2,A4"},
+                      SortCase{"SL ASC ", "A4,A2,A1,A5,A3"}, SortCase{"sl", "A4,A2,A1,A5,A3"},
+                      SortCase{"ProductID DESC,SL", "A4,A3,A2,A1,A5"}));
 
 TEST(DataSetSort, SortTextReadsBackAsItWasSet)
 {
@@ -158,7 +152,8 @@ struct LocateCase {
 
 void PrintTo(const LocateCase& c, std::ostream* os)
 {
-    *os << '[' << c.fields << "] " << QVariant(c.values).toStringList().join(u';').toStdString() << " options " << int(c.options);
+    *os << '[' << c.fields << "] " << QVariant(c.values).toStringList().join(u';').toStdString() << " options "
+        << int(c.options);
 }
 
 class DataSetLocateCases : public ::testing::TestWithParam<LocateCase> {};
@@ -175,23 +170,19 @@ TEST_P(DataSetLocateCases, FindsTheFirstMatchInViewOrder)
 }
 
 using O = kv::LocateOption;
-INSTANTIATE_TEST_SUITE_P(DataSetLocate, DataSetLocateCases, ::testing::Values(
-    LocateCase{"ProductID", {"P100"}, {}, "A1"},
-    LocateCase{"ProductID", {"p100"}, {}, ""},                    // exact: case counts
-    LocateCase{"ProductID", {"p100"}, O::CaseInsensitive, "A1"},
-    LocateCase{"ProductID", {"P300"}, {}, "A3"},                  // trailing blanks do not count
-    LocateCase{"ProductID", {"P"}, O::PartialKey, "A1"},
-    LocateCase{"ProductID", {"q4"}, O::PartialKey, ""},
-    LocateCase{"ProductID", {"q4"}, O::PartialKey | O::CaseInsensitive, "A4"},
-    LocateCase{"ProductID;SL", {"P100", 8}, {}, "A5"},
-    LocateCase{"productid;sl", {"P100", "8"}, {}, "A5"},          // names in any case; text converted
-    LocateCase{"SL", {12}, {}, "A3"},
-    LocateCase{"SL", {"abc"}, {}, ""},                            // not convertible: not found
-    LocateCase{"Price", {2.25}, {}, "A2"},
-    LocateCase{"Price", {QVariant()}, {}, "A3"},                  // NULL finds NULL
-    LocateCase{"Name", {"上海"}, {}, "A2"},
-    LocateCase{"DJBH;ProductID", {"A1", "P1"}, O::PartialKey, "A1"}
-));
+INSTANTIATE_TEST_SUITE_P(
+    DataSetLocate, DataSetLocateCases,
+    ::testing::Values(
+        LocateCase{"ProductID", {"P100"}, {}, "A1"}, LocateCase{"ProductID", {"p100"}, {}, ""}, // exact: case counts
+        LocateCase{"ProductID", {"p100"}, O::CaseInsensitive, "A1"},
+        LocateCase{"ProductID", {"P300"}, {}, "A3"}, // trailing blanks do not count
+        LocateCase{"ProductID", {"P"}, O::PartialKey, "A1"}, LocateCase{"ProductID", {"q4"}, O::PartialKey, ""},
+        LocateCase{"ProductID", {"q4"}, O::PartialKey | O::CaseInsensitive, "A4"},
+        LocateCase{"ProductID;SL", {"P100", 8}, {}, "A5"},
+        LocateCase{"productid;sl", {"P100", "8"}, {}, "A5"},                 // names in any case; text converted
+        LocateCase{"SL", {12}, {}, "A3"}, LocateCase{"SL", {"abc"}, {}, ""}, // not convertible: not found
+        LocateCase{"Price", {2.25}, {}, "A2"}, LocateCase{"Price", {QVariant()}, {}, "A3"}, // NULL finds NULL
+        LocateCase{"Name", {"上海"}, {}, "A2"}, LocateCase{"DJBH;ProductID", {"A1", "P1"}, O::PartialKey, "A1"}));
 
 TEST(DataSetLocate, FollowsFilterOrderAndEdits)
 {

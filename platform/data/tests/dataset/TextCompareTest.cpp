@@ -1,20 +1,17 @@
-#include <gtest/gtest.h>
-
 #include <ostream>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include <QString>
 
 #include "kv/data/TextCompare.h"
+
 #include "TextKey_p.h"
 
 namespace {
 
-int sign(int v)
-{
-    return (v > 0) - (v < 0);
-}
+int sign(int v) { return (v > 0) - (v < 0); }
 
 struct CompareCase {
     const char* a;
@@ -22,10 +19,7 @@ struct CompareCase {
     int expected;
 };
 
-void PrintTo(const CompareCase& c, std::ostream* os)
-{
-    *os << '[' << c.a << "] vs [" << c.b << ']';
-}
+void PrintTo(const CompareCase& c, std::ostream* os) { *os << '[' << c.a << "] vs [" << c.b << ']'; }
 
 class TextCompareCases : public ::testing::TestWithParam<CompareCase> {};
 
@@ -42,30 +36,23 @@ TEST_P(TextCompareCases, Utf8AndQStringAgree)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(TextCompare, TextCompareCases, ::testing::Values(
-    CompareCase{"", "", 0},
-    CompareCase{"abc", "ABC", 0},
-    CompareCase{"DJBH001", "djbh001", 0},
-    CompareCase{"abc", "abc   ", 0},
-    CompareCase{"", "   ", 0},
-    CompareCase{" abc", "abc", -1},          // leading blanks count
-    CompareCase{"abc", "abd", -1},
-    CompareCase{"ab", "abc", -1},
-    CompareCase{"ab ", "abc", -1},
-    CompareCase{"a b", "ab", -1},
-    CompareCase{"_", "a", -1},               // letters fold to lower case
-    CompareCase{"Z", "_", 1},
-    CompareCase{"001", "01", -1},
-    CompareCase{"z", "啊", -1},              // ASCII before Chinese
-    CompareCase{"啊", "阿", -1},             // GBK B0A1 < B0A2
-    CompareCase{"北京", "上海", -1},         // B1B1 < C9CF, though U+5317 > U+4E0A
-    CompareCase{"中", "一", 1},              // D6D0 > D2BB
-    CompareCase{"上海A", "上海a  ", 0},
-    CompareCase{"上海", "上海A", -1},
-    CompareCase{"丂", "啊", -1},             // GBK extension 8140 before GB2312 area
-    CompareCase{"啊", "😀", -1},             // outside GBK sorts last
-    CompareCase{"\xE2\x82\xAC", "\xC2\x81", -1} // euro 0x80 before a character GBK lacks
-));
+INSTANTIATE_TEST_SUITE_P(
+    TextCompare, TextCompareCases,
+    ::testing::Values(CompareCase{"", "", 0}, CompareCase{"abc", "ABC", 0}, CompareCase{"DJBH001", "djbh001", 0},
+                      CompareCase{"abc", "abc   ", 0}, CompareCase{"", "   ", 0},
+                      CompareCase{" abc", "abc", -1}, // leading blanks count
+                      CompareCase{"abc", "abd", -1}, CompareCase{"ab", "abc", -1}, CompareCase{"ab ", "abc", -1},
+                      CompareCase{"a b", "ab", -1}, CompareCase{"_", "a", -1}, // letters fold to lower case
+                      CompareCase{"Z", "_", 1}, CompareCase{"001", "01", -1},
+                      CompareCase{"z", "啊", -1},      // ASCII before Chinese
+                      CompareCase{"啊", "阿", -1},     // GBK B0A1 < B0A2
+                      CompareCase{"北京", "上海", -1}, // B1B1 < C9CF, though U+5317 > U+4E0A
+                      CompareCase{"中", "一", 1},      // D6D0 > D2BB
+                      CompareCase{"上海A", "上海a  ", 0}, CompareCase{"上海", "上海A", -1},
+                      CompareCase{"丂", "啊", -1},                // GBK extension 8140 before GB2312 area
+                      CompareCase{"啊", "😀", -1},                 // outside GBK sorts last
+                      CompareCase{"\xE2\x82\xAC", "\xC2\x81", -1} // euro 0x80 before a character GBK lacks
+                      ));
 
 TEST(TextCompare, MalformedUtf8IsOrderedNotCrashed)
 {

@@ -1,11 +1,11 @@
+#include <gtest/gtest.h>
+
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include <gtest/gtest.h>
-
 #include "kv/data/DataDat.h"
-#include "kv/rtlcore/Exceptions.h"
 #include "kv/data/RecordSetStream.h"
+#include "kv/rtlcore/Exceptions.h"
 
 using kv::AccountSet;
 
@@ -27,10 +27,10 @@ TEST(DataDat, TwentyFieldsInOrder)
 {
     const auto& cols = kv::dataDatColumns();
     ASSERT_EQ(cols.size(), 20u);
-    const char* names[] = {"servername",   "database",     "LinkSource",       "DM_Create",      "UpdateState",
-                           "B_Servername", "B_database",   "B_LinkSource",     "B_DM_Create",    "Local_Servername",
-                           "Local_Database", "UserName",   "Password",         "Local_UP",       "zt_name",
-                           "zt_state",     "guid",         "B_guid",           "port",           "b_port"};
+    const char* names[] = {"servername",     "database",   "LinkSource",   "DM_Create",   "UpdateState",
+                           "B_Servername",   "B_database", "B_LinkSource", "B_DM_Create", "Local_Servername",
+                           "Local_Database", "UserName",   "Password",     "Local_UP",    "zt_name",
+                           "zt_state",       "guid",       "B_guid",       "port",        "b_port"};
     for (std::size_t i = 0; i < 20; ++i) {
         EXPECT_EQ(cols[i].name, QLatin1String(names[i]));
         const bool port = i >= 18;
@@ -97,11 +97,11 @@ TEST(DataDatTool, WritesAccountSetsFromArguments)
     const QString path = dir.filePath(QStringLiteral("Data.dat"));
     QProcess p;
     p.start(QStringLiteral(DATADAT_PATH),
-            {path, QStringLiteral("--server"), QStringLiteral("10.1.1.1"), QStringLiteral("--port"), QStringLiteral("300"),
-             QStringLiteral("--name"), QStringLiteral("旧帐套"), QStringLiteral("--next"), QStringLiteral("--server"),
-             QStringLiteral("127.0.0.1"), QStringLiteral("--port"), QStringLiteral("211"), QStringLiteral("--name"),
-             QStringLiteral("演示帐套"), QStringLiteral("--state"), QStringLiteral("选定"), QStringLiteral("--field"),
-             QStringLiteral("B_guid={X}")});
+            {path, QStringLiteral("--server"), QStringLiteral("10.1.1.1"), QStringLiteral("--port"),
+             QStringLiteral("300"), QStringLiteral("--name"), QStringLiteral("旧帐套"), QStringLiteral("--next"),
+             QStringLiteral("--server"), QStringLiteral("127.0.0.1"), QStringLiteral("--port"), QStringLiteral("211"),
+             QStringLiteral("--name"), QStringLiteral("演示帐套"), QStringLiteral("--state"), QStringLiteral("选定"),
+             QStringLiteral("--field"), QStringLiteral("B_guid={X}")});
     ASSERT_TRUE(p.waitForFinished(30000));
     ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
     const auto sets = kv::accountSetsOf(kv::loadDataDat(path));

@@ -2,35 +2,41 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTime>
 
-#include <gtest/gtest.h>
-
-#include "kv/rtlcore/Exceptions.h"
 #include "kv/data/RecordSet.h"
-#include "kv/testsupport/Columns.h"
 #include "kv/data/RecordSetStream.h"
+#include "kv/rtlcore/Exceptions.h"
+#include "kv/testsupport/Columns.h"
 
 using kv::ColumnInfo;
-using kvtest::col;
 using kv::FieldType;
 using kv::RecordSet;
 using kv::RowStatus;
+using kvtest::col;
 
 namespace {
 
 std::vector<ColumnInfo> everyType()
 {
-    std::vector<ColumnInfo> cols = {col("s", FieldType::String, 20),  col("w", FieldType::WideString, 50),
-                                    col("i16", FieldType::Int16),      col("i32", FieldType::Int32),
-                                    col("i64", FieldType::Int64),      col("f", FieldType::Float),
-                                    col("dec", FieldType::Decimal, 0, 18, 3), col("cur", FieldType::Currency),
-                                    col("b", FieldType::Boolean),      col("dt", FieldType::DateTime),
-                                    col("blob", FieldType::Blob),      col("memo", FieldType::Memo)};
+    std::vector<ColumnInfo> cols = {col("s", FieldType::String, 20),
+                                    col("w", FieldType::WideString, 50),
+                                    col("i16", FieldType::Int16),
+                                    col("i32", FieldType::Int32),
+                                    col("i64", FieldType::Int64),
+                                    col("f", FieldType::Float),
+                                    col("dec", FieldType::Decimal, 0, 18, 3),
+                                    col("cur", FieldType::Currency),
+                                    col("b", FieldType::Boolean),
+                                    col("dt", FieldType::DateTime),
+                                    col("blob", FieldType::Blob),
+                                    col("memo", FieldType::Memo)};
     cols[0].displayLabel = QStringLiteral("商品代码");
     cols[0].baseTable = QStringLiteral("SpList");
     cols[0].baseColumn = QStringLiteral("SPDM");
@@ -144,7 +150,9 @@ TEST(RecordSetStream, EveryTypeWithNullsRoundTrips)
     expectSameColumns(rs, back);
     expectSameRows(rs, back);
     EXPECT_EQ(back.column(10).type, FieldType::Blob);
-    EXPECT_EQ(back.bytesAt(1, 10), QByteArray("\0\xff\x01" "1", 4));
+    EXPECT_EQ(back.bytesAt(1, 10), QByteArray("\0\xff\x01"
+                                              "1",
+                                              4));
     EXPECT_EQ(back.textAt(1, 6), QStringLiteral("-1.125"));
     EXPECT_EQ(back.int64At(1, 7), 10001);
     EXPECT_EQ(back.dateTimeAt(1, 9), QDateTime(QDate(2026, 1, 2), QTime(23, 59, 59, 999)));
@@ -316,9 +324,9 @@ TEST(RecordSetStream, FilesSaveLoadAndNameThemselvesInErrors)
 
 TEST(RecordSetStreamWriter, WritesWhatARecordSetWould)
 {
-    const std::vector<ColumnInfo> cols = {col("code", FieldType::String, 20), col("qty", FieldType::Int32),
-                                          col("price", FieldType::Decimal, 0, 18, 2), col("amt", FieldType::Currency),
-                                          col("f", FieldType::Float), col("when", FieldType::DateTime)};
+    const std::vector<ColumnInfo> cols = {
+        col("code", FieldType::String, 20), col("qty", FieldType::Int32), col("price", FieldType::Decimal, 0, 18, 2),
+        col("amt", FieldType::Currency),    col("f", FieldType::Float),   col("when", FieldType::DateTime)};
     kv::RecordSetWriter w(cols);
     RecordSet expect(cols);
     for (int i = 0; i < 50; ++i) {

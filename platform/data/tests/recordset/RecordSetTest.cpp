@@ -2,20 +2,20 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include <QDate>
 #include <QTime>
 
-#include <gtest/gtest.h>
-
-#include "kv/rtlcore/Exceptions.h"
 #include "kv/data/RecordSet.h"
+#include "kv/rtlcore/Exceptions.h"
 #include "kv/testsupport/Columns.h"
 
 using kv::ColumnInfo;
-using kvtest::col;
 using kv::FieldType;
 using kv::RecordSet;
 using kv::RowStatus;
+using kvtest::col;
 
 namespace {
 
@@ -130,9 +130,8 @@ INSTANTIATE_TEST_SUITE_P(Types, RecordSetBadText,
 
 TEST(RecordSetValues, RawSettersAndConversions)
 {
-    RecordSet rs({col("i16", FieldType::Int16), col("dec", FieldType::Decimal, 0, 18, 2),
-                  col("f", FieldType::Float), col("s", FieldType::String, 20), col("b", FieldType::Blob),
-                  col("dt", FieldType::DateTime)});
+    RecordSet rs({col("i16", FieldType::Int16), col("dec", FieldType::Decimal, 0, 18, 2), col("f", FieldType::Float),
+                  col("s", FieldType::String, 20), col("b", FieldType::Blob), col("dt", FieldType::DateTime)});
     rs.appendRow();
     EXPECT_THROW(rs.setInt64(0, 0, 70000), kv::EConvertError);
     EXPECT_TRUE(rs.isNull(0, 0));

@@ -5,13 +5,14 @@
 #include <QDate>
 #include <QTime>
 
-#include "NumberTextCases.h"
 #include "kv/data/DataSet.h"
 #include "kv/data/DataSetModel.h"
 #include "kv/data/DateTimeText.h"
 #include "kv/data/DisplayFormat.h"
 #include "kv/data/SqlTypes.h"
 #include "kv/rtlcore/Exceptions.h"
+
+#include "NumberTextCases.h"
 
 // Texts in failure messages as text, not as code units.
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
@@ -20,7 +21,11 @@ namespace {
 
 TEST(DisplayFormat, FormatsAsTheFormsWriteThem)
 {
-    struct Case { double value; const char* format; const char* text; };
+    struct Case {
+        double value;
+        const char* format;
+        const char* text;
+    };
     const Case cases[] = {
         {12, "0", "12"},
         {3.14159, "0.00", "3.14"},
@@ -33,7 +38,7 @@ TEST(DisplayFormat, FormatsAsTheFormsWriteThem)
         {0, "0;-0;'零'", "零"},
         {7, "'No.'0", "No.7"},
         {1.25, "", "1.25"},
-        {9.995, "0.00", "10.00"},       // the carry runs into the whole part
+        {9.995, "0.00", "10.00"}, // the carry runs into the whole part
         {0.0005, "0.000", "0.001"},
         {0.00049, "0.000", "0.000"},
         {1e20, "0", "100000000000000000000"},

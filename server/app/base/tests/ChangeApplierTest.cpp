@@ -1,16 +1,15 @@
 #include <functional>
 
 #include <gtest/gtest.h>
-
 #include <sqlite3.h>
 
 #include "kv/appbase/ChangeApplier.h"
-#include "kv/rtlcore/Exceptions.h"
 #include "kv/data/RecordSet.h"
+#include "kv/rtlcore/Exceptions.h"
 #include "kv/testsupport/TestDatabase.h"
 
-using appbase::ApplyTarget;
 using appbase::applyChanges;
+using appbase::ApplyTarget;
 using kvtest::TestDatabase;
 
 namespace {
@@ -63,7 +62,8 @@ QString colourName(TestDatabase& t, const char* code)
 TEST(Server3ChangeApplier, AppliesInsertsUpdatesAndDeletes)
 {
     TestDatabase t(kvtest::DatabaseContent::demoCompany());
-    kv::RecordSet rs = tableSet(QStringLiteral("Guige1"), {QStringLiteral("GGDM"), QStringLiteral("GGMC")}, {QStringLiteral("GGDM")});
+    kv::RecordSet rs =
+        tableSet(QStringLiteral("Guige1"), {QStringLiteral("GGDM"), QStringLiteral("GGMC")}, {QStringLiteral("GGDM")});
     addRow(rs, {QStringLiteral("01"), QStringLiteral("黑色")});
     const int white = addRow(rs, {QStringLiteral("02"), QStringLiteral("白色")});
     const int red = addRow(rs, {QStringLiteral("03"), QStringLiteral("红色")});
@@ -88,31 +88,37 @@ TEST(Server3ChangeApplier, RefusedBatchChangesNothing)
         std::function<void(kv::RecordSet&)> build;
     };
     const std::vector<Case> cases = {
-        {"duplicate key insert", [](kv::RecordSet& rs) {
+        {"duplicate key insert",
+         [](kv::RecordSet& rs) {
              addRow(rs, {QStringLiteral("09"), QStringLiteral("新色")}, kv::RowStatus::Inserted);
              addRow(rs, {QStringLiteral("01"), QStringLiteral("重复")}, kv::RowStatus::Inserted);
          }},
-        {"duplicate key differing only in case and blanks", [](kv::RecordSet& rs) {
+        {"duplicate key differing only in case and blanks",
+         [](kv::RecordSet& rs) {
              addRow(rs, {QStringLiteral("09"), QStringLiteral("新色")}, kv::RowStatus::Inserted);
              addRow(rs, {QStringLiteral("x1"), QStringLiteral("a")}, kv::RowStatus::Inserted);
              addRow(rs, {QStringLiteral("X1  "), QStringLiteral("b")}, kv::RowStatus::Inserted);
          }},
-        {"update of a row that is gone", [](kv::RecordSet& rs) {
+        {"update of a row that is gone",
+         [](kv::RecordSet& rs) {
              const int r = addRow(rs, {QStringLiteral("02"), QStringLiteral("白色")});
              rs.markDeleted(r);
              const int gone = addRow(rs, {QStringLiteral("77"), QStringLiteral("无")});
              edit(rs, gone, 1, QStringLiteral("改"));
          }},
-        {"delete of a row that is gone", [](kv::RecordSet& rs) {
+        {"delete of a row that is gone",
+         [](kv::RecordSet& rs) {
              const int r = addRow(rs, {QStringLiteral("02"), QStringLiteral("白色")});
              edit(rs, r, 1, QStringLiteral("改"));
              rs.markDeleted(addRow(rs, {QStringLiteral("77"), QStringLiteral("无")}));
          }},
-        {"key changed onto another row", [](kv::RecordSet& rs) {
+        {"key changed onto another row",
+         [](kv::RecordSet& rs) {
              const int r = addRow(rs, {QStringLiteral("02"), QStringLiteral("白色")});
              edit(rs, r, 0, QStringLiteral("01"));
          }},
-        {"NULL into a NOT NULL key", [](kv::RecordSet& rs) {
+        {"NULL into a NOT NULL key",
+         [](kv::RecordSet& rs) {
              const int r = addRow(rs, {QStringLiteral("02"), QStringLiteral("白色")});
              rs.markModified(r);
              rs.setNull(r, 0);
@@ -122,7 +128,8 @@ TEST(Server3ChangeApplier, RefusedBatchChangesNothing)
         SCOPED_TRACE(c.name);
         TestDatabase t(kvtest::DatabaseContent::demoCompany());
         const qint64 before = t.count("SELECT count(*) FROM Guige1");
-        kv::RecordSet rs = tableSet(QStringLiteral("Guige1"), {QStringLiteral("GGDM"), QStringLiteral("GGMC")}, {QStringLiteral("GGDM")});
+        kv::RecordSet rs = tableSet(QStringLiteral("Guige1"), {QStringLiteral("GGDM"), QStringLiteral("GGMC")},
+                                    {QStringLiteral("GGDM")});
         c.build(rs);
         EXPECT_THROW(applyChanges(t.db(), rs), kv::Exception);
         EXPECT_EQ(t.count("SELECT count(*) FROM Guige1"), before);
@@ -152,7 +159,8 @@ TEST(Server3ChangeApplier, WritesOnlyTheBaseTablesColumns)
 {
     TestDatabase t(kvtest::DatabaseContent::demoCompany());
     // A join of UserList with Route: only UserList's columns are written; a computed column is not.
-    kv::RecordSet rs = tableSet(QStringLiteral("UserList"), {QStringLiteral("ULDM"), QStringLiteral("ULMC")}, {QStringLiteral("ULDM")});
+    kv::RecordSet rs = tableSet(QStringLiteral("UserList"), {QStringLiteral("ULDM"), QStringLiteral("ULMC")},
+                                {QStringLiteral("ULDM")});
     kv::ColumnInfo sjqd;
     sjqd.name = QStringLiteral("SJQD");
     sjqd.baseTable = QStringLiteral("Route");
@@ -161,13 +169,15 @@ TEST(Server3ChangeApplier, WritesOnlyTheBaseTablesColumns)
     kv::ColumnInfo calc;
     calc.name = QStringLiteral("Remark");
     rs.addColumn(calc);
-    const int r = addRow(rs, {QStringLiteral("U001"), QStringLiteral("门店营业员"), QStringLiteral("01"), QStringLiteral("x")});
+    const int r =
+        addRow(rs, {QStringLiteral("U001"), QStringLiteral("门店营业员"), QStringLiteral("01"), QStringLiteral("x")});
     rs.markModified(r);
     rs.setText(r, 1, QStringLiteral("新名字"));
     rs.setText(r, 2, QStringLiteral("99"));
     rs.setText(r, 3, QStringLiteral("changed"));
     applyChanges(t.db(), rs);
-    EXPECT_EQ(t.count("SELECT count(*) FROM UserList WHERE ULDM = 'U001' AND ULMC = '新名字' AND IFNULL(Remark,'') = ''"), 1);
+    EXPECT_EQ(
+        t.count("SELECT count(*) FROM UserList WHERE ULDM = 'U001' AND ULMC = '新名字' AND IFNULL(Remark,'') = ''"), 1);
     EXPECT_EQ(t.count("SELECT count(*) FROM Route WHERE SJQD = '99'"), 0);
 }
 
@@ -193,13 +203,16 @@ TEST(Server3ChangeApplier, CallerNamedTableAndKeys)
     rs.setInt64(n, 2, 1);
 
     EXPECT_THROW(applyChanges(t.db(), rs), kv::Exception); // no table named, none known
-    applyChanges(t.db(), rs, ApplyTarget{QStringLiteral("storagelistmx"), {QStringLiteral("StorageID"), QStringLiteral("MoveCKDM")}});
+    applyChanges(
+        t.db(), rs,
+        ApplyTarget{QStringLiteral("storagelistmx"), {QStringLiteral("StorageID"), QStringLiteral("MoveCKDM")}});
     EXPECT_EQ(t.count("SELECT Arrivaldays FROM StorageListMX WHERE StorageID = 'CK02' AND MoveCKDM = 'CK01'"), 5);
     EXPECT_EQ(t.count("SELECT count(*) FROM StorageListMX WHERE StorageID = 'CK02'"), 2);
 
     kv::RecordSet bad = rs;
     EXPECT_THROW(applyChanges(t.db(), bad, ApplyTarget{QStringLiteral("NoSuchTable"), {}}), kv::Exception);
-    EXPECT_THROW(applyChanges(t.db(), bad, ApplyTarget{QStringLiteral("StorageListMX"), {QStringLiteral("Nope")}}), kv::Exception);
+    EXPECT_THROW(applyChanges(t.db(), bad, ApplyTarget{QStringLiteral("StorageListMX"), {QStringLiteral("Nope")}}),
+                 kv::Exception);
 }
 
 TEST(Server3ChangeApplier, TypedValuesAndRowKeys)
@@ -207,7 +220,8 @@ TEST(Server3ChangeApplier, TypedValuesAndRowKeys)
     TestDatabase t(kvtest::DatabaseContent::demoCompany());
     std::vector<kv::ColumnInfo> infos(4);
     const char* names[] = {"RowKey", "GSMC", "BillCount", "QYRQ"};
-    const kv::FieldType types[] = {kv::FieldType::Int32, kv::FieldType::WideString, kv::FieldType::Int32, kv::FieldType::DateTime};
+    const kv::FieldType types[] = {kv::FieldType::Int32, kv::FieldType::WideString, kv::FieldType::Int32,
+                                   kv::FieldType::DateTime};
     for (int i = 0; i < 4; ++i) {
         infos[i].name = QString::fromLatin1(names[i]);
         infos[i].type = types[i];
@@ -220,13 +234,17 @@ TEST(Server3ChangeApplier, TypedValuesAndRowKeys)
     rs.setInt64(r, 2, 15);
     rs.setDateTime(r, 3, QDateTime(QDate(2026, 5, 13), QTime(8, 30, 0)));
     applyChanges(t.db(), rs);
-    EXPECT_EQ(t.count("SELECT count(*) FROM Information WHERE GSMC = '第二公司' AND BillCount = 15 AND QYRQ = '2026-05-13 08:30:00' AND RowKey IS NOT NULL"), 1);
+    EXPECT_EQ(
+        t.count(
+            "SELECT count(*) FROM Information WHERE GSMC = '第二公司' AND BillCount = 15 AND QYRQ = '2026-05-13 08:30:00' AND RowKey IS NOT NULL"),
+        1);
 }
 
 TEST(Server3ChangeApplier, ColumnSelectedTwiceIsWrittenOnce)
 {
     TestDatabase t(kvtest::DatabaseContent::demoCompany());
-    kv::RecordSet rs = tableSet(QStringLiteral("Guige1"), {QStringLiteral("GGDM"), QStringLiteral("GGMC")}, {QStringLiteral("GGDM")});
+    kv::RecordSet rs =
+        tableSet(QStringLiteral("Guige1"), {QStringLiteral("GGDM"), QStringLiteral("GGMC")}, {QStringLiteral("GGDM")});
     kv::ColumnInfo again = rs.column(1);
     again.name = QStringLiteral("NameAgain");
     rs.addColumn(again);

@@ -41,12 +41,12 @@ TEST(Server3DocumentNumbers, TakesBackOnlyTheLastNumber)
         qint64 counterAfter;
     };
     const Case cases[] = {
-        {"CB", first, false, 2},            // not the last one: nothing changes
-        {"JG", second, false, 2},           // another key
+        {"CB", first, false, 2},  // not the last one: nothing changes
+        {"JG", second, false, 2}, // another key
         {"CB", QStringLiteral("x"), false, 2},
-        {"CB", second, true, 1},            // the last one
-        {"CB", second, false, 1},           // already given back
-        {"CB", first, true, 0},             // now the last one
+        {"CB", second, true, 1},  // the last one
+        {"CB", second, false, 1}, // already given back
+        {"CB", first, true, 0},   // now the last one
         {"CB", first, false, 0},
         {"NOSUCHKEY", first, false, 0},
     };
@@ -63,7 +63,8 @@ TEST(Server3Operators, DigestIsMd5OfGbkBytes)
     EXPECT_EQ(passwordDigest(QString()), QStringLiteral("d41d8cd98f00b204e9800998ecf8427e"));
     EXPECT_EQ(passwordDigest(QStringLiteral("ADMIN")), QStringLiteral("73acd9a5972130b75066c82595a1fae3"));
     // "中" is D6 D0 in GBK.
-    EXPECT_EQ(passwordDigest(QStringLiteral("中")), QString::fromLatin1(QCryptographicHash::hash(QByteArray("\xD6\xD0"), QCryptographicHash::Md5).toHex()));
+    EXPECT_EQ(passwordDigest(QStringLiteral("中")),
+              QString::fromLatin1(QCryptographicHash::hash(QByteArray("\xD6\xD0"), QCryptographicHash::Md5).toHex()));
 }
 
 TEST(Server3Operators, ChecksCodeDigestAndState)

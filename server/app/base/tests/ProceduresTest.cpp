@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
-
 #include <sqlite3.h>
 
 #include "kv/appbase/Operators.h"
 #include "kv/data/RecordSet.h"
-#include "kv/tsql/Session.h"
 #include "kv/testsupport/TestDatabase.h"
+#include "kv/tsql/Session.h"
 
 using kvtest::TestDatabase;
 
@@ -59,10 +58,7 @@ RowsSink run(TestDatabase& t, const QString& text)
     return sink;
 }
 
-QString digest(const char* password)
-{
-    return appbase::passwordDigest(QString::fromLatin1(password));
-}
+QString digest(const char* password) { return appbase::passwordDigest(QString::fromLatin1(password)); }
 
 } // namespace
 
@@ -84,7 +80,9 @@ TEST(Server3Procedures, LoginCheckAnswersGroupAndDept)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
-        const RowsSink s = run(t, QStringLiteral("Exec st_CheckUserLoginNew '%1','%2','/1','0'").arg(QString::fromLatin1(c.code), c.digest));
+        const RowsSink s = run(
+            t,
+            QStringLiteral("Exec st_CheckUserLoginNew '%1','%2','/1','0'").arg(QString::fromLatin1(c.code), c.digest));
         ASSERT_EQ(s.rows.size(), 1u);
         EXPECT_EQ(s.column(QStringLiteral("GroupID")).at(0), c.group);
         EXPECT_EQ(s.column(QStringLiteral("C_Dept")).at(0), c.dept);
@@ -115,12 +113,14 @@ TEST(Server3Procedures, FunctionsAndItemsOfTheOperator)
     EXPECT_TRUE(admin.column(QStringLiteral("FunctionsName")).contains(QStringLiteral("前台收银")));
 
     const RowsSink shop = run(t, QStringLiteral(" Exec ST_GetLimitList 'u001','1','0'"));
-    EXPECT_EQ(shop.column(QStringLiteral("FunctionsName")), (QStringList{QStringLiteral("商品目录维护"), QStringLiteral("前台收银")}));
+    EXPECT_EQ(shop.column(QStringLiteral("FunctionsName")),
+              (QStringList{QStringLiteral("商品目录维护"), QStringLiteral("前台收银")}));
     EXPECT_EQ(shop.column(QStringLiteral("Mop")), (QStringList{QStringLiteral("200-201"), QStringLiteral("300")}));
 
     EXPECT_EQ(run(t, QStringLiteral(" Exec ST_GetLimitListMX 'ADMIN','1','0'")).rows.size(), 45u);
-    EXPECT_EQ(run(t, QStringLiteral(" Exec ST_GetLimitListMX 'U001','1','0'")).column(QStringLiteral("FunctionsItemID")),
-              (QStringList{QStringLiteral("102-001-006"), QStringLiteral("102-001-007"), QStringLiteral("102-001-008")}));
+    EXPECT_EQ(
+        run(t, QStringLiteral(" Exec ST_GetLimitListMX 'U001','1','0'")).column(QStringLiteral("FunctionsItemID")),
+        (QStringList{QStringLiteral("102-001-006"), QStringLiteral("102-001-007"), QStringLiteral("102-001-008")}));
     EXPECT_TRUE(run(t, QStringLiteral(" Exec ST_GetLimitList 'NOBODY','1','0'")).rows.empty());
     EXPECT_TRUE(run(t, QStringLiteral(" Exec ST_GetLimitListMX 'U001','2','0'")).rows.empty());
 }
@@ -165,7 +165,8 @@ TEST(Server3Procedures, PrintTableAnswersTheDocumentsLines)
            "INSERT INTO DemoLineMX VALUES ('D1', 2, 20), ('D1', 1, 10), ('D2', 1, 5), ('D''3', 1, 7);");
     EXPECT_EQ(run(t, QStringLiteral("exec st_PrintTable 'DemoLineMX','D1'")).column(QStringLiteral("SL")),
               (QStringList{QStringLiteral("10"), QStringLiteral("20")}));
-    EXPECT_EQ(run(t, QStringLiteral("exec st_PrintTable 'DemoLineMX','D''3'")).column(QStringLiteral("SL")), QStringList{QStringLiteral("7")});
+    EXPECT_EQ(run(t, QStringLiteral("exec st_PrintTable 'DemoLineMX','D''3'")).column(QStringLiteral("SL")),
+              QStringList{QStringLiteral("7")});
     EXPECT_ANY_THROW(run(t, QStringLiteral("exec st_PrintTable 'NoTable','D1'")));
     EXPECT_ANY_THROW(run(t, QStringLiteral("exec st_PrintTable 'SpList','D1'")));
 }

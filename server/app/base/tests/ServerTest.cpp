@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include "kv/appbase/Operators.h"
 #include "kv/data/RecordSet.h"
 #include "kv/data/RecordSetStream.h"
@@ -25,7 +24,8 @@ kv::RemoteArgs texts(const QStringList& values)
 
 kv::RecordSet query(kv::RemoteConnection& c, const QString& sql)
 {
-    const kv::RemoteValue answer = c.invoke(QStringLiteral("GetDataFromSrvRdt"), texts({sql, QString(), QString(), QString()}));
+    const kv::RemoteValue answer =
+        c.invoke(QStringLiteral("GetDataFromSrvRdt"), texts({sql, QString(), QString(), QString()}));
     return kv::decodeRecordSet(answer.bytes());
 }
 
@@ -91,8 +91,10 @@ TEST(Server3Save, RoundTripOfInsertsUpdatesAndDeletes)
     EXPECT_FALSE(rs.pendingChanges());
 
     const kv::RecordSet after = query(*c, kColours);
-    EXPECT_EQ(columnTexts(after, QStringLiteral("GGDM")), (QStringList{QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("04")}));
-    EXPECT_EQ(columnTexts(after, QStringLiteral("GGMC")), (QStringList{QStringLiteral("黑色"), QStringLiteral("米白"), QStringLiteral("蓝色")}));
+    EXPECT_EQ(columnTexts(after, QStringLiteral("GGDM")),
+              (QStringList{QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("04")}));
+    EXPECT_EQ(columnTexts(after, QStringLiteral("GGMC")),
+              (QStringList{QStringLiteral("黑色"), QStringLiteral("米白"), QStringLiteral("蓝色")}));
 }
 
 TEST(Server3Save, DuplicateKeyIsRefusedAndStaysPendingUntilCorrected)
@@ -116,14 +118,16 @@ TEST(Server3Save, DuplicateKeyIsRefusedAndStaysPendingUntilCorrected)
     EXPECT_EQ(rs.status(black), kv::RowStatus::Modified);
     EXPECT_EQ(rs.status(dup), kv::RowStatus::Inserted);
     const kv::RecordSet unchanged = query(*c, kColours);
-    EXPECT_EQ(columnTexts(unchanged, QStringLiteral("GGDM")), (QStringList{QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03")}));
+    EXPECT_EQ(columnTexts(unchanged, QStringLiteral("GGDM")),
+              (QStringList{QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03")}));
     EXPECT_EQ(columnTexts(unchanged, QStringLiteral("GGMC")).at(0), QStringLiteral("黑色"));
 
     rs.setText(dup, 0, QStringLiteral("06"));
     EXPECT_TRUE(save(*c, rs));
     const kv::RecordSet after = query(*c, kColours);
     EXPECT_EQ(columnTexts(after, QStringLiteral("GGDM")),
-              (QStringList{QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03"), QStringLiteral("05"), QStringLiteral("06")}));
+              (QStringList{QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03"), QStringLiteral("05"),
+                           QStringLiteral("06")}));
     EXPECT_EQ(columnTexts(after, QStringLiteral("GGMC")).at(0), QStringLiteral("深黑"));
 }
 
@@ -239,8 +243,9 @@ TEST(Server3Login, ProcedureAnswersTheDemoOperators)
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(std::string(k.code) + "/" + k.password);
-        const QString sql = QStringLiteral("Exec st_CheckUserLoginNew '%1','%2','/1','0'")
-                                .arg(QString::fromLatin1(k.code), appbase::passwordDigest(QString::fromLatin1(k.password)));
+        const QString sql =
+            QStringLiteral("Exec st_CheckUserLoginNew '%1','%2','/1','0'")
+                .arg(QString::fromLatin1(k.code), appbase::passwordDigest(QString::fromLatin1(k.password)));
         const kv::RecordSet rs = query(*c, sql);
         ASSERT_EQ(rs.rowCount(), 1);
         EXPECT_EQ(columnTexts(rs, QStringLiteral("GroupID")).at(0), k.group);
@@ -257,11 +262,14 @@ TEST(Server3Login, RightsProceduresAnswerTheDemoMenu)
     EXPECT_EQ(admin.rowCount(), 6);
     EXPECT_TRUE(columnTexts(admin, QStringLiteral("FunctionsName")).contains(QStringLiteral("用户管理")));
     const kv::RecordSet shop = query(*c, QStringLiteral(" Exec ST_GetLimitList 'U001','1','0'"));
-    EXPECT_EQ(columnTexts(shop, QStringLiteral("FunctionsName")), (QStringList{QStringLiteral("商品目录维护"), QStringLiteral("前台收银")}));
-    EXPECT_EQ(columnTexts(shop, QStringLiteral("FormClassName")), (QStringList{QStringLiteral("TProductList"), QStringLiteral("TPOSStageToSale")}));
+    EXPECT_EQ(columnTexts(shop, QStringLiteral("FunctionsName")),
+              (QStringList{QStringLiteral("商品目录维护"), QStringLiteral("前台收银")}));
+    EXPECT_EQ(columnTexts(shop, QStringLiteral("FormClassName")),
+              (QStringList{QStringLiteral("TProductList"), QStringLiteral("TPOSStageToSale")}));
     const kv::RecordSet items = query(*c, QStringLiteral(" Exec ST_GetLimitListMX 'U001','1','0'"));
-    EXPECT_EQ(columnTexts(items, QStringLiteral("FunctionsItemID")),
-              (QStringList{QStringLiteral("102-001-006"), QStringLiteral("102-001-007"), QStringLiteral("102-001-008")}));
+    EXPECT_EQ(
+        columnTexts(items, QStringLiteral("FunctionsItemID")),
+        (QStringList{QStringLiteral("102-001-006"), QStringLiteral("102-001-007"), QStringLiteral("102-001-008")}));
     EXPECT_EQ(query(*c, QStringLiteral(" Exec ST_GetLimitListMX 'ADMIN','1','0'")).rowCount(), 45);
     const kv::RecordSet limits = query(*c, QStringLiteral(" Exec st_RightList '02' ,'0'"));
     EXPECT_EQ(columnTexts(limits, QStringLiteral("CDID")), QStringList{QStringLiteral("00201")});
@@ -285,10 +293,7 @@ QStringList numbered(const char* stem, int from, int to, const char* suffix = ""
     return out;
 }
 
-QStringList names(const char* list)
-{
-    return QString::fromLatin1(list).split(QLatin1Char(','), Qt::SkipEmptyParts);
-}
+QStringList names(const char* list) { return QString::fromLatin1(list).split(QLatin1Char(','), Qt::SkipEmptyParts); }
 
 std::vector<Download> cacheDownloads(const QString& userCode, const QString& dept)
 {
@@ -296,11 +301,13 @@ std::vector<Download> cacheDownloads(const QString& userCode, const QString& dep
     const QStringList classes = names("LBDM,LBMC");
     std::vector<Download> out;
     auto plain = [&](const char* table, const QStringList& columns) {
-        out.push_back({table, QStringLiteral("select * from ") + QStringLiteral(" ") + QString::fromLatin1(table), columns});
+        out.push_back(
+            {table, QStringLiteral("select * from ") + QStringLiteral(" ") + QString::fromLatin1(table), columns});
     };
-    plain("SpList", names("ProductID,ProductName,ProductDW,PicInfo,BarCode,Stop,CreateUser,CreateDate,Remark,CostPrice,XGCS")
-                        + numbered("InPrice", 1, 4) + numbered("OutPrice", 1, 4) + numbered("SpProperty", 1, 8)
-                        + numbered("Spare", 1, 10));
+    plain("SpList",
+          names("ProductID,ProductName,ProductDW,PicInfo,BarCode,Stop,CreateUser,CreateDate,Remark,CostPrice,XGCS")
+              + numbered("InPrice", 1, 4) + numbered("OutPrice", 1, 4) + numbered("SpProperty", 1, 8)
+              + numbered("Spare", 1, 10));
     for (const char* t : {"SpProperty1", "SpProperty2", "SpProperty3", "SpProperty4", "SpProperty5", "SpProperty6",
                           "SpProperty7", "SpProperty8"})
         plain(t, code);
@@ -311,12 +318,15 @@ std::vector<Download> cacheDownloads(const QString& userCode, const QString& dep
     plain("Area", names("QYDM,QYMC,Spare1,Spare2"));
     plain("RouteClass", classes);
     plain("Route", names("QDDM,QDMC,SJQD,QYDM,LBDM,JGXZ,QDZK,QDLXR,LXRDH,LXRSJ,Email,LXRGSDZ,LXRGSMC,LXRGSDH,LXRGSFax,"
-                         "LXRGSWZ,Remark") + numbered("Spare", 1, 10));
+                         "LXRGSWZ,Remark")
+                       + numbered("Spare", 1, 10));
     plain("SupplierClass", classes);
     plain("SupplierList", names("SupplierID,SupplierName,LBDM,QYDM,QDDM,JGXZ,ZK,Spare1"));
     plain("CustomerClass", classes);
-    plain("CustomerList", names("CustomerID,CustomerName,QDDM,QYDM,LBDM,SXDM,Stop,DefCK,DefStock,JGXZ,ZK,KL,REJGXZ,REZK,"
-                                "PREJGXZ,PREZK,DPJGXZ,DPZK,Spare8") + numbered("Spare", 1, 3));
+    plain("CustomerList",
+          names("CustomerID,CustomerName,QDDM,QYDM,LBDM,SXDM,Stop,DefCK,DefStock,JGXZ,ZK,KL,REJGXZ,REZK,"
+                "PREJGXZ,PREZK,DPJGXZ,DPZK,Spare8")
+              + numbered("Spare", 1, 3));
     plain("Location", {});
     plain("OrderClass", classes);
     plain("AdjustClass", {});
@@ -339,25 +349,30 @@ std::vector<Download> cacheDownloads(const QString& userCode, const QString& dep
                    names("ULDM,ULMC,SSBM,QDDM,CustomerID,jxsdm,GroupID,SYZT,URLB,Dept,scope,SJQD")});
     plain("BasisList", names("MKDM,MKMC,CDID,CDMC"));
     plain("UserPopedom", names("GroupID,GroupName"));
-    out.push_back({"BillList", QStringLiteral(" select * from  ") + QStringLiteral("BillList") + QStringLiteral(" where billname<>''"),
-                   names("BillID,ListID,BillName,BillCount,BillDate")});
+    out.push_back(
+        {"BillList",
+         QStringLiteral(" select * from  ") + QStringLiteral("BillList") + QStringLiteral(" where billname<>''"),
+         names("BillID,ListID,BillName,BillCount,BillDate")});
     plain("information", names("GSDM,GSMC,GSDZ,GSDH,GSCZ,GSYB,GSWZ,QY,QYRQ,GG1MC,GG2MC,BillCount,GGSel,PC1")
                              + numbered("SpProperty", 1, 9) + numbered("InPrice", 1, 4) + numbered("OutPrice", 1, 4));
     for (const char* t : {"BMProperty1", "BMProperty2", "BMProperty3", "BMProperty4", "BMParameter"})
         plain(t, {});
     plain("DeliveryType", names("LXDM,LXMC"));
     plain("TransferType", names("LXDM,LXMC"));
-    out.push_back({"UserListMX", QStringLiteral(" select * from  ") + QStringLiteral("UserListMX") + QStringLiteral(" where ULDM='")
-                                     + userCode + QStringLiteral("' "),
+    out.push_back({"UserListMX",
+                   QStringLiteral(" select * from  ") + QStringLiteral("UserListMX") + QStringLiteral(" where ULDM='")
+                       + userCode + QStringLiteral("' "),
                    names("ULDM,CKDM")});
     plain("storagelistMX", names("StorageID,MoveCKDM,Arrivaldays"));
     plain("DeliveryList", names("DeliveryID,DeliveryName,LXDM"));
     plain("BusinessWayList", names("BusinessWayID,BusinessWayName,ZK,JGXZ"));
-    plain("CustomerDefineSpPrice", names("CustomerID,XH,JGXZ,ZK") + numbered("SpProperty", 1, 8) + numbered("SpProperty", 1, 8, "MC"));
+    plain("CustomerDefineSpPrice",
+          names("CustomerID,XH,JGXZ,ZK") + numbered("SpProperty", 1, 8) + numbered("SpProperty", 1, 8, "MC"));
     plain("CustomerListMX", names("CustomerID,BusinessWayID,ZK,JGXZ,PRI"));
     out.push_back({"VW_LimitList", QStringLiteral(" Exec ST_GetLimitList '") + userCode + QStringLiteral("','1','0'"),
                    names("Mop,FunctionsID,FunctionsName,DllName,FormName,FormClassName")});
-    out.push_back({"VW_LimitListMX", QStringLiteral(" Exec ST_GetLimitListMX '") + userCode + QStringLiteral("','1','0'"),
+    out.push_back({"VW_LimitListMX",
+                   QStringLiteral(" Exec ST_GetLimitListMX '") + userCode + QStringLiteral("','1','0'"),
                    names("FunctionsItemID")});
     plain("ModuleGroup", names("ModuleID,Name,Mop"));
     plain("FA_BaseCode", names("Code,Descr,TableMXName"));
@@ -486,9 +501,10 @@ TEST(Server3Methods, AnswersOverTheWire)
     EXPECT_FALSE(boolean("UpDateTableSTR", {QStringLiteral("UPDATE PriceAdjustList SET Stop = '1' "
                                                            "INSERT INTO PriceAdjustList VALUES ('JG00001','0','0')"),
                                             QStringLiteral("0")}));
-    EXPECT_TRUE(boolean("UpDateTableSTR", {QStringLiteral("UPDATE PriceAdjustList SET Checked = '1' WHERE DJBH = 'JG''2' "
-                                                          "UPDATE PriceAdjustList SET Checked = '0' WHERE DJBH = 'JG''2'"),
-                                           QStringLiteral("0")}));
+    EXPECT_TRUE(
+        boolean("UpDateTableSTR", {QStringLiteral("UPDATE PriceAdjustList SET Checked = '1' WHERE DJBH = 'JG''2' "
+                                                  "UPDATE PriceAdjustList SET Checked = '0' WHERE DJBH = 'JG''2'"),
+                                   QStringLiteral("0")}));
     struct State {
         const char* number;
         const char* field;
@@ -515,17 +531,23 @@ TEST(Server3Methods, AnswersOverTheWire)
     };
     for (const auto& s : states) {
         SCOPED_TRACE(std::string(s.number) + " " + s.field + " " + s.table);
-        EXPECT_EQ(boolean("CheckOperationState", {QString::fromLatin1(s.number), QString::fromLatin1(s.field), QString::fromLatin1(s.table)}), s.set);
+        EXPECT_EQ(boolean("CheckOperationState",
+                          {QString::fromLatin1(s.number), QString::fromLatin1(s.field), QString::fromLatin1(s.table)}),
+                  s.set);
     }
     EXPECT_EQ(query(*c, QStringLiteral("select count(*) from SpList")).textAt(0, 0), QStringLiteral("5"));
 
-    const kv::RemoteValue packet = c->invoke(QStringLiteral("GetDataFromServer"),
-                                             texts({QStringLiteral("select top 2 ProductID, ProductName from SpList order by ProductID"), QString(), QString()}));
+    const kv::RemoteValue packet =
+        c->invoke(QStringLiteral("GetDataFromServer"),
+                  texts({QStringLiteral("select top 2 ProductID, ProductName from SpList order by ProductID"),
+                         QString(), QString()}));
     ASSERT_EQ(packet.kind(), kv::RemoteValue::Kind::RecordSet);
     const kv::RecordSet products = kv::decodeRecordSet(packet.bytes());
-    EXPECT_EQ(columnTexts(products, QStringLiteral("ProductID")), (QStringList{QStringLiteral("A25009"), QStringLiteral("A26001")}));
+    EXPECT_EQ(columnTexts(products, QStringLiteral("ProductID")),
+              (QStringList{QStringLiteral("A25009"), QStringLiteral("A26001")}));
     EXPECT_TRUE(products.column(0).key);
-    EXPECT_ANY_THROW(c->invoke(QStringLiteral("GetDataFromServer"), texts({QStringLiteral("select * from NoSuchTable"), QString(), QString()})));
+    EXPECT_ANY_THROW(c->invoke(QStringLiteral("GetDataFromServer"),
+                               texts({QStringLiteral("select * from NoSuchTable"), QString(), QString()})));
 }
 
 TEST(Server3Pos, ClerkCheckAndBusinessDay)
@@ -533,24 +555,30 @@ TEST(Server3Pos, ClerkCheckAndBusinessDay)
     TestServer server;
     server.start(demo());
     auto c = server.connect();
-    auto text = [&](const char* method, const QStringList& args) { return c->invoke(QString::fromLatin1(method), texts(args)).text(); };
+    auto text = [&](const char* method, const QStringList& args) {
+        return c->invoke(QString::fromLatin1(method), texts(args)).text();
+    };
     auto boolean = [&](const char* method, const QStringList& args) {
         bool ok = false;
         return c->invoke(QString::fromLatin1(method), texts(args)).toBoolean(&ok) && ok;
     };
     const QString shop = QStringLiteral("0101");
-    EXPECT_EQ(text("GetLogin", {QStringLiteral("U001"), appbase::passwordDigest(QStringLiteral("1234")), shop}), QStringLiteral("门店营业员"));
-    EXPECT_EQ(text("GetLogin", {QStringLiteral("U001"), appbase::passwordDigest(QStringLiteral("9999")), shop}), QString());
+    EXPECT_EQ(text("GetLogin", {QStringLiteral("U001"), appbase::passwordDigest(QStringLiteral("1234")), shop}),
+              QStringLiteral("门店营业员"));
+    EXPECT_EQ(text("GetLogin", {QStringLiteral("U001"), appbase::passwordDigest(QStringLiteral("9999")), shop}),
+              QString());
 
     EXPECT_ANY_THROW(text("BeginPosBusiness", {shop, shop, QStringLiteral("U001"), QStringLiteral("9999")}));
-    EXPECT_FALSE(boolean("EndPosBusiness", {shop, shop, QStringLiteral("U001"), QStringLiteral("1234")})); // no day open
+    EXPECT_FALSE(
+        boolean("EndPosBusiness", {shop, shop, QStringLiteral("U001"), QStringLiteral("1234")})); // no day open
     const QString day = text("BeginPosBusiness", {shop, shop, QStringLiteral("U001"), QStringLiteral(" 1234 ")});
     EXPECT_EQ(day.size(), 10);
     EXPECT_EQ(text("BeginPosBusiness", {shop, shop, QStringLiteral("U001"), QStringLiteral("1234")}), day);
     EXPECT_FALSE(boolean("EndPosBusiness", {shop, shop, QStringLiteral("U001"), QStringLiteral("9999")}));
     EXPECT_TRUE(boolean("EndPosBusiness", {shop, shop, QStringLiteral("U001"), QStringLiteral("1234")}));
     EXPECT_FALSE(boolean("EndPosBusiness", {shop, shop, QStringLiteral("U001"), QStringLiteral("1234")}));
-    const kv::RecordSet days = query(*c, QStringLiteral("select TerminalCode, BusinessDate, Ended from PosBusinessDay"));
+    const kv::RecordSet days =
+        query(*c, QStringLiteral("select TerminalCode, BusinessDate, Ended from PosBusinessDay"));
     ASSERT_EQ(days.rowCount(), 1);
     EXPECT_EQ(columnTexts(days, QStringLiteral("Ended")).at(0), QStringLiteral("1"));
 }

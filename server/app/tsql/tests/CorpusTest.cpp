@@ -1,12 +1,12 @@
 #include <string>
 
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
 #include <QDir>
 #include <QFile>
 #include <QList>
 #include <QString>
-
-#include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include "kv/testsupport/TestDatabase.h"
 #include "kv/tsql/Session.h"

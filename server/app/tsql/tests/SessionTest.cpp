@@ -1,11 +1,11 @@
 #include <cstdio>
 #include <string>
 
-#include <QDir>
-#include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+
+#include <QDir>
+#include <QTemporaryDir>
 
 #include "TestDb.h"
 
@@ -51,8 +51,9 @@ TEST(TsqlSession, RollsBackEveryStatementWhenOneFails)
     EXPECT_TRUE(sqlite3_get_autocommit(db.db()));
     // A run-time function failure rolls back too.
     EXPECT_THROW(db.session().run("update WholeMixNotList set Executed='0' select tsql_int('x') "), kv::Exception);
-    EXPECT_THROW(db.session().run("update WholeMixNotList set Executed='0' update SpList set stop=convert(int, ProductName)"),
-                 kv::Exception);
+    EXPECT_THROW(
+        db.session().run("update WholeMixNotList set Executed='0' update SpList set stop=convert(int, ProductName)"),
+        kv::Exception);
     EXPECT_EQ(db.query("select Executed from WholeMixNotList order by djbh"), rows({{"1"}, {"1"}}));
 }
 
@@ -183,8 +184,9 @@ TEST(TsqlSession, AWritingTextTakesTheWriteLockFirstAReadingOneDoesNot)
     ASSERT_EQ(sqlite3_open(path.c_str(), &a), SQLITE_OK);
     ASSERT_EQ(sqlite3_open(path.c_str(), &b), SQLITE_OK);
     tsql::registerFunctions(a);
-    ASSERT_EQ(sqlite3_exec(a, "CREATE TABLE T (k TEXT COLLATE KV); INSERT INTO T VALUES ('x')", nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(a, "CREATE TABLE T (k TEXT COLLATE KV); INSERT INTO T VALUES ('x')", nullptr, nullptr, nullptr),
+        SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(b, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
     {
         tsql::Session sa(a);
@@ -210,9 +212,10 @@ TEST(TsqlSession, TemporaryTablesBelongToTheirConnection)
     ASSERT_EQ(sqlite3_open(path.c_str(), &b), SQLITE_OK);
     tsql::registerFunctions(a);
     tsql::registerFunctions(b);
-    ASSERT_EQ(sqlite3_exec(a, "CREATE TABLE Base (k TEXT COLLATE KV, v INTEGER); INSERT INTO Base VALUES ('x', 1), ('y', 2)",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(a, "CREATE TABLE Base (k TEXT COLLATE KV, v INTEGER); INSERT INTO Base VALUES ('x', 1), ('y', 2)",
+                     nullptr, nullptr, nullptr),
+        SQLITE_OK);
     {
         tsql::Session sa(a);
         tsql::Session sb(b);
@@ -227,7 +230,8 @@ TEST(TsqlSession, TemporaryTablesBelongToTheirConnection)
         EXPECT_THROW(sa.run("select k from #t"), kv::Exception);
         // IF EXISTS with ELSE, both ways.
         sa.run("if exists (select 1 from Base where k='X') update Base set v=10 where k='x' else update Base set v=20");
-        sa.run("if not exists (select 1 from Base where k='z') update Base set v=v+1 where k='y' else update Base set v=0");
+        sa.run(
+            "if not exists (select 1 from Base where k='z') update Base set v=v+1 where k='y' else update Base set v=0");
         RowSink values;
         sa.run("select v from Base order by k", &values);
         EXPECT_EQ(values.rows, rows({{"10"}, {"3"}}));

@@ -11,10 +11,7 @@ struct Case {
     const char* sqlite;
 };
 
-void PrintTo(const Case& c, std::ostream* os)
-{
-    *os << c.tsql;
-}
+void PrintTo(const Case& c, std::ostream* os) { *os << c.tsql; }
 
 class TsqlTranslate : public testing::TestWithParam<Case> {};
 
@@ -23,73 +20,85 @@ TEST_P(TsqlTranslate, GivesTheSqliteText)
     EXPECT_EQ(tsql::translate(GetParam().tsql).toStdString(), std::string(GetParam().sqlite) + ";\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(Constructs, TsqlTranslate, testing::Values(
-    // + binds tighter than comparison and looser than *; it becomes the run-time join-or-add.
-    Case{"select a+b*c from t where x+1=y", "SELECT tsql_add(a, b * c) FROM t WHERE tsql_add(x, 1) = y"},
-    Case{"select a-b+c", "SELECT tsql_add(a - b, c)"},
-    Case{"select (a+b)*c", "SELECT (tsql_add(a, b)) * c"},
-    Case{"select a/b*c%d", "SELECT tsql_div(a, b) * c % d"},
-    Case{"select 1 where a=1 or b=2 and not c=3", "SELECT 1 WHERE a = 1 OR b = 2 AND NOT c = 3"},
-    Case{"SELECT Top 1 PWD FROM UserList WHERE ULDM='U01'", "SELECT PWD FROM UserList WHERE ULDM = 'U01' COLLATE KV LIMIT 1"},
-    Case{"select top 0 * from t order by a desc", "SELECT * FROM t ORDER BY a DESC LIMIT 0"},
-    Case{"select [Name], mg.[Group] from dbo.ModuleGroup mg", "SELECT Name, mg.\"Group\" FROM ModuleGroup AS mg"},
-    Case{"select * from tempdb..#t", "SELECT * FROM \"#t\""},
-    Case{"select dbo.SPGuige1.*, dbo.Guige1.GGMC from dbo.SPGuige1", "SELECT SPGuige1.*, Guige1.GGMC FROM SPGuige1"},
-    Case{"select Distinct\tA.* from t A", "SELECT DISTINCT A.* FROM t AS A"},
-    // The CAST rewrite only where ISNULL(x, numeric literal) meets a numeric literal.
-    Case{"select 1 from t where isnull(stop,0)<>1", "SELECT 1 FROM t WHERE CAST(IFNULL(stop, 0) AS NUMERIC) <> 1"},
-    Case{"select 1 from t where IsNull(Stop,'1')<>'0'", "SELECT 1 FROM t WHERE CAST(IFNULL(Stop, '1') AS NUMERIC) <> '0' COLLATE KV"},
-    Case{"select 1 from t where 1=isnull(stop,0)", "SELECT 1 FROM t WHERE 1 = CAST(IFNULL(stop, 0) AS NUMERIC)"},
-    Case{"select 1 from t where isnull(a,'')='1'", "SELECT 1 FROM t WHERE IFNULL(a, '') = '1' COLLATE KV"},
-    Case{"select 1 from t where isnull(a,0)=b", "SELECT 1 FROM t WHERE IFNULL(a, 0) = b"},
-    Case{"select 1 from t where isnull(sxdm,'')=4", "SELECT 1 FROM t WHERE CAST(IFNULL(sxdm, '') AS NUMERIC) = 4"},
-    Case{"select 1 from t where isnull(a,'')=''", "SELECT 1 FROM t WHERE IFNULL(a, '') = '' COLLATE KV"},
-    Case{"select isnull(stop,0) from t", "SELECT IFNULL(stop, 0) FROM t"},
-    Case{"select 1 from t where rtrim(qydm) in ('A1',2) and b not in (c) and x+y in ('1') and z in (1)",
-         "SELECT 1 FROM t WHERE rtrim(qydm) COLLATE KV IN ('A1', 2) AND b NOT IN (c) AND (tsql_add(x, y)) COLLATE KV IN ('1') "
-         "AND z IN (1)"},
-    Case{"select x from t where Stop<>0", "SELECT x FROM t WHERE Stop <> 0"},
-    Case{"select a from t union select b from u union all select c from v order by 1",
-         "SELECT a FROM t UNION SELECT b FROM u UNION ALL SELECT c FROM v ORDER BY 1"},
-    Case{"select top 1 a from t union all select b from u", "SELECT * FROM (SELECT a FROM t LIMIT 1) UNION ALL SELECT b FROM u"},
-    Case{"select * into #t from SpList where stop<>1", "CREATE TEMP TABLE \"#t\" AS SELECT * FROM SpList WHERE stop <> 1"},
-    Case{"select a into Keep from t", "CREATE TABLE Keep AS SELECT a FROM t"},
-    Case{"UPDATE CustomerList SET ULDM=C.ULDM FROM(SELECT * FROM UserListMX WHERE uldm='U01') C WHERE DefStock=C.CKDM",
-         "UPDATE CustomerList SET ULDM = C.ULDM FROM (SELECT * FROM UserListMX WHERE uldm = 'U01' COLLATE KV) AS C WHERE (DefStock = C.CKDM)"},
-    Case{"update a set a.x=b.y from T1 a inner join T2 b on a.k=b.k where b.z=1",
-         "UPDATE T1 AS a SET x = b.y FROM T2 AS b WHERE (a.k = b.k) AND (b.z = 1)"},
-    Case{"update a set x=1 from T2 b, T1 a where a.k=b.k", "UPDATE T1 AS a SET x = 1 FROM T2 AS b WHERE (a.k = b.k)"},
-    Case{" Delete CouponsScrapList Where DJBH='CS1'", "DELETE FROM CouponsScrapList WHERE DJBH = 'CS1' COLLATE KV"},
-    Case{"truncate table #t", "DELETE FROM \"#t\""},
-    Case{"select a from t with (nolock) where b not in (select c from u) and not exists(select 1 from v)",
-         "SELECT a FROM t WHERE b NOT IN (SELECT c FROM u) AND NOT EXISTS (SELECT 1 FROM v)"},
-    Case{"select case when a=1 then 'x' when a=2 then 'y' else 'z' end as k from t",
-         "SELECT CASE WHEN a = 1 THEN 'x' WHEN a = 2 THEN 'y' ELSE 'z' END AS k FROM t"},
-    Case{"select TimeInterval = DATEDIFF(day, djrq, GetDate()) from t",
-         "SELECT tsql_datediff('day', djrq, datetime('now', 'localtime')) AS TimeInterval FROM t"},
-    Case{"select dateadd(mm,-1,d), datepart(yyyy,d), year(d) from t",
-         "SELECT tsql_dateadd('month', -1, d), tsql_datepart('year', d), tsql_datepart('year', d) FROM t"},
-    Case{"select convert(varchar(10),getdate(),120), cast(x as int), convert(numeric(18,2),y)",
-         "SELECT tsql_varchar(datetime('now', 'localtime'), 10, 120), tsql_int(x), tsql_numeric(y, 2)"},
-    Case{"select N'甲' as 'Name' from t left outer join u on t.a=u.a", "SELECT '甲' AS Name FROM t LEFT JOIN u ON t.a = u.a"},
-    Case{"select 'it''s'", "SELECT 'it''s'"},
-    Case{"select convert(datetime, d, 120), convert(date, d)", "SELECT tsql_datetime(d), tsql_date(d)"},
-    Case{"select getdate()-7, convert(datetime,d)+1, d-1", "SELECT tsql_dateadd('day', -(7), datetime('now', 'localtime')), "
-                                                        "tsql_dateadd('day', (1), tsql_datetime(d)), d - 1"},
-    Case{"select char(13)+char(10), ascii('A')", "SELECT tsql_add(char(13), char(10)), unicode('A')"},
-    Case{"select a -- note\nfrom /* block */ t", "SELECT a FROM t"},
-    Case{"select a from t where b between 1 and 2 and c like 'x%' and d is not null",
-         "SELECT a FROM t WHERE b BETWEEN 1 AND 2 AND c LIKE 'x%' AND d IS NOT NULL"},
-    Case{"select count(*), count(distinct a), sum(isnull(sl,0)) from t", "SELECT count(*), count(DISTINCT a), sum(IFNULL(sl, 0)) FROM t"},
-    Case{"insert into t (a,b) values ('1', 2)", "INSERT INTO t (a, b) VALUES ('1', 2)"},
-    Case{"insert into t select * from u", "INSERT INTO t SELECT * FROM u"},
-    Case{"drop table #t", "DROP TABLE \"#t\""},
-    // Text literals compare under KV whatever the column's collation; numbers stay numbers.
-    Case{"select 1 from t where djrq between '2026-01-01' and '2026-01-31' and 1 < a",
-         "SELECT 1 FROM t WHERE djrq BETWEEN '2026-01-01' COLLATE KV AND '2026-01-31' COLLATE KV AND 1 < a"},
-    Case{"select REPLICATE('0', 5 - LEN(LTRIM(STR(n))))+ LTRIM(STR(n)) from t",
-         "SELECT tsql_add(tsql_replicate('0', 5 - length(rtrim(ltrim(tsql_str(n, 10, 0))))), ltrim(tsql_str(n, 10, 0))) FROM t"}
-));
+INSTANTIATE_TEST_SUITE_P(
+    Constructs, TsqlTranslate,
+    testing::Values(
+        // + binds tighter than comparison and looser than *; it becomes the run-time join-or-add.
+        Case{"select a+b*c from t where x+1=y", "SELECT tsql_add(a, b * c) FROM t WHERE tsql_add(x, 1) = y"},
+        Case{"select a-b+c", "SELECT tsql_add(a - b, c)"}, Case{"select (a+b)*c", "SELECT (tsql_add(a, b)) * c"},
+        Case{"select a/b*c%d", "SELECT tsql_div(a, b) * c % d"},
+        Case{"select 1 where a=1 or b=2 and not c=3", "SELECT 1 WHERE a = 1 OR b = 2 AND NOT c = 3"},
+        Case{"SELECT Top 1 PWD FROM UserList WHERE ULDM='U01'",
+             "SELECT PWD FROM UserList WHERE ULDM = 'U01' COLLATE KV LIMIT 1"},
+        Case{"select top 0 * from t order by a desc", "SELECT * FROM t ORDER BY a DESC LIMIT 0"},
+        Case{"select [Name], mg.[Group] from dbo.ModuleGroup mg", "SELECT Name, mg.\"Group\" FROM ModuleGroup AS mg"},
+        Case{"select * from tempdb..#t", "SELECT * FROM \"#t\""},
+        Case{"select dbo.SPGuige1.*, dbo.Guige1.GGMC from dbo.SPGuige1",
+             "SELECT SPGuige1.*, Guige1.GGMC FROM SPGuige1"},
+        Case{"select Distinct\tA.* from t A", "SELECT DISTINCT A.* FROM t AS A"},
+        // The CAST rewrite only where ISNULL(x, numeric literal) meets a numeric literal.
+        Case{"select 1 from t where isnull(stop,0)<>1", "SELECT 1 FROM t WHERE CAST(IFNULL(stop, 0) AS NUMERIC) <> 1"},
+        Case{"select 1 from t where IsNull(Stop,'1')<>'0'",
+             "SELECT 1 FROM t WHERE CAST(IFNULL(Stop, '1') AS NUMERIC) <> '0' COLLATE KV"},
+        Case{"select 1 from t where 1=isnull(stop,0)", "SELECT 1 FROM t WHERE 1 = CAST(IFNULL(stop, 0) AS NUMERIC)"},
+        Case{"select 1 from t where isnull(a,'')='1'", "SELECT 1 FROM t WHERE IFNULL(a, '') = '1' COLLATE KV"},
+        Case{"select 1 from t where isnull(a,0)=b", "SELECT 1 FROM t WHERE IFNULL(a, 0) = b"},
+        Case{"select 1 from t where isnull(sxdm,'')=4", "SELECT 1 FROM t WHERE CAST(IFNULL(sxdm, '') AS NUMERIC) = 4"},
+        Case{"select 1 from t where isnull(a,'')=''", "SELECT 1 FROM t WHERE IFNULL(a, '') = '' COLLATE KV"},
+        Case{"select isnull(stop,0) from t", "SELECT IFNULL(stop, 0) FROM t"},
+        Case{
+            "select 1 from t where rtrim(qydm) in ('A1',2) and b not in (c) and x+y in ('1') and z in (1)",
+            "SELECT 1 FROM t WHERE rtrim(qydm) COLLATE KV IN ('A1', 2) AND b NOT IN (c) AND (tsql_add(x, y)) COLLATE KV IN ('1') "
+            "AND z IN (1)"},
+        Case{"select x from t where Stop<>0", "SELECT x FROM t WHERE Stop <> 0"},
+        Case{"select a from t union select b from u union all select c from v order by 1",
+             "SELECT a FROM t UNION SELECT b FROM u UNION ALL SELECT c FROM v ORDER BY 1"},
+        Case{"select top 1 a from t union all select b from u",
+             "SELECT * FROM (SELECT a FROM t LIMIT 1) UNION ALL SELECT b FROM u"},
+        Case{"select * into #t from SpList where stop<>1",
+             "CREATE TEMP TABLE \"#t\" AS SELECT * FROM SpList WHERE stop <> 1"},
+        Case{"select a into Keep from t", "CREATE TABLE Keep AS SELECT a FROM t"},
+        Case{
+            "UPDATE CustomerList SET ULDM=C.ULDM FROM(SELECT * FROM UserListMX WHERE uldm='U01') C WHERE DefStock=C.CKDM",
+            "UPDATE CustomerList SET ULDM = C.ULDM FROM (SELECT * FROM UserListMX WHERE uldm = 'U01' COLLATE KV) AS C WHERE (DefStock = C.CKDM)"},
+        Case{"update a set a.x=b.y from T1 a inner join T2 b on a.k=b.k where b.z=1",
+             "UPDATE T1 AS a SET x = b.y FROM T2 AS b WHERE (a.k = b.k) AND (b.z = 1)"},
+        Case{"update a set x=1 from T2 b, T1 a where a.k=b.k",
+             "UPDATE T1 AS a SET x = 1 FROM T2 AS b WHERE (a.k = b.k)"},
+        Case{" Delete CouponsScrapList Where DJBH='CS1'", "DELETE FROM CouponsScrapList WHERE DJBH = 'CS1' COLLATE KV"},
+        Case{"truncate table #t", "DELETE FROM \"#t\""},
+        Case{"select a from t with (nolock) where b not in (select c from u) and not exists(select 1 from v)",
+             "SELECT a FROM t WHERE b NOT IN (SELECT c FROM u) AND NOT EXISTS (SELECT 1 FROM v)"},
+        Case{"select case when a=1 then 'x' when a=2 then 'y' else 'z' end as k from t",
+             "SELECT CASE WHEN a = 1 THEN 'x' WHEN a = 2 THEN 'y' ELSE 'z' END AS k FROM t"},
+        Case{"select TimeInterval = DATEDIFF(day, djrq, GetDate()) from t",
+             "SELECT tsql_datediff('day', djrq, datetime('now', 'localtime')) AS TimeInterval FROM t"},
+        Case{"select dateadd(mm,-1,d), datepart(yyyy,d), year(d) from t",
+             "SELECT tsql_dateadd('month', -1, d), tsql_datepart('year', d), tsql_datepart('year', d) FROM t"},
+        Case{"select convert(varchar(10),getdate(),120), cast(x as int), convert(numeric(18,2),y)",
+             "SELECT tsql_varchar(datetime('now', 'localtime'), 10, 120), tsql_int(x), tsql_numeric(y, 2)"},
+        Case{"select N'甲' as 'Name' from t left outer join u on t.a=u.a",
+             "SELECT '甲' AS Name FROM t LEFT JOIN u ON t.a = u.a"},
+        Case{"select 'it''s'", "SELECT 'it''s'"},
+        Case{"select convert(datetime, d, 120), convert(date, d)", "SELECT tsql_datetime(d), tsql_date(d)"},
+        Case{"select getdate()-7, convert(datetime,d)+1, d-1",
+             "SELECT tsql_dateadd('day', -(7), datetime('now', 'localtime')), "
+             "tsql_dateadd('day', (1), tsql_datetime(d)), d - 1"},
+        Case{"select char(13)+char(10), ascii('A')", "SELECT tsql_add(char(13), char(10)), unicode('A')"},
+        Case{"select a -- note\nfrom /* block */ t", "SELECT a FROM t"},
+        Case{"select a from t where b between 1 and 2 and c like 'x%' and d is not null",
+             "SELECT a FROM t WHERE b BETWEEN 1 AND 2 AND c LIKE 'x%' AND d IS NOT NULL"},
+        Case{"select count(*), count(distinct a), sum(isnull(sl,0)) from t",
+             "SELECT count(*), count(DISTINCT a), sum(IFNULL(sl, 0)) FROM t"},
+        Case{"insert into t (a,b) values ('1', 2)", "INSERT INTO t (a, b) VALUES ('1', 2)"},
+        Case{"insert into t select * from u", "INSERT INTO t SELECT * FROM u"},
+        Case{"drop table #t", "DROP TABLE \"#t\""},
+        // Text literals compare under KV whatever the column's collation; numbers stay numbers.
+        Case{"select 1 from t where djrq between '2026-01-01' and '2026-01-31' and 1 < a",
+             "SELECT 1 FROM t WHERE djrq BETWEEN '2026-01-01' COLLATE KV AND '2026-01-31' COLLATE KV AND 1 < a"},
+        Case{
+            "select REPLICATE('0', 5 - LEN(LTRIM(STR(n))))+ LTRIM(STR(n)) from t",
+            "SELECT tsql_add(tsql_replicate('0', 5 - length(rtrim(ltrim(tsql_str(n, 10, 0))))), ltrim(tsql_str(n, 10, 0))) FROM t"}));
 
 // Statement lists, EXEC and IF render one step per line.
 TEST(TsqlTranslateScript, SplitsStatementsWithAndWithoutSeparators)
@@ -106,9 +115,10 @@ TEST(TsqlTranslateScript, SplitsStatementsWithAndWithoutSeparators)
               "'StorageJXCListK1' COLLATE NOCASE UNION ALL SELECT 1 FROM sqlite_temp_master WHERE type IN ('table', "
               "'view') AND name = 'StorageJXCListK1' COLLATE NOCASE LIMIT 1) IS NOT NULL THEN 1 ELSE 0 END)\n"
               "  DROP TABLE StorageJXCListK1;\n");
-    EXPECT_EQ(tsql::translate("if exists(select 1 from t) update t set a=1 else begin delete u; delete v end").toStdString(),
-              "IF (SELECT CASE WHEN EXISTS (SELECT 1 FROM t) THEN 1 ELSE 0 END)\n  UPDATE t SET a = 1;\nELSE\n"
-              "  DELETE FROM u;\n  DELETE FROM v;\n");
+    EXPECT_EQ(
+        tsql::translate("if exists(select 1 from t) update t set a=1 else begin delete u; delete v end").toStdString(),
+        "IF (SELECT CASE WHEN EXISTS (SELECT 1 FROM t) THEN 1 ELSE 0 END)\n  UPDATE t SET a = 1;\nELSE\n"
+        "  DELETE FROM u;\n  DELETE FROM v;\n");
 }
 
 struct Refused {
@@ -116,10 +126,7 @@ struct Refused {
     const char* construct; // the message names it
 };
 
-void PrintTo(const Refused& r, std::ostream* os)
-{
-    *os << r.tsql.substr(0, 60);
-}
+void PrintTo(const Refused& r, std::ostream* os) { *os << r.tsql.substr(0, 60); }
 
 class TsqlRefuse : public testing::TestWithParam<Refused> {};
 
@@ -133,32 +140,42 @@ TEST_P(TsqlRefuse, NamesTheConstruct)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Constructs, TsqlRefuse, testing::Values(
-    Refused{"select soundex(a) from t", "function SOUNDEX"},
-    Refused{"select dbo.fn_x(a) from t", "function FN_X"},
-    Refused{"declare @a int", "statement DECLARE"},
-    Refused{"select @a", "variable @a"},
-    Refused{"select top 10 percent a from t", "TOP ... PERCENT"},
-    Refused{"select datediff(week, a, b)", "DATEDIFF(week)"},
-    Refused{"select convert(varchar(10), d, 105)", "CONVERT style 105"},
-    Refused{"select convert(xml, a)", "conversion to XML"},
-    Refused{"select convert(int, a, 120)", "CONVERT to INT with a style"},
-    Refused{"select convert(varchar(8), d, 1)", "CONVERT style 1"},
-    Refused{"select a from t cross apply f(a)", "APPLY"},
-    Refused{"insert into t exec st_x", "INSERT ... EXEC"},
-    Refused{"exec('select 1')", "EXEC of a text"},
-    Refused{"exec st_x @a='1'", "named argument"},
-    Refused{"select a from t where a = any (select b from u)", "comparison with ANY"},
-    Refused{"update a set x=1 from T1 a left join T2 b on a.k=b.k", "outer join on the target"},
-    Refused{"create table x (a int)", "statement CREATE"},
-    Refused{"select 'abc", "unterminated string literal"},
-    Refused{"select a from", "expected a name"},
-    Refused{"select a b c from t", "statement C"},
-    Refused{"select convert(varchar(99999999999), a)", "type size 99999999999"},
-    Refused{"select " + std::string(5000, '(') + "1" + std::string(5000, ')'), "nesting deeper"},
-    Refused{"select " + [] { std::string s; for (int i = 0; i < 3000; ++i) s += "- "; return s; }() + "1", "nesting deeper"},
-    Refused{"if 1=1 " + [] { std::string s; for (int i = 0; i < 300; ++i) s += "if 1=1 "; return s; }() + "select 1",
-            "nesting deeper"}
-));
+INSTANTIATE_TEST_SUITE_P(
+    Constructs, TsqlRefuse,
+    testing::Values(
+        Refused{"select soundex(a) from t", "function SOUNDEX"}, Refused{"select dbo.fn_x(a) from t", "function FN_X"},
+        Refused{"declare @a int", "statement DECLARE"}, Refused{"select @a", "variable @a"},
+        Refused{"select top 10 percent a from t", "TOP ... PERCENT"},
+        Refused{"select datediff(week, a, b)", "DATEDIFF(week)"},
+        Refused{"select convert(varchar(10), d, 105)", "CONVERT style 105"},
+        Refused{"select convert(xml, a)", "conversion to XML"},
+        Refused{"select convert(int, a, 120)", "CONVERT to INT with a style"},
+        Refused{"select convert(varchar(8), d, 1)", "CONVERT style 1"},
+        Refused{"select a from t cross apply f(a)", "APPLY"}, Refused{"insert into t exec st_x", "INSERT ... EXEC"},
+        Refused{"exec('select 1')", "EXEC of a text"}, Refused{"exec st_x @a='1'", "named argument"},
+        Refused{"select a from t where a = any (select b from u)", "comparison with ANY"},
+        Refused{"update a set x=1 from T1 a left join T2 b on a.k=b.k", "outer join on the target"},
+        Refused{"create table x (a int)", "statement CREATE"}, Refused{"select 'abc", "unterminated string literal"},
+        Refused{"select a from", "expected a name"}, Refused{"select a b c from t", "statement C"},
+        Refused{"select convert(varchar(99999999999), a)", "type size 99999999999"},
+        Refused{"select " + std::string(5000, '(') + "1" + std::string(5000, ')'), "nesting deeper"},
+        Refused{"select " +
+                    [] {
+                        std::string s;
+                        for (int i = 0; i < 3000; ++i)
+                            s += "- ";
+                        return s;
+                    }()
+                    + "1",
+                "nesting deeper"},
+        Refused{"if 1=1 " +
+                    [] {
+                        std::string s;
+                        for (int i = 0; i < 300; ++i)
+                            s += "if 1=1 ";
+                        return s;
+                    }()
+                    + "select 1",
+                "nesting deeper"}));
 
 } // namespace

@@ -60,11 +60,11 @@ public:
     Field addField(const FieldDef& def); // data fields only while closed; throws on a duplicate name
     Field addDataField(const QString& name, FieldType type, int size = 0, const QString& label = QString());
     Field addLookupField(const QString& name, FieldType type, int size, DataSet* lookupDataSet,
-        const QString& keyFields, const QString& lookupKeyFields, const QString& lookupResultField,
-        const QString& label = QString());
+                         const QString& keyFields, const QString& lookupKeyFields, const QString& lookupResultField,
+                         const QString& label = QString());
     Field addCalcField(const QString& name, FieldType type, int size = 0, bool internal = false);
-    void clearFields(); // closed sets only
-    bool hasFieldDefs() const; // any declared field
+    void clearFields();                      // closed sets only
+    bool hasFieldDefs() const;               // any declared field
     std::vector<FieldDef> fieldDefs() const; // the declared ones
 
     int fieldCount() const;
@@ -79,7 +79,7 @@ public:
     Field findField(const QString& name) { return findField(QStringView(name)); }
     Field operator[](const char* utf8Name) { return fieldByName(utf8Name); }
     Field operator[](QStringView name) { return fieldByName(name); }
-    QString fieldNames() const;          // "A;B;C"
+    QString fieldNames() const; // "A;B;C"
 
     // ---- Open and close
     void open(std::shared_ptr<RecordSet> rows); // shares the rows (other sets may share them too)
@@ -88,7 +88,7 @@ public:
     void close();
     bool isActive() const;
     std::shared_ptr<RecordSet> recordSet() const; // after changing it directly, call refresh()
-    void emptyDataSet(); // removes every row, nothing pending
+    void emptyDataSet();                          // removes every row, nothing pending
 
     // Copies: the structure of another set (its fields become this set's declared data fields);
     // another set's visible rows appended by column name, columns it lacks staying NULL.
@@ -110,9 +110,9 @@ public:
     bool eof() const;
     bool bof() const;
     bool isEmpty() const;
-    int recNo() const;          // 0-based among the visible rows; -1 without a current row
-    void setRecNo(int recNo);   // clamped to the visible rows
-    int recordCount() const;    // visible rows
+    int recNo() const;        // 0-based among the visible rows; -1 without a current row
+    void setRecNo(int recNo); // clamped to the visible rows
+    int recordCount() const;  // visible rows
 
     Bookmark bookmark() const;
     bool bookmarkValid(const Bookmark& b) const; // the row still exists and is visible
@@ -132,8 +132,8 @@ public:
     void post();
     void cancel();
     void deleteRecord();
-    void checkBrowseMode(); // posts a pending edit or insert
-    bool modified() const;  // the edit or insert has set a field
+    void checkBrowseMode();      // posts a pending edit or insert
+    bool modified() const;       // the edit or insert has set a field
     RowStatus rowStatus() const; // of the current row
 
     // ---- Events
@@ -160,19 +160,19 @@ public:
     // the scroll events.
     void setFilter(const QString& text); // checked when the filter is on; throws EDatabaseError
     QString filter() const;
-    void setFiltered(bool on);           // filter text and onFilterRecord, whichever is set
+    void setFiltered(bool on); // filter text and onFilterRecord, whichever is set
     bool filtered() const;
-    void refresh();                      // applies filter and order again (after outside changes)
+    void refresh(); // applies filter and order again (after outside changes)
 
     // One order at a time: setting one of the three clears the other two. Text compares as
     // compareText; NULL comes first ascending.
-    void setSort(const QString& sort);   // "F", "F DESC", "A, B DESC"
+    void setSort(const QString& sort); // "F", "F DESC", "A, B DESC"
     QString sort() const;
     void setIndexFieldNames(const QString& fields); // "A;B", ascending
     QString indexFieldNames() const;
     void addIndex(const QString& name, const QString& fields, const QString& descFields = QString());
     bool hasIndex(const QString& name) const;
-    void deleteIndex(const QString& name); // the active one leaves the rows unordered; throws for an unknown name
+    void deleteIndex(const QString& name);  // the active one leaves the rows unordered; throws for an unknown name
     void setIndexName(const QString& name); // empty: no named index; throws for an unknown name
     QString indexName() const;
 
@@ -203,19 +203,19 @@ public:
     // (a pending edit is posted first), or only the rows given.
     void acceptChanges();
     void acceptChanges(const std::vector<Bookmark>& rows);
-    void cancelChanges(); // every pending change undone (a pending edit is cancelled first)
+    void cancelChanges();           // every pending change undone (a pending edit is cancelled first)
     RecordSet changePacket() const; // the pending rows with statuses and originals
 
     struct Private;
 
 signals:
-    void dataSetChanged();            // rows, order, fields or activity changed: read everything again
-    void recordChanged(int recNo);    // values of one visible row changed
+    void dataSetChanged();               // rows, order, fields or activity changed: read everything again
+    void recordChanged(int recNo);       // values of one visible row changed
     void aboutToInsertRecord(int recNo); // a visible row is about to appear at recNo
     void recordInserted(int recNo);      // ... and now it is there
     void aboutToRemoveRecord(int recNo); // the visible row at recNo is about to go
     void recordRemoved(int recNo);       // ... and now it is gone
-    void currentChanged(int recNo);   // the cursor moved
+    void currentChanged(int recNo);      // the cursor moved
     void stateChanged(kv::DataSetState state);
 
 private:

@@ -26,8 +26,8 @@ public:
     // The fields shown, by name; empty (the default): every visible field, following the set.
     void setColumns(const QStringList& fieldNames);
     QStringList columns() const;
-    Field fieldAt(int column) const;            // invalid when out of range
-    int columnOf(QStringView fieldName) const;  // -1 when not shown
+    Field fieldAt(int column) const;           // invalid when out of range
+    int columnOf(QStringView fieldName) const; // -1 when not shown
 
     // Keeps the data set's current row and this selection model's current row in step. With
     // selectRow (the default) moving the data set also selects that row alone.

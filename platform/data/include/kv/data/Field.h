@@ -75,11 +75,11 @@ public:
     QString asString() const; // empty for NULL
     int asInteger() const;    // 0 for NULL; throws EConvertError for a text that is not an integer
     qint64 asLargeInt() const;
-    double asFloat() const;   // 0 for NULL; throws EConvertError for a text that is not a number
+    double asFloat() const;       // 0 for NULL; throws EConvertError for a text that is not a number
     QDateTime asDateTime() const; // invalid for NULL
-    bool asBoolean() const;   // false for NULL
-    QVariant value() const;   // null QVariant for NULL
-    QString displayText() const; // as a grid shows it (display format applied)
+    bool asBoolean() const;       // false for NULL
+    QVariant value() const;       // null QVariant for NULL
+    QString displayText() const;  // as a grid shows it (display format applied)
 
     // In edit or insert state (calculated fields: inside onCalcFields; internally calculated ones
     // also in browse state). Throw EDatabaseError otherwise, EConvertError for a value of the

@@ -20,13 +20,13 @@ enum class FieldType : std::uint8_t {
     Int16,
     Int32,
     Int64,
-    Float,      // double
-    Decimal,    // precision and scale
-    Currency,   // scale 4
+    Float,    // double
+    Decimal,  // precision and scale
+    Currency, // scale 4
     Boolean,
     DateTime,
-    Blob,       // bytes
-    Memo,       // long text
+    Blob, // bytes
+    Memo, // long text
 };
 
 bool isTextType(FieldType t);
@@ -76,13 +76,13 @@ public:
     // Columns
     int columnCount() const;
     const ColumnInfo& column(int col) const;
-    ColumnInfo& column(int col); // label, visibility, base info; not the type
-    int indexOf(QStringView name) const; // letter case ignored; -1 when missing
+    ColumnInfo& column(int col);           // label, visibility, base info; not the type
+    int indexOf(QStringView name) const;   // letter case ignored; -1 when missing
     int addColumn(const ColumnInfo& info); // existing rows get NULL
     const std::vector<ColumnInfo>& columns() const;
 
     // Rows
-    int rowCount() const; // physical rows, deleted ones included
+    int rowCount() const;                                   // physical rows, deleted ones included
     int appendRow(RowStatus status = RowStatus::Unchanged); // all cells NULL
     void removeRow(int row);
     void clearRows();
@@ -103,18 +103,18 @@ public:
 
     // Current values
     bool isNull(int row, int col) const;
-    qint64 int64At(int row, int col) const;   // integers, Boolean (0/1), DateTime (ms), Decimal/Currency (scaled)
-    double doubleAt(int row, int col) const;  // numbers; Decimal/Currency unscaled
+    qint64 int64At(int row, int col) const;  // integers, Boolean (0/1), DateTime (ms), Decimal/Currency (scaled)
+    double doubleAt(int row, int col) const; // numbers; Decimal/Currency unscaled
     bool boolAt(int row, int col) const;
     std::string_view utf8At(int row, int col) const; // text, Memo, Blob bytes; valid until the cell changes
-    QString textAt(int row, int col) const;   // any type as display text
+    QString textAt(int row, int col) const;          // any type as display text
     QByteArray bytesAt(int row, int col) const;
     QDateTime dateTimeAt(int row, int col) const;
     QVariant valueAt(int row, int col) const; // slow path for views and tests
 
     void setNull(int row, int col);
-    void setInt64(int row, int col, qint64 v);   // raw: integers, Boolean, DateTime ms, scaled Decimal/Currency
-    void setDouble(int row, int col, double v);  // converts to the column's type
+    void setInt64(int row, int col, qint64 v);  // raw: integers, Boolean, DateTime ms, scaled Decimal/Currency
+    void setDouble(int row, int col, double v); // converts to the column's type
     void setBool(int row, int col, bool v);
     void setUtf8(int row, int col, std::string_view v);
     void setText(int row, int col, const QString& v); // converts to the column's type; throws EConvertError

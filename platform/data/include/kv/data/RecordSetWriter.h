@@ -21,8 +21,8 @@ public:
     void beginRow(RowStatus status = RowStatus::Unchanged);
     // One put per column, in column order.
     void putNull();
-    void putInt64(qint64 v);   // integers, Boolean, DateTime ms, scaled Decimal/Currency
-    void putDouble(double v);  // Float; Decimal/Currency are scaled from it
+    void putInt64(qint64 v);          // integers, Boolean, DateTime ms, scaled Decimal/Currency
+    void putDouble(double v);         // Float; Decimal/Currency are scaled from it
     void putUtf8(std::string_view v); // text, Memo, Blob
     void endRow();
     QByteArray finish(); // the complete stream

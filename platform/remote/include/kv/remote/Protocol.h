@@ -20,10 +20,11 @@ enum class CallFailure { Guarded, Closing, Split, Reconnecting };
 
 // One remote method of the client's protocol.
 struct ProtocolMethod {
-    std::string_view name;     // spelled as the client sends it, misspellings included
-    std::string_view argKinds; // one letter per argument: W text, D data, I 32-bit integer, S 16-bit integer, F 32-bit float
-    char answerKind;           // B Boolean, T text, A record set, P data packet (a record set too)
-    CallFailure failure;       // the client wrapper's
+    std::string_view name; // spelled as the client sends it, misspellings included
+    std::string_view
+        argKinds;        // one letter per argument: W text, D data, I 32-bit integer, S 16-bit integer, F 32-bit float
+    char answerKind;     // B Boolean, T text, A record set, P data packet (a record set too)
+    CallFailure failure; // the client wrapper's
 };
 
 // The protocol: the server checks its methods' kinds against it, the client's wrappers take their
@@ -167,8 +168,7 @@ struct ProtocolCall {
 };
 
 template <ProtocolMethodName Name, class... Args>
-    requires(protocolCallFits<Name, Args...>("BTAP"))
-ProtocolCall protocolCall(const Args&... args)
+requires(protocolCallFits<Name, Args...>("BTAP")) ProtocolCall protocolCall(const Args&... args)
 {
     return {Name.method(), protocolMethodName(Name.method()), RemoteArgs{protocolArg(args)...}};
 }

@@ -45,7 +45,7 @@ public:
     // Connects and presents the identity; raises ERemoteError when the server is unreachable, does not
     // answer in time or refuses the identity. Opening an open connection closes it first.
     void open();
-    void close(); // never raises; closing a closed connection does nothing
+    void close();           // never raises; closing a closed connection does nothing
     bool connected() const; // false also once the server has closed its end
 
     // Calls the method and returns its answer; raises ERemoteError when not connected, on a transport

@@ -44,10 +44,10 @@ public:
     ~RemoteServer() override; // closes
 
     void setAcceptedIdentities(const QList<RemoteIdentity>& identities);
-    void setMaxFrameBytes(qint64 bytes);      // largest call accepted
-    void setHelloTimeoutMs(int ms);           // a peer must present its identity within this
-    void setStallTimeoutMs(int ms);           // a frame begun must be complete within this
-    void setServerInfo(const QString& info);  // told to accepted clients
+    void setMaxFrameBytes(qint64 bytes);                     // largest call accepted
+    void setHelloTimeoutMs(int ms);                          // a peer must present its identity within this
+    void setStallTimeoutMs(int ms);                          // a frame begun must be complete within this
+    void setServerInfo(const QString& info);                 // told to accepted clients
     void setLogger(std::function<void(const QString&)> log); // protocol events; called from connection threads
 
     bool listen(const QHostAddress& address, quint16 port); // port 0: a free one

@@ -24,7 +24,7 @@ public:
     // qint16 (S) and qint32 (I) keep 16 and 32 bits, float (F) keeps 32; wider types give 64.
     static RemoteValue fromInt(qint64 v);
     template <class T>
-        requires std::same_as<T, qint16> || std::same_as<T, qint32>
+    requires std::same_as<T, qint16> || std::same_as<T, qint32>
     static RemoteValue fromInt(T v)
     {
         RemoteValue r = fromInt(qint64(v));
@@ -33,7 +33,7 @@ public:
     }
     static RemoteValue fromFloat(double v);
     template <class T>
-        requires std::same_as<T, float>
+    requires std::same_as<T, float>
     static RemoteValue fromFloat(T v)
     {
         RemoteValue r = fromFloat(double(v));

@@ -18,13 +18,13 @@ namespace kv {
 using ClassFactory = QObject* (*)();
 
 struct ClassInfo {
-    QString name;                        // as registered
+    QString name; // as registered
     const QMetaObject* metaObject = nullptr;
     ClassFactory factory = nullptr;
-    QString library;                     // file of the library (or executable) that holds the class
+    QString library; // file of the library (or executable) that holds the class
 
     bool isNull() const { return factory == nullptr; }
-    QString className() const;           // the C++ class's own name (its meta-object's)
+    QString className() const;                                        // the C++ class's own name (its meta-object's)
     QObject* create() const { return factory ? factory() : nullptr; } // caller owns it
 };
 
@@ -48,11 +48,11 @@ QList<ClassInfo> registeredClasses();
 
 // A refused registration.
 struct ClassClash {
-    QString name;          // the name asked for
-    ClassInfo registered;  // the registration that holds the name
-    QString refusedClass;  // class name of the refused one
+    QString name;         // the name asked for
+    ClassInfo registered; // the registration that holds the name
+    QString refusedClass; // class name of the refused one
     QString refusedLibrary;
-    QString text() const;  // one line naming both classes and both libraries
+    QString text() const; // one line naming both classes and both libraries
 };
 
 // For the module loader, after it has opened a library: the clashes of that library's
@@ -101,8 +101,8 @@ bool registerClass(const QString& name = QString())
 
 // In a form's .cpp file: KV_REGISTER_CLASS(TLogin) registers TLogin under "TLogin" when the library
 // (or program) is loaded. The class needs Q_OBJECT and a constructor callable with no arguments.
-#define KV_REGISTER_CLASS(Class)                                                                            \
-    namespace {                                                                                            \
-    const ::kv::ClassRegistration kvClassRegistration_##Class(#Class, &Class::staticMetaObject,           \
-                                                              &::kv::createInstance<Class>);              \
+#define KV_REGISTER_CLASS(Class)                                                                                       \
+    namespace {                                                                                                        \
+    const ::kv::ClassRegistration kvClassRegistration_##Class(#Class, &Class::staticMetaObject,                        \
+                                                              &::kv::createInstance<Class>);                           \
     }

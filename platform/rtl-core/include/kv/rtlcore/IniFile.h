@@ -47,8 +47,8 @@ public:
 
     bool sectionExists(const QString& section) const;
     bool valueExists(const QString& section, const QString& key) const;
-    QStringList sections() const;                         // in file order, as spelled in the file
-    QStringList keys(const QString& section) const;       // in file order, as spelled in the file
+    QStringList sections() const;                   // in file order, as spelled in the file
+    QStringList keys(const QString& section) const; // in file order, as spelled in the file
     QList<QPair<QString, QString>> sectionValues(const QString& section) const;
 
     void deleteKey(const QString& section, const QString& key);

@@ -47,7 +47,7 @@ public:
     void addComponent(QObject* component);    // takes ownership
     void removeComponent(QObject* component); // gives ownership back to the caller
     QObject* findComponent(QStringView name) const;
-    QList<QObject*> components() const;       // in the order added
+    QList<QObject*> components() const; // in the order added
 
     // Lets pending events be handled (repaint, input, timers), then returns.
     void processMessages();

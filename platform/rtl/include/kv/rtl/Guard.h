@@ -42,9 +42,11 @@ void invokeWithPrefix(F&& f, Tuple&& args)
 {
     using T = std::remove_reference_t<Tuple>;
     if constexpr (invocablePrefix<F, T>(std::make_index_sequence<N>{})) {
-        [&]<std::size_t... I>(std::index_sequence<I...>) {
+        [&]<std::size_t... I>(std::index_sequence<I...>)
+        {
             std::invoke(std::forward<F>(f), std::get<I>(std::forward<Tuple>(args))...);
-        }(std::make_index_sequence<N>{});
+        }
+        (std::make_index_sequence<N>{});
     } else {
         static_assert(N > Min, "the handler cannot be called with the signal's arguments");
         if constexpr (N > Min)

@@ -13,9 +13,9 @@ public:
     virtual ~MdiHost();
     // Embeds the form as a child window and shows it; the form stays the host's until freed.
     virtual void addMdiChild(Form* form) = 0;
-    virtual QList<Form*> mdiChildren() const = 0;   // in creation order
-    virtual Form* activeMdiChild() const = 0;       // nullptr when none
-    virtual void activateMdiChild(Form* form) = 0;  // brings it to the front (shown, restored)
+    virtual QList<Form*> mdiChildren() const = 0;  // in creation order
+    virtual Form* activeMdiChild() const = 0;      // nullptr when none
+    virtual void activateMdiChild(Form* form) = 0; // brings it to the front (shown, restored)
     virtual void minimizeMdiChild(Form* form) = 0;
 };
 

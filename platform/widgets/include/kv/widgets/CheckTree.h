@@ -20,8 +20,8 @@ public:
     static Qt::CheckState nodeState(const QTreeWidgetItem* node);
     static void setNodeState(QTreeWidgetItem* node, Qt::CheckState state); // this node only
 
-    void toggleNodeCheck(QTreeWidgetItem* node);                      // the flip with its propagation
-    static void setSubtreeState(QTreeWidgetItem* node, Qt::CheckState state); // node and descendants
+    void toggleNodeCheck(QTreeWidgetItem* node);                                 // the flip with its propagation
+    static void setSubtreeState(QTreeWidgetItem* node, Qt::CheckState state);    // node and descendants
     static void updateParentStates(QTreeWidgetItem* node, Qt::CheckState state); // ancestors of node
 
     // Every node in pre-order (roots in order, each followed by its subtree).

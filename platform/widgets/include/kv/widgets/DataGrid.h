@@ -25,33 +25,33 @@ enum class FooterKind { None, Sum, Count, Average, Max, Min, Text };
 // One footer cell of a column: a live aggregate of the visible rows, or a fixed text.
 struct GridFooter {
     FooterKind kind = FooterKind::None;
-    QString fieldName;  // the field aggregated; empty = the column's own field
-    QString format;     // display format of the number ("0.00", "数量：0"); empty = plain
-    QString text;       // FooterKind::Text
+    QString fieldName; // the field aggregated; empty = the column's own field
+    QString format;    // display format of the number ("0.00", "数量：0"); empty = plain
+    QString text;      // FooterKind::Text
 };
 
 // A column of the grid, bound to a field of the data set by name.
 struct GridColumn {
     QString fieldName;
-    QString title;      // "|" separates title levels; empty = the field's display label
+    QString title; // "|" separates title levels; empty = the field's display label
     int width = 80;
     bool visible = true;
     bool readOnly = false;
-    bool checkBox = false;              // shows and writes checkedValue / uncheckedValue
+    bool checkBox = false; // shows and writes checkedValue / uncheckedValue
     QString checkedValue = QStringLiteral("1");
     QString uncheckedValue = QStringLiteral("0");
-    Qt::Alignment alignment = {};       // {} = numbers right, the rest left
-    QString displayFormat;              // numbers: overrides the field's format
-    QVector<GridFooter> footers;        // one per footer line
-    bool groupSum = false;              // grouped: the group's sum in its leading row
-    QString groupFormat;                // "数量：0"
+    Qt::Alignment alignment = {}; // {} = numbers right, the rest left
+    QString displayFormat;        // numbers: overrides the field's format
+    QVector<GridFooter> footers;  // one per footer line
+    bool groupSum = false;        // grouped: the group's sum in its leading row
+    QString groupFormat;          // "数量：0"
 };
 
 // How one cell is drawn, as a form's cell-params handler leaves it (row colours, a centred "*").
 struct GridCellParams {
-    QString text;            // what the cell shows; the handler may replace it
-    QBrush background;       // no brush: the grid's own
-    QColor textColor;        // invalid: the grid's own
+    QString text;      // what the cell shows; the handler may replace it
+    QBrush background; // no brush: the grid's own
+    QColor textColor;  // invalid: the grid's own
     QFont font;
     Qt::Alignment alignment;
 };
@@ -96,18 +96,18 @@ public:
     bool isReadOnly() const;
     void setReadOnly(bool readOnly);
     bool rowSelect() const;
-    void setRowSelect(bool on);      // whole rows
+    void setRowSelect(bool on); // whole rows
     bool multiSelect() const;
-    void setMultiSelect(bool on);    // several rows with Ctrl and Shift
+    void setMultiSelect(bool on);      // several rows with Ctrl and Shift
     QVector<int> selectedRows() const; // row numbers (0-based, data-set order), ascending
     void selectAllRows();
     void clearRowSelection();
-    int footerRowCount() const;      // 0 hides the footer
+    int footerRowCount() const; // 0 hides the footer
     void setFooterRowCount(int lines);
     bool rowIndicator() const;
     void setRowIndicator(bool on, int width = 30); // row numbers from 1 left of the rows
     bool titleButtons() const;
-    void setTitleButtons(bool on);   // titles react to clicks
+    void setTitleButtons(bool on);                                 // titles react to clicks
     void setSortMarker(const QString& fieldName, bool descending); // empty name clears it
 
     // What the footer shows (the texts painted), by grid column and footer line.
@@ -115,7 +115,7 @@ public:
     // What a cell shows, by row and grid column.
     QString cellText(int row, int index) const;
     int rowCount() const;
-    int currentRow() const;          // -1 without rows
+    int currentRow() const; // -1 without rows
     void setCurrentRow(int row);
 
     // The form's handler that sets a cell's colours, font, alignment or text before it is drawn

@@ -16,8 +16,8 @@ class GridGroupModel : public QAbstractProxyModel {
     Q_OBJECT
 public:
     struct Summary {
-        int column = -1;  // source column summed
-        QString format;   // "数量：0"
+        int column = -1; // source column summed
+        QString format;  // "数量：0"
     };
 
     explicit GridGroupModel(QObject* parent = nullptr);
@@ -31,8 +31,8 @@ public:
 
     bool isGroupRow(int row) const;
     int groupCount() const;
-    int groupRow(int group) const;      // the view row leading a group
-    int sourceRowOf(int row) const;     // -1 for a group row
+    int groupRow(int group) const;  // the view row leading a group
+    int sourceRowOf(int row) const; // -1 for a group row
     int rowOfSource(int sourceRow) const;
 
     QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;

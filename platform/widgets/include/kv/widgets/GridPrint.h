@@ -17,18 +17,18 @@ struct GridPrintColumn {
     int width = 80;
     int modelColumn = 0;
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
-    bool checkBox = false;       // shows a tick for checkedValue
+    bool checkBox = false; // shows a tick for checkedValue
     QString checkedValue = QStringLiteral("1");
-    QString displayFormat;       // numbers: as the grid shows them
-    QStringList footers;         // one text per footer line
+    QString displayFormat; // numbers: as the grid shows them
+    QStringList footers;   // one text per footer line
 };
 
 struct GridPrintJob {
-    QString title;               // printed above the grid on every page
+    QString title; // printed above the grid on every page
     QVector<GridPrintColumn> columns;
     const QAbstractItemModel* model = nullptr;
     int firstRow = 0;
-    int rowCount = -1;           // -1: every row of the model
+    int rowCount = -1; // -1: every row of the model
 };
 
 // Lays the grid out on the device's pages (columns scaled down to the page width when wider),

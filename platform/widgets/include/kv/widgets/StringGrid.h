@@ -15,9 +15,9 @@ public:
     int colCount() const { return columnCount(); }
     void setColCount(int n) { setColumnCount(n); }
 
-    QString cell(int col, int row) const; // empty outside the grid or for a cell never set
+    QString cell(int col, int row) const;                // empty outside the grid or for a cell never set
     void setCell(int col, int row, const QString& text); // ignored outside the grid
-    void clearCells();                                    // texts only; sizes stay
+    void clearCells();                                   // texts only; sizes stay
 
     int fixedRows() const;
     void setFixedRows(int n);

@@ -42,10 +42,7 @@ inline kv::ColumnInfo number(const QString& name, const QString& label = QString
     return c;
 }
 
-inline kv::ColumnInfo date(const QString& name)
-{
-    return col(name, kv::FieldType::DateTime);
-}
+inline kv::ColumnInfo date(const QString& name) { return col(name, kv::FieldType::DateTime); }
 
 // A record set from column definitions and rows of texts (an empty text is NULL).
 inline kv::RecordSet rows(const std::vector<kv::ColumnInfo>& columns, std::initializer_list<QStringList> data)

@@ -21,8 +21,8 @@ public:
     QString filePath(const QString& name) const;
 
     // data.ini: [connect] server, port, ServerGUID, ServerName of the update server; [SoftType].
-    void writeDataIni(const QString& updateServer, int updatePort,
-                      const QString& serverGuid = QString(), const QString& serverName = QString());
+    void writeDataIni(const QString& updateServer, int updatePort, const QString& serverGuid = QString(),
+                      const QString& serverName = QString());
     // Data.dat with the given account sets, or with one selected account set for a server.
     void writeDataDat(const std::vector<kv::AccountSet>& sets);
     void writeDataDat(const QString& serverAddress, int serverPort);

@@ -19,7 +19,7 @@ struct DatabaseContent {
     QStringList folders;
     std::string sql;
 
-    static DatabaseContent schema();     // server/schema
+    static DatabaseContent schema();      // server/schema
     static DatabaseContent demoCompany(); // server/schema and server/demo
 };
 
@@ -34,8 +34,8 @@ public:
     TestDatabase& operator=(const TestDatabase&) = delete;
 
     sqlite3* db() const { return m_db; }
-    void exec(const std::string& sql); // raises std::runtime_error naming the SQL
-    Rows query(const std::string& sql); // raises std::runtime_error naming the SQL
+    void exec(const std::string& sql);    // raises std::runtime_error naming the SQL
+    Rows query(const std::string& sql);   // raises std::runtime_error naming the SQL
     qint64 count(const std::string& sql); // the first column of the first row; -1 without a row
 
 private:

@@ -13,10 +13,10 @@ namespace kvtest {
 
 struct TestServerOptions {
     QString executable = QStringLiteral("appserver"); // in the build's bin/ ("appserver_test" for test methods)
-    QStringList schemaFolders;  // *.sql folders for the new database, in order (default: the server's own)
-    QStringList fixtureSql;     // SQL texts run after the schema, in order (fixture rows)
-    bool demo = false;          // add the demo company
-    bool logCalls = false;      // write the call log (logPath())
+    QStringList schemaFolders; // *.sql folders for the new database, in order (default: the server's own)
+    QStringList fixtureSql;    // SQL texts run after the schema, in order (fixture rows)
+    bool demo = false;         // add the demo company
+    bool logCalls = false;     // write the call log (logPath())
 };
 
 // A reference application server for one test: a fresh database in a temporary folder, started on
@@ -35,16 +35,16 @@ public:
 
     QString address() const; // "127.0.0.1"
     int port() const;
-    QString folder() const;       // the temporary folder (database, fixture SQL, call log)
+    QString folder() const; // the temporary folder (database, fixture SQL, call log)
     QString databasePath() const;
-    QString logPath() const;      // the call log, when asked for
-    QString errorOutput() const;  // what the server wrote to stderr so far
-    QStringList callLog() const;  // lines of the call log
+    QString logPath() const;     // the call log, when asked for
+    QString errorOutput() const; // what the server wrote to stderr so far
+    QStringList callLog() const; // lines of the call log
 
     // A connection opened to this server with the accepted identity.
     std::unique_ptr<kv::RemoteConnection> connect() const;
 
-    static QString binFolder(); // the build's bin/
+    static QString binFolder();    // the build's bin/
     static QString sourceFolder(); // the source tree
 
 private:

@@ -19,9 +19,9 @@ struct ShownDialog {
     MessageKind messageKind = MessageKind::Plain; // message boxes
     QString className;                            // modal forms and dialogs
     QString caption;
-    QString text;                                 // message boxes: the text; file dialogs: the path answered
+    QString text; // message boxes: the text; file dialogs: the path answered
     ModalResult answer = mrNone;
-    bool expected = true;                         // false: nothing in the script was waiting for it
+    bool expected = true; // false: nothing in the script was waiting for it
 };
 
 // A test's script for the dialog seam (GoogleTest). While it lives it answers every message box,

@@ -23,8 +23,8 @@ public:
     void bindText(int index, const QString& text);
     void bindInt64(int index, qint64 v);
     void bindNull(int index);
-    bool step();      // true while a row is ready
-    void execute();   // steps to the end
+    bool step();    // true while a row is ready
+    void execute(); // steps to the end
     void reset();
     QString textColumn(int col) const;
     qint64 intColumn(int col) const;

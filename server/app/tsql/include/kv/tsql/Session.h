@@ -9,8 +9,8 @@
 #include <QString>
 #include <QStringList>
 
-#include "kv/rtlcore/Exceptions.h"
 #include "kv/data/RecordSet.h"
+#include "kv/rtlcore/Exceptions.h"
 
 struct sqlite3;
 struct sqlite3_stmt;

@@ -20,8 +20,8 @@ struct Step {
     std::string sql;         // Sql: the SQLite statement; If: a query answering 1 (then) or 0 (else)
     bool yieldsRows = false; // Sql: a SELECT whose rows answer the text
     bool writes = false;
-    TypeHints hints;         // yieldsRows: known types of the leading result columns
-    QString procedure;       // Exec
+    TypeHints hints;   // yieldsRows: known types of the leading result columns
+    QString procedure; // Exec
     std::vector<std::optional<QString>> args;
     std::vector<Step> thenSteps;
     std::vector<Step> elseSteps;
