@@ -62,8 +62,9 @@ TEST(Protocol, NamesAreFoundInTheirExactSpelling)
         const kv::ProtocolMethod* m = kv::findProtocolMethod(QStringView(name));
         EXPECT_EQ(m != nullptr, c.found) << name.toStdString();
         EXPECT_EQ(kv::findProtocolMethod(std::string_view(name.toStdString())), m) << name.toStdString();
-        if (m)
+        if (m) {
             EXPECT_EQ(kv::protocolMethodName(*m), name);
+        }
     }
 }
 

@@ -33,7 +33,9 @@ Query Parser::query(bool topLevel)
             ++m_pos;
             ops.push_back(acceptWord("all") ? " UNION ALL " : " UNION ");
         } else if (word("except") || word("intersect")) {
-            ops.push_back(" " + upper(at().text) + " ");
+            std::string op = upper(at().text); // built in place: gcc 12 warns falsely on " " + text + " "
+            op.insert(0, 1, ' ').push_back(' ');
+            ops.push_back(std::move(op));
             ++m_pos;
         } else {
             break;
