@@ -56,18 +56,22 @@ public:
         const QDeadlineTimer helloDeadline(m_s.helloMs > 0 ? m_s.helloMs : -1);
         QDeadlineTimer stall(QDeadlineTimer::Forever);
 
+        // Handles every whole frame read so far; a bad frame raises.
+        const auto handleBuffered = [this] {
+            while (!m_done) {
+                auto f = m_decoder.next();
+                if (!f)
+                    break;
+                handle(*f);
+            }
+        };
         while (!m_stop && !m_done) {
             if (sock.bytesAvailable() > 0) {
                 m_decoder.readFrom(sock);
                 stall = QDeadlineTimer(m_s.stallMs > 0 ? m_s.stallMs : -1);
             }
             try {
-                while (!m_done) {
-                    auto f = m_decoder.next();
-                    if (!f)
-                        break;
-                    handle(*f);
-                }
+                handleBuffered();
             } catch (const ERemoteError& e) {
                 fatal(e.message());
                 break;
@@ -89,12 +93,7 @@ public:
                 // peer's report of why it leaves is still read; only a rest that is no frame is truncated.
                 m_decoder.readFrom(sock);
                 try {
-                    while (!m_done) {
-                        auto f = m_decoder.next();
-                        if (!f)
-                            break;
-                        handle(*f);
-                    }
+                    handleBuffered();
                 } catch (const ERemoteError& e) {
                     log(e.message());
                 }
