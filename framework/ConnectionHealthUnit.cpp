@@ -118,6 +118,7 @@ void ReconnectServer()
         socket->setServerName(QString::fromUtf16(AppServerProgID));
         socket->setPort(module->serverPort());
         socket->open();
+        PresentOperatorLogin(*socket);
     } catch (...) {
         if (kv::RemoteConnection* socket = dataModuleSocket())
             socket->close();

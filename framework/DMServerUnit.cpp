@@ -4,6 +4,8 @@
 
 #include "kv/data/DataDat.h"
 #include "kv/data/RecordSet.h"
+#include "kv/data/RecordSetStream.h"
+#include "kv/framework/PublicUnit.h"
 #include "kv/remote/RemoteConnection.h"
 #include "kv/rtl/Application.h"
 #include "kv/rtl/Dialogs.h"
@@ -72,6 +74,23 @@ void TDMServer::DataModuleDestroy()
 {
     if (Socket->connected())
         Socket->close();
+}
+
+void PresentOperatorLogin(kv::RemoteConnection& connection)
+{
+    kv::DataModule* module = kv::dataModule();
+    const QString code = module ? module->operatorCode() : QString();
+    if (code.isEmpty())
+        return;
+    const QString sql = QStringLiteral("Exec st_CheckUserLoginNew ") + quotedSql(code) + QLatin1Char(',')
+                        + quotedSql(module->operatorDigest()) + QStringLiteral(",'/1','0'");
+    const auto text = [](const QString& s) { return kv::RemoteValue::fromText(s); };
+    const kv::RemoteValue answer = connection.invoke(QStringLiteral("GetDataFromSrvRdt"),
+                                                     {text(sql), text(QString()), text(QString()), text(QString())});
+    const kv::RecordSet rows = kv::decodeRecordSet(answer.bytes());
+    const int group = rows.indexOf(u"GroupID");
+    if (rows.rowCount() < 1 || group < 0 || rows.textAt(0, group).trimmed().isEmpty())
+        throw kv::ERemoteError(QStringLiteral("操作员 %1 登录失败！").arg(code));
 }
 
 kv::RemoteConnection* dataModuleSocket()

@@ -256,6 +256,27 @@ Application& application()
 
 DataModule::~DataModule() = default;
 
+void DataModule::setOperatorLogin(const QString& code, const QString& passwordDigest)
+{
+    std::lock_guard lock(m_loginMutex);
+    m_operatorCode = code;
+    m_operatorDigest = passwordDigest;
+}
+
+void DataModule::clearOperatorLogin() { setOperatorLogin(QString(), QString()); }
+
+QString DataModule::operatorCode() const
+{
+    std::lock_guard lock(m_loginMutex);
+    return m_operatorCode;
+}
+
+QString DataModule::operatorDigest() const
+{
+    std::lock_guard lock(m_loginMutex);
+    return m_operatorDigest;
+}
+
 DataModule* dataModule()
 {
     Application* app = Application::instance();

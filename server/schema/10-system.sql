@@ -192,6 +192,18 @@ CREATE TABLE BillList (
     BillDate  DATETIME
 );
 
+-- Who drew each recent number of a counter (the last 1000 per key): a number is given back only by
+-- the operator and workstation that drew it, from its own connection or, once that one has gone,
+-- from a later one, and only once.
+CREATE TABLE BillDraw (
+    BillID      VARCHAR(50) COLLATE KV NOT NULL,
+    BillCount   INT NOT NULL,
+    ULDM        VARCHAR(20) COLLATE KV NOT NULL,
+    Workstation VARCHAR(64) NOT NULL,
+    SessionID   VARCHAR(40) NOT NULL,
+    PRIMARY KEY (BillID, BillCount)
+);
+
 -- The one row of system parameters (display names of properties, prices and axes; document controls).
 CREATE TABLE Information (
     RowKey      INTEGER PRIMARY KEY,

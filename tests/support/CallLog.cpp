@@ -55,9 +55,24 @@ QList<LoggedCall> parseCallLog(const QStringList& lines)
         const QRegularExpressionMatch m = line.match(text.trimmed());
         if (!m.hasMatch())
             continue;
-        calls.append({m.captured(2), splitArgs(m.captured(3)), m.captured(4), m.captured(1)});
+        // The peer, with the operator's code after a slash once the connection has logged in.
+        const QString peer = m.captured(1);
+        const qsizetype slash = peer.indexOf(QLatin1Char('/'));
+        calls.append({m.captured(2), splitArgs(m.captured(3)), m.captured(4), slash < 0 ? peer : peer.left(slash),
+                      slash < 0 ? QString() : peer.mid(slash + 1)});
     }
     return calls;
+}
+
+QList<LoggedCall> withoutLogins(const QList<LoggedCall>& calls)
+{
+    QList<LoggedCall> out;
+    for (const LoggedCall& call : calls) {
+        if (call.method != QLatin1String("GetDataFromSrvRdt") || call.args.isEmpty()
+            || !call.args.first().contains(QLatin1String("st_CheckUserLoginNew"), Qt::CaseInsensitive))
+            out.append(call);
+    }
+    return out;
 }
 
 QList<LoggedCall> loggedCalls(const TestServer& server) { return parseCallLog(server.callLog()); }

@@ -1,8 +1,15 @@
 #include "kv/testsupport/ClientHarness.h"
 
+#include "kv/data/DataSet.h"
 #include "kv/framework/DMServerUnit.h"
+#include "kv/framework/GlobalUnit.h"
+#include "kv/framework/PublicUnit.h"
+#include "kv/framework/md5.h"
+#include "kv/remote/RemoteConnection.h"
 #include "kv/rtl/Application.h"
+#include "kv/rtl/DataModule.h"
 #include "kv/rtlcore/ProgramDir.h"
+#include "kv/testsupport/TestServer.h"
 
 namespace kvtest {
 
@@ -25,7 +32,29 @@ ClientFolder::ClientFolder(const QString& address, int port) : ClientFolder()
 
 ClientFolder::~ClientFolder() { kv::setProgramDirOverride(QString()); }
 
-TDMServer* createDMServer() { return new TDMServer(); }
+TDMServer* createDMServer(DMServerLogin login)
+{
+    auto* module = new TDMServer();
+    if (login == DMServerLogin::DemoOperator && module->Socket->connected())
+        logInDataModule(QString::fromUtf16(DemoOperator), QString::fromUtf16(DemoPassword));
+    return module;
+}
+
+OperatorCheck logInDataModule(const QString& code, const QString& password)
+{
+    const QString operatorCode = code.trimmed();
+    const QString digest = DigestToHex(DigestText(password.trimmed()));
+    kv::DataSet answer;
+    OpenServerQuery(QStringLiteral("Exec st_CheckUserLoginNew ") + quotedSql(operatorCode) + QLatin1Char(',')
+                        + quotedSql(digest) + QStringLiteral(",'/1','0'"),
+                    QString(), answer);
+    OperatorCheck check{answer.fieldByName(u"GroupID").asString(), answer.fieldByName(u"C_Dept").asString()};
+    if (!check.groupId.isEmpty()) {
+        if (kv::DataModule* module = kv::dataModule())
+            module->setOperatorLogin(operatorCode, digest);
+    }
+    return check;
+}
 
 void freeDMServer()
 {

@@ -5,11 +5,7 @@
 #include <QMdiArea>
 #include <QPointer>
 
-#include "kv/data/DataSet.h"
 #include "kv/framework/DMServerUnit.h"
-#include "kv/framework/GlobalUnit.h"
-#include "kv/framework/PublicUnit.h"
-#include "kv/framework/md5.h"
 #include "kv/remote/RemoteConnection.h"
 #include "kv/rtl/Application.h"
 #include "kv/rtl/Form.h"
@@ -23,12 +19,6 @@ namespace kvtest {
 namespace {
 
 [[noreturn]] void fail(const QString& text) { throw std::runtime_error(text.toStdString()); }
-
-QString quoted(QString text)
-{
-    ReplaceSubstring(text, QStringLiteral("'"), QStringLiteral("''"));
-    return QLatin1Char('\'') + text + QLatin1Char('\'');
-}
 
 } // namespace
 
@@ -58,20 +48,15 @@ struct ClientSession::Private {
 
 void ClientSession::Private::login(const ClientSessionOptions& options)
 {
-    createDMServer();
+    createDMServer(DMServerLogin::Bare);
     kv::RemoteConnection* socket = dataModuleSocket();
     if (!socket || !socket->connected())
         fail(QStringLiteral("the data module did not connect to %1:%2").arg(server.address()).arg(server.port()));
 
-    // The login's operator check: code and the MD5 of the password, both trimmed.
     operatorCode = options.operatorCode.trimmed();
-    const QString digest = DigestToHex(DigestText(options.password.trimmed()));
-    kv::DataSet answer;
-    OpenServerQuery(QStringLiteral("Exec st_CheckUserLoginNew ") + quoted(operatorCode) + QLatin1Char(',')
-                        + quoted(digest) + QStringLiteral(",'/1','0'"),
-                    QString(), answer);
-    groupId = answer.fieldByName(u"GroupID").asString();
-    dept = answer.fieldByName(u"C_Dept").asString();
+    const OperatorCheck check = logInDataModule(operatorCode, options.password);
+    groupId = check.groupId;
+    dept = check.dept;
     if (groupId.isEmpty())
         fail(QStringLiteral("the server refused the operator %1").arg(operatorCode));
 }

@@ -5,6 +5,7 @@
 
 #include <sqlite3.h>
 
+#include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -13,6 +14,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "kv/data/RecordSetStream.h"
 #include "kv/remote/RemoteConnection.h"
 
 namespace kvtest {
@@ -70,7 +72,48 @@ DatabaseTemplates& templates()
     return t;
 }
 
+// A database without the demo company gets its operator, so every test's client can log in; the
+// table too where a test's own schema has none.
+QString demoOperatorSql()
+{
+    return QStringLiteral(
+               "CREATE TABLE IF NOT EXISTS UserList (ULDM VARCHAR(6) NOT NULL PRIMARY KEY, ULMC VARCHAR(20), "
+               "PWD VARCHAR(100), SYZT CHAR(1), GroupID VARCHAR(1000), Dept VARCHAR(30));\n"
+               "INSERT OR IGNORE INTO UserList (ULDM, ULMC, PWD, SYZT, GroupID, Dept) "
+               "VALUES ('%1', 'test operator', '%2', '1', '''000''', '01');\n")
+        .arg(QString::fromUtf16(DemoOperator), passwordDigest(QString::fromUtf16(DemoPassword)));
+}
+
+QString quoted(QString text)
+{
+    text.replace(QLatin1Char('\''), QLatin1String("''"));
+    return QLatin1Char('\'') + text + QLatin1Char('\'');
+}
+
 } // namespace
+
+QString passwordDigest(const QString& password)
+{
+    return QString::fromLatin1(
+        QCryptographicHash::hash(password.trimmed().toUpper().toUtf8(), QCryptographicHash::Md5).toHex());
+}
+
+QString loginText(const QString& code, const QString& password)
+{
+    return QStringLiteral("Exec st_CheckUserLoginNew %1,%2,'/1','0'")
+        .arg(quoted(code.trimmed()), quoted(passwordDigest(password)));
+}
+
+void logIn(kv::RemoteConnection& connection, const QString& code, const QString& password)
+{
+    const auto text = [](const QString& s) { return kv::RemoteValue::fromText(s); };
+    const kv::RemoteValue answer = connection.invoke(QStringLiteral("GetDataFromSrvRdt"),
+                                                     {text(loginText(code, password)), text({}), text({}), text({})});
+    const kv::RecordSet rs = kv::decodeRecordSet(answer.bytes());
+    const int group = rs.indexOf(u"GroupID");
+    if (rs.rowCount() < 1 || group < 0 || rs.textAt(0, group).isEmpty())
+        fail(QStringLiteral("the server refused the operator %1").arg(code));
+}
 
 struct TestServer::Private {
     std::unique_ptr<QTemporaryDir> dir;
@@ -104,24 +147,27 @@ void TestServer::start(const TestServerOptions& options)
     d->logCalls = options.logCalls;
 
     QStringList args{QStringLiteral("--db"), databasePath(), QStringLiteral("--port"), QStringLiteral("0")};
+    QStringList fixtureSql = options.fixtureSql;
+    if (!options.demo)
+        fixtureSql << demoOperatorSql();
     QStringList folders = options.schemaFolders;
     if (folders.isEmpty())
         folders << QDir(sourceFolder()).filePath(QStringLiteral("server/schema"));
     const QString key =
-        folders.join(u'\n') + QChar(0) + options.fixtureSql.join(QChar(0)) + QChar(0) + (options.demo ? u'1' : u'0');
+        folders.join(u'\n') + QChar(0) + fixtureSql.join(QChar(0)) + QChar(0) + (options.demo ? u'1' : u'0');
     const QString templatePath = templates().find(key);
     if (!templatePath.isEmpty()) {
         if (!QFile::copy(templatePath, databasePath()))
             fail(QStringLiteral("cannot copy %1").arg(templatePath));
         // An existing database: the server neither loads a schema nor adds the demo company.
         folders.clear();
-    } else if (!options.fixtureSql.isEmpty()) {
+    } else if (!fixtureSql.isEmpty()) {
         // The fixture rows go in as one more folder, after the schema.
         const QString fixtures = d->dir->filePath(QStringLiteral("fixtures"));
         QDir().mkpath(fixtures);
-        for (int i = 0; i < options.fixtureSql.size(); ++i) {
+        for (int i = 0; i < fixtureSql.size(); ++i) {
             QFile f(QDir(fixtures).filePath(QStringLiteral("%1.sql").arg(i, 4, 10, QLatin1Char('0'))));
-            if (!f.open(QIODevice::WriteOnly) || f.write(options.fixtureSql[i].toUtf8()) < 0)
+            if (!f.open(QIODevice::WriteOnly) || f.write(fixtureSql[i].toUtf8()) < 0)
                 fail(QStringLiteral("cannot write %1").arg(f.fileName()));
         }
         folders << fixtures;
@@ -211,6 +257,13 @@ QStringList TestServer::callLog() const
 }
 
 std::unique_ptr<kv::RemoteConnection> TestServer::connect() const
+{
+    auto c = connectBare();
+    logIn(*c);
+    return c;
+}
+
+std::unique_ptr<kv::RemoteConnection> TestServer::connectBare() const
 {
     auto c = std::make_unique<kv::RemoteConnection>();
     c->setAddress(address());

@@ -29,7 +29,8 @@ protected:
     static kv::RemoteConnection* socket(); // the data module's connection
 
     using LoggedCall = kvtest::LoggedCall;
-    QList<LoggedCall> loggedCalls() const { return kvtest::loggedCalls(server); }
+    // The calls of the test's code: the logins of new connections left out.
+    QList<LoggedCall> loggedCalls() const { return kvtest::withoutLogins(kvtest::loggedCalls(server)); }
     qsizetype loggedCount() const { return loggedCalls().size(); }
 
     kvtest::TestServer server;

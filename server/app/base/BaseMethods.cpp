@@ -3,6 +3,7 @@
 #include "kv/appbase/ChangeApplier.h"
 #include "kv/appbase/DocumentNumbers.h"
 #include "kv/appbase/SqlHelpers.h"
+#include "kv/appcore/AppSession.h"
 #include "kv/appcore/MethodRegistry.h"
 #include "kv/appcore/RecordSetAnswer.h"
 #include "kv/data/RecordSetStream.h"
@@ -38,14 +39,20 @@ kv::RemoteValue getDataFromServer(appsrv::MethodCall& call)
     return kv::RemoteValue::fromRecordSet(answer.stream());
 }
 
+NumberDrawer drawerOf(const appsrv::MethodCall& call)
+{
+    return NumberDrawer{call.operatorCode, call.workstation, call.sessionId};
+}
+
 kv::RemoteValue getOutNumber(appsrv::MethodCall& call)
 {
-    return kv::RemoteValue::fromText(drawNumber(call.db, call.text(0)));
+    return kv::RemoteValue::fromText(drawNumber(call.db, call.text(0), drawerOf(call)));
 }
 
 kv::RemoteValue getInNumber(appsrv::MethodCall& call)
 {
-    return kv::RemoteValue::fromBool(takeBackNumber(call.db, call.text(0), call.text(1)));
+    return kv::RemoteValue::fromBool(
+        takeBackNumber(call.db, call.text(0), call.text(1), drawerOf(call), appsrv::sessionConnected));
 }
 
 // The column a state check finds its row by: DJBH, or the one-column key of a table numbered

@@ -123,6 +123,12 @@ int serverMain(int argc, char** argv)
     server.setAcceptedIdentities(acceptedIdentities());
     server.setServerInfo(QStringLiteral("appserver"));
     server.setLogger([](const QString& line) { std::fprintf(stderr, "appserver: %s\n", qPrintable(line)); });
+    if (!bind.isLoopback())
+        std::fprintf(stderr,
+                     "appserver: --bind %s is not a loopback address: every logged-in operator may run any SQL text "
+                     "on this database (the protocol is SQL text by design); the server belongs on a trusted "
+                     "network\n",
+                     qPrintable(bind.toString()));
     if (!server.listen(bind, quint16(port)))
         return fail(QStringLiteral("cannot listen on %1:%2: %3")
                         .arg(bind.toString(), QString::number(port), server.errorString()));

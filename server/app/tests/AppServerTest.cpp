@@ -465,6 +465,7 @@ TEST(AppServerStart, ExistingDatabaseIsKeptAcrossRestarts)
     c.setServerGuid("{35DB2016-7704-470E-825A-A8AEA3CD759F}");
     c.setServerName("KVService.uAppCenter");
     c.open();
+    kvtest::logIn(c);
     const RemoteValue v =
         c.invoke("GetDataFromSrvRdt", {t("SELECT Name FROM Items WHERE ItemID = 'N1'"), t(""), t(""), t("")});
     EXPECT_EQ(kv::decodeRecordSet(v.bytes()).rowCount(), 1);

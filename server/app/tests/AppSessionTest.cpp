@@ -6,6 +6,7 @@
 #include "kv/appcore/AppSession.h"
 #include "kv/appcore/Database.h"
 #include "kv/appcore/MethodRegistry.h"
+#include "kv/data/RecordSetStream.h"
 #include "kv/remote/Protocol.h"
 #include "kv/rtlcore/Exceptions.h"
 #include "kv/testsupport/Raised.h"
@@ -37,6 +38,67 @@ kv::RemoteArgs argsOfKinds(std::string_view kinds)
 QString errorOf(appsrv::AppSession& s, const QString& method, const kv::RemoteArgs& args)
 {
     return kvtest::raisedText([&] { s.call(method, args); });
+}
+
+RemoteValue text(const char* s) { return RemoteValue::fromText(QString::fromUtf8(s)); }
+
+// This program links no business area: a stand-in login procedure grants the operator T1 to the
+// digest "ok" and refuses any other, answering as the real one does.
+void registerLoginProcedure()
+{
+    static const bool registered = tsql::registerProcedure("st_CheckUserLoginNew", [](tsql::ProcedureCall& call) {
+        const bool ok = call.args.size() > 1 && call.args[1] == QStringLiteral("ok");
+        call.session.run(ok ? "select '''000''' as GroupID, '01' as C_Dept, 'T1' as ULDM"
+                            : "select '' as GroupID, '' as C_Dept, '' as ULDM",
+                         call.sink);
+    });
+    Q_UNUSED(registered);
+}
+
+kv::RemoteArgs sqlArgs(const char* sql, const char* after = "") { return {text(sql), text(""), text(""), text(after)}; }
+
+void logIn(appsrv::AppSession& s)
+{
+    registerLoginProcedure();
+    s.call("GetDataFromSrvRdt", sqlArgs("exec st_CheckUserLoginNew 'T1','ok','/1','0'"));
+}
+
+// Before the login has granted an operator the session runs nothing else and stays usable; a
+// refused login or a text that does more than the login grants nothing.
+TEST(AppSession, OnlyTheLoginRunsBeforeItHasGrantedAnOperator)
+{
+    registerLoginProcedure();
+    QTemporaryDir dir;
+    const QString db = dir.filePath("s.db");
+    appsrv::createDatabase(db, {});
+    {
+        sqlite3* c = appsrv::openConnection(db);
+        appsrv::execScript(c, "CREATE TABLE T (a INT); INSERT INTO T VALUES (1);", "fixture");
+        appsrv::closeConnection(c);
+    }
+    appsrv::AppSession s(db, "peer", nullptr);
+    const char* const notLogin[] = {
+        "select a from T",
+        "drop table T",
+        "exec st_CheckUserLoginNew 'T1','ok','/1','0' drop table T",
+        "exec st_CheckUserLoginNew 'T1','ok','/1','0'; select a from T",
+        "select 1 exec st_CheckUserLoginNew 'T1','ok','/1','0'",
+        "if 1=1 exec st_CheckUserLoginNew 'T1','ok','/1','0'",
+        "exec st_Other 'st_CheckUserLoginNew'",
+    };
+    for (const char* sql : notLogin)
+        EXPECT_EQ(errorOf(s, "GetDataFromSrvRdt", sqlArgs(sql)), "not logged in") << sql;
+    EXPECT_EQ(errorOf(s, "GetDataFromSrvRdt", sqlArgs("exec st_CheckUserLoginNew 'T1','ok','/1','0'", "drop table T")),
+              "not logged in")
+        << "no text after the login";
+    // A refused login answers its empty row and leaves the session as it was.
+    EXPECT_EQ(s.call("GetDataFromSrvRdt", sqlArgs("EXEC dbo.ST_CHECKUSERLOGINNEW 'T1','bad','/1','0'")).kind(),
+              RemoteValue::Kind::RecordSet);
+    EXPECT_EQ(errorOf(s, "GetDataFromSrvRdt", sqlArgs("select a from T")), "not logged in");
+
+    logIn(s);
+    const RemoteValue v = s.call("GetDataFromSrvRdt", sqlArgs("select a from T"));
+    EXPECT_EQ(kv::decodeRecordSet(v.bytes()).rowCount(), 1);
 }
 
 // In this test program no business area is linked, so the protocol's other methods are missing.
@@ -71,6 +133,7 @@ TEST(AppSession, MissingMethodsAnswerErrorsNamingThem)
     };
     for (const auto& c : cases)
         EXPECT_EQ(errorOf(s, QString::fromLatin1(c.method), c.args), QString::fromLatin1(c.error)) << c.method;
+    logIn(s);
     EXPECT_EQ(s.call("GetDataFromSrvRdt", {RemoteValue::fromText("SELECT 1 AS one"), RemoteValue::fromText(""),
                                            RemoteValue::fromText(""), RemoteValue::fromText("")})
                   .kind(),

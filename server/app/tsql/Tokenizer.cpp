@@ -53,10 +53,24 @@ std::vector<Token> tokenize(std::string_view s)
             continue;
         }
         if (c == '/' && i + 1 < n && s[i + 1] == '*') {
-            const auto end = s.find("*/", i + 2);
-            if (end == std::string_view::npos)
-                fail("unterminated comment", i);
-            i = end + 2;
+            // Block comments nest: "/* /* */ x */" is one comment, and an unclosed inner one leaves
+            // the rest of the text inside.
+            const std::size_t start = i;
+            int depth = 0;
+            while (i < n) {
+                if (s[i] == '/' && i + 1 < n && s[i + 1] == '*') {
+                    ++depth;
+                    i += 2;
+                } else if (s[i] == '*' && i + 1 < n && s[i + 1] == '/') {
+                    i += 2;
+                    if (--depth == 0)
+                        break;
+                } else {
+                    ++i;
+                }
+            }
+            if (depth > 0)
+                fail("unterminated comment", start);
             continue;
         }
         Token t;

@@ -14,9 +14,11 @@ bool IsNetworkConnected();
 // start when there has been no input yet.
 quint32 GetIdleMilliseconds();
 
-// Closes and reopens the data module's connection with its saved address and port. With the
+// Closes and reopens the data module's connection with its saved address and port and presents
+// the operator's login on it (PresentOperatorLogin) when one is held. With the
 // network down it shows the network message and returns, the connection untouched. Raises
-// "远程服务器连接错误！" when the server cannot be reached; the connection is then closed.
+// "远程服务器连接错误！" when the server cannot be reached or refuses the login; the connection is
+// then closed.
 void ReconnectServer();
 
 // Test seams: force the network test's answer (nullopt: ask the system again); set the tick counter

@@ -52,6 +52,13 @@ private:
     std::unique_ptr<kv::RecordSet> m_dataConfig;
 };
 
+// Presents the operator's login the data module holds (kv::DataModule::operatorCode) on a connection
+// just opened, before any other call on it: the login's operator check with the held code and
+// digest. Every connection the client opens after the login goes through it: the main connection
+// when it reconnects, and a connection of its own that a worker thread opens. Does nothing when no
+// login is held. Raises ERemoteError when the call fails or the server refuses the operator.
+void PresentOperatorLogin(kv::RemoteConnection& connection);
+
 // The application's data module's connection "Socket", or null when there is no data module.
 kv::RemoteConnection* dataModuleSocket();
 // Whether the data module's saved server address is a loopback address.

@@ -9,6 +9,14 @@
 using namespace appbase;
 using kvtest::TestDatabase;
 
+namespace {
+
+const NumberDrawer Admin{QStringLiteral("ADMIN"), QStringLiteral("10.0.0.1"), QStringLiteral("s1")};
+
+bool noneConnected(const QString&) { return false; }
+
+} // namespace
+
 TEST(Server3DocumentNumbers, NumberIsKeyAndFiveDigitCounter)
 {
     EXPECT_EQ(documentNumber(QStringLiteral("PSCK01"), 1), QStringLiteral("PSCK0100001"));
@@ -19,21 +27,21 @@ TEST(Server3DocumentNumbers, NumberIsKeyAndFiveDigitCounter)
 TEST(Server3DocumentNumbers, DrawsInSequencePerKey)
 {
     TestDatabase t(kvtest::DatabaseContent::demoCompany());
-    EXPECT_EQ(drawNumber(t.db(), QStringLiteral("JG")), QStringLiteral("JG00001"));
-    EXPECT_EQ(drawNumber(t.db(), QStringLiteral("JG")), QStringLiteral("JG00002"));
+    EXPECT_EQ(drawNumber(t.db(), QStringLiteral("JG"), Admin), QStringLiteral("JG00001"));
+    EXPECT_EQ(drawNumber(t.db(), QStringLiteral("JG"), Admin), QStringLiteral("JG00002"));
     // A new key starts at 1 and gets a counter row without a kind name.
-    EXPECT_EQ(drawNumber(t.db(), QStringLiteral(" PSCK02 ")), QStringLiteral("PSCK0200001"));
+    EXPECT_EQ(drawNumber(t.db(), QStringLiteral(" PSCK02 "), Admin), QStringLiteral("PSCK0200001"));
     EXPECT_EQ(t.count("SELECT count(*) FROM BillList WHERE BillID = 'PSCK02' AND BillName = ''"), 1);
     // Keys are compared as the database compares codes.
-    EXPECT_EQ(drawNumber(t.db(), QStringLiteral("psck02")), QStringLiteral("psck0200002"));
+    EXPECT_EQ(drawNumber(t.db(), QStringLiteral("psck02"), Admin), QStringLiteral("psck0200002"));
     EXPECT_EQ(t.count("SELECT BillCount FROM BillList WHERE BillID = 'JG'"), 2);
 }
 
 TEST(Server3DocumentNumbers, TakesBackOnlyTheLastNumber)
 {
     TestDatabase t(kvtest::DatabaseContent::demoCompany());
-    const QString first = drawNumber(t.db(), QStringLiteral("CB"));
-    const QString second = drawNumber(t.db(), QStringLiteral("CB"));
+    const QString first = drawNumber(t.db(), QStringLiteral("CB"), Admin);
+    const QString second = drawNumber(t.db(), QStringLiteral("CB"), Admin);
     struct Case {
         const char* key;
         QString number;
@@ -52,10 +60,64 @@ TEST(Server3DocumentNumbers, TakesBackOnlyTheLastNumber)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " " + c.number.toStdString());
-        EXPECT_EQ(takeBackNumber(t.db(), QString::fromLatin1(c.key), c.number), c.taken);
+        EXPECT_EQ(takeBackNumber(t.db(), QString::fromLatin1(c.key), c.number, Admin, noneConnected), c.taken);
         EXPECT_EQ(t.count("SELECT BillCount FROM BillList WHERE BillID = 'CB'"), c.counterAfter);
     }
-    EXPECT_EQ(drawNumber(t.db(), QStringLiteral("CB")), first);
+    EXPECT_EQ(drawNumber(t.db(), QStringLiteral("CB"), Admin), first);
+}
+
+// A number goes back only to the operator and workstation that drew it: from the drawing connection,
+// or from a later one once that has gone.
+TEST(Server3DocumentNumbers, TakesBackOnlyFromWhoDrewIt)
+{
+    const NumberDrawer sameLater{QStringLiteral("admin"), Admin.workstation, QStringLiteral("s2")};
+    const NumberDrawer otherOperator{QStringLiteral("U001"), Admin.workstation, Admin.sessionId};
+    const NumberDrawer otherWorkstation{Admin.operatorCode, QStringLiteral("10.0.0.2"), Admin.sessionId};
+    struct Case {
+        const char* what;
+        NumberDrawer by;
+        bool drawerConnected;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"the drawing connection", Admin, true, true},
+        {"a later connection, the drawing one gone", sameLater, false, true},
+        {"a second connection while the drawing one is there", sameLater, true, false},
+        {"another operator", otherOperator, false, false},
+        {"another workstation", otherWorkstation, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestDatabase t(kvtest::DatabaseContent::demoCompany());
+        const QString number = drawNumber(t.db(), QStringLiteral("CB"), Admin);
+        const auto connected = [&](const QString& id) { return id == Admin.sessionId && c.drawerConnected; };
+        EXPECT_EQ(takeBackNumber(t.db(), QStringLiteral("CB"), number, c.by, connected), c.taken);
+        EXPECT_EQ(t.count("SELECT BillCount FROM BillList WHERE BillID = 'CB'"), c.taken ? 0 : 1);
+    }
+}
+
+// A draws and gives back X, B draws X: A's second give-back of X is stale and changes nothing.
+TEST(Server3DocumentNumbers, AStaleGiveBackLowersNothing)
+{
+    TestDatabase t(kvtest::DatabaseContent::demoCompany());
+    const NumberDrawer b{QStringLiteral("U001"), Admin.workstation, QStringLiteral("s2")};
+    const NumberDrawer c{QStringLiteral("U002"), Admin.workstation, QStringLiteral("s3")};
+    const auto allConnected = [](const QString&) { return true; };
+    const QString x = drawNumber(t.db(), QStringLiteral("CB"), Admin);
+    EXPECT_TRUE(takeBackNumber(t.db(), QStringLiteral("CB"), x, Admin, allConnected));
+    EXPECT_EQ(drawNumber(t.db(), QStringLiteral("CB"), b), x);
+    EXPECT_FALSE(takeBackNumber(t.db(), QStringLiteral("CB"), x, Admin, allConnected));
+    EXPECT_NE(drawNumber(t.db(), QStringLiteral("CB"), c), x);
+}
+
+// Only the recent draws of a key are kept.
+TEST(Server3DocumentNumbers, ForgetsOldDraws)
+{
+    TestDatabase t(kvtest::DatabaseContent::demoCompany());
+    for (int i = 0; i < 1005; ++i)
+        drawNumber(t.db(), QStringLiteral("CB"), Admin);
+    EXPECT_EQ(t.count("SELECT count(*) FROM BillDraw WHERE BillID = 'CB'"), 1000);
+    EXPECT_EQ(t.count("SELECT min(BillCount) FROM BillDraw WHERE BillID = 'CB'"), 6);
 }
 
 TEST(Server3Operators, DigestIsMd5OfGbkBytes)

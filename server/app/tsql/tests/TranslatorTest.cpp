@@ -121,6 +121,37 @@ TEST(TsqlTranslateScript, SplitsStatementsWithAndWithoutSeparators)
         "  DELETE FROM u;\n  DELETE FROM v;\n");
 }
 
+// Block comments nest: only the outermost close ends one.
+TEST(TsqlTranslateScript, BlockCommentsNest)
+{
+    struct CommentCase {
+        const char* tsql;
+        const char* sqlite; // nullptr: refused as an unterminated comment
+    };
+    const CommentCase cases[] = {
+        {"select 1 /* a */", "SELECT 1;\n"},
+        {"select 1 /* a /* b */ c */ select 2", "SELECT 1;\nSELECT 2;\n"},
+        {"/**/select 1/*/**/*/", "SELECT 1;\n"},
+        {"/* /* */ DROP TABLE T /* */", nullptr},
+        {"select 1 /* /* */", nullptr},
+        {"select 1 /* a", nullptr},
+        {"select '/*' /* ' */", "SELECT '/*';\n"},
+    };
+    for (const CommentCase& c : cases) {
+        SCOPED_TRACE(c.tsql);
+        if (c.sqlite) {
+            EXPECT_EQ(tsql::translate(c.tsql).toStdString(), c.sqlite);
+        } else {
+            try {
+                tsql::translate(c.tsql);
+                ADD_FAILURE() << "translated";
+            } catch (const tsql::TranslateError& e) {
+                EXPECT_TRUE(e.message().contains(QStringLiteral("unterminated comment"))) << e.message().toStdString();
+            }
+        }
+    }
+}
+
 struct Refused {
     std::string tsql;
     const char* construct; // the message names it

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <mutex>
+
 #include <QString>
 
 namespace kv {
@@ -21,6 +23,19 @@ public:
     virtual int serverPort() const = 0;
     // The account sets read from Data.dat.
     virtual const RecordSet& accountSets() const = 0;
+
+    // The operator's login as it was sent once the server accepted it: the code and the password
+    // digest, held here in memory only (never written, never logged) so that every connection the
+    // client opens after it presents it again. Empty before the login. Any thread may read it.
+    void setOperatorLogin(const QString& code, const QString& passwordDigest);
+    void clearOperatorLogin();
+    QString operatorCode() const;
+    QString operatorDigest() const;
+
+private:
+    mutable std::mutex m_loginMutex;
+    QString m_operatorCode;
+    QString m_operatorDigest;
 };
 
 // The application's data module; nullptr when none is registered or there is no application.

@@ -15,10 +15,15 @@ struct LoggedCall {
     QStringList args;
     QString outcome;
     QString peer;
+    QString operatorCode; // the operator the connection had logged in as; empty before
 };
 
-// The calls of log lines "<time> <peer> Method(args) -> outcome [n ms]"; other lines are skipped.
+// The calls of log lines "<time> <peer>[/<operator>] Method(args) -> outcome [n ms]"; other lines are
+// skipped.
 QList<LoggedCall> parseCallLog(const QStringList& lines);
+// The calls other than the login's operator checks, which the client sends on every connection it
+// opens after the login.
+QList<LoggedCall> withoutLogins(const QList<LoggedCall>& calls);
 // The calls the server has logged so far.
 QList<LoggedCall> loggedCalls(const TestServer& server);
 

@@ -24,9 +24,25 @@ public:
     ~ClientFolder();
 };
 
+enum class DMServerLogin {
+    DemoOperator, // the demo operator logs in on the connection, as the login window would
+    Bare,         // no login: the server takes nothing but the login on the connection
+};
+
 // The data module as the login creates it: owned by the application object, loading Data.dat of
-// the program folder and connecting. Its message boxes go to the test's dialog script.
-TDMServer* createDMServer();
+// the program folder and connecting. Its message boxes go to the test's dialog script. When it has
+// connected, the demo operator logs in (logInDataModule) unless the test asks for a bare connection.
+TDMServer* createDMServer(DMServerLogin login = DMServerLogin::DemoOperator);
+
+// What the login's operator check answered.
+struct OperatorCheck {
+    QString groupId; // the operator's group list; empty when refused
+    QString dept;    // C_Dept: the operator's rights group
+};
+// The login window's operator check on the data module's connection: the code and the MD5 of the
+// password, both trimmed. When the server accepts the operator, the data module holds the login
+// for the connections opened after it. Raises what the call raises.
+OperatorCheck logInDataModule(const QString& code, const QString& password);
 // Frees the data module "DMServer" when it exists.
 void freeDMServer();
 

@@ -19,6 +19,19 @@ struct TestServerOptions {
     bool logCalls = false;     // write the call log (logPath())
 };
 
+// The demo operator every test server has (added to databases without the demo company) and that
+// connect() logs in as.
+inline constexpr char16_t DemoOperator[] = u"ADMIN";
+inline constexpr char16_t DemoPassword[] = u"ADMIN";
+
+// The digest the login sends: the MD5 hex of the trimmed, upper-case password.
+QString passwordDigest(const QString& password);
+// The login's text for an operator and password.
+QString loginText(const QString& code, const QString& password);
+// Runs the login on a connection; raises std::runtime_error when the server refuses the operator.
+void logIn(kv::RemoteConnection& connection, const QString& code = QString::fromUtf16(DemoOperator),
+           const QString& password = QString::fromUtf16(DemoPassword));
+
 // A reference application server for one test: a fresh database in a temporary folder, started on
 // a free loopback port and stopped with the object. Failures raise std::runtime_error with the
 // server's error output.
@@ -41,8 +54,10 @@ public:
     QString errorOutput() const; // what the server wrote to stderr so far
     QStringList callLog() const; // lines of the call log
 
-    // A connection opened to this server with the accepted identity.
+    // A connection opened to this server with the accepted identity, logged in as the demo operator.
     std::unique_ptr<kv::RemoteConnection> connect() const;
+    // The same, not logged in: the server takes nothing but the login on it.
+    std::unique_ptr<kv::RemoteConnection> connectBare() const;
 
     static QString binFolder();    // the build's bin/
     static QString sourceFolder(); // the source tree

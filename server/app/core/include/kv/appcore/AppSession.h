@@ -11,7 +11,10 @@ namespace appsrv {
 class CallLog;
 
 // One client connection of the application server: its own SQLite connection and SQL session for
-// its whole life, and the dispatch of its calls through the method registry.
+// its whole life, and the dispatch of its calls through the method registry. Until the login
+// procedure st_CheckUserLoginNew has granted an operator (a non-empty GroupID), the only call it
+// takes is that login; any other answers the error "not logged in" and the connection stays open.
+// After it, the call log names the operator beside the peer ("peer/CODE").
 class AppSession : public kv::RemoteSession {
 public:
     // Opens the connection to the database file; raises kv::Exception when it cannot.
@@ -26,6 +29,12 @@ private:
     struct Private;
     std::unique_ptr<Private> d;
 };
+
+// Whether the session of that id (MethodCall::sessionId) is still connected.
+bool sessionConnected(const QString& sessionId);
+
+// The workstation of a peer "address:port": its address.
+QString workstationOf(const QString& peer);
 
 // The identities the server accepts at open.
 QList<kv::RemoteIdentity> acceptedIdentities();

@@ -20,7 +20,10 @@ struct MethodCall {
     tsql::Session& session;
     sqlite3* db;
     const kv::RemoteArgs& args;
-    QString peer; // the client's address, for the log
+    QString peer;         // the client's address, for the log
+    QString operatorCode; // the operator the connection logged in as (empty only for the login itself)
+    QString workstation;  // the client's address without its port
+    QString sessionId;    // this connection's, unique across server runs (sessionConnected)
 
     const QString& text(int i) const { return args.at(i).text(); }
 };
