@@ -120,6 +120,10 @@ struct TestServer::Private {
     std::unique_ptr<QProcess> process;
     int port = 0;
     bool logCalls = false;
+    QString executable;
+
+    // Starts the server and waits until it listens; answers its port.
+    int launch(const QString& exe, const QStringList& args);
 
     // The server's error output goes to a file, so a chatty server never blocks on a full pipe.
     QString errorPath() const { return dir ? dir->filePath(QStringLiteral("server.err")) : QString(); }
@@ -137,6 +141,36 @@ TestServer::~TestServer() { stop(); }
 QString TestServer::binFolder() { return QStringLiteral(KV_BIN_DIR); }
 
 QString TestServer::sourceFolder() { return QStringLiteral(KV_SOURCE_DIR); }
+
+int TestServer::Private::launch(const QString& exe, const QStringList& args)
+{
+    process = std::make_unique<QProcess>();
+    process->setProgram(exe);
+    process->setArguments(args);
+    process->setStandardErrorFile(errorPath(), QIODevice::Append);
+    process->start();
+    if (!process->waitForStarted(StartTimeoutMs))
+        fail(QStringLiteral("cannot start %1: %2").arg(exe, process->errorString()));
+
+    static const QRegularExpression listening(QStringLiteral(R"(listening on \S+:(\d+))"));
+    QByteArray out;
+    const QDeadlineTimer deadline(StartTimeoutMs);
+    while (!deadline.hasExpired()) {
+        if (process->canReadLine() || process->waitForReadyRead(int(std::min<qint64>(deadline.remainingTime(), 200)))) {
+            out += process->readAllStandardOutput();
+            const auto m = listening.match(QString::fromUtf8(out));
+            if (m.hasMatch())
+                return m.captured(1).toInt();
+        }
+        if (process->state() == QProcess::NotRunning)
+            break;
+    }
+    process->kill();
+    process->waitForFinished(StopTimeoutMs);
+    process.reset();
+    const QString err = errorText();
+    fail(QStringLiteral("the server did not start: %1").arg(err.isEmpty() ? QString::fromUtf8(out) : err));
+}
 
 void TestServer::start(const TestServerOptions& options)
 {
@@ -182,38 +216,23 @@ void TestServer::start(const TestServerOptions& options)
     const QString exe = QDir(binFolder()).filePath(options.executable);
     if (!QFileInfo(exe).isExecutable())
         fail(QStringLiteral("no server program %1").arg(exe));
-    d->process = std::make_unique<QProcess>();
-    d->process->setProgram(exe);
-    d->process->setArguments(args);
-    d->process->setStandardErrorFile(d->errorPath());
-    d->process->start();
-    if (!d->process->waitForStarted(StartTimeoutMs))
-        fail(QStringLiteral("cannot start %1: %2").arg(exe, d->process->errorString()));
+    d->executable = exe;
+    d->port = d->launch(exe, args);
+    // Listening means the new database is complete.
+    if (templatePath.isEmpty())
+        templates().keep(key, databasePath());
+}
 
-    static const QRegularExpression listening(QStringLiteral(R"(listening on \S+:(\d+))"));
-    QByteArray out;
-    const QDeadlineTimer deadline(StartTimeoutMs);
-    while (!deadline.hasExpired()) {
-        if (d->process->canReadLine()
-            || d->process->waitForReadyRead(int(std::min<qint64>(deadline.remainingTime(), 200)))) {
-            out += d->process->readAllStandardOutput();
-            const auto m = listening.match(QString::fromUtf8(out));
-            if (m.hasMatch()) {
-                d->port = m.captured(1).toInt();
-                // Listening means the new database is complete.
-                if (templatePath.isEmpty())
-                    templates().keep(key, databasePath());
-                return;
-            }
-        }
-        if (d->process->state() == QProcess::NotRunning)
-            break;
-    }
-    d->process->kill();
-    d->process->waitForFinished(StopTimeoutMs);
-    d->process.reset();
-    const QString err = d->errorText();
-    fail(QStringLiteral("the server did not start: %1").arg(err.isEmpty() ? QString::fromUtf8(out) : err));
+void TestServer::restart()
+{
+    if (!d->dir || d->executable.isEmpty())
+        fail(QStringLiteral("restart of a server that was never started"));
+    const int port = d->port;
+    stop();
+    QStringList args{QStringLiteral("--db"), databasePath(), QStringLiteral("--port"), QString::number(port)};
+    if (d->logCalls)
+        args << QStringLiteral("--log-calls") << logPath();
+    d->port = d->launch(d->executable, args);
 }
 
 void TestServer::stop()

@@ -7,8 +7,10 @@
 #include <QTest>
 
 #include "kv/framework/ConnectionHealthUnit.h"
+#include "kv/framework/DMServerUnit.h"
 #include "kv/framework/RemoteCall.h"
 #include "kv/remote/RemoteConnection.h"
+#include "kv/rtl/DataModule.h"
 #include "kv/rtltest/DialogScript.h"
 
 #include "RemoteFixture.h"
@@ -139,6 +141,57 @@ TEST_F(ConnectionHealthReconnect, StoppedServerRaisesAndEndsClosed)
     server.stop();
     EXPECT_EQ(raisedText([] { ReconnectServer(); }), QStringLiteral("远程服务器连接错误！"));
     EXPECT_FALSE(socket()->connected());
+}
+
+// The data module's login goes with every reconnect: after the server restarted, the reconnect
+// logs in again and the next call runs.
+TEST_F(ConnectionHealthReconnect, AfterAServerRestartTheReconnectLogsInAgain)
+{
+    ASSERT_EQ(kv::dataModule()->operatorCode(), QStringLiteral("ADMIN"));
+    call();
+    server.restart();
+    EXPECT_EQ(raisedText([this] { call(); }), QStringLiteral("远程服务器连接错误！"));
+    ReconnectServer();
+    ASSERT_TRUE(socket()->connected());
+    EXPECT_EQ(raisedText([this] { call(); }), QString());
+    const auto calls = kvtest::loggedCalls(server);
+    ASSERT_GE(calls.size(), 2);
+    const kvtest::LoggedCall& login = calls[calls.size() - 2];
+    EXPECT_EQ(login.method, QStringLiteral("GetDataFromSrvRdt"));
+    EXPECT_TRUE(login.args.value(0).contains(QLatin1String("st_CheckUserLoginNew 'ADMIN','***'")))
+        << login.args.value(0).toStdString();
+    EXPECT_EQ(calls.last().peer, login.peer) << "the login and the call on one new connection";
+    EXPECT_EQ(calls.last().operatorCode, QStringLiteral("ADMIN"));
+}
+
+TEST_F(ConnectionHealthReconnect, WithoutAHeldLoginTheReconnectPresentsNone)
+{
+    kv::dataModule()->clearOperatorLogin();
+    ReconnectServer();
+    ASSERT_TRUE(socket()->connected());
+    EXPECT_EQ(raisedText([] {
+                  socket()->invoke(QStringLiteral("TestTrue"), {t(""), t("")});
+              }),
+              QStringLiteral("not logged in"));
+    EXPECT_TRUE(socket()->connected()) << "the server keeps the connection";
+}
+
+TEST_F(ConnectionHealthReconnect, ALoginTheServerRefusesEndsClosed)
+{
+    kv::dataModule()->setOperatorLogin(QStringLiteral("ADMIN"), QStringLiteral("0123456789abcdef0123456789abcdef"));
+    EXPECT_EQ(raisedText([] { ReconnectServer(); }), QStringLiteral("远程服务器连接错误！"));
+    EXPECT_FALSE(socket()->connected());
+}
+
+// A connection of its own (a worker's) presents the data module's login before its first call.
+TEST_F(ConnectionHealthReconnect, AConnectionOfItsOwnPresentsTheLogin)
+{
+    std::unique_ptr<kv::RemoteConnection> own = server.connectBare();
+    PresentOperatorLogin(*own);
+    EXPECT_TRUE(own->invoke(QStringLiteral("TestTrue"), {t(""), t("")}).boolValue());
+    kv::dataModule()->setOperatorLogin(QStringLiteral("U404"), QStringLiteral("0123456789abcdef0123456789abcdef"));
+    std::unique_ptr<kv::RemoteConnection> refused = server.connectBare();
+    EXPECT_FALSE(raisedText([&] { PresentOperatorLogin(*refused); }).isEmpty());
 }
 
 } // namespace

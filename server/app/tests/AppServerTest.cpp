@@ -422,6 +422,27 @@ TEST(AppServerStart, DuplicateRegistrationIsRefusedNamingBoth)
     }
 }
 
+// A server bound beyond the loopback address says on start what every logged-in operator may do.
+TEST(AppServerStart, ANonLoopbackBindWarnsThatEveryOperatorMayRunAnySql)
+{
+    QTemporaryDir dir;
+    QProcess p;
+    // A documentation address no machine has: the warning comes, then the listen fails.
+    p.start(QDir(kvtest::TestServer::binFolder()).filePath("appserver"),
+            {"--db", dir.filePath("x.db"), "--port", "0", "--bind", "192.0.2.1"});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(p.exitCode(), 1);
+    const QString err = QString::fromUtf8(p.readAllStandardError());
+    EXPECT_TRUE(
+        err.contains("--bind 192.0.2.1 is not a loopback address: every logged-in operator may run any SQL text"))
+        << err.toStdString();
+    EXPECT_TRUE(err.contains("the server belongs on a trusted network")) << err.toStdString();
+
+    kvtest::TestServer loopback;
+    loopback.start();
+    EXPECT_FALSE(loopback.errorOutput().contains("loopback")) << loopback.errorOutput().toStdString();
+}
+
 TEST(AppServerStart, ArgumentsAreChecked)
 {
     const QStringList cases[] = {

@@ -44,6 +44,9 @@ public:
 
     void start(const TestServerOptions& options = {});
     void stop(); // waits for the process to end; does nothing when it is not running
+    // Stops the server and starts it again on the same database file and port, as after a restart
+    // of the machine's server: every connection to it is gone.
+    void restart();
     bool running() const;
 
     QString address() const; // "127.0.0.1"
