@@ -79,6 +79,9 @@ public:
     // oversized frame, a wrong version or an unknown kind; the stream is then unusable.
     std::optional<Frame> next();
     qint64 buffered() const { return m_buffer.size() - m_pos; }
+    // The whole size of the frame at the head (its header included) once its length is in and
+    // within the limit, else 0.
+    qint64 headFrameBytes() const;
 
 private:
     void compact();
