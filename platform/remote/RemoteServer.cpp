@@ -35,8 +35,8 @@ constexpr int PollMs = 100;
 constexpr int LingerMs = 1000;
 
 constexpr qint64 Never = std::numeric_limits<qint64>::max();
-constexpr int MaxLingering = 64;          // refused connections waiting for their peer to read the refusal
-constexpr int AcceptBackoffFirstMs = 50;  // after an accept failed for want of descriptors or memory
+constexpr int MaxLingering = 64;         // refused connections waiting for their peer to read the refusal
+constexpr int AcceptBackoffFirstMs = 50; // after an accept failed for want of descriptors or memory
 constexpr int AcceptBackoffLastMs = 1000;
 
 struct Settings {
@@ -150,22 +150,12 @@ public:
             }
             return handled;
         };
+        bool waiting = false; // for room in the budget: nothing is read meanwhile
         while (!m_stop && !m_done) {
-            bool waiting = false;
-            if (const qint64 need = m_decoder.headFrameBytes(); need > m_reserved) {
-                if (m_budget.total() > 0 && need > m_budget.total()) {
-                    fatal(QStringLiteral("Frame of %1 bytes refused: the server receives at most %2 bytes at a time")
-                              .arg(need)
-                              .arg(m_budget.total()));
-                    break;
-                }
-                if (m_budget.take(need - m_reserved))
-                    m_reserved = need;
-                else
-                    waiting = true;
-            }
             if (!waiting && sock.bytesAvailable() > 0) {
-                m_decoder.readFrom(sock);
+                // No further than the frame at the head: its header, then the body its room was taken for.
+                m_decoder.readFrom(sock, m_reserved > 0 ? m_reserved - m_decoder.buffered()
+                                                        : wire::HeaderBytes - m_decoder.buffered());
                 if (frameBegan < 0)
                     frameBegan = m_s.now();
             }
@@ -178,6 +168,19 @@ public:
             }
             if (m_done)
                 break;
+            waiting = false;
+            if (const qint64 need = m_decoder.headFrameBytes(); need > m_reserved) {
+                if (m_budget.total() > 0 && need > m_budget.total()) {
+                    fatal(QStringLiteral("Frame of %1 bytes refused: the server receives at most %2 bytes at a time")
+                              .arg(need)
+                              .arg(m_budget.total()));
+                    break;
+                }
+                if (m_budget.take(need - m_reserved))
+                    m_reserved = need;
+                else
+                    waiting = true;
+            }
             const qint64 now = m_s.now();
             if (handled > 0) {
                 lastCall = now;
@@ -209,10 +212,12 @@ public:
                 break;
             }
             if (waiting) {
-                // Nothing is read meanwhile, not even into the socket's buffer.
+                // Not even into the socket's buffer: the peer's bytes wait in the network.
                 m_budget.waitForRoom(PollMs);
                 continue;
             }
+            if (sock.bytesAvailable() > 0)
+                continue;
             if (!sock.waitForReadyRead(PollMs) && sock.state() != QAbstractSocket::ConnectedState) {
                 // The last frames may come in with the close (a busy thread sees both at once): the
                 // peer's report of why it leaves is still read; only a rest that is no frame is truncated.
@@ -243,7 +248,10 @@ public:
     }
 
 private:
-    void log(const QString& text) const { m_s.write(m_peer.isEmpty() ? text : QStringLiteral("%1: %2").arg(m_peer, text)); }
+    void log(const QString& text) const
+    {
+        m_s.write(m_peer.isEmpty() ? text : QStringLiteral("%1: %2").arg(m_peer, text));
+    }
 
     // Writes the whole frame, also when the server is stopping (a running call's answer still goes
     // out); a peer that takes nothing for the stall time is cut off.
@@ -501,7 +509,8 @@ struct RemoteServer::Private {
             if (e == EAGAIN || e == EWOULDBLOCK || e == EINTR || e == ECONNABORTED)
                 continue;
             if (backoffMs == 0)
-                settings.write(QStringLiteral("cannot accept connections: %1; retrying").arg(QString::fromLocal8Bit(std::strerror(e))));
+                settings.write(QStringLiteral("cannot accept connections: %1; retrying")
+                                   .arg(QString::fromLocal8Bit(std::strerror(e))));
             backoffMs = backoffMs == 0 ? AcceptBackoffFirstMs : std::min(backoffMs * 2, AcceptBackoffLastMs);
             for (int slept = 0; slept < backoffMs && !stop; slept += PollMs) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(std::min(PollMs, backoffMs - slept)));

@@ -380,10 +380,10 @@ qint64 FrameDecoder::headFrameBytes() const
     return len <= m_max ? HeaderBytes + len : 0;
 }
 
-void FrameDecoder::readFrom(QIODevice& device)
+void FrameDecoder::readFrom(QIODevice& device, qint64 maxBytes)
 {
     compact();
-    const qint64 ready = device.bytesAvailable();
+    const qint64 ready = maxBytes < 0 ? device.bytesAvailable() : std::min(device.bytesAvailable(), maxBytes);
     if (ready <= 0)
         return;
     const qint64 old = m_buffer.size();

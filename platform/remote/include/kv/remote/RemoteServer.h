@@ -51,10 +51,10 @@ public:
     // A frame begun must be whole within this (default 60 s), however slowly its bytes come; a peer
     // that takes nothing of an answer for this long is dropped.
     void setStallTimeoutMs(int ms);
-    void setIdleTimeoutMs(qint64 ms);           // a session without a call for this long is closed (default 30 min)
-    void setMaxConnections(int count);          // more open connections are refused (default 512)
-    void setReceiveBudgetBytes(qint64 bytes);   // frames being received on all connections together (default 1 GiB)
-    void setServerInfo(const QString& info);    // told to accepted clients
+    void setIdleTimeoutMs(qint64 ms);         // a session without a call for this long is closed (default 30 min)
+    void setMaxConnections(int count);        // more open connections are refused (default 512)
+    void setReceiveBudgetBytes(qint64 bytes); // frames being received on all connections together (default 1 GiB)
+    void setServerInfo(const QString& info);  // told to accepted clients
     void setLogger(std::function<void(const QString&)> log); // protocol events; called from connection threads
     // Test seams: the monotonic clock of the time limits in milliseconds (default the steady clock),
     // and what starts a connection's thread (may throw std::system_error as std::thread does).

@@ -72,9 +72,9 @@ public:
     qint64 maxFrameBytes() const { return m_max; }
 
     void append(QByteArrayView bytes);
-    // Appends what the device has ready, read straight into the buffer (room for a frame whose
-    // length is known is made at once).
-    void readFrom(QIODevice& device);
+    // Appends what the device has ready, at most maxBytes when not negative, read straight into the
+    // buffer (room for a frame whose length is known is made at once).
+    void readFrom(QIODevice& device, qint64 maxBytes = -1);
     // The next complete frame, or nullopt when more bytes are needed. Raises ERemoteError for an
     // oversized frame, a wrong version or an unknown kind; the stream is then unusable.
     std::optional<Frame> next();

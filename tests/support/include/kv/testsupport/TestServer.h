@@ -17,6 +17,7 @@ struct TestServerOptions {
     QStringList fixtureSql;    // SQL texts run after the schema, in order (fixture rows)
     bool demo = false;         // add the demo company
     bool logCalls = false;     // write the call log (logPath())
+    QStringList arguments;     // more server options ("--max-connections", "8")
 };
 
 // A reference application server for one test: a fresh database in a temporary folder, started on
