@@ -460,6 +460,16 @@ RecordSet decode(const QByteArray& bytes, const QString& source)
         d.orig.addColumn(FieldType(type));
     }
 
+    // Each row costs a status byte and, in every column, its fixed width or a 4-byte text length: a
+    // count of rows the rest cannot hold is refused before the per-row tables are allocated. Rows of
+    // no columns hold nothing and would cost many times their status byte, so such a set has none.
+    if (columnCount == 0 && rowCount > 0)
+        in.fail(QStringLiteral("%1 rows cannot fit in a set of no columns").arg(rowCount));
+    std::size_t rowBytes = 1;
+    for (const detail::ColumnStore& c : d.cur.cols)
+        rowBytes += c.width ? std::size_t(c.width) : 4;
+    if (rowCount > in.left() / rowBytes)
+        in.fail(QStringLiteral("%1 rows cannot fit in %2 bytes").arg(rowCount).arg(in.left()));
     const unsigned char* statuses = in.take(rowCount, "row statuses");
     d.status.resize(rowCount);
     for (std::uint32_t r = 0; r < rowCount; ++r) {

@@ -1,12 +1,21 @@
 #include "kv/remote/RemoteServer.h"
 
 #include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <condition_variable>
+#include <cstring>
 #include <future>
+#include <limits>
 #include <list>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
+#include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <QDeadlineTimer>
 #include <QNetworkProxy>
@@ -25,22 +34,90 @@ namespace {
 constexpr int PollMs = 100;
 constexpr int LingerMs = 1000;
 
+constexpr qint64 Never = std::numeric_limits<qint64>::max();
+constexpr int MaxLingering = 64;         // refused connections waiting for their peer to read the refusal
+constexpr int AcceptBackoffFirstMs = 50; // after an accept failed for want of descriptors or memory
+constexpr int AcceptBackoffLastMs = 1000;
+
 struct Settings {
     QList<RemoteIdentity> identities;
     qint64 maxFrame = wire::DefaultMaxFrameBytes;
     int helloMs = 10'000;
     int stallMs = 60'000;
+    qint64 idleMs = qint64(30) * 60 * 1000;
+    int maxConnections = 512;
+    qint64 budget = qint64(1024) * 1024 * 1024;
     QString info = QStringLiteral("KV application server");
     std::function<void(const QString&)> log;
+    std::function<qint64()> clock;
+    std::function<std::thread(std::function<void()>)> startThread;
+
+    qint64 now() const
+    {
+        if (clock)
+            return clock();
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    }
+    void write(const QString& line) const
+    {
+        if (log)
+            log(line);
+        else
+            qWarning("%s", qPrintable(line));
+    }
+};
+
+// The bytes of the frames being received on every connection together. A connection takes room for
+// a frame as soon as its length is in and before its body is read; while there is none it reads
+// nothing more, so the peer's bytes wait in the network instead of in memory.
+class FrameBudget {
+public:
+    void setTotal(qint64 total) { m_total = total; }
+    qint64 total() const { return m_total; }
+    bool take(qint64 n)
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_total > 0 && m_used + n > m_total)
+            return false;
+        m_used += n;
+        return true;
+    }
+    void give(qint64 n)
+    {
+        if (n == 0)
+            return;
+        {
+            std::lock_guard lock(m_mutex);
+            m_used -= n;
+        }
+        m_freed.notify_all();
+    }
+    void waitForRoom(int ms)
+    {
+        std::unique_lock lock(m_mutex);
+        m_freed.wait_for(lock, std::chrono::milliseconds(ms));
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_freed;
+    qint64 m_total = 0;
+    qint64 m_used = 0;
 };
 
 // One accepted connection, served on its own thread.
 class Connection {
 public:
-    Connection(qintptr handle, const Settings& s, const RemoteSessionFactory& factory, std::atomic<bool>& stop)
-        : m_handle(handle), m_s(s), m_factory(factory), m_stop(stop)
+    Connection(qintptr handle, const Settings& s, const RemoteSessionFactory& factory, FrameBudget& budget,
+               std::atomic<bool>& stop)
+        : m_handle(handle), m_s(s), m_factory(factory), m_budget(budget), m_stop(stop)
     {
     }
+    ~Connection() { m_budget.give(m_reserved); }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
 
     void run()
     {
@@ -53,41 +130,94 @@ public:
         m_peer = sock.peerAddress().toString() + QLatin1Char(':') + QString::number(sock.peerPort());
         sock.setSocketOption(QAbstractSocket::LowDelayOption, 1);
         m_decoder = wire::FrameDecoder(std::min(m_s.maxFrame, wire::HelloMaxFrameBytes));
-        const QDeadlineTimer helloDeadline(m_s.helloMs > 0 ? m_s.helloMs : -1);
-        QDeadlineTimer stall(QDeadlineTimer::Forever);
+        const qint64 started = m_s.now();
+        const qint64 helloAt = m_s.helloMs > 0 ? started + m_s.helloMs : Never;
+        qint64 frameBegan = -1; // when the first byte of the frame at the head came in
+        qint64 lastCall = started;
 
-        // Handles every whole frame read so far; a bad frame raises.
+        // Handles every whole frame read so far; a bad frame raises. A frame taken out of the decoder
+        // gives its room in the budget back.
         const auto handleBuffered = [this] {
+            int handled = 0;
             while (!m_done) {
                 auto f = m_decoder.next();
                 if (!f)
                     break;
+                m_budget.give(m_reserved);
+                m_reserved = 0;
+                ++handled;
                 handle(*f);
             }
+            return handled;
         };
+        bool waiting = false; // for room in the budget: nothing is read meanwhile
         while (!m_stop && !m_done) {
-            if (sock.bytesAvailable() > 0) {
-                m_decoder.readFrom(sock);
-                stall = QDeadlineTimer(m_s.stallMs > 0 ? m_s.stallMs : -1);
+            if (!waiting && sock.bytesAvailable() > 0) {
+                // No further than the frame at the head: its header, then the body its room was taken for.
+                m_decoder.readFrom(sock, m_reserved > 0 ? m_reserved - m_decoder.buffered()
+                                                        : wire::HeaderBytes - m_decoder.buffered());
+                if (frameBegan < 0)
+                    frameBegan = m_s.now();
             }
+            int handled = 0;
             try {
-                handleBuffered();
+                handled = handleBuffered();
             } catch (const ERemoteError& e) {
                 fatal(e.message());
                 break;
             }
             if (m_done)
                 break;
-            if (!m_session && helloDeadline.hasExpired()) {
+            waiting = false;
+            if (const qint64 need = m_decoder.headFrameBytes(); need > m_reserved) {
+                if (m_budget.total() > 0 && need > m_budget.total()) {
+                    fatal(QStringLiteral("Frame of %1 bytes refused: the server receives at most %2 bytes at a time")
+                              .arg(need)
+                              .arg(m_budget.total()));
+                    break;
+                }
+                if (m_budget.take(need - m_reserved))
+                    m_reserved = need;
+                else
+                    waiting = true;
+            }
+            const qint64 now = m_s.now();
+            if (handled > 0) {
+                lastCall = now;
+                // What is left began with the last read.
+                frameBegan = m_decoder.buffered() > 0 ? now : -1;
+            }
+            if (!m_session && now >= helloAt) {
                 log(QStringLiteral("no identity presented in time"));
                 send(wire::encodeRefuse(QStringLiteral("No identity presented in time")));
                 m_done = true;
                 break;
             }
-            if (m_decoder.buffered() > 0 && stall.hasExpired()) {
-                fatal(QStringLiteral("Truncated frame: %1 bytes, then nothing more").arg(m_decoder.buffered()));
+            if (frameBegan >= 0 && m_s.stallMs > 0 && now - frameBegan >= m_s.stallMs) {
+                if (waiting)
+                    fatal(QStringLiteral("Frame not received within %1 s: no room among the frames other "
+                                         "connections are sending")
+                              .arg(m_s.stallMs / 1000.0));
+                else
+                    fatal(QStringLiteral("Truncated frame: %1 bytes in %2 s, and the frame is not whole")
+                              .arg(m_decoder.buffered())
+                              .arg(m_s.stallMs / 1000.0));
                 break;
             }
+            if (m_session && m_s.idleMs > 0 && frameBegan < 0 && now - lastCall >= m_s.idleMs) {
+                log(QStringLiteral("idle for %1 s; connection closed").arg((now - lastCall) / 1000.0));
+                send(wire::encodeError(
+                    {true, QStringLiteral("Connection closed after %1 s without a call").arg(m_s.idleMs / 1000.0)}));
+                m_done = true;
+                break;
+            }
+            if (waiting) {
+                // Not even into the socket's buffer: the peer's bytes wait in the network.
+                m_budget.waitForRoom(PollMs);
+                continue;
+            }
+            if (sock.bytesAvailable() > 0)
+                continue;
             if (!sock.waitForReadyRead(PollMs) && sock.state() != QAbstractSocket::ConnectedState) {
                 // The last frames may come in with the close (a busy thread sees both at once): the
                 // peer's report of why it leaves is still read; only a rest that is no frame is truncated.
@@ -120,11 +250,7 @@ public:
 private:
     void log(const QString& text) const
     {
-        const QString line = m_peer.isEmpty() ? text : QStringLiteral("%1: %2").arg(m_peer, text);
-        if (m_s.log)
-            m_s.log(line);
-        else
-            qWarning("%s", qPrintable(line));
+        m_s.write(m_peer.isEmpty() ? text : QStringLiteral("%1: %2").arg(m_peer, text));
     }
 
     // Writes the whole frame, also when the server is stopping (a running call's answer still goes
@@ -225,7 +351,9 @@ private:
     qintptr m_handle;
     const Settings& m_s;
     const RemoteSessionFactory& m_factory;
+    FrameBudget& m_budget;
     std::atomic<bool>& m_stop;
+    qint64 m_reserved = 0; // room taken in the budget for the frame at the head
     QTcpSocket* m_sock = nullptr;
     QString m_peer;
     wire::FrameDecoder m_decoder;
@@ -233,24 +361,36 @@ private:
     bool m_done = false;
 };
 
-class Listener : public QTcpServer {
-public:
-    std::function<void(qintptr)> onIncoming;
-
-protected:
-    void incomingConnection(qintptr handle) override { onIncoming(handle); }
-};
-
 struct Worker {
     std::thread thread;
     std::atomic<bool> finished{false};
 };
+
+// A connection refused on the accept thread: its refusal is sent and its sending side shut; it is
+// closed when the peer has closed too or after the linger time, so the refusal is not reset away.
+struct Lingering {
+    int fd;
+    qint64 until;
+};
+
+QString peerOf(int fd)
+{
+    sockaddr_storage addr{};
+    socklen_t len = sizeof addr;
+    if (::getpeername(fd, reinterpret_cast<sockaddr*>(&addr), &len) != 0)
+        return QStringLiteral("?");
+    const QHostAddress a(reinterpret_cast<const sockaddr*>(&addr));
+    const quint16 port = addr.ss_family == AF_INET6 ? ntohs(reinterpret_cast<const sockaddr_in6*>(&addr)->sin6_port)
+                                                    : ntohs(reinterpret_cast<const sockaddr_in*>(&addr)->sin_port);
+    return a.toString() + QLatin1Char(':') + QString::number(port);
+}
 
 } // namespace
 
 struct RemoteServer::Private {
     RemoteSessionFactory factory;
     Settings settings;
+    FrameBudget budget;
     std::atomic<bool> stop{false};
     std::thread acceptThread;
     quint16 port = 0;
@@ -259,6 +399,7 @@ struct RemoteServer::Private {
 
     std::mutex mutex;
     std::list<Worker> workers;
+    std::list<Lingering> lingering; // the accept thread's alone
 
     void reap(bool all)
     {
@@ -276,19 +417,108 @@ struct RemoteServer::Private {
             w.thread.join();
     }
 
-    void spawn(qintptr handle)
+    // Refuses a connection without a thread of its own: one error frame, sent if the socket takes it
+    // at once (it is a few dozen bytes into an empty send buffer).
+    void refuse(int fd, const QString& why)
     {
-        std::lock_guard lock(mutex);
-        Worker& w = workers.emplace_back();
-        ++open;
-        w.thread = std::thread([this, handle, &w] {
-            {
-                Connection c(handle, settings, factory, stop);
-                c.run();
+        settings.write(QStringLiteral("%1: connection refused: %2").arg(peerOf(fd), why));
+        const QByteArray frame = wire::encodeError({true, why});
+        (void)::send(fd, frame.constData(), size_t(frame.size()), MSG_DONTWAIT | MSG_NOSIGNAL);
+        ::shutdown(fd, SHUT_WR);
+        if (lingering.size() >= MaxLingering) {
+            ::close(lingering.front().fd);
+            lingering.pop_front();
+        }
+        lingering.push_back({fd, settings.now() + LingerMs});
+    }
+
+    // Reads away what refused peers still send and closes those that are done.
+    void drainRefused(bool all)
+    {
+        const qint64 now = settings.now();
+        for (auto it = lingering.begin(); it != lingering.end();) {
+            char buf[4096];
+            ssize_t got = 0;
+            do
+                got = ::recv(it->fd, buf, sizeof buf, MSG_DONTWAIT);
+            while (got > 0);
+            const bool gone = got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR);
+            if (all || gone || now >= it->until) {
+                ::close(it->fd);
+                it = lingering.erase(it);
+            } else {
+                ++it;
             }
-            --open;
-            w.finished = true;
-        });
+        }
+    }
+
+    void spawn(int fd)
+    {
+        if (settings.maxConnections > 0 && open >= settings.maxConnections) {
+            refuse(fd, QStringLiteral("Too many connections: the server serves at most %1 at a time; try again later")
+                           .arg(settings.maxConnections));
+            return;
+        }
+        std::unique_lock lock(mutex);
+        Worker* w = nullptr;
+        try {
+            w = &workers.emplace_back();
+            ++open;
+            auto body = [this, fd, w] {
+                {
+                    Connection c(fd, settings, factory, budget, stop);
+                    c.run();
+                }
+                --open;
+                w->finished = true;
+            };
+            w->thread = settings.startThread ? settings.startThread(body) : std::thread(body);
+        } catch (const std::exception& e) {
+            // Out of threads or memory: this connection is refused, the others go on.
+            if (w) {
+                workers.pop_back();
+                --open;
+            }
+            lock.unlock();
+            refuse(fd, QStringLiteral("The server cannot take the connection now (%1); try again later")
+                           .arg(QString::fromLocal8Bit(e.what())));
+        }
+    }
+
+    // Accepts on the listening socket until stopped. Running out of descriptors or memory leaves the
+    // connection waiting in the backlog: the loop backs off instead of retrying at once.
+    void acceptLoop(int listenFd)
+    {
+        int backoffMs = 0;
+        while (!stop) {
+            pollfd p{listenFd, POLLIN, 0};
+            ::poll(&p, 1, PollMs);
+            drainRefused(false);
+            reap(false);
+            if (stop)
+                break;
+            if (!(p.revents & POLLIN))
+                continue;
+            const int fd = ::accept4(listenFd, nullptr, nullptr, SOCK_CLOEXEC);
+            if (fd >= 0) {
+                backoffMs = 0;
+                spawn(fd);
+                continue;
+            }
+            const int e = errno;
+            if (e == EAGAIN || e == EWOULDBLOCK || e == EINTR || e == ECONNABORTED)
+                continue;
+            if (backoffMs == 0)
+                settings.write(QStringLiteral("cannot accept connections: %1; retrying")
+                                   .arg(QString::fromLocal8Bit(std::strerror(e))));
+            backoffMs = backoffMs == 0 ? AcceptBackoffFirstMs : std::min(backoffMs * 2, AcceptBackoffLastMs);
+            for (int slept = 0; slept < backoffMs && !stop; slept += PollMs) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(std::min(PollMs, backoffMs - slept)));
+                drainRefused(false);
+                reap(false);
+            }
+        }
+        drainRefused(true);
     }
 };
 
@@ -307,6 +537,14 @@ void RemoteServer::setAcceptedIdentities(const QList<RemoteIdentity>& identities
 void RemoteServer::setMaxFrameBytes(qint64 bytes) { d->settings.maxFrame = bytes; }
 void RemoteServer::setHelloTimeoutMs(int ms) { d->settings.helloMs = ms; }
 void RemoteServer::setStallTimeoutMs(int ms) { d->settings.stallMs = ms; }
+void RemoteServer::setIdleTimeoutMs(qint64 ms) { d->settings.idleMs = ms; }
+void RemoteServer::setMaxConnections(int count) { d->settings.maxConnections = count; }
+void RemoteServer::setReceiveBudgetBytes(qint64 bytes) { d->settings.budget = bytes; }
+void RemoteServer::setClock(std::function<qint64()> msNow) { d->settings.clock = std::move(msNow); }
+void RemoteServer::setThreadStarter(std::function<std::thread(std::function<void()>)> start)
+{
+    d->settings.startThread = std::move(start);
+}
 void RemoteServer::setServerInfo(const QString& info) { d->settings.info = info; }
 void RemoteServer::setLogger(std::function<void(const QString&)> log) { d->settings.log = std::move(log); }
 
@@ -315,13 +553,13 @@ bool RemoteServer::listen(const QHostAddress& address, quint16 port)
     close();
     d->stop = false;
     d->error.clear();
+    d->budget.setTotal(d->settings.budget);
     std::promise<QString> started;
     auto result = started.get_future();
     // The accept loop waits on its own thread, so the server needs no event loop from its owner.
     d->acceptThread = std::thread([this, address, port, &started] {
-        Listener listener;
+        QTcpServer listener;
         listener.setProxy(QNetworkProxy::NoProxy);
-        listener.onIncoming = [this](qintptr h) { d->spawn(h); };
         if (!listener.listen(address, port)) {
             started.set_value(listener.errorString().isEmpty() ? QStringLiteral("cannot listen")
                                                                : listener.errorString());
@@ -329,10 +567,7 @@ bool RemoteServer::listen(const QHostAddress& address, quint16 port)
         }
         d->port = listener.serverPort();
         started.set_value(QString());
-        while (!d->stop) {
-            listener.waitForNewConnection(PollMs);
-            d->reap(false);
-        }
+        d->acceptLoop(int(listener.socketDescriptor()));
         listener.close();
     });
     d->error = result.get();

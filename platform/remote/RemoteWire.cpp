@@ -371,10 +371,19 @@ void FrameDecoder::append(QByteArrayView bytes)
     m_buffer.append(bytes);
 }
 
-void FrameDecoder::readFrom(QIODevice& device)
+qint64 FrameDecoder::headFrameBytes() const
+{
+    if (buffered() < HeaderBytes)
+        return 0;
+    const auto* h = reinterpret_cast<const std::uint8_t*>(m_buffer.constData() + m_pos);
+    const qint64 len = (qint64(h[0]) << 24) | (qint64(h[1]) << 16) | (qint64(h[2]) << 8) | h[3];
+    return len <= m_max ? HeaderBytes + len : 0;
+}
+
+void FrameDecoder::readFrom(QIODevice& device, qint64 maxBytes)
 {
     compact();
-    const qint64 ready = device.bytesAvailable();
+    const qint64 ready = maxBytes < 0 ? device.bytesAvailable() : std::min(device.bytesAvailable(), maxBytes);
     if (ready <= 0)
         return;
     const qint64 old = m_buffer.size();

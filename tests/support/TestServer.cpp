@@ -212,6 +212,7 @@ void TestServer::start(const TestServerOptions& options)
         args << QStringLiteral("--demo");
     if (options.logCalls)
         args << QStringLiteral("--log-calls") << logPath();
+    args << options.arguments;
 
     const QString exe = QDir(binFolder()).filePath(options.executable);
     if (!QFileInfo(exe).isExecutable())

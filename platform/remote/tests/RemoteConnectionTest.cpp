@@ -2,6 +2,8 @@
 #include <chrono>
 #include <functional>
 #include <future>
+#include <optional>
+#include <system_error>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -548,3 +550,239 @@ TEST_F(RemoteConnectionTest, OpenRequiresAddressAndPort)
 }
 
 } // namespace
+
+namespace {
+
+// A clock the test moves; it counts how often the server reads it, so a test can tell that the
+// connection threads went round after it wrote something.
+struct TestClock {
+    std::atomic<qint64> ms{0};
+    std::atomic<int> reads{0};
+    std::function<qint64()> fn()
+    {
+        return [this] {
+            ++reads;
+            return ms.load();
+        };
+    }
+    // Waits for the connection threads to look at the clock a few more times.
+    void settle(int rounds = 6)
+    {
+        const int start = reads;
+        kvtest::waitUntil([&] { return reads - start >= rounds; }, 3000);
+    }
+};
+
+// A raw peer with an accepted identity, to send frames in pieces.
+struct RawPeer {
+    QTcpSocket s;
+    wire::FrameDecoder dec;
+
+    void open(quint16 port)
+    {
+        s.connectToHost(QHostAddress::LocalHost, port);
+        ASSERT_TRUE(s.waitForConnected(3000));
+        write(wire::encodeHello({Guid, ProgId}));
+        const auto f = nextFrame(3000);
+        ASSERT_TRUE(f.has_value());
+        ASSERT_EQ(f->kind, wire::FrameKind::Accept);
+    }
+    void write(const QByteArray& bytes)
+    {
+        s.write(bytes);
+        s.waitForBytesWritten(3000);
+    }
+    std::optional<wire::Frame> nextFrame(int ms)
+    {
+        const QDeadlineTimer dl(ms);
+        while (true) {
+            if (auto f = dec.next())
+                return f;
+            if (dl.hasExpired())
+                return std::nullopt;
+            if (!s.waitForReadyRead(int(std::min<qint64>(dl.remainingTime(), 50)))
+                && s.state() != QAbstractSocket::ConnectedState && s.bytesAvailable() == 0)
+                return dec.next();
+            dec.append(s.readAll());
+        }
+    }
+    // The error message of the fatal error frame the server sent, or what came instead.
+    std::string fatalError(int ms = 3000)
+    {
+        const auto f = nextFrame(ms);
+        if (!f)
+            return "(nothing)";
+        if (f->kind != wire::FrameKind::Error)
+            return "(" + wire::frameKindName(f->kind).toStdString() + ")";
+        const wire::Error e = wire::decodeError(f->payload);
+        return (e.fatal ? "" : "(not fatal) ") + e.message.toStdString();
+    }
+};
+
+} // namespace
+
+TEST_F(RemoteConnectionTest, FrameMustBeWholeInTimeHoweverSlowlyItComes)
+{
+    TestClock clock;
+    server->close();
+    server->setClock(clock.fn());
+    server->setStallTimeoutMs(60'000);
+    ASSERT_TRUE(server->listen(QHostAddress::LocalHost, 0));
+    RawPeer p;
+    p.open(server->serverPort());
+    const QByteArray call = wire::encodeCall("Echo", {RemoteValue::fromText(QString(200, QLatin1Char('x')))});
+    // One byte every 10 s: the frame began at 0 and is cut at 60 s, though no pause reached the limit.
+    std::string error = "(nothing)";
+    qint64 cutAt = -1;
+    for (int i = 0; i < 20 && cutAt < 0; ++i) {
+        p.write(call.mid(i, 1));
+        clock.settle();
+        if (p.s.bytesAvailable() > 0 || p.s.waitForReadyRead(1)) {
+            error = p.fatalError();
+            cutAt = clock.ms;
+            break;
+        }
+        clock.ms += 10'000;
+    }
+    EXPECT_EQ(cutAt, 60'000);
+    EXPECT_NE(error.find("not whole"), std::string::npos) << error;
+    // Whole frames sent at a slow pace are served.
+    RawPeer q;
+    q.open(server->serverPort());
+    for (int i = 0; i < 3; ++i) {
+        q.write(wire::encodeCall("Echo", {RemoteValue::fromInt(i)}));
+        const auto f = q.nextFrame(3000);
+        ASSERT_TRUE(f.has_value());
+        EXPECT_EQ(f->kind, wire::FrameKind::Result);
+        clock.ms += 50'000;
+        clock.settle();
+    }
+}
+
+TEST_F(RemoteConnectionTest, IdleSessionIsClosedAtItsLimit)
+{
+    TestClock clock;
+    server->close();
+    server->setClock(clock.fn());
+    server->setIdleTimeoutMs(30 * 60'000);
+    ASSERT_TRUE(server->listen(QHostAddress::LocalHost, 0));
+    auto busy = client();
+    auto idle = client();
+    busy->open();
+    idle->open();
+    // A call every 20 minutes keeps a session; the other has none for 30 minutes.
+    clock.ms += 20 * 60'000;
+    clock.settle();
+    EXPECT_EQ(busy->invoke("Echo", {RemoteValue::fromInt(1)}), RemoteValue::fromInt(1));
+    clock.ms += 10 * 60'000 - 1;
+    clock.settle();
+    EXPECT_EQ(server->connectionCount(), 2);
+    clock.ms += 1;
+    EXPECT_TRUE(kvtest::waitUntil([&] { return server->connectionCount() == 1; }));
+    EXPECT_EQ(busy->invoke("Echo", {RemoteValue::fromInt(2)}), RemoteValue::fromInt(2));
+    EXPECT_THROW(idle->invoke("Echo", {RemoteValue::fromInt(3)}), kv::ERemoteError);
+    std::lock_guard lock(logMutex);
+    EXPECT_TRUE(log.join('\n').contains(QStringLiteral("idle for 1800 s"))) << log.join('\n').toStdString();
+}
+
+TEST_F(RemoteConnectionTest, ConnectionsOverTheMaximumAreRefused)
+{
+    server->close();
+    server->setMaxConnections(3);
+    ASSERT_TRUE(server->listen(QHostAddress::LocalHost, 0));
+    std::vector<std::unique_ptr<kv::RemoteConnection>> open;
+    for (int i = 0; i < 3; ++i) {
+        open.push_back(client());
+        open.back()->open();
+    }
+    auto over = client();
+    try {
+        over->open();
+        FAIL() << "fourth connection accepted";
+    } catch (const kv::ERemoteError& e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("Too many connections"))) << e.what();
+    }
+    EXPECT_EQ(open[0]->invoke("Echo", {RemoteValue::fromInt(7)}), RemoteValue::fromInt(7));
+    open.pop_back();
+    ASSERT_TRUE(kvtest::waitUntil([&] { return server->connectionCount() == 2; }));
+    expectServing();
+}
+
+TEST_F(RemoteConnectionTest, FailedThreadStartRefusesOnlyThatConnection)
+{
+    std::atomic<int> starts{0};
+    server->close();
+    server->setThreadStarter([&](std::function<void()> body) {
+        if (++starts == 2)
+            throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+        return std::thread(std::move(body));
+    });
+    ASSERT_TRUE(server->listen(QHostAddress::LocalHost, 0));
+    auto first = client();
+    first->open();
+    auto second = client();
+    try {
+        second->open();
+        FAIL() << "connection without a thread accepted";
+    } catch (const kv::ERemoteError& e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("cannot take the connection"))) << e.what();
+    }
+    EXPECT_EQ(first->invoke("Echo", {RemoteValue::fromInt(1)}), RemoteValue::fromInt(1));
+    expectServing();
+    EXPECT_TRUE(kvtest::waitUntil([&] { return server->connectionCount() == 1; }));
+}
+
+TEST_F(RemoteConnectionTest, FramesShareOneReceiveBudget)
+{
+    TestClock clock;
+    server->close();
+    server->setClock(clock.fn());
+    server->setStallTimeoutMs(60'000);
+    server->setReceiveBudgetBytes(100'000);
+    ASSERT_TRUE(server->listen(QHostAddress::LocalHost, 0));
+    const QByteArray big = wire::encodeCall("Count", RemoteArgs(1, RemoteValue::fromBytes(QByteArray(60'000, 'a'))));
+    {
+        // A frame larger than the whole budget is refused at once.
+        RawPeer p;
+        p.open(server->serverPort());
+        p.write(wire::encodeCall("Count", RemoteArgs(1, RemoteValue::fromBytes(QByteArray(150'000, 'a')))).left(10));
+        const std::string e = p.fatalError();
+        EXPECT_NE(e.find("receives at most 100000 bytes"), std::string::npos) << e;
+    }
+    for (bool holderFinishes : {true, false}) {
+        SCOPED_TRACE(holderFinishes ? "the holder finishes" : "the holder stalls");
+        RawPeer holder, waiter;
+        holder.open(server->serverPort());
+        waiter.open(server->serverPort());
+        holder.write(big.left(big.size() / 2));
+        clock.settle();
+        clock.ms += 30'000;
+        waiter.write(big);
+        clock.settle();
+        // No room while the holder's frame is in.
+        EXPECT_FALSE(waiter.nextFrame(300).has_value());
+        if (holderFinishes) {
+            holder.write(big.mid(big.size() / 2));
+        } else {
+            // The holder is cut at the frame time, which gives its room to the waiter.
+            clock.ms += 30'000;
+            const std::string e = holder.fatalError();
+            EXPECT_NE(e.find("not whole"), std::string::npos) << e;
+        }
+        for (RawPeer* p : {&holder, &waiter}) {
+            if (p == &holder && !holderFinishes)
+                continue;
+            const auto f = p->nextFrame(5000);
+            ASSERT_TRUE(f.has_value());
+            EXPECT_EQ(f->kind, wire::FrameKind::Result);
+        }
+    }
+    // Every room was given back.
+    expectServing();
+    RawPeer p;
+    p.open(server->serverPort());
+    p.write(big);
+    const auto f = p.nextFrame(5000);
+    ASSERT_TRUE(f.has_value());
+    EXPECT_EQ(f->kind, wire::FrameKind::Result);
+}

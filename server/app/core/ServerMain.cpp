@@ -3,6 +3,7 @@
 #include <atomic>
 #include <csignal>
 #include <cstdio>
+#include <limits>
 
 #include <sqlite3.h>
 
@@ -69,7 +70,20 @@ int serverMain(int argc, char** argv)
     const QCommandLineOption demoOpt(QStringLiteral("demo"), QStringLiteral("Add the demo company to a new database."));
     const QCommandLineOption logOpt(QStringLiteral("log-calls"), QStringLiteral("Write one line per call to FILE."),
                                     QStringLiteral("FILE"));
-    p.addOptions({dbOpt, portOpt, bindOpt, schemaOpt, demoOpt, logOpt});
+    const QCommandLineOption maxConnOpt(QStringLiteral("max-connections"),
+                                        QStringLiteral("Connections served at a time; more are refused (0: no limit)."),
+                                        QStringLiteral("N"), QStringLiteral("512"));
+    const QCommandLineOption idleOpt(
+        QStringLiteral("idle-timeout"),
+        QStringLiteral("Seconds a session may go without a call before it is closed (0: none)."),
+        QStringLiteral("SECONDS"), QStringLiteral("1800"));
+    const QCommandLineOption frameTimeOpt(QStringLiteral("frame-timeout"),
+                                          QStringLiteral("Seconds within which a call begun must have arrived whole."),
+                                          QStringLiteral("SECONDS"), QStringLiteral("60"));
+    const QCommandLineOption budgetOpt(QStringLiteral("receive-budget"),
+                                       QStringLiteral("MiB of calls being received on all connections together."),
+                                       QStringLiteral("MIB"), QStringLiteral("1024"));
+    p.addOptions({dbOpt, portOpt, bindOpt, schemaOpt, demoOpt, logOpt, maxConnOpt, idleOpt, frameTimeOpt, budgetOpt});
     p.process(app);
 
     // Two registrations of one method or procedure name: which one a client reaches would depend
@@ -90,6 +104,27 @@ int serverMain(int argc, char** argv)
     QHostAddress bind;
     if (!bind.setAddress(p.value(bindOpt)))
         return fail(QStringLiteral("invalid address %1").arg(p.value(bindOpt)));
+    const int maxConnections = p.value(maxConnOpt).toInt(&ok);
+    if (!ok || maxConnections < 0)
+        return fail(QStringLiteral("invalid connection count %1").arg(p.value(maxConnOpt)));
+    // Times in seconds, fractions allowed.
+    const auto millis = [&](const QCommandLineOption& o, qint64* ms) {
+        bool good = false;
+        const double seconds = p.value(o).toDouble(&good);
+        if (!good || seconds < 0 || seconds > 1e9)
+            return false;
+        *ms = qint64(seconds * 1000);
+        return true;
+    };
+    qint64 idleMs = 0;
+    qint64 frameMs = 0;
+    if (!millis(idleOpt, &idleMs))
+        return fail(QStringLiteral("invalid idle time %1").arg(p.value(idleOpt)));
+    if (!millis(frameTimeOpt, &frameMs) || frameMs > std::numeric_limits<int>::max())
+        return fail(QStringLiteral("invalid frame time %1").arg(p.value(frameTimeOpt)));
+    const qint64 budgetMiB = p.value(budgetOpt).toLongLong(&ok);
+    if (!ok || budgetMiB < 0 || budgetMiB > (qint64(1) << 40))
+        return fail(QStringLiteral("invalid receive budget %1").arg(p.value(budgetOpt)));
     const QString dbPath = QFileInfo(p.value(dbOpt)).absoluteFilePath();
 
     try {
@@ -122,6 +157,10 @@ int serverMain(int argc, char** argv)
         [dbPath, log](const QString& peer) { return std::make_unique<AppSession>(dbPath, peer, log); });
     server.setAcceptedIdentities(acceptedIdentities());
     server.setServerInfo(QStringLiteral("appserver"));
+    server.setMaxConnections(maxConnections);
+    server.setIdleTimeoutMs(idleMs);
+    server.setStallTimeoutMs(int(frameMs));
+    server.setReceiveBudgetBytes(budgetMiB * 1024 * 1024);
     server.setLogger([](const QString& line) { std::fprintf(stderr, "appserver: %s\n", qPrintable(line)); });
     if (!bind.isLoopback())
         std::fprintf(stderr,

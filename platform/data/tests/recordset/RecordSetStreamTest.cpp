@@ -266,6 +266,14 @@ TEST(RecordSetStream, RefusalsNameWhatIsWrong)
         // The status bytes follow the schema: find them by encoding a set without rows.
         return kv::encodeRecordSet(RecordSet(everyType())).size() - 8 - 12 * 2;
     }();
+    // A set of no columns whose header declares rows, each with its status byte in place.
+    const auto columnless = [&](std::uint32_t rows) {
+        QByteArray b = kv::encodeRecordSet(RecordSet());
+        b.insert(28, QByteArray(qsizetype(rows), '\0'));
+        b.replace(20, 4, u32(rows));
+        kv::resealRecordSet(b);
+        return b;
+    };
     const Case cases[] = {
         {"not a stream", QByteArray("PK\3\4 something else"), "Not a record-set stream"},
         {"empty", QByteArray(), "Not a record-set stream"},
@@ -274,6 +282,9 @@ TEST(RecordSetStream, RefusalsNameWhatIsWrong)
         {"flipped bit", patched(40, QByteArray(1, char(good[40] ^ 1)), false), "checksum mismatch"},
         {"huge column count", patched(16, u32(0x7fffffff), true), "columns cannot fit"},
         {"huge row count", patched(20, u32(0x7fffffff), true), "rows cannot fit"},
+        // Status bytes would be there, the columns' values would not.
+        {"rows beyond the column values", patched(20, u32(100), true), "100 rows cannot fit in"},
+        {"rows of no columns", columnless(1000), "1000 rows cannot fit in a set of no columns"},
         {"more originals than rows", patched(24, u32(9), true), "9 originals for 3 rows"},
         {"unknown type", patched(28, QByteArray(1, char(99)), true), "unknown type 99"},
         {"bad status", patched(statusAt, QByteArray(1, char(7)), true), "unknown status 7"},

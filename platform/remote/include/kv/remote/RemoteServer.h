@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <thread>
 
 #include <QHostAddress>
 #include <QList>
@@ -43,12 +44,22 @@ public:
     explicit RemoteServer(RemoteSessionFactory factory, QObject* parent = nullptr);
     ~RemoteServer() override; // closes
 
+    // The settings apply to connections accepted after them; 0 for a time or a count: no limit.
     void setAcceptedIdentities(const QList<RemoteIdentity>& identities);
-    void setMaxFrameBytes(qint64 bytes);                     // largest call accepted
-    void setHelloTimeoutMs(int ms);                          // a peer must present its identity within this
-    void setStallTimeoutMs(int ms);                          // a frame begun must be complete within this
-    void setServerInfo(const QString& info);                 // told to accepted clients
+    void setMaxFrameBytes(qint64 bytes); // largest call accepted
+    void setHelloTimeoutMs(int ms);      // a peer must present its identity within this
+    // A frame begun must be whole within this (default 60 s), however slowly its bytes come; a peer
+    // that takes nothing of an answer for this long is dropped.
+    void setStallTimeoutMs(int ms);
+    void setIdleTimeoutMs(qint64 ms);         // a session without a call for this long is closed (default 30 min)
+    void setMaxConnections(int count);        // more open connections are refused (default 512)
+    void setReceiveBudgetBytes(qint64 bytes); // frames being received on all connections together (default 1 GiB)
+    void setServerInfo(const QString& info);  // told to accepted clients
     void setLogger(std::function<void(const QString&)> log); // protocol events; called from connection threads
+    // Test seams: the monotonic clock of the time limits in milliseconds (default the steady clock),
+    // and what starts a connection's thread (may throw std::system_error as std::thread does).
+    void setClock(std::function<qint64()> msNow);
+    void setThreadStarter(std::function<std::thread(std::function<void()>)> start);
 
     bool listen(const QHostAddress& address, quint16 port); // port 0: a free one
     quint16 serverPort() const;

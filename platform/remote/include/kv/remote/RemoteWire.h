@@ -72,13 +72,16 @@ public:
     qint64 maxFrameBytes() const { return m_max; }
 
     void append(QByteArrayView bytes);
-    // Appends what the device has ready, read straight into the buffer (room for a frame whose
-    // length is known is made at once).
-    void readFrom(QIODevice& device);
+    // Appends what the device has ready, at most maxBytes when not negative, read straight into the
+    // buffer (room for a frame whose length is known is made at once).
+    void readFrom(QIODevice& device, qint64 maxBytes = -1);
     // The next complete frame, or nullopt when more bytes are needed. Raises ERemoteError for an
     // oversized frame, a wrong version or an unknown kind; the stream is then unusable.
     std::optional<Frame> next();
     qint64 buffered() const { return m_buffer.size() - m_pos; }
+    // The whole size of the frame at the head (its header included) once its length is in and
+    // within the limit, else 0.
+    qint64 headFrameBytes() const;
 
 private:
     void compact();

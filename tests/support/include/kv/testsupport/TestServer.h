@@ -17,6 +17,7 @@ struct TestServerOptions {
     QStringList fixtureSql;    // SQL texts run after the schema, in order (fixture rows)
     bool demo = false;         // add the demo company
     bool logCalls = false;     // write the call log (logPath())
+    QStringList arguments;     // more server options ("--max-connections", "8")
 };
 
 // The demo operator every test server has (added to databases without the demo company) and that

@@ -1,0 +1,91 @@
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "kv/data/RecordSetStream.h"
+#include "kv/remote/RemoteConnection.h"
+#include "kv/rtlcore/Exceptions.h"
+#include "kv/testsupport/Raised.h"
+#include "kv/testsupport/TestServer.h"
+#include "kv/testsupport/Wait.h"
+
+using kv::RemoteValue;
+
+namespace {
+
+// What a well-behaved client may wait for an answer while the server is full; more in the
+// sanitizer folders, whose every thread runs several times slower.
+#ifdef KV_SANITIZED
+constexpr qint64 AnswerMs = 500;
+#else
+constexpr qint64 AnswerMs = 100;
+#endif
+
+qint64 answerMs(kv::RemoteConnection& c)
+{
+    const auto start = std::chrono::steady_clock::now();
+    const RemoteValue v =
+        c.invoke("GetDataFromSrvRdt", {RemoteValue::fromText("SELECT 1 AS n"), RemoteValue::fromText(""),
+                                       RemoteValue::fromText(""), RemoteValue::fromText("")});
+    EXPECT_EQ(kv::decodeRecordSet(v.bytes()).int64At(0, 0), 1);
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+}
+
+} // namespace
+
+// 600 idle connections against the default maximum of 512: the 513th and every later one is refused
+// with the reason, and a client already in is answered promptly throughout.
+TEST(ServerLimits, ConnectionsOverTheMaximumAreRefusedWhileOthersAreAnswered)
+{
+    kvtest::TestServer server;
+    server.start();
+    auto client = server.connect();
+    std::vector<std::unique_ptr<kv::RemoteConnection>> idle;
+    qint64 slowest = 0;
+    int refused = 0;
+    for (int i = 2; i <= 600; ++i) {
+        std::unique_ptr<kv::RemoteConnection> c;
+        const std::string error = kvtest::raisedText([&] { c = server.connect(); }).toStdString();
+        if (i <= 512) {
+            ASSERT_TRUE(c) << i << ": " << error;
+            idle.push_back(std::move(c));
+        } else {
+            ASSERT_FALSE(c) << i;
+            EXPECT_NE(error.find("Too many connections"), std::string::npos) << i << ": " << error;
+            ++refused;
+        }
+        slowest = std::max(slowest, answerMs(*client));
+    }
+    EXPECT_EQ(refused, 88);
+    EXPECT_LE(slowest, AnswerMs);
+    // A place given up is taken again.
+    idle.pop_back();
+    std::unique_ptr<kv::RemoteConnection> again;
+    ASSERT_TRUE(kvtest::waitUntil([&] {
+        kvtest::raisedText([&] { again = server.connect(); });
+        return again != nullptr;
+    }));
+    EXPECT_LE(answerMs(*again), AnswerMs);
+}
+
+// The limits are server options.
+TEST(ServerLimits, IdleSessionIsClosedAtTheConfiguredTime)
+{
+    kvtest::TestServer server;
+    kvtest::TestServerOptions o;
+    o.arguments = {"--idle-timeout", "0.3", "--max-connections", "2"};
+    server.start(o);
+    auto idle = server.connect();
+    auto other = server.connect();
+    EXPECT_NE(kvtest::raisedText([&] { server.connect(); }).indexOf("at most 2"), -1);
+    // Closed at its idle time; its place is free again.
+    std::unique_ptr<kv::RemoteConnection> third;
+    ASSERT_TRUE(kvtest::waitUntil([&] {
+        kvtest::raisedText([&] { third = server.connect(); });
+        return third != nullptr;
+    }));
+    EXPECT_THROW(answerMs(*idle), kv::ERemoteError);
+    EXPECT_TRUE(server.errorOutput().contains("idle for")) << server.errorOutput().toStdString();
+}
