@@ -69,7 +69,12 @@ int serverMain(int argc, char** argv)
     const QCommandLineOption demoOpt(QStringLiteral("demo"), QStringLiteral("Add the demo company to a new database."));
     const QCommandLineOption logOpt(QStringLiteral("log-calls"), QStringLiteral("Write one line per call to FILE."),
                                     QStringLiteral("FILE"));
+    const QCommandLineOption callLimitOpt(
+        QStringLiteral("call-limit"),
+        QStringLiteral("Seconds a call may run before its statements are stopped; 0 = no limit (default 1800)."),
+        QStringLiteral("SECONDS"), QString::number(AppSession::DefaultCallLimitMs / 1000));
     p.addOptions({dbOpt, portOpt, bindOpt, schemaOpt, demoOpt, logOpt});
+    p.addOption(callLimitOpt);
     p.process(app);
 
     // Two registrations of one method or procedure name: which one a client reaches would depend
@@ -91,6 +96,10 @@ int serverMain(int argc, char** argv)
     if (!bind.setAddress(p.value(bindOpt)))
         return fail(QStringLiteral("invalid address %1").arg(p.value(bindOpt)));
     const QString dbPath = QFileInfo(p.value(dbOpt)).absoluteFilePath();
+    const double callLimitSeconds = p.value(callLimitOpt).toDouble(&ok);
+    if (!ok || callLimitSeconds < 0 || callLimitSeconds > 86'400 * 365)
+        return fail(QStringLiteral("invalid call limit %1").arg(p.value(callLimitOpt)));
+    const int callLimitMs = int(callLimitSeconds * 1000);
 
     try {
         if (!QFileInfo::exists(dbPath)) {
@@ -118,8 +127,9 @@ int serverMain(int argc, char** argv)
         }
     }
 
-    kv::RemoteServer server(
-        [dbPath, log](const QString& peer) { return std::make_unique<AppSession>(dbPath, peer, log); });
+    kv::RemoteServer server([dbPath, log, callLimitMs](const QString& peer) {
+        return std::make_unique<AppSession>(dbPath, peer, log, callLimitMs);
+    });
     server.setAcceptedIdentities(acceptedIdentities());
     server.setServerInfo(QStringLiteral("appserver"));
     server.setLogger([](const QString& line) { std::fprintf(stderr, "appserver: %s\n", qPrintable(line)); });
@@ -138,6 +148,9 @@ int serverMain(int argc, char** argv)
     });
     poll.start(100);
     app.exec();
+    // Running statements stop (their transactions roll back, committed ones stay), so closing does
+    // not wait for a long call.
+    interruptAllSessions();
     server.close();
     return 0;
 }

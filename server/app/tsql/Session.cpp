@@ -42,10 +42,22 @@ struct StmtDeleter {
 };
 using StmtPtr = std::unique_ptr<sqlite3_stmt, StmtDeleter>;
 
+// The statement a failure names: the client and the log get its start only, however long it is.
+constexpr qsizetype EchoedSqlChars = 2000;
+
+QString failureText(const QString& message, const std::string& sql)
+{
+    QString text = QString::fromStdString(sql);
+    if (text.size() > EchoedSqlChars) {
+        text.truncate(text.at(EchoedSqlChars - 1).isHighSurrogate() ? EchoedSqlChars - 1 : EchoedSqlChars);
+        text += QStringLiteral("...");
+    }
+    return QStringLiteral("%1 (in: %2)").arg(message, text);
+}
+
 [[noreturn]] void sqlFailure(sqlite3* db, const std::string& sql)
 {
-    throw kv::Exception(
-        QStringLiteral("%1 (in: %2)").arg(QString::fromUtf8(sqlite3_errmsg(db)), QString::fromStdString(sql)));
+    throw kv::Exception(failureText(QString::fromUtf8(sqlite3_errmsg(db)), sql));
 }
 
 void execute(sqlite3* db, const std::string& sql)
@@ -54,7 +66,7 @@ void execute(sqlite3* db, const std::string& sql)
     if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
         const QString message = QString::fromUtf8(error ? error : sqlite3_errmsg(db));
         sqlite3_free(error);
-        throw kv::Exception(QStringLiteral("%1 (in: %2)").arg(message, QString::fromStdString(sql)));
+        throw kv::Exception(failureText(message, sql));
     }
 }
 
