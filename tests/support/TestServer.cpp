@@ -132,6 +132,7 @@ void TestServer::start(const TestServerOptions& options)
         args << QStringLiteral("--demo");
     if (options.logCalls)
         args << QStringLiteral("--log-calls") << logPath();
+    args << options.arguments;
 
     const QString exe = QDir(binFolder()).filePath(options.executable);
     if (!QFileInfo(exe).isExecutable())
@@ -186,6 +187,15 @@ void TestServer::stop()
 }
 
 bool TestServer::running() const { return d->process && d->process->state() == QProcess::Running; }
+
+qint64 TestServer::processId() const { return running() ? d->process->processId() : 0; }
+
+int TestServer::exitCode() const
+{
+    if (!d->process || d->process->state() != QProcess::NotRunning || d->process->exitStatus() != QProcess::NormalExit)
+        return -1;
+    return d->process->exitCode();
+}
 
 QString TestServer::address() const { return QStringLiteral("127.0.0.1"); }
 

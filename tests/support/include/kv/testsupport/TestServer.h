@@ -17,6 +17,7 @@ struct TestServerOptions {
     QStringList fixtureSql;    // SQL texts run after the schema, in order (fixture rows)
     bool demo = false;         // add the demo company
     bool logCalls = false;     // write the call log (logPath())
+    QStringList arguments;     // more of the server's options ("--call-limit", "2")
 };
 
 // A reference application server for one test: a fresh database in a temporary folder, started on
@@ -32,6 +33,8 @@ public:
     void start(const TestServerOptions& options = {});
     void stop(); // waits for the process to end; does nothing when it is not running
     bool running() const;
+    qint64 processId() const; // 0 when not running
+    int exitCode() const;     // of a server that ended by itself; -1 while running or after a crash
 
     QString address() const; // "127.0.0.1"
     int port() const;
