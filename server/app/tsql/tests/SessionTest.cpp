@@ -237,6 +237,31 @@ TEST(TsqlSession, AWritingTextTakesTheWriteLockFirstAReadingOneDoesNot)
     sqlite3_close(b);
 }
 
+// The failing statement is named, but only its first 2,000 characters: a long text does not go
+// back to the client and into the log whole.
+TEST(TsqlSession, AFailureQuotesTheStartOfItsStatement)
+{
+    TestDb db;
+    struct Case {
+        qsizetype literal;
+        bool cut;
+    };
+    for (const Case c : {Case{10, false}, Case{1900, false}, Case{5000, true}, Case{200'000, true}}) {
+        SCOPED_TRACE(c.literal);
+        const std::string text =
+            "select nosuchcolumn from SpList where spdm = '" + std::string(size_t(c.literal), 'x') + "'";
+        try {
+            db.session().run(text);
+            ADD_FAILURE() << "ran";
+        } catch (const kv::Exception& e) {
+            const QString m = e.message();
+            EXPECT_TRUE(m.contains("no such column: nosuchcolumn (in: SELECT")) << m.left(200).toStdString();
+            EXPECT_EQ(m.endsWith("...)"), c.cut);
+            EXPECT_LE(m.size(), 2'100);
+        }
+    }
+}
+
 TEST(TsqlSession, TemporaryTablesBelongToTheirConnection)
 {
     QTemporaryDir dir;
