@@ -192,15 +192,26 @@ TEST(CallStop, LockedDatabaseAtOpenIsRefusedWithTheReason)
 
 TEST(CallStop, ReadOnlyDatabaseFileRefusesToStart)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root writes a write-protected file";
+    // Root writes a write-protected file: as root the server runs as nobody.
+    const QString runuser = QStringLiteral("/usr/sbin/runuser");
+    const bool root = ::geteuid() == 0;
+    if (root && !QFile::exists(runuser))
+        GTEST_SKIP() << "root writes a write-protected file, and there is no runuser";
     kvtest::TestServer server;
     server.start(fixture());
     const QString path = server.databasePath();
     server.stop();
-    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    const auto readable = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(path, readable));
+    ASSERT_TRUE(QFile::setPermissions(server.folder(), readable | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther
+                                                           | QFile::WriteOwner));
+    const QString exe = QDir(kvtest::TestServer::binFolder()).filePath("appserver");
+    QStringList args{"--db", path, "--port", "0"};
     QProcess p;
-    p.start(QDir(kvtest::TestServer::binFolder()).filePath("appserver"), {"--db", path, "--port", "0"});
+    if (root)
+        p.start(runuser, QStringList{"-u", "nobody", "--", exe} + args);
+    else
+        p.start(exe, args);
     ASSERT_TRUE(p.waitForFinished(30'000));
     EXPECT_EQ(p.exitCode(), 1);
     const QString err = QString::fromUtf8(p.readAllStandardError());
