@@ -44,6 +44,16 @@ constexpr int BPortField = 19;
 
 const QString Selected = QStringLiteral("选定");
 
+// The server's port, and the backup server's, where 0 says there is none.
+bool portFits(int field, qint64 port) { return port <= 65535 && (port >= 1 || (field == BPortField && port == 0)); }
+
+QString portError(int field, qint64 port)
+{
+    return QStringLiteral("Field %1 holds %2, not a port (1-65535%3)")
+        .arg(QLatin1String(Fields[field].name), QString::number(port),
+             field == BPortField ? QStringLiteral(", or 0 for none") : QString());
+}
+
 } // namespace
 
 const std::vector<ColumnInfo>& dataDatColumns()
@@ -74,7 +84,7 @@ bool setAccountSetField(AccountSet& set, QStringView field, const QString& value
         if (i == PortField || i == BPortField) {
             bool ok = false;
             const int port = value.trimmed().toInt(&ok);
-            if (!ok)
+            if (!ok || !portFits(i, port))
                 return false;
             (i == PortField ? set.port : set.bPort) = port;
             return true;
@@ -101,8 +111,12 @@ RecordSet dataDatRecordSet(const std::vector<AccountSet>& sets)
                 rs.setText(r, i, v);
             }
         }
-        rs.setInt64(r, PortField, s.port);
-        rs.setInt64(r, BPortField, s.bPort);
+        for (const int field : {PortField, BPortField}) {
+            const int port = field == PortField ? s.port : s.bPort;
+            if (!portFits(field, port))
+                throw EConvertError(portError(field, port));
+            rs.setInt64(r, field, port);
+        }
     }
     return rs;
 }
@@ -118,6 +132,16 @@ std::vector<AccountSet> accountSetsOf(const RecordSet& table, const QString& sou
             throw EStreamError(sourceName.isEmpty() ? what : QStringLiteral("%1: %2").arg(sourceName, what));
         }
     }
+    const auto refuse = [&](const QString& what) {
+        throw EStreamError(sourceName.isEmpty() ? what : QStringLiteral("%1: %2").arg(sourceName, what));
+    };
+    // A port of another kind of column would be read as another number (an Int64 cut to 32 bits, a
+    // float rounded), and the client would call some other server.
+    for (const int field : {PortField, BPortField}) {
+        if (table.column(index[field]).type != FieldType::Int32)
+            refuse(QStringLiteral("Not an account-set file: field %1 is not a 32-bit integer")
+                       .arg(QLatin1String(Fields[field].name)));
+    }
     std::vector<AccountSet> sets;
     for (int r = 0; r < table.rowCount(); ++r) {
         if (table.status(r) == RowStatus::Deleted)
@@ -127,8 +151,12 @@ std::vector<AccountSet> accountSetsOf(const RecordSet& table, const QString& sou
             if (Fields[i].text)
                 s.*Fields[i].text = table.textAt(r, index[i]);
         }
-        s.port = int(table.int64At(r, index[PortField]));
-        s.bPort = int(table.int64At(r, index[BPortField]));
+        for (const int field : {PortField, BPortField}) {
+            const qint64 port = table.isNull(r, index[field]) ? 0 : table.int64At(r, index[field]);
+            if (!portFits(field, port))
+                refuse(QStringLiteral("account set %1: %2").arg(QString::number(r + 1), portError(field, port)));
+            (field == PortField ? s.port : s.bPort) = int(port);
+        }
         sets.push_back(std::move(s));
     }
     return sets;

@@ -29,6 +29,16 @@ namespace kv {
 
 RemoteSession::~RemoteSession() = default;
 
+bool RemoteSession::peerLeft() const
+{
+    if (m_peerSocket < 0)
+        return false;
+    pollfd p{int(m_peerSocket), POLLRDHUP, 0};
+    return ::poll(&p, 1, 0) > 0 && (p.revents & (POLLRDHUP | POLLHUP | POLLERR | POLLNVAL)) != 0;
+}
+
+void RemoteSession::setPeerSocket(qintptr socket) { m_peerSocket = socket; }
+
 namespace {
 
 constexpr int PollMs = 100;
@@ -321,6 +331,7 @@ private:
                 m_session = m_factory(m_peer);
                 if (!m_session)
                     throw Exception(QStringLiteral("No session"));
+                m_session->setPeerSocket(m_sock->socketDescriptor());
             } catch (const std::exception& e) {
                 log(QStringLiteral("session refused: %1").arg(QString::fromUtf8(e.what())));
                 send(wire::encodeRefuse(QString::fromUtf8(e.what())));

@@ -253,6 +253,15 @@ void TestServer::stop()
 
 bool TestServer::running() const { return d->process && d->process->state() == QProcess::Running; }
 
+qint64 TestServer::processId() const { return running() ? d->process->processId() : 0; }
+
+int TestServer::exitCode() const
+{
+    if (!d->process || d->process->state() != QProcess::NotRunning || d->process->exitStatus() != QProcess::NormalExit)
+        return -1;
+    return d->process->exitCode();
+}
+
 QString TestServer::address() const { return QStringLiteral("127.0.0.1"); }
 
 int TestServer::port() const { return d->port; }

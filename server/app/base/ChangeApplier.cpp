@@ -1,6 +1,8 @@
 #include "kv/appbase/ChangeApplier.h"
 
 #include <algorithm>
+#include <map>
+#include <memory>
 #include <vector>
 
 #include <sqlite3.h>
@@ -213,7 +215,7 @@ private:
     void deleteRow(int row)
     {
         const QString sql = QStringLiteral("DELETE FROM %1 WHERE %2").arg(quoteName(m_table), keyCondition(1));
-        Statement st(m_db, sql.toUtf8().toStdString());
+        Statement& st = prepared(sql);
         bindKeys(st, row, 1, true);
         st.execute();
         expectOneRow(row, "delete");
@@ -235,7 +237,7 @@ private:
         const int keyStart = int(changed.size()) + 1;
         const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3")
                                 .arg(quoteName(m_table), sets.join(QLatin1String(", ")), keyCondition(keyStart));
-        Statement st(m_db, sql.toUtf8().toStdString());
+        Statement& st = prepared(sql);
         for (size_t i = 0; i < changed.size(); ++i)
             bindCell(st, int(i) + 1, m_rs, row, changed[i]->rsColumn, false);
         bindKeys(st, row, keyStart, true);
@@ -264,14 +266,25 @@ private:
             sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                       .arg(quoteName(m_table), names.join(QLatin1String(", ")), marks.join(QLatin1String(", ")));
         }
-        Statement st(m_db, sql.toUtf8().toStdString());
+        Statement& st = prepared(sql);
         for (size_t i = 0; i < given.size(); ++i)
             bindCell(st, int(i) + 1, m_rs, row, given[i]->rsColumn, false);
         st.execute();
         expectOneRow(row, "insert");
     }
 
+    // Rows of one shape share their statement: prepared once, reset for each row.
+    Statement& prepared(const QString& sql)
+    {
+        auto it = m_statements.find(sql);
+        if (it == m_statements.end())
+            it = m_statements.emplace(sql, std::make_unique<Statement>(m_db, sql.toUtf8().toStdString())).first;
+        it->second->reset();
+        return *it->second;
+    }
+
     sqlite3* m_db;
+    std::map<QString, std::unique_ptr<Statement>> m_statements;
     const kv::RecordSet& m_rs;
     QString m_table;
     std::vector<BoundColumn> m_columns;

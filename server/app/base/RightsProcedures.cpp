@@ -118,11 +118,16 @@ void printTable(tsql::ProcedureCall& call)
     answerRows(call, st);
 }
 
-const tsql::ProcedureRegistrar loginRegistrar(QStringLiteral("st_CheckUserLoginNew"), checkUserLogin);
-const tsql::ProcedureRegistrar rightListRegistrar(QStringLiteral("st_RightList"), rightList);
-const tsql::ProcedureRegistrar limitListRegistrar(QStringLiteral("ST_GetLimitList"), limitList);
-const tsql::ProcedureRegistrar limitListMxRegistrar(QStringLiteral("ST_GetLimitListMX"), limitListMx);
-const tsql::ProcedureRegistrar printTableRegistrar(QStringLiteral("st_PrintTable"), printTable);
+const tsql::ProcedureRegistrar loginRegistrar(QStringLiteral("st_CheckUserLoginNew"), tsql::ProcedureAccess::Reads,
+                                              checkUserLogin);
+const tsql::ProcedureRegistrar rightListRegistrar(QStringLiteral("st_RightList"), tsql::ProcedureAccess::Reads,
+                                                  rightList);
+const tsql::ProcedureRegistrar limitListRegistrar(QStringLiteral("ST_GetLimitList"), tsql::ProcedureAccess::Reads,
+                                                  limitList);
+const tsql::ProcedureRegistrar limitListMxRegistrar(QStringLiteral("ST_GetLimitListMX"), tsql::ProcedureAccess::Reads,
+                                                    limitListMx);
+const tsql::ProcedureRegistrar printTableRegistrar(QStringLiteral("st_PrintTable"), tsql::ProcedureAccess::Reads,
+                                                   printTable);
 
 } // namespace
 

@@ -1,8 +1,11 @@
 #include "kv/appcore/AppSession.h"
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <mutex>
 #include <set>
+#include <thread>
 
 #include <sqlite3.h>
 
@@ -137,13 +140,102 @@ QList<kv::RemoteIdentity> acceptedIdentities()
     return {{QStringLiteral("{35DB2016-7704-470E-825A-A8AEA3CD759F}"), QStringLiteral("KVService.uAppCenter")}};
 }
 
+namespace {
+
+// Why a running call is stopped.
+enum class Stop { None, TimeLimit, PeerLeft, ServerStopping };
+
+using Clock = std::chrono::steady_clock;
+// SQLite asks whether to go on every this many instructions of a statement.
+constexpr int ProgressInstructions = 1000;
+// The peer's socket is looked at no more often than this during a call.
+constexpr auto PeerCheckInterval = std::chrono::milliseconds(100);
+
+// What the shutdown reaches of a session from another thread.
+struct CallState {
+    sqlite3* db = nullptr;
+    std::atomic<bool> inCall{false};
+    std::atomic<Stop> stop{Stop::None};
+};
+
+// The open sessions, for the shutdown to interrupt.
+struct Sessions {
+    std::mutex mutex;
+    std::set<CallState*> open;
+    bool stopping = false;
+};
+
+Sessions& sessions()
+{
+    static Sessions s;
+    return s;
+}
+
+} // namespace
+
 struct AppSession::Private {
+    AppSession* owner = nullptr;
     QString peer;
     QString sessionId;    // unique across server runs
     QString operatorCode; // empty until the login procedure has granted an operator
     std::shared_ptr<CallLog> log;
     sqlite3* db = nullptr;
     std::unique_ptr<tsql::Session> session;
+    int callLimitMs = 0;
+    CallState state; // inCall and stop; the rest is the call thread's own
+    std::atomic<bool>& inCall = state.inCall;
+    std::atomic<Stop>& stop = state.stop;
+    Clock::time_point deadline = Clock::time_point::max();
+    Clock::time_point nextPeerCheck;
+
+    Clock::time_point lockWaitStart;
+
+    // The busy handler: waits for another connection's lock as the busy timeout would, but gives up
+    // as soon as the call is to stop.
+    static int waitForLock(void* self, int tries)
+    {
+        auto* d = static_cast<Private*>(self);
+        const Clock::time_point now = Clock::now();
+        if (tries == 0)
+            d->lockWaitStart = now;
+        if (d->stopNow() || now - d->lockWaitStart >= std::chrono::milliseconds(LockWaitMs))
+            return 0;
+        std::this_thread::sleep_for(std::chrono::milliseconds(tries < 10 ? 1 : 10));
+        return 1;
+    }
+
+    // The progress handler: a non-zero answer interrupts the statement.
+    static int goOn(void* self) { return static_cast<Private*>(self)->stopNow() ? 1 : 0; }
+
+    bool stopNow()
+    {
+        if (!inCall)
+            return false;
+        if (stop != Stop::None)
+            return true;
+        const Clock::time_point now = Clock::now();
+        if (now >= deadline)
+            stop = Stop::TimeLimit;
+        else if (now >= nextPeerCheck) {
+            nextPeerCheck = now + PeerCheckInterval;
+            if (owner->peerLeft())
+                stop = Stop::PeerLeft;
+        }
+        return stop != Stop::None;
+    }
+
+    QString stopReason() const
+    {
+        switch (stop.load()) {
+        case Stop::TimeLimit:
+            return QStringLiteral("the call ran past the server's limit of %1 s and was stopped")
+                .arg(QString::number(callLimitMs / 1000.0, 'g', 6));
+        case Stop::PeerLeft: return QStringLiteral("the client left; the call was stopped");
+        case Stop::ServerStopping: return QStringLiteral("the server is stopping; the call was stopped");
+        case Stop::None: break;
+        }
+        return QString();
+    }
 
     void logCall(const QString& method, const kv::RemoteArgs& args, const QString& outcome, const QElapsedTimer& t)
     {
@@ -153,26 +245,56 @@ struct AppSession::Private {
     }
 };
 
-AppSession::AppSession(const QString& dbPath, QString peer, std::shared_ptr<CallLog> log)
+void interruptAllSessions()
+{
+    Sessions& s = sessions();
+    std::lock_guard lock(s.mutex);
+    s.stopping = true;
+    for (CallState* p : s.open) {
+        p->stop = Stop::ServerStopping;
+        // A statement between two progress checks stops at once; the handler catches the next ones.
+        if (p->inCall)
+            sqlite3_interrupt(p->db);
+    }
+}
+
+AppSession::AppSession(const QString& dbPath, QString peer, std::shared_ptr<CallLog> log, int callLimitMs)
     : d(std::make_unique<Private>())
 {
     registerCoreMethods();
+    d->owner = this;
     d->peer = std::move(peer);
     d->log = std::move(log);
+    d->callLimitMs = callLimitMs;
     d->db = openConnection(dbPath);
+    d->state.db = d->db;
     d->session = std::make_unique<tsql::Session>(d->db);
     d->sessionId = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    OpenSessions& open = openSessions();
-    std::lock_guard lock(open.mutex);
-    open.ids.insert(d->sessionId);
+    {
+        OpenSessions& open = openSessions();
+        std::lock_guard lock(open.mutex);
+        open.ids.insert(d->sessionId);
+    }
+    sqlite3_progress_handler(d->db, ProgressInstructions, &Private::goOn, d.get());
+    sqlite3_busy_handler(d->db, &Private::waitForLock, d.get());
+    Sessions& s = sessions();
+    std::lock_guard lock(s.mutex);
+    if (s.stopping)
+        d->stop = Stop::ServerStopping;
+    s.open.insert(&d->state);
 }
 
 AppSession::~AppSession()
 {
     {
-        OpenSessions& open = openSessions();
-        std::lock_guard lock(open.mutex);
-        open.ids.erase(d->sessionId);
+        {
+            OpenSessions& open = openSessions();
+            std::lock_guard lock(open.mutex);
+            open.ids.erase(d->sessionId);
+        }
+        Sessions& s = sessions();
+        std::lock_guard lock(s.mutex);
+        s.open.erase(&d->state);
     }
     d->session.reset();
     rollbackOpen(d->db);
@@ -215,9 +337,16 @@ kv::RemoteValue AppSession::call(const QString& method, const kv::RemoteArgs& ar
         return refuse(QStringLiteral("not logged in"));
     }
 
+    if (d->stop == Stop::ServerStopping)
+        return refuse(QStringLiteral("%1: the server is stopping").arg(method));
+
     MethodCall mc{*d->session, d->db, args, d->peer, d->operatorCode, workstationOf(d->peer), d->sessionId};
     QString failure;
     kv::RemoteValue answer;
+    d->deadline =
+        d->callLimitMs > 0 ? Clock::now() + std::chrono::milliseconds(d->callLimitMs) : Clock::time_point::max();
+    d->nextPeerCheck = Clock::now() + PeerCheckInterval;
+    d->inCall = true;
     try {
         answer = info->method(mc);
         if (!answerFits(answerKind, answer))
@@ -228,6 +357,18 @@ kv::RemoteValue AppSession::call(const QString& method, const kv::RemoteArgs& ar
         failure = QString::fromUtf8(e.what());
     } catch (...) {
         failure = QStringLiteral("unknown error");
+    }
+    {
+        // The shutdown interrupts only while inCall holds, under the same lock.
+        Sessions& s = sessions();
+        std::lock_guard lock(s.mutex);
+        d->inCall = false;
+    }
+    // A stopped call fails whatever its method made of the interruption.
+    if (const QString reason = d->stopReason(); !reason.isEmpty()) {
+        failure = reason;
+        if (d->stop != Stop::ServerStopping)
+            d->stop = Stop::None;
     }
     if (failure.isEmpty()) {
         if (loginCall) {

@@ -15,7 +15,9 @@ namespace appsrv {
 
 namespace {
 
-constexpr int BusyTimeoutMs = 10'000;
+// Opening waits less than the client's ConnectTimeout (10 s), so a locked database reaches the client
+// as this refusal's text and not as its own timeout.
+constexpr int OpenLockWaitMs = 3'000;
 
 void exec(sqlite3* db, const char* sql, const QString& what)
 {
@@ -37,7 +39,7 @@ sqlite3* openRaw(const QString& path, int flags)
         throw kv::Exception(QStringLiteral("Cannot open database %1: %2").arg(path, msg));
     }
     sqlite3_extended_result_codes(db, 1);
-    sqlite3_busy_timeout(db, BusyTimeoutMs);
+    sqlite3_busy_timeout(db, LockWaitMs);
     try {
         tsql::registerFunctions(db);
     } catch (...) {
@@ -53,8 +55,14 @@ sqlite3* openConnection(const QString& path)
 {
     sqlite3* db = openRaw(path, SQLITE_OPEN_READWRITE);
     try {
+        // SQLite opens a write-protected file for reading without a word; every save would fail later.
+        if (sqlite3_db_readonly(db, "main") == 1)
+            throw kv::Exception(
+                QStringLiteral("The database file %1 is read-only; the server must be able to write it").arg(path));
+        sqlite3_busy_timeout(db, OpenLockWaitMs);
         exec(db, "PRAGMA journal_mode=WAL", path);
         exec(db, "PRAGMA synchronous=NORMAL", path);
+        sqlite3_busy_timeout(db, LockWaitMs);
     } catch (...) {
         sqlite3_close(db);
         throw;

@@ -70,6 +70,10 @@ int serverMain(int argc, char** argv)
     const QCommandLineOption demoOpt(QStringLiteral("demo"), QStringLiteral("Add the demo company to a new database."));
     const QCommandLineOption logOpt(QStringLiteral("log-calls"), QStringLiteral("Write one line per call to FILE."),
                                     QStringLiteral("FILE"));
+    const QCommandLineOption callLimitOpt(
+        QStringLiteral("call-limit"),
+        QStringLiteral("Seconds a call may run before its statements are stopped; 0 = no limit (default 1800)."),
+        QStringLiteral("SECONDS"), QString::number(AppSession::DefaultCallLimitMs / 1000));
     const QCommandLineOption maxConnOpt(QStringLiteral("max-connections"),
                                         QStringLiteral("Connections served at a time; more are refused (0: no limit)."),
                                         QStringLiteral("N"), QStringLiteral("512"));
@@ -83,7 +87,7 @@ int serverMain(int argc, char** argv)
     const QCommandLineOption budgetOpt(QStringLiteral("receive-budget"),
                                        QStringLiteral("MiB of calls being received on all connections together."),
                                        QStringLiteral("MIB"), QStringLiteral("1024"));
-    p.addOptions({dbOpt, portOpt, bindOpt, schemaOpt, demoOpt, logOpt, maxConnOpt, idleOpt, frameTimeOpt, budgetOpt});
+    p.addOptions({dbOpt, portOpt, bindOpt, schemaOpt, demoOpt, logOpt, maxConnOpt, idleOpt, frameTimeOpt, budgetOpt, callLimitOpt});
     p.process(app);
 
     // Two registrations of one method or procedure name: which one a client reaches would depend
@@ -126,6 +130,10 @@ int serverMain(int argc, char** argv)
     if (!ok || budgetMiB < 0 || budgetMiB > (qint64(1) << 40))
         return fail(QStringLiteral("invalid receive budget %1").arg(p.value(budgetOpt)));
     const QString dbPath = QFileInfo(p.value(dbOpt)).absoluteFilePath();
+    const double callLimitSeconds = p.value(callLimitOpt).toDouble(&ok);
+    if (!ok || callLimitSeconds < 0 || callLimitSeconds > 86'400 * 365)
+        return fail(QStringLiteral("invalid call limit %1").arg(p.value(callLimitOpt)));
+    const int callLimitMs = int(callLimitSeconds * 1000);
 
     try {
         if (!QFileInfo::exists(dbPath)) {
@@ -153,8 +161,9 @@ int serverMain(int argc, char** argv)
         }
     }
 
-    kv::RemoteServer server(
-        [dbPath, log](const QString& peer) { return std::make_unique<AppSession>(dbPath, peer, log); });
+    kv::RemoteServer server([dbPath, log, callLimitMs](const QString& peer) {
+        return std::make_unique<AppSession>(dbPath, peer, log, callLimitMs);
+    });
     server.setAcceptedIdentities(acceptedIdentities());
     server.setServerInfo(QStringLiteral("appserver"));
     server.setMaxConnections(maxConnections);
@@ -183,6 +192,9 @@ int serverMain(int argc, char** argv)
     });
     poll.start(100);
     app.exec();
+    // Running statements stop (their transactions roll back, committed ones stay), so closing does
+    // not wait for a long call.
+    interruptAllSessions();
     server.close();
     return 0;
 }

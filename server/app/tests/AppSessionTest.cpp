@@ -231,8 +231,10 @@ TEST(Registrations, SecondOfANameIsRefusedAndRecorded)
     EXPECT_EQ(appsrv::findMethod(u"TestRegisteredTwice")->answerKind, 'B');
 
     QString ran;
-    EXPECT_TRUE(tsql::registerProcedure("st_TestRegisteredTwice", [&](tsql::ProcedureCall&) { ran = "first"; }));
-    EXPECT_FALSE(tsql::registerProcedure("ST_TESTREGISTEREDTWICE", [&](tsql::ProcedureCall&) { ran = "second"; }));
+    EXPECT_TRUE(tsql::registerProcedure("st_TestRegisteredTwice", tsql::ProcedureAccess::Reads,
+                                        [&](tsql::ProcedureCall&) { ran = "first"; }));
+    EXPECT_FALSE(tsql::registerProcedure("ST_TESTREGISTEREDTWICE", tsql::ProcedureAccess::Writes,
+                                         [&](tsql::ProcedureCall&) { ran = "second"; }));
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(":memory:", &db), SQLITE_OK);
     {

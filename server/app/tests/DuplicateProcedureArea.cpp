@@ -4,6 +4,7 @@
 
 namespace {
 
-const tsql::ProcedureRegistrar printTableAgain(QStringLiteral("ST_PRINTTABLE"), [](tsql::ProcedureCall&) {});
+const tsql::ProcedureRegistrar printTableAgain(QStringLiteral("ST_PRINTTABLE"), tsql::ProcedureAccess::Reads,
+                                               [](tsql::ProcedureCall&) {});
 
 } // namespace

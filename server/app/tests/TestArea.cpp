@@ -58,22 +58,24 @@ const MethodRegistrar sleeper(QStringLiteral("TestSleep"), "W", 'B', [](MethodCa
 });
 
 // Procedures: one answers its arguments as rows, one raises.
-const tsql::ProcedureRegistrar echo(QStringLiteral("st_TestEcho"), [](tsql::ProcedureCall& call) {
-    kv::ColumnInfo col;
-    col.name = QStringLiteral("arg");
-    col.type = kv::FieldType::String;
-    kv::RecordSet rs({col});
-    for (const auto& a : call.args) {
-        const int row = rs.appendRow();
-        if (a)
-            rs.setText(row, 0, *a);
-    }
-    if (call.sink)
-        call.sink->recordSetRows(rs);
-});
+const tsql::ProcedureRegistrar echo(QStringLiteral("st_TestEcho"), tsql::ProcedureAccess::Reads,
+                                    [](tsql::ProcedureCall& call) {
+                                        kv::ColumnInfo col;
+                                        col.name = QStringLiteral("arg");
+                                        col.type = kv::FieldType::String;
+                                        kv::RecordSet rs({col});
+                                        for (const auto& a : call.args) {
+                                            const int row = rs.appendRow();
+                                            if (a)
+                                                rs.setText(row, 0, *a);
+                                        }
+                                        if (call.sink)
+                                            call.sink->recordSetRows(rs);
+                                    });
 
-const tsql::ProcedureRegistrar raiseProcedure(QStringLiteral("st_TestRaise"), [](tsql::ProcedureCall&) {
-    throw kv::Exception(QStringLiteral("procedure refused"));
-});
+const tsql::ProcedureRegistrar raiseProcedure(QStringLiteral("st_TestRaise"), tsql::ProcedureAccess::Reads,
+                                              [](tsql::ProcedureCall&) {
+                                                  throw kv::Exception(QStringLiteral("procedure refused"));
+                                              });
 
 } // namespace

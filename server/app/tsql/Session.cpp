@@ -20,6 +20,7 @@ namespace {
 
 struct Registration {
     Procedure procedure;
+    ProcedureAccess access;
     QString name;  // as registered
     QString place; // file:line of the registration
 };
@@ -41,10 +42,22 @@ struct StmtDeleter {
 };
 using StmtPtr = std::unique_ptr<sqlite3_stmt, StmtDeleter>;
 
+// The statement a failure names: the client and the log get its start only, however long it is.
+constexpr qsizetype EchoedSqlChars = 2000;
+
+QString failureText(const QString& message, const std::string& sql)
+{
+    QString text = QString::fromStdString(sql);
+    if (text.size() > EchoedSqlChars) {
+        text.truncate(text.at(EchoedSqlChars - 1).isHighSurrogate() ? EchoedSqlChars - 1 : EchoedSqlChars);
+        text += QStringLiteral("...");
+    }
+    return QStringLiteral("%1 (in: %2)").arg(message, text);
+}
+
 [[noreturn]] void sqlFailure(sqlite3* db, const std::string& sql)
 {
-    throw kv::Exception(
-        QStringLiteral("%1 (in: %2)").arg(QString::fromUtf8(sqlite3_errmsg(db)), QString::fromStdString(sql)));
+    throw kv::Exception(failureText(QString::fromUtf8(sqlite3_errmsg(db)), sql));
 }
 
 void execute(sqlite3* db, const std::string& sql)
@@ -53,7 +66,7 @@ void execute(sqlite3* db, const std::string& sql)
     if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
         const QString message = QString::fromUtf8(error ? error : sqlite3_errmsg(db));
         sqlite3_free(error);
-        throw kv::Exception(QStringLiteral("%1 (in: %2)").arg(message, QString::fromStdString(sql)));
+        throw kv::Exception(failureText(message, sql));
     }
 }
 
@@ -64,6 +77,29 @@ StmtPtr prepare(sqlite3* db, const std::string& sql)
     if (sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &raw, &tail) != SQLITE_OK)
         sqlFailure(db, sql);
     return StmtPtr(raw);
+}
+
+// Whether the steps may change data: the translator takes every EXEC for a writer; the registry
+// knows better.
+bool writes(const std::vector<Step>& steps)
+{
+    for (const auto& step : steps) {
+        switch (step.kind) {
+        case Step::Kind::Sql:
+            if (step.writes)
+                return true;
+            break;
+        case Step::Kind::Exec:
+            if (procedureAccess(step.procedure) == ProcedureAccess::Writes)
+                return true;
+            break;
+        case Step::Kind::If:
+            if (writes(step.thenSteps) || writes(step.elseSteps))
+                return true;
+            break;
+        }
+    }
+    return false;
 }
 
 // Passes on only the first result of a text; later ones are run and dropped.
@@ -98,13 +134,14 @@ QString RegistrationPlace::text() const
     return QStringLiteral("%1:%2").arg(QDir::cleanPath(QString::fromUtf8(file))).arg(line);
 }
 
-bool registerProcedure(const QString& name, Procedure proc, RegistrationPlace where) noexcept
+bool registerProcedure(const QString& name, ProcedureAccess access, Procedure proc, RegistrationPlace where) noexcept
 {
     try {
         Registry& r = registry();
         std::lock_guard lock(r.mutex);
         const QString place = where.text();
-        const auto [it, added] = r.procedures.try_emplace(name.toLower(), Registration{std::move(proc), name, place});
+        const auto [it, added] =
+            r.procedures.try_emplace(name.toLower(), Registration{std::move(proc), access, name, place});
         if (!added)
             r.clashes << QStringLiteral("Procedure %1 is registered twice: as %2 at %3 and as %1 at %4")
                              .arg(name, it->second.name, it->second.place, place);
@@ -120,6 +157,14 @@ const Procedure* findProcedure(QStringView name)
     std::lock_guard lock(r.mutex);
     auto it = r.procedures.find(name.toString().toLower());
     return it == r.procedures.end() ? nullptr : &it->second.procedure;
+}
+
+ProcedureAccess procedureAccess(QStringView name)
+{
+    Registry& r = registry();
+    std::lock_guard lock(r.mutex);
+    auto it = r.procedures.find(name.toString().toLower());
+    return it == r.procedures.end() ? ProcedureAccess::Writes : it->second.access;
 }
 
 QStringList procedureClashes()
@@ -199,7 +244,7 @@ void Session::run(std::string_view tsqlText, ResultSink* sink)
         savepoint = "tsql_" + std::to_string(++d->savepoints);
         execute(db, "SAVEPOINT " + savepoint);
     } else {
-        execute(db, script.writes ? "BEGIN IMMEDIATE" : "BEGIN");
+        execute(db, script.writes && writes(script.steps) ? "BEGIN IMMEDIATE" : "BEGIN");
     }
     FirstResult first(sink);
     try {

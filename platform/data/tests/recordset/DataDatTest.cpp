@@ -75,6 +75,71 @@ TEST(DataDat, RefusesWhatItCannotHold)
     EXPECT_EQ(s.localUp, QStringLiteral("u"));
 }
 
+// A port is read as written or the file is refused: never as another number (a 64-bit value cut
+// to 32 bits is 211 again), never out of range.
+TEST(DataDat, PortsOfAnotherKindOrOutOfRangeAreRefused)
+{
+    struct Case {
+        const char* what;
+        int field; // 18 port, 19 b_port
+        kv::FieldType type;
+        qint64 value; // -1000: NULL
+        bool loads;
+    };
+    const Case cases[] = {
+        {"port 211", 18, kv::FieldType::Int32, 211, true},
+        {"port 65535", 18, kv::FieldType::Int32, 65535, true},
+        {"b_port 0: no backup server", 19, kv::FieldType::Int32, 0, true},
+        {"b_port NULL", 19, kv::FieldType::Int32, -1000, true},
+        {"port 0", 18, kv::FieldType::Int32, 0, false},
+        {"port NULL", 18, kv::FieldType::Int32, -1000, false},
+        {"port -211", 18, kv::FieldType::Int32, -211, false},
+        {"port 65536", 18, kv::FieldType::Int32, 65536, false},
+        {"b_port 70000", 19, kv::FieldType::Int32, 70000, false},
+        {"port as a 64-bit integer", 18, kv::FieldType::Int64, (qint64(1) << 32) + 211, false},
+        {"port as a small 64-bit integer", 18, kv::FieldType::Int64, 211, false},
+        {"b_port as a 16-bit integer", 19, kv::FieldType::Int16, 9, false},
+    };
+    QTemporaryDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<kv::ColumnInfo> columns = kv::dataDatColumns();
+        columns[std::size_t(c.field)].type = c.type;
+        kv::RecordSet rs(columns);
+        const int row = rs.appendRow();
+        rs.setText(row, 0, QStringLiteral("127.0.0.1"));
+        rs.setInt64(row, 18, 211);
+        rs.setInt64(row, 19, 0);
+        if (c.value == -1000)
+            rs.setNull(row, c.field);
+        else
+            rs.setInt64(row, c.field, c.value);
+        const QString path = dir.filePath(QStringLiteral("Data.dat"));
+        kv::saveRecordSet(rs, path);
+        if (c.loads) {
+            const auto sets = kv::accountSetsOf(kv::loadDataDat(path));
+            ASSERT_EQ(sets.size(), 1u);
+            EXPECT_EQ(c.field == 18 ? sets[0].port : sets[0].bPort, c.value == -1000 ? 0 : int(c.value));
+        } else {
+            try {
+                kv::loadDataDat(path);
+                ADD_FAILURE() << "loaded";
+            } catch (const kv::EStreamError& e) {
+                EXPECT_TRUE(e.message().contains(QLatin1String(c.field == 18 ? "port" : "b_port"))) << e.what();
+            }
+        }
+    }
+
+    AccountSet s = account("127.0.0.1", 211, "x", QString());
+    for (const char* bad : {"0", "-1", "65536", "4294967507"})
+        EXPECT_FALSE(kv::setAccountSetField(s, u"port", QString::fromLatin1(bad))) << bad;
+    EXPECT_FALSE(kv::setAccountSetField(s, u"b_port", QStringLiteral("65536")));
+    EXPECT_TRUE(kv::setAccountSetField(s, u"b_port", QStringLiteral("0")));
+    EXPECT_EQ(s.port, 211);
+    s.port = 0;
+    EXPECT_THROW(kv::dataDatRecordSet({s}), kv::EConvertError);
+}
+
 TEST(DataDat, OtherRecordSetFilesAreRefusedByName)
 {
     QTemporaryDir dir;

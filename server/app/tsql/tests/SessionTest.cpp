@@ -104,13 +104,16 @@ TEST(TsqlSession, HintsTheTypesOfTranslatedFunctions)
 TEST(TsqlSession, ExecCallsTheRegisteredProcedureWithItsArguments)
 {
     std::vector<std::optional<QString>> seen;
-    tsql::registerProcedure(QStringLiteral("st_TsqlTestArgs"), [&](tsql::ProcedureCall& call) {
-        seen = call.args;
-        // A procedure answers through a nested text in the caller's transaction.
-        call.session.run("update WholeMixNotList set Executed='P' where djbh='" + call.args[0]->toStdString() + "'");
-        call.session.run("select djbh, Executed from WholeMixNotList where djbh='" + call.args[0]->toStdString() + "'",
-                         call.sink);
-    });
+    tsql::registerProcedure(QStringLiteral("st_TsqlTestArgs"), tsql::ProcedureAccess::Writes,
+                            [&](tsql::ProcedureCall& call) {
+                                seen = call.args;
+                                // A procedure answers through a nested text in the caller's transaction.
+                                call.session.run("update WholeMixNotList set Executed='P' where djbh='"
+                                                 + call.args[0]->toStdString() + "'");
+                                call.session.run("select djbh, Executed from WholeMixNotList where djbh='"
+                                                     + call.args[0]->toStdString() + "'",
+                                                 call.sink);
+                            });
     TestDb db;
     RowSink sink;
     db.session().run("Exec st_tsqltestargs'WM1', 'a''b', 12, -3, abc, NULL select 1", &sink);
@@ -133,14 +136,15 @@ TEST(TsqlSession, ExecCallsTheRegisteredProcedureWithItsArguments)
 
 TEST(TsqlSession, AProcedureAnswersWithARecordSet)
 {
-    tsql::registerProcedure(QStringLiteral("st_TsqlTestRecordSet"), [](tsql::ProcedureCall& call) {
-        kv::ColumnInfo col;
-        col.name = QStringLiteral("GroupID");
-        kv::RecordSet rs({col});
-        rs.setText(rs.appendRow(), 0, call.args.at(0).value_or(QStringLiteral("none")));
-        if (call.sink)
-            call.sink->recordSetRows(rs);
-    });
+    tsql::registerProcedure(QStringLiteral("st_TsqlTestRecordSet"), tsql::ProcedureAccess::Reads,
+                            [](tsql::ProcedureCall& call) {
+                                kv::ColumnInfo col;
+                                col.name = QStringLiteral("GroupID");
+                                kv::RecordSet rs({col});
+                                rs.setText(rs.appendRow(), 0, call.args.at(0).value_or(QStringLiteral("none")));
+                                if (call.sink)
+                                    call.sink->recordSetRows(rs);
+                            });
     TestDb db;
     RowSink sink;
     db.session().run("exec st_TsqlTestRecordSet '甲' select 1 exec st_TsqlTestRecordSet 'again'", &sink);
@@ -151,10 +155,11 @@ TEST(TsqlSession, AProcedureAnswersWithARecordSet)
 
 TEST(TsqlSession, AFailingProcedureRollsBackTheCallersText)
 {
-    tsql::registerProcedure(QStringLiteral("st_TsqlTestFails"), [](tsql::ProcedureCall& call) {
-        call.session.run("update WholeMixNotList set Executed='P'");
-        throw kv::Exception(QStringLiteral("refused"));
-    });
+    tsql::registerProcedure(QStringLiteral("st_TsqlTestFails"), tsql::ProcedureAccess::Writes,
+                            [](tsql::ProcedureCall& call) {
+                                call.session.run("update WholeMixNotList set Executed='P'");
+                                throw kv::Exception(QStringLiteral("refused"));
+                            });
     TestDb db;
     EXPECT_THROW(db.session().run("update SpList set stop='9' exec st_TsqlTestFails"), kv::Exception);
     EXPECT_EQ(db.query("select count(*) from SpList where stop='9'"), rows({{"0"}}));
@@ -196,10 +201,65 @@ TEST(TsqlSession, AWritingTextTakesTheWriteLockFirstAReadingOneDoesNot)
         // Refused at BEGIN, before its first statement ran.
         EXPECT_THROW(sa.run("select k from T update T set k='y'"), kv::Exception);
         EXPECT_TRUE(sqlite3_get_autocommit(a));
+
+        // An EXEC takes the write lock only when its procedure says it writes.
+        const tsql::Procedure answer = [](tsql::ProcedureCall& call) {
+            call.session.run("select k from T", call.sink);
+        };
+        tsql::registerProcedure(QStringLiteral("st_TsqlTestLockReads"), tsql::ProcedureAccess::Reads, answer);
+        tsql::registerProcedure(QStringLiteral("st_TsqlTestLockWrites"), tsql::ProcedureAccess::Writes, answer);
+        struct Case {
+            const char* text;
+            bool runs;
+        };
+        const Case cases[] = {
+            {"exec st_TsqlTestLockReads", true},
+            {"exec st_tsqltestlockreads if 1=1 exec st_TsqlTestLockReads", true},
+            {"exec st_TsqlTestLockWrites", false},
+            {"exec st_TsqlTestLockReads exec st_TsqlTestLockWrites", false},
+            {"if 1=0 exec st_TsqlTestLockReads else exec st_TsqlTestLockWrites", false},
+            {"exec st_TsqlTestLockUnknown", false},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.text);
+            RowSink sink;
+            if (c.runs) {
+                EXPECT_NO_THROW(sa.run(c.text, &sink));
+                EXPECT_EQ(sink.rows, rows({{"x"}}));
+            } else {
+                EXPECT_THROW(sa.run(c.text, &sink), kv::Exception);
+            }
+            EXPECT_TRUE(sqlite3_get_autocommit(a));
+        }
     }
     sqlite3_exec(b, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(a);
     sqlite3_close(b);
+}
+
+// The failing statement is named, but only its first 2,000 characters: a long text does not go
+// back to the client and into the log whole.
+TEST(TsqlSession, AFailureQuotesTheStartOfItsStatement)
+{
+    TestDb db;
+    struct Case {
+        qsizetype literal;
+        bool cut;
+    };
+    for (const Case c : {Case{10, false}, Case{1900, false}, Case{5000, true}, Case{200'000, true}}) {
+        SCOPED_TRACE(c.literal);
+        const std::string text =
+            "select nosuchcolumn from SpList where spdm = '" + std::string(size_t(c.literal), 'x') + "'";
+        try {
+            db.session().run(text);
+            ADD_FAILURE() << "ran";
+        } catch (const kv::Exception& e) {
+            const QString m = e.message();
+            EXPECT_TRUE(m.contains("no such column: nosuchcolumn (in: SELECT")) << m.left(200).toStdString();
+            EXPECT_EQ(m.endsWith("...)"), c.cut);
+            EXPECT_LE(m.size(), 2'100);
+        }
+    }
 }
 
 TEST(TsqlSession, TemporaryTablesBelongToTheirConnection)

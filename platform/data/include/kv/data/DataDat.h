@@ -38,11 +38,14 @@ struct AccountSet {
 const std::vector<ColumnInfo>& dataDatColumns();
 
 // Sets a field named as in the file (letter case ignored); false for an unknown name, the Password
-// field, or a value that is not a number for the two ports. Lengths are checked when saving.
+// field, or a value that is not a port: port 1-65535, b_port also 0 (no backup server). Lengths are
+// checked when saving.
 bool setAccountSetField(AccountSet& set, QStringView field, const QString& value);
 
-RecordSet dataDatRecordSet(const std::vector<AccountSet>& sets); // throws EConvertError for over-long texts
-// The account sets of a loaded table; throws EStreamError when one of the twenty fields is missing.
+// Throws EConvertError for over-long texts and ports out of range.
+RecordSet dataDatRecordSet(const std::vector<AccountSet>& sets);
+// The account sets of a loaded table; throws EStreamError when one of the twenty fields is missing,
+// a port field is no 32-bit integer column or a port is out of range (never read as another port).
 std::vector<AccountSet> accountSetsOf(const RecordSet& table, const QString& sourceName = QString());
 // The first account set whose zt_state is "选定" (letter case ignored), or -1.
 int selectedAccountSet(const std::vector<AccountSet>& sets);

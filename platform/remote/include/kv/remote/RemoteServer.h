@@ -28,6 +28,14 @@ public:
     // The answer of one call. A kv::Exception (or any std::exception) becomes an error answer with its
     // text; the connection stays open.
     virtual RemoteValue call(const QString& method, const RemoteArgs& args) = 0;
+
+    // Whether the peer has closed its end of the connection. A long call looks now and then, on its
+    // own thread, and stops when nobody waits for its answer. False for a session no server serves.
+    bool peerLeft() const;
+    void setPeerSocket(qintptr socket); // set by the server when the connection is accepted
+
+private:
+    qintptr m_peerSocket = -1;
 };
 
 // Makes the session of a connection whose identity was accepted; peer is "address:port". Throwing

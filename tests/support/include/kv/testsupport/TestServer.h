@@ -49,6 +49,8 @@ public:
     // of the machine's server: every connection to it is gone.
     void restart();
     bool running() const;
+    qint64 processId() const; // 0 when not running
+    int exitCode() const;     // of a server that ended by itself; -1 while running or after a crash
 
     QString address() const; // "127.0.0.1"
     int port() const;

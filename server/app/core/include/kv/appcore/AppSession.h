@@ -17,8 +17,12 @@ class CallLog;
 // After it, the call log names the operator beside the peer ("peer/CODE").
 class AppSession : public kv::RemoteSession {
 public:
-    // Opens the connection to the database file; raises kv::Exception when it cannot.
-    AppSession(const QString& dbPath, QString peer, std::shared_ptr<CallLog> log);
+    // The client's own CallTimeout: past it nobody waits for the answer.
+    static constexpr int DefaultCallLimitMs = 1'800'000;
+
+    // Opens the connection to the database file; raises kv::Exception when it cannot. A call's SQL is
+    // stopped after callLimitMs (0: no limit) and when the peer leaves before its answer.
+    AppSession(const QString& dbPath, QString peer, std::shared_ptr<CallLog> log, int callLimitMs = DefaultCallLimitMs);
     ~AppSession() override;
 
     // Checks the method and its arguments, runs it and shapes its answer: a Boolean method that
@@ -35,6 +39,10 @@ bool sessionConnected(const QString& sessionId);
 
 // The workstation of a peer "address:port": its address.
 QString workstationOf(const QString& peer);
+
+// Stops the running SQL of every session (sqlite3_interrupt) and makes the calls that still come
+// fail: the server is stopping. Thread-safe; for the shutdown, not undone.
+void interruptAllSessions();
 
 // The identities the server accepts at open.
 QList<kv::RemoteIdentity> acceptedIdentities();

@@ -7,8 +7,12 @@ struct sqlite3;
 
 namespace appsrv {
 
+// How long a statement waits for another connection's lock before it fails "database is locked".
+inline constexpr int LockWaitMs = 10'000;
+
 // Opens one client connection's own SQLite connection: WAL, synchronous=NORMAL, a busy timeout, the
-// SQL adapter's functions and collation. Raises kv::Exception naming the file.
+// SQL adapter's functions and collation. Raises kv::Exception naming the file, also for a file it
+// could open only for reading.
 sqlite3* openConnection(const QString& path);
 void closeConnection(sqlite3* db);
 

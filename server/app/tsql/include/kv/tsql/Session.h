@@ -52,6 +52,11 @@ struct ProcedureCall {
 };
 using Procedure = std::function<void(ProcedureCall&)>; // throws kv::Exception to fail
 
+// Whether a procedure changes data. A text whose procedures all read runs in a read transaction, which
+// never waits for a writer; a procedure registered as reading that writes fails when another
+// connection writes meanwhile.
+enum class ProcedureAccess { Reads, Writes };
+
 // Where a registration is made: the file and line of the call that registers (std::source_location
 // is not there with every compiler the tree is built with).
 struct RegistrationPlace {
@@ -67,18 +72,20 @@ struct RegistrationPlace {
 // Process-wide registry of stored procedures; names without regard to case. Never raises (it runs
 // from static initialisers): a name that is taken is refused, the first registration stays and the
 // refusal is recorded with both places (procedureClashes), for the server to refuse to start.
-bool registerProcedure(const QString& name, Procedure proc,
+bool registerProcedure(const QString& name, ProcedureAccess access, Procedure proc,
                        RegistrationPlace where = RegistrationPlace::current()) noexcept;
 const Procedure* findProcedure(QStringView name);
+// An unknown name answers Writes: the text fails on it anyway.
+ProcedureAccess procedureAccess(QStringView name);
 // One line for each refused registration, naming both.
 QStringList procedureClashes();
 
 // For a static object in an area's source file: registers at load time.
 struct ProcedureRegistrar {
-    ProcedureRegistrar(const QString& name, Procedure proc,
+    ProcedureRegistrar(const QString& name, ProcedureAccess access, Procedure proc,
                        RegistrationPlace where = RegistrationPlace::current()) noexcept
     {
-        registerProcedure(name, std::move(proc), where);
+        registerProcedure(name, access, std::move(proc), where);
     }
 };
 
@@ -93,8 +100,9 @@ public:
     sqlite3* db() const;
 
     // Runs every statement of the text in order, in one transaction (rolled back on any failure, then
-    // rethrown). The first statement that yields rows goes to sink when one is given. Inside a
-    // procedure it runs in the caller's transaction.
+    // rethrown): a write transaction when a statement or a procedure of the text writes, else a read one. The first
+    // statement that yields rows goes to sink when one is given. Inside a procedure it runs in the caller's
+    // transaction.
     void run(std::string_view tsqlText, ResultSink* sink = nullptr);
 
 private:

@@ -1,0 +1,222 @@
+// Calls the server stops: at its call limit, when their client leaves, at SIGTERM; and what it
+// refuses at open.
+#include <atomic>
+#include <csignal>
+#include <thread>
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+
+#include "kv/data/RecordSetStream.h"
+#include "kv/remote/RemoteConnection.h"
+#include "kv/rtlcore/Exceptions.h"
+#include "kv/testsupport/Raised.h"
+#include "kv/testsupport/TestServer.h"
+#include "kv/testsupport/Wait.h"
+
+using kv::RemoteValue;
+
+namespace {
+
+RemoteValue t(const QString& s) { return RemoteValue::fromText(s); }
+
+QString fixtureSchema() { return QDir(kvtest::TestServer::sourceFolder()).filePath("server/app/tests/schema"); }
+
+kvtest::TestServerOptions fixture(const QStringList& arguments = {})
+{
+    kvtest::TestServerOptions o;
+    o.executable = "appserver_test";
+    o.schemaFolders = {fixtureSchema()};
+    o.arguments = arguments;
+    return o;
+}
+
+// Rows without end in practice: the fixture's two items joined with themselves forty times over.
+QString runaway()
+{
+    QStringList from;
+    for (int i = 0; i < 40; ++i)
+        from << QStringLiteral("Items i%1").arg(i);
+    return QStringLiteral("SELECT COUNT(*) AS n FROM ") + from.join(QStringLiteral(", "));
+}
+
+RemoteValue query(kv::RemoteConnection& c, const QString& sql)
+{
+    return c.invoke("GetDataFromSrvRdt", {t(sql), t(""), t(""), t("")});
+}
+
+// Whether another connection holds the database's write lock now (BEGIN IMMEDIATE refused at once).
+bool writeLocked(const QString& path)
+{
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return false;
+    }
+    const int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    return rc == SQLITE_BUSY;
+}
+
+TEST(CallStop, RunawayStatementEndsAtTheCallLimitAndTheConnectionGoesOn)
+{
+    kvtest::TestServer server;
+    server.start(fixture({"--call-limit", "0.5"}));
+    auto c = server.connect();
+    QElapsedTimer timer;
+    timer.start();
+    const QString error = kvtest::raisedText([&] { query(*c, runaway()); });
+    EXPECT_TRUE(error.contains("ran past the server's limit of 0.5 s and was stopped")) << error.toStdString();
+    EXPECT_LT(timer.elapsed(), 10'000);
+    // Only that call: the next one on the connection runs.
+    EXPECT_EQ(kv::decodeRecordSet(query(*c, "SELECT COUNT(*) AS n FROM Items").bytes()).int64At(0, 0), 2);
+    // A Boolean method answers false, as for any failure, and its text's changes are rolled back.
+    const auto qty = [&] {
+        return kv::decodeRecordSet(query(*c, "SELECT SUM(Qty) AS n FROM Items").bytes()).int64At(0, 0);
+    };
+    const qint64 before = qty();
+    EXPECT_FALSE(c->invoke("TestRun", {t("UPDATE Items SET Qty = Qty + 1 " + runaway())}).boolValue());
+    EXPECT_EQ(qty(), before);
+}
+
+TEST(CallStop, CallLimitOptionIsChecked)
+{
+    for (const char* value : {"-1", "soon", "1e12"}) {
+        SCOPED_TRACE(value);
+        QProcess p;
+        p.start(QDir(kvtest::TestServer::binFolder()).filePath("appserver"),
+                {"--db", QDir::temp().filePath("kv-never-made.db"), "--port", "0", "--call-limit", value});
+        ASSERT_TRUE(p.waitForFinished(30'000));
+        EXPECT_EQ(p.exitCode(), 1);
+        EXPECT_TRUE(QString::fromUtf8(p.readAllStandardError()).contains("invalid call limit"));
+    }
+}
+
+TEST(CallStop, StatementOfADepartedClientIsStopped)
+{
+    kvtest::TestServer server;
+    server.start(fixture());
+    {
+        auto c = server.connect();
+        // The client gives up and closes its connection while the server still runs the statement.
+        c->setCallTimeoutMs(300);
+        EXPECT_THROW(query(*c, runaway()), kv::ERemoteError);
+    }
+    EXPECT_TRUE(kvtest::waitUntil(
+        [&] { return server.errorOutput().contains("the client left; the call was stopped"); }, 10'000))
+        << server.errorOutput().toStdString();
+    auto other = server.connect();
+    EXPECT_EQ(kv::decodeRecordSet(query(*other, "SELECT COUNT(*) AS n FROM Items").bytes()).int64At(0, 0), 2);
+}
+
+// SIGTERM stops the running statements: the server is gone within 5 s, with what was committed
+// before and without the stopped call's changes.
+TEST(CallStop, SigtermDuringARunawayWriteEndsTheServerKeepingWhatWasCommitted)
+{
+    kvtest::TestServer server;
+    server.start(fixture());
+    {
+        auto c = server.connect();
+        ASSERT_TRUE(c->invoke("TestRun", {t("INSERT INTO Items VALUES ('K1', 'kept', 1, 1)")}).boolValue());
+    }
+    std::atomic<bool> answered{false};
+    QString answer;
+    std::thread client([&] {
+        try {
+            auto c = server.connect();
+            answer = c->invoke("TestRun", {t("UPDATE Items SET Qty = 99 " + runaway())}).boolValue()
+                         ? QStringLiteral("true")
+                         : QStringLiteral("false");
+        } catch (const std::exception& e) {
+            answer = QString::fromUtf8(e.what());
+        }
+        answered = true;
+    });
+    // The update holds the write lock while the join runs.
+    const bool started = kvtest::waitUntil([&] { return writeLocked(server.databasePath()); }, 20'000);
+    EXPECT_TRUE(started);
+    QElapsedTimer timer;
+    timer.start();
+    ASSERT_EQ(::kill(pid_t(server.processId()), SIGTERM), 0);
+    EXPECT_TRUE(kvtest::waitUntil([&] { return !server.running(); }, 5'000));
+    EXPECT_LT(timer.elapsed(), 5'000);
+    EXPECT_EQ(server.exitCode(), 0) << server.errorOutput().toStdString();
+    client.join();
+    EXPECT_TRUE(answered);
+    EXPECT_TRUE(answer == "false" || answer.contains("server")) << answer.toStdString();
+    EXPECT_TRUE(server.errorOutput().contains("the server is stopping; the call was stopped"))
+        << server.errorOutput().toStdString();
+
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(server.databasePath().toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr),
+              SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT COUNT(*), SUM(Qty = 99) FROM Items", -1, &st, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(st, 0), 3); // the committed row is there
+    EXPECT_EQ(sqlite3_column_int(st, 1), 0); // the stopped update is not
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+}
+
+// A database another program holds locked: the connection is refused with SQLite's reason before
+// the client's own connect timeout (10 s) could end it.
+TEST(CallStop, LockedDatabaseAtOpenIsRefusedWithTheReason)
+{
+    kvtest::TestServer server;
+    server.start(fixture());
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open(server.databasePath().toUtf8().constData(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; UPDATE Items SET Qty = Qty",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    QElapsedTimer timer;
+    timer.start();
+    const QString error = kvtest::raisedText([&] { server.connect(); });
+    EXPECT_TRUE(error.contains("refused the connection") && error.contains("database is locked"))
+        << error.toStdString();
+    EXPECT_LT(timer.elapsed(), 9'000);
+    sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(holder);
+    auto c = server.connect();
+    EXPECT_TRUE(c->connected());
+}
+
+TEST(CallStop, ReadOnlyDatabaseFileRefusesToStart)
+{
+    // Root writes a write-protected file: as root the server runs as nobody.
+    const QString runuser = QStringLiteral("/usr/sbin/runuser");
+    const bool root = ::geteuid() == 0;
+    if (root && !QFile::exists(runuser))
+        GTEST_SKIP() << "root writes a write-protected file, and there is no runuser";
+    kvtest::TestServer server;
+    server.start(fixture());
+    const QString path = server.databasePath();
+    server.stop();
+    const auto readable = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(path, readable));
+    ASSERT_TRUE(QFile::setPermissions(server.folder(), readable | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther
+                                                           | QFile::WriteOwner));
+    const QString exe = QDir(kvtest::TestServer::binFolder()).filePath("appserver");
+    QStringList args{"--db", path, "--port", "0"};
+    QProcess p;
+    if (root)
+        p.start(runuser, QStringList{"-u", "nobody", "--", exe} + args);
+    else
+        p.start(exe, args);
+    ASSERT_TRUE(p.waitForFinished(30'000));
+    EXPECT_EQ(p.exitCode(), 1);
+    const QString err = QString::fromUtf8(p.readAllStandardError());
+    EXPECT_TRUE(err.contains("is read-only; the server must be able to write it")) << err.toStdString();
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+} // namespace
