@@ -74,9 +74,8 @@ TEST(ServerLoad, LoginAnswersDuringALongSaveAndSigtermEndsTheServer)
     server.start(options);
     const QString path = server.databasePath();
 
-    auto saver = server.connect();
     auto login = server.connect();
-    kv::RecordSet rs = query(*saver, QStringLiteral("select SPDM, GGDM from SpGuige1 where SPDM = 'none'"));
+    kv::RecordSet rs = query(*login, QStringLiteral("select SPDM, GGDM from SpGuige1 where SPDM = 'none'"));
     rs.reserveRows(KV_LOAD_SAVE_ROWS);
     for (int r = 0; r < KV_LOAD_SAVE_ROWS; ++r) {
         const int row = rs.appendRow(kv::RowStatus::Inserted);
@@ -91,8 +90,10 @@ TEST(ServerLoad, LoginAnswersDuringALongSaveAndSigtermEndsTheServer)
 
     std::atomic<bool> saveEnded{false};
     QString saveAnswer;
+    // A connection belongs to the thread that opened it: the saver opens its own.
     std::thread save([&] {
         try {
+            auto saver = server.connect();
             saveAnswer = saver->invoke(QStringLiteral("SaveADOData"), args).boolValue() ? QStringLiteral("true")
                                                                                         : QStringLiteral("false");
         } catch (const std::exception& e) {
