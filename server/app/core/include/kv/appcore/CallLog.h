@@ -8,8 +8,9 @@
 
 namespace appsrv {
 
-// The --log-calls file: one line per call with the time, the peer, the method, its arguments, the
-// outcome and the milliseconds it took. Password digests and clerk passwords are masked. Lines
+// The --log-calls file: one line per call with the time, the peer (followed by "/" and the operator's
+// code once the connection has logged in), the method, its arguments, the outcome and the
+// milliseconds it took. Password digests and clerk passwords are masked. Lines
 // from all connections go through one lock, each written and flushed whole.
 class CallLog {
 public:
