@@ -54,6 +54,72 @@ public:
     }
 };
 
+// A clock the test moves; it counts how often the server reads it, so a test can tell that the
+// connection threads went round after it wrote something.
+struct TestClock {
+    std::atomic<qint64> ms{0};
+    std::atomic<int> reads{0};
+    std::function<qint64()> fn()
+    {
+        return [this] {
+            ++reads;
+            return ms.load();
+        };
+    }
+    // Waits for the connection threads to look at the clock a few more times.
+    void settle(int rounds = 6)
+    {
+        const int start = reads;
+        kvtest::waitUntil([&] { return reads - start >= rounds; }, 3000);
+    }
+};
+
+// A raw peer with an accepted identity, to send frames in pieces.
+struct RawPeer {
+    QTcpSocket s;
+    wire::FrameDecoder dec;
+
+    void open(quint16 port)
+    {
+        s.connectToHost(QHostAddress::LocalHost, port);
+        ASSERT_TRUE(s.waitForConnected(3000));
+        write(wire::encodeHello({Guid, ProgId}));
+        const auto f = nextFrame(3000);
+        ASSERT_TRUE(f.has_value());
+        ASSERT_EQ(f->kind, wire::FrameKind::Accept);
+    }
+    void write(const QByteArray& bytes)
+    {
+        s.write(bytes);
+        s.waitForBytesWritten(3000);
+    }
+    std::optional<wire::Frame> nextFrame(int ms)
+    {
+        const QDeadlineTimer dl(ms);
+        while (true) {
+            if (auto f = dec.next())
+                return f;
+            if (dl.hasExpired())
+                return std::nullopt;
+            if (!s.waitForReadyRead(int(std::min<qint64>(dl.remainingTime(), 50)))
+                && s.state() != QAbstractSocket::ConnectedState && s.bytesAvailable() == 0)
+                return dec.next();
+            dec.append(s.readAll());
+        }
+    }
+    // The error message of the fatal error frame the server sent, or what came instead.
+    std::string fatalError(int ms = 3000)
+    {
+        const auto f = nextFrame(ms);
+        if (!f)
+            return "(nothing)";
+        if (f->kind != wire::FrameKind::Error)
+            return "(" + wire::frameKindName(f->kind).toStdString() + ")";
+        const wire::Error e = wire::decodeError(f->payload);
+        return (e.fatal ? "" : "(not fatal) ") + e.message.toStdString();
+    }
+};
+
 class RemoteConnectionTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -118,6 +184,7 @@ protected:
     // The log outlives the server, whose connections may still log while it closes.
     std::mutex logMutex;
     QStringList log;
+    TestClock clock; // outlives the server, which reads it when set
     std::unique_ptr<kv::RemoteServer> server;
 };
 
@@ -551,79 +618,8 @@ TEST_F(RemoteConnectionTest, OpenRequiresAddressAndPort)
 
 } // namespace
 
-namespace {
-
-// A clock the test moves; it counts how often the server reads it, so a test can tell that the
-// connection threads went round after it wrote something.
-struct TestClock {
-    std::atomic<qint64> ms{0};
-    std::atomic<int> reads{0};
-    std::function<qint64()> fn()
-    {
-        return [this] {
-            ++reads;
-            return ms.load();
-        };
-    }
-    // Waits for the connection threads to look at the clock a few more times.
-    void settle(int rounds = 6)
-    {
-        const int start = reads;
-        kvtest::waitUntil([&] { return reads - start >= rounds; }, 3000);
-    }
-};
-
-// A raw peer with an accepted identity, to send frames in pieces.
-struct RawPeer {
-    QTcpSocket s;
-    wire::FrameDecoder dec;
-
-    void open(quint16 port)
-    {
-        s.connectToHost(QHostAddress::LocalHost, port);
-        ASSERT_TRUE(s.waitForConnected(3000));
-        write(wire::encodeHello({Guid, ProgId}));
-        const auto f = nextFrame(3000);
-        ASSERT_TRUE(f.has_value());
-        ASSERT_EQ(f->kind, wire::FrameKind::Accept);
-    }
-    void write(const QByteArray& bytes)
-    {
-        s.write(bytes);
-        s.waitForBytesWritten(3000);
-    }
-    std::optional<wire::Frame> nextFrame(int ms)
-    {
-        const QDeadlineTimer dl(ms);
-        while (true) {
-            if (auto f = dec.next())
-                return f;
-            if (dl.hasExpired())
-                return std::nullopt;
-            if (!s.waitForReadyRead(int(std::min<qint64>(dl.remainingTime(), 50)))
-                && s.state() != QAbstractSocket::ConnectedState && s.bytesAvailable() == 0)
-                return dec.next();
-            dec.append(s.readAll());
-        }
-    }
-    // The error message of the fatal error frame the server sent, or what came instead.
-    std::string fatalError(int ms = 3000)
-    {
-        const auto f = nextFrame(ms);
-        if (!f)
-            return "(nothing)";
-        if (f->kind != wire::FrameKind::Error)
-            return "(" + wire::frameKindName(f->kind).toStdString() + ")";
-        const wire::Error e = wire::decodeError(f->payload);
-        return (e.fatal ? "" : "(not fatal) ") + e.message.toStdString();
-    }
-};
-
-} // namespace
-
 TEST_F(RemoteConnectionTest, FrameMustBeWholeInTimeHoweverSlowlyItComes)
 {
-    TestClock clock;
     server->close();
     server->setClock(clock.fn());
     server->setStallTimeoutMs(60'000);
@@ -661,7 +657,6 @@ TEST_F(RemoteConnectionTest, FrameMustBeWholeInTimeHoweverSlowlyItComes)
 
 TEST_F(RemoteConnectionTest, IdleSessionIsClosedAtItsLimit)
 {
-    TestClock clock;
     server->close();
     server->setClock(clock.fn());
     server->setIdleTimeoutMs(30 * 60'000);
@@ -730,11 +725,11 @@ TEST_F(RemoteConnectionTest, FailedThreadStartRefusesOnlyThatConnection)
     EXPECT_EQ(first->invoke("Echo", {RemoteValue::fromInt(1)}), RemoteValue::fromInt(1));
     expectServing();
     EXPECT_TRUE(kvtest::waitUntil([&] { return server->connectionCount() == 1; }));
+    server->close(); // before the starter's counter goes
 }
 
 TEST_F(RemoteConnectionTest, FramesShareOneReceiveBudget)
 {
-    TestClock clock;
     server->close();
     server->setClock(clock.fn());
     server->setStallTimeoutMs(60'000);
