@@ -2,6 +2,8 @@
 #include <chrono>
 #include <functional>
 #include <future>
+#include <map>
+#include <mutex>
 #include <optional>
 #include <system_error>
 #include <thread>
@@ -54,23 +56,52 @@ public:
     }
 };
 
-// A clock the test moves; it counts how often the server reads it, so a test can tell that the
-// connection threads went round after it wrote something.
+// A clock the test moves. It notes how often and when each server thread read it, so a test can
+// wait until every thread still going round has read it twice more: once may be the end of a
+// round that began before the test's last step, the second is in a round after it.
 struct TestClock {
+    using Real = std::chrono::steady_clock;
+    struct Reads {
+        int count = 0;
+        Real::time_point last;
+    };
     std::atomic<qint64> ms{0};
-    std::atomic<int> reads{0};
+    std::mutex mutex;
+    std::map<std::thread::id, Reads> reads;
+
     std::function<qint64()> fn()
     {
         return [this] {
-            ++reads;
+            {
+                std::lock_guard lock(mutex);
+                Reads& r = reads[std::this_thread::get_id()];
+                ++r.count;
+                r.last = Real::now();
+            }
             return ms.load();
         };
     }
-    // Waits for the connection threads to look at the clock a few more times.
-    void settle(int rounds = 6)
+    void settle()
     {
-        const int start = reads;
-        kvtest::waitUntil([&] { return reads - start >= rounds; }, 3000);
+        std::map<std::thread::id, int> before;
+        {
+            std::lock_guard lock(mutex);
+            for (const auto& [id, r] : reads)
+                before[id] = r.count;
+        }
+        kvtest::waitUntil(
+            [&] {
+                std::lock_guard lock(mutex);
+                for (const auto& [id, r] : reads) {
+                    const auto it = before.find(id);
+                    const int since = r.count - (it == before.end() ? 0 : it->second);
+                    // A thread silent for a while has ended.
+                    if (since < 2 && Real::now() - r.last < std::chrono::milliseconds(1000))
+                        return false;
+                }
+                return true;
+            },
+            3000);
     }
 };
 
@@ -665,10 +696,12 @@ TEST_F(RemoteConnectionTest, IdleSessionIsClosedAtItsLimit)
     auto idle = client();
     busy->open();
     idle->open();
+    clock.settle();
     // A call every 20 minutes keeps a session; the other has none for 30 minutes.
     clock.ms += 20 * 60'000;
     clock.settle();
     EXPECT_EQ(busy->invoke("Echo", {RemoteValue::fromInt(1)}), RemoteValue::fromInt(1));
+    clock.settle();
     clock.ms += 10 * 60'000 - 1;
     clock.settle();
     EXPECT_EQ(server->connectionCount(), 2);
