@@ -446,6 +446,8 @@ struct RemoteServer::Private {
     // Reads away what refused peers still send and closes those that are done.
     void drainRefused(bool all)
     {
+        if (lingering.empty())
+            return;
         const qint64 now = settings.now();
         for (auto it = lingering.begin(); it != lingering.end();) {
             char buf[4096];

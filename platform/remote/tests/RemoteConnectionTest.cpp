@@ -2,6 +2,8 @@
 #include <chrono>
 #include <functional>
 #include <future>
+#include <map>
+#include <mutex>
 #include <optional>
 #include <system_error>
 #include <thread>
@@ -51,6 +53,101 @@ public:
         if (method == "Count")
             return RemoteValue::fromInt(qint64(args.size()));
         throw kv::Exception(QStringLiteral("Unknown method %1").arg(method));
+    }
+};
+
+// A clock the test moves. It notes how often and when each server thread read it, so a test can
+// wait until every thread still going round has read it twice more: once may be the end of a
+// round that began before the test's last step, the second is in a round after it.
+struct TestClock {
+    using Real = std::chrono::steady_clock;
+    struct Reads {
+        int count = 0;
+        Real::time_point last;
+    };
+    std::atomic<qint64> ms{0};
+    std::mutex mutex;
+    std::map<std::thread::id, Reads> reads;
+
+    std::function<qint64()> fn()
+    {
+        return [this] {
+            {
+                std::lock_guard lock(mutex);
+                Reads& r = reads[std::this_thread::get_id()];
+                ++r.count;
+                r.last = Real::now();
+            }
+            return ms.load();
+        };
+    }
+    void settle()
+    {
+        std::map<std::thread::id, int> before;
+        {
+            std::lock_guard lock(mutex);
+            for (const auto& [id, r] : reads)
+                before[id] = r.count;
+        }
+        kvtest::waitUntil(
+            [&] {
+                std::lock_guard lock(mutex);
+                for (const auto& [id, r] : reads) {
+                    const auto it = before.find(id);
+                    const int since = r.count - (it == before.end() ? 0 : it->second);
+                    // A thread silent for a while has ended.
+                    if (since < 2 && Real::now() - r.last < std::chrono::milliseconds(1000))
+                        return false;
+                }
+                return true;
+            },
+            3000);
+    }
+};
+
+// A raw peer with an accepted identity, to send frames in pieces.
+struct RawPeer {
+    QTcpSocket s;
+    wire::FrameDecoder dec;
+
+    void open(quint16 port)
+    {
+        s.connectToHost(QHostAddress::LocalHost, port);
+        ASSERT_TRUE(s.waitForConnected(3000));
+        write(wire::encodeHello({Guid, ProgId}));
+        const auto f = nextFrame(3000);
+        ASSERT_TRUE(f.has_value());
+        ASSERT_EQ(f->kind, wire::FrameKind::Accept);
+    }
+    void write(const QByteArray& bytes)
+    {
+        s.write(bytes);
+        s.waitForBytesWritten(3000);
+    }
+    std::optional<wire::Frame> nextFrame(int ms)
+    {
+        const QDeadlineTimer dl(ms);
+        while (true) {
+            if (auto f = dec.next())
+                return f;
+            if (dl.hasExpired())
+                return std::nullopt;
+            if (!s.waitForReadyRead(int(std::min<qint64>(dl.remainingTime(), 50)))
+                && s.state() != QAbstractSocket::ConnectedState && s.bytesAvailable() == 0)
+                return dec.next();
+            dec.append(s.readAll());
+        }
+    }
+    // The error message of the fatal error frame the server sent, or what came instead.
+    std::string fatalError(int ms = 3000)
+    {
+        const auto f = nextFrame(ms);
+        if (!f)
+            return "(nothing)";
+        if (f->kind != wire::FrameKind::Error)
+            return "(" + wire::frameKindName(f->kind).toStdString() + ")";
+        const wire::Error e = wire::decodeError(f->payload);
+        return (e.fatal ? "" : "(not fatal) ") + e.message.toStdString();
     }
 };
 
@@ -118,6 +215,7 @@ protected:
     // The log outlives the server, whose connections may still log while it closes.
     std::mutex logMutex;
     QStringList log;
+    TestClock clock; // outlives the server, which reads it when set
     std::unique_ptr<kv::RemoteServer> server;
 };
 
@@ -551,79 +649,8 @@ TEST_F(RemoteConnectionTest, OpenRequiresAddressAndPort)
 
 } // namespace
 
-namespace {
-
-// A clock the test moves; it counts how often the server reads it, so a test can tell that the
-// connection threads went round after it wrote something.
-struct TestClock {
-    std::atomic<qint64> ms{0};
-    std::atomic<int> reads{0};
-    std::function<qint64()> fn()
-    {
-        return [this] {
-            ++reads;
-            return ms.load();
-        };
-    }
-    // Waits for the connection threads to look at the clock a few more times.
-    void settle(int rounds = 6)
-    {
-        const int start = reads;
-        kvtest::waitUntil([&] { return reads - start >= rounds; }, 3000);
-    }
-};
-
-// A raw peer with an accepted identity, to send frames in pieces.
-struct RawPeer {
-    QTcpSocket s;
-    wire::FrameDecoder dec;
-
-    void open(quint16 port)
-    {
-        s.connectToHost(QHostAddress::LocalHost, port);
-        ASSERT_TRUE(s.waitForConnected(3000));
-        write(wire::encodeHello({Guid, ProgId}));
-        const auto f = nextFrame(3000);
-        ASSERT_TRUE(f.has_value());
-        ASSERT_EQ(f->kind, wire::FrameKind::Accept);
-    }
-    void write(const QByteArray& bytes)
-    {
-        s.write(bytes);
-        s.waitForBytesWritten(3000);
-    }
-    std::optional<wire::Frame> nextFrame(int ms)
-    {
-        const QDeadlineTimer dl(ms);
-        while (true) {
-            if (auto f = dec.next())
-                return f;
-            if (dl.hasExpired())
-                return std::nullopt;
-            if (!s.waitForReadyRead(int(std::min<qint64>(dl.remainingTime(), 50)))
-                && s.state() != QAbstractSocket::ConnectedState && s.bytesAvailable() == 0)
-                return dec.next();
-            dec.append(s.readAll());
-        }
-    }
-    // The error message of the fatal error frame the server sent, or what came instead.
-    std::string fatalError(int ms = 3000)
-    {
-        const auto f = nextFrame(ms);
-        if (!f)
-            return "(nothing)";
-        if (f->kind != wire::FrameKind::Error)
-            return "(" + wire::frameKindName(f->kind).toStdString() + ")";
-        const wire::Error e = wire::decodeError(f->payload);
-        return (e.fatal ? "" : "(not fatal) ") + e.message.toStdString();
-    }
-};
-
-} // namespace
-
 TEST_F(RemoteConnectionTest, FrameMustBeWholeInTimeHoweverSlowlyItComes)
 {
-    TestClock clock;
     server->close();
     server->setClock(clock.fn());
     server->setStallTimeoutMs(60'000);
@@ -661,7 +688,6 @@ TEST_F(RemoteConnectionTest, FrameMustBeWholeInTimeHoweverSlowlyItComes)
 
 TEST_F(RemoteConnectionTest, IdleSessionIsClosedAtItsLimit)
 {
-    TestClock clock;
     server->close();
     server->setClock(clock.fn());
     server->setIdleTimeoutMs(30 * 60'000);
@@ -670,10 +696,12 @@ TEST_F(RemoteConnectionTest, IdleSessionIsClosedAtItsLimit)
     auto idle = client();
     busy->open();
     idle->open();
+    clock.settle();
     // A call every 20 minutes keeps a session; the other has none for 30 minutes.
     clock.ms += 20 * 60'000;
     clock.settle();
     EXPECT_EQ(busy->invoke("Echo", {RemoteValue::fromInt(1)}), RemoteValue::fromInt(1));
+    clock.settle();
     clock.ms += 10 * 60'000 - 1;
     clock.settle();
     EXPECT_EQ(server->connectionCount(), 2);
@@ -730,11 +758,11 @@ TEST_F(RemoteConnectionTest, FailedThreadStartRefusesOnlyThatConnection)
     EXPECT_EQ(first->invoke("Echo", {RemoteValue::fromInt(1)}), RemoteValue::fromInt(1));
     expectServing();
     EXPECT_TRUE(kvtest::waitUntil([&] { return server->connectionCount() == 1; }));
+    server->close(); // before the starter's counter goes
 }
 
 TEST_F(RemoteConnectionTest, FramesShareOneReceiveBudget)
 {
-    TestClock clock;
     server->close();
     server->setClock(clock.fn());
     server->setStallTimeoutMs(60'000);
