@@ -74,9 +74,8 @@ TEST(ServerLoad, LoginAnswersDuringALongSaveAndSigtermEndsTheServer)
     server.start(options);
     const QString path = server.databasePath();
 
-    auto saver = server.connect();
     auto login = server.connect();
-    kv::RecordSet rs = query(*saver, QStringLiteral("select SPDM, GGDM from SpGuige1 where SPDM = 'none'"));
+    kv::RecordSet rs = query(*login, QStringLiteral("select SPDM, GGDM from SpGuige1 where SPDM = 'none'"));
     rs.reserveRows(KV_LOAD_SAVE_ROWS);
     for (int r = 0; r < KV_LOAD_SAVE_ROWS; ++r) {
         const int row = rs.appendRow(kv::RowStatus::Inserted);
@@ -91,8 +90,10 @@ TEST(ServerLoad, LoginAnswersDuringALongSaveAndSigtermEndsTheServer)
 
     std::atomic<bool> saveEnded{false};
     QString saveAnswer;
+    // The saving client's connection lives on its own thread, as a socket must.
     std::thread save([&] {
         try {
+            auto saver = server.connect();
             saveAnswer = saver->invoke(QStringLiteral("SaveADOData"), args).boolValue() ? QStringLiteral("true")
                                                                                         : QStringLiteral("false");
         } catch (const std::exception& e) {
@@ -100,6 +101,17 @@ TEST(ServerLoad, LoginAnswersDuringALongSaveAndSigtermEndsTheServer)
         }
         saveEnded = true;
     });
+    // A failed assertion returns early: the stopped server ends the save before the join.
+    struct Ending {
+        kvtest::TestServer& server;
+        std::thread& thread;
+        ~Ending()
+        {
+            server.stop();
+            if (thread.joinable())
+                thread.join();
+        }
+    } ending{server, save};
     const bool locked = kvtest::waitUntil([&] { return saveEnded || writeLocked(path); }, 120'000);
     ASSERT_TRUE(locked && !saveEnded) << "the save ended before a login could meet it: " << saveAnswer.toStdString();
 
