@@ -140,6 +140,17 @@ TEST(CallStop, SigtermDuringARunawayWriteEndsTheServerKeepingWhatWasCommitted)
         }
         answered = true;
     });
+    // A failed assertion returns early: the stopped server ends the call before the join.
+    struct Ending {
+        kvtest::TestServer& server;
+        std::thread& thread;
+        ~Ending()
+        {
+            server.stop();
+            if (thread.joinable())
+                thread.join();
+        }
+    } ending{server, client};
     // The update holds the write lock while the join runs.
     const bool started = kvtest::waitUntil([&] { return writeLocked(server.databasePath()); }, 20'000);
     EXPECT_TRUE(started);

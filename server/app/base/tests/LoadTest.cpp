@@ -90,7 +90,7 @@ TEST(ServerLoad, LoginAnswersDuringALongSaveAndSigtermEndsTheServer)
 
     std::atomic<bool> saveEnded{false};
     QString saveAnswer;
-    // A connection belongs to the thread that opened it: the saver opens its own.
+    // The saving client's connection lives on its own thread, as a socket must.
     std::thread save([&] {
         try {
             auto saver = server.connect();
@@ -101,6 +101,17 @@ TEST(ServerLoad, LoginAnswersDuringALongSaveAndSigtermEndsTheServer)
         }
         saveEnded = true;
     });
+    // A failed assertion returns early: the stopped server ends the save before the join.
+    struct Ending {
+        kvtest::TestServer& server;
+        std::thread& thread;
+        ~Ending()
+        {
+            server.stop();
+            if (thread.joinable())
+                thread.join();
+        }
+    } ending{server, save};
     const bool locked = kvtest::waitUntil([&] { return saveEnded || writeLocked(path); }, 120'000);
     ASSERT_TRUE(locked && !saveEnded) << "the save ended before a login could meet it: " << saveAnswer.toStdString();
 
