@@ -1,5 +1,6 @@
 #include "kv/appcore/AppSession.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -105,26 +106,7 @@ QString loggedInOperator(const kv::RemoteValue& answer)
     }
 }
 
-// The sessions open now, by id, for the give-back of document numbers.
-struct OpenSessions {
-    std::mutex mutex;
-    std::set<QString> ids;
-};
-
-OpenSessions& openSessions()
-{
-    static OpenSessions s;
-    return s;
-}
-
 } // namespace
-
-bool sessionConnected(const QString& sessionId)
-{
-    OpenSessions& s = openSessions();
-    std::lock_guard lock(s.mutex);
-    return s.ids.count(sessionId) > 0;
-}
 
 QString workstationOf(const QString& peer)
 {
@@ -151,14 +133,15 @@ constexpr int ProgressInstructions = 1000;
 // The peer's socket is looked at no more often than this during a call.
 constexpr auto PeerCheckInterval = std::chrono::milliseconds(100);
 
-// What the shutdown reaches of a session from another thread.
+// What other threads reach of a session: the shutdown its SQL, the give-back of numbers its id.
 struct CallState {
     sqlite3* db = nullptr;
+    QString id; // unique across server runs
     std::atomic<bool> inCall{false};
     std::atomic<Stop> stop{Stop::None};
 };
 
-// The open sessions, for the shutdown to interrupt.
+// The open sessions.
 struct Sessions {
     std::mutex mutex;
     std::set<CallState*> open;
@@ -172,6 +155,13 @@ Sessions& sessions()
 }
 
 } // namespace
+
+bool sessionConnected(const QString& sessionId)
+{
+    Sessions& s = sessions();
+    std::lock_guard lock(s.mutex);
+    return std::any_of(s.open.begin(), s.open.end(), [&](const CallState* c) { return c->id == sessionId; });
+}
 
 struct AppSession::Private {
     AppSession* owner = nullptr;
@@ -270,11 +260,7 @@ AppSession::AppSession(const QString& dbPath, QString peer, std::shared_ptr<Call
     d->state.db = d->db;
     d->session = std::make_unique<tsql::Session>(d->db);
     d->sessionId = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    {
-        OpenSessions& open = openSessions();
-        std::lock_guard lock(open.mutex);
-        open.ids.insert(d->sessionId);
-    }
+    d->state.id = d->sessionId;
     sqlite3_progress_handler(d->db, ProgressInstructions, &Private::goOn, d.get());
     sqlite3_busy_handler(d->db, &Private::waitForLock, d.get());
     Sessions& s = sessions();
@@ -287,11 +273,6 @@ AppSession::AppSession(const QString& dbPath, QString peer, std::shared_ptr<Call
 AppSession::~AppSession()
 {
     {
-        {
-            OpenSessions& open = openSessions();
-            std::lock_guard lock(open.mutex);
-            open.ids.erase(d->sessionId);
-        }
         Sessions& s = sessions();
         std::lock_guard lock(s.mutex);
         s.open.erase(&d->state);

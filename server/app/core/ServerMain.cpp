@@ -87,7 +87,8 @@ int serverMain(int argc, char** argv)
     const QCommandLineOption budgetOpt(QStringLiteral("receive-budget"),
                                        QStringLiteral("MiB of calls being received on all connections together."),
                                        QStringLiteral("MIB"), QStringLiteral("1024"));
-    p.addOptions({dbOpt, portOpt, bindOpt, schemaOpt, demoOpt, logOpt, maxConnOpt, idleOpt, frameTimeOpt, budgetOpt, callLimitOpt});
+    p.addOptions({dbOpt, portOpt, bindOpt, schemaOpt, demoOpt, logOpt, maxConnOpt, idleOpt, frameTimeOpt, budgetOpt,
+                  callLimitOpt});
     p.process(app);
 
     // Two registrations of one method or procedure name: which one a client reaches would depend

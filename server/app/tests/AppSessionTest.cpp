@@ -46,12 +46,13 @@ RemoteValue text(const char* s) { return RemoteValue::fromText(QString::fromUtf8
 // digest "ok" and refuses any other, answering as the real one does.
 void registerLoginProcedure()
 {
-    static const bool registered = tsql::registerProcedure("st_CheckUserLoginNew", tsql::ProcedureAccess::Reads, [](tsql::ProcedureCall& call) {
-        const bool ok = call.args.size() > 1 && call.args[1] == QStringLiteral("ok");
-        call.session.run(ok ? "select '''000''' as GroupID, '01' as C_Dept, 'T1' as ULDM"
-                            : "select '' as GroupID, '' as C_Dept, '' as ULDM",
-                         call.sink);
-    });
+    static const bool registered =
+        tsql::registerProcedure("st_CheckUserLoginNew", tsql::ProcedureAccess::Reads, [](tsql::ProcedureCall& call) {
+            const bool ok = call.args.size() > 1 && call.args[1] == QStringLiteral("ok");
+            call.session.run(ok ? "select '''000''' as GroupID, '01' as C_Dept, 'T1' as ULDM"
+                                : "select '' as GroupID, '' as C_Dept, '' as ULDM",
+                             call.sink);
+        });
     Q_UNUSED(registered);
 }
 
