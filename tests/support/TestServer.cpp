@@ -218,7 +218,19 @@ void TestServer::start(const TestServerOptions& options)
     if (!QFileInfo(exe).isExecutable())
         fail(QStringLiteral("no server program %1").arg(exe));
     d->executable = exe;
-    d->port = d->launch(exe, args);
+    if (!options.launcher.isEmpty()) {
+        const auto all = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther
+                         | QFile::WriteOther;
+        if (!QFile::setPermissions(d->dir->path(), all | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther)
+            || (QFile::exists(databasePath()) && !QFile::setPermissions(databasePath(), all)))
+            fail(QStringLiteral("cannot open %1 to other users").arg(d->dir->path()));
+        args.prepend(exe);
+        args = options.launcher.mid(1) + args;
+        d->port = d->launch(options.launcher.first(), args);
+        d->executable.clear(); // a restart would run it without the launcher
+    } else {
+        d->port = d->launch(exe, args);
+    }
     // Listening means the new database is complete.
     if (templatePath.isEmpty())
         templates().keep(key, databasePath());

@@ -3,6 +3,9 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QFile>
 
 #include "kv/data/RecordSetStream.h"
 #include "kv/remote/RemoteConnection.h"
@@ -88,4 +91,43 @@ TEST(ServerLimits, IdleSessionIsClosedAtTheConfiguredTime)
     }));
     EXPECT_THROW(answerMs(*idle), kv::ERemoteError);
     EXPECT_TRUE(server.errorOutput().contains("idle for")) << server.errorOutput().toStdString();
+}
+
+// Under a process limit the connection for which no thread can be started is refused with the
+// reason, and the clients already in are served on. The limit counts the threads of the server's
+// user, so the server runs as nobody (root is not held to it).
+TEST(ServerLimits, ConnectionWithoutAThreadIsRefusedUnderAProcessLimit)
+{
+    if (::geteuid() != 0 || !QFile::exists(QStringLiteral("/usr/bin/setpriv"))
+        || !QFile::exists(QStringLiteral("/usr/bin/prlimit")))
+        GTEST_SKIP() << "needs root and setpriv to run the server as nobody under a process limit";
+    kvtest::TestServer server;
+    kvtest::TestServerOptions o;
+    o.launcher = {"/usr/bin/prlimit", "--nproc=24", "/usr/bin/setpriv", "--reuid=nobody", "--regid=nogroup",
+                  "--clear-groups",   "--"};
+    server.start(o);
+    auto client = server.connect();
+    std::vector<std::unique_ptr<kv::RemoteConnection>> held;
+    QString refusal;
+    for (int i = 0; i < 40 && refusal.isEmpty(); ++i) {
+        std::unique_ptr<kv::RemoteConnection> c;
+        const QString error = kvtest::raisedText([&] { c = server.connect(); });
+        if (c)
+            held.push_back(std::move(c));
+        else
+            refusal = error;
+        EXPECT_LE(answerMs(*client), AnswerMs) << i;
+    }
+    ASSERT_FALSE(refusal.isEmpty()) << "no connection was refused under the limit";
+    EXPECT_TRUE(refusal.contains("The server cannot take the connection now")) << refusal.toStdString();
+    EXPECT_TRUE(server.running());
+    EXPECT_LE(answerMs(*client), AnswerMs);
+    // Threads given back make room again.
+    held.clear();
+    std::unique_ptr<kv::RemoteConnection> again;
+    ASSERT_TRUE(kvtest::waitUntil([&] {
+        kvtest::raisedText([&] { again = server.connect(); });
+        return again != nullptr;
+    }));
+    EXPECT_LE(answerMs(*again), AnswerMs);
 }

@@ -18,6 +18,9 @@ struct TestServerOptions {
     bool demo = false;         // add the demo company
     bool logCalls = false;     // write the call log (logPath())
     QStringList arguments;     // more server options ("--max-connections", "8")
+    // A command the server runs under ("prlimit", "--nproc=16", "setpriv", ..., "--"); its folder and
+    // database are then open to every user, so the server may run as another one.
+    QStringList launcher;
 };
 
 // The demo operator every test server has (added to databases without the demo company) and that
