@@ -280,6 +280,28 @@ int TestServer::port() const { return d->port; }
 
 QString TestServer::folder() const { return d->dir ? d->dir->path() : QString(); }
 
+bool TestServer::writeLocked() const
+{
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(databasePath().toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return false;
+    }
+    const int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    return rc == SQLITE_BUSY;
+}
+
+kv::RecordSet query(kv::RemoteConnection& connection, const QString& sql)
+{
+    const kv::RemoteValue answer =
+        connection.invoke(QStringLiteral("GetDataFromSrvRdt"),
+                          {kv::RemoteValue::fromText(sql), kv::RemoteValue::fromText(QString()),
+                           kv::RemoteValue::fromText(QString()), kv::RemoteValue::fromText(QString())});
+    return kv::decodeRecordSet(answer.bytes());
+}
+
 QString TestServer::databasePath() const { return d->dir ? d->dir->filePath(QStringLiteral("server.db")) : QString(); }
 
 QString TestServer::logPath() const

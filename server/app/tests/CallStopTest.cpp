@@ -52,20 +52,6 @@ RemoteValue query(kv::RemoteConnection& c, const QString& sql)
     return c.invoke("GetDataFromSrvRdt", {t(sql), t(""), t(""), t("")});
 }
 
-// Whether another connection holds the database's write lock now (BEGIN IMMEDIATE refused at once).
-bool writeLocked(const QString& path)
-{
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
-        sqlite3_close(db);
-        return false;
-    }
-    const int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(db);
-    return rc == SQLITE_BUSY;
-}
-
 TEST(CallStop, RunawayStatementEndsAtTheCallLimitAndTheConnectionGoesOn)
 {
     kvtest::TestServer server;
@@ -141,18 +127,9 @@ TEST(CallStop, SigtermDuringARunawayWriteEndsTheServerKeepingWhatWasCommitted)
         answered = true;
     });
     // A failed assertion returns early: the stopped server ends the call before the join.
-    struct Ending {
-        kvtest::TestServer& server;
-        std::thread& thread;
-        ~Ending()
-        {
-            server.stop();
-            if (thread.joinable())
-                thread.join();
-        }
-    } ending{server, client};
+    const kvtest::StopAndJoin ending(server, client);
     // The update holds the write lock while the join runs.
-    const bool started = kvtest::waitUntil([&] { return writeLocked(server.databasePath()); }, 20'000);
+    const bool started = kvtest::waitUntil([&] { return server.writeLocked(); }, 20'000);
     EXPECT_TRUE(started);
     QElapsedTimer timer;
     timer.start();

@@ -21,35 +21,6 @@
 
 namespace {
 
-kv::RemoteArgs texts(const QStringList& values)
-{
-    kv::RemoteArgs args;
-    for (const QString& v : values)
-        args.push_back(kv::RemoteValue::fromText(v));
-    return args;
-}
-
-kv::RecordSet query(kv::RemoteConnection& c, const QString& sql)
-{
-    const kv::RemoteValue answer =
-        c.invoke(QStringLiteral("GetDataFromSrvRdt"), texts({sql, QString(), QString(), QString()}));
-    return kv::decodeRecordSet(answer.bytes());
-}
-
-// Whether a connection of the server holds the database's write lock now.
-bool writeLocked(const QString& path)
-{
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
-        sqlite3_close(db);
-        return false;
-    }
-    const int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(db);
-    return rc == SQLITE_BUSY;
-}
-
 qint64 countRows(const QString& path, const char* sql)
 {
     sqlite3* db = nullptr;
@@ -75,7 +46,7 @@ TEST(ServerLoad, LoginAnswersDuringALongSaveAndSigtermEndsTheServer)
     const QString path = server.databasePath();
 
     auto login = server.connect();
-    kv::RecordSet rs = query(*login, QStringLiteral("select SPDM, GGDM from SpGuige1 where SPDM = 'none'"));
+    kv::RecordSet rs = kvtest::query(*login, QStringLiteral("select SPDM, GGDM from SpGuige1 where SPDM = 'none'"));
     rs.reserveRows(KV_LOAD_SAVE_ROWS);
     for (int r = 0; r < KV_LOAD_SAVE_ROWS; ++r) {
         const int row = rs.appendRow(kv::RowStatus::Inserted);
@@ -102,17 +73,8 @@ TEST(ServerLoad, LoginAnswersDuringALongSaveAndSigtermEndsTheServer)
         saveEnded = true;
     });
     // A failed assertion returns early: the stopped server ends the save before the join.
-    struct Ending {
-        kvtest::TestServer& server;
-        std::thread& thread;
-        ~Ending()
-        {
-            server.stop();
-            if (thread.joinable())
-                thread.join();
-        }
-    } ending{server, save};
-    const bool locked = kvtest::waitUntil([&] { return saveEnded || writeLocked(path); }, 120'000);
+    const kvtest::StopAndJoin ending(server, save);
+    const bool locked = kvtest::waitUntil([&] { return saveEnded || server.writeLocked(); }, 120'000);
     ASSERT_TRUE(locked && !saveEnded) << "the save ended before a login could meet it: " << saveAnswer.toStdString();
 
     const QString sql = QStringLiteral("Exec st_CheckUserLoginNew 'ADMIN','%1','/1','0'")
@@ -121,7 +83,7 @@ TEST(ServerLoad, LoginAnswersDuringALongSaveAndSigtermEndsTheServer)
         SCOPED_TRACE(i);
         QElapsedTimer timer;
         timer.start();
-        const kv::RecordSet answer = query(*login, sql);
+        const kv::RecordSet answer = kvtest::query(*login, sql);
         EXPECT_LT(timer.elapsed(), 1000);
         ASSERT_EQ(answer.rowCount(), 1);
         EXPECT_EQ(answer.textAt(0, answer.indexOf(QStringLiteral("GroupID"))).trimmed(), QStringLiteral("'000'"));

@@ -11,6 +11,7 @@
 #include "kv/testsupport/TestServer.h"
 #include "kv/testsupport/Wait.h"
 
+using kvtest::query;
 using kvtest::TestServer;
 using kvtest::TestServerOptions;
 
@@ -19,11 +20,6 @@ namespace {
 kv::RemoteValue t(const QString& s) { return kv::RemoteValue::fromText(s); }
 
 kv::RemoteArgs sqlArgs(const QString& sql) { return {t(sql), t(QString()), t(QString()), t(QString())}; }
-
-kv::RecordSet query(kv::RemoteConnection& c, const QString& sql)
-{
-    return kv::decodeRecordSet(c.invoke(QStringLiteral("GetDataFromSrvRdt"), sqlArgs(sql)).bytes());
-}
 
 QStringList column(const kv::RecordSet& rs, int col)
 {

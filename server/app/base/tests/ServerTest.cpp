@@ -9,6 +9,7 @@
 #include "kv/remote/RemoteConnection.h"
 #include "kv/testsupport/TestServer.h"
 
+using kvtest::query;
 using kvtest::TestServer;
 using kvtest::TestServerOptions;
 
@@ -20,13 +21,6 @@ kv::RemoteArgs texts(const QStringList& values)
     for (const QString& v : values)
         args.push_back(kv::RemoteValue::fromText(v));
     return args;
-}
-
-kv::RecordSet query(kv::RemoteConnection& c, const QString& sql)
-{
-    const kv::RemoteValue answer =
-        c.invoke(QStringLiteral("GetDataFromSrvRdt"), texts({sql, QString(), QString(), QString()}));
-    return kv::decodeRecordSet(answer.bytes());
 }
 
 // As the client's SaveADODataSet: the whole record set with its pending changes; committed locally

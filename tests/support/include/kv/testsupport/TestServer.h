@@ -1,13 +1,15 @@
 #pragma once
 
 #include <memory>
+#include <thread>
 
 #include <QString>
 #include <QStringList>
 
 namespace kv {
+class RecordSet;
 class RemoteConnection;
-}
+} // namespace kv
 
 namespace kvtest {
 
@@ -62,6 +64,9 @@ public:
     QString logPath() const;     // the call log, when asked for
     QString errorOutput() const; // what the server wrote to stderr so far
     QStringList callLog() const; // lines of the call log
+    // Whether a connection of the server holds its database's write lock now (BEGIN IMMEDIATE
+    // refused at once).
+    bool writeLocked() const;
 
     // A connection opened to this server with the accepted identity, logged in as the demo operator.
     std::unique_ptr<kv::RemoteConnection> connect() const;
@@ -74,6 +79,25 @@ public:
 private:
     struct Private;
     std::unique_ptr<Private> d;
+};
+
+// The answer of GetDataFromSrvRdt for an SQL text on a connection.
+kv::RecordSet query(kv::RemoteConnection& connection, const QString& sql);
+
+// For a test whose client thread calls a server: whatever way the test ends, the server is stopped
+// (which ends the client's call) before the thread is joined.
+struct StopAndJoin {
+    TestServer& server;
+    std::thread& thread;
+    StopAndJoin(TestServer& s, std::thread& t) : server(s), thread(t) {}
+    StopAndJoin(const StopAndJoin&) = delete;
+    StopAndJoin& operator=(const StopAndJoin&) = delete;
+    ~StopAndJoin()
+    {
+        server.stop();
+        if (thread.joinable())
+            thread.join();
+    }
 };
 
 } // namespace kvtest
