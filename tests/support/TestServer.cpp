@@ -3,11 +3,13 @@
 #include <map>
 #include <stdexcept>
 
+#include <signal.h>
 #include <sqlite3.h>
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -16,6 +18,7 @@
 
 #include "kv/data/RecordSetStream.h"
 #include "kv/remote/RemoteConnection.h"
+#include "kv/testsupport/Wait.h"
 
 namespace kvtest {
 
@@ -279,6 +282,17 @@ QString TestServer::address() const { return QStringLiteral("127.0.0.1"); }
 int TestServer::port() const { return d->port; }
 
 QString TestServer::folder() const { return d->dir ? d->dir->path() : QString(); }
+
+bool TestServer::terminate(int withinMs, qint64* elapsedMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    if (!running() || ::kill(pid_t(processId()), SIGTERM) != 0)
+        return false;
+    const bool ended = waitUntil([&] { return !running(); }, withinMs);
+    *elapsedMs = timer.elapsed();
+    return ended;
+}
 
 bool TestServer::writeLocked() const
 {

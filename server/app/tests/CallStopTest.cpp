@@ -131,11 +131,9 @@ TEST(CallStop, SigtermDuringARunawayWriteEndsTheServerKeepingWhatWasCommitted)
     // The update holds the write lock while the join runs.
     const bool started = kvtest::waitUntil([&] { return server.writeLocked(); }, 20'000);
     EXPECT_TRUE(started);
-    QElapsedTimer timer;
-    timer.start();
-    ASSERT_EQ(::kill(pid_t(server.processId()), SIGTERM), 0);
-    EXPECT_TRUE(kvtest::waitUntil([&] { return !server.running(); }, 5'000));
-    EXPECT_LT(timer.elapsed(), 5'000);
+    qint64 stopMs = 0;
+    ASSERT_TRUE(server.terminate(5'000, &stopMs)) << "SIGTERM did not end the server within 5 s";
+    EXPECT_LT(stopMs, 5'000);
     EXPECT_EQ(server.exitCode(), 0) << server.errorOutput().toStdString();
     client.join();
     EXPECT_TRUE(answered);

@@ -90,11 +90,9 @@ TEST(ServerLoad, LoginAnswersDuringALongSaveAndSigtermEndsTheServer)
     }
     EXPECT_FALSE(saveEnded) << "the logins did not all meet the save";
 
-    QElapsedTimer timer;
-    timer.start();
-    ASSERT_EQ(::kill(pid_t(server.processId()), SIGTERM), 0);
-    EXPECT_TRUE(kvtest::waitUntil([&] { return !server.running(); }, 5'000));
-    EXPECT_LT(timer.elapsed(), 5'000);
+    qint64 stopMs = 0;
+    ASSERT_TRUE(server.terminate(5'000, &stopMs)) << "SIGTERM did not end the server within 5 s";
+    EXPECT_LT(stopMs, 5'000);
     EXPECT_EQ(server.exitCode(), 0) << server.errorOutput().toStdString();
     save.join();
     EXPECT_NE(saveAnswer, "true");

@@ -54,6 +54,9 @@ public:
     // of the machine's server: every connection to it is gone.
     void restart();
     bool running() const;
+    // Sends SIGTERM and waits up to withinMs for the server to end; false when it could not be sent
+    // or the server still runs. *elapsedMs: from the signal to the end.
+    bool terminate(int withinMs, qint64* elapsedMs);
     qint64 processId() const; // 0 when not running
     int exitCode() const;     // of a server that ended by itself; -1 while running or after a crash
 
