@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "kv/rtl/DataModule.h"
+#include "kv/rtl/MainWindow.h"
 #include "kv/rtl/DialogSeam.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/Form.h"
@@ -20,6 +21,7 @@ struct Application::Private {
     QMetaObject::Connection mainFormDestroyed;
     MdiHost* mdiHost = nullptr;
     DataModule* dataModule = nullptr;
+    MainWindow* mainWindow = nullptr;
     QList<QPointer<QObject>> components;
     bool terminated = false;
     bool inMainLoop = false;
@@ -114,6 +116,10 @@ void Application::setMdiHost(MdiHost* host) { d->mdiHost = host; }
 DataModule* Application::dataModule() const { return d->dataModule; }
 
 void Application::setDataModule(DataModule* module) { d->dataModule = module; }
+
+MainWindow* Application::mainWindow() const { return d->mainWindow; }
+
+void Application::setMainWindow(MainWindow* window) { d->mainWindow = window; }
 
 void Application::addComponent(QObject* component)
 {
@@ -255,6 +261,14 @@ Application& application()
 }
 
 DataModule::~DataModule() = default;
+
+MainWindow::~MainWindow() = default;
+
+MainWindow* mainWindow()
+{
+    Application* app = Application::instance();
+    return app ? app->mainWindow() : nullptr;
+}
 
 void DataModule::setOperatorLogin(const QString& code, const QString& passwordDigest)
 {

@@ -12,6 +12,7 @@
 namespace kv {
 
 class DataModule;
+class MainWindow;
 class MdiHost;
 
 // The application object: one per process, created in main() in place of a QApplication (tests
@@ -43,6 +44,10 @@ public:
     // The shell's data module registers itself here while it lives; nullptr when none.
     DataModule* dataModule() const;
     void setDataModule(DataModule* module);
+
+    // The shell's main window registers itself here while it lives; nullptr when none.
+    MainWindow* mainWindow() const;
+    void setMainWindow(MainWindow* window);
 
     void addComponent(QObject* component);    // takes ownership
     void removeComponent(QObject* component); // gives ownership back to the caller

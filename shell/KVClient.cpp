@@ -1,0 +1,12 @@
+#include <QApplication>
+
+#include "kv/os/FileVersion.h"
+#include "kv/rtl/Application.h"
+
+KV_FILE_VERSION(1, 0, 0, 1);
+
+int main(int argc, char** argv)
+{
+    kv::Application app(argc, argv);
+    return 0;
+}
