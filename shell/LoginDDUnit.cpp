@@ -1,0 +1,130 @@
+#include "kv/shell/LoginDDUnit.h"
+
+#include <QDir>
+#include <QLabel>
+
+#include "kv/data/DataSet.h"
+#include "kv/data/RecordSetStream.h"
+#include "kv/framework/GlobalUnit.h"
+#include "kv/framework/PublicUnit.h"
+#include "kv/rtl/Application.h"
+#include "kv/rtlcore/ProgramDir.h"
+#include "kv/shell/LoginUnit.h"
+#include "kv/shell/RefurbishUnit.h"
+#include "kv/shell/ResourceStrUnit.h"
+#include "kv/widgets/ProgressBar.h"
+
+QStringList cacheTableNames()
+{
+    static const QStringList names = {
+        QStringLiteral("SpList"),
+        QStringLiteral("SpProperty1"),
+        QStringLiteral("SpProperty2"),
+        QStringLiteral("SpProperty3"),
+        QStringLiteral("SpProperty4"),
+        QStringLiteral("SpProperty5"),
+        QStringLiteral("SpProperty6"),
+        QStringLiteral("SpProperty7"),
+        QStringLiteral("SpProperty8"),
+        QStringLiteral("Guige1"),
+        QStringLiteral("Guige2"),
+        QStringLiteral("Group1"),
+        QStringLiteral("Group2"),
+        QStringLiteral("Area"),
+        QStringLiteral("RouteClass"),
+        QStringLiteral("Route"),
+        QStringLiteral("SupplierClass"),
+        QStringLiteral("SupplierList"),
+        QStringLiteral("CustomerClass"),
+        QStringLiteral("CustomerList"),
+        QStringLiteral("Location"),
+        QStringLiteral("OrderClass"),
+        QStringLiteral("AdjustClass"),
+        QStringLiteral("Danwei"),
+        QStringLiteral("PriceList"),
+        QStringLiteral("StorageList"),
+        QStringLiteral("StorageClass"),
+        QStringLiteral("StorageKind"),
+        QStringLiteral("BarCode"),
+        QStringLiteral("LimitList"),
+        QStringLiteral("UserList"),
+        QStringLiteral("BasisList"),
+        QStringLiteral("UserPopedom"),
+        QStringLiteral("BillList"),
+        QStringLiteral("information"),
+        QStringLiteral("BMProperty1"),
+        QStringLiteral("BMProperty2"),
+        QStringLiteral("BMProperty3"),
+        QStringLiteral("BMProperty4"),
+        QStringLiteral("BMParameter"),
+        QStringLiteral("DeliveryType"),
+        QStringLiteral("TransferType"),
+        QStringLiteral("UserListMX"),
+        QStringLiteral("storagelistMX"),
+        QStringLiteral("DeliveryList"),
+        QStringLiteral("BusinessWayList"),
+        QStringLiteral("CustomerDefineSpPrice"),
+        QStringLiteral("CustomerListMX"),
+        QStringLiteral("VW_LimitList"),
+        QStringLiteral("VW_LimitListMX"),
+        QStringLiteral("ModuleGroup"),
+        QStringLiteral("FA_BaseCode"),
+        QStringLiteral("FA_Rules"),
+        QStringLiteral("FA_Expression"),
+    };
+    return names;
+}
+
+QString cacheTableSql(const QString& table)
+{
+    const QString user = quotedSql(LoginUserCode);
+    if (table == u"UserList")
+        return QStringLiteral(" select UserList.ULDM,UserList.ULMC,UserList.SSBM,UserList.QDDM,UserList.CustomerID,"
+                              "UserList.jxsdm,UserList.GroupID, UserList.SYZT,UserList.URLB,UserList.Dept,"
+                              "UserList.scope,Route.SJQD from UserList,Route where UserList.ULDM=")
+               + user + QStringLiteral(" and UserList.QDDM=Route.qddm and UserList.SYZT<>0 ");
+    if (table == u"LimitList")
+        return QStringLiteral(" Exec st_RightList ") + quotedSql(LoginDept) + QStringLiteral(" ,'0'");
+    if (table == u"BillList")
+        return QStringLiteral(" select * from  BillList where billname<>''");
+    if (table == u"UserListMX")
+        return QStringLiteral(" select * from  UserListMX where ULDM=") + user + QStringLiteral(" ");
+    if (table == u"VW_LimitList")
+        return QStringLiteral(" Exec ST_GetLimitList ") + user + QStringLiteral(",'1','0'");
+    if (table == u"VW_LimitListMX")
+        return QStringLiteral(" Exec ST_GetLimitListMX ") + user + QStringLiteral(",'1','0'");
+    return QStringLiteral("select * from  ") + table;
+}
+
+bool DownloadCacheTables(const QString& mode)
+{
+    TLogin* login = loginForm();
+    if (!login)
+        return false;
+    QDir().mkpath(kv::programFile(u"CacheData"));
+    kv::DataSet& qry = *login->Qry;
+    const QStringList tables = cacheTableNames();
+    for (qsizetype i = 0; i < tables.size(); ++i) {
+        const QString& table = tables[i];
+        qry.disableControls();
+        try {
+            OpenServerQuery(cacheTableSql(table), QString(), qry);
+            kv::saveRecordSet(*qry.recordSet(),
+                              kv::programFile(QStringLiteral("CacheData\\") + table + QStringLiteral(".dat")));
+            const QString text = QStringLiteral("正在加载：") + table + QStringLiteral("  信息") + QString(15, u' ');
+            if (mode == u"1") {
+                login->bsSkinStdLabel1->setText(text);
+                login->RzPbar->setPosition(int((i + 1) * 100 / tables.size()));
+            } else if (TRefurbish* refresh = currentRefurbish()) {
+                refresh->bsSkinStdLabel1->setText(text);
+            }
+        } catch (...) {
+            qry.enableControls();
+            return false;
+        }
+        qry.enableControls();
+        // The remote call does not pump messages itself: let the progress paint.
+        kv::application().processMessages();
+    }
+    return true;
+}
