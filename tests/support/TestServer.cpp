@@ -7,25 +7,22 @@
 #include <sqlite3.h>
 
 #include <QCryptographicHash>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "kv/data/RecordSetStream.h"
 #include "kv/remote/RemoteConnection.h"
 #include "kv/testsupport/Wait.h"
 
+#include "ServerProcess_p.h"
+
 namespace kvtest {
 
 namespace {
-
-constexpr int StartTimeoutMs = 30'000;
-constexpr int StopTimeoutMs = 10'000;
 
 [[noreturn]] void fail(const QString& text) { throw std::runtime_error(text.toStdString()); }
 
@@ -120,21 +117,16 @@ void logIn(kv::RemoteConnection& connection, const QString& code, const QString&
 
 struct TestServer::Private {
     std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<QProcess> process;
+    ServerProcess server;
     int port = 0;
     bool logCalls = false;
     QString executable;
 
-    // Starts the server and waits until it listens; answers its port.
-    int launch(const QString& exe, const QStringList& args);
+    int launch(const QString& exe, const QStringList& args) { return server.start(exe, args, errorPath()); }
+    QProcess* process() const { return server.process(); }
 
-    // The server's error output goes to a file, so a chatty server never blocks on a full pipe.
     QString errorPath() const { return dir ? dir->filePath(QStringLiteral("server.err")) : QString(); }
-    QString errorText() const
-    {
-        QFile f(errorPath());
-        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-    }
+    QString errorText() const { return ServerProcess::readText(errorPath()); }
 };
 
 TestServer::TestServer() : d(std::make_unique<Private>()) {}
@@ -144,36 +136,6 @@ TestServer::~TestServer() { stop(); }
 QString TestServer::binFolder() { return QStringLiteral(KV_BIN_DIR); }
 
 QString TestServer::sourceFolder() { return QStringLiteral(KV_SOURCE_DIR); }
-
-int TestServer::Private::launch(const QString& exe, const QStringList& args)
-{
-    process = std::make_unique<QProcess>();
-    process->setProgram(exe);
-    process->setArguments(args);
-    process->setStandardErrorFile(errorPath(), QIODevice::Append);
-    process->start();
-    if (!process->waitForStarted(StartTimeoutMs))
-        fail(QStringLiteral("cannot start %1: %2").arg(exe, process->errorString()));
-
-    static const QRegularExpression listening(QStringLiteral(R"(listening on \S+:(\d+))"));
-    QByteArray out;
-    const QDeadlineTimer deadline(StartTimeoutMs);
-    while (!deadline.hasExpired()) {
-        if (process->canReadLine() || process->waitForReadyRead(int(std::min<qint64>(deadline.remainingTime(), 200)))) {
-            out += process->readAllStandardOutput();
-            const auto m = listening.match(QString::fromUtf8(out));
-            if (m.hasMatch())
-                return m.captured(1).toInt();
-        }
-        if (process->state() == QProcess::NotRunning)
-            break;
-    }
-    process->kill();
-    process->waitForFinished(StopTimeoutMs);
-    process.reset();
-    const QString err = errorText();
-    fail(QStringLiteral("the server did not start: %1").arg(err.isEmpty() ? QString::fromUtf8(out) : err));
-}
 
 void TestServer::start(const TestServerOptions& options)
 {
@@ -253,28 +215,20 @@ void TestServer::restart()
 
 void TestServer::stop()
 {
-    if (!d->process)
-        return;
-    if (d->process->state() != QProcess::NotRunning) {
-        d->process->terminate();
-        if (!d->process->waitForFinished(StopTimeoutMs)) {
-            d->process->kill();
-            d->process->waitForFinished(StopTimeoutMs);
-        }
-    }
-    d->process.reset();
+    d->server.stop();
     d->port = 0;
 }
 
-bool TestServer::running() const { return d->process && d->process->state() == QProcess::Running; }
+bool TestServer::running() const { return d->process() && d->process()->state() == QProcess::Running; }
 
-qint64 TestServer::processId() const { return running() ? d->process->processId() : 0; }
+qint64 TestServer::processId() const { return running() ? d->process()->processId() : 0; }
 
 int TestServer::exitCode() const
 {
-    if (!d->process || d->process->state() != QProcess::NotRunning || d->process->exitStatus() != QProcess::NormalExit)
+    if (!d->process() || d->process()->state() != QProcess::NotRunning
+        || d->process()->exitStatus() != QProcess::NormalExit)
         return -1;
-    return d->process->exitCode();
+    return d->process()->exitCode();
 }
 
 QString TestServer::address() const { return QStringLiteral("127.0.0.1"); }

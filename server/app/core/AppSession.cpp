@@ -13,13 +13,13 @@
 #include <QElapsedTimer>
 #include <QUuid>
 
-#include "kv/appcore/CallLog.h"
 #include "kv/appcore/DataMethods.h"
 #include "kv/appcore/Database.h"
 #include "kv/appcore/MethodRegistry.h"
 #include "kv/data/RecordSetStream.h"
 #include "kv/remote/Protocol.h"
 #include "kv/rtlcore/Exceptions.h"
+#include "kv/server/CallLog.h"
 #include "kv/tsql/Session.h"
 #include "kv/tsql/Translator.h"
 
@@ -168,7 +168,7 @@ struct AppSession::Private {
     QString peer;
     QString sessionId;    // unique across server runs
     QString operatorCode; // empty until the login procedure has granted an operator
-    std::shared_ptr<CallLog> log;
+    std::shared_ptr<kvserver::CallLog> log;
     sqlite3* db = nullptr;
     std::unique_ptr<tsql::Session> session;
     int callLimitMs = 0;
@@ -248,7 +248,7 @@ void interruptAllSessions()
     }
 }
 
-AppSession::AppSession(const QString& dbPath, QString peer, std::shared_ptr<CallLog> log, int callLimitMs)
+AppSession::AppSession(const QString& dbPath, QString peer, std::shared_ptr<kvserver::CallLog> log, int callLimitMs)
     : d(std::make_unique<Private>())
 {
     registerCoreMethods();
@@ -362,7 +362,7 @@ kv::RemoteValue AppSession::call(const QString& method, const kv::RemoteArgs& ar
     }
     rollbackOpen(d->db);
     std::fprintf(stderr, "appserver: %s: %s failed: %s\n", qPrintable(d->peer), qPrintable(method),
-                 qPrintable(CallLog::maskSecrets(method, args, failure)));
+                 qPrintable(kvserver::CallLog::maskSecrets(method, args, failure)));
     if (answerKind == 'B') {
         d->logCall(method, args, QStringLiteral("false: %1").arg(failure), timer);
         return kv::RemoteValue::fromBool(false);

@@ -1,7 +1,5 @@
 #include "kv/appcore/ServerMain.h"
 
-#include <atomic>
-#include <csignal>
 #include <cstdio>
 #include <limits>
 
@@ -11,23 +9,19 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QTimer>
 
 #include "kv/appcore/AppSession.h"
-#include "kv/appcore/CallLog.h"
 #include "kv/appcore/DataMethods.h"
 #include "kv/appcore/Database.h"
 #include "kv/appcore/MethodRegistry.h"
 #include "kv/remote/RemoteServer.h"
 #include "kv/rtlcore/Exceptions.h"
+#include "kv/server/CallLog.h"
+#include "kv/server/ServerRun.h"
 
 namespace appsrv {
 
 namespace {
-
-std::atomic<bool> quitRequested{false};
-
-extern "C" void onQuitSignal(int) { quitRequested = true; }
 
 // A folder of the source tree's server/: beside the executable when installed, else where the
 // build was configured from.
@@ -39,11 +33,7 @@ QString defaultFolder(const QString& name)
     return QStringLiteral(KV_SOURCE_DIR "/server/") + name;
 }
 
-int fail(const QString& message)
-{
-    std::fprintf(stderr, "appserver: %s\n", qPrintable(message));
-    return 1;
-}
+int fail(const QString& message) { return kvserver::fail(QStringLiteral("appserver"), message); }
 
 } // namespace
 
@@ -60,16 +50,11 @@ int serverMain(int argc, char** argv)
     p.addHelpOption();
     const QCommandLineOption dbOpt(QStringLiteral("db"), QStringLiteral("Database file (created when missing)."),
                                    QStringLiteral("FILE"));
-    const QCommandLineOption portOpt(QStringLiteral("port"), QStringLiteral("Port to listen on; 0 picks a free one."),
-                                     QStringLiteral("N"));
-    const QCommandLineOption bindOpt(QStringLiteral("bind"), QStringLiteral("Address to listen on."),
-                                     QStringLiteral("ADDR"), QStringLiteral("127.0.0.1"));
+    const kvserver::ListenOptions listenOpts;
     const QCommandLineOption schemaOpt(QStringLiteral("schema"),
                                        QStringLiteral("Folder of *.sql files for a new database; may be repeated."),
                                        QStringLiteral("DIR"));
     const QCommandLineOption demoOpt(QStringLiteral("demo"), QStringLiteral("Add the demo company to a new database."));
-    const QCommandLineOption logOpt(QStringLiteral("log-calls"), QStringLiteral("Write one line per call to FILE."),
-                                    QStringLiteral("FILE"));
     const QCommandLineOption callLimitOpt(
         QStringLiteral("call-limit"),
         QStringLiteral("Seconds a call may run before its statements are stopped; 0 = no limit (default 1800)."),
@@ -87,8 +72,8 @@ int serverMain(int argc, char** argv)
     const QCommandLineOption budgetOpt(QStringLiteral("receive-budget"),
                                        QStringLiteral("MiB of calls being received on all connections together."),
                                        QStringLiteral("MIB"), QStringLiteral("1024"));
-    p.addOptions({dbOpt, portOpt, bindOpt, schemaOpt, demoOpt, logOpt, maxConnOpt, idleOpt, frameTimeOpt, budgetOpt,
-                  callLimitOpt});
+    p.addOptions({dbOpt, listenOpts.port, listenOpts.bind, schemaOpt, demoOpt, listenOpts.logCalls, maxConnOpt, idleOpt,
+                  frameTimeOpt, budgetOpt, callLimitOpt});
     p.process(app);
 
     // Two registrations of one method or procedure name: which one a client reaches would depend
@@ -100,15 +85,13 @@ int serverMain(int argc, char** argv)
         return fail(QStringLiteral("refusing to start: a name is registered twice"));
     }
 
-    if (!p.isSet(dbOpt) || !p.isSet(portOpt))
+    if (!p.isSet(dbOpt) || !p.isSet(listenOpts.port))
         return fail(QStringLiteral("--db FILE and --port N are required"));
-    bool ok = false;
-    const int port = p.value(portOpt).toInt(&ok);
-    if (!ok || port < 0 || port > 65535)
-        return fail(QStringLiteral("invalid port %1").arg(p.value(portOpt)));
     QHostAddress bind;
-    if (!bind.setAddress(p.value(bindOpt)))
-        return fail(QStringLiteral("invalid address %1").arg(p.value(bindOpt)));
+    quint16 port = 0;
+    if (const QString wrong = kvserver::parseListen(p, listenOpts, &bind, &port); !wrong.isEmpty())
+        return fail(wrong);
+    bool ok = false;
     const int maxConnections = p.value(maxConnOpt).toInt(&ok);
     if (!ok || maxConnections < 0)
         return fail(QStringLiteral("invalid connection count %1").arg(p.value(maxConnOpt)));
@@ -153,10 +136,10 @@ int serverMain(int argc, char** argv)
         return fail(e.message());
     }
 
-    std::shared_ptr<CallLog> log;
-    if (p.isSet(logOpt)) {
+    std::shared_ptr<kvserver::CallLog> log;
+    if (p.isSet(listenOpts.logCalls)) {
         try {
-            log = std::make_shared<CallLog>(p.value(logOpt));
+            log = std::make_shared<kvserver::CallLog>(p.value(listenOpts.logCalls));
         } catch (const kv::Exception& e) {
             return fail(e.message());
         }
@@ -172,32 +155,12 @@ int serverMain(int argc, char** argv)
     server.setStallTimeoutMs(int(frameMs));
     server.setReceiveBudgetBytes(budgetMiB * 1024 * 1024);
     server.setLogger([](const QString& line) { std::fprintf(stderr, "appserver: %s\n", qPrintable(line)); });
-    if (!bind.isLoopback())
-        std::fprintf(stderr,
-                     "appserver: --bind %s is not a loopback address: every logged-in operator may run any SQL text "
-                     "on this database (the protocol is SQL text by design); the server belongs on a trusted "
-                     "network\n",
-                     qPrintable(bind.toString()));
-    if (!server.listen(bind, quint16(port)))
-        return fail(QStringLiteral("cannot listen on %1:%2: %3")
-                        .arg(bind.toString(), QString::number(port), server.errorString()));
-    std::printf("appserver listening on %s:%d\n", qPrintable(bind.toString()), int(server.serverPort()));
-    std::fflush(stdout);
-
-    std::signal(SIGINT, onQuitSignal);
-    std::signal(SIGTERM, onQuitSignal);
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &app, [] {
-        if (quitRequested)
-            QCoreApplication::quit();
-    });
-    poll.start(100);
-    app.exec();
     // Running statements stop (their transactions roll back, committed ones stay), so closing does
     // not wait for a long call.
-    interruptAllSessions();
-    server.close();
-    return 0;
+    return kvserver::serve(server, QStringLiteral("appserver"), bind, port,
+                           QStringLiteral("every logged-in operator may run any SQL text on this database (the "
+                                          "protocol is SQL text by design); the server belongs on a trusted network"),
+                           [] { interruptAllSessions(); });
 }
 
 } // namespace appsrv

@@ -3,8 +3,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "kv/appcore/CallLog.h"
 #include "kv/rtlcore/Exceptions.h"
+#include "kv/server/CallLog.h"
 
 using kv::RemoteValue;
 
@@ -40,7 +40,7 @@ TEST(CallLog, SecretsAreMasked)
          R"("a\"b\nc", null, 1.5, true)"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(appsrv::CallLog::formatArgs(QString::fromLatin1(c.method), c.args), QString::fromUtf8(c.expected))
+        EXPECT_EQ(kvserver::CallLog::formatArgs(QString::fromLatin1(c.method), c.args), QString::fromUtf8(c.expected))
             << c.method;
 }
 
@@ -79,7 +79,7 @@ TEST(CallLog, SecretsAreMaskedInOutcomes)
          "record set of 10 bytes e10adc3949ba59abbe56e057f20f883e"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(appsrv::CallLog::maskSecrets(QString::fromLatin1(c.method), c.args, c.outcome),
+        EXPECT_EQ(kvserver::CallLog::maskSecrets(QString::fromLatin1(c.method), c.args, c.outcome),
                   QString::fromUtf8(c.expected))
             << c.method;
 }
@@ -89,7 +89,7 @@ TEST(CallLog, OneLinePerCall)
     QTemporaryDir dir;
     const QString path = dir.filePath("calls.log");
     {
-        appsrv::CallLog log(path);
+        kvserver::CallLog log(path);
         log.write("127.0.0.1:5", "GetLogin", {t("001"), t("abc"), t("T")}, "text of 3 characters", 12);
         log.write("127.0.0.1:5", "TestRaise", {t("x")}, "false: two\nlines", 0);
         // Texts that look like placeholders stay as written, and the time stays in its place.
@@ -107,6 +107,9 @@ TEST(CallLog, OneLinePerCall)
         << lines[2].toStdString();
 }
 
-TEST(CallLog, UnwritableFileRaises) { EXPECT_THROW(appsrv::CallLog("/nonexistent-folder/x/calls.log"), kv::Exception); }
+TEST(CallLog, UnwritableFileRaises)
+{
+    EXPECT_THROW(kvserver::CallLog("/nonexistent-folder/x/calls.log"), kv::Exception);
+}
 
 } // namespace

@@ -6,9 +6,11 @@
 
 #include "kv/remote/RemoteServer.h"
 
-namespace appsrv {
-
+namespace kvserver {
 class CallLog;
+} // namespace kvserver
+
+namespace appsrv {
 
 // One client connection of the application server: its own SQLite connection and SQL session for
 // its whole life, and the dispatch of its calls through the method registry. Until the login
@@ -22,7 +24,8 @@ public:
 
     // Opens the connection to the database file; raises kv::Exception when it cannot. A call's SQL is
     // stopped after callLimitMs (0: no limit) and when the peer leaves before its answer.
-    AppSession(const QString& dbPath, QString peer, std::shared_ptr<CallLog> log, int callLimitMs = DefaultCallLimitMs);
+    AppSession(const QString& dbPath, QString peer, std::shared_ptr<kvserver::CallLog> log,
+               int callLimitMs = DefaultCallLimitMs);
     ~AppSession() override;
 
     // Checks the method and its arguments, runs it and shapes its answer: a Boolean method that

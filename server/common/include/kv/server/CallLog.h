@@ -6,7 +6,7 @@
 
 #include "kv/remote/RemoteValue.h"
 
-namespace appsrv {
+namespace kvserver {
 
 // The --log-calls file: one line per call with the time, the peer (followed by "/" and the operator's
 // code once the connection has logged in), the method, its arguments, the outcome and the
@@ -31,4 +31,4 @@ private:
     std::unique_ptr<Private> d;
 };
 
-} // namespace appsrv
+} // namespace kvserver

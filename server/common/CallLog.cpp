@@ -1,4 +1,4 @@
-#include "kv/appcore/CallLog.h"
+#include "kv/server/CallLog.h"
 
 #include <mutex>
 
@@ -8,7 +8,7 @@
 
 #include "kv/rtlcore/Exceptions.h"
 
-namespace appsrv {
+namespace kvserver {
 
 namespace {
 
@@ -143,4 +143,4 @@ void CallLog::write(const QString& peer, const QString& method, const kv::Remote
     d->file.flush();
 }
 
-} // namespace appsrv
+} // namespace kvserver

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+
+#include <QString>
+#include <QStringList>
+
+namespace kvtest {
+
+struct TestUpdateServerOptions {
+    QString release; // the released version (--release); empty: no update is ever due
+};
+
+// A reference update server (updateserver in the build's bin/) for one test, started on a free
+// loopback port with its call log, and stopped with the object. Failures raise std::runtime_error
+// with the server's error output.
+class TestUpdateServer {
+public:
+    TestUpdateServer();
+    ~TestUpdateServer(); // stops
+    TestUpdateServer(const TestUpdateServer&) = delete;
+    TestUpdateServer& operator=(const TestUpdateServer&) = delete;
+
+    void start(const TestUpdateServerOptions& options = {});
+    void stop(); // waits for the process to end; does nothing when it is not running
+
+    QString address() const; // "127.0.0.1"
+    int port() const;        // 0 when not running
+    QString errorOutput() const;
+    // The calls the server has logged, in order, each as "Method(arg,arg,...)": text arguments
+    // unquoted and unescaped, other values as the log shows them, joined by "," without blanks;
+    // e.g. "CheckUpdateStatus(1.0.0.1,0,0)".
+    QStringList calls() const;
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+} // namespace kvtest
