@@ -1,0 +1,82 @@
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+#include "kv/os/WindowTitle.h"
+#include "kv/rtl/Application.h"
+#include "kv/rtl/DataModule.h"
+#include "kv/rtltest/DialogScript.h"
+#include "kv/shell/ClientShell.h"
+#include "kv/shell/LoginUnit.h"
+#include "kv/shell/kvMain.h"
+
+#include "LoginFixture.h"
+
+namespace {
+
+using ClientShell = LoginFixture;
+
+TEST_F(ClientShell, ALoginShowsTheMainWindowUntilItIsClosed)
+{
+    kv::Application& app = kv::application();
+    app.setTitle(QString());
+    kv::DialogScript script;
+    script.answer(kv::mrOk, QStringLiteral("更新配置错误，请重新配置！"));
+    QString loginTitle;
+    bool titleAnnounced = false;
+    script.onModal(QStringLiteral("TLogin"), [&](QWidget* dialog) {
+        auto* f = qobject_cast<TLogin*>(dialog);
+        ASSERT_NE(f, nullptr);
+        loginTitle = f->windowTitle();
+        titleAnnounced = kv::isWindowTitleOpen(QStringLiteral("BRISVEL DRP"));
+        QTest::keyClicks(f->edtUser, QStringLiteral("admin"));
+        QTest::keyClicks(f->edtPwd, QStringLiteral("admin"));
+        kv::clickButton(f, u"LoginButton");
+    });
+
+    // Once the main window is up, the operator closes it.
+    QPointer<QWidget> mainForm;
+    bool isTmain = false;
+    bool maximized = false;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        QWidget* w = app.mainForm();
+        if (!w || !w->isVisible())
+            return;
+        closer.stop();
+        mainForm = w;
+        isTmain = qobject_cast<Tmain*>(w) != nullptr;
+        maximized = w->isMaximized();
+        w->close();
+    });
+    closer.start(10);
+
+    const int exitCode = RunClientShell(app);
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(app.title(), QStringLiteral("BRISVEL DRP"));
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QStringLiteral("BRISVEL DRP"));
+    EXPECT_EQ(loginTitle, QStringLiteral("BRISVEL DRP"));
+    EXPECT_TRUE(titleAnnounced);
+    EXPECT_FALSE(kv::isWindowTitleOpen(QStringLiteral("BRISVEL DRP"))); // the run is over
+    EXPECT_TRUE(isTmain);
+    EXPECT_TRUE(maximized);
+    EXPECT_EQ(mainForm, nullptr); // freed when the run ended
+    EXPECT_EQ(loginForm(), nullptr);
+    ASSERT_NE(kv::dataModule(), nullptr);
+    EXPECT_EQ(kv::dataModule()->operatorCode(), QStringLiteral("ADMIN"));
+}
+
+TEST_F(ClientShell, ACancelledLoginEndsWithoutAMainWindow)
+{
+    kv::Application& app = kv::application();
+    kv::DialogScript script;
+    script.answer(kv::mrOk, QStringLiteral("更新配置错误，请重新配置！"));
+    script.onModal(QStringLiteral("TLogin"), [](QWidget* dialog) { kv::clickButton(dialog, u"CancelButton"); });
+    EXPECT_EQ(RunClientShell(app), 0);
+    EXPECT_EQ(app.mainForm(), nullptr);
+    EXPECT_EQ(app.mainWindow(), nullptr);
+}
+
+} // namespace
