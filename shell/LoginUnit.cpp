@@ -1,5 +1,7 @@
 #include "kv/shell/LoginUnit.h"
 
+#include <algorithm>
+
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
