@@ -1,10 +1,10 @@
 #include "kv/os/WindowTitle.h"
 
+#include <unistd.h>
+
 #include <QCryptographicHash>
 #include <QLocalServer>
 #include <QLocalSocket>
-
-#include <unistd.h>
 
 namespace kv {
 

@@ -4,11 +4,11 @@
 #include <QTimer>
 
 #include "kv/rtl/DataModule.h"
-#include "kv/rtl/MainWindow.h"
 #include "kv/rtl/DialogSeam.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/Form.h"
 #include "kv/rtl/Guard.h"
+#include "kv/rtl/MainWindow.h"
 #include "kv/rtlcore/Components.h"
 #include "kv/rtlcore/Exceptions.h"
 

@@ -7,8 +7,8 @@
 // stored in the file as a marked text that fileVersionText finds.
 #define KV_FILE_VERSION_TEXT2(a, b, c, d) #a "." #b "." #c "." #d
 #define KV_FILE_VERSION_TEXT(a, b, c, d) KV_FILE_VERSION_TEXT2(a, b, c, d)
-#define KV_FILE_VERSION(a, b, c, d)                                                                        \
-    extern "C" __attribute__((used, visibility("default"))) const char kvFileVersionMark[] =                \
+#define KV_FILE_VERSION(a, b, c, d)                                                                                    \
+    extern "C" __attribute__((used, visibility("default"))) const char kvFileVersionMark[] =                           \
         "\001KVFILE-VERSION\002" KV_FILE_VERSION_TEXT(a, b, c, d)
 
 namespace kv {

@@ -20,12 +20,12 @@ public:
     virtual ~MainWindow();
 
     // Memory tables loaded from the cache files when the window was created.
-    virtual DataSet& userList() = 0;       // the operator's row
-    virtual DataSet& listLimit() = 0;      // rights rows of the operator's group, by menu item (CDID)
-    virtual DataSet& information() = 0;    // system parameters, one row
-    virtual DataSet& spList() = 0;         // products; filtered on ProductFilterKey when its filter is on
-    virtual DataSet& vwLimitListMX() = 0;  // the operator's rights item codes (FunctionsItemID)
-    virtual DataSet& storageList() = 0;    // filtered to the operator's own warehouse (CustomerCode)
+    virtual DataSet& userList() = 0;      // the operator's row
+    virtual DataSet& listLimit() = 0;     // rights rows of the operator's group, by menu item (CDID)
+    virtual DataSet& information() = 0;   // system parameters, one row
+    virtual DataSet& spList() = 0;        // products; filtered on ProductFilterKey when its filter is on
+    virtual DataSet& vwLimitListMX() = 0; // the operator's rights item codes (FunctionsItemID)
+    virtual DataSet& storageList() = 0;   // filtered to the operator's own warehouse (CustomerCode)
     // The local database LocalBase/LocalData.mdb (ADOCon); nullptr when it could not be opened.
     virtual sqlite3* localConnection() const = 0;
 
