@@ -93,6 +93,17 @@ void PresentOperatorLogin(kv::RemoteConnection& connection)
         throw kv::ERemoteError(QStringLiteral("操作员 %1 登录失败！").arg(code));
 }
 
+void FreeDMServer()
+{
+    QObject* module = kv::findComponent(u"DMServer");
+    if (!module)
+        return;
+    if (auto* socket = module->findChild<kv::RemoteConnection*>(QStringLiteral("Socket")))
+        socket->close();
+    kv::application().removeComponent(module);
+    delete module;
+}
+
 kv::RemoteConnection* dataModuleSocket()
 {
     kv::DataModule* module = kv::dataModule();

@@ -13,6 +13,7 @@
 #include "kv/data/DataSet.h"
 #include "kv/data/DateTimeText.h"
 #include "kv/data/SqlTypes.h"
+#include "kv/rtl/MainWindow.h"
 #include "kv/rtlcore/Exceptions.h"
 #include "kv/widgets/DataGrid.h"
 
@@ -268,4 +269,14 @@ void ReopenQuery(kv::DataSet* Query, const QString& SQLText, sqlite3* LocalConne
 {
     Query->close();
     Query->open(readLocalQuery(LocalConnection, SQLText));
+}
+
+void ReopenQuery(kv::DataSet* Query, const QString& SQLText)
+{
+    kv::MainWindow* main = kv::mainWindow();
+    if (!main) {
+        Query->close();
+        throw kv::EDatabaseError(QStringLiteral("本地数据库未连接：没有主窗口"));
+    }
+    ReopenQuery(Query, SQLText, main->localConnection());
 }

@@ -56,12 +56,6 @@ OperatorCheck logInDataModule(const QString& code, const QString& password)
     return check;
 }
 
-void freeDMServer()
-{
-    if (QObject* module = kv::findComponent(u"DMServer")) {
-        kv::application().removeComponent(module);
-        delete module;
-    }
-}
+void freeDMServer() { FreeDMServer(); }
 
 } // namespace kvtest

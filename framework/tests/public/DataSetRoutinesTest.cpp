@@ -8,6 +8,7 @@
 #include "kv/data/DataSet.h"
 #include "kv/data/RecordSet.h"
 #include "kv/framework/PublicUnit.h"
+#include "kv/rtl/MainWindow.h"
 #include "kv/rtlcore/Exceptions.h"
 #include "kv/testsupport/Columns.h"
 #include "kv/widgets/DataGrid.h"
@@ -294,4 +295,14 @@ TEST(PublicRoutinesReopenQuery, ReadsTheLocalDatabase)
     EXPECT_FALSE(query.isActive());
     EXPECT_THROW(ReopenQuery(&query, "select 1", nullptr), kv::EDatabaseError);
     sqlite3_close(db);
+}
+
+// The form without a connection reads the main window's; with no main window it raises.
+TEST(PublicRoutinesReopenQuery, WithoutAMainWindowRaises)
+{
+    ASSERT_EQ(kv::mainWindow(), nullptr);
+    kv::DataSet query("ADOQuery1");
+    query.open(kvtest::rows({kvtest::text("A")}, {{"x"}}));
+    EXPECT_THROW(ReopenQuery(&query, "select 1"), kv::EDatabaseError);
+    EXPECT_FALSE(query.isActive());
 }

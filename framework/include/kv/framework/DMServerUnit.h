@@ -59,6 +59,10 @@ private:
 // login is held. Raises ERemoteError when the call fails or the server refuses the operator.
 void PresentOperatorLogin(kv::RemoteConnection& connection);
 
+// Closes the connection of the data module "DMServer" and frees the module (taken back from the
+// application object, which owns it); nothing when there is none.
+void FreeDMServer();
+
 // The application's data module's connection "Socket", or null when there is no data module.
 kv::RemoteConnection* dataModuleSocket();
 // Whether the data module's saved server address is a loopback address.

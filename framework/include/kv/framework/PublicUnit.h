@@ -53,3 +53,6 @@ void GetCurrentBillNo(kv::DataGrid* View, QWidget* Form, QString& BillNo);
 // Closes Query, runs SQLText on the local database and opens Query on the rows. Errors reach the
 // caller.
 void ReopenQuery(kv::DataSet* Query, const QString& SQLText, sqlite3* LocalConnection);
+// The same on the main window's local database (its ADOCon); raises kv::EDatabaseError when there
+// is no main window or it has no local database open.
+void ReopenQuery(kv::DataSet* Query, const QString& SQLText);
