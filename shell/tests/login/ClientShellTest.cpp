@@ -40,6 +40,7 @@ TEST_F(ClientShell, ALoginShowsTheMainWindowUntilItIsClosed)
     QPointer<QWidget> mainForm;
     bool isTmain = false;
     bool maximized = false;
+    QString heldOperator;
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, [&] {
         QWidget* w = app.mainForm();
@@ -49,6 +50,8 @@ TEST_F(ClientShell, ALoginShowsTheMainWindowUntilItIsClosed)
         mainForm = w;
         isTmain = qobject_cast<Tmain*>(w) != nullptr;
         maximized = w->isMaximized();
+        if (kv::DataModule* module = kv::dataModule())
+            heldOperator = module->operatorCode();
         w->close();
     });
     closer.start(10);
@@ -64,8 +67,8 @@ TEST_F(ClientShell, ALoginShowsTheMainWindowUntilItIsClosed)
     EXPECT_TRUE(maximized);
     EXPECT_EQ(mainForm, nullptr); // freed when the run ended
     EXPECT_EQ(loginForm(), nullptr);
-    ASSERT_NE(kv::dataModule(), nullptr);
-    EXPECT_EQ(kv::dataModule()->operatorCode(), QStringLiteral("ADMIN"));
+    EXPECT_EQ(heldOperator, QStringLiteral("ADMIN"));
+    EXPECT_EQ(kv::dataModule(), nullptr); // closing the main window freed it
 }
 
 TEST_F(ClientShell, ACancelledLoginEndsWithoutAMainWindow)
