@@ -66,14 +66,6 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& captio
     return button;
 }
 
-void freeDataModule()
-{
-    if (QObject* module = kv::findComponent(u"DMServer")) {
-        kv::application().removeComponent(module);
-        delete module; // closes its connection
-    }
-}
-
 } // namespace
 
 TLogin::TLogin()
@@ -307,13 +299,13 @@ void TLogin::LoginButtonClick()
     kv::showWarning(QStringLiteral("密码错误请重新输入！"));
     restoreForm();
     if (++m_refusedCount == RefusalsToEnd) {
-        freeDataModule();
+        FreeDMServer();
         kv::application().terminate();
     }
 }
 
 void TLogin::CancelButtonClick()
 {
-    freeDataModule();
+    FreeDMServer();
     setModalResult(kv::mrCancel);
 }
