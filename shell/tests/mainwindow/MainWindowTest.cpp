@@ -27,6 +27,7 @@
 #include "kv/rtlcore/Exceptions.h"
 #include "kv/rtltest/DialogScript.h"
 #include "kv/shell/kvMain.h"
+#include "kv/shelltest/CacheFixture.h"
 #include "kv/testsupport/ClientHarness.h"
 #include "kv/testsupport/Columns.h"
 #include "kv/testsupport/TestServer.h"
@@ -40,34 +41,7 @@ const QString Caption = QStringLiteral("BRISVEL DRP品牌分销管理系统：")
 // The cache files of one operator; a test changes, drops or adds tables before starting Tmain.
 class MainWindowTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        cache["BasisList.dat"] =
-            kvtest::rows({text("MKDM"), text("MKMC", 30), text("CDID"), text("CDMC", 30)},
-                         {{"01", "系统管理", "10001", "操作员管理"}, {"02", "库存", "20001", "库存查询"}});
-        cache["UserList.dat"] =
-            userList({"U01", "张三", "", "QD01", "S01", "JX01", "'001','000'", "1", "2", "营业部", "1", "QD"});
-        cache["LimitList.dat"] =
-            kvtest::rows({text("GroupID"), text("ModelID"), text("CDID"), text("Saved"), text("JE"), text("Other")},
-                         {{"G1", "01", "20001", "1", "0", "x"}, {"G1", "01", "99999", "0", "1", "y"}});
-        cache["Route.dat"] = kvtest::rows({text("QDDM"), text("QDMC")}, {{"QD01", "总部"}});
-        // The download writes the parameter table in lower case.
-        cache["information.dat"] =
-            kvtest::rows({text("GSDM"), text("GSMC", 50), kvtest::date("QYRQ"),
-                          kvtest::col("BillCount", kv::FieldType::Int32), text("SpProperty1"), text("Extra")},
-                         {{"01", "演示公司", "2024-03-01", "30", "品牌", "e"}});
-        cache["StorageList.dat"] = kvtest::rows(
-            {text("StorageID"), text("StorageName"), text("QYDM"), text("DefTCK"), text("DefTQY"), text("Stop"),
-             text("KL")},
-            {{"S01", "一号店", "QY1", "T01", "TQ1", "1", "k"}, {"S02", "二号店", "QY2", "T02", "TQ2", "1", "k"}});
-        cache["SpList.dat"] =
-            kvtest::rows({text("ProductID"), text("ProductName")}, {{"P03", "鞋"}, {"P01", "衫"}, {"P02", "裤"}});
-        cache["VW_LimitList.dat"] =
-            kvtest::rows({text("Mop"), text("FunctionsID"), text("FunctionsName")}, {{"01", "10001", "操作员管理"}});
-        cache["VW_LimitListMX.dat"] = kvtest::rows({text("FunctionsItemID")}, {{"1000101"}, {"1000102"}});
-        cache["ModuleGroup.dat"] =
-            kvtest::rows({text("ModuleID"), text("name"), text("Mop")}, {{"01", "系统管理", "01"}});
-    }
+    void SetUp() override { operatorCache = kvshelltest::OperatorCache(); }
 
     void TearDown() override
     {
@@ -77,20 +51,9 @@ protected:
         kv::application().resetTerminated();
     }
 
-    static kv::RecordSet userList(const QStringList& values)
-    {
-        return kvtest::rows({text("ULDM"), text("ULMC"), text("SSBM"), text("QDDM"), text("CustomerID"), text("jxsdm"),
-                             text("GroupID", 100), text("SYZT"), text("URLB"), text("Dept"), text("scope"),
-                             text("SJQD")},
-                            {values});
-    }
+    static kv::RecordSet userList(const QStringList& values) { return kvshelltest::OperatorCache::userList(values); }
 
-    void writeCache()
-    {
-        QDir().mkpath(folder.filePath(QStringLiteral("CacheData")));
-        for (const auto& [name, rows] : cache)
-            kv::saveRecordSet(rows, folder.filePath(QStringLiteral("CacheData/") + name));
-    }
+    void writeCache() { operatorCache.write(folder); }
 
     Tmain& start()
     {
@@ -119,7 +82,8 @@ protected:
     }
 
     kvtest::ClientFolder folder;
-    std::map<QString, kv::RecordSet> cache;
+    kvshelltest::OperatorCache operatorCache;
+    std::map<QString, kv::RecordSet>& cache = operatorCache.files;
     std::unique_ptr<Tmain> main;
 };
 

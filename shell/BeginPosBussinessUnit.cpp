@@ -1,0 +1,3 @@
+#include "kv/shell/BeginPosBussinessUnit.h"
+
+void ShowBeginPosBussiness() {}

@@ -1,0 +1,3 @@
+#include "kv/shell/EndPosBussinessUnit.h"
+
+void ShowEndPosBussiness() {}
