@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include "kv/appcore/AppSession.h"
@@ -70,7 +71,8 @@ struct Failures {
     }
 };
 
-// Closes the main window once its first show is done and the message loop runs.
+// Takes the time and closes the main window once its first show is done and the program's message
+// loop runs (the show pumps messages itself, outside any loop).
 class MainShownWatcher : public QObject {
 public:
     explicit MainShownWatcher(const QElapsedTimer& clock) : m_clock(clock) {}
@@ -79,21 +81,29 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Show && shownMs < 0) {
+        if (event->type() == QEvent::Show && !m_main) {
             if (auto* main = qobject_cast<Tmain*>(watched)) {
-                QPointer<Tmain> shown = main;
-                QTimer::singleShot(0, this, [this, shown] {
-                    shownMs = msSince(m_clock);
-                    if (shown)
-                        shown->close();
-                });
+                m_main = main;
+                QTimer::singleShot(0, this, [this] { check(); });
             }
         }
         return false;
     }
 
 private:
+    void check()
+    {
+        if (thread()->loopLevel() < 1) {
+            QTimer::singleShot(0, this, [this] { check(); });
+            return;
+        }
+        shownMs = msSince(m_clock);
+        if (m_main)
+            m_main->close();
+    }
+
     const QElapsedTimer& m_clock;
+    QPointer<Tmain> m_main;
 };
 
 // One run of the client program in a fresh program folder: data.ini naming an update server that
@@ -115,8 +125,8 @@ ShellRun runClientShell(const kvtest::TestServer& server, const kvtest::TestUpda
     kv::Application& app = kv::application();
     app.resetTerminated();
 
+    Failures failures; // outlives the script, which reports entries left unused when it ends
     kv::DialogScript script;
-    Failures failures;
     failures.attach(script);
     script.setModalTimeout(600'000);
     QElapsedTimer clock;
@@ -191,8 +201,8 @@ Steps stepByStep(const kvtest::TestServer& server, const QStringList& sqls, QStr
     Steps steps;
     kvtest::ClientFolder folder;
     folder.writeDataDat(server.address(), server.port());
+    Failures failures; // outlives the script, which reports entries left unused when it ends
     kv::DialogScript script;
-    Failures failures;
     failures.attach(script);
     kvtest::createDMServer(kvtest::DMServerLogin::Bare);
     const kvtest::OperatorCheck check = kvtest::logInDataModule(kOperator, kPassword);
