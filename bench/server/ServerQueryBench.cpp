@@ -11,6 +11,7 @@
 
 #include "kv/data/RecordSetStream.h"
 #include "kv/remote/RemoteConnection.h"
+#include "kv/testsupport/ProductFixture.h"
 #include "kv/testsupport/TestServer.h"
 #include "kv/tsql/Session.h"
 
@@ -18,20 +19,6 @@ namespace {
 
 constexpr int kRows = 100000;
 const char* const kQuery = "select * from SpList";
-
-// 100,000 products beside the demo company's, filled by the database itself.
-QString productFixture()
-{
-    return QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < ")
-           + QString::number(kRows)
-           + QStringLiteral(
-               ") "
-               "INSERT INTO SpList (ProductID, ProductName, ProductDW, SpProperty1, SpProperty2, SpProperty3, SpProperty4, "
-               "InPrice1, InPrice2, OutPrice1, OutPrice2, OutPrice3, OutPrice4, CostPrice, BarCode, Stop, CreateUser, "
-               "CreateDate, Remark, Spare8) "
-               "SELECT printf('P%08d', i), '演示商品' || i || '号', '件', '01', '02', '2026', 'M', 40, 42, 100 + i % 500, 99, 79, "
-               "129, 45, printf('69%011d', i), '0', '系统管理员', '2026-01-01 08:00:00', '演示商品', 0 FROM n;");
-}
 
 // Reads every column of every row, as a consumer of the answer would.
 qint64 stepInProcess(sqlite3* db)
@@ -58,7 +45,7 @@ void BM_GetDataFromSrvRdt100k(benchmark::State& state)
 {
     kvtest::TestServerOptions options;
     options.demo = true;
-    options.fixtureSql << productFixture();
+    options.fixtureSql << kvtest::productFixtureSql(kRows);
     kvtest::TestServer server;
     server.start(options);
     auto connection = server.connect();
