@@ -386,13 +386,20 @@ bool CallApplyUpdateMaster(kv::RemoteConnection& connection, const QByteArray& d
 
 // Record-set routines
 
-void OpenServerQuery(const QString& sql, const QString& extra, kv::DataSet& set)
+void OpenServerQuery(const QString& sql, const QString& extra, kv::DataSet& set, QByteArray& answer)
 {
-    const QByteArray answer = CallGetDataFromSrvRdt(sql, QString(), QString(), extra);
+    QByteArray stream = CallGetDataFromSrvRdt(sql, QString(), QString(), extra);
     // A stream that does not decode raises its own error; the set is untouched until then.
-    kv::RecordSet rows = kv::decodeRecordSet(answer);
+    kv::RecordSet rows = kv::decodeRecordSet(stream);
     set.close();
     set.open(std::move(rows));
+    answer = std::move(stream);
+}
+
+void OpenServerQuery(const QString& sql, const QString& extra, kv::DataSet& set)
+{
+    QByteArray answer;
+    OpenServerQuery(sql, extra, set, answer);
 }
 
 bool SaveADODataSet(kv::DataSet& set, const QString& t1, const QString& t2, const QString& t3, const QString& t4,

@@ -96,6 +96,14 @@ QString cacheTableSql(const QString& table)
     return QStringLiteral("select * from  ") + table;
 }
 
+void SaveCacheTable(const QByteArray& answer, const QString& table)
+{
+    kv::StreamOptions options;
+    options.durable = false; // the next login fetches it again
+    kv::saveRecordSetStream(answer, kv::programFile(QStringLiteral("CacheData\\") + table + QStringLiteral(".dat")),
+                            options);
+}
+
 bool DownloadCacheTables(const QString& mode)
 {
     TLogin* login = loginForm();
@@ -108,9 +116,9 @@ bool DownloadCacheTables(const QString& mode)
         const QString& table = tables[i];
         qry.disableControls();
         try {
-            OpenServerQuery(cacheTableSql(table), QString(), qry);
-            kv::saveRecordSet(*qry.recordSet(),
-                              kv::programFile(QStringLiteral("CacheData\\") + table + QStringLiteral(".dat")));
+            QByteArray answer;
+            OpenServerQuery(cacheTableSql(table), QString(), qry, answer);
+            SaveCacheTable(answer, table);
             const QString text = QStringLiteral("正在加载：") + table + QStringLiteral("  信息") + QString(15, u' ');
             if (mode == u"1") {
                 login->bsSkinStdLabel1->setText(text);

@@ -147,21 +147,18 @@ bool Tmain::Private::loadTable(kv::DataSet& table, const QString& file, LoadKind
     try {
         const QString path = kv::programFile(QStringLiteral("CacheData\\") + file);
         table.close();
-        if (kind == LoadKind::OpenOnFile) {
+        if (kind != LoadKind::OwnColumns) {
+            // The file's rows become the table's own: no copy through CDS.
             table.open(kv::loadRecordSet(path));
+            if (!indexFields.isEmpty())
+                table.setIndexFieldNames(indexFields);
             return true;
         }
         CDS.close();
         CDS.open(kv::loadRecordSet(path));
-        if (kind == LoadKind::AllColumns) {
-            table.loadFrom(CDS);
-            if (!indexFields.isEmpty())
-                table.setIndexFieldNames(indexFields);
-        } else {
-            table.createDataSet();
-            table.appendRows(CDS, kv::RowStatus::Unchanged);
-            table.first();
-        }
+        table.createDataSet();
+        table.appendRows(CDS, kv::RowStatus::Unchanged);
+        table.first();
         return true;
     } catch (...) {
         // A log that cannot be written shows its own error; the table's failure still counts.

@@ -192,7 +192,7 @@ struct Steps {
     double spListDecodeMs = 0; // decodeRecordSet of SpList's answer, as OpenServerQuery decodes it
     qint64 spListBytes = 0;    // SpList's answer as saved
     double spListLoadMs = 0;   // loadRecordSet of SpList.dat
-    double spListCopyMs = 0;   // opened and copied into the memory table
+    double spListCopyMs = 0;   // the memory table opened on the file's rows
     double spListIndexMs = 0;  // indexed on ProductID
 };
 
@@ -219,11 +219,11 @@ Steps stepByStep(const kvtest::TestServer& server, const QStringList& sqls, QStr
         steps.serverMs.push_back(inProcess.call(sqls[i]));
         QElapsedTimer t;
         t.start();
-        OpenServerQuery(sqls[i], QString(), qry);
+        QByteArray answer;
+        OpenServerQuery(sqls[i], QString(), qry, answer);
         steps.queryMs.push_back(msSince(t));
         t.restart();
-        kv::saveRecordSet(*qry.recordSet(),
-                          kv::programFile(QStringLiteral("CacheData\\") + tables[i] + QStringLiteral(".dat")));
+        SaveCacheTable(answer, tables[i]);
         steps.fileMs.push_back(msSince(t));
         steps.rows.push_back(qry.recordSet()->rowCount());
         if (tables[i] == u"SpList") {
@@ -242,10 +242,8 @@ Steps stepByStep(const kvtest::TestServer& server, const QStringList& sqls, QStr
         kv::RecordSet file = kv::loadRecordSet(path);
         steps.spListLoadMs = msSince(t);
         t.restart();
-        kv::DataSet cds(QStringLiteral("CDS"));
-        cds.open(std::move(file));
         kv::DataSet spList(QStringLiteral("SpList"));
-        spList.loadFrom(cds);
+        spList.open(std::move(file));
         steps.spListCopyMs = msSince(t);
         t.restart();
         spList.setIndexFieldNames(QStringLiteral("ProductID"));
@@ -320,9 +318,9 @@ void measure(benchmark::State& state, const kvtest::TestServer& server, const kv
                 kProducts, e2e, cold.totalMs, queries, ratio);
     std::printf("  queries (the server's GetDataFromSrvRdt in-process, %zu texts): %.1f ms\n", n, queries);
     std::printf("  transfer (the client's OpenServerQuery minus the server's time): %.1f ms\n", transfer);
-    std::printf("  files (saveRecordSet of the %zu answers): %.1f ms\n", n, files);
+    std::printf("  files (the %zu answers saved as they arrived): %.1f ms\n", n, files);
     std::printf("  memory tables (Tmain creation and first show, from the login window's end): %.1f ms; SpList "
-                "alone: file read %.1f ms, copy into the table %.1f ms, index %.1f ms\n",
+                "alone: file read %.1f ms, opening the table on its rows %.1f ms, index %.1f ms\n",
                 memory, median(spLoad), median(spCopy), median(spIndex));
     std::printf("  rest of the login window (operator check, progress): %.1f ms\n",
                 loginWindow - queries - transfer - files);

@@ -203,8 +203,12 @@ void DataSet::Private::rebuildView(bool keepCurrent)
         if (passes(r))
             next.push_back(r);
     }
-    if (!order.empty())
-        std::stable_sort(next.begin(), next.end(), [this](int a, int b) { return compareRows(a, b) < 0; });
+    if (!order.empty()) {
+        const auto before = [this](int a, int b) { return compareRows(a, b) < 0; };
+        // Answers often come in key order already (a table read along its primary key).
+        if (!std::is_sorted(next.begin(), next.end(), before))
+            std::stable_sort(next.begin(), next.end(), before);
+    }
     view = std::move(next);
     if (inserting) {
         const int at = std::clamp(oldCur, 0, int(view.size()));

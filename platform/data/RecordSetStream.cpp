@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <bit>
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <memory>
 
 #include <QFile>
 #include <QSaveFile>
+#include <QTemporaryFile>
 
 #include "kv/rtlcore/Exceptions.h"
 
@@ -588,8 +591,24 @@ void resealRecordSet(QByteArray& bytes)
 
 void saveRecordSet(const RecordSet& rs, const QString& path, StreamOptions options)
 {
-    const QByteArray bytes = encodeRecordSet(rs, options);
+    saveRecordSetStream(encodeRecordSet(rs, options), path, options);
+}
+
+void saveRecordSetStream(const QByteArray& bytes, const QString& path, StreamOptions options)
+{
     // Written beside the target and renamed over it, so a failed save leaves the old file whole.
+    if (!options.durable) {
+        QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
+        file.setAutoRemove(true);
+        if (!file.open() || file.write(bytes) != bytes.size() || !file.flush())
+            throw EStreamError(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
+        file.close();
+        if (std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
+            throw EStreamError(
+                QStringLiteral("Cannot write %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno))));
+        file.setAutoRemove(false);
+        return;
+    }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         throw EStreamError(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));

@@ -40,7 +40,7 @@ CREATE TABLE SpList (
     Spare9      INT,
     Spare10     DATETIME,
     XGCS        INT
-);
+) WITHOUT ROWID;
 
 -- Values of the nine product properties.
 CREATE TABLE SpProperty1 (

@@ -333,6 +333,36 @@ TEST(RecordSetStream, FilesSaveLoadAndNameThemselvesInErrors)
     EXPECT_THROW(kv::saveRecordSet(rs, badDir), kv::EStreamError);
 }
 
+// Files made again when lost (the cache) skip the wait for the disk, but still replace the old file
+// whole and leave nothing beside it, also when the write fails.
+TEST(RecordSetStream, NonDurableFilesReplaceTheOldFileWhole)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("SpList.dat"));
+    kv::StreamOptions fast;
+    fast.durable = false;
+    const RecordSet rs = withPendingChanges();
+    kv::saveRecordSet(rs, path, fast);
+    expectSameRows(rs, kv::loadRecordSet(path));
+    kv::saveRecordSet(RecordSet(everyType()), path, fast);
+    EXPECT_EQ(kv::loadRecordSet(path).rowCount(), 0);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("SpList.dat")});
+
+    // A target that cannot be replaced (a folder of that name): the save raises naming it and leaves
+    // no scratch file behind.
+    const QString taken = dir.filePath(QStringLiteral("Route.dat"));
+    ASSERT_TRUE(QDir().mkdir(taken));
+    try {
+        kv::saveRecordSet(rs, taken, fast);
+        ADD_FAILURE() << "a save over a folder succeeded";
+    } catch (const kv::EStreamError& e) {
+        EXPECT_TRUE(e.message().contains(taken)) << e.what();
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("SpList.dat")});
+    EXPECT_THROW(kv::saveRecordSet(rs, dir.filePath(QStringLiteral("no/such/folder/x.dat")), fast), kv::EStreamError);
+}
+
 TEST(RecordSetStreamWriter, WritesWhatARecordSetWould)
 {
     const std::vector<ColumnInfo> cols = {

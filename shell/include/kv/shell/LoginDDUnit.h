@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -11,5 +12,9 @@ bool DownloadCacheTables(const QString& mode);
 
 // The cache tables in download order.
 QStringList cacheTableNames();
+// Saves one downloaded table, its answer's record-set stream as it arrived, as CacheData\<table>.dat
+// of the program folder, replacing the old file whole; raises kv::EStreamError when it cannot be
+// written.
+void SaveCacheTable(const QByteArray& answer, const QString& table);
 // The SQL text a cache table is fetched with, for the operator LoginUserCode of LoginDept.
 QString cacheTableSql(const QString& table);

@@ -14,6 +14,10 @@ namespace kv {
 // for files); it never returns a partial set.
 struct StreamOptions {
     bool pendingOnly = false; // a change packet: only rows that are not Unchanged
+    // Files: on the disk before they replace the old file. Off for files that are made again when
+    // lost (the cache tables): still written beside the target and renamed over it, so a reader
+    // never meets half a file, but without waiting for the disk.
+    bool durable = true;
 };
 
 QByteArray encodeRecordSet(const RecordSet& rs, StreamOptions options = {});
@@ -23,6 +27,9 @@ bool looksLikeRecordSet(const QByteArray& bytes); // magic check only
 void resealRecordSet(QByteArray& bytes);
 
 void saveRecordSet(const RecordSet& rs, const QString& path, StreamOptions options = {}); // throws EStreamError
+// Saves a stream already encoded (an answer as it arrived, checked by decoding it) as saveRecordSet
+// saves a record set; only options.durable applies.
+void saveRecordSetStream(const QByteArray& stream, const QString& path, StreamOptions options = {});
 RecordSet loadRecordSet(const QString& path); // throws EStreamError naming the file
 
 } // namespace kv
