@@ -496,7 +496,7 @@ TEST_F(MenuTest, MonthEndFormsBehindTheAccessCode)
         {"账务月结", "FrmAccountMonthEnd", "RKW708142", true, false},
     };
     kv::DialogScript dialogs;
-    Tmain& m = start();
+    start();
     for (const Case& c : cases) {
         SCOPED_TRACE(QStringLiteral("%1 '%2'").arg(c.caption, c.entry).toStdString());
         // An open form of that name shows whether the opening was asked for.
@@ -518,8 +518,9 @@ TEST_F(MenuTest, MonthEndFormsBehindTheAccessCode)
         EXPECT_TRUE(dialogOk);
         EXPECT_EQ(subWindowOf(open)->isMinimized(), !c.opens);
         EXPECT_EQ(dialogs.texts().mid(before), !c.opens && !c.cancel ? QStringList{wrong} : QStringList{});
-        if (!c.opens && !c.cancel)
+        if (!c.opens && !c.cancel) {
             EXPECT_EQ(dialogs.shown().last().messageKind, kv::MessageKind::Plain);
+        }
         delete open;
     }
 
