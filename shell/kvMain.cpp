@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMdiArea>
 #include <QPointer>
@@ -192,7 +193,11 @@ Tmain::Tmain() : d(std::make_unique<Private>())
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(d->MdiArea, 1);
+    auto* body = new QHBoxLayout;
+    body->setSpacing(0);
+    layout->addLayout(body, 1);
+    CreateFunctionTreeAndMenu(layout, body);
+    body->addWidget(d->MdiArea, 1);
     layout->addWidget(d->StatusBar1);
 
     d->mdiHost = std::make_unique<kv::MdiAreaHost>(d->MdiArea);
@@ -358,7 +363,12 @@ void Tmain::FormShow()
     ShowWaitMessage(QString());
 }
 
-void Tmain::BuildFunctionTreeAndMenu() {}
+void Tmain::BuildFunctionTreeAndMenu()
+{
+    BuildFunctionTree(RzTreeView1, d->ModuleGroup, d->VW_LimitList);
+    BuildMainMenu(MainMenu1, d->ModuleGroup, d->VW_LimitList);
+    ApplyPropertyCaptions();
+}
 
 void Tmain::doClose(kv::CloseAction& action)
 {

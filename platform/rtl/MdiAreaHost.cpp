@@ -45,8 +45,9 @@ void MdiAreaHost::addMdiChild(Form* form)
     sub->setWindowIcon(form->windowIcon());
     sub->setObjectName(form->objectName() + QStringLiteral("_MdiWindow"));
     form->installEventFilter(this);
-    // The sub-window goes with its form.
-    QPointer<QMdiSubWindow> guard(sub);
+    // The sub-window goes with its form. Held as a QObject: when the sub-window itself is being
+    // destroyed (taking the form along), it is no longer a QMdiSubWindow.
+    QPointer<QObject> guard(sub);
     QObject::connect(form, &QObject::destroyed, sub, [guard] {
         if (guard)
             guard->deleteLater();

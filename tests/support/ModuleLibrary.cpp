@@ -4,11 +4,10 @@
 #include <memory>
 #include <stdexcept>
 
-#include <dlfcn.h>
-
 #include <QDir>
-#include <QFile>
 
+#include "kv/os/Library.h"
+#include "kv/rtlcore/Exceptions.h"
 #include "kv/testsupport/TestServer.h"
 
 namespace kvtest {
@@ -27,18 +26,19 @@ ModuleLibrary& ModuleLibrary::load(const QString& name)
     if (it == loaded->end()) {
         std::unique_ptr<ModuleLibrary> lib(new ModuleLibrary);
         lib->m_path = QDir(TestServer::binFolder()).filePath(name + QStringLiteral(".so"));
-        lib->m_handle = dlopen(QFile::encodeName(lib->m_path).constData(), RTLD_NOW | RTLD_LOCAL);
+        QString error;
+        lib->m_handle = kv::loadLibrary(lib->m_path, &error);
         if (!lib->m_handle)
-            fail(QStringLiteral("cannot load %1: %2").arg(lib->m_path, QString::fromLocal8Bit(dlerror())));
+            fail(QStringLiteral("cannot load %1: %2").arg(lib->m_path, error));
         if (!kv::checkLibraryRegistrations(lib->m_path)) {
             const QList<kv::ClassClash> clashes = kv::registrationClashes(lib->m_path);
             kv::unregisterLibraryClasses(lib->m_path);
             fail(clashes.isEmpty() ? lib->m_path : clashes.first().text());
         }
-        lib->m_getForm = reinterpret_cast<kv::GetFormEntry>(dlsym(lib->m_handle, kv::GetFormEntryName));
+        lib->m_getForm = reinterpret_cast<kv::GetFormEntry>(kv::resolveSymbol(lib->m_handle, kv::GetFormEntryName));
         if (!lib->m_getForm)
             fail(QStringLiteral("%1 does not export GetForm").arg(lib->m_path));
-        lib->m_initDll = reinterpret_cast<kv::InitDLLEntry>(dlsym(lib->m_handle, kv::InitDLLEntryName));
+        lib->m_initDll = reinterpret_cast<kv::InitDLLEntry>(kv::resolveSymbol(lib->m_handle, kv::InitDLLEntryName));
         it = loaded->emplace(name, std::move(lib)).first;
     }
     // The shell initialises the library on every opening.
@@ -49,7 +49,10 @@ ModuleLibrary& ModuleLibrary::load(const QString& name)
 
 kv::ClassInfo ModuleLibrary::getForm(const QString& className) const
 {
-    return m_getForm(className.toUtf8().constData());
+    const kv::ClassInfo info = m_getForm(className.toUtf8().constData());
+    if (info.isNull())
+        throw kv::EClassNotFound(QStringLiteral("Class %1 not found").arg(className));
+    return info;
 }
 
 } // namespace kvtest

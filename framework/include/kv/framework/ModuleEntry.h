@@ -12,8 +12,9 @@
 //
 // and kv_module() in cmake/KV.cmake builds the library with everything else hidden.
 //
-//   GetForm(class name, zero-terminated UTF-8) -> the class registered under that name; an
-//     unregistered name raises kv::EClassNotFound to the caller (the shell).
+//   GetForm(class name, zero-terminated UTF-8) -> the class registered under that name; a null
+//     ClassInfo for a name nobody registered (no exception crosses the C boundary: the caller
+//     treats a null answer as the class-not-found error).
 //   InitDLL(application object) -> nothing. The application object is one per process (the rtl
 //     layer is a shared library), so the library's and the shell's are the same object already and
 //     there is nothing to adopt; the shell calls it before GetForm all the same.
@@ -43,7 +44,11 @@ inline constexpr char InitDLLEntryName[] = "InitDLL";
     KV_MODULE_ENTRY_BEGIN_                                                                                             \
     extern "C" __attribute__((visibility("default"))) ::kv::ClassInfo GetForm(const char* className)                   \
     {                                                                                                                  \
-        return ::kv::getClass(QString::fromUtf8(className));                                                           \
+        try {                                                                                                          \
+            return ::kv::findClass(QString::fromUtf8(className));                                                      \
+        } catch (...) {                                                                                                \
+            return {};                                                                                                 \
+        }                                                                                                              \
     }                                                                                                                  \
     extern "C" __attribute__((visibility("default"))) void InitDLL(::kv::Application*) {}                              \
     KV_MODULE_ENTRY_END_

@@ -2,10 +2,23 @@
 
 #include <memory>
 
+#include <QList>
+#include <QMetaType>
 #include <QString>
 
 #include "kv/rtl/Form.h"
 #include "kv/rtl/MainWindow.h"
+
+class QAction;
+class QBoxLayout;
+class QMenuBar;
+class QToolButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace kv {
+class DockPanel;
+}
 
 // "major.minor.release.build" of a program file's version; empty when it carries none.
 QString GetFileVersionText(const QString& fileName);
@@ -14,6 +27,23 @@ QString GetFileVersionText(const QString& fileName);
 // the memory tables from the cache files and sets the public fields; when a required table cannot
 // be loaded it shows "加载基础信息错误！" and ends the program (the application is terminated with
 // LoadFailureExitCode). It is the application's main window and MDI host while it lives.
+// One node of the function tree or one data-driven item of the main menu, owned by it for the whole
+// run: ID is the group's ModuleID or the function's FunctionsID, name its caption, Mop the row's Mop.
+struct MenuNodeRecord {
+    QString ID;
+    QString name;
+    QString Mop;
+};
+Q_DECLARE_METATYPE(MenuNodeRecord)
+
+// Opens the module form formName of class className from the module library of the program folder
+// (a row's DllName: "ChannelModule.dll" is the shared object "ChannelModule.so"), or re-shows the MDI
+// child whose component name is formName. Anything that fails from the loading on opens nothing
+// and shows no message. A library once loaded stays loaded.
+void OpenModuleForm(const QString& library, const QString& formName, const QString& className);
+// The file name of a module library as the program folder holds it: a trailing ".dll" becomes ".so".
+QString moduleLibraryFile(const QString& library);
+
 class Tmain : public kv::Form, public kv::MainWindow {
     Q_OBJECT
 public:
@@ -36,6 +66,46 @@ public:
     kv::DataSet& route();
     kv::DataSet& vwLimitList();
     kv::DataSet& moduleGroup();
+
+    // ---- The function tree and the menu (kvMainMenu.cpp): the tree in the docking panel "我的地盘"
+    // and the main menu, built once at the first show from ModuleGroup and VW_LimitList; every
+    // function item and fixed entry runs DispatchMenuCommand when clicked.
+    kv::DockPanel* dxDockPanel1 = nullptr;
+    QTreeWidget* RzTreeView1 = nullptr; // images 0 closed group, 1 expanded group, 2 function
+    QToolButton* SpeedButton41 = nullptr;
+    QToolButton* SpeedButton42 = nullptr;
+    QMenuBar* MainMenu1 = nullptr;
+
+    static void BuildFunctionTree(QTreeWidget* tree, kv::DataSet& groups, kv::DataSet& functions);
+    void BuildMainMenu(QMenuBar* menu, kv::DataSet& groups, kv::DataSet& functions);
+    void ApplyPropertyCaptions();
+    void DispatchMenuCommand(QAction* item);
+
+    void RzTreeView1DblClick();
+    void RzTreeView1Expanded(QTreeWidgetItem* node);
+    void RzTreeView1Collapsed(QTreeWidgetItem* node);
+    void SpeedButton41Click();
+    void SpeedButton42Click();
+
+    // The menu items of the main window in creation order: groups, functions, fixed entries.
+    QList<QAction*> menuItems() const;
+    // The "窗口" item's list of the open child windows, as it shows when opened.
+    QList<QAction*> windowListItems();
+    static MenuNodeRecord nodeRecord(const QTreeWidgetItem* node);
+    static int nodeImage(const QTreeWidgetItem* node);
+    static MenuNodeRecord itemRecord(const QAction* item);
+    // The caption a relabelled item had before ApplyPropertyCaptions; empty for the others.
+    static QString lookupKey(const QAction* item);
+
+private:
+    // Creates the panel beside the MDI area in body and the menu bar of layout.
+    void CreateFunctionTreeAndMenu(QBoxLayout* layout, QBoxLayout* body);
+    struct MenuState;
+    struct MenuStateDeleter {
+        void operator()(MenuState* state) const;
+    };
+    std::unique_ptr<MenuState, MenuStateDeleter> menuState;
+    // ---- end of the function tree and the menu
 
 protected:
     void doShow() override;

@@ -16,7 +16,8 @@ public:
 
     QString path() const { return m_path; }
     bool hasInitDLL() const { return m_initDll != nullptr; }
-    // The library's GetForm: the class registered under the name; raises kv::EClassNotFound.
+    // The library's GetForm: the class registered under the name; raises kv::EClassNotFound
+    // ("Class NAME not found") when GetForm answers none.
     kv::ClassInfo getForm(const QString& className) const;
 
     ModuleLibrary(const ModuleLibrary&) = delete;
