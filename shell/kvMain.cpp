@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QStatusBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "kv/data/DataSet.h"
@@ -205,8 +206,10 @@ Tmain::Tmain() : d(std::make_unique<Private>())
     d->SpList.setOnFilterRecord([this](kv::DataSet& set) { return SpListFilterRecord(set); });
     d->StorageList.setOnFilterRecord([this](kv::DataSet& set) { return StorageListFilterRecord(set); });
     d->defineOwnColumns();
+    createIdleParts();
 
     kv::guard([this] { FormCreate(); });
+    Timer1->start();
 }
 
 Tmain::~Tmain()
@@ -362,6 +365,12 @@ void Tmain::FormShow()
 }
 
 void Tmain::BuildFunctionTreeAndMenu() {}
+
+bool Tmain::closeQuery()
+{
+    FormCloseQuery();
+    return true;
+}
 
 void Tmain::doClose(kv::CloseAction& action)
 {
