@@ -4,13 +4,14 @@
 #include <QPointer>
 #include <QPushButton>
 
-#include "PosBusinessDialog_p.h"
 #include "kv/framework/GlobalUnit.h"
 #include "kv/framework/WaitFormUnit.h"
 #include "kv/framework/md5.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/Guard.h"
 #include "kv/rtl/MainWindow.h"
+
+#include "PosBusinessDialog_p.h"
 
 namespace {
 QPointer<TBeginPosBussiness> g_dialog;
@@ -19,7 +20,8 @@ QPointer<TBeginPosBussiness> g_dialog;
 TBeginPosBussiness::TBeginPosBussiness()
 {
     setObjectName(QStringLiteral("BeginPosBussiness"));
-    const PosDayComponents parts = buildPosDayDialog(*this, QStringLiteral("前台收银初始化"), QStringLiteral("开始营业"));
+    const PosDayComponents parts =
+        buildPosDayDialog(*this, QStringLiteral("前台收银初始化"), QStringLiteral("开始营业"));
     bsSkinEdit1 = parts.bsSkinEdit1;
     bsSkinEdit2 = parts.bsSkinEdit2;
     bsSkinEdit3 = parts.bsSkinEdit3;

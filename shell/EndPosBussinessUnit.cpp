@@ -4,12 +4,13 @@
 #include <QPointer>
 #include <QPushButton>
 
-#include "PosBusinessDialog_p.h"
 #include "kv/framework/GlobalUnit.h"
 #include "kv/framework/md5.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/Guard.h"
 #include "kv/rtl/MainWindow.h"
+
+#include "PosBusinessDialog_p.h"
 
 namespace {
 QPointer<TEndPosBussiness> g_dialog;

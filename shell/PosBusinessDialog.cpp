@@ -1,5 +1,3 @@
-#include "PosBusinessDialog_p.h"
-
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -12,6 +10,8 @@
 #include "kv/rtl/Application.h"
 #include "kv/rtl/Form.h"
 #include "kv/rtl/MainWindow.h"
+
+#include "PosBusinessDialog_p.h"
 
 namespace {
 

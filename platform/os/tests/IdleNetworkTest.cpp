@@ -35,9 +35,9 @@ TEST_F(IdleTest, InputEventsStampAndOtherEventsDoNot)
         bool input;
     };
     const Case cases[] = {
-        {QEvent::KeyPress, true},         {QEvent::KeyRelease, true}, {QEvent::MouseButtonPress, true},
-        {QEvent::MouseMove, true},        {QEvent::Wheel, true},      {QEvent::TouchBegin, true},
-        {QEvent::TabletPress, true},      {QEvent::Timer, false},     {QEvent::Paint, false},
+        {QEvent::KeyPress, true},        {QEvent::KeyRelease, true}, {QEvent::MouseButtonPress, true},
+        {QEvent::MouseMove, true},       {QEvent::Wheel, true},      {QEvent::TouchBegin, true},
+        {QEvent::TabletPress, true},     {QEvent::Timer, false},     {QEvent::Paint, false},
         {QEvent::WindowActivate, false},
     };
     for (const Case& c : cases) {
