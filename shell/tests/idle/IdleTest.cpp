@@ -12,6 +12,7 @@
 #include <QEvent>
 #include <QHostAddress>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -151,8 +152,15 @@ TEST_F(IdleTest, TimerRunsFromCreationAndStopsAtClose)
     EXPECT_EQ(main->Timer1->interval(), 1000);
 
     // The timer itself ticks: the idle seconds, then the disconnect.
+    // The injected clock runs on while the test waits for the tick.
     idleFor(42);
-    ASSERT_TRUE(kvtest::waitUntil([&] { return panel3() == QStringLiteral("当前系统已经空闲   42   秒  "); }, 3000))
+    const QRegularExpression idleText(QStringLiteral("^当前系统已经空闲   (\\d+)   秒  $"));
+    ASSERT_TRUE(kvtest::waitUntil(
+        [&] {
+            const QRegularExpressionMatch m = idleText.match(panel3());
+            return m.hasMatch() && m.captured(1).toInt() >= 42 && m.captured(1).toInt() < 52;
+        },
+        3000))
         << panel3().toStdString();
     idleFor(300);
     ASSERT_TRUE(kvtest::waitUntil([&] { return panel3() == Disconnected; }, 3000)) << panel3().toStdString();
