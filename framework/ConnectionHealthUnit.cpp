@@ -1,105 +1,23 @@
 #include "kv/framework/ConnectionHealthUnit.h"
 
-#include <atomic>
-
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QEvent>
-#include <QHostAddress>
-#include <QNetworkInterface>
-
 #include "kv/framework/DMServerUnit.h"
+#include "kv/os/Idle.h"
+#include "kv/os/Network.h"
 #include "kv/remote/RemoteConnection.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtlcore/Exceptions.h"
 
-namespace {
-
-// -1: ask the system; 0 or 1: the forced answer.
-std::atomic<int> g_networkOverride{-1};
-std::atomic<quint32> g_tickOffset{0};
-
-QElapsedTimer& tickClock()
-{
-    static QElapsedTimer timer = [] {
-        QElapsedTimer t;
-        t.start();
-        return t;
-    }();
-    return timer;
-}
-
-// A 32-bit millisecond tick that wraps like the system's tick count.
-quint32 tick() { return quint32(tickClock().elapsed()) + g_tickOffset.load(); }
-
-// Stamps the time of every keyboard and mouse event the application receives. There is no
-// desktop-wide last-input time offscreen or on Wayland, so the application's own input is the measure.
-class InputWatch : public QObject {
-public:
-    explicit InputWatch(QObject* parent) : QObject(parent), lastInput(tick()) {}
-    std::atomic<quint32> lastInput;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        switch (event->type()) {
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseMove:
-        case QEvent::Wheel:
-        case QEvent::TouchBegin:
-        case QEvent::TouchUpdate:
-        case QEvent::TouchEnd:
-        case QEvent::TabletPress:
-        case QEvent::TabletMove:
-        case QEvent::TabletRelease: lastInput.store(tick()); break;
-        default: break;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-InputWatch* g_watch = nullptr;
-
-void installInputWatch()
-{
-    QCoreApplication* app = QCoreApplication::instance();
-    if (!app || g_watch)
-        return;
-    g_watch = new InputWatch(app);
-    app->installEventFilter(g_watch);
-    QObject::connect(g_watch, &QObject::destroyed, [] { g_watch = nullptr; });
-}
-
-} // namespace
-
-// Idle time counts from the creation of the application object.
-Q_COREAPP_STARTUP_FUNCTION(installInputWatch)
+// The input watch, the tick and the network state live once per process in the os layer; the
+// framework is linked into every deliverable.
 
 bool IsNetworkConnected()
 {
-    if (const int forced = g_networkOverride.load(); forced >= 0)
-        return forced == 1;
-    const auto interfaces = QNetworkInterface::allInterfaces();
-    for (const QNetworkInterface& nic : interfaces) {
-        const auto flags = nic.flags();
-        if (flags.testFlag(QNetworkInterface::IsUp) && flags.testFlag(QNetworkInterface::IsRunning)
-            && !flags.testFlag(QNetworkInterface::IsLoopBack))
-            return true;
-    }
-    return isLoopbackServerAddress();
+    if (const std::optional<bool> forced = kv::networkOverride())
+        return *forced;
+    return kv::networkInterfaceUp() || isLoopbackServerAddress();
 }
 
-quint32 GetIdleMilliseconds()
-{
-    installInputWatch();
-    if (!g_watch)
-        return 0;
-    return tick() - g_watch->lastInput.load();
-}
+quint32 GetIdleMilliseconds() { return kv::idleMilliseconds(); }
 
 void ReconnectServer()
 {
@@ -126,9 +44,6 @@ void ReconnectServer()
     }
 }
 
-void setNetworkConnectedOverride(std::optional<bool> connected)
-{
-    g_networkOverride.store(connected ? int(*connected) : -1);
-}
+void setNetworkConnectedOverride(std::optional<bool> connected) { kv::setNetworkOverride(connected); }
 
-void setIdleTick(quint32 now) { g_tickOffset.store(now - quint32(tickClock().elapsed())); }
+void setIdleTick(quint32 now) { kv::setIdleTick(now); }

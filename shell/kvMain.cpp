@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QStatusBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "kv/data/DataSet.h"
@@ -207,8 +208,10 @@ Tmain::Tmain() : d(std::make_unique<Private>())
     d->SpList.setOnFilterRecord([this](kv::DataSet& set) { return SpListFilterRecord(set); });
     d->StorageList.setOnFilterRecord([this](kv::DataSet& set) { return StorageListFilterRecord(set); });
     d->defineOwnColumns();
+    createIdleParts();
 
     kv::guard([this] { FormCreate(); });
+    Timer1->start();
 }
 
 Tmain::~Tmain()
@@ -368,6 +371,12 @@ void Tmain::BuildFunctionTreeAndMenu()
     BuildFunctionTree(RzTreeView1, d->ModuleGroup, d->VW_LimitList);
     BuildMainMenu(MainMenu1, d->ModuleGroup, d->VW_LimitList);
     ApplyPropertyCaptions();
+}
+
+bool Tmain::closeQuery()
+{
+    FormCloseQuery();
+    return true;
 }
 
 void Tmain::doClose(kv::CloseAction& action)

@@ -9,6 +9,8 @@
 #include "kv/framework/ConnectionHealthUnit.h"
 #include "kv/framework/DMServerUnit.h"
 #include "kv/framework/RemoteCall.h"
+#include "kv/os/Idle.h"
+#include "kv/os/Network.h"
 #include "kv/remote/RemoteConnection.h"
 #include "kv/rtl/DataModule.h"
 #include "kv/rtltest/DialogScript.h"
@@ -89,6 +91,20 @@ TEST(ConnectionHealthNetwork, OverrideDecidesUntilCleared)
     setNetworkConnectedOverride(true);
     EXPECT_TRUE(IsNetworkConnected());
     setNetworkConnectedOverride(std::nullopt);
+}
+
+// One idle clock and one network state per process: the framework's seams set the os layer's.
+TEST(ConnectionHealthNetwork, SeamsActOnTheProcessWideCopy)
+{
+    setNetworkConnectedOverride(false);
+    EXPECT_EQ(kv::networkOverride(), std::optional<bool>(false));
+    setNetworkConnectedOverride(std::nullopt);
+    EXPECT_EQ(kv::networkOverride(), std::nullopt);
+    setIdleTick(5'000'000);
+    const quint32 tick = kv::idleTick();
+    setIdleTick(0);
+    EXPECT_GE(tick, 5'000'000u);
+    EXPECT_LT(tick, 5'010'000u);
 }
 
 } // namespace

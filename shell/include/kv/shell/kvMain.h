@@ -7,6 +7,8 @@
 #include <QString>
 
 #include "kv/rtl/Form.h"
+
+class QTimer;
 #include "kv/rtl/MainWindow.h"
 
 class QAction;
@@ -122,4 +124,36 @@ private:
 
     struct Private;
     std::unique_ptr<Private> d;
+
+    // ---- Idle disconnect and reconnect (kvMainIdle.cpp)
+public:
+    // The idle tick (1000 ms): on at the end of creation, off while Timer1Timer runs and at close.
+    QTimer* Timer1 = nullptr;
+    // Shows the idle seconds in panel 3, closes the data module's connection after 300 idle seconds,
+    // and on input closes it when the network is down or starts the probe when it is closed.
+    void Timer1Timer();
+    // Whether the probe thread is running now.
+    bool probeRunning() const;
+
+protected:
+    bool closeQuery() override; // FormCloseQuery
+    void customEvent(QEvent* event) override;
+
+private:
+    void createIdleParts();
+    // On the probe thread: opens a connection of its own to the data module's server, presents the
+    // operator's login on it and, when the server answers, posts the "server answers" message here.
+    void BMDThread2Execute();
+    void startProbe();
+    void stopProbe();
+    // The "server answers" message, on the main thread: reopens the data module's connection.
+    void MyMessage(QEvent* event);
+    // Timer1 off, the probe asked to stop and waited for; the close goes on.
+    void FormCloseQuery();
+
+    struct Idle;
+    struct IdleDeleter {
+        void operator()(Idle* idle) const; // asks the probe to stop and waits for it
+    };
+    std::unique_ptr<Idle, IdleDeleter> m_idle;
 };
