@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <map>
 #include <optional>
+
+#include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
@@ -24,14 +24,15 @@ namespace {
 
 using kvtest::text;
 
-const QStringList kRightFlags = {"New",      "Deleted", "Edit", "Acception", "Checked", "rechecked", "Send",   "Executed",
-                                 "YK",       "Stop",    "NoticeEnd", "Printion", "EXCEL", "JIESUAN", "Payment"};
-const QStringList kDocumentFlags = {"Checked", "Spare1", "Acception", "Send", "Executed", "Stop",
-                                    "NoticeEnd", "Notice", "PD", "YK", "JiZhang", "Payment"};
+const QStringList kRightFlags = {"New",       "Deleted",  "Edit",     "Acception", "Checked",
+                                 "rechecked", "Send",     "Executed", "YK",        "Stop",
+                                 "NoticeEnd", "Printion", "EXCEL",    "JIESUAN",   "Payment"};
+const QStringList kDocumentFlags = {"Checked",   "Spare1", "Acception", "Send", "Executed", "Stop",
+                                    "NoticeEnd", "Notice", "PD",        "YK",   "JiZhang",  "Payment"};
 // A document toolbar with every caption the routine knows: save, new, edit, cancel and delete first,
 // refresh and close last.
-const QStringList kCaptions = {"保存F2", "新增", "修改", "取消", "删除", "装箱", "审核", "验收", "复审",
-                               "发出",   "执行", "通知", "盘点", "盈亏", "终止", "完成", "打印", "预览",
+const QStringList kCaptions = {"保存F2", "新增", "修改",   "取消", "删除", "装箱", "审核", "验收", "复审",
+                               "发出",   "执行", "通知",   "盘点", "盈亏", "终止", "完成", "打印", "预览",
                                "EXCEL",  "结算", "反结算", "付款", "检索", "查找", "刷新", "关闭"};
 
 // The main window as the routine sees it: only ListLimit matters.
@@ -204,13 +205,7 @@ TEST_F(BillToolBar, ButtonsFollowTheHeaderStateTheDocumentFlagsAndTheRights)
          cdid,
          true,
          {"保存F2", "取消", "结算", "反结算", "付款", "检索", "查找", "关闭"}},
-        {"inserting a document",
-         HeaderState::Insert,
-         {{"Checked", "1"}},
-         {},
-         cdid,
-         false,
-         {"保存F2", "取消"}},
+        {"inserting a document", HeaderState::Insert, {{"Checked", "1"}}, {}, cdid, false, {"保存F2", "取消"}},
         {"an empty list in browse state",
          HeaderState::EmptyBrowse,
          {},
@@ -257,8 +252,7 @@ TEST_F(BillToolBar, ButtonsFollowTheHeaderStateTheDocumentFlagsAndTheRights)
          {},
          cdid,
          true,
-         {"新增", "修改", "删除", "装箱", "终止", "打印", "预览", "EXCEL", "反结算", "检索", "查找", "刷新",
-          "关闭"}},
+         {"新增", "修改", "删除", "装箱", "终止", "打印", "预览", "EXCEL", "反结算", "检索", "查找", "刷新", "关闭"}},
         {"a checked document noticed as ended",
          HeaderState::Browse,
          {{"Checked", "1"}, {"NoticeEnd", "1"}},
@@ -291,13 +285,13 @@ TEST_F(BillToolBar, ExecuteFollowsTheReCheckOnTheChannelSupplyNotice)
         bool enabled;
     };
     const std::vector<ExecuteCase> cases = {
-        {"RoutePeihuoNotList", "0", "1", true}, {"RoutePeihuoNotList", "", "1", true},
+        {"RoutePeihuoNotList", "0", "1", true},  {"RoutePeihuoNotList", "", "1", true},
         {"RoutePeihuoNotList", "1", "0", false}, {"PurchaseBill", "1", "0", true},
         {"PurchaseBill", "0", "1", false},       {"PurchaseBill", "", "1", false},
     };
     for (const ExecuteCase& c : cases) {
-        SCOPED_TRACE(std::string(c.formName) + " Checked=" + c.checked.toStdString() + " Spare1="
-                     + c.spare1.toStdString());
+        SCOPED_TRACE(std::string(c.formName) + " Checked=" + c.checked.toStdString()
+                     + " Spare1=" + c.spare1.toStdString());
         form.setObjectName(QString::fromLatin1(c.formName));
         openHeader(HeaderState::Browse, {{"Checked", c.checked}, {"Spare1", c.spare1}});
         SetToolBarByBillState(&header, bar);
