@@ -8,14 +8,23 @@
 #include <unistd.h>
 
 #include <QDateTime>
+#include <QToolButton>
 #include <QWidget>
 
 #include "kv/data/DataSet.h"
 #include "kv/data/DateTimeText.h"
 #include "kv/data/SqlTypes.h"
+#include "kv/framework/ErrorLogUnit.h"
+#include "kv/rtl/Application.h"
+#include "kv/rtl/Form.h"
 #include "kv/rtl/MainWindow.h"
+#include "kv/rtl/MdiHost.h"
+#include "kv/rtlcore/ClassRegistry.h"
 #include "kv/rtlcore/Exceptions.h"
 #include "kv/widgets/DataGrid.h"
+#include "kv/widgets/ToolBar.h"
+
+QString CurrentCDID;
 
 namespace {
 
@@ -279,4 +288,172 @@ void ReopenQuery(kv::DataSet* Query, const QString& SQLText)
         throw kv::EDatabaseError(QStringLiteral("本地数据库未连接：没有主窗口"));
     }
     ReopenQuery(Query, SQLText, main->localConnection());
+}
+
+namespace {
+
+// One pass of SetToolBarByBillState over a header data set and its toolbar.
+class BillToolBarPass {
+public:
+    BillToolBarPass(kv::DataSet& set, kv::ToolBar& bar) : m_set(set), m_bar(bar)
+    {
+        const kv::DataSetState state = set.state();
+        m_browse = state == kv::DataSetState::Browse;
+        m_editing = state == kv::DataSetState::Edit || state == kv::DataSetState::Insert;
+        m_ready = m_browse && !set.isEmpty();
+    }
+
+    void run()
+    {
+        button(0)->setEnabled(m_editing);
+        button(1)->setEnabled(right("New") && m_browse);
+        button(4)->setEnabled(right("Deleted") && m_browse);
+        button(3)->setEnabled(m_editing);
+        button(m_bar.buttonCount() - 2)->setEnabled(m_browse);
+        for (int i = 0; i < m_bar.buttonCount(); ++i)
+            applyCaptionRule(button(i));
+    }
+
+private:
+    QToolButton* button(int index) const
+    {
+        QToolButton* b = index >= 0 ? m_bar.button(index) : nullptr;
+        if (!b)
+            throw kv::EInvalidOperation(QStringLiteral("The toolbar has no button %1").arg(index));
+        return b;
+    }
+
+    // The operator's right of the current menu item: its ListLimit row, searched again each time.
+    bool right(const char* flag) const
+    {
+        kv::MainWindow* main = kv::mainWindow();
+        if (!main)
+            throw kv::EDatabaseError(QStringLiteral("ListLimit: no main window"));
+        kv::DataSet& limits = main->listLimit();
+        if (!limits.locate(QStringLiteral("CDID"), CurrentCDID.trimmed()))
+            return false;
+        return limits.fieldByName(flag).asString() == QLatin1String("1");
+    }
+
+    QString flag(const char* name) const { return m_set.fieldByName(name).asString(); }
+    bool isOne(const char* name) const { return flag(name) == QLatin1String("1"); }
+
+    // The name of the first form met walking up from the toolbar, at most five levels.
+    QString formName() const
+    {
+        QWidget* w = m_bar.parentWidget();
+        for (int level = 0; w && level < 5; ++level, w = w->parentWidget())
+            if (qobject_cast<kv::Form*>(w))
+                return w->objectName();
+        return {};
+    }
+
+    void applyCaptionRule(QToolButton* b) const
+    {
+        const QString caption = b->text();
+        if (caption == u"修改") {
+            if (formName() == u"BillClearApply")
+                button(2)->setVisible(false);
+            else
+                button(2)->setEnabled(right("Edit") && m_browse);
+        } else if (caption == u"装箱") {
+            b->setEnabled(button(2)->isEnabledTo(&m_bar));
+        } else if (caption == u"验收") {
+            b->setEnabled(!(isOne("Acception") || isOne("Stop")) && right("Acception") && m_ready);
+        } else if (caption == u"审核") {
+            b->setEnabled(!(isOne("Checked") || isOne("Stop")) && right("Checked") && m_ready);
+        } else if (caption == u"复审") {
+            b->setEnabled(isOne("Checked") && !(isOne("Spare1") || isOne("Stop")) && right("rechecked") && m_ready);
+        } else if (caption == u"发出") {
+            b->setEnabled(!(isOne("Send") || isOne("Stop")) && right("Send") && m_ready);
+        } else if (caption == u"执行") {
+            const bool passed = formName() == u"RoutePeihuoNotList" ? isOne("Spare1") : isOne("Checked");
+            b->setEnabled(passed && !(isOne("Executed") || isOne("Stop") || isOne("NoticeEnd")) && right("Executed")
+                          && m_ready);
+        } else if (caption == u"通知") {
+            b->setEnabled(isOne("Checked") && !isOne("Notice") && m_ready);
+        } else if (caption == u"盘点") {
+            b->setEnabled(!isOne("PD") && m_ready);
+        } else if (caption == u"盈亏") {
+            b->setEnabled(!isOne("YK") && right("YK") && m_ready);
+        } else if (caption == u"终止") {
+            b->setEnabled(!isOne("Stop") && right("Stop") && m_ready);
+        } else if (caption == u"完成") {
+            b->setEnabled(isOne("Checked") && !(isOne("Executed") || isOne("Stop") || isOne("NoticeEnd"))
+                          && right("NoticeEnd") && m_ready);
+        } else if (caption == u"打印" || caption == u"预览") {
+            b->setEnabled(right("Printion") && m_ready);
+        } else if (caption == u"EXCEL") {
+            b->setEnabled(right("EXCEL") && m_ready);
+        } else if (caption == u"结算") {
+            if (isOne("JiZhang"))
+                b->setEnabled(false);
+            else if (isOne("Checked") && !isOne("Stop"))
+                b->setEnabled(right("JIESUAN") && m_ready);
+        } else if (caption == u"反结算") {
+            if (flag("JiZhang") == u"0")
+                b->setEnabled(false);
+            else if (isOne("Checked") && !isOne("Stop") && isOne("JiZhang"))
+                b->setEnabled(right("JIESUAN") && m_ready);
+        } else if (caption == u"付款") {
+            if ((flag("Checked") == u"0" && flag("Payment") == u"0") || isOne("Payment"))
+                b->setEnabled(false);
+            else if (isOne("Checked") && !isOne("Stop"))
+                b->setEnabled(right("Payment") && m_ready);
+        }
+    }
+
+    kv::DataSet& m_set;
+    kv::ToolBar& m_bar;
+    bool m_browse = false;
+    bool m_editing = false;
+    bool m_ready = false;
+};
+
+} // namespace
+
+void SetToolBarByBillState(kv::DataSet* DataSet, kv::ToolBar* ToolBar)
+{
+    try {
+        if (!DataSet || !ToolBar)
+            throw kv::EInvalidOperation(QStringLiteral("SetToolBarByBillState needs a data set and a toolbar"));
+        BillToolBarPass(*DataSet, *ToolBar).run();
+    } catch (...) {
+        // Only a failure to write the log reaches the caller.
+        WriteErrorLog(QStringLiteral("获取权限信息错误（按钮控制）"));
+    }
+}
+
+void ShowOrCreateForm(const kv::ClassInfo& FormClass, kv::Form*& Form)
+{
+    for (kv::Form* form : kv::Form::forms()) {
+        if (!FormClass.metaObject || form->metaObject() != FormClass.metaObject)
+            continue;
+        // An MDI child's window is its sub-window in the host.
+        QWidget* window = form->isEmbedded() && form->parentWidget() ? form->parentWidget() : form;
+        if (window->isMinimized())
+            window->showNormal();
+        else
+            window->show();
+        if (form->isHidden())
+            form->show();
+        kv::Application* app = kv::Application::instance();
+        if (form->isEmbedded() && app && app->mdiHost())
+            app->mdiHost()->activateMdiChild(form);
+        window->raise();
+        form->activateWindow();
+        form->setFocus();
+        Form = form;
+        return;
+    }
+    Form = nullptr;
+    QObject* object = FormClass.create();
+    auto* created = qobject_cast<kv::Form*>(object);
+    if (!created) {
+        delete object;
+        throw kv::EInvalidOperation(QStringLiteral("%1 is not a form").arg(FormClass.name));
+    }
+    kv::application().addComponent(created);
+    if (created->formStyle() == kv::FormStyle::MdiChild)
+        created->show();
 }

@@ -25,10 +25,21 @@ struct Form::Private {
     bool embedded = false;
 };
 
-Form::Form(QWidget* parent) : QWidget(parent, Qt::Window), d(std::make_unique<Private>()) {}
+namespace {
+
+QList<Form*>& liveForms()
+{
+    static QList<Form*> forms;
+    return forms;
+}
+
+} // namespace
+
+Form::Form(QWidget* parent) : QWidget(parent, Qt::Window), d(std::make_unique<Private>()) { liveForms().append(this); }
 
 Form::~Form()
 {
+    liveForms().removeOne(this);
     // A form freed while modal ends its loop; showModal notices through its guard pointer.
     if (d->loop)
         d->loop->exit();
@@ -67,6 +78,8 @@ void Form::setButtonModalResult(QAbstractButton* button, ModalResult result)
 bool Form::isEmbedded() const { return d->embedded; }
 
 void Form::release() { deleteLater(); }
+
+QList<Form*> Form::forms() { return liveForms(); }
 
 ModalResult Form::showModal()
 {

@@ -2,17 +2,21 @@
 
 #include <stdexcept>
 
-#include <QMdiArea>
 #include <QPointer>
 
 #include "kv/framework/DMServerUnit.h"
 #include "kv/remote/RemoteConnection.h"
 #include "kv/rtl/Application.h"
 #include "kv/rtl/Form.h"
-#include "kv/rtl/MdiAreaHost.h"
+#include "kv/rtl/MdiHost.h"
 #include "kv/rtltest/DialogScript.h"
+#include "kv/shell/LoginDDUnit.h"
+#include "kv/shell/LoginUnit.h"
+#include "kv/shell/ResourceStrUnit.h"
+#include "kv/shell/kvMain.h"
 #include "kv/testsupport/ClientHarness.h"
 #include "kv/testsupport/ModuleLibrary.h"
+#include "kv/testsupport/TestUpdateServer.h"
 
 namespace kvtest {
 
@@ -31,11 +35,11 @@ TestServerOptions ClientSessionOptions::demoServer()
 
 struct ClientSession::Private {
     TestServer server;
+    TestUpdateServer updateServer; // answers the login form's update check: no release, no update
     std::unique_ptr<ClientFolder> folder;
     std::unique_ptr<kv::DialogScript> dialogs;
-    std::unique_ptr<QMdiArea> mdiArea;
-    std::unique_ptr<kv::MdiAreaHost> mdiHost;
-    kv::MdiHost* previousHost = nullptr;
+    std::unique_ptr<TLogin> loginForm; // the run's login form: the download goes through its query
+    std::unique_ptr<Tmain> main;
     ModuleLibrary* module = nullptr;
     QList<QPointer<kv::Form>> forms;
     QString operatorCode;
@@ -59,6 +63,21 @@ void ClientSession::Private::login(const ClientSessionOptions& options)
     dept = check.dept;
     if (groupId.isEmpty())
         fail(QStringLiteral("the server refused the operator %1").arg(operatorCode));
+
+    // What the login button does after an accepted check: the operator's cache tables, through the
+    // login form, whose creation checks for an update first.
+    LoginUserCode = operatorCode;
+    LoginDept = dept;
+    loginForm = std::make_unique<TLogin>();
+    if (!DownloadCacheTables(QStringLiteral("1")))
+        fail(QStringLiteral("the cache tables of %1 did not download").arg(operatorCode));
+
+    main = std::make_unique<Tmain>();
+    if (kv::application().isTerminated())
+        fail(QStringLiteral("the main window could not load the cache tables"));
+    main->resize(1024, 768);
+    main->show(); // the first show opens the local database
+    kv::application().processMessages();
 }
 
 void ClientSession::Private::tearDown()
@@ -68,12 +87,17 @@ void ClientSession::Private::tearDown()
         delete form.data();
     forms.clear();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    if (kv::Application* app = kv::Application::instance(); app && app->mdiHost() == mdiHost.get())
-        app->setMdiHost(previousHost);
-    mdiHost.reset();
-    mdiArea.reset();
+    // Closing the main window closes its remaining children and frees the data module.
+    if (main)
+        main->close();
+    main.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     freeDMServer();
+    loginForm.reset();
+    LoginUserCode.clear();
+    LoginDept.clear();
     folder.reset();
+    updateServer.stop();
     server.stop();
     dialogs.reset();
 }
@@ -83,14 +107,9 @@ ClientSession::ClientSession(const ClientSessionOptions& options) : d(std::make_
     try {
         d->dialogs = std::make_unique<kv::DialogScript>();
         d->server.start(options.server);
+        d->updateServer.start();
         d->folder = std::make_unique<ClientFolder>(d->server.address(), d->server.port());
-        d->mdiArea = std::make_unique<QMdiArea>();
-        d->mdiArea->setObjectName(QStringLiteral("MdiArea"));
-        d->mdiArea->resize(1024, 768);
-        d->mdiArea->show();
-        d->mdiHost = std::make_unique<kv::MdiAreaHost>(d->mdiArea.get());
-        d->previousHost = kv::application().mdiHost();
-        kv::application().setMdiHost(d->mdiHost.get());
+        d->folder->writeDataIni(d->updateServer.address(), d->updateServer.port());
         d->login(options);
     } catch (...) {
         d->tearDown();
@@ -105,6 +124,8 @@ TestServer& ClientSession::server() { return d->server; }
 ClientFolder& ClientSession::folder() { return *d->folder; }
 
 kv::DialogScript& ClientSession::dialogs() { return *d->dialogs; }
+
+Tmain& ClientSession::mainForm() { return *d->main; }
 
 QString ClientSession::operatorCode() const { return d->operatorCode; }
 
@@ -133,6 +154,10 @@ kv::Form* ClientSession::openForm(const QString& className)
     return form;
 }
 
-QList<kv::Form*> ClientSession::mdiChildren() const { return d->mdiHost->mdiChildren(); }
+QList<kv::Form*> ClientSession::mdiChildren() const
+{
+    kv::MdiHost* host = kv::application().mdiHost();
+    return host ? host->mdiChildren() : QList<kv::Form*>();
+}
 
 } // namespace kvtest

@@ -1,3 +1,5 @@
+#include <memory>
+
 #include <gtest/gtest.h>
 
 #include <QMdiArea>
@@ -216,6 +218,27 @@ TEST(RtlForm, MdiChildWithoutHostIsAWindowOfItsOwn)
     form.show();
     EXPECT_FALSE(form.isEmbedded());
     EXPECT_TRUE(form.isWindow());
+}
+
+TEST(RtlForm, FormsListsEveryFormInCreationOrder)
+{
+    const QList<kv::Form*> before = kv::Form::forms();
+    auto first = std::make_unique<TRtlPassDialog>();
+    auto second = std::make_unique<kv::Form>();
+    QMdiArea area;
+    kv::MdiAreaHost host(&area);
+    kv::application().setMdiHost(&host);
+    auto third = std::make_unique<kv::Form>();
+    third->setFormStyle(kv::FormStyle::MdiChild);
+    third->show();
+    second->show();
+    second->hide(); // hidden forms count too
+    EXPECT_EQ(kv::Form::forms(), before + QList<kv::Form*>({first.get(), second.get(), third.get()}));
+    first.reset();
+    EXPECT_EQ(kv::Form::forms(), before + QList<kv::Form*>({second.get(), third.get()}));
+    third.reset();
+    kv::application().setMdiHost(nullptr);
+    EXPECT_EQ(kv::Form::forms(), before + QList<kv::Form*>({second.get()}));
 }
 
 } // namespace

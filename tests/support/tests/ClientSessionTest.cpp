@@ -2,11 +2,15 @@
 
 #include <QLabel>
 
+#include "kv/data/DataSet.h"
 #include "kv/framework/DMServerUnit.h"
 #include "kv/remote/RemoteConnection.h"
+#include "kv/rtl/Application.h"
 #include "kv/rtl/Form.h"
+#include "kv/rtl/MainWindow.h"
 #include "kv/rtlcore/Exceptions.h"
 #include "kv/rtltest/DialogScript.h"
+#include "kv/shell/kvMain.h"
 #include "kv/testsupport/ClientSession.h"
 #include "kv/testsupport/ModuleLibrary.h"
 #include "kv/widgets/DataGrid.h"
@@ -25,6 +29,51 @@ TEST(ClientSession, OpensTheTestModulesFormOnTheDemoCompany)
     ASSERT_EQ(grid->rowCount(), 3);
     EXPECT_EQ(grid->cellText(0, grid->columnOfField(QStringLiteral("CustomerName"))), QStringLiteral("总部"));
     EXPECT_EQ(session.mdiChildren(), QList<kv::Form*>{form});
+    // A child window of the shell's main window.
+    EXPECT_EQ(form->window(), &session.mainForm());
+    EXPECT_TRUE(form->isEmbedded());
+}
+
+TEST(ClientSession, TheMainWindowHoldsTheLoggedInOperatorsTables)
+{
+    kvtest::ClientSession session;
+    kv::MainWindow* main = kv::mainWindow();
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(main, static_cast<kv::MainWindow*>(&session.mainForm()));
+    EXPECT_TRUE(session.mainForm().isVisible());
+    EXPECT_FALSE(kv::application().isTerminated());
+    EXPECT_TRUE(main->IsAdministrator);
+    EXPECT_EQ(main->UserCode, QStringLiteral("ADMIN"));
+    EXPECT_EQ(main->userList().fieldByName(u"ULDM").asString(), QStringLiteral("ADMIN"));
+    // The rights rows of the operator's group, by menu item.
+    EXPECT_FALSE(main->listLimit().isEmpty());
+    EXPECT_FALSE(main->listLimit().fieldByName(u"CDID").asString().isEmpty());
+    EXPECT_FALSE(main->information().fieldByName(u"GSMC").asString().isEmpty());
+}
+
+TEST(ClientSession, AnOrdinaryOperatorsMainWindow)
+{
+    kvtest::ClientSessionOptions options;
+    options.operatorCode = QStringLiteral("U001");
+    options.password = QStringLiteral("1234");
+    kvtest::ClientSession session(options);
+    kv::MainWindow* main = kv::mainWindow();
+    ASSERT_NE(main, nullptr);
+    EXPECT_FALSE(main->IsAdministrator);
+    EXPECT_EQ(main->UserCode, QStringLiteral("U001"));
+}
+
+TEST(ClientSession, TheTearDownFreesTheMainWindowAndTheDataModule)
+{
+    {
+        kvtest::ClientSession session;
+        session.loadModule(QStringLiteral("TestModule"));
+        session.openForm(QStringLiteral("TTestModuleForm"));
+    }
+    EXPECT_EQ(kv::mainWindow(), nullptr);
+    EXPECT_EQ(kv::application().mdiHost(), nullptr);
+    EXPECT_EQ(kv::dataModule(), nullptr);
+    EXPECT_EQ(kv::findComponent(u"DMServer"), nullptr);
 }
 
 TEST(ClientSession, ModuleFormsUseTheShellsDataModule)

@@ -8,11 +8,19 @@ class QWidget;
 namespace kv {
 class DataGrid;
 class DataSet;
+class Form;
+class ToolBar;
+struct ClassInfo;
 } // namespace kv
 
 // Small routines that the forms of every module share: fields added at run time, click-to-sort on
 // grid titles, text replacements, the workstation's name, the document number under a statistics
-// grid's cursor and queries on the local database.
+// grid's cursor, queries on the local database, the document toolbar's buttons by the document's
+// state and the operator's rights, and one window per document kind.
+
+// The current menu item ID: a document form sets its five-digit CDID here when shown. One per
+// deliverable (each module library has its own copy).
+extern QString CurrentCDID;
 
 // Adds one field named FieldName to DataSet before it is opened, unless it has a field of that
 // name already (letter case ignored). Kind: 0 text, 1 float, 2 Boolean looked up in LookupDataSet
@@ -56,3 +64,17 @@ void ReopenQuery(kv::DataSet* Query, const QString& SQLText, sqlite3* LocalConne
 // The same on the main window's local database (its ADOCon); raises kv::EDatabaseError when there
 // is no main window or it has no local database open.
 void ReopenQuery(kv::DataSet* Query, const QString& SQLText);
+
+// Enables the buttons of a document toolbar by the state of the header data set, the flags of its
+// current record and the operator's rights of the main window's ListLimit row whose CDID is the
+// trimmed CurrentCDID (a flag grants when it reads "1"). Buttons 0 save, 1 new, 2 edit, 3 cancel,
+// 4 delete and the last but one (refresh) by position, the others by their exact caption; on the
+// form "BillClearApply" a "修改" button hides button 2. Any error ends the pass where it occurs and
+// is logged as "获取权限信息错误（按钮控制）"; only a failure to write the log reaches the caller.
+void SetToolBarByBillState(kv::DataSet* DataSet, kv::ToolBar* ToolBar);
+
+// Brings forward the first existing form (Form::forms order) whose class is exactly FormClass: a
+// minimised one restored, a hidden one shown, then in front with the focus; Form is set to it.
+// Without one, Form becomes nullptr and a new form of the class is created, owned by the
+// application object (an MDI child shows itself as the active child window).
+void ShowOrCreateForm(const kv::ClassInfo& FormClass, kv::Form*& Form);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include <QList>
 #include <QString>
 #include <QWidget>
 
@@ -56,6 +57,10 @@ public:
     bool isEmbedded() const;
 
     void release(); // frees the form once the current event is handled
+
+    // Every form that exists (hidden and MDI children too), in creation order: the screen's form
+    // list. Main thread only.
+    static QList<Form*> forms();
 
     void setVisible(bool visible) override;
 

@@ -12,6 +12,8 @@ class DialogScript;
 class Form;
 } // namespace kv
 
+class Tmain;
+
 namespace kvtest {
 
 class ClientFolder;
@@ -25,9 +27,11 @@ struct ClientSessionOptions {
     static TestServerOptions demoServer(); // the reference server with the demo company
 };
 
-// A logged-in client for a form test: a fresh reference server, a client program folder pointing
-// at it, the data module connected, the operator checked as the login checks it, an MDI frame for
-// the forms and a dialog script that answers every box (strict: a box nobody scripted fails the
+// A logged-in client for a form test: a fresh reference server and update server, a client program
+// folder pointing at them, the data module connected, the operator checked as the login checks it, the operator's
+// cache tables downloaded by the login form (DownloadCacheTables("1")), the shell's main window
+// Tmain created on them and shown (kv::mainWindow() with its memory tables and fields; the MDI frame
+// of the forms) and a dialog script that answers every box (strict: a box nobody scripted fails the
 // test). Failures of the set-up raise std::runtime_error.
 //
 //   kvtest::ClientSession session;
@@ -41,13 +45,15 @@ struct ClientSessionOptions {
 class ClientSession {
 public:
     explicit ClientSession(const ClientSessionOptions& options = {});
-    ~ClientSession(); // frees the open forms and the data module, stops the server
+    ~ClientSession(); // frees the open forms, closes and frees the main window (and so the data module), stops the
+                      // server
     ClientSession(const ClientSession&) = delete;
     ClientSession& operator=(const ClientSession&) = delete;
 
     TestServer& server();
     ClientFolder& folder();
     kv::DialogScript& dialogs();
+    Tmain& mainForm(); // the shell's main window
 
     // What the login's operator check answered.
     QString operatorCode() const; // as typed, trimmed
@@ -59,7 +65,7 @@ public:
     ModuleLibrary& loadModule(const QString& name);
 
     // Creates the registered class with no owner and shows it (an MDI child opens in the
-    // session's MDI frame), then lets pending events run. Raises kv::EClassNotFound for an unknown
+    // main window), then lets pending events run. Raises kv::EClassNotFound for an unknown
     // class and std::runtime_error when the class is not a form.
     kv::Form* openForm(const QString& className);
     QList<kv::Form*> mdiChildren() const;
