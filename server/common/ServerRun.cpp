@@ -55,11 +55,12 @@ int serve(kv::RemoteServer& server, const QString& program, const QHostAddress& 
     if (!server.listen(bind, port))
         return fail(program, QStringLiteral("cannot listen on %1:%2: %3")
                                  .arg(bind.toString(), QString::number(port), server.errorString()));
+    // A peer that reads the line below may signal at once: the handlers come first.
+    std::signal(SIGINT, onQuitSignal);
+    std::signal(SIGTERM, onQuitSignal);
     std::printf("%s listening on %s:%d\n", qPrintable(program), qPrintable(bind.toString()), int(server.serverPort()));
     std::fflush(stdout);
 
-    std::signal(SIGINT, onQuitSignal);
-    std::signal(SIGTERM, onQuitSignal);
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, QCoreApplication::instance(), [] {
         if (quitRequested)
