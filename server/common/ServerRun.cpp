@@ -52,14 +52,15 @@ int serve(kv::RemoteServer& server, const QString& program, const QHostAddress& 
     if (!bind.isLoopback())
         std::fprintf(stderr, "%s: --bind %s is not a loopback address: %s\n", qPrintable(program),
                      qPrintable(bind.toString()), qPrintable(nonLoopbackWarning));
-    // Before the line below: whoever waits for it may stop the server at once.
-    std::signal(SIGINT, onQuitSignal);
-    std::signal(SIGTERM, onQuitSignal);
     if (!server.listen(bind, port))
         return fail(program, QStringLiteral("cannot listen on %1:%2: %3")
                                  .arg(bind.toString(), QString::number(port), server.errorString()));
+    // A peer that reads the line below may signal at once: the handlers come first.
+    std::signal(SIGINT, onQuitSignal);
+    std::signal(SIGTERM, onQuitSignal);
     std::printf("%s listening on %s:%d\n", qPrintable(program), qPrintable(bind.toString()), int(server.serverPort()));
     std::fflush(stdout);
+
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, QCoreApplication::instance(), [] {
         if (quitRequested)
