@@ -49,7 +49,7 @@ ModuleLibrary& ModuleLibrary::load(const QString& name)
 
 kv::ClassInfo ModuleLibrary::getForm(const QString& className) const
 {
-    const kv::ClassInfo info = m_getForm(className.toUtf8().constData());
+    kv::ClassInfo info = m_getForm(className.toUtf8().constData());
     if (info.isNull())
         throw kv::EClassNotFound(QStringLiteral("Class %1 not found").arg(className));
     return info;
