@@ -11,56 +11,17 @@
 #include "kv/rtl/Guard.h"
 #include "kv/rtl/MainWindow.h"
 
-#include "PosBusinessDialog_p.h"
-
 namespace {
-QPointer<TBeginPosBussiness> g_dialog;
+QPointer<TPosBusinessDayDialog> g_dialog;
 }
 
 TBeginPosBussiness::TBeginPosBussiness()
+    : TPosBusinessDayDialog(QStringLiteral("BeginPosBussiness"), QStringLiteral("前台收银初始化"),
+                            QStringLiteral("开始营业"), g_dialog)
 {
-    setObjectName(QStringLiteral("BeginPosBussiness"));
-    const PosDayComponents parts =
-        buildPosDayDialog(*this, QStringLiteral("前台收银初始化"), QStringLiteral("开始营业"));
-    bsSkinEdit1 = parts.bsSkinEdit1;
-    bsSkinEdit2 = parts.bsSkinEdit2;
-    bsSkinEdit3 = parts.bsSkinEdit3;
-    RzBitBtn1 = parts.RzBitBtn1;
-    RzBitBtn2 = parts.RzBitBtn2;
-    kv::connect(RzBitBtn1, &QPushButton::clicked, this, &TBeginPosBussiness::RzBitBtn1Click);
-    kv::connect(RzBitBtn2, &QPushButton::clicked, this, &TBeginPosBussiness::RzBitBtn2Click);
-    kv::guard([this] { FormCreate(); });
 }
 
 TBeginPosBussiness::~TBeginPosBussiness() = default;
-
-void TBeginPosBussiness::FormCreate()
-{
-    bsSkinEdit1->clear();
-    bsSkinEdit2->clear();
-    bsSkinEdit3->clear();
-}
-
-void TBeginPosBussiness::doShow()
-{
-    centrePosDayDialog(*this);
-    bsSkinEdit1->setText(posDayTerminalCode());
-    bsSkinEdit2->setFocus();
-}
-
-void TBeginPosBussiness::doClose(kv::CloseAction& action)
-{
-    action = kv::CloseAction::Free;
-    if (g_dialog == this)
-        g_dialog = nullptr;
-}
-
-bool TBeginPosBussiness::eventFilter(QObject* watched, QEvent* event)
-{
-    if (posDayEnterKey({bsSkinEdit1, bsSkinEdit2, bsSkinEdit3, RzBitBtn1, RzBitBtn2}, watched, event))
-        return true;
-    return kv::Form::eventFilter(watched, event);
-}
 
 void TBeginPosBussiness::RzBitBtn1Click()
 {
@@ -68,9 +29,9 @@ void TBeginPosBussiness::RzBitBtn1Click()
         close();
         return;
     }
-    const QString terminal = bsSkinEdit1->text().trimmed();
-    const QString clerk = bsSkinEdit2->text().trimmed();
-    const QString password = bsSkinEdit3->text().trimmed();
+    const QString terminal = terminalCode();
+    const QString clerk = clerkCode();
+    const QString password = this->password();
     const auto failed = [this](bool emptyAnswer) {
         ShowWaitMessage(QString());
         if (emptyAnswer) {
@@ -111,9 +72,7 @@ void TBeginPosBussiness::RzBitBtn1Click()
     close();
 }
 
-void TBeginPosBussiness::RzBitBtn2Click() { close(); }
-
-TBeginPosBussiness* BeginPosBussiness() { return g_dialog; }
+TBeginPosBussiness* BeginPosBussiness() { return qobject_cast<TBeginPosBussiness*>(g_dialog.data()); }
 
 void ShowBeginPosBussiness()
 {

@@ -1,3 +1,5 @@
+#include "kv/shell/PosBusinessDialog.h"
+
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -8,10 +10,8 @@
 #include <QVBoxLayout>
 
 #include "kv/rtl/Application.h"
-#include "kv/rtl/Form.h"
+#include "kv/rtl/Guard.h"
 #include "kv/rtl/MainWindow.h"
-
-#include "PosBusinessDialog_p.h"
 
 namespace {
 
@@ -40,76 +40,107 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& captio
 
 } // namespace
 
-PosDayComponents buildPosDayDialog(kv::Form& form, const QString& caption, const QString& heading)
+TPosBusinessDayDialog::TPosBusinessDayDialog(const QString& name, const QString& caption, const QString& heading,
+                                             QPointer<TPosBusinessDayDialog>& slot)
+    : m_slot(slot)
 {
-    form.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    form.setCaption(caption);
-    PosDayComponents parts;
-    QLabel* title = makeLabel(&form, "bsSkinStdLabel4", heading);
+    setObjectName(name);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setCaption(caption);
+    QLabel* title = makeLabel(this, "bsSkinStdLabel4", heading);
     QFont font = title->font();
     font.setPointSize(font.pointSize() + 6);
     font.setBold(true);
     title->setFont(font);
     title->setAlignment(Qt::AlignCenter);
 
-    parts.bsSkinEdit1 = makeEdit(&form, "bsSkinEdit1");
-    parts.bsSkinEdit1->setEnabled(false);
-    parts.bsSkinEdit2 = makeEdit(&form, "bsSkinEdit2");
-    parts.bsSkinEdit3 = makeEdit(&form, "bsSkinEdit3");
-    parts.bsSkinEdit3->setEchoMode(QLineEdit::Password); // masked with "*" by the style
-    parts.RzBitBtn1 = makeButton(&form, "RzBitBtn1", QStringLiteral("确定"));
-    parts.RzBitBtn2 = makeButton(&form, "RzBitBtn2", QStringLiteral("退出"));
+    bsSkinEdit1 = makeEdit(this, "bsSkinEdit1");
+    bsSkinEdit1->setEnabled(false);
+    bsSkinEdit2 = makeEdit(this, "bsSkinEdit2");
+    bsSkinEdit3 = makeEdit(this, "bsSkinEdit3");
+    bsSkinEdit3->setEchoMode(QLineEdit::Password); // masked with "*" by the style
+    RzBitBtn1 = makeButton(this, "RzBitBtn1", QStringLiteral("确定"));
+    RzBitBtn2 = makeButton(this, "RzBitBtn2", QStringLiteral("退出"));
 
     auto* grid = new QGridLayout;
-    grid->addWidget(makeLabel(&form, "bsSkinStdLabel1", QStringLiteral("终 端 代  码")), 0, 0);
-    grid->addWidget(parts.bsSkinEdit1, 0, 1);
-    grid->addWidget(makeLabel(&form, "bsSkinStdLabel2", QStringLiteral("营业员代码")), 1, 0);
-    grid->addWidget(parts.bsSkinEdit2, 1, 1);
-    grid->addWidget(makeLabel(&form, "bsSkinStdLabel3", QStringLiteral("口            令")), 2, 0);
-    grid->addWidget(parts.bsSkinEdit3, 2, 1);
+    grid->addWidget(makeLabel(this, "bsSkinStdLabel1", QStringLiteral("终 端 代  码")), 0, 0);
+    grid->addWidget(bsSkinEdit1, 0, 1);
+    grid->addWidget(makeLabel(this, "bsSkinStdLabel2", QStringLiteral("营业员代码")), 1, 0);
+    grid->addWidget(bsSkinEdit2, 1, 1);
+    grid->addWidget(makeLabel(this, "bsSkinStdLabel3", QStringLiteral("口            令")), 2, 0);
+    grid->addWidget(bsSkinEdit3, 2, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(parts.RzBitBtn1);
-    buttons->addWidget(parts.RzBitBtn2);
-    auto* layout = new QVBoxLayout(&form);
+    buttons->addWidget(RzBitBtn1);
+    buttons->addWidget(RzBitBtn2);
+    auto* layout = new QVBoxLayout(this);
     layout->addWidget(title);
     layout->addLayout(grid);
     layout->addLayout(buttons);
-    form.setFixedSize(360, 220);
-    return parts;
+    setFixedSize(360, 220);
+
+    kv::connect(RzBitBtn1, &QPushButton::clicked, this, [this] { RzBitBtn1Click(); });
+    kv::connect(RzBitBtn2, &QPushButton::clicked, this, &TPosBusinessDayDialog::RzBitBtn2Click);
+    kv::guard([this] { FormCreate(); });
 }
 
-bool posDayEnterKey(const PosDayComponents& parts, QObject* watched, QEvent* event)
+TPosBusinessDayDialog::~TPosBusinessDayDialog() = default;
+
+void TPosBusinessDayDialog::FormCreate()
 {
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key != Qt::Key_Return && key != Qt::Key_Enter)
-        return false;
-    if (watched == parts.bsSkinEdit1)
-        parts.bsSkinEdit2->setFocus();
-    else if (watched == parts.bsSkinEdit2)
-        parts.bsSkinEdit3->setFocus();
-    else if (watched == parts.bsSkinEdit3)
-        parts.RzBitBtn1->setFocus();
-    else
-        return false;
-    return true;
+    bsSkinEdit1->clear();
+    bsSkinEdit2->clear();
+    bsSkinEdit3->clear();
 }
 
-void centrePosDayDialog(QWidget& dialog)
+void TPosBusinessDayDialog::doShow()
 {
+    // Centred on the main window (on the screen when there is none).
     QRect area;
     if (QWidget* main = kv::application().mainForm(); main && main->isVisible())
         area = main->frameGeometry();
     else if (QScreen* screen = QGuiApplication::primaryScreen())
         area = screen->availableGeometry();
     if (area.isValid())
-        dialog.move(area.center() - QPoint(dialog.width() / 2, dialog.height() / 2));
+        move(area.center() - QPoint(width() / 2, height() / 2));
+    kv::MainWindow* main = kv::mainWindow();
+    bsSkinEdit1->setText(main ? main->ChannelCode.trimmed() : QString());
+    bsSkinEdit2->setFocus();
 }
 
-QString posDayTerminalCode()
+void TPosBusinessDayDialog::doClose(kv::CloseAction& action)
 {
-    kv::MainWindow* main = kv::mainWindow();
-    return main ? main->ChannelCode.trimmed() : QString();
+    action = kv::CloseAction::Free;
+    if (m_slot == this)
+        m_slot = nullptr;
 }
+
+bool TPosBusinessDayDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (watched == bsSkinEdit1) {
+                bsSkinEdit2->setFocus();
+                return true;
+            }
+            if (watched == bsSkinEdit2) {
+                bsSkinEdit3->setFocus();
+                return true;
+            }
+            if (watched == bsSkinEdit3) {
+                RzBitBtn1->setFocus();
+                return true;
+            }
+        }
+    }
+    return kv::Form::eventFilter(watched, event);
+}
+
+void TPosBusinessDayDialog::RzBitBtn2Click() { close(); }
+
+QString TPosBusinessDayDialog::terminalCode() const { return bsSkinEdit1->text().trimmed(); }
+
+QString TPosBusinessDayDialog::clerkCode() const { return bsSkinEdit2->text().trimmed(); }
+
+QString TPosBusinessDayDialog::password() const { return bsSkinEdit3->text().trimmed(); }
