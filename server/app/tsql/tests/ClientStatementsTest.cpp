@@ -92,6 +92,9 @@ INSTANTIATE_TEST_SUITE_P(
         Statement{"Top 1 ... order by ... DESC",
                   "Select Top 1 * from AccountMonthEnd where IsAccountMonEnd=1 order by year DESC,month DESC",
                   {{"2026", "2", "1"}}},
+        Statement{"MAX of a date with isnull(stop,'')<>1 skips \"1\", keeps NULL",
+                  "Select Max(djrq) as djrq from StoragePALList where isnull(stop,'')<>1 and dm2='CK1 '",
+                  {{"2026-04-05 00:00:00"}}},
         Statement{
             "LEN and REPLACE", "SELECT MAX(LEN(UpCode)-LEN(REPLACE(UpCode,';',''))) AS MAXNum from VW_Area1", {{"2"}}},
         Statement{"literal columns with MAX",

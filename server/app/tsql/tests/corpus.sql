@@ -28,10 +28,8 @@ GO
 SELECT GETDATE() AS Data
 GO
 -- month end
--- translate-only
 Select * from AccountMonthEndMode
 GO
--- translate-only
 Select Top 1 * from AccountMonthEnd where IsAccountMonEnd=1 order by year DESC,month DESC
 GO
 -- data persistence routines
@@ -316,19 +314,15 @@ GO
 -- TUserUopedomSet
 Select * from BasisList order by MKDM,CDID
 GO
--- translate-only
 Select * from AccountMonthEnd where IsAccountMonEnd=1 and year='A01' order by month
 GO
--- translate-only
 Select * from AccountMonthEnd where IsAccountMonEnd=1 order by year DESC,month DESC
 GO
 -- translate-only
 Select * from RoutePeihuoList where isnull(stop,'0')<>1 and djrq>='2026-04-01' and djrq<='2026-04-30' order by djbh
 GO
--- translate-only
 Select * from AccountMonthEnd where year='A01' and month=1 and (IsAccountMonEnd=1)
 GO
--- translate-only
 SELECT TOP 1 djrq FROM StoragePALList where dm2='A01' ORDER BY djrq desc
 GO
 -- translate-only
@@ -701,7 +695,6 @@ GO
 -- translate-only
 SELECT ABCName FROM VW_CustomerList  WHERE isnull(IsOrderShare,0)=1 and sjjxs='A01' group by ABCName Order by ABCName desc
 GO
--- translate-only
 Select Max(djrq) as djrq from StoragePALList where isnull(stop,'')<>1 and dm2='1'
 GO
 -- TAllocateAppExecute
