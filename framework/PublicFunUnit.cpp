@@ -52,8 +52,9 @@ std::optional<ClosedMonth> lastClosedMonth(kv::DataSet& temp)
     closed.calendarEnd = temp.fieldByName(u"MonthEndMode").asBoolean();
     if (!closed.calendarEnd)
         closed.endToDay = temp.fieldByName(u"MonthEndToDay").asInteger();
-    GetBasalData(temp,
-                 QStringLiteral("Select Top 1 * from AccountMonthEnd where IsAccountMonEnd=1 order by year DESC,month DESC"));
+    GetBasalData(
+        temp,
+        QStringLiteral("Select Top 1 * from AccountMonthEnd where IsAccountMonEnd=1 order by year DESC,month DESC"));
     if (temp.isEmpty())
         return std::nullopt;
     closed.year = temp.fieldByName(u"Year").asInteger();

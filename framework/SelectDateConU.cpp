@@ -97,10 +97,14 @@ TSelectDateCon::TSelectDateCon(QWidget* parent) : kv::Form(parent)
     layout->addLayout(bottom);
 
     kv::connect(CldDate, &QCalendarWidget::selectionChanged, this, &TSelectDateCon::CldDateChange);
-    kv::connect(btnPreYear, &QToolButton::clicked, this, [this] { CldDate->setSelectedDate(CldDate->selectedDate().addYears(-1)); });
-    kv::connect(btnPreMonth, &QToolButton::clicked, this, [this] { CldDate->setSelectedDate(CldDate->selectedDate().addMonths(-1)); });
-    kv::connect(btnNextMonth, &QToolButton::clicked, this, [this] { CldDate->setSelectedDate(CldDate->selectedDate().addMonths(1)); });
-    kv::connect(btnNextYear, &QToolButton::clicked, this, [this] { CldDate->setSelectedDate(CldDate->selectedDate().addYears(1)); });
+    kv::connect(btnPreYear, &QToolButton::clicked, this,
+                [this] { CldDate->setSelectedDate(CldDate->selectedDate().addYears(-1)); });
+    kv::connect(btnPreMonth, &QToolButton::clicked, this,
+                [this] { CldDate->setSelectedDate(CldDate->selectedDate().addMonths(-1)); });
+    kv::connect(btnNextMonth, &QToolButton::clicked, this,
+                [this] { CldDate->setSelectedDate(CldDate->selectedDate().addMonths(1)); });
+    kv::connect(btnNextYear, &QToolButton::clicked, this,
+                [this] { CldDate->setSelectedDate(CldDate->selectedDate().addYears(1)); });
     kv::connect(btnCurDate, &QToolButton::clicked, this, [this] { btnOk->click(); });
     kv::connect(SpeedButton5, &QToolButton::clicked, this, [this] { btnOk->click(); });
     kv::connect(SpeedButton1, &QToolButton::clicked, this, [this] { btnCancel->click(); });

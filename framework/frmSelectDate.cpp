@@ -50,8 +50,7 @@ TSelectDateForm::TSelectDateForm(QWidget* parent) : kv::Form(parent)
     // The default and the cancel button of the dialog.
     for (const QKeySequence key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)})
         connect(new QShortcut(key, this), &QShortcut::activated, btnOk, &QPushButton::click);
-    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, btnCancel,
-            &QPushButton::click);
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, btnCancel, &QPushButton::click);
 }
 
 TSelectDateForm::~TSelectDateForm() = default;
@@ -62,7 +61,8 @@ void TSelectDateForm::btnOkClick()
 {
     const QDate chosen = DateTimePicker1->date();
     if (chosen < MinDate.date()) {
-        kv::messageDlg(QStringLiteral("操作日期不能小于") + ShortDateText(MinDate.date()) + QStringLiteral(",操作终止！"),
+        kv::messageDlg(QStringLiteral("操作日期不能小于") + ShortDateText(MinDate.date())
+                           + QStringLiteral(",操作终止！"),
                        kv::MessageKind::Warning, kv::MessageButtons::Ok);
         DateTimePicker1->setFocus();
         SelectDateCanClose = false;
