@@ -17,9 +17,9 @@
 #include "kv/rtlcore/Exceptions.h"
 #include "kv/widgets/ButtonEdit.h"
 
-namespace {
+#include "PublicFunUnit_p.h"
 
-constexpr qint64 MsPerDay = 24LL * 60 * 60 * 1000;
+namespace {
 
 // The last closed accounting month and the month-end rule it closed under.
 struct ClosedMonth {
@@ -62,18 +62,6 @@ std::optional<ClosedMonth> lastClosedMonth(kv::DataSet& temp)
     return closed;
 }
 
-std::optional<QDateTime> dateTimeOfText(const QString& text)
-{
-    const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty())
-        return std::nullopt;
-    const std::optional<qint64> ms = kv::parseDateTimeText(QStringView(trimmed));
-    if (!ms)
-        return std::nullopt;
-    const qint64 days = *ms >= 0 ? *ms / MsPerDay : -((-*ms + MsPerDay - 1) / MsPerDay);
-    return QDateTime(QDate(1970, 1, 1).addDays(days), QTime::fromMSecsSinceStartOfDay(int(*ms - days * MsPerDay)));
-}
-
 // Exchanges the two texts when both are dates and the end is earlier than the start.
 template <typename Edit, typename Read, typename Write>
 void orderDateTexts(Edit* start, Edit* end, Read read, Write write)
@@ -93,6 +81,19 @@ void orderDateTexts(Edit* start, Edit* end, Read read, Write write)
 }
 
 } // namespace
+
+std::optional<QDateTime> dateTimeOfText(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return std::nullopt;
+    const std::optional<qint64> ms = kv::parseDateTimeText(QStringView(trimmed));
+    if (!ms)
+        return std::nullopt;
+    constexpr qint64 MsPerDay = 24LL * 60 * 60 * 1000;
+    const qint64 days = *ms >= 0 ? *ms / MsPerDay : -((-*ms + MsPerDay - 1) / MsPerDay);
+    return QDateTime(QDate(1970, 1, 1).addDays(days), QTime::fromMSecsSinceStartOfDay(int(*ms - days * MsPerDay)));
+}
 
 QString ShortDateText(const QDate& date) { return date.toString(QStringLiteral("yyyy-MM-dd")); }
 

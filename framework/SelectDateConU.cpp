@@ -14,9 +14,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "kv/data/DateTimeText.h"
 #include "kv/framework/PublicFunUnit.h"
 #include "kv/rtl/Guard.h"
+
+#include "PublicFunUnit_p.h"
 
 namespace {
 
@@ -119,13 +120,8 @@ TSelectDateCon::~TSelectDateCon() = default;
 
 void TSelectDateCon::SetDate(const QString& Text)
 {
-    const QString trimmed = Text.trimmed();
-    QDate date;
-    if (!trimmed.isEmpty()) {
-        if (const std::optional<qint64> ms = kv::parseDateTimeText(QStringView(trimmed)))
-            date = QDate(1970, 1, 1).addDays(*ms >= 0 ? *ms / 86400000 : -((-*ms + 86399999) / 86400000));
-    }
-    CldDate->setSelectedDate(date.isValid() ? date : GetServerDate());
+    const std::optional<QDateTime> at = dateTimeOfText(Text);
+    CldDate->setSelectedDate(at ? at->date() : GetServerDate());
     CldDateChange();
 }
 

@@ -48,7 +48,7 @@ TSelectDateForm::TSelectDateForm(QWidget* parent) : kv::Form(parent)
     kv::connect(btnOk, &QPushButton::clicked, this, &TSelectDateForm::btnOkClick);
     kv::connect(btnCancel, &QPushButton::clicked, this, &TSelectDateForm::btnCancelClick);
     // The default and the cancel button of the dialog.
-    for (const QKeySequence key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)})
+    for (const QKeySequence& key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)})
         connect(new QShortcut(key, this), &QShortcut::activated, btnOk, &QPushButton::click);
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, btnCancel, &QPushButton::click);
 }

@@ -210,8 +210,9 @@ TEST(SelectDateForm, ADateBeforeTheMinimumIsRefusedTheMinimumItselfAccepted)
     EXPECT_EQ(form.DateTimePicker1->date(), QDate(2026, 3, 10));
     ASSERT_EQ(session.dialogs().texts().size(), 1);
     for (const kv::ShownDialog& shown : session.dialogs().shown())
-        if (shown.kind == kv::DialogKind::Message)
+        if (shown.kind == kv::DialogKind::Message) {
             EXPECT_EQ(shown.messageKind, kv::MessageKind::Warning);
+        }
 }
 
 } // namespace
