@@ -2,6 +2,7 @@
 // per "添加", joined by "并且" or "或则", and the expression "过滤" answers, which the caller's data
 // set takes.
 #include <functional>
+#include <ostream>
 
 #include <gtest/gtest.h>
 
@@ -122,6 +123,8 @@ struct LineCase {
     const char* value;
     const char* line;
 };
+
+void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
 
 class FilterLine : public ::testing::TestWithParam<LineCase> {};
 

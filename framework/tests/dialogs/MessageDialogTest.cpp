@@ -1,5 +1,7 @@
 // The scanning message box as the operator meets it: its width follows the text, only a click on
 // the visible "OK" closes it.
+#include <ostream>
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -18,6 +20,8 @@ struct SizeCase {
     int formWidth;
     int buttonLeft;
 };
+
+void PrintTo(const SizeCase& c, std::ostream* os) { *os << c.text; }
 
 class MessageDialogSize : public ::testing::TestWithParam<SizeCase> {};
 

@@ -1,6 +1,7 @@
 // The sort dialog as a statistics form's operator meets it: ticks by clicking cells, rows dragged
 // into the sort order, the ticked rows read back top to bottom.
 #include <memory>
+#include <ostream>
 
 #include <gtest/gtest.h>
 
@@ -88,6 +89,8 @@ struct ClickCase {
     int row;
     bool toggles;
 };
+
+void PrintTo(const ClickCase& c, std::ostream* os) { *os << "col " << c.col << " row " << c.row; }
 
 class OrderManagerClick : public OrderManager, public ::testing::WithParamInterface<ClickCase> {};
 

@@ -2,6 +2,7 @@
 // instance a module keeps of the others.
 #include <functional>
 #include <memory>
+#include <ostream>
 
 #include <gtest/gtest.h>
 
@@ -27,6 +28,8 @@ struct ChooserCase {
     const char* button;
     kv::ModalResult answer;
 };
+
+void PrintTo(const ChooserCase& c, std::ostream* os) { *os << c.name; }
 
 class OkCancelChooser : public ::testing::TestWithParam<ChooserCase> {};
 
@@ -69,6 +72,8 @@ struct InstanceCase {
     std::function<QWidget*()> get;
     bool onTop;
 };
+
+void PrintTo(const InstanceCase& c, std::ostream* os) { *os << c.name; }
 
 class ModuleInstance : public ::testing::TestWithParam<InstanceCase> {};
 
