@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "kv/rtl/Controls.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/Guard.h"
 
@@ -18,14 +19,6 @@ namespace {
 constexpr int Columns = 2;
 
 QPointer<TChoiseType> g_choiseType;
-
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    return button;
-}
 
 } // namespace
 
@@ -41,8 +34,8 @@ TChoiseType::TChoiseType()
     m_items = new QGridLayout(RadioType);
     m_group = new QButtonGroup(this);
     m_group->setExclusive(true);
-    RzBitBtn1 = makeButton(this, "RzBitBtn1", QStringLiteral("确认"));
-    RzBitBtn2 = makeButton(this, "RzBitBtn2", QStringLiteral("取消"));
+    RzBitBtn1 = kv::createButton(this, "RzBitBtn1", QStringLiteral("确认"));
+    RzBitBtn2 = kv::createButton(this, "RzBitBtn2", QStringLiteral("取消"));
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

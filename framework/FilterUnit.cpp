@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "kv/framework/PublicUnit.h"
+#include "kv/rtl/Controls.h"
 #include "kv/rtl/Guard.h"
 
 #include "ModuleInstance_p.h"
@@ -22,14 +23,6 @@ QString CustomFilterText;
 namespace {
 
 QPointer<TFormFilterUnit> g_filterForm;
-
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    return button;
-}
 
 QComboBox* makeCombo(QWidget* parent, const char* name)
 {
@@ -68,14 +61,14 @@ TFormFilterUnit::TFormFilterUnit()
     RBAND->setObjectName(QStringLiteral("RBAND"));
     RBOR = new QRadioButton(QStringLiteral("或则"), this);
     RBOR->setObjectName(QStringLiteral("RBOR"));
-    rzbtnsave = makeButton(this, "rzbtnsave", QStringLiteral("添加"));
-    rzbtClear = makeButton(this, "rzbtClear", QStringLiteral("清除"));
+    rzbtnsave = kv::createButton(this, "rzbtnsave", QStringLiteral("添加"));
+    rzbtClear = kv::createButton(this, "rzbtClear", QStringLiteral("清除"));
     mmoFilterStr = new QPlainTextEdit(this);
     mmoFilterStr->setObjectName(QStringLiteral("mmoFilterStr"));
     mmoFilterStr->setReadOnly(true);
     mmoFilterStr->setLineWrapMode(QPlainTextEdit::NoWrap);
-    rzbtOK = makeButton(this, "rzbtOK", QStringLiteral("过滤"));
-    rzbtcancel = makeButton(this, "rzbtcancel", QStringLiteral("退出"));
+    rzbtOK = kv::createButton(this, "rzbtOK", QStringLiteral("过滤"));
+    rzbtcancel = kv::createButton(this, "rzbtcancel", QStringLiteral("退出"));
 
     auto* inputs = new QGridLayout;
     inputs->addWidget(new QLabel(QStringLiteral("过滤字段"), this), 0, 0);

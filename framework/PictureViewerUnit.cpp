@@ -9,20 +9,13 @@
 #include <QVBoxLayout>
 
 #include "kv/data/DataSet.h"
+#include "kv/rtl/Controls.h"
 #include "kv/rtl/Guard.h"
 #include "kv/widgets/CardView.h"
 
 namespace {
 
 constexpr int CardWidth = 120;
-
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    return button;
-}
 
 } // namespace
 
@@ -48,11 +41,11 @@ TPictureViewer::TPictureViewer(QWidget* owner)
 
     DBNavigator1 = new QWidget(this);
     DBNavigator1->setObjectName(QStringLiteral("DBNavigator1"));
-    btnFirst = makeButton(DBNavigator1, "btnFirst", QStringLiteral("|<"));
-    btnPrior = makeButton(DBNavigator1, "btnPrior", QStringLiteral("<"));
-    btnNext = makeButton(DBNavigator1, "btnNext", QStringLiteral(">"));
-    btnLast = makeButton(DBNavigator1, "btnLast", QStringLiteral(">|"));
-    btnClose = makeButton(DBNavigator1, "btnClose", QStringLiteral("关闭"));
+    btnFirst = kv::createButton(DBNavigator1, "btnFirst", QStringLiteral("|<"));
+    btnPrior = kv::createButton(DBNavigator1, "btnPrior", QStringLiteral("<"));
+    btnNext = kv::createButton(DBNavigator1, "btnNext", QStringLiteral(">"));
+    btnLast = kv::createButton(DBNavigator1, "btnLast", QStringLiteral(">|"));
+    btnClose = kv::createButton(DBNavigator1, "btnClose", QStringLiteral("关闭"));
     auto* navigator = new QHBoxLayout(DBNavigator1);
     for (QPushButton* button : {btnFirst, btnPrior, btnNext, btnLast, btnClose})
         navigator->addWidget(button);

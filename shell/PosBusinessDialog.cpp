@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "kv/rtl/Application.h"
+#include "kv/rtl/Controls.h"
 #include "kv/rtl/Guard.h"
 #include "kv/rtl/MainWindow.h"
 
@@ -28,14 +29,6 @@ QLineEdit* makeEdit(QWidget* parent, const char* name)
     edit->setObjectName(QString::fromLatin1(name));
     edit->installEventFilter(parent);
     return edit;
-}
-
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    return button;
 }
 
 } // namespace
@@ -59,8 +52,8 @@ TPosBusinessDayDialog::TPosBusinessDayDialog(const QString& name, const QString&
     bsSkinEdit2 = makeEdit(this, "bsSkinEdit2");
     bsSkinEdit3 = makeEdit(this, "bsSkinEdit3");
     bsSkinEdit3->setEchoMode(QLineEdit::Password); // masked with "*" by the style
-    RzBitBtn1 = makeButton(this, "RzBitBtn1", QStringLiteral("确定"));
-    RzBitBtn2 = makeButton(this, "RzBitBtn2", QStringLiteral("退出"));
+    RzBitBtn1 = kv::createButton(this, "RzBitBtn1", QStringLiteral("确定"));
+    RzBitBtn2 = kv::createButton(this, "RzBitBtn2", QStringLiteral("退出"));
 
     auto* grid = new QGridLayout;
     grid->addWidget(makeLabel(this, "bsSkinStdLabel1", QStringLiteral("终 端 代  码")), 0, 0);
