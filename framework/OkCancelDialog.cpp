@@ -1,8 +1,8 @@
 #include "kv/framework/OkCancelDialog.h"
 
-#include <QGuiApplication>
 #include <QPushButton>
-#include <QScreen>
+
+#include "kv/rtl/Controls.h"
 
 TOkCancelDialog::TOkCancelDialog(const QString& name, const QString& caption)
 {
@@ -21,8 +21,4 @@ TOkCancelDialog::TOkCancelDialog(const QString& name, const QString& caption)
 
 TOkCancelDialog::~TOkCancelDialog() = default;
 
-void TOkCancelDialog::doShow()
-{
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
-}
+void TOkCancelDialog::doShow() { kv::centreOnScreen(*this); }

@@ -3,14 +3,13 @@
 #include <thread>
 
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QMovie>
 #include <QPalette>
 #include <QPointer>
-#include <QScreen>
 
 #include "kv/rtl/Application.h"
+#include "kv/rtl/Controls.h"
 #include "kv/rtlcore/ProgramDir.h"
 
 namespace {
@@ -20,14 +19,6 @@ constexpr int WaitHeight = 42;
 constexpr QRgb Cream = 0xFFFBF0;
 
 QPointer<TWaitForm> g_waitForm;
-
-void centreOnScreen(QWidget* w)
-{
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        w->move(area.center() - QPoint(w->width() / 2, w->height() / 2));
-    }
-}
 
 } // namespace
 
@@ -53,7 +44,7 @@ TWaitForm::TWaitForm()
         Image1->setMovie(movie);
         movie->start();
     }
-    centreOnScreen(this);
+    kv::centreOnScreen(*this);
 }
 
 TWaitForm::~TWaitForm() = default;

@@ -3,12 +3,10 @@
 #include <algorithm>
 
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QValidator>
 
 #include "kv/data/DataSet.h"
@@ -19,6 +17,7 @@
 #include "kv/os/Program.h"
 #include "kv/remote/RemoteConnection.h"
 #include "kv/rtl/Application.h"
+#include "kv/rtl/Controls.h"
 #include "kv/rtl/DataModule.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/Guard.h"
@@ -101,8 +100,7 @@ TLogin::TLogin()
     kv::connect(LoginButton, &QPushButton::clicked, this, &TLogin::LoginButtonClick);
     kv::connect(CancelButton, &QPushButton::clicked, this, &TLogin::CancelButtonClick);
 
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - QPoint(LoginWidth / 2, LoginHeight / 2));
+    kv::centreOnScreen(*this);
 
     FormCreate();
 }

@@ -1,12 +1,10 @@
 #include "kv/shell/PosBusinessDialog.h"
 
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include "kv/rtl/Application.h"
@@ -88,14 +86,7 @@ void TPosBusinessDayDialog::FormCreate()
 
 void TPosBusinessDayDialog::doShow()
 {
-    // Centred on the main window (on the screen when there is none).
-    QRect area;
-    if (QWidget* main = kv::application().mainForm(); main && main->isVisible())
-        area = main->frameGeometry();
-    else if (QScreen* screen = QGuiApplication::primaryScreen())
-        area = screen->availableGeometry();
-    if (area.isValid())
-        move(area.center() - QPoint(width() / 2, height() / 2));
+    kv::centreOnMainForm(*this);
     kv::MainWindow* main = kv::mainWindow();
     bsSkinEdit1->setText(main ? main->ChannelCode.trimmed() : QString());
     bsSkinEdit2->setFocus();

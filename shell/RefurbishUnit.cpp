@@ -1,12 +1,11 @@
 #include "kv/shell/RefurbishUnit.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPalette>
 #include <QPointer>
-#include <QScreen>
 
 #include "kv/rtl/Application.h"
+#include "kv/rtl/Controls.h"
 #include "kv/shell/LoginDDUnit.h"
 
 namespace {
@@ -15,17 +14,6 @@ constexpr int RefurbishWidth = 334;
 constexpr int RefurbishHeight = 61;
 
 QPointer<TRefurbish> g_refurbish;
-
-void centreOnMainForm(QWidget* w)
-{
-    QRect area;
-    if (QWidget* main = kv::application().mainForm())
-        area = main->frameGeometry();
-    else if (QScreen* screen = QGuiApplication::primaryScreen())
-        area = screen->availableGeometry();
-    if (area.isValid())
-        w->move(area.center() - QPoint(w->width() / 2, w->height() / 2));
-}
 
 } // namespace
 
@@ -44,7 +32,7 @@ TRefurbish::TRefurbish()
     pal.setColor(QPalette::WindowText, Qt::blue);
     bsSkinStdLabel1->setPalette(pal);
 
-    centreOnMainForm(this);
+    kv::centreOnMainForm(*this);
     g_refurbish = this;
 }
 

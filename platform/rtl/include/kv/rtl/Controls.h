@@ -11,3 +11,12 @@ namespace kv {
 QPushButton* createButton(QWidget* parent, const char* name, const QString& caption);
 
 } // namespace kv
+
+namespace kv {
+
+// Moves a window to the middle of the screen.
+void centreOnScreen(QWidget& window);
+// Moves a window to the middle of the application's main form while that is shown, else of the screen.
+void centreOnMainForm(QWidget& window);
+
+} // namespace kv
