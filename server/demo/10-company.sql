@@ -72,13 +72,15 @@ INSERT INTO StorageList (StorageID, StorageName, XZDM, QDDM, JXSDM, QYDM, LBDM, 
 INSERT INTO StorageListMX (StorageID, MoveCKDM, Arrivaldays) VALUES
     ('CK02', 'CK01', 2);
 
--- A supplier.
+-- Suppliers.
 INSERT INTO SupplierClass (LBDM, LBMC) VALUES
     ('01', '面料供应商'),
     ('02', '成衣供应商');
 
 INSERT INTO SupplierList (SupplierID, SupplierName, LBDM, QYDM, QDDM, LXR, JGXZ, ZK, Spare1) VALUES
-    ('G01', '演示成衣厂', '02', '01', '01', '王经理', 'InPrice1', 1, '0');
+    ('G01', '演示成衣厂', '02', '01', '01', '王经理', 'InPrice1', 1, '0'),
+    ('G02', '华南面料行', '01', '02', '0101', '李经理', 'InPrice2', 0.9, '0'),
+    ('G03', '杭州辅料厂', '01', '01', '0102', '赵经理', 'InPrice1', 0.95, '0');
 
 -- Price columns: PriceID "1" the sales prices, "0" the purchase prices.
 INSERT INTO PriceList (PriceID, PriceName, Caption) VALUES
@@ -179,6 +181,12 @@ INSERT INTO SpList (ProductID, ProductName, ProductDW, SpProperty1, SpProperty2,
     ('B26001', '男式休闲裤', '条', '02', '02', '2026', 'M', 80, 84, 259, 199, 159, 239, 85, '0', '系统管理员', '2026-01-01 00:00:00'),
     ('C26001', '运动鞋', '双', '03', '02', '2026', 'M', 120, 126, 399, 299, 239, 369, 130, '0', '系统管理员', '2026-01-01 00:00:00'),
     ('A25009', '旧款T恤', '件', '01', '01', '2026', 'F', 30, 31, 89, 59, 49, 79, 32, '1', '系统管理员', '2026-01-01 00:00:00');
+
+-- The agent's own product list with its prices.
+INSERT INTO cutmerSpList (CustomerID, ProductID, ProductName, ProductDW, SpProperty1, SpProperty2, SpProperty3, SpProperty4, OutPrice1, OutPrice2, OutPrice3, OutPrice4, CostPrice, Stop) VALUES
+    ('A01', 'A26001', '男式圆领T恤', '件', '01', '01', '2026', 'M', 139, 99, 75, 129, 45, '0'),
+    ('A01', 'A26002', '女式衬衫', '件', '01', '01', '2026', 'F', 199, 149, 110, 189, 65, '0'),
+    ('A01', 'C26001', '运动鞋', '双', '03', '02', '2026', 'M', 399, 299, 229, 369, 130, '0');
 
 INSERT INTO SpGuige1 (SPDM, GGDM) VALUES
     ('A26001', '01'),

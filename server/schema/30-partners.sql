@@ -241,3 +241,43 @@ CREATE TABLE Location (
     LocationName VARCHAR(50) COLLATE KV,
     StorageID    VARCHAR(6)  COLLATE KV
 );
+
+-- A customer's own product list: the product columns with the customer's prices. Stop "1" means
+-- stopped.
+CREATE TABLE cutmerSpList (
+    CustomerID  VARCHAR(20)   COLLATE KV NOT NULL,
+    ProductID   CHAR(20)      COLLATE KV NOT NULL,
+    ProductName VARCHAR(30)   COLLATE KV,
+    ProductDW   CHAR(4)       COLLATE KV,
+    SpProperty1 VARCHAR(6)    COLLATE KV,
+    SpProperty2 VARCHAR(6)    COLLATE KV,
+    SpProperty3 VARCHAR(6)    COLLATE KV,
+    SpProperty4 VARCHAR(6)    COLLATE KV,
+    SpProperty5 VARCHAR(6)    COLLATE KV,
+    SpProperty6 VARCHAR(6)    COLLATE KV,
+    SpProperty7 VARCHAR(6)    COLLATE KV,
+    SpProperty8 VARCHAR(6)    COLLATE KV,
+    SpProperty9 VARCHAR(6)    COLLATE KV,
+    OutPrice1   DECIMAL(10,2),
+    OutPrice2   DECIMAL(10,2),
+    OutPrice3   DECIMAL(10,2),
+    OutPrice4   DECIMAL(10,2),
+    CostPrice   DECIMAL(10,2),
+    Stop        CHAR(1)       COLLATE KV,
+    PRIMARY KEY (CustomerID, ProductID)
+);
+
+-- The filter tree of the customer and warehouse pickers: one root per group and one leaf per code.
+-- Code is the node key (its prefix names the group: "R_" channel, "CC_"/"SC_" customer/warehouse
+-- class, "S_" nature, "A_" area), Up the parent's key, DM the code, TableName the code table.
+CREATE VIEW CustomerNavigation AS
+SELECT '' AS DM, '渠道' AS MC, '' AS Up, '' AS UpCode, 'R' AS Code, 'Route' AS TableName
+UNION ALL SELECT QDDM, QDMC, 'R', 'R;', 'R_' || QDDM, 'Route' FROM Route
+UNION ALL SELECT '', '区域', '', '', 'A', 'Area'
+UNION ALL SELECT QYDM, QYMC, 'A', 'A;', 'A_' || QYDM, 'Area' FROM Area
+UNION ALL SELECT '', '类别', '', '', 'CC', 'CustomerClass'
+UNION ALL SELECT LBDM, LBMC, 'CC', 'CC;', 'CC_' || LBDM, 'CustomerClass' FROM CustomerClass
+UNION ALL SELECT '', '类别', '', '', 'SC', 'StorageClass'
+UNION ALL SELECT LBDM, LBMC, 'SC', 'SC;', 'SC_' || LBDM, 'StorageClass' FROM StorageClass
+UNION ALL SELECT '', '性质', '', '', 'S', 'StorageXz'
+UNION ALL SELECT XZDM, XZMC, 'S', 'S;', 'S_' || XZDM, 'StorageXz' FROM StorageXz;
