@@ -182,12 +182,6 @@ INSERT INTO SpList (ProductID, ProductName, ProductDW, SpProperty1, SpProperty2,
     ('C26001', '运动鞋', '双', '03', '02', '2026', 'M', 120, 126, 399, 299, 239, 369, 130, '0', '系统管理员', '2026-01-01 00:00:00'),
     ('A25009', '旧款T恤', '件', '01', '01', '2026', 'F', 30, 31, 89, 59, 49, 79, 32, '1', '系统管理员', '2026-01-01 00:00:00');
 
--- The agent's own product list with its prices.
-INSERT INTO cutmerSpList (CustomerID, ProductID, ProductName, ProductDW, SpProperty1, SpProperty2, SpProperty3, SpProperty4, OutPrice1, OutPrice2, OutPrice3, OutPrice4, CostPrice, Stop) VALUES
-    ('A01', 'A26001', '男式圆领T恤', '件', '01', '01', '2026', 'M', 139, 99, 75, 129, 45, '0'),
-    ('A01', 'A26002', '女式衬衫', '件', '01', '01', '2026', 'F', 199, 149, 110, 189, 65, '0'),
-    ('A01', 'C26001', '运动鞋', '双', '03', '02', '2026', 'M', 399, 299, 229, 369, 130, '0');
-
 INSERT INTO SpGuige1 (SPDM, GGDM) VALUES
     ('A26001', '01'),
     ('A26001', '02'),
