@@ -467,8 +467,8 @@ void TPickerForm::edtspChange()
 {
     const QString text = searchText();
     // A pasted text may hold quotes: they are doubled inside the literal.
-    TextCondition = text.isEmpty() ? QString()
-                                   : searchCondition(RadioButton2->isChecked()) + sqlText(text) + QStringLiteral("%'");
+    TextCondition =
+        text.isEmpty() ? QString() : searchCondition(RadioButton2->isChecked()) + sqlText(text) + QStringLiteral("%'");
 }
 
 void TPickerForm::RzBitBtn1Click() { runListQuery(searchQuery()); }
@@ -583,8 +583,8 @@ QString TPickerForm::choiceCaption() const
         if (!group.names.trimmed().isEmpty())
             caption += QLatin1Char('_') + group.title + QLatin1Char('[') + group.names + QLatin1Char(']');
     if (!edtsp->text().trimmed().isEmpty())
-        caption += QLatin1Char('_') + (RadioButton1->isChecked() ? QStringLiteral("代码") : QStringLiteral("名称")) +
-                   QLatin1Char('[') + edtsp->text() + QLatin1Char(']');
+        caption += QLatin1Char('_') + (RadioButton1->isChecked() ? QStringLiteral("代码") : QStringLiteral("名称"))
+                   + QLatin1Char('[') + edtsp->text() + QLatin1Char(']');
     return caption;
 }
 
@@ -607,15 +607,9 @@ void TPickerForm::CollectSelection()
     }
 }
 
-void TPickerForm::allRowsResult(const QString& caption)
-{
-    ResultCaption = caption;
-}
+void TPickerForm::allRowsResult(const QString& caption) { ResultCaption = caption; }
 
-void TPickerForm::propertyResult(const QString& caption)
-{
-    ResultCaption = caption;
-}
+void TPickerForm::propertyResult(const QString& caption) { ResultCaption = caption; }
 
 void TPickerForm::confirmSingle()
 {

@@ -78,19 +78,19 @@ public:
     // Components (objectName = the member's name).
     QGroupBox* RzGroupBox1 = nullptr;
     kv::CheckTree* tv1 = nullptr;
-    QGroupBox* GroupBox1 = nullptr; // 条件查询
+    QGroupBox* GroupBox1 = nullptr;       // 条件查询
     QRadioButton* RadioButton1 = nullptr; // 代码
     QRadioButton* RadioButton2 = nullptr; // 名称
     QLineEdit* edtsp = nullptr;
-    QPushButton* RzBitBtn1 = nullptr; // 查询
+    QPushButton* RzBitBtn1 = nullptr;     // 查询
     QGroupBox* GroupBox4 = nullptr;       // 筛选类别; nullptr without property mode
     QRadioButton* RadioButton3 = nullptr; // list mode
     QRadioButton* RadioButton4 = nullptr; // property mode
     QGroupBox* GroupBox2 = nullptr;       // 条件信息
     QLabel* lblCondition = nullptr;       // value labels, cleared on show
     QLabel* lblCount = nullptr;
-    QWidget* listPanel = nullptr;   // holds the grid
-    QWidget* tickPanel = nullptr;   // tick-all and untick-all; nullptr without them
+    QWidget* listPanel = nullptr;          // holds the grid
+    QWidget* tickPanel = nullptr;          // tick-all and untick-all; nullptr without them
     QPushButton* RzShapeButton1 = nullptr; // 全选
     QPushButton* RzShapeButton2 = nullptr; // 不选
     QPushButton* RzBitBtn2 = nullptr;      // 确定
@@ -107,24 +107,26 @@ public:
     void RzShapeButton2Click(); // 不选
     void RadioButton3Click();
     void RadioButton4Click();
-    void BuildTreeFilter(); // after any press on a tree node
+    void BuildTreeFilter();        // after any press on a tree node
     virtual void RzBitBtn2Click(); // 确定
     void CollectSelection();
 
     bool propertyMode() const;
 
-protected:
+    // What a picker's form looks like.
     struct PickerLayout {
-        QString className;       // objectName of the form
+        QString className; // objectName of the form
         QString caption;
         QString treeTitle;       // RzGroupBox1's title
         QString listModeCaption; // RadioButton3; empty: no GroupBox4 and no property mode
         QString countCaption;    // "商品数：" / "记录数："
         QString listPanelName = QStringLiteral("Panel6");
-        QString tickPanelName;   // empty: no tick-all and untick-all
-        QString buttonPanelName; // may equal tickPanelName
+        QString tickPanelName;           // empty: no tick-all and untick-all
+        QString buttonPanelName;         // may equal tickPanelName
         bool centreOnMainWindow = false; // else on the screen
     };
+
+protected:
     explicit TPickerForm(const PickerLayout& layout);
 
     // One group of the filter: the codes and names of its checked values, or the whole group.
@@ -153,7 +155,7 @@ protected:
     void createTemp(); // after the fields and columns are given
 
     struct ListQuery {
-        QString sql; // empty: the list is emptied
+        QString sql;       // empty: the list is emptied
         bool wait = false; // under the wait window
     };
     // Queries sql into Cds_Main and reloads the list; a failed query ends silently.

@@ -1,0 +1,216 @@
+#include "kv/framework/ProductSelUnit.h"
+
+#include <algorithm>
+
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTreeWidgetItem>
+
+#include "kv/data/DataSet.h"
+#include "kv/data/Field.h"
+#include "kv/data/RecordSetStream.h"
+#include "kv/framework/ErrorLogUnit.h"
+#include "kv/framework/GlobalUnit.h"
+#include "kv/framework/PublicUnit.h"
+#include "kv/rtl/Guard.h"
+#include "kv/rtlcore/ProgramDir.h"
+#include "kv/widgets/CheckTree.h"
+
+namespace {
+
+const char* const kPropertyTitles[] = {"属性一", "属性二", "属性三", "属性四", "属性五",
+                                       "属性六", "属性七", "属性八", "属性九"};
+
+TPickerForm::PickerLayout productLayout()
+{
+    TPickerForm::PickerLayout layout;
+    layout.className = QStringLiteral("TProductSel");
+    layout.caption = QStringLiteral("商品选择");
+    layout.treeTitle = QStringLiteral("属性");
+    layout.listModeCaption = QStringLiteral("商品");
+    layout.countCaption = QStringLiteral("商品数：");
+    layout.tickPanelName = QStringLiteral("Panel12");
+    layout.buttonPanelName = QStringLiteral("Panel13");
+    layout.centreOnMainWindow = true;
+    return layout;
+}
+
+} // namespace
+
+TProductSel::TProductSel() : TPickerForm(productLayout())
+{
+    for (int i = 0; i < 9; ++i) {
+        SpProperty[i] = new kv::DataSet(QStringLiteral("SpProperty%1").arg(i + 1), this);
+        addGroup(QStringLiteral("SpProperty%1").arg(i + 1), QString());
+    }
+    Information = new kv::DataSet(QStringLiteral("Information"), this);
+
+    addListField(QStringLiteral("ProductID"), QStringLiteral("商品代码"), 20);
+    addListField(QStringLiteral("ProductName"), QStringLiteral("商品名称"), 30);
+    addListField(QStringLiteral("ProductDW"), QStringLiteral("单位"), 20);
+    for (int i = 0; i < 9; ++i)
+        addLookupField(QStringLiteral("spsx%1").arg(i + 1), QString::fromUtf8(kPropertyTitles[i]), 30, SpProperty[i],
+                       QStringLiteral("SpProperty%1").arg(i + 1), QStringLiteral("GGDM"), QStringLiteral("GGMC"));
+    addListField(QStringLiteral("CostPrice"), QStringLiteral("CostPrice"), 0, kv::FieldType::Decimal);
+    addGridColumn(QStringLiteral("ProductID"), QStringLiteral("商品代码"));
+    addGridColumn(QStringLiteral("ProductName"), QStringLiteral("商品名称"), 140);
+    addGridColumn(QStringLiteral("ProductDW"), QStringLiteral("单位"), 50);
+    for (int i = 0; i < 9; ++i)
+        addGridColumn(QStringLiteral("spsx%1").arg(i + 1), QString::fromUtf8(kPropertyTitles[i]));
+    createTemp();
+    kv::guard([this] { FormCreate(); });
+}
+
+TProductSel::~TProductSel() = default;
+
+void TProductSel::FormCreate()
+{
+    for (int i = 0; i < 8; ++i) {
+        try {
+            SpProperty[i]->open(
+                kv::loadRecordSet(kv::programFile(QStringLiteral("CacheData\\SpProperty%1.dat").arg(i + 1))));
+        } catch (...) {
+            WriteErrorLog(QStringLiteral("商品属性%1内存表").arg(i + 1));
+            return;
+        }
+    }
+    try {
+        OpenServerQuery(QStringLiteral("Select * from SpProperty9 order by ggdm "), QString(), *SpProperty[8]);
+    } catch (...) {
+        // property 9 stays without values
+    }
+    try {
+        Information->open(kv::loadRecordSet(kv::programFile(u"CacheData\\Information.dat")));
+    } catch (...) {
+        WriteErrorLog(QStringLiteral("Information内存表加载"));
+        return;
+    }
+    AllowMulti = true;
+    ChosenCount = 0;
+}
+
+QString TProductSel::propertyName(int index) const
+{
+    if (!Information->isActive())
+        return {};
+    const kv::Field field = Information->findField(QStringLiteral("SpProperty%1").arg(index + 1));
+    return field.isValid() ? field.asString() : QString();
+}
+
+QString TProductSel::CodeList(int property) const
+{
+    if (property < 1 || property > 9 || Groups[property - 1].codes.isEmpty())
+        return {};
+    return QStringLiteral("  and  SpProperty%1 in (").arg(property) + Groups[property - 1].codes + QLatin1Char(')');
+}
+
+QString TProductSel::NameList(int property) const
+{
+    return property < 1 || property > 9 ? QString() : Groups[property - 1].names;
+}
+
+void TProductSel::FillTree()
+{
+    for (int i = 0; i < 9; ++i) {
+        Groups[i].title = propertyName(i);
+        QTreeWidgetItem* root = addGroupRoot(Groups[i].title, i);
+        const std::shared_ptr<kv::RecordSet> rows = SpProperty[i]->isActive() ? SpProperty[i]->recordSet() : nullptr;
+        if (!rows)
+            continue;
+        const int code = rows->indexOf(u"GGDM");
+        const int name = rows->indexOf(u"GGMC");
+        if (code < 0 || name < 0)
+            continue;
+        std::vector<std::pair<QString, QString>> values;
+        for (int row = 0; row < rows->rowCount(); ++row)
+            if (rows->status(row) != kv::RowStatus::Deleted)
+                values.emplace_back(rows->textAt(row, code), rows->textAt(row, name));
+        std::sort(values.begin(), values.end());
+        for (const auto& [valueCode, valueName] : values)
+            addValueNode(root, valueCode + QLatin1Char('-') + valueName, i, valueCode, valueName);
+    }
+}
+
+QString TProductSel::baseQuery()
+{
+    const QString head = QStringLiteral("select ProductID,ProductName,ProductDW,SpProperty1,SpProperty2,SpProperty3,")
+                         + QStringLiteral("SpProperty4,SpProperty5,SpProperty6,SpProperty7,SpProperty8,");
+    if (!UseCustomerProducts)
+        return head + QStringLiteral("SpProperty9,CostPrice from SpList where stop<>1 ");
+    if (!ProductsCustomerID.trimmed().isEmpty())
+        return head + QStringLiteral("SpProperty9,CostPrice,customerID from cutmerSpList where stop<>1 and customerID=")
+               + quotedSql(ProductsCustomerID);
+    return head + QStringLiteral("SpProperty9,CostPrice,customerID from cutmerSpList where stop<>1 ");
+}
+
+TPickerForm::ListQuery TProductSel::treeQuery()
+{
+    FilterText = groupConditions() + TextCondition;
+    const bool whole = std::any_of(Groups.cbegin(), Groups.cend(), [](const FilterGroup& g) { return g.whole; });
+    if (FilterText.size() >= 8 || whole)
+        return {BaseQuery + FilterText, true};
+    return {QString(), true};
+}
+
+TPickerForm::ListQuery TProductSel::searchQuery()
+{
+    FilterText = QStringLiteral(" and ") + (groupConditions() + TextCondition).mid(5);
+    if (FilterText.size() <= 7)
+        return {};
+    return {BaseQuery + FilterText, false};
+}
+
+TPickerForm::ListQuery TProductSel::propertyQuery()
+{
+    FilterText = QStringLiteral("  and  ") + groupConditions().mid(5);
+    if (FilterText.size() > 7)
+        return {BaseQuery + FilterText, false};
+    return {};
+}
+
+QString TProductSel::searchCondition(bool byName) const
+{
+    return byName ? QStringLiteral("  and  ProductName like '") : QStringLiteral("  and  ProductID like '");
+}
+
+QString TProductSel::searchField(bool byName) const
+{
+    return byName ? QStringLiteral("productName") : QStringLiteral("productID");
+}
+
+QString TProductSel::sortField() const { return QStringLiteral("ProductID"); }
+
+QString TProductSel::multiSelectMode() const { return QStringLiteral("商品多选"); }
+
+QString TProductSel::resultCodeField() const { return QStringLiteral("ProductID"); }
+
+QString TProductSel::resultNameField() const { return QStringLiteral("ProductID"); }
+
+void TProductSel::allRowsResult(const QString& caption)
+{
+    const bool codes =
+        std::any_of(Groups.cbegin(), Groups.cend(), [](const FilterGroup& g) { return !g.codes.trimmed().isEmpty(); });
+    if (codes || RadioButton2->isChecked()) {
+        ResultCaption = caption;
+        if (caption != u"全部")
+            ResultCondition =
+                QStringLiteral("IN (SELECT ProductID FROM SpList WHERE  ") + FilterText.mid(7) + QLatin1Char(')');
+    } else if (!edtsp->text().trimmed().isEmpty()) {
+        ResultCaption = caption;
+        ResultCondition = FilterText.mid(16);
+    } else {
+        ResultCaption = QStringLiteral("全部");
+    }
+}
+
+void TProductSel::propertyResult(const QString& caption)
+{
+    ResultCaption = caption;
+    if (FilterText.trimmed().size() > 8)
+        ResultCondition =
+            QStringLiteral("IN (SELECT ProductID FROM SpList WHERE  ") + FilterText.mid(7) + QLatin1Char(')');
+    else
+        ResultCaption = QStringLiteral("全部");
+}
+
+QString TProductSel::noRowMessage() const { return QStringLiteral("请选择商品！"); }
