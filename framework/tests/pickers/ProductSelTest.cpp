@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -156,6 +157,52 @@ TEST(ProductSel, MultipleChoiceConditionsAndCaptions)
     // The property-mode statement: the code lists after the connective.
     EXPECT_TRUE(
         pickertest::queries(session->server()).contains(kBase + QStringLiteral("  and    SpProperty1 in ('02')")));
+}
+
+TEST(ProductSel, SeveralCategoriesCollectProductsOfTwoFiltersInOneList)
+{
+    auto session = pickertest::session();
+    TProductSel picker;
+    picker.SelectMode = QStringLiteral("商品多选");
+    const kv::ModalResult result = pickertest::run<TProductSel>(*session, picker, [&](TProductSel& p) {
+        ASSERT_TRUE(p.CheckBox1->isVisible());
+        p.CheckBox1->click();
+        EXPECT_TRUE(p.Panel5->isVisible());
+        EXPECT_FALSE(p.listPanel->isVisible());
+        EXPECT_FALSE(p.tickPanel->isVisible());
+        pressNode(p, QStringLiteral("01-上衣"));
+        ASSERT_EQ(column(p, QStringLiteral("ProductID")), (QStringList{"A26001", "A26002"}));
+        p.RzBitBtn10->click(); // the current candidate to the right
+        EXPECT_EQ(column(p, QStringLiteral("ProductID")), QStringList{"A26002"});
+        pressNode(p, QStringLiteral("01-上衣"));
+        pressNode(p, QStringLiteral("03-鞋类"));
+        ASSERT_EQ(column(p, QStringLiteral("ProductID")), QStringList{"C26001"});
+        p.RzBitBtn12->click(); // every candidate to the right
+        EXPECT_FALSE(p.Temp->isActive());
+        p.Temp1->first();
+        EXPECT_EQ(p.Temp1->recordCount(), 2);
+        EXPECT_EQ(p.Temp1->fieldByName(u"spsx1").asString(), QStringLiteral("上衣"));
+        p.RzBitBtn2->click();
+    });
+    ASSERT_EQ(result, kv::mrOk);
+    EXPECT_EQ(picker.ResultCondition, QStringLiteral("in ('A26001','C26001') "));
+    EXPECT_EQ(picker.ResultCaption, QStringLiteral("'A26001','C26001'"));
+
+    // Back to the left and the view closed: the chosen list is gone.
+    picker.SelectMode = QStringLiteral("商品多选");
+    pickertest::run<TProductSel>(*session, picker, [&](TProductSel& p) {
+        p.CheckBox1->click();
+        pressNode(p, QStringLiteral("03-鞋类"));
+        p.RzBitBtn12->click();
+        p.RzBitBtn13->click(); // every chosen product back
+        EXPECT_EQ(column(p, QStringLiteral("ProductID")), QStringList{"C26001"});
+        EXPECT_EQ(p.Temp1->recordCount(), 0);
+        p.CheckBox1->click();
+        EXPECT_FALSE(p.Panel5->isVisible());
+        EXPECT_TRUE(p.listPanel->isVisible());
+        EXPECT_FALSE(p.Temp1->isActive());
+        p.RzBitBtn3->click();
+    });
 }
 
 TEST(ProductSel, ACustomersListIsReadFromItsOwnTable)
