@@ -82,6 +82,7 @@ struct TPickerForm::Private {
     };
     std::vector<ListField> fields;
     bool centreOnMainWindow = false;
+    QVBoxLayout* listArea = nullptr;
 };
 
 TPickerForm::TPickerForm(const PickerLayout& layout) : d(std::make_unique<Private>())
@@ -190,6 +191,7 @@ TPickerForm::TPickerForm(const PickerLayout& layout) : d(std::make_unique<Privat
     right->addLayout(topRow);
     right->addWidget(GroupBox2);
     right->addWidget(listPanel, 1);
+    d->listArea = right;
     right->addLayout(bottomRow);
     auto* main = new QHBoxLayout(this);
     main->addWidget(RzGroupBox1);
@@ -274,6 +276,20 @@ void TPickerForm::createTemp()
             DBGridEh1->addColumn(field.name, field.caption);
 }
 
+void TPickerForm::addBesideList(QWidget* panel)
+{
+    d->listArea->insertWidget(d->listArea->indexOf(listPanel) + 1, panel, 1);
+}
+
+std::vector<kv::ColumnInfo> TPickerForm::listColumns() const
+{
+    std::vector<kv::ColumnInfo> columns;
+    columns.push_back(listColumn(QStringLiteral("sel"), QStringLiteral("状态"), 1, kv::FieldType::String));
+    for (const Private::ListField& field : d->fields)
+        columns.push_back(listColumn(field.name, field.caption, field.size, field.type));
+    return columns;
+}
+
 // ---- The list
 
 bool TPickerForm::propertyMode() const { return RadioButton4 && RadioButton4->isChecked(); }
@@ -314,8 +330,7 @@ void TPickerForm::reloadList()
     const std::shared_ptr<kv::RecordSet> source = Cds_Main->recordSet();
     if (!Cds_Main->isActive() || !source || Cds_Main->isEmpty())
         return;
-    std::vector<kv::ColumnInfo> columns;
-    columns.push_back(listColumn(QStringLiteral("sel"), QStringLiteral("状态"), 1, kv::FieldType::String));
+    std::vector<kv::ColumnInfo> columns = listColumns();
     struct Copy {
         int from = -1;
         const QHash<QString, QVariant>* names = nullptr;
@@ -324,7 +339,6 @@ void TPickerForm::reloadList()
     std::vector<QHash<QString, QVariant>> lookups(d->fields.size());
     for (std::size_t i = 0; i < d->fields.size(); ++i) {
         const Private::ListField& field = d->fields[i];
-        columns.push_back(listColumn(field.name, field.caption, field.size, field.type));
         Copy copy;
         if (field.table) {
             copy.from = source->indexOf(field.keyField);

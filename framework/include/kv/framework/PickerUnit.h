@@ -113,7 +113,7 @@ public:
 
     bool propertyMode() const;
 
-protected:
+    // What a picker's form looks like.
     struct PickerLayout {
         QString className; // objectName of the form
         QString caption;
@@ -125,6 +125,8 @@ protected:
         QString buttonPanelName;         // may equal tickPanelName
         bool centreOnMainWindow = false; // else on the screen
     };
+
+protected:
     explicit TPickerForm(const PickerLayout& layout);
 
     // One group of the filter: the codes and names of its checked values, or the whole group.
@@ -150,7 +152,9 @@ protected:
     void addLookupField(const QString& name, const QString& caption, int size, kv::DataSet* table,
                         const QString& keyField, const QString& lookupKey, const QString& lookupResult);
     void addGridColumn(const QString& field, const QString& title = QString(), int width = 80);
-    void createTemp(); // after the fields and columns are given
+    void createTemp();                               // after the fields and columns are given
+    std::vector<kv::ColumnInfo> listColumns() const; // sel and the list's fields: Temp's structure
+    void addBesideList(QWidget* panel);              // another panel in the list's place (hidden or not)
 
     struct ListQuery {
         QString sql;       // empty: the list is emptied
