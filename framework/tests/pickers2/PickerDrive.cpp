@@ -44,7 +44,7 @@ namespace {
 
 // Runs drive on a later turn of the event loop, once no wait window is open: the show may let
 // events run before its wait window exists and again while it is open.
-void runLater(QWidget* picker, std::function<void(QWidget*)> drive)
+void runLater(QWidget* picker, const std::function<void(QWidget*)>& drive)
 {
     QPointer<QWidget> target(picker);
     QTimer::singleShot(0, picker, [target, drive] {
@@ -61,7 +61,7 @@ void runLater(QWidget* picker, std::function<void(QWidget*)> drive)
 
 std::function<void(QWidget*)> afterOpening(std::function<void(QWidget*)> drive)
 {
-    return [drive](QWidget* picker) { runLater(picker, drive); };
+    return [drive = std::move(drive)](QWidget* picker) { runLater(picker, drive); };
 }
 
 QStringList sentSql(const kvtest::ClientSession& session)
