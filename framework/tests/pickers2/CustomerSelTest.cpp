@@ -57,8 +57,8 @@ TEST(CustomerSel, ListsTheCustomersOfTheOperatorsScopeOnOpening)
                       (QStringList{"select * from CustomerNavigation where TableName<>'StorageClass'", c.sql}));
             EXPECT_EQ(columnTexts(dlg, u"DBGridEh1", QStringLiteral("CustomerID")), c.codes);
             // Names come from the cached code tables.
-            if (c.codes == QStringList{"S01"})
-                EXPECT_EQ(columnTexts(dlg, u"DBGridEh1", QStringLiteral("QDMC")), QStringList{"华东直营"});
+            EXPECT_EQ(columnTexts(dlg, u"DBGridEh1", QStringLiteral("QDMC")).value(c.codes.indexOf(u"S01")),
+                      QStringLiteral("华东直营"));
             EXPECT_FALSE(kv::widgetByName(dlg, u"Panel12")->isVisible()) << "single choice: no tick-all";
             kv::clickButton(dlg, u"RzBitBtn3");
         });
