@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSet>
 #include <QTreeWidgetItem>
 #include <QVBoxLayout>
 
@@ -250,6 +251,55 @@ QTreeWidgetItem* TPickerForm::addValueNode(QTreeWidgetItem* parent, const QStrin
     node->setData(0, CodeRole, code);
     node->setData(0, NameRole, name);
     return node;
+}
+
+void TPickerForm::fillNavigationTree(kv::DataSet& navigation, int (*groupOf)(const QString& code))
+{
+    const std::shared_ptr<kv::RecordSet> rows = navigation.isActive() ? navigation.recordSet() : nullptr;
+    if (!rows)
+        return;
+    const int dm = rows->indexOf(u"DM");
+    const int mc = rows->indexOf(u"MC");
+    const int up = rows->indexOf(u"Up");
+    const int key = rows->indexOf(u"Code");
+    if (dm < 0 || mc < 0 || up < 0 || key < 0)
+        return;
+    QSet<QString> codes;
+    QSet<QString> parents;
+    for (int row = 0; row < rows->rowCount(); ++row) {
+        codes.insert(rows->textAt(row, key));
+        parents.insert(rows->textAt(row, up));
+    }
+    QHash<QString, QList<int>> children;
+    QList<int> roots;
+    for (int row = 0; row < rows->rowCount(); ++row) {
+        const QString parent = rows->textAt(row, up);
+        if (parent.isEmpty() || !codes.contains(parent) || parent == rows->textAt(row, key))
+            roots.append(row);
+        else
+            children[parent].append(row);
+    }
+    // Depth-first, with the nodes still to add beside their parents (no recursion on the rows).
+    QList<std::pair<QTreeWidgetItem*, int>> pending;
+    for (auto it = roots.crbegin(); it != roots.crend(); ++it)
+        pending.append({nullptr, *it});
+    QSet<int> added;
+    while (!pending.isEmpty()) {
+        const auto [parent, row] = pending.takeLast();
+        if (added.contains(row))
+            continue;
+        added.insert(row);
+        const QString code = rows->textAt(row, key);
+        const QString name = rows->textAt(row, mc);
+        const QString value = rows->textAt(row, dm).trimmed();
+        QTreeWidgetItem* node = parents.contains(code) || value.isEmpty()
+                                    ? tv1->addNode(parent, name)
+                                    : addValueNode(parent, name, groupOf(code), value, name);
+        const QList<int> below = children.value(code);
+        for (auto it = below.crbegin(); it != below.crend(); ++it)
+            pending.append({node, *it});
+    }
+    tv1->collapseAll();
 }
 
 void TPickerForm::addListField(const QString& name, const QString& caption, int size, kv::FieldType type)

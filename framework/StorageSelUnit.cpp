@@ -1,10 +1,7 @@
 #include "kv/framework/StorageSelUnit.h"
 
-#include <QHash>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QSet>
-#include <QTreeWidgetItem>
 
 #include "kv/data/DataSet.h"
 #include "kv/data/Field.h"
@@ -111,47 +108,7 @@ void TStorageSel::FormCreate()
     ChosenCount = 0;
 }
 
-void TStorageSel::FillTree()
-{
-    // Nodes keyed by Code under the node whose Code is their Up; a node without children is a value.
-    const std::shared_ptr<kv::RecordSet> rows = ADO_Navigation->isActive() ? ADO_Navigation->recordSet() : nullptr;
-    if (!rows)
-        return;
-    const int dm = rows->indexOf(u"DM");
-    const int mc = rows->indexOf(u"MC");
-    const int up = rows->indexOf(u"Up");
-    const int key = rows->indexOf(u"Code");
-    if (dm < 0 || mc < 0 || up < 0 || key < 0)
-        return;
-    QSet<QString> codes;
-    QSet<QString> parents;
-    QHash<QString, QList<int>> children;
-    for (int row = 0; row < rows->rowCount(); ++row) {
-        codes.insert(rows->textAt(row, key));
-        parents.insert(rows->textAt(row, up));
-    }
-    QList<int> roots;
-    for (int row = 0; row < rows->rowCount(); ++row) {
-        const QString parent = rows->textAt(row, up);
-        if (parent.isEmpty() || !codes.contains(parent) || parent == rows->textAt(row, key))
-            roots.append(row);
-        else
-            children[parent].append(row);
-    }
-    const auto add = [&](const auto& self, QTreeWidgetItem* parent, int row, int depth) -> void {
-        const QString code = rows->textAt(row, key);
-        const QString name = rows->textAt(row, mc);
-        QTreeWidgetItem* node = parents.contains(code) || rows->textAt(row, dm).trimmed().isEmpty()
-                                    ? tv1->addNode(parent, name)
-                                    : addValueNode(parent, name, groupOfCode(code), rows->textAt(row, dm), name);
-        if (depth < 32)
-            for (int child : children.value(code))
-                self(self, node, child, depth + 1);
-    };
-    for (int row : roots)
-        add(add, nullptr, row, 0);
-    tv1->collapseAll();
-}
+void TStorageSel::FillTree() { fillNavigationTree(*ADO_Navigation, groupOfCode); }
 
 QString TStorageSel::baseQuery()
 {

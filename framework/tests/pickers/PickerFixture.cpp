@@ -41,7 +41,7 @@ QStringList queries(const kvtest::TestServer& server)
     return texts;
 }
 
-void whenShown(kv::Form& form, std::function<void()> drive)
+void whenShown(kv::Form& form, const std::function<void()>& drive)
 {
     if (form.property("kvShowEnded").toBool()) {
         drive();

@@ -23,12 +23,12 @@ QStringList queries(const kvtest::TestServer& server);
 
 // Runs drive once the showing has ended (the show's own query, whose wait window lets events run, is
 // done); until then it looks again on the next turn of the event loop.
-void whenShown(kv::Form& form, std::function<void()> drive);
+void whenShown(kv::Form& form, const std::function<void()>& drive);
 QMetaObject::Connection trackShowing(kv::Form& form); // what whenShown asks
 
 // The picker shown modally with drive run on it once it shows; answers the modal result.
 template <typename Picker>
-kv::ModalResult run(kvtest::ClientSession& session, Picker& picker, std::function<void(Picker&)> drive)
+kv::ModalResult run(kvtest::ClientSession& session, Picker& picker, const std::function<void(Picker&)>& drive)
 {
     session.dialogs().onModal(picker.objectName(),
                               [&picker, drive](QWidget*) { whenShown(picker, [&picker, drive] { drive(picker); }); });

@@ -40,8 +40,8 @@ class DataSet;
 //                 createTemp(); the filter groups with addGroup.
 //   FillTree()    the tree's nodes, on every show: addGroupRoot (a root that stands for its whole
 //                 group) and addValueNode (a value of a group; code and name go into the group's
-//                 lists when checked). Checked nodes with children that are no group root are
-//                 expanded and add nothing.
+//                 lists when checked), or fillNavigationTree for a tree of navigation rows. Checked
+//                 nodes with children that are no group root are expanded and add nothing.
 //   baseQuery()   BaseQuery, built on show.
 //   showQuery(), treeQuery(), searchQuery(), propertyQuery()
 //                 the statement (and FilterText) for the list on show, after a tree press, for the
@@ -107,8 +107,8 @@ public:
     void RzShapeButton2Click(); // 不选
     void RadioButton3Click();
     void RadioButton4Click();
-    void BuildTreeFilter();        // after any press on a tree node
-    virtual void RzBitBtn2Click(); // 确定
+    void BuildTreeFilter(); // after any press on a tree node
+    void RzBitBtn2Click();  // 确定; the pickers differ in its hooks
     void CollectSelection();
 
     bool propertyMode() const;
@@ -145,6 +145,10 @@ protected:
     QTreeWidgetItem* addGroupRoot(const QString& caption, int group);
     QTreeWidgetItem* addValueNode(QTreeWidgetItem* parent, const QString& caption, int group, const QString& code,
                                   const QString& name);
+    // The navigation tree of navigation rows (DM code, MC name, Up parent key, Code node key): each row
+    // under the row whose Code is its Up; a row without children and with a code is a value of the
+    // group groupOf(Code) gives. Collapsed.
+    void fillNavigationTree(kv::DataSet& rows, int (*groupOf)(const QString& code));
 
     // Temp's fields: a copy of the query's column of the same name, or a name looked up in a table.
     void addListField(const QString& name, const QString& caption, int size = 20,
