@@ -100,6 +100,9 @@ TCouSelCustomerfrm::TCouSelCustomerfrm()
     kv::connect(RzBitBtn5, &QPushButton::clicked, this, &TCouSelCustomerfrm::RzBitBtn5Click);
     kv::connect(RzBitBtn6, &QPushButton::clicked, this, &TCouSelCustomerfrm::RzBitBtn6Click);
     kv::connect(RzBitBtn7, &QPushButton::clicked, this, &TCouSelCustomerfrm::RzBitBtn7Click);
+    // OK takes the chosen list, not ticked rows.
+    QObject::disconnect(RzBitBtn2, &QPushButton::clicked, this, nullptr);
+    kv::connect(RzBitBtn2, &QPushButton::clicked, this, &TCouSelCustomerfrm::ConfirmChosen);
 
     Channels = addGroup(QStringLiteral("QDDM"), QStringLiteral("渠道"));
     Areas = addGroup(QStringLiteral("QYDM"), QStringLiteral("区域"));
@@ -254,7 +257,7 @@ void TCouSelCustomerfrm::RzBitBtn7Click()
     Cds_Main->enableControls();
 }
 
-void TCouSelCustomerfrm::RzBitBtn2Click()
+void TCouSelCustomerfrm::ConfirmChosen()
 {
     if (cds_Select->recordCount() > 0) {
         setModalResult(kv::mrOk);

@@ -1,9 +1,5 @@
 #include "kv/framework/CustomerSelUnit.h"
 
-#include <QHash>
-#include <QSet>
-#include <QTreeWidgetItem>
-
 #include "kv/data/DataSet.h"
 #include "kv/data/Field.h"
 #include "kv/data/RecordSetStream.h"
@@ -13,11 +9,25 @@
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/MainWindow.h"
 #include "kv/rtlcore/ProgramDir.h"
-#include "kv/widgets/CheckTree.h"
 
 namespace {
 
 const QString kOrder = QStringLiteral(" ORDER BY customerid");
+
+// The filter groups, in the order of their conditions and caption parts.
+enum Group { Channel, AreaGroup, Class, Nature };
+
+// The group of a navigation leaf by its node key.
+int groupOfCode(const QString& code)
+{
+    if (code.contains(u"R_"))
+        return Channel;
+    if (code.contains(u"C_"))
+        return Class;
+    if (code.contains(u"S_"))
+        return Nature;
+    return AreaGroup;
+}
 
 // A cache table; a failure is logged and leaves the table closed.
 void loadCache(kv::DataSet& table, const QString& name)
@@ -46,10 +56,10 @@ TCustomerSel::TCustomerSel()
     CustomerClass = new kv::DataSet(QStringLiteral("CustomerClass"), this);
     ADO_Navigation = new kv::DataSet(QStringLiteral("ADO_Navigation"), this);
 
-    Channels = addGroup(QStringLiteral("QDDM"), QStringLiteral("渠道"));
-    Areas = addGroup(QStringLiteral("QYDM"), QStringLiteral("区域"));
-    Classes = addGroup(QStringLiteral("LBDM"), QStringLiteral("类别"));
-    Natures = addGroup(QStringLiteral("SXDM"), QStringLiteral("性质"));
+    addGroup(QStringLiteral("QDDM"), QStringLiteral("渠道"));
+    addGroup(QStringLiteral("QYDM"), QStringLiteral("区域"));
+    addGroup(QStringLiteral("LBDM"), QStringLiteral("类别"));
+    addGroup(QStringLiteral("SXDM"), QStringLiteral("性质"));
 
     addListField(QStringLiteral("CustomerID"), QStringLiteral("经销商代码"), 6);
     addListField(QStringLiteral("CustomerName"), QStringLiteral("经销商名称"), 30);
@@ -90,17 +100,6 @@ TCustomerSel::TCustomerSel()
 
 TCustomerSel::~TCustomerSel() = default;
 
-int TCustomerSel::groupOfCode(const QString& code) const
-{
-    if (code.contains(u"R_"))
-        return Channels;
-    if (code.contains(u"C_"))
-        return Classes;
-    if (code.contains(u"S_"))
-        return Natures;
-    return Areas;
-}
-
 bool TCustomerSel::anyGroupList() const
 {
     for (const FilterGroup& group : Groups)
@@ -109,39 +108,7 @@ bool TCustomerSel::anyGroupList() const
     return false;
 }
 
-void TCustomerSel::FillTree()
-{
-    if (!ADO_Navigation->isActive())
-        return;
-    // Nodes by key, under the node whose key is the row's parent key.
-    QHash<QString, QTreeWidgetItem*> nodes;
-    struct Row {
-        QString code, up, dm, mc;
-    };
-    std::vector<Row> rows;
-    for (ADO_Navigation->first(); !ADO_Navigation->eof(); ADO_Navigation->next())
-        rows.push_back({ADO_Navigation->fieldByName(u"Code").asString().trimmed(),
-                        ADO_Navigation->fieldByName(u"Up").asString().trimmed(),
-                        ADO_Navigation->fieldByName(u"DM").asString().trimmed(),
-                        ADO_Navigation->fieldByName(u"MC").asString().trimmed()});
-    QSet<QString> codes;
-    for (const Row& row : rows)
-        codes.insert(row.code);
-    // A row whose parent key names no row is a root; a child waits until its parent is placed.
-    std::vector<bool> placed(rows.size(), false);
-    for (bool progress = true; progress;) {
-        progress = false;
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            const Row& row = rows[i];
-            QTreeWidgetItem* parent = nodes.value(row.up);
-            if (placed[i] || (!parent && codes.contains(row.up)))
-                continue;
-            nodes.insert(row.code, addValueNode(parent, row.mc, groupOfCode(row.code), row.dm, row.mc));
-            placed[i] = progress = true;
-        }
-    }
-    tv1->collapseAll();
-}
+void TCustomerSel::FillTree() { fillNavigationTree(*ADO_Navigation, groupOfCode); }
 
 QString TCustomerSel::baseQuery()
 {

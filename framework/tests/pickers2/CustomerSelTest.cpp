@@ -1,4 +1,5 @@
 #include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -121,8 +122,8 @@ TEST(CustomerSel, MultipleChoiceNamesTheDefaultReceivingWarehouses)
         QString condition;
         QString caption;
     };
-    const auto tickRows = [](std::initializer_list<int> rows) {
-        return [rows](QWidget* dlg) {
+    const auto tickRows = [](std::initializer_list<int> list) {
+        return [rows = std::vector<int>(list)](QWidget* dlg) {
             for (int row : rows)
                 doubleClickRow(dlg, u"DBGridEh1", row);
         };

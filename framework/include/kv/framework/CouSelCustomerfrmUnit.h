@@ -27,7 +27,7 @@ public:
     void RzBitBtn5Click();
     void RzBitBtn6Click();
     void RzBitBtn7Click();
-    void RzBitBtn2Click() override; // 确定
+    void ConfirmChosen(); // 确定 (RzBitBtn2)
 
 protected:
     void FillTree() override;

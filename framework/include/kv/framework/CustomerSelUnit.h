@@ -40,7 +40,5 @@ protected:
     void pickerClosed() override { ExtraCondition.clear(); }
 
 private:
-    int Channels = 0, Areas = 0, Classes = 0, Natures = 0; // filter groups
-    int groupOfCode(const QString& code) const;
     bool anyGroupList() const;
 };
