@@ -72,13 +72,15 @@ INSERT INTO StorageList (StorageID, StorageName, XZDM, QDDM, JXSDM, QYDM, LBDM, 
 INSERT INTO StorageListMX (StorageID, MoveCKDM, Arrivaldays) VALUES
     ('CK02', 'CK01', 2);
 
--- A supplier.
+-- Suppliers.
 INSERT INTO SupplierClass (LBDM, LBMC) VALUES
     ('01', '面料供应商'),
     ('02', '成衣供应商');
 
 INSERT INTO SupplierList (SupplierID, SupplierName, LBDM, QYDM, QDDM, LXR, JGXZ, ZK, Spare1) VALUES
-    ('G01', '演示成衣厂', '02', '01', '01', '王经理', 'InPrice1', 1, '0');
+    ('G01', '演示成衣厂', '02', '01', '01', '王经理', 'InPrice1', 1, '0'),
+    ('G02', '华南面料行', '01', '02', '0101', '李经理', 'InPrice2', 0.9, '0'),
+    ('G03', '杭州辅料厂', '01', '01', '0102', '赵经理', 'InPrice1', 0.95, '0');
 
 -- Price columns: PriceID "1" the sales prices, "0" the purchase prices.
 INSERT INTO PriceList (PriceID, PriceName, Caption) VALUES

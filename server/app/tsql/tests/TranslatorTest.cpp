@@ -67,6 +67,11 @@ INSTANTIATE_TEST_SUITE_P(
              "UPDATE T1 AS a SET x = 1 FROM T2 AS b WHERE (a.k = b.k)"},
         Case{" Delete CouponsScrapList Where DJBH='CS1'", "DELETE FROM CouponsScrapList WHERE DJBH = 'CS1' COLLATE KV"},
         Case{"truncate table #t", "DELETE FROM \"#t\""},
+        // An aliased table in a nested sub-select of an IN list.
+        Case{"Select * FROM CustomerList where   CustomerID IN ( SELECT DISTINCT JXSDM AS ITEM FROM StorageList sl "
+             "WHERE sl.storageID IN (SELECT ckdm FROM UserListMX  WHERE ULDM='U001')) ORDER BY customerid",
+             "SELECT * FROM CustomerList WHERE CustomerID IN (SELECT DISTINCT JXSDM AS ITEM FROM StorageList AS sl "
+             "WHERE sl.storageID IN (SELECT ckdm FROM UserListMX WHERE ULDM = 'U001' COLLATE KV)) ORDER BY customerid"},
         Case{"select a from t with (nolock) where b not in (select c from u) and not exists(select 1 from v)",
              "SELECT a FROM t WHERE b NOT IN (SELECT c FROM u) AND NOT EXISTS (SELECT 1 FROM v)"},
         Case{"select case when a=1 then 'x' when a=2 then 'y' else 'z' end as k from t",

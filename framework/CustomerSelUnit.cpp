@@ -1,0 +1,212 @@
+#include "kv/framework/CustomerSelUnit.h"
+
+#include "kv/data/DataSet.h"
+#include "kv/data/Field.h"
+#include "kv/data/RecordSetStream.h"
+#include "kv/framework/ErrorLogUnit.h"
+#include "kv/framework/GlobalUnit.h"
+#include "kv/framework/PublicUnit.h"
+#include "kv/rtl/Dialogs.h"
+#include "kv/rtl/MainWindow.h"
+#include "kv/rtlcore/ProgramDir.h"
+
+namespace {
+
+const QString kOrder = QStringLiteral(" ORDER BY customerid");
+
+// The filter groups, in the order of their conditions and caption parts.
+enum Group { Channel, AreaGroup, Class, Nature };
+
+// The group of a navigation leaf by its node key.
+int groupOfCode(const QString& code)
+{
+    if (code.contains(u"R_"))
+        return Channel;
+    if (code.contains(u"C_"))
+        return Class;
+    if (code.contains(u"S_"))
+        return Nature;
+    return AreaGroup;
+}
+
+// A cache table; a failure is logged and leaves the table closed.
+void loadCache(kv::DataSet& table, const QString& name)
+{
+    try {
+        table.open(kv::loadRecordSet(kv::programFile(QStringLiteral("CacheData\\") + name + QStringLiteral(".dat"))));
+    } catch (...) {
+        WriteErrorLog(name + QStringLiteral("内存表加载"));
+    }
+}
+
+} // namespace
+
+TCustomerSel::TCustomerSel()
+    : TPickerForm(PickerLayout{QStringLiteral("TCustomerSel"), QStringLiteral("经销商\\商店 选择"),
+                               QStringLiteral("属性"), QStringLiteral("仓库"), QStringLiteral("记录数："),
+                               QStringLiteral("Panel6"), QStringLiteral("Panel12"), QStringLiteral("Panel13"), false})
+{
+    // Sizeable, with the system menu only.
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+
+    Area = new kv::DataSet(QStringLiteral("Area"), this);
+    Route = new kv::DataSet(QStringLiteral("Route"), this);
+    CustomerClass = new kv::DataSet(QStringLiteral("CustomerClass"), this);
+    ADO_Navigation = new kv::DataSet(QStringLiteral("ADO_Navigation"), this);
+
+    addGroup(QStringLiteral("QDDM"), QStringLiteral("渠道"));
+    addGroup(QStringLiteral("QYDM"), QStringLiteral("区域"));
+    addGroup(QStringLiteral("LBDM"), QStringLiteral("类别"));
+    addGroup(QStringLiteral("SXDM"), QStringLiteral("性质"));
+
+    addListField(QStringLiteral("CustomerID"), QStringLiteral("经销商代码"), 6);
+    addListField(QStringLiteral("CustomerName"), QStringLiteral("经销商名称"), 30);
+    addListField(QStringLiteral("QDDM"), QStringLiteral("渠道代码"), 6);
+    addLookupField(QStringLiteral("QDMC"), QStringLiteral("渠道名称"), 30, Route, QStringLiteral("QDDM"),
+                   QStringLiteral("QDDM"), QStringLiteral("QDMC"));
+    addListField(QStringLiteral("QYDM"), QStringLiteral("区域代码"), 6);
+    addLookupField(QStringLiteral("QYMC"), QStringLiteral("区域名称"), 30, Area, QStringLiteral("QYDM"),
+                   QStringLiteral("QYDM"), QStringLiteral("QYMC"));
+    addListField(QStringLiteral("LBDM"), QStringLiteral("类别代码"), 20);
+    addLookupField(QStringLiteral("LBMC"), QStringLiteral("类别名称"), 50, CustomerClass, QStringLiteral("LBDM"),
+                   QStringLiteral("LBDM"), QStringLiteral("LBMC"));
+    addListField(QStringLiteral("SXDM"), QString(), 6);
+    addListField(QStringLiteral("DefCK"), QString(), 6);
+    addListField(QStringLiteral("DefStock"), QString(), 20);
+    addListField(QStringLiteral("JGXZ"), QString(), 10);
+    addListField(QStringLiteral("ZK"), QString(), 0, kv::FieldType::Decimal);
+    addListField(QStringLiteral("REJGXZ"), QString(), 10);
+    addListField(QStringLiteral("REZK"), QString(), 0, kv::FieldType::Decimal);
+    addListField(QStringLiteral("PREJGXZ"), QString(), 10);
+    addListField(QStringLiteral("PREZK"), QString(), 0, kv::FieldType::Decimal);
+    addListField(QStringLiteral("Spare8"), QString(), 0, kv::FieldType::Int32);
+    addListField(QStringLiteral("SJJXS"), QString(), 20);
+    for (const char* field : {"CustomerID", "CustomerName", "QDDM", "QDMC", "QYDM", "QYMC", "LBDM", "LBMC"})
+        addGridColumn(QString::fromLatin1(field));
+    createTemp();
+
+    loadCache(*Area, QStringLiteral("Area"));
+    loadCache(*Route, QStringLiteral("Route"));
+    loadCache(*CustomerClass, QStringLiteral("CustomerClass"));
+    try {
+        OpenServerQuery(QStringLiteral("select * from CustomerNavigation where TableName<>'StorageClass'"), QString(),
+                        *ADO_Navigation);
+    } catch (...) {
+        // No tree rows: the tree stays empty.
+    }
+}
+
+TCustomerSel::~TCustomerSel() = default;
+
+bool TCustomerSel::anyGroupList() const
+{
+    for (const FilterGroup& group : Groups)
+        if (!group.codes.trimmed().isEmpty())
+            return true;
+    return false;
+}
+
+void TCustomerSel::FillTree() { fillNavigationTree(*ADO_Navigation, groupOfCode); }
+
+QString TCustomerSel::baseQuery()
+{
+    kv::DataSet& user = kv::mainWindow()->userList();
+    if (user.fieldByName(u"scope").asString().trimmed() == u"1"
+        && user.fieldByName(u"URLB").asString().trimmed() == u"1")
+        ScopeCondition = QStringLiteral(" 1=1") + ExtraCondition;
+    else
+        ScopeCondition = QStringLiteral("CustomerID IN ( SELECT DISTINCT JXSDM AS ITEM FROM StorageList sl WHERE "
+                                        "sl.storageID IN (SELECT ckdm FROM UserListMX  WHERE ULDM=")
+                         + quotedSql(user.fieldByName(u"ULDM").asString().trimmed()) + QStringLiteral("))")
+                         + ExtraCondition;
+    return QStringLiteral("Select * FROM CustomerList where   ") + ScopeCondition;
+}
+
+TPickerForm::ListQuery TCustomerSel::showQuery() { return {BaseQuery + kOrder, true}; }
+
+TPickerForm::ListQuery TCustomerSel::treeQuery()
+{
+    FilterText = groupConditions() + TextCondition;
+    if (FilterText.size() < 8)
+        return {};
+    return {BaseQuery + FilterText + ExtraCondition, false};
+}
+
+TPickerForm::ListQuery TCustomerSel::searchQuery()
+{
+    FilterText = groupConditions() + TextCondition;
+    return {BaseQuery + FilterText + ExtraCondition + kOrder, false};
+}
+
+TPickerForm::ListQuery TCustomerSel::propertyQuery()
+{
+    FilterText = groupConditions() + ExtraCondition;
+    if (!anyGroupList())
+        return {};
+    return {BaseQuery + FilterText + kOrder, false};
+}
+
+QString TCustomerSel::searchCondition(bool byName) const
+{
+    return byName ? QStringLiteral("  and  CustomerName like '") : QStringLiteral("  and  CustomerID like '");
+}
+
+QString TCustomerSel::searchField(bool byName) const
+{
+    return byName ? QStringLiteral("CustomerName") : QStringLiteral("CustomerID");
+}
+
+void TCustomerSel::allRowsResult(const QString& caption)
+{
+    const QString inScope = QStringLiteral("IN (SELECT DISTINCT DefStock FROM CustomerList WHERE  ") + ScopeCondition;
+    ResultCaption = caption;
+    // Every listed customer: the warehouses of the scope as far as a filter narrows it.
+    if (caption == u"全部")
+        ResultCondition = inScope + QLatin1Char(')');
+    else
+        ResultCondition = inScope + QLatin1Char(' ') + FilterText + QLatin1Char(')');
+}
+
+void TCustomerSel::propertyResult(const QString& caption)
+{
+    ResultCaption = caption;
+    if (FilterText.trimmed().size() > 8) {
+        ResultCondition = QStringLiteral("IN (SELECT DISTINCT DEFSTOCK FROM CustomerList WHERE  ") + ScopeCondition
+                          + QLatin1Char(' ') + FilterText + QLatin1Char(')');
+    } else {
+        ResultCaption = QStringLiteral("全部");
+        ResultCondition = QStringLiteral("IN (SELECT DISTINCT  DefStock FROM CustomerList WHERE ") + ScopeCondition
+                          + QLatin1Char(' ') + FilterText + QLatin1Char(')');
+    }
+}
+
+bool TCustomerSel::checkChosenRow()
+{
+    struct Terms {
+        const char16_t* check;
+        const char16_t* price;
+        const char16_t* discount;
+        const char* priceText;
+        const char* discountText;
+    };
+    static const Terms terms[] = {
+        {u"1", u"JGXZ", u"ZK", "配货价格为空，请在经销商维护中设置！", "配货折扣为0，请在经销商维护中设置！"},
+        {u"2", u"REJGXZ", u"REZK", "退货价格为空，请在经销商维护中设置！", "退货折扣为0，请在经销商维护中设置！"},
+        {u"3", u"PREJGXZ", u"PREZK", "调货价格为空，请在经销商维护中设置！", "调货折扣为0，请在经销商维护中设置！"},
+    };
+    for (const Terms& t : terms) {
+        if (PriceCheck != QStringView(t.check))
+            continue;
+        if (Temp->fieldByName(t.price).asString().trimmed().isEmpty()) {
+            kv::showWarning(QString::fromUtf8(t.priceText));
+            return false;
+        }
+        if (Temp->fieldByName(t.discount).asFloat() <= 0) {
+            kv::showWarning(QString::fromUtf8(t.discountText));
+            return false;
+        }
+    }
+    return true;
+}

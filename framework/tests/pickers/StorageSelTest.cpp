@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "kv/data/DataSet.h"
+#include "kv/data/Field.h"
+#include "kv/framework/StorageSelUnit.h"
+#include "kv/remote/RemoteConnection.h"
+#include "kv/testsupport/Print.h"
+#include "kv/testsupport/TestServer.h"
+
+#include "PickerFixture.h"
+
+namespace {
+
+using pickertest::column;
+using pickertest::doubleClickRow;
+using pickertest::pressNode;
+
+const QString kBase = QStringLiteral(
+    "select storageID,storageName,QDDM,QYDM,LBDM,XZDM,zk FROM  storageList where IsNull(Stop,'1')<>'0' and xz='1' ");
+const QString kU001Scope = QStringLiteral(" and storageID in (Select CKDM From UserListMX Where ULDM='U001')  ");
+
+// A stopped warehouse, one of another kind and one without a stop flag, besides the demo's three.
+const QStringList kFixture = {QStringLiteral(
+    "INSERT INTO StorageList (StorageID, StorageName, XZDM, QDDM, QYDM, LBDM, Xz, Stop) VALUES "
+    "('CK07', '无标记仓', '1', '01', '01', '01', '1', NULL), ('CK08', '停用仓', '1', '01', '01', '01', '1', '0'), "
+    "('CK09', '虚拟仓', '1', '01', '01', '01', '0', '1');")};
+
+TEST(StorageSel, ListsTheWarehousesInUseWithinTheOperatorsScope)
+{
+    struct Case {
+        bool shopOperator;
+        QString scope;
+        QStringList listed;
+    };
+    for (const Case& c : {Case{false, QString(), {"CK01", "CK02", "CK03", "CK07"}}, Case{true, kU001Scope, {"CK02"}}}) {
+        SCOPED_TRACE(c.shopOperator ? "U001" : "ADMIN");
+        auto session = pickertest::session(c.shopOperator, kFixture);
+        TStorageSel picker;
+        picker.ExtraCondition = QStringLiteral(" and xzdm<>5");
+        pickertest::run<TStorageSel>(*session, picker, [&](TStorageSel& p) {
+            EXPECT_EQ(p.ScopeCondition, c.scope + QStringLiteral(" and xzdm<>5"));
+            EXPECT_EQ(pickertest::queries(session->server()).last(), kBase + p.ScopeCondition);
+            EXPECT_EQ(column(p, QStringLiteral("storageID")), c.listed);
+
+            pickertest::typeSearch(p, QStringLiteral("CK0'2"));
+            p.RzBitBtn1->click();
+            EXPECT_EQ(pickertest::queries(session->server()).last(),
+                      kBase + p.ScopeCondition + QStringLiteral("  and  StorageID  like 'CK02%'"));
+            EXPECT_EQ(column(p, QStringLiteral("storageID")), QStringList{"CK02"});
+            EXPECT_EQ(column(p, QStringLiteral("QDMC")), QStringList{"华东直营"});
+            EXPECT_EQ(column(p, QStringLiteral("XZMC")), QStringList{"专卖店"});
+
+            p.RadioButton2->click();
+            p.edtsp->setText(QStringLiteral("上海'"));
+            p.RzBitBtn1->click();
+            EXPECT_EQ(pickertest::queries(session->server()).last(),
+                      kBase + p.ScopeCondition + QStringLiteral("  and  StorageName like '上海''%'"));
+            p.RzBitBtn3->click();
+        });
+        EXPECT_TRUE(picker.ExtraCondition.isEmpty());
+    }
+}
+
+TEST(StorageSel, MultipleChoiceConditionsOnTheWarehouseCode)
+{
+    struct Case {
+        const char* name;
+        bool shopOperator;
+        std::function<void(TStorageSel&)> drive;
+        QString condition;
+        QString caption;
+    };
+    const Case cases[] = {
+        {"some rows ticked", false,
+         [](TStorageSel& p) {
+             doubleClickRow(p, 0);
+             doubleClickRow(p, 2);
+         },
+         QStringLiteral("in ('CK01','CK03') "), QStringLiteral("'总部成品仓','杭州代理仓'")},
+        {"every row, nothing narrows", false, [](TStorageSel& p) { p.RzShapeButton1->click(); },
+         QStringLiteral("IN (SELECT storageID FROM StorageList where 1=1 )"), QStringLiteral("全部")},
+        {"every row of the shop operator", true, [](TStorageSel& p) { p.RzShapeButton1->click(); },
+         QStringLiteral("IN (SELECT storageID FROM StorageList where 1=1 ") + kU001Scope + QLatin1Char(')'),
+         QStringLiteral("全部")},
+        {"every row of a channel", false,
+         [](TStorageSel& p) {
+             pressNode(p, QStringLiteral("华东直营"));
+             EXPECT_EQ(column(p, QStringLiteral("storageID")), QStringList{"CK02"});
+             p.RzShapeButton1->click();
+         },
+         QStringLiteral("IN (SELECT storageID FROM StorageList WHERE  QDDM in ('0101'))"),
+         QStringLiteral("属性_渠道['华东直营']")},
+        {"every row of a code search of the shop operator", true,
+         [](TStorageSel& p) {
+             p.edtsp->setText(QStringLiteral("CK"));
+             p.RzBitBtn1->click();
+             p.RzShapeButton1->click();
+         },
+         QStringLiteral("IN (SELECT storageID FROM StorageList WHERE 1=1   and  StorageID  like 'CK%'") + kU001Scope
+             + QLatin1Char(')'),
+         QStringLiteral("属性_代码[CK]")},
+        {"property mode", false,
+         [](TStorageSel& p) {
+             pressNode(p, QStringLiteral("专卖店"));
+             p.RadioButton4->click();
+             EXPECT_EQ(column(p, QStringLiteral("sel")), QStringList{"1"});
+         },
+         QStringLiteral("IN (SELECT storageID FROM StorageList WHERE  XZDM in ('3'))"),
+         QStringLiteral("属性_性质['专卖店']")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto session = pickertest::session(c.shopOperator);
+        TStorageSel picker;
+        picker.SelectMode = QStringLiteral("仓库多选");
+        const kv::ModalResult result = pickertest::run<TStorageSel>(*session, picker, [&](TStorageSel& p) {
+            c.drive(p);
+            p.RzBitBtn2->click();
+        });
+        EXPECT_EQ(result, kv::mrOk);
+        EXPECT_EQ(picker.ResultCondition, c.condition);
+        EXPECT_EQ(picker.ResultCaption, c.caption);
+        // The caller's statement runs on the server with the condition after its warehouse column.
+        if (!c.condition.isEmpty()) {
+            auto connection = session->server().connect();
+            kvtest::query(*connection,
+                          QStringLiteral("select StorageID from StorageList where StorageID ") + c.condition);
+        }
+    }
+}
+
+TEST(StorageSel, OkWithoutATickAndTheRowsStyle)
+{
+    auto session = pickertest::session();
+    TStorageSel picker;
+    picker.SelectMode = QStringLiteral("仓库多选");
+    session->dialogs().answer(kv::mrOk, QStringLiteral("请选择仓库!!!"));
+    EXPECT_EQ(pickertest::run<TStorageSel>(*session, picker,
+                                           [&](TStorageSel& p) {
+                                               p.RzBitBtn2->click();
+                                               EXPECT_TRUE(p.isVisible());
+                                               p.RzBitBtn3->click();
+                                           }),
+              kv::mrCancel);
+    EXPECT_EQ(session->dialogs().texts(), QStringList{QStringLiteral("请选择仓库!!!")});
+    EXPECT_TRUE(picker.ResultCondition.isEmpty());
+    EXPECT_TRUE(picker.ResultCaption.isEmpty());
+
+    // Another style returns every ticked row in Temp.
+    picker.SelectMode = QStringLiteral("批量配货单");
+    ASSERT_EQ(pickertest::run<TStorageSel>(*session, picker,
+                                           [&](TStorageSel& p) {
+                                               for (int row = 0; row < 3; ++row)
+                                                   doubleClickRow(p, row);
+                                               p.RzBitBtn2->click();
+                                           }),
+              kv::mrOk);
+    EXPECT_EQ(column(picker, QStringLiteral("storageID")), (QStringList{"CK01", "CK02", "CK03"}));
+
+    // Single choice: one row at a time.
+    ASSERT_EQ(pickertest::run<TStorageSel>(*session, picker,
+                                           [&](TStorageSel& p) {
+                                               EXPECT_FALSE(p.RzShapeButton1->isVisible());
+                                               doubleClickRow(p, 0);
+                                               doubleClickRow(p, 1);
+                                               p.RzBitBtn2->click();
+                                           }),
+              kv::mrOk);
+    EXPECT_EQ(column(picker, QStringLiteral("storageID")), QStringList{"CK01"});
+    EXPECT_EQ(picker.Temp->fieldByName(u"storageName").asString(), QStringLiteral("总部成品仓"));
+}
+
+} // namespace
