@@ -12,6 +12,7 @@
 #include "kv/framework/ErrorLogUnit.h"
 #include "kv/framework/PublicUnit.h"
 #include "kv/framework/WaitFormUnit.h"
+#include "kv/rtl/Controls.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/Guard.h"
 #include "kv/rtlcore/ProgramDir.h"
@@ -29,14 +30,6 @@ kv::ColumnInfo textColumn(const char* name, int size)
     info.name = QString::fromLatin1(name);
     info.size = size;
     return info;
-}
-
-QPushButton* moveButton(QWidget* parent, const char* name, const char* caption)
-{
-    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    return button;
 }
 
 void showCustomerColumns(kv::DataGrid* grid)
@@ -80,10 +73,10 @@ TCouSelCustomerfrm::TCouSelCustomerfrm()
     DBGridEh2->setDataSet(cds_Select);
     showCustomerColumns(DBGridEh2);
 
-    RzBitBtn4 = moveButton(listPanel, "RzBitBtn4", "Move All Right");
-    RzBitBtn5 = moveButton(listPanel, "RzBitBtn5", "Move Right");
-    RzBitBtn6 = moveButton(listPanel, "RzBitBtn6", "Move Left");
-    RzBitBtn7 = moveButton(listPanel, "RzBitBtn7", "Move All Left");
+    RzBitBtn4 = kv::createButton(listPanel, "RzBitBtn4", QStringLiteral("Move All Right"));
+    RzBitBtn5 = kv::createButton(listPanel, "RzBitBtn5", QStringLiteral("Move Right"));
+    RzBitBtn6 = kv::createButton(listPanel, "RzBitBtn6", QStringLiteral("Move Left"));
+    RzBitBtn7 = kv::createButton(listPanel, "RzBitBtn7", QStringLiteral("Move All Left"));
     auto* moves = new QVBoxLayout;
     moves->addStretch();
     for (QPushButton* button : {RzBitBtn4, RzBitBtn5, RzBitBtn6, RzBitBtn7})
@@ -144,14 +137,7 @@ void TCouSelCustomerfrm::FillTree()
     for (const Branch& branch : branches) {
         // A plain root: checking it checks its values, whose codes all enter the condition.
         QTreeWidgetItem* root = tv1->addNode(nullptr, QString::fromUtf8(branch.caption));
-        if (!branch.table->isActive())
-            continue;
-        branch.table->setIndexFieldNames(QString::fromUtf16(branch.code));
-        for (branch.table->first(); !branch.table->eof(); branch.table->next()) {
-            const QString code = branch.table->fieldByName(branch.code).asString().trimmed();
-            const QString name = branch.table->fieldByName(branch.name).asString().trimmed();
-            addValueNode(root, code + QLatin1Char('-') + name, branch.group, code, name);
-        }
+        addTableValues(root, branch.group, branch.table, branch.code, branch.name);
     }
 }
 

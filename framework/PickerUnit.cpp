@@ -1,7 +1,10 @@
 #include "kv/framework/PickerUnit.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHash>
 #include <QKeyEvent>
@@ -9,7 +12,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QSet>
 #include <QTreeWidgetItem>
 #include <QVBoxLayout>
@@ -19,7 +21,7 @@
 #include "kv/framework/GlobalUnit.h"
 #include "kv/framework/PublicUnit.h"
 #include "kv/framework/WaitFormUnit.h"
-#include "kv/rtl/Application.h"
+#include "kv/rtl/Controls.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/Guard.h"
 #include "kv/widgets/CheckTree.h"
@@ -39,13 +41,6 @@ W* named(W* widget, const QString& name)
 {
     widget->setObjectName(name);
     return widget;
-}
-
-QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption)
-{
-    auto* button = named(new QPushButton(caption, parent), name);
-    button->setAutoDefault(false);
-    return button;
 }
 
 // The text placed between quotes in SQL: its quotes doubled.
@@ -109,7 +104,7 @@ TPickerForm::TPickerForm(const PickerLayout& layout) : d(std::make_unique<Privat
     RadioButton1->setChecked(true);
     edtsp = named(new QLineEdit(GroupBox1), QStringLiteral("edtsp"));
     edtsp->installEventFilter(this);
-    RzBitBtn1 = makeButton(GroupBox1, QStringLiteral("RzBitBtn1"), QStringLiteral("查询"));
+    RzBitBtn1 = kv::createButton(GroupBox1, "RzBitBtn1", QStringLiteral("查询"));
     auto* searchRow = new QHBoxLayout(GroupBox1);
     searchRow->addWidget(RadioButton1);
     searchRow->addWidget(RadioButton2);
@@ -154,14 +149,14 @@ TPickerForm::TPickerForm(const PickerLayout& layout) : d(std::make_unique<Privat
     listLayout->setContentsMargins(0, 0, 0, 0);
     listLayout->addWidget(DBGridEh1);
 
-    RzBitBtn2 = makeButton(this, QStringLiteral("RzBitBtn2"), QStringLiteral("确定"));
-    RzBitBtn3 = makeButton(this, QStringLiteral("RzBitBtn3"), QStringLiteral("取消"));
+    RzBitBtn2 = kv::createButton(this, "RzBitBtn2", QStringLiteral("确定"));
+    RzBitBtn3 = kv::createButton(this, "RzBitBtn3", QStringLiteral("取消"));
     setButtonModalResult(RzBitBtn3, kv::mrCancel);
     auto* bottomRow = new QHBoxLayout;
     if (!layout.tickPanelName.isEmpty()) {
         tickPanel = named(new QWidget(this), layout.tickPanelName);
-        RzShapeButton1 = makeButton(tickPanel, QStringLiteral("RzShapeButton1"), QString());
-        RzShapeButton2 = makeButton(tickPanel, QStringLiteral("RzShapeButton2"), QString());
+        RzShapeButton1 = kv::createButton(tickPanel, "RzShapeButton1", QString());
+        RzShapeButton2 = kv::createButton(tickPanel, "RzShapeButton2", QString());
         auto* ticks = new QHBoxLayout(tickPanel);
         ticks->setContentsMargins(0, 0, 0, 0);
         ticks->addWidget(RzShapeButton1);
@@ -251,6 +246,23 @@ QTreeWidgetItem* TPickerForm::addValueNode(QTreeWidgetItem* parent, const QStrin
     node->setData(0, CodeRole, code);
     node->setData(0, NameRole, name);
     return node;
+}
+
+void TPickerForm::addTableValues(QTreeWidgetItem* root, int group, kv::DataSet* table, QStringView codeField,
+                                 QStringView nameField)
+{
+    const std::shared_ptr<kv::RecordSet> rows = table->isActive() ? table->recordSet() : nullptr;
+    if (!rows)
+        return;
+    const int code = rows->indexOf(codeField);
+    const int name = rows->indexOf(nameField);
+    std::vector<std::pair<QString, QString>> values;
+    for (int row = 0; code >= 0 && name >= 0 && row < rows->rowCount(); ++row)
+        if (rows->status(row) != kv::RowStatus::Deleted)
+            values.emplace_back(rows->textAt(row, code).trimmed(), rows->textAt(row, name).trimmed());
+    std::sort(values.begin(), values.end());
+    for (const auto& [valueCode, valueName] : values)
+        addValueNode(root, valueCode + QLatin1Char('-') + valueName, group, valueCode, valueName);
 }
 
 void TPickerForm::fillNavigationTree(kv::DataSet& navigation, int (*groupOf)(const QString& code))
@@ -456,14 +468,10 @@ void TPickerForm::setSel(const QString& value)
 
 void TPickerForm::doShow()
 {
-    QRect area;
-    QWidget* main = d->centreOnMainWindow ? kv::application().mainForm() : nullptr;
-    if (main && main->isVisible())
-        area = main->frameGeometry();
-    else if (QScreen* screen = QGuiApplication::primaryScreen())
-        area = screen->availableGeometry();
-    if (area.isValid())
-        move(area.center() - QPoint(width() / 2, height() / 2));
+    if (d->centreOnMainWindow)
+        kv::centreOnMainForm(*this);
+    else
+        kv::centreOnScreen(*this);
 
     BaseQuery.clear();
     TextCondition.clear();

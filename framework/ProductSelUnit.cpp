@@ -18,6 +18,7 @@
 #include "kv/framework/ErrorLogUnit.h"
 #include "kv/framework/GlobalUnit.h"
 #include "kv/framework/PublicUnit.h"
+#include "kv/rtl/Controls.h"
 #include "kv/rtl/Guard.h"
 #include "kv/rtlcore/ProgramDir.h"
 #include "kv/widgets/CheckTree.h"
@@ -57,14 +58,6 @@ kv::DataGrid* listGrid(QWidget* parent, const QString& name, kv::DataSet* list, 
     return grid;
 }
 
-QPushButton* moveButton(QWidget* parent, const char* name, const char* glyph)
-{
-    auto* button = new QPushButton(QString::fromUtf8(glyph), parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    return button;
-}
-
 } // namespace
 
 TProductSel::TProductSel() : TPickerForm(productLayout())
@@ -101,10 +94,10 @@ TProductSel::TProductSel() : TPickerForm(productLayout())
     RzLabel3->setObjectName(QStringLiteral("RzLabel3"));
     DBGridEh4 = listGrid(Panel5, QStringLiteral("DBGridEh4"), Temp, *DBGridEh1);
     DBGridEh3 = listGrid(Panel5, QStringLiteral("DBGridEh3"), Temp1, *DBGridEh1);
-    RzBitBtn12 = moveButton(Panel5, "RzBitBtn12", ">>");
-    RzBitBtn10 = moveButton(Panel5, "RzBitBtn10", ">");
-    RzBitBtn11 = moveButton(Panel5, "RzBitBtn11", "<");
-    RzBitBtn13 = moveButton(Panel5, "RzBitBtn13", "<<");
+    RzBitBtn12 = kv::createButton(Panel5, "RzBitBtn12", QStringLiteral(">>"));
+    RzBitBtn10 = kv::createButton(Panel5, "RzBitBtn10", QStringLiteral(">"));
+    RzBitBtn11 = kv::createButton(Panel5, "RzBitBtn11", QStringLiteral("<"));
+    RzBitBtn13 = kv::createButton(Panel5, "RzBitBtn13", QStringLiteral("<<"));
     auto* left = new QVBoxLayout;
     left->addWidget(RzLabel1);
     left->addWidget(DBGridEh4, 1);
@@ -302,21 +295,7 @@ void TProductSel::FillTree()
 {
     for (int i = 0; i < 9; ++i) {
         Groups[i].title = propertyName(i);
-        QTreeWidgetItem* root = addGroupRoot(Groups[i].title, i);
-        const std::shared_ptr<kv::RecordSet> rows = SpProperty[i]->isActive() ? SpProperty[i]->recordSet() : nullptr;
-        if (!rows)
-            continue;
-        const int code = rows->indexOf(u"GGDM");
-        const int name = rows->indexOf(u"GGMC");
-        if (code < 0 || name < 0)
-            continue;
-        std::vector<std::pair<QString, QString>> values;
-        for (int row = 0; row < rows->rowCount(); ++row)
-            if (rows->status(row) != kv::RowStatus::Deleted)
-                values.emplace_back(rows->textAt(row, code), rows->textAt(row, name));
-        std::sort(values.begin(), values.end());
-        for (const auto& [valueCode, valueName] : values)
-            addValueNode(root, valueCode + QLatin1Char('-') + valueName, i, valueCode, valueName);
+        addTableValues(addGroupRoot(Groups[i].title, i), i, SpProperty[i], u"GGDM", u"GGMC");
     }
 }
 

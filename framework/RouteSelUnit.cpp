@@ -23,23 +23,6 @@ TPickerForm::PickerLayout routeLayout()
     return layout;
 }
 
-// The rows of a code table as (code, name), sorted by code.
-std::vector<std::pair<QString, QString>> codeRows(kv::DataSet* table, const char16_t* codeField,
-                                                  const char16_t* nameField)
-{
-    std::vector<std::pair<QString, QString>> values;
-    const std::shared_ptr<kv::RecordSet> rows = table->isActive() ? table->recordSet() : nullptr;
-    if (!rows)
-        return values;
-    const int code = rows->indexOf(codeField);
-    const int name = rows->indexOf(nameField);
-    for (int row = 0; code >= 0 && name >= 0 && row < rows->rowCount(); ++row)
-        if (rows->status(row) != kv::RowStatus::Deleted)
-            values.emplace_back(rows->textAt(row, code), rows->textAt(row, name));
-    std::sort(values.begin(), values.end());
-    return values;
-}
-
 } // namespace
 
 TRouteSel::TRouteSel() : TPickerForm(routeLayout())
@@ -108,8 +91,7 @@ void TRouteSel::FillTree()
     } roots[] = {{RouteClass, u"LBDM", u"LBMC"}, {Area, u"QYDM", u"QYMC"}, {Route, u"QDDM", u"QDMC"}};
     for (int group = 0; group < 3; ++group) {
         QTreeWidgetItem* root = addGroupRoot(Groups[group].title, group);
-        for (const auto& [code, name] : codeRows(roots[group].table, roots[group].code, roots[group].name))
-            addValueNode(root, code + QLatin1Char('-') + name, group, code, name);
+        addTableValues(root, group, roots[group].table, roots[group].code, roots[group].name);
     }
 }
 

@@ -79,14 +79,7 @@ void TSupplierSel::FillTree()
                                {"类别", Classes, SupplierClass, u"LBDM", u"LBMC"}};
     for (const Branch& branch : branches) {
         QTreeWidgetItem* root = addGroupRoot(QString::fromUtf8(branch.caption), branch.group);
-        if (!branch.table->isActive())
-            continue;
-        branch.table->setIndexFieldNames(QString::fromUtf16(branch.code));
-        for (branch.table->first(); !branch.table->eof(); branch.table->next()) {
-            const QString code = branch.table->fieldByName(branch.code).asString().trimmed();
-            const QString name = branch.table->fieldByName(branch.name).asString().trimmed();
-            addValueNode(root, code + QLatin1Char('-') + name, branch.group, code, name);
-        }
+        addTableValues(root, branch.group, branch.table, branch.code, branch.name);
     }
 }
 

@@ -145,6 +145,10 @@ protected:
     QTreeWidgetItem* addGroupRoot(const QString& caption, int group);
     QTreeWidgetItem* addValueNode(QTreeWidgetItem* parent, const QString& caption, int group, const QString& code,
                                   const QString& name);
+    // The rows of a code table under root as values of group ("code-name", code and name trimmed),
+    // sorted by code.
+    void addTableValues(QTreeWidgetItem* root, int group, kv::DataSet* table, QStringView codeField,
+                        QStringView nameField);
     // The navigation tree of navigation rows (DM code, MC name, Up parent key, Code node key): each row
     // under the row whose Code is its Up; a row without children and with a code is a value of the
     // group groupOf(Code) gives. Collapsed.
