@@ -4,6 +4,9 @@
 
 #include <QAbstractItemModel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidgetItem>
@@ -16,28 +19,41 @@
 
 namespace pickertest {
 
-std::unique_ptr<kvtest::ClientSession> session(bool shopOperator, const QStringList& fixtureSql)
+std::unique_ptr<kvtest::ClientSession> session(const QString& operatorCode, const QStringList& fixtureSql)
 {
     kvtest::ClientSessionOptions options;
     options.server.logCalls = true;
-    options.server.fixtureSql = fixtureSql;
-    if (shopOperator) {
-        options.operatorCode = QStringLiteral("U001");
+    // A customer and a supplier with an apostrophe in their names, a customer without return terms
+    // and a stopped one; a supplier without a discount.
+    options.server.fixtureSql << QStringLiteral(
+        "INSERT INTO CustomerList (CustomerID, CustomerName, SXDM, QDDM, DefCK, DefStock, QYDM, LBDM, JGXZ, ZK, "
+        "REJGXZ, REZK, PREJGXZ, PREZK, Stop) VALUES "
+        "('B01', 'O''Brien专卖店', '3', '0102', 'CK01', 'CK09', '02', '02', 'OutPrice1', 1, NULL, 1, 'OutPrice1', 1, "
+        "'1'), "
+        "('B02', '已停用商店', '3', '0102', 'CK01', 'CK08', '02', '02', 'OutPrice1', 1, 'OutPrice1', 1, 'OutPrice1', "
+        "1, '0');\n"
+        "INSERT INTO SupplierList (SupplierID, SupplierName, LBDM, QYDM, QDDM, JGXZ, ZK) VALUES "
+        "('G09', 'O''Neil面料', '01', '02', '0102', 'InPrice1', 0);\n");
+    options.server.fixtureSql << fixtureSql;
+    if (operatorCode != u"ADMIN") {
+        options.operatorCode = operatorCode;
         options.password = QStringLiteral("1234");
     }
     return std::make_unique<kvtest::ClientSession>(options);
 }
 
-QStringList queries(const kvtest::TestServer& server)
+QStringList sentSql(kvtest::ClientSession& session)
 {
     QStringList texts;
-    for (const kvtest::LoggedCall& call : kvtest::withoutLogins(kvtest::loggedCalls(server)))
-        if (call.method == u"GetDataFromSrvRdt" && !call.args.isEmpty()) {
-            QString text = call.args.first();
-            if (text.startsWith(u'"') && text.endsWith(u'"'))
-                text = text.mid(1, text.size() - 2);
-            texts << text;
-        }
+    for (const kvtest::LoggedCall& call : kvtest::withoutLogins(kvtest::loggedCalls(session.server()))) {
+        if (call.method != u"GetDataFromSrvRdt" || call.args.isEmpty())
+            continue;
+        QString text = call.args.first().mid(1); // the log quotes the text and escapes " and backslash
+        text.chop(1);
+        text.replace(QStringLiteral("\\\""), QStringLiteral("\""))
+            .replace(QStringLiteral("\\\\"), QStringLiteral("\\"));
+        texts << text;
+    }
     return texts;
 }
 
@@ -56,33 +72,43 @@ QMetaObject::Connection trackShowing(kv::Form& form)
     return QObject::connect(&form, &kv::Form::shown, &form, [&form] { form.setProperty("kvShowEnded", true); });
 }
 
-QTreeWidgetItem* node(TPickerForm& picker, const QString& caption)
+void pressCheckMark(TPickerForm& picker, const QString& caption)
 {
-    for (QTreeWidgetItem* item : picker.tv1->allNodes())
-        if (item->text(0) == caption)
-            return item;
-    ADD_FAILURE() << "no tree node " << caption.toStdString();
-    return nullptr;
-}
-
-void pressNode(TPickerForm& picker, const QString& caption)
-{
-    if (QTreeWidgetItem* item = node(picker, caption)) {
-        picker.tv1->toggleNodeCheck(item);
-        emit picker.tv1->nodePressed(item);
-    }
+    kv::CheckTree* tree = picker.tv1;
+    const QList<QTreeWidgetItem*> found = tree->findItems(caption, Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(found.size(), 1) << caption.toStdString();
+    QTreeWidgetItem* node = found.first();
+    for (QTreeWidgetItem* up = node->parent(); up; up = up->parent())
+        up->setExpanded(true);
+    tree->scrollToItem(node);
+    QStyleOptionViewItem opt;
+    opt.initFrom(tree->viewport());
+    opt.rect = tree->visualRect(tree->indexFromItem(node));
+    opt.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+    opt.text = node->text(0);
+    const QPoint mark = tree->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &opt, tree).center();
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, mark);
 }
 
 void doubleClickRow(TPickerForm& picker, int row)
 {
     kv::DataGrid* grid = picker.DBGridEh1;
+    ASSERT_LT(row, grid->rowCount());
     const QModelIndex index = grid->model()->index(row, grid->viewColumnOf(1));
-    const QPoint at = grid->visualRect(index).center();
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
+    grid->scrollTo(index);
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
 }
 
-QStringList column(TPickerForm& picker, const QString& field)
+QStringList column(const kv::DataGrid* grid, const QString& field)
+{
+    QStringList texts;
+    const int column = grid->columnOfField(field);
+    for (int row = 0; column >= 0 && row < grid->rowCount(); ++row)
+        texts << grid->cellText(row, column).trimmed();
+    return texts;
+}
+
+QStringList listValues(TPickerForm& picker, const QString& field)
 {
     QStringList values;
     kv::DataSet& temp = *picker.Temp;
@@ -100,6 +126,12 @@ void typeSearch(TPickerForm& picker, const QString& text)
 {
     picker.edtsp->setFocus();
     QTest::keyClicks(picker.edtsp, text);
+}
+
+void searchFor(TPickerForm& picker, const QString& text)
+{
+    kv::setEditText(&picker, u"edtsp", text);
+    kv::clickButton(&picker, u"RzBitBtn1");
 }
 
 } // namespace pickertest

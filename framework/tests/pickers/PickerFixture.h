@@ -10,19 +10,19 @@
 #include "kv/rtltest/DialogScript.h"
 #include "kv/testsupport/ClientSession.h"
 
-class QTreeWidgetItem;
-
 namespace pickertest {
 
-// A client session of the demo company with the server's call log, as ADMIN or as the shop
-// operator U001 (warehouse CK02 only).
-std::unique_ptr<kvtest::ClientSession> session(bool shopOperator = false, const QStringList& fixtureSql = {});
+// A client session of the demo company with the server's call log and the picker rows (customers
+// B01 and B02, supplier G09) besides fixtureSql, as the operator given (U001: warehouse CK02 only).
+std::unique_ptr<kvtest::ClientSession> session(const QString& operatorCode = QStringLiteral("ADMIN"),
+                                               const QStringList& fixtureSql = {});
 
-// The SQL texts of the queries (GetDataFromSrvRdt) the server logged so far, in order.
-QStringList queries(const kvtest::TestServer& server);
+// The SQL texts the client sent for record sets (GetDataFromSrvRdt) so far, in order, without the
+// login's operator checks.
+QStringList sentSql(kvtest::ClientSession& session);
 
 // Runs drive once the showing has ended (the show's own query, whose wait window lets events run, is
-// done); until then it looks again on the next turn of the event loop.
+// done); until then it looks again on a later turn of the event loop.
 void whenShown(kv::Form& form, const std::function<void()>& drive);
 QMetaObject::Connection trackShowing(kv::Form& form); // what whenShown asks
 
@@ -38,14 +38,18 @@ kv::ModalResult run(kvtest::ClientSession& session, Picker& picker, const std::f
     return result;
 }
 
-QTreeWidgetItem* node(TPickerForm& picker, const QString& caption);
-// A press on a node's check mark: the check flips, then the tree filter runs.
-void pressNode(TPickerForm& picker, const QString& caption);
-// A double click on a row of the list.
+// Clicks the check mark of the tree node captioned so (its parents expanded first): the check
+// flips, then the tree filter runs.
+void pressCheckMark(TPickerForm& picker, const QString& caption);
+// Double-clicks a row of the list (on its second column).
 void doubleClickRow(TPickerForm& picker, int row);
-// A field of the list's visible rows.
-QStringList column(TPickerForm& picker, const QString& field);
-// Types text into the search box key by key.
+// The texts a grid shows in a field's column, top to bottom.
+QStringList column(const kv::DataGrid* grid, const QString& field);
+// A field of every row of the list (Temp), shown in the grid or not.
+QStringList listValues(TPickerForm& picker, const QString& field);
+// Types text into the search box key by key (the box drops what it refuses).
 void typeSearch(TPickerForm& picker, const QString& text);
+// Pastes text into the search box (its apostrophes stay) and clicks "查询".
+void searchFor(TPickerForm& picker, const QString& text);
 
 } // namespace pickertest

@@ -16,7 +16,7 @@ namespace {
 
 using pickertest::column;
 using pickertest::doubleClickRow;
-using pickertest::pressNode;
+using pickertest::pressCheckMark;
 
 const QString kBase = QStringLiteral("select ProductID,ProductName,ProductDW,SpProperty1,SpProperty2,SpProperty3,"
                                      "SpProperty4,SpProperty5,SpProperty6,SpProperty7,SpProperty8,"
@@ -26,44 +26,40 @@ TEST(ProductSel, ListsNothingOnShowThenQueriesTheTreeAndTheSearch)
 {
     auto session = pickertest::session();
     TProductSel picker;
-    const qsizetype before = pickertest::queries(session->server()).size();
+    const qsizetype before = pickertest::sentSql(*session).size();
     const kv::ModalResult result = pickertest::run<TProductSel>(*session, picker, [&](TProductSel& p) {
         EXPECT_FALSE(p.Temp->isActive());
         EXPECT_FALSE(p.RzShapeButton1->isVisible()); // single choice: no tick-all
         // The query button with nothing to ask asks nothing.
         p.RzBitBtn1->click();
-        EXPECT_EQ(pickertest::queries(session->server()).size(), before);
+        EXPECT_EQ(pickertest::sentSql(*session).size(), before);
 
         // A typed apostrophe is dropped; a pasted one is doubled inside the literal.
         pickertest::typeSearch(p, QStringLiteral("A'26"));
         EXPECT_EQ(p.edtsp->text(), QStringLiteral("A26"));
         EXPECT_EQ(p.TextCondition, QStringLiteral("  and  ProductID like 'A26%'"));
         p.RzBitBtn1->click();
-        EXPECT_EQ(pickertest::queries(session->server()).last(),
-                  kBase + QStringLiteral(" and   ProductID like 'A26%'"));
-        EXPECT_EQ(column(p, QStringLiteral("ProductID")), (QStringList{"A26001", "A26002"}));
-        EXPECT_EQ(column(p, QStringLiteral("spsx1")), (QStringList{"上衣", "上衣"}));
-        EXPECT_EQ(column(p, QStringLiteral("sel")), (QStringList{"0", "0"}));
+        EXPECT_EQ(pickertest::sentSql(*session).last(), kBase + QStringLiteral(" and   ProductID like 'A26%'"));
+        EXPECT_EQ(column(p.DBGridEh1, QStringLiteral("ProductID")), (QStringList{"A26001", "A26002"}));
+        EXPECT_EQ(column(p.DBGridEh1, QStringLiteral("spsx1")), (QStringList{"上衣", "上衣"}));
+        EXPECT_EQ(column(p.DBGridEh1, QStringLiteral("sel")), (QStringList{"0", "0"}));
 
         p.RadioButton2->click();
-        p.edtsp->setText(QStringLiteral("男'式"));
-        p.RzBitBtn1->click();
-        EXPECT_EQ(pickertest::queries(session->server()).last(),
-                  kBase + QStringLiteral(" and   ProductName like '男''式%'"));
+        pickertest::searchFor(p, QStringLiteral("男'式"));
+        EXPECT_EQ(pickertest::sentSql(*session).last(), kBase + QStringLiteral(" and   ProductName like '男''式%'"));
         EXPECT_FALSE(p.Temp->isActive()); // the server found none
         p.edtsp->clear();
         p.RadioButton1->click();
 
         // Values of two properties: "in" within one, "and" between them; a whole root adds nothing.
-        pressNode(p, QStringLiteral("01-上衣"));
-        pressNode(p, QStringLiteral("02-裤装"));
-        pressNode(p, QStringLiteral("M-男"));
-        EXPECT_EQ(pickertest::queries(session->server()).last(),
+        pressCheckMark(p, QStringLiteral("01-上衣"));
+        pressCheckMark(p, QStringLiteral("02-裤装"));
+        pressCheckMark(p, QStringLiteral("M-男"));
+        EXPECT_EQ(pickertest::sentSql(*session).last(),
                   kBase + QStringLiteral("  and  SpProperty1 in ('01','02')  and  SpProperty4 in ('M')"));
-        EXPECT_EQ(column(p, QStringLiteral("ProductID")), (QStringList{"A26001", "B26001"}));
-        pressNode(p, QStringLiteral("性别"));
-        EXPECT_EQ(pickertest::queries(session->server()).last(),
-                  kBase + QStringLiteral("  and  SpProperty1 in ('01','02')"));
+        EXPECT_EQ(column(p.DBGridEh1, QStringLiteral("ProductID")), (QStringList{"A26001", "B26001"}));
+        pressCheckMark(p, QStringLiteral("性别"));
+        EXPECT_EQ(pickertest::sentSql(*session).last(), kBase + QStringLiteral("  and  SpProperty1 in ('01','02')"));
         p.RzBitBtn3->click();
     });
     EXPECT_EQ(result, kv::mrCancel);
@@ -76,13 +72,13 @@ TEST(ProductSel, SingleChoiceTicksOneRowAndLeavesItInTemp)
     TProductSel picker;
     session->dialogs().answer(kv::mrOk, QStringLiteral("请选择商品！"));
     const kv::ModalResult result = pickertest::run<TProductSel>(*session, picker, [&](TProductSel& p) {
-        pressNode(p, QStringLiteral("M-男"));
-        ASSERT_EQ(column(p, QStringLiteral("ProductID")), (QStringList{"A26001", "B26001", "C26001"}));
+        pressCheckMark(p, QStringLiteral("M-男"));
+        ASSERT_EQ(column(p.DBGridEh1, QStringLiteral("ProductID")), (QStringList{"A26001", "B26001", "C26001"}));
         p.RzBitBtn2->click(); // nothing ticked
         EXPECT_TRUE(p.isVisible());
         doubleClickRow(p, 1);
         doubleClickRow(p, 2); // a second row cannot be ticked while one is
-        EXPECT_EQ(column(p, QStringLiteral("sel")), (QStringList{"0", "1", "0"}));
+        EXPECT_EQ(column(p.DBGridEh1, QStringLiteral("sel")), (QStringList{"0", "1", "0"}));
         p.RzBitBtn2->click();
     });
     ASSERT_EQ(result, kv::mrOk);
@@ -106,37 +102,36 @@ TEST(ProductSel, MultipleChoiceConditionsAndCaptions)
     const Case cases[] = {
         {"some rows ticked",
          [](TProductSel& p) {
-             pressNode(p, QStringLiteral("M-男"));
+             pressCheckMark(p, QStringLiteral("M-男"));
              doubleClickRow(p, 0);
              doubleClickRow(p, 2);
          },
          QStringLiteral("in ('A26001','C26001') "), QStringLiteral("'A26001','C26001'")},
         {"every row of a property filter",
          [](TProductSel& p) {
-             pressNode(p, QStringLiteral("M-男"));
+             pressCheckMark(p, QStringLiteral("M-男"));
              p.RzShapeButton1->click();
          },
          QStringLiteral("IN (SELECT ProductID FROM SpList WHERE  SpProperty4 in ('M'))"),
          QStringLiteral("属性_性别['男']")},
         {"every row of a code search",
          [](TProductSel& p) {
-             p.edtsp->setText(QStringLiteral("A26"));
-             p.RzBitBtn1->click();
+             pickertest::searchFor(p, QStringLiteral("A26"));
              p.RzShapeButton1->click();
          },
          QStringLiteral(" like 'A26%'"), QStringLiteral("属性_代码[A26]")},
         {"every row of a whole property",
          [](TProductSel& p) {
-             pressNode(p, QStringLiteral("大类"));
+             pressCheckMark(p, QStringLiteral("大类"));
              p.RzShapeButton1->click();
          },
          QString(), QStringLiteral("全部")},
-        {"no row ticked", [](TProductSel& p) { pressNode(p, QStringLiteral("M-男")); }, QString(), QString()},
+        {"no row ticked", [](TProductSel& p) { pressCheckMark(p, QStringLiteral("M-男")); }, QString(), QString()},
         {"property mode",
          [](TProductSel& p) {
-             pressNode(p, QStringLiteral("02-裤装"));
+             pressCheckMark(p, QStringLiteral("02-裤装"));
              p.RadioButton4->click();
-             EXPECT_EQ(column(p, QStringLiteral("sel")), (QStringList{"1"}));
+             EXPECT_EQ(column(p.DBGridEh1, QStringLiteral("sel")), (QStringList{"1"}));
          },
          QStringLiteral("IN (SELECT ProductID FROM SpList WHERE    SpProperty1 in ('02'))"),
          QStringLiteral("属性_大类['裤装']")},
@@ -155,8 +150,7 @@ TEST(ProductSel, MultipleChoiceConditionsAndCaptions)
         EXPECT_TRUE(picker.SelectMode.isEmpty());
     }
     // The property-mode statement: the code lists after the connective.
-    EXPECT_TRUE(
-        pickertest::queries(session->server()).contains(kBase + QStringLiteral("  and    SpProperty1 in ('02')")));
+    EXPECT_TRUE(pickertest::sentSql(*session).contains(kBase + QStringLiteral("  and    SpProperty1 in ('02')")));
 }
 
 TEST(ProductSel, SeveralCategoriesCollectProductsOfTwoFiltersInOneList)
@@ -170,13 +164,13 @@ TEST(ProductSel, SeveralCategoriesCollectProductsOfTwoFiltersInOneList)
         EXPECT_TRUE(p.Panel5->isVisible());
         EXPECT_FALSE(p.listPanel->isVisible());
         EXPECT_FALSE(p.tickPanel->isVisible());
-        pressNode(p, QStringLiteral("01-上衣"));
-        ASSERT_EQ(column(p, QStringLiteral("ProductID")), (QStringList{"A26001", "A26002"}));
+        pressCheckMark(p, QStringLiteral("01-上衣"));
+        ASSERT_EQ(column(p.DBGridEh1, QStringLiteral("ProductID")), (QStringList{"A26001", "A26002"}));
         p.RzBitBtn10->click(); // the current candidate to the right
-        EXPECT_EQ(column(p, QStringLiteral("ProductID")), QStringList{"A26002"});
-        pressNode(p, QStringLiteral("01-上衣"));
-        pressNode(p, QStringLiteral("03-鞋类"));
-        ASSERT_EQ(column(p, QStringLiteral("ProductID")), QStringList{"C26001"});
+        EXPECT_EQ(column(p.DBGridEh1, QStringLiteral("ProductID")), QStringList{"A26002"});
+        pressCheckMark(p, QStringLiteral("01-上衣"));
+        pressCheckMark(p, QStringLiteral("03-鞋类"));
+        ASSERT_EQ(column(p.DBGridEh1, QStringLiteral("ProductID")), QStringList{"C26001"});
         p.RzBitBtn12->click(); // every candidate to the right
         EXPECT_FALSE(p.Temp->isActive());
         p.Temp1->first();
@@ -192,10 +186,10 @@ TEST(ProductSel, SeveralCategoriesCollectProductsOfTwoFiltersInOneList)
     picker.SelectMode = QStringLiteral("商品多选");
     pickertest::run<TProductSel>(*session, picker, [&](TProductSel& p) {
         p.CheckBox1->click();
-        pressNode(p, QStringLiteral("03-鞋类"));
+        pressCheckMark(p, QStringLiteral("03-鞋类"));
         p.RzBitBtn12->click();
         p.RzBitBtn13->click(); // every chosen product back
-        EXPECT_EQ(column(p, QStringLiteral("ProductID")), QStringList{"C26001"});
+        EXPECT_EQ(column(p.DBGridEh1, QStringLiteral("ProductID")), QStringList{"C26001"});
         EXPECT_EQ(p.Temp1->recordCount(), 0);
         p.CheckBox1->click();
         EXPECT_FALSE(p.Panel5->isVisible());
@@ -212,20 +206,20 @@ TEST(ProductSel, ACustomersListIsReadFromItsOwnTable)
     picker.UseCustomerProducts = true;
     picker.ProductsCustomerID = QStringLiteral("A01");
     pickertest::run<TProductSel>(*session, picker, [&](TProductSel& p) {
-        pressNode(p, QStringLiteral("大类"));
+        pressCheckMark(p, QStringLiteral("大类"));
         EXPECT_EQ(
-            pickertest::queries(session->server()).last(),
+            pickertest::sentSql(*session).last(),
             QStringLiteral("select ProductID,ProductName,ProductDW,SpProperty1,SpProperty2,SpProperty3,"
                            "SpProperty4,SpProperty5,SpProperty6,SpProperty7,SpProperty8,"
                            "SpProperty9,CostPrice,customerID from cutmerSpList where stop<>1 and customerID='A01'"));
-        EXPECT_EQ(column(p, QStringLiteral("ProductID")), (QStringList{"A26001", "B26001"}));
+        EXPECT_EQ(column(p.DBGridEh1, QStringLiteral("ProductID")), (QStringList{"A26001", "B26001"}));
         p.RzBitBtn3->click();
     });
     // A code with a quote stays one literal.
     picker.ProductsCustomerID = QStringLiteral("A'01");
     pickertest::run<TProductSel>(*session, picker, [&](TProductSel& p) {
-        pressNode(p, QStringLiteral("大类"));
-        EXPECT_TRUE(pickertest::queries(session->server()).last().endsWith(QStringLiteral("customerID='A''01'")));
+        pressCheckMark(p, QStringLiteral("大类"));
+        EXPECT_TRUE(pickertest::sentSql(*session).last().endsWith(QStringLiteral("customerID='A''01'")));
         EXPECT_FALSE(p.Temp->isActive());
         p.RzBitBtn3->click();
     });

@@ -15,7 +15,7 @@ namespace {
 
 using pickertest::column;
 using pickertest::doubleClickRow;
-using pickertest::pressNode;
+using pickertest::pressCheckMark;
 
 const QString kBase = QStringLiteral("select QDDM,QDMC,LBDM,QYDM,SJQD FROM ROUTE   ");
 
@@ -24,36 +24,36 @@ TEST(RouteSel, ListsEveryChannelOnShowAndFiltersByTreeAndSearch)
     auto session = pickertest::session();
     TRouteSel picker;
     pickertest::run<TRouteSel>(*session, picker, [&](TRouteSel& p) {
-        EXPECT_EQ(pickertest::queries(session->server()).last(), kBase);
-        EXPECT_EQ(column(p, QStringLiteral("QDDM")), (QStringList{"01", "0101", "0102"}));
-        EXPECT_EQ(column(p, QStringLiteral("SJMC")), (QStringList{"", "总部渠道", "总部渠道"}));
-        EXPECT_EQ(column(p, QStringLiteral("LBMC")), (QStringList{"直营渠道", "直营渠道", "代理渠道"}));
+        EXPECT_EQ(pickertest::sentSql(*session).last(), kBase);
+        EXPECT_EQ(column(p.DBGridEh1, QStringLiteral("QDDM")), (QStringList{"01", "0101", "0102"}));
+        EXPECT_EQ(pickertest::listValues(p, QStringLiteral("SJMC")), (QStringList{"", "总部渠道", "总部渠道"}));
+        EXPECT_EQ(column(p.DBGridEh1, QStringLiteral("LBMC")), (QStringList{"直营渠道", "直营渠道", "代理渠道"}));
         EXPECT_EQ(p.GroupBox4, nullptr); // no property mode
         EXPECT_EQ(p.tickPanel, nullptr);
 
         // The query button with nothing to ask empties the list; a tree press lists every channel.
-        const qsizetype asked = pickertest::queries(session->server()).size();
+        const qsizetype asked = pickertest::sentSql(*session).size();
         p.RzBitBtn1->click();
         EXPECT_FALSE(p.Temp->isActive());
-        EXPECT_EQ(pickertest::queries(session->server()).size(), asked);
+        EXPECT_EQ(pickertest::sentSql(*session).size(), asked);
 
-        pressNode(p, QStringLiteral("01-总部渠道"));
-        EXPECT_EQ(pickertest::queries(session->server()).last(), kBase + QStringLiteral(" where   SJQD in ('01')"));
-        EXPECT_EQ(column(p, QStringLiteral("QDDM")), (QStringList{"0101", "0102"}));
-        pressNode(p, QStringLiteral("01-总部渠道"));
-        EXPECT_EQ(pickertest::queries(session->server()).last(), kBase);
-        pressNode(p, QStringLiteral("上级渠道")); // the whole group limits nothing
-        EXPECT_EQ(pickertest::queries(session->server()).last(), kBase);
-        EXPECT_EQ(column(p, QStringLiteral("QDDM")).size(), 3);
+        pressCheckMark(p, QStringLiteral("01-总部渠道"));
+        EXPECT_EQ(pickertest::sentSql(*session).last(), kBase + QStringLiteral(" where   SJQD in ('01')"));
+        EXPECT_EQ(column(p.DBGridEh1, QStringLiteral("QDDM")), (QStringList{"0101", "0102"}));
+        pressCheckMark(p, QStringLiteral("01-总部渠道"));
+        EXPECT_EQ(pickertest::sentSql(*session).last(), kBase);
+        pressCheckMark(p, QStringLiteral("上级渠道")); // the whole group limits nothing
+        EXPECT_EQ(pickertest::sentSql(*session).last(), kBase);
+        EXPECT_EQ(column(p.DBGridEh1, QStringLiteral("QDDM")).size(), 3);
 
         pickertest::typeSearch(p, QStringLiteral("010'"));
         EXPECT_EQ(p.TextCondition, QStringLiteral("  and QDDM like '010%'"));
         p.RzBitBtn1->click();
-        EXPECT_EQ(pickertest::queries(session->server()).last(), kBase + QStringLiteral(" where  QDDM like '010%'"));
+        EXPECT_EQ(pickertest::sentSql(*session).last(), kBase + QStringLiteral(" where  QDDM like '010%'"));
         p.edtsp->setText(QStringLiteral("华'东"));
         p.RadioButton2->click();
         p.RzBitBtn1->click();
-        EXPECT_EQ(pickertest::queries(session->server()).last(), kBase + QStringLiteral(" where  QDMC like '华''东%'"));
+        EXPECT_EQ(pickertest::sentSql(*session).last(), kBase + QStringLiteral(" where  QDMC like '华''东%'"));
         p.RzBitBtn3->click();
     });
 }
@@ -69,9 +69,9 @@ TEST(RouteSel, SingleChoiceOnly)
         EXPECT_TRUE(p.isVisible());
         doubleClickRow(p, 2);
         doubleClickRow(p, 0);
-        EXPECT_EQ(column(p, QStringLiteral("sel")), (QStringList{"0", "0", "1"}));
+        EXPECT_EQ(column(p.DBGridEh1, QStringLiteral("sel")), (QStringList{"0", "0", "1"}));
         // After a reload another channel can be ticked at once.
-        pressNode(p, QStringLiteral("01-华东区"));
+        pressCheckMark(p, QStringLiteral("01-华东区"));
         doubleClickRow(p, 1);
         p.RzBitBtn2->click();
     });

@@ -17,7 +17,7 @@ namespace {
 
 using pickertest::column;
 using pickertest::doubleClickRow;
-using pickertest::pressNode;
+using pickertest::pressCheckMark;
 
 const QString kBase = QStringLiteral(
     "select storageID,storageName,QDDM,QYDM,LBDM,XZDM,zk FROM  storageList where IsNull(Stop,'1')<>'0' and xz='1' ");
@@ -32,32 +32,32 @@ const QStringList kFixture = {QStringLiteral(
 TEST(StorageSel, ListsTheWarehousesInUseWithinTheOperatorsScope)
 {
     struct Case {
-        bool shopOperator;
+        QString op;
         QString scope;
         QStringList listed;
     };
-    for (const Case& c : {Case{false, QString(), {"CK01", "CK02", "CK03", "CK07"}}, Case{true, kU001Scope, {"CK02"}}}) {
-        SCOPED_TRACE(c.shopOperator ? "U001" : "ADMIN");
-        auto session = pickertest::session(c.shopOperator, kFixture);
+    for (const Case& c :
+         {Case{"ADMIN", QString(), {"CK01", "CK02", "CK03", "CK07"}}, Case{"U001", kU001Scope, {"CK02"}}}) {
+        SCOPED_TRACE(c.op.toStdString());
+        auto session = pickertest::session(c.op, kFixture);
         TStorageSel picker;
         picker.ExtraCondition = QStringLiteral(" and xzdm<>5");
         pickertest::run<TStorageSel>(*session, picker, [&](TStorageSel& p) {
             EXPECT_EQ(p.ScopeCondition, c.scope + QStringLiteral(" and xzdm<>5"));
-            EXPECT_EQ(pickertest::queries(session->server()).last(), kBase + p.ScopeCondition);
-            EXPECT_EQ(column(p, QStringLiteral("storageID")), c.listed);
+            EXPECT_EQ(pickertest::sentSql(*session).last(), kBase + p.ScopeCondition);
+            EXPECT_EQ(column(p.DBGridEh1, QStringLiteral("storageID")), c.listed);
 
             pickertest::typeSearch(p, QStringLiteral("CK0'2"));
             p.RzBitBtn1->click();
-            EXPECT_EQ(pickertest::queries(session->server()).last(),
+            EXPECT_EQ(pickertest::sentSql(*session).last(),
                       kBase + p.ScopeCondition + QStringLiteral("  and  StorageID  like 'CK02%'"));
-            EXPECT_EQ(column(p, QStringLiteral("storageID")), QStringList{"CK02"});
-            EXPECT_EQ(column(p, QStringLiteral("QDMC")), QStringList{"华东直营"});
-            EXPECT_EQ(column(p, QStringLiteral("XZMC")), QStringList{"专卖店"});
+            EXPECT_EQ(column(p.DBGridEh1, QStringLiteral("storageID")), QStringList{"CK02"});
+            EXPECT_EQ(column(p.DBGridEh1, QStringLiteral("QDMC")), QStringList{"华东直营"});
+            EXPECT_EQ(column(p.DBGridEh1, QStringLiteral("XZMC")), QStringList{"专卖店"});
 
             p.RadioButton2->click();
-            p.edtsp->setText(QStringLiteral("上海'"));
-            p.RzBitBtn1->click();
-            EXPECT_EQ(pickertest::queries(session->server()).last(),
+            pickertest::searchFor(p, QStringLiteral("上海'"));
+            EXPECT_EQ(pickertest::sentSql(*session).last(),
                       kBase + p.ScopeCondition + QStringLiteral("  and  StorageName like '上海''%'"));
             p.RzBitBtn3->click();
         });
@@ -69,52 +69,51 @@ TEST(StorageSel, MultipleChoiceConditionsOnTheWarehouseCode)
 {
     struct Case {
         const char* name;
-        bool shopOperator;
+        QString op;
         std::function<void(TStorageSel&)> drive;
         QString condition;
         QString caption;
     };
     const Case cases[] = {
-        {"some rows ticked", false,
+        {"some rows ticked", "ADMIN",
          [](TStorageSel& p) {
              doubleClickRow(p, 0);
              doubleClickRow(p, 2);
          },
          QStringLiteral("in ('CK01','CK03') "), QStringLiteral("'总部成品仓','杭州代理仓'")},
-        {"every row, nothing narrows", false, [](TStorageSel& p) { p.RzShapeButton1->click(); },
+        {"every row, nothing narrows", "ADMIN", [](TStorageSel& p) { p.RzShapeButton1->click(); },
          QStringLiteral("IN (SELECT storageID FROM StorageList where 1=1 )"), QStringLiteral("全部")},
-        {"every row of the shop operator", true, [](TStorageSel& p) { p.RzShapeButton1->click(); },
+        {"every row of the shop operator", "U001", [](TStorageSel& p) { p.RzShapeButton1->click(); },
          QStringLiteral("IN (SELECT storageID FROM StorageList where 1=1 ") + kU001Scope + QLatin1Char(')'),
          QStringLiteral("全部")},
-        {"every row of a channel", false,
+        {"every row of a channel", "ADMIN",
          [](TStorageSel& p) {
-             pressNode(p, QStringLiteral("华东直营"));
-             EXPECT_EQ(column(p, QStringLiteral("storageID")), QStringList{"CK02"});
+             pressCheckMark(p, QStringLiteral("华东直营"));
+             EXPECT_EQ(column(p.DBGridEh1, QStringLiteral("storageID")), QStringList{"CK02"});
              p.RzShapeButton1->click();
          },
          QStringLiteral("IN (SELECT storageID FROM StorageList WHERE  QDDM in ('0101'))"),
          QStringLiteral("属性_渠道['华东直营']")},
-        {"every row of a code search of the shop operator", true,
+        {"every row of a code search of the shop operator", "U001",
          [](TStorageSel& p) {
-             p.edtsp->setText(QStringLiteral("CK"));
-             p.RzBitBtn1->click();
+             pickertest::searchFor(p, QStringLiteral("CK"));
              p.RzShapeButton1->click();
          },
          QStringLiteral("IN (SELECT storageID FROM StorageList WHERE 1=1   and  StorageID  like 'CK%'") + kU001Scope
              + QLatin1Char(')'),
          QStringLiteral("属性_代码[CK]")},
-        {"property mode", false,
+        {"property mode", "ADMIN",
          [](TStorageSel& p) {
-             pressNode(p, QStringLiteral("专卖店"));
+             pressCheckMark(p, QStringLiteral("专卖店"));
              p.RadioButton4->click();
-             EXPECT_EQ(column(p, QStringLiteral("sel")), QStringList{"1"});
+             EXPECT_EQ(column(p.DBGridEh1, QStringLiteral("sel")), QStringList{"1"});
          },
          QStringLiteral("IN (SELECT storageID FROM StorageList WHERE  XZDM in ('3'))"),
          QStringLiteral("属性_性质['专卖店']")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto session = pickertest::session(c.shopOperator);
+        auto session = pickertest::session(c.op);
         TStorageSel picker;
         picker.SelectMode = QStringLiteral("仓库多选");
         const kv::ModalResult result = pickertest::run<TStorageSel>(*session, picker, [&](TStorageSel& p) {
@@ -159,7 +158,7 @@ TEST(StorageSel, OkWithoutATickAndTheRowsStyle)
                                                p.RzBitBtn2->click();
                                            }),
               kv::mrOk);
-    EXPECT_EQ(column(picker, QStringLiteral("storageID")), (QStringList{"CK01", "CK02", "CK03"}));
+    EXPECT_EQ(column(picker.DBGridEh1, QStringLiteral("storageID")), (QStringList{"CK01", "CK02", "CK03"}));
 
     // Single choice: one row at a time.
     ASSERT_EQ(pickertest::run<TStorageSel>(*session, picker,
@@ -170,7 +169,7 @@ TEST(StorageSel, OkWithoutATickAndTheRowsStyle)
                                                p.RzBitBtn2->click();
                                            }),
               kv::mrOk);
-    EXPECT_EQ(column(picker, QStringLiteral("storageID")), QStringList{"CK01"});
+    EXPECT_EQ(column(picker.DBGridEh1, QStringLiteral("storageID")), QStringList{"CK01"});
     EXPECT_EQ(picker.Temp->fieldByName(u"storageName").asString(), QStringLiteral("总部成品仓"));
 }
 

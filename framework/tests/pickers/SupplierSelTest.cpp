@@ -9,62 +9,56 @@
 #include "kv/rtltest/DialogScript.h"
 #include "kv/testsupport/Print.h"
 
-#include "PickerDrive.h"
+#include "PickerFixture.h"
 
 namespace {
 
-using pickers::columnTexts;
-using pickers::doubleClickRow;
-using pickers::pressCheckMark;
-using pickers::searchFor;
-using pickers::sentSql;
+using pickertest::column;
+using pickertest::doubleClickRow;
+using pickertest::pressCheckMark;
+using pickertest::searchFor;
+using pickertest::sentSql;
 
 const QString Base = QStringLiteral("select SupplierID,SupplierName,LBDM,SXDM,QDDM,QYDM,JGXZ,ZK FROM SupplierList");
 const QString ModeMulti = QStringLiteral("厂商多选");
 
-kv::ModalResult run(kvtest::ClientSession& session, TSupplierSel& picker, std::function<void(QWidget*)> drive)
-{
-    session.dialogs().onModal(QStringLiteral("TSupplierSel"), pickers::afterOpening(std::move(drive)));
-    return picker.showModal();
-}
-
-QStringList ids(QWidget* dlg) { return columnTexts(dlg, u"DBGridEh1", QStringLiteral("SupplierID")); }
+QStringList ids(TSupplierSel& dlg) { return column(dlg.DBGridEh1, QStringLiteral("SupplierID")); }
 
 TEST(SupplierSel, TreeSearchAndPropertyModeSendTheirStatements)
 {
-    kvtest::ClientSession session(pickers::sessionOptions());
+    auto session = pickertest::session();
     auto picker = std::make_unique<TSupplierSel>();
     picker->SelectMode = ModeMulti;
-    run(session, *picker, [&](QWidget* dlg) {
-        const qsizetype before = sentSql(session).size();
+    pickertest::run<TSupplierSel>(*session, *picker, [&](TSupplierSel& dlg) {
+        const qsizetype before = sentSql(*session).size();
         EXPECT_TRUE(ids(dlg).isEmpty()) << "nothing is listed on opening";
 
         // "查询" with nothing lists every supplier.
-        kv::clickButton(dlg, u"RzBitBtn1");
-        EXPECT_EQ(sentSql(session).mid(before), QStringList{Base});
+        kv::clickButton(&dlg, u"RzBitBtn1");
+        EXPECT_EQ(sentSql(*session).mid(before), QStringList{Base});
         EXPECT_EQ(ids(dlg), (QStringList{"G01", "G02", "G03", "G09"}));
-        EXPECT_EQ(columnTexts(dlg, u"DBGridEh1", QStringLiteral("LBMC")).first(), QStringLiteral("成衣供应商"));
+        EXPECT_EQ(column(dlg.DBGridEh1, QStringLiteral("LBMC")).first(), QStringLiteral("成衣供应商"));
 
         // A whole root lists everything; a value narrows.
         pressCheckMark(dlg, QStringLiteral("渠道"));
-        EXPECT_EQ(sentSql(session).last(), Base);
+        EXPECT_EQ(sentSql(*session).last(), Base);
         pressCheckMark(dlg, QStringLiteral("渠道"));
         pressCheckMark(dlg, QStringLiteral("0102-华东代理"));
-        EXPECT_EQ(sentSql(session).last(), Base + QStringLiteral(" where   QDDM in ('0102')"));
+        EXPECT_EQ(sentSql(*session).last(), Base + QStringLiteral(" where   QDDM in ('0102')"));
         EXPECT_EQ(ids(dlg), (QStringList{"G03", "G09"}));
 
         // A pasted name keeps its apostrophe, doubled.
-        kv::clickButton(dlg, u"RadioButton2");
+        kv::clickButton(&dlg, u"RadioButton2");
         searchFor(dlg, QStringLiteral("O'N"));
-        EXPECT_EQ(sentSql(session).last(),
+        EXPECT_EQ(sentSql(*session).last(),
                   Base + QStringLiteral(" where   QDDM in ('0102')  and  SupplierName like 'O''N%'"));
         EXPECT_EQ(ids(dlg), QStringList{"G09"});
 
         // Property mode drops the search.
-        kv::clickButton(dlg, u"RadioButton4");
-        EXPECT_EQ(sentSql(session).last(), Base + QStringLiteral(" where   QDDM in ('0102')"));
-        EXPECT_FALSE(kv::widgetByName(dlg, u"GroupBox1")->isEnabled());
-        kv::clickButton(dlg, u"RzBitBtn2");
+        kv::clickButton(&dlg, u"RadioButton4");
+        EXPECT_EQ(sentSql(*session).last(), Base + QStringLiteral(" where   QDDM in ('0102')"));
+        EXPECT_FALSE(kv::widgetByName(&dlg, u"GroupBox1")->isEnabled());
+        kv::clickButton(&dlg, u"RzBitBtn2");
     });
     EXPECT_EQ(picker->ResultCaption, QStringLiteral("属性_渠道['华东代理']_名称[O'N]"));
     EXPECT_EQ(picker->ResultCondition,
@@ -75,54 +69,54 @@ TEST(SupplierSel, MultipleChoiceResults)
 {
     struct Case {
         const char* what;
-        std::function<void(QWidget*)> tick;
+        std::function<void(TSupplierSel&)> tick;
         QString condition;
         QString caption;
     };
-    const auto all = [](QWidget* dlg) { kv::clickButton(dlg, u"RzShapeButton1"); };
+    const auto all = [](TSupplierSel& dlg) { kv::clickButton(&dlg, u"RzShapeButton1"); };
     const Case cases[] = {
         {"two of four",
-         [](QWidget* dlg) {
-             kv::clickButton(dlg, u"RzBitBtn1");
-             doubleClickRow(dlg, u"DBGridEh1", 0);
-             doubleClickRow(dlg, u"DBGridEh1", 1);
+         [](TSupplierSel& dlg) {
+             kv::clickButton(&dlg, u"RzBitBtn1");
+             doubleClickRow(dlg, 0);
+             doubleClickRow(dlg, 1);
          },
          QStringLiteral(" in ('G01','G02') "), QStringLiteral("'演示成衣厂','华南面料行'")},
         {"all, nothing narrowing",
-         [&](QWidget* dlg) {
-             kv::clickButton(dlg, u"RzBitBtn1");
+         [&](TSupplierSel& dlg) {
+             kv::clickButton(&dlg, u"RzBitBtn1");
              all(dlg);
          },
          QString(), QStringLiteral("全部")},
         {"all of a whole root",
-         [&](QWidget* dlg) {
+         [&](TSupplierSel& dlg) {
              pressCheckMark(dlg, QStringLiteral("区域"));
              all(dlg);
          },
          QString(), QStringLiteral("全部")},
         {"all of an area",
-         [&](QWidget* dlg) {
+         [&](TSupplierSel& dlg) {
              pressCheckMark(dlg, QStringLiteral("02-华南区"));
              all(dlg);
          },
          QStringLiteral(" IN (SELECT SupplierID FROM SupplierList WHERE    QYDM in ('02'))"),
          QStringLiteral("属性_区域['华南区']")},
         {"all of a code search",
-         [&](QWidget* dlg) {
+         [&](TSupplierSel& dlg) {
              searchFor(dlg, QStringLiteral("G0"));
              all(dlg);
          },
          QStringLiteral("  like 'G0%'"), QStringLiteral("属性_代码[G0]")},
-        {"none", [](QWidget* dlg) { kv::clickButton(dlg, u"RzBitBtn1"); }, QString(), QString()},
+        {"none", [](TSupplierSel& dlg) { kv::clickButton(&dlg, u"RzBitBtn1"); }, QString(), QString()},
     };
-    kvtest::ClientSession session(pickers::sessionOptions());
+    auto session = pickertest::session();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         auto picker = std::make_unique<TSupplierSel>();
         picker->SelectMode = ModeMulti;
-        const kv::ModalResult result = run(session, *picker, [&](QWidget* dlg) {
+        const kv::ModalResult result = pickertest::run<TSupplierSel>(*session, *picker, [&](TSupplierSel& dlg) {
             c.tick(dlg);
-            kv::clickButton(dlg, u"RzBitBtn2");
+            kv::clickButton(&dlg, u"RzBitBtn2");
         });
         EXPECT_EQ(result, kv::mrOk);
         EXPECT_EQ(picker->ResultCondition, c.condition);
@@ -132,27 +126,27 @@ TEST(SupplierSel, MultipleChoiceResults)
 
 TEST(SupplierSel, SingleChoiceRefusesSeveralRowsAndMissingTerms)
 {
-    kvtest::ClientSession session(pickers::sessionOptions());
+    auto session = pickertest::session();
     auto picker = std::make_unique<TSupplierSel>();
     picker->PriceCheck = QStringLiteral("1");
-    session.dialogs()
+    session->dialogs()
         .answer(kv::mrOk, QStringLiteral("当前操作不允许多选！"))
         .answer(kv::mrOk, QStringLiteral("配货折扣为0，请在厂商维护中设置！"));
-    const kv::ModalResult result = run(session, *picker, [&](QWidget* dlg) {
-        kv::clickButton(dlg, u"RzBitBtn1");
+    const kv::ModalResult result = pickertest::run<TSupplierSel>(*session, *picker, [&](TSupplierSel& dlg) {
+        kv::clickButton(&dlg, u"RzBitBtn1");
         ASSERT_EQ(ids(dlg), (QStringList{"G01", "G02", "G03", "G09"}));
-        doubleClickRow(dlg, u"DBGridEh1", 0);
-        doubleClickRow(dlg, u"DBGridEh1", 3);
-        kv::clickButton(dlg, u"RzBitBtn2"); // two rows
-        doubleClickRow(dlg, u"DBGridEh1", 0);
-        kv::clickButton(dlg, u"RzBitBtn2"); // G09 has no discount
-        EXPECT_TRUE(dlg->isVisible());
-        doubleClickRow(dlg, u"DBGridEh1", 3);
-        doubleClickRow(dlg, u"DBGridEh1", 1);
-        kv::clickButton(dlg, u"RzBitBtn2");
+        doubleClickRow(dlg, 0);
+        doubleClickRow(dlg, 3);
+        kv::clickButton(&dlg, u"RzBitBtn2"); // two rows
+        doubleClickRow(dlg, 0);
+        kv::clickButton(&dlg, u"RzBitBtn2"); // G09 has no discount
+        EXPECT_TRUE(dlg.isVisible());
+        doubleClickRow(dlg, 3);
+        doubleClickRow(dlg, 1);
+        kv::clickButton(&dlg, u"RzBitBtn2");
     });
     ASSERT_EQ(result, kv::mrOk);
-    EXPECT_EQ(session.dialogs().texts(), (QStringList{"当前操作不允许多选！", "配货折扣为0，请在厂商维护中设置！"}));
+    EXPECT_EQ(session->dialogs().texts(), (QStringList{"当前操作不允许多选！", "配货折扣为0，请在厂商维护中设置！"}));
     EXPECT_EQ(picker->Temp->recordCount(), 1);
     EXPECT_EQ(picker->Temp->fieldByName(u"SupplierID").asString().trimmed(), QStringLiteral("G02"));
     EXPECT_EQ(picker->Temp->fieldByName(u"JGXZ").asString().trimmed(), QStringLiteral("InPrice2"));

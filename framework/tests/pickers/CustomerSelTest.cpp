@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
-#include <QTest>
 
 #include "kv/data/DataSet.h"
 #include "kv/data/Field.h"
@@ -12,28 +11,21 @@
 #include "kv/rtltest/DialogScript.h"
 #include "kv/testsupport/Print.h"
 
-#include "PickerDrive.h"
+#include "PickerFixture.h"
 
 namespace {
 
-using pickers::columnTexts;
-using pickers::doubleClickRow;
-using pickers::pressCheckMark;
-using pickers::searchFor;
-using pickers::sentSql;
+using pickertest::column;
+using pickertest::doubleClickRow;
+using pickertest::pressCheckMark;
+using pickertest::searchFor;
+using pickertest::sentSql;
 
 const QString Admin = QStringLiteral("Select * FROM CustomerList where    1=1");
 const QString U001Scope = QStringLiteral("CustomerID IN ( SELECT DISTINCT JXSDM AS ITEM FROM StorageList sl WHERE "
                                          "sl.storageID IN (SELECT ckdm FROM UserListMX  WHERE ULDM='U001'))");
 const QString Ordered = QStringLiteral(" ORDER BY customerid");
 const QString ModeMulti = QStringLiteral("经销商多选");
-
-// Shows the picker, runs drive in it and answers the modal result.
-kv::ModalResult run(kvtest::ClientSession& session, TCustomerSel& picker, std::function<void(QWidget*)> drive)
-{
-    session.dialogs().onModal(QStringLiteral("TCustomerSel"), pickers::afterOpening(std::move(drive)));
-    return picker.showModal();
-}
 
 TEST(CustomerSel, ListsTheCustomersOfTheOperatorsScopeOnOpening)
 {
@@ -48,64 +40,62 @@ TEST(CustomerSel, ListsTheCustomersOfTheOperatorsScopeOnOpening)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.op);
-        kvtest::ClientSession session(pickers::sessionOptions(QString::fromLatin1(c.op)));
-        const qsizetype before = sentSql(session).size();
+        auto session = pickertest::session(QString::fromLatin1(c.op));
+        const qsizetype before = sentSql(*session).size();
         auto picker = std::make_unique<TCustomerSel>();
         EXPECT_EQ(picker->windowTitle(), QStringLiteral("经销商\\商店 选择"));
-        run(session, *picker, [&](QWidget* dlg) {
+        pickertest::run<TCustomerSel>(*session, *picker, [&](TCustomerSel& dlg) {
             // The tree's rows on creation, the list on opening.
-            EXPECT_EQ(sentSql(session).mid(before),
+            EXPECT_EQ(sentSql(*session).mid(before),
                       (QStringList{"select * from CustomerNavigation where TableName<>'StorageClass'", c.sql}));
-            EXPECT_EQ(columnTexts(dlg, u"DBGridEh1", QStringLiteral("CustomerID")), c.codes);
+            EXPECT_EQ(column(dlg.DBGridEh1, QStringLiteral("CustomerID")), c.codes);
             // Names come from the cached code tables.
-            EXPECT_EQ(columnTexts(dlg, u"DBGridEh1", QStringLiteral("QDMC")).value(c.codes.indexOf(u"S01")),
+            EXPECT_EQ(column(dlg.DBGridEh1, QStringLiteral("QDMC")).value(c.codes.indexOf(u"S01")),
                       QStringLiteral("华东直营"));
-            EXPECT_FALSE(kv::widgetByName(dlg, u"Panel12")->isVisible()) << "single choice: no tick-all";
-            kv::clickButton(dlg, u"RzBitBtn3");
+            EXPECT_FALSE(kv::widgetByName(&dlg, u"Panel12")->isVisible()) << "single choice: no tick-all";
+            kv::clickButton(&dlg, u"RzBitBtn3");
         });
     }
 }
 
 TEST(CustomerSel, TreeSearchAndPropertyModeSendTheirStatements)
 {
-    kvtest::ClientSession session(pickers::sessionOptions());
+    auto session = pickertest::session();
     auto picker = std::make_unique<TCustomerSel>();
     picker->SelectMode = ModeMulti;
     picker->ExtraCondition = QStringLiteral(" AND SXDM in ('3','4')");
     const QString base = Admin + picker->ExtraCondition;
-    run(session, *picker, [&](QWidget* dlg) {
-        EXPECT_EQ(sentSql(session).last(), base + Ordered);
-        EXPECT_EQ(columnTexts(dlg, u"DBGridEh1", QStringLiteral("CustomerID")),
-                  (QStringList{"A01", "B01", "B02", "S01"}));
+    pickertest::run<TCustomerSel>(*session, *picker, [&](TCustomerSel& dlg) {
+        EXPECT_EQ(sentSql(*session).last(), base + Ordered);
+        EXPECT_EQ(column(dlg.DBGridEh1, QStringLiteral("CustomerID")), (QStringList{"A01", "B01", "B02", "S01"}));
 
         // A channel leaf; the extra condition follows the tree's.
         pressCheckMark(dlg, QStringLiteral("华东代理"));
-        EXPECT_EQ(sentSql(session).last(), base + QStringLiteral("  and  QDDM in ('0102')") + picker->ExtraCondition);
-        QStringList listed = columnTexts(dlg, u"DBGridEh1", QStringLiteral("CustomerID"));
+        EXPECT_EQ(sentSql(*session).last(), base + QStringLiteral("  and  QDDM in ('0102')") + picker->ExtraCondition);
+        QStringList listed = column(dlg.DBGridEh1, QStringLiteral("CustomerID"));
         listed.sort(); // the tree's statement has no order
         EXPECT_EQ(listed, (QStringList{"A01", "B01", "B02"}));
 
         // A pasted name with an apostrophe is matched with the quote doubled; a typed one is dropped.
-        kv::clickButton(dlg, u"RadioButton2");
+        kv::clickButton(&dlg, u"RadioButton2");
         searchFor(dlg, QStringLiteral("O'B"));
-        EXPECT_EQ(sentSql(session).last(), base
-                                               + QStringLiteral("  and  QDDM in ('0102')  and  CustomerName like "
-                                                                "'O''B%'")
-                                               + picker->ExtraCondition + Ordered);
-        EXPECT_EQ(columnTexts(dlg, u"DBGridEh1", QStringLiteral("CustomerID")), QStringList{"B01"});
-        auto* search = kv::widgetByName<QLineEdit>(dlg, u"edtsp");
-        search->clear();
-        QTest::keyClicks(search, QStringLiteral("O'B"));
-        EXPECT_EQ(search->text(), QStringLiteral("OB"));
-        search->clear();
+        EXPECT_EQ(sentSql(*session).last(), base
+                                                + QStringLiteral("  and  QDDM in ('0102')  and  CustomerName like "
+                                                                 "'O''B%'")
+                                                + picker->ExtraCondition + Ordered);
+        EXPECT_EQ(column(dlg.DBGridEh1, QStringLiteral("CustomerID")), QStringList{"B01"});
+        dlg.edtsp->clear();
+        pickertest::typeSearch(dlg, QStringLiteral("O'B"));
+        EXPECT_EQ(dlg.edtsp->text(), QStringLiteral("OB"));
+        dlg.edtsp->clear();
 
         // Property mode: the tree's condition alone, every row chosen.
-        kv::clickButton(dlg, u"RadioButton4");
-        EXPECT_EQ(sentSql(session).last(),
+        kv::clickButton(&dlg, u"RadioButton4");
+        EXPECT_EQ(sentSql(*session).last(),
                   base + QStringLiteral("  and  QDDM in ('0102')") + picker->ExtraCondition + Ordered);
-        EXPECT_FALSE(kv::widgetByName(dlg, u"DBGridEh1")->isEnabled());
-        EXPECT_FALSE(kv::widgetByName(dlg, u"RzShapeButton1")->isEnabled());
-        kv::clickButton(dlg, u"RzBitBtn2");
+        EXPECT_FALSE(kv::widgetByName(&dlg, u"DBGridEh1")->isEnabled());
+        EXPECT_FALSE(kv::widgetByName(&dlg, u"RzShapeButton1")->isEnabled());
+        kv::clickButton(&dlg, u"RzBitBtn2");
     });
     EXPECT_EQ(picker->ResultCaption, QStringLiteral("属性_渠道['华东代理']"));
     EXPECT_EQ(picker->ResultCondition,
@@ -118,46 +108,46 @@ TEST(CustomerSel, MultipleChoiceNamesTheDefaultReceivingWarehouses)
     struct Case {
         const char* what;
         const char* op;
-        std::function<void(QWidget*)> tick;
+        std::function<void(TCustomerSel&)> tick;
         QString condition;
         QString caption;
     };
     const auto tickRows = [](std::initializer_list<int> list) {
-        return [rows = std::vector<int>(list)](QWidget* dlg) {
+        return [rows = std::vector<int>(list)](TCustomerSel& dlg) {
             for (int row : rows)
-                doubleClickRow(dlg, u"DBGridEh1", row);
+                doubleClickRow(dlg, row);
         };
     };
     const QString inAdminScope = QStringLiteral("IN (SELECT DISTINCT DefStock FROM CustomerList WHERE   1=1");
     const Case cases[] = {
         {"two of five", "ADMIN", tickRows({0, 1}), QStringLiteral("in ('CK01','CK03') "),
          QStringLiteral("'总部','杭州代理商'")},
-        {"all, nothing narrowing", "ADMIN", [](QWidget* dlg) { kv::clickButton(dlg, u"RzShapeButton1"); },
+        {"all, nothing narrowing", "ADMIN", [](TCustomerSel& dlg) { kv::clickButton(&dlg, u"RzShapeButton1"); },
          inAdminScope + QLatin1Char(')'), QStringLiteral("全部")},
-        {"all of U001's scope", "U001", [](QWidget* dlg) { kv::clickButton(dlg, u"RzShapeButton1"); },
+        {"all of U001's scope", "U001", [](TCustomerSel& dlg) { kv::clickButton(&dlg, u"RzShapeButton1"); },
          QStringLiteral("IN (SELECT DISTINCT DefStock FROM CustomerList WHERE  ") + U001Scope + QLatin1Char(')'),
          QStringLiteral("全部")},
         {"all of a class", "ADMIN",
-         [](QWidget* dlg) {
+         [](TCustomerSel& dlg) {
              pressCheckMark(dlg, QStringLiteral("二类客户"));
-             kv::clickButton(dlg, u"RzShapeButton1");
+             kv::clickButton(&dlg, u"RzShapeButton1");
          },
          inAdminScope + QStringLiteral("   and  LBDM in ('02'))"), QStringLiteral("属性_类别['二类客户']")},
         {"all of a code search", "ADMIN",
-         [](QWidget* dlg) {
+         [](TCustomerSel& dlg) {
              searchFor(dlg, QStringLiteral("B"));
-             kv::clickButton(dlg, u"RzShapeButton1");
+             kv::clickButton(&dlg, u"RzShapeButton1");
          },
          inAdminScope + QStringLiteral("   and  CustomerID like 'B%')"), QStringLiteral("属性_代码[B]")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        kvtest::ClientSession session(pickers::sessionOptions(QString::fromLatin1(c.op)));
+        auto session = pickertest::session(QString::fromLatin1(c.op));
         auto picker = std::make_unique<TCustomerSel>();
         picker->SelectMode = ModeMulti;
-        const kv::ModalResult result = run(session, *picker, [&](QWidget* dlg) {
+        const kv::ModalResult result = pickertest::run<TCustomerSel>(*session, *picker, [&](TCustomerSel& dlg) {
             c.tick(dlg);
-            kv::clickButton(dlg, u"RzBitBtn2");
+            kv::clickButton(&dlg, u"RzBitBtn2");
         });
         EXPECT_EQ(result, kv::mrOk);
         EXPECT_EQ(picker->ResultCondition, c.condition);
@@ -168,39 +158,39 @@ TEST(CustomerSel, MultipleChoiceNamesTheDefaultReceivingWarehouses)
 
 TEST(CustomerSel, OkWithoutATickAsksForAShop)
 {
-    kvtest::ClientSession session(pickers::sessionOptions());
+    auto session = pickertest::session();
     auto picker = std::make_unique<TCustomerSel>();
     picker->SelectMode = ModeMulti;
-    session.dialogs().answer(kv::mrOk, QStringLiteral("请选择商店!!!"));
-    const kv::ModalResult result = run(session, *picker, [&](QWidget* dlg) {
-        kv::clickButton(dlg, u"RzBitBtn2");
-        EXPECT_TRUE(dlg->isVisible()) << "the dialog stays";
-        kv::clickButton(dlg, u"RzBitBtn3");
+    session->dialogs().answer(kv::mrOk, QStringLiteral("请选择商店!!!"));
+    const kv::ModalResult result = pickertest::run<TCustomerSel>(*session, *picker, [&](TCustomerSel& dlg) {
+        kv::clickButton(&dlg, u"RzBitBtn2");
+        EXPECT_TRUE(dlg.isVisible()) << "the dialog stays";
+        kv::clickButton(&dlg, u"RzBitBtn3");
     });
     EXPECT_EQ(result, kv::mrCancel);
-    EXPECT_EQ(session.dialogs().texts(), QStringList{"请选择商店!!!"});
+    EXPECT_EQ(session->dialogs().texts(), QStringList{"请选择商店!!!"});
     EXPECT_TRUE(picker->ResultCondition.isEmpty());
     EXPECT_TRUE(picker->ResultCaption.isEmpty());
 }
 
 TEST(CustomerSel, SingleChoiceChecksTheTermsAndLeavesTheRowInTemp)
 {
-    kvtest::ClientSession session(pickers::sessionOptions());
+    auto session = pickertest::session();
     auto picker = std::make_unique<TCustomerSel>();
     picker->PriceCheck = QStringLiteral("2");
-    session.dialogs().answer(kv::mrOk, QStringLiteral("退货价格为空，请在经销商维护中设置！"));
-    const kv::ModalResult result = run(session, *picker, [&](QWidget* dlg) {
-        ASSERT_EQ(columnTexts(dlg, u"DBGridEh1", QStringLiteral("CustomerID")).value(2), QStringLiteral("B01"));
-        doubleClickRow(dlg, u"DBGridEh1", 2); // B01 has no return terms
-        doubleClickRow(dlg, u"DBGridEh1", 1); // refused: one row is ticked
-        kv::clickButton(dlg, u"RzBitBtn2");
-        EXPECT_TRUE(dlg->isVisible());
-        doubleClickRow(dlg, u"DBGridEh1", 2);
-        doubleClickRow(dlg, u"DBGridEh1", 1);
-        kv::clickButton(dlg, u"RzBitBtn2");
+    session->dialogs().answer(kv::mrOk, QStringLiteral("退货价格为空，请在经销商维护中设置！"));
+    const kv::ModalResult result = pickertest::run<TCustomerSel>(*session, *picker, [&](TCustomerSel& dlg) {
+        ASSERT_EQ(column(dlg.DBGridEh1, QStringLiteral("CustomerID")).value(2), QStringLiteral("B01"));
+        doubleClickRow(dlg, 2); // B01 has no return terms
+        doubleClickRow(dlg, 1); // refused: one row is ticked
+        kv::clickButton(&dlg, u"RzBitBtn2");
+        EXPECT_TRUE(dlg.isVisible());
+        doubleClickRow(dlg, 2);
+        doubleClickRow(dlg, 1);
+        kv::clickButton(&dlg, u"RzBitBtn2");
     });
     ASSERT_EQ(result, kv::mrOk);
-    EXPECT_EQ(session.dialogs().texts(), QStringList{"退货价格为空，请在经销商维护中设置！"});
+    EXPECT_EQ(session->dialogs().texts(), QStringList{"退货价格为空，请在经销商维护中设置！"});
     EXPECT_EQ(picker->Temp->recordCount(), 1);
     EXPECT_EQ(picker->Temp->fieldByName(u"CustomerID").asString().trimmed(), QStringLiteral("A01"));
     EXPECT_EQ(picker->Temp->fieldByName(u"DefStock").asString(), QStringLiteral("CK03"));
