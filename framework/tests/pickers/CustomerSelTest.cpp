@@ -144,15 +144,7 @@ TEST(CustomerSel, MultipleChoiceNamesTheDefaultReceivingWarehouses)
         SCOPED_TRACE(c.what);
         auto session = pickertest::session(QString::fromLatin1(c.op));
         auto picker = std::make_unique<TCustomerSel>();
-        picker->SelectMode = ModeMulti;
-        const kv::ModalResult result = pickertest::run<TCustomerSel>(*session, *picker, [&](TCustomerSel& dlg) {
-            c.tick(dlg);
-            kv::clickButton(&dlg, u"RzBitBtn2");
-        });
-        EXPECT_EQ(result, kv::mrOk);
-        EXPECT_EQ(picker->ResultCondition, c.condition);
-        EXPECT_EQ(picker->ResultCaption, c.caption);
-        EXPECT_TRUE(picker->SelectMode.isEmpty()) << "closing clears it";
+        pickertest::expectMultipleChoice<TCustomerSel>(*session, *picker, ModeMulti, c.tick, c.condition, c.caption);
     }
 }
 

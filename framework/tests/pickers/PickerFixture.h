@@ -3,12 +3,15 @@
 #include <functional>
 #include <memory>
 
+#include <gtest/gtest.h>
+
 #include <QString>
 #include <QStringList>
 
 #include "kv/framework/PickerUnit.h"
 #include "kv/rtltest/DialogScript.h"
 #include "kv/testsupport/ClientSession.h"
+#include "kv/testsupport/Print.h"
 
 namespace pickertest {
 
@@ -36,6 +39,23 @@ kv::ModalResult run(kvtest::ClientSession& session, Picker& picker, const std::f
     const kv::ModalResult result = picker.showModal();
     QObject::disconnect(shown);
     return result;
+}
+
+// A multiple choice: the picker shown in mode, drive run on it, then "确定"; expects it closed with
+// OK, condition and caption as its results and the mode cleared.
+template <typename Picker>
+void expectMultipleChoice(kvtest::ClientSession& session, Picker& picker, const QString& mode,
+                          const std::function<void(Picker&)>& drive, const QString& condition, const QString& caption)
+{
+    picker.SelectMode = mode;
+    const kv::ModalResult result = run<Picker>(session, picker, [&drive](Picker& p) {
+        drive(p);
+        kv::clickButton(&p, u"RzBitBtn2");
+    });
+    EXPECT_EQ(result, kv::mrOk);
+    EXPECT_EQ(picker.ResultCondition, condition);
+    EXPECT_EQ(picker.ResultCaption, caption);
+    EXPECT_TRUE(picker.SelectMode.isEmpty()) << "closing clears it";
 }
 
 // Clicks the check mark of the tree node captioned so (its parents expanded first): the check

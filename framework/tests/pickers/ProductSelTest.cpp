@@ -138,16 +138,13 @@ TEST(ProductSel, MultipleChoiceConditionsAndCaptions)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        picker.SelectMode = QStringLiteral("商品多选");
-        const kv::ModalResult result = pickertest::run<TProductSel>(*session, picker, [&](TProductSel& p) {
-            EXPECT_TRUE(p.RzShapeButton1->isVisible());
-            c.drive(p);
-            p.RzBitBtn2->click();
-        });
-        EXPECT_EQ(result, kv::mrOk);
-        EXPECT_EQ(picker.ResultCondition, c.condition);
-        EXPECT_EQ(picker.ResultCaption, c.caption);
-        EXPECT_TRUE(picker.SelectMode.isEmpty());
+        pickertest::expectMultipleChoice<TProductSel>(
+            *session, picker, QStringLiteral("商品多选"),
+            [&c](TProductSel& p) {
+                EXPECT_TRUE(p.RzShapeButton1->isVisible());
+                c.drive(p);
+            },
+            c.condition, c.caption);
     }
     // The property-mode statement: the code lists after the connective.
     EXPECT_TRUE(pickertest::sentSql(*session).contains(kBase + QStringLiteral("  and    SpProperty1 in ('02')")));

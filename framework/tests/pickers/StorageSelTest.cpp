@@ -115,14 +115,8 @@ TEST(StorageSel, MultipleChoiceConditionsOnTheWarehouseCode)
         SCOPED_TRACE(c.name);
         auto session = pickertest::session(c.op);
         TStorageSel picker;
-        picker.SelectMode = QStringLiteral("仓库多选");
-        const kv::ModalResult result = pickertest::run<TStorageSel>(*session, picker, [&](TStorageSel& p) {
-            c.drive(p);
-            p.RzBitBtn2->click();
-        });
-        EXPECT_EQ(result, kv::mrOk);
-        EXPECT_EQ(picker.ResultCondition, c.condition);
-        EXPECT_EQ(picker.ResultCaption, c.caption);
+        pickertest::expectMultipleChoice<TStorageSel>(*session, picker, QStringLiteral("仓库多选"), c.drive,
+                                                      c.condition, c.caption);
         // The caller's statement runs on the server with the condition after its warehouse column.
         if (!c.condition.isEmpty()) {
             auto connection = session->server().connect();

@@ -113,14 +113,7 @@ TEST(SupplierSel, MultipleChoiceResults)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         auto picker = std::make_unique<TSupplierSel>();
-        picker->SelectMode = ModeMulti;
-        const kv::ModalResult result = pickertest::run<TSupplierSel>(*session, *picker, [&](TSupplierSel& dlg) {
-            c.tick(dlg);
-            kv::clickButton(&dlg, u"RzBitBtn2");
-        });
-        EXPECT_EQ(result, kv::mrOk);
-        EXPECT_EQ(picker->ResultCondition, c.condition);
-        EXPECT_EQ(picker->ResultCaption, c.caption);
+        pickertest::expectMultipleChoice<TSupplierSel>(*session, *picker, ModeMulti, c.tick, c.condition, c.caption);
     }
 }
 
