@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace kv {
+
+// A calculated field's formula: numbers, names, + - * / and parentheses. Names are resolved once
+// to indexes; evaluation gives NaN for a division by zero or a missing operand.
+class CubeFormula {
+public:
+    // False with an empty formula when the text does not parse.
+    bool parse(const QString& text);
+    QStringList names() const { return m_names; } // the distinct names, in first-use order
+    // values[i] is the value of names()[i]
+    double evaluate(const std::vector<double>& values) const;
+
+    // the compiled form, for the parser
+    enum class Op { Number, Name, Add, Sub, Mul, Div, Neg };
+    struct Step {
+        Op op;
+        double number = 0;
+        int name = 0;
+    };
+
+private:
+    std::vector<Step> m_steps; // postfix
+    QStringList m_names;
+};
+
+// Formats a number by a pattern of '0' (a digit always shown), '#' (a digit shown when it counts),
+// '.' and ',' (thousands); other characters are kept. An empty pattern gives up to 15 significant
+// digits. A pattern without any '0' shows nothing for zero.
+QString formatCubeNumber(double value, const QString& pattern);
+
+} // namespace kv
