@@ -25,11 +25,11 @@ const QString kGrandTotal = QStringLiteral("总计");
 // One area's grouping of the records.
 struct Dim {
     std::vector<CubeField*> fields;
-    std::vector<const FedColumn*> cols;  // ids per level
-    std::vector<std::vector<int>> rank;  // per level: item rank by id
-    std::vector<uint32_t> leafOf;        // per record
+    std::vector<const FedColumn*> cols;       // ids per level
+    std::vector<std::vector<int>> rank;       // per level: item rank by id
+    std::vector<uint32_t> leafOf;             // per record
     std::vector<std::vector<int32_t>> tuples; // per leaf: id per level
-    std::vector<int> order;              // sorted position -> leaf
+    std::vector<int> order;                   // sorted position -> leaf
     std::vector<ViewLine> lines;
 };
 
@@ -94,8 +94,8 @@ void group(Dim& dim, const std::vector<char>& keep, qsizetype records)
 // How a data field's cell value comes from the summed arrays.
 struct DataRule {
     CubeField* field = nullptr;
-    int sum = -1;   // array of sums
-    int count = 0;  // array of counts
+    int sum = -1;  // array of sums
+    int count = 0; // array of counts
     CubeFormula formula;
     std::vector<int> nameSum; // per formula name: its sum array, -1 unknown
     std::vector<int> nameCount;

@@ -1,7 +1,7 @@
-#include "CubeFormula_p.h"
-
 #include <cmath>
 #include <limits>
+
+#include "CubeFormula_p.h"
 
 namespace kv {
 

@@ -69,7 +69,9 @@ void CubeGrid::rebuildPageBar()
         for (const QString& item : items)
             if (field->isItemVisible(item))
                 shown.append(item);
-        choice->setCurrentIndex(shown.size() == items.size() ? 0 : shown.size() == 1 ? int(items.indexOf(shown[0])) + 1 : -1);
+        choice->setCurrentIndex(shown.size() == items.size() ? 0
+                                : shown.size() == 1          ? int(items.indexOf(shown[0])) + 1
+                                                             : -1);
         connect(choice, &QComboBox::activated, this, [this, name = field->name(), items](int index) {
             CubeField* f = m_cube->fieldByName(name);
             if (!f)

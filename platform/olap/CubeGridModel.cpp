@@ -1,12 +1,12 @@
-#include "CubeGridModel_p.h"
+#include <algorithm>
 
 #include <QBrush>
 #include <QColor>
 #include <QTimer>
 
-#include <algorithm>
-
 #include "kv/olap/Cube.h"
+
+#include "CubeGridModel_p.h"
 
 namespace kv {
 

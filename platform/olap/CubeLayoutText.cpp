@@ -2,10 +2,10 @@
 // order of all fields, and an end line, so a cut text is refused. Each field line is the word
 // "field" and key=value items separated by tabs; values escape backslash, tab and line breaks.
 
-#include <QSignalBlocker>
-
 #include <algorithm>
 #include <optional>
+
+#include <QSignalBlocker>
 
 #include "Cube_p.h"
 

@@ -1,6 +1,6 @@
-#include "CubeFormula_p.h"
-
 #include <cmath>
+
+#include "CubeFormula_p.h"
 
 namespace kv {
 

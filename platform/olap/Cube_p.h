@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QHash>
-#include <QString>
-#include <QStringList>
-
 #include <cstdint>
 #include <memory>
 #include <vector>
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
 
 #include "kv/olap/Cube.h"
 
@@ -51,7 +51,7 @@ struct CubeViewData {
     int rowLevels = 0;
     int columnLevels = 1;
     int columnFieldCount = 0;
-    int dataPerGroup = 1;    // visible data fields, at least 1
+    int dataPerGroup = 1;       // visible data fields, at least 1
     std::vector<int> dataIndex; // per data column in a group: index among the data fields (-1 none)
     QStringList dataCaptions;
     QStringList dataFormats;
@@ -77,7 +77,7 @@ struct Cube::Private {
 // What the view is computed from: every field with its fed column, and the areas in position order.
 struct CubeInput {
     std::vector<CubeField*> fields;
-    std::vector<FedColumn*> columns; // parallel to fields
+    std::vector<FedColumn*> columns;                // parallel to fields
     const std::vector<CubeField*>* areas = nullptr; // five, by orientation
     qsizetype records = 0;
 };

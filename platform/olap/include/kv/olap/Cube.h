@@ -1,11 +1,11 @@
 #pragma once
 
+#include <memory>
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
-
-#include <memory>
 
 namespace kv {
 
@@ -138,7 +138,7 @@ public:
     CubeFieldList hiddenFields() const { return {this, int(CubeOrientation::Hidden)}; }
     CubeFieldList pageFields() const { return {this, int(CubeOrientation::Page)}; }
     CubeField* addField(const QString& source, const QString& name, CubeOrientation orientation);
-    void clearFields(); // and the rows
+    void clearFields();                                // and the rows
     CubeField* fieldByName(const QString& name) const; // ignoring case
 
     bool autoDataRefresh() const { return m_autoDataRefresh; }
@@ -173,7 +173,7 @@ public:
     bool setLayoutText(const QString& text, QString* error = nullptr);
 
 signals:
-    void fetchData();    // the cube asks for its rows (addRow)
+    void fetchData();     // the cube asks for its rows (addRow)
     void fieldsChanged(); // a field was added, removed, moved or changed
     void viewChanged();   // the view was recalculated
 
