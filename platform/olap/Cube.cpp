@@ -4,7 +4,8 @@
 #include <cmath>
 #include <limits>
 
-#include "CubeFormula_p.h"
+#include "kv/data/DisplayFormat.h"
+
 #include "Cube_p.h"
 
 namespace kv {
@@ -475,7 +476,7 @@ QString Cube::cellText(int row, int column)
 {
     if (isCellEmpty(row, column))
         return {};
-    return formatCubeNumber(cellValue(row, column), d->view.dataFormats.value(column % d->view.dataPerGroup));
+    return formatNumber(cellValue(row, column), d->view.dataFormats.value(column % d->view.dataPerGroup));
 }
 
 int Cube::columnDataField(int column)

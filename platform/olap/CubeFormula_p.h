@@ -30,9 +30,4 @@ private:
     QStringList m_names;
 };
 
-// Formats a number by a pattern of '0' (a digit always shown), '#' (a digit shown when it counts),
-// '.' and ',' (thousands); other characters are kept. An empty pattern gives up to 15 significant
-// digits. A pattern without any '0' shows nothing for zero.
-QString formatCubeNumber(double value, const QString& pattern);
-
 } // namespace kv
