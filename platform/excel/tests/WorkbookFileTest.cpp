@@ -10,45 +10,9 @@
 #include "kv/rtlcore/Exceptions.h"
 #include "kv/testsupport/Raised.h"
 
+#include "HandOverRecorder.h"
+
 using namespace kv::excel;
-
-namespace {
-
-QByteArray head(const QString& path, int bytes = 2)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.read(bytes) : QByteArray();
-}
-
-// Records what the hand-over opens and what the hook saw, for one test.
-struct HandOverRecorder {
-    HandOverRecorder()
-    {
-        oldOpener = setDesktopOpener([this](const QString& path) {
-            opened.append(path);
-            return true;
-        });
-        oldHook = ExcelApplication::setHandOverHook([this](ExcelApplication& app) {
-            captions.append(app.caption());
-            sheets.append(app.workbook(1).worksheet(1));
-        });
-    }
-    ~HandOverRecorder()
-    {
-        setDesktopOpener(oldOpener);
-        ExcelApplication::setHandOverHook(oldHook);
-        for (const QString& path : opened)
-            if (path.startsWith(QDir::tempPath()))
-                QFile::remove(path);
-    }
-    QStringList opened;
-    QStringList captions;
-    QList<Worksheet> sheets;
-    DesktopOpener oldOpener;
-    ExcelApplication::HandOverHook oldHook;
-};
-
-} // namespace
 
 TEST(WorkbookFile, SavesAnXlsxUnderTheChosenNameWithThatExtension)
 {
@@ -72,7 +36,7 @@ TEST(WorkbookFile, SavesAnXlsxUnderTheChosenNameWithThatExtension)
     EXPECT_EQ(kvtest::raisedText([&] { book.save(); }), QStringLiteral("工作簿尚无文件名"));
     book.saveAs(dir.filePath(QStringLiteral("单据.xls")));
     EXPECT_EQ(book.savedPath(), dir.filePath(QStringLiteral("单据.xlsx")));
-    EXPECT_EQ(head(book.savedPath()), QByteArray("PK"));
+    EXPECT_EQ(fileHead(book.savedPath()), QByteArray("PK"));
     EXPECT_GT(QFile(book.savedPath()).size(), 1000);
 
     EXPECT_THROW(book.saveAs(dir.filePath(QStringLiteral("no/such/folder/x.xls"))), kv::EInOutError);
@@ -93,7 +57,7 @@ TEST(WorkbookFile, AVisibleApplicationHandsItsWorkbooksToTheDesktop)
     EXPECT_EQ(recorder.sheets.value(0).value(3, 2), QVariant(QStringLiteral("序号")));
     ASSERT_EQ(recorder.opened.size(), 2);
     EXPECT_TRUE(recorder.opened[0].endsWith(u".xlsx")) << "the unsaved workbook goes through a temporary file";
-    EXPECT_EQ(head(recorder.opened[0]), QByteArray("PK"));
+    EXPECT_EQ(fileHead(recorder.opened[0]), QByteArray("PK"));
     EXPECT_EQ(recorder.opened[1], dir.filePath(QStringLiteral("saved.xlsx")));
 
     recorder.opened.clear();
