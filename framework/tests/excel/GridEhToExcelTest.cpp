@@ -54,12 +54,6 @@ struct ShipmentList {
     kv::DataGrid grid;
 };
 
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 struct Place {
     quint16 kind;
     int row;
@@ -77,8 +71,8 @@ void PrintTo(const Place& p, std::ostream* os)
 QList<Place> places(const QString& path)
 {
     QList<Place> out;
-    const QList<BiffCell> cells = readBiffSheetData(readAll(path));
-    const QList<RawRecord> records = rawRecords(readAll(path));
+    const QList<BiffCell> cells = readBiffSheetData(fileBytes(path));
+    const QList<RawRecord> records = rawRecords(fileBytes(path));
     int i = 0;
     for (const RawRecord& r : records) {
         if (r.number != BiffLabel && r.number != BiffRk && r.number != BiffNumber && r.number != BiffBlank)
@@ -166,7 +160,7 @@ TEST(TDBGridEhToExcel, DatesGoBesideTheTitleAndAnExistingFileIsOverwrittenOnlyOn
         exporter.ExportToFile();
         EXPECT_EQ(script.shown().value(0).caption, QStringLiteral("提示"));
     }
-    EXPECT_EQ(readAll(exporter.FileName), QByteArray("old"));
+    EXPECT_EQ(fileBytes(exporter.FileName), QByteArray("old"));
     EXPECT_TRUE(handOver.opened.isEmpty());
     {
         kv::DialogScript script;

@@ -94,13 +94,17 @@ struct StatisticsGrid {
     kv::DataGrid grid;
 };
 
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 const QString Filter = QStringLiteral("Microsoft Excel Workbook (*.xls)");
+
+// Exports the grid with the title "商店配货扩展统计" into path, chosen in the save dialog, headings
+// from row 2.
+void exportTo(const QString& path, StatisticsGrid& g)
+{
+    kv::DialogScript script;
+    script.answerFile(path);
+    ExportGridEhToExcel(g.set, g.grid, Filter, QStringLiteral("商店配货扩展统计"), 2, 1,
+                        {QStringLiteral("年份：2026")});
+}
 
 } // namespace
 
@@ -110,12 +114,9 @@ TEST(ExportGridEhToExcel, WritesOneCellPerVisibleColumnAndRecord)
     const QString path = dir.filePath(QStringLiteral("商店配货扩展统计.xls"));
     StatisticsGrid g;
     HandOverRecorder handOver;
-    kv::DialogScript script;
-    script.answerFile(path);
-    ExportGridEhToExcel(g.set, g.grid, Filter, QStringLiteral("商店配货扩展统计"), 2, 1,
-                        {QStringLiteral("年份：2026")});
+    exportTo(path, g);
 
-    const QList<RawRecord> records = rawRecords(readAll(path));
+    const QList<RawRecord> records = rawRecords(fileBytes(path));
     ASSERT_EQ(records.size(), 2 + 3 * 5 + 1);
     EXPECT_EQ(records[0].number, BiffBof);
     EXPECT_EQ(records[1].number, BiffCodePage);
@@ -142,10 +143,7 @@ TEST(ExportGridEhToExcel, FinishesTheSheetWithTitlesHeadingsWidthsAndTotals)
     const QString path = dir.filePath(QStringLiteral("统计.xls"));
     StatisticsGrid g;
     HandOverRecorder handOver;
-    kv::DialogScript script;
-    script.answerFile(path);
-    ExportGridEhToExcel(g.set, g.grid, Filter, QStringLiteral("商店配货扩展统计"), 2, 1,
-                        {QStringLiteral("年份：2026")});
+    exportTo(path, g);
 
     // Saved as .xlsx beside the sheet file, which stays, and shown.
     const QString saved = dir.filePath(QStringLiteral("统计.xlsx"));

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QList>
+#include <QString>
 #include <QtEndian>
 
 // The records of a sheet file as they stand: number and data, read independently of the library.
@@ -23,3 +25,10 @@ inline QList<RawRecord> rawRecords(const QByteArray& bytes)
 }
 
 inline QByteArray hexBytes(const char* hex) { return QByteArray::fromHex(hex); }
+
+// A whole file; empty when it cannot be read.
+inline QByteArray fileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}

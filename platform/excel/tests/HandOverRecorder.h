@@ -9,6 +9,8 @@
 #include "kv/excel/DesktopOpen.h"
 #include "kv/excel/ExcelApplication.h"
 
+#include "BiffRecords.h"
+
 // For one test: what the Excel stand-in hands to the operator (its caption and a copy of each
 // workbook's first sheet) and the files the desktop was asked to open (temporary ones removed
 // after).
@@ -47,8 +49,4 @@ private:
 };
 
 // The first bytes of a file ("PK" for an .xlsx).
-inline QByteArray fileHead(const QString& path, int bytes = 2)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.read(bytes) : QByteArray();
-}
+inline QByteArray fileHead(const QString& path, int bytes = 2) { return fileBytes(path).left(bytes); }
