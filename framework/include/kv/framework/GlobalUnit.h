@@ -140,3 +140,13 @@ void ExportStockSizeGridToExcel();
 // The letter of sheet column k (1 = "A") from the exports' fixed table of 35 names ("A" to "AI");
 // raises kv::EConvertError beyond it.
 QString ExcelColumnName(int column);
+
+namespace kv {
+class Cube;
+}
+// Writes the cube's current view (row headings, values rounded to two decimals; cells within 0.001
+// of zero left out) as a sheet file chosen with the save dialog, then opens it in the Excel
+// stand-in, adds the column headings from headingRow on, the row-field captions and the title
+// lines, saves it (as .xlsx) and shows it. A view of more than 256 columns is refused.
+void ExportCubeToExcel(kv::Cube& cube, const QString& saveFilter, const QString& title, int headingRow,
+                       int firstColumn, const QStringList& lines);
