@@ -129,8 +129,10 @@ void addDefaultFields(kv::Cube* Cube, kv::DataSet* DataQuery, const QString& Lis
             const char16_t* name;
             const char16_t* source;
         };
-        static constexpr Derived derived[] = {
-            {u"PRICE", u"CASEJE/SL"}, {u"BZJ", u"BZJE/SL"}, {u"DJ", u"JE/SL"}, {u"ZK", u"(JE/BZJE)*100"}};
+        static constexpr Derived derived[] = {{u"PRICE", u"CASEJE/SL"},
+                                              {u"BZJ", u"BZJE/SL"},
+                                              {u"DJ", u"JE/SL"},
+                                              {u"ZK", u"(JE/BZJE)*100"}};
         QString source = field.name();
         bool calculated = false;
         for (const Derived& d : derived)

@@ -50,8 +50,8 @@ void writeCubeFile(const QString& path, kv::Cube& cube, int firstRow, int firstC
 
 } // namespace
 
-void ExportCubeToExcel(kv::Cube& cube, const QString& saveFilter, const QString& title, int headingRow,
-                       int firstColumn, const QStringList& lines)
+void ExportCubeToExcel(kv::Cube& cube, const QString& saveFilter, const QString& title, int headingRow, int firstColumn,
+                       const QStringList& lines)
 {
     if (cube.columnCount() > 256) {
         kv::showMessage(QStringLiteral("列数太多已超出256极限数，不能导出！"));

@@ -148,5 +148,5 @@ class Cube;
 // of zero left out) as a sheet file chosen with the save dialog, then opens it in the Excel
 // stand-in, adds the column headings from headingRow on, the row-field captions and the title
 // lines, saves it (as .xlsx) and shows it. A view of more than 256 columns is refused.
-void ExportCubeToExcel(kv::Cube& cube, const QString& saveFilter, const QString& title, int headingRow,
-                       int firstColumn, const QStringList& lines);
+void ExportCubeToExcel(kv::Cube& cube, const QString& saveFilter, const QString& title, int headingRow, int firstColumn,
+                       const QStringList& lines);
