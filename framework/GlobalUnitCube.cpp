@@ -14,6 +14,7 @@
 #include "kv/widgets/ProgressBar.h"
 
 #include "CubeView_p.h"
+#include "SheetFile_p.h"
 
 namespace {
 
@@ -57,13 +58,9 @@ void ExportCubeToExcel(kv::Cube& cube, const QString& saveFilter, const QString&
         kv::showMessage(QStringLiteral("列数太多已超出256极限数，不能导出！"));
         return;
     }
-    const QString path = kv::saveFileDialog(QString(), QString(), saveFilter);
+    const QString path = chooseSheetFile(saveFilter);
     if (path.isEmpty())
         return;
-    if (QFile::exists(path) && !QFile::remove(path)) {
-        kv::messageDlg(QStringLiteral("文件被占用，操作终止！"), kv::MessageKind::Warning);
-        return;
-    }
     auto bar = std::make_unique<Tbarform>();
     bar->ProgressBar1->setRange(0, cube.rowCount());
     bar->ProgressBar1->setPosition(0);

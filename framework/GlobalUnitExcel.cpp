@@ -14,6 +14,7 @@
 #include "kv/widgets/ProgressBar.h"
 
 #include "ControlsOff_p.h"
+#include "SheetFile_p.h"
 
 using kv::excel::xlCenter;
 
@@ -172,18 +173,26 @@ double RoundToDigits(int digits, double value)
     return (whole + u'.' + kept.rightJustified(digits, u'0')).toDouble();
 }
 
+QString chooseSheetFile(const QString& filter)
+{
+    const QString path = kv::saveFileDialog(QString(), QString(), filter);
+    if (path.isEmpty())
+        return {};
+    if (QFile::exists(path) && !QFile::remove(path)) {
+        kv::messageDlg(QStringLiteral("文件被占用，操作终止！"), kv::MessageKind::Warning);
+        return {};
+    }
+    return path;
+}
+
 void ExportGridEhToExcel(kv::DataSet& dataSet, kv::DataGrid& grid, const QString& saveFilter, const QString& title,
                          int headingRow, int firstColumn, const QStringList& lines)
 {
     if (dataSet.recordCount() <= 0)
         return;
-    const QString path = kv::saveFileDialog(QString(), QString(), saveFilter);
+    const QString path = chooseSheetFile(saveFilter);
     if (path.isEmpty())
         return;
-    if (QFile::exists(path) && !QFile::remove(path)) {
-        kv::messageDlg(QStringLiteral("文件被占用，操作终止！"), kv::MessageKind::Warning);
-        return;
-    }
     QList<int> visible;
     for (int i = 0; i < grid.columnCount(); ++i)
         if (grid.column(i).visible)
