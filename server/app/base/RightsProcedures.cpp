@@ -98,7 +98,35 @@ void limitListMx(tsql::ProcedureCall& call)
                 "ModuleRightsMx", "FunctionsItemsID", "FunctionsItemID");
 }
 
-// exec st_PrintTable lineTable, number: the lines of one document.
+// Size positions a print row carries (WZ1..WZ25).
+constexpr int PrintSizePositions = 25;
+
+// The size pivot of a line table with products, colours (SpProperty1), sizes (SpProperty2) and
+// quantities (SL): one row per product and colour in the order of their first line, the quantity
+// of each size position GGWZ2 of Guige2 in WZ1..WZ25 and the whole quantity in SL.
+QString sizePivotSql(const QString& table, const std::vector<SchemaColumn>& columns)
+{
+    const QString number = quoteName(findColumn(columns, QStringLiteral("DJBH")));
+    const QString product = quoteName(findColumn(columns, QStringLiteral("ProductID")));
+    const QString colour = quoteName(findColumn(columns, QStringLiteral("SpProperty1")));
+    const QString size = quoteName(findColumn(columns, QStringLiteral("SpProperty2")));
+    const QString quantity =
+        QStringLiteral("IFNULL(l.%1, 0)").arg(quoteName(findColumn(columns, QStringLiteral("SL"))));
+    QString sql =
+        QStringLiteral("SELECT l.%1 AS DJBH, l.%2 AS ProductID, l.%3 AS SpProperty1").arg(number, product, colour);
+    for (int p = 1; p <= PrintSizePositions; ++p)
+        sql += QStringLiteral(", SUM(CASE WHEN g.GGWZ2 = %1 THEN %2 ELSE 0 END) AS WZ%1").arg(p).arg(quantity);
+    sql += QStringLiteral(", SUM(%1) AS SL FROM %2 l LEFT JOIN Guige2 g ON g.GGDM = l.%3 WHERE l.%4 = ?1"
+                          " GROUP BY l.%5, l.%6")
+               .arg(quantity, quoteName(table), size, number, product, colour);
+    const QString line = findColumn(columns, QStringLiteral("MXBH"));
+    sql += line.isEmpty() ? QStringLiteral(" ORDER BY l.%1, l.%2").arg(product, colour)
+                          : QStringLiteral(" ORDER BY MIN(l.%1), l.%2, l.%3").arg(quoteName(line), product, colour);
+    return sql;
+}
+
+// exec st_PrintTable lineTable, number: the print rows of one document. A line table with
+// products, colours and sizes answers its size pivot; any other answers its lines.
 void printTable(tsql::ProcedureCall& call)
 {
     sqlite3* db = call.session.db();
@@ -109,6 +137,19 @@ void printTable(tsql::ProcedureCall& call)
     const QString number = findColumn(columns, QStringLiteral("DJBH"));
     if (number.isEmpty())
         throw kv::Exception(QStringLiteral("st_PrintTable: %1 has no DJBH").arg(table));
+    bool sized = true;
+    for (const char* name : {"ProductID", "SpProperty1", "SpProperty2", "SL"})
+        sized = sized && !findColumn(columns, QString::fromLatin1(name)).isEmpty();
+    if (sized) {
+        Statement st(db, sizePivotSql(table, columns).toUtf8().toStdString());
+        st.bindText(1, procedureArg(call, 1));
+        if (!call.sink)
+            return;
+        std::vector<std::optional<kv::FieldType>> hints(3, kv::FieldType::String);
+        hints.resize(3 + PrintSizePositions + 1, kv::FieldType::Int32);
+        call.sink->statementRows(st.get(), hints);
+        return;
+    }
     QString sql = QStringLiteral("SELECT * FROM %1 WHERE %2 = ?1").arg(quoteName(table), quoteName(number));
     const QString line = findColumn(columns, QStringLiteral("MXBH"));
     if (!line.isEmpty())

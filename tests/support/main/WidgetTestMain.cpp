@@ -23,6 +23,7 @@ int main(int argc, char** argv)
     // Tests never need a screen (also test discovery, which runs without the tests' environment).
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("KV_NO_DESKTOP_OPEN", "1"); // tests never hand a file to the desktop
     kv::Application app(argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new StrictDialogs);
     return RUN_ALL_TESTS();

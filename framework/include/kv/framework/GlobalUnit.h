@@ -2,10 +2,16 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace kv {
+class DataGrid;
 class DataSet;
 class RemoteConnection;
+namespace excel {
+class ExcelApplication;
+class Worksheet;
+} // namespace excel
 } // namespace kv
 
 // One wrapper per remote method of the application server. Each tests the network, takes the
@@ -97,3 +103,50 @@ void OpenPrintTable(kv::DataSet& set, const QString& lineTable, const QString& n
 // A statistics query through st_GetQueryDataFromServer; a failure closes the connection, runs
 // ReconnectServer and raises "远程服务器连接错误！".
 void OpenQueryDataFromServer(kv::DataSet& set, const QString& view, const QString& condition, const QString& kind);
+
+// Excel sheet files and their heading steps (rows and columns from 1 in the sheet routines).
+
+// Writes text into a cell and gives it the heading look: centred both ways, wrapped, a continuous
+// border, silver interior, font "隶书" in blue; the cell is selected.
+void FormatExcelCell(kv::excel::Worksheet& sheet, int row, int column, const QString& text);
+// Clears and merges the range between two cells, gives it the heading look and writes text into
+// its first cell.
+void FormatExcelRange(kv::excel::ExcelApplication& excel, kv::excel::Worksheet& sheet, int row1, int column1, int row2,
+                      int column2, const QString& text);
+// Rounds half away from zero on the value's decimal text (up to 15 significant digits).
+double RoundToDigits(int digits, double value);
+// Writes the grid's visible columns of every record as a sheet file chosen with the save dialog
+// (saveFilter: its filter), then opens it in the Excel stand-in, adds the title lines and headings
+// from headingRow on (size columns "尺码|..." grouped under "尺码"), column widths and a yellow
+// totals row, saves it (as .xlsx) and shows it. Nothing happens without records or when the dialog
+// is cancelled.
+void ExportGridEhToExcel(kv::DataSet& dataSet, kv::DataGrid& grid, const QString& saveFilter, const QString& title,
+                         int headingRow, int firstColumn, const QStringList& lines);
+// The parts of a grid column's caption, split at "|" and at blanks, quoted parts kept whole.
+QStringList GridCaptionParts(const QString& caption);
+
+// Size-grid exports of one document and the stock-entry template, on the Excel stand-in; the
+// workbook is shown unsaved. linesQuery holds the form's print fields (twelve header fields,
+// product code, colour name, WZ1..WZn, the exported trailing fields, the colour code last).
+void ExportSizeGridToExcel(kv::DataSet& linesQuery, kv::DataSet& sizeQuery, const QString& lineTable,
+                           const QString& documentNumber, const QString& title, const QString& unused6,
+                           const QString& firstPartyLabel, const QString& secondPartyLabel, const QString& unused9,
+                           const QString& layout);
+void ExportSizeGridAmountToExcel(kv::DataSet& linesQuery, kv::DataSet& sizeQuery, const QString& lineTable,
+                                 const QString& documentNumber, const QString& title, const QString& unused6,
+                                 const QString& firstPartyLabel, const QString& secondPartyLabel,
+                                 const QString& unused9, const QString& layout);
+void ExportStockSizeGridToExcel();
+// The letter of sheet column k (1 = "A") from the exports' fixed table of 35 names ("A" to "AI");
+// raises kv::EConvertError beyond it.
+QString ExcelColumnName(int column);
+
+namespace kv {
+class Cube;
+}
+// Writes the cube's current view (row headings, values rounded to two decimals; cells within 0.001
+// of zero left out) as a sheet file chosen with the save dialog, then opens it in the Excel
+// stand-in, adds the column headings from headingRow on, the row-field captions and the title
+// lines, saves it (as .xlsx) and shows it. A view of more than 256 columns is refused.
+void ExportCubeToExcel(kv::Cube& cube, const QString& saveFilter, const QString& title, int headingRow, int firstColumn,
+                       const QStringList& lines);

@@ -170,3 +170,38 @@ TEST(Server3Procedures, PrintTableAnswersTheDocumentsLines)
     EXPECT_ANY_THROW(run(t, QStringLiteral("exec st_PrintTable 'NoTable','D1'")));
     EXPECT_ANY_THROW(run(t, QStringLiteral("exec st_PrintTable 'SpList','D1'")));
 }
+
+TEST(Server3Procedures, PrintTableOfALineTableWithSizesAnswersItsSizePivot)
+{
+    TestDatabase t(kvtest::DatabaseContent::demoCompany());
+    // Demo sizes: S, M, L, XL at positions 1 to 4 of row 1; 39, 40, 41 at positions 1 to 3 of row 2.
+    t.exec(
+        "CREATE TABLE SizeLineMX (DJBH VARCHAR(20) COLLATE KV, MXBH INT, ProductID CHAR(20) COLLATE KV,"
+        " SpProperty1 VARCHAR(6) COLLATE KV, SpProperty2 VARCHAR(6) COLLATE KV, SL INT, DJ DECIMAL(10,2),"
+        " PRIMARY KEY (DJBH, MXBH));"
+        "INSERT INTO SizeLineMX VALUES ('D1', 1, 'C26001', '02', '40', 4, 399), ('D1', 2, 'A26001', '01', 'S', 2, 139),"
+        " ('D1', 3, 'A26001', '01', 'xl', 1, 139), ('D1', 4, 'A26001', '01', 'S', 1, 139),"
+        " ('D1', 5, 'C26001', '02', 'ZZ', 2, 399), ('D1', 6, 'A26001', '03', 'M', NULL, 139),"
+        " ('D1', 7, 'C26001', '02', '39', 6, 399), ('D2', 1, 'A26001', '01', 'M', 9, 139);");
+    const auto pivot = run(t, QStringLiteral("exec st_PrintTable 'sizelinemx','D1'"));
+    QStringList names{QStringLiteral("DJBH"), QStringLiteral("ProductID"), QStringLiteral("SpProperty1")};
+    for (int p = 1; p <= 25; ++p)
+        names << QStringLiteral("WZ%1").arg(p);
+    names << QStringLiteral("SL");
+    EXPECT_EQ(pivot.columns, names);
+    // One row per product and colour in the order of their first line; a size without a position
+    // counts in SL only, a NULL quantity as 0.
+    auto row = [](const char* product, const char* colour, std::vector<int> positions, int total) {
+        QStringList r{QStringLiteral("D1"), QString::fromLatin1(product), QString::fromLatin1(colour)};
+        positions.resize(25);
+        for (int q : positions)
+            r << QString::number(q);
+        r << QString::number(total);
+        return r;
+    };
+    ASSERT_EQ(pivot.rows.size(), 3u);
+    EXPECT_EQ(pivot.rows[0], row("C26001", "02", {6, 4}, 12));
+    EXPECT_EQ(pivot.rows[1], row("A26001", "01", {3, 0, 0, 1}, 4));
+    EXPECT_EQ(pivot.rows[2], row("A26001", "03", {0, 0}, 0));
+    EXPECT_TRUE(run(t, QStringLiteral("exec st_PrintTable 'SizeLineMX','D9'")).rows.empty());
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+namespace kv::excel {
+
+// One cell of a sheet file: 0-based place and value (a double for NUMBER and RK, a text for
+// LABEL, null for BLANK).
+struct BiffCell {
+    int row = 0;
+    int column = 0;
+    QVariant value;
+};
+
+// Reads the cells of a worksheet file written as BIFF records (BOF ... EOF). Labels are decoded in
+// the file's CODEPAGE (GBK without one); records other than the cell records are skipped. Raises
+// kv::EInOutError when the file cannot be read, kv::EStreamError when it is not such a file.
+QList<BiffCell> readBiffSheet(const QString& path);
+QList<BiffCell> readBiffSheetData(const QByteArray& bytes);
+
+} // namespace kv::excel

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+#include "kv/olap/Cube.h"
+#include "kv/olap/CubeFieldChooser.h"
+#include "kv/olap/CubeGrid.h"
+
+using kv::Cube;
+using kv::CubeOrientation;
+
+namespace {
+
+void fill(Cube& cube)
+{
+    cube.addField("CKMC", "CKMC", CubeOrientation::Row)->setCaption("仓库");
+    cube.addField("GG1MC", "GG1MC", CubeOrientation::Column)->setCaption("颜色");
+    cube.addField("QDMC", "QDMC", CubeOrientation::Page)->setCaption("渠道");
+    cube.addField("SL", "SL", CubeOrientation::Data)->setCaption("数量");
+    cube.addRow({"北仓", "红", "甲", 3});
+    cube.addRow({"北仓", "蓝", "乙", 4});
+    cube.addRow({"南仓", "红", "甲", 5});
+}
+
+} // namespace
+
+TEST(CubeGrid, ShowsHeadingsCellsAndPageChoices)
+{
+    Cube cube;
+    fill(cube);
+    kv::CubeGrid grid(&cube);
+    grid.resize(600, 300);
+    grid.show();
+    QApplication::processEvents();
+
+    ASSERT_EQ(grid.headingRows(), 1);
+    ASSERT_EQ(grid.headingColumns(), 1);
+    QStringList shown;
+    for (int r = 0; r < grid.table()->model()->rowCount(); ++r) {
+        QStringList line;
+        for (int c = 0; c < grid.table()->model()->columnCount(); ++c)
+            line.append(grid.table()->model()->index(r, c).data().toString());
+        shown.append(line.join('|'));
+    }
+    EXPECT_EQ(shown, QStringList({"仓库|红|蓝|总计", "北仓|3|4|7", "南仓|5||5", "总计|8|4|12"}));
+
+    auto* channel = grid.findChild<QComboBox*>("QDMC");
+    ASSERT_NE(channel, nullptr);
+    EXPECT_TRUE(channel->isVisible());
+    ASSERT_EQ(channel->count(), 3);
+    EXPECT_EQ(channel->itemText(0), "全部");
+    channel->setCurrentIndex(2); // 甲 sorts after 乙 by code point
+    emit channel->activated(2);
+    QApplication::processEvents();
+    EXPECT_EQ(cube.pageFields().field(0)->hiddenItems(), QStringList({"乙"}));
+    EXPECT_EQ(grid.table()->model()->columnCount(), 3) << "蓝 only came through 乙";
+    EXPECT_EQ(grid.text(0, 2), "总计");
+    EXPECT_EQ(grid.text(3, 2), "8") << "the grand total without channel 乙";
+}
+
+TEST(CubeGrid, FieldChooserMovesAFieldBetweenAreas)
+{
+    Cube cube;
+    fill(cube);
+    kv::CubeGrid grid(&cube);
+    kv::CubeFieldChooser chooser(&cube);
+    chooser.show();
+    QApplication::processEvents();
+
+    QListWidget* columns = chooser.areaList(int(CubeOrientation::Column));
+    QListWidget* rows = chooser.areaList(int(CubeOrientation::Row));
+    ASSERT_EQ(columns->count(), 1);
+    EXPECT_EQ(columns->item(0)->text(), "颜色");
+    QTest::mouseClick(columns->viewport(), Qt::LeftButton, {}, columns->visualItemRect(columns->item(0)).center());
+    QTest::mouseClick(chooser.findChild<QPushButton*>("toRow"), Qt::LeftButton);
+
+    EXPECT_EQ(cube.fieldByName("GG1MC")->orientation(), CubeOrientation::Row);
+    EXPECT_EQ(cube.fieldByName("GG1MC")->position(), 1);
+    EXPECT_EQ(columns->count(), 0);
+    ASSERT_EQ(rows->count(), 2);
+    EXPECT_EQ(rows->item(1)->text(), "颜色");
+
+    QTest::mouseClick(chooser.findChild<QPushButton*>("moveUp"), Qt::LeftButton);
+    EXPECT_EQ(cube.rowFields().field(0)->name(), "GG1MC");
+    QApplication::processEvents();
+    EXPECT_EQ(grid.headingColumns(), 2) << "the grid follows";
+    EXPECT_EQ(grid.text(1, 0), "红");
+    EXPECT_EQ(grid.text(1, 1), "北仓");
+}
