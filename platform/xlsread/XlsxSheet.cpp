@@ -1,0 +1,251 @@
+// .xlsx workbooks: the sheet's XML and the shared strings, read from the zip through QuaZip.
+#include <algorithm>
+#include <functional>
+
+#include <quazip.h>
+#include <quazipfile.h>
+
+#include <QDir>
+#include <QHash>
+#include <QXmlStreamReader>
+
+#include "kv/rtlcore/Exceptions.h"
+
+#include "SheetCells_p.h"
+
+using namespace Qt::StringLiterals;
+
+namespace kv::xlsread {
+
+namespace {
+
+[[noreturn]] void damaged(const QString& what)
+{
+    throw EDatabaseError(QStringLiteral("a damaged .xlsx workbook (%1)").arg(what));
+}
+
+class Package {
+public:
+    explicit Package(const QString& path) : m_zip(path)
+    {
+        if (!m_zip.open(QuaZip::mdUnzip))
+            throw EDatabaseError(
+                QStringLiteral("not a readable .xlsx workbook (zip error %1)").arg(m_zip.getZipError()));
+    }
+
+    bool has(const QString& part) { return m_zip.setCurrentFile(part, QuaZip::csInsensitive); }
+
+    // Runs read over the part's XML; false when the package has no such part.
+    bool read(const QString& part, const std::function<void(QXmlStreamReader&)>& read)
+    {
+        if (!has(part))
+            return false;
+        QuaZipFile file(&m_zip);
+        if (!file.open(QIODevice::ReadOnly))
+            damaged(part);
+        QXmlStreamReader xml(&file);
+        read(xml);
+        if (xml.hasError())
+            damaged(part + QStringLiteral(": ") + xml.errorString());
+        if (file.getZipError() != UNZ_OK)
+            damaged(part);
+        return true;
+    }
+
+private:
+    QuaZip m_zip;
+};
+
+// The relationships of a part: id -> (type, target resolved against the part's folder).
+// The package's own ones for an empty part name.
+struct Relation {
+    QString type;
+    QString target;
+};
+
+QHash<QString, Relation> relationsOf(Package& package, const QString& part)
+{
+    const qsizetype slash = part.lastIndexOf(u'/');
+    const QString folder = slash < 0 ? QString() : part.left(slash + 1);
+    const QString relsPart = folder + QStringLiteral("_rels/") + part.mid(slash + 1) + QStringLiteral(".rels");
+    QHash<QString, Relation> relations;
+    package.read(relsPart, [&](QXmlStreamReader& xml) {
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (!xml.isStartElement() || xml.name() != u"Relationship")
+                continue;
+            const auto attrs = xml.attributes();
+            QString target = attrs.value("Target"_L1).toString();
+            target = target.startsWith(u'/') ? target.mid(1) : QDir::cleanPath(folder + target);
+            relations.insert(attrs.value("Id"_L1).toString(), {attrs.value("Type"_L1).toString(), target});
+        }
+    });
+    return relations;
+}
+
+QString targetOfType(const QHash<QString, Relation>& relations, QStringView typeEnd, const QString& otherwise)
+{
+    for (const Relation& relation : relations)
+        if (relation.type.endsWith(typeEnd))
+            return relation.target;
+    return otherwise;
+}
+
+// The text of a <si> or <is>: its <t> elements, phonetic runs left out. The reader stands on the
+// start element and ends on its end element.
+QString richText(QXmlStreamReader& xml)
+{
+    QString text;
+    int depth = 1;
+    int phonetic = 0;
+    while (depth > 0 && !xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            ++depth;
+            if (xml.name() == u"rPh")
+                phonetic = depth;
+            else if (xml.name() == u"t" && !phonetic) {
+                text += xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                --depth;
+            }
+        } else if (xml.isEndElement()) {
+            if (depth == phonetic)
+                phonetic = 0;
+            --depth;
+        }
+    }
+    return text;
+}
+
+QStringList sharedStrings(Package& package, const QString& part)
+{
+    QStringList strings;
+    package.read(part, [&](QXmlStreamReader& xml) {
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (xml.isStartElement() && xml.name() == u"si")
+                strings.append(richText(xml));
+        }
+    });
+    return strings;
+}
+
+// "C12" -> column 2, row 11 (from 0); false for anything else.
+bool parseReference(QStringView ref, int* row, int* column)
+{
+    qsizetype i = 0;
+    qint64 c = 0;
+    while (i < ref.size() && ref[i].isLetter() && ref[i].unicode() < 128) {
+        c = c * 26 + (ref[i].toUpper().unicode() - 'A' + 1);
+        if (c > 16384)
+            return false;
+        ++i;
+    }
+    bool ok = false;
+    const int r = ref.mid(i).toInt(&ok);
+    if (i == 0 || !ok || r < 1)
+        return false;
+    *row = r - 1;
+    *column = static_cast<int>(c - 1);
+    return true;
+}
+
+void readCells(QXmlStreamReader& xml, const QStringList& strings, SheetCells& cells)
+{
+    int row = -1;
+    int column = -1;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == u"row") {
+            bool ok = false;
+            const int r = xml.attributes().value("r"_L1).toInt(&ok);
+            row = ok && r >= 1 ? r - 1 : row + 1;
+            column = -1;
+            continue;
+        }
+        if (xml.name() != u"c")
+            continue;
+        const auto attrs = xml.attributes();
+        const QString type = attrs.value("t"_L1).toString();
+        int r = row;
+        int c = column + 1;
+        if (attrs.hasAttribute("r"_L1) && !parseReference(attrs.value("r"_L1), &r, &c))
+            damaged(QStringLiteral("cell reference ") + attrs.value("r"_L1).toString());
+        row = std::max(r, 0);
+        column = c;
+        QString value;
+        bool hasValue = false;
+        while (xml.readNextStartElement()) {
+            if (xml.name() == u"v") {
+                value = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                hasValue = true;
+            } else if (xml.name() == u"is") {
+                value = richText(xml);
+                hasValue = true;
+            } else {
+                xml.skipCurrentElement();
+            }
+        }
+        if (!hasValue)
+            continue;
+        SheetCell cell;
+        cell.row = row;
+        cell.column = column;
+        if (type == u"s") {
+            bool ok = false;
+            const int index = value.trimmed().toInt(&ok);
+            if (!ok || index < 0 || index >= strings.size())
+                damaged(QStringLiteral("shared string ") + value);
+            cell.text = strings[index];
+        } else if (type.isEmpty() || type == u"n" || type == u"b") {
+            bool ok = false;
+            cell.number = value.trimmed().toDouble(&ok);
+            if (!ok)
+                damaged(QStringLiteral("number ") + value);
+            cell.kind = SheetCell::Kind::Number;
+        } else {
+            cell.text = value; // inlineStr, str (a formula's text), e (an error), d (an ISO date)
+        }
+        cells.push_back(std::move(cell));
+    }
+}
+
+} // namespace
+
+SheetCells readXlsxCells(const QString& path, const QString& sheetName)
+{
+    Package package(path);
+    const QString workbook =
+        targetOfType(relationsOf(package, QString()), u"/officeDocument", QStringLiteral("xl/workbook.xml"));
+    QString sheetId;
+    const bool hasWorkbook = package.read(workbook, [&](QXmlStreamReader& xml) {
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (xml.isStartElement() && xml.name() == u"sheet"
+                && xml.attributes().value("name"_L1).compare(sheetName, Qt::CaseInsensitive) == 0
+                && sheetId.isEmpty()) {
+                for (const QXmlStreamAttribute& attr : xml.attributes())
+                    if (attr.name() == u"id" && !attr.namespaceUri().isEmpty())
+                        sheetId = attr.value().toString();
+            }
+        }
+    });
+    if (!hasWorkbook)
+        throw EDatabaseError(QStringLiteral("not an .xlsx workbook (no %1)").arg(workbook));
+    if (sheetId.isEmpty())
+        throw EDatabaseError(noSheetText(sheetName));
+    const QHash<QString, Relation> relations = relationsOf(package, workbook);
+    const auto sheet = relations.constFind(sheetId);
+    if (sheet == relations.cend())
+        damaged(QStringLiteral("no part for the sheet ") + sheetName);
+    const QStringList strings =
+        sharedStrings(package, targetOfType(relations, u"/sharedStrings", QStringLiteral("xl/sharedStrings.xml")));
+    SheetCells cells;
+    if (!package.read(sheet->target, [&](QXmlStreamReader& xml) { readCells(xml, strings, cells); }))
+        damaged(QStringLiteral("no ") + sheet->target);
+    return cells;
+}
+
+} // namespace kv::xlsread
