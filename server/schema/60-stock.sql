@@ -115,7 +115,7 @@ CREATE TABLE CKJXCMX (
     Stop        CHAR(1)      COLLATE KV NOT NULL DEFAULT '0',
     UNIQUE (BillTable, DJBH, MXBH, Event, Rev)
 );
-CREATE INDEX CKJXCMX_Stock ON CKJXCMX (CKDM, ProductID, SpProperty1, SpProperty2, RQ);
+CREATE INDEX CKJXCMX_Stock ON CKJXCMX (CKDM, ProductID, SpProperty1, SpProperty2, RQ, SL);
 CREATE INDEX CKJXCMX_Kind ON CKJXCMX (Kind, RQ);
 
 -- Closed stock months: journal rows dated on or before the latest ClosingDate are frozen.

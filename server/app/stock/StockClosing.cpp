@@ -1,6 +1,8 @@
 // StoreClosingProductSign(year, month, '', 'CLOSING' | 'RCLOSING'): closes a month's stock into a
 // snapshot, or reopens the newest closed month.
 
+#include "kv/appstock/StockClosing.h"
+
 #include <sqlite3.h>
 
 #include <QDate>
@@ -93,6 +95,14 @@ bool reopenMonth(sqlite3* db, const Month& m)
     return true;
 }
 
+} // namespace
+
+bool closeStockMonth(sqlite3* db, int year, int month) { return closeMonth(db, {year, month}); }
+
+bool reopenStockMonth(sqlite3* db, int year, int month) { return reopenMonth(db, {year, month}); }
+
+namespace {
+
 kv::RemoteValue storeClosingProductSign(appsrv::MethodCall& call)
 {
     bool yearOk = false;
@@ -104,9 +114,9 @@ kv::RemoteValue storeClosingProductSign(appsrv::MethodCall& call)
     appbase::WriteTransaction tx(call.db);
     bool done = false;
     if (action == QLatin1String("CLOSING"))
-        done = closeMonth(call.db, m);
+        done = closeStockMonth(call.db, m.year, m.month);
     else if (action == QLatin1String("RCLOSING"))
-        done = reopenMonth(call.db, m);
+        done = reopenStockMonth(call.db, m.year, m.month);
     if (done)
         tx.commit();
     return kv::RemoteValue::fromBool(done);
