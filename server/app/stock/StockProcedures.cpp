@@ -119,7 +119,8 @@ QString dayText(sqlite3* db, const QString& text)
 // book when missing.
 QString expectedRows(const StockRule& rule)
 {
-    QStringList parts{ruleProjection(rule, Projection::Booked, {}), ruleProjection(rule, Projection::Reversal, {})};
+    QStringList parts{ruleProjection(rule, Projection::Booked, {}),
+                      ruleProjection(rule, Projection::Reversal, bookedCondition(stockRules(), rule))};
     for (const StockRule& in : stockRules()) {
         if (in.outKind && QString::fromUtf8(in.outKind) == QString::fromUtf8(rule.kind))
             parts << ruleProjection(rule, Projection::Unflagged,

@@ -41,16 +41,32 @@ QString insertRows(const QString& projection)
     return QStringLiteral("INSERT OR IGNORE INTO CKJXCMX (%1) %2;\n").arg(journalColumns(), projection);
 }
 
+const StockRule* findIn(const std::vector<StockRule>& rules, const char* kind)
+{
+    for (const StockRule& r : rules) {
+        if (qstrcmp(r.kind, kind) == 0)
+            return &r;
+    }
+    return nullptr;
+}
+
+QString reversalWhere(const std::vector<StockRule>& rules, const StockRule& r, const QString& where)
+{
+    return QStringLiteral("(%1) AND %2").arg(bookedCondition(rules, r), where);
+}
+
 // The journal rows of one document's event (and its reversal when stopped), and of its missing OUT.
-QString bookRows(const StockRule& r, const QString& where)
+QString bookRows(const std::vector<StockRule>& rules, const StockRule& r, const QString& where)
 {
     QString body;
     if (r.outKind) {
-        if (const StockRule* out = findStockRule(QString::fromUtf8(r.outKind)))
+        if (const StockRule* out = findIn(rules, r.outKind)) {
             body += insertRows(ruleProjection(*out, Projection::Unflagged, where));
+            body += insertRows(ruleProjection(*out, Projection::Reversal, where));
+        }
     }
     body += insertRows(ruleProjection(r, Projection::Booked, where));
-    body += insertRows(ruleProjection(r, Projection::Reversal, where));
+    body += insertRows(ruleProjection(r, Projection::Reversal, reversalWhere(rules, r, where)));
     return body;
 }
 
@@ -68,7 +84,7 @@ QString trigger(const StockRule& r, const char* suffix, const QString& when, con
 
 QString abort(const char* message) { return QStringLiteral("SELECT RAISE(ABORT, '%1');\n").arg(name(message)); }
 
-QString ruleObjects(const StockRule& r)
+QString ruleObjects(const std::vector<StockRule>& rules, const StockRule& r)
 {
     const QString h = name(r.header);
     const QString l = name(r.lines);
@@ -78,11 +94,11 @@ QString ruleObjects(const StockRule& r)
     sql +=
         trigger(r, "book",
                 QStringLiteral("AFTER UPDATE OF %1 ON %2 WHEN NEW.%1 = '1' AND COALESCE(OLD.%1, '0') <> '1'").arg(f, h),
-                bookRows(r, QStringLiteral("h.DJBH = NEW.DJBH")));
+                bookRows(rules, r, QStringLiteral("h.DJBH = NEW.DJBH")));
     sql += trigger(r, "bookNew", QStringLiteral("AFTER INSERT ON %1 WHEN NEW.%2 = '1'").arg(h, f),
-                   bookRows(r, QStringLiteral("h.DJBH = NEW.DJBH")));
+                   bookRows(rules, r, QStringLiteral("h.DJBH = NEW.DJBH")));
     sql += trigger(r, "bookLine", QStringLiteral("AFTER INSERT ON %1 WHEN %2").arg(l, headerBooked(r, "NEW")),
-                   bookRows(r, QStringLiteral("h.DJBH = NEW.DJBH AND l.rowid = NEW.rowid")));
+                   bookRows(rules, r, QStringLiteral("h.DJBH = NEW.DJBH AND l.rowid = NEW.rowid")));
     // Unbooking: the flag leaves '1'; an OUT whose IN is booked stays.
     QString unbook;
     if (r.event == StockEvent::Out)
@@ -91,6 +107,12 @@ QString ruleObjects(const StockRule& r)
                                  "Event = 'IN');\n")
                       .arg(lit(r.header));
     unbook += QStringLiteral("DELETE FROM CKJXCMX WHERE %1;\n").arg(eventRows(r, "OLD"));
+    // An IN that booked its missing OUT takes it back unless the OUT's own flag holds it.
+    if (r.outKind) {
+        if (const StockRule* out = findIn(rules, r.outKind))
+            unbook += QStringLiteral("DELETE FROM CKJXCMX WHERE %1 AND %2;\n")
+                          .arg(eventRows(*out, "OLD"), flagClear(QStringLiteral("NEW.") + name(out->flag)));
+    }
     sql +=
         trigger(r, "unbook",
                 QStringLiteral("AFTER UPDATE OF %1 ON %2 WHEN OLD.%1 = '1' AND COALESCE(NEW.%1, '0') <> '1'").arg(f, h),
@@ -99,7 +121,8 @@ QString ruleObjects(const StockRule& r)
     sql += trigger(
         r, "stop",
         QStringLiteral("AFTER UPDATE OF Stop ON %1 WHEN NEW.Stop = '1' AND COALESCE(OLD.Stop, '0') <> '1'").arg(h),
-        insertRows(ruleProjection(r, Projection::Reversal, QStringLiteral("h.DJBH = NEW.DJBH"))));
+        insertRows(
+            ruleProjection(r, Projection::Reversal, reversalWhere(rules, r, QStringLiteral("h.DJBH = NEW.DJBH")))));
     sql += trigger(
         r, "unstop",
         QStringLiteral("AFTER UPDATE OF Stop ON %1 WHEN OLD.Stop = '1' AND COALESCE(NEW.Stop, '0') <> '1'").arg(h),
@@ -136,10 +159,10 @@ bool tableExists(sqlite3* db, const char* table) { return !appbase::tableName(db
 bool ruleTablesExist(sqlite3* db, const StockRule& r) { return tableExists(db, r.header) && tableExists(db, r.lines); }
 
 // Saved live documents whose event has not booked yet, dated by document date.
-QString pendingView(sqlite3* db)
+QString pendingView(sqlite3* db, const std::vector<StockRule>& rules)
 {
     QStringList parts;
-    for (const StockRule& r : kRules) {
+    for (const StockRule& r : rules) {
         if (ruleTablesExist(db, r))
             parts << ruleProjection(
                 r, Projection::Pending,
@@ -168,7 +191,7 @@ QString usableView(const char* view)
         .arg(QLatin1String(view));
 }
 
-void createOnSchema(sqlite3* db) { createStockObjects(db); }
+void createOnSchema(sqlite3* db) { createStockObjects(db, kRules); }
 
 const appsrv::SchemaStepRegistrar schemaStep(createOnSchema);
 
@@ -238,7 +261,7 @@ QString ruleProjection(const StockRule& r, Projection kind, const QString& where
     const bool reversal = kind == Projection::Reversal;
     const QString s = QString::number(reversal ? -r.sign : r.sign);
     QStringList cond;
-    if (kind == Projection::Booked || reversal)
+    if (kind == Projection::Booked)
         cond << flagSet(QStringLiteral("h.") + name(r.flag));
     if (reversal)
         cond << flagSet(QStringLiteral("h.Stop"));
@@ -274,16 +297,26 @@ QString ruleProjection(const StockRule& r, Projection kind, const QString& where
                  .arg(name(r.header), name(r.lines), cond.join(QStringLiteral(" AND ")));
 }
 
-void createStockObjects(sqlite3* db)
+QString bookedCondition(const std::vector<StockRule>& rules, const StockRule& rule)
+{
+    QStringList flags{flagSet(QStringLiteral("h.") + name(rule.flag))};
+    for (const StockRule& in : rules) {
+        if (in.outKind && qstrcmp(in.outKind, rule.kind) == 0)
+            flags << flagSet(QStringLiteral("h.") + name(in.flag));
+    }
+    return flags.join(QStringLiteral(" OR "));
+}
+
+void createStockObjects(sqlite3* db, const std::vector<StockRule>& rules)
 {
     if (!tableExists(db, "CKJXCMX"))
         return;
     QString sql = QString::fromUtf8(kClosingGuards);
-    for (const StockRule& r : kRules) {
+    for (const StockRule& r : rules) {
         if (ruleTablesExist(db, r))
-            sql += ruleObjects(r);
+            sql += ruleObjects(rules, r);
     }
-    sql += pendingView(db);
+    sql += pendingView(db, rules);
     sql += usableView("VW_RouteUsableCount");
     sql += usableView("VW_PeihuoUsableCount");
     appsrv::execScript(db, sql.toUtf8(), QStringLiteral("stock rules"));

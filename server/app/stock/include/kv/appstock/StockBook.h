@@ -19,6 +19,7 @@ struct Variant {
     {
         return std::tie(productId, spProperty1, spProperty2) < std::tie(o.productId, o.spProperty1, o.spProperty2);
     }
+    bool operator==(const Variant& o) const = default;
 };
 using VariantSums = std::map<Variant, double>;
 

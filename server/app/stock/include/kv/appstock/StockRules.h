@@ -43,16 +43,21 @@ QString eventName(StockEvent event); // "OUT", "IN", "ONE"
 QString journalColumns();
 
 // Which journal rows a projection derives: the booked event (flag '1'), the reversal of a stop
-// (flag and Stop '1', dated StopTime, negated), the event of a document whatever its flag (an IN
-// booking its missing OUT), or the pending event (dated by document date).
+// (Stop '1', dated StopTime, negated; the caller says which events are booked), the event of a
+// document whatever its flag (an IN booking its missing OUT), or the pending event (dated by
+// document date).
 enum class Projection { Booked, Reversal, Unflagged, Pending };
 
 // The journal rows a rule derives from its lines with SL <> 0 under the header condition `where`
 // (over h and l), as the journal's columns. RQ is the day of the date column, DJRQ the document's day.
 QString ruleProjection(const StockRule& rule, Projection kind, const QString& where);
 
+// The condition on the header h under which a rule's event is booked: its flag, or for an OUT the
+// flag of an IN of the rules that books it along.
+QString bookedCondition(const std::vector<StockRule>& rules, const StockRule& rule);
+
 // Creates the triggers, guards and views of the rules whose tables exist; repeatable. Does nothing
-// on a database without the journal.
-void createStockObjects(sqlite3* db);
+// on a database without the journal. A new database gets those of stockRules().
+void createStockObjects(sqlite3* db, const std::vector<StockRule>& rules);
 
 } // namespace appstock
