@@ -65,9 +65,8 @@ const QStringList kSa1Booked = {
 
 TEST(StockBooking, ACheckBooksItsLinesOnceAndAnUncheckRemovesThem)
 {
-    kvtest::TestServer server;
-    server.start(demo());
-    auto c = server.connect();
+    DemoServer fixture;
+    auto& c = fixture.connection;
     // The demo's checked adjustments booked as they were loaded; the unchecked one did not.
     EXPECT_EQ(journal(*c, QStringLiteral("SA0001")), kSa1Booked);
     EXPECT_TRUE(journal(*c, QStringLiteral("SA0004")).isEmpty());
@@ -95,9 +94,8 @@ TEST(StockBooking, ACheckBooksItsLinesOnceAndAnUncheckRemovesThem)
 
 TEST(StockBooking, WholeRecordSavesBookOnceAlsoForANewCheckedDocument)
 {
-    kvtest::TestServer server;
-    server.start(demo());
-    auto c = server.connect();
+    DemoServer fixture;
+    auto& c = fixture.connection;
     kv::RecordSet header = kvtest::query(*c, QStringLiteral("select * from StorageAdjList where DJBH='SA0004'"));
     ASSERT_EQ(header.rowCount(), 1);
     header.markModified(0);
@@ -121,9 +119,8 @@ TEST(StockBooking, WholeRecordSavesBookOnceAlsoForANewCheckedDocument)
 
 TEST(StockBooking, AStopWritesReversalsOnTheStopDateAndItsRevocationTakesThemBack)
 {
-    kvtest::TestServer server;
-    server.start(demo());
-    auto c = server.connect();
+    DemoServer fixture;
+    auto& c = fixture.connection;
     const QString stock = QStringLiteral("select cast(sum(sl) as int) from vw_ckjxcmx where ckdm='CK01' and "
                                          "ProductID='A26001' and SpProperty1='01' and SpProperty2='S' and djrq<='%1'");
     ASSERT_TRUE(run(*c, QStringLiteral("update StorageAdjList set Stop='1',Stoper='系统管理员',StopTime='2026-03-05' "
@@ -147,9 +144,8 @@ TEST(StockBooking, AStopWritesReversalsOnTheStopDateAndItsRevocationTakesThemBac
 
 TEST(StockBooking, ABookedDocumentKeepsItsLinesAndQuantities)
 {
-    kvtest::TestServer server;
-    server.start(demo());
-    auto c = server.connect();
+    DemoServer fixture;
+    auto& c = fixture.connection;
     const QString lines = QStringLiteral("select MXBH, ProductID, SpProperty1, SpProperty2, cast(SL as int), Remark "
                                          "from StorageAdjListMX where DJBH='SA0001' order by MXBH");
     const QStringList before = rows(*c, lines);
@@ -185,9 +181,8 @@ TEST(StockBooking, ABookedDocumentKeepsItsLinesAndQuantities)
 
 TEST(StockRepair, TheRebuildOfAKindChangesACorrectJournalInNothingAndMendsADamagedOne)
 {
-    kvtest::TestServer server;
-    server.start(demo());
-    auto c = server.connect();
+    DemoServer fixture;
+    auto& c = fixture.connection;
     const QString all = QStringLiteral("select * from CKJXCMX order by JID");
     const QString values = QStringLiteral("select Kind, LXMC, SCol, BillTable, DJBH, MXBH, Event, Rev, CKDM, CKDM1, "
                                           "QDDM, DJRQ, RQ, Operator, ProductID, SpProperty1, SpProperty2, SL, DJ, ZK, "
@@ -223,9 +218,8 @@ TEST(StockRepair, TheRebuildOfAKindChangesACorrectJournalInNothingAndMendsADamag
 
 TEST(StockClosing, AClosedMonthFreezesItsJournalAndMonthsCloseInOrder)
 {
-    kvtest::TestServer server;
-    server.start(demo());
-    auto c = server.connect();
+    DemoServer fixture;
+    auto& c = fixture.connection;
     const auto closing = [&](const char* year, const char* month, const char* action) {
         return boolean(*c, QStringLiteral("StoreClosingProductSign"),
                        {QString::fromLatin1(year), QString::fromLatin1(month), QString(), QString::fromLatin1(action)});

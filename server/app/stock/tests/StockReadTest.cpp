@@ -24,9 +24,8 @@ const QStringList kA26001 = {QStringLiteral("01|M|75"), QStringLiteral("01|S|50"
 
 TEST(StockRead, TheJournalViewsAndTheStockQueryAnswerTheDemoStock)
 {
-    kvtest::TestServer server;
-    server.start(demo());
-    auto c = server.connect();
+    DemoServer fixture;
+    auto& c = fixture.connection;
     const kv::RecordSet view = kvtest::query(*c, QStringLiteral("select * from vw_ckjxcmx where djbh='SA0003'"));
     EXPECT_EQ(columnNames(view),
               (QStringList{QStringLiteral("ckdm"), QStringLiteral("djbh"), QStringLiteral("djrq"),
@@ -71,9 +70,8 @@ TEST(StockRead, TheJournalViewsAndTheStockQueryAnswerTheDemoStock)
 
 TEST(StockRead, TheUsableCountsAndThePendingView)
 {
-    kvtest::TestServer server;
-    server.start(demo());
-    auto c = server.connect();
+    DemoServer fixture;
+    auto& c = fixture.connection;
     const QString byVariant = QStringLiteral("select SpProperty1, SpProperty2, cast(%1 as int) from %2 where %3 "
                                              "and ProductID='A26001' order by SpProperty1, SpProperty2");
     for (const char* view : {"VW_RouteUsableCount", "VW_PeihuoUsableCount"})
@@ -86,9 +84,7 @@ TEST(StockRead, TheUsableCountsAndThePendingView)
         const kv::RecordSet rs = kvtest::query(*c, usable.arg(today(), QString::fromLatin1(mode)));
         EXPECT_EQ(columnNames(rs), (QStringList{QStringLiteral("ProductID"), QStringLiteral("SpProperty1"),
                                                 QStringLiteral("SpProperty2"), QStringLiteral("SL")}));
-        QStringList got;
-        for (int r = 0; r < rs.rowCount(); ++r)
-            got << QStringLiteral("%1|%2|%3").arg(rs.textAt(r, 1), rs.textAt(r, 2), QString::number(rs.doubleAt(r, 3)));
+        const QStringList got = variantRows(rs);
         EXPECT_EQ(got, kA26001) << mode;
     }
     // Modes 1 and 3: the lines of a document with the usable quantity of each line's variant.
@@ -113,9 +109,8 @@ TEST(StockRead, TheUsableCountsAndThePendingView)
 
 TEST(StockRead, TheSnapshotPlusTheTailIsThePlainSum)
 {
-    kvtest::TestServer server;
-    server.start(demo());
-    auto c = server.connect();
+    DemoServer fixture;
+    auto& c = fixture.connection;
     ASSERT_TRUE(boolean(*c, QStringLiteral("StoreClosingProductSign"),
                         {QStringLiteral("2026"), QStringLiteral("2"), QString(), QStringLiteral("CLOSING")}));
     ASSERT_TRUE(run(*c, QStringLiteral("update StorageAdjList set Checked='1',CheckTime='2026-03-03' where "
@@ -130,9 +125,7 @@ TEST(StockRead, TheSnapshotPlusTheTailIsThePlainSum)
         const kv::RecordSet rs =
             kvtest::query(*c, QStringLiteral("EXEC St_GetOrdExeUsableCount '%1','','','%2','4','A26001','' ")
                                   .arg(today(), QString::fromLatin1(warehouse)));
-        QStringList got;
-        for (int r = 0; r < rs.rowCount(); ++r)
-            got << QStringLiteral("%1|%2|%3").arg(rs.textAt(r, 1), rs.textAt(r, 2), QString::number(rs.doubleAt(r, 3)));
+        const QStringList got = variantRows(rs);
         EXPECT_EQ(got, rows(*c, plain)) << warehouse;
         EXPECT_FALSE(got.isEmpty() && QLatin1String(warehouse) == QLatin1String("CK01"));
     }

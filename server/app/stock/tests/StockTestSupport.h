@@ -17,6 +17,17 @@ inline kvtest::TestServerOptions demo()
     return options;
 }
 
+// A demo server of the test's own and a connection logged in to it.
+struct DemoServer {
+    kvtest::TestServer server;
+    std::unique_ptr<kv::RemoteConnection> connection;
+    DemoServer()
+    {
+        server.start(demo());
+        connection = server.connect();
+    }
+};
+
 inline kv::RemoteArgs texts(const QStringList& values)
 {
     kv::RemoteArgs args;
@@ -74,6 +85,15 @@ inline QStringList journal(kv::RemoteConnection& c, const QString& number)
                                   "cast(SL as int), convert(varchar(10), RQ, 23) from CKJXCMX where DJBH = '%1' "
                                   "order by Rev, MXBH")
                        .arg(number));
+}
+
+// The rows of a usable-count answer (ProductID, SpProperty1, SpProperty2, SL) as "colour|size|SL".
+inline QStringList variantRows(const kv::RecordSet& rs)
+{
+    QStringList got;
+    for (int r = 0; r < rs.rowCount(); ++r)
+        got << QStringLiteral("%1|%2|%3").arg(rs.textAt(r, 1), rs.textAt(r, 2), QString::number(rs.doubleAt(r, 3)));
+    return got;
 }
 
 inline QString today() { return QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")); }
