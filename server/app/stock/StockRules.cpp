@@ -82,7 +82,7 @@ QString trigger(const StockRule& r, const char* suffix, const QString& when, con
         .arg(name(r.kind), QLatin1String(suffix), when, body);
 }
 
-QString abort(const char* message) { return QStringLiteral("SELECT RAISE(ABORT, '%1');\n").arg(name(message)); }
+QString refusal(const char* message) { return QStringLiteral("SELECT RAISE(ABORT, '%1');\n").arg(name(message)); }
 
 QString ruleObjects(const std::vector<StockRule>& rules, const StockRule& r)
 {
@@ -129,15 +129,15 @@ QString ruleObjects(const std::vector<StockRule>& rules, const StockRule& r)
         QStringLiteral("DELETE FROM CKJXCMX WHERE %1 AND Rev = 1;\n").arg(eventRows(r, "OLD")));
     // Guards: a booked document keeps its lines and their stock columns.
     sql += trigger(r, "keepHeader", QStringLiteral("BEFORE DELETE ON %1 WHEN OLD.%2 = '1'").arg(h, f),
-                   abort("A booked document cannot be deleted"));
+                   refusal("A booked document cannot be deleted"));
     sql += trigger(r, "keepLine", QStringLiteral("BEFORE DELETE ON %1 WHEN %2").arg(l, headerBooked(r, "OLD")),
-                   abort("A line of a booked document cannot be deleted"));
+                   refusal("A line of a booked document cannot be deleted"));
     sql += trigger(r, "keepLineStock",
                    QStringLiteral("BEFORE UPDATE OF SL, ProductID, SpProperty1, SpProperty2 ON %1 WHEN (NEW.SL IS NOT "
                                   "OLD.SL OR NEW.ProductID IS NOT OLD.ProductID OR NEW.SpProperty1 IS NOT "
                                   "OLD.SpProperty1 OR NEW.SpProperty2 IS NOT OLD.SpProperty2) AND %2")
                        .arg(l, headerBooked(r, "OLD")),
-                   abort("The quantity or product of a booked line cannot be changed"));
+                   refusal("The quantity or product of a booked line cannot be changed"));
     return sql;
 }
 
