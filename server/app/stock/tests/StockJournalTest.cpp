@@ -157,8 +157,8 @@ TEST(StockBooking, ABookedDocumentKeepsItsLinesAndQuantities)
         "update StorageAdjListMX set SpProperty1='03' where DJBH='SA0001' and MXBH=1",
         "update StorageAdjListMX set SpProperty2='XL' where DJBH='SA0001' and MXBH=1",
         // The batch fails whole: the remark before the refused change is not kept either.
-        "update StorageAdjListMX set Remark='改' where DJBH='SA0001' update StorageAdjListMX set SL=0 where "
-        "DJBH='SA0001' and MXBH=2",
+        ("update StorageAdjListMX set Remark='改' where DJBH='SA0001' update StorageAdjListMX set SL=0 where "
+         "DJBH='SA0001' and MXBH=2"),
     };
     for (const char* text : refused) {
         EXPECT_FALSE(run(*c, QString::fromUtf8(text))) << text;
