@@ -1,6 +1,7 @@
 #include "kv/appcore/Database.h"
 
 #include <algorithm>
+#include <vector>
 
 #include <sqlite3.h>
 
@@ -49,7 +50,15 @@ sqlite3* openRaw(const QString& path, int flags)
     return db;
 }
 
+std::vector<SchemaStep>& schemaSteps()
+{
+    static std::vector<SchemaStep> steps;
+    return steps;
+}
+
 } // namespace
+
+void registerSchemaStep(SchemaStep step) { schemaSteps().push_back(step); }
 
 sqlite3* openConnection(const QString& path)
 {
@@ -129,6 +138,8 @@ void createDatabase(const QString& path, const QStringList& folders)
                     throw kv::Exception(QStringLiteral("Cannot read %1: %2").arg(file, f.errorString()));
                 execScript(db, f.readAll(), file);
             }
+            for (SchemaStep step : schemaSteps())
+                step(db);
         }
         exec(db, "COMMIT", building);
     } catch (...) {

@@ -24,6 +24,16 @@ QStringList sqlFiles(const QString& folder);
 // Raises kv::Exception naming the file and statement that failed.
 void createDatabase(const QString& path, const QStringList& folders);
 
+// A step run on a new database after each of its SQL folders (what an area generates from the
+// tables made so far, such as triggers). It runs again after every folder, so it must be repeatable;
+// it raises kv::Exception to refuse the database.
+using SchemaStep = void (*)(sqlite3* db);
+void registerSchemaStep(SchemaStep step);
+// For a static object in an area's source file: registers at load time.
+struct SchemaStepRegistrar {
+    explicit SchemaStepRegistrar(SchemaStep step) { registerSchemaStep(step); }
+};
+
 // Runs the statements of a text (the schema's dialect, not the client's), raising kv::Exception.
 void execScript(sqlite3* db, const QByteArray& sql, const QString& sourceName);
 

@@ -1,0 +1,183 @@
+// Booking 100,000 adjustment lines by checking 1,000 documents one by one against inserting the same
+// rows into a plain table, and Book over 1,000,000 journal rows with and without a month-end
+// snapshot. The database is made and opened as the server makes and opens it. Each figure is the
+// median of several runs after a warm-up; both and their ratio are printed.
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include "kv/appbase/SqlHelpers.h"
+#include "kv/appcore/Database.h"
+#include "kv/appstock/StockBook.h"
+#include "kv/appstock/StockClosing.h"
+#include "kv/appstock/StockRules.h"
+#include "kv/testsupport/TestDatabase.h"
+
+namespace {
+
+constexpr int kDocuments = 1000;
+constexpr int kLinesPerDocument = 100;
+constexpr int kRuns = 3;
+constexpr int kJournalRows = 1000000;
+constexpr int kReads = 20;
+
+using appbase::executeSql;
+using appbase::Statement;
+
+double medianMs(int runs, const std::function<void()>& before, const std::function<void()>& body)
+{
+    std::vector<double> ms;
+    for (int i = 0; i <= runs; ++i) { // the first run warms up
+        before();
+        QElapsedTimer t;
+        t.start();
+        body();
+        if (i > 0)
+            ms.push_back(double(t.nsecsElapsed()) / 1e6);
+    }
+    std::sort(ms.begin(), ms.end());
+    return ms[ms.size() / 2];
+}
+
+struct Database {
+    QTemporaryDir dir;
+    sqlite3* db = nullptr;
+    Database()
+    {
+        const QString path = dir.filePath(QStringLiteral("stock.db"));
+        appsrv::createDatabase(path, {kvtest::sourceFolder() + QStringLiteral("/server/schema")});
+        db = appsrv::openConnection(path);
+    }
+    ~Database() { appsrv::closeConnection(db); }
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+};
+
+void BM_BookingAgainstPlainInsert(benchmark::State& state)
+{
+    Database d;
+    executeSql(d.db, "BEGIN");
+    executeSql(d.db, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000) "
+                     "INSERT INTO StorageAdjList (DJBH, DJRQ, QDDM, DM2, Checked, Stop) "
+                     "SELECT printf('SA%05d', i), '2026-03-01', '01', 'CK01', '0', '0' FROM n");
+    executeSql(d.db, "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 99999) "
+                     "INSERT INTO StorageAdjListMX (DJBH, MXBH, ProductID, SpProperty1, SpProperty2, SL, DJ, ZK, JE, "
+                     "BZJ, BZJE) SELECT printf('SA%05d', i / 100 + 1), i % 100 + 1, printf('P%04d', i % 100), "
+                     "printf('%02d', i % 3), printf('%d', i % 4), 1 + i % 7, 100, 1, 100, 100, 100 FROM n");
+    const QString columns = appstock::journalColumns();
+    executeSql(d.db, QStringLiteral("CREATE TABLE PlainRows (%1)").arg(columns).toUtf8().toStdString());
+    // The same rows into a table with the journal's three indexes but no triggers: where the cost lies.
+    executeSql(d.db, "CREATE TABLE IndexedRows AS SELECT * FROM CKJXCMX WHERE 0");
+    executeSql(d.db, "CREATE UNIQUE INDEX IndexedRows_Event ON IndexedRows (BillTable, DJBH, MXBH, Event, Rev)");
+    executeSql(d.db,
+               "CREATE INDEX IndexedRows_Stock ON IndexedRows (CKDM, ProductID, SpProperty1, SpProperty2, RQ, SL)");
+    executeSql(d.db, "CREATE INDEX IndexedRows_Kind ON IndexedRows (Kind, RQ)");
+    executeSql(d.db, "COMMIT");
+    const appstock::StockRule& rule = *appstock::findStockRule(QStringLiteral("StorageAdjList_IN"));
+
+    Statement check(d.db, "UPDATE StorageAdjList SET Checked = '1', Checker = 'bench', CheckTime = '2026-03-02' "
+                          "WHERE DJBH = ?1");
+    const QString rows = appstock::ruleProjection(rule, appstock::Projection::Unflagged, QStringLiteral("h.DJBH = ?1"));
+    Statement plain(d.db, QStringLiteral("INSERT INTO PlainRows (%1) %2").arg(columns, rows).toUtf8().toStdString());
+    Statement indexed(d.db,
+                      QStringLiteral("INSERT INTO IndexedRows (%1) %2").arg(columns, rows).toUtf8().toStdString());
+    const auto eachDocument = [&](Statement& st) {
+        for (int i = 1; i <= kDocuments; ++i) {
+            st.bindText(1, QString::asprintf("SA%05d", i));
+            st.execute();
+            st.reset();
+        }
+    };
+    double bookMs = 0;
+    double plainMs = 0;
+    double indexedMs = 0;
+    for (auto _ : state) {
+        bookMs = medianMs(
+            kRuns, [&] { executeSql(d.db, "UPDATE StorageAdjList SET Checked = '0'"); }, [&] { eachDocument(check); });
+        plainMs = medianMs(
+            kRuns, [&] { executeSql(d.db, "DELETE FROM PlainRows"); }, [&] { eachDocument(plain); });
+        indexedMs = medianMs(
+            kRuns, [&] { executeSql(d.db, "DELETE FROM IndexedRows"); }, [&] { eachDocument(indexed); });
+    }
+    Statement count(d.db, "SELECT COUNT(*) FROM CKJXCMX");
+    count.step();
+    state.counters["lines"] = double(count.intColumn(0));
+    state.counters["booking_ms"] = bookMs;
+    state.counters["plain_ms"] = plainMs;
+    state.counters["indexed_ms"] = indexedMs;
+    state.counters["ratio"] = bookMs / plainMs;
+    state.counters["ratio_indexed"] = bookMs / indexedMs;
+    std::printf("booking %d lines in %d checks: %.1f ms; the same rows into a plain table %.1f ms (ratio %.2f, target "
+                "at most 2), into a table with the journal's indexes %.1f ms (ratio %.2f)\n",
+                int(count.intColumn(0)), kDocuments, bookMs, plainMs, bookMs / plainMs, indexedMs, bookMs / indexedMs);
+}
+
+void BM_BookWithAndWithoutSnapshot(benchmark::State& state)
+{
+    Database d;
+    // Ten warehouses, 1,200 variants each, spread over 2025-01-01 to 2026-02-28.
+    executeSql(d.db, "BEGIN");
+    Statement fill(d.db, "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ?1 - 1) "
+                         "INSERT INTO CKJXCMX (Kind, LXMC, SCol, BillTable, DJBH, MXBH, Event, Rev, CKDM, DJRQ, RQ, "
+                         "ProductID, SpProperty1, SpProperty2, SL) SELECT 'StorageAdjList_IN', '库存调整', 13, "
+                         "'StorageAdjList', printf('SA%07d', i / 100), i % 100, 'ONE', 0, printf('CK%02d', i % 10), "
+                         "date('2025-01-01', '+' || (i % 424) || ' days') || ' 00:00:00', "
+                         "date('2025-01-01', '+' || (i % 424) || ' days') || ' 00:00:00', printf('P%04d', i % 100), "
+                         "printf('%02d', (i / 10) % 3), printf('%d', (i / 30) % 4), 1 + i % 5 FROM n");
+    fill.bindInt64(1, kJournalRows);
+    fill.execute();
+    executeSql(d.db, "COMMIT");
+    const appstock::StockScope warehouse{QStringLiteral("CK03"), {}, {}};
+    const appstock::StockScope variant{
+        QStringLiteral("CK03"),
+        {},
+        appstock::Variant{QStringLiteral("P0013"), QStringLiteral("01"), QStringLiteral("1")}};
+    const QString day = QStringLiteral("2026-02-20");
+    double checksum = 0;
+    const auto reads = [&](const appstock::StockScope& scope, bool snapshot) {
+        for (int i = 0; i < kReads; ++i)
+            checksum +=
+                appstock::sumOf(snapshot ? appstock::book(d.db, scope, day) : appstock::plainBook(d.db, scope, day));
+    };
+    const auto nothing = [] {};
+    double plainWarehouse = 0;
+    double plainVariant = 0;
+    double snapWarehouse = 0;
+    double snapVariant = 0;
+    for (auto _ : state) {
+        plainWarehouse = medianMs(kRuns, nothing, [&] { reads(warehouse, false); }) / kReads;
+        plainVariant = medianMs(kRuns, nothing, [&] { reads(variant, false); }) / kReads;
+        executeSql(d.db, "BEGIN");
+        if (!appstock::closeStockMonth(d.db, 2026, 1))
+            state.SkipWithError("the month did not close");
+        executeSql(d.db, "COMMIT");
+        snapWarehouse = medianMs(kRuns, nothing, [&] { reads(warehouse, true); }) / kReads;
+        snapVariant = medianMs(kRuns, nothing, [&] { reads(variant, true); }) / kReads;
+        executeSql(d.db, "BEGIN");
+        appstock::reopenStockMonth(d.db, 2026, 1);
+        executeSql(d.db, "COMMIT");
+    }
+    benchmark::DoNotOptimize(checksum);
+    state.counters["warehouse_plain_ms"] = plainWarehouse;
+    state.counters["warehouse_snapshot_ms"] = snapWarehouse;
+    state.counters["variant_plain_ms"] = plainVariant;
+    state.counters["variant_snapshot_ms"] = snapVariant;
+    std::printf("Book over %d journal rows, a warehouse's 1,200 variants: %.2f ms plain, %.2f ms with the snapshot "
+                "(ratio %.2f); one variant: %.3f ms plain, %.3f ms with the snapshot (target under 5 ms)\n",
+                kJournalRows, plainWarehouse, snapWarehouse, plainWarehouse / snapWarehouse, plainVariant, snapVariant);
+}
+
+BENCHMARK(BM_BookingAgainstPlainInsert)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BookWithAndWithoutSnapshot)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

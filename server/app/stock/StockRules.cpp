@@ -1,0 +1,325 @@
+// The booking rules and what they generate on a new database: booking, unbooking and reversal
+// triggers, the guards, and the pending and usable views.
+
+#include "kv/appstock/StockRules.h"
+
+#include <sqlite3.h>
+
+#include "kv/appbase/SqlHelpers.h"
+#include "kv/appcore/Database.h"
+
+namespace appstock {
+
+namespace {
+
+const std::vector<StockRule> kRules = {
+    {"StorageAdjList_IN", "库存调整", 13, "StorageAdjList", "StorageAdjListMX", "Checked", "Checker", "CheckTime",
+     StockEvent::One, "DM2", nullptr, 1, nullptr, nullptr},
+};
+
+QString lit(const char* text) { return QStringLiteral("'%1'").arg(QString::fromUtf8(text)); }
+QString name(const char* text) { return QString::fromUtf8(text); }
+
+// The day of a date column as the journal stores it; the server date when blank or not a date.
+QString dayOf(const QString& column)
+{
+    return QStringLiteral("COALESCE(date(NULLIF(%1, '')), date('now', 'localtime')) || ' 00:00:00'").arg(column);
+}
+
+QString flagSet(const QString& column) { return QStringLiteral("%1 = '1'").arg(column); }
+QString flagClear(const QString& column) { return QStringLiteral("COALESCE(%1, '0') <> '1'").arg(column); }
+
+// The header of the line NEW or OLD is booked.
+QString headerBooked(const StockRule& r, const char* row)
+{
+    return QStringLiteral("EXISTS (SELECT 1 FROM %1 WHERE DJBH = %2.DJBH AND %3)")
+        .arg(name(r.header), QLatin1String(row), flagSet(name(r.flag)));
+}
+
+QString insertRows(const QString& projection)
+{
+    return QStringLiteral("INSERT OR IGNORE INTO CKJXCMX (%1) %2;\n").arg(journalColumns(), projection);
+}
+
+const StockRule* findIn(const std::vector<StockRule>& rules, const char* kind)
+{
+    for (const StockRule& r : rules) {
+        if (qstrcmp(r.kind, kind) == 0)
+            return &r;
+    }
+    return nullptr;
+}
+
+QString reversalWhere(const std::vector<StockRule>& rules, const StockRule& r, const QString& where)
+{
+    return QStringLiteral("(%1) AND %2").arg(bookedCondition(rules, r), where);
+}
+
+// The journal rows of one document's event (and its reversal when stopped), and of its missing OUT.
+QString bookRows(const std::vector<StockRule>& rules, const StockRule& r, const QString& where)
+{
+    QString body;
+    if (r.outKind) {
+        if (const StockRule* out = findIn(rules, r.outKind)) {
+            body += insertRows(ruleProjection(*out, Projection::Unflagged, where));
+            body += insertRows(ruleProjection(*out, Projection::Reversal, where));
+        }
+    }
+    body += insertRows(ruleProjection(r, Projection::Booked, where));
+    body += insertRows(ruleProjection(r, Projection::Reversal, reversalWhere(rules, r, where)));
+    return body;
+}
+
+QString eventRows(const StockRule& r, const char* row)
+{
+    return QStringLiteral("BillTable = %1 AND DJBH = %2.DJBH AND Event = '%3'")
+        .arg(lit(r.header), QLatin1String(row), eventName(r.event));
+}
+
+QString trigger(const StockRule& r, const char* suffix, const QString& when, const QString& body)
+{
+    return QStringLiteral("CREATE TRIGGER IF NOT EXISTS \"stk_%1_%2\" %3\nBEGIN\n%4END;\n")
+        .arg(name(r.kind), QLatin1String(suffix), when, body);
+}
+
+QString refusal(const char* message) { return QStringLiteral("SELECT RAISE(ABORT, '%1');\n").arg(name(message)); }
+
+QString ruleObjects(const std::vector<StockRule>& rules, const StockRule& r)
+{
+    const QString h = name(r.header);
+    const QString l = name(r.lines);
+    const QString f = name(r.flag);
+    QString sql;
+    // Booking: the flag turns '1', a header is saved with it, or a line joins a booked header.
+    sql +=
+        trigger(r, "book",
+                QStringLiteral("AFTER UPDATE OF %1 ON %2 WHEN NEW.%1 = '1' AND COALESCE(OLD.%1, '0') <> '1'").arg(f, h),
+                bookRows(rules, r, QStringLiteral("h.DJBH = NEW.DJBH")));
+    sql += trigger(r, "bookNew", QStringLiteral("AFTER INSERT ON %1 WHEN NEW.%2 = '1'").arg(h, f),
+                   bookRows(rules, r, QStringLiteral("h.DJBH = NEW.DJBH")));
+    sql += trigger(r, "bookLine", QStringLiteral("AFTER INSERT ON %1 WHEN %2").arg(l, headerBooked(r, "NEW")),
+                   bookRows(rules, r, QStringLiteral("h.DJBH = NEW.DJBH AND l.rowid = NEW.rowid")));
+    // Unbooking: the flag leaves '1'; an OUT whose IN is booked stays.
+    QString unbook;
+    if (r.event == StockEvent::Out)
+        unbook += QStringLiteral("SELECT RAISE(ABORT, 'The goods of this document are received: it cannot be revoked') "
+                                 "WHERE EXISTS (SELECT 1 FROM CKJXCMX WHERE BillTable = %1 AND DJBH = OLD.DJBH AND "
+                                 "Event = 'IN');\n")
+                      .arg(lit(r.header));
+    unbook += QStringLiteral("DELETE FROM CKJXCMX WHERE %1;\n").arg(eventRows(r, "OLD"));
+    // An IN that booked its missing OUT takes it back unless the OUT's own flag holds it.
+    if (r.outKind) {
+        if (const StockRule* out = findIn(rules, r.outKind))
+            unbook += QStringLiteral("DELETE FROM CKJXCMX WHERE %1 AND %2;\n")
+                          .arg(eventRows(*out, "OLD"), flagClear(QStringLiteral("NEW.") + name(out->flag)));
+    }
+    sql +=
+        trigger(r, "unbook",
+                QStringLiteral("AFTER UPDATE OF %1 ON %2 WHEN OLD.%1 = '1' AND COALESCE(NEW.%1, '0') <> '1'").arg(f, h),
+                unbook);
+    // A stop of a booked document writes reversals; its revocation takes them back.
+    sql += trigger(
+        r, "stop",
+        QStringLiteral("AFTER UPDATE OF Stop ON %1 WHEN NEW.Stop = '1' AND COALESCE(OLD.Stop, '0') <> '1'").arg(h),
+        insertRows(
+            ruleProjection(r, Projection::Reversal, reversalWhere(rules, r, QStringLiteral("h.DJBH = NEW.DJBH")))));
+    sql += trigger(
+        r, "unstop",
+        QStringLiteral("AFTER UPDATE OF Stop ON %1 WHEN OLD.Stop = '1' AND COALESCE(NEW.Stop, '0') <> '1'").arg(h),
+        QStringLiteral("DELETE FROM CKJXCMX WHERE %1 AND Rev = 1;\n").arg(eventRows(r, "OLD")));
+    // Guards: a booked document keeps its lines and their stock columns.
+    sql += trigger(r, "keepHeader", QStringLiteral("BEFORE DELETE ON %1 WHEN OLD.%2 = '1'").arg(h, f),
+                   refusal("A booked document cannot be deleted"));
+    sql += trigger(r, "keepLine", QStringLiteral("BEFORE DELETE ON %1 WHEN %2").arg(l, headerBooked(r, "OLD")),
+                   refusal("A line of a booked document cannot be deleted"));
+    sql += trigger(r, "keepLineStock",
+                   QStringLiteral("BEFORE UPDATE OF SL, ProductID, SpProperty1, SpProperty2 ON %1 WHEN (NEW.SL IS NOT "
+                                  "OLD.SL OR NEW.ProductID IS NOT OLD.ProductID OR NEW.SpProperty1 IS NOT "
+                                  "OLD.SpProperty1 OR NEW.SpProperty2 IS NOT OLD.SpProperty2) AND %2")
+                       .arg(l, headerBooked(r, "OLD")),
+                   refusal("The quantity or product of a booked line cannot be changed"));
+    return sql;
+}
+
+// Journal rows dated on or before the latest closing stay as they are.
+const char* const kClosingGuards = R"(
+CREATE TRIGGER IF NOT EXISTS stk_closedInsert BEFORE INSERT ON CKJXCMX
+WHEN NEW.RQ <= (SELECT MAX(ClosingDate) FROM StockClosing)
+BEGIN SELECT RAISE(ABORT, 'The stock of this date is closed'); END;
+CREATE TRIGGER IF NOT EXISTS stk_closedDelete BEFORE DELETE ON CKJXCMX
+WHEN OLD.RQ <= (SELECT MAX(ClosingDate) FROM StockClosing)
+BEGIN SELECT RAISE(ABORT, 'The stock of this date is closed'); END;
+CREATE TRIGGER IF NOT EXISTS stk_closedUpdate BEFORE UPDATE ON CKJXCMX
+WHEN OLD.RQ <= (SELECT MAX(ClosingDate) FROM StockClosing) OR NEW.RQ <= (SELECT MAX(ClosingDate) FROM StockClosing)
+BEGIN SELECT RAISE(ABORT, 'The stock of this date is closed'); END;
+)";
+
+bool tableExists(sqlite3* db, const char* table) { return !appbase::tableName(db, name(table)).isEmpty(); }
+
+bool ruleTablesExist(sqlite3* db, const StockRule& r) { return tableExists(db, r.header) && tableExists(db, r.lines); }
+
+// Saved live documents whose event has not booked yet, dated by document date.
+QString pendingView(sqlite3* db, const std::vector<StockRule>& rules)
+{
+    QStringList parts;
+    for (const StockRule& r : rules) {
+        if (ruleTablesExist(db, r))
+            parts << ruleProjection(
+                r, Projection::Pending,
+                QStringLiteral("%1 AND %2")
+                    .arg(flagClear(QStringLiteral("h.") + name(r.flag)), flagClear(QStringLiteral("h.Stop"))));
+    }
+    if (parts.isEmpty())
+        parts << QStringLiteral("SELECT %1 FROM CKJXCMX WHERE 0").arg(journalColumns());
+    return QStringLiteral("DROP VIEW IF EXISTS VW_CKJXCMX_Pending;\nCREATE VIEW VW_CKJXCMX_Pending (%1) AS\n%2;\n")
+        .arg(journalColumns(), parts.join(QStringLiteral("\nUNION ALL\n")));
+}
+
+// Book stock today less what pending OUTs will take. Both rules read the same sources until the
+// notice and request families join.
+QString usableView(const char* view)
+{
+    return QStringLiteral(
+               "DROP VIEW IF EXISTS %1;\n"
+               "CREATE VIEW %1 (StorageID, ProductID, SpProperty1, SpProperty2, sl) AS\n"
+               "SELECT CKDM, ProductID, SpProperty1, SpProperty2, SUM(SL) FROM (\n"
+               "  SELECT CKDM, ProductID, SpProperty1, SpProperty2, SL FROM CKJXCMX WHERE RQ <= date('now', "
+               "'localtime')\n"
+               "  UNION ALL\n"
+               "  SELECT CKDM, ProductID, SpProperty1, SpProperty2, SL FROM VW_CKJXCMX_Pending WHERE Event = 'OUT'\n"
+               ") GROUP BY CKDM, ProductID, SpProperty1, SpProperty2;\n")
+        .arg(QLatin1String(view));
+}
+
+void createOnSchema(sqlite3* db) { createStockObjects(db, kRules); }
+
+const appsrv::SchemaStepRegistrar schemaStep(createOnSchema);
+
+} // namespace
+
+const std::vector<StockRule>& stockRules() { return kRules; }
+
+const StockRule* findStockRule(const QString& kind)
+{
+    for (const StockRule& r : kRules) {
+        if (kind.compare(QString::fromUtf8(r.kind), Qt::CaseInsensitive) == 0)
+            return &r;
+    }
+    return nullptr;
+}
+
+const QStringList& repairKinds()
+{
+    static const QStringList kinds = {
+        QStringLiteral("PurChaseStolist_IN"),
+        QStringLiteral("PurchaseRetList_Out"),
+        QStringLiteral("RoutePeiHuoList_Out"),
+        QStringLiteral("RoutePeiHuoList_IN"),
+        QStringLiteral("RoutePeiHuoRetList_Out"),
+        QStringLiteral("RoutePeiHuoRetList_IN"),
+        QStringLiteral("PeiHuoStoList_Out"),
+        QStringLiteral("PeiHuoStoList_In"),
+        QStringLiteral("PeiHuoRetList_Out"),
+        QStringLiteral("PeiHuoRetList_In"),
+        QStringLiteral("PosSellList_Out"),
+        QStringLiteral("PosRetList_In"),
+        QStringLiteral("StorageAdjList_IN"),
+        QStringLiteral("MoveStorageList_Out"),
+        QStringLiteral("MoveStorageList_In"),
+        QStringLiteral("WholeSalePeiHuoList_Out"),
+        QStringLiteral("WholeSalePeiHuoRetList_In"),
+        QStringLiteral("VA_RoutePeihuoDiffList_In"),
+        QStringLiteral("VA_RoutePeihuoRetDiffList_In"),
+        QStringLiteral("VA_PeihuoDiffList_In"),
+        QStringLiteral("VA_PeihuoRetDiffList_In"),
+        QStringLiteral("VA_RoutePeihuoFinAdj_In"),
+        QStringLiteral("VA_RoutePeihuoRetFinAdj_In"),
+        QStringLiteral("VA_PeihuoFinAdj_In"),
+        QStringLiteral("VA_PeihuoRetFinAdj_In"),
+    };
+    return kinds;
+}
+
+QString eventName(StockEvent event)
+{
+    switch (event) {
+    case StockEvent::Out: return QStringLiteral("OUT");
+    case StockEvent::In: return QStringLiteral("IN");
+    case StockEvent::One: break;
+    }
+    return QStringLiteral("ONE");
+}
+
+QString journalColumns()
+{
+    return QStringLiteral("Kind, LXMC, SCol, BillTable, DJBH, MXBH, Event, Rev, CKDM, CKDM1, QDDM, DJRQ, RQ, "
+                          "BookedAt, Operator, ProductID, SpProperty1, SpProperty2, SL, DJ, ZK, BZJ, JE, BZJE");
+}
+
+QString ruleProjection(const StockRule& r, Projection kind, const QString& where)
+{
+    const bool reversal = kind == Projection::Reversal;
+    const QString s = QString::number(reversal ? -r.sign : r.sign);
+    QStringList cond;
+    if (kind == Projection::Booked)
+        cond << flagSet(QStringLiteral("h.") + name(r.flag));
+    if (reversal)
+        cond << flagSet(QStringLiteral("h.Stop"));
+    cond << QStringLiteral("COALESCE(l.SL, 0) <> 0");
+    if (r.filter)
+        cond << QStringLiteral("(%1)").arg(name(r.filter));
+    if (!where.isEmpty())
+        cond << QStringLiteral("(%1)").arg(where);
+    QString rq = dayOf(QStringLiteral("h.") + name(r.date));
+    if (reversal)
+        rq = dayOf(QStringLiteral("h.StopTime"));
+    else if (kind == Projection::Pending)
+        rq = dayOf(QStringLiteral("h.DJRQ"));
+    const QString other = r.otherParty ? QStringLiteral("h.") + name(r.otherParty) : QStringLiteral("NULL");
+    const QString user = reversal ? QStringLiteral("h.Stoper") : QStringLiteral("h.") + name(r.user);
+    const QString head = QStringLiteral("SELECT %1 AS Kind, %2 AS LXMC, %3 AS SCol, %4 AS BillTable, h.DJBH AS DJBH, "
+                                        "l.MXBH AS MXBH, '%5' AS Event, %6 AS Rev, h.%7 AS CKDM, %8 AS CKDM1, "
+                                        "h.QDDM AS QDDM, ")
+                             .arg(lit(r.kind), lit(r.name), QString::number(r.ledgerColumn), lit(r.header),
+                                  eventName(r.event), QLatin1String(reversal ? "1" : "0"), name(r.warehouse), other);
+    const QString dates =
+        QStringLiteral("%1 AS DJRQ, %2 AS RQ, %3 AS BookedAt, %4 AS Operator, ")
+            .arg(dayOf(QStringLiteral("h.DJRQ")), rq,
+                 kind == Projection::Pending ? QStringLiteral("NULL") : QStringLiteral("datetime('now', 'localtime')"),
+                 user);
+    const QString amounts =
+        QStringLiteral("l.ProductID AS ProductID, COALESCE(l.SpProperty1, '') AS SpProperty1, COALESCE(l.SpProperty2, "
+                       "'') AS SpProperty2, %1 * l.SL AS SL, %1 * l.DJ AS DJ, %1 * l.ZK AS ZK, %1 * l.BZJ AS BZJ, "
+                       "%1 * l.JE AS JE, %1 * l.BZJE AS BZJE ")
+            .arg(s);
+    return head + dates + amounts
+           + QStringLiteral("FROM %1 h JOIN %2 l ON l.DJBH = h.DJBH WHERE %3")
+                 .arg(name(r.header), name(r.lines), cond.join(QStringLiteral(" AND ")));
+}
+
+QString bookedCondition(const std::vector<StockRule>& rules, const StockRule& rule)
+{
+    QStringList flags{flagSet(QStringLiteral("h.") + name(rule.flag))};
+    for (const StockRule& in : rules) {
+        if (in.outKind && qstrcmp(in.outKind, rule.kind) == 0)
+            flags << flagSet(QStringLiteral("h.") + name(in.flag));
+    }
+    return flags.join(QStringLiteral(" OR "));
+}
+
+void createStockObjects(sqlite3* db, const std::vector<StockRule>& rules)
+{
+    if (!tableExists(db, "CKJXCMX"))
+        return;
+    QString sql = QString::fromUtf8(kClosingGuards);
+    for (const StockRule& r : rules) {
+        if (ruleTablesExist(db, r))
+            sql += ruleObjects(rules, r);
+    }
+    sql += pendingView(db, rules);
+    sql += usableView("VW_RouteUsableCount");
+    sql += usableView("VW_PeihuoUsableCount");
+    appsrv::execScript(db, sql.toUtf8(), QStringLiteral("stock rules"));
+}
+
+} // namespace appstock

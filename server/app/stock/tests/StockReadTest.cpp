@@ -1,0 +1,132 @@
+// The stock the client reads of the demo company: the journal views, the stock statistics query, the
+// usable counts and the pending view, before and after a month-end snapshot.
+
+#include <gtest/gtest.h>
+
+#include "StockTestSupport.h"
+
+using namespace stocktest;
+
+namespace {
+
+QStringList columnNames(const kv::RecordSet& rs)
+{
+    QStringList names;
+    for (int col = 0; col < rs.columnCount(); ++col)
+        names << rs.column(col).name;
+    return names;
+}
+
+// The demo's A26001 at CK01: 50 S and 80 M black, 5 M taken off again, 30 L white.
+const QStringList kA26001 = {QStringLiteral("01|M|75"), QStringLiteral("01|S|50"), QStringLiteral("02|L|30")};
+
+} // namespace
+
+TEST(StockRead, TheJournalViewsAndTheStockQueryAnswerTheDemoStock)
+{
+    DemoServer fixture;
+    auto& c = fixture.connection;
+    const kv::RecordSet view = kvtest::query(*c, QStringLiteral("select * from vw_ckjxcmx where djbh='SA0003'"));
+    EXPECT_EQ(columnNames(view),
+              (QStringList{QStringLiteral("ckdm"), QStringLiteral("djbh"), QStringLiteral("djrq"),
+                           QStringLiteral("BillDate"), QStringLiteral("Kind"), QStringLiteral("LXMC"),
+                           QStringLiteral("ProductID"), QStringLiteral("SpProperty1"), QStringLiteral("SpProperty2"),
+                           QStringLiteral("sl"), QStringLiteral("JE"), QStringLiteral("BZJE"), QStringLiteral("CKDM1"),
+                           QStringLiteral("QDDM"), QStringLiteral("stop")}));
+    EXPECT_EQ(rows(*c, QStringLiteral("select ckdm, djbh, convert(varchar(10), djrq, 23), Kind, LXMC, ProductID, "
+                                      "cast(sl as int), cast(JE as int), stop from VW_CKJXCMX where djbh='SA0003'")),
+              QStringList{QStringLiteral("CK01|SA0003|2026-02-10|StorageAdjList_IN|库存调整|A26001|-5|-695|0")});
+
+    // Checked on a later day than its date: the booking view dates it by the check, the other by the document.
+    ASSERT_TRUE(run(*c, QStringLiteral("update StorageAdjList set Checked='1',CheckTime='2026-03-20' where "
+                                       "DJBH='SA0004'")));
+    const QString dated = QStringLiteral("select count(*) from %1 where djbh='SA0004' and djrq<='2026-03-01'");
+    EXPECT_EQ(rows(*c, dated.arg(QStringLiteral("vw_ckjxcmx"))), QStringList{QStringLiteral("0")});
+    EXPECT_EQ(rows(*c, dated.arg(QStringLiteral("VM_CKJXCMXByDJRQ"))), QStringList{QStringLiteral("1")});
+
+    const QString condition = QStringLiteral(" ckdm=''CK01'' and ProductID=''A26001'' and djrq<=''2026-03-01''  and "
+                                             "stop <>1 and sl<>0 ");
+    const kv::RecordSet stock =
+        kvtest::query(*c, QStringLiteral("exec st_GetQueryDataFromServer 'vw_ckjxcmx','%1','KCTJALL' ").arg(condition));
+    for (const char* name : {"ProductID", "productname", "DLDM", "dlmc", "SpProperty1", "sx1mc", "SpProperty2", "sx2mc",
+                             "GG2MC", "SL", "BZJ", "BZJE"})
+        EXPECT_GE(stock.indexOf(QString::fromLatin1(name)), 0) << name;
+    QStringList figures;
+    for (int r = 0; r < stock.rowCount(); ++r) {
+        const auto cell = [&](const char* name) { return stock.textAt(r, stock.indexOf(QString::fromLatin1(name))); };
+        figures << QStringList{cell("ProductID"),
+                               cell("productname"),
+                               cell("sx1mc"),
+                               cell("GG2MC"),
+                               QString::number(stock.doubleAt(r, stock.indexOf(QStringLiteral("SL")))),
+                               QString::number(stock.doubleAt(r, stock.indexOf(QStringLiteral("BZJE"))))}
+                       .join(QLatin1Char('|'));
+    }
+    EXPECT_EQ(figures, (QStringList{QStringLiteral("A26001|男式圆领T恤|黑色|M|75|10425"),
+                                    QStringLiteral("A26001|男式圆领T恤|黑色|S|50|6950"),
+                                    QStringLiteral("A26001|男式圆领T恤|白色|L|30|4170")}));
+    EXPECT_FALSE(run(*c, QStringLiteral("exec st_GetQueryDataFromServer 'vw_ckjxcmx','','NoSuchKind'")));
+}
+
+TEST(StockRead, TheUsableCountsAndThePendingView)
+{
+    DemoServer fixture;
+    auto& c = fixture.connection;
+    const QString byVariant = QStringLiteral("select SpProperty1, SpProperty2, cast(%1 as int) from %2 where %3 "
+                                             "and ProductID='A26001' order by SpProperty1, SpProperty2");
+    for (const char* view : {"VW_RouteUsableCount", "VW_PeihuoUsableCount"})
+        EXPECT_EQ(rows(*c, byVariant.arg(QStringLiteral("sl"), QString::fromLatin1(view),
+                                         QStringLiteral("StorageID='CK01'"))),
+                  kA26001)
+            << view;
+    const QString usable = QStringLiteral("EXEC St_GetOrdExeUsableCount '%1','','','CK01','%2','A26001','' ");
+    for (const char* mode : {"4", "5"}) {
+        const kv::RecordSet rs = kvtest::query(*c, usable.arg(today(), QString::fromLatin1(mode)));
+        EXPECT_EQ(columnNames(rs), (QStringList{QStringLiteral("ProductID"), QStringLiteral("SpProperty1"),
+                                                QStringLiteral("SpProperty2"), QStringLiteral("SL")}));
+        const QStringList got = variantRows(rs);
+        EXPECT_EQ(got, kA26001) << mode;
+    }
+    // Modes 1 and 3: the lines of a document with the usable quantity of each line's variant.
+    for (const char* mode : {"1", "3"}) {
+        const kv::RecordSet rs = kvtest::query(
+            *c, QStringLiteral("EXEC St_GetOrdExeUsableCount '%1','StorageAdjListMX','SA0004','CK01','%2','','' ")
+                    .arg(today(), QString::fromLatin1(mode)));
+        ASSERT_EQ(rs.rowCount(), 1) << mode;
+        EXPECT_EQ(rs.textAt(0, rs.indexOf(QStringLiteral("MXBH"))), QStringLiteral("1"));
+        EXPECT_EQ(rs.doubleAt(0, rs.indexOf(QStringLiteral("kys"))), 50) << mode;
+    }
+    EXPECT_FALSE(run(*c, QStringLiteral("EXEC St_GetOrdExeUsableCount '%1','','','CK01','9','','' ").arg(today())));
+
+    // The unchecked adjustment is pending, dated by its document date; checking it ends that.
+    const QString pending = QStringLiteral("select DJBH, Event, CKDM, ProductID, SpProperty1, SpProperty2, cast(SL as "
+                                           "int), convert(varchar(10), RQ, 23) from VW_CKJXCMX_Pending");
+    EXPECT_EQ(rows(*c, pending), QStringList{QStringLiteral("SA0004|ONE|CK01|A26001|01|S|7|2026-02-12")});
+    ASSERT_TRUE(run(*c, QStringLiteral("update StorageAdjList set Checked='1',CheckTime='2026-02-12' where "
+                                       "DJBH='SA0004'")));
+    EXPECT_TRUE(rows(*c, pending).isEmpty());
+}
+
+TEST(StockRead, TheSnapshotPlusTheTailIsThePlainSum)
+{
+    DemoServer fixture;
+    auto& c = fixture.connection;
+    ASSERT_TRUE(boolean(*c, QStringLiteral("StoreClosingProductSign"),
+                        {QStringLiteral("2026"), QStringLiteral("2"), QString(), QStringLiteral("CLOSING")}));
+    ASSERT_TRUE(run(*c, QStringLiteral("update StorageAdjList set Checked='1',CheckTime='2026-03-03' where "
+                                       "DJBH='SA0004' update StorageAdjList set Stop='1',StopTime='2026-03-04' where "
+                                       "DJBH='SA0002'")));
+    for (const char* warehouse : {"CK01", "CK02"}) {
+        const QString plain = QStringLiteral("select SpProperty1, SpProperty2, cast(sum(sl) as int) from vw_ckjxcmx "
+                                             "where ckdm='%1' and ProductID='A26001' and djrq<='%2' group by "
+                                             "SpProperty1, SpProperty2 having sum(sl)<>0 order by SpProperty1, "
+                                             "SpProperty2")
+                                  .arg(QString::fromLatin1(warehouse), today());
+        const kv::RecordSet rs =
+            kvtest::query(*c, QStringLiteral("EXEC St_GetOrdExeUsableCount '%1','','','%2','4','A26001','' ")
+                                  .arg(today(), QString::fromLatin1(warehouse)));
+        const QStringList got = variantRows(rs);
+        EXPECT_EQ(got, rows(*c, plain)) << warehouse;
+        EXPECT_FALSE(got.isEmpty() && QLatin1String(warehouse) == QLatin1String("CK01"));
+    }
+}
