@@ -123,8 +123,8 @@ Script Parser::script()
         }
         // As on the original, a text may begin with a procedure's name alone.
         const Token& t = at();
-        const bool bareCall = s.steps.empty() && (t.is(Kind::Word) || t.is(Kind::QuotedName))
-                              && !startsStatement(t) && !isReserved(t.text) && !symbol("(", 1);
+        const bool bareCall = s.steps.empty() && (t.is(Kind::Word) || t.is(Kind::QuotedName)) && !startsStatement(t)
+                              && !isReserved(t.text) && !symbol("(", 1);
         s.steps.push_back(bareCall ? execStatement(false) : statement());
     }
     for (const auto& step : s.steps)

@@ -72,7 +72,7 @@ bool Parser::applyNumericIsNull(Ex& side, const Ex& other)
 // original; so date-only texts meet date-times as midnight in any column.
 // A date written yyyymmdd is written yyyy-mm-dd: SQLite would take the digits for a number before a
 // DATETIME column, and the collation meets both forms as one date.
-std::string Parser::textLiteral(const Ex& e)
+std::string Parser::literalText(const Ex& e)
 {
     const std::string& v = e.litValue;
     if (e.lit == Ex::Lit::Text && v.size() == 8 && v.find_first_not_of("0123456789") == std::string::npos
@@ -83,7 +83,7 @@ std::string Parser::textLiteral(const Ex& e)
     return e.sql;
 }
 
-std::string Parser::compared(const Ex& e) { return e.lit == Ex::Lit::Text ? textLiteral(e) + " COLLATE KV" : e.sql; }
+std::string Parser::compared(const Ex& e) { return e.lit == Ex::Lit::Text ? literalText(e) + " COLLATE KV" : e.sql; }
 
 std::string Parser::comparison(const Ex& leftIn, std::string op, const Ex& rightIn)
 {
@@ -100,7 +100,12 @@ std::string Parser::comparison(const Ex& leftIn, std::string op, const Ex& right
     if (col == &right) // as column op number
         op = op == "<" ? ">" : op == ">" ? "<" : op == "<=" ? ">=" : op == ">=" ? "<=" : op;
     const double n = std::strtod(number->litValue.c_str(), nullptr);
-    const bool zero = op == "=" ? 0 == n : op == "<>" ? 0 != n : op == "<" ? 0 < n : op == ">" ? 0 > n : op == "<=" ? 0 <= n : 0 >= n;
+    const bool zero = op == "="    ? 0 == n
+                      : op == "<>" ? 0 != n
+                      : op == "<"  ? 0 < n
+                      : op == ">"  ? 0 > n
+                      : op == "<=" ? 0 <= n
+                                   : 0 >= n;
     const bool belowEvery = op == "<>" || op == "<" || op == "<=";
     if (zero == belowEvery)
         return sql;
@@ -165,7 +170,7 @@ Ex Parser::predicate()
             for (bool first = true; first || acceptSymbol(","); first = false) {
                 const Ex item = expression();
                 textLiteral = textLiteral || item.lit == Ex::Lit::Text;
-                list += (first ? "" : ", ") + textLiteral(item);
+                list += (first ? "" : ", ") + literalText(item);
             }
         }
         expectSymbol(")");

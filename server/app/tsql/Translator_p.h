@@ -191,7 +191,7 @@ private:
     static bool applyNumericIsNull(Ex& side, const Ex& other);
     static std::string comparison(const Ex& left, std::string op, const Ex& right);
     static std::string likeSql(const Ex& value, const Ex& pattern, const std::optional<Ex>& escape, bool negated);
-    static std::string textLiteral(const Ex& e);
+    static std::string literalText(const Ex& e);
     static std::string compared(const Ex& e);
     Ex predicate();
     Ex additive();

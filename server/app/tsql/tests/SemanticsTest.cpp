@@ -65,58 +65,85 @@ const std::string kStorages =
     "CREATE TABLE Storages (storageID VARCHAR(10) COLLATE KV);"
     "INSERT INTO Storages VALUES ('CK1'), ('ck2 '), ('CK3'), ('CK[12]'), ('CK^'), ('a%b'), ('a_b'), ('axb'), ('仓A');";
 
-const std::string kFlags = "CREATE TABLE Sells (DJBH VARCHAR(10) COLLATE KV, Acception CHAR(1) COLLATE KV,"
-                           " Stop CHAR(1) COLLATE KV);"
-                           "INSERT INTO Sells VALUES ('L1', '', ''), ('L2', '0', '0'), ('L3', '1', '1'), ('L4', NULL, NULL);";
+const std::string kFlags =
+    "CREATE TABLE Sells (DJBH VARCHAR(10) COLLATE KV, Acception CHAR(1) COLLATE KV,"
+    " Stop CHAR(1) COLLATE KV);"
+    "INSERT INTO Sells VALUES ('L1', '', ''), ('L2', '0', '0'), ('L3', '1', '1'), ('L4', NULL, NULL);";
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, TsqlSemantics,
     testing::Values(
         // Decimals round from the value's decimal text, half away from zero.
-        Case{"CONVERT NUMERIC of an average", kPrices,
+        Case{"CONVERT NUMERIC of an average",
+             kPrices,
              "select k, CONVERT(NUMERIC(18,2), avg(dj)), CAST(avg(dj) AS DECIMAL(10,2)), ROUND(avg(dj), 2) from Prices "
              "where k in ('a','b','c') group by k order by k",
              {{"a", "2.35", "2.35", "2.35"}, {"b", "-2.35", "-2.35", "-2.35"}, {"c", "1.01", "1.01", "1.01"}}},
-        Case{"ROUND to tens and to whole numbers", kPrices,
+        Case{"ROUND to tens and to whole numbers",
+             kPrices,
              "select ROUND(dj, -2), ROUND(dj, 0), CONVERT(NUMERIC(18,0), dj), ROUND(1250, -2), ROUND(-1250, -2) "
              "from Prices where k in ('d','e') order by k",
              {{"1200.0", "1235.0", "1235", "1300", "-1300"}, {"0.0", "3.0", "3", "1300", "-1300"}}},
         // Date texts in the original's other forms compare with date-times as dates.
-        Case{"date with slashes and no padding", kDates, "select djbh from Bills where djrq >= '2026/4/13' order by 1",
+        Case{"date with slashes and no padding",
+             kDates,
+             "select djbh from Bills where djrq >= '2026/4/13' order by 1",
              {{"B"}, {"C"}, {"D"}}},
-        Case{"yyyymmdd and yyyy-m-d bounds", kDates,
-             "select djbh from Bills where djrq >= '20260413' and djrq < '2026-4-14' order by 1", {{"B"}, {"C"}}},
-        Case{"BETWEEN with a time and yyyymmdd", kDates,
-             "select djbh from Bills where djrq between '2026/4/13 10:00' and '20260414' order by 1", {{"C"}, {"D"}}},
-        Case{"IN with other forms", kDates, "select djbh from Bills where djrq in ('2026/4/13', '2026.4.14') order by 1",
+        Case{"yyyymmdd and yyyy-m-d bounds",
+             kDates,
+             "select djbh from Bills where djrq >= '20260413' and djrq < '2026-4-14' order by 1",
+             {{"B"}, {"C"}}},
+        Case{"BETWEEN with a time and yyyymmdd",
+             kDates,
+             "select djbh from Bills where djrq between '2026/4/13 10:00' and '20260414' order by 1",
+             {{"C"}, {"D"}}},
+        Case{"IN with other forms",
+             kDates,
+             "select djbh from Bills where djrq in ('2026/4/13', '2026.4.14') order by 1",
              {{"B"}, {"D"}}},
-        Case{"a date-time text with a time", kDates, "select djbh from Bills where djrq = '2026/04/13 10:00:00'",
+        Case{"a date-time text with a time",
+             kDates,
+             "select djbh from Bills where djrq = '2026/04/13 10:00:00'",
              {{"C"}}},
         // LIKE: classes and escapes, letter case and trailing blanks as the collation.
-        Case{"class of two characters", kStorages,
-             "select storageID from Storages where storageID like '%CK[12]%' order by 1", {{"CK1"}, {"ck2 "}}},
-        Case{"negated range", kStorages, "select storageID from Storages where storageID like 'ck[^1-2]' order by 1",
+        Case{"class of two characters",
+             kStorages,
+             "select storageID from Storages where storageID like '%CK[12]%' order by 1",
+             {{"CK1"}, {"ck2 "}}},
+        Case{"negated range",
+             kStorages,
+             "select storageID from Storages where storageID like 'ck[^1-2]' order by 1",
              {{"CK3"}, {"CK^"}}},
-        Case{"[[] [%] [_] and ESCAPE take the character itself", kStorages,
+        Case{"[[] [%] [_] and ESCAPE take the character itself",
+             kStorages,
              "select storageID from Storages where storageID like 'CK[[]%' or storageID like 'a[%]b' or storageID like "
              "'a[_]b' or storageID like 'x!%' escape '!' order by 1",
              {{"a%b"}, {"a_b"}, {"CK[12]"}}},
-        Case{"_ takes one character, a plain prefix ignores letter case", kStorages,
+        Case{"_ takes one character, a plain prefix ignores letter case",
+             kStorages,
              "select storageID from Storages where storageID like 'a_b' or storageID like 'ck%' or storageID like '仓_'"
              " order by 1",
              {{"a%b"}, {"a_b"}, {"axb"}, {"CK1"}, {"ck2 "}, {"CK3"}, {"CK[12]"}, {"CK^"}, {"仓A"}}},
-        Case{"NOT LIKE and a pattern without wildcards", kStorages,
-             "select storageID from Storages where storageID not like '%[a-z]%' or storageID like 'CK2'", {{"ck2 "}}},
+        Case{"NOT LIKE and a pattern without wildcards",
+             kStorages,
+             "select storageID from Storages where storageID not like '%[a-z]%' or storageID like 'CK2'",
+             {{"ck2 "}}},
         // A procedure named without EXEC first in a text.
         Case{"procedure without EXEC", "", " st_TsqlTestEcho 'v','c','k'", {{"v", "c", "k"}}},
         // A blank text meets a number as 0; two texts compare as texts.
         Case{"blank flag = 0", kFlags, "select DJBH from Sells where Acception=0 order by 1", {{"L1"}, {"L2"}}},
         Case{"blank flag <> 0", kFlags, "select DJBH from Sells where Acception<>0 order by 1", {{"L3"}}},
-        Case{"blank flag < 1 and 1 > flag", kFlags, "select DJBH from Sells where Acception<1 and 1>Stop order by 1",
+        Case{"blank flag < 1 and 1 > flag",
+             kFlags,
+             "select DJBH from Sells where Acception<1 and 1>Stop order by 1",
              {{"L1"}, {"L2"}}},
-        Case{"IsNull(Stop,'1')<>'0' compares texts", kFlags,
-             "select DJBH from Sells where IsNull(Stop,'1')<>'0' order by 1", {{"L1"}, {"L3"}, {"L4"}}},
-        Case{"isnull(Stop,0)<>1 compares numbers", kFlags, "select DJBH from Sells where isnull(Stop,0)<>1 order by 1",
+        Case{"IsNull(Stop,'1')<>'0' compares texts",
+             kFlags,
+             "select DJBH from Sells where IsNull(Stop,'1')<>'0' order by 1",
+             {{"L1"}, {"L3"}, {"L4"}}},
+        Case{"isnull(Stop,0)<>1 compares numbers",
+             kFlags,
+             "select DJBH from Sells where isnull(Stop,0)<>1 order by 1",
              {{"L1"}, {"L2"}, {"L4"}}}));
 
 // The plain prefix pattern keeps the index of a column of the collation; a leading wildcard cannot.

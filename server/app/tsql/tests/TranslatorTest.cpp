@@ -102,8 +102,13 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"select a from t where c like '衬%'",
              "SELECT a FROM t WHERE (c >= '衬' COLLATE KV AND c < '\U0010FFFF' COLLATE KV AND tsql_like(c, '衬%'))"},
         Case{"select round(x, 2) from t", "SELECT tsql_round(x, 2) FROM t"},
+        // A date written yyyymmdd and compared is written as the tables hold dates, so it stays a text.
+        Case{"select 1 from t where djrq>='20260413' and c in ('19991231','x') and n='12345678'",
+             "SELECT 1 FROM t WHERE djrq >= '2026-04-13' COLLATE KV AND c COLLATE KV IN ('1999-12-31', 'x') AND n = "
+             "'12345678' COLLATE KV"},
         // A procedure named without EXEC as the first statement is a call.
-        Case{" st_GetQueryDataFromServer 'v','c','k' select 1", "EXEC st_GetQueryDataFromServer 'v', 'c', 'k';\nSELECT 1"},
+        Case{" st_GetQueryDataFromServer 'v','c','k' select 1",
+             "EXEC st_GetQueryDataFromServer 'v', 'c', 'k';\nSELECT 1"},
         Case{"select count(*), count(distinct a), sum(isnull(sl,0)) from t",
              "SELECT count(*), count(DISTINCT a), sum(IFNULL(sl, 0)) FROM t"},
         Case{"insert into t (a,b) values ('1', 2)", "INSERT INTO t (a, b) VALUES ('1', 2)"},
