@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -40,7 +41,8 @@ std::string_view trimBlanks(std::string_view s)
 
 struct Item {
     enum class Kind { Text, One, Any, Class } kind = Kind::Text;
-    std::string text; // Text: letters folded to lower case
+    std::string text;     // Text: letters folded to lower case
+    bool letters = false; // Text: holds an ASCII letter
     struct Range {
         std::string low, high; // one character each
     };
@@ -107,10 +109,10 @@ Pattern compile(std::string_view source, std::string_view escape)
             i += n + m;
         } else if (ch == "%") {
             if (pat.items.empty() || pat.items.back().kind != Item::Kind::Any)
-                pat.items.push_back({Item::Kind::Any, {}, {}, false});
+                pat.items.push_back(Item{.kind = Item::Kind::Any});
             ++i;
         } else if (ch == "_") {
-            pat.items.push_back({Item::Kind::One, {}, {}, false});
+            pat.items.push_back(Item{.kind = Item::Kind::One});
             ++i;
         } else if (ch == "[" && parseClass(p, i, pat.items)) {
         } else {
@@ -118,6 +120,8 @@ Pattern compile(std::string_view source, std::string_view escape)
             i += n;
         }
     }
+    for (auto& item : pat.items)
+        item.letters = std::any_of(item.text.begin(), item.text.end(), [](char c) { return c >= 'a' && c <= 'z'; });
     return pat;
 }
 
@@ -148,21 +152,25 @@ bool textAt(const std::string& text, std::string_view s, std::size_t p)
     return true;
 }
 
-// The next position from `from` where text may start: its first byte, either letter case.
-std::size_t nextStart(const std::string& text, std::string_view s, std::size_t from)
+// The next position from `from` where text may start: the whole text where it holds no letter, else
+// its first byte in either letter case.
+std::size_t nextStart(const Item& item, std::string_view s, std::size_t from)
 {
-    const auto first = static_cast<unsigned char>(text[0]);
-    if (first < 'a' || first > 'z') {
-        const void* hit = std::memchr(s.data() + from, first, s.size() - from);
+    const std::string& text = item.text;
+    if (!item.letters) {
+        const void* hit = memmem(s.data() + from, s.size() - from, text.data(), text.size());
         return hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - s.data()) : s.size();
     }
-    const auto upper = static_cast<unsigned char>(first - ('a' - 'A'));
-    for (std::size_t q = from; q < s.size(); ++q) {
-        const auto c = static_cast<unsigned char>(s[q]);
-        if (c == first || c == upper)
-            return q;
+    const auto first = static_cast<unsigned char>(text[0]);
+    const char* from0 = s.data() + from;
+    const std::size_t rest = s.size() - from;
+    const void* lower = std::memchr(from0, first, rest);
+    std::size_t at = lower ? static_cast<std::size_t>(static_cast<const char*>(lower) - from0) : rest;
+    if (first >= 'a' && first <= 'z') {
+        if (const void* upper = std::memchr(from0, first - ('a' - 'A'), at))
+            at = static_cast<std::size_t>(static_cast<const char*>(upper) - from0);
     }
-    return s.size();
+    return from + at;
 }
 
 // Matching with a return to the last % on a mismatch; each item but % takes a fixed run.
@@ -184,7 +192,7 @@ bool matches(const std::vector<Item>& items, std::string_view s)
                 star = i;
                 starPos = p;
                 if (items[i].kind == Item::Kind::Text) {
-                    p = starPos = nextStart(items[i].text, s, p);
+                    p = starPos = nextStart(items[i], s, p);
                     if (p == s.size())
                         return false;
                 }
@@ -217,7 +225,7 @@ bool matches(const std::vector<Item>& items, std::string_view s)
             return false;
         starPos += charLength(s, starPos);
         if (items[star].kind == Item::Kind::Text) {
-            starPos = nextStart(items[star].text, s, starPos);
+            starPos = nextStart(items[star], s, starPos);
             if (starPos == s.size())
                 return false;
         }
