@@ -43,14 +43,7 @@ TEST_P(TsqlSemantics, AnswersAsTheOriginal)
     const Case& c = GetParam();
     tsqltest::TestDb db;
     db.exec(c.rows);
-    Rows expected;
-    for (const auto& r : c.expected) {
-        std::vector<QString> row;
-        for (const auto& v : r)
-            row.push_back(QString::fromStdString(v));
-        expected.push_back(std::move(row));
-    }
-    EXPECT_EQ(db.run(c.tsql), expected) << c.tsql;
+    EXPECT_EQ(db.run(c.tsql), tsqltest::rowsOf(c.expected)) << c.tsql;
 }
 
 const std::string kPrices = "CREATE TABLE Prices (k VARCHAR(4) COLLATE KV, dj NUMERIC);"
