@@ -50,6 +50,13 @@ struct Item {
     bool negated = false;
 };
 
+Item wildcard(Item::Kind kind)
+{
+    Item item;
+    item.kind = kind;
+    return item;
+}
+
 struct Pattern {
     std::string source;
     std::string escape;
@@ -109,10 +116,10 @@ Pattern compile(std::string_view source, std::string_view escape)
             i += n + m;
         } else if (ch == "%") {
             if (pat.items.empty() || pat.items.back().kind != Item::Kind::Any)
-                pat.items.push_back(Item{.kind = Item::Kind::Any});
+                pat.items.push_back(wildcard(Item::Kind::Any));
             ++i;
         } else if (ch == "_") {
-            pat.items.push_back(Item{.kind = Item::Kind::One});
+            pat.items.push_back(wildcard(Item::Kind::One));
             ++i;
         } else if (ch == "[" && parseClass(p, i, pat.items)) {
         } else {

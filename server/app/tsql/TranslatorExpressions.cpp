@@ -68,8 +68,6 @@ bool Parser::applyNumericIsNull(Ex& side, const Ex& other)
     return true;
 }
 
-// A text literal compared with anything uses the collation KV, as every text compared on the
-// original; so date-only texts meet date-times as midnight in any column.
 // A date written yyyymmdd is written yyyy-mm-dd: SQLite would take the digits for a number before a
 // DATETIME column, and the collation meets both forms as one date.
 std::string Parser::literalText(const Ex& e)
@@ -83,6 +81,8 @@ std::string Parser::literalText(const Ex& e)
     return e.sql;
 }
 
+// A text literal compared with anything uses the collation KV, as every text compared on the
+// original; so date-only texts meet date-times as midnight in any column.
 std::string Parser::compared(const Ex& e) { return e.lit == Ex::Lit::Text ? literalText(e) + " COLLATE KV" : e.sql; }
 
 std::string Parser::comparison(const Ex& leftIn, std::string op, const Ex& rightIn)
