@@ -206,6 +206,13 @@ QString fieldTypeName(FieldType t)
     return QStringLiteral("Unknown");
 }
 
+bool scaleDecimal(double v, int scale, qint64* out)
+{
+    if (scale < 0 || scale > 18)
+        return false;
+    return detail::scaleDoubleFast(v, scale, out) || scaleDoubleByText(v, scale, out);
+}
+
 qint64 dateTimeToMs(const QDateTime& dt)
 {
     if (!dt.isValid())
@@ -425,7 +432,7 @@ void RecordSet::setDouble(int row, int col, double v)
     case FieldType::Currency: {
         // As its 15-digit decimal text reads, so 2.675 is scaled as written and not as 2.67499999...
         qint64 x = 0;
-        if (!detail::scaleDoubleFast(v, scaleOf(info), &x) && !scaleDoubleByText(v, scaleOf(info), &x))
+        if (!scaleDecimal(v, scaleOf(info), &x))
             throwRange(formatDouble(v), info);
         c.storeInt(r, x);
         break;

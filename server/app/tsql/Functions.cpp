@@ -19,6 +19,8 @@
 #include "kv/data/TextCompare.h"
 #include "kv/tsql/Session.h"
 
+#include "Like_p.h"
+
 namespace tsql {
 
 namespace {
@@ -113,12 +115,10 @@ std::optional<QDateTime> dateArg(sqlite3_context* ctx, sqlite3_value* v)
 
 // ---------------------------------------------------------------- collation
 
-// "yyyy-mm-dd" compares as midnight of that day, so date-only texts meet stored date-times.
-bool isDateOnly(std::string_view s)
+// Begins as the tables hold dates: yyyy-mm-dd.
+bool hasStoredDateShape(std::string_view s)
 {
-    while (!s.empty() && s.back() == ' ')
-        s.remove_suffix(1);
-    if (s.size() != 10 || s[4] != '-' || s[7] != '-')
+    if (s.size() < 10 || s[4] != '-' || s[7] != '-')
         return false;
     for (std::size_t i : {0, 1, 2, 3, 5, 6, 8, 9}) {
         if (s[i] < '0' || s[i] > '9')
@@ -127,11 +127,32 @@ bool isDateOnly(std::string_view s)
     return true;
 }
 
+// "yyyy-mm-dd" compares as midnight of that day, so date-only texts meet stored date-times.
+bool isDateOnly(std::string_view s)
+{
+    while (!s.empty() && s.back() == ' ')
+        s.remove_suffix(1);
+    return s.size() == 10 && hasStoredDateShape(s);
+}
+
+// A date in another form the original reads ("2026/4/13", "20260413 10:00") meets a stored date-time
+// as that date-time; two texts in the stored form, or neither, compare as texts.
 int collateKV(void*, int lenA, const void* a, int lenB, const void* b)
 {
     std::string_view sa(static_cast<const char*>(a), static_cast<std::size_t>(lenA));
     std::string_view sb(static_cast<const char*>(b), static_cast<std::size_t>(lenB));
     std::string bufA, bufB;
+    const bool storedA = hasStoredDateShape(sa);
+    if (storedA != hasStoredDateShape(sb)) {
+        std::string_view& other = storedA ? sb : sa;
+        std::string& buf = storedA ? bufB : bufA;
+        if (!other.empty() && other.front() >= '0' && other.front() <= '9') {
+            if (const auto ms = kv::parseDateTimeText(other)) {
+                buf = kv::formatDateTimeText(*ms, kv::DateTextForm::Full).toStdString();
+                other = buf;
+            }
+        }
+    }
     if (isDateOnly(sa)) {
         bufA = std::string(sa.substr(0, 10)) + " 00:00:00";
         sa = bufA;
@@ -294,6 +315,45 @@ void fnDiv(sqlite3_context* ctx, int argc, sqlite3_value** argv)
         sqlite3_result_double(ctx, a / b);
 }
 
+// v rounded to `digits` places (negative: tens, hundreds ...) half away from zero, as its 15-digit
+// decimal text reads (kv::scaleDecimal, as the record set scales decimals), so the average of 2.34
+// and 2.35 rounds to 2.35 and not as the double 2.34499... would.
+double roundDecimal(double v, int digits)
+{
+    if (v == 0 || !std::isfinite(v))
+        return v;
+    // All 15 significant digits and one more kept exactly as a scaled integer.
+    const int whole = std::max(0, static_cast<int>(std::floor(std::log10(std::fabs(v)))) + 1);
+    const int scale = std::clamp(16 - whole, 0, 18);
+    qint64 x = 0;
+    if (!kv::scaleDecimal(v, scale, &x)) {
+        const double f = std::pow(10.0, digits);
+        return std::round(v * f) / f;
+    }
+    const int cut = scale - digits;
+    if (cut <= 0)
+        return v;
+    if (cut > 18)
+        return 0;
+    qint64 unit = 1;
+    for (int k = 0; k < cut; ++k)
+        unit *= 10;
+    qint64 q = x / unit;
+    const qint64 rest = x % unit;
+    if (2 * (rest < 0 ? -rest : rest) >= unit)
+        q += x < 0 ? -1 : 1;
+    const double places = std::pow(10.0, std::abs(digits)); // exact up to 10^22
+    return digits >= 0 ? double(q) / places : double(q) * places;
+}
+
+void resultRounded(sqlite3_context* ctx, double r, bool whole)
+{
+    if (whole && std::fabs(r) < 9.2e18)
+        sqlite3_result_int64(ctx, static_cast<sqlite3_int64>(r));
+    else
+        sqlite3_result_double(ctx, r);
+}
+
 // CONVERT(NUMERIC(p,s), x): rounded to s decimals; an integer when s is 0.
 void fnNumeric(sqlite3_context* ctx, int, sqlite3_value** argv)
 {
@@ -308,14 +368,27 @@ void fnNumeric(sqlite3_context* ctx, int, sqlite3_value** argv)
     }
     bool ok = false;
     const double d = numberArg(ctx, argv[0], ok);
-    if (!ok)
+    if (ok)
+        resultRounded(ctx, roundDecimal(d, scale), scale == 0);
+}
+
+// ROUND(x, n): a whole number stays one; n below 0 rounds to tens, hundreds ...
+void fnRound(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    if (anyNull(argc, argv)) {
+        sqlite3_result_null(ctx);
         return;
-    const double f = std::pow(10.0, scale);
-    const double r = std::round(d * f) / f;
-    if (scale == 0 && std::fabs(r) < 9.2e18)
-        sqlite3_result_int64(ctx, static_cast<sqlite3_int64>(r));
-    else
-        sqlite3_result_double(ctx, r);
+    }
+    const int digits = std::clamp(sqlite3_value_int(argv[1]), -38, 38);
+    bool whole = sqlite3_value_type(argv[0]) == SQLITE_INTEGER;
+    if (whole && digits >= 0) {
+        sqlite3_result_int64(ctx, sqlite3_value_int64(argv[0]));
+        return;
+    }
+    bool ok = false;
+    const double d = numberArg(ctx, argv[0], ok);
+    if (ok)
+        resultRounded(ctx, roundDecimal(d, digits), whole);
 }
 
 void fnFloat(sqlite3_context* ctx, int, sqlite3_value** argv)
@@ -615,6 +688,9 @@ void registerFunctions(sqlite3* db)
     add(db, "tsql_varchar", 3, fnVarchar);
     add(db, "tsql_int", 1, fnInt);
     add(db, "tsql_numeric", 2, fnNumeric);
+    add(db, "tsql_round", 2, fnRound);
+    add(db, "tsql_like", 2, detail::likeFunction);
+    add(db, "tsql_like", 3, detail::likeFunction);
     add(db, "tsql_float", 1, fnFloat);
     add(db, "tsql_datetime", 1, fnDateTime);
     add(db, "tsql_date", 1, fnDate);

@@ -121,7 +121,11 @@ Script Parser::script()
             ++m_pos;
             continue;
         }
-        s.steps.push_back(statement());
+        // As on the original, a text may begin with a procedure's name alone.
+        const Token& t = at();
+        const bool bareCall = s.steps.empty() && (t.is(Kind::Word) || t.is(Kind::QuotedName)) && !startsStatement(t)
+                              && !isReserved(t.text) && !symbol("(", 1);
+        s.steps.push_back(bareCall ? execStatement(false) : statement());
     }
     for (const auto& step : s.steps)
         s.writes = s.writes || step.writes;

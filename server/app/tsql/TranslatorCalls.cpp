@@ -21,9 +21,11 @@ std::string lower(std::string_view s)
 
 } // namespace
 
-Step Parser::execStatement()
+// keyword false: a procedure named without EXEC as the first statement of a text.
+Step Parser::execStatement(bool keyword)
 {
-    ++m_pos; // EXEC or EXECUTE
+    if (keyword)
+        ++m_pos; // EXEC or EXECUTE
     if (symbol("("))
         refuse("EXEC of a text");
     if (at().is(Kind::Variable))
@@ -317,7 +319,7 @@ Ex Parser::call(const std::string& nameAsWritten)
     }
     if (name == "round") {
         arity(name, args, 2, 2);
-        return plain("round(" + joined() + ")");
+        return plain("tsql_round(" + joined() + ")", args[0].hint);
     }
     if (name == "coalesce" || name == "nullif") {
         arity(name, args, 2, name == "nullif" ? 2 : 64);

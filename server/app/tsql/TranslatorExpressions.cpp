@@ -1,6 +1,10 @@
 #include <algorithm>
+#include <cstdlib>
 #include <iterator>
 
+#include "kv/data/DateTimeText.h"
+
+#include "Like_p.h"
 #include "Translator_p.h"
 
 // Expressions: logic, comparisons (with the original's text and ISNULL rules), arithmetic and
@@ -50,21 +54,78 @@ Ex Parser::plain(std::string sql, std::optional<FieldType> hint)
     return e;
 }
 
-// ISNULL(x, numeric literal) compared with a numeric literal compares as a number, as flags
-// stored as text do on the original.
-// ISNULL(x, '') compared with an unquoted number compares as a number too, as the original
-// converts the text to the number's type ('' to 0).
-void Parser::applyNumericIsNull(Ex& side, const Ex& other)
+// By the original's type precedence a number on either side of a comparison converts the text side
+// ('' to 0), and two texts compare as texts. ISNULL(x, number) and ISNULL(x, '') compared with an
+// unquoted number compare as a number; CAST gives the value numeric affinity.
+bool Parser::applyNumericIsNull(Ex& side, const Ex& other)
 {
-    if (!side.numericIsNullArgs.empty() && other.isNumericLiteral())
-        side.sql = "CAST(IFNULL(" + side.numericIsNullArgs + ") AS NUMERIC)";
-    else if (!side.emptyIsNullArgs.empty() && other.lit == Ex::Lit::Number)
-        side.sql = "CAST(IFNULL(" + side.emptyIsNullArgs + ") AS NUMERIC)";
+    if (other.lit != Ex::Lit::Number)
+        return false;
+    const std::string& args = !side.numericIsNullArgs.empty() ? side.numericIsNullArgs : side.emptyIsNullArgs;
+    if (args.empty())
+        return false;
+    side.sql = "CAST(IFNULL(" + args + ") AS NUMERIC)";
+    return true;
+}
+
+// A date written yyyymmdd is written yyyy-mm-dd: SQLite would take the digits for a number before a
+// DATETIME column, and the collation meets both forms as one date.
+std::string Parser::literalText(const Ex& e)
+{
+    const std::string& v = e.litValue;
+    if (e.lit == Ex::Lit::Text && v.size() == 8 && v.find_first_not_of("0123456789") == std::string::npos
+        && (v.starts_with("19") || v.starts_with("20"))) {
+        if (const auto ms = kv::parseDateTimeText(v))
+            return quoteString(kv::formatDateTimeText(*ms, kv::DateTextForm::DateOnly).toStdString());
+    }
+    return e.sql;
 }
 
 // A text literal compared with anything uses the collation KV, as every text compared on the
 // original; so date-only texts meet date-times as midnight in any column.
-std::string Parser::compared(const Ex& e) { return e.lit == Ex::Lit::Text ? e.sql + " COLLATE KV" : e.sql; }
+std::string Parser::compared(const Ex& e) { return e.lit == Ex::Lit::Text ? literalText(e) + " COLLATE KV" : e.sql; }
+
+std::string Parser::comparison(const Ex& leftIn, std::string op, const Ex& rightIn)
+{
+    Ex left = leftIn;
+    Ex right = rightIn;
+    const bool cast = applyNumericIsNull(left, right) || applyNumericIsNull(right, left);
+    std::string sql = compared(left) + " " + op + " " + compared(right);
+    // A text column meets a number: SQLite compares the number's text, so a blank sorts below every
+    // number, where the original reads it as 0. Where the answers differ, a blank's is 0 op number.
+    const Ex* col = left.column ? &left : right.column ? &right : nullptr;
+    const Ex* number = col == &left ? &right : &left;
+    if (cast || !col || number->lit != Ex::Lit::Number)
+        return sql;
+    if (col == &right) // as column op number
+        op = op == "<" ? ">" : op == ">" ? "<" : op == "<=" ? ">=" : op == ">=" ? "<=" : op;
+    const double n = std::strtod(number->litValue.c_str(), nullptr);
+    const bool zero = op == "="    ? 0 == n
+                      : op == "<>" ? 0 != n
+                      : op == "<"  ? 0 < n
+                      : op == ">"  ? 0 > n
+                      : op == "<=" ? 0 <= n
+                                   : 0 >= n;
+    const bool belowEvery = op == "<>" || op == "<" || op == "<=";
+    if (zero == belowEvery)
+        return sql;
+    return zero ? "(" + sql + " OR " + col->sql + " = '')" : "(" + sql + " AND " + col->sql + " <> '')";
+}
+
+// LIKE as tsql_like, the original's pattern rules; a plain prefix pattern on a column also as a range
+// of the collation KV, which an index of the column serves.
+std::string Parser::likeSql(const Ex& value, const Ex& pattern, const std::optional<Ex>& escape, bool negated)
+{
+    std::string sql = "tsql_like(" + value.sql + ", " + pattern.sql + (escape ? ", " + escape->sql : "") + ")";
+    if (negated)
+        return "NOT " + sql;
+    if (value.column && pattern.lit == Ex::Lit::Text && !escape) {
+        if (const auto range = likePrefixRange(pattern.litValue))
+            return "(" + value.sql + " >= " + quoteString(range->low) + " COLLATE KV AND " + value.sql + " < "
+                   + quoteString(range->high) + " COLLATE KV AND " + sql + ")";
+    }
+    return sql;
+}
 
 Ex Parser::predicate()
 {
@@ -85,15 +146,13 @@ Ex Parser::predicate()
         if (word("any") || word("all") || word("some"))
             refuse("comparison with " + upper(at().text));
         Ex right = additive();
-        applyNumericIsNull(left, right);
-        applyNumericIsNull(right, left);
         if (op == "!=")
             op = "<>";
         else if (op == "!<")
             op = ">=";
         else if (op == "!>")
             op = "<=";
-        return plain(compared(left) + " " + op + " " + compared(right));
+        return plain(comparison(left, op, right));
     }
     bool negated = false;
     if (word("not") && (word("in", 1) || word("like", 1) || word("between", 1))) {
@@ -111,7 +170,7 @@ Ex Parser::predicate()
             for (bool first = true; first || acceptSymbol(","); first = false) {
                 const Ex item = expression();
                 textLiteral = textLiteral || item.lit == Ex::Lit::Text;
-                list += (first ? "" : ", ") + item.sql;
+                list += (first ? "" : ", ") + literalText(item);
             }
         }
         expectSymbol(")");
@@ -122,10 +181,11 @@ Ex Parser::predicate()
         return plain(tested + " " + no + "IN (" + list + ")");
     }
     if (acceptWord("like")) {
-        std::string sql = left.sql + " " + no + "LIKE " + additive().sql;
+        const Ex pattern = additive();
+        std::optional<Ex> escape;
         if (acceptWord("escape"))
-            sql += " ESCAPE " + additive().sql;
-        return plain(sql);
+            escape = additive();
+        return plain(likeSql(left, pattern, escape, negated));
     }
     if (acceptWord("between")) {
         Ex low = additive();
@@ -261,7 +321,9 @@ Ex Parser::primary()
             refuse("function " + joinedName(parts));
         return call(parts.back());
     }
-    return plain(joinedName(parts));
+    Ex e = plain(joinedName(parts));
+    e.column = true;
+    return e;
 }
 
 Ex Parser::caseExpr()

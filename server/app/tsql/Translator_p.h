@@ -42,6 +42,7 @@ struct Ex {
     std::string numericIsNullArgs; // set for ISNULL(x, numeric literal): "x, lit"
     std::string emptyIsNullArgs;   // set for ISNULL(x, ''): "x, ''"
     std::optional<FieldType> hint;
+    bool column = false; // a bare column name
 
     bool isNumericLiteral() const { return lit == Lit::Number || (lit == Lit::Text && looksNumeric(litValue)); }
 };
@@ -187,7 +188,10 @@ private:
     Ex andExpr();
     Ex notExpr();
     static Ex plain(std::string sql, std::optional<FieldType> hint = std::nullopt);
-    static void applyNumericIsNull(Ex& side, const Ex& other);
+    static bool applyNumericIsNull(Ex& side, const Ex& other);
+    static std::string comparison(const Ex& left, std::string op, const Ex& right);
+    static std::string likeSql(const Ex& value, const Ex& pattern, const std::optional<Ex>& escape, bool negated);
+    static std::string literalText(const Ex& e);
     static std::string compared(const Ex& e);
     Ex predicate();
     Ex additive();
@@ -198,7 +202,7 @@ private:
 
     // ---- function calls, CAST and CONVERT, EXEC (TranslatorCalls.cpp)
 
-    Step execStatement();
+    Step execStatement(bool keyword = true);
     std::optional<QString> procedureArgument();
     std::vector<Ex> arguments();
     static void arity(const std::string& name, const std::vector<Ex>& args, std::size_t low, std::size_t high);

@@ -38,14 +38,7 @@ TEST_P(TsqlClientStatements, AnswerTheFixtureRows)
         EXPECT_TRUE(got.empty());
         got = db.run(s.check);
     }
-    Rows expected;
-    for (const auto& r : s.expected) {
-        std::vector<QString> row;
-        for (const auto& c : r)
-            row.push_back(QString::fromStdString(c));
-        expected.push_back(std::move(row));
-    }
-    EXPECT_EQ(got, expected) << s.tsql;
+    EXPECT_EQ(got, tsqltest::rowsOf(s.expected)) << s.tsql;
 }
 
 const std::string kLastDelivery =

@@ -113,6 +113,18 @@ Rows TestDb::run(const std::string& tsql)
     return sink.rows;
 }
 
+Rows rowsOf(const std::vector<std::vector<std::string>>& texts)
+{
+    Rows rows;
+    for (const auto& r : texts) {
+        std::vector<QString> row;
+        for (const auto& v : r)
+            row.push_back(QString::fromStdString(v));
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
 void RowSink::statementRows(sqlite3_stmt* stmt, const std::vector<std::optional<kv::FieldType>>& h)
 {
     ++calls;

@@ -27,6 +27,9 @@ private:
     std::unique_ptr<tsql::Session> m_session;
 };
 
+// Rows written as texts, for an expected answer.
+Rows rowsOf(const std::vector<std::vector<std::string>>& texts);
+
 // Collects the first result of a text.
 class RowSink : public tsql::ResultSink {
 public:

@@ -36,10 +36,11 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"select dbo.SPGuige1.*, dbo.Guige1.GGMC from dbo.SPGuige1",
              "SELECT SPGuige1.*, Guige1.GGMC FROM SPGuige1"},
         Case{"select Distinct\tA.* from t A", "SELECT DISTINCT A.* FROM t AS A"},
-        // The CAST rewrite only where ISNULL(x, numeric literal) meets a numeric literal.
+        // The CAST rewrite only where ISNULL(x, numeric literal or '') meets an unquoted number; two texts
+        // compare as texts.
         Case{"select 1 from t where isnull(stop,0)<>1", "SELECT 1 FROM t WHERE CAST(IFNULL(stop, 0) AS NUMERIC) <> 1"},
         Case{"select 1 from t where IsNull(Stop,'1')<>'0'",
-             "SELECT 1 FROM t WHERE CAST(IFNULL(Stop, '1') AS NUMERIC) <> '0' COLLATE KV"},
+             "SELECT 1 FROM t WHERE IFNULL(Stop, '1') <> '0' COLLATE KV"},
         Case{"select 1 from t where 1=isnull(stop,0)", "SELECT 1 FROM t WHERE 1 = CAST(IFNULL(stop, 0) AS NUMERIC)"},
         Case{"select 1 from t where isnull(a,'')='1'", "SELECT 1 FROM t WHERE IFNULL(a, '') = '1' COLLATE KV"},
         Case{"select 1 from t where isnull(a,0)=b", "SELECT 1 FROM t WHERE IFNULL(a, 0) = b"},
@@ -50,7 +51,11 @@ INSTANTIATE_TEST_SUITE_P(
             "select 1 from t where rtrim(qydm) in ('A1',2) and b not in (c) and x+y in ('1') and z in (1)",
             "SELECT 1 FROM t WHERE rtrim(qydm) COLLATE KV IN ('A1', 2) AND b NOT IN (c) AND (tsql_add(x, y)) COLLATE KV IN ('1') "
             "AND z IN (1)"},
-        Case{"select x from t where Stop<>0", "SELECT x FROM t WHERE Stop <> 0"},
+        // A column compared with a number: a blank answers as 0 would, where SQLite answers otherwise.
+        Case{"select x from t where Stop<>0", "SELECT x FROM t WHERE (Stop <> 0 AND Stop <> '')"},
+        Case{"select x from t where Acception=0 and 0=a.b and c=1 and d>=0 and e<0",
+             "SELECT x FROM t WHERE (Acception = 0 OR Acception = '') AND (0 = a.b OR a.b = '') AND c = 1 AND "
+             "(d >= 0 OR d = '') AND (e < 0 AND e <> '')"},
         Case{"select a from t union select b from u union all select c from v order by 1",
              "SELECT a FROM t UNION SELECT b FROM u UNION ALL SELECT c FROM v ORDER BY 1"},
         Case{"select top 1 a from t union all select b from u",
@@ -92,7 +97,23 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"select char(13)+char(10), ascii('A')", "SELECT tsql_add(char(13), char(10)), unicode('A')"},
         Case{"select a -- note\nfrom /* block */ t", "SELECT a FROM t"},
         Case{"select a from t where b between 1 and 2 and c like 'x%' and d is not null",
-             "SELECT a FROM t WHERE b BETWEEN 1 AND 2 AND c LIKE 'x%' AND d IS NOT NULL"},
+             "SELECT a FROM t WHERE b BETWEEN 1 AND 2 AND (c >= 'x' COLLATE KV AND c < 'y' COLLATE KV AND "
+             "tsql_like(c, 'x%')) AND d IS NOT NULL"},
+        // LIKE is ours; only a plain prefix on a column also gets the range an index serves.
+        Case{"select a from t where c like '%CK[12]%' and d not like 'x%' and e like 'a_%' and f like '1%' "
+             "and g like 'x!%%' escape '!' and rtrim(h) like 'x%'",
+             "SELECT a FROM t WHERE tsql_like(c, '%CK[12]%') AND NOT tsql_like(d, 'x%') AND tsql_like(e, 'a_%') AND "
+             "tsql_like(f, '1%') AND tsql_like(g, 'x!%%', '!') AND tsql_like(rtrim(h), 'x%')"},
+        Case{"select a from t where c like '衬%'",
+             "SELECT a FROM t WHERE (c >= '衬' COLLATE KV AND c < '\U0010FFFF' COLLATE KV AND tsql_like(c, '衬%'))"},
+        Case{"select round(x, 2) from t", "SELECT tsql_round(x, 2) FROM t"},
+        // A date written yyyymmdd and compared is written as the tables hold dates, so it stays a text.
+        Case{"select 1 from t where djrq>='20260413' and c in ('19991231','x') and n='12345678'",
+             "SELECT 1 FROM t WHERE djrq >= '2026-04-13' COLLATE KV AND c COLLATE KV IN ('1999-12-31', 'x') AND n = "
+             "'12345678' COLLATE KV"},
+        // A procedure named without EXEC as the first statement is a call.
+        Case{" st_GetQueryDataFromServer 'v','c','k' select 1",
+             "EXEC st_GetQueryDataFromServer 'v', 'c', 'k';\nSELECT 1"},
         Case{"select count(*), count(distinct a), sum(isnull(sl,0)) from t",
              "SELECT count(*), count(DISTINCT a), sum(IFNULL(sl, 0)) FROM t"},
         Case{"insert into t (a,b) values ('1', 2)", "INSERT INTO t (a, b) VALUES ('1', 2)"},

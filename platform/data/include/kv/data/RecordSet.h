@@ -50,6 +50,10 @@ struct ColumnInfo {
     bool nullable = true;
 };
 
+// A double as a Decimal column of `scale` places (0..18) holds it: as its 15-digit decimal text
+// reads, extra digits rounded half away from zero (2.675 -> 268 at scale 2). False when it does not fit.
+bool scaleDecimal(double v, int scale, qint64* out);
+
 // Local wall-clock milliseconds <-> QDateTime, without any time-zone conversion.
 qint64 dateTimeToMs(const QDateTime& dt);
 QDateTime msToDateTime(qint64 ms);
