@@ -1,8 +1,9 @@
 // GetDataFromSrvRdt over loopback, the whole road (call, transfer, decode into the data set a form
 // reads), against the same query stepped by SQLite in-process, opened as the server opens it, in one
 // run: 10,000, 100,000 and 1,000,000 rows, wide (select * of SpList's 38 columns) and narrow (3
-// columns). A warm-up run first, then the median of several; prints each part, the memory the answer
-// takes on both sides and a "read/sqlite ratio R" line per size.
+// columns). The answer comes in parts as the server steps the statement, each decoded on arrival. A warm-up run first,
+// then the median of several; prints each part, the memory the answer takes on both sides and a "read/sqlite ratio R"
+// line per size.
 
 #include <algorithm>
 #include <cstdio>
@@ -20,6 +21,7 @@
 
 #include "kv/appcore/OpenFlags.h"
 #include "kv/data/DataSet.h"
+#include "kv/data/RecordSetParts.h"
 #include "kv/data/RecordSetStream.h"
 #include "kv/remote/RemoteConnection.h"
 #include "kv/testsupport/ProductFixture.h"
@@ -83,14 +85,18 @@ struct Server {
         options.demo = true;
         options.fixtureSql << kvtest::productFixtureSql(kFixtureRows);
         server.start(options);
-        connection = server.connect();
-        connection->setMaxFrameBytes(qint64(1) << 30);
-        connection->setCallTimeoutMs(0);
+        connect();
         sqlite3_open_v2(server.databasePath().toUtf8().constData(), &local,
                         appsrv::connectionOpenFlags(SQLITE_OPEN_READONLY), nullptr);
         tsql::registerFunctions(local);
     }
     ~Server() { sqlite3_close(local); }
+    void connect()
+    {
+        connection = server.connect();
+        connection->setMaxFrameBytes(qint64(1) << 30);
+        connection->setCallTimeoutMs(0);
+    }
 };
 
 Server& server()
@@ -99,36 +105,45 @@ Server& server()
     return s;
 }
 
-// One read of the answer into a data set, by parts.
+// One read of the answer into a data set, in parts as the server sends them, by stages.
 struct Road {
     double totalMs = 0;
-    double callMs = 0;   // the call and the transfer
-    double decodeMs = 0; // the stream into a record set
-    double openMs = 0;   // the record set into the data set
+    double firstPartMs = 0; // the call until the first bytes of rows are in
+    double waitMs = 0;      // waiting for the server and the transfer, beside the decode
+    double decodeMs = 0;    // the parts into a record set, each as it arrives
+    double openMs = 0;      // the record set into the data set
     int rows = 0;
-    qint64 streamBytes = 0;
+    int parts = 0;
+    qint64 streamBytes = 0; // the parts together
 };
 
 Road readIntoDataSet(kv::RemoteConnection& connection, const QString& sql, kv::DataSet& set)
 {
     const auto t = [](const QString& s) { return kv::RemoteValue::fromText(s); };
     Road road;
+    kv::RecordSetParts parts;
     QElapsedTimer total;
     total.start();
+    const auto decode = [&](const QByteArray& part) {
+        if (road.parts++ == 0)
+            road.firstPartMs = msSince(total);
+        road.streamBytes += part.size();
+        QElapsedTimer d;
+        d.start();
+        parts.add(part);
+        road.decodeMs += msSince(d);
+    };
+    const kv::RemoteValue last =
+        connection.invoke(QStringLiteral("GetDataFromSrvRdt"), {t(sql), t({}), t({}), t({})}, decode);
+    decode(last.bytes());
     QElapsedTimer part;
     part.start();
-    const kv::RemoteValue answer =
-        connection.invoke(QStringLiteral("GetDataFromSrvRdt"), {t(sql), t({}), t({}), t({})});
-    road.callMs = msSince(part);
-    road.streamBytes = answer.bytes().size();
-    part.restart();
-    kv::RecordSet rows = kv::decodeRecordSet(answer.bytes());
-    road.decodeMs = msSince(part);
-    part.restart();
+    kv::RecordSet rows = parts.take();
     set.close();
     set.open(std::move(rows));
     road.openMs = msSince(part);
     road.totalMs = msSince(total);
+    road.waitMs = road.totalMs - road.decodeMs - road.openMs;
     road.rows = set.recordCount();
     return road;
 }
@@ -163,30 +178,10 @@ void BM_GetDataFromSrvRdt(benchmark::State& state, const Shape& shape)
     const QString sql = queryText(shape, rows);
     const QByteArray sqlUtf8 = sqliteText(shape, rows);
 
-    Road last;
-    std::vector<double> total, call, decode, open, local;
-    for (auto _ : state) {
-        {
-            kv::DataSet warm;
-            readIntoDataSet(*s.connection, sql, warm);
-            benchmark::DoNotOptimize(stepInProcess(s.local, sqlUtf8));
-        }
-        for (int i = 0; i < runs; ++i) {
-            kv::DataSet set;
-            last = readIntoDataSet(*s.connection, sql, set);
-            total.push_back(last.totalMs);
-            call.push_back(last.callMs);
-            decode.push_back(last.decodeMs);
-            open.push_back(last.openMs);
-            QElapsedTimer t;
-            t.start();
-            benchmark::DoNotOptimize(stepInProcess(s.local, sqlUtf8));
-            local.push_back(msSince(t));
-        }
-    }
-
-    // Memory: the server's peak above its idle resident size, and the client's peak above what it held
-    // before, both for one read.
+    // Memory, before the timed runs: the peak of a freshly started server above its idle resident size,
+    // and the client's peak above what it held before, for one read.
+    s.server.restart();
+    s.connect();
     const std::string serverPid = std::to_string(s.server.processId());
     const std::string self = "self";
     malloc_trim(0);
@@ -201,6 +196,29 @@ void BM_GetDataFromSrvRdt(benchmark::State& state, const Shape& shape)
     const long serverAboveKb = statusKb(serverPid, "VmHWM") - serverIdleKb;
     const long clientAboveKb = statusKb(self, "VmHWM") - clientBeforeKb;
 
+    Road last;
+    std::vector<double> total, first, wait, decode, open, local;
+    for (auto _ : state) {
+        {
+            kv::DataSet warm;
+            readIntoDataSet(*s.connection, sql, warm);
+            benchmark::DoNotOptimize(stepInProcess(s.local, sqlUtf8));
+        }
+        for (int i = 0; i < runs; ++i) {
+            kv::DataSet set;
+            last = readIntoDataSet(*s.connection, sql, set);
+            total.push_back(last.totalMs);
+            first.push_back(last.firstPartMs);
+            wait.push_back(last.waitMs);
+            decode.push_back(last.decodeMs);
+            open.push_back(last.openMs);
+            QElapsedTimer t;
+            t.start();
+            benchmark::DoNotOptimize(stepInProcess(s.local, sqlUtf8));
+            local.push_back(msSince(t));
+        }
+    }
+
     const double read = median(total);
     const double sqlite = median(local);
     const double streamMb = double(last.streamBytes) / (1024.0 * 1024.0);
@@ -212,8 +230,10 @@ void BM_GetDataFromSrvRdt(benchmark::State& state, const Shape& shape)
     state.counters["client_peak_MB"] = clientAboveKb / 1024.0;
     state.counters["stream_MB"] = streamMb;
     std::printf("GetDataFromSrvRdt %s, %d rows (median of %d after a warm-up): read into the data set %.1f ms "
-                "(call and transfer %.1f, decode %.1f, data set open %.1f); sqlite3 in-process %.1f ms\n",
-                shape.name, last.rows, runs, read, median(call), median(decode), median(open), sqlite);
+                "(first rows in after %.1f; waiting for the server and the transfer %.1f, decoding %d parts %.1f, "
+                "data set open %.1f); sqlite3 in-process %.1f ms\n",
+                shape.name, last.rows, runs, read, median(first), median(wait), last.parts, median(decode),
+                median(open), sqlite);
     std::printf("GetDataFromSrvRdt %s, %d rows: stream %.1f MB; server %.1f MB above idle; client %.1f MB "
                 "(%.2f x the stream)\n",
                 shape.name, last.rows, streamMb, serverAboveKb / 1024.0, clientAboveKb / 1024.0,
