@@ -114,7 +114,8 @@ struct Road {
     double openMs = 0;      // the record set into the data set
     int rows = 0;
     int parts = 0;
-    qint64 streamBytes = 0; // the parts together
+    qint64 streamBytes = 0;   // the parts together
+    std::size_t setBytes = 0; // the record set they make
 };
 
 Road readIntoDataSet(kv::RemoteConnection& connection, const QString& sql, kv::DataSet& set)
@@ -139,6 +140,7 @@ Road readIntoDataSet(kv::RemoteConnection& connection, const QString& sql, kv::D
     QElapsedTimer part;
     part.start();
     kv::RecordSet rows = parts.take();
+    road.setBytes = kv::recordSetMemoryBytes(rows);
     set.close();
     set.open(std::move(rows));
     road.openMs = msSince(part);
@@ -189,9 +191,10 @@ void BM_GetDataFromSrvRdt(benchmark::State& state, const Shape& shape)
     const long clientBeforeKb = statusKb(self, "VmRSS");
     resetPeak(serverPid);
     resetPeak(self);
+    std::size_t setBytes = 0;
     {
         kv::DataSet set;
-        readIntoDataSet(*s.connection, sql, set);
+        setBytes = readIntoDataSet(*s.connection, sql, set).setBytes;
     }
     const long serverAboveKb = statusKb(serverPid, "VmHWM") - serverIdleKb;
     const long clientAboveKb = statusKb(self, "VmHWM") - clientBeforeKb;
@@ -234,10 +237,11 @@ void BM_GetDataFromSrvRdt(benchmark::State& state, const Shape& shape)
                 "data set open %.1f); sqlite3 in-process %.1f ms\n",
                 shape.name, last.rows, runs, read, median(first), median(wait), last.parts, median(decode),
                 median(open), sqlite);
+    const double setMb = double(setBytes) / (1024.0 * 1024.0);
     std::printf("GetDataFromSrvRdt %s, %d rows: stream %.1f MB; server %.1f MB above idle; client %.1f MB "
-                "(%.2f x the stream)\n",
+                "(%.2f x the stream; the record set itself, by capacity, %.1f MB, %.2f x)\n",
                 shape.name, last.rows, streamMb, serverAboveKb / 1024.0, clientAboveKb / 1024.0,
-                streamMb > 0 ? clientAboveKb / 1024.0 / streamMb : 0.0);
+                streamMb > 0 ? clientAboveKb / 1024.0 / streamMb : 0.0, setMb, streamMb > 0 ? setMb / streamMb : 0.0);
     std::printf("read/sqlite ratio %.3f (%s, %d rows)\n", read / sqlite, shape.name, last.rows);
 }
 
