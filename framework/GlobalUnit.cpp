@@ -188,7 +188,7 @@ kv::RecordSet callServerRecordSet(CallFailure kind, const QString& method, const
             rows.add(toBytes(answer));
             return rows.take();
         },
-        [&rows](QByteArray part) { rows.add(part); });
+        [&rows](const QByteArray& part) { rows.add(part); });
 }
 
 QByteArray CallGetDataFromSrvRdt(const QString& sql, const QString& w2, const QString& w3, const QString& extra)
