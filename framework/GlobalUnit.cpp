@@ -4,6 +4,7 @@
 
 #include "kv/data/DataSet.h"
 #include "kv/data/RecordSet.h"
+#include "kv/data/RecordSetParts.h"
 #include "kv/data/RecordSetStream.h"
 #include "kv/framework/ConnectionHealthUnit.h"
 #include "kv/framework/DMServerUnit.h"
@@ -69,16 +70,19 @@ void closeDataModuleConnection()
 }
 
 // Steps 4 to 6 of every wrapper: the call, the conversion and one pass of the event loop.
+// parts: takes a record-set answer in parts as they arrive (none: the answer comes whole).
 template <class Convert>
-auto invokeAndConvert(kv::RemoteConnection& socket, const QString& method, const RemoteArgs& args, Convert convert)
+auto invokeAndConvert(kv::RemoteConnection& socket, const QString& method, const RemoteArgs& args, Convert convert,
+                      const kv::RemoteConnection::AnswerPartReceiver& parts = {})
 {
-    auto result = convert(socket.invoke(method, args));
+    auto result = convert(socket.invoke(method, args, parts));
     ProcessMessages();
     return result;
 }
 
 template <class Convert>
-auto callServer(Failure kind, const QString& method, const RemoteArgs& args, Convert convert)
+auto callServer(Failure kind, const QString& method, const RemoteArgs& args, Convert convert,
+                const kv::RemoteConnection::AnswerPartReceiver& parts = {})
 {
     switch (kind) {
     case Failure::Split: {
@@ -88,7 +92,7 @@ auto callServer(Failure kind, const QString& method, const RemoteArgs& args, Con
         if (!socket || !socket->connected())
             throw kv::ERemoteError(kNotConnectedSplit);
         try {
-            return invokeAndConvert(*socket, method, args, convert);
+            return invokeAndConvert(*socket, method, args, convert, parts);
         } catch (...) {
             throw kv::ERemoteError(kConnectionError);
         }
@@ -98,7 +102,7 @@ auto callServer(Failure kind, const QString& method, const RemoteArgs& args, Con
             kv::RemoteConnection* socket = dataModuleSocket();
             if (!socket)
                 throw CallFailed{};
-            return invokeAndConvert(*socket, method, args, convert);
+            return invokeAndConvert(*socket, method, args, convert, parts);
         } catch (...) {
         }
         ReconnectServer(); // raises the same text when the server cannot be reached
@@ -112,7 +116,7 @@ auto callServer(Failure kind, const QString& method, const RemoteArgs& args, Con
         kv::RemoteConnection* socket = dataModuleSocket();
         if (!socket || !socket->connected())
             throw CallFailed{};
-        return invokeAndConvert(*socket, method, args, convert);
+        return invokeAndConvert(*socket, method, args, convert, parts);
     } catch (...) {
     }
     if (kind == Failure::Closing)
@@ -172,6 +176,19 @@ void callServerDataSet(CallFailure kind, kv::DataSet& set, const QString& method
 {
     checkAgainstTable(kind, method, args, "P");
     fillDataSet(kind, set, method, args);
+}
+
+kv::RecordSet callServerRecordSet(CallFailure kind, const QString& method, const kv::RemoteArgs& args)
+{
+    checkAgainstTable(kind, method, args, "AP");
+    kv::RecordSetParts rows;
+    return callServer(
+        kind, method, args,
+        [&rows](const RemoteValue& answer) {
+            rows.add(toBytes(answer));
+            return rows.take();
+        },
+        [&rows](const QByteArray& part) { rows.add(part); });
 }
 
 QByteArray CallGetDataFromSrvRdt(const QString& sql, const QString& w2, const QString& w3, const QString& extra)
@@ -386,11 +403,22 @@ bool CallApplyUpdateMaster(kv::RemoteConnection& connection, const QByteArray& d
 
 // Record-set routines
 
+namespace {
+
+// The answer decoded part by part as the server sends it; a part that does not decode fails the
+// call, and the caller's set is untouched until the whole answer is in.
+kv::RecordSet readServerQuery(const QString& sql, const QString& extra)
+{
+    const kv::ProtocolCall call = kv::protocolCall<"GetDataFromSrvRdt">(sql, QString(), QString(), extra);
+    return callServerRecordSet(call.method.failure, call.name, call.args);
+}
+
+} // namespace
+
 void OpenServerQuery(const QString& sql, const QString& extra, kv::DataSet& set, QByteArray& answer)
 {
-    QByteArray stream = CallGetDataFromSrvRdt(sql, QString(), QString(), extra);
-    // A stream that does not decode raises its own error; the set is untouched until then.
-    kv::RecordSet rows = kv::decodeRecordSet(stream);
+    kv::RecordSet rows = readServerQuery(sql, extra);
+    QByteArray stream = kv::encodeRecordSet(rows);
     set.close();
     set.open(std::move(rows));
     answer = std::move(stream);
@@ -398,8 +426,9 @@ void OpenServerQuery(const QString& sql, const QString& extra, kv::DataSet& set,
 
 void OpenServerQuery(const QString& sql, const QString& extra, kv::DataSet& set)
 {
-    QByteArray answer;
-    OpenServerQuery(sql, extra, set, answer);
+    kv::RecordSet rows = readServerQuery(sql, extra);
+    set.close();
+    set.open(std::move(rows));
 }
 
 bool SaveADODataSet(kv::DataSet& set, const QString& t1, const QString& t2, const QString& t3, const QString& t4,

@@ -1,4 +1,5 @@
-// Locate, a lookup field and the item model over 100,000 rows.
+// Locate, a lookup field and the item model over 100,000 rows, warm (indexes built) and cold (the
+// first use on a freshly opened set, which builds them).
 #include <memory>
 #include <random>
 
@@ -98,6 +99,23 @@ void BM_LocateExact(benchmark::State& state)
 }
 BENCHMARK(BM_LocateExact)->Unit(benchmark::kMicrosecond);
 
+// The first locate on a freshly opened set: it builds the index the later ones use.
+void BM_LocateExactCold(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto ds = std::make_unique<kv::DataSet>();
+        ds->open(lines());
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(ds->locate("ProductID", QStringLiteral("SP012345")));
+        state.PauseTiming();
+        ds.reset();
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = kRows;
+}
+BENCHMARK(BM_LocateExactCold)->Unit(benchmark::kMillisecond);
+
 void BM_LocateTwoFieldsCaseInsensitive(benchmark::State& state)
 {
     kv::DataSet ds;
@@ -164,6 +182,36 @@ void BM_ModelOpenFirstScreen(benchmark::State& state)
     state.counters["rows"] = kRows;
 }
 BENCHMARK(BM_ModelOpenFirstScreen)->Unit(benchmark::kMicrosecond);
+
+// The same from scratch: freshly opened sets, so the lookup's index and the row order are built too.
+void BM_ModelOpenFirstScreenCold(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto productSet = std::make_unique<kv::DataSet>();
+        productSet->open(products());
+        auto ds = std::make_unique<kv::DataSet>();
+        ds->addLookupField("ProductName", kv::FieldType::String, 30, productSet.get(), "ProductID", "ProductID",
+                           "ProductName");
+        ds->open(lines());
+        state.ResumeTiming();
+        {
+            kv::DataSetModel model(ds.get());
+            qsizetype chars = model.rowCount();
+            for (int r = 0; r < 40; ++r) {
+                for (int c = 0; c < model.columnCount(); ++c)
+                    chars += model.data(model.index(r, c)).toString().size();
+            }
+            benchmark::DoNotOptimize(chars);
+        }
+        state.PauseTiming();
+        ds.reset();
+        productSet.reset();
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = kRows;
+}
+BENCHMARK(BM_ModelOpenFirstScreenCold)->Unit(benchmark::kMillisecond);
 
 void BM_FilterText(benchmark::State& state)
 {

@@ -1,6 +1,6 @@
-// Encode and decode of a 200,000 x 20 record set against SQLite scanning the same rows from an
-// in-memory table (prepare, step, read every column), and the scan written into a RecordSetWriter.
-// Prints the figures and the ratios.
+// Encode and decode of a 200,000 x 20 record set against SQLite, opened as the server opens it,
+// scanning the same rows from an in-memory table (prepare, step, read every column), and the scan
+// written into a RecordSetWriter. Prints the figures and the ratios.
 #include <cstdint>
 #include <cstdio>
 #include <map>
@@ -12,6 +12,7 @@
 
 #include <QByteArray>
 
+#include "kv/appcore/OpenFlags.h"
 #include "kv/data/RecordSet.h"
 #include "kv/data/RecordSetStream.h"
 
@@ -104,7 +105,9 @@ struct Fixture {
         rs = kv::RecordSet(cols);
         rs.reserveRows(Rows);
 
-        sqlite3_open(":memory:", &db);
+        // Opened as the server opens its connections.
+        sqlite3_open_v2(":memory:", &db, appsrv::connectionOpenFlags(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE),
+                        nullptr);
         std::string create = "create table t (";
         std::string insert = "insert into t values (";
         for (int c = 0; c < ColumnCount; ++c) {

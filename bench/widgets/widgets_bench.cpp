@@ -1,14 +1,14 @@
 // The grid of many rows: a 100,000-row data set opened in the data grid, then the jump to its
-// last row, with the memory the grid adds (it reads rows as it paints them, so it should add
-// little beyond the rows themselves).
+// last row, with the heap bytes the grid adds (it reads rows as it paints them, so it should add
+// little beyond the rows themselves). Heap in use, not resident memory, which grows only on the
+// first run and stays put when later runs reuse freed pages.
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <memory>
-#include <string>
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -21,14 +21,11 @@ namespace {
 
 constexpr int kRows = 100000;
 
-long residentKb()
+// Bytes the program holds on the heap now (small blocks and mapped large ones).
+long long heapBytes()
 {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::stol(line.substr(6));
-    return 0;
+    const struct mallinfo2 m = mallinfo2();
+    return static_cast<long long>(m.uordblks + m.hblkhd);
 }
 
 std::shared_ptr<kv::RecordSet> makeRows(int count)
@@ -81,7 +78,7 @@ void openGridAndJumpToLast(benchmark::State& state)
         grid.show();
         QApplication::processEvents();
     }
-    long addedKb = 0;
+    long long addedBytes = 0;
     double footerMs = 0;
     for (auto _ : state) {
         kv::DataSet set(QStringLiteral("CDS_delta"));
@@ -90,7 +87,7 @@ void openGridAndJumpToLast(benchmark::State& state)
         set.last();
         set.first();
         benchmark::DoNotOptimize(set.sum(u"SL") + set.sum(u"JE"));
-        const long before = residentKb();
+        const long long before = heapBytes();
         kv::DataGrid grid(QStringLiteral("DBGridEh2"), nullptr);
         grid.setDataSet(&set);
         grid.setFooter(grid.columnOfField(QStringLiteral("SL")), kv::FooterKind::Sum, QStringLiteral("0"));
@@ -106,13 +103,13 @@ void openGridAndJumpToLast(benchmark::State& state)
         t.start();
         benchmark::DoNotOptimize(grid.footerText(grid.columnOfField(QStringLiteral("JE"))));
         footerMs = t.nsecsElapsed() / 1e6;
-        addedKb = std::max(addedKb, residentKb() - before);
+        addedBytes = std::max(addedBytes, heapBytes() - before);
     }
     state.counters["rows"] = kRows;
-    state.counters["grid_added_KB"] = double(addedKb);
+    state.counters["grid_heap_added_KB"] = double(addedBytes) / 1024.0;
     state.counters["footer_ms"] = footerMs;
-    std::printf("grid of %d rows: memory added by opening and showing the grid %ld KB (%.1f bytes per row)\n", kRows,
-                addedKb, addedKb * 1024.0 / kRows);
+    std::printf("grid of %d rows: heap added by opening and showing the grid %.0f KB (%.1f bytes per row)\n", kRows,
+                double(addedBytes) / 1024.0, double(addedBytes) / kRows);
 }
 BENCHMARK(openGridAndJumpToLast)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -140,6 +140,15 @@ char* TextArena::addBlock(std::size_t bytes, std::uint32_t* blockIndex)
     return m_blocks.back().data.get();
 }
 
+std::uint32_t TextArena::adopt(TextArena&& other)
+{
+    const auto first = std::uint32_t(m_blocks.size());
+    for (Block& b : other.m_blocks)
+        m_blocks.push_back(std::move(b));
+    other.clear();
+    return first;
+}
+
 void TextArena::clear()
 {
     m_blocks.clear();
@@ -318,6 +327,39 @@ void Table::assignPacked(const Table& src)
         }
         cols.push_back(std::move(c));
     }
+}
+
+void Table::appendMoved(Table&& src)
+{
+    const std::size_t at = rows;
+    const std::size_t total = rows + src.rows;
+    for (std::size_t i = 0; i < cols.size(); ++i) {
+        ColumnStore& c = cols[i];
+        ColumnStore& s = src.cols[i];
+        if (at % 8 == 0) {
+            c.nulls.resize(at / 8);
+            c.nulls.insert(c.nulls.end(), s.nulls.begin(), s.nulls.end());
+        } else {
+            c.nulls.resize((total + 7) / 8, 0);
+            for (std::size_t r = 0; r < src.rows; ++r)
+                if (s.isNull(r))
+                    c.setNullBit(at + r, true);
+        }
+        if (c.width) {
+            c.fixed.insert(c.fixed.end(), s.fixed.begin(),
+                           s.fixed.begin() + std::ptrdiff_t(src.rows * std::size_t(c.width)));
+            continue;
+        }
+        const std::uint32_t first = c.arena.adopt(std::move(s.arena));
+        for (std::size_t r = 0; r < src.rows; ++r) {
+            TextRef ref = s.refs[r];
+            if (ref.length)
+                ref.block += first;
+            c.refs.push_back(ref);
+        }
+    }
+    rows = total;
+    src.clearRows();
 }
 
 std::size_t Table::appendCopy(const Table& src, std::size_t srcRow)

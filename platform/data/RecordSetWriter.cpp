@@ -333,6 +333,16 @@ void RecordSetWriter::endRow()
     }
 }
 
+int RecordSetWriter::rowCount() const { return int(d->status.size()); }
+
+std::size_t RecordSetWriter::valueBytes() const
+{
+    std::size_t n = 0;
+    for (const BlockBuilder& b : d->cols)
+        n += b.values.size() + b.text.size();
+    return n;
+}
+
 QByteArray RecordSetWriter::finish()
 {
     endRow();

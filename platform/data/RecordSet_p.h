@@ -65,6 +65,8 @@ public:
     }
     // One block of exactly this many bytes, to be filled by the caller (bulk decode).
     char* addBlock(std::size_t bytes, std::uint32_t* blockIndex);
+    // Takes over the blocks of another arena, after its own; answers the index its first block gets.
+    std::uint32_t adopt(TextArena&& other);
     void clear();
     std::size_t bytes() const; // allocated
     bool owns(std::string_view s) const;
@@ -119,6 +121,8 @@ struct Table {
     void clearRows();
     // Appends row srcRow of src (same column layout) and answers its index.
     std::size_t appendCopy(const Table& src, std::size_t srcRow);
+    // Appends every row of src (same column types), taking its text blocks over.
+    void appendMoved(Table&& src);
     void copyRow(std::size_t dstRow, const Table& src, std::size_t srcRow);
     // A copy with each text column packed into one block.
     void assignPacked(const Table& src);

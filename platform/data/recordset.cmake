@@ -5,6 +5,7 @@ list(APPEND KVDATA_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/RecordSetStorage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RecordSetStream.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RecordSetWriter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RecordSetParts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DisplayFormat.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DateTimeText.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SqlTypes.cpp

@@ -256,6 +256,11 @@ bool RemoteConnection::connected() const
 
 RemoteValue RemoteConnection::invoke(const QString& method, const RemoteArgs& args)
 {
+    return invoke(method, args, AnswerPartReceiver());
+}
+
+RemoteValue RemoteConnection::invoke(const QString& method, const RemoteArgs& args, const AnswerPartReceiver& receiver)
+{
     if (d->busy)
         throw ERemoteError(QStringLiteral("A remote call is already running on this connection"));
     if (!connected())
@@ -267,8 +272,23 @@ RemoteValue RemoteConnection::invoke(const QString& method, const RemoteArgs& ar
     } idle{d->busy};
 
     const QDeadlineTimer dl = Private::deadline(d->callMs);
-    d->send(wire::encodeCall(method, args), dl, method);
+    d->send(wire::encodeCall(method, args, bool(receiver)), dl, method);
     wire::Frame f = d->receive(dl, method);
+    // The limit on the answer counts what came before each part.
+    qint64 received = 0;
+    while (f.kind == wire::FrameKind::ResultPart && receiver) {
+        received += wire::HeaderBytes + 2 + f.payload.size();
+        d->decoder.setMaxFrameBytes(std::max<qint64>(d->maxFrame - received, 0));
+        try {
+            receiver(std::move(f.payload));
+        } catch (const std::exception& e) {
+            d->decoder.setMaxFrameBytes(d->maxFrame);
+            d->reject(
+                QStringLiteral("Bad answer from %1 to %2: %3").arg(d->where(), method, QString::fromUtf8(e.what())));
+        }
+        f = d->receive(dl, method);
+    }
+    d->decoder.setMaxFrameBytes(d->maxFrame);
     auto bad = [&](const ERemoteError& e) {
         d->reject(QStringLiteral("Bad answer from %1 to %2: %3").arg(d->where(), method, e.message()));
     };

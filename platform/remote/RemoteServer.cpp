@@ -39,6 +39,10 @@ bool RemoteSession::peerLeft() const
 
 void RemoteSession::setPeerSocket(qintptr socket) { m_peerSocket = socket; }
 
+bool RemoteSession::sendAnswerPart(const QByteArray& part) { return m_partSender && m_partSender(part); }
+
+void RemoteSession::setAnswerPartSender(AnswerPartSender sender) { m_partSender = std::move(sender); }
+
 namespace {
 
 constexpr int PollMs = 100;
@@ -346,6 +350,15 @@ private:
             throw ERemoteError(QStringLiteral("Expected a call frame, got %1").arg(wire::frameKindName(f.kind)));
         const wire::Call c = wire::decodeCall(f.payload);
         std::pair<QByteArray, QByteArray> answer;
+        if (f.version >= wire::PartsVersion)
+            m_session->setAnswerPartSender([this](const QByteArray& part) {
+                send(wire::encodeResultPartHead(part.size()), part);
+                return !m_done && m_sock->state() == QAbstractSocket::ConnectedState;
+            });
+        struct PartsEnd {
+            RemoteSession& session;
+            ~PartsEnd() { session.setAnswerPartSender(nullptr); }
+        } partsEnd{*m_session};
         try {
             answer = wire::encodeResultParts(m_session->call(c.method, c.args));
         } catch (const Exception& e) {

@@ -32,10 +32,10 @@ enum class Tag : std::uint8_t {
 
 class Writer {
 public:
-    explicit Writer(FrameKind kind)
+    explicit Writer(FrameKind kind, std::uint8_t version = Version)
     {
         m_out.resize(HeaderBytes);
-        m_out.append(char(Version));
+        m_out.append(char(version));
         m_out.append(char(kind));
     }
     void u8(std::uint8_t v) { m_out.append(char(v)); }
@@ -219,11 +219,11 @@ QByteArray encodeRefuse(const QString& reason)
     return w.finish();
 }
 
-QByteArray encodeCall(const QString& method, const RemoteArgs& args)
+QByteArray encodeCall(const QString& method, const RemoteArgs& args, bool answerInParts)
 {
     if (args.size() > 0xFFFF)
         throw ERemoteError(QStringLiteral("Too many arguments for %1").arg(method));
-    Writer w(FrameKind::Call);
+    Writer w(FrameKind::Call, answerInParts ? PartsVersion : Version);
     w.str(method);
     w.u16(std::uint16_t(args.size()));
     for (const auto& a : args)
@@ -252,6 +252,15 @@ std::pair<QByteArray, QByteArray> encodeResultParts(const RemoteValue& value)
     for (int i = 0; i < 4; ++i)
         head[i] = char(std::uint8_t(len >> (24 - 8 * i)));
     return {head, body};
+}
+
+QByteArray encodeResultPartHead(qint64 partBytes)
+{
+    QByteArray head = Writer(FrameKind::ResultPart, PartsVersion).finish();
+    const auto len = std::uint32_t(head.size() - HeaderBytes + partBytes);
+    for (int i = 0; i < 4; ++i)
+        head[i] = char(std::uint8_t(len >> (24 - 8 * i)));
+    return head;
 }
 
 QByteArray encodeError(const Error& error)
@@ -346,6 +355,7 @@ QString frameKindName(FrameKind kind)
     case FrameKind::Call: return QStringLiteral("call");
     case FrameKind::Result: return QStringLiteral("result");
     case FrameKind::Error: return QStringLiteral("error");
+    case FrameKind::ResultPart: return QStringLiteral("result part");
     }
     return QStringLiteral("kind %1").arg(int(kind));
 }
@@ -413,17 +423,22 @@ std::optional<Frame> FrameDecoder::next()
     // Version and kind are checked as soon as they are in, so junk is refused without waiting for it.
     if (buffered() >= HeaderBytes + 2) {
         const std::uint8_t version = h[4];
-        if (version != Version)
+        if (version < Version || version > PartsVersion)
             throw ERemoteError(
                 QStringLiteral("Unsupported protocol version %1 (expected %2)").arg(version).arg(Version));
         const std::uint8_t kind = h[5];
-        if (kind < std::uint8_t(FrameKind::Hello) || kind > std::uint8_t(FrameKind::Error))
+        if (kind < std::uint8_t(FrameKind::Hello) || kind > std::uint8_t(FrameKind::ResultPart))
             malformed(QStringLiteral("unknown frame kind %1").arg(kind));
+        // Version 2 has only a call taking its answer in parts, and the parts.
+        const bool part = kind == std::uint8_t(FrameKind::ResultPart);
+        if (version == PartsVersion ? !part && kind != std::uint8_t(FrameKind::Call) : part)
+            malformed(QStringLiteral("a %1 frame of version %2").arg(frameKindName(FrameKind(kind))).arg(version));
     }
     if (buffered() < HeaderBytes + qint64(len))
         return std::nullopt;
     Frame f;
     f.kind = FrameKind(h[5]);
+    f.version = h[4];
     if (m_pos == 0 && m_buffer.size() == HeaderBytes + qint64(len)) {
         // The frame is the whole buffer: hand it over instead of copying it.
         f.payload = std::move(m_buffer);

@@ -28,7 +28,11 @@ protected:
             "CREATE TABLE T_LineMX (DJBH VARCHAR(20) COLLATE KV NOT NULL, LineNo INT NOT NULL, SL INT,"
             " PRIMARY KEY (DJBH, LineNo));"
             "INSERT INTO T_LineMX VALUES ('D1', 1, 5);"
-            "INSERT INTO T_LineMX VALUES ('D''3', 1, 7);")};
+            "INSERT INTO T_LineMX VALUES ('D''3', 1, 7);"
+            // Rows enough for an answer in several parts.
+            "CREATE TABLE T_Many (ID INT NOT NULL PRIMARY KEY, Name VARCHAR(200) COLLATE KV);"
+            "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < 20000) "
+            "INSERT INTO T_Many SELECT i, printf('%0190d', i) FROM n;")};
         server.start(options);
         folder = std::make_unique<kvtest::ClientFolder>(server.address(), server.port());
         startClient();
@@ -72,14 +76,27 @@ TEST_F(RecordSetRoutines, OpenServerQueryOpensOnTheFirstRowAndKeepsColumnsOfAnEm
 
 TEST_F(RecordSetRoutines, OpenServerQueryFailureLeavesTheSetAsItWas)
 {
-    kv::DataSet set;
-    openItems(set);
-    set.next();
-    EXPECT_EQ(raisedText([&] { OpenServerQuery(QStringLiteral("SELECT * FROM nowhere"), {}, set); }), ConnectionError);
-    EXPECT_FALSE(socket()->connected()) << "its wrapper closes the connection";
-    ASSERT_TRUE(set.isActive());
-    EXPECT_EQ(set.recordCount(), 2);
-    EXPECT_EQ(set.fieldByName(u"Code").asString(), QStringLiteral("A02"));
+    // At once, and after the first parts of a long answer have come.
+    for (const QString& sql : {QStringLiteral("SELECT * FROM nowhere"),
+                               QStringLiteral("SELECT * FROM T_Many ORDER BY ID SELECT * FROM nowhere")}) {
+        SCOPED_TRACE(sql.toStdString());
+        if (!socket()->connected())
+            ReconnectServer();
+        kv::DataSet set;
+        openItems(set);
+        set.next();
+        EXPECT_EQ(raisedText([&] { OpenServerQuery(sql, {}, set); }), ConnectionError);
+        EXPECT_FALSE(socket()->connected()) << "its wrapper closes the connection";
+        ASSERT_TRUE(set.isActive());
+        EXPECT_EQ(set.recordCount(), 2);
+        EXPECT_EQ(set.fieldByName(u"Code").asString(), QStringLiteral("A02"));
+    }
+    ReconnectServer();
+    kv::DataSet many;
+    OpenServerQuery(QStringLiteral("SELECT * FROM T_Many ORDER BY ID"), {}, many);
+    EXPECT_EQ(many.recordCount(), 20000);
+    many.last();
+    EXPECT_EQ(many.fieldByName(u"ID").asInteger(), 19999);
 }
 
 TEST_F(RecordSetRoutines, OpenServerQuerySendsTheExtraTextFourth)

@@ -142,6 +142,9 @@ TEST(RemoteWire, DecoderRefusesBadHeaders)
         {"too short", QByteArray("\0\0\0\1\1", 5), "no version and kind"},
         {"bad version", QByteArray("\0\0\0\2\x09\4", 6), "Unsupported protocol version 9"},
         {"bad kind", QByteArray("\0\0\0\2\1\x63", 6), "unknown frame kind 99"},
+        // Version 2 is only a call taking its answer in parts, and the parts.
+        {"hello of version 2", QByteArray("\0\0\0\2\2\1", 6), "a hello frame of version 2"},
+        {"result part of version 1", QByteArray("\0\0\0\2\1\7", 6), "a result part frame of version 1"},
         {"random text", QByteArray("GET / HTTP/1.1\r\n"), "Oversized frame"},
     };
     for (const auto& c : cases) {
@@ -154,6 +157,24 @@ TEST(RemoteWire, DecoderRefusesBadHeaders)
             EXPECT_TRUE(e.message().contains(QLatin1String(c.message))) << c.name << ": " << e.what();
         }
     }
+}
+
+TEST(RemoteWire, AnAnswerInPartsIsAskedForAndSentInVersionTwo)
+{
+    wire::FrameDecoder dec;
+    const QByteArray part("KVRS rows");
+    dec.append(wire::encodeCall("M", {}) + wire::encodeCall("M", {}, true) + wire::encodeResultPartHead(part.size())
+               + part);
+    const auto plain = dec.next();
+    const auto inParts = dec.next();
+    const auto sent = dec.next();
+    ASSERT_TRUE(plain && inParts && sent);
+    EXPECT_EQ(plain->version, wire::Version);
+    EXPECT_EQ(inParts->version, wire::PartsVersion);
+    EXPECT_EQ(wire::decodeCall(inParts->payload).method, "M");
+    EXPECT_EQ(sent->kind, wire::FrameKind::ResultPart);
+    EXPECT_EQ(sent->payload, part);
+    EXPECT_EQ(dec.buffered(), 0);
 }
 
 TEST(RemoteWire, OversizedFrameIsRefusedBeforeItsBodyArrives)

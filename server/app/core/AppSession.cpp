@@ -321,7 +321,17 @@ kv::RemoteValue AppSession::call(const QString& method, const kv::RemoteArgs& ar
     if (d->stop == Stop::ServerStopping)
         return refuse(QStringLiteral("%1: the server is stopping").arg(method));
 
-    MethodCall mc{*d->session, d->db, args, d->peer, d->operatorCode, workstationOf(d->peer), d->sessionId};
+    MethodCall mc{*d->session, d->db, args, d->peer, d->operatorCode, workstationOf(d->peer), d->sessionId, {}};
+    qint64 partBytes = 0; // sent ahead of the answer
+    // The login's answer is read here whole, so it never goes in parts.
+    if (answerInParts() && !loginCall)
+        mc.sendPart = [this, &partBytes](const QByteArray& part) {
+            if (!sendAnswerPart(part)) {
+                d->stop = Stop::PeerLeft;
+                throw kv::Exception(d->stopReason());
+            }
+            partBytes += part.size();
+        };
     QString failure;
     kv::RemoteValue answer;
     d->deadline =
@@ -357,7 +367,11 @@ kv::RemoteValue AppSession::call(const QString& method, const kv::RemoteArgs& ar
             if (const QString code = loggedInOperator(answer); !code.isEmpty())
                 d->operatorCode = code;
         }
-        d->logCall(method, args, outcomeOf(answer), timer);
+        d->logCall(method, args,
+                   partBytes > 0
+                       ? QStringLiteral("record set of %1 bytes in parts").arg(partBytes + answer.bytes().size())
+                       : outcomeOf(answer),
+                   timer);
         return answer;
     }
     rollbackOpen(d->db);

@@ -15,10 +15,11 @@ namespace appsrv {
 namespace {
 
 // SQL text, two unused texts, and a text run after the answer is built (at one call site it drops a
-// work table); its failure does not spoil the answer already made.
+// work table); its failure does not spoil the answer already made. A caller that takes the answer in
+// parts gets them as the statement steps; the answer is the last part.
 kv::RemoteValue getDataFromSrvRdt(MethodCall& call)
 {
-    RecordSetAnswer answer;
+    RecordSetAnswer answer(call.sendPart);
     call.session.run(call.text(0).toStdString(), &answer);
     const QString extra = call.text(3);
     if (!extra.trimmed().isEmpty()) {

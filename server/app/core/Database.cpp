@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "kv/appcore/OpenFlags.h"
 #include "kv/rtlcore/Exceptions.h"
 #include "kv/tsql/Session.h"
 
@@ -33,7 +34,7 @@ void exec(sqlite3* db, const char* sql, const QString& what)
 sqlite3* openRaw(const QString& path, int flags)
 {
     sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, connectionOpenFlags(flags), nullptr);
     if (rc != SQLITE_OK) {
         const QString msg = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
         sqlite3_close(db);

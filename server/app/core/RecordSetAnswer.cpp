@@ -225,9 +225,24 @@ struct RecordSetAnswer::Private {
     bool answered = false;
     int rows = 0;
     QByteArray stream;
+    PartSender sendPart;
+    std::optional<kv::RecordSetWriter> writer;
+
+    void beginRow(const std::vector<kv::ColumnInfo>& cols)
+    {
+        // Whole bytes of the null bitmaps in every part, so parts join without shifting bits.
+        if (sendPart && writer->rowCount() % 256 == 0 && writer->rowCount() > 0 && writer->valueBytes() >= PartBytes) {
+            sendPart(writer->finish());
+            writer.emplace(cols);
+        }
+        writer->beginRow();
+    }
 };
 
-RecordSetAnswer::RecordSetAnswer() : d(std::make_unique<Private>()) {}
+RecordSetAnswer::RecordSetAnswer(PartSender sendPart) : d(std::make_unique<Private>())
+{
+    d->sendPart = std::move(sendPart);
+}
 RecordSetAnswer::~RecordSetAnswer() = default;
 
 void RecordSetAnswer::statementRows(sqlite3_stmt* stmt, const std::vector<std::optional<kv::FieldType>>& hints)
@@ -285,26 +300,27 @@ void RecordSetAnswer::statementRows(sqlite3_stmt* stmt, const std::vector<std::o
         scales.push_back(c.scale);
     }
 
-    kv::RecordSetWriter w(cols);
+    d->writer.emplace(cols);
     for (const auto& row : held) {
-        w.beginRow();
+        d->beginRow(cols);
         for (int i = 0; i < n; ++i)
-            putValue(w, types[size_t(i)], scales[size_t(i)], ValueCell{row[size_t(i)]});
-        w.endRow();
+            putValue(*d->writer, types[size_t(i)], scales[size_t(i)], ValueCell{row[size_t(i)]});
+        d->writer->endRow();
         ++d->rows;
     }
     if (rc == SQLITE_ROW) {
         while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-            w.beginRow();
+            d->beginRow(cols);
             for (int i = 0; i < n; ++i)
-                putValue(w, types[size_t(i)], scales[size_t(i)], ColumnCell{stmt, i});
-            w.endRow();
+                putValue(*d->writer, types[size_t(i)], scales[size_t(i)], ColumnCell{stmt, i});
+            d->writer->endRow();
             ++d->rows;
         }
         if (rc != SQLITE_DONE)
             stepError();
     }
-    d->stream = w.finish();
+    d->stream = d->writer->finish();
+    d->writer.reset();
     d->answered = true;
 }
 

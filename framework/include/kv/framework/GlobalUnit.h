@@ -92,7 +92,7 @@ bool CallApplyUpdateMaster(kv::RemoteConnection& connection, const QByteArray& d
 // Runs the SQL on the server and opens the data set on the answer, on its first row. A remote
 // failure leaves the data set as it was.
 void OpenServerQuery(const QString& sql, const QString& extra, kv::DataSet& set);
-// The same, handing back the answer's record-set stream as it arrived (to be saved as it is).
+// The same, handing back the answer's record-set stream (to be saved as it is).
 void OpenServerQuery(const QString& sql, const QString& extra, kv::DataSet& set, QByteArray& answer);
 // Posts a pending edit, sends the whole record set with its pending changes; when the server accepts,
 // commits every pending change locally. False: the server refused and the changes stay pending.

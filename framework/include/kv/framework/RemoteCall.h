@@ -8,7 +8,8 @@
 
 namespace kv {
 class DataSet;
-}
+class RecordSet;
+} // namespace kv
 
 // The call behind every wrapper of GlobalUnit, by failure kind: the network and connection tests,
 // the call by name on the data module's connection, the conversion of the answer and one pass of
@@ -22,6 +23,9 @@ using kv::CallFailure;
 bool callServerBoolean(CallFailure kind, const QString& method, const kv::RemoteArgs& args);
 QString callServerText(CallFailure kind, const QString& method, const kv::RemoteArgs& args);
 QByteArray callServerBytes(CallFailure kind, const QString& method, const kv::RemoteArgs& args);
+// A record-set answer taken in parts and decoded as each arrives; a part that does not decode is a
+// failed call.
+kv::RecordSet callServerRecordSet(CallFailure kind, const QString& method, const kv::RemoteArgs& args);
 // The data-packet answer becomes the set's whole data; filling the set is part of the call, so a set
 // that cannot take the answer is a failed call too. The set is untouched when the call fails.
 void callServerDataSet(CallFailure kind, kv::DataSet& set, const QString& method, const kv::RemoteArgs& args);

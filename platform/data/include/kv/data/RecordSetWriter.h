@@ -25,7 +25,9 @@ public:
     void putDouble(double v);         // Float; Decimal/Currency are scaled from it
     void putUtf8(std::string_view v); // text, Memo, Blob
     void endRow();
-    QByteArray finish(); // the complete stream
+    int rowCount() const;           // rows begun
+    std::size_t valueBytes() const; // the bytes of the values put so far
+    QByteArray finish();            // the complete stream
 
 private:
     struct Private;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include <QObject>
@@ -51,6 +52,12 @@ public:
     // Calls the method and returns its answer; raises ERemoteError when not connected, on a transport
     // failure or timeout (the connection is then closed) and when the server answers an error.
     RemoteValue invoke(const QString& method, const RemoteArgs& args);
+    // The same, taking a record-set answer in parts as the server sends them: each part but the last
+    // goes to the receiver as it arrives (a record-set stream of the next rows), the last is the value
+    // answered. The answer-size limit counts every part. A receiver that throws fails the call with its
+    // text and closes the connection, which stops the server's statement.
+    using AnswerPartReceiver = std::function<void(QByteArray part)>;
+    RemoteValue invoke(const QString& method, const RemoteArgs& args, const AnswerPartReceiver& receiver);
 
 private:
     struct Private;

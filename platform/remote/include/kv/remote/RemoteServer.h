@@ -34,8 +34,17 @@ public:
     bool peerLeft() const;
     void setPeerSocket(qintptr socket); // set by the server when the connection is accepted
 
+    // A record-set answer in parts, sent as it is made: while a call runs whose caller takes it so,
+    // each part is a record-set stream of the next rows and the call's answer is the last part.
+    bool answerInParts() const { return bool(m_partSender); }
+    // Sends a part; false when the peer has gone (the call should stop). Only while answerInParts().
+    bool sendAnswerPart(const QByteArray& part);
+    using AnswerPartSender = std::function<bool(const QByteArray&)>;
+    void setAnswerPartSender(AnswerPartSender sender); // set by the server around each call
+
 private:
     qintptr m_peerSocket = -1;
+    AnswerPartSender m_partSender;
 };
 
 // Makes the session of a connection whose identity was accepted; peer is "address:port". Throwing

@@ -12,20 +12,32 @@
 #include "kv/remote/RemoteValue.h"
 
 // The wire format of remote calls. A frame is a 32-bit big-endian length followed by that many bytes:
-// a version byte, a kind byte and the kind's payload. Payload strings are a 32-bit length and UTF-8;
-// values are a tag byte and the tag's data. Every decode checks every length against what is left
-// and raises kv::ERemoteError on anything malformed; trailing bytes are malformed too.
+// a version byte, a kind byte and the kind's payload. Frames are version 1 but for two of version 2: a
+// call that takes a record-set answer in parts, and each such part (a result-part frame, whose payload
+// is a record-set stream of the next rows); the call's result frame then holds the last part. Payload strings are a
+// 32-bit length and UTF-8; values are a tag byte and the tag's data. Every decode checks every length against what is
+// left and raises kv::ERemoteError on anything malformed; trailing bytes are malformed too.
 namespace kv::wire {
 
 constexpr std::uint8_t Version = 1;
+constexpr std::uint8_t PartsVersion = 2; // the highest version read
 constexpr int HeaderBytes = 4;
 constexpr qint64 DefaultMaxFrameBytes = qint64(512) * 1024 * 1024;
 constexpr qint64 HelloMaxFrameBytes = 64 * 1024; // before the peer has presented an accepted identity
 
-enum class FrameKind : std::uint8_t { Hello = 1, Accept = 2, Refuse = 3, Call = 4, Result = 5, Error = 6 };
+enum class FrameKind : std::uint8_t {
+    Hello = 1,
+    Accept = 2,
+    Refuse = 3,
+    Call = 4,
+    Result = 5,
+    Error = 6,
+    ResultPart = 7
+};
 
 struct Frame {
     FrameKind kind = FrameKind::Hello;
+    std::uint8_t version = Version;
     QByteArray payload;
 };
 
@@ -47,10 +59,13 @@ struct Error {
 QByteArray encodeHello(const Hello& hello);
 QByteArray encodeAccept(const QString& serverInfo);
 QByteArray encodeRefuse(const QString& reason);
-QByteArray encodeCall(const QString& method, const RemoteArgs& args);
+// answerInParts: the caller takes a record-set answer in parts (a version-2 call).
+QByteArray encodeCall(const QString& method, const RemoteArgs& args, bool answerInParts = false);
 QByteArray encodeResult(const RemoteValue& value);
 // The same frame as a head and the value's bytes to send after it, so a large answer is not copied.
 std::pair<QByteArray, QByteArray> encodeResultParts(const RemoteValue& value);
+// The head of a result-part frame; the part's bytes follow it.
+QByteArray encodeResultPartHead(qint64 partBytes);
 QByteArray encodeError(const Error& error);
 
 Hello decodeHello(const QByteArray& payload);

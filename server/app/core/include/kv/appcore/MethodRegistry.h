@@ -24,6 +24,9 @@ struct MethodCall {
     QString operatorCode; // the operator the connection logged in as (empty only for the login itself)
     QString workstation;  // the client's address without its port
     QString sessionId;    // this connection's, unique across server runs (sessionConnected)
+    // Sends a part of a record-set answer ahead of the answer, when the caller takes it in parts
+    // (empty otherwise); raises when the caller has gone, which stops the call.
+    std::function<void(const QByteArray&)> sendPart;
 
     const QString& text(int i) const { return args.at(i).text(); }
 };

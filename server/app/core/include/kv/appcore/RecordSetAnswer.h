@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -20,9 +21,14 @@ std::vector<kv::ColumnInfo> statementColumns(sqlite3_stmt* stmt, const std::vect
                                              std::vector<int>* undetermined);
 
 // Receives the answer of a text and encodes it as a record-set stream straight from the row loop.
+// With a part sender, the rows go out in parts as the statement steps (each a record-set stream of
+// the next rows, about PartBytes of values, a multiple of eight rows), and stream() is the last part.
 class RecordSetAnswer : public tsql::ResultSink {
 public:
-    RecordSetAnswer();
+    static constexpr std::size_t PartBytes = std::size_t(1) << 20;
+    using PartSender = std::function<void(const QByteArray&)>;
+
+    explicit RecordSetAnswer(PartSender sendPart = {});
     ~RecordSetAnswer() override;
 
     void statementRows(sqlite3_stmt* stmt, const std::vector<std::optional<kv::FieldType>>& hints) override;
