@@ -17,7 +17,7 @@
 #include "kv/rtlcore/Exceptions.h"
 #include "kv/rtlcore/ProgramDir.h"
 #include "kv/widgets/DataGrid.h"
-#include "kv/xlsread/SheetReader.h"
+#include "kv/excel/SheetReader.h"
 
 namespace {
 

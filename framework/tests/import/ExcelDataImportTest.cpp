@@ -20,7 +20,7 @@ namespace {
 QString fixture(const char* name)
 {
     return QDir(kvtest::TestServer::sourceFolder())
-        .filePath(QStringLiteral("platform/xlsread/tests/fixtures/") + QString::fromUtf8(name));
+        .filePath(QStringLiteral("platform/excel/tests/fixtures/") + QString::fromUtf8(name));
 }
 
 QStringList titles(const kv::DataGrid& grid)

@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 
 #include "kv/testsupport/Raised.h"
-#include "kv/xlsread/SheetReader.h"
+#include "kv/excel/SheetReader.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "kv/xlsread/SheetReader.h"
+#include "kv/excel/SheetReader.h"
 
 #include <algorithm>
 #include <cmath>
