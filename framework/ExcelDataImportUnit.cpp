@@ -10,6 +10,7 @@
 
 #include "kv/data/DataSet.h"
 #include "kv/data/RecordSetStream.h"
+#include "kv/excel/SheetReader.h"
 #include "kv/framework/GlobalUnit.h"
 #include "kv/rtl/Controls.h"
 #include "kv/rtl/Dialogs.h"
@@ -17,7 +18,6 @@
 #include "kv/rtlcore/Exceptions.h"
 #include "kv/rtlcore/ProgramDir.h"
 #include "kv/widgets/DataGrid.h"
-#include "kv/excel/SheetReader.h"
 
 namespace {
 

@@ -1,11 +1,13 @@
-// .xlsx workbooks: the sheet's XML and the shared strings, read from the zip through QuaZip.
+// .xlsx workbooks: the sheet's XML and the shared strings, read from the zip through minizip (the
+// zip library the .xlsx writer links too).
 #include <algorithm>
+#include <array>
 #include <functional>
 
-#include <quazip.h>
-#include <quazipfile.h>
+#include <unzip.h>
 
 #include <QDir>
+#include <QFile>
 #include <QHash>
 #include <QXmlStreamReader>
 
@@ -26,34 +28,45 @@ namespace {
 
 class Package {
 public:
-    explicit Package(const QString& path) : m_zip(path)
+    explicit Package(const QString& path) : m_zip(unzOpen64(QFile::encodeName(path).constData()))
     {
-        if (!m_zip.open(QuaZip::mdUnzip))
-            throw EDatabaseError(
-                QStringLiteral("not a readable .xlsx workbook (zip error %1)").arg(m_zip.getZipError()));
+        if (!m_zip)
+            throw EDatabaseError(QStringLiteral("not a readable .xlsx workbook (no zip archive)"));
     }
+    ~Package() { unzClose(m_zip); }
+    Package(const Package&) = delete;
+    Package& operator=(const Package&) = delete;
 
-    bool has(const QString& part) { return m_zip.setCurrentFile(part, QuaZip::csInsensitive); }
+    bool has(const QString& part)
+    {
+        constexpr int caseInsensitive = 2;
+        return unzLocateFile(m_zip, part.toUtf8().constData(), caseInsensitive) == UNZ_OK;
+    }
 
     // Runs read over the part's XML; false when the package has no such part.
     bool read(const QString& part, const std::function<void(QXmlStreamReader&)>& read)
     {
         if (!has(part))
             return false;
-        QuaZipFile file(&m_zip);
-        if (!file.open(QIODevice::ReadOnly))
+        if (unzOpenCurrentFile(m_zip) != UNZ_OK)
             damaged(part);
-        QXmlStreamReader xml(&file);
+        QByteArray bytes;
+        std::array<char, 65536> buffer{};
+        int n = 0;
+        while ((n = unzReadCurrentFile(m_zip, buffer.data(), static_cast<unsigned>(buffer.size()))) > 0)
+            bytes.append(buffer.data(), n);
+        // Closing checks the part's CRC.
+        if (unzCloseCurrentFile(m_zip) != UNZ_OK || n < 0)
+            damaged(part);
+        QXmlStreamReader xml(bytes);
         read(xml);
         if (xml.hasError())
             damaged(part + QStringLiteral(": ") + xml.errorString());
-        if (file.getZipError() != UNZ_OK)
-            damaged(part);
         return true;
     }
 
 private:
-    QuaZip m_zip;
+    unzFile m_zip;
 };
 
 // The relationships of a part: id -> (type, target resolved against the part's folder).

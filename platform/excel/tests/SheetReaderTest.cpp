@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
-#include <quazip.h>
-#include <quazipfile.h>
+#include <zip.h>
 
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "kv/testsupport/Raised.h"
 #include "kv/excel/SheetReader.h"
+#include "kv/testsupport/Raised.h"
 
 namespace {
 
@@ -98,13 +97,14 @@ TEST(SheetReader, FailuresNameFileAndReason)
 // A package of the parts an .xlsx needs, with the sheet's rows and shared strings given.
 QString writeXlsx(const QString& path, const QByteArray& sheetData, const QByteArray& strings)
 {
-    QuaZip zip(path);
-    EXPECT_TRUE(zip.open(QuaZip::mdCreate));
+    zipFile zip = zipOpen64(QFile::encodeName(path).constData(), APPEND_STATUS_CREATE);
+    EXPECT_NE(zip, nullptr);
     const auto add = [&](const char* name, const QByteArray& bytes) {
-        QuaZipFile file(&zip);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly, QuaZipNewInfo(QString::fromLatin1(name))));
-        file.write(bytes);
-        file.close();
+        EXPECT_EQ(zipOpenNewFileInZip64(zip, name, nullptr, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
+                                        Z_DEFAULT_COMPRESSION, 0),
+                  ZIP_OK);
+        EXPECT_EQ(zipWriteInFileInZip(zip, bytes.constData(), static_cast<unsigned>(bytes.size())), ZIP_OK);
+        EXPECT_EQ(zipCloseFileInZip(zip), ZIP_OK);
     };
     const QByteArray ns = "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
                           "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"";
@@ -132,8 +132,7 @@ QString writeXlsx(const QString& path, const QByteArray& sheetData, const QByteA
                                    "</sheetData></worksheet>");
     add("book/sheets/b.xml", "<worksheet " + ns + "><sheetData>" + sheetData + "</sheetData></worksheet>");
     add("book/text.xml", "<sst " + ns + ">" + strings + "</sst>");
-    zip.close();
-    EXPECT_EQ(zip.getZipError(), 0);
+    EXPECT_EQ(zipClose(zip, nullptr), ZIP_OK);
     return path;
 }
 
