@@ -25,7 +25,8 @@ constexpr int kRows = 100000;
 long long heapBytes()
 {
     const struct mallinfo2 m = mallinfo2();
-    return static_cast<long long>(m.uordblks + m.hblkhd);
+    const std::size_t bytes = m.uordblks + m.hblkhd;
+    return static_cast<long long>(bytes);
 }
 
 std::shared_ptr<kv::RecordSet> makeRows(int count)
