@@ -104,7 +104,7 @@ private:
         return sqlite3_exec(m_db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
     }
     static std::string quoted(const std::string& name) { return "\"" + name + "\""; }
-    static bool sameName(std::string a, std::string b)
+    static bool sameName(const std::string& a, const std::string& b)
     {
         return QString::fromStdString(a).compare(QString::fromStdString(b), Qt::CaseInsensitive) == 0;
     }
