@@ -97,7 +97,9 @@ void CubeFieldChooser::fill()
         for (int i = 0; i < fields.count(); ++i) {
             CubeField* f = fields.field(i);
             auto* item = new QListWidgetItem(f->caption(), list);
-            item->setData(Qt::UserRole, QVariant::fromValue(quintptr(f)));
+            for (int k = 0; k < m_cube->fields().count(); ++k)
+                if (m_cube->fields().field(k) == f)
+                    item->setData(Qt::UserRole, k); // index among all fields
             if (f == m_selected)
                 list->setCurrentItem(item);
         }
@@ -106,7 +108,7 @@ void CubeFieldChooser::fill()
 
 void CubeFieldChooser::picked(QListWidgetItem* item)
 {
-    m_selected = reinterpret_cast<CubeField*>(item->data(Qt::UserRole).value<quintptr>());
+    m_selected = m_cube->fields().field(item->data(Qt::UserRole).toInt());
     for (QListWidget* list : m_lists)
         if (list != item->listWidget()) {
             const QSignalBlocker quiet(list);
