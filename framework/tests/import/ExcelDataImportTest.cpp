@@ -7,6 +7,10 @@
 
 #include "kv/data/DataSet.h"
 #include "kv/data/RecordSetStream.h"
+#include "kv/excel/DesktopOpen.h"
+#include "kv/excel/ExcelApplication.h"
+#include "kv/excel/Workbook.h"
+#include "kv/excel/Worksheet.h"
 #include "kv/framework/ExcelDataImportUnit.h"
 #include "kv/framework/GlobalUnit.h"
 #include "kv/rtltest/DialogScript.h"
@@ -206,6 +210,63 @@ TEST(ExcelDataImport, ColumnsFollowTheSizeTable)
     EXPECT_EQ(titles(*dialog.DBGridEh1), LinesTitles.mid(0, 5) + LinesTitles.mid(9));
     EXPECT_EQ(dialog.DBGridEh1->cellText(0, 6), QStringLiteral("1197"));
     EXPECT_TRUE(session.dialogs().texts().isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// The stock template as the operator fills it in a spreadsheet program: lines under the three
+// heading rows, sizes by position, a line without a product code.
+TEST(ExcelDataImport, TheFilledStockTemplateImportsIntoItsLines)
+{
+    kvtest::ClientSession session;
+    QList<kv::excel::Worksheet> handedOver;
+    const kv::excel::DesktopOpener oldOpener = kv::excel::setDesktopOpener([](const QString&) { return true; });
+    const kv::excel::ExcelApplication::HandOverHook oldHook = kv::excel::ExcelApplication::setHandOverHook(
+        [&](kv::excel::ExcelApplication& app) { handedOver.append(app.workbook(1).worksheet(1)); });
+    ExportStockSizeGridToExcel();
+    kv::excel::setDesktopOpener(oldOpener);
+    kv::excel::ExcelApplication::setHandOverHook(oldHook);
+    ASSERT_EQ(handedOver.size(), 1);
+
+    kv::excel::Worksheet sheet = handedOver[0];
+    const QList<QVariantList> lines{
+        {"总仓", "上衣", "A26001", "01", 139, 3, QVariant(), 2, QVariant(), 5, 695},
+        {"总仓", "上衣", QVariant(), "02", 88, 1, QVariant(), QVariant(), QVariant(), 1, 88},
+        {"门店一", "裤子", "C26001", "02", 199.99, QVariant(), 4, QVariant(), 1, 5, 999.95},
+    };
+    for (int r = 0; r < lines.size(); ++r)
+        for (int c = 0; c < lines[r].size(); ++c)
+            sheet.cells(4 + r, c + 1).setValue(lines[r][c]);
+    const QString path = QDir(session.folder().path()).filePath(QStringLiteral("filled.xlsx"));
+    kv::excel::saveXlsx(path, {&sheet});
+
+    TExcelDataImport dialog;
+    dialog.show();
+    import(session, dialog, path);
+    EXPECT_TRUE(session.dialogs().texts().isEmpty()) << session.dialogs().lastText().toStdString();
+    const kv::DataGrid& grid = *dialog.DBGridEh1;
+    ASSERT_EQ(grid.rowCount(), 2) << "the heading rows and the line without a product code stay out";
+    EXPECT_EQ(row(grid, 0), QStringLiteral("总仓|上衣|A26001|01|139|3||2||5|695"));
+    EXPECT_EQ(row(grid, 1), QStringLiteral("门店一|裤子|C26001|02|199.99||4||1|5|999.95"));
+    dialog.hide();
+
+    // The caller reads the lines by position; the size names under the heading make the size
+    // columns text, which still read as quantities.
+    session.dialogs().onModal(QStringLiteral("TExcelDataImport"),
+                              [](QWidget* dlg) { kv::clickButton(dlg, u"RzBitBtn2"); });
+    ASSERT_EQ(dialog.showModal(), kv::mrOk);
+    kv::DataSet& data = *dialog.ADO_ExcelData;
+    data.first();
+    EXPECT_EQ(data.field(2).asString(), QStringLiteral("A26001"));
+    EXPECT_EQ(data.field(5).asFloat(), 3);
+    EXPECT_EQ(data.field(7).asFloat(), 2);
+    EXPECT_EQ(data.field(4).asFloat(), 139);
+    data.last();
+    EXPECT_EQ(data.field(6).asFloat(), 4);
+    EXPECT_EQ(data.field(8).asFloat(), 1);
+    EXPECT_EQ(data.field(9).asFloat(), 5);
 }
 
 } // namespace
