@@ -65,13 +65,21 @@ void BM_BookingAgainstPlainInsert(benchmark::State& state)
 {
     Database d;
     executeSql(d.db, "BEGIN");
-    executeSql(d.db, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000) "
-                     "INSERT INTO StorageAdjList (DJBH, DJRQ, QDDM, DM2, Checked, Stop) "
-                     "SELECT printf('SA%05d', i), '2026-03-01', '01', 'CK01', '0', '0' FROM n");
-    executeSql(d.db, "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 99999) "
-                     "INSERT INTO StorageAdjListMX (DJBH, MXBH, ProductID, SpProperty1, SpProperty2, SL, DJ, ZK, JE, "
-                     "BZJ, BZJE) SELECT printf('SA%05d', i / 100 + 1), i % 100 + 1, printf('P%04d', i % 100), "
-                     "printf('%02d', i % 3), printf('%d', i % 4), 1 + i % 7, 100, 1, 100, 100, 100 FROM n");
+    {
+        Statement headers(d.db, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?1) "
+                                "INSERT INTO StorageAdjList (DJBH, DJRQ, QDDM, DM2, Checked, Stop) "
+                                "SELECT printf('SA%05d', i), '2026-03-01', '01', 'CK01', '0', '0' FROM n");
+        headers.bindInt64(1, kDocuments);
+        headers.execute();
+        Statement lines(d.db, "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ?1 * ?2 - 1) "
+                              "INSERT INTO StorageAdjListMX (DJBH, MXBH, ProductID, SpProperty1, SpProperty2, SL, DJ, "
+                              "ZK, JE, BZJ, BZJE) SELECT printf('SA%05d', i / ?2 + 1), i % ?2 + 1, "
+                              "printf('P%04d', i % 100), printf('%02d', i % 3), printf('%d', i % 4), 1 + i % 7, 100, "
+                              "1, 100, 100, 100 FROM n");
+        lines.bindInt64(1, kDocuments);
+        lines.bindInt64(2, kLinesPerDocument);
+        lines.execute();
+    }
     const QString columns = appstock::journalColumns();
     executeSql(d.db, QStringLiteral("CREATE TABLE PlainRows (%1)").arg(columns).toUtf8().toStdString());
     // The same rows into a table with the journal's three indexes but no triggers: where the cost lies.
