@@ -16,7 +16,6 @@
 #include <malloc.h>
 #include <sqlite3.h>
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 
 #include "kv/appcore/OpenFlags.h"
@@ -259,12 +258,3 @@ BENCHMARK_CAPTURE(BM_GetDataFromSrvRdt, narrow, kNarrow)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
