@@ -17,7 +17,7 @@
 #include "kv/rtl/Application.h"
 #include "kv/rtltest/DialogScript.h"
 #include "kv/shell/kvMain.h"
-#include "kv/shelltest/CacheFixture.h"
+#include "kv/shelltest/LocalDatabaseTest.h"
 #include "kv/testsupport/ClientHarness.h"
 #include "kv/testsupport/Print.h"
 #include "kv/widgets/CheckListBox.h"
@@ -52,32 +52,14 @@ QStringList describeAll(const Cube& cube)
     return out;
 }
 
-class CubeRoutinesTest : public ::testing::Test {
+class CubeRoutinesTest : public kvshelltest::LocalDatabaseTest {
 protected:
     void SetUp() override
     {
-        dialogs.allowMessages();
-        kvshelltest::OperatorCache().write(folder);
-        main = std::make_unique<Tmain>();
-        main->show();
-        kv::application().processMessages();
-        ASSERT_NE(main->localConnection(), nullptr);
+        LocalDatabaseTest::SetUp();
+        if (HasFatalFailure())
+            return;
         data.open(stockRows());
-    }
-
-    void TearDown() override
-    {
-        main.reset();
-        kvtest::freeDMServer();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    void exec(const QString& sql)
-    {
-        char* error = nullptr;
-        const int rc = sqlite3_exec(main->localConnection(), sql.toUtf8().constData(), nullptr, nullptr, &error);
-        EXPECT_EQ(rc, SQLITE_OK) << (error ? error : "") << " in " << sql.toStdString();
-        sqlite3_free(error);
     }
 
     int savedRows(const QString& listName)
@@ -93,15 +75,6 @@ protected:
         return n;
     }
 
-    // The message texts shown since the last call.
-    QStringList newTexts()
-    {
-        const QStringList all = dialogs.texts();
-        const QStringList fresh = all.mid(seen);
-        seen = int(all.size());
-        return fresh;
-    }
-
     // The form's arrangement after its first query: warehouses down, colours across.
     void arrange(Cube& cube)
     {
@@ -110,12 +83,8 @@ protected:
         cube.fieldByName(QStringLiteral("YS"))->setOrientation(CubeOrientation::Column);
     }
 
-    kv::DialogScript dialogs;
-    kvtest::ClientFolder folder;
     kv::DataSet data{QStringLiteral("ADOQuery1")};
     kv::DataSet layoutQuery{QStringLiteral("ADOQuery2")};
-    std::unique_ptr<Tmain> main;
-    int seen = 0;
 };
 
 // Without a saved layout mode "0" builds one from the query's fields: decimals as data fields, the

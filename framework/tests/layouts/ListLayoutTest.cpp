@@ -15,7 +15,7 @@
 #include "kv/rtlcore/Exceptions.h"
 #include "kv/rtltest/DialogScript.h"
 #include "kv/shell/kvMain.h"
-#include "kv/shelltest/CacheFixture.h"
+#include "kv/shelltest/LocalDatabaseTest.h"
 #include "kv/testsupport/ClientHarness.h"
 #include "kv/testsupport/Columns.h"
 #include "kv/testsupport/Print.h"
@@ -25,25 +25,15 @@ namespace {
 
 const QString Detail = QStringLiteral("渠道配货统计_明细");
 
-class ListLayoutTest : public ::testing::Test {
+class ListLayoutTest : public kvshelltest::LocalDatabaseTest {
 protected:
     void SetUp() override
     {
-        dialogs.allowMessages();
-        kvshelltest::OperatorCache().write(folder);
-        main = std::make_unique<Tmain>();
-        main->show();
-        kv::application().processMessages();
-        ASSERT_NE(main->localConnection(), nullptr);
+        LocalDatabaseTest::SetUp();
+        if (HasFatalFailure())
+            return;
         data.open(kvtest::rows({kvtest::text("DJBH"), kvtest::number("SL"), kvtest::number("JE"), kvtest::text("ZDR")},
                                {{"QD0001", "2", "20.5", "张三"}, {"QD0002", "3", "9.5", "李四"}}));
-    }
-
-    void TearDown() override
-    {
-        main.reset();
-        kvtest::freeDMServer();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     // The grid as the form designs it: four columns, sums under the quantity and the amount.
@@ -58,14 +48,6 @@ protected:
         grid->setFooter(1, kv::FooterKind::Sum);
         grid->setFooter(2, kv::FooterKind::Sum, QStringLiteral("0.00"));
         return grid;
-    }
-
-    void exec(const QString& sql)
-    {
-        char* error = nullptr;
-        const int rc = sqlite3_exec(main->localConnection(), sql.toUtf8().constData(), nullptr, nullptr, &error);
-        EXPECT_EQ(rc, SQLITE_OK) << (error ? error : "") << " in " << sql.toStdString();
-        sqlite3_free(error);
     }
 
     // The rows of one list name in iNo order, "iNo|cFieldName|cShowName|iWidth|bShow" and, for cube
@@ -94,15 +76,6 @@ protected:
         return rows;
     }
 
-    // The message texts shown since the last call.
-    QStringList newTexts()
-    {
-        const QStringList all = dialogs.texts();
-        const QStringList fresh = all.mid(seen);
-        seen = int(all.size());
-        return fresh;
-    }
-
     static QStringList arrangement(const kv::DataGrid& grid)
     {
         QStringList out;
@@ -116,12 +89,8 @@ protected:
         return out;
     }
 
-    kv::DialogScript dialogs;
-    kvtest::ClientFolder folder;
     kv::DataSet data{QStringLiteral("CDS_Main")};
     kv::DataSet query{QStringLiteral("ADOQuery1")};
-    std::unique_ptr<Tmain> main;
-    int seen = 0;
 };
 
 const QStringList Designed = {QStringLiteral("DJBH 单据编号 90"), QStringLiteral("SL 数量 60"),
