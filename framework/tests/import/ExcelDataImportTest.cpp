@@ -56,6 +56,15 @@ void import(kvtest::ClientSession& session, TExcelDataImport& dialog, const QStr
     kv::clickButton(&dialog, u"RzBitBtn1");
 }
 
+// Shows the dialog modally and presses "加载当前数据": the modal result the caller gets.
+kv::ModalResult loadCurrent(kvtest::ClientSession& session, TExcelDataImport& dialog)
+{
+    dialog.hide();
+    session.dialogs().onModal(QStringLiteral("TExcelDataImport"),
+                              [](QWidget* dlg) { kv::clickButton(dlg, u"RzBitBtn2"); });
+    return dialog.showModal();
+}
+
 const QStringList LinesTitles{QStringLiteral("仓库"),      QStringLiteral("类别"),      QStringLiteral("商品代码"),
                               QStringLiteral("颜色"),      QStringLiteral("单价"),      QStringLiteral("尺码|S|39"),
                               QStringLiteral("尺码|M|40"), QStringLiteral("尺码|L|41"), QStringLiteral("尺码|XL|_"),
@@ -97,11 +106,8 @@ TEST(ExcelDataImport, ImportsTheRowsWithAProductCode)
         EXPECT_TRUE(kv::isTextType(saved.column(2).type));
         EXPECT_EQ(saved.column(4).type, kv::FieldType::Float);
         EXPECT_EQ(saved.textAt(1, 2), QStringLiteral("A002"));
-        dialog.hide();
 
-        session.dialogs().onModal(QStringLiteral("TExcelDataImport"),
-                                  [](QWidget* dlg) { kv::clickButton(dlg, u"RzBitBtn2"); });
-        ASSERT_EQ(dialog.showModal(), kv::mrOk);
+        ASSERT_EQ(loadCurrent(session, dialog), kv::mrOk);
         kv::DataSet& data = *dialog.ADO_ExcelData;
         data.first();
         EXPECT_EQ(data.field(2).asString(), QStringLiteral("1001"));
@@ -250,13 +256,10 @@ TEST(ExcelDataImport, TheFilledStockTemplateImportsIntoItsLines)
     ASSERT_EQ(grid.rowCount(), 2) << "the heading rows and the line without a product code stay out";
     EXPECT_EQ(row(grid, 0), QStringLiteral("总仓|上衣|A26001|01|139|3||2||5|695"));
     EXPECT_EQ(row(grid, 1), QStringLiteral("门店一|裤子|C26001|02|199.99||4||1|5|999.95"));
-    dialog.hide();
 
     // The caller reads the lines by position; the size names under the heading make the size
     // columns text, which still read as quantities.
-    session.dialogs().onModal(QStringLiteral("TExcelDataImport"),
-                              [](QWidget* dlg) { kv::clickButton(dlg, u"RzBitBtn2"); });
-    ASSERT_EQ(dialog.showModal(), kv::mrOk);
+    ASSERT_EQ(loadCurrent(session, dialog), kv::mrOk);
     kv::DataSet& data = *dialog.ADO_ExcelData;
     data.first();
     EXPECT_EQ(data.field(2).asString(), QStringLiteral("A26001"));
