@@ -66,13 +66,14 @@ function(kv_module name)
   endif()
 endfunction()
 
-# kv_test(NAME [THREADS] SOURCES ... LIBS ... [INCLUDES dir ...]): a GoogleTest program, discovered
-# when ctest runs (test programs create a QApplication, so discovery must not run at build time).
+# kv_test(NAME [THREADS] SOURCES ... LIBS ... [INCLUDES dir ...] [LOCK resource]): a GoogleTest
+# program, discovered when ctest runs (test programs create a QApplication, so discovery must not run
+# at build time). LOCK: its tests never run beside another test holding the same resource.
 # THREADS marks a program that starts threads or a server: the thread-sanitizer folder builds and runs
 # only those (the others exist there outside "all" and kv_tests, so their folders need no guards).
 # The target kv_tests builds every test program of the folder.
 function(kv_test name)
-  cmake_parse_arguments(A "THREADS" "TIMEOUT" "SOURCES;LIBS;INCLUDES" ${ARGN})
+  cmake_parse_arguments(A "THREADS" "TIMEOUT;LOCK" "SOURCES;LIBS;INCLUDES" ${ARGN})
   if(KV_SANITIZE STREQUAL "thread" AND NOT A_THREADS)
     add_executable(${name} EXCLUDE_FROM_ALL ${A_SOURCES})
     target_include_directories(${name} PRIVATE ${A_INCLUDES})
@@ -92,8 +93,12 @@ function(kv_test name)
   if(NOT A_TIMEOUT)
     set(A_TIMEOUT 300)
   endif()
+  set(lock)
+  if(A_LOCK)
+    set(lock RESOURCE_LOCK ${A_LOCK})
+  endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-    PROPERTIES TIMEOUT ${A_TIMEOUT} ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${KV_SANITIZER_ENV}")
+    PROPERTIES TIMEOUT ${A_TIMEOUT} ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${KV_SANITIZER_ENV}" ${lock})
 endfunction()
 if(NOT TARGET kv_tests)
   add_custom_target(kv_tests)
