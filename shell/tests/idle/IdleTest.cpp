@@ -22,6 +22,7 @@
 #include "kv/framework/ConnectionHealthUnit.h"
 #include "kv/framework/DMServerUnit.h"
 #include "kv/framework/GlobalUnit.h"
+#include "kv/os/Idle.h"
 #include "kv/remote/RemoteConnection.h"
 #include "kv/rtl/Application.h"
 #include "kv/rtl/DataModule.h"
@@ -90,12 +91,14 @@ protected:
             ->text();
     }
 
-    // The last input was seconds ago on the tick counter (and the moment since).
+    // The last input was seconds ago on the tick counter (and the moment since). The clock is set
+    // from the input's own tick, so time passing while the input is taken never shortens it.
     static void idleFor(quint32 seconds)
     {
         setIdleTick(1'000'000);
         input();
-        setIdleTick(1'000'000 + seconds * 1000);
+        const quint32 lastInput = kv::idleTick() - GetIdleMilliseconds();
+        setIdleTick(lastInput + seconds * 1000);
     }
 
     // Input now, then one tick.
