@@ -5,16 +5,14 @@ if(KV_WERROR)
   list(APPEND KV_WARNINGS -Werror)
 endif()
 
-# What the sanitizers need at run time: undefined behaviour, leaks and thread races fail the test
-# with a stack. No suppressions: our code runs clean, and Qt's uninstrumented code reports nothing.
-if(KV_SANITIZE STREQUAL "address")
-  set(KV_SANITIZER_ENV
-    "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=1"
-    "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
-elseif(KV_SANITIZE STREQUAL "thread")
-  set(KV_SANITIZER_ENV
-    "TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1")
-endif()
+# kv_sanitizer_options(TARGET): in the sanitizer folders, the run-time options compiled into a
+# program (tests/support/sanitizer/SanitizerOptions.cpp), so they hold however it is started; an
+# ENVIRONMENT property cannot carry them through the discovered tests of gtest_discover_tests.
+function(kv_sanitizer_options target)
+  if(KV_SANITIZE)
+    target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/sanitizer/SanitizerOptions.cpp)
+  endif()
+endfunction()
 
 # kv_library(NAME SHARED|STATIC SOURCES ... [LIBS ...] [PUBLIC_LIBS ...] [ROOT dir])
 # Public headers live in ROOT/include/kv/<layer>/ and are included as "kv/<layer>/X.h"; private
@@ -81,6 +79,7 @@ function(kv_test name)
     return()
   endif()
   add_executable(${name} ${A_SOURCES})
+  kv_sanitizer_options(${name})
   if(KV_SANITIZE STREQUAL "thread")
     target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/tsan/CloneShim.cpp)
     target_link_libraries(${name} PRIVATE ${CMAKE_DL_LIBS})
@@ -98,7 +97,7 @@ function(kv_test name)
     set(lock RESOURCE_LOCK ${A_LOCK})
   endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-    PROPERTIES TIMEOUT ${A_TIMEOUT} ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${KV_SANITIZER_ENV}" ${lock})
+    PROPERTIES TIMEOUT ${A_TIMEOUT} ENVIRONMENT QT_QPA_PLATFORM=offscreen ${lock})
 endfunction()
 if(NOT TARGET kv_tests)
   add_custom_target(kv_tests)
@@ -114,7 +113,7 @@ function(kv_test_run name)
   endif()
   add_test(NAME ${name} COMMAND ${A_PROGRAM} ${A_ARGS})
   set_tests_properties(${name} PROPERTIES TIMEOUT 60
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${KV_SANITIZER_ENV};${A_ENVIRONMENT}")
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${A_ENVIRONMENT}")
 endfunction()
 
 # kv_fuzzer(NAME LIBS ... [SECONDS n]): a libFuzzer target from fuzz/NAME.cpp of the calling library's
@@ -136,12 +135,12 @@ function(kv_fuzzer name)
   target_compile_options(${name} PRIVATE ${KV_WARNINGS} -fsanitize=fuzzer)
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
   target_link_libraries(${name} PRIVATE ${A_LIBS})
+  kv_sanitizer_options(${name})
   set(work ${CMAKE_BINARY_DIR}/fuzz-work/${name})
   file(MAKE_DIRECTORY ${work})
   add_test(NAME fuzz.${name}
     COMMAND ${name} -max_total_time=${A_SECONDS} -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 ${work} ${seed})
-  set_tests_properties(fuzz.${name} PROPERTIES TIMEOUT 300
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${KV_SANITIZER_ENV}")
+  set_tests_properties(fuzz.${name} PROPERTIES TIMEOUT 300 ENVIRONMENT QT_QPA_PLATFORM=offscreen)
   add_dependencies(kv_fuzzers ${name})
 endfunction()
 set(KV_FUZZ_SECONDS 20 CACHE STRING "How long ctest runs each fuzz target")
