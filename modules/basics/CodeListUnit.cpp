@@ -15,6 +15,7 @@
 #include "kv/data/RecordSetStream.h"
 #include "kv/framework/ErrorLogUnit.h"
 #include "kv/framework/GlobalUnit.h"
+#include "kv/framework/GridXlsExportUnit.h"
 #include "kv/framework/PublicUnit.h"
 #include "kv/framework/RightsItemUnit.h"
 #include "kv/framework/WaitFormUnit.h"
@@ -423,6 +424,13 @@ void TCodeListForm::btnExcelClick()
 {
     ShowWaitMessage(WaitText);
     CDS_Main->disableControls();
+    try {
+        ExportGridToXls(*DBGridEh1, exportPath(), m_params.exportTitle, m_params.exportTitle);
+    } catch (...) {
+        CDS_Main->enableControls();
+        ShowWaitMessage(QString());
+        throw;
+    }
     CDS_Main->enableControls();
     ShowWaitMessage(QString());
 }
