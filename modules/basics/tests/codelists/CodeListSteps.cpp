@@ -23,21 +23,25 @@ kvtest::ClientSessionOptions adminSession(const QStringList& fixtureSql)
     return options;
 }
 
-kvtest::ClientSessionOptions operatorWithoutSave()
+kvtest::ClientSessionOptions shopOperator(const QStringList& items)
 {
     QStringList rows;
-    for (const char* code : {"101-001", "101-002", "101-004", "101-006", "101-007", "101-008", "101-009", "101-010",
-                             "101-011", "101-012", "101-013", "101-014"})
-        for (int item = 2; item <= 8; ++item)
-            rows << QStringLiteral("('01', '%1-%2', '1', '1')")
-                        .arg(QLatin1String(code))
-                        .arg(item, 3, 10, QLatin1Char('0'));
+    for (const QString& item : items)
+        rows << QStringLiteral("('01', '%1', '1', '1')").arg(item);
     kvtest::ClientSessionOptions options =
         adminSession({QStringLiteral("INSERT INTO ModuleRightsMx (GroupID, FunctionsItemsID, Rights, MKLB) VALUES ")
                       + rows.join(QStringLiteral(", ")) + QLatin1Char(';')});
     options.operatorCode = QStringLiteral("U001");
     options.password = QStringLiteral("1234");
     return options;
+}
+
+kvtest::ClientSessionOptions operatorWithoutSave()
+{
+    QStringList items;
+    for (int item = 2; item <= 8; ++item)
+        items << QStringLiteral("101-001-%1").arg(item, 3, 10, QLatin1Char('0'));
+    return shopOperator(items);
 }
 
 void type(kv::Form* form, QStringView name, const QString& text)

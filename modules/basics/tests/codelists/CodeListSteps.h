@@ -15,7 +15,9 @@ namespace codelists {
 
 // The demo company's administrator with the server's call log.
 kvtest::ClientSessionOptions adminSession(const QStringList& fixtureSql = {});
-// The shop operator U001, whose group holds the items -002 to -008 (not the save) of every code list.
+// The shop operator U001, whose group holds these rights items.
+kvtest::ClientSessionOptions shopOperator(const QStringList& items);
+// U001 holding the brand list's items -002 to -008 (not the save).
 kvtest::ClientSessionOptions operatorWithoutSave();
 
 // Types into an edit as the operator does, replacing its text.
