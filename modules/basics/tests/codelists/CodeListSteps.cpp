@@ -66,8 +66,12 @@ QStringList column(kvtest::TestServer& server, const QString& sql)
 {
     const kv::RecordSet rows = kvtest::query(*server.connect(), sql);
     QStringList values;
-    for (int r = 0; r < rows.rowCount(); ++r)
-        values << rows.textAt(r, 0);
+    for (int r = 0; r < rows.rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < rows.columnCount(); ++c)
+            cells << (rows.isNull(r, c) ? QStringLiteral("-") : rows.textAt(r, c));
+        values << cells.join(u':');
+    }
     return values;
 }
 

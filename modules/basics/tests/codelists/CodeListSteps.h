@@ -26,7 +26,7 @@ void pressKey(kv::Form* form, int key);
 bool enabled(kv::Form* form, QStringView button);
 bool visible(kv::Form* form, QStringView button);
 
-// The first column of an SQL answer of the server's database.
+// The rows of an SQL answer of the server's database, each as its cells joined by ":" (NULL "-").
 QStringList column(kvtest::TestServer& server, const QString& sql);
 // The first argument of every call of a method that the server logged, in order.
 QStringList sentTexts(const kvtest::TestServer& server, const QString& method);
