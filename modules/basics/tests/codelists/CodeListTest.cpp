@@ -3,6 +3,8 @@
 #include <QComboBox>
 #include <QToolButton>
 
+#include "kv/framework/DMServerUnit.h"
+#include "kv/remote/RemoteConnection.h"
 #include "kv/rtl/Form.h"
 #include "kv/rtltest/DialogScript.h"
 #include "kv/widgets/DBEdits.h"
@@ -225,6 +227,28 @@ TEST_F(BrandList, AnEmptyListLeavesOnlyNewRefreshAndCloseEnabled)
         const bool expected = name == u"btnNew" || name == u"btnrefresh" || name == u"btnClose";
         EXPECT_EQ(enabled(form, button), expected) << name.toString().toStdString();
     }
+}
+
+TEST_F(BrandList, PrintPreviewsTheListGrid)
+{
+    session.dialogs().answerModal(QStringLiteral("PrintPreview"), kv::mrCancel);
+    kv::clickButton(form, u"BtnPrint");
+    ASSERT_EQ(session.dialogs().shown().size(), 1);
+    EXPECT_EQ(session.dialogs().shown().first().kind, kv::DialogKind::PrintPreview);
+    EXPECT_EQ(grid->printTitle(), QStringLiteral("品牌维护"));
+}
+
+// A list the server does not give is logged, and the buttons say the list is not open.
+TEST(BrandListLoad, AFailedLoadIsLoggedAndLeavesTheListClosed)
+{
+    kvtest::ClientSession session(adminSession());
+    session.loadModule(QStringLiteral("BasicsModule"));
+    dataModuleSocket()->close();
+    session.dialogs().answer(kv::mrOk, QStringLiteral("数据读取失败，数据集未打开！"));
+    kv::Form* form = session.openForm(QStringLiteral("TPinPai"));
+    EXPECT_EQ(session.dialogs().shown().last().caption, QStringLiteral("错误"));
+    EXPECT_TRUE(errorLog().contains(QStringLiteral("品牌信息加载错误")));
+    EXPECT_EQ(kv::widgetByName<kv::DataGrid>(form, u"DBGridEh1")->rowCount(), 0);
 }
 
 class BrandListWithoutSave : public BrandList {
