@@ -8,6 +8,8 @@
 #include "kv/rtlcore/Encoding.h"
 #include "kv/rtlcore/Exceptions.h"
 
+#include "LittleEndian_p.h"
+
 namespace kv::excel {
 
 namespace {
@@ -25,20 +27,6 @@ constexpr quint32 EndOfChain = 0xFFFFFFFE;
 constexpr quint32 FreeSector = 0xFFFFFFFF;
 constexpr quint32 FatSector = 0xFFFFFFFD;
 constexpr quint32 NoStream = 0xFFFFFFFF;
-
-void put16(QByteArray& out, quint32 v)
-{
-    char b[2];
-    qToLittleEndian<quint16>(static_cast<quint16>(v), b);
-    out.append(b, 2);
-}
-
-void put32(QByteArray& out, quint32 v)
-{
-    char b[4];
-    qToLittleEndian<quint32>(v, b);
-    out.append(b, 4);
-}
 
 QByteArray bof(quint16 kind)
 {
