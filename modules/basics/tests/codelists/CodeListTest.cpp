@@ -259,9 +259,11 @@ protected:
 TEST_F(BrandListWithoutSave, HasNoSaveButtonAndF2DoesNothing)
 {
     EXPECT_FALSE(visible(form, u"btnSave"));
-    for (const char16_t* button : AllButtons)
-        if (QStringView(button) != u"btnSave")
+    for (const char16_t* button : AllButtons) {
+        if (QStringView(button) != u"btnSave") {
             EXPECT_TRUE(visible(form, button)) << QString::fromUtf16(button).toStdString();
+        }
+    }
     newBrand(QStringLiteral("03"), QStringLiteral("无权"));
     form->setFocus();
     pressKey(form, Qt::Key_F2);

@@ -76,6 +76,24 @@ TEST(CodeLists, EnterInTheCodeEditMovesOnExceptInTheUnitList)
     }
 }
 
+// The unit list used to write a refused save to error.log only; it shows it as the other lists do.
+TEST(UnitList, ARefusedSaveIsShownAndLogged)
+{
+    kvtest::ClientSession session(
+        adminSession({QStringLiteral("CREATE TRIGGER refuse_unit BEFORE INSERT ON Danwei WHEN new.DWDM = '99' "
+                                     "BEGIN SELECT RAISE(ABORT, 'refused'); END;")}));
+    session.loadModule(QStringLiteral("BasicsModule"));
+    kv::Form* form = session.openForm(QStringLiteral("TDanWei"));
+    kv::clickButton(form, u"btnNew");
+    type(form, u"RZ1", QStringLiteral("99"));
+    type(form, u"RZ2", QStringLiteral("箱"));
+    session.dialogs().answer(kv::mrOk, QStringLiteral("代码重复，记录更新失败！"));
+    kv::clickButton(form, u"btnSave");
+    EXPECT_TRUE(errorLog().contains(QStringLiteral("代码重复，记录更新失败！")));
+    EXPECT_EQ(codelists::column(session.server(), QStringLiteral("select DWDM from Danwei where DWDM = '99'")),
+              QStringList());
+}
+
 // Records the wait windows shown (the module's own copy of the framework has its own).
 class WaitWindows : public QObject {
 public:
