@@ -8,23 +8,11 @@
 #include "kv/rtlcore/Encoding.h"
 #include "kv/rtlcore/Exceptions.h"
 
+#include "LittleEndian_p.h"
+
 namespace kv::excel {
 
 namespace {
-
-void put16(QByteArray& out, quint32 v)
-{
-    char b[2];
-    qToLittleEndian<quint16>(static_cast<quint16>(v), b);
-    out.append(b, 2);
-}
-
-void put32(QByteArray& out, quint32 v)
-{
-    char b[4];
-    qToLittleEndian<quint32>(v, b);
-    out.append(b, 4);
-}
 
 // Row, column and cell format index: the head of every cell record.
 QByteArray cellHead(int row, int column, quint16 format)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <utility>
 
 #include <QApplication>
 #include <QDoubleValidator>
@@ -44,15 +45,6 @@ QString formattedText(const QModelIndex& index, const QString& format)
     case QMetaType::Short: return formatNumber(v.toDouble(), format);
     default: return index.data(Qt::DisplayRole).toString();
     }
-}
-
-// Whether a check-box cell is ticked: Boolean fields by their value, flags by the checked text.
-bool isTicked(const QModelIndex& index, const QString& checkedValue)
-{
-    const QVariant v = index.data(Qt::EditRole);
-    if (v.typeId() == QMetaType::Bool)
-        return v.toBool();
-    return v.toString().trimmed() == checkedValue;
 }
 
 // The leftmost column on screen (a hidden first field, as a row's key, is passed over).
@@ -213,7 +205,7 @@ public:
         style->drawControl(QStyle::CE_ItemViewItem, &opt, p, opt.widget);
         QStyleOptionButton box;
         box.state = QStyle::State_Enabled;
-        box.state |= isTicked(index, c.checkedValue) ? QStyle::State_On : QStyle::State_Off;
+        box.state |= isTickedCell(index, c.checkedValue) ? QStyle::State_On : QStyle::State_Off;
         const QSize s(style->pixelMetric(QStyle::PM_IndicatorWidth), style->pixelMetric(QStyle::PM_IndicatorHeight));
         box.rect = QRect(option.rect.center() - QPoint(s.width() / 2, s.height() / 2), s);
         style->drawControl(QStyle::CE_CheckBox, &box, p, opt.widget);
@@ -285,6 +277,8 @@ struct DataGrid::Private {
     bool multiSelect = false;
     bool rowSelect = false;
     int footerLines = 0;
+    int enterKey = 0; // Enter pressed in a cell's editor, reported once the editor has written the cell
+    Qt::KeyboardModifiers enterModifiers;
     QString printTitle;
     QString sortField;
     bool sortDescending = false;
@@ -373,11 +367,17 @@ void DataGrid::setDataSet(DataSet* dataSet)
     if (dataSet)
         connect(dataSet, &DataSet::currentChanged, this, [this] { followCursor(); });
     if (d->model) {
-        auto refresh = [this] { d->footer->update(); };
+        auto refresh = [this] {
+            d->footer->update();
+            emit sumsChanged();
+        };
         connect(d->model, &QAbstractItemModel::dataChanged, this, refresh);
         connect(d->model, &QAbstractItemModel::rowsInserted, this, refresh);
         connect(d->model, &QAbstractItemModel::rowsRemoved, this, refresh);
-        connect(d->model, &QAbstractItemModel::modelReset, this, [this] { applyColumns(); });
+        connect(d->model, &QAbstractItemModel::modelReset, this, [this] {
+            applyColumns();
+            emit sumsChanged();
+        });
         // An edit the data set refused (a before-handler, a bad value) is reported as any error.
         connect(d->model, &DataSetModel::errorOccurred, this, [](const QString& message) {
             if (!message.isEmpty())
@@ -831,7 +831,42 @@ bool DataGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event
         return false;
     if (d->columns.at(gc).checkBox)
         return false; // toggled by click and Space, never typed into
-    return QTableView::edit(index, trigger, event);
+    if (!QTableView::edit(index, trigger, event))
+        return false;
+    // After the delegate's own filter, so this one sees the keys first.
+    if (QWidget* editor = indexWidget(index))
+        editor->installEventFilter(this);
+    return true;
+}
+
+void DataGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    const int key = std::exchange(d->enterKey, 0); // closing moves the focus out of the editor
+    QTableView::closeEditor(editor, hint);
+    if (key)
+        emit keyDown(key, d->enterModifiers);
+}
+
+bool DataGrid::eventFilter(QObject* watched, QEvent* event)
+{
+    // An editor that loses the focus was not ended by Enter (one its validator refused).
+    if (event->type() == QEvent::FocusOut)
+        d->enterKey = 0;
+    if (event->type() == QEvent::KeyPress) {
+        auto* editor = qobject_cast<QWidget*>(watched);
+        if (editor && editor->parentWidget() == viewport()) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            // Enter is reported once the delegate wrote the cell, so the form's handler sees the value.
+            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+                d->enterKey = key->key();
+                d->enterModifiers = key->modifiers();
+            } else {
+                d->enterKey = 0;
+                emit keyDown(key->key(), key->modifiers());
+            }
+        }
+    }
+    return QTableView::eventFilter(watched, event);
 }
 
 void DataGrid::toggleCheck(const QModelIndex& index)
@@ -845,7 +880,7 @@ void DataGrid::toggleCheck(const QModelIndex& index)
     if (d->dataSet && d->dataSet->isActive() && d->dataRowOf(index.row()) != d->dataSet->recNo())
         return;
     const GridColumn& c = d->columns.at(gc);
-    const bool on = isTicked(index, c.checkedValue);
+    const bool on = isTickedCell(index, c.checkedValue);
     const bool boolean = index.data(Qt::EditRole).typeId() == QMetaType::Bool
                          || d->model->fieldAt(index.column()).type() == FieldType::Boolean;
     model()->setData(index, boolean ? QVariant(!on) : QVariant(on ? c.uncheckedValue : c.checkedValue), Qt::EditRole);
@@ -876,6 +911,10 @@ void DataGrid::mouseDoubleClickEvent(QMouseEvent* event)
 
 void DataGrid::keyPressEvent(QKeyEvent* event)
 {
+    // A key the cell's editor passed on was reported by the editor's filter.
+    const QWidget* focus = QApplication::focusWidget();
+    if (!focus || focus->parentWidget() != viewport())
+        emit keyDown(event->key(), event->modifiers());
     if (event->key() == Qt::Key_Space && currentIndex().isValid()) {
         const int gc = gridColumnAt(currentIndex().column());
         if (gc >= 0 && d->columns.at(gc).checkBox) {

@@ -71,6 +71,26 @@ void drawCell(QPainter& p, const QRect& r, const QString& text, Qt::Alignment al
 
 } // namespace
 
+bool isTickedCell(const QModelIndex& index, const QString& checkedValue)
+{
+    const QVariant v = index.data(Qt::EditRole);
+    if (v.typeId() == QMetaType::Bool)
+        return v.toBool();
+    return v.toString().trimmed() == checkedValue;
+}
+
+QString printedCellText(const GridPrintColumn& column, const QModelIndex& index)
+{
+    if (column.checkBox)
+        return isTickedCell(index, column.checkedValue) ? QStringLiteral("√") : QString();
+    const QVariant value = index.data(Qt::EditRole);
+    if (!column.displayFormat.isEmpty() && !value.isNull()
+        && (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::LongLong
+            || value.typeId() == QMetaType::Int))
+        return formatNumber(value.toDouble(), column.displayFormat);
+    return index.data(Qt::DisplayRole).toString();
+}
+
 int gridPageCount(const GridPrintJob& job, QPagedPaintDevice* device)
 {
     QFont font;
@@ -138,14 +158,7 @@ int printGrid(const GridPrintJob& job, QPagedPaintDevice* device)
             for (int i = 0; i < job.columns.size(); ++i) {
                 const GridPrintColumn& c = job.columns.at(i);
                 const QModelIndex index = job.model->index(job.firstRow + row, c.modelColumn);
-                QString text = index.data(Qt::DisplayRole).toString();
-                const QVariant value = index.data(Qt::EditRole);
-                if (!c.displayFormat.isEmpty() && !value.isNull()
-                    && (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::LongLong
-                        || value.typeId() == QMetaType::Int))
-                    text = formatNumber(value.toDouble(), c.displayFormat);
-                if (c.checkBox)
-                    text = text.trimmed() == c.checkedValue ? QStringLiteral("√") : QString();
+                const QString text = printedCellText(c, index);
                 drawCell(p, QRect(lefts.at(i), y, widths.at(i), l.lineHeight), text,
                          c.checkBox ? Qt::AlignCenter : c.alignment);
             }

@@ -89,7 +89,7 @@ CREATE TABLE PinPai (
 -- Specification axis one (colours) and axis two (sizes, with their place in the size matrices).
 CREATE TABLE Guige1 (
     GGDM  VARCHAR(6)  COLLATE KV NOT NULL PRIMARY KEY,
-    GGMC  VARCHAR(30) COLLATE KV,
+    GGMC  VARCHAR(50) COLLATE KV,
     XZ    CHAR(1)     COLLATE KV,
     State CHAR(1)     COLLATE KV
 );

@@ -18,6 +18,7 @@
 #include "kv/testsupport/Columns.h"
 #include "kv/widgets/DataGrid.h"
 #include "kv/widgets/GridHeader.h"
+#include "kv/widgets/GridPrint.h"
 
 #include "NumberTextCases.h"
 
@@ -640,4 +641,86 @@ TEST(DataGridGroups, CaptionShowsTheValueAsWritten)
     ASSERT_EQ(grid.viewRowCount(), 5);
     EXPECT_EQ(grid.viewCellText(0, 0), "类 : %2 (1)");
     EXPECT_EQ(grid.viewCellText(2, 0), "类 : A%1B (2)");
+}
+
+// Tick columns print as the screen shows them: flags "1" and "0" (text or number) and Boolean values.
+TEST(DataGridPrint, TickColumnsPrintTheirFlags)
+{
+    kv::DataSet flags("Flags");
+    flags.open(rows({text("sel", 1), col("flag", kv::FieldType::Int32), col("ok", kv::FieldType::Boolean)},
+                    {{"1", "1", "True"}, {"0", "0", "False"}, {" 1", "", ""}}));
+    kv::DataGrid grid;
+    grid.setDataSet(&flags);
+    for (int c = 0; c < 3; ++c)
+        grid.setColumnCheckBox(c);
+    const struct {
+        int row;
+        const char* sel;
+        const char* flag;
+        const char* ok;
+    } cases[] = {{0, "√", "√", "√"}, {1, "", "", ""}, {2, "√", "", ""}};
+    kv::GridPrintColumn column;
+    column.checkBox = true;
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.row);
+        const char* const expected[] = {k.sel, k.flag, k.ok};
+        for (int c = 0; c < 3; ++c) {
+            const QModelIndex index = grid.model()->index(k.row, grid.viewColumnOf(c));
+            EXPECT_EQ(kv::printedCellText(column, index), QString::fromUtf8(expected[c])) << c;
+            EXPECT_EQ(kv::isTickedCell(index, column.checkedValue), *expected[c] != 0) << c;
+        }
+    }
+}
+
+// A form's key handler hears the keys typed into a cell's editor; at Enter the typed value is in
+// the data set already.
+TEST(DataGridEvents, KeysInACellsEditorReachTheKeyDownSignal)
+{
+    kv::DataSet lines("CDS_Delta");
+    lines.open(rows({text("ProductID", 20), number("SL", "数量")}, {{"P01", "1"}}));
+    kv::DataGrid grid;
+    grid.setDataSet(&lines);
+    showGrid(grid);
+    QList<int> keys;
+    QString valueAtEnter;
+    QObject::connect(&grid, &kv::DataGrid::keyDown, [&](int key, Qt::KeyboardModifiers) {
+        keys << key;
+        if (key == Qt::Key_Return)
+            valueAtEnter = lines.fieldByName(u"SL").asString();
+    });
+    grid.setCurrentIndex(grid.model()->index(0, grid.viewColumnOf(1)));
+    QTest::keyClick(grid.viewport(), Qt::Key_F2);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, "7");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(keys, (QList<int>{Qt::Key_F2, Qt::Key_7, Qt::Key_Return}));
+    EXPECT_EQ(valueAtEnter, QStringLiteral("7"));
+}
+
+TEST(DataGridFooters, SumsChangedFollowsEveryChangeOfTheSummedRows)
+{
+    Candidates c;
+    kv::DataGrid grid;
+    grid.setDataSet(&c.set);
+    const int sl = grid.columnOfField(QStringLiteral("SL"));
+    grid.setFooter(sl, kv::FooterKind::Sum);
+    QStringList shown;
+    QObject::connect(&grid, &kv::DataGrid::sumsChanged, [&] { shown << grid.footerText(sl); });
+    c.set.setRecNo(0);
+    c.set.edit();
+    c.set.fieldByName(u"SL").setFloat(12);
+    c.set.post();
+    c.set.append();
+    c.set.fieldByName(u"SL").setFloat(1);
+    c.set.post();
+    c.set.deleteRecord();
+    c.set.setFilter(QStringLiteral("sel = '1'"));
+    c.set.setFiltered(true);
+    ASSERT_GE(shown.size(), 4);
+    EXPECT_TRUE(shown.contains(QStringLiteral("31")));
+    EXPECT_TRUE(shown.contains(QStringLiteral("32")));
+    EXPECT_EQ(shown.last(), QStringLiteral("18"));
 }

@@ -148,9 +148,17 @@ signals:
     void titleClick(int index, const QString& fieldName);
     void dblClick();
     void cellClick(int row, int index);
+    // A key pressed in the grid, or in a cell's editor while it is being edited (Enter once the
+    // editor has written the typed value to the cell and closed).
+    void keyDown(int key, Qt::KeyboardModifiers modifiers);
+    // The rows the live aggregates of the footers sum have changed (values, rows added or removed,
+    // a new set of rows): the footers now show the new sums.
+    void sumsChanged();
 
 protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -5,6 +5,7 @@
 #include <QVector>
 
 class QAbstractItemModel;
+class QModelIndex;
 class QPagedPaintDevice;
 class QPainter;
 
@@ -30,6 +31,13 @@ struct GridPrintJob {
     int firstRow = 0;
     int rowCount = -1; // -1: every row of the model
 };
+
+// Whether a tick column's cell is ticked, on screen and on paper: a Boolean value by itself, any
+// other (a flag "1"/"0", a number) by its trimmed text against the checked value.
+bool isTickedCell(const QModelIndex& index, const QString& checkedValue);
+// What a printed cell shows: a tick column "√" or nothing, a number in the column's format, else
+// the cell's text.
+QString printedCellText(const GridPrintColumn& column, const QModelIndex& index);
 
 // Lays the grid out on the device's pages (columns scaled down to the page width when wider),
 // repeating the titles on each page and printing the footers after the last row. Answers the

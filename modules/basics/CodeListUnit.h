@@ -1,0 +1,152 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "kv/rtl/Form.h"
+
+class QComboBox;
+class QGridLayout;
+class QGroupBox;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+
+namespace kv {
+class DataGrid;
+class DataSet;
+class DBEdit;
+class DockPanel;
+class ToolBar;
+} // namespace kv
+
+// The code-list form: an MDI child that keeps one server list of codes and names. It loads the
+// whole list when shown, lets the operator add, change, delete, find, print and export rows, and
+// sends the changes as one batch on save.
+//
+// How a list states what differs:
+//  - its constructor passes a TCodeListParams (component and table names, statements, labels,
+//    messages, rights code, export file): most lists are nothing more;
+//  - extra data-aware editors go into entryLayout() in the constructor, bound to CDS_Main's fields
+//    (the next free row is entryRowCount()); the read-only switch and the button states cover them;
+//  - confirmDelete() asks before a delete (default: the params' confirmation) and
+//    runDeleteStatement() sends the delete (default: CallUpDateTableSTR at once);
+//  - codeKeyDown() handles the keys of the code edit (default: Enter moves the focus on);
+//    moveFocusOnEnter() gives another editor that Enter.
+// A list never copies a handler: a rule two lists share belongs here.
+struct TCodeListParams {
+    QString formName;        // objectName of the form ("PinPai")
+    QString caption;         // "品牌维护"
+    QString entryCaption;    // the entry box, "品牌"
+    QString codeLabel;       // "品牌代码"
+    QString nameLabel;       // "品牌名称"
+    QString table;           // the server table, "PinPai"
+    QString codeField;       // "PPDM"
+    QString nameField;       // "PPMC"
+    QString listSql;         // the load statement before its ordering, "Select PPDM,PPMC from PINPAI "
+    QString orderSql;        // its ordering, "order by PPdm "
+    QString mainName;        // the main data set, "CDS_Main"
+    QString lookupName;      // the lookup data set, "PinPai"
+    QString rightsCode;      // "101-001": the buttons' items are its -001 to -008
+    QString entityWord;      // 品牌, in the save checks' messages
+    QString deleteConfirm;   // "当前属性信息将被删除，请确认是否继续"
+    QString loadFailureText; // error.log line of a failed load, "品牌信息加载错误"
+    QString exportFile;      // "品牌.xls", in the program folder
+    QString exportTitle;     // header line and sheet title, "品牌"
+    QStringList findChoices; // code, then name
+    // The system parameter (a field of Information) that names the list: the caption becomes its
+    // value + "维护", the entry box its value; a failure writes informationLogText to error.log.
+    QString informationField;
+    QString informationLogText;
+    bool rightsAtCreation = false; // the rights are applied once when created, not at each show
+    bool logFailures = false;      // save and delete failures are also written to error.log
+};
+
+class TCodeListForm : public kv::Form {
+    Q_OBJECT
+public:
+    explicit TCodeListForm(const TCodeListParams& params);
+    ~TCodeListForm() override;
+
+    const TCodeListParams& params() const { return m_params; }
+
+    kv::DataSet* CDS_Main;    // the list and the operator's pending changes
+    kv::DataSet* LookupSet;   // the list as last loaded (objectName params().lookupName)
+    kv::DataSet* Information; // the system parameters, for the lists named by them
+    QGroupBox* RzGroupBox1;
+    QLabel* CodeLabel;
+    QLabel* NameLabel;
+    kv::DBEdit* RZ1;
+    kv::DBEdit* RZ2;
+    kv::ToolBar* ToolBar1;
+    QToolButton* btnSave;
+    QToolButton* btnNew;
+    QToolButton* btnEdit;
+    QToolButton* BtnCancel;
+    QToolButton* btnDelete;
+    QToolButton* btnLocate;
+    QToolButton* BtnPrint;
+    QToolButton* btnExcel;
+    QToolButton* btnrefresh;
+    QToolButton* btnClose;
+    kv::DockPanel* dxDockPanel1;
+    kv::DataGrid* DBGridEh1;
+    kv::DockPanel* dxDockPanel2;
+    QComboBox* cxComboBox1;
+    QLineEdit* cxTextEdit1;
+    QPushButton* RzBitBtn1;
+    bool Busy = false;
+
+    // Handlers, in the order the operator meets them.
+    void FormShow();
+    void btnNewClick();
+    void btnEditClick();
+    void BtnCancelClick();
+    void btnSaveClick();
+    void btnDeleteClick();
+    void btnrefreshClick();
+    void btnLocateClick();
+    void RzBitBtn1Click(); // find
+    void BtnPrintClick();
+    void btnExcelClick();
+    void btnCloseClick();
+
+    void EnableButtonsByState(kv::DataSet& dataSet, kv::ToolBar& toolBar);
+    void ApplyButtonRights();
+    void SetEditorsReadOnly(kv::DataSet& dataSet);
+
+    // The file the export writes (the program folder's params().exportFile).
+    QString exportPath() const;
+
+protected:
+    QGridLayout* entryLayout() const;
+    int entryRowCount() const;
+    // Enter in the editor moves the focus to the next control.
+    void moveFocusOnEnter(QWidget* editor);
+    virtual bool confirmDelete();
+    virtual bool runDeleteStatement(const QString& sql);
+    virtual void codeKeyDown(QKeyEvent* event);
+
+    void doShow() override;
+    void doClose(kv::CloseAction& action) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void refreshControls();
+    void loadCaptions();
+    void loadList();
+    void saveChecks();
+    void sendBatch();
+    QString message(const char* pattern) const;
+    template <typename F>
+    void busyRun(F&& f);
+
+    TCodeListParams m_params;
+    QString m_oldCode; // code and name as they were when the edit began
+    QString m_oldName;
+    QList<QObject*> m_enterMovesOn;
+};

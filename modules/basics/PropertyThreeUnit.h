@@ -1,0 +1,10 @@
+#pragma once
+
+#include "CodeListUnit.h"
+
+// The values of product property three.
+class TPropertyThree : public TCodeListForm {
+    Q_OBJECT
+public:
+    TPropertyThree();
+};

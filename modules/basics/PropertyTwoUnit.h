@@ -1,0 +1,10 @@
+#pragma once
+
+#include "CodeListUnit.h"
+
+// The values of product property two.
+class TPropertyTwo : public TCodeListForm {
+    Q_OBJECT
+public:
+    TPropertyTwo();
+};

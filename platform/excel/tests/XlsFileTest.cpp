@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "kv/excel/BiffWriter.h"
+#include "kv/excel/SheetReader.h"
+#include "kv/excel/XlsFile.h"
+#include "kv/testsupport/Raised.h"
+
+namespace {
+
+// Sheets of a few rows (a stream under the compound file's mini-stream cutoff), of some hundred
+// rows (a stream of its own sectors) and of many thousand (several allocation-table sectors) read
+// back through freexl with their names, texts and numbers.
+TEST(XlsFile, WorkbooksOfEverySizeReadBack)
+{
+    QTemporaryDir dir;
+    for (const int rows : {2, 300, 10000}) {
+        SCOPED_TRACE(rows);
+        const QString path = dir.filePath(QStringLiteral("品牌%1.xls").arg(rows));
+        kv::excel::saveXlsWorkbook(path, QStringLiteral("品牌"), [&](kv::excel::BiffWriter& w) {
+            kv::excel::writeColumnWidth(w, 0, 12);
+            w.writeLabelAt(0, 0, QStringLiteral("品牌代码"));
+            w.writeLabelAt(0, 1, QStringLiteral("层位置"));
+            for (int r = 1; r <= rows; ++r) {
+                w.writeLabelAt(r, 0, QStringLiteral("代码%1").arg(r));
+                w.writeNumberAt(r, 1, r + 0.5);
+            }
+        });
+        const kv::RecordSet rs = kv::readSheetTable(path, QStringLiteral("品牌"));
+        ASSERT_EQ(rs.columnCount(), 2);
+        EXPECT_EQ(rs.column(0).name, QStringLiteral("品牌代码"));
+        EXPECT_EQ(rs.column(1).name, QStringLiteral("层位置"));
+        EXPECT_EQ(rs.column(1).type, kv::FieldType::Float);
+        ASSERT_EQ(rs.rowCount(), rows);
+        EXPECT_EQ(rs.textAt(0, 0), QStringLiteral("代码1"));
+        EXPECT_EQ(rs.textAt(rows - 1, 0), QStringLiteral("代码%1").arg(rows));
+        EXPECT_DOUBLE_EQ(rs.doubleAt(rows - 1, 1), rows + 0.5);
+    }
+}
+
+TEST(XlsFile, AnUnwritableFileRaises)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("missing/品牌.xls"));
+    const QString text = kvtest::raisedText(
+        [&] { kv::excel::saveXlsWorkbook(path, QStringLiteral("品牌"), [](kv::excel::BiffWriter&) {}); });
+    EXPECT_TRUE(text.contains(path)) << text.toStdString();
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+} // namespace
