@@ -1,0 +1,389 @@
+#include "BillFormUnit.h"
+
+#include <QBoxLayout>
+#include <QToolButton>
+
+#include "kv/data/DataSet.h"
+#include "kv/framework/ErrorLogUnit.h"
+#include "kv/framework/GlobalUnit.h"
+#include "kv/framework/PublicFunUnit.h"
+#include "kv/framework/PublicUnit.h"
+#include "kv/framework/WaitFormUnit.h"
+#include "kv/rtl/Dialogs.h"
+#include "kv/rtl/Guard.h"
+#include "kv/rtl/MainWindow.h"
+#include "kv/rtlcore/Exceptions.h"
+#include "kv/widgets/DBEdits.h"
+#include "kv/widgets/DataGrid.h"
+#include "kv/widgets/ToolBar.h"
+
+TBillForm::BusyScope::BusyScope(TBillForm& form) : m_form(form)
+{
+    if (m_form.Busy)
+        throw kv::EAbort();
+    m_form.Busy = true;
+}
+
+TBillForm::BusyScope::~BusyScope() { m_form.Busy = false; }
+
+TBillForm::TBillForm()
+{
+    setFormStyle(kv::FormStyle::MdiChild);
+    auto* layout = new QVBoxLayout(this);
+    ToolBar1 = new kv::ToolBar(this);
+    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+    ToolBar1->setFocusPolicy(Qt::StrongFocus);
+    layout->addWidget(ToolBar1);
+    btnSave = ToolBar1->addButton(QStringLiteral("btnSave"), QStringLiteral("保存F2"));
+    btnSave->setShortcut(Qt::Key_F2);
+    btnNew = ToolBar1->addButton(QStringLiteral("btnNew"), QStringLiteral("新增"));
+    btnEdit = ToolBar1->addButton(QStringLiteral("btnEdit"), QStringLiteral("修改"));
+    BtnCancel = ToolBar1->addButton(QStringLiteral("BtnCancel"), QStringLiteral("取消"));
+    btnDelete = ToolBar1->addButton(QStringLiteral("btnDelete"), QStringLiteral("删除"));
+    kv::connect(btnSave, &QToolButton::clicked, this, [this] { btnSaveClick(); });
+    kv::connect(btnNew, &QToolButton::clicked, this, [this] { btnNewClick(); });
+    kv::connect(btnEdit, &QToolButton::clicked, this, [this] { btnEditClick(); });
+    kv::connect(BtnCancel, &QToolButton::clicked, this, [this] { BtnCancelClick(); });
+    kv::connect(btnDelete, &QToolButton::clicked, this, [this] { btnDeleteClick(); });
+
+    CDS_Main = new kv::DataSet(QStringLiteral("CDS_Main"), this);
+    cds_delta = new kv::DataSet(QStringLiteral("cds_delta"), this);
+    CDS_Main->setAfterScroll([this](kv::DataSet&) { CDS_MainAfterScroll(); });
+
+    auto* body = new QHBoxLayout;
+    layout->addLayout(body, 1);
+    DBGridEh1 = new kv::DataGrid(QStringLiteral("DBGridEh1"), this);
+    DBGridEh1->setReadOnly(true);
+    DBGridEh1->setRowSelect(true);
+    DBGridEh1->setDataSet(CDS_Main);
+    body->addWidget(DBGridEh1, 1);
+    auto* right = new QVBoxLayout;
+    body->addLayout(right, 3);
+    m_header = new QHBoxLayout;
+    right->addLayout(m_header);
+    DBGridEh2 = new kv::DataGrid(QStringLiteral("DBGridEh2"), this);
+    DBGridEh2->setDataSet(cds_delta);
+    right->addWidget(DBGridEh2, 1);
+    m_entry = new QHBoxLayout;
+    right->addLayout(m_entry);
+}
+
+TBillForm::~TBillForm() = default;
+
+QToolButton* TBillForm::addToolButton(const QString& name, const QString& caption)
+{
+    return ToolBar1->addButton(name, caption);
+}
+
+void TBillForm::addClosingButtons()
+{
+    btnrefresh = ToolBar1->addButton(QStringLiteral("btnrefresh"), QStringLiteral("刷新"));
+    btnClose = ToolBar1->addButton(QStringLiteral("btnClose"), QStringLiteral("关闭"));
+    kv::connect(btnrefresh, &QToolButton::clicked, this, [this] { btnrefreshClick(); });
+    kv::connect(btnClose, &QToolButton::clicked, this, [this] { btnCloseClick(); });
+}
+
+QBoxLayout* TBillForm::headerLayout() const { return m_header; }
+QBoxLayout* TBillForm::entryLayout() const { return m_entry; }
+
+QString TBillForm::currentNumber() const { return CDS_Main->fieldByName(u"DJBH").asString().trimmed(); }
+
+bool TBillForm::currentFlag(const QString& field) const
+{
+    return CDS_Main->fieldByName(field).asString().trimmed() == u"1";
+}
+
+bool TBillForm::editing() const
+{
+    const kv::DataSetState s = CDS_Main->state();
+    return s == kv::DataSetState::Edit || s == kv::DataSetState::Insert;
+}
+
+QList<TBillForm::StateRefusal> TBillForm::editRefusals() const
+{
+    return {{QStringLiteral("Checked"), QStringLiteral("该单据已审核，操作取消！")}};
+}
+
+QList<TBillForm::StateRefusal> TBillForm::deleteRefusals() const { return editRefusals(); }
+
+void TBillForm::newHeader() {}
+
+void TBillForm::ApplyButtonRights() { ::ApplyButtonRights(this, buttonRights()); }
+
+void TBillForm::doShow()
+{
+    kv::guard([this] { btnrefreshClick(); });
+}
+
+void TBillForm::openList()
+{
+    ShowWaitMessage(QStringLiteral("请稍等"));
+    try {
+        OpenServerQuery(QStringLiteral("Select * from ") + headerTable() + QStringLiteral(" order by djbh "), QString(),
+                        *CDS_Main);
+    } catch (const std::exception&) {
+        WriteErrorLog(listLoadLog());
+    }
+    ShowWaitMessage(QString());
+}
+
+void TBillForm::btnrefreshClick()
+{
+    BusyScope busy(*this);
+    const QString number = CDS_Main->isActive() && !CDS_Main->isEmpty() ? currentNumber() : QString();
+    openList();
+    if (!number.isEmpty() && CDS_Main->isActive())
+        CDS_Main->locate(QStringLiteral("DJBH"), number);
+    EnableButtonsByState();
+    SetEditorsReadOnly();
+    ClearLineEntry();
+}
+
+void TBillForm::btnCloseClick() { close(); }
+
+void TBillForm::doClose(kv::CloseAction& action)
+{
+    if (cds_delta->isActive())
+        cds_delta->cancelChanges();
+    if (CDS_Main->isActive())
+        CDS_Main->cancelChanges();
+    action = kv::CloseAction::Free;
+}
+
+void TBillForm::CDS_MainAfterScroll()
+{
+    ShowWaitMessage(QStringLiteral("系统正在检索数据,请稍等！"));
+    try {
+        cds_delta->close();
+        OpenServerQuery(QStringLiteral("select ") + lineColumns() + QStringLiteral(" from ") + linesTable()
+                            + QStringLiteral(" where DJBH=") + quotedSql(currentNumber()),
+                        QString(), *cds_delta);
+    } catch (...) {
+        ShowWaitMessage(QString());
+        throw;
+    }
+    ShowWaitMessage(QString());
+    EnableButtonsByState();
+    SetEditorsReadOnly();
+}
+
+void TBillForm::EnableButtonsByState()
+{
+    if (!CDS_Main->isActive()) {
+        kv::messageBox(QStringLiteral("数据读取失败，数据集未打开！"), QStringLiteral("错误"), kv::MessageButtons::Ok,
+                       kv::MessageKind::Error);
+        return;
+    }
+    const bool edit = editing();
+    const bool browse = CDS_Main->state() == kv::DataSetState::Browse;
+    btnSave->setEnabled(edit);
+    BtnCancel->setEnabled(edit);
+    btnNew->setEnabled(browse);
+    btnrefresh->setEnabled(browse);
+    btnClose->setEnabled(browse);
+    enableDocumentButtons(browse, !CDS_Main->isEmpty());
+}
+
+void TBillForm::SetEditorsReadOnly()
+{
+    const bool edit = editing();
+    for (QObject* child : findChildren<QObject*>())
+        kv::setDataAwareReadOnly(child, !edit);
+    for (QLineEdit* plain : findChildren<QLineEdit*>()) {
+        if (!kv::isDataAwareEdit(plain) && entryFieldsFollowState() && !plain->property("alwaysReadOnly").toBool())
+            plain->setReadOnly(!edit);
+    }
+    DBGridEh1->setEnabled(!edit);
+    DBGridEh2->setEnabled(true);
+    DBGridEh2->setReadOnly(!edit);
+    for (int i = 0; i < DBGridEh2->columnCount(); ++i)
+        DBGridEh2->setColumnReadOnly(i, !edit || i < 2);
+}
+
+void TBillForm::btnNewClick()
+{
+    BusyScope busy(*this);
+    ClearLineEntry();
+    if (QWidget* focus = lineEntryFocus())
+        focus->setFocus();
+    CDS_Main->append();
+    const QDateTime today(QDate::currentDate(), QTime());
+    CDS_Main->fieldByName(u"DJRQ").setDateTime(today);
+    CDS_Main->fieldByName(u"ZDR").setString(kv::mainWindow()->UserName);
+    CDS_Main->fieldByName(u"ZDRQ").setDateTime(today);
+    newHeader();
+    EnableButtonsByState();
+    SetEditorsReadOnly();
+}
+
+void TBillForm::btnSaveClick()
+{
+    BusyScope busy(*this);
+    ToolBar1->setFocus();
+    cds_delta->checkBrowseMode();
+    CDS_Main->checkBrowseMode();
+    ShowWaitMessage(QStringLiteral("请稍等系统正在提交数据！"));
+    bool saved = false;
+    try {
+        saved = SaveADODataSet(*CDS_Main) && SaveADODataSet(*cds_delta);
+    } catch (const kv::ERemoteError&) {
+    }
+    ShowWaitMessage(QString());
+    if (!saved) {
+        // The refused changes stay pending: the next save sends them again.
+        kv::messageDlg(QStringLiteral("远程数据连接错误！"), kv::MessageKind::Error);
+    } else {
+        CDS_MainAfterScroll();
+        ClearLineEntry();
+    }
+    EnableButtonsByState();
+    SetEditorsReadOnly();
+}
+
+bool TBillForm::refusedByState(const QList<StateRefusal>& refusals)
+{
+    const QString number = currentNumber();
+    for (const StateRefusal& r : refusals) {
+        if (CallCheckOperationState(number, r.field, headerTable())) {
+            kv::messageDlg(r.message, kv::MessageKind::Error);
+            return true;
+        }
+    }
+    return false;
+}
+
+void TBillForm::btnEditClick()
+{
+    BusyScope busy(*this);
+    if (refusedByState(editRefusals()))
+        return;
+    if (QWidget* focus = lineEntryFocus())
+        focus->setFocus();
+    CDS_Main->edit();
+    EnableButtonsByState();
+    SetEditorsReadOnly();
+}
+
+void TBillForm::BtnCancelClick()
+{
+    BusyScope busy(*this);
+    if (!kv::confirm(QStringLiteral("当前所有单据的未保存信息都将被取消，请您确认是否继续？")))
+        return;
+    try {
+        if (CDS_Main->state() == kv::DataSetState::Insert) {
+            const QString number = currentNumber();
+            if (!number.isEmpty())
+                CallGetInNumber(numberKey(), number);
+        }
+        CDS_Main->cancelChanges();
+        CDS_MainAfterScroll();
+    } catch (const kv::ERemoteError&) {
+        kv::messageDlg(QStringLiteral("远程数据连接错误！！"), kv::MessageKind::Error);
+    }
+    ClearLineEntry();
+    EnableButtonsByState();
+    SetEditorsReadOnly();
+}
+
+void TBillForm::btnDeleteClick()
+{
+    BusyScope busy(*this);
+    if (refusedByState(deleteRefusals()))
+        return;
+    if (!kv::confirm(deleteQuestion()) || CDS_Main->isEmpty())
+        return;
+    const QString number = quotedSql(currentNumber());
+    const QString sql = QStringLiteral("delete from ") + linesTable() + QStringLiteral(" where rtrim(DJBH)=") + number
+                        + QStringLiteral(" delete from ") + headerTable() + QStringLiteral(" where rtrim(DJBH)=")
+                        + number;
+    if (CallUpDateTableSTR(sql, QStringLiteral("0"))) {
+        const kv::Bookmark row = CDS_Main->bookmark();
+        CDS_Main->deleteRecord();
+        CDS_Main->acceptChanges({row});
+    } else {
+        kv::showMessage(QStringLiteral("可能由于系统繁忙，删除失败，请重新删除"));
+    }
+    EnableButtonsByState();
+    SetEditorsReadOnly();
+}
+
+bool TBillForm::writeHeaderFields(const QList<QPair<QString, QVariant>>& values)
+{
+    QStringList sets;
+    for (const auto& [field, value] : values)
+        sets << field + QLatin1Char('=') + (value.isNull() ? QStringLiteral("NULL") : quotedSql(value.toString()));
+    const QString sql = QStringLiteral("update ") + headerTable() + QStringLiteral(" set ")
+                        + sets.join(QLatin1Char(',')) + QStringLiteral(" where DJBH=") + quotedSql(currentNumber());
+    if (!CallUpDateTableSTR(sql, QStringLiteral("0")))
+        return false;
+    const kv::Bookmark row = CDS_Main->bookmark();
+    CDS_Main->edit();
+    for (const auto& [field, value] : values) {
+        kv::Field f = CDS_Main->fieldByName(field);
+        if (f.type() == kv::FieldType::DateTime && !value.isNull())
+            f.setDateTime(QDateTime(QDate::fromString(value.toString(), QStringLiteral("yyyy-MM-dd")), QTime()));
+        else
+            f.setValue(value);
+    }
+    CDS_Main->post();
+    CDS_Main->acceptChanges({row});
+    return true;
+}
+
+bool TBillForm::setPriceText(kv::Field field, const QString& text)
+{
+    bool number = false;
+    const double value = text.trimmed().toDouble(&number);
+    if (!number)
+        return false;
+    field.setString(QString::asprintf("%.2f", value));
+    return true;
+}
+
+void TBillForm::checkDocument(const QString& dateField, const std::function<bool(const QString&)>& apply)
+{
+    if (!kv::confirm(QStringLiteral("当前正在进行单据审核操作，请确认是否继续！")))
+        return;
+    try {
+        if (refusedByState({{QStringLiteral("Checked"), QStringLiteral("该单据已审核，操作取消！")}}))
+            return;
+        const QString date = ShortDateText(GetServerDate());
+        const QString number = currentNumber();
+        if (!writeHeaderFields({{QStringLiteral("Checked"), QStringLiteral("1")},
+                                {QStringLiteral("Checker"), kv::mainWindow()->UserName},
+                                {dateField, date}})) {
+            kv::showMessage(QStringLiteral("可能由于系统繁忙，审核失败，请重新审核"));
+            return;
+        }
+        if (!apply)
+            return;
+        bool applied = false;
+        try {
+            applied = apply(number);
+        } catch (const kv::ERemoteError&) {
+        }
+        if (applied)
+            return;
+        // The check stands only with its work done: set it back so that it can be checked again.
+        try {
+            if (!writeHeaderFields({{QStringLiteral("Checked"), QStringLiteral("0")},
+                                    {QStringLiteral("Checker"), QVariant()},
+                                    {dateField, QVariant()}}))
+                throw kv::ERemoteError(QStringLiteral("远程服务器连接错误！"));
+        } catch (const kv::ERemoteError& e) {
+            WriteErrorLog(headerTable() + QStringLiteral("审核撤销失败：") + number);
+            kv::messageDlg(e.message(), kv::MessageKind::Error);
+        }
+        kv::showMessage(QStringLiteral("可能由于系统繁忙，审核失败，请重新审核"));
+    } catch (const kv::ERemoteError&) {
+        kv::messageDlg(QStringLiteral("远程数据连接错误！"), kv::MessageKind::Error);
+    }
+}
+
+void TBillForm::addPriceColumn(kv::DataGrid& grid, const QString& field, const QString& title)
+{
+    const int index = grid.addColumn(field, title, 70);
+    kv::GridColumn column = grid.column(index);
+    column.displayFormat = QStringLiteral("0.00");
+    grid.setColumn(index, column);
+}

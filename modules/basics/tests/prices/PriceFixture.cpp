@@ -1,0 +1,96 @@
+#include "PriceFixture.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <QLineEdit>
+#include <QTest>
+
+#include "kv/data/DataSet.h"
+#include "kv/remote/RemoteConnection.h"
+#include "kv/rtl/Form.h"
+#include "kv/rtltest/DialogScript.h"
+#include "kv/testsupport/CallLog.h"
+#include "kv/testsupport/TestServer.h"
+#include "kv/tsql/Session.h"
+
+namespace pricetest {
+
+std::unique_ptr<kvtest::ClientSession> session()
+{
+    kvtest::ClientSessionOptions options;
+    options.server.logCalls = true;
+    auto s = std::make_unique<kvtest::ClientSession>(options);
+    s->loadModule(QStringLiteral("BasicsModule"));
+    return s;
+}
+
+QString dbValue(kvtest::ClientSession& session, const QString& sql)
+{
+    const auto connection = session.server().connect();
+    kv::DataSet set;
+    set.open(kvtest::query(*connection, sql));
+    if (set.isEmpty())
+        return QStringLiteral("<no row>");
+    const kv::Field f = set.field(0);
+    return f.isNull() ? QStringLiteral("NULL") : f.asString().trimmed();
+}
+
+void dbExec(kvtest::ClientSession& session, const QString& sql)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(session.server().databasePath().toUtf8().constData(), &db), SQLITE_OK);
+    tsql::registerFunctions(db);
+    char* error = nullptr;
+    const int rc = sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &error);
+    EXPECT_EQ(rc, SQLITE_OK) << (error ? error : "");
+    sqlite3_free(error);
+    sqlite3_close(db);
+}
+
+void refuseWrites(kvtest::ClientSession& session, const QString& table)
+{
+    for (const char* when : {"INSERT", "UPDATE"})
+        dbExec(session, QStringLiteral("CREATE TRIGGER refuse_%1_%2 BEFORE %2 ON %1 BEGIN SELECT RAISE(ABORT, "
+                                       "'refused'); END")
+                            .arg(table, QLatin1String(when)));
+}
+
+qsizetype callMark(kvtest::ClientSession& session) { return kvtest::loggedCalls(session.server()).size(); }
+
+QStringList callsSince(kvtest::ClientSession& session, qsizetype mark, const QStringList& methods)
+{
+    QStringList texts;
+    const QList<kvtest::LoggedCall> calls = kvtest::loggedCalls(session.server()).mid(mark);
+    for (const kvtest::LoggedCall& c : calls) {
+        if (methods.contains(c.method))
+            texts << c.method + QLatin1Char('(') + c.args.join(QStringLiteral(", ")) + QLatin1Char(')');
+    }
+    return texts;
+}
+
+QString fieldText(kv::Form* form, const QString& dataSet, const QString& field)
+{
+    auto* set = form->findChild<kv::DataSet*>(dataSet);
+    if (!set) {
+        ADD_FAILURE() << "no data set " << dataSet.toStdString();
+        return {};
+    }
+    return set->fieldByName(field).asString().trimmed();
+}
+
+bool enabled(kv::Form* form, const QString& name)
+{
+    QWidget* w = kv::widgetByName(form, name);
+    return w && w->isEnabled();
+}
+
+void typeEnter(kv::Form* form, const QString& edit, const QString& text)
+{
+    auto* line = kv::widgetByName<QLineEdit>(form, edit);
+    ASSERT_NE(line, nullptr);
+    line->setText(text);
+    QTest::keyClick(line, Qt::Key_Return);
+}
+
+} // namespace pricetest
