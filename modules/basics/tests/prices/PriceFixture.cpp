@@ -5,6 +5,7 @@
 
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 
 #include "kv/data/DataSet.h"
 #include "kv/remote/RemoteConnection.h"
@@ -91,6 +92,53 @@ void typeEnter(kv::Form* form, const QString& edit, const QString& text)
     ASSERT_NE(line, nullptr);
     line->setText(text);
     QTest::keyClick(line, Qt::Key_Return);
+}
+
+} // namespace pricetest
+
+#include "kv/widgets/DataGrid.h"
+
+namespace pricetest {
+
+int rowOf(const kv::DataGrid* grid, const QString& field, const QString& text)
+{
+    const int column = grid->columnOfField(field);
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        if (grid->cellText(row, column).trimmed() == text)
+            return row;
+    }
+    return -1;
+}
+
+void doubleClickRow(kv::DataGrid* grid, int row)
+{
+    ASSERT_GE(row, 0);
+    ASSERT_LT(row, grid->rowCount());
+    const QModelIndex index = grid->model()->index(row, grid->viewColumnOf(1));
+    grid->scrollTo(index);
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
+}
+
+namespace {
+
+// The picker lists its rows once its show has ended.
+void chooseWhenListed(QWidget* dlg, const QString& code)
+{
+    auto* grid = kv::widgetByName<kv::DataGrid>(dlg, u"DBGridEh1");
+    const int row = rowOf(grid, QStringLiteral("CustomerID"), code);
+    if (row < 0) {
+        QTimer::singleShot(10, dlg, [dlg, code] { chooseWhenListed(dlg, code); });
+        return;
+    }
+    doubleClickRow(grid, row);
+    kv::clickButton(dlg, u"RzBitBtn2");
+}
+
+} // namespace
+
+void pickCustomer(kvtest::ClientSession& session, const QString& code)
+{
+    session.dialogs().onModal(QStringLiteral("TCustomerSel"), [code](QWidget* dlg) { chooseWhenListed(dlg, code); });
 }
 
 } // namespace pricetest

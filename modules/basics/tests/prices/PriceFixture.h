@@ -34,3 +34,17 @@ bool enabled(kv::Form* form, const QString& name);
 void typeEnter(kv::Form* form, const QString& edit, const QString& text);
 
 } // namespace pricetest
+
+namespace kv {
+class DataGrid;
+}
+
+namespace pricetest {
+
+// The grid row whose field shows text; -1 when none.
+int rowOf(const kv::DataGrid* grid, const QString& field, const QString& text);
+void doubleClickRow(kv::DataGrid* grid, int row);
+// Chooses the customer in the customer picker the next modal opens.
+void pickCustomer(kvtest::ClientSession& session, const QString& code);
+
+} // namespace pricetest
