@@ -143,6 +143,8 @@ void TBillForm::btnCloseClick() { close(); }
 
 void TBillForm::doClose(kv::CloseAction& action)
 {
+    if (givesNumberBackOnClose() && CDS_Main->state() == kv::DataSetState::Insert && !currentNumber().isEmpty())
+        kv::guard([this] { CallGetInNumber(numberKey(), currentNumber()); });
     if (cds_delta->isActive())
         cds_delta->cancelChanges();
     if (CDS_Main->isActive())

@@ -79,6 +79,8 @@ protected:
     virtual QWidget* lineEntryFocus() const { return nullptr; }
     // Whether the plain entry fields are read-only in browse and editable in edit and insert.
     virtual bool entryFieldsFollowState() const { return true; }
+    // Whether closing the form gives back the number of an unsaved new document.
+    virtual bool givesNumberBackOnClose() const { return false; }
 
     // Builds the toolbar buttons after the common ones (in the descendant's constructor).
     QToolButton* addToolButton(const QString& name, const QString& caption);

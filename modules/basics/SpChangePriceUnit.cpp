@@ -49,6 +49,8 @@ TspChangePriceFrm::TspChangePriceFrm()
     btnCheck = addToolButton(QStringLiteral("btnCheck"), QStringLiteral("审核"));
     btnReCheck = addToolButton(QStringLiteral("btnReCheck"), QStringLiteral("复审"));
     btnExecute = addToolButton(QStringLiteral("btnExecute"), QStringLiteral("执行"));
+    btnStop = addToolButton(QStringLiteral("btnStop"), QStringLiteral("终止"));
+    kv::connect(btnStop, &QToolButton::clicked, this, [this] { btnStopClick(); });
     kv::connect(btnCheck, &QToolButton::clicked, this, [this] { btnCheckClick(); });
     kv::connect(btnReCheck, &QToolButton::clicked, this, [this] { btnReCheckClick(); });
     kv::connect(btnExecute, &QToolButton::clicked, this, [this] { btnExecuteClick(); });
@@ -147,9 +149,10 @@ QString TspChangePriceFrm::numberKey() const { return QStringLiteral("CUA") + cu
 
 QList<ButtonRight> TspChangePriceFrm::buttonRights() const
 {
-    return {{u"btnSave", u"012-013-001"},    {u"btnNew", u"012-013-002"},     {u"btnEdit", u"012-013-003"},
-            {u"BtnCancel", u"012-013-004"},  {u"btnDelete", u"012-013-005"},  {u"btnCheck", u"012-013-006"},
-            {u"btnExecute", u"012-013-007"}, {u"btnrefresh", u"012-013-013"}, {u"btnReCheck", u"012-013-015"}};
+    return {{u"btnSave", u"012-013-001"},    {u"btnNew", u"012-013-002"},    {u"btnEdit", u"012-013-003"},
+            {u"BtnCancel", u"012-013-004"},  {u"btnDelete", u"012-013-005"}, {u"btnCheck", u"012-013-006"},
+            {u"btnExecute", u"012-013-007"}, {u"btnStop", u"012-013-008"},   {u"btnrefresh", u"012-013-013"},
+            {u"btnReCheck", u"012-013-015"}};
 }
 
 QList<TBillForm::StateRefusal> TspChangePriceFrm::editRefusals() const
@@ -175,6 +178,7 @@ void TspChangePriceFrm::enableDocumentButtons(bool browse, bool rows)
     btnCheck->setEnabled(on && !checked && !stopped);
     btnReCheck->setEnabled(checked && !stopped && !executed && !rechecked);
     btnExecute->setEnabled(rechecked && !executed && !stopped);
+    btnStop->setEnabled(on && !checked && !executed && !stopped);
 }
 
 void TspChangePriceFrm::newHeader()
@@ -384,6 +388,24 @@ void TspChangePriceFrm::btnExecuteClick()
     if (!done) {
         undoExecuted(number);
         kv::showMessage(failed);
+    }
+    EnableButtonsByState();
+}
+
+void TspChangePriceFrm::btnStopClick()
+{
+    if (!kv::confirm(QStringLiteral("当前正在进行单据终止操作，请确认是否继续！")))
+        return;
+    try {
+        if (refusedByState({{QStringLiteral("checked"), QStringLiteral("该单据已审核，操作取消！")},
+                            {QStringLiteral("executed"), QStringLiteral("该单据已被执行，操作取消！")}}))
+            return;
+        if (!writeHeaderFields({{QStringLiteral("Stop"), QStringLiteral("1")},
+                                {QStringLiteral("stoper"), kv::mainWindow()->UserName},
+                                {QStringLiteral("stopTime"), ShortDateText(GetServerDate())}}))
+            kv::showMessage(QStringLiteral("可能由于系统繁忙，终止失败，请重新终止"));
+    } catch (const kv::ERemoteError&) {
+        kv::messageDlg(QStringLiteral("远程数据连接错误！"), kv::MessageKind::Error);
     }
     EnableButtonsByState();
 }

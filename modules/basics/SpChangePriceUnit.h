@@ -20,6 +20,7 @@ public:
     QToolButton* btnCheck = nullptr;
     QToolButton* btnReCheck = nullptr;
     QToolButton* btnExecute = nullptr;
+    QToolButton* btnStop = nullptr;
     kv::ButtonEdit* RZB2 = nullptr; // the customer
     kv::ButtonEdit* bePID = nullptr;
     QLineEdit* tePName = nullptr;
@@ -36,6 +37,7 @@ public:
     void btnCheckClick();
     void btnReCheckClick();
     void btnExecuteClick();
+    void btnStopClick();
     void CDS_MainAfterScroll() override;
 
 protected:
@@ -52,6 +54,7 @@ protected:
     void newHeader() override;
     void ClearLineEntry() override;
     QWidget* lineEntryFocus() const override;
+    bool givesNumberBackOnClose() const override { return true; }
 
 private:
     QString customer() const;

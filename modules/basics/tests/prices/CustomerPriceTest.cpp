@@ -78,6 +78,34 @@ TEST(CustomerPriceDocument, TheNumberFollowsTheCustomerAndLinesNeedOne)
               (QStringList{R"(GetOutNumber("CUAA01"))", R"(GetInNumber("CUAA01", "CUAA0100001"))"}));
 }
 
+TEST(CustomerPriceDocument, ClosingGivesAnUnsavedNumberBackAndStopIsOnlyBeforeTheCheck)
+{
+    auto s = pricetest::session();
+    kv::Form* form = s->openForm(QStringLiteral("TspChangePriceFrm"));
+    const qsizetype start = callMark(*s);
+    kv::clickButton(form, u"btnNew");
+    pricetest::pickCustomer(*s, QStringLiteral("A01"));
+    kv::widgetByName<kv::ButtonEdit>(form, u"RZB2")->button()->click();
+    form->close();
+    EXPECT_EQ(callsSince(*s, start, {"GetInNumber"}), QStringList{R"(GetInNumber("CUAA01", "CUAA0100001"))"});
+
+    form = s->openForm(QStringLiteral("TspChangePriceFrm"));
+    kv::clickButton(form, u"btnNew");
+    pricetest::pickCustomer(*s, QStringLiteral("A01"));
+    kv::widgetByName<kv::ButtonEdit>(form, u"RZB2")->button()->click();
+    typeEnter(form, QStringLiteral("bePID"), QStringLiteral("A26001"));
+    kv::clickButton(form, u"btnAdd");
+    kv::clickButton(form, u"btnSave");
+    EXPECT_EQ(dbValue(*s, "select DJBH from CutmerSpListPriceAdj"), QStringLiteral("CUAA0100001"));
+    EXPECT_TRUE(enabled(form, QStringLiteral("btnStop")));
+    s->dialogs().answer(kv::mrYes, QStringLiteral("当前正在进行单据终止操作"));
+    kv::clickButton(form, u"btnStop");
+    EXPECT_EQ(dbValue(*s, "select Stop from CutmerSpListPriceAdj"), QStringLiteral("1"));
+    EXPECT_EQ(dbValue(*s, "select stoper from CutmerSpListPriceAdj"), QStringLiteral("系统管理员"));
+    for (const char* name : {"btnStop", "btnCheck", "btnEdit", "btnDelete"})
+        EXPECT_FALSE(enabled(form, QString::fromLatin1(name))) << name;
+}
+
 TEST(CustomerPriceDocument, ExecutionChangesOnlyTheChosenLinesOfTheCustomer)
 {
     auto s = pricetest::session();

@@ -4,6 +4,7 @@
 
 #include "kv/rtl/Form.h"
 #include "kv/rtltest/DialogScript.h"
+#include "kv/widgets/DataGrid.h"
 
 #include "PriceFixture.h"
 
@@ -113,9 +114,19 @@ TEST(PriceDocument, ACheckWhosePricesAreNotAppliedIsSetBack)
     EXPECT_TRUE(enabled(form, QStringLiteral("confirm")));
 }
 
-} // namespace
-
-namespace {
+// The header is stored, the refused lines stay in the form for the next save.
+TEST(PriceDocument, ASaveWhoseLinesAreRefusedSaysSoAndKeepsThem)
+{
+    auto s = pricetest::session();
+    kv::Form* form = s->openForm(QStringLiteral("TSetProductPrice"));
+    pricetest::refuseWrites(*s, QStringLiteral("PriceAdjustListMX"));
+    s->dialogs().answer(kv::mrOk, QStringLiteral("远程数据连接错误！"));
+    saveOneLine(*s, form);
+    EXPECT_EQ(dbValue(*s, "select count(*) from PriceAdjustList"), QStringLiteral("1"));
+    EXPECT_EQ(dbValue(*s, "select count(*) from PriceAdjustListMX"), QStringLiteral("0"));
+    EXPECT_EQ(kv::widgetByName<kv::DataGrid>(form, u"DBGridEh2")->rowCount(), 1);
+    EXPECT_EQ(fieldText(form, QStringLiteral("cds_delta"), QStringLiteral("ProductID")), QStringLiteral("A26001"));
+}
 
 TEST(CostDocument, ACheckedCostDocumentSetsTheCostsItsLinesName)
 {
