@@ -1,6 +1,11 @@
 #include "BillFormUnit.h"
 
 #include <QBoxLayout>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QToolButton>
 
 #include "kv/data/DataSet.h"
@@ -9,12 +14,14 @@
 #include "kv/framework/PublicFunUnit.h"
 #include "kv/framework/PublicUnit.h"
 #include "kv/framework/WaitFormUnit.h"
+#include "kv/rtl/Controls.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/Guard.h"
 #include "kv/rtl/MainWindow.h"
 #include "kv/rtlcore/Exceptions.h"
 #include "kv/widgets/DBEdits.h"
 #include "kv/widgets/DataGrid.h"
+#include "kv/widgets/DockPanel.h"
 #include "kv/widgets/ToolBar.h"
 
 TBillForm::BusyScope::BusyScope(TBillForm& form) : m_form(form)
@@ -51,6 +58,7 @@ TBillForm::TBillForm()
     CDS_Main->setAfterScroll([this](kv::DataSet&) { CDS_MainAfterScroll(); });
 
     auto* body = new QHBoxLayout;
+    m_body = body;
     layout->addLayout(body, 1);
     DBGridEh1 = new kv::DataGrid(QStringLiteral("DBGridEh1"), this);
     DBGridEh1->setReadOnly(true);
@@ -388,4 +396,97 @@ void TBillForm::addPriceColumn(kv::DataGrid& grid, const QString& field, const Q
     kv::GridColumn column = grid.column(index);
     column.displayFormat = QStringLiteral("0.00");
     grid.setColumn(index, column);
+}
+
+void TBillForm::addSearchPanel(const QList<SearchFlag>& flags, bool byProduct)
+{
+    m_searchByProduct = byProduct;
+    dxDockPanel2 = new kv::DockPanel(QStringLiteral("dxDockPanel2"), QStringLiteral("记录查找"), this);
+    dxDockPanel2->setDockSide(Qt::RightDockWidgetArea);
+    m_body->addWidget(dxDockPanel2);
+    auto* rows = new QFormLayout(dxDockPanel2->content());
+    const auto criterion = [this, rows](const char* name, const QString& caption, QWidget* field) {
+        auto* box = new QCheckBox(caption, dxDockPanel2->content());
+        box->setObjectName(QString::fromLatin1(name));
+        rows->addRow(box, field);
+        return box;
+    };
+    edDJBH = new QLineEdit(dxDockPanel2->content());
+    edDJBH->setObjectName(QStringLiteral("edDJBH"));
+    cbDJBH = criterion("cbDJBH", QStringLiteral("单据编号"), edDJBH);
+    edDJRQ = new QLineEdit(dxDockPanel2->content());
+    edDJRQ->setObjectName(QStringLiteral("edDJRQ"));
+    cbDJRQ = criterion("cbDJRQ", QStringLiteral("单据日期"), edDJRQ);
+    for (qsizetype i = 0; i < flags.size(); ++i) {
+        auto* choice = new QComboBox(dxDockPanel2->content());
+        choice->setObjectName(QStringLiteral("coFlag%1").arg(i + 1));
+        choice->addItems({QStringLiteral("全部"), flags[i].notYet, flags[i].done});
+        choice->setProperty("field", flags[i].field);
+        coFlags << choice;
+        cbFlags << criterion(QStringLiteral("cbFlag%1").arg(i + 1).toLatin1().constData(), flags[i].caption, choice);
+    }
+    if (byProduct) {
+        edProductID = new QLineEdit(dxDockPanel2->content());
+        edProductID->setObjectName(QStringLiteral("edProductID"));
+        cbProductID = criterion("cbProductID", QStringLiteral("商品代码"), edProductID);
+    }
+    RzBitBtn1 = kv::createButton(dxDockPanel2->content(), "RzBitBtn1", QStringLiteral("查找"));
+    RzBitBtn2 = kv::createButton(dxDockPanel2->content(), "RzBitBtn2", QStringLiteral("取消"));
+    rows->addRow(RzBitBtn1, RzBitBtn2);
+    kv::connect(RzBitBtn1, &QPushButton::clicked, this, [this] { RzBitBtn1Click(); });
+    kv::connect(RzBitBtn2, &QPushButton::clicked, this, [this] { dxDockPanel2->hidePanel(); });
+    dxDockPanel2->hide();
+}
+
+void TBillForm::showSearchPanel()
+{
+    if (dxDockPanel2)
+        dxDockPanel2->showPanel();
+}
+
+void TBillForm::RzBitBtn1Click()
+{
+    const QString a = QStringLiteral("a.");
+    QString where;
+    bool any = false;
+    if (cbDJBH->isChecked()) {
+        any = true;
+        where += QStringLiteral("  and  a.DJBH=") + quotedSql(edDJBH->text().trimmed());
+    }
+    if (cbDJRQ->isChecked()) {
+        any = true;
+        where += QStringLiteral("  and  a.DJRQ=") + quotedSql(edDJRQ->text().trimmed());
+    }
+    for (qsizetype i = 0; i < cbFlags.size(); ++i) {
+        if (!cbFlags[i]->isChecked())
+            continue;
+        any = true;
+        const QString field = a + coFlags[i]->property("field").toString();
+        if (coFlags[i]->currentIndex() == 1)
+            where +=
+                QStringLiteral("  and  (") + field + QStringLiteral("='0' or ") + field + QStringLiteral(" is null)");
+        else if (coFlags[i]->currentIndex() == 2)
+            where += QStringLiteral("  and  ") + field + QStringLiteral("='1'");
+    }
+    if (cbProductID && cbProductID->isChecked()) {
+        any = true;
+        const QString code = edProductID->text().trimmed();
+        if (!code.isEmpty())
+            where += QStringLiteral("  and  b.ProductID like ") + quotedSql(QLatin1Char('%') + code + QLatin1Char('%'));
+    }
+    if (!any)
+        return;
+    const QString sql =
+        (m_searchByProduct ? QStringLiteral("select distinct a.* from ") + headerTable() + QStringLiteral(" a, ")
+                                 + linesTable() + QStringLiteral(" b where a.DJBH=b.DJBH")
+                           : QStringLiteral("select * from ") + headerTable() + QStringLiteral(" a where 1=1"))
+        + where + QStringLiteral(" order by a.DJRQ desc, a.DJBH desc");
+    ShowWaitMessage(QStringLiteral("请稍等系统正在提交数据！"));
+    try {
+        OpenServerQuery(sql, QString(), *CDS_Main);
+    } catch (const std::exception&) {
+    }
+    ShowWaitMessage(QString());
+    EnableButtonsByState();
+    SetEditorsReadOnly();
 }

@@ -10,9 +10,14 @@
 #include "kv/rtl/Form.h"
 
 class QBoxLayout;
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
 class QToolButton;
 
 namespace kv {
+class DockPanel;
 class DataGrid;
 class DataSet;
 class Field;
@@ -55,6 +60,21 @@ public:
     virtual void SetEditorsReadOnly();
     void ApplyButtonRights();
 
+    // The search panel "记录查找" (shown by the descendant's search button).
+    kv::DockPanel* dxDockPanel2 = nullptr;
+    QCheckBox* cbDJBH = nullptr;
+    QLineEdit* edDJBH = nullptr;
+    QCheckBox* cbDJRQ = nullptr;
+    QLineEdit* edDJRQ = nullptr;
+    QList<QCheckBox*> cbFlags;
+    QList<QComboBox*> coFlags; // 全部, the not-yet choice, the done choice
+    QCheckBox* cbProductID = nullptr;
+    QLineEdit* edProductID = nullptr;
+    QPushButton* RzBitBtn1 = nullptr; // 查找
+    QPushButton* RzBitBtn2 = nullptr; // 取消
+    void showSearchPanel();
+    void RzBitBtn1Click();
+
 protected:
     // A state test of the server and the message that refuses the operation when the flag is set.
     struct StateRefusal {
@@ -81,6 +101,18 @@ protected:
     virtual bool entryFieldsFollowState() const { return true; }
     // Whether closing the form gives back the number of an unsaved new document.
     virtual bool givesNumberBackOnClose() const { return false; }
+
+    // A flag the search offers: its caption, field and the two choices beside 全部.
+    struct SearchFlag {
+        QString caption;
+        QString field;
+        QString notYet;
+        QString done;
+    };
+    // Builds the search panel (in the descendant's constructor): the number, the date, the flags and,
+    // with byProduct, a product code that one of the document's lines contains (documents without
+    // lines are then never found).
+    void addSearchPanel(const QList<SearchFlag>& flags, bool byProduct);
 
     // Builds the toolbar buttons after the common ones (in the descendant's constructor).
     QToolButton* addToolButton(const QString& name, const QString& caption);
@@ -128,4 +160,6 @@ protected:
 private:
     QBoxLayout* m_header = nullptr;
     QBoxLayout* m_entry = nullptr;
+    QBoxLayout* m_body = nullptr;
+    bool m_searchByProduct = false;
 };

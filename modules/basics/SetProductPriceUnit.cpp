@@ -37,8 +37,13 @@ TSetProductPrice::TSetProductPrice()
     setObjectName(QStringLiteral("SetProductPrice"));
     setCaption(QStringLiteral("商品价格调整单"));
     confirm = addToolButton(QStringLiteral("confirm"), QStringLiteral("审核"));
+    btnLocate = addToolButton(QStringLiteral("btnLocate"), QStringLiteral("查找"));
     kv::connect(confirm, &QToolButton::clicked, this, [this] { confirmClick(); });
+    kv::connect(btnLocate, &QToolButton::clicked, this, [this] { showSearchPanel(); });
     addClosingButtons();
+    addSearchPanel(
+        {{QStringLiteral("是否审核"), QStringLiteral("Checked"), QStringLiteral("未审核"), QStringLiteral("已审核")}},
+        true);
 
     SpList = new kv::DataSet(QStringLiteral("SpList"), this);
     Information = new kv::DataSet(QStringLiteral("Information"), this);
@@ -135,13 +140,15 @@ QString TSetProductPrice::lineColumns() const
 QList<ButtonRight> TSetProductPrice::buttonRights() const
 {
     return {{u"btnSave", u"102-002-001"},   {u"btnNew", u"102-002-002"},    {u"btnEdit", u"102-002-003"},
-            {u"BtnCancel", u"102-002-004"}, {u"btnDelete", u"102-002-005"}, {u"confirm", u"102-002-006"}};
+            {u"BtnCancel", u"102-002-004"}, {u"btnDelete", u"102-002-005"}, {u"confirm", u"102-002-006"},
+            {u"btnLocate", u"102-002-007"}};
 }
 
 void TSetProductPrice::enableDocumentButtons(bool browse, bool rows)
 {
     btnEdit->setEnabled(browse && rows);
     btnDelete->setEnabled(browse && rows);
+    btnLocate->setEnabled(browse && rows);
     confirm->setEnabled(browse && rows && !currentFlag(QStringLiteral("Checked")));
 }
 

@@ -20,6 +20,7 @@ public:
     ~TSetProductPrice() override;
 
     QToolButton* confirm = nullptr;
+    QToolButton* btnLocate = nullptr;
     kv::DBEdit* cxDBTextEdit1 = nullptr;
     kv::DBDateEdit* cxDBDateEdit1 = nullptr;
     kv::ButtonEdit* cxButtonEdit1 = nullptr; // product code

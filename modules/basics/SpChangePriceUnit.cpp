@@ -54,7 +54,14 @@ TspChangePriceFrm::TspChangePriceFrm()
     kv::connect(btnCheck, &QToolButton::clicked, this, [this] { btnCheckClick(); });
     kv::connect(btnReCheck, &QToolButton::clicked, this, [this] { btnReCheckClick(); });
     kv::connect(btnExecute, &QToolButton::clicked, this, [this] { btnExecuteClick(); });
+    btnJianSuo = addToolButton(QStringLiteral("btnJianSuo"), QStringLiteral("检索"));
+    kv::connect(btnJianSuo, &QToolButton::clicked, this, [this] { showSearchPanel(); });
     addClosingButtons();
+    addSearchPanel(
+        {{QStringLiteral("是否审核"), QStringLiteral("Checked"), QStringLiteral("未审核"), QStringLiteral("已审核")},
+         {QStringLiteral("是否执行"), QStringLiteral("Executed"), QStringLiteral("未执行"), QStringLiteral("已执行")},
+         {QStringLiteral("是否复审"), QStringLiteral("ReChecked"), QStringLiteral("未复审"), QStringLiteral("已复审")}},
+        false);
 
     SpList = new kv::DataSet(QStringLiteral("SpList"), this);
     Information = new kv::DataSet(QStringLiteral("Information"), this);
@@ -151,8 +158,8 @@ QList<ButtonRight> TspChangePriceFrm::buttonRights() const
 {
     return {{u"btnSave", u"012-013-001"},    {u"btnNew", u"012-013-002"},    {u"btnEdit", u"012-013-003"},
             {u"BtnCancel", u"012-013-004"},  {u"btnDelete", u"012-013-005"}, {u"btnCheck", u"012-013-006"},
-            {u"btnExecute", u"012-013-007"}, {u"btnStop", u"012-013-008"},   {u"btnrefresh", u"012-013-013"},
-            {u"btnReCheck", u"012-013-015"}};
+            {u"btnExecute", u"012-013-007"}, {u"btnStop", u"012-013-008"},   {u"btnJianSuo", u"012-013-009"},
+            {u"btnrefresh", u"012-013-013"}, {u"btnReCheck", u"012-013-015"}};
 }
 
 QList<TBillForm::StateRefusal> TspChangePriceFrm::editRefusals() const
@@ -179,6 +186,7 @@ void TspChangePriceFrm::enableDocumentButtons(bool browse, bool rows)
     btnReCheck->setEnabled(checked && !stopped && !executed && !rechecked);
     btnExecute->setEnabled(rechecked && !executed && !stopped);
     btnStop->setEnabled(on && !checked && !executed && !stopped);
+    btnJianSuo->setEnabled(browse);
 }
 
 void TspChangePriceFrm::newHeader()

@@ -21,6 +21,7 @@ public:
     QToolButton* btnReCheck = nullptr;
     QToolButton* btnExecute = nullptr;
     QToolButton* btnStop = nullptr;
+    QToolButton* btnJianSuo = nullptr;
     kv::ButtonEdit* RZB2 = nullptr; // the customer
     kv::ButtonEdit* bePID = nullptr;
     QLineEdit* tePName = nullptr;

@@ -24,8 +24,13 @@ TUpdateProductCost::TUpdateProductCost()
     setObjectName(QStringLiteral("UpdateProductCost"));
     setCaption(QStringLiteral("商品成本调整单"));
     confirm = addToolButton(QStringLiteral("confirm"), QStringLiteral("审核"));
+    btnLocate = addToolButton(QStringLiteral("btnLocate"), QStringLiteral("查找"));
     kv::connect(confirm, &QToolButton::clicked, this, [this] { confirmClick(); });
+    kv::connect(btnLocate, &QToolButton::clicked, this, [this] { showSearchPanel(); });
     addClosingButtons();
+    addSearchPanel(
+        {{QStringLiteral("是否审核"), QStringLiteral("Checked"), QStringLiteral("未审核"), QStringLiteral("已审核")}},
+        false);
 
     SpList = new kv::DataSet(QStringLiteral("SpList"), this);
     try {
@@ -90,13 +95,15 @@ TUpdateProductCost::~TUpdateProductCost() = default;
 QList<ButtonRight> TUpdateProductCost::buttonRights() const
 {
     return {{u"btnSave", u"102-003-001"},   {u"btnNew", u"102-003-002"},    {u"btnEdit", u"102-003-003"},
-            {u"BtnCancel", u"102-003-004"}, {u"btnDelete", u"102-003-005"}, {u"confirm", u"102-003-006"}};
+            {u"BtnCancel", u"102-003-004"}, {u"btnDelete", u"102-003-005"}, {u"confirm", u"102-003-006"},
+            {u"btnLocate", u"102-003-007"}};
 }
 
 void TUpdateProductCost::enableDocumentButtons(bool browse, bool rows)
 {
     btnEdit->setEnabled(browse && rows);
     btnDelete->setEnabled(browse && rows);
+    btnLocate->setEnabled(browse && rows);
     confirm->setEnabled(browse && rows && !currentFlag(QStringLiteral("Checked")));
 }
 

@@ -19,6 +19,7 @@ public:
     ~TUpdateProductCost() override;
 
     QToolButton* confirm = nullptr;
+    QToolButton* btnLocate = nullptr;
     kv::ButtonEdit* cxButtonEdit1 = nullptr; // product code
     QLineEdit* cxTextEdit1 = nullptr;        // product name
     QLineEdit* cxTextEdit7 = nullptr;        // 成本单价

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDate>
 
 #include "kv/rtl/Form.h"
@@ -112,6 +114,45 @@ TEST(PriceDocument, ACheckWhosePricesAreNotAppliedIsSetBack)
     EXPECT_EQ(fieldText(form, QStringLiteral("CDS_Main"), QStringLiteral("Checked")), QStringLiteral("0"));
     EXPECT_TRUE(fieldText(form, QStringLiteral("CDS_Main"), QStringLiteral("Checker")).isEmpty());
     EXPECT_TRUE(enabled(form, QStringLiteral("confirm")));
+}
+
+TEST(PriceDocument, TheSearchFindsDocumentsWithLinesByTheTickedCriteria)
+{
+    auto s = pricetest::session();
+    kv::Form* form = s->openForm(QStringLiteral("TSetProductPrice"));
+    saveOneLine(*s, form);            // JG00001 with a line of A26001
+    kv::clickButton(form, u"btnNew"); // JG00002 without lines
+    kv::clickButton(form, u"btnSave");
+    kv::clickButton(form, u"btnLocate");
+    EXPECT_TRUE(kv::widgetByName(form, u"dxDockPanel2")->isVisible());
+    const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    const struct Case {
+        const char* name;
+        QStringList ticks; // criterion check boxes
+        QString number, date, product;
+        int checked; // choice of 是否审核
+        QStringList found;
+    } cases[] = {
+        {"every document with lines", {"cbFlag1"}, {}, {}, {}, 0, {"JG00001"}},
+        {"a line's code contains", {"cbProductID"}, {}, {}, QStringLiteral("2600"), 0, {"JG00001"}},
+        {"no line has it", {"cbProductID"}, {}, {}, QStringLiteral("B2"), 0, {}},
+        {"the number of one without lines", {"cbDJBH"}, QStringLiteral("JG00002"), {}, {}, 0, {}},
+        {"a quote in the number", {"cbDJBH"}, QStringLiteral("JG'1"), {}, {}, 0, {}},
+        {"today and unchecked", {"cbDJRQ", "cbFlag1"}, {}, today, {}, 1, {"JG00001"}},
+        {"checked", {"cbFlag1"}, {}, {}, {}, 2, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* box : {"cbDJBH", "cbDJRQ", "cbFlag1", "cbProductID"})
+            kv::widgetByName<QCheckBox>(form, QString::fromLatin1(box))->setChecked(c.ticks.contains(box));
+        kv::setEditText(form, u"edDJBH", c.number);
+        kv::setEditText(form, u"edDJRQ", c.date);
+        kv::setEditText(form, u"edProductID", c.product);
+        kv::widgetByName<QComboBox>(form, u"coFlag1")->setCurrentIndex(c.checked);
+        kv::clickButton(form, u"RzBitBtn1");
+        EXPECT_EQ(pricetest::columnTexts(kv::widgetByName<kv::DataGrid>(form, u"DBGridEh1"), QStringLiteral("DJBH")),
+                  c.found);
+    }
 }
 
 // The header is stored, the refused lines stay in the form for the next save.

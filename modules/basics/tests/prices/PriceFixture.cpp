@@ -110,6 +110,15 @@ int rowOf(const kv::DataGrid* grid, const QString& field, const QString& text)
     return -1;
 }
 
+QStringList columnTexts(const kv::DataGrid* grid, const QString& field)
+{
+    QStringList texts;
+    const int column = grid->columnOfField(field);
+    for (int row = 0; row < grid->rowCount(); ++row)
+        texts << grid->cellText(row, column).trimmed();
+    return texts;
+}
+
 void doubleClickRow(kv::DataGrid* grid, int row)
 {
     ASSERT_GE(row, 0);

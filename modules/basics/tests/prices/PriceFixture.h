@@ -44,6 +44,8 @@ namespace pricetest {
 // The grid row whose field shows text; -1 when none.
 int rowOf(const kv::DataGrid* grid, const QString& field, const QString& text);
 void doubleClickRow(kv::DataGrid* grid, int row);
+// The texts a grid shows in a field's column, top to bottom.
+QStringList columnTexts(const kv::DataGrid* grid, const QString& field);
 // Chooses the customer in the customer picker the next modal opens.
 void pickCustomer(kvtest::ClientSession& session, const QString& code);
 

@@ -28,10 +28,13 @@ TEST(DocumentToolbar, AnOperatorSeesTheButtonsOfTheRightsItemsHeHolds)
         QStringList shown;
         QStringList always;
     } cases[] = {
-        {"TSetProductPrice", documentButtons + QStringList{"confirm"}, {"btnSave"}, {"btnrefresh", "btnClose"}},
-        {"TUpdateProductCost", documentButtons + QStringList{"confirm"}, {}, {"btnrefresh", "btnClose"}},
+        {"TSetProductPrice",
+         documentButtons + QStringList{"confirm", "btnLocate"},
+         {"btnSave"},
+         {"btnrefresh", "btnClose"}},
+        {"TUpdateProductCost", documentButtons + QStringList{"confirm", "btnLocate"}, {}, {"btnrefresh", "btnClose"}},
         {"TspChangePriceFrm",
-         documentButtons + QStringList{"btnCheck", "btnReCheck", "btnExecute", "btnStop", "btnrefresh"},
+         documentButtons + QStringList{"btnCheck", "btnReCheck", "btnExecute", "btnStop", "btnJianSuo", "btnrefresh"},
          {"btnReCheck"},
          {"btnClose"}},
     };
