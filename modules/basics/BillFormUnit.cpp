@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -489,4 +490,60 @@ void TBillForm::RzBitBtn1Click()
     ShowWaitMessage(QString());
     EnableButtonsByState();
     SetEditorsReadOnly();
+}
+
+void TBillForm::addLinesMenu(const QStringList& importFields)
+{
+    m_importFields = importFields;
+    RzMenuButton2 = new QToolButton(this);
+    RzMenuButton2->setObjectName(QStringLiteral("RzMenuButton2"));
+    RzMenuButton2->setText(QStringLiteral("单据操作"));
+    RzMenuButton2->setPopupMode(QToolButton::InstantPopup);
+    auto* menu = new QMenu(RzMenuButton2);
+    N1 = menu->addAction(QStringLiteral("导入关联制单人"));
+    N1->setObjectName(QStringLiteral("N1"));
+    N2 = menu->addAction(QStringLiteral("导入关联日期"));
+    N2->setObjectName(QStringLiteral("N2"));
+    RzMenuButton2->setMenu(menu);
+    m_entry->addWidget(RzMenuButton2);
+    if (importFields.isEmpty()) {
+        N1->setEnabled(false);
+        N2->setEnabled(false);
+        return;
+    }
+    N3 = menu->addAction(QStringLiteral("删除当前货品"));
+    N3->setObjectName(QStringLiteral("N3"));
+    kv::connect(N1, &QAction::triggered, this, [this] { N1Click(); });
+    kv::connect(N2, &QAction::triggered, this, [this] { N2Click(); });
+    kv::connect(N3, &QAction::triggered, this, [this] { N3Click(); });
+}
+
+void TBillForm::N1Click() { importProducts(true); }
+void TBillForm::N2Click() { importProducts(false); }
+
+void TBillForm::importProducts(bool sameMaker)
+{
+    if (!editing())
+        return;
+    QString sql = QStringLiteral("select * from SpList where CreateDate=")
+                  + quotedSql(ShortDateText(CDS_Main->fieldByName(u"ZDRQ").asDateTime().date()));
+    if (sameMaker)
+        sql += QStringLiteral(" and CreateUser=") + quotedSql(CDS_Main->fieldByName(u"ZDR").asString().trimmed());
+    kv::DataSet cds_temp;
+    OpenServerQuery(sql + QStringLiteral(" order by ProductID"), QString(), cds_temp);
+    for (cds_temp.first(); !cds_temp.eof(); cds_temp.next()) {
+        cds_delta->append();
+        cds_delta->fieldByName(u"DJBH").setString(currentNumber());
+        for (const QString& field : m_importFields)
+            cds_delta->fieldByName(field).setValue(cds_temp.fieldByName(field).value());
+        cds_delta->post();
+    }
+}
+
+void TBillForm::N3Click()
+{
+    if (!editing() || cds_delta->isEmpty())
+        return;
+    if (kv::confirm(QStringLiteral("当前商品信息将被删除，请确认是否继续！")))
+        cds_delta->deleteRecord();
 }

@@ -12,6 +12,7 @@
 class QBoxLayout;
 class QCheckBox;
 class QComboBox;
+class QAction;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
@@ -75,6 +76,15 @@ public:
     void showSearchPanel();
     void RzBitBtn1Click();
 
+    // The menu button "单据操作": N1 "导入关联制单人", N2 "导入关联日期", N3 "删除当前货品".
+    QToolButton* RzMenuButton2 = nullptr;
+    QAction* N1 = nullptr;
+    QAction* N2 = nullptr;
+    QAction* N3 = nullptr;
+    void N1Click();
+    void N2Click();
+    void N3Click();
+
 protected:
     // A state test of the server and the message that refuses the operation when the flag is set.
     struct StateRefusal {
@@ -113,6 +123,9 @@ protected:
     // with byProduct, a product code that one of the document's lines contains (documents without
     // lines are then never found).
     void addSearchPanel(const QList<SearchFlag>& flags, bool byProduct);
+    // Builds the menu button into the entry panel. importFields: the line fields a bulk import copies
+    // from the product (beside DJBH); empty: the imports are disabled and there is no N3.
+    void addLinesMenu(const QStringList& importFields);
 
     // Builds the toolbar buttons after the common ones (in the descendant's constructor).
     QToolButton* addToolButton(const QString& name, const QString& caption);
@@ -162,4 +175,7 @@ private:
     QBoxLayout* m_entry = nullptr;
     QBoxLayout* m_body = nullptr;
     bool m_searchByProduct = false;
+    QStringList m_importFields;
+    // Appends a line per product the header's maker (sameMaker) or anyone created on its make date.
+    void importProducts(bool sameMaker);
 };

@@ -119,13 +119,13 @@ TSetProductPrice::TSetProductPrice()
         });
     }
     RzBitBtn4 = kv::createButton(this, "RzBitBtn4", QStringLiteral("保存"));
-    N3 = kv::createButton(this, "N3", QStringLiteral("删除当前货品"));
     entry->addWidget(RzBitBtn4, 0, 4);
-    entry->addWidget(N3, 0, 5);
     kv::connect(cxButtonEdit1, &QLineEdit::returnPressed, this, [this] { cxButtonEdit1KeyDown(); });
     kv::connect(cxButtonEdit1, &kv::ButtonEdit::buttonClicked, this, [this] { cxButtonEdit1PropertiesButtonClick(); });
     kv::connect(RzBitBtn4, &QPushButton::clicked, this, [this] { RzBitBtn4Click(); });
-    kv::connect(N3, &QPushButton::clicked, this, [this] { N3Click(); });
+    addLinesMenu({QStringLiteral("ProductID"), QStringLiteral("InPrice1"), QStringLiteral("InPrice2"),
+                  QStringLiteral("InPrice3"), QStringLiteral("InPrice4"), QStringLiteral("OutPrice1"),
+                  QStringLiteral("OutPrice2"), QStringLiteral("OutPrice3"), QStringLiteral("OutPrice4")});
 
     ApplyButtonRights();
 }
@@ -253,16 +253,6 @@ void TSetProductPrice::RzBitBtn4Click()
     }
     ClearLineEntry();
     cxButtonEdit1->setFocus();
-}
-
-void TSetProductPrice::N3Click()
-{
-    if (!editing() || cds_delta->isEmpty())
-        return;
-    if (kv::messageDlg(QStringLiteral("当前商品信息将被删除，请确认是否继续！"), kv::MessageKind::Confirmation,
-                       kv::MessageButtons::YesNo)
-        == kv::mrYes)
-        cds_delta->deleteRecord();
 }
 
 void TSetProductPrice::confirmClick()

@@ -27,7 +27,6 @@ public:
     QLineEdit* cxTextEdit1 = nullptr;        // product name
     QLineEdit* PriceEdits[8] = {};           // 进价1 .. 进价4, 售价1 .. 售价4
     QPushButton* RzBitBtn4 = nullptr;        // the line's "保存"
-    QPushButton* N3 = nullptr;               // 删除当前货品
     kv::DataSet* SpList = nullptr;
     kv::DataSet* Information = nullptr;
 
@@ -35,7 +34,6 @@ public:
     void cxButtonEdit1KeyDown();
     void cxButtonEdit1PropertiesButtonClick();
     void RzBitBtn4Click();
-    void N3Click();
 
 protected:
     QString headerTable() const override { return QStringLiteral("PriceAdjustList"); }

@@ -139,6 +139,8 @@ TspChangePriceFrm::TspChangePriceFrm()
     kv::connect(bePID, &QLineEdit::returnPressed, this, [this] { bePIDKeyDown(); });
     kv::connect(btnAdd, &QPushButton::clicked, this, [this] { btnAddClick(); });
     kv::connect(btnDeldelta, &QPushButton::clicked, this, [this] { btnDeldeltaClick(); });
+    addLinesMenu({QStringLiteral("ProductID"), QStringLiteral("ProductName"), QStringLiteral("OutPrice1"),
+                  QStringLiteral("OutPrice2"), QStringLiteral("OutPrice3"), QStringLiteral("OutPrice4")});
 
     ApplyButtonRights();
 }
@@ -156,10 +158,10 @@ QString TspChangePriceFrm::numberKey() const { return QStringLiteral("CUA") + cu
 
 QList<ButtonRight> TspChangePriceFrm::buttonRights() const
 {
-    return {{u"btnSave", u"012-013-001"},    {u"btnNew", u"012-013-002"},    {u"btnEdit", u"012-013-003"},
-            {u"BtnCancel", u"012-013-004"},  {u"btnDelete", u"012-013-005"}, {u"btnCheck", u"012-013-006"},
-            {u"btnExecute", u"012-013-007"}, {u"btnStop", u"012-013-008"},   {u"btnJianSuo", u"012-013-009"},
-            {u"btnrefresh", u"012-013-013"}, {u"btnReCheck", u"012-013-015"}};
+    return {{u"btnSave", u"012-013-001"},       {u"btnNew", u"012-013-002"},     {u"btnEdit", u"012-013-003"},
+            {u"BtnCancel", u"012-013-004"},     {u"btnDelete", u"012-013-005"},  {u"btnCheck", u"012-013-006"},
+            {u"btnExecute", u"012-013-007"},    {u"btnStop", u"012-013-008"},    {u"btnJianSuo", u"012-013-009"},
+            {u"RzMenuButton2", u"012-013-014"}, {u"btnrefresh", u"012-013-013"}, {u"btnReCheck", u"012-013-015"}};
 }
 
 QList<TBillForm::StateRefusal> TspChangePriceFrm::editRefusals() const

@@ -86,6 +86,7 @@ TUpdateProductCost::TUpdateProductCost()
     kv::connect(cxButtonEdit1, &QLineEdit::returnPressed, this, [this] { cxButtonEdit1KeyDown(); });
     kv::connect(cxTextEdit7, &QLineEdit::returnPressed, this, [this] { RzBitBtn4->setFocus(); });
     kv::connect(RzBitBtn4, &QPushButton::clicked, this, [this] { RzBitBtn4Click(); });
+    addLinesMenu({});
 
     ApplyButtonRights();
 }

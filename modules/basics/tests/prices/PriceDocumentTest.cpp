@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
@@ -153,6 +154,30 @@ TEST(PriceDocument, TheSearchFindsDocumentsWithLinesByTheTickedCriteria)
         EXPECT_EQ(pricetest::columnTexts(kv::widgetByName<kv::DataGrid>(form, u"DBGridEh1"), QStringLiteral("DJBH")),
                   c.found);
     }
+}
+
+// Products made today: A26001 by the administrator, B26001 by someone else.
+TEST(PriceDocument, BulkImportsAddTheProductsMadeOnTheMakeDate)
+{
+    auto s = pricetest::session();
+    pricetest::dbExec(*s, "UPDATE SpList SET CreateDate = date('now', 'localtime') || ' 00:00:00' WHERE ProductID IN "
+                          "('A26001', 'B26001'); UPDATE SpList SET CreateUser = '其他人' WHERE ProductID = 'B26001'");
+    kv::Form* form = s->openForm(QStringLiteral("TSetProductPrice"));
+    const auto lines = [form] {
+        return pricetest::columnTexts(kv::widgetByName<kv::DataGrid>(form, u"DBGridEh2"), QStringLiteral("ProductID"));
+    };
+    const auto trigger = [form](const char* name) { form->findChild<QAction*>(QString::fromLatin1(name))->trigger(); };
+    trigger("N1"); // only while editing
+    EXPECT_TRUE(lines().isEmpty());
+    kv::clickButton(form, u"btnNew");
+    trigger("N1");
+    EXPECT_EQ(lines(), QStringList{"A26001"});
+    EXPECT_EQ(fieldText(form, QStringLiteral("cds_delta"), QStringLiteral("OutPrice1")), QStringLiteral("139"));
+    trigger("N2");
+    EXPECT_EQ(lines(), (QStringList{"A26001", "A26001", "B26001"}));
+    s->dialogs().answer(kv::mrYes, QStringLiteral("当前商品信息将被删除"));
+    trigger("N3");
+    EXPECT_EQ(lines(), (QStringList{"A26001", "A26001"}));
 }
 
 // The header is stored, the refused lines stay in the form for the next save.
