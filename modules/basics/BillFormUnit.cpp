@@ -341,6 +341,11 @@ bool TBillForm::writeHeaderFields(const QList<QPair<QString, QVariant>>& values)
     return true;
 }
 
+QString TBillForm::valueText(const kv::Field& field)
+{
+    return field.isNull() ? QString() : QString::number(field.asFloat());
+}
+
 bool TBillForm::setPriceText(kv::Field field, const QString& text)
 {
     bool number = false;

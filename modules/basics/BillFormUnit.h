@@ -146,6 +146,7 @@ protected:
     // A price typed into an entry field: stored with two decimals; false (and nothing stored) for a
     // text that is not a number.
     static void addPriceColumn(kv::DataGrid& grid, const QString& field, const QString& title); // shown "0.00"
+    static QString valueText(const kv::Field& field); // a price for an entry field: a plain number, NULL empty
     static bool setPriceText(kv::Field field, const QString& text);
     // The check of a document: the confirmation, the state test, the flag with the checker and the
     // server date (dateField) on the server and the local row, then apply(number) when given. When

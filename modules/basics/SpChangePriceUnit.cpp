@@ -238,15 +238,23 @@ bool TspChangePriceFrm::needsCustomer()
     return false;
 }
 
-void TspChangePriceFrm::bePIDKeyDown()
+bool TspChangePriceFrm::entryCode(QString& code)
 {
     if (!editing() || needsCustomer())
-        return;
-    const QString code = bePID->text().trimmed().toUpper();
+        return false;
+    code = bePID->text().trimmed().toUpper();
     if (code.isEmpty()) {
         kv::messageDlg(QStringLiteral("请输入商品代码！"), kv::MessageKind::Warning);
-        return;
+        return false;
     }
+    return true;
+}
+
+void TspChangePriceFrm::bePIDKeyDown()
+{
+    QString code;
+    if (!entryCode(code))
+        return;
     kv::DataSet* from = nullptr;
     if (cds_delta->locate(QStringLiteral("ProductID"), code, kv::LocateOption::CaseInsensitive)) {
         cds_delta->edit();
@@ -263,8 +271,7 @@ void TspChangePriceFrm::bePIDKeyDown()
     bePID->setText(from->fieldByName(u"ProductID").asString().trimmed().toUpper());
     tePName->setText(from->fieldByName(u"ProductName").asString().trimmed().toUpper());
     for (int i = 0; i < 4; ++i) {
-        const kv::Field f = from->fieldByName(PriceFields[i]);
-        ceOutPrice[i]->setText(f.isNull() ? QString() : QString::number(f.asFloat()));
+        ceOutPrice[i]->setText(valueText(from->fieldByName(PriceFields[i])));
     }
     ceOutPrice[0]->setFocus();
     EnableButtonsByState();
@@ -272,13 +279,9 @@ void TspChangePriceFrm::bePIDKeyDown()
 
 void TspChangePriceFrm::btnAddClick()
 {
-    if (!editing() || needsCustomer())
+    QString code;
+    if (!entryCode(code))
         return;
-    const QString code = bePID->text().trimmed().toUpper();
-    if (code.isEmpty()) {
-        kv::messageDlg(QStringLiteral("请输入商品代码！"), kv::MessageKind::Warning);
-        return;
-    }
     if (cds_delta->locate(QStringLiteral("ProductID"), code, kv::LocateOption::CaseInsensitive)) {
         cds_delta->edit();
         cds_delta->fieldByName(u"ProductID").setString(code);

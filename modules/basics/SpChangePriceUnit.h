@@ -60,5 +60,8 @@ protected:
 private:
     QString customer() const;
     bool needsCustomer(); // a new document without customer: "请先选择经销商"
+    // The entry's code, trimmed and upper-cased, in edit or insert with a customer; an empty code
+    // shows "请输入商品代码！".
+    bool entryCode(QString& code);
     void undoExecuted(const QString& number);
 };

@@ -1,34 +1,19 @@
 #pragma once
 
-#include "BillFormUnit.h"
-
-class QLineEdit;
-class QPushButton;
-
-namespace kv {
-class ButtonEdit;
-class DBEdit;
-} // namespace kv
+#include "AdjustBillUnit.h"
 
 // The product cost adjustment document "CB": new cost prices, applied to the product list by the
 // server once the document is checked. A line takes the typed code as it is.
-class TUpdateProductCost : public TBillForm {
+class TUpdateProductCost : public TAdjustBillForm {
     Q_OBJECT
 public:
     TUpdateProductCost();
     ~TUpdateProductCost() override;
 
-    QToolButton* confirm = nullptr;
-    QToolButton* btnLocate = nullptr;
-    kv::ButtonEdit* cxButtonEdit1 = nullptr; // product code
-    QLineEdit* cxTextEdit1 = nullptr;        // product name
-    QLineEdit* cxTextEdit7 = nullptr;        // 成本单价
-    QPushButton* RzBitBtn4 = nullptr;        // the line's "保存"
-    kv::DataSet* SpList = nullptr;
+    QLineEdit* cxTextEdit7 = nullptr; // 成本单价
 
-    void confirmClick();
-    void cxButtonEdit1KeyDown();
-    void RzBitBtn4Click();
+    void cxButtonEdit1KeyDown() override;
+    void RzBitBtn4Click() override;
 
 protected:
     QString headerTable() const override { return QStringLiteral("CostAdjustList"); }
@@ -38,10 +23,8 @@ protected:
     QString listLoadLog() const override { return QStringLiteral("CostAdjustList信息加载错误"); }
     QString deleteQuestion() const override { return QStringLiteral("当前商品成本调整单将被删除，请确认是否继续"); }
     QList<ButtonRight> buttonRights() const override;
-    void enableDocumentButtons(bool browse, bool rows) override;
-    void newHeader() override;
+    bool applyChecked(const QString& number) override;
     void ClearLineEntry() override;
-    QWidget* lineEntryFocus() const override;
     bool entryFieldsFollowState() const override { return false; }
     void SetEditorsReadOnly() override;
 };

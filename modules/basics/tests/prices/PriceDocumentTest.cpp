@@ -205,6 +205,12 @@ TEST(CostDocument, ACheckedCostDocumentSetsTheCostsItsLinesName)
     EXPECT_EQ(kv::editText(form, u"cxTextEdit7"), QStringLiteral("85"));
     kv::setEditText(form, u"cxTextEdit7", QStringLiteral("88.456"));
     kv::clickButton(form, u"RzBitBtn4");
+    // The cost document takes a typed code as it is, once the name field shows a product.
+    typeEnter(form, QStringLiteral("cxButtonEdit1"), QStringLiteral("B26001"));
+    kv::setEditText(form, u"cxButtonEdit1", QStringLiteral("zz001"));
+    kv::clickButton(form, u"RzBitBtn4");
+    EXPECT_EQ(pricetest::columnTexts(kv::widgetByName<kv::DataGrid>(form, u"DBGridEh2"), QStringLiteral("ProductID")),
+              (QStringList{"B26001", "ZZ001"}));
     kv::clickButton(form, u"btnSave");
     EXPECT_EQ(dbValue(*s, "select CostPrice from CostAdjustListMX where DJBH='CB00001'"), QStringLiteral("88.46"));
     s->dialogs().answer(kv::mrYes, Check);
