@@ -253,7 +253,7 @@ TEST(Server3Login, RightsProceduresAnswerTheDemoMenu)
     server.start(demo());
     auto c = server.connect();
     const kv::RecordSet admin = query(*c, QStringLiteral(" Exec ST_GetLimitList 'ADMIN','1','0'"));
-    EXPECT_EQ(admin.rowCount(), 6);
+    EXPECT_EQ(admin.rowCount(), 9);
     EXPECT_TRUE(columnTexts(admin, QStringLiteral("FunctionsName")).contains(QStringLiteral("用户管理")));
     const kv::RecordSet shop = query(*c, QStringLiteral(" Exec ST_GetLimitList 'U001','1','0'"));
     EXPECT_EQ(columnTexts(shop, QStringLiteral("FunctionsName")),
@@ -264,7 +264,7 @@ TEST(Server3Login, RightsProceduresAnswerTheDemoMenu)
     EXPECT_EQ(
         columnTexts(items, QStringLiteral("FunctionsItemID")),
         (QStringList{QStringLiteral("102-001-006"), QStringLiteral("102-001-007"), QStringLiteral("102-001-008")}));
-    EXPECT_EQ(query(*c, QStringLiteral(" Exec ST_GetLimitListMX 'ADMIN','1','0'")).rowCount(), 45);
+    EXPECT_EQ(query(*c, QStringLiteral(" Exec ST_GetLimitListMX 'ADMIN','1','0'")).rowCount(), 71);
     const kv::RecordSet limits = query(*c, QStringLiteral(" Exec st_RightList '02' ,'0'"));
     EXPECT_EQ(columnTexts(limits, QStringLiteral("CDID")), QStringList{QStringLiteral("00201")});
 }
@@ -468,12 +468,10 @@ TEST(Server3Cache, EveryDownloadAnswersTheColumnsTheClientReads)
 
 TEST(Server3Methods, AnswersOverTheWire)
 {
-    // A document header table of our own.
+    // Two price adjustment documents.
     TestServerOptions options = demo();
     options.fixtureSql << QStringLiteral(
-        "CREATE TABLE PriceAdjustList (DJBH VARCHAR(20) COLLATE KV PRIMARY KEY, Checked CHAR(1) COLLATE KV, "
-        "Stop CHAR(1) COLLATE KV);"
-        "INSERT INTO PriceAdjustList VALUES ('JG00001', '1', '0'), ('JG''2', '0', '1');"
+        "INSERT INTO PriceAdjustList (DJBH, Checked, Stop) VALUES ('JG00001', '1', '0'), ('JG''2', '0', '1');"
         "INSERT INTO OrderClass (LBDM, LBMC, Init, Checked, Executed, Stop, NoticeEnd) "
         "VALUES ('OG00001', '春季订货会', '1', '1', '0', '0', NULL);");
     TestServer server;
@@ -493,7 +491,8 @@ TEST(Server3Methods, AnswersOverTheWire)
 
     // A failing statement rolls the whole text back.
     EXPECT_FALSE(boolean("UpDateTableSTR", {QStringLiteral("UPDATE PriceAdjustList SET Stop = '1' "
-                                                           "INSERT INTO PriceAdjustList VALUES ('JG00001','0','0')"),
+                                                           "INSERT INTO PriceAdjustList (DJBH, Checked, Stop) "
+                                                           "VALUES ('JG00001','0','0')"),
                                             QStringLiteral("0")}));
     EXPECT_TRUE(
         boolean("UpDateTableSTR", {QStringLiteral("UPDATE PriceAdjustList SET Checked = '1' WHERE DJBH = 'JG''2' "
