@@ -1,5 +1,3 @@
-#include "RightsFrame_p.h"
-
 #include <exception>
 #include <stdexcept>
 
@@ -9,6 +7,8 @@
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/MainWindow.h"
 #include "kv/widgets/ToolBar.h"
+
+#include "RightsFrame_p.h"
 
 namespace {
 

@@ -16,7 +16,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "RightsFrame_p.h"
 #include "kv/data/DataSet.h"
 #include "kv/data/RecordSetStream.h"
 #include "kv/framework/GlobalUnit.h"
@@ -32,6 +31,8 @@
 #include "kv/widgets/DBTreeView.h"
 #include "kv/widgets/DataGrid.h"
 #include "kv/widgets/ToolBar.h"
+
+#include "RightsFrame_p.h"
 
 namespace {
 
@@ -154,8 +155,8 @@ TUserGroupSet::TUserGroupSet()
     auto* specialLayout = new QVBoxLayout(specialPage);
     DBGridEh5 = new kv::DataGrid(QStringLiteral("DBGridEh5"), specialPage);
     specialLayout->addWidget(DBGridEh5, 1);
-    specialLayout->addWidget(new QLabel(
-        QStringLiteral("此部分权限是全局权限，因此只能通过下方的按钮设置列全选，行全选无效"), specialPage));
+    specialLayout->addWidget(
+        new QLabel(QStringLiteral("此部分权限是全局权限，因此只能通过下方的按钮设置列全选，行全选无效"), specialPage));
     RightsTabs->addTab(DBGridEh3, QStringLiteral("按钮权限"));
     RightsTabs->addTab(DBGridEh4, QStringLiteral("数据权限"));
     RightsTabs->addTab(specialPage, QStringLiteral("特殊权限"));
@@ -231,9 +232,8 @@ TUserGroupSet::TUserGroupSet()
     });
 
     CDS_Main->setAfterScroll([this](kv::DataSet&) { CDS_MainAfterScroll(); });
-    dx_Data->setOnFilterRecord([this](kv::DataSet& set) {
-        return m_treePath == u"000" || set.fieldByName("MOP").asString() == m_treePath;
-    });
+    dx_Data->setOnFilterRecord(
+        [this](kv::DataSet& set) { return m_treePath == u"000" || set.fieldByName("MOP").asString() == m_treePath; });
     dx_Data->setAfterScroll([this](kv::DataSet&) { dx_DataAfterScroll(); });
 
     // Creation: the item positions, the inspector and the matrix's columns.
@@ -329,16 +329,19 @@ void TUserGroupSet::RzPageControl2Change()
             QStringLiteral("SELECT mg.ModuleID, mg.[Name], mg.Mop, mg.MKLB,  CASE WHEN "
                            "SUBSTRING(mg.Mop,0,CHARINDEX('-',mg.Mop))='' THEN '000' ELSE "
                            "SUBSTRING(mg.Mop,0,CHARINDEX('-',mg.Mop)) END  AS TopID  FROM ModuleGroup mg  WHERE MKLB=")
-                + e + QStringLiteral(" UNION ") + QStringLiteral(" SELECT '000' AS ModuleID, '全部' as [Name], '000' as Mop, ")
-                + e + QStringLiteral(" as MKLB,'' as TopID "),
+                + e + QStringLiteral(" UNION ")
+                + QStringLiteral(" SELECT '000' AS ModuleID, '全部' as [Name], '000' as Mop, ") + e
+                + QStringLiteral(" as MKLB,'' as TopID "),
             QString(), *ADO_ModuleGroup);
         dxDBTreeView1->expandAll();
-        OpenServerQuery(QStringLiteral("SELECT * FROM ModuleFunctionsItems  where MKLB=") + quotedSql(m_edition.trimmed()),
+        OpenServerQuery(QStringLiteral("SELECT * FROM ModuleFunctionsItems  where MKLB=")
+                            + quotedSql(m_edition.trimmed()),
                         QString(), *ADO_ModuleFunItem);
         ModuleRights->close();
         ModuleRightsMx->close();
         ADO_Data->close();
-        OpenServerQuery(QStringLiteral("Select * from UserGroup WHERE MKLB=") + e + QStringLiteral(" order by GroupID "),
+        OpenServerQuery(QStringLiteral("Select * from UserGroup WHERE MKLB=") + e
+                            + QStringLiteral(" order by GroupID "),
                         QString(), *CDS_Main);
         // The duplicate checks look at the groups of the edition shown.
         MAIN_Clon->cloneCursor(*CDS_Main);
@@ -365,12 +368,13 @@ void TUserGroupSet::loadGroupRights()
     const QString code = quotedSql(groupCode());
     const QString e = quotedSql(m_edition);
     try {
-        OpenServerQuery(QStringLiteral("select GroupID,FunctionsID,Rights,MKLB from ModuleRights  where GroupID=") + code
-                            + QStringLiteral(" and MKLB=") + e + QStringLiteral(" "),
-                        QString(), *ModuleRights);
-        OpenServerQuery(QStringLiteral("select GroupID,FunctionsItemsID,Rights,MKLB from ModuleRightsMx  where GroupID=")
+        OpenServerQuery(QStringLiteral("select GroupID,FunctionsID,Rights,MKLB from ModuleRights  where GroupID=")
                             + code + QStringLiteral(" and MKLB=") + e + QStringLiteral(" "),
-                        QString(), *ModuleRightsMx);
+                        QString(), *ModuleRights);
+        OpenServerQuery(
+            QStringLiteral("select GroupID,FunctionsItemsID,Rights,MKLB from ModuleRightsMx  where GroupID=") + code
+                + QStringLiteral(" and MKLB=") + e + QStringLiteral(" "),
+            QString(), *ModuleRightsMx);
     } catch (const std::exception&) {
         kv::messageDlg(QStringLiteral("远程服务器连接错误！..."), kv::MessageKind::Error);
         throw kv::EAbort();
@@ -418,7 +422,8 @@ void TUserGroupSet::dxDBTreeView1Click()
 void TUserGroupSet::dx_DataAfterScroll()
 {
     for (QCheckBox* box : std::as_const(m_inspector)) {
-        const kv::Field f = dx_Data->isActive() ? dx_Data->findField(box->property("position").toString()) : kv::Field();
+        const kv::Field f =
+            dx_Data->isActive() ? dx_Data->findField(box->property("position").toString()) : kv::Field();
         box->setVisible(f.isValid() && !dx_Data->isEmpty() && f.asString() != u"*");
     }
 }
@@ -440,8 +445,8 @@ void TUserGroupSet::gridCellChanged(kv::DataGrid* grid)
 bool TUserGroupSet::isPositionField(const QString& name) const
 {
     return name.size() <= 6
-           && ADO_ModuleFunItemPos->lookup(QStringLiteral("ItemPositionCode"), {name},
-                                           QStringLiteral("ItemPositionCode"))
+           && ADO_ModuleFunItemPos
+                  ->lookup(QStringLiteral("ItemPositionCode"), {name}, QStringLiteral("ItemPositionCode"))
                   .isValid();
 }
 
@@ -456,8 +461,7 @@ void TUserGroupSet::ApplyRightsCellChange(const QString& field)
         if (!ADO_ModuleFunItem->locate(QStringLiteral("FunctionsID;ItemPositionCode;MKLB"), {f, field, e}, ci))
             return;
         const QString item = ADO_ModuleFunItem->fieldByName("FunctionsItemID").asString().trimmed();
-        const bool found =
-            ModuleRightsMx->locate(QStringLiteral("FunctionsItemsID;MKLB;GroupID"), {item, e, g}, ci);
+        const bool found = ModuleRightsMx->locate(QStringLiteral("FunctionsItemsID;MKLB;GroupID"), {item, e, g}, ci);
         if (value != u"1") {
             if (found)
                 ModuleRightsMx->deleteRecord();
@@ -508,12 +512,9 @@ void TUserGroupSet::ApplyRightsCellChange(const QString& field)
 kv::DataGrid* TUserGroupSet::currentRightsGrid() const
 {
     switch (RightsTabs->currentIndex()) {
-    case 1:
-        return DBGridEh4;
-    case 2:
-        return DBGridEh5;
-    default:
-        return DBGridEh3;
+    case 1: return DBGridEh4;
+    case 2: return DBGridEh5;
+    default: return DBGridEh3;
     }
 }
 
@@ -739,7 +740,8 @@ void TUserGroupSet::btnPasteRtClick()
         const QString copied = CpModuleRights->isEmpty() ? QString() : CpModuleRights->fieldByName("MKLB").asString();
         const QString foreign = copied == m_edition ? QString() : foreignEditionText(copied.trimmed());
         if (!foreign.isEmpty()) {
-            kv::messageDlg(foreign + RzPageControl2->tabText(RzPageControl2->currentIndex()) + QStringLiteral("模块下使用"),
+            kv::messageDlg(foreign + RzPageControl2->tabText(RzPageControl2->currentIndex())
+                               + QStringLiteral("模块下使用"),
                            kv::MessageKind::Warning);
             throw kv::EAbort();
         }

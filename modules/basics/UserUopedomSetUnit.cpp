@@ -12,7 +12,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "RightsFrame_p.h"
 #include "kv/data/DataSet.h"
 #include "kv/framework/ErrorLogUnit.h"
 #include "kv/framework/GlobalUnit.h"
@@ -27,6 +26,8 @@
 #include "kv/widgets/DataGrid.h"
 #include "kv/widgets/DockPanel.h"
 #include "kv/widgets/ToolBar.h"
+
+#include "RightsFrame_p.h"
 
 namespace {
 
@@ -56,32 +57,33 @@ struct FlagColumn {
 
 // The action columns in grid order; Rechecked only on its pages, YK and RKEnd hidden.
 const FlagColumn ActionColumns[] = {
-    {"Show", "浏览"},     {"Saved", "保存"},   {"New", "新增"},         {"Edit", "修改"},      {"Cancel", "取消"},
-    {"Deleted", "删除"},  {"Checked", "审核"}, {"Rechecked", "复审"},   {"Executed", "执行"},  {"Send", "发出"},
-    {"Acception", "验收"}, {"Stop", "终止"},   {"Selected", "查找"},    {"Printion", "打印"},  {"EXCEL", "EXCEL导出"},
-    {"YK", "盈亏"},       {"RKEnd", ""},       {"JIESUAN", "结算"},     {"Payment", "付款"},   {"NoticeEnd", "通知完成"},
+    {"Show", "浏览"},      {"Saved", "保存"},   {"New", "新增"},       {"Edit", "修改"},     {"Cancel", "取消"},
+    {"Deleted", "删除"},   {"Checked", "审核"}, {"Rechecked", "复审"}, {"Executed", "执行"}, {"Send", "发出"},
+    {"Acception", "验收"}, {"Stop", "终止"},    {"Selected", "查找"},  {"Printion", "打印"}, {"EXCEL", "EXCEL导出"},
+    {"YK", "盈亏"},        {"RKEnd", ""},       {"JIESUAN", "结算"},   {"Payment", "付款"},  {"NoticeEnd", "通知完成"},
 };
 
 const FlagColumn PriceColumns[] = {
-    {"JE", "金额"},      {"DJ", "单价"},      {"BZJ", "标准价"},         {"BZJE", "标准金额"},    {"DFJ", "吊牌价"},
-    {"DFJE", "吊牌金额"}, {"DFBZJE", "吊牌标准金额"}, {"DFBZJ", "吊牌标准价"}, {"DFZK", "吊牌折扣"}, {"ZK", "折扣"},
+    {"JE", "金额"},       {"DJ", "单价"},       {"BZJ", "标准价"},          {"BZJE", "标准金额"},
+    {"DFJ", "吊牌价"},    {"DFJE", "吊牌金额"}, {"DFBZJE", "吊牌标准金额"}, {"DFBZJ", "吊牌标准价"},
+    {"DFZK", "吊牌折扣"}, {"ZK", "折扣"},
 };
 
-const char* const ActionNames[] = {"Saved",    "Edit",     "Cancel", "Deleted", "Checked",  "Executed",
-                                   "Stop",     "Selected", "Printion", "Refresh", "Closed", "Acception",
-                                   "Send",     "Show",     "EXCEL",  "PD",      "YK",       "JIESUAN",
-                                   "Payment",  "New",      "Rechecked", "NoticeEnd"};
+const char* const ActionNames[] = {"Saved",   "Edit",     "Cancel",    "Deleted",  "Checked", "Executed",
+                                   "Stop",    "Selected", "Printion",  "Refresh",  "Closed",  "Acception",
+                                   "Send",    "Show",     "EXCEL",     "PD",       "YK",      "JIESUAN",
+                                   "Payment", "New",      "Rechecked", "NoticeEnd"};
 const char* const PriceNames[] = {"JE", "DJ", "BZJ", "BZJE", "DFJ", "DFJE", "DFBZJE", "DFBZJ", "DFZK", "ZK"};
 
 // The flags a new rights row starts with ("0"), and those a paste takes over.
-const char* const CreatedFlags[] = {"Saved",  "New",   "Edit",    "Cancel", "Deleted", "Checked", "Rechecked", "Executed",
-                                    "Stop",   "Selected", "Printion", "Acception", "Send", "Show", "EXCEL", "YK",
-                                    "PD",     "JIESUAN", "Payment", "NoticeEnd", "JE", "DJ", "BZJ", "BZJE",
-                                    "DFJ",    "DFJE",  "DFBZJE",  "DFBZJ",  "DFZK",    "ZK"};
-const char* const PastedFlags[] = {"Saved", "New",   "Edit",   "Cancel",   "Deleted", "Checked", "Executed", "Stop",
-                                   "Selected", "Printion", "Acception", "Send", "Show", "EXCEL", "YK", "PD",
-                                   "JIESUAN", "Payment", "NoticeEnd", "JE", "DJ", "BZJ", "BZJE", "DFJ",
-                                   "DFJE",  "DFBZJE", "DFBZJ",  "DFZK",     "ZK"};
+const char* const CreatedFlags[] = {
+    "Saved",    "New",       "Edit", "Cancel", "Deleted", "Checked", "Rechecked", "Executed", "Stop",    "Selected",
+    "Printion", "Acception", "Send", "Show",   "EXCEL",   "YK",      "PD",        "JIESUAN",  "Payment", "NoticeEnd",
+    "JE",       "DJ",        "BZJ",  "BZJE",   "DFJ",     "DFJE",    "DFBZJE",    "DFBZJ",    "DFZK",    "ZK"};
+const char* const PastedFlags[] = {
+    "Saved",     "New",  "Edit", "Cancel", "Deleted", "Checked", "Executed", "Stop",    "Selected",  "Printion",
+    "Acception", "Send", "Show", "EXCEL",  "YK",      "PD",      "JIESUAN",  "Payment", "NoticeEnd", "JE",
+    "DJ",        "BZJ",  "BZJE", "DFJ",    "DFJE",    "DFBZJE",  "DFBZJ",    "DFZK",    "ZK"};
 
 bool listed(const QString& name, const auto& names)
 {
@@ -196,7 +198,8 @@ TUserUopedomSet::TUserUopedomSet()
         }
         if (Pages[p].prices)
             for (const FlagColumn& c : PriceColumns)
-                grid->addColumn(gridColumn(QLatin1String(c.field), QString::fromUtf8(c.caption), 50, true, false, true));
+                grid->addColumn(
+                    gridColumn(QLatin1String(c.field), QString::fromUtf8(c.caption), 50, true, false, true));
         grid->setContextMenuPolicy(Qt::CustomContextMenu);
         kv::connect(grid, &QWidget::customContextMenuRequested, this,
                     [this, grid](const QPoint& pos) { PopupMenu1->popup(grid->viewport()->mapToGlobal(pos)); });
@@ -253,7 +256,7 @@ TUserUopedomSet::TUserUopedomSet()
     struct BusyReset {                                                                                                 \
         bool& flag;                                                                                                    \
         ~BusyReset() { flag = false; }                                                                                 \
-    } busyReset{m_busy}
+    } busyReset { m_busy }
 
 void TUserUopedomSet::doShow()
 {
@@ -550,7 +553,8 @@ void TUserUopedomSet::btnSaveClick()
                 return false;
             for (int row = 0; row < UserPopedom->recordCount(); ++row) {
                 UserPopedom->setRecNo(row);
-                if (UserPopedom->fieldByName(field).asString() == value && (inserting || UserPopedom->bookmark() != own))
+                if (UserPopedom->fieldByName(field).asString() == value
+                    && (inserting || UserPopedom->bookmark() != own))
                     return true;
             }
             return false;
@@ -618,16 +622,16 @@ void TUserUopedomSet::RzBitBtn1Click()
     if (editing(*cds_main))
         throw kv::EAbort();
     auto* choice = findChild<QComboBox*>(QStringLiteral("cxComboBox1"));
-    const QString text = quotedSql(QLatin1Char('%') + findChild<QLineEdit*>(QStringLiteral("cxTextEdit1"))->text().trimmed()
-                                   + QLatin1Char('%'));
+    const QString text = quotedSql(
+        QLatin1Char('%') + findChild<QLineEdit*>(QStringLiteral("cxTextEdit1"))->text().trimmed() + QLatin1Char('%'));
     QString where;
     if (choice->currentIndex() == 0)
         where = QStringLiteral(" where GroupID like ") + text;
     else if (choice->currentIndex() == 1)
         where = QStringLiteral(" where GroupName like ") + text;
     cds_main->close();
-    OpenServerQuery(QStringLiteral("Select * from UserPopedom") + where + QStringLiteral(" order by GroupID "), QString(),
-                    *cds_main);
+    OpenServerQuery(QStringLiteral("Select * from UserPopedom") + where + QStringLiteral(" order by GroupID "),
+                    QString(), *cds_main);
     refreshControls();
 }
 

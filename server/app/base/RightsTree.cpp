@@ -28,10 +28,10 @@ void limitTreeList(tsql::ProcedureCall& call)
 {
     sqlite3* db = call.session.db();
     const QStringList positions = positionCodes(db);
-    QString sql = QStringLiteral(
-        "SELECT f.FunctionsID AS FunctionsID, f.FunctionsName AS FunctionsName, f.Mop AS MOP,"
-        " CASE WHEN EXISTS (SELECT 1 FROM ModuleRights r WHERE r.GroupID = ?1 AND r.MKLB = ?2"
-        " AND r.FunctionsID = f.FunctionsID AND r.Rights = '1') THEN '1' ELSE '0' END AS Show");
+    QString sql =
+        QStringLiteral("SELECT f.FunctionsID AS FunctionsID, f.FunctionsName AS FunctionsName, f.Mop AS MOP,"
+                       " CASE WHEN EXISTS (SELECT 1 FROM ModuleRights r WHERE r.GroupID = ?1 AND r.MKLB = ?2"
+                       " AND r.FunctionsID = f.FunctionsID AND r.Rights = '1') THEN '1' ELSE '0' END AS Show");
     for (int i = 0; i < positions.size(); ++i) {
         const QString p = QStringLiteral("?%1").arg(i + 3);
         sql += QStringLiteral(
