@@ -106,6 +106,25 @@ kv::GridColumn gridColumn(const QString& field, const QString& title, int width,
     return c;
 }
 
+// The busy flag of a handler: taken when it was clear, cleared again when the handler ends; a
+// handler that finds it set does nothing.
+class BusyFlag {
+public:
+    explicit BusyFlag(bool& flag) : m_flag(flag), m_taken(!flag) { m_flag = true; }
+    ~BusyFlag()
+    {
+        if (m_taken)
+            m_flag = false;
+    }
+    BusyFlag(const BusyFlag&) = delete;
+    BusyFlag& operator=(const BusyFlag&) = delete;
+    bool taken() const { return m_taken; }
+
+private:
+    bool& m_flag;
+    bool m_taken;
+};
+
 bool editing(const kv::DataSet& set)
 {
     return set.state() == kv::DataSetState::Edit || set.state() == kv::DataSetState::Insert;
@@ -158,11 +177,9 @@ TUserUopedomSet::TUserUopedomSet()
 
     auto* body = new QHBoxLayout;
     layout->addLayout(body, 1);
-    auto* listPanel = new kv::DockPanel(this);
-    listPanel->setObjectName(QStringLiteral("dxDockPanel1"));
-    listPanel->setCaption(QStringLiteral("记录列表"));
-    auto* listLayout = new QVBoxLayout(listPanel);
-    DBGridEh1 = new kv::DataGrid(QStringLiteral("DBGridEh1"), listPanel);
+    auto* listPanel = new kv::DockPanel(QStringLiteral("dxDockPanel1"), QStringLiteral("记录列表"), this);
+    auto* listLayout = new QVBoxLayout(listPanel->content());
+    DBGridEh1 = new kv::DataGrid(QStringLiteral("DBGridEh1"), listPanel->content());
     DBGridEh1->setDataSet(cds_main);
     DBGridEh1->addColumn(QStringLiteral("GroupID"), QStringLiteral("组代码"), 80);
     DBGridEh1->addColumn(QStringLiteral("GroupName"), QStringLiteral("组名称"), 120);
@@ -211,20 +228,20 @@ TUserUopedomSet::TUserUopedomSet()
     for (kv::DataGrid* grid : std::as_const(RightsGrids))
         grid->setDataSet(cds_Popedom);
 
-    dxDockPanel2 = new kv::DockPanel(this);
-    dxDockPanel2->setObjectName(QStringLiteral("dxDockPanel2"));
-    dxDockPanel2->setCaption(QStringLiteral("记录查找"));
-    auto* findLayout = new QHBoxLayout(dxDockPanel2);
-    findLayout->addWidget(new QLabel(QStringLiteral("查找条件："), dxDockPanel2));
-    auto* choice = new QComboBox(dxDockPanel2);
+    dxDockPanel2 = new kv::DockPanel(QStringLiteral("dxDockPanel2"), QStringLiteral("记录查找"), this);
+    dxDockPanel2->setAutoHide(true);
+    QWidget* findArea = dxDockPanel2->content();
+    auto* findLayout = new QHBoxLayout(findArea);
+    findLayout->addWidget(new QLabel(QStringLiteral("查找条件："), findArea));
+    auto* choice = new QComboBox(findArea);
     choice->setObjectName(QStringLiteral("cxComboBox1"));
     choice->addItems({QStringLiteral("组代码"), QStringLiteral("组名称")});
     choice->setCurrentIndex(-1);
     findLayout->addWidget(choice);
-    auto* text = new QLineEdit(dxDockPanel2);
+    auto* text = new QLineEdit(findArea);
     text->setObjectName(QStringLiteral("cxTextEdit1"));
     findLayout->addWidget(text);
-    QPushButton* find = kv::createButton(dxDockPanel2, "RzBitBtn1", QStringLiteral("查找"));
+    QPushButton* find = kv::createButton(findArea, "RzBitBtn1", QStringLiteral("查找"));
     findLayout->addWidget(find);
     dxDockPanel2->hide();
     layout->addWidget(dxDockPanel2);
@@ -247,16 +264,6 @@ TUserUopedomSet::TUserUopedomSet()
     kv::connect(RzPageControl1, &QTabWidget::currentChanged, this, &TUserUopedomSet::RzPageControl1PageChange);
     cds_main->setAfterScroll([this](kv::DataSet&) { cds_mainAfterScroll(); });
 }
-
-// A handler under the busy flag: a second click while one runs does nothing.
-#define KV_BUSY_GUARD                                                                                                  \
-    if (m_busy)                                                                                                        \
-        return;                                                                                                        \
-    m_busy = true;                                                                                                     \
-    struct BusyReset {                                                                                                 \
-        bool& flag;                                                                                                    \
-        ~BusyReset() { flag = false; }                                                                                 \
-    } busyReset { m_busy }
 
 void TUserUopedomSet::doShow()
 {
@@ -288,7 +295,9 @@ void TUserUopedomSet::doShow()
 
 void TUserUopedomSet::btnrefreshClick()
 {
-    KV_BUSY_GUARD;
+    const BusyFlag busy(m_busy);
+    if (!busy.taken())
+        return;
     doShow();
 }
 
@@ -483,7 +492,9 @@ void TUserUopedomSet::RzBitBtn3Click()
 
 void TUserUopedomSet::btnNewClick()
 {
-    KV_BUSY_GUARD;
+    const BusyFlag busy(m_busy);
+    if (!busy.taken())
+        return;
     RZ1->setFocus();
     cds_main->append();
     cds_main->edit();
@@ -492,7 +503,9 @@ void TUserUopedomSet::btnNewClick()
 
 void TUserUopedomSet::btnEditClick()
 {
-    KV_BUSY_GUARD;
+    const BusyFlag busy(m_busy);
+    if (!busy.taken())
+        return;
     RZ1->setFocus();
     cds_main->edit();
     if (cds_Popedom->isActive() && !cds_Popedom->isEmpty())
@@ -502,7 +515,9 @@ void TUserUopedomSet::btnEditClick()
 
 void TUserUopedomSet::BtnCancelClick()
 {
-    KV_BUSY_GUARD;
+    const BusyFlag busy(m_busy);
+    if (!busy.taken())
+        return;
     if (kv::messageDlg(QStringLiteral("当前更改将被取消，请确认是否继续？"), kv::MessageKind::Confirmation,
                        kv::MessageButtons::YesNo)
         == kv::mrYes) {
@@ -518,7 +533,9 @@ void TUserUopedomSet::BtnCancelClick()
 
 void TUserUopedomSet::btnSaveClick()
 {
-    KV_BUSY_GUARD;
+    const BusyFlag busy(m_busy);
+    if (!busy.taken())
+        return;
     ToolBar1->setFocus();
     if (editing(*cds_Popedom))
         cds_Popedom->post();
@@ -588,7 +605,9 @@ void TUserUopedomSet::btnSaveClick()
 
 void TUserUopedomSet::btnDeleteClick()
 {
-    KV_BUSY_GUARD;
+    const BusyFlag busy(m_busy);
+    if (!busy.taken())
+        return;
     if (kv::messageDlg(QStringLiteral("当前组权限信息将被删除，请确认是否继续"), kv::MessageKind::Confirmation,
                        kv::MessageButtons::YesNo)
         != kv::mrYes) {

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTabBar>
@@ -16,6 +19,7 @@
 #include "kv/remote/RemoteConnection.h"
 #include "kv/rtl/Form.h"
 #include "kv/rtl/MainWindow.h"
+#include "kv/rtlcore/ProgramDir.h"
 #include "kv/rtltest/DialogScript.h"
 #include "kv/shell/kvMain.h"
 #include "kv/testsupport/ClientSession.h"
@@ -73,6 +77,15 @@ QStringList menuTexts(const QList<QAction*>& actions)
 QToolButton* button(kv::Form* form, const char* name)
 {
     return kv::widgetByName<kv::ToolBar>(form, u"ToolBar1")->buttonByName(QLatin1String(name));
+}
+
+// Types into an edit as the operator does (the edit's length limit holds).
+void type(kv::Form* form, const char16_t* name, const QString& text)
+{
+    auto* edit = kv::widgetByName<QLineEdit>(form, name);
+    edit->setFocus();
+    edit->setText(text);
+    emit edit->textEdited(edit->text());
 }
 
 class RightsTest : public ::testing::Test {
@@ -157,6 +170,175 @@ TEST_F(RightsTest, ANewLoginOfTheGroupsOperatorShowsTheChangedMenuAndButtons)
     kv::DataSet& own = kv::mainWindow()->listLimit();
     ASSERT_TRUE(own.locate(QStringLiteral("CDID"), QStringLiteral("00201")));
     EXPECT_EQ(own.fieldByName("Edit").asString(), QStringLiteral("1"));
+}
+
+TEST_F(RightsTest, ANewUserGroupIsCheckedBeforeItIsSent)
+{
+    kv::Form* form = session.openForm(QStringLiteral("TUserGroupSet"));
+    kv::DataSet* groups = dataSet(form, "CDS_Main");
+    struct Case {
+        const char* code;
+        const char* name;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"000", "管理员", "超级管理员组无需维护！"},
+        {"01", "新组", "用户组代码重复,不可用，请重新输入"},
+        {"05", "门店营业员", "用户组名称重复,不可用，请重新输入"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        kv::clickButton(form, u"btnNew");
+        type(form, u"RZ1", QString::fromUtf8(c.code));
+        type(form, u"RZ2", QString::fromUtf8(c.name));
+        session.dialogs().answer(kv::mrOk, QString::fromUtf8(c.message));
+        kv::clickButton(form, u"btnSave");
+        if (groups->state() == kv::DataSetState::Insert) {
+            session.dialogs().answer(kv::mrYes, QStringLiteral("当前更改将被取消"));
+            kv::clickButton(form, u"BtnCancel");
+        }
+        EXPECT_EQ(groups->state(), kv::DataSetState::Browse);
+    }
+    EXPECT_EQ(rows(session, QStringLiteral("select GroupID from UserGroup order by GroupID")),
+              (QStringList{QStringLiteral("000"), QStringLiteral("01")}));
+}
+
+TEST_F(RightsTest, UserGroupRightsPasteIntoANewGroupOnceAndOnlyInTheirEdition)
+{
+    kv::Form* form = session.openForm(QStringLiteral("TUserGroupSet"));
+    ASSERT_TRUE(dataSet(form, "CDS_Main")->locate(QStringLiteral("GroupID"), QStringLiteral("01")));
+    session.dialogs().answer(kv::mrOk, QStringLiteral("权限复制成功！"));
+    kv::clickButton(form, u"btnCopyRt");
+
+    kv::clickButton(form, u"btnNew");
+    type(form, u"RZ1", QStringLiteral("02"));
+    type(form, u"RZ2", QStringLiteral("店长"));
+    session.dialogs().answer(kv::mrOk, QStringLiteral("权限黏贴成功！"));
+    kv::clickButton(form, u"btnPasteRt");
+    session.dialogs().answer(kv::mrOk, QStringLiteral("权限黏贴成功！"));
+    kv::clickButton(form, u"btnPasteRt"); // adds nothing more
+    kv::clickButton(form, u"btnSave");
+    EXPECT_EQ(rows(session, QStringLiteral("select FunctionsID from ModuleRights where GroupID='02' order by 1")),
+              (QStringList{QStringLiteral("102-001"), QStringLiteral("300-001")}));
+    EXPECT_EQ(rows(session, QStringLiteral("select count(*) from ModuleRightsMx where GroupID='02' and MKLB='1'")),
+              QStringList{QStringLiteral("3")});
+
+    // The shop edition takes no head-office rights.
+    form->findChild<QTabBar*>(QStringLiteral("RzPageControl2"))->setCurrentIndex(2);
+    kv::clickButton(form, u"btnNew");
+    type(form, u"RZ1", QStringLiteral("31"));
+    type(form, u"RZ2", QStringLiteral("收银"));
+    session.dialogs().answer(kv::mrOk, QStringLiteral("此权限所属总部ERP模块权限设置，不能再商店模块下使用"));
+    kv::clickButton(form, u"btnPasteRt");
+    EXPECT_EQ(dataSet(form, "ModuleRights")->recordCount(), 0);
+}
+
+TEST_F(RightsTest, UserGroupCopyAndPasteReportTheirFailures)
+{
+    kv::Form* form = editShopGroup();
+    // A copy file that cannot be written or read.
+    const QString copy = kv::programFile(u"CacheData\\Right.Dat");
+    QFile::remove(copy);
+    ASSERT_TRUE(QDir().mkpath(copy));
+    session.dialogs().answer(kv::mrOk, QStringLiteral("权限复制失败,请重试！"));
+    kv::clickButton(form, u"btnCopyRt");
+    ASSERT_TRUE(QDir(copy).removeRecursively());
+
+    QFile garbage(copy);
+    ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
+    garbage.write("not a record set");
+    garbage.close();
+    session.dialogs().answer(kv::mrOk, QStringLiteral("权限粘贴失败,请重试！"));
+    kv::clickButton(form, u"btnPasteRt");
+    EXPECT_EQ(session.dialogs().texts(),
+              (QStringList{QStringLiteral("权限复制失败,请重试！"), QStringLiteral("权限粘贴失败,请重试！")}));
+}
+
+TEST_F(RightsTest, DeletingAUserGroupRemovesItsRightsOfEveryEdition)
+{
+    auto connection = session.server().connect();
+    kvtest::query(*connection, QStringLiteral("insert into ModuleRights (GroupID, FunctionsID, Rights, MKLB) values "
+                                              "('01', '900-001', '1', '3')"));
+    ASSERT_EQ(rows(session, QStringLiteral("select count(*) from ModuleRights where GroupID='01'")),
+              QStringList{QStringLiteral("3")});
+    kv::Form* form = session.openForm(QStringLiteral("TUserGroupSet"));
+    ASSERT_TRUE(dataSet(form, "CDS_Main")->locate(QStringLiteral("GroupID"), QStringLiteral("01")));
+    session.dialogs().answer(kv::mrYes, QStringLiteral("当前组权限信息将被删除"));
+    kv::clickButton(form, u"btnDelete");
+    for (const char* table : {"ModuleRights", "ModuleRightsMx", "UserGroup"})
+        EXPECT_EQ(rows(session, QStringLiteral("select count(*) from %1 where GroupID='01'").arg(QLatin1String(table))),
+                  QStringList{QStringLiteral("0")})
+            << table;
+    EXPECT_FALSE(dataSet(form, "CDS_Main")->locate(QStringLiteral("GroupID"), QStringLiteral("01")));
+}
+
+// A new menu-item group: its code holds 6 characters, and creating its rights list twice adds
+// each menu item once.
+TEST_F(RightsTest, ANewRightsGroupGetsEachMenuItemOnce)
+{
+    kv::Form* form = session.openForm(QStringLiteral("TUserUopedomSet"));
+    kv::DataSet* limits = dataSet(form, "cds_Popedom");
+    kv::clickButton(form, u"btnNew");
+    type(form, u"RZ1", QStringLiteral("G0123456"));
+    type(form, u"RZ2", QStringLiteral("仓库组"));
+    EXPECT_EQ(kv::editText(form, u"RZ1"), QStringLiteral("G01234"));
+    kv::clickButton(form, u"RzBitBtn2");
+    kv::clickButton(form, u"RzBitBtn2");
+    // Page "系统管理" shows the module 001 rows.
+    EXPECT_EQ(limits->recordCount(), 3);
+    kv::clickButton(form, u"btnSave");
+    const QStringList items = rows(session, QStringLiteral("select CDID from BasisList order by CDID"));
+    EXPECT_EQ(rows(session, QStringLiteral("select CDID from LimitList where GroupID='G01234' order by CDID")), items);
+    EXPECT_EQ(rows(session, QStringLiteral("select count(*) from LimitList where GroupID='G01234' and (Saved<>'0' "
+                                           "or Show<>'0' or ZK<>'0' or PD<>'0')")),
+              QStringList{QStringLiteral("0")});
+    EXPECT_EQ(rows(session, QStringLiteral("select GroupName from UserPopedom where GroupID='G01234'")),
+              QStringList{QStringLiteral("仓库组")});
+}
+
+TEST_F(RightsTest, RightsGroupColumnOperationsAndPasteTouchTheirRowsOnly)
+{
+    kv::Form* form = session.openForm(QStringLiteral("TUserUopedomSet"));
+    kv::DataSet* list = dataSet(form, "cds_main");
+    kv::DataSet* limits = dataSet(form, "cds_Popedom");
+    auto* pages = form->findChild<QTabWidget*>(QStringLiteral("RzPageControl1"));
+    // The administrators' group: "列反选" on "保存" of page "系统管理" clears it in module 001 only.
+    ASSERT_TRUE(list->locate(QStringLiteral("GroupID"), QStringLiteral("01")));
+    kv::clickButton(form, u"btnEdit");
+    auto* system = kv::widgetByName<kv::DataGrid>(form, u"DBGridEh2");
+    system->setCurrentIndex(system->model()->index(0, system->viewColumnOf(system->columnOfField(u"Saved"_qs))));
+    form->findChild<QAction*>(QStringLiteral("N1"))->trigger();
+    kv::clickButton(form, u"btnSave");
+    EXPECT_EQ(rows(session, QStringLiteral("select ModelID, Saved from LimitList where GroupID='01' order by CDID")),
+              (QStringList{"001|0", "001|0", "001|0", "002|1", "002|1", "004|1", "013|1"}));
+
+    // Its rows copied into the shop group: the shop's one row is updated, the others appended.
+    session.dialogs().answer(kv::mrOk, QStringLiteral("明细复制成功！"));
+    kv::clickButton(form, u"RzBitBtn4");
+    ASSERT_TRUE(list->locate(QStringLiteral("GroupID"), QStringLiteral("02")));
+    kv::clickButton(form, u"btnEdit");
+    pages->setCurrentIndex(1);
+    session.dialogs().answer(kv::mrOk, QStringLiteral("数据处理完成！"));
+    kv::clickButton(form, u"RzBitBtn3");
+    EXPECT_EQ(limits->filter(), QStringLiteral("ModelID=002"));
+    kv::clickButton(form, u"btnSave");
+    EXPECT_EQ(rows(session, QStringLiteral("select CDID, Saved, New from LimitList where GroupID='02' order by CDID")),
+              (QStringList{"00101|0|1", "00102|0|1", "00103|0|1", "00201|1|1", "00206|1|1", "00401|1|1", "01301|1|1"}));
+}
+
+TEST(RightsGroupButtons, AnOperatorWithoutTheItemsSeesOnlyRefreshAndClose)
+{
+    kvtest::ClientSessionOptions options;
+    options.operatorCode = QStringLiteral("U001");
+    options.password = QStringLiteral("1234");
+    kvtest::ClientSession session(options);
+    session.loadModule(QStringLiteral("BasicsModule"));
+    kv::Form* form = session.openForm(QStringLiteral("TUserUopedomSet"));
+    QStringList shown;
+    for (QToolButton* b : kv::widgetByName<kv::ToolBar>(form, u"ToolBar1")->buttons())
+        if (b->isVisibleTo(form))
+            shown << b->text();
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("刷新"), QStringLiteral("关闭")}));
 }
 
 } // namespace
