@@ -24,6 +24,7 @@
 #include "kv/shell/kvMain.h"
 #include "kv/testsupport/ClientSession.h"
 #include "kv/widgets/DBEdits.h"
+#include "kv/widgets/DBTreeView.h"
 #include "kv/widgets/DataGrid.h"
 #include "kv/widgets/ToolBar.h"
 
@@ -170,6 +171,34 @@ TEST_F(RightsTest, ANewLoginOfTheGroupsOperatorShowsTheChangedMenuAndButtons)
     kv::DataSet& own = kv::mainWindow()->listLimit();
     ASSERT_TRUE(own.locate(QStringLiteral("CDID"), QStringLiteral("00201")));
     EXPECT_EQ(own.fieldByName("Edit").asString(), QStringLiteral("1"));
+}
+
+TEST_F(RightsTest, TheTreeNodeFiltersTheMatrixAndSelectAllPassesCellsWithoutItems)
+{
+    kv::Form* form = editShopGroup();
+    kv::DataSet* matrix = dataSet(form, "dx_Data");
+    auto* tree = kv::widgetByName<kv::DBTreeView>(form, u"dxDBTreeView1");
+    EXPECT_EQ(matrix->recordCount(), 7);
+    // The cash register has no items: its cells take no tick.
+    auto* buttons = kv::widgetByName<kv::DataGrid>(form, u"DBGridEh3");
+    toggle(buttons, QStringLiteral("300-001"), QStringLiteral("001"));
+    EXPECT_EQ(matrix->fieldByName("001").asString(), QStringLiteral("*"));
+
+    tree->setCurrentItem(tree->nodeOfKey(QStringLiteral("200-201")));
+    EXPECT_EQ(matrix->recordCount(), 3);
+    tree->setCurrentItem(tree->nodeOfKey(QStringLiteral("200")));
+    EXPECT_EQ(matrix->recordCount(), 0); // nothing hangs directly under it
+    tree->setCurrentItem(tree->nodeOfKey(QStringLiteral("200-201")));
+    kv::clickButton(form, u"RzBitBtn6"); // 全部全选
+    ASSERT_TRUE(matrix->locate(QStringLiteral("FunctionsID"), QStringLiteral("101-006")));
+    EXPECT_EQ(matrix->fieldByName("009").asString(), QStringLiteral("*"));
+    kv::clickButton(form, u"btnSave");
+    EXPECT_EQ(rows(session, QStringLiteral("select FunctionsID from ModuleRights where GroupID='01' order by 1")),
+              (QStringList{"101-001", "101-006", "102-001", "300-001"}));
+    // Every button item of the three functions; the data items (cost and purchase prices) stay off.
+    EXPECT_EQ(rows(session, QStringLiteral("select count(*) from ModuleRightsMx where GroupID='01' and "
+                                           "FunctionsItemsID like '10%'")),
+              QStringList{QStringLiteral("24")});
 }
 
 TEST_F(RightsTest, ANewUserGroupIsCheckedBeforeItIsSent)
