@@ -182,12 +182,11 @@ TUserGroupSet::TUserGroupSet()
     DisplayPages->addWidget(listPage);
     for (kv::DataGrid* grid : {DBGridEh2, DBGridEh3, DBGridEh4, DBGridEh5}) {
         grid->setDataSet(dx_Data);
-        grid->setOnCellParams([this, grid](int row, int column, kv::GridCellParams& params) {
+        grid->setOnCellParams([grid](int, int column, kv::GridCellParams& params) {
             if (params.text == u"*" && grid->column(column).checkBox) {
                 params.textColor = Qt::black;
                 params.alignment = Qt::AlignCenter;
             }
-            (void)row;
         });
         kv::connect(grid->selectionModel(), &QItemSelectionModel::currentChanged, this,
                     [this, grid] { gridCellChanged(grid); });
