@@ -108,8 +108,9 @@ SELECT i.FunctionsID, i.FunctionsItemID, i.FunctionsItemsName, i.ItemPositionCod
 FROM ModuleFunctionsItems i;
 
 -- Groups of the menu-item rights scheme.
+-- GroupID holds 6 characters, as the LimitList and ZDLimitList rows do.
 CREATE TABLE UserPopedom (
-    GroupID   VARCHAR(20) COLLATE KV NOT NULL PRIMARY KEY,
+    GroupID   VARCHAR(6)  COLLATE KV NOT NULL PRIMARY KEY,
     GroupName VARCHAR(50) COLLATE KV
 );
 

@@ -47,6 +47,7 @@ struct ClientSession::Private {
     QString dept;
 
     void login(const ClientSessionOptions& options);
+    void closeClient(); // forms, main window and data module
     void tearDown();
 };
 
@@ -80,7 +81,7 @@ void ClientSession::Private::login(const ClientSessionOptions& options)
     kv::application().processMessages();
 }
 
-void ClientSession::Private::tearDown()
+void ClientSession::Private::closeClient()
 {
     // Forms first (their close handlers may still call the server), while the module's code is loaded.
     for (const QPointer<kv::Form>& form : std::as_const(forms))
@@ -94,6 +95,11 @@ void ClientSession::Private::tearDown()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     freeDMServer();
     loginForm.reset();
+}
+
+void ClientSession::Private::tearDown()
+{
+    closeClient();
     LoginUserCode.clear();
     LoginDept.clear();
     folder.reset();
@@ -118,6 +124,15 @@ ClientSession::ClientSession(const ClientSessionOptions& options) : d(std::make_
 }
 
 ClientSession::~ClientSession() { d->tearDown(); }
+
+void ClientSession::logInAgain(const QString& operatorCode, const QString& password)
+{
+    d->closeClient();
+    ClientSessionOptions options;
+    options.operatorCode = operatorCode;
+    options.password = password;
+    d->login(options);
+}
 
 TestServer& ClientSession::server() { return d->server; }
 

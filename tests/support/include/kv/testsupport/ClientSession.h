@@ -60,6 +60,10 @@ public:
     QString groupId() const;      // the operator's group list ("'000'" for the administrator)
     QString dept() const;         // C_Dept: the operator's rights group
 
+    // A new login on the same server, as after restarting the client: the open forms, the main
+    // window and the data module go, then the operator logs in and the cache tables download again.
+    void logInAgain(const QString& operatorCode, const QString& password);
+
     // Loads a module library of the build's bin/ as the shell does (ModuleLibrary); forms opened
     // afterwards are asked of its GetForm.
     ModuleLibrary& loadModule(const QString& name);
