@@ -101,14 +101,15 @@ TUserManage::TUserManage()
     layout->addWidget(ToolBar1);
 
     dxDockPanel2 = new kv::DockPanel(QStringLiteral("dxDockPanel2"), QStringLiteral("记录查找"), this);
-    auto* find = new QHBoxLayout(dxDockPanel2);
-    find->addWidget(new QLabel(QStringLiteral("查找条件："), dxDockPanel2));
-    cxComboBox1 = new QComboBox(dxDockPanel2);
+    QWidget* findArea = dxDockPanel2->content();
+    auto* find = new QHBoxLayout(findArea);
+    find->addWidget(new QLabel(QStringLiteral("查找条件："), findArea));
+    cxComboBox1 = new QComboBox(findArea);
     cxComboBox1->setObjectName(QStringLiteral("cxComboBox1"));
     cxComboBox1->addItems({QStringLiteral("用户代码"), QStringLiteral("用户名称")});
-    cxTextEdit1 = new QLineEdit(dxDockPanel2);
+    cxTextEdit1 = new QLineEdit(findArea);
     cxTextEdit1->setObjectName(QStringLiteral("cxTextEdit1"));
-    RzBitBtn1 = kv::createButton(dxDockPanel2, "RzBitBtn1", QStringLiteral("查找"));
+    RzBitBtn1 = kv::createButton(findArea, "RzBitBtn1", QStringLiteral("查找"));
     find->addWidget(cxComboBox1);
     find->addWidget(cxTextEdit1, 1);
     find->addWidget(RzBitBtn1);
@@ -244,7 +245,8 @@ TUserManage::TUserManage()
     kv::guard([this] { FormCreate(); });
 }
 
-TUserManage::~TUserManage() = default;
+// The controls go before the data sets they show.
+TUserManage::~TUserManage() { qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly)); }
 
 void TUserManage::FormCreate()
 {
