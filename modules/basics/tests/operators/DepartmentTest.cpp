@@ -50,8 +50,8 @@ TEST(Department, AutomaticCodesByLevelUpToTheLevelLimit)
 {
     Departments d;
     EXPECT_EQ(d.add(QString()), QStringLiteral("000"));
-    EXPECT_EQ(d.s.value(QStringLiteral("SELECT DeptName + '/' + IsTop + '/' + UpID FROM Department")),
-              QStringLiteral("总部/1/0"));
+    EXPECT_EQ(d.s.value(QStringLiteral("SELECT DeptName + '/' + IsTop FROM Department")), QStringLiteral("总部/1"));
+    EXPECT_EQ(d.s.value(QStringLiteral("SELECT UpID FROM Department")), QStringLiteral("0"));
     d.select(QStringLiteral("000"));
     EXPECT_EQ(d.add(QStringLiteral("销售部")), QStringLiteral("01"));
     d.select(QStringLiteral("000"));

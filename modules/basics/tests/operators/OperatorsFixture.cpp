@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "kv/data/DataSet.h"
 #include "kv/data/RecordSet.h"
@@ -65,7 +66,17 @@ QString Session::value(const QString& sql) { return column(sql).value(0); }
 
 void Session::exec(const QString& sql) { kvtest::query(*db, sql); }
 
-kv::DataSet& dataSetOf(kv::Form* form, const char* component)
+void whenReady(QWidget* dialog, std::function<bool()> ready, std::function<void()> action)
+{
+    QTimer::singleShot(10, dialog, [dialog, ready, action] {
+        if (ready())
+            action();
+        else
+            whenReady(dialog, ready, action);
+    });
+}
+
+kv::DataSet& dataSetOf(QWidget* form, const char* component)
 {
     QWidget* w = kv::widgetByName(form, QString::fromLatin1(component));
     if (auto* grid = qobject_cast<kv::DataGrid*>(w))

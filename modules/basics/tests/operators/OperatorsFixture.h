@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include <QString>
@@ -31,7 +32,9 @@ struct Session {
 };
 
 // The list set behind a form's component (a grid, tree or data-aware edit) by name.
-kv::DataSet& dataSetOf(kv::Form* form, const char* component);
+kv::DataSet& dataSetOf(QWidget* form, const char* component);
+// Runs action on a later turn of the event loop once ready() holds (a dialog's show still loading).
+void whenReady(QWidget* dialog, std::function<bool()> ready, std::function<void()> action);
 // Types into a line edit of the form (as the operator does, so its validators apply).
 void type(kv::Form* form, const char* edit, const QString& text);
 void click(kv::Form* form, const char* button);

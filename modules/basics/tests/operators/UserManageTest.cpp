@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QTest>
 #include <QToolButton>
@@ -157,23 +159,28 @@ TEST(UserManage, SalesmanReassignmentTestsTheWarehousesAsEdited)
     s.exec(QStringLiteral("INSERT INTO UserList (ULDM, ULMC, PWD, URLB, JXSDM, scope, SYZT, GroupID, Operation) "
                           "VALUES ('S1', '业务员', '', '1', '000', '0', '1', '''01''', '0')"));
     s.exec(QStringLiteral("INSERT INTO UserListMX (ULDM, CKDM) VALUES ('S1', 'CK03')"));
-    s.exec(QStringLiteral("UPDATE CustomerList SET DefStock='CK03', ULDM='' WHERE CustomerID='000'"));
-    s.exec(QStringLiteral("UPDATE CustomerList SET DefStock='CK07', ULDM='U001' WHERE CustomerID<>'000'"));
+    // A01's default warehouse is CK03; S01's is CK02, and U001 holds S01.
+    s.exec(QStringLiteral("UPDATE CustomerList SET ULDM=''"));
+    s.exec(QStringLiteral("UPDATE CustomerList SET ULDM='U001' WHERE CustomerID='S01'"));
     kv::Form* form = s.client.openForm(QStringLiteral("TUserManage"));
     kv::DataSet& list = optest::dataSetOf(form, "DBGridEh1");
     ASSERT_TRUE(list.locate(QStringLiteral("ULDM"), QStringLiteral("S1")));
 
-    // Warehouse CK07 added in the edit: its customers are another operator's.
+    // Warehouse CK02 added in the edit: its customers are another operator's.
     click(form, "btnEdit");
     kv::widgetByName<kv::DBCheckBox>(form, u"ChkOP")->click();
     EXPECT_EQ(list.fieldByName(u"Operation").asString(), QStringLiteral("1"));
     s.client.dialogs().onModal(QStringLiteral("TStorageSel"), [](QWidget* picker) {
-        kv::DataSet& temp = *kv::widgetByName<kv::DataGrid>(picker, u"DBGridEh1")->dataSet();
-        ASSERT_TRUE(temp.locate(QStringLiteral("storageID"), QStringLiteral("CK07")));
-        temp.edit();
-        temp.fieldByName(u"sel").setString(QStringLiteral("1"));
-        temp.post();
-        kv::clickButton(picker, u"RzBitBtn2");
+        optest::whenReady(
+            picker, [picker] { return !optest::dataSetOf(picker, "DBGridEh1").isEmpty(); },
+            [picker] {
+                kv::DataSet& temp = optest::dataSetOf(picker, "DBGridEh1");
+                ASSERT_TRUE(temp.locate(QStringLiteral("storageID"), QStringLiteral("CK02")));
+                temp.edit();
+                temp.fieldByName(u"sel").setString(QStringLiteral("1"));
+                temp.post();
+                kv::clickButton(picker, u"RzBitBtn2");
+            });
     });
     click(form, "btnAddCk");
     EXPECT_EQ(optest::dataSetOf(form, "DBGridEh2").recordCount(), 2);
@@ -183,22 +190,22 @@ TEST(UserManage, SalesmanReassignmentTestsTheWarehousesAsEdited)
 
     // Without it the save goes through and S1 holds the customer of CK03.
     kv::DataSet& warehouses = optest::dataSetOf(form, "DBGridEh2");
-    ASSERT_TRUE(warehouses.locate(QStringLiteral("CKDM"), QStringLiteral("CK07")));
+    ASSERT_TRUE(warehouses.locate(QStringLiteral("CKDM"), QStringLiteral("CK02")));
     s.client.dialogs().answer(kv::mrYes, QStringLiteral("当前管理仓库信息将被删除"));
     kv::widgetByName<QWidget>(form, u"DBGridEh2"); // the context menu's item
     form->findChild<QAction*>(QStringLiteral("N1"))->trigger();
     click(form, "btnSave");
     EXPECT_EQ(s.value(QStringLiteral("SELECT Operation FROM UserList WHERE ULDM='S1'")), QStringLiteral("1"));
     EXPECT_EQ(s.column(QStringLiteral("SELECT CustomerID FROM CustomerList WHERE ULDM='S1'")),
-              QStringList{QStringLiteral("000")});
+              QStringList{QStringLiteral("A01")});
     EXPECT_EQ(s.column(QStringLiteral("SELECT CKDM FROM UserListMX WHERE ULDM='S1'")), QStringList{QStringLiteral("CK03")});
 
     // A shop operator cannot be a salesman; "all warehouses" clears the flag.
     click(form, "btnEdit");
     list.fieldByName(u"scope").setString(QStringLiteral("1"));
     optest::type(form, "RZ2", QStringLiteral("业务员"));
-    kv::widgetByName<QWidget>(form, u"RzDBC2")->setFocus();
-    kv::widgetByName<QWidget>(form, u"RZ2")->setFocus();
+    QFocusEvent leave(QEvent::FocusOut); // leaving the scope list
+    QCoreApplication::sendEvent(kv::widgetByName<QWidget>(form, u"RzDBC2"), &leave);
     EXPECT_EQ(list.fieldByName(u"Operation").asString(), QStringLiteral("0"));
     EXPECT_TRUE(kv::widgetByName<kv::DBCheckBox>(form, u"ChkOP")->isReadOnly());
     s.client.dialogs().answer(kv::mrYes);
