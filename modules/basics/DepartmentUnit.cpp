@@ -7,7 +7,6 @@
 #include <QTreeWidgetItem>
 #include <QVBoxLayout>
 
-#include "OrganisationFrame_p.h"
 #include "kv/data/DataSet.h"
 #include "kv/framework/GlobalUnit.h"
 #include "kv/framework/PublicUnit.h"
@@ -19,6 +18,8 @@
 #include "kv/widgets/DataGrid.h"
 #include "kv/widgets/DockPanel.h"
 #include "kv/widgets/ToolBar.h"
+
+#include "OrganisationFrame_p.h"
 
 namespace {
 
@@ -116,12 +117,15 @@ void TDepartment::FormCreate()
     OpenServerQuery(QStringLiteral("Select * from Employee"), QString(), *Employee);
 }
 
-void TDepartment::doShow() { kv::guard([this] { FormShow(); }); }
+void TDepartment::doShow()
+{
+    kv::guard([this] { FormShow(); });
+}
 
 void TDepartment::FormShow()
 {
-    const bool loaded = kv::guard(
-        [this] { OpenServerQuery(QStringLiteral("Select * from Department"), QString(), *CDS_Main); });
+    const bool loaded =
+        kv::guard([this] { OpenServerQuery(QStringLiteral("Select * from Department"), QString(), *CDS_Main); });
     if (CDS_Main->isActive())
         UpList->cloneCursor(*CDS_Main);
     cbUP->reloadList();
@@ -134,7 +138,8 @@ void TDepartment::refreshControls()
 {
     organisation::setToolButtonsByState(*ToolBar1, *CDS_Main);
     SetEditorsReadOnly();
-    lblCount->setText(QStringLiteral("当前记录数：") + QString::number(CDS_Main->isActive() ? CDS_Main->recordCount() : 0));
+    lblCount->setText(QStringLiteral("当前记录数：")
+                      + QString::number(CDS_Main->isActive() ? CDS_Main->recordCount() : 0));
 }
 
 void TDepartment::SetEditorsReadOnly()
@@ -160,8 +165,9 @@ int TDepartment::nodeLevel() const
 QString TDepartment::nextCode(int level, const QString& parentId, const QString& parentCode)
 {
     const QString n = QString::number(CodeType->fieldByName(QStringLiteral("LevelCount%1").arg(level + 1)).asInteger());
-    OpenServerQuery(QStringLiteral("SELECT CONVERT(VARCHAR(") + n + QStringLiteral("),ISNULL(MAX(CONVERT(INT,SUBSTRING(Deptcode,LEN(Deptcode)-")
-                        + n + QStringLiteral("+1,") + n + QStringLiteral("))),0) + 1 ) AS MaxNumb")
+    OpenServerQuery(QStringLiteral("SELECT CONVERT(VARCHAR(") + n
+                        + QStringLiteral("),ISNULL(MAX(CONVERT(INT,SUBSTRING(Deptcode,LEN(Deptcode)-") + n
+                        + QStringLiteral("+1,") + n + QStringLiteral("))),0) + 1 ) AS MaxNumb")
                         + QStringLiteral(" FROM Department WHERE UpID=") + quotedSql(parentId),
                     QString(), *ADOQuery1);
     const QString number = ADOQuery1->fieldByName(u"MaxNumb").asString().trimmed();
@@ -255,9 +261,8 @@ void TDepartment::btnSaveClick()
     // The path follows the parent chosen in the list and the code as typed.
     const QString id = CDS_Main->fieldByName(u"ID").asString();
     const QString up = CDS_Main->fieldByName(u"UP").asString().trimmed();
-    const QString oldPath = CDS_Main->state() == kv::DataSetState::Edit
-                                ? CDS_Main->fieldByName(u"UpCode").asString().trimmed()
-                                : QString();
+    const QString oldPath =
+        CDS_Main->state() == kv::DataSetState::Edit ? CDS_Main->fieldByName(u"UpCode").asString().trimmed() : QString();
     QString parentId = QStringLiteral("0");
     QString parentPath;
     if (!up.isEmpty() && UpList->locate(QStringLiteral("DeptCode"), up, kv::LocateOption::CaseInsensitive)) {

@@ -8,7 +8,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "OrganisationFrame_p.h"
 #include "kv/data/DataSet.h"
 #include "kv/framework/GlobalUnit.h"
 #include "kv/framework/PublicUnit.h"
@@ -20,6 +19,8 @@
 #include "kv/widgets/DataGrid.h"
 #include "kv/widgets/DockPanel.h"
 #include "kv/widgets/ToolBar.h"
+
+#include "OrganisationFrame_p.h"
 
 namespace {
 
@@ -170,8 +171,7 @@ TEmployee::TEmployee()
     on("btnrefresh", &TEmployee::btnrefreshClick);
     on("btnClose", &TEmployee::btnCloseClick);
     on("btnReturn", &TEmployee::btnReturnClick);
-    connect(DBGridEh1, &QAbstractItemView::doubleClicked, this,
-            [this] { kv::guard([this] { DBGridEh1DblClick(); }); });
+    connect(DBGridEh1, &QAbstractItemView::doubleClicked, this, [this] { kv::guard([this] { DBGridEh1DblClick(); }); });
     connect(N1, &QAction::triggered, this, [this] { kv::guard([this] { N1Click(); }); });
     connect(dxDBTreeView1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PopupMenu1->popup(dxDBTreeView1->mapToGlobal(at)); });
@@ -187,14 +187,18 @@ TEmployee::~TEmployee() { qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildr
 
 QToolButton* TEmployee::button(const char* name) const { return ToolBar1->buttonByName(QString::fromLatin1(name)); }
 
-void TEmployee::doShow() { kv::guard([this] { FormShow(); }); }
+void TEmployee::doShow()
+{
+    kv::guard([this] { FormShow(); });
+}
 
 void TEmployee::FormShow()
 {
     kv::guard([this] {
-        OpenServerQuery(QStringLiteral("Select DeptCode,DeptName,Up,UpCode,convert(varchar(200),'['+DeptCode+']'+DeptName) "
-                                       "CodeName from Department "),
-                        QString(), *CDS_Dept);
+        OpenServerQuery(
+            QStringLiteral("Select DeptCode,DeptName,Up,UpCode,convert(varchar(200),'['+DeptCode+']'+DeptName) "
+                           "CodeName from Department "),
+            QString(), *CDS_Dept);
     });
     cbDeptCode->reloadList();
     showEditPage(false);
@@ -316,7 +320,8 @@ void TEmployee::btnSaveClick()
     if (CDS_Main->fieldByName(u"EmpName").asString().trimmed().isEmpty())
         return refuse("请输入员工名称！", edtEmpName);
     if (CDS_Main->state() == kv::DataSetState::Insert) {
-        OpenServerQuery(QStringLiteral("select * from Employee where EmpCode=") + quotedSql(code), QString(), *ADOQuery1);
+        OpenServerQuery(QStringLiteral("select * from Employee where EmpCode=") + quotedSql(code), QString(),
+                        *ADOQuery1);
         if (!ADOQuery1->isEmpty())
             return refuse("员工代号重复,请重新输入！", edtEmpCode);
     }

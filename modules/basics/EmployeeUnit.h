@@ -30,7 +30,7 @@ public:
     kv::DataSet* ADOQuery1 = nullptr;
     kv::DBTreeView* dxDBTreeView1 = nullptr;
     QMenu* PopupMenu1 = nullptr;
-    QAction* N1 = nullptr; // 新增部门
+    QAction* N1 = nullptr;                // 新增部门
     QTabWidget* RzPageControl1 = nullptr; // 员工列表 / 员工维护
     kv::DataGrid* DBGridEh1 = nullptr;
     QTabWidget* RzPageControl2 = nullptr; // 管理客户 / 联系方式

@@ -44,9 +44,8 @@ TFingerPrintGathering::TFingerPrintGathering(QWidget* owner) : kv::Form(owner)
     ZKFPEngX1->setObjectName(QStringLiteral("ZKFPEngX1"));
     connect(ZKFPEngX1, &kv::FingerprintReader::imageReceived, this,
             [this](bool valid) { kv::guard([&] { ZKFPEngX1ImageReceived(valid); }); });
-    connect(ZKFPEngX1, &kv::FingerprintReader::enrolled, this, [this](int result, const QByteArray& t) {
-        kv::guard([&] { ZKFPEngX1Enroll(result, t); });
-    });
+    connect(ZKFPEngX1, &kv::FingerprintReader::enrolled, this,
+            [this](int result, const QByteArray& t) { kv::guard([&] { ZKFPEngX1Enroll(result, t); }); });
     connect(RzBitBtn1, &QPushButton::clicked, this, [this] { kv::guard([this] { RzBitBtn1Click(); }); });
     connect(RzBitBtn2, &QPushButton::clicked, this, [this] { kv::guard([this] { RzBitBtn2Click(); }); });
     connect(RzBitBtn3, &QPushButton::clicked, this, [this] { kv::guard([this] { RzBitBtn3Click(); }); });

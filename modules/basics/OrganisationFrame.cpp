@@ -1,11 +1,11 @@
-#include "OrganisationFrame_p.h"
-
 #include <QToolButton>
 
 #include "kv/data/DataSet.h"
 #include "kv/framework/RightsItemUnit.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/widgets/ToolBar.h"
+
+#include "OrganisationFrame_p.h"
 
 namespace organisation {
 
@@ -18,11 +18,11 @@ struct Button {
 };
 
 const Button kButtons[] = {
-    {"btnSave", "  保存  ", "002-008-001"},     {"BtnCancel", "  取消  ", "002-008-004"},
-    {"btnNew", "  新增  ", "002-008-002"},      {"btnEdit", "  修改  ", "002-008-003"},
-    {"btnDelete", "  删除  ", "002-008-005"},   {"BtnPrint", "  打印  ", "002-008-007"},
-    {"BtnExcel", "  Excel  ", "002-008-008"},   {"btnLocate", "  查找  ", "002-008-006"},
-    {"btnrefresh", "  刷新  ", nullptr},        {"btnClose", "  关闭  ", nullptr},
+    {"btnSave", "  保存  ", "002-008-001"},   {"BtnCancel", "  取消  ", "002-008-004"},
+    {"btnNew", "  新增  ", "002-008-002"},    {"btnEdit", "  修改  ", "002-008-003"},
+    {"btnDelete", "  删除  ", "002-008-005"}, {"BtnPrint", "  打印  ", "002-008-007"},
+    {"BtnExcel", "  Excel  ", "002-008-008"}, {"btnLocate", "  查找  ", "002-008-006"},
+    {"btnrefresh", "  刷新  ", nullptr},      {"btnClose", "  关闭  ", nullptr},
 };
 
 } // namespace

@@ -14,16 +14,15 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "FingerPrintGatheringUnit.h"
 #include "kv/data/DataSet.h"
 #include "kv/data/RecordSetStream.h"
+#include "kv/fingerprint/FingerprintReader.h"
 #include "kv/framework/ErrorLogUnit.h"
 #include "kv/framework/GlobalUnit.h"
 #include "kv/framework/PublicUnit.h"
 #include "kv/framework/RightsItemUnit.h"
 #include "kv/framework/StorageSelUnit.h"
 #include "kv/framework/WaitFormUnit.h"
-#include "kv/fingerprint/FingerprintReader.h"
 #include "kv/framework/md5.h"
 #include "kv/rtl/Controls.h"
 #include "kv/rtl/Dialogs.h"
@@ -35,6 +34,8 @@
 #include "kv/widgets/DataGrid.h"
 #include "kv/widgets/DockPanel.h"
 #include "kv/widgets/ToolBar.h"
+
+#include "FingerPrintGatheringUnit.h"
 
 namespace {
 
@@ -80,8 +81,8 @@ TUserManage::TUserManage()
     StorageList = new kv::DataSet(QStringLiteral("StorageList"), this);
     UserPopedom = new kv::DataSet(QStringLiteral("UserPopedom"), this);
     CustomerList = new kv::DataSet(QStringLiteral("CustomerList"), this);
-    UserKinds = codeList(this, "UserKinds",
-                         {{"1", "总部"}, {"2", "分部"}, {"3", "商店"}, {"4", "代理商"}, {"7", "代理商店"}});
+    UserKinds =
+        codeList(this, "UserKinds", {{"1", "总部"}, {"2", "分部"}, {"3", "商店"}, {"4", "代理商"}, {"7", "代理商店"}});
     Scopes = codeList(this, "Scopes", {{"1", "全部仓库"}, {"0", "具体仓库"}});
     States = codeList(this, "States", {{"1", "使用"}, {"0", "停用"}});
 
@@ -521,10 +522,10 @@ void TUserManage::btnSaveClick()
             for (CDS_Delta->first(); !CDS_Delta->eof(); CDS_Delta->next())
                 warehouses << quotedSql(CDS_Delta->fieldByName(u"CKDM").asString());
             if (!warehouses.isEmpty()) {
-                OpenServerQuery(QStringLiteral("SELECT CustomerID FROM customerlist WHERE DefStock IN (")
-                                    + warehouses.join(u',')
-                                    + QStringLiteral(") AND IsNull(uldm,'')<>'' AND IsNull(ULDM,'')<>") + quotedSql(code),
-                                QString(), *ADOQuery1);
+                OpenServerQuery(
+                    QStringLiteral("SELECT CustomerID FROM customerlist WHERE DefStock IN (") + warehouses.join(u',')
+                        + QStringLiteral(") AND IsNull(uldm,'')<>'' AND IsNull(ULDM,'')<>") + quotedSql(code),
+                    QString(), *ADOQuery1);
                 if (!ADOQuery1->isEmpty())
                     return refuse(QStringLiteral("当前用户的管理仓和其他用户中的重复！"), nullptr,
                                   kv::MessageKind::Error);
@@ -701,8 +702,11 @@ void TUserManage::choose(const Choice& choice)
 
 void TUserManage::RZB1ButtonClick()
 {
-    choose({QStringLiteral("渠道选择"), QStringLiteral("Select QDDM,QDMC from Route  order by QDDM "), false,
-            QStringLiteral("QDDM"), {}});
+    choose({QStringLiteral("渠道选择"),
+            QStringLiteral("Select QDDM,QDMC from Route  order by QDDM "),
+            false,
+            QStringLiteral("QDDM"),
+            {}});
 }
 
 void TUserManage::RZB2ButtonClick()
@@ -717,7 +721,9 @@ void TUserManage::RZB2ButtonClick()
     choose({QStringLiteral("经销商选择"),
             QStringLiteral("Select CustomerID,CustomerName from CustomerList where QDDM=") + quotedSql(channel)
                 + QStringLiteral("  order by CustomerID "),
-            false, QStringLiteral("JXSDM"), {}});
+            false,
+            QStringLiteral("JXSDM"),
+            {}});
 }
 
 void TUserManage::RZB3ButtonClick()
@@ -732,7 +738,9 @@ void TUserManage::RZB3ButtonClick()
     choose({QStringLiteral("仓库选择"),
             QStringLiteral("Select StorageID,StorageName from StorageList where JXSDM=") + quotedSql(dealer)
                 + QStringLiteral("  order by QDDM "),
-            false, QStringLiteral("CustomerID"), {}});
+            false,
+            QStringLiteral("CustomerID"),
+            {}});
 }
 
 void TUserManage::RzDBButtonEdit1ButtonClick()
@@ -743,8 +751,11 @@ void TUserManage::RzDBButtonEdit1ButtonClick()
 
 void TUserManage::RzDBButtonEdit2ButtonClick()
 {
-    choose({QStringLiteral("权限组选择"), QStringLiteral("Select GroupID,GroupName from UserPopedom "), false,
-            QStringLiteral("Dept"), {}});
+    choose({QStringLiteral("权限组选择"),
+            QStringLiteral("Select GroupID,GroupName from UserPopedom "),
+            false,
+            QStringLiteral("Dept"),
+            {}});
 }
 
 void TUserManage::RzDBButtonEdit3ButtonClick()
@@ -775,9 +786,8 @@ void TUserManage::RzBitBtn1Click()
         return;
     const QString text = cxTextEdit1->text().trimmed().toUpper();
     const QString column = cxComboBox1->currentIndex() == 1 ? QStringLiteral("ULMC") : QStringLiteral("ULDM");
-    OpenServerQuery(QStringLiteral("Select * from UserList where upper(") + column
-                        + QStringLiteral(") like '%") + quotedSql(text).mid(1).chopped(1)
-                        + QStringLiteral("%' order by ULDM "),
+    OpenServerQuery(QStringLiteral("Select * from UserList where upper(") + column + QStringLiteral(") like '%")
+                        + quotedSql(text).mid(1).chopped(1) + QStringLiteral("%' order by ULDM "),
                     QString(), *CDS_Main);
     UserList->cloneCursor(*CDS_Main);
     CDS_Main->first();

@@ -64,15 +64,15 @@ public:
     QMenu* PopupMenu1 = nullptr;
     QAction* N1 = nullptr; // 删除当前仓库
 
-    kv::DBEdit* RZ1 = nullptr; // code
-    kv::DBEdit* RZ2 = nullptr; // name
-    kv::DBEdit* RZ3 = nullptr; // password
-    kv::DBLookupCombo* RzDBC1 = nullptr; // type
-    kv::DBLookupCombo* RzDBC2 = nullptr; // scope
-    kv::DBLookupCombo* RzDBC3 = nullptr; // state
-    kv::DBButtonEdit* RZB1 = nullptr;    // channel
-    kv::DBButtonEdit* RZB2 = nullptr;    // dealer
-    kv::DBButtonEdit* RZB3 = nullptr;    // warehouse
+    kv::DBEdit* RZ1 = nullptr;                   // code
+    kv::DBEdit* RZ2 = nullptr;                   // name
+    kv::DBEdit* RZ3 = nullptr;                   // password
+    kv::DBLookupCombo* RzDBC1 = nullptr;         // type
+    kv::DBLookupCombo* RzDBC2 = nullptr;         // scope
+    kv::DBLookupCombo* RzDBC3 = nullptr;         // state
+    kv::DBButtonEdit* RZB1 = nullptr;            // channel
+    kv::DBButtonEdit* RZB2 = nullptr;            // dealer
+    kv::DBButtonEdit* RZB3 = nullptr;            // warehouse
     kv::DBButtonEdit* RzDBButtonEdit1 = nullptr; // groups
     kv::DBEdit* RZ4 = nullptr;                   // group names
     kv::DBButtonEdit* RzDBButtonEdit2 = nullptr; // old group

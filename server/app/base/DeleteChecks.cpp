@@ -21,10 +21,8 @@ kv::RemoteValue canDelbaseDoc(appsrv::MethodCall& call)
 {
     const QString code = call.text(1).trimmed();
     switch (call.args.at(0).intValue()) {
-    case 0:
-        return kv::RemoteValue::fromBool(!code.isEmpty() && departmentFree(call.db, code));
-    default:
-        return kv::RemoteValue::fromBool(false); // a kind this server does not know is never deleted
+    case 0: return kv::RemoteValue::fromBool(!code.isEmpty() && departmentFree(call.db, code));
+    default: return kv::RemoteValue::fromBool(false); // a kind this server does not know is never deleted
     }
 }
 

@@ -2,11 +2,12 @@
 
 #include <QTreeWidgetItem>
 
-#include "OperatorsFixture.h"
 #include "kv/data/DataSet.h"
 #include "kv/rtltest/DialogScript.h"
 #include "kv/widgets/DBEdits.h"
 #include "kv/widgets/DBTreeView.h"
+
+#include "OperatorsFixture.h"
 
 namespace {
 
@@ -101,8 +102,8 @@ TEST(Department, DeleteRefusesADepartmentWithChildrenOrInUse)
         const char* code;
         const char* message;
     };
-    for (const Case c : {Case{"000", "选择的类型存在下级分类，请先删除它的子级分类"},
-                         Case{"01", "当前部门存在使用信息，不能删除"}}) {
+    for (const Case c :
+         {Case{"000", "选择的类型存在下级分类，请先删除它的子级分类"}, Case{"01", "当前部门存在使用信息，不能删除"}}) {
         d.select(QString::fromLatin1(c.code));
         d.s.client.dialogs().answer(kv::mrOk, QString::fromUtf8(c.message));
         optest::click(d.form, "btnDelete");

@@ -3,10 +3,11 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-#include "OperatorsFixture.h"
 #include "kv/data/DataSet.h"
 #include "kv/rtltest/DialogScript.h"
 #include "kv/widgets/DBTreeView.h"
+
+#include "OperatorsFixture.h"
 
 namespace {
 

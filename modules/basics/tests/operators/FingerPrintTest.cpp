@@ -3,11 +3,12 @@
 #include <QImage>
 #include <QLabel>
 
-#include "OperatorsFixture.h"
 #include "kv/data/DataSet.h"
 #include "kv/fingerprint/FingerprintReader.h"
 #include "kv/rtltest/DialogScript.h"
 #include "kv/widgets/DBEdits.h"
+
+#include "OperatorsFixture.h"
 
 namespace {
 

@@ -13,10 +13,10 @@
 #include "kv/remote/RemoteConnection.h"
 #include "kv/rtlcore/ClassRegistry.h"
 #include "kv/rtltest/DialogScript.h"
+#include "kv/testsupport/TestServer.h"
 #include "kv/widgets/DBEdits.h"
 #include "kv/widgets/DBTreeView.h"
 #include "kv/widgets/DataGrid.h"
-#include "kv/testsupport/TestServer.h"
 
 namespace optest {
 

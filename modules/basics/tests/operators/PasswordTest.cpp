@@ -2,12 +2,13 @@
 
 #include <QLineEdit>
 
-#include "OperatorsFixture.h"
 #include "kv/framework/DMServerUnit.h"
 #include "kv/remote/RemoteConnection.h"
 #include "kv/rtl/DataModule.h"
 #include "kv/rtltest/DialogScript.h"
 #include "kv/shell/kvMain.h"
+
+#include "OperatorsFixture.h"
 
 namespace {
 
@@ -30,7 +31,10 @@ kvtest::ClientSessionOptions shopOperator()
     return o;
 }
 
-QString storedDigest(optest::Session& s) { return s.value(QStringLiteral("SELECT PWD FROM UserList WHERE ULDM='U001'")); }
+QString storedDigest(optest::Session& s)
+{
+    return s.value(QStringLiteral("SELECT PWD FROM UserList WHERE ULDM='U001'"));
+}
 
 TEST(UpdateOpPass, ChangesTheOwnPasswordWithItsMessages)
 {

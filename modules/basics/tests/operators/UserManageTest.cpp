@@ -6,13 +6,14 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "OperatorsFixture.h"
 #include "kv/data/DataSet.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtltest/DialogScript.h"
 #include "kv/shell/LoginUnit.h"
 #include "kv/widgets/DBEdits.h"
 #include "kv/widgets/DataGrid.h"
+
+#include "OperatorsFixture.h"
 
 namespace {
 
@@ -40,7 +41,8 @@ TEST(UserManage, AnOperatorSavedWithPasswordAbcLogsInThroughTheShellsLogin)
 {
     optest::Session s;
     addOperator(s, QStringLiteral("NEW1"), QStringLiteral("abc"), {QStringLiteral("01")});
-    EXPECT_EQ(s.value(QStringLiteral("SELECT PWD FROM UserList WHERE ULDM='NEW1'")), optest::md5(QStringLiteral("ABC")));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT PWD FROM UserList WHERE ULDM='NEW1'")),
+              optest::md5(QStringLiteral("ABC")));
     EXPECT_EQ(s.value(QStringLiteral("SELECT GroupID FROM UserList WHERE ULDM='NEW1'")), QStringLiteral("'01'"));
     EXPECT_EQ(s.value(QStringLiteral("SELECT GroupIDMC FROM UserList WHERE ULDM='NEW1'")),
               QStringLiteral("'门店营业员'"));
@@ -198,7 +200,8 @@ TEST(UserManage, SalesmanReassignmentTestsTheWarehousesAsEdited)
     EXPECT_EQ(s.value(QStringLiteral("SELECT Operation FROM UserList WHERE ULDM='S1'")), QStringLiteral("1"));
     EXPECT_EQ(s.column(QStringLiteral("SELECT CustomerID FROM CustomerList WHERE ULDM='S1'")),
               QStringList{QStringLiteral("A01")});
-    EXPECT_EQ(s.column(QStringLiteral("SELECT CKDM FROM UserListMX WHERE ULDM='S1'")), QStringList{QStringLiteral("CK03")});
+    EXPECT_EQ(s.column(QStringLiteral("SELECT CKDM FROM UserListMX WHERE ULDM='S1'")),
+              QStringList{QStringLiteral("CK03")});
 
     // A shop operator cannot be a salesman; "all warehouses" clears the flag.
     click(form, "btnEdit");
@@ -242,7 +245,8 @@ TEST(UserManage, PrintShowsTheListGridAndRightsHideButtons)
     shop.password = QStringLiteral("1234");
     optest::Session s(shop);
     kv::Form* form = s.client.openForm(QStringLiteral("TUserManage"));
-    for (const char* name : {"btnSave", "btnNew", "btnEdit", "BtnCancel", "btnDelete", "btnLocate", "BtnPrint", "btnExcel"})
+    for (const char* name :
+         {"btnSave", "btnNew", "btnEdit", "BtnCancel", "btnDelete", "btnLocate", "BtnPrint", "btnExcel"})
         EXPECT_FALSE(kv::widgetByName<QWidget>(form, QString::fromLatin1(name))->isVisibleTo(form)) << name;
     EXPECT_TRUE(kv::widgetByName<QWidget>(form, u"btnrefresh")->isVisibleTo(form));
 }
