@@ -89,8 +89,7 @@ TDepartment::TDepartment()
     layout->addLayout(body, 1);
 
     const auto on = [this](const char* name, void (TDepartment::*handler)()) {
-        connect(button(name), &QToolButton::clicked, this,
-                [this, handler] { kv::guard([this, handler] { (this->*handler)(); }); });
+        organisation::onClick(*ToolBar1, name, [this, handler] { (this->*handler)(); });
     };
     on("btnSave", &TDepartment::btnSaveClick);
     on("BtnCancel", &TDepartment::BtnCancelClick);
@@ -335,13 +334,7 @@ void TDepartment::btnLocateClick() { dxDockPanel2->show(); }
 
 void TDepartment::btnrefreshClick() { FormShow(); }
 
-void TDepartment::btnCloseClick()
-{
-    if (kv::messageDlg(QStringLiteral("请确认是否关闭当前窗体？"), kv::MessageKind::Confirmation,
-                       kv::MessageButtons::YesNo)
-        == kv::mrYes)
-        close();
-}
+void TDepartment::btnCloseClick() { organisation::confirmClose(*this); }
 
 void TDepartment::doClose(kv::CloseAction& action) { action = kv::CloseAction::Free; }
 

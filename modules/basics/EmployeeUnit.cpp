@@ -157,8 +157,7 @@ TEmployee::TEmployee()
     layout->addLayout(body, 1);
 
     const auto on = [this](const char* name, void (TEmployee::*handler)()) {
-        connect(button(name), &QToolButton::clicked, this,
-                [this, handler] { kv::guard([this, handler] { (this->*handler)(); }); });
+        organisation::onClick(*ToolBar1, name, [this, handler] { (this->*handler)(); });
     };
     on("btnSave", &TEmployee::btnSaveClick);
     on("BtnCancel", &TEmployee::BtnCancelClick);
@@ -365,13 +364,7 @@ void TEmployee::btnLocateClick() { dxDockPanel2->show(); }
 
 void TEmployee::btnrefreshClick() { FormShow(); }
 
-void TEmployee::btnCloseClick()
-{
-    if (kv::messageDlg(QStringLiteral("请确认是否关闭当前窗体？"), kv::MessageKind::Confirmation,
-                       kv::MessageButtons::YesNo)
-        == kv::mrYes)
-        close();
-}
+void TEmployee::btnCloseClick() { organisation::confirmClose(*this); }
 
 void TEmployee::N1Click()
 {

@@ -3,6 +3,7 @@
 #include "kv/data/DataSet.h"
 #include "kv/framework/RightsItemUnit.h"
 #include "kv/rtl/Dialogs.h"
+#include "kv/rtl/Guard.h"
 #include "kv/widgets/ToolBar.h"
 
 #include "OrganisationFrame_p.h"
@@ -47,6 +48,21 @@ void applyButtonRights(kv::ToolBar& toolBar)
         if (b.rightsItem)
             items.emplace_back(QString::fromLatin1(b.rightsItem), toolBar.buttonByName(QString::fromLatin1(b.name)));
     ApplyRightsItems(items);
+}
+
+void onClick(kv::ToolBar& toolBar, const char* name, std::function<void()> handler)
+{
+    QToolButton* button = toolBar.buttonByName(QString::fromLatin1(name));
+    Q_ASSERT(button);
+    QObject::connect(button, &QToolButton::clicked, &toolBar, [handler] { kv::guard(handler); });
+}
+
+void confirmClose(QWidget& form)
+{
+    if (kv::messageDlg(QStringLiteral("请确认是否关闭当前窗体？"), kv::MessageKind::Confirmation,
+                       kv::MessageButtons::YesNo)
+        == kv::mrYes)
+        form.close();
 }
 
 bool editing(const kv::DataSet& list)

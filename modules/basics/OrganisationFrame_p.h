@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class QWidget;
 
 namespace kv {
@@ -17,6 +19,10 @@ kv::ToolBar* createToolBar(QWidget* form, bool withReturn);
 void applyButtonRights(kv::ToolBar& toolBar);
 // Enables the buttons from the list's state; a closed list gives the frame's message box.
 void setToolButtonsByState(kv::ToolBar& toolBar, kv::DataSet& list);
+// Runs handler (inside the handler wrapper) when the toolbar's button of that name is clicked.
+void onClick(kv::ToolBar& toolBar, const char* name, std::function<void()> handler);
+// "  关闭  ": closes the form once the operator confirms.
+void confirmClose(QWidget& form);
 // Whether the list is in edit or insert state.
 bool editing(const kv::DataSet& list);
 
