@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -423,9 +424,10 @@ void TUserManage::btnNewClick()
     try {
         RZ1->setFocus();
         m_codeBeforeScroll = currentCode();
-        m_scrolling = true;
-        CDS_Main->append();
-        m_scrolling = false;
+        {
+            const QScopedValueRollback<bool> quiet(m_scrolling, true);
+            CDS_Main->append();
+        }
         loadWarehouses(QString());
         m_passwordAtEdit.clear();
         CDS_Main->fieldByName(u"SYZT").setString(QStringLiteral("1"));
@@ -435,7 +437,6 @@ void TUserManage::btnNewClick()
         CDS_Main->fieldByName(u"URLB").setString(QString::fromUtf16(kPageTypes[page]));
         refreshControls();
     } catch (...) {
-        m_scrolling = false;
         remoteFailure(btnNew);
     }
 }
@@ -531,9 +532,8 @@ void TUserManage::btnSaveClick()
                                   kv::MessageKind::Error);
             }
         }
-        m_scrolling = true;
+        const QScopedValueRollback<bool> quiet(m_scrolling, true);
         CDS_Main->post();
-        m_scrolling = false;
         posted = true;
     }
     try {
@@ -563,7 +563,6 @@ void TUserManage::btnSaveClick()
         loadWarehouses(code);
         refreshControls();
     } catch (...) {
-        m_scrolling = false;
         remoteFailure(btnSave);
     }
 }
@@ -803,14 +802,15 @@ void TUserManage::btnExcelClick()
 {
     ShowWaitMessage(QStringLiteral("Begin"));
     CDS_Main->disableControls();
-    m_scrolling = true;
-    const bool done = kv::guard([this] {
-        ExportGridEhToExcel(*CDS_Main, *DBGridEh1, QStringLiteral("Excel (*.xls)"), QStringLiteral("用户"), 1, 1, {});
-    });
-    m_scrolling = false;
+    {
+        const QScopedValueRollback<bool> quiet(m_scrolling, true);
+        kv::guard([this] {
+            ExportGridEhToExcel(*CDS_Main, *DBGridEh1, QStringLiteral("Excel (*.xls)"), QStringLiteral("用户"), 1, 1,
+                                {});
+        });
+    }
     CDS_Main->enableControls();
     ShowWaitMessage(QString());
-    Q_UNUSED(done);
 }
 
 void TUserManage::btnrefreshClick()

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -229,6 +230,34 @@ TEST(UserManage, DeleteReleasesCustomersAndWarehousesInOneCall)
     EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM CustomerList WHERE ULDM='U001'")), QStringLiteral("0"));
     EXPECT_EQ(optest::dataSetOf(form, "DBGridEh1").recordCount(), 0);
     EXPECT_FALSE(optest::dataSetOf(form, "DBGridEh1").pendingChanges());
+}
+
+TEST(UserManage, FindMatchesCodeOrNameInAnyCase)
+{
+    struct Case {
+        int choice; // 0 用户代码, 1 用户名称
+        const char* text;
+        QStringList found;
+    };
+    const Case cases[] = {
+        {0, " u0", {QStringLiteral("U001")}},
+        {1, "营业", {QStringLiteral("U001")}},
+        {0, "x'", {}},
+    };
+    optest::Session s;
+    kv::Form* form = s.client.openForm(QStringLiteral("TUserManage"));
+    kv::widgetByName<QTabBar>(form, u"RzPageControl2")->setCurrentIndex(2); // 商店
+    kv::DataSet& list = optest::dataSetOf(form, "DBGridEh1");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        kv::widgetByName<QComboBox>(form, u"cxComboBox1")->setCurrentIndex(c.choice);
+        kv::setEditText(form, u"cxTextEdit1", QString::fromUtf8(c.text));
+        click(form, "RzBitBtn1");
+        QStringList codes;
+        for (list.first(); !list.eof(); list.next())
+            codes << list.fieldByName(u"ULDM").asString();
+        EXPECT_EQ(codes, c.found);
+    }
 }
 
 TEST(UserManage, PrintShowsTheListGridAndRightsHideButtons)
