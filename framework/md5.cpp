@@ -149,3 +149,5 @@ QString DigestToHex(const MD5Digest& digest)
     }
     return hex;
 }
+
+QString PasswordDigest(const QString& typed) { return DigestToHex(DigestText(typed.trimmed().toUpper())); }

@@ -267,7 +267,7 @@ void TLogin::LoginButtonClick()
     }
 
     bsSkinStdLabel1->setText(QStringLiteral("正在验证用户身份...") + QString(14, u' '));
-    const QString digest = DigestToHex(DigestText(edtPwd->text().trimmed()));
+    const QString digest = PasswordDigest(edtPwd->text());
     QString groupId;
     try {
         OpenServerQuery(QStringLiteral("Exec st_CheckUserLoginNew ") + quotedSql(LoginUserCode) + QLatin1Char(',')

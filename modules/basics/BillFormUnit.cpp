@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include "kv/data/DataSet.h"
+#include "kv/framework/RightsItemUnit.h"
 #include "kv/framework/ErrorLogUnit.h"
 #include "kv/framework/GlobalUnit.h"
 #include "kv/framework/PublicFunUnit.h"
@@ -117,7 +118,13 @@ QList<TBillForm::StateRefusal> TBillForm::deleteRefusals() const { return editRe
 
 void TBillForm::newHeader() {}
 
-void TBillForm::ApplyButtonRights() { ::ApplyButtonRights(this, buttonRights()); }
+void TBillForm::ApplyButtonRights()
+{
+    QList<RightsItemWidget> items;
+    for (const ButtonRight& right : buttonRights())
+        items.append({QString::fromUtf16(right.itemCode), findChild<QWidget*>(QString::fromUtf16(right.button))});
+    ApplyRightsItems(items);
+}
 
 void TBillForm::doShow()
 {

@@ -6,7 +6,6 @@
 #include <QString>
 #include <QVariant>
 
-#include "kv/framework/ButtonRightsUnit.h"
 #include "kv/rtl/Form.h"
 
 class QBoxLayout;
@@ -29,6 +28,12 @@ class ToolBar;
 // The family's rules live here (numbers drawn and given back, header saved before lines, state tests
 // before every change, flags set on the server and then on the local row); a document form states its
 // tables, number key, entry panel and the buttons beyond the common ones. Not registered.
+// A form's button (component name) and the rights item code that shows it ("102-002-001").
+struct ButtonRight {
+    const char16_t* button;
+    const char16_t* itemCode;
+};
+
 class TBillForm : public kv::Form {
     Q_OBJECT
 public:

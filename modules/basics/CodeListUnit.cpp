@@ -237,21 +237,8 @@ void TCodeListForm::EnableButtonsByState(kv::DataSet& dataSet, kv::ToolBar& tool
 
 void TCodeListForm::ApplyButtonRights()
 {
-    const kv::MainWindow* main = kv::mainWindow();
-    if (main && main->IsAdministrator)
-        return;
-    QToolButton* const buttons[] = {btnSave, btnNew, btnEdit, BtnCancel, btnDelete, btnLocate, BtnPrint, btnExcel};
-    try {
-        int item = 1;
-        for (QToolButton* button : buttons) {
-            const QString code = m_params.rightsCode + QStringLiteral("-%1").arg(item++, 3, 10, QLatin1Char('0'));
-            button->setVisible(HasRightsItem(code));
-        }
-    } catch (...) {
-        kv::messageBox(QStringLiteral("权限控制错误，原因是：")
-                           + kv::Application::exceptionText(std::current_exception()),
-                       QStringLiteral("错误"), kv::MessageButtons::Ok, kv::MessageKind::Error);
-    }
+    ApplyRightsItems(NumberedRightsItems(
+        m_params.rightsCode, {btnSave, btnNew, btnEdit, BtnCancel, btnDelete, btnLocate, BtnPrint, btnExcel}));
 }
 
 void TCodeListForm::SetEditorsReadOnly(kv::DataSet& dataSet)

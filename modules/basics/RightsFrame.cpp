@@ -3,6 +3,7 @@
 
 #include <QToolButton>
 
+#include "kv/framework/RightsItemUnit.h"
 #include "kv/data/DataSet.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/MainWindow.h"
@@ -57,20 +58,8 @@ void SetToolButtonsByState(kv::DataSet& list, kv::ToolBar& bar)
 
 void ApplyButtonRights(kv::ToolBar& bar, const QString& prefix)
 {
-    try {
-        kv::MainWindow* main = kv::mainWindow();
-        if (main && main->IsAdministrator)
-            return;
-        if (!main)
-            throw std::runtime_error("no main window");
-        kv::DataSet& items = main->vwLimitListMX();
-        for (int i = 0; i < GovernedButtons && i < bar.buttonCount(); ++i) {
-            const QString code = prefix + QStringLiteral("-%1").arg(i + 1, 3, 10, QLatin1Char('0'));
-            bar.button(i)->setVisible(
-                items.locate(QStringLiteral("FunctionsItemID"), code, kv::LocateOption::CaseInsensitive));
-        }
-    } catch (const std::exception& e) {
-        kv::messageBox(QStringLiteral("权限控制错误，原因是：") + QString::fromUtf8(e.what()), QStringLiteral("错误"),
-                       kv::MessageButtons::Ok, kv::MessageKind::Error);
-    }
+    QList<QWidget*> buttons;
+    for (int i = 0; i < GovernedButtons && i < bar.buttonCount(); ++i)
+        buttons.append(bar.button(i));
+    ApplyRightsItems(NumberedRightsItems(prefix, buttons));
 }

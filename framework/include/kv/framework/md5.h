@@ -29,3 +29,7 @@ void DigestTransform(std::uint32_t state[4], const std::uint8_t block[64]);
 MD5Digest DigestText(const QString& text);
 // 32 lower-case hexadecimal characters, byte 0 first, high nibble first.
 QString DigestToHex(const MD5Digest& digest);
+
+// The stored form of a password: the hex digest of the text trimmed and upper-cased, as the login
+// sends it for what is typed (its edit upper-cases every letter).
+QString PasswordDigest(const QString& typed);

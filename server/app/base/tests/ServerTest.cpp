@@ -253,7 +253,8 @@ TEST(Server3Login, RightsProceduresAnswerTheDemoMenu)
     server.start(demo());
     auto c = server.connect();
     const kv::RecordSet admin = query(*c, QStringLiteral(" Exec ST_GetLimitList 'ADMIN','1','0'"));
-    EXPECT_EQ(admin.rowCount(), 9);
+    // The administrator sees every function and rights item of the edition.
+    EXPECT_EQ(admin.rowCount(), query(*c, QStringLiteral("SELECT FunctionsID FROM VW_LimitList WHERE MKLB = '1'")).rowCount());
     EXPECT_TRUE(columnTexts(admin, QStringLiteral("FunctionsName")).contains(QStringLiteral("用户管理")));
     const kv::RecordSet shop = query(*c, QStringLiteral(" Exec ST_GetLimitList 'U001','1','0'"));
     EXPECT_EQ(columnTexts(shop, QStringLiteral("FunctionsName")),
@@ -264,7 +265,8 @@ TEST(Server3Login, RightsProceduresAnswerTheDemoMenu)
     EXPECT_EQ(
         columnTexts(items, QStringLiteral("FunctionsItemID")),
         (QStringList{QStringLiteral("102-001-006"), QStringLiteral("102-001-007"), QStringLiteral("102-001-008")}));
-    EXPECT_EQ(query(*c, QStringLiteral(" Exec ST_GetLimitListMX 'ADMIN','1','0'")).rowCount(), 71);
+    EXPECT_EQ(query(*c, QStringLiteral(" Exec ST_GetLimitListMX 'ADMIN','1','0'")).rowCount(),
+              query(*c, QStringLiteral("SELECT FunctionsItemID FROM VW_LimitListMX WHERE MKLB = '1'")).rowCount());
     const kv::RecordSet limits = query(*c, QStringLiteral(" Exec st_RightList '02' ,'0'"));
     EXPECT_EQ(columnTexts(limits, QStringLiteral("CDID")), QStringList{QStringLiteral("00201")});
 }
