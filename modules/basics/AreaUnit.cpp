@@ -7,12 +7,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTreeWidgetItem>
 #include <QVBoxLayout>
 
-#include "MaintenanceFrame.h"
 #include "kv/data/DataSet.h"
 #include "kv/data/Field.h"
 #include "kv/framework/ErrorLogUnit.h"
@@ -29,6 +29,8 @@
 #include "kv/widgets/DockPanel.h"
 #include "kv/widgets/ToolBar.h"
 
+#include "MaintenanceFrame.h"
+
 namespace {
 
 const QString kAreaTypeQuery = QStringLiteral("Select * from AreaType order by AreaTypeCode ");
@@ -44,8 +46,8 @@ bool editing(const kv::DataSet& set)
 void treeText(kv::DataSet& set, const char* code, const char* name)
 {
     set.fieldByName(u"TreeText")
-        .setString(QLatin1Char('[') + set.fieldByName(code).asString().trimmed() + QLatin1Char(']') +
-                   set.fieldByName(name).asString().trimmed());
+        .setString(QLatin1Char('[') + set.fieldByName(code).asString().trimmed() + QLatin1Char(']')
+                   + set.fieldByName(name).asString().trimmed());
 }
 
 // Whether the set holds a row whose column equals the text exactly.
@@ -91,7 +93,8 @@ TArea::TArea()
     CDS_AreaType->addCalcField(QStringLiteral("TreeText"), kv::FieldType::String, 60);
     CDS_AreaType->setOnCalcFields([](kv::DataSet& s) { treeText(s, "AreaTypeCode", "AreaTypeName"); });
     CDS_Main->addLookupField(QStringLiteral("LBMC"), kv::FieldType::String, 20, AreaType1, QStringLiteral("Spare2"),
-                             QStringLiteral("AreaTypeCode"), QStringLiteral("AreaTypeName"), QStringLiteral("类别名称"));
+                             QStringLiteral("AreaTypeCode"), QStringLiteral("AreaTypeName"),
+                             QStringLiteral("类别名称"));
     VW_Area1->addCalcField(QStringLiteral("TreeText"), kv::FieldType::String, 60);
     VW_Area1->setOnCalcFields([](kv::DataSet& s) { treeText(s, "QYDM", "QYMC"); });
 
@@ -211,6 +214,8 @@ void TArea::FormShow()
 {
     cxTextEdit1->clear();
     ShowWaitMessage(QStringLiteral("请稍等"));
+    // The trees follow their rows as they load; the list is loaded here.
+    const QScopedValueRollback loading(m_loading, true);
     try {
         OpenServerQuery(kAreaTypeQuery, QString(), *AreaType1);
         OpenServerQuery(kAreaTreeQuery, QString(), *VW_Area1);
@@ -247,7 +252,7 @@ void TArea::RzPageControl1Change()
 
 void TArea::dxDBTreeView2Change()
 {
-    if (editing(*CDS_Main))
+    if (m_loading || editing(*CDS_Main))
         return;
     QTreeWidgetItem* node = dxDBTreeView2->currentItem();
     if (!node || !VW_Area1->isActive())
@@ -256,11 +261,11 @@ void TArea::dxDBTreeView2Change()
     if (node == dxDBTreeView2->topLevelItem(0))
         sql = kAreaQuery;
     else if (node->childCount() > 0)
-        sql = QStringLiteral("Select * from Area where Spare2 IN (SELECT AreaTypeCode FROM AreaType WHERE Upcode LIKE ") +
-              quotedSql(VW_Area1->fieldByName(u"UpCode").asString().trimmed() + QLatin1Char('%')) + QLatin1Char(')');
+        sql = QStringLiteral("Select * from Area where Spare2 IN (SELECT AreaTypeCode FROM AreaType WHERE Upcode LIKE ")
+              + quotedSql(VW_Area1->fieldByName(u"UpCode").asString().trimmed() + QLatin1Char('%')) + QLatin1Char(')');
     else
-        sql = QStringLiteral("Select * from Area where qydm=") + quotedSql(dxDBTreeView2->keyOf(node)) +
-              QStringLiteral(" order by QYDM ");
+        sql = QStringLiteral("Select * from Area where qydm=") + quotedSql(dxDBTreeView2->keyOf(node))
+              + QStringLiteral(" order by QYDM ");
     OpenServerQuery(sql, QString(), *CDS_Main);
     refreshControls();
 }
@@ -275,7 +280,8 @@ void TArea::btnNewClick()
         if (typePage()) {
             RZ11->setFocus();
             m_typeRowsBeforeNew = CDS_AreaType->recordCount();
-            m_codeBeforeNew = CDS_AreaType->isEmpty() ? QString() : CDS_AreaType->fieldByName(u"AreaTypeCode").asString();
+            m_codeBeforeNew =
+                CDS_AreaType->isEmpty() ? QString() : CDS_AreaType->fieldByName(u"AreaTypeCode").asString();
             RZ13->setEnabled(true);
             CDS_AreaType->append();
         } else {
@@ -332,7 +338,8 @@ void TArea::BtnCancelClick()
     try {
         kv::DataSet& list = activeList();
         if (kv::messageDlg(QStringLiteral("当前更改将被取消，请确认是否继续？"), kv::MessageKind::Confirmation,
-                           kv::MessageButtons::YesNo) == kv::mrYes) {
+                           kv::MessageButtons::YesNo)
+            == kv::mrYes) {
             const QString back = list.state() == kv::DataSetState::Insert ? m_codeBeforeNew : QString();
             list.cancelChanges();
             if (!back.trimmed().isEmpty())
@@ -386,8 +393,7 @@ void TArea::saveType()
         if (holds(*Area, "QYDM", codeText))
             refuse(QStringLiteral("类型代号和区域代号重复,请重新输入！"), RZ11);
     }
-    const bool nameChanged =
-        inserting || m_oldName.trimmed() != name.asString().trimmed();
+    const bool nameChanged = inserting || m_oldName.trimmed() != name.asString().trimmed();
     if (nameChanged && holds(*AreaType1, "AreaTypeName", name.asString()))
         refuse(QStringLiteral("类型名称重复,请重新输入！"), RZ12);
     const bool top = list.fieldByName(u"IsTop").asString().trimmed() == u"1";
@@ -428,8 +434,7 @@ void TArea::saveArea()
             if (holds(*AreaType1, "AreaTypeCode", codeText))
                 refuse(QStringLiteral("区域代号和类型代号重复,请重新输入！"), RZ1);
         }
-        if ((inserting || m_oldName.trimmed() != nameText.trimmed()) &&
-            holds(*Area, "QYMC", nameText))
+        if ((inserting || m_oldName.trimmed() != nameText.trimmed()) && holds(*Area, "QYMC", nameText))
             refuse(QStringLiteral("区域名称重复,请重新输入！"), RZ2);
         if (list.fieldByName(u"Spare2").asString().trimmed().isEmpty())
             refuse(QStringLiteral("请输入区域类型！"), cxDBLookupC1);
@@ -459,12 +464,14 @@ void TArea::btnDeleteClick()
     try {
         kv::DataSet& list = activeList();
         if (kv::messageDlg(QStringLiteral("当前区域信息将被删除，请确认是否继续"), kv::MessageKind::Confirmation,
-                           kv::MessageButtons::YesNo) == kv::mrYes &&
-            !list.isEmpty()) {
+                           kv::MessageButtons::YesNo)
+                == kv::mrYes
+            && !list.isEmpty()) {
             const bool types = typePage();
             const QString code = list.fieldByName(types ? u"AreaTypeCode" : u"QYDM").asString().trimmed();
-            const QString sql = types ? QStringLiteral(" delete from AreaType where rtrim(AreaTypeCode)=") + quotedSql(code)
-                                      : QStringLiteral(" delete from Area where rtrim(QYDM)=") + quotedSql(code);
+            const QString sql =
+                types ? QStringLiteral(" delete from AreaType where rtrim(AreaTypeCode)=") + quotedSql(code)
+                      : QStringLiteral(" delete from Area where rtrim(QYDM)=") + quotedSql(code);
             if (!CallUpDateTableSTR(sql, QStringLiteral("0"))) {
                 kv::showMessage(QStringLiteral("可能由于系统繁忙，删除失败，请重新删除"));
                 toolButton(ToolBar1, "btnDelete")->setEnabled(true);
@@ -503,7 +510,8 @@ void TArea::RzBitBtn1Click()
     else if (cxComboBox1->currentIndex() == 1)
         condition = (types ? QStringLiteral(" where AreaTypeName LIKE ") : QStringLiteral(" where QYMC LIKE ")) + text;
     list.close();
-    OpenServerQuery(types ? QStringLiteral("Select * from AreaType ") + condition + QStringLiteral("  order by AreaTypeCode ")
+    OpenServerQuery(types ? QStringLiteral("Select * from AreaType ") + condition
+                                + QStringLiteral("  order by AreaTypeCode ")
                           : QStringLiteral("Select * from Area ") + condition + QStringLiteral("  order by QYDM "),
                     QString(), list);
     refreshControls();

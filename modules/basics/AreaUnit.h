@@ -76,6 +76,7 @@ private:
     void saveType();
     void saveArea();
     bool m_busy = false;
+    bool m_loading = false;
     int m_typeRowsBeforeNew = 0;
     QString m_codeBeforeNew;
     QString m_oldCode; // of the row being edited

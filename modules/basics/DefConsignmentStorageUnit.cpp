@@ -5,7 +5,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "MaintenanceFrame.h"
 #include "kv/data/DataSet.h"
 #include "kv/framework/GlobalUnit.h"
 #include "kv/framework/WaitFormUnit.h"
@@ -13,6 +12,8 @@
 #include "kv/rtl/Guard.h"
 #include "kv/rtlcore/ClassRegistry.h"
 #include "kv/widgets/DataGrid.h"
+
+#include "MaintenanceFrame.h"
 
 QString StorageChooserCondition;
 
@@ -63,8 +64,8 @@ void TDefConsignmentStorage::doShow()
     if (!m_caption.isEmpty())
         setCaption(m_caption);
     Edit1->clear();
-    const QString sql = QStringLiteral("Select storageID,storageName  from StorageList  ") + StorageChooserCondition +
-                        QStringLiteral("  order by  storageID  ");
+    const QString sql = QStringLiteral("Select storageID,storageName  from StorageList  ") + StorageChooserCondition
+                        + QStringLiteral("  order by  storageID  ");
     ShowWaitMessage(QStringLiteral("请稍等"));
     try {
         OpenServerQuery(sql, QString(), *ADO_Main);

@@ -43,8 +43,8 @@ void ApplyButtonRights(const QString& prefix, kv::ToolBar& bar)
     try {
         for (int i = 0; i < 8; ++i) {
             const QString code = prefix + QStringLiteral("-%1").arg(i + 1, 3, 10, QLatin1Char('0'));
-            const bool held =
-                main->vwLimitListMX().locate(QStringLiteral("FunctionsItemID"), code, kv::LocateOption::CaseInsensitive);
+            const bool held = main->vwLimitListMX().locate(QStringLiteral("FunctionsItemID"), code,
+                                                           kv::LocateOption::CaseInsensitive);
             if (QToolButton* b = bar.buttonByName(QLatin1String(names[i])))
                 b->setVisible(held);
         }
@@ -89,9 +89,9 @@ kv::ToolBar* CreateFrameToolBar(QWidget* parent, const QList<QPair<QString, QStr
 {
     auto* bar = new kv::ToolBar(parent);
     bar->setObjectName(QStringLiteral("ToolBar1"));
-    static const char* const buttons[][2] = {{"btnSave", "保存F2"},  {"btnNew", "新增"},    {"btnEdit", "修改"},
-                                             {"BtnCancel", "取消"},  {"btnDelete", "删除"}, {"btnLocate", "查找"},
-                                             {"BtnPrint", "打印"},   {"btnExcel", "EXCEL"}};
+    static const char* const buttons[][2] = {{"btnSave", "保存F2"}, {"btnNew", "新增"},    {"btnEdit", "修改"},
+                                             {"BtnCancel", "取消"}, {"btnDelete", "删除"}, {"btnLocate", "查找"},
+                                             {"BtnPrint", "打印"},  {"btnExcel", "EXCEL"}};
     for (const auto& b : buttons)
         bar->addButton(QString::fromUtf8(b[0]), QString::fromUtf8(b[1]));
     for (const auto& extra : extraBeforeRefresh)

@@ -82,8 +82,8 @@ void TShopAreaSet::BigAreaAfterScroll()
         ShopList->close();
         return;
     }
-    OpenServerQuery(QStringLiteral("Select * from customerlist where SJJXS=") +
-                        quotedSql(BigArea->fieldByName(u"CustomerID").asString()) + QStringLiteral(" and SXDM='3'"),
+    OpenServerQuery(QStringLiteral("Select * from customerlist where SJJXS=")
+                        + quotedSql(BigArea->fieldByName(u"CustomerID").asString()) + QStringLiteral(" and SXDM='3'"),
                     QString(), *ShopList);
 }
 
@@ -100,9 +100,9 @@ void TShopAreaSet::RzBitBtn1Click()
     const QStringList codes = tickedCustomers(*picker->Temp);
     if (codes.isEmpty())
         return;
-    const QString sql = QStringLiteral("Update CustomerList set SJJXS=") +
-                        quotedSql(BigArea->fieldByName(u"CustomerID").asString()) +
-                        QStringLiteral(" where CustomerID IN (") + codes.join(QLatin1Char(',')) + QLatin1Char(')');
+    const QString sql = QStringLiteral("Update CustomerList set SJJXS=")
+                        + quotedSql(BigArea->fieldByName(u"CustomerID").asString())
+                        + QStringLiteral(" where CustomerID IN (") + codes.join(QLatin1Char(',')) + QLatin1Char(')');
     const bool done = CallUpDateTableSTR(sql, QStringLiteral("0"));
     BigAreaAfterScroll();
     if (!done)
@@ -113,8 +113,8 @@ void TShopAreaSet::RzBitBtn2Click()
 {
     if (!ShopList->isActive() || ShopList->isEmpty())
         return;
-    const QString sql = QStringLiteral("Update customerList set SJJXS='000' where CustomerID=") +
-                        quotedSql(ShopList->fieldByName(u"CustomerID").asString());
+    const QString sql = QStringLiteral("Update customerList set SJJXS='000' where CustomerID=")
+                        + quotedSql(ShopList->fieldByName(u"CustomerID").asString());
     if (CallUpDateTableSTR(sql, QStringLiteral("0"))) {
         const kv::Bookmark row = ShopList->bookmark();
         ShopList->deleteRecord();

@@ -72,9 +72,9 @@ void TStorageSelSingle::doShow()
 void TStorageSelSingle::rzbtbtn1Click()
 {
     const QString column = cbbcbocx->currentIndex() == 1 ? QStringLiteral("storageName") : QStringLiteral("storageID");
-    load(QStringLiteral("Select storageID,storageName from StorageList where ") + column + QStringLiteral(" like ") +
-         quotedSql(QLatin1Char('%') + edtcx->text().trimmed() + QLatin1Char('%')) +
-         QStringLiteral(" order by storageID"));
+    load(QStringLiteral("Select storageID,storageName from StorageList where ") + column + QStringLiteral(" like ")
+         + quotedSql(QLatin1Char('%') + edtcx->text().trimmed() + QLatin1Char('%'))
+         + QStringLiteral(" order by storageID"));
 }
 
 void TStorageSelSingle::dbgrdh1DblClick()

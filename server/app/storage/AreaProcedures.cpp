@@ -17,11 +17,12 @@ using appbase::Statement;
 void areaTree(tsql::ProcedureCall& call)
 {
     const QString root = QStringLiteral("#") + procedureArg(call, 0);
-    Statement st(call.session.db(), "SELECT ?1 AS qydm, '全部区域' AS qymc, NULL AS UP, 0 AS Place"
-                                    " UNION ALL"
-                                    " SELECT QYDM, '[' || TRIM(QYDM) || ']' || TRIM(IFNULL(QYMC, '')), IFNULL(UP, ?1), 1"
-                                    " FROM VW_Area1"
-                                    " ORDER BY Place, qydm");
+    Statement st(call.session.db(),
+                 "SELECT ?1 AS qydm, '全部区域' AS qymc, NULL AS UP, 0 AS Place"
+                 " UNION ALL"
+                 " SELECT QYDM, '[' || TRIM(QYDM) || ']' || TRIM(IFNULL(QYMC, '')), IFNULL(UP, ?1), 1"
+                 " FROM VW_Area1"
+                 " ORDER BY Place, qydm");
     st.bindText(1, root);
     appbase::answerRows(call, st);
 }
