@@ -3,6 +3,7 @@
 #include <QToolButton>
 
 #include "kv/data/DataSet.h"
+#include "kv/data/RecordSet.h"
 #include "kv/data/RecordSetStream.h"
 #include "kv/framework/ErrorLogUnit.h"
 #include "kv/rtl/Dialogs.h"
@@ -99,4 +100,19 @@ kv::ToolBar* CreateFrameToolBar(QWidget* parent, const QList<QPair<QString, QStr
     bar->addButton(QStringLiteral("btnrefresh"), QStringLiteral("刷新"));
     bar->addButton(QStringLiteral("btnClose"), QStringLiteral("关闭"));
     return bar;
+}
+
+QStringList TickedValues(kv::DataSet& temp, const QString& field)
+{
+    QStringList values;
+    const std::shared_ptr<kv::RecordSet> rows = temp.recordSet();
+    if (!rows)
+        return values;
+    const int sel = rows->indexOf(u"sel");
+    const int col = rows->indexOf(field);
+    for (int row = 0; row < rows->rowCount(); ++row) {
+        if (rows->status(row) != kv::RowStatus::Deleted && rows->textAt(row, sel) == u"1")
+            values << rows->textAt(row, col);
+    }
+    return values;
 }

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -27,6 +28,9 @@ void SetEditorsReadOnly(QWidget& form, kv::DataSet& set, bool gridsReadOnly = fa
 
 // Opens the set on CacheData/<name>.dat; a failure appends logText to error.log and answers false.
 bool LoadCacheTable(kv::DataSet& set, const QString& name, const QString& logText);
+
+// The values of a field over the rows ticked (sel "1") in a picker's memory table.
+QStringList TickedValues(kv::DataSet& temp, const QString& field);
 
 // The busy flag of a window's toolbar handlers: taken when free (then busy() is false), given back
 // at the end of the scope.

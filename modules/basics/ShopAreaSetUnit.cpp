@@ -7,7 +7,6 @@
 #include <QStringList>
 
 #include "kv/data/DataSet.h"
-#include "kv/data/RecordSet.h"
 #include "kv/framework/CustomerSelUnit.h"
 #include "kv/framework/GlobalUnit.h"
 #include "kv/framework/PublicUnit.h"
@@ -16,25 +15,7 @@
 #include "kv/rtlcore/ClassRegistry.h"
 #include "kv/widgets/DataGrid.h"
 
-namespace {
-
-// The customer codes of the rows ticked in the picker, each quoted for SQL.
-QStringList tickedCustomers(kv::DataSet& temp)
-{
-    QStringList codes;
-    const std::shared_ptr<kv::RecordSet> rows = temp.recordSet();
-    if (!rows)
-        return codes;
-    const int sel = rows->indexOf(u"sel");
-    const int code = rows->indexOf(u"CustomerID");
-    for (int row = 0; row < rows->rowCount(); ++row) {
-        if (rows->status(row) != kv::RowStatus::Deleted && rows->textAt(row, sel) == u"1")
-            codes << quotedSql(rows->textAt(row, code));
-    }
-    return codes;
-}
-
-} // namespace
+#include "MaintenanceFrame.h"
 
 TShopAreaSet::TShopAreaSet()
 {
@@ -97,13 +78,21 @@ void TShopAreaSet::RzBitBtn1Click()
     if (picker->showModal() != kv::mrOk)
         return;
     // The chosen shops by their own codes: a default warehouse may serve other shops too.
-    const QStringList codes = tickedCustomers(*picker->Temp);
+    QStringList codes;
+    for (const QString& customer : TickedValues(*picker->Temp, QStringLiteral("CustomerID")))
+        codes << quotedSql(customer);
     if (codes.isEmpty())
         return;
     const QString sql = QStringLiteral("Update CustomerList set SJJXS=")
                         + quotedSql(BigArea->fieldByName(u"CustomerID").asString())
                         + QStringLiteral(" where CustomerID IN (") + codes.join(QLatin1Char(',')) + QLatin1Char(')');
-    const bool done = CallUpDateTableSTR(sql, QStringLiteral("0"));
+    bool done = false;
+    try {
+        done = CallUpDateTableSTR(sql, QStringLiteral("0"));
+    } catch (...) {
+        BigAreaAfterScroll();
+        throw;
+    }
     BigAreaAfterScroll();
     if (!done)
         kv::showWarning(QStringLiteral("新增直营店失败，记录更新失败！"));
