@@ -11,6 +11,7 @@ class QPushButton;
 // AreaList after OK.
 class TChoiseArea : public kv::Form {
     Q_OBJECT
+    Q_PROPERTY(bool SingleChoice MEMBER SingleChoice)
 public:
     TChoiseArea();
 

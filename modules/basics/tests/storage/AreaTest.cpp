@@ -18,16 +18,10 @@
 
 namespace {
 
+using storagetest::gridColumn;
 using storagetest::serverColumn;
 using storagetest::serverRun;
-
-void type(kv::Form* form, QStringView editor, const QString& text)
-{
-    auto* edit = kv::widgetByName<QLineEdit>(form, editor);
-    ASSERT_NE(edit, nullptr);
-    edit->setText(text);
-    emit edit->textEdited(text);
-}
+using storagetest::type;
 
 // Chooses the entry of a lookup combo as the operator does.
 void choose(kv::Form* form, QStringView combo, const QString& text)
@@ -52,15 +46,6 @@ void selectNode(kv::Form* form, QStringView tree, const QString& key)
     QTreeWidgetItem* node = t->nodeOfKey(key);
     ASSERT_NE(node, nullptr) << key.toStdString();
     t->setCurrentItem(node);
-}
-
-QString gridColumn(kv::Form* form, QStringView grid, const QString& field)
-{
-    auto* g = kv::widgetByName<kv::DataGrid>(form, grid);
-    QStringList out;
-    for (int row = 0; row < g->rowCount(); ++row)
-        out << g->cellText(row, g->columnOfField(field));
-    return out.join(u',');
 }
 
 class AreaTest : public ::testing::Test {
