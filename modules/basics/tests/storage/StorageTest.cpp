@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTabWidget>
 #include <QToolButton>
@@ -203,6 +204,48 @@ TEST_F(StorageTest, DeleteSendsTheThreeStatementsWithTheCodeQuoted)
     EXPECT_EQ(deletes, QStringList{QStringLiteral("\" delete from TransferArea where rtrim(StorageID)='C''6' delete "
                                                   "from StorageListMX where rtrim(StorageID)='C''6' delete from "
                                                   "StorageList where rtrim(StorageID)='C''6'\"")});
+}
+
+TEST_F(StorageTest, ChosenTransferAreasReplaceTheEarlierOnesAndOnlyShopsHaveThem)
+{
+    kv::Form* form = open();
+    auto chooseAreas = [&](const QStringList& codes) {
+        session.dialogs().onModal(QStringLiteral("TChoiseArea"), [codes](QWidget* dlg) {
+            auto* choices = kv::widgetByName<QListWidget>(dlg, u"NAreaList");
+            auto* chosen = kv::widgetByName<QListWidget>(dlg, u"AreaList");
+            while (chosen->count() > 0) {
+                chosen->setCurrentRow(0);
+                kv::clickButton(dlg, u"btnDelete");
+            }
+            for (const QString& code : codes) {
+                choices->setCurrentItem(choices->findItems(code + QStringLiteral("---"), Qt::MatchStartsWith).value(0));
+                kv::clickButton(dlg, u"btnAdd");
+            }
+            kv::clickButton(dlg, u"RzBitBtn1");
+        });
+        kv::clickButton(form, u"RzBitBtn4");
+    };
+    showNature(form, 2);
+    selectNode(form, 2, QStringLiteral("01"));
+    ASSERT_EQ(gridColumn(form, u"DBGridEh1", QStringLiteral("StorageID")), QStringLiteral("CK02"));
+    const QString saved = QStringLiteral("SELECT QYDM FROM TransferArea WHERE StorageID = 'CK02' ORDER BY QYDM");
+    for (const QStringList& areas :
+         {QStringList{QStringLiteral("01"), QStringLiteral("02")}, QStringList{QStringLiteral("02")}}) {
+        kv::clickButton(form, u"btnEdit");
+        EXPECT_TRUE(kv::widgetByName<QLineEdit>(form, u"RZ1")->isReadOnly());
+        chooseAreas(areas);
+        EXPECT_EQ(gridColumn(form, u"DBGridEh3", QStringLiteral("QYDM")), areas.join(u','));
+        kv::clickButton(form, u"btnSave");
+        EXPECT_EQ(serverColumn(saved), areas.join(u','));
+    }
+
+    // Off in browse state; for a head-office warehouse being edited it opens nothing.
+    EXPECT_FALSE(kv::widgetByName(form, u"RzBitBtn4")->isEnabled());
+    const qsizetype shown = session.dialogs().shown().size();
+    showNature(form, 0);
+    kv::clickButton(form, u"btnEdit");
+    kv::clickButton(form, u"RzBitBtn4");
+    EXPECT_EQ(session.dialogs().shown().size(), shown);
 }
 
 } // namespace
