@@ -1,5 +1,7 @@
 #include "AreaUnit.h"
 
+#include <functional>
+
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -270,13 +272,27 @@ void TArea::dxDBTreeView2Change()
     refreshControls();
 }
 
-void TArea::btnNewClick()
+void TArea::runAction(const char* button, const std::function<void()>& body)
 {
     BusyScope busy(m_busy);
     if (busy.busy())
         return;
-    toolButton(ToolBar1, "btnNew")->setEnabled(false);
+    QToolButton* pressed = toolButton(ToolBar1, button);
+    pressed->setEnabled(false);
     try {
+        body();
+    } catch (const kv::EAbort&) {
+        throw;
+    } catch (...) {
+        kv::messageDlg(QStringLiteral("远程数据连接错误！"), kv::MessageKind::Error);
+        pressed->setEnabled(true);
+        throw kv::EAbort();
+    }
+}
+
+void TArea::btnNewClick()
+{
+    runAction("btnNew", [this] {
         if (typePage()) {
             RZ11->setFocus();
             m_typeRowsBeforeNew = CDS_AreaType->recordCount();
@@ -292,22 +308,12 @@ void TArea::btnNewClick()
             CDS_Main->fieldByName(u"Spare2").setString(type);
         }
         refreshControls();
-    } catch (const kv::EAbort&) {
-        throw;
-    } catch (...) {
-        kv::messageDlg(QStringLiteral("远程数据连接错误！"), kv::MessageKind::Error);
-        toolButton(ToolBar1, "btnNew")->setEnabled(true);
-        throw kv::EAbort();
-    }
+    });
 }
 
 void TArea::btnEditClick()
 {
-    BusyScope busy(m_busy);
-    if (busy.busy())
-        return;
-    toolButton(ToolBar1, "btnEdit")->setEnabled(false);
-    try {
+    runAction("btnEdit", [this] {
         if (typePage()) {
             RZ11->setFocus();
             const bool top = CDS_AreaType->fieldByName(u"IsTop").asString().trimmed() == u"1";
@@ -322,20 +328,12 @@ void TArea::btnEditClick()
             CDS_Main->edit();
         }
         refreshControls();
-    } catch (...) {
-        kv::messageDlg(QStringLiteral("远程数据连接错误！"), kv::MessageKind::Error);
-        toolButton(ToolBar1, "btnEdit")->setEnabled(true);
-        throw kv::EAbort();
-    }
+    });
 }
 
 void TArea::BtnCancelClick()
 {
-    BusyScope busy(m_busy);
-    if (busy.busy())
-        return;
-    toolButton(ToolBar1, "BtnCancel")->setEnabled(false);
-    try {
+    runAction("BtnCancel", [this] {
         kv::DataSet& list = activeList();
         if (kv::messageDlg(QStringLiteral("当前更改将被取消，请确认是否继续？"), kv::MessageKind::Confirmation,
                            kv::MessageButtons::YesNo)
@@ -346,11 +344,7 @@ void TArea::BtnCancelClick()
                 list.locate(typePage() ? QStringLiteral("AreaTypeCode") : QStringLiteral("QYDM"), back);
         }
         refreshControls();
-    } catch (...) {
-        kv::messageDlg(QStringLiteral("远程数据连接错误！"), kv::MessageKind::Error);
-        toolButton(ToolBar1, "BtnCancel")->setEnabled(true);
-        throw kv::EAbort();
-    }
+    });
 }
 
 void TArea::btnSaveClick()
@@ -457,11 +451,7 @@ void TArea::saveArea()
 
 void TArea::btnDeleteClick()
 {
-    BusyScope busy(m_busy);
-    if (busy.busy())
-        return;
-    toolButton(ToolBar1, "btnDelete")->setEnabled(false);
-    try {
+    runAction("btnDelete", [this] {
         kv::DataSet& list = activeList();
         if (kv::messageDlg(QStringLiteral("当前区域信息将被删除，请确认是否继续"), kv::MessageKind::Confirmation,
                            kv::MessageButtons::YesNo)
@@ -488,11 +478,7 @@ void TArea::btnDeleteClick()
             }
         }
         refreshControls();
-    } catch (...) {
-        kv::messageDlg(QStringLiteral("远程数据连接错误！"), kv::MessageKind::Error);
-        toolButton(ToolBar1, "btnDelete")->setEnabled(true);
-        throw kv::EAbort();
-    }
+    });
 }
 
 void TArea::btnLocateClick() { dxDockPanel2->showPanel(); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "kv/rtl/Form.h"
 
 class QComboBox;
@@ -73,6 +75,8 @@ private:
     bool typePage() const;
     kv::DataSet& activeList() const;
     void refreshControls();
+    // A toolbar handler under the busy flag: the button is off while it runs, and on again after an error.
+    void runAction(const char* button, const std::function<void()>& body);
     void saveType();
     void saveArea();
     bool m_busy = false;

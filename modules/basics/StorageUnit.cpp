@@ -537,11 +537,18 @@ void TStorage::DBGridEh1DblClick()
     refreshControls();
 }
 
-void TStorage::btnReturnClick()
+void TStorage::backToList()
 {
     showMaintenance(false);
     RzGroupBox1->setEnabled(true);
+    kv::setDataAwareReadOnly(RZ1, true);
+    kv::setDataAwareReadOnly(RZ2, true);
     m_mode = Mode::Idle;
+}
+
+void TStorage::btnReturnClick()
+{
+    backToList();
     refreshControls();
 }
 
@@ -564,11 +571,7 @@ void TStorage::BtnCancelClick()
         == kv::mrYes) {
         CDS_Main->cancelChanges();
         CDS_MainAfterScroll();
-        showMaintenance(false);
-        RzGroupBox1->setEnabled(true);
-        kv::setDataAwareReadOnly(RZ1, true);
-        kv::setDataAwareReadOnly(RZ2, true);
-        m_mode = Mode::Idle;
+        backToList();
     }
     refreshControls();
 }
@@ -590,11 +593,7 @@ void TStorage::btnSaveClick()
     }
     refreshControls();
     if (saved) {
-        showMaintenance(false);
-        RzGroupBox1->setEnabled(true);
-        kv::setDataAwareReadOnly(RZ1, true);
-        kv::setDataAwareReadOnly(RZ2, true);
-        m_mode = Mode::Idle;
+        backToList();
         refreshControls();
     }
 }
@@ -816,7 +815,7 @@ void TStorage::RZB3ButtonClick()
     chooseWarehouse(condition, "DefCK");
 }
 
-void TStorage::RZB7ButtonClick()
+void TStorage::chooseShopWarehouse(const QString& natures, const char* codeField)
 {
     if (!editingRecord())
         return;
@@ -834,33 +833,14 @@ void TStorage::RZB7ButtonClick()
     if (!shopNature())
         return;
     chooseWarehouse(QStringLiteral(" Where QDDM=") + quotedSql(text("QDDM")) + QStringLiteral(" AND JXSDM=")
-                        + quotedSql(text("JXSDM")) + QStringLiteral(" AND XZDM  IN ('6') AND StorageID<>")
-                        + quotedSql(text("StorageID")) + QLatin1Char(' '),
-                    "DefMCK");
+                        + quotedSql(text("JXSDM")) + QStringLiteral(" AND XZDM  IN (") + natures
+                        + QStringLiteral(") AND StorageID<>") + quotedSql(text("StorageID")) + QLatin1Char(' '),
+                    codeField);
 }
 
-void TStorage::RZB8ButtonClick()
-{
-    if (!editingRecord())
-        return;
-    const std::pair<const char*, std::pair<const char*, QWidget*>> needed[] = {
-        {"XZDM", {"请选择仓库性质！！！", RZDBC1}},
-        {"QDDM", {"请选择渠道！！！", RZB1}},
-        {"JXSDM", {"请选择经销商！！！", RZB2}}};
-    for (const auto& [field, check] : needed) {
-        if (text(field).isEmpty()) {
-            kv::messageDlg(QString::fromUtf8(check.first), kv::MessageKind::Warning);
-            check.second->setFocus();
-            return;
-        }
-    }
-    if (!shopNature())
-        return;
-    chooseWarehouse(QStringLiteral(" Where QDDM=") + quotedSql(text("QDDM")) + QStringLiteral(" AND JXSDM=")
-                        + quotedSql(text("JXSDM")) + QStringLiteral(" AND XZDM  IN ('3','7','8') AND StorageID<>")
-                        + quotedSql(text("StorageID")) + QLatin1Char(' '),
-                    "DefTCK");
-}
+void TStorage::RZB7ButtonClick() { chooseShopWarehouse(QStringLiteral("'6'"), "DefMCK"); }
+
+void TStorage::RZB8ButtonClick() { chooseShopWarehouse(QStringLiteral("'3','7','8'"), "DefTCK"); }
 
 void TStorage::RzBitBtn4Click()
 {

@@ -126,11 +126,14 @@ protected:
 private:
     void refreshControls();
     void showMaintenance(bool on);
+    void backToList(); // the list page, the natures enabled, idle
     bool editingRecord() const;
     bool shopNature() const;
     QString text(const char* field) const;
     bool chooseCode(const QString& caption, const QString& sql, const char* codeField, bool addHeadOffice);
     void chooseWarehouse(const QString& condition, const char* codeField);
+    // Transit and transfer warehouses: shop warehouses only, of the same channel and dealer.
+    void chooseShopWarehouse(const QString& natures, const char* codeField);
     void saveRecord();
     bool m_busy = false;
     bool m_loading = false;
