@@ -33,7 +33,7 @@ using storagetest::serverColumn;
 using storagetest::serverRun;
 
 // Runs act on a later turn of the event loop once the picker's list is loaded (its show is done).
-void whenListed(QPointer<QWidget> dlg, kv::DataSet* temp, const std::function<void()>& act, int turns = 500)
+void whenListed(const QPointer<QWidget>& dlg, kv::DataSet* temp, const std::function<void()>& act, int turns = 500)
 {
     QTimer::singleShot(10, dlg, [dlg, temp, act, turns] {
         if (temp->isActive() && !temp->isEmpty())
@@ -51,8 +51,9 @@ std::function<void(QWidget*)> tickCustomer(const QString& code, const QString& l
         auto* temp = dlg->findChild<kv::DataSet*>(QStringLiteral("Temp"));
         ASSERT_NE(temp, nullptr);
         whenListed(dlg, temp, [dlg, temp, code, listed, beforeOk] {
-            if (!listed.isEmpty())
+            if (!listed.isEmpty()) {
                 EXPECT_EQ(kvtest::column(*temp, QStringLiteral("CustomerID")), listed);
+            }
             ASSERT_TRUE(temp->locate(QStringLiteral("CustomerID"), code));
             temp->edit();
             temp->fieldByName(u"sel").setString(QStringLiteral("1"));
