@@ -10,11 +10,11 @@
 #include <QToolButton>
 
 #include "kv/data/DataSet.h"
-#include "kv/framework/RightsItemUnit.h"
 #include "kv/framework/ErrorLogUnit.h"
 #include "kv/framework/GlobalUnit.h"
 #include "kv/framework/PublicFunUnit.h"
 #include "kv/framework/PublicUnit.h"
+#include "kv/framework/RightsItemUnit.h"
 #include "kv/framework/WaitFormUnit.h"
 #include "kv/rtl/Controls.h"
 #include "kv/rtl/Dialogs.h"

@@ -17,7 +17,6 @@
 #include "kv/framework/GlobalUnit.h"
 #include "kv/framework/GridXlsExportUnit.h"
 #include "kv/framework/PublicUnit.h"
-#include "kv/framework/RightsItemUnit.h"
 #include "kv/framework/WaitFormUnit.h"
 #include "kv/rtl/Application.h"
 #include "kv/rtl/Dialogs.h"
@@ -29,6 +28,8 @@
 #include "kv/widgets/DataGrid.h"
 #include "kv/widgets/DockPanel.h"
 #include "kv/widgets/ToolBar.h"
+
+#include "MaintenanceFrame.h"
 
 namespace {
 
@@ -56,19 +57,19 @@ TCodeListForm::TCodeListForm(const TCodeListParams& params) : m_params(params)
     });
 
     auto* layout = new QVBoxLayout(this);
-    ToolBar1 = new kv::ToolBar(this);
-    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+    ToolBar1 = CreateFrameToolBar(this);
     ToolBar1->setFocusPolicy(Qt::StrongFocus);
-    btnSave = ToolBar1->addButton(QStringLiteral("btnSave"), QStringLiteral("保存F2"));
-    btnNew = ToolBar1->addButton(QStringLiteral("btnNew"), QStringLiteral("新增"));
-    btnEdit = ToolBar1->addButton(QStringLiteral("btnEdit"), QStringLiteral("修改"));
-    BtnCancel = ToolBar1->addButton(QStringLiteral("BtnCancel"), QStringLiteral("取消"));
-    btnDelete = ToolBar1->addButton(QStringLiteral("btnDelete"), QStringLiteral("删除"));
-    btnLocate = ToolBar1->addButton(QStringLiteral("btnLocate"), QStringLiteral("查找"));
-    BtnPrint = ToolBar1->addButton(QStringLiteral("BtnPrint"), QStringLiteral("打印"));
-    btnExcel = ToolBar1->addButton(QStringLiteral("btnExcel"), QStringLiteral("EXCEL"));
-    btnrefresh = ToolBar1->addButton(QStringLiteral("btnrefresh"), QStringLiteral("刷新"));
-    btnClose = ToolBar1->addButton(QStringLiteral("btnClose"), QStringLiteral("关闭"));
+    const auto button = [this](const char* name) { return ToolBar1->buttonByName(QLatin1String(name)); };
+    btnSave = button("btnSave");
+    btnNew = button("btnNew");
+    btnEdit = button("btnEdit");
+    BtnCancel = button("BtnCancel");
+    btnDelete = button("btnDelete");
+    btnLocate = button("btnLocate");
+    BtnPrint = button("BtnPrint");
+    btnExcel = button("btnExcel");
+    btnrefresh = button("btnrefresh");
+    btnClose = button("btnClose");
     layout->addWidget(ToolBar1);
 
     auto* middle = new QHBoxLayout;
@@ -216,30 +217,10 @@ void TCodeListForm::refreshControls()
 
 void TCodeListForm::EnableButtonsByState(kv::DataSet& dataSet, kv::ToolBar& toolBar)
 {
-    if (!dataSet.isActive()) {
-        kv::messageBox(QStringLiteral("数据读取失败，数据集未打开！"), QStringLiteral("错误"), kv::MessageButtons::Ok,
-                       kv::MessageKind::Error);
-        return;
-    }
-    const bool browse = dataSet.state() == kv::DataSetState::Browse;
-    const bool rows = !dataSet.isEmpty();
-    for (QToolButton* button : toolBar.buttons()) {
-        const QString caption = button->text();
-        if (caption == u"保存F2" || caption == u"取消")
-            button->setEnabled(editing(dataSet));
-        else if (caption == u"新增" || caption == u"刷新" || caption == u"关闭")
-            button->setEnabled(browse);
-        else if (caption == u"修改" || caption == u"删除" || caption == u"查找" || caption == u"打印"
-                 || caption == u"EXCEL")
-            button->setEnabled(browse && rows);
-    }
+    SetToolButtonsByState(dataSet, toolBar);
 }
 
-void TCodeListForm::ApplyButtonRights()
-{
-    ApplyRightsItems(NumberedRightsItems(
-        m_params.rightsCode, {btnSave, btnNew, btnEdit, BtnCancel, btnDelete, btnLocate, BtnPrint, btnExcel}));
-}
+void TCodeListForm::ApplyButtonRights() { ::ApplyButtonRights(m_params.rightsCode, *ToolBar1); }
 
 void TCodeListForm::SetEditorsReadOnly(kv::DataSet& dataSet)
 {

@@ -6,6 +6,7 @@
 #include "kv/data/RecordSet.h"
 #include "kv/data/RecordSetStream.h"
 #include "kv/framework/ErrorLogUnit.h"
+#include "kv/framework/RightsItemUnit.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/MainWindow.h"
 #include "kv/rtlcore/Exceptions.h"
@@ -13,6 +14,13 @@
 #include "kv/widgets/DBEdits.h"
 #include "kv/widgets/DataGrid.h"
 #include "kv/widgets/ToolBar.h"
+
+namespace {
+
+// The buttons governed by rights items, in the order of their codes' suffixes -001 ... -008.
+constexpr int GovernedButtons = 8;
+
+} // namespace
 
 void SetToolButtonsByState(kv::DataSet& set, kv::ToolBar& bar)
 {
@@ -36,23 +44,10 @@ void SetToolButtonsByState(kv::DataSet& set, kv::ToolBar& bar)
 
 void ApplyButtonRights(const QString& prefix, kv::ToolBar& bar)
 {
-    kv::MainWindow* main = kv::mainWindow();
-    if (!main || main->IsAdministrator)
-        return;
-    static const char* const names[] = {"btnSave",   "btnNew",    "btnEdit",  "BtnCancel",
-                                        "btnDelete", "btnLocate", "BtnPrint", "btnExcel"};
-    try {
-        for (int i = 0; i < 8; ++i) {
-            const QString code = prefix + QStringLiteral("-%1").arg(i + 1, 3, 10, QLatin1Char('0'));
-            const bool held = main->vwLimitListMX().locate(QStringLiteral("FunctionsItemID"), code,
-                                                           kv::LocateOption::CaseInsensitive);
-            if (QToolButton* b = bar.buttonByName(QLatin1String(names[i])))
-                b->setVisible(held);
-        }
-    } catch (const kv::Exception& e) {
-        kv::messageBox(QStringLiteral("权限控制错误，原因是：") + e.message(), QStringLiteral("错误"),
-                       kv::MessageButtons::Ok, kv::MessageKind::Error);
-    }
+    QList<QWidget*> governed;
+    for (int i = 0; i < GovernedButtons && i < bar.buttonCount(); ++i)
+        governed.append(bar.button(i));
+    ApplyRightsItems(NumberedRightsItems(prefix, governed));
 }
 
 void SetEditorsReadOnly(QWidget& form, kv::DataSet& set, bool gridsReadOnly)
@@ -86,15 +81,17 @@ bool LoadCacheTable(kv::DataSet& set, const QString& name, const QString& logTex
     }
 }
 
-kv::ToolBar* CreateFrameToolBar(QWidget* parent, const QList<QPair<QString, QString>>& extraBeforeRefresh)
+kv::ToolBar* CreateFrameToolBar(QWidget* parent, const QList<QPair<QString, QString>>& extraBeforeRefresh,
+                                const QString& excelButtonName)
 {
     auto* bar = new kv::ToolBar(parent);
     bar->setObjectName(QStringLiteral("ToolBar1"));
     static const char* const buttons[][2] = {{"btnSave", "保存F2"}, {"btnNew", "新增"},    {"btnEdit", "修改"},
                                              {"BtnCancel", "取消"}, {"btnDelete", "删除"}, {"btnLocate", "查找"},
-                                             {"BtnPrint", "打印"},  {"btnExcel", "EXCEL"}};
+                                             {"BtnPrint", "打印"}};
     for (const auto& b : buttons)
         bar->addButton(QString::fromUtf8(b[0]), QString::fromUtf8(b[1]));
+    bar->addButton(excelButtonName, QStringLiteral("EXCEL"));
     for (const auto& extra : extraBeforeRefresh)
         bar->addButton(extra.first, extra.second);
     bar->addButton(QStringLiteral("btnrefresh"), QStringLiteral("刷新"));

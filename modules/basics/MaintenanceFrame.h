@@ -18,8 +18,9 @@ class ToolBar;
 // closed set).
 void SetToolButtonsByState(kv::DataSet& set, kv::ToolBar& bar);
 
-// Shows the eight governed buttons (btnSave ... btnExcel, codes prefix-001 ... prefix-008) the
-// operator holds; administrators keep every button.
+// Shows the eight governed buttons (the toolbar's first eight, btnSave ... the Excel button, codes
+// prefix-001 ... prefix-008) the operator holds; administrators keep every button. A failure is
+// reported with "权限控制错误，原因是：".
 void ApplyButtonRights(const QString& prefix, kv::ToolBar& bar);
 
 // Data-aware edits editable exactly in edit or insert state, grids disabled while editing (or, with
@@ -51,6 +52,7 @@ private:
     bool m_taken;
 };
 
-// The frame's toolbar: btnSave "保存F2" ... btnClose "关闭", with extra buttons inserted before
-// "刷新" (name, caption pairs).
-kv::ToolBar* CreateFrameToolBar(QWidget* parent, const QList<QPair<QString, QString>>& extraBeforeRefresh = {});
+// The frame's toolbar ToolBar1: btnSave "保存F2" ... btnClose "关闭", with extra buttons inserted
+// before "刷新" (name, caption pairs); the Excel button's component name varies between forms.
+kv::ToolBar* CreateFrameToolBar(QWidget* parent, const QList<QPair<QString, QString>>& extraBeforeRefresh = {},
+                                const QString& excelButtonName = QStringLiteral("btnExcel"));

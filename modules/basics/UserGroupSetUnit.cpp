@@ -32,7 +32,7 @@
 #include "kv/widgets/DataGrid.h"
 #include "kv/widgets/ToolBar.h"
 
-#include "RightsFrame_p.h"
+#include "MaintenanceFrame.h"
 
 namespace {
 
@@ -313,7 +313,7 @@ void TUserGroupSet::BuildRightsGridColumns(kv::DataGrid* grid, int kind)
 
 void TUserGroupSet::doShow()
 {
-    ApplyButtonRights(*ToolBar1, QStringLiteral("001-003"));
+    ApplyButtonRights(QStringLiteral("001-003"), *ToolBar1);
     RzPageControl2Change();
 }
 

@@ -21,7 +21,6 @@
 #include "kv/framework/ErrorLogUnit.h"
 #include "kv/framework/GlobalUnit.h"
 #include "kv/framework/PublicUnit.h"
-#include "kv/framework/RightsItemUnit.h"
 #include "kv/framework/StorageSelUnit.h"
 #include "kv/framework/WaitFormUnit.h"
 #include "kv/framework/md5.h"
@@ -37,6 +36,7 @@
 #include "kv/widgets/ToolBar.h"
 
 #include "FingerPrintGatheringUnit.h"
+#include "MaintenanceFrame.h"
 
 namespace {
 
@@ -88,18 +88,18 @@ TUserManage::TUserManage()
     States = codeList(this, "States", {{"1", "使用"}, {"0", "停用"}});
 
     auto* layout = new QVBoxLayout(this);
-    ToolBar1 = new kv::ToolBar(this);
-    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
-    btnSave = ToolBar1->addButton(QStringLiteral("btnSave"), QStringLiteral("保存F2"));
-    btnNew = ToolBar1->addButton(QStringLiteral("btnNew"), QStringLiteral("新增"));
-    btnEdit = ToolBar1->addButton(QStringLiteral("btnEdit"), QStringLiteral("修改"));
-    BtnCancel = ToolBar1->addButton(QStringLiteral("BtnCancel"), QStringLiteral("取消"));
-    btnDelete = ToolBar1->addButton(QStringLiteral("btnDelete"), QStringLiteral("删除"));
-    btnLocate = ToolBar1->addButton(QStringLiteral("btnLocate"), QStringLiteral("查找"));
-    BtnPrint = ToolBar1->addButton(QStringLiteral("BtnPrint"), QStringLiteral("打印"));
-    btnExcel = ToolBar1->addButton(QStringLiteral("btnExcel"), QStringLiteral("EXCEL"));
-    btnrefresh = ToolBar1->addButton(QStringLiteral("btnrefresh"), QStringLiteral("刷新"));
-    btnClose = ToolBar1->addButton(QStringLiteral("btnClose"), QStringLiteral("关闭"));
+    ToolBar1 = CreateFrameToolBar(this);
+    const auto toolButton = [this](const char* name) { return ToolBar1->buttonByName(QLatin1String(name)); };
+    btnSave = toolButton("btnSave");
+    btnNew = toolButton("btnNew");
+    btnEdit = toolButton("btnEdit");
+    BtnCancel = toolButton("BtnCancel");
+    btnDelete = toolButton("btnDelete");
+    btnLocate = toolButton("btnLocate");
+    BtnPrint = toolButton("BtnPrint");
+    btnExcel = toolButton("btnExcel");
+    btnrefresh = toolButton("btnrefresh");
+    btnClose = toolButton("btnClose");
     layout->addWidget(ToolBar1);
 
     dxDockPanel2 = new kv::DockPanel(QStringLiteral("dxDockPanel2"), QStringLiteral("记录查找"), this);
@@ -294,17 +294,7 @@ void TUserManage::FormShow()
     });
 }
 
-void TUserManage::ApplyButtonRights()
-{
-    ApplyRightsItems({{QStringLiteral("001-002-001"), btnSave},
-                      {QStringLiteral("001-002-002"), btnNew},
-                      {QStringLiteral("001-002-003"), btnEdit},
-                      {QStringLiteral("001-002-004"), BtnCancel},
-                      {QStringLiteral("001-002-005"), btnDelete},
-                      {QStringLiteral("001-002-006"), btnLocate},
-                      {QStringLiteral("001-002-007"), BtnPrint},
-                      {QStringLiteral("001-002-008"), btnExcel}});
-}
+void TUserManage::ApplyButtonRights() { ::ApplyButtonRights(QStringLiteral("001-002"), *ToolBar1); }
 
 bool TUserManage::editing() const
 {
@@ -321,23 +311,7 @@ void TUserManage::refreshControls()
     showNames();
 }
 
-void TUserManage::SetToolButtonsByState()
-{
-    if (!CDS_Main->isActive()) {
-        kv::messageBox(QStringLiteral("数据读取失败，数据集未打开！"), QStringLiteral("错误"), kv::MessageButtons::Ok,
-                       kv::MessageKind::Error);
-        return;
-    }
-    const bool edit = editing();
-    const bool browse = CDS_Main->state() == kv::DataSetState::Browse;
-    const bool rows = browse && !CDS_Main->isEmpty();
-    for (QToolButton* b : {btnSave, BtnCancel})
-        b->setEnabled(edit);
-    for (QToolButton* b : {btnNew, btnrefresh, btnClose})
-        b->setEnabled(browse);
-    for (QToolButton* b : {btnEdit, btnDelete, btnLocate, BtnPrint, btnExcel})
-        b->setEnabled(rows);
-}
+void TUserManage::SetToolButtonsByState() { ::SetToolButtonsByState(*CDS_Main, *ToolBar1); }
 
 bool TUserManage::salesmanAllowed()
 {

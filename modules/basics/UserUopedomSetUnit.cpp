@@ -27,7 +27,7 @@
 #include "kv/widgets/DockPanel.h"
 #include "kv/widgets/ToolBar.h"
 
-#include "RightsFrame_p.h"
+#include "MaintenanceFrame.h"
 
 namespace {
 
@@ -152,7 +152,7 @@ TUserUopedomSet::TUserUopedomSet()
                                 QStringLiteral("CDID"), QStringLiteral("CDMC"));
 
     auto* layout = new QVBoxLayout(this);
-    ToolBar1 = CreateFrameToolBar(this, QStringLiteral("ToolButton1"));
+    ToolBar1 = CreateFrameToolBar(this, {}, QStringLiteral("ToolButton1"));
     layout->addWidget(ToolBar1);
 
     auto* groupBox = new QGroupBox(QStringLiteral("用户组信息"), this);
@@ -269,7 +269,7 @@ void TUserUopedomSet::doShow()
 {
     ShowWaitMessage(QStringLiteral("请稍等"));
     try {
-        ApplyButtonRights(*ToolBar1, QStringLiteral("001-010"));
+        ApplyButtonRights(QStringLiteral("001-010"), *ToolBar1);
         try {
             OpenServerQuery(QStringLiteral("Select * from BasisList order by MKDM,CDID "), QString(), *CDS_List);
         } catch (const std::exception&) {

@@ -178,14 +178,18 @@ TEST_F(RightsTest, TheTreeNodeFiltersTheMatrixAndSelectAllPassesCellsWithoutItem
     kv::Form* form = editShopGroup();
     kv::DataSet* matrix = dataSet(form, "dx_Data");
     auto* tree = kv::widgetByName<kv::DBTreeView>(form, u"dxDBTreeView1");
-    EXPECT_EQ(matrix->recordCount(), 7);
+    // Every function of the edition, then those under the chosen node.
+    const auto countOf = [this](const QString& sql) { return rows(session, sql).value(0).toInt(); };
+    EXPECT_EQ(matrix->recordCount(), countOf(QStringLiteral("select count(*) from ModuleFunctions where MKLB='1'")));
     // The cash register has no items: its cells take no tick.
     auto* buttons = kv::widgetByName<kv::DataGrid>(form, u"DBGridEh3");
     toggle(buttons, QStringLiteral("300-001"), QStringLiteral("001"));
     EXPECT_EQ(matrix->fieldByName("001").asString(), QStringLiteral("*"));
 
     tree->setCurrentItem(tree->nodeOfKey(QStringLiteral("200-201")));
-    EXPECT_EQ(matrix->recordCount(), 3);
+    const QString productFunctions =
+        QStringLiteral("select FunctionsID from ModuleFunctions where MKLB='1' and ModuleID='201'");
+    EXPECT_EQ(matrix->recordCount(), rows(session, productFunctions).size());
     tree->setCurrentItem(tree->nodeOfKey(QStringLiteral("200")));
     EXPECT_EQ(matrix->recordCount(), 0); // nothing hangs directly under it
     tree->setCurrentItem(tree->nodeOfKey(QStringLiteral("200-201")));
@@ -194,11 +198,16 @@ TEST_F(RightsTest, TheTreeNodeFiltersTheMatrixAndSelectAllPassesCellsWithoutItem
     EXPECT_EQ(matrix->fieldByName("009").asString(), QStringLiteral("*"));
     kv::clickButton(form, u"btnSave");
     EXPECT_EQ(rows(session, QStringLiteral("select FunctionsID from ModuleRights where GroupID='01' order by 1")),
-              (QStringList{"101-001", "101-006", "102-001", "300-001"}));
-    // Every button item of the three functions; the data items (cost and purchase prices) stay off.
-    EXPECT_EQ(rows(session, QStringLiteral("select count(*) from ModuleRightsMx where GroupID='01' and "
-                                           "FunctionsItemsID like '10%'")),
-              QStringList{QStringLiteral("24")});
+              rows(session, productFunctions + QStringLiteral(" union select '300-001' order by 1")));
+    // Every button item of the node's functions; the data items (cost and purchase prices) stay off.
+    EXPECT_EQ(rows(session, QStringLiteral("select count(*) from ModuleRightsMx m join ModuleFunctionsItems i on "
+                                           "i.FunctionsItemID = m.FunctionsItemsID and i.MKLB = m.MKLB "
+                                           "where m.GroupID='01' and i.FunctionsID in (")
+                                + productFunctions + QStringLiteral(")")),
+              rows(session, QStringLiteral("select count(*) from ModuleFunctionsItems i join "
+                                           "ModuleFunctionsItemsPosition p on p.ItemPositionCode = i.ItemPositionCode "
+                                           "where i.MKLB='1' and p.Attribute='0' and i.FunctionsID in (")
+                                + productFunctions + QStringLiteral(")")));
 }
 
 TEST_F(RightsTest, ANewUserGroupIsCheckedBeforeItIsSent)

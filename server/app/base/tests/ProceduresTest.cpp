@@ -93,7 +93,7 @@ TEST(Server3Procedures, RightListOfTheDept)
 {
     TestDatabase t(kvtest::DatabaseContent::demoCompany());
     const RowsSink admin = run(t, QStringLiteral(" Exec st_RightList '01' ,'0'"));
-    EXPECT_EQ(admin.rows.size(), 4u);
+    EXPECT_EQ(admin.rows.size(), run(t, QStringLiteral("SELECT CDID FROM LimitList WHERE GroupID = '01'")).rows.size());
     EXPECT_TRUE(admin.columns.contains(QStringLiteral("Saved")));
     const RowsSink shop = run(t, QStringLiteral(" Exec st_RightList '02' ,'0'"));
     EXPECT_EQ(shop.column(QStringLiteral("CDID")), QStringList{QStringLiteral("00201")});
@@ -108,7 +108,8 @@ TEST(Server3Procedures, FunctionsAndItemsOfTheOperator)
     TestDatabase t(kvtest::DatabaseContent::demoCompany());
     const RowsSink admin = run(t, QStringLiteral(" Exec ST_GetLimitList 'ADMIN','1','0'"));
     // The administrator sees every function and rights item of the edition.
-    EXPECT_EQ(admin.rows.size(), run(t, QStringLiteral("SELECT FunctionsID FROM VW_LimitList WHERE MKLB = '1'")).rows.size());
+    EXPECT_EQ(admin.rows.size(),
+              run(t, QStringLiteral("SELECT FunctionsID FROM VW_LimitList WHERE MKLB = '1'")).rows.size());
     for (const char* c : {"FunctionsID", "FunctionsName", "ModuleID", "Mop", "DllName", "FormName", "FormClassName"})
         EXPECT_TRUE(admin.columns.contains(QString::fromLatin1(c))) << c;
     EXPECT_TRUE(admin.column(QStringLiteral("FunctionsName")).contains(QStringLiteral("前台收银")));
@@ -125,6 +126,38 @@ TEST(Server3Procedures, FunctionsAndItemsOfTheOperator)
         (QStringList{QStringLiteral("102-001-006"), QStringLiteral("102-001-007"), QStringLiteral("102-001-008")}));
     EXPECT_TRUE(run(t, QStringLiteral(" Exec ST_GetLimitList 'NOBODY','1','0'")).rows.empty());
     EXPECT_TRUE(run(t, QStringLiteral(" Exec ST_GetLimitListMX 'U001','2','0'")).rows.empty());
+}
+
+// The rights matrix of a group: per function its own grant and per item position "1", "0" or "*".
+TEST(Server3Procedures, LimitTreeListOfAGroup)
+{
+    TestDatabase t(kvtest::DatabaseContent::demoCompany());
+    const RowsSink shop = run(t, QStringLiteral("exec ST_GetLimitTreeList_new '01','1','0'"));
+    const QStringList functions = shop.column(QStringLiteral("FunctionsID"));
+    struct Cell {
+        const char* function;
+        const char* column;
+        const char* value;
+    };
+    const Cell cells[] = {
+        {"102-001", "Show", "1"}, {"102-001", "006", "1"},  {"102-001", "001", "0"},
+        {"102-001", "009", "0"},  {"001-003", "Show", "0"}, {"001-003", "002", "0"},
+        {"001-003", "009", "*"},  {"300-001", "001", "*"},  {"001-003", "MOP", "100"},
+    };
+    for (const Cell& c : cells) {
+        const qsizetype row = functions.indexOf(QLatin1String(c.function));
+        ASSERT_GE(row, 0) << c.function;
+        EXPECT_EQ(shop.column(QLatin1String(c.column)).at(row), QLatin1String(c.value))
+            << c.function << " " << c.column;
+    }
+    // Every function of the edition.
+    EXPECT_EQ(functions.size(),
+              run(t, QStringLiteral("SELECT FunctionsID FROM ModuleFunctions WHERE MKLB = '1'")).rows.size());
+    // Without a group and an edition: no rows, every column.
+    const RowsSink empty = run(t, QStringLiteral("exec ST_GetLimitTreeList_new '','','0'"));
+    EXPECT_TRUE(empty.rows.empty());
+    for (const char* c : {"FunctionsID", "FunctionsName", "MOP", "Show", "001", "013"})
+        EXPECT_TRUE(empty.columns.contains(QLatin1String(c))) << c;
 }
 
 // Every function hangs under a group, and every group's parent is found by the shell's rule:

@@ -254,7 +254,8 @@ TEST(Server3Login, RightsProceduresAnswerTheDemoMenu)
     auto c = server.connect();
     const kv::RecordSet admin = query(*c, QStringLiteral(" Exec ST_GetLimitList 'ADMIN','1','0'"));
     // The administrator sees every function and rights item of the edition.
-    EXPECT_EQ(admin.rowCount(), query(*c, QStringLiteral("SELECT FunctionsID FROM VW_LimitList WHERE MKLB = '1'")).rowCount());
+    EXPECT_EQ(admin.rowCount(),
+              query(*c, QStringLiteral("SELECT FunctionsID FROM VW_LimitList WHERE MKLB = '1'")).rowCount());
     EXPECT_TRUE(columnTexts(admin, QStringLiteral("FunctionsName")).contains(QStringLiteral("用户管理")));
     const kv::RecordSet shop = query(*c, QStringLiteral(" Exec ST_GetLimitList 'U001','1','0'"));
     EXPECT_EQ(columnTexts(shop, QStringLiteral("FunctionsName")),
