@@ -106,10 +106,16 @@ TEST(Server3Procedures, RightListOfTheDept)
 TEST(Server3Procedures, FunctionsAndItemsOfTheOperator)
 {
     TestDatabase t(kvtest::DatabaseContent::demoCompany());
+    // The administrator holds every function and item of the edition, however many the demo has.
+    const auto countOf = [&](const char* table) {
+        return run(t, QStringLiteral("select count(*) from %1 where MKLB = '1'").arg(QLatin1String(table)))
+            .rows.at(0)
+            .at(0)
+            .toULongLong();
+    };
     const RowsSink admin = run(t, QStringLiteral(" Exec ST_GetLimitList 'ADMIN','1','0'"));
-    // The administrator sees every function and rights item of the edition.
-    EXPECT_EQ(admin.rows.size(),
-              run(t, QStringLiteral("SELECT FunctionsID FROM VW_LimitList WHERE MKLB = '1'")).rows.size());
+    EXPECT_GE(admin.rows.size(), 6u);
+    EXPECT_EQ(admin.rows.size(), countOf("ModuleFunctions"));
     for (const char* c : {"FunctionsID", "FunctionsName", "ModuleID", "Mop", "DllName", "FormName", "FormClassName"})
         EXPECT_TRUE(admin.columns.contains(QString::fromLatin1(c))) << c;
     EXPECT_TRUE(admin.column(QStringLiteral("FunctionsName")).contains(QStringLiteral("前台收银")));
@@ -120,7 +126,7 @@ TEST(Server3Procedures, FunctionsAndItemsOfTheOperator)
     EXPECT_EQ(shop.column(QStringLiteral("Mop")), (QStringList{QStringLiteral("200-201"), QStringLiteral("300")}));
 
     EXPECT_EQ(run(t, QStringLiteral(" Exec ST_GetLimitListMX 'ADMIN','1','0'")).rows.size(),
-              run(t, QStringLiteral("SELECT FunctionsItemID FROM VW_LimitListMX WHERE MKLB = '1'")).rows.size());
+              countOf("ModuleFunctionsItems"));
     EXPECT_EQ(
         run(t, QStringLiteral(" Exec ST_GetLimitListMX 'U001','1','0'")).column(QStringLiteral("FunctionsItemID")),
         (QStringList{QStringLiteral("102-001-006"), QStringLiteral("102-001-007"), QStringLiteral("102-001-008")}));

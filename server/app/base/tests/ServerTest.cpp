@@ -252,10 +252,15 @@ TEST(Server3Login, RightsProceduresAnswerTheDemoMenu)
     TestServer server;
     server.start(demo());
     auto c = server.connect();
+    // The administrator holds every function and item of the edition, however many the demo has.
+    const auto countOf = [&](const char* table) {
+        return query(*c, QStringLiteral("select count(*) from %1 where MKLB = '1'").arg(QLatin1String(table)))
+            .textAt(0, 0)
+            .toInt();
+    };
     const kv::RecordSet admin = query(*c, QStringLiteral(" Exec ST_GetLimitList 'ADMIN','1','0'"));
-    // The administrator sees every function and rights item of the edition.
-    EXPECT_EQ(admin.rowCount(),
-              query(*c, QStringLiteral("SELECT FunctionsID FROM VW_LimitList WHERE MKLB = '1'")).rowCount());
+    EXPECT_GE(admin.rowCount(), 6);
+    EXPECT_EQ(admin.rowCount(), countOf("ModuleFunctions"));
     EXPECT_TRUE(columnTexts(admin, QStringLiteral("FunctionsName")).contains(QStringLiteral("用户管理")));
     const kv::RecordSet shop = query(*c, QStringLiteral(" Exec ST_GetLimitList 'U001','1','0'"));
     EXPECT_EQ(columnTexts(shop, QStringLiteral("FunctionsName")),
@@ -267,7 +272,7 @@ TEST(Server3Login, RightsProceduresAnswerTheDemoMenu)
         columnTexts(items, QStringLiteral("FunctionsItemID")),
         (QStringList{QStringLiteral("102-001-006"), QStringLiteral("102-001-007"), QStringLiteral("102-001-008")}));
     EXPECT_EQ(query(*c, QStringLiteral(" Exec ST_GetLimitListMX 'ADMIN','1','0'")).rowCount(),
-              query(*c, QStringLiteral("SELECT FunctionsItemID FROM VW_LimitListMX WHERE MKLB = '1'")).rowCount());
+              countOf("ModuleFunctionsItems"));
     const kv::RecordSet limits = query(*c, QStringLiteral(" Exec st_RightList '02' ,'0'"));
     EXPECT_EQ(columnTexts(limits, QStringLiteral("CDID")), QStringList{QStringLiteral("00201")});
 }
