@@ -26,7 +26,7 @@ bool moveEntry(QListWidget* from, QListWidget* to)
         kv::showMessage(QStringLiteral("请指定要求选择的区域"));
         return false;
     }
-    to->addItem(from->takeItem(row)->text());
+    to->addItem(from->takeItem(row)); // the list takes the item over
     if (from->count() > 0)
         from->setCurrentRow(qMin(row, from->count() - 1));
     return true;
