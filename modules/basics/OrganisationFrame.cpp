@@ -1,3 +1,5 @@
+#include <utility>
+
 #include <QToolButton>
 
 #include "kv/data/DataSet.h"
@@ -54,7 +56,7 @@ void onClick(kv::ToolBar& toolBar, const char* name, std::function<void()> handl
 {
     QToolButton* button = toolBar.buttonByName(QString::fromLatin1(name));
     Q_ASSERT(button);
-    QObject::connect(button, &QToolButton::clicked, &toolBar, [handler] { kv::guard(handler); });
+    QObject::connect(button, &QToolButton::clicked, &toolBar, [handler = std::move(handler)] { kv::guard(handler); });
 }
 
 void confirmClose(QWidget& form)

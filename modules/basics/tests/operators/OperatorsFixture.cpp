@@ -1,5 +1,7 @@
 #include "OperatorsFixture.h"
 
+#include <utility>
+
 #include <QCryptographicHash>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -68,7 +70,7 @@ void Session::exec(const QString& sql) { kvtest::query(*db, sql); }
 
 void whenReady(QWidget* dialog, std::function<bool()> ready, std::function<void()> action)
 {
-    QTimer::singleShot(10, dialog, [dialog, ready, action] {
+    QTimer::singleShot(10, dialog, [dialog, ready = std::move(ready), action = std::move(action)] {
         if (ready())
             action();
         else
