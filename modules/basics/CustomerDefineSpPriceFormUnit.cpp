@@ -107,6 +107,16 @@ void TCustomerDefineSpPriceForm::loadLists()
     CheckListBox[8]->setEntries(prices);
 }
 
+QString TCustomerDefineSpPriceForm::propertyCodes(int property) const
+{
+    return property >= 1 && property <= 8 ? PropertyCodes[property - 1] : QString();
+}
+
+QString TCustomerDefineSpPriceForm::propertyNames(int property) const
+{
+    return property >= 1 && property <= 8 ? PropertyNames[property - 1] : QString();
+}
+
 void TCustomerDefineSpPriceForm::propertyClickCheck(int property)
 {
     QString codes;

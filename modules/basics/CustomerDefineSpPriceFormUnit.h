@@ -34,6 +34,10 @@ public:
     std::array<QString, 8> PropertyCodes;
     std::array<QString, 8> PropertyNames;
     QString PriceColumn;
+    // The results by property number (1 to 8), for callers in other libraries.
+    Q_INVOKABLE QString propertyCodes(int property) const;
+    Q_INVOKABLE QString propertyNames(int property) const;
+    Q_INVOKABLE QString priceColumn() const { return PriceColumn; }
 
     void RzBitBtn1Click();
     void RzBitBtn2Click();
