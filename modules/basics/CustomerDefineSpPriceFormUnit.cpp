@@ -19,7 +19,7 @@
 namespace {
 
 const char* const kBoxCaptions[9] = {"属性一    ", "属性二   ", "属性三   ", "属性四   ", "属性五   ",
-                                     "属性六   ", "属性七   ", "属性八",     "选择价格 "};
+                                     "属性六   ",  "属性七   ", "属性八",    "选择价格 "};
 
 // The text before and after the first "-" of an item.
 QString itemCode(const QString& item) { return item.section(QLatin1Char('-'), 0, 0); }
@@ -45,7 +45,8 @@ TCustomerDefineSpPriceForm::TCustomerDefineSpPriceForm(QWidget* owner) : kv::For
         if (i < 8)
             kv::connect(CheckListBox[i], &kv::CheckListBox::clickCheck, this, [this, i] { propertyClickCheck(i); });
         else
-            kv::connect(CheckListBox[i], &kv::CheckListBox::clickCheck, this, &TCustomerDefineSpPriceForm::priceClickCheck);
+            kv::connect(CheckListBox[i], &kv::CheckListBox::clickCheck, this,
+                        &TCustomerDefineSpPriceForm::priceClickCheck);
     }
     layout->addLayout(grid, 1);
     RzBitBtn1 = kv::createButton(this, "RzBitBtn1", QStringLiteral("确定"));
@@ -85,25 +86,25 @@ void TCustomerDefineSpPriceForm::loadLists()
                   QStringLiteral("商品属性%1内存表").arg(i + 1)))
             return;
     }
-    if (!load(*PriceList, QStringLiteral("PriceList.dat"), QStringLiteral("PriceList内存表加载")) ||
-        !load(*Information, QStringLiteral("Information.dat"), QStringLiteral("Information内存表加载")))
+    if (!load(*PriceList, QStringLiteral("PriceList.dat"), QStringLiteral("PriceList内存表加载"))
+        || !load(*Information, QStringLiteral("Information.dat"), QStringLiteral("Information内存表加载")))
         return;
     for (int i = 0; i < 8; ++i)
-        RzGroupBox[i]->setTitle(Information->fieldByName(QStringLiteral("SpProperty%1").arg(i + 1)).asString() +
-                                QStringLiteral("   "));
+        RzGroupBox[i]->setTitle(Information->fieldByName(QStringLiteral("SpProperty%1").arg(i + 1)).asString()
+                                + QStringLiteral("   "));
     for (int i = 0; i < 8; ++i) {
         QStringList items;
         for (SpProperty[i]->first(); !SpProperty[i]->eof(); SpProperty[i]->next())
-            items << SpProperty[i]->fieldByName(u"GGDM").asString() + QLatin1Char('-') +
-                         SpProperty[i]->fieldByName(u"GGMC").asString();
+            items << SpProperty[i]->fieldByName(u"GGDM").asString() + QLatin1Char('-')
+                         + SpProperty[i]->fieldByName(u"GGMC").asString();
         CheckListBox[i]->setEntries(items);
     }
     PriceList->setFiltered(false);
     PriceList->setFiltered(true);
     QStringList prices;
     for (PriceList->first(); !PriceList->eof(); PriceList->next())
-        prices << PriceList->fieldByName(u"PriceName").asString() + QLatin1Char('-') +
-                      PriceList->fieldByName(u"Caption").asString();
+        prices << PriceList->fieldByName(u"PriceName").asString() + QLatin1Char('-')
+                      + PriceList->fieldByName(u"Caption").asString();
     CheckListBox[8]->setEntries(prices);
 }
 

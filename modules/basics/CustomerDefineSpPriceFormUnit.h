@@ -27,8 +27,8 @@ public:
     kv::DataSet* Information = nullptr;
     std::array<QGroupBox*, 9> RzGroupBox{};
     std::array<kv::CheckListBox*, 9> CheckListBox{}; // 0..7 the properties, 8 the prices
-    QPushButton* RzBitBtn1 = nullptr;                 // 确定
-    QPushButton* RzBitBtn2 = nullptr;                 // 退出
+    QPushButton* RzBitBtn1 = nullptr;                // 确定
+    QPushButton* RzBitBtn2 = nullptr;                // 退出
 
     // Results: ticked codes and names, each followed by a comma; the ticked price's PriceName.
     std::array<QString, 8> PropertyCodes;

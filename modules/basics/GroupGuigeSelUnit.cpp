@@ -73,10 +73,14 @@ bool TGroupGuigeSel::axisOne() const { return Mode.compare(u"Spguige1", Qt::Case
 void TGroupGuigeSel::doShow()
 {
     kv::centreOnMainForm(*this);
-    const WaitWindow wait;
-    OpenServerQuery(axisOne() ? QStringLiteral("Select GroupID,GroupName from Group1 order by GroupID ")
-                              : QStringLiteral("Select GroupID,GroupName from Group2 order by GroupID "),
-                    QString(), *CDS_Main);
+    try {
+        const WaitWindow wait;
+        OpenServerQuery(axisOne() ? QStringLiteral("Select GroupID,GroupName from Group1 order by GroupID ")
+                                  : QStringLiteral("Select GroupID,GroupName from Group2 order by GroupID "),
+                        QString(), *CDS_Main);
+    } catch (const std::exception&) {
+        // The picker then lists no groups.
+    }
 }
 
 void TGroupGuigeSel::RzBitBtn2Click()
@@ -87,10 +91,10 @@ void TGroupGuigeSel::RzBitBtn2Click()
         const QString group = CDS_Main->fieldByName(u"GroupID").asString().trimmed();
         {
             const WaitWindow wait;
-            OpenServerQuery(QStringLiteral("Select GroupID,GGDM from %1 where GroupID=%2 order by GGDM")
-                                .arg(axisOne() ? QStringLiteral("Group1MX") : QStringLiteral("Group2MX"),
-                                     quotedSql(group)),
-                            QString(), *CDS_Temp);
+            OpenServerQuery(
+                QStringLiteral("Select GroupID,GGDM from %1 where GroupID=%2 order by GGDM")
+                    .arg(axisOne() ? QStringLiteral("Group1MX") : QStringLiteral("Group2MX"), quotedSql(group)),
+                QString(), *CDS_Temp);
         }
         if (!CDS_Temp->isActive() || CDS_Temp->isEmpty())
             return;

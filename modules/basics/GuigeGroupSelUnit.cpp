@@ -39,8 +39,8 @@ TGuigeGroupSel::TGuigeGroupSel(const QString& mode, kv::DataSet* target, std::fu
     kv::connect(RzBitBtn2, &QPushButton::clicked, this, &TGuigeGroupSel::RzBitBtn2Click);
     kv::connect(RzBitBtn3, &QPushButton::clicked, this, &TGuigeGroupSel::RzBitBtn3Click);
 
-    const bool axisOne = Mode.compare(u"guige1", Qt::CaseInsensitive) == 0 ||
-                         Mode.compare(u"Spguige1", Qt::CaseInsensitive) == 0;
+    const bool axisOne =
+        Mode.compare(u"guige1", Qt::CaseInsensitive) == 0 || Mode.compare(u"Spguige1", Qt::CaseInsensitive) == 0;
     const QString file = axisOne ? QStringLiteral("Guige1") : QStringLiteral("Guige2");
     try {
         GUIGE1->close();

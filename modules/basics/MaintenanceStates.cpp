@@ -1,5 +1,3 @@
-#include "MaintenanceStates_p.h"
-
 #include <QDir>
 #include <QFileInfo>
 #include <QToolButton>
@@ -11,6 +9,8 @@
 #include "kv/widgets/DBEdits.h"
 #include "kv/widgets/DataGrid.h"
 #include "kv/widgets/ToolBar.h"
+
+#include "MaintenanceStates_p.h"
 
 bool isEditing(const kv::DataSet& set)
 {

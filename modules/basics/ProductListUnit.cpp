@@ -17,9 +17,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "GroupGuigeSelUnit.h"
-#include "GuigeGroupSelUnit.h"
-#include "MaintenanceStates_p.h"
 #include "kv/data/DataSet.h"
 #include "kv/data/RecordSetStream.h"
 #include "kv/framework/ErrorLogUnit.h"
@@ -42,6 +39,10 @@
 #include "kv/widgets/DataGrid.h"
 #include "kv/widgets/DockPanel.h"
 #include "kv/widgets/ToolBar.h"
+
+#include "GroupGuigeSelUnit.h"
+#include "GuigeGroupSelUnit.h"
+#include "MaintenanceStates_p.h"
 
 namespace {
 
@@ -174,8 +175,8 @@ void TProductList::buildLayout()
     // 商品规格
     auto* specs = new QWidget(cxPageControl1);
     auto* specLayout = new QHBoxLayout(specs);
-    const auto lineBox = [&](QGroupBox*& box, kv::DataGrid*& grid, kv::ButtonEdit*& count, QPushButton*& group,
-                             int n, kv::DataSet* lines) {
+    const auto lineBox = [&](QGroupBox*& box, kv::DataGrid*& grid, kv::ButtonEdit*& count, QPushButton*& group, int n,
+                             kv::DataSet* lines) {
         box = new QGroupBox(specs);
         box->setObjectName(QStringLiteral("RzGroupBox%1").arg(n == 1 ? 2 : 3));
         grid = new kv::DataGrid(QStringLiteral("DBGrid%1").arg(n + 2), box);
@@ -214,7 +215,8 @@ void TProductList::buildLayout()
     for (int i = 0; i < 8; ++i) {
         QGroupBox* box = i < 4 ? inBox : outBox;
         RZPrice[i] = new kv::DBNumberEdit(QStringLiteral("RZ%1").arg(i + 6), box);
-        RZPrice[i]->bind(CDS_Main, i < 4 ? QStringLiteral("InPrice%1").arg(i + 1) : QStringLiteral("OutPrice%1").arg(i - 3));
+        RZPrice[i]->bind(CDS_Main,
+                         i < 4 ? QStringLiteral("InPrice%1").arg(i + 1) : QStringLiteral("OutPrice%1").arg(i - 3));
         RzLJ[i] = new QLabel(box);
         RzLJ[i]->setObjectName(QStringLiteral("RzLJ%1").arg(i + 1));
         (i < 4 ? inForm : outForm)->addRow(RzLJ[i], RZPrice[i]);
@@ -323,7 +325,9 @@ void TProductList::loadLookups()
     cache(*DanWei, QStringLiteral("DanWei"));
     for (int i = 0; i < 8; ++i)
         cache(*SpProperty[i], QStringLiteral("SpProperty%1").arg(i + 1));
-    kv::guard([this] { OpenServerQuery(QStringLiteral("Select * from SpProperty9 order by GGDM "), QString(), *SpProperty[8]); });
+    kv::guard([this] {
+        OpenServerQuery(QStringLiteral("Select * from SpProperty9 order by GGDM "), QString(), *SpProperty[8]);
+    });
 
     if (DanWei->isActive())
         cxDanWei->setListSource(DanWei, QStringLiteral("DWMC"), QStringLiteral("DWMC"));
@@ -332,8 +336,8 @@ void TProductList::loadLookups()
             continue;
         cxProperty[i]->setListSource(SpProperty[i], QStringLiteral("GGDM"), QStringLiteral("GGMC"));
         for (SpProperty[i]->first(); !SpProperty[i]->eof(); SpProperty[i]->next())
-            cbPropertyValue[i]->addItem(SpProperty[i]->fieldByName(u"GGDM").asString() + QStringLiteral("  ") +
-                                            SpProperty[i]->fieldByName(u"GGMC").asString(),
+            cbPropertyValue[i]->addItem(SpProperty[i]->fieldByName(u"GGDM").asString() + QStringLiteral("  ")
+                                            + SpProperty[i]->fieldByName(u"GGMC").asString(),
                                         SpProperty[i]->fieldByName(u"GGDM").asString());
     }
 
@@ -451,8 +455,8 @@ void TProductList::addPictures()
         picture.save(&buffer, "JPG");
         DX_SPImage->append();
         DX_SPImage->fieldByName(u"ImageID").setString(id);
-        DX_SPImage->fieldByName(u"ImageName").setString(productName + QLatin1Char('_') +
-                                                        CDS_Guige1->fieldByName(u"GGMC").asString().trimmed());
+        DX_SPImage->fieldByName(u"ImageName")
+            .setString(productName + QLatin1Char('_') + CDS_Guige1->fieldByName(u"GGMC").asString().trimmed());
         DX_SPImage->fieldByName(u"Photo").setValue(jpeg);
         DX_SPImage->post();
     }
@@ -526,7 +530,8 @@ void TProductList::BtnCancelClick()
         Busy = false;
     }};
     if (kv::messageBox(QStringLiteral("当前更改将被取消，请确认是否继续？"), QString(), kv::MessageButtons::YesNo,
-                       kv::MessageKind::Confirmation) != kv::mrYes)
+                       kv::MessageKind::Confirmation)
+        != kv::mrYes)
         return;
     if (isEditing(*CDS_Main)) {
         CDS_Main->cancel();
@@ -569,9 +574,10 @@ void TProductList::btnSaveClick()
         }
         // A row not yet on the server (new or pasted) has no old code.
         const QString oldCode = CDS_Main->rowStatus() == kv::RowStatus::Inserted ? QString() : m_editCode;
-        if ((CDS_Main->state() == kv::DataSetState::Insert || oldCode.trimmed() != code.asString().trimmed()) &&
-            !ProductList->lookup(QStringLiteral("ProductID"), {code.asString().trimmed()}, QStringLiteral("ProductID"))
-                 .isNull()) {
+        if ((CDS_Main->state() == kv::DataSetState::Insert || oldCode.trimmed() != code.asString().trimmed())
+            && !ProductList
+                    ->lookup(QStringLiteral("ProductID"), {code.asString().trimmed()}, QStringLiteral("ProductID"))
+                    .isNull()) {
             kv::messageDlg(QStringLiteral("商品代号重复,请重新输入！"), kv::MessageKind::Warning);
             RZ1->setFocus();
             return;
@@ -601,7 +607,8 @@ void TProductList::btnDeleteClick()
     Busy = true;
     const AtEnd end{[this] { Busy = false; }};
     if (kv::messageBox(QStringLiteral("当前商品目录信息将被删除，请确认是否继续"), QString(), kv::MessageButtons::YesNo,
-                       kv::MessageKind::Confirmation) != kv::mrYes)
+                       kv::MessageKind::Confirmation)
+        != kv::mrYes)
         return;
     if (CDS_Main->isEmpty())
         return;
@@ -648,8 +655,8 @@ void TProductList::RzBitBtn1Click()
         return;
     try {
         ShowWaitMessage(QStringLiteral("正在查找，请稍候..."));
-        OpenServerQuery(QStringLiteral("Select * from SpList where ") + conditions.join(QStringLiteral(" and ")) +
-                            QStringLiteral(" order by ProductID "),
+        OpenServerQuery(QStringLiteral("Select * from SpList where ") + conditions.join(QStringLiteral(" and "))
+                            + QStringLiteral(" order by ProductID "),
                         QString(), *CDS_Main);
         ShowWaitMessage(QString());
         refreshControls();

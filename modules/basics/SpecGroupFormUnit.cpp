@@ -12,8 +12,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "GuigeGroupSelUnit.h"
-#include "MaintenanceStates_p.h"
 #include "kv/data/DataSet.h"
 #include "kv/data/RecordSetStream.h"
 #include "kv/framework/ErrorLogUnit.h"
@@ -32,6 +30,9 @@
 #include "kv/widgets/DataGrid.h"
 #include "kv/widgets/DockPanel.h"
 #include "kv/widgets/ToolBar.h"
+
+#include "GuigeGroupSelUnit.h"
+#include "MaintenanceStates_p.h"
 
 namespace {
 
@@ -235,9 +236,9 @@ void TSpecGroupForm::CDS_MainAfterScroll()
 {
     CDS_Delta->close();
     const QString group = CDS_Main->fieldByName(u"GroupID").asString();
-    OpenServerQuery(QStringLiteral("Select GroupID,GGDM from %1 where GroupID=%2")
-                        .arg(m_params.memberTable, quotedSql(group)),
-                    QString(), *CDS_Delta);
+    OpenServerQuery(
+        QStringLiteral("Select GroupID,GGDM from %1 where GroupID=%2").arg(m_params.memberTable, quotedSql(group)),
+        QString(), *CDS_Delta);
     if (CDS_Delta->isActive() && CDS_Delta->recordCount() > 0)
         cxButtonEdit1->setText(QStringLiteral("规格数：%1").arg(CDS_Delta->recordCount()));
     else
@@ -278,7 +279,8 @@ void TSpecGroupForm::BtnCancelClick()
         Busy = false;
     }};
     if (kv::messageBox(QStringLiteral("当前更改将被取消，请确认是否继续？"), QString(), kv::MessageButtons::YesNo,
-                       kv::MessageKind::Confirmation) != kv::mrYes)
+                       kv::MessageKind::Confirmation)
+        != kv::mrYes)
         return;
     if (isEditing(*CDS_Main)) {
         CDS_Main->cancel();
@@ -310,14 +312,14 @@ void TSpecGroupForm::btnSaveClick()
             RZ2->setFocus();
             return;
         }
-        if ((inserting || m_editCode.trimmed() != code.asString().trimmed()) &&
-            !Lookup->lookup(QStringLiteral("GroupID"), {code.asString()}, QStringLiteral("GroupID")).isNull()) {
+        if ((inserting || m_editCode.trimmed() != code.asString().trimmed())
+            && !Lookup->lookup(QStringLiteral("GroupID"), {code.asString()}, QStringLiteral("GroupID")).isNull()) {
             kv::messageDlg(QStringLiteral("规格组代号重复,请重新输入！"), kv::MessageKind::Warning);
             RZ1->setFocus();
             return;
         }
-        if ((inserting || m_editName.trimmed() != name.asString().trimmed()) &&
-            !Lookup->lookup(QStringLiteral("GroupName"), {name.asString()}, QStringLiteral("GroupName")).isNull()) {
+        if ((inserting || m_editName.trimmed() != name.asString().trimmed())
+            && !Lookup->lookup(QStringLiteral("GroupName"), {name.asString()}, QStringLiteral("GroupName")).isNull()) {
             kv::messageDlg(QStringLiteral("规格组名称重复,请重新输入！"), kv::MessageKind::Warning);
             RZ2->setFocus();
             return;
@@ -352,7 +354,8 @@ void TSpecGroupForm::btnDeleteClick()
     Busy = true;
     const AtEnd end{[this] { Busy = false; }};
     if (kv::messageBox(QStringLiteral("当前规格信息将被删除，请确认是否继续"), QString(), kv::MessageButtons::YesNo,
-                       kv::MessageKind::Confirmation) != kv::mrYes)
+                       kv::MessageKind::Confirmation)
+        != kv::mrYes)
         return;
     if (CDS_Main->isEmpty())
         return;
@@ -380,7 +383,8 @@ void TSpecGroupForm::RzBitBtn1Click()
     const QString text = cxTextEdit1->text().trimmed();
     QString sql = QStringLiteral("Select GroupID,GroupName from %1 ").arg(m_params.groupTable);
     if (!text.isEmpty()) {
-        const QString field = cxComboBox1->currentIndex() == 1 ? QStringLiteral("GroupName") : QStringLiteral("GroupID");
+        const QString field =
+            cxComboBox1->currentIndex() == 1 ? QStringLiteral("GroupName") : QStringLiteral("GroupID");
         sql += QStringLiteral("where %1 like %2 ").arg(field, quotedSql(QLatin1Char('%') + text + QLatin1Char('%')));
     }
     sql += QStringLiteral("order by GroupID ");

@@ -23,16 +23,16 @@ class ToolBar;
 
 // What one specification-group form names: its axis and the tables, texts and rights of its groups.
 struct SpecGroupParams {
-    QString objectName;      // "MaintenanceOne"
-    QString layoutCaption;   // "规格一组维护"
-    QString layoutBoxTitle;  // "规格一组"
-    QString captionField;    // GG1MC
-    QString groupTable;      // Group1 (also the lookup data set's name)
-    QString memberTable;     // Group1MX
-    QString axisCache;       // Guige1 (cache file and the axis data set GUIGE1)
-    QString rightsCode;      // 101-003
-    QString pickerMode;      // guige1
-    QString exportName;      // 规格一组
+    QString objectName;     // "MaintenanceOne"
+    QString layoutCaption;  // "规格一组维护"
+    QString layoutBoxTitle; // "规格一组"
+    QString captionField;   // GG1MC
+    QString groupTable;     // Group1 (also the lookup data set's name)
+    QString memberTable;    // Group1MX
+    QString axisCache;      // Guige1 (cache file and the axis data set GUIGE1)
+    QString rightsCode;     // 101-003
+    QString pickerMode;     // guige1
+    QString exportName;     // 规格一组
 };
 
 // The maintenance form of the groups of one specification axis: groups (code and name) with their
@@ -46,7 +46,7 @@ public:
     kv::DataSet* CDS_Main = nullptr;
     kv::DataSet* Lookup = nullptr; // the group table as last loaded (named after it)
     kv::DataSet* CDS_Delta = nullptr;
-    kv::DataSet* GUIGE = nullptr;  // the axis values (GUIGE1 or GUIGE2)
+    kv::DataSet* GUIGE = nullptr; // the axis values (GUIGE1 or GUIGE2)
     kv::DataSet* Information = nullptr;
     QGroupBox* RzGroupBox1 = nullptr;
     QLabel* RzLabel1 = nullptr;

@@ -13,18 +13,26 @@ JOIN ModuleFunctionsItemsPosition p ON p.Attribute = '0';
 -- The products' pictures: Image/Products of the program folder, <code><colour>.JPG.
 UPDATE SpList SET Spare4 = 'Image/Products';
 
--- 95 more products K26001 ... K26095: tops, trousers and shoes in turn.
+-- 95 more products K26001 ... K26095, unisex: coats, trousers and shoes in turn, in classes of their own.
+INSERT INTO SpProperty1 (GGDM, GGMC) VALUES
+    ('04', '外套'),
+    ('05', '长裤'),
+    ('06', '皮鞋');
+
+INSERT INTO SpProperty4 (GGDM, GGMC) VALUES
+    ('U', '中性');
+
 INSERT INTO SpList (ProductID, ProductName, ProductDW, SpProperty1, SpProperty2, SpProperty3, SpProperty4,
                     InPrice1, InPrice2, OutPrice1, OutPrice2, OutPrice3, OutPrice4, CostPrice, BarCode, Stop,
                     CreateUser, CreateDate, Spare4)
 WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 95)
 SELECT printf('K26%03d', i),
-       CASE i % 3 WHEN 1 THEN '演示上衣' WHEN 2 THEN '演示长裤' ELSE '演示皮鞋' END || printf('%03d', i),
+       CASE i % 3 WHEN 1 THEN '演示外套' WHEN 2 THEN '演示长裤' ELSE '演示皮鞋' END || printf('%03d', i),
        CASE i % 3 WHEN 1 THEN '件' WHEN 2 THEN '条' ELSE '双' END,
-       printf('%02d', (i - 1) % 3 + 1),
+       printf('%02d', (i - 1) % 3 + 4),
        printf('%02d', i % 2 + 1),
        '2026',
-       CASE i % 2 WHEN 0 THEN 'M' ELSE 'F' END,
+       'U',
        40 + i, 42 + i, 129 + i * 2, 99 + i * 2, 79 + i * 2, 119 + i * 2, 45 + i,
        printf('6926%09d', i),
        '0', '系统管理员', '2026-01-01 00:00:00', 'Image/Products'

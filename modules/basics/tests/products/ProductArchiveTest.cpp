@@ -8,7 +8,6 @@
 #include <QImage>
 #include <QToolButton>
 
-#include "ProductsFixture.h"
 #include "kv/data/DataSet.h"
 #include "kv/rtl/Form.h"
 #include "kv/rtltest/DialogScript.h"
@@ -16,6 +15,8 @@
 #include "kv/widgets/ButtonEdit.h"
 #include "kv/widgets/CardView.h"
 #include "kv/widgets/DataGrid.h"
+
+#include "ProductsFixture.h"
 
 namespace {
 
@@ -57,15 +58,7 @@ TEST(ProductArchive, ANewProductWithItsDefaultsColoursAndSizes)
 
     s.session->dialogs().answer(kv::mrOk, QStringLiteral("请输入商品代码！"));
     kvtest::click(form, u"btnSave");
-    kvtest::typeInto(form, u"RZ1", QStringLiteral("A26001"));
-    s.session->dialogs().answer(kv::mrOk, QStringLiteral("商品代号重复,请重新输入！"));
-    kvtest::click(form, u"btnSave");
-    EXPECT_TRUE(s.calls(QStringLiteral("SaveADOData")).isEmpty());
-
-    const QString code = QStringLiteral("KV-2026-SPRING-00001");
-    ASSERT_EQ(code.size(), 20);
-    kvtest::typeInto(form, u"RZ1", code + QStringLiteral("X"));
-    EXPECT_EQ(kv::editText(form, u"RZ1"), code);
+    // Colours and sizes chosen before the code is typed.
     s.session->dialogs().onModal(QStringLiteral("TGuigeGroupSel"), [](QWidget* picker) {
         kvtest::tickValues(picker, {QStringLiteral("01"), QStringLiteral("03")});
         kv::clickButton(picker, u"RzBitBtn2");
@@ -76,6 +69,15 @@ TEST(ProductArchive, ANewProductWithItsDefaultsColoursAndSizes)
     EXPECT_EQ(kv::editText(form, u"cxButtonEdit1"), QStringLiteral("规格数：2"));
     EXPECT_EQ(kvtest::columnOf(kvtest::dataSetOf(form, QStringLiteral("CDS_Guige2")), QStringLiteral("GGDM")),
               (QStringList{QStringLiteral("39"), QStringLiteral("40"), QStringLiteral("41")}));
+    kvtest::typeInto(form, u"RZ1", QStringLiteral("A26001"));
+    s.session->dialogs().answer(kv::mrOk, QStringLiteral("商品代号重复,请重新输入！"));
+    kvtest::click(form, u"btnSave");
+    EXPECT_TRUE(s.calls(QStringLiteral("SaveADOData")).isEmpty());
+
+    const QString code = QStringLiteral("KV-2026-SPRING-00001");
+    ASSERT_EQ(code.size(), 20);
+    kvtest::typeInto(form, u"RZ1", code + QStringLiteral("X"));
+    EXPECT_EQ(kv::editText(form, u"RZ1"), code);
     kvtest::click(form, u"btnSave");
 
     const QString where = QStringLiteral(" where SPDM='%1' order by GGDM").arg(code);
@@ -93,10 +95,61 @@ TEST(ProductArchive, ANewProductWithItsDefaultsColoursAndSizes)
     EXPECT_TRUE(kv::widgetByName<kv::DataGrid>(form, u"DBGridEh2")->isEnabled());
 }
 
+TEST(ProductArchive, AGroupReplacesTheColoursAndAnEmptyGroupChangesNothing)
+{
+    BasicsSession s(QStringLiteral("ADMIN"), QStringLiteral("ADMIN"),
+                    {QStringLiteral("insert into Group1 (GroupID, GroupName) values ('09', '空组')")});
+    kv::Form* form = s.open(QStringLiteral("TProductList"));
+    kvtest::moveTo(form, QStringLiteral("CDS_Main"), QStringLiteral("ProductID"), QStringLiteral("A26001"));
+    kvtest::click(form, u"btnEdit");
+    kvtest::click(form, u"RzBitBtn3");
+    chooseGroup(QStringLiteral("09"));
+    kv::DataSet* colours = kvtest::dataSetOf(form, QStringLiteral("CDS_Guige1"));
+    EXPECT_EQ(colours->recordCount(), 3);
+    chooseGroup(QStringLiteral("01")); // the picker stayed open
+    EXPECT_EQ(kvtest::columnOf(colours, QStringLiteral("GGDM")),
+              (QStringList{QStringLiteral("01"), QStringLiteral("02")}));
+    EXPECT_EQ(kvtest::columnOf(colours, QStringLiteral("SPDM")),
+              (QStringList{QStringLiteral("A26001"), QStringLiteral("A26001")}));
+    s.session->dialogs().answer(kv::mrYes, QStringLiteral("当前更改将被取消"));
+    kvtest::click(form, u"BtnCancel");
+    EXPECT_EQ(colours->recordCount(), 3);
+}
+
+TEST(ProductArchive, RefusedSizesAreReportedAndSentAgainByTheNextSave)
+{
+    BasicsSession s;
+    kv::Form* form = s.open(QStringLiteral("TProductList"));
+    kvtest::moveTo(form, QStringLiteral("CDS_Main"), QStringLiteral("ProductID"), QStringLiteral("B26001"));
+    kvtest::click(form, u"btnEdit");
+    kvtest::typeInto(form, u"RZ2", QStringLiteral("男式长裤"));
+    s.session->dialogs().onModal(QStringLiteral("TGuigeGroupSel"), [](QWidget* picker) {
+        kvtest::tickValues(picker, {QStringLiteral("S"), QStringLiteral("M"), QStringLiteral("L"), QStringLiteral("XL"),
+                                    QStringLiteral("41")});
+        kv::clickButton(picker, u"RzBitBtn2");
+    });
+    kv::widgetByName<kv::ButtonEdit>(form, u"cxButtonEdit2")->button()->click();
+    s.exec(QStringLiteral("insert into SpGuige2 (SPDM, GGDM) values ('B26001', '41')"));
+    s.session->dialogs().answer(kv::mrOk, QStringLiteral("代码重复，记录更新失败！"));
+    kvtest::click(form, u"btnSave");
+    EXPECT_EQ(s.rows(QStringLiteral("select ProductName from SpList where ProductID='B26001'")),
+              QStringList{QStringLiteral("男式长裤")});
+    EXPECT_TRUE(kvtest::dataSetOf(form, QStringLiteral("CDS_Guige2"))->pendingChanges());
+    EXPECT_TRUE(s.calls(QStringLiteral("UpDateTableSTR")).filter(QStringLiteral("st_UpdateTableList")).isEmpty());
+
+    s.exec(QStringLiteral("delete from SpGuige2 where SPDM='B26001' and GGDM='41'"));
+    kvtest::click(form, u"btnEdit");
+    kvtest::click(form, u"btnSave");
+    EXPECT_EQ(s.rows(QStringLiteral("select count(*) from SpGuige2 where SPDM='B26001'")),
+              QStringList{QStringLiteral("5")});
+    EXPECT_FALSE(kvtest::dataSetOf(form, QStringLiteral("CDS_Guige2"))->pendingChanges());
+}
+
 TEST(ProductArchive, APastedProductTakesTheLinesButNotTheBarCodeOrTheCreator)
 {
-    BasicsSession s(QStringLiteral("ADMIN"), QStringLiteral("ADMIN"), {QStringLiteral("update SpList set BarCode='6900000000017', CreateUser='旧用户', "
-                                            "CreateDate='2025-05-05 00:00:00' where ProductID='A26001'")});
+    BasicsSession s(QStringLiteral("ADMIN"), QStringLiteral("ADMIN"),
+                    {QStringLiteral("update SpList set BarCode='6900000000017', CreateUser='旧用户', "
+                                    "CreateDate='2025-05-05 00:00:00' where ProductID='A26001'")});
     kv::Form* form = s.open(QStringLiteral("TProductList"));
     kvtest::click(form, u"btnNew");
     s.session->dialogs().answer(kv::mrOk, QStringLiteral("尚未进行商品复制"));
@@ -138,13 +191,14 @@ TEST(ProductArchive, FindKeepsTheProductsThatMeetEveryTickedCondition)
 
     kv::widgetByName<QCheckBox>(form, u"cbProperty1")->setChecked(true);
     auto* values = kv::widgetByName<QComboBox>(form, u"cbPropertyValue1");
-    values->setCurrentIndex(values->findData(QStringLiteral("02")));
+    values->setCurrentIndex(values->findData(QStringLiteral("05")));
     kvtest::click(form, u"RzBitBtn1");
-    EXPECT_EQ(mainSet(form)->recordCount(), 33); // B26001 and every third demo product
+    EXPECT_EQ(mainSet(form)->recordCount(), 32); // every third of the K26 series
     kv::widgetByName<QCheckBox>(form, u"cbProductName")->setChecked(true);
-    kv::setEditText(form, u"RzEdit2", QStringLiteral("休闲"));
+    kv::setEditText(form, u"RzEdit2", QStringLiteral("长裤01"));
     kvtest::click(form, u"RzBitBtn1");
-    EXPECT_EQ(kvtest::columnOf(mainSet(form), QStringLiteral("ProductID")), QStringList{QStringLiteral("B26001")});
+    EXPECT_EQ(kvtest::columnOf(mainSet(form), QStringLiteral("ProductID")),
+              (QStringList{QStringLiteral("K26011"), QStringLiteral("K26014"), QStringLiteral("K26017")}));
     kv::setEditText(form, u"RzEdit2", QStringLiteral("O'Neil"));
     kvtest::click(form, u"RzBitBtn1");
     EXPECT_EQ(mainSet(form)->recordCount(), 0);

@@ -3,11 +3,12 @@
 #include <QGroupBox>
 #include <QToolButton>
 
-#include "ProductsFixture.h"
 #include "kv/data/DataSet.h"
 #include "kv/rtl/Form.h"
 #include "kv/rtltest/DialogScript.h"
 #include "kv/widgets/ButtonEdit.h"
+
+#include "ProductsFixture.h"
 
 namespace {
 
@@ -69,8 +70,8 @@ TEST(SpecGroups, ThePickerTicksTheHeldValuesAndAnEmptyChoiceClearsTheGroup)
     s.session->dialogs().onModal(QStringLiteral("TGuigeGroupSel"), [](QWidget* picker) {
         QStringList held = kvtest::tickedValues(picker);
         held.sort();
-        EXPECT_EQ(held, (QStringList{QStringLiteral("L"), QStringLiteral("M"), QStringLiteral("S"),
-                                     QStringLiteral("XL")}));
+        EXPECT_EQ(held,
+                  (QStringList{QStringLiteral("L"), QStringLiteral("M"), QStringLiteral("S"), QStringLiteral("XL")}));
         kvtest::tickValues(picker, {});
         kv::clickButton(picker, u"RzBitBtn2");
     });
@@ -134,8 +135,8 @@ TEST(SpecGroups, RefusedMembersAreReportedAndSentAgainByTheNextSave)
     kvtest::click(form, u"btnEdit");
     kvtest::typeInto(form, u"RZ2", QStringLiteral("鞋类尺码"));
     s.session->dialogs().onModal(QStringLiteral("TGuigeGroupSel"), [](QWidget* picker) {
-        kvtest::tickValues(picker, {QStringLiteral("39"), QStringLiteral("40"), QStringLiteral("41"),
-                                    QStringLiteral("S")});
+        kvtest::tickValues(picker,
+                           {QStringLiteral("39"), QStringLiteral("40"), QStringLiteral("41"), QStringLiteral("S")});
         kv::clickButton(picker, u"RzBitBtn2");
     });
     openMemberPicker(form);
@@ -162,7 +163,8 @@ TEST(SpecGroups, DeleteRemovesTheGroupAndItsMembersInOneStatement)
     s.session->dialogs().answer(kv::mrYes, QStringLiteral("当前规格信息将被删除，请确认是否继续"));
     kvtest::click(form, u"btnDelete");
     EXPECT_EQ(s.rows(QStringLiteral("select GroupID from Group2")), QStringList{QStringLiteral("02")});
-    EXPECT_EQ(s.rows(QStringLiteral("select count(*) from Group2MX where GroupID='01'")), QStringList{QStringLiteral("0")});
+    EXPECT_EQ(s.rows(QStringLiteral("select count(*) from Group2MX where GroupID='01'")),
+              QStringList{QStringLiteral("0")});
     const QStringList statements = s.calls(QStringLiteral("UpDateTableSTR"));
     ASSERT_EQ(statements.size(), 1);
     EXPECT_TRUE(statements[0].contains(QStringLiteral("Group2MX")) && statements[0].contains(QStringLiteral("Group2 ")))
@@ -175,8 +177,8 @@ TEST(SpecGroups, AnOperatorWithoutTheRightsSeesOnlyRefreshAndCloseAndF2DoesNothi
 {
     BasicsSession s(QStringLiteral("U001"), QStringLiteral("1234"));
     kv::Form* form = s.open(QStringLiteral("TMaintenanceOne"));
-    for (const char16_t* name : {u"btnSave", u"btnNew", u"btnEdit", u"BtnCancel", u"btnDelete", u"btnLocate",
-                                 u"BtnPrint", u"btnExcel"})
+    for (const char16_t* name :
+         {u"btnSave", u"btnNew", u"btnEdit", u"BtnCancel", u"btnDelete", u"btnLocate", u"BtnPrint", u"btnExcel"})
         EXPECT_TRUE(kv::widgetByName<QToolButton>(form, name)->isHidden()) << QString::fromUtf16(name).toStdString();
     EXPECT_FALSE(kv::widgetByName<QToolButton>(form, u"btnrefresh")->isHidden());
     EXPECT_FALSE(kv::widgetByName<QToolButton>(form, u"btnClose")->isHidden());

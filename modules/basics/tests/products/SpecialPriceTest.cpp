@@ -3,11 +3,12 @@
 #include <QGroupBox>
 #include <QListWidgetItem>
 
-#include "ProductsFixture.h"
 #include "kv/rtl/Form.h"
-#include "kv/rtltest/DialogScript.h"
 #include "kv/rtlcore/ClassRegistry.h"
+#include "kv/rtltest/DialogScript.h"
 #include "kv/widgets/CheckListBox.h"
+
+#include "ProductsFixture.h"
 
 namespace {
 

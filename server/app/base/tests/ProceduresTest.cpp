@@ -107,7 +107,7 @@ TEST(Server3Procedures, FunctionsAndItemsOfTheOperator)
 {
     TestDatabase t(kvtest::DatabaseContent::demoCompany());
     const RowsSink admin = run(t, QStringLiteral(" Exec ST_GetLimitList 'ADMIN','1','0'"));
-    EXPECT_EQ(admin.rows.size(), 6u);
+    EXPECT_EQ(admin.rows.size(), 8u);
     for (const char* c : {"FunctionsID", "FunctionsName", "ModuleID", "Mop", "DllName", "FormName", "FormClassName"})
         EXPECT_TRUE(admin.columns.contains(QString::fromLatin1(c))) << c;
     EXPECT_TRUE(admin.column(QStringLiteral("FunctionsName")).contains(QStringLiteral("前台收银")));
@@ -117,7 +117,7 @@ TEST(Server3Procedures, FunctionsAndItemsOfTheOperator)
               (QStringList{QStringLiteral("商品目录维护"), QStringLiteral("前台收银")}));
     EXPECT_EQ(shop.column(QStringLiteral("Mop")), (QStringList{QStringLiteral("200-201"), QStringLiteral("300")}));
 
-    EXPECT_EQ(run(t, QStringLiteral(" Exec ST_GetLimitListMX 'ADMIN','1','0'")).rows.size(), 45u);
+    EXPECT_EQ(run(t, QStringLiteral(" Exec ST_GetLimitListMX 'ADMIN','1','0'")).rows.size(), 61u);
     EXPECT_EQ(
         run(t, QStringLiteral(" Exec ST_GetLimitListMX 'U001','1','0'")).column(QStringLiteral("FunctionsItemID")),
         (QStringList{QStringLiteral("102-001-006"), QStringLiteral("102-001-007"), QStringLiteral("102-001-008")}));

@@ -253,7 +253,7 @@ TEST(Server3Login, RightsProceduresAnswerTheDemoMenu)
     server.start(demo());
     auto c = server.connect();
     const kv::RecordSet admin = query(*c, QStringLiteral(" Exec ST_GetLimitList 'ADMIN','1','0'"));
-    EXPECT_EQ(admin.rowCount(), 6);
+    EXPECT_EQ(admin.rowCount(), 8);
     EXPECT_TRUE(columnTexts(admin, QStringLiteral("FunctionsName")).contains(QStringLiteral("用户管理")));
     const kv::RecordSet shop = query(*c, QStringLiteral(" Exec ST_GetLimitList 'U001','1','0'"));
     EXPECT_EQ(columnTexts(shop, QStringLiteral("FunctionsName")),
@@ -264,7 +264,7 @@ TEST(Server3Login, RightsProceduresAnswerTheDemoMenu)
     EXPECT_EQ(
         columnTexts(items, QStringLiteral("FunctionsItemID")),
         (QStringList{QStringLiteral("102-001-006"), QStringLiteral("102-001-007"), QStringLiteral("102-001-008")}));
-    EXPECT_EQ(query(*c, QStringLiteral(" Exec ST_GetLimitListMX 'ADMIN','1','0'")).rowCount(), 45);
+    EXPECT_EQ(query(*c, QStringLiteral(" Exec ST_GetLimitListMX 'ADMIN','1','0'")).rowCount(), 61);
     const kv::RecordSet limits = query(*c, QStringLiteral(" Exec st_RightList '02' ,'0'"));
     EXPECT_EQ(columnTexts(limits, QStringLiteral("CDID")), QStringList{QStringLiteral("00201")});
 }
@@ -529,7 +529,7 @@ TEST(Server3Methods, AnswersOverTheWire)
                           {QString::fromLatin1(s.number), QString::fromLatin1(s.field), QString::fromLatin1(s.table)}),
                   s.set);
     }
-    EXPECT_EQ(query(*c, QStringLiteral("select count(*) from SpList")).textAt(0, 0), QStringLiteral("5"));
+    EXPECT_EQ(query(*c, QStringLiteral("select count(*) from SpList")).textAt(0, 0), QStringLiteral("100"));
 
     const kv::RemoteValue packet =
         c->invoke(QStringLiteral("GetDataFromServer"),
