@@ -8,22 +8,16 @@
 #include "kv/data/DataSet.h"
 #include "kv/framework/GlobalUnit.h"
 #include "kv/framework/PublicUnit.h"
-#include "kv/framework/WaitFormUnit.h"
 #include "kv/rtl/Controls.h"
 #include "kv/rtl/Guard.h"
 #include "kv/rtlcore/ClassRegistry.h"
 #include "kv/widgets/DataGrid.h"
 
+#include "MaintenanceStates_p.h"
+
 namespace {
 QPointer<TGroupGuigeSel> openPicker;
 
-// Frees the wait window however the block ends.
-struct WaitWindow {
-    WaitWindow() { ShowWaitMessage(QStringLiteral("正在处理，请稍候...")); }
-    ~WaitWindow() { ShowWaitMessage(QString()); }
-    WaitWindow(const WaitWindow&) = delete;
-    WaitWindow& operator=(const WaitWindow&) = delete;
-};
 } // namespace
 
 TGroupGuigeSel::TGroupGuigeSel(const QString& mode, kv::DataSet* target, std::function<QString()> productId)

@@ -4,13 +4,67 @@
 #include <QWidget>
 
 #include "kv/data/DataSet.h"
+#include "kv/framework/ErrorLogUnit.h"
+#include "kv/framework/WaitFormUnit.h"
+#include "kv/framework/u_DBGridEhToExcel.h"
 #include "kv/rtl/Dialogs.h"
+#include "kv/rtl/Guard.h"
 #include "kv/rtlcore/ProgramDir.h"
 #include "kv/widgets/DBEdits.h"
 #include "kv/widgets/DataGrid.h"
 #include "kv/widgets/ToolBar.h"
 
 #include "MaintenanceStates_p.h"
+
+WaitWindow::WaitWindow() { ShowWaitMessage(QStringLiteral("正在处理，请稍候...")); }
+
+WaitWindow::~WaitWindow() { ShowWaitMessage(QString()); }
+
+void logQuietly(const QString& text)
+{
+    kv::guard([&] { WriteErrorLog(text); });
+}
+
+QList<QWidget*> MaintenanceButtons::rightsButtons() const
+{
+    return {btnSave, btnNew, btnEdit, BtnCancel, btnDelete, btnLocate, BtnPrint, btnExcel};
+}
+
+MaintenanceButtons addMaintenanceButtons(kv::ToolBar& bar, const QList<std::pair<QString, QString>>& extra)
+{
+    MaintenanceButtons b;
+    b.btnSave = bar.addButton(QStringLiteral("btnSave"), QStringLiteral("保存F2"));
+    b.btnNew = bar.addButton(QStringLiteral("btnNew"), QStringLiteral("新增"));
+    b.btnEdit = bar.addButton(QStringLiteral("btnEdit"), QStringLiteral("修改"));
+    b.BtnCancel = bar.addButton(QStringLiteral("BtnCancel"), QStringLiteral("取消"));
+    b.btnDelete = bar.addButton(QStringLiteral("btnDelete"), QStringLiteral("删除"));
+    b.btnLocate = bar.addButton(QStringLiteral("btnLocate"), QStringLiteral("查找"));
+    b.BtnPrint = bar.addButton(QStringLiteral("BtnPrint"), QStringLiteral("打印"));
+    b.btnExcel = bar.addButton(QStringLiteral("btnExcel"), QStringLiteral("EXCEL"));
+    b.btnrefresh = bar.addButton(QStringLiteral("btnrefresh"), QStringLiteral("刷新"));
+    for (const auto& [name, caption] : extra)
+        b.extra << bar.addButton(name, caption);
+    b.btnClose = bar.addButton(QStringLiteral("btnClose"), QStringLiteral("关闭"));
+    return b;
+}
+
+void exportListToSheet(kv::DataSet& set, kv::DataGrid& grid, const QString& title,
+                       const std::function<void()>& restoreScroll)
+{
+    const WaitWindow wait;
+    const AtEnd end{[&] {
+        restoreScroll();
+        set.enableControls();
+    }};
+    set.setAfterScroll({});
+    set.disableControls();
+    TDBGridEhToExcel excel;
+    excel.DBGridEh = &grid;
+    excel.ShowProgress = false;
+    excel.TitleName = title;
+    excel.FileName = kv::programFile(title + QStringLiteral(".xls"));
+    excel.ExportToFile();
+}
 
 bool isEditing(const kv::DataSet& set)
 {

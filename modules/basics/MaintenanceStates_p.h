@@ -1,17 +1,68 @@
 #pragma once
 
+#include <functional>
+#include <utility>
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+class QToolButton;
 class QWidget;
 
 namespace kv {
+class DataGrid;
 class DataSet;
 class ToolBar;
 } // namespace kv
 
-// The toolbar and editor states shared by the maintenance forms of this library.
+// What the maintenance forms of this library share: their toolbar, its states, the editors' states,
+// the export of the list and small guards.
+
+// Runs f when the block ends, however it ends.
+template <typename F>
+struct AtEnd {
+    F f;
+    ~AtEnd() { f(); }
+};
+template <typename F>
+AtEnd(F) -> AtEnd<F>;
+
+// Shows the wait window for the time of a block.
+struct WaitWindow {
+    WaitWindow();
+    ~WaitWindow();
+    WaitWindow(const WaitWindow&) = delete;
+    WaitWindow& operator=(const WaitWindow&) = delete;
+};
+
+// Appends a line to error.log; a failure to write it is left out.
+void logQuietly(const QString& text);
+
+// The buttons of a maintenance toolbar, in order: 保存F2, 新增, 修改, 取消, 删除, 查找, 打印, EXCEL,
+// 刷新, the extra ones (component name, caption), 关闭.
+struct MaintenanceButtons {
+    QToolButton* btnSave = nullptr;
+    QToolButton* btnNew = nullptr;
+    QToolButton* btnEdit = nullptr;
+    QToolButton* BtnCancel = nullptr;
+    QToolButton* btnDelete = nullptr;
+    QToolButton* btnLocate = nullptr;
+    QToolButton* BtnPrint = nullptr;
+    QToolButton* btnExcel = nullptr;
+    QToolButton* btnrefresh = nullptr;
+    QList<QToolButton*> extra;
+    QToolButton* btnClose = nullptr;
+    // The buttons of the rights items -001 to -008.
+    QList<QWidget*> rightsButtons() const;
+};
+MaintenanceButtons addMaintenanceButtons(kv::ToolBar& bar, const QList<std::pair<QString, QString>>& extra = {});
+
+// Writes the list as the sheet file "<title>.xls" in the program folder with title as its heading;
+// the set's controls and its scroll handler are held back meanwhile and restoreScroll puts the
+// handler back.
+void exportListToSheet(kv::DataSet& set, kv::DataGrid& grid, const QString& title,
+                       const std::function<void()>& restoreScroll);
 
 // The captions a maintenance toolbar enables beyond the common ones.
 struct ButtonStateCaptions {

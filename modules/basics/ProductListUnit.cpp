@@ -19,13 +19,10 @@
 
 #include "kv/data/DataSet.h"
 #include "kv/data/RecordSetStream.h"
-#include "kv/framework/ErrorLogUnit.h"
 #include "kv/framework/GlobalUnit.h"
 #include "kv/framework/PictureViewerUnit.h"
 #include "kv/framework/PublicUnit.h"
 #include "kv/framework/RightsItemUnit.h"
-#include "kv/framework/WaitFormUnit.h"
-#include "kv/framework/u_DBGridEhToExcel.h"
 #include "kv/rtl/Controls.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/Guard.h"
@@ -48,19 +45,6 @@ namespace {
 
 const QString kLoadStatement = QStringLiteral("Select * from SpList order by ProductID ");
 const char* const kNumbers[9] = {"一", "二", "三", "四", "五", "六", "七", "八", "九"};
-
-void logQuietly(const QString& text)
-{
-    kv::guard([&] { WriteErrorLog(text); });
-}
-
-template <typename F>
-struct AtEnd {
-    F f;
-    ~AtEnd() { f(); }
-};
-template <typename F>
-AtEnd(F) -> AtEnd<F>;
 
 QString today() { return QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")); }
 
@@ -109,18 +93,20 @@ void TProductList::buildLayout()
 {
     ToolBar1 = new kv::ToolBar(this);
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
-    btnSave = ToolBar1->addButton(QStringLiteral("btnSave"), QStringLiteral("保存F2"));
-    btnNew = ToolBar1->addButton(QStringLiteral("btnNew"), QStringLiteral("新增"));
-    btnEdit = ToolBar1->addButton(QStringLiteral("btnEdit"), QStringLiteral("修改"));
-    BtnCancel = ToolBar1->addButton(QStringLiteral("BtnCancel"), QStringLiteral("取消"));
-    btnDelete = ToolBar1->addButton(QStringLiteral("btnDelete"), QStringLiteral("删除"));
-    btnLocate = ToolBar1->addButton(QStringLiteral("btnLocate"), QStringLiteral("查找"));
-    BtnPrint = ToolBar1->addButton(QStringLiteral("BtnPrint"), QStringLiteral("打印"));
-    btnExcel = ToolBar1->addButton(QStringLiteral("btnExcel"), QStringLiteral("EXCEL"));
-    btnrefresh = ToolBar1->addButton(QStringLiteral("btnrefresh"), QStringLiteral("刷新"));
-    ToolButton1 = ToolBar1->addButton(QStringLiteral("ToolButton1"), QStringLiteral("复制"));
-    ToolButton2 = ToolBar1->addButton(QStringLiteral("ToolButton2"), QStringLiteral("粘贴"));
-    btnClose = ToolBar1->addButton(QStringLiteral("btnClose"), QStringLiteral("关闭"));
+    m_buttons = addMaintenanceButtons(*ToolBar1, {{QStringLiteral("ToolButton1"), QStringLiteral("复制")},
+                                                  {QStringLiteral("ToolButton2"), QStringLiteral("粘贴")}});
+    btnSave = m_buttons.btnSave;
+    btnNew = m_buttons.btnNew;
+    btnEdit = m_buttons.btnEdit;
+    BtnCancel = m_buttons.BtnCancel;
+    btnDelete = m_buttons.btnDelete;
+    btnLocate = m_buttons.btnLocate;
+    BtnPrint = m_buttons.BtnPrint;
+    btnExcel = m_buttons.btnExcel;
+    btnrefresh = m_buttons.btnrefresh;
+    ToolButton1 = m_buttons.extra.at(0);
+    ToolButton2 = m_buttons.extra.at(1);
+    btnClose = m_buttons.btnClose;
 
     dxDockPanel1 = new kv::DockPanel(QStringLiteral("dxDockPanel1"), QStringLiteral("记录列表"), this);
     dxDockPanel1->setDockSide(Qt::LeftDockWidgetArea);
@@ -365,8 +351,8 @@ void TProductList::loadLookups()
 
 void TProductList::ApplyButtonRights()
 {
-    ApplyItemRights(QStringLiteral("102-001"), {btnSave, btnNew, btnEdit, BtnCancel, btnDelete, btnLocate, BtnPrint,
-                                                btnExcel, RZ4, RZPrice[0], RZPrice[1], RZPrice[2], RZPrice[3]});
+    ApplyItemRights(QStringLiteral("102-001"), m_buttons.rightsButtons()
+                                                   << RZ4 << RZPrice[0] << RZPrice[1] << RZPrice[2] << RZPrice[3]);
 }
 
 void TProductList::refreshControls()
@@ -654,36 +640,22 @@ void TProductList::RzBitBtn1Click()
     if (conditions.isEmpty())
         return;
     try {
-        ShowWaitMessage(QStringLiteral("正在查找，请稍候..."));
+        const WaitWindow wait;
         OpenServerQuery(QStringLiteral("Select * from SpList where ") + conditions.join(QStringLiteral(" and "))
                             + QStringLiteral(" order by ProductID "),
                         QString(), *CDS_Main);
-        ShowWaitMessage(QString());
-        refreshControls();
     } catch (const std::exception&) {
-        ShowWaitMessage(QString());
-        refreshControls();
+        // A failed find shows nothing.
     }
+    refreshControls();
 }
 
 void TProductList::BtnPrintClick() { DBGridEh2->printPreview(); }
 
 void TProductList::btnExcelClick()
 {
-    ShowWaitMessage(QStringLiteral("正在导出，请稍候..."));
-    const AtEnd end{[this] {
-        CDS_Main->setAfterScroll([this](kv::DataSet&) { CDS_MainAfterScroll(); });
-        CDS_Main->enableControls();
-        ShowWaitMessage(QString());
-    }};
-    CDS_Main->setAfterScroll({});
-    CDS_Main->disableControls();
-    TDBGridEhToExcel excel;
-    excel.DBGridEh = DBGridEh2;
-    excel.ShowProgress = false;
-    excel.TitleName = QStringLiteral("商品列表");
-    excel.FileName = kv::programFile(u"商品列表.xls");
-    excel.ExportToFile();
+    exportListToSheet(*CDS_Main, *DBGridEh2, QStringLiteral("商品列表"),
+                      [this] { CDS_Main->setAfterScroll([this](kv::DataSet&) { CDS_MainAfterScroll(); }); });
 }
 
 void TProductList::btnCloseClick() { close(); }

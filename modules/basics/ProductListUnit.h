@@ -6,6 +6,8 @@
 
 #include "kv/rtl/Form.h"
 
+#include "MaintenanceStates_p.h"
+
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -143,4 +145,5 @@ private:
     void showCounts();
     void giveLinesTheCode(kv::DataSet& lines);
     QString m_editCode;
+    MaintenanceButtons m_buttons;
 };

@@ -14,12 +14,9 @@
 
 #include "kv/data/DataSet.h"
 #include "kv/data/RecordSetStream.h"
-#include "kv/framework/ErrorLogUnit.h"
 #include "kv/framework/GlobalUnit.h"
 #include "kv/framework/PublicUnit.h"
 #include "kv/framework/RightsItemUnit.h"
-#include "kv/framework/WaitFormUnit.h"
-#include "kv/framework/u_DBGridEhToExcel.h"
 #include "kv/rtl/Controls.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/Guard.h"
@@ -39,20 +36,6 @@ namespace {
 const QString kWordCode = QStringLiteral("规格组代码");
 const QString kWordName = QStringLiteral("规格组名称");
 
-void logQuietly(const QString& text)
-{
-    kv::guard([&] { WriteErrorLog(text); });
-}
-
-// Runs at the end of a handler however it ends.
-template <typename F>
-struct AtEnd {
-    F f;
-    ~AtEnd() { f(); }
-};
-template <typename F>
-AtEnd(F) -> AtEnd<F>;
-
 } // namespace
 
 TSpecGroupForm::TSpecGroupForm(const SpecGroupParams& params) : m_params(params)
@@ -69,16 +52,17 @@ TSpecGroupForm::TSpecGroupForm(const SpecGroupParams& params) : m_params(params)
 
     ToolBar1 = new kv::ToolBar(this);
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
-    btnSave = ToolBar1->addButton(QStringLiteral("btnSave"), QStringLiteral("保存F2"));
-    btnNew = ToolBar1->addButton(QStringLiteral("btnNew"), QStringLiteral("新增"));
-    btnEdit = ToolBar1->addButton(QStringLiteral("btnEdit"), QStringLiteral("修改"));
-    BtnCancel = ToolBar1->addButton(QStringLiteral("BtnCancel"), QStringLiteral("取消"));
-    btnDelete = ToolBar1->addButton(QStringLiteral("btnDelete"), QStringLiteral("删除"));
-    btnLocate = ToolBar1->addButton(QStringLiteral("btnLocate"), QStringLiteral("查找"));
-    BtnPrint = ToolBar1->addButton(QStringLiteral("BtnPrint"), QStringLiteral("打印"));
-    btnExcel = ToolBar1->addButton(QStringLiteral("btnExcel"), QStringLiteral("EXCEL"));
-    btnrefresh = ToolBar1->addButton(QStringLiteral("btnrefresh"), QStringLiteral("刷新"));
-    btnClose = ToolBar1->addButton(QStringLiteral("btnClose"), QStringLiteral("关闭"));
+    m_buttons = addMaintenanceButtons(*ToolBar1);
+    btnSave = m_buttons.btnSave;
+    btnNew = m_buttons.btnNew;
+    btnEdit = m_buttons.btnEdit;
+    BtnCancel = m_buttons.BtnCancel;
+    btnDelete = m_buttons.btnDelete;
+    btnLocate = m_buttons.btnLocate;
+    BtnPrint = m_buttons.BtnPrint;
+    btnExcel = m_buttons.btnExcel;
+    btnrefresh = m_buttons.btnrefresh;
+    btnClose = m_buttons.btnClose;
 
     dxDockPanel1 = new kv::DockPanel(QStringLiteral("dxDockPanel1"), QStringLiteral("记录列表"), this);
     dxDockPanel1->setDockSide(Qt::LeftDockWidgetArea);
@@ -198,25 +182,21 @@ void TSpecGroupForm::refreshControls()
     SetEditorsReadOnly(this, *CDS_Main, RZ1);
 }
 
-void TSpecGroupForm::ApplyButtonRights()
-{
-    ApplyItemRights(m_params.rightsCode,
-                    {btnSave, btnNew, btnEdit, BtnCancel, btnDelete, btnLocate, BtnPrint, btnExcel});
-}
+void TSpecGroupForm::ApplyButtonRights() { ApplyItemRights(m_params.rightsCode, m_buttons.rightsButtons()); }
 
 void TSpecGroupForm::loadList()
 {
     try {
         ApplyButtonRights();
-        ShowWaitMessage(QStringLiteral("正在加载，请稍候..."));
-        OpenServerQuery(loadStatement(), QString(), *CDS_Main);
-        OpenServerQuery(loadStatement(), QString(), *Lookup);
-        ShowWaitMessage(QString());
+        {
+            const WaitWindow wait;
+            OpenServerQuery(loadStatement(), QString(), *CDS_Main);
+            OpenServerQuery(loadStatement(), QString(), *Lookup);
+        }
         refreshControls();
     } catch (const std::exception&) {
         logQuietly(m_params.groupTable + QStringLiteral("信息加载错误"));
         refreshControls();
-        ShowWaitMessage(QString());
     }
     cxButtonEdit1->clear();
 }
@@ -397,20 +377,8 @@ void TSpecGroupForm::BtnPrintClick() { DBGridEh1->printPreview(); }
 
 void TSpecGroupForm::btnExcelClick()
 {
-    ShowWaitMessage(QStringLiteral("正在导出，请稍候..."));
-    const AtEnd end{[this] {
-        CDS_Main->setAfterScroll([this](kv::DataSet&) { CDS_MainAfterScroll(); });
-        CDS_Main->enableControls();
-        ShowWaitMessage(QString());
-    }};
-    CDS_Main->setAfterScroll({});
-    CDS_Main->disableControls();
-    TDBGridEhToExcel excel;
-    excel.DBGridEh = DBGridEh1;
-    excel.ShowProgress = false;
-    excel.TitleName = m_params.exportName;
-    excel.FileName = kv::programFile(m_params.exportName + QStringLiteral(".xls"));
-    excel.ExportToFile();
+    exportListToSheet(*CDS_Main, *DBGridEh1, m_params.exportName,
+                      [this] { CDS_Main->setAfterScroll([this](kv::DataSet&) { CDS_MainAfterScroll(); }); });
 }
 
 void TSpecGroupForm::btnCloseClick() { close(); }

@@ -4,6 +4,8 @@
 
 #include "kv/rtl/Form.h"
 
+#include "MaintenanceStates_p.h"
+
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -101,6 +103,7 @@ private:
     void loadList();
     QString loadStatement() const;
     SpecGroupParams m_params;
+    MaintenanceButtons m_buttons;
     QString m_editCode; // the code when the edit began
     QString m_editName;
 };

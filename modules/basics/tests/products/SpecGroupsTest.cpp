@@ -94,6 +94,13 @@ TEST(SpecGroups, CancelDropsTheChosenMembersAndBrowseStateOpensNoPicker)
     });
     openMemberPicker(form);
     EXPECT_EQ(memberCount(form), QStringLiteral("规格数：1"));
+    s.session->dialogs().onModal(QStringLiteral("TGuigeGroupSel"), [](QWidget* picker) {
+        kvtest::tickValues(picker, {QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03")});
+        kv::clickButton(picker, u"RzBitBtn3"); // the picker's cancel leaves the members as they are
+    });
+    openMemberPicker(form);
+    EXPECT_EQ(kvtest::columnOf(kvtest::dataSetOf(form, QStringLiteral("CDS_Delta")), QStringLiteral("GGDM")),
+              QStringList{QStringLiteral("03")});
     s.session->dialogs().answer(kv::mrYes, QStringLiteral("当前更改将被取消"));
     kvtest::click(form, u"BtnCancel");
     EXPECT_EQ(kvtest::columnOf(kvtest::dataSetOf(form, QStringLiteral("CDS_Delta")), QStringLiteral("GGDM")),
