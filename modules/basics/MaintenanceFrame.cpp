@@ -22,23 +22,35 @@ constexpr int GovernedButtons = 8;
 
 } // namespace
 
-void SetToolButtonsByState(kv::DataSet& set, kv::ToolBar& bar)
+bool isEditing(const kv::DataSet& set)
+{
+    return set.state() == kv::DataSetState::Edit || set.state() == kv::DataSetState::Insert;
+}
+
+void SetToolButtonsByState(kv::DataSet& set, kv::ToolBar& bar, const ButtonStateCaptions& extra)
 {
     if (!set.isActive()) {
         kv::messageBox(QStringLiteral("数据读取失败，数据集未打开！"), QStringLiteral("错误"), kv::MessageButtons::Ok,
                        kv::MessageKind::Error);
         return;
     }
-    const bool editing = set.state() == kv::DataSetState::Edit || set.state() == kv::DataSetState::Insert;
-    const bool browsing = set.state() == kv::DataSetState::Browse;
-    for (QToolButton* b : bar.buttons()) {
-        const QString c = b->text();
-        if (c == u"保存F2" || c == u"取消")
-            b->setEnabled(editing);
-        else if (c == u"新增" || c == u"刷新" || c == u"关闭")
-            b->setEnabled(browsing);
-        else if (c == u"修改" || c == u"删除" || c == u"查找" || c == u"打印" || c == u"EXCEL")
-            b->setEnabled(browsing && !set.isEmpty());
+    const bool editing = isEditing(set);
+    const bool browse = set.state() == kv::DataSetState::Browse;
+    const bool rows = browse && !set.isEmpty();
+    static const QStringList editCaptions{QStringLiteral("保存F2"), QStringLiteral("取消")};
+    static const QStringList browseCaptions{QStringLiteral("新增"), QStringLiteral("刷新"), QStringLiteral("关闭")};
+    static const QStringList rowCaptions{QStringLiteral("修改"), QStringLiteral("删除"), QStringLiteral("查找"),
+                                         QStringLiteral("打印"), QStringLiteral("EXCEL")};
+    for (QToolButton* button : bar.buttons()) {
+        const QString caption = button->text();
+        if (editCaptions.contains(caption))
+            button->setEnabled(editing);
+        else if (browseCaptions.contains(caption))
+            button->setEnabled(browse);
+        else if (rowCaptions.contains(caption) || extra.browseWithRows.contains(caption))
+            button->setEnabled(rows);
+        else if (extra.insertOnly.contains(caption))
+            button->setEnabled(set.state() == kv::DataSetState::Insert);
     }
 }
 
@@ -81,17 +93,46 @@ bool LoadCacheTable(kv::DataSet& set, const QString& name, const QString& logTex
     }
 }
 
+QList<QWidget*> MaintenanceButtons::rightsButtons() const
+{
+    return {btnSave, btnNew, btnEdit, BtnCancel, btnDelete, btnLocate, BtnPrint, btnExcel};
+}
+
+namespace {
+
+// The eight governed buttons, in the order of their rights items.
+void addGovernedButtons(kv::ToolBar& bar, MaintenanceButtons& b, const QString& excelButtonName)
+{
+    b.btnSave = bar.addButton(QStringLiteral("btnSave"), QStringLiteral("保存F2"));
+    b.btnNew = bar.addButton(QStringLiteral("btnNew"), QStringLiteral("新增"));
+    b.btnEdit = bar.addButton(QStringLiteral("btnEdit"), QStringLiteral("修改"));
+    b.BtnCancel = bar.addButton(QStringLiteral("BtnCancel"), QStringLiteral("取消"));
+    b.btnDelete = bar.addButton(QStringLiteral("btnDelete"), QStringLiteral("删除"));
+    b.btnLocate = bar.addButton(QStringLiteral("btnLocate"), QStringLiteral("查找"));
+    b.BtnPrint = bar.addButton(QStringLiteral("BtnPrint"), QStringLiteral("打印"));
+    b.btnExcel = bar.addButton(excelButtonName, QStringLiteral("EXCEL"));
+}
+
+} // namespace
+
+MaintenanceButtons addMaintenanceButtons(kv::ToolBar& bar, const QList<QPair<QString, QString>>& extra)
+{
+    MaintenanceButtons b;
+    addGovernedButtons(bar, b, QStringLiteral("btnExcel"));
+    b.btnrefresh = bar.addButton(QStringLiteral("btnrefresh"), QStringLiteral("刷新"));
+    for (const auto& [name, caption] : extra)
+        b.extra << bar.addButton(name, caption);
+    b.btnClose = bar.addButton(QStringLiteral("btnClose"), QStringLiteral("关闭"));
+    return b;
+}
+
 kv::ToolBar* CreateFrameToolBar(QWidget* parent, const QList<QPair<QString, QString>>& extraBeforeRefresh,
                                 const QString& excelButtonName)
 {
     auto* bar = new kv::ToolBar(parent);
     bar->setObjectName(QStringLiteral("ToolBar1"));
-    static const char* const buttons[][2] = {{"btnSave", "保存F2"}, {"btnNew", "新增"},    {"btnEdit", "修改"},
-                                             {"BtnCancel", "取消"}, {"btnDelete", "删除"}, {"btnLocate", "查找"},
-                                             {"BtnPrint", "打印"}};
-    for (const auto& b : buttons)
-        bar->addButton(QString::fromUtf8(b[0]), QString::fromUtf8(b[1]));
-    bar->addButton(excelButtonName, QStringLiteral("EXCEL"));
+    MaintenanceButtons b;
+    addGovernedButtons(*bar, b, excelButtonName);
     for (const auto& extra : extraBeforeRefresh)
         bar->addButton(extra.first, extra.second);
     bar->addButton(QStringLiteral("btnrefresh"), QStringLiteral("刷新"));

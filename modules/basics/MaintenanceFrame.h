@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+class QToolButton;
 class QWidget;
 
 namespace kv {
@@ -14,9 +15,20 @@ class ToolBar;
 
 // The toolbar and editor routines the maintenance windows of this library share.
 
-// Enables the buttons by caption from the data set's state ("数据读取失败，数据集未打开！" for a
-// closed set).
-void SetToolButtonsByState(kv::DataSet& set, kv::ToolBar& bar);
+// Whether the set is being edited or a row inserted.
+bool isEditing(const kv::DataSet& set);
+
+// The captions a maintenance toolbar enables beyond the common ones.
+struct ButtonStateCaptions {
+    QStringList browseWithRows; // browse state and at least one row ("复制")
+    QStringList insertOnly;     // insert state ("粘贴")
+};
+
+// Enables the toolbar's buttons by caption: "保存F2" and "取消" while editing or inserting; "新增",
+// "刷新" and "关闭" in browse state; "修改", "删除", "查找", "打印" and "EXCEL" in browse state with
+// rows; any other caption unchanged. A set that is not open shows "数据读取失败，数据集未打开！"
+// and changes nothing.
+void SetToolButtonsByState(kv::DataSet& set, kv::ToolBar& bar, const ButtonStateCaptions& extra = {});
 
 // Shows the eight governed buttons (the toolbar's first eight, btnSave ... the Excel button, codes
 // prefix-001 ... prefix-008) the operator holds; administrators keep every button. A failure is
@@ -54,5 +66,24 @@ private:
 
 // The frame's toolbar ToolBar1: btnSave "保存F2" ... btnClose "关闭", with extra buttons inserted
 // before "刷新" (name, caption pairs); the Excel button's component name varies between forms.
+// The buttons of a maintenance toolbar, in order: 保存F2, 新增, 修改, 取消, 删除, 查找, 打印, EXCEL,
+// 刷新, the extra ones (component name, caption), 关闭.
+struct MaintenanceButtons {
+    QToolButton* btnSave = nullptr;
+    QToolButton* btnNew = nullptr;
+    QToolButton* btnEdit = nullptr;
+    QToolButton* BtnCancel = nullptr;
+    QToolButton* btnDelete = nullptr;
+    QToolButton* btnLocate = nullptr;
+    QToolButton* BtnPrint = nullptr;
+    QToolButton* btnExcel = nullptr;
+    QToolButton* btnrefresh = nullptr;
+    QList<QToolButton*> extra;
+    QToolButton* btnClose = nullptr;
+    // The buttons of the rights items -001 to -008.
+    QList<QWidget*> rightsButtons() const;
+};
+MaintenanceButtons addMaintenanceButtons(kv::ToolBar& bar, const QList<QPair<QString, QString>>& extra = {});
+
 kv::ToolBar* CreateFrameToolBar(QWidget* parent, const QList<QPair<QString, QString>>& extraBeforeRefresh = {},
                                 const QString& excelButtonName = QStringLiteral("btnExcel"));

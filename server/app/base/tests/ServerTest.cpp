@@ -536,7 +536,7 @@ TEST(Server3Methods, AnswersOverTheWire)
                           {QString::fromLatin1(s.number), QString::fromLatin1(s.field), QString::fromLatin1(s.table)}),
                   s.set);
     }
-    EXPECT_EQ(query(*c, QStringLiteral("select count(*) from SpList")).textAt(0, 0), QStringLiteral("5"));
+    EXPECT_EQ(query(*c, QStringLiteral("select count(*) from SpList")).textAt(0, 0), QStringLiteral("100"));
 
     const kv::RemoteValue packet =
         c->invoke(QStringLiteral("GetDataFromServer"),

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "SpecGroupFormUnit.h"
+
+// The groups of specification axis 1.
+class TMaintenanceOne : public TSpecGroupForm {
+    Q_OBJECT
+public:
+    TMaintenanceOne();
+};

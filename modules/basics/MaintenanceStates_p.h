@@ -1,0 +1,59 @@
+#pragma once
+
+#include <functional>
+#include <utility>
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "MaintenanceFrame.h"
+
+class QToolButton;
+class QWidget;
+
+namespace kv {
+class DataGrid;
+class DataSet;
+class ToolBar;
+} // namespace kv
+
+// What the product maintenance forms share beyond the toolbar frame (MaintenanceFrame.h): the
+// editors' states, the export of the list and small guards.
+
+// Runs f when the block ends, however it ends.
+template <typename F>
+struct AtEnd {
+    F f;
+    ~AtEnd() { f(); }
+};
+template <typename F>
+AtEnd(F) -> AtEnd<F>;
+
+// Shows the wait window for the time of a block.
+struct WaitWindow {
+    WaitWindow();
+    ~WaitWindow();
+    WaitWindow(const WaitWindow&) = delete;
+    WaitWindow& operator=(const WaitWindow&) = delete;
+};
+
+// Appends a line to error.log; a failure to write it is left out.
+void logQuietly(const QString& text);
+
+// Writes the list as the sheet file "<title>.xls" in the program folder with title as its heading;
+// the set's controls and its scroll handler are held back meanwhile and restoreScroll puts the
+// handler back.
+void exportListToSheet(kv::DataSet& set, kv::DataGrid& grid, const QString& title,
+                       const std::function<void()>& restoreScroll);
+
+// Data-aware edits under root editable while editing or inserting and read-only in browse state;
+// grids disabled while editing or inserting (unless grids is false); codeEdit editable only in
+// insert state; the controls in alwaysReadOnly read-only whatever the state.
+void SetEditorsReadOnly(QWidget* root, kv::DataSet& set, QWidget* codeEdit, bool grids = true,
+                        const QList<QWidget*>& alwaysReadOnly = {});
+
+// The product archive's picture of a colour: folder (a relative one from the program folder), then
+// product code, colour code and ".JPG", the suffix matched without regard to letter case. Empty when
+// no such file exists.
+QString productPictureFile(const QString& folder, const QString& productCode, const QString& colourCode);
