@@ -82,12 +82,14 @@ void BM_BookingAgainstPlainInsert(benchmark::State& state)
     }
     const QString columns = appstock::journalColumns();
     executeSql(d.db, QStringLiteral("CREATE TABLE PlainRows (%1)").arg(columns).toUtf8().toStdString());
-    // The same rows into a table with the journal's three indexes but no triggers: where the cost lies.
-    executeSql(d.db, "CREATE TABLE IndexedRows AS SELECT * FROM CKJXCMX WHERE 0");
-    executeSql(d.db, "CREATE UNIQUE INDEX IndexedRows_Event ON IndexedRows (BillTable, DJBH, MXBH, Event, Rev)");
-    executeSql(d.db,
-               "CREATE INDEX IndexedRows_Stock ON IndexedRows (CKDM, ProductID, SpProperty1, SpProperty2, RQ, SL)");
-    executeSql(d.db, "CREATE INDEX IndexedRows_Kind ON IndexedRows (Kind, RQ)");
+    // The same rows into a copy of the journal table with its indexes but no triggers: where the cost lies.
+    Statement definitions(d.db, "SELECT sql FROM sqlite_master WHERE tbl_name = 'CKJXCMX' AND type IN ('table', "
+                                "'index') AND sql IS NOT NULL ORDER BY type = 'index'");
+    while (definitions.step())
+        executeSql(d.db, definitions.textColumn(0)
+                             .replace(QStringLiteral("CKJXCMX"), QStringLiteral("IndexedRows"))
+                             .toUtf8()
+                             .toStdString());
     executeSql(d.db, "COMMIT");
     const appstock::StockRule& rule = *appstock::findStockRule(QStringLiteral("StorageAdjList_IN"));
 
