@@ -91,8 +91,9 @@ TEST(StockPlan, TheReadersSeekTheJournalByWarehouseAndDateAndReadTheIndexAlone)
     };
     for (const Case& c : cases) {
         JournalDatabase d;
-        if (c.closed)
+        if (c.closed) {
             ASSERT_TRUE(appstock::closeStockMonth(d.db(), 2026, 1));
+        }
         EXPECT_EQ(d.journalPlans([&] { c.read(d.db()); }), c.plans) << c.what;
     }
 }
