@@ -82,12 +82,14 @@ void BM_BookingAgainstPlainInsert(benchmark::State& state)
     }
     const QString columns = appstock::journalColumns();
     executeSql(d.db, QStringLiteral("CREATE TABLE PlainRows (%1)").arg(columns).toUtf8().toStdString());
-    // The same rows into a table with the journal's three indexes but no triggers: where the cost lies.
-    executeSql(d.db, "CREATE TABLE IndexedRows AS SELECT * FROM CKJXCMX WHERE 0");
-    executeSql(d.db, "CREATE UNIQUE INDEX IndexedRows_Event ON IndexedRows (BillTable, DJBH, MXBH, Event, Rev)");
-    executeSql(d.db,
-               "CREATE INDEX IndexedRows_Stock ON IndexedRows (CKDM, ProductID, SpProperty1, SpProperty2, RQ, SL)");
-    executeSql(d.db, "CREATE INDEX IndexedRows_Kind ON IndexedRows (Kind, RQ)");
+    // The same rows into a copy of the journal table with its indexes but no triggers: where the cost lies.
+    Statement definitions(d.db, "SELECT sql FROM sqlite_master WHERE tbl_name = 'CKJXCMX' AND type IN ('table', "
+                                "'index') AND sql IS NOT NULL ORDER BY type = 'index'");
+    while (definitions.step())
+        executeSql(d.db, definitions.textColumn(0)
+                             .replace(QStringLiteral("CKJXCMX"), QStringLiteral("IndexedRows"))
+                             .toUtf8()
+                             .toStdString());
     executeSql(d.db, "COMMIT");
     const appstock::StockRule& rule = *appstock::findStockRule(QStringLiteral("StorageAdjList_IN"));
 
@@ -97,23 +99,33 @@ void BM_BookingAgainstPlainInsert(benchmark::State& state)
     Statement plain(d.db, QStringLiteral("INSERT INTO PlainRows (%1) %2").arg(columns, rows).toUtf8().toStdString());
     Statement indexed(d.db,
                       QStringLiteral("INSERT INTO IndexedRows (%1) %2").arg(columns, rows).toUtf8().toStdString());
-    const auto eachDocument = [&](Statement& st) {
+    // Each document in a commit of its own; pages counts what the commits wrote to the log.
+    const auto eachDocument = [&](Statement& st, double& pages) {
+        int written = 0;
+        int highest = 0;
+        sqlite3_db_status(d.db, SQLITE_DBSTATUS_CACHE_WRITE, &written, &highest, 1);
         for (int i = 1; i <= kDocuments; ++i) {
             st.bindText(1, QString::asprintf("SA%05d", i));
             st.execute();
             st.reset();
         }
+        sqlite3_db_status(d.db, SQLITE_DBSTATUS_CACHE_WRITE, &written, &highest, 1);
+        pages = double(written) / kDocuments;
     };
     double bookMs = 0;
     double plainMs = 0;
     double indexedMs = 0;
+    double bookPages = 0;
+    double plainPages = 0;
+    double indexedPages = 0;
     for (auto _ : state) {
         bookMs = medianMs(
-            kRuns, [&] { executeSql(d.db, "UPDATE StorageAdjList SET Checked = '0'"); }, [&] { eachDocument(check); });
+            kRuns, [&] { executeSql(d.db, "UPDATE StorageAdjList SET Checked = '0'"); },
+            [&] { eachDocument(check, bookPages); });
         plainMs = medianMs(
-            kRuns, [&] { executeSql(d.db, "DELETE FROM PlainRows"); }, [&] { eachDocument(plain); });
+            kRuns, [&] { executeSql(d.db, "DELETE FROM PlainRows"); }, [&] { eachDocument(plain, plainPages); });
         indexedMs = medianMs(
-            kRuns, [&] { executeSql(d.db, "DELETE FROM IndexedRows"); }, [&] { eachDocument(indexed); });
+            kRuns, [&] { executeSql(d.db, "DELETE FROM IndexedRows"); }, [&] { eachDocument(indexed, indexedPages); });
     }
     Statement count(d.db, "SELECT COUNT(*) FROM CKJXCMX");
     count.step();
@@ -123,9 +135,14 @@ void BM_BookingAgainstPlainInsert(benchmark::State& state)
     state.counters["indexed_ms"] = indexedMs;
     state.counters["ratio"] = bookMs / plainMs;
     state.counters["ratio_indexed"] = bookMs / indexedMs;
+    state.counters["booking_pages"] = bookPages;
+    state.counters["plain_pages"] = plainPages;
+    state.counters["indexed_pages"] = indexedPages;
     std::printf("booking %d lines in %d checks: %.1f ms; the same rows into a plain table %.1f ms (ratio %.2f, target "
                 "at most 2), into a table with the journal's indexes %.1f ms (ratio %.2f)\n",
                 int(count.intColumn(0)), kDocuments, bookMs, plainMs, bookMs / plainMs, indexedMs, bookMs / indexedMs);
+    std::printf("pages written per check: booking %.1f, plain table %.1f, with the journal's indexes %.1f\n", bookPages,
+                plainPages, indexedPages);
 }
 
 void BM_BookWithAndWithoutSnapshot(benchmark::State& state)

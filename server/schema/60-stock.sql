@@ -115,7 +115,10 @@ CREATE TABLE CKJXCMX (
     Stop        CHAR(1)      COLLATE KV NOT NULL DEFAULT '0',
     UNIQUE (BillTable, DJBH, MXBH, Event, Rev)
 );
-CREATE INDEX CKJXCMX_Stock ON CKJXCMX (CKDM, ProductID, SpProperty1, SpProperty2, RQ, SL);
+-- Every read is one warehouse over a date range. Ordered by (CKDM, RQ, JID), a booking appends its rows
+-- at the end of its warehouse's day, where a key led by the product would scatter them over a page per
+-- line; the columns after JID let the stock sums read the index alone.
+CREATE INDEX CKJXCMX_Stock ON CKJXCMX (CKDM, RQ, JID, ProductID, SpProperty1, SpProperty2, SL);
 CREATE INDEX CKJXCMX_Kind ON CKJXCMX (Kind, RQ);
 
 -- Closed stock months: journal rows dated on or before the latest ClosingDate are frozen.
