@@ -1,7 +1,8 @@
 #pragma once
 
-// A vector of plain values kept with malloc and realloc, for the record set's column storage: a large
-// buffer grows by remapping its pages instead of copying them, and shrinking to fit moves nothing.
+// A vector of plain values for the record set's column storage. A large buffer lives in its own
+// mapping: it grows by remapping its pages instead of copying them, the room it grows into takes no
+// memory until it is written, and shrinking to fit moves nothing.
 
 #include <algorithm>
 #include <cstddef>
@@ -10,6 +11,9 @@
 #include <new>
 #include <stdexcept>
 #include <type_traits>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace kv::detail {
 
@@ -28,24 +32,27 @@ public:
         }
         return *this;
     }
-    PodVector(PodVector&& o) noexcept : m_p(o.m_p), m_size(o.m_size), m_cap(o.m_cap)
+    PodVector(PodVector&& o) noexcept : m_p(o.m_p), m_size(o.m_size), m_cap(o.m_cap), m_mapped(o.m_mapped)
     {
         o.m_p = nullptr;
         o.m_size = o.m_cap = 0;
+        o.m_mapped = false;
     }
     PodVector& operator=(PodVector&& o) noexcept
     {
         if (this != &o) {
-            std::free(m_p);
+            release();
             m_p = o.m_p;
             m_size = o.m_size;
             m_cap = o.m_cap;
+            m_mapped = o.m_mapped;
             o.m_p = nullptr;
             o.m_size = o.m_cap = 0;
+            o.m_mapped = false;
         }
         return *this;
     }
-    ~PodVector() { std::free(m_p); }
+    ~PodVector() { release(); }
 
     T* data() { return m_p; }
     const T* data() const { return m_p; }
@@ -136,26 +143,58 @@ private:
         if (n > m_cap)
             reallocate(std::max(n, m_cap + m_cap / 2));
     }
+    static constexpr std::size_t MapBytes = std::size_t(1) << 20;
+
+    void release()
+    {
+        if (m_mapped)
+            ::munmap(m_p, m_cap * sizeof(T));
+        else
+            std::free(m_p);
+        m_p = nullptr;
+        m_cap = 0;
+        m_mapped = false;
+    }
     void reallocate(std::size_t n)
     {
         if (n == 0) {
-            std::free(m_p);
-            m_p = nullptr;
-            m_cap = 0;
+            release();
             return;
         }
-        if (n > std::size_t(-1) / sizeof(T))
+        if (n > std::size_t(-1) / sizeof(T) / 2)
             throw std::bad_alloc();
-        void* p = std::realloc(m_p, n * sizeof(T));
-        if (!p)
+        if (n * sizeof(T) < MapBytes && !m_mapped) {
+            void* p = std::realloc(m_p, n * sizeof(T));
+            if (!p)
+                throw std::bad_alloc();
+            m_p = static_cast<T*>(p);
+            m_cap = n;
+            return;
+        }
+        static const auto page = std::size_t(::sysconf(_SC_PAGESIZE));
+        const std::size_t bytes = (n * sizeof(T) + page - 1) / page * page;
+        void* p = nullptr;
+        if (m_mapped) {
+            p = ::mremap(m_p, m_cap * sizeof(T), bytes, MREMAP_MAYMOVE);
+        } else {
+            p = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+            if (p != MAP_FAILED) {
+                if (m_size)
+                    std::memcpy(p, m_p, m_size * sizeof(T));
+                std::free(m_p);
+            }
+        }
+        if (p == MAP_FAILED)
             throw std::bad_alloc();
         m_p = static_cast<T*>(p);
-        m_cap = n;
+        m_cap = bytes / sizeof(T);
+        m_mapped = true;
     }
 
     T* m_p = nullptr;
     std::size_t m_size = 0;
     std::size_t m_cap = 0;
+    bool m_mapped = false;
 };
 
 } // namespace kv::detail
