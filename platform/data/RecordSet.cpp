@@ -114,10 +114,7 @@ void RecordSet::reserveRows(int rows)
 
 std::uint32_t RecordSet::rowId(int row) const { return d->ids.at(std::size_t(row)); }
 
-int RecordSet::rowOfId(std::uint32_t id) const
-{
-    return d->ids.find(id);
-}
+int RecordSet::rowOfId(std::uint32_t id) const { return d->ids.find(id); }
 
 RowStatus RecordSet::status(int row) const { return d->status.at(std::size_t(row)); }
 

@@ -134,7 +134,7 @@ TextRef TextArena::add(std::string_view s)
         newBlock(std::max(m_grow, need), 0);
     }
     Block& b = m_blocks.back();
-    char* p = putVarint(b.data.get() + b.used, s.size(), k);
+    char* p = putVarint(b.data.get() + b.used, s.size());
     std::memcpy(p, s.data(), s.size());
     const TextRef r = b.start + std::uint32_t(b.used);
     b.used += need;
@@ -147,11 +147,9 @@ TextRef TextArena::replace(TextRef old, std::string_view s)
     if (old && !s.empty()) {
         const std::string_view was = view(old);
         if (s.size() <= was.size()) {
-            // The old length's bytes keep their count, so the text starts where it did.
+            // A length no larger takes no more bytes: the cell fits where it was.
             const Block& b = old >= m_blocks.back().start ? m_blocks.back() : blockOf(old);
-            char* at = b.data.get() + (old - b.start);
-            const std::size_t k = std::size_t(was.data() - at);
-            std::memmove(putVarint(at, s.size(), k), s.data(), s.size());
+            std::memmove(putVarint(b.data.get() + (old - b.start), s.size()), s.data(), s.size());
             return old;
         }
     }
@@ -353,7 +351,7 @@ void Table::assignPacked(const Table& src)
                     if (t.empty())
                         continue;
                     c.refs[r] = first + TextRef(p - start);
-                    p = putVarint(p, t.size(), varintBytes(t.size()));
+                    p = putVarint(p, t.size());
                     std::memcpy(p, t.data(), t.size());
                     p += t.size();
                 }

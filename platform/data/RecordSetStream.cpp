@@ -387,10 +387,7 @@ void readBlock(In& in, detail::ColumnStore& c, std::size_t n)
         const std::uint32_t len = read32(lengths + i * 4);
         if (len && !c.isNull(i)) {
             refs[i] = first + detail::TextRef(dst - start);
-            if (len < 0x80)
-                *dst++ = char(len);
-            else
-                dst = detail::putVarint(dst, len, detail::varintBytes(len));
+            dst = detail::putVarint(dst, len);
             std::memcpy(dst, text, len);
             dst += len;
         } else {

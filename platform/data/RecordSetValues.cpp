@@ -625,8 +625,8 @@ struct OriginalSource {
     std::size_t row;
 };
 
-OriginalSource originalOf(const detail::Table& cur, const detail::Table& orig, const detail::PodVector<RowStatus>& status,
-                          const detail::OriginalIndex& origIndex, int row)
+OriginalSource originalOf(const detail::Table& cur, const detail::Table& orig,
+                          const detail::PodVector<RowStatus>& status, const detail::OriginalIndex& origIndex, int row)
 {
     const std::size_t r = checkedRow(cur, row);
     const std::int32_t idx = origIndex[r];

@@ -62,10 +62,10 @@ inline std::size_t varintBytes(std::size_t n)
     return k;
 }
 
-// Writes n in exactly k bytes (k at least varintBytes(n)), so a shorter text can take a longer one's place.
-inline char* putVarint(char* p, std::size_t n, std::size_t k)
+// Writes n in varintBytes(n) bytes; answers the end.
+inline char* putVarint(char* p, std::size_t n)
 {
-    for (std::size_t i = 0; i + 1 < k; ++i) {
+    while (n >= 0x80) {
         *p++ = char(0x80 | (n & 0x7F));
         n >>= 7;
     }
@@ -120,7 +120,7 @@ private:
 
 struct ColumnStore {
     FieldType type = FieldType::String;
-    int width = 0;                // 0: text arena
+    int width = 0;                  // 0: text arena
     PodVector<unsigned char> fixed; // width bytes per row, little-endian
     PodVector<TextRef> refs;        // text columns
     TextArena arena;
