@@ -1,10 +1,10 @@
-#include "PartPipe_p.h"
-
 #include <cerrno>
 #include <chrono>
 
 #include <poll.h>
 #include <sys/socket.h>
+
+#include "PartPipe_p.h"
 
 namespace kv::detail {
 
