@@ -148,22 +148,11 @@ struct ColumnStore {
     void shrink();
 };
 
-// Stable row ids, increasing; kept as a first id and a count while they run without gaps (a decoded set).
-class RowIds {
+// A value per row, kept as a list only once some row needs a value of its own.
+template <typename T>
+class SparseRows {
 public:
     std::size_t size() const { return m_count; }
-    std::uint32_t operator[](std::size_t r) const { return m_list.empty() ? m_first + std::uint32_t(r) : m_list[r]; }
-    std::uint32_t at(std::size_t r) const
-    {
-        if (r >= m_count)
-            throw std::out_of_range("record set row out of range");
-        return (*this)[r];
-    }
-    int find(std::uint32_t id) const;
-    void push_back(std::uint32_t id);
-    void appendRange(std::uint32_t first, std::size_t n);
-    void erase(std::size_t r);
-    void compact(const std::vector<char>& keep);
     void clear()
     {
         m_list = {};
@@ -174,26 +163,48 @@ public:
         if (!m_list.empty())
             m_list.reserve(n);
     }
-    std::size_t bytes() const { return m_list.capacity() * sizeof(std::uint32_t); }
+    std::size_t bytes() const { return m_list.capacity() * sizeof(T); }
+
+protected:
+    void checkRow(std::size_t r) const
+    {
+        if (r >= m_count)
+            throw std::out_of_range("record set row out of range");
+    }
+
+    std::size_t m_count = 0;
+    std::vector<T> m_list;
+};
+
+// Stable row ids, increasing; kept as a first id and a count while they run without gaps (a decoded set).
+class RowIds : public SparseRows<std::uint32_t> {
+public:
+    std::uint32_t operator[](std::size_t r) const { return m_list.empty() ? m_first + std::uint32_t(r) : m_list[r]; }
+    std::uint32_t at(std::size_t r) const
+    {
+        checkRow(r);
+        return (*this)[r];
+    }
+    int find(std::uint32_t id) const;
+    void push_back(std::uint32_t id);
+    void appendRange(std::uint32_t first, std::size_t n);
+    void erase(std::size_t r);
+    void compact(const std::vector<char>& keep);
 
 private:
     bool ranged() const { return m_list.empty(); }
     void spell(); // into the list
 
-    std::uint32_t m_first = 1;
-    std::size_t m_count = 0;
-    std::vector<std::uint32_t> m_list; // empty: m_first + r
+    std::uint32_t m_first = 1; // while ranged: ids m_first + r
 };
 
 // Row -> its originals' row in the originals table, -1 for none; holds nothing while no row has any.
-class OriginalIndex {
+class OriginalIndex : public SparseRows<std::int32_t> {
 public:
-    std::size_t size() const { return m_count; }
     std::int32_t operator[](std::size_t r) const { return m_list.empty() ? -1 : m_list[r]; }
     std::int32_t at(std::size_t r) const
     {
-        if (r >= m_count)
-            throw std::out_of_range("record set row out of range");
+        checkRow(r);
         return (*this)[r];
     }
     void set(std::size_t r, std::int32_t idx)
@@ -226,21 +237,6 @@ public:
     }
     void compact(const std::vector<char>& keep);
     void dropAll() { m_list = {}; } // no row has originals
-    void clear()
-    {
-        m_list = {};
-        m_count = 0;
-    }
-    void reserve(std::size_t n)
-    {
-        if (!m_list.empty())
-            m_list.reserve(n);
-    }
-    std::size_t bytes() const { return m_list.capacity() * sizeof(std::int32_t); }
-
-private:
-    std::size_t m_count = 0;
-    std::vector<std::int32_t> m_list; // empty: none
 };
 
 // Columns of values with a common row count.
