@@ -68,7 +68,8 @@ TEST(RecordSetStorage, TextCellsOfEveryLengthSurviveTheStreamPartsAndCopies)
     const RecordSet decoded = kv::decodeRecordSet(stream);
     expectCells(decoded, 0, cells, "decoded");
     EXPECT_EQ(kv::encodeRecordSet(decoded), stream);
-    const RecordSet copy = decoded; // packed into one block
+    RecordSet copy;
+    copy = decoded; // packed into one block
     expectCells(copy, 0, cells, "copied");
     EXPECT_EQ(kv::encodeRecordSet(copy), stream);
     EXPECT_EQ(QString::fromUtf8(copy.utf8At(7, 0).data(), 27), QStringLiteral("演示商品号，全角。"));
