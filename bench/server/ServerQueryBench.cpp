@@ -19,6 +19,7 @@
 #include <QElapsedTimer>
 
 #include "kv/appcore/OpenFlags.h"
+#include "kv/appcore/RecordSetAnswer.h"
 #include "kv/data/DataSet.h"
 #include "kv/data/RecordSetParts.h"
 #include "kv/data/RecordSetStream.h"
@@ -243,6 +244,44 @@ void BM_GetDataFromSrvRdt(benchmark::State& state, const Shape& shape)
                 streamMb > 0 ? clientAboveKb / 1024.0 / streamMb : 0.0, setMb, streamMb > 0 ? setMb / streamMb : 0.0);
     std::printf("read/sqlite ratio %.3f (%s, %d rows)\n", read / sqlite, shape.name, last.rows);
 }
+
+// The server's side alone, in process: the statement stepped into the answer's parts (sent nowhere)
+// against the same statement stepped and read by SQLite alone.
+void BM_AnswerWriting(benchmark::State& state, const Shape& shape)
+{
+    Server& s = server();
+    const int rows = int(state.range(0));
+    const QByteArray sqlUtf8 = sqliteText(shape, rows);
+    const auto answer = [&] {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(s.local, sqlUtf8.constData(), -1, &st, nullptr) != SQLITE_OK)
+            throw std::runtime_error(sqlite3_errmsg(s.local));
+        qint64 bytes = 0;
+        appsrv::RecordSetAnswer a([&](const QByteArray& part) { bytes += part.size(); });
+        a.statementRows(st, {});
+        sqlite3_finalize(st);
+        return bytes + a.stream().size();
+    };
+    std::vector<double> written, stepped;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(answer());
+        benchmark::DoNotOptimize(stepInProcess(s.local, sqlUtf8));
+        for (int i = 0; i < 5; ++i) {
+            QElapsedTimer t;
+            t.start();
+            benchmark::DoNotOptimize(answer());
+            written.push_back(msSince(t));
+            t.restart();
+            benchmark::DoNotOptimize(stepInProcess(s.local, sqlUtf8));
+            stepped.push_back(msSince(t));
+        }
+    }
+    std::printf("answer writing %s, %d rows (median of 5): %.1f ms; sqlite3 stepping alone %.1f ms; ratio %.3f\n",
+                shape.name, rows, median(written), median(stepped), median(written) / median(stepped));
+}
+
+BENCHMARK_CAPTURE(BM_AnswerWriting, wide, kWide)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_AnswerWriting, narrow, kNarrow)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_CAPTURE(BM_GetDataFromSrvRdt, wide, kWide)
     ->Arg(10000)

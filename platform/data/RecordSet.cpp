@@ -35,10 +35,8 @@ RecordSet& RecordSet::operator=(const RecordSet& other)
     fresh->status = o.status;
     fresh->ids = o.ids;
     fresh->origIndex = o.origIndex;
-    for (std::int32_t& idx : fresh->origIndex) {
-        if (idx >= 0)
-            idx = std::int32_t(fresh->orig.appendCopy(o.orig, std::size_t(idx)));
-    }
+    fresh->origIndex.renumber(
+        [&](std::int32_t idx) { return std::int32_t(fresh->orig.appendCopy(o.orig, std::size_t(idx))); });
     fresh->origLive = o.origLive;
     fresh->nextId = o.nextId;
     d = std::move(fresh);
@@ -88,7 +86,7 @@ int RecordSet::appendRow(RowStatus status)
     d->cur.appendNullRows(1);
     d->status.push_back(status);
     d->ids.push_back(d->nextId++);
-    d->origIndex.push_back(-1);
+    d->origIndex.appendNone(1);
     return int(d->cur.rows - 1);
 }
 
@@ -116,13 +114,7 @@ void RecordSet::reserveRows(int rows)
 
 std::uint32_t RecordSet::rowId(int row) const { return d->ids.at(std::size_t(row)); }
 
-int RecordSet::rowOfId(std::uint32_t id) const
-{
-    const auto it = std::lower_bound(d->ids.begin(), d->ids.end(), id);
-    if (it == d->ids.end() || *it != id)
-        return -1;
-    return int(it - d->ids.begin());
-}
+int RecordSet::rowOfId(std::uint32_t id) const { return d->ids.find(id); }
 
 RowStatus RecordSet::status(int row) const { return d->status.at(std::size_t(row)); }
 
@@ -139,7 +131,7 @@ void RecordSet::markModified(int row)
     RowStatus& s = d->status.at(r);
     if (s != RowStatus::Unchanged)
         return;
-    d->origIndex[r] = std::int32_t(d->orig.appendCopy(d->cur, r));
+    d->origIndex.set(r, std::int32_t(d->orig.appendCopy(d->cur, r)));
     ++d->origLive;
     s = RowStatus::Modified;
 }
@@ -149,7 +141,7 @@ void RecordSet::markDeleted(int row)
     const std::size_t r = std::size_t(row);
     RowStatus& s = d->status.at(r);
     if (s == RowStatus::Unchanged) {
-        d->origIndex[r] = std::int32_t(d->orig.appendCopy(d->cur, r));
+        d->origIndex.set(r, std::int32_t(d->orig.appendCopy(d->cur, r)));
         ++d->origLive;
     }
     // An Inserted row becomes Deleted without originals: nothing for the server, removed on commit or undo.
@@ -176,7 +168,7 @@ void RecordSet::acceptChanges()
         }
         d->status[r] = RowStatus::Unchanged;
     }
-    std::fill(d->origIndex.begin(), d->origIndex.end(), -1);
+    d->origIndex.dropAll();
     d->origLive = 0;
     d->orig.clearRows();
     if (any)
@@ -221,7 +213,7 @@ void RecordSet::cancelChanges()
             d->cur.copyRow(r, d->orig, std::size_t(idx));
         d->status[r] = RowStatus::Unchanged;
     }
-    std::fill(d->origIndex.begin(), d->origIndex.end(), -1);
+    d->origIndex.dropAll();
     d->origLive = 0;
     d->orig.clearRows();
     if (any)
@@ -246,10 +238,11 @@ RecordSet RecordSet::pendingRows() const
         o.status.push_back(s);
         o.ids.push_back(d->ids[r]);
         if (idx >= 0) {
-            o.origIndex.push_back(std::int32_t(o.orig.appendCopy(d->orig, std::size_t(idx))));
+            o.origIndex.appendNone(1);
+            o.origIndex.set(o.origIndex.size() - 1, std::int32_t(o.orig.appendCopy(d->orig, std::size_t(idx))));
             ++o.origLive;
         } else {
-            o.origIndex.push_back(-1);
+            o.origIndex.appendNone(1);
         }
     }
     o.nextId = d->nextId;

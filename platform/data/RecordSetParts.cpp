@@ -30,16 +30,20 @@ void RecordSetParts::add(const QByteArray& part)
     const std::size_t added = s.cur.rows;
     if (d.cur.rows + added > std::size_t(std::numeric_limits<int>::max()))
         throw EStreamError(QStringLiteral("%1: too many rows in a record set").arg(source));
-    d.status.insert(d.status.end(), s.status.begin(), s.status.end());
-    d.origIndex.resize(d.origIndex.size() + added, -1);
-    for (std::size_t r = 0; r < added; ++r)
-        d.ids.push_back(d.nextId++);
-    d.cur.appendMoved(std::move(s.cur));
+    d.cur.appendMoved(std::move(s.cur)); // first: it refuses before it changes anything
+    d.status.append(s.status.data(), added);
+    d.origIndex.appendNone(added);
+    d.ids.appendRange(d.nextId, added);
+    d.nextId += std::uint32_t(added);
     ++m_parts;
 }
 
 RecordSet RecordSetParts::take()
 {
+    // Growing left room at the end of each column; the set is kept as long as the form is open.
+    auto& d = RecordSetAccess::d(m_rows);
+    d.cur.shrink();
+    d.status.shrink_to_fit();
     RecordSet rows = std::move(m_rows);
     m_rows = RecordSet();
     m_parts = 0;

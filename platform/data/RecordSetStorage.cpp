@@ -99,65 +99,97 @@ bool scaleDoubleFast(double v, int scale, qint64* out)
     return true;
 }
 
+TextArena::Block& TextArena::newBlock(std::size_t capacity, std::size_t used)
+{
+    if (m_end + capacity > Limit)
+        throw Exception(QStringLiteral("Text column larger than 4 GB"));
+    Block b;
+    b.start = std::uint32_t(m_end);
+    b.capacity = capacity;
+    b.used = used;
+    b.data.reset(new char[std::max<std::size_t>(capacity, 1)]);
+    m_blocks.push_back(std::move(b));
+    return m_blocks.back();
+}
+
+const TextArena::Block& TextArena::blockOf(TextRef r) const
+{
+    const auto it =
+        std::upper_bound(m_blocks.begin(), m_blocks.end(), r, [](TextRef v, const Block& b) { return v < b.start; });
+    return *(it - 1);
+}
+
 TextRef TextArena::add(std::string_view s)
 {
     if (s.empty())
-        return {};
-    if (s.size() > std::numeric_limits<std::uint32_t>::max())
-        throw Exception(QStringLiteral("Text value too large"));
-    if (m_blocks.empty() || m_blocks.back().capacity - m_blocks.back().used < s.size()) {
+        return 0;
+    const std::size_t k = varintBytes(s.size());
+    const std::size_t need = k + s.size();
+    if (m_blocks.empty() || m_blocks.back().capacity - m_blocks.back().used < need) {
         // Doubling from small, whatever a bulk block holds, so a few edits of a decoded set stay cheap.
         m_grow = std::clamp<std::size_t>(m_grow * 2, 4096, std::size_t(16) << 20);
-        Block b;
-        b.capacity = std::max(m_grow, s.size());
-        b.data.reset(new char[b.capacity]);
-        m_blocks.push_back(std::move(b));
+        // The next block starts where this one's cells end.
+        if (!m_blocks.empty())
+            m_end = std::uint64_t(m_blocks.back().start) + m_blocks.back().used;
+        newBlock(std::max(m_grow, need), 0);
     }
     Block& b = m_blocks.back();
-    std::memcpy(b.data.get() + b.used, s.data(), s.size());
-    TextRef r{std::uint32_t(m_blocks.size() - 1), std::uint32_t(b.used), std::uint32_t(s.size())};
-    b.used += s.size();
+    char* p = putVarint(b.data.get() + b.used, s.size());
+    std::memcpy(p, s.data(), s.size());
+    const TextRef r = b.start + std::uint32_t(b.used);
+    b.used += need;
+    m_end = std::uint64_t(b.start) + b.capacity;
     return r;
 }
 
-TextRef TextArena::replace(const TextRef& old, std::string_view s)
+TextRef TextArena::replace(TextRef old, std::string_view s)
 {
-    if (!s.empty() && s.size() <= old.length) {
-        std::memmove(m_blocks[old.block].data.get() + old.offset, s.data(), s.size());
-        return TextRef{old.block, old.offset, std::uint32_t(s.size())};
+    if (old && !s.empty()) {
+        const std::string_view was = view(old);
+        if (s.size() <= was.size()) {
+            // A length no larger takes no more bytes: the cell fits where it was.
+            const Block& b = old >= m_blocks.back().start ? m_blocks.back() : blockOf(old);
+            std::memmove(putVarint(b.data.get() + (old - b.start), s.size()), s.data(), s.size());
+            return old;
+        }
     }
     return add(s);
 }
 
-char* TextArena::addBlock(std::size_t bytes, std::uint32_t* blockIndex)
+char* TextArena::addBlock(std::size_t bytes, TextRef* first)
 {
-    Block b;
-    b.capacity = bytes;
-    b.used = bytes;
-    b.data.reset(new char[std::max<std::size_t>(bytes, 1)]);
-    m_blocks.push_back(std::move(b));
-    *blockIndex = std::uint32_t(m_blocks.size() - 1);
-    return m_blocks.back().data.get();
+    if (!m_blocks.empty())
+        m_end = std::uint64_t(m_blocks.back().start) + m_blocks.back().used;
+    Block& b = newBlock(bytes, bytes);
+    m_end += bytes;
+    *first = b.start;
+    return b.data.get();
 }
 
 std::uint32_t TextArena::adopt(TextArena&& other)
 {
-    const auto first = std::uint32_t(m_blocks.size());
-    for (Block& b : other.m_blocks)
+    if (!canAdopt(other))
+        throw Exception(QStringLiteral("Text column larger than 4 GB"));
+    const auto shift = std::uint32_t(m_end - 1);
+    for (Block& b : other.m_blocks) {
+        b.start += shift;
         m_blocks.push_back(std::move(b));
+    }
+    m_end += other.m_end - 1;
     other.clear();
-    return first;
+    return shift;
 }
 
 void TextArena::clear()
 {
     m_blocks.clear();
+    m_end = 1;
     m_grow = 0;
 }
 
 std::size_t TextArena::bytes() const
 {
-    std::size_t n = 0;
+    std::size_t n = m_blocks.capacity() * sizeof(Block);
     for (const Block& b : m_blocks)
         n += b.capacity;
     return n;
@@ -236,7 +268,7 @@ void Table::addColumn(FieldType type)
     if (c.width)
         c.fixed.assign(rows * std::size_t(c.width), 0);
     else
-        c.refs.assign(rows, TextRef{});
+        c.refs.assign(rows, 0);
     c.nulls.assign((rows + 7) / 8, 0xFF);
     cols.push_back(std::move(c));
 }
@@ -248,7 +280,7 @@ void Table::appendNullRows(std::size_t n)
         if (c.width)
             c.fixed.resize(newRows * std::size_t(c.width), 0);
         else
-            c.refs.resize(newRows);
+            c.refs.resize(newRows, 0);
         c.nulls.resize((newRows + 7) / 8, 0);
         for (std::size_t r = rows; r < newRows; ++r)
             c.setNullBit(r, true);
@@ -305,23 +337,23 @@ void Table::assignPacked(const Table& src)
         c.nulls = s.nulls;
         if (!c.width) {
             std::size_t total = 0;
-            for (std::size_t r = 0; r < rows; ++r)
-                total += s.refs[r].length;
-            c.refs.resize(rows);
-            if (total > std::numeric_limits<std::uint32_t>::max()) {
-                for (std::size_t r = 0; r < rows; ++r)
-                    c.refs[r] = c.arena.add(s.text(r));
-            } else if (total) {
-                std::uint32_t block = 0;
-                char* p = c.arena.addBlock(total, &block);
-                std::uint32_t offset = 0;
+            for (std::size_t r = 0; r < rows; ++r) {
+                const std::size_t n = s.text(r).size();
+                total += n ? varintBytes(n) + n : 0;
+            }
+            c.refs.assign(rows, 0);
+            if (total) {
+                TextRef first = 0;
+                char* const start = c.arena.addBlock(total, &first);
+                char* p = start;
                 for (std::size_t r = 0; r < rows; ++r) {
-                    const TextRef& from = s.refs[r];
-                    if (!from.length)
+                    const std::string_view t = s.text(r);
+                    if (t.empty())
                         continue;
-                    std::memcpy(p + offset, s.text(r).data(), from.length);
-                    c.refs[r] = TextRef{block, offset, from.length};
-                    offset += from.length;
+                    c.refs[r] = first + TextRef(p - start);
+                    p = putVarint(p, t.size());
+                    std::memcpy(p, t.data(), t.size());
+                    p += t.size();
                 }
             }
         }
@@ -333,12 +365,15 @@ void Table::appendMoved(Table&& src)
 {
     const std::size_t at = rows;
     const std::size_t total = rows + src.rows;
+    for (std::size_t i = 0; i < cols.size(); ++i)
+        if (!cols[i].width && !cols[i].arena.canAdopt(src.cols[i].arena))
+            throw Exception(QStringLiteral("Text column larger than 4 GB"));
     for (std::size_t i = 0; i < cols.size(); ++i) {
         ColumnStore& c = cols[i];
         ColumnStore& s = src.cols[i];
         if (at % 8 == 0) {
             c.nulls.resize(at / 8);
-            c.nulls.insert(c.nulls.end(), s.nulls.begin(), s.nulls.end());
+            c.nulls.append(s.nulls.data(), s.nulls.size());
         } else {
             c.nulls.resize((total + 7) / 8, 0);
             for (std::size_t r = 0; r < src.rows; ++r)
@@ -346,17 +381,14 @@ void Table::appendMoved(Table&& src)
                     c.setNullBit(at + r, true);
         }
         if (c.width) {
-            c.fixed.insert(c.fixed.end(), s.fixed.begin(),
-                           s.fixed.begin() + std::ptrdiff_t(src.rows * std::size_t(c.width)));
+            c.fixed.append(s.fixed.data(), src.rows * std::size_t(c.width));
             continue;
         }
-        const std::uint32_t first = c.arena.adopt(std::move(s.arena));
-        for (std::size_t r = 0; r < src.rows; ++r) {
-            TextRef ref = s.refs[r];
-            if (ref.length)
-                ref.block += first;
-            c.refs.push_back(ref);
-        }
+        const std::uint32_t shift = c.arena.adopt(std::move(s.arena));
+        c.refs.resize(total);
+        TextRef* out = c.refs.data() + at;
+        for (std::size_t r = 0; r < src.rows; ++r)
+            out[r] = s.refs[r] ? s.refs[r] + shift : 0;
     }
     rows = total;
     src.clearRows();
@@ -375,7 +407,8 @@ void Table::compact(const std::vector<char>& keep)
     for (std::size_t r = 0; r < rows; ++r)
         kept += keep[r] ? 1 : 0;
     for (ColumnStore& c : cols) {
-        std::vector<std::uint8_t> nulls((kept + 7) / 8, 0);
+        PodVector<std::uint8_t> nulls;
+        nulls.resize((kept + 7) / 8);
         std::size_t out = 0;
         const std::size_t w = std::size_t(c.width);
         for (std::size_t r = 0; r < rows; ++r) {
@@ -402,10 +435,9 @@ void Table::removeOne(std::size_t row)
 {
     for (ColumnStore& c : cols) {
         if (c.width) {
-            const auto at = c.fixed.begin() + std::ptrdiff_t(row * std::size_t(c.width));
-            c.fixed.erase(at, at + c.width);
+            c.fixed.erase(row * std::size_t(c.width), std::size_t(c.width));
         } else {
-            c.refs.erase(c.refs.begin() + std::ptrdiff_t(row));
+            c.refs.erase(row, 1);
         }
         // Bits above the row move down by one.
         std::uint8_t* b = c.nulls.data();
@@ -422,6 +454,94 @@ void Table::removeOne(std::size_t row)
     --rows;
 }
 
+void ColumnStore::shrink()
+{
+    fixed.shrink_to_fit();
+    refs.shrink_to_fit();
+    nulls.shrink_to_fit();
+}
+
+void Table::shrink()
+{
+    for (ColumnStore& c : cols)
+        c.shrink();
+}
+
+int RowIds::find(std::uint32_t id) const
+{
+    if (ranged())
+        return id >= m_first && id - m_first < m_count ? int(id - m_first) : -1;
+    const auto it = std::lower_bound(m_list.begin(), m_list.end(), id);
+    if (it == m_list.end() || *it != id)
+        return -1;
+    return int(it - m_list.begin());
+}
+
+void RowIds::spell()
+{
+    if (!ranged() || m_count == 0)
+        return;
+    m_list.resize(m_count);
+    for (std::size_t r = 0; r < m_count; ++r)
+        m_list[r] = m_first + std::uint32_t(r);
+}
+
+void RowIds::push_back(std::uint32_t id) { appendRange(id, 1); }
+
+void RowIds::appendRange(std::uint32_t first, std::size_t n)
+{
+    if (!n)
+        return;
+    if (ranged() && (m_count == 0 || first == m_first + m_count)) {
+        if (m_count == 0)
+            m_first = first;
+        m_count += n;
+        return;
+    }
+    spell();
+    for (std::size_t i = 0; i < n; ++i)
+        m_list.push_back(first + std::uint32_t(i));
+    m_count += n;
+}
+
+void RowIds::erase(std::size_t r)
+{
+    if (ranged() && (r == 0 || r + 1 == m_count)) {
+        m_first += r == 0 ? 1 : 0;
+        --m_count;
+        return;
+    }
+    spell();
+    m_list.erase(m_list.begin() + std::ptrdiff_t(r));
+    --m_count;
+}
+
+void RowIds::compact(const std::vector<char>& keep)
+{
+    spell();
+    std::size_t out = 0;
+    for (std::size_t r = 0; r < m_count; ++r)
+        if (keep[r])
+            m_list[out++] = m_list[r];
+    m_list.resize(out);
+    m_count = out;
+}
+
+void OriginalIndex::compact(const std::vector<char>& keep)
+{
+    std::size_t out = 0;
+    for (std::size_t r = 0; r < m_count; ++r) {
+        if (!keep[r])
+            continue;
+        if (!m_list.empty())
+            m_list[out] = m_list[r];
+        ++out;
+    }
+    if (!m_list.empty())
+        m_list.resize(out);
+    m_count = out;
+}
+
 std::size_t Table::bytes() const
 {
     std::size_t n = 0;
@@ -436,9 +556,11 @@ void RecordSet::Private::dropOriginals(std::size_t row)
 {
     if (origIndex[row] < 0)
         return;
-    origIndex[row] = -1;
-    if (--origLive == 0)
+    origIndex.set(row, -1);
+    if (--origLive == 0) {
         orig.clearRows();
+        origIndex.dropAll();
+    }
 }
 
 void RecordSet::Private::compactOriginals()
@@ -448,10 +570,7 @@ void RecordSet::Private::compactOriginals()
     detail::Table fresh;
     for (const detail::ColumnStore& c : orig.cols)
         fresh.addColumn(c.type);
-    for (std::int32_t& idx : origIndex) {
-        if (idx >= 0)
-            idx = std::int32_t(fresh.appendCopy(orig, std::size_t(idx)));
-    }
+    origIndex.renumber([&](std::int32_t idx) { return std::int32_t(fresh.appendCopy(orig, std::size_t(idx))); });
     orig = std::move(fresh);
 }
 
@@ -466,13 +585,11 @@ void RecordSet::Private::removeRows(const std::vector<char>& remove)
             continue;
         }
         status[out] = status[r];
-        ids[out] = ids[r];
-        origIndex[out] = origIndex[r];
         ++out;
     }
     status.resize(out);
-    ids.resize(out);
-    origIndex.resize(out);
+    ids.compact(keep);
+    origIndex.compact(keep);
     cur.compact(keep);
     compactOriginals();
 }
@@ -480,9 +597,9 @@ void RecordSet::Private::removeRows(const std::vector<char>& remove)
 void RecordSet::Private::removeRow(std::size_t row)
 {
     dropOriginals(row);
-    status.erase(status.begin() + std::ptrdiff_t(row));
-    ids.erase(ids.begin() + std::ptrdiff_t(row));
-    origIndex.erase(origIndex.begin() + std::ptrdiff_t(row));
+    status.erase(row, 1);
+    ids.erase(row);
+    origIndex.erase(row);
     cur.removeOne(row);
     compactOriginals();
 }
@@ -490,8 +607,8 @@ void RecordSet::Private::removeRow(std::size_t row)
 std::size_t recordSetMemoryBytes(const RecordSet& rs)
 {
     const auto& d = RecordSetAccess::d(rs);
-    return d.cur.bytes() + d.orig.bytes() + d.status.capacity() * sizeof(RowStatus)
-           + d.ids.capacity() * sizeof(std::uint32_t) + d.origIndex.capacity() * sizeof(std::int32_t);
+    return d.cur.bytes() + d.orig.bytes() + d.status.capacity() * sizeof(RowStatus) + d.ids.bytes()
+           + d.origIndex.bytes();
 }
 
 } // namespace kv

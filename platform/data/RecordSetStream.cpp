@@ -215,7 +215,7 @@ std::size_t textBytes(const detail::ColumnStore& c, const RowPick& pick)
     for (std::size_t i = 0, count = pick.count(); i < count; ++i) {
         const std::size_t r = pick.at(i);
         if (!c.isNull(r))
-            n += c.refs[r].length;
+            n += c.text(r).size();
     }
     return n;
 }
@@ -261,13 +261,15 @@ void writeBlock(Out& out, const detail::ColumnStore& c, const RowPick& pick, boo
     char* lengths = out.take(n * 4);
     for (std::size_t i = 0; i < n; ++i) {
         const std::size_t r = pick.at(i);
-        const std::uint32_t len = c.isNull(r) ? 0 : c.refs[r].length;
+        const auto len = std::uint32_t(c.isNull(r) ? 0 : c.text(r).size());
         std::memcpy(lengths + i * 4, &len, 4);
     }
     for (std::size_t i = 0; i < n; ++i) {
         const std::size_t r = pick.at(i);
-        if (!c.isNull(r))
-            out.raw(c.text(r).data(), c.refs[r].length);
+        if (!c.isNull(r)) {
+            const std::string_view t = c.text(r);
+            out.raw(t.data(), t.size());
+        }
     }
 }
 
@@ -363,24 +365,35 @@ void readBlock(In& in, detail::ColumnStore& c, std::size_t n)
         return;
     }
     const unsigned char* lengths = in.take(checkedMul(in, n, 4, "column"), "text lengths");
-    std::uint64_t total = 0;
-    for (std::size_t i = 0; i < n; ++i)
-        total += read32(lengths + i * 4);
-    if (total > in.left())
-        in.fail(QStringLiteral("text bytes run past the end"));
-    if (total > std::numeric_limits<std::uint32_t>::max())
-        in.fail(QStringLiteral("text column larger than 4 GB"));
-    const unsigned char* text = in.take(std::size_t(total), "text bytes");
-    std::uint32_t block = 0;
-    char* dst = total ? c.arena.addBlock(std::size_t(total), &block) : nullptr;
-    if (total)
-        std::memcpy(dst, text, std::size_t(total));
-    c.refs.resize(n);
-    std::uint32_t offset = 0;
+    // The arena keeps each cell's length before its bytes (NULL and empty cells take nothing).
+    std::uint64_t total = 0, kept = 0;
     for (std::size_t i = 0; i < n; ++i) {
         const std::uint32_t len = read32(lengths + i * 4);
-        c.refs[i] = (len && !c.isNull(i)) ? detail::TextRef{block, offset, len} : detail::TextRef{};
-        offset += len;
+        total += len;
+        if (len && !c.isNull(i))
+            kept += detail::varintBytes(len) + len;
+    }
+    if (total > in.left())
+        in.fail(QStringLiteral("text bytes run past the end"));
+    if (kept >= std::numeric_limits<std::uint32_t>::max())
+        in.fail(QStringLiteral("text column larger than 4 GB"));
+    const auto* text = reinterpret_cast<const char*>(in.take(std::size_t(total), "text bytes"));
+    c.refs.resize(n);
+    detail::TextRef first = 0;
+    char* const start = kept ? c.arena.addBlock(std::size_t(kept), &first) : nullptr;
+    char* dst = start;
+    detail::TextRef* refs = c.refs.data();
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::uint32_t len = read32(lengths + i * 4);
+        if (len && !c.isNull(i)) {
+            refs[i] = first + detail::TextRef(dst - start);
+            dst = detail::putVarint(dst, len);
+            std::memcpy(dst, text, len);
+            dst += len;
+        } else {
+            refs[i] = 0;
+        }
+        text += len;
     }
 }
 
@@ -484,7 +497,7 @@ RecordSet decode(const QByteArray& bytes, const QString& source)
         readBlock(in, c, rowCount);
     d.cur.rows = rowCount;
 
-    d.origIndex.assign(rowCount, -1);
+    d.origIndex.appendNone(rowCount);
     const unsigned char* origRows = in.take(checkedMul(in, origCount, 4, "originals"), "original row list");
     std::int64_t previous = -1;
     for (std::uint32_t i = 0; i < origCount; ++i) {
@@ -493,7 +506,7 @@ RecordSet decode(const QByteArray& bytes, const QString& source)
             in.fail(QStringLiteral("original row list out of order"));
         if (d.status[r] != RowStatus::Modified && d.status[r] != RowStatus::Deleted)
             in.fail(QStringLiteral("originals for row %1, which is not changed").arg(r + 1));
-        d.origIndex[r] = std::int32_t(i);
+        d.origIndex.set(r, std::int32_t(i));
         previous = r;
     }
     for (detail::ColumnStore& c : d.orig.cols)
@@ -503,9 +516,7 @@ RecordSet decode(const QByteArray& bytes, const QString& source)
     if (!in.atEnd())
         in.fail(QStringLiteral("%1 unread bytes before the checksum").arg(in.left()));
 
-    d.ids.resize(rowCount);
-    for (std::uint32_t r = 0; r < rowCount; ++r)
-        d.ids[r] = r + 1;
+    d.ids.appendRange(1, rowCount);
     d.nextId = rowCount + 1;
     return rs;
 }

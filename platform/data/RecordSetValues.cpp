@@ -400,7 +400,7 @@ void RecordSet::setNull(int row, int col)
     if (c.width)
         c.storeInt(r, 0);
     else
-        c.refs[r] = detail::TextRef{};
+        c.refs[r] = 0;
 }
 
 void RecordSet::setInt64(int row, int col, qint64 v)
@@ -625,8 +625,8 @@ struct OriginalSource {
     std::size_t row;
 };
 
-OriginalSource originalOf(const detail::Table& cur, const detail::Table& orig, const std::vector<RowStatus>& status,
-                          const std::vector<std::int32_t>& origIndex, int row)
+OriginalSource originalOf(const detail::Table& cur, const detail::Table& orig,
+                          const detail::PodVector<RowStatus>& status, const detail::OriginalIndex& origIndex, int row)
 {
     const std::size_t r = checkedRow(cur, row);
     const std::int32_t idx = origIndex[r];

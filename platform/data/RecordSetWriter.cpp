@@ -54,6 +54,20 @@ public:
         if (n)
             std::memcpy(grow(n), src, n);
     }
+    // Empty again; keeps the largest chunk for what comes next.
+    void reset()
+    {
+        if (m_chunks.empty())
+            return;
+        m_chunks.back().used = std::size_t(m_p - m_chunks.back().data.get());
+        const auto largest = std::max_element(m_chunks.begin(), m_chunks.end(),
+                                              [](const Chunk& a, const Chunk& b) { return a.capacity < b.capacity; });
+        Chunk keep = std::move(*largest);
+        m_chunks.clear();
+        m_chunks.push_back(std::move(keep));
+        m_p = m_chunks.back().data.get();
+        m_end = m_p + m_chunks.back().capacity;
+    }
     // Takes back the last n bytes appended (within the last value).
     void shrink(std::size_t n) { m_p -= n; }
     const char* last(std::size_t n) const { return m_p - n; }
@@ -75,6 +89,7 @@ public:
 private:
     struct Chunk {
         std::unique_ptr<char[]> data;
+        std::size_t capacity = 0;
         std::size_t used = 0; // set when the next chunk starts
     };
 
@@ -85,7 +100,7 @@ private:
         // Doubling from small, so a short answer costs little and a long one few chunks.
         m_next = std::clamp<std::size_t>(m_next * 2, 256, std::size_t(4) << 20);
         const std::size_t capacity = std::max(m_next, n);
-        m_chunks.push_back({std::make_unique_for_overwrite<char[]>(capacity)});
+        m_chunks.push_back({std::make_unique_for_overwrite<char[]>(capacity), capacity});
         m_p = m_chunks.back().data.get();
         m_end = m_p + capacity;
     }
@@ -143,6 +158,13 @@ struct BlockBuilder {
     std::size_t blockBytes(std::size_t rows) const
     {
         return 1 + (hasNulls() ? bitmapBytes(rows) : 0) + values.size() + text.size();
+    }
+    void reset()
+    {
+        pendingNulls = 0;
+        values.reset();
+        text.reset();
+        nulls.clear();
     }
     void write(Out& out, std::size_t rows) const
     {
@@ -364,6 +386,15 @@ QByteArray RecordSetWriter::finish()
     Q_ASSERT(out.written() == size);
     QByteArray bytes = std::move(out.bytes());
     seal(bytes);
+    return bytes;
+}
+
+QByteArray RecordSetWriter::finishPart()
+{
+    QByteArray bytes = finish();
+    for (BlockBuilder& b : d->cols)
+        b.reset();
+    d->status.clear();
     return bytes;
 }
 

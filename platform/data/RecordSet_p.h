@@ -13,6 +13,8 @@
 
 #include "kv/data/RecordSet.h"
 
+#include "PodVector_p.h"
+
 namespace kv::detail {
 
 inline constexpr qint64 Pow10[] = {1LL,
@@ -46,48 +48,83 @@ int fixedWidth(FieldType t);
 // takes the text route.
 bool scaleDoubleFast(double v, int scale, qint64* out);
 
-struct TextRef {
-    std::uint32_t block = 0;
-    std::uint32_t offset = 0;
-    std::uint32_t length = 0;
-};
+// A text cell is a 4-byte position in its column's arena, 0 for an empty (or NULL) cell; the cell's
+// bytes follow their length there as a varint (7 bits a byte, low bits first).
+using TextRef = std::uint32_t;
 
-// Append-only blocks of UTF-8 bytes. Blocks never move, so a view of a cell stays valid while other
-// cells are written; only clear() and compaction (on row removal) release bytes.
+inline std::size_t varintBytes(std::size_t n)
+{
+    std::size_t k = 1;
+    while (n >= 0x80) {
+        n >>= 7;
+        ++k;
+    }
+    return k;
+}
+
+// Writes n in varintBytes(n) bytes; answers the end.
+inline char* putVarint(char* p, std::size_t n)
+{
+    while (n >= 0x80) {
+        *p++ = char(0x80 | (n & 0x7F));
+        n >>= 7;
+    }
+    *p++ = char(n);
+    return p;
+}
+
+// Append-only blocks of length-prefixed UTF-8 cells addressed by one position space (at most 4 GB a
+// column). Blocks never move, so a view of a cell stays valid while other cells are written; only
+// clear() releases bytes.
 class TextArena {
 public:
     TextRef add(std::string_view s);
     // Rewrites a cell in place when the new text fits, else appends.
-    TextRef replace(const TextRef& old, std::string_view s);
-    std::string_view view(const TextRef& r) const
+    TextRef replace(TextRef old, std::string_view s);
+    std::string_view view(TextRef r) const
     {
-        return r.length ? std::string_view(m_blocks[r.block].data.get() + r.offset, r.length) : std::string_view();
+        if (!r)
+            return {};
+        const Block& b = r >= m_blocks.back().start ? m_blocks.back() : blockOf(r);
+        const auto* p = reinterpret_cast<const unsigned char*>(b.data.get() + (r - b.start));
+        std::size_t n = *p & 0x7F;
+        for (unsigned shift = 7; *p++ & 0x80; shift += 7)
+            n |= std::size_t(*p & 0x7F) << shift;
+        return {reinterpret_cast<const char*>(p), n};
     }
-    // One block of exactly this many bytes, to be filled by the caller (bulk decode).
-    char* addBlock(std::size_t bytes, std::uint32_t* blockIndex);
-    // Takes over the blocks of another arena, after its own; answers the index its first block gets.
+    // One block of exactly this many bytes, to be filled by the caller (bulk decode); answers its first position.
+    char* addBlock(std::size_t bytes, TextRef* first);
+    // Takes over the blocks of another arena, after its own; answers what its cells' positions move by.
+    // Refuses (before taking anything) when the positions would not fit.
     std::uint32_t adopt(TextArena&& other);
+    bool canAdopt(const TextArena& other) const { return m_end + (other.m_end - 1) <= Limit; }
     void clear();
     std::size_t bytes() const; // allocated
     bool owns(std::string_view s) const;
 
 private:
+    static constexpr std::uint64_t Limit = 0xFFFFFFFFu;
     struct Block {
         std::unique_ptr<char[]> data;
+        std::uint32_t start = 0; // position of the first byte
         std::size_t used = 0;
         std::size_t capacity = 0;
     };
+    const Block& blockOf(TextRef r) const;
+    Block& newBlock(std::size_t capacity, std::size_t used);
+
     std::vector<Block> m_blocks;
-    std::size_t m_grow = 0; // capacity of the last block add() made
+    std::uint64_t m_end = 1; // the next free position; 0 is the empty cell
+    std::size_t m_grow = 0;  // capacity of the last block add() made
 };
 
 struct ColumnStore {
     FieldType type = FieldType::String;
-    int width = 0;                    // 0: text arena
-    std::vector<unsigned char> fixed; // width bytes per row, little-endian
-    std::vector<TextRef> refs;        // text columns
+    int width = 0;                  // 0: text arena
+    PodVector<unsigned char> fixed; // width bytes per row, little-endian
+    PodVector<TextRef> refs;        // text columns
     TextArena arena;
-    std::vector<std::uint8_t> nulls; // one bit per row, set = NULL
+    PodVector<std::uint8_t> nulls; // one bit per row, set = NULL
 
     bool isNull(std::size_t r) const { return (nulls[r >> 3] >> (r & 7)) & 1; }
     void setNullBit(std::size_t r, bool null)
@@ -108,6 +145,98 @@ struct ColumnStore {
     void storeDouble(std::size_t r, double v) { std::memcpy(fixed.data() + r * 8, &v, 8); }
     std::string_view text(std::size_t r) const { return arena.view(refs[r]); }
     void storeText(std::size_t r, std::string_view s);
+    void shrink();
+};
+
+// A value per row, kept as a list only once some row needs a value of its own.
+template <typename T>
+class SparseRows {
+public:
+    std::size_t size() const { return m_count; }
+    void clear()
+    {
+        m_list = {};
+        m_count = 0;
+    }
+    void reserve(std::size_t n)
+    {
+        if (!m_list.empty())
+            m_list.reserve(n);
+    }
+    std::size_t bytes() const { return m_list.capacity() * sizeof(T); }
+
+protected:
+    void checkRow(std::size_t r) const
+    {
+        if (r >= m_count)
+            throw std::out_of_range("record set row out of range");
+    }
+
+    std::size_t m_count = 0;
+    std::vector<T> m_list;
+};
+
+// Stable row ids, increasing; kept as a first id and a count while they run without gaps (a decoded set).
+class RowIds : public SparseRows<std::uint32_t> {
+public:
+    std::uint32_t operator[](std::size_t r) const { return m_list.empty() ? m_first + std::uint32_t(r) : m_list[r]; }
+    std::uint32_t at(std::size_t r) const
+    {
+        checkRow(r);
+        return (*this)[r];
+    }
+    int find(std::uint32_t id) const;
+    void push_back(std::uint32_t id);
+    void appendRange(std::uint32_t first, std::size_t n);
+    void erase(std::size_t r);
+    void compact(const std::vector<char>& keep);
+
+private:
+    bool ranged() const { return m_list.empty(); }
+    void spell(); // into the list
+
+    std::uint32_t m_first = 1; // while ranged: ids m_first + r
+};
+
+// Row -> its originals' row in the originals table, -1 for none; holds nothing while no row has any.
+class OriginalIndex : public SparseRows<std::int32_t> {
+public:
+    std::int32_t operator[](std::size_t r) const { return m_list.empty() ? -1 : m_list[r]; }
+    std::int32_t at(std::size_t r) const
+    {
+        checkRow(r);
+        return (*this)[r];
+    }
+    void set(std::size_t r, std::int32_t idx)
+    {
+        if (m_list.empty()) {
+            if (idx < 0)
+                return;
+            m_list.assign(m_count, -1);
+        }
+        m_list[r] = idx;
+    }
+    template <typename F>
+    void renumber(F f) // idx -> f(idx) for every row that has originals
+    {
+        for (std::int32_t& idx : m_list)
+            if (idx >= 0)
+                idx = f(idx);
+    }
+    void appendNone(std::size_t n)
+    {
+        if (!m_list.empty())
+            m_list.resize(m_count + n, -1);
+        m_count += n;
+    }
+    void erase(std::size_t r)
+    {
+        if (!m_list.empty())
+            m_list.erase(m_list.begin() + std::ptrdiff_t(r));
+        --m_count;
+    }
+    void compact(const std::vector<char>& keep);
+    void dropAll() { m_list = {}; } // no row has originals
 };
 
 // Columns of values with a common row count.
@@ -129,6 +258,7 @@ struct Table {
     // Keeps the rows whose flag is set, in order.
     void compact(const std::vector<char>& keep);
     void removeOne(std::size_t row);
+    void shrink(); // capacity to what the rows take
     std::size_t bytes() const;
 };
 
@@ -147,9 +277,9 @@ struct RecordSet::Private {
     std::vector<ColumnInfo> columns;
     detail::Table cur;
     detail::Table orig; // originals of changed rows, indexed by origIndex
-    std::vector<RowStatus> status;
-    std::vector<std::uint32_t> ids;      // increasing
-    std::vector<std::int32_t> origIndex; // -1: no originals
+    detail::PodVector<RowStatus> status;
+    detail::RowIds ids;
+    detail::OriginalIndex origIndex;
     std::uint32_t nextId = 1;
     std::size_t origLive = 0;
 

@@ -9,6 +9,7 @@
 #include <limits>
 #include <list>
 #include <mutex>
+#include <optional>
 #include <system_error>
 #include <thread>
 
@@ -24,6 +25,8 @@
 
 #include "kv/remote/RemoteWire.h"
 #include "kv/rtlcore/Exceptions.h"
+
+#include "PartPipe_p.h"
 
 namespace kv {
 
@@ -350,8 +353,20 @@ private:
             throw ERemoteError(QStringLiteral("Expected a call frame, got %1").arg(wire::frameKindName(f.kind)));
         const wire::Call c = wire::decodeCall(f.payload);
         std::pair<QByteArray, QByteArray> answer;
+        // Parts go out from a thread of their own, started with the first; without one, from here.
+        std::optional<detail::PartPipe> pipe;
+        bool noPipe = false;
         if (f.version >= wire::PartsVersion)
-            m_session->setAnswerPartSender([this](const QByteArray& part) {
+            m_session->setAnswerPartSender([this, &pipe, &noPipe](const QByteArray& part) {
+                if (!pipe && !noPipe) {
+                    try {
+                        pipe.emplace(int(m_sock->socketDescriptor()), m_s.stallMs);
+                    } catch (const std::system_error&) {
+                        noPipe = true;
+                    }
+                }
+                if (pipe)
+                    return pipe->push(wire::encodeResultPartHead(part.size()), part);
                 send(wire::encodeResultPartHead(part.size()), part);
                 return !m_done && m_sock->state() == QAbstractSocket::ConnectedState;
             });
@@ -368,6 +383,20 @@ private:
                       QByteArray()};
         } catch (...) {
             answer = {wire::encodeError({false, QStringLiteral("%1: unknown error").arg(c.method)}), QByteArray()};
+        }
+        if (pipe) {
+            // The answer follows the parts, and the socket is this thread's again.
+            switch (pipe->finish()) {
+            case detail::PartPipe::Outcome::Sent: break;
+            case detail::PartPipe::Outcome::PeerClosed:
+                log(QStringLiteral("the peer closed the connection before taking all that was sent"));
+                break;
+            case detail::PartPipe::Outcome::Stalled:
+                log(QStringLiteral("the peer takes no answer; connection dropped"));
+                m_sock->abort();
+                m_done = true;
+                return;
+            }
         }
         send(answer.first, answer.second);
     }

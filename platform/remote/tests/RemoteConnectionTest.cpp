@@ -32,8 +32,12 @@ const QString Guid = QStringLiteral("{35DB2016-7704-470E-825A-A8AEA3CD759F}");
 const QString ProgId = QStringLiteral("KVService.uAppCenter");
 
 // Echo answers its first argument; Fail raises; Sleep waits its argument in milliseconds (counted in
-// sleepsStarted as it begins); Big answers that many bytes; Count answers the number of arguments.
+// sleepsStarted as it begins); Big answers that many bytes; Count answers the number of arguments;
+// Parts sends its first argument's number of answer parts of its second's bytes each (part i all
+// letter 'a' + i % 26), stops at the first the server refuses, and answers how many went (also
+// kept in partsSent).
 std::atomic<int> sleepsStarted{0};
+std::atomic<int> partsSent{-1};
 
 class TestSession : public kv::RemoteSession {
 public:
@@ -52,6 +56,14 @@ public:
             return RemoteValue::fromBytes(QByteArray(int(args.at(0).intValue()), 'b'));
         if (method == "Count")
             return RemoteValue::fromInt(qint64(args.size()));
+        if (method == "Parts") {
+            int sent = 0;
+            while (sent < args.at(0).intValue()
+                   && sendAnswerPart(QByteArray(int(args.at(1).intValue()), char('a' + sent % 26))))
+                ++sent;
+            partsSent = sent;
+            return RemoteValue::fromInt(sent);
+        }
         throw kv::Exception(QStringLiteral("Unknown method %1").arg(method));
     }
 };
@@ -813,4 +825,45 @@ TEST_F(RemoteConnectionTest, FramesShareOneReceiveBudget)
     const auto f = p.nextFrame(5000);
     ASSERT_TRUE(f.has_value());
     EXPECT_EQ(f->kind, wire::FrameKind::Result);
+}
+
+TEST_F(RemoteConnectionTest, AnswerPartsComeInOrderBeforeTheAnswer)
+{
+    auto c = client();
+    ASSERT_NO_THROW(c->open());
+    struct Case {
+        int parts, bytes;
+    } cases[] = {{1, 10}, {60, 100'000}, {0, 0}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.parts);
+        QList<QByteArray> got;
+        const RemoteValue answer = c->invoke("Parts", {RemoteValue::fromInt(k.parts), RemoteValue::fromInt(k.bytes)},
+                                             [&](QByteArray part) { got << std::move(part); });
+        EXPECT_EQ(answer.intValue(), k.parts);
+        ASSERT_EQ(got.size(), k.parts);
+        for (int i = 0; i < k.parts; ++i)
+            ASSERT_EQ(got[i], QByteArray(k.bytes, char('a' + i % 26))) << i;
+        // The connection answers a plain call after the parts, as before.
+        EXPECT_EQ(c->invoke("Echo", {RemoteValue::fromText("after")}), RemoteValue::fromText("after"));
+    }
+}
+
+TEST_F(RemoteConnectionTest, APeerThatTakesNoPartsIsDroppedAndTheCallStopped)
+{
+    partsSent = -1;
+    RawPeer peer;
+    peer.s.setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 4096);
+    peer.s.setReadBufferSize(4096);
+    ASSERT_NO_FATAL_FAILURE(peer.open(server->serverPort()));
+    // Far more than the kernel holds for a peer that reads nothing.
+    peer.write(wire::encodeCall("Parts", {RemoteValue::fromInt(2000), RemoteValue::fromInt(100'000)}, true));
+    EXPECT_TRUE(kvtest::waitUntil([] { return partsSent >= 0; }, 10'000));
+    EXPECT_LT(partsSent, 2000);
+    EXPECT_TRUE(kvtest::waitUntil(
+        [&] {
+            std::lock_guard lock(logMutex);
+            return log.join('\n').contains("the peer takes no answer; connection dropped");
+        },
+        10'000));
+    expectServing();
 }

@@ -26,27 +26,9 @@ kv::FieldType typeOfValue(sqlite3_value* v)
     }
 }
 
-// Cell access of a statement's current row, or of a value held back from an earlier row.
-struct ColumnCell {
-    sqlite3_stmt* stmt;
-    int col;
-    int type() const { return sqlite3_column_type(stmt, col); }
-    const char* textOrNull() const { return reinterpret_cast<const char*>(sqlite3_column_text(stmt, col)); }
-    size_t bytes() const { return size_t(sqlite3_column_bytes(stmt, col)); }
-    qint64 int64() const { return sqlite3_column_int64(stmt, col); }
-    double real() const { return sqlite3_column_double(stmt, col); }
-    std::string_view text() const
-    {
-        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt, col));
-        return {p ? p : "", size_t(sqlite3_column_bytes(stmt, col))};
-    }
-    std::string_view blob() const
-    {
-        const auto* p = static_cast<const char*>(sqlite3_column_blob(stmt, col));
-        return {p ? p : "", size_t(sqlite3_column_bytes(stmt, col))};
-    }
-};
-
+// A cell of the statement's current row (sqlite3_column_value: one API call a cell, where each
+// sqlite3_column_* call would enter the statement again; the connection has no mutex, so its values
+// are read as safely), or a value held back from an earlier row.
 struct ValueCell {
     sqlite3_value* v;
     int type() const { return sqlite3_value_type(v); }
@@ -232,8 +214,7 @@ struct RecordSetAnswer::Private {
     {
         // Whole bytes of the null bitmaps in every part, so parts join without shifting bits.
         if (sendPart && writer->rowCount() % 256 == 0 && writer->rowCount() > 0 && writer->valueBytes() >= PartBytes) {
-            sendPart(writer->finish());
-            writer.emplace(cols);
+            sendPart(writer->finishPart());
         }
         writer->beginRow();
     }
@@ -312,7 +293,7 @@ void RecordSetAnswer::statementRows(sqlite3_stmt* stmt, const std::vector<std::o
         while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
             d->beginRow(cols);
             for (int i = 0; i < n; ++i)
-                putValue(*d->writer, types[size_t(i)], scales[size_t(i)], ColumnCell{stmt, i});
+                putValue(*d->writer, types[size_t(i)], scales[size_t(i)], ValueCell{sqlite3_column_value(stmt, i)});
             d->writer->endRow();
             ++d->rows;
         }

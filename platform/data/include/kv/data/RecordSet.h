@@ -59,8 +59,9 @@ qint64 dateTimeToMs(const QDateTime& dt);
 QDateTime msToDateTime(qint64 ms);
 
 // A table of typed columns and rows, with each row's change status and the original values of
-// changed and deleted rows. Storage is packed per column (typed vectors, one UTF-8 arena per text
-// column, null bitmaps); originals are kept only for changed rows.
+// changed and deleted rows. Storage is packed per column (typed vectors, null bitmaps, and for a text
+// column a 4-byte position per cell in one arena of length-prefixed UTF-8); originals are kept only
+// for changed rows, row ids only once a removal leaves a gap.
 //
 // Physical rows are appended at the end and removed anywhere; each row has a stable id (increasing in
 // append order) so cursors and bookmarks survive removals. Rows are addressed by physical index.

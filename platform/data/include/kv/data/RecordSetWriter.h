@@ -28,6 +28,9 @@ public:
     int rowCount() const;           // rows begun
     std::size_t valueBytes() const; // the bytes of the values put so far
     QByteArray finish();            // the complete stream
+    // The stream of the rows since the last part; the writer starts again with no rows, keeping its
+    // buffers for the next part.
+    QByteArray finishPart();
 
 private:
     struct Private;
