@@ -206,7 +206,7 @@ void TArea::refreshControls()
 {
     kv::DataSet& list = activeList();
     SetToolButtonsByState(list, *ToolBar1);
-    SetEditorsReadOnly(*this, list);
+    SetEditorsReadOnly(*this, list, findChild<QWidget*>(QStringLiteral("RZ1")));
     kv::setDataAwareReadOnly(RZ11, list.state() != kv::DataSetState::Insert);
 }
 

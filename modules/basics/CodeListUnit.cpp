@@ -222,20 +222,7 @@ void TCodeListForm::EnableButtonsByState(kv::DataSet& dataSet, kv::ToolBar& tool
 
 void TCodeListForm::ApplyButtonRights() { ::ApplyButtonRights(m_params.rightsCode, *ToolBar1); }
 
-void TCodeListForm::SetEditorsReadOnly(kv::DataSet& dataSet)
-{
-    const kv::DataSetState state = dataSet.state();
-    if (state != kv::DataSetState::Browse && !editing(dataSet))
-        return;
-    const bool readOnly = !editing(dataSet);
-    for (QWidget* child : findChildren<QWidget*>()) {
-        if (kv::isDataAwareEdit(child))
-            kv::setDataAwareReadOnly(child, readOnly);
-        else if (auto* grid = qobject_cast<kv::DataGrid*>(child))
-            grid->setEnabled(readOnly);
-    }
-    RZ1->setReadOnly(state != kv::DataSetState::Insert);
-}
+void TCodeListForm::SetEditorsReadOnly(kv::DataSet& dataSet) { ::SetEditorsReadOnly(*this, dataSet, RZ1); }
 
 void TCodeListForm::btnNewClick()
 {

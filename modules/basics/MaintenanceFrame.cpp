@@ -62,24 +62,25 @@ void ApplyButtonRights(const QString& prefix, kv::ToolBar& bar)
     ApplyRightsItems(NumberedRightsItems(prefix, governed));
 }
 
-void SetEditorsReadOnly(QWidget& form, kv::DataSet& set, bool gridsReadOnly)
+void SetEditorsReadOnly(QWidget& root, kv::DataSet& set, QWidget* codeEdit, GridsWhileEditing grids,
+                        const QList<QWidget*>& alwaysReadOnly)
 {
-    const auto state = set.state();
-    const bool editing = state == kv::DataSetState::Edit || state == kv::DataSetState::Insert;
+    const kv::DataSetState state = set.state();
+    const bool editing = isEditing(set);
     if (!editing && state != kv::DataSetState::Browse)
         return;
-    for (QObject* o : form.findChildren<QObject*>()) {
-        if (kv::setDataAwareReadOnly(o, !editing))
-            continue;
-        if (auto* grid = qobject_cast<kv::DataGrid*>(o)) {
-            if (gridsReadOnly)
-                grid->setReadOnly(!editing);
-            else
+    for (QWidget* w : root.findChildren<QWidget*>()) {
+        if (kv::isDataAwareEdit(w)) {
+            kv::setDataAwareReadOnly(w, !editing || alwaysReadOnly.contains(w));
+        } else if (auto* grid = qobject_cast<kv::DataGrid*>(w)) {
+            if (grids == GridsWhileEditing::Disabled)
                 grid->setEnabled(!editing);
+            else if (grids == GridsWhileEditing::ReadOnly)
+                grid->setReadOnly(!editing);
         }
     }
-    if (QObject* code = form.findChild<QObject*>(QStringLiteral("RZ1")))
-        kv::setDataAwareReadOnly(code, state != kv::DataSetState::Insert);
+    if (codeEdit != nullptr)
+        kv::setDataAwareReadOnly(codeEdit, state != kv::DataSetState::Insert);
 }
 
 bool LoadCacheTable(kv::DataSet& set, const QString& name, const QString& logText)

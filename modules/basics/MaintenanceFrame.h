@@ -35,9 +35,15 @@ void SetToolButtonsByState(kv::DataSet& set, kv::ToolBar& bar, const ButtonState
 // reported with "权限控制错误，原因是：".
 void ApplyButtonRights(const QString& prefix, kv::ToolBar& bar);
 
-// Data-aware edits editable exactly in edit or insert state, grids disabled while editing (or, with
-// gridsReadOnly, read-only instead), and the code editor RZ1 editable only in insert state.
-void SetEditorsReadOnly(QWidget& form, kv::DataSet& set, bool gridsReadOnly = false);
+// What SetEditorsReadOnly does with the grids under the form while the set is edited.
+enum class GridsWhileEditing { Disabled, ReadOnly, Unchanged };
+
+// Data-aware edits under root editable exactly in edit or insert state (the controls in
+// alwaysReadOnly stay read-only), the grids as asked, and codeEdit editable only in insert state;
+// in any other state of the set nothing changes.
+void SetEditorsReadOnly(QWidget& root, kv::DataSet& set, QWidget* codeEdit,
+                        GridsWhileEditing grids = GridsWhileEditing::Disabled,
+                        const QList<QWidget*>& alwaysReadOnly = {});
 
 // Opens the set on CacheData/<name>.dat; a failure appends logText to error.log and answers false.
 bool LoadCacheTable(kv::DataSet& set, const QString& name, const QString& logText);

@@ -43,23 +43,6 @@ void exportListToSheet(kv::DataSet& set, kv::DataGrid& grid, const QString& titl
     excel.ExportToFile();
 }
 
-void SetEditorsReadOnly(QWidget* root, kv::DataSet& set, QWidget* codeEdit, bool grids,
-                        const QList<QWidget*>& alwaysReadOnly)
-{
-    const kv::DataSetState state = set.state();
-    if (state != kv::DataSetState::Browse && !isEditing(set))
-        return;
-    const bool editing = isEditing(set);
-    for (QWidget* w : root->findChildren<QWidget*>()) {
-        if (kv::isDataAwareEdit(w))
-            kv::setDataAwareReadOnly(w, alwaysReadOnly.contains(w) || !editing);
-        else if (grids && qobject_cast<kv::DataGrid*>(w) != nullptr)
-            w->setEnabled(!editing);
-    }
-    if (codeEdit != nullptr)
-        kv::setDataAwareReadOnly(codeEdit, state != kv::DataSetState::Insert);
-}
-
 QString productPictureFile(const QString& folder, const QString& productCode, const QString& colourCode)
 {
     QString dir = folder.trimmed();

@@ -47,12 +47,6 @@ void logQuietly(const QString& text);
 void exportListToSheet(kv::DataSet& set, kv::DataGrid& grid, const QString& title,
                        const std::function<void()>& restoreScroll);
 
-// Data-aware edits under root editable while editing or inserting and read-only in browse state;
-// grids disabled while editing or inserting (unless grids is false); codeEdit editable only in
-// insert state; the controls in alwaysReadOnly read-only whatever the state.
-void SetEditorsReadOnly(QWidget* root, kv::DataSet& set, QWidget* codeEdit, bool grids = true,
-                        const QList<QWidget*>& alwaysReadOnly = {});
-
 // The product archive's picture of a colour: folder (a relative one from the program folder), then
 // product code, colour code and ".JPG", the suffix matched without regard to letter case. Empty when
 // no such file exists.

@@ -362,7 +362,7 @@ void TProductList::refreshControls()
     QList<QWidget*> fixed{RZ4};
     for (kv::DBNumberEdit* price : RZPrice)
         fixed << price;
-    SetEditorsReadOnly(this, *CDS_Main, RZ1, false, fixed);
+    SetEditorsReadOnly(*this, *CDS_Main, RZ1, GridsWhileEditing::Unchanged, fixed);
 }
 
 void TProductList::doShow()

@@ -179,7 +179,7 @@ QString TSpecGroupForm::loadStatement() const
 void TSpecGroupForm::refreshControls()
 {
     SetToolButtonsByState(*CDS_Main, *ToolBar1);
-    SetEditorsReadOnly(this, *CDS_Main, RZ1);
+    SetEditorsReadOnly(*this, *CDS_Main, RZ1);
 }
 
 void TSpecGroupForm::ApplyButtonRights()

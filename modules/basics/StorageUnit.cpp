@@ -431,7 +431,7 @@ QString TStorage::text(const char* field) const { return CDS_Main->fieldByName(f
 void TStorage::refreshControls()
 {
     SetToolButtonsByState(*CDS_Main, *ToolBar1);
-    SetEditorsReadOnly(*this, *CDS_Main, true);
+    SetEditorsReadOnly(*this, *CDS_Main, findChild<QWidget*>(QStringLiteral("RZ1")), GridsWhileEditing::ReadOnly);
     const bool editing = editingRecord();
     if (CDS_Main->state() == kv::DataSetState::Browse || editing) {
         for (QObject* o : {static_cast<QObject*>(RZDBC1), static_cast<QObject*>(RZDBC2), static_cast<QObject*>(RZDBC3),
@@ -533,7 +533,7 @@ void TStorage::DBGridEh1DblClick()
         return;
     showMaintenance(true);
     m_mode = Mode::Viewing;
-    SetEditorsReadOnly(*this, *CDS_Main, true);
+    SetEditorsReadOnly(*this, *CDS_Main, findChild<QWidget*>(QStringLiteral("RZ1")), GridsWhileEditing::ReadOnly);
     refreshControls();
 }
 

@@ -15,6 +15,7 @@
 #include "kv/data/DataSet.h"
 #include "kv/framework/ErrorLogUnit.h"
 #include "kv/framework/GlobalUnit.h"
+#include "kv/framework/GridXlsExportUnit.h"
 #include "kv/framework/PublicUnit.h"
 #include "kv/framework/WaitFormUnit.h"
 #include "kv/rtl/Controls.h"
@@ -22,6 +23,7 @@
 #include "kv/rtl/Guard.h"
 #include "kv/rtlcore/ClassRegistry.h"
 #include "kv/rtlcore/Exceptions.h"
+#include "kv/rtlcore/ProgramDir.h"
 #include "kv/widgets/DBEdits.h"
 #include "kv/widgets/DataGrid.h"
 #include "kv/widgets/DockPanel.h"
@@ -660,8 +662,14 @@ void TUserUopedomSet::BtnPrintClick() { DBGridEh1->printPreview(); }
 
 void TUserUopedomSet::ToolButton1Click()
 {
-    // The list's export goes through the code lists' spreadsheet writer once that exists here.
     ShowWaitMessage(QStringLiteral("Begin"));
+    const QString title = QStringLiteral("组权限");
+    try {
+        ExportGridToXls(*DBGridEh1, kv::programFile(title + QStringLiteral(".xls")), title, title);
+    } catch (...) {
+        ShowWaitMessage(QString());
+        throw;
+    }
     ShowWaitMessage(QString());
 }
 

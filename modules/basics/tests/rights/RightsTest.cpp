@@ -16,6 +16,7 @@
 
 #include "kv/data/DataSet.h"
 #include "kv/data/RecordSet.h"
+#include "kv/excel/SheetReader.h"
 #include "kv/remote/RemoteConnection.h"
 #include "kv/rtl/Form.h"
 #include "kv/rtl/MainWindow.h"
@@ -377,6 +378,24 @@ TEST(RightsGroupButtons, AnOperatorWithoutTheItemsSeesOnlyRefreshAndClose)
         if (b->isVisibleTo(form))
             shown << b->text();
     EXPECT_EQ(shown, (QStringList{QStringLiteral("刷新"), QStringLiteral("关闭")}));
+}
+
+TEST_F(RightsTest, TheGroupListExportsToItsSheet)
+{
+    kv::Form* groups = session.openForm(QStringLiteral("TUserUopedomSet"));
+    kv::clickButton(groups, u"ToolButton1");
+    const QString path = kv::programFile(QStringLiteral("组权限.xls"));
+    const kv::RecordSet sheet = kv::readSheetTable(path, QStringLiteral("组权限"));
+    ASSERT_GE(sheet.columnCount(), 2);
+    EXPECT_EQ(sheet.column(0).name, QStringLiteral("组权限")); // the header line
+    ASSERT_GE(sheet.rowCount(), 1);
+    EXPECT_EQ(sheet.textAt(0, 0), QStringLiteral("组代码"));
+    EXPECT_EQ(sheet.textAt(0, 1), QStringLiteral("组名称"));
+    QStringList codes;
+    for (int row = 1; row < sheet.rowCount(); ++row)
+        codes << sheet.textAt(row, 0);
+    EXPECT_EQ(codes, rows(session, QStringLiteral("select GroupID from UserPopedom order by GroupID")));
+    QFile::remove(path);
 }
 
 } // namespace
