@@ -1,21 +1,25 @@
 // Sanitizer folders only. The run-time options the sanitizers read before main, compiled into each
 // program that runs under them, so they hold however the program is started (by ctest, by a test
 // that starts the server, by hand). An *_OPTIONS variable in the environment still adds to them.
-// Undefined behaviour, leaks and thread races fail the run with a stack; no suppressions.
+// Undefined behaviour, leaks and thread races fail the run with a stack; no suppressions. The
+// runtimes look these functions up by their reserved names.
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
+// NOLINTNEXTLINE(bugprone-reserved-identifier,cert-dcl37-c,cert-dcl51-cpp)
 extern "C" __attribute__((visibility("default"), used)) const char* __asan_default_options()
 {
     return "detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=1";
 }
 
+// NOLINTNEXTLINE(bugprone-reserved-identifier,cert-dcl37-c,cert-dcl51-cpp)
 extern "C" __attribute__((visibility("default"), used)) const char* __ubsan_default_options()
 {
     return "print_stacktrace=1:halt_on_error=1";
 }
 #endif
 #if __has_feature(thread_sanitizer)
+// NOLINTNEXTLINE(bugprone-reserved-identifier,cert-dcl37-c,cert-dcl51-cpp)
 extern "C" __attribute__((visibility("default"), used)) const char* __tsan_default_options()
 {
     return "halt_on_error=1:second_deadlock_stack=1";
