@@ -39,11 +39,6 @@ const QString kAreaTypeQuery = QStringLiteral("Select * from AreaType order by A
 const QString kAreaTreeQuery = QStringLiteral("Select * from VW_Area1 ");
 const QString kAreaQuery = QStringLiteral("Select * from Area order by QYDM ");
 
-bool editing(const kv::DataSet& set)
-{
-    return set.state() == kv::DataSetState::Edit || set.state() == kv::DataSetState::Insert;
-}
-
 // "[code]name" of a tree row.
 void treeText(kv::DataSet& set, const char* code, const char* name)
 {
@@ -239,7 +234,7 @@ void TArea::RzPageControl1Change()
 {
     static int shown = 0;
     const int page = RzPageControl1->currentIndex();
-    if (page != shown && (editing(*CDS_AreaType) || editing(*CDS_Main))) {
+    if (page != shown && (CDS_AreaType->isEditing() || CDS_Main->isEditing())) {
         // No page change while a row is being edited.
         const QSignalBlocker block(RzPageControl1);
         RzPageControl1->setCurrentIndex(shown);
@@ -254,7 +249,7 @@ void TArea::RzPageControl1Change()
 
 void TArea::dxDBTreeView2Change()
 {
-    if (m_loading || editing(*CDS_Main))
+    if (m_loading || CDS_Main->isEditing())
         return;
     QTreeWidgetItem* node = dxDBTreeView2->currentItem();
     if (!node || !VW_Area1->isActive())
@@ -369,7 +364,7 @@ void TArea::saveType()
     const bool firstType = inserting && m_typeRowsBeforeNew == 0;
     if (firstType)
         list.fieldByName(u"IsTop").setString(QStringLiteral("1"));
-    if (!editing(list)) {
+    if (!list.isEditing()) {
         refreshControls();
         return;
     }
@@ -413,7 +408,7 @@ void TArea::saveType()
 void TArea::saveArea()
 {
     kv::DataSet& list = *CDS_Main;
-    if (editing(list)) {
+    if (list.isEditing()) {
         const bool inserting = list.state() == kv::DataSetState::Insert;
         kv::Field code = list.fieldByName(u"QYDM");
         const QString codeText = code.asString();
@@ -486,7 +481,7 @@ void TArea::btnLocateClick() { dxDockPanel2->showPanel(); }
 void TArea::RzBitBtn1Click()
 {
     kv::DataSet& list = activeList();
-    if (editing(list))
+    if (list.isEditing())
         return;
     const bool types = typePage();
     const QString text = quotedSql(QLatin1Char('%') + cxTextEdit1->text().trimmed() + QLatin1Char('%'));

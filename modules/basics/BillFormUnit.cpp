@@ -103,11 +103,7 @@ bool TBillForm::currentFlag(const QString& field) const
     return CDS_Main->fieldByName(field).asString().trimmed() == u"1";
 }
 
-bool TBillForm::editing() const
-{
-    const kv::DataSetState s = CDS_Main->state();
-    return s == kv::DataSetState::Edit || s == kv::DataSetState::Insert;
-}
+bool TBillForm::editing() const { return CDS_Main->isEditing(); }
 
 QList<TBillForm::StateRefusal> TBillForm::editRefusals() const
 {

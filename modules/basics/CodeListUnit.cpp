@@ -35,11 +35,6 @@ namespace {
 
 const QString WaitText = QStringLiteral("正在处理，请稍候...");
 
-bool editing(const kv::DataSet& set)
-{
-    return set.state() == kv::DataSetState::Edit || set.state() == kv::DataSetState::Insert;
-}
-
 } // namespace
 
 TCodeListForm::TCodeListForm(const TCodeListParams& params) : m_params(params)
@@ -258,7 +253,7 @@ void TCodeListForm::btnSaveClick()
     busyRun([this] {
         try {
             ToolBar1->setFocus();
-            if (editing(*CDS_Main))
+            if (CDS_Main->isEditing())
                 saveChecks();
             sendBatch();
         } catch (const kv::EAbort&) {
@@ -353,7 +348,7 @@ void TCodeListForm::btnLocateClick() { dxDockPanel2->showPanel(); }
 
 void TCodeListForm::RzBitBtn1Click()
 {
-    if (editing(*CDS_Main))
+    if (CDS_Main->isEditing())
         return;
     const QString text = cxTextEdit1->text().trimmed();
     QString sql = m_params.listSql;

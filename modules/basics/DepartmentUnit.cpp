@@ -143,7 +143,7 @@ void TDepartment::refreshControls()
 
 void TDepartment::SetEditorsReadOnly()
 {
-    const bool edit = organisation::editing(*CDS_Main);
+    const bool edit = CDS_Main->isEditing();
     dxDBTreeView1->setEnabled(!edit);
     for (QObject* child : findChildren<QObject*>())
         kv::setDataAwareReadOnly(child, !edit);
@@ -244,7 +244,7 @@ bool TDepartment::moveSubtree(const QString& oldPath, const QString& newPath, co
 void TDepartment::btnSaveClick()
 {
     const auto done = qScopeGuard([this] { refreshControls(); });
-    if (!organisation::editing(*CDS_Main))
+    if (!CDS_Main->isEditing())
         return;
     const QString code = CDS_Main->fieldByName(u"DeptCode").asString().trimmed();
     if (code.isEmpty()) {

@@ -209,7 +209,7 @@ void TEmployee::FormShow()
 
 void TEmployee::DeptChange()
 {
-    if (!CDS_Dept->isActive() || organisation::editing(*CDS_Main))
+    if (!CDS_Dept->isActive() || CDS_Main->isEditing())
         return;
     const QString path = CDS_Dept->fieldByName(u"UpCode").asString().trimmed();
     OpenServerQuery(QStringLiteral("SELECT * FROM Employee where DeptCode IN (SELECT DeptCode FROM Department WHERE "
@@ -255,7 +255,7 @@ void TEmployee::refreshControls()
 
 void TEmployee::SetEditorsReadOnly()
 {
-    const bool edit = organisation::editing(*CDS_Main);
+    const bool edit = CDS_Main->isEditing();
     dxDBTreeView1->setEnabled(!edit);
     for (QObject* child : findChildren<QObject*>())
         kv::setDataAwareReadOnly(child, !edit);
@@ -307,7 +307,7 @@ void TEmployee::BtnCancelClick()
 void TEmployee::btnSaveClick()
 {
     const auto done = qScopeGuard([this] { refreshControls(); });
-    if (!organisation::editing(*CDS_Main))
+    if (!CDS_Main->isEditing())
         return;
     const QString code = CDS_Main->fieldByName(u"EmpCode").asString().trimmed();
     const auto refuse = [](const char* text, QWidget* editor) {

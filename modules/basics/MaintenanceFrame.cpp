@@ -22,11 +22,6 @@ constexpr int GovernedButtons = 8;
 
 } // namespace
 
-bool isEditing(const kv::DataSet& set)
-{
-    return set.state() == kv::DataSetState::Edit || set.state() == kv::DataSetState::Insert;
-}
-
 void SetToolButtonsByState(kv::DataSet& set, kv::ToolBar& bar, const ButtonStateCaptions& extra)
 {
     if (!set.isActive()) {
@@ -34,7 +29,7 @@ void SetToolButtonsByState(kv::DataSet& set, kv::ToolBar& bar, const ButtonState
                        kv::MessageKind::Error);
         return;
     }
-    const bool editing = isEditing(set);
+    const bool editing = set.isEditing();
     const bool browse = set.state() == kv::DataSetState::Browse;
     const bool rows = browse && !set.isEmpty();
     static const QStringList editCaptions{QStringLiteral("保存F2"), QStringLiteral("取消")};
@@ -66,7 +61,7 @@ void SetEditorsReadOnly(QWidget& root, kv::DataSet& set, QWidget* codeEdit, Grid
                         const QList<QWidget*>& alwaysReadOnly)
 {
     const kv::DataSetState state = set.state();
-    const bool editing = isEditing(set);
+    const bool editing = set.isEditing();
     if (!editing && state != kv::DataSetState::Browse)
         return;
     for (QWidget* w : root.findChildren<QWidget*>()) {

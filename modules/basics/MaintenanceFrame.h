@@ -15,9 +15,6 @@ class ToolBar;
 
 // The toolbar and editor routines the maintenance windows of this library share.
 
-// Whether the set is being edited or a row inserted.
-bool isEditing(const kv::DataSet& set);
-
 // The captions a maintenance toolbar enables beyond the common ones.
 struct ButtonStateCaptions {
     QStringList browseWithRows; // browse state and at least one row ("复制")

@@ -67,11 +67,6 @@ void confirmClose(QWidget& form)
         form.close();
 }
 
-bool editing(const kv::DataSet& list)
-{
-    return list.state() == kv::DataSetState::Edit || list.state() == kv::DataSetState::Insert;
-}
-
 void setToolButtonsByState(kv::ToolBar& toolBar, kv::DataSet& list)
 {
     if (!list.isActive()) {
@@ -79,7 +74,7 @@ void setToolButtonsByState(kv::ToolBar& toolBar, kv::DataSet& list)
                        kv::MessageKind::Error);
         return;
     }
-    const bool edit = editing(list);
+    const bool edit = list.isEditing();
     const bool browse = list.state() == kv::DataSetState::Browse;
     const bool rows = browse && !list.isEmpty();
     const auto set = [&](const char* name, bool on) {

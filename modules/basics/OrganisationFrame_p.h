@@ -23,7 +23,5 @@ void setToolButtonsByState(kv::ToolBar& toolBar, kv::DataSet& list);
 void onClick(kv::ToolBar& toolBar, const char* name, std::function<void()> handler);
 // "  关闭  ": closes the form once the operator confirms.
 void confirmClose(QWidget& form);
-// Whether the list is in edit or insert state.
-bool editing(const kv::DataSet& list);
 
 } // namespace organisation

@@ -520,7 +520,7 @@ void TProductList::BtnCancelClick()
                        kv::MessageKind::Confirmation)
         != kv::mrYes)
         return;
-    if (isEditing(*CDS_Main)) {
+    if (CDS_Main->isEditing()) {
         CDS_Main->cancel();
         CDS_MainAfterScroll();
     }
@@ -552,7 +552,7 @@ void TProductList::btnSaveClick()
         DBGridEh2->setEnabled(true);
     }};
     ToolBar1->setFocus();
-    if (isEditing(*CDS_Main)) {
+    if (CDS_Main->isEditing()) {
         const kv::Field code = CDS_Main->fieldByName(u"ProductID");
         if (code.isNull() || code.asString().trimmed().isEmpty()) {
             kv::messageDlg(QStringLiteral("请输入商品代码！"), kv::MessageKind::Warning);
@@ -663,7 +663,7 @@ void TProductList::btnCloseClick() { close(); }
 
 void TProductList::cxButtonEdit1PropertiesButtonClick()
 {
-    if (!isEditing(*CDS_Main))
+    if (!CDS_Main->isEditing())
         return;
     TGuigeGroupSel::execute(QStringLiteral("Spguige1"), CDS_Guige1,
                             [this] { return CDS_Main->fieldByName(u"ProductID").asString(); });
@@ -672,7 +672,7 @@ void TProductList::cxButtonEdit1PropertiesButtonClick()
 
 void TProductList::cxButtonEdit2PropertiesButtonClick()
 {
-    if (!isEditing(*CDS_Main))
+    if (!CDS_Main->isEditing())
         return;
     TGuigeGroupSel::execute(QStringLiteral("Spguige2"), CDS_Guige2,
                             [this] { return CDS_Main->fieldByName(u"ProductID").asString(); });
@@ -681,7 +681,7 @@ void TProductList::cxButtonEdit2PropertiesButtonClick()
 
 void TProductList::RzBitBtn3Click()
 {
-    if (!isEditing(*CDS_Main))
+    if (!CDS_Main->isEditing())
         return;
     TGroupGuigeSel::execute(QStringLiteral("Spguige1"), CDS_Guige1,
                             [this] { return CDS_Main->fieldByName(u"ProductID").asString(); });
@@ -689,7 +689,7 @@ void TProductList::RzBitBtn3Click()
 
 void TProductList::RzBitBtn4Click()
 {
-    if (!isEditing(*CDS_Main))
+    if (!CDS_Main->isEditing())
         return;
     TGroupGuigeSel::execute(QStringLiteral("Spguige2"), CDS_Guige2,
                             [this] { return CDS_Main->fieldByName(u"ProductID").asString(); });

@@ -265,7 +265,7 @@ void TSpecGroupForm::BtnCancelClick()
                        kv::MessageKind::Confirmation)
         != kv::mrYes)
         return;
-    if (isEditing(*CDS_Main)) {
+    if (CDS_Main->isEditing()) {
         CDS_Main->cancel();
         CDS_MainAfterScroll();
     }
@@ -281,7 +281,7 @@ void TSpecGroupForm::btnSaveClick()
         Busy = false;
     }};
     ToolBar1->setFocus();
-    if (isEditing(*CDS_Main)) {
+    if (CDS_Main->isEditing()) {
         const bool inserting = CDS_Main->state() == kv::DataSetState::Insert;
         const kv::Field code = CDS_Main->fieldByName(u"GroupID");
         const kv::Field name = CDS_Main->fieldByName(u"GroupName");
@@ -361,7 +361,7 @@ void TSpecGroupForm::btnLocateClick() { dxDockPanel2->showPanel(); }
 
 void TSpecGroupForm::RzBitBtn1Click()
 {
-    if (isEditing(*CDS_Main))
+    if (CDS_Main->isEditing())
         return;
     const QString text = cxTextEdit1->text().trimmed();
     QString sql = QStringLiteral("Select GroupID,GroupName from %1 ").arg(m_params.groupTable);
@@ -388,7 +388,7 @@ void TSpecGroupForm::btnCloseClick() { close(); }
 
 void TSpecGroupForm::cxButtonEdit1PropertiesButtonClick()
 {
-    if (!isEditing(*CDS_Main))
+    if (!CDS_Main->isEditing())
         return;
     TGuigeGroupSel::execute(m_params.pickerMode, CDS_Delta,
                             [this] { return CDS_Main->fieldByName(u"GroupID").asString(); });

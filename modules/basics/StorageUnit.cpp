@@ -415,10 +415,7 @@ void TStorage::showMaintenance(bool on)
     RzPageControl1->setCurrentIndex(on ? 1 : 0);
 }
 
-bool TStorage::editingRecord() const
-{
-    return CDS_Main->state() == kv::DataSetState::Edit || CDS_Main->state() == kv::DataSetState::Insert;
-}
+bool TStorage::editingRecord() const { return CDS_Main->isEditing(); }
 
 bool TStorage::shopNature() const
 {

@@ -58,11 +58,6 @@ int gbkLength(const QString& text)
     return int(QByteArray(gbk(text)).size());
 }
 
-bool editing(const kv::DataSet& set)
-{
-    return set.state() == kv::DataSetState::Edit || set.state() == kv::DataSetState::Insert;
-}
-
 QString copyFile(const char* name) { return kv::programFile(QStringLiteral("CacheData\\") + QLatin1String(name)); }
 
 } // namespace
@@ -393,7 +388,7 @@ void TUserGroupSet::LoadRightsMatrix()
         for (int i = 0; i < dx_Data->fieldCount(); ++i) {
             const QString name = dx_Data->field(i).name();
             dx_Data->field(i).setOnChange([this, name](kv::Field) {
-                if (!m_loading && editing(*CDS_Main))
+                if (!m_loading && CDS_Main->isEditing())
                     ApplyRightsCellChange(name);
             });
         }
@@ -435,7 +430,7 @@ void TUserGroupSet::gridCellChanged(kv::DataGrid* grid)
     // has no item.
     const QModelIndex index = grid->currentIndex();
     const int column = index.isValid() ? grid->gridColumnAt(index.column()) : -1;
-    bool locked = !editing(*CDS_Main);
+    bool locked = !CDS_Main->isEditing();
     if (!locked && column >= 0 && grid->column(column).checkBox)
         locked = grid->cellText(grid->currentRow(), column) == u"*";
     grid->setReadOnly(locked);
@@ -637,7 +632,7 @@ void TUserGroupSet::btnSaveClick()
             return;
         }
     }
-    if (editing(*CDS_Main)) {
+    if (CDS_Main->isEditing()) {
         if (CDS_Main->fieldByName("GroupName").asString().trimmed().isEmpty()) {
             RZ2->setFocus();
             return;
@@ -774,7 +769,7 @@ void TUserGroupSet::btnPasteRtClick()
 void TUserGroupSet::SetEditorsReadOnly()
 {
     const bool active = CDS_Main->isActive();
-    const bool edit = active && editing(*CDS_Main);
+    const bool edit = active && CDS_Main->isEditing();
     for (kv::DataGrid* grid : {DBGridEh2, DBGridEh3, DBGridEh4, DBGridEh5})
         grid->setReadOnly(!edit);
     DBGridEh1->setEnabled(!edit);
@@ -794,7 +789,7 @@ void TUserGroupSet::refreshControls()
     SetEditorsReadOnly();
 }
 
-bool TUserGroupSet::groupEditing() const { return editing(*CDS_Main); }
+bool TUserGroupSet::groupEditing() const { return CDS_Main->isEditing(); }
 
 QString TUserGroupSet::groupCode() const
 {

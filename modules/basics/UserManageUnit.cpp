@@ -296,11 +296,7 @@ void TUserManage::FormShow()
 
 void TUserManage::ApplyButtonRights() { ::ApplyButtonRights(QStringLiteral("001-002"), *ToolBar1); }
 
-bool TUserManage::editing() const
-{
-    const kv::DataSetState s = CDS_Main->state();
-    return s == kv::DataSetState::Edit || s == kv::DataSetState::Insert;
-}
+bool TUserManage::editing() const { return CDS_Main->isEditing(); }
 
 QString TUserManage::currentCode() { return CDS_Main->fieldByName(u"ULDM").asString().trimmed(); }
 

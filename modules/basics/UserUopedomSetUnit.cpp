@@ -127,11 +127,6 @@ private:
     bool m_taken;
 };
 
-bool editing(const kv::DataSet& set)
-{
-    return set.state() == kv::DataSetState::Edit || set.state() == kv::DataSetState::Insert;
-}
-
 } // namespace
 
 TUserUopedomSet::TUserUopedomSet()
@@ -352,7 +347,7 @@ bool TUserUopedomSet::eventFilter(QObject* watched, QEvent* event)
 
 void TUserUopedomSet::setColumnValue(const QString& value)
 {
-    if (!editing(*cds_Popedom))
+    if (!cds_Popedom->isEditing())
         return;
     const int page = RzPageControl1->currentIndex();
     kv::DataGrid* grid = RightsGrids.value(page);
@@ -384,7 +379,7 @@ void TUserUopedomSet::N1Click() { setColumnValue(QStringLiteral("0")); }
 void TUserUopedomSet::RzBitBtn2Click()
 {
     const QString code = cds_main->isActive() ? cds_main->fieldByName("GroupID").asString() : QString();
-    if (editing(*cds_main) && code.isEmpty())
+    if (cds_main->isEditing() && code.isEmpty())
         return;
     OpenServerQuery(QStringLiteral("select MKDM,MKMC,CDID,CDMC from BasisList b where not exists (select 1 from "
                                    "LimitList l where l.GroupID=")
@@ -412,7 +407,7 @@ void TUserUopedomSet::RzBitBtn2Click()
             cds_Popedom->post();
         }
     } catch (const std::exception&) {
-        if (editing(*cds_Popedom))
+        if (cds_Popedom->isEditing())
             cds_Popedom->cancel();
     }
     ShowWaitMessage(QString());
@@ -479,7 +474,7 @@ void TUserUopedomSet::RzBitBtn3Click()
         }
     } catch (const std::exception&) {
         failed = true;
-        if (editing(*cds_Popedom))
+        if (cds_Popedom->isEditing())
             cds_Popedom->cancel();
     }
     cds_Popedom->setFilter(filter);
@@ -527,7 +522,7 @@ void TUserUopedomSet::BtnCancelClick()
             cds_Popedom->cancelChanges();
         if (cds_Field->isActive())
             cds_Field->cancelChanges();
-        if (editing(*cds_main))
+        if (cds_main->isEditing())
             cds_main->cancel();
     }
     refreshControls();
@@ -539,13 +534,13 @@ void TUserUopedomSet::btnSaveClick()
     if (!busy.taken())
         return;
     ToolBar1->setFocus();
-    if (editing(*cds_Popedom))
+    if (cds_Popedom->isEditing())
         cds_Popedom->post();
     ShowWaitMessage(QStringLiteral("系统正在检索数据,请稍等！"));
     struct WaitClose {
         ~WaitClose() { ShowWaitMessage(QString()); }
     } waitClose;
-    if (editing(*cds_main)) {
+    if (cds_main->isEditing()) {
         kv::Field code = cds_main->fieldByName("GroupID");
         kv::Field name = cds_main->fieldByName("GroupName");
         if (code.isNull() || code.asString().trimmed().isEmpty()) {
@@ -640,7 +635,7 @@ void TUserUopedomSet::btnDeleteClick()
 
 void TUserUopedomSet::RzBitBtn1Click()
 {
-    if (editing(*cds_main))
+    if (cds_main->isEditing())
         throw kv::EAbort();
     auto* choice = findChild<QComboBox*>(QStringLiteral("cxComboBox1"));
     const QString text = quotedSql(
@@ -680,9 +675,9 @@ void TUserUopedomSet::doClose(kv::CloseAction& action) { action = kv::CloseActio
 void TUserUopedomSet::SetEditorsReadOnly()
 {
     const kv::DataSetState state = cds_main->state();
-    if (state != kv::DataSetState::Browse && !editing(*cds_main))
+    if (state != kv::DataSetState::Browse && !cds_main->isEditing())
         return;
-    const bool edit = editing(*cds_main);
+    const bool edit = cds_main->isEditing();
     for (kv::DataGrid* grid : std::as_const(RightsGrids))
         grid->setReadOnly(!edit);
     DBGridEh1->setReadOnly(true);
@@ -697,6 +692,6 @@ void TUserUopedomSet::refreshControls()
     SetEditorsReadOnly();
 }
 
-bool TUserUopedomSet::listEditing() const { return editing(*cds_main); }
+bool TUserUopedomSet::listEditing() const { return cds_main->isEditing(); }
 
 KV_REGISTER_CLASS(TUserUopedomSet)

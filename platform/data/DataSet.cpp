@@ -619,6 +619,8 @@ bool DataSet::controlsDisabled() const { return d->disableCount > 0; }
 
 DataSetState DataSet::state() const { return d->state; }
 
+bool DataSet::isEditing() const { return d->state == DataSetState::Edit || d->state == DataSetState::Insert; }
+
 namespace {
 
 void beginInsert(DataSet& q, DataSet::Private* d, bool atEnd)

@@ -126,8 +126,9 @@ public:
 
     // ---- States and editing
     DataSetState state() const;
-    void append(); // a new row at the end
-    void insert(); // a new row before the current one
+    bool isEditing() const; // in Edit or Insert state
+    void append();          // a new row at the end
+    void insert();          // a new row before the current one
     void edit();
     void post();
     void cancel();
