@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # RunSmoke.sh SOURCE BUILD: runs `./kv run` (without its build) under xvfb-run, waits up to 60 s for the
-# X window "BRISVEL DRP", sends SIGTERM to the run and checks that both servers end within 10 s.
+# X window "BRISVEL DRP", checks the demo pictures, sends SIGTERM to the run and checks that both servers end within 10 s.
 set -euo pipefail
 source=$1 build=$2
 info=$(mktemp -d /tmp/kv-run-smoke.XXXXXX)
@@ -35,6 +35,14 @@ for ((i = 0; i < 600; i++)); do
   sleep 0.1
 done
 ((window)) || fail "no window \"BRISVEL DRP\" within 60 s"
+# The demo products' pictures: one JPEG per product and colour of the demo database.
+pictures=0
+while IFS='|' read -r product colour; do
+  file=$build/bin/Image/Products/$product$colour.JPG
+  [[ $(head -c 2 "$file" 2>/dev/null | od -An -tx1 | tr -d ' ') == ffd8 ]] || fail "no JPEG picture $file"
+  pictures=$((pictures + 1))
+done < <(sqlite3 "file:$build/run/demo.db?mode=ro" "select trim(SPDM), trim(GGDM) from SpGuige1")
+((pictures > 0)) || fail "the demo database names no product colours"
 servers=$(cat "$build/run/pids")
 [[ $(wc -w <<<"$servers") == 2 ]] || fail "the run has not two servers: $servers"
 
