@@ -8,13 +8,14 @@
 
 #include "kv/data/DataSet.h"
 #include "kv/data/RecordSetStream.h"
-#include "kv/framework/ErrorLogUnit.h"
 #include "kv/rtl/Controls.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/Guard.h"
 #include "kv/rtlcore/ClassRegistry.h"
 #include "kv/rtlcore/ProgramDir.h"
 #include "kv/widgets/CheckListBox.h"
+
+#include "MaintenanceFrame.h"
 
 namespace {
 
@@ -72,22 +73,13 @@ TCustomerDefineSpPriceForm::~TCustomerDefineSpPriceForm() = default;
 void TCustomerDefineSpPriceForm::loadLists()
 {
     // A table that fails to load is logged and the rest of the creation left out.
-    const auto load = [](kv::DataSet& set, const QString& file, const QString& logText) {
-        try {
-            set.open(kv::loadRecordSet(kv::programFile(QStringLiteral("CacheData\\") + file)));
-            return true;
-        } catch (const std::exception&) {
-            kv::guard([&] { WriteErrorLog(logText); });
-            return false;
-        }
-    };
     for (int i = 0; i < 8; ++i) {
-        if (!load(*SpProperty[i], QStringLiteral("SpProperty%1.dat").arg(i + 1),
-                  QStringLiteral("商品属性%1内存表").arg(i + 1)))
+        if (!LoadCacheTable(*SpProperty[i], QStringLiteral("SpProperty%1").arg(i + 1),
+                            QStringLiteral("商品属性%1内存表").arg(i + 1)))
             return;
     }
-    if (!load(*PriceList, QStringLiteral("PriceList.dat"), QStringLiteral("PriceList内存表加载"))
-        || !load(*Information, QStringLiteral("Information.dat"), QStringLiteral("Information内存表加载")))
+    if (!LoadCacheTable(*PriceList, QStringLiteral("PriceList"), QStringLiteral("PriceList内存表加载"))
+        || !LoadCacheTable(*Information, QStringLiteral("Information"), QStringLiteral("Information内存表加载")))
         return;
     for (int i = 0; i < 8; ++i)
         RzGroupBox[i]->setTitle(Information->fieldByName(QStringLiteral("SpProperty%1").arg(i + 1)).asString()

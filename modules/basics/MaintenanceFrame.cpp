@@ -8,6 +8,7 @@
 #include "kv/framework/ErrorLogUnit.h"
 #include "kv/framework/RightsItemUnit.h"
 #include "kv/rtl/Dialogs.h"
+#include "kv/rtl/Guard.h"
 #include "kv/rtl/MainWindow.h"
 #include "kv/rtlcore/Exceptions.h"
 #include "kv/rtlcore/ProgramDir.h"
@@ -78,13 +79,19 @@ void SetEditorsReadOnly(QWidget& root, kv::DataSet& set, QWidget* codeEdit, Grid
         kv::setDataAwareReadOnly(codeEdit, state != kv::DataSetState::Insert);
 }
 
+void logQuietly(const QString& text)
+{
+    kv::guard([&] { WriteErrorLog(text); });
+}
+
 bool LoadCacheTable(kv::DataSet& set, const QString& name, const QString& logText)
 {
     try {
+        set.close();
         set.open(kv::loadRecordSet(kv::programFile(QStringLiteral("CacheData\\") + name + QStringLiteral(".dat"))));
         return true;
     } catch (...) {
-        WriteErrorLog(logText);
+        logQuietly(logText);
         return false;
     }
 }

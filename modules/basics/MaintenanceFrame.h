@@ -42,7 +42,11 @@ void SetEditorsReadOnly(QWidget& root, kv::DataSet& set, QWidget* codeEdit,
                         GridsWhileEditing grids = GridsWhileEditing::Disabled,
                         const QList<QWidget*>& alwaysReadOnly = {});
 
-// Opens the set on CacheData/<name>.dat; a failure appends logText to error.log and answers false.
+// Appends a line to error.log; a failure to write it is left out.
+void logQuietly(const QString& text);
+
+// Opens the set (closed first) on CacheData/<name>.dat; a failure appends logText to error.log and
+// answers false.
 bool LoadCacheTable(kv::DataSet& set, const QString& name, const QString& logText);
 
 // The values of a field over the rows ticked (sel "1") in a picker's memory table.

@@ -4,11 +4,9 @@
 #include <QWidget>
 
 #include "kv/data/DataSet.h"
-#include "kv/framework/ErrorLogUnit.h"
 #include "kv/framework/WaitFormUnit.h"
 #include "kv/framework/u_DBGridEhToExcel.h"
 #include "kv/rtl/Dialogs.h"
-#include "kv/rtl/Guard.h"
 #include "kv/rtlcore/ProgramDir.h"
 #include "kv/widgets/DBEdits.h"
 #include "kv/widgets/DataGrid.h"
@@ -19,11 +17,6 @@
 WaitWindow::WaitWindow() { ShowWaitMessage(QStringLiteral("正在处理，请稍候...")); }
 
 WaitWindow::~WaitWindow() { ShowWaitMessage(QString()); }
-
-void logQuietly(const QString& text)
-{
-    kv::guard([&] { WriteErrorLog(text); });
-}
 
 void exportListToSheet(kv::DataSet& set, kv::DataGrid& grid, const QString& title,
                        const std::function<void()>& restoreScroll)

@@ -38,9 +38,6 @@ struct WaitWindow {
     WaitWindow& operator=(const WaitWindow&) = delete;
 };
 
-// Appends a line to error.log; a failure to write it is left out.
-void logQuietly(const QString& text);
-
 // Writes the list as the sheet file "<title>.xls" in the program folder with title as its heading;
 // the set's controls and its scroll handler are held back meanwhile and restoreScroll puts the
 // handler back.

@@ -299,12 +299,7 @@ void TProductList::buildLayout()
 void TProductList::loadLookups()
 {
     const auto cache = [](kv::DataSet& set, const QString& name) {
-        try {
-            set.close();
-            set.open(kv::loadRecordSet(kv::programFile(QStringLiteral("CacheData\\") + name + QStringLiteral(".dat"))));
-        } catch (const std::exception&) {
-            logQuietly(name + QStringLiteral("内存表加载"));
-        }
+        LoadCacheTable(set, name, name + QStringLiteral("内存表加载"));
     };
     cache(*GUIGE1, QStringLiteral("Guige1"));
     cache(*GUIGE2, QStringLiteral("Guige2"));

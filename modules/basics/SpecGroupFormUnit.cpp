@@ -150,12 +150,7 @@ TSpecGroupForm::TSpecGroupForm(const SpecGroupParams& params) : m_params(params)
     CDS_Main->setAfterInsert([this](kv::DataSet&) { CDS_MainAfterScroll(); });
 
     // Creation: the axis values for the members' names, then the captions.
-    const QString axisFile = QStringLiteral("CacheData\\") + params.axisCache + QStringLiteral(".dat");
-    try {
-        GUIGE->open(kv::loadRecordSet(kv::programFile(axisFile)));
-    } catch (const std::exception&) {
-        logQuietly(params.axisCache + QStringLiteral("内存表加载"));
-    }
+    LoadCacheTable(*GUIGE, params.axisCache, params.axisCache + QStringLiteral("内存表加载"));
     CDS_Delta->addLookupField(QStringLiteral("GGMC"), kv::FieldType::String, 30, GUIGE, QStringLiteral("GGDM"),
                               QStringLiteral("GGDM"), QStringLiteral("GGMC"), QStringLiteral("规格名称"));
     try {
