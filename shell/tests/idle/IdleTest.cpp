@@ -97,7 +97,10 @@ protected:
     {
         setIdleTick(1'000'000);
         input();
-        const quint32 lastInput = kv::idleTick() - GetIdleMilliseconds();
+        // Idle time first, then the tick: the clock moving between the two reads can only place the
+        // input later than it was, never earlier, so the idle time set is never short.
+        const quint32 idle = GetIdleMilliseconds();
+        const quint32 lastInput = kv::idleTick() - idle;
         setIdleTick(lastInput + seconds * 1000);
     }
 
