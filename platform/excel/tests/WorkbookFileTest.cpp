@@ -87,7 +87,8 @@ TEST(WorkbookFile, TheDesktopOpenerIsXdgOpenAndQuietlyNothingWithoutIt)
     qputenv("PATH", dir.path().toUtf8());
     EXPECT_TRUE(openWithDesktop(QStringLiteral("/tmp/单据.xlsx")));
     QFile opened(dir.filePath(QStringLiteral("opened")));
-    for (int i = 0; i < 100 && !opened.exists(); ++i)
+    // The shell creates the file before printf fills it: wait for its text, not for the file.
+    for (int i = 0; i < 100 && opened.size() == 0; ++i)
         QThread::msleep(20);
     ASSERT_TRUE(opened.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(opened.readAll()), QStringLiteral("/tmp/单据.xlsx"));
