@@ -35,3 +35,12 @@ FROM ModuleFunctions f, ModuleFunctionsItemsPosition p
 WHERE f.FunctionsID IN ('103-002', '105-001', '105-003', '105-006', '104-001', '002-001', '002-002', '002-003',
                         '002-004', '002-005', '002-007')
   AND p.ItemPositionCode BETWEEN '001' AND '008';
+
+-- The barcode layout: its new, edit and save buttons carry the items -001 to -003.
+INSERT INTO ModuleFunctions (FunctionsID, FunctionsName, ModuleID, DllName, FormName, FormClassName, OrderNo, MKLB) VALUES
+    ('001-006', '条形码解析规则设置', '100', 'BasicsModule.dll', 'BarCodeOrdSet', 'TBarCodeOrdSet', 16, '1');
+
+INSERT INTO ModuleFunctionsItems (FunctionsID, FunctionsItemID, FunctionsItemsName, ItemPositionCode, MKLB) VALUES
+    ('001-006', '001-006-001', '新增', '001', '1'),
+    ('001-006', '001-006-002', '修改', '002', '1'),
+    ('001-006', '001-006-003', '保存', '003', '1');
