@@ -331,7 +331,7 @@ void TCodeListForm::saveChecks()
 void TCodeListForm::sendBatch()
 {
     if (!SaveADODataSet(*CDS_Main))
-        throw kv::Exception(QStringLiteral("代码重复，记录更新失败！"));
+        throw kv::Exception(m_params.saveRefused);
     OpenServerQuery(m_params.listSql + m_params.orderSql, QString(), *LookupSet);
 }
 

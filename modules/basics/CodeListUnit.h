@@ -57,7 +57,8 @@ struct TCodeListParams {
     // The save checks' messages when they are not built from entityWord: code missing, name
     // missing, code taken, name taken.
     QStringList saveMessages;
-    QString deleteConfirm;   // "当前属性信息将被删除，请确认是否继续"
+    QString deleteConfirm; // "当前属性信息将被删除，请确认是否继续"
+    QString saveRefused = QStringLiteral("代码重复，记录更新失败！"); // a save the server refused
     QString loadFailureText; // error.log line of a failed load, "品牌信息加载错误"
     QString exportFile;      // "品牌.xls", in the program folder
     QString exportTitle;     // header line and sheet title, "品牌"

@@ -16,6 +16,7 @@ INSERT INTO ModuleGroup (ModuleID, Name, Mop, MKLB) VALUES
     ('250', '客户与渠道', '200-250', '1');
 
 INSERT INTO ModuleFunctions (FunctionsID, FunctionsName, ModuleID, DllName, FormName, FormClassName, OrderNo, MKLB) VALUES
+    ('103-001', '渠道维护', '250', 'BasicsModule.dll', 'Route', 'TRoute', 0, '1'),
     ('103-002', '渠道类别维护', '250', 'BasicsModule.dll', 'RouteClass', 'TRouteClass', 1, '1'),
     ('105-001', '经销商类别维护', '250', 'BasicsModule.dll', 'CustomerClass', 'TCustomerClass', 2, '1'),
     ('105-003', '仓库类别维护', '250', 'BasicsModule.dll', 'StorageClass', 'TStorageClass', 3, '1'),
@@ -32,7 +33,7 @@ INSERT INTO ModuleFunctions (FunctionsID, FunctionsName, ModuleID, DllName, Form
 INSERT INTO ModuleFunctionsItems (FunctionsID, FunctionsItemID, FunctionsItemsName, ItemPositionCode, MKLB)
 SELECT f.FunctionsID, f.FunctionsID || '-' || p.ItemPositionCode, p.ItemName, p.ItemPositionCode, '1'
 FROM ModuleFunctions f, ModuleFunctionsItemsPosition p
-WHERE f.FunctionsID IN ('103-002', '105-001', '105-003', '105-006', '104-001', '002-001', '002-002', '002-003',
+WHERE f.FunctionsID IN ('103-001', '103-002', '105-001', '105-003', '105-006', '104-001', '002-001', '002-002', '002-003',
                         '002-004', '002-005', '002-007')
   AND p.ItemPositionCode BETWEEN '001' AND '008';
 
