@@ -114,9 +114,9 @@ void TFrmAccountMonthEnd::addLog(const QString& line) { Memo1->appendPlainText(l
 
 void TFrmAccountMonthEnd::fillGrid(int year)
 {
-    OpenServerQuery(QStringLiteral("Select * from AccountMonthEnd where IsAccountMonEnd=1 and year='%1' order by month")
-                        .arg(year),
-                    QString(), *Cds1);
+    OpenServerQuery(
+        QStringLiteral("Select * from AccountMonthEnd where IsAccountMonEnd=1 and year='%1' order by month").arg(year),
+        QString(), *Cds1);
     const int firstMonth = year == m_startYear ? m_startMonth : 1;
     AdvS->setRowCount(14 - firstMonth);
     const int closed = Cds1->recordCount();
@@ -133,7 +133,7 @@ void TFrmAccountMonthEnd::paintStates()
         AdvS->setCell(2, r, AdvS->cell(2, r)); // makes sure the cell has an item
         if (QTableWidgetItem* item = AdvS->item(r, 2))
             item->setBackground(AdvS->cell(2, r).trimmed().isEmpty() ? QColor(0x7B, 0xFF, 0x01)
-                                                                      : QColor(0xFF, 0x01, 0x01));
+                                                                     : QColor(0xFF, 0x01, 0x01));
     }
 }
 
@@ -211,9 +211,8 @@ void TFrmAccountMonthEnd::BitBtn1Click()
     if (row == 1) {
         if (year.toInt() != m_startYear) {
             const QString previous = QString::number(year.toInt() - 1);
-            OpenServerQuery(
-                QStringLiteral("Select * from AccountMonthEnd where year='%1' and month=12 ").arg(previous),
-                QString(), *CDS);
+            OpenServerQuery(QStringLiteral("Select * from AccountMonthEnd where year='%1' and month=12 ").arg(previous),
+                            QString(), *CDS);
             if (CDS->isEmpty() || CDS->fieldByName(u"IsAccountMonEnd").asString().trimmed() != QLatin1String("1")) {
                 kv::showMessage(previous + QStringLiteral("12月份还没月结，系统不允许跨月份月结！！！"));
                 return;
@@ -227,9 +226,10 @@ void TFrmAccountMonthEnd::BitBtn1Click()
     addLog(QStringLiteral("系统正在检查单据日期在月结期间的单据。。。"));
     bool open = false;
     for (const OpenDocumentQuery& q : OpenDocumentQueries) {
-        OpenServerQuery(QStringLiteral("Select * from ") + text(q.table) + QStringLiteral(" where isnull(stop,'0')<>1 and ")
-                            + text(q.quantityTest) + QStringLiteral(" and djrq<='") + date + QStringLiteral("' and ")
-                            + text(q.openTest) + QStringLiteral(" order by djbh"),
+        OpenServerQuery(QStringLiteral("Select * from ") + text(q.table)
+                            + QStringLiteral(" where isnull(stop,'0')<>1 and ") + text(q.quantityTest)
+                            + QStringLiteral(" and djrq<='") + date + QStringLiteral("' and ") + text(q.openTest)
+                            + QStringLiteral(" order by djbh"),
                         QString(), *CDS);
         if (CDS->isEmpty())
             continue;
@@ -286,7 +286,8 @@ void TFrmAccountMonthEnd::BitBtn3Click()
     if (row == AdvS->rowCount() - 1) {
         const QString next = QString::number(year.toInt() + 1);
         OpenServerQuery(
-            QStringLiteral("Select * from AccountMonthEnd where year='%1' and month=1 and (IsAccountMonEnd=1)").arg(next),
+            QStringLiteral("Select * from AccountMonthEnd where year='%1' and month=1 and (IsAccountMonEnd=1)")
+                .arg(next),
             QString(), *CDS);
         if (!CDS->isEmpty()) {
             kv::showMessage(next + QStringLiteral("年1月份已经月结，系统不允许跨月份反月结！！！"));

@@ -24,11 +24,12 @@ namespace {
 QString documentHeaders()
 {
     QString sql;
-    for (const char* table : {"POSSellList", "POSRetList", "RoutePeihuoList", "RoutePeihuoRetList", "PeihuoStoList",
-                              "PeihuoRetList", "MoveStorageList", "PurchaseStoList", "PurchaseRetList",
-                              "WholeSalePeihuoList", "WholeSalePeihuoRetList"})
-        sql += QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (DJBH VARCHAR(20) PRIMARY KEY, DJRQ DATETIME, SL DECIMAL(18,2), "
-                              "Stop CHAR(1), Checked CHAR(1), Send CHAR(1), Acception CHAR(1));")
+    for (const char* table :
+         {"POSSellList", "POSRetList", "RoutePeihuoList", "RoutePeihuoRetList", "PeihuoStoList", "PeihuoRetList",
+          "MoveStorageList", "PurchaseStoList", "PurchaseRetList", "WholeSalePeihuoList", "WholeSalePeihuoRetList"})
+        sql += QStringLiteral(
+                   "CREATE TABLE IF NOT EXISTS %1 (DJBH VARCHAR(20) PRIMARY KEY, DJRQ DATETIME, SL DECIMAL(18,2), "
+                   "Stop CHAR(1), Checked CHAR(1), Send CHAR(1), Acception CHAR(1));")
                    .arg(QLatin1String(table));
     return sql;
 }
@@ -46,7 +47,8 @@ struct Session {
         client.loadModule(QStringLiteral("BasicsModule"));
         db = client.server().connect();
     }
-    QStringList rows(const QString& sql)
+    // The rows as "a|b" joined by ";".
+    std::string rows(const QString& sql)
     {
         const kv::RecordSet set = kvtest::query(*db, sql);
         QStringList out;
@@ -56,16 +58,17 @@ struct Session {
                 cells << set.textAt(r, c).trimmed();
             out << cells.join(u'|');
         }
-        return out;
+        return out.join(u';').toStdString();
     }
     void exec(const QString& sql) { kvtest::query(*db, sql); }
-    QStringList closingCalls()
+    // The month closing calls so far, "year,month,,action" joined by ";".
+    std::string closingCalls()
     {
         QStringList out;
         for (const kvtest::LoggedCall& c : kvtest::loggedCalls(client.server()))
             if (c.method == QLatin1String("StoreClosingProductSign"))
-                out << c.args.join(u',');
-        return out;
+                out << c.args.join(u',').remove(u'"');
+        return out.join(u';').toStdString();
     }
     kvtest::ClientSession client;
     std::unique_ptr<kv::RemoteConnection> db;
@@ -99,8 +102,7 @@ TEST(EndAccountMode, IsFrozenOnceAMonthIsClosedAndStoresTheChosenMode)
     EXPECT_TRUE(kv::widgetByName<QRadioButton>(form, u"RadioButton1")->isChecked());
     s.client.dialogs().answer(kv::mrOk, QStringLiteral("月结方式已启用，不能修改！！！"));
     kv::clickButton(form, u"BitBtn1");
-    EXPECT_EQ(s.rows(QStringLiteral("select MonthEndMode, MonthEndToDay from AccountMonthEndMode")),
-              QStringList{QStringLiteral("1|0")});
+    EXPECT_EQ(s.rows(QStringLiteral("select MonthEndMode, MonthEndToDay from AccountMonthEndMode")), "True|0");
 
     s.exec(QStringLiteral("update AccountMonthEnd set IsAccountMonEnd='0'"));
     auto* calendar = kv::widgetByName<QRadioButton>(form, u"RadioButton1");
@@ -113,10 +115,10 @@ TEST(EndAccountMode, IsFrozenOnceAMonthIsClosedAndStoresTheChosenMode)
         const char* stored;
     };
     const Step steps[] = {
-        {nullptr, -1, "月结方式不能为空，请选择！！！", "1|0"},
-        {custom, -1, "自定义月结结账日不能为空，请选择！！！", "1|0"},
-        {custom, 30, "", "0|31"},
-        {calendar, 30, "", "1|0"},
+        {nullptr, -1, "月结方式不能为空，请选择！！！", "True|0"},
+        {custom, -1, "自定义月结结账日不能为空，请选择！！！", "True|0"},
+        {custom, 30, "", "False|31"},
+        {calendar, 30, "", "True|0"},
     };
     for (const Step& st : steps) {
         SCOPED_TRACE(st.stored);
@@ -128,8 +130,7 @@ TEST(EndAccountMode, IsFrozenOnceAMonthIsClosedAndStoresTheChosenMode)
         if (*st.message)
             s.client.dialogs().answer(kv::mrOk, QString::fromUtf8(st.message));
         kv::clickButton(form, u"BitBtn1");
-        EXPECT_EQ(s.rows(QStringLiteral("select MonthEndMode, MonthEndToDay from AccountMonthEndMode")),
-                  QStringList{QString::fromLatin1(st.stored)});
+        EXPECT_EQ(s.rows(QStringLiteral("select MonthEndMode, MonthEndToDay from AccountMonthEndMode")), st.stored);
     }
     EXPECT_EQ(s.client.dialogs().unusedCount(), 0);
 }
@@ -139,7 +140,6 @@ TEST(AccountMonthEnd, ClosesInOrderOnlyWithoutOpenDocumentsAndThenRefusesTheMont
     Session s({QStringLiteral("INSERT INTO PurchaseStoList (DJBH, DJRQ, SL, Acception) VALUES "
                               "('CS01', '2026-02-10', 5, '0'), ('CS02', '2026-02-11', 0, '0'),"
                               "('CS03', '2026-03-01', 5, '0'), ('CS04', '2026-02-12', 5, '0');"
-                              "INSERT INTO StorageAdjList (DJBH, DJRQ, SL, Checked) VALUES ('SA01', '2026-02-28', 1, '0');"
                               "UPDATE PurchaseStoList SET Stop='1' WHERE DJBH='CS04';")});
     kv::Form* form = s.client.openForm(QStringLiteral("TFrmAccountMonthEnd"));
     EXPECT_EQ(kv::widgetByName<QComboBox>(form, u"ComboBox1")->currentText(), QStringLiteral("2026"));
@@ -157,30 +157,28 @@ TEST(AccountMonthEnd, ClosesInOrderOnlyWithoutOpenDocumentsAndThenRefusesTheMont
     const QString blank(19, u' ');
     EXPECT_EQ(kv::widgetByName<QPlainTextEdit>(form, u"Memo1")->toPlainText().split(u'\n'),
               (QStringList{QStringLiteral("系统正在检查单据日期在月结期间的单据。。。"),
-                           QStringLiteral("库存调整单未审核单据："), blank + QStringLiteral("SA01"),
+                           QStringLiteral("库存调整单未审核单据："), blank + QStringLiteral("SA0004"),
                            QStringLiteral("采购入库单未验收单据："), blank + QStringLiteral("CS01"),
                            QStringLiteral("检查结束。。。"), QStringLiteral("有流程不完整的单据，月结失败。。。")}));
-    EXPECT_TRUE(s.closingCalls().isEmpty());
+    EXPECT_EQ(s.closingCalls(), "");
 
     s.exec(QStringLiteral("update PurchaseStoList set Acception='1' where DJBH='CS01'"));
-    s.exec(QStringLiteral("update StorageAdjList set Checked='1' where DJBH='SA01'"));
+    s.exec(QStringLiteral("update StorageAdjList set Checked='1' where DJBH='SA0004'"));
     onMonth(form, 2, u"BitBtn1");
-    EXPECT_EQ(s.closingCalls(), QStringList{QStringLiteral("2026,2,,CLOSING")});
+    EXPECT_EQ(s.closingCalls(), "2026,2,,CLOSING");
     EXPECT_EQ(state(form, 2), QStringLiteral("月结"));
-    EXPECT_EQ(s.rows(QStringLiteral("select IsAccountMonEnd from AccountMonthEnd where Year=2026 and Month=2")),
-              QStringList{QStringLiteral("1")});
+    EXPECT_EQ(s.rows(QStringLiteral("select IsAccountMonEnd from AccountMonthEnd where Year=2026 and Month=2")), "1");
     EXPECT_FALSE(IsDateAfterMonthEnd(QDateTime(QDate(2026, 2, 27), QTime(10, 0))));
     EXPECT_TRUE(IsDateAfterMonthEnd(QDateTime(QDate(2026, 3, 1), QTime(0, 0))));
-    EXPECT_EQ(CheckBillDateClosed(QStringLiteral("CK01"), QDateTime(QDate(2026, 2, 27), QTime())), 1);
+    EXPECT_EQ(CheckBillDateClosed(QStringLiteral("CK01"), QDateTime(QDate(2026, 2, 27), QTime(0, 0))), 1);
 
     // Reopening takes back the newest month only.
     s.client.dialogs().answer(kv::mrOk, QStringLiteral("2月份已月结，系统不允许跨月份反月结！！！"));
     onMonth(form, 1, u"BitBtn3");
     onMonth(form, 2, u"BitBtn3");
-    EXPECT_EQ(s.closingCalls().last(), QStringLiteral("2026,2,,RCLOSING"));
+    EXPECT_EQ(s.closingCalls(), "2026,2,,CLOSING;2026,2,,RCLOSING");
     EXPECT_EQ(state(form, 2), QString());
-    EXPECT_EQ(s.rows(QStringLiteral("select IsAccountMonEnd from AccountMonthEnd where Year=2026 and Month=2")),
-              QStringList{QStringLiteral("0")});
+    EXPECT_EQ(s.rows(QStringLiteral("select IsAccountMonEnd from AccountMonthEnd where Year=2026 and Month=2")), "0");
     EXPECT_EQ(s.client.dialogs().unusedCount(), 0);
 }
 
@@ -189,13 +187,14 @@ TEST(AccountMonthEnd, ARefusedRecordTakesTheStockClosingBack)
 {
     Session s({QStringLiteral("CREATE TRIGGER refuse_month BEFORE UPDATE ON AccountMonthEnd "
                               "BEGIN SELECT RAISE(ABORT, 'refused'); END;")});
+    s.exec(QStringLiteral("update StorageAdjList set Checked='1' where DJBH='SA0004'"));
     kv::Form* form = s.client.openForm(QStringLiteral("TFrmAccountMonthEnd"));
     s.client.dialogs().answer(kv::mrOk, QStringLiteral("代码重复，记录更新失败！"));
     onMonth(form, 2, u"BitBtn1");
-    EXPECT_EQ(s.closingCalls(), (QStringList{QStringLiteral("2026,2,,CLOSING"), QStringLiteral("2026,2,,RCLOSING")}));
-    EXPECT_TRUE(s.rows(QStringLiteral("select Year from StockClosing where Year=2026 and Month=2")).isEmpty());
+    EXPECT_EQ(s.closingCalls(), "2026,2,,CLOSING;2026,2,,RCLOSING");
+    EXPECT_EQ(s.rows(QStringLiteral("select Year from StockClosing where Year=2026 and Month=2")), "");
     EXPECT_EQ(state(form, 2), QString());
-    EXPECT_TRUE(IsDateAfterMonthEnd(QDateTime(QDate(2026, 2, 27), QTime())));
+    EXPECT_TRUE(IsDateAfterMonthEnd(QDateTime(QDate(2026, 2, 27), QTime(0, 0))));
     EXPECT_EQ(s.client.dialogs().unusedCount(), 0);
 }
 
