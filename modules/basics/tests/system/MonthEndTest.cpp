@@ -5,74 +5,17 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 
-#include "kv/data/DataSet.h"
-#include "kv/data/Field.h"
 #include "kv/framework/PublicFunUnit.h"
-#include "kv/remote/RemoteConnection.h"
 #include "kv/rtl/Controls.h"
 #include "kv/rtl/Form.h"
 #include "kv/rtltest/DialogScript.h"
-#include "kv/testsupport/CallLog.h"
-#include "kv/testsupport/ClientSession.h"
-#include "kv/testsupport/TestServer.h"
 #include "kv/widgets/StringGrid.h"
+
+#include "SystemFixture.h"
 
 namespace {
 
-// The document headers the closing checks that the reference server does not hold yet: header-only
-// stand-ins (without line tables nothing books stock from them).
-QString documentHeaders()
-{
-    QString sql;
-    for (const char* table :
-         {"POSSellList", "POSRetList", "RoutePeihuoList", "RoutePeihuoRetList", "PeihuoStoList", "PeihuoRetList",
-          "MoveStorageList", "PurchaseStoList", "PurchaseRetList", "WholeSalePeihuoList", "WholeSalePeihuoRetList"})
-        sql += QStringLiteral(
-                   "CREATE TABLE IF NOT EXISTS %1 (DJBH VARCHAR(20) PRIMARY KEY, DJRQ DATETIME, SL DECIMAL(18,2), "
-                   "Stop CHAR(1), Checked CHAR(1), Send CHAR(1), Acception CHAR(1));")
-                   .arg(QLatin1String(table));
-    return sql;
-}
-
-// The demo company (January 2026 closed, calendar month ends) as ADMIN, with BasicsModule.
-struct Session {
-    explicit Session(const QStringList& fixture = {})
-        : client([&] {
-              kvtest::ClientSessionOptions o;
-              o.server.logCalls = true;
-              o.server.fixtureSql = QStringList{documentHeaders()} + fixture;
-              return o;
-          }())
-    {
-        client.loadModule(QStringLiteral("BasicsModule"));
-        db = client.server().connect();
-    }
-    // The rows as "a|b" joined by ";".
-    std::string rows(const QString& sql)
-    {
-        const kv::RecordSet set = kvtest::query(*db, sql);
-        QStringList out;
-        for (int r = 0; r < set.rowCount(); ++r) {
-            QStringList cells;
-            for (int c = 0; c < set.columnCount(); ++c)
-                cells << set.textAt(r, c).trimmed();
-            out << cells.join(u'|');
-        }
-        return out.join(u';').toStdString();
-    }
-    void exec(const QString& sql) { kvtest::query(*db, sql); }
-    // The month closing calls so far, "year,month,,action" joined by ";".
-    std::string closingCalls()
-    {
-        QStringList out;
-        for (const kvtest::LoggedCall& c : kvtest::loggedCalls(client.server()))
-            if (c.method == QLatin1String("StoreClosingProductSign"))
-                out << c.args.join(u',').remove(u'"');
-        return out.join(u';').toStdString();
-    }
-    kvtest::ClientSession client;
-    std::unique_ptr<kv::RemoteConnection> db;
-};
+using systemtest::Session;
 
 kv::StringGrid* grid(kv::Form* form) { return kv::widgetByName<kv::StringGrid>(form, u"AdvS"); }
 
@@ -160,12 +103,12 @@ TEST(AccountMonthEnd, ClosesInOrderOnlyWithoutOpenDocumentsAndThenRefusesTheMont
                            QStringLiteral("库存调整单未审核单据："), blank + QStringLiteral("SA0004"),
                            QStringLiteral("采购入库单未验收单据："), blank + QStringLiteral("CS01"),
                            QStringLiteral("检查结束。。。"), QStringLiteral("有流程不完整的单据，月结失败。。。")}));
-    EXPECT_EQ(s.closingCalls(), "");
+    EXPECT_EQ(s.calls("StoreClosingProductSign"), "");
 
     s.exec(QStringLiteral("update PurchaseStoList set Acception='1' where DJBH='CS01'"));
     s.exec(QStringLiteral("update StorageAdjList set Checked='1' where DJBH='SA0004'"));
     onMonth(form, 2, u"BitBtn1");
-    EXPECT_EQ(s.closingCalls(), "2026,2,,CLOSING");
+    EXPECT_EQ(s.calls("StoreClosingProductSign"), "2026,2,,CLOSING");
     EXPECT_EQ(state(form, 2), QStringLiteral("月结"));
     EXPECT_EQ(s.rows(QStringLiteral("select IsAccountMonEnd from AccountMonthEnd where Year=2026 and Month=2")), "1");
     EXPECT_FALSE(IsDateAfterMonthEnd(QDateTime(QDate(2026, 2, 27), QTime(10, 0))));
@@ -176,7 +119,7 @@ TEST(AccountMonthEnd, ClosesInOrderOnlyWithoutOpenDocumentsAndThenRefusesTheMont
     s.client.dialogs().answer(kv::mrOk, QStringLiteral("2月份已月结，系统不允许跨月份反月结！！！"));
     onMonth(form, 1, u"BitBtn3");
     onMonth(form, 2, u"BitBtn3");
-    EXPECT_EQ(s.closingCalls(), "2026,2,,CLOSING;2026,2,,RCLOSING");
+    EXPECT_EQ(s.calls("StoreClosingProductSign"), "2026,2,,CLOSING;2026,2,,RCLOSING");
     EXPECT_EQ(state(form, 2), QString());
     EXPECT_EQ(s.rows(QStringLiteral("select IsAccountMonEnd from AccountMonthEnd where Year=2026 and Month=2")), "0");
     EXPECT_EQ(s.client.dialogs().unusedCount(), 0);
@@ -191,7 +134,7 @@ TEST(AccountMonthEnd, ARefusedRecordTakesTheStockClosingBack)
     kv::Form* form = s.client.openForm(QStringLiteral("TFrmAccountMonthEnd"));
     s.client.dialogs().answer(kv::mrOk, QStringLiteral("代码重复，记录更新失败！"));
     onMonth(form, 2, u"BitBtn1");
-    EXPECT_EQ(s.closingCalls(), "2026,2,,CLOSING;2026,2,,RCLOSING");
+    EXPECT_EQ(s.calls("StoreClosingProductSign"), "2026,2,,CLOSING;2026,2,,RCLOSING");
     EXPECT_EQ(s.rows(QStringLiteral("select Year from StockClosing where Year=2026 and Month=2")), "");
     EXPECT_EQ(state(form, 2), QString());
     EXPECT_TRUE(IsDateAfterMonthEnd(QDateTime(QDate(2026, 2, 27), QTime(0, 0))));

@@ -1,0 +1,3 @@
+-- The system windows opened from the system menu: document number maintenance.
+INSERT INTO ModuleFunctions (FunctionsID, FunctionsName, ModuleID, DllName, FormName, FormClassName, OrderNo, MKLB) VALUES
+    ('001-011', '单据编号维护', '100', 'BasicsModule.dll', 'NumMaintenance', 'TNumMaintenance', 11, '1');
