@@ -23,9 +23,11 @@ QString documentHeaders()
     return sql;
 }
 
-kvtest::ClientSessionOptions options(const QStringList& fixture)
+kvtest::ClientSessionOptions options(const QStringList& fixture, const QString& operatorCode, const QString& password)
 {
     kvtest::ClientSessionOptions o;
+    o.operatorCode = operatorCode;
+    o.password = password;
     o.server.logCalls = true;
     o.server.fixtureSql = QStringList{documentHeaders()} + fixture;
     return o;
@@ -33,7 +35,8 @@ kvtest::ClientSessionOptions options(const QStringList& fixture)
 
 } // namespace
 
-Session::Session(const QStringList& fixture) : client(options(fixture))
+Session::Session(const QStringList& fixture, const QString& operatorCode, const QString& password)
+    : client(options(fixture, operatorCode, password))
 {
     client.loadModule(QStringLiteral("BasicsModule"));
     db = client.server().connect();

@@ -16,9 +16,11 @@ namespace systemtest {
 
 // The demo company (January 2026 closed, calendar month ends) as ADMIN with BasicsModule, the call
 // log on, and a connection of its own to the server's database. The fixture SQL runs after the
-// schema; the document headers the month-end closing reads are there in any case.
+// schema, before the demo rows; the document headers the month-end closing reads are there in any
+// case. Another operator logs in when given.
 struct Session {
-    explicit Session(const QStringList& fixture = {});
+    explicit Session(const QStringList& fixture = {}, const QString& operatorCode = QStringLiteral("ADMIN"),
+                     const QString& password = QStringLiteral("ADMIN"));
     ~Session();
     kvtest::ClientSession client;
     std::unique_ptr<kv::RemoteConnection> db;
