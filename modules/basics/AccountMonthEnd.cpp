@@ -179,6 +179,16 @@ void TFrmAccountMonthEnd::FormShow()
     fillGrid(year);
 }
 
+bool TFrmAccountMonthEnd::readMode()
+{
+    OpenServerQuery(QStringLiteral("Select * from AccountMonthEndMode"), QString(), *CDS);
+    if (CDS->isEmpty()) {
+        kv::showMessage(QStringLiteral("月结方式还没有设置，请设置好月结方式再进行月结！！！"));
+        return false;
+    }
+    return true;
+}
+
 QString TFrmAccountMonthEnd::closingDate(const QString& year, const QString& month)
 {
     const int days = QDate(year.toInt(), month.toInt(), 1).daysInMonth();
@@ -202,11 +212,8 @@ void TFrmAccountMonthEnd::BitBtn1Click()
         return;
     const QString year = ComboBox1->currentText().trimmed();
     const QString month = AdvS->cell(1, row).trimmed();
-    OpenServerQuery(QStringLiteral("Select * from AccountMonthEndMode"), QString(), *CDS);
-    if (CDS->isEmpty()) {
-        kv::showMessage(QStringLiteral("月结方式还没有设置，请设置好月结方式再进行月结！！！"));
+    if (!readMode())
         return;
-    }
     const QString date = closingDate(year, month);
     if (row == 1) {
         if (year.toInt() != m_startYear) {
@@ -278,11 +285,8 @@ void TFrmAccountMonthEnd::BitBtn3Click()
         return;
     const QString year = ComboBox1->currentText().trimmed();
     const QString month = AdvS->cell(1, row).trimmed();
-    OpenServerQuery(QStringLiteral("Select * from AccountMonthEndMode"), QString(), *CDS);
-    if (CDS->isEmpty()) {
-        kv::showMessage(QStringLiteral("月结方式还没有设置，请设置好月结方式再进行月结！！！"));
+    if (!readMode())
         return;
-    }
     if (row == AdvS->rowCount() - 1) {
         const QString next = QString::number(year.toInt() + 1);
         OpenServerQuery(

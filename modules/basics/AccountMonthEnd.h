@@ -41,7 +41,8 @@ private:
     void FormShow();
     void fillGrid(int year);
     void paintStates();
-    QString closingDate(const QString& year, const QString& month);
+    bool readMode(); // the mode row into CDS; false (and said so) without one
+    QString closingDate(const QString& year, const QString& month); // from the mode row in CDS
     bool readMonthRow(const QString& year, const QString& month);
     void addLog(const QString& line);
     int m_startYear = 0;
