@@ -212,12 +212,25 @@ void TCodeListForm::refreshControls()
 
 void TCodeListForm::EnableButtonsByState(kv::DataSet& dataSet, kv::ToolBar& toolBar)
 {
-    SetToolButtonsByState(dataSet, toolBar);
+    if (m_params.menuItemId.isEmpty()) {
+        SetToolButtonsByState(dataSet, toolBar);
+        return;
+    }
+    CurrentCDID = m_params.menuItemId;
+    SetToolBarByBillState(&dataSet, &toolBar);
 }
 
-void TCodeListForm::ApplyButtonRights() { ::ApplyButtonRights(m_params.rightsCode, *ToolBar1); }
+void TCodeListForm::ApplyButtonRights()
+{
+    if (m_params.menuItemId.isEmpty())
+        ::ApplyButtonRights(m_params.rightsCode, *ToolBar1);
+}
 
-void TCodeListForm::SetEditorsReadOnly(kv::DataSet& dataSet) { ::SetEditorsReadOnly(*this, dataSet, RZ1); }
+void TCodeListForm::SetEditorsReadOnly(kv::DataSet& dataSet)
+{
+    // Lists kept by their menu item's bill-state buttons leave the code editable while edited.
+    ::SetEditorsReadOnly(*this, dataSet, m_params.menuItemId.isEmpty() ? RZ1 : nullptr);
+}
 
 void TCodeListForm::btnNewClick()
 {
@@ -269,35 +282,41 @@ void TCodeListForm::btnSaveClick()
     });
 }
 
+void TCodeListForm::refuseSave(const QString& text, QWidget* field)
+{
+    kv::messageDlg(text, kv::MessageKind::Warning);
+    field->setFocus();
+    throw kv::EAbort();
+}
+
 // A refused check shows its warning, focuses the field and ends the save silently; the row stays in
 // its edit or insert state.
 void TCodeListForm::saveChecks()
 {
-    const auto refuse = [](const QString& text, QWidget* field) {
-        kv::messageDlg(text, kv::MessageKind::Warning);
-        field->setFocus();
-        throw kv::EAbort();
+    const auto text = [this](int k, const char* pattern) {
+        return m_params.saveMessages.size() == 4 ? m_params.saveMessages.at(k) : message(pattern);
     };
     const bool inserting = CDS_Main->state() == kv::DataSetState::Insert;
     kv::Field code = CDS_Main->fieldByName(m_params.codeField);
     kv::Field name = CDS_Main->fieldByName(m_params.nameField);
     if (code.isNull() || code.asString().trimmed().isEmpty())
-        refuse(message("请输入%1代码！"), RZ1);
+        refuseSave(text(0, "请输入%1代码！"), RZ1);
     if (name.asString().trimmed().isEmpty())
-        refuse(message("请输入%1名称！"), RZ2);
+        refuseSave(text(1, "请输入%1名称！"), RZ2);
+    checkFields();
     if ((inserting || m_oldCode.trimmed() != code.asString().trimmed())
         && LookupSet->locate(m_params.codeField, code.asString()))
-        refuse(message("%1代号重复,请重新输入！"), RZ1);
+        refuseSave(text(2, "%1代号重复,请重新输入！"), RZ1);
     if ((inserting || m_oldName.trimmed() != name.asString().trimmed())
         && LookupSet->locate(m_params.nameField, name.asString()))
-        refuse(message("%1名称重复,请重新输入！"), RZ2);
+        refuseSave(text(3, "%1名称重复,请重新输入！"), RZ2);
     CDS_Main->post();
 }
 
 void TCodeListForm::sendBatch()
 {
     if (!SaveADODataSet(*CDS_Main))
-        throw kv::Exception(QStringLiteral("代码重复，记录更新失败！"));
+        throw kv::Exception(m_params.saveRefused);
     OpenServerQuery(m_params.listSql + m_params.orderSql, QString(), *LookupSet);
 }
 

@@ -34,25 +34,31 @@ class ToolBar;
 //    (the next free row is entryRowCount()); the read-only switch and the button states cover them;
 //  - confirmDelete() asks before a delete (default: the params' confirmation) and
 //    runDeleteStatement() sends the delete (default: CallUpDateTableSTR at once);
+//  - checkFields() checks further fields between the blank and the duplicate checks (refuseSave()
+//    refuses the save with a warning);
 //  - codeKeyDown() handles the keys of the code edit (default: Enter moves the focus on);
 //    moveFocusOnEnter() gives another editor that Enter.
 // A list never copies a handler: a rule two lists share belongs here.
 struct TCodeListParams {
-    QString formName;        // objectName of the form ("PinPai")
-    QString caption;         // "品牌维护"
-    QString entryCaption;    // the entry box, "品牌"
-    QString codeLabel;       // "品牌代码"
-    QString nameLabel;       // "品牌名称"
-    QString table;           // the server table, "PinPai"
-    QString codeField;       // "PPDM"
-    QString nameField;       // "PPMC"
-    QString listSql;         // the load statement before its ordering, "Select PPDM,PPMC from PINPAI "
-    QString orderSql;        // its ordering, "order by PPdm "
-    QString mainName;        // the main data set, "CDS_Main"
-    QString lookupName;      // the lookup data set, "PinPai"
-    QString rightsCode;      // "101-001": the buttons' items are its -001 to -008
-    QString entityWord;      // 品牌, in the save checks' messages
-    QString deleteConfirm;   // "当前属性信息将被删除，请确认是否继续"
+    QString formName;     // objectName of the form ("PinPai")
+    QString caption;      // "品牌维护"
+    QString entryCaption; // the entry box, "品牌"
+    QString codeLabel;    // "品牌代码"
+    QString nameLabel;    // "品牌名称"
+    QString table;        // the server table, "PinPai"
+    QString codeField;    // "PPDM"
+    QString nameField;    // "PPMC"
+    QString listSql;      // the load statement before its ordering, "Select PPDM,PPMC from PINPAI "
+    QString orderSql;     // its ordering, "order by PPdm "
+    QString mainName;     // the main data set, "CDS_Main"
+    QString lookupName;   // the lookup data set, "PinPai"
+    QString rightsCode;   // "101-001": the buttons' items are its -001 to -008
+    QString entityWord;   // 品牌, in the save checks' messages
+    // The save checks' messages when they are not built from entityWord: code missing, name
+    // missing, code taken, name taken.
+    QStringList saveMessages;
+    QString deleteConfirm; // "当前属性信息将被删除，请确认是否继续"
+    QString saveRefused = QStringLiteral("代码重复，记录更新失败！"); // a save the server refused
     QString loadFailureText; // error.log line of a failed load, "品牌信息加载错误"
     QString exportFile;      // "品牌.xls", in the program folder
     QString exportTitle;     // header line and sheet title, "品牌"
@@ -61,6 +67,9 @@ struct TCodeListParams {
     // value + "维护", the entry box its value; a failure writes informationLogText to error.log.
     QString informationField;
     QString informationLogText;
+    // A document-style toolbar: the buttons follow the operator's ListLimit row of this menu item ID
+    // (no rights items), and the code stays editable while a row is edited.
+    QString menuItemId;
     bool rightsAtCreation = false; // the rights are applied once when created, not at each show
     bool logFailures = false;      // save and delete failures are also written to error.log
 };
@@ -126,6 +135,9 @@ protected:
     int entryRowCount() const;
     // Enter in the editor moves the focus to the next control.
     void moveFocusOnEnter(QWidget* editor);
+    virtual void checkFields() {}
+    // Shows the warning, focuses the field and ends the save; the row stays in edit or insert.
+    [[noreturn]] static void refuseSave(const QString& text, QWidget* field);
     virtual bool confirmDelete();
     virtual bool runDeleteStatement(const QString& sql);
     virtual void codeKeyDown(QKeyEvent* event);

@@ -92,12 +92,31 @@ kv::RemoteValue checkOperationState(appsrv::MethodCall& call)
     return kv::RemoteValue::fromBool(st.step());
 }
 
+// MaintenanceBillID(key, count, ''): sets the counter of the key (a new key gets a row), so the next
+// number drawn under it is count + 1. An empty key or a negative count answers false.
+kv::RemoteValue maintenanceBillID(appsrv::MethodCall& call)
+{
+    const QString key = call.text(0).trimmed();
+    const qint64 count = call.args.at(1).intValue();
+    if (key.isEmpty() || count < 0)
+        return kv::RemoteValue::fromBool(false);
+    WriteTransaction tx(call.db);
+    Statement st(call.db, "INSERT INTO BillList (BillID, BillName, BillCount) VALUES (?1, '', ?2) "
+                          "ON CONFLICT (BillID) DO UPDATE SET BillCount = ?2");
+    st.bindText(1, key);
+    st.bindInt64(2, count);
+    st.execute();
+    tx.commit();
+    return kv::RemoteValue::fromBool(true);
+}
+
 const appsrv::MethodRegistrar saveRegistrar("SaveADOData", saveADOData);
 const appsrv::MethodRegistrar updateRegistrar("UpDateTableSTR", upDateTableSTR);
 const appsrv::MethodRegistrar packetRegistrar("GetDataFromServer", getDataFromServer);
 const appsrv::MethodRegistrar outNumberRegistrar("GetOutNumber", getOutNumber);
 const appsrv::MethodRegistrar inNumberRegistrar("GetInNumber", getInNumber);
 const appsrv::MethodRegistrar stateRegistrar("CheckOperationState", checkOperationState);
+const appsrv::MethodRegistrar counterRegistrar("MaintenanceBillID", maintenanceBillID);
 
 } // namespace
 

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "CodeListUnit.h"
+
+namespace kv {
+class DBCheckBox;
+}
+
+// The customer ABC grades with their order-share flag.
+class TCustomerABC : public TCodeListForm {
+    Q_OBJECT
+public:
+    TCustomerABC();
+
+    kv::DBCheckBox* cbOrderShare;
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "CodeListUnit.h"
+
+// The customer classes.
+class TCustomerClass : public TCodeListForm {
+    Q_OBJECT
+public:
+    TCustomerClass();
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "CodeListUnit.h"
+
+// The delivery types.
+class TDeliveryType : public TCodeListForm {
+    Q_OBJECT
+public:
+    TDeliveryType();
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "CodeListUnit.h"
+
+namespace kv {
+class DBLookupCombo;
+}
+
+// The carriers with their delivery type (from the cache table DeliveryType).
+class TDelivery : public TCodeListForm {
+    Q_OBJECT
+public:
+    TDelivery();
+
+    kv::DataSet* DeliveryType;
+    kv::DBLookupCombo* cbDeliveryType;
+};

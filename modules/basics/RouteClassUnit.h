@@ -1,0 +1,10 @@
+#pragma once
+
+#include "CodeListUnit.h"
+
+// The channel classes.
+class TRouteClass : public TCodeListForm {
+    Q_OBJECT
+public:
+    TRouteClass();
+};

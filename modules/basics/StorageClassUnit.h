@@ -1,0 +1,10 @@
+#pragma once
+
+#include "CodeListUnit.h"
+
+// The warehouse classes, loaded with all their columns; a search always runs on the code.
+class TStorageClass : public TCodeListForm {
+    Q_OBJECT
+public:
+    TStorageClass();
+};

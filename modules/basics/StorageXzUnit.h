@@ -1,0 +1,10 @@
+#pragma once
+
+#include "CodeListUnit.h"
+
+// The warehouse natures: a document-style toolbar governed by menu item 00206.
+class TStorageXz : public TCodeListForm {
+    Q_OBJECT
+public:
+    TStorageXz();
+};
