@@ -62,7 +62,6 @@ public:
     }
 
     bool running() const { return m_running; }
-    bool aloud() const { return m_aloud; }
     const QList<VoiceToken>& voices() const { return m_voices; }
 
     void enqueue(Utterance u)
@@ -94,17 +93,17 @@ private:
             espeak_ng_ClearErrorContext(&context);
             return;
         }
+        // Without a sound device the engine speaks into its sample callback, which drops the samples.
         const auto synchronous = ENOUTPUT_MODE_SYNCHRONOUS;
-        m_aloud =
+        const bool aloud =
             audioOutputPresent()
             && espeak_ng_InitializeOutput(espeak_ng_OUTPUT_MODE(synchronous | ENOUTPUT_MODE_SPEAK_AUDIO), 0, nullptr)
                    == ENS_OK;
-        if (!m_aloud && espeak_ng_InitializeOutput(synchronous, 0, nullptr) != ENS_OK) {
+        if (!aloud && espeak_ng_InitializeOutput(synchronous, 0, nullptr) != ENS_OK) {
             espeak_ng_Terminate();
             return;
         }
         espeak_SetSynthCallback(onSamples);
-        m_voices.clear();
         const espeak_VOICE** list = espeak_ListVoices(nullptr);
         for (int i = 0; list && list[i]; ++i)
             m_voices.append({QString::fromUtf8(list[i]->identifier), QString::fromUtf8(list[i]->name)});
@@ -150,7 +149,6 @@ private:
     }
 
     bool m_running = false;
-    bool m_aloud = false;
     QList<VoiceToken> m_voices;
     std::thread m_thread;
     std::mutex m_mutex;
@@ -176,8 +174,6 @@ int EspeakVoice::wordsPerMinute(int rate)
         return espeakRATE_NORMAL + rate * (espeakRATE_MAXIMUM - espeakRATE_NORMAL) / MaxRate;
     return espeakRATE_NORMAL + rate * (espeakRATE_NORMAL - espeakRATE_MINIMUM) / -MinRate;
 }
-
-bool EspeakVoice::soundsAloud() { return Engine::instance().running() && Engine::instance().aloud(); }
 
 void EspeakVoice::speak(const QString& text, int flags)
 {

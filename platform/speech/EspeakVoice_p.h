@@ -17,8 +17,6 @@ public:
 
     // The engine's words per minute for a rate of -10..10 (0: the engine's normal speed).
     static int wordsPerMinute(int rate);
-    // Whether the engine started with an audio output (false: it speaks silently).
-    static bool soundsAloud();
 
 private:
     bool m_started = false;
