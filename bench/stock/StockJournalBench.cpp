@@ -1,7 +1,8 @@
 // Booking 100,000 adjustment lines by checking 1,000 documents one by one against inserting the same
 // rows into a plain table, and Book over 1,000,000 journal rows with and without a month-end
 // snapshot. The database is made and opened as the server makes and opens it. Each figure is the
-// median of several runs after a warm-up; both and their ratio are printed.
+// median of several runs after a warm-up; the booking and its baselines run in turns, and their ratio
+// is the median of the rounds' ratios.
 
 #include <algorithm>
 #include <cstdio>
@@ -26,25 +27,54 @@ namespace {
 constexpr int kDocuments = 1000;
 constexpr int kLinesPerDocument = 100;
 constexpr int kRuns = 3;
+constexpr int kBookingRuns = 5;
 constexpr int kJournalRows = 1000000;
 constexpr int kReads = 20;
 
 using appbase::executeSql;
 using appbase::Statement;
 
+struct Timed {
+    std::function<void()> before;
+    std::function<void()> body;
+};
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// Runs the bodies in turn, round after round, so a change in the machine's load falls on all of them
+// alike; the first round warms up. Answers each body's times of the measured rounds.
+std::vector<std::vector<double>> roundsMs(int runs, const std::vector<Timed>& timed)
+{
+    std::vector<std::vector<double>> ms(timed.size());
+    for (int i = 0; i <= runs; ++i) {
+        for (size_t k = 0; k < timed.size(); ++k) {
+            timed[k].before();
+            QElapsedTimer t;
+            t.start();
+            timed[k].body();
+            if (i > 0)
+                ms[k].push_back(double(t.nsecsElapsed()) / 1e6);
+        }
+    }
+    return ms;
+}
+
+// The median over the rounds of a's time against b's in the same round.
+double medianRatio(const std::vector<double>& a, const std::vector<double>& b)
+{
+    std::vector<double> ratios;
+    for (size_t i = 0; i < a.size(); ++i)
+        ratios.push_back(a[i] / b[i]);
+    return median(ratios);
+}
+
 double medianMs(int runs, const std::function<void()>& before, const std::function<void()>& body)
 {
-    std::vector<double> ms;
-    for (int i = 0; i <= runs; ++i) { // the first run warms up
-        before();
-        QElapsedTimer t;
-        t.start();
-        body();
-        if (i > 0)
-            ms.push_back(double(t.nsecsElapsed()) / 1e6);
-    }
-    std::sort(ms.begin(), ms.end());
-    return ms[ms.size() / 2];
+    return median(roundsMs(runs, {{before, body}})[0]);
 }
 
 struct Database {
@@ -115,17 +145,23 @@ void BM_BookingAgainstPlainInsert(benchmark::State& state)
     double bookMs = 0;
     double plainMs = 0;
     double indexedMs = 0;
+    double ratio = 0;
+    double ratioIndexed = 0;
     double bookPages = 0;
     double plainPages = 0;
     double indexedPages = 0;
     for (auto _ : state) {
-        bookMs = medianMs(
-            kRuns, [&] { executeSql(d.db, "UPDATE StorageAdjList SET Checked = '0'"); },
-            [&] { eachDocument(check, bookPages); });
-        plainMs = medianMs(
-            kRuns, [&] { executeSql(d.db, "DELETE FROM PlainRows"); }, [&] { eachDocument(plain, plainPages); });
-        indexedMs = medianMs(
-            kRuns, [&] { executeSql(d.db, "DELETE FROM IndexedRows"); }, [&] { eachDocument(indexed, indexedPages); });
+        const auto ms = roundsMs(
+            kBookingRuns,
+            {{[&] { executeSql(d.db, "UPDATE StorageAdjList SET Checked = '0'"); },
+              [&] { eachDocument(check, bookPages); }},
+             {[&] { executeSql(d.db, "DELETE FROM PlainRows"); }, [&] { eachDocument(plain, plainPages); }},
+             {[&] { executeSql(d.db, "DELETE FROM IndexedRows"); }, [&] { eachDocument(indexed, indexedPages); }}});
+        bookMs = median(ms[0]);
+        plainMs = median(ms[1]);
+        indexedMs = median(ms[2]);
+        ratio = medianRatio(ms[0], ms[1]);
+        ratioIndexed = medianRatio(ms[0], ms[2]);
     }
     Statement count(d.db, "SELECT COUNT(*) FROM CKJXCMX");
     count.step();
@@ -133,14 +169,14 @@ void BM_BookingAgainstPlainInsert(benchmark::State& state)
     state.counters["booking_ms"] = bookMs;
     state.counters["plain_ms"] = plainMs;
     state.counters["indexed_ms"] = indexedMs;
-    state.counters["ratio"] = bookMs / plainMs;
-    state.counters["ratio_indexed"] = bookMs / indexedMs;
+    state.counters["ratio"] = ratio;
+    state.counters["ratio_indexed"] = ratioIndexed;
     state.counters["booking_pages"] = bookPages;
     state.counters["plain_pages"] = plainPages;
     state.counters["indexed_pages"] = indexedPages;
     std::printf("booking %d lines in %d checks: %.1f ms; the same rows into a plain table %.1f ms (ratio %.2f, target "
                 "at most 2), into a table with the journal's indexes %.1f ms (ratio %.2f)\n",
-                int(count.intColumn(0)), kDocuments, bookMs, plainMs, bookMs / plainMs, indexedMs, bookMs / indexedMs);
+                int(count.intColumn(0)), kDocuments, bookMs, plainMs, ratio, indexedMs, ratioIndexed);
     std::printf("pages written per check: booking %.1f, plain table %.1f, with the journal's indexes %.1f\n", bookPages,
                 plainPages, indexedPages);
 }

@@ -117,9 +117,9 @@ CREATE TABLE CKJXCMX (
 );
 -- Every read is one warehouse over a date range. Ordered by (CKDM, RQ, JID), a booking appends its rows
 -- at the end of its warehouse's day, where a key led by the product would scatter them over a page per
--- line; the columns after JID let the stock sums read the index alone.
+-- line; the columns after JID let the stock sums read the index alone. Each further index costs every
+-- booking about half a plain insert of its rows: the repair of a kind, the one read by Kind, scans.
 CREATE INDEX CKJXCMX_Stock ON CKJXCMX (CKDM, RQ, JID, ProductID, SpProperty1, SpProperty2, SL);
-CREATE INDEX CKJXCMX_Kind ON CKJXCMX (Kind, RQ);
 
 -- Closed stock months: journal rows dated on or before the latest ClosingDate are frozen.
 CREATE TABLE StockClosing (

@@ -141,15 +141,17 @@ QString ruleObjects(const std::vector<StockRule>& rules, const StockRule& r)
     return sql;
 }
 
-// Journal rows dated on or before the latest closing stay as they are.
+// Journal rows dated on or before the latest closing stay as they are. The guards run after the row is
+// written: the refusal still undoes the whole statement, and an insert does not pay for the copy of
+// the row a BEFORE trigger needs (booking writes thousands per check).
 const char* const kClosingGuards = R"(
-CREATE TRIGGER IF NOT EXISTS stk_closedInsert BEFORE INSERT ON CKJXCMX
+CREATE TRIGGER IF NOT EXISTS stk_closedInsert AFTER INSERT ON CKJXCMX
 WHEN NEW.RQ <= (SELECT MAX(ClosingDate) FROM StockClosing)
 BEGIN SELECT RAISE(ABORT, 'The stock of this date is closed'); END;
-CREATE TRIGGER IF NOT EXISTS stk_closedDelete BEFORE DELETE ON CKJXCMX
+CREATE TRIGGER IF NOT EXISTS stk_closedDelete AFTER DELETE ON CKJXCMX
 WHEN OLD.RQ <= (SELECT MAX(ClosingDate) FROM StockClosing)
 BEGIN SELECT RAISE(ABORT, 'The stock of this date is closed'); END;
-CREATE TRIGGER IF NOT EXISTS stk_closedUpdate BEFORE UPDATE ON CKJXCMX
+CREATE TRIGGER IF NOT EXISTS stk_closedUpdate AFTER UPDATE ON CKJXCMX
 WHEN OLD.RQ <= (SELECT MAX(ClosingDate) FROM StockClosing) OR NEW.RQ <= (SELECT MAX(ClosingDate) FROM StockClosing)
 BEGIN SELECT RAISE(ABORT, 'The stock of this date is closed'); END;
 )";

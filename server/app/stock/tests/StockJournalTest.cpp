@@ -243,6 +243,10 @@ TEST(StockClosing, AClosedMonthFreezesItsJournalAndMonthsCloseInOrder)
          {kUncheck.arg(QStringLiteral("SA0001")), late.arg(QStringLiteral("2026-02-28")),
           QStringLiteral("update StorageAdjList set Stop='1',StopTime='2026-02-27' where DJBH='SA0002'"),
           QStringLiteral("delete from CKJXCMX where DJBH='SA0002'"),
+          QStringLiteral("update CKJXCMX set SL=SL+1 where DJBH='SA0002'"),
+          QStringLiteral("insert into CKJXCMX (Kind, BillTable, DJBH, MXBH, Event, CKDM, RQ, ProductID, SL) values "
+                         "('StorageAdjList_IN', 'StorageAdjList', 'SA9999', 1, 'ONE', 'CK01', '2026-02-10 00:00:00', "
+                         "'A26001', 5)"),
           QStringLiteral("exec ST_CKJXCMXTOTABLE '2026-02-01','2026-02-28','StorageAdjList_IN','1'")
               + QStringLiteral(" delete from CKJXCMX where DJBH='SA0003'")}) {
         EXPECT_FALSE(run(*c, text)) << qPrintable(text);
@@ -253,6 +257,9 @@ TEST(StockClosing, AClosedMonthFreezesItsJournalAndMonthsCloseInOrder)
     ASSERT_TRUE(run(*c, QStringLiteral("exec ST_CKJXCMXTOTABLE '2026-01-01','2026-12-31','StorageAdjList_IN','1'")));
     EXPECT_EQ(journal(*c, QStringLiteral("SA0004")),
               QStringList{QStringLiteral("1|ONE|0|CK01|A26001|01|S|7|2026-03-01")});
+    EXPECT_FALSE(run(*c, QStringLiteral("update CKJXCMX set RQ='2026-02-20 00:00:00' where DJBH='SA0004'")));
+    EXPECT_EQ(journal(*c, QStringLiteral("SA0004")),
+              QStringList{QStringLiteral("1|ONE|0|CK01|A26001|01|S|7|2026-03-01")}); // not moved into the closed month
 
     ASSERT_TRUE(closing("2026", "3", "CLOSING"));
     EXPECT_FALSE(closing("2026", "2", "RCLOSING")); // only the newest month reopens
