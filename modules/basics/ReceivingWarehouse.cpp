@@ -1,7 +1,7 @@
-#include "ReceivingWarehouse_p.h"
-
 #include "kv/data/DataSet.h"
 #include "kv/data/Field.h"
+
+#include "ReceivingWarehouse_p.h"
 
 namespace receivingwarehouse {
 

@@ -10,9 +10,9 @@ class DataSet;
 // the customer's channel, area and class, with the defaults below, so the warehouse pickers offer it.
 namespace receivingwarehouse {
 
-inline const QString Property = QStringLiteral("1");       // Xz: a goods warehouse
+inline const QString Property = QStringLiteral("1");            // Xz: a goods warehouse
 inline const QString PriceColumn = QStringLiteral("OutPrice1"); // JGXZ
-inline constexpr double Discount = 1;                        // ZK
+inline constexpr double Discount = 1;                           // ZK
 
 // Appends and posts to storages (a StorageList set) the receiving warehouse of the customer's
 // current row (a CustomerList set): StorageID and JXSDM the CustomerID, StorageName the

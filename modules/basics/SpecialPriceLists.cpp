@@ -1,6 +1,6 @@
-#include "SpecialPriceLists_p.h"
-
 #include <QStringList>
+
+#include "SpecialPriceLists_p.h"
 
 namespace {
 
