@@ -202,10 +202,10 @@ TEST_F(FranchiserTest, DeleteTakesTheSameCodeWarehouseWithItsRowsAndWarnsOfTheRe
     const QStringList deletes = sent(QStringLiteral("UpDateTableSTR"));
     ASSERT_EQ(deletes.size(), 2);
     EXPECT_EQ(deletes.last(),
-              QStringLiteral(" delete from TransferArea where rtrim(StorageID)='A01' delete from StorageListMX where "
+              QStringLiteral("\" delete from TransferArea where rtrim(StorageID)='A01' delete from StorageListMX where "
                              "rtrim(StorageID)='A01' delete from StorageList where rtrim(StorageID)='A01' delete from "
                              "CustomerListMX where rtrim(CustomerID)='A01' delete from CustomerDefineSpPrice where "
-                             "rtrim(CustomerID)='A01' delete from CustomerList where rtrim(CustomerID)='A01'"));
+                             "rtrim(CustomerID)='A01' delete from CustomerList where rtrim(CustomerID)='A01'\""));
 }
 
 TEST_F(FranchiserTest, ACodeWithAQuoteIsDeletedWithItDoubled)
