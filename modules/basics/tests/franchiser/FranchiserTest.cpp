@@ -1,3 +1,7 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QToolButton>
 
 #include "kv/widgets/ToolBar.h"
@@ -223,6 +227,99 @@ TEST_F(FranchiserTest, ACodeWithAQuoteIsDeletedWithItDoubled)
     EXPECT_EQ(serverColumn(QStringLiteral("SELECT COUNT(*) FROM CustomerList WHERE CustomerID = 'B''1'")),
               QStringLiteral("0"));
     EXPECT_EQ(session.dialogs().texts().size(), 1);
+}
+
+TEST_F(FranchiserTest, TheSearchNarrowsByEveryTickedCondition)
+{
+    serverRun(QStringLiteral("INSERT INTO CustomerList (CustomerID, CustomerName, SXDM, QDDM, QYDM, LBDM) VALUES "
+                             "('A02', '广州代理商', '4', '0102', '02', '01'), ('A03', 'O''Neil代理', '4', '0102', '01', "
+                             "'01')"));
+    struct Case {
+        QList<std::pair<int, QString>> ticks; // check box number from 1, value typed or chosen
+        const char* customers;
+    };
+    const Case cases[] = {
+        {{{5, QStringLiteral("代理商")}}, "A01,A02,A03"},
+        {{{5, QStringLiteral("代理商")}, {6, QStringLiteral("01")}}, "A02,A03"},
+        {{{5, QStringLiteral("代理商")}, {4, QStringLiteral("01")}}, "A01,A03"},
+        {{{2, QStringLiteral("O'Neil")}}, "A03"},
+        {{{1, QStringLiteral("00")}, {3, QStringLiteral("0101")}}, ""},
+        {{{1, QStringLiteral("0")}, {3, QStringLiteral("0101")}}, "S01"},
+    };
+    kv::Form* form = open();
+    kv::clickButton(form, u"btnLocate");
+    const char* const values[] = {"Edit1", "Edit2", "LookupRoute", "LookupArea", "LookupKind", "LookupClass"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.customers);
+        for (int box = 1; box <= 6; ++box)
+            kv::widgetByName<QCheckBox>(form, QStringLiteral("CheckBox%1").arg(box))->setChecked(false);
+        for (const auto& [box, value] : c.ticks) {
+            kv::widgetByName<QCheckBox>(form, QStringLiteral("CheckBox%1").arg(box))->setChecked(true);
+            QWidget* w = kv::widgetByName<QWidget>(form, QString::fromLatin1(values[box - 1]));
+            if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+                edit->setText(value);
+            } else {
+                auto* combo = qobject_cast<QComboBox*>(w);
+                const int index = combo->findData(value) >= 0 ? combo->findData(value) : combo->findText(value);
+                ASSERT_GE(index, 0) << value.toStdString();
+                combo->setCurrentIndex(index);
+            }
+        }
+        kv::clickButton(form, u"RzBitBtn2");
+        EXPECT_EQ(gridColumn(form, u"DBGridEh1", QStringLiteral("CustomerID")), QString::fromUtf8(c.customers));
+    }
+}
+
+TEST_F(FranchiserTest, ADoubleClickShowsTheRecordReadOnlyUntilReturnOrEscape)
+{
+    kv::Form* form = open();
+    auto* pages = kv::widgetByName<QTabWidget>(form, u"RzPageControl1");
+    auto* returnButton = kv::widgetByName<kv::ToolBar>(form, u"ToolBar1")->buttonByName(QStringLiteral("btnReturn"));
+    for (int way = 0; way < 2; ++way) {
+        SCOPED_TRACE(way);
+        EXPECT_FALSE(returnButton->isEnabled());
+        Q_EMIT kv::widgetByName<kv::DataGrid>(form, u"DBGridEh1")->dblClick();
+        EXPECT_EQ(pages->currentWidget()->objectName(), QStringLiteral("TabSheet2"));
+        EXPECT_TRUE(kv::widgetByName<QLineEdit>(form, u"RZ2")->isReadOnly());
+        EXPECT_TRUE(returnButton->isEnabled());
+        if (way == 0) {
+            returnButton->click();
+        } else {
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QCoreApplication::sendEvent(form, &escape);
+        }
+        EXPECT_EQ(pages->currentWidget()->objectName(), QStringLiteral("TabSheet1"));
+        EXPECT_FALSE(pages->isTabVisible(1));
+    }
+}
+
+TEST_F(FranchiserTest, TheParentDealerComesFromTheShopsChannelOrTheParentChannel)
+{
+    serverRun(QStringLiteral("INSERT INTO CustomerList (CustomerID, CustomerName, SXDM, QDDM) VALUES ('B01', '华东分部', "
+                             "'2', '0101'), ('B02', '华东批发', '5', '0101'), ('B03', '总部分部', '2', '01')"));
+    struct Case {
+        int tab;
+        const char* channel;
+        const char* offered;
+    };
+    const Case cases[] = {
+        {2, "0101", "B01---华东分部,000---总代理"}, // a shop: its own channel's head offices, branches and agents
+        {3, "0102", "000---总部,B03---总部分部"},   // an agent: those of the parent channel
+    };
+    kv::Form* form = open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.offered);
+        showKind(form, c.tab);
+        kv::clickButton(form, u"btnNew");
+        session.dialogs().answer(kv::mrOk, QStringLiteral("请选择渠道！！！"));
+        pressButtonOf(form, u"RZB2");
+        pickCode(session, form, u"RZB1", QString::fromUtf8(c.channel));
+        QStringList offered;
+        pickCode(session, form, u"RZB2", QStringLiteral("000"), &offered);
+        EXPECT_EQ(offered.join(u','), QString::fromUtf8(c.offered));
+        session.dialogs().answer(kv::mrYes, QStringLiteral("当前更改将被取消"));
+        kv::clickButton(form, u"BtnCancel");
+    }
 }
 
 TEST(FranchiserRights, AnOperatorWithoutTheItemsSeesOnlyRefreshReturnAndClose)
