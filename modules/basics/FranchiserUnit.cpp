@@ -25,6 +25,7 @@
 #include "kv/data/RecordSet.h"
 #include "kv/framework/ErrorLogUnit.h"
 #include "kv/framework/GlobalUnit.h"
+#include "kv/framework/GridXlsExportUnit.h"
 #include "kv/framework/PublicUnit.h"
 #include "kv/framework/StorageSelUnit.h"
 #include "kv/framework/WaitFormUnit.h"
@@ -33,6 +34,7 @@
 #include "kv/rtl/MainWindow.h"
 #include "kv/rtlcore/ClassRegistry.h"
 #include "kv/rtlcore/Exceptions.h"
+#include "kv/rtlcore/ProgramDir.h"
 #include "kv/widgets/DBEdits.h"
 #include "kv/widgets/DBTreeView.h"
 #include "kv/widgets/DataGrid.h"
@@ -707,7 +709,13 @@ void TFranchiser::connectHandlers()
         };
     };
     ADO_DefineSpPrice->setBeforePost(checkRowDiscount("折扣只能在0-1之间"));
-    ADO_MX->setBeforePost(checkRowDiscount("折扣在0~1之间，请重新输入！"));
+    ADO_MX->setBeforePost([](kv::DataSet& set) {
+        const double zk = set.fieldByName(u"ZK").asFloat();
+        if (zk < 0 || zk > 1) {
+            kv::showMessage(QStringLiteral("折扣在0~1之间，请重新输入！"));
+            throw kv::EAbort();
+        }
+    });
 }
 
 void TFranchiser::doShow() { FormShow(); }
@@ -973,6 +981,14 @@ void TFranchiser::saveCustomer()
         if (text("SXDM") != u"5" && text("DefStock").isEmpty() && ADO_Storage->isEmpty()) {
             receivingwarehouse::appendReceivingWarehouse(*ADO_Storage, *ADO_Main);
             ADO_Main->fieldByName(u"DefStock").setString(ADO_Main->fieldByName(u"CustomerID").asString());
+            // The cached warehouses name it from now on.
+            if (StorageList->isActive()) {
+                StorageList->append();
+                StorageList->fieldByName(u"StorageID").setString(ADO_Main->fieldByName(u"CustomerID").asString());
+                StorageList->fieldByName(u"StorageName").setString(ADO_Main->fieldByName(u"CustomerName").asString());
+                StorageList->post();
+                StorageList->acceptChanges();
+            }
         }
         for (kv::DataSet* set : {ADO_DefineSpPrice, ADO_MX, ADO_Main}) {
             if (set->isEditing())
@@ -1122,10 +1138,15 @@ void TFranchiser::RzBitBtn2Click()
 void TFranchiser::btnEXCELClick()
 {
     ShowWaitMessage(QStringLiteral("Begin"));
-    const AtEnd freeWait{[] { ShowWaitMessage(QString()); }};
+    ADO_Main->disableControls();
+    const AtEnd end{[this] {
+        m_holdRows = false;
+        ADO_Main->enableControls();
+        ShowWaitMessage(QString());
+    }};
     m_holdRows = true;
-    exportListToSheet(*ADO_Main, *DBGridEh1, QStringLiteral("经销商"), [this] { m_holdRows = false; });
-    m_holdRows = false;
+    ExportGridToXls(*DBGridEh1, kv::programFile(QStringLiteral("经销商.xls")), QStringLiteral("经销商"),
+                    QStringLiteral("经销商"));
 }
 
 void TFranchiser::BtnPrintClick() { DBGridEh1->printPreview(); }

@@ -1,9 +1,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFile>
 #include <QKeyEvent>
 #include <QToolButton>
 
+#include "kv/data/RecordSet.h"
+#include "kv/excel/SheetReader.h"
+#include "kv/rtlcore/ProgramDir.h"
 #include "kv/widgets/ToolBar.h"
 
 #include "FranchiserFixture.h"
@@ -82,6 +86,8 @@ TEST_F(FranchiserTest, ANewAgentWithoutWarehousesGetsItsReceivingWarehouseAndPri
     auto* pages = kv::widgetByName<QTabWidget>(form, u"RzPageControl1");
     EXPECT_TRUE(pages->isTabVisible(0));
     EXPECT_FALSE(pages->isTabVisible(1));
+    EXPECT_EQ(gridColumn(form, u"DBGridEh1", QStringLiteral("DefStockMC")).split(u',').last(),
+              QStringLiteral("苏州代理商"));
     EXPECT_EQ(session.dialogs().texts(), QStringList{QStringLiteral("请输入经销商价格信息！")});
 }
 
@@ -231,9 +237,10 @@ TEST_F(FranchiserTest, ACodeWithAQuoteIsDeletedWithItDoubled)
 
 TEST_F(FranchiserTest, TheSearchNarrowsByEveryTickedCondition)
 {
-    serverRun(QStringLiteral("INSERT INTO CustomerList (CustomerID, CustomerName, SXDM, QDDM, QYDM, LBDM) VALUES "
-                             "('A02', '广州代理商', '4', '0102', '02', '01'), ('A03', 'O''Neil代理', '4', '0102', '01', "
-                             "'01')"));
+    serverRun(
+        QStringLiteral("INSERT INTO CustomerList (CustomerID, CustomerName, SXDM, QDDM, QYDM, LBDM) VALUES "
+                       "('A02', '广州代理商', '4', '0102', '02', '01'), ('A03', 'O''Neil代理', '4', '0102', '01', "
+                       "'01')"));
     struct Case {
         QList<std::pair<int, QString>> ticks; // check box number from 1, value typed or chosen
         const char* customers;
@@ -295,8 +302,9 @@ TEST_F(FranchiserTest, ADoubleClickShowsTheRecordReadOnlyUntilReturnOrEscape)
 
 TEST_F(FranchiserTest, TheParentDealerComesFromTheShopsChannelOrTheParentChannel)
 {
-    serverRun(QStringLiteral("INSERT INTO CustomerList (CustomerID, CustomerName, SXDM, QDDM) VALUES ('B01', '华东分部', "
-                             "'2', '0101'), ('B02', '华东批发', '5', '0101'), ('B03', '总部分部', '2', '01')"));
+    serverRun(
+        QStringLiteral("INSERT INTO CustomerList (CustomerID, CustomerName, SXDM, QDDM) VALUES ('B01', '华东分部', "
+                       "'2', '0101'), ('B02', '华东批发', '5', '0101'), ('B03', '总部分部', '2', '01')"));
     struct Case {
         int tab;
         const char* channel;
@@ -320,6 +328,46 @@ TEST_F(FranchiserTest, TheParentDealerComesFromTheShopsChannelOrTheParentChannel
         session.dialogs().answer(kv::mrYes, QStringLiteral("当前更改将被取消"));
         kv::clickButton(form, u"BtnCancel");
     }
+}
+
+TEST_F(FranchiserTest, ANewRecordTakesTheKindOfItsTabAndTheAreaOfALeaf)
+{
+    struct Case {
+        const char* node;
+        const char* area;
+    };
+    const Case cases[] = {{"01", "华东区"}, {"#7", ""}, {"T1", ""}};
+    kv::Form* form = open();
+    showKind(form, 6);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.node);
+        selectNode(form, 6, QString::fromUtf8(c.node));
+        kv::clickButton(form, u"btnNew");
+        EXPECT_EQ(kv::editText(form, u"RZDBC1"), QStringLiteral("代理商店"));
+        EXPECT_EQ(kv::editText(form, u"RZB4"), QString::fromUtf8(c.area));
+        EXPECT_FALSE(kv::widgetByName<QWidget>(form, u"RzGroupBox1")->isEnabled());
+        session.dialogs().answer(kv::mrYes, QStringLiteral("当前更改将被取消"));
+        kv::clickButton(form, u"BtnCancel");
+        EXPECT_TRUE(kv::widgetByName<QWidget>(form, u"RzGroupBox1")->isEnabled());
+    }
+}
+
+TEST_F(FranchiserTest, TheListGoesToTheWorkbookOfItsTitle)
+{
+    kv::Form* form = open();
+    const QString path = kv::programFile(QStringLiteral("经销商.xls"));
+    QFile::remove(path);
+    kv::clickButton(form, u"btnEXCEL");
+    ASSERT_TRUE(QFile::exists(path));
+    const kv::RecordSet sheet = kv::readSheetTable(path, QStringLiteral("经销商"));
+    QStringList written;
+    for (int r = 1; r < sheet.rowCount(); ++r)
+        written << sheet.textAt(r, 0).trimmed();
+    EXPECT_EQ(sheet.column(0).name, QStringLiteral("经销商")); // the header line
+    EXPECT_EQ(sheet.textAt(0, 0), QStringLiteral("经销商代码"));
+    EXPECT_EQ(written.join(u','),
+              serverColumn(QStringLiteral("SELECT CustomerID FROM CustomerList ORDER BY SXDM, CustomerID")));
+    QFile::remove(path);
 }
 
 TEST(FranchiserRights, AnOperatorWithoutTheItemsSeesOnlyRefreshReturnAndClose)
