@@ -27,7 +27,6 @@
 #include "kv/framework/GlobalUnit.h"
 #include "kv/framework/GridXlsExportUnit.h"
 #include "kv/framework/PublicUnit.h"
-#include "kv/framework/StorageSelUnit.h"
 #include "kv/framework/WaitFormUnit.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/Guard.h"
@@ -41,7 +40,6 @@
 #include "kv/widgets/DockPanel.h"
 #include "kv/widgets/ToolBar.h"
 
-#include "ChoiseAreaUnit.h"
 #include "CustomerDefineSpPriceFormUnit.h"
 #include "DefConsignmentStorageUnit.h"
 #include "MaintenanceFrame.h"
@@ -49,36 +47,28 @@
 #include "ReceivingWarehouse_p.h"
 #include "ShopAreaSetUnit.h"
 #include "SpecialPriceLists_p.h"
+#include "WarehouseSteps_p.h"
 
 namespace {
 
-const char* const kKinds[] = {"总部", "分部", "专卖店", "代理商", "批发商", "中转仓", "代理商店", "分部商店"};
 constexpr int AgentTab = 3;
 
 bool isShop(const QString& kind) { return kind == u"3" || kind == u"7" || kind == u"8"; }
 
-// A memory table of codes and captions for a fixed drop-down.
+// A fixed drop-down of captions whose codes count up from firstCode.
 kv::DataSet* fixedList(QObject* owner, const QString& name, const QStringList& captions, int firstCode = 1)
 {
-    auto* set = new kv::DataSet(name, owner);
-    set->addDataField(QStringLiteral("DM"), kv::FieldType::String, 6);
-    set->addDataField(QStringLiteral("MC"), kv::FieldType::String, 20);
-    set->createDataSet();
-    for (int i = 0; i < captions.size(); ++i) {
-        set->append();
-        set->fieldByName(u"DM").setString(QString::number(firstCode + i));
-        set->fieldByName(u"MC").setString(captions[i]);
-        set->post();
-    }
-    set->acceptChanges();
-    return set;
+    QList<QPair<QString, QString>> entries;
+    for (int i = 0; i < captions.size(); ++i)
+        entries.append({QString::number(firstCode + i), captions[i]});
+    return warehousesteps::fixedList(owner, name, entries);
 }
 
 QStringList kindCaptions()
 {
     QStringList out;
-    for (const char* k : kKinds)
-        out << QString::fromUtf8(k);
+    for (int kind = 1; kind <= 8; ++kind)
+        out << warehousesteps::kindCaption(kind);
     return out;
 }
 
@@ -133,15 +123,6 @@ QString ownWarehousesSql(const QString& code)
     return QStringLiteral("select storageID,storageName,QDDM,QYDM,LBDM,XZDM,JXSDM,Xz,JGXZ,ZK from StorageList where "
                           "JXSDM=")
            + code;
-}
-
-void DeleteAllRows(kv::DataSet& set)
-{
-    if (set.isEmpty())
-        return;
-    set.last();
-    while (!set.isEmpty())
-        set.deleteRecord();
 }
 
 } // namespace
@@ -226,15 +207,8 @@ TFranchiser::TFranchiser()
     RzPageControl9 = new QTabWidget(RzGroupBox1);
     RzPageControl9->setObjectName(QStringLiteral("RzPageControl9"));
     RzPageControl9->setTabPosition(QTabWidget::West);
-    for (int n = 0; n < 8; ++n) {
-        ADOTree[n] = new kv::DataSet(QStringLiteral("ADOTree%1").arg(n + 1), this);
-        dxDBTreeView[n] = new kv::DBTreeView(QStringLiteral("dxDBTreeView%1").arg(n + 1), nullptr);
-        dxDBTreeView[n]->bind(ADOTree[n], QStringLiteral("qydm"), QStringLiteral("Up"), QStringLiteral("qymc"));
-        dxDBTreeView[n]->setStyleSheet(
-            QStringLiteral("QTreeView::item:selected { background: #E4E4E2; color: black; }"));
-        RzPageControl9->addTab(dxDBTreeView[n], QString::fromUtf8(kKinds[n]));
-        kv::connect(dxDBTreeView[n], &kv::DBTreeView::nodeChanged, this, [this, n] { dxDBTreeViewChange(n + 1); });
-    }
+    warehousesteps::buildKindTrees(this, RzPageControl9, dxDBTreeView, ADOTree,
+                                   [this](int kind) { dxDBTreeViewChange(kind); });
     kindLayout->addWidget(RzPageControl9);
     body->addWidget(RzGroupBox1);
 
@@ -631,7 +605,7 @@ void TFranchiser::buildSearchPanel()
     LookupKind = new QComboBox(content);
     LookupKind->setObjectName(QStringLiteral("LookupKind"));
     for (int i = 0; i < 5; ++i)
-        LookupKind->addItem(QString::fromUtf8(kKinds[i]));
+        LookupKind->addItem(warehousesteps::kindCaption(i + 1));
     LookupClass = lookup("LookupClass", CustomerClass, "LBDM", "LBMC");
     QWidget* const values[] = {Edit1, Edit2, LookupRoute, LookupArea, LookupKind, LookupClass};
     for (int i = 0; i < 6; ++i) {
@@ -1183,7 +1157,7 @@ void TFranchiser::RzBitBtn4Click()
         refuse(QStringLiteral("请输入经销商代码！"), RZ1);
     if (!BusinessWayList->isActive() || BusinessWayList->isEmpty())
         return;
-    DeleteAllRows(*ADO_MX);
+    warehousesteps::DeleteAllRows(*ADO_MX);
     const int way = BusinessWayList->fieldByName(u"BusinessWayID").index();
     for (int row = 0; row < BusinessWayList->recordCount(); ++row) {
         const QString id = BusinessWayList->valueAt(row, way).toString();
@@ -1263,34 +1237,7 @@ void TFranchiser::RzBitBtn6Click()
 void TFranchiser::chooseCode(kv::DataSet& target, const QString& caption, const QString& sql, const char* codeField,
                              bool addHeadOffice)
 {
-    auto chooser = std::make_unique<TChoiseArea>();
-    try {
-        chooser->NAreaList->clear();
-        chooser->AreaList->clear();
-        chooser->setCaption(caption);
-        kv::DataSet rows;
-        OpenServerQuery(sql, QString(), rows);
-        const QString current = target.fieldByName(codeField).asString().trimmed();
-        bool headOffice = false;
-        for (int row = 0; row < rows.recordCount(); ++row) {
-            const QString code = rows.valueAt(row, 0).toString().trimmed();
-            headOffice = headOffice || code == u"000";
-            const QString entry = TChoiseArea::entryText(code, rows.valueAt(row, 1).toString().trimmed());
-            (!current.isEmpty() && code == current ? chooser->AreaList : chooser->NAreaList)->addItem(entry);
-        }
-        if (addHeadOffice && !headOffice)
-            chooser->NAreaList->addItem(QStringLiteral("000---总代理"));
-        if (chooser->NAreaList->count() > 0)
-            chooser->NAreaList->setCurrentRow(0);
-        chooser->SingleChoice = true;
-        if (chooser->showModal() != kv::mrOk)
-            return;
-    } catch (...) {
-        kv::messageDlg(QStringLiteral("远程连接错误！！！！"), kv::MessageKind::Warning);
-        throw kv::EAbort();
-    }
-    target.fieldByName(codeField).setString(
-        chooser->AreaList->count() == 0 ? QString() : TChoiseArea::entryCode(chooser->AreaList->item(0)->text()));
+    warehousesteps::chooseCode(target, caption, sql, codeField, addHeadOffice);
 }
 
 void TFranchiser::chooseWarehouse(kv::DataSet& target, const QString& condition, const QString& caption,
@@ -1574,64 +1521,20 @@ void TFranchiser::RzBitBtn12Click()
 
 void TFranchiser::RzBitBtn1Click()
 {
-    if (!ADO_StorageList->isEditing() || warehouseText("StorageID").isEmpty())
-        return;
-    if (CallUpDateTableSTR(QStringLiteral("exec st_InsertMoveCkByNew ") + quotedSql(warehouseText("StorageID")),
-                           QStringLiteral("0")))
-        kv::messageDlg(QStringLiteral("添加成功"), kv::MessageKind::Information);
+    if (ADO_StorageList->isEditing() && !warehouseText("StorageID").isEmpty())
+        warehousesteps::addToExistingWarehouses(warehouseText("StorageID"));
 }
 
 void TFranchiser::RzBitBtn7Click()
 {
-    if (!ADO_StorageList->isEditing() || !shopWarehouse())
-        return;
-    auto chooser = std::make_unique<TChoiseArea>();
-    chooser->NAreaList->clear();
-    chooser->AreaList->clear();
-    const int code = Area->fieldByName(u"QYDM").index();
-    const int name = Area->fieldByName(u"QYMC").index();
-    for (int row = 0; row < Area->recordCount(); ++row) {
-        const QString qydm = Area->valueAt(row, code).toString();
-        (ADO_TransferArea->locate(QStringLiteral("QYDM"), qydm) ? chooser->AreaList : chooser->NAreaList)
-            ->addItem(TChoiseArea::entryText(qydm, Area->valueAt(row, name).toString()));
-    }
-    if (chooser->NAreaList->count() > 0)
-        chooser->NAreaList->setCurrentRow(0);
-    chooser->SingleChoice = false;
-    if (chooser->showModal() != kv::mrOk)
-        return;
-    DeleteAllRows(*ADO_TransferArea);
-    for (int i = 0; i < chooser->AreaList->count(); ++i) {
-        ADO_TransferArea->append();
-        ADO_TransferArea->fieldByName(u"StorageID").setString(warehouseText("StorageID"));
-        ADO_TransferArea->fieldByName(u"QYDM").setString(TChoiseArea::entryCode(chooser->AreaList->item(i)->text()));
-        ADO_TransferArea->post();
-    }
+    if (ADO_StorageList->isEditing() && shopWarehouse())
+        warehousesteps::chooseTransferAreas(*Area, *ADO_TransferArea, warehouseText("StorageID"));
 }
 
 void TFranchiser::RzBitBtn9Click()
 {
-    if (!ADO_StorageList->isEditing() || !shopWarehouse())
-        return;
-    QStringList areas;
-    const int qydm = ADO_TransferArea->fieldByName(u"QYDM").index();
-    for (int row = 0; row < ADO_TransferArea->recordCount(); ++row)
-        areas << quotedSql(ADO_TransferArea->valueAt(row, qydm).toString().trimmed());
-    auto picker = std::make_unique<TStorageSel>();
-    picker->SelectMode = QStringLiteral("仓库多选");
-    picker->ExtraCondition = areas.isEmpty() ? QStringLiteral(" AND XZDM IN ('3','7','8') AND JXSDM =")
-                                                   + quotedSql(warehouseText("JXSDM")) + QStringLiteral("  AND QYDM =")
-                                                   + quotedSql(ADO_StorageList->fieldByName(u"QYDM").asString())
-                                             : QStringLiteral(" AND XZDM IN ('3','7','8') AND QYDM IN (")
-                                                   + areas.join(QLatin1Char(',')) + QLatin1Char(')');
-    if (picker->showModal() != kv::mrOk)
-        return;
-    for (const QString& warehouse : TickedValues(*picker->Temp, QStringLiteral("storageID"))) {
-        ADO_StorageListMX->append();
-        ADO_StorageListMX->fieldByName(u"StorageID").setString(ADO_StorageList->fieldByName(u"StorageID").asString());
-        ADO_StorageListMX->fieldByName(u"MoveCKDM").setString(warehouse);
-        ADO_StorageListMX->post();
-    }
+    if (ADO_StorageList->isEditing() && shopWarehouse())
+        warehousesteps::pickTransferWarehouses(*ADO_StorageList, *ADO_TransferArea, *ADO_StorageListMX);
 }
 
 void TFranchiser::RzBitBtn13Click()
