@@ -201,15 +201,8 @@ TFranchiser::TFranchiser()
     auto* body = new QHBoxLayout;
     layout->addLayout(body, 1);
 
-    RzGroupBox1 = new QGroupBox(QStringLiteral("经销商性质"), this);
-    RzGroupBox1->setObjectName(QStringLiteral("RzGroupBox1"));
-    auto* kindLayout = new QVBoxLayout(RzGroupBox1);
-    RzPageControl9 = new QTabWidget(RzGroupBox1);
-    RzPageControl9->setObjectName(QStringLiteral("RzPageControl9"));
-    RzPageControl9->setTabPosition(QTabWidget::West);
-    warehousesteps::buildKindTrees(this, RzPageControl9, dxDBTreeView, ADOTree,
-                                   [this](int kind) { dxDBTreeViewChange(kind); });
-    kindLayout->addWidget(RzPageControl9);
+    RzGroupBox1 = warehousesteps::buildKindGroup(this, QStringLiteral("经销商性质"), RzPageControl9, dxDBTreeView,
+                                                 ADOTree, [this](int kind) { dxDBTreeViewChange(kind); });
     body->addWidget(RzGroupBox1);
 
     RzPageControl1 = new QTabWidget(this);
@@ -536,38 +529,15 @@ void TFranchiser::buildWarehousePage()
     actions->addWidget(RzBitBtn10);
     actions->addWidget(RzBitBtn12);
     page->addLayout(actions);
-    auto* sub = new QTabWidget(TabSheet3);
-    sub->setObjectName(QStringLiteral("RzPageControl3"));
-    auto* movePage = new QWidget;
-    auto* moveLayout = new QVBoxLayout(movePage);
-    DBGridEh5 = new kv::DataGrid(QStringLiteral("DBGridEh5"), movePage);
-    DBGridEh5->setDataSet(ADO_StorageListMX);
-    DBGridEh5->addColumn(QStringLiteral("MoveCKDM"), QStringLiteral("调货仓代码"));
-    DBGridEh5->addColumn(QStringLiteral("MoveCKMC"), QStringLiteral("调货仓名称"), 160);
-    DBGridEh5->addColumn(QStringLiteral("Arrivaldays"), QStringLiteral("到货天数"));
-    DBGridEh5->setColumnReadOnly(0, true);
-    DBGridEh5->setColumnReadOnly(1, true);
-    moveLayout->addWidget(DBGridEh5);
-    auto* moveButtons = new QHBoxLayout;
-    RzBitBtn9 = button(movePage, "RzBitBtn9", "增加调货仓库");
-    RzBitBtn13 = button(movePage, "RzBitBtn13", "删除调货仓库");
-    moveButtons->addWidget(RzBitBtn9);
-    moveButtons->addWidget(RzBitBtn13);
-    moveLayout->addLayout(moveButtons);
-    sub->addTab(movePage, QStringLiteral("调货仓库"));
-    auto* areaPage = new QWidget;
-    auto* areaLayout = new QVBoxLayout(areaPage);
-    DBGridEh6 = new kv::DataGrid(QStringLiteral("DBGridEh6"), areaPage);
-    DBGridEh6->setDataSet(ADO_TransferArea);
-    DBGridEh6->addColumn(QStringLiteral("QYDM"), QStringLiteral("调货区域代码"));
-    DBGridEh6->addColumn(QStringLiteral("QYMC"), QStringLiteral("调货区域名称"), 160);
-    DBGridEh6->setColumnReadOnly(0, true);
-    DBGridEh6->setColumnReadOnly(1, true);
-    areaLayout->addWidget(DBGridEh6);
-    RzBitBtn7 = button(areaPage, "RzBitBtn7", "增加调货区域");
-    areaLayout->addWidget(RzBitBtn7);
-    sub->addTab(areaPage, QStringLiteral("调货区域"));
-    page->addWidget(sub, 1);
+    const warehousesteps::TransferPages transfer = warehousesteps::buildTransferPages(
+        TabSheet3, ADO_StorageListMX, ADO_TransferArea,
+        {"RzPageControl3", "DBGridEh5", "DBGridEh6", "RzBitBtn9", "RzBitBtn13", "RzBitBtn7"});
+    DBGridEh5 = transfer.movesGrid;
+    DBGridEh6 = transfer.areasGrid;
+    RzBitBtn9 = transfer.addMoves;
+    RzBitBtn13 = transfer.deleteMove;
+    RzBitBtn7 = transfer.chooseAreas;
+    page->addWidget(transfer.tabs, 1);
     RzPageControl1->addTab(TabSheet3, QStringLiteral("仓库维护"));
 }
 

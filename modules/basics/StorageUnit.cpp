@@ -132,15 +132,8 @@ TStorage::TStorage()
     auto* body = new QHBoxLayout;
     layout->addLayout(body, 1);
 
-    RzGroupBox1 = new QGroupBox(QStringLiteral("仓库性质"), this);
-    RzGroupBox1->setObjectName(QStringLiteral("RzGroupBox1"));
-    auto* natureLayout = new QVBoxLayout(RzGroupBox1);
-    RzPageControl9 = new QTabWidget(RzGroupBox1);
-    RzPageControl9->setObjectName(QStringLiteral("RzPageControl9"));
-    RzPageControl9->setTabPosition(QTabWidget::West);
-    warehousesteps::buildKindTrees(this, RzPageControl9, dxDBTreeView, ADOTree,
-                                   [this](int nature) { dxDBTreeViewChange(nature); });
-    natureLayout->addWidget(RzPageControl9);
+    RzGroupBox1 = warehousesteps::buildKindGroup(this, QStringLiteral("仓库性质"), RzPageControl9, dxDBTreeView,
+                                                 ADOTree, [this](int nature) { dxDBTreeViewChange(nature); });
     body->addWidget(RzGroupBox1);
 
     RzPageControl1 = new QTabWidget(this);
@@ -215,41 +208,15 @@ TStorage::TStorage()
     RzBitBtn5 = new QPushButton(QStringLiteral("向已存在仓库添加调货仓库"), TabSheet6);
     RzBitBtn5->setObjectName(QStringLiteral("RzBitBtn5"));
     recordLayout->addWidget(RzBitBtn5);
-    auto* subLists = new QTabWidget(TabSheet6);
-    subLists->setObjectName(QStringLiteral("RzPageControl2"));
-    auto* movePage = new QWidget;
-    auto* moveLayout = new QVBoxLayout(movePage);
-    DBGridEh2 = new kv::DataGrid(QStringLiteral("DBGridEh2"), movePage);
-    DBGridEh2->setDataSet(CDS_Delta);
-    DBGridEh2->addColumn(QStringLiteral("MoveCKDM"), QStringLiteral("调货仓代码"));
-    DBGridEh2->addColumn(QStringLiteral("MoveCKMC"), QStringLiteral("调货仓名称"), 160);
-    DBGridEh2->addColumn(QStringLiteral("Arrivaldays"), QStringLiteral("到货天数"));
-    DBGridEh2->setColumnReadOnly(0, true);
-    DBGridEh2->setColumnReadOnly(1, true);
-    moveLayout->addWidget(DBGridEh2);
-    auto* moveButtons = new QHBoxLayout;
-    RzBitBtn6 = new QPushButton(QStringLiteral("增加调货仓库"), movePage);
-    RzBitBtn6->setObjectName(QStringLiteral("RzBitBtn6"));
-    RzBitBtn1 = new QPushButton(QStringLiteral("删除调货仓库"), movePage);
-    RzBitBtn1->setObjectName(QStringLiteral("RzBitBtn1"));
-    moveButtons->addWidget(RzBitBtn6);
-    moveButtons->addWidget(RzBitBtn1);
-    moveLayout->addLayout(moveButtons);
-    subLists->addTab(movePage, QStringLiteral("调货仓库"));
-    auto* areaPage = new QWidget;
-    auto* areaLayout = new QVBoxLayout(areaPage);
-    DBGridEh3 = new kv::DataGrid(QStringLiteral("DBGridEh3"), areaPage);
-    DBGridEh3->setDataSet(CDS_TransferArea);
-    DBGridEh3->addColumn(QStringLiteral("QYDM"), QStringLiteral("调货区域代码"));
-    DBGridEh3->addColumn(QStringLiteral("QYMC"), QStringLiteral("调货区域名称"), 160);
-    DBGridEh3->setColumnReadOnly(0, true);
-    DBGridEh3->setColumnReadOnly(1, true);
-    areaLayout->addWidget(DBGridEh3);
-    RzBitBtn4 = new QPushButton(QStringLiteral("增加调货区域"), areaPage);
-    RzBitBtn4->setObjectName(QStringLiteral("RzBitBtn4"));
-    areaLayout->addWidget(RzBitBtn4);
-    subLists->addTab(areaPage, QStringLiteral("调货区域"));
-    recordLayout->addWidget(subLists, 1);
+    const warehousesteps::TransferPages transfer = warehousesteps::buildTransferPages(
+        TabSheet6, CDS_Delta, CDS_TransferArea,
+        {"RzPageControl2", "DBGridEh2", "DBGridEh3", "RzBitBtn6", "RzBitBtn1", "RzBitBtn4"});
+    DBGridEh2 = transfer.movesGrid;
+    DBGridEh3 = transfer.areasGrid;
+    RzBitBtn6 = transfer.addMoves;
+    RzBitBtn1 = transfer.deleteMove;
+    RzBitBtn4 = transfer.chooseAreas;
+    recordLayout->addWidget(transfer.tabs, 1);
     RzPageControl1->addTab(TabSheet6, QStringLiteral("仓库维护"));
     body->addWidget(RzPageControl1, 1);
 

@@ -1,8 +1,12 @@
 #include <memory>
 
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QListWidget>
+#include <QPushButton>
 #include <QStringList>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
 #include "kv/data/DataSet.h"
 #include "kv/data/Field.h"
@@ -13,6 +17,7 @@
 #include "kv/rtl/Guard.h"
 #include "kv/rtlcore/Exceptions.h"
 #include "kv/widgets/DBTreeView.h"
+#include "kv/widgets/DataGrid.h"
 
 #include "ChoiseAreaUnit.h"
 #include "MaintenanceFrame.h"
@@ -54,6 +59,64 @@ void buildKindTrees(QObject* owner, QTabWidget* tabs, std::array<kv::DBTreeView*
         tabs->addTab(trees[n], kindCaption(n + 1));
         kv::connect(trees[n], &kv::DBTreeView::nodeChanged, tabs, [onChange, n] { onChange(n + 1); });
     }
+}
+
+QGroupBox* buildKindGroup(QWidget* form, const QString& caption, QTabWidget*& tabs,
+                          std::array<kv::DBTreeView*, 8>& trees, std::array<kv::DataSet*, 8>& sets,
+                          const std::function<void(int)>& onChange)
+{
+    auto* group = new QGroupBox(caption, form);
+    group->setObjectName(QStringLiteral("RzGroupBox1"));
+    auto* layout = new QVBoxLayout(group);
+    tabs = new QTabWidget(group);
+    tabs->setObjectName(QStringLiteral("RzPageControl9"));
+    tabs->setTabPosition(QTabWidget::West);
+    buildKindTrees(form, tabs, trees, sets, onChange);
+    layout->addWidget(tabs);
+    return group;
+}
+
+TransferPages buildTransferPages(QWidget* parent, kv::DataSet* moves, kv::DataSet* areas,
+                                 const TransferPageNames& names)
+{
+    const auto button = [](QWidget* page, const char* name, const char* caption) {
+        auto* b = new QPushButton(QString::fromUtf8(caption), page);
+        b->setObjectName(QLatin1String(name));
+        return b;
+    };
+    TransferPages p;
+    p.tabs = new QTabWidget(parent);
+    p.tabs->setObjectName(QLatin1String(names.tabs));
+    auto* movePage = new QWidget;
+    auto* moveLayout = new QVBoxLayout(movePage);
+    p.movesGrid = new kv::DataGrid(QLatin1String(names.movesGrid), movePage);
+    p.movesGrid->setDataSet(moves);
+    p.movesGrid->addColumn(QStringLiteral("MoveCKDM"), QStringLiteral("调货仓代码"));
+    p.movesGrid->addColumn(QStringLiteral("MoveCKMC"), QStringLiteral("调货仓名称"), 160);
+    p.movesGrid->addColumn(QStringLiteral("Arrivaldays"), QStringLiteral("到货天数"));
+    p.movesGrid->setColumnReadOnly(0, true);
+    p.movesGrid->setColumnReadOnly(1, true);
+    moveLayout->addWidget(p.movesGrid);
+    auto* moveButtons = new QHBoxLayout;
+    p.addMoves = button(movePage, names.addMoves, "增加调货仓库");
+    p.deleteMove = button(movePage, names.deleteMove, "删除调货仓库");
+    moveButtons->addWidget(p.addMoves);
+    moveButtons->addWidget(p.deleteMove);
+    moveLayout->addLayout(moveButtons);
+    p.tabs->addTab(movePage, QStringLiteral("调货仓库"));
+    auto* areaPage = new QWidget;
+    auto* areaLayout = new QVBoxLayout(areaPage);
+    p.areasGrid = new kv::DataGrid(QLatin1String(names.areasGrid), areaPage);
+    p.areasGrid->setDataSet(areas);
+    p.areasGrid->addColumn(QStringLiteral("QYDM"), QStringLiteral("调货区域代码"));
+    p.areasGrid->addColumn(QStringLiteral("QYMC"), QStringLiteral("调货区域名称"), 160);
+    p.areasGrid->setColumnReadOnly(0, true);
+    p.areasGrid->setColumnReadOnly(1, true);
+    areaLayout->addWidget(p.areasGrid);
+    p.chooseAreas = button(areaPage, names.chooseAreas, "增加调货区域");
+    areaLayout->addWidget(p.chooseAreas);
+    p.tabs->addTab(areaPage, QStringLiteral("调货区域"));
+    return p;
 }
 
 bool chooseCode(kv::DataSet& target, const QString& caption, const QString& sql, const char* codeField,

@@ -7,11 +7,15 @@
 #include <QPair>
 #include <QString>
 
+class QGroupBox;
 class QObject;
+class QPushButton;
 class QTabWidget;
+class QWidget;
 
 namespace kv {
 class DBTreeView;
+class DataGrid;
 class DataSet;
 } // namespace kv
 
@@ -30,6 +34,33 @@ kv::DataSet* fixedList(QObject* owner, const QString& name, const QList<QPair<QS
 // qymc); onChange runs with the kind (1 to 8) when the tree's node changes.
 void buildKindTrees(QObject* owner, QTabWidget* tabs, std::array<kv::DBTreeView*, 8>& trees,
                     std::array<kv::DataSet*, 8>& sets, const std::function<void(int)>& onChange);
+
+// The group RzGroupBox1 of that caption holding the kind tabs RzPageControl9 (tabs on the left)
+// of buildKindTrees.
+QGroupBox* buildKindGroup(QWidget* form, const QString& caption, QTabWidget*& tabs,
+                          std::array<kv::DBTreeView*, 8>& trees, std::array<kv::DataSet*, 8>& sets,
+                          const std::function<void(int)>& onChange);
+
+// The pages "调货仓库" (grid of moves with two buttons) and "调货区域" (grid of areas with one
+// button) of a warehouse; the component names are the caller's.
+struct TransferPages {
+    QTabWidget* tabs = nullptr;
+    kv::DataGrid* movesGrid = nullptr;
+    kv::DataGrid* areasGrid = nullptr;
+    QPushButton* addMoves = nullptr;    // 增加调货仓库
+    QPushButton* deleteMove = nullptr;  // 删除调货仓库
+    QPushButton* chooseAreas = nullptr; // 增加调货区域
+};
+struct TransferPageNames {
+    const char* tabs;
+    const char* movesGrid;
+    const char* areasGrid;
+    const char* addMoves;
+    const char* deleteMove;
+    const char* chooseAreas;
+};
+TransferPages buildTransferPages(QWidget* parent, kv::DataSet* moves, kv::DataSet* areas,
+                                 const TransferPageNames& names);
 
 // The two-list chooser in single choice over the rows (code, name) of sql, the target's current
 // code chosen; with addHeadOffice "000---总代理" is offered when no row has the code "000". On OK
