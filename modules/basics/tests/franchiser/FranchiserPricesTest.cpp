@@ -1,4 +1,7 @@
+#include <QAbstractItemModel>
+
 #include "kv/widgets/CheckListBox.h"
+#include "kv/widgets/DataGrid.h"
 
 #include "FranchiserFixture.h"
 #include "SpecialPriceLists_p.h"
@@ -145,6 +148,39 @@ TEST_F(FranchiserPricesTest, DiscountsOutsideZeroToOneAreRefused)
         Q_EMIT editor->editingFinished();
     }
     EXPECT_EQ(session.dialogs().texts().size(), 5);
+}
+
+TEST_F(FranchiserPricesTest, ARowDiscountOutsideZeroToOneStopsTheSave)
+{
+    serverRun(
+        QStringLiteral("INSERT INTO CustomerDefineSpPrice (CustomerID, XH, SpProperty1, JGXZ, ZK) VALUES ('A01', 1, "
+                       "'01,', 'OutPrice2', 0.9)"));
+    struct Case {
+        const char* grid;
+        const char* message;
+        const char* sql;
+    };
+    const Case cases[] = {
+        {"DBGridEh4", "折扣只能在0-1之间",
+         "SELECT CONVERT(VARCHAR(10), ZK) FROM CustomerDefineSpPrice WHERE CustomerID = 'A01'"},
+        {"DBGridEh3", "折扣在0~1之间，请重新输入！",
+         "SELECT CONVERT(VARCHAR(10), ZK) FROM CustomerListMX WHERE CustomerID = 'A01' ORDER BY BusinessWayID"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.grid);
+        const QString before = serverColumn(QString::fromUtf8(c.sql));
+        kv::Form* form = editAgent();
+        auto* grid = kv::widgetByName<kv::DataGrid>(form, QString::fromLatin1(c.grid));
+        const QModelIndex zk = grid->model()->index(0, grid->viewColumnOf(grid->columnOfField(QStringLiteral("ZK"))));
+        grid->model()->setData(zk, QStringLiteral("1.5"));
+        session.dialogs().answer(kv::mrOk, QString::fromUtf8(c.message));
+        kv::clickButton(form, u"btnSave");
+        EXPECT_EQ(serverColumn(QString::fromUtf8(c.sql)), before);
+        session.dialogs().answer(kv::mrYes, QStringLiteral("当前更改将被取消"));
+        kv::clickButton(form, u"BtnCancel");
+        form->close();
+    }
+    EXPECT_EQ(session.dialogs().texts().size(), 4);
 }
 
 } // namespace
