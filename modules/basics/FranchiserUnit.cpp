@@ -624,15 +624,19 @@ void TFranchiser::connectHandlers()
     kv::connect(DBGridEh9, &kv::DataGrid::dblClick, this, &TFranchiser::DBGridEh9DblClick);
     kv::connect(RzPageControl9, &QTabWidget::currentChanged, this, &TFranchiser::RzPageControl9Change);
 
-    const std::tuple<kv::DBNumberEdit*, const char*, const char*> discounts[] = {
-        {cxDBTextEdit1, "ZK", "发货折扣必须在0~1之间！"},
-        {cxDBTextEdit2, "KL", "扣率必须在0~1之间！"},
-        {cxDBTextEdit3, "REZK", "退货折扣必须在0~1之间！"},
-        {cxDBTextEdit4, "PREZK", "调货折扣必须在0~1之间！"},
-        {cxDBTextEdit13, "DPZK", "吊牌折扣必须在0~1之间！"}};
-    for (const auto& [editor, field, message] : discounts)
-        kv::connect(editor, &QLineEdit::editingFinished, this,
-                    [this, editor, field, message] { checkDiscount(editor, field, message); });
+    struct Discount {
+        kv::DBNumberEdit* editor;
+        const char* field;
+        const char* message;
+    };
+    const Discount discounts[] = {{cxDBTextEdit1, "ZK", "发货折扣必须在0~1之间！"},
+                                  {cxDBTextEdit2, "KL", "扣率必须在0~1之间！"},
+                                  {cxDBTextEdit3, "REZK", "退货折扣必须在0~1之间！"},
+                                  {cxDBTextEdit4, "PREZK", "调货折扣必须在0~1之间！"},
+                                  {cxDBTextEdit13, "DPZK", "吊牌折扣必须在0~1之间！"}};
+    for (const Discount& d : discounts)
+        kv::connect(d.editor, &QLineEdit::editingFinished, this,
+                    [this, d] { checkDiscount(d.editor, d.field, d.message); });
 
     ADO_Main->setAfterScroll([this](kv::DataSet&) {
         if (!m_loading && !m_holdRows)
