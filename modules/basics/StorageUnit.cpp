@@ -25,7 +25,6 @@
 #include "kv/framework/ErrorLogUnit.h"
 #include "kv/framework/GlobalUnit.h"
 #include "kv/framework/PublicUnit.h"
-#include "kv/framework/StorageSelUnit.h"
 #include "kv/framework/WaitFormUnit.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/Guard.h"
@@ -40,29 +39,11 @@
 #include "ChoiseAreaUnit.h"
 #include "DefConsignmentStorageUnit.h"
 #include "MaintenanceFrame.h"
+#include "WarehouseSteps_p.h"
 
 namespace {
 
-const char* const kNatures[] = {"总部", "分部", "专卖店", "代理商", "批发商", "中转仓", "代理商店", "分部商店"};
-
 QToolButton* toolButton(kv::ToolBar* bar, const char* name) { return bar->buttonByName(QLatin1String(name)); }
-
-// A memory table of codes and captions for a fixed drop-down.
-kv::DataSet* codeList(QObject* owner, const QString& name, const QList<QPair<QString, QString>>& entries)
-{
-    auto* set = new kv::DataSet(name, owner);
-    set->addDataField(QStringLiteral("DM"), kv::FieldType::String, 6);
-    set->addDataField(QStringLiteral("MC"), kv::FieldType::String, 20);
-    set->createDataSet();
-    for (const auto& e : entries) {
-        set->append();
-        set->fieldByName(u"DM").setString(e.first);
-        set->fieldByName(u"MC").setString(e.second);
-        set->post();
-    }
-    set->acceptChanges();
-    return set;
-}
 
 kv::DBButtonEdit* buttonEdit(QWidget* parent, const char* name, kv::DataSet* set, const char* field)
 {
@@ -106,16 +87,16 @@ TStorage::TStorage()
     SpProperty3 = new kv::DataSet(QStringLiteral("SpProperty3"), this);
     CustomerList = new kv::DataSet(QStringLiteral("CustomerList"), this);
     QList<QPair<QString, QString>> natures;
-    for (int n = 0; n < 8; ++n)
-        natures.append({QString::number(n + 1), QString::fromUtf8(kNatures[n])});
-    Natures = codeList(this, QStringLiteral("Natures"), natures);
-    kv::DataSet* ranges = codeList(
+    for (int n = 1; n <= 8; ++n)
+        natures.append({QString::number(n), warehousesteps::kindCaption(n)});
+    Natures = warehousesteps::fixedList(this, QStringLiteral("Natures"), natures);
+    kv::DataSet* ranges = warehousesteps::fixedList(
         this, QStringLiteral("MoveRanges"),
         {{QStringLiteral("0"), QStringLiteral("具体仓库")}, {QStringLiteral("1"), QStringLiteral("全部仓库")}});
-    kv::DataSet* properties = codeList(this, QStringLiteral("Properties"),
-                                       {{QStringLiteral("1"), QStringLiteral("商品仓")},
-                                        {QStringLiteral("2"), QStringLiteral("辅助仓")},
-                                        {QStringLiteral("3"), QStringLiteral("礼品仓")}});
+    kv::DataSet* properties = warehousesteps::fixedList(this, QStringLiteral("Properties"),
+                                                        {{QStringLiteral("1"), QStringLiteral("商品仓")},
+                                                         {QStringLiteral("2"), QStringLiteral("辅助仓")},
+                                                         {QStringLiteral("3"), QStringLiteral("礼品仓")}});
 
     struct Lookup {
         const char* name;
@@ -151,22 +132,8 @@ TStorage::TStorage()
     auto* body = new QHBoxLayout;
     layout->addLayout(body, 1);
 
-    RzGroupBox1 = new QGroupBox(QStringLiteral("仓库性质"), this);
-    RzGroupBox1->setObjectName(QStringLiteral("RzGroupBox1"));
-    auto* natureLayout = new QVBoxLayout(RzGroupBox1);
-    RzPageControl9 = new QTabWidget(RzGroupBox1);
-    RzPageControl9->setObjectName(QStringLiteral("RzPageControl9"));
-    RzPageControl9->setTabPosition(QTabWidget::West);
-    for (int n = 0; n < 8; ++n) {
-        ADOTree[n] = new kv::DataSet(QStringLiteral("ADOTree%1").arg(n + 1), this);
-        dxDBTreeView[n] = new kv::DBTreeView(QStringLiteral("dxDBTreeView%1").arg(n + 1), nullptr);
-        dxDBTreeView[n]->bind(ADOTree[n], QStringLiteral("qydm"), QStringLiteral("UP"), QStringLiteral("qymc"));
-        dxDBTreeView[n]->setStyleSheet(
-            QStringLiteral("QTreeView::item:selected { background: #E4E4E2; color: black; }"));
-        RzPageControl9->addTab(dxDBTreeView[n], QString::fromUtf8(kNatures[n]));
-        kv::connect(dxDBTreeView[n], &kv::DBTreeView::nodeChanged, this, [this, n] { dxDBTreeViewChange(n + 1); });
-    }
-    natureLayout->addWidget(RzPageControl9);
+    RzGroupBox1 = warehousesteps::buildKindGroup(this, QStringLiteral("仓库性质"), RzPageControl9, dxDBTreeView,
+                                                 ADOTree, [this](int nature) { dxDBTreeViewChange(nature); });
     body->addWidget(RzGroupBox1);
 
     RzPageControl1 = new QTabWidget(this);
@@ -241,41 +208,15 @@ TStorage::TStorage()
     RzBitBtn5 = new QPushButton(QStringLiteral("向已存在仓库添加调货仓库"), TabSheet6);
     RzBitBtn5->setObjectName(QStringLiteral("RzBitBtn5"));
     recordLayout->addWidget(RzBitBtn5);
-    auto* subLists = new QTabWidget(TabSheet6);
-    subLists->setObjectName(QStringLiteral("RzPageControl2"));
-    auto* movePage = new QWidget;
-    auto* moveLayout = new QVBoxLayout(movePage);
-    DBGridEh2 = new kv::DataGrid(QStringLiteral("DBGridEh2"), movePage);
-    DBGridEh2->setDataSet(CDS_Delta);
-    DBGridEh2->addColumn(QStringLiteral("MoveCKDM"), QStringLiteral("调货仓代码"));
-    DBGridEh2->addColumn(QStringLiteral("MoveCKMC"), QStringLiteral("调货仓名称"), 160);
-    DBGridEh2->addColumn(QStringLiteral("Arrivaldays"), QStringLiteral("到货天数"));
-    DBGridEh2->setColumnReadOnly(0, true);
-    DBGridEh2->setColumnReadOnly(1, true);
-    moveLayout->addWidget(DBGridEh2);
-    auto* moveButtons = new QHBoxLayout;
-    RzBitBtn6 = new QPushButton(QStringLiteral("增加调货仓库"), movePage);
-    RzBitBtn6->setObjectName(QStringLiteral("RzBitBtn6"));
-    RzBitBtn1 = new QPushButton(QStringLiteral("删除调货仓库"), movePage);
-    RzBitBtn1->setObjectName(QStringLiteral("RzBitBtn1"));
-    moveButtons->addWidget(RzBitBtn6);
-    moveButtons->addWidget(RzBitBtn1);
-    moveLayout->addLayout(moveButtons);
-    subLists->addTab(movePage, QStringLiteral("调货仓库"));
-    auto* areaPage = new QWidget;
-    auto* areaLayout = new QVBoxLayout(areaPage);
-    DBGridEh3 = new kv::DataGrid(QStringLiteral("DBGridEh3"), areaPage);
-    DBGridEh3->setDataSet(CDS_TransferArea);
-    DBGridEh3->addColumn(QStringLiteral("QYDM"), QStringLiteral("调货区域代码"));
-    DBGridEh3->addColumn(QStringLiteral("QYMC"), QStringLiteral("调货区域名称"), 160);
-    DBGridEh3->setColumnReadOnly(0, true);
-    DBGridEh3->setColumnReadOnly(1, true);
-    areaLayout->addWidget(DBGridEh3);
-    RzBitBtn4 = new QPushButton(QStringLiteral("增加调货区域"), areaPage);
-    RzBitBtn4->setObjectName(QStringLiteral("RzBitBtn4"));
-    areaLayout->addWidget(RzBitBtn4);
-    subLists->addTab(areaPage, QStringLiteral("调货区域"));
-    recordLayout->addWidget(subLists, 1);
+    const warehousesteps::TransferPages transfer = warehousesteps::buildTransferPages(
+        TabSheet6, CDS_Delta, CDS_TransferArea,
+        {"RzPageControl2", "DBGridEh2", "DBGridEh3", "RzBitBtn6", "RzBitBtn1", "RzBitBtn4"});
+    DBGridEh2 = transfer.movesGrid;
+    DBGridEh3 = transfer.areasGrid;
+    RzBitBtn6 = transfer.addMoves;
+    RzBitBtn1 = transfer.deleteMove;
+    RzBitBtn4 = transfer.chooseAreas;
+    recordLayout->addWidget(transfer.tabs, 1);
     RzPageControl1->addTab(TabSheet6, QStringLiteral("仓库维护"));
     body->addWidget(RzPageControl1, 1);
 
@@ -712,38 +653,7 @@ void TStorage::doClose(kv::CloseAction& action) { action = kv::CloseAction::Free
 
 bool TStorage::chooseCode(const QString& caption, const QString& sql, const char* codeField, bool addHeadOffice)
 {
-    auto chooser = std::make_unique<TChoiseArea>();
-    kv::DataSet rows;
-    try {
-        chooser->NAreaList->clear();
-        chooser->AreaList->clear();
-        chooser->setCaption(caption);
-        OpenServerQuery(sql, QString(), rows);
-        const QString current = text(codeField);
-        bool headOffice = false;
-        for (int row = 0; row < rows.recordCount(); ++row) {
-            const QString code = rows.valueAt(row, 0).toString().trimmed();
-            headOffice = headOffice || code == u"000";
-            const QString entry = TChoiseArea::entryText(code, rows.valueAt(row, 1).toString().trimmed());
-            (code == current && !current.isEmpty() ? chooser->AreaList : chooser->NAreaList)->addItem(entry);
-        }
-        if (addHeadOffice && !headOffice)
-            chooser->NAreaList->addItem(QStringLiteral("000---总代理"));
-        if (chooser->NAreaList->count() > 0)
-            chooser->NAreaList->setCurrentRow(0);
-        chooser->SingleChoice = true;
-        if (chooser->showModal() != kv::mrOk)
-            return false;
-    } catch (...) {
-        kv::messageDlg(QStringLiteral("远程连接错误！！！！"), kv::MessageKind::Warning);
-        throw kv::EAbort();
-    }
-    kv::Field field = CDS_Main->fieldByName(codeField);
-    if (chooser->AreaList->count() == 0)
-        field.setString(QString());
-    else
-        field.setString(TChoiseArea::entryCode(chooser->AreaList->item(0)->text()));
-    return true;
+    return warehousesteps::chooseCode(*CDS_Main, caption, sql, codeField, addHeadOffice);
 }
 
 void TStorage::RZB1ButtonClick()
@@ -841,59 +751,14 @@ void TStorage::RZB8ButtonClick() { chooseShopWarehouse(QStringLiteral("'3','7','
 
 void TStorage::RzBitBtn4Click()
 {
-    if (!editingRecord() || !shopNature())
-        return;
-    auto chooser = std::make_unique<TChoiseArea>();
-    chooser->NAreaList->clear();
-    chooser->AreaList->clear();
-    const int code = Area->fieldByName(u"QYDM").index();
-    const int name = Area->fieldByName(u"QYMC").index();
-    for (int row = 0; row < Area->recordCount(); ++row) {
-        const QString qydm = Area->valueAt(row, code).toString();
-        const bool chosen = CDS_TransferArea->locate(QStringLiteral("QYDM"), qydm);
-        (chosen ? chooser->AreaList : chooser->NAreaList)
-            ->addItem(TChoiseArea::entryText(qydm, Area->valueAt(row, name).toString()));
-    }
-    if (chooser->NAreaList->count() > 0)
-        chooser->NAreaList->setCurrentRow(0);
-    chooser->SingleChoice = false;
-    if (chooser->showModal() != kv::mrOk)
-        return;
-    while (!CDS_TransferArea->isEmpty()) {
-        CDS_TransferArea->first();
-        CDS_TransferArea->deleteRecord();
-    }
-    for (int i = 0; i < chooser->AreaList->count(); ++i) {
-        CDS_TransferArea->append();
-        CDS_TransferArea->fieldByName(u"StorageID").setString(text("StorageID"));
-        CDS_TransferArea->fieldByName(u"QYDM").setString(TChoiseArea::entryCode(chooser->AreaList->item(i)->text()));
-        CDS_TransferArea->post();
-    }
+    if (editingRecord() && shopNature())
+        warehousesteps::chooseTransferAreas(*Area, *CDS_TransferArea, text("StorageID"));
 }
 
 void TStorage::RzBitBtn6Click()
 {
-    if (!editingRecord() || !shopNature())
-        return;
-    QStringList areas;
-    for (int row = 0; row < CDS_TransferArea->recordCount(); ++row)
-        areas << quotedSql(
-            CDS_TransferArea->valueAt(row, CDS_TransferArea->fieldByName(u"QYDM").index()).toString().trimmed());
-    auto picker = std::make_unique<TStorageSel>();
-    picker->SelectMode = QStringLiteral("仓库多选");
-    picker->ExtraCondition = areas.isEmpty() ? QStringLiteral(" AND XZDM IN ('3','7','8') AND JXSDM =")
-                                                   + quotedSql(text("JXSDM")) + QStringLiteral("  AND QYDM =")
-                                                   + quotedSql(CDS_Main->fieldByName(u"QYDM").asString())
-                                             : QStringLiteral(" AND XZDM IN ('3','7','8') AND QYDM IN (")
-                                                   + areas.join(QLatin1Char(',')) + QLatin1Char(')');
-    if (picker->showModal() != kv::mrOk)
-        return;
-    for (const QString& warehouse : TickedValues(*picker->Temp, QStringLiteral("storageID"))) {
-        CDS_Delta->append();
-        CDS_Delta->fieldByName(u"StorageID").setString(CDS_Main->fieldByName(u"StorageID").asString());
-        CDS_Delta->fieldByName(u"MoveCKDM").setString(warehouse);
-        CDS_Delta->post();
-    }
+    if (editingRecord() && shopNature())
+        warehousesteps::pickTransferWarehouses(*CDS_Main, *CDS_TransferArea, *CDS_Delta);
 }
 
 void TStorage::RzBitBtn1Click()
@@ -904,11 +769,8 @@ void TStorage::RzBitBtn1Click()
 
 void TStorage::RzBitBtn5Click()
 {
-    if (!editingRecord())
-        return;
-    if (CallUpDateTableSTR(QStringLiteral("exec st_InsertMoveCkByNew ") + quotedSql(text("StorageID")),
-                           QStringLiteral("0")))
-        kv::messageDlg(QStringLiteral("添加成功"), kv::MessageKind::Information);
+    if (editingRecord())
+        warehousesteps::addToExistingWarehouses(text("StorageID"));
 }
 
 KV_REGISTER_CLASS(TStorage)
