@@ -1,0 +1,339 @@
+#include "FranchiserAppUnit.h"
+
+#include <QFormLayout>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "kv/data/DataSet.h"
+#include "kv/data/Field.h"
+#include "kv/framework/GlobalUnit.h"
+#include "kv/framework/PublicUnit.h"
+#include "kv/rtl/Dialogs.h"
+#include "kv/rtl/Guard.h"
+#include "kv/rtl/MainWindow.h"
+#include "kv/rtlcore/ClassRegistry.h"
+#include "kv/rtlcore/Exceptions.h"
+#include "kv/widgets/DBEdits.h"
+#include "kv/widgets/DataGrid.h"
+
+#include "ApplicationWarehouse_p.h"
+
+namespace {
+
+ArchiveAppParams params()
+{
+    ArchiveAppParams p;
+    p.formName = QStringLiteral("FranchiserApp");
+    p.caption = QStringLiteral("经销商档案申请");
+    p.menuItemId = QStringLiteral("00224");
+    p.table = QStringLiteral("CustomerAppList");
+    p.keyField = QStringLiteral("CustomerID");
+    p.nameField = QStringLiteral("CustomerName");
+    p.natureField = QStringLiteral("SXDM");
+    p.natureTitle = QStringLiteral("经销商性质");
+    p.loadSql = QStringLiteral("Select * from CustomerAppList where SXDM is not null ORDER BY  SXDM,CustomerID  ");
+    p.archiveSuffix = QStringLiteral("_CustomerList");
+    p.excelButton = QStringLiteral("btnEXCEL");
+    p.exportFile = QStringLiteral("经销商.xls");
+    p.exportTitle = QStringLiteral("经销商");
+    p.deleteQuestion = QStringLiteral("当前经销商申请将被删除，请确认是否继续？");
+    return p;
+}
+
+} // namespace
+
+TFranchiserApp::TFranchiserApp() : TArchiveAppForm(params())
+{
+    kv::DataSet* route = cacheTable(QStringLiteral("Route"));
+    kv::DataSet* area = cacheTable(QStringLiteral("Area"));
+    kv::DataSet* customerClass = cacheTable(QStringLiteral("CustomerClass"));
+    kv::DataSet* storages = cacheTable(QStringLiteral("StorageList"));
+    kv::DataSet* prices = cacheTable(QStringLiteral("PriceList"));
+    m_businessWays = cacheTable(QStringLiteral("BusinessWayList"));
+    ABCList = new kv::DataSet(QStringLiteral("ABCList"), this);
+    DealerList = new kv::DataSet(QStringLiteral("DealerList"), this);
+    CDS_Storage = new kv::DataSet(QStringLiteral("CDS_Storage"), this);
+    CDS_Price = new kv::DataSet(QStringLiteral("CDS_Price"), this);
+    CDS_SpPrice = new kv::DataSet(QStringLiteral("CDS_SpPrice"), this);
+    Natures = new kv::DataSet(QStringLiteral("Natures"), this);
+    Natures->addDataField(QStringLiteral("DM"), kv::FieldType::String, 6);
+    Natures->addDataField(QStringLiteral("MC"), kv::FieldType::String, 20);
+    Natures->createDataSet();
+    const QStringList names = natureNames();
+    for (int n = 0; n < 5; ++n) {
+        Natures->append();
+        Natures->fieldByName(u"DM").setString(QString::number(n + 1));
+        Natures->fieldByName(u"MC").setString(names[n]);
+        Natures->post();
+    }
+    Natures->acceptChanges();
+
+    struct Lookup {
+        const char* name;
+        const char* key;
+        kv::DataSet* table;
+        const char* tableKey;
+        const char* result;
+    };
+    const Lookup lookups[] = {
+        {"QDMC", "QDDM", route, "QDDM", "QDMC"},
+        {"SJQD", "QDDM", route, "QDDM", "SJQD"},
+        {"DefMC", "DefCK", storages, "StorageID", "StorageName"},
+        {"DefStockMC", "DefStock", storages, "StorageID", "StorageName"},
+        {"QYMC", "QYDM", area, "QYDM", "QYMC"},
+        {"LBMC", "LBDM", customerClass, "LBDM", "LBMC"},
+        {"ABCName", "ABCCode", ABCList, "ABCCode", "ABCName"},
+        {"SJJXSMC", "SJJXS", DealerList, "CustomerID", "CustomerName"},
+        {"JGMC", "JGXZ", prices, "PriceName", "Caption"},
+    };
+    for (const Lookup& l : lookups)
+        CDS_Main->addLookupField(QLatin1String(l.name), kv::FieldType::String, 50, l.table, QLatin1String(l.key),
+                                 QLatin1String(l.tableKey), QLatin1String(l.result));
+    CDS_Price->addLookupField(QStringLiteral("BusinessWayName"), kv::FieldType::String, 30, m_businessWays,
+                              QStringLiteral("BusinessWayID"), QStringLiteral("BusinessWayID"),
+                              QStringLiteral("BusinessWayName"));
+    CDS_Price->addLookupField(QStringLiteral("JGMC"), kv::FieldType::String, 30, prices, QStringLiteral("JGXZ"),
+                              QStringLiteral("PriceName"), QStringLiteral("Caption"));
+
+    const char* const columns[][2] = {{"CustomerID", "经销商代码"}, {"CustomerName", "经销商名称"},
+                                      {"QDMC", "渠道名称"},         {"DefMC", "默认发货仓库"},
+                                      {"QYMC", "区域名称"},         {"LBMC", "类别名称"},
+                                      {"DefStockMC", "默认收货仓库"}, {"ABCName", "ABC名称"}};
+    for (const auto& c : columns)
+        DBGridEh1->addColumn(QLatin1String(c[0]), QString::fromUtf8(c[1]), 100);
+
+    // 基础信息 and 联系信息: rows of editors over the application.
+    auto page = [this](const char* name, const char* caption) {
+        auto* w = new QWidget;
+        w->setObjectName(QLatin1String(name));
+        RzPageControl1->addTab(w, QString::fromUtf8(caption));
+        return w;
+    };
+    QWidget* basic = page("TabSheet1", "基础信息");
+    auto* basicForm = new QFormLayout(basic);
+    const char* const basicRows[][3] = {
+        {"CustomerID", "经销商代码", "e"}, {"CustomerName", "经销商名称", "e"}, {"SXDM", "性质代码", "n"},
+        {"QDDM", "渠道代码", "e"},         {"QDMC", "渠道名称", "r"},         {"DefCK", "默认发货仓库", "r"},
+        {"DefMC", "仓库名称", "r"},        {"QYDM", "区域代码", "e"},         {"QYMC", "区域名称", "r"},
+        {"LBDM", "类别代码", "e"},         {"LBMC", "类别名称", "r"},         {"ABCCode", "ABC代码", "e"},
+        {"ABCName", "ABC名称", "r"},       {"DefStock", "默认收货仓库", "r"}, {"DefStockMC", "仓库名称", "r"},
+        {"SJJXS", "上级经销商", "e"},      {"SJJXSMC", "经销商名称", "r"}};
+    for (const auto& r : basicRows) {
+        const QString name = QStringLiteral("Ed") + QLatin1String(r[0]);
+        QWidget* editor = nullptr;
+        if (*r[2] == 'n') {
+            auto* combo = new kv::DBLookupCombo(name, basic);
+            combo->bind(CDS_Main, QLatin1String(r[0]));
+            combo->setListSource(Natures, QStringLiteral("DM"), QStringLiteral("MC"));
+            editor = combo;
+        } else {
+            auto* edit = new kv::DBEdit(name, basic);
+            edit->bind(CDS_Main, QLatin1String(r[0]));
+            editor = edit;
+        }
+        basicForm->addRow(QString::fromUtf8(r[1]), editor);
+    }
+    m_codeEdit = basic->findChild<QWidget*>(QStringLiteral("EdCustomerID"));
+    m_nameEdit = basic->findChild<QWidget*>(QStringLiteral("EdCustomerName"));
+    QWidget* contact = page("TabSheet2", "联系信息");
+    auto* contactForm = new QFormLayout(contact);
+    const char* const contactRows[][2] = {
+        {"Manager", "联系人"}, {"CSJ", "手机"}, {"CDH", "固定电话"}, {"CEmail", "E-mail"}, {"Remark", "备注"}};
+    for (const auto& r : contactRows) {
+        auto* edit = new kv::DBEdit(QStringLiteral("Ed") + QLatin1String(r[0]), contact);
+        edit->bind(CDS_Main, QLatin1String(r[0]));
+        contactForm->addRow(QString::fromUtf8(r[1]), edit);
+    }
+
+    QWidget* storagePage = page("TabSheet3", "仓库信息");
+    auto* storageLayout = new QVBoxLayout(storagePage);
+    DBGridEh2 = new kv::DataGrid(QStringLiteral("DBGridEh2"), storagePage);
+    DBGridEh2->setDataSet(CDS_Storage);
+    DBGridEh2->addColumn(QStringLiteral("storageID"), QStringLiteral("仓库代码"));
+    DBGridEh2->addColumn(QStringLiteral("storageName"), QStringLiteral("仓库名称"), 160);
+    DBGridEh2->setReadOnly(true);
+    storageLayout->addWidget(DBGridEh2);
+
+    QWidget* pricePage = page("TabSheet4", "价格信息");
+    auto* priceLayout = new QVBoxLayout(pricePage);
+    auto* priceForm = new QFormLayout;
+    for (const char* f : {"JGXZ", "REJGXZ"}) {
+        auto* combo = new kv::DBLookupCombo(QStringLiteral("Ed") + QLatin1String(f), pricePage);
+        combo->bind(CDS_Main, QLatin1String(f));
+        combo->setListSource(prices, QStringLiteral("PriceName"), QStringLiteral("Caption"));
+        priceForm->addRow(QString::fromUtf8(*f == 'J' ? "销售价格" : "退货价格"), combo);
+    }
+    const char* const discounts[][2] = {{"ZK", "销售折扣"}, {"KL", "扣率"}, {"REZK", "退货折扣"}};
+    for (const auto& d : discounts) {
+        auto* edit = new kv::DBNumberEdit(QStringLiteral("Ed") + QLatin1String(d[0]), pricePage);
+        edit->bind(CDS_Main, QLatin1String(d[0]));
+        priceForm->addRow(QString::fromUtf8(d[1]), edit);
+    }
+    priceLayout->addLayout(priceForm);
+    DBGridEh3 = new kv::DataGrid(QStringLiteral("DBGridEh3"), pricePage);
+    DBGridEh3->setDataSet(CDS_Price);
+    DBGridEh3->addColumn(QStringLiteral("BusinessWayName"), QStringLiteral("业务方式"), 120);
+    DBGridEh3->addColumn(QStringLiteral("ZK"), QStringLiteral("折扣"));
+    DBGridEh3->addColumn(QStringLiteral("JGMC"), QStringLiteral("价格选择"), 120);
+    DBGridEh3->addColumn(QStringLiteral("PRI"), QStringLiteral("优先自定义"));
+    DBGridEh3->setColumnReadOnly(0, true);
+    priceLayout->addWidget(DBGridEh3);
+    btnCreatePrice = new QPushButton(QStringLiteral("生成价格信息"), pricePage);
+    btnCreatePrice->setObjectName(QStringLiteral("btnCreatePrice"));
+    priceLayout->addWidget(btnCreatePrice);
+    kv::connect(btnCreatePrice, &QPushButton::clicked, this, &TFranchiserApp::btnCreatePriceClick);
+
+    QWidget* spPage = page("TabSheet5", "渠道配货商品自定价");
+    auto* spLayout = new QVBoxLayout(spPage);
+    DBGridEh4 = new kv::DataGrid(QStringLiteral("DBGridEh4"), spPage);
+    DBGridEh4->setDataSet(CDS_SpPrice);
+    DBGridEh4->addColumn(QStringLiteral("XH"), QStringLiteral("序号"));
+    kv::MainWindow* main = kv::mainWindow();
+    const bool titles = main && main->information().isActive() && !main->information().isEmpty();
+    for (int k = 1; k <= 8; ++k) {
+        const QString property = QStringLiteral("SpProperty%1").arg(k);
+        DBGridEh4->addColumn(property + QStringLiteral("MC"),
+                             titles ? main->information().fieldByName(property).asString().trimmed() : property, 100);
+    }
+    DBGridEh4->addColumn(QStringLiteral("ZK"), QStringLiteral("折扣"));
+    DBGridEh4->setReadOnly(true);
+    spLayout->addWidget(DBGridEh4);
+    m_inspectors = {basic, contact, pricePage};
+
+    openLists();
+}
+
+void TFranchiserApp::loadLists()
+{
+    OpenServerQuery(QStringLiteral("Select ABCCode,ABCName from CustomerABC order by ABCCode "), QString(), *ABCList);
+    OpenServerQuery(QStringLiteral("Select CustomerID, CustomerName from CustomerList order by CustomerID "), QString(),
+                    *DealerList);
+}
+
+void TFranchiserApp::loadDetails()
+{
+    const QString code = quotedSql(listCode());
+    try {
+        OpenServerQuery(QStringLiteral("select storageID,storageName,QDDM,QYDM,LBDM,XZDM,JXSDM,Xz,JGXZ,ZK from "
+                                       "StorageList where JXSDM=")
+                            + code,
+                        QString(), *CDS_Storage);
+        OpenServerQuery(QStringLiteral("select CustomerID,BusinessWayID,ZK,JGXZ,PRI from CustomerListMX where "
+                                       "CustomerID=")
+                            + code,
+                        QString(), *CDS_Price);
+        OpenServerQuery(QStringLiteral("Select * from CustomerDefineSpPrice where CustomerID=") + code
+                            + QStringLiteral(" order by CustomerID"),
+                        QString(), *CDS_SpPrice);
+    } catch (const kv::EAbort&) {
+        throw;
+    } catch (...) {
+        kv::messageDlg(QStringLiteral("记录加载失败！！！"), kv::MessageKind::Warning);
+        throw kv::EAbort();
+    }
+}
+
+QList<ArchiveDetail> TFranchiserApp::details() const
+{
+    return {{CDS_Storage, QStringLiteral("StorageList"), QStringLiteral("StorageID"), QStringLiteral("StorageID")},
+            {CDS_Price, QStringLiteral("CustomerListMX"), QStringLiteral("CustomerID"), QStringLiteral("BusinessWayID")},
+            {CDS_SpPrice, QStringLiteral("CustomerDefineSpPrice"), QStringLiteral("CustomerID"), QStringLiteral("XH")}};
+}
+
+bool TFranchiserApp::mayApprove()
+{
+    kv::DataSet dealer;
+    OpenServerQuery(QStringLiteral("select CustomerID from CustomerList where CustomerID=") + quotedSql(listCode()),
+                    QString(), dealer);
+    if (dealer.isEmpty())
+        return true;
+    kv::messageDlg(QStringLiteral("已经存在此经销商，不能通过审核！！！"), kv::MessageKind::Warning);
+    return false;
+}
+
+void TFranchiserApp::checkRecord(bool codeChecked)
+{
+    auto editor = [this](const char* field) { return findChild<QWidget*>(QStringLiteral("Ed") + QLatin1String(field)); };
+    const QString code = text(QStringLiteral("CustomerID"));
+    if (code.isEmpty())
+        refuse(QStringLiteral("请输入经销商代码！"), editor("CustomerID"));
+    if (text(QStringLiteral("CustomerName")).isEmpty())
+        refuse(QStringLiteral("请输入经销商名称！"), editor("CustomerName"));
+    if (codeChecked) {
+        if (CDS_Copy->locate(QStringLiteral("CustomerID"), code))
+            refuse(QStringLiteral("在经销商申请单中,经销商代号重复！"), editor("CustomerID"));
+        if (DealerList->isActive() && DealerList->locate(QStringLiteral("CustomerID"), code))
+            refuse(QStringLiteral("在经销商维护中,经销商代号重复！"), editor("CustomerID"));
+    }
+    const char* const required[][2] = {{"SXDM", "请输入性质代码！"}, {"QDDM", "请输入渠道代码！"},
+                                       {"DefCK", "请输入默认发货仓！"}, {"QYDM", "请输入区域代码！"},
+                                       {"LBDM", "请输入类别代码！"}};
+    for (const auto& r : required) {
+        if (text(QLatin1String(r[0])).isEmpty())
+            refuse(QString::fromUtf8(r[1]), editor(r[0]));
+    }
+    if (text(QStringLiteral("SXDM")) == u"3" && text(QStringLiteral("SJJXS")).isEmpty())
+        refuse(QStringLiteral("请输入上级经销商代码！"), editor("SJJXS"));
+    if (text(QStringLiteral("JGXZ")).isEmpty())
+        refuse(QStringLiteral("请输入销售价格！"), editor("JGXZ"), 3);
+    if (CDS_Main->fieldByName(u"ZK").asFloat() == 0)
+        refuse(QStringLiteral("请输入销售折扣！"), editor("ZK"), 3);
+    if (text(QStringLiteral("REJGXZ")).isEmpty())
+        refuse(QStringLiteral("请输入退货价格！"), editor("REJGXZ"), 3);
+    if (CDS_Main->fieldByName(u"REZK").asFloat() == 0)
+        refuse(QStringLiteral("请输入退货折扣！"), editor("REZK"), 3);
+    CDS_Main->fieldByName(u"PREJGXZ").setString(QStringLiteral("OutPrice1"));
+    CDS_Main->fieldByName(u"PREZK").setFloat(1);
+    if (CDS_Main->fieldByName(u"checked").asBoolean() && CDS_Price->isEmpty())
+        refuse(QStringLiteral("请输入经销商的价格信息！"), DBGridEh3, 3);
+}
+
+void TFranchiserApp::prepareRecord()
+{
+    if (!CDS_Main->fieldByName(u"checked").asBoolean() || text(QStringLiteral("SXDM")) == u"5"
+        || !text(QStringLiteral("DefStock")).isEmpty() || !CDS_Storage->isEmpty())
+        return;
+    const QString code = text(QStringLiteral("CustomerID"));
+    CDS_Storage->append();
+    CDS_Storage->fieldByName(u"storageID").setString(code);
+    CDS_Storage->fieldByName(u"storageName").setString(text(QStringLiteral("CustomerName")));
+    for (const char* f : {"QDDM", "QYDM", "LBDM"})
+        CDS_Storage->fieldByName(f).setString(text(QLatin1String(f)));
+    CDS_Storage->fieldByName(u"XZDM").setString(text(QStringLiteral("SXDM")));
+    CDS_Storage->fieldByName(u"JXSDM").setString(code);
+    SetWarehouseDefaults(*CDS_Storage);
+    CDS_Storage->post();
+    CDS_Main->fieldByName(u"DefStock").setString(code);
+}
+
+void TFranchiserApp::btnCreatePriceClick()
+{
+    if (!editing() || !m_businessWays->isActive())
+        return;
+    const QString code = text(QStringLiteral("CustomerID"));
+    for (int row = 0; row < m_businessWays->recordCount(); ++row) {
+        const QString way = m_businessWays->valueAt(row, m_businessWays->fieldByName(u"BusinessWayID").index()).toString();
+        if (CDS_Price->locate(QStringLiteral("BusinessWayID"), way))
+            continue;
+        CDS_Price->append();
+        CDS_Price->fieldByName(u"CustomerID").setString(code);
+        CDS_Price->fieldByName(u"ZK").setFloat(1);
+        CDS_Price->fieldByName(u"BusinessWayID").setString(way);
+        CDS_Price->fieldByName(u"JGXZ").setString(QStringLiteral("OutPrice1"));
+        CDS_Price->fieldByName(u"PRI").setBoolean(true);
+        CDS_Price->post();
+    }
+}
+
+void TFranchiserApp::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F2) {
+        kv::guard([this] { btnSaveClick(); });
+        return;
+    }
+    TArchiveAppForm::keyPressEvent(event);
+}
+
+KV_REGISTER_CLASS(TFranchiserApp)

@@ -1,0 +1,234 @@
+#include "StorageAppUnit.h"
+
+#include <QFormLayout>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "kv/data/DataSet.h"
+#include "kv/data/Field.h"
+#include "kv/framework/GlobalUnit.h"
+#include "kv/framework/PublicUnit.h"
+#include "kv/framework/WaitFormUnit.h"
+#include "kv/rtl/Dialogs.h"
+#include "kv/rtlcore/ClassRegistry.h"
+#include "kv/rtlcore/Exceptions.h"
+#include "kv/widgets/DBEdits.h"
+#include "kv/widgets/DataGrid.h"
+
+#include "MaintenanceFrame.h"
+
+namespace {
+
+ArchiveAppParams params()
+{
+    ArchiveAppParams p;
+    p.formName = QStringLiteral("StorageApp");
+    p.caption = QStringLiteral("仓库档案申请");
+    p.menuItemId = QStringLiteral("00226");
+    p.table = QStringLiteral("StorageAppList");
+    p.keyField = QStringLiteral("storageID");
+    p.nameField = QStringLiteral("storageName");
+    p.natureField = QStringLiteral("XZDM");
+    p.natureTitle = QStringLiteral("仓库性质");
+    p.loadSql = QStringLiteral("Select * from StorageAppList where XZDM is not null order by XZDM,storageID");
+    p.archiveSuffix = QStringLiteral("_StorageList");
+    p.excelButton = QStringLiteral("ToolButton1");
+    p.exportFile = QStringLiteral("仓库.xls");
+    p.exportTitle = QStringLiteral("仓库");
+    p.deleteQuestion = QStringLiteral("当前仓库信息将被删除，请确认是否继续");
+    return p;
+}
+
+kv::DataSet* codeList(QObject* owner, const QString& name, const QStringList& captions, const QStringList& codes)
+{
+    auto* set = new kv::DataSet(name, owner);
+    set->addDataField(QStringLiteral("DM"), kv::FieldType::String, 6);
+    set->addDataField(QStringLiteral("MC"), kv::FieldType::String, 20);
+    set->createDataSet();
+    for (int i = 0; i < captions.size(); ++i) {
+        set->append();
+        set->fieldByName(u"DM").setString(codes[i]);
+        set->fieldByName(u"MC").setString(captions[i]);
+        set->post();
+    }
+    set->acceptChanges();
+    return set;
+}
+
+} // namespace
+
+TStorageApp::TStorageApp() : TArchiveAppForm(params())
+{
+    kv::DataSet* route = cacheTable(QStringLiteral("Route"));
+    kv::DataSet* area = cacheTable(QStringLiteral("Area"));
+    kv::DataSet* storageClass = cacheTable(QStringLiteral("StorageClass"));
+    cacheTable(QStringLiteral("PriceList"));
+    kv::DataSet* storages = cacheTable(QStringLiteral("StorageList"));
+    auto* customers = new kv::DataSet(QStringLiteral("CustomerList"), this);
+    const bool customersLoaded =
+        LoadCacheTable(*customers, QStringLiteral("CustomerList"), QStringLiteral("CustomerList内存表"));
+    StorageArchive = new kv::DataSet(QStringLiteral("StorageArchive"), this);
+    CDS_Delta = new kv::DataSet(QStringLiteral("CDS_Delta"), this);
+    CDS_TransferArea = new kv::DataSet(QStringLiteral("CDS_TransferArea"), this);
+    kv::DataSet* natures = codeList(this, QStringLiteral("Natures"),
+                                    {QStringLiteral("总部"), QStringLiteral("分部"), QStringLiteral("专卖店"),
+                                     QStringLiteral("代理商"), QStringLiteral("批发商"), QStringLiteral("中转仓"),
+                                     QStringLiteral("代理店仓")},
+                                    {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
+                                     QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7")});
+    kv::DataSet* ranges = codeList(this, QStringLiteral("MoveRanges"),
+                                   {QStringLiteral("全部仓库"), QStringLiteral("具体仓库")},
+                                   {QStringLiteral("1"), QStringLiteral("0")});
+
+    struct Lookup {
+        const char* name;
+        const char* key;
+        kv::DataSet* table;
+        const char* tableKey;
+        const char* result;
+    };
+    const Lookup lookups[] = {
+        {"QDMC", "QDDM", route, "QDDM", "QDMC"},
+        {"SJQD", "QDDM", route, "QDDM", "SJQD"},
+        {"QYMC", "QYDM", area, "QYDM", "QYMC"},
+        {"LBMC", "LBDM", storageClass, "LBDM", "LBMC"},
+        {"JXSMC", "JXSDM", customers, "CustomerID", "CustomerName"},
+        {"DefMC", "DefCK", storages, "StorageID", "StorageName"},
+        {"DefMMC", "DefMCK", storages, "StorageID", "StorageName"},
+        {"DefTMC", "DefTCK", storages, "StorageID", "StorageName"},
+    };
+    for (const Lookup& l : lookups)
+        CDS_Main->addLookupField(QLatin1String(l.name), kv::FieldType::String, 50, l.table, QLatin1String(l.key),
+                                 QLatin1String(l.tableKey), QLatin1String(l.result));
+    CDS_Delta->addLookupField(QStringLiteral("MoveCKMC"), kv::FieldType::String, 50, storages,
+                              QStringLiteral("MoveCKDM"), QStringLiteral("StorageID"), QStringLiteral("StorageName"));
+    CDS_TransferArea->addLookupField(QStringLiteral("QYMC"), kv::FieldType::String, 30, area, QStringLiteral("QYDM"),
+                                     QStringLiteral("QYDM"), QStringLiteral("QYMC"));
+
+    const char* const columns[][2] = {{"storageID", "仓库代码"}, {"storageName", "仓库名称"}, {"QDMC", "渠道名称"},
+                                      {"QYMC", "区域名称"},      {"LBMC", "类别名称"},      {"JXSMC", "经销商名称"}};
+    for (const auto& c : columns)
+        DBGridEh1->addColumn(QLatin1String(c[0]), QString::fromUtf8(c[1]), 100);
+
+    auto page = [this](const char* name, const char* caption) {
+        auto* w = new QWidget;
+        w->setObjectName(QLatin1String(name));
+        RzPageControl1->addTab(w, QString::fromUtf8(caption));
+        return w;
+    };
+    QWidget* basic = page("TabSheet1", "基础信息");
+    auto* basicForm = new QFormLayout(basic);
+    const char* const basicRows[][3] = {
+        {"storageID", "仓库代码", "e"},  {"storageName", "仓库名称", "e"}, {"XZDM", "仓库性质", "n"},
+        {"QDDM", "渠道代码", "e"},       {"QDMC", "渠道名称", "r"},        {"QYDM", "区域代码", "e"},
+        {"QYMC", "区域名称", "r"},       {"LBDM", "类别代码", "e"},        {"LBMC", "类别名称", "r"},
+        {"JXSDM", "经销商代码", "e"},    {"JXSMC", "经销商名称", "r"},     {"DefCK", "默认发货仓库", "e"},
+        {"DefMC", "仓库名称", "r"},      {"DefMCK", "中转仓代码", "e"},    {"DefMMC", "中转仓名称", "r"},
+        {"DefTCK", "默认调货仓", "e"},   {"DefTMC", "调货仓名称", "r"},    {"MoveRange", "调货范围", "m"}};
+    for (const auto& r : basicRows) {
+        const QString name = QStringLiteral("Ed") + QLatin1String(r[0]);
+        QWidget* editor = nullptr;
+        if (*r[2] == 'n' || *r[2] == 'm') {
+            auto* combo = new kv::DBLookupCombo(name, basic);
+            combo->bind(CDS_Main, QLatin1String(r[0]));
+            combo->setListSource(*r[2] == 'n' ? natures : ranges, QStringLiteral("DM"), QStringLiteral("MC"));
+            editor = combo;
+        } else {
+            auto* edit = new kv::DBEdit(name, basic);
+            edit->bind(CDS_Main, QLatin1String(r[0]));
+            editor = edit;
+        }
+        basicForm->addRow(QString::fromUtf8(r[1]), editor);
+    }
+    auto* stop = new kv::DBCheckBox(QStringLiteral("EdStop"), QStringLiteral("停用"), basic);
+    stop->bind(CDS_Main, QStringLiteral("Stop"));
+    stop->setValues(QStringLiteral("0"), QStringLiteral("1"));
+    basicForm->addRow(QString(), stop);
+    m_codeEdit = basic->findChild<QWidget*>(QStringLiteral("EdstorageID"));
+    m_nameEdit = basic->findChild<QWidget*>(QStringLiteral("EdstorageName"));
+    QWidget* contact = page("TabSheet2", "联系方式");
+    auto* contactForm = new QFormLayout(contact);
+    const char* const contactRows[][2] = {{"LXDH", "联系电话"}, {"YB", "邮编"},     {"GDDH", "固定电话"},
+                                          {"CZHM", "传真号码"}, {"FZR", "负责人"}, {"LXDZ", "联系地址"}};
+    for (const auto& r : contactRows) {
+        auto* edit = new kv::DBEdit(QStringLiteral("Ed") + QLatin1String(r[0]), contact);
+        edit->bind(CDS_Main, QLatin1String(r[0]));
+        contactForm->addRow(QString::fromUtf8(r[1]), edit);
+    }
+    QWidget* areaPage = page("TabSheet3", "调货区域");
+    DBGridEh3 = new kv::DataGrid(QStringLiteral("DBGridEh3"), areaPage);
+    DBGridEh3->setDataSet(CDS_TransferArea);
+    DBGridEh3->addColumn(QStringLiteral("QYDM"), QStringLiteral("调货区域代码"));
+    DBGridEh3->addColumn(QStringLiteral("QYMC"), QStringLiteral("调货区域名称"), 160);
+    DBGridEh3->setReadOnly(true);
+    (new QVBoxLayout(areaPage))->addWidget(DBGridEh3);
+    QWidget* movePage = page("TabSheet4", "调货仓库");
+    DBGridEh2 = new kv::DataGrid(QStringLiteral("DBGridEh2"), movePage);
+    DBGridEh2->setDataSet(CDS_Delta);
+    DBGridEh2->addColumn(QStringLiteral("MoveCKDM"), QStringLiteral("调货仓代码"));
+    DBGridEh2->addColumn(QStringLiteral("MoveCKMC"), QStringLiteral("调货仓名称"), 160);
+    DBGridEh2->addColumn(QStringLiteral("Arrivaldays"), QStringLiteral("到货天数"));
+    DBGridEh2->setColumnReadOnly(0, true);
+    DBGridEh2->setColumnReadOnly(1, true);
+    (new QVBoxLayout(movePage))->addWidget(DBGridEh2);
+    m_inspectors = {basic, contact};
+
+    if (customersLoaded)
+        openLists();
+}
+
+void TStorageApp::loadLists()
+{
+    OpenServerQuery(QStringLiteral("Select * from StorageList order by storageID "), QString(), *StorageArchive);
+}
+
+void TStorageApp::loadDetails()
+{
+    const QString code = quotedSql(listCode());
+    try {
+        OpenServerQuery(QStringLiteral("Select StorageID,MoveCKDM,Arrivaldays from StorageListMX where StorageID=")
+                            + code,
+                        QString(), *CDS_Delta);
+        OpenServerQuery(QStringLiteral("Select StorageID,QYDM from TransferArea where StorageID=") + code, QString(),
+                        *CDS_TransferArea);
+    } catch (const kv::EAbort&) {
+        throw;
+    } catch (...) {
+        ShowWaitMessage(QString());
+        kv::messageDlg(QStringLiteral("远程服务器连接错误！..."), kv::MessageKind::Error);
+        throw kv::EAbort();
+    }
+}
+
+QList<ArchiveDetail> TStorageApp::details() const
+{
+    return {{CDS_Delta, QStringLiteral("StorageListMX"), QStringLiteral("storageID"), QStringLiteral("MoveCKDM")},
+            {CDS_TransferArea, QStringLiteral("TransferArea"), QStringLiteral("storageID"), QStringLiteral("QYDM")}};
+}
+
+void TStorageApp::checkRecord(bool codeChecked)
+{
+    auto editor = [this](const char* field) { return findChild<QWidget*>(QStringLiteral("Ed") + QLatin1String(field)); };
+    const QString code = text(QStringLiteral("storageID"));
+    if (code.isEmpty())
+        refuse(QStringLiteral("请输入仓库代码"), editor("storageID"));
+    if (CDS_Main->fieldByName(u"storageName").asString().isEmpty())
+        refuse(QStringLiteral("请输入仓库名称"), editor("storageName"));
+    if (codeChecked) {
+        if (CDS_Copy->locate(QStringLiteral("storageID"), code))
+            refuse(QStringLiteral("在仓库申请单中,仓库代号重复！"), editor("storageID"));
+        if (StorageArchive->isActive() && StorageArchive->locate(QStringLiteral("StorageID"), code))
+            refuse(QStringLiteral("在仓库维护中,仓库代号重复！"), editor("storageID"));
+    }
+    const char* const required[][2] = {{"XZDM", "请输入性质代码"},
+                                       {"QDDM", "请输入渠道代码"},
+                                       {"QYDM", "请输入区域代码"},
+                                       {"LBDM", "请输入类别代码"},
+                                       {"JXSDM", "请输入经销商代码"}};
+    for (const auto& r : required) {
+        if (CDS_Main->fieldByName(r[0]).asString().isEmpty())
+            refuse(QString::fromUtf8(r[1]), editor(r[0]));
+    }
+}
+
+KV_REGISTER_CLASS(TStorageApp)

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "ArchiveAppUnit.h"
+
+namespace kv {
+class DataGrid;
+class DataSet;
+} // namespace kv
+
+// Applications for new warehouses (StorageAppList); an approved one becomes a StorageList row with
+// its transfer warehouses and transfer areas.
+class TStorageApp : public TArchiveAppForm {
+    Q_OBJECT
+public:
+    TStorageApp();
+
+    kv::DataSet* CDS_Delta;        // StorageListMX
+    kv::DataSet* CDS_TransferArea; // TransferArea
+    kv::DataSet* StorageArchive;   // every StorageList row, for the duplicate check
+    kv::DataGrid* DBGridEh2;
+    kv::DataGrid* DBGridEh3;
+
+protected:
+    void loadLists() override;
+    void loadDetails() override;
+    QList<ArchiveDetail> details() const override;
+    void checkRecord(bool codeChecked) override;
+    QString checkTimeField() const override { return QStringLiteral("CheckTime"); }
+};
