@@ -35,9 +35,9 @@ namespace {
 
 const char* const kNatureNames[] = {"总部", "分部", "专卖店", "代理商", "批发商", "中转仓", "代理商店"};
 
-const char* const kButtons[][2] = {{"btnSave", "保存F2"}, {"btnNew", "新增"},       {"btnEdit", "修改"},
-                                   {"BtnCancel", "取消"}, {"btnChecked", "审核"},   {"btnDelete", "删除"},
-                                   {"btnLocate", "查找"}, {"BtnPrint", "打印"},     {nullptr, "EXCEL"},
+const char* const kButtons[][2] = {{"btnSave", "保存F2"},  {"btnNew", "新增"},     {"btnEdit", "修改"},
+                                   {"BtnCancel", "取消"},  {"btnChecked", "审核"}, {"btnDelete", "删除"},
+                                   {"btnLocate", "查找"},  {"BtnPrint", "打印"},   {nullptr, "EXCEL"},
                                    {"btnrefresh", "刷新"}, {"btnClose", "关闭"}};
 
 // Sends the pending rows of a set to a table by its keys; the server's refusal stops the save.
@@ -448,8 +448,7 @@ void TArchiveAppForm::saveRecord()
         d.set->checkBrowseMode();
     CDS_Main->checkBrowseMode();
     // An approval not yet stored: the row is approved here and changed since it was loaded.
-    const bool approving = CDS_Main->isActive() && !CDS_Main->isEmpty()
-                           && CDS_Main->fieldByName(u"checked").asBoolean()
+    const bool approving = CDS_Main->isActive() && !CDS_Main->isEmpty() && CDS_Main->fieldByName(u"checked").asBoolean()
                            && CDS_Main->rowStatus() != kv::RowStatus::Unchanged;
     if (!approving) {
         applyPending(*CDS_Main, m_params.table, m_params.keyField, m_params.keyField);

@@ -97,9 +97,9 @@ TFranchiserApp::TFranchiserApp() : TArchiveAppForm(params())
     CDS_Price->addLookupField(QStringLiteral("JGMC"), kv::FieldType::String, 30, prices, QStringLiteral("JGXZ"),
                               QStringLiteral("PriceName"), QStringLiteral("Caption"));
 
-    const char* const columns[][2] = {{"CustomerID", "经销商代码"}, {"CustomerName", "经销商名称"},
-                                      {"QDMC", "渠道名称"},         {"DefMC", "默认发货仓库"},
-                                      {"QYMC", "区域名称"},         {"LBMC", "类别名称"},
+    const char* const columns[][2] = {{"CustomerID", "经销商代码"},   {"CustomerName", "经销商名称"},
+                                      {"QDMC", "渠道名称"},           {"DefMC", "默认发货仓库"},
+                                      {"QYMC", "区域名称"},           {"LBMC", "类别名称"},
                                       {"DefStockMC", "默认收货仓库"}, {"ABCName", "ABC名称"}};
     for (const auto& c : columns)
         DBGridEh1->addColumn(QLatin1String(c[0]), QString::fromUtf8(c[1]), 100);
@@ -115,10 +115,10 @@ TFranchiserApp::TFranchiserApp() : TArchiveAppForm(params())
     auto* basicForm = new QFormLayout(basic);
     const char* const basicRows[][3] = {
         {"CustomerID", "经销商代码", "e"}, {"CustomerName", "经销商名称", "e"}, {"SXDM", "性质代码", "n"},
-        {"QDDM", "渠道代码", "e"},         {"QDMC", "渠道名称", "r"},         {"DefCK", "默认发货仓库", "r"},
-        {"DefMC", "仓库名称", "r"},        {"QYDM", "区域代码", "e"},         {"QYMC", "区域名称", "r"},
-        {"LBDM", "类别代码", "e"},         {"LBMC", "类别名称", "r"},         {"ABCCode", "ABC代码", "e"},
-        {"ABCName", "ABC名称", "r"},       {"DefStock", "默认收货仓库", "r"}, {"DefStockMC", "仓库名称", "r"},
+        {"QDDM", "渠道代码", "e"},         {"QDMC", "渠道名称", "r"},           {"DefCK", "默认发货仓库", "r"},
+        {"DefMC", "仓库名称", "r"},        {"QYDM", "区域代码", "e"},           {"QYMC", "区域名称", "r"},
+        {"LBDM", "类别代码", "e"},         {"LBMC", "类别名称", "r"},           {"ABCCode", "ABC代码", "e"},
+        {"ABCName", "ABC名称", "r"},       {"DefStock", "默认收货仓库", "r"},   {"DefStockMC", "仓库名称", "r"},
         {"SJJXS", "上级经销商", "e"},      {"SJJXSMC", "经销商名称", "r"}};
     for (const auto& r : basicRows) {
         const QString name = QStringLiteral("Ed") + QLatin1String(r[0]);
@@ -139,8 +139,11 @@ TFranchiserApp::TFranchiserApp() : TArchiveAppForm(params())
     m_nameEdit = basic->findChild<QWidget*>(QStringLiteral("EdCustomerName"));
     QWidget* contact = page("TabSheet2", "联系信息");
     auto* contactForm = new QFormLayout(contact);
-    const char* const contactRows[][2] = {
-        {"Manager", "联系人"}, {"CSJ", "手机"}, {"CDH", "固定电话"}, {"CEmail", "E-mail"}, {"Remark", "备注"}};
+    const char* const contactRows[][2] = {{"Manager", "联系人"},
+                                          {"CSJ", "手机"},
+                                          {"CDH", "固定电话"},
+                                          {"CEmail", "E-mail"},
+                                          {"Remark", "备注"}};
     for (const auto& r : contactRows) {
         auto* edit = new kv::DBEdit(QStringLiteral("Ed") + QLatin1String(r[0]), contact);
         edit->bind(CDS_Main, QLatin1String(r[0]));
@@ -237,9 +240,10 @@ void TFranchiserApp::loadDetails()
 
 QList<ArchiveDetail> TFranchiserApp::details() const
 {
-    return {{CDS_Storage, QStringLiteral("StorageList"), QStringLiteral("StorageID"), QStringLiteral("StorageID")},
-            {CDS_Price, QStringLiteral("CustomerListMX"), QStringLiteral("CustomerID"), QStringLiteral("BusinessWayID")},
-            {CDS_SpPrice, QStringLiteral("CustomerDefineSpPrice"), QStringLiteral("CustomerID"), QStringLiteral("XH")}};
+    return {
+        {CDS_Storage, QStringLiteral("StorageList"), QStringLiteral("StorageID"), QStringLiteral("StorageID")},
+        {CDS_Price, QStringLiteral("CustomerListMX"), QStringLiteral("CustomerID"), QStringLiteral("BusinessWayID")},
+        {CDS_SpPrice, QStringLiteral("CustomerDefineSpPrice"), QStringLiteral("CustomerID"), QStringLiteral("XH")}};
 }
 
 bool TFranchiserApp::mayApprove()
@@ -255,7 +259,9 @@ bool TFranchiserApp::mayApprove()
 
 void TFranchiserApp::checkRecord(bool codeChecked)
 {
-    auto editor = [this](const char* field) { return findChild<QWidget*>(QStringLiteral("Ed") + QLatin1String(field)); };
+    auto editor = [this](const char* field) {
+        return findChild<QWidget*>(QStringLiteral("Ed") + QLatin1String(field));
+    };
     const QString code = text(QStringLiteral("CustomerID"));
     if (code.isEmpty())
         refuse(QStringLiteral("请输入经销商代码！"), editor("CustomerID"));
@@ -267,8 +273,10 @@ void TFranchiserApp::checkRecord(bool codeChecked)
         if (DealerList->isActive() && DealerList->locate(QStringLiteral("CustomerID"), code))
             refuse(QStringLiteral("在经销商维护中,经销商代号重复！"), editor("CustomerID"));
     }
-    const char* const required[][2] = {{"SXDM", "请输入性质代码！"}, {"QDDM", "请输入渠道代码！"},
-                                       {"DefCK", "请输入默认发货仓！"}, {"QYDM", "请输入区域代码！"},
+    const char* const required[][2] = {{"SXDM", "请输入性质代码！"},
+                                       {"QDDM", "请输入渠道代码！"},
+                                       {"DefCK", "请输入默认发货仓！"},
+                                       {"QYDM", "请输入区域代码！"},
                                        {"LBDM", "请输入类别代码！"}};
     for (const auto& r : required) {
         if (text(QLatin1String(r[0])).isEmpty())
@@ -314,7 +322,8 @@ void TFranchiserApp::btnCreatePriceClick()
         return;
     const QString code = text(QStringLiteral("CustomerID"));
     for (int row = 0; row < m_businessWays->recordCount(); ++row) {
-        const QString way = m_businessWays->valueAt(row, m_businessWays->fieldByName(u"BusinessWayID").index()).toString();
+        const QString way =
+            m_businessWays->valueAt(row, m_businessWays->fieldByName(u"BusinessWayID").index()).toString();
         if (CDS_Price->locate(QStringLiteral("BusinessWayID"), way))
             continue;
         CDS_Price->append();

@@ -70,15 +70,15 @@ TStorageApp::TStorageApp() : TArchiveAppForm(params())
     StorageArchive = new kv::DataSet(QStringLiteral("StorageArchive"), this);
     CDS_Delta = new kv::DataSet(QStringLiteral("CDS_Delta"), this);
     CDS_TransferArea = new kv::DataSet(QStringLiteral("CDS_TransferArea"), this);
-    kv::DataSet* natures = codeList(this, QStringLiteral("Natures"),
-                                    {QStringLiteral("总部"), QStringLiteral("分部"), QStringLiteral("专卖店"),
-                                     QStringLiteral("代理商"), QStringLiteral("批发商"), QStringLiteral("中转仓"),
-                                     QStringLiteral("代理店仓")},
-                                    {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
-                                     QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7")});
-    kv::DataSet* ranges = codeList(this, QStringLiteral("MoveRanges"),
-                                   {QStringLiteral("全部仓库"), QStringLiteral("具体仓库")},
-                                   {QStringLiteral("1"), QStringLiteral("0")});
+    kv::DataSet* natures =
+        codeList(this, QStringLiteral("Natures"),
+                 {QStringLiteral("总部"), QStringLiteral("分部"), QStringLiteral("专卖店"), QStringLiteral("代理商"),
+                  QStringLiteral("批发商"), QStringLiteral("中转仓"), QStringLiteral("代理店仓")},
+                 {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
+                  QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7")});
+    kv::DataSet* ranges =
+        codeList(this, QStringLiteral("MoveRanges"), {QStringLiteral("全部仓库"), QStringLiteral("具体仓库")},
+                 {QStringLiteral("1"), QStringLiteral("0")});
 
     struct Lookup {
         const char* name;
@@ -106,7 +106,7 @@ TStorageApp::TStorageApp() : TArchiveAppForm(params())
                                      QStringLiteral("QYDM"), QStringLiteral("QYMC"));
 
     const char* const columns[][2] = {{"storageID", "仓库代码"}, {"storageName", "仓库名称"}, {"QDMC", "渠道名称"},
-                                      {"QYMC", "区域名称"},      {"LBMC", "类别名称"},      {"JXSMC", "经销商名称"}};
+                                      {"QYMC", "区域名称"},      {"LBMC", "类别名称"},        {"JXSMC", "经销商名称"}};
     for (const auto& c : columns)
         DBGridEh1->addColumn(QLatin1String(c[0]), QString::fromUtf8(c[1]), 100);
 
@@ -119,12 +119,12 @@ TStorageApp::TStorageApp() : TArchiveAppForm(params())
     QWidget* basic = page("TabSheet1", "基础信息");
     auto* basicForm = new QFormLayout(basic);
     const char* const basicRows[][3] = {
-        {"storageID", "仓库代码", "e"},  {"storageName", "仓库名称", "e"}, {"XZDM", "仓库性质", "n"},
-        {"QDDM", "渠道代码", "e"},       {"QDMC", "渠道名称", "r"},        {"QYDM", "区域代码", "e"},
-        {"QYMC", "区域名称", "r"},       {"LBDM", "类别代码", "e"},        {"LBMC", "类别名称", "r"},
-        {"JXSDM", "经销商代码", "e"},    {"JXSMC", "经销商名称", "r"},     {"DefCK", "默认发货仓库", "e"},
-        {"DefMC", "仓库名称", "r"},      {"DefMCK", "中转仓代码", "e"},    {"DefMMC", "中转仓名称", "r"},
-        {"DefTCK", "默认调货仓", "e"},   {"DefTMC", "调货仓名称", "r"},    {"MoveRange", "调货范围", "m"}};
+        {"storageID", "仓库代码", "e"}, {"storageName", "仓库名称", "e"}, {"XZDM", "仓库性质", "n"},
+        {"QDDM", "渠道代码", "e"},      {"QDMC", "渠道名称", "r"},        {"QYDM", "区域代码", "e"},
+        {"QYMC", "区域名称", "r"},      {"LBDM", "类别代码", "e"},        {"LBMC", "类别名称", "r"},
+        {"JXSDM", "经销商代码", "e"},   {"JXSMC", "经销商名称", "r"},     {"DefCK", "默认发货仓库", "e"},
+        {"DefMC", "仓库名称", "r"},     {"DefMCK", "中转仓代码", "e"},    {"DefMMC", "中转仓名称", "r"},
+        {"DefTCK", "默认调货仓", "e"},  {"DefTMC", "调货仓名称", "r"},    {"MoveRange", "调货范围", "m"}};
     for (const auto& r : basicRows) {
         const QString name = QStringLiteral("Ed") + QLatin1String(r[0]);
         QWidget* editor = nullptr;
@@ -148,7 +148,7 @@ TStorageApp::TStorageApp() : TArchiveAppForm(params())
     m_nameEdit = basic->findChild<QWidget*>(QStringLiteral("EdstorageName"));
     QWidget* contact = page("TabSheet2", "联系方式");
     auto* contactForm = new QFormLayout(contact);
-    const char* const contactRows[][2] = {{"LXDH", "联系电话"}, {"YB", "邮编"},     {"GDDH", "固定电话"},
+    const char* const contactRows[][2] = {{"LXDH", "联系电话"}, {"YB", "邮编"},    {"GDDH", "固定电话"},
                                           {"CZHM", "传真号码"}, {"FZR", "负责人"}, {"LXDZ", "联系地址"}};
     for (const auto& r : contactRows) {
         auto* edit = new kv::DBEdit(QStringLiteral("Ed") + QLatin1String(r[0]), contact);
@@ -208,7 +208,9 @@ QList<ArchiveDetail> TStorageApp::details() const
 
 void TStorageApp::checkRecord(bool codeChecked)
 {
-    auto editor = [this](const char* field) { return findChild<QWidget*>(QStringLiteral("Ed") + QLatin1String(field)); };
+    auto editor = [this](const char* field) {
+        return findChild<QWidget*>(QStringLiteral("Ed") + QLatin1String(field));
+    };
     const QString code = text(QStringLiteral("storageID"));
     if (code.isEmpty())
         refuse(QStringLiteral("请输入仓库代码"), editor("storageID"));

@@ -63,7 +63,8 @@ kv::RemoteValue createStorageList(appsrv::MethodCall& call)
         const QString keyColumn = quoteName(QLatin1String(a.key));
         WriteTransaction tx(call.db);
         {
-            Statement exists(call.db, QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?1").arg(quoteName(archive), keyColumn)
+            Statement exists(call.db, QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?1")
+                                          .arg(quoteName(archive), keyColumn)
                                           .toUtf8()
                                           .toStdString());
             exists.bindText(1, code);

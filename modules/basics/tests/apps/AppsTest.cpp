@@ -1,0 +1,309 @@
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include "kv/data/RecordSet.h"
+#include "kv/remote/RemoteConnection.h"
+#include "kv/rtl/Dialogs.h"
+#include "kv/rtl/Form.h"
+#include "kv/rtltest/DialogScript.h"
+#include "kv/testsupport/CallLog.h"
+#include "kv/testsupport/ClientSession.h"
+#include "kv/testsupport/TestServer.h"
+#include "kv/widgets/ToolBar.h"
+
+namespace {
+
+kvtest::ClientSessionOptions logging()
+{
+    kvtest::ClientSessionOptions o;
+    o.server.logCalls = true;
+    return o;
+}
+
+// ADMIN with BasicsModule, the call log and a connection of its own to the server's database.
+class AppsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        session.loadModule(QStringLiteral("BasicsModule"));
+        db = session.server().connect();
+    }
+
+    std::string rows(const QString& sql)
+    {
+        const kv::RecordSet set = kvtest::query(*db, sql);
+        QStringList out;
+        for (int r = 0; r < set.rowCount(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < set.columnCount(); ++c)
+                cells << set.textAt(r, c).trimmed();
+            out << cells.join(u'|');
+        }
+        return out.join(u';').toStdString();
+    }
+    void exec(const QString& sql) { kvtest::query(*db, sql); }
+
+    // The first argument of each logged call of a method, and for ApplyUpdateMaster its table.
+    std::string calls(const char* method, int arg)
+    {
+        QStringList out;
+        for (const kvtest::LoggedCall& c : kvtest::loggedCalls(session.server()))
+            if (c.method == QLatin1String(method))
+                out << c.args.value(arg).remove(u'"');
+        return out.join(u',').toStdString();
+    }
+
+    kv::Form* open(const char* cls) { return session.openForm(QLatin1String(cls)); }
+
+    static void type(kv::Form* form, const QString& editor, const QString& text)
+    {
+        auto* edit = kv::widgetByName<QLineEdit>(form, editor);
+        ASSERT_NE(edit, nullptr) << editor.toStdString();
+        edit->setText(text);
+        emit edit->textEdited(text);
+    }
+    static void choose(kv::Form* form, const QString& combo, const QString& text)
+    {
+        auto* c = kv::widgetByName<QComboBox>(form, combo);
+        ASSERT_NE(c, nullptr) << combo.toStdString();
+        const int i = c->findText(text);
+        ASSERT_GE(i, 0) << text.toStdString();
+        c->setCurrentIndex(i);
+        emit c->activated(i);
+    }
+    static bool enabled(kv::Form* form, const char* button)
+    {
+        auto* b = kv::widgetByName<QToolButton>(form, QString::fromLatin1(button));
+        return b && b->isEnabled();
+    }
+    // Expands a nature node and clicks the application's child node.
+    static void selectApplication(kv::Form* form, const QString& nature, const QString& code)
+    {
+        auto* tree = kv::widgetByName<QTreeWidget>(form, u"TreeView1");
+        const auto natures = tree->findItems(nature, Qt::MatchExactly);
+        ASSERT_EQ(natures.size(), 1);
+        tree->collapseItem(natures.first());
+        tree->expandItem(natures.first());
+        for (int i = 0; i < natures.first()->childCount(); ++i) {
+            QTreeWidgetItem* child = natures.first()->child(i);
+            if (child->text(0).startsWith(QLatin1Char('[') + code + QLatin1Char(']'))) {
+                emit tree->itemClicked(child, 0);
+                return;
+            }
+        }
+        FAIL() << "no node of " << code.toStdString();
+    }
+    // A new agent application A09 with every required field, left in insert state.
+    void enterAgent(kv::Form* form)
+    {
+        selectApplication(form, QStringLiteral("代理商"), QStringLiteral("A02"));
+        kv::clickButton(form, u"btnNew");
+        const char* const fields[][2] = {{"EdCustomerID", "A09"}, {"EdCustomerName", "南京代理"},
+                                         {"EdQDDM", "0102"},      {"EdDefCK", "CK01"},
+                                         {"EdQYDM", "01"},        {"EdLBDM", "01"},
+                                         {"EdZK", "0.9"},         {"EdREZK", "0.8"}};
+        for (const auto& f : fields)
+            type(form, QLatin1String(f[0]), QString::fromUtf8(f[1]));
+        choose(form, QStringLiteral("EdJGXZ"), QStringLiteral("零售价"));
+        choose(form, QStringLiteral("EdREJGXZ"), QStringLiteral("零售价"));
+    }
+
+    kvtest::ClientSession session{logging()};
+    std::unique_ptr<kv::RemoteConnection> db;
+};
+
+TEST_F(AppsTest, ADealerApplicationIsEnteredApprovedAndSavedIntoTheArchive)
+{
+    kv::Form* form = open("TFranchiserApp");
+    EXPECT_EQ(form->caption(), QStringLiteral("经销商档案申请"));
+    enterAgent(form);
+    EXPECT_EQ(kv::editText(form, u"EdSXDM"), QStringLiteral("代理商")); // the nature of the tree node
+    kv::clickButton(form, u"btnSave");
+    EXPECT_EQ(rows(QStringLiteral("select CustomerName, SXDM, checked, PREJGXZ, PREZK from CustomerAppList "
+                                  "where CustomerID='A09'")),
+              "南京代理|4|False|OutPrice1|1");
+    EXPECT_TRUE(enabled(form, "btnChecked"));
+    EXPECT_EQ(rows(QStringLiteral("select count(*) from CustomerList where CustomerID='A09'")), "0");
+
+    // Approval without price information stops at the price page.
+    kv::clickButton(form, u"btnChecked");
+    session.dialogs().answer(kv::mrOk, QStringLiteral("请输入经销商的价格信息！"));
+    kv::clickButton(form, u"btnSave");
+    EXPECT_EQ(session.dialogs().lastText(), QStringLiteral("请输入经销商的价格信息！"));
+    kv::clickButton(form, u"btnCreatePrice");
+    kv::clickButton(form, u"btnCreatePrice"); // a second press adds nothing
+    kv::clickButton(form, u"btnSave");
+
+    EXPECT_EQ(rows(QStringLiteral("select checked, checker from CustomerAppList where CustomerID='A09'")),
+              "True|系统管理员");
+    EXPECT_EQ(rows(QStringLiteral("select CustomerName, SXDM, QDDM, DefStock, JGXZ, ZK from CustomerList where "
+                                  "CustomerID='A09'")),
+              "南京代理|4|0102|A09|OutPrice1|0.9");
+    // The automatic warehouse carries the defaults the pickers need.
+    EXPECT_EQ(rows(QStringLiteral("select StorageName, XZDM, QDDM, JXSDM, Xz, JGXZ, ZK from StorageList where "
+                                  "StorageID='A09'")),
+              "南京代理|4|0102|A09|1|OutPrice1|1");
+    const std::string ways = rows(QStringLiteral("select count(*) from BusinessWayList"));
+    EXPECT_EQ(rows(QStringLiteral("select count(*), min(ZK), min(JGXZ), min(PRI) from CustomerListMX where "
+                                  "CustomerID='A09'")),
+              ways + "|1|OutPrice1|1");
+    // The archive rows go before the approval is stored.
+    EXPECT_EQ(calls("CreateStorageList", 0), "A09_CustomerList");
+    EXPECT_EQ(calls("ApplyUpdateMaster", 1),
+              "CustomerAppList,CustomerAppList,StorageList,CustomerListMX,CustomerAppList");
+    for (const char* b : {"btnEdit", "btnDelete", "btnChecked", "btnSave"})
+        EXPECT_FALSE(enabled(form, b)) << b;
+    EXPECT_TRUE(enabled(form, "btnNew"));
+}
+
+TEST_F(AppsTest, SaveChecksComeInOrderAndCodesMayNotRepeat)
+{
+    struct Case {
+        const char* editor;
+        const char* value;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"EdCustomerID", "A02", "在经销商申请单中,经销商代号重复！"},
+        {"EdCustomerID", "S01", "在经销商维护中,经销商代号重复！"},
+        {"EdDefCK", "", "请输入默认发货仓！"},
+        {"EdZK", "0", "请输入销售折扣！"},
+    };
+    kv::Form* form = open("TFranchiserApp");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        enterAgent(form);
+        type(form, QLatin1String(c.editor), QString::fromUtf8(c.value));
+        session.dialogs().answer(kv::mrOk, QString::fromUtf8(c.message));
+        kv::clickButton(form, u"btnSave");
+        EXPECT_EQ(session.dialogs().lastText(), QString::fromUtf8(c.message));
+        EXPECT_TRUE(enabled(form, "btnSave"));
+        session.dialogs().answer(kv::mrYes, QStringLiteral("当前更改将被取消"));
+        kv::clickButton(form, u"BtnCancel");
+    }
+    EXPECT_EQ(rows(QStringLiteral("select CustomerID from CustomerAppList")), "A02");
+}
+
+TEST_F(AppsTest, AnExistingDealerIsNotApproved)
+{
+    exec(QStringLiteral("INSERT INTO CustomerAppList (CustomerID, CustomerName, SXDM, QDDM, DefCK, QYDM, LBDM, JGXZ, "
+                        "ZK, REJGXZ, REZK, checked) VALUES ('S01', '上海旗舰店', '3', '0101', 'CK01', '01', '01', "
+                        "'OutPrice1', 1, 'OutPrice1', 1, 0)"));
+    kv::Form* form = open("TFranchiserApp");
+    selectApplication(form, QStringLiteral("专卖店"), QStringLiteral("S01"));
+    session.dialogs().answer(kv::mrOk, QStringLiteral("已经存在此经销商"));
+    kv::clickButton(form, u"btnChecked");
+    EXPECT_EQ(session.dialogs().lastText(), QStringLiteral("已经存在此经销商，不能通过审核！！！"));
+    EXPECT_FALSE(enabled(form, "btnSave"));
+    EXPECT_TRUE(enabled(form, "btnChecked"));
+    EXPECT_EQ(calls("CreateStorageList", 0), "");
+    EXPECT_EQ(rows(QStringLiteral("select checked from CustomerAppList where CustomerID='S01'")), "False");
+}
+
+// Each window's buttons follow the rights row of its own menu item, the Excel button included.
+TEST_F(AppsTest, ButtonsFollowTheRightsRowOfTheMenuItem)
+{
+    exec(QStringLiteral("UPDATE LimitList SET New='0', Checked='0', EXCEL='0' WHERE CDID='00224'"));
+    exec(QStringLiteral("UPDATE LimitList SET Edit='0', Deleted='0', Printion='0' WHERE CDID='00226'"));
+    session.logInAgain(QStringLiteral("ADMIN"), QStringLiteral("ADMIN"));
+    struct Case {
+        const char* form;
+        const char* excel;
+        bool newOn, editOn, deleteOn, checkOn, printOn, excelOn;
+    };
+    const Case cases[] = {
+        {"TFranchiserApp", "btnEXCEL", false, true, true, false, true, false},
+        {"TStorageApp", "ToolButton1", true, false, false, true, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.form);
+        kv::Form* form = open(c.form);
+        EXPECT_EQ(enabled(form, "btnNew"), c.newOn);
+        EXPECT_EQ(enabled(form, "btnEdit"), c.editOn);
+        EXPECT_EQ(enabled(form, "btnDelete"), c.deleteOn);
+        EXPECT_EQ(enabled(form, "btnChecked"), c.checkOn);
+        EXPECT_EQ(enabled(form, "BtnPrint"), c.printOn);
+        EXPECT_EQ(enabled(form, c.excel), c.excelOn);
+        EXPECT_FALSE(enabled(form, "btnSave"));
+        EXPECT_TRUE(enabled(form, "btnLocate"));
+    }
+    // Without a rights row nothing governed is offered.
+    exec(QStringLiteral("DELETE FROM LimitList WHERE CDID='00226'"));
+    session.logInAgain(QStringLiteral("ADMIN"), QStringLiteral("ADMIN"));
+    kv::Form* form = open("TStorageApp");
+    for (const char* b : {"btnNew", "btnEdit", "btnDelete", "btnChecked", "BtnPrint", "ToolButton1"})
+        EXPECT_FALSE(enabled(form, b)) << b;
+    EXPECT_TRUE(enabled(form, "btnrefresh"));
+}
+
+// A refused archive step leaves the application unapproved on the server and the approval open in
+// the window; the next save goes on from the refused step.
+TEST_F(AppsTest, ARefusedArchiveStepLeavesTheDealerApplicationUnapproved)
+{
+    // A warehouse of another dealer already holds the code the automatic warehouse takes.
+    exec(QStringLiteral("INSERT INTO StorageList (StorageID, StorageName, XZDM, JXSDM) VALUES ('A02', '旧仓', '3', "
+                        "'S01')"));
+    kv::Form* form = open("TFranchiserApp");
+    selectApplication(form, QStringLiteral("代理商"), QStringLiteral("A02"));
+    kv::clickButton(form, u"btnChecked");
+    kv::clickButton(form, u"btnCreatePrice");
+    session.dialogs().answer(kv::mrOk, QStringLiteral("代码重复，记录更新失败！"));
+    kv::clickButton(form, u"btnSave");
+    EXPECT_EQ(session.dialogs().lastText(), QStringLiteral("代码重复，记录更新失败！"));
+    EXPECT_EQ(rows(QStringLiteral("select checked, checker from CustomerAppList where CustomerID='A02'")), "False|");
+    EXPECT_EQ(rows(QStringLiteral("select StorageName from StorageList where StorageID='A02'")), "旧仓");
+    EXPECT_TRUE(enabled(form, "btnSave"));
+    EXPECT_TRUE(enabled(form, "BtnCancel"));
+
+    exec(QStringLiteral("DELETE FROM StorageList WHERE StorageID='A02'"));
+    kv::clickButton(form, u"btnSave");
+    EXPECT_EQ(rows(QStringLiteral("select checked from CustomerAppList where CustomerID='A02'")), "True");
+    EXPECT_EQ(rows(QStringLiteral("select StorageName, JXSDM, Xz from StorageList where StorageID='A02'")),
+              "苏州代理|A02|1");
+    EXPECT_EQ(calls("CreateStorageList", 0), "A02_CustomerList"); // once: the dealer was in
+    EXPECT_EQ(rows(QStringLiteral("select DefStock from CustomerList where CustomerID='A02'")), "A02");
+}
+
+TEST_F(AppsTest, AWarehouseApplicationIsApprovedUnlessTheArchiveRefuses)
+{
+    struct Case {
+        const char* existing; // a warehouse already holding the code
+        const char* message;
+        const char* checked;
+        const char* archive;
+    };
+    const Case cases[] = {
+        {"INSERT INTO StorageList (StorageID, StorageName) VALUES ('CK21', '旧仓')", "记录更新失败！", "False",
+         "旧仓||"},
+        {nullptr, nullptr, "True", "杭州店仓|S01|OutPrice1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.checked);
+        exec(QStringLiteral("DELETE FROM StorageList WHERE StorageID='CK21'"));
+        if (c.existing)
+            exec(QString::fromUtf8(c.existing));
+        kv::Form* form = open("TStorageApp");
+        EXPECT_EQ(form->caption(), QStringLiteral("仓库档案申请"));
+        selectApplication(form, QStringLiteral("专卖店"), QStringLiteral("CK21"));
+        kv::clickButton(form, u"btnChecked");
+        if (c.message)
+            session.dialogs().answer(kv::mrOk, QString::fromUtf8(c.message));
+        kv::clickButton(form, u"btnSave");
+        if (c.message)
+            EXPECT_EQ(session.dialogs().lastText(), QString::fromUtf8(c.message));
+        EXPECT_EQ(rows(QStringLiteral("select checked from StorageAppList where StorageID='CK21'")), c.checked);
+        EXPECT_EQ(rows(QStringLiteral("select StorageName, JXSDM, JGXZ from StorageList where StorageID='CK21'")),
+                  c.archive);
+        form->close();
+    }
+    EXPECT_EQ(calls("CreateStorageList", 0), "CK21_StorageList,CK21_StorageList");
+}
+
+} // namespace
