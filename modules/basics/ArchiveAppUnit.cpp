@@ -2,9 +2,13 @@
 
 #include <memory>
 
+#include <QCheckBox>
 #include <QDate>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QListWidget>
+#include <QPushButton>
 #include <QScopedValueRollback>
 #include <QTabWidget>
 #include <QToolButton>
@@ -26,8 +30,11 @@
 #include "kv/rtlcore/ProgramDir.h"
 #include "kv/widgets/DBEdits.h"
 #include "kv/widgets/DataGrid.h"
+#include "kv/widgets/DockPanel.h"
 #include "kv/widgets/ToolBar.h"
 
+#include "ChoiseAreaUnit.h"
+#include "DefConsignmentStorageUnit.h"
 #include "LoadProgress.h"
 #include "MaintenanceFrame.h"
 
@@ -100,13 +107,26 @@ TArchiveAppForm::TArchiveAppForm(const ArchiveAppParams& params) : m_params(para
     RzPageControl1 = new QTabWidget(this);
     RzPageControl1->setObjectName(QStringLiteral("RzPageControl1"));
     right->addWidget(RzPageControl1, 1);
+    dxDockPanel2 = new kv::DockPanel(QStringLiteral("dxDockPanel2"), QStringLiteral("记录查找"), this);
+    dxDockPanel2->setAutoHide(true);
+    auto* find = new QGridLayout(dxDockPanel2->content());
+    RzBitBtn2 = new QPushButton(QStringLiteral("查找"), dxDockPanel2->content());
+    RzBitBtn2->setObjectName(QStringLiteral("RzBitBtn2"));
+    RzBitBtn3 = new QPushButton(QStringLiteral("取消"), dxDockPanel2->content());
+    RzBitBtn3->setObjectName(QStringLiteral("RzBitBtn3"));
+    find->addWidget(RzBitBtn2, 10, 0);
+    find->addWidget(RzBitBtn3, 10, 1);
+    right->addWidget(dxDockPanel2);
+    dxDockPanel2->hidePanel();
+    kv::connect(RzBitBtn2, &QPushButton::clicked, this, &TArchiveAppForm::RzBitBtn2Click);
+    kv::connect(RzBitBtn3, &QPushButton::clicked, dxDockPanel2, &kv::DockPanel::hidePanel);
 
     const std::pair<const char*, void (TArchiveAppForm::*)()> handlers[] = {
         {"btnSave", &TArchiveAppForm::btnSaveClick},       {"btnNew", &TArchiveAppForm::btnNewClick},
         {"btnEdit", &TArchiveAppForm::btnEditClick},       {"BtnCancel", &TArchiveAppForm::BtnCancelClick},
         {"btnChecked", &TArchiveAppForm::btnCheckedClick}, {"btnDelete", &TArchiveAppForm::btnDeleteClick},
         {"BtnPrint", &TArchiveAppForm::BtnPrintClick},     {"btnrefresh", &TArchiveAppForm::btnrefreshClick},
-        {"btnClose", &TArchiveAppForm::btnCloseClick}};
+        {"btnClose", &TArchiveAppForm::btnCloseClick},     {"btnLocate", &TArchiveAppForm::btnLocateClick}};
     for (const auto& [name, handler] : handlers)
         kv::connect(ToolBar1->buttonByName(QLatin1String(name)), &QToolButton::clicked, this, handler);
     kv::connect(ToolBar1->buttonByName(params.excelButton), &QToolButton::clicked, this,
@@ -249,7 +269,7 @@ void TArchiveAppForm::SetEditorsReadOnly()
     const bool on = editing();
     for (QWidget* inspector : m_inspectors) {
         for (QWidget* w : inspector->findChildren<QWidget*>())
-            kv::setDataAwareReadOnly(w, !on);
+            kv::setDataAwareReadOnly(w, !on || m_alwaysReadOnly.contains(w));
     }
     DBGridEh1->setEnabled(!on);
     if (m_mode == Mode::Modify && on) {
@@ -529,3 +549,91 @@ void TArchiveAppForm::btnExcelClick()
 }
 
 void TArchiveAppForm::btnCloseClick() { close(); }
+
+void TArchiveAppForm::addFindRow(const char* boxName, const QString& caption, const QString& column, QWidget* input,
+                                 std::function<QString()> value)
+{
+    auto* box = new QCheckBox(caption, dxDockPanel2->content());
+    box->setObjectName(QLatin1String(boxName));
+    input->setParent(dxDockPanel2->content());
+    auto* grid = static_cast<QGridLayout*>(dxDockPanel2->content()->layout());
+    const int row = int(m_findRows.size());
+    grid->addWidget(box, row, 0);
+    grid->addWidget(input, row, 1);
+    m_findRows.append({box, column, std::move(value)});
+}
+
+void TArchiveAppForm::btnLocateClick() { dxDockPanel2->showPanel(); }
+
+void TArchiveAppForm::RzBitBtn2Click()
+{
+    QStringList conditions;
+    for (const FindRow& r : m_findRows) {
+        if (r.box->isChecked())
+            conditions << r.column + QStringLiteral(" LIKE ")
+                              + quotedSql(QLatin1Char('%') + r.value().trimmed() + QLatin1Char('%'));
+    }
+    if (conditions.isEmpty())
+        return;
+    ShowWaitMessage(QStringLiteral("请稍等"));
+    try {
+        reloadList(QStringLiteral("Select * from ") + m_params.table + QStringLiteral(" where ") + m_params.natureField
+                   + QStringLiteral(" is not null and ") + conditions.join(QStringLiteral(" and "))
+                   + QStringLiteral(" order by ") + m_params.natureField + QLatin1Char(',') + m_params.keyField);
+        if (!CDS_Main->isEmpty()) {
+            CDS_Main->first();
+            buildTree();
+            CDS_Main->setFiltered(false);
+        }
+    } catch (...) {
+        // The list keeps what it had.
+    }
+    ShowWaitMessage(QString());
+    SetApplicationToolButtons();
+    SetEditorsReadOnly();
+}
+
+void TArchiveAppForm::chooseFromList(const QString& caption, const QString& sql, const QString& codeField)
+{
+    if (!editing())
+        return;
+    auto chooser = std::make_unique<TChoiseArea>();
+    try {
+        chooser->NAreaList->clear();
+        chooser->AreaList->clear();
+        chooser->setCaption(caption);
+        kv::DataSet rows;
+        OpenServerQuery(sql, QString(), rows);
+        const QString current = text(codeField);
+        for (int row = 0; row < rows.recordCount(); ++row) {
+            const QString code = rows.valueAt(row, 0).toString().trimmed();
+            const QString entry = TChoiseArea::entryText(code, rows.valueAt(row, 1).toString().trimmed());
+            (code == current && !current.isEmpty() ? chooser->AreaList : chooser->NAreaList)->addItem(entry);
+        }
+        if (chooser->NAreaList->count() > 0)
+            chooser->NAreaList->setCurrentRow(0);
+        chooser->SingleChoice = true;
+        if (chooser->showModal() != kv::mrOk)
+            return;
+    } catch (...) {
+        kv::messageDlg(QStringLiteral("远程连接错误！！！！"), kv::MessageKind::Warning);
+        return;
+    }
+    CDS_Main->fieldByName(codeField).setString(
+        chooser->AreaList->count() == 0 ? QString() : TChoiseArea::entryCode(chooser->AreaList->item(0)->text()));
+}
+
+void TArchiveAppForm::chooseWarehouse(const QString& condition, const QString& codeField, const QString& caption)
+{
+    StorageChooserCondition = condition;
+    auto chooser = std::make_unique<TDefConsignmentStorage>();
+    if (!caption.isEmpty())
+        chooser->SetChooserCaption(caption);
+    if (chooser->showModal() != kv::mrOk)
+        return;
+    if (!editing())
+        CDS_Main->edit();
+    CDS_Main->fieldByName(codeField).setString(chooser->ADO_Main->fieldByName(u"storageID").asString().trimmed());
+    SetApplicationToolButtons();
+    SetEditorsReadOnly();
+}

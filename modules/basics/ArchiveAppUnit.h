@@ -1,12 +1,16 @@
 #pragma once
 
+#include <functional>
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 #include "kv/rtl/Form.h"
 
+class QCheckBox;
 class QGroupBox;
+class QPushButton;
 class QTabWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -15,6 +19,7 @@ class QWidget;
 namespace kv {
 class DataGrid;
 class DataSet;
+class DockPanel;
 class ToolBar;
 } // namespace kv
 
@@ -60,7 +65,10 @@ public:
     kv::DataGrid* DBGridEh1;
     QTabWidget* RzPageControl1;
     kv::DataSet* CDS_Main;
-    kv::DataSet* CDS_Copy; // codes and names of the applications, for the duplicate check
+    kv::DataSet* CDS_Copy;       // codes and names of the applications, for the duplicate check
+    kv::DockPanel* dxDockPanel2; // 记录查找
+    QPushButton* RzBitBtn2;      // 查找
+    QPushButton* RzBitBtn3;      // 取消
 
     virtual void btnSaveClick();
     virtual void btnNewClick();
@@ -72,6 +80,8 @@ public:
     virtual void BtnPrintClick();
     virtual void btnExcelClick();
     virtual void btnCloseClick();
+    virtual void btnLocateClick();
+    virtual void RzBitBtn2Click();
     virtual void TreeView1Click(QTreeWidgetItem* node);
     virtual void TreeView1Expanding(QTreeWidgetItem* node);
 
@@ -98,6 +108,14 @@ protected:
     // Approve asks this first; false: nothing changes.
     virtual bool mayApprove() { return true; }
     virtual QString checkTimeField() const = 0;
+    // A box of the find panel: when ticked, column LIKE '%value%'.
+    void addFindRow(const char* boxName, const QString& caption, const QString& column, QWidget* input,
+                    std::function<QString()> value);
+    // The two-list chooser over the statement's code and name rows; OK writes the chosen code into
+    // the field (an empty choice clears it). Only while the application is entered.
+    void chooseFromList(const QString& caption, const QString& sql, const QString& codeField);
+    // The warehouse chooser under the condition; OK writes the chosen warehouse code.
+    void chooseWarehouse(const QString& condition, const QString& codeField, const QString& caption = {});
     [[noreturn]] void refuse(const QString& text, QWidget* editor, int page = 0);
     bool editing() const;
     QString text(const QString& field) const;
@@ -108,8 +126,15 @@ protected:
     QWidget* m_codeEdit = nullptr;
     QWidget* m_nameEdit = nullptr;
     QList<QWidget*> m_inspectors;
+    QList<QWidget*> m_alwaysReadOnly; // rows the choosers fill
 
 private:
+    struct FindRow {
+        QCheckBox* box;
+        QString column;
+        std::function<QString()> value;
+    };
+    QList<FindRow> m_findRows;
     void loadCurrent();
     void takeCopy();
     void saveRecord();

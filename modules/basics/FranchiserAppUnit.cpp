@@ -1,7 +1,13 @@
 #include "FranchiserAppUnit.h"
 
+#include <array>
+#include <memory>
+
+#include <QComboBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -15,10 +21,12 @@
 #include "kv/rtl/MainWindow.h"
 #include "kv/rtlcore/ClassRegistry.h"
 #include "kv/rtlcore/Exceptions.h"
+#include "kv/widgets/ButtonEdit.h"
 #include "kv/widgets/DBEdits.h"
 #include "kv/widgets/DataGrid.h"
 
 #include "ApplicationWarehouse_p.h"
+#include "CustomerDefineSpPriceFormUnit.h"
 
 namespace {
 
@@ -40,6 +48,23 @@ ArchiveAppParams params()
     p.exportTitle = QStringLiteral("经销商");
     p.deleteQuestion = QStringLiteral("当前经销商申请将被删除，请确认是否继续？");
     return p;
+}
+
+// Two special-price schemes overlap when every property overlaps: a blank list stands for every
+// value, else some whole comma-separated item is in both.
+bool SchemesOverlap(const std::array<QString, 8>& a, const std::array<QString, 8>& b)
+{
+    for (int k = 0; k < 8; ++k) {
+        if (a[k].trimmed().isEmpty() || b[k].trimmed().isEmpty())
+            continue;
+        const QStringList theirs = b[k].split(u',', Qt::SkipEmptyParts);
+        bool shared = false;
+        for (const QString& item : a[k].split(u',', Qt::SkipEmptyParts))
+            shared = shared || theirs.contains(item);
+        if (!shared)
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -115,11 +140,11 @@ TFranchiserApp::TFranchiserApp() : TArchiveAppForm(params())
     auto* basicForm = new QFormLayout(basic);
     const char* const basicRows[][3] = {
         {"CustomerID", "经销商代码", "e"}, {"CustomerName", "经销商名称", "e"}, {"SXDM", "性质代码", "n"},
-        {"QDDM", "渠道代码", "e"},         {"QDMC", "渠道名称", "r"},           {"DefCK", "默认发货仓库", "r"},
-        {"DefMC", "仓库名称", "r"},        {"QYDM", "区域代码", "e"},           {"QYMC", "区域名称", "r"},
-        {"LBDM", "类别代码", "e"},         {"LBMC", "类别名称", "r"},           {"ABCCode", "ABC代码", "e"},
-        {"ABCName", "ABC名称", "r"},       {"DefStock", "默认收货仓库", "r"},   {"DefStockMC", "仓库名称", "r"},
-        {"SJJXS", "上级经销商", "e"},      {"SJJXSMC", "经销商名称", "r"}};
+        {"QDDM", "渠道代码", "e"},         {"QDMC", "渠道名称", "b"},           {"DefCK", "默认发货仓库", "r"},
+        {"DefMC", "仓库名称", "b"},        {"QYDM", "区域代码", "e"},           {"QYMC", "区域名称", "b"},
+        {"LBDM", "类别代码", "e"},         {"LBMC", "类别名称", "b"},           {"ABCCode", "ABC代码", "e"},
+        {"ABCName", "ABC名称", "b"},       {"DefStock", "默认收货仓库", "r"},   {"DefStockMC", "仓库名称", "r"},
+        {"SJJXS", "上级经销商", "r"},      {"SJJXSMC", "经销商名称", "b"}};
     for (const auto& r : basicRows) {
         const QString name = QStringLiteral("Ed") + QLatin1String(r[0]);
         QWidget* editor = nullptr;
@@ -128,13 +153,26 @@ TFranchiserApp::TFranchiserApp() : TArchiveAppForm(params())
             combo->bind(CDS_Main, QLatin1String(r[0]));
             combo->setListSource(Natures, QStringLiteral("DM"), QStringLiteral("MC"));
             editor = combo;
+        } else if (*r[2] == 'b') {
+            auto* edit = new kv::DBButtonEdit(name, basic);
+            edit->bind(CDS_Main, QLatin1String(r[0]));
+            editor = edit;
         } else {
             auto* edit = new kv::DBEdit(name, basic);
             edit->bind(CDS_Main, QLatin1String(r[0]));
             editor = edit;
+            if (*r[2] == 'r')
+                m_alwaysReadOnly << edit;
         }
         basicForm->addRow(QString::fromUtf8(r[1]), editor);
     }
+    const std::pair<const char*, void (TFranchiserApp::*)()> choosers[] = {
+        {"EdQDMC", &TFranchiserApp::QDMCButtonClick},       {"EdQYMC", &TFranchiserApp::QYMCButtonClick},
+        {"EdLBMC", &TFranchiserApp::LBMCButtonClick},       {"EdABCName", &TFranchiserApp::ABCNameButtonClick},
+        {"EdSJJXSMC", &TFranchiserApp::SJJXSMCButtonClick}, {"EdDefMC", &TFranchiserApp::DefMCButtonClick}};
+    for (const auto& [name, handler] : choosers)
+        kv::connect(basic->findChild<kv::DBButtonEdit*>(QLatin1String(name)), &kv::ButtonEdit::buttonClicked, this,
+                    handler);
     m_codeEdit = basic->findChild<QWidget*>(QStringLiteral("EdCustomerID"));
     m_nameEdit = basic->findChild<QWidget*>(QStringLiteral("EdCustomerName"));
     QWidget* contact = page("TabSheet2", "联系信息");
@@ -158,6 +196,10 @@ TFranchiserApp::TFranchiserApp() : TArchiveAppForm(params())
     DBGridEh2->addColumn(QStringLiteral("storageName"), QStringLiteral("仓库名称"), 160);
     DBGridEh2->setReadOnly(true);
     storageLayout->addWidget(DBGridEh2);
+    btnDefStock = new QPushButton(QStringLiteral("选择默认收货仓"), storagePage);
+    btnDefStock->setObjectName(QStringLiteral("btnDefStock"));
+    storageLayout->addWidget(btnDefStock);
+    kv::connect(btnDefStock, &QPushButton::clicked, this, &TFranchiserApp::btnDefStockClick);
 
     QWidget* pricePage = page("TabSheet4", "价格信息");
     auto* priceLayout = new QVBoxLayout(pricePage);
@@ -168,11 +210,22 @@ TFranchiserApp::TFranchiserApp() : TArchiveAppForm(params())
         combo->setListSource(prices, QStringLiteral("PriceName"), QStringLiteral("Caption"));
         priceForm->addRow(QString::fromUtf8(*f == 'J' ? "销售价格" : "退货价格"), combo);
     }
-    const char* const discounts[][2] = {{"ZK", "销售折扣"}, {"KL", "扣率"}, {"REZK", "退货折扣"}};
+    const char* const discounts[][3] = {{"ZK", "销售折扣", "发货折扣必须在0~1之间！"},
+                                        {"KL", "扣率", "扣率必须在0~1之间！"},
+                                        {"REZK", "退货折扣", "退货折扣必须在0~1之间！"}};
     for (const auto& d : discounts) {
         auto* edit = new kv::DBNumberEdit(QStringLiteral("Ed") + QLatin1String(d[0]), pricePage);
         edit->bind(CDS_Main, QLatin1String(d[0]));
         priceForm->addRow(QString::fromUtf8(d[1]), edit);
+        const QString message = QString::fromUtf8(d[2]);
+        kv::connect(edit, &QLineEdit::editingFinished, this, [edit, message] {
+            bool ok = false;
+            const double v = edit->text().toDouble(&ok);
+            if (ok && (v < 0 || v > 1)) {
+                kv::messageDlg(message, kv::MessageKind::Warning);
+                edit->setFocus();
+            }
+        });
     }
     priceLayout->addLayout(priceForm);
     DBGridEh3 = new kv::DataGrid(QStringLiteral("DBGridEh3"), pricePage);
@@ -203,6 +256,59 @@ TFranchiserApp::TFranchiserApp() : TArchiveAppForm(params())
     DBGridEh4->addColumn(QStringLiteral("ZK"), QStringLiteral("折扣"));
     DBGridEh4->setReadOnly(true);
     spLayout->addWidget(DBGridEh4);
+    auto* spButtons = new QHBoxLayout;
+    btnAddSpPrice = new QPushButton(QStringLiteral("新增配货价格"), spPage);
+    btnAddSpPrice->setObjectName(QStringLiteral("btnAddSpPrice"));
+    btnDelSpPrice = new QPushButton(QStringLiteral("删除配货价格"), spPage);
+    btnDelSpPrice->setObjectName(QStringLiteral("btnDelSpPrice"));
+    spButtons->addWidget(btnAddSpPrice);
+    spButtons->addWidget(btnDelSpPrice);
+    spLayout->addLayout(spButtons);
+    kv::connect(btnAddSpPrice, &QPushButton::clicked, this, &TFranchiserApp::btnAddSpPriceClick);
+    kv::connect(btnDelSpPrice, &QPushButton::clicked, this, &TFranchiserApp::btnDelSpPriceClick);
+    auto discountCheck = [](const char* message) {
+        return [text = QString::fromUtf8(message)](kv::DataSet& set) {
+            const double zk = set.fieldByName(u"ZK").asFloat();
+            if (zk < 0 || zk > 1) {
+                kv::messageDlg(text, kv::MessageKind::Warning);
+                throw kv::EAbort();
+            }
+        };
+    };
+    CDS_SpPrice->setBeforePost(discountCheck("折扣只能在0-1之间"));
+    CDS_Price->setBeforePost(discountCheck("折扣在0~1之间，请重新输入！"));
+
+    // The find panel.
+    auto lookupBox = [](const char* name, kv::DataSet* table, const char* code) {
+        auto* c = new QComboBox;
+        c->setObjectName(QLatin1String(name));
+        c->setEditable(true);
+        for (int row = 0; table->isActive() && row < table->recordCount(); ++row)
+            c->addItem(table->valueAt(row, table->fieldByName(code).index()).toString().trimmed());
+        return c;
+    };
+    QComboBox* findRoute = lookupBox("LookupRoute", route, "QDDM");
+    QComboBox* findArea = lookupBox("LookupArea", area, "QYDM");
+    QComboBox* findClass = lookupBox("LookupClass", customerClass, "LBDM");
+    auto* findNature = new QComboBox;
+    findNature->setObjectName(QStringLiteral("LookupNature"));
+    findNature->addItems(natureNames().mid(0, 5));
+    auto* findCode = new QLineEdit;
+    findCode->setObjectName(QStringLiteral("Edit1"));
+    auto* findName = new QLineEdit;
+    findName->setObjectName(QStringLiteral("Edit2"));
+    addFindRow("CheckBox1", QStringLiteral("所属渠道"), QStringLiteral("QDDM"), findRoute,
+               [findRoute] { return findRoute->currentText(); });
+    addFindRow("CheckBox2", QStringLiteral("区域"), QStringLiteral("QYDM"), findArea,
+               [findArea] { return findArea->currentText(); });
+    addFindRow("CheckBox3", QStringLiteral("性质"), QStringLiteral("SXDM"), findNature,
+               [findNature] { return QString::number(findNature->currentIndex() + 1); });
+    addFindRow("CheckBox4", QStringLiteral("类别"), QStringLiteral("LBDM"), findClass,
+               [findClass] { return findClass->currentText(); });
+    addFindRow("CheckBox5", QStringLiteral("经销商代码"), QStringLiteral("CustomerID"), findCode,
+               [findCode] { return findCode->text(); });
+    addFindRow("CheckBox6", QStringLiteral("经销商名称"), QStringLiteral("CustomerName"), findName,
+               [findName] { return findName->text(); });
     m_inspectors = {basic, contact, pricePage};
 
     openLists();
@@ -343,6 +449,118 @@ void TFranchiserApp::keyPressEvent(QKeyEvent* event)
         return;
     }
     TArchiveAppForm::keyPressEvent(event);
+}
+
+void TFranchiserApp::QDMCButtonClick()
+{
+    chooseFromList(QStringLiteral("渠道选择"), QStringLiteral("Select QDDM,QDMC from Route  order by QDDM "),
+                   QStringLiteral("QDDM"));
+}
+
+void TFranchiserApp::QYMCButtonClick()
+{
+    chooseFromList(QStringLiteral("区域选择"), QStringLiteral("Select QYDM,QYMC from Area  order by QYDM "),
+                   QStringLiteral("QYDM"));
+}
+
+void TFranchiserApp::LBMCButtonClick()
+{
+    chooseFromList(QStringLiteral("类别选择"), QStringLiteral("Select LBDM,LBMC from CustomerClass  order by LBDM "),
+                   QStringLiteral("LBDM"));
+}
+
+void TFranchiserApp::ABCNameButtonClick()
+{
+    chooseFromList(QStringLiteral("ABC选择"),
+                   QStringLiteral("Select ABCCode,ABCName from CustomerABC  order by ABCCode "),
+                   QStringLiteral("ABCCode"));
+}
+
+void TFranchiserApp::SJJXSMCButtonClick()
+{
+    if (!editing())
+        return;
+    const std::pair<const char*, const char*> required[] = {{"QDDM", "请输入渠道代码！！！"},
+                                                            {"SXDM", "请输入性质代码！！！"}};
+    for (const auto& [field, message] : required) {
+        if (text(QLatin1String(field)).isEmpty()) {
+            kv::messageDlg(QString::fromUtf8(message), kv::MessageKind::Warning);
+            findChild<QWidget*>(QStringLiteral("Ed") + QLatin1String(field))->setFocus();
+            return;
+        }
+    }
+    // A shop's upper dealer is of its own channel; any other's of the upper channel.
+    const QString nature = text(QStringLiteral("SXDM"));
+    const QString channel =
+        nature == u"3" || nature == u"7" ? text(QStringLiteral("QDDM")) : text(QStringLiteral("SJQD"));
+    chooseFromList(QStringLiteral("上级经销商选择"),
+                   QStringLiteral("Select CustomerID,CustomerName from CustomerList where QDDM=") + quotedSql(channel)
+                       + QStringLiteral(" and SXDM in ('1','2','4') order by QDDM "),
+                   QStringLiteral("SJJXS"));
+}
+
+void TFranchiserApp::DefMCButtonClick()
+{
+    const QString upper = text(QStringLiteral("SJJXS"));
+    if (upper.isEmpty()) {
+        kv::messageDlg(QStringLiteral("请选择上级经销商！！！"), kv::MessageKind::Warning);
+        findChild<QWidget*>(QStringLiteral("EdSJJXSMC"))->setFocus();
+        return;
+    }
+    chooseWarehouse(QStringLiteral(" where JXSDM=") + quotedSql(upper) + QStringLiteral(" and XZDM not in ('3','7') "),
+                    QStringLiteral("DefCK"));
+}
+
+void TFranchiserApp::btnDefStockClick()
+{
+    chooseWarehouse(QStringLiteral(" where JXSDM=") + quotedSql(text(QStringLiteral("CustomerID")))
+                        + QStringLiteral(" and XZDM<>'3' "),
+                    QStringLiteral("DefStock"), QStringLiteral("默认收货仓库"));
+}
+
+void TFranchiserApp::btnAddSpPriceClick()
+{
+    if (!CDS_Main->isActive() || CDS_Main->state() == kv::DataSetState::Browse)
+        return;
+    auto dialog = std::make_unique<TCustomerDefineSpPriceForm>(this);
+    if (dialog->showModal() != kv::mrOk)
+        return;
+    std::array<QString, 8> codes;
+    for (int k = 0; k < 8; ++k)
+        codes[k] = dialog->PropertyCodes[k].trimmed();
+    for (int row = 0; row < CDS_SpPrice->recordCount(); ++row) {
+        std::array<QString, 8> existing;
+        for (int k = 0; k < 8; ++k)
+            existing[k] =
+                CDS_SpPrice->valueAt(row, CDS_SpPrice->fieldByName(QStringLiteral("SpProperty%1").arg(k + 1)).index())
+                    .toString();
+        if (SchemesOverlap(codes, existing)) {
+            kv::messageDlg(QStringLiteral("此方案有冲突，请检查!!!"), kv::MessageKind::Warning);
+            return;
+        }
+    }
+    const int next = CDS_SpPrice->isEmpty() ? 1 : CDS_SpPrice->max(u"XH").toInt() + 1;
+    CDS_SpPrice->append();
+    CDS_SpPrice->fieldByName(u"CustomerID").setString(text(QStringLiteral("CustomerID")));
+    for (int k = 0; k < 8; ++k) {
+        CDS_SpPrice->fieldByName(QStringLiteral("SpProperty%1").arg(k + 1)).setString(codes[k]);
+        CDS_SpPrice->fieldByName(QStringLiteral("SpProperty%1MC").arg(k + 1))
+            .setString(dialog->PropertyNames[k].trimmed());
+    }
+    CDS_SpPrice->fieldByName(u"JGXZ").setString(dialog->PriceColumn.trimmed());
+    CDS_SpPrice->fieldByName(u"ZK").setFloat(1);
+    CDS_SpPrice->fieldByName(u"XH").setInteger(next);
+    CDS_SpPrice->post();
+}
+
+void TFranchiserApp::btnDelSpPriceClick()
+{
+    if (!editing() || !CDS_SpPrice->isActive() || CDS_SpPrice->isEmpty())
+        return;
+    if (kv::messageDlg(QStringLiteral("当前配货价格信息将被删除，请确认是否继续"), kv::MessageKind::Confirmation,
+                       kv::MessageButtons::YesNo)
+        == kv::mrYes)
+        CDS_SpPrice->deleteRecord();
 }
 
 KV_REGISTER_CLASS(TFranchiserApp)

@@ -26,8 +26,20 @@ public:
     kv::DataGrid* DBGridEh3;
     kv::DataGrid* DBGridEh4;
     QPushButton* btnCreatePrice; // 生成价格信息
+    QPushButton* btnDefStock;    // 选择默认收货仓
+    QPushButton* btnAddSpPrice;  // 新增配货价格
+    QPushButton* btnDelSpPrice;  // 删除配货价格
 
     void btnCreatePriceClick();
+    void btnDefStockClick();
+    void btnAddSpPriceClick();
+    void btnDelSpPriceClick();
+    void QDMCButtonClick();
+    void QYMCButtonClick();
+    void LBMCButtonClick();
+    void ABCNameButtonClick();
+    void SJJXSMCButtonClick();
+    void DefMCButtonClick();
 
 protected:
     void loadLists() override;

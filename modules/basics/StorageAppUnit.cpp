@@ -1,6 +1,8 @@
 #include "StorageAppUnit.h"
 
+#include <QComboBox>
 #include <QFormLayout>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -10,8 +12,10 @@
 #include "kv/framework/PublicUnit.h"
 #include "kv/framework/WaitFormUnit.h"
 #include "kv/rtl/Dialogs.h"
+#include "kv/rtl/Guard.h"
 #include "kv/rtlcore/ClassRegistry.h"
 #include "kv/rtlcore/Exceptions.h"
+#include "kv/widgets/ButtonEdit.h"
 #include "kv/widgets/DBEdits.h"
 #include "kv/widgets/DataGrid.h"
 
@@ -120,11 +124,11 @@ TStorageApp::TStorageApp() : TArchiveAppForm(params())
     auto* basicForm = new QFormLayout(basic);
     const char* const basicRows[][3] = {
         {"storageID", "仓库代码", "e"}, {"storageName", "仓库名称", "e"}, {"XZDM", "仓库性质", "n"},
-        {"QDDM", "渠道代码", "e"},      {"QDMC", "渠道名称", "r"},        {"QYDM", "区域代码", "e"},
-        {"QYMC", "区域名称", "r"},      {"LBDM", "类别代码", "e"},        {"LBMC", "类别名称", "r"},
-        {"JXSDM", "经销商代码", "e"},   {"JXSMC", "经销商名称", "r"},     {"DefCK", "默认发货仓库", "e"},
-        {"DefMC", "仓库名称", "r"},     {"DefMCK", "中转仓代码", "e"},    {"DefMMC", "中转仓名称", "r"},
-        {"DefTCK", "默认调货仓", "e"},  {"DefTMC", "调货仓名称", "r"},    {"MoveRange", "调货范围", "m"}};
+        {"QDDM", "渠道代码", "e"},      {"QDMC", "渠道名称", "b"},        {"QYDM", "区域代码", "e"},
+        {"QYMC", "区域名称", "b"},      {"LBDM", "类别代码", "e"},        {"LBMC", "类别名称", "b"},
+        {"JXSDM", "经销商代码", "e"},   {"JXSMC", "经销商名称", "b"},     {"DefCK", "默认发货仓库", "e"},
+        {"DefMC", "仓库名称", "b"},     {"DefMCK", "中转仓代码", "e"},    {"DefMMC", "中转仓名称", "b"},
+        {"DefTCK", "默认调货仓", "e"},  {"DefTMC", "调货仓名称", "b"},    {"MoveRange", "调货范围", "m"}};
     for (const auto& r : basicRows) {
         const QString name = QStringLiteral("Ed") + QLatin1String(r[0]);
         QWidget* editor = nullptr;
@@ -133,6 +137,10 @@ TStorageApp::TStorageApp() : TArchiveAppForm(params())
             combo->bind(CDS_Main, QLatin1String(r[0]));
             combo->setListSource(*r[2] == 'n' ? natures : ranges, QStringLiteral("DM"), QStringLiteral("MC"));
             editor = combo;
+        } else if (*r[2] == 'b') {
+            auto* edit = new kv::DBButtonEdit(name, basic);
+            edit->bind(CDS_Main, QLatin1String(r[0]));
+            editor = edit;
         } else {
             auto* edit = new kv::DBEdit(name, basic);
             edit->bind(CDS_Main, QLatin1String(r[0]));
@@ -140,6 +148,14 @@ TStorageApp::TStorageApp() : TArchiveAppForm(params())
         }
         basicForm->addRow(QString::fromUtf8(r[1]), editor);
     }
+    const std::pair<const char*, void (TStorageApp::*)()> choosers[] = {
+        {"EdQDMC", &TStorageApp::QDMCButtonClick},    {"EdQYMC", &TStorageApp::QYMCButtonClick},
+        {"EdLBMC", &TStorageApp::LBMCButtonClick},    {"EdJXSMC", &TStorageApp::JXSMCButtonClick},
+        {"EdDefMC", &TStorageApp::DefMCButtonClick},  {"EdDefMMC", &TStorageApp::DefMMCButtonClick},
+        {"EdDefTMC", &TStorageApp::DefTMCButtonClick}};
+    for (const auto& [name, handler] : choosers)
+        kv::connect(basic->findChild<kv::DBButtonEdit*>(QLatin1String(name)), &kv::ButtonEdit::buttonClicked, this,
+                    handler);
     auto* stop = new kv::DBCheckBox(QStringLiteral("EdStop"), QStringLiteral("停用"), basic);
     stop->bind(CDS_Main, QStringLiteral("Stop"));
     stop->setValues(QStringLiteral("0"), QStringLiteral("1"));
@@ -172,6 +188,32 @@ TStorageApp::TStorageApp() : TArchiveAppForm(params())
     DBGridEh2->setColumnReadOnly(1, true);
     (new QVBoxLayout(movePage))->addWidget(DBGridEh2);
     m_inspectors = {basic, contact};
+
+    auto lookupBox = [](const char* name, kv::DataSet* table, const char* code) {
+        auto* c = new QComboBox;
+        c->setObjectName(QLatin1String(name));
+        c->setEditable(true);
+        for (int row = 0; table->isActive() && row < table->recordCount(); ++row)
+            c->addItem(table->valueAt(row, table->fieldByName(code).index()).toString().trimmed());
+        return c;
+    };
+    QComboBox* findRoute = lookupBox("LookupRoute", route, "QDDM");
+    QComboBox* findArea = lookupBox("LookupArea", area, "QYDM");
+    QComboBox* findClass = lookupBox("LookupClass", storageClass, "LBDM");
+    auto* findCode = new QLineEdit;
+    findCode->setObjectName(QStringLiteral("Edit1"));
+    auto* findName = new QLineEdit;
+    findName->setObjectName(QStringLiteral("Edit2"));
+    addFindRow("CheckBox1", QStringLiteral("所属渠道"), QStringLiteral("QDDM"), findRoute,
+               [findRoute] { return findRoute->currentText(); });
+    addFindRow("CheckBox2", QStringLiteral("区域"), QStringLiteral("QYDM"), findArea,
+               [findArea] { return findArea->currentText(); });
+    addFindRow("CheckBox3", QStringLiteral("类别"), QStringLiteral("LBDM"), findClass,
+               [findClass] { return findClass->currentText(); });
+    addFindRow("CheckBox4", QStringLiteral("仓库代码"), QStringLiteral("storageID"), findCode,
+               [findCode] { return findCode->text(); });
+    addFindRow("CheckBox5", QStringLiteral("仓库名称"), QStringLiteral("storageName"), findName,
+               [findName] { return findName->text(); });
 
     if (customersLoaded)
         openLists();
@@ -231,6 +273,98 @@ void TStorageApp::checkRecord(bool codeChecked)
         if (CDS_Main->fieldByName(r[0]).asString().isEmpty())
             refuse(QString::fromUtf8(r[1]), editor(r[0]));
     }
+}
+
+void TStorageApp::QDMCButtonClick()
+{
+    chooseFromList(QStringLiteral("渠道选择"), QStringLiteral("Select QDDM,QDMC from Route  order by QDDM "),
+                   QStringLiteral("QDDM"));
+}
+
+void TStorageApp::QYMCButtonClick()
+{
+    chooseFromList(QStringLiteral("区域选择"), QStringLiteral("Select QYDM,QYMC from Area  order by QYDM "),
+                   QStringLiteral("QYDM"));
+}
+
+void TStorageApp::LBMCButtonClick()
+{
+    chooseFromList(QStringLiteral("类别选择"), QStringLiteral("Select LBDM,LBMC from StorageClass  order by LBDM "),
+                   QStringLiteral("LBDM"));
+}
+
+void TStorageApp::JXSMCButtonClick()
+{
+    if (!editing())
+        return;
+    if (text(QStringLiteral("QDDM")).isEmpty()) {
+        kv::messageDlg(QStringLiteral("请输入渠道代码！！！"), kv::MessageKind::Warning);
+        return;
+    }
+    chooseFromList(QStringLiteral("经销商选择"),
+                   QStringLiteral("Select CustomerID,CustomerName from CustomerList where QDDM=")
+                       + quotedSql(text(QStringLiteral("QDDM"))) + QStringLiteral(" order by QDDM "),
+                   QStringLiteral("JXSDM"));
+}
+
+bool TStorageApp::warehouseChooserMayOpen(bool ownDealer)
+{
+    const std::pair<const char*, const char*> required[] = {{"XZDM", "请选择仓库性质！！！"},
+                                                            {"QDDM", "请选择渠道代码！！！"},
+                                                            {"JXSDM", "请选择经销商代码！！！"}};
+    for (const auto& [field, message] : required) {
+        if (text(QLatin1String(field)).isEmpty()) {
+            kv::messageDlg(QString::fromUtf8(message), kv::MessageKind::Warning);
+            return false;
+        }
+        if (!ownDealer)
+            break;
+    }
+    return true;
+}
+
+QString TStorageApp::ownWarehouses() const
+{
+    return QStringLiteral(" where QDDM=") + quotedSql(text(QStringLiteral("QDDM"))) + QStringLiteral(" and JXSDM=")
+           + quotedSql(text(QStringLiteral("JXSDM")));
+}
+
+bool TStorageApp::shopNature() const
+{
+    const QString nature = text(QStringLiteral("XZDM"));
+    return nature == u"3" || nature == u"7";
+}
+
+void TStorageApp::DefMCButtonClick()
+{
+    if (!warehouseChooserMayOpen(false))
+        return;
+    const QString nature = text(QStringLiteral("XZDM"));
+    if (nature == u"1")
+        return;
+    QString condition;
+    if (shopNature())
+        condition = ownWarehouses() + QStringLiteral(" and XZDM not in ('3','7') ");
+    else if (nature == u"4")
+        condition = QStringLiteral(" where QDDM=") + quotedSql(text(QStringLiteral("SJQD")))
+                    + QStringLiteral(" and XZDM in ('1') ");
+    chooseWarehouse(condition, QStringLiteral("DefCK"));
+}
+
+void TStorageApp::DefMMCButtonClick()
+{
+    if (!warehouseChooserMayOpen(true) || !shopNature())
+        return;
+    chooseWarehouse(ownWarehouses() + QStringLiteral(" and XZDM='6' and StorageID<>") + quotedSql(listCode()),
+                    QStringLiteral("DefMCK"));
+}
+
+void TStorageApp::DefTMCButtonClick()
+{
+    if (!warehouseChooserMayOpen(true) || !shopNature())
+        return;
+    chooseWarehouse(ownWarehouses() + QStringLiteral(" and XZDM in ('3','7') and StorageID<>") + quotedSql(listCode()),
+                    QStringLiteral("DefTCK"));
 }
 
 KV_REGISTER_CLASS(TStorageApp)

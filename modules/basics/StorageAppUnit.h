@@ -20,10 +20,24 @@ public:
     kv::DataGrid* DBGridEh2;
     kv::DataGrid* DBGridEh3;
 
+    void QDMCButtonClick();
+    void QYMCButtonClick();
+    void LBMCButtonClick();
+    void JXSMCButtonClick();
+    void DefMCButtonClick();
+    void DefMMCButtonClick();
+    void DefTMCButtonClick();
+
 protected:
     void loadLists() override;
     void loadDetails() override;
     QList<ArchiveDetail> details() const override;
     void checkRecord(bool codeChecked) override;
     QString checkTimeField() const override { return QStringLiteral("CheckTime"); }
+
+private:
+    // The nature, then for the transit and transfer choosers the channel and the dealer, are filled.
+    bool warehouseChooserMayOpen(bool ownDealer);
+    QString ownWarehouses() const; // " where" the application's channel and dealer
+    bool shopNature() const;
 };

@@ -5,9 +5,12 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include "kv/data/DataSet.h"
 #include "kv/data/RecordSet.h"
 #include "kv/remote/RemoteConnection.h"
 #include "kv/rtl/Dialogs.h"
@@ -16,6 +19,8 @@
 #include "kv/testsupport/CallLog.h"
 #include "kv/testsupport/ClientSession.h"
 #include "kv/testsupport/TestServer.h"
+#include "kv/widgets/ButtonEdit.h"
+#include "kv/widgets/DataGrid.h"
 #include "kv/widgets/ToolBar.h"
 
 namespace {
@@ -100,17 +105,60 @@ protected:
         }
         FAIL() << "no node of " << code.toStdString();
     }
+    // Presses a name row's button; the two-list chooser that opens offers the given codes and
+    // takes the first.
+    void pick(kv::Form* form, const QString& editor, const QString& title, const QString& offered)
+    {
+        session.dialogs().onModal(QStringLiteral("TChoiseArea"), [title, offered](QWidget* dlg) {
+            EXPECT_EQ(dlg->windowTitle(), title);
+            auto* choices = kv::widgetByName<QListWidget>(dlg, u"NAreaList");
+            QStringList codes;
+            for (int i = 0; i < choices->count(); ++i)
+                codes << choices->item(i)->text().section(QStringLiteral("---"), 0, 0);
+            EXPECT_EQ(codes.join(u','), offered);
+            choices->setCurrentRow(0);
+            kv::clickButton(dlg, u"btnAdd");
+            kv::clickButton(dlg, u"RzBitBtn1");
+        });
+        kv::widgetByName<kv::ButtonEdit>(form, editor)->button()->click();
+    }
+    // The same with the warehouse chooser.
+    void pickWarehouse(kv::Form* form, const QString& editor, const QString& offered)
+    {
+        session.dialogs().onModal(QStringLiteral("TDefConsignmentStorage"), [offered](QWidget* dlg) {
+            // The chooser reads its list after its wait window has let the events run, so the
+            // choice waits for the list on a timer of its own.
+            auto* list = dlg->findChild<kv::DataSet*>(QStringLiteral("ADO_Main"));
+            auto* poll = new QTimer(dlg);
+            QObject::connect(poll, &QTimer::timeout, dlg, [dlg, list, poll, offered] {
+                if (!list->isActive())
+                    return;
+                poll->stop();
+                auto* grid = kv::widgetByName<kv::DataGrid>(dlg, u"DBGridEh1");
+                QStringList codes;
+                for (int row = 0; row < grid->rowCount(); ++row)
+                    codes << grid->cellText(row, grid->columnOfField(QStringLiteral("storageID"))).trimmed();
+                EXPECT_EQ(codes.join(u','), offered);
+                kv::clickButton(dlg, u"RzBitBtn2");
+            });
+            poll->start(5);
+        });
+        kv::widgetByName<kv::ButtonEdit>(form, editor)->button()->click();
+    }
     // A new agent application A09 with every required field, left in insert state.
     void enterAgent(kv::Form* form)
     {
         selectApplication(form, QStringLiteral("代理商"), QStringLiteral("A02"));
         kv::clickButton(form, u"btnNew");
         const char* const fields[][2] = {{"EdCustomerID", "A09"}, {"EdCustomerName", "南京代理"},
-                                         {"EdQDDM", "0102"},      {"EdDefCK", "CK01"},
-                                         {"EdQYDM", "01"},        {"EdLBDM", "01"},
-                                         {"EdZK", "0.9"},         {"EdREZK", "0.8"}};
+                                         {"EdQDDM", "0102"},      {"EdQYDM", "01"},
+                                         {"EdLBDM", "01"},        {"EdZK", "0.9"},
+                                         {"EdREZK", "0.8"}};
         for (const auto& f : fields)
             type(form, QLatin1String(f[0]), QString::fromUtf8(f[1]));
+        // An agent's upper dealer is of the upper channel; the shipping warehouse is the upper dealer's.
+        pick(form, QStringLiteral("EdSJJXSMC"), QStringLiteral("上级经销商选择"), QStringLiteral("000"));
+        pickWarehouse(form, QStringLiteral("EdDefMC"), QStringLiteral("CK01"));
         choose(form, QStringLiteral("EdJGXZ"), QStringLiteral("零售价"));
         choose(form, QStringLiteral("EdREJGXZ"), QStringLiteral("零售价"));
     }
@@ -143,9 +191,9 @@ TEST_F(AppsTest, ADealerApplicationIsEnteredApprovedAndSavedIntoTheArchive)
 
     EXPECT_EQ(rows(QStringLiteral("select checked, checker from CustomerAppList where CustomerID='A09'")),
               "True|系统管理员");
-    EXPECT_EQ(rows(QStringLiteral("select CustomerName, SXDM, QDDM, DefStock, JGXZ, ZK from CustomerList where "
-                                  "CustomerID='A09'")),
-              "南京代理|4|0102|A09|OutPrice1|0.9");
+    EXPECT_EQ(rows(QStringLiteral("select CustomerName, SXDM, QDDM, SJJXS, DefCK, DefStock, JGXZ, ZK from "
+                                  "CustomerList where CustomerID='A09'")),
+              "南京代理|4|0102|000|CK01|A09|OutPrice1|0.9");
     // The automatic warehouse carries the defaults the pickers need.
     EXPECT_EQ(rows(QStringLiteral("select StorageName, XZDM, QDDM, JXSDM, Xz, JGXZ, ZK from StorageList where "
                                   "StorageID='A09'")),
@@ -173,7 +221,7 @@ TEST_F(AppsTest, SaveChecksComeInOrderAndCodesMayNotRepeat)
     const Case cases[] = {
         {"EdCustomerID", "A02", "在经销商申请单中,经销商代号重复！"},
         {"EdCustomerID", "S01", "在经销商维护中,经销商代号重复！"},
-        {"EdDefCK", "", "请输入默认发货仓！"},
+        {"EdCustomerName", " ", "请输入经销商名称！"},
         {"EdZK", "0", "请输入销售折扣！"},
     };
     kv::Form* form = open("TFranchiserApp");
