@@ -20,6 +20,7 @@
 #include "kv/testsupport/ClientSession.h"
 #include "kv/testsupport/TestServer.h"
 #include "kv/widgets/ButtonEdit.h"
+#include "kv/widgets/CheckListBox.h"
 #include "kv/widgets/DataGrid.h"
 #include "kv/widgets/ToolBar.h"
 
@@ -82,6 +83,14 @@ protected:
         ASSERT_GE(i, 0) << text.toStdString();
         c->setCurrentIndex(i);
         emit c->activated(i);
+    }
+    static QString gridColumn(QWidget* form, const QString& grid, const QString& field)
+    {
+        auto* g = kv::widgetByName<kv::DataGrid>(form, grid);
+        QStringList out;
+        for (int row = 0; g && row < g->rowCount(); ++row)
+            out << g->cellText(row, g->columnOfField(field)).trimmed();
+        return out.join(u',');
     }
     static bool enabled(kv::Form* form, const char* button)
     {
@@ -352,6 +361,101 @@ TEST_F(AppsTest, AWarehouseApplicationIsApprovedUnlessTheArchiveRefuses)
         form->close();
     }
     EXPECT_EQ(calls("CreateStorageList", 0), "CK21_StorageList,CK21_StorageList");
+}
+
+TEST_F(AppsTest, TheNatureTreeListsTheApplicationsOfANature)
+{
+    exec(QStringLiteral("INSERT INTO CustomerAppList (CustomerID, CustomerName, SXDM) VALUES ('A03', '无锡代理', '4'), "
+                        "('B01', '北京分部', '2')"));
+    kv::Form* form = open("TFranchiserApp");
+    auto* tree = kv::widgetByName<QTreeWidget>(form, u"TreeView1");
+    QStringList natures;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        natures << tree->topLevelItem(i)->text(0);
+    EXPECT_EQ(natures.join(u','), QStringLiteral("总部,分部,专卖店,代理商,批发商,中转仓,代理商店"));
+    QTreeWidgetItem* agents = tree->topLevelItem(3);
+    for (int pass = 0; pass < 2; ++pass) { // expanding again builds the children anew
+        tree->collapseItem(agents);
+        tree->expandItem(agents);
+        ASSERT_EQ(agents->childCount(), 2);
+        EXPECT_EQ(agents->child(0)->text(0), QStringLiteral("[A02]苏州代理"));
+        EXPECT_EQ(agents->child(1)->text(0), QStringLiteral("[A03]无锡代理"));
+        EXPECT_EQ(gridColumn(form, QStringLiteral("DBGridEh1"), QStringLiteral("CustomerID")),
+                  QStringLiteral("A02,A03"));
+    }
+    // A nature node filters the list; an application node selects its application.
+    emit tree->itemClicked(tree->topLevelItem(1), 0);
+    EXPECT_EQ(gridColumn(form, QStringLiteral("DBGridEh1"), QStringLiteral("CustomerID")), QStringLiteral("B01"));
+    emit tree->itemClicked(agents->child(1), 0);
+    EXPECT_EQ(kv::editText(form, u"EdCustomerName"), QStringLiteral("无锡代理"));
+}
+
+TEST_F(AppsTest, ASpecialPriceSchemeConflictsOnlyWhenEveryPropertySharesAValue)
+{
+    exec(QStringLiteral("INSERT INTO SpProperty1 (GGDM, GGMC) VALUES ('1', '一'), ('11', '十一')"));
+    session.logInAgain(QStringLiteral("ADMIN"), QStringLiteral("ADMIN")); // the cache carries the new codes
+    exec(QStringLiteral(
+        "INSERT INTO CustomerDefineSpPrice (CustomerID, XH, SpProperty1, SpProperty1MC, JGXZ, ZK) "
+        "VALUES ('A02', 1, '11,', '十一,', 'OutPrice1', 1), ('A02', 5, '02,', '裤装,', 'OutPrice1', 1)"));
+    struct Case {
+        const char* property1; // the entry ticked under the first property, or none
+        const char* property2;
+        bool conflict;
+    };
+    const Case cases[] = {
+        {"11-十一", nullptr, true}, // the same code as row 1, every other property open
+        {nullptr, "01-春夏", true}, // an open first property meets every row
+        {"1-一", nullptr, false},   // "1," is not the item "11,"
+    };
+    kv::Form* form = open("TFranchiserApp");
+    selectApplication(form, QStringLiteral("代理商"), QStringLiteral("A02"));
+    kv::clickButton(form, u"btnEdit");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.property1 ? c.property1 : c.property2);
+        session.dialogs().onModal(QStringLiteral("TCustomerDefineSpPriceForm"), [c](QWidget* dlg) {
+            auto tick = [dlg](int list, const char* entry) {
+                auto* box = kv::widgetByName<kv::CheckListBox>(dlg, QStringLiteral("CheckListBox%1").arg(list));
+                const int index = int(box->entries().indexOf(QString::fromUtf8(entry)));
+                ASSERT_GE(index, 0) << entry;
+                box->setCurrentRow(index);
+                box->item(index)->setCheckState(Qt::Checked);
+            };
+            if (c.property1)
+                tick(1, c.property1);
+            if (c.property2)
+                tick(2, c.property2);
+            tick(9, "OutPrice1-零售价");
+            kv::clickButton(dlg, u"RzBitBtn1");
+        });
+        if (c.conflict)
+            session.dialogs().answer(kv::mrOk, QStringLiteral("此方案有冲突，请检查!!!"));
+        kv::clickButton(form, u"btnAddSpPrice");
+    }
+    EXPECT_EQ(gridColumn(form, QStringLiteral("DBGridEh4"), QStringLiteral("XH")), QStringLiteral("1,5,6"));
+    EXPECT_EQ(gridColumn(form, QStringLiteral("DBGridEh4"), QStringLiteral("SpProperty1MC")),
+              QStringLiteral("十一,,裤装,,一,"));
+}
+
+TEST_F(AppsTest, TheWarehouseChoosersOfAWarehouseApplicationKeepToItsChannelAndDealer)
+{
+    // A shop warehouse of the same dealer, one of another nature, and the application's own code.
+    exec(QStringLiteral("INSERT INTO StorageList (StorageID, StorageName, XZDM, QDDM, JXSDM) VALUES "
+                        "('CK21', '杭州店仓', '3', '0101', 'S01'), ('CK22', '中转仓', '6', '0101', 'S01'), "
+                        "('CK23', '苏州店仓', '7', '0101', 'S01')"));
+    kv::Form* form = open("TStorageApp");
+    selectApplication(form, QStringLiteral("专卖店"), QStringLiteral("CK21"));
+    kv::clickButton(form, u"btnEdit");
+    pickWarehouse(form, QStringLiteral("EdDefTMC"), QStringLiteral("CK02,CK23"));
+    EXPECT_EQ(kv::editText(form, u"EdDefTCK"), QStringLiteral("CK02"));
+    pickWarehouse(form, QStringLiteral("EdDefMMC"), QStringLiteral("CK22"));
+    EXPECT_EQ(kv::editText(form, u"EdDefMCK"), QStringLiteral("CK22"));
+    pickWarehouse(form, QStringLiteral("EdDefMC"), QStringLiteral("CK22"));
+    // An agent's shipping warehouse is a head-office warehouse of the upper channel; its transit
+    // chooser does not open.
+    choose(form, QStringLiteral("EdXZDM"), QStringLiteral("代理商"));
+    pickWarehouse(form, QStringLiteral("EdDefMC"), QStringLiteral("CK01"));
+    EXPECT_EQ(kv::editText(form, u"EdDefCK"), QStringLiteral("CK01"));
+    kv::widgetByName<kv::ButtonEdit>(form, u"EdDefMMC")->button()->click();
 }
 
 } // namespace
