@@ -3,7 +3,9 @@
 #include <memory>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDate>
+#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -28,6 +30,7 @@
 #include "kv/rtl/MainWindow.h"
 #include "kv/rtlcore/Exceptions.h"
 #include "kv/rtlcore/ProgramDir.h"
+#include "kv/widgets/ButtonEdit.h"
 #include "kv/widgets/DBEdits.h"
 #include "kv/widgets/DataGrid.h"
 #include "kv/widgets/DockPanel.h"
@@ -138,6 +141,61 @@ TArchiveAppForm::TArchiveAppForm(const ArchiveAppParams& params) : m_params(para
         if (!m_loading)
             kv::guard([this] { loadCurrent(); });
     });
+}
+
+void TArchiveAppForm::addLookups(kv::DataSet& set, std::initializer_list<LookupSpec> specs)
+{
+    for (const LookupSpec& l : specs)
+        set.addLookupField(QLatin1String(l.name), kv::FieldType::String, 50, l.table, QLatin1String(l.key),
+                           QLatin1String(l.tableKey), QLatin1String(l.result));
+}
+
+QWidget* TArchiveAppForm::addPage(const char* name, const char* caption)
+{
+    auto* page = new QWidget;
+    page->setObjectName(QLatin1String(name));
+    RzPageControl1->addTab(page, QString::fromUtf8(caption));
+    return page;
+}
+
+void TArchiveAppForm::addEditorRows(QWidget* page, std::initializer_list<EditorSpec> rows)
+{
+    auto* form = qobject_cast<QFormLayout*>(page->layout());
+    if (!form)
+        form = new QFormLayout(page);
+    for (const EditorSpec& r : rows) {
+        const QString name = QStringLiteral("Ed") + QLatin1String(r.field);
+        const QString field = QLatin1String(r.field);
+        QWidget* editor = nullptr;
+        if (r.kind == 'l') {
+            auto* combo = new kv::DBLookupCombo(name, page);
+            combo->bind(CDS_Main, field);
+            combo->setListSource(r.list, QStringLiteral("DM"), QStringLiteral("MC"));
+            editor = combo;
+        } else if (r.kind == 'b') {
+            auto* edit = new kv::DBButtonEdit(name, page);
+            edit->bind(CDS_Main, field);
+            kv::connect(edit, &kv::ButtonEdit::buttonClicked, this, [handler = r.handler] { handler(); });
+            editor = edit;
+        } else {
+            auto* edit = new kv::DBEdit(name, page);
+            edit->bind(CDS_Main, field);
+            if (r.kind == 'r')
+                m_alwaysReadOnly << edit;
+            editor = edit;
+        }
+        form->addRow(QString::fromUtf8(r.caption), editor);
+    }
+}
+
+QComboBox* TArchiveAppForm::codeBox(const char* name, kv::DataSet* table, const char* code)
+{
+    auto* box = new QComboBox;
+    box->setObjectName(QLatin1String(name));
+    box->setEditable(true);
+    for (int row = 0; table->isActive() && row < table->recordCount(); ++row)
+        box->addItem(table->valueAt(row, table->fieldByName(code).index()).toString().trimmed());
+    return box;
 }
 
 kv::DataSet* TArchiveAppForm::cacheTable(const QString& name)
@@ -595,32 +653,9 @@ void TArchiveAppForm::RzBitBtn2Click()
 
 void TArchiveAppForm::chooseFromList(const QString& caption, const QString& sql, const QString& codeField)
 {
-    if (!editing())
-        return;
-    auto chooser = std::make_unique<TChoiseArea>();
-    try {
-        chooser->NAreaList->clear();
-        chooser->AreaList->clear();
-        chooser->setCaption(caption);
-        kv::DataSet rows;
-        OpenServerQuery(sql, QString(), rows);
-        const QString current = text(codeField);
-        for (int row = 0; row < rows.recordCount(); ++row) {
-            const QString code = rows.valueAt(row, 0).toString().trimmed();
-            const QString entry = TChoiseArea::entryText(code, rows.valueAt(row, 1).toString().trimmed());
-            (code == current && !current.isEmpty() ? chooser->AreaList : chooser->NAreaList)->addItem(entry);
-        }
-        if (chooser->NAreaList->count() > 0)
-            chooser->NAreaList->setCurrentRow(0);
-        chooser->SingleChoice = true;
-        if (chooser->showModal() != kv::mrOk)
-            return;
-    } catch (...) {
-        kv::messageDlg(QStringLiteral("远程连接错误！！！！"), kv::MessageKind::Warning);
-        return;
-    }
-    CDS_Main->fieldByName(codeField).setString(
-        chooser->AreaList->count() == 0 ? QString() : TChoiseArea::entryCode(chooser->AreaList->item(0)->text()));
+    QString chosen;
+    if (editing() && TChoiseArea::chooseOne(caption, sql, text(codeField), chosen))
+        CDS_Main->fieldByName(codeField).setString(chosen);
 }
 
 void TArchiveAppForm::chooseWarehouse(const QString& condition, const QString& codeField, const QString& caption)

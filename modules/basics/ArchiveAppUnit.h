@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 
 #include <QList>
 #include <QString>
@@ -9,6 +10,7 @@
 #include "kv/rtl/Form.h"
 
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QPushButton;
 class QTabWidget;
@@ -108,6 +110,30 @@ protected:
     // Approve asks this first; false: nothing changes.
     virtual bool mayApprove() { return true; }
     virtual QString checkTimeField() const = 0;
+    // Lookup fields of a set: name shown from table.result where table.tableKey = key.
+    struct LookupSpec {
+        const char* name;
+        const char* key;
+        kv::DataSet* table;
+        const char* tableKey;
+        const char* result;
+    };
+    static void addLookups(kv::DataSet& set, std::initializer_list<LookupSpec> specs);
+    // A page of the detail tabs.
+    QWidget* addPage(const char* name, const char* caption);
+    // Rows of editors over the application, each named "Ed" + field: 'e' an edit, 'r' an edit the
+    // choosers fill (read-only), 'b' an edit with a chooser button (handler), 'l' a drop-down over
+    // list (DM codes, MC names).
+    struct EditorSpec {
+        const char* field;
+        const char* caption;
+        char kind;
+        kv::DataSet* list = nullptr;
+        std::function<void()> handler = {};
+    };
+    void addEditorRows(QWidget* page, std::initializer_list<EditorSpec> rows);
+    // An editable drop-down of the codes of a cached table, for the find panel.
+    static QComboBox* codeBox(const char* name, kv::DataSet* table, const char* code);
     // A box of the find panel: when ticked, column LIKE '%value%'.
     void addFindRow(const char* boxName, const QString& caption, const QString& column, QWidget* input,
                     std::function<QString()> value);

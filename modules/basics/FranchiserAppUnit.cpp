@@ -27,6 +27,7 @@
 
 #include "ApplicationWarehouse_p.h"
 #include "CustomerDefineSpPriceFormUnit.h"
+#include "MaintenanceFrame.h"
 
 namespace {
 
@@ -82,45 +83,22 @@ TFranchiserApp::TFranchiserApp() : TArchiveAppForm(params())
     CDS_Storage = new kv::DataSet(QStringLiteral("CDS_Storage"), this);
     CDS_Price = new kv::DataSet(QStringLiteral("CDS_Price"), this);
     CDS_SpPrice = new kv::DataSet(QStringLiteral("CDS_SpPrice"), this);
-    Natures = new kv::DataSet(QStringLiteral("Natures"), this);
-    Natures->addDataField(QStringLiteral("DM"), kv::FieldType::String, 6);
-    Natures->addDataField(QStringLiteral("MC"), kv::FieldType::String, 20);
-    Natures->createDataSet();
-    const QStringList names = natureNames();
-    for (int n = 0; n < 5; ++n) {
-        Natures->append();
-        Natures->fieldByName(u"DM").setString(QString::number(n + 1));
-        Natures->fieldByName(u"MC").setString(names[n]);
-        Natures->post();
-    }
-    Natures->acceptChanges();
+    QList<QPair<QString, QString>> natures;
+    for (int n = 0; n < 5; ++n)
+        natures.append({QString::number(n + 1), natureNames().at(n)});
+    Natures = CodeNameTable(this, QStringLiteral("Natures"), natures);
 
-    struct Lookup {
-        const char* name;
-        const char* key;
-        kv::DataSet* table;
-        const char* tableKey;
-        const char* result;
-    };
-    const Lookup lookups[] = {
-        {"QDMC", "QDDM", route, "QDDM", "QDMC"},
-        {"SJQD", "QDDM", route, "QDDM", "SJQD"},
-        {"DefMC", "DefCK", storages, "StorageID", "StorageName"},
-        {"DefStockMC", "DefStock", storages, "StorageID", "StorageName"},
-        {"QYMC", "QYDM", area, "QYDM", "QYMC"},
-        {"LBMC", "LBDM", customerClass, "LBDM", "LBMC"},
-        {"ABCName", "ABCCode", ABCList, "ABCCode", "ABCName"},
-        {"SJJXSMC", "SJJXS", DealerList, "CustomerID", "CustomerName"},
-        {"JGMC", "JGXZ", prices, "PriceName", "Caption"},
-    };
-    for (const Lookup& l : lookups)
-        CDS_Main->addLookupField(QLatin1String(l.name), kv::FieldType::String, 50, l.table, QLatin1String(l.key),
-                                 QLatin1String(l.tableKey), QLatin1String(l.result));
-    CDS_Price->addLookupField(QStringLiteral("BusinessWayName"), kv::FieldType::String, 30, m_businessWays,
-                              QStringLiteral("BusinessWayID"), QStringLiteral("BusinessWayID"),
-                              QStringLiteral("BusinessWayName"));
-    CDS_Price->addLookupField(QStringLiteral("JGMC"), kv::FieldType::String, 30, prices, QStringLiteral("JGXZ"),
-                              QStringLiteral("PriceName"), QStringLiteral("Caption"));
+    addLookups(*CDS_Main, {{"QDMC", "QDDM", route, "QDDM", "QDMC"},
+                           {"SJQD", "QDDM", route, "QDDM", "SJQD"},
+                           {"DefMC", "DefCK", storages, "StorageID", "StorageName"},
+                           {"DefStockMC", "DefStock", storages, "StorageID", "StorageName"},
+                           {"QYMC", "QYDM", area, "QYDM", "QYMC"},
+                           {"LBMC", "LBDM", customerClass, "LBDM", "LBMC"},
+                           {"ABCName", "ABCCode", ABCList, "ABCCode", "ABCName"},
+                           {"SJJXSMC", "SJJXS", DealerList, "CustomerID", "CustomerName"},
+                           {"JGMC", "JGXZ", prices, "PriceName", "Caption"}});
+    addLookups(*CDS_Price, {{"BusinessWayName", "BusinessWayID", m_businessWays, "BusinessWayID", "BusinessWayName"},
+                            {"JGMC", "JGXZ", prices, "PriceName", "Caption"}});
 
     const char* const columns[][2] = {{"CustomerID", "经销商代码"},   {"CustomerName", "经销商名称"},
                                       {"QDMC", "渠道名称"},           {"DefMC", "默认发货仓库"},
@@ -130,65 +108,35 @@ TFranchiserApp::TFranchiserApp() : TArchiveAppForm(params())
         DBGridEh1->addColumn(QLatin1String(c[0]), QString::fromUtf8(c[1]), 100);
 
     // 基础信息 and 联系信息: rows of editors over the application.
-    auto page = [this](const char* name, const char* caption) {
-        auto* w = new QWidget;
-        w->setObjectName(QLatin1String(name));
-        RzPageControl1->addTab(w, QString::fromUtf8(caption));
-        return w;
-    };
-    QWidget* basic = page("TabSheet1", "基础信息");
-    auto* basicForm = new QFormLayout(basic);
-    const char* const basicRows[][3] = {
-        {"CustomerID", "经销商代码", "e"}, {"CustomerName", "经销商名称", "e"}, {"SXDM", "性质代码", "n"},
-        {"QDDM", "渠道代码", "e"},         {"QDMC", "渠道名称", "b"},           {"DefCK", "默认发货仓库", "r"},
-        {"DefMC", "仓库名称", "b"},        {"QYDM", "区域代码", "e"},           {"QYMC", "区域名称", "b"},
-        {"LBDM", "类别代码", "e"},         {"LBMC", "类别名称", "b"},           {"ABCCode", "ABC代码", "e"},
-        {"ABCName", "ABC名称", "b"},       {"DefStock", "默认收货仓库", "r"},   {"DefStockMC", "仓库名称", "r"},
-        {"SJJXS", "上级经销商", "r"},      {"SJJXSMC", "经销商名称", "b"}};
-    for (const auto& r : basicRows) {
-        const QString name = QStringLiteral("Ed") + QLatin1String(r[0]);
-        QWidget* editor = nullptr;
-        if (*r[2] == 'n') {
-            auto* combo = new kv::DBLookupCombo(name, basic);
-            combo->bind(CDS_Main, QLatin1String(r[0]));
-            combo->setListSource(Natures, QStringLiteral("DM"), QStringLiteral("MC"));
-            editor = combo;
-        } else if (*r[2] == 'b') {
-            auto* edit = new kv::DBButtonEdit(name, basic);
-            edit->bind(CDS_Main, QLatin1String(r[0]));
-            editor = edit;
-        } else {
-            auto* edit = new kv::DBEdit(name, basic);
-            edit->bind(CDS_Main, QLatin1String(r[0]));
-            editor = edit;
-            if (*r[2] == 'r')
-                m_alwaysReadOnly << edit;
-        }
-        basicForm->addRow(QString::fromUtf8(r[1]), editor);
-    }
-    const std::pair<const char*, void (TFranchiserApp::*)()> choosers[] = {
-        {"EdQDMC", &TFranchiserApp::QDMCButtonClick},       {"EdQYMC", &TFranchiserApp::QYMCButtonClick},
-        {"EdLBMC", &TFranchiserApp::LBMCButtonClick},       {"EdABCName", &TFranchiserApp::ABCNameButtonClick},
-        {"EdSJJXSMC", &TFranchiserApp::SJJXSMCButtonClick}, {"EdDefMC", &TFranchiserApp::DefMCButtonClick}};
-    for (const auto& [name, handler] : choosers)
-        kv::connect(basic->findChild<kv::DBButtonEdit*>(QLatin1String(name)), &kv::ButtonEdit::buttonClicked, this,
-                    handler);
+    QWidget* basic = addPage("TabSheet1", "基础信息");
+    auto chooser = [this](void (TFranchiserApp::*handler)()) { return [this, handler] { (this->*handler)(); }; };
+    addEditorRows(basic, {{"CustomerID", "经销商代码", 'e'},
+                          {"CustomerName", "经销商名称", 'e'},
+                          {"SXDM", "性质代码", 'l', Natures},
+                          {"QDDM", "渠道代码", 'e'},
+                          {"QDMC", "渠道名称", 'b', nullptr, chooser(&TFranchiserApp::QDMCButtonClick)},
+                          {"DefCK", "默认发货仓库", 'r'},
+                          {"DefMC", "仓库名称", 'b', nullptr, chooser(&TFranchiserApp::DefMCButtonClick)},
+                          {"QYDM", "区域代码", 'e'},
+                          {"QYMC", "区域名称", 'b', nullptr, chooser(&TFranchiserApp::QYMCButtonClick)},
+                          {"LBDM", "类别代码", 'e'},
+                          {"LBMC", "类别名称", 'b', nullptr, chooser(&TFranchiserApp::LBMCButtonClick)},
+                          {"ABCCode", "ABC代码", 'e'},
+                          {"ABCName", "ABC名称", 'b', nullptr, chooser(&TFranchiserApp::ABCNameButtonClick)},
+                          {"DefStock", "默认收货仓库", 'r'},
+                          {"DefStockMC", "仓库名称", 'r'},
+                          {"SJJXS", "上级经销商", 'r'},
+                          {"SJJXSMC", "经销商名称", 'b', nullptr, chooser(&TFranchiserApp::SJJXSMCButtonClick)}});
     m_codeEdit = basic->findChild<QWidget*>(QStringLiteral("EdCustomerID"));
     m_nameEdit = basic->findChild<QWidget*>(QStringLiteral("EdCustomerName"));
-    QWidget* contact = page("TabSheet2", "联系信息");
-    auto* contactForm = new QFormLayout(contact);
-    const char* const contactRows[][2] = {{"Manager", "联系人"},
-                                          {"CSJ", "手机"},
-                                          {"CDH", "固定电话"},
-                                          {"CEmail", "E-mail"},
-                                          {"Remark", "备注"}};
-    for (const auto& r : contactRows) {
-        auto* edit = new kv::DBEdit(QStringLiteral("Ed") + QLatin1String(r[0]), contact);
-        edit->bind(CDS_Main, QLatin1String(r[0]));
-        contactForm->addRow(QString::fromUtf8(r[1]), edit);
-    }
+    QWidget* contact = addPage("TabSheet2", "联系信息");
+    addEditorRows(contact, {{"Manager", "联系人", 'e'},
+                            {"CSJ", "手机", 'e'},
+                            {"CDH", "固定电话", 'e'},
+                            {"CEmail", "E-mail", 'e'},
+                            {"Remark", "备注", 'e'}});
 
-    QWidget* storagePage = page("TabSheet3", "仓库信息");
+    QWidget* storagePage = addPage("TabSheet3", "仓库信息");
     auto* storageLayout = new QVBoxLayout(storagePage);
     DBGridEh2 = new kv::DataGrid(QStringLiteral("DBGridEh2"), storagePage);
     DBGridEh2->setDataSet(CDS_Storage);
@@ -201,7 +149,7 @@ TFranchiserApp::TFranchiserApp() : TArchiveAppForm(params())
     storageLayout->addWidget(btnDefStock);
     kv::connect(btnDefStock, &QPushButton::clicked, this, &TFranchiserApp::btnDefStockClick);
 
-    QWidget* pricePage = page("TabSheet4", "价格信息");
+    QWidget* pricePage = addPage("TabSheet4", "价格信息");
     auto* priceLayout = new QVBoxLayout(pricePage);
     auto* priceForm = new QFormLayout;
     for (const char* f : {"JGXZ", "REJGXZ"}) {
@@ -241,7 +189,7 @@ TFranchiserApp::TFranchiserApp() : TArchiveAppForm(params())
     priceLayout->addWidget(btnCreatePrice);
     kv::connect(btnCreatePrice, &QPushButton::clicked, this, &TFranchiserApp::btnCreatePriceClick);
 
-    QWidget* spPage = page("TabSheet5", "渠道配货商品自定价");
+    QWidget* spPage = addPage("TabSheet5", "渠道配货商品自定价");
     auto* spLayout = new QVBoxLayout(spPage);
     DBGridEh4 = new kv::DataGrid(QStringLiteral("DBGridEh4"), spPage);
     DBGridEh4->setDataSet(CDS_SpPrice);
@@ -279,17 +227,9 @@ TFranchiserApp::TFranchiserApp() : TArchiveAppForm(params())
     CDS_Price->setBeforePost(discountCheck("折扣在0~1之间，请重新输入！"));
 
     // The find panel.
-    auto lookupBox = [](const char* name, kv::DataSet* table, const char* code) {
-        auto* c = new QComboBox;
-        c->setObjectName(QLatin1String(name));
-        c->setEditable(true);
-        for (int row = 0; table->isActive() && row < table->recordCount(); ++row)
-            c->addItem(table->valueAt(row, table->fieldByName(code).index()).toString().trimmed());
-        return c;
-    };
-    QComboBox* findRoute = lookupBox("LookupRoute", route, "QDDM");
-    QComboBox* findArea = lookupBox("LookupArea", area, "QYDM");
-    QComboBox* findClass = lookupBox("LookupClass", customerClass, "LBDM");
+    QComboBox* findRoute = codeBox("LookupRoute", route, "QDDM");
+    QComboBox* findArea = codeBox("LookupArea", area, "QYDM");
+    QComboBox* findClass = codeBox("LookupClass", customerClass, "LBDM");
     auto* findNature = new QComboBox;
     findNature->setObjectName(QStringLiteral("LookupNature"));
     findNature->addItems(natureNames().mid(0, 5));

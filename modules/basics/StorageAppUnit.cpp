@@ -43,22 +43,6 @@ ArchiveAppParams params()
     return p;
 }
 
-kv::DataSet* codeList(QObject* owner, const QString& name, const QStringList& captions, const QStringList& codes)
-{
-    auto* set = new kv::DataSet(name, owner);
-    set->addDataField(QStringLiteral("DM"), kv::FieldType::String, 6);
-    set->addDataField(QStringLiteral("MC"), kv::FieldType::String, 20);
-    set->createDataSet();
-    for (int i = 0; i < captions.size(); ++i) {
-        set->append();
-        set->fieldByName(u"DM").setString(codes[i]);
-        set->fieldByName(u"MC").setString(captions[i]);
-        set->post();
-    }
-    set->acceptChanges();
-    return set;
-}
-
 } // namespace
 
 TStorageApp::TStorageApp() : TArchiveAppForm(params())
@@ -74,111 +58,74 @@ TStorageApp::TStorageApp() : TArchiveAppForm(params())
     StorageArchive = new kv::DataSet(QStringLiteral("StorageArchive"), this);
     CDS_Delta = new kv::DataSet(QStringLiteral("CDS_Delta"), this);
     CDS_TransferArea = new kv::DataSet(QStringLiteral("CDS_TransferArea"), this);
-    kv::DataSet* natures =
-        codeList(this, QStringLiteral("Natures"),
-                 {QStringLiteral("总部"), QStringLiteral("分部"), QStringLiteral("专卖店"), QStringLiteral("代理商"),
-                  QStringLiteral("批发商"), QStringLiteral("中转仓"), QStringLiteral("代理店仓")},
-                 {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
-                  QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7")});
-    kv::DataSet* ranges =
-        codeList(this, QStringLiteral("MoveRanges"), {QStringLiteral("全部仓库"), QStringLiteral("具体仓库")},
-                 {QStringLiteral("1"), QStringLiteral("0")});
+    QList<QPair<QString, QString>> natures;
+    const QStringList natureCaptions = {QStringLiteral("总部"),    QStringLiteral("分部"),   QStringLiteral("专卖店"),
+                                        QStringLiteral("代理商"),  QStringLiteral("批发商"), QStringLiteral("中转仓"),
+                                        QStringLiteral("代理店仓")};
+    for (int n = 0; n < natureCaptions.size(); ++n)
+        natures.append({QString::number(n + 1), natureCaptions[n]});
+    kv::DataSet* natureList = CodeNameTable(this, QStringLiteral("Natures"), natures);
+    kv::DataSet* ranges = CodeNameTable(
+        this, QStringLiteral("MoveRanges"),
+        {{QStringLiteral("1"), QStringLiteral("全部仓库")}, {QStringLiteral("0"), QStringLiteral("具体仓库")}});
 
-    struct Lookup {
-        const char* name;
-        const char* key;
-        kv::DataSet* table;
-        const char* tableKey;
-        const char* result;
-    };
-    const Lookup lookups[] = {
-        {"QDMC", "QDDM", route, "QDDM", "QDMC"},
-        {"SJQD", "QDDM", route, "QDDM", "SJQD"},
-        {"QYMC", "QYDM", area, "QYDM", "QYMC"},
-        {"LBMC", "LBDM", storageClass, "LBDM", "LBMC"},
-        {"JXSMC", "JXSDM", customers, "CustomerID", "CustomerName"},
-        {"DefMC", "DefCK", storages, "StorageID", "StorageName"},
-        {"DefMMC", "DefMCK", storages, "StorageID", "StorageName"},
-        {"DefTMC", "DefTCK", storages, "StorageID", "StorageName"},
-    };
-    for (const Lookup& l : lookups)
-        CDS_Main->addLookupField(QLatin1String(l.name), kv::FieldType::String, 50, l.table, QLatin1String(l.key),
-                                 QLatin1String(l.tableKey), QLatin1String(l.result));
-    CDS_Delta->addLookupField(QStringLiteral("MoveCKMC"), kv::FieldType::String, 50, storages,
-                              QStringLiteral("MoveCKDM"), QStringLiteral("StorageID"), QStringLiteral("StorageName"));
-    CDS_TransferArea->addLookupField(QStringLiteral("QYMC"), kv::FieldType::String, 30, area, QStringLiteral("QYDM"),
-                                     QStringLiteral("QYDM"), QStringLiteral("QYMC"));
+    addLookups(*CDS_Main, {{"QDMC", "QDDM", route, "QDDM", "QDMC"},
+                           {"SJQD", "QDDM", route, "QDDM", "SJQD"},
+                           {"QYMC", "QYDM", area, "QYDM", "QYMC"},
+                           {"LBMC", "LBDM", storageClass, "LBDM", "LBMC"},
+                           {"JXSMC", "JXSDM", customers, "CustomerID", "CustomerName"},
+                           {"DefMC", "DefCK", storages, "StorageID", "StorageName"},
+                           {"DefMMC", "DefMCK", storages, "StorageID", "StorageName"},
+                           {"DefTMC", "DefTCK", storages, "StorageID", "StorageName"}});
+    addLookups(*CDS_Delta, {{"MoveCKMC", "MoveCKDM", storages, "StorageID", "StorageName"}});
+    addLookups(*CDS_TransferArea, {{"QYMC", "QYDM", area, "QYDM", "QYMC"}});
 
     const char* const columns[][2] = {{"storageID", "仓库代码"}, {"storageName", "仓库名称"}, {"QDMC", "渠道名称"},
                                       {"QYMC", "区域名称"},      {"LBMC", "类别名称"},        {"JXSMC", "经销商名称"}};
     for (const auto& c : columns)
         DBGridEh1->addColumn(QLatin1String(c[0]), QString::fromUtf8(c[1]), 100);
 
-    auto page = [this](const char* name, const char* caption) {
-        auto* w = new QWidget;
-        w->setObjectName(QLatin1String(name));
-        RzPageControl1->addTab(w, QString::fromUtf8(caption));
-        return w;
-    };
-    QWidget* basic = page("TabSheet1", "基础信息");
-    auto* basicForm = new QFormLayout(basic);
-    const char* const basicRows[][3] = {
-        {"storageID", "仓库代码", "e"}, {"storageName", "仓库名称", "e"}, {"XZDM", "仓库性质", "n"},
-        {"QDDM", "渠道代码", "e"},      {"QDMC", "渠道名称", "b"},        {"QYDM", "区域代码", "e"},
-        {"QYMC", "区域名称", "b"},      {"LBDM", "类别代码", "e"},        {"LBMC", "类别名称", "b"},
-        {"JXSDM", "经销商代码", "e"},   {"JXSMC", "经销商名称", "b"},     {"DefCK", "默认发货仓库", "e"},
-        {"DefMC", "仓库名称", "b"},     {"DefMCK", "中转仓代码", "e"},    {"DefMMC", "中转仓名称", "b"},
-        {"DefTCK", "默认调货仓", "e"},  {"DefTMC", "调货仓名称", "b"},    {"MoveRange", "调货范围", "m"}};
-    for (const auto& r : basicRows) {
-        const QString name = QStringLiteral("Ed") + QLatin1String(r[0]);
-        QWidget* editor = nullptr;
-        if (*r[2] == 'n' || *r[2] == 'm') {
-            auto* combo = new kv::DBLookupCombo(name, basic);
-            combo->bind(CDS_Main, QLatin1String(r[0]));
-            combo->setListSource(*r[2] == 'n' ? natures : ranges, QStringLiteral("DM"), QStringLiteral("MC"));
-            editor = combo;
-        } else if (*r[2] == 'b') {
-            auto* edit = new kv::DBButtonEdit(name, basic);
-            edit->bind(CDS_Main, QLatin1String(r[0]));
-            editor = edit;
-        } else {
-            auto* edit = new kv::DBEdit(name, basic);
-            edit->bind(CDS_Main, QLatin1String(r[0]));
-            editor = edit;
-        }
-        basicForm->addRow(QString::fromUtf8(r[1]), editor);
-    }
-    const std::pair<const char*, void (TStorageApp::*)()> choosers[] = {
-        {"EdQDMC", &TStorageApp::QDMCButtonClick},    {"EdQYMC", &TStorageApp::QYMCButtonClick},
-        {"EdLBMC", &TStorageApp::LBMCButtonClick},    {"EdJXSMC", &TStorageApp::JXSMCButtonClick},
-        {"EdDefMC", &TStorageApp::DefMCButtonClick},  {"EdDefMMC", &TStorageApp::DefMMCButtonClick},
-        {"EdDefTMC", &TStorageApp::DefTMCButtonClick}};
-    for (const auto& [name, handler] : choosers)
-        kv::connect(basic->findChild<kv::DBButtonEdit*>(QLatin1String(name)), &kv::ButtonEdit::buttonClicked, this,
-                    handler);
+    QWidget* basic = addPage("TabSheet1", "基础信息");
+    auto chooser = [this](void (TStorageApp::*handler)()) { return [this, handler] { (this->*handler)(); }; };
+    addEditorRows(basic, {{"storageID", "仓库代码", 'e'},
+                          {"storageName", "仓库名称", 'e'},
+                          {"XZDM", "仓库性质", 'l', natureList},
+                          {"QDDM", "渠道代码", 'e'},
+                          {"QDMC", "渠道名称", 'b', nullptr, chooser(&TStorageApp::QDMCButtonClick)},
+                          {"QYDM", "区域代码", 'e'},
+                          {"QYMC", "区域名称", 'b', nullptr, chooser(&TStorageApp::QYMCButtonClick)},
+                          {"LBDM", "类别代码", 'e'},
+                          {"LBMC", "类别名称", 'b', nullptr, chooser(&TStorageApp::LBMCButtonClick)},
+                          {"JXSDM", "经销商代码", 'e'},
+                          {"JXSMC", "经销商名称", 'b', nullptr, chooser(&TStorageApp::JXSMCButtonClick)},
+                          {"DefCK", "默认发货仓库", 'e'},
+                          {"DefMC", "仓库名称", 'b', nullptr, chooser(&TStorageApp::DefMCButtonClick)},
+                          {"DefMCK", "中转仓代码", 'e'},
+                          {"DefMMC", "中转仓名称", 'b', nullptr, chooser(&TStorageApp::DefMMCButtonClick)},
+                          {"DefTCK", "默认调货仓", 'e'},
+                          {"DefTMC", "调货仓名称", 'b', nullptr, chooser(&TStorageApp::DefTMCButtonClick)},
+                          {"MoveRange", "调货范围", 'l', ranges}});
     auto* stop = new kv::DBCheckBox(QStringLiteral("EdStop"), QStringLiteral("停用"), basic);
     stop->bind(CDS_Main, QStringLiteral("Stop"));
     stop->setValues(QStringLiteral("0"), QStringLiteral("1"));
-    basicForm->addRow(QString(), stop);
+    qobject_cast<QFormLayout*>(basic->layout())->addRow(QString(), stop);
     m_codeEdit = basic->findChild<QWidget*>(QStringLiteral("EdstorageID"));
     m_nameEdit = basic->findChild<QWidget*>(QStringLiteral("EdstorageName"));
-    QWidget* contact = page("TabSheet2", "联系方式");
-    auto* contactForm = new QFormLayout(contact);
-    const char* const contactRows[][2] = {{"LXDH", "联系电话"}, {"YB", "邮编"},    {"GDDH", "固定电话"},
-                                          {"CZHM", "传真号码"}, {"FZR", "负责人"}, {"LXDZ", "联系地址"}};
-    for (const auto& r : contactRows) {
-        auto* edit = new kv::DBEdit(QStringLiteral("Ed") + QLatin1String(r[0]), contact);
-        edit->bind(CDS_Main, QLatin1String(r[0]));
-        contactForm->addRow(QString::fromUtf8(r[1]), edit);
-    }
-    QWidget* areaPage = page("TabSheet3", "调货区域");
+    QWidget* contact = addPage("TabSheet2", "联系方式");
+    addEditorRows(contact, {{"LXDH", "联系电话", 'e'},
+                            {"YB", "邮编", 'e'},
+                            {"GDDH", "固定电话", 'e'},
+                            {"CZHM", "传真号码", 'e'},
+                            {"FZR", "负责人", 'e'},
+                            {"LXDZ", "联系地址", 'e'}});
+    QWidget* areaPage = addPage("TabSheet3", "调货区域");
     DBGridEh3 = new kv::DataGrid(QStringLiteral("DBGridEh3"), areaPage);
     DBGridEh3->setDataSet(CDS_TransferArea);
     DBGridEh3->addColumn(QStringLiteral("QYDM"), QStringLiteral("调货区域代码"));
     DBGridEh3->addColumn(QStringLiteral("QYMC"), QStringLiteral("调货区域名称"), 160);
     DBGridEh3->setReadOnly(true);
     (new QVBoxLayout(areaPage))->addWidget(DBGridEh3);
-    QWidget* movePage = page("TabSheet4", "调货仓库");
+    QWidget* movePage = addPage("TabSheet4", "调货仓库");
     DBGridEh2 = new kv::DataGrid(QStringLiteral("DBGridEh2"), movePage);
     DBGridEh2->setDataSet(CDS_Delta);
     DBGridEh2->addColumn(QStringLiteral("MoveCKDM"), QStringLiteral("调货仓代码"));
@@ -189,17 +136,9 @@ TStorageApp::TStorageApp() : TArchiveAppForm(params())
     (new QVBoxLayout(movePage))->addWidget(DBGridEh2);
     m_inspectors = {basic, contact};
 
-    auto lookupBox = [](const char* name, kv::DataSet* table, const char* code) {
-        auto* c = new QComboBox;
-        c->setObjectName(QLatin1String(name));
-        c->setEditable(true);
-        for (int row = 0; table->isActive() && row < table->recordCount(); ++row)
-            c->addItem(table->valueAt(row, table->fieldByName(code).index()).toString().trimmed());
-        return c;
-    };
-    QComboBox* findRoute = lookupBox("LookupRoute", route, "QDDM");
-    QComboBox* findArea = lookupBox("LookupArea", area, "QYDM");
-    QComboBox* findClass = lookupBox("LookupClass", storageClass, "LBDM");
+    QComboBox* findRoute = codeBox("LookupRoute", route, "QDDM");
+    QComboBox* findArea = codeBox("LookupArea", area, "QYDM");
+    QComboBox* findClass = codeBox("LookupClass", storageClass, "LBDM");
     auto* findCode = new QLineEdit;
     findCode->setObjectName(QStringLiteral("Edit1"));
     auto* findName = new QLineEdit;

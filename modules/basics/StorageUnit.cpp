@@ -47,23 +47,6 @@ const char* const kNatures[] = {"总部", "分部", "专卖店", "代理商", "�
 
 QToolButton* toolButton(kv::ToolBar* bar, const char* name) { return bar->buttonByName(QLatin1String(name)); }
 
-// A memory table of codes and captions for a fixed drop-down.
-kv::DataSet* codeList(QObject* owner, const QString& name, const QList<QPair<QString, QString>>& entries)
-{
-    auto* set = new kv::DataSet(name, owner);
-    set->addDataField(QStringLiteral("DM"), kv::FieldType::String, 6);
-    set->addDataField(QStringLiteral("MC"), kv::FieldType::String, 20);
-    set->createDataSet();
-    for (const auto& e : entries) {
-        set->append();
-        set->fieldByName(u"DM").setString(e.first);
-        set->fieldByName(u"MC").setString(e.second);
-        set->post();
-    }
-    set->acceptChanges();
-    return set;
-}
-
 kv::DBButtonEdit* buttonEdit(QWidget* parent, const char* name, kv::DataSet* set, const char* field)
 {
     auto* e = new kv::DBButtonEdit(QLatin1String(name), parent);
@@ -108,14 +91,14 @@ TStorage::TStorage()
     QList<QPair<QString, QString>> natures;
     for (int n = 0; n < 8; ++n)
         natures.append({QString::number(n + 1), QString::fromUtf8(kNatures[n])});
-    Natures = codeList(this, QStringLiteral("Natures"), natures);
-    kv::DataSet* ranges = codeList(
+    Natures = CodeNameTable(this, QStringLiteral("Natures"), natures);
+    kv::DataSet* ranges = CodeNameTable(
         this, QStringLiteral("MoveRanges"),
         {{QStringLiteral("0"), QStringLiteral("具体仓库")}, {QStringLiteral("1"), QStringLiteral("全部仓库")}});
-    kv::DataSet* properties = codeList(this, QStringLiteral("Properties"),
-                                       {{QStringLiteral("1"), QStringLiteral("商品仓")},
-                                        {QStringLiteral("2"), QStringLiteral("辅助仓")},
-                                        {QStringLiteral("3"), QStringLiteral("礼品仓")}});
+    kv::DataSet* properties = CodeNameTable(this, QStringLiteral("Properties"),
+                                            {{QStringLiteral("1"), QStringLiteral("商品仓")},
+                                             {QStringLiteral("2"), QStringLiteral("辅助仓")},
+                                             {QStringLiteral("3"), QStringLiteral("礼品仓")}});
 
     struct Lookup {
         const char* name;
@@ -712,37 +695,11 @@ void TStorage::doClose(kv::CloseAction& action) { action = kv::CloseAction::Free
 
 bool TStorage::chooseCode(const QString& caption, const QString& sql, const char* codeField, bool addHeadOffice)
 {
-    auto chooser = std::make_unique<TChoiseArea>();
-    kv::DataSet rows;
-    try {
-        chooser->NAreaList->clear();
-        chooser->AreaList->clear();
-        chooser->setCaption(caption);
-        OpenServerQuery(sql, QString(), rows);
-        const QString current = text(codeField);
-        bool headOffice = false;
-        for (int row = 0; row < rows.recordCount(); ++row) {
-            const QString code = rows.valueAt(row, 0).toString().trimmed();
-            headOffice = headOffice || code == u"000";
-            const QString entry = TChoiseArea::entryText(code, rows.valueAt(row, 1).toString().trimmed());
-            (code == current && !current.isEmpty() ? chooser->AreaList : chooser->NAreaList)->addItem(entry);
-        }
-        if (addHeadOffice && !headOffice)
-            chooser->NAreaList->addItem(QStringLiteral("000---总代理"));
-        if (chooser->NAreaList->count() > 0)
-            chooser->NAreaList->setCurrentRow(0);
-        chooser->SingleChoice = true;
-        if (chooser->showModal() != kv::mrOk)
-            return false;
-    } catch (...) {
-        kv::messageDlg(QStringLiteral("远程连接错误！！！！"), kv::MessageKind::Warning);
-        throw kv::EAbort();
-    }
-    kv::Field field = CDS_Main->fieldByName(codeField);
-    if (chooser->AreaList->count() == 0)
-        field.setString(QString());
-    else
-        field.setString(TChoiseArea::entryCode(chooser->AreaList->item(0)->text()));
+    QString chosen;
+    if (!TChoiseArea::chooseOne(caption, sql, text(codeField), chosen,
+                                addHeadOffice ? QStringLiteral("000---总代理") : QString()))
+        return false;
+    CDS_Main->fieldByName(codeField).setString(chosen);
     return true;
 }
 

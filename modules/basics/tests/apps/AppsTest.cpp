@@ -42,18 +42,7 @@ protected:
         db = session.server().connect();
     }
 
-    std::string rows(const QString& sql)
-    {
-        const kv::RecordSet set = kvtest::query(*db, sql);
-        QStringList out;
-        for (int r = 0; r < set.rowCount(); ++r) {
-            QStringList cells;
-            for (int c = 0; c < set.columnCount(); ++c)
-                cells << set.textAt(r, c).trimmed();
-            out << cells.join(u'|');
-        }
-        return out.join(u';').toStdString();
-    }
+    std::string rows(const QString& sql) { return kvtest::queryRows(*db, sql).join(u';').toStdString(); }
     void exec(const QString& sql) { kvtest::query(*db, sql); }
 
     // The first argument of each logged call of a method, and for ApplyUpdateMaster its table.

@@ -31,18 +31,7 @@ bool applyMaster(kv::RemoteConnection& c, const kv::RecordSet& packet, const QSt
                    kv::RemoteValue::fromText(QString()), kv::RemoteValue::fromText(QString())});
 }
 
-QString cells(kv::RemoteConnection& c, const QString& sql)
-{
-    const kv::RecordSet rs = kvtest::query(c, sql);
-    QStringList out;
-    for (int r = 0; r < rs.rowCount(); ++r) {
-        QStringList row;
-        for (int col = 0; col < rs.columnCount(); ++col)
-            row << rs.textAt(r, col).trimmed();
-        out << row.join(u'|');
-    }
-    return out.join(u';');
-}
+QString cells(kv::RemoteConnection& c, const QString& sql) { return kvtest::queryRows(c, sql).join(u';'); }
 
 class ArchiveApplications : public ::testing::Test {
 protected:
