@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -445,6 +446,40 @@ TEST_F(AppsTest, TheWarehouseChoosersOfAWarehouseApplicationKeepToItsChannelAndD
     pickWarehouse(form, QStringLiteral("EdDefMC"), QStringLiteral("CK01"));
     EXPECT_EQ(kv::editText(form, u"EdDefCK"), QStringLiteral("CK01"));
     kv::widgetByName<kv::ButtonEdit>(form, u"EdDefMMC")->button()->click();
+}
+
+TEST_F(AppsTest, FindReloadsTheMatchingApplicationsAndDeleteRemovesOne)
+{
+    exec(QStringLiteral("INSERT INTO CustomerAppList (CustomerID, CustomerName, SXDM) VALUES ('B01', '北京分部', '2'), "
+                        "('B02', 'O''Neil分部', '2')"));
+    kv::Form* form = open("TFranchiserApp");
+    EXPECT_EQ(gridColumn(form, QStringLiteral("DBGridEh1"), QStringLiteral("CustomerID")),
+              QStringLiteral("B01,B02,A02"));
+    struct Case {
+        const char* box;
+        const char* edit;
+        const char* text;
+        const char* found;
+    };
+    const Case cases[] = {
+        {"CheckBox6", "Edit2", "O'Neil", "B02"}, // a quote in the search text stays text
+        {"CheckBox5", "Edit1", "0", "B01,B02,A02"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        kv::clickButton(form, u"btnLocate");
+        for (const char* box : {"CheckBox5", "CheckBox6"})
+            kv::widgetByName<QCheckBox>(form, QString::fromLatin1(box))->setChecked(qstrcmp(box, c.box) == 0);
+        kv::setEditText(form, QString::fromLatin1(c.edit), QString::fromUtf8(c.text));
+        kv::clickButton(form, u"RzBitBtn2");
+        EXPECT_EQ(gridColumn(form, QStringLiteral("DBGridEh1"), QStringLiteral("CustomerID")),
+                  QString::fromUtf8(c.found));
+    }
+    // The first row of the list is the current one.
+    session.dialogs().answer(kv::mrYes, QStringLiteral("删除"));
+    kv::clickButton(form, u"btnDelete");
+    EXPECT_EQ(gridColumn(form, QStringLiteral("DBGridEh1"), QStringLiteral("CustomerID")), QStringLiteral("B02,A02"));
+    EXPECT_EQ(rows(QStringLiteral("select CustomerID from CustomerAppList order by CustomerID")), "A02;B02");
 }
 
 } // namespace
