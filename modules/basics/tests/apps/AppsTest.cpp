@@ -343,8 +343,9 @@ TEST_F(AppsTest, AWarehouseApplicationIsApprovedUnlessTheArchiveRefuses)
         if (c.message)
             session.dialogs().answer(kv::mrOk, QString::fromUtf8(c.message));
         kv::clickButton(form, u"btnSave");
-        if (c.message)
+        if (c.message) {
             EXPECT_EQ(session.dialogs().lastText(), QString::fromUtf8(c.message));
+        }
         EXPECT_EQ(rows(QStringLiteral("select checked from StorageAppList where StorageID='CK21'")), c.checked);
         EXPECT_EQ(rows(QStringLiteral("select StorageName, JXSDM, JGXZ from StorageList where StorageID='CK21'")),
                   c.archive);
