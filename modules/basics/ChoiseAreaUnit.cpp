@@ -1,13 +1,18 @@
 #include "ChoiseAreaUnit.h"
 
+#include <memory>
+
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 
+#include "kv/data/DataSet.h"
+#include "kv/framework/GlobalUnit.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/Guard.h"
 #include "kv/rtlcore/ClassRegistry.h"
+#include "kv/rtlcore/Exceptions.h"
 
 namespace {
 
@@ -120,5 +125,37 @@ QString TChoiseArea::entryName(const QString& entry)
 }
 
 QString TChoiseArea::entryText(const QString& code, const QString& name) { return code + QStringLiteral("---") + name; }
+
+bool TChoiseArea::chooseOne(const QString& caption, const QString& sql, const QString& current, QString& chosen,
+                            const QString& extraEntry)
+{
+    auto chooser = std::make_unique<TChoiseArea>();
+    try {
+        chooser->NAreaList->clear();
+        chooser->AreaList->clear();
+        chooser->setCaption(caption);
+        kv::DataSet rows;
+        OpenServerQuery(sql, QString(), rows);
+        bool extraFound = false;
+        for (int row = 0; row < rows.recordCount(); ++row) {
+            const QString code = rows.valueAt(row, 0).toString().trimmed();
+            extraFound = extraFound || code == entryCode(extraEntry);
+            const QString entry = entryText(code, rows.valueAt(row, 1).toString().trimmed());
+            (code == current && !current.isEmpty() ? chooser->AreaList : chooser->NAreaList)->addItem(entry);
+        }
+        if (!extraEntry.isEmpty() && !extraFound)
+            chooser->NAreaList->addItem(extraEntry);
+        if (chooser->NAreaList->count() > 0)
+            chooser->NAreaList->setCurrentRow(0);
+        chooser->SingleChoice = true;
+        if (chooser->showModal() != kv::mrOk)
+            return false;
+    } catch (...) {
+        kv::messageDlg(QStringLiteral("远程连接错误！！！！"), kv::MessageKind::Warning);
+        throw kv::EAbort();
+    }
+    chosen = chooser->AreaList->count() == 0 ? QString() : entryCode(chooser->AreaList->item(0)->text());
+    return true;
+}
 
 KV_REGISTER_CLASS(TChoiseArea)

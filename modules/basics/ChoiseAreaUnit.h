@@ -36,6 +36,13 @@ public:
     static QString entryName(const QString& entry);
     static QString entryText(const QString& code, const QString& name);
 
+    // One code chosen from the rows (code, name) of a statement: the entry of current starts in the
+    // chosen list, extraEntry (when not empty and its code is not among the rows) among the
+    // choices. True after OK, with chosen the code (empty when nothing was chosen); false after
+    // Cancel. A failure to read or show shows "远程连接错误！！！！" and raises kv::EAbort.
+    static bool chooseOne(const QString& caption, const QString& sql, const QString& current, QString& chosen,
+                          const QString& extraEntry = {});
+
 protected:
     void doShow() override;
 };

@@ -61,7 +61,7 @@ kv::DataSet* fixedList(QObject* owner, const QString& name, const QStringList& c
     QList<QPair<QString, QString>> entries;
     for (int i = 0; i < captions.size(); ++i)
         entries.append({QString::number(firstCode + i), captions[i]});
-    return warehousesteps::fixedList(owner, name, entries);
+    return CodeNameTable(owner, name, entries);
 }
 
 QStringList kindCaptions()

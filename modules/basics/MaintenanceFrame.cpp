@@ -143,6 +143,22 @@ kv::ToolBar* CreateFrameToolBar(QWidget* parent, const QList<QPair<QString, QStr
     return bar;
 }
 
+kv::DataSet* CodeNameTable(QObject* owner, const QString& name, const QList<QPair<QString, QString>>& entries)
+{
+    auto* set = new kv::DataSet(name, owner);
+    set->addDataField(QStringLiteral("DM"), kv::FieldType::String, 6);
+    set->addDataField(QStringLiteral("MC"), kv::FieldType::String, 20);
+    set->createDataSet();
+    for (const auto& e : entries) {
+        set->append();
+        set->fieldByName(u"DM").setString(e.first);
+        set->fieldByName(u"MC").setString(e.second);
+        set->post();
+    }
+    set->acceptChanges();
+    return set;
+}
+
 QStringList TickedValues(kv::DataSet& temp, const QString& field)
 {
     QStringList values;

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+class QObject;
 class QToolButton;
 class QWidget;
 
@@ -48,6 +49,9 @@ void logQuietly(const QString& text);
 // Opens the set (closed first) on CacheData/<name>.dat; a failure appends logText to error.log and
 // answers false.
 bool LoadCacheTable(kv::DataSet& set, const QString& name, const QString& logText);
+
+// A memory table of codes (DM) and names (MC) for a fixed drop-down, owned by owner.
+kv::DataSet* CodeNameTable(QObject* owner, const QString& name, const QList<QPair<QString, QString>>& entries);
 
 // The values of a field over the rows ticked (sel "1") in a picker's memory table.
 QStringList TickedValues(kv::DataSet& temp, const QString& field);

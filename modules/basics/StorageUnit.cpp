@@ -89,11 +89,11 @@ TStorage::TStorage()
     QList<QPair<QString, QString>> natures;
     for (int n = 1; n <= 8; ++n)
         natures.append({QString::number(n), warehousesteps::kindCaption(n)});
-    Natures = warehousesteps::fixedList(this, QStringLiteral("Natures"), natures);
-    kv::DataSet* ranges = warehousesteps::fixedList(
+    Natures = CodeNameTable(this, QStringLiteral("Natures"), natures);
+    kv::DataSet* ranges = CodeNameTable(
         this, QStringLiteral("MoveRanges"),
         {{QStringLiteral("0"), QStringLiteral("具体仓库")}, {QStringLiteral("1"), QStringLiteral("全部仓库")}});
-    kv::DataSet* properties = warehousesteps::fixedList(this, QStringLiteral("Properties"),
+    kv::DataSet* properties = CodeNameTable(this, QStringLiteral("Properties"),
                                                         {{QStringLiteral("1"), QStringLiteral("商品仓")},
                                                          {QStringLiteral("2"), QStringLiteral("辅助仓")},
                                                          {QStringLiteral("3"), QStringLiteral("礼品仓")}});

@@ -32,22 +32,6 @@ QString kindCaption(int kind)
     return kind >= 1 && kind <= 8 ? QString::fromUtf8(captions[kind - 1]) : QString();
 }
 
-kv::DataSet* fixedList(QObject* owner, const QString& name, const QList<QPair<QString, QString>>& entries)
-{
-    auto* set = new kv::DataSet(name, owner);
-    set->addDataField(QStringLiteral("DM"), kv::FieldType::String, 6);
-    set->addDataField(QStringLiteral("MC"), kv::FieldType::String, 20);
-    set->createDataSet();
-    for (const auto& e : entries) {
-        set->append();
-        set->fieldByName(u"DM").setString(e.first);
-        set->fieldByName(u"MC").setString(e.second);
-        set->post();
-    }
-    set->acceptChanges();
-    return set;
-}
-
 void buildKindTrees(QObject* owner, QTabWidget* tabs, std::array<kv::DBTreeView*, 8>& trees,
                     std::array<kv::DataSet*, 8>& sets, const std::function<void(int)>& onChange)
 {
@@ -122,34 +106,11 @@ TransferPages buildTransferPages(QWidget* parent, kv::DataSet* moves, kv::DataSe
 bool chooseCode(kv::DataSet& target, const QString& caption, const QString& sql, const char* codeField,
                 bool addHeadOffice)
 {
-    auto chooser = std::make_unique<TChoiseArea>();
-    try {
-        chooser->NAreaList->clear();
-        chooser->AreaList->clear();
-        chooser->setCaption(caption);
-        kv::DataSet rows;
-        OpenServerQuery(sql, QString(), rows);
-        const QString current = target.fieldByName(codeField).asString().trimmed();
-        bool headOffice = false;
-        for (int row = 0; row < rows.recordCount(); ++row) {
-            const QString code = rows.valueAt(row, 0).toString().trimmed();
-            headOffice = headOffice || code == u"000";
-            const QString entry = TChoiseArea::entryText(code, rows.valueAt(row, 1).toString().trimmed());
-            (!current.isEmpty() && code == current ? chooser->AreaList : chooser->NAreaList)->addItem(entry);
-        }
-        if (addHeadOffice && !headOffice)
-            chooser->NAreaList->addItem(QStringLiteral("000---总代理"));
-        if (chooser->NAreaList->count() > 0)
-            chooser->NAreaList->setCurrentRow(0);
-        chooser->SingleChoice = true;
-        if (chooser->showModal() != kv::mrOk)
-            return false;
-    } catch (...) {
-        kv::messageDlg(QStringLiteral("远程连接错误！！！！"), kv::MessageKind::Warning);
-        throw kv::EAbort();
-    }
-    target.fieldByName(codeField).setString(
-        chooser->AreaList->count() == 0 ? QString() : TChoiseArea::entryCode(chooser->AreaList->item(0)->text()));
+    QString chosen;
+    if (!TChoiseArea::chooseOne(caption, sql, target.fieldByName(codeField).asString().trimmed(), chosen,
+                                addHeadOffice ? QStringLiteral("000---总代理") : QString()))
+        return false;
+    target.fieldByName(codeField).setString(chosen);
     return true;
 }
 

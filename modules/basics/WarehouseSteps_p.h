@@ -27,9 +27,6 @@ namespace warehousesteps {
 // The kind captions "总部" ... "分部商店" of the codes "1" to "8".
 QString kindCaption(int kind);
 
-// A memory table (DM, MC) of codes and captions for a fixed drop-down.
-kv::DataSet* fixedList(QObject* owner, const QString& name, const QList<QPair<QString, QString>>& entries);
-
 // One tab per kind on tabs, each holding the tree dxDBTreeViewN over the set ADOTreeN (qydm, Up,
 // qymc); onChange runs with the kind (1 to 8) when the tree's node changes.
 void buildKindTrees(QObject* owner, QTabWidget* tabs, std::array<kv::DBTreeView*, 8>& trees,

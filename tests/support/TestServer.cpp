@@ -270,6 +270,19 @@ kv::RecordSet query(kv::RemoteConnection& connection, const QString& sql)
     return kv::decodeRecordSet(answer.bytes());
 }
 
+QStringList queryRows(kv::RemoteConnection& connection, const QString& sql)
+{
+    const kv::RecordSet rs = query(connection, sql);
+    QStringList out;
+    for (int r = 0; r < rs.rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < rs.columnCount(); ++c)
+            cells << rs.textAt(r, c).trimmed();
+        out << cells.join(u'|');
+    }
+    return out;
+}
+
 QString TestServer::databasePath() const { return d->dir ? d->dir->filePath(QStringLiteral("server.db")) : QString(); }
 
 QString TestServer::logPath() const

@@ -343,13 +343,22 @@ TEST_F(RightsTest, RightsGroupColumnOperationsAndPasteTouchTheirRowsOnly)
     auto* pages = form->findChild<QTabWidget*>(QStringLiteral("RzPageControl1"));
     // The administrators' group: "列反选" on "保存" of page "系统管理" clears it in module 001 only.
     ASSERT_TRUE(list->locate(QStringLiteral("GroupID"), QStringLiteral("01")));
+    // Derived from the demo rows, which other windows' menu items extend.
+    const QStringList cleared =
+        rows(session, QStringLiteral("select ModelID, case when ModelID='001' then '0' else "
+                                     "Saved end from LimitList where GroupID='01' order by CDID"));
     kv::clickButton(form, u"btnEdit");
     auto* system = kv::widgetByName<kv::DataGrid>(form, u"DBGridEh2");
     system->setCurrentIndex(system->model()->index(0, system->viewColumnOf(system->columnOfField(u"Saved"_qs))));
     form->findChild<QAction*>(QStringLiteral("N1"))->trigger();
     kv::clickButton(form, u"btnSave");
     EXPECT_EQ(rows(session, QStringLiteral("select ModelID, Saved from LimitList where GroupID='01' order by CDID")),
-              (QStringList{"001|0", "001|0", "001|0", "002|1", "002|1", "004|1", "013|1"}));
+              cleared);
+    EXPECT_EQ(rows(session, QStringLiteral("select count(*) from LimitList where GroupID='01' and ModelID='001' and "
+                                           "Saved='0'")),
+              QStringList{QStringLiteral("3")});
+    const QStringList administrators =
+        rows(session, QStringLiteral("select CDID, Saved, New from LimitList where GroupID='01' order by CDID"));
 
     // Its rows copied into the shop group: the shop's one row is updated, the others appended.
     session.dialogs().answer(kv::mrOk, QStringLiteral("明细复制成功！"));
@@ -362,7 +371,7 @@ TEST_F(RightsTest, RightsGroupColumnOperationsAndPasteTouchTheirRowsOnly)
     EXPECT_EQ(limits->filter(), QStringLiteral("ModelID=002"));
     kv::clickButton(form, u"btnSave");
     EXPECT_EQ(rows(session, QStringLiteral("select CDID, Saved, New from LimitList where GroupID='02' order by CDID")),
-              (QStringList{"00101|0|1", "00102|0|1", "00103|0|1", "00201|1|1", "00206|1|1", "00401|1|1", "01301|1|1"}));
+              administrators);
 }
 
 TEST(RightsGroupButtons, AnOperatorWithoutTheItemsSeesOnlyRefreshAndClose)

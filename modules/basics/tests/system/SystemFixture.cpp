@@ -44,18 +44,7 @@ Session::Session(const QStringList& fixture, const QString& operatorCode, const 
 
 Session::~Session() = default;
 
-std::string Session::rows(const QString& sql)
-{
-    const kv::RecordSet set = kvtest::query(*db, sql);
-    QStringList out;
-    for (int r = 0; r < set.rowCount(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < set.columnCount(); ++c)
-            cells << set.textAt(r, c).trimmed();
-        out << cells.join(u'|');
-    }
-    return out.join(u';').toStdString();
-}
+std::string Session::rows(const QString& sql) { return kvtest::queryRows(*db, sql).join(u';').toStdString(); }
 
 void Session::exec(const QString& sql) { kvtest::query(*db, sql); }
 

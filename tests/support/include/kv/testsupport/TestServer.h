@@ -86,6 +86,8 @@ private:
 
 // The answer of GetDataFromSrvRdt for an SQL text on a connection.
 kv::RecordSet query(kv::RemoteConnection& connection, const QString& sql);
+// The same as texts: each row's cells trimmed and joined by "|".
+QStringList queryRows(kv::RemoteConnection& connection, const QString& sql);
 
 // For a test whose client thread calls a server: whatever way the test ends, the server is stopped
 // (which ends the client's call) before the thread is joined.
