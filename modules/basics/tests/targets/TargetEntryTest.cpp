@@ -90,6 +90,11 @@ TEST(CustSaleIndexEdit, TheYearlyTargetIsTheSumOfTheMonthsAndABlankMonthStopsThe
         s.client.dialogs().answer(kv::mrOk, QStringLiteral("五月指标不能为空，请输入！"));
         kv::clickButton(dlg, u"btn1");
         EXPECT_EQ(dlg->focusWidget(), kv::widgetByName<QLineEdit>(dlg, u"RZ5"));
+        // Enter walks the editors down to the save button.
+        for (const auto& [from, to] : {std::pair{u"RZ0", u"RZ1"}, {u"RZ5", u"RZ6"}, {u"RZ12", u"btn1"}}) {
+            QTest::keyClick(kv::widgetByName(dlg, from), Qt::Key_Return);
+            EXPECT_EQ(dlg->focusWidget(), kv::widgetByName(dlg, to));
+        }
         EXPECT_EQ(text(dlg, u"Edit2"), QStringLiteral("000"));
         EXPECT_EQ(text(dlg, u"RZ3"), QStringLiteral("12.5"));
         kv::clickButton(dlg, u"btn2");

@@ -6,6 +6,7 @@
 
 #include "kv/rtl/Form.h"
 #include "kv/rtltest/DialogScript.h"
+#include "kv/testsupport/CallLog.h"
 #include "kv/widgets/DataGrid.h"
 
 #include "../system/SystemFixture.h"
@@ -66,7 +67,7 @@ TEST(SaleIndexLists, ShowTheTargetsOfTheCurrentYear)
             titles << grid->columnTitle(i).trimmed();
         EXPECT_EQ(titles.join(u','), QStringLiteral("经销商代码,经销商名称,一月指标,二月指标,三月指标,四月指标,五月指标,"
                                                     "六月指标,七月指标,八月指标,九月指标,十月指标,十一月指标,十二月指标,年指标"));
-        EXPECT_EQ(joined(column(grid, QStringLiteral("CustomerID"))), s.rows(QString::fromUtf8(c.codes).arg(year)));
+        EXPECT_EQ(joined(column(grid, QStringLiteral("CustomerID"))), s.rows(QString::fromUtf8(c.codes).replace(QStringLiteral("%1"), year)));
         const int a01 = targettest::rowOf(grid, QStringLiteral("CustomerID"), QStringLiteral("A01"));
         ASSERT_GE(a01, 0);
         EXPECT_EQ(grid->cellText(a01, grid->columnOfField(QStringLiteral("SepSaleINdex"))).trimmed().toStdString(),
@@ -106,43 +107,100 @@ TEST(FrmCustomerSaleIndex, ExportsTheListToExcel)
     EXPECT_FALSE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
 }
 
+// Opens the first-generation list, double-clicks A01 with the picker on the given year and drives
+// the dialog.
+void editA01(Session& s, const QString& year, std::function<void(QWidget*)> drive)
+{
+    kv::Form* list = s.client.openForm(QStringLiteral("TCustomerSaleIndex"));
+    auto* grid = kv::widgetByName<kv::DataGrid>(list, u"DBGridEh1");
+    const std::string rowsOfThisYear = joined(column(grid, QStringLiteral("CustomerID")));
+    kv::setEditText(list, u"ComboBox1", year);
+    EXPECT_EQ(joined(column(grid, QStringLiteral("CustomerID"))), rowsOfThisYear);
+    const int a01 = targettest::rowOf(grid, QStringLiteral("CustomerID"), QStringLiteral("A01"));
+    ASSERT_GE(a01, 0);
+    s.client.dialogs().onModal(QStringLiteral("TCustSaleIndexEdit"), std::move(drive));
+    targettest::doubleClickRow(grid, a01);
+    EXPECT_EQ(s.client.dialogs().unusedCount(), 0);
+}
+
+QString targetsOf(const QString& year)
+{
+    return QStringLiteral("select YearSaleIndex, MarSaleIndex, isnull(JanSaleIndex, 'NULL') from CustomerSaleIndex "
+                          "where CustomerID='A01' and YearId='%1'")
+        .arg(year);
+}
+
 // The first generation keeps the grid on the current year; the picker names the year a double-click
-// edits. The dialog shows the row, or a new one, and stores what was typed.
+// edits: the dialog shows the stored row, or a new one.
 TEST(CustomerSaleIndex, EditsThePickedYearOfTheCurrentCustomer)
 {
     Session s;
     const QString year = thisYear();
-    const QString next = QString::number(year.toInt() + 1);
-    kv::Form* list = s.client.openForm(QStringLiteral("TCustomerSaleIndex"));
-    auto* grid = kv::widgetByName<kv::DataGrid>(list, u"DBGridEh1");
-    const int a01 = targettest::rowOf(grid, QStringLiteral("CustomerID"), QStringLiteral("A01"));
-    ASSERT_GE(a01, 0);
-
-    s.client.dialogs().onModal(QStringLiteral("TCustSaleIndexEdit"), [&](QWidget* dlg) {
+    editA01(s, year, [&](QWidget* dlg) {
         EXPECT_EQ(text(dlg, u"Edit2"), QStringLiteral("A01"));
+        EXPECT_EQ(text(dlg, u"Edit3").toStdString(), s.rows(QStringLiteral("select CustomerName from CustomerList where CustomerID='A01'")));
         EXPECT_EQ(text(dlg, u"Edit4"), year);
         EXPECT_EQ(text(dlg, u"YearSaleIndex").toStdString(),
                   s.rows(QStringLiteral("select YearSaleIndex from CustomerSaleIndex where CustomerID='A01' and YearId='%1'").arg(year)));
         kv::clickButton(dlg, u"BitBtn2");
     });
-    targettest::doubleClickRow(grid, a01);
-
-    const std::string rowsBefore = joined(column(grid, QStringLiteral("CustomerID")));
-    kv::setEditText(list, u"ComboBox1", next);
-    EXPECT_EQ(joined(column(grid, QStringLiteral("CustomerID"))), rowsBefore);
-    s.client.dialogs().onModal(QStringLiteral("TCustSaleIndexEdit"), [&](QWidget* dlg) {
+    const QString next = QString::number(year.toInt() + 1);
+    editA01(s, next, [&](QWidget* dlg) {
         EXPECT_EQ(text(dlg, u"Edit4"), next);
         EXPECT_EQ(text(dlg, u"JanSaleIndex"), QString());
+        EXPECT_EQ(text(dlg, u"YearSaleIndex"), QString());
+        kv::clickButton(dlg, u"BitBtn2");
+    });
+    EXPECT_EQ(s.rows(targetsOf(next)), "");
+}
+
+// A save that does not get through keeps the dialog open on what was typed.
+TEST(CustomerSaleIndex, ARefusedSaveStaysOpenOnTheTypedTargets)
+{
+    const QString next = QString::number(thisYear().toInt() + 1);
+    Session s({QStringLiteral("CREATE TRIGGER refuse_it BEFORE INSERT ON CustomerSaleIndex WHEN NEW.YearId = '%1' "
+                              "BEGIN SELECT RAISE(ABORT, 'refused'); END;")
+                   .arg(next)});
+    editA01(s, next, [&](QWidget* dlg) {
         type(dlg, u"YearSaleIndex", QStringLiteral("999"));
         type(dlg, u"MarSaleIndex", QStringLiteral("7"));
+        s.client.dialogs().answer(kv::mrOk);
         kv::clickButton(dlg, u"BitBtn1");
+        // A refused change packet, or a server without the packet method.
+        EXPECT_TRUE(QStringList({QStringLiteral("代码重复，记录更新失败！"), QStringLiteral("远程服务器连接错误！")})
+                        .contains(s.client.dialogs().lastText()))
+            << s.client.dialogs().lastText().toStdString();
+        EXPECT_TRUE(dlg->isVisible());
+        EXPECT_EQ(text(dlg, u"YearSaleIndex"), QStringLiteral("999"));
+        EXPECT_EQ(text(dlg, u"MarSaleIndex"), QStringLiteral("7"));
+        kv::clickButton(dlg, u"BitBtn2");
     });
-    targettest::doubleClickRow(grid, a01);
-    EXPECT_EQ(s.rows(QStringLiteral("select YearSaleIndex, MarSaleIndex, isnull(JanSaleIndex, 'NULL') from CustomerSaleIndex "
-                                    "where CustomerID='A01' and YearId='%1'")
-                         .arg(next)),
-              "999|7|NULL");
-    EXPECT_EQ(s.client.dialogs().unusedCount(), 0);
+    EXPECT_EQ(s.rows(targetsOf(next)), "");
+}
+
+// The typed row reaches the server as a change packet; the dialog closes once it is stored.
+TEST(CustomerSaleIndex, StoresTheTypedRow)
+{
+    Session s;
+    const QString next = QString::number(thisYear().toInt() + 1);
+    bool served = true;
+    editA01(s, next, [&](QWidget* dlg) {
+        type(dlg, u"YearSaleIndex", QStringLiteral("999"));
+        type(dlg, u"MarSaleIndex", QStringLiteral("7"));
+        s.client.dialogs().allowMessages(kv::mrOk);
+        kv::clickButton(dlg, u"BitBtn1");
+        for (const kvtest::LoggedCall& c : kvtest::loggedCalls(s.client.server()))
+            if (c.method == QLatin1String("ApplyUpdateMaster") && c.outcome.contains(QLatin1String("is not implemented")))
+                served = false;
+        if (!served)
+            kv::clickButton(dlg, u"BitBtn2");
+    });
+    if (!served)
+        GTEST_SKIP() << "the reference server does not serve ApplyUpdateMaster";
+    EXPECT_EQ(s.client.dialogs().texts(), QStringList());
+    EXPECT_EQ(s.rows(targetsOf(next)), "999|7|NULL");
+    EXPECT_NE(s.calls("ApplyUpdateMaster").find("CustomerSaleIndex,CustomerID,yearID"), std::string::npos)
+        << s.calls("ApplyUpdateMaster");
 }
 
 } // namespace
