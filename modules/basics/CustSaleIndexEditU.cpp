@@ -27,10 +27,10 @@
 namespace {
 
 const char16_t* const kBlankMessages[13] = {
-    u"年指标不能为空，请输入！",   u"一月指标不能为空，请输入！", u"二月指标不能为空，请输入！",
-    u"三月指标不能为空，请输入！", u"四月指标不能为空，请输入！", u"五月指标不能为空，请输入！",
-    u"六月指标不能为空，请输入！", u"七月指标不能为空，请输入！", u"八月指标不能为空，请输入！",
-    u"九月指标不能为空，请输入！", u"十月指标不能为空，请输入！", u"十一月指标不能为空，请输入！",
+    u"年指标不能为空，请输入！",    u"一月指标不能为空，请输入！", u"二月指标不能为空，请输入！",
+    u"三月指标不能为空，请输入！",  u"四月指标不能为空，请输入！", u"五月指标不能为空，请输入！",
+    u"六月指标不能为空，请输入！",  u"七月指标不能为空，请输入！", u"八月指标不能为空，请输入！",
+    u"九月指标不能为空，请输入！",  u"十月指标不能为空，请输入！", u"十一月指标不能为空，请输入！",
     u"十二月指标不能为空，请输入！"};
 
 // The field an editor of a tab shows: the year first, then the months.
@@ -167,15 +167,17 @@ QString TFrmCustSaleIndexEdit::CustomerCondition(bool trimYear) const
 
 void TFrmCustSaleIndexEdit::OpenFor(const QString& code, const QString& name, const QString& year)
 {
-    OpenServerQuery(QStringLiteral("select * from CustomerSaleIndex where rtrim(customerid) = ") +
-                        quotedSql(code.trimmed()) + QStringLiteral(" and rtrim(yearid) = ") + quotedSql(year.trimmed()),
+    OpenServerQuery(QStringLiteral("select * from CustomerSaleIndex where rtrim(customerid) = ")
+                        + quotedSql(code.trimmed()) + QStringLiteral(" and rtrim(yearid) = ")
+                        + quotedSql(year.trimmed()),
                     QString(), *cds_main);
     Edit2->setText(code.trimmed());
     Edit3->setText(name.trimmed());
     Edit4->setText(year);
-    OpenServerQuery(QStringLiteral("select * from CustomerSaleIndexHistore where ") + CustomerCondition(true) +
-                        QStringLiteral(" and (isnull(IsFirstIndex, '0') = '1' or isnull(IsEditFirstIndex, '0') = '1')"),
-                    QString(), *cds);
+    OpenServerQuery(
+        QStringLiteral("select * from CustomerSaleIndexHistore where ") + CustomerCondition(true)
+            + QStringLiteral(" and (isnull(IsFirstIndex, '0') = '1' or isnull(IsEditFirstIndex, '0') = '1')"),
+        QString(), *cds);
     if (cds_main->isEmpty())
         cds_main->append();
     else
@@ -228,7 +230,10 @@ QString TFrmCustSaleIndexEdit::TargetValuesSql(kv::DataSet& set) const
 
 namespace {
 
-QString targetColumns() { return SaleIndexMonthFields().join(QStringLiteral(", ")) + QStringLiteral(", YearSaleIndex"); }
+QString targetColumns()
+{
+    return SaleIndexMonthFields().join(QStringLiteral(", ")) + QStringLiteral(", YearSaleIndex");
+}
 
 } // namespace
 
@@ -282,22 +287,22 @@ void TFrmCustSaleIndexEdit::btn1Click()
             for (const QString& f : SaleIndexMonthFields())
                 sets << f + QStringLiteral(" = ") + SaleIndexValueSql(cds_main->fieldByName(f));
             sets << QStringLiteral("YearSaleIndex = ") + SaleIndexValueSql(cds_main->fieldByName(SaleIndexYearField()));
-            target = QStringLiteral("update CustomerSaleIndex set ") + sets.join(QStringLiteral(", ")) +
-                     QStringLiteral(" where ") + CustomerCondition(true);
+            target = QStringLiteral("update CustomerSaleIndex set ") + sets.join(QStringLiteral(", "))
+                     + QStringLiteral(" where ") + CustomerCondition(true);
         } else {
-            target = QStringLiteral("insert into CustomerSaleIndex (CustomerID, YearId, ") + targetColumns() +
-                     QStringLiteral(") values (") + quotedSql(CodeText()) + QStringLiteral(", ") +
-                     quotedSql(YearText()) + QStringLiteral(", ") + TargetValuesSql(*cds_main) + QStringLiteral(")");
+            target = QStringLiteral("insert into CustomerSaleIndex (CustomerID, YearId, ") + targetColumns()
+                     + QStringLiteral(") values (") + quotedSql(CodeText()) + QStringLiteral(", ")
+                     + quotedSql(YearText()) + QStringLiteral(", ") + TargetValuesSql(*cds_main) + QStringLiteral(")");
         }
         if (!CallUpDateTableSTR(target, QStringLiteral("0"))) {
             kv::messageDlg(QStringLiteral("经销商指标保存失败！"), kv::MessageKind::Warning);
             throw kv::EAbort();
         }
-        const QString historySql = QStringLiteral("insert into CustomerSaleIndexHistore (CustomerID, YearId, ") +
-                                   targetColumns() + QStringLiteral(", OperateDate, IsFirstIndex) values (") +
-                                   quotedSql(CodeText()) + QStringLiteral(", ") + quotedSql(YearText()) +
-                                   QStringLiteral(", ") + TargetValuesSql(*cds_main) + QStringLiteral(", getdate(), ") +
-                                   (first ? QStringLiteral("'1'") : QStringLiteral("'0'")) + QStringLiteral(")");
+        const QString historySql = QStringLiteral("insert into CustomerSaleIndexHistore (CustomerID, YearId, ")
+                                   + targetColumns() + QStringLiteral(", OperateDate, IsFirstIndex) values (")
+                                   + quotedSql(CodeText()) + QStringLiteral(", ") + quotedSql(YearText())
+                                   + QStringLiteral(", ") + TargetValuesSql(*cds_main) + QStringLiteral(", getdate(), ")
+                                   + (first ? QStringLiteral("'1'") : QStringLiteral("'0'")) + QStringLiteral(")");
         if (!CallUpDateTableSTR(historySql, QStringLiteral("0"))) {
             kv::messageDlg(QStringLiteral("经销商指标历史记录保存失败！"), kv::MessageKind::Warning);
             throw kv::EAbort();
@@ -346,16 +351,17 @@ void TFrmCustSaleIndexEdit::SetBaselineEditorsReadOnly(bool readOnly)
 void TFrmCustSaleIndexEdit::LoadBaseline()
 {
     OpenServerQuery(QStringLiteral("select * from CustomerSaleIndexHistore where (isnull(IsFirstIndex, '0') = '1' or "
-                                   "isnull(IsEditFirstIndex, '0') = '1') and ") +
-                        CustomerCondition(false),
+                                   "isnull(IsEditFirstIndex, '0') = '1') and ")
+                        + CustomerCondition(false),
                     QString(), *ADO_First);
 }
 
 void TFrmCustSaleIndexEdit::LoadHistory()
 {
-    OpenServerQuery(QStringLiteral("select * from CustomerSaleIndexHistore where isnull(IsEditFirstIndex, '0') <> '1' and ") +
-                        CustomerCondition(false) + QStringLiteral(" order by OperateDate"),
-                    QString(), *Ado_Histore);
+    OpenServerQuery(
+        QStringLiteral("select * from CustomerSaleIndexHistore where isnull(IsEditFirstIndex, '0') <> '1' and ")
+            + CustomerCondition(false) + QStringLiteral(" order by OperateDate"),
+        QString(), *Ado_Histore);
 }
 
 void TFrmCustSaleIndexEdit::RzPageControl1Change(int index)
@@ -411,12 +417,12 @@ void TFrmCustSaleIndexEdit::BtnSaveClick()
     if (BlankFieldFound(RzDBEdit))
         return;
     ADO_First->post();
-    const QString sql = QStringLiteral("update CustomerSaleIndexHistore set IsFirstIndex = '0', IsEditFirstIndex = '0' where ") +
-                        CustomerCondition(true) +
-                        QStringLiteral("; insert into CustomerSaleIndexHistore (CustomerID, YearId, ") + targetColumns() +
-                        QStringLiteral(", OperateDate, IsFirstIndex, IsEditFirstIndex) values (") +
-                        quotedSql(CodeText()) + QStringLiteral(", ") + quotedSql(YearText()) + QStringLiteral(", ") +
-                        TargetValuesSql(*ADO_First) + QStringLiteral(", getdate(), '0', '1')");
+    const QString sql =
+        QStringLiteral("update CustomerSaleIndexHistore set IsFirstIndex = '0', IsEditFirstIndex = '0' where ")
+        + CustomerCondition(true) + QStringLiteral("; insert into CustomerSaleIndexHistore (CustomerID, YearId, ")
+        + targetColumns() + QStringLiteral(", OperateDate, IsFirstIndex, IsEditFirstIndex) values (")
+        + quotedSql(CodeText()) + QStringLiteral(", ") + quotedSql(YearText()) + QStringLiteral(", ")
+        + TargetValuesSql(*ADO_First) + QStringLiteral(", getdate(), '0', '1')");
     bool saved = false;
     try {
         saved = CallUpDateTableSTR(sql, QStringLiteral("0"));

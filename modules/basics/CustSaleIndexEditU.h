@@ -34,7 +34,7 @@ public:
     QWidget* TabSheet1;
     QWidget* TabSheet2;
     QWidget* TabSheet3;
-    kv::DBNumberEdit* RZ[13];      // RZ0 the year, RZ1..RZ12 the months
+    kv::DBNumberEdit* RZ[13];       // RZ0 the year, RZ1..RZ12 the months
     kv::DBNumberEdit* RzDBEdit[13]; // RzDBEdit1 the year, RzDBEdit2..RzDBEdit13 the months
     QLabel* lbl1;
     QPushButton* btn1; // 保存

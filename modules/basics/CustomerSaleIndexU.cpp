@@ -83,8 +83,7 @@ void TFrmCustomerSaleIndex::RzBitBtn1Click()
     if (!DBGridEh1->dataSet())
         return;
     ExportGridEhToExcel(*DBGridEh1->dataSet(), *DBGridEh1, QStringLiteral("Microsoft Excel Workbook (*.xls)"),
-                        QStringLiteral("经销商指标管理"), 2, 1,
-                        {QStringLiteral("年份：") + ComboBox1->currentText()});
+                        QStringLiteral("经销商指标管理"), 2, 1, {QStringLiteral("年份：") + ComboBox1->currentText()});
 }
 
 void TFrmCustomerSaleIndex::DBGridEh1DblClick()

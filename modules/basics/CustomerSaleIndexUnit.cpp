@@ -51,9 +51,9 @@ void TCustomerSaleIndex::doShow()
     FillYearPicker(*ComboBox1);
     ShowWaitMessage(QStringLiteral("请稍等"));
     try {
-        GetBasalData(*CDS_Main, QStringLiteral("select * from vw_CustomerSaleIndex where rtrim(yearid) = ") +
-                                    quotedSql(QString::number(QDate::currentDate().year())) +
-                                    QStringLiteral(" order by CustomerID"));
+        GetBasalData(*CDS_Main, QStringLiteral("select * from vw_CustomerSaleIndex where rtrim(yearid) = ")
+                                    + quotedSql(QString::number(QDate::currentDate().year()))
+                                    + QStringLiteral(" order by CustomerID"));
     } catch (...) {
         WriteErrorLog(QStringLiteral("vw_CustomerSaleIndex信息加载错误"));
     }
@@ -68,9 +68,9 @@ void TCustomerSaleIndex::DBGridEh1DblClick()
     auto* dialog = new TCustSaleIndexEdit;
     try {
         const QString code = CDS_Main->fieldByName(u"customerid").asString().trimmed();
-        GetBasalData(*dialog->cds_main, QStringLiteral("select * from CustomerSaleIndex where rtrim(customerid) = ") +
-                                            quotedSql(code) + QStringLiteral(" and rtrim(yearid) = ") +
-                                            quotedSql(ComboBox1->currentText().trimmed()));
+        GetBasalData(*dialog->cds_main, QStringLiteral("select * from CustomerSaleIndex where rtrim(customerid) = ")
+                                            + quotedSql(code) + QStringLiteral(" and rtrim(yearid) = ")
+                                            + quotedSql(ComboBox1->currentText().trimmed()));
         dialog->Edit2->setText(code);
         dialog->Edit3->setText(CDS_Main->fieldByName(u"CustomerName").asString().trimmed());
         dialog->Edit4->setText(ComboBox1->currentText());

@@ -1,11 +1,11 @@
-#include "SaleIndexShared_p.h"
-
 #include <QComboBox>
 #include <QDate>
 
 #include "kv/data/Field.h"
 #include "kv/framework/PublicUnit.h"
 #include "kv/widgets/DataGrid.h"
+
+#include "SaleIndexShared_p.h"
 
 const QStringList& SaleIndexMonthFields()
 {
@@ -19,9 +19,9 @@ const QStringList& SaleIndexMonthFields()
 
 const QStringList& SaleIndexMonthNames()
 {
-    static const QStringList names{QStringLiteral("一月"), QStringLiteral("二月"), QStringLiteral("三月"),
-                                   QStringLiteral("四月"), QStringLiteral("五月"), QStringLiteral("六月"),
-                                   QStringLiteral("七月"), QStringLiteral("八月"), QStringLiteral("九月"),
+    static const QStringList names{QStringLiteral("一月"), QStringLiteral("二月"),   QStringLiteral("三月"),
+                                   QStringLiteral("四月"), QStringLiteral("五月"),   QStringLiteral("六月"),
+                                   QStringLiteral("七月"), QStringLiteral("八月"),   QStringLiteral("九月"),
                                    QStringLiteral("十月"), QStringLiteral("十一月"), QStringLiteral("十二月")};
     return names;
 }

@@ -34,7 +34,10 @@ QString targetColumns()
     return columns.join(u',') + QStringLiteral(",YearSaleIndex");
 }
 
-QString yearCondition(const QString& code) { return QStringLiteral(" where CustomerID='%1' and YearId='%2'").arg(code, thisYear()); }
+QString yearCondition(const QString& code)
+{
+    return QStringLiteral(" where CustomerID='%1' and YearId='%2'").arg(code, thisYear());
+}
 
 // The SQL texts sent through UpDateTableSTR so far.
 QStringList statements(Session& s)
@@ -109,18 +112,21 @@ TEST(CustSaleIndexEdit, TheYearlyTargetIsTheSumOfTheMonthsAndABlankMonthStopsThe
 TEST(CustSaleIndexEdit, EachSaveWritesTheTargetAndAHistoryRowAndOpensTheNextCustomer)
 {
     Session s;
-    QStringList codes = QString::fromStdString(s.rows(QStringLiteral("select CustomerID from CustomerList order by CustomerID")))
-                            .split(u';');
+    QStringList codes =
+        QString::fromStdString(s.rows(QStringLiteral("select CustomerID from CustomerList order by CustomerID")))
+            .split(u';');
     ASSERT_GE(codes.size(), 2);
     codes << codes.last();
     kv::Form* list = openDialogFor(s, codes.first(), [&](QWidget* dlg) {
         double base = 10;
         for (const QString& code : codes) {
             SCOPED_TRACE(code.toStdString());
-            const bool hadTarget = s.rows(QStringLiteral("select count(*) from CustomerSaleIndex") + yearCondition(code)) == "1";
+            const bool hadTarget =
+                s.rows(QStringLiteral("select count(*) from CustomerSaleIndex") + yearCondition(code)) == "1";
             const bool hadBaseline =
-                s.rows(QStringLiteral("select count(*) from CustomerSaleIndexHistore") + yearCondition(code) +
-                       QStringLiteral(" and (IsFirstIndex='1' or IsEditFirstIndex='1')")) != "0";
+                s.rows(QStringLiteral("select count(*) from CustomerSaleIndexHistore") + yearCondition(code)
+                       + QStringLiteral(" and (IsFirstIndex='1' or IsEditFirstIndex='1')"))
+                != "0";
             const std::string historyBefore =
                 s.rows(QStringLiteral("select count(*) from CustomerSaleIndexHistore") + yearCondition(code));
             EXPECT_EQ(text(dlg, u"Edit2"), code);
@@ -134,19 +140,22 @@ TEST(CustSaleIndexEdit, EachSaveWritesTheTargetAndAHistoryRowAndOpensTheNextCust
             for (int m = 0; m < 12; ++m)
                 months << QString::number(base + m);
             const std::string saved = (months.join(u'|') + u'|' + QString::number(12 * base + 66)).toStdString();
-            EXPECT_EQ(s.rows(QStringLiteral("select ") + targetColumns() + QStringLiteral(" from CustomerSaleIndex") +
-                             yearCondition(code)),
+            EXPECT_EQ(s.rows(QStringLiteral("select ") + targetColumns() + QStringLiteral(" from CustomerSaleIndex")
+                             + yearCondition(code)),
                       saved);
-            EXPECT_EQ(s.rows(QStringLiteral("select ") + targetColumns() +
-                             QStringLiteral(", IsFirstIndex, isnull(IsEditFirstIndex,'NULL') from CustomerSaleIndexHistore") +
-                             yearCondition(code) +
-                             QStringLiteral(" and rowid = (select max(rowid) from CustomerSaleIndexHistore)")),
-                      saved + (hadBaseline ? "|0|NULL" : "|1|NULL"));
-            EXPECT_EQ(std::stoi(s.rows(QStringLiteral("select count(*) from CustomerSaleIndexHistore") + yearCondition(code))),
+            EXPECT_EQ(
+                s.rows(QStringLiteral("select ") + targetColumns()
+                       + QStringLiteral(", IsFirstIndex, isnull(IsEditFirstIndex,'NULL') from CustomerSaleIndexHistore")
+                       + yearCondition(code)
+                       + QStringLiteral(" and rowid = (select max(rowid) from CustomerSaleIndexHistore)")),
+                saved + (hadBaseline ? "|0|NULL" : "|1|NULL"));
+            EXPECT_EQ(std::stoi(s.rows(QStringLiteral("select count(*) from CustomerSaleIndexHistore")
+                                       + yearCondition(code))),
                       std::stoi(historyBefore) + 1);
             const QStringList sent = statements(s).mid(before);
             ASSERT_EQ(sent.size(), 2);
-            EXPECT_TRUE(sent[0].mid(1).startsWith(hadTarget ? u"update CustomerSaleIndex set" : u"insert into CustomerSaleIndex ("))
+            EXPECT_TRUE(sent[0].mid(1).startsWith(hadTarget ? u"update CustomerSaleIndex set"
+                                                            : u"insert into CustomerSaleIndex ("))
                 << sent[0].toStdString();
             EXPECT_TRUE(sent[1].mid(1).startsWith(u"insert into CustomerSaleIndexHistore")) << sent[1].toStdString();
             base += 10;
@@ -171,10 +180,12 @@ TEST(CustSaleIndexEdit, TheTypedHeaderNamesTheRowWritten)
         kv::clickButton(dlg, u"btn1");
         kv::clickButton(dlg, u"btn2");
     });
-    EXPECT_EQ(s.rows(QStringLiteral("select CustomerID, YearId, YearSaleIndex from CustomerSaleIndex where YearId='20''6'")),
-              "O'K|20'6|78");
-    EXPECT_EQ(s.rows(QStringLiteral("select CustomerID, IsFirstIndex from CustomerSaleIndexHistore where YearId='20''6'")),
-              "O'K|1");
+    EXPECT_EQ(
+        s.rows(QStringLiteral("select CustomerID, YearId, YearSaleIndex from CustomerSaleIndex where YearId='20''6'")),
+        "O'K|20'6|78");
+    EXPECT_EQ(
+        s.rows(QStringLiteral("select CustomerID, IsFirstIndex from CustomerSaleIndexHistore where YearId='20''6'")),
+        "O'K|1");
     EXPECT_NE(s.calls("UpDateTableSTR").find("'O''K', '20''6'"), std::string::npos);
 }
 
@@ -184,11 +195,12 @@ TEST(CustSaleIndexEdit, CorrectingTheBaselineTargets)
 {
     Session s;
     const std::string demoBaseline =
-        s.rows(QStringLiteral("select YearSaleIndex from CustomerSaleIndexHistore") + yearCondition(QStringLiteral("A01")) +
-               QStringLiteral(" and IsFirstIndex='1'"));
+        s.rows(QStringLiteral("select YearSaleIndex from CustomerSaleIndexHistore")
+               + yearCondition(QStringLiteral("A01")) + QStringLiteral(" and IsFirstIndex='1'"));
     ASSERT_FALSE(demoBaseline.empty());
     const std::string current =
-        s.rows(QStringLiteral("select ") + targetColumns() + QStringLiteral(" from CustomerSaleIndex") + yearCondition(QStringLiteral("A01")));
+        s.rows(QStringLiteral("select ") + targetColumns() + QStringLiteral(" from CustomerSaleIndex")
+               + yearCondition(QStringLiteral("A01")));
     double first = 0; // the yearly figure of the first correction
     openDialogFor(s, QStringLiteral("A01"), [&](QWidget* dlg) {
         auto* pages = kv::widgetByName<QTabWidget>(dlg, u"RzPageControl1");
@@ -231,11 +243,13 @@ TEST(CustSaleIndexEdit, CorrectingTheBaselineTargets)
         EXPECT_EQ(history->cellText(1, year).trimmed().toDouble(), first);
         kv::clickButton(dlg, u"btn2");
     });
-    EXPECT_EQ(s.rows(QStringLiteral("select YearSaleIndex, IsFirstIndex, IsEditFirstIndex from CustomerSaleIndexHistore") +
-                     yearCondition(QStringLiteral("A01")) + QStringLiteral(" order by rowid")),
-              demoBaseline + "|0|0;" + QString::number(first, 'g', 15).toStdString() + "|0|0;78|0|1");
+    EXPECT_EQ(
+        s.rows(QStringLiteral("select YearSaleIndex, IsFirstIndex, IsEditFirstIndex from CustomerSaleIndexHistore")
+               + yearCondition(QStringLiteral("A01")) + QStringLiteral(" order by rowid")),
+        demoBaseline + "|0|0;" + QString::number(first, 'g', 15).toStdString() + "|0|0;78|0|1");
     // The current targets are not touched.
-    EXPECT_EQ(s.rows(QStringLiteral("select ") + targetColumns() + QStringLiteral(" from CustomerSaleIndex") + yearCondition(QStringLiteral("A01"))),
+    EXPECT_EQ(s.rows(QStringLiteral("select ") + targetColumns() + QStringLiteral(" from CustomerSaleIndex")
+                     + yearCondition(QStringLiteral("A01"))),
               current);
 }
 
@@ -251,10 +265,12 @@ TEST(CustSaleIndexEdit, ACorrectionWithoutBaselineInsertsIt)
         kv::clickButton(dlg, u"BtnSave");
         kv::clickButton(dlg, u"btn2");
     });
-    EXPECT_EQ(s.rows(QStringLiteral("select YearSaleIndex, IsFirstIndex, IsEditFirstIndex from CustomerSaleIndexHistore") +
-                     yearCondition(QStringLiteral("000"))),
-              "90|0|1");
-    EXPECT_EQ(s.rows(QStringLiteral("select count(*) from CustomerSaleIndex") + yearCondition(QStringLiteral("000"))), "0");
+    EXPECT_EQ(
+        s.rows(QStringLiteral("select YearSaleIndex, IsFirstIndex, IsEditFirstIndex from CustomerSaleIndexHistore")
+               + yearCondition(QStringLiteral("000"))),
+        "90|0|1");
+    EXPECT_EQ(s.rows(QStringLiteral("select count(*) from CustomerSaleIndex") + yearCondition(QStringLiteral("000"))),
+              "0");
 }
 
 // A write the server refuses is reported; the dialog stays on the customer with the typed targets
@@ -287,9 +303,11 @@ TEST(CustSaleIndexEdit, ARefusedSaveIsReportedAndStaysOnTheTypedTargets)
         auto* grid = kv::widgetByName<kv::DataGrid>(list, u"DBGridEh1");
         EXPECT_EQ(grid->cellText(grid->currentRow(), grid->columnOfField(QStringLiteral("CustomerID"))).trimmed(),
                   QStringLiteral("000"));
-        EXPECT_EQ(s.rows(QStringLiteral("select count(*) from CustomerSaleIndex") + yearCondition(QStringLiteral("000"))),
-                  c.targetRows);
-        EXPECT_EQ(s.rows(QStringLiteral("select count(*) from CustomerSaleIndexHistore") + yearCondition(QStringLiteral("000"))),
+        EXPECT_EQ(
+            s.rows(QStringLiteral("select count(*) from CustomerSaleIndex") + yearCondition(QStringLiteral("000"))),
+            c.targetRows);
+        EXPECT_EQ(s.rows(QStringLiteral("select count(*) from CustomerSaleIndexHistore")
+                         + yearCondition(QStringLiteral("000"))),
                   "0");
     }
 }
@@ -297,9 +315,11 @@ TEST(CustSaleIndexEdit, ARefusedSaveIsReportedAndStaysOnTheTypedTargets)
 // A refused correction keeps the tab correcting on the typed baseline, and the flags as they were.
 TEST(CustSaleIndexEdit, ARefusedCorrectionStaysCorrecting)
 {
-    Session s({QStringLiteral("CREATE TRIGGER refuse_it BEFORE INSERT ON CustomerSaleIndexHistore WHEN NEW.IsEditFirstIndex = '1' "
-                              "BEGIN SELECT RAISE(ABORT, 'refused'); END;")});
-    const QString flags = QStringLiteral("select IsFirstIndex from CustomerSaleIndexHistore") + yearCondition(QStringLiteral("A01"));
+    Session s({QStringLiteral(
+        "CREATE TRIGGER refuse_it BEFORE INSERT ON CustomerSaleIndexHistore WHEN NEW.IsEditFirstIndex = '1' "
+        "BEGIN SELECT RAISE(ABORT, 'refused'); END;")});
+    const QString flags =
+        QStringLiteral("select IsFirstIndex from CustomerSaleIndexHistore") + yearCondition(QStringLiteral("A01"));
     const std::string before = s.rows(flags);
     openDialogFor(s, QStringLiteral("A01"), [&](QWidget* dlg) {
         auto* pages = kv::widgetByName<QTabWidget>(dlg, u"RzPageControl1");
@@ -315,8 +335,9 @@ TEST(CustSaleIndexEdit, ARefusedCorrectionStaysCorrecting)
         pages->setCurrentIndex(0);
         EXPECT_EQ(pages->currentIndex(), 1);
         kv::clickButton(dlg, u"BtnQX");
-        EXPECT_EQ(text(dlg, u"RzDBEdit1"), QString::fromStdString(s.rows(QStringLiteral("select YearSaleIndex from CustomerSaleIndexHistore") +
-                                                                         yearCondition(QStringLiteral("A01")))));
+        EXPECT_EQ(text(dlg, u"RzDBEdit1"),
+                  QString::fromStdString(s.rows(QStringLiteral("select YearSaleIndex from CustomerSaleIndexHistore")
+                                                + yearCondition(QStringLiteral("A01")))));
         pages->setCurrentIndex(0);
         EXPECT_EQ(pages->currentIndex(), 0);
         kv::clickButton(dlg, u"btn2");

@@ -49,7 +49,8 @@ TEST(SaleIndexLists, ShowTheTargetsOfTheCurrentYear)
     const QString year = thisYear();
     const Case cases[] = {
         {"TFrmCustomerSaleIndex", "经销商指标管理", "select CustomerID from CustomerList order by CustomerID"},
-        {"TCustomerSaleIndex", "经销商销售指标管理", "select CustomerID from CustomerSaleIndex where YearId = '%1' order by CustomerID"}};
+        {"TCustomerSaleIndex", "经销商销售指标管理",
+         "select CustomerID from CustomerSaleIndex where YearId = '%1' order by CustomerID"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.className);
         Session s;
@@ -65,13 +66,17 @@ TEST(SaleIndexLists, ShowTheTargetsOfTheCurrentYear)
         QStringList titles;
         for (int i = 0; i < 15; ++i)
             titles << grid->columnTitle(i).trimmed();
-        EXPECT_EQ(titles.join(u','), QStringLiteral("经销商代码,经销商名称,一月指标,二月指标,三月指标,四月指标,五月指标,"
-                                                    "六月指标,七月指标,八月指标,九月指标,十月指标,十一月指标,十二月指标,年指标"));
-        EXPECT_EQ(joined(column(grid, QStringLiteral("CustomerID"))), s.rows(QString::fromUtf8(c.codes).replace(QStringLiteral("%1"), year)));
+        EXPECT_EQ(titles.join(u','),
+                  QStringLiteral("经销商代码,经销商名称,一月指标,二月指标,三月指标,四月指标,五月指标,"
+                                 "六月指标,七月指标,八月指标,九月指标,十月指标,十一月指标,十二月指标,年指标"));
+        EXPECT_EQ(joined(column(grid, QStringLiteral("CustomerID"))),
+                  s.rows(QString::fromUtf8(c.codes).replace(QStringLiteral("%1"), year)));
         const int a01 = targettest::rowOf(grid, QStringLiteral("CustomerID"), QStringLiteral("A01"));
         ASSERT_GE(a01, 0);
-        EXPECT_EQ(grid->cellText(a01, grid->columnOfField(QStringLiteral("SepSaleINdex"))).trimmed().toStdString(),
-                  s.rows(QStringLiteral("select SepSaleINdex from CustomerSaleIndex where CustomerID='A01' and YearId='%1'").arg(year)));
+        EXPECT_EQ(
+            grid->cellText(a01, grid->columnOfField(QStringLiteral("SepSaleINdex"))).trimmed().toStdString(),
+            s.rows(QStringLiteral("select SepSaleINdex from CustomerSaleIndex where CustomerID='A01' and YearId='%1'")
+                       .arg(year)));
         EXPECT_EQ(grid->cellText(a01, grid->columnOfField(QStringLiteral("CustomerName"))).trimmed().toStdString(),
                   s.rows(QStringLiteral("select CustomerName from CustomerList where CustomerID='A01'")));
     }
@@ -138,10 +143,13 @@ TEST(CustomerSaleIndex, EditsThePickedYearOfTheCurrentCustomer)
     const QString year = thisYear();
     editA01(s, year, [&](QWidget* dlg) {
         EXPECT_EQ(text(dlg, u"Edit2"), QStringLiteral("A01"));
-        EXPECT_EQ(text(dlg, u"Edit3").toStdString(), s.rows(QStringLiteral("select CustomerName from CustomerList where CustomerID='A01'")));
+        EXPECT_EQ(text(dlg, u"Edit3").toStdString(),
+                  s.rows(QStringLiteral("select CustomerName from CustomerList where CustomerID='A01'")));
         EXPECT_EQ(text(dlg, u"Edit4"), year);
-        EXPECT_EQ(text(dlg, u"YearSaleIndex").toStdString(),
-                  s.rows(QStringLiteral("select YearSaleIndex from CustomerSaleIndex where CustomerID='A01' and YearId='%1'").arg(year)));
+        EXPECT_EQ(
+            text(dlg, u"YearSaleIndex").toStdString(),
+            s.rows(QStringLiteral("select YearSaleIndex from CustomerSaleIndex where CustomerID='A01' and YearId='%1'")
+                       .arg(year)));
         kv::clickButton(dlg, u"BitBtn2");
     });
     const QString next = QString::number(year.toInt() + 1);
@@ -190,7 +198,8 @@ TEST(CustomerSaleIndex, StoresTheTypedRow)
         s.client.dialogs().allowMessages(kv::mrOk);
         kv::clickButton(dlg, u"BitBtn1");
         for (const kvtest::LoggedCall& c : kvtest::loggedCalls(s.client.server()))
-            if (c.method == QLatin1String("ApplyUpdateMaster") && c.outcome.contains(QLatin1String("is not implemented")))
+            if (c.method == QLatin1String("ApplyUpdateMaster")
+                && c.outcome.contains(QLatin1String("is not implemented")))
                 served = false;
         if (!served)
             kv::clickButton(dlg, u"BitBtn2");
