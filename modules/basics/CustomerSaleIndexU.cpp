@@ -1,10 +1,8 @@
 #include "CustomerSaleIndexU.h"
 
 #include <QComboBox>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "kv/data/DataSet.h"
 #include "kv/framework/ErrorLogUnit.h"
@@ -23,26 +21,14 @@ TFrmCustomerSaleIndex::TFrmCustomerSaleIndex()
     setObjectName(QStringLiteral("FrmCustomerSaleIndex"));
     setCaption(QStringLiteral("经销商指标管理"));
     setFormStyle(kv::FormStyle::MdiChild);
-    auto* layout = new QVBoxLayout(this);
-    auto* top = new QHBoxLayout;
-    GroupBox1 = new QGroupBox(QStringLiteral("年月"), this);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    auto* yearLayout = new QHBoxLayout(GroupBox1);
-    ComboBox1 = new QComboBox(GroupBox1);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->setEditable(true);
-    yearLayout->addWidget(ComboBox1);
+    const SaleIndexListParts parts = BuildSaleIndexList(this);
+    GroupBox1 = parts.yearBox;
+    ComboBox1 = parts.picker;
+    CDS_Main = parts.rows;
+    DBGridEh1 = parts.grid;
     RzBitBtn1 = new QPushButton(QStringLiteral("导出EXCEL"), this);
     RzBitBtn1->setObjectName(QStringLiteral("RzBitBtn1"));
-    top->addWidget(GroupBox1);
-    top->addWidget(RzBitBtn1);
-    top->addStretch();
-    CDS_Main = new kv::DataSet(QStringLiteral("CDS_Main"), this);
-    DBGridEh1 = new kv::DataGrid(QStringLiteral("DBGridEh1"), this);
-    DBGridEh1->setDataSet(CDS_Main);
-    AddSaleIndexColumns(*DBGridEh1);
-    layout->addLayout(top);
-    layout->addWidget(DBGridEh1);
+    parts.top->insertWidget(1, RzBitBtn1);
 
     kv::connect(RzBitBtn1, &QPushButton::clicked, this, &TFrmCustomerSaleIndex::RzBitBtn1Click);
     kv::connect(DBGridEh1, &kv::DataGrid::dblClick, this, &TFrmCustomerSaleIndex::DBGridEh1DblClick);

@@ -2,10 +2,7 @@
 
 #include <QComboBox>
 #include <QDate>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLineEdit>
-#include <QVBoxLayout>
 
 #include "kv/data/DataSet.h"
 #include "kv/framework/DataPersistentUnit.h"
@@ -25,23 +22,11 @@ TCustomerSaleIndex::TCustomerSaleIndex()
     setCaption(QStringLiteral("经销商销售指标管理"));
     setFormStyle(kv::FormStyle::MdiChild);
     resize(1052, 500);
-    auto* layout = new QVBoxLayout(this);
-    GroupBox1 = new QGroupBox(QStringLiteral("年月"), this);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    auto* yearLayout = new QHBoxLayout(GroupBox1);
-    ComboBox1 = new QComboBox(GroupBox1);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->setEditable(true);
-    yearLayout->addWidget(ComboBox1);
-    auto* top = new QHBoxLayout;
-    top->addWidget(GroupBox1);
-    top->addStretch();
-    CDS_Main = new kv::DataSet(QStringLiteral("CDS_Main"), this);
-    DBGridEh1 = new kv::DataGrid(QStringLiteral("DBGridEh1"), this);
-    DBGridEh1->setDataSet(CDS_Main);
-    AddSaleIndexColumns(*DBGridEh1);
-    layout->addLayout(top);
-    layout->addWidget(DBGridEh1);
+    const SaleIndexListParts parts = BuildSaleIndexList(this);
+    GroupBox1 = parts.yearBox;
+    ComboBox1 = parts.picker;
+    CDS_Main = parts.rows;
+    DBGridEh1 = parts.grid;
 
     kv::connect(DBGridEh1, &kv::DataGrid::dblClick, this, &TCustomerSaleIndex::DBGridEh1DblClick);
 }

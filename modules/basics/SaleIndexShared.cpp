@@ -1,6 +1,10 @@
 #include <QComboBox>
 #include <QDate>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
 
+#include "kv/data/DataSet.h"
 #include "kv/data/Field.h"
 #include "kv/framework/PublicUnit.h"
 #include "kv/widgets/DataGrid.h"
@@ -35,6 +39,29 @@ void AddSaleIndexColumns(kv::DataGrid& grid)
     grid.addColumn(SaleIndexYearField(), QStringLiteral("年指标"));
     grid.setReadOnly(true);
     grid.setRowSelect(true);
+}
+
+SaleIndexListParts BuildSaleIndexList(QWidget* form)
+{
+    SaleIndexListParts parts{};
+    auto* layout = new QVBoxLayout(form);
+    parts.top = new QHBoxLayout;
+    parts.yearBox = new QGroupBox(QStringLiteral("年月"), form);
+    parts.yearBox->setObjectName(QStringLiteral("GroupBox1"));
+    auto* yearLayout = new QHBoxLayout(parts.yearBox);
+    parts.picker = new QComboBox(parts.yearBox);
+    parts.picker->setObjectName(QStringLiteral("ComboBox1"));
+    parts.picker->setEditable(true);
+    yearLayout->addWidget(parts.picker);
+    parts.top->addWidget(parts.yearBox);
+    parts.top->addStretch();
+    parts.rows = new kv::DataSet(QStringLiteral("CDS_Main"), form);
+    parts.grid = new kv::DataGrid(QStringLiteral("DBGridEh1"), form);
+    parts.grid->setDataSet(parts.rows);
+    AddSaleIndexColumns(*parts.grid);
+    layout->addLayout(parts.top);
+    layout->addWidget(parts.grid);
+    return parts;
 }
 
 void FillYearPicker(QComboBox& picker)
