@@ -155,6 +155,17 @@ TFrmCustSaleIndexEdit::TFrmCustSaleIndexEdit()
     kv::connect(RzPageControl1, &QTabWidget::currentChanged, this, &TFrmCustSaleIndexEdit::RzPageControl1Change);
 }
 
+// The editors outlive this part of the form: they must not call back while the form goes.
+TFrmCustSaleIndexEdit::~TFrmCustSaleIndexEdit()
+{
+    for (int i = 0; i < 13; ++i) {
+        for (QLineEdit* edit : {static_cast<QLineEdit*>(RZ[i]), static_cast<QLineEdit*>(RzDBEdit[i])}) {
+            disconnect(edit, nullptr, this, nullptr);
+            edit->removeEventFilter(this);
+        }
+    }
+}
+
 QString TFrmCustSaleIndexEdit::CodeText() const { return Edit2->text().trimmed(); }
 QString TFrmCustSaleIndexEdit::YearText() const { return Edit4->text().trimmed(); }
 

@@ -25,6 +25,7 @@ class TFrmCustSaleIndexEdit : public kv::Form {
     Q_OBJECT
 public:
     TFrmCustSaleIndexEdit();
+    ~TFrmCustSaleIndexEdit() override;
 
     QWidget* Panel1;
     QLineEdit* Edit2; // customer code

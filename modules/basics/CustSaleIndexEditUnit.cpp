@@ -75,6 +75,13 @@ TCustSaleIndexEdit::TCustSaleIndexEdit()
     setButtonModalResult(BitBtn2, kv::mrCancel);
 }
 
+// The editors outlive this part of the form: they must not call back while the form goes.
+TCustSaleIndexEdit::~TCustSaleIndexEdit()
+{
+    for (QWidget* edit : wwData->findChildren<kv::DBNumberEdit*>())
+        edit->removeEventFilter(this);
+}
+
 // Closes with OK only once the row is stored; a stop or a refusal keeps the typed targets open.
 void TCustSaleIndexEdit::BitBtn1Click()
 {

@@ -15,6 +15,7 @@ class TCustSaleIndexEdit : public kv::Form {
     Q_OBJECT
 public:
     TCustSaleIndexEdit();
+    ~TCustSaleIndexEdit() override;
 
     QLineEdit* Edit2; // customer code
     QLineEdit* Edit3; // customer name

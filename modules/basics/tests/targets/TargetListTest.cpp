@@ -1,12 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTemporaryDir>
 
 #include "kv/rtl/Form.h"
 #include "kv/rtltest/DialogScript.h"
+#include "kv/shell/kvMain.h"
 #include "kv/testsupport/CallLog.h"
+#include "kv/testsupport/ClientHarness.h"
+#include "kv/testsupport/TestServer.h"
 #include "kv/widgets/DataGrid.h"
 
 #include "../system/SystemFixture.h"
@@ -36,6 +43,42 @@ QStringList column(const kv::DataGrid* grid, const QString& field)
 }
 
 std::string joined(const QStringList& texts) { return texts.join(u';').toStdString(); }
+
+QAction* menuAction(const QList<QAction*>& actions, const QString& text)
+{
+    for (QAction* a : actions) {
+        if (a->text() == text)
+            return a;
+        if (a->menu())
+            if (QAction* found = menuAction(a->menu()->actions(), text))
+                return found;
+    }
+    return nullptr;
+}
+
+// The administrator's menu offers both lists; each item opens its list from the module.
+TEST(SaleIndexLists, OpenFromTheMenu)
+{
+    struct Case {
+        const char* item;
+        const char* formName;
+    };
+    const Case cases[] = {{"经销商指标管理", "FrmCustomerSaleIndex"}, {"经销商销售指标管理", "CustomerSaleIndex"}};
+    Session s;
+    // The program folder holds the module as the shell finds it there (linked: the library loaded).
+    ASSERT_TRUE(QFile::link(kvtest::TestServer::binFolder() + QStringLiteral("/BasicsModule.so"),
+                            s.client.folder().filePath(QStringLiteral("BasicsModule.so"))));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        QAction* item = menuAction(s.client.mainForm().MainMenu1->actions(), QString::fromUtf8(c.item));
+        ASSERT_NE(item, nullptr);
+        item->trigger();
+        QStringList open;
+        for (const kv::Form* form : s.client.mdiChildren())
+            open << form->objectName() + u'/' + form->caption();
+        EXPECT_TRUE(open.contains(QString::fromUtf8(c.formName) + u'/' + QString::fromUtf8(c.item))) << joined(open);
+    }
+}
 
 // Both lists: the caption, the grid's columns, the year picker from nine years back to five ahead
 // on the current year, and the rows of that year.
