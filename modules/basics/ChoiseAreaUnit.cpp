@@ -1,10 +1,15 @@
 #include "ChoiseAreaUnit.h"
 
+#include <memory>
+
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 
+#include "kv/data/DataSet.h"
+#include "kv/framework/GlobalUnit.h"
+#include "kv/rtl/Application.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/Guard.h"
 #include "kv/rtlcore/ClassRegistry.h"
@@ -120,5 +125,37 @@ QString TChoiseArea::entryName(const QString& entry)
 }
 
 QString TChoiseArea::entryText(const QString& code, const QString& name) { return code + QStringLiteral("---") + name; }
+
+bool TChoiseArea::chooseOne(const QString& caption, const QString& sql, const QString& current,
+                            const QSet<QString>& left, QString& code, QString& name)
+{
+    auto chooser = std::make_unique<TChoiseArea>();
+    kv::DataSet rows;
+    try {
+        chooser->setCaption(caption);
+        OpenServerQuery(sql, QString(), rows);
+        const QString now = current.trimmed();
+        for (rows.first(); !rows.eof(); rows.next()) {
+            const QString rowCode = rows.field(0).asString().trimmed();
+            if (left.contains(rowCode))
+                continue;
+            const QString entry = entryText(rowCode, rows.field(1).asString().trimmed());
+            (rowCode == now && !now.isEmpty() ? chooser->AreaList : chooser->NAreaList)->addItem(entry);
+        }
+        if (chooser->NAreaList->count() > 0)
+            chooser->NAreaList->setCurrentRow(0);
+        chooser->SingleChoice = true;
+        if (chooser->showModal() != kv::mrOk)
+            return false;
+    } catch (...) {
+        kv::messageDlg(QStringLiteral("远程连接错误！！！！") + kv::Application::exceptionText(std::current_exception()),
+                       kv::MessageKind::Warning);
+        return false;
+    }
+    const bool none = chooser->AreaList->count() == 0;
+    code = none ? QString() : entryCode(chooser->AreaList->item(0)->text());
+    name = none ? QString() : entryName(chooser->AreaList->item(0)->text());
+    return true;
+}
 
 KV_REGISTER_CLASS(TChoiseArea)

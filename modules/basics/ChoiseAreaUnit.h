@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QSet>
+
 #include "kv/rtl/Form.h"
 
 class QLabel;
@@ -35,6 +37,13 @@ public:
     static QString entryCode(const QString& entry);
     static QString entryName(const QString& entry);
     static QString entryText(const QString& code, const QString& name);
+
+    // The single-choice chooser over the rows (code, name) of sql, the codes in left not offered and
+    // current chosen at the start. False when cancelled, or after a failure shown as
+    // "远程连接错误！！！！"; otherwise code is the chosen code and name its name (both empty when
+    // nothing is chosen).
+    static bool chooseOne(const QString& caption, const QString& sql, const QString& current,
+                          const QSet<QString>& left, QString& code, QString& name);
 
 protected:
     void doShow() override;

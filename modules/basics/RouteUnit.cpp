@@ -134,30 +134,10 @@ QSet<QString> TRoute::channelAndDescendants(const QString& code)
 // field to the chosen code, or empties it when none is chosen.
 void TRoute::chooseCode(const QString& caption, const QString& sql, const QString& field, const QSet<QString>& left)
 {
-    auto chooser = std::make_unique<TChoiseArea>();
-    kv::DataSet rows;
-    try {
-        chooser->setCaption(caption);
-        OpenServerQuery(sql, QString(), rows);
-        const QString current = CDS_Main->fieldByName(field).asString().trimmed();
-        for (rows.first(); !rows.eof(); rows.next()) {
-            const QString code = rows.field(0).asString().trimmed();
-            if (left.contains(code))
-                continue;
-            const QString entry = TChoiseArea::entryText(code, rows.field(1).asString().trimmed());
-            (code == current && !current.isEmpty() ? chooser->AreaList : chooser->NAreaList)->addItem(entry);
-        }
-        chooser->SingleChoice = true;
-        if (chooser->showModal() != kv::mrOk)
-            return;
-    } catch (...) {
-        kv::messageDlg(QStringLiteral("远程连接错误！！！！")
-                           + kv::Application::exceptionText(std::current_exception()),
-                       kv::MessageKind::Warning);
-        return;
-    }
-    CDS_Main->fieldByName(field).setString(
-        chooser->AreaList->count() == 0 ? QString() : TChoiseArea::entryCode(chooser->AreaList->item(0)->text()));
+    QString code;
+    QString name;
+    if (TChoiseArea::chooseOne(caption, sql, CDS_Main->fieldByName(field).asString(), left, code, name))
+        CDS_Main->fieldByName(field).setString(code);
 }
 
 void TRoute::RZB1ButtonClick()

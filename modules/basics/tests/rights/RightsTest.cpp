@@ -349,7 +349,7 @@ TEST_F(RightsTest, RightsGroupColumnOperationsAndPasteTouchTheirRowsOnly)
     form->findChild<QAction*>(QStringLiteral("N1"))->trigger();
     kv::clickButton(form, u"btnSave");
     EXPECT_EQ(rows(session, QStringLiteral("select ModelID, Saved from LimitList where GroupID='01' order by CDID")),
-              (QStringList{"001|0", "001|0", "001|0", "002|1", "002|1", "004|1", "013|1"}));
+              (QStringList{"001|0", "001|0", "001|0", "002|1", "002|1", "002|1", "004|1", "013|1"}));
 
     // Its rows copied into the shop group: the shop's one row is updated, the others appended.
     session.dialogs().answer(kv::mrOk, QStringLiteral("明细复制成功！"));
@@ -362,7 +362,7 @@ TEST_F(RightsTest, RightsGroupColumnOperationsAndPasteTouchTheirRowsOnly)
     EXPECT_EQ(limits->filter(), QStringLiteral("ModelID=002"));
     kv::clickButton(form, u"btnSave");
     EXPECT_EQ(rows(session, QStringLiteral("select CDID, Saved, New from LimitList where GroupID='02' order by CDID")),
-              (QStringList{"00101|0|1", "00102|0|1", "00103|0|1", "00201|1|1", "00206|1|1", "00401|1|1", "01301|1|1"}));
+              (QStringList{"00101|0|1", "00102|0|1", "00103|0|1", "00201|1|1", "00206|1|1", "00245|1|1", "00401|1|1", "01301|1|1"}));
 }
 
 TEST(RightsGroupButtons, AnOperatorWithoutTheItemsSeesOnlyRefreshAndClose)
