@@ -148,7 +148,8 @@ bool TChoiseArea::chooseOne(const QString& caption, const QString& sql, const QS
         if (chooser->showModal() != kv::mrOk)
             return false;
     } catch (...) {
-        kv::messageDlg(QStringLiteral("远程连接错误！！！！") + kv::Application::exceptionText(std::current_exception()),
+        kv::messageDlg(QStringLiteral("远程连接错误！！！！")
+                           + kv::Application::exceptionText(std::current_exception()),
                        kv::MessageKind::Warning);
         return false;
     }

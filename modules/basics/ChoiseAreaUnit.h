@@ -42,8 +42,8 @@ public:
     // current chosen at the start. False when cancelled, or after a failure shown as
     // "远程连接错误！！！！"; otherwise code is the chosen code and name its name (both empty when
     // nothing is chosen).
-    static bool chooseOne(const QString& caption, const QString& sql, const QString& current,
-                          const QSet<QString>& left, QString& code, QString& name);
+    static bool chooseOne(const QString& caption, const QString& sql, const QString& current, const QSet<QString>& left,
+                          QString& code, QString& name);
 
 protected:
     void doShow() override;

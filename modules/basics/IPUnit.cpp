@@ -2,7 +2,6 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QIntValidator>
 #include <QLabel>
 #include <QRegularExpressionValidator>
 
@@ -53,7 +52,11 @@ TUpdateServer::TUpdateServer() : TCodeListForm(updateServerList())
     RZ5 = new kv::DBNumberEdit(QStringLiteral("RZ5"), RzGroupBox1);
     RZ5->bind(CDS_Main, QStringLiteral("Port"));
     RZ5->setMaxLength(5);
-    RZ5->setValidator(new QIntValidator(0, 65535, RZ5));
+    // 0 to 65535: a key that would leave the range is refused.
+    RZ5->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(
+            QStringLiteral("[0-9]{0,4}|[0-5][0-9]{4}|6[0-4][0-9]{3}|65[0-4][0-9]{2}|655[0-2][0-9]|6553[0-5]")),
+        RZ5));
     const int row = entryRowCount();
     auto* ipLabel = new QLabel(QStringLiteral("IP 地址"), RzGroupBox1);
     ipLabel->setObjectName(QStringLiteral("Label3"));

@@ -120,7 +120,7 @@ TManufacturer::TManufacturer() : TCodeListForm(supplierList())
     RZ3->installEventFilter(this);
     add("折  扣", RZ3);
     const std::pair<const char*, const char*> texts[] = {
-        {"联系人", "LXR"},      {"电  话", "LXRDH"},    {"手  机", "LXRSJ"},    {"E-mail", "LXREmail"},
+        {"联系人", "LXR"},       {"电  话", "LXRDH"},     {"手  机", "LXRSJ"},     {"E-mail", "LXREmail"},
         {"公司名称", "LXRGSMC"}, {"公司电话", "LXRGSDH"}, {"公司地址", "LXRGSDZ"}, {"公司传真", "LXRGSFax"},
         {"公司网址", "LXRGSWZ"}, {"备  注", "Remark"}};
     int editor = 4;
@@ -132,14 +132,19 @@ TManufacturer::TManufacturer() : TCodeListForm(supplierList())
     RZChk1 = new kv::DBCheckBox(QStringLiteral("RZChk1"), QStringLiteral("停用"), RzGroupBox1);
     RZChk1->bind(CDS_Main, QStringLiteral("Spare1"));
     entry->addWidget(RZChk1, row, 1);
-    for (const auto& [field, title] : std::initializer_list<std::pair<const char*, const char*>>{
-             {"QDMC", "渠道名称"}, {"QYMC", "区域名称"}, {"LBMC", "类别名称"}, {"JGMC", "价格名称"}, {"ZK", "折扣"},
-             {"LXR", "联系人"}, {"LXRDH", "电话"}, {"Spare1", "停用"}})
+    for (const auto& [field, title] : std::initializer_list<std::pair<const char*, const char*>>{{"QDMC", "渠道名称"},
+                                                                                                 {"QYMC", "区域名称"},
+                                                                                                 {"LBMC", "类别名称"},
+                                                                                                 {"JGMC", "价格名称"},
+                                                                                                 {"ZK", "折扣"},
+                                                                                                 {"LXR", "联系人"},
+                                                                                                 {"LXRDH", "电话"},
+                                                                                                 {"Spare1", "停用"}})
         DBGridEh1->addColumn(QString::fromLatin1(field), QString::fromUtf8(title), 80);
 
     // The find panel: its own conditions in place of the frame's choice.
-    for (QWidget* frameFind : {static_cast<QWidget*>(cxComboBox1), static_cast<QWidget*>(cxTextEdit1),
-                               static_cast<QWidget*>(RzBitBtn1)})
+    for (QWidget* frameFind :
+         {static_cast<QWidget*>(cxComboBox1), static_cast<QWidget*>(cxTextEdit1), static_cast<QWidget*>(RzBitBtn1)})
         frameFind->hide();
     auto* findPanel = new QWidget(dxDockPanel2->content());
     auto* find = new QGridLayout(findPanel);
@@ -181,7 +186,9 @@ TManufacturer::TManufacturer() : TCodeListForm(supplierList())
 
 void TManufacturer::checkFields()
 {
-    const auto blank = [this](const char* field) { return CDS_Main->fieldByName(field).asString().trimmed().isEmpty(); };
+    const auto blank = [this](const char* field) {
+        return CDS_Main->fieldByName(field).asString().trimmed().isEmpty();
+    };
     if (blank("QDDM"))
         refuseSave(QStringLiteral("请选择渠道！"), RZB1);
     if (blank("JGXZ"))

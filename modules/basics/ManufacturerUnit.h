@@ -18,8 +18,8 @@ class TManufacturer : public TCodeListForm {
 public:
     TManufacturer();
 
-    kv::DBButtonEdit* RZB1; // 渠道
-    kv::DBButtonEdit* RZB2; // 区域
+    kv::DBButtonEdit* RZB1;          // 渠道
+    kv::DBButtonEdit* RZB2;          // 区域
     kv::DBLookupCombo* cxDBLookupC1; // 厂商类别
     kv::DBLookupCombo* cxDBLookupC2; // 价格选择
     kv::DBNumberEdit* RZ3;           // 折扣

@@ -362,7 +362,8 @@ TEST_F(RightsTest, RightsGroupColumnOperationsAndPasteTouchTheirRowsOnly)
     EXPECT_EQ(limits->filter(), QStringLiteral("ModelID=002"));
     kv::clickButton(form, u"btnSave");
     EXPECT_EQ(rows(session, QStringLiteral("select CDID, Saved, New from LimitList where GroupID='02' order by CDID")),
-              (QStringList{"00101|0|1", "00102|0|1", "00103|0|1", "00201|1|1", "00206|1|1", "00245|1|1", "00401|1|1", "01301|1|1"}));
+              (QStringList{"00101|0|1", "00102|0|1", "00103|0|1", "00201|1|1", "00206|1|1", "00245|1|1", "00401|1|1",
+                           "01301|1|1"}));
 }
 
 TEST(RightsGroupButtons, AnOperatorWithoutTheItemsSeesOnlyRefreshAndClose)
