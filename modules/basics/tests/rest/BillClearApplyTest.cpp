@@ -13,6 +13,7 @@
 #include "kv/widgets/DBEdits.h"
 
 #include "CodeListSteps.h"
+#include "FormSession.h"
 
 namespace {
 
@@ -41,17 +42,8 @@ QStringList sourceDocuments()
         "('RS0004', '2026-03-02 00:00:00', '', 'CK02', '1', '', NULL, '1', '1', '', NULL, '1', '1', '1', '1');")};
 }
 
-struct Session {
-    Session() : client(adminSession(sourceDocuments()))
-    {
-        client.loadModule(QStringLiteral("BasicsModule"));
-        form = client.openForm(QStringLiteral("TBillClearApply"));
-    }
-    ~Session()
-    {
-        kv::clickButton(form, u"btnClose");
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+struct Session : FormSession {
+    Session() : FormSession(adminSession(sourceDocuments()), QStringLiteral("TBillClearApply")) {}
     QStringList rows(const QString& sql) { return column(client.server(), sql); }
     // The state codes of the revocation calls so far, each with its table and number.
     QStringList revocations()
@@ -78,8 +70,6 @@ struct Session {
         client.dialogs().answer(kv::mrOk, u8(answerText));
         kv::clickButton(form, u"confirm");
     }
-    kvtest::ClientSession client;
-    kv::Form* form = nullptr;
 };
 
 const QString RevocationChecked = QStringLiteral("select DJBH, CHECKED from BillClearApply order by DJBH");

@@ -13,6 +13,7 @@
 #include "kv/widgets/DataGrid.h"
 
 #include "CodeListSteps.h"
+#include "FormSession.h"
 
 namespace {
 
@@ -35,14 +36,6 @@ QStringList currencies(kvtest::ClientSession& session)
                   QStringLiteral("select CurrencyTypeCode, NaturalCurrency from M_CurrencyType order by 1"));
 }
 
-void selectCode(kv::Form* form, const QString& code)
-{
-    auto* grid = kv::widgetByName<kv::DataGrid>(form, u"DBGridEh1");
-    for (int r = 0; r < grid->rowCount(); ++r)
-        if (grid->cellText(r, 0) == code)
-            grid->setCurrentRow(r);
-}
-
 void fill(kv::Form* form, const char* code, const char* name, const char* rate)
 {
     type(form, u"RZ1", u8(code));
@@ -51,19 +44,11 @@ void fill(kv::Form* form, const char* code, const char* name, const char* rate)
     type(form, u"RZ4", u8(rate));
 }
 
-struct Session {
-    explicit Session(const kvtest::ClientSessionOptions& options) : client(options)
+struct Session : FormSession {
+    explicit Session(const kvtest::ClientSessionOptions& options)
+        : FormSession(options, QStringLiteral("TCurrencyClass"))
     {
-        client.loadModule(QStringLiteral("BasicsModule"));
-        form = client.openForm(QStringLiteral("TCurrencyClass"));
     }
-    ~Session()
-    {
-        kv::clickButton(form, u"btnClose");
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    kvtest::ClientSession client;
-    kv::Form* form = nullptr;
 };
 
 TEST(CurrencyClass, ARowMissingAFieldOrTakingACodeOrNameIsRefusedBeforeAnythingIsSent)
@@ -110,7 +95,7 @@ TEST(CurrencyClass, TheHomeCurrencyMarkMovesToTheSavedRowAndAnUnmarkedSaveTouche
     EXPECT_EQ(currencies(s.client), (QStringList{u8("E'R:True"), u8("HKD:False"), u8("RMB:False"), u8("USD:False")}));
 
     // The code stays editable while a row is edited; an unmarked row keeps the others' marks.
-    selectCode(s.form, QStringLiteral("HKD"));
+    s.selectCode(QStringLiteral("HKD"));
     kv::clickButton(s.form, u"btnEdit");
     EXPECT_FALSE(kv::widgetByName<kv::DBEdit>(s.form, u"RZ1")->isReadOnly());
     type(s.form, u"RZ4", QStringLiteral("0.95"));
@@ -135,14 +120,14 @@ TEST(CurrencyClass, DeleteSendsTheCodeQuotedAndACurrencyInUseStays)
     fill(s.form, "E'R", "欧元", "7.8");
     kv::clickButton(s.form, u"btnSave");
 
-    selectCode(s.form, QStringLiteral("RMB"));
+    s.selectCode(QStringLiteral("RMB"));
     s.client.dialogs().answer(kv::mrYes, QStringLiteral("当前货币类别信息将被删除，请确认是否继续"));
     s.client.dialogs().answer(kv::mrOk, QStringLiteral("当前货币存在使用信息，不能删除!"));
     kv::clickButton(s.form, u"btnDelete");
     EXPECT_TRUE(currencies(s.client).contains(QStringLiteral("RMB:True")));
     EXPECT_EQ(kv::widgetByName<kv::DataGrid>(s.form, u"DBGridEh1")->rowCount(), 4);
 
-    selectCode(s.form, QStringLiteral("E'R"));
+    s.selectCode(QStringLiteral("E'R"));
     s.client.dialogs().answer(kv::mrYes, QStringLiteral("当前货币类别信息将被删除"));
     kv::clickButton(s.form, u"btnDelete");
     const QStringList sent = sentTexts(s.client.server(), QStringLiteral("UpDateTableSTR"));

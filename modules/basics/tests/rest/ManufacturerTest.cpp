@@ -17,6 +17,7 @@
 #include "kv/widgets/DataGrid.h"
 
 #include "CodeListSteps.h"
+#include "FormSession.h"
 
 namespace {
 
@@ -61,31 +62,13 @@ void pickChannel(kvtest::ClientSession& session, kv::Form* form, const QString& 
     kv::widgetByName<kv::ButtonEdit>(form, u"RZB1")->button()->click();
 }
 
-struct Session {
-    Session() : client(adminSession())
-    {
-        client.loadModule(QStringLiteral("BasicsModule"));
-        form = client.openForm(QStringLiteral("TManufacturer"));
-    }
-    ~Session()
-    {
-        kv::clickButton(form, u"btnClose");
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+struct Session : FormSession {
+    Session() : FormSession(adminSession(), QStringLiteral("TManufacturer")) {}
     QStringList suppliers()
     {
         return column(client.server(),
                       QStringLiteral("select SupplierID, SupplierName, QDDM, JGXZ, ZK from SupplierList order by 1"));
     }
-    void selectCode(const QString& code)
-    {
-        auto* grid = kv::widgetByName<kv::DataGrid>(form, u"DBGridEh1");
-        for (int r = 0; r < grid->rowCount(); ++r)
-            if (grid->cellText(r, 0).trimmed() == code)
-                grid->setCurrentRow(r);
-    }
-    kvtest::ClientSession client;
-    kv::Form* form = nullptr;
 };
 
 TEST(Manufacturer, ASupplierNeedsAChannelAPriceAndADiscountAndAFreeCodeAndName)

@@ -19,6 +19,7 @@
 #include "kv/widgets/ToolBar.h"
 
 #include "CodeListSteps.h"
+#include "FormSession.h"
 #include "UpdateServerSel.h"
 
 namespace {
@@ -51,16 +52,10 @@ void whenLoaded(QWidget* dlg, const std::function<void(QWidget*)>& step)
     poll->start(10);
 }
 
-struct Session {
-    explicit Session(const kvtest::ClientSessionOptions& options) : client(options)
+struct Session : FormSession {
+    explicit Session(const kvtest::ClientSessionOptions& options)
+        : FormSession(options, QStringLiteral("TUpdateServer"))
     {
-        client.loadModule(QStringLiteral("BasicsModule"));
-        form = client.openForm(QStringLiteral("TUpdateServer"));
-    }
-    ~Session()
-    {
-        kv::clickButton(form, u"btnClose");
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     QStringList servers()
     {
@@ -73,8 +68,6 @@ struct Session {
         type(form, u"RZ3", u8(ip));
         type(form, u"RZ5", u8(port));
     }
-    kvtest::ClientSession client;
-    kv::Form* form = nullptr;
 };
 
 TEST(UpdateServer, ABlankFieldOrATakenCodeOrNameIsRefusedBeforeAnythingIsSent)
