@@ -25,6 +25,7 @@
 #include "kv/rtl/Guard.h"
 #include "kv/rtlcore/ClassRegistry.h"
 #include "kv/rtlcore/Exceptions.h"
+#include "kv/rtlcore/ProgramDir.h"
 #include "kv/widgets/DBEdits.h"
 #include "kv/widgets/DBTreeView.h"
 #include "kv/widgets/DataGrid.h"
@@ -173,11 +174,11 @@ TArea::TArea()
     dxDockPanel2->hidePanel();
 
     const std::pair<const char*, void (TArea::*)()> handlers[] = {
-        {"btnSave", &TArea::btnSaveClick},     {"btnNew", &TArea::btnNewClick},
-        {"btnEdit", &TArea::btnEditClick},     {"BtnCancel", &TArea::BtnCancelClick},
-        {"btnDelete", &TArea::btnDeleteClick}, {"btnLocate", &TArea::btnLocateClick},
-        {"BtnPrint", &TArea::BtnPrintClick},   {"btnrefresh", &TArea::btnrefreshClick},
-        {"btnClose", &TArea::btnCloseClick}};
+        {"btnSave", &TArea::btnSaveClick},       {"btnNew", &TArea::btnNewClick},
+        {"btnEdit", &TArea::btnEditClick},       {"BtnCancel", &TArea::BtnCancelClick},
+        {"btnDelete", &TArea::btnDeleteClick},   {"btnLocate", &TArea::btnLocateClick},
+        {"BtnPrint", &TArea::BtnPrintClick},     {"btnExcel", &TArea::btnExcelClick},
+        {"btnrefresh", &TArea::btnrefreshClick}, {"btnClose", &TArea::btnCloseClick}};
     for (const auto& [name, handler] : handlers)
         kv::connect(toolButton(ToolBar1, name), &QToolButton::clicked, this, handler);
     kv::connect(RzBitBtn1, &QPushButton::clicked, this, &TArea::RzBitBtn1Click);
@@ -503,6 +504,22 @@ void TArea::BtnPrintClick()
     if (typePage())
         return;
     DBGridEh2->printPreview();
+}
+
+// The list of the page: the area grid, or the type list's columns under their titles.
+void TArea::btnExcelClick()
+{
+    if (!typePage()) {
+        ExportListToXls(*DBGridEh2, kv::programFile(u"区域列表.xls"), QStringLiteral("区域列表"));
+        return;
+    }
+    kv::DataGrid types(QStringLiteral("AreaTypeList"), this);
+    types.hide();
+    types.setDataSet(CDS_AreaType);
+    types.addColumn(QStringLiteral("AreaTypeCode"), QStringLiteral("类别代码"));
+    types.addColumn(QStringLiteral("AreaTypeName"), QStringLiteral("类别名称"));
+    types.addColumn(QStringLiteral("UP"), QStringLiteral("上级类别"));
+    ExportListToXls(types, kv::programFile(u"区域类型列表.xls"), QStringLiteral("区域类型列表"));
 }
 
 void TArea::btnrefreshClick()

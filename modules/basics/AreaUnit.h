@@ -60,6 +60,7 @@ public:
     void btnDeleteClick();
     void btnLocateClick();
     void BtnPrintClick();
+    void btnExcelClick();
     void btnrefreshClick();
     void btnCloseClick();
     void RzBitBtn1Click(); // 查找

@@ -9,6 +9,7 @@
 
 #include "kv/data/DataSet.h"
 #include "kv/framework/GlobalUnit.h"
+#include "kv/rtl/Application.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/Guard.h"
 #include "kv/rtlcore/ClassRegistry.h"
@@ -127,7 +128,7 @@ QString TChoiseArea::entryName(const QString& entry)
 QString TChoiseArea::entryText(const QString& code, const QString& name) { return code + QStringLiteral("---") + name; }
 
 bool TChoiseArea::chooseOne(const QString& caption, const QString& sql, const QString& current, QString& chosen,
-                            const QString& extraEntry)
+                            const QString& extraEntry, const QSet<QString>& left, bool withErrorText)
 {
     auto chooser = std::make_unique<TChoiseArea>();
     try {
@@ -136,12 +137,15 @@ bool TChoiseArea::chooseOne(const QString& caption, const QString& sql, const QS
         chooser->setCaption(caption);
         kv::DataSet rows;
         OpenServerQuery(sql, QString(), rows);
+        const QString now = current.trimmed();
         bool extraFound = false;
         for (int row = 0; row < rows.recordCount(); ++row) {
             const QString code = rows.valueAt(row, 0).toString().trimmed();
             extraFound = extraFound || code == entryCode(extraEntry);
+            if (left.contains(code))
+                continue;
             const QString entry = entryText(code, rows.valueAt(row, 1).toString().trimmed());
-            (code == current && !current.isEmpty() ? chooser->AreaList : chooser->NAreaList)->addItem(entry);
+            (code == now && !now.isEmpty() ? chooser->AreaList : chooser->NAreaList)->addItem(entry);
         }
         if (!extraEntry.isEmpty() && !extraFound)
             chooser->NAreaList->addItem(extraEntry);
@@ -151,7 +155,9 @@ bool TChoiseArea::chooseOne(const QString& caption, const QString& sql, const QS
         if (chooser->showModal() != kv::mrOk)
             return false;
     } catch (...) {
-        kv::messageDlg(QStringLiteral("远程连接错误！！！！"), kv::MessageKind::Warning);
+        kv::messageDlg(QStringLiteral("远程连接错误！！！！")
+                           + (withErrorText ? kv::Application::exceptionText(std::current_exception()) : QString()),
+                       kv::MessageKind::Warning);
         throw kv::EAbort();
     }
     chosen = chooser->AreaList->count() == 0 ? QString() : entryCode(chooser->AreaList->item(0)->text());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QSet>
+
 #include "kv/rtl/Form.h"
 
 class QLabel;
@@ -36,12 +38,13 @@ public:
     static QString entryName(const QString& entry);
     static QString entryText(const QString& code, const QString& name);
 
-    // One code chosen from the rows (code, name) of a statement: the entry of current starts in the
-    // chosen list, extraEntry (when not empty and its code is not among the rows) among the
-    // choices. True after OK, with chosen the code (empty when nothing was chosen); false after
-    // Cancel. A failure to read or show shows "远程连接错误！！！！" and raises kv::EAbort.
+    // One code chosen from the rows (code, name) of a statement: the codes in left are not offered,
+    // the entry of current starts in the chosen list, extraEntry (when not empty and its code is not
+    // among the rows) among the choices. True after OK, with chosen the code (empty when nothing was
+    // chosen); false after Cancel. A failure to read or show shows "远程连接错误！！！！" (followed by
+    // the error's text when withErrorText) and raises kv::EAbort.
     static bool chooseOne(const QString& caption, const QString& sql, const QString& current, QString& chosen,
-                          const QString& extraEntry = {});
+                          const QString& extraEntry = {}, const QSet<QString>& left = {}, bool withErrorText = false);
 
 protected:
     void doShow() override;

@@ -15,7 +15,6 @@
 #include "kv/data/RecordSetStream.h"
 #include "kv/framework/ErrorLogUnit.h"
 #include "kv/framework/GlobalUnit.h"
-#include "kv/framework/GridXlsExportUnit.h"
 #include "kv/framework/PublicUnit.h"
 #include "kv/framework/WaitFormUnit.h"
 #include "kv/rtl/Application.h"
@@ -310,13 +309,20 @@ void TCodeListForm::saveChecks()
     if ((inserting || m_oldName.trimmed() != name.asString().trimmed())
         && LookupSet->locate(m_params.nameField, name.asString()))
         refuseSave(text(3, "%1名称重复,请重新输入！"), RZ2);
-    CDS_Main->post();
+    postRow();
 }
+
+void TCodeListForm::postRow() { CDS_Main->post(); }
 
 void TCodeListForm::sendBatch()
 {
-    if (!SaveADODataSet(*CDS_Main))
-        throw kv::Exception(m_params.saveRefused);
+    if (!SaveADODataSet(*CDS_Main)) {
+        if (m_params.saveRefusedDialogs.isEmpty())
+            throw kv::Exception(m_params.saveRefused);
+        for (const QString& text : m_params.saveRefusedDialogs)
+            kv::messageDlg(text, kv::MessageKind::Error);
+        throw kv::EAbort();
+    }
     OpenServerQuery(m_params.listSql + m_params.orderSql, QString(), *LookupSet);
 }
 
@@ -339,6 +345,8 @@ void TCodeListForm::btnDeleteClick()
                                 + m_params.codeField + QStringLiteral(")=") + quotedSql(code);
             if (!runDeleteStatement(sql)) {
                 kv::showMessage(QStringLiteral("可能由于系统繁忙，删除失败，请重新删除"));
+                if (!m_params.deleteRefusedFollowUp.isEmpty())
+                    kv::messageDlg(m_params.deleteRefusedFollowUp, kv::MessageKind::Error);
                 refreshControls();
                 return;
             }
@@ -372,7 +380,10 @@ void TCodeListForm::RzBitBtn1Click()
     const QString text = cxTextEdit1->text().trimmed();
     QString sql = m_params.listSql;
     if (!text.isEmpty()) {
-        const QString& field = cxComboBox1->currentIndex() == 1 ? m_params.nameField : m_params.codeField;
+        const int choice = cxComboBox1->currentIndex();
+        const QString field = choice >= 0 && choice < m_params.findFields.size() ? m_params.findFields.at(choice)
+                              : choice == 1                                      ? m_params.nameField
+                                                                                 : m_params.codeField;
         sql += QStringLiteral("where ") + field + QStringLiteral(" like ")
                + quotedSql(QLatin1Char('%') + text + QLatin1Char('%')) + QLatin1Char(' ');
     }
@@ -389,20 +400,7 @@ void TCodeListForm::BtnPrintClick()
 
 QString TCodeListForm::exportPath() const { return kv::programFile(m_params.exportFile); }
 
-void TCodeListForm::btnExcelClick()
-{
-    ShowWaitMessage(WaitText);
-    CDS_Main->disableControls();
-    try {
-        ExportGridToXls(*DBGridEh1, exportPath(), m_params.exportTitle, m_params.exportTitle);
-    } catch (...) {
-        CDS_Main->enableControls();
-        ShowWaitMessage(QString());
-        throw;
-    }
-    CDS_Main->enableControls();
-    ShowWaitMessage(QString());
-}
+void TCodeListForm::btnExcelClick() { ExportListToXls(*DBGridEh1, exportPath(), m_params.exportTitle); }
 
 void TCodeListForm::btnCloseClick() { close(); }
 

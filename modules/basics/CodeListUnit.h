@@ -35,7 +35,7 @@ class ToolBar;
 //  - confirmDelete() asks before a delete (default: the params' confirmation) and
 //    runDeleteStatement() sends the delete (default: CallUpDateTableSTR at once);
 //  - checkFields() checks further fields between the blank and the duplicate checks (refuseSave()
-//    refuses the save with a warning);
+//    refuses the save with a warning); postRow() posts the checked row;
 //  - codeKeyDown() handles the keys of the code edit (default: Enter moves the focus on);
 //    moveFocusOnEnter() gives another editor that Enter.
 // A list never copies a handler: a rule two lists share belongs here.
@@ -63,6 +63,10 @@ struct TCodeListParams {
     QString exportFile;      // "品牌.xls", in the program folder
     QString exportTitle;     // header line and sheet title, "品牌"
     QStringList findChoices; // code, then name
+    QStringList findFields;  // the column each find choice searches, when not the code and the name
+    // A save the server refused shows these error dialogs in turn instead of raising saveRefused.
+    QStringList saveRefusedDialogs;
+    QString deleteRefusedFollowUp; // an error dialog after the refusal of a delete
     // The system parameter (a field of Information) that names the list: the caption becomes its
     // value + "维护", the entry box its value; a failure writes informationLogText to error.log.
     QString informationField;
@@ -136,6 +140,8 @@ protected:
     // Enter in the editor moves the focus to the next control.
     void moveFocusOnEnter(QWidget* editor);
     virtual void checkFields() {}
+    // Posts the checked row (the last step of the save checks).
+    virtual void postRow();
     // Shows the warning, focuses the field and ends the save; the row stays in edit or insert.
     [[noreturn]] static void refuseSave(const QString& text, QWidget* field);
     virtual bool confirmDelete();

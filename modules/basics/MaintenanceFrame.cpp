@@ -6,7 +6,9 @@
 #include "kv/data/RecordSet.h"
 #include "kv/data/RecordSetStream.h"
 #include "kv/framework/ErrorLogUnit.h"
+#include "kv/framework/GridXlsExportUnit.h"
 #include "kv/framework/RightsItemUnit.h"
+#include "kv/framework/WaitFormUnit.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/Guard.h"
 #include "kv/rtl/MainWindow.h"
@@ -77,6 +79,25 @@ void SetEditorsReadOnly(QWidget& root, kv::DataSet& set, QWidget* codeEdit, Grid
     }
     if (codeEdit != nullptr)
         kv::setDataAwareReadOnly(codeEdit, state != kv::DataSetState::Insert);
+}
+
+void ExportListToXls(kv::DataGrid& grid, const QString& path, const QString& title)
+{
+    kv::DataSet* set = grid.dataSet();
+    ShowWaitMessage(QStringLiteral("Begin"));
+    if (set)
+        set->disableControls();
+    try {
+        ExportGridToXls(grid, path, title, title);
+    } catch (...) {
+        if (set)
+            set->enableControls();
+        ShowWaitMessage(QString());
+        throw;
+    }
+    if (set)
+        set->enableControls();
+    ShowWaitMessage(QString());
 }
 
 void logQuietly(const QString& text)

@@ -10,6 +10,7 @@ class QToolButton;
 class QWidget;
 
 namespace kv {
+class DataGrid;
 class DataSet;
 class ToolBar;
 } // namespace kv
@@ -42,6 +43,10 @@ enum class GridsWhileEditing { Disabled, ReadOnly, Unchanged };
 void SetEditorsReadOnly(QWidget& root, kv::DataSet& set, QWidget* codeEdit,
                         GridsWhileEditing grids = GridsWhileEditing::Disabled,
                         const QList<QWidget*>& alwaysReadOnly = {});
+
+// The frame's export: under the wait window and with the list's controls detached, the grid's rows
+// go to the workbook at path under the header line and sheet title `title`.
+void ExportListToXls(kv::DataGrid& grid, const QString& path, const QString& title);
 
 // Appends a line to error.log; a failure to write it is left out.
 void logQuietly(const QString& text);

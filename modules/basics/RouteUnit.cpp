@@ -132,32 +132,12 @@ QSet<QString> TRoute::channelAndDescendants(const QString& code)
 
 // The single-choice chooser over the query's rows (the codes in left are not offered); OK sets the
 // field to the chosen code, or empties it when none is chosen.
-void TRoute::chooseCode(const QString& caption, const QString& sql, const QString& field, const QSet<QString>& left)
+void TRoute::chooseCode(const QString& caption, const QString& sql, const QString& field, const QSet<QString>& left,
+                        bool withErrorText)
 {
-    auto chooser = std::make_unique<TChoiseArea>();
-    kv::DataSet rows;
-    try {
-        chooser->setCaption(caption);
-        OpenServerQuery(sql, QString(), rows);
-        const QString current = CDS_Main->fieldByName(field).asString().trimmed();
-        for (rows.first(); !rows.eof(); rows.next()) {
-            const QString code = rows.field(0).asString().trimmed();
-            if (left.contains(code))
-                continue;
-            const QString entry = TChoiseArea::entryText(code, rows.field(1).asString().trimmed());
-            (code == current && !current.isEmpty() ? chooser->AreaList : chooser->NAreaList)->addItem(entry);
-        }
-        chooser->SingleChoice = true;
-        if (chooser->showModal() != kv::mrOk)
-            return;
-    } catch (...) {
-        kv::messageDlg(QStringLiteral("远程连接错误！！！！")
-                           + kv::Application::exceptionText(std::current_exception()),
-                       kv::MessageKind::Warning);
-        return;
-    }
-    CDS_Main->fieldByName(field).setString(
-        chooser->AreaList->count() == 0 ? QString() : TChoiseArea::entryCode(chooser->AreaList->item(0)->text()));
+    QString code;
+    if (TChoiseArea::chooseOne(caption, sql, CDS_Main->fieldByName(field).asString(), code, {}, left, withErrorText))
+        CDS_Main->fieldByName(field).setString(code);
 }
 
 void TRoute::RZB1ButtonClick()
@@ -169,7 +149,8 @@ void TRoute::RZB1ButtonClick()
                QStringLiteral("SJQD"),
                channelAndDescendants(CDS_Main->state() == kv::DataSetState::Edit
                                          ? CDS_Main->fieldByName(u"QDDM").asString().trimmed()
-                                         : QString()));
+                                         : QString()),
+               true);
 }
 
 void TRoute::RZB2ButtonClick()
@@ -177,7 +158,7 @@ void TRoute::RZB2ButtonClick()
     if (CDS_Main->state() != kv::DataSetState::Edit && CDS_Main->state() != kv::DataSetState::Insert)
         return;
     chooseCode(QStringLiteral("区域选择"), QStringLiteral("Select QYDM,QYMC from Area  order by QYDM "),
-               QStringLiteral("QYDM"), {});
+               QStringLiteral("QYDM"), {}, false);
 }
 
 KV_REGISTER_CLASS(TRoute)

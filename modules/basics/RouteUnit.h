@@ -32,5 +32,6 @@ protected:
     void checkFields() override;
 
 private:
-    void chooseCode(const QString& caption, const QString& sql, const QString& field, const QSet<QString>& left);
+    void chooseCode(const QString& caption, const QString& sql, const QString& field, const QSet<QString>& left,
+                    bool withErrorText);
 };

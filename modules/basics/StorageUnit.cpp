@@ -30,6 +30,7 @@
 #include "kv/rtl/Guard.h"
 #include "kv/rtlcore/ClassRegistry.h"
 #include "kv/rtlcore/Exceptions.h"
+#include "kv/rtlcore/ProgramDir.h"
 #include "kv/widgets/DBEdits.h"
 #include "kv/widgets/DBTreeView.h"
 #include "kv/widgets/DataGrid.h"
@@ -279,11 +280,12 @@ TStorage::TStorage()
     dxDockPanel2->hidePanel();
 
     const std::pair<const char*, void (TStorage::*)()> handlers[] = {
-        {"btnSave", &TStorage::btnSaveClick},       {"btnNew", &TStorage::btnNewClick},
-        {"btnEdit", &TStorage::btnEditClick},       {"BtnCancel", &TStorage::BtnCancelClick},
-        {"btnDelete", &TStorage::btnDeleteClick},   {"btnLocate", &TStorage::btnLocateClick},
-        {"BtnPrint", &TStorage::BtnPrintClick},     {"btnReturn", &TStorage::btnReturnClick},
-        {"btnrefresh", &TStorage::btnrefreshClick}, {"btnClose", &TStorage::btnCloseClick}};
+        {"btnSave", &TStorage::btnSaveClick},     {"btnNew", &TStorage::btnNewClick},
+        {"btnEdit", &TStorage::btnEditClick},     {"BtnCancel", &TStorage::BtnCancelClick},
+        {"btnDelete", &TStorage::btnDeleteClick}, {"btnLocate", &TStorage::btnLocateClick},
+        {"BtnPrint", &TStorage::BtnPrintClick},   {"btnExcel", &TStorage::btnEXCELClick},
+        {"btnReturn", &TStorage::btnReturnClick}, {"btnrefresh", &TStorage::btnrefreshClick},
+        {"btnClose", &TStorage::btnCloseClick}};
     for (const auto& [name, handler] : handlers)
         kv::connect(toolButton(ToolBar1, name), &QToolButton::clicked, this, handler);
     const std::pair<kv::DBButtonEdit*, void (TStorage::*)()> pickers[] = {
@@ -638,6 +640,8 @@ void TStorage::RzBitBtn2Click()
 }
 
 void TStorage::BtnPrintClick() { DBGridEh1->printPreview(); }
+
+void TStorage::btnEXCELClick() { ExportListToXls(*DBGridEh1, kv::programFile(u"仓库.xls"), QStringLiteral("仓库")); }
 
 void TStorage::btnrefreshClick()
 {

@@ -96,6 +96,7 @@ public:
     void btnDeleteClick();
     void btnLocateClick();
     void BtnPrintClick();
+    void btnEXCELClick();
     void btnReturnClick();
     void btnrefreshClick();
     void btnCloseClick();

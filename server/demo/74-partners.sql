@@ -22,7 +22,7 @@ INSERT INTO ModuleFunctions (FunctionsID, FunctionsName, ModuleID, DllName, Form
     ('105-003', '仓库类别维护', '250', 'BasicsModule.dll', 'StorageClass', 'TStorageClass', 3, '1'),
     ('105-006', '经销商ABC管理', '250', 'BasicsModule.dll', 'CustomerABC', 'TCustomerABC', 4, '1'),
     ('104-001', '厂商类别维护', '250', 'BasicsModule.dll', 'DealerClass', 'TDealerClass', 5, '1'),
-    ('105-007', '仓库属性', '250', 'BasicsModule.dll', 'StorageXz', 'TStorageXz', 6, '1'),
+    ('105-017', '仓库属性', '250', 'BasicsModule.dll', 'StorageXz', 'TStorageXz', 6, '1'),
     ('002-001', '发货类型', '100', 'BasicsModule.dll', 'DeliveryType', 'TDeliveryType', 10, '1'),
     ('002-002', '调货类型', '100', 'BasicsModule.dll', 'TransferType', 'TTransferType', 11, '1'),
     ('002-003', '送货单位设置', '100', 'BasicsModule.dll', 'Delivery', 'TDelivery', 12, '1'),

@@ -44,7 +44,10 @@ CREATE TABLE StorageAdjList (
     Spare7    DECIMAL(18,2),
     Spare8    INT,
     Spare9    INT,
-    Spare10   DATETIME     COLLATE KV
+    Spare10   DATETIME     COLLATE KV,
+    Send      CHAR(1)      COLLATE KV,
+    Executed  CHAR(1)      COLLATE KV,
+    NoticeEnd CHAR(1)      COLLATE KV
 );
 CREATE TABLE StorageAdjListMX (
     DJBH        VARCHAR(20)  COLLATE KV NOT NULL,

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+#include "kv/testsupport/ClientSession.h"
+
+namespace kv {
+class Form;
+}
+
+// One window of the module library opened on a fresh demo server; closed and freed at the end.
+struct FormSession {
+    FormSession(const kvtest::ClientSessionOptions& options, const QString& className);
+    ~FormSession();
+    FormSession(const FormSession&) = delete;
+    FormSession& operator=(const FormSession&) = delete;
+    // Makes the row whose first grid column shows code (trimmed) current.
+    void selectCode(const QString& code);
+    kvtest::ClientSession client;
+    kv::Form* form = nullptr;
+};
