@@ -10,7 +10,6 @@
 
 #include "kv/data/DataSet.h"
 #include "kv/framework/GlobalUnit.h"
-#include "kv/rtl/Application.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/Guard.h"
 #include "kv/rtlcore/ClassRegistry.h"
