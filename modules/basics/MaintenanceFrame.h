@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "kv/framework/CacheTableUnit.h"
+
 class QToolButton;
 class QWidget;
 
@@ -45,9 +47,6 @@ void SetEditorsReadOnly(QWidget& root, kv::DataSet& set, QWidget* codeEdit,
 // Appends a line to error.log; a failure to write it is left out.
 void logQuietly(const QString& text);
 
-// Opens the set (closed first) on CacheData/<name>.dat; a failure appends logText to error.log and
-// answers false.
-bool LoadCacheTable(kv::DataSet& set, const QString& name, const QString& logText);
 
 // The values of a field over the rows ticked (sel "1") in a picker's memory table.
 QStringList TickedValues(kv::DataSet& temp, const QString& field);
