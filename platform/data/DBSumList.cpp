@@ -13,11 +13,11 @@ void DBSumList::setDataSet(DataSet* dataSet)
     m_connections.clear();
     m_dataSet = dataSet;
     if (m_dataSet != nullptr) {
-        const auto recount = [this] { this->recount(); };
-        m_connections << connect(m_dataSet, &DataSet::dataSetChanged, this, recount)
-                      << connect(m_dataSet, &DataSet::recordChanged, this, recount)
-                      << connect(m_dataSet, &DataSet::recordInserted, this, recount)
-                      << connect(m_dataSet, &DataSet::recordRemoved, this, recount)
+        const auto again = [this] { recount(); };
+        m_connections << connect(m_dataSet, &DataSet::dataSetChanged, this, again)
+                      << connect(m_dataSet, &DataSet::recordChanged, this, again)
+                      << connect(m_dataSet, &DataSet::recordInserted, this, again)
+                      << connect(m_dataSet, &DataSet::recordRemoved, this, again)
                       << connect(m_dataSet, &DataSet::destroyed, this, [this] {
                              m_dataSet = nullptr;
                              m_connections.clear();

@@ -14,6 +14,8 @@
 #include <QToolButton>
 
 #include "kv/data/DataSet.h"
+#include "kv/data/RecordSet.h"
+#include "kv/remote/RemoteConnection.h"
 #include "kv/framework/PublicFunUnit.h"
 #include "kv/rtl/Form.h"
 #include "kv/rtlcore/ProgramDir.h"
@@ -56,17 +58,30 @@ const Kind kKinds[] = {
 
 QString s(const char* text) { return QString::fromUtf8(text); }
 
-// A channel operator (Q001 manages CK03, Q002 no warehouse) whose group lacks the given rights items.
-kvtest::ClientSessionOptions channelOperator(const QString& code, const QStringList& withoutItems = {},
-                                             QStringList fixtureSql = {})
+// A session on the demo company changed by the statements, logged in as the operator (ADMIN, or a
+// channel operator: Q001 manages CK03, Q002 no warehouse, both with the password 1234).
+std::unique_ptr<kvtest::ClientSession> startSession(const QString& user, const QStringList& changes = {})
 {
-    for (const QString& item : withoutItems)
-        fixtureSql << QStringLiteral("DELETE FROM ModuleRightsMx WHERE GroupID = '50' AND FunctionsItemsID LIKE '%1';")
-                          .arg(item);
-    kvtest::ClientSessionOptions options = adminSession(fixtureSql);
-    options.operatorCode = code;
-    options.password = QStringLiteral("1234");
-    return options;
+    auto session = std::make_unique<kvtest::ClientSession>(adminSession());
+    if (user == u"ADMIN" && changes.isEmpty())
+        return session;
+    auto connection = session->server().connect();
+    for (const QString& sql : changes)
+        kvtest::query(*connection, sql);
+    if (user == u"ADMIN")
+        session->logInAgain(user, user);
+    else
+        session->logInAgain(user, QStringLiteral("1234"));
+    return session;
+}
+
+// The statements that take rights items (LIKE patterns) from the channel operators' group.
+QStringList withoutItems(const QStringList& items)
+{
+    QStringList sql;
+    for (const QString& item : items)
+        sql << QStringLiteral("DELETE FROM ModuleRightsMx WHERE GroupID = '50' AND FunctionsItemsID LIKE '%1'").arg(item);
+    return sql;
 }
 
 kv::DataSet* dataSet(kv::Form* form, const char* name) { return form->findChild<kv::DataSet*>(s(name)); }
@@ -102,9 +117,13 @@ QString linesStatement(const QString& lines, const QString& number)
 QString lastSent(const kvtest::TestServer& server, const QString& startsWith)
 {
     const QStringList texts = sentTexts(server, QStringLiteral("GetDataFromSrvRdt"));
-    for (auto it = texts.crbegin(); it != texts.crend(); ++it)
-        if (it->startsWith(startsWith))
-            return *it;
+    for (auto it = texts.crbegin(); it != texts.crend(); ++it) {
+        // The log quotes the text and escapes quotes and backslashes.
+        QString text = it->mid(1, it->size() - 2);
+        text.replace(QStringLiteral("\\\""), QStringLiteral("\"")).replace(QStringLiteral("\\\\"), QStringLiteral("\\"));
+        if (text.startsWith(startsWith))
+            return text;
+    }
     return {};
 }
 
@@ -113,13 +132,11 @@ int billCount(kvtest::TestServer& server) { return column(server, QStringLiteral
 // The document numbers an operator sees in the period, newest first, from the database.
 QStringList expectedList(kvtest::TestServer& server, const QString& header, const QString& user)
 {
-    return column(server, QStringLiteral("select DJBH from %1 where date(DJRQ) >= date('now', 'localtime', '-%2 days')"
+    return column(server, QStringLiteral("select DJBH from %1 where DJRQ >= '%2'"
                                          " and (DM1 in (select CKDM from UserListMX where ULDM = '%3') or not exists"
                                          " (select 1 from UserListMX where ULDM = '%3'))"
                                          " order by DJRQ desc, DJBH desc")
-                              .arg(header)
-                              .arg(billCount(server))
-                              .arg(user));
+                              .arg(header, QDate::currentDate().addDays(-billCount(server)).toString(Qt::ISODate), user));
 }
 
 QString currentNumber(kv::Form* form) { return dataSet(form, "CDS_main")->fieldByName(u"DJBH").asString().trimmed(); }
@@ -147,7 +164,11 @@ QSet<QString> enabledCaptions(kv::Form* form)
     return captions;
 }
 
-QSet<QString> captions(const char* list) { return QSet<QString>{s(list).split(u' ').begin(), s(list).split(u' ').end()}; }
+QSet<QString> captions(const char* list)
+{
+    const QStringList names = s(list).split(u' ');
+    return QSet<QString>(names.begin(), names.end());
+}
 
 class ChannelDocuments : public ::testing::Test {
 protected:
@@ -164,7 +185,8 @@ TEST_F(ChannelDocuments, EachFormOpensFromTheMenuWithTheOperatorsDocuments)
 {
     for (const char* user : {"Q001", "Q002"}) {
         SCOPED_TRACE(user);
-        kvtest::ClientSession session(channelOperator(s(user)));
+        auto started = startSession(s(user));
+        kvtest::ClientSession& session = *started;
         QFile::link(QDir(kvtest::TestServer::binFolder()).filePath(QStringLiteral("ChannelModule.so")),
                     kv::programFile(u"ChannelModule.so"));
         for (const Kind& kind : kKinds) {
@@ -199,10 +221,11 @@ TEST_F(ChannelDocuments, EachFormOpensFromTheMenuWithTheOperatorsDocuments)
 // empty, the lines asked for the empty number, the totals 0.00, and only 新增 and 刷新 work.
 TEST_F(ChannelDocuments, AnEmptyPeriodListsNothing)
 {
-    kvtest::ClientSession session(adminSession({QStringLiteral("UPDATE Information SET BillCount = 0;")}));
+    auto started = startSession(QStringLiteral("Q002"), {QStringLiteral("UPDATE Information SET BillCount = 0")});
+    kvtest::ClientSession& session = *started;
     kv::Form* form = open(session, kKinds[0]);
     EXPECT_EQ(lastSent(session.server(), QStringLiteral("select * from")),
-              listStatement(QStringLiteral("RoutePeihuoAppList"), QStringLiteral("ADMIN"), 0));
+              listStatement(QStringLiteral("RoutePeihuoAppList"), QStringLiteral("Q002"), 0));
     EXPECT_EQ(grid(form, u"cxGrid2")->rowCount(), 0);
     EXPECT_EQ(lastSent(session.server(), QStringLiteral("select DJBH,MXBH")),
               linesStatement(QStringLiteral("RoutePeihuoAppListMX"), QString()));
@@ -215,7 +238,8 @@ TEST_F(ChannelDocuments, AnEmptyPeriodListsNothing)
 // A move loads the lines of the document under the cursor, with their standard totals.
 TEST_F(ChannelDocuments, AMoveLoadsTheLinesOfTheDocument)
 {
-    kvtest::ClientSession session(adminSession());
+    auto started = startSession(QStringLiteral("Q002"));
+    kvtest::ClientSession& session = *started;
     kv::Form* form = open(session, kKinds[2]);
     kv::DataGrid* list = grid(form, u"cxGrid2");
     ASSERT_GE(list->rowCount(), 2);
@@ -225,16 +249,17 @@ TEST_F(ChannelDocuments, AMoveLoadsTheLinesOfTheDocument)
         const QString number = currentNumber(form);
         EXPECT_EQ(lastSent(session.server(), QStringLiteral("select DJBH,MXBH")),
                   linesStatement(QStringLiteral("RoutePeihuoListMX"), number));
-        EXPECT_EQ(gridColumn(grid(form, u"cxGrid1"), QStringLiteral("MXBH")),
-                  column(session.server(),
-                         QStringLiteral("select MXBH from RoutePeihuoListMX where DJBH = '%1' order by rowid").arg(number)));
-        const QStringList totals = column(session.server(), QStringLiteral("select printf('%.2f', sum(DFJE)), "
-                                                                           "printf('%.2f', sum(DFBZJE)) from "
-                                                                           "RoutePeihuoListMX where DJBH = '%1'")
-                                                                .arg(number));
-        EXPECT_EQ(kv::widgetByName<QLineEdit>(form, u"edtDFJE")->text() + u':'
-                      + kv::widgetByName<QLineEdit>(form, u"edtDFBZJE")->text(),
-                  totals.value(0));
+        QStringList shown = gridColumn(grid(form, u"cxGrid1"), QStringLiteral("MXBH"));
+        shown.sort();
+        EXPECT_EQ(shown, column(session.server(),
+                                QStringLiteral("select MXBH from RoutePeihuoListMX where DJBH = '%1' order by MXBH").arg(number)));
+        const QStringList totals = column(
+            session.server(),
+            QStringLiteral("select sum(DFJE), sum(DFBZJE) from RoutePeihuoListMX where DJBH = '%1'").arg(number));
+        const QStringList sums = totals.value(0).split(u':');
+        ASSERT_EQ(sums.size(), 2);
+        EXPECT_EQ(kv::widgetByName<QLineEdit>(form, u"edtDFJE")->text(), QString::number(sums[0].toDouble(), 'f', 2));
+        EXPECT_EQ(kv::widgetByName<QLineEdit>(form, u"edtDFBZJE")->text(), QString::number(sums[1].toDouble(), 'f', 2));
     }
 }
 
@@ -242,7 +267,8 @@ TEST_F(ChannelDocuments, AMoveLoadsTheLinesOfTheDocument)
 // screen are those of the document the cursor stopped on.
 TEST_F(ChannelDocuments, TheLastMoveWins)
 {
-    kvtest::ClientSession session(adminSession());
+    auto started = startSession(QStringLiteral("Q002"));
+    kvtest::ClientSession& session = *started;
     kv::Form* form = open(session, kKinds[0]);
     kv::DataGrid* list = grid(form, u"cxGrid2");
     ASSERT_GE(list->rowCount(), 3);
@@ -270,20 +296,22 @@ TEST_F(ChannelDocuments, RefusedLoadsSayWhatFailed)
         const char* drop;
         const char* message;
     } cases[] = {
-        {kKinds[0], "DROP TABLE RoutePeihuoAppListMX;", "数据加载出错！"},
-        {kKinds[0], "DROP TABLE RoutePeihuoAppList;", "远程数据连接错误！"},
-        {kKinds[3], "DROP TABLE RoutePeihuoRetAppList;", "系统数据加载失败！"},
+        {kKinds[0], "DROP TABLE RoutePeihuoAppListMX", "数据加载出错！"},
+        {kKinds[0], "DROP TABLE RoutePeihuoAppList", "远程数据连接错误！"},
+        {kKinds[3], "DROP TABLE RoutePeihuoRetAppList", "系统数据加载失败！"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.drop);
-        kvtest::ClientSession session(adminSession({s(c.drop)}));
+        auto started = startSession(QStringLiteral("Q002"), {s(c.drop)});
+        kvtest::ClientSession& session = *started;
         session.dialogs().allowMessages();
         kv::Form* form = open(session, c.kind);
         EXPECT_TRUE(session.dialogs().texts().contains(s(c.message))) << session.dialogs().texts().join(u'|').toStdString();
         EXPECT_TRUE(form->isVisible());
     }
 
-    kvtest::ClientSession session(adminSession());
+    auto started = startSession(QStringLiteral("Q002"));
+    kvtest::ClientSession& session = *started;
     kv::Form* form = open(session, kKinds[0]);
     kvtest::query(*session.server().connect(), QStringLiteral("DROP TABLE RoutePeihuoAppList"));
     session.dialogs().answer(kv::mrOk, QStringLiteral("远程数据连接错误！"));
@@ -318,7 +346,8 @@ TEST_F(ChannelDocuments, TheToolbarFollowsTheDocumentsState)
         {5, "已发出", "新增 验收 待验收 打印 预览 刷新"},
         {5, "已终止", "新增 打印 预览 刷新"},
     };
-    kvtest::ClientSession session(adminSession());
+    auto started = startSession(QStringLiteral("Q002"));
+    kvtest::ClientSession& session = *started;
     session.loadModule(QStringLiteral("ChannelModule"));
     QList<kv::Form*> forms;
     for (const Kind& kind : kKinds)
@@ -426,7 +455,8 @@ TEST_F(ChannelDocuments, RightsShowButtonsColumnsEditsAndLabels)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        kvtest::ClientSession session(s(c.user) == u"ADMIN" ? adminSession() : channelOperator(s(c.user), c.without));
+        auto started = startSession(s(c.user), withoutItems(c.without));
+        kvtest::ClientSession& session = *started;
         session.loadModule(QStringLiteral("ChannelModule"));
         for (const Kind& kind : kKinds) {
             SCOPED_TRACE(kind.form);
@@ -462,7 +492,8 @@ TEST_F(ChannelDocuments, RightsShowButtonsColumnsEditsAndLabels)
 // The cache tables and the business-way tabs.
 TEST_F(ChannelDocuments, BusinessWayTabsFilterTheLines)
 {
-    kvtest::ClientSession session(adminSession());
+    auto started = startSession(QStringLiteral("Q002"));
+    kvtest::ClientSession& session = *started;
     kv::Form* form = open(session, kKinds[0]);
     auto* tabs = kv::widgetByName<QTabWidget>(form, u"GridHead_PageControl");
     const QStringList ways = column(session.server(), QStringLiteral("select BusinessWayName from BusinessWayList"));
@@ -491,7 +522,9 @@ TEST_F(ChannelDocuments, BusinessWayTabsFilterTheLines)
 
 TEST_F(ChannelDocuments, MissingCacheFilesAndNoBusinessWays)
 {
-    kvtest::ClientSession session(adminSession({QStringLiteral("DELETE FROM CustomerListMX; DELETE FROM BusinessWayList;")}));
+    auto started = startSession(QStringLiteral("Q002"),
+                                {QStringLiteral("DELETE FROM CustomerListMX"), QStringLiteral("DELETE FROM BusinessWayList")});
+    kvtest::ClientSession& session = *started;
     QFile::remove(kv::programFile(u"CacheData\\SpList.dat"));
     QFile::remove(kv::programFile(u"error.log"));
     kv::Form* form = open(session, kKinds[1]);
@@ -506,7 +539,8 @@ TEST_F(ChannelDocuments, MissingCacheFilesAndNoBusinessWays)
 // focused; a new channel clears the dealer and the shop; the date picker opens on the server's date.
 TEST_F(ChannelDocuments, EditingTheHeader)
 {
-    kvtest::ClientSession session(adminSession());
+    auto started = startSession(QStringLiteral("Q002"));
+    kvtest::ClientSession& session = *started;
     kv::Form* form = open(session, kKinds[0]);
     ASSERT_TRUE(moveToState(form, QStringLiteral("新建")));
     kv::DataSet* main = dataSet(form, "CDS_main");
@@ -584,7 +618,8 @@ TEST_F(ChannelDocuments, EditingTheHeader)
 // The refresh comes back to the current document and reloads its lines.
 TEST_F(ChannelDocuments, RefreshReturnsToTheCurrentDocument)
 {
-    kvtest::ClientSession session(adminSession());
+    auto started = startSession(QStringLiteral("Q002"));
+    kvtest::ClientSession& session = *started;
     kv::Form* form = open(session, kKinds[4]);
     grid(form, u"cxGrid2")->setCurrentRow(2);
     const QString number = currentNumber(form);
@@ -600,9 +635,10 @@ TEST_F(ChannelDocuments, RefreshReturnsToTheCurrentDocument)
 // A line saved without MXBH takes the next one of its document.
 TEST_F(ChannelDocuments, ANewLineTakesTheNextLineNumber)
 {
-    kvtest::ClientSession session(adminSession());
+    auto started = startSession(QStringLiteral("Q002"));
+    kvtest::ClientSession& session = *started;
     auto connection = session.server().connect();
-    const QString number = column(session.server(), QStringLiteral("select DJBH from RoutePeihuoListMX limit 1")).value(0);
+    const QString number = column(session.server(), QStringLiteral("select top 1 DJBH from RoutePeihuoListMX")).value(0);
     const QString highest =
         column(session.server(), QStringLiteral("select max(MXBH) from RoutePeihuoListMX where DJBH = '%1'").arg(number))
             .value(0);
@@ -622,7 +658,8 @@ TEST_F(ChannelDocuments, ANewLineTakesTheNextLineNumber)
 // when there is none; the form opens in every case.
 TEST_F(ChannelDocuments, TheSpeakingVoiceAfterCreation)
 {
-    kvtest::ClientSession session(adminSession());
+    auto started = startSession(QStringLiteral("Q002"));
+    kvtest::ClientSession& session = *started;
     session.loadModule(QStringLiteral("ChannelModule"));
     const struct {
         int voices;

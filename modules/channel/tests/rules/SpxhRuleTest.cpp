@@ -28,7 +28,7 @@ TEST(SpxhRule, EachProductStartsABlockAndGoesOnInItsOwn)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        std::vector<std::vector<QVariant>> rows;
+        std::vector<QVariantList> rows;
         for (const Line& l : c.lines)
             rows.push_back({QString::fromLatin1(l.product), l.spxh});
         kv::DataSet lines;
