@@ -819,7 +819,7 @@ void TRouteBase::btnrefreshClick()
     btnClose->setEnabled(false);
     const QString number =
         CDS_main->isActive() && !CDS_main->isEmpty() ? CDS_main->fieldByName(u"DJBH").asString().trimmed() : QString();
-    const bool done = kv::guard([&] {
+    kv::guard([&] {
         showStep();
         DetachMainGrid();
         if (!number.isEmpty())
@@ -828,8 +828,6 @@ void TRouteBase::btnrefreshClick()
     });
     // A failed reload leaves the form to be closed all the same.
     btnClose->setEnabled(true);
-    if (!done)
-        kv::guard([this] { AttachMainGrid(); });
     ControlBtnState(*CDS_main, *ToolBar1);
     SetEditControlsState();
 }

@@ -11,6 +11,7 @@
 #include <QSet>
 #include <QTabWidget>
 #include <QTimer>
+#include <QTest>
 #include <QToolButton>
 
 #include "kv/data/DataSet.h"
@@ -314,8 +315,9 @@ TEST_F(ChannelDocuments, RefusedLoadsSayWhatFailed)
     kvtest::ClientSession& session = *started;
     kv::Form* form = open(session, kKinds[0]);
     kvtest::query(*session.server().connect(), QStringLiteral("DROP TABLE RoutePeihuoAppList"));
-    session.dialogs().answer(kv::mrOk, QStringLiteral("远程数据连接错误！"));
+    session.dialogs().allowMessages();
     kv::clickButton(form, u"btnrefresh");
+    EXPECT_EQ(session.dialogs().texts().value(0), QStringLiteral("远程数据连接错误！"));
     EXPECT_TRUE(kv::widgetByName<QToolButton>(form, u"btnClose")->isEnabled());
     EXPECT_TRUE(kv::widgetByName<QToolButton>(form, u"btnrefresh")->isEnabled());
 }
@@ -579,16 +581,23 @@ TEST_F(ChannelDocuments, EditingTheHeader)
     }
 
     main->fieldByName(u"DM3").setString(QStringLiteral("S01"));
-    session.dialogs().onModal(QStringLiteral("TRouteSel"), [](QWidget* dlg) {
+    // The picker lists the channels once its show has run: the choice is made from the event loop.
+    std::function<void(QWidget*)> choose = [&choose](QWidget* dlg) {
         auto* list = kv::widgetByName<kv::DataGrid>(dlg, u"DBGridEh1");
+        if (list->rowCount() == 0) {
+            QTimer::singleShot(10, dlg, [&choose, dlg] { choose(dlg); });
+            return;
+        }
+        const int code = list->columnOfField(QStringLiteral("QDDM"));
         for (int r = 0; r < list->rowCount(); ++r)
-            for (int c = 0; c < list->columnCount(); ++c)
-                if (list->cellText(r, c).trimmed() == u"0101") {
-                    list->setCurrentRow(r);
-                    emit list->dblClick();
-                }
+            if (list->cellText(r, code).trimmed() == u"0101") {
+                const QModelIndex index = list->model()->index(r, list->viewColumnOf(code));
+                list->scrollTo(index);
+                QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
+            }
         kv::clickButton(dlg, u"RzBitBtn2");
-    });
+    };
+    session.dialogs().onModal(QStringLiteral("TRouteSel"), [&choose](QWidget* dlg) { choose(dlg); });
     kv::widgetByName<kv::ButtonEdit>(form, u"RZ11")->button()->click();
     EXPECT_EQ(main->fieldByName(u"QDDM").asString().trimmed(), "0101");
     EXPECT_EQ(main->fieldByName(u"DM1").asString(), "");
