@@ -264,21 +264,36 @@ TEST_F(ChannelDocuments, AMoveLoadsTheLinesOfTheDocument)
     }
 }
 
-// A second move while the lines of the first load (the call lets messages through): the lines on
-// screen are those of the document the cursor stopped on.
+// A second move of the list's cursor while the lines of the first load (the call lets messages
+// through): the lines on screen are those of the document the cursor stopped on.
 TEST_F(ChannelDocuments, TheLastMoveWins)
 {
     auto started = startSession(QStringLiteral("Q002"));
     kvtest::ClientSession& session = *started;
     kv::Form* form = open(session, kKinds[0]);
     kv::DataGrid* list = grid(form, u"cxGrid2");
+    kv::DataSet* main = dataSet(form, "CDS_main");
     ASSERT_GE(list->rowCount(), 3);
+    // The second move comes with the messages let through while the first move's lines load: the
+    // wait window is up and has had its own pass.
+    const auto waiting = [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && qstrcmp(w->metaObject()->className(), "TWaitForm") == 0)
+                return true;
+        return false;
+    };
+    int passes = 0;
     bool movedAgain = false;
-    QTimer::singleShot(0, form, [&] {
+    std::function<void()> moveAgain = [&] {
+        if (!waiting() || ++passes < 2) {
+            QTimer::singleShot(0, form, moveAgain);
+            return;
+        }
         movedAgain = true;
-        list->setCurrentRow(2);
-    });
-    list->setCurrentRow(1);
+        main->setRecNo(2);
+    };
+    QTimer::singleShot(0, form, moveAgain);
+    main->setRecNo(1);
     QApplication::processEvents();
     ASSERT_TRUE(movedAgain);
     EXPECT_EQ(list->currentRow(), 2);
