@@ -24,6 +24,7 @@
 #include "kv/shell/kvMain.h"
 #include "kv/speech/SpeechVoice.h"
 #include "kv/testsupport/TestServer.h"
+#include "kv/testsupport/Wait.h"
 #include "kv/widgets/DBEdits.h"
 #include "kv/widgets/DataGrid.h"
 #include "kv/widgets/ToolBar.h"
@@ -430,8 +431,17 @@ TEST_F(ChannelDocuments, RightsShowButtonsColumnsEditsAndLabels)
         QStringList without;
         PriceView expected;
         bool printItems;
+        const char* hiddenOnRequests = "";   // toolbar buttons, sorted
+        const char* hiddenOnDeliveries = ""; // on the delivery and the return
     } cases[] = {
-        {"administrator", "ADMIN", {}, full, true},
+        {"administrator", "ADMIN", {}, full, true, "ToolButton5"},
+        {"no 008 on the delivery and the return",
+         "Q002",
+         {"005-003-008", "005-006-008"},
+         full,
+         true,
+         "",
+         "ToolButton3 ToolButton6"},
         {"every code", "Q002", {}, full, true},
         {"no delete, no 018",
          "Q002",
@@ -444,7 +454,9 @@ TEST_F(ChannelDocuments, RightsShowButtonsColumnsEditsAndLabels)
           "DJ=DFJ,ZK=DFZK,BZJ=DFBZJ",
           {"BZJ", "BZJE"},
           false},
-         true},
+         true,
+         "btnDelete",
+         "btnDelete"},
         {"no 017, no 020",
          "Q002",
          {"005-001-017", "005-001-020"},
@@ -478,13 +490,13 @@ TEST_F(ChannelDocuments, RightsShowButtonsColumnsEditsAndLabels)
         for (const Kind& kind : kKinds) {
             SCOPED_TRACE(kind.form);
             kv::Form* form = session.openForm(s(kind.cls));
-            const bool deleteRight = !c.without.contains(QStringLiteral("005-00_-005"));
-            EXPECT_TRUE(visible(form, u"btnNew"));
-            EXPECT_EQ(visible(form, u"btnDelete"), deleteRight);
-            for (const char16_t* b : {u"btnSave", u"btnEdit", u"BtnCancel", u"ToolButton1", u"ToolButton3",
-                                      u"ToolButton2", u"btnLocate", u"ToolButton7", u"BtnPrint", u"ToolButton4",
-                                      u"btnrefresh", u"btnClose"})
-                EXPECT_TRUE(visible(form, b)) << QString::fromUtf16(b).toStdString();
+            const bool delivery = kind.form == std::string("RouteConsignment") || kind.form == std::string("RouteRetList");
+            QStringList hidden;
+            for (QToolButton* b : kv::widgetByName<kv::ToolBar>(form, u"ToolBar1")->findChildren<QToolButton*>())
+                if (b->isHidden())
+                    hidden << b->objectName();
+            hidden.sort();
+            EXPECT_EQ(hidden, s(delivery ? c.hiddenOnDeliveries : c.hiddenOnRequests).split(u' ', Qt::SkipEmptyParts));
             if (kind.form != std::string("RoutePeihuoAppList"))
                 continue;
             const PriceView v = priceView(form);
@@ -709,6 +721,40 @@ TEST_F(ChannelDocuments, TheSpeakingVoiceAfterCreation)
         QApplication::processEvents();
     }
     kv::setSpeechVoiceFactory({});
+}
+
+} // namespace
+
+namespace {
+
+// F2 runs the save while its button is visible and enabled (the base's part puts the focus on the
+// lines), and does nothing otherwise.
+TEST_F(ChannelDocuments, F2SavesOnlyWhileSaveIsUsable)
+{
+    const struct {
+        const char* name;
+        QStringList without;
+        bool edit;
+        bool saves;
+    } cases[] = {
+        {"editing", {}, true, true},
+        {"browsing: save disabled", {}, false, false},
+        {"save hidden by rights", {"005-001-001"}, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto started = startSession(QStringLiteral("Q002"), withoutItems(c.without));
+        kv::Form* form = open(*started, kKinds[0]);
+        ASSERT_TRUE(moveToState(form, QStringLiteral("新建")));
+        if (c.edit)
+            dataSet(form, "CDS_main")->edit();
+        QApplication::setActiveWindow(form->window());
+        auto* remark = kv::widgetByName<QLineEdit>(form, u"cxTextEdit7");
+        remark->setFocus();
+        ASSERT_TRUE(kvtest::waitUntil([&] { return remark->hasFocus(); }) || !c.edit);
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : form, Qt::Key_F2);
+        EXPECT_EQ(grid(form, u"cxGrid1")->hasFocus(), c.saves);
+    }
 }
 
 } // namespace
