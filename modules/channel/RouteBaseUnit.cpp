@@ -1,6 +1,7 @@
 #include "RouteBaseUnit.h"
 
 #include <QApplication>
+#include <QScopeGuard>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
@@ -675,6 +676,9 @@ void TRouteBase::doShow()
 
 void TRouteBase::showStep()
 {
+    // AttachMainGrid loads the lines once in this step.
+    m_showLoad = -1;
+    const auto showEnds = qScopeGuard([this] { m_showLoad = 0; });
     // The base's part: the entry controls cleared, the product classes, the business way, the rights.
     for (QLineEdit* edit : findChildren<QLineEdit*>())
         if (!kv::isDataAwareEdit(edit) && edit->parent() != cxLookupComboBox1 && edit->parent() != edtsl)
@@ -760,7 +764,19 @@ void TRouteBase::AttachMainGrid()
         CDS_main->setAfterScroll([this](kv::DataSet&) { CDS_mainAfterScroll(); });
         m_scrollHooked = true;
     }
+    // Within one show step the lines of a document are loaded once.
+    if (m_showLoad > 0 && m_showLoad == m_linesLoad && CDS_delta->isActive() && m_showNumber == currentNumber())
+        return;
     CDS_mainAfterScroll();
+    if (m_showLoad != 0 && CDS_delta->isActive()) {
+        m_showLoad = m_linesLoad;
+        m_showNumber = currentNumber();
+    }
+}
+
+QString TRouteBase::currentNumber() const
+{
+    return CDS_main->isActive() ? CDS_main->fieldByName(u"DJBH").asString().trimmed() : QString();
 }
 
 void TRouteBase::CDS_mainAfterScroll()
@@ -769,8 +785,7 @@ void TRouteBase::CDS_mainAfterScroll()
     ShowWaitMessage(QStringLiteral("等待"));
     try {
         CDS_delta->close();
-        const QString number =
-            CDS_main->isActive() ? CDS_main->fieldByName(u"DJBH").asString().trimmed() : QString();
+        const QString number = currentNumber();
         const QString sql = QStringLiteral("select ") + lineColumns().join(u',') + QStringLiteral(" from  ")
                             + m_kind.linesTable + QStringLiteral("  where djbh='") + number + QLatin1Char('\'');
         // The call lets messages through: a move of the list during it starts a newer load, and the

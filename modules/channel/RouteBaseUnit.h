@@ -190,6 +190,8 @@ protected:
 private:
     TRouteFormKind m_kind;
     int m_linesLoad = 0; // counts the line loads; a load that a later one overtook is dropped
+    int m_showLoad = 0;  // in a show step: -1, then the load that brought its lines; 0 outside
+    QString m_showNumber;
     bool m_shown = false;
     bool m_scrollHooked = false;
     QList<QWidget*> m_alwaysReadOnly; // the chosen partner and date edits, the number, the bound labels
@@ -200,6 +202,7 @@ private:
     QList<QWidget*> m_priceEdits; // cxTextEdit2 .. 5
     QList<QWidget*> m_twins;      // cxTextEdit8, 10, 11, 12
 
+    QString currentNumber() const; // the current header's DJBH, trimmed
     void buildLayout();
     void loadSpeech();
     void loadCacheTables();
