@@ -98,7 +98,8 @@ QString lastSent(const kvtest::TestServer& server, const QString& begins)
         if (it->method != u"GetDataFromSrvRdt" || it->args.isEmpty())
             continue;
         QString text = it->args.first().mid(1, it->args.first().size() - 2);
-        text.replace(QStringLiteral("\\\""), QStringLiteral("\"")).replace(QStringLiteral("\\\\"), QStringLiteral("\\"));
+        text.replace(QStringLiteral("\\\""), QStringLiteral("\""))
+            .replace(QStringLiteral("\\\\"), QStringLiteral("\\"));
         if (text.startsWith(begins))
             return text;
     }
@@ -113,8 +114,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Show && watched->objectName() == u"RoutePeihuoAppList"
-            && !m_clock.isValid())
+        if (event->type() == QEvent::Show && watched->objectName() == u"RoutePeihuoAppList" && !m_clock.isValid())
             m_clock.start();
         return false;
     }

@@ -47,7 +47,6 @@ void SetEditorsReadOnly(QWidget& root, kv::DataSet& set, QWidget* codeEdit,
 // Appends a line to error.log; a failure to write it is left out.
 void logQuietly(const QString& text);
 
-
 // The values of a field over the rows ticked (sel "1") in a picker's memory table.
 QStringList TickedValues(kv::DataSet& temp, const QString& field);
 

@@ -1,7 +1,6 @@
 #include "RouteBaseUnit.h"
 
 #include <QApplication>
-#include <QScopeGuard>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QToolButton>
@@ -51,12 +51,12 @@ constexpr int AllSpeechEvents = 33790;
 // The 39 columns of a line, in the order the line statement names them.
 const QStringList& lineColumns()
 {
-    static const QStringList columns = QStringLiteral(
-                                           "DJBH,MXBH,SPXH,ProductID,SpProperty1,SpProperty2,SL,SL1,SL2,SL3,DJ,ZK,JE,"
-                                           "BZJ,VIP,BZJE,BCJE,REMARK,CXCL,YYY1,YYY2,YYY3,YYY4,Spare1,Spare2,Spare3,"
-                                           "Spare4,Spare5,Spare6,Spare7,Spare8,Spare9,Spare10,BusinessWayID,DFJ,DFJE,"
-                                           "DFBZJE,DFBZJ,DFZK")
-                                           .split(u',');
+    static const QStringList columns =
+        QStringLiteral("DJBH,MXBH,SPXH,ProductID,SpProperty1,SpProperty2,SL,SL1,SL2,SL3,DJ,ZK,JE,"
+                       "BZJ,VIP,BZJE,BCJE,REMARK,CXCL,YYY1,YYY2,YYY3,YYY4,Spare1,Spare2,Spare3,"
+                       "Spare4,Spare5,Spare6,Spare7,Spare8,Spare9,Spare10,BusinessWayID,DFJ,DFJE,"
+                       "DFBZJE,DFBZJ,DFZK")
+            .split(u',');
     return columns;
 }
 
@@ -307,8 +307,7 @@ void TRouteBase::buildLayout()
                    QStringLiteral("CheckTime"));
     addHeaderLabel(extra, extraForm, QStringLiteral("RZ23"), QStringLiteral("终止日期"), CDS_main,
                    QStringLiteral("StopTime"));
-    addHeaderLabel(extra, extraForm, QStringLiteral("RZ31"), QStringLiteral("制单人"), CDS_main,
-                   QStringLiteral("ZDR"));
+    addHeaderLabel(extra, extraForm, QStringLiteral("RZ31"), QStringLiteral("制单人"), CDS_main, QStringLiteral("ZDR"));
     addHeaderLabel(extra, extraForm, QStringLiteral("RZ32"), QStringLiteral("审核人"), CDS_main,
                    QStringLiteral("Checker"));
     addHeaderLabel(extra, extraForm, QStringLiteral("RZ33"), QStringLiteral("终止人"), CDS_main,
@@ -325,9 +324,9 @@ void TRouteBase::buildLayout()
     strip->addWidget(cxLookupComboBox1);
     kv::connect(cxLookupComboBox1, &QComboBox::activated, this,
                 [this](int index) { cxLookupComboBox1->setProperty("EditValue", cxLookupComboBox1->itemData(index)); });
-    for (const auto& [name, caption] : {std::pair{"btnDeldelta", "删明细"}, std::pair{"btndelMain", "删商品"},
-                                        std::pair{"btnCopy", "复制"}, std::pair{"btnplaster", "粘贴"},
-                                        std::pair{"btnexpand", "扩展"}}) {
+    for (const auto& [name, caption] :
+         {std::pair{"btnDeldelta", "删明细"}, std::pair{"btndelMain", "删商品"}, std::pair{"btnCopy", "复制"},
+          std::pair{"btnplaster", "粘贴"}, std::pair{"btnexpand", "扩展"}}) {
         auto* b = new QToolButton(Panel8);
         b->setObjectName(QString::fromLatin1(name));
         b->setText(QString::fromUtf8(caption));
@@ -359,8 +358,7 @@ void TRouteBase::buildLayout()
     GridHead_PageControl = new QTabWidget(this);
     GridHead_PageControl->setObjectName(QStringLiteral("GridHead_PageControl"));
     GridHead_PageControl->setMaximumHeight(GridHead_PageControl->tabBar()->sizeHint().height() + 4);
-    kv::connect(GridHead_PageControl, &QTabWidget::currentChanged, this,
-                [this] { GridHead_PageControlPageChange(); });
+    kv::connect(GridHead_PageControl, &QTabWidget::currentChanged, this, [this] { GridHead_PageControlPageChange(); });
     right->addWidget(GridHead_PageControl);
 
     auto* RzPageControl1 = new QTabWidget(this);
@@ -399,8 +397,8 @@ void TRouteBase::buildLayout()
     cxGrid1->addColumn(lineColumn(QStringLiteral("GG1MC"), QStringLiteral(" ")));
     cxGrid1->addColumn(lineColumn(QStringLiteral("SpProperty2"), QStringLiteral("尺码")));
     cxGrid1->addColumn(lineColumn(QStringLiteral("GG2MC"), QStringLiteral(" ")));
-    cxGrid1->addColumn(sumColumn(QStringLiteral("SL"), QStringLiteral("数量"), QStringLiteral("0"),
-                                 QStringLiteral("数量：0")));
+    cxGrid1->addColumn(
+        sumColumn(QStringLiteral("SL"), QStringLiteral("数量"), QStringLiteral("0"), QStringLiteral("数量：0")));
     for (const auto& q : m_kind.quantityColumns) {
         QString format;
         QString group;
@@ -415,7 +413,8 @@ void TRouteBase::buildLayout()
         } else if (q.field == u"Spare7" && m_kind.formName == u"RouteConsignment") {
             format = QStringLiteral("0");
         }
-        kv::GridColumn column = format.isEmpty() ? lineColumn(q.field, q.title) : sumColumn(q.field, q.title, format, group);
+        kv::GridColumn column =
+            format.isEmpty() ? lineColumn(q.field, q.title) : sumColumn(q.field, q.title, format, group);
         column.visible = !q.hidden;
         cxGrid1->addColumn(column);
     }
@@ -531,8 +530,8 @@ void TRouteBase::buildLayout()
          {std::pair{"Executed", "执行"}, std::pair{"Acception", "验收"}, std::pair{"Checked", "审核"},
           std::pair{"Send", "发出"}, std::pair{"Notice", "通知"}, std::pair{"Stop", "终止"},
           std::pair{"RKEnd", "入库完成"}, std::pair{"NoticeEnd", "通知完成"}}) {
-        auto* box = new kv::DBCheckBox(QStringLiteral("cb") + QString::fromLatin1(field), QString::fromUtf8(caption),
-                                       Panel4);
+        auto* box =
+            new kv::DBCheckBox(QStringLiteral("cb") + QString::fromLatin1(field), QString::fromUtf8(caption), Panel4);
         box->bind(CDS_main, QString::fromLatin1(field));
         m_alwaysReadOnly << box;
         flags->addWidget(box);
@@ -692,8 +691,9 @@ void TRouteBase::showStep()
     cxLookupComboBox1->clear();
     if (BusinessWayList->isActive())
         for (int row = 0; row < BusinessWayList->recordCount(); ++row)
-            cxLookupComboBox1->addItem(BusinessWayList->displayTextAt(row, BusinessWayList->fieldByName(u"BusinessWayName").index()),
-                                       BusinessWayList->valueAt(row, BusinessWayList->fieldByName(u"BusinessWayID").index()));
+            cxLookupComboBox1->addItem(
+                BusinessWayList->displayTextAt(row, BusinessWayList->fieldByName(u"BusinessWayName").index()),
+                BusinessWayList->valueAt(row, BusinessWayList->fieldByName(u"BusinessWayID").index()));
     if (cxLookupComboBox1->count() > 0)
         setBusinessWayCode(cxLookupComboBox1->itemData(0).toString());
     SetLimit();
@@ -725,10 +725,10 @@ void TRouteBase::loadList()
     const int days = main->information().fieldByName(u"BillCount").asInteger();
     const QString start = ShortDateText(GetServerDate().addDays(-days));
     const QString user = main->UserCode;
-    const QString condition = QStringLiteral(" djrq >='") + start
-                              + QStringLiteral("' AND ( EXISTS(SELECT CKDM FROM UserListMX WHERE ULDM ='") + user
-                              + QStringLiteral("' AND CKDM=DM1) OR NOT EXISTS(SELECT CKDM FROM UserListMX  WHERE ULDM ='")
-                              + user + QStringLiteral("' ))");
+    const QString condition =
+        QStringLiteral(" djrq >='") + start + QStringLiteral("' AND ( EXISTS(SELECT CKDM FROM UserListMX WHERE ULDM ='")
+        + user + QStringLiteral("' AND CKDM=DM1) OR NOT EXISTS(SELECT CKDM FROM UserListMX  WHERE ULDM ='") + user
+        + QStringLiteral("' ))");
     const QString sql = QStringLiteral("select * from ") + m_kind.headerTable + QStringLiteral(" where ") + condition
                         + QStringLiteral(" order by djrq desc,DJBH desc");
     DetachMainGrid();
@@ -933,8 +933,8 @@ void TRouteBase::ControlBtnState(kv::DataSet& dataSet, kv::ToolBar& toolBar)
     const bool notice = m_kind.formName.compare(u"RoutePeihuoNotList", Qt::CaseInsensitive) == 0;
     const bool sends = m_kind.formName.compare(u"RouteConsignment", Qt::CaseInsensitive) == 0
                        || m_kind.formName.compare(u"RouteRetList", Qt::CaseInsensitive) == 0;
-    const bool executable = document && (notice ? set("Spare1") : set("Checked")) && !set("Executed")
-                            && !set("Stop") && !set("NoticeEnd");
+    const bool executable =
+        document && (notice ? set("Spare1") : set("Checked")) && !set("Executed") && !set("Stop") && !set("NoticeEnd");
     for (QToolButton* button : toolBar.findChildren<QToolButton*>()) {
         const QString caption = button->text();
         bool enabled = false;
@@ -970,7 +970,7 @@ void TRouteBase::ControlBtnState(kv::DataSet& dataSet, kv::ToolBar& toolBar)
 void TRouteBase::SetLimit()
 {
     const QString prefix = rightsPrefixOf(m_kind.formName);
-    const QList<QWidget*> buttons = {btnSave,     btnEdit,     BtnCancel,   btnNew,    btnDelete,
+    const QList<QWidget*> buttons = {btnSave,     btnEdit,     BtnCancel,   btnNew,      btnDelete,
                                      ToolButton1, ToolButton5, ToolButton3, ToolButton2, ToolButton6,
                                      btnLocate,   ToolButton7, BtnPrint,    ToolButton4, btnrefresh};
     const QStringList numbers = {QStringLiteral("001"), QStringLiteral("004"), QStringLiteral("003"),

@@ -21,7 +21,8 @@ TRouteFormKind formKind()
                             {QStringLiteral("SL2"), QStringLiteral("配货完成数")},
                             {QStringLiteral("SL3"), QStringLiteral("配货执行数")},
                             {QStringLiteral("SL4"), QStringLiteral("未完成数")}};
-    kind.editableColumns = QStringList{QStringLiteral("SL"), QStringLiteral("SL3"), QStringLiteral("SL4")} + standardPrices;
+    kind.editableColumns =
+        QStringList{QStringLiteral("SL"), QStringLiteral("SL3"), QStringLiteral("SL4")} + standardPrices;
     kind.editableColumns << QStringLiteral("Remark");
     kind.stateItems = QStringLiteral("全部执行,部分执行,未执行,全部");
     return kind;

@@ -27,7 +27,8 @@ TRouteFormKind formKind()
                             {QStringLiteral("SL1"), QStringLiteral("通知数")},
                             {QStringLiteral("SL2"), QStringLiteral("差异数")},
                             {QStringLiteral("SL3"), QStringLiteral("实际收货数")}};
-    kind.editableColumns = QStringList{QStringLiteral("SL"), QStringLiteral("Spare7"), QStringLiteral("SL3")} + standardPrices;
+    kind.editableColumns =
+        QStringList{QStringLiteral("SL"), QStringLiteral("Spare7"), QStringLiteral("SL3")} + standardPrices;
     kind.sl2Group = QStringLiteral("差异数：0");
     kind.stateItems = QStringLiteral("未发出,发出,全部");
     return kind;

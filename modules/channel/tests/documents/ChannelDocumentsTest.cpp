@@ -10,14 +10,14 @@
 #include <QMenu>
 #include <QSet>
 #include <QTabWidget>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include "kv/data/DataSet.h"
 #include "kv/data/RecordSet.h"
-#include "kv/remote/RemoteConnection.h"
 #include "kv/framework/PublicFunUnit.h"
+#include "kv/remote/RemoteConnection.h"
 #include "kv/rtl/Form.h"
 #include "kv/rtlcore/ProgramDir.h"
 #include "kv/rtltest/DialogScript.h"
@@ -82,7 +82,8 @@ QStringList withoutItems(const QStringList& items)
 {
     QStringList sql;
     for (const QString& item : items)
-        sql << QStringLiteral("DELETE FROM ModuleRightsMx WHERE GroupID = '50' AND FunctionsItemsID LIKE '%1'").arg(item);
+        sql << QStringLiteral("DELETE FROM ModuleRightsMx WHERE GroupID = '50' AND FunctionsItemsID LIKE '%1'")
+                   .arg(item);
     return sql;
 }
 
@@ -122,23 +123,28 @@ QString lastSent(const kvtest::TestServer& server, const QString& startsWith)
     for (auto it = texts.crbegin(); it != texts.crend(); ++it) {
         // The log quotes the text and escapes quotes and backslashes.
         QString text = it->mid(1, it->size() - 2);
-        text.replace(QStringLiteral("\\\""), QStringLiteral("\"")).replace(QStringLiteral("\\\\"), QStringLiteral("\\"));
+        text.replace(QStringLiteral("\\\""), QStringLiteral("\""))
+            .replace(QStringLiteral("\\\\"), QStringLiteral("\\"));
         if (text.startsWith(startsWith))
             return text;
     }
     return {};
 }
 
-int billCount(kvtest::TestServer& server) { return column(server, QStringLiteral("select BillCount from Information")).value(0).toInt(); }
+int billCount(kvtest::TestServer& server)
+{
+    return column(server, QStringLiteral("select BillCount from Information")).value(0).toInt();
+}
 
 // The document numbers an operator sees in the period, newest first, from the database.
 QStringList expectedList(kvtest::TestServer& server, const QString& header, const QString& user)
 {
-    return column(server, QStringLiteral("select DJBH from %1 where DJRQ >= '%2'"
-                                         " and (DM1 in (select CKDM from UserListMX where ULDM = '%3') or not exists"
-                                         " (select 1 from UserListMX where ULDM = '%3'))"
-                                         " order by DJRQ desc, DJBH desc")
-                              .arg(header, QDate::currentDate().addDays(-billCount(server)).toString(Qt::ISODate), user));
+    return column(server,
+                  QStringLiteral("select DJBH from %1 where DJRQ >= '%2'"
+                                 " and (DM1 in (select CKDM from UserListMX where ULDM = '%3') or not exists"
+                                 " (select 1 from UserListMX where ULDM = '%3'))"
+                                 " order by DJRQ desc, DJBH desc")
+                      .arg(header, QDate::currentDate().addDays(-billCount(server)).toString(Qt::ISODate), user));
 }
 
 QString currentNumber(kv::Form* form) { return dataSet(form, "CDS_main")->fieldByName(u"DJBH").asString().trimmed(); }
@@ -253,8 +259,10 @@ TEST_F(ChannelDocuments, AMoveLoadsTheLinesOfTheDocument)
                   linesStatement(QStringLiteral("RoutePeihuoListMX"), number));
         QStringList shown = gridColumn(grid(form, u"cxGrid1"), QStringLiteral("MXBH"));
         shown.sort();
-        EXPECT_EQ(shown, column(session.server(),
-                                QStringLiteral("select MXBH from RoutePeihuoListMX where DJBH = '%1' order by MXBH").arg(number)));
+        EXPECT_EQ(
+            shown,
+            column(session.server(),
+                   QStringLiteral("select MXBH from RoutePeihuoListMX where DJBH = '%1' order by MXBH").arg(number)));
         const QStringList totals = column(
             session.server(),
             QStringLiteral("select sum(DFJE), sum(DFBZJE) from RoutePeihuoListMX where DJBH = '%1'").arg(number));
@@ -323,7 +331,8 @@ TEST_F(ChannelDocuments, RefusedLoadsSayWhatFailed)
         kvtest::ClientSession& session = *started;
         session.dialogs().allowMessages();
         kv::Form* form = open(session, c.kind);
-        EXPECT_TRUE(session.dialogs().texts().contains(s(c.message))) << session.dialogs().texts().join(u'|').toStdString();
+        EXPECT_TRUE(session.dialogs().texts().contains(s(c.message)))
+            << session.dialogs().texts().join(u'|').toStdString();
         EXPECT_TRUE(form->isVisible());
     }
 
@@ -405,11 +414,13 @@ PriceView priceView(kv::Form* form)
             v.hiddenColumns << s(field);
     for (const char16_t* name : {u"cxTextEdit2", u"cxTextEdit3", u"cxTextEdit4", u"cxTextEdit5", u"cxTextEdit8",
                                  u"cxTextEdit10", u"cxTextEdit11", u"cxTextEdit12", u"edtDFJE", u"edtDFBZJE"})
-        (kv::widgetByName<QLineEdit>(form, name)->isHidden() ? v.hiddenEdits : v.shownEdits) << QString::fromUtf16(name);
+        (kv::widgetByName<QLineEdit>(form, name)->isHidden() ? v.hiddenEdits : v.shownEdits)
+            << QString::fromUtf16(name);
     v.cx2Field = kv::widgetByName<kv::DBEdit>(form, u"CX2")->dataField();
     v.label1Field = kv::widgetByName<kv::DBEdit>(form, u"cxDBLabel1")->dataField();
     v.printSources = dataSet(form, "CDS_PRINT")->property("LookupSources").toStringList().join(u',');
-    const QStringList exported = form->findChild<QObject*>(QStringLiteral("QExport3XLS1"))->property("Fields").toStringList();
+    const QStringList exported =
+        form->findChild<QObject*>(QStringLiteral("QExport3XLS1"))->property("Fields").toStringList();
     for (const char* field : {"DJ", "ZK", "JE", "BZJ", "BZJE", "DFJ", "DFZK", "DFJE", "DFBZJ", "DFBZJE"})
         if (!exported.contains(s(field)))
             v.notExported << s(field);
@@ -472,14 +483,26 @@ TEST_F(ChannelDocuments, RightsShowButtonsColumnsEditsAndLabels)
         {"no 017: real edits, masked twins",
          "Q002",
          {"005-001-017"},
-         {{"DFBZJ", "DFBZJE"}, QStringList(realEdits).mid(0, 5), QStringList(twins) << "edtDFBZJE", "bzje", "JE",
-          "DJ=DJ,ZK=ZK,BZJ=BZJ", {"DFBZJ", "DFBZJE"}, true},
+         {{"DFBZJ", "DFBZJE"},
+          QStringList(realEdits).mid(0, 5),
+          QStringList(twins) << "edtDFBZJE",
+          "bzje",
+          "JE",
+          "DJ=DJ,ZK=ZK,BZJ=BZJ",
+          {"DFBZJ", "DFBZJE"},
+          true},
          true},
         {"no 016, no 019",
          "Q002",
          {"005-001-016", "005-001-019"},
-         {{"DFJ", "DFZK", "DFJE"}, {"cxTextEdit2", "cxTextEdit3", "cxTextEdit4", "cxTextEdit5", "edtDFBZJE"},
-          QStringList(twins) << "edtDFJE", "bzje", "JE", "DJ=DJ,ZK=ZK,BZJ=BZJ", {"DFJ", "DFZK", "DFJE"}, false},
+         {{"DFJ", "DFZK", "DFJE"},
+          {"cxTextEdit2", "cxTextEdit3", "cxTextEdit4", "cxTextEdit5", "edtDFBZJE"},
+          QStringList(twins) << "edtDFJE",
+          "bzje",
+          "JE",
+          "DJ=DJ,ZK=ZK,BZJ=BZJ",
+          {"DFJ", "DFZK", "DFJE"},
+          false},
          false},
     };
     for (const auto& c : cases) {
@@ -490,7 +513,8 @@ TEST_F(ChannelDocuments, RightsShowButtonsColumnsEditsAndLabels)
         for (const Kind& kind : kKinds) {
             SCOPED_TRACE(kind.form);
             kv::Form* form = session.openForm(s(kind.cls));
-            const bool delivery = kind.form == std::string("RouteConsignment") || kind.form == std::string("RouteRetList");
+            const bool delivery =
+                kind.form == std::string("RouteConsignment") || kind.form == std::string("RouteRetList");
             QStringList hidden;
             for (QToolButton* b : kv::widgetByName<kv::ToolBar>(form, u"ToolBar1")->findChildren<QToolButton*>())
                 if (b->isHidden())
@@ -542,17 +566,18 @@ TEST_F(ChannelDocuments, BusinessWayTabsFilterTheLines)
         if (tab != 0)
             EXPECT_EQ(lines->filter(), QStringLiteral(" BusinessWayID ='") + code + u'\'');
         const QString condition = tab == 0 ? QString() : QStringLiteral(" and BusinessWayID = '%1'").arg(code);
-        EXPECT_EQ(QString::number(grid(form, u"cxGrid1")->rowCount()),
-                  column(session.server(), QStringLiteral("select count(*) from RoutePeihuoAppListMX where DJBH = '%1'%2")
-                                               .arg(currentNumber(form), condition))
-                      .value(0));
+        EXPECT_EQ(
+            QString::number(grid(form, u"cxGrid1")->rowCount()),
+            column(session.server(), QStringLiteral("select count(*) from RoutePeihuoAppListMX where DJBH = '%1'%2")
+                                         .arg(currentNumber(form), condition))
+                .value(0));
     }
 }
 
 TEST_F(ChannelDocuments, MissingCacheFilesAndNoBusinessWays)
 {
-    auto started = startSession(QStringLiteral("Q002"),
-                                {QStringLiteral("DELETE FROM CustomerListMX"), QStringLiteral("DELETE FROM BusinessWayList")});
+    auto started = startSession(QStringLiteral("Q002"), {QStringLiteral("DELETE FROM CustomerListMX"),
+                                                         QStringLiteral("DELETE FROM BusinessWayList")});
     kvtest::ClientSession& session = *started;
     QFile::remove(kv::programFile(u"CacheData\\SpList.dat"));
     QFile::remove(kv::programFile(u"error.log"));
@@ -674,9 +699,11 @@ TEST_F(ChannelDocuments, ANewLineTakesTheNextLineNumber)
     auto started = startSession(QStringLiteral("Q002"));
     kvtest::ClientSession& session = *started;
     auto connection = session.server().connect();
-    const QString number = column(session.server(), QStringLiteral("select top 1 DJBH from RoutePeihuoListMX")).value(0);
+    const QString number =
+        column(session.server(), QStringLiteral("select top 1 DJBH from RoutePeihuoListMX")).value(0);
     const QString highest =
-        column(session.server(), QStringLiteral("select max(MXBH) from RoutePeihuoListMX where DJBH = '%1'").arg(number))
+        column(session.server(),
+               QStringLiteral("select max(MXBH) from RoutePeihuoListMX where DJBH = '%1'").arg(number))
             .value(0);
     kvtest::query(*connection, QStringLiteral("INSERT INTO RoutePeihuoListMX (DJBH, ProductID, SL) VALUES ('%1', "
                                               "'A26001', 1); INSERT INTO RoutePeihuoListMX (DJBH, ProductID, SL) "

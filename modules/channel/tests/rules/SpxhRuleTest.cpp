@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "SpxhRule.h"
 #include "kv/data/DataSet.h"
 #include "kv/testsupport/Columns.h"
+
+#include "SpxhRule.h"
 
 namespace {
 

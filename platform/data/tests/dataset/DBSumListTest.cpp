@@ -2,8 +2,9 @@
 
 #include <QSignalSpy>
 
-#include "DataSetFixture.h"
 #include "kv/data/DBSumList.h"
+
+#include "DataSetFixture.h"
 
 namespace {
 
