@@ -4,7 +4,6 @@
 // time for the two statements the form sent, run in-process on its database file. Prints both, their
 // ratios and the target.
 
-#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -14,15 +13,15 @@
 #include <QElapsedTimer>
 #include <QEvent>
 
-#include "kv/appcore/AppSession.h"
 #include "kv/data/DataSet.h"
-#include "kv/remote/RemoteValue.h"
 #include "kv/rtl/Application.h"
 #include "kv/rtl/Form.h"
 #include "kv/testsupport/CallLog.h"
 #include "kv/testsupport/ClientSession.h"
 #include "kv/testsupport/TestServer.h"
 #include "kv/widgets/DataGrid.h"
+
+#include "BenchSteps.h"
 
 namespace {
 
@@ -33,16 +32,8 @@ const QString kOperator = QStringLiteral("Q002"); // the demo's channel operator
 const QString kPassword = QStringLiteral("1234");
 const QString kBigDocument = QStringLiteral("QB000020");
 
-double msSince(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e6; }
-
-double median(std::vector<double> v)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
+using kvbench::median;
+using kvbench::msSince;
 
 // The documents dated over the last 20 days (the period is 30) and the lines of one of them.
 QStringList fixture()
@@ -65,45 +56,6 @@ QStringList fixture()
             .arg(kLines)
             .arg(kBigDocument),
     };
-}
-
-// The server's own session on its database file, logged in as the operator.
-class InProcessServer {
-public:
-    explicit InProcessServer(const QString& dbPath) : m_session(dbPath, QStringLiteral("bench"), nullptr, 0)
-    {
-        call(kvtest::loginText(kOperator, kPassword));
-    }
-    double call(const QString& sql)
-    {
-        const auto text = [](const QString& s) { return kv::RemoteValue::fromText(s); };
-        const kv::RemoteArgs args{text(sql), text({}), text({}), text({})};
-        QElapsedTimer t;
-        t.start();
-        const kv::RemoteValue answer = m_session.call(QStringLiteral("GetDataFromSrvRdt"), args);
-        const double ms = msSince(t);
-        benchmark::DoNotOptimize(answer.bytes().size());
-        return ms;
-    }
-
-private:
-    appsrv::AppSession m_session;
-};
-
-// The last text of GetDataFromSrvRdt that begins so, without the log's quotes and escapes.
-QString lastSent(const kvtest::TestServer& server, const QString& begins)
-{
-    const QList<kvtest::LoggedCall> calls = kvtest::withoutLogins(kvtest::loggedCalls(server));
-    for (auto it = calls.crbegin(); it != calls.crend(); ++it) {
-        if (it->method != u"GetDataFromSrvRdt" || it->args.isEmpty())
-            continue;
-        QString text = it->args.first().mid(1, it->args.first().size() - 2);
-        text.replace(QStringLiteral("\\\""), QStringLiteral("\""))
-            .replace(QStringLiteral("\\\\"), QStringLiteral("\\"));
-        if (text.startsWith(begins))
-            return text;
-    }
-    return {};
 }
 
 // Starts the clock when the form's first show begins.
@@ -166,13 +118,15 @@ void measure(benchmark::State& state)
         shows.push_back(show);
         moves.push_back(move);
     }
-    const QString listSql = lastSent(session.server(), QStringLiteral("select * from RoutePeihuoAppList"));
-    const QString linesSql = lastSent(session.server(), QStringLiteral("select DJBH,MXBH"));
+    const QString listSql = kvtest::lastSentText(session.server(), QStringLiteral("GetDataFromSrvRdt"),
+                                                 QStringLiteral("select * from RoutePeihuoAppList"));
+    const QString linesSql =
+        kvtest::lastSentText(session.server(), QStringLiteral("GetDataFromSrvRdt"), QStringLiteral("select DJBH,MXBH"));
     if (listRows < kDocuments || lineRows != kLines || listSql.isEmpty() || !linesSql.contains(kBigDocument)) {
         state.SkipWithError("the form did not list the documents or the lines");
         return;
     }
-    InProcessServer server(session.server().databasePath());
+    kvbench::InProcessServer server(session.server().databasePath(), kOperator, kPassword);
     std::vector<double> listServer, linesServer;
     for (int run = 0; run < kRuns + 1; ++run) {
         const double l = server.call(listSql);

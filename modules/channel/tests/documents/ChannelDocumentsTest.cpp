@@ -117,18 +117,9 @@ QString linesStatement(const QString& lines, const QString& number)
            + lines + QStringLiteral("  where djbh='") + number + QLatin1Char('\'');
 }
 
-QString lastSent(const kvtest::TestServer& server, const QString& startsWith)
+QString lastSent(const kvtest::TestServer& server, const QString& begins)
 {
-    const QStringList texts = sentTexts(server, QStringLiteral("GetDataFromSrvRdt"));
-    for (auto it = texts.crbegin(); it != texts.crend(); ++it) {
-        // The log quotes the text and escapes quotes and backslashes.
-        QString text = it->mid(1, it->size() - 2);
-        text.replace(QStringLiteral("\\\""), QStringLiteral("\""))
-            .replace(QStringLiteral("\\\\"), QStringLiteral("\\"));
-        if (text.startsWith(startsWith))
-            return text;
-    }
-    return {};
+    return kvtest::lastSentText(server, QStringLiteral("GetDataFromSrvRdt"), begins);
 }
 
 int billCount(kvtest::TestServer& server)
