@@ -423,7 +423,6 @@ PriceView priceView(kv::Form* form)
 // administrator gets what an operator holding every code gets.
 TEST_F(ChannelDocuments, RightsShowButtonsColumnsEditsAndLabels)
 {
-    const QStringList all = {"DJ", "ZK", "JE", "BZJ", "BZJE", "DFJ", "DFZK", "DFJE", "DFBZJ", "DFBZJE"};
     const QStringList realEdits = {"cxTextEdit2", "cxTextEdit3", "cxTextEdit4", "cxTextEdit5", "edtDFJE", "edtDFBZJE"};
     const QStringList twins = {"cxTextEdit8", "cxTextEdit10", "cxTextEdit11", "cxTextEdit12"};
     const PriceView full{{}, realEdits, twins, "bzje", "JE", "DJ=DJ,ZK=ZK,BZJ=BZJ", {}, false};
@@ -528,7 +527,6 @@ TEST_F(ChannelDocuments, RightsShowButtonsColumnsEditsAndLabels)
             EXPECT_EQ(v.masked, c.expected.masked);
             for (const char* item : {"N1", "N2", "N3", "N4"})
                 EXPECT_EQ(form->findChild<QAction*>(s(item))->isVisible(), c.printItems) << item;
-            (void)all;
         }
     }
 }
@@ -554,8 +552,9 @@ TEST_F(ChannelDocuments, BusinessWayTabsFilterTheLines)
         const QString code = tab == 0 ? QStringLiteral("0") : codes.at(tab - 1);
         EXPECT_EQ(box->property("EditValue").toString(), code);
         EXPECT_EQ(lines->filtered(), tab != 0);
-        if (tab != 0)
+        if (tab != 0) {
             EXPECT_EQ(lines->filter(), QStringLiteral(" BusinessWayID ='") + code + u'\'');
+        }
         const QString condition = tab == 0 ? QString() : QStringLiteral(" and BusinessWayID = '%1'").arg(code);
         EXPECT_EQ(
             QString::number(grid(form, u"cxGrid1")->rowCount()),
@@ -733,8 +732,9 @@ TEST_F(ChannelDocuments, TheSpeakingVoiceAfterCreation)
         EXPECT_EQ(made->voice().id, s(c.speaking));
         auto* box = kv::widgetByName<QComboBox>(form, u"cbVoices");
         EXPECT_EQ(box->count(), c.voices);
-        if (c.voices > 0)
+        if (c.voices > 0) {
             EXPECT_EQ(box->currentText(), made->voice().description);
+        }
         form->close();
         QApplication::processEvents();
     }

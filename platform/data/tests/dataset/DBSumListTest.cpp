@@ -60,8 +60,9 @@ TEST(DBSumList, FollowsEveryChangeOfTheVisibleRows)
         changed.clear();
         s.change();
         EXPECT_EQ(sums.sums(), s.expected);
-        if (before != s.expected)
+        if (before != s.expected) {
             EXPECT_FALSE(changed.isEmpty()); // a display bound to the signal sees the new sums
+        }
     }
     EXPECT_EQ(sums.sum(5), 0.0);
 }
