@@ -724,11 +724,11 @@ void TRouteBase::loadList()
     kv::MainWindow* main = kv::mainWindow();
     const int days = main->information().fieldByName(u"BillCount").asInteger();
     const QString start = ShortDateText(GetServerDate().addDays(-days));
-    const QString user = main->UserCode;
-    const QString condition =
-        QStringLiteral(" djrq >='") + start + QStringLiteral("' AND ( EXISTS(SELECT CKDM FROM UserListMX WHERE ULDM ='")
-        + user + QStringLiteral("' AND CKDM=DM1) OR NOT EXISTS(SELECT CKDM FROM UserListMX  WHERE ULDM ='") + user
-        + QStringLiteral("' ))");
+    const QString user = quotedSql(main->UserCode);
+    const QString condition = QStringLiteral(" djrq >='") + start
+                              + QStringLiteral("' AND ( EXISTS(SELECT CKDM FROM UserListMX WHERE ULDM =") + user
+                              + QStringLiteral(" AND CKDM=DM1) OR NOT EXISTS(SELECT CKDM FROM UserListMX  WHERE ULDM =")
+                              + user + QStringLiteral(" ))");
     const QString sql = QStringLiteral("select * from ") + m_kind.headerTable + QStringLiteral(" where ") + condition
                         + QStringLiteral(" order by djrq desc,DJBH desc");
     DetachMainGrid();
@@ -787,7 +787,7 @@ void TRouteBase::CDS_mainAfterScroll()
         CDS_delta->close();
         const QString number = currentNumber();
         const QString sql = QStringLiteral("select ") + lineColumns().join(u',') + QStringLiteral(" from  ")
-                            + m_kind.linesTable + QStringLiteral("  where djbh='") + number + QLatin1Char('\'');
+                            + m_kind.linesTable + QStringLiteral("  where djbh=") + quotedSql(number);
         // The call lets messages through: a move of the list during it starts a newer load, and the
         // lines of the newer one stay.
         kv::DataSet rows;
