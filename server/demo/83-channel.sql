@@ -158,8 +158,8 @@ INSERT INTO UserGroup (GroupID, GroupName, Remark, MKLB) VALUES
     ('50', '渠道操作员', '', '1');
 
 INSERT INTO UserList (ULDM, ULMC, PWD, SSBM, URLB, QDDM, JXSDM, CustomerID, scope, SYZT, GroupID, GroupIDMC, Dept, Operation, Remark) VALUES
-    ('Q001', '渠道专员', '81dc9bdb52d04dc20036dbd8313ed055', '', '1', '01', '000', 'CK01', '1', '1', '''50''', '''渠道操作员''', '01', '0', ''),
-    ('Q002', '渠道主管', '81dc9bdb52d04dc20036dbd8313ed055', '', '1', '01', '000', 'CK01', '1', '1', '''50''', '''渠道操作员''', '01', '0', '');
+    ('Q001', '渠道专员', '81dc9bdb52d04dc20036dbd8313ed055', '', '2', '01', '000', 'CK01', '1', '1', '''50''', '''渠道操作员''', '01', '0', ''),
+    ('Q002', '渠道主管', '81dc9bdb52d04dc20036dbd8313ed055', '', '2', '01', '000', 'CK01', '1', '1', '''50''', '''渠道操作员''', '01', '0', '');
 
 INSERT INTO UserListMX (ULDM, CKDM) VALUES
     ('Q001', 'CK03');
