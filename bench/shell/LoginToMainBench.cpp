@@ -18,7 +18,6 @@
 #include <QThread>
 #include <QTimer>
 
-#include "kv/appcore/AppSession.h"
 #include "kv/data/DataSet.h"
 #include "kv/data/RecordSetStream.h"
 #include "kv/framework/GlobalUnit.h"
@@ -36,6 +35,8 @@
 #include "kv/testsupport/TestServer.h"
 #include "kv/testsupport/TestUpdateServer.h"
 
+#include "BenchSteps.h"
+
 namespace {
 
 constexpr int kProducts = 100000;
@@ -43,16 +44,8 @@ constexpr int kRuns = 5;
 const QString kOperator = QStringLiteral("ADMIN");
 const QString kPassword = QStringLiteral("ADMIN");
 
-double msSince(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e6; }
-
-double median(std::vector<double> v)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
+using kvbench::median;
+using kvbench::msSince;
 
 double sum(const std::vector<double>& v)
 {
@@ -156,29 +149,10 @@ ShellRun runClientShell(const kvtest::TestServer& server, const kvtest::TestUpda
     return run;
 }
 
-// The server's own session on its database file, logged in as the operator: each text is answered
-// through the server's GetDataFromSrvRdt into the encoded record set, as a connection's call is.
-class InProcessServer {
+// The server's own session on its database file, logged in as the demo administrator.
+class InProcessServer : public kvbench::InProcessServer {
 public:
-    explicit InProcessServer(const QString& dbPath) : m_session(dbPath, QStringLiteral("bench"), nullptr, 0)
-    {
-        call(kvtest::loginText(kOperator, kPassword));
-    }
-    // The time of one call, in ms.
-    double call(const QString& sql)
-    {
-        const auto text = [](const QString& s) { return kv::RemoteValue::fromText(s); };
-        const kv::RemoteArgs args{text(sql), text({}), text({}), text({})};
-        QElapsedTimer t;
-        t.start();
-        const kv::RemoteValue answer = m_session.call(QStringLiteral("GetDataFromSrvRdt"), args);
-        const double ms = msSince(t);
-        benchmark::DoNotOptimize(answer.bytes().size());
-        return ms;
-    }
-
-private:
-    appsrv::AppSession m_session;
+    explicit InProcessServer(const QString& dbPath) : kvbench::InProcessServer(dbPath, kOperator, kPassword) {}
 };
 
 // The download's steps one at a time, each table in turn: the server's own time for its text, the

@@ -105,18 +105,6 @@ void logQuietly(const QString& text)
     kv::guard([&] { WriteErrorLog(text); });
 }
 
-bool LoadCacheTable(kv::DataSet& set, const QString& name, const QString& logText)
-{
-    try {
-        set.close();
-        set.open(kv::loadRecordSet(kv::programFile(QStringLiteral("CacheData\\") + name + QStringLiteral(".dat"))));
-        return true;
-    } catch (...) {
-        logQuietly(logText);
-        return false;
-    }
-}
-
 QList<QWidget*> MaintenanceButtons::rightsButtons() const
 {
     return {btnSave, btnNew, btnEdit, BtnCancel, btnDelete, btnLocate, BtnPrint, btnExcel};

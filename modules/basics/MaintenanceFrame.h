@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "kv/framework/CacheTableUnit.h"
+
 class QObject;
 class QToolButton;
 class QWidget;
@@ -50,10 +52,6 @@ void ExportListToXls(kv::DataGrid& grid, const QString& path, const QString& tit
 
 // Appends a line to error.log; a failure to write it is left out.
 void logQuietly(const QString& text);
-
-// Opens the set (closed first) on CacheData/<name>.dat; a failure appends logText to error.log and
-// answers false.
-bool LoadCacheTable(kv::DataSet& set, const QString& name, const QString& logText);
 
 // A memory table of codes (DM) and names (MC) for a fixed drop-down, owned by owner.
 kv::DataSet* CodeNameTable(QObject* owner, const QString& name, const QList<QPair<QString, QString>>& entries);

@@ -10,4 +10,5 @@ list(APPEND KVDATA_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/DataSetView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DataSetSearch.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DataSetModel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DBSumList.cpp
 )

@@ -77,4 +77,33 @@ QList<LoggedCall> withoutLogins(const QList<LoggedCall>& calls)
 
 QList<LoggedCall> loggedCalls(const TestServer& server) { return parseCallLog(server.callLog()); }
 
+QString sentText(const QString& loggedArg)
+{
+    if (loggedArg.size() < 2 || !loggedArg.startsWith(u'"') || !loggedArg.endsWith(u'"'))
+        return loggedArg;
+    QString text;
+    for (qsizetype i = 1; i + 1 < loggedArg.size(); ++i) {
+        QChar c = loggedArg[i];
+        if (c == u'\\' && i + 2 < loggedArg.size()) {
+            const QChar e = loggedArg[++i];
+            c = e == u'n' ? QChar(u'\n') : e == u'r' ? QChar(u'\r') : e == u't' ? QChar(u'\t') : e;
+        }
+        text += c;
+    }
+    return text;
+}
+
+QString lastSentText(const TestServer& server, const QString& method, const QString& begins)
+{
+    const QList<LoggedCall> calls = withoutLogins(loggedCalls(server));
+    for (auto it = calls.crbegin(); it != calls.crend(); ++it) {
+        if (it->method != method || it->args.isEmpty())
+            continue;
+        const QString text = sentText(it->args.first());
+        if (text.startsWith(begins))
+            return text;
+    }
+    return {};
+}
+
 } // namespace kvtest

@@ -19,6 +19,7 @@
 #include <QTimer>
 
 #include "kv/data/DataSet.h"
+#include "kv/data/RecordSet.h"
 #include "kv/framework/ConnectionHealthUnit.h"
 #include "kv/framework/DMServerUnit.h"
 #include "kv/framework/GlobalUnit.h"
@@ -207,6 +208,8 @@ TEST_F(IdleTest, ThreeHundredIdleSecondsCloseTheConnection)
 // reopens the data module's connection, which logs in again, and server calls work.
 TEST_F(IdleTest, InputAfterTheDisconnectReconnectsThroughTheProbe)
 {
+    const int operators =
+        kvtest::query(*server.connect(), QStringLiteral("select count(*) from UserList")).textAt(0, 0).toInt();
     disconnectForIdleness();
     const qsizetype before = kvtest::loggedCalls(server).size();
     const QString oldPeer = kvtest::loggedCalls(server).last().peer;
@@ -215,7 +218,7 @@ TEST_F(IdleTest, InputAfterTheDisconnectReconnectsThroughTheProbe)
     EXPECT_EQ(panel3(), Trying);
     ASSERT_TRUE(kvtest::waitUntil([] { return socket()->connected(); })) << "the message reconnects";
     EXPECT_FALSE(main->probeRunning());
-    EXPECT_EQ(countOperators(), 2);
+    EXPECT_EQ(countOperators(), operators);
 
     const QList<kvtest::LoggedCall> calls = kvtest::loggedCalls(server).mid(before);
     QStringList peers;

@@ -103,6 +103,7 @@ TEST(UserManage, SaveChecksInOrderAndKeepsTheRowInEdit)
         {"N2", "甲", " ", "请选择经销商！"},
     };
     optest::Session s;
+    const QString operators = s.value(QStringLiteral("SELECT COUNT(*) FROM UserList"));
     kv::Form* form = s.client.openForm(QStringLiteral("TUserManage"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
@@ -117,7 +118,7 @@ TEST(UserManage, SaveChecksInOrderAndKeepsTheRowInEdit)
         s.client.dialogs().answer(kv::mrYes, QStringLiteral("当前更改将被取消"));
         click(form, "BtnCancel");
     }
-    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM UserList")), QStringLiteral("2"));
+    EXPECT_EQ(s.value(QStringLiteral("SELECT COUNT(*) FROM UserList")), operators);
 }
 
 TEST(UserManage, NewOperatorTakesTheTypeOfItsPageAndCancelReturnsToThePreviousOne)

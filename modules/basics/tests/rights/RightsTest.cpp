@@ -213,6 +213,7 @@ TEST_F(RightsTest, TheTreeNodeFiltersTheMatrixAndSelectAllPassesCellsWithoutItem
 
 TEST_F(RightsTest, ANewUserGroupIsCheckedBeforeItIsSent)
 {
+    const QStringList before = rows(session, QStringLiteral("select GroupID from UserGroup order by GroupID"));
     kv::Form* form = session.openForm(QStringLiteral("TUserGroupSet"));
     kv::DataSet* groups = dataSet(form, "CDS_Main");
     struct Case {
@@ -238,8 +239,7 @@ TEST_F(RightsTest, ANewUserGroupIsCheckedBeforeItIsSent)
         }
         EXPECT_EQ(groups->state(), kv::DataSetState::Browse);
     }
-    EXPECT_EQ(rows(session, QStringLiteral("select GroupID from UserGroup order by GroupID")),
-              (QStringList{QStringLiteral("000"), QStringLiteral("01")}));
+    EXPECT_EQ(rows(session, QStringLiteral("select GroupID from UserGroup order by GroupID")), before);
 }
 
 TEST_F(RightsTest, UserGroupRightsPasteIntoANewGroupOnceAndOnlyInTheirEdition)

@@ -26,5 +26,10 @@ QList<LoggedCall> parseCallLog(const QStringList& lines);
 QList<LoggedCall> withoutLogins(const QList<LoggedCall>& calls);
 // The calls the server has logged so far.
 QList<LoggedCall> loggedCalls(const TestServer& server);
+// A logged text argument as it was sent: without its quotes and escapes (\\, \", \n, \r, \t);
+// an argument that is not a quoted text as it stands.
+QString sentText(const QString& loggedArg);
+// The last text sent as the first argument of method that begins with begins; empty when none.
+QString lastSentText(const TestServer& server, const QString& method, const QString& begins);
 
 } // namespace kvtest

@@ -1,0 +1,57 @@
+#pragma once
+
+// What the client benchmarks share: times in milliseconds, medians, and the reference server's own
+// session on its database file for the server's time of a statement.
+
+#include <algorithm>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include <QElapsedTimer>
+#include <QString>
+
+#include "kv/appcore/AppSession.h"
+#include "kv/remote/RemoteValue.h"
+#include "kv/testsupport/TestServer.h"
+
+namespace kvbench {
+
+inline double msSince(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e6; }
+
+inline double median(std::vector<double> v)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// The server's own session on its database file, logged in as the operator: each text is answered
+// through the server's GetDataFromSrvRdt into the encoded record set, as a connection's call is.
+class InProcessServer {
+public:
+    InProcessServer(const QString& dbPath, const QString& code, const QString& password)
+        : m_session(dbPath, QStringLiteral("bench"), nullptr, 0)
+    {
+        call(kvtest::loginText(code, password));
+    }
+    // The time of one call, in ms.
+    double call(const QString& sql)
+    {
+        const auto text = [](const QString& s) { return kv::RemoteValue::fromText(s); };
+        const kv::RemoteArgs args{text(sql), text({}), text({}), text({})};
+        QElapsedTimer t;
+        t.start();
+        const kv::RemoteValue answer = m_session.call(QStringLiteral("GetDataFromSrvRdt"), args);
+        const double ms = msSince(t);
+        benchmark::DoNotOptimize(answer.bytes().size());
+        return ms;
+    }
+
+private:
+    appsrv::AppSession m_session;
+};
+
+} // namespace kvbench

@@ -1,0 +1,1070 @@
+#include "RouteBaseUnit.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScopeGuard>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include "kv/data/DBSumList.h"
+#include "kv/data/DataSet.h"
+#include "kv/framework/CacheTableUnit.h"
+#include "kv/framework/ConnectionHealthUnit.h"
+#include "kv/framework/GlobalUnit.h"
+#include "kv/framework/PublicFunUnit.h"
+#include "kv/framework/PublicUnit.h"
+#include "kv/framework/RightsItemUnit.h"
+#include "kv/framework/RouteSelUnit.h"
+#include "kv/framework/SelectDateConU.h"
+#include "kv/framework/WaitFormUnit.h"
+#include "kv/rtl/Dialogs.h"
+#include "kv/rtl/Guard.h"
+#include "kv/rtl/MainWindow.h"
+#include "kv/rtlcore/Exceptions.h"
+#include "kv/rtlcore/IniFile.h"
+#include "kv/rtlcore/ProgramDir.h"
+#include "kv/speech/SpeechVoice.h"
+#include "kv/widgets/DBEdits.h"
+#include "kv/widgets/DataGrid.h"
+#include "kv/widgets/ToolBar.h"
+
+QString ModuleChannelCode;
+QString ModuleUserName;
+QString VoiceErrorText;
+QString VoiceCorrectText;
+
+namespace {
+
+constexpr int AllSpeechEvents = 33790;
+
+// The 39 columns of a line, in the order the line statement names them.
+const QStringList& lineColumns()
+{
+    static const QStringList columns =
+        QStringLiteral("DJBH,MXBH,SPXH,ProductID,SpProperty1,SpProperty2,SL,SL1,SL2,SL3,DJ,ZK,JE,"
+                       "BZJ,VIP,BZJE,BCJE,REMARK,CXCL,YYY1,YYY2,YYY3,YYY4,Spare1,Spare2,Spare3,"
+                       "Spare4,Spare5,Spare6,Spare7,Spare8,Spare9,Spare10,BusinessWayID,DFJ,DFJE,"
+                       "DFBZJE,DFBZJ,DFZK")
+            .split(u',');
+    return columns;
+}
+
+// The rights prefix of a form name, letter case ignored; empty for a name of no channel form.
+QString rightsPrefixOf(const QString& formName)
+{
+    static const QList<QPair<QString, QString>> prefixes = {
+        {QStringLiteral("RoutePeihuoAppList"), QStringLiteral("005-001-")},
+        {QStringLiteral("RoutePeihuoNotList"), QStringLiteral("005-002-")},
+        {QStringLiteral("RouteConsignment"), QStringLiteral("005-003-")},
+        {QStringLiteral("RoutePeihuoRetAppList"), QStringLiteral("005-004-")},
+        {QStringLiteral("RoutePeihuoRetNotList"), QStringLiteral("005-005-")},
+        {QStringLiteral("RouteRetList"), QStringLiteral("005-006-")},
+    };
+    for (const auto& p : prefixes)
+        if (p.first.compare(formName, Qt::CaseInsensitive) == 0)
+            return p.second;
+    return {};
+}
+
+QLineEdit* addEntryEdit(QWidget* parent, QGridLayout* grid, const QString& name, const QString& label, int row,
+                        int column)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    grid->addWidget(new QLabel(label, parent), row, column * 2);
+    grid->addWidget(edit, row, column * 2 + 1);
+    return edit;
+}
+
+} // namespace
+
+QStringList StandardPriceColumns()
+{
+    return {QStringLiteral("DFJ"), QStringLiteral("DFZK"), QStringLiteral("DFJE"), QStringLiteral("DFBZJ"),
+            QStringLiteral("DFBZJE")};
+}
+
+TRouteBase::TRouteBase(TRouteFormKind kind) : m_kind(std::move(kind))
+{
+    setObjectName(m_kind.formName);
+    setCaption(m_kind.caption);
+    setFormStyle(kv::FormStyle::MdiChild);
+    setWindowState(Qt::WindowMaximized);
+
+    const auto set = [this](const char* name) { return new kv::DataSet(QString::fromLatin1(name), this); };
+    CDS_main = set("CDS_main");
+    CDS_delta = set("CDS_delta");
+    Route = set("Route");
+    SpList = set("SpList");
+    StorageList = set("StorageList");
+    BarCode_Guige1 = set("BarCode_Guige1");
+    BarCode_Guige2 = set("BarCode_Guige2");
+    BarCode = set("BarCode");
+    CustomerList = set("CustomerList");
+    BusinessWayList = set("BusinessWayList");
+    CustomerDefineSpPrice = set("CustomerDefineSpPrice");
+    CustomerListMX = set("CustomerListMX");
+    ProType = set("ProType");
+    CDS_PRINT = set("CDS_PRINT");
+    Print = set("Print");
+    QExport3XLS1 = new QObject(this);
+    QExport3XLS1->setObjectName(QStringLiteral("QExport3XLS1"));
+    QExport3XLS1->setProperty("Fields", lineColumns());
+    setPrintSources(QStringLiteral("DJ"), QStringLiteral("ZK"), QStringLiteral("BZJ"));
+
+    using kv::FieldType;
+    CDS_main->addLookupField(QStringLiteral("QDMC"), FieldType::String, 30, Route, QStringLiteral("QDDM"),
+                             QStringLiteral("QDDM"), QStringLiteral("QDMC"), QStringLiteral("渠道名称"));
+    CDS_main->addLookupField(QStringLiteral("DM1MC"), FieldType::String, 30, StorageList, QStringLiteral("DM1"),
+                             QStringLiteral("StorageID"), QStringLiteral("StorageName"), QStringLiteral("厂商名称"));
+    CDS_main->addLookupField(QStringLiteral("DM2MC"), FieldType::String, 30, StorageList, QStringLiteral("DM2"),
+                             QStringLiteral("StorageID"), QStringLiteral("StorageName"), QStringLiteral("仓库名称"));
+    CDS_main->addLookupField(QStringLiteral("SJQD"), FieldType::String, 6, Route, QStringLiteral("QDDM"),
+                             QStringLiteral("QDDM"), QStringLiteral("SJQD"));
+    CDS_main->addLookupField(QStringLiteral("SJCK"), FieldType::String, 6, StorageList, QStringLiteral("SJQD"),
+                             QStringLiteral("QDDM"), QStringLiteral("StorageID"));
+    CDS_main->addLookupField(QStringLiteral("DefCK"), FieldType::String, 6, StorageList, QStringLiteral("DM1"),
+                             QStringLiteral("StorageID"), QStringLiteral("DefCK"));
+    CDS_main->addLookupField(QStringLiteral("JG"), FieldType::String, 10, StorageList, QStringLiteral("DM1"),
+                             QStringLiteral("StorageID"), QStringLiteral("JGXZ"));
+    CDS_main->addLookupField(QStringLiteral("zkk"), FieldType::Float, 0, StorageList, QStringLiteral("DM1"),
+                             QStringLiteral("StorageID"), QStringLiteral("ZK"));
+    CDS_main->addLookupField(QStringLiteral("JXSMC"), FieldType::String, 30, CustomerList, QStringLiteral("DM1"),
+                             QStringLiteral("DefStock"), QStringLiteral("CustomerName"), QStringLiteral("经销商名称"));
+    CDS_main->addLookupField(QStringLiteral("JXSDM"), FieldType::String, 20, CustomerList, QStringLiteral("DM1"),
+                             QStringLiteral("DefStock"), QStringLiteral("CustomerID"));
+    CDS_main->addLookupField(QStringLiteral("DM3MC"), FieldType::String, 30, CustomerList, QStringLiteral("DM3"),
+                             QStringLiteral("CustomerID"), QStringLiteral("CustomerName"));
+    CDS_delta->addLookupField(QStringLiteral("SPMC"), FieldType::String, 30, SpList, QStringLiteral("ProductID"),
+                              QStringLiteral("ProductID"), QStringLiteral("ProductName"), QStringLiteral(" "));
+    CDS_delta->addLookupField(QStringLiteral("GG1MC"), FieldType::String, 20, BarCode_Guige1,
+                              QStringLiteral("SpProperty1"), QStringLiteral("GGDM"), QStringLiteral("GGMC"),
+                              QStringLiteral(" "));
+    CDS_delta->addLookupField(QStringLiteral("GG2MC"), FieldType::String, 20, BarCode_Guige2,
+                              QStringLiteral("SpProperty2"), QStringLiteral("GGDM"), QStringLiteral("GGMC"),
+                              QStringLiteral(" "));
+    CDS_delta->addLookupField(QStringLiteral("BusinessWayName"), FieldType::String, 20, BusinessWayList,
+                              QStringLiteral("BusinessWayID"), QStringLiteral("BusinessWayID"),
+                              QStringLiteral("BusinessWayName"), QStringLiteral("业务名称"));
+
+    CDS_main->setBeforeOpen([this](kv::DataSet&) { DetachMainGrid(); });
+    CDS_main->setAfterOpen([this](kv::DataSet&) {
+        if (cxGrid2->dataSet() == nullptr)
+            cxGrid2->setDataSet(CDS_main);
+        AttachMainGrid();
+    });
+    CDS_main->setBeforeScroll([this](kv::DataSet& main) {
+        if (!main.isEmpty())
+            PreviousDJBH = main.fieldByName(u"djbh").asString();
+    });
+    // The toolbar and the entry state follow every change of the header's state.
+    kv::connect(CDS_main, &kv::DataSet::stateChanged, this, [this](kv::DataSetState state) {
+        if (state == kv::DataSetState::Browse || state == kv::DataSetState::Edit || state == kv::DataSetState::Insert) {
+            ControlBtnState(*CDS_main, *ToolBar1);
+            SetEditControlsState();
+        }
+    });
+
+    DBSumList1 = new kv::DBSumList(QStringLiteral("DBSumList1"), this);
+    DBSumList1->setFields({QStringLiteral("sl"), QStringLiteral("je"), QStringLiteral("bzje"), QStringLiteral("DFJE"),
+                           QStringLiteral("DFBZJE")});
+    DBSumList1->setDataSet(CDS_delta);
+
+    buildLayout();
+
+    // Creation: the spoken texts, the voices, the cached tables, the business-way tabs.
+    repaint();
+    const kv::IniFile voiceConfig(kv::programFile(u"Config\\VoiceConfig.ini"));
+    VoiceErrorText = voiceConfig.readString(QStringLiteral("Config"), QStringLiteral("error"), QStringLiteral("错误"));
+    VoiceCorrectText =
+        voiceConfig.readString(QStringLiteral("Config"), QStringLiteral("Correct"), QStringLiteral("正确"));
+    loadSpeech();
+    loadCacheTables();
+    buildBusinessWayTabs();
+    BarCode_Guige1->setFiltered(false);
+    BarCode_Guige2->setFiltered(false);
+    if (kv::MainWindow* main = kv::mainWindow()) {
+        ModuleChannelCode = main->ChannelCode;
+        ModuleUserName = main->UserName;
+    }
+}
+
+TRouteBase::~TRouteBase() = default;
+
+void TRouteBase::buildLayout()
+{
+    // A read-only edit of a header field (the bound labels and the dates of "附加信息").
+    const auto addHeaderLabel = [this](QWidget* parent, QFormLayout* form, const QString& name, const QString& label,
+                                       kv::DataSet* set, const QString& field) {
+        auto* edit = new kv::DBEdit(name, parent);
+        edit->bind(set, field);
+        form->addRow(label, edit);
+        m_alwaysReadOnly << edit;
+        return edit;
+    };
+    auto* layout = new QVBoxLayout(this);
+    ToolBar1 = new kv::ToolBar(this);
+    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+    layout->addWidget(ToolBar1);
+    const auto button = [this](const char* name, const QString& caption) {
+        return ToolBar1->addButton(QString::fromLatin1(name), caption);
+    };
+    btnSave = button("btnSave", QStringLiteral("保存F2"));
+    btnNew = button("btnNew", QStringLiteral("新增"));
+    btnEdit = button("btnEdit", QStringLiteral("修改"));
+    BtnCancel = button("BtnCancel", QStringLiteral("取消"));
+    btnDelete = button("btnDelete", QStringLiteral("删除"));
+    ToolButton1 = button("ToolButton1", m_kind.caption1);
+    ToolButton5 = button("ToolButton5", m_kind.caption5);
+    ToolButton3 = button("ToolButton3", m_kind.caption3);
+    ToolButton2 = button("ToolButton2", QStringLiteral("终止"));
+    ToolButton6 = button("ToolButton6", m_kind.caption6);
+    btnLocate = button("btnLocate", QStringLiteral("检索"));
+    ToolButton7 = button("ToolButton7", QStringLiteral("查找"));
+    BtnPrint = button("BtnPrint", QStringLiteral("打印"));
+    ToolButton4 = button("ToolButton4", QStringLiteral("预览"));
+    btnrefresh = button("btnrefresh", QStringLiteral("刷新"));
+    btnClose = button("btnClose", QStringLiteral("关闭"));
+    if (!m_kind.delivery)
+        ToolButton5->setVisible(false);
+    kv::connect(btnSave, &QToolButton::clicked, this, [this] { btnSaveClick(); });
+    kv::connect(btnNew, &QToolButton::clicked, this, [this] { btnNewClick(); });
+    kv::connect(btnrefresh, &QToolButton::clicked, this, [this] { btnrefreshClick(); });
+    kv::connect(btnClose, &QToolButton::clicked, this, [this] { btnCloseClick(); });
+
+    auto* body = new QHBoxLayout;
+    layout->addLayout(body, 1);
+    cxGrid2 = new kv::DataGrid(QStringLiteral("cxGrid2"), this);
+    cxGrid2->setReadOnly(true);
+    cxGrid2->setRowSelect(true);
+    cxGrid2->addColumn(QStringLiteral("DJBH"), QStringLiteral("单据编号"), 110);
+    cxGrid2->addColumn(QStringLiteral("DJRQ"), QStringLiteral("单据日期"), 90);
+    cxGrid2->setColumnVisible(cxGrid2->addColumn(QStringLiteral("JXSMC"), QStringLiteral("经销商名称")), false);
+    for (const auto& c : m_kind.listColumns) {
+        const int index = cxGrid2->addColumn(c.field, c.title, 50);
+        if (c.checkBox)
+            cxGrid2->setColumnCheckBox(index);
+    }
+    cxGrid2->setDataSet(CDS_main);
+    body->addWidget(cxGrid2, 1);
+
+    auto* right = new QVBoxLayout;
+    body->addLayout(right, 3);
+    auto* Panel5 = new QWidget(this);
+    Panel5->setObjectName(QStringLiteral("Panel5"));
+    auto* header = new QHBoxLayout(Panel5);
+    right->addWidget(Panel5);
+
+    auto* info = new QGroupBox(QStringLiteral("单据信息"), Panel5);
+    auto* infoForm = new QFormLayout(info);
+    RZ1 = new kv::DBEdit(QStringLiteral("RZ1"), info);
+    RZ1->bind(CDS_main, QStringLiteral("DJBH"));
+    m_alwaysReadOnly << RZ1;
+    infoForm->addRow(QStringLiteral("单据编号"), RZ1);
+    Rz2 = new kv::DBButtonEdit(QStringLiteral("Rz2"), info);
+    Rz2->bind(CDS_main, QStringLiteral("DJRQ"));
+    m_alwaysReadOnly << Rz2;
+    infoForm->addRow(QStringLiteral("单据日期"), Rz2);
+    RZ3 = new kv::DBEdit(QStringLiteral("RZ3"), info);
+    RZ3->bind(CDS_main, QStringLiteral("DJGL"));
+    infoForm->addRow(QStringLiteral("关联单号"), RZ3);
+    header->addWidget(info);
+
+    auto* parties = new QGroupBox(QStringLiteral("供需方"), Panel5);
+    auto* partyForm = new QFormLayout(parties);
+    const auto party = [&](const char* name, const QString& label, const QString& field) {
+        auto* edit = new kv::DBButtonEdit(QString::fromLatin1(name), parties);
+        edit->bind(CDS_main, field);
+        edit->installEventFilter(this);
+        m_alwaysReadOnly << edit;
+        partyForm->addRow(label, edit);
+        return edit;
+    };
+    RZ12 = party("RZ12", QStringLiteral("*代理"), QStringLiteral("JXSMC"));
+    RZ13 = party("RZ13", QStringLiteral("*仓库"), QStringLiteral("DM2MC"));
+    RZ11 = party("RZ11", QStringLiteral("*渠道"), QStringLiteral("QDMC"));
+    RZEd_DP = party("RZEd_DP", QStringLiteral("店铺"), QStringLiteral("DM3MC"));
+    kv::connect(RZ11, &kv::ButtonEdit::buttonClicked, this, [this] { RZ11ButtonClick(); });
+    kv::connect(Rz2, &kv::ButtonEdit::buttonClicked, this, [this] { Rz2ButtonClick(); });
+    header->addWidget(parties);
+
+    auto* extra = new QGroupBox(QStringLiteral("附加信息"), Panel5);
+    auto* extraForm = new QFormLayout(extra);
+    addHeaderLabel(extra, extraForm, QStringLiteral("RZ21"), QStringLiteral("制单日期"), CDS_main,
+                   QStringLiteral("ZDRQ"));
+    addHeaderLabel(extra, extraForm, QStringLiteral("RZ22"), QStringLiteral("审核日期"), CDS_main,
+                   QStringLiteral("CheckTime"));
+    addHeaderLabel(extra, extraForm, QStringLiteral("RZ23"), QStringLiteral("终止日期"), CDS_main,
+                   QStringLiteral("StopTime"));
+    addHeaderLabel(extra, extraForm, QStringLiteral("RZ31"), QStringLiteral("制单人"), CDS_main, QStringLiteral("ZDR"));
+    addHeaderLabel(extra, extraForm, QStringLiteral("RZ32"), QStringLiteral("审核人"), CDS_main,
+                   QStringLiteral("Checker"));
+    addHeaderLabel(extra, extraForm, QStringLiteral("RZ33"), QStringLiteral("终止人"), CDS_main,
+                   QStringLiteral("Stoper"));
+    header->addWidget(extra);
+
+    // The line strip: the business way, the line buttons and the export menu.
+    auto* Panel8 = new QWidget(this);
+    Panel8->setObjectName(QStringLiteral("Panel8"));
+    auto* strip = new QHBoxLayout(Panel8);
+    strip->addWidget(new QLabel(QStringLiteral("业务方式："), Panel8));
+    cxLookupComboBox1 = new QComboBox(Panel8);
+    cxLookupComboBox1->setObjectName(QStringLiteral("cxLookupComboBox1"));
+    strip->addWidget(cxLookupComboBox1);
+    kv::connect(cxLookupComboBox1, &QComboBox::activated, this,
+                [this](int index) { cxLookupComboBox1->setProperty("EditValue", cxLookupComboBox1->itemData(index)); });
+    for (const auto& [name, caption] :
+         {std::pair{"btnDeldelta", "删明细"}, std::pair{"btndelMain", "删商品"}, std::pair{"btnCopy", "复制"},
+          std::pair{"btnplaster", "粘贴"}, std::pair{"btnexpand", "扩展"}}) {
+        auto* b = new QToolButton(Panel8);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setText(QString::fromUtf8(caption));
+        strip->addWidget(b);
+    }
+    auto* RzMenuButton1 = new QToolButton(Panel8);
+    RzMenuButton1->setObjectName(QStringLiteral("RzMenuButton1"));
+    RzMenuButton1->setText(QStringLiteral("单据导出"));
+    RzMenuButton1->setPopupMode(QToolButton::InstantPopup);
+    auto* PopupMenu1 = new QMenu(RzMenuButton1);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    const auto item = [PopupMenu1](const char* name, const QString& caption) {
+        QAction* action = PopupMenu1->addAction(caption);
+        action->setObjectName(QString::fromLatin1(name));
+        return action;
+    };
+    N1 = item("N1", QStringLiteral("标准格式"));
+    N2 = item("N2", QStringLiteral("扩展格式"));
+    N3 = item("N3", QStringLiteral("打印设置"));
+    N4 = item("N4", QStringLiteral("标准打印"));
+    N4->setVisible(false);
+    item("N5", QStringLiteral("Excel格式导出"));
+    item("N6", QStringLiteral("Excel数据导入"));
+    RzMenuButton1->setMenu(PopupMenu1);
+    strip->addWidget(RzMenuButton1);
+    strip->addStretch();
+    right->addWidget(Panel8);
+
+    GridHead_PageControl = new QTabWidget(this);
+    GridHead_PageControl->setObjectName(QStringLiteral("GridHead_PageControl"));
+    GridHead_PageControl->setMaximumHeight(GridHead_PageControl->tabBar()->sizeHint().height() + 4);
+    kv::connect(GridHead_PageControl, &QTabWidget::currentChanged, this, [this] { GridHead_PageControlPageChange(); });
+    right->addWidget(GridHead_PageControl);
+
+    auto* RzPageControl1 = new QTabWidget(this);
+    RzPageControl1->setObjectName(QStringLiteral("RzPageControl1"));
+    cxGrid1 = new kv::DataGrid(QStringLiteral("cxGrid1"), this);
+    cxGrid1->setReadOnly(true);
+    cxGrid1->setRowIndicator(true, 30);
+    cxGrid1->setFooterRowCount(1);
+    RzPageControl1->addTab(cxGrid1, QStringLiteral("商品信息"));
+    right->addWidget(RzPageControl1, 1);
+
+    const auto lineColumn = [this](const QString& field, const QString& title, bool hidden = false) {
+        kv::GridColumn column;
+        column.fieldName = field;
+        column.title = title;
+        column.visible = !hidden;
+        column.readOnly = !m_kind.editableColumns.contains(field, Qt::CaseInsensitive);
+        return column;
+    };
+    const auto sumColumn = [&](const QString& field, const QString& title, const QString& format,
+                               const QString& groupFormat) {
+        kv::GridColumn column = lineColumn(field, title);
+        column.footers = {kv::GridFooter{kv::FooterKind::Sum, QString(), format, QString()}};
+        column.groupSum = !groupFormat.isEmpty();
+        column.groupFormat = groupFormat;
+        return column;
+    };
+    cxGrid1->addColumn(lineColumn(QStringLiteral("DJBH"), QString(), true));
+    cxGrid1->addColumn(lineColumn(QStringLiteral("MXBH"), QString(), true));
+    cxGrid1->addColumn(lineColumn(QStringLiteral("SPXH"), QStringLiteral("序号")));
+    cxGrid1->addColumn(lineColumn(QStringLiteral("BusinessWayID"), QStringLiteral("业务代码")));
+    cxGrid1->addColumn(lineColumn(QStringLiteral("BusinessWayName"), QStringLiteral("业务名称")));
+    cxGrid1->addColumn(lineColumn(QStringLiteral("ProductID"), QStringLiteral("商品代码")));
+    cxGrid1->addColumn(lineColumn(QStringLiteral("SPMC"), QStringLiteral(" ")));
+    cxGrid1->addColumn(lineColumn(QStringLiteral("SpProperty1"), QStringLiteral("颜色")));
+    cxGrid1->addColumn(lineColumn(QStringLiteral("GG1MC"), QStringLiteral(" ")));
+    cxGrid1->addColumn(lineColumn(QStringLiteral("SpProperty2"), QStringLiteral("尺码")));
+    cxGrid1->addColumn(lineColumn(QStringLiteral("GG2MC"), QStringLiteral(" ")));
+    cxGrid1->addColumn(
+        sumColumn(QStringLiteral("SL"), QStringLiteral("数量"), QStringLiteral("0"), QStringLiteral("数量：0")));
+    for (const auto& q : m_kind.quantityColumns) {
+        QString format;
+        QString group;
+        if (q.field == u"SL1") {
+            format = QStringLiteral("0");
+            group = m_kind.sl1Group;
+        } else if (q.field == u"SL2") {
+            format = QStringLiteral("0");
+            group = m_kind.sl2Group;
+        } else if (q.field == u"SL3" && m_kind.delivery) {
+            format = QStringLiteral("0");
+        } else if (q.field == u"Spare7" && m_kind.formName == u"RouteConsignment") {
+            format = QStringLiteral("0");
+        }
+        kv::GridColumn column =
+            format.isEmpty() ? lineColumn(q.field, q.title) : sumColumn(q.field, q.title, format, group);
+        column.visible = !q.hidden;
+        cxGrid1->addColumn(column);
+    }
+    const QString standardPrice =
+        m_kind.formName == u"RoutePeihuoAppList" ? QStringLiteral("合计标准价") : QStringLiteral("标准价");
+    cxGrid1->addColumn(lineColumn(QStringLiteral("DJ"), QStringLiteral("优惠单价")));
+    cxGrid1->addColumn(lineColumn(QStringLiteral("ZK"), QStringLiteral("优惠折扣")));
+    cxGrid1->addColumn(sumColumn(QStringLiteral("JE"), QStringLiteral("优惠金额"), QStringLiteral("0.00"),
+                                 QStringLiteral("金额：0.00")));
+    cxGrid1->addColumn(lineColumn(QStringLiteral("BZJ"), QStringLiteral("优惠标准价")));
+    cxGrid1->addColumn(sumColumn(QStringLiteral("BZJE"), QStringLiteral("优惠标准金额"), QStringLiteral("0.00"),
+                                 QStringLiteral("标准金额：0.00")));
+    cxGrid1->addColumn(lineColumn(QStringLiteral("DFJ"), QStringLiteral("标准单价")));
+    cxGrid1->addColumn(lineColumn(QStringLiteral("DFZK"), QStringLiteral("标准折扣")));
+    cxGrid1->addColumn(lineColumn(QStringLiteral("DFJE"), QStringLiteral("标准金额")));
+    cxGrid1->addColumn(lineColumn(QStringLiteral("DFBZJ"), standardPrice));
+    cxGrid1->addColumn(lineColumn(QStringLiteral("DFBZJE"), QStringLiteral("合计标准金额")));
+    cxGrid1->addColumn(lineColumn(QStringLiteral("Remark"), QStringLiteral("备注")));
+    for (const char* field : {"DJ", "ZK", "JE", "BZJ", "BZJE"}) {
+        if (m_kind.formName == u"RoutePeihuoRetNotList" && qstrcmp(field, "BZJE") == 0)
+            continue;
+        const int index = cxGrid1->columnOfField(QString::fromLatin1(field));
+        kv::GridColumn column = cxGrid1->column(index);
+        column.displayFormat = QStringLiteral("0.00");
+        cxGrid1->setColumn(index, column);
+    }
+    cxGrid1->setDataSet(CDS_delta);
+
+    // The entry tabs.
+    RzPageWriteList = new QTabWidget(this);
+    RzPageWriteList->setObjectName(QStringLiteral("RzPageWriteList"));
+    right->addWidget(RzPageWriteList);
+    TabSheet2 = new QWidget(RzPageWriteList);
+    TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
+    auto* entry = new QGridLayout(TabSheet2);
+    Panel7 = new QWidget(TabSheet2);
+    Panel7->setObjectName(QStringLiteral("Panel7"));
+    auto* productGroup = new QHBoxLayout(Panel7);
+    auto* cxButtonEdit1 = new kv::ButtonEdit(Panel7);
+    cxButtonEdit1->setObjectName(QStringLiteral("cxButtonEdit1"));
+    auto* cxTextEdit1 = new QLineEdit(Panel7);
+    cxTextEdit1->setObjectName(QStringLiteral("cxTextEdit1"));
+    productGroup->addWidget(new QLabel(QStringLiteral("商品代码"), Panel7));
+    productGroup->addWidget(cxButtonEdit1);
+    productGroup->addWidget(new QLabel(QStringLiteral("商品名称"), Panel7));
+    productGroup->addWidget(cxTextEdit1);
+    entry->addWidget(Panel7, 0, 0, 1, 8);
+    addEntryEdit(TabSheet2, entry, QStringLiteral("cxTextEdit6"), QStringLiteral("数量"), 1, 0);
+    const QList<QPair<QString, QString>> priceEdits = {
+        {QStringLiteral("cxTextEdit2"), QStringLiteral("cxTextEdit8")},
+        {QStringLiteral("cxTextEdit3"), QStringLiteral("cxTextEdit10")},
+        {QStringLiteral("cxTextEdit4"), QStringLiteral("cxTextEdit11")},
+        {QStringLiteral("cxTextEdit5"), QStringLiteral("cxTextEdit12")},
+    };
+    const QStringList priceLabels = {QStringLiteral("标准价"), QStringLiteral("折扣"), QStringLiteral("单价"),
+                                     QStringLiteral("金额")};
+    for (int i = 0; i < priceEdits.size(); ++i) {
+        QLineEdit* edit = addEntryEdit(TabSheet2, entry, priceEdits[i].first, priceLabels[i], 1, i + 1);
+        // The masked twin sits in the same place, disabled.
+        auto* twin = new QLineEdit(TabSheet2);
+        twin->setObjectName(priceEdits[i].second);
+        twin->setEnabled(false);
+        entry->addWidget(twin, 1, (i + 1) * 2 + 1);
+        m_priceEdits << edit;
+        m_twins << twin;
+    }
+    addEntryEdit(TabSheet2, entry, QStringLiteral("cxTextEdit7"), QStringLiteral("备注"), 2, 0);
+    auto* RzBitBtn4 = new QToolButton(TabSheet2);
+    RzBitBtn4->setObjectName(QStringLiteral("RzBitBtn4"));
+    RzBitBtn4->setText(QStringLiteral("保存"));
+    entry->addWidget(RzBitBtn4, 2, 2);
+    RzPageWriteList->addTab(TabSheet2, QStringLiteral("明细输入"));
+
+    TabSheet3 = new QWidget(RzPageWriteList);
+    TabSheet3->setObjectName(QStringLiteral("TabSheet3"));
+    auto* scan = new QHBoxLayout(TabSheet3);
+    auto* barcodeGroup = new QGroupBox(QStringLiteral("条码"), TabSheet3);
+    auto* barcodeLayout = new QHBoxLayout(barcodeGroup);
+    CheckBox3 = new QCheckBox(QStringLiteral("条码输入"), barcodeGroup);
+    CheckBox3->setObjectName(QStringLiteral("CheckBox3"));
+    edttm = new QLineEdit(barcodeGroup);
+    edttm->setObjectName(QStringLiteral("edttm"));
+    edttm->setVisible(false);
+    Chksl = new QCheckBox(QStringLiteral("数量"), barcodeGroup);
+    Chksl->setObjectName(QStringLiteral("Chksl"));
+    edtsl = new QSpinBox(barcodeGroup);
+    edtsl->setObjectName(QStringLiteral("edtsl"));
+    for (QWidget* w : std::initializer_list<QWidget*>{CheckBox3, edttm, Chksl, edtsl})
+        barcodeLayout->addWidget(w);
+    scan->addWidget(barcodeGroup);
+    auto* voiceGroup = new QGroupBox(QStringLiteral("语音"), TabSheet3);
+    auto* voiceLayout = new QHBoxLayout(voiceGroup);
+    voiceLayout->addWidget(new QLabel(QStringLiteral("语音选择"), voiceGroup));
+    cbVoices = new QComboBox(voiceGroup);
+    cbVoices->setObjectName(QStringLiteral("cbVoices"));
+    kv::connect(cbVoices, &QComboBox::activated, this, [this] { cbVoicesChange(); });
+    CheckBox2 = new QCheckBox(QStringLiteral("错误语音"), voiceGroup);
+    CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
+    CheckBox1 = new QCheckBox(QStringLiteral("正确语音"), voiceGroup);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    for (QWidget* w : std::initializer_list<QWidget*>{cbVoices, CheckBox2, CheckBox1})
+        voiceLayout->addWidget(w);
+    scan->addWidget(voiceGroup);
+    RzPageWriteList->addTab(TabSheet3, QStringLiteral("条码输入"));
+
+    TabSheet4 = new QWidget(RzPageWriteList);
+    TabSheet4->setObjectName(QStringLiteral("TabSheet4"));
+    auto* details = new QVBoxLayout(TabSheet4);
+    Panel4 = new QWidget(TabSheet4);
+    Panel4->setObjectName(QStringLiteral("Panel4"));
+    auto* flags = new QHBoxLayout(Panel4);
+    for (const auto& [field, caption] :
+         {std::pair{"Executed", "执行"}, std::pair{"Acception", "验收"}, std::pair{"Checked", "审核"},
+          std::pair{"Send", "发出"}, std::pair{"Notice", "通知"}, std::pair{"Stop", "终止"},
+          std::pair{"RKEnd", "入库完成"}, std::pair{"NoticeEnd", "通知完成"}}) {
+        auto* box =
+            new kv::DBCheckBox(QStringLiteral("cb") + QString::fromLatin1(field), QString::fromUtf8(caption), Panel4);
+        box->bind(CDS_main, QString::fromLatin1(field));
+        m_alwaysReadOnly << box;
+        flags->addWidget(box);
+    }
+    details->addWidget(Panel4);
+    auto* sums = new QFormLayout;
+    details->addLayout(sums);
+    addHeaderLabel(TabSheet4, sums, QStringLiteral("RZRemark"), QStringLiteral("备注:"), CDS_main,
+                   QStringLiteral("Remark"));
+    addHeaderLabel(TabSheet4, sums, QStringLiteral("RZSL"), QStringLiteral("数量:"), CDS_main, QStringLiteral("SL"));
+    CX2 = addHeaderLabel(TabSheet4, sums, QStringLiteral("CX2"), QStringLiteral("优惠标准金额:"), CDS_main,
+                         QStringLiteral("BZJE"));
+    cxDBLabel1 = addHeaderLabel(TabSheet4, sums, QStringLiteral("cxDBLabel1"), QStringLiteral("优惠金额:"), CDS_main,
+                                QStringLiteral("JE"));
+    auto* totalDFJE = new QLineEdit(TabSheet4);
+    totalDFJE->setObjectName(QStringLiteral("edtDFJE"));
+    totalDFJE->setReadOnly(true);
+    sums->addRow(QStringLiteral("标准金额:"), totalDFJE);
+    auto* totalDFBZJE = new QLineEdit(TabSheet4);
+    totalDFBZJE->setObjectName(QStringLiteral("edtDFBZJE"));
+    totalDFBZJE->setReadOnly(true);
+    sums->addRow(QStringLiteral("合计标准金额:"), totalDFBZJE);
+    m_totalDFJE = totalDFJE;
+    m_totalDFBZJE = totalDFBZJE;
+    RzPageWriteList->addTab(TabSheet4, QStringLiteral("详细信息"));
+
+    cxComboBox2 = new QComboBox(this);
+    cxComboBox2->setObjectName(QStringLiteral("cxComboBox2"));
+    cxComboBox2->addItems(m_kind.stateItems.split(u','));
+    cxComboBox2->setVisible(false); // on the search panel
+}
+
+void TRouteBase::loadSpeech()
+{
+    SpVoice = kv::createSpeechVoice(this).release();
+    SpVoice->setParent(this);
+    SpVoice->setEventInterests(AllSpeechEvents);
+    const QList<kv::VoiceToken> voices = SpVoice->voices();
+    for (const kv::VoiceToken& voice : voices)
+        cbVoices->addItem(voice.description, voice.id);
+    if (voices.isEmpty())
+        return;
+    // The fourth voice; with fewer installed, the first.
+    cbVoices->setCurrentIndex(voices.size() > 3 ? 3 : 0);
+    cbVoicesChange();
+}
+
+void TRouteBase::cbVoicesChange()
+{
+    const QString id = cbVoices->currentData().toString();
+    for (const kv::VoiceToken& voice : SpVoice->voices())
+        if (voice.id == id)
+            SpVoice->setVoice(voice);
+}
+
+void TRouteBase::loadCacheTables()
+{
+    const struct {
+        kv::DataSet* set;
+        const char* file;
+    } tables[] = {
+        {Route, "Route"},
+        {SpList, "SpList"},
+        {StorageList, "StorageList"},
+        {BarCode_Guige1, "guige1"},
+        {BarCode_Guige2, "guige2"},
+        {BarCode, "BarCode"},
+        {CustomerList, "CustomerList"},
+        {BusinessWayList, "BusinessWayList"},
+        {CustomerDefineSpPrice, "CustomerDefineSpPrice"},
+        {CustomerListMX, "CustomerListMX"},
+    };
+    for (const auto& t : tables) {
+        const QString name = QString::fromLatin1(t.file);
+        LoadCacheTable(*t.set, name, name + QStringLiteral("内存表加载"));
+    }
+}
+
+void TRouteBase::buildBusinessWayTabs()
+{
+    if (!BusinessWayList->isActive() || BusinessWayList->isEmpty())
+        return;
+    const QSignalBlocker blocker(GridHead_PageControl);
+    try {
+        DjTypes.clear();
+        DjTypes.append({QStringLiteral("0"), QStringLiteral("全部"), QString()});
+        const auto addSheet = [this](int index, const QString& caption) {
+            auto* sheet = new QWidget(GridHead_PageControl);
+            sheet->setObjectName(QStringLiteral("cxTabSheet") + QString::number(index));
+            GridHead_PageControl->addTab(sheet, caption);
+        };
+        addSheet(0, QStringLiteral("全部"));
+        int i = 0;
+        for (BusinessWayList->first(); !BusinessWayList->eof(); BusinessWayList->next()) {
+            ++i;
+            DjTypes.append({BusinessWayList->fieldByName(u"BusinessWayID").asString(),
+                            BusinessWayList->fieldByName(u"BusinessWayName").asString(),
+                            QStringLiteral("cxTabSheet") + QString::number(i)});
+            addSheet(i, DjTypes.last().name);
+            GridHead_PageControl->setCurrentIndex(0);
+        }
+        BusinessWayList->first();
+    } catch (const std::exception& e) {
+        kv::messageBox(QString::fromUtf8(e.what()), QString(), kv::MessageButtons::Ok, kv::MessageKind::Warning);
+    }
+}
+
+QString TRouteBase::businessWayCode() const { return cxLookupComboBox1->property("EditValue").toString(); }
+
+void TRouteBase::setBusinessWayCode(const QString& code)
+{
+    cxLookupComboBox1->setCurrentIndex(cxLookupComboBox1->findData(code));
+    cxLookupComboBox1->setProperty("EditValue", code);
+}
+
+void TRouteBase::GridHead_PageControlPageChange()
+{
+    const int tag = GridHead_PageControl->currentIndex();
+    if (tag < 0 || tag >= DjTypes.size())
+        return;
+    if (tag == 0) {
+        LinesFilterText.clear();
+        setBusinessWayCode(QStringLiteral("0"));
+        CDS_delta->setFiltered(false);
+        return;
+    }
+    CDS_delta->setFiltered(false);
+    LinesFilterText = QStringLiteral(" BusinessWayID ='") + DjTypes.at(tag).code + QLatin1Char('\'');
+    CDS_delta->setFilter(LinesFilterText);
+    CDS_delta->setFiltered(true);
+    setBusinessWayCode(DjTypes.at(tag).code);
+}
+
+void TRouteBase::doShow()
+{
+    if (m_shown)
+        return;
+    m_shown = true;
+    kv::guard([this] { showStep(); });
+}
+
+void TRouteBase::showStep()
+{
+    // AttachMainGrid loads the lines once in this step.
+    m_showLoad = -1;
+    const auto showEnds = qScopeGuard([this] { m_showLoad = 0; });
+    // The base's part: the entry controls cleared, the product classes, the business way, the rights.
+    for (QLineEdit* edit : findChildren<QLineEdit*>())
+        if (!kv::isDataAwareEdit(edit) && edit->parent() != cxLookupComboBox1 && edit->parent() != edtsl)
+            edit->clear();
+    for (QCheckBox* box : findChildren<QCheckBox*>())
+        if (!kv::isDataAwareEdit(box))
+            box->setChecked(false);
+    OpenServerQuery(QStringLiteral("select productid,spproperty1 as dldm,lbmc as dlmc from VW_SplistView order by "
+                                   "productid"),
+                    QString(), *ProType);
+    cxLookupComboBox1->clear();
+    if (BusinessWayList->isActive())
+        for (int row = 0; row < BusinessWayList->recordCount(); ++row)
+            cxLookupComboBox1->addItem(
+                BusinessWayList->displayTextAt(row, BusinessWayList->fieldByName(u"BusinessWayName").index()),
+                BusinessWayList->valueAt(row, BusinessWayList->fieldByName(u"BusinessWayID").index()));
+    if (cxLookupComboBox1->count() > 0)
+        setBusinessWayCode(cxLookupComboBox1->itemData(0).toString());
+    SetLimit();
+    SetEditControlsState();
+
+    // The document's part: the pending-acceptance button, the search state, the list.
+    if (m_kind.delivery)
+        ToolButton6->setVisible(HasRightsItem(m_kind.rightsPrefix + QStringLiteral("008")));
+    cxComboBox2->setCurrentText(QStringLiteral("全部"));
+    ShowWaitMessage(QStringLiteral("请稍等"));
+    bool listed = true;
+    try {
+        loadList();
+    } catch (...) {
+        listed = false;
+    }
+    if (!listed)
+        kv::messageBox(m_kind.listFailure, QString(), kv::MessageButtons::Ok, kv::MessageKind::Error);
+    closingSteps();
+    if (!listed)
+        throw kv::EAbort();
+}
+
+void TRouteBase::loadList()
+{
+    if (CDS_delta->isActive())
+        CDS_delta->close();
+    kv::MainWindow* main = kv::mainWindow();
+    const int days = main->information().fieldByName(u"BillCount").asInteger();
+    const QString start = ShortDateText(GetServerDate().addDays(-days));
+    const QString user = quotedSql(main->UserCode);
+    const QString condition = QStringLiteral(" djrq >='") + start
+                              + QStringLiteral("' AND ( EXISTS(SELECT CKDM FROM UserListMX WHERE ULDM =") + user
+                              + QStringLiteral(" AND CKDM=DM1) OR NOT EXISTS(SELECT CKDM FROM UserListMX  WHERE ULDM =")
+                              + user + QStringLiteral(" ))");
+    const QString sql = QStringLiteral("select * from ") + m_kind.headerTable + QStringLiteral(" where ") + condition
+                        + QStringLiteral(" order by djrq desc,DJBH desc");
+    DetachMainGrid();
+    OpenServerQuery(sql, QString(), *CDS_main);
+    AttachMainGrid();
+    QApplication::processEvents();
+}
+
+void TRouteBase::closingSteps()
+{
+    CurrentCDID = m_kind.cdid;
+    ShowWaitMessage(QString());
+    ControlBtnState(*CDS_main, *ToolBar1);
+    SetEditControlsState();
+    bool attached = kv::guard([this] { AttachMainGrid(); });
+    applyPriceRights();
+    if (!attached)
+        throw kv::EAbort();
+}
+
+void TRouteBase::DetachMainGrid()
+{
+    cxGrid2->setDataSet(nullptr);
+    CDS_main->setAfterScroll(nullptr);
+    m_scrollHooked = false;
+}
+
+void TRouteBase::AttachMainGrid()
+{
+    if (cxGrid2->dataSet() == nullptr)
+        cxGrid2->setDataSet(CDS_main);
+    if (!m_scrollHooked) {
+        CDS_main->setAfterScroll([this](kv::DataSet&) { CDS_mainAfterScroll(); });
+        m_scrollHooked = true;
+    }
+    // Within one show step the lines of a document are loaded once.
+    if (m_showLoad > 0 && m_showLoad == m_linesLoad && CDS_delta->isActive() && m_showNumber == currentNumber())
+        return;
+    CDS_mainAfterScroll();
+    if (m_showLoad != 0 && CDS_delta->isActive()) {
+        m_showLoad = m_linesLoad;
+        m_showNumber = currentNumber();
+    }
+}
+
+QString TRouteBase::currentNumber() const
+{
+    return CDS_main->isActive() ? CDS_main->fieldByName(u"DJBH").asString().trimmed() : QString();
+}
+
+void TRouteBase::CDS_mainAfterScroll()
+{
+    const int load = ++m_linesLoad;
+    ShowWaitMessage(QStringLiteral("等待"));
+    try {
+        CDS_delta->close();
+        const QString number = currentNumber();
+        const QString sql = QStringLiteral("select ") + lineColumns().join(u',') + QStringLiteral(" from  ")
+                            + m_kind.linesTable + QStringLiteral("  where djbh=") + quotedSql(number);
+        // The call lets messages through: a move of the list during it starts a newer load, and the
+        // lines of the newer one stay.
+        kv::DataSet rows;
+        CDS_delta->disableControls();
+        try {
+            OpenServerQuery(sql, QString(), rows);
+        } catch (...) {
+            CDS_delta->enableControls();
+            throw;
+        }
+        if (load != m_linesLoad) {
+            CDS_delta->enableControls();
+            return;
+        }
+        CDS_delta->open(rows.recordSet());
+        CDS_delta->enableControls();
+        writeTotals();
+        ShowWaitMessage(QString());
+    } catch (...) {
+        writeTotals();
+        ShowWaitMessage(QString());
+        if (m_kind.reconnectOnLinesFailure)
+            kv::guard([] { ReconnectServer(); });
+        kv::messageBox(QStringLiteral("数据加载出错！"), QString(), kv::MessageButtons::Ok,
+                       kv::MessageKind::Confirmation);
+        throw kv::EAbort();
+    }
+    if (CDS_main->state() == kv::DataSetState::Browse || !CDS_main->isActive()) {
+        ControlBtnState(*CDS_main, *ToolBar1);
+        SetEditControlsState();
+    }
+}
+
+void TRouteBase::writeTotals()
+{
+    const auto text = [](double v) { return QString::number(v, 'f', 2); };
+    static_cast<QLineEdit*>(m_totalDFJE)->setText(text(DBSumList1->sum(3)));
+    static_cast<QLineEdit*>(m_totalDFBZJE)->setText(text(DBSumList1->sum(4)));
+}
+
+void TRouteBase::btnrefreshClick()
+{
+    btnrefresh->setEnabled(false);
+    btnClose->setEnabled(false);
+    const QString number =
+        CDS_main->isActive() && !CDS_main->isEmpty() ? CDS_main->fieldByName(u"DJBH").asString().trimmed() : QString();
+    kv::guard([&] {
+        showStep();
+        DetachMainGrid();
+        if (!number.isEmpty())
+            CDS_main->locate(QStringLiteral("djbh"), number);
+        AttachMainGrid();
+    });
+    // A failed reload leaves the form to be closed all the same.
+    btnClose->setEnabled(true);
+    ControlBtnState(*CDS_main, *ToolBar1);
+    SetEditControlsState();
+}
+
+void TRouteBase::btnNewClick()
+{
+    if (RzPageWriteList->currentWidget() == TabSheet4)
+        RzPageWriteList->setCurrentWidget(TabSheet2);
+}
+
+void TRouteBase::btnSaveClick()
+{
+    if (CDS_delta->isActive() && !CDS_delta->isEmpty())
+        cxGrid1->setFocus();
+}
+
+void TRouteBase::btnCloseClick() { close(); }
+
+void TRouteBase::doClose(kv::CloseAction& action) { action = kv::CloseAction::Free; }
+
+void TRouteBase::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F2) {
+        if (btnSave->isVisible() && btnSave->isEnabled())
+            kv::guard([this] { btnSaveClick(); });
+        return;
+    }
+    kv::Form::keyPressEvent(event);
+}
+
+bool TRouteBase::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+        const bool in = event->type() == QEvent::FocusIn;
+        const struct {
+            QObject* edit;
+            const char* code;
+            const char* name;
+        } partners[] = {
+            {RZ11, "QDDM", "QDMC"},
+            {RZ12, "JXSDM", "JXSMC"},
+            {RZ13, "DM2", "DM2MC"},
+            {RZEd_DP, "DM3", "DM3MC"},
+        };
+        for (const auto& p : partners)
+            if (watched == p.edit)
+                static_cast<kv::DBButtonEdit*>(watched)->bind(CDS_main, QString::fromLatin1(in ? p.code : p.name));
+    }
+    return kv::Form::eventFilter(watched, event);
+}
+
+void TRouteBase::RZ11ButtonClick()
+{
+    if (!CDS_main->isEditing())
+        return;
+    TRouteSel picker;
+    if (picker.showModal() == kv::mrOk) {
+        CDS_main->fieldByName(u"QDDM").setString(picker.Temp->fieldByName(u"QDDM").asString());
+        CDS_main->fieldByName(u"DM1").setString(QString());
+        CDS_main->fieldByName(u"DM3").setString(QString());
+    }
+}
+
+void TRouteBase::Rz2ButtonClick()
+{
+    if (!CDS_main->isEditing())
+        return;
+    TSelectDateCon picker;
+    picker.SetDate(ShortDateText(GetServerDate()));
+    if (picker.showModal() == kv::mrOk) {
+        const QString text = picker.GetDate();
+        Rz2->setText(text);
+        CDS_main->fieldByName(u"DJRQ").setDateTime(QDateTime(QDate::fromString(text, Qt::ISODate), QTime(0, 0)));
+    }
+}
+
+void TRouteBase::ControlBtnState(kv::DataSet& dataSet, kv::ToolBar& toolBar)
+{
+    const bool browsing = dataSet.state() == kv::DataSetState::Browse;
+    const bool editing = dataSet.isEditing();
+    const bool document = browsing && !dataSet.isEmpty();
+    const auto raw = [&](const char* field) {
+        const kv::Field f = dataSet.findField(field);
+        return f.isValid() ? f.asString() : QString();
+    };
+    const auto set = [&](const char* field) { return raw(field) == u"1"; };
+    const auto setTrimmed = [&](const char* field) { return raw(field).trimmed() == u"1"; };
+    const bool notice = m_kind.formName.compare(u"RoutePeihuoNotList", Qt::CaseInsensitive) == 0;
+    const bool sends = m_kind.formName.compare(u"RouteConsignment", Qt::CaseInsensitive) == 0
+                       || m_kind.formName.compare(u"RouteRetList", Qt::CaseInsensitive) == 0;
+    const bool executable =
+        document && (notice ? set("Spare1") : set("Checked")) && !set("Executed") && !set("Stop") && !set("NoticeEnd");
+    for (QToolButton* button : toolBar.findChildren<QToolButton*>()) {
+        const QString caption = button->text();
+        bool enabled = false;
+        if (caption == u"保存F2" || caption == u"取消")
+            enabled = editing;
+        else if (caption == u"新增" || caption == u"刷新")
+            enabled = browsing;
+        else if (caption == u"修改")
+            enabled = document && !setTrimmed("Checked") && !setTrimmed("Stop") && !setTrimmed("Send");
+        else if (caption == u"删除")
+            enabled = document && !set("Checked") && !set("Stop") && !set("Send");
+        else if (caption == u"审核")
+            enabled = document && !set("Checked") && !set("Stop");
+        else if (caption == u"发出" || caption == u"装箱")
+            enabled = document && !set("Send") && !set("Stop");
+        else if (caption == u"验收" || caption == u"待验收")
+            enabled = document && set("Send") && !setTrimmed("Acception") && !set("Stop");
+        else if (caption == u"复审")
+            enabled = document && set("Checked") && !set("Stop") && !set("Spare1");
+        else if (caption == u"执行" || caption == u"完成")
+            enabled = executable;
+        else if (caption == u"终止")
+            enabled = document && !setTrimmed("Stop") && !set("Executed")
+                      && (sends ? !setTrimmed("Send") : !set("NoticeEnd"));
+        else if (caption == u"打印" || caption == u"预览")
+            enabled = document;
+        else
+            continue;
+        button->setEnabled(enabled);
+    }
+}
+
+void TRouteBase::SetLimit()
+{
+    const QString prefix = rightsPrefixOf(m_kind.formName);
+    const QList<QWidget*> buttons = {btnSave,     btnEdit,     BtnCancel,   btnNew,      btnDelete,
+                                     ToolButton1, ToolButton5, ToolButton3, ToolButton2, ToolButton6,
+                                     btnLocate,   ToolButton7, BtnPrint,    ToolButton4, btnrefresh};
+    const QStringList numbers = {QStringLiteral("001"), QStringLiteral("004"), QStringLiteral("003"),
+                                 QStringLiteral("002"), QStringLiteral("005"), QStringLiteral("006"),
+                                 QStringLiteral("007"), QStringLiteral("008"), QStringLiteral("009"),
+                                 QStringLiteral("010"), QStringLiteral("011"), QStringLiteral("012"),
+                                 QStringLiteral("013"), QStringLiteral("014"), QStringLiteral("015")};
+    QList<RightsItemWidget> items;
+    for (int i = 0; i < buttons.size(); ++i)
+        items.append({prefix + numbers.at(i), buttons.at(i)});
+    ApplyRightsItems(items);
+}
+
+void TRouteBase::SetEditControlsState()
+{
+    const bool editing = CDS_main->isEditing();
+    if (editing || CDS_main->state() == kv::DataSetState::Browse) {
+        for (QWidget* w : findChildren<QWidget*>())
+            if (kv::isDataAwareEdit(w))
+                kv::setDataAwareReadOnly(w, !editing || m_alwaysReadOnly.contains(w));
+        cxGrid2->setEnabled(!editing);
+        cxGrid1->setReadOnly(!editing);
+    }
+    RZ3->setReadOnly(!editing);
+    cxGrid1->setContextMenuPolicy(editing ? Qt::DefaultContextMenu : Qt::NoContextMenu);
+    RzPageWriteList->setTabEnabled(RzPageWriteList->indexOf(TabSheet2), editing);
+    RzPageWriteList->setTabEnabled(RzPageWriteList->indexOf(TabSheet3), editing);
+    if (!editing)
+        RzPageWriteList->setCurrentWidget(TabSheet4);
+    Panel4->setEnabled(editing);
+    Panel7->setEnabled(editing);
+    if (m_kind.hidesBarcodeTab)
+        RzPageWriteList->setTabVisible(RzPageWriteList->indexOf(TabSheet3), false);
+}
+
+void TRouteBase::setPrintSources(const QString& dj, const QString& zk, const QString& bzj)
+{
+    const QStringList sources = {QStringLiteral("DJ=") + dj, QStringLiteral("ZK=") + zk, QStringLiteral("BZJ=") + bzj};
+    CDS_PRINT->setProperty("LookupSources", sources);
+    Print->setProperty("LookupSources", sources);
+}
+
+void TRouteBase::applyPriceRights()
+{
+    // An administrator holds every code.
+    const auto granted = [this](const char* code) {
+        return HasRightsItem(m_kind.rightsPrefix + QString::fromLatin1(code));
+    };
+    QStringList exportFields = lineColumns();
+    const auto showColumns = [&](std::initializer_list<const char*> fields, bool visible) {
+        for (const char* field : fields) {
+            const int index = cxGrid1->columnOfField(QString::fromLatin1(field));
+            if (index >= 0)
+                cxGrid1->setColumnVisible(index, visible);
+            if (!visible)
+                exportFields.removeAll(QString::fromLatin1(field));
+        }
+    };
+    const auto bindLabel = [this](QWidget* label, const QString& field) {
+        static_cast<kv::DBEdit*>(label)->bind(field.isEmpty() ? nullptr : CDS_main, field);
+    };
+
+    const bool print = granted("016");
+    for (QAction* item : {N1, N2, N3, N4})
+        item->setVisible(print);
+
+    const bool standardPrice = granted("018");
+    showColumns({"BZJ", "BZJE"}, standardPrice);
+    m_priceEdits.at(0)->setVisible(standardPrice);
+    m_twins.at(0)->setVisible(!standardPrice);
+    CX2->setVisible(true);
+    bindLabel(CX2, standardPrice ? QStringLiteral("bzje") : QString());
+    if (standardPrice)
+        setPrintSources(QStringLiteral("DJ"), QStringLiteral("ZK"), QStringLiteral("BZJ"));
+    else
+        setPrintSources(QStringLiteral("DFJ"), QStringLiteral("DFZK"), QStringLiteral("DFBZJ"));
+
+    const bool discounted = granted("020");
+    showColumns({"DJ", "ZK", "JE"}, discounted);
+    for (int i = 1; i < 4; ++i) {
+        m_priceEdits.at(i)->setVisible(discounted);
+        m_twins.at(i)->setVisible(!discounted);
+    }
+    cxDBLabel1->setVisible(true);
+    bindLabel(cxDBLabel1, discounted ? QStringLiteral("JE") : QString());
+
+    const bool standard = granted("019");
+    showColumns({"DFZK", "DFJ", "DFJE"}, standard);
+    m_totalDFJE->setVisible(standard);
+
+    const bool total = granted("017");
+    showColumns({"DFBZJ", "DFBZJE"}, total);
+    m_totalDFBZJE->setVisible(total);
+    for (QWidget* twin : m_twins)
+        static_cast<QLineEdit*>(twin)->setEchoMode(total ? QLineEdit::Normal : QLineEdit::Password);
+    QExport3XLS1->setProperty("Fields", exportFields);
+}

@@ -1,0 +1,217 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "kv/rtl/Form.h"
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QSpinBox;
+class QTabWidget;
+class QToolButton;
+class QWidget;
+
+namespace kv {
+class DataGrid;
+class DataSet;
+class DBButtonEdit;
+class DBEdit;
+class DBSumList;
+class SpeechVoice;
+class ToolBar;
+} // namespace kv
+
+// The operator's channel and name and the spoken texts, shared by every form of the module; the form
+// created last sets them.
+extern QString ModuleChannelCode;
+extern QString ModuleUserName;
+extern QString VoiceErrorText;
+extern QString VoiceCorrectText;
+
+// A business-way tab: code, name (the caption) and the tab's component name.
+struct TDjType {
+    QString code;
+    QString name;
+    QString sheetName;
+};
+
+// What tells one kind of channel document from the others.
+struct TRouteFormKind {
+    QString formName;      // "RoutePeihuoAppList" ...
+    QString caption;       // "渠道配货申请单"
+    QString headerTable;   // "RoutePeihuoAppList"
+    QString linesTable;    // "RoutePeihuoAppListMX"
+    QString cdid;          // "00401"
+    QString rightsPrefix;  // "005-001-"
+    QString listFailure;   // shown when the list cannot be loaded
+    bool delivery = false; // the delivery and the return: "发出", "装箱", "验收", "待验收"
+    bool reconnectOnLinesFailure = false;
+    bool hidesBarcodeTab = false; // the notice: no barcode entry
+    // The state button captions that differ from the base's (ToolButton1, 5, 3, 6).
+    QString caption1 = QStringLiteral("验收");
+    QString caption5 = QStringLiteral("复审");
+    QString caption3 = QStringLiteral("执行");
+    QString caption6 = QStringLiteral("完成");
+    // The list grid's columns after DJBH, DJRQ and JXSMC: field, title, tick column.
+    struct ListColumn {
+        QString field;
+        QString title;
+        bool checkBox = false;
+    };
+    QList<ListColumn> listColumns;
+    // The line grid's quantity columns after SL (field, title, hidden) and its editable fields.
+    struct QuantityColumn {
+        QString field;
+        QString title;
+        bool hidden = false;
+    };
+    QList<QuantityColumn> quantityColumns;
+    QStringList editableColumns;
+    QString sl1Group = QStringLiteral("通知数：0");
+    QString sl2Group = QStringLiteral("完成数：0");
+    QString stateItems; // the search panel's state box, items joined by ","
+};
+
+// The standard price set of a line: DFJ, DFZK, DFJE, DFBZJ, DFBZJE.
+QStringList StandardPriceColumns();
+
+// The base of the six channel documents: the document list on the left, the header, the lines and the
+// entry tabs on the right; the cached tables, the list and line mechanics, the toolbar by state and by
+// rights, the business-way tabs and the voices. Not registered: the shell opens the six kinds.
+class TRouteBase : public kv::Form {
+    Q_OBJECT
+public:
+    explicit TRouteBase(TRouteFormKind kind);
+    ~TRouteBase() override;
+
+    const TRouteFormKind& kind() const { return m_kind; }
+
+    kv::ToolBar* ToolBar1 = nullptr;
+    QToolButton* btnSave = nullptr;
+    QToolButton* btnNew = nullptr;
+    QToolButton* btnEdit = nullptr;
+    QToolButton* BtnCancel = nullptr;
+    QToolButton* btnDelete = nullptr;
+    QToolButton* ToolButton1 = nullptr;
+    QToolButton* ToolButton5 = nullptr;
+    QToolButton* ToolButton3 = nullptr;
+    QToolButton* ToolButton2 = nullptr;
+    QToolButton* ToolButton6 = nullptr;
+    QToolButton* btnLocate = nullptr;
+    QToolButton* ToolButton7 = nullptr;
+    QToolButton* BtnPrint = nullptr;
+    QToolButton* ToolButton4 = nullptr;
+    QToolButton* btnrefresh = nullptr;
+    QToolButton* btnClose = nullptr;
+
+    kv::DataSet* CDS_main = nullptr;
+    kv::DataSet* CDS_delta = nullptr;
+    kv::DataSet* Route = nullptr;
+    kv::DataSet* SpList = nullptr;
+    kv::DataSet* StorageList = nullptr;
+    kv::DataSet* BarCode_Guige1 = nullptr;
+    kv::DataSet* BarCode_Guige2 = nullptr;
+    kv::DataSet* BarCode = nullptr;
+    kv::DataSet* CustomerList = nullptr;
+    kv::DataSet* BusinessWayList = nullptr;
+    kv::DataSet* CustomerDefineSpPrice = nullptr;
+    kv::DataSet* CustomerListMX = nullptr;
+    kv::DataSet* ProType = nullptr;
+    kv::DataSet* CDS_PRINT = nullptr;
+    kv::DataSet* Print = nullptr;
+    kv::DBSumList* DBSumList1 = nullptr;
+
+    kv::DataGrid* cxGrid2 = nullptr; // the document list
+    kv::DataGrid* cxGrid1 = nullptr; // the lines
+
+    kv::DBEdit* RZ1 = nullptr;
+    kv::DBButtonEdit* Rz2 = nullptr;
+    kv::DBEdit* RZ3 = nullptr;
+    kv::DBButtonEdit* RZ11 = nullptr;
+    kv::DBButtonEdit* RZ12 = nullptr;
+    kv::DBButtonEdit* RZ13 = nullptr;
+    kv::DBButtonEdit* RZEd_DP = nullptr;
+
+    QComboBox* cxLookupComboBox1 = nullptr;
+    QTabWidget* GridHead_PageControl = nullptr;
+    QTabWidget* RzPageWriteList = nullptr;
+    QWidget* TabSheet2 = nullptr;
+    QWidget* TabSheet3 = nullptr;
+    QWidget* TabSheet4 = nullptr;
+    QWidget* Panel4 = nullptr;
+    QWidget* Panel7 = nullptr;
+    QCheckBox* CheckBox3 = nullptr;
+    QLineEdit* edttm = nullptr;
+    QCheckBox* Chksl = nullptr;
+    QSpinBox* edtsl = nullptr;
+    QComboBox* cbVoices = nullptr;
+    QCheckBox* CheckBox2 = nullptr;
+    QCheckBox* CheckBox1 = nullptr;
+    QComboBox* cxComboBox2 = nullptr; // the search panel's state box
+    QAction* N1 = nullptr;
+    QAction* N2 = nullptr;
+    QAction* N3 = nullptr;
+    QAction* N4 = nullptr;
+    QObject* QExport3XLS1 = nullptr; // the export's field list (property "Fields")
+
+    kv::SpeechVoice* SpVoice = nullptr;
+
+    QList<TDjType> DjTypes;
+    QString LinesFilterText;
+    QString PreviousDJBH;
+
+    void btnNewClick();
+    void btnSaveClick();
+    void btnCloseClick();
+    void btnrefreshClick();
+    void CDS_mainAfterScroll();
+    void AttachMainGrid();
+    void DetachMainGrid();
+    void GridHead_PageControlPageChange();
+    void cbVoicesChange();
+    void RZ11ButtonClick();
+    void Rz2ButtonClick();
+    void ControlBtnState(kv::DataSet& dataSet, kv::ToolBar& toolBar);
+    void SetLimit();
+    void SetEditControlsState();
+    // The business-way code the box holds ("0" after the tab "全部"; empty before any choice).
+    QString businessWayCode() const;
+
+protected:
+    void doShow() override;
+    void doClose(kv::CloseAction& action) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    TRouteFormKind m_kind;
+    int m_linesLoad = 0; // counts the line loads; a load that a later one overtook is dropped
+    int m_showLoad = 0;  // in a show step: -1, then the load that brought its lines; 0 outside
+    QString m_showNumber;
+    bool m_shown = false;
+    bool m_scrollHooked = false;
+    QList<QWidget*> m_alwaysReadOnly; // the chosen partner and date edits, the number, the bound labels
+    QWidget* m_totalDFJE = nullptr;
+    QWidget* m_totalDFBZJE = nullptr;
+    QWidget* CX2 = nullptr;
+    QWidget* cxDBLabel1 = nullptr;
+    QList<QWidget*> m_priceEdits; // cxTextEdit2 .. 5
+    QList<QWidget*> m_twins;      // cxTextEdit8, 10, 11, 12
+
+    QString currentNumber() const; // the current header's DJBH, trimmed
+    void buildLayout();
+    void loadSpeech();
+    void loadCacheTables();
+    void buildBusinessWayTabs();
+    void setBusinessWayCode(const QString& code);
+    void showStep();
+    void loadList();
+    void closingSteps();
+    void applyPriceRights();
+    void writeTotals();
+    void setPrintSources(const QString& dj, const QString& zk, const QString& bzj);
+};

@@ -1,0 +1,40 @@
+#include "RouteConsignmentUnit.h"
+
+#include "kv/rtlcore/ClassRegistry.h"
+
+namespace {
+
+TRouteFormKind formKind()
+{
+    const QStringList standardPrices = StandardPriceColumns();
+    TRouteFormKind kind;
+    kind.formName = QStringLiteral("RouteConsignment");
+    kind.caption = QStringLiteral("渠道配货单");
+    kind.headerTable = QStringLiteral("RoutePeihuoList");
+    kind.linesTable = QStringLiteral("RoutePeihuoListMX");
+    kind.cdid = QStringLiteral("00403");
+    kind.rightsPrefix = QStringLiteral("005-003-");
+    kind.listFailure = QStringLiteral("远程数据连接错误！");
+    kind.delivery = true;
+    kind.caption1 = QStringLiteral("发出");
+    kind.caption5 = QStringLiteral("装箱");
+    kind.caption3 = QStringLiteral("验收");
+    kind.caption6 = QStringLiteral("待验收");
+    kind.listColumns = {{QStringLiteral("Acception"), QStringLiteral("验收"), true},
+                        {QStringLiteral("DJGL"), QStringLiteral("关联单号")},
+                        {QStringLiteral("Spare8"), QStringLiteral("打印次数")}};
+    kind.quantityColumns = {{QStringLiteral("Spare7"), QStringLiteral("已装箱数")},
+                            {QStringLiteral("SL1"), QStringLiteral("通知数")},
+                            {QStringLiteral("SL2"), QStringLiteral("差异数")},
+                            {QStringLiteral("SL3"), QStringLiteral("实际收货数")}};
+    kind.editableColumns = QStringList{QStringLiteral("SL"), QStringLiteral("SL3")} + standardPrices;
+    kind.sl2Group = QStringLiteral("差异数：0");
+    kind.stateItems = QStringLiteral("未发出,发出,全部");
+    return kind;
+}
+
+} // namespace
+
+TRouteConsignment::TRouteConsignment() : TRouteBase(formKind()) {}
+
+KV_REGISTER_CLASS(TRouteConsignment)

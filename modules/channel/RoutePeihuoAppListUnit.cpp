@@ -1,0 +1,35 @@
+#include "RoutePeihuoAppListUnit.h"
+
+#include "kv/rtlcore/ClassRegistry.h"
+
+namespace {
+
+TRouteFormKind formKind()
+{
+    const QStringList standardPrices = StandardPriceColumns();
+    TRouteFormKind kind;
+    kind.formName = QStringLiteral("RoutePeihuoAppList");
+    kind.caption = QStringLiteral("渠道配货申请单");
+    kind.headerTable = QStringLiteral("RoutePeihuoAppList");
+    kind.linesTable = QStringLiteral("RoutePeihuoAppListMX");
+    kind.cdid = QStringLiteral("00401");
+    kind.rightsPrefix = QStringLiteral("005-001-");
+    kind.listFailure = QStringLiteral("远程数据连接错误！");
+    kind.caption1 = QStringLiteral("审核");
+    kind.listColumns = {{QStringLiteral("Checked"), QStringLiteral("审核"), true}};
+    kind.quantityColumns = {{QStringLiteral("SL1"), QStringLiteral("通知数")},
+                            {QStringLiteral("SL2"), QStringLiteral("配货完成数")},
+                            {QStringLiteral("SL3"), QStringLiteral("配货执行数")},
+                            {QStringLiteral("SL4"), QStringLiteral("未完成数")}};
+    kind.editableColumns =
+        QStringList{QStringLiteral("SL"), QStringLiteral("SL3"), QStringLiteral("SL4")} + standardPrices;
+    kind.editableColumns << QStringLiteral("Remark");
+    kind.stateItems = QStringLiteral("全部执行,部分执行,未执行,全部");
+    return kind;
+}
+
+} // namespace
+
+TRoutePeihuoAppList::TRoutePeihuoAppList() : TRouteBase(formKind()) {}
+
+KV_REGISTER_CLASS(TRoutePeihuoAppList)

@@ -1,0 +1,32 @@
+#include "RoutePeihuoRetAppListUnit.h"
+
+#include "kv/rtlcore/ClassRegistry.h"
+
+namespace {
+
+TRouteFormKind formKind()
+{
+    const QStringList standardPrices = StandardPriceColumns();
+    TRouteFormKind kind;
+    kind.formName = QStringLiteral("RoutePeihuoRetAppList");
+    kind.caption = QStringLiteral("渠道退货申请单");
+    kind.headerTable = QStringLiteral("RoutePeihuoRetAppList");
+    kind.linesTable = QStringLiteral("RoutePeihuoRetAppListMX");
+    kind.cdid = QStringLiteral("00404");
+    kind.rightsPrefix = QStringLiteral("005-004-");
+    kind.listFailure = QStringLiteral("系统数据加载失败！");
+    kind.caption1 = QStringLiteral("审核");
+    kind.listColumns = {{QStringLiteral("Checked"), QStringLiteral("审核"), true}};
+    kind.quantityColumns = {{QStringLiteral("SL1"), QStringLiteral("通知数")},
+                            {QStringLiteral("SL2"), QStringLiteral("完成数")},
+                            {QStringLiteral("SL4"), QStringLiteral("未完成数")}};
+    kind.editableColumns = QStringList{QStringLiteral("SL"), QStringLiteral("SL4")} + standardPrices;
+    kind.stateItems = QStringLiteral("全部执行,部分执行,未执行,全部");
+    return kind;
+}
+
+} // namespace
+
+TRoutePeihuoRetAppList::TRoutePeihuoRetAppList() : TRouteBase(formKind()) {}
+
+KV_REGISTER_CLASS(TRoutePeihuoRetAppList)

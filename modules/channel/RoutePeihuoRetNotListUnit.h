@@ -1,0 +1,10 @@
+#pragma once
+
+#include "RouteBaseUnit.h"
+
+// The channel return notice (QN).
+class TRoutePeihuoRetNotList : public TRouteBase {
+    Q_OBJECT
+public:
+    TRoutePeihuoRetNotList();
+};

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+
+#include "kv/data/DBSumList.h"
+
+#include "DataSetFixture.h"
+
+namespace {
+
+// The sums of SL, Price and a field the lines lack, after each step of the set.
+TEST(DBSumList, FollowsEveryChangeOfTheVisibleRows)
+{
+    kv::DataSet set;
+    kv::DBSumList sums(QStringLiteral("DBSumList1"), nullptr);
+    sums.setFields({QStringLiteral("SL"), QStringLiteral("Price"), QStringLiteral("Missing")});
+    sums.setDataSet(&set);
+    EXPECT_EQ(sums.sums(), (QList<double>{0, 0, 0})); // closed
+    QSignalSpy changed(&sums, &kv::DBSumList::changed);
+
+    const struct {
+        const char* step;
+        std::function<void()> change;
+        QList<double> expected;
+    } steps[] = {
+        {"open", [&] { set.open(kvtest::lines()); }, {28, 20.75, 0}},
+        {"edit",
+         [&] {
+             set.first();
+             set.edit();
+             set.fieldByName(u"SL").setInteger(15);
+         },
+         {38, 20.75, 0}},
+        {"post", [&] { set.post(); }, {38, 20.75, 0}},
+        {"append",
+         [&] {
+             set.append();
+             set.fieldByName(u"SL").setInteger(2);
+             set.fieldByName(u"Price").setFloat(0.25);
+             set.post();
+         },
+         {40, 21.0, 0}},
+        {"delete",
+         [&] {
+             set.last();
+             set.deleteRecord();
+         },
+         {38, 20.75, 0}},
+        {"filter",
+         [&] {
+             set.setFilter(QStringLiteral("ProductID = 'P100'"));
+             set.setFiltered(true);
+         },
+         {23, 11.5, 0}},
+        {"close", [&] { set.close(); }, {0, 0, 0}},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.step);
+        const QList<double> before = sums.sums();
+        changed.clear();
+        s.change();
+        EXPECT_EQ(sums.sums(), s.expected);
+        if (before != s.expected) {
+            EXPECT_FALSE(changed.isEmpty()); // a display bound to the signal sees the new sums
+        }
+    }
+    EXPECT_EQ(sums.sum(5), 0.0);
+}
+
+} // namespace
