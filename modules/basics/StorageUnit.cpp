@@ -95,9 +95,9 @@ TStorage::TStorage()
         this, QStringLiteral("MoveRanges"),
         {{QStringLiteral("0"), QStringLiteral("具体仓库")}, {QStringLiteral("1"), QStringLiteral("全部仓库")}});
     kv::DataSet* properties = CodeNameTable(this, QStringLiteral("Properties"),
-                                                        {{QStringLiteral("1"), QStringLiteral("商品仓")},
-                                                         {QStringLiteral("2"), QStringLiteral("辅助仓")},
-                                                         {QStringLiteral("3"), QStringLiteral("礼品仓")}});
+                                            {{QStringLiteral("1"), QStringLiteral("商品仓")},
+                                             {QStringLiteral("2"), QStringLiteral("辅助仓")},
+                                             {QStringLiteral("3"), QStringLiteral("礼品仓")}});
 
     struct Lookup {
         const char* name;

@@ -3,7 +3,7 @@
 -- of each kind.
 INSERT INTO ModuleFunctions (FunctionsID, FunctionsName, ModuleID, DllName, FormName, FormClassName, OrderNo, MKLB) VALUES
     ('103-011', '经销商档案申请', '250', 'BasicsModule.dll', 'FranchiserApp', 'TFranchiserApp', 20, '1'),
-    ('105-011', '仓库档案申请', '240', 'BasicsModule.dll', 'StorageApp', 'TStorageApp', 20, '1');
+    ('105-013', '仓库档案申请', '240', 'BasicsModule.dll', 'StorageApp', 'TStorageApp', 20, '1');
 
 INSERT INTO BasisList (MKDM, MKMC, CDID, CDMC) VALUES
     ('002', '基础模块', '00224', '经销商档案申请'),
