@@ -275,7 +275,7 @@ void TManufacturer::keyPressEvent(QKeyEvent* event)
     }
     if (event->key() == Qt::Key_F2)
         return;
-    kv::Form::keyPressEvent(event);
+    TCodeListForm::keyPressEvent(event);
 }
 
 bool TManufacturer::eventFilter(QObject* watched, QEvent* event)
