@@ -1,6 +1,7 @@
 // The main window's idle disconnect and reconnect: the one-second tick, the probe thread and the
 // "server answers" message.
 #include <atomic>
+#include <memory>
 #include <system_error>
 #include <thread>
 
@@ -52,6 +53,9 @@ struct Tmain::Idle {
     std::atomic<bool> running{false};
     std::atomic<bool> stopRequested{false};
     bool closing = false;
+    // The answer a probe posts, made on the main thread before the probe starts: the probe only
+    // hands it over, so the event is written by one thread alone.
+    std::unique_ptr<ProbeMessage> answer;
 
     void join()
     {
@@ -126,6 +130,7 @@ void Tmain::startProbe()
     m_idle->join(); // the previous run has ended
     m_idle->target = {socket->address(), socket->serverGuid(), socket->serverName(), socket->port(),
                       socket->connectTimeoutMs()};
+    m_idle->answer = std::make_unique<ProbeMessage>(1);
     m_idle->stopRequested = false;
     m_idle->running = true;
     try {
@@ -158,7 +163,7 @@ void Tmain::BMDThread2Execute()
             return;
         PresentOperatorLogin(connection);
         if (connection.connected() && !m_idle->stopRequested.load())
-            QCoreApplication::postEvent(this, new ProbeMessage(1));
+            QCoreApplication::postEvent(this, m_idle->answer.release());
         connection.close();
     } catch (...) {
         // A server that does not answer ends the probe silently; the next input starts another.

@@ -155,8 +155,15 @@ TEST_F(AnswerParts, AClientThatLeavesMidwayFreesTheServersStatement)
     }
     EXPECT_EQ(busyDuringTheCall, 1) << "the statement was not reading while the parts came";
     EXPECT_TRUE(kvtest::waitUntil([&] { return checkpointBusy(db) == 0; }, 10'000));
+    // The server notices the client gone either while stepping (the call is stopped) or, when the
+    // statement has already run to its end, while the parts go out.
     EXPECT_TRUE(kvtest::waitUntil(
-        [&] { return server->errorOutput().contains("the client left; the call was stopped"); }, 10'000))
+        [&] {
+            const QString out = server->errorOutput();
+            return out.contains("the client left; the call was stopped")
+                   || out.contains("the peer closed the connection before taking all that was sent");
+        },
+        10'000))
         << server->errorOutput().toStdString();
     sqlite3_close(db);
     auto other = server->connect();
