@@ -25,9 +25,9 @@
 #include "kv/widgets/DBEdits.h"
 #include "kv/widgets/DataGrid.h"
 
-#include "ApplicationWarehouse_p.h"
 #include "CustomerDefineSpPriceFormUnit.h"
 #include "MaintenanceFrame.h"
+#include "ReceivingWarehouse_p.h"
 
 namespace {
 
@@ -357,7 +357,7 @@ void TFranchiserApp::prepareRecord()
         CDS_Storage->fieldByName(f).setString(text(QLatin1String(f)));
     CDS_Storage->fieldByName(u"XZDM").setString(text(QStringLiteral("SXDM")));
     CDS_Storage->fieldByName(u"JXSDM").setString(code);
-    SetWarehouseDefaults(*CDS_Storage);
+    receivingwarehouse::SetWarehouseDefaults(*CDS_Storage);
     CDS_Storage->post();
     CDS_Main->fieldByName(u"DefStock").setString(code);
 }

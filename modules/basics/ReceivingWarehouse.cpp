@@ -5,6 +5,13 @@
 
 namespace receivingwarehouse {
 
+void SetWarehouseDefaults(kv::DataSet& warehouse)
+{
+    warehouse.fieldByName(u"Xz").setString(Property);
+    warehouse.fieldByName(u"JGXZ").setString(PriceColumn);
+    warehouse.fieldByName(u"ZK").setFloat(Discount);
+}
+
 void appendReceivingWarehouse(kv::DataSet& storages, kv::DataSet& customer)
 {
     const auto value = [&customer](const char* field) { return customer.fieldByName(field).asString(); };
@@ -16,9 +23,7 @@ void appendReceivingWarehouse(kv::DataSet& storages, kv::DataSet& customer)
     storages.fieldByName(u"LBDM").setString(value("LBDM"));
     storages.fieldByName(u"XZDM").setString(value("SXDM"));
     storages.fieldByName(u"JXSDM").setString(value("CustomerID"));
-    storages.fieldByName(u"Xz").setString(Property);
-    storages.fieldByName(u"JGXZ").setString(PriceColumn);
-    storages.fieldByName(u"ZK").setFloat(Discount);
+    SetWarehouseDefaults(storages);
     storages.post();
 }
 

@@ -14,6 +14,9 @@ inline const QString Property = QStringLiteral("1");            // Xz: a goods w
 inline const QString PriceColumn = QStringLiteral("OutPrice1"); // JGXZ
 inline constexpr double Discount = 1;                           // ZK
 
+// Sets those defaults on the warehouse row being inserted or edited.
+void SetWarehouseDefaults(kv::DataSet& warehouse);
+
 // Appends and posts to storages (a StorageList set) the receiving warehouse of the customer's
 // current row (a CustomerList set): StorageID and JXSDM the CustomerID, StorageName the
 // CustomerName, QDDM, QYDM and LBDM copied, XZDM the customer's SXDM.

@@ -408,9 +408,8 @@ void TRouteBase::buildLayout()
         } else if (q.field == u"SL2") {
             format = QStringLiteral("0");
             group = m_kind.sl2Group;
-        } else if (q.field == u"SL3" && m_kind.delivery) {
-            format = QStringLiteral("0");
-        } else if (q.field == u"Spare7" && m_kind.formName == u"RouteConsignment") {
+        } else if ((q.field == u"SL3" && m_kind.delivery)
+                   || (q.field == u"Spare7" && m_kind.formName == u"RouteConsignment")) {
             format = QStringLiteral("0");
         }
         kv::GridColumn column =
