@@ -47,6 +47,7 @@
 #include "ReceivingWarehouse_p.h"
 #include "ShopAreaSetUnit.h"
 #include "SpecialPriceLists_p.h"
+#include "UpdateServerSel.h"
 #include "WarehouseSteps_p.h"
 
 namespace {
@@ -360,6 +361,9 @@ void TFranchiser::buildRecordPage()
     more->addRow(QStringLiteral("类  别"), RZB[5]);
     more->addRow(QStringLiteral("ABC"), RZB[6]);
     more->addRow(QStringLiteral("服务器"), RZB[11]);
+    UpdateServerInfo = new QLabel(TabSheet2);
+    UpdateServerInfo->setObjectName(QStringLiteral("UpdateServerInfo"));
+    more->addRow(QString(), UpdateServerInfo);
     const char* const contacts[][3] = {{"RZ3", "Manager", "联系人"}, {"RZ4", "CSJ", "手  机"},
                                        {"RZ5", "CDH", "固定电话"},   {"RZ6", "CEmail", "E-mail"},
                                        {"RZ7", "CDZ", "地  址"},     {"RZ8", "Remark", "备  注"}};
@@ -605,9 +609,10 @@ void TFranchiser::connectHandlers()
         {RZB[5], &TFranchiser::RZB5ButtonClick},    {RZB[6], &TFranchiser::RZB6ButtonClick},
         {RZB[7], &TFranchiser::RZB7ButtonClick},    {RZB[8], &TFranchiser::RZB8ButtonClick},
         {RZB[9], &TFranchiser::RZB9ButtonClick},    {RZB[10], &TFranchiser::RZB10ButtonClick},
-        {RZB3x[1], &TFranchiser::RZB31ButtonClick}, {RZB3x[2], &TFranchiser::RZB32ButtonClick},
-        {RZB3x[3], &TFranchiser::RZB33ButtonClick}, {RZB3x[4], &TFranchiser::RZB34ButtonClick},
-        {RZB3x[5], &TFranchiser::RZB35ButtonClick}, {RZB3x[7], &TFranchiser::RZB37ButtonClick}};
+        {RZB[11], &TFranchiser::RZB11ButtonClick},  {RZB3x[1], &TFranchiser::RZB31ButtonClick},
+        {RZB3x[2], &TFranchiser::RZB32ButtonClick}, {RZB3x[3], &TFranchiser::RZB33ButtonClick},
+        {RZB3x[4], &TFranchiser::RZB34ButtonClick}, {RZB3x[5], &TFranchiser::RZB35ButtonClick},
+        {RZB3x[7], &TFranchiser::RZB37ButtonClick}};
     for (const auto& [editor, handler] : pickers)
         kv::connect(editor, &kv::ButtonEdit::buttonClicked, this, handler);
     const std::pair<QPushButton*, void (TFranchiser::*)()> buttons[] = {
@@ -759,6 +764,7 @@ void TFranchiser::dxDBTreeViewChange(int kind)
 
 void TFranchiser::ADO_MainAfterScroll()
 {
+    UpdateServerInfo->clear();
     const AtEnd refresh{[this] { refreshControls(*ADO_Main); }};
     const QString code = quotedSql(ADO_Main->isActive() ? ADO_Main->fieldByName(u"CustomerID").asString() : QString());
     try {
@@ -1332,6 +1338,27 @@ void TFranchiser::RZB10ButtonClick()
                         QStringLiteral(" Where  JXSDM =") + quotedSql(ADO_Main->fieldByName(u"CustomerID").asString())
                             + QStringLiteral("  and XZDM=6   and Xz='1' "),
                         QStringLiteral("默认成品中转仓库"), "ZZStock");
+}
+
+// The update server chosen for the record: its code into Spare3, its name, address and port shown.
+void TFranchiser::RZB11ButtonClick()
+{
+    if (!ADO_Main->isEditing())
+        return;
+    try {
+        auto chooser = std::make_unique<TUpdateServerSelF>(this);
+        chooser->setCaption(QStringLiteral("更新服务器选择"));
+        if (chooser->showModal() != kv::mrOk)
+            return;
+        kv::DataSet& server = *chooser->CDS_Main;
+        const auto value = [&server](const char* field) { return server.fieldByName(field).asString().trimmed(); };
+        ADO_Main->fieldByName(u"Spare3").setString(value("SXDM"));
+        UpdateServerInfo->setText(QStringLiteral("%1  %2:%3").arg(value("ServerName"), value("IP"), value("Port")));
+    } catch (const kv::EAbort&) {
+        throw;
+    } catch (...) {
+        // Nothing is written.
+    }
 }
 
 // ---- warehouses

@@ -7,6 +7,7 @@
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
@@ -58,6 +59,7 @@ public:
     kv::DBLookupCombo* RZDBC2;                        // salesman
     kv::DBLookupCombo* RZDBC3;                        // settlement type
     std::array<kv::DBButtonEdit*, 12> RZB{};          // RZB[1] ... RZB[11]
+    QLabel* UpdateServerInfo = nullptr;               // the chosen update server
     std::array<kv::DBLookupCombo*, 4> PriceColumns{}; // JGXZ, REJGXZ, PREJGXZ, DPJGXZ
     kv::DBNumberEdit* cxDBTextEdit1;                  // ZK
     kv::DBNumberEdit* cxDBTextEdit2;                  // KL
@@ -160,6 +162,7 @@ public:
     void RZB8ButtonClick();
     void RZB9ButtonClick();
     void RZB10ButtonClick();
+    void RZB11ButtonClick();
     // Warehouses.
     void RzBtnAddClick();
     void RzBtnModClick();

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QToolButton>
 
 #include "kv/data/RecordSet.h"
@@ -386,6 +387,47 @@ TEST(FranchiserRights, AnOperatorWithoutTheItemsSeesOnlyRefreshReturnAndClose)
     }
     EXPECT_EQ(shown,
               (QStringList{QStringLiteral("btnReturn"), QStringLiteral("btnrefresh"), QStringLiteral("btnClose")}));
+}
+
+// The update-server chooser: OK stores the server's code and shows its name, address and port;
+// the next record shows none; outside editing the button does nothing.
+TEST_F(FranchiserTest, TheUpdateServerChooserStoresTheCodeAndShowsTheServer)
+{
+    kv::Form* form = open();
+    showKind(form, 3);
+    selectNode(form, 3, QStringLiteral("#4"));
+    const QString customer = kv::editText(form, QStringLiteral("RZ1"));
+    const QString server = serverColumn(QStringLiteral("SELECT MAX(SXDM) FROM UpdateServerList"));
+    const QString shown =
+        serverColumn(QStringLiteral("SELECT ServerName + '  ' + IP + ':' + CONVERT(VARCHAR(10), Port) "
+                                    "FROM UpdateServerList WHERE SXDM = '")
+                     + server + QStringLiteral("'"));
+    int opened = 0;
+    const auto chooseLast = [&] {
+        session.dialogs().onModal(QStringLiteral("TUpdateServerSelF"), [&opened](QWidget* dlg) {
+            ++opened;
+            auto* list = dlg->findChild<kv::DataSet*>(QStringLiteral("CDS_Main"));
+            ASSERT_NE(list, nullptr);
+            whenOpen(dlg, list, [dlg, list] {
+                list->last();
+                kv::clickButton(dlg, u"RzBitBtn2");
+            });
+        });
+    };
+    pressButtonOf(form, u"RZB11");
+    EXPECT_EQ(opened, 0) << "not while browsing";
+
+    kv::clickButton(form, u"btnEdit");
+    chooseLast();
+    pressButtonOf(form, u"RZB11");
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(kv::widgetByName<QLabel>(form, u"UpdateServerInfo")->text(), shown);
+    kv::clickButton(form, u"btnSave");
+    EXPECT_EQ(serverColumn(QStringLiteral("SELECT Spare3 FROM CustomerList WHERE CustomerID = '") + customer
+                           + QStringLiteral("'")),
+              server);
+    kv::clickButton(form, u"btnrefresh");
+    EXPECT_EQ(kv::widgetByName<QLabel>(form, u"UpdateServerInfo")->text(), QString());
 }
 
 } // namespace
