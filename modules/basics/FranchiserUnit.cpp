@@ -106,8 +106,10 @@ QPushButton* button(QWidget* parent, const char* name, const char* caption)
 
 void alternateRows(kv::DataGrid* grid)
 {
-    grid->setOnCellParams([](int row, int, kv::GridCellParams& params) {
+    // The selected row's cells are written in red, the others in black.
+    grid->setOnCellParams([grid](int row, int, kv::GridCellParams& params) {
         params.background = row % 2 == 1 ? QColor(0xD6, 0xE7, 0xFF) : QColor(Qt::white);
+        params.textColor = row == grid->currentRow() ? QColor(Qt::red) : QColor(Qt::black);
     });
 }
 
@@ -615,6 +617,7 @@ void TFranchiser::connectHandlers()
         {RZB3x[7], &TFranchiser::RZB37ButtonClick}};
     for (const auto& [editor, handler] : pickers)
         kv::connect(editor, &kv::ButtonEdit::buttonClicked, this, handler);
+    RZB[2]->installEventFilter(this);
     const std::pair<QPushButton*, void (TFranchiser::*)()> buttons[] = {
         {RzBitBtn1, &TFranchiser::RzBitBtn1Click},   {RzBitBtn2, &TFranchiser::RzBitBtn2Click},
         {RzBitBtn3, &TFranchiser::RzBitBtn3Click},   {RzBitBtn4, &TFranchiser::RzBitBtn4Click},
@@ -1338,6 +1341,19 @@ void TFranchiser::RZB10ButtonClick()
                         QStringLiteral(" Where  JXSDM =") + quotedSql(ADO_Main->fieldByName(u"CustomerID").asString())
                             + QStringLiteral("  and XZDM=6   and Xz='1' "),
                         QStringLiteral("默认成品中转仓库"), "ZZStock");
+}
+
+// Enter in the parent dealer's editor moves on to the default dispatch warehouse.
+bool TFranchiser::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == RZB[2] && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            RZB[3]->setFocus();
+            return true;
+        }
+    }
+    return kv::Form::eventFilter(watched, event);
 }
 
 // The update server chosen for the record: its code into Spare3, its name, address and port shown.

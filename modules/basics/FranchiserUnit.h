@@ -184,6 +184,7 @@ public:
 protected:
     void doShow() override;
     void doClose(kv::CloseAction& action) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

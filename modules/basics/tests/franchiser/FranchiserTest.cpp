@@ -1,4 +1,6 @@
+#include <QApplication>
 #include <QCheckBox>
+#include <QColor>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
@@ -9,6 +11,7 @@
 #include "kv/data/RecordSet.h"
 #include "kv/excel/SheetReader.h"
 #include "kv/rtlcore/ProgramDir.h"
+#include "kv/widgets/DataGrid.h"
 #include "kv/widgets/ToolBar.h"
 
 #include "FranchiserFixture.h"
@@ -428,6 +431,29 @@ TEST_F(FranchiserTest, TheUpdateServerChooserStoresTheCodeAndShowsTheServer)
               server);
     kv::clickButton(form, u"btnrefresh");
     EXPECT_EQ(kv::widgetByName<QLabel>(form, u"UpdateServerInfo")->text(), QString());
+}
+
+// The selected row of a list is written in red; Enter in the parent dealer's editor moves on to
+// the default dispatch warehouse.
+TEST_F(FranchiserTest, TheSelectedRowIsRedAndEnterMovesOnFromTheParentDealer)
+{
+    kv::Form* form = open();
+    auto* grid = kv::widgetByName<kv::DataGrid>(form, u"DBGridEh1");
+    ASSERT_GE(grid->dataSet()->recordCount(), 2);
+    for (const int current : {0, 1}) {
+        grid->setCurrentRow(current);
+        EXPECT_EQ(grid->cellParams(current, 0).textColor, QColor(Qt::red)) << current;
+        EXPECT_EQ(grid->cellParams(1 - current, 0).textColor, QColor(Qt::black)) << current;
+    }
+
+    kv::clickButton(form, u"btnEdit");
+    auto* parent = kv::widgetByName<QWidget>(form, u"RZB2");
+    form->window()->activateWindow();
+    parent->setFocus();
+    ASSERT_EQ(form->window()->focusWidget(), parent);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(parent, &enter);
+    EXPECT_EQ(form->window()->focusWidget(), kv::widgetByName<QWidget>(form, u"RZB3"));
 }
 
 } // namespace
