@@ -104,15 +104,6 @@ QPushButton* button(QWidget* parent, const char* name, const char* caption)
     throw kv::EAbort();
 }
 
-void alternateRows(kv::DataGrid* grid)
-{
-    // The selected row's cells are written in red, the others in black.
-    grid->setOnCellParams([grid](int row, int, kv::GridCellParams& params) {
-        params.background = row % 2 == 1 ? QColor(0xD6, 0xE7, 0xFF) : QColor(Qt::white);
-        params.textColor = row == grid->currentRow() ? QColor(Qt::red) : QColor(Qt::black);
-    });
-}
-
 bool hasRow(const QString& sql)
 {
     kv::DataSet rows;
@@ -293,7 +284,7 @@ void TFranchiser::buildListPage()
     DBGridEh1->addColumn(QStringLiteral("ABCName"), QStringLiteral("ABC"), 80);
     DBGridEh1->setReadOnly(true);
     DBGridEh1->setRowSelect(true);
-    alternateRows(DBGridEh1);
+    warehousesteps::alternateRows(DBGridEh1);
     listLayout->addWidget(DBGridEh1, 2);
     auto* own = new QGroupBox(QStringLiteral("所属经销商仓库列表"), TabSheet1);
     auto* ownLayout = new QVBoxLayout(own);
@@ -306,7 +297,7 @@ void TFranchiser::buildListPage()
     DBGridEh2->addColumn(QStringLiteral("JXSMC"), QStringLiteral("经销商"), 160);
     DBGridEh2->setReadOnly(true);
     DBGridEh2->setRowSelect(true);
-    alternateRows(DBGridEh2);
+    warehousesteps::alternateRows(DBGridEh2);
     ownLayout->addWidget(DBGridEh2);
     listLayout->addWidget(own, 1);
     RzGroupBox8 = new QGroupBox(QStringLiteral("大区直营业务"), TabSheet1);
@@ -430,7 +421,7 @@ void TFranchiser::buildRecordPage()
     DBGridEh3->addColumn(QStringLiteral("PRI"), QStringLiteral("优先自定义"));
     DBGridEh3->setColumnReadOnly(0, true);
     DBGridEh3->setColumnReadOnly(2, true);
-    alternateRows(DBGridEh3);
+    warehousesteps::alternateRows(DBGridEh3);
     pricePageLayout->addWidget(DBGridEh3);
     RzBitBtn4 = button(pricePage, "RzBitBtn4", "生成价格信息");
     pricePageLayout->addWidget(RzBitBtn4);
@@ -467,7 +458,7 @@ void TFranchiser::buildRecordPage()
     DBGridEh9->setRowSelect(true);
     for (int c = 0; c < DBGridEh9->columnCount(); ++c)
         DBGridEh9->setColumnReadOnly(c, true);
-    alternateRows(DBGridEh9);
+    warehousesteps::alternateRows(DBGridEh9);
     storageLayout->addWidget(DBGridEh9);
     auto* storageButtons = new QHBoxLayout;
     RzBtnAdd = button(storagePage, "RzBtnAdd", "新增仓库信息");

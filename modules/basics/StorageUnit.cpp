@@ -152,9 +152,7 @@ TStorage::TStorage()
     DBGridEh1->addColumn(QStringLiteral("JXSMC"), QStringLiteral("经销商名称"), 160);
     DBGridEh1->setReadOnly(true);
     DBGridEh1->setRowSelect(true);
-    DBGridEh1->setOnCellParams([](int row, int, kv::GridCellParams& params) {
-        params.background = row % 2 == 1 ? QColor(214, 231, 255) : QColor(Qt::white);
-    });
+    warehousesteps::alternateRows(DBGridEh1);
     listLayout->addWidget(DBGridEh1);
     RzPageControl1->addTab(TabSheet5, QStringLiteral("仓库信息"));
 
@@ -206,6 +204,8 @@ TStorage::TStorage()
     for (const auto& c : contacts)
         more->addRow(QString::fromUtf8(c[2]), edit(TabSheet6, c[0], CDS_Main, c[1]));
     recordLayout->addLayout(more);
+    for (QLineEdit* editor : TabSheet6->findChildren<QLineEdit*>())
+        editor->installEventFilter(this);
     RzBitBtn5 = new QPushButton(QStringLiteral("向已存在仓库添加调货仓库"), TabSheet6);
     RzBitBtn5->setObjectName(QStringLiteral("RzBitBtn5"));
     recordLayout->addWidget(RzBitBtn5);
@@ -654,6 +654,24 @@ void TStorage::btnrefreshClick()
 void TStorage::btnCloseClick() { close(); }
 
 void TStorage::doClose(kv::CloseAction& action) { action = kv::CloseAction::Free; }
+
+// In the record's editors Enter moves on to the next control; any key in the dealer's editor moves
+// to the default dispatch warehouse.
+bool TStorage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        if (watched == RZB2) {
+            RZB3->setFocus();
+            return true;
+        }
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            focusNextChild();
+            return true;
+        }
+    }
+    return kv::Form::eventFilter(watched, event);
+}
 
 bool TStorage::chooseCode(const QString& caption, const QString& sql, const char* codeField, bool addHeadOffice)
 {

@@ -123,6 +123,7 @@ protected:
     void doShow() override;
     void doClose(kv::CloseAction& action) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void refreshControls();

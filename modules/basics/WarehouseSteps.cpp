@@ -1,5 +1,6 @@
 #include <memory>
 
+#include <QColor>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -112,6 +113,14 @@ bool chooseCode(kv::DataSet& target, const QString& caption, const QString& sql,
         return false;
     target.fieldByName(codeField).setString(chosen);
     return true;
+}
+
+void alternateRows(kv::DataGrid* grid)
+{
+    grid->setOnCellParams([grid](int row, int, kv::GridCellParams& params) {
+        params.background = row % 2 == 1 ? QColor(0xD6, 0xE7, 0xFF) : QColor(Qt::white);
+        params.textColor = row == grid->currentRow() ? QColor(Qt::red) : QColor(Qt::black);
+    });
 }
 
 void DeleteAllRows(kv::DataSet& set)

@@ -66,6 +66,10 @@ TransferPages buildTransferPages(QWidget* parent, kv::DataSet* moves, kv::DataSe
 bool chooseCode(kv::DataSet& target, const QString& caption, const QString& sql, const char* codeField,
                 bool addHeadOffice);
 
+// The list style of the warehouse and dealer windows: rows alternate light blue and white, the
+// selected row's cells are written in red and the others in black.
+void alternateRows(kv::DataGrid* grid);
+
 // Deletes every row, from the last.
 void DeleteAllRows(kv::DataSet& set);
 

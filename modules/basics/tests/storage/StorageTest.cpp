@@ -1,5 +1,10 @@
+#include <tuple>
+
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QColor>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTabWidget>
@@ -246,6 +251,38 @@ TEST_F(StorageTest, ChosenTransferAreasReplaceTheEarlierOnesAndOnlyShopsHaveThem
     kv::clickButton(form, u"btnEdit");
     kv::clickButton(form, u"RzBitBtn4");
     EXPECT_EQ(session.dialogs().shown().size(), shown);
+}
+
+// The list writes its selected row in red; in the record, Enter moves on from an editor and any key
+// in the dealer's editor moves to the default dispatch warehouse.
+TEST_F(StorageTest, TheSelectedRowIsRedAndTheRecordsEditorsMoveOn)
+{
+    kv::Form* form = open();
+    auto* grid = kv::widgetByName<kv::DataGrid>(form, u"DBGridEh1");
+    ASSERT_GE(grid->dataSet()->recordCount(), 2);
+    for (const int current : {0, 1}) {
+        grid->setCurrentRow(current);
+        EXPECT_EQ(grid->cellParams(current, 0).textColor, QColor(Qt::red)) << current;
+        EXPECT_EQ(grid->cellParams(1 - current, 0).textColor, QColor(Qt::black)) << current;
+    }
+
+    kv::clickButton(form, u"btnEdit");
+    form->window()->activateWindow();
+    const std::tuple<const char16_t*, Qt::Key, const char16_t*> moves[] = {{u"RZ2", Qt::Key_Return, nullptr},
+                                                                           {u"RZB2", Qt::Key_A, u"RZB3"},
+                                                                           {u"RZB4", Qt::Key_Enter, nullptr}};
+    for (const auto& [from, key, to] : moves) {
+        auto* editor = kv::widgetByName<QWidget>(form, QStringView(from));
+        editor->setFocus();
+        ASSERT_EQ(form->window()->focusWidget(), editor);
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(editor, &press);
+        QWidget* now = form->window()->focusWidget();
+        if (to != nullptr)
+            EXPECT_EQ(now, kv::widgetByName<QWidget>(form, QStringView(to)));
+        else
+            EXPECT_NE(now, editor) << QString::fromUtf16(from).toStdString();
+    }
 }
 
 } // namespace
