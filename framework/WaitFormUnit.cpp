@@ -1,7 +1,5 @@
 #include "kv/framework/WaitFormUnit.h"
 
-#include <thread>
-
 #include <QFileInfo>
 #include <QLabel>
 #include <QMovie>
@@ -61,7 +59,8 @@ void ShowWaitMessage(const QString& text)
                 app->addComponent(g_waitForm);
         }
         g_waitForm->show();
-        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        // Painted now, before the caller's long call starts; then what else is pending.
+        g_waitForm->repaint();
         if (app)
             app->processMessages();
         return;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
 #include <QLabel>
 #include <QMovie>
 
@@ -50,6 +52,40 @@ TEST_F(WaitForm, TwoShowsMakeOneWindowAndOneBlankFreesIt)
     ShowWaitMessage(QStringLiteral("   "));
     EXPECT_EQ(currentWaitForm(), nullptr);
     EXPECT_EQ(waitWindows(), 0);
+}
+
+// Counts the paints of wait windows.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && qobject_cast<TWaitForm*>(watched) != nullptr)
+            ++paints;
+        return false;
+    }
+};
+
+// Each show has painted the window when it returns, and does not idle: ten shows take far less
+// than ten fixed pauses of 30 ms would.
+TEST_F(WaitForm, EachShowPaintsTheWindowAtOnceWithoutIdling)
+{
+    PaintCounter counter;
+    QApplication::instance()->installEventFilter(&counter);
+    ShowWaitMessage(QStringLiteral("xdd"));
+    EXPECT_GE(counter.paints, 1);
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < 10; ++i) {
+        const int before = counter.paints;
+        ShowWaitMessage(QStringLiteral("等待"));
+        EXPECT_GT(counter.paints, before) << i;
+    }
+    const qint64 elapsed = clock.elapsed();
+    QApplication::instance()->removeEventFilter(&counter);
+    EXPECT_LT(elapsed, 150) << "ten shows took " << elapsed << " ms";
 }
 
 TEST_F(WaitForm, ABlankWithoutAWindowDoesNothing)
