@@ -40,6 +40,7 @@
 #include "DefConsignmentStorageUnit.h"
 #include "LoadProgress.h"
 #include "MaintenanceFrame.h"
+#include "WarehouseSteps_p.h"
 
 namespace {
 
@@ -103,9 +104,7 @@ TArchiveAppForm::TArchiveAppForm(const ArchiveAppParams& params) : m_params(para
     DBGridEh1->setDataSet(CDS_Main);
     DBGridEh1->setReadOnly(true);
     DBGridEh1->setRowSelect(true);
-    DBGridEh1->setOnCellParams([](int row, int, kv::GridCellParams& p) {
-        p.background = row % 2 == 1 ? QColor(214, 231, 255) : QColor(Qt::white);
-    });
+    warehousesteps::alternateRows(DBGridEh1);
     right->addWidget(DBGridEh1, 1);
     RzPageControl1 = new QTabWidget(this);
     RzPageControl1->setObjectName(QStringLiteral("RzPageControl1"));

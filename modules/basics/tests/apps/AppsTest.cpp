@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QColor>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -481,6 +482,27 @@ TEST_F(AppsTest, FindReloadsTheMatchingApplicationsAndDeleteRemovesOne)
     kv::clickButton(form, u"btnDelete");
     EXPECT_EQ(gridColumn(form, QStringLiteral("DBGridEh1"), QStringLiteral("CustomerID")), QStringLiteral("B02,A02"));
     EXPECT_EQ(rows(QStringLiteral("select CustomerID from CustomerAppList order by CustomerID")), "A02;B02");
+}
+
+// Both application grids alternate white and light blue rows and write the selected one in red.
+TEST_F(AppsTest, TheApplicationGridWritesTheSelectedRowInRed)
+{
+    exec(QStringLiteral("INSERT INTO CustomerAppList (CustomerID, CustomerName, SXDM) VALUES ('B01', '北京分部', '2')"));
+    exec(QStringLiteral("INSERT INTO StorageAppList (StorageID, StorageName, XZDM) VALUES ('CK22', '宁波店仓', '3')"));
+    for (const char* cls : {"TFranchiserApp", "TStorageApp"}) {
+        SCOPED_TRACE(cls);
+        kv::Form* form = open(cls);
+        auto* grid = kv::widgetByName<kv::DataGrid>(form, u"DBGridEh1");
+        ASSERT_GE(grid->dataSet()->recordCount(), 2);
+        for (const int current : {0, 1}) {
+            grid->setCurrentRow(current);
+            EXPECT_EQ(grid->cellParams(current, 0).textColor, QColor(Qt::red)) << current;
+            EXPECT_EQ(grid->cellParams(1 - current, 0).textColor, QColor(Qt::black)) << current;
+        }
+        EXPECT_EQ(grid->cellParams(0, 1).background, QColor(Qt::white));
+        EXPECT_EQ(grid->cellParams(1, 1).background, QColor(214, 231, 255));
+        form->close();
+    }
 }
 
 } // namespace
