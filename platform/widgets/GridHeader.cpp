@@ -110,9 +110,9 @@ void GridHeader::setSortMarker(int logical, Qt::SortOrder order)
 
 QSize GridHeader::sizeHint() const
 {
-    QSize s = QHeaderView::sizeHint();
-    s.setHeight(lineHeight() * levelCount());
-    return s;
+    // The height is the title lines'; the base's hint would measure every section's contents for
+    // a size nobody uses, on each reset of the model.
+    return {length(), lineHeight() * levelCount()};
 }
 
 void GridHeader::paintEvent(QPaintEvent* event)
