@@ -164,6 +164,22 @@ private:
 };
 
 // Numbers as typed into a cell; an empty cell is accepted too (it stores NULL).
+// The row indicator. Its width is set, so its size hint measures no row's number on a reset.
+class RowIndicatorHeader : public QHeaderView {
+public:
+    explicit RowIndicatorHeader(QWidget* parent) : QHeaderView(Qt::Vertical, parent)
+    {
+        setSectionsClickable(true);
+        setHighlightSections(true);
+    }
+    QSize sizeHint() const override
+    {
+        if (minimumWidth() == maximumWidth())
+            return {maximumWidth(), length()};
+        return QHeaderView::sizeHint();
+    }
+};
+
 class NumberValidator : public QDoubleValidator {
 public:
     using QDoubleValidator::QDoubleValidator;
@@ -301,6 +317,7 @@ DataGrid::DataGrid(QWidget* parent) : QTableView(parent), d(std::make_unique<Pri
     d->footer = new GridFooterBar(this);
     d->footer->hide();
     setItemDelegate(new GridDelegate(this));
+    setVerticalHeader(new RowIndicatorHeader(this));
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
     verticalHeader()->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);

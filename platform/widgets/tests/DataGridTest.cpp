@@ -96,6 +96,7 @@ TEST(DataGridColumns, FromFieldsWithCaptionsAndGiven)
     grid.setRowIndicator(true);
     EXPECT_TRUE(grid.rowIndicator());
     EXPECT_EQ(grid.verticalHeader()->width(), 30);
+    EXPECT_EQ(grid.verticalHeader()->sizeHint().width(), 30) << "the set width, not the numbers' own";
     EXPECT_EQ(grid.model()->headerData(0, Qt::Vertical).toString(), "1");
 
     grid.setColumnVisible(1, false);
