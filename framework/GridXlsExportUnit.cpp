@@ -9,7 +9,8 @@
 #include "kv/rtlcore/Encoding.h"
 #include "kv/widgets/DataGrid.h"
 
-void ExportGridToXls(kv::DataGrid& grid, const QString& path, const QString& header, const QString& sheetTitle)
+void ExportGridToXls(kv::DataGrid& grid, const QString& path, const QString& header, const QString& sheetTitle,
+                     const GridXlsLayout& layout)
 {
     kv::DataSet* set = grid.dataSet();
     struct Column {
@@ -42,11 +43,16 @@ void ExportGridToXls(kv::DataGrid& grid, const QString& path, const QString& hea
             for (int r = 0; r < rows && c.field >= 0; ++r)
                 widen(c, set->displayTextAt(r, c.field));
         }
+        if (!layout.pageFooter.isEmpty())
+            kv::excel::writePageFooter(w, layout.pageFooter);
         for (int k = 0; k < columns.size(); ++k)
             kv::excel::writeColumnWidth(w, k, columns[k].width + 2);
         w.writeLabelAt(0, 0, header);
+        if (layout.boldTitles)
+            w.setCellFormat(kv::excel::XlsBoldFormat);
         for (int k = 0; k < columns.size(); ++k)
             w.writeLabelAt(1, k, columns[k].title);
+        w.setCellFormat(kv::excel::XlsNormalFormat);
         for (int r = 0; r < rows; ++r) {
             for (int k = 0; k < columns.size(); ++k) {
                 const Column& c = columns[k];

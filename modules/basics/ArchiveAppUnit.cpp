@@ -597,7 +597,8 @@ void TArchiveAppForm::btnExcelClick()
 {
     ShowWaitMessage(QStringLiteral("请稍等"));
     try {
-        ExportGridToXls(*DBGridEh1, kv::programFile(m_params.exportFile), m_params.exportTitle, m_params.exportTitle);
+        ExportGridToXls(*DBGridEh1, kv::programFile(m_params.exportFile), m_params.exportTitle, m_params.exportTitle,
+                        {true, QStringLiteral("Page &P of &N")});
     } catch (...) {
         ShowWaitMessage(QString());
         throw;

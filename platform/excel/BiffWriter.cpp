@@ -56,7 +56,7 @@ void BiffWriter::writeEof() { writeRecord(BiffEof, {}); }
 void BiffWriter::writeLabelAt(int row, int column, const QString& text)
 {
     const QByteArray bytes = kv::toGbk(text);
-    QByteArray data = cellHead(row, column, 0);
+    QByteArray data = cellHead(row, column, m_format);
     put16(data, static_cast<quint32>(bytes.size()));
     data.append(bytes);
     writeRecord(BiffLabel, data);
@@ -64,7 +64,7 @@ void BiffWriter::writeLabelAt(int row, int column, const QString& text)
 
 void BiffWriter::writeNumberAt(int row, int column, double value)
 {
-    QByteArray data = cellHead(row, column, 0);
+    QByteArray data = cellHead(row, column, m_format);
     quint64 bits = 0;
     std::memcpy(&bits, &value, sizeof bits);
     char b[8];
@@ -75,7 +75,7 @@ void BiffWriter::writeNumberAt(int row, int column, double value)
 
 void BiffWriter::writeRkAt(int row, int column, qint32 value)
 {
-    QByteArray data = cellHead(row, column, 0);
+    QByteArray data = cellHead(row, column, m_format);
     // value * 4 + 2 in 32 bits: bit 1 marks an integer, bit 0 clear means not scaled by 100.
     put32(data, (static_cast<quint32>(value) << 2) | 2U);
     writeRecord(BiffRk, data);

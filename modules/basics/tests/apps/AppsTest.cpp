@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QColor>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTimer>
@@ -14,9 +15,12 @@
 
 #include "kv/data/DataSet.h"
 #include "kv/data/RecordSet.h"
+#include "kv/excel/SheetReader.h"
+#include "kv/excel/XlsLayout.h"
 #include "kv/remote/RemoteConnection.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/Form.h"
+#include "kv/rtlcore/ProgramDir.h"
 #include "kv/rtltest/DialogScript.h"
 #include "kv/testsupport/CallLog.h"
 #include "kv/testsupport/ClientSession.h"
@@ -487,7 +491,8 @@ TEST_F(AppsTest, FindReloadsTheMatchingApplicationsAndDeleteRemovesOne)
 // Both application grids alternate white and light blue rows and write the selected one in red.
 TEST_F(AppsTest, TheApplicationGridWritesTheSelectedRowInRed)
 {
-    exec(QStringLiteral("INSERT INTO CustomerAppList (CustomerID, CustomerName, SXDM) VALUES ('B01', '北京分部', '2')"));
+    exec(
+        QStringLiteral("INSERT INTO CustomerAppList (CustomerID, CustomerName, SXDM) VALUES ('B01', '北京分部', '2')"));
     exec(QStringLiteral("INSERT INTO StorageAppList (StorageID, StorageName, XZDM) VALUES ('CK22', '宁波店仓', '3')"));
     for (const char* cls : {"TFranchiserApp", "TStorageApp"}) {
         SCOPED_TRACE(cls);
@@ -501,6 +506,52 @@ TEST_F(AppsTest, TheApplicationGridWritesTheSelectedRowInRed)
         }
         EXPECT_EQ(grid->cellParams(0, 1).background, QColor(Qt::white));
         EXPECT_EQ(grid->cellParams(1, 1).background, QColor(214, 231, 255));
+        form->close();
+    }
+}
+
+// Each application list goes to the workbook of its title: the header line, the grid's titles in
+// bold, the applications, and the page footer with the page and the page count.
+TEST_F(AppsTest, TheApplicationListGoesToTheWorkbookOfItsTitle)
+{
+    struct Case {
+        const char* cls;
+        const char* button;
+        const char* title;
+        const char* firstCaption;
+        const char* codes;
+    };
+    const Case cases[] = {
+        {"TFranchiserApp", "btnEXCEL", "经销商", "经销商代码",
+         "SELECT CustomerID FROM CustomerAppList WHERE SXDM IS NOT NULL ORDER BY SXDM, CustomerID"},
+        {"TStorageApp", "ToolButton1", "仓库", "仓库代码",
+         "SELECT StorageID FROM StorageAppList WHERE XZDM IS NOT NULL ORDER BY XZDM, StorageID"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cls);
+        kv::Form* form = open(c.cls);
+        const QString title = QString::fromUtf8(c.title);
+        const QString path = kv::programFile(title + QStringLiteral(".xls"));
+        QFile::remove(path);
+        kv::clickButton(form, QString::fromLatin1(c.button));
+        ASSERT_TRUE(QFile::exists(path));
+        const kv::RecordSet sheet = kv::readSheetTable(path, title);
+        EXPECT_EQ(sheet.column(0).name, title); // the header line
+        ASSERT_GE(sheet.rowCount(), 2);
+        EXPECT_EQ(sheet.textAt(0, 0), QString::fromUtf8(c.firstCaption));
+        QStringList written;
+        for (int r = 1; r < sheet.rowCount(); ++r)
+            written << sheet.textAt(r, 0).trimmed();
+        EXPECT_EQ(written.join(u';').toStdString(), rows(QString::fromUtf8(c.codes)));
+
+        const kv::excel::XlsLayout layout = kv::excel::readXlsLayout(path);
+        EXPECT_EQ(layout.pageFooter, QStringLiteral("Page &P of &N"));
+        QList<std::pair<int, int>> titles;
+        for (int k = 0; k < sheet.columnCount(); ++k)
+            titles.append({1, k});
+        EXPECT_GE(titles.size(), 2);
+        EXPECT_EQ(layout.boldCells, titles) << "the titles' row, and no other cell";
+        QFile::remove(path);
         form->close();
     }
 }

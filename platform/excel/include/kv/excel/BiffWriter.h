@@ -38,6 +38,10 @@ public:
     void writeRkAt(int row, int column, qint32 value); // integer value, not scaled
     void writeBlankAt(int row, int column);
 
+    // The cell format (XF index) the label, number and integer cells are written with; 0 unless set.
+    quint16 cellFormat() const { return m_format; }
+    void setCellFormat(quint16 format) { m_format = format; }
+
     // The current position and the row width it wraps at (0: never wraps).
     int row() const { return m_row; }
     int column() const { return m_column; }
@@ -61,6 +65,7 @@ private:
     int m_row = 0;
     int m_column = 0;
     int m_rowWidth = 0;
+    quint16 m_format = 0;
 };
 
 } // namespace kv::excel
