@@ -16,9 +16,6 @@ namespace {
 
 constexpr quint16 BiffBoundSheet = 0x0085;
 constexpr quint16 BiffColInfo = 0x007D;
-constexpr quint16 BiffFooter = 0x0015;
-constexpr quint16 BiffFont = 0x0031;
-constexpr quint16 BiffXf = 0x00E0;
 constexpr quint8 GbkCharacterSet = 134;
 constexpr quint16 Biff5 = 0x0500;
 constexpr quint16 GlobalsKind = 0x0005;

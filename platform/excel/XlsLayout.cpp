@@ -12,9 +12,6 @@ namespace kv::excel {
 
 namespace {
 
-constexpr quint16 BiffFooter = 0x0015;
-constexpr quint16 BiffFont = 0x0031;
-constexpr quint16 BiffXf = 0x00E0;
 constexpr int BoldWeight = 700;
 
 quint16 at16(const QByteArray& data, qsizetype at)

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
-#include <QColor>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -29,6 +28,8 @@
 #include "kv/widgets/CheckListBox.h"
 #include "kv/widgets/DataGrid.h"
 #include "kv/widgets/ToolBar.h"
+
+#include "ListStyle.h"
 
 namespace {
 
@@ -497,15 +498,7 @@ TEST_F(AppsTest, TheApplicationGridWritesTheSelectedRowInRed)
     for (const char* cls : {"TFranchiserApp", "TStorageApp"}) {
         SCOPED_TRACE(cls);
         kv::Form* form = open(cls);
-        auto* grid = kv::widgetByName<kv::DataGrid>(form, u"DBGridEh1");
-        ASSERT_GE(grid->dataSet()->recordCount(), 2);
-        for (const int current : {0, 1}) {
-            grid->setCurrentRow(current);
-            EXPECT_EQ(grid->cellParams(current, 0).textColor, QColor(Qt::red)) << current;
-            EXPECT_EQ(grid->cellParams(1 - current, 0).textColor, QColor(Qt::black)) << current;
-        }
-        EXPECT_EQ(grid->cellParams(0, 1).background, QColor(Qt::white));
-        EXPECT_EQ(grid->cellParams(1, 1).background, QColor(214, 231, 255));
+        expectListStyle(kv::widgetByName<kv::DataGrid>(form, u"DBGridEh1"));
         form->close();
     }
 }

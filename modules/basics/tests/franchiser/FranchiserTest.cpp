@@ -1,6 +1,5 @@
 #include <QApplication>
 #include <QCheckBox>
-#include <QColor>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
@@ -15,6 +14,7 @@
 #include "kv/widgets/ToolBar.h"
 
 #include "FranchiserFixture.h"
+#include "ListStyle.h"
 
 namespace {
 
@@ -438,13 +438,7 @@ TEST_F(FranchiserTest, TheUpdateServerChooserStoresTheCodeAndShowsTheServer)
 TEST_F(FranchiserTest, TheSelectedRowIsRedAndEnterMovesOnFromTheParentDealer)
 {
     kv::Form* form = open();
-    auto* grid = kv::widgetByName<kv::DataGrid>(form, u"DBGridEh1");
-    ASSERT_GE(grid->dataSet()->recordCount(), 2);
-    for (const int current : {0, 1}) {
-        grid->setCurrentRow(current);
-        EXPECT_EQ(grid->cellParams(current, 0).textColor, QColor(Qt::red)) << current;
-        EXPECT_EQ(grid->cellParams(1 - current, 0).textColor, QColor(Qt::black)) << current;
-    }
+    expectListStyle(kv::widgetByName<kv::DataGrid>(form, u"DBGridEh1"));
 
     kv::clickButton(form, u"btnEdit");
     auto* parent = kv::widgetByName<QWidget>(form, u"RZB2");

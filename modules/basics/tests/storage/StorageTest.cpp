@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QColor>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -20,6 +19,7 @@
 #include "kv/widgets/DBTreeView.h"
 #include "kv/widgets/DataGrid.h"
 
+#include "ListStyle.h"
 #include "StorageFixture.h"
 
 namespace {
@@ -258,13 +258,7 @@ TEST_F(StorageTest, ChosenTransferAreasReplaceTheEarlierOnesAndOnlyShopsHaveThem
 TEST_F(StorageTest, TheSelectedRowIsRedAndTheRecordsEditorsMoveOn)
 {
     kv::Form* form = open();
-    auto* grid = kv::widgetByName<kv::DataGrid>(form, u"DBGridEh1");
-    ASSERT_GE(grid->dataSet()->recordCount(), 2);
-    for (const int current : {0, 1}) {
-        grid->setCurrentRow(current);
-        EXPECT_EQ(grid->cellParams(current, 0).textColor, QColor(Qt::red)) << current;
-        EXPECT_EQ(grid->cellParams(1 - current, 0).textColor, QColor(Qt::black)) << current;
-    }
+    expectListStyle(kv::widgetByName<kv::DataGrid>(form, u"DBGridEh1"));
 
     kv::clickButton(form, u"btnEdit");
     form->window()->activateWindow();

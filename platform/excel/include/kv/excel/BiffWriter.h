@@ -8,7 +8,8 @@ class QIODevice;
 
 namespace kv::excel {
 
-// Record numbers of the sheet files: BOF, CODEPAGE, the cell records and EOF.
+// Record numbers of the sheet files: BOF, CODEPAGE, the cell records and EOF; the fonts, cell
+// formats and page footer of a workbook.
 enum BiffRecord : quint16 {
     BiffBof = 0x0809,
     BiffCodePage = 0x0042,
@@ -17,6 +18,9 @@ enum BiffRecord : quint16 {
     BiffRk = 0x027E,
     BiffBlank = 0x0201,
     BiffEof = 0x000A,
+    BiffFont = 0x0031,
+    BiffXf = 0x00E0,
+    BiffFooter = 0x0015,
 };
 
 // The code page a sheet file's labels are written in (GBK).
