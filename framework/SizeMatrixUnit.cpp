@@ -125,34 +125,15 @@ void TSizeMatrix::open(const QList<Row>& rows, const QList<Column>& columns, con
             m_highestSpxh = std::max(m_highestSpxh, m_lines.fieldByName("SPXH").asInteger());
     }
 
-    m_grid.clearCells();
-    m_grid.setRowCount(rowCount() + 2);
-    m_grid.setColCount(colCount() + 2);
-    m_grid.setColWidth(0, 40);
-    m_grid.setCell(0, 0, QString());
-    for (int r = 0; r < rowCount(); ++r)
-        m_grid.setCell(0, r + 1, m_rows.at(r).caption);
-    for (int c = 0; c < colCount(); ++c)
-        m_grid.setCell(c + 1, 0, m_columns.at(c).caption);
-    m_grid.setCell(0, rowCount() + 1, Totals);
-    m_grid.setCell(colCount() + 1, 0, Totals);
+    layOut(m_grid, true);
 
     m_shadow.clear();
     for (int r = 0; r < rowCount(); ++r)
         m_shadow.append(QStringList(colCount()));
     if (m_lines.isActive()) {
         for (m_lines.first(); !m_lines.eof(); m_lines.next()) {
-            const QString product = trimmed(m_lines, "ProductID");
-            const QString colour = trimmed(m_lines, "SpProperty1");
-            const QString size = trimmed(m_lines, "SpProperty2");
-            int row = -1;
-            for (int r = 0; r < rowCount() && row < 0; ++r)
-                if (m_rows.at(r).productId == product && m_rows.at(r).colour == colour)
-                    row = r;
-            int col = -1;
-            for (int c = 0; c < colCount() && col < 0; ++c)
-                if (m_columns.at(c).size == size)
-                    col = c;
+            const int row = rowOf(trimmed(m_lines, "ProductID"), trimmed(m_lines, "SpProperty1"), false);
+            const int col = colOf(trimmed(m_lines, "SpProperty2"));
             if (row < 0 || col < 0)
                 continue; // a variant outside the matrix has no cell
             const QString text = quantityText(m_lines);
@@ -182,6 +163,69 @@ void TSizeMatrix::enterPressed()
         m_grid.setCurrentCell(row, col + 1);
     else if (row < rowCount())
         m_grid.setCurrentCell(row + 1, 1);
+}
+
+void TSizeMatrix::layOut(kv::StringGrid& grid, bool totals) const
+{
+    grid.clearCells();
+    grid.setFixedRows(1);
+    grid.setFixedCols(1);
+    grid.setRowCount(rowCount() + (totals ? 2 : 1));
+    grid.setColCount(colCount() + (totals ? 2 : 1));
+    grid.setColWidth(0, 40);
+    for (int r = 0; r < rowCount(); ++r)
+        grid.setCell(0, r + 1, m_rows.at(r).caption);
+    for (int c = 0; c < colCount(); ++c)
+        grid.setCell(c + 1, 0, m_columns.at(c).caption);
+    if (totals) {
+        grid.setCell(0, rowCount() + 1, Totals);
+        grid.setCell(colCount() + 1, 0, Totals);
+    }
+}
+
+int TSizeMatrix::rowOf(const QString& productId, const QString& colour, bool anyProduct) const
+{
+    for (int r = 0; r < rowCount(); ++r)
+        if (m_rows.at(r).colour == colour && (anyProduct || m_rows.at(r).productId == productId))
+            return r;
+    return -1;
+}
+
+int TSizeMatrix::colOf(const QString& size) const
+{
+    for (int c = 0; c < colCount(); ++c)
+        if (m_columns.at(c).size == size)
+            return c;
+    return -1;
+}
+
+void TSizeMatrix::showFigures(kv::StringGrid& grid, kv::DataSet& figures) const
+{
+    const bool any = figures.isActive() && !figures.isEmpty();
+    layOut(grid, any);
+    if (!any)
+        return;
+    const bool byProduct = figures.findField(u"ProductID").isValid();
+    QList<qint64> sums(colCount() + 1, 0);
+    QList<qint64> rowSums(rowCount(), 0);
+    for (figures.first(); !figures.eof(); figures.next()) {
+        const int r =
+            rowOf(byProduct ? trimmed(figures, "ProductID") : QString(), trimmed(figures, "SpProperty1"), !byProduct);
+        const int c = colOf(trimmed(figures, "SpProperty2"));
+        if (r < 0 || c < 0)
+            continue;
+        const QString text = quantityText(figures);
+        grid.setCell(c + 1, r + 1, text);
+        const auto v = static_cast<qint64>(std::llround(figures.fieldByName("SL").asFloat()));
+        rowSums[r] += v;
+        sums[c] += v;
+        sums[colCount()] += v;
+    }
+    for (int r = 0; r < rowCount(); ++r)
+        grid.setCell(colCount() + 1, r + 1, QString::number(rowSums.at(r)));
+    for (int c = 0; c <= colCount(); ++c)
+        grid.setCell(c + 1, rowCount() + 1, QString::number(sums.at(c)));
+    figures.first();
 }
 
 bool TSizeMatrix::hasSnapshot() const { return m_snapshot != nullptr; }

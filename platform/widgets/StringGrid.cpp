@@ -163,6 +163,14 @@ bool StringGrid::submitEdit()
     return true;
 }
 
+void StringGrid::cancelEdit()
+{
+    if (state() != EditingState)
+        return;
+    if (QWidget* editor = indexWidget(m_editIndex))
+        closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+}
+
 void StringGrid::keyPressEvent(QKeyEvent* event)
 {
     if (m_keyFilter && !m_keyFilter(*event)) {

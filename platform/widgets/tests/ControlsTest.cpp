@@ -371,6 +371,19 @@ TEST(WidgetsStringGrid, CellChecksKeepARefusedTextInItsEditor)
     QApplication::processEvents();
     EXPECT_FALSE(grid.isCellEditing());
     EXPECT_EQ(grid.cell(1, 1), "2");
+
+    // Given up from code: nothing written, nothing validated.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QTest::keyClick(grid.viewport(), Qt::Key_F2);
+    editor = grid.viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->setText("9");
+    const qsizetype askedBefore = asked.size();
+    grid.cancelEdit();
+    QApplication::processEvents();
+    EXPECT_FALSE(grid.isCellEditing());
+    EXPECT_EQ(grid.cell(1, 1), "2");
+    EXPECT_EQ(asked.size(), askedBefore);
 }
 
 TEST(WidgetsButtonEdit, ButtonClickIsTheEvent)

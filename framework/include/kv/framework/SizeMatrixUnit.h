@@ -82,6 +82,9 @@ public:
 
     // Moves the lines to the variant's line (exact on each trimmed code); false when there is none.
     bool locateLine(const QString& productId, const QString& colour, const QString& size);
+    // Another grid laid out like the matrix, filled from figures (SpProperty1, SpProperty2, SL and,
+    // when the set has it, ProductID): each in its variant's cell; the totals only when there are rows.
+    void showFigures(kv::StringGrid& grid, kv::DataSet& figures) const;
     // The figures of another grid laid out like this one: rows by colour (column 0), columns by
     // the caption in row 0; empty when the cell is outside it.
     static QString cellOf(kv::StringGrid& grid, const QString& colour, const QString& columnCaption);
@@ -99,6 +102,9 @@ public:
 
 private:
     int nextSpxh(const QString& productId);
+    void layOut(kv::StringGrid& grid, bool totals) const;
+    int rowOf(const QString& productId, const QString& colour, bool anyProduct) const;
+    int colOf(const QString& size) const;
     void enterPressed();
     void writeLine(const Cell& cell);
 

@@ -52,6 +52,8 @@ public:
     // Writes the open editor's text through the validator and closes it; false when refused (the
     // editor stays open). True without an open editor.
     bool submitEdit();
+    // Closes the open editor without writing its text.
+    void cancelEdit();
     bool isCellEditing() const { return state() == EditingState; }
 
 signals:
