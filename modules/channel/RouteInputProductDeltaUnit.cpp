@@ -287,9 +287,9 @@ void TRouteInputProductDelta::doClose(kv::CloseAction& action)
 
 void TRouteInputProductDelta::RzBitBtn1Click()
 {
-    RzBitBtn1->setFocus();
     if (!StringGrid1->submitEdit())
         return; // a refused entry stays in its cell
+    RzBitBtn1->setFocus();
     setModalResult(kv::mrOk);
 }
 

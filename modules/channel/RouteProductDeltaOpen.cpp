@@ -5,7 +5,6 @@
 #include "kv/data/DataSet.h"
 #include "kv/framework/GlobalUnit.h"
 #include "kv/rtl/Guard.h"
-#include "kv/widgets/StringGrid.h"
 
 #include "RouteBaseUnit.h"
 #include "RouteInputProductDeltaUnit.h"
