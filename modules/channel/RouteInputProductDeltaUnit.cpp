@@ -1,8 +1,9 @@
 #include "RouteInputProductDeltaUnit.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -140,9 +141,8 @@ TRouteInputProductDelta::TRouteInputProductDelta(QWidget* owner)
         if (Panel2->isVisible())
             PageControl1Change();
     });
-    // F2 and F3 anywhere on the form, the cell editors included.
-    kv::connect(new QShortcut(Qt::Key_F2, this), &QShortcut::activated, this, [this] { RzBitBtn1Click(); });
-    kv::connect(new QShortcut(Qt::Key_F3, this), &QShortcut::activated, this, [this] { RzBitBtn3Click(); });
+    // F2 and F3 anywhere on the form, the cell editors included: the keys are previewed.
+    qApp->installEventFilter(this);
     // A click in the matrix selects the same cell in the stock grids.
     kv::connect(StringGrid1, &QTableWidget::currentCellChanged, this, [this](int row, int col) {
         for (kv::StringGrid* g : {StringGrid2, StringGrid3})
@@ -283,6 +283,19 @@ void TRouteInputProductDelta::doClose(kv::CloseAction& action)
         CDS_delta->enableControls();
     }
     action = kv::CloseAction::Hide;
+}
+
+bool TRouteInputProductDelta::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && isVisible()) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && widget->window() == this && (key == Qt::Key_F2 || key == Qt::Key_F3)) {
+            kv::guard([this, key] { key == Qt::Key_F2 ? RzBitBtn1Click() : RzBitBtn3Click(); });
+            return true;
+        }
+    }
+    return kv::Form::eventFilter(watched, event);
 }
 
 void TRouteInputProductDelta::RzBitBtn1Click()

@@ -83,6 +83,7 @@ public:
 protected:
     void doShow() override;
     void doClose(kv::CloseAction& action) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QString documentPrefix() const;

@@ -17,8 +17,9 @@
 
 namespace {
 
-// Lines of one document: product A1 in C1-M (3) and C2-L (1), product A12 in C1-S (7), the codes
-// padded as the server's fixed-width columns give them.
+// Lines of one document: product A12 in C1-M (7) first, then product A1 in C1-M (3) and C2-L (1),
+// the codes padded as the server's fixed-width columns give them. A match on leading characters
+// would take A12's line for A1's.
 kv::RecordSet documentLines()
 {
     using kvtest::col;
@@ -26,9 +27,9 @@ kv::RecordSet documentLines()
     kv::RecordSet rs({text("DJBH"), text("ProductID"), col("SPXH", kv::FieldType::Int32), text("SpProperty1"),
                       text("SpProperty2"), col("SL", kv::FieldType::Decimal), col("BZJ", kv::FieldType::Decimal),
                       col("DJ", kv::FieldType::Decimal), col("JE", kv::FieldType::Decimal)});
-    const char* data[][6] = {{"A1  ", "1001", "C1 ", "M ", "3.00", "100.00"},
-                             {"A1", "1002", "C2", "L", "1.00", "100.00"},
-                             {"A12", "1101", "C1", "S", "7.00", "90.00"}};
+    const char* data[][6] = {{"A12", "1101", "C1", "M", "7.00", "90.00"},
+                             {"A1  ", "1001", "C1 ", "M ", "3.00", "100.00"},
+                             {"A1", "1002", "C2", "L", "1.00", "100.00"}};
     for (const auto& row : data) {
         const int r = rs.appendRow();
         rs.setText(r, 0, QStringLiteral("QD0001"));
@@ -140,13 +141,13 @@ TEST_F(SizeMatrix, CellsWriteTheLinesAndTheSnapshotRestoresThem)
     type(2, 1, "5");
     EXPECT_EQ(priced, (QList<bool>{true, false}));
     EXPECT_EQ(gridTexts(grid), (QStringList{"|小|中|大|合计", "C1|2|5||7", "C2||||0", "合计|2|5|0|7"}));
-    EXPECT_EQ(lineTexts(lines), (QStringList{"A1-C1-M:5@1001 JE400", "A12-C1-S:7@1101 JE", "A1-C1-S:2@1003 JE160"}));
+    EXPECT_EQ(lineTexts(lines), (QStringList{"A12-C1-M:7@1101 JE300", "A1-C1-M:5@1001 JE400", "A1-C1-S:2@1003 JE160"}));
 
     matrix.restoreSnapshot();
     EXPECT_EQ(lineTexts(lines), before);
     EXPECT_EQ(lines.pendingCount(), pendingBefore);
     lines.cancelChanges();
-    EXPECT_EQ(lineTexts(lines).first(), "A1-C1-M:3@1001 JE");
+    EXPECT_EQ(lineTexts(lines).first(), "A12-C1-M:7@1101 JE");
 }
 
 // A product without lines numbers its first new line in the block after the document's highest.

@@ -268,6 +268,11 @@ TEST(ChannelMatrix, DeliveryFromANoticeKeepsToTheNoticeAndTheBoxes)
         refused(session, g, 3, 1, QStringLiteral("1"), s("第1行,第3列,不能新增本次通知以外的商品！"));
         typeCell(g, 2, 1, QStringLiteral("4"));
         EXPECT_FALSE(g->isCellEditing());
+        EXPECT_EQ(g->currentColumn(), 3); // Enter moves on as Tab does
+        // Enter in the totals column of the last colour row hands the focus to "确定".
+        g->setCurrentCell(3, 5);
+        QTest::keyClick(g->viewport(), Qt::Key_Return);
+        EXPECT_EQ(dlg->focusWidget(), kv::widgetByName<QWidget>(dlg, u"RzBitBtn1"));
         kv::clickButton(dlg, u"RzBitBtn1");
     });
     doubleClickLine(form, QStringLiteral("A26001"));
@@ -292,7 +297,7 @@ TEST(ChannelMatrix, BrowseShowsTheQuantitiesReadOnly)
         EXPECT_FALSE(g->isCellEditing());
         QTest::keyClicks(g->viewport(), "7");
         EXPECT_EQ(g->cell(1, 1), "");
-        kv::clickButton(dlg, u"RzBitBtn1");
+        QTest::keyClick(g->viewport(), Qt::Key_F2); // "确定" from anywhere on the form
     });
     doubleClickLine(form, QStringLiteral("A26001"));
     EXPECT_EQ(lineTexts(lines), before);
