@@ -323,12 +323,12 @@ void TRouteInputProductDelta::RzBitBtn3Click()
         return;
     }
     Panel2->show();
+    // The delivery's and the return's last information first, else the first tab that shows.
     QWidget* tab = nullptr;
-    if (ThirdCaption == LastInfoCaption)
-        tab = TabSheet3;
-    else if (!headerText("DM1").isEmpty())
+    const bool lastInfo = ThirdCaption == LastInfoCaption;
+    if (!lastInfo && !headerText("DM1").isEmpty())
         tab = TabSheet1;
-    else if (!headerText("DM2").isEmpty())
+    else if (!lastInfo && !headerText("DM2").isEmpty())
         tab = TabSheet2;
     else if (!ThirdCaption.isEmpty())
         tab = TabSheet3;
