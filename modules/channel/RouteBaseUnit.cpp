@@ -365,6 +365,7 @@ void TRouteBase::buildLayout()
     RzPageControl1->setObjectName(QStringLiteral("RzPageControl1"));
     cxGrid1 = new kv::DataGrid(QStringLiteral("cxGrid1"), this);
     cxGrid1->setReadOnly(true);
+    kv::connect(cxGrid1, &kv::DataGrid::dblClick, this, [this] { cxGrid1DBTableView1DblClick(); });
     cxGrid1->setRowIndicator(true, 30);
     cxGrid1->setFooterRowCount(1);
     RzPageControl1->addTab(cxGrid1, QStringLiteral("商品信息"));

@@ -14,6 +14,7 @@ class QSpinBox;
 class QTabWidget;
 class QToolButton;
 class QWidget;
+struct TProductDeltaPrices;
 
 namespace kv {
 class DataGrid;
@@ -180,6 +181,12 @@ public:
     void SetEditControlsState();
     // The business-way code the box holds ("0" after the tab "全部"; empty before any choice).
     QString businessWayCode() const;
+    // The size/colour matrix of the product over the lines, new lines priced by prices; the entry
+    // panel's quantity Enter passes fromEntryPanel. On OK focusOnOk (when shown and enabled) takes
+    // the focus. True on OK.
+    bool OpenProductDelta(const QString& productId, const TProductDeltaPrices& prices, const QString& businessWay,
+                          QWidget* focusOnOk = nullptr, bool fromEntryPanel = false);
+    void cxGrid1DBTableView1DblClick();
 
 protected:
     void doShow() override;

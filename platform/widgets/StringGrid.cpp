@@ -1,6 +1,8 @@
 #include "kv/widgets/StringGrid.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QMetaProperty>
 
 namespace kv {
 
@@ -84,11 +86,106 @@ void StringGrid::setDefaultRowHeight(int h)
 bool StringGrid::isEditable() const { return m_editable; }
 void StringGrid::setEditable(bool on) { m_editable = on; }
 
+bool StringGrid::canEditCell(int col, int row) const
+{
+    return m_editable && !isFixed(col, row) && (!m_canEdit || m_canEdit(col, row));
+}
+
 bool StringGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
 {
-    if (!m_editable || isFixed(index.column(), index.row()))
+    if (!index.isValid() || !canEditCell(index.column(), index.row()))
         return false;
-    return QTableWidget::edit(index, trigger, event);
+    if (!QTableWidget::edit(index, trigger, event))
+        return false;
+    m_editIndex = index;
+    if (QWidget* editor = indexWidget(index)) {
+        editor->removeEventFilter(this);
+        editor->installEventFilter(this); // last installed, so it sees keys before the delegate
+    }
+    return true;
+}
+
+namespace {
+
+QString editorText(QWidget* editor)
+{
+    const QMetaProperty user = editor->metaObject()->userProperty();
+    return user.isValid() ? user.read(editor).toString() : QString();
+}
+
+} // namespace
+
+void StringGrid::commitData(QWidget* editor)
+{
+    if (m_validating || !m_editIndex.isValid())
+        return; // a message box of the validator took the focus
+    const int col = m_editIndex.column();
+    const int row = m_editIndex.row();
+    const QString text = editorText(editor);
+    if (m_validator) {
+        m_validating = true;
+        const bool ok = m_validator(col, row, text);
+        m_validating = false;
+        if (!ok) {
+            m_refused = editor;
+            editor->setFocus();
+            return;
+        }
+    }
+    m_refused = nullptr;
+    const QString before = cell(col, row);
+    QTableWidget::commitData(editor);
+    if (cell(col, row) != before)
+        emit cellsChanged(col, row);
+}
+
+void StringGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    if (m_validating)
+        return;
+    if (m_refused && m_refused == editor && hint != QAbstractItemDelegate::RevertModelCache)
+        return; // a refused text stays in its editor until corrected or given up (Escape)
+    m_refused = nullptr;
+    QTableWidget::closeEditor(editor, hint);
+}
+
+bool StringGrid::submitEdit()
+{
+    if (state() != EditingState)
+        return true;
+    QWidget* editor = indexWidget(m_editIndex);
+    if (!editor)
+        return true;
+    commitData(editor);
+    if (m_refused == editor)
+        return false;
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+    return true;
+}
+
+void StringGrid::cancelEdit()
+{
+    if (state() != EditingState)
+        return;
+    if (QWidget* editor = indexWidget(m_editIndex))
+        closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+}
+
+void StringGrid::keyPressEvent(QKeyEvent* event)
+{
+    if (m_keyFilter && !m_keyFilter(*event)) {
+        event->accept();
+        return;
+    }
+    QTableWidget::keyPressEvent(event);
+}
+
+bool StringGrid::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && m_keyFilter && m_editIndex.isValid() && watched == indexWidget(m_editIndex)
+        && !m_keyFilter(static_cast<QKeyEvent&>(*event)))
+        return true;
+    return QTableWidget::eventFilter(watched, event);
 }
 
 void StringGrid::styleCell(QTableWidgetItem* it)

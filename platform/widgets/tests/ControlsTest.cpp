@@ -294,6 +294,98 @@ TEST(WidgetsStringGrid, CellsByColumnAndRowWithFixedHeadings)
     EXPECT_EQ(grid.rowCount(), 3);
 }
 
+TEST(WidgetsStringGrid, CellChecksKeepARefusedTextInItsEditor)
+{
+    kv::StringGrid grid;
+    grid.setColCount(3);
+    grid.setRowCount(3);
+    grid.setEditable(true);
+    grid.setCanEditCell([](int col, int row) { return !(col == 2 && row == 2); }); // a totals corner
+    QStringList asked;
+    grid.setCellValidator([&asked](int col, int row, const QString& text) {
+        asked << QStringLiteral("%1,%2:%3").arg(col).arg(row).arg(text);
+        bool whole = false;
+        text.toInt(&whole);
+        return text.isEmpty() || whole;
+    });
+    QString swallowed;
+    grid.setKeyFilter([&swallowed](QKeyEvent& key) {
+        if (key.text() == QLatin1String("x")) {
+            swallowed += key.text();
+            return false;
+        }
+        return true;
+    });
+    grid.resize(300, 200);
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    QSignalSpy changed(&grid, &kv::StringGrid::cellsChanged);
+
+    EXPECT_FALSE(grid.canEditCell(2, 2));
+    EXPECT_FALSE(grid.canEditCell(0, 1)); // fixed
+    EXPECT_TRUE(grid.canEditCell(1, 1));
+    grid.setCurrentCell(2, 2);
+    QTest::keyClick(grid.viewport(), Qt::Key_F2);
+    EXPECT_EQ(grid.viewport()->findChild<QLineEdit*>(), nullptr);
+
+    grid.setCurrentCell(1, 1);
+    QTest::keyClick(grid.viewport(), Qt::Key_F2);
+    auto* editor = grid.viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, "1x.5");
+    EXPECT_EQ(editor->text(), "1.5");
+    EXPECT_EQ(swallowed, "x");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_TRUE(grid.isCellEditing());
+    EXPECT_EQ(grid.viewport()->findChild<QLineEdit*>(), editor);
+    EXPECT_EQ(grid.cell(1, 1), "");
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_FALSE(grid.submitEdit());
+
+    editor->setText("2");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(grid.isCellEditing());
+    EXPECT_EQ(grid.cell(1, 1), "2");
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.first().at(0).toInt(), 1);
+    EXPECT_EQ(changed.first().at(1).toInt(), 1);
+    EXPECT_EQ(asked, (QStringList{"1,1:1.5", "1,1:1.5", "1,1:2"}));
+
+    // The same text again writes nothing new; Escape gives a refused text up.
+    QTest::keyClick(grid.viewport(), Qt::Key_F2);
+    editor = grid.viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(grid.submitEdit());
+    EXPECT_EQ(changed.count(), 1);
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QTest::keyClick(grid.viewport(), Qt::Key_F2);
+    editor = grid.viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->setText("0.5");
+    EXPECT_FALSE(grid.submitEdit());
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_FALSE(grid.isCellEditing());
+    EXPECT_EQ(grid.cell(1, 1), "2");
+
+    // Given up from code: nothing written, nothing validated.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QTest::keyClick(grid.viewport(), Qt::Key_F2);
+    editor = grid.viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->setText("9");
+    const qsizetype askedBefore = asked.size();
+    grid.cancelEdit();
+    QApplication::processEvents();
+    EXPECT_FALSE(grid.isCellEditing());
+    EXPECT_EQ(grid.cell(1, 1), "2");
+    EXPECT_EQ(asked.size(), askedBefore);
+}
+
 TEST(WidgetsButtonEdit, ButtonClickIsTheEvent)
 {
     kv::ButtonEdit edit;

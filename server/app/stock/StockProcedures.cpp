@@ -27,7 +27,8 @@ QString conditionText(QString condition)
 }
 
 // exec st_GetQueryDataFromServer view, condition, kind. KCTJALL: the stock of the view's rows under the
-// condition (the client's own SQL text) per product, colour and size, with names and standard amounts.
+// condition (the client's own SQL text) per product, colour and size, with names and standard amounts;
+// RouteListSumAll: the lines' SL per product, colour and size.
 void getQueryDataFromServer(tsql::ProcedureCall& call)
 {
     sqlite3* db = call.session.db();
@@ -35,14 +36,23 @@ void getQueryDataFromServer(tsql::ProcedureCall& call)
     if (view.isEmpty())
         throw kv::Exception(QStringLiteral("st_GetQueryDataFromServer: no view %1").arg(procedureArg(call, 0)));
     const QString kind = procedureArg(call, 2);
-    if (kind.compare(QLatin1String("KCTJALL"), Qt::CaseInsensitive) != 0)
+    const bool routeSum = kind.compare(QLatin1String("RouteListSumAll"), Qt::CaseInsensitive) == 0;
+    if (kind.compare(QLatin1String("KCTJALL"), Qt::CaseInsensitive) != 0 && !routeSum)
         throw kv::Exception(QStringLiteral("st_GetQueryDataFromServer: no query of kind %1").arg(kind));
     const QString condition = conditionText(procedureArg(call, 1));
     const QString rows =
         QStringLiteral("select * from %1%2")
             .arg(appbase::quoteName(view), condition.isEmpty() ? QString() : QStringLiteral(" where ") + condition);
+    // RouteListSumAll: the quantity per variant of a channel document view's lines under the condition.
     const QByteArray sql =
-        QStringLiteral("select a.ProductID, b.ProductName as productname, b.SpProperty1 as DLDM, p.GGMC as dlmc, "
+        routeSum ? QStringLiteral("select a.ProductID, a.SpProperty1, a.SpProperty2, g2.GGMC as GG2MC, sum(a.sl) as SL "
+                                  "from (%1) a left join Guige2 g2 on g2.GGDM = a.SpProperty2 "
+                                  "group by a.ProductID, a.SpProperty1, a.SpProperty2, g2.GGMC having sum(a.sl) <> 0 "
+                                  "order by a.ProductID, a.SpProperty1, a.SpProperty2")
+                       .arg(rows)
+                       .toUtf8()
+                 : QStringLiteral(
+                       "select a.ProductID, b.ProductName as productname, b.SpProperty1 as DLDM, p.GGMC as dlmc, "
                        "a.SpProperty1, g1.GGMC as sx1mc, a.SpProperty2, g2.GGMC as sx2mc, g2.GGMC as GG2MC, "
                        "sum(a.sl) as SL, max(b.OutPrice1) as BZJ, sum(a.sl) * max(b.OutPrice1) as BZJE "
                        "from (%1) a left join SpList b on b.ProductID = a.ProductID "
@@ -51,8 +61,8 @@ void getQueryDataFromServer(tsql::ProcedureCall& call)
                        "group by a.ProductID, b.ProductName, b.SpProperty1, p.GGMC, a.SpProperty1, g1.GGMC, "
                        "a.SpProperty2, g2.GGMC having sum(a.sl) <> 0 "
                        "order by a.ProductID, a.SpProperty1, a.SpProperty2")
-            .arg(rows)
-            .toUtf8();
+                       .arg(rows)
+                       .toUtf8();
     call.session.run(std::string_view(sql.constData(), size_t(sql.size())), call.sink);
 }
 

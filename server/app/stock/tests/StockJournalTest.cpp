@@ -191,7 +191,11 @@ TEST(StockRepair, TheRebuildOfAKindChangesACorrectJournalInNothingAndMendsADamag
         run(*c, QStringLiteral("update StorageAdjList set Stop='1',StopTime='2026-02-15' where DJBH='SA0003'")));
     const QStringList journalBefore = rows(*c, all);
     const QStringList valuesBefore = rows(*c, values);
-    ASSERT_EQ(journalBefore.size(), 9);
+    // One row per booked line of the checked adjustments, and a reversal per line of a stopped one.
+    const QString lines = QStringLiteral("select count(*) from StorageAdjListMX l join StorageAdjList h on h.DJBH = "
+                                         "l.DJBH where h.Checked = '1' and l.SL <> 0");
+    ASSERT_EQ(journalBefore.size(), rows(*c, lines).value(0).toInt()
+                                        + rows(*c, lines + QStringLiteral(" and h.Stop = '1'")).value(0).toInt());
     const QString repair = QStringLiteral("exec ST_CKJXCMXTOTABLE '%1','%2','%3','1'");
     // Every kind of the repair window runs; the ones without documents yet rebuild nothing.
     for (const char* kind : {"PurChaseStolist_IN", "StorageAdjList_IN", "VA_PeihuoRetFinAdj_In"})

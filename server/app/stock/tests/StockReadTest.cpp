@@ -130,3 +130,33 @@ TEST(StockRead, TheSnapshotPlusTheTailIsThePlainSum)
         EXPECT_FALSE(got.isEmpty() && QLatin1String(warehouse) == QLatin1String("CK01"));
     }
 }
+
+// RouteListSumAll: the quantity per variant of a channel document view's lines under the client's
+// condition, its quotes doubled inside the argument; equal to the lines summed straight from the tables.
+TEST(StockRead, TheChannelSumPerVariantOfADocumentView)
+{
+    DemoServer fixture;
+    auto& c = fixture.connection;
+    const QString condition = QStringLiteral(" dm1=''CK03'' and ProductID=''A26001'' and djrq<=''2099-01-01'' and "
+                                             "stop<>1 and sl<>0 ");
+    const QString sum = QStringLiteral("exec st_GetQueryDataFromServer ' vw_RoutePeihuoList ','%1','RouteListSumAll' ");
+    const kv::RecordSet answer = kvtest::query(*c, sum.arg(condition));
+    EXPECT_EQ(columnNames(answer),
+              (QStringList{QStringLiteral("ProductID"), QStringLiteral("SpProperty1"), QStringLiteral("SpProperty2"),
+                           QStringLiteral("GG2MC"), QStringLiteral("SL")}));
+    QStringList figures;
+    for (int r = 0; r < answer.rowCount(); ++r)
+        figures << QStringList{answer.textAt(r, 1), answer.textAt(r, 3), QString::number(answer.doubleAt(r, 4))}.join(
+            QLatin1Char('|'));
+    const QStringList expected =
+        rows(*c, QStringLiteral("select l.SpProperty1, l.SpProperty2, cast(sum(l.SL) as int) from RoutePeihuoListMX l "
+                                "join RoutePeihuoList h on h.DJBH = l.DJBH where h.DM1 = 'CK03' and l.ProductID = "
+                                "'A26001' and coalesce(h.Stop, '0') <> '1' and l.SL <> 0 group by l.SpProperty1, "
+                                "l.SpProperty2 order by l.SpProperty1, l.SpProperty2"));
+    EXPECT_FALSE(expected.isEmpty());
+    EXPECT_EQ(figures, expected);
+    // A quote in the product stays inside its text.
+    const kv::RecordSet none =
+        kvtest::query(*c, sum.arg(QStringLiteral(" dm1=''CK03'' and ProductID=''A2''''6001'' and stop<>1 and sl<>0 ")));
+    EXPECT_EQ(none.rowCount(), 0);
+}

@@ -1,0 +1,399 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QMap>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include "kv/data/DataSet.h"
+#include "kv/data/RecordSet.h"
+#include "kv/remote/RemoteConnection.h"
+#include "kv/rtl/Form.h"
+#include "kv/rtlcore/ProgramDir.h"
+#include "kv/rtltest/DialogScript.h"
+#include "kv/testsupport/TestServer.h"
+#include "kv/widgets/DataGrid.h"
+#include "kv/widgets/StringGrid.h"
+
+#include "CodeListSteps.h"
+
+namespace {
+
+using namespace codelists;
+
+QString s(const char* text) { return QString::fromUtf8(text); }
+
+kv::DataSet* dataSet(kv::Form* form, const char* name) { return form->findChild<kv::DataSet*>(s(name)); }
+kv::DataGrid* grid(kv::Form* form, const char16_t* name) { return kv::widgetByName<kv::DataGrid>(form, name); }
+kv::StringGrid* cells(QWidget* dialog, const char16_t* name) { return kv::widgetByName<kv::StringGrid>(dialog, name); }
+
+QString lastSent(const kvtest::TestServer& server, const QString& begins)
+{
+    return kvtest::lastSentText(server, QStringLiteral("GetDataFromSrvRdt"), begins);
+}
+
+QString today() { return QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")); }
+
+// The channel operator who manages no warehouse and so sees every warehouse's documents.
+std::unique_ptr<kvtest::ClientSession> channelSession(const QStringList& fixtureSql = {})
+{
+    auto session = std::make_unique<kvtest::ClientSession>(adminSession(fixtureSql));
+    session->logInAgain(QStringLiteral("Q002"), QStringLiteral("1234"));
+    return session;
+}
+
+kv::Form* openOn(kvtest::ClientSession& session, const char* cls, const QString& number)
+{
+    session.loadModule(QStringLiteral("ChannelModule"));
+    kv::Form* form = session.openForm(s(cls));
+    kv::DataGrid* list = grid(form, u"cxGrid2");
+    for (int r = 0; r < list->rowCount(); ++r) {
+        list->setCurrentRow(r);
+        if (dataSet(form, "CDS_main")->fieldByName(u"DJBH").asString().trimmed() == number)
+            return form;
+    }
+    ADD_FAILURE() << "no document " << number.toStdString();
+    return form;
+}
+
+// A double click on the first line of the product (and colour) in the lines grid.
+void doubleClickLine(kv::Form* form, const QString& product, const QString& colour = {})
+{
+    kv::DataGrid* lines = grid(form, u"cxGrid1");
+    const int p = lines->columnOfField(QStringLiteral("ProductID"));
+    const int c = lines->columnOfField(QStringLiteral("SpProperty1"));
+    for (int r = 0; r < lines->rowCount(); ++r) {
+        if (lines->cellText(r, p).trimmed() != product
+            || (!colour.isEmpty() && lines->cellText(r, c).trimmed() != colour))
+            continue;
+        const QModelIndex index = lines->model()->index(r, lines->viewColumnOf(p));
+        lines->scrollTo(index);
+        QTest::mouseDClick(lines->viewport(), Qt::LeftButton, {}, lines->visualRect(index).center());
+        return;
+    }
+    ADD_FAILURE() << "no line of " << product.toStdString();
+}
+
+// The lines as "product-colour-size:SL DJ BZJ JE BZJE #SPXH", in their order.
+QStringList lineTexts(kv::DataSet* lines)
+{
+    QStringList out;
+    const kv::Bookmark at = lines->bookmark();
+    for (lines->first(); !lines->eof(); lines->next()) {
+        const auto f = [lines](const char* name) { return lines->fieldByName(name).asString().trimmed(); };
+        const auto n = [lines](const char* name) { return QString::number(lines->fieldByName(name).asFloat()); };
+        out << QStringLiteral("%1-%2-%3:%4 %5 %6 %7 %8 #%9")
+                   .arg(f("ProductID"), f("SpProperty1"), f("SpProperty2"), n("SL"), n("DJ"), n("BZJ"), n("JE"),
+                        n("BZJE"), f("SPXH"));
+    }
+    if (lines->bookmarkValid(at))
+        lines->gotoBookmark(at);
+    return out;
+}
+
+QStringList gridRows(kv::StringGrid* g)
+{
+    QStringList out;
+    for (int r = 0; r < g->rowCount(); ++r) {
+        QStringList row;
+        for (int c = 0; c < g->colCount(); ++c)
+            row << g->cell(c, r);
+        out << row.join(u'|');
+    }
+    return out;
+}
+
+// The data cells that hold a figure, "colour|size:figure" (the totals row and column left out).
+QStringList figureCells(kv::StringGrid* g)
+{
+    QStringList out;
+    for (int r = 1; r < g->rowCount(); ++r)
+        for (int c = 1; c < g->colCount(); ++c)
+            if (g->cell(0, r) != u"合计" && g->cell(c, 0) != u"合计" && !g->cell(c, r).isEmpty())
+                out << g->cell(0, r) + u'|' + g->cell(c, 0) + u':' + g->cell(c, r);
+    out.sort();
+    return out;
+}
+
+// What the server answers to the statement, in the same form (the demo's size names are their codes).
+QStringList answerCells(kvtest::TestServer& server, const QString& sql)
+{
+    const kv::RecordSet rs = kvtest::query(*server.connect(), sql);
+    QStringList out;
+    const auto at = [&rs](int r, const char* name) {
+        for (int c = 0; c < rs.columnCount(); ++c)
+            if (rs.column(c).name.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+                return rs.textAt(r, c).trimmed();
+        return QString();
+    };
+    for (int r = 0; r < rs.rowCount(); ++r)
+        out << at(r, "SpProperty1") + u'|' + at(r, "SpProperty2") + u':' + QString::number(at(r, "SL").toDouble());
+    out.sort();
+    return out;
+}
+
+// Types into a cell and presses Enter as the operator does.
+void typeCell(kv::StringGrid* g, int col, int row, const QString& text)
+{
+    g->setCurrentCell(row, col);
+    static_cast<QAbstractItemView*>(g)->edit(g->model()->index(row, col));
+    auto* editor = g->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr) << "no editor at " << col << "," << row;
+    editor->selectAll();
+    QTest::keyClicks(editor, text);
+    if (text.isEmpty())
+        editor->clear();
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A refused entry: the message, the editor still open with the text, the cell as it was.
+void refused(kvtest::ClientSession& session, kv::StringGrid* g, int col, int row, const QString& text,
+             const QString& message)
+{
+    const QString before = g->cell(col, row);
+    session.dialogs().answer(kv::mrOk, message);
+    typeCell(g, col, row, text);
+    EXPECT_EQ(session.dialogs().lastText(), message);
+    EXPECT_TRUE(g->isCellEditing()) << message.toStdString();
+    EXPECT_EQ(g->cell(col, row), before);
+    g->cancelEdit();
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Sizes in the order of their codes.
+const QStringList kNoticeMatrix = {s("|L|M|S|XL|合计"), s("01||3|||3"), s("02|1||||1"), s("03|||||0"),
+                                   s("合计|1|3|0|0|4")};
+
+} // namespace
+
+// The notice being edited: the cells and totals of its two lines, the warehouse's stock beside
+// them, typing 2, emptying, 3 to 5 written into the lines at once, entries above the stock refused,
+// and "退出" putting back the lines exactly as they were.
+TEST(ChannelMatrix, NoticeCellsWriteTheLinesAndExitRestoresThem)
+{
+    auto started = channelSession();
+    kvtest::ClientSession& session = *started;
+    kv::Form* form = openOn(session, "TRoutePeihuoNotList", QStringLiteral("QTA018401"));
+    kv::DataSet* lines = dataSet(form, "CDS_delta");
+    dataSet(form, "CDS_main")->edit();
+    const QStringList before = lineTexts(lines);
+    ASSERT_EQ(before.size(), 2);
+    const QString usableSql = QStringLiteral("Select ProductID,SpProperty1,SpProperty2,sl from VW_RouteUsableCount "
+                                             "where StorageID='CK01' and ProductID='A26001'");
+    const QStringList usable = answerCells(session.server(), usableSql);
+    int usableBlackM = 0;
+    for (const QString& cell : usable)
+        if (cell.startsWith(u"01|M:"))
+            usableBlackM = cell.mid(5).toInt();
+    ASSERT_GE(usableBlackM, 5);
+
+    bool driven = false;
+    // The stock tab fills on show, its query letting events run: the drive waits for it.
+    std::function<void(QWidget*)> drive = [&](QWidget* dlg) {
+        if (cells(dlg, u"StringGrid3")->rowCount() == 0) {
+            QTimer::singleShot(10, dlg, [&drive, dlg] { drive(dlg); });
+            return;
+        }
+        driven = true;
+        EXPECT_EQ(dlg->windowTitle(), s("商品明细输入"));
+        kv::StringGrid* g = cells(dlg, u"StringGrid1");
+        EXPECT_EQ(gridRows(g), kNoticeMatrix);
+        EXPECT_TRUE(kv::widgetByName<QWidget>(dlg, u"Panel2")->isVisible());
+        EXPECT_EQ(kv::widgetByName<QTabWidget>(dlg, u"PageControl1")->currentWidget()->objectName(), "TabSheet2");
+        EXPECT_EQ(lastSent(session.server(), QStringLiteral("Select ProductID")), usableSql);
+        EXPECT_EQ(figureCells(cells(dlg, u"StringGrid3")), usable);
+        EXPECT_TRUE(QFile::exists(kv::programFile(u"CacheData/qryTmpExit.dat")));
+
+        typeCell(g, 3, 1, QStringLiteral("2"));
+        typeCell(g, 1, 2, QString());
+        typeCell(g, 2, 1, QStringLiteral("5"));
+        EXPECT_EQ(gridRows(g), (QStringList{s("|L|M|S|XL|合计"), s("01||5|2||7"), s("02|||||0"), s("03|||||0"),
+                                            s("合计|0|5|2|0|7")}));
+        EXPECT_EQ(lineTexts(lines), (QStringList{QStringLiteral("A26001-01-M:5 111.2 139 556 695 #1001"),
+                                                 QStringLiteral("A26001-01-S:2 111.2 139 222.4 278 #1003")}));
+
+        refused(session, g, 2, 1, QString::number(usableBlackM + 1), s("第1行,第2列,当前商品不能大于可用库存数！"));
+        refused(session, g, 3, 3, QStringLiteral("1"), s("第3行,第3列,当前商品不能大于可用库存数！"));
+        refused(session, g, 4, 1, QStringLiteral("1.5"), s("第1行,第4列,数量必须为整数！"));
+        EXPECT_EQ(g->cell(5, 4), "7");
+        kv::clickButton(dlg, u"RzBitBtn2");
+    };
+    session.dialogs().onModal(QStringLiteral("TRouteInputProductDelta"), [&drive](QWidget* dlg) { drive(dlg); });
+    doubleClickLine(form, QStringLiteral("A26001"));
+    EXPECT_TRUE(driven);
+    EXPECT_EQ(lineTexts(lines), before);
+}
+
+// A delivery made from a notice: no variant above its notice quantity SL1, none below its boxed
+// quantity Spare7, no new variant; an accepted change stays on "确定". It opens on the last
+// delivery and return of the product to the dealer.
+TEST(ChannelMatrix, DeliveryFromANoticeKeepsToTheNoticeAndTheBoxes)
+{
+    auto started = channelSession();
+    kvtest::ClientSession& session = *started;
+    kv::Form* form = openOn(session, "TRouteConsignment", QStringLiteral("QSA018401"));
+    kv::DataSet* main = dataSet(form, "CDS_main");
+    kv::DataSet* lines = dataSet(form, "CDS_delta");
+    const QString date = main->fieldByName(u"DJRQ").asString();
+    main->edit();
+    session.dialogs().onModal(QStringLiteral("TRouteInputProductDelta"), [&](QWidget* dlg) {
+        EXPECT_EQ(kv::widgetByName<QTabWidget>(dlg, u"PageControl1")->currentWidget()->objectName(), "TabSheet3");
+        EXPECT_EQ(lastSent(session.server(), QStringLiteral("select top 1 B.djbh")),
+                  QStringLiteral("select top 1 B.djbh,B.djrq,DATEDIFF(day, B.djrq,GetDate()) as TimeInterval,"
+                                 "CONVERT(NUMERIC(18,2),avg(A.dj)) as dj,CONVERT(NUMERIC(18,2),avg(A.BZJ)) as BZJ,"
+                                 "CONVERT(NUMERIC(18,2),Sum(A.BZJE)/Sum(A.sl)) as BZJE from RoutePeihuoListMX A,"
+                                 "RoutePeihuoList B where A.djbh=B.djbh and A.ProductID='A26001' and "
+                                 "isnull(B.stop,0)<>1 and B.djrq<='")
+                      + date
+                      + QStringLiteral("' and B.DM1='CK03' Group by A.ProductID,B.djbh,B.djrq HAVING SUM(A.SL) <>0 "
+                                       "order by B.djrq desc,B.djbh desc"));
+        EXPECT_EQ(lastSent(session.server(), QStringLiteral("select Top 1  B.djrq")),
+                  QStringLiteral("select Top 1  B.djrq,CONVERT(NUMERIC(18,2),Sum(A.SL)) as SL,CONVERT(NUMERIC(18,2),"
+                                 "avg(A.BZJ)) as BZJ  from RoutePeihuoRetListMX A,RoutePeihuoRetList B where "
+                                 "A.djbh=B.djbh and A.ProductID='A26001' and isnull(B.stop,0)<>1 and B.djrq<='")
+                      + date
+                      + QStringLiteral("' and B.DM1='CK03' and B.djbh<>'QSA018401' Group by A.ProductID,B.djrq,"
+                                       "B.djbh order by B.djrq desc,B.djbh desc"));
+        kv::StringGrid* g = cells(dlg, u"StringGrid1");
+        EXPECT_EQ(gridRows(g), kNoticeMatrix);
+        refused(session, g, 2, 1, QStringLiteral("6"), s("第1行,第2列,数量不能大于通知数！"));
+        refused(session, g, 2, 1, QStringLiteral("1"), s("第1行,第2列,数量小于装箱数！"));
+        refused(session, g, 3, 1, QStringLiteral("1"), s("第1行,第3列,不能新增本次通知以外的商品！"));
+        typeCell(g, 2, 1, QStringLiteral("4"));
+        EXPECT_FALSE(g->isCellEditing());
+        EXPECT_EQ(g->currentColumn(), 3); // Enter moves on as Tab does
+        // Enter in the totals column of the last colour row hands the focus to "确定".
+        g->setCurrentCell(3, 5);
+        QTest::keyClick(g->viewport(), Qt::Key_Return);
+        EXPECT_EQ(dlg->focusWidget(), kv::widgetByName<QWidget>(dlg, u"RzBitBtn1"));
+        kv::clickButton(dlg, u"RzBitBtn1");
+    });
+    doubleClickLine(form, QStringLiteral("A26001"));
+    EXPECT_EQ(lineTexts(lines), (QStringList{QStringLiteral("A26001-01-M:4 111.2 139 444.8 556 #1001"),
+                                             QStringLiteral("A26001-02-L:1 111.2 139 111.2 139 #1002")}));
+}
+
+// A document in browse state: the quantities show, no cell opens for typing, nothing is written.
+TEST(ChannelMatrix, BrowseShowsTheQuantitiesReadOnly)
+{
+    auto started = channelSession();
+    kvtest::ClientSession& session = *started;
+    kv::Form* form = openOn(session, "TRoutePeihuoNotList", QStringLiteral("QTA018401"));
+    kv::DataSet* lines = dataSet(form, "CDS_delta");
+    const QStringList before = lineTexts(lines);
+    session.dialogs().onModal(QStringLiteral("TRouteInputProductDelta"), [&](QWidget* dlg) {
+        kv::StringGrid* g = cells(dlg, u"StringGrid1");
+        EXPECT_EQ(gridRows(g), kNoticeMatrix);
+        EXPECT_FALSE(kv::widgetByName<QWidget>(dlg, u"Panel2")->isVisible());
+        g->setCurrentCell(1, 1);
+        static_cast<QAbstractItemView*>(g)->edit(g->model()->index(1, 1));
+        EXPECT_FALSE(g->isCellEditing());
+        QTest::keyClicks(g->viewport(), "7");
+        EXPECT_EQ(g->cell(1, 1), "");
+        QTest::keyClick(g->viewport(), Qt::Key_F2); // "确定" from anywhere on the form
+    });
+    doubleClickLine(form, QStringLiteral("A26001"));
+    EXPECT_EQ(lineTexts(lines), before);
+}
+
+// "附加信息" of each form: every tab's statement as sent and its cells as the server answers the
+// same statement; a product code with a quote doubled once in plain text and twice inside the
+// nested condition.
+TEST(ChannelMatrix, AdditionalInformationTabsShowTheServersFigures)
+{
+    struct Kind {
+        const char* cls;
+        const char* number;
+        const char* view; // the third tab's; empty: the last delivery and return instead
+    };
+    const Kind kinds[] = {
+        {"TRoutePeihuoAppList", "QDA010001", " vw_RoutePeihuoList "},
+        {"TRoutePeihuoNotList", "QTA010001", " vw_RoutePeihuoList "},
+        {"TRouteConsignment", "QSA010001", ""},
+        {"TRoutePeihuoRetAppList", "QAA010001", " vw_RoutePeihuoRetList "},
+        {"TRoutePeihuoRetNotList", "QNA010001", " vw_RoutePeihuoRetList "},
+        {"TRouteRetList", "QRA010001", ""},
+    };
+    const QString quoted = QStringLiteral("A'X1");
+    auto started = channelSession(
+        {QStringLiteral("INSERT INTO RoutePeihuoAppListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL) "
+                        "VALUES ('QDA010001', 9, 1009, 'A''X1', '01', 'S', 1);")});
+    kvtest::ClientSession& session = *started;
+    const auto nested = [](const QString& view, const QString& condition, const QString& kind) {
+        return QStringLiteral("EXEC st_GetQueryDataFromServer '%1','%2','%3' ").arg(view, condition, kind);
+    };
+    const auto stock = [&nested](const QString& storage, const QString& product) {
+        return nested(QStringLiteral("vw_ckjxcmx"),
+                      QStringLiteral(" ckdm=''%1'' and ProductID=''%2'' and djrq<=''%3''  and stop <>1 and sl<>0 ")
+                          .arg(storage, product, today()),
+                      QStringLiteral("KCTJALL"));
+    };
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.cls);
+        kv::Form* form = openOn(session, kind.cls, s(kind.number));
+        const QString prefix = s(kind.number).left(2);
+        const QString first = prefix == u"QR" ? stock(QStringLiteral("CK03"), QStringLiteral("A26001"))
+                                              : QStringLiteral("EXEC St_GetOrdExeUsableCount '%1','','','CK03','4',"
+                                                               "'A26001','' ")
+                                                    .arg(today());
+        const QString second = prefix == u"QS" ? stock(QStringLiteral("CK01"), QStringLiteral("A26001"))
+                                               : QStringLiteral("Select ProductID,SpProperty1,SpProperty2,sl from "
+                                                                "VW_RouteUsableCount where StorageID='CK01' and "
+                                                                "ProductID='A26001'");
+        const QString third =
+            nested(s(kind.view),
+                   QStringLiteral(" dm1=''CK03'' and ProductID=''A26001'' and djrq<=''%1'' and stop<>1 and sl<>0 ")
+                       .arg(today()),
+                   QStringLiteral("RouteListSumAll"));
+        session.dialogs().onModal(QStringLiteral("TRouteInputProductDelta"), [&](QWidget* dlg) {
+            auto* pages = kv::widgetByName<QTabWidget>(dlg, u"PageControl1");
+            kv::clickButton(dlg, u"RzBitBtn3");
+            EXPECT_TRUE(kv::widgetByName<QWidget>(dlg, u"Panel2")->isVisible());
+            pages->setCurrentIndex(0);
+            EXPECT_FALSE(pages->tabText(0).isEmpty()); // the dealer warehouse's name
+            EXPECT_EQ(lastSent(session.server(), first.left(24)), first);
+            EXPECT_EQ(figureCells(cells(dlg, u"StringGrid2")), answerCells(session.server(), first));
+            pages->setCurrentIndex(1);
+            EXPECT_EQ(lastSent(session.server(), second.left(24)), second);
+            EXPECT_EQ(figureCells(cells(dlg, u"StringGrid3")), answerCells(session.server(), second));
+            if (*kind.view) {
+                pages->setCurrentIndex(2);
+                EXPECT_EQ(pages->tabText(2),
+                          prefix.startsWith(u"QD") || prefix == u"QT" ? s("渠道配货数量") : s("渠道退货数量"));
+                EXPECT_EQ(lastSent(session.server(), third.left(40)), third);
+                EXPECT_EQ(figureCells(cells(dlg, u"StringGrid4")), answerCells(session.server(), third));
+            } else {
+                EXPECT_EQ(pages->tabText(2), s("最近一次渠道配、退信息"));
+                EXPECT_FALSE(kv::widgetByName<QWidget>(dlg, u"Panel4")->isHidden());
+                EXPECT_TRUE(kv::widgetByName<QWidget>(dlg, u"Panel3")->isHidden());
+            }
+            kv::clickButton(dlg, u"RzBitBtn2");
+        });
+        doubleClickLine(form, QStringLiteral("A26001"), QStringLiteral("01"));
+    }
+
+    // The code with a quote, on the request's added line.
+    kv::Form* form = openOn(session, "TRoutePeihuoAppList", QStringLiteral("QDA010001"));
+    session.dialogs().onModal(QStringLiteral("TRouteInputProductDelta"), [&](QWidget* dlg) {
+        auto* pages = kv::widgetByName<QTabWidget>(dlg, u"PageControl1");
+        kv::clickButton(dlg, u"RzBitBtn3");
+        EXPECT_EQ(lastSent(session.server(), QStringLiteral("EXEC St_GetOrdExeUsableCount")),
+                  QStringLiteral("EXEC St_GetOrdExeUsableCount '%1','','','CK03','4','A''X1','' ").arg(today()));
+        pages->setCurrentIndex(2);
+        EXPECT_EQ(lastSent(session.server(), QStringLiteral("EXEC st_GetQueryDataFromServer")),
+                  nested(QStringLiteral(" vw_RoutePeihuoList "),
+                         QStringLiteral(" dm1=''CK03'' and ProductID=''A''''X1'' and djrq<=''%1'' and stop<>1 and "
+                                        "sl<>0 ")
+                             .arg(today()),
+                         QStringLiteral("RouteListSumAll")));
+        kv::clickButton(dlg, u"RzBitBtn2");
+    });
+    doubleClickLine(form, quoted);
+}
