@@ -8,11 +8,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "LinePricing.h"
 #include "kv/data/DataSet.h"
 #include "kv/framework/DataPersistentUnit.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/Guard.h"
+
+#include "LinePricing.h"
 
 TFrmDiscount::TFrmDiscount(QWidget* owner) : kv::Form(owner)
 {

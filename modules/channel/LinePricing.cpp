@@ -67,10 +67,10 @@ TLinePrices ScanLinePrices(const TLinePricingTables& tables, kv::DataSet& produc
     TLinePrices p;
     const QString customer = dealer.trimmed();
     kv::DataSet& terms = tables.customerListMX;
-    const QVariant termsRow = terms.isActive() ? terms.lookup(QStringLiteral("CustomerID;BusinessWayID"),
-                                                              {customer, businessWay.trimmed()},
-                                                              QStringLiteral("CustomerID"))
-                                               : QVariant();
+    const QVariant termsRow = terms.isActive()
+                                  ? terms.lookup(QStringLiteral("CustomerID;BusinessWayID"),
+                                                 {customer, businessWay.trimmed()}, QStringLiteral("CustomerID"))
+                                  : QVariant();
     if (termsRow.isNull()) {
         p.BZJ = product.fieldByName(u"OutPrice1").asFloat();
         p.ZK = 1;
@@ -83,8 +83,7 @@ TLinePrices ScanLinePrices(const TLinePricingTables& tables, kv::DataSet& produc
         const int special = pri ? -1 : FindSpecialPrice(tables.customerDefineSpPrice, product, customer);
         if (special >= 0) {
             kv::DataSet& prices = tables.customerDefineSpPrice;
-            p.BZJ = PriceByChoice(
-                product, prices.valueAt(special, prices.fieldByName(u"JGXZ").index()).toString());
+            p.BZJ = PriceByChoice(product, prices.valueAt(special, prices.fieldByName(u"JGXZ").index()).toString());
             p.ZK = discountOf(prices.valueAt(special, prices.fieldByName(u"ZK").index()).toString());
             p.special = true;
         } else {
@@ -98,16 +97,17 @@ TLinePrices ScanLinePrices(const TLinePricingTables& tables, kv::DataSet& produc
     const QVariant found =
         customers.isActive() ? customers.lookup(QStringLiteral("CustomerID"), {customer}, QStringLiteral("CustomerID"))
                              : QVariant();
-    const QVariant choice = found.isNull() ? QVariant()
-                                           : customers.lookup(QStringLiteral("CustomerID"), {customer},
-                                                              QStringLiteral("DPJGXZ"));
+    const QVariant choice = found.isNull()
+                                ? QVariant()
+                                : customers.lookup(QStringLiteral("CustomerID"), {customer}, QStringLiteral("DPJGXZ"));
     if (found.isNull() || choice.isNull()) {
         p.DFBZJ = p.BZJ;
         p.DFZK = p.ZK;
         p.DFJ = p.DJ;
     } else {
         p.DFBZJ = PriceByChoice(product, choice.toString());
-        p.DFZK = discountOf(customers.lookup(QStringLiteral("CustomerID"), {customer}, QStringLiteral("DPZK")).toString());
+        p.DFZK =
+            discountOf(customers.lookup(QStringLiteral("CustomerID"), {customer}, QStringLiteral("DPZK")).toString());
         p.DFJ = RoundMoney(p.DFBZJ * p.DFZK);
     }
     return p;

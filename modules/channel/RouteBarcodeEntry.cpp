@@ -5,9 +5,6 @@
 #include <QScopeGuard>
 #include <QSpinBox>
 
-#include "LinePricing.h"
-#include "RouteBaseUnit.h"
-#include "SpxhRule.h"
 #include "kv/data/DataSet.h"
 #include "kv/framework/DialogUnit.h"
 #include "kv/framework/GlobalUnit.h"
@@ -16,6 +13,10 @@
 #include "kv/rtl/MainWindow.h"
 #include "kv/speech/SpeechVoice.h"
 #include "kv/widgets/DBEdits.h"
+
+#include "LinePricing.h"
+#include "RouteBaseUnit.h"
+#include "SpxhRule.h"
 
 namespace {
 

@@ -157,10 +157,10 @@ public:
     QAction* N2 = nullptr;
     QAction* N3 = nullptr;
     QAction* N4 = nullptr;
-    QMenu* PopupMenu2 = nullptr; // the lines' menu while editing: the discounts and the picture
-    QMenu* PopupMenu3 = nullptr; // the lines' menu in browse state: the picture
-    QAction* N5 = nullptr;       // 按商品修改折扣
-    QAction* N6 = nullptr;       // 按大类修改折扣
+    QMenu* PopupMenu2 = nullptr;  // the lines' menu while editing: the discounts and the picture
+    QMenu* PopupMenu3 = nullptr;  // the lines' menu in browse state: the picture
+    QAction* N5 = nullptr;        // 按商品修改折扣
+    QAction* N6 = nullptr;        // 按大类修改折扣
     QAction* MenuItem1 = nullptr; // 显示商品图片
     kv::DataSet* ADO_SpBarcode = nullptr;
     kv::DataSet* DX_SPImage = nullptr;

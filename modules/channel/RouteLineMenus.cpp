@@ -5,8 +5,6 @@
 #include <QImage>
 #include <QMenu>
 
-#include "DiscountUnit.h"
-#include "RouteBaseUnit.h"
 #include "kv/data/DataSet.h"
 #include "kv/framework/GlobalUnit.h"
 #include "kv/framework/PictureViewerUnit.h"
@@ -15,6 +13,9 @@
 #include "kv/rtl/Guard.h"
 #include "kv/rtlcore/ProgramDir.h"
 #include "kv/widgets/DataGrid.h"
+
+#include "DiscountUnit.h"
+#include "RouteBaseUnit.h"
 
 void TRouteBase::buildLineMenus()
 {
@@ -93,9 +94,11 @@ void TRouteBase::MenuItem1Click()
                        kv::MessageKind::Error);
         return;
     }
-    const QString file = kv::programFile(QString(folder + QLatin1Char('\\') + product + colour + QStringLiteral(".JPG")));
+    const QString file =
+        kv::programFile(QString(folder + QLatin1Char('\\') + product + colour + QStringLiteral(".JPG")));
     const QString id = product + colour;
-    if (QFile::exists(file) && DX_SPImage->lookup(QStringLiteral("ImageID"), {id}, QStringLiteral("ImageID")).isNull()) {
+    if (QFile::exists(file)
+        && DX_SPImage->lookup(QStringLiteral("ImageID"), {id}, QStringLiteral("ImageID")).isNull()) {
         const QImage picture(file);
         if (!picture.isNull()) {
             QByteArray jpeg;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 #include "kv/data/DataSet.h"
 #include "kv/remote/RemoteConnection.h"
@@ -109,7 +111,8 @@ public:
     }
 
     // The line of the variant as "SPXH:BusinessWayID:SL", empty when there is none.
-    QString line(const char* product, const char* colour, const char* size, const char* fields = "SPXH;BusinessWayID;SL")
+    QString line(const char* product, const char* colour, const char* size,
+                 const char* fields = "SPXH;BusinessWayID;SL")
     {
         const QString filter = lines->filter();
         const bool filtered = lines->filtered();
@@ -374,4 +377,181 @@ TEST(ChannelBarcode, TheSelectedBusinessWayTab)
     EXPECT_TRUE(scanner.lines->filtered());
     for (int r = 0; r < scanner.lines->recordCount(); ++r)
         EXPECT_EQ(scanner.lines->valueAt(r, scanner.lines->fieldByName(u"BusinessWayID").index()).toString(), tabWay);
+}
+
+namespace {
+
+// The new request's lines: A26001 with list price 100 and list amount 200 in both business ways,
+// and B26001 beside A26002 in business way 02.
+QStringList discountLines()
+{
+    const QString number = QStringLiteral("(select DJBH from RoutePeihuoAppList where Remark = '新建')");
+    return {QStringLiteral("UPDATE RoutePeihuoAppListMX SET BZJ = 100, BZJE = 200 WHERE DJBH = %1 AND ProductID = "
+                           "'A26001'")
+                .arg(number),
+            QStringLiteral("INSERT INTO RoutePeihuoAppListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, "
+                           "SL, DJ, ZK, JE, BZJ, BZJE, BusinessWayID) SELECT %1, 7, 1004, 'A26001', '03', 'S', 3, "
+                           "100, 1, 300, 100, 200, '02' UNION ALL SELECT %1, 8, 2001, 'B26001', '01', 'M', 1, 259, 1, "
+                           "259, 259, 259, '02'")
+                .arg(number)};
+}
+
+void moveToLine(kv::Form* form, const char* product, const char* colour)
+{
+    auto* grid = kv::widgetByName<kv::DataGrid>(form, u"cxGrid1");
+    kv::DataSet* lines = dataSet(form, "CDS_delta");
+    for (int r = 0; r < grid->rowCount(); ++r) {
+        grid->setCurrentRow(r);
+        if (lines->fieldByName(u"ProductID").asString().trimmed() == s(product)
+            && lines->fieldByName(u"SpProperty1").asString().trimmed() == s(colour))
+            return;
+    }
+    ADD_FAILURE() << "no line " << product << colour;
+}
+
+QAction* menuItem(kv::Form* form, const char16_t* menu, const char16_t* item)
+{
+    return kv::widgetByName<QMenu>(form, menu)->findChild<QAction*>(QString::fromUtf16(item));
+}
+
+// Drives the discount dialog once its show has run (the class list is loaded while messages go
+// through): from the event loop, when ready() holds.
+std::function<void(QWidget*)> afterShow(
+    std::function<void(QWidget*)> drive, std::function<bool(QWidget*)> ready = [](QWidget*) { return true; })
+{
+    auto attempt = std::make_shared<std::function<void(QWidget*)>>();
+    // The pending timer holds the attempt; the attempt holds itself only weakly.
+    *attempt = [self = std::weak_ptr(attempt), drive = std::move(drive), ready = std::move(ready)](QWidget* dlg) {
+        if (ready(dlg))
+            drive(dlg);
+        else
+            QTimer::singleShot(10, dlg, [again = self.lock(), dlg] { (*again)(dlg); });
+    };
+    return [attempt](QWidget* dlg) { QTimer::singleShot(0, dlg, [attempt, dlg] { (*attempt)(dlg); }); };
+}
+
+// The menu the lines grid pops up, closed again; its captions.
+QStringList linesMenu(kv::Form* form)
+{
+    auto* grid = kv::widgetByName<kv::DataGrid>(form, u"cxGrid1");
+    emit grid->customContextMenuRequested(QPoint(5, 5));
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QStringList captions;
+    if (menu == nullptr)
+        return captions;
+    for (QAction* a : menu->actions())
+        if (!a->isSeparator())
+            captions << a->text();
+    menu->close();
+    return captions;
+}
+
+} // namespace
+
+// By product: every line of the product takes the discount, whatever its business way; above 1 is
+// refused with the dialog kept open and nothing changed. The menu is offered only while editing.
+TEST(ChannelBarcode, ADiscountByProduct)
+{
+    auto started = startSession(discountLines());
+    Scanner scanner(*started, "TRoutePeihuoAppList", "新建");
+    EXPECT_EQ(linesMenu(scanner.form), (QStringList{"按商品修改折扣", "按大类修改折扣", "显示商品图片"}));
+    auto* tabs = kv::widgetByName<QTabWidget>(scanner.form, u"GridHead_PageControl");
+    tabs->setCurrentIndex(1);
+    moveToLine(scanner.form, "A26001", "01");
+    const QString others = scanner.line("A26002", "01", "S", "ZK;DJ;JE");
+    started->dialogs().answer(kv::mrOk, QStringLiteral("折扣不能大于1，请重新输入！！！"));
+    started->dialogs().onModal(QStringLiteral("TFrmDiscount"), afterShow([&](QWidget* dlg) {
+                                   EXPECT_EQ(dlg->windowTitle(), "折扣修改");
+                                   EXPECT_FALSE(kv::widgetByName<QWidget>(dlg, u"Panel1")->isVisible());
+                                   auto* edit = kv::widgetByName<QLineEdit>(dlg, u"Edit1");
+                                   QTest::keyClicks(edit, QStringLiteral("1a.-2"));
+                                   EXPECT_EQ(edit->text(), "1.2");
+                                   kv::clickButton(dlg, u"BitBtn1");
+                                   EXPECT_TRUE(dlg->isVisible());
+                                   EXPECT_EQ(scanner.line("A26001", "01", "M", "ZK;DJ;JE").toStdString(),
+                                             "0.8:111.2:1112");
+                                   kv::setEditText(dlg, u"Edit1", QStringLiteral("0.8"));
+                                   kv::clickButton(dlg, u"BitBtn1");
+                               }));
+    menuItem(scanner.form, u"PopupMenu2", u"N5")->trigger();
+    for (const auto& [colour, size] : {std::pair{"01", "M"}, std::pair{"02", "L"}, std::pair{"03", "S"}})
+        EXPECT_EQ(scanner.line("A26001", colour, size, "ZK;DJ;JE").toStdString(), "0.8:80:160") << colour;
+    EXPECT_EQ(scanner.line("A26002", "01", "S", "ZK;DJ;JE"), others);
+    EXPECT_EQ(started->dialogs().texts(), QStringList{"折扣不能大于1，请重新输入！！！"});
+    // The lines stay as the tab shows them.
+    EXPECT_TRUE(scanner.lines->filtered());
+
+    scanner.main->cancel();
+    EXPECT_EQ(linesMenu(scanner.form), QStringList{"显示商品图片"});
+}
+
+// By class under a business-way tab: the lines of that business way whose product is in the
+// class; the dialog opens on the current line's class.
+TEST(ChannelBarcode, ADiscountByClassUnderATab)
+{
+    auto started = startSession(discountLines());
+    Scanner scanner(*started, "TRoutePeihuoAppList", "新建");
+    kv::widgetByName<QTabWidget>(scanner.form, u"GridHead_PageControl")->setCurrentIndex(2);
+    moveToLine(scanner.form, "A26002", "01");
+    const QString classes = column(started->server(), QStringLiteral("select count(*) from SpProperty1")).value(0);
+    const QString name =
+        column(started->server(), QStringLiteral("select GGMC from SpProperty1 where GGDM = '01'")).value(0).trimmed();
+    const QString unchanged = scanner.line("A26001", "01", "M", "ZK;DJ;JE");
+    const QString otherClass = scanner.line("B26001", "01", "M", "ZK;DJ;JE");
+    started->dialogs().onModal(
+        QStringLiteral("TFrmDiscount"),
+        afterShow(
+            [&](QWidget* dlg) {
+                EXPECT_TRUE(kv::widgetByName<QWidget>(dlg, u"Panel1")->isVisible());
+                auto* box = kv::widgetByName<QComboBox>(dlg, u"ComboBox1");
+                EXPECT_EQ(QString::number(box->count()), classes);
+                EXPECT_EQ(box->currentText(), QStringLiteral("[01]") + name);
+                kv::setEditText(dlg, u"Edit1", QStringLiteral("0.5"));
+                kv::clickButton(dlg, u"BitBtn1");
+            },
+            [](QWidget* dlg) { return kv::widgetByName<QComboBox>(dlg, u"ComboBox1")->count() > 0; }));
+    menuItem(scanner.form, u"PopupMenu2", u"N6")->trigger();
+    EXPECT_EQ(lastScanStatement(started->server()), "");
+    EXPECT_EQ(scanner.line("A26002", "01", "S", "ZK").toStdString(), "0.5");
+    EXPECT_EQ(scanner.line("A26001", "03", "S", "ZK;DJ;JE").toStdString(), "0.5:50:100");
+    EXPECT_EQ(scanner.line("A26001", "01", "M", "ZK;DJ;JE"), unchanged);
+    EXPECT_EQ(scanner.line("B26001", "01", "M", "ZK;DJ;JE"), otherClass);
+}
+
+// The picture of the current line's product in its colour; a product without a picture folder is
+// refused, a missing file shows nothing.
+TEST(ChannelBarcode, TheProductPicture)
+{
+    auto started = startSession({QStringLiteral("UPDATE SpList SET Spare4 = '' WHERE ProductID = 'A26002'")});
+    Scanner scanner(*started, "TRoutePeihuoAppList", "新建");
+    scanner.main->cancel();
+    const QString folder = column(started->server(), QStringLiteral("select Spare4 from SpList where ProductID = "
+                                                                    "'A26001'"))
+                               .value(0);
+    QDir(kv::programDir()).mkpath(folder);
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(QDir(kv::programDir()).filePath(folder + QStringLiteral("/A2600101.JPG")), "JPG"));
+
+    moveToLine(scanner.form, "A26002", "01");
+    started->dialogs().answer(kv::mrOk, QStringLiteral("此商品的图片路径未设置"));
+    menuItem(scanner.form, u"PopupMenu3", u"MenuItem1")->trigger();
+    ASSERT_EQ(started->dialogs().shown().size(), 1);
+    EXPECT_EQ(started->dialogs().shown().at(0).messageKind, kv::MessageKind::Error);
+    EXPECT_EQ(started->dialogs().shown().at(0).text, "此商品的图片路径未设置，无法访问此商品图片");
+
+    moveToLine(scanner.form, "A26001", "01");
+    QStringList ids;
+    started->dialogs().onModal(QStringLiteral("TPictureViewer"), [&ids](QWidget* dlg) {
+        auto* photos = dlg->findChild<kv::DataSet*>(QStringLiteral("dx_Photo"));
+        for (int r = 0; r < photos->recordCount(); ++r)
+            ids << photos->valueAt(r, photos->fieldByName(u"ImageID").index()).toString();
+        kv::clickButton(dlg, u"btnClose");
+    });
+    menuItem(scanner.form, u"PopupMenu3", u"MenuItem1")->trigger();
+    EXPECT_EQ(ids, QStringList{"A2600101"});
+
+    moveToLine(scanner.form, "A26001", "02");
+    menuItem(scanner.form, u"PopupMenu3", u"MenuItem1")->trigger();
+    EXPECT_EQ(started->dialogs().shown().size(), 2);
 }
