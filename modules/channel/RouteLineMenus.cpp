@@ -1,17 +1,14 @@
 // The lines' menus of the channel documents: the discounts by product and by class, and the
 // product's picture.
-#include <QBuffer>
-#include <QFile>
-#include <QImage>
 #include <QMenu>
 
 #include "kv/data/DataSet.h"
 #include "kv/framework/GlobalUnit.h"
 #include "kv/framework/PictureViewerUnit.h"
+#include "kv/framework/ProductPictureUnit.h"
 #include "kv/framework/PublicUnit.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/Guard.h"
-#include "kv/rtlcore/ProgramDir.h"
 #include "kv/widgets/DataGrid.h"
 
 #include "DiscountUnit.h"
@@ -94,17 +91,11 @@ void TRouteBase::MenuItem1Click()
                        kv::MessageKind::Error);
         return;
     }
-    const QString file =
-        kv::programFile(QString(folder + QLatin1Char('\\') + product + colour + QStringLiteral(".JPG")));
+    const QString file = ProductPictureFile(folder, product, colour);
     const QString id = product + colour;
-    if (QFile::exists(file)
-        && DX_SPImage->lookup(QStringLiteral("ImageID"), {id}, QStringLiteral("ImageID")).isNull()) {
-        const QImage picture(file);
-        if (!picture.isNull()) {
-            QByteArray jpeg;
-            QBuffer buffer(&jpeg);
-            buffer.open(QIODevice::WriteOnly);
-            picture.save(&buffer, "JPG");
+    if (!file.isEmpty() && DX_SPImage->lookup(QStringLiteral("ImageID"), {id}, QStringLiteral("ImageID")).isNull()) {
+        const QByteArray jpeg = ProductPictureJpeg(file);
+        if (!jpeg.isEmpty()) {
             DX_SPImage->append();
             DX_SPImage->fieldByName(u"ImageID").setString(id);
             DX_SPImage->fieldByName(u"Photo").setValue(jpeg);
