@@ -1,40 +1,17 @@
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
-#include "kv/data/RecordSet.h"
 #include "kv/testsupport/TestDatabase.h"
-#include "kv/tsql/Session.h"
+#include "kv/testsupport/TextAnswer.h"
 
 namespace {
 
 // The one answered row as "Remark|SPDM|GG1DM|GG2DM".
-class RowSink : public tsql::ResultSink {
-public:
-    QStringList columns;
-    QStringList rows;
-
-    void statementRows(sqlite3_stmt* stmt, const std::vector<std::optional<kv::FieldType>>&) override
-    {
-        const int n = sqlite3_column_count(stmt);
-        for (int c = 0; c < n; ++c)
-            columns << QString::fromUtf8(sqlite3_column_name(stmt, c));
-        while (sqlite3_step(stmt) == SQLITE_ROW) {
-            QStringList row;
-            for (int c = 0; c < n; ++c)
-                row << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, c)));
-            rows << row.join(u'|');
-        }
-    }
-    void recordSetRows(const kv::RecordSet&) override { ADD_FAILURE() << "no record set expected"; }
-};
-
-RowSink run(kvtest::TestDatabase& t, const QString& text)
+QStringList answer(kvtest::TestDatabase& t, const QString& text, QStringList* columns = nullptr)
 {
-    tsql::Session session(t.db());
-    RowSink sink;
-    const QByteArray utf8 = text.toUtf8();
-    session.run(std::string_view(utf8.constData(), size_t(utf8.size())), &sink);
-    return sink;
+    const kvtest::TextAnswer a = kvtest::runText(t, text);
+    if (columns != nullptr)
+        *columns = a.columns;
+    return a.joinedRows();
 }
 
 } // namespace
@@ -61,9 +38,9 @@ TEST(BarCodeCheck, CutsByTheLayoutAndChecksEachPart)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        const RowSink answer = run(t, QString::fromUtf8(c.text));
-        EXPECT_EQ(answer.columns, (QStringList{"Remark", "SPDM", "GG1DM", "GG2DM"}));
-        EXPECT_EQ(answer.rows, QStringList{QString::fromUtf8(c.row)});
+        QStringList columns;
+        EXPECT_EQ(answer(t, QString::fromUtf8(c.text), &columns), QStringList{QString::fromUtf8(c.row)});
+        EXPECT_EQ(columns, (QStringList{"Remark", "SPDM", "GG1DM", "GG2DM"}));
     }
 }
 
@@ -71,10 +48,10 @@ TEST(BarCodeCheck, CutsByTheLayoutAndChecksEachPart)
 TEST(BarCodeCheck, TheFirstLayoutRowCounts)
 {
     kvtest::TestDatabase t(kvtest::DatabaseContent::demoCompany());
-    run(t, QStringLiteral("INSERT INTO BarCode (id, spstart, splengh, G1start, G1lengh, G2start, G2lengh, PRI) "
-                          "VALUES (0, 3, 6, 1, 2, 9, 2, 1)"));
-    EXPECT_EQ(run(t, QStringLiteral("EXEC st_SPBarCodeCheck '01A26001M'")).rows, QStringList{"|A26001|01|M"});
-    run(t, QStringLiteral("DELETE FROM BarCode"));
-    EXPECT_EQ(run(t, QStringLiteral("EXEC st_SPBarCodeCheck 'A2600101M'")).rows,
+    answer(t, QStringLiteral("INSERT INTO BarCode (id, spstart, splengh, G1start, G1lengh, G2start, G2lengh, PRI) "
+                             "VALUES (0, 3, 6, 1, 2, 9, 2, 1)"));
+    EXPECT_EQ(answer(t, QStringLiteral("EXEC st_SPBarCodeCheck '01A26001M'")), QStringList{"|A26001|01|M"});
+    answer(t, QStringLiteral("DELETE FROM BarCode"));
+    EXPECT_EQ(answer(t, QStringLiteral("EXEC st_SPBarCodeCheck 'A2600101M'")),
               QStringList{QString::fromUtf8("条码解析规则未设置！|||")});
 }
