@@ -381,18 +381,19 @@ TEST(ChannelBarcode, TheSelectedBusinessWayTab)
 
 namespace {
 
-// The new request's lines: A26001 with list price 100 and list amount 200 in both business ways,
-// and B26001 beside A26002 in business way 02.
+// The new request's lines: A26001 with list price 100 and list amount 200 in both business ways
+// and once without list price and amount, and B26001 beside A26002 in business way 02.
 QStringList discountLines()
 {
     const QString number = QStringLiteral("(select DJBH from RoutePeihuoAppList where Remark = '新建')");
     return {QStringLiteral("UPDATE RoutePeihuoAppListMX SET BZJ = 100, BZJE = 200 WHERE DJBH = %1 AND ProductID = "
                            "'A26001'")
                 .arg(number),
-            QStringLiteral("INSERT INTO RoutePeihuoAppListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, "
-                           "SL, DJ, ZK, JE, BZJ, BZJE, BusinessWayID) SELECT %1, 7, 1004, 'A26001', '03', 'S', 3, "
-                           "100, 1, 300, 100, 200, '02' UNION ALL SELECT %1, 8, 2001, 'B26001', '01', 'M', 1, 259, 1, "
-                           "259, 259, 259, '02'")
+            QStringLiteral(
+                "INSERT INTO RoutePeihuoAppListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, "
+                "SL, DJ, ZK, JE, BZJ, BZJE, BusinessWayID) SELECT %1, 7, 1004, 'A26001', '03', 'S', 3, "
+                "100, 1, 300, 100, 200, '02' UNION ALL SELECT %1, 8, 2001, 'B26001', '01', 'M', 1, 259, 1, "
+                "259, 259, 259, '02' UNION ALL SELECT %1, 9, 1005, 'A26001', '01', 'S', 2, 5, 1, 10, NULL, NULL, '01'")
                 .arg(number)};
 }
 
@@ -476,6 +477,7 @@ TEST(ChannelBarcode, ADiscountByProduct)
     menuItem(scanner.form, u"PopupMenu2", u"N5")->trigger();
     for (const auto& [colour, size] : {std::pair{"01", "M"}, std::pair{"02", "L"}, std::pair{"03", "S"}})
         EXPECT_EQ(scanner.line("A26001", colour, size, "ZK;DJ;JE").toStdString(), "0.8:80:160") << colour;
+    EXPECT_EQ(scanner.line("A26001", "01", "S", "ZK;DJ;JE").toStdString(), "0.8:5:10");
     EXPECT_EQ(scanner.line("A26002", "01", "S", "ZK;DJ;JE"), others);
     EXPECT_EQ(started->dialogs().texts(), QStringList{"折扣不能大于1，请重新输入！！！"});
     // The lines stay as the tab shows them.
