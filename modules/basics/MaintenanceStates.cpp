@@ -1,4 +1,3 @@
-#include <QDir>
 #include <QFileInfo>
 #include <QToolButton>
 #include <QWidget>
@@ -34,21 +33,4 @@ void exportListToSheet(kv::DataSet& set, kv::DataGrid& grid, const QString& titl
     excel.TitleName = title;
     excel.FileName = kv::programFile(title + QStringLiteral(".xls"));
     excel.ExportToFile();
-}
-
-QString productPictureFile(const QString& folder, const QString& productCode, const QString& colourCode)
-{
-    QString dir = folder.trimmed();
-    dir.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    if (QDir::isRelativePath(dir))
-        dir = QDir(kv::programDir()).filePath(dir);
-    const QString base = productCode.trimmed() + colourCode.trimmed() + QStringLiteral(".JPG");
-    const QDir d(dir);
-    if (!d.exists())
-        return {};
-    for (const QString& name : d.entryList(QDir::Files)) {
-        if (name.compare(base, Qt::CaseInsensitive) == 0)
-            return d.filePath(name);
-    }
-    return {};
 }

@@ -43,8 +43,3 @@ struct WaitWindow {
 // handler back.
 void exportListToSheet(kv::DataSet& set, kv::DataGrid& grid, const QString& title,
                        const std::function<void()>& restoreScroll);
-
-// The product archive's picture of a colour: folder (a relative one from the program folder), then
-// product code, colour code and ".JPG", the suffix matched without regard to letter case. Empty when
-// no such file exists.
-QString productPictureFile(const QString& folder, const QString& productCode, const QString& colourCode);

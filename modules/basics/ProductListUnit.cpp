@@ -1,6 +1,5 @@
 #include "ProductListUnit.h"
 
-#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
@@ -8,7 +7,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QImage>
 #include <QImageWriter>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +19,7 @@
 #include "kv/data/RecordSetStream.h"
 #include "kv/framework/GlobalUnit.h"
 #include "kv/framework/PictureViewerUnit.h"
+#include "kv/framework/ProductPictureUnit.h"
 #include "kv/framework/PublicUnit.h"
 #include "kv/framework/RightsItemUnit.h"
 #include "kv/rtl/Controls.h"
@@ -424,17 +423,13 @@ void TProductList::addPictures()
     for (CDS_Guige1->first(); !CDS_Guige1->eof(); CDS_Guige1->next()) {
         const QString spdm = CDS_Guige1->fieldByName(u"SPDM").asString().trimmed();
         const QString ggdm = CDS_Guige1->fieldByName(u"GGDM").asString().trimmed();
-        const QString file = productPictureFile(folder, spdm, ggdm);
+        const QString file = ProductPictureFile(folder, spdm, ggdm);
         const QString id = spdm + ggdm;
         if (file.isEmpty() || !DX_SPImage->lookup(QStringLiteral("ImageID"), {id}, QStringLiteral("ImageID")).isNull())
             continue;
-        const QImage picture(file);
-        if (picture.isNull())
+        const QByteArray jpeg = ProductPictureJpeg(file);
+        if (jpeg.isEmpty())
             continue;
-        QByteArray jpeg;
-        QBuffer buffer(&jpeg);
-        buffer.open(QIODevice::WriteOnly);
-        picture.save(&buffer, "JPG");
         DX_SPImage->append();
         DX_SPImage->fieldByName(u"ImageID").setString(id);
         DX_SPImage->fieldByName(u"ImageName")

@@ -442,6 +442,7 @@ void TRouteBase::buildLayout()
         cxGrid1->setColumn(index, column);
     }
     cxGrid1->setDataSet(CDS_delta);
+    buildLineMenus();
 
     // The entry tabs.
     RzPageWriteList = new QTabWidget(this);
@@ -504,6 +505,16 @@ void TRouteBase::buildLayout()
     edtsl->setObjectName(QStringLiteral("edtsl"));
     for (QWidget* w : std::initializer_list<QWidget*>{CheckBox3, edttm, Chksl, edtsl})
         barcodeLayout->addWidget(w);
+    kv::connect(CheckBox3, &QCheckBox::clicked, this, [this] { CheckBox3Click(); });
+    kv::connect(edttm, &QLineEdit::returnPressed, this, [this] { edttmKeyPress(); });
+    // Scans are entered in capitals.
+    kv::connect(edttm, &QLineEdit::textEdited, this, [this](const QString& typed) {
+        if (typed != typed.toUpper()) {
+            const int at = edttm->cursorPosition();
+            edttm->setText(typed.toUpper());
+            edttm->setCursorPosition(at);
+        }
+    });
     scan->addWidget(barcodeGroup);
     auto* voiceGroup = new QGroupBox(QStringLiteral("语音"), TabSheet3);
     auto* voiceLayout = new QHBoxLayout(voiceGroup);
@@ -995,7 +1006,6 @@ void TRouteBase::SetEditControlsState()
         cxGrid1->setReadOnly(!editing);
     }
     RZ3->setReadOnly(!editing);
-    cxGrid1->setContextMenuPolicy(editing ? Qt::DefaultContextMenu : Qt::NoContextMenu);
     RzPageWriteList->setTabEnabled(RzPageWriteList->indexOf(TabSheet2), editing);
     RzPageWriteList->setTabEnabled(RzPageWriteList->indexOf(TabSheet3), editing);
     if (!editing)

@@ -10,6 +10,7 @@ class QAction;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
+class QMenu;
 class QSpinBox;
 class QTabWidget;
 class QToolButton;
@@ -157,6 +158,13 @@ public:
     QAction* N2 = nullptr;
     QAction* N3 = nullptr;
     QAction* N4 = nullptr;
+    QMenu* PopupMenu2 = nullptr;  // the lines' menu while editing: the discounts and the picture
+    QMenu* PopupMenu3 = nullptr;  // the lines' menu in browse state: the picture
+    QAction* N5 = nullptr;        // 按商品修改折扣
+    QAction* N6 = nullptr;        // 按大类修改折扣
+    QAction* MenuItem1 = nullptr; // 显示商品图片
+    kv::DataSet* ADO_SpBarcode = nullptr;
+    kv::DataSet* DX_SPImage = nullptr;
     QObject* QExport3XLS1 = nullptr; // the export's field list (property "Fields")
 
     kv::SpeechVoice* SpVoice = nullptr;
@@ -174,6 +182,14 @@ public:
     void DetachMainGrid();
     void GridHead_PageControlPageChange();
     void cbVoicesChange();
+    // Barcode entry (RouteBarcodeEntry.cpp).
+    void CheckBox3Click();
+    void edttmKeyPress(); // the Enter that ends a scan
+    // The lines' menus (RouteLineMenus.cpp).
+    void N5Click();
+    void N6Click();
+    void MenuItem1Click();
+    QMenu* linesMenu() const; // the menu the lines offer in the header's state
     void RZ11ButtonClick();
     void Rz2ButtonClick();
     void ControlBtnState(kv::DataSet& dataSet, kv::ToolBar& toolBar);
@@ -211,6 +227,8 @@ private:
 
     QString currentNumber() const; // the current header's DJBH, trimmed
     void buildLayout();
+    void buildLineMenus();
+    void openDiscount(int mode);
     void loadSpeech();
     void loadCacheTables();
     void buildBusinessWayTabs();

@@ -1,62 +1,16 @@
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include "kv/appbase/Operators.h"
-#include "kv/data/RecordSet.h"
 #include "kv/testsupport/TestDatabase.h"
-#include "kv/tsql/Session.h"
+#include "kv/testsupport/TextAnswer.h"
 
 using kvtest::TestDatabase;
 
 namespace {
 
-// Collects the answer of a text as rows of texts by column name.
-class RowsSink : public tsql::ResultSink {
-public:
-    QStringList columns;
-    std::vector<QStringList> rows;
+using RowsSink = kvtest::TextAnswer;
 
-    void statementRows(sqlite3_stmt* stmt, const std::vector<std::optional<kv::FieldType>>&) override
-    {
-        const int n = sqlite3_column_count(stmt);
-        for (int c = 0; c < n; ++c)
-            columns << QString::fromUtf8(sqlite3_column_name(stmt, c));
-        while (sqlite3_step(stmt) == SQLITE_ROW) {
-            QStringList row;
-            for (int c = 0; c < n; ++c)
-                row << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, c)));
-            rows.push_back(row);
-        }
-    }
-    void recordSetRows(const kv::RecordSet& rs) override
-    {
-        for (int c = 0; c < rs.columnCount(); ++c)
-            columns << rs.column(c).name;
-        for (int r = 0; r < rs.rowCount(); ++r) {
-            QStringList row;
-            for (int c = 0; c < rs.columnCount(); ++c)
-                row << rs.textAt(r, c);
-            rows.push_back(row);
-        }
-    }
-    QStringList column(const QString& name) const
-    {
-        const int i = columns.indexOf(name);
-        QStringList out;
-        for (const auto& r : rows)
-            out << (i >= 0 ? r.at(i) : QStringLiteral("<missing>"));
-        return out;
-    }
-};
-
-RowsSink run(TestDatabase& t, const QString& text)
-{
-    tsql::Session session(t.db());
-    RowsSink sink;
-    const QByteArray utf8 = text.toUtf8();
-    session.run(std::string_view(utf8.constData(), size_t(utf8.size())), &sink);
-    return sink;
-}
+RowsSink run(TestDatabase& t, const QString& text) { return kvtest::runText(t, text); }
 
 QString digest(const char* password) { return appbase::passwordDigest(QString::fromLatin1(password)); }
 
