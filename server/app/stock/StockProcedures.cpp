@@ -35,7 +35,9 @@ void getQueryDataFromServer(tsql::ProcedureCall& call)
     if (view.isEmpty())
         throw kv::Exception(QStringLiteral("st_GetQueryDataFromServer: no view %1").arg(procedureArg(call, 0)));
     const QString kind = procedureArg(call, 2);
-    if (kind.compare(QLatin1String("KCTJALL"), Qt::CaseInsensitive) != 0)
+    // The kinds sum the view's quantities alike: stock (KCTJALL), shop deliveries or returns so far.
+    static const QStringList kinds = {QStringLiteral("KCTJALL"), QStringLiteral("PeiHuoListSumAll")};
+    if (!kinds.contains(kind, Qt::CaseInsensitive))
         throw kv::Exception(QStringLiteral("st_GetQueryDataFromServer: no query of kind %1").arg(kind));
     const QString condition = conditionText(procedureArg(call, 1));
     const QString rows =
