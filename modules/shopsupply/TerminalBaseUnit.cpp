@@ -46,6 +46,8 @@
 #include "kv/widgets/DockPanel.h"
 #include "kv/widgets/ToolBar.h"
 
+#include "PeiHuoSearchUnit.h"
+
 QString OperatorName;
 QString OperatorChannel;
 QString VoiceErrorText;
@@ -234,6 +236,9 @@ void TTerminalBase::buildLayout()
     click(BtnCancel, &TTerminalBase::BtnCancelClick);
     click(btnDelete, &TTerminalBase::btnDeleteClick);
     click(btnLocate, &TTerminalBase::btnLocateClick);
+    click(ToolButton6, &TTerminalBase::ToolButton6Click);
+    click(BtnPrint, &TTerminalBase::BtnPrintClick);
+    click(btnPre, &TTerminalBase::btnPreClick);
     click(btnrefresh, &TTerminalBase::btnrefreshClick);
     click(btnClose, &TTerminalBase::btnCloseClick);
 
@@ -334,6 +339,8 @@ void TTerminalBase::buildLayout()
     N2 = item("N2", "扩展格式");
     N3 = item("N3", "打印设置");
     N4 = item("N4", "标准打印");
+    kv::connect(N3, &QAction::triggered, this, [this] { N3Click(); });
+    kv::connect(N4, &QAction::triggered, this, [this] { N4Click(); });
     Excel1 = item("Excel1", "Excel格式导出");
     Excel2 = item("Excel2", "Excel数据导入");
     kv::connect(Excel1, &QAction::triggered, this, [this] { Excel1Click(); });
@@ -731,7 +738,33 @@ int TTerminalBase::NextLineNumber(const QString& productId)
 
 void TTerminalBase::btnCloseClick() { close(); }
 
-void TTerminalBase::doClose(kv::CloseAction& action) { action = kv::CloseAction::Free; }
+void TTerminalBase::doClose(kv::CloseAction& action)
+{
+    action = kv::CloseAction::Free;
+    if (PeiHuoSearchInstance && SearchOwnerName.trimmed() == m_values.formName)
+        PeiHuoSearchInstance->close();
+}
+
+void TTerminalBase::ToolButton6Click()
+{
+    if (PeiHuoSearchInstance && SearchOwnerName.trimmed() != m_values.formName)
+        PeiHuoSearchInstance->close();
+    const QString user = quotedSql(kv::mainWindow()->UserCode);
+    SearchBaseSql = QStringLiteral(" select Distinct\tA.* from ") + m_values.headerTable
+                    + QStringLiteral(" A left join  ") + m_values.linesTable
+                    + QStringLiteral(" B ON A.DJBH=B.DJBH  WHERE ( EXISTS(SELECT CKDM FROM UserListMX WHERE ULDM =")
+                    + user + QStringLiteral(" AND CKDM=DM1) OR NOT EXISTS(SELECT CKDM FROM UserListMX  WHERE ULDM =")
+                    + user + QStringLiteral(" )) ");
+    SearchTargetDataSet = CDS_main;
+    SearchOwnerName = m_values.formName;
+    if (!PeiHuoSearchInstance)
+        PeiHuoSearchInstance = new TPeiHuoSearch;
+    PeiHuoSearchInstance->BillTableName = m_values.headerTable;
+    PeiHuoSearchInstance->BillKindCaption = m_values.searchTitle;
+    PeiHuoSearchInstance->SetupForBillKind();
+    PeiHuoSearchInstance->show();
+    PeiHuoSearchInstance->setWindowState(Qt::WindowMaximized);
+}
 
 void TTerminalBase::keyPressEvent(QKeyEvent* event)
 {
@@ -984,8 +1017,6 @@ void TTerminalBase::btnLocateClick()
     cxButtonEdit3->setText(today.addDays(-days).toString(Qt::ISODate));
     cxButtonEdit4->setText(today.toString(Qt::ISODate));
 }
-
-void TTerminalBase::addSearchPanelCondition(QString& sql, const QString& condition) const { sql += condition; }
 
 QString TTerminalBase::panelSearchSql() const
 {
@@ -1427,6 +1458,45 @@ void TTerminalBase::btnplasterClick()
         }
     }
     kv::messageBox(QStringLiteral("数据处理完成！"), QString(), kv::MessageButtons::Ok, kv::MessageKind::Information);
+}
+
+void TTerminalBase::N4Click()
+{
+    printReport();
+    if (!CDS_main->isActive() || CDS_main->isEmpty())
+        return;
+    // The print count: 1 after the first print, one more after each later one.
+    const QString key = quotedSql(currentNumber());
+    const bool first = CDS_main->fieldByName(u"spare8").isNull();
+    const QString sql =
+        first ? QStringLiteral("UPDATE %1 SET spare8=1 where djbh=").arg(m_values.headerTable) + key
+              : QStringLiteral("UPDATE %1 SET spare8=spare8+1 where djbh=").arg(m_values.headerTable) + key;
+    if (!CallUpDateTableSTR(sql, QStringLiteral("0"))) {
+        kv::messageBox(QStringLiteral("打印出错！"), QString(), kv::MessageButtons::Ok, kv::MessageKind::Error);
+        return;
+    }
+    CDS_main->edit();
+    CDS_main->fieldByName(u"spare8").setInteger(first ? 1 : CDS_main->fieldByName(u"spare8").asInteger() + 1);
+    CDS_main->post();
+    CDS_main->acceptChanges();
+}
+
+void TTerminalBase::BtnPrintClick()
+{
+    DetachMainGrid();
+    const auto reattach = qScopeGuard([this] { kv::guard([this] { ReattachMainGrid(); }); });
+    N4Click();
+}
+
+void TTerminalBase::btnPreClick() { previewReport(); }
+
+void TTerminalBase::N3Click()
+{
+    if (CDS_main->isEditing()) {
+        kv::showMessage(QStringLiteral("新增、修改单据时，不能进行打印设置！"));
+        return;
+    }
+    designReport();
 }
 
 void TTerminalBase::Excel1Click() { ExportStockSizeGridToExcel(); }

@@ -188,6 +188,7 @@ public:
     void RZ13ButtonClick();
     void Rz2ButtonClick();
     void btnLocateClick();
+    void ToolButton6Click();
     virtual void RzBitBtn1Click();
     void RzBitBtn2Click();
     void cxButtonEdit5PropertiesButtonClick();
@@ -204,6 +205,10 @@ public:
     void cbVoicesChange();
     void btnCopyClick();
     void btnplasterClick();
+    void BtnPrintClick();
+    void N4Click();
+    void btnPreClick();
+    void N3Click();
     void Excel1Click();
     void Excel2Click();
     void MenuItem1Click();
@@ -221,7 +226,11 @@ protected:
     QString currentNumber() const; // the current header's DJBH, trimmed
     // Runs a handler step: a failure shows "远程数据连接错误！", enables the button again and aborts.
     void serverStep(QToolButton* pressed, const std::function<void()>& step);
-    void addSearchPanelCondition(QString& sql, const QString& condition) const;
+    // The report of the current document (the template of the form's values): printed, shown in
+    // the preview or in the designer. The report layer fills these in.
+    virtual void printReport() {}
+    virtual void previewReport() {}
+    virtual void designReport() {}
 
 private:
     TTerminalFormValues m_values;

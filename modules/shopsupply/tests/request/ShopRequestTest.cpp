@@ -8,6 +8,9 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QRadioButton>
 #include <QSet>
 #include <QTest>
 #include <QTimer>
@@ -169,6 +172,53 @@ void leave(QWidget* w)
 {
     QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(w, &out);
+}
+
+void whenListed(const QPointer<QWidget>& dlg, kv::DataSet* temp, const std::function<void()>& act, int turns = 500)
+{
+    QTimer::singleShot(10, dlg, [dlg, temp, act, turns] {
+        if (temp->isActive() && !temp->isEmpty())
+            act();
+        else if (turns > 0)
+            whenListed(dlg, temp, act, turns - 1);
+    });
+}
+
+// Drives a multiple-choice picker: ticks the row whose key field holds the code, then "确定".
+std::function<void(QWidget*)> tick(const QString& keyField, const QString& code)
+{
+    return [keyField, code](QWidget* dlg) {
+        auto* temp = dlg->findChild<kv::DataSet*>(QStringLiteral("Temp"));
+        ASSERT_NE(temp, nullptr);
+        // A picker that lists nothing on opening is asked for the code.
+        if (!temp->isActive()) {
+            kv::setEditText(dlg, u"edtsp", code);
+            kv::clickButton(dlg, u"RzBitBtn1");
+        }
+        whenListed(dlg, temp, [dlg, temp, keyField, code] {
+            ASSERT_TRUE(temp->locate(keyField, code));
+            temp->edit();
+            temp->fieldByName(u"sel").setString(QStringLiteral("1"));
+            temp->post();
+            kv::clickButton(dlg, u"RzBitBtn2");
+        });
+    };
+}
+
+kv::Form* openSearch(kvtest::ClientSession& session, kv::Form* form)
+{
+    button(form, u"ToolButton6")->click();
+    for (kv::Form* child : session.mdiChildren())
+        if (child->objectName() == u"PeiHuoSearch")
+            return child;
+    return nullptr;
+}
+
+void selectRows(kv::DataGrid* g, const QList<int>& rows)
+{
+    g->clearRowSelection();
+    for (int r : rows)
+        g->selectionModel()->select(g->model()->index(r, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
 }
 
 class ShopRequest : public ::testing::Test {};
@@ -600,6 +650,186 @@ TEST_F(ShopRequest, TheSearchPanelFindsUnsetFlags)
     for (main->first(); !main->eof(); main->next())
         states << main->fieldByName(u"Remark").asString();
     EXPECT_EQ(states, QStringList{s("已审核")});
+}
+
+// The search for requests: its layout, the documents up to the end date, three chosen rows handed
+// back to the request, none chosen refused.
+TEST_F(ShopRequest, TheSearchHandsBackTheChosenRequests)
+{
+    auto started = startSession(QStringLiteral("S003"));
+    kvtest::ClientSession& session = *started;
+    kv::Form* form = openRequest(session);
+    kv::Form* search = openSearch(session, form);
+    ASSERT_NE(search, nullptr);
+    EXPECT_EQ(search->caption(), s("单据查找"));
+    for (const char16_t* hidden :
+         {u"cxButtonEdit2", u"cxTextEdit3", u"cxTextEdit4", u"cxRadioGroup4", u"cxRadioGroup3"})
+        EXPECT_TRUE(kv::widgetByName<QWidget>(search, hidden)->isHidden()) << QString::fromUtf16(hidden).toStdString();
+    for (const char16_t* shown : {u"cxRadioGroup1", u"cxRadioGroup2", u"cxButtonEdit1", u"cxButtonEdit3"})
+        EXPECT_FALSE(kv::widgetByName<QWidget>(search, shown)->isHidden()) << QString::fromUtf16(shown).toStdString();
+
+    kv::clickButton(search, u"RzBitBtn1");
+    const QString from = kv::widgetByName<QLineEdit>(search, u"cxButtonEdit4")->text();
+    const QString to = kv::widgetByName<QLineEdit>(search, u"cxButtonEdit5")->text();
+    EXPECT_EQ(from, QDate::currentDate().addMonths(-1).toString(Qt::ISODate));
+    EXPECT_EQ(
+        lastSent(session.server(), QStringLiteral(" select Distinct")),
+        QStringLiteral(" select Distinct\tA.* from PeihuoAPPList A left join  PeihuoAPPListMX B ON A.DJBH=B.DJBH  "
+                       "WHERE ( EXISTS(SELECT CKDM FROM UserListMX WHERE ULDM ='S003' AND CKDM=DM1) OR NOT "
+                       "EXISTS(SELECT CKDM FROM UserListMX  WHERE ULDM ='S003' ))   and djrq>='%1'  and "
+                       "djrq<='%2'  order by A.DJRQ DESC,A.DJBH DESC")
+            .arg(from, to));
+    kv::DataGrid* found = grid(search, u"DBGridEh1");
+    EXPECT_EQ(gridColumn(found, QStringLiteral("DJBH")),
+              column(session.server(), QStringLiteral("select DJBH from PeihuoAPPList where DJRQ >= '%1' and DJRQ <= "
+                                                      "'%2' order by DJRQ desc, DJBH desc")
+                                           .arg(from, to)));
+    ASSERT_GE(found->rowCount(), 3);
+
+    selectRows(found, {0, 1, 2});
+    QStringList chosen = gridColumn(found, QStringLiteral("DJBH")).mid(0, 3);
+    const QStringList inGridOrder = chosen;
+    search->findChild<QAction*>(QStringLiteral("N1"))->trigger();
+    EXPECT_EQ(lastSent(session.server(), QStringLiteral("select * from PeihuoAPPList where  djbh in")),
+              QStringLiteral("select * from PeihuoAPPList where  djbh in ('%1','%2','%3') Order by DJBH")
+                  .arg(inGridOrder[0], inGridOrder[1], inGridOrder[2]));
+    chosen.sort();
+    EXPECT_EQ(gridColumn(grid(form, u"cxGrid2"), QStringLiteral("DJBH")), chosen);
+    EXPECT_TRUE(search->isMinimized());
+
+    found->clearRowSelection();
+    session.dialogs().answer(kv::mrOk, s("请选择需要检索的记录！"));
+    search->findChild<QAction*>(QStringLiteral("N1"))->trigger();
+    EXPECT_EQ(session.dialogs().lastText(), s("请选择需要检索的记录！"));
+    EXPECT_EQ(gridColumn(grid(form, u"cxGrid2"), QStringLiteral("DJBH")), chosen);
+
+    // Closing the form that opened the search closes the search.
+    form->close();
+    QApplication::processEvents();
+    for (kv::Form* child : session.mdiChildren())
+        EXPECT_NE(child->objectName(), u"PeiHuoSearch");
+}
+
+// An emptied end date restricts nothing; a product condition finds each request once, however many
+// of its lines hold the product.
+TEST_F(ShopRequest, TheSearchConditions)
+{
+    auto started = startSession(QStringLiteral("S003"));
+    kvtest::ClientSession& session = *started;
+    kv::Form* form = openRequest(session);
+    kv::Form* search = openSearch(session, form);
+    ASSERT_NE(search, nullptr);
+    kv::widgetByName<QLineEdit>(search, u"cxButtonEdit4")->clear();
+    kv::widgetByName<QLineEdit>(search, u"cxButtonEdit5")->clear();
+    kv::clickButton(search, u"RzBitBtn1");
+    const QString sent = lastSent(session.server(), QStringLiteral(" select Distinct"));
+    EXPECT_FALSE(sent.contains(QStringLiteral("djrq"))) << sent.toStdString();
+    const QStringList all =
+        column(session.server(), QStringLiteral("select DJBH from PeihuoAPPList order by DJRQ desc, DJBH desc"));
+    EXPECT_EQ(gridColumn(grid(search, u"DBGridEh1"), QStringLiteral("DJBH")), all);
+
+    session.dialogs().onModal(QStringLiteral("TProductSel"),
+                              tick(QStringLiteral("ProductID"), QStringLiteral("A26001")));
+    kv::widgetByName<kv::ButtonEdit>(search, u"cxButtonEdit3")->button()->click();
+    kv::clickButton(search, u"RzBitBtn1");
+    EXPECT_TRUE(
+        lastSent(session.server(), QStringLiteral(" select Distinct")).contains(QStringLiteral(" and  ProductID ")))
+        << lastSent(session.server(), QStringLiteral(" select Distinct")).toStdString();
+    EXPECT_EQ(gridColumn(grid(search, u"DBGridEh1"), QStringLiteral("DJBH")),
+              column(session.server(), QStringLiteral("select DJBH from PeihuoAPPList where DJBH in (select DJBH from "
+                                                      "PeihuoAPPListMX where ProductID = 'A26001') order by DJRQ desc, "
+                                                      "DJBH desc")));
+
+    // The state boxes: "未审核" finds the unchecked requests.
+    kv::widgetByName<kv::ButtonEdit>(search, u"cxButtonEdit3")->clear();
+    auto* check = kv::widgetByName<QWidget>(search, u"cxRadioGroup1");
+    check->findChildren<QRadioButton*>().at(1)->setChecked(true);
+    kv::clickButton(search, u"RzBitBtn1");
+    EXPECT_EQ(gridColumn(grid(search, u"DBGridEh1"), QStringLiteral("DJBH")),
+              column(session.server(), QStringLiteral("select DJBH from PeihuoAPPList where ISNULL(Checked, '0') = '0' "
+                                                      "order by DJRQ desc, DJBH desc")));
+}
+
+// The print count: NULL, then 1, then 2, on the server and in the row; the preview counts nothing;
+// the print setup is refused while a request is being edited.
+TEST_F(ShopRequest, PrintingCountsAndTheSetupWaitsForBrowsing)
+{
+    auto started = startSession(QStringLiteral("S003"), {QStringLiteral("UPDATE PeihuoAPPList SET Spare8 = NULL")});
+    kvtest::ClientSession& session = *started;
+    kv::Form* form = openRequest(session);
+    ASSERT_TRUE(moveToState(form, s("已审核")));
+    const QString number = currentNumber(form);
+    const auto count = [&] {
+        return column(session.server(),
+                      QStringLiteral("select ISNULL(CONVERT(varchar(10), Spare8), 'NULL') from PeihuoAPPList where "
+                                     "DJBH = '%1'")
+                          .arg(number))
+            .value(0);
+    };
+    EXPECT_EQ(count(), "NULL");
+    for (const char* expected : {"1", "2"}) {
+        button(form, u"BtnPrint")->click();
+        EXPECT_EQ(count(), s(expected));
+        EXPECT_EQ(dataSet(form, "CDS_main")->fieldByName(u"Spare8").asString(), s(expected));
+        EXPECT_EQ(currentNumber(form), number);
+    }
+    EXPECT_EQ(sentStatements(session.server(), QStringLiteral("UpDateTableSTR")),
+              (QStringList{QStringLiteral("UPDATE PeihuoAPPList SET spare8=1 where djbh='%1'").arg(number),
+                           QStringLiteral("UPDATE PeihuoAPPList SET spare8=spare8+1 where djbh='%1'").arg(number)}));
+    button(form, u"btnPre")->click();
+    EXPECT_EQ(count(), "2");
+
+    button(form, u"btnNew")->click();
+    session.dialogs().answer(kv::mrOk, s("新增、修改单据时，不能进行打印设置！"));
+    form->findChild<QAction*>(QStringLiteral("N3"))->trigger();
+    EXPECT_EQ(session.dialogs().lastText(), s("新增、修改单据时，不能进行打印设置！"));
+}
+
+// Copy and paste: the lines of one request go into a new one in blocks by product; pasting again
+// adds the quantities on the same lines.
+TEST_F(ShopRequest, CopiedLinesPasteIntoANewRequest)
+{
+    auto started = startSession(QStringLiteral("S003"));
+    kvtest::ClientSession& session = *started;
+    kv::Form* form = openRequest(session);
+    ASSERT_TRUE(moveToState(form, s("新建")));
+    const QString source = currentNumber(form);
+    session.dialogs().answer(kv::mrOk, s("明细复制成功！"));
+    kv::clickButton(form, u"btnCopy");
+    EXPECT_TRUE(QFile::exists(kv::programFile(u"CacheData/PeihuoList.dat")));
+
+    button(form, u"btnNew")->click();
+    chooseShop(session, QStringLiteral("S88"));
+    kv::widgetByName<kv::ButtonEdit>(form, u"RZ12")->button()->click();
+    kv::DataSet* lines = dataSet(form, "CDS_delta");
+    const auto shown = [&] {
+        QStringList rows;
+        for (lines->first(); !lines->eof(); lines->next())
+            rows << QStringLiteral("%1 %2 %3 %4 %5")
+                        .arg(lines->fieldByName(u"SPXH").asString(), lines->fieldByName(u"ProductID").asString(),
+                             lines->fieldByName(u"SpProperty1").asString(),
+                             lines->fieldByName(u"SpProperty2").asString(), lines->fieldByName(u"SL").asString());
+        rows.sort();
+        return rows;
+    };
+    const QStringList copied =
+        column(session.server(),
+               QStringLiteral("select ProductID, SpProperty1, SpProperty2, SL from PeihuoAPPListMX where DJBH = '%1' "
+                              "order by SPXH")
+                   .arg(source));
+    ASSERT_EQ(copied.size(), 3);
+    session.dialogs().answer(kv::mrOk, s("数据处理完成！"));
+    kv::clickButton(form, u"btnplaster");
+    EXPECT_EQ(shown(), (QStringList{QStringLiteral("1001 A26001 01 M 10"), QStringLiteral("1002 A26001 02 L 5"),
+                                    QStringLiteral("2001 A26002 01 S 4")}));
+    lines->first();
+    EXPECT_DOUBLE_EQ(lines->fieldByName(u"ZK").asFloat(), 0.9);
+    EXPECT_DOUBLE_EQ(lines->fieldByName(u"DJ").asFloat(), 125.1);
+    session.dialogs().answer(kv::mrOk, s("数据处理完成！"));
+    kv::clickButton(form, u"btnplaster");
+    EXPECT_EQ(shown(), (QStringList{QStringLiteral("1001 A26001 01 M 20"), QStringLiteral("1002 A26001 02 L 10"),
+                                    QStringLiteral("2001 A26002 01 S 8")}));
+    EXPECT_EQ(session.dialogs().texts().count(s("数据处理完成！")), 2);
 }
 
 } // namespace
