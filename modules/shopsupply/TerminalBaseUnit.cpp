@@ -24,6 +24,7 @@
 #include "kv/framework/CacheTableUnit.h"
 #include "kv/framework/CustomerSelUnit.h"
 #include "kv/framework/DialogUnit.h"
+#include "kv/framework/ExcelDataImportUnit.h"
 #include "kv/framework/GlobalUnit.h"
 #include "kv/framework/ProductSelUnit.h"
 #include "kv/framework/PublicFunUnit.h"
@@ -33,6 +34,7 @@
 #include "kv/framework/SelectDateConU.h"
 #include "kv/framework/StorageSelUnit.h"
 #include "kv/framework/WaitFormUnit.h"
+#include "kv/framework/bar.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/Guard.h"
 #include "kv/rtl/MainWindow.h"
@@ -44,6 +46,7 @@
 #include "kv/widgets/DBEdits.h"
 #include "kv/widgets/DataGrid.h"
 #include "kv/widgets/DockPanel.h"
+#include "kv/widgets/ProgressBar.h"
 #include "kv/widgets/ToolBar.h"
 
 #include "PeiHuoSearchUnit.h"
@@ -717,9 +720,8 @@ int TTerminalBase::NextLineNumber(const QString& productId)
 {
     if (!CDS_delta->isActive())
         return 1001;
-    const bool wasFiltered = CDS_delta->filtered();
     CDS_delta->setFiltered(false);
-    const auto restore = qScopeGuard([&] { CDS_delta->setFiltered(wasFiltered && false); });
+    const auto restore = qScopeGuard([this] { CDS_delta->setFiltered(false); });
     CDS_delta->setSort(QStringLiteral("spxh"));
     int highest = 0;
     int highestOfProduct = -1;
@@ -1503,7 +1505,6 @@ void TTerminalBase::Excel1Click() { ExportStockSizeGridToExcel(); }
 
 void TTerminalBase::Excel2Click()
 {
-    // The import dialog is the framework's; its rows go in through the line-number rule.
     if (!CDS_main->isEditing()) {
         kv::messageBox(QStringLiteral("当前单据不在可编辑状况下，不可用"), QString(), kv::MessageButtons::Ok,
                        kv::MessageKind::Warning);
@@ -1514,10 +1515,82 @@ void TTerminalBase::Excel2Click()
                        kv::MessageKind::Warning);
         return;
     }
-    if (currentNumber().isEmpty()) {
+    if (CDS_main->fieldByName(u"DJBH").asString().trimmed().isEmpty()) {
         kv::messageBox(QStringLiteral("当前单据的单据编号不存在，不能进行数据的加载"), QString(),
                        kv::MessageButtons::Ok, kv::MessageKind::Warning);
         return;
+    }
+    TExcelDataImport dialog(this);
+    if (dialog.showModal() != kv::mrOk)
+        return;
+    kv::DataSet& rows = *dialog.ADO_ExcelData;
+    auto* bar = new Tbarform;
+    bar->setCaption(QStringLiteral("正在写入界面数据..."));
+    bar->ProgressBar1->setRange(0, rows.recordCount());
+    bar->ProgressBar1->setPosition(0);
+    CDS_delta->disableControls();
+    const auto ends = qScopeGuard([this, bar] {
+        bar->close();
+        SpList->setFiltered(false);
+        CDS_delta->enableControls();
+    });
+    kv::DataSet highest;
+    OpenServerQuery(
+        QStringLiteral("SELECT 'A' AS GGDM,'B' AS GGMC, MAX(GGWZ1) AS GGWZ1,MAX(GGWZ2) AS GGWZ2 FROM GUIGE2"),
+        QString(), highest);
+    const int positions = highest.fieldByName(u"GGWZ2").asInteger();
+    const QString priceColumn = CDS_main->fieldByName(u"JGXZ").asString().trimmed();
+    const double rate = CDS_main->fieldByName(u"Spare5").asFloat();
+    for (rows.first(); !rows.eof(); rows.next()) {
+        const QString product = rows.field(2).asString().trimmed();
+        const QString colour = rows.field(3).asString().trimmed();
+        bar->ProgressBar1->stepBy(1);
+        if (product.isEmpty() || colour.isEmpty())
+            continue;
+        int base = NextLineNumber(product) - 1;
+        OpenServerQuery(
+            QStringLiteral("SELECT s.SPDM,s.GGDM,g.GGWZ1, g.GGWZ2   FROM SPGuige2 s INNER JOIN  Guige2 g ON "
+                           "g.GGDM = s.GGDM  WHERE s.SPDM=")
+                + quotedSql(product) + QStringLiteral("  ORDER BY g.GGWZ1, g.GGWZ2 "),
+            QString(), *cds);
+        if (!SpList->isActive() || !SpList->locate(QStringLiteral("ProductID"), product))
+            continue;
+        const double price = priceColumn.isEmpty() ? 0 : SpList->fieldByName(priceColumn).asFloat();
+        for (int p = 1; p <= positions && 4 + p < rows.fieldCount(); ++p) {
+            const kv::Field cell = rows.field(4 + p);
+            if (cell.isNull() || cell.asString().trimmed().isEmpty())
+                continue;
+            // A quantity under a position the product has no size for is left out.
+            if (!cds->locate(QStringLiteral("GGWZ2"), p))
+                continue;
+            const QString size = cds->fieldByName(u"GGDM").asString().trimmed();
+            const double quantity = cell.asFloat();
+            if (CDS_delta->locate(QStringLiteral("ProductID;SpProperty1;SpProperty2"),
+                                  QVariantList{product, colour, size})) {
+                CDS_delta->edit();
+                const double sl = CDS_delta->fieldByName(u"sl").asFloat() + quantity;
+                CDS_delta->fieldByName(u"sl").setFloat(sl);
+                CDS_delta->fieldByName(u"je").setFloat(CDS_delta->fieldByName(u"dj").asFloat() * sl);
+                CDS_delta->fieldByName(u"bzje").setFloat(CDS_delta->fieldByName(u"bzj").asFloat() * sl);
+            } else {
+                CDS_delta->append();
+                CDS_delta->fieldByName(u"djbh").setString(CDS_main->fieldByName(u"djbh").asString());
+                CDS_delta->fieldByName(u"SPXH").setInteger(base + 1);
+                CDS_delta->fieldByName(u"ProductID").setString(product);
+                CDS_delta->fieldByName(u"sl").setFloat(quantity);
+                if (!priceColumn.isEmpty()) {
+                    CDS_delta->fieldByName(u"bzj").setFloat(price);
+                    CDS_delta->fieldByName(u"DJ").setFloat(price * rate);
+                    CDS_delta->fieldByName(u"je").setFloat(price * rate * quantity);
+                    CDS_delta->fieldByName(u"BZje").setFloat(price * quantity);
+                }
+                CDS_delta->fieldByName(u"zk").setFloat(rate);
+                CDS_delta->fieldByName(u"SpProperty1").setString(colour);
+                CDS_delta->fieldByName(u"SpProperty2").setString(size);
+                ++base;
+            }
+            CDS_delta->post();
+        }
     }
 }
 

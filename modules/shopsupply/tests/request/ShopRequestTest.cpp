@@ -17,6 +17,8 @@
 #include <QToolButton>
 
 #include "kv/data/DataSet.h"
+#include "kv/excel/BiffWriter.h"
+#include "kv/excel/XlsFile.h"
 #include "kv/framework/PublicFunUnit.h"
 #include "kv/remote/RemoteConnection.h"
 #include "kv/rtl/Form.h"
@@ -830,6 +832,66 @@ TEST_F(ShopRequest, CopiedLinesPasteIntoANewRequest)
     EXPECT_EQ(shown(), (QStringList{QStringLiteral("1001 A26001 01 M 20"), QStringLiteral("1002 A26001 02 L 10"),
                                     QStringLiteral("2001 A26002 01 S 8")}));
     EXPECT_EQ(session.dialogs().texts().count(s("数据处理完成！")), 2);
+}
+
+// The Excel import of two products: the first product's sizes take 1001 and 1002, the second 2001;
+// a document that is not being edited or that has lines refuses it.
+TEST_F(ShopRequest, ImportedLinesTakeTheLineNumbersByProduct)
+{
+    auto started = startSession(QStringLiteral("S003"));
+    kvtest::ClientSession& session = *started;
+    kv::Form* form = openRequest(session);
+    QAction* import = form->findChild<QAction*>(QStringLiteral("Excel2"));
+    session.dialogs().answer(kv::mrOk, s("当前单据不在可编辑状况下，不可用"));
+    import->trigger();
+    EXPECT_EQ(session.dialogs().lastText(), s("当前单据不在可编辑状况下，不可用"));
+
+    const QString path = QDir(session.server().folder()).filePath(QStringLiteral("lines.xls"));
+    kv::excel::saveXlsWorkbook(path, QStringLiteral("Sheet1"), [](kv::excel::BiffWriter& w) {
+        const QStringList heads = {s("仓库名称"),       s("大类名称"),       s("商品代码"),       s("颜色"),
+                                   s("单价"),           QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                                   QStringLiteral("4"), s("合计数量"),       s("标准金额")};
+        for (int c = 0; c < heads.size(); ++c)
+            w.writeLabelAt(0, c, heads.at(c));
+        const struct {
+            const char* product;
+            int quantities[4];
+        } rows[] = {{"A26001", {0, 2, 3, 0}}, {"A26002", {1, 0, 0, 0}}};
+        int r = 1;
+        for (const auto& row : rows) {
+            w.writeLabelAt(r, 0, s("总部成品仓"));
+            w.writeLabelAt(r, 1, s("上衣"));
+            w.writeLabelAt(r, 2, s(row.product));
+            w.writeLabelAt(r, 3, QStringLiteral("01"));
+            w.writeNumberAt(r, 4, 139);
+            for (int p = 0; p < 4; ++p)
+                if (row.quantities[p] != 0)
+                    w.writeNumberAt(r, 5 + p, row.quantities[p]);
+            ++r;
+        }
+    });
+    button(form, u"btnNew")->click();
+    chooseShop(session, QStringLiteral("S88"));
+    kv::widgetByName<kv::ButtonEdit>(form, u"RZ12")->button()->click();
+    session.dialogs().answerFile(path);
+    session.dialogs().onModal(QStringLiteral("TExcelDataImport"), [](QWidget* dlg) {
+        kv::clickButton(dlg, u"RzBitBtn1");
+        kv::clickButton(dlg, u"RzBitBtn2");
+    });
+    import->trigger();
+    kv::DataSet* lines = dataSet(form, "CDS_delta");
+    QStringList rows;
+    for (lines->first(); !lines->eof(); lines->next())
+        rows << QStringLiteral("%1 %2 %3 %4 %5")
+                    .arg(lines->fieldByName(u"SPXH").asString(), lines->fieldByName(u"ProductID").asString(),
+                         lines->fieldByName(u"SpProperty1").asString(), lines->fieldByName(u"SpProperty2").asString(),
+                         lines->fieldByName(u"SL").asString());
+    EXPECT_EQ(rows, (QStringList{QStringLiteral("1001 A26001 01 M 2"), QStringLiteral("1002 A26001 01 L 3"),
+                                 QStringLiteral("2001 A26002 01 S 1")}));
+
+    session.dialogs().answer(kv::mrOk, s("当前单据明细存在数据，不能进行数据的加载"));
+    import->trigger();
+    EXPECT_EQ(session.dialogs().lastText(), s("当前单据明细存在数据，不能进行数据的加载"));
 }
 
 } // namespace
