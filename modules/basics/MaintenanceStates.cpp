@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "kv/data/DataSet.h"
+#include "kv/framework/ProductPictureUnit.h"
 #include "kv/framework/WaitFormUnit.h"
 #include "kv/framework/u_DBGridEhToExcel.h"
 #include "kv/rtl/Dialogs.h"
@@ -38,17 +39,5 @@ void exportListToSheet(kv::DataSet& set, kv::DataGrid& grid, const QString& titl
 
 QString productPictureFile(const QString& folder, const QString& productCode, const QString& colourCode)
 {
-    QString dir = folder.trimmed();
-    dir.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    if (QDir::isRelativePath(dir))
-        dir = QDir(kv::programDir()).filePath(dir);
-    const QString base = productCode.trimmed() + colourCode.trimmed() + QStringLiteral(".JPG");
-    const QDir d(dir);
-    if (!d.exists())
-        return {};
-    for (const QString& name : d.entryList(QDir::Files)) {
-        if (name.compare(base, Qt::CaseInsensitive) == 0)
-            return d.filePath(name);
-    }
-    return {};
+    return ProductPictureFile(folder, productCode, colourCode);
 }

@@ -21,6 +21,7 @@
 #include "kv/data/RecordSetStream.h"
 #include "kv/framework/GlobalUnit.h"
 #include "kv/framework/PictureViewerUnit.h"
+#include "kv/framework/ProductPictureUnit.h"
 #include "kv/framework/PublicUnit.h"
 #include "kv/framework/RightsItemUnit.h"
 #include "kv/rtl/Controls.h"
@@ -424,23 +425,8 @@ void TProductList::addPictures()
     for (CDS_Guige1->first(); !CDS_Guige1->eof(); CDS_Guige1->next()) {
         const QString spdm = CDS_Guige1->fieldByName(u"SPDM").asString().trimmed();
         const QString ggdm = CDS_Guige1->fieldByName(u"GGDM").asString().trimmed();
-        const QString file = productPictureFile(folder, spdm, ggdm);
-        const QString id = spdm + ggdm;
-        if (file.isEmpty() || !DX_SPImage->lookup(QStringLiteral("ImageID"), {id}, QStringLiteral("ImageID")).isNull())
-            continue;
-        const QImage picture(file);
-        if (picture.isNull())
-            continue;
-        QByteArray jpeg;
-        QBuffer buffer(&jpeg);
-        buffer.open(QIODevice::WriteOnly);
-        picture.save(&buffer, "JPG");
-        DX_SPImage->append();
-        DX_SPImage->fieldByName(u"ImageID").setString(id);
-        DX_SPImage->fieldByName(u"ImageName")
-            .setString(productName + QLatin1Char('_') + CDS_Guige1->fieldByName(u"GGMC").asString().trimmed());
-        DX_SPImage->fieldByName(u"Photo").setValue(jpeg);
-        DX_SPImage->post();
+        AddProductPicture(*DX_SPImage, folder, spdm, ggdm,
+                          productName + QLatin1Char('_') + CDS_Guige1->fieldByName(u"GGMC").asString().trimmed());
     }
     CDS_Guige1->first();
     DX_SPImage->first();

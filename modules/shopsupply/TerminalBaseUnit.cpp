@@ -26,6 +26,8 @@
 #include "kv/framework/DialogUnit.h"
 #include "kv/framework/ExcelDataImportUnit.h"
 #include "kv/framework/GlobalUnit.h"
+#include "kv/framework/PictureViewerUnit.h"
+#include "kv/framework/ProductPictureUnit.h"
 #include "kv/framework/ProductSelUnit.h"
 #include "kv/framework/PublicFunUnit.h"
 #include "kv/framework/PublicUnit.h"
@@ -124,6 +126,10 @@ TTerminalBase::TTerminalBase(TTerminalFormValues values) : m_values(std::move(va
     DeltaCopy = set("DeltaCopy");
     Print = set("Print");
     CDS_PRINT = set("CDS_PRINT");
+    DX_SPImage = set("DX_SPImage");
+    DX_SPImage->addDataField(QStringLiteral("ImageID"), kv::FieldType::String, 30);
+    DX_SPImage->addDataField(QStringLiteral("ImageName"), kv::FieldType::String, 60);
+    DX_SPImage->addDataField(QStringLiteral("Photo"), kv::FieldType::Blob);
 
     using kv::FieldType;
     const auto lookup = [this](const char* name, FieldType type, int size, kv::DataSet* table, const char* key,
@@ -1594,4 +1600,26 @@ void TTerminalBase::Excel2Click()
     }
 }
 
-void TTerminalBase::MenuItem1Click() {}
+void TTerminalBase::MenuItem1Click()
+{
+    if (!CDS_delta->isActive() || CDS_delta->isEmpty())
+        return;
+    if (!DX_SPImage->isActive())
+        DX_SPImage->createDataSet();
+    const QString product = CDS_delta->fieldByName(u"ProductID").asString().trimmed();
+    OpenServerQuery(QStringLiteral("SELECT * FROM SPList where ProductID=") + quotedSql(product) + QLatin1Char(' '),
+                    QString(), *cds);
+    const QString folder = cds->isEmpty() ? QString() : cds->fieldByName(u"Spare4").asString().trimmed();
+    if (folder.isEmpty()) {
+        kv::messageBox(QStringLiteral("此商品的图片路径未设置，无法访问此商品图片"), QString(), kv::MessageButtons::Ok,
+                       kv::MessageKind::Error);
+        return;
+    }
+    AddProductPicture(*DX_SPImage, folder, product, CDS_delta->fieldByName(u"SpProperty1").asString(), QString());
+    if (DX_SPImage->isEmpty())
+        return;
+    auto* viewer = new TPictureViewer;
+    viewer->dx_Photo->loadFrom(*DX_SPImage);
+    viewer->dx_Photo->first();
+    viewer->showModal();
+}

@@ -101,6 +101,7 @@ public:
     kv::DataSet* DeltaCopy = nullptr;
     kv::DataSet* Print = nullptr;
     kv::DataSet* CDS_PRINT = nullptr;
+    kv::DataSet* DX_SPImage = nullptr; // the pictures shown so far
     kv::DBSumList* DBSumList1 = nullptr;
 
     kv::DataGrid* cxGrid2 = nullptr; // the document list

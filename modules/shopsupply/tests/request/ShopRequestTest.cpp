@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFocusEvent>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -892,6 +893,36 @@ TEST_F(ShopRequest, ImportedLinesTakeTheLineNumbersByProduct)
     session.dialogs().answer(kv::mrOk, s("当前单据明细存在数据，不能进行数据的加载"));
     import->trigger();
     EXPECT_EQ(session.dialogs().lastText(), s("当前单据明细存在数据，不能进行数据的加载"));
+}
+
+// The line's product picture: from the product's folder, once per colour; a product without a
+// folder says so.
+TEST_F(ShopRequest, TheLinesPictureIsShown)
+{
+    auto started = startSession(QStringLiteral("S003"),
+                                {QStringLiteral("UPDATE SpList SET Spare4 = '' WHERE ProductID = 'A26002'")});
+    kvtest::ClientSession& session = *started;
+    QDir().mkpath(kv::programFile(u"Image/Products"));
+    QImage image(4, 4, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    ASSERT_TRUE(image.save(kv::programFile(u"Image/Products/A2600101.JPG"), "JPG"));
+    kv::Form* form = openRequest(session);
+    ASSERT_TRUE(moveToState(form, s("新建")));
+    kv::DataSet* lines = dataSet(form, "CDS_delta");
+    ASSERT_TRUE(lines->locate(QStringLiteral("ProductID;SpProperty1"), QVariantList{"A26001", "01"}));
+    int pictures = -1;
+    session.dialogs().onModal(QStringLiteral("TPictureViewer"), [&pictures](QWidget* dlg) {
+        pictures = dlg->findChild<kv::DataSet*>(QStringLiteral("dx_Photo"))->recordCount();
+        kv::clickButton(dlg, u"btnClose");
+    });
+    QAction* picture = form->findChild<QAction*>(QStringLiteral("MenuItem1"));
+    picture->trigger();
+    EXPECT_EQ(pictures, 1);
+
+    ASSERT_TRUE(lines->locate(QStringLiteral("ProductID"), QStringLiteral("A26002")));
+    session.dialogs().answer(kv::mrOk, s("此商品的图片路径未设置，无法访问此商品图片"));
+    picture->trigger();
+    EXPECT_EQ(session.dialogs().lastText(), s("此商品的图片路径未设置，无法访问此商品图片"));
 }
 
 } // namespace
