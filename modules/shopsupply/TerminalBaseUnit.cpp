@@ -693,15 +693,22 @@ void TTerminalBase::ReattachMainGrid()
 
 void TTerminalBase::CDS_mainAfterScroll()
 {
+    const int load = ++m_linesLoad;
     ShowWaitMessage(QStringLiteral("等待"));
     try {
         if (CDS_delta->isActive())
             CDS_delta->close();
         const QString sql = QStringLiteral("select ") + lineColumns() + QStringLiteral(" from  ") + m_values.linesTable
                             + QStringLiteral("  where djbh=") + quotedSql(currentNumber());
+        // The call lets messages through: a move of the list during it starts a newer load, whose
+        // lines stay.
+        kv::DataSet rows;
         CDS_delta->disableControls();
         const auto enable = qScopeGuard([this] { CDS_delta->enableControls(); });
-        OpenServerQuery(sql, QString(), *CDS_delta);
+        OpenServerQuery(sql, QString(), rows);
+        if (load != m_linesLoad)
+            return;
+        CDS_delta->open(rows.recordSet());
         ShowWaitMessage(QString());
     } catch (...) {
         ShowWaitMessage(QString());

@@ -925,4 +925,69 @@ TEST_F(ShopRequest, TheLinesPictureIsShown)
     EXPECT_EQ(session.dialogs().lastText(), s("此商品的图片路径未设置，无法访问此商品图片"));
 }
 
+// A second move of the list while the lines of the first load (the call lets messages through): the
+// lines on screen are those of the request the cursor stopped on.
+TEST_F(ShopRequest, TheLastMoveWins)
+{
+    auto started = startSession(QStringLiteral("S003"));
+    kvtest::ClientSession& session = *started;
+    kv::Form* form = openRequest(session);
+    kv::DataSet* main = dataSet(form, "CDS_main");
+    ASSERT_GE(grid(form, u"cxGrid2")->rowCount(), 3);
+    const auto waiting = [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && qstrcmp(w->metaObject()->className(), "TWaitForm") == 0)
+                return true;
+        return false;
+    };
+    int passes = 0;
+    bool movedAgain = false;
+    std::function<void()> moveAgain = [&] {
+        if (!waiting() || ++passes < 2) {
+            QTimer::singleShot(0, form, moveAgain);
+            return;
+        }
+        movedAgain = true;
+        main->setRecNo(2);
+    };
+    QTimer::singleShot(0, form, moveAgain);
+    main->setRecNo(1);
+    QApplication::processEvents();
+    ASSERT_TRUE(movedAgain);
+    EXPECT_EQ(grid(form, u"cxGrid2")->currentRow(), 2);
+    const QStringList lines = gridColumn(grid(form, u"cxGrid1"), QStringLiteral("ProductID"));
+    EXPECT_EQ(lines.size(), 3);
+    kv::DataSet* delta = dataSet(form, "CDS_delta");
+    for (delta->first(); !delta->eof(); delta->next())
+        EXPECT_EQ(delta->fieldByName(u"DJBH").asString().trimmed(), currentNumber(form));
+}
+
+// The server refusing the list or the lines: the form's message, the form still open; the search
+// panel reaches back BillCount days.
+TEST_F(ShopRequest, RefusedLoadsSayWhatFailed)
+{
+    const struct {
+        const char* drop;
+        const char* message;
+    } cases[] = {
+        {"DROP TABLE PeihuoAPPListMX", "数据加载出错！"},
+        {"DROP TABLE PeihuoAPPList", "远程数据连接错误！"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.drop);
+        auto started = startSession(QStringLiteral("S003"), {s(c.drop)});
+        kvtest::ClientSession& session = *started;
+        session.dialogs().allowMessages();
+        kv::Form* form = openRequest(session);
+        EXPECT_TRUE(session.dialogs().texts().contains(s(c.message)))
+            << session.dialogs().texts().join(u'|').toStdString();
+        EXPECT_TRUE(form->isVisible());
+    }
+    auto started = startSession(QStringLiteral("S003"), {QStringLiteral("UPDATE Information SET BillCount = 0")});
+    kv::Form* form = openRequest(*started);
+    button(form, u"btnLocate")->click();
+    EXPECT_EQ(kv::widgetByName<QLineEdit>(form, u"cxButtonEdit3")->text(), QDate::currentDate().toString(Qt::ISODate));
+    EXPECT_EQ(kv::widgetByName<QLineEdit>(form, u"cxButtonEdit4")->text(), QDate::currentDate().toString(Qt::ISODate));
+}
+
 } // namespace
