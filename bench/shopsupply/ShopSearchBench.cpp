@@ -127,8 +127,8 @@ void measure(benchmark::State& state)
         if (run > 0)
             clicks.push_back(click); // the first is the warm-up
     }
-    const QString searchSql = kvtest::lastSentText(session.server(), QStringLiteral("GetDataFromSrvRdt"),
-                                                   QStringLiteral(" select Distinct"));
+    const QString searchSql =
+        kvtest::lastSentText(session.server(), QStringLiteral("GetDataFromSrvRdt"), QStringLiteral(" select Distinct"));
     if (listRows < kDocuments || lineRows != kLines || !searchSql.contains(QStringLiteral("ProductID"))) {
         state.SkipWithError("the form did not list the requests or the lines");
         return;

@@ -26,6 +26,8 @@
 #include "kv/widgets/ButtonEdit.h"
 #include "kv/widgets/DataGrid.h"
 
+#include "ShopPickerSteps_p.h"
+
 QPointer<TPeiHuoSearch> PeiHuoSearchInstance;
 QString SearchBaseSql;
 QPointer<kv::DataSet> SearchTargetDataSet;
@@ -387,35 +389,19 @@ void TPeiHuoSearch::N2Click()
 void TPeiHuoSearch::cxButtonEdit1PropertiesButtonClick()
 {
     TCustomerSel picker;
-    picker.SelectMode = QStringLiteral("经销商多选");
     picker.ExtraCondition = QStringLiteral("  and SXDM in ('3','8') ");
-    if (picker.showModal() != kv::mrOk)
-        return;
-    cxButtonEdit1->setText(picker.ResultCaption);
-    ShopCondition =
-        picker.ResultCondition.trimmed().isEmpty() ? QString() : QStringLiteral(" and  DM1 ") + picker.ResultCondition;
+    PickMany(picker, QStringLiteral("经销商多选"), cxButtonEdit1, QStringLiteral("DM1"), ShopCondition);
 }
 
 void TPeiHuoSearch::cxButtonEdit2PropertiesButtonClick()
 {
     TCustomerSel picker;
-    picker.SelectMode = QStringLiteral("经销商多选");
     picker.ExtraCondition = QStringLiteral("  and SXDM in ('3','8') ");
-    if (picker.showModal() != kv::mrOk)
-        return;
-    cxButtonEdit2->setText(picker.ResultCaption);
-    SecondPartyCondition =
-        picker.ResultCondition.trimmed().isEmpty() ? QString() : QStringLiteral(" and  DM2 ") + picker.ResultCondition;
+    PickMany(picker, QStringLiteral("经销商多选"), cxButtonEdit2, QStringLiteral("DM2"), SecondPartyCondition);
 }
 
 void TPeiHuoSearch::cxButtonEdit3PropertiesButtonClick()
 {
     TProductSel picker;
-    picker.SelectMode = QStringLiteral("商品多选");
-    if (picker.showModal() != kv::mrOk)
-        return;
-    cxButtonEdit3->setText(picker.ResultCaption);
-    ProductCondition = picker.ResultCondition.trimmed().isEmpty()
-                           ? QString()
-                           : QStringLiteral(" and  ProductID ") + picker.ResultCondition;
+    PickMany(picker, QStringLiteral("商品多选"), cxButtonEdit3, QStringLiteral("ProductID"), ProductCondition);
 }

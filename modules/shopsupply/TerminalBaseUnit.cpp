@@ -52,6 +52,7 @@
 #include "kv/widgets/ToolBar.h"
 
 #include "PeiHuoSearchUnit.h"
+#include "ShopPickerSteps_p.h"
 
 QString OperatorName;
 QString OperatorChannel;
@@ -1117,37 +1118,21 @@ void TTerminalBase::RzBitBtn2Click()
 void TTerminalBase::cxButtonEdit5PropertiesButtonClick()
 {
     TCustomerSel picker;
-    picker.SelectMode = QStringLiteral("经销商多选");
     picker.ExtraCondition = QStringLiteral("  and SXDM in ('3','8') ");
-    if (picker.showModal() != kv::mrOk)
-        return;
-    cxButtonEdit5->setText(picker.ResultCaption);
-    ShopCondition =
-        picker.ResultCondition.trimmed().isEmpty() ? QString() : QStringLiteral(" and  DM1 ") + picker.ResultCondition;
+    PickMany(picker, QStringLiteral("经销商多选"), cxButtonEdit5, QStringLiteral("DM1"), ShopCondition);
 }
 
 void TTerminalBase::cxButtonEdit6PropertiesButtonClick()
 {
     TStorageSel picker;
-    picker.SelectMode = QStringLiteral("仓库多选");
     picker.ExtraCondition = QStringLiteral("  and XZDM not in ('3','7','8') ");
-    if (picker.showModal() != kv::mrOk)
-        return;
-    cxButtonEdit6->setText(picker.ResultCaption);
-    SupplierCondition =
-        picker.ResultCondition.trimmed().isEmpty() ? QString() : QStringLiteral(" and  DM2 ") + picker.ResultCondition;
+    PickMany(picker, QStringLiteral("仓库多选"), cxButtonEdit6, QStringLiteral("DM2"), SupplierCondition);
 }
 
 void TTerminalBase::cxButtonEdit7PropertiesButtonClick()
 {
     TProductSel picker;
-    picker.SelectMode = QStringLiteral("商品多选");
-    if (picker.showModal() != kv::mrOk)
-        return;
-    cxButtonEdit7->setText(picker.ResultCaption);
-    ProductCondition = picker.ResultCondition.trimmed().isEmpty()
-                           ? QString()
-                           : QStringLiteral(" and  ProductID ") + picker.ResultCondition;
+    PickMany(picker, QStringLiteral("商品多选"), cxButtonEdit7, QStringLiteral("ProductID"), ProductCondition);
 }
 
 void TTerminalBase::cxButtonEdit1KeyDown()
