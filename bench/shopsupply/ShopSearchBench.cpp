@@ -47,7 +47,7 @@ QStringList fixture()
                        "INSERT INTO PeihuoAPPList (DJBH, DJRQ, QDDM, DM1, DM2, JGXZ, Spare5, SL, JE, BZJE, ZDR, ZDRQ, "
                        "Checked, Executed, Stop) "
                        "SELECT printf('PB%06d', i), strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', "
-                       "'-' || (i % 20) || ' days'), '0101', CASE i % 2 WHEN 0 THEN 'CK88' ELSE 'CK89' END, 'CK01', "
+                       "'-' || (i % 20) || ' days'), '0101', CASE i % 2 WHEN 0 THEN 'CK02' ELSE 'CK03' END, 'CK01', "
                        "'OutPrice1', 0.9, 10, 1112, 1390, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', "
                        "'localtime'), '0', '0', '0' FROM n;")
             .arg(kDocuments),

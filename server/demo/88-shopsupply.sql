@@ -1,28 +1,9 @@
--- The shop supply documents of the demo company: two shops (a flagship shop and a counter) with
--- their own warehouses and opening stock from checked adjustments, supply requests in every state
--- within the document period and one before it, notices made from two of them (one live, one
--- stopped), the request window on the menu with its rights items, and three shop operators: S001
--- manages CK88, S002 CK89, S003 no warehouse. Flags are set by UPDATE after the rows exist.
-
-INSERT INTO CustomerList (CustomerID, CustomerName, SXDM, QDDM, SJJXS, DefCK, DefStock, QYDM, LBDM, JGXZ, ZK, KL, REJGXZ, REZK, PREJGXZ, PREZK, DPJGXZ, DPZK, JZLX, Stop, IsSelfShopBigArea, Spare8) VALUES
-    ('S88', '南京直营店', '3', '0101', '000', 'CK01', 'CK88', '01', '01', 'OutPrice1', 0.9, 0.9, 'OutPrice1', 0.9, 'OutPrice1', 0.9, 'OutPrice1', 1, '1', '1', '0', 0),
-    ('S89', '苏州专柜', '8', '0101', '000', 'CK01', 'CK89', '01', '01', 'OutPrice2', 0.8, 0.8, 'OutPrice2', 0.8, 'OutPrice2', 0.8, 'OutPrice1', 1, '1', '1', '0', 0);
-
-INSERT INTO StorageList (StorageID, StorageName, XZDM, QDDM, JXSDM, QYDM, LBDM, DefCK, MoveRange, Xz, Stop, JGXZ, ZK, KL) VALUES
-    ('CK88', '南京直营店仓', '3', '0101', 'S88', '01', '02', 'CK01', '0', '1', '1', 'OutPrice1', 0.9, 0.9),
-    ('CK89', '苏州专柜仓', '8', '0101', 'S89', '01', '02', 'CK01', '0', '1', '1', 'OutPrice2', 0.8, 0.8);
-
--- The shops' opening stock.
-INSERT INTO StorageAdjList (DJBH, DJRQ, QDDM, DM2, SL, JE, BZJE, Checked, Checker, CheckTime, Acception, Stop, ZDR, ZDRQ, Remark) VALUES
-    ('SA880001', '2026-02-15 00:00:00', '0101', 'CK88', 18, 2502, 2502, '0', NULL, NULL, '0', '0', '系统管理员', '2026-02-15 00:00:00', '期初库存'),
-    ('SA890001', '2026-02-15 00:00:00', '0101', 'CK89', 6, 834, 834, '0', NULL, NULL, '0', '0', '系统管理员', '2026-02-15 00:00:00', '期初库存');
-
-INSERT INTO StorageAdjListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, DJ, ZK, JE, BZJ, BZJE) VALUES
-    ('SA880001', 1, 1, 'A26001', '01', 'M', 12, 139, 1, 1668, 139, 1668),
-    ('SA880001', 2, 2, 'A26001', '02', 'L', 6, 139, 1, 834, 139, 834),
-    ('SA890001', 1, 1, 'A26001', '01', 'S', 6, 139, 1, 834, 139, 834);
-
-UPDATE StorageAdjList SET Checked = '1', Checker = '系统管理员', CheckTime = '2026-02-15 00:00:00' WHERE DJBH IN ('SA880001', 'SA890001');
+-- The shop supply documents of the demo company: supply requests of the flagship shop S01 (its
+-- warehouse CK02, stocked by the checked adjustment SA0002) and of the agent's warehouse CK03 in
+-- every state within the document period and one before it, notices made from two of them (one
+-- live, one stopped), the request window on the menu with its rights items, and three shop
+-- operators: S001 manages CK02, S002 CK03, S003 no warehouse. Flags are set by UPDATE after the
+-- rows exist.
 
 INSERT INTO ModuleGroup (ModuleID, Name, Mop, MKLB) VALUES
     ('700', '商店配货', '700', '1');
@@ -58,13 +39,13 @@ INSERT INTO UserGroup (GroupID, GroupName, Remark, MKLB) VALUES
     ('56', '商店配货员', '', '1');
 
 INSERT INTO UserList (ULDM, ULMC, PWD, SSBM, URLB, QDDM, JXSDM, CustomerID, scope, SYZT, GroupID, GroupIDMC, Dept, Operation, Remark) VALUES
-    ('S001', '南京配货员', '81dc9bdb52d04dc20036dbd8313ed055', '', '2', '0101', '000', 'S88', '1', '1', '''56''', '''商店配货员''', '01', '0', ''),
-    ('S002', '苏州配货员', '81dc9bdb52d04dc20036dbd8313ed055', '', '2', '0101', '000', 'S89', '1', '1', '''56''', '''商店配货员''', '01', '0', ''),
-    ('S003', '配货主管', '81dc9bdb52d04dc20036dbd8313ed055', '', '1', '0101', '000', 'CK01', '1', '1', '''56''', '''商店配货员''', '01', '0', '');
+    ('S001', '南京配货员', '81dc9bdb52d04dc20036dbd8313ed055', '', '2', '0101', '000', 'S01', '1', '1', '''56''', '''商店配货员''', '01', '0', ''),
+    ('S002', '苏州配货员', '81dc9bdb52d04dc20036dbd8313ed055', '', '2', '0101', '000', 'A01', '1', '1', '''56''', '''商店配货员''', '01', '0', ''),
+    ('S003', '配货主管', '81dc9bdb52d04dc20036dbd8313ed055', '', '2', '0101', '000', 'CK01', '1', '1', '''56''', '''商店配货员''', '01', '0', '');
 
 INSERT INTO UserListMX (ULDM, CKDM) VALUES
-    ('S001', 'CK88'),
-    ('S002', 'CK89');
+    ('S001', 'CK02'),
+    ('S002', 'CK03');
 
 INSERT INTO ModuleRights (GroupID, FunctionsID, Rights, MKLB)
 SELECT '56', FunctionsID, '1', '1' FROM ModuleFunctions WHERE FunctionsID LIKE '007-%';
@@ -74,60 +55,60 @@ SELECT '56', FunctionsItemID, '1', '1' FROM ModuleFunctionsItems WHERE Functions
 
 -- 商店配货申请单
 INSERT INTO PeihuoAPPList (DJBH, DJRQ, QDDM, DM1, DM2, JGXZ, Spare5, SL, JE, BZJE, ZDR, ZDRQ, Checked, Executed, Stop, Send, Acception, NoticeEnd, Notice, Remark) VALUES
-    ('PDCK880001', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '0101', 'CK88', 'CK01', 'OutPrice1', 0.9, 19, 2225.2, 2881, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '0', '0', '0', '0', '0', '0', '0', '新建'),
-    ('PDCK880002', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), '0101', 'CK88', 'CK01', 'OutPrice1', 0.9, 19, 2225.2, 2881, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), '0', '0', '0', '0', '0', '0', '0', '已审核'),
-    ('PDCK880003', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), '0101', 'CK88', 'CK01', 'OutPrice1', 0.9, 19, 2225.2, 2881, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), '0', '0', '0', '0', '0', '0', '0', '已执行'),
-    ('PDCK880004', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-4 days'), '0101', 'CK88', 'CK01', 'OutPrice1', 0.9, 19, 2225.2, 2881, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-4 days'), '0', '0', '0', '0', '0', '0', '0', '已终止'),
-    ('PDCK890001', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '0101', 'CK89', 'CK01', 'OutPrice2', 0.8, 19, 2225.2, 2881, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '0', '0', '0', '0', '0', '0', '0', '新建'),
-    ('PDCK890002', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), '0101', 'CK89', 'CK01', 'OutPrice2', 0.8, 19, 2225.2, 2881, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), '0', '0', '0', '0', '0', '0', '0', '有通知'),
-    ('PDCK890003', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), '0101', 'CK89', 'CK01', 'OutPrice2', 0.8, 19, 2225.2, 2881, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), '0', '0', '0', '0', '0', '0', '0', '通知已终止'),
-    ('PDCK880005', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-60 days'), '0101', 'CK88', 'CK01', 'OutPrice1', 0.9, 19, 2225.2, 2881, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-60 days'), '0', '0', '0', '0', '0', '0', '0', '期外');
+    ('PDCK020001', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '0101', 'CK02', 'CK01', 'OutPrice1', 1, 19, 2225.2, 2881, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '0', '0', '0', '0', '0', '0', '0', '新建'),
+    ('PDCK020002', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), '0101', 'CK02', 'CK01', 'OutPrice1', 1, 19, 2225.2, 2881, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), '0', '0', '0', '0', '0', '0', '0', '已审核'),
+    ('PDCK020003', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), '0101', 'CK02', 'CK01', 'OutPrice1', 1, 19, 2225.2, 2881, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), '0', '0', '0', '0', '0', '0', '0', '已执行'),
+    ('PDCK020004', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-4 days'), '0101', 'CK02', 'CK01', 'OutPrice1', 1, 19, 2225.2, 2881, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-4 days'), '0', '0', '0', '0', '0', '0', '0', '已终止'),
+    ('PDCK030001', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '0101', 'CK03', 'CK01', 'OutPrice3', 0.8, 19, 2225.2, 2881, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '0', '0', '0', '0', '0', '0', '0', '新建'),
+    ('PDCK030002', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), '0101', 'CK03', 'CK01', 'OutPrice3', 0.8, 19, 2225.2, 2881, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), '0', '0', '0', '0', '0', '0', '0', '有通知'),
+    ('PDCK030003', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), '0101', 'CK03', 'CK01', 'OutPrice3', 0.8, 19, 2225.2, 2881, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), '0', '0', '0', '0', '0', '0', '0', '通知已终止'),
+    ('PDCK020005', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-60 days'), '0101', 'CK02', 'CK01', 'OutPrice1', 1, 19, 2225.2, 2881, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-60 days'), '0', '0', '0', '0', '0', '0', '0', '期外');
 
 INSERT INTO PeihuoAPPListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, SL1, SL2, SL3, DJ, ZK, JE, BZJ, BZJE, Spare5) VALUES
-    ('PDCK880001', 1, 1001, 'A26001', '01', 'M', 10, 0, 0, 0, 111.2, 0.8, 1112.0, 139, 1390, 60),
-    ('PDCK880001', 2, 1002, 'A26001', '02', 'L', 5, 0, 0, 0, 111.2, 0.8, 556.0, 139, 695, 60),
-    ('PDCK880001', 3, 2001, 'A26002', '01', 'S', 4, 0, 0, 0, 139.3, 0.7, 557.2, 199, 796, 80),
-    ('PDCK880002', 1, 1001, 'A26001', '01', 'M', 10, 0, 0, 0, 111.2, 0.8, 1112.0, 139, 1390, 60),
-    ('PDCK880002', 2, 1002, 'A26001', '02', 'L', 5, 0, 0, 0, 111.2, 0.8, 556.0, 139, 695, 60),
-    ('PDCK880002', 3, 2001, 'A26002', '01', 'S', 4, 0, 0, 0, 139.3, 0.7, 557.2, 199, 796, 80),
-    ('PDCK880003', 1, 1001, 'A26001', '01', 'M', 10, 0, 0, 0, 111.2, 0.8, 1112.0, 139, 1390, 60),
-    ('PDCK880003', 2, 1002, 'A26001', '02', 'L', 5, 0, 0, 0, 111.2, 0.8, 556.0, 139, 695, 60),
-    ('PDCK880003', 3, 2001, 'A26002', '01', 'S', 4, 0, 0, 0, 139.3, 0.7, 557.2, 199, 796, 80),
-    ('PDCK880004', 1, 1001, 'A26001', '01', 'M', 10, 0, 0, 0, 111.2, 0.8, 1112.0, 139, 1390, 60),
-    ('PDCK880004', 2, 1002, 'A26001', '02', 'L', 5, 0, 0, 0, 111.2, 0.8, 556.0, 139, 695, 60),
-    ('PDCK880004', 3, 2001, 'A26002', '01', 'S', 4, 0, 0, 0, 139.3, 0.7, 557.2, 199, 796, 80),
-    ('PDCK890001', 1, 1001, 'A26001', '01', 'M', 10, 0, 0, 0, 111.2, 0.8, 1112.0, 139, 1390, 60),
-    ('PDCK890001', 2, 1002, 'A26001', '02', 'L', 5, 0, 0, 0, 111.2, 0.8, 556.0, 139, 695, 60),
-    ('PDCK890001', 3, 2001, 'A26002', '01', 'S', 4, 0, 0, 0, 139.3, 0.7, 557.2, 199, 796, 80),
-    ('PDCK890002', 1, 1001, 'A26001', '01', 'M', 10, 0, 0, 0, 111.2, 0.8, 1112.0, 139, 1390, 60),
-    ('PDCK890002', 2, 1002, 'A26001', '02', 'L', 5, 0, 0, 0, 111.2, 0.8, 556.0, 139, 695, 60),
-    ('PDCK890002', 3, 2001, 'A26002', '01', 'S', 4, 0, 0, 0, 139.3, 0.7, 557.2, 199, 796, 80),
-    ('PDCK890003', 1, 1001, 'A26001', '01', 'M', 10, 0, 0, 0, 111.2, 0.8, 1112.0, 139, 1390, 60),
-    ('PDCK890003', 2, 1002, 'A26001', '02', 'L', 5, 0, 0, 0, 111.2, 0.8, 556.0, 139, 695, 60),
-    ('PDCK890003', 3, 2001, 'A26002', '01', 'S', 4, 0, 0, 0, 139.3, 0.7, 557.2, 199, 796, 80),
-    ('PDCK880005', 1, 1001, 'A26001', '01', 'M', 10, 0, 0, 0, 111.2, 0.8, 1112.0, 139, 1390, 60),
-    ('PDCK880005', 2, 1002, 'A26001', '02', 'L', 5, 0, 0, 0, 111.2, 0.8, 556.0, 139, 695, 60),
-    ('PDCK880005', 3, 2001, 'A26002', '01', 'S', 4, 0, 0, 0, 139.3, 0.7, 557.2, 199, 796, 80);
+    ('PDCK020001', 1, 1001, 'A26001', '01', 'M', 10, 0, 0, 0, 111.2, 0.8, 1112.0, 139, 1390, 60),
+    ('PDCK020001', 2, 1002, 'A26001', '02', 'L', 5, 0, 0, 0, 111.2, 0.8, 556.0, 139, 695, 60),
+    ('PDCK020001', 3, 2001, 'A26002', '01', 'S', 4, 0, 0, 0, 139.3, 0.7, 557.2, 199, 796, 80),
+    ('PDCK020002', 1, 1001, 'A26001', '01', 'M', 10, 0, 0, 0, 111.2, 0.8, 1112.0, 139, 1390, 60),
+    ('PDCK020002', 2, 1002, 'A26001', '02', 'L', 5, 0, 0, 0, 111.2, 0.8, 556.0, 139, 695, 60),
+    ('PDCK020002', 3, 2001, 'A26002', '01', 'S', 4, 0, 0, 0, 139.3, 0.7, 557.2, 199, 796, 80),
+    ('PDCK020003', 1, 1001, 'A26001', '01', 'M', 10, 0, 0, 0, 111.2, 0.8, 1112.0, 139, 1390, 60),
+    ('PDCK020003', 2, 1002, 'A26001', '02', 'L', 5, 0, 0, 0, 111.2, 0.8, 556.0, 139, 695, 60),
+    ('PDCK020003', 3, 2001, 'A26002', '01', 'S', 4, 0, 0, 0, 139.3, 0.7, 557.2, 199, 796, 80),
+    ('PDCK020004', 1, 1001, 'A26001', '01', 'M', 10, 0, 0, 0, 111.2, 0.8, 1112.0, 139, 1390, 60),
+    ('PDCK020004', 2, 1002, 'A26001', '02', 'L', 5, 0, 0, 0, 111.2, 0.8, 556.0, 139, 695, 60),
+    ('PDCK020004', 3, 2001, 'A26002', '01', 'S', 4, 0, 0, 0, 139.3, 0.7, 557.2, 199, 796, 80),
+    ('PDCK030001', 1, 1001, 'A26001', '01', 'M', 10, 0, 0, 0, 111.2, 0.8, 1112.0, 139, 1390, 60),
+    ('PDCK030001', 2, 1002, 'A26001', '02', 'L', 5, 0, 0, 0, 111.2, 0.8, 556.0, 139, 695, 60),
+    ('PDCK030001', 3, 2001, 'A26002', '01', 'S', 4, 0, 0, 0, 139.3, 0.7, 557.2, 199, 796, 80),
+    ('PDCK030002', 1, 1001, 'A26001', '01', 'M', 10, 0, 0, 0, 111.2, 0.8, 1112.0, 139, 1390, 60),
+    ('PDCK030002', 2, 1002, 'A26001', '02', 'L', 5, 0, 0, 0, 111.2, 0.8, 556.0, 139, 695, 60),
+    ('PDCK030002', 3, 2001, 'A26002', '01', 'S', 4, 0, 0, 0, 139.3, 0.7, 557.2, 199, 796, 80),
+    ('PDCK030003', 1, 1001, 'A26001', '01', 'M', 10, 0, 0, 0, 111.2, 0.8, 1112.0, 139, 1390, 60),
+    ('PDCK030003', 2, 1002, 'A26001', '02', 'L', 5, 0, 0, 0, 111.2, 0.8, 556.0, 139, 695, 60),
+    ('PDCK030003', 3, 2001, 'A26002', '01', 'S', 4, 0, 0, 0, 139.3, 0.7, 557.2, 199, 796, 80),
+    ('PDCK020005', 1, 1001, 'A26001', '01', 'M', 10, 0, 0, 0, 111.2, 0.8, 1112.0, 139, 1390, 60),
+    ('PDCK020005', 2, 1002, 'A26001', '02', 'L', 5, 0, 0, 0, 111.2, 0.8, 556.0, 139, 695, 60),
+    ('PDCK020005', 3, 2001, 'A26002', '01', 'S', 4, 0, 0, 0, 139.3, 0.7, 557.2, 199, 796, 80);
 
-UPDATE PeihuoAPPList SET Checked = '1', Checker = '系统管理员', CheckTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days') WHERE DJBH IN ('PDCK880002', 'PDCK890002');
-UPDATE PeihuoAPPList SET Checked = '1', Checker = '系统管理员', CheckTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days') WHERE DJBH = 'PDCK890003';
-UPDATE PeihuoAPPList SET Checked = '1', Checker = '系统管理员', CheckTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), Executed = '1', Executer = '系统管理员', ExecuteTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days') WHERE DJBH = 'PDCK880003';
-UPDATE PeihuoAPPList SET Stop = '1', Stoper = '系统管理员', StopTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-4 days') WHERE DJBH = 'PDCK880004';
-UPDATE PeihuoAPPListMX SET SL1 = SL WHERE DJBH = 'PDCK880003';
+UPDATE PeihuoAPPList SET Checked = '1', Checker = '系统管理员', CheckTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days') WHERE DJBH IN ('PDCK020002', 'PDCK030002');
+UPDATE PeihuoAPPList SET Checked = '1', Checker = '系统管理员', CheckTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days') WHERE DJBH = 'PDCK030003';
+UPDATE PeihuoAPPList SET Checked = '1', Checker = '系统管理员', CheckTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), Executed = '1', Executer = '系统管理员', ExecuteTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days') WHERE DJBH = 'PDCK020003';
+UPDATE PeihuoAPPList SET Stop = '1', Stoper = '系统管理员', StopTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-4 days') WHERE DJBH = 'PDCK020004';
+UPDATE PeihuoAPPListMX SET SL1 = SL WHERE DJBH = 'PDCK020003';
 
 -- 商店配货通知单: one live notice and one stopped notice, made from two checked requests.
 INSERT INTO PeihuoStoNotList (DJBH, DJRQ, QDDM, DM1, DM2, JGXZ, Spare5, SL, JE, BZJE, ZDR, ZDRQ, Checked, Executed, Stop, Send, Acception, NoticeEnd, Notice, OrderID, Remark) VALUES
-    ('PTCK890001', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '0101', 'CK89', 'CK01', 'OutPrice2', 0.8, 10, 1112.0, 1390, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '0', '0', '0', '0', '0', '0', '0', 'PDCK890002', '新建'),
-    ('PTCK890002', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), '0101', 'CK89', 'CK01', 'OutPrice2', 0.8, 10, 1112.0, 1390, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), '0', '0', '0', '0', '0', '0', '0', 'PDCK890003', '已终止');
+    ('PTCK030001', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '0101', 'CK03', 'CK01', 'OutPrice3', 0.8, 10, 1112.0, 1390, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '0', '0', '0', '0', '0', '0', '0', 'PDCK030002', '新建'),
+    ('PTCK030002', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), '0101', 'CK03', 'CK01', 'OutPrice3', 0.8, 10, 1112.0, 1390, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), '0', '0', '0', '0', '0', '0', '0', 'PDCK030003', '已终止');
 
 INSERT INTO PeihuoStoNotListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, DJ, ZK, JE, BZJ, BZJE, Spare5) VALUES
-    ('PTCK890001', 1, 1001, 'A26001', '01', 'M', 10, 111.2, 0.8, 1112.0, 139, 1390, 60),
-    ('PTCK890002', 1, 1001, 'A26001', '01', 'M', 10, 111.2, 0.8, 1112.0, 139, 1390, 60);
+    ('PTCK030001', 1, 1001, 'A26001', '01', 'M', 10, 111.2, 0.8, 1112.0, 139, 1390, 60),
+    ('PTCK030002', 1, 1001, 'A26001', '01', 'M', 10, 111.2, 0.8, 1112.0, 139, 1390, 60);
 
-UPDATE PeihuoStoNotList SET Stop = '1', Stoper = '系统管理员', StopTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days') WHERE DJBH = 'PTCK890002';
+UPDATE PeihuoStoNotList SET Stop = '1', Stoper = '系统管理员', StopTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days') WHERE DJBH = 'PTCK030002';
 
 -- The numbers drawn so far.
 INSERT INTO BillList (BillID, BillName, BillCount) VALUES
-    ('PDCK88', '', 5),
-    ('PDCK89', '', 3),
-    ('PTCK89', '', 2);
+    ('PDCK02', '', 5),
+    ('PDCK03', '', 3),
+    ('PTCK03', '', 2);

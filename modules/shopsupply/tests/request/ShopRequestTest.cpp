@@ -44,7 +44,7 @@ using namespace codelists;
 QString s(const char* text) { return QString::fromUtf8(text); }
 
 // A session on the demo company changed by the statements, logged in as the operator (ADMIN, or a
-// shop operator: S001 manages CK88, S003 no warehouse, both with the password 1234).
+// shop operator: S001 manages the shop warehouse CK02, S003 no warehouse, both with the password 1234).
 std::unique_ptr<kvtest::ClientSession> startSession(const QString& user, const QStringList& changes = {})
 {
     auto session = std::make_unique<kvtest::ClientSession>(adminSession());
@@ -347,31 +347,31 @@ TEST_F(ShopRequest, TheRightsItemsShowTheButtons)
 // Choosing the shop twice draws two numbers; the second stays on the request and Cancel gives it back.
 TEST_F(ShopRequest, ChoosingTheShopDrawsTheNumberAndCancelGivesItBack)
 {
-    auto started = startSession(QStringLiteral("S003"));
+    auto started = startSession(QStringLiteral("S001"));
     kvtest::ClientSession& session = *started;
     kv::Form* form = openRequest(session);
     kv::DataSet* main = dataSet(form, "CDS_main");
     const auto counter = [&] {
-        return column(session.server(), QStringLiteral("select BillCount from BillList where BillID = 'PDCK88'"))
+        return column(session.server(), QStringLiteral("select BillCount from BillList where BillID = 'PDCK02'"))
             .value(0)
             .toInt();
     };
     const int before = counter();
     button(form, u"btnNew")->click();
     ASSERT_EQ(main->state(), kv::DataSetState::Insert);
-    chooseShop(session, QStringLiteral("S88"));
+    chooseShop(session, QStringLiteral("S01"));
     kv::widgetByName<kv::ButtonEdit>(form, u"RZ12")->button()->click();
     const QString first = currentNumber(form);
-    chooseShop(session, QStringLiteral("S88"));
+    chooseShop(session, QStringLiteral("S01"));
     kv::widgetByName<kv::ButtonEdit>(form, u"RZ12")->button()->click();
     const QString second = currentNumber(form);
-    EXPECT_TRUE(first.startsWith(u"PDCK88")) << first.toStdString();
+    EXPECT_TRUE(first.startsWith(u"PDCK02")) << first.toStdString();
     EXPECT_NE(first, second);
     EXPECT_EQ(counter(), before + 2);
-    EXPECT_EQ(main->fieldByName(u"DM1").asString().trimmed(), "CK88");
+    EXPECT_EQ(main->fieldByName(u"DM1").asString().trimmed(), "CK02");
     EXPECT_EQ(main->fieldByName(u"DM2").asString().trimmed(), "CK01");
     EXPECT_EQ(main->fieldByName(u"JGXZ").asString().trimmed(), "OutPrice1");
-    EXPECT_DOUBLE_EQ(main->fieldByName(u"Spare5").asFloat(), 0.9);
+    EXPECT_DOUBLE_EQ(main->fieldByName(u"Spare5").asFloat(), 1);
 
     session.dialogs().answer(kv::mrYes, s("未保存信息都将被取消"));
     button(form, u"BtnCancel")->click();
@@ -384,7 +384,7 @@ TEST_F(ShopRequest, ChoosingTheShopDrawsTheNumberAndCancelGivesItBack)
 // A new request: the required fields, then the header and its lines reach the database, header first.
 TEST_F(ShopRequest, SaveSendsTheHeaderThenTheLines)
 {
-    auto started = startSession(QStringLiteral("S003"));
+    auto started = startSession(QStringLiteral("S001"));
     kvtest::ClientSession& session = *started;
     kv::Form* form = openRequest(session);
     kv::DataSet* main = dataSet(form, "CDS_main");
@@ -395,7 +395,7 @@ TEST_F(ShopRequest, SaveSendsTheHeaderThenTheLines)
     EXPECT_EQ(session.dialogs().lastText(), s("请选择商店！"));
     EXPECT_TRUE(button(form, u"btnSave")->isEnabled());
 
-    chooseShop(session, QStringLiteral("S88"));
+    chooseShop(session, QStringLiteral("S01"));
     kv::widgetByName<kv::ButtonEdit>(form, u"RZ12")->button()->click();
     const QString number = currentNumber(form);
     for (const auto& [spxh, colour, sl] : {std::tuple{1001, "01", 3}, std::tuple{1002, "02", 2}}) {
@@ -422,7 +422,7 @@ TEST_F(ShopRequest, SaveSendsTheHeaderThenTheLines)
     EXPECT_EQ(saves.size(), 2);
     EXPECT_EQ(column(session.server(),
                      QStringLiteral("select DM1, SL, JE, BZJE from PeihuoAPPList where DJBH = '%1'").arg(number)),
-              QStringList{QStringLiteral("CK88:5:625.5:695")});
+              QStringList{QStringLiteral("CK02:5:625.5:695")});
     EXPECT_EQ(column(session.server(),
                      QStringLiteral("select SPXH from PeihuoAPPListMX where DJBH = '%1' order by SPXH").arg(number)),
               (QStringList{QStringLiteral("1001"), QStringLiteral("1002")}));
@@ -492,17 +492,17 @@ TEST_F(ShopRequest, TheStateProcedureDeclinesWhatItCannotDo)
                                   .arg(number));
     };
     const QString today = QDate::currentDate().toString(Qt::ISODate);
-    EXPECT_TRUE(run(QStringLiteral("PDCK880001"), "CHECKED"));
-    EXPECT_EQ(row(QStringLiteral("PDCK880001")).value(0), QStringLiteral("1:试用员:0::"));
-    EXPECT_TRUE(run(QStringLiteral("PDCK890001"), "Stop"));
-    EXPECT_EQ(row(QStringLiteral("PDCK890001")).value(0), QStringLiteral("0::1:试用员:") + today);
+    EXPECT_TRUE(run(QStringLiteral("PDCK020001"), "CHECKED"));
+    EXPECT_EQ(row(QStringLiteral("PDCK020001")).value(0), QStringLiteral("1:试用员:0::"));
+    EXPECT_TRUE(run(QStringLiteral("PDCK030001"), "Stop"));
+    EXPECT_EQ(row(QStringLiteral("PDCK030001")).value(0), QStringLiteral("0::1:试用员:") + today);
     const struct {
         const char* number;
         const char* action;
     } refused[] = {{"PDXX999999", "Checked"},
-                   {"PDCK880001", "checked"},
-                   {"PDCK880004", "Checked"},
-                   {"PDCK880004", "stop"}};
+                   {"PDCK020001", "checked"},
+                   {"PDCK020004", "Checked"},
+                   {"PDCK020004", "stop"}};
     for (const auto& r : refused) {
         SCOPED_TRACE(std::string(r.number) + " " + r.action);
         const QStringList before = row(s(r.number));
@@ -792,7 +792,7 @@ TEST_F(ShopRequest, PrintingCountsAndTheSetupWaitsForBrowsing)
 // adds the quantities on the same lines.
 TEST_F(ShopRequest, CopiedLinesPasteIntoANewRequest)
 {
-    auto started = startSession(QStringLiteral("S003"));
+    auto started = startSession(QStringLiteral("S001"));
     kvtest::ClientSession& session = *started;
     kv::Form* form = openRequest(session);
     ASSERT_TRUE(moveToState(form, s("新建")));
@@ -802,7 +802,7 @@ TEST_F(ShopRequest, CopiedLinesPasteIntoANewRequest)
     EXPECT_TRUE(QFile::exists(kv::programFile(u"CacheData/PeihuoList.dat")));
 
     button(form, u"btnNew")->click();
-    chooseShop(session, QStringLiteral("S88"));
+    chooseShop(session, QStringLiteral("S01"));
     kv::widgetByName<kv::ButtonEdit>(form, u"RZ12")->button()->click();
     kv::DataSet* lines = dataSet(form, "CDS_delta");
     const auto shown = [&] {
@@ -826,8 +826,8 @@ TEST_F(ShopRequest, CopiedLinesPasteIntoANewRequest)
     EXPECT_EQ(shown(), (QStringList{QStringLiteral("1001 A26001 01 M 10"), QStringLiteral("1002 A26001 02 L 5"),
                                     QStringLiteral("2001 A26002 01 S 4")}));
     lines->first();
-    EXPECT_DOUBLE_EQ(lines->fieldByName(u"ZK").asFloat(), 0.9);
-    EXPECT_DOUBLE_EQ(lines->fieldByName(u"DJ").asFloat(), 125.1);
+    EXPECT_DOUBLE_EQ(lines->fieldByName(u"ZK").asFloat(), 1);
+    EXPECT_DOUBLE_EQ(lines->fieldByName(u"DJ").asFloat(), 139);
     session.dialogs().answer(kv::mrOk, s("数据处理完成！"));
     kv::clickButton(form, u"btnplaster");
     EXPECT_EQ(shown(), (QStringList{QStringLiteral("1001 A26001 01 M 20"), QStringLiteral("1002 A26001 02 L 10"),
@@ -839,7 +839,7 @@ TEST_F(ShopRequest, CopiedLinesPasteIntoANewRequest)
 // a document that is not being edited or that has lines refuses it.
 TEST_F(ShopRequest, ImportedLinesTakeTheLineNumbersByProduct)
 {
-    auto started = startSession(QStringLiteral("S003"));
+    auto started = startSession(QStringLiteral("S001"));
     kvtest::ClientSession& session = *started;
     kv::Form* form = openRequest(session);
     QAction* import = form->findChild<QAction*>(QStringLiteral("Excel2"));
@@ -872,7 +872,7 @@ TEST_F(ShopRequest, ImportedLinesTakeTheLineNumbersByProduct)
         }
     });
     button(form, u"btnNew")->click();
-    chooseShop(session, QStringLiteral("S88"));
+    chooseShop(session, QStringLiteral("S01"));
     kv::widgetByName<kv::ButtonEdit>(form, u"RZ12")->button()->click();
     session.dialogs().answerFile(path);
     session.dialogs().onModal(QStringLiteral("TExcelDataImport"), [](QWidget* dlg) {
