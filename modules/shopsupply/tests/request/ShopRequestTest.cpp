@@ -143,26 +143,28 @@ QStringList sentStatements(const kvtest::TestServer& server, const QString& meth
     return texts;
 }
 
-// Chooses the shop with that code in the shop picker, once the picker has listed its rows.
+// Picks the shop with that code in the shop picker and presses OK, once the picker has listed its rows.
+void chooseShopRow(QWidget* dlg, const QString& code)
+{
+    auto* list = kv::widgetByName<kv::DataGrid>(dlg, u"DBGridEh1");
+    if (list->rowCount() == 0) {
+        QTimer::singleShot(10, dlg, [dlg, code] { chooseShopRow(dlg, code); });
+        return;
+    }
+    const int index = list->columnOfField(QStringLiteral("CustomerID"));
+    for (int r = 0; r < list->rowCount(); ++r)
+        if (list->cellText(r, index).trimmed() == code) {
+            const QModelIndex cell = list->model()->index(r, list->viewColumnOf(index));
+            list->scrollTo(cell);
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(cell).center());
+        }
+    kv::clickButton(dlg, u"RzBitBtn2");
+}
+
+// Chooses the shop with that code in the next shop picker.
 void chooseShop(kvtest::ClientSession& session, const QString& code)
 {
-    auto choose = std::make_shared<std::function<void(QWidget*)>>();
-    *choose = [choose, code](QWidget* dlg) {
-        auto* list = kv::widgetByName<kv::DataGrid>(dlg, u"DBGridEh1");
-        if (list->rowCount() == 0) {
-            QTimer::singleShot(10, dlg, [choose, dlg] { (*choose)(dlg); });
-            return;
-        }
-        const int index = list->columnOfField(QStringLiteral("CustomerID"));
-        for (int r = 0; r < list->rowCount(); ++r)
-            if (list->cellText(r, index).trimmed() == code) {
-                const QModelIndex cell = list->model()->index(r, list->viewColumnOf(index));
-                list->scrollTo(cell);
-                QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(cell).center());
-            }
-        kv::clickButton(dlg, u"RzBitBtn2");
-    };
-    session.dialogs().onModal(QStringLiteral("TCustomerSel"), [choose](QWidget* dlg) { (*choose)(dlg); });
+    session.dialogs().onModal(QStringLiteral("TCustomerSel"), [code](QWidget* dlg) { chooseShopRow(dlg, code); });
 }
 
 void pressEnter(QWidget* w)
