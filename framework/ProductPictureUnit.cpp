@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QImage>
 
+#include "kv/data/DataSet.h"
 #include "kv/rtlcore/ProgramDir.h"
 
 QString ProductPictureFile(const QString& folder, const QString& productCode, const QString& colourCode)
@@ -35,4 +36,22 @@ QByteArray ProductPictureJpeg(const QString& file)
     buffer.open(QIODevice::WriteOnly);
     picture.save(&buffer, "JPG");
     return jpeg;
+}
+
+bool AddProductPicture(kv::DataSet& cache, const QString& folder, const QString& productCode, const QString& colourCode,
+                       const QString& imageName)
+{
+    const QString file = ProductPictureFile(folder, productCode, colourCode);
+    const QString id = productCode.trimmed() + colourCode.trimmed();
+    if (file.isEmpty() || !cache.lookup(QStringLiteral("ImageID"), {id}, QStringLiteral("ImageID")).isNull())
+        return false;
+    const QByteArray jpeg = ProductPictureJpeg(file);
+    if (jpeg.isEmpty())
+        return false;
+    cache.append();
+    cache.fieldByName(u"ImageID").setString(id);
+    cache.fieldByName(u"ImageName").setString(imageName);
+    cache.fieldByName(u"Photo").setValue(jpeg);
+    cache.post();
+    return true;
 }

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "kv/data/DataSet.h"
+#include "kv/framework/ProductPictureUnit.h"
 #include "kv/framework/WaitFormUnit.h"
 #include "kv/framework/u_DBGridEhToExcel.h"
 #include "kv/rtl/Dialogs.h"

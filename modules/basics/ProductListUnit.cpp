@@ -423,19 +423,8 @@ void TProductList::addPictures()
     for (CDS_Guige1->first(); !CDS_Guige1->eof(); CDS_Guige1->next()) {
         const QString spdm = CDS_Guige1->fieldByName(u"SPDM").asString().trimmed();
         const QString ggdm = CDS_Guige1->fieldByName(u"GGDM").asString().trimmed();
-        const QString file = ProductPictureFile(folder, spdm, ggdm);
-        const QString id = spdm + ggdm;
-        if (file.isEmpty() || !DX_SPImage->lookup(QStringLiteral("ImageID"), {id}, QStringLiteral("ImageID")).isNull())
-            continue;
-        const QByteArray jpeg = ProductPictureJpeg(file);
-        if (jpeg.isEmpty())
-            continue;
-        DX_SPImage->append();
-        DX_SPImage->fieldByName(u"ImageID").setString(id);
-        DX_SPImage->fieldByName(u"ImageName")
-            .setString(productName + QLatin1Char('_') + CDS_Guige1->fieldByName(u"GGMC").asString().trimmed());
-        DX_SPImage->fieldByName(u"Photo").setValue(jpeg);
-        DX_SPImage->post();
+        AddProductPicture(*DX_SPImage, folder, spdm, ggdm,
+                          productName + QLatin1Char('_') + CDS_Guige1->fieldByName(u"GGMC").asString().trimmed());
     }
     CDS_Guige1->first();
     DX_SPImage->first();

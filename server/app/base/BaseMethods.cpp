@@ -3,6 +3,7 @@
 #include "kv/appbase/ChangeApplier.h"
 #include "kv/appbase/DocumentNumbers.h"
 #include "kv/appbase/SqlHelpers.h"
+#include "kv/appbase/StatementRefusal.h"
 #include "kv/appcore/AppSession.h"
 #include "kv/appcore/MethodRegistry.h"
 #include "kv/appcore/RecordSetAnswer.h"
@@ -11,6 +12,8 @@
 #include "kv/tsql/Session.h"
 
 namespace appbase {
+
+StatementRefused::~StatementRefused() = default;
 
 namespace {
 
@@ -22,11 +25,16 @@ kv::RemoteValue saveADOData(appsrv::MethodCall& call)
     return kv::RemoteValue::fromBool(true);
 }
 
-// UpDateTableSTR(statements, flag): the whole text in one transaction.
+// UpDateTableSTR(statements, flag): the whole text in one transaction; false when a procedure of it
+// declined (nothing of the text stays).
 kv::RemoteValue upDateTableSTR(appsrv::MethodCall& call)
 {
     const QByteArray sql = call.text(0).toUtf8();
-    call.session.run(std::string_view(sql.constData(), size_t(sql.size())));
+    try {
+        call.session.run(std::string_view(sql.constData(), size_t(sql.size())));
+    } catch (const StatementRefused&) {
+        return kv::RemoteValue::fromBool(false);
+    }
     return kv::RemoteValue::fromBool(true);
 }
 

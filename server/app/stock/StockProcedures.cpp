@@ -28,7 +28,7 @@ QString conditionText(QString condition)
 
 // exec st_GetQueryDataFromServer view, condition, kind. KCTJALL: the stock of the view's rows under the
 // condition (the client's own SQL text) per product, colour and size, with names and standard amounts;
-// RouteListSumAll: the lines' SL per product, colour and size.
+// PeiHuoListSumAll the same over a shop document view; RouteListSumAll: the lines' SL per product, colour and size.
 void getQueryDataFromServer(tsql::ProcedureCall& call)
 {
     sqlite3* db = call.session.db();
@@ -36,8 +36,11 @@ void getQueryDataFromServer(tsql::ProcedureCall& call)
     if (view.isEmpty())
         throw kv::Exception(QStringLiteral("st_GetQueryDataFromServer: no view %1").arg(procedureArg(call, 0)));
     const QString kind = procedureArg(call, 2);
+    // KCTJALL and PeiHuoListSumAll sum the view's quantities with names and standard amounts (stock, shop
+    // deliveries or returns so far); RouteListSumAll sums the quantity per variant alone.
+    static const QStringList namedKinds = {QStringLiteral("KCTJALL"), QStringLiteral("PeiHuoListSumAll")};
     const bool routeSum = kind.compare(QLatin1String("RouteListSumAll"), Qt::CaseInsensitive) == 0;
-    if (kind.compare(QLatin1String("KCTJALL"), Qt::CaseInsensitive) != 0 && !routeSum)
+    if (!namedKinds.contains(kind, Qt::CaseInsensitive) && !routeSum)
         throw kv::Exception(QStringLiteral("st_GetQueryDataFromServer: no query of kind %1").arg(kind));
     const QString condition = conditionText(procedureArg(call, 1));
     const QString rows =

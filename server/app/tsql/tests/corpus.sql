@@ -846,3 +846,27 @@ GO
 -- TSellDataAnalyse
 EXEC ST_GetStorageJXCAnalyseNew 1,0,'2026-04-01','2026-04-30',' and StorageID in (''CK1'')','StandardPrice','CostPrice','000123456789','1' ,' VW_CKJXCMX'EXEC ST_GetStorageJXCAnalyseNew 1,0,'2026-04-01','2026-04-30',' and StorageID in (''CK1'')','StandardPrice','CostPrice','000123456789','2' ,' VW_CKJXCMX'EXEC ST_GetStorageJXCAnalyseNew 1,0,'2026-04-01','2026-04-30',' and StorageID in (''CK1'')','StandardPrice','CostPrice','000123456789','3' ,' VW_CKJXCMX'
 GO
+-- TPeihuoAPPList: list, lines, live notices, delete, state procedure, print count
+select * from PeihuoAPPList where  djrq >='2026-04-01' AND ( EXISTS(SELECT CKDM FROM UserListMX WHERE ULDM ='S001' AND CKDM=DM1) OR NOT EXISTS(SELECT CKDM FROM UserListMX  WHERE ULDM ='S001' ))  order by DJRQ DESC,DJBH DESC
+GO
+select DJBH,MXBH,SPXH,ProductID,SpProperty1,SpProperty2,SL,SL1,SL2,SL3,DJ,ZK,JE,BZJ,VIP,BZJE,BCJE,REMARK,CXCL,YYY1,YYY2,YYY3,YYY4,Spare1,Spare2,Spare3,Spare4,Spare5,Spare6,Spare7,Spare8,Spare9,Spare10 from  PeihuoAPPListMX  where djbh='PDCK880001'
+GO
+SELECT * FROM PeihuoStoNotList WHERE OrderID='PDCK880001' AND IsNull(STOP,'0')='0'
+GO
+Delete PeihuoAPPListMX Where DJBH='PDCK880001' Delete PeihuoAPPList Where DJBH='PDCK880001'
+GO
+EXEC dbo.ST_SDPeihuo_ToRoutePeihuo 'PDCK880001','PD','Checked','系统管理员'
+GO
+UPDATE PeihuoAPPList SET spare8=spare8+1 where djbh='PDCK880001'
+GO
+-- TTerminalBase: the search panel
+ select Distinct	A.* from PeihuoAPPList A left join  PeihuoAPPListMX B ON A.DJBH=B.DJBH  WHERE ( EXISTS(SELECT CKDM FROM UserListMX WHERE ULDM ='S001' AND CKDM=DM1)  OR NOT EXISTS(SELECT CKDM FROM UserListMX  WHERE ULDM ='S001' ))  and A.djrq>='2026-04-01' and A.djrq<='2026-04-30' and  DM1 IN ('CK88') and  ProductID IN ('A26001') and A.djbh like '%PD%' and A.Checked ='1' and A.DJBH in (SELECT djbh FROM PeihuoAPPListMX  GROUP BY djbh HAVING SUM(sl)>SUM(sl1) AND SUM(sl1)>0) and IsNull(A.spare8,'0')='0' and IsNull(A.Stop,'0')='0'
+GO
+-- TPeiHuoSearch: search and hand-back
+ select Distinct	A.* from PeihuoAPPList A left join  PeihuoAPPListMX B ON A.DJBH=B.DJBH  WHERE ( EXISTS(SELECT CKDM FROM UserListMX WHERE ULDM ='S001' AND CKDM=DM1) OR NOT EXISTS(SELECT CKDM FROM UserListMX  WHERE ULDM ='S001' ))   and A.djbh='PDCK880001'  and OrderID='PD1'  and djrq>='2026-04-01'  and djrq<='2026-04-30'   and Executed=1  and  (Checked=0 or Checked is null) and  ProductID  like 'A26%' order by A.DJRQ DESC,A.DJBH DESC
+GO
+select * from PeihuoAPPList where  djbh in ('PDCK880001','PDCK880002') Order by DJBH
+GO
+-- the history of deliveries to a shop
+EXEC st_GetQueryDataFromServer 'vw_PeihuoStoList',' DM1=''CK88'' and ProductID=''A26001'' and djrq<=''2026-04-30''  and stop <>1 and sl<>0 ','PeiHuoListSumAll' 
+GO

@@ -1,0 +1,284 @@
+#include "PeihuoAPPListUnit.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QScopeGuard>
+#include <QToolButton>
+
+#include "kv/data/DataSet.h"
+#include "kv/framework/GlobalUnit.h"
+#include "kv/framework/PublicFunUnit.h"
+#include "kv/framework/PublicUnit.h"
+#include "kv/framework/WaitFormUnit.h"
+#include "kv/rtl/Dialogs.h"
+#include "kv/rtl/Guard.h"
+#include "kv/rtl/MainWindow.h"
+#include "kv/rtlcore/ClassRegistry.h"
+#include "kv/rtlcore/Exceptions.h"
+#include "kv/widgets/DataGrid.h"
+#include "kv/widgets/ToolBar.h"
+
+namespace {
+
+TTerminalFormValues formValues()
+{
+    TTerminalFormValues v;
+    v.formName = QStringLiteral("PeihuoAPPList");
+    v.caption = QStringLiteral("商店配货申请单");
+    v.headerTable = QStringLiteral("PeihuoAPPList");
+    v.linesTable = QStringLiteral("PeihuoAPPListMX");
+    v.prefix = QStringLiteral("PD");
+    v.reportFile = QStringLiteral("商店配货订单.rtm");
+    v.exportTitle = QStringLiteral("终端配货申请单");
+    v.searchTitle = QStringLiteral("商店配货申请单");
+    v.cdid = QStringLiteral("00501");
+    const char* const buttons[] = {"btnSave",     "btnNew",      "btnEdit",     "BtnCancel", "btnDelete",
+                                   "ToolButton1", "ToolButton3", "ToolButton2", "btnLocate", "ToolButton6",
+                                   "BtnPrint",    "btnPre",      "btnrefresh"};
+    int number = 0;
+    for (const char* b : buttons)
+        v.rights.append({QString::fromLatin1(b), QStringLiteral("007-001-%1").arg(++number, 3, 10, QLatin1Char('0'))});
+    v.rights.append({QStringLiteral("RzMenuButton1"), QStringLiteral("007-001-018")});
+    return v;
+}
+
+QString stateStatement(const QString& number, const char* action)
+{
+    return QStringLiteral("EXEC dbo.ST_SDPeihuo_ToRoutePeihuo ") + quotedSql(number) + QStringLiteral(",'PD','")
+           + QLatin1String(action) + QStringLiteral("',") + quotedSql(kv::mainWindow()->UserName.trimmed());
+}
+
+void error(const char* text)
+{
+    kv::messageBox(QString::fromUtf8(text), QString(), kv::MessageButtons::Ok, kv::MessageKind::Error);
+}
+
+} // namespace
+
+TPeihuoAPPList::TPeihuoAPPList() : TTerminalBase(formValues())
+{
+    ToolButton1->setText(QStringLiteral("审核"));
+    cxGrid2->setColumnCheckBox(cxGrid2->addColumn(QStringLiteral("Checked"), QStringLiteral("审核"), 40));
+    const auto lineColumn = [this](const char* field, const char* title, const char* footer = nullptr) {
+        kv::GridColumn column;
+        column.fieldName = QString::fromLatin1(field);
+        column.title = QString::fromUtf8(title);
+        column.readOnly = qstrcmp(field, "SL") != 0 && qstrcmp(field, "Remark") != 0;
+        if (footer != nullptr) {
+            const bool money = qstrcmp(field, "JE") == 0 || qstrcmp(field, "BZJE") == 0;
+            column.footers = {kv::GridFooter{kv::FooterKind::Sum, QString(),
+                                             money ? QStringLiteral("0.00") : QStringLiteral("0"), QString()}};
+            column.groupSum = true;
+            column.groupFormat = QString::fromUtf8(footer);
+        }
+        cxGrid1->addColumn(column);
+    };
+    lineColumn("SPXH", "序号");
+    lineColumn("ProductID", "商品代码");
+    lineColumn("SPMC", "商品名称");
+    lineColumn("SpProperty1", "颜色");
+    lineColumn("GG1MC", "颜色名称");
+    lineColumn("SpProperty2", "尺码");
+    lineColumn("GG2MC", "尺码名称");
+    lineColumn("SL", "数量", "数量：0");
+    lineColumn("SL1", "通知数", "未通知数：0");
+    lineColumn("SL3", "配货执行数");
+    lineColumn("SL2", "配货完成数", "完成数：0");
+    lineColumn("BZJ", "标准价");
+    lineColumn("DJ", "单价");
+    lineColumn("ZK", "折扣");
+    lineColumn("JE", "金额", "金额：0.00");
+    lineColumn("BZJE", "标准金额", "标准金额：0.00");
+    lineColumn("Remark", "备注");
+    for (const char* hidden : {"cbAcception", "cbRKEnd", "cbNoticeEnd", "cbNotice", "cbSend"})
+        if (auto* box = findChild<QCheckBox*>(QString::fromLatin1(hidden)))
+            box->setVisible(false);
+    kv::connect(ToolButton1, &QToolButton::clicked, this, [this] { ToolButton1Click(); });
+    kv::connect(ToolButton2, &QToolButton::clicked, this, [this] { ToolButton2Click(); });
+}
+
+void TPeihuoAPPList::showStep()
+{
+    ShowWaitMessage(QStringLiteral("请稍等"));
+    const auto ends = qScopeGuard([this] {
+        ShowWaitMessage(QString());
+        toolbarRefresh();
+    });
+    SetLimit();
+    try {
+        if (CDS_delta->isActive())
+            CDS_delta->close();
+        kv::MainWindow* main = kv::mainWindow();
+        const int days = main->information().fieldByName(u"BillCount").asInteger();
+        const QString user = quotedSql(main->UserCode);
+        const QString date = ShortDateText(GetServerDate().addDays(-days));
+        const QString rest = QStringLiteral("' AND ( EXISTS(SELECT CKDM FROM UserListMX WHERE ULDM =") + user
+                             + QStringLiteral(" AND CKDM=DM1) OR NOT EXISTS(SELECT CKDM FROM UserListMX  WHERE ULDM =")
+                             + user + QStringLiteral(" )) ");
+        const QString condition = QStringLiteral(" djrq >='") + date + rest;
+        DetachMainGrid();
+        OpenServerQuery(QStringLiteral("select * from PeihuoAPPList where ") + condition
+                            + QStringLiteral(" order by DJRQ DESC,DJBH DESC"),
+                        QString(), *CDS_main);
+        ReattachMainGrid();
+        CurrentCDID = values().cdid;
+        QApplication::processEvents();
+    } catch (const kv::EAbort&) {
+        CurrentCDID = values().cdid;
+        throw;
+    } catch (...) {
+        error("远程数据连接错误！");
+        CurrentCDID = values().cdid;
+        throw kv::EAbort();
+    }
+}
+
+void TPeihuoAPPList::btnSaveClick()
+{
+    btnSave->setEnabled(false);
+    const auto required = [this](const char* field, const char* message) {
+        if (!CDS_main->fieldByName(field).asString().trimmed().isEmpty())
+            return true;
+        error(message);
+        btnSave->setEnabled(true);
+        return false;
+    };
+    if (!required("QDDM", "请选择渠道！") || !required("DM1", "请选择商店！") || !required("DM2", "请选择收货方！"))
+        return;
+    serverStep(btnSave, [this] {
+        const QString number = currentNumber();
+        DetachMainGrid();
+        const auto reattach = qScopeGuard([this] { kv::guard([this] { ReattachMainGrid(); }); });
+        if (CDS_delta->isEditing())
+            CDS_delta->post();
+        CDS_main->edit();
+        CDS_main->post();
+        ShowWaitMessage(QStringLiteral("请稍等系统正在提交数据！"));
+        CDS_main->disableControls();
+        CDS_delta->disableControls();
+        const auto unfreeze = qScopeGuard([this] {
+            ShowWaitMessage(QString());
+            CDS_main->enableControls();
+            CDS_delta->enableControls();
+        });
+        if (!SaveADODataSet(*CDS_main))
+            error("单据数据保存失败！");
+        else if (!SaveADODataSet(*CDS_delta))
+            error("明细表保存失败！");
+        QApplication::processEvents();
+        CDS_main->locate(QStringLiteral("DJBH"), number);
+        toolbarRefresh();
+    });
+}
+
+void TPeihuoAPPList::btnDeleteClick()
+{
+    DetachMainGrid();
+    const auto reattach = qScopeGuard([this] { kv::guard([this] { ReattachMainGrid(); }); });
+    btnDelete->setEnabled(false);
+    serverStep(btnDelete, [this] {
+        const QString number = currentNumber();
+        if (CallCheckOperationState(number, QStringLiteral("Checked"), values().headerTable)) {
+            error("该单据已审核，操作取消！");
+            btnDelete->setEnabled(true);
+            return;
+        }
+        if (CallCheckOperationState(number, QStringLiteral("Stop"), values().headerTable)) {
+            error("该单据已终止，操作取消！");
+            btnDelete->setEnabled(true);
+            return;
+        }
+        if (kv::messageBox(QStringLiteral("当前终端配货申请单将被删除，请确认是否继续"), QString(),
+                           kv::MessageButtons::YesNo, kv::MessageKind::Confirmation)
+                == kv::mrYes
+            && !CDS_main->isEmpty()) {
+            // Lines and header in one text: either both go or neither.
+            const QString key = quotedSql(number);
+            bool deleted = false;
+            try {
+                deleted = CallUpDateTableSTR(QStringLiteral("Delete PeihuoAPPListMX Where DJBH=") + key
+                                                 + QStringLiteral(" Delete PeihuoAPPList Where DJBH=") + key,
+                                             QStringLiteral("0"));
+            } catch (const std::exception&) {
+                deleted = false;
+            }
+            if (deleted) {
+                if (CDS_delta->isActive())
+                    CDS_delta->close();
+                CDS_main->deleteRecord();
+                CDS_main->acceptChanges();
+            } else {
+                kv::messageBox(QStringLiteral("删除失败！操作终止！可能链接服务器失败！"), QString(),
+                               kv::MessageButtons::Ok, kv::MessageKind::Information);
+            }
+        }
+        toolbarRefresh();
+    });
+}
+
+void TPeihuoAPPList::ToolButton1Click()
+{
+    DetachMainGrid();
+    const auto reattach = qScopeGuard([this] { kv::guard([this] { ReattachMainGrid(); }); });
+    ToolButton1->setEnabled(false);
+    serverStep(ToolButton1, [this] {
+        if (kv::messageBox(QStringLiteral("当前正在进行单据审核操作，请确认是否继续！"), QString(),
+                           kv::MessageButtons::YesNo, kv::MessageKind::Confirmation)
+            == kv::mrYes) {
+            const QString number = currentNumber();
+            if (CallCheckOperationState(number, QStringLiteral("Checked"), values().headerTable)) {
+                error("该单据已审核，操作取消！");
+            } else if (CallUpDateTableSTR(stateStatement(number, "Checked"), QStringLiteral("0"))) {
+                CDS_main->edit();
+                CDS_main->fieldByName(u"Checked").setString(QStringLiteral("1"));
+                CDS_main->fieldByName(u"Checker").setString(OperatorName);
+                CDS_main->fieldByName(u"CheckTime").setString(GetServerDate().toString(Qt::ISODate));
+                CDS_main->post();
+                CDS_main->acceptChanges();
+            } else {
+                error("审核失败！");
+            }
+        }
+        toolbarRefresh();
+    });
+}
+
+void TPeihuoAPPList::ToolButton2Click()
+{
+    ToolButton2->setEnabled(false);
+    DetachMainGrid();
+    const auto reattach = qScopeGuard([this] { kv::guard([this] { ReattachMainGrid(); }); });
+    serverStep(ToolButton2, [this] {
+        if (kv::messageBox(QStringLiteral("当前正在进行单据终止操作，请确认是否继续！"), QString(),
+                           kv::MessageButtons::YesNo, kv::MessageKind::Confirmation)
+            == kv::mrYes) {
+            const QString number = currentNumber();
+            if (CallCheckOperationState(number, QStringLiteral("Stop"), values().headerTable)) {
+                error("该单据已终止，操作取消！");
+            } else {
+                OpenServerQuery(QStringLiteral("SELECT * FROM PeihuoStoNotList WHERE OrderID=") + quotedSql(number)
+                                    + QStringLiteral(" AND IsNull(STOP,'0')='0'"),
+                                QString(), *cds);
+                if (!cds->isEmpty()) {
+                    error("该单据已生成商店配货通知单，不能终止！");
+                    ToolButton2->setEnabled(true);
+                    return;
+                }
+                if (CallUpDateTableSTR(stateStatement(number, "stop"), QStringLiteral("0"))) {
+                    CDS_main->edit();
+                    CDS_main->fieldByName(u"stop").setString(QStringLiteral("1"));
+                    CDS_main->fieldByName(u"stoper").setString(OperatorName);
+                    CDS_main->fieldByName(u"stopTime").setString(GetServerDate().toString(Qt::ISODate));
+                    CDS_main->post();
+                    CDS_main->acceptChanges();
+                } else {
+                    error("终止失败！");
+                }
+            }
+        }
+        toolbarRefresh();
+    });
+}
+
+KV_REGISTER_CLASS(TPeihuoAPPList)

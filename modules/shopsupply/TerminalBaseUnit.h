@@ -1,0 +1,250 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "kv/rtl/Form.h"
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QSpinBox;
+class QTabWidget;
+class QToolButton;
+class QWidget;
+
+namespace kv {
+class ButtonEdit;
+class DataGrid;
+class DataSet;
+class DBButtonEdit;
+class DBEdit;
+class DBSumList;
+class DockPanel;
+class SpeechVoice;
+class ToolBar;
+} // namespace kv
+
+// Shared by every shop form of the module; the form created last sets the operator's copies.
+extern QString OperatorName;
+extern QString OperatorChannel;
+extern QString VoiceErrorText;
+extern QString VoiceCorrectText;
+
+// What tells one shop document form from the others.
+struct TTerminalFormValues {
+    QString formName;    // "PeihuoAPPList": the form key
+    QString caption;     // "商店配货申请单"
+    QString headerTable; // "PeihuoAPPList"
+    QString linesTable;  // "PeihuoAPPListMX"
+    QString prefix;      // "PD": the number key is the prefix and the shop's warehouse
+    QString reportFile;  // "商店配货订单.rtm" in the report folder
+    QString exportTitle; // "终端配货申请单"
+    QString searchTitle; // "商店配货申请单"
+    QString cdid;        // "00501"
+    QString deleteQuestion;
+    // The toolbar buttons by component name and their rights item codes.
+    struct RightsButton {
+        QString component;
+        QString itemCode;
+    };
+    QList<RightsButton> rights;
+};
+
+// The base of the shop document forms: the document list on the left, the header, the lines, the
+// line entry, barcode and state tabs and the search panel; the cached tables, the toolbar by state,
+// the editable controls by state, the line numbers, line deletion, the footer sums and the common
+// handlers of new, edit, cancel, refresh, rights, the shop pickers and the search panel. Not
+// registered: the shell opens the descendants.
+class TTerminalBase : public kv::Form {
+    Q_OBJECT
+public:
+    explicit TTerminalBase(TTerminalFormValues values);
+    ~TTerminalBase() override;
+
+    const TTerminalFormValues& values() const { return m_values; }
+
+    kv::ToolBar* ToolBar1 = nullptr;
+    QToolButton* btnSave = nullptr;
+    QToolButton* btnNew = nullptr;
+    QToolButton* btnEdit = nullptr;
+    QToolButton* BtnCancel = nullptr;
+    QToolButton* btnDelete = nullptr;
+    QToolButton* ToolButton1 = nullptr;
+    QToolButton* ToolButton5 = nullptr;
+    QToolButton* ToolButton3 = nullptr;
+    QToolButton* ToolButton4 = nullptr;
+    QToolButton* ToolButton2 = nullptr;
+    QToolButton* btnLocate = nullptr;
+    QToolButton* ToolButton6 = nullptr;
+    QToolButton* BtnPrint = nullptr;
+    QToolButton* btnPre = nullptr;
+    QToolButton* btnrefresh = nullptr;
+    QToolButton* btnClose = nullptr;
+    QToolButton* RzMenuButton1 = nullptr;
+
+    kv::DataSet* CDS_main = nullptr;
+    kv::DataSet* CDS_delta = nullptr;
+    kv::DataSet* Route = nullptr;
+    kv::DataSet* SpList = nullptr;
+    kv::DataSet* StorageList = nullptr;
+    kv::DataSet* guige1 = nullptr;
+    kv::DataSet* guige2 = nullptr;
+    kv::DataSet* BarCode = nullptr;
+    kv::DataSet* UserListMX = nullptr;
+    kv::DataSet* StoragelistMX = nullptr;
+    kv::DataSet* CustomerList = nullptr;
+    kv::DataSet* ADO_SpBarcode = nullptr;
+    kv::DataSet* cds = nullptr;
+    kv::DataSet* DeltaCopy = nullptr;
+    kv::DataSet* Print = nullptr;
+    kv::DataSet* CDS_PRINT = nullptr;
+    kv::DataSet* DX_SPImage = nullptr; // the pictures shown so far
+    kv::DBSumList* DBSumList1 = nullptr;
+
+    kv::DataGrid* cxGrid2 = nullptr; // the document list
+    kv::DataGrid* cxGrid1 = nullptr; // the lines
+
+    kv::DBEdit* RZ1 = nullptr;
+    kv::DBButtonEdit* Rz2 = nullptr;
+    kv::DBEdit* RZ3 = nullptr;
+    kv::DBButtonEdit* RZ11 = nullptr;
+    kv::DBButtonEdit* RZ12 = nullptr;
+    kv::DBButtonEdit* RZ13 = nullptr;
+
+    QTabWidget* RzPageControl2 = nullptr;
+    QWidget* TBSMXInput = nullptr;
+    QWidget* TBSBarcodeInput = nullptr;
+    QWidget* TBSStatusInfo = nullptr;
+    kv::ButtonEdit* cxButtonEdit1 = nullptr; // product code
+    QLineEdit* cxTextEdit1 = nullptr;        // product name
+    kv::ButtonEdit* cxButtonEdit2 = nullptr; // quantity
+    QLineEdit* cxTextEdit2 = nullptr;        // standard price
+    QLineEdit* cxTextEdit3 = nullptr;        // discount
+    QLineEdit* cxTextEdit4 = nullptr;        // unit price
+    QLineEdit* cxTextEdit5 = nullptr;        // amount
+    QLineEdit* cxTextEdit6 = nullptr;        // remark
+    QLineEdit* cxTextEdit7 = nullptr;        // cost price (hidden)
+    QCheckBox* CheckBox3 = nullptr;
+    QLineEdit* edttm = nullptr;
+    QCheckBox* Chksl = nullptr;
+    QSpinBox* edtsl = nullptr;
+    QComboBox* cbVoices = nullptr;
+    QCheckBox* CheckBox2 = nullptr;
+    QCheckBox* CheckBox1 = nullptr;
+
+    kv::DockPanel* dxDockPanel2 = nullptr;
+    kv::ButtonEdit* cxButtonEdit3 = nullptr; // date from
+    kv::ButtonEdit* cxButtonEdit4 = nullptr; // date to
+    QLineEdit* cxTextEdit8 = nullptr;        // number
+    QLineEdit* cxTextEdit9 = nullptr;        // linked number
+    kv::ButtonEdit* cxButtonEdit5 = nullptr; // shops
+    kv::ButtonEdit* cxButtonEdit6 = nullptr; // supplying warehouses
+    kv::ButtonEdit* cxButtonEdit7 = nullptr; // products
+    QComboBox* cxComboBox1 = nullptr;        // check
+    QComboBox* cxComboBox2 = nullptr;        // execution
+    QComboBox* cxComboBox3 = nullptr;        // print
+    QComboBox* cxComboBox4 = nullptr;        // stop
+
+    QAction* N1 = nullptr;
+    QAction* N2 = nullptr;
+    QAction* N3 = nullptr;
+    QAction* N4 = nullptr;
+    QAction* Excel1 = nullptr;
+    QAction* Excel2 = nullptr;
+    QAction* MenuItem1 = nullptr;
+
+    kv::SpeechVoice* SpVoice = nullptr;
+
+    // The search panel's picker conditions (" and  DM1 in (...)" ...), kept until the next choice.
+    QString ShopCondition;
+    QString SupplierCondition;
+    QString ProductCondition;
+    QString CurrentShopKey; // CustomerID chosen in the shop picker
+    QString PreviousDJBH;   // the current header's number before it scrolled away
+
+    void ControlBtnState(kv::DataSet& dataSet, kv::ToolBar& toolBar);
+    void SetEditControlsState();
+    void toolbarRefresh(); // ControlBtnState, then SetEditControlsState
+    void DetachMainGrid();
+    virtual void ReattachMainGrid();
+    void CDS_mainAfterScroll();
+    // The line number of a new line of the product by the block rule (1001, 1002 ... 2001).
+    int NextLineNumber(const QString& productId);
+
+    virtual void btnNewClick();
+    virtual void btnEditClick();
+    virtual void BtnCancelClick();
+    virtual void btnrefreshClick();
+    virtual void btnSaveClick() {}
+    virtual void btnDeleteClick() {}
+    void btnCloseClick();
+    void btnDeldeltaClick();
+    void btndelMainClick();
+    void SetLimit();
+    void RZ11ButtonClick();
+    void RZ12ButtonClick();
+    void RZ13ButtonClick();
+    void Rz2ButtonClick();
+    void btnLocateClick();
+    void ToolButton6Click();
+    virtual void RzBitBtn1Click();
+    void RzBitBtn2Click();
+    void cxButtonEdit5PropertiesButtonClick();
+    void cxButtonEdit6PropertiesButtonClick();
+    void cxButtonEdit7PropertiesButtonClick();
+    void cxButtonEdit1KeyDown();
+    void cxTextEdit3KeyDown();
+    bool cxTextEdit3Exit(); // false: refused, the focus goes back
+    void cxTextEdit4KeyDown();
+    void cxTextEdit5KeyDown();
+    void RzBitBtn4Click();
+    virtual void edttmKeyPress();
+    void CheckBox3Click();
+    void cbVoicesChange();
+    void btnCopyClick();
+    void btnplasterClick();
+    void BtnPrintClick();
+    void N4Click();
+    void btnPreClick();
+    void N3Click();
+    void Excel1Click();
+    void Excel2Click();
+    void MenuItem1Click();
+
+    // The search panel's query: the kind's base and the panel's conditions.
+    QString panelSearchSql() const;
+
+protected:
+    void doShow() override;
+    void doClose(kv::CloseAction& action) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // The descendant's own show: rights, list.
+    virtual void showStep() = 0;
+    QString currentNumber() const; // the current header's DJBH, trimmed
+    // Runs a handler step: a failure shows "远程数据连接错误！", enables the button again and aborts.
+    void serverStep(QToolButton* pressed, const std::function<void()>& step);
+    // The report of the current document (the template of the form's values): printed, shown in
+    // the preview or in the designer. The report layer fills these in.
+    virtual void printReport() {}
+    virtual void previewReport() {}
+    virtual void designReport() {}
+
+private:
+    TTerminalFormValues m_values;
+    bool m_shown = false;
+    bool m_scrollHooked = false;
+    int m_linesLoad = 0; // counts the line loads; a load that a later one overtook is dropped
+    QList<QWidget*> m_alwaysReadOnly;
+
+    void buildLayout();
+    void buildSearchPanel();
+    void loadSpeech();
+    void loadCacheTables();
+    void writeFooterSums();
+    void clearEntryRow();
+    void speak(const QString& text, QCheckBox* when);
+};
