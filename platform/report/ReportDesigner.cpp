@@ -1,6 +1,4 @@
 // The report's small designer.
-#include "ReportDesigner_p.h"
-
 #include <algorithm>
 #include <array>
 
@@ -16,12 +14,14 @@
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtlcore/Exceptions.h"
 
+#include "ReportDesigner_p.h"
+
 namespace kv::report {
 
 namespace {
 
-constexpr std::array<BandKind, 5> Bands = {BandKind::Title, BandKind::PageHeader, BandKind::Detail,
-                                           BandKind::Summary, BandKind::PageFooter};
+constexpr std::array<BandKind, 5> Bands = {BandKind::Title, BandKind::PageHeader, BandKind::Detail, BandKind::Summary,
+                                           BandKind::PageFooter};
 
 QString bandCaption(BandKind kind)
 {

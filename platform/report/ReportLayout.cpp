@@ -1,12 +1,12 @@
 // The pages of a report: bands placed on pages, field values and sums filled in.
-#include "ReportLayout_p.h"
-
 #include <cmath>
 
 #include <QFont>
 #include <QPainter>
 
 #include "kv/data/DataSet.h"
+
+#include "ReportLayout_p.h"
 
 namespace kv::report {
 

@@ -1,6 +1,4 @@
 // The report's preview window.
-#include "ReportPreview_p.h"
-
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
@@ -11,6 +9,8 @@
 #include <QVBoxLayout>
 
 #include "kv/rtl/Dialogs.h"
+
+#include "ReportPreview_p.h"
 
 namespace kv::report {
 

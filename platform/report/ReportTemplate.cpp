@@ -203,7 +203,7 @@ private:
         if (w.words.size() < 6)
             fail(QStringLiteral("元素需要位置、大小和对齐方式"));
         ReportElement e;
-        e.kind = is(w.words[0], "Label") ? ElementKind::Label
+        e.kind = is(w.words[0], "Label")   ? ElementKind::Label
                  : is(w.words[0], "Field") ? ElementKind::Field
                                            : ElementKind::Sum;
         e.rect = QRectF(number(w.words[1]), number(w.words[2]), positive(w.words[3]), positive(w.words[4]));

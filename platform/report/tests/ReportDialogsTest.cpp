@@ -26,7 +26,8 @@ protected:
         for (int i = 0; i < 60; ++i)
             rows.push_back({QStringLiteral("QS0001"), QStringLiteral("P%1").arg(i), i});
         lines.open(kvtest::makeRows({text("DJBH"), text("ProductID"), col("SL", kv::FieldType::Int32)}, rows));
-        head.open(kvtest::makeRows({text("DJBH"), text("DM1MC")}, {{QStringLiteral("QS0001"), QStringLiteral("终端")}}));
+        head.open(
+            kvtest::makeRows({text("DJBH"), text("DM1MC")}, {{QStringLiteral("QS0001"), QStringLiteral("终端")}}));
     }
 
     static QStringList items(QWidget* dialog)
@@ -91,8 +92,8 @@ TEST_F(ReportDialogs, TheDesignerAddsMovesAndRemovesFieldsAndSavesTheTemplate)
         kv::clickButton(dialog, u"btnSave");
     });
     EXPECT_TRUE(report.design());
-    EXPECT_EQ(detail, (QStringList{QStringLiteral("字段 DJBH"), QStringLiteral("字段 ProductID"),
-                                   QStringLiteral("字段 SL")}));
+    EXPECT_EQ(detail,
+              (QStringList{QStringLiteral("字段 DJBH"), QStringLiteral("字段 ProductID"), QStringLiteral("字段 SL")}));
     EXPECT_EQ(summary, (QStringList{QStringLiteral("文字 合计"), QStringLiteral("合计 SL")}));
 
     ReportTemplate saved;

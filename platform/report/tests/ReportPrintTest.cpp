@@ -45,9 +45,9 @@ protected:
     void openLines(const std::vector<QVariantList>& lines)
     {
         print.close();
-        print.open(kvtest::makeRows({text("DJBH"), text("ProductID"), col("SL", kv::FieldType::Int32),
-                                     col("DJ", kv::FieldType::Float)},
-                                    lines));
+        print.open(kvtest::makeRows(
+            {text("DJBH"), text("ProductID"), col("SL", kv::FieldType::Int32), col("DJ", kv::FieldType::Float)},
+            lines));
     }
 
     static ReportTemplate documentTemplate()

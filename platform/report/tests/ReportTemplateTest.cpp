@@ -63,9 +63,9 @@ TEST(ReportTemplate, TextAndFileRoundTrip)
 
 TEST(ReportTemplate, HandWrittenTextWithCommentsAndLetterCase)
 {
-    const ReportTemplate t = ReportTemplate::fromText(
-        QStringLiteral("# 装箱单\r\n\r\nKVReport 1\r\n  page 210 148 5\r\nBAND detail 5\r\n"
-                       "\tfield 0 0 20 5 right  SL \r\n  label 20 0 20 5 center 合计\r\n"));
+    const ReportTemplate t =
+        ReportTemplate::fromText(QStringLiteral("# 装箱单\r\n\r\nKVReport 1\r\n  page 210 148 5\r\nBAND detail 5\r\n"
+                                                "\tfield 0 0 20 5 right  SL \r\n  label 20 0 20 5 center 合计\r\n"));
     EXPECT_EQ(t.pageHeight, 148);
     EXPECT_EQ(t.title, QString());
     ASSERT_NE(t.band(BandKind::Detail), nullptr);

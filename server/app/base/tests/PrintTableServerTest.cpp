@@ -1,8 +1,8 @@
 // The print data of the demo's documents through the server: the size pivot of every line table
 // the document forms and the box-up lists print, worked out here from the lines themselves.
-#include <gtest/gtest.h>
-
 #include <algorithm>
+
+#include <gtest/gtest.h>
 
 #include <QHash>
 #include <QMap>
@@ -49,9 +49,9 @@ TEST(PrintTableServer, EveryDocumentLineTableAnswersOneRowPerProductAndColourByS
         positionOf.insert(sizes.textAt(r, 0).trimmed().toUpper(), sizes.textAt(r, 1).toInt());
     ASSERT_FALSE(positionOf.isEmpty());
 
-    for (const char* table : {"RoutePeihuoAppListMX", "RoutePeihuoNotListMX", "RoutePeihuoListMX",
-                              "RoutePeihuoRetAppListMX", "RoutePeihuoRetNotListMX", "RoutePeihuoRetListMX",
-                              "WholeSaleBoxUpListMX"}) {
+    for (const char* table :
+         {"RoutePeihuoAppListMX", "RoutePeihuoNotListMX", "RoutePeihuoListMX", "RoutePeihuoRetAppListMX",
+          "RoutePeihuoRetNotListMX", "RoutePeihuoRetListMX", "WholeSaleBoxUpListMX"}) {
         const QString name = QString::fromLatin1(table);
         SCOPED_TRACE(table);
         const QStringList numbers =
@@ -60,15 +60,15 @@ TEST(PrintTableServer, EveryDocumentLineTableAnswersOneRowPerProductAndColourByS
         for (const QString& number : numbers) {
             SCOPED_TRACE(number.toStdString());
             const kv::RecordSet lines = query(
-                *c, QStringLiteral("SELECT ProductID, SpProperty1, SpProperty2, SL FROM %1 WHERE DJBH='%2' ORDER BY MXBH")
-                        .arg(name, number));
+                *c,
+                QStringLiteral("SELECT ProductID, SpProperty1, SpProperty2, SL FROM %1 WHERE DJBH='%2' ORDER BY MXBH")
+                    .arg(name, number));
             QList<PivotRow> expected;
             for (int r = 0; r < lines.rowCount(); ++r) {
                 const QString product = lines.textAt(r, 0).trimmed();
                 const QString colour = lines.textAt(r, 1).trimmed();
-                auto it = std::find_if(expected.begin(), expected.end(), [&](const PivotRow& p) {
-                    return p.product == product && p.colour == colour;
-                });
+                auto it = std::find_if(expected.begin(), expected.end(),
+                                       [&](const PivotRow& p) { return p.product == product && p.colour == colour; });
                 if (it == expected.end()) {
                     expected.append({product, colour, {}, 0});
                     it = expected.end() - 1;
@@ -78,8 +78,7 @@ TEST(PrintTableServer, EveryDocumentLineTableAnswersOneRowPerProductAndColourByS
                 it->total += quantity;
             }
 
-            const kv::RecordSet pivot =
-                query(*c, QStringLiteral("exec st_PrintTable '%1','%2'").arg(name, number));
+            const kv::RecordSet pivot = query(*c, QStringLiteral("exec st_PrintTable '%1','%2'").arg(name, number));
             ASSERT_EQ(pivot.rowCount(), expected.size());
             for (const char* field : {"DJBH", "ProductID", "SpProperty1", "SL"})
                 ASSERT_GE(columnOf(pivot, QString::fromLatin1(field)), 0) << field;
@@ -114,13 +113,14 @@ TEST(PrintTableServer, TheDemoHoldsPrintedAndUnprintedDocumentsAndBoxesOfASentDe
         const QString name = QString::fromLatin1(table);
         EXPECT_NE(kvtest::queryRows(*c, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE spare8>=1").arg(name)),
                   QStringList{QStringLiteral("0")});
-        EXPECT_NE(kvtest::queryRows(
-                      *c, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE spare8=0 or spare8 is null").arg(name)),
-                  QStringList{QStringLiteral("0")});
+        EXPECT_NE(
+            kvtest::queryRows(*c, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE spare8=0 or spare8 is null").arg(name)),
+            QStringList{QStringLiteral("0")});
     }
     // The boxes hold what the delivery's lines say was boxed.
-    EXPECT_EQ(kvtest::queryRows(*c, QStringLiteral("SELECT SUM(SL) FROM WholeSaleBoxUpList WHERE DJGL='QSA010002'")),
-              kvtest::queryRows(*c, QStringLiteral("SELECT SUM(Spare7) FROM RoutePeihuoListMX WHERE DJBH='QSA010002'")));
+    EXPECT_EQ(
+        kvtest::queryRows(*c, QStringLiteral("SELECT SUM(SL) FROM WholeSaleBoxUpList WHERE DJGL='QSA010002'")),
+        kvtest::queryRows(*c, QStringLiteral("SELECT SUM(Spare7) FROM RoutePeihuoListMX WHERE DJBH='QSA010002'")));
     EXPECT_EQ(kvtest::queryRows(*c, QStringLiteral("SELECT SUM(B.SL) FROM WholeSaleBoxUpListMX B INNER JOIN "
                                                    "WholeSaleBoxUpList A ON A.DJBH=B.DJBH WHERE A.DJGL='QSA010002'")),
               kvtest::queryRows(*c, QStringLiteral("SELECT SUM(SL) FROM RoutePeihuoListMX WHERE DJBH='QSA010002'")));

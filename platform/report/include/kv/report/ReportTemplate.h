@@ -47,7 +47,7 @@ struct ReportTemplate {
     double pageWidth = 210;
     double pageHeight = 297;
     double margin = 10;
-    double fontSize = 9; // points
+    double fontSize = 9;     // points
     QList<ReportBand> bands; // at most one of each kind, printed in the order of BandKind
 
     ReportBand* band(BandKind kind);
