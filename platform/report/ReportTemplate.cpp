@@ -354,7 +354,7 @@ ReportTemplate ReportTemplate::builtIn(DataSet& dataSet, const QString& title)
         if (!f.visible())
             continue;
         const bool numeric = isNumeric(f.type());
-        const double dataWidth = numeric ? 6 : std::clamp(f.size(), 4, 24);
+        const double dataWidth = numeric ? 6 : std::clamp(f.size(), 4, 16);
         double captionWidth = 0;
         for (QChar c : f.displayLabel())
             captionWidth += c.unicode() < 0x2E80 ? 1 : 2;
