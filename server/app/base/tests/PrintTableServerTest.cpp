@@ -33,15 +33,20 @@ struct PivotRow {
     int total = 0;
 };
 
+std::unique_ptr<kv::RemoteConnection> startDemo(TestServer& server)
+{
+    kvtest::TestServerOptions options;
+    options.demo = true;
+    server.start(options);
+    return server.connect();
+}
+
 } // namespace
 
 TEST(PrintTableServer, EveryDocumentLineTableAnswersOneRowPerProductAndColourBySizePosition)
 {
     TestServer server;
-    kvtest::TestServerOptions options;
-    options.demo = true;
-    server.start(options);
-    auto c = server.connect();
+    auto c = startDemo(server);
 
     QHash<QString, int> positionOf;
     const kv::RecordSet sizes = query(*c, QStringLiteral("SELECT GGDM, GGWZ2 FROM Guige2"));
@@ -104,10 +109,7 @@ TEST(PrintTableServer, EveryDocumentLineTableAnswersOneRowPerProductAndColourByS
 TEST(PrintTableServer, TheDemoHoldsPrintedAndUnprintedDocumentsAndBoxesOfASentDelivery)
 {
     TestServer server;
-    kvtest::TestServerOptions options;
-    options.demo = true;
-    server.start(options);
-    auto c = server.connect();
+    auto c = startDemo(server);
     for (const char* table : {"RoutePeihuoAppList", "RoutePeihuoList", "RoutePeihuoRetList"}) {
         SCOPED_TRACE(table);
         const QString name = QString::fromLatin1(table);
