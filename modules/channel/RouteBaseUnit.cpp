@@ -39,6 +39,8 @@
 #include "kv/widgets/DataGrid.h"
 #include "kv/widgets/ToolBar.h"
 
+#include "RoutePrint.h"
+
 QString ModuleChannelCode;
 QString ModuleUserName;
 QString VoiceErrorText;
@@ -242,6 +244,9 @@ void TRouteBase::buildLayout()
     kv::connect(btnNew, &QToolButton::clicked, this, [this] { btnNewClick(); });
     kv::connect(btnrefresh, &QToolButton::clicked, this, [this] { btnrefreshClick(); });
     kv::connect(btnClose, &QToolButton::clicked, this, [this] { btnCloseClick(); });
+    RoutePrinting = std::make_unique<TRoutePrint>(*this);
+    kv::connect(BtnPrint, &QToolButton::clicked, this, [this] { RoutePrinting->BtnPrintClick(); });
+    kv::connect(ToolButton4, &QToolButton::clicked, this, [this] { RoutePrinting->ToolButton4Click(); });
 
     auto* body = new QHBoxLayout;
     layout->addLayout(body, 1);
@@ -348,6 +353,8 @@ void TRouteBase::buildLayout()
     N3 = item("N3", QStringLiteral("打印设置"));
     N4 = item("N4", QStringLiteral("标准打印"));
     N4->setVisible(false);
+    kv::connect(N3, &QAction::triggered, this, [this] { RoutePrinting->N3Click(); });
+    kv::connect(N4, &QAction::triggered, this, [this] { RoutePrinting->N4Click(); });
     item("N5", QStringLiteral("Excel格式导出"));
     item("N6", QStringLiteral("Excel数据导入"));
     RzMenuButton1->setMenu(PopupMenu1);

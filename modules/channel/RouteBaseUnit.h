@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -16,6 +18,7 @@ class QTabWidget;
 class QToolButton;
 class QWidget;
 struct TProductDeltaPrices;
+class TRoutePrint;
 
 namespace kv {
 class DataGrid;
@@ -168,6 +171,7 @@ public:
     QObject* QExport3XLS1 = nullptr; // the export's field list (property "Fields")
 
     kv::SpeechVoice* SpVoice = nullptr;
+    std::unique_ptr<TRoutePrint> RoutePrinting; // 打印, 预览, 打印设置, 标准打印
 
     QList<TDjType> DjTypes;
     QString LinesFilterText;

@@ -504,6 +504,12 @@ Field DataSet::addField(const FieldDef& def)
     f.def = def;
     f.declared = true;
     d->declared.push_back(f);
+    if (def.kind == FieldKind::Lookup) {
+        // The lookup set tells this one when it goes, whether this one was ever opened or not.
+        auto& users = def.lookupDataSet->d->lookupUsers;
+        if (std::find(users.begin(), users.end(), d.get()) == users.end())
+            users.push_back(d.get());
+    }
     if (isActive()) {
         try {
             d->bindFields();

@@ -312,6 +312,20 @@ TEST(DataSetFields, LookupIntoItselfAndIntoASetThatGoes)
     EXPECT_EQ(column(areas, "SJMC"), ",华东,华东");
 }
 
+// A set whose lookup set goes before the set was ever opened (a form's children go in creation
+// order): it opens later with the field NULL, and going itself touches nothing of the gone set.
+TEST(DataSetFields, TheLookupSetGoesBeforeTheSetOpened)
+{
+    auto names = std::make_unique<kv::DataSet>();
+    names->open(makeRows({col("QYDM", FieldType::String), col("QYMC", FieldType::String)}, {{"01", "华东"}}));
+    auto areas = std::make_unique<kv::DataSet>();
+    areas->addLookupField("QYMC", FieldType::String, 30, names.get(), "QYDM", "QYDM", "QYMC");
+    names.reset();
+    areas->open(makeRows({col("QYDM", FieldType::String)}, {{"01"}}));
+    EXPECT_EQ(column(*areas, "QYMC"), "");
+    areas.reset();
+}
+
 TEST(DataSetFields, LookupKeysOfKindredTypes)
 {
     // A header's text and integer keys against a cached table's wide texts and 64-bit integers.

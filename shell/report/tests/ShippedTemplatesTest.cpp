@@ -1,0 +1,173 @@
+// The templates shipped in the program folder's report/: each reads, names only fields of the print
+// data its form gives it, and prints each of them.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "kv/data/DataSet.h"
+#include "kv/report/Report.h"
+#include "kv/testsupport/Columns.h"
+#include "kv/testsupport/PdfText.h"
+#include "kv/testsupport/Print.h"
+
+using namespace kv::report;
+
+namespace {
+
+QStringList sizeFields()
+{
+    QStringList out;
+    for (int p = 1; p <= 25; ++p)
+        out << QStringLiteral("WZ%1").arg(p);
+    return out;
+}
+
+// The print data of the six document forms: the size pivot with its lookups and calculations.
+QStringList documentFields()
+{
+    return QStringList{QStringLiteral("DJBH"), QStringLiteral("ProductID"), QStringLiteral("SpProperty1")}
+           + sizeFields()
+           + QStringList{QStringLiteral("SL"),          QStringLiteral("QDMC"),     QStringLiteral("DJRQ"),
+                         QStringLiteral("DM1MC"),       QStringLiteral("DM2MC"),    QStringLiteral("DM3MC"),
+                         QStringLiteral("ZDR"),         QStringLiteral("ZDRQ"),     QStringLiteral("Accepter"),
+                         QStringLiteral("AccTime"),     QStringLiteral("Checker"),  QStringLiteral("CheckTime"),
+                         QStringLiteral("Sender"),      QStringLiteral("SendTime"), QStringLiteral("Remark"),
+                         QStringLiteral("DJ"),          QStringLiteral("ZK"),       QStringLiteral("BZJ"),
+                         QStringLiteral("ProductName"), QStringLiteral("GG1MC"),    QStringLiteral("JE"),
+                         QStringLiteral("ZKJE")};
+}
+
+// The box-up list's print data.
+QStringList boxFields()
+{
+    return QStringList{QStringLiteral("DJBH"), QStringLiteral("ProductID"), QStringLiteral("SpProperty1")}
+           + sizeFields()
+           + QStringList{QStringLiteral("SL"),          QStringLiteral("DJRQ"),   QStringLiteral("DM1MC"),
+                         QStringLiteral("DM3MC"),       QStringLiteral("ZDR"),    QStringLiteral("ZDRQ"),
+                         QStringLiteral("BoxID"),       QStringLiteral("REMARK"), QStringLiteral("DJGL"),
+                         QStringLiteral("ProductName"), QStringLiteral("GG1MC")};
+}
+
+// Acceptance by box: the differing boxes (with the difference the form calculates) and the header.
+QStringList acceptanceFields()
+{
+    return {QStringLiteral("DJBH"),     QStringLiteral("DJRQ"),    QStringLiteral("DJGL"),
+            QStringLiteral("SL"),       QStringLiteral("SL1"),     QStringLiteral("DM1"),
+            QStringLiteral("DM3"),      QStringLiteral("BoxID"),   QStringLiteral("ZDR"),
+            QStringLiteral("ZDRQ"),     QStringLiteral("Remark"),  QStringLiteral("Acception"),
+            QStringLiteral("Accepter"), QStringLiteral("AccTime"), QStringLiteral("DiffSL")};
+}
+const QStringList AcceptanceHeaderFields{QStringLiteral("DJGL"),        QStringLiteral("DJBH"), QStringLiteral("DM1"),
+                                         QStringLiteral("storageName"), QStringLiteral("LXDH"), QStringLiteral("LXDZ")};
+
+bool isNumber(const QString& field)
+{
+    static const QStringList numbers{QStringLiteral("SL"), QStringLiteral("SL1"), QStringLiteral("DiffSL"),
+                                     QStringLiteral("DJ"), QStringLiteral("ZK"),  QStringLiteral("BZJ"),
+                                     QStringLiteral("JE"), QStringLiteral("ZKJE")};
+    return field.startsWith(u"WZ") || numbers.contains(field);
+}
+
+// One record with a value of its own in every field: texts prefix + n, numbers 10 + n.
+void fill(kv::DataSet& set, const QStringList& fields, const QString& prefix)
+{
+    std::vector<kv::ColumnInfo> columns;
+    QVariantList row;
+    for (int i = 0; i < fields.size(); ++i) {
+        if (isNumber(fields[i])) {
+            columns.push_back(kvtest::col(fields[i], kv::FieldType::Int32));
+            row << 10 + i;
+        } else {
+            columns.push_back(kvtest::text(fields[i]));
+            row << prefix + QString::number(i);
+        }
+    }
+    set.open(kvtest::makeRows(columns, {row}));
+}
+
+struct Shipped {
+    const char* file;
+    QStringList (*fields)();
+};
+
+const Shipped Templates[] = {
+    {"渠道配货申请单", documentFields}, {"渠道配货通知单", documentFields},
+    {"渠道配货单", documentFields},     {"渠道退货申请单", documentFields},
+    {"渠道退货通知单", documentFields}, {"渠道退货单", documentFields},
+    {"渠道装箱单", boxFields},          {"装箱单", boxFields},
+    {"按箱验收单", acceptanceFields},
+};
+
+} // namespace
+
+TEST(ShippedTemplates, EachIsInTheProgramFolderReadsAndPrintsEveryFieldItNames)
+{
+    const QDir folder(QCoreApplication::applicationDirPath() + QStringLiteral("/report"));
+    QTemporaryDir out;
+    for (const Shipped& s : Templates) {
+        const QString title = QString::fromUtf8(s.file);
+        SCOPED_TRACE(s.file);
+        ReportTemplate t;
+        QString error;
+        ASSERT_TRUE(ReportTemplate::load(folder.filePath(title + QStringLiteral(".rtm")), &t, &error))
+            << error.toStdString();
+        EXPECT_EQ(t.title, title);
+
+        kv::DataSet data;
+        kv::DataSet header;
+        const QStringList fields = s.fields();
+        fill(data, fields, QStringLiteral("t"));
+        fill(header, AcceptanceHeaderFields, QStringLiteral("h"));
+        QStringList expected{title};
+        for (const ReportBand& band : t.bands)
+            for (const ReportElement& e : band.elements) {
+                if (e.kind == ElementKind::Label)
+                    continue;
+                const bool fromHeader = e.text.startsWith(QStringLiteral("ADO_Print."));
+                const QString name = fromHeader ? e.text.mid(10) : e.text;
+                const QStringList& known = fromHeader ? AcceptanceHeaderFields : fields;
+                const auto at = known.indexOf(name);
+                ASSERT_GE(at, 0) << e.text.toStdString() << " is no field of the print data";
+                if (e.kind == ElementKind::Sum) {
+                    ASSERT_TRUE(isNumber(name)) << e.text.toStdString();
+                }
+                expected << (fromHeader       ? QStringLiteral("h%1").arg(at)
+                             : isNumber(name) ? QString::number(10 + at)
+                                              : QStringLiteral("t%1").arg(at));
+            }
+        // Every document prints its number and its quantities.
+        EXPECT_TRUE(expected.contains(QStringLiteral("t0")) || expected.contains(QStringLiteral("h0")));
+        EXPECT_TRUE(expected.contains(QString::number(10 + fields.indexOf(QStringLiteral("SL")))));
+
+        Report report(&data);
+        report.addDataSet(QStringLiteral("ADO_Print"), &header);
+        ASSERT_TRUE(report.loadTemplate(folder.filePath(title + QStringLiteral(".rtm"))));
+        const QString pdf = out.filePath(title + QStringLiteral(".pdf"));
+        report.printToPdf(pdf);
+        const QString text = kvtest::pdfText(pdf);
+        const QStringList words = text.simplified().split(u' ');
+        for (const QString& value : expected)
+            EXPECT_TRUE(words.contains(value)) << value.toStdString() << " missing in\n" << text.toStdString();
+    }
+}
+
+TEST(ShippedTemplates, TheSourceFolderAndTheProgramFolderHoldTheSameTemplates)
+{
+    const QDir program(QCoreApplication::applicationDirPath() + QStringLiteral("/report"));
+    const QDir source(QStringLiteral(KV_REPORT_TEMPLATES));
+    QStringList names;
+    for (const Shipped& s : Templates)
+        names << QString::fromUtf8(s.file) + QStringLiteral(".rtm");
+    names.sort();
+    QStringList inSource = source.entryList({QStringLiteral("*.rtm")}, QDir::Files, QDir::Name);
+    EXPECT_EQ(inSource, names);
+    for (const QString& name : names) {
+        QFile a(source.filePath(name));
+        QFile b(program.filePath(name));
+        ASSERT_TRUE(a.open(QIODevice::ReadOnly)) << name.toStdString();
+        ASSERT_TRUE(b.open(QIODevice::ReadOnly)) << name.toStdString();
+        EXPECT_EQ(a.readAll(), b.readAll()) << name.toStdString();
+    }
+}
