@@ -14,6 +14,7 @@ class QSpinBox;
 class QTabWidget;
 class QToolButton;
 class QWidget;
+class TRouteLineEntry;
 
 namespace kv {
 class DataGrid;
@@ -159,6 +160,8 @@ public:
     QObject* QExport3XLS1 = nullptr; // the export's field list (property "Fields")
 
     kv::SpeechVoice* SpVoice = nullptr;
+
+    TRouteLineEntry* LineEntry = nullptr; // the handlers of the tab "明细输入"
 
     QList<TDjType> DjTypes;
     QString LinesFilterText;
