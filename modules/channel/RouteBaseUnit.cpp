@@ -1,7 +1,5 @@
 #include "RouteBaseUnit.h"
 
-#include "RouteLineEntry.h"
-
 #include <QApplication>
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -40,6 +38,8 @@
 #include "kv/widgets/DBEdits.h"
 #include "kv/widgets/DataGrid.h"
 #include "kv/widgets/ToolBar.h"
+
+#include "RouteLineEntry.h"
 
 QString ModuleChannelCode;
 QString ModuleUserName;

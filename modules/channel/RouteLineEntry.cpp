@@ -8,7 +8,6 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-#include "RouteBaseUnit.h"
 #include "kv/data/DataSet.h"
 #include "kv/framework/ProductSelUnit.h"
 #include "kv/framework/PublicUnit.h"
@@ -19,6 +18,8 @@
 #include "kv/widgets/DBEdits.h"
 #include "kv/widgets/DataGrid.h"
 #include "kv/widgets/ToolBar.h"
+
+#include "RouteBaseUnit.h"
 
 namespace {
 
@@ -93,11 +94,10 @@ TRouteLineEntry::TRouteLineEntry(TRouteBase* form) : QObject(form), m_form(form)
     cxTextEdit2->setEnabled(false);
 
     for (QObject* o : std::initializer_list<QObject*>{cxButtonEdit1, cxButtonEdit2, cxTextEdit2, cxTextEdit3,
-                                                      cxTextEdit4, cxTextEdit5, cxTextEdit6, cxTextEdit8,
-                                                      cxTextEdit10, cxTextEdit11, cxTextEdit12, form->cxGrid1})
+                                                      cxTextEdit4, cxTextEdit5, cxTextEdit6, cxTextEdit8, cxTextEdit10,
+                                                      cxTextEdit11, cxTextEdit12, form->cxGrid1})
         o->installEventFilter(this);
-    kv::connect(cxButtonEdit1, &kv::ButtonEdit::buttonClicked, this,
-                [this] { cxButtonEdit1PropertiesButtonClick(); });
+    kv::connect(cxButtonEdit1, &kv::ButtonEdit::buttonClicked, this, [this] { cxButtonEdit1PropertiesButtonClick(); });
     kv::connect(RzBitBtn4, &QToolButton::clicked, this, [this] { RzBitBtn4Click(); });
     kv::connect(form->findChild<QToolButton*>(QStringLiteral("btnDeldelta")), &QToolButton::clicked, this,
                 [this] { btnDeldeltaClick(); });
@@ -159,9 +159,12 @@ bool TRouteLineEntry::eventFilter(QObject* watched, QEvent* event)
         QObject* edit;
         Handler handler;
     } handlers[] = {
-        {cxButtonEdit1, &TRouteLineEntry::cxButtonEdit1KeyDown}, {cxButtonEdit2, &TRouteLineEntry::cxButtonEdit2KeyDown},
-        {cxTextEdit3, &TRouteLineEntry::cxTextEdit3KeyDown},     {cxTextEdit4, &TRouteLineEntry::cxTextEdit4KeyDown},
-        {cxTextEdit5, &TRouteLineEntry::cxTextEdit5KeyDown},     {cxTextEdit6, &TRouteLineEntry::cxTextEdit6KeyDown},
+        {cxButtonEdit1, &TRouteLineEntry::cxButtonEdit1KeyDown},
+        {cxButtonEdit2, &TRouteLineEntry::cxButtonEdit2KeyDown},
+        {cxTextEdit3, &TRouteLineEntry::cxTextEdit3KeyDown},
+        {cxTextEdit4, &TRouteLineEntry::cxTextEdit4KeyDown},
+        {cxTextEdit5, &TRouteLineEntry::cxTextEdit5KeyDown},
+        {cxTextEdit6, &TRouteLineEntry::cxTextEdit6KeyDown},
     };
     for (const auto& h : handlers)
         if (watched == h.edit) {
@@ -260,9 +263,9 @@ bool TRouteLineEntry::locateProductLine(const QString& code)
 
 void TRouteLineEntry::clearPanel()
 {
-    for (QLineEdit* e : {static_cast<QLineEdit*>(cxButtonEdit1), static_cast<QLineEdit*>(cxButtonEdit2), cxTextEdit1,
-                         cxTextEdit2, cxTextEdit3, cxTextEdit4, cxTextEdit5, cxTextEdit6, cxTextEdit8, cxTextEdit11,
-                         cxTextEdit12})
+    for (QLineEdit* e :
+         {static_cast<QLineEdit*>(cxButtonEdit1), static_cast<QLineEdit*>(cxButtonEdit2), cxTextEdit1, cxTextEdit2,
+          cxTextEdit3, cxTextEdit4, cxTextEdit5, cxTextEdit6, cxTextEdit8, cxTextEdit11, cxTextEdit12})
         e->clear();
 }
 
@@ -499,8 +502,7 @@ void TRouteLineEntry::cxTextEdit3KeyDown(int key)
         if (!blank(cxTextEdit2) && !blank(cxTextEdit3))
             cxTextEdit4->setText(twoDecimals(number(cxTextEdit2->text()) * number(cxTextEdit3->text())));
         if (!blank(cxTextEdit4) && !blank(cxButtonEdit2))
-            cxTextEdit5->setText(
-                twoDecimals(double(wholeNumber(cxButtonEdit2->text())) * number(cxTextEdit4->text())));
+            cxTextEdit5->setText(twoDecimals(double(wholeNumber(cxButtonEdit2->text())) * number(cxTextEdit4->text())));
     } catch (...) {
         cxTextEdit5->setFocus();
         if (m_member == Member::ReturnNotice)

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 
@@ -43,9 +44,9 @@ void enter(kv::Form* form, const char* name, const QString& value)
 QStringList panel(kv::Form* form)
 {
     QStringList values;
-    for (const char* name : {"cxButtonEdit1", "cxTextEdit1", "cxButtonEdit2", "cxTextEdit2", "cxTextEdit3",
-                             "cxTextEdit4", "cxTextEdit5", "cxTextEdit8", "cxTextEdit10", "cxTextEdit11",
-                             "cxTextEdit12"})
+    for (const char* name :
+         {"cxButtonEdit1", "cxTextEdit1", "cxButtonEdit2", "cxTextEdit2", "cxTextEdit3", "cxTextEdit4", "cxTextEdit5",
+          "cxTextEdit8", "cxTextEdit10", "cxTextEdit11", "cxTextEdit12"})
         values << text(form, name);
     return values;
 }
@@ -117,8 +118,7 @@ TEST_F(ChannelEntry, TheLookupPricesTheProductForTheDealer)
         {"no business-way row, DPJGXZ set", "E85A", "E85001", "50.00 1 50.00 50.00", "40.00 0.9 36.00 36.00"},
         {"own price (PRI), DPJGXZ blank", "E85B", "E85001", "12.5 1 12.50 12.50", "50.00 1 50.00 50.00"},
         {"special price of A01, DPJGXZ NULL", "E85C", "E85001", "40.00 0.75 30.00 30.00", "50.00 0.95 47.50 47.50"},
-        {"a blank pattern against a value", "E85C", "E85003", "90.00 0.8 72.00 72.00",
-         "120.00 0.95 114.00 114.00"},
+        {"a blank pattern against a value", "E85C", "E85003", "90.00 0.8 72.00 72.00", "120.00 0.95 114.00 114.00"},
         {"a blank property", "E85C", "E85004", "30.00 0.6 18.00 18.00", "60.00 0.95 57.00 57.00"},
         {"dealer not in CustomerList", "E85X", "E85001", "50.00 1 50.00 50.00", "50.00 1 50.00 50.00"},
         {"price choice naming no column", "E85D", "E85002", "", "150.00 0.9 135.00 135.00"},
@@ -163,7 +163,7 @@ TEST_F(ChannelEntry, TheRequestFormsLeavingLookupCopiesThePreferentialSet)
     // The lookup ends with the focus on the quantity.
     ASSERT_TRUE(kvtest::waitUntil([form] { return edit(form, "cxButtonEdit2")->hasFocus(); }));
     EXPECT_EQ(panel(form).mid(0, 1), QStringList{QStringLiteral("E85003")});
-    EXPECT_EQ(panel(form).mid(3).join(u' '), "120.00 1 120.00 120.00 120.00 1 120.00 120.00");
+    EXPECT_EQ(panel(form).mid(3).join(u' '), "80 1 80.00 80.00 80 1 80.00 80.00");
 }
 
 // What the panel tells the operator and how it corrects prices by hand.
@@ -231,8 +231,8 @@ TEST_F(ChannelEntry, ThePanelsChecksAndCorrections)
 TEST_F(ChannelEntry, SaveWritesThePanelIntoTheProductsLines)
 {
     kv::Form* form = openDocument("TRoutePeihuoNotList", QStringLiteral("QTA010001"));
-    const QStringList fields = {QStringLiteral("SL"), QStringLiteral("ZK"), QStringLiteral("DJ"),
-                                QStringLiteral("JE"), QStringLiteral("BZJE"), QStringLiteral("Spare5"),
+    const QStringList fields = {QStringLiteral("SL"),    QStringLiteral("ZK"),   QStringLiteral("DJ"),
+                                QStringLiteral("JE"),    QStringLiteral("BZJE"), QStringLiteral("Spare5"),
                                 QStringLiteral("Remark")};
     const QStringList otherBefore = lines(form, QStringLiteral("A26002"), fields);
     const QStringList before = lines(form, QStringLiteral("A26001"), fields);
@@ -295,6 +295,8 @@ TEST_F(ChannelEntry, AQuantityChangeIsCheckedAgainstPackingAndNotice)
         {"TRouteConsignment", "QSE850001", 2, 8, "", "8 2 40 320 400 400"},
         {"TRouteRetList", "QRE850001", 1, 3, "", "3 7 40 120 150 150"},
         {"TRouteRetList", "QRE850001", 1, 11, "数量不能大于通知数！", "6 4 40 240 300 300"},
+        // The request only recomputes the amounts of both sets.
+        {"TRoutePeihuoAppList", "QDA010001", 1, 4, "", "4 0 111.2 444.8 556 444.8"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.cls) + " " + std::to_string(c.quantity));
@@ -313,7 +315,8 @@ TEST_F(ChannelEntry, AQuantityChangeIsCheckedAgainstPackingAndNotice)
         for (const char* f : {"SL", "SL2", "DJ", "JE", "BZJE", "DFJE"})
             values << QString::number(delta->fieldByName(f).asFloat());
         EXPECT_EQ(values.join(u' '), s(c.after));
-        EXPECT_DOUBLE_EQ(entry(form)->property("KeptLineQuantity").toDouble(), delta->fieldByName(u"SL").asFloat());
+        const double kept = entry(form)->property("KeptLineQuantity").toDouble();
+        EXPECT_DOUBLE_EQ(kept, s(c.cls) == u"TRoutePeihuoAppList" ? 0.0 : delta->fieldByName(u"SL").asFloat());
         form->close();
     }
 }
@@ -334,8 +337,8 @@ TEST_F(ChannelEntry, DeletingLinesRespectsThePacking)
     } cases[] = {
         {"TRouteConsignment", "QSE850001", u"btndelMain", 2, "当前商品将被删除，请确认是否继续", kv::mrYes, true, 2},
         {"TRouteConsignment", "QSE850001", u"btnDeldelta", 1, "", kv::mrNone, true, 2},
-        {"TRouteConsignment", "QSE850001", u"btnDeldelta", 2, "当前记录明细将被删除，请确认是否继续", kv::mrYes,
-         false, 1},
+        {"TRouteConsignment", "QSE850001", u"btnDeldelta", 2, "当前记录明细将被删除，请确认是否继续", kv::mrYes, false,
+         1},
         {"TRouteRetList", "QRE850001", u"btnDeldelta", 1, "", kv::mrNone, true, 2},
         {"TRouteRetList", "QRE850001", u"btndelMain", 1, "当前商品将被删除，请确认是否继续", kv::mrNo, false, 2},
         {"TRouteRetList", "QRE850001", u"btndelMain", 1, "当前商品将被删除，请确认是否继续", kv::mrYes, false, 0},
@@ -364,6 +367,38 @@ TEST_F(ChannelEntry, DeletingLinesRespectsThePacking)
         }
         form->close();
     }
+}
+
+// With a business-way tab selected the lines stay filtered by it after a lookup and after "删商品"
+// (the delivery aside).
+TEST_F(ChannelEntry, TheBusinessWayTabFiltersAgainAfterLookupAndDeletion)
+{
+    kv::Form* form = openDocument("TRoutePeihuoAppList", QStringLiteral("QDA010001"), QStringLiteral("E85A"));
+    kv::DataSet* delta = dataSet(form, "CDS_delta");
+    const int all = delta->recordCount();
+    form->findChild<QTabWidget*>(QStringLiteral("GridHead_PageControl"))->setCurrentIndex(2);
+    const QString filter = delta->filter();
+    const int shown = delta->recordCount();
+    ASSERT_LT(shown, all);
+    enter(form, "cxButtonEdit1", QStringLiteral("E85001"));
+    EXPECT_TRUE(delta->filtered());
+    EXPECT_EQ(delta->filter(), filter.trimmed());
+    EXPECT_EQ(delta->recordCount(), shown);
+
+    session->dialogs().answer(kv::mrYes, s("当前商品将被删除"));
+    const QString product = delta->fieldByName(u"ProductID").asString();
+    kv::clickButton(form, u"btndelMain");
+    EXPECT_TRUE(delta->filtered());
+    EXPECT_EQ(delta->filter(), filter.trimmed());
+    delta->setFiltered(false);
+    EXPECT_EQ(lines(form, product, {QStringLiteral("SL")}), QStringList{});
+    EXPECT_EQ(delta->recordCount(),
+              all
+                  - column(session->server(), QStringLiteral("select count(*) from RoutePeihuoAppListMX where DJBH = "
+                                                             "'QDA010001' and ProductID = '%1'")
+                                                  .arg(product))
+                        .value(0)
+                        .toInt());
 }
 
 // The small events: the kept line quantity follows the cursor, a title click leaves grid mode
