@@ -17,6 +17,7 @@
 #include "kv/shell/kvMain.h"
 #include "kv/testsupport/TestServer.h"
 #include "kv/testsupport/Wait.h"
+#include "kv/widgets/ButtonEdit.h"
 #include "kv/widgets/DataGrid.h"
 
 #include "CodeListSteps.h"
@@ -224,6 +225,74 @@ TEST_F(ChannelEntry, ThePanelsChecksAndCorrections)
     enter(form, "cxTextEdit3", QString());
     EXPECT_EQ(text(form, "cxTextEdit3"), "");
     EXPECT_EQ(dialogs.texts().size(), 3);
+}
+
+// The picker: a dealer and a warehouse first; the chosen product's code, name, quantity 1 and cost,
+// no prices.
+TEST_F(ChannelEntry, ThePickerFillsTheProductWithoutPrices)
+{
+    kv::Form* form = openDocument("TRoutePeihuoNotList", QStringLiteral("QTA010001"));
+    kv::DataSet* main = dataSet(form, "CDS_main");
+    auto* button = form->findChild<kv::ButtonEdit*>(QStringLiteral("cxButtonEdit1"))->button();
+    main->fieldByName(u"DM2").setString(QString());
+    session->dialogs().answer(kv::mrOk, s("请先选择仓库！"));
+    button->click();
+    EXPECT_EQ(session->dialogs().texts(), QStringList{s("请先选择仓库！")});
+
+    main->fieldByName(u"DM2").setString(QStringLiteral("CK01"));
+    session->dialogs().onModal(QStringLiteral("TProductSel"), [](QWidget* dlg) {
+        kv::setEditText(dlg, u"edtsp", QStringLiteral("E85002"));
+        kv::clickButton(dlg, u"RzBitBtn1");
+        auto* list = kv::widgetByName<kv::DataGrid>(dlg, u"DBGridEh1");
+        ASSERT_EQ(list->rowCount(), 1);
+        const QModelIndex index = list->model()->index(0, list->viewColumnOf(1));
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
+        kv::clickButton(dlg, u"RzBitBtn2");
+    });
+    edit(form, "cxTextEdit2")->setText(QStringLiteral("9.99"));
+    button->click();
+    EXPECT_EQ(panel(form).mid(0, 4), (QStringList{"E85002", s("条目外套"), "1", "9.99"}));
+    EXPECT_EQ(text(form, "cxTextEdit7"), "65");
+}
+
+// The forms' own corrections: the delivery has no unit-price handler and keeps the unit price for
+// a quantity 0; the return notice reports a quantity that is not a whole number.
+TEST_F(ChannelEntry, TheCorrectionsDifferByForm)
+{
+    const struct {
+        const char* cls;
+        const char* number;
+        const char* edit; // Enter here
+        const char* quantity;
+        const char* unitPrice; // after
+        bool reported;
+    } cases[] = {
+        {"TRoutePeihuoNotList", "QTA010001", "cxTextEdit4", "4", "25.00", false},
+        {"TRouteConsignment", "QSE850001", "cxTextEdit4", "4", "7.00", false},
+        {"TRoutePeihuoNotList", "QTA010001", "cxTextEdit5", "0", "0.00", false},
+        {"TRouteConsignment", "QSE850001", "cxTextEdit5", "0", "7.00", false},
+        {"TRoutePeihuoNotList", "QTA010001", "cxTextEdit3", "1.5", "25.00", false},
+        {"TRoutePeihuoRetNotList", "QNA010001", "cxTextEdit3", "1.5", "25.00", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.cls) + " " + c.edit + " " + c.quantity);
+        SetUp();
+        kv::Form* form = openDocument(c.cls, s(c.number));
+        edit(form, "cxTextEdit2")->setText(QStringLiteral("50.00"));
+        edit(form, "cxTextEdit3")->setText(QStringLiteral("0.5"));
+        edit(form, "cxTextEdit4")->setText(QStringLiteral("7.00"));
+        edit(form, "cxTextEdit5")->setText(QStringLiteral("100.00"));
+        edit(form, "cxButtonEdit2")->setText(s(c.quantity));
+        if (c.reported)
+            session->dialogs().allowMessages();
+        enter(form, c.edit, text(form, c.edit));
+        EXPECT_EQ(text(form, "cxTextEdit4"), s(c.unitPrice));
+        ASSERT_EQ(session->dialogs().shown().size(), c.reported ? 1 : 0);
+        if (c.reported) {
+            EXPECT_EQ(session->dialogs().shown().first().messageKind, kv::MessageKind::Error);
+        }
+        form->close();
+    }
 }
 
 // "保存" writes the panel into every line of the product; a blank discount is named and the lines
