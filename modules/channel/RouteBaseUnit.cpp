@@ -40,6 +40,7 @@
 #include "kv/widgets/ToolBar.h"
 
 #include "RoutePrint.h"
+#include "RouteLineEntry.h"
 
 QString ModuleChannelCode;
 QString ModuleUserName;
@@ -184,6 +185,7 @@ TRouteBase::TRouteBase(TRouteFormKind kind) : m_kind(std::move(kind))
     DBSumList1->setDataSet(CDS_delta);
 
     buildLayout();
+    LineEntry = new TRouteLineEntry(this);
 
     // Creation: the spoken texts, the voices, the cached tables, the business-way tabs.
     repaint();
@@ -202,7 +204,12 @@ TRouteBase::TRouteBase(TRouteFormKind kind) : m_kind(std::move(kind))
     }
 }
 
-TRouteBase::~TRouteBase() = default;
+TRouteBase::~TRouteBase()
+{
+    // The panel's handlers go before the edits and data sets they watch.
+    delete LineEntry;
+    LineEntry = nullptr;
+}
 
 void TRouteBase::buildLayout()
 {
@@ -470,7 +477,10 @@ void TRouteBase::buildLayout()
     productGroup->addWidget(new QLabel(QStringLiteral("商品名称"), Panel7));
     productGroup->addWidget(cxTextEdit1);
     entry->addWidget(Panel7, 0, 0, 1, 8);
-    addEntryEdit(TabSheet2, entry, QStringLiteral("cxTextEdit6"), QStringLiteral("数量"), 1, 0);
+    auto* cxButtonEdit2 = new kv::ButtonEdit(TabSheet2);
+    cxButtonEdit2->setObjectName(QStringLiteral("cxButtonEdit2"));
+    entry->addWidget(new QLabel(QStringLiteral("数量"), TabSheet2), 1, 0);
+    entry->addWidget(cxButtonEdit2, 1, 1);
     const QList<QPair<QString, QString>> priceEdits = {
         {QStringLiteral("cxTextEdit2"), QStringLiteral("cxTextEdit8")},
         {QStringLiteral("cxTextEdit3"), QStringLiteral("cxTextEdit10")},
@@ -489,7 +499,7 @@ void TRouteBase::buildLayout()
         m_priceEdits << edit;
         m_twins << twin;
     }
-    addEntryEdit(TabSheet2, entry, QStringLiteral("cxTextEdit7"), QStringLiteral("备注"), 2, 0);
+    addEntryEdit(TabSheet2, entry, QStringLiteral("cxTextEdit6"), QStringLiteral("备注"), 2, 0);
     auto* RzBitBtn4 = new QToolButton(TabSheet2);
     RzBitBtn4->setObjectName(QStringLiteral("RzBitBtn4"));
     RzBitBtn4->setText(QStringLiteral("保存"));
@@ -574,6 +584,10 @@ void TRouteBase::buildLayout()
     sums->addRow(QStringLiteral("合计标准金额:"), totalDFBZJE);
     m_totalDFJE = totalDFJE;
     m_totalDFBZJE = totalDFBZJE;
+    auto* cxTextEdit7 = new QLineEdit(TabSheet4); // the product's cost price
+    cxTextEdit7->setObjectName(QStringLiteral("cxTextEdit7"));
+    cxTextEdit7->setVisible(false);
+    details->addWidget(cxTextEdit7);
     RzPageWriteList->addTab(TabSheet4, QStringLiteral("详细信息"));
 
     cxComboBox2 = new QComboBox(this);
@@ -758,6 +772,8 @@ void TRouteBase::loadList()
 void TRouteBase::closingSteps()
 {
     CurrentCDID = m_kind.cdid;
+    if (kv::MainWindow* main = kv::mainWindow())
+        main->CurrentCDID = CurrentCDID;
     ShowWaitMessage(QString());
     ControlBtnState(*CDS_main, *ToolBar1);
     SetEditControlsState();
@@ -821,6 +837,7 @@ void TRouteBase::CDS_mainAfterScroll()
             return;
         }
         CDS_delta->open(rows.recordSet());
+        cxGrid1->setProperty("GridMode", true);
         CDS_delta->enableControls();
         writeTotals();
         ShowWaitMessage(QString());

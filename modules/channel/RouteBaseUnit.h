@@ -19,6 +19,7 @@ class QToolButton;
 class QWidget;
 struct TProductDeltaPrices;
 class TRoutePrint;
+class TRouteLineEntry;
 
 namespace kv {
 class DataGrid;
@@ -172,6 +173,8 @@ public:
 
     kv::SpeechVoice* SpVoice = nullptr;
     std::unique_ptr<TRoutePrint> RoutePrinting; // 打印, 预览, 打印设置, 标准打印
+
+    TRouteLineEntry* LineEntry = nullptr; // the handlers of the tab "明细输入"
 
     QList<TDjType> DjTypes;
     QString LinesFilterText;

@@ -767,7 +767,7 @@ TEST_F(ChannelDocuments, F2SavesOnlyWhileSaveIsUsable)
         if (c.edit)
             dataSet(form, "CDS_main")->edit();
         QApplication::setActiveWindow(form->window());
-        auto* remark = kv::widgetByName<QLineEdit>(form, u"cxTextEdit7");
+        auto* remark = kv::widgetByName<QLineEdit>(form, u"cxTextEdit6");
         remark->setFocus();
         ASSERT_TRUE(kvtest::waitUntil([&] { return remark->hasFocus(); }) || !c.edit);
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : form, Qt::Key_F2);

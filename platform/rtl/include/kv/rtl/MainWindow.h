@@ -13,7 +13,7 @@ class DataSet;
 // forms reach the operator, the rights and the reference tables through this interface only.
 //
 // The fields are the main window's public fields, set at its creation (DefaultStorageCode at its
-// first show) and read directly; ProductFilterKey, OpenDocumentNumber and PosBusinessResult are
+// first show) and read directly; ProductFilterKey, OpenDocumentNumber, PosBusinessResult and CurrentCDID are
 // written by forms during the run. Main thread only.
 class MainWindow {
 public:
@@ -50,6 +50,7 @@ public:
     QString ProductFilterKey;
     QString OpenDocumentNumber;
     QString PosBusinessResult;
+    QString CurrentCDID; // the menu item ID of the document form shown last, as the forms set it
 };
 
 // The application's main window; nullptr when none is registered or there is no application.
