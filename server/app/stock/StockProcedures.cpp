@@ -28,6 +28,7 @@ QString conditionText(QString condition)
 
 // exec st_GetQueryDataFromServer view, condition, kind. KCTJALL: the stock of the view's rows under the
 // condition (the client's own SQL text) per product, colour and size, with names and standard amounts.
+// StockListSumAll: the quantity of the view's rows under the condition per product, colour and size.
 void getQueryDataFromServer(tsql::ProcedureCall& call)
 {
     sqlite3* db = call.session.db();
@@ -35,12 +36,21 @@ void getQueryDataFromServer(tsql::ProcedureCall& call)
     if (view.isEmpty())
         throw kv::Exception(QStringLiteral("st_GetQueryDataFromServer: no view %1").arg(procedureArg(call, 0)));
     const QString kind = procedureArg(call, 2);
-    if (kind.compare(QLatin1String("KCTJALL"), Qt::CaseInsensitive) != 0)
-        throw kv::Exception(QStringLiteral("st_GetQueryDataFromServer: no query of kind %1").arg(kind));
     const QString condition = conditionText(procedureArg(call, 1));
     const QString rows =
         QStringLiteral("select * from %1%2")
             .arg(appbase::quoteName(view), condition.isEmpty() ? QString() : QStringLiteral(" where ") + condition);
+    if (kind.compare(QLatin1String("StockListSumAll"), Qt::CaseInsensitive) == 0) {
+        const QByteArray sql = QStringLiteral("select a.ProductID, a.SpProperty1, a.SpProperty2, sum(a.SL) as SL from (%1) a "
+                                              "group by a.ProductID, a.SpProperty1, a.SpProperty2 "
+                                              "order by a.ProductID, a.SpProperty1, a.SpProperty2")
+                                   .arg(rows)
+                                   .toUtf8();
+        call.session.run(std::string_view(sql.constData(), size_t(sql.size())), call.sink);
+        return;
+    }
+    if (kind.compare(QLatin1String("KCTJALL"), Qt::CaseInsensitive) != 0)
+        throw kv::Exception(QStringLiteral("st_GetQueryDataFromServer: no query of kind %1").arg(kind));
     const QByteArray sql =
         QStringLiteral("select a.ProductID, b.ProductName as productname, b.SpProperty1 as DLDM, p.GGMC as dlmc, "
                        "a.SpProperty1, g1.GGMC as sx1mc, a.SpProperty2, g2.GGMC as sx2mc, g2.GGMC as GG2MC, "
