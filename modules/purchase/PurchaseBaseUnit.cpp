@@ -235,13 +235,24 @@ TPurchaseBase1::TPurchaseBase1(const QString& formName, const QString& caption)
     ApplyRights();
 }
 
-TPurchaseBase1::~TPurchaseBase1() = default;
+TPurchaseBase1::~TPurchaseBase1()
+{
+    // The sums follow the lines while the data sets are freed.
+    QObject::disconnect(DBSumList1, nullptr, this, nullptr);
+    DBSumList1->setDataSet(nullptr);
+    // Later sets look up in earlier ones: free them newest first.
+    QList<kv::DataSet*> sets = findChildren<kv::DataSet*>(Qt::FindDirectChildrenOnly);
+    for (auto it = sets.rbegin(); it != sets.rend(); ++it)
+        delete *it;
+}
 
 QString TPurchaseBase1::rightsPrefix() const
 {
     const FormKind* k = kindOf(objectName());
     return k ? QString::fromLatin1(k->prefix) : QString();
 }
+
+QString TPurchaseBase1::currentMenuItemId() { return CurrentCDID; }
 
 QString TPurchaseBase1::stateField() const
 {
@@ -460,8 +471,8 @@ void TPurchaseBase1::buildLayout()
          {std::pair{"RKEnd", "入库完成"}, std::pair{"Executed", "执行"}, std::pair{"NoticeEnd", "通知完成"},
           std::pair{"Stop", "终止"}, std::pair{"Checked", "审核"}, std::pair{"Acception", "验收"},
           std::pair{"Send", "发出"}, std::pair{"Notice", "通知"}}) {
-        auto* box =
-            new kv::DBCheckBox(QStringLiteral("cb") + QString::fromLatin1(field), QString::fromUtf8(caption), TabSheet3);
+        auto* box = new kv::DBCheckBox(QStringLiteral("cb") + QString::fromLatin1(field), QString::fromUtf8(caption),
+                                       TabSheet3);
         box->bind(CDS_main, QString::fromLatin1(field));
         box->setProperty("kvAlwaysReadOnly", true);
         box->setReadOnly(true);
@@ -633,9 +644,8 @@ void TPurchaseBase1::UpdateToolbarState(kv::DataSet& header, kv::ToolBar& toolBa
     if (header.isEditing()) {
         enable("btnSave", true);
         enable("BtnCancel", true);
-        for (const char* name :
-             {"btnNew", "btnEdit", "btnDelete", "confirm", "Stop", "btnLocate", "ToolButton3", "BtnPrint",
-              "ToolButton1", "btnrefresh"})
+        for (const char* name : {"btnNew", "btnEdit", "btnDelete", "confirm", "Stop", "btnLocate", "ToolButton3",
+                                 "BtnPrint", "ToolButton1", "btnrefresh"})
             enable(name, false);
         if (ownExecute) {
             enable("Execute", false);
@@ -670,7 +680,8 @@ void TPurchaseBase1::UpdateToolbarState(kv::DataSet& header, kv::ToolBar& toolBa
 void TPurchaseBase1::doShow()
 {
     for (QLineEdit* edit : findChildren<QLineEdit*>())
-        if (!kv::isDataAwareEdit(edit) && edit->parent() != edtsl && qobject_cast<QComboBox*>(edit->parent()) == nullptr)
+        if (!kv::isDataAwareEdit(edit) && edit->parent() != edtsl
+            && qobject_cast<QComboBox*>(edit->parent()) == nullptr)
             edit->clear();
     for (QCheckBox* box : findChildren<QCheckBox*>())
         if (!kv::isDataAwareEdit(box))
@@ -969,8 +980,9 @@ void TPurchaseBase1::cxButtonEdit7PropertiesButtonClick()
     if (picker.showModal() != kv::mrOk)
         return;
     cxButtonEdit7->setText(picker.ResultCaption.trimmed());
-    ProductCondition = picker.ResultCondition.trimmed().isEmpty() ? QString()
-                                                                  : QStringLiteral(" and  ProductID ") + picker.ResultCondition;
+    ProductCondition = picker.ResultCondition.trimmed().isEmpty()
+                           ? QString()
+                           : QStringLiteral(" and  ProductID ") + picker.ResultCondition;
 }
 
 void TPurchaseBase1::RzBitBtn2Click()

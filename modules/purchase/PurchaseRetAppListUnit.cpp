@@ -1,10 +1,10 @@
 #include "PurchaseRetAppListUnit.h"
 
 #include <QApplication>
-#include <QScopeGuard>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QToolButton>
 
 #include "kv/data/DataSet.h"

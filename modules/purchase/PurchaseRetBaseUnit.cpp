@@ -2,14 +2,13 @@
 
 #include <QAbstractItemDelegate>
 #include <QApplication>
-#include <QScopeGuard>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QToolButton>
 
-#include "PurchaseHandOver.h"
 #include "kv/data/DataSet.h"
 #include "kv/data/RecordSet.h"
 #include "kv/data/RecordSetStream.h"
@@ -32,6 +31,8 @@
 #include "kv/widgets/DBEdits.h"
 #include "kv/widgets/DataGrid.h"
 #include "kv/widgets/ToolBar.h"
+
+#include "PurchaseHandOver.h"
 
 namespace {
 
@@ -69,10 +70,10 @@ TPurchaseRetBase::TPurchaseRetBase(TPurchaseRetParams params)
                              QStringLiteral("SupplierID"), QStringLiteral("JGXZ"));
     CDS_main->addLookupField(QStringLiteral("ZK"), kv::FieldType::Float, 0, SupplierList, QStringLiteral("DM1"),
                              QStringLiteral("SupplierID"), QStringLiteral("ZK"));
-    DeltaCopy->addLookupField(QStringLiteral("GG1MC"), kv::FieldType::String, 20, Guige1,
-                              QStringLiteral("SpProperty1"), QStringLiteral("GGDM"), QStringLiteral("GGMC"));
-    DeltaCopy->addLookupField(QStringLiteral("GG2MC"), kv::FieldType::String, 20, Guige2,
-                              QStringLiteral("SpProperty2"), QStringLiteral("GGDM"), QStringLiteral("GGMC"));
+    DeltaCopy->addLookupField(QStringLiteral("GG1MC"), kv::FieldType::String, 20, Guige1, QStringLiteral("SpProperty1"),
+                              QStringLiteral("GGDM"), QStringLiteral("GGMC"));
+    DeltaCopy->addLookupField(QStringLiteral("GG2MC"), kv::FieldType::String, 20, Guige2, QStringLiteral("SpProperty2"),
+                              QStringLiteral("GGDM"), QStringLiteral("GGMC"));
 
     // The toolbar and the edit mode follow every change of the header's state.
     kv::connect(CDS_main, &kv::DataSet::stateChanged, this, [this](kv::DataSetState state) {
@@ -115,7 +116,7 @@ QString TPurchaseRetBase::copyFile() { return kv::programFile(u"CacheData/CaiGou
 QString TPurchaseRetBase::currentNumber() const
 {
     return CDS_main->isActive() && !CDS_main->isEmpty() ? CDS_main->fieldByName(u"DJBH").asString().trimmed()
-                                                         : QString();
+                                                        : QString();
 }
 
 void TPurchaseRetBase::refreshState()
@@ -202,8 +203,7 @@ void TPurchaseRetBase::BtnCancelClick()
             if (CDS_main->state() == kv::DataSetState::Insert) {
                 const QString number = CDS_main->fieldByName(u"DJBH").asString().trimmed();
                 if (!number.isEmpty())
-                    CallGetInNumber(m_params.numberPrefix + CDS_main->fieldByName(u"DM1").asString().trimmed(),
-                                    number);
+                    CallGetInNumber(m_params.numberPrefix + CDS_main->fieldByName(u"DM1").asString().trimmed(), number);
                 RelocateNumber = ScrollNumber;
             }
             CDS_delta->cancelChanges();
@@ -645,7 +645,9 @@ void TPurchaseRetBase::cxGrid1DBTableView1EditValueChanged(const QString& field)
         CDS_delta->post();
     };
     const auto value = [this](const char16_t* name) { return CDS_delta->fieldByName(name).asFloat(); };
-    const auto blank = [this](const char16_t* name) { return CDS_delta->fieldByName(name).asString().trimmed().isEmpty(); };
+    const auto blank = [this](const char16_t* name) {
+        return CDS_delta->fieldByName(name).asString().trimmed().isEmpty();
+    };
     if (field.compare(u"SL", Qt::CaseInsensitive) == 0) {
         kv::guard([&] { set(u"JE", value(u"DJ") * value(u"SL")); });
         kv::guard([&] { set(u"BZJE", value(u"BZJ") * value(u"SL")); });
@@ -729,8 +731,8 @@ void TPurchaseRetBase::btnplasterClick()
                     int highest = -1;
                     for (int row = 0; row < CDS_delta->recordCount(); ++row)
                         if (CDS_delta->valueAt(row, CDS_delta->fieldByName(u"ProductID").index()).toString() == product)
-                            highest = std::max(highest,
-                                               CDS_delta->valueAt(row, CDS_delta->fieldByName(u"SPXH").index()).toInt());
+                            highest = std::max(
+                                highest, CDS_delta->valueAt(row, CDS_delta->fieldByName(u"SPXH").index()).toInt());
                     return highest;
                 }();
                 base = own >= 0 ? own : LineNumberBase(*CDS_delta, product);
@@ -739,8 +741,8 @@ void TPurchaseRetBase::btnplasterClick()
             main->ProductFilterKey = product;
             products.setFiltered(false);
             products.setFiltered(true);
-            const kv::Field price = priceColumn.isEmpty() || products.isEmpty() ? kv::Field()
-                                                                                 : products.findField(priceColumn);
+            const kv::Field price =
+                priceColumn.isEmpty() || products.isEmpty() ? kv::Field() : products.findField(priceColumn);
             const bool priced = price.isValid();
             const double bzj = priced ? price.asFloat() : 0;
             products.setFiltered(false);
@@ -784,10 +786,9 @@ void TPurchaseRetBase::writeStandardExport(const QString& path, bool withPrices)
                                QStringLiteral("单据日期：") + headerText(u"DJRQ"),
                                QStringLiteral("厂商：") + headerText(u"DM1MC"),
                                QStringLiteral("仓库：") + headerText(u"DM2MC")};
-    const QStringList feet = {QStringLiteral("制单人:") + headerText(u"ZDR"),
-                              QStringLiteral("制单日期:") + headerText(u"ZDRQ"),
-                              QStringLiteral("验收人:") + headerText(u"Accepter"),
-                              QStringLiteral("验收日期:") + headerText(u"AccTime")};
+    const QStringList feet = {
+        QStringLiteral("制单人:") + headerText(u"ZDR"), QStringLiteral("制单日期:") + headerText(u"ZDRQ"),
+        QStringLiteral("验收人:") + headerText(u"Accepter"), QStringLiteral("验收日期:") + headerText(u"AccTime")};
     kv::excel::saveXlsWorkbook(path, m_params.exportTitle, [&](kv::excel::BiffWriter& w) {
         int row = 0;
         for (const QString& line : heads)

@@ -4,16 +4,16 @@
 
 // What tells the purchase return application from the return notice.
 struct TPurchaseRetParams {
-    QString formName;       // "PurchaseRetAppList"
-    QString caption;        // "采购退货申请单"
-    QString headerTable;    // "PurchaseRetAppList"
-    QString linesTable;     // "PurchaseRetAppListMX"
-    QString linesQuery;     // the lines of a document: the text before the quoted number
-    QString numberPrefix;   // "CA", followed by the supplier code
-    QString reportTemplate; // "report\\商品退货申请单.rtm"
-    QString exportTitle;    // "商品采购退货申请单"
-    QString historyCaption; // "历史退货"
-    QString searchTitle;    // "采购退货申请单"
+    QString formName;            // "PurchaseRetAppList"
+    QString caption;             // "采购退货申请单"
+    QString headerTable;         // "PurchaseRetAppList"
+    QString linesTable;          // "PurchaseRetAppListMX"
+    QString linesQuery;          // the lines of a document: the text before the quoted number
+    QString numberPrefix;        // "CA", followed by the supplier code
+    QString reportTemplate;      // "report\\商品退货申请单.rtm"
+    QString exportTitle;         // "商品采购退货申请单"
+    QString historyCaption;      // "历史退货"
+    QString searchTitle;         // "采购退货申请单"
     bool newSetsAllFlags = true; // new: Checked, Stop, NoticeEnd and Executed "0" (else Checked only)
 };
 

@@ -6,7 +6,7 @@
 -- set by UPDATE after the rows exist, as the forms set them.
 
 INSERT INTO SupplierList (SupplierID, SupplierName, LBDM, QYDM, QDDM, LXR, JGXZ, ZK, Spare1) VALUES
-    ('G04', '零折扣面料行', '01', '01', '01', '钱经理', 'InPrice1', 0, '0');
+    ('G10', '零折扣面料行', '01', '01', '01', '钱经理', 'InPrice1', 0, '0');
 
 INSERT INTO ModuleGroup (ModuleID, Name, Mop, MKLB) VALUES
     ('400', '采购管理', '400', '1');

@@ -41,11 +41,12 @@ void getQueryDataFromServer(tsql::ProcedureCall& call)
         QStringLiteral("select * from %1%2")
             .arg(appbase::quoteName(view), condition.isEmpty() ? QString() : QStringLiteral(" where ") + condition);
     if (kind.compare(QLatin1String("StockListSumAll"), Qt::CaseInsensitive) == 0) {
-        const QByteArray sql = QStringLiteral("select a.ProductID, a.SpProperty1, a.SpProperty2, sum(a.SL) as SL from (%1) a "
-                                              "group by a.ProductID, a.SpProperty1, a.SpProperty2 "
-                                              "order by a.ProductID, a.SpProperty1, a.SpProperty2")
-                                   .arg(rows)
-                                   .toUtf8();
+        const QByteArray sql =
+            QStringLiteral("select a.ProductID, a.SpProperty1, a.SpProperty2, sum(a.SL) as SL from (%1) a "
+                           "group by a.ProductID, a.SpProperty1, a.SpProperty2 "
+                           "order by a.ProductID, a.SpProperty1, a.SpProperty2")
+                .arg(rows)
+                .toUtf8();
         call.session.run(std::string_view(sql.constData(), size_t(sql.size())), call.sink);
         return;
     }
