@@ -75,7 +75,7 @@ INSERT INTO PurchaseRetAppList (DJBH, DJRQ, QDDM, DM1, DM2, JGXZ, SL, JE, BZJE, 
     ('CAG010002', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), '01', 'G01', 'CK01', 'InPrice1', 7, 0, 0, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), '0', '0', '0', '0', NULL, 0, '已审核'),
     ('CAG020003', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), '01', 'G02', 'CK03', 'InPrice2', 7, 0, 0, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), '0', '0', '0', '0', NULL, 0, '已执行'),
     ('CAG010004', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-4 days'), '01', 'G01', 'CK01', 'InPrice1', 7, 0, 0, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-4 days'), '0', '0', '0', '0', NULL, 0, '已终止'),
-    ('CAG020005', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-5 days'), '01', 'G02', 'CK03', 'InPrice2', 7, 0, 0, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-5 days'), '0', '0', '0', '0', NULL, 0, '已审核'),
+    ('CAG020005', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-5 days'), '01', 'G02', 'CK01', 'InPrice2', 7, 0, 0, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-5 days'), '0', '0', '0', '0', NULL, 0, '已审核'),
     ('CAG010006', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-60 days'), '01', 'G01', 'CK01', 'InPrice1', 7, 0, 0, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-60 days'), '0', '0', '0', '0', NULL, 0, '期外');
 
 INSERT INTO PurchaseRetAppListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, SL1, SL2, SL3, DJ, ZK, JE, BZJ, BZJE) VALUES
@@ -101,7 +101,7 @@ UPDATE PurchaseRetAppList SET Stop = '1', Stoper = '系统管理员', StopTime =
 -- 采购退货通知单: CNG010001 made from CAG010002 and live, CNG020002 made from CAG020005 and stopped.
 INSERT INTO PurchaseRetNotList (DJBH, DJRQ, QDDM, DM1, DM2, JGXZ, SL, ZDR, ZDRQ, Checked, Executed, Stop, NoticeEnd, OrderID, Remark) VALUES
     ('CNG010001', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '01', 'G01', 'CK01', 'InPrice1', 2, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '0', '0', '0', '0', 'CAG010002', '新建'),
-    ('CNG020002', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '01', 'G02', 'CK03', 'InPrice2', 2, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '0', '0', '0', '0', 'CAG020005', '已终止');
+    ('CNG020002', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '01', 'G02', 'CK01', 'InPrice2', 2, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '0', '0', '0', '0', 'CAG020005', '已终止');
 
 INSERT INTO PurchaseRetNotListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, DJ, ZK, JE, BZJ, BZJE) VALUES
     ('CNG010001', 1, 1001, 'A26001', '01', 'M', 2, 139, 1, 278, 139, 278),

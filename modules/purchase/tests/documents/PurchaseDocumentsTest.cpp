@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -16,7 +17,7 @@
 #include "kv/data/DataSet.h"
 #include "kv/data/RecordSet.h"
 #include "kv/data/RecordSetStream.h"
-#include "kv/excel/BiffReader.h"
+#include "kv/excel/SheetReader.h"
 #include "kv/framework/PublicFunUnit.h"
 #include "kv/remote/RemoteConnection.h"
 #include "kv/rtl/Form.h"
@@ -24,6 +25,7 @@
 #include "kv/rtlcore/ProgramDir.h"
 #include "kv/rtltest/DialogScript.h"
 #include "kv/shell/kvMain.h"
+#include "kv/testsupport/ClientHarness.h"
 #include "kv/testsupport/TestServer.h"
 #include "kv/widgets/ButtonEdit.h"
 #include "kv/widgets/DataGrid.h"
@@ -54,6 +56,17 @@ std::unique_ptr<kvtest::ClientSession> startSession(const QString& user, const Q
         kvtest::query(*connection, sql);
     session->logInAgain(user, user == u"ADMIN" ? user : QStringLiteral("1234"));
     return session;
+}
+
+// A statement run on the server's database file itself (one the T-SQL adapter does not take).
+void runOnDatabase(const kvtest::TestServer& server, const char* sql)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(server.databasePath().toUtf8().constData(), &db), SQLITE_OK);
+    char* error = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+    sqlite3_free(error);
+    sqlite3_close(db);
 }
 
 kv::Form* openApplication(kvtest::ClientSession& session)
@@ -88,6 +101,14 @@ QString scope(const QString& user)
     return QStringLiteral("( EXISTS(SELECT CKDM FROM UserListMX WHERE ULDM ='") + user
            + QStringLiteral("' AND CKDM=DM2) OR NOT EXISTS(SELECT CKDM FROM UserListMX  WHERE ULDM ='") + user
            + QStringLiteral("' )) ");
+}
+
+// The same restriction on the database.
+QString visibleTo(const QString& user)
+{
+    return QStringLiteral("(DM2 in (select CKDM from UserListMX where ULDM = '%1') or not exists (select 1 from "
+                          "UserListMX where ULDM = '%1'))")
+        .arg(user);
 }
 
 int billCount(kvtest::TestServer& server)
@@ -514,4 +535,338 @@ TEST(PurchaseRetAppList, ScansAddAndRaiseLinesByTheBarcodeLayout)
                                   s("当前条码对应的商品代码在本地内存表中未找到，尝试先更新基础信息再进行该业务处理！"),
                                   s("当前条码规格不存在！")}));
     EXPECT_EQ(lines->recordCount(), count);
+}
+
+// The line entry's arithmetic as the operator types: the unit price and amount from the discount,
+// then unit price and discount from the amount; the entered prices saved onto every line of the
+// product; a grid edit of the amount on a line without quantity leaves its unit price.
+TEST(PurchaseRetAppList, TheLineEntryComputesPricesAndAmounts)
+{
+    auto session = startSession(QStringLiteral("ADMIN"));
+    kv::Form* form = openApplication(*session);
+    newApplication(*session, form, QStringLiteral("G01"));
+    auto* pages = kv::widgetByName<QTabWidget>(form, u"RzPageControl2");
+    pages->setCurrentWidget(kv::widgetByName(form, u"TabSheet2"));
+    kv::widgetByName<QCheckBox>(form, u"CheckBox3")->click();
+    scan(form, QStringLiteral("A2600101M"));
+    scan(form, QStringLiteral("A2600102L"));
+    scan(form, QStringLiteral("A2600102L"));
+    pages->setCurrentWidget(kv::widgetByName(form, u"TabSheet1"));
+
+    const struct {
+        const char16_t* edit;
+        const char* typed;
+        const char* unitPrice;
+        const char* amount;
+        const char* discount;
+    } steps[] = {
+        {u"cxTextEdit3", "0.8", "80.00", "240.00", "0.8"},
+        {u"cxTextEdit5", "250", "83.33", "250", "0.83"},
+    };
+    kv::setEditText(form, u"cxTextEdit2", QStringLiteral("100"));
+    kv::setEditText(form, u"cxButtonEdit2", QStringLiteral("3"));
+    kv::setEditText(form, u"cxButtonEdit1", QStringLiteral("A26001"));
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.typed);
+        press(form, step.edit, s(step.typed));
+        EXPECT_EQ(kv::editText(form, u"cxTextEdit4"), s(step.unitPrice));
+        EXPECT_EQ(kv::editText(form, u"cxTextEdit5"), s(step.amount));
+        EXPECT_EQ(kv::editText(form, u"cxTextEdit3"), s(step.discount));
+    }
+    kv::setEditText(form, u"cxTextEdit4", QStringLiteral("80"));
+    kv::setEditText(form, u"cxTextEdit6", QStringLiteral(" 退回 "));
+    kv::clickButton(form, u"RzBitBtn4");
+    kv::DataSet* lines = dataSet(form, "CDS_delta");
+    QStringList priced;
+    for (lines->first(); !lines->eof(); lines->next())
+        priced << QStringList{lines->fieldByName(u"SpProperty2").asString(), lines->fieldByName(u"SL").asString(),
+                              lines->fieldByName(u"DJ").asString(),          lines->fieldByName(u"BZJ").asString(),
+                              lines->fieldByName(u"ZK").asString(),          lines->fieldByName(u"JE").asString(),
+                              lines->fieldByName(u"BZJE").asString(),        lines->fieldByName(u"Remark").asString()}
+                      .join(u'|');
+    EXPECT_EQ(priced.join(u','), QStringLiteral("M|1|80|100|0.83|80|100|退回,L|2|80|100|0.83|160|200|退回"));
+    EXPECT_TRUE(kv::editText(form, u"cxButtonEdit1").isEmpty());
+
+    // A grid edit of the quantity to 0, then of the amount: the unit price stays.
+    kv::DataGrid* g = grid(form, u"cxGrid1DBTableView1");
+    const auto editCell = [&](const char* fieldName, const QString& value) {
+        ASSERT_TRUE(lines->locate(QStringLiteral("SpProperty2"), QStringLiteral("M")));
+        const QModelIndex index = g->model()->index(lines->recNo(), g->viewColumnOf(g->columnOfField(s(fieldName))));
+        g->setCurrentIndex(index);
+        static_cast<QAbstractItemView*>(g)->edit(index);
+        auto* editor = g->viewport()->findChild<QLineEdit*>();
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QTest::keyClicks(editor, value);
+        // What Enter in the cell does: the value written, the editor closed.
+        emit g->itemDelegate()->commitData(editor);
+        emit g->itemDelegate()->closeEditor(editor, QAbstractItemDelegate::SubmitModelCache);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    editCell("SL", QStringLiteral("0"));
+    EXPECT_EQ(lines->fieldByName(u"JE").asFloat(), 0);
+    EXPECT_EQ(lines->fieldByName(u"BZJE").asFloat(), 0);
+    editCell("JE", QStringLiteral("50"));
+    EXPECT_EQ(lines->fieldByName(u"JE").asFloat(), 50);
+    EXPECT_EQ(lines->fieldByName(u"DJ").asFloat(), 80);
+    editCell("SL", QStringLiteral("2"));
+    EXPECT_EQ(lines->fieldByName(u"JE").asFloat(), 160);
+    EXPECT_EQ(lines->fieldByName(u"BZJE").asFloat(), 200);
+}
+
+// Check, delete and stop as the server takes them: their statements, the rows in the database, the
+// local rows; a live return notice blocks the stop, a stopped one does not.
+TEST(PurchaseRetAppList, CheckDeleteAndStopReachTheDatabase)
+{
+    const QStringList extra = {
+        QStringLiteral(
+            "INSERT INTO PurchaseRetAppList (DJBH, DJRQ, QDDM, DM1, DM2, Checked, Stop, Executed, NoticeEnd, "
+            "Remark) SELECT 'CAG019999', DJRQ, QDDM, DM1, DM2, '0', '0', '0', '0', '待删除' FROM "
+            "PurchaseRetAppList WHERE DJBH = 'CAG010001'"),
+        QStringLiteral("INSERT INTO PurchaseRetAppListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL) "
+                       "VALUES ('CAG019999', 1, 1001, 'A26001', '01', 'M', 1)")};
+    auto session = startSession(QStringLiteral("ADMIN"), extra);
+    kv::Form* form = openApplication(*session);
+    kv::DataSet* main = dataSet(form, "CDS_main");
+    const QString day = QDate::currentDate().toString(Qt::ISODate);
+    const QString name = session->mainForm().UserName.trimmed();
+
+    ASSERT_TRUE(moveToState(form, s("新建")));
+    session->dialogs().answer(kv::mrYes, s("当前正在进行单据审核操作，请确认是否继续！"));
+    kv::clickButton(form, u"confirm");
+    EXPECT_EQ(kvtest::lastSentText(session->server(), QStringLiteral("UpDateTableSTR"), QStringLiteral("Update")),
+              QStringLiteral("Update PurchaseRetAppList Set Checked='1', Checker='%1',CheckTime='%2'Where "
+                             "DJBH='CAG010001'")
+                  .arg(name, day));
+    EXPECT_EQ(column(session->server(), QStringLiteral("select Checked, Checker from PurchaseRetAppList where DJBH = "
+                                                       "'CAG010001'")),
+              QStringList{QStringLiteral("1:") + name});
+    EXPECT_EQ(field(form, "CDS_main", u"Checked"), QStringLiteral("1"));
+    EXPECT_FALSE(main->pendingChanges());
+    EXPECT_TRUE(kv::widgetByName<QToolButton>(form, u"Execute")->isEnabled());
+
+    ASSERT_TRUE(moveToState(form, s("待删除")));
+    session->dialogs().answer(kv::mrYes, s("当前采购退货单将被删除，请确认是否继续"));
+    kv::clickButton(form, u"btnDelete");
+    EXPECT_EQ(kvtest::lastSentText(session->server(), QStringLiteral("UpDateTableSTR"), QStringLiteral("Delete")),
+              QStringLiteral("Delete PurchaseRetAppListMX Where DJBH='CAG019999' Delete PurchaseRetAppList Where "
+                             "DJBH='CAG019999'"));
+    EXPECT_TRUE(column(session->server(), QStringLiteral("select DJBH from PurchaseRetAppList where DJBH = "
+                                                         "'CAG019999' union all select DJBH from PurchaseRetAppListMX "
+                                                         "where DJBH = 'CAG019999'"))
+                    .isEmpty());
+    EXPECT_FALSE(gridColumn(grid(form, u"DBGridEh1"), QStringLiteral("DJBH")).contains(QStringLiteral("CAG019999")));
+
+    // CAG010002 has the live notice CNG010001; CAG020005 only the stopped CNG020002.
+    ASSERT_TRUE(main->locate(QStringLiteral("DJBH"), QStringLiteral("CAG010002")));
+    session->dialogs()
+        .answer(kv::mrYes, s("当前正在进行单据终止操作"))
+        .answer(kv::mrOk, s("该单据已生成采购退货通知单，不能终止！"));
+    kv::clickButton(form, u"Stop");
+    EXPECT_EQ(column(session->server(), QStringLiteral("select Stop from PurchaseRetAppList where DJBH = 'CAG010002'")),
+              QStringList{QStringLiteral("0")});
+    EXPECT_TRUE(kv::widgetByName<QToolButton>(form, u"Stop")->isEnabled());
+    ASSERT_TRUE(main->locate(QStringLiteral("DJBH"), QStringLiteral("CAG020005")));
+    session->dialogs().answer(kv::mrYes, s("当前正在进行单据终止操作"));
+    kv::clickButton(form, u"Stop");
+    EXPECT_EQ(column(session->server(),
+                     QStringLiteral("select Stop, Stoper from PurchaseRetAppList where DJBH = 'CAG020005'")),
+              QStringList{QStringLiteral("1:") + name});
+    EXPECT_EQ(field(form, "CDS_main", u"Stop"), QStringLiteral("1"));
+    EXPECT_FALSE(kv::widgetByName<QToolButton>(form, u"Stop")->isEnabled());
+}
+
+// A server that refuses every change of an application: the check and the stop say so, nothing
+// changes, and the buttons can be pressed again.
+TEST(PurchaseRetAppList, RefusedCheckAndStopSaySo)
+{
+    auto session = startSession(QStringLiteral("ADMIN"));
+    runOnDatabase(session->server(), "CREATE TRIGGER busy BEFORE UPDATE ON PurchaseRetAppList BEGIN "
+                                     "SELECT RAISE(ABORT, 'busy'); END;");
+    kv::Form* form = openApplication(*session);
+    const struct {
+        const char* state;
+        const char16_t* button;
+        const char* question;
+        const char* refusal;
+        const char* column;
+    } cases[] = {
+        {"新建", u"confirm", "当前正在进行单据审核操作", "可能由于系统繁忙，审核失败，请重新审核", "Checked"},
+        {"已审核", u"Stop", "当前正在进行单据终止操作", "可能由于系统繁忙，终止失败，请重新终止", "Stop"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.refusal);
+        ASSERT_TRUE(moveToState(form, s(c.state)));
+        if (s(c.state) == s("已审核"))
+            ASSERT_TRUE(dataSet(form, "CDS_main")->locate(QStringLiteral("DJBH"), QStringLiteral("CAG020005")));
+        const QString number = field(form, "CDS_main", u"DJBH");
+        session->dialogs().answer(kv::mrYes, s(c.question)).answer(kv::mrOk, s(c.refusal));
+        kv::clickButton(form, c.button);
+        EXPECT_EQ(session->dialogs().lastText(), s(c.refusal));
+        EXPECT_EQ(
+            column(session->server(),
+                   QStringLiteral("select %1 from PurchaseRetAppList where DJBH = '%2'").arg(s(c.column), number)),
+            QStringList{QStringLiteral("0")});
+        EXPECT_EQ(dataSet(form, "CDS_main")->fieldByName(s(c.column)).asString(), QStringLiteral("0"));
+        EXPECT_TRUE(kv::widgetByName<QToolButton>(form, c.button)->isEnabled());
+    }
+}
+
+// Copy and paste through CacheData/CaiGouDeltaCopy.Dat: equal variants merge, a new product opens
+// its own block, and a line that cannot be taken is named instead of "数据处理完成！".
+TEST(PurchaseRetAppList, PasteMergesVariantsAndOpensNewBlocks)
+{
+    auto session = startSession(QStringLiteral("ADMIN"));
+    kv::Form* form = openApplication(*session);
+    ASSERT_TRUE(dataSet(form, "CDS_main")->locate(QStringLiteral("DJBH"), QStringLiteral("CAG010001")));
+    session->dialogs().answer(kv::mrOk, s("明细复制成功！"));
+    kv::clickButton(form, u"btnCopy");
+    ASSERT_TRUE(QFile::exists(kv::programFile(u"CacheData/CaiGouDeltaCopy.Dat")));
+
+    newApplication(*session, form, QStringLiteral("G01"));
+    auto* pages = kv::widgetByName<QTabWidget>(form, u"RzPageControl2");
+    pages->setCurrentWidget(kv::widgetByName(form, u"TabSheet2"));
+    kv::widgetByName<QCheckBox>(form, u"CheckBox3")->click();
+    scan(form, QStringLiteral("B2600101S"));
+    session->dialogs().answer(kv::mrOk, s("数据处理完成！")).answer(kv::mrOk, s("数据处理完成！"));
+    kv::clickButton(form, u"btnplaster");
+    kv::clickButton(form, u"btnplaster");
+    EXPECT_EQ(lineRows(form), QStringLiteral("1001|B26001|01|S|1,2001|A26001|01|M|10,2002|A26001|02|L|4"));
+    kv::DataSet* lines = dataSet(form, "CDS_delta");
+    ASSERT_TRUE(lines->locate(QStringLiteral("SPXH"), 2001));
+    const double inPrice = column(session->server(), QStringLiteral("select InPrice1 from SpList where ProductID = "
+                                                                    "'A26001'"))
+                               .value(0)
+                               .toDouble();
+    EXPECT_EQ(lines->fieldByName(u"BZJ").asFloat(), inPrice);
+    EXPECT_EQ(lines->fieldByName(u"BZJE").asFloat(), 10 * inPrice);
+
+    // A copy whose second line holds no number for its quantity.
+    kv::RecordSet copy({kv::ColumnInfo{QStringLiteral("ProductID"), kv::FieldType::String, 20},
+                        kv::ColumnInfo{QStringLiteral("SpProperty1"), kv::FieldType::String, 6},
+                        kv::ColumnInfo{QStringLiteral("SpProperty2"), kv::FieldType::String, 6},
+                        kv::ColumnInfo{QStringLiteral("SL"), kv::FieldType::String, 10},
+                        kv::ColumnInfo{QStringLiteral("Remark"), kv::FieldType::String, 20}});
+    const auto row = [&copy](const char* product, const char* colour, const char* size, const char* sl) {
+        const int r = copy.appendRow();
+        copy.setUtf8(r, 0, product);
+        copy.setUtf8(r, 1, colour);
+        copy.setUtf8(r, 2, size);
+        copy.setUtf8(r, 3, sl);
+    };
+    row("A26002", "01", "M", "2");
+    row("A26002", "02", "M", "two");
+    kv::saveRecordSet(copy, kv::programFile(u"CacheData/CaiGouDeltaCopy.Dat"));
+    session->dialogs().allowMessages();
+    kv::clickButton(form, u"btnplaster");
+    EXPECT_TRUE(session->dialogs().lastText().contains(QStringLiteral("A26002 02 M")))
+        << session->dialogs().lastText().toStdString();
+    EXPECT_NE(session->dialogs().lastText(), s("数据处理完成！"));
+    EXPECT_TRUE(lineRows(form).contains(QStringLiteral("3001|A26002|01|M|2"))) << lineRows(form).toStdString();
+    EXPECT_FALSE(lineRows(form).contains(QStringLiteral("A26002|02"))) << lineRows(form).toStdString();
+}
+
+// The search panel: the print count asked in the box "查询" (cancelled: no condition), a product
+// condition that lists each application once, a quote in the number arriving doubled.
+TEST(PurchaseRetAppList, ThePanelSearchSendsItsConditions)
+{
+    auto session = startSession(QStringLiteral("ADMIN"),
+                                {QStringLiteral("UPDATE PurchaseRetAppList SET Spare8 = 2 WHERE DJBH = 'CAG010002'"),
+                                 QStringLiteral("UPDATE PurchaseRetAppList SET Spare8 = 3 WHERE DJBH = 'CAG020003'"),
+                                 QStringLiteral("UPDATE PurchaseRetAppList SET Spare8 = 1 WHERE DJBH = 'CAG010001'")});
+    kv::Form* form = openApplication(*session);
+    kv::clickButton(form, u"btnLocate");
+    const QString from = kv::editText(form, u"cxButtonEdit3");
+    const QString to = kv::editText(form, u"cxButtonEdit4");
+    EXPECT_EQ(to, QDate::currentDate().toString(Qt::ISODate));
+    const QString base = QStringLiteral(" select  Distinct A.* from PurchaseRetAppList  A  left join  "
+                                        "PurchaseRetAppListMX B ON A.DJBH=B.DJBH  WHERE ")
+                         + scope(QStringLiteral("ADMIN")) + QStringLiteral(" and A.djrq>='") + from
+                         + QStringLiteral("'  and A.djrq<='") + to + QStringLiteral("' ");
+    const QString order = QStringLiteral(" order by A.DJRQ DESC,A.DJBH DESC");
+    const auto listed = [&] { return gridColumn(grid(form, u"DBGridEh1"), QStringLiteral("DJBH")).join(u','); };
+    kv::setEditText(form, u"cxComboBox3", s("打印"));
+
+    const struct {
+        bool ok;
+        const char* typed;
+        const char* condition;
+        const char* where; // the same condition on the database
+    } prints[] = {
+        {true, "2", " and A.spare8>='2'", "Spare8 >= 2"},
+        {false, "2", "", "1 = 1"},
+    };
+    for (const auto& p : prints) {
+        SCOPED_TRACE(p.ok);
+        session->dialogs().onModal(QStringLiteral("InputQuery"), [&p](QWidget* box) {
+            EXPECT_EQ(kv::editText(box, u"Edit1"), QStringLiteral("1"));
+            kv::setEditText(box, u"Edit1", s(p.typed));
+            kv::clickButton(box, p.ok ? u"btnOk" : u"btnCancel");
+        });
+        kv::clickButton(form, u"baseRzBitBtn8");
+        EXPECT_EQ(lastSent(session->server(), QStringLiteral(" select  Distinct")), base + s(p.condition) + order);
+        EXPECT_EQ(listed(), column(session->server(),
+                                   QStringLiteral("select DJBH from PurchaseRetAppList where DJRQ >= '%1' and DJRQ <= "
+                                                  "'%2 23:59:59' and %3 and %4 order by DJRQ desc, DJBH desc")
+                                       .arg(from, to, s(p.where), visibleTo(QStringLiteral("ADMIN"))))
+                                .join(u','));
+    }
+
+    kv::setEditText(form, u"cxComboBox3", s("全部"));
+    session->dialogs().onModal(QStringLiteral("TProductSel"), [](QWidget* dlg) {
+        kv::setEditText(dlg, u"edtsp", QStringLiteral("A26001"));
+        kv::clickButton(dlg, u"RzBitBtn1");
+        kv::clickButton(dlg, u"RzShapeButton1");
+        kv::clickButton(dlg, u"RzBitBtn2");
+    });
+    kv::widgetByName<kv::ButtonEdit>(form, u"cxButtonEdit7")->button()->click();
+    EXPECT_FALSE(kv::editText(form, u"cxButtonEdit7").isEmpty());
+    kv::clickButton(form, u"baseRzBitBtn8");
+    EXPECT_TRUE(lastSent(session->server(), QStringLiteral(" select  Distinct")).contains(u" and  ProductID "));
+    const QStringList found = gridColumn(grid(form, u"DBGridEh1"), QStringLiteral("DJBH"));
+    EXPECT_EQ(QSet<QString>(found.begin(), found.end()).size(), found.size());
+    EXPECT_EQ(found.join(u','), column(session->server(),
+                                       QStringLiteral("select DJBH from PurchaseRetAppList where DJRQ >= '%1' and DJRQ "
+                                                      "<= '%2 23:59:59' and DJBH in (select DJBH from "
+                                                      "PurchaseRetAppListMX where ProductID = 'A26001') and %3 "
+                                                      "order by DJRQ desc, DJBH desc")
+                                           .arg(from, to, visibleTo(QStringLiteral("ADMIN"))))
+                                    .join(u','));
+
+    kv::clickButton(form, u"RzBitBtn2");
+    kv::setEditText(form, u"RzEdit1", QStringLiteral("CA'X"));
+    kv::clickButton(form, u"baseRzBitBtn8");
+    EXPECT_TRUE(lastSent(session->server(), QStringLiteral(" select  Distinct")).contains(u" and A.djbh='CA''X'"));
+    EXPECT_EQ(grid(form, u"DBGridEh1")->rowCount(), 0);
+
+    kv::setEditText(form, u"RzEdit1", QString());
+    kv::setEditText(form, u"cxButtonEdit3", QStringLiteral("no date"));
+    session->dialogs().answer(kv::mrOk, s("远程数据连接错误！"));
+    kv::clickButton(form, u"baseRzBitBtn8");
+    EXPECT_EQ(grid(form, u"DBGridEh1")->rowCount(), 0);
+}
+
+// Without the price item the standard export leaves the prices out; with it they are there.
+TEST(PurchaseRetAppList, TheStandardExportShowsPricesOnlyWithTheirRight)
+{
+    for (const char* user : {"ADMIN", "P002"}) {
+        SCOPED_TRACE(user);
+        auto session = startSession(s(user));
+        kv::Form* form = openApplication(*session);
+        ASSERT_TRUE(dataSet(form, "CDS_main")->locate(QStringLiteral("DJBH"), QStringLiteral("CAG010001")));
+        const QString path = QDir(session->folder().path()).filePath(QStringLiteral("export.xls"));
+        session->dialogs().answerFile(path);
+        form->findChild<QAction*>(QStringLiteral("N1"))->trigger();
+        const kv::RecordSet sheet = kv::readSheetTable(path, s("商品采购退货申请单"));
+        QStringList cells;
+        for (int c = 0; c < sheet.columnCount(); ++c)
+            cells << sheet.column(c).name;
+        for (int r = 0; r < sheet.rowCount(); ++r)
+            for (int c = 0; c < sheet.columnCount(); ++c)
+                cells << sheet.textAt(r, c).trimmed();
+        EXPECT_TRUE(cells.contains(QStringLiteral("单据编号:CAG010001"))) << cells.join(u' ').toStdString();
+        EXPECT_TRUE(cells.contains(QStringLiteral("SL")));
+        for (const char* price : {"DJ", "ZK", "JE", "BZJ", "BZJE"})
+            EXPECT_EQ(cells.contains(s(price)), s(user) == u"ADMIN") << price;
+    }
 }
