@@ -240,10 +240,6 @@ TPurchaseBase1::~TPurchaseBase1()
     // The sums follow the lines while the data sets are freed.
     QObject::disconnect(DBSumList1, nullptr, this, nullptr);
     DBSumList1->setDataSet(nullptr);
-    // Later sets look up in earlier ones: free them newest first.
-    QList<kv::DataSet*> sets = findChildren<kv::DataSet*>(Qt::FindDirectChildrenOnly);
-    for (auto it = sets.rbegin(); it != sets.rend(); ++it)
-        delete *it;
 }
 
 QString TPurchaseBase1::rightsPrefix() const

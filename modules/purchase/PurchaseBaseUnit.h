@@ -176,7 +176,7 @@ public:
     virtual void btnDeldeltaClick();
     virtual void edttmKeyPress();
     virtual void baseRzBitBtn8Click();
-    virtual void RzBitBtn2Click();
+    void RzBitBtn2Click();
     void btnCloseClick();
     void CheckBox3Click();
     void cbVoicesChange();

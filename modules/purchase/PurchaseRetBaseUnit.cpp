@@ -42,8 +42,6 @@ double rounded(double value) { return twoDecimals(value).toDouble(); }
 
 qint64 wholeNumber(const QString& text) { return qint64(text.trimmed().toDouble()); }
 
-QString text(double value) { return QString::number(value); }
-
 QString serverDay() { return GetServerDate().toString(Qt::ISODate); }
 
 QDateTime dayOf(const QString& isoDate) { return QDateTime(QDate::fromString(isoDate, Qt::ISODate), QTime(0, 0)); }
@@ -109,7 +107,11 @@ TPurchaseRetBase::TPurchaseRetBase(TPurchaseRetParams params)
     // Printing, preview, the print set-up and the print counter come with the report layer.
 }
 
-TPurchaseRetBase::~TPurchaseRetBase() = default;
+TPurchaseRetBase::~TPurchaseRetBase()
+{
+    // The copy's lookups read the base's colour and size tables, which go first otherwise.
+    delete DeltaCopy;
+}
 
 QString TPurchaseRetBase::copyFile() { return kv::programFile(u"CacheData/CaiGouDeltaCopy.Dat"); }
 

@@ -1,7 +1,7 @@
 -- The purchase return documents of the demo company: return applications in every state within the
 -- document period and one before it, two return notices made from applications (one live, one
 -- stopped), the application form on the menu with its rights items, a supplier whose discount is 0,
--- stock of the returned goods from a checked adjustment, and two purchase operators of one group holding
+-- and two purchase operators of one group holding
 -- every item but the price item 004-004-016: P001 managing CK01, P002 managing no warehouse. Flags are
 -- set by UPDATE after the rows exist, as the forms set them.
 
@@ -107,13 +107,3 @@ INSERT INTO PurchaseRetNotListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpPr
     ('CNG010001', 1, 1001, 'A26001', '01', 'M', 2, 139, 1, 278, 139, 278),
     ('CNG020002', 1, 1001, 'A26001', '01', 'M', 2, 125.1, 0.9, 250.2, 139, 278);
 UPDATE PurchaseRetNotList SET Stop = '1', Stoper = '系统管理员', StopTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days') WHERE DJBH = 'CNG020002';
-
--- The returned goods in the agent's warehouse CK03, from a checked stock adjustment.
-INSERT INTO StorageAdjList (DJBH, DJRQ, QDDM, DM2, SL, JE, BZJE, Checked, Acception, Stop, ZDR, ZDRQ, Remark) VALUES
-    ('SA8901', '2026-02-15 00:00:00', '0102', 'CK03', 12, 1668, 1668, '0', '0', '0', '系统管理员', '2026-02-15 00:00:00', '采购退货备货');
-
-INSERT INTO StorageAdjListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, DJ, ZK, JE, BZJ, BZJE) VALUES
-    ('SA8901', 1, 1, 'A26001', '01', 'M', 8, 139, 1, 1112, 139, 1112),
-    ('SA8901', 2, 2, 'A26001', '02', 'L', 4, 139, 1, 556, 139, 556);
-
-UPDATE StorageAdjList SET Checked = '1', Checker = '系统管理员', CheckTime = '2026-02-15 00:00:00' WHERE DJBH = 'SA8901';

@@ -25,6 +25,7 @@
 #include "kv/rtlcore/ProgramDir.h"
 #include "kv/rtltest/DialogScript.h"
 #include "kv/shell/kvMain.h"
+#include "kv/speech/SpeechVoice.h"
 #include "kv/testsupport/ClientHarness.h"
 #include "kv/testsupport/TestServer.h"
 #include "kv/widgets/ButtonEdit.h"
@@ -214,6 +215,32 @@ QString lineRows(kv::Form* form)
     return rows.join(u',');
 }
 
+// Forms made while it lives speak through a recording voice of four installed voices.
+class RecordedVoices {
+public:
+    RecordedVoices()
+    {
+        kv::setSpeechVoiceFactory([this](QObject* parent) {
+            auto voice = std::make_unique<kv::RecordingSpeechVoice>(4, parent);
+            last = voice.get();
+            return std::unique_ptr<kv::SpeechVoice>(std::move(voice));
+        });
+    }
+    ~RecordedVoices() { kv::setSpeechVoiceFactory({}); }
+    RecordedVoices(const RecordedVoices&) = delete;
+    RecordedVoices& operator=(const RecordedVoices&) = delete;
+
+    QString spoken() const
+    {
+        QStringList texts;
+        for (const auto& s : last->spoken())
+            texts << s.voiceId + QLatin1Char(':') + s.text;
+        return texts.join(u',');
+    }
+
+    kv::RecordingSpeechVoice* last = nullptr;
+};
+
 } // namespace
 
 // The base's rules on a bare form of each of the six names: the toolbar by state, the two
@@ -221,6 +248,7 @@ QString lineRows(kv::Form* form)
 TEST(PurchaseBase, TheToolbarFollowsTheFormNameAndTheDocumentsState)
 {
     auto session = startSession(QStringLiteral("ADMIN"));
+    const RecordedVoices voices;
     const struct {
         const char* form;
         const char* flags; // "Field=1 ...", "_" a blank
@@ -465,6 +493,7 @@ TEST(PurchaseRetAppList, TheSupplierDrawsTheNumberAndTheCancelGivesItBack)
 TEST(PurchaseRetAppList, ScansAddAndRaiseLinesByTheBarcodeLayout)
 {
     auto session = startSession(QStringLiteral("ADMIN"));
+    const RecordedVoices voices;
     kv::Form* form = openApplication(*session);
     newApplication(*session, form, QStringLiteral("G01"));
     auto* pages = kv::widgetByName<QTabWidget>(form, u"RzPageControl2");
@@ -505,6 +534,9 @@ TEST(PurchaseRetAppList, ScansAddAndRaiseLinesByTheBarcodeLayout)
     EXPECT_TRUE(lineRows(form).contains(QStringLiteral("3101|A26002|01|M|1"))) << lineRows(form).toStdString();
 
     // Refusals: a variant the product lacks, a product the cache lacks, a layout without a size.
+    // The right-scan voice is off, the wrong-scan one on; a product the cache lacks speaks anyway.
+    EXPECT_EQ(voices.spoken(), QString());
+    kv::widgetByName<QCheckBox>(form, u"CheckBox2")->setChecked(true);
     const int count = lines->recordCount();
     QStringList shown;
     const auto answerScanBox = [&] {
@@ -531,6 +563,14 @@ TEST(PurchaseRetAppList, ScansAddAndRaiseLinesByTheBarcodeLayout)
     answerScanBox();
     scan(form, QStringLiteral("A2600101M"));
     EXPECT_EQ(callsOf(session->server(), "CheckStandard").last(), QStringLiteral("A26001|01|"));
+    EXPECT_EQ(voices.spoken(), s("voice-4:错误,voice-4:错误,voice-4:错误"));
+    kv::widgetByName<QCheckBox>(form, u"CheckBox1")->setChecked(true);
+    layout->edit();
+    layout->fieldByName(u"G2Start").setInteger(9);
+    layout->post();
+    voices.last->clearSpoken();
+    scan(form, QStringLiteral("A2600101M"));
+    EXPECT_EQ(voices.spoken(), s("voice-4:正确"));
     EXPECT_EQ(shown, (QStringList{s("当前条码规格不存在！"),
                                   s("当前条码对应的商品代码在本地内存表中未找到，尝试先更新基础信息再进行该业务处理！"),
                                   s("当前条码规格不存在！")}));
@@ -697,8 +737,10 @@ TEST(PurchaseRetAppList, RefusedCheckAndStopSaySo)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.refusal);
         ASSERT_TRUE(moveToState(form, s(c.state)));
-        if (s(c.state) == s("已审核"))
+        if (s(c.state) == s("已审核")) {
+            // The checked application whose only notice is stopped.
             ASSERT_TRUE(dataSet(form, "CDS_main")->locate(QStringLiteral("DJBH"), QStringLiteral("CAG020005")));
+        }
         const QString number = field(form, "CDS_main", u"DJBH");
         session->dialogs().answer(kv::mrYes, s(c.question)).answer(kv::mrOk, s(c.refusal));
         kv::clickButton(form, c.button);
@@ -742,11 +784,14 @@ TEST(PurchaseRetAppList, PasteMergesVariantsAndOpensNewBlocks)
     EXPECT_EQ(lines->fieldByName(u"BZJE").asFloat(), 10 * inPrice);
 
     // A copy whose second line holds no number for its quantity.
-    kv::RecordSet copy({kv::ColumnInfo{QStringLiteral("ProductID"), kv::FieldType::String, 20},
-                        kv::ColumnInfo{QStringLiteral("SpProperty1"), kv::FieldType::String, 6},
-                        kv::ColumnInfo{QStringLiteral("SpProperty2"), kv::FieldType::String, 6},
-                        kv::ColumnInfo{QStringLiteral("SL"), kv::FieldType::String, 10},
-                        kv::ColumnInfo{QStringLiteral("Remark"), kv::FieldType::String, 20}});
+    const auto textColumn = [](const char* name) {
+        kv::ColumnInfo c;
+        c.name = QString::fromLatin1(name);
+        c.size = 20;
+        return c;
+    };
+    kv::RecordSet copy({textColumn("ProductID"), textColumn("SpProperty1"), textColumn("SpProperty2"), textColumn("SL"),
+                        textColumn("Remark")});
     const auto row = [&copy](const char* product, const char* colour, const char* size, const char* sl) {
         const int r = copy.appendRow();
         copy.setUtf8(r, 0, product);
