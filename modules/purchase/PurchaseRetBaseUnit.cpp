@@ -134,6 +134,20 @@ void TPurchaseRetBase::endHandler(QToolButton* button)
     ShowWaitMessage(QString());
 }
 
+void TPurchaseRetBase::failHandler(QToolButton* button, const QString& message)
+{
+    try {
+        throw;
+    } catch (const kv::EAbort&) {
+        endHandler(button);
+        throw;
+    } catch (...) {
+        kv::messageDlg(message, kv::MessageKind::Error);
+        endHandler(button);
+        throw kv::EAbort();
+    }
+}
+
 void TPurchaseRetBase::btnNewClick()
 {
     TPurchaseBase1::btnNewClick();
@@ -159,13 +173,8 @@ void TPurchaseRetBase::btnNewClick()
             e->setText(QStringLiteral("0.00"));
         if (!CDS_delta->isActive() || !CDS_delta->isEmpty())
             CDS_mainAfterScroll();
-    } catch (const kv::EAbort&) {
-        endHandler(btnNew);
-        throw;
     } catch (...) {
-        kv::messageDlg(QStringLiteral("远程数据连接错误！"), kv::MessageKind::Error);
-        endHandler(btnNew);
-        throw kv::EAbort();
+        failHandler(btnNew, QStringLiteral("远程数据连接错误！"));
     }
     refreshState();
 }
@@ -187,9 +196,7 @@ void TPurchaseRetBase::btnEditClick()
         if (CDS_delta->isActive() && !CDS_delta->isEmpty())
             CDS_delta->edit();
     } catch (...) {
-        kv::messageDlg(QStringLiteral("远程数据连接错误！！"), kv::MessageKind::Error);
-        btnEdit->setEnabled(true);
-        throw kv::EAbort();
+        failHandler(btnEdit, QStringLiteral("远程数据连接错误！！"));
     }
     refreshState();
 }
@@ -214,13 +221,8 @@ void TPurchaseRetBase::BtnCancelClick()
                 CDS_main->locate(QStringLiteral("DJBH"), RelocateNumber);
             CDS_mainAfterScroll();
         }
-    } catch (const kv::EAbort&) {
-        endHandler(BtnCancel);
-        throw;
     } catch (...) {
-        kv::messageDlg(QStringLiteral("远程数据连接错误！"), kv::MessageKind::Error);
-        endHandler(BtnCancel);
-        throw kv::EAbort();
+        failHandler(BtnCancel, QStringLiteral("远程数据连接错误！"));
     }
     refreshState();
 }
@@ -315,9 +317,7 @@ void TPurchaseRetBase::btnDeleteClick()
             ShowWaitMessage(QString());
         }
     } catch (...) {
-        kv::messageDlg(QStringLiteral("远程数据连接错误！"), kv::MessageKind::Error);
-        endHandler(btnDelete);
-        throw kv::EAbort();
+        failHandler(btnDelete, QStringLiteral("远程数据连接错误！"));
     }
     refreshState();
 }
@@ -353,9 +353,7 @@ void TPurchaseRetBase::confirmClick()
             CDS_main->acceptChanges();
         }
     } catch (...) {
-        kv::messageDlg(QStringLiteral("远程数据连接错误！"), kv::MessageKind::Error);
-        endHandler(confirm);
-        throw kv::EAbort();
+        failHandler(confirm, QStringLiteral("远程数据连接错误！"));
     }
     refreshState();
 }

@@ -73,6 +73,9 @@ protected:
     void doClose(kv::CloseAction& action) override;
     // Ends a handler after a refusal or an error: the button enabled again, the wait window closed.
     void endHandler(QToolButton* button);
+    // The common error branch, called inside a catch block: an abort passes on, any other error
+    // shows the message; the button is enabled again and the handler ends silently.
+    [[noreturn]] void failHandler(QToolButton* button, const QString& message);
     // The toolbar and the edit mode of the form's own header.
     void refreshState();
 
