@@ -41,9 +41,6 @@ using namespace codelists;
 
 QString s(const char* text) { return QString::fromUtf8(text); }
 
-const char* const kHeader = "PurchaseRetAppList";
-const char* const kLines = "PurchaseRetAppListMX";
-
 // A session on the demo company changed by the statements, logged in as the operator: ADMIN, or
 // the purchase operators P001 (managing CK01) and P002 (managing none), whose group lacks the price
 // item 004-004-016.
