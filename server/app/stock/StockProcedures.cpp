@@ -28,7 +28,8 @@ QString conditionText(QString condition)
 
 // exec st_GetQueryDataFromServer view, condition, kind. KCTJALL: the stock of the view's rows under the
 // condition (the client's own SQL text) per product, colour and size, with names and standard amounts;
-// PeiHuoListSumAll the same over a shop document view; RouteListSumAll: the lines' SL per product, colour and size.
+// PeiHuoListSumAll the same over a shop document view; RouteListSumAll: the lines' SL per product, colour and size;
+// StockListSumAll: the quantity of the view's rows under the condition per product, colour and size.
 void getQueryDataFromServer(tsql::ProcedureCall& call)
 {
     sqlite3* db = call.session.db();
@@ -37,15 +38,26 @@ void getQueryDataFromServer(tsql::ProcedureCall& call)
         throw kv::Exception(QStringLiteral("st_GetQueryDataFromServer: no view %1").arg(procedureArg(call, 0)));
     const QString kind = procedureArg(call, 2);
     // KCTJALL and PeiHuoListSumAll sum the view's quantities with names and standard amounts (stock, shop
-    // deliveries or returns so far); RouteListSumAll sums the quantity per variant alone.
+    // deliveries or returns so far); RouteListSumAll and StockListSumAll sum the quantity per variant alone.
     static const QStringList namedKinds = {QStringLiteral("KCTJALL"), QStringLiteral("PeiHuoListSumAll")};
     const bool routeSum = kind.compare(QLatin1String("RouteListSumAll"), Qt::CaseInsensitive) == 0;
-    if (!namedKinds.contains(kind, Qt::CaseInsensitive) && !routeSum)
+    const bool stockSum = kind.compare(QLatin1String("StockListSumAll"), Qt::CaseInsensitive) == 0;
+    if (!namedKinds.contains(kind, Qt::CaseInsensitive) && !routeSum && !stockSum)
         throw kv::Exception(QStringLiteral("st_GetQueryDataFromServer: no query of kind %1").arg(kind));
     const QString condition = conditionText(procedureArg(call, 1));
     const QString rows =
         QStringLiteral("select * from %1%2")
             .arg(appbase::quoteName(view), condition.isEmpty() ? QString() : QStringLiteral(" where ") + condition);
+    if (stockSum) {
+        const QByteArray sql =
+            QStringLiteral("select a.ProductID, a.SpProperty1, a.SpProperty2, sum(a.SL) as SL from (%1) a "
+                           "group by a.ProductID, a.SpProperty1, a.SpProperty2 "
+                           "order by a.ProductID, a.SpProperty1, a.SpProperty2")
+                .arg(rows)
+                .toUtf8();
+        call.session.run(std::string_view(sql.constData(), size_t(sql.size())), call.sink);
+        return;
+    }
     // RouteListSumAll: the quantity per variant of a channel document view's lines under the condition.
     const QByteArray sql =
         routeSum ? QStringLiteral("select a.ProductID, a.SpProperty1, a.SpProperty2, g2.GGMC as GG2MC, sum(a.sl) as SL "

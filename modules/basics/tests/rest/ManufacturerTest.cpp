@@ -167,11 +167,15 @@ TEST(Manufacturer, TheFindPanelJoinsItsConditionsAndDeleteSendsTheCodeQuoted)
     ASSERT_EQ(grid->rowCount(), 1);
     EXPECT_EQ(grid->cellText(0, 0).trimmed(), QStringLiteral("G03"));
 
+    const QStringList before = s.suppliers();
     s.client.dialogs().answer(kv::mrYes, QStringLiteral("当前厂商信息将被删除，请确认是否继续"));
     kv::clickButton(s.form, u"btnDelete");
     EXPECT_TRUE(
         sentTexts(s.client.server(), QStringLiteral("UpDateTableSTR")).last().contains(QStringLiteral("'G03'")));
-    EXPECT_EQ(s.suppliers().size(), 2);
+    QStringList left = before;
+    left.removeIf([](const QString& row) { return row.startsWith(u"G03:"); });
+    EXPECT_EQ(left.size(), before.size() - 1);
+    EXPECT_EQ(s.suppliers(), left);
 }
 
 } // namespace

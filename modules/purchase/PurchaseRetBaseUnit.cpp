@@ -1,0 +1,869 @@
+#include "PurchaseRetBaseUnit.h"
+
+#include <QAbstractItemDelegate>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QScopeGuard>
+#include <QToolButton>
+
+#include "kv/data/DataSet.h"
+#include "kv/data/RecordSet.h"
+#include "kv/data/RecordSetStream.h"
+#include "kv/excel/BiffWriter.h"
+#include "kv/excel/XlsFile.h"
+#include "kv/framework/DialogUnit.h"
+#include "kv/framework/GlobalUnit.h"
+#include "kv/framework/ProductSelUnit.h"
+#include "kv/framework/PublicFunUnit.h"
+#include "kv/framework/PublicUnit.h"
+#include "kv/framework/StorageSelUnit.h"
+#include "kv/framework/SupplierSelUnit.h"
+#include "kv/framework/WaitFormUnit.h"
+#include "kv/rtl/Dialogs.h"
+#include "kv/rtl/Guard.h"
+#include "kv/rtl/MainWindow.h"
+#include "kv/rtlcore/Exceptions.h"
+#include "kv/rtlcore/ProgramDir.h"
+#include "kv/widgets/ButtonEdit.h"
+#include "kv/widgets/DBEdits.h"
+#include "kv/widgets/DataGrid.h"
+#include "kv/widgets/ToolBar.h"
+
+#include "PurchaseHandOver.h"
+
+namespace {
+
+QString twoDecimals(double value) { return QString::asprintf("%.2f", value); }
+
+double rounded(double value) { return twoDecimals(value).toDouble(); }
+
+qint64 wholeNumber(const QString& text) { return qint64(text.trimmed().toDouble()); }
+
+QString serverDay() { return GetServerDate().toString(Qt::ISODate); }
+
+QDateTime dayOf(const QString& isoDate) { return QDateTime(QDate::fromString(isoDate, Qt::ISODate), QTime(0, 0)); }
+
+} // namespace
+
+TPurchaseRetBase::TPurchaseRetBase(TPurchaseRetParams params)
+    : TPurchaseBase1(params.formName, params.caption), m_params(std::move(params))
+{
+    DeltaCopy = new kv::DataSet(QStringLiteral("DeltaCopy"), this);
+    CDS_PRINT1 = new kv::DataSet(QStringLiteral("CDS_PRINT1"), this);
+    cds = new kv::DataSet(QStringLiteral("cds"), this);
+    const QStringList plain = QStringLiteral("SPXH,ProductID,ProductName,Spproperty1,GG1MC,SpProperty2,GG2MC,SL,SL1,"
+                                             "SL2,SL3,Remark")
+                                  .split(u',');
+    QExport3XLS1 = new QObject(this);
+    QExport3XLS1->setObjectName(QStringLiteral("QExport3XLS1"));
+    QExport3XLS1->setProperty("Fields", plain + QStringLiteral("DJ,ZK,JE,BZJ,BZJE").split(u','));
+    QExport3XLS2 = new QObject(this);
+    QExport3XLS2->setObjectName(QStringLiteral("QExport3XLS2"));
+    QExport3XLS2->setProperty("Fields", plain);
+
+    CDS_main->addLookupField(QStringLiteral("Price"), kv::FieldType::String, 10, SupplierList, QStringLiteral("DM1"),
+                             QStringLiteral("SupplierID"), QStringLiteral("JGXZ"));
+    CDS_main->addLookupField(QStringLiteral("ZK"), kv::FieldType::Float, 0, SupplierList, QStringLiteral("DM1"),
+                             QStringLiteral("SupplierID"), QStringLiteral("ZK"));
+    DeltaCopy->addLookupField(QStringLiteral("GG1MC"), kv::FieldType::String, 20, Guige1, QStringLiteral("SpProperty1"),
+                              QStringLiteral("GGDM"), QStringLiteral("GGMC"));
+    DeltaCopy->addLookupField(QStringLiteral("GG2MC"), kv::FieldType::String, 20, Guige2, QStringLiteral("SpProperty2"),
+                              QStringLiteral("GGDM"), QStringLiteral("GGMC"));
+
+    // The toolbar and the edit mode follow every change of the header's state.
+    kv::connect(CDS_main, &kv::DataSet::stateChanged, this, [this](kv::DataSetState state) {
+        if (state == kv::DataSetState::Browse || state == kv::DataSetState::Edit || state == kv::DataSetState::Insert)
+            refreshState();
+    });
+    CDS_main->setAfterScroll([this](kv::DataSet&) { CDS_mainAfterScroll(); });
+
+    kv::connect(btnEdit, &QToolButton::clicked, this, [this] { btnEditClick(); });
+    kv::connect(BtnCancel, &QToolButton::clicked, this, [this] { BtnCancelClick(); });
+    kv::connect(btnSave, &QToolButton::clicked, this, [this] { btnSaveClick(); });
+    kv::connect(btnDelete, &QToolButton::clicked, this, [this] { btnDeleteClick(); });
+    kv::connect(confirm, &QToolButton::clicked, this, [this] { confirmClick(); });
+    kv::connect(ToolButton3, &QToolButton::clicked, this, [this] { ToolButton3Click(); });
+    kv::connect(RZ12, &kv::ButtonEdit::buttonClicked, this, [this] { RZ12ButtonClick(); });
+    kv::connect(RZ13, &kv::ButtonEdit::buttonClicked, this, [this] { RZ13ButtonClick(); });
+    kv::connect(cxButtonEdit1, &QLineEdit::returnPressed, this, [this] { cxButtonEdit1KeyDown(); });
+    kv::connect(cxButtonEdit1, &kv::ButtonEdit::buttonClicked, this, [this] { cxButtonEdit1PropertiesButtonClick(); });
+    kv::connect(cxTextEdit3, &QLineEdit::returnPressed, this, [this] { cxTextEdit3KeyDown(); });
+    kv::connect(cxTextEdit5, &QLineEdit::returnPressed, this, [this] { cxTextEdit5KeyDown(); });
+    kv::connect(cxTextEdit6, &QLineEdit::returnPressed, this, [this] { cxTextEdit6KeyDown(); });
+    kv::connect(RzBitBtn4, &QToolButton::clicked, this, [this] { RzBitBtn4Click(); });
+    kv::connect(cxGrid1DBTableView1, &kv::DataGrid::dblClick, this, [this] { cxGrid1DBTableView1DblClick(); });
+    kv::connect(cxGrid1DBTableView1->itemDelegate(), &QAbstractItemDelegate::commitData, this, [this] {
+        const int index = cxGrid1DBTableView1->gridColumnAt(cxGrid1DBTableView1->currentIndex().column());
+        if (index >= 0)
+            cxGrid1DBTableView1EditValueChanged(cxGrid1DBTableView1->column(index).fieldName);
+    });
+    kv::connect(btnCopy, &QToolButton::clicked, this, [this] { btnCopyClick(); });
+    kv::connect(btnplaster, &QToolButton::clicked, this, [this] { btnplasterClick(); });
+    kv::connect(N1, &QAction::triggered, this, [this] { N1Click(); });
+    kv::connect(N2, &QAction::triggered, this, [this] { N2Click(); });
+    // Printing, preview, the print set-up and the print counter come with the report layer.
+}
+
+TPurchaseRetBase::~TPurchaseRetBase()
+{
+    // The copy's lookups read the base's colour and size tables, which go first otherwise.
+    delete DeltaCopy;
+}
+
+QString TPurchaseRetBase::copyFile() { return kv::programFile(u"CacheData/CaiGouDeltaCopy.Dat"); }
+
+QString TPurchaseRetBase::currentNumber() const
+{
+    return CDS_main->isActive() && !CDS_main->isEmpty() ? CDS_main->fieldByName(u"DJBH").asString().trimmed()
+                                                        : QString();
+}
+
+void TPurchaseRetBase::refreshState()
+{
+    UpdateToolbarState(*CDS_main, *ToolBar1);
+    SetEditMode(this, *CDS_main);
+}
+
+void TPurchaseRetBase::endHandler(QToolButton* button)
+{
+    if (button)
+        button->setEnabled(true);
+    ShowWaitMessage(QString());
+}
+
+void TPurchaseRetBase::failHandler(QToolButton* button, const QString& message)
+{
+    try {
+        throw;
+    } catch (const kv::EAbort&) {
+        endHandler(button);
+        throw;
+    } catch (...) {
+        kv::messageDlg(message, kv::MessageKind::Error);
+        endHandler(button);
+        throw kv::EAbort();
+    }
+}
+
+void TPurchaseRetBase::btnNewClick()
+{
+    TPurchaseBase1::btnNewClick();
+    btnNew->setEnabled(false);
+    try {
+        kv::MainWindow* main = kv::mainWindow();
+        const QDateTime today = dayOf(serverDay());
+        CDS_main->append();
+        CDS_main->fieldByName(u"DJRQ").setDateTime(today);
+        CDS_main->fieldByName(u"ZDRQ").setDateTime(today);
+        CDS_main->fieldByName(u"QDDM").setString(main->ChannelCode.trimmed());
+        CDS_main->fieldByName(u"ZDR").setString(main->UserName.trimmed());
+        if (!main->DefaultStorageCode.trimmed().isEmpty())
+            CDS_main->fieldByName(u"DM2").setString(main->DefaultStorageCode.trimmed());
+        CDS_main->fieldByName(u"Checked").setString(QStringLiteral("0"));
+        if (m_params.newSetsAllFlags)
+            for (const char* flag : {"Stop", "NoticeEnd", "Executed"})
+                CDS_main->fieldByName(flag).setString(QStringLiteral("0"));
+        for (QLineEdit* e : {static_cast<QLineEdit*>(cxButtonEdit1), static_cast<QLineEdit*>(cxButtonEdit2),
+                             cxTextEdit1, cxTextEdit3, cxTextEdit6})
+            e->clear();
+        for (QLineEdit* e : {cxTextEdit2, cxTextEdit5, cxTextEdit7})
+            e->setText(QStringLiteral("0.00"));
+        if (!CDS_delta->isActive() || !CDS_delta->isEmpty())
+            CDS_mainAfterScroll();
+    } catch (...) {
+        failHandler(btnNew, QStringLiteral("远程数据连接错误！"));
+    }
+    refreshState();
+}
+
+void TPurchaseRetBase::btnEditClick()
+{
+    btnEdit->setEnabled(false);
+    try {
+        const QString number = currentNumber();
+        if (CallCheckOperationState(number, QStringLiteral("Checked"), m_params.headerTable)) {
+            kv::messageDlg(QStringLiteral("该单据已审核，操作取消！"), kv::MessageKind::Error);
+            return;
+        }
+        if (CallCheckOperationState(number, QStringLiteral("Stop"), m_params.headerTable)) {
+            kv::messageDlg(QStringLiteral("该单据已终止，操作取消！"), kv::MessageKind::Error);
+            return;
+        }
+        CDS_main->edit();
+        if (CDS_delta->isActive() && !CDS_delta->isEmpty())
+            CDS_delta->edit();
+    } catch (...) {
+        failHandler(btnEdit, QStringLiteral("远程数据连接错误！！"));
+    }
+    refreshState();
+}
+
+void TPurchaseRetBase::BtnCancelClick()
+{
+    BtnCancel->setEnabled(false);
+    try {
+        if (kv::messageBox(QStringLiteral("当前所有单据的未保存信息都将被取消，请您确认是否继续？"), QString(),
+                           kv::MessageButtons::YesNo, kv::MessageKind::Confirmation)
+            == kv::mrYes) {
+            RelocateNumber.clear();
+            if (CDS_main->state() == kv::DataSetState::Insert) {
+                const QString number = CDS_main->fieldByName(u"DJBH").asString().trimmed();
+                if (!number.isEmpty())
+                    CallGetInNumber(m_params.numberPrefix + CDS_main->fieldByName(u"DM1").asString().trimmed(), number);
+                RelocateNumber = ScrollNumber;
+            }
+            CDS_delta->cancelChanges();
+            CDS_main->cancelChanges();
+            if (!RelocateNumber.trimmed().isEmpty())
+                CDS_main->locate(QStringLiteral("DJBH"), RelocateNumber);
+            CDS_mainAfterScroll();
+        }
+    } catch (...) {
+        failHandler(BtnCancel, QStringLiteral("远程数据连接错误！"));
+    }
+    refreshState();
+}
+
+void TPurchaseRetBase::btnSaveClick()
+{
+    btnSave->setEnabled(false);
+    cxGrid1DBTableView1->setFocus();
+    const struct {
+        const char16_t* field;
+        const char* message;
+    } required[] = {{u"QDDM", "请选择渠道！"}, {u"DM1", "请选择厂商！"}, {u"DM2", "请选择仓库！"}};
+    for (const auto& r : required) {
+        if (CDS_main->fieldByName(r.field).asString().trimmed().isEmpty()) {
+            kv::messageDlg(QString::fromUtf8(r.message), kv::MessageKind::Error);
+            btnSave->setEnabled(true);
+            return;
+        }
+    }
+    const auto resume = [this] {
+        ShowWaitMessage(QString());
+        CDS_main->enableControls();
+        CDS_delta->enableControls();
+    };
+    try {
+        if (CDS_delta->isEditing())
+            CDS_delta->post();
+        if (CDS_main->isEditing())
+            CDS_main->post();
+        ShowWaitMessage(QStringLiteral("请稍等系统正在提交数据！"));
+        CDS_main->disableControls();
+        CDS_delta->disableControls();
+        const QString number = CDS_main->fieldByName(u"DJBH").asString().trimmed();
+        if (!SaveADODataSet(*CDS_main)) {
+            resume();
+            kv::messageDlg(QStringLiteral("单据数据保存失败！"), kv::MessageKind::Error);
+            endHandler(btnSave);
+            refreshState();
+            return;
+        }
+        if (!SaveADODataSet(*CDS_delta)) {
+            resume();
+            kv::messageDlg(QStringLiteral("明细表保存失败！"), kv::MessageKind::Error);
+            endHandler(btnSave);
+            refreshState();
+            return;
+        }
+        OpenServerQuery(QStringLiteral("select * from ") + m_params.linesTable + QStringLiteral(" where DJBH=")
+                            + quotedSql(number),
+                        QString(), *CDS_delta);
+    } catch (...) {
+        resume();
+        kv::messageDlg(QStringLiteral("远程数据连接错误！"), kv::MessageKind::Error);
+        endHandler(btnSave);
+        refreshState();
+        throw kv::EAbort();
+    }
+    resume();
+    refreshState();
+}
+
+void TPurchaseRetBase::btnDeleteClick()
+{
+    btnDelete->setEnabled(false);
+    try {
+        const QString number = currentNumber();
+        if (CallCheckOperationState(number, QStringLiteral("Checked"), m_params.headerTable)) {
+            kv::messageDlg(QStringLiteral("该单据已审核，操作取消！"), kv::MessageKind::Error);
+            return;
+        }
+        if (CallCheckOperationState(number, QStringLiteral("Stop"), m_params.headerTable)) {
+            kv::messageDlg(QStringLiteral("该单据已终止，操作取消！"), kv::MessageKind::Error);
+            return;
+        }
+        if (kv::messageBox(QStringLiteral("当前采购退货单将被删除，请确认是否继续"), QString(),
+                           kv::MessageButtons::YesNo, kv::MessageKind::Confirmation)
+            == kv::mrYes) {
+            ShowWaitMessage(QStringLiteral("请稍等系统正在提交数据！"));
+            const QString sql = QStringLiteral("Delete ") + m_params.linesTable + QStringLiteral(" Where DJBH=")
+                                + quotedSql(number) + QStringLiteral(" Delete ") + m_params.headerTable
+                                + QStringLiteral(" Where DJBH=") + quotedSql(number);
+            if (CallUpDateTableSTR(sql, QStringLiteral("0"))) {
+                if (!CDS_main->isEmpty() && CDS_delta->isActive()) {
+                    CDS_delta->close();
+                    CDS_main->deleteRecord();
+                    CDS_main->acceptChanges();
+                }
+            } else {
+                ShowWaitMessage(QString());
+                kv::showMessage(QStringLiteral("可能由于系统繁忙，删除失败，请重新删除"));
+            }
+            ShowWaitMessage(QString());
+        }
+    } catch (...) {
+        failHandler(btnDelete, QStringLiteral("远程数据连接错误！"));
+    }
+    refreshState();
+}
+
+void TPurchaseRetBase::confirmClick()
+{
+    confirm->setEnabled(false);
+    try {
+        if (kv::messageBox(QStringLiteral("当前正在进行单据审核操作，请确认是否继续！"), QString(),
+                           kv::MessageButtons::YesNo, kv::MessageKind::Confirmation)
+            == kv::mrYes) {
+            const QString number = currentNumber();
+            if (CallCheckOperationState(number, QStringLiteral("Checked"), m_params.headerTable)) {
+                kv::messageDlg(QStringLiteral("该单据已审核，操作取消！"), kv::MessageKind::Error);
+                return;
+            }
+            const QString day = serverDay();
+            const QString name = OperatorName.trimmed();
+            const QString sql = QStringLiteral("Update ") + m_params.headerTable
+                                + QStringLiteral(" Set Checked='1', Checker=") + quotedSql(name)
+                                + QStringLiteral(",CheckTime='") + day + QStringLiteral("'Where DJBH=")
+                                + quotedSql(number);
+            if (!CallUpDateTableSTR(sql, QStringLiteral("0"))) {
+                kv::showMessage(QStringLiteral("可能由于系统繁忙，审核失败，请重新审核"));
+                endHandler(confirm);
+                return;
+            }
+            CDS_main->edit();
+            CDS_main->fieldByName(u"Checked").setString(QStringLiteral("1"));
+            CDS_main->fieldByName(u"Checker").setString(name);
+            CDS_main->fieldByName(u"CheckTime").setDateTime(dayOf(day));
+            CDS_main->post();
+            CDS_main->acceptChanges();
+        }
+    } catch (...) {
+        failHandler(confirm, QStringLiteral("远程数据连接错误！"));
+    }
+    refreshState();
+}
+
+void TPurchaseRetBase::btnrefreshClick()
+{
+    TPurchaseBase1::btnrefreshClick();
+    btnrefresh->setEnabled(false);
+    btnClose->setEnabled(false);
+    const QString number = RefreshNumber;
+    kv::guard([&] {
+        loadList();
+        if (!CDS_main->isEmpty() && !number.isEmpty() && CDS_main->locate(QStringLiteral("DJBH"), number))
+            CDS_mainAfterScroll();
+    });
+    btnrefresh->setEnabled(true);
+    btnClose->setEnabled(true);
+}
+
+void TPurchaseRetBase::CDS_mainAfterScroll()
+{
+    const int load = ++m_linesLoad;
+    ShowWaitMessage(QStringLiteral("等待"));
+    try {
+        const QString sql = m_params.linesQuery + quotedSql(currentNumber());
+        // The call lets messages through: a later move starts a newer load, whose lines stay.
+        kv::DataSet rows;
+        OpenServerQuery(sql, QString(), rows);
+        if (load != m_linesLoad)
+            return;
+        CDS_delta->disableControls();
+        CDS_delta->close();
+        CDS_delta->open(rows.recordSet());
+        CDS_delta->enableControls();
+        ShowWaitMessage(QString());
+    } catch (...) {
+        ShowWaitMessage(QString());
+        kv::messageBox(QStringLiteral("数据加载出错！"), QString(), kv::MessageButtons::Ok,
+                       kv::MessageKind::Confirmation);
+        throw kv::EAbort();
+    }
+    if (CDS_main->state() == kv::DataSetState::Browse)
+        refreshState();
+}
+
+void TPurchaseRetBase::DBGridEh1TitleClick(const QString& field)
+{
+    TPurchaseBase1::DBGridEh1TitleClick(field);
+    CDS_mainAfterScroll();
+}
+
+void TPurchaseRetBase::RZ12ButtonClick()
+{
+    if (CDS_main->state() != kv::DataSetState::Insert)
+        return;
+    if (CDS_delta->isActive() && !CDS_delta->isEmpty()) {
+        kv::messageDlg(QStringLiteral("明细表中已有数据，不能修改厂商!!"), kv::MessageKind::Error);
+        return;
+    }
+    TSupplierSel picker;
+    picker.PriceCheck = QStringLiteral("1");
+    if (picker.showModal() != kv::mrOk)
+        return;
+    const QString id = picker.Temp->fieldByName(u"SupplierID").asString().trimmed();
+    SupplierFilterCode = id;
+    SupplierList->setFiltered(true);
+    const bool found = !SupplierList->isEmpty();
+    const QString priceColumn = found ? SupplierList->fieldByName(u"JGXZ").asString().trimmed() : QString();
+    const double zk = found ? SupplierList->fieldByName(u"ZK").asFloat() : 0;
+    SupplierList->setFiltered(false);
+    if (found && priceColumn.isEmpty()) {
+        kv::messageDlg(QStringLiteral("请重新登录系统，并加载本地内存表!"), kv::MessageKind::Error);
+        return;
+    }
+    if (!found || zk <= 0) {
+        kv::messageDlg(QStringLiteral("请重新登录系统，并加载本地内存表!"), kv::MessageKind::Error);
+        return;
+    }
+    CDS_main->fieldByName(u"DM1").setString(id);
+    CDS_main->fieldByName(u"DJBH").setString(CallGetOutNumber(m_params.numberPrefix + id));
+    CDS_main->fieldByName(u"JGXZ").setString(CDS_main->fieldByName(u"Price").asString());
+}
+
+void TPurchaseRetBase::RZ13ButtonClick()
+{
+    if (!CDS_main->isEditing())
+        return;
+    TStorageSel picker;
+    if (picker.showModal() == kv::mrOk)
+        CDS_main->fieldByName(u"DM2").setString(picker.Temp->fieldByName(u"storageID").asString());
+}
+
+void TPurchaseRetBase::cxButtonEdit1KeyDown()
+{
+    if (CDS_main->fieldByName(u"DM1").asString().trimmed().isEmpty()) {
+        kv::messageDlg(QStringLiteral("请先选择厂商代号！"), kv::MessageKind::Information);
+        return;
+    }
+    kv::MainWindow* main = kv::mainWindow();
+    kv::DataSet& products = main->spList();
+    main->ProductFilterKey = cxButtonEdit1->text().trimmed().toUpper();
+    products.setFiltered(false);
+    products.setFiltered(true);
+    const auto unfilter = qScopeGuard([&products] { products.setFiltered(false); });
+    if (products.isEmpty())
+        return;
+    if (products.fieldByName(u"Stop").asString().trimmed() == u"1") {
+        kv::messageDlg(QStringLiteral("商品已停用！"), kv::MessageKind::Information);
+        refreshState();
+        return;
+    }
+    const QString productId = products.fieldByName(u"ProductID").asString();
+    if (CDS_delta->isActive() && CDS_delta->locate(QStringLiteral("ProductID"), productId)) {
+        CDS_delta->edit();
+        cxButtonEdit1->setText(CDS_delta->fieldByName(u"ProductID").asString());
+        cxTextEdit1->setText(products.fieldByName(u"ProductName").asString());
+        cxButtonEdit2->setText(CDS_delta->fieldByName(u"sl").asString());
+        cxTextEdit2->setText(CDS_delta->fieldByName(u"bzj").asString());
+        cxTextEdit3->setText(CDS_delta->fieldByName(u"zk").asString());
+        cxTextEdit4->setText(CDS_delta->fieldByName(u"dj").asString());
+        cxTextEdit5->setText(CDS_delta->fieldByName(u"je").asString());
+    } else {
+        cxButtonEdit1->setText(productId.toUpper());
+        cxTextEdit1->setText(products.fieldByName(u"ProductName").asString().toUpper());
+        cxButtonEdit2->setText(QStringLiteral("1"));
+        const QString priceColumn = CDS_main->fieldByName(u"Price").asString().trimmed();
+        if (!priceColumn.isEmpty()) {
+            const kv::Field price = products.findField(priceColumn);
+            const QString value = price.isValid() ? price.asString() : QString();
+            for (QLineEdit* e : {cxTextEdit2, cxTextEdit4, cxTextEdit5})
+                e->setText(value);
+        }
+        cxTextEdit3->setText(CDS_main->fieldByName(u"ZK").asString());
+    }
+    cxButtonEdit2->setFocus();
+    refreshState();
+}
+
+void TPurchaseRetBase::cxButtonEdit1PropertiesButtonClick()
+{
+    if (CDS_main->isEditing() && CDS_main->fieldByName(u"DM1").asString().trimmed().isEmpty()) {
+        kv::messageDlg(QStringLiteral("请选择厂商！"), kv::MessageKind::Error);
+        return;
+    }
+    TProductSel picker;
+    if (picker.showModal() != kv::mrOk)
+        return;
+    cxButtonEdit1->setText(picker.Temp->fieldByName(u"ProductID").asString().toUpper());
+    cxTextEdit1->setText(picker.Temp->fieldByName(u"ProductName").asString().toUpper());
+    cxButtonEdit2->setText(QStringLiteral("1"));
+    cxTextEdit3->setText(QStringLiteral("1"));
+    cxTextEdit7->setText(picker.Temp->fieldByName(u"CostPrice").asString());
+}
+
+void TPurchaseRetBase::handOverDelta(const QString& product, double standardPrice, double discount, double unitPrice,
+                                     QLineEdit* discountEdit, int entryState)
+{
+    TInputDeltaHandOver h;
+    h.productId = product;
+    h.lines = CDS_delta;
+    h.header = CDS_main;
+    h.documentNumber = CDS_main->fieldByName(u"DJBH").asString().trimmed();
+    h.standardPrice = standardPrice;
+    h.discount = discount;
+    h.unitPrice = unitPrice;
+    h.discountEdit = discountEdit;
+    h.supplierCode = CDS_main->fieldByName(u"DM1").asString();
+    h.supplierName = CDS_main->fieldByName(u"DM1MC").asString();
+    h.storageCode = CDS_main->fieldByName(u"DM2").asString();
+    h.storageName = CDS_main->fieldByName(u"DM2MC").asString();
+    h.historyCaption = m_params.historyCaption;
+    h.historyView = QStringLiteral("vw_PurchaseRetList");
+    h.stockKind = QStringLiteral("StockListSumAll");
+    h.entryState = entryState;
+    InputDeltaHandOver = h;
+    setUpdatesEnabled(false);
+    const auto unlock = qScopeGuard([this] { setUpdatesEnabled(true); });
+    if (ShowInputProductDelta)
+        ShowInputProductDelta(InputDeltaHandOver);
+}
+
+void TPurchaseRetBase::cxButtonEdit2KeyDown(int key)
+{
+    TPurchaseBase1::cxButtonEdit2KeyDown(key);
+    if ((key != Qt::Key_Return && key != Qt::Key_Enter) || CDS_main->state() == kv::DataSetState::Browse)
+        return;
+    handOverDelta(cxButtonEdit1->text().trimmed(), number(cxTextEdit2), number(cxTextEdit3), number(cxTextEdit4),
+                  cxTextEdit3, ProductEntryState);
+}
+
+void TPurchaseRetBase::cxGrid1DBTableView1DblClick()
+{
+    if (!CDS_delta->isActive() || CDS_delta->isEmpty())
+        return;
+    handOverDelta(CDS_delta->fieldByName(u"ProductID").asString().trimmed(), CDS_delta->fieldByName(u"BZJ").asFloat(),
+                  CDS_delta->fieldByName(u"ZK").asFloat(), CDS_delta->fieldByName(u"DJ").asFloat(), nullptr, 0);
+}
+
+void TPurchaseRetBase::cxTextEdit3KeyDown()
+{
+    if (!CDS_main->isEditing())
+        return;
+    if (cxTextEdit3->text().trimmed().isEmpty())
+        cxTextEdit3->setText(QStringLiteral("1"));
+    if (!cxTextEdit2->text().trimmed().isEmpty())
+        cxTextEdit4->setText(twoDecimals(number(cxTextEdit2) * number(cxTextEdit3)));
+    if (!cxTextEdit4->text().trimmed().isEmpty() && !cxButtonEdit2->text().trimmed().isEmpty())
+        cxTextEdit5->setText(twoDecimals(number(cxTextEdit4) * double(wholeNumber(cxButtonEdit2->text()))));
+    cxTextEdit5->setFocus();
+}
+
+bool TPurchaseRetBase::cxTextEdit3Exit()
+{
+    if (!TPurchaseBase1::cxTextEdit3Exit())
+        return false;
+    if (cxTextEdit3->text().trimmed().isEmpty())
+        cxTextEdit3->setText(QStringLiteral("1"));
+    const double discount = number(cxTextEdit3);
+    if (discount < 0 || discount > 1) {
+        kv::messageDlg(QStringLiteral("折扣在0~1之间，请重新输入！"), kv::MessageKind::Information);
+        cxTextEdit3->setFocus();
+        return false;
+    }
+    return true;
+}
+
+void TPurchaseRetBase::cxTextEdit5KeyDown()
+{
+    if (!CDS_main->isEditing())
+        return;
+    if (!cxTextEdit5->text().trimmed().isEmpty()) {
+        kv::guard([this] {
+            const double amount = number(cxTextEdit5);
+            const qint64 quantity = wholeNumber(cxButtonEdit2->text());
+            cxTextEdit4->setText(quantity != 0 ? twoDecimals(amount / double(quantity)) : QStringLiteral("0.00"));
+            const double standard = number(cxTextEdit2);
+            if (standard > 0 && amount > 0)
+                cxTextEdit3->setText(twoDecimals(number(cxTextEdit4) / standard));
+        });
+    }
+    cxTextEdit6->setFocus();
+}
+
+void TPurchaseRetBase::cxTextEdit6KeyDown() { RzBitBtn4->setFocus(); }
+
+void TPurchaseRetBase::RzBitBtn4Click()
+{
+    const QString code = cxButtonEdit1->text().trimmed();
+    if (code.isEmpty())
+        return;
+    if (CDS_main->isEditing() && CDS_delta->isActive()) {
+        CDS_delta->disableControls();
+        const auto resume = qScopeGuard([this] { CDS_delta->enableControls(); });
+        for (int row = 0; row < CDS_delta->recordCount(); ++row) {
+            CDS_delta->setRecNo(row);
+            if (CDS_delta->fieldByName(u"ProductID").asString().trimmed() != code)
+                continue;
+            CDS_delta->edit();
+            if (!cxTextEdit3->text().trimmed().isEmpty())
+                CDS_delta->fieldByName(u"ZK").setFloat(number(cxTextEdit3));
+            if (!cxTextEdit4->text().trimmed().isEmpty())
+                CDS_delta->fieldByName(u"DJ").setFloat(number(cxTextEdit4));
+            if (!cxTextEdit2->text().trimmed().isEmpty())
+                CDS_delta->fieldByName(u"BZJ").setFloat(number(cxTextEdit2));
+            const double sl = CDS_delta->fieldByName(u"SL").asFloat();
+            if (!cxTextEdit4->text().trimmed().isEmpty())
+                CDS_delta->fieldByName(u"JE").setFloat(rounded(sl * number(cxTextEdit4)));
+            CDS_delta->fieldByName(u"BZJE").setFloat(rounded(sl * CDS_delta->fieldByName(u"BZJ").asFloat()));
+            CDS_delta->fieldByName(u"Remark").setString(cxTextEdit6->text().trimmed());
+            CDS_delta->post();
+        }
+    }
+    for (QLineEdit* e : {static_cast<QLineEdit*>(cxButtonEdit1), cxTextEdit1, static_cast<QLineEdit*>(cxButtonEdit2),
+                         cxTextEdit2, cxTextEdit3, cxTextEdit4, cxTextEdit5, cxTextEdit6, cxTextEdit7})
+        e->clear();
+    cxButtonEdit1->setFocus();
+    refreshState();
+}
+
+void TPurchaseRetBase::cxGrid1DBTableView1EditValueChanged(const QString& field)
+{
+    if (!CDS_main->isEditing() || !CDS_delta->isActive() || CDS_delta->isEmpty())
+        return;
+    if (CDS_delta->isEditing())
+        CDS_delta->post();
+    const auto set = [this](const char16_t* name, double value) {
+        CDS_delta->edit();
+        CDS_delta->fieldByName(name).setFloat(value);
+        CDS_delta->post();
+    };
+    const auto value = [this](const char16_t* name) { return CDS_delta->fieldByName(name).asFloat(); };
+    const auto blank = [this](const char16_t* name) {
+        return CDS_delta->fieldByName(name).asString().trimmed().isEmpty();
+    };
+    if (field.compare(u"SL", Qt::CaseInsensitive) == 0) {
+        kv::guard([&] { set(u"JE", value(u"DJ") * value(u"SL")); });
+        kv::guard([&] { set(u"BZJE", value(u"BZJ") * value(u"SL")); });
+    } else if (field.compare(u"ZK", Qt::CaseInsensitive) == 0) {
+        kv::guard([&] { set(u"DJ", value(u"BZJ") * value(u"ZK")); });
+        kv::guard([&] { set(u"JE", value(u"DJ") * value(u"SL")); });
+    } else if (field.compare(u"JE", Qt::CaseInsensitive) == 0) {
+        kv::guard([&] {
+            if (!blank(u"SL") && value(u"SL") != 0)
+                set(u"DJ", value(u"JE") / value(u"SL"));
+        });
+        kv::guard([&] {
+            if (!blank(u"BZJE") && value(u"BZJE") != 0)
+                set(u"ZK", value(u"JE") / value(u"BZJE"));
+        });
+    }
+}
+
+void TPurchaseRetBase::edttmKeyPress()
+{
+    if (CDS_main->fieldByName(u"DM1").asString().trimmed().isEmpty()) {
+        edttm->clear();
+        ShowDialog(QStringLiteral("请先选择厂商代号！"));
+        return;
+    }
+    TPurchaseBase1::edttmKeyPress();
+}
+
+void TPurchaseRetBase::btnCopyClick()
+{
+    if (!CDS_delta->isActive())
+        return;
+    if (CDS_delta->isEditing())
+        CDS_delta->post();
+    QDir().mkpath(QFileInfo(copyFile()).absolutePath());
+    kv::saveRecordSet(*CDS_delta->recordSet(), copyFile());
+    kv::messageDlg(QStringLiteral("明细复制成功！"), kv::MessageKind::Information);
+}
+
+void TPurchaseRetBase::btnplasterClick()
+{
+    if (CDS_main->state() == kv::DataSetState::Browse)
+        return;
+    if (CDS_main->fieldByName(u"DM1").asString().trimmed().isEmpty()) {
+        kv::messageDlg(QStringLiteral("请先选择厂商代号！"), kv::MessageKind::Information);
+        return;
+    }
+    if (!QFile::exists(copyFile())) {
+        kv::messageDlg(QStringLiteral("无待黏贴明细！"), kv::MessageKind::Warning);
+        return;
+    }
+    DeltaCopy->close();
+    DeltaCopy->open(kv::loadRecordSet(copyFile()));
+    kv::MainWindow* main = kv::mainWindow();
+    kv::DataSet& products = main->spList();
+    const QString priceColumn = CDS_main->fieldByName(u"Price").asString().trimmed();
+    const double zk = CDS_main->fieldByName(u"ZK").asFloat();
+    QString previous;
+    int base = 0;
+    QString refused; // the copied line that could not be taken
+    if (CDS_delta->isEditing())
+        CDS_delta->post();
+    for (DeltaCopy->first(); !DeltaCopy->eof(); DeltaCopy->next()) {
+        const QString product = DeltaCopy->fieldByName(u"ProductID").asString();
+        const QString colour = DeltaCopy->fieldByName(u"SpProperty1").asString();
+        const QString size = DeltaCopy->fieldByName(u"SpProperty2").asString();
+        try {
+            const qint64 copied = qint64(DeltaCopy->fieldByName(u"SL").asFloat());
+            if (CDS_delta->locate(QStringLiteral("ProductID;SpProperty1;SpProperty2"), {product, colour, size})) {
+                CDS_delta->edit();
+                const qint64 sl = qint64(CDS_delta->fieldByName(u"SL").asFloat()) + copied;
+                CDS_delta->fieldByName(u"SL").setFloat(double(sl));
+                CDS_delta->fieldByName(u"JE").setFloat(rounded(double(sl) * CDS_delta->fieldByName(u"DJ").asFloat()));
+                CDS_delta->fieldByName(u"BZJE").setFloat(
+                    rounded(double(sl) * CDS_delta->fieldByName(u"BZJ").asFloat()));
+                CDS_delta->post();
+                continue;
+            }
+            if (product != previous) {
+                const int own = [&] {
+                    int highest = -1;
+                    for (int row = 0; row < CDS_delta->recordCount(); ++row)
+                        if (CDS_delta->valueAt(row, CDS_delta->fieldByName(u"ProductID").index()).toString() == product)
+                            highest = std::max(
+                                highest, CDS_delta->valueAt(row, CDS_delta->fieldByName(u"SPXH").index()).toInt());
+                    return highest;
+                }();
+                base = own >= 0 ? own : LineNumberBase(*CDS_delta, product);
+            }
+            previous = product;
+            main->ProductFilterKey = product;
+            products.setFiltered(false);
+            products.setFiltered(true);
+            const kv::Field price =
+                priceColumn.isEmpty() || products.isEmpty() ? kv::Field() : products.findField(priceColumn);
+            const bool priced = price.isValid();
+            const double bzj = priced ? price.asFloat() : 0;
+            products.setFiltered(false);
+            CDS_delta->append();
+            CDS_delta->fieldByName(u"DJBH").setString(CDS_main->fieldByName(u"DJBH").asString());
+            CDS_delta->fieldByName(u"SPXH").setInteger(++base);
+            CDS_delta->fieldByName(u"ProductID").setString(product);
+            CDS_delta->fieldByName(u"SpProperty1").setString(colour);
+            CDS_delta->fieldByName(u"SpProperty2").setString(size);
+            CDS_delta->fieldByName(u"SL").setFloat(double(copied));
+            CDS_delta->fieldByName(u"Remark").setString(DeltaCopy->fieldByName(u"Remark").asString());
+            if (priced)
+                CDS_delta->fieldByName(u"BZJ").setFloat(bzj);
+            CDS_delta->fieldByName(u"DJ").setFloat(rounded(bzj * zk));
+            CDS_delta->fieldByName(u"ZK").setFloat(zk);
+            CDS_delta->fieldByName(u"JE").setFloat(rounded(double(copied) * rounded(bzj * zk)));
+            CDS_delta->fieldByName(u"BZJE").setFloat(rounded(double(copied) * bzj));
+            CDS_delta->post();
+        } catch (const std::exception& e) {
+            if (CDS_delta->isEditing())
+                CDS_delta->cancel();
+            products.setFiltered(false);
+            refused = QStringLiteral("%1 %2 %3: %4").arg(product, colour, size, QString::fromUtf8(e.what()));
+            break;
+        }
+    }
+    DeltaCopy->close();
+    if (refused.isEmpty())
+        kv::messageDlg(QStringLiteral("数据处理完成！"), kv::MessageKind::Information);
+    else
+        kv::messageDlg(QStringLiteral("明细未能全部粘贴，此行未粘贴：") + refused, kv::MessageKind::Warning);
+}
+
+void TPurchaseRetBase::writeStandardExport(const QString& path, bool withPrices)
+{
+    const QStringList fields = (withPrices ? QExport3XLS1 : QExport3XLS2)->property("Fields").toStringList();
+    DeltaPrint->close();
+    DeltaPrint->cloneCursor(*CDS_delta);
+    const auto headerText = [this](const char16_t* field) { return CDS_main->fieldByName(field).displayText(); };
+    const QStringList heads = {m_params.exportTitle, QStringLiteral("单据编号:") + headerText(u"DJBH"),
+                               QStringLiteral("单据日期：") + headerText(u"DJRQ"),
+                               QStringLiteral("厂商：") + headerText(u"DM1MC"),
+                               QStringLiteral("仓库：") + headerText(u"DM2MC")};
+    const QStringList feet = {
+        QStringLiteral("制单人:") + headerText(u"ZDR"), QStringLiteral("制单日期:") + headerText(u"ZDRQ"),
+        QStringLiteral("验收人:") + headerText(u"Accepter"), QStringLiteral("验收日期:") + headerText(u"AccTime")};
+    kv::excel::saveXlsWorkbook(path, m_params.exportTitle, [&](kv::excel::BiffWriter& w) {
+        int row = 0;
+        for (const QString& line : heads)
+            w.writeLabelAt(row++, 0, line);
+        for (int c = 0; c < fields.size(); ++c) {
+            const QString name = fields.at(c) == u"ProductName" ? QStringLiteral("SPMC") : fields.at(c);
+            w.writeLabelAt(row, c, DeltaPrint->fieldByName(name).displayLabel());
+        }
+        ++row;
+        for (DeltaPrint->first(); !DeltaPrint->eof(); DeltaPrint->next(), ++row) {
+            for (int c = 0; c < fields.size(); ++c) {
+                const QString name = fields.at(c) == u"ProductName" ? QStringLiteral("SPMC") : fields.at(c);
+                const kv::Field f = DeltaPrint->fieldByName(name);
+                if (f.isNull())
+                    w.writeBlankAt(row, c);
+                else if (kv::isNumericType(f.type()))
+                    w.writeNumberAt(row, c, f.asFloat());
+                else
+                    w.writeLabelAt(row, c, f.asString());
+            }
+        }
+        for (const QString& line : feet)
+            w.writeLabelAt(row++, 0, line);
+    });
+}
+
+void TPurchaseRetBase::N1Click()
+{
+    const QString path =
+        kv::saveFileDialog(QString(), QString(), QStringLiteral("Microsoft Excel Workbook (*.xls *.XLS)"));
+    if (path.isEmpty())
+        return;
+    writeStandardExport(path, ShowPrices);
+}
+
+void TPurchaseRetBase::N2Click()
+{
+    const kv::DataSetState before = CDS_main->state();
+    const QString number = CDS_main->fieldByName(u"DJBH").asString().trimmed();
+    if (ShowPrices)
+        ExportSizeGridAmountToExcel(*CDS_PRINT, *cds_ExportToExcel, m_params.linesTable, number, m_params.exportTitle,
+                                    QString(), QStringLiteral("厂商:"), QStringLiteral("仓库："),
+                                    QStringLiteral("库位："), QStringLiteral("1"));
+    else
+        ExportSizeGridToExcel(*CDS_PRINT1, *cds_ExportToExcel, m_params.linesTable, number, m_params.exportTitle,
+                              QString(), QStringLiteral("厂商:"), QStringLiteral("仓库："), QStringLiteral("库位："),
+                              QStringLiteral("1"));
+    if (before == kv::DataSetState::Insert && !CDS_main->isEditing())
+        CDS_main->append();
+    else if (before == kv::DataSetState::Edit && !CDS_main->isEditing())
+        CDS_main->edit();
+}
+
+void TPurchaseRetBase::ToolButton3Click()
+{
+    if (CloseDocumentSearch && !SearchOwner.trimmed().isEmpty() && SearchOwner.trimmed() != objectName())
+        CloseDocumentSearch();
+    const QString user = quotedSql(kv::mainWindow()->UserCode);
+    SearchBaseSQL = QStringLiteral(" select * from ") + m_params.headerTable
+                    + QStringLiteral(" WHERE ( EXISTS(SELECT CKDM FROM UserListMX WHERE ULDM =") + user
+                    + QStringLiteral(" AND CKDM=DM2) OR NOT EXISTS(SELECT CKDM FROM UserListMX  WHERE ULDM =") + user
+                    + QStringLiteral(" )) ");
+    SearchResultDataSet = CDS_main;
+    SearchOwner = objectName();
+    if (ShowDocumentSearch)
+        ShowDocumentSearch(m_params.searchTitle);
+}
+
+void TPurchaseRetBase::doClose(kv::CloseAction& action)
+{
+    TPurchaseBase1::doClose(action);
+    if (SearchOwner.trimmed() == objectName()) {
+        if (CloseDocumentSearch)
+            CloseDocumentSearch();
+        SearchOwner.clear();
+        SearchResultDataSet = nullptr;
+    }
+}

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "PurchaseBaseUnit.h"
+
+// What tells the purchase return application from the return notice.
+struct TPurchaseRetParams {
+    QString formName;            // "PurchaseRetAppList"
+    QString caption;             // "采购退货申请单"
+    QString headerTable;         // "PurchaseRetAppList"
+    QString linesTable;          // "PurchaseRetAppListMX"
+    QString linesQuery;          // the lines of a document: the text before the quoted number
+    QString numberPrefix;        // "CA", followed by the supplier code
+    QString reportTemplate;      // "report\\商品退货申请单.rtm"
+    QString exportTitle;         // "商品采购退货申请单"
+    QString historyCaption;      // "历史退货"
+    QString searchTitle;         // "采购退货申请单"
+    bool newSetsAllFlags = true; // new: Checked, Stop, NoticeEnd and Executed "0" (else Checked only)
+};
+
+// The handlers the purchase return documents share: new, edit, cancel, save, delete, check, refresh,
+// the lines of the current document, supplier and warehouse, the line entry and its arithmetic, the
+// size/colour hand-over, scans, copy and paste, the Excel exports and the document search hand-over.
+// Not registered.
+class TPurchaseRetBase : public TPurchaseBase1 {
+    Q_OBJECT
+public:
+    explicit TPurchaseRetBase(TPurchaseRetParams params);
+    ~TPurchaseRetBase() override;
+
+    const TPurchaseRetParams& params() const { return m_params; }
+
+    kv::DataSet* DeltaCopy = nullptr;
+    kv::DataSet* CDS_PRINT1 = nullptr;
+    kv::DataSet* cds = nullptr;
+    // The exporters' field lists (property "Fields"): with and without prices.
+    QObject* QExport3XLS1 = nullptr;
+    QObject* QExport3XLS2 = nullptr;
+
+    void btnNewClick() override;
+    void btnEditClick();
+    void BtnCancelClick();
+    void btnSaveClick();
+    void btnDeleteClick();
+    void confirmClick();
+    void btnrefreshClick() override;
+    void CDS_mainAfterScroll();
+    void DBGridEh1TitleClick(const QString& field) override;
+    void RZ12ButtonClick();
+    void RZ13ButtonClick();
+    void cxButtonEdit1KeyDown();
+    void cxButtonEdit1PropertiesButtonClick();
+    void cxButtonEdit2KeyDown(int key) override;
+    void cxTextEdit3KeyDown();
+    bool cxTextEdit3Exit() override;
+    void cxTextEdit5KeyDown();
+    void cxTextEdit6KeyDown();
+    void RzBitBtn4Click();
+    void cxGrid1DBTableView1DblClick();
+    void cxGrid1DBTableView1EditValueChanged(const QString& field);
+    void edttmKeyPress() override;
+    void btnCopyClick();
+    void btnplasterClick();
+    void N1Click();
+    void N2Click();
+    void ToolButton3Click();
+
+    // The copy file of the purchase return documents.
+    static QString copyFile();
+
+protected:
+    // Loads the list (the form's show); raises on a failure.
+    virtual void loadList() = 0;
+    void doClose(kv::CloseAction& action) override;
+    // Ends a handler after a refusal or an error: the button enabled again, the wait window closed.
+    void endHandler(QToolButton* button);
+    // The common error branch, called inside a catch block: an abort passes on, any other error
+    // shows the message; the button is enabled again and the handler ends silently.
+    [[noreturn]] void failHandler(QToolButton* button, const QString& message);
+    // The toolbar and the edit mode of the form's own header.
+    void refreshState();
+
+private:
+    TPurchaseRetParams m_params;
+    int m_linesLoad = 0;
+
+    QString currentNumber() const;
+    void handOverDelta(const QString& product, double standardPrice, double discount, double unitPrice,
+                       QLineEdit* discountEdit, int entryState);
+    void writeStandardExport(const QString& path, bool withPrices);
+};
