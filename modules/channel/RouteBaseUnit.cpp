@@ -39,8 +39,8 @@
 #include "kv/widgets/DataGrid.h"
 #include "kv/widgets/ToolBar.h"
 
-#include "RoutePrint.h"
 #include "RouteLineEntry.h"
+#include "RoutePrint.h"
 
 QString ModuleChannelCode;
 QString ModuleUserName;
