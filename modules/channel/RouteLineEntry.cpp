@@ -20,6 +20,7 @@
 #include "kv/widgets/ToolBar.h"
 
 #include "RouteBaseUnit.h"
+#include "RouteInputProductDeltaUnit.h"
 
 namespace {
 
@@ -486,10 +487,29 @@ void TRouteLineEntry::cxButtonEdit2KeyDown(int key)
 
 void TRouteLineEntry::OpenProductDelta()
 {
-    // The size/colour matrix takes the quantities from here; until it is built the Enter moves on
-    // to the discount.
-    if (cxTextEdit3->isVisible() && cxTextEdit3->isEnabled())
-        cxTextEdit3->setFocus();
+    // The quantity edit and the window's painting are given back on every way out, a failure too.
+    struct Suspended {
+        QWidget* quantity;
+        QWidget* window;
+        ~Suspended()
+        {
+            window->setUpdatesEnabled(true);
+            quantity->setEnabled(true);
+        }
+    } suspended{cxButtonEdit2, m_form};
+    cxButtonEdit2->setEnabled(false);
+    m_form->setUpdatesEnabled(false);
+    QCoreApplication::processEvents();
+    // The new lines take the panel's prices; a blank edit gives none.
+    const auto given = [](const QLineEdit* e) { return blank(e) ? 0.0 : number(e->text()); };
+    TProductDeltaPrices prices;
+    prices.BZJ = given(cxTextEdit2);
+    prices.ZK = given(cxTextEdit3);
+    prices.DJ = given(cxTextEdit4);
+    prices.DFZK = given(cxTextEdit10);
+    prices.DFBZJ = given(cxTextEdit8);
+    prices.DFJ = prices.DFZK * prices.DFBZJ;
+    m_form->OpenProductDelta(cxButtonEdit1->text().trimmed(), prices, m_form->businessWayCode(), cxTextEdit3, true);
 }
 
 void TRouteLineEntry::cxTextEdit3KeyDown(int key)

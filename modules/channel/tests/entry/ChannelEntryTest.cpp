@@ -19,6 +19,7 @@
 #include "kv/testsupport/Wait.h"
 #include "kv/widgets/ButtonEdit.h"
 #include "kv/widgets/DataGrid.h"
+#include "kv/widgets/StringGrid.h"
 
 #include "CodeListSteps.h"
 
@@ -228,6 +229,76 @@ TEST_F(ChannelEntry, ThePanelsChecksAndCorrections)
     enter(form, "cxTextEdit3", QString());
     EXPECT_EQ(text(form, "cxTextEdit3"), "");
     EXPECT_EQ(dialogs.texts().size(), 3);
+}
+
+// The quantity Enter opens the size/colour matrix of the panel's product: a new variant typed there
+// becomes a line at the panel's prices (the standard unit price its discount times its list price),
+// and "确定" hands the focus to the discount with the quantity edit usable again.
+TEST_F(ChannelEntry, TheQuantityEnterOpensTheMatrixAtThePanelsPrices)
+{
+    kv::Form* form = openDocument("TRoutePeihuoAppList", QStringLiteral("QDA010001"), QStringLiteral("E85A"));
+    QApplication::setActiveWindow(form->window());
+    // The operator works on the tab "明细输入".
+    auto* entryTab = form->findChild<QWidget*>(QStringLiteral("TabSheet2"));
+    for (QWidget* w = entryTab->parentWidget(); w; w = w->parentWidget())
+        if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
+            tabs->setCurrentWidget(entryTab);
+            break;
+        }
+    ASSERT_TRUE(edit(form, "cxTextEdit3")->isVisible());
+    enter(form, "cxButtonEdit1", QStringLiteral("A26001"));
+    const auto price = [form](const char* name) { return text(form, name).toDouble(); };
+    const double bzj = price("cxTextEdit2");
+    const double dj = price("cxTextEdit4");
+    const double dfbzj = price("cxTextEdit8");
+    const double dfzk = price("cxTextEdit10");
+    ASSERT_GT(bzj, 0);
+    ASSERT_GT(dfbzj, 0);
+    const QStringList fields = {QStringLiteral("SpProperty1"), QStringLiteral("SpProperty2"), QStringLiteral("SL"),
+                                QStringLiteral("BZJ"),         QStringLiteral("DJ"),          QStringLiteral("JE"),
+                                QStringLiteral("DFBZJ"),       QStringLiteral("DFZK"),        QStringLiteral("DFJ")};
+    const QStringList before = lines(form, QStringLiteral("A26001"), fields);
+
+    bool shown = false;
+    bool quantityOffWhileOpen = false;
+    session->dialogs().onModal(QStringLiteral("TRouteInputProductDelta"), [&](QWidget* dlg) {
+        shown = true;
+        quantityOffWhileOpen = !edit(form, "cxButtonEdit2")->isEnabled();
+        auto* g = kv::widgetByName<kv::StringGrid>(dlg, u"StringGrid1");
+        int sizeS = -1;
+        int black = -1;
+        for (int c = 0; c < g->colCount(); ++c)
+            if (g->cell(c, 0) == u"S")
+                sizeS = c;
+        for (int r = 0; r < g->rowCount(); ++r)
+            if (g->cell(0, r) == u"01")
+                black = r;
+        ASSERT_GE(sizeS, 0);
+        ASSERT_GE(black, 0);
+        g->setCurrentCell(black, sizeS);
+        static_cast<QAbstractItemView*>(g)->edit(g->model()->index(black, sizeS));
+        auto* cell = g->viewport()->findChild<QLineEdit*>();
+        ASSERT_NE(cell, nullptr);
+        QTest::keyClicks(cell, QStringLiteral("2"));
+        QTest::keyClick(cell, Qt::Key_Return);
+        QApplication::processEvents();
+        kv::clickButton(dlg, u"RzBitBtn1");
+    });
+    enter(form, "cxButtonEdit2", text(form, "cxButtonEdit2"));
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(quantityOffWhileOpen);
+    QStringList after = lines(form, QStringLiteral("A26001"), fields);
+    for (const QString& line : before)
+        after.removeOne(line);
+    ASSERT_EQ(after.size(), 1);
+    const QStringList added = after.at(0).split(u':');
+    EXPECT_EQ(added.mid(0, 2), (QStringList{QStringLiteral("01"), QStringLiteral("S")}));
+    const double expected[] = {2, bzj, dj, 2 * dj, dfbzj, dfzk, dfzk * dfbzj};
+    for (int i = 0; i < 7; ++i)
+        EXPECT_NEAR(added.at(i + 2).toDouble(), expected[i], 0.005) << fields.at(i + 2).toStdString();
+    EXPECT_TRUE(edit(form, "cxButtonEdit2")->isEnabled());
+    EXPECT_EQ(form->window()->focusWidget(), edit(form, "cxTextEdit3"));
+    EXPECT_EQ(session->dialogs().texts(), QStringList());
 }
 
 // The picker: a dealer and a warehouse first; the chosen product's code, name, quantity 1 and cost,
