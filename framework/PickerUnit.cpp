@@ -43,13 +43,6 @@ W* named(W* widget, const QString& name)
     return widget;
 }
 
-// The text placed between quotes in SQL: its quotes doubled.
-QString sqlText(QString text)
-{
-    ReplaceSubstring(text, QStringLiteral("'"), QStringLiteral("''"));
-    return text;
-}
-
 kv::ColumnInfo listColumn(const QString& name, const QString& caption, int size, kv::FieldType type)
 {
     kv::ColumnInfo info;
@@ -539,8 +532,9 @@ void TPickerForm::edtspChange()
 {
     const QString text = searchText();
     // A pasted text may hold quotes: they are doubled inside the literal.
-    TextCondition =
-        text.isEmpty() ? QString() : searchCondition(RadioButton2->isChecked()) + sqlText(text) + QStringLiteral("%'");
+    TextCondition = text.isEmpty()
+                        ? QString()
+                        : searchCondition(RadioButton2->isChecked()) + doubledQuotes(text) + QStringLiteral("%'");
 }
 
 void TPickerForm::RzBitBtn1Click() { runListQuery(searchQuery()); }

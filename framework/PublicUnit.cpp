@@ -240,12 +240,14 @@ void ReplaceSubstring(QString& Text, const QString& Pattern, const QString& Repl
     Text = out;
 }
 
-QString quotedSql(const QString& value)
+QString doubledQuotes(const QString& value)
 {
     QString text = value;
     ReplaceSubstring(text, QStringLiteral("'"), QStringLiteral("''"));
-    return QLatin1Char('\'') + text + QLatin1Char('\'');
+    return text;
 }
+
+QString quotedSql(const QString& value) { return QLatin1Char('\'') + doubledQuotes(value) + QLatin1Char('\''); }
 
 QString GetLocalComputerName()
 {

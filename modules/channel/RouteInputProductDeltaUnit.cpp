@@ -10,18 +10,13 @@
 #include "kv/data/DataSet.h"
 #include "kv/framework/GlobalUnit.h"
 #include "kv/framework/PublicFunUnit.h"
+#include "kv/framework/PublicUnit.h"
 #include "kv/framework/SizeMatrixUnit.h"
 #include "kv/framework/WaitFormUnit.h"
 #include "kv/rtl/Controls.h"
 #include "kv/rtl/Guard.h"
 #include "kv/widgets/DataGrid.h"
 #include "kv/widgets/StringGrid.h"
-
-QString DoubledQuotes(const QString& text)
-{
-    QString out = text;
-    return out.replace(QLatin1Char('\''), QStringLiteral("''"));
-}
 
 namespace {
 
@@ -53,14 +48,14 @@ kv::DataGrid* infoGrid(QWidget* parent, const char* name, kv::DataSet* set,
 // inside the condition and once more as the argument's text.
 QString nestedQuery(const QString& view, const QString& condition, const QString& kind)
 {
-    return QStringLiteral("EXEC st_GetQueryDataFromServer '") + view + QStringLiteral("','") + DoubledQuotes(condition)
+    return QStringLiteral("EXEC st_GetQueryDataFromServer '") + view + QStringLiteral("','") + doubledQuotes(condition)
            + QStringLiteral("','") + kind + QStringLiteral("' ");
 }
 
 QString stockCondition(const QString& storage, const QString& product, const QString& date)
 {
-    return QStringLiteral(" ckdm='") + DoubledQuotes(storage) + QStringLiteral("' and ProductID='")
-           + DoubledQuotes(product) + QStringLiteral("' and djrq<='") + date
+    return QStringLiteral(" ckdm='") + doubledQuotes(storage) + QStringLiteral("' and ProductID='")
+           + doubledQuotes(product) + QStringLiteral("' and djrq<='") + date
            + QStringLiteral("'  and stop <>1 and sl<>0 ");
 }
 
@@ -192,7 +187,7 @@ void TRouteInputProductDelta::Prepare()
     const QString variants =
         QStringLiteral(" SELECT A.SPDM AS SPDM,A.GGDM AS GGDM,B.GGMC AS GGMC FROM %1 A LEFT JOIN %2 "
                        "B ON A.GGDM = B.GGDM  WHERE A.SPDM='")
-        + DoubledQuotes(product) + QStringLiteral("' ORDER BY GGDM  ");
+        + doubledQuotes(product) + QStringLiteral("' ORDER BY GGDM  ");
     OpenServerQuery(variants.arg(QStringLiteral("SPGuige1"), QStringLiteral("Guige1")), QString(), *ADO_SPGG1);
     OpenServerQuery(variants.arg(QStringLiteral("SPGuige2"), QStringLiteral("Guige2")), QString(), *ADO_SPGG2);
     QList<TSizeMatrix::Row> rows;
@@ -352,7 +347,7 @@ void TRouteInputProductDelta::PageControl1Change()
         grid = StringGrid2;
         const QString dm1 = headerText("DM1");
         sql = prefix != u"QR" ? QStringLiteral("EXEC St_GetOrdExeUsableCount '") + date + QStringLiteral("','','','")
-                                    + DoubledQuotes(dm1) + QStringLiteral("','4','") + DoubledQuotes(product)
+                                    + doubledQuotes(dm1) + QStringLiteral("','4','") + doubledQuotes(product)
                                     + QStringLiteral("','' ")
                               : nestedQuery(QStringLiteral("vw_ckjxcmx"), stockCondition(dm1, product, date),
                                             QStringLiteral("KCTJALL"));
@@ -361,14 +356,14 @@ void TRouteInputProductDelta::PageControl1Change()
         const QString dm2 = headerText("DM2");
         sql = prefix != u"QS" ? QStringLiteral("Select ProductID,SpProperty1,SpProperty2,sl from VW_RouteUsableCount "
                                                "where StorageID='")
-                                    + DoubledQuotes(dm2) + QStringLiteral("' and ProductID='") + DoubledQuotes(product)
+                                    + doubledQuotes(dm2) + QStringLiteral("' and ProductID='") + doubledQuotes(product)
                                     + QLatin1Char('\'')
                               : nestedQuery(QStringLiteral("vw_ckjxcmx"), stockCondition(dm2, product, date),
                                             QStringLiteral("KCTJALL"));
     } else if (tab == TabSheet3 && !Panel3->isHidden()) {
         grid = StringGrid4;
-        const QString condition = QStringLiteral(" dm1='") + DoubledQuotes(headerText("DM1"))
-                                  + QStringLiteral("' and ProductID='") + DoubledQuotes(product)
+        const QString condition = QStringLiteral(" dm1='") + doubledQuotes(headerText("DM1"))
+                                  + QStringLiteral("' and ProductID='") + doubledQuotes(product)
                                   + QStringLiteral("' and djrq<='") + date + QStringLiteral("' and stop<>1 and sl<>0 ");
         sql = nestedQuery(ViewName, condition, QStringLiteral("RouteListSumAll"));
     }

@@ -16,9 +16,6 @@ class DataSet;
 class StringGrid;
 } // namespace kv
 
-// The text with each single quote doubled, to stand inside a quoted SQL text.
-QString DoubledQuotes(const QString& text);
-
 // The prices a new line of the matrix takes (from the double-clicked line or the entry panel).
 struct TProductDeltaPrices {
     double BZJ = 0;

@@ -404,9 +404,7 @@ bool TRouteLineEntry::specialPrice(QString& priceColumn, QString& discount)
         SpProperty[i] = products->fieldByName(QStringLiteral("SpProperty%1").arg(i + 1)).asString().trimmed();
     // Quotes inside a value are doubled so that the text stays one filter.
     const auto like = [this](int i) {
-        QString value = SpProperty[i];
-        value.replace(u'\'', QStringLiteral("''"));
-        return QStringLiteral("SpProperty%1 like '%").arg(i + 1) + value + QStringLiteral("%'");
+        return QStringLiteral("SpProperty%1 like '%").arg(i + 1) + doubledQuotes(SpProperty[i]) + QStringLiteral("%'");
     };
     const QString text = QLatin1Char(' ') + like(0) + QStringLiteral(" and ") + like(1) + QStringLiteral(" and ")
                          + like(2) + QStringLiteral(" and ") + QLatin1Char(' ') + like(3) + QStringLiteral(" and ")

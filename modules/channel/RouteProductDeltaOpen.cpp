@@ -4,6 +4,7 @@
 
 #include "kv/data/DataSet.h"
 #include "kv/framework/GlobalUnit.h"
+#include "kv/framework/PublicUnit.h"
 #include "kv/rtl/Guard.h"
 
 #include "RouteBaseUnit.h"
@@ -48,8 +49,8 @@ QString lastDeliverySql(const QString& product, const QString& date, const QStri
            + (fromEntryPanel ? QStringLiteral("CONVERT(NUMERIC(18,2),Sum(A.BZJE)) as BZJE")
                              : QStringLiteral("CONVERT(NUMERIC(18,2),Sum(A.BZJE)/Sum(A.sl)) as BZJE"))
            + QStringLiteral(" from RoutePeihuoListMX A,RoutePeihuoList B where A.djbh=B.djbh and A.ProductID='")
-           + DoubledQuotes(product) + QStringLiteral("' and isnull(B.stop,0)<>1 and B.djrq<='") + DoubledQuotes(date)
-           + QStringLiteral("' and B.DM1='") + DoubledQuotes(dm1)
+           + doubledQuotes(product) + QStringLiteral("' and isnull(B.stop,0)<>1 and B.djrq<='") + doubledQuotes(date)
+           + QStringLiteral("' and B.DM1='") + doubledQuotes(dm1)
            + QStringLiteral("' Group by A.ProductID,B.djbh,B.djrq")
            + (fromEntryPanel ? QString() : QStringLiteral(" HAVING SUM(A.SL) <>0")) + Ordering;
 }
@@ -59,9 +60,9 @@ QString lastReturnSql(const QString& product, const QString& date, const QString
     return QStringLiteral("select Top 1  B.djrq,CONVERT(NUMERIC(18,2),Sum(A.SL)) as SL,CONVERT(NUMERIC(18,2),"
                           "avg(A.BZJ)) as BZJ  from RoutePeihuoRetListMX A,RoutePeihuoRetList B where A.djbh=B.djbh "
                           "and A.ProductID='")
-           + DoubledQuotes(product) + QStringLiteral("' and isnull(B.stop,0)<>1 and B.djrq<='") + DoubledQuotes(date)
-           + QStringLiteral("' and B.DM1='") + DoubledQuotes(dm1) + QStringLiteral("' and B.djbh<>'")
-           + DoubledQuotes(number) + QStringLiteral("' Group by A.ProductID,B.djrq,B.djbh") + Ordering;
+           + doubledQuotes(product) + QStringLiteral("' and isnull(B.stop,0)<>1 and B.djrq<='") + doubledQuotes(date)
+           + QStringLiteral("' and B.DM1='") + doubledQuotes(dm1) + QStringLiteral("' and B.djbh<>'")
+           + doubledQuotes(number) + QStringLiteral("' Group by A.ProductID,B.djrq,B.djbh") + Ordering;
 }
 
 } // namespace

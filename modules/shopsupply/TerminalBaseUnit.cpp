@@ -1055,11 +1055,9 @@ QString TTerminalBase::panelSearchSql() const
     if (!text(cxButtonEdit7).isEmpty())
         sql += ProductCondition;
     if (!text(cxTextEdit8).isEmpty())
-        sql += QStringLiteral(" and A.djbh like '%") + text(cxTextEdit8).replace(u'\'', QStringLiteral("''"))
-               + QStringLiteral("%'");
+        sql += QStringLiteral(" and A.djbh like '%") + doubledQuotes(text(cxTextEdit8)) + QStringLiteral("%'");
     if (!text(cxTextEdit9).isEmpty())
-        sql += QStringLiteral(" and A.DJGL like '%") + text(cxTextEdit9).replace(u'\'', QStringLiteral("''"))
-               + QStringLiteral("%'");
+        sql += QStringLiteral(" and A.DJGL like '%") + doubledQuotes(text(cxTextEdit9)) + QStringLiteral("%'");
     // The "未…" items find a NULL flag too.
     const auto flagBox = [&sql](const QComboBox* box, const char* flag) {
         if (box->currentIndex() == 0)

@@ -47,6 +47,9 @@ void ReplaceAllText(const QString& Text, const QString& Pattern, const QString& 
 // of SQL text: ReplaceSubstring(s, "'", "''")). Text without Pattern stays unchanged.
 void ReplaceSubstring(QString& Text, const QString& Pattern, const QString& Replacement);
 
+// A value with its single quotes doubled, to stand inside a quoted SQL text ("O'Neil" -> O''Neil).
+QString doubledQuotes(const QString& value);
+
 // A value as an SQL string literal for the forms' SQL texts: its single quotes doubled, the whole
 // wrapped in single quotes ("O'Neil" -> 'O''Neil').
 QString quotedSql(const QString& value);
