@@ -26,6 +26,7 @@
 #include "kv/framework/PublicUnit.h"
 #include "kv/framework/RightsItemUnit.h"
 #include "kv/framework/RouteSelUnit.h"
+#include "kv/framework/ScanVoiceUnit.h"
 #include "kv/framework/SelectDateConU.h"
 #include "kv/framework/WaitFormUnit.h"
 #include "kv/rtl/Dialogs.h"
@@ -604,10 +605,10 @@ void TRouteBase::loadSpeech()
     const QList<kv::VoiceToken> voices = SpVoice->voices();
     for (const kv::VoiceToken& voice : voices)
         cbVoices->addItem(voice.description, voice.id);
-    if (voices.isEmpty())
+    const int chosen = ScanVoiceIndex(int(voices.size()));
+    if (chosen < 0)
         return;
-    // The fourth voice; with fewer installed, the first.
-    cbVoices->setCurrentIndex(voices.size() > 3 ? 3 : 0);
+    cbVoices->setCurrentIndex(chosen);
     cbVoicesChange();
 }
 
