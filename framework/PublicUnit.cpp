@@ -240,6 +240,13 @@ void ReplaceSubstring(QString& Text, const QString& Pattern, const QString& Repl
     Text = out;
 }
 
+void SetCurrentMenuItem(const QString& cdid)
+{
+    CurrentCDID = cdid;
+    if (kv::MainWindow* main = kv::mainWindow())
+        main->CurrentCDID = cdid;
+}
+
 QString doubledQuotes(const QString& value)
 {
     QString text = value;

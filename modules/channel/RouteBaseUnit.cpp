@@ -772,9 +772,7 @@ void TRouteBase::loadList()
 
 void TRouteBase::closingSteps()
 {
-    CurrentCDID = m_kind.cdid;
-    if (kv::MainWindow* main = kv::mainWindow())
-        main->CurrentCDID = CurrentCDID;
+    SetCurrentMenuItem(m_kind.cdid);
     ShowWaitMessage(QString());
     ControlBtnState(*CDS_main, *ToolBar1);
     SetEditControlsState();

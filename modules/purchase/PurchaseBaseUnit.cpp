@@ -248,8 +248,6 @@ QString TPurchaseBase1::rightsPrefix() const
     return k ? QString::fromLatin1(k->prefix) : QString();
 }
 
-QString TPurchaseBase1::currentMenuItemId() { return CurrentCDID; }
-
 QString TPurchaseBase1::stateField() const
 {
     const FormKind* k = kindOf(objectName());

@@ -51,8 +51,6 @@ int LineNumberBase(kv::DataSet& lines, const QString& productId);
 // Not registered: the shell opens the descendants.
 class TPurchaseBase1 : public kv::Form {
     Q_OBJECT
-    // The menu item ID of the purchase window shown last (read by the toolbar rights of the menu).
-    Q_PROPERTY(QString CurrentCDID READ currentMenuItemId)
 public:
     explicit TPurchaseBase1(const QString& formName, const QString& caption);
     ~TPurchaseBase1() override;
@@ -164,7 +162,6 @@ public:
     // The rights prefix and the state field of the toolbar rule of this form's name.
     QString rightsPrefix() const;
     QString stateField() const;
-    static QString currentMenuItemId();
 
     void UpdateToolbarState(kv::DataSet& header, kv::ToolBar& toolBar);
     void ApplyRights();

@@ -152,7 +152,7 @@ void TPurchaseRetAppList::loadList()
         const QString since = ShortDateText(GetServerDate().addDays(-days));
         openList(QStringLiteral("Select * from PurchaseRetAppList where ") + QStringLiteral(" djrq >='") + since
                  + QStringLiteral("' AND ") + warehouseScope() + QStringLiteral(" Order by DJRQ DESC,DJBH DESC "));
-        CurrentCDID = QStringLiteral("00304");
+        SetCurrentMenuItem(QStringLiteral("00304"));
         maskPrices();
         QApplication::processEvents();
         ShowWaitMessage(QString());

@@ -122,14 +122,14 @@ void TPeihuoAPPList::showStep()
                             + QStringLiteral(" order by DJRQ DESC,DJBH DESC"),
                         QString(), *CDS_main);
         ReattachMainGrid();
-        CurrentCDID = values().cdid;
+        SetCurrentMenuItem(values().cdid);
         QApplication::processEvents();
     } catch (const kv::EAbort&) {
-        CurrentCDID = values().cdid;
+        SetCurrentMenuItem(values().cdid);
         throw;
     } catch (...) {
         error("远程数据连接错误！");
-        CurrentCDID = values().cdid;
+        SetCurrentMenuItem(values().cdid);
         throw kv::EAbort();
     }
 }

@@ -21,6 +21,8 @@ struct ClassInfo;
 // The current menu item ID: a document form sets its five-digit CDID here when shown. One per
 // deliverable (each module library has its own copy).
 extern QString CurrentCDID;
+// Sets CurrentCDID and the shell's own copy of it (each module library holds its own CurrentCDID).
+void SetCurrentMenuItem(const QString& cdid);
 
 // Adds one field named FieldName to DataSet before it is opened, unless it has a field of that
 // name already (letter case ignored). Kind: 0 text, 1 float, 2 Boolean looked up in LookupDataSet

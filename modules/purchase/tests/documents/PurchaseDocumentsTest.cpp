@@ -367,7 +367,7 @@ TEST(PurchaseRetAppList, OpensFromTheMenuWithTheOperatorsApplications)
         ASSERT_NE(form, nullptr);
         EXPECT_EQ(QString::fromLatin1(form->metaObject()->className()), QStringLiteral("TPurchaseRetAppList"));
         EXPECT_EQ(form->caption(), s("采购退货申请单"));
-        EXPECT_EQ(form->property("CurrentCDID").toString(), QStringLiteral("00304"));
+        EXPECT_EQ(kv::mainWindow()->CurrentCDID, QStringLiteral("00304"));
         const int days = billCount(session->server());
         EXPECT_EQ(lastSent(session->server(), QStringLiteral("Select * from PurchaseRetAppList")),
                   QStringLiteral("Select * from PurchaseRetAppList where  djrq >='")

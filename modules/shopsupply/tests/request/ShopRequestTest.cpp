@@ -23,6 +23,7 @@
 #include "kv/framework/PublicFunUnit.h"
 #include "kv/remote/RemoteConnection.h"
 #include "kv/rtl/Form.h"
+#include "kv/rtl/MainWindow.h"
 #include "kv/rtlcore/ProgramDir.h"
 #include "kv/rtltest/DialogScript.h"
 #include "kv/shell/kvMain.h"
@@ -251,6 +252,7 @@ TEST_F(ShopRequest, OpensFromTheMenuWithTheOperatorsRequests)
         ASSERT_NE(form, nullptr);
         EXPECT_EQ(QString::fromLatin1(form->metaObject()->className()), "TPeihuoAPPList");
         EXPECT_EQ(form->caption(), s("商店配货申请单"));
+        EXPECT_EQ(kv::mainWindow()->CurrentCDID, QStringLiteral("00501"));
         EXPECT_EQ(lastSent(session.server(), QStringLiteral("select * from PeihuoAPPList")),
                   listStatement(s(user), billCount(session.server())));
         const QStringList expected = expectedList(session.server(), s(user));
