@@ -107,12 +107,6 @@ TPurchaseRetBase::TPurchaseRetBase(TPurchaseRetParams params)
     // Printing, preview, the print set-up and the print counter come with the report layer.
 }
 
-TPurchaseRetBase::~TPurchaseRetBase()
-{
-    // The copy's lookups read the base's colour and size tables, which go first otherwise.
-    delete DeltaCopy;
-}
-
 QString TPurchaseRetBase::copyFile() { return kv::programFile(u"CacheData/CaiGouDeltaCopy.Dat"); }
 
 QString TPurchaseRetBase::currentNumber() const

@@ -25,7 +25,6 @@ class TPurchaseRetBase : public TPurchaseBase1 {
     Q_OBJECT
 public:
     explicit TPurchaseRetBase(TPurchaseRetParams params);
-    ~TPurchaseRetBase() override;
 
     const TPurchaseRetParams& params() const { return m_params; }
 
