@@ -55,14 +55,12 @@ QStringList panel(kv::Form* form)
 
 class ChannelEntry : public ::testing::Test {
 protected:
-    // The demo company with the entry's rows; the line entry's operator Q003, who manages no
-    // warehouse and so sees every document.
+    // The demo company (with the entry's dealers, products and packed documents); the line entry's
+    // operator Q003, who manages no warehouse and so sees every document.
     void SetUp() override
     {
         session.reset();
-        QFile fixture(QStringLiteral(KV_ENTRY_FIXTURE));
-        ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
-        session = std::make_unique<kvtest::ClientSession>(adminSession({QString::fromUtf8(fixture.readAll())}));
+        session = std::make_unique<kvtest::ClientSession>(adminSession());
         session->logInAgain(QStringLiteral("Q003"), QStringLiteral("1234"));
     }
 
