@@ -23,7 +23,7 @@ INSERT INTO StorageList (StorageID, StorageName, XZDM, QDDM, JXSDM, QYDM, LBDM, 
     ('E85B', '条目代理乙仓', '4', '0102', 'E02', '01', '01', 'CK01', '0', '1', '1', 'OutPrice1', 1, 1),
     ('E85C', '条目代理丙仓', '4', '0102', 'E03', '01', '01', 'CK01', '0', '1', '1', 'OutPrice1', 1, 1),
     ('E85D', '条目代理丁仓', '4', '0102', 'E04', '01', '01', 'CK01', '0', '1', '1', 'OutPrice1', 1, 1),
-    ('E85X', '条目无代理仓', '4', '0102', '', '01', '01', 'CK01', '0', '1', '1', 'OutPrice1', 1, 1);
+    ('E85X', '条目无代理仓', '4', '0102', NULL, '01', '01', 'CK01', '0', '1', '1', 'OutPrice1', 1, 1);
 
 -- E01 has no business-way row; E02 takes its own price (PRI) of OutPrice4 without a discount; E03
 -- has special prices; E04's business way names a price column SpList does not have.

@@ -6,8 +6,10 @@
 #include "kv/data/DataSet.h"
 #include "kv/data/Field.h"
 #include "kv/framework/CouSelCustomerfrmUnit.h"
+#include "kv/remote/RemoteConnection.h"
 #include "kv/rtltest/DialogScript.h"
 #include "kv/testsupport/Print.h"
+#include "kv/testsupport/TestServer.h"
 #include "kv/widgets/DataGrid.h"
 
 #include "PickerFixture.h"
@@ -26,12 +28,23 @@ const QString Base =
 QStringList candidates(TCouSelCustomerfrm& dlg) { return column(dlg.DBGridEh1, QStringLiteral("CustomerID")); }
 QStringList chosen(TCouSelCustomerfrm& dlg) { return column(dlg.DBGridEh2, QStringLiteral("CustomerID")); }
 
+// The customers in use under the condition, as the database holds them.
+QStringList inUse(kvtest::ClientSession& session, const QString& condition)
+{
+    return kvtest::queryRows(*session.server().connect(),
+                             QStringLiteral("select CustomerID from CustomerList where coalesce(Stop, '1') <> '0' and ")
+                                 + condition + QStringLiteral(" order by CustomerID"));
+}
+
 TEST(CouSelCustomerfrm, OffersCustomersInUseBesidesTheExcludedOnes)
 {
     auto session = pickertest::session();
     auto picker = std::make_unique<TCouSelCustomerfrm>();
     picker->ExcludedCodes = QStringLiteral("'S01',");
     const QString base = Base + QStringLiteral(" and CustomerID not in ('S01')");
+    const QStringList ofTheChannels =
+        inUse(*session, QStringLiteral("CustomerID <> 'S01' and QDDM in (select QDDM from Route)"));
+    ASSERT_TRUE(ofTheChannels.contains(u"B01"));
     const kv::ModalResult result = pickertest::run<TCouSelCustomerfrm>(*session, *picker, [&](TCouSelCustomerfrm& dlg) {
         const qsizetype before = sentSql(*session).size();
         EXPECT_TRUE(candidates(dlg).isEmpty());
@@ -40,7 +53,9 @@ TEST(CouSelCustomerfrm, OffersCustomersInUseBesidesTheExcludedOnes)
         pressCheckMark(dlg, QStringLiteral("渠道"));
         EXPECT_EQ(sentSql(*session).mid(before),
                   QStringList{base + QStringLiteral("  and  QDDM in ('01','0101','0102') order by CustomerID ")});
-        EXPECT_EQ(candidates(dlg), (QStringList{"000", "A01", "B01"})) << "B02 is stopped, S01 excluded";
+        EXPECT_EQ(candidates(dlg), ofTheChannels);
+        EXPECT_FALSE(candidates(dlg).contains(u"B02")) << "B02 is stopped";
+        EXPECT_FALSE(candidates(dlg).contains(u"S01")) << "S01 is excluded";
 
         // A pasted name with an apostrophe.
         kv::clickButton(&dlg, u"rdbrdbCustName");
@@ -65,6 +80,12 @@ TEST(CouSelCustomerfrm, MovesCustomersBetweenTheListsOnce)
     auto session = pickertest::session();
     auto picker = std::make_unique<TCouSelCustomerfrm>();
     session->dialogs().answer(kv::mrOk, QStringLiteral("至少选择一个商品！"));
+    // The customers of every area, and after B01 (chosen first) the others in their order.
+    const QStringList ofTheAreas = inUse(*session, QStringLiteral("QYDM in (select QYDM from Area)"));
+    ASSERT_TRUE(ofTheAreas.contains(u"B01"));
+    QStringList afterB01 = ofTheAreas;
+    afterB01.removeAll(QStringLiteral("B01"));
+    afterB01.prepend(QStringLiteral("B01"));
     const kv::ModalResult result = pickertest::run<TCouSelCustomerfrm>(*session, *picker, [&](TCouSelCustomerfrm& dlg) {
         pressCheckMark(dlg, QStringLiteral("02-华南区"));
         ASSERT_EQ(candidates(dlg), QStringList{"B01"});
@@ -78,10 +99,10 @@ TEST(CouSelCustomerfrm, MovesCustomersBetweenTheListsOnce)
 
         pressCheckMark(dlg, QStringLiteral("02-华南区"));
         pressCheckMark(dlg, QStringLiteral("区域"));
-        ASSERT_EQ(candidates(dlg), (QStringList{"000", "A01", "B01", "S01"}));
+        ASSERT_EQ(candidates(dlg), ofTheAreas);
         kv::clickButton(&dlg, u"RzBitBtn4");
         EXPECT_TRUE(candidates(dlg).isEmpty());
-        EXPECT_EQ(chosen(dlg), (QStringList{"B01", "000", "A01", "S01"}));
+        EXPECT_EQ(chosen(dlg), afterB01);
 
         // Back to the candidates, locally; then OK with nothing chosen is refused.
         dlg.DBGridEh2->setCurrentRow(0);
@@ -89,7 +110,7 @@ TEST(CouSelCustomerfrm, MovesCustomersBetweenTheListsOnce)
         EXPECT_EQ(candidates(dlg), QStringList{"B01"});
         kv::clickButton(&dlg, u"RzBitBtn7");
         EXPECT_TRUE(chosen(dlg).isEmpty());
-        EXPECT_EQ(candidates(dlg), (QStringList{"B01", "000", "A01", "S01"}));
+        EXPECT_EQ(candidates(dlg), afterB01);
         kv::clickButton(&dlg, u"RzBitBtn2");
         EXPECT_TRUE(dlg.isVisible());
         dlg.DBGridEh1->setCurrentRow(0);

@@ -8,8 +8,10 @@
 #include "kv/data/DataSet.h"
 #include "kv/data/Field.h"
 #include "kv/framework/CustomerSelUnit.h"
+#include "kv/remote/RemoteConnection.h"
 #include "kv/rtltest/DialogScript.h"
 #include "kv/testsupport/Print.h"
+#include "kv/testsupport/TestServer.h"
 
 #include "PickerFixture.h"
 
@@ -32,15 +34,21 @@ TEST(CustomerSel, ListsTheCustomersOfTheOperatorsScopeOnOpening)
     struct Case {
         const char* op;
         QString sql;
-        QStringList codes;
+        QString scope; // the customers the operator may see, as the database holds them
     };
     const Case cases[] = {
-        {"ADMIN", Admin + Ordered, {"000", "A01", "B01", "B02", "S01"}},
-        {"U001", QStringLiteral("Select * FROM CustomerList where   ") + U001Scope + Ordered, {"S01"}},
+        {"ADMIN", Admin + Ordered, QStringLiteral("1 = 1")},
+        {"U001", QStringLiteral("Select * FROM CustomerList where   ") + U001Scope + Ordered,
+         QStringLiteral("CustomerID in (select JXSDM from StorageList where StorageID in (select CKDM from UserListMX "
+                        "where ULDM = 'U001'))")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.op);
         auto session = pickertest::session(QString::fromLatin1(c.op));
+        const QStringList codes =
+            kvtest::queryRows(*session->server().connect(), QStringLiteral("select CustomerID from CustomerList where ")
+                                                                + c.scope + QStringLiteral(" order by CustomerID"));
+        ASSERT_TRUE(codes.contains(u"S01"));
         const qsizetype before = sentSql(*session).size();
         auto picker = std::make_unique<TCustomerSel>();
         EXPECT_EQ(picker->windowTitle(), QStringLiteral("经销商\\商店 选择"));
@@ -48,9 +56,9 @@ TEST(CustomerSel, ListsTheCustomersOfTheOperatorsScopeOnOpening)
             // The tree's rows on creation, the list on opening.
             EXPECT_EQ(sentSql(*session).mid(before),
                       (QStringList{"select * from CustomerNavigation where TableName<>'StorageClass'", c.sql}));
-            EXPECT_EQ(column(dlg.DBGridEh1, QStringLiteral("CustomerID")), c.codes);
+            EXPECT_EQ(column(dlg.DBGridEh1, QStringLiteral("CustomerID")), codes);
             // Names come from the cached code tables.
-            EXPECT_EQ(column(dlg.DBGridEh1, QStringLiteral("QDMC")).value(c.codes.indexOf(u"S01")),
+            EXPECT_EQ(column(dlg.DBGridEh1, QStringLiteral("QDMC")).value(codes.indexOf(u"S01")),
                       QStringLiteral("华东直营"));
             EXPECT_FALSE(kv::widgetByName(&dlg, u"Panel12")->isVisible()) << "single choice: no tick-all";
             kv::clickButton(&dlg, u"RzBitBtn3");
@@ -65,16 +73,26 @@ TEST(CustomerSel, TreeSearchAndPropertyModeSendTheirStatements)
     picker->SelectMode = ModeMulti;
     picker->ExtraCondition = QStringLiteral(" AND SXDM in ('3','4')");
     const QString base = Admin + picker->ExtraCondition;
+    // The shops and agents, and those of the channel 华东代理, as the database holds them.
+    const auto codes = [&session](const char* condition) {
+        return kvtest::queryRows(*session->server().connect(),
+                                 QStringLiteral("select CustomerID from CustomerList where SXDM in ('3', '4')")
+                                     + QString::fromLatin1(condition) + QStringLiteral(" order by CustomerID"));
+    };
+    const QStringList shopsAndAgents = codes("");
+    const QStringList ofTheChannel = codes(" and QDDM = '0102'");
+    ASSERT_TRUE(ofTheChannel.contains(u"B01"));
+    ASSERT_NE(ofTheChannel, shopsAndAgents);
     pickertest::run<TCustomerSel>(*session, *picker, [&](TCustomerSel& dlg) {
         EXPECT_EQ(sentSql(*session).last(), base + Ordered);
-        EXPECT_EQ(column(dlg.DBGridEh1, QStringLiteral("CustomerID")), (QStringList{"A01", "B01", "B02", "S01"}));
+        EXPECT_EQ(column(dlg.DBGridEh1, QStringLiteral("CustomerID")), shopsAndAgents);
 
         // A channel leaf; the extra condition follows the tree's.
         pressCheckMark(dlg, QStringLiteral("华东代理"));
         EXPECT_EQ(sentSql(*session).last(), base + QStringLiteral("  and  QDDM in ('0102')") + picker->ExtraCondition);
         QStringList listed = column(dlg.DBGridEh1, QStringLiteral("CustomerID"));
         listed.sort(); // the tree's statement has no order
-        EXPECT_EQ(listed, (QStringList{"A01", "B01", "B02"}));
+        EXPECT_EQ(listed, ofTheChannel);
 
         // A pasted name with an apostrophe is matched with the quote doubled; a typed one is dropped.
         kv::clickButton(&dlg, u"RadioButton2");

@@ -34,18 +34,28 @@ TEST(StorageSel, ListsTheWarehousesInUseWithinTheOperatorsScope)
     struct Case {
         QString op;
         QString scope;
-        QStringList listed;
+        QString listed; // the warehouses the operator may see, as the database holds them
     };
+    const QString inUse = QStringLiteral("select StorageID from StorageList where coalesce(Stop, '1') <> '0' and Xz = "
+                                         "'1' and XZDM <> '5'");
     for (const Case& c :
-         {Case{"ADMIN", QString(), {"CK01", "CK02", "CK03", "CK07"}}, Case{"U001", kU001Scope, {"CK02"}}}) {
+         {Case{"ADMIN", QString(), inUse},
+          Case{"U001", kU001Scope,
+               inUse + QStringLiteral(" and StorageID in (select CKDM from UserListMX where ULDM = 'U001')")}}) {
         SCOPED_TRACE(c.op.toStdString());
         auto session = pickertest::session(c.op, kFixture);
+        const QStringList listed =
+            kvtest::queryRows(*session->server().connect(), c.listed + QStringLiteral(" order by StorageID"));
+        ASSERT_FALSE(listed.isEmpty());
+        // The fixture's warehouse without a stop flag is in use; the stopped and the virtual one are not.
+        EXPECT_EQ(listed.contains(u"CK07"), c.op == u"ADMIN");
+        EXPECT_FALSE(listed.contains(u"CK08") || listed.contains(u"CK09"));
         TStorageSel picker;
         picker.ExtraCondition = QStringLiteral(" and xzdm<>5");
         pickertest::run<TStorageSel>(*session, picker, [&](TStorageSel& p) {
             EXPECT_EQ(p.ScopeCondition, c.scope + QStringLiteral(" and xzdm<>5"));
             EXPECT_EQ(pickertest::sentSql(*session).last(), kBase + p.ScopeCondition);
-            EXPECT_EQ(column(p.DBGridEh1, QStringLiteral("storageID")), c.listed);
+            EXPECT_EQ(column(p.DBGridEh1, QStringLiteral("storageID")), listed);
 
             pickertest::typeSearch(p, QStringLiteral("CK0'2"));
             p.RzBitBtn1->click();
@@ -74,6 +84,7 @@ TEST(StorageSel, MultipleChoiceConditionsOnTheWarehouseCode)
         QString condition;
         QString caption;
     };
+    QStringList ofTheChannel; // the warehouses in use of the channel 华东直营, as the database holds them
     const Case cases[] = {
         {"some rows ticked", "ADMIN",
          [](TStorageSel& p) {
@@ -87,9 +98,9 @@ TEST(StorageSel, MultipleChoiceConditionsOnTheWarehouseCode)
          QStringLiteral("IN (SELECT storageID FROM StorageList where 1=1 ") + kU001Scope + QLatin1Char(')'),
          QStringLiteral("全部")},
         {"every row of a channel", "ADMIN",
-         [](TStorageSel& p) {
+         [&ofTheChannel](TStorageSel& p) {
              pressCheckMark(p, QStringLiteral("华东直营"));
-             EXPECT_EQ(column(p.DBGridEh1, QStringLiteral("storageID")), QStringList{"CK02"});
+             EXPECT_EQ(column(p.DBGridEh1, QStringLiteral("storageID")), ofTheChannel);
              p.RzShapeButton1->click();
          },
          QStringLiteral("IN (SELECT storageID FROM StorageList WHERE  QDDM in ('0101'))"),
@@ -114,6 +125,10 @@ TEST(StorageSel, MultipleChoiceConditionsOnTheWarehouseCode)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto session = pickertest::session(c.op);
+        ofTheChannel = kvtest::queryRows(*session->server().connect(),
+                                         QStringLiteral("select StorageID from StorageList where QDDM = '0101' and "
+                                                        "coalesce(Stop, '1') <> '0' and Xz = '1' order by StorageID"));
+        ASSERT_TRUE(ofTheChannel.contains(u"CK02"));
         TStorageSel picker;
         pickertest::expectMultipleChoice<TStorageSel>(*session, picker, QStringLiteral("仓库多选"), c.drive,
                                                       c.condition, c.caption);

@@ -26,8 +26,13 @@ TEST(ClientSession, OpensTheTestModulesFormOnTheDemoCompany)
     kv::Form* form = session.openForm(QStringLiteral("TTestModuleForm"));
     EXPECT_EQ(kv::widgetByName<QLabel>(form, u"Label1")->text(), QStringLiteral("客户列表"));
     auto* grid = kv::widgetByName<kv::DataGrid>(form, u"DBGrid1");
-    ASSERT_EQ(grid->rowCount(), 3);
+    const QStringList customers = kvtest::queryRows(
+        *session.server().connect(), QStringLiteral("select CustomerName from CustomerList order by CustomerID"));
+    ASSERT_GT(customers.size(), 1);
+    ASSERT_EQ(grid->rowCount(), customers.size());
     EXPECT_EQ(grid->cellText(0, grid->columnOfField(QStringLiteral("CustomerName"))), QStringLiteral("总部"));
+    EXPECT_EQ(grid->cellText(int(customers.size()) - 1, grid->columnOfField(QStringLiteral("CustomerName"))),
+              customers.last());
     EXPECT_EQ(session.mdiChildren(), QList<kv::Form*>{form});
     // A child window of the shell's main window.
     EXPECT_EQ(form->window(), &session.mainForm());

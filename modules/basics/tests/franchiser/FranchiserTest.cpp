@@ -29,29 +29,49 @@ TEST_F(FranchiserTest, TheKindTreesFilterTheListByArea)
     struct Case {
         int tab;
         const char* node;
-        const char* customers;
+        const char* customers; // the condition of the node's customers in the database
     };
+    const char* const underT1 = "SXDM = '4' and QYDM in (select QYDM from Area where Spare2 = 'T1')";
     const Case cases[] = {
-        {3, "#4", "A01,A02"}, // the first node: every customer of the kind
-        {3, "T1", "A01"},     // a type: the customers of the areas right under it
-        {3, "02", "A02"},     // an area
-        {2, "#3", "S01"},     {4, "#5", ""},
+        {3, "#4", "SXDM = '4'"},                 // the first node: every customer of the kind
+        {3, "T1", underT1},                      // a type: the customers of the areas right under it
+        {3, "02", "SXDM = '4' and QYDM = '02'"}, // an area
+        {2, "#3", "SXDM = '3'"},
+        {4, "#5", "SXDM = '5'"},
     };
+    const auto customers = [](const QString& condition) {
+        return serverColumn(QStringLiteral("select CustomerID from CustomerList where ") + condition
+                            + QStringLiteral(" order by CustomerID"));
+    };
+    // The south agent of the set-up is of its area alone; the demo's A01 of T1.
+    ASSERT_EQ(customers(QString::fromUtf8(cases[2].customers)), QStringLiteral("A02"));
+    ASSERT_TRUE(customers(QString::fromUtf8(underT1)).startsWith(u"A01"));
     kv::Form* form = open();
     EXPECT_EQ(form->caption(), QStringLiteral("经销商档案管理"));
-    // Until a kind is chosen the list holds every customer.
-    EXPECT_EQ(gridColumn(form, u"DBGridEh1", QStringLiteral("CustomerID")), QStringLiteral("000,S01,A01,A02"));
+    // Until a kind is chosen the list holds every customer, by kind.
+    QStringList byKind;
+    for (const QString& kind :
+         serverColumn(QStringLiteral("select distinct SXDM from CustomerList where SXDM is not null order by SXDM"))
+             .split(u','))
+        byKind << customers(QStringLiteral("SXDM = '%1'").arg(kind));
+    EXPECT_EQ(gridColumn(form, u"DBGridEh1", QStringLiteral("CustomerID")), byKind.join(u','));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.node);
         showKind(form, c.tab);
         selectNode(form, c.tab, QString::fromUtf8(c.node));
-        EXPECT_EQ(gridColumn(form, u"DBGridEh1", QStringLiteral("CustomerID")), QString::fromUtf8(c.customers));
+        EXPECT_EQ(gridColumn(form, u"DBGridEh1", QStringLiteral("CustomerID")),
+                  customers(QString::fromUtf8(c.customers)));
     }
-    // The current customer's warehouses.
+    // The current customer's (A01's) warehouses; each customer's receiving warehouse by name.
     showKind(form, 3);
     selectNode(form, 3, QStringLiteral("T1"));
     EXPECT_EQ(gridColumn(form, u"DBGridEh2", QStringLiteral("StorageID")), QStringLiteral("CK03"));
-    EXPECT_EQ(gridColumn(form, u"DBGridEh1", QStringLiteral("DefStockMC")), QStringLiteral("杭州代理仓"));
+    EXPECT_EQ(gridColumn(form, u"DBGridEh1", QStringLiteral("DefStockMC")),
+              serverColumn(QStringLiteral("select coalesce(S.StorageName, '') from CustomerList C left join "
+                                          "StorageList S on S.StorageID = C.DefStock where C.CustomerID in (select "
+                                          "CustomerID from CustomerList where ")
+                           + QString::fromUtf8(underT1) + QStringLiteral(") order by C.CustomerID")));
+    EXPECT_TRUE(gridColumn(form, u"DBGridEh1", QStringLiteral("DefStockMC")).startsWith(QStringLiteral("杭州代理仓")));
 }
 
 TEST_F(FranchiserTest, ANewAgentWithoutWarehousesGetsItsReceivingWarehouseAndPriceRows)
@@ -200,7 +220,11 @@ TEST_F(FranchiserTest, DeleteTakesTheSameCodeWarehouseWithItsRowsAndWarnsOfTheRe
     session.dialogs().answer(kv::mrYes, QStringLiteral("当前经销商档案将被删除，请确认是否继续"));
     session.dialogs().answer(kv::mrOk, QStringLiteral("以下仓库仍指向已删除的经销商或其仓库，请修改：CK02,CK03"));
     kv::clickButton(form, u"btnDelete");
-    EXPECT_EQ(gridColumn(form, u"DBGridEh1", QStringLiteral("CustomerID")), QString());
+    // The kind's other agents stay listed.
+    const QString others =
+        serverColumn(QStringLiteral("select CustomerID from CustomerList where SXDM = '4' order by CustomerID"));
+    EXPECT_FALSE(others.contains(u"A01"));
+    EXPECT_EQ(gridColumn(form, u"DBGridEh1", QStringLiteral("CustomerID")), others);
     const std::pair<const char*, const char*> counts[] = {
         {"SELECT COUNT(*) FROM CustomerList WHERE CustomerID = 'A01'", "0"},
         {"SELECT COUNT(*) FROM CustomerListMX WHERE CustomerID = 'A01'", "0"},
@@ -247,16 +271,27 @@ TEST_F(FranchiserTest, TheSearchNarrowsByEveryTickedCondition)
                        "'01')"));
     struct Case {
         QList<std::pair<int, QString>> ticks; // check box number from 1, value typed or chosen
-        const char* customers;
+        const char* customers;                // the condition of the customers found in the database
     };
     const Case cases[] = {
-        {{{5, QStringLiteral("代理商")}}, "A01,A02,A03"},
-        {{{5, QStringLiteral("代理商")}, {6, QStringLiteral("01")}}, "A02,A03"},
-        {{{5, QStringLiteral("代理商")}, {4, QStringLiteral("01")}}, "A01,A03"},
-        {{{2, QStringLiteral("O'Neil")}}, "A03"},
-        {{{1, QStringLiteral("00")}, {3, QStringLiteral("0101")}}, ""},
-        {{{1, QStringLiteral("0")}, {3, QStringLiteral("0101")}}, "S01"},
+        {{{5, QStringLiteral("代理商")}}, "SXDM = '4'"},
+        {{{5, QStringLiteral("代理商")}, {6, QStringLiteral("01")}}, "SXDM = '4' and LBDM = '01'"},
+        {{{5, QStringLiteral("代理商")}, {4, QStringLiteral("01")}}, "SXDM = '4' and QYDM = '01'"},
+        {{{2, QStringLiteral("O'Neil")}}, "CustomerName like '%O''Neil%'"},
+        {{{1, QStringLiteral("00")}, {3, QStringLiteral("0101")}}, "CustomerID like '%00%' and QDDM = '0101'"},
+        {{{1, QStringLiteral("0")}, {3, QStringLiteral("0101")}}, "CustomerID like '%0%' and QDDM = '0101'"},
     };
+    const auto customers = [](const char* condition) {
+        return serverColumn(QStringLiteral("select CustomerID from CustomerList where SXDM is not null and ")
+                            + QString::fromUtf8(condition) + QStringLiteral(" order by SXDM, CustomerID"));
+    };
+    // Each tick narrows: the set-up's agents fall out by class and by area; the last two differ.
+    ASSERT_TRUE(customers(cases[0].customers).contains(u"A01"));
+    ASSERT_FALSE(customers(cases[1].customers).contains(u"A01"));
+    ASSERT_FALSE(customers(cases[2].customers).contains(u"A02"));
+    ASSERT_EQ(customers(cases[3].customers), QStringLiteral("A03"));
+    ASSERT_EQ(customers(cases[4].customers), QString());
+    ASSERT_TRUE(customers(cases[5].customers).contains(u"S01"));
     kv::Form* form = open();
     kv::clickButton(form, u"btnLocate");
     const char* const values[] = {"Edit1", "Edit2", "LookupRoute", "LookupArea", "LookupKind", "LookupClass"};
@@ -277,7 +312,7 @@ TEST_F(FranchiserTest, TheSearchNarrowsByEveryTickedCondition)
             }
         }
         kv::clickButton(form, u"RzBitBtn2");
-        EXPECT_EQ(gridColumn(form, u"DBGridEh1", QStringLiteral("CustomerID")), QString::fromUtf8(c.customers));
+        EXPECT_EQ(gridColumn(form, u"DBGridEh1", QStringLiteral("CustomerID")), customers(c.customers));
     }
 }
 

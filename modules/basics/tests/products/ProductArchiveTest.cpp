@@ -46,7 +46,7 @@ TEST(ProductArchive, ANewProductWithItsDefaultsColoursAndSizes)
 {
     BasicsSession s;
     kv::Form* form = s.open(QStringLiteral("TProductList"));
-    ASSERT_EQ(mainSet(form)->recordCount(), 100);
+    ASSERT_EQ(mainSet(form)->recordCount(), s.rows(QStringLiteral("select count(*) from SpList")).value(0).toInt());
     EXPECT_FALSE(kv::widgetByName<QToolButton>(form, u"ToolButton2")->isEnabled());
     kvtest::click(form, u"btnNew");
     EXPECT_EQ(field(form, u"CreateUser"), QStringLiteral("系统管理员"));
@@ -184,16 +184,23 @@ TEST(ProductArchive, APastedProductTakesTheLinesButNotTheBarCodeOrTheCreator)
 TEST(ProductArchive, FindKeepsTheProductsThatMeetEveryTickedCondition)
 {
     BasicsSession s;
+    const auto count = [&s](const char* condition) {
+        return s.rows(QStringLiteral("select count(*) from SpList where ") + QString::fromUtf8(condition))
+            .value(0)
+            .toInt();
+    };
     kv::Form* form = s.open(QStringLiteral("TProductList"));
     kvtest::click(form, u"btnLocate");
     kvtest::click(form, u"RzBitBtn1"); // nothing ticked: the list stays
-    EXPECT_EQ(mainSet(form)->recordCount(), 100);
+    EXPECT_EQ(mainSet(form)->recordCount(), count("1 = 1"));
 
     kv::widgetByName<QCheckBox>(form, u"cbProperty1")->setChecked(true);
     auto* values = kv::widgetByName<QComboBox>(form, u"cbPropertyValue1");
     values->setCurrentIndex(values->findData(QStringLiteral("05")));
     kvtest::click(form, u"RzBitBtn1");
-    EXPECT_EQ(mainSet(form)->recordCount(), 32); // every third of the K26 series
+    const int ofTheClass = count("SpProperty1 = '05'");
+    ASSERT_GT(ofTheClass, 3);
+    EXPECT_EQ(mainSet(form)->recordCount(), ofTheClass);
     kv::widgetByName<QCheckBox>(form, u"cbProductName")->setChecked(true);
     kv::setEditText(form, u"RzEdit2", QStringLiteral("长裤01"));
     kvtest::click(form, u"RzBitBtn1");
@@ -227,6 +234,8 @@ TEST(ProductArchive, DeleteRemovesTheProductWithItsColoursAndSizes)
 {
     BasicsSession s;
     kv::Form* form = s.open(QStringLiteral("TProductList"));
+    const int before = mainSet(form)->recordCount();
+    ASSERT_EQ(before, s.rows(QStringLiteral("select count(*) from SpList")).value(0).toInt());
     kvtest::moveTo(form, QStringLiteral("CDS_Main"), QStringLiteral("ProductID"), QStringLiteral("A26001"));
     s.session->dialogs().answer(kv::mrYes, QStringLiteral("当前商品目录信息将被删除，请确认是否继续"));
     kvtest::click(form, u"btnDelete");
@@ -236,7 +245,7 @@ TEST(ProductArchive, DeleteRemovesTheProductWithItsColoursAndSizes)
               QStringList{QStringLiteral("0")});
     EXPECT_EQ(s.rows(QStringLiteral("select count(*) from SpGuige1 where SPDM='A26002'")),
               QStringList{QStringLiteral("3")});
-    EXPECT_EQ(mainSet(form)->recordCount(), 99);
+    EXPECT_EQ(mainSet(form)->recordCount(), before - 1);
 }
 
 TEST(ProductArchive, TheShopOperatorSeesNeitherTheCostNorThePurchasePrices)

@@ -79,27 +79,36 @@ TEST(SingleStoragePicker, FillsItsOpenersEditorAndStaysOneWindow)
     QPointer<TStorageSelSingle> picker = StorageSelSingle;
     ASSERT_TRUE(picker);
     EXPECT_EQ(picker->caption(), QStringLiteral("仓库选择"));
-    EXPECT_EQ(gridColumn(picker, u"dbgrdh1", QStringLiteral("storageID")), QStringLiteral("CK01,CK02,CK03"));
+    // The warehouses of the database that meet the condition, by code.
+    const auto warehouses = [](const char* condition) {
+        return serverColumn(QStringLiteral("select StorageID from StorageList where ") + QString::fromUtf8(condition)
+                            + QStringLiteral(" order by StorageID"));
+    };
+    const QString every = warehouses("1 = 1");
+    ASSERT_TRUE(every.contains(u"CK03"));
+    EXPECT_EQ(gridColumn(picker, u"dbgrdh1", QStringLiteral("storageID")), every);
     ShowStorageSelSingle(&opener);
     EXPECT_EQ(StorageSelSingle, picker);
 
     struct Case {
         int by;
         const char* text;
-        const char* found;
+        const char* found; // the condition of the warehouses found
     };
     const Case cases[] = {
-        {1, "旗舰", "CK02"},
-        {1, "旗'舰", ""}, // a quote stays inside the literal
-        {0, "k0", "CK01,CK02,CK03"},
-        {0, "", "CK01,CK02,CK03"},
+        {1, "旗舰", "StorageName like '%旗舰%'"},
+        {1, "旗'舰", "1 = 0"}, // a quote stays inside the literal
+        {0, "k0", "StorageID like '%k0%'"},
+        {0, "", "1 = 1"},
     };
+    ASSERT_EQ(warehouses(cases[0].found), QStringLiteral("CK02"));
+    ASSERT_NE(warehouses(cases[2].found), every);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         picker->cbbcbocx->setCurrentIndex(c.by);
         picker->edtcx->setText(QString::fromUtf8(c.text));
         kv::clickButton(picker, u"rzbtbtn1");
-        EXPECT_EQ(gridColumn(picker, u"dbgrdh1", QStringLiteral("storageID")), QString::fromUtf8(c.found));
+        EXPECT_EQ(gridColumn(picker, u"dbgrdh1", QStringLiteral("storageID")), warehouses(c.found));
     }
 
     picker->ds1->locate(QStringLiteral("storageID"), QStringLiteral("CK03"));

@@ -83,23 +83,38 @@ TEST_F(StorageTest, TheNatureTreesFilterTheListByArea)
     struct Case {
         int tab;
         const char* node;
-        const char* warehouses;
+        const char* warehouses; // the condition of the node's warehouses in the database
     };
     const Case cases[] = {
-        {2, "#3", "CK02,CK05"}, // the first node: every warehouse of the nature
-        {2, "T1", "CK02"},      // a type: the warehouses of the areas right under it
-        {2, "02", "CK05"},      // an area
-        {3, "#4", "CK03"},      {0, "#1", "CK01"},
+        {2, "#3", "XZDM = '3'"}, // the first node: every warehouse of the nature
+        {2, "T1", "XZDM = '3' and QYDM in (select QYDM from Area where Spare2 = 'T1')"}, // a type: the warehouses of
+                                                                                         // the areas right under it
+        {2, "02", "XZDM = '3' and QYDM = '02'"},                                         // an area
+        {3, "#4", "XZDM = '4'"},
+        {0, "#1", "XZDM = '1'"},
     };
+    const auto warehouses = [](const QString& condition) {
+        return serverColumn(QStringLiteral("select StorageID from StorageList where ") + condition
+                            + QStringLiteral(" order by StorageID"));
+    };
+    // The south shop's warehouse of the set-up is of its area alone.
+    ASSERT_TRUE(warehouses(QString::fromUtf8(cases[0].warehouses)).contains(u"CK05"));
+    ASSERT_FALSE(warehouses(QString::fromUtf8(cases[1].warehouses)).contains(u"CK05"));
     kv::Form* form = open();
     EXPECT_EQ(form->caption(), QStringLiteral("仓库档案管理"));
-    // Until a nature is chosen the list holds every warehouse.
-    EXPECT_EQ(gridColumn(form, u"DBGridEh1", QStringLiteral("StorageID")), QStringLiteral("CK01,CK02,CK05,CK03"));
+    // Until a nature is chosen the list holds every warehouse, by nature.
+    QStringList byNature;
+    for (const QString& nature :
+         serverColumn(QStringLiteral("select distinct XZDM from StorageList where XZDM is not null order by XZDM"))
+             .split(u','))
+        byNature << warehouses(QStringLiteral("XZDM = '%1'").arg(nature));
+    EXPECT_EQ(gridColumn(form, u"DBGridEh1", QStringLiteral("StorageID")), byNature.join(u','));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.node);
         showNature(form, c.tab);
         selectNode(form, c.tab, QString::fromUtf8(c.node));
-        EXPECT_EQ(gridColumn(form, u"DBGridEh1", QStringLiteral("StorageID")), QString::fromUtf8(c.warehouses));
+        EXPECT_EQ(gridColumn(form, u"DBGridEh1", QStringLiteral("StorageID")),
+                  warehouses(QString::fromUtf8(c.warehouses)));
     }
     // The current warehouse's transfer warehouses.
     showNature(form, 2);
@@ -171,6 +186,7 @@ TEST_F(StorageTest, ANewCodeIsCheckedOnTheServerAgainstWarehousesAndCustomers)
 {
     // CK77 came after the login's cache; A01 is a customer's code.
     serverRun(QStringLiteral("INSERT INTO StorageList (StorageID, StorageName, XZDM) VALUES ('CK77', '新仓', '1')"));
+    const QString count = serverColumn(QStringLiteral("SELECT COUNT(*) FROM StorageList"));
     kv::Form* form = open();
     for (const char* code : {"CK77", "A01", "ck02"}) {
         SCOPED_TRACE(code);
@@ -182,7 +198,7 @@ TEST_F(StorageTest, ANewCodeIsCheckedOnTheServerAgainstWarehousesAndCustomers)
         session.dialogs().answer(kv::mrYes, QStringLiteral("当前更改将被取消"));
         kv::clickButton(form, u"BtnCancel");
     }
-    EXPECT_EQ(serverColumn(QStringLiteral("SELECT COUNT(*) FROM StorageList")), QStringLiteral("5"));
+    EXPECT_EQ(serverColumn(QStringLiteral("SELECT COUNT(*) FROM StorageList")), count);
     for (const kvtest::LoggedCall& call : kvtest::loggedCalls(session.server()))
         EXPECT_NE(call.method, QStringLiteral("SaveADOData"));
 }

@@ -76,8 +76,11 @@ void chooseShopRow(QWidget* dlg, const QString& code)
     }
     const int index = list->columnOfField(QStringLiteral("CustomerID"));
     for (int r = 0; r < list->rowCount(); ++r)
-        if (list->cellText(r, index).trimmed() == code)
-            list->setCurrentRow(r);
+        if (list->cellText(r, index).trimmed() == code) {
+            const QModelIndex cell = list->model()->index(r, list->viewColumnOf(index));
+            list->scrollTo(cell);
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(cell).center());
+        }
     kv::clickButton(dlg, u"RzBitBtn2");
 }
 

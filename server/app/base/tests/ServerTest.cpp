@@ -491,6 +491,8 @@ TEST(Server3Methods, AnswersOverTheWire)
         EXPECT_TRUE(ok) << method;
         return v;
     };
+    const QString productCount = query(*c, QStringLiteral("select count(*) from SpList")).textAt(0, 0);
+    ASSERT_GT(productCount.toInt(), 2);
     const QString number = c->invoke(QStringLiteral("GetOutNumber"), texts({QStringLiteral("JG")})).text();
     EXPECT_EQ(number, QStringLiteral("JG00001"));
     EXPECT_TRUE(boolean("GetInNumber", {QStringLiteral("JG"), number}));
@@ -536,7 +538,8 @@ TEST(Server3Methods, AnswersOverTheWire)
                           {QString::fromLatin1(s.number), QString::fromLatin1(s.field), QString::fromLatin1(s.table)}),
                   s.set);
     }
-    EXPECT_EQ(query(*c, QStringLiteral("select count(*) from SpList")).textAt(0, 0), QStringLiteral("100"));
+    // The statements refused above changed no product.
+    EXPECT_EQ(query(*c, QStringLiteral("select count(*) from SpList")).textAt(0, 0), productCount);
 
     const kv::RemoteValue packet =
         c->invoke(QStringLiteral("GetDataFromServer"),
