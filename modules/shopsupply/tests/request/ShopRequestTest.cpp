@@ -45,7 +45,8 @@ using namespace codelists;
 QString s(const char* text) { return QString::fromUtf8(text); }
 
 // A session on the demo company changed by the statements, logged in as the operator (ADMIN, or a
-// shop operator: S001 manages the shop warehouse CK02, S003 no warehouse, both with the password 1234).
+// shop operator: S001 manages the shop warehouse CK02, S004 the branch shop's CK92, S003 and S005 no
+// warehouse, all with the password 1234).
 std::unique_ptr<kvtest::ClientSession> startSession(const QString& user, const QStringList& changes = {})
 {
     auto session = std::make_unique<kvtest::ClientSession>(adminSession());
@@ -233,7 +234,8 @@ class ShopRequest : public ::testing::Test {};
 // requests of the period, of his warehouses when he has any, with the lines of the first.
 TEST_F(ShopRequest, OpensFromTheMenuWithTheOperatorsRequests)
 {
-    for (const char* user : {"S001", "S003"}) {
+    // The flagship's and the branch shop's operators, each with and without warehouses.
+    for (const char* user : {"S001", "S003", "S004", "S005"}) {
         SCOPED_TRACE(user);
         auto started = startSession(s(user));
         kvtest::ClientSession& session = *started;
