@@ -20,6 +20,7 @@
 #include "kv/rtlcore/ProgramDir.h"
 #include "kv/rtltest/DialogScript.h"
 #include "kv/shell/kvMain.h"
+#include "kv/speech/RecordedSpeech.h"
 #include "kv/speech/SpeechVoice.h"
 #include "kv/testsupport/TestServer.h"
 #include "kv/widgets/DataGrid.h"
@@ -47,29 +48,7 @@ std::unique_ptr<kvtest::ClientSession> startSession(const QStringList& changes =
 kv::DataSet* dataSet(kv::Form* form, const char* name) { return form->findChild<kv::DataSet*>(s(name)); }
 
 // The voice the forms create: five installed, recording what they speak.
-class Voices {
-public:
-    Voices()
-    {
-        kv::setSpeechVoiceFactory([this](QObject* parent) {
-            auto voice = std::make_unique<kv::RecordingSpeechVoice>(5, parent);
-            made = voice.get();
-            return std::unique_ptr<kv::SpeechVoice>(std::move(voice));
-        });
-    }
-    ~Voices() { kv::setSpeechVoiceFactory({}); }
-    Voices(const Voices&) = delete;
-    Voices& operator=(const Voices&) = delete;
-
-    QStringList texts() const
-    {
-        QStringList spoken;
-        for (const auto& sp : made->spoken())
-            spoken << sp.text;
-        return spoken;
-    }
-    kv::RecordingSpeechVoice* made = nullptr;
-};
+using Voices = kv::RecordedSpeech;
 
 // A channel document form in edit state on the document whose Remark names the demo state, with
 // barcode entry on and both voices ticked.
@@ -157,10 +136,10 @@ TEST(ChannelBarcode, TheServerDecidesAndARefusalIsShownSilently)
     Voices voices;
     auto started = startSession();
     Scanner scanner(*started, "TRoutePeihuoAppList", "新建");
-    EXPECT_EQ(voices.made->rate(), 7);
-    EXPECT_EQ(voices.made->volume(), 100);
-    EXPECT_EQ(voices.made->eventInterests(), 33790);
-    EXPECT_EQ(voices.made->voice().id, "voice-4");
+    EXPECT_EQ(voices.last()->rate(), 7);
+    EXPECT_EQ(voices.last()->volume(), 100);
+    EXPECT_EQ(voices.last()->eventInterests(), 33790);
+    EXPECT_EQ(voices.last()->voice().id, "voice-4");
 
     const struct {
         const char* typed;

@@ -34,6 +34,7 @@
 #include "kv/widgets/ToolBar.h"
 
 #include "CodeListSteps.h"
+#include "ShopTestSteps.h"
 
 // Texts in the failure messages as text.
 inline void PrintTo(const QString& text, std::ostream* os) { *os << text.toStdString(); }
@@ -41,6 +42,7 @@ inline void PrintTo(const QString& text, std::ostream* os) { *os << text.toStdSt
 namespace {
 
 using namespace codelists;
+using shoptest::chooseShopRow;
 
 QString s(const char* text) { return QString::fromUtf8(text); }
 
@@ -143,24 +145,6 @@ QStringList sentStatements(const kvtest::TestServer& server, const QString& meth
         if (call.method == method && !call.args.isEmpty())
             texts << kvtest::sentText(call.args.first());
     return texts;
-}
-
-// Picks the shop with that code in the shop picker and presses OK, once the picker has listed its rows.
-void chooseShopRow(QWidget* dlg, const QString& code)
-{
-    auto* list = kv::widgetByName<kv::DataGrid>(dlg, u"DBGridEh1");
-    if (list->rowCount() == 0) {
-        QTimer::singleShot(10, dlg, [dlg, code] { chooseShopRow(dlg, code); });
-        return;
-    }
-    const int index = list->columnOfField(QStringLiteral("CustomerID"));
-    for (int r = 0; r < list->rowCount(); ++r)
-        if (list->cellText(r, index).trimmed() == code) {
-            const QModelIndex cell = list->model()->index(r, list->viewColumnOf(index));
-            list->scrollTo(cell);
-            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(cell).center());
-        }
-    kv::clickButton(dlg, u"RzBitBtn2");
 }
 
 // Chooses the shop with that code in the next shop picker.

@@ -1,24 +1,24 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 
 #include "kv/data/DataSet.h"
 #include "kv/remote/RemoteConnection.h"
 #include "kv/rtl/Form.h"
 #include "kv/rtltest/DialogScript.h"
+#include "kv/speech/RecordedSpeech.h"
 #include "kv/speech/SpeechVoice.h"
 #include "kv/testsupport/TestServer.h"
 #include "kv/widgets/ButtonEdit.h"
 #include "kv/widgets/DataGrid.h"
 
 #include "CodeListSteps.h"
+#include "ShopTestSteps.h"
 
 // Texts in the failure messages as text.
 inline void PrintTo(const QString& text, std::ostream* os) { *os << text.toStdString(); }
@@ -26,6 +26,7 @@ inline void PrintTo(const QString& text, std::ostream* os) { *os << text.toStdSt
 namespace {
 
 using namespace codelists;
+using shoptest::chooseShopRow;
 
 QString s(const char* text) { return QString::fromUtf8(text); }
 
@@ -42,47 +43,7 @@ std::unique_ptr<kvtest::ClientSession> startSession(const QStringList& changes =
 }
 
 // The voice the forms create: five installed, recording what they speak.
-class Voices {
-public:
-    Voices()
-    {
-        kv::setSpeechVoiceFactory([this](QObject* parent) {
-            auto voice = std::make_unique<kv::RecordingSpeechVoice>(5, parent);
-            made = voice.get();
-            return std::unique_ptr<kv::SpeechVoice>(std::move(voice));
-        });
-    }
-    ~Voices() { kv::setSpeechVoiceFactory({}); }
-    Voices(const Voices&) = delete;
-    Voices& operator=(const Voices&) = delete;
-
-    QStringList texts() const
-    {
-        QStringList spoken;
-        for (const auto& sp : made->spoken())
-            spoken << sp.text;
-        return spoken;
-    }
-    kv::RecordingSpeechVoice* made = nullptr;
-};
-
-// Picks the shop with that code in the shop picker and presses OK, once the picker has listed its rows.
-void chooseShopRow(QWidget* dlg, const QString& code)
-{
-    auto* list = kv::widgetByName<kv::DataGrid>(dlg, u"DBGridEh1");
-    if (list->rowCount() == 0) {
-        QTimer::singleShot(10, dlg, [dlg, code] { chooseShopRow(dlg, code); });
-        return;
-    }
-    const int index = list->columnOfField(QStringLiteral("CustomerID"));
-    for (int r = 0; r < list->rowCount(); ++r)
-        if (list->cellText(r, index).trimmed() == code) {
-            const QModelIndex cell = list->model()->index(r, list->viewColumnOf(index));
-            list->scrollTo(cell);
-            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(cell).center());
-        }
-    kv::clickButton(dlg, u"RzBitBtn2");
-}
+using Voices = kv::RecordedSpeech;
 
 // The request window of the session's operator, a request in edit, barcode entry on and both voices
 // ticked.

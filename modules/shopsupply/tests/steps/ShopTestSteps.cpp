@@ -1,0 +1,29 @@
+#include "ShopTestSteps.h"
+
+#include <QTest>
+#include <QTimer>
+
+#include "kv/rtl/Form.h"
+#include "kv/rtltest/DialogScript.h"
+#include "kv/widgets/DataGrid.h"
+
+namespace shoptest {
+
+void chooseShopRow(QWidget* dlg, const QString& code)
+{
+    auto* list = kv::widgetByName<kv::DataGrid>(dlg, u"DBGridEh1");
+    if (list->rowCount() == 0) {
+        QTimer::singleShot(10, dlg, [dlg, code] { chooseShopRow(dlg, code); });
+        return;
+    }
+    const int index = list->columnOfField(QStringLiteral("CustomerID"));
+    for (int r = 0; r < list->rowCount(); ++r)
+        if (list->cellText(r, index).trimmed() == code) {
+            const QModelIndex cell = list->model()->index(r, list->viewColumnOf(index));
+            list->scrollTo(cell);
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(cell).center());
+        }
+    kv::clickButton(dlg, u"RzBitBtn2");
+}
+
+} // namespace shoptest
