@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSpinBox>
@@ -22,6 +21,7 @@
 #include "kv/shell/kvMain.h"
 #include "kv/speech/RecordedSpeech.h"
 #include "kv/speech/SpeechVoice.h"
+#include "kv/testsupport/BarcodeScan.h"
 #include "kv/testsupport/TestServer.h"
 #include "kv/widgets/DataGrid.h"
 
@@ -77,16 +77,7 @@ public:
     // Scans the code; the scanning message box it shows, if any, is answered and its text returned.
     QString scan(const QString& code, bool shows = false)
     {
-        QString shown;
-        if (shows)
-            m_session.dialogs().onModal(QStringLiteral("TDialog"), [&shown](QWidget* dlg) {
-                shown = kv::widgetByName<QLabel>(dlg, u"Label1")->text();
-                kv::clickButton(dlg, u"RzBitBtn1");
-            });
-        auto* edit = kv::widgetByName<QLineEdit>(form, u"edttm");
-        edit->setText(code);
-        QTest::keyClick(edit, Qt::Key_Return);
-        return shown;
+        return kvtest::scanBarcode(m_session.dialogs(), form, code, shows);
     }
 
     // The line of the variant as "SPXH:BusinessWayID:SL", empty when there is none.
@@ -122,10 +113,7 @@ private:
     kvtest::ClientSession& m_session;
 };
 
-QString lastScanStatement(kvtest::TestServer& server)
-{
-    return kvtest::lastSentText(server, QStringLiteral("GetDataFromSrvRdt"), QStringLiteral("EXEC st_SPBarCodeCheck"));
-}
+QString lastScanStatement(kvtest::TestServer& server) { return kvtest::lastBarcodeCheck(server); }
 
 } // namespace
 

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTest>
@@ -13,6 +12,7 @@
 #include "kv/rtltest/DialogScript.h"
 #include "kv/speech/RecordedSpeech.h"
 #include "kv/speech/SpeechVoice.h"
+#include "kv/testsupport/BarcodeScan.h"
 #include "kv/testsupport/TestServer.h"
 #include "kv/widgets/ButtonEdit.h"
 #include "kv/widgets/DataGrid.h"
@@ -84,16 +84,7 @@ public:
     // Scans the code; the scanning message box it shows, if any, is answered and its text returned.
     QString scan(const QString& code, bool shows = false)
     {
-        QString shown;
-        if (shows)
-            m_session.dialogs().onModal(QStringLiteral("TDialog"), [&shown](QWidget* dlg) {
-                shown = kv::widgetByName<QLabel>(dlg, u"Label1")->text();
-                kv::clickButton(dlg, u"RzBitBtn1");
-            });
-        auto* edit = kv::widgetByName<QLineEdit>(form, u"edttm");
-        edit->setText(code);
-        QTest::keyClick(edit, Qt::Key_Return);
-        return shown;
+        return kvtest::scanBarcode(m_session.dialogs(), form, code, shows);
     }
 
     void quantity(int q)
@@ -136,10 +127,7 @@ private:
     kvtest::ClientSession& m_session;
 };
 
-QString lastScanStatement(kvtest::TestServer& server)
-{
-    return kvtest::lastSentText(server, QStringLiteral("GetDataFromSrvRdt"), QStringLiteral("EXEC st_SPBarCodeCheck"));
-}
+QString lastScanStatement(kvtest::TestServer& server) { return kvtest::lastBarcodeCheck(server); }
 
 } // namespace
 
