@@ -30,14 +30,11 @@ using shoptest::chooseShopRow;
 
 QString s(const char* text) { return QString::fromUtf8(text); }
 
-// A session on the demo company changed by the statements, logged in as the branch shop's operator
-// S004 (password 1234, managing the shop's warehouse) so that the cache holds the changes.
-std::unique_ptr<kvtest::ClientSession> startSession(const QStringList& changes = {})
+// A session on the demo company with the fixture rows, logged in as the branch shop's operator S004
+// (password 1234, managing the shop's warehouse).
+std::unique_ptr<kvtest::ClientSession> startSession(const QStringList& fixtureSql = {})
 {
-    auto session = std::make_unique<kvtest::ClientSession>(adminSession());
-    auto connection = session->server().connect();
-    for (const QString& sql : changes)
-        kvtest::query(*connection, sql);
+    auto session = std::make_unique<kvtest::ClientSession>(adminSession(fixtureSql));
     session->logInAgain(QStringLiteral("S004"), QStringLiteral("1234"));
     return session;
 }
@@ -127,8 +124,6 @@ private:
     kvtest::ClientSession& m_session;
 };
 
-QString lastScanStatement(kvtest::TestServer& server) { return kvtest::lastBarcodeCheck(server); }
-
 } // namespace
 
 // A new request of the branch shop (its prices: OutPrice2 at 0.9; A26001's OutPrice2 is 99): the
@@ -163,7 +158,7 @@ TEST(ShopScan, LineNumbersQuantitiesAndPrices)
     EXPECT_EQ(scanner.line("A26001", "02", "M"), "1003:1");
     EXPECT_EQ(scanner.line("B26001", "01", "M"), "2001:1");
     EXPECT_EQ(scanner.lines->recordCount(), 4);
-    EXPECT_EQ(lastScanStatement(started->server()), "EXEC st_SPBarCodeCheck 'B2600101M'");
+    EXPECT_EQ(kvtest::lastBarcodeCheck(started->server()), "EXEC st_SPBarCodeCheck 'B2600101M'");
     EXPECT_EQ(voices.texts(), QStringList(6, QStringLiteral("正确")));
     EXPECT_DOUBLE_EQ(scanner.main->fieldByName(u"SL").asFloat(), 10);
 
@@ -263,7 +258,7 @@ TEST(ShopScan, RefusalsSayWhyAndAddNothing)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
         EXPECT_EQ(scanner.scan(c.typed, true), c.shown);
-        EXPECT_EQ(lastScanStatement(started->server()), c.sent);
+        EXPECT_EQ(kvtest::lastBarcodeCheck(started->server()), c.sent);
         EXPECT_EQ(voices.texts(), c.spokenSoFar);
         EXPECT_EQ(scanner.lines->recordCount(), before);
     }
@@ -300,11 +295,11 @@ TEST(ShopScan, AScanNeedsTheShopAndEditing)
     scanner.editRequest("分部新建");
     scanner.main->fieldByName(u"DM1").setString(QString());
     EXPECT_EQ(scanner.scan(QStringLiteral("A2600101M"), true), s("请先选择终端代号！"));
-    EXPECT_EQ(lastScanStatement(started->server()), "");
+    EXPECT_EQ(kvtest::lastBarcodeCheck(started->server()), "");
     scanner.main->cancel();
     auto* edit = kv::widgetByName<QLineEdit>(scanner.form, u"edttm");
     edit->setText(QStringLiteral("A2600101M"));
     QTest::keyClick(edit, Qt::Key_Return);
     EXPECT_EQ(edit->text(), "A2600101M");
-    EXPECT_EQ(lastScanStatement(started->server()), "");
+    EXPECT_EQ(kvtest::lastBarcodeCheck(started->server()), "");
 }
