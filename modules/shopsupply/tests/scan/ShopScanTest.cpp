@@ -30,11 +30,13 @@ using shoptest::chooseShopRow;
 
 QString s(const char* text) { return QString::fromUtf8(text); }
 
-// A session on the demo company with the fixture rows, logged in as the branch shop's operator S004
-// (password 1234, managing the shop's warehouse).
-std::unique_ptr<kvtest::ClientSession> startSession(const QStringList& fixtureSql = {})
+// A session on the demo company changed by the statements, logged in as the branch shop's operator
+// S004 (password 1234, managing the shop's warehouse) so that the cache holds the changes.
+std::unique_ptr<kvtest::ClientSession> startSession(const QStringList& changes = {})
 {
-    auto session = std::make_unique<kvtest::ClientSession>(adminSession(fixtureSql));
+    auto session = std::make_unique<kvtest::ClientSession>(adminSession());
+    for (const QString& sql : changes)
+        kvtest::query(*session->server().connect(), sql);
     session->logInAgain(QStringLiteral("S004"), QStringLiteral("1234"));
     return session;
 }
