@@ -240,7 +240,8 @@ public:
         initStyleOption(&opt, index);
         opt.text.clear();
         QStyle* style = opt.widget ? opt.widget->style() : QApplication::style();
-        style->drawControl(QStyle::CE_ItemViewItem, &opt, p, opt.widget);
+        if (!paintPlainCell(p, opt, style))
+            style->drawControl(QStyle::CE_ItemViewItem, &opt, p, opt.widget);
         QStyleOptionButton box;
         box.state = QStyle::State_Enabled;
         box.state |= isTickedCell(index, c.checkedValue) ? QStyle::State_On : QStyle::State_Off;
