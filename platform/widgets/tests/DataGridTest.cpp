@@ -53,6 +53,19 @@ void showGrid(kv::DataGrid& grid)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
 }
 
+// The candidates' code, quantity and amount with their count and sums under them.
+void sumColumns(kv::DataGrid& grid, kv::DataSet& set)
+{
+    grid.setDataSet(&set);
+    grid.clearColumns();
+    grid.addColumn("ProductID", "商品代码");
+    grid.addColumn("SL", "数量");
+    grid.addColumn("JE", "金额");
+    grid.setFooter(0, kv::FooterKind::Count);
+    grid.setFooter(1, kv::FooterKind::Sum, "0");
+    grid.setFooter(2, kv::FooterKind::Sum, "0.00");
+}
+
 } // namespace
 
 TEST(DataGridColumns, FromFieldsWithCaptionsAndGiven)
@@ -120,14 +133,7 @@ TEST(DataGridFooters, SumTheVisibleRowsAndFollowFilterAndEdits)
 {
     Candidates c;
     kv::DataGrid grid;
-    grid.setDataSet(&c.set);
-    grid.clearColumns();
-    grid.addColumn("ProductID", "商品代码");
-    grid.addColumn("SL", "数量");
-    grid.addColumn("JE", "金额");
-    grid.setFooter(0, kv::FooterKind::Count);
-    grid.setFooter(1, kv::FooterKind::Sum, "0");
-    grid.setFooter(2, kv::FooterKind::Sum, "0.00");
+    sumColumns(grid, c.set);
     grid.setFooter(2, kv::FooterKind::Max, "最大：0.00", 1);
     showGrid(grid);
     EXPECT_EQ(grid.footerRowCount(), 2);
@@ -187,14 +193,7 @@ TEST(DataGridFooters, DrawnSumsFollowEveryChange)
 {
     Candidates c;
     const auto makeGrid = [&c](kv::DataGrid& grid) {
-        grid.setDataSet(&c.set);
-        grid.clearColumns();
-        grid.addColumn("ProductID", "商品代码");
-        grid.addColumn("SL", "数量");
-        grid.addColumn("JE", "金额");
-        grid.setFooter(0, kv::FooterKind::Count);
-        grid.setFooter(1, kv::FooterKind::Sum, "0");
-        grid.setFooter(2, kv::FooterKind::Sum, "0.00");
+        sumColumns(grid, c.set);
         showGrid(grid);
     };
     kv::DataGrid grid;
