@@ -75,10 +75,30 @@ private:
     QElapsedTimer& m_clock;
 };
 
+// Notes a paint of the watched widget.
+class PaintWatcher : public QObject {
+public:
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted = true;
+        return false;
+    }
+};
+
+// The grid as the operator sees it: what the event pass draws, or a paint of its own when the pass
+// left nothing to draw.
 void draw(kv::DataGrid* grid)
 {
+    PaintWatcher watcher;
+    grid->viewport()->installEventFilter(&watcher);
     QApplication::processEvents();
-    grid->viewport()->repaint();
+    grid->viewport()->removeEventFilter(&watcher);
+    if (!watcher.painted)
+        grid->viewport()->repaint();
 }
 
 void measure(benchmark::State& state)

@@ -815,6 +815,14 @@ QString TRouteBase::currentNumber() const
 void TRouteBase::CDS_mainAfterScroll()
 {
     const int load = ++m_linesLoad;
+    // The lines grid is drawn once, with the lines loaded, not in the event passes of the load.
+    const bool hold = cxGrid1->updatesEnabled();
+    if (hold)
+        cxGrid1->setUpdatesEnabled(false);
+    const auto drawLines = qScopeGuard([this, hold] {
+        if (hold)
+            cxGrid1->setUpdatesEnabled(true);
+    });
     ShowWaitMessage(QStringLiteral("等待"));
     try {
         CDS_delta->close();
@@ -843,6 +851,8 @@ void TRouteBase::CDS_mainAfterScroll()
     } catch (...) {
         writeTotals();
         ShowWaitMessage(QString());
+        if (hold)
+            cxGrid1->setUpdatesEnabled(true);
         if (m_kind.reconnectOnLinesFailure)
             kv::guard([] { ReconnectServer(); });
         kv::messageBox(QStringLiteral("数据加载出错！"), QString(), kv::MessageButtons::Ok,

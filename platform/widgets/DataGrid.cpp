@@ -29,6 +29,8 @@
 #include "kv/widgets/GridHeader.h"
 #include "kv/widgets/GridPrint.h"
 
+#include "GridCellPaint_p.h"
+
 namespace kv {
 
 namespace {
@@ -117,7 +119,8 @@ double aggregate(DataSet* s, FooterKind kind, const QString& field, bool* ok)
 
 } // namespace ds
 
-// The footer lines under the rows, cell by cell under the visible columns.
+// The footer lines under the rows, cell by cell under the visible columns. The texts are worked out
+// once per change of the rows or the columns, not on every paint.
 class GridFooterBar : public QWidget {
 public:
     explicit GridFooterBar(DataGrid* grid) : QWidget(grid), m_grid(grid)
@@ -128,13 +131,29 @@ public:
 
     int lineHeight() const { return fontMetrics().height() + 6; }
 
+    // The rows or the columns changed: the texts are worked out again at the next paint.
+    void refresh()
+    {
+        m_stale = true;
+        update();
+    }
+
 protected:
     void paintEvent(QPaintEvent*) override
     {
+        const int lines = m_grid->footerRowCount();
+        if (m_stale || m_texts.size() != m_grid->columnCount()) {
+            m_texts.resize(m_grid->columnCount());
+            for (int i = 0; i < m_texts.size(); ++i) {
+                m_texts[i].clear();
+                for (int line = 0; line < lines; ++line)
+                    m_texts[i].append(m_grid->footerText(i, line));
+            }
+            m_stale = false;
+        }
         QPainter p(this);
         p.fillRect(rect(), palette().button());
         const QHeaderView* header = m_grid->horizontalHeader();
-        const int lines = m_grid->footerRowCount();
         const int lh = lineHeight();
         p.setPen(palette().color(QPalette::Mid));
         for (int i = 0; i < m_grid->columnCount(); ++i) {
@@ -148,7 +167,7 @@ protected:
                 const QRect r(x, line * lh, w, lh);
                 p.setPen(palette().color(QPalette::Mid));
                 p.drawRect(r.adjusted(0, 0, -1, -1));
-                const QString text = m_grid->footerText(i, line);
+                const QString text = m_texts.at(i).value(line);
                 if (text.isEmpty())
                     continue;
                 p.setPen(palette().color(QPalette::ButtonText));
@@ -161,6 +180,8 @@ protected:
 
 private:
     DataGrid* m_grid;
+    QVector<QStringList> m_texts; // per grid column, per footer line
+    bool m_stale = true;
 };
 
 // Numbers as typed into a cell; an empty cell is accepted too (it stores NULL).
@@ -211,14 +232,16 @@ public:
                 opt.displayAlignment = c.alignment;
             m_grid->styleCell(index, gc, opt);
             QStyle* style = opt.widget ? opt.widget->style() : QApplication::style();
-            style->drawControl(QStyle::CE_ItemViewItem, &opt, p, opt.widget);
+            if (!paintPlainCell(p, opt, style))
+                style->drawControl(QStyle::CE_ItemViewItem, &opt, p, opt.widget);
             return;
         }
         QStyleOptionViewItem opt = option;
         initStyleOption(&opt, index);
         opt.text.clear();
         QStyle* style = opt.widget ? opt.widget->style() : QApplication::style();
-        style->drawControl(QStyle::CE_ItemViewItem, &opt, p, opt.widget);
+        if (!paintPlainCell(p, opt, style))
+            style->drawControl(QStyle::CE_ItemViewItem, &opt, p, opt.widget);
         QStyleOptionButton box;
         box.state = QStyle::State_Enabled;
         box.state |= isTickedCell(index, c.checkedValue) ? QStyle::State_On : QStyle::State_Off;
@@ -385,7 +408,7 @@ void DataGrid::setDataSet(DataSet* dataSet)
         connect(dataSet, &DataSet::currentChanged, this, [this] { followCursor(); });
     if (d->model) {
         auto refresh = [this] {
-            d->footer->update();
+            d->footer->refresh();
             emit sumsChanged();
         };
         connect(d->model, &QAbstractItemModel::dataChanged, this, refresh);
@@ -605,7 +628,7 @@ void DataGrid::setFooter(int index, FooterKind kind, const QString& format, int 
     c.footers[line].format = format;
     if (d->footerLines <= line)
         setFooterRowCount(line + 1);
-    d->footer->update();
+    d->footer->refresh();
 }
 
 int DataGrid::viewColumnOf(int index) const
@@ -680,7 +703,7 @@ void DataGrid::applyColumns()
     }
     d->applying = false;
     updateGeometries();
-    d->footer->update();
+    d->footer->refresh();
 }
 
 void DataGrid::refreshColumns() { applyColumns(); }
@@ -739,6 +762,7 @@ void DataGrid::setFooterRowCount(int lines)
 {
     d->footerLines = std::max(0, lines);
     d->footer->setVisible(d->footerLines > 0);
+    d->footer->refresh();
     updateGeometries();
 }
 

@@ -53,6 +53,19 @@ void showGrid(kv::DataGrid& grid)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
 }
 
+// The candidates' code, quantity and amount with their count and sums under them.
+void sumColumns(kv::DataGrid& grid, kv::DataSet& set)
+{
+    grid.setDataSet(&set);
+    grid.clearColumns();
+    grid.addColumn("ProductID", "商品代码");
+    grid.addColumn("SL", "数量");
+    grid.addColumn("JE", "金额");
+    grid.setFooter(0, kv::FooterKind::Count);
+    grid.setFooter(1, kv::FooterKind::Sum, "0");
+    grid.setFooter(2, kv::FooterKind::Sum, "0.00");
+}
+
 } // namespace
 
 TEST(DataGridColumns, FromFieldsWithCaptionsAndGiven)
@@ -120,14 +133,7 @@ TEST(DataGridFooters, SumTheVisibleRowsAndFollowFilterAndEdits)
 {
     Candidates c;
     kv::DataGrid grid;
-    grid.setDataSet(&c.set);
-    grid.clearColumns();
-    grid.addColumn("ProductID", "商品代码");
-    grid.addColumn("SL", "数量");
-    grid.addColumn("JE", "金额");
-    grid.setFooter(0, kv::FooterKind::Count);
-    grid.setFooter(1, kv::FooterKind::Sum, "0");
-    grid.setFooter(2, kv::FooterKind::Sum, "0.00");
+    sumColumns(grid, c.set);
     grid.setFooter(2, kv::FooterKind::Max, "最大：0.00", 1);
     showGrid(grid);
     EXPECT_EQ(grid.footerRowCount(), 2);
@@ -179,6 +185,51 @@ TEST(DataGridFooters, SumTheVisibleRowsAndFollowFilterAndEdits)
     grid.setFooterRowCount(0);
     EXPECT_EQ(grid.footerRowCount(), 0);
     EXPECT_FALSE(footer->isVisible());
+}
+
+// The footer as drawn, against a grid made afresh on the same rows: drawn sums follow every change
+// of the rows and of the footers, not only the sums asked for.
+TEST(DataGridFooters, DrawnSumsFollowEveryChange)
+{
+    Candidates c;
+    const auto makeGrid = [&c](kv::DataGrid& grid) {
+        sumColumns(grid, c.set);
+        showGrid(grid);
+    };
+    kv::DataGrid grid;
+    makeGrid(grid);
+    const auto drawn = [](kv::DataGrid& g) { return g.findChild<QWidget*>("footer")->grab().toImage(); };
+    const QImage first = drawn(grid);
+    const auto expectDrawnAsNew = [&](const char* step) {
+        SCOPED_TRACE(step);
+        kv::DataGrid fresh;
+        makeGrid(fresh);
+        fresh.setFooter(2, grid.column(2).footers.at(0).kind, grid.column(2).footers.at(0).format);
+        EXPECT_TRUE(drawn(grid) == drawn(fresh));
+        EXPECT_EQ(grid.footerText(1), fresh.footerText(1));
+    };
+    expectDrawnAsNew("shown");
+    c.set.setFilter(QStringLiteral("sel='1'"));
+    c.set.setFiltered(true);
+    expectDrawnAsNew("filtered");
+    EXPECT_FALSE(drawn(grid) == first);
+    c.set.setFiltered(false);
+    expectDrawnAsNew("filter off");
+    c.set.first();
+    c.set.edit();
+    c.set.fieldByName(u"SL").setFloat(12);
+    expectDrawnAsNew("row being edited");
+    c.set.post();
+    c.set.deleteRecord();
+    expectDrawnAsNew("row deleted");
+    c.set.append();
+    c.set.fieldByName(u"SL").setFloat(4);
+    c.set.post();
+    expectDrawnAsNew("row added");
+    grid.setFooter(2, kv::FooterKind::Max, "0.0");
+    expectDrawnAsNew("footer changed");
+    c.set.close();
+    expectDrawnAsNew("closed");
 }
 
 TEST(DataGridCursor, CurrentRowFollowsTheDataSetBothWays)

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QTableView>
+
+#include "GridCellPaint_p.h"
+
+namespace {
+
+struct CellCase {
+    const char* name;
+    QString text;
+    Qt::Alignment alignment;
+    QSize size;
+    QBrush background;
+    QColor textColor; // invalid: the palette's
+    QStyle::State state = QStyle::State_Enabled | QStyle::State_Active;
+};
+
+QStyleOptionViewItem optionFor(const CellCase& c, const QWidget& view)
+{
+    QStyleOptionViewItem opt;
+    opt.initFrom(&view);
+    opt.widget = &view;
+    opt.rect = QRect(QPoint(3, 2), c.size);
+    opt.state = c.state;
+    opt.features = QStyleOptionViewItem::HasDisplay;
+    opt.text = c.text;
+    opt.font = view.font();
+    opt.displayAlignment = c.alignment;
+    opt.textElideMode = Qt::ElideRight;
+    opt.backgroundBrush = c.background;
+    if (c.textColor.isValid()) {
+        opt.palette.setColor(QPalette::Text, c.textColor);
+        opt.palette.setColor(QPalette::HighlightedText, c.textColor);
+    }
+    return opt;
+}
+
+QImage canvas(const QSize& size)
+{
+    QImage image(size + QSize(6, 4), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    return image;
+}
+
+} // namespace
+
+// The quick cell paint must leave the very pixels the style leaves: texts in every alignment, cut
+// texts with their ellipsis, backgrounds and text colours of a form's cell handler, odd row heights.
+TEST(GridCellPaint, PlainCellsLookAsTheStyleDrawsThem)
+{
+    QTableView view;
+    view.resize(300, 200);
+    const QStyle* style = view.style();
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
+    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
+    const QList<CellCase> cases = {
+        {"left", QStringLiteral("A26001"), left, {80, 22}, {}, {}},
+        {"right number", QStringLiteral("1,112.80"), right, {70, 21}, {}, {}},
+        {"centred", QStringLiteral("*"), Qt::AlignCenter, {40, 23}, {}, {}},
+        {"top right", QStringLiteral("12.5"), Qt::AlignRight | Qt::AlignTop, {50, 30}, {}, {}},
+        {"bottom left", QStringLiteral("底部"), Qt::AlignLeft | Qt::AlignBottom, {50, 31}, {}, {}},
+        {"Chinese", QStringLiteral("系统管理员"), left, {90, 22}, {}, {}},
+        {"cut", QStringLiteral("一个放不下的很长的商品名称 Long product name"), left, {60, 22}, {}, {}},
+        {"cut number", QStringLiteral("123,456,789.00"), right, {35, 22}, {}, {}},
+        {"narrower than its margins", QStringLiteral("XY"), left, {4, 22}, {}, {}},
+        {"empty", QString(), left, {50, 22}, QBrush(QColor(0xD6, 0xE7, 0xFF)), {}},
+        {"row colours", QStringLiteral("CK03"), left, {60, 22}, QBrush(QColor(0xD6, 0xE7, 0xFF)), QColor(Qt::red)},
+        {"disabled", QStringLiteral("0102"), left, {60, 22}, {}, {}, QStyle::State_None},
+        {"inactive window", QStringLiteral("0102"), right, {60, 22}, {}, {}, QStyle::State_Enabled},
+    };
+    for (const CellCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QStyleOptionViewItem opt = optionFor(c, view);
+        QImage expected = canvas(c.size);
+        {
+            QPainter p(&expected);
+            style->drawControl(QStyle::CE_ItemViewItem, &opt, &p, &view);
+        }
+        QImage quick = canvas(c.size);
+        {
+            QPainter p(&quick);
+            ASSERT_TRUE(kv::paintPlainCell(&p, opt, style));
+        }
+        EXPECT_TRUE(quick == expected);
+    }
+}
+
+// Selected, focused and edited cells, tick and icon cells and texts of several lines stay the style's.
+TEST(GridCellPaint, OtherCellsAreLeftToTheStyle)
+{
+    QTableView view;
+    const CellCase plain{"plain", QStringLiteral("A"), Qt::AlignLeft | Qt::AlignVCenter, {40, 22}, {}, {}};
+    QImage image = canvas(plain.size);
+    QPainter p(&image);
+    const auto quick = [&](auto change) {
+        QStyleOptionViewItem opt = optionFor(plain, view);
+        change(opt);
+        return kv::paintPlainCell(&p, opt, view.style());
+    };
+    EXPECT_TRUE(quick([](QStyleOptionViewItem&) {}));
+    EXPECT_FALSE(quick([](QStyleOptionViewItem& o) { o.state |= QStyle::State_Selected; }));
+    EXPECT_FALSE(quick([](QStyleOptionViewItem& o) { o.state |= QStyle::State_HasFocus; }));
+    EXPECT_FALSE(quick([](QStyleOptionViewItem& o) { o.state |= QStyle::State_Editing; }));
+    EXPECT_FALSE(quick([](QStyleOptionViewItem& o) { o.features |= QStyleOptionViewItem::HasCheckIndicator; }));
+    EXPECT_FALSE(quick([](QStyleOptionViewItem& o) { o.features |= QStyleOptionViewItem::HasDecoration; }));
+    EXPECT_FALSE(quick([](QStyleOptionViewItem& o) { o.features |= QStyleOptionViewItem::WrapText; }));
+    EXPECT_FALSE(quick([](QStyleOptionViewItem& o) { o.text = QStringLiteral("两\n行"); }));
+    EXPECT_FALSE(quick([](QStyleOptionViewItem& o) { o.direction = Qt::RightToLeft; }));
+}
