@@ -76,11 +76,9 @@ void addSizeFields(kv::DataSet& set)
     set.addDataField(QStringLiteral("SL"), FieldType::Int32);
 }
 
-// JE by the discount (sl × dj ÷ zk; with zk 0 the given fallback), ZKJE = sl × dj.
-void setAmounts(kv::DataSet& set, bool undiscountedWhenZero)
+// JE by the discount (sl × dj ÷ zk; with zk 0 sl × dj or 0), ZKJE = sl × dj.
+void calculateAmounts(kv::DataSet& set, bool undiscountedWhenZero)
 {
-    set.addCalcField(QStringLiteral("JE"), FieldType::Float);
-    set.addCalcField(QStringLiteral("ZKJE"), FieldType::Float);
     set.setOnCalcFields([undiscountedWhenZero](kv::DataSet& s) {
         const double sl = s.fieldByName(u"SL").asFloat();
         const double dj = s.fieldByName(u"DJ").asFloat();
@@ -113,7 +111,9 @@ void DeclareBillPrintFields(kv::DataSet& print, const TBillPrintSets& sets)
     print.addLookupField(QStringLiteral("ProductName"), FieldType::String, 30, sets.products,
                          QStringLiteral("ProductID"), QStringLiteral("ProductID"), QStringLiteral("ProductName"));
     addColourName(print, sets);
-    setAmounts(print, false);
+    print.addCalcField(QStringLiteral("JE"), FieldType::Float);
+    print.addCalcField(QStringLiteral("ZKJE"), FieldType::Float);
+    calculateAmounts(print, false);
 }
 
 void DeclareSizeGridExportFields(kv::DataSet& rows, const TBillPrintSets& sets, bool withPrices,
@@ -132,13 +132,7 @@ void DeclareSizeGridExportFields(kv::DataSet& rows, const TBillPrintSets& sets, 
         rows.addCalcField(QStringLiteral("JE"), FieldType::Float);
         addPriceLookup(rows, sets, "ZK");
         rows.addCalcField(QStringLiteral("ZKJE"), FieldType::Float);
-        rows.setOnCalcFields([amountWithoutDiscount](kv::DataSet& s) {
-            const double sl = s.fieldByName(u"SL").asFloat();
-            const double dj = s.fieldByName(u"DJ").asFloat();
-            const double zk = s.fieldByName(u"ZK").asFloat();
-            s.fieldByName(u"JE").setFloat(zk != 0 ? sl * dj / zk : (amountWithoutDiscount ? sl * dj : 0));
-            s.fieldByName(u"ZKJE").setFloat(sl * dj);
-        });
+        calculateAmounts(rows, amountWithoutDiscount);
     }
     rows.addDataField(QStringLiteral("SpProperty1"), FieldType::String, 6);
 }
