@@ -64,6 +64,16 @@ const QStringList& lineColumns()
     return columns;
 }
 
+// The standard Excel format's columns, in their order.
+const QStringList& exportColumns()
+{
+    static const QStringList columns =
+        QStringLiteral("SPXH,ProductID,ProductName,Spproperty1,GG1MC,SpProperty2,GG2MC,SL,SL1,SL2,SL3,BZJ,BZJE,DJ,ZK,"
+                       "JE,DFJ,DFZK,DFJE,DFBZJ,DFBZJE,Remark")
+            .split(u',');
+    return columns;
+}
+
 // The rights prefix of a form name, letter case ignored; empty for a name of no channel form.
 QString rightsPrefixOf(const QString& formName)
 {
@@ -124,7 +134,7 @@ TRouteBase::TRouteBase(TRouteFormKind kind) : m_kind(std::move(kind))
     Print = set("Print");
     QExport3XLS1 = new QObject(this);
     QExport3XLS1->setObjectName(QStringLiteral("QExport3XLS1"));
-    QExport3XLS1->setProperty("Fields", lineColumns());
+    QExport3XLS1->setProperty("Fields", exportColumns());
     setPrintSources(QStringLiteral("DJ"), QStringLiteral("ZK"), QStringLiteral("BZJ"));
 
     using kv::FieldType;
@@ -361,6 +371,8 @@ void TRouteBase::buildLayout()
     N3 = item("N3", QStringLiteral("打印设置"));
     N4 = item("N4", QStringLiteral("标准打印"));
     N4->setVisible(false);
+    kv::connect(N1, &QAction::triggered, this, [this] { RoutePrinting->N1Click(); });
+    kv::connect(N2, &QAction::triggered, this, [this] { RoutePrinting->N2Click(); });
     kv::connect(N3, &QAction::triggered, this, [this] { RoutePrinting->N3Click(); });
     kv::connect(N4, &QAction::triggered, this, [this] { RoutePrinting->N4Click(); });
     item("N5", QStringLiteral("Excel格式导出"));
@@ -1062,7 +1074,7 @@ void TRouteBase::applyPriceRights()
     const auto granted = [this](const char* code) {
         return HasRightsItem(m_kind.rightsPrefix + QString::fromLatin1(code));
     };
-    QStringList exportFields = lineColumns();
+    QStringList exportFields = exportColumns();
     const auto showColumns = [&](std::initializer_list<const char*> fields, bool visible) {
         for (const char* field : fields) {
             const int index = cxGrid1->columnOfField(QString::fromLatin1(field));

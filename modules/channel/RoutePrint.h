@@ -2,15 +2,20 @@
 
 #include <memory>
 
+class TBillPrint;
 class TRouteBase;
 
-namespace kv::report {
+namespace kv {
+class DataSet;
+namespace report {
 class Report;
 }
+} // namespace kv
 
-// Printing of a channel document form: the print data Print (the size pivot of the document's
-// lines through st_PrintTable, with the header's, the lines' and the product's fields), the report
-// on it with the template report/<title>.rtm, and the header's print counter spare8.
+// Printing and the two Excel formats of a channel document form: the framework's document printing
+// (the print data Print, the report with the template report/<title>.rtm, the counter spare8) with
+// the channel's handling of failures, the standard format of the lines and the extended size-grid
+// format of CDS_PRINT.
 class TRoutePrint {
 public:
     explicit TRoutePrint(TRouteBase& form);
@@ -22,15 +27,18 @@ public:
     void ToolButton4Click(); // "预览": on screen, not counted
     void N3Click();          // "打印设置": the designer
     void N4Click();          // "标准打印": print and count, the list stays attached
+    void N1Click();          // "标准格式": the lines as an .xls
+    void N2Click();          // "扩展格式": the size grid with amounts
 
     kv::report::Report& report();
 
 private:
-    void declarePrintFields();
-    void openPrintData(); // template and data; the data's failure raises
-    void printAndCount();
-    void countPrint();
+    // Runs an operation; the delivery and the return end an unexpected failure silently.
+    template <typename Step>
+    void guarded(Step step);
 
     TRouteBase& m_form;
-    std::unique_ptr<kv::report::Report> m_report;
+    std::unique_ptr<TBillPrint> m_print;
+    kv::DataSet* DeltaPrint = nullptr;
+    kv::DataSet* cds_ExportToExcel = nullptr;
 };

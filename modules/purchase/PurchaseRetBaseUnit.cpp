@@ -12,8 +12,7 @@
 #include "kv/data/DataSet.h"
 #include "kv/data/RecordSet.h"
 #include "kv/data/RecordSetStream.h"
-#include "kv/excel/BiffWriter.h"
-#include "kv/excel/XlsFile.h"
+#include "kv/framework/BillPrintUnit.h"
 #include "kv/framework/DialogUnit.h"
 #include "kv/framework/GlobalUnit.h"
 #include "kv/framework/ProductSelUnit.h"
@@ -104,8 +103,51 @@ TPurchaseRetBase::TPurchaseRetBase(TPurchaseRetParams params)
     kv::connect(btnplaster, &QToolButton::clicked, this, [this] { btnplasterClick(); });
     kv::connect(N1, &QAction::triggered, this, [this] { N1Click(); });
     kv::connect(N2, &QAction::triggered, this, [this] { N2Click(); });
-    // Printing, preview, the print set-up and the print counter come with the report layer.
+    kv::connect(N3, &QAction::triggered, this, [this] { N3Click(); });
+    kv::connect(N4, &QAction::triggered, this, [this] { N4Click(); });
+    kv::connect(BtnPrint, &QToolButton::clicked, this, [this] { BtnPrintClick(); });
+    kv::connect(ToolButton1, &QToolButton::clicked, this, [this] { ToolButton1Click(); });
+
+    TBillPrintKind print;
+    print.title = m_params.reportTemplate.section(u'\\', -1).section(u'/', -1);
+    if (print.title.endsWith(u".rtm", Qt::CaseInsensitive))
+        print.title.chop(4);
+    print.headerTable = m_params.headerTable;
+    print.linesTable = m_params.linesTable;
+    print.counterField = QStringLiteral("Spare8");
+    print.counterSavedWithHeader = true;
+    print.exportAmountWithoutDiscount = false;
+    m_print = std::make_unique<TBillPrint>(print, printSets(Print));
 }
+
+TPurchaseRetBase::~TPurchaseRetBase() = default;
+
+TBillPrintSets TPurchaseRetBase::printSets(kv::DataSet* print) const
+{
+    return {CDS_main, CDS_delta, print, Splist, Guige1};
+}
+
+void TPurchaseRetBase::BtnPrintClick()
+{
+    try {
+        m_print->printAndCount();
+    } catch (const std::exception&) {
+        // ends silently, a refused counter too
+    }
+}
+
+void TPurchaseRetBase::N4Click()
+{
+    try {
+        m_print->printAndCount();
+    } catch (const std::exception&) {
+        // as the print
+    }
+}
+
+void TPurchaseRetBase::ToolButton1Click() { m_print->preview(); }
+
+void TPurchaseRetBase::N3Click() { m_print->design(); }
 
 QString TPurchaseRetBase::copyFile() { return kv::programFile(u"CacheData/CaiGouDeltaCopy.Dat"); }
 
@@ -770,58 +812,18 @@ void TPurchaseRetBase::btnplasterClick()
         kv::messageDlg(QStringLiteral("明细未能全部粘贴，此行未粘贴：") + refused, kv::MessageKind::Warning);
 }
 
-void TPurchaseRetBase::writeStandardExport(const QString& path, bool withPrices)
-{
-    const QStringList fields = (withPrices ? QExport3XLS1 : QExport3XLS2)->property("Fields").toStringList();
-    DeltaPrint->close();
-    DeltaPrint->cloneCursor(*CDS_delta);
-    const auto headerText = [this](const char16_t* field) { return CDS_main->fieldByName(field).displayText(); };
-    const QStringList heads = {m_params.exportTitle, QStringLiteral("单据编号:") + headerText(u"DJBH"),
-                               QStringLiteral("单据日期：") + headerText(u"DJRQ"),
-                               QStringLiteral("厂商：") + headerText(u"DM1MC"),
-                               QStringLiteral("仓库：") + headerText(u"DM2MC")};
-    const QStringList feet = {
-        QStringLiteral("制单人:") + headerText(u"ZDR"), QStringLiteral("制单日期:") + headerText(u"ZDRQ"),
-        QStringLiteral("验收人:") + headerText(u"Accepter"), QStringLiteral("验收日期:") + headerText(u"AccTime")};
-    kv::excel::saveXlsWorkbook(path, m_params.exportTitle, [&](kv::excel::BiffWriter& w) {
-        int row = 0;
-        for (const QString& line : heads)
-            w.writeLabelAt(row++, 0, line);
-        for (int c = 0; c < fields.size(); ++c) {
-            const QString name = fields.at(c) == u"ProductName" ? QStringLiteral("SPMC") : fields.at(c);
-            w.writeLabelAt(row, c, DeltaPrint->fieldByName(name).displayLabel());
-        }
-        ++row;
-        for (DeltaPrint->first(); !DeltaPrint->eof(); DeltaPrint->next(), ++row) {
-            for (int c = 0; c < fields.size(); ++c) {
-                const QString name = fields.at(c) == u"ProductName" ? QStringLiteral("SPMC") : fields.at(c);
-                const kv::Field f = DeltaPrint->fieldByName(name);
-                if (f.isNull())
-                    w.writeBlankAt(row, c);
-                else if (kv::isNumericType(f.type()))
-                    w.writeNumberAt(row, c, f.asFloat());
-                else
-                    w.writeLabelAt(row, c, f.asString());
-            }
-        }
-        for (const QString& line : feet)
-            w.writeLabelAt(row++, 0, line);
-    });
-}
-
 void TPurchaseRetBase::N1Click()
 {
-    const QString path =
-        kv::saveFileDialog(QString(), QString(), QStringLiteral("Microsoft Excel Workbook (*.xls *.XLS)"));
-    if (path.isEmpty())
-        return;
-    writeStandardExport(path, ShowPrices);
+    ExportBillToXls(*CDS_main, *CDS_delta, *DeltaPrint, m_params.exportTitle, QStringLiteral("厂商："),
+                    (ShowPrices ? QExport3XLS1 : QExport3XLS2)->property("Fields").toStringList());
 }
 
 void TPurchaseRetBase::N2Click()
 {
     const kv::DataSetState before = CDS_main->state();
     const QString number = CDS_main->fieldByName(u"DJBH").asString().trimmed();
+    kv::DataSet& rows = ShowPrices ? *CDS_PRINT : *CDS_PRINT1;
+    DeclareSizeGridExportFields(rows, printSets(&rows), ShowPrices, m_print->kind().exportAmountWithoutDiscount);
     if (ShowPrices)
         ExportSizeGridAmountToExcel(*CDS_PRINT, *cds_ExportToExcel, m_params.linesTable, number, m_params.exportTitle,
                                     QString(), QStringLiteral("厂商:"), QStringLiteral("仓库："),

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <memory>
+
 #include "PurchaseBaseUnit.h"
+
+class TBillPrint;
+struct TBillPrintSets;
 
 // What tells the purchase return application from the return notice.
 struct TPurchaseRetParams {
@@ -25,6 +30,7 @@ class TPurchaseRetBase : public TPurchaseBase1 {
     Q_OBJECT
 public:
     explicit TPurchaseRetBase(TPurchaseRetParams params);
+    ~TPurchaseRetBase() override;
 
     const TPurchaseRetParams& params() const { return m_params; }
 
@@ -59,6 +65,10 @@ public:
     void edttmKeyPress() override;
     void btnCopyClick();
     void btnplasterClick();
+    void BtnPrintClick();    // "打印": print without a dialog and count; a failure ends silently
+    void ToolButton1Click(); // "预览"
+    void N3Click();          // "打印设置"
+    void N4Click();          // "标准打印"
     void N1Click();
     void N2Click();
     void ToolButton3Click();
@@ -80,10 +90,11 @@ protected:
 
 private:
     TPurchaseRetParams m_params;
+    std::unique_ptr<TBillPrint> m_print;
     int m_linesLoad = 0;
 
     QString currentNumber() const;
+    TBillPrintSets printSets(kv::DataSet* print) const;
     void handOverDelta(const QString& product, double standardPrice, double discount, double unitPrice,
                        QLineEdit* discountEdit, int entryState);
-    void writeStandardExport(const QString& path, bool withPrices);
 };

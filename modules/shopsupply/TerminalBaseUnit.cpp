@@ -54,6 +54,7 @@
 
 #include "PeiHuoSearchUnit.h"
 #include "ShopPickerSteps_p.h"
+#include "TerminalPrint.h"
 
 QString OperatorName;
 QString OperatorChannel;
@@ -128,6 +129,8 @@ TTerminalBase::TTerminalBase(TTerminalFormValues values) : m_values(std::move(va
     DeltaCopy = set("DeltaCopy");
     Print = set("Print");
     CDS_PRINT = set("CDS_PRINT");
+    DeltaPrint = set("DeltaPrint");
+    cds_ExportToExcel = set("cds_ExportToExcel");
     DX_SPImage = set("DX_SPImage");
     DX_SPImage->addDataField(QStringLiteral("ImageID"), kv::FieldType::String, 30);
     DX_SPImage->addDataField(QStringLiteral("ImageName"), kv::FieldType::String, 60);
@@ -179,6 +182,8 @@ TTerminalBase::TTerminalBase(TTerminalFormValues values) : m_values(std::move(va
         if (CDS_main->isEditing())
             writeFooterSums();
     });
+
+    TerminalPrinting = std::make_unique<TTerminalPrint>(*this);
 
     buildLayout();
     buildSearchPanel();
@@ -350,6 +355,8 @@ void TTerminalBase::buildLayout()
     N2 = item("N2", "扩展格式");
     N3 = item("N3", "打印设置");
     N4 = item("N4", "标准打印");
+    kv::connect(N1, &QAction::triggered, this, [this] { N1Click(); });
+    kv::connect(N2, &QAction::triggered, this, [this] { N2Click(); });
     kv::connect(N3, &QAction::triggered, this, [this] { N3Click(); });
     kv::connect(N4, &QAction::triggered, this, [this] { N4Click(); });
     Excel1 = item("Excel1", "Excel格式导出");
@@ -1459,26 +1466,7 @@ void TTerminalBase::btnplasterClick()
     kv::messageBox(QStringLiteral("数据处理完成！"), QString(), kv::MessageButtons::Ok, kv::MessageKind::Information);
 }
 
-void TTerminalBase::N4Click()
-{
-    printReport();
-    if (!CDS_main->isActive() || CDS_main->isEmpty())
-        return;
-    // The print count: 1 after the first print, one more after each later one.
-    const QString key = quotedSql(currentNumber());
-    const bool first = CDS_main->fieldByName(u"spare8").isNull();
-    const QString sql =
-        first ? QStringLiteral("UPDATE %1 SET spare8=1 where djbh=").arg(m_values.headerTable) + key
-              : QStringLiteral("UPDATE %1 SET spare8=spare8+1 where djbh=").arg(m_values.headerTable) + key;
-    if (!CallUpDateTableSTR(sql, QStringLiteral("0"))) {
-        kv::messageBox(QStringLiteral("打印出错！"), QString(), kv::MessageButtons::Ok, kv::MessageKind::Error);
-        return;
-    }
-    CDS_main->edit();
-    CDS_main->fieldByName(u"spare8").setInteger(first ? 1 : CDS_main->fieldByName(u"spare8").asInteger() + 1);
-    CDS_main->post();
-    CDS_main->acceptChanges();
-}
+void TTerminalBase::N4Click() { TerminalPrinting->printAndCount(); }
 
 void TTerminalBase::BtnPrintClick()
 {
@@ -1487,16 +1475,13 @@ void TTerminalBase::BtnPrintClick()
     N4Click();
 }
 
-void TTerminalBase::btnPreClick() { previewReport(); }
+void TTerminalBase::btnPreClick() { TerminalPrinting->preview(); }
 
-void TTerminalBase::N3Click()
-{
-    if (CDS_main->isEditing()) {
-        kv::showMessage(QStringLiteral("新增、修改单据时，不能进行打印设置！"));
-        return;
-    }
-    designReport();
-}
+void TTerminalBase::N3Click() { TerminalPrinting->design(); }
+
+void TTerminalBase::N1Click() { TerminalPrinting->N1Click(); }
+
+void TTerminalBase::N2Click() { TerminalPrinting->N2Click(); }
 
 void TTerminalBase::Excel1Click() { ExportStockSizeGridToExcel(); }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -14,6 +16,7 @@ class QSpinBox;
 class QTabWidget;
 class QToolButton;
 class QWidget;
+class TTerminalPrint;
 
 namespace kv {
 class ButtonEdit;
@@ -101,7 +104,9 @@ public:
     kv::DataSet* DeltaCopy = nullptr;
     kv::DataSet* Print = nullptr;
     kv::DataSet* CDS_PRINT = nullptr;
-    kv::DataSet* DX_SPImage = nullptr; // the pictures shown so far
+    kv::DataSet* DeltaPrint = nullptr;        // the lines of the standard Excel format
+    kv::DataSet* cds_ExportToExcel = nullptr; // the size positions of the extended one
+    kv::DataSet* DX_SPImage = nullptr;        // the pictures shown so far
     kv::DBSumList* DBSumList1 = nullptr;
 
     kv::DataGrid* cxGrid2 = nullptr; // the document list
@@ -210,6 +215,8 @@ public:
     void N4Click();
     void btnPreClick();
     void N3Click();
+    void N1Click();
+    void N2Click();
     void Excel1Click();
     void Excel2Click();
     void MenuItem1Click();
@@ -227,11 +234,8 @@ protected:
     QString currentNumber() const; // the current header's DJBH, trimmed
     // Runs a handler step: a failure shows "远程数据连接错误！", enables the button again and aborts.
     void serverStep(QToolButton* pressed, const std::function<void()>& step);
-    // The report of the current document (the template of the form's values): printed, shown in
-    // the preview or in the designer. The report layer fills these in.
-    virtual void printReport() {}
-    virtual void previewReport() {}
-    virtual void designReport() {}
+    // 打印, 预览, 打印设置, 标准打印 and the two Excel formats of the current document.
+    std::unique_ptr<TTerminalPrint> TerminalPrinting;
 
 private:
     TTerminalFormValues m_values;

@@ -12,7 +12,9 @@
 #include <QMenu>
 #include <QPointer>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -22,12 +24,14 @@
 #include "kv/excel/XlsFile.h"
 #include "kv/framework/PublicFunUnit.h"
 #include "kv/remote/RemoteConnection.h"
+#include "kv/report/Report.h"
 #include "kv/rtl/Form.h"
 #include "kv/rtl/MainWindow.h"
 #include "kv/rtlcore/ProgramDir.h"
 #include "kv/rtltest/DialogScript.h"
 #include "kv/shell/kvMain.h"
 #include "kv/testsupport/CallLog.h"
+#include "kv/testsupport/PdfText.h"
 #include "kv/testsupport/TestServer.h"
 #include "kv/widgets/ButtonEdit.h"
 #include "kv/widgets/DataGrid.h"
@@ -760,8 +764,14 @@ TEST_F(ShopRequest, PrintingCountsAndTheSetupWaitsForBrowsing)
             .value(0);
     };
     EXPECT_EQ(count(), "NULL");
+    QTemporaryDir out;
+    const QString printed = out.filePath(QStringLiteral("printed.pdf"));
+    kv::report::setPrintRedirection(printed);
+    const auto redirected = qScopeGuard([] { kv::report::setPrintRedirection(QString()); });
+    const int before = kv::report::printCount();
     for (const char* expected : {"1", "2"}) {
         button(form, u"BtnPrint")->click();
+        EXPECT_TRUE(kvtest::pdfText(printed).contains(number));
         EXPECT_EQ(count(), s(expected));
         EXPECT_EQ(dataSet(form, "CDS_main")->fieldByName(u"Spare8").asString(), s(expected));
         EXPECT_EQ(currentNumber(form), number);
@@ -769,7 +779,12 @@ TEST_F(ShopRequest, PrintingCountsAndTheSetupWaitsForBrowsing)
     EXPECT_EQ(sentStatements(session.server(), QStringLiteral("UpDateTableSTR")),
               (QStringList{QStringLiteral("UPDATE PeihuoAPPList SET spare8=1 where djbh='%1'").arg(number),
                            QStringLiteral("UPDATE PeihuoAPPList SET spare8=spare8+1 where djbh='%1'").arg(number)}));
+    EXPECT_EQ(kv::report::printCount(), before + 2);
+    session.dialogs().onModal(QStringLiteral("ReportPreview"),
+                              [](QWidget* preview) { kv::clickButton(preview, u"btnClose"); });
     button(form, u"btnPre")->click();
+    EXPECT_EQ(session.dialogs().shown().last().kind, kv::DialogKind::PrintPreview);
+    EXPECT_EQ(kv::report::printCount(), before + 2);
     EXPECT_EQ(count(), "2");
 
     button(form, u"btnNew")->click();
