@@ -371,6 +371,7 @@ void TTerminalBase::buildLayout()
     MenuItem1->setObjectName(QStringLiteral("MenuItem1"));
     kv::connect(MenuItem1, &QAction::triggered, this, [this] { MenuItem1Click(); });
     right->addWidget(cxGrid1, 1);
+    kv::connect(cxGrid1, &kv::DataGrid::dblClick, this, [this] { cxGrid1DBTableView1DblClick(); });
 
     RzPageControl2 = new QTabWidget(this);
     RzPageControl2->setObjectName(QStringLiteral("RzPageControl2"));
@@ -820,6 +821,7 @@ bool TTerminalBase::eventFilter(QObject* watched, QEvent* event)
                 void (TTerminalBase::*handler)();
             } enters[] = {
                 {cxButtonEdit1, &TTerminalBase::cxButtonEdit1KeyDown},
+                {cxButtonEdit2, &TTerminalBase::cxButtonEdit2KeyDown},
                 {cxTextEdit3, &TTerminalBase::cxTextEdit3KeyDown},
                 {cxTextEdit4, &TTerminalBase::cxTextEdit4KeyDown},
                 {cxTextEdit5, &TTerminalBase::cxTextEdit5KeyDown},
