@@ -20,23 +20,21 @@
 #include "kv/widgets/StringGrid.h"
 
 #include "CodeListSteps.h"
+#include "MatrixSteps.h"
 
 namespace {
 
 using namespace codelists;
+using namespace matrixsteps;
 
 QString s(const char* text) { return QString::fromUtf8(text); }
 
 kv::DataSet* dataSet(kv::Form* form, const char* name) { return form->findChild<kv::DataSet*>(s(name)); }
 kv::DataGrid* grid(kv::Form* form, const char16_t* name) { return kv::widgetByName<kv::DataGrid>(form, name); }
-kv::StringGrid* cells(QWidget* dialog, const char16_t* name) { return kv::widgetByName<kv::StringGrid>(dialog, name); }
-
 QString lastSent(const kvtest::TestServer& server, const QString& begins)
 {
     return kvtest::lastSentText(server, QStringLiteral("GetDataFromSrvRdt"), begins);
 }
-
-QString today() { return QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")); }
 
 // The channel operator who manages no warehouse and so sees every warehouse's documents.
 std::unique_ptr<kvtest::ClientSession> channelSession(const QStringList& fixtureSql = {})
@@ -58,113 +56,6 @@ kv::Form* openOn(kvtest::ClientSession& session, const char* cls, const QString&
     }
     ADD_FAILURE() << "no document " << number.toStdString();
     return form;
-}
-
-// A double click on the first line of the product (and colour) in the lines grid.
-void doubleClickLine(kv::Form* form, const QString& product, const QString& colour = {})
-{
-    kv::DataGrid* lines = grid(form, u"cxGrid1");
-    const int p = lines->columnOfField(QStringLiteral("ProductID"));
-    const int c = lines->columnOfField(QStringLiteral("SpProperty1"));
-    for (int r = 0; r < lines->rowCount(); ++r) {
-        if (lines->cellText(r, p).trimmed() != product
-            || (!colour.isEmpty() && lines->cellText(r, c).trimmed() != colour))
-            continue;
-        const QModelIndex index = lines->model()->index(r, lines->viewColumnOf(p));
-        lines->scrollTo(index);
-        QTest::mouseDClick(lines->viewport(), Qt::LeftButton, {}, lines->visualRect(index).center());
-        return;
-    }
-    ADD_FAILURE() << "no line of " << product.toStdString();
-}
-
-// The lines as "product-colour-size:SL DJ BZJ JE BZJE #SPXH", in their order.
-QStringList lineTexts(kv::DataSet* lines)
-{
-    QStringList out;
-    const kv::Bookmark at = lines->bookmark();
-    for (lines->first(); !lines->eof(); lines->next()) {
-        const auto f = [lines](const char* name) { return lines->fieldByName(name).asString().trimmed(); };
-        const auto n = [lines](const char* name) { return QString::number(lines->fieldByName(name).asFloat()); };
-        out << QStringLiteral("%1-%2-%3:%4 %5 %6 %7 %8 #%9")
-                   .arg(f("ProductID"), f("SpProperty1"), f("SpProperty2"), n("SL"), n("DJ"), n("BZJ"), n("JE"),
-                        n("BZJE"), f("SPXH"));
-    }
-    if (lines->bookmarkValid(at))
-        lines->gotoBookmark(at);
-    return out;
-}
-
-QStringList gridRows(kv::StringGrid* g)
-{
-    QStringList out;
-    for (int r = 0; r < g->rowCount(); ++r) {
-        QStringList row;
-        for (int c = 0; c < g->colCount(); ++c)
-            row << g->cell(c, r);
-        out << row.join(u'|');
-    }
-    return out;
-}
-
-// The data cells that hold a figure, "colour|size:figure" (the totals row and column left out).
-QStringList figureCells(kv::StringGrid* g)
-{
-    QStringList out;
-    for (int r = 1; r < g->rowCount(); ++r)
-        for (int c = 1; c < g->colCount(); ++c)
-            if (g->cell(0, r) != u"合计" && g->cell(c, 0) != u"合计" && !g->cell(c, r).isEmpty())
-                out << g->cell(0, r) + u'|' + g->cell(c, 0) + u':' + g->cell(c, r);
-    out.sort();
-    return out;
-}
-
-// What the server answers to the statement, in the same form (the demo's size names are their codes).
-QStringList answerCells(kvtest::TestServer& server, const QString& sql)
-{
-    const kv::RecordSet rs = kvtest::query(*server.connect(), sql);
-    QStringList out;
-    const auto at = [&rs](int r, const char* name) {
-        for (int c = 0; c < rs.columnCount(); ++c)
-            if (rs.column(c).name.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
-                return rs.textAt(r, c).trimmed();
-        return QString();
-    };
-    for (int r = 0; r < rs.rowCount(); ++r)
-        out << at(r, "SpProperty1") + u'|' + at(r, "SpProperty2") + u':' + QString::number(at(r, "SL").toDouble());
-    out.sort();
-    return out;
-}
-
-// Types into a cell and presses Enter as the operator does.
-void typeCell(kv::StringGrid* g, int col, int row, const QString& text)
-{
-    g->setCurrentCell(row, col);
-    static_cast<QAbstractItemView*>(g)->edit(g->model()->index(row, col));
-    auto* editor = g->viewport()->findChild<QLineEdit*>();
-    ASSERT_NE(editor, nullptr) << "no editor at " << col << "," << row;
-    editor->selectAll();
-    QTest::keyClicks(editor, text);
-    if (text.isEmpty())
-        editor->clear();
-    QTest::keyClick(editor, Qt::Key_Return);
-    QApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-// A refused entry: the message, the editor still open with the text, the cell as it was.
-void refused(kvtest::ClientSession& session, kv::StringGrid* g, int col, int row, const QString& text,
-             const QString& message)
-{
-    const QString before = g->cell(col, row);
-    session.dialogs().answer(kv::mrOk, message);
-    typeCell(g, col, row, text);
-    EXPECT_EQ(session.dialogs().lastText(), message);
-    EXPECT_TRUE(g->isCellEditing()) << message.toStdString();
-    EXPECT_EQ(g->cell(col, row), before);
-    g->cancelEdit();
-    QApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // Sizes in the order of their codes.
@@ -226,7 +117,7 @@ TEST(ChannelMatrix, NoticeCellsWriteTheLinesAndExitRestoresThem)
         kv::clickButton(dlg, u"RzBitBtn2");
     };
     session.dialogs().onModal(QStringLiteral("TRouteInputProductDelta"), [&drive](QWidget* dlg) { drive(dlg); });
-    doubleClickLine(form, QStringLiteral("A26001"));
+    doubleClickLine(form, u"cxGrid1", QStringLiteral("A26001"));
     EXPECT_TRUE(driven);
     EXPECT_EQ(lineTexts(lines), before);
 }
@@ -275,7 +166,7 @@ TEST(ChannelMatrix, DeliveryFromANoticeKeepsToTheNoticeAndTheBoxes)
         EXPECT_EQ(dlg->focusWidget(), kv::widgetByName<QWidget>(dlg, u"RzBitBtn1"));
         kv::clickButton(dlg, u"RzBitBtn1");
     });
-    doubleClickLine(form, QStringLiteral("A26001"));
+    doubleClickLine(form, u"cxGrid1", QStringLiteral("A26001"));
     EXPECT_EQ(lineTexts(lines), (QStringList{QStringLiteral("A26001-01-M:4 111.2 139 444.8 556 #1001"),
                                              QStringLiteral("A26001-02-L:1 111.2 139 111.2 139 #1002")}));
 }
@@ -299,7 +190,7 @@ TEST(ChannelMatrix, BrowseShowsTheQuantitiesReadOnly)
         EXPECT_EQ(g->cell(1, 1), "");
         QTest::keyClick(g->viewport(), Qt::Key_F2); // "确定" from anywhere on the form
     });
-    doubleClickLine(form, QStringLiteral("A26001"));
+    doubleClickLine(form, u"cxGrid1", QStringLiteral("A26001"));
     EXPECT_EQ(lineTexts(lines), before);
 }
 
@@ -376,7 +267,7 @@ TEST(ChannelMatrix, AdditionalInformationTabsShowTheServersFigures)
             }
             kv::clickButton(dlg, u"RzBitBtn2");
         });
-        doubleClickLine(form, QStringLiteral("A26001"), QStringLiteral("01"));
+        doubleClickLine(form, u"cxGrid1", QStringLiteral("A26001"), QStringLiteral("01"));
     }
 
     // The code with a quote, on the request's added line.
@@ -395,5 +286,5 @@ TEST(ChannelMatrix, AdditionalInformationTabsShowTheServersFigures)
                          QStringLiteral("RouteListSumAll")));
         kv::clickButton(dlg, u"RzBitBtn2");
     });
-    doubleClickLine(form, quoted);
+    doubleClickLine(form, u"cxGrid1", quoted);
 }

@@ -1,0 +1,290 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include "kv/data/DataSet.h"
+#include "kv/framework/PublicFunUnit.h"
+#include "kv/remote/RemoteConnection.h"
+#include "kv/rtl/Form.h"
+#include "kv/rtlcore/ProgramDir.h"
+#include "kv/rtltest/DialogScript.h"
+#include "kv/testsupport/CallLog.h"
+#include "kv/testsupport/TestServer.h"
+#include "kv/widgets/DataGrid.h"
+#include "kv/widgets/StringGrid.h"
+
+#include "CodeListSteps.h"
+#include "MatrixSteps.h"
+
+inline void PrintTo(const QString& text, std::ostream* os) { *os << text.toStdString(); }
+
+namespace {
+
+using namespace codelists;
+using namespace matrixsteps;
+
+QString s(const char* text) { return QString::fromUtf8(text); }
+
+kv::DataSet* dataSet(kv::Form* form, const char* name) { return form->findChild<kv::DataSet*>(s(name)); }
+
+QString lastSent(const kvtest::TestServer& server, const QString& begins)
+{
+    return kvtest::lastSentText(server, QStringLiteral("GetDataFromSrvRdt"), begins);
+}
+
+// The request PDCK020001 keeps its two lines of A26001 (1001, 1002) and loses the one of A26002.
+const QString kOneProduct = QStringLiteral("DELETE FROM PeihuoAPPListMX WHERE DJBH = 'PDCK020001' AND MXBH = 3;");
+
+// The demo changed by the statements, with the shop operator who manages no warehouse and so sees
+// every shop's requests.
+std::unique_ptr<kvtest::ClientSession> shopSession(const QStringList& changes)
+{
+    auto session = std::make_unique<kvtest::ClientSession>(adminSession());
+    auto connection = session->server().connect();
+    for (const QString& sql : changes)
+        kvtest::query(*connection, sql);
+    session->logInAgain(QStringLiteral("S003"), QStringLiteral("1234"));
+    return session;
+}
+
+kv::Form* openRequest(kvtest::ClientSession& session, const QString& number)
+{
+    session.loadModule(QStringLiteral("ShopSupplyModule"));
+    kv::Form* form = session.openForm(QStringLiteral("TPeihuoAPPList"));
+    auto* list = kv::widgetByName<kv::DataGrid>(form, u"cxGrid2");
+    for (int r = 0; r < list->rowCount(); ++r) {
+        list->setCurrentRow(r);
+        if (dataSet(form, "CDS_main")->fieldByName(u"DJBH").asString().trimmed() == number)
+            return form;
+    }
+    ADD_FAILURE() << "no request " << number.toStdString();
+    return form;
+}
+
+void pressEnter(QWidget* w)
+{
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+}
+
+// Sizes in the order of their codes.
+const QStringList kRequestMatrix = {s("|L|M|S|XL|合计"), s("01||10|||10"), s("02|5||||5"), s("03|||||0"),
+                                    s("合计|5|10|0|0|15")};
+
+} // namespace
+
+// The request being edited: a new variant appends a line at the double-clicked line's prices, a
+// changed quantity updates its line, the same quantity writes nothing, an emptied cell deletes the
+// line, a cell that is no whole number is refused; "退出" puts back every line as it was.
+TEST(ShopMatrix, CellsWriteTheLinesAndExitRestoresThem)
+{
+    auto started = shopSession({kOneProduct});
+    kvtest::ClientSession& session = *started;
+    kv::Form* form = openRequest(session, QStringLiteral("PDCK020001"));
+    kv::DataSet* lines = dataSet(form, "CDS_delta");
+    kv::widgetByName<QToolButton>(form, u"btnEdit")->click();
+    ASSERT_TRUE(dataSet(form, "CDS_main")->isEditing());
+    const QStringList before = lineTexts(lines);
+    ASSERT_EQ(before, (QStringList{QStringLiteral("A26001-01-M:10 111.2 139 1112 1390 #1001"),
+                                   QStringLiteral("A26001-02-L:5 111.2 139 556 695 #1002")}));
+    bool driven = false;
+    session.dialogs().onModal(QStringLiteral("TTerminalInputProductDelta"), [&](QWidget* dlg) {
+        driven = true;
+        EXPECT_EQ(dlg->windowTitle(), s("商品明细输入"));
+        EXPECT_TRUE(QFile::exists(kv::programFile(u"CacheData/qryTmpExitSD.dat")));
+        kv::StringGrid* g = cells(dlg, u"StringGrid1");
+        EXPECT_EQ(gridRows(g), kRequestMatrix);
+        typeCell(g, 3, 1, QStringLiteral("2"));
+        EXPECT_EQ(lineTexts(lines).last(), QStringLiteral("A26001-01-S:2 111.2 139 222.4 278 #1003"));
+        const int pending = lines->pendingCount();
+        typeCell(g, 2, 1, QStringLiteral("10"));
+        EXPECT_EQ(lines->pendingCount(), pending);
+        typeCell(g, 2, 1, QStringLiteral("7"));
+        typeCell(g, 1, 2, QString());
+        EXPECT_EQ(lineTexts(lines), (QStringList{QStringLiteral("A26001-01-M:7 111.2 139 778.4 973 #1001"),
+                                                 QStringLiteral("A26001-01-S:2 111.2 139 222.4 278 #1003")}));
+        EXPECT_EQ(gridRows(g), (QStringList{s("|L|M|S|XL|合计"), s("01||7|2||9"), s("02|||||0"), s("03|||||0"),
+                                            s("合计|0|7|2|0|9")}));
+        refused(session, g, 4, 1, QStringLiteral("1.5"), s("第1行,第4列,数量必须为整数！"));
+        kv::clickButton(dlg, u"RzBitBtn2");
+    });
+    doubleClickLine(form, u"cxGrid1", QStringLiteral("A26001"));
+    EXPECT_TRUE(driven);
+    EXPECT_EQ(lineTexts(lines), before);
+    EXPECT_TRUE(kv::widgetByName<kv::DataGrid>(form, u"cxGrid1")->isEnabled());
+}
+
+// The quantity Enter of the entry row opens the matrix of the row's product at the row's prices; a
+// product new to the document opens the block after the highest line number (1002: 2001), and
+// "确定" keeps the lines and hands the focus to the discount.
+TEST(ShopMatrix, TheQuantityEnterAddsANewProductInTheNextBlock)
+{
+    auto started = shopSession({kOneProduct});
+    kvtest::ClientSession& session = *started;
+    kv::Form* form = openRequest(session, QStringLiteral("PDCK020001"));
+    kv::DataSet* lines = dataSet(form, "CDS_delta");
+    kv::widgetByName<QToolButton>(form, u"btnEdit")->click();
+    const auto edit = [form](const char16_t* name) { return kv::widgetByName<QLineEdit>(form, name); };
+    edit(u"cxButtonEdit1")->setText(QStringLiteral("A26002"));
+    pressEnter(edit(u"cxButtonEdit1"));
+    edit(u"cxTextEdit2")->setText(QStringLiteral("199"));
+    edit(u"cxTextEdit3")->setText(QStringLiteral("0.7"));
+    edit(u"cxTextEdit4")->setText(QStringLiteral("139.3"));
+    bool driven = false;
+    session.dialogs().onModal(QStringLiteral("TTerminalInputProductDelta"), [&](QWidget* dlg) {
+        driven = true;
+        EXPECT_FALSE(edit(u"cxButtonEdit2")->isEnabled());
+        kv::StringGrid* g = cells(dlg, u"StringGrid1");
+        EXPECT_EQ(figureCells(g), QStringList());
+        typeCell(g, 1, 1, QStringLiteral("3"));
+        typeCell(g, 2, 1, QStringLiteral("1"));
+        kv::clickButton(dlg, u"RzBitBtn1");
+    });
+    pressEnter(edit(u"cxButtonEdit2"));
+    ASSERT_TRUE(driven);
+    EXPECT_TRUE(edit(u"cxButtonEdit2")->isEnabled());
+    EXPECT_EQ(lineTexts(lines), (QStringList{QStringLiteral("A26001-01-M:10 111.2 139 1112 1390 #1001"),
+                                             QStringLiteral("A26001-02-L:5 111.2 139 556 695 #1002"),
+                                             QStringLiteral("A26002-01-L:3 139.3 199 417.9 597 #2001"),
+                                             QStringLiteral("A26002-01-M:1 139.3 199 139.3 199 #2002")}));
+    EXPECT_EQ(form->focusWidget(), edit(u"cxTextEdit3"));
+}
+
+// A request in browse state: the quantities show, no cell opens for typing, nothing is written.
+TEST(ShopMatrix, BrowseShowsTheQuantitiesReadOnly)
+{
+    auto started = shopSession({kOneProduct});
+    kvtest::ClientSession& session = *started;
+    kv::Form* form = openRequest(session, QStringLiteral("PDCK020001"));
+    kv::DataSet* lines = dataSet(form, "CDS_delta");
+    const QStringList before = lineTexts(lines);
+    session.dialogs().onModal(QStringLiteral("TTerminalInputProductDelta"), [&](QWidget* dlg) {
+        kv::StringGrid* g = cells(dlg, u"StringGrid1");
+        EXPECT_EQ(gridRows(g), kRequestMatrix);
+        g->setCurrentCell(1, 1);
+        static_cast<QAbstractItemView*>(g)->edit(g->model()->index(1, 1));
+        EXPECT_FALSE(g->isCellEditing());
+        QTest::keyClicks(g->viewport(), "7");
+        EXPECT_EQ(g->cell(1, 1), "");
+        QTest::keyClick(g->viewport(), Qt::Key_F2); // "确定" from anywhere on the form
+    });
+    doubleClickLine(form, u"cxGrid1", QStringLiteral("A26001"));
+    EXPECT_EQ(lineTexts(lines), before);
+    EXPECT_EQ(lines->pendingCount(), 0);
+}
+
+// "附加信息" by the document's prefix: the shop's usable stock (or, for a return, its booked stock),
+// the warehouse's usable stock (or, for a delivery, its booked stock) and the earlier deliveries;
+// each statement as sent, its cells as the server answers it, a variant without stock empty; a
+// product code with a quote doubled once in plain text and twice inside the nested condition.
+TEST(ShopMatrix, AdditionalInformationTabsShowTheServersFigures)
+{
+    const auto copyOf = [](const char* number) {
+        return QStringLiteral("INSERT INTO PeihuoAPPList (DJBH, DJRQ, QDDM, DM1, DM2, JGXZ, Spare5, ZDR, ZDRQ, "
+                              "Checked, Executed, Stop, Send, Acception, NoticeEnd, Notice) SELECT '%1', DJRQ, QDDM, "
+                              "DM1, DM2, JGXZ, Spare5, ZDR, ZDRQ, '0', '0', '0', '0', '0', '0', '0' FROM PeihuoAPPList "
+                              "WHERE DJBH = 'PDCK020001'; INSERT INTO PeihuoAPPListMX (DJBH, MXBH, SPXH, ProductID, "
+                              "SpProperty1, SpProperty2, SL) VALUES ('%1', 1, 1001, 'A26001', '01', 'M', 1);")
+            .arg(QLatin1String(number));
+    };
+    auto started = shopSession(
+        {copyOf("PSCK029001"), copyOf("PRCK029001"),
+         QStringLiteral("INSERT INTO PeihuoAPPListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL) "
+                        "VALUES ('PDCK020001', 9, 3001, 'A''X1', '01', 'S', 1);")});
+    kvtest::ClientSession& session = *started;
+    const auto nested = [](const QString& view, const QString& condition, const QString& kind) {
+        return QStringLiteral("EXEC st_GetQueryDataFromServer '%1','%2','%3' ").arg(view, condition, kind);
+    };
+    const auto stock = [&nested](const QString& storage, const QString& product) {
+        return nested(QStringLiteral("vw_ckjxcmx"),
+                      QStringLiteral(" ckdm=''%1'' and ProductID=''%2'' and djrq<=''%3''  and stop <>1 and sl<>0 ")
+                          .arg(storage, product, today()),
+                      QStringLiteral("KCTJALL"));
+    };
+    const auto history = [&nested](const QString& product) {
+        return nested(QStringLiteral("vw_PeihuoStoList"),
+                      QStringLiteral(" DM1=''CK02'' and ProductID=''%1'' and djrq<=''%2''  and stop <>1 and sl<>0 ")
+                          .arg(product, today()),
+                      QStringLiteral("PeiHuoListSumAll"));
+    };
+    const QString usableShop =
+        QStringLiteral("EXEC St_GetOrdExeUsableCount '%1','','','CK02','4','A26001','' ").arg(today());
+    const QString usableWarehouse = QStringLiteral("Select ProductID,SpProperty1,SpProperty2,sl from "
+                                                   "VW_PeihuoUsableCount where StorageID='CK01' and "
+                                                   "ProductID='A26001'");
+    const struct {
+        const char* number;
+        QString first;
+        QString second;
+    } kinds[] = {
+        {"PDCK020001", usableShop, usableWarehouse},
+        {"PSCK029001", usableShop, stock(QStringLiteral("CK01"), QStringLiteral("A26001"))},
+        {"PRCK029001", stock(QStringLiteral("CK02"), QStringLiteral("A26001")), usableWarehouse},
+    };
+    int emptyVariants = 0;
+    int figures = 0;
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.number);
+        kv::Form* form = openRequest(session, s(kind.number));
+        session.dialogs().onModal(QStringLiteral("TTerminalInputProductDelta"), [&](QWidget* dlg) {
+            auto* pages = kv::widgetByName<QTabWidget>(dlg, u"PageControl1");
+            kv::clickButton(dlg, u"RzBitBtn3");
+            EXPECT_TRUE(kv::widgetByName<QWidget>(dlg, u"Panel2")->isVisible());
+            EXPECT_EQ(pages->currentIndex(), 0);
+            EXPECT_FALSE(pages->tabText(0).isEmpty()); // the shop's name
+            const struct {
+                int page;
+                const char16_t* grid;
+                QString sql;
+            } tabs[] = {{0, u"StringGrid2", kind.first},
+                        {1, u"StringGrid3", kind.second},
+                        {2, u"StringGrid4", history(QStringLiteral("A26001"))}};
+            for (const auto& tab : tabs) {
+                SCOPED_TRACE(tab.page);
+                pages->setCurrentIndex(tab.page);
+                EXPECT_EQ(lastSent(session.server(), tab.sql.left(30)), tab.sql);
+                const QStringList answer = answerCells(session.server(), tab.sql);
+                kv::StringGrid* g = cells(dlg, tab.grid);
+                EXPECT_EQ(figureCells(g), answer);
+                figures += static_cast<int>(answer.size());
+                emptyVariants += 3 * 4 - static_cast<int>(answer.size()); // A26001: 3 colours, 4 sizes
+                if (!answer.isEmpty())
+                    EXPECT_EQ(g->cell(5, 4).toInt(), [&answer] {
+                        int sum = 0;
+                        for (const QString& cell : answer)
+                            sum += cell.section(u':', 1).toInt();
+                        return sum;
+                    }());
+            }
+            EXPECT_EQ(pages->tabText(2), s("历史配货"));
+            kv::clickButton(dlg, u"RzBitBtn2");
+        });
+        doubleClickLine(form, u"cxGrid1", QStringLiteral("A26001"));
+    }
+    EXPECT_GT(emptyVariants, 0);
+    EXPECT_GT(figures, 0);
+
+    // The code with a quote.
+    kv::Form* form = openRequest(session, QStringLiteral("PDCK020001"));
+    session.dialogs().onModal(QStringLiteral("TTerminalInputProductDelta"), [&](QWidget* dlg) {
+        auto* pages = kv::widgetByName<QTabWidget>(dlg, u"PageControl1");
+        kv::clickButton(dlg, u"RzBitBtn3");
+        EXPECT_EQ(lastSent(session.server(), QStringLiteral("EXEC St_GetOrdExeUsableCount")),
+                  QStringLiteral("EXEC St_GetOrdExeUsableCount '%1','','','CK02','4','A''X1','' ").arg(today()));
+        pages->setCurrentIndex(1);
+        EXPECT_EQ(lastSent(session.server(), QStringLiteral("Select ProductID")),
+                  QStringLiteral("Select ProductID,SpProperty1,SpProperty2,sl from VW_PeihuoUsableCount where "
+                                 "StorageID='CK01' and ProductID='A''X1'"));
+        pages->setCurrentIndex(2);
+        EXPECT_EQ(lastSent(session.server(), QStringLiteral("EXEC st_GetQueryDataFromServer")),
+                  history(QStringLiteral("A''''X1")));
+        kv::clickButton(dlg, u"RzBitBtn2");
+    });
+    doubleClickLine(form, u"cxGrid1", QStringLiteral("A'X1"));
+}
