@@ -1,5 +1,6 @@
 #include "TerminalBaseUnit.h"
 
+#include <QAbstractItemDelegate>
 #include <QApplication>
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -372,6 +373,11 @@ void TTerminalBase::buildLayout()
     kv::connect(MenuItem1, &QAction::triggered, this, [this] { MenuItem1Click(); });
     right->addWidget(cxGrid1, 1);
     kv::connect(cxGrid1, &kv::DataGrid::dblClick, this, [this] { cxGrid1DBTableView1DblClick(); });
+    kv::connect(cxGrid1->itemDelegate(), &QAbstractItemDelegate::commitData, this, [this] {
+        const int index = cxGrid1->gridColumnAt(cxGrid1->currentIndex().column());
+        if (index >= 0)
+            cxGrid1DBTableView1EditValueChanged(cxGrid1->column(index).fieldName);
+    });
 
     RzPageControl2 = new QTabWidget(this);
     RzPageControl2->setObjectName(QStringLiteral("RzPageControl2"));
@@ -381,6 +387,7 @@ void TTerminalBase::buildLayout()
     TBSMXInput->setObjectName(QStringLiteral("TBSMXInput"));
     auto* entry = new QGridLayout(TBSMXInput);
     cxButtonEdit1 = addEntryButtonEdit(TBSMXInput, entry, "cxButtonEdit1", "商品代码", 0, 0);
+    kv::connect(cxButtonEdit1, &kv::ButtonEdit::buttonClicked, this, [this] { cxButtonEdit1PropertiesButtonClick(); });
     cxTextEdit1 = addEntryEdit(TBSMXInput, entry, "cxTextEdit1", "商品名称", 0, 1);
     cxButtonEdit2 = addEntryButtonEdit(TBSMXInput, entry, "cxButtonEdit2", "数量", 0, 2);
     cxTextEdit2 = addEntryEdit(TBSMXInput, entry, "cxTextEdit2", "标准价", 1, 0);

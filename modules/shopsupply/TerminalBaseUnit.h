@@ -202,7 +202,9 @@ public:
     void cxButtonEdit6PropertiesButtonClick();
     void cxButtonEdit7PropertiesButtonClick();
     void cxButtonEdit1KeyDown();
+    void cxButtonEdit1PropertiesButtonClick();
     void cxButtonEdit2KeyDown();
+    void cxGrid1DBTableView1EditValueChanged(const QString& field);
     void cxGrid1DBTableView1DblClick();
     // The size/colour entry of the product at these prices; true after its OK.
     bool OpenProductDelta(const QString& productId, double standardPrice, double discount, double unitPrice);

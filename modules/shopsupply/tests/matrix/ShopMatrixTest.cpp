@@ -16,6 +16,7 @@
 #include "kv/rtltest/DialogScript.h"
 #include "kv/testsupport/CallLog.h"
 #include "kv/testsupport/TestServer.h"
+#include "kv/widgets/ButtonEdit.h"
 #include "kv/widgets/DataGrid.h"
 #include "kv/widgets/StringGrid.h"
 
@@ -287,4 +288,57 @@ TEST(ShopMatrix, AdditionalInformationTabsShowTheServersFigures)
         kv::clickButton(dlg, u"RzBitBtn2");
     });
     doubleClickLine(form, u"cxGrid1", QStringLiteral("A'X1"));
+}
+
+// The lines grid while editing: a quantity typed into SL gives the line its amounts at its prices.
+TEST(ShopMatrix, AQuantityEditedInTheGridRepricesItsLine)
+{
+    auto started = shopSession({kOneProduct});
+    kvtest::ClientSession& session = *started;
+    kv::Form* form = openRequest(session, QStringLiteral("PDCK020001"));
+    kv::DataSet* lines = dataSet(form, "CDS_delta");
+    kv::widgetByName<QToolButton>(form, u"btnEdit")->click();
+    auto* g = kv::widgetByName<kv::DataGrid>(form, u"cxGrid1");
+    const auto typeInto = [g](const char* field, const QString& text) {
+        const QModelIndex index = g->model()->index(0, g->viewColumnOf(g->columnOfField(s(field))));
+        g->setCurrentIndex(index);
+        static_cast<QAbstractItemView*>(g)->edit(index);
+        auto* editor = g->viewport()->findChild<QLineEdit*>();
+        ASSERT_NE(editor, nullptr) << field;
+        editor->selectAll();
+        QTest::keyClicks(editor, text);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QApplication::processEvents();
+    };
+    typeInto("SL", QStringLiteral("3"));
+    EXPECT_EQ(lineTexts(lines).first(), QStringLiteral("A26001-01-M:3 111.2 139 333.6 417 #1001"));
+}
+
+// The product button of the entry row: the chosen product's code and name in upper case, quantity
+// 1, the shop's discount and the product's cost price.
+TEST(ShopMatrix, TheProductPickerFillsTheEntryRow)
+{
+    auto started = shopSession({});
+    kvtest::ClientSession& session = *started;
+    kv::Form* form = openRequest(session, QStringLiteral("PDCK030001"));
+    kv::widgetByName<QToolButton>(form, u"btnEdit")->click();
+    session.dialogs().onModal(QStringLiteral("TProductSel"), [](QWidget* dlg) {
+        kv::setEditText(dlg, u"edtsp", QStringLiteral("A26002"));
+        kv::clickButton(dlg, u"RzBitBtn1");
+        auto* list = kv::widgetByName<kv::DataGrid>(dlg, u"DBGridEh1");
+        ASSERT_EQ(list->rowCount(), 1);
+        const QModelIndex index = list->model()->index(0, list->viewColumnOf(1));
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
+        kv::clickButton(dlg, u"RzBitBtn2");
+    });
+    kv::widgetByName<kv::ButtonEdit>(form, u"cxButtonEdit1")->button()->click();
+    const auto text = [form](const char16_t* name) { return kv::widgetByName<QLineEdit>(form, name)->text(); };
+    const QString of = QStringLiteral(" from SpList where ProductID = 'A26002'");
+    EXPECT_EQ(text(u"cxButtonEdit1"), "A26002");
+    EXPECT_EQ(text(u"cxTextEdit1"),
+              column(session.server(), QStringLiteral("select ProductName") + of).value(0).toUpper());
+    EXPECT_EQ(text(u"cxTextEdit7").toDouble(),
+              column(session.server(), QStringLiteral("select CostPrice") + of).value(0).toDouble());
+    EXPECT_EQ(text(u"cxButtonEdit2"), "1");
+    EXPECT_EQ(text(u"cxTextEdit3").toDouble(), 0.8); // the shop's rate of PDCK030001
 }
