@@ -29,13 +29,6 @@ using namespace matrixsteps;
 
 QString s(const char* text) { return QString::fromUtf8(text); }
 
-kv::DataSet* dataSet(kv::Form* form, const char* name) { return form->findChild<kv::DataSet*>(s(name)); }
-kv::DataGrid* grid(kv::Form* form, const char16_t* name) { return kv::widgetByName<kv::DataGrid>(form, name); }
-QString lastSent(const kvtest::TestServer& server, const QString& begins)
-{
-    return kvtest::lastSentText(server, QStringLiteral("GetDataFromSrvRdt"), begins);
-}
-
 // The channel operator who manages no warehouse and so sees every warehouse's documents.
 std::unique_ptr<kvtest::ClientSession> channelSession(const QStringList& fixtureSql = {})
 {
@@ -46,16 +39,7 @@ std::unique_ptr<kvtest::ClientSession> channelSession(const QStringList& fixture
 
 kv::Form* openOn(kvtest::ClientSession& session, const char* cls, const QString& number)
 {
-    session.loadModule(QStringLiteral("ChannelModule"));
-    kv::Form* form = session.openForm(s(cls));
-    kv::DataGrid* list = grid(form, u"cxGrid2");
-    for (int r = 0; r < list->rowCount(); ++r) {
-        list->setCurrentRow(r);
-        if (dataSet(form, "CDS_main")->fieldByName(u"DJBH").asString().trimmed() == number)
-            return form;
-    }
-    ADD_FAILURE() << "no document " << number.toStdString();
-    return form;
+    return openDocument(session, "ChannelModule", cls, u"cxGrid2", number);
 }
 
 // Sizes in the order of their codes.
@@ -183,12 +167,7 @@ TEST(ChannelMatrix, BrowseShowsTheQuantitiesReadOnly)
         kv::StringGrid* g = cells(dlg, u"StringGrid1");
         EXPECT_EQ(gridRows(g), kNoticeMatrix);
         EXPECT_FALSE(kv::widgetByName<QWidget>(dlg, u"Panel2")->isVisible());
-        g->setCurrentCell(1, 1);
-        static_cast<QAbstractItemView*>(g)->edit(g->model()->index(1, 1));
-        EXPECT_FALSE(g->isCellEditing());
-        QTest::keyClicks(g->viewport(), "7");
-        EXPECT_EQ(g->cell(1, 1), "");
-        QTest::keyClick(g->viewport(), Qt::Key_F2); // "确定" from anywhere on the form
+        typingRefusedThenOk(g); // "确定" by F2 from anywhere on the form
     });
     doubleClickLine(form, u"cxGrid1", QStringLiteral("A26001"));
     EXPECT_EQ(lineTexts(lines), before);
@@ -217,32 +196,23 @@ TEST(ChannelMatrix, AdditionalInformationTabsShowTheServersFigures)
         {QStringLiteral("INSERT INTO RoutePeihuoAppListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL) "
                         "VALUES ('QDA010001', 9, 1009, 'A''X1', '01', 'S', 1);")});
     kvtest::ClientSession& session = *started;
-    const auto nested = [](const QString& view, const QString& condition, const QString& kind) {
-        return QStringLiteral("EXEC st_GetQueryDataFromServer '%1','%2','%3' ").arg(view, condition, kind);
-    };
-    const auto stock = [&nested](const QString& storage, const QString& product) {
-        return nested(QStringLiteral("vw_ckjxcmx"),
-                      QStringLiteral(" ckdm=''%1'' and ProductID=''%2'' and djrq<=''%3''  and stop <>1 and sl<>0 ")
-                          .arg(storage, product, today()),
-                      QStringLiteral("KCTJALL"));
-    };
     for (const Kind& kind : kinds) {
         SCOPED_TRACE(kind.cls);
         kv::Form* form = openOn(session, kind.cls, s(kind.number));
         const QString prefix = s(kind.number).left(2);
-        const QString first = prefix == u"QR" ? stock(QStringLiteral("CK03"), QStringLiteral("A26001"))
+        const QString first = prefix == u"QR" ? stockQuery(QStringLiteral("CK03"), QStringLiteral("A26001"))
                                               : QStringLiteral("EXEC St_GetOrdExeUsableCount '%1','','','CK03','4',"
                                                                "'A26001','' ")
                                                     .arg(today());
-        const QString second = prefix == u"QS" ? stock(QStringLiteral("CK01"), QStringLiteral("A26001"))
+        const QString second = prefix == u"QS" ? stockQuery(QStringLiteral("CK01"), QStringLiteral("A26001"))
                                                : QStringLiteral("Select ProductID,SpProperty1,SpProperty2,sl from "
                                                                 "VW_RouteUsableCount where StorageID='CK01' and "
                                                                 "ProductID='A26001'");
         const QString third =
-            nested(s(kind.view),
-                   QStringLiteral(" dm1=''CK03'' and ProductID=''A26001'' and djrq<=''%1'' and stop<>1 and sl<>0 ")
-                       .arg(today()),
-                   QStringLiteral("RouteListSumAll"));
+            nestedQuery(s(kind.view),
+                        QStringLiteral(" dm1=''CK03'' and ProductID=''A26001'' and djrq<=''%1'' and stop<>1 and sl<>0 ")
+                            .arg(today()),
+                        QStringLiteral("RouteListSumAll"));
         session.dialogs().onModal(QStringLiteral("TRouteInputProductDelta"), [&](QWidget* dlg) {
             auto* pages = kv::widgetByName<QTabWidget>(dlg, u"PageControl1");
             kv::clickButton(dlg, u"RzBitBtn3");
@@ -279,11 +249,11 @@ TEST(ChannelMatrix, AdditionalInformationTabsShowTheServersFigures)
                   QStringLiteral("EXEC St_GetOrdExeUsableCount '%1','','','CK03','4','A''X1','' ").arg(today()));
         pages->setCurrentIndex(2);
         EXPECT_EQ(lastSent(session.server(), QStringLiteral("EXEC st_GetQueryDataFromServer")),
-                  nested(QStringLiteral(" vw_RoutePeihuoList "),
-                         QStringLiteral(" dm1=''CK03'' and ProductID=''A''''X1'' and djrq<=''%1'' and stop<>1 and "
-                                        "sl<>0 ")
-                             .arg(today()),
-                         QStringLiteral("RouteListSumAll")));
+                  nestedQuery(QStringLiteral(" vw_RoutePeihuoList "),
+                              QStringLiteral(" dm1=''CK03'' and ProductID=''A''''X1'' and djrq<=''%1'' and stop<>1 and "
+                                             "sl<>0 ")
+                                  .arg(today()),
+                              QStringLiteral("RouteListSumAll")));
         kv::clickButton(dlg, u"RzBitBtn2");
     });
     doubleClickLine(form, u"cxGrid1", quoted);

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
 
@@ -12,6 +13,7 @@
 #include "kv/remote/RemoteConnection.h"
 #include "kv/rtl/Form.h"
 #include "kv/rtltest/DialogScript.h"
+#include "kv/testsupport/CallLog.h"
 #include "kv/testsupport/ClientSession.h"
 #include "kv/testsupport/TestServer.h"
 #include "kv/widgets/DataGrid.h"
@@ -20,6 +22,54 @@
 namespace matrixsteps {
 
 QString today() { return QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")); }
+
+std::unique_ptr<kvtest::ClientSession> changedDemo(const QStringList& changes, const QString& user)
+{
+    kvtest::ClientSessionOptions options;
+    options.server.logCalls = true;
+    auto session = std::make_unique<kvtest::ClientSession>(options);
+    auto connection = session->server().connect();
+    for (const QString& sql : changes)
+        kvtest::query(*connection, sql);
+    if (!user.isEmpty())
+        session->logInAgain(user, QStringLiteral("1234"));
+    return session;
+}
+
+kv::Form* openDocument(kvtest::ClientSession& session, const char* module, const char* formClass,
+                       const char16_t* listGrid, const QString& number)
+{
+    session.loadModule(QString::fromLatin1(module));
+    kv::Form* form = session.openForm(QString::fromLatin1(formClass));
+    auto* list = kv::widgetByName<kv::DataGrid>(form, listGrid);
+    auto* header = form->findChild<kv::DataSet*>(QStringLiteral("CDS_main"));
+    for (int r = 0; r < list->rowCount(); ++r) {
+        list->setCurrentRow(r);
+        if (header->fieldByName(u"DJBH").asString().trimmed() == number)
+            return form;
+    }
+    ADD_FAILURE() << "no document " << number.toStdString();
+    return form;
+}
+
+void pressEnter(QWidget* w)
+{
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+}
+
+QString nestedQuery(const QString& view, const QString& condition, const QString& kind)
+{
+    return QStringLiteral("EXEC st_GetQueryDataFromServer '%1','%2','%3' ").arg(view, condition, kind);
+}
+
+QString stockQuery(const QString& storage, const QString& product)
+{
+    return nestedQuery(QStringLiteral("vw_ckjxcmx"),
+                       QStringLiteral(" ckdm=''%1'' and ProductID=''%2'' and djrq<=''%3''  and stop <>1 and sl<>0 ")
+                           .arg(storage, product, today()),
+                       QStringLiteral("KCTJALL"));
+}
 
 kv::StringGrid* cells(QWidget* dialog, const char16_t* name) { return kv::widgetByName<kv::StringGrid>(dialog, name); }
 
@@ -109,6 +159,24 @@ void typeCell(kv::StringGrid* g, int col, int row, const QString& text)
     QApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
+
+void typingRefusedThenOk(kv::StringGrid* g)
+{
+    g->setCurrentCell(1, 1);
+    static_cast<QAbstractItemView*>(g)->edit(g->model()->index(1, 1));
+    EXPECT_FALSE(g->isCellEditing());
+    const QString before = g->cell(1, 1);
+    QTest::keyClicks(g->viewport(), "7");
+    EXPECT_EQ(g->cell(1, 1), before);
+    QTest::keyClick(g->viewport(), Qt::Key_F2);
+}
+
+QString lastSent(const kvtest::TestServer& server, const QString& begins)
+{
+    return kvtest::lastSentText(server, QStringLiteral("GetDataFromSrvRdt"), begins);
+}
+
+kv::DataSet* dataSet(QObject* form, const char* name) { return form->findChild<kv::DataSet*>(QString::fromUtf8(name)); }
 
 void refused(kvtest::ClientSession& session, kv::StringGrid* g, int col, int row, const QString& text,
              const QString& message)

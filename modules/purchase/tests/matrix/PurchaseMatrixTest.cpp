@@ -31,41 +31,9 @@ using namespace matrixsteps;
 
 QString s(const char* text) { return QString::fromUtf8(text); }
 
-kv::DataSet* dataSet(kv::Form* form, const char* name) { return form->findChild<kv::DataSet*>(s(name)); }
-
-QString lastSent(const kvtest::TestServer& server, const QString& begins)
-{
-    return kvtest::lastSentText(server, QStringLiteral("GetDataFromSrvRdt"), begins);
-}
-
-// The demo changed by the statements; ADMIN manages CK01, the application's warehouse.
-std::unique_ptr<kvtest::ClientSession> purchaseSession(const QStringList& changes = {})
-{
-    auto session = std::make_unique<kvtest::ClientSession>(adminSession());
-    auto connection = session->server().connect();
-    for (const QString& sql : changes)
-        kvtest::query(*connection, sql);
-    return session;
-}
-
 kv::Form* openApplication(kvtest::ClientSession& session, const QString& number)
 {
-    session.loadModule(QStringLiteral("PurchaseModule"));
-    kv::Form* form = session.openForm(QStringLiteral("TPurchaseRetAppList"));
-    auto* list = kv::widgetByName<kv::DataGrid>(form, u"DBGridEh1");
-    for (int r = 0; r < list->rowCount(); ++r) {
-        list->setCurrentRow(r);
-        if (dataSet(form, "CDS_main")->fieldByName(u"DJBH").asString().trimmed() == number)
-            return form;
-    }
-    ADD_FAILURE() << "no application " << number.toStdString();
-    return form;
-}
-
-void pressEnter(QWidget* w)
-{
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QApplication::sendEvent(w, &press);
+    return openDocument(session, "PurchaseModule", "TPurchaseRetAppList", u"DBGridEh1", number);
 }
 
 const QStringList kDemoLines = {QStringLiteral("A26001-01-M:5 139 139 695 695 #1001"),
@@ -78,7 +46,7 @@ const QStringList kDemoLines = {QStringLiteral("A26001-01-M:5 139 139 695 695 #1
 // unit price times the quantity, "-3" books SL -3, "2.5" is refused; "退出" puts back every line.
 TEST(PurchaseMatrix, EntryPricesNewLinesAndExitRestoresThem)
 {
-    auto started = purchaseSession();
+    auto started = changedDemo({}); // ADMIN manages CK01, the application's warehouse
     kvtest::ClientSession& session = *started;
     kv::Form* form = openApplication(session, QStringLiteral("CAG010001"));
     kv::DataSet* lines = dataSet(form, "CDS_delta");
@@ -136,7 +104,7 @@ TEST(PurchaseMatrix, EntryPricesNewLinesAndExitRestoresThem)
 // opens the matrix of the line's product at the line's prices, and a fresh dialog each time.
 TEST(PurchaseMatrix, OkKeepsTheLinesAndFocusesTheDiscount)
 {
-    auto started = purchaseSession();
+    auto started = changedDemo({}); // ADMIN manages CK01, the application's warehouse
     kvtest::ClientSession& session = *started;
     kv::Form* form = openApplication(session, QStringLiteral("CAG010001"));
     kv::DataSet* lines = dataSet(form, "CDS_delta");
@@ -171,7 +139,7 @@ TEST(PurchaseMatrix, OkKeepsTheLinesAndFocusesTheDiscount)
 // stock.
 TEST(PurchaseMatrix, AdditionalInformationTabsShowTheServersFigures)
 {
-    auto started = purchaseSession({
+    auto started = changedDemo({
         QStringLiteral("INSERT INTO SpGuige1 (SPDM, GGDM) VALUES ('A''X1', '01')"),
         QStringLiteral("INSERT INTO SpGuige2 (SPDM, GGDM) VALUES ('A''X1', 'S'), ('A''X1', 'M')"),
         QStringLiteral("INSERT INTO PurchaseRetAppListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL) "
@@ -185,20 +153,11 @@ TEST(PurchaseMatrix, AdditionalInformationTabsShowTheServersFigures)
                        "00:00:00' WHERE DJBH = 'SA9501'"),
     });
     kvtest::ClientSession& session = *started;
-    const auto nested = [](const QString& view, const QString& condition, const QString& kind) {
-        return QStringLiteral("EXEC st_GetQueryDataFromServer '%1','%2','%3' ").arg(view, condition, kind);
-    };
-    const auto stock = [&nested](const QString& party, const QString& product) {
-        return nested(QStringLiteral("vw_ckjxcmx"),
-                      QStringLiteral(" ckdm=''%1'' and ProductID=''%2'' and djrq<=''%3''  and stop <>1 and sl<>0 ")
-                          .arg(party, product, today()),
-                      QStringLiteral("KCTJALL"));
-    };
-    const auto history = [&nested](const QString& product) {
-        return nested(QStringLiteral("vw_PurchaseRetList"),
-                      QStringLiteral(" DM1=''G01'' and ProductID=''%1'' and djrq<=''%2''  and stop <>1 and sl<>0 ")
-                          .arg(product, today()),
-                      QStringLiteral("StockListSumAll"));
+    const auto history = [](const QString& product) {
+        return nestedQuery(QStringLiteral("vw_PurchaseRetList"),
+                           QStringLiteral(" DM1=''G01'' and ProductID=''%1'' and djrq<=''%2''  and stop <>1 and sl<>0 ")
+                               .arg(product, today()),
+                           QStringLiteral("StockListSumAll"));
     };
     kv::Form* form = openApplication(session, QStringLiteral("CAG010001"));
     const struct {
@@ -217,8 +176,8 @@ TEST(PurchaseMatrix, AdditionalInformationTabsShowTheServersFigures)
                 int page;
                 const char16_t* grid;
                 QString sql;
-            } tabs[] = {{0, u"StringGrid2", stock(QStringLiteral("G01"), s(p.quotedTwice))},
-                        {1, u"StringGrid3", stock(QStringLiteral("CK01"), s(p.quotedTwice))},
+            } tabs[] = {{0, u"StringGrid2", stockQuery(QStringLiteral("G01"), s(p.quotedTwice))},
+                        {1, u"StringGrid3", stockQuery(QStringLiteral("CK01"), s(p.quotedTwice))},
                         {2, u"StringGrid4", history(s(p.quotedTwice))}};
             for (const auto& tab : tabs) {
                 SCOPED_TRACE(tab.page);
@@ -226,10 +185,12 @@ TEST(PurchaseMatrix, AdditionalInformationTabsShowTheServersFigures)
                 EXPECT_EQ(lastSent(session.server(), tab.sql.left(30)), tab.sql);
                 const QStringList answer = answerCells(session.server(), tab.sql);
                 EXPECT_EQ(figureCells(cells(dlg, tab.grid)), answer);
-                if (tab.page == 1) // the warehouse holds stock of the product
-                    EXPECT_EQ(answer.isEmpty(), false);
-                if (tab.page == 1 && s(p.product) == u"A'X1")
+                if (tab.page == 1) { // the warehouse holds stock of the product
+                    EXPECT_FALSE(answer.isEmpty());
+                }
+                if (tab.page == 1 && s(p.product) == u"A'X1") {
                     EXPECT_EQ(answer, QStringList{QStringLiteral("01|M:6")});
+                }
             }
             kv::clickButton(dlg, u"RzBitBtn2");
         });

@@ -32,46 +32,18 @@ using namespace matrixsteps;
 
 QString s(const char* text) { return QString::fromUtf8(text); }
 
-kv::DataSet* dataSet(kv::Form* form, const char* name) { return form->findChild<kv::DataSet*>(s(name)); }
-
-QString lastSent(const kvtest::TestServer& server, const QString& begins)
-{
-    return kvtest::lastSentText(server, QStringLiteral("GetDataFromSrvRdt"), begins);
-}
-
 // The request PDCK020001 keeps its two lines of A26001 (1001, 1002) and loses the one of A26002.
 const QString kOneProduct = QStringLiteral("DELETE FROM PeihuoAPPListMX WHERE DJBH = 'PDCK020001' AND MXBH = 3;");
 
-// The demo changed by the statements, with the shop operator who manages no warehouse and so sees
-// every shop's requests.
+// The shop operator who manages no warehouse and so sees every shop's requests.
 std::unique_ptr<kvtest::ClientSession> shopSession(const QStringList& changes)
 {
-    auto session = std::make_unique<kvtest::ClientSession>(adminSession());
-    auto connection = session->server().connect();
-    for (const QString& sql : changes)
-        kvtest::query(*connection, sql);
-    session->logInAgain(QStringLiteral("S003"), QStringLiteral("1234"));
-    return session;
+    return changedDemo(changes, QStringLiteral("S003"));
 }
 
 kv::Form* openRequest(kvtest::ClientSession& session, const QString& number)
 {
-    session.loadModule(QStringLiteral("ShopSupplyModule"));
-    kv::Form* form = session.openForm(QStringLiteral("TPeihuoAPPList"));
-    auto* list = kv::widgetByName<kv::DataGrid>(form, u"cxGrid2");
-    for (int r = 0; r < list->rowCount(); ++r) {
-        list->setCurrentRow(r);
-        if (dataSet(form, "CDS_main")->fieldByName(u"DJBH").asString().trimmed() == number)
-            return form;
-    }
-    ADD_FAILURE() << "no request " << number.toStdString();
-    return form;
-}
-
-void pressEnter(QWidget* w)
-{
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QApplication::sendEvent(w, &press);
+    return openDocument(session, "ShopSupplyModule", "TPeihuoAPPList", u"cxGrid2", number);
 }
 
 // Sizes in the order of their codes.
@@ -168,12 +140,7 @@ TEST(ShopMatrix, BrowseShowsTheQuantitiesReadOnly)
     session.dialogs().onModal(QStringLiteral("TTerminalInputProductDelta"), [&](QWidget* dlg) {
         kv::StringGrid* g = cells(dlg, u"StringGrid1");
         EXPECT_EQ(gridRows(g), kRequestMatrix);
-        g->setCurrentCell(1, 1);
-        static_cast<QAbstractItemView*>(g)->edit(g->model()->index(1, 1));
-        EXPECT_FALSE(g->isCellEditing());
-        QTest::keyClicks(g->viewport(), "7");
-        EXPECT_EQ(g->cell(1, 1), "");
-        QTest::keyClick(g->viewport(), Qt::Key_F2); // "确定" from anywhere on the form
+        typingRefusedThenOk(g); // "确定" by F2 from anywhere on the form
     });
     doubleClickLine(form, u"cxGrid1", QStringLiteral("A26001"));
     EXPECT_EQ(lineTexts(lines), before);
@@ -199,20 +166,12 @@ TEST(ShopMatrix, AdditionalInformationTabsShowTheServersFigures)
          QStringLiteral("INSERT INTO PeihuoAPPListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL) "
                         "VALUES ('PDCK020001', 9, 3001, 'A''X1', '01', 'S', 1);")});
     kvtest::ClientSession& session = *started;
-    const auto nested = [](const QString& view, const QString& condition, const QString& kind) {
-        return QStringLiteral("EXEC st_GetQueryDataFromServer '%1','%2','%3' ").arg(view, condition, kind);
-    };
-    const auto stock = [&nested](const QString& storage, const QString& product) {
-        return nested(QStringLiteral("vw_ckjxcmx"),
-                      QStringLiteral(" ckdm=''%1'' and ProductID=''%2'' and djrq<=''%3''  and stop <>1 and sl<>0 ")
-                          .arg(storage, product, today()),
-                      QStringLiteral("KCTJALL"));
-    };
-    const auto history = [&nested](const QString& product) {
-        return nested(QStringLiteral("vw_PeihuoStoList"),
-                      QStringLiteral(" DM1=''CK02'' and ProductID=''%1'' and djrq<=''%2''  and stop <>1 and sl<>0 ")
-                          .arg(product, today()),
-                      QStringLiteral("PeiHuoListSumAll"));
+    const auto history = [](const QString& product) {
+        return nestedQuery(
+            QStringLiteral("vw_PeihuoStoList"),
+            QStringLiteral(" DM1=''CK02'' and ProductID=''%1'' and djrq<=''%2''  and stop <>1 and sl<>0 ")
+                .arg(product, today()),
+            QStringLiteral("PeiHuoListSumAll"));
     };
     const QString usableShop =
         QStringLiteral("EXEC St_GetOrdExeUsableCount '%1','','','CK02','4','A26001','' ").arg(today());
@@ -225,8 +184,8 @@ TEST(ShopMatrix, AdditionalInformationTabsShowTheServersFigures)
         QString second;
     } kinds[] = {
         {"PDCK020001", usableShop, usableWarehouse},
-        {"PSCK029001", usableShop, stock(QStringLiteral("CK01"), QStringLiteral("A26001"))},
-        {"PRCK029001", stock(QStringLiteral("CK02"), QStringLiteral("A26001")), usableWarehouse},
+        {"PSCK029001", usableShop, stockQuery(QStringLiteral("CK01"), QStringLiteral("A26001"))},
+        {"PRCK029001", stockQuery(QStringLiteral("CK02"), QStringLiteral("A26001")), usableWarehouse},
     };
     int emptyVariants = 0;
     int figures = 0;
@@ -255,13 +214,12 @@ TEST(ShopMatrix, AdditionalInformationTabsShowTheServersFigures)
                 EXPECT_EQ(figureCells(g), answer);
                 figures += static_cast<int>(answer.size());
                 emptyVariants += 3 * 4 - static_cast<int>(answer.size()); // A26001: 3 colours, 4 sizes
-                if (!answer.isEmpty())
-                    EXPECT_EQ(g->cell(5, 4).toInt(), [&answer] {
-                        int sum = 0;
-                        for (const QString& cell : answer)
-                            sum += cell.section(u':', 1).toInt();
-                        return sum;
-                    }());
+                int sum = 0;
+                for (const QString& cell : answer)
+                    sum += cell.section(u':', 1).toInt();
+                if (!answer.isEmpty()) { // the grand total
+                    EXPECT_EQ(g->cell(5, 4).toInt(), sum);
+                }
             }
             EXPECT_EQ(pages->tabText(2), s("历史配货"));
             kv::clickButton(dlg, u"RzBitBtn2");
