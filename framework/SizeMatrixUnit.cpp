@@ -102,7 +102,7 @@ TSizeMatrix::Cell TSizeMatrix::cellAt(int col, int row) const
     return cell;
 }
 
-void TSizeMatrix::open(const QList<Row>& rows, const QList<Column>& columns, const QString& snapshotFileName)
+void TSizeMatrix::open(const QList<Row>& rows, const QList<Column>& columns, const QString& snapshotPath)
 {
     m_rows = rows;
     m_columns = columns;
@@ -112,9 +112,9 @@ void TSizeMatrix::open(const QList<Row>& rows, const QList<Column>& columns, con
         m_lines.checkBrowseMode();
         m_lines.setFiltered(false);
         m_snapshot = std::make_unique<Snapshot>(Snapshot{*m_lines.recordSet()});
-        if (!snapshotFileName.isEmpty()) {
+        if (!snapshotPath.isEmpty()) {
             // For whoever reads the file; the restore uses the copy in memory.
-            const QString path = kv::programFile(QStringLiteral("CacheData/") + snapshotFileName);
+            const QString path = kv::programFile(snapshotPath);
             QDir().mkpath(QFileInfo(path).absolutePath());
             try {
                 kv::saveRecordSet(m_snapshot->rows, path);
@@ -333,7 +333,7 @@ bool TSizeMatrix::writeCell(int col, int row)
     } catch (const kv::Exception& e) {
         if (m_lines.isEditing())
             m_lines.cancel();
-        kv::messageDlg(QStringLiteral("操作出错，请尝试重新输入！") + e.message(), kv::MessageKind::Error);
+        kv::messageDlg(m_writeErrorText + e.message(), kv::MessageKind::Error);
         return false;
     }
     m_shadow[row - 1][col - 1] = cell.text;

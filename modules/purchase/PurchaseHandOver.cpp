@@ -7,6 +7,3 @@ QPointer<kv::DataSet> SearchResultDataSet;
 QString SearchOwner;
 std::function<void(const QString& billKindName)> ShowDocumentSearch;
 std::function<void()> CloseDocumentSearch;
-
-TInputDeltaHandOver InputDeltaHandOver;
-std::function<void(const TInputDeltaHandOver&)> ShowInputProductDelta;

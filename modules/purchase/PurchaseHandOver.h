@@ -5,8 +5,6 @@
 #include <QPointer>
 #include <QString>
 
-class QLineEdit;
-
 namespace kv {
 class DataSet;
 }
@@ -21,28 +19,3 @@ extern QPointer<kv::DataSet> SearchResultDataSet;
 extern QString SearchOwner;
 extern std::function<void(const QString& billKindName)> ShowDocumentSearch;
 extern std::function<void()> CloseDocumentSearch;
-
-// What a purchase document form hands to the size/colour entry of one product before showing it.
-struct TInputDeltaHandOver {
-    QString productId;
-    kv::DataSet* lines = nullptr;
-    kv::DataSet* header = nullptr;
-    QString documentNumber;
-    double standardPrice = 0; // a blank field hands over 0
-    double discount = 0;
-    double unitPrice = 0;
-    QLineEdit* discountEdit = nullptr; // the line entry's discount field, or none
-    QString supplierCode;
-    QString supplierName;
-    QString storageCode;
-    QString storageName;
-    QString historyCaption;
-    QString historyView;
-    QString stockKind;
-    int entryState = 0;
-};
-
-// The last hand-over, and the entry that shows it modally (installed by the size/colour entry;
-// without it nothing is shown).
-extern TInputDeltaHandOver InputDeltaHandOver;
-extern std::function<void(const TInputDeltaHandOver&)> ShowInputProductDelta;

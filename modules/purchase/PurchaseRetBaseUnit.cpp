@@ -21,6 +21,7 @@
 #include "kv/framework/StorageSelUnit.h"
 #include "kv/framework/SupplierSelUnit.h"
 #include "kv/framework/WaitFormUnit.h"
+#include "kv/inputdelta/InputProductDeltaUnit.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/Guard.h"
 #include "kv/rtl/MainWindow.h"
@@ -547,28 +548,25 @@ void TPurchaseRetBase::cxButtonEdit1PropertiesButtonClick()
 void TPurchaseRetBase::handOverDelta(const QString& product, double standardPrice, double discount, double unitPrice,
                                      QLineEdit* discountEdit, int entryState)
 {
-    TInputDeltaHandOver h;
-    h.productId = product;
-    h.lines = CDS_delta;
-    h.header = CDS_main;
-    h.documentNumber = CDS_main->fieldByName(u"DJBH").asString().trimmed();
-    h.standardPrice = standardPrice;
-    h.discount = discount;
-    h.unitPrice = unitPrice;
-    h.discountEdit = discountEdit;
-    h.supplierCode = CDS_main->fieldByName(u"DM1").asString();
-    h.supplierName = CDS_main->fieldByName(u"DM1MC").asString();
-    h.storageCode = CDS_main->fieldByName(u"DM2").asString();
-    h.storageName = CDS_main->fieldByName(u"DM2MC").asString();
-    h.historyCaption = m_params.historyCaption;
-    h.historyView = QStringLiteral("vw_PurchaseRetList");
-    h.stockKind = QStringLiteral("StockListSumAll");
-    h.entryState = entryState;
-    InputDeltaHandOver = h;
+    TInputProductDelta::ProductCode = product;
+    TInputProductDelta::SourceLines = CDS_delta;
+    TInputProductDelta::HeaderSet = CDS_main;
+    TInputProductDelta::Lines = CDS_delta;
+    TInputProductDelta::DocumentNo = CDS_main->fieldByName(u"DJBH").asString().trimmed();
+    TInputProductDelta::StandardPrice = standardPrice;
+    TInputProductDelta::Discount = discount;
+    TInputProductDelta::UnitPrice = unitPrice;
+    TInputProductDelta::FocusEdit = discountEdit;
+    TInputProductDelta::Party1Code = CDS_main->fieldByName(u"DM1").asString();
+    TInputProductDelta::Party1Name = CDS_main->fieldByName(u"DM1MC").asString();
+    TInputProductDelta::Party2Code = CDS_main->fieldByName(u"DM2").asString();
+    TInputProductDelta::Party2Name = CDS_main->fieldByName(u"DM2MC").asString();
+    TInputProductDelta::HistoryCaption = m_params.historyCaption;
+    TInputProductDelta::HistoryView = QStringLiteral("vw_PurchaseRetList");
+    TInputProductDelta::HistoryKind = QStringLiteral("StockListSumAll");
     setUpdatesEnabled(false);
     const auto unlock = qScopeGuard([this] { setUpdatesEnabled(true); });
-    if (ShowInputProductDelta)
-        ShowInputProductDelta(InputDeltaHandOver);
+    TInputProductDelta::ShowProductDelta(entryState);
 }
 
 void TPurchaseRetBase::cxButtonEdit2KeyDown(int key)

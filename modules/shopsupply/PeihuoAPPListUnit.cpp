@@ -33,6 +33,9 @@ TTerminalFormValues formValues()
     v.exportTitle = QStringLiteral("终端配货申请单");
     v.searchTitle = QStringLiteral("商店配货申请单");
     v.cdid = QStringLiteral("00501");
+    v.historyCaption = QStringLiteral("历史配货");
+    v.historyView = QStringLiteral("vw_PeihuoStoList");
+    v.historyKind = QStringLiteral("PeiHuoListSumAll");
     const char* const buttons[] = {"btnSave",     "btnNew",      "btnEdit",     "BtnCancel", "btnDelete",
                                    "ToolButton1", "ToolButton3", "ToolButton2", "btnLocate", "ToolButton6",
                                    "BtnPrint",    "btnPre",      "btnrefresh"};

@@ -1,5 +1,6 @@
 #include "TerminalBaseUnit.h"
 
+#include <QAbstractItemDelegate>
 #include <QApplication>
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -378,6 +379,12 @@ void TTerminalBase::buildLayout()
     MenuItem1->setObjectName(QStringLiteral("MenuItem1"));
     kv::connect(MenuItem1, &QAction::triggered, this, [this] { MenuItem1Click(); });
     right->addWidget(cxGrid1, 1);
+    kv::connect(cxGrid1, &kv::DataGrid::dblClick, this, [this] { cxGrid1DBTableView1DblClick(); });
+    kv::connect(cxGrid1->itemDelegate(), &QAbstractItemDelegate::commitData, this, [this] {
+        const int index = cxGrid1->gridColumnAt(cxGrid1->currentIndex().column());
+        if (index >= 0)
+            cxGrid1DBTableView1EditValueChanged(cxGrid1->column(index).fieldName);
+    });
 
     RzPageControl2 = new QTabWidget(this);
     RzPageControl2->setObjectName(QStringLiteral("RzPageControl2"));
@@ -387,6 +394,7 @@ void TTerminalBase::buildLayout()
     TBSMXInput->setObjectName(QStringLiteral("TBSMXInput"));
     auto* entry = new QGridLayout(TBSMXInput);
     cxButtonEdit1 = addEntryButtonEdit(TBSMXInput, entry, "cxButtonEdit1", "商品代码", 0, 0);
+    kv::connect(cxButtonEdit1, &kv::ButtonEdit::buttonClicked, this, [this] { cxButtonEdit1PropertiesButtonClick(); });
     cxTextEdit1 = addEntryEdit(TBSMXInput, entry, "cxTextEdit1", "商品名称", 0, 1);
     cxButtonEdit2 = addEntryButtonEdit(TBSMXInput, entry, "cxButtonEdit2", "数量", 0, 2);
     cxTextEdit2 = addEntryEdit(TBSMXInput, entry, "cxTextEdit2", "标准价", 1, 0);
@@ -827,6 +835,7 @@ bool TTerminalBase::eventFilter(QObject* watched, QEvent* event)
                 void (TTerminalBase::*handler)();
             } enters[] = {
                 {cxButtonEdit1, &TTerminalBase::cxButtonEdit1KeyDown},
+                {cxButtonEdit2, &TTerminalBase::cxButtonEdit2KeyDown},
                 {cxTextEdit3, &TTerminalBase::cxTextEdit3KeyDown},
                 {cxTextEdit4, &TTerminalBase::cxTextEdit4KeyDown},
                 {cxTextEdit5, &TTerminalBase::cxTextEdit5KeyDown},

@@ -48,6 +48,12 @@ struct TTerminalFormValues {
     QString searchTitle; // "商店配货申请单"
     QString cdid;        // "00501"
     QString deleteQuestion;
+    // The size/colour entry: its history tab (caption, view, kind; empty: none) and the caller
+    // class whose checks it applies.
+    QString historyCaption;
+    QString historyView;
+    QString historyKind;
+    QString deltaCaller;
     // The toolbar buttons by component name and their rights item codes.
     struct RightsButton {
         QString component;
@@ -201,6 +207,12 @@ public:
     void cxButtonEdit6PropertiesButtonClick();
     void cxButtonEdit7PropertiesButtonClick();
     void cxButtonEdit1KeyDown();
+    void cxButtonEdit1PropertiesButtonClick();
+    void cxButtonEdit2KeyDown();
+    void cxGrid1DBTableView1EditValueChanged(const QString& field);
+    void cxGrid1DBTableView1DblClick();
+    // The size/colour entry of the product at these prices; true after its OK.
+    bool OpenProductDelta(const QString& productId, double standardPrice, double discount, double unitPrice);
     void cxTextEdit3KeyDown();
     bool cxTextEdit3Exit(); // false: refused, the focus goes back
     void cxTextEdit4KeyDown();

@@ -80,7 +80,7 @@ protected:
     {
         matrix.setEditing(editing);
         matrix.open({{"A1", "C1", "C1"}, {"A1", "C2", "C2"}}, {{"S", "小"}, {"M", "中"}, {"L", "大"}},
-                    QStringLiteral("qryTmpExit.dat"));
+                    QStringLiteral("CacheData/qryTmpExit.dat"));
     }
 
     // Types the text into a cell and presses Enter, as the operator does.
@@ -154,7 +154,7 @@ TEST_F(SizeMatrix, CellsWriteTheLinesAndTheSnapshotRestoresThem)
 TEST_F(SizeMatrix, NewProductStartsTheNextHundredBlock)
 {
     matrix.setEditing(true);
-    matrix.open({{"B7", "C1", "C1"}}, {{"S", "小"}}, QStringLiteral("qryTmpExit.dat"));
+    matrix.open({{"B7", "C1", "C1"}}, {{"S", "小"}}, QStringLiteral("CacheData/qryTmpExit.dat"));
     type(1, 1, "4");
     EXPECT_EQ(lineTexts(lines).last(), "B7-C1-S:4@2101 JE");
 }

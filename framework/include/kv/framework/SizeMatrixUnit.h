@@ -64,14 +64,17 @@ public:
     // Enter writes the cell and moves on as Tab does; in the totals column of the last row it
     // calls this instead (the form moves the focus to its OK button).
     void setOnLastEnter(std::function<void()> handler) { m_onLastEnter = std::move(handler); }
+    // The text before the reason when a cell cannot be written ("操作出错，请尝试重新输入！").
+    void setWriteErrorText(const QString& text) { m_writeErrorText = text; }
 
-    // Copies the lines (kept in memory, and written to CacheData/<fileName> of the program folder
-    // for whoever reads it), remembers their highest SPXH, then builds the grid over the rows and
-    // columns with the lines' quantities and the totals. The lines' filter is switched off.
-    void open(const QList<Row>& rows, const QList<Column>& columns, const QString& snapshotFileName);
+    // Copies the lines (kept in memory, and written to snapshotPath, relative to the program
+    // folder, for whoever reads it), remembers their highest SPXH, then builds the grid over the
+    // rows and columns with the lines' quantities and the totals. The lines' filter is switched off.
+    void open(const QList<Row>& rows, const QList<Column>& columns, const QString& snapshotPath);
     // The lines exactly as open() found them, pending changes included.
     void restoreSnapshot();
     bool hasSnapshot() const;
+    int highestSpxh() const { return m_highestSpxh; } // of all lines when the matrix opened, 0 without
 
     int rowCount() const { return static_cast<int>(m_rows.size()); }
     int colCount() const { return static_cast<int>(m_columns.size()); }
@@ -93,7 +96,7 @@ public:
     // in an error box and answers false.
     bool validate(int col, int row, const QString& text);
     // Writes a data cell's text into the lines (nothing when it equals what was written last).
-    // A failure shows "操作出错，请尝试重新输入！" with its reason and answers false.
+    // A failure shows the write error text with its reason and answers false.
     bool writeCell(int col, int row);
     void recomputeTotals();
 
@@ -116,6 +119,7 @@ private:
     std::vector<CellCheck> m_checks;
     LinePricer m_pricer;
     std::function<void()> m_onLastEnter;
+    QString m_writeErrorText = QStringLiteral("操作出错，请尝试重新输入！");
     QMetaObject::Connection m_changed;
     struct Snapshot;
     std::unique_ptr<Snapshot> m_snapshot;

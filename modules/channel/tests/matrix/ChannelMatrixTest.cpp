@@ -20,23 +20,14 @@
 #include "kv/widgets/StringGrid.h"
 
 #include "CodeListSteps.h"
+#include "MatrixSteps.h"
 
 namespace {
 
 using namespace codelists;
+using namespace matrixsteps;
 
 QString s(const char* text) { return QString::fromUtf8(text); }
-
-kv::DataSet* dataSet(kv::Form* form, const char* name) { return form->findChild<kv::DataSet*>(s(name)); }
-kv::DataGrid* grid(kv::Form* form, const char16_t* name) { return kv::widgetByName<kv::DataGrid>(form, name); }
-kv::StringGrid* cells(QWidget* dialog, const char16_t* name) { return kv::widgetByName<kv::StringGrid>(dialog, name); }
-
-QString lastSent(const kvtest::TestServer& server, const QString& begins)
-{
-    return kvtest::lastSentText(server, QStringLiteral("GetDataFromSrvRdt"), begins);
-}
-
-QString today() { return QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")); }
 
 // The channel operator who manages no warehouse and so sees every warehouse's documents.
 std::unique_ptr<kvtest::ClientSession> channelSession(const QStringList& fixtureSql = {})
@@ -48,123 +39,7 @@ std::unique_ptr<kvtest::ClientSession> channelSession(const QStringList& fixture
 
 kv::Form* openOn(kvtest::ClientSession& session, const char* cls, const QString& number)
 {
-    session.loadModule(QStringLiteral("ChannelModule"));
-    kv::Form* form = session.openForm(s(cls));
-    kv::DataGrid* list = grid(form, u"cxGrid2");
-    for (int r = 0; r < list->rowCount(); ++r) {
-        list->setCurrentRow(r);
-        if (dataSet(form, "CDS_main")->fieldByName(u"DJBH").asString().trimmed() == number)
-            return form;
-    }
-    ADD_FAILURE() << "no document " << number.toStdString();
-    return form;
-}
-
-// A double click on the first line of the product (and colour) in the lines grid.
-void doubleClickLine(kv::Form* form, const QString& product, const QString& colour = {})
-{
-    kv::DataGrid* lines = grid(form, u"cxGrid1");
-    const int p = lines->columnOfField(QStringLiteral("ProductID"));
-    const int c = lines->columnOfField(QStringLiteral("SpProperty1"));
-    for (int r = 0; r < lines->rowCount(); ++r) {
-        if (lines->cellText(r, p).trimmed() != product
-            || (!colour.isEmpty() && lines->cellText(r, c).trimmed() != colour))
-            continue;
-        const QModelIndex index = lines->model()->index(r, lines->viewColumnOf(p));
-        lines->scrollTo(index);
-        QTest::mouseDClick(lines->viewport(), Qt::LeftButton, {}, lines->visualRect(index).center());
-        return;
-    }
-    ADD_FAILURE() << "no line of " << product.toStdString();
-}
-
-// The lines as "product-colour-size:SL DJ BZJ JE BZJE #SPXH", in their order.
-QStringList lineTexts(kv::DataSet* lines)
-{
-    QStringList out;
-    const kv::Bookmark at = lines->bookmark();
-    for (lines->first(); !lines->eof(); lines->next()) {
-        const auto f = [lines](const char* name) { return lines->fieldByName(name).asString().trimmed(); };
-        const auto n = [lines](const char* name) { return QString::number(lines->fieldByName(name).asFloat()); };
-        out << QStringLiteral("%1-%2-%3:%4 %5 %6 %7 %8 #%9")
-                   .arg(f("ProductID"), f("SpProperty1"), f("SpProperty2"), n("SL"), n("DJ"), n("BZJ"), n("JE"),
-                        n("BZJE"), f("SPXH"));
-    }
-    if (lines->bookmarkValid(at))
-        lines->gotoBookmark(at);
-    return out;
-}
-
-QStringList gridRows(kv::StringGrid* g)
-{
-    QStringList out;
-    for (int r = 0; r < g->rowCount(); ++r) {
-        QStringList row;
-        for (int c = 0; c < g->colCount(); ++c)
-            row << g->cell(c, r);
-        out << row.join(u'|');
-    }
-    return out;
-}
-
-// The data cells that hold a figure, "colour|size:figure" (the totals row and column left out).
-QStringList figureCells(kv::StringGrid* g)
-{
-    QStringList out;
-    for (int r = 1; r < g->rowCount(); ++r)
-        for (int c = 1; c < g->colCount(); ++c)
-            if (g->cell(0, r) != u"合计" && g->cell(c, 0) != u"合计" && !g->cell(c, r).isEmpty())
-                out << g->cell(0, r) + u'|' + g->cell(c, 0) + u':' + g->cell(c, r);
-    out.sort();
-    return out;
-}
-
-// What the server answers to the statement, in the same form (the demo's size names are their codes).
-QStringList answerCells(kvtest::TestServer& server, const QString& sql)
-{
-    const kv::RecordSet rs = kvtest::query(*server.connect(), sql);
-    QStringList out;
-    const auto at = [&rs](int r, const char* name) {
-        for (int c = 0; c < rs.columnCount(); ++c)
-            if (rs.column(c).name.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
-                return rs.textAt(r, c).trimmed();
-        return QString();
-    };
-    for (int r = 0; r < rs.rowCount(); ++r)
-        out << at(r, "SpProperty1") + u'|' + at(r, "SpProperty2") + u':' + QString::number(at(r, "SL").toDouble());
-    out.sort();
-    return out;
-}
-
-// Types into a cell and presses Enter as the operator does.
-void typeCell(kv::StringGrid* g, int col, int row, const QString& text)
-{
-    g->setCurrentCell(row, col);
-    static_cast<QAbstractItemView*>(g)->edit(g->model()->index(row, col));
-    auto* editor = g->viewport()->findChild<QLineEdit*>();
-    ASSERT_NE(editor, nullptr) << "no editor at " << col << "," << row;
-    editor->selectAll();
-    QTest::keyClicks(editor, text);
-    if (text.isEmpty())
-        editor->clear();
-    QTest::keyClick(editor, Qt::Key_Return);
-    QApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-// A refused entry: the message, the editor still open with the text, the cell as it was.
-void refused(kvtest::ClientSession& session, kv::StringGrid* g, int col, int row, const QString& text,
-             const QString& message)
-{
-    const QString before = g->cell(col, row);
-    session.dialogs().answer(kv::mrOk, message);
-    typeCell(g, col, row, text);
-    EXPECT_EQ(session.dialogs().lastText(), message);
-    EXPECT_TRUE(g->isCellEditing()) << message.toStdString();
-    EXPECT_EQ(g->cell(col, row), before);
-    g->cancelEdit();
-    QApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return openDocument(session, "ChannelModule", cls, u"cxGrid2", number);
 }
 
 // Sizes in the order of their codes.
@@ -226,7 +101,7 @@ TEST(ChannelMatrix, NoticeCellsWriteTheLinesAndExitRestoresThem)
         kv::clickButton(dlg, u"RzBitBtn2");
     };
     session.dialogs().onModal(QStringLiteral("TRouteInputProductDelta"), [&drive](QWidget* dlg) { drive(dlg); });
-    doubleClickLine(form, QStringLiteral("A26001"));
+    doubleClickLine(form, u"cxGrid1", QStringLiteral("A26001"));
     EXPECT_TRUE(driven);
     EXPECT_EQ(lineTexts(lines), before);
 }
@@ -275,7 +150,7 @@ TEST(ChannelMatrix, DeliveryFromANoticeKeepsToTheNoticeAndTheBoxes)
         EXPECT_EQ(dlg->focusWidget(), kv::widgetByName<QWidget>(dlg, u"RzBitBtn1"));
         kv::clickButton(dlg, u"RzBitBtn1");
     });
-    doubleClickLine(form, QStringLiteral("A26001"));
+    doubleClickLine(form, u"cxGrid1", QStringLiteral("A26001"));
     EXPECT_EQ(lineTexts(lines), (QStringList{QStringLiteral("A26001-01-M:4 111.2 139 444.8 556 #1001"),
                                              QStringLiteral("A26001-02-L:1 111.2 139 111.2 139 #1002")}));
 }
@@ -292,14 +167,9 @@ TEST(ChannelMatrix, BrowseShowsTheQuantitiesReadOnly)
         kv::StringGrid* g = cells(dlg, u"StringGrid1");
         EXPECT_EQ(gridRows(g), kNoticeMatrix);
         EXPECT_FALSE(kv::widgetByName<QWidget>(dlg, u"Panel2")->isVisible());
-        g->setCurrentCell(1, 1);
-        static_cast<QAbstractItemView*>(g)->edit(g->model()->index(1, 1));
-        EXPECT_FALSE(g->isCellEditing());
-        QTest::keyClicks(g->viewport(), "7");
-        EXPECT_EQ(g->cell(1, 1), "");
-        QTest::keyClick(g->viewport(), Qt::Key_F2); // "确定" from anywhere on the form
+        typingRefusedThenOk(g); // "确定" by F2 from anywhere on the form
     });
-    doubleClickLine(form, QStringLiteral("A26001"));
+    doubleClickLine(form, u"cxGrid1", QStringLiteral("A26001"));
     EXPECT_EQ(lineTexts(lines), before);
 }
 
@@ -326,32 +196,23 @@ TEST(ChannelMatrix, AdditionalInformationTabsShowTheServersFigures)
         {QStringLiteral("INSERT INTO RoutePeihuoAppListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL) "
                         "VALUES ('QDA010001', 9, 1009, 'A''X1', '01', 'S', 1);")});
     kvtest::ClientSession& session = *started;
-    const auto nested = [](const QString& view, const QString& condition, const QString& kind) {
-        return QStringLiteral("EXEC st_GetQueryDataFromServer '%1','%2','%3' ").arg(view, condition, kind);
-    };
-    const auto stock = [&nested](const QString& storage, const QString& product) {
-        return nested(QStringLiteral("vw_ckjxcmx"),
-                      QStringLiteral(" ckdm=''%1'' and ProductID=''%2'' and djrq<=''%3''  and stop <>1 and sl<>0 ")
-                          .arg(storage, product, today()),
-                      QStringLiteral("KCTJALL"));
-    };
     for (const Kind& kind : kinds) {
         SCOPED_TRACE(kind.cls);
         kv::Form* form = openOn(session, kind.cls, s(kind.number));
         const QString prefix = s(kind.number).left(2);
-        const QString first = prefix == u"QR" ? stock(QStringLiteral("CK03"), QStringLiteral("A26001"))
+        const QString first = prefix == u"QR" ? stockQuery(QStringLiteral("CK03"), QStringLiteral("A26001"))
                                               : QStringLiteral("EXEC St_GetOrdExeUsableCount '%1','','','CK03','4',"
                                                                "'A26001','' ")
                                                     .arg(today());
-        const QString second = prefix == u"QS" ? stock(QStringLiteral("CK01"), QStringLiteral("A26001"))
+        const QString second = prefix == u"QS" ? stockQuery(QStringLiteral("CK01"), QStringLiteral("A26001"))
                                                : QStringLiteral("Select ProductID,SpProperty1,SpProperty2,sl from "
                                                                 "VW_RouteUsableCount where StorageID='CK01' and "
                                                                 "ProductID='A26001'");
         const QString third =
-            nested(s(kind.view),
-                   QStringLiteral(" dm1=''CK03'' and ProductID=''A26001'' and djrq<=''%1'' and stop<>1 and sl<>0 ")
-                       .arg(today()),
-                   QStringLiteral("RouteListSumAll"));
+            nestedQuery(s(kind.view),
+                        QStringLiteral(" dm1=''CK03'' and ProductID=''A26001'' and djrq<=''%1'' and stop<>1 and sl<>0 ")
+                            .arg(today()),
+                        QStringLiteral("RouteListSumAll"));
         session.dialogs().onModal(QStringLiteral("TRouteInputProductDelta"), [&](QWidget* dlg) {
             auto* pages = kv::widgetByName<QTabWidget>(dlg, u"PageControl1");
             kv::clickButton(dlg, u"RzBitBtn3");
@@ -376,7 +237,7 @@ TEST(ChannelMatrix, AdditionalInformationTabsShowTheServersFigures)
             }
             kv::clickButton(dlg, u"RzBitBtn2");
         });
-        doubleClickLine(form, QStringLiteral("A26001"), QStringLiteral("01"));
+        doubleClickLine(form, u"cxGrid1", QStringLiteral("A26001"), QStringLiteral("01"));
     }
 
     // The code with a quote, on the request's added line.
@@ -388,12 +249,12 @@ TEST(ChannelMatrix, AdditionalInformationTabsShowTheServersFigures)
                   QStringLiteral("EXEC St_GetOrdExeUsableCount '%1','','','CK03','4','A''X1','' ").arg(today()));
         pages->setCurrentIndex(2);
         EXPECT_EQ(lastSent(session.server(), QStringLiteral("EXEC st_GetQueryDataFromServer")),
-                  nested(QStringLiteral(" vw_RoutePeihuoList "),
-                         QStringLiteral(" dm1=''CK03'' and ProductID=''A''''X1'' and djrq<=''%1'' and stop<>1 and "
-                                        "sl<>0 ")
-                             .arg(today()),
-                         QStringLiteral("RouteListSumAll")));
+                  nestedQuery(QStringLiteral(" vw_RoutePeihuoList "),
+                              QStringLiteral(" dm1=''CK03'' and ProductID=''A''''X1'' and djrq<=''%1'' and stop<>1 and "
+                                             "sl<>0 ")
+                                  .arg(today()),
+                              QStringLiteral("RouteListSumAll")));
         kv::clickButton(dlg, u"RzBitBtn2");
     });
-    doubleClickLine(form, quoted);
+    doubleClickLine(form, u"cxGrid1", quoted);
 }
