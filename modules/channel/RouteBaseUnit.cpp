@@ -38,10 +38,12 @@
 #include "kv/speech/SpeechVoice.h"
 #include "kv/widgets/DBEdits.h"
 #include "kv/widgets/DataGrid.h"
+#include "kv/widgets/DockPanel.h"
 #include "kv/widgets/ToolBar.h"
 
 #include "RouteLineEntry.h"
 #include "RoutePrint.h"
+#include "RouteSearchUnit.h"
 
 QString ModuleChannelCode;
 QString ModuleUserName;
@@ -255,6 +257,8 @@ void TRouteBase::buildLayout()
     RoutePrinting = std::make_unique<TRoutePrint>(*this);
     kv::connect(BtnPrint, &QToolButton::clicked, this, [this] { RoutePrinting->BtnPrintClick(); });
     kv::connect(ToolButton4, &QToolButton::clicked, this, [this] { RoutePrinting->ToolButton4Click(); });
+    kv::connect(btnLocate, &QToolButton::clicked, this, [this] { btnLocateClick(); });
+    kv::connect(ToolButton7, &QToolButton::clicked, this, [this] { ToolButton7Click(); });
 
     auto* body = new QHBoxLayout;
     layout->addLayout(body, 1);
@@ -363,8 +367,10 @@ void TRouteBase::buildLayout()
     N4->setVisible(false);
     kv::connect(N3, &QAction::triggered, this, [this] { RoutePrinting->N3Click(); });
     kv::connect(N4, &QAction::triggered, this, [this] { RoutePrinting->N4Click(); });
-    item("N5", QStringLiteral("Excel格式导出"));
-    item("N6", QStringLiteral("Excel数据导入"));
+    QAction* Excel1 = item("Excel1", QStringLiteral("Excel格式导出"));
+    QAction* Excel2 = item("Excel2", QStringLiteral("Excel数据导入"));
+    kv::connect(Excel1, &QAction::triggered, this, [this] { Excel1Click(); });
+    kv::connect(Excel2, &QAction::triggered, this, [this] { Excel2Click(); });
     RzMenuButton1->setMenu(PopupMenu1);
     strip->addWidget(RzMenuButton1);
     strip->addStretch();
@@ -591,10 +597,8 @@ void TRouteBase::buildLayout()
     details->addWidget(cxTextEdit7);
     RzPageWriteList->addTab(TabSheet4, QStringLiteral("详细信息"));
 
-    cxComboBox2 = new QComboBox(this);
-    cxComboBox2->setObjectName(QStringLiteral("cxComboBox2"));
-    cxComboBox2->addItems(m_kind.stateItems.split(u','));
-    cxComboBox2->setVisible(false); // on the search panel
+    buildSearchPanel();
+    layout->addWidget(dxDockPanel2);
 }
 
 void TRouteBase::loadSpeech()
@@ -895,7 +899,11 @@ void TRouteBase::btnSaveClick()
 
 void TRouteBase::btnCloseClick() { close(); }
 
-void TRouteBase::doClose(kv::CloseAction& action) { action = kv::CloseAction::Free; }
+void TRouteBase::doClose(kv::CloseAction& action)
+{
+    action = kv::CloseAction::Free;
+    CloseRouteSearchFor(objectName());
+}
 
 void TRouteBase::keyPressEvent(QKeyEvent* event)
 {
