@@ -279,7 +279,7 @@ private:
     QString currentNumber() const; // the current header's DJBH, trimmed
     void buildLayout();
     void buildLineMenus();
-    void buildSearchPanel(); // RouteSearchPanel.cpp
+    void buildSearchPanel();                                                 // RouteSearchPanel.cpp
     void importRows(kv::DataSet& rows, Tbarform& bar, QStringList& missing); // RouteExcelImport.cpp
     void openDiscount(int mode);
     void loadSpeech();

@@ -4,10 +4,10 @@
 #include <QStringList>
 
 #include "kv/data/DataSet.h"
-#include "kv/framework/bar.h"
 #include "kv/framework/ExcelDataImportUnit.h"
 #include "kv/framework/GlobalUnit.h"
 #include "kv/framework/PublicUnit.h"
+#include "kv/framework/bar.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/MainWindow.h"
 #include "kv/widgets/ProgressBar.h"
@@ -79,10 +79,11 @@ void TRouteBase::importRows(kv::DataSet& rows, Tbarform& bar, QStringList& missi
         LinesFilterText.clear();
         CDS_delta->setFiltered(false);
         int spxh = NextSPXH(*CDS_delta, product);
-        OpenServerQuery(QStringLiteral("SELECT s.SPDM,s.GGDM,g.GGWZ1, g.GGWZ2   FROM SPGuige2 s INNER JOIN  Guige2 g ON "
-                                       "g.GGDM = s.GGDM  WHERE s.SPDM=")
-                            + quotedSql(product) + QStringLiteral("  ORDER BY g.GGWZ1, g.GGWZ2 "),
-                        QString(), sizes);
+        OpenServerQuery(
+            QStringLiteral("SELECT s.SPDM,s.GGDM,g.GGWZ1, g.GGWZ2   FROM SPGuige2 s INNER JOIN  Guige2 g ON "
+                           "g.GGDM = s.GGDM  WHERE s.SPDM=")
+                + quotedSql(product) + QStringLiteral("  ORDER BY g.GGWZ1, g.GGWZ2 "),
+            QString(), sizes);
         main->ProductFilterKey = product;
         products.setFiltered(false);
         products.setFiltered(true);

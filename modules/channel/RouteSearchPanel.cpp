@@ -59,8 +59,7 @@ private:
 
 // A picker in its multiple-choice mode: on OK the edit shows the choice and the condition becomes
 // " and  <column> " followed by the picker's list, or empty when that restricts nothing.
-void pickMany(TPickerForm& picker, const QString& mode, kv::ButtonEdit* edit, const QString& column,
-              QString& condition)
+void pickMany(TPickerForm& picker, const QString& mode, kv::ButtonEdit* edit, const QString& column, QString& condition)
 {
     picker.SelectMode = mode;
     if (picker.showModal() != kv::mrOk)
@@ -160,8 +159,8 @@ void TRouteBase::buildSearchPanel()
 
     // Enter finds; the return notice's re-check box takes no Enter.
     auto* enter = new EnterKeys(this, [this] { RzBitBtn1Click(); });
-    for (QWidget* w : std::initializer_list<QWidget*>{RzEdit1, cxButtonEdit3, cxButtonEdit4, cxComboBox1, cxComboBox3,
-                                                      cxcmb10})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{RzEdit1, cxButtonEdit3, cxButtonEdit4, cxComboBox1, cxComboBox3, cxcmb10})
         w->installEventFilter(enter);
     if (cxComboBox4 != nullptr && m_kind.formName == u"RoutePeihuoNotList")
         cxComboBox4->installEventFilter(enter);

@@ -74,7 +74,8 @@ TRouteSearch::TRouteSearch()
                              QStringLiteral("QDDM"), QStringLiteral("QDMC"), QStringLiteral("渠道名称"));
     for (const char* field : {"DM1", "DM2", "DM3"})
         CDS_main->addLookupField(QString::fromLatin1(field) + QStringLiteral("MC"), FieldType::String, 30, StorageList,
-                                 QString::fromLatin1(field), QStringLiteral("storageID"), QStringLiteral("storageName"));
+                                 QString::fromLatin1(field), QStringLiteral("storageID"),
+                                 QStringLiteral("storageName"));
 
     auto* layout = new QVBoxLayout(this);
     auto* inputs = new QGridLayout;
@@ -169,20 +170,23 @@ TRouteSearch::TRouteSearch()
         const char* field;
         const char* title;
     } columns[] = {
-        {"DJBH", "单据编号"},   {"DJRQ", "单据日期"},     {"DJGL", "关联单号"},   {"YJWG", "预计完工"},
-        {"QDDM", "渠道代码"},   {"QDMC", "渠道名称"},     {"DM1", "代理代码"},    {"DM1MC", "代理名称"},
-        {"DM2", "仓库代码"},    {"DM2MC", "仓库名称"},    {"DM3", "商店代码"},    {"DM3MC", "商店名称"},
-        {"Spare3", "手工单号"}, {"Manager", "业务员"},    {"OrderID", "订单号"},  {"NoticeID", "通知单号"},
-        {"SL", "数量"},         {"JE", "金额"},           {"BZJE", "标准金额"},   {"Acception", "验收"},
-        {"Accepter", "验收人"}, {"AccTime", "验收日期"},  {"Checked", "审核"},    {"Checker", "审核人"},
-        {"CheckTime", "审核日期"}, {"Send", "发出"},      {"Sender", "发出人"},   {"SendTime", "发出日期"},
-        {"Executed", "执行"},   {"Executer", "执行人"},   {"ExecuteTime", "执行日期"}, {"Stop", "终止"},
-        {"Stoper", "终止人"},   {"StopTime", "终止日期"}, {"Notice", "通知"},     {"NoticeEnd", "通知完成"},
-        {"NoticeTime", "通知日期"}, {"RKEnd", "入库完成"}, {"Remark", "备注"},    {"ZDR", "制单人"},
-        {"ZDRQ", "制单日期"},
+        {"DJBH", "单据编号"},        {"DJRQ", "单据日期"},  {"DJGL", "关联单号"},
+        {"YJWG", "预计完工"},        {"QDDM", "渠道代码"},  {"QDMC", "渠道名称"},
+        {"DM1", "代理代码"},         {"DM1MC", "代理名称"}, {"DM2", "仓库代码"},
+        {"DM2MC", "仓库名称"},       {"DM3", "商店代码"},   {"DM3MC", "商店名称"},
+        {"Spare3", "手工单号"},      {"Manager", "业务员"}, {"OrderID", "订单号"},
+        {"NoticeID", "通知单号"},    {"SL", "数量"},        {"JE", "金额"},
+        {"BZJE", "标准金额"},        {"Acception", "验收"}, {"Accepter", "验收人"},
+        {"AccTime", "验收日期"},     {"Checked", "审核"},   {"Checker", "审核人"},
+        {"CheckTime", "审核日期"},   {"Send", "发出"},      {"Sender", "发出人"},
+        {"SendTime", "发出日期"},    {"Executed", "执行"},  {"Executer", "执行人"},
+        {"ExecuteTime", "执行日期"}, {"Stop", "终止"},      {"Stoper", "终止人"},
+        {"StopTime", "终止日期"},    {"Notice", "通知"},    {"NoticeEnd", "通知完成"},
+        {"NoticeTime", "通知日期"},  {"RKEnd", "入库完成"}, {"Remark", "备注"},
+        {"ZDR", "制单人"},           {"ZDRQ", "制单日期"},
     };
-    const QStringList flags = {QStringLiteral("Acception"), QStringLiteral("Checked"),   QStringLiteral("Send"),
-                               QStringLiteral("Executed"),  QStringLiteral("Stop"),      QStringLiteral("Notice"),
+    const QStringList flags = {QStringLiteral("Acception"), QStringLiteral("Checked"), QStringLiteral("Send"),
+                               QStringLiteral("Executed"),  QStringLiteral("Stop"),    QStringLiteral("Notice"),
                                QStringLiteral("NoticeEnd"), QStringLiteral("RKEnd")};
     for (const auto& c : columns) {
         const QString field = QString::fromLatin1(c.field);
@@ -391,6 +395,7 @@ void TRouteSearch::cxButtonEdit8PropertiesButtonClick()
     picker.ExtraCondition = QStringLiteral(" AND SXDM in('3','7','8') ");
     if (picker.showModal() != kv::mrOk)
         return;
-    ShopCondition = QStringLiteral(" and DM3=") + quotedSql(picker.Temp->fieldByName(u"CustomerID").asString().trimmed());
+    ShopCondition =
+        QStringLiteral(" and DM3=") + quotedSql(picker.Temp->fieldByName(u"CustomerID").asString().trimmed());
     cxButtonEdit8->setText(quotedSql(picker.Temp->fieldByName(u"CustomerName").asString().trimmed()));
 }

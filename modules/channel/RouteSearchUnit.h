@@ -41,10 +41,10 @@ public:
 
     QString KindCaption; // "渠道配货申请单" ...
 
-    QLineEdit* RzEdit1 = nullptr; // number
-    QLineEdit* RzEdit2 = nullptr; // linked number
-    QLineEdit* RzEdit3 = nullptr; // request number
-    QLineEdit* RzEdit4 = nullptr; // notice number
+    QLineEdit* RzEdit1 = nullptr;            // number
+    QLineEdit* RzEdit2 = nullptr;            // linked number
+    QLineEdit* RzEdit3 = nullptr;            // request number
+    QLineEdit* RzEdit4 = nullptr;            // notice number
     kv::ButtonEdit* cxButtonEdit1 = nullptr; // agents
     kv::ButtonEdit* cxButtonEdit8 = nullptr; // shop
     QLineEdit* cxTextEdit13 = nullptr;       // manual number
