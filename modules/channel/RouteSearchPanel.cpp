@@ -19,12 +19,10 @@
 #include "kv/framework/SelectDateConU.h"
 #include "kv/framework/StorageSelUnit.h"
 #include "kv/framework/WaitFormUnit.h"
-#include "kv/rtl/Application.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/Guard.h"
 #include "kv/rtl/InputQuery.h"
 #include "kv/rtl/MainWindow.h"
-#include "kv/rtl/MdiHost.h"
 #include "kv/rtlcore/Exceptions.h"
 #include "kv/widgets/ButtonEdit.h"
 #include "kv/widgets/DataGrid.h"
@@ -306,10 +304,8 @@ void TRouteBase::ToolButton7Click()
                          + QStringLiteral(" WHERE ( EXISTS(SELECT CKDM FROM UserListMX WHERE ULDM =") + user
                          + QStringLiteral(" AND CKDM=DM1) OR NOT EXISTS(SELECT CKDM FROM UserListMX  WHERE ULDM =")
                          + user + QStringLiteral(" ))");
-    kv::MdiHost* host = kv::Application::instance() != nullptr ? kv::Application::instance()->mdiHost() : nullptr;
-    kv::Form* active = host != nullptr ? host->activeMdiChild() : nullptr;
-    kv::DataSet* target = active != nullptr ? active->findChild<kv::DataSet*>(QStringLiteral("CDS_main")) : nullptr;
-    RouteSearchTarget = target != nullptr ? target : CDS_main;
+    // The form whose button was pressed is the active document window.
+    RouteSearchTarget = CDS_main;
     RouteSearchServedForm = objectName();
     if (!RouteSearch)
         RouteSearch = new TRouteSearch;
