@@ -165,10 +165,14 @@ TRouteBase::TRouteBase(TRouteFormKind kind) : m_kind(std::move(kind))
                               QStringLiteral("BusinessWayName"), QStringLiteral("业务名称"));
 
     CDS_main->setBeforeOpen([this](kv::DataSet&) { DetachMainGrid(); });
-    CDS_main->setAfterOpen([this](kv::DataSet&) {
+    CDS_main->setAfterOpen([this](kv::DataSet& main) {
         if (cxGrid2->dataSet() == nullptr)
             cxGrid2->setDataSet(CDS_main);
-        AttachMainGrid();
+        // The open's own after-scroll loads the lines of a list that has rows: once, not twice.
+        if (!main.isEmpty())
+            hookMainScroll();
+        else
+            AttachMainGrid();
     });
     CDS_main->setBeforeScroll([this](kv::DataSet& main) {
         if (!main.isEmpty())
@@ -797,13 +801,23 @@ void TRouteBase::AttachMainGrid()
 {
     if (cxGrid2->dataSet() == nullptr)
         cxGrid2->setDataSet(CDS_main);
-    if (!m_scrollHooked) {
-        CDS_main->setAfterScroll([this](kv::DataSet&) { CDS_mainAfterScroll(); });
-        m_scrollHooked = true;
-    }
+    hookMainScroll();
     // Within one show step the lines of a document are loaded once.
     if (m_showLoad > 0 && m_showLoad == m_linesLoad && CDS_delta->isActive() && m_showNumber == currentNumber())
         return;
+    loadCurrentLines();
+}
+
+void TRouteBase::hookMainScroll()
+{
+    if (m_scrollHooked)
+        return;
+    CDS_main->setAfterScroll([this](kv::DataSet&) { loadCurrentLines(); });
+    m_scrollHooked = true;
+}
+
+void TRouteBase::loadCurrentLines()
+{
     CDS_mainAfterScroll();
     if (m_showLoad != 0 && CDS_delta->isActive()) {
         m_showLoad = m_linesLoad;

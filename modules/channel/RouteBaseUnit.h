@@ -277,6 +277,8 @@ private:
     QList<QWidget*> m_twins;      // cxTextEdit8, 10, 11, 12
 
     QString currentNumber() const; // the current header's DJBH, trimmed
+    void hookMainScroll();         // the list's after-scroll loads the lines
+    void loadCurrentLines();       // the current document's lines, counted for the show step
     void buildLayout();
     void buildLineMenus();
     void buildSearchPanel();                                                 // RouteSearchPanel.cpp

@@ -288,8 +288,6 @@ void TRouteBase::RzBitBtn1Click()
     CDS_main->enableControls();
     CDS_delta->enableControls();
     // The open hooked the list in and loaded the current document's lines.
-    if (!m_scrollHooked || cxGrid2->dataSet() == nullptr)
-        AttachMainGrid();
     ShowWaitMessage(QString());
 }
 

@@ -153,6 +153,17 @@ QString lastSent(const kvtest::TestServer& server, const QString& begins)
     return kvtest::lastSentText(server, QStringLiteral("GetDataFromSrvRdt"), begins);
 }
 
+// How many statements beginning so the server was sent so far.
+int sentCount(const kvtest::TestServer& server, const QString& begins)
+{
+    int n = 0;
+    for (const kvtest::LoggedCall& call : kvtest::loggedCalls(server))
+        if (call.method == u"GetDataFromSrvRdt" && !call.args.isEmpty()
+            && kvtest::sentText(call.args.first()).startsWith(begins))
+            ++n;
+    return n;
+}
+
 // The panel's query with the pieces, for the operator.
 QString panelQuery(const PanelKind& kind, const QString& user, const QString& pieces)
 {
@@ -388,7 +399,10 @@ TEST_F(ChannelSearch, TheDialogFindsAndLoadsTheChosenDocuments)
     search->findChild<QAction*>(QStringLiteral("N1"))->trigger();
     EXPECT_EQ(session.dialogs().lastText(), s("请选择需要检索的记录！"));
     selectRows(found, {0, 2});
+    const QString linesStatement = QStringLiteral("select DJBH,MXBH");
+    const int linesBefore = sentCount(session.server(), linesStatement);
     search->findChild<QAction*>(QStringLiteral("N1"))->trigger();
+    EXPECT_EQ(sentCount(session.server(), linesStatement), linesBefore + 1) << "the lines are loaded once";
     EXPECT_EQ(lastSent(session.server(), QStringLiteral(" select * from RoutePeihuoAppList")),
               base + QStringLiteral(" and  djbh in ('%1','%2') Order by DJBH").arg(month.at(0), month.at(2)));
     QStringList chosen = {month.at(0), month.at(2)};
