@@ -340,6 +340,9 @@ void TRouteSearch::RzBitBtn1Click()
 
 void TRouteSearch::N1Click()
 {
+    // The dialog minimises itself after the load: its grid is not painted meanwhile.
+    DBGridEh1->setUpdatesEnabled(false);
+    const auto paint = qScopeGuard([this] { DBGridEh1->setUpdatesEnabled(true); });
     ShowWaitMessage(QStringLiteral("请稍等系统正在提交数据！"));
     const auto hide = qScopeGuard([] { ShowWaitMessage(QString()); });
     QString list;
