@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
+#include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include "kv/data/DataSet.h"
@@ -212,6 +214,53 @@ void selectRows(kv::DataGrid* g, const QList<int>& rows)
         g->selectionModel()->select(g->model()->index(r, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
 }
 
+// Runs the step once the picker's list shows rows.
+void whenListed(QWidget* dlg, const std::function<void()>& step, int turns = 500)
+{
+    auto* list = kv::widgetByName<kv::DataGrid>(dlg, u"DBGridEh1");
+    if (list->rowCount() == 0 && turns > 0) {
+        QTimer::singleShot(10, dlg, [dlg, step, turns] { whenListed(dlg, step, turns - 1); });
+        return;
+    }
+    step();
+}
+
+// Ticks the warehouse in the multiple-choice warehouse picker, then "确定"; a picker that lists
+// nothing on opening is asked for the code.
+void tickWarehouse(QWidget* dlg, const QString& code)
+{
+    auto* temp = dlg->findChild<kv::DataSet*>(QStringLiteral("Temp"));
+    ASSERT_NE(temp, nullptr);
+    if (!temp->isActive()) {
+        kv::setEditText(dlg, u"edtsp", code);
+        kv::clickButton(dlg, u"RzBitBtn1");
+    }
+    whenListed(dlg, [dlg, temp, code] {
+        ASSERT_TRUE(temp->isActive());
+        ASSERT_TRUE(temp->locate(QStringLiteral("storageID"), code));
+        temp->edit();
+        temp->fieldByName(u"sel").setString(QStringLiteral("1"));
+        temp->post();
+        kv::clickButton(dlg, u"RzBitBtn2");
+    });
+}
+
+// Chooses the customer in the single-choice customer picker, then "确定".
+void chooseCustomer(QWidget* dlg, const QString& code)
+{
+    whenListed(dlg, [dlg, code] {
+        auto* list = grid(dlg, u"DBGridEh1");
+        const int index = list->columnOfField(QStringLiteral("CustomerID"));
+        for (int r = 0; r < list->rowCount(); ++r)
+            if (list->cellText(r, index).trimmed() == code) {
+                const QModelIndex cell = list->model()->index(r, list->viewColumnOf(index));
+                list->scrollTo(cell);
+                QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(cell).center());
+            }
+        kv::clickButton(dlg, u"RzBitBtn2");
+    });
+}
+
 class ChannelSearch : public ::testing::Test {};
 
 // Every form's panel: opened at the bottom, pinned, over the BillCount window; with every box at
@@ -337,6 +386,38 @@ TEST_F(ChannelSearch, TypedTextsDatesAndTheReset)
     for (const char16_t* name : {u"cxComboBox1", u"cxComboBox2", u"cxComboBox3", u"cxcmb10"})
         EXPECT_EQ(combo(form, name)->currentText(), s("全部"));
     EXPECT_TRUE(panel->autoHide());
+}
+
+// The warehouse and shop pickers keep their conditions, applied only while their edits show text.
+TEST_F(ChannelSearch, ThePickersConditionsApplyWhileTheirEditsShowText)
+{
+    // The pickers offer every warehouse and customer to an operator of the whole scope.
+    auto started = startSession(QStringLiteral("Q002"),
+                                {QStringLiteral("UPDATE UserList SET scope = '1', URLB = '1' WHERE ULDM = 'Q002'")});
+    kvtest::ClientSession& session = *started;
+    kv::Form* form = open(session, "TRoutePeihuoAppList");
+    kv::clickButton(form, u"btnLocate");
+    emptyDates(form);
+    session.dialogs().onModal(QStringLiteral("TStorageSel"),
+                              [](QWidget* dlg) { tickWarehouse(dlg, QStringLiteral("CK01")); });
+    kv::widgetByName<kv::ButtonEdit>(form, u"cxButtonEdit6")->button()->click();
+    EXPECT_FALSE(edit(form, u"cxButtonEdit6")->text().isEmpty());
+    const QString warehouse = find(session, form);
+    EXPECT_TRUE(warehouse.contains(QStringLiteral(" and  DM2 "))) << warehouse.toStdString();
+    EXPECT_TRUE(warehouse.contains(QStringLiteral("CK01"))) << warehouse.toStdString();
+    EXPECT_EQ(gridColumn(grid(form, u"cxGrid2"), QStringLiteral("DJBH")),
+              column(session.server(), QStringLiteral("select DJBH from RoutePeihuoAppList where DM2 = 'CK01' order by "
+                                                      "DJRQ desc, DJBH desc")));
+
+    session.dialogs().onModal(QStringLiteral("TCustomerSel"),
+                              [](QWidget* dlg) { chooseCustomer(dlg, QStringLiteral("S01")); });
+    kv::widgetByName<kv::ButtonEdit>(form, u"cxButtonEdit8")->button()->click();
+    EXPECT_EQ(edit(form, u"cxButtonEdit8")->text(), QStringLiteral("'S01'"));
+    EXPECT_TRUE(find(session, form).endsWith(QStringLiteral(" and DM3='S01' order by A.DJRQ DESC,A.DJBH DESC")));
+
+    kv::clickButton(form, u"RzBitBtn2");
+    emptyDates(form);
+    EXPECT_EQ(find(session, form), panelQuery(kKinds[0], QStringLiteral("Q002"), QString()));
 }
 
 // The search dialog of the request: a number alone finds the document whatever the dates; the last
