@@ -101,6 +101,30 @@ QStringList StandardPriceColumns()
             QStringLiteral("DFBZJE")};
 }
 
+QStringList CheckedSearchPieces()
+{
+    return {QStringLiteral(" and IsNull(A.Checked,'0')='0'"), QStringLiteral(" and A.Checked=1")};
+}
+
+QStringList AcceptedSearchPieces()
+{
+    return {QStringLiteral(" and IsNull(A.Acception,'0')='0'"), QStringLiteral(" and A.Acception=1")};
+}
+
+QStringList SentSearchPieces()
+{
+    return {QStringLiteral(" and IsNull(A.send,'0')='0'"), QStringLiteral(" and A.send=1")};
+}
+
+QStringList ExecutedSearchPieces(const QString& linesTable, const QString& executedColumn, const QString& notFinished)
+{
+    const QString grouped =
+        QStringLiteral(" and A.DJBH in (SELECT djbh FROM ") + linesTable + QStringLiteral("  GROUP BY djbh HAVING ");
+    return {QStringLiteral(" and A.Executed ='1'"),
+            grouped + QStringLiteral("SUM(sl)>SUM(%1) AND SUM(%1)>0)").arg(executedColumn),
+            grouped + QStringLiteral("IsNull(SUM(%1),0)=0)").arg(executedColumn) + notFinished};
+}
+
 TRouteBase::TRouteBase(TRouteFormKind kind) : m_kind(std::move(kind))
 {
     setObjectName(m_kind.formName);

@@ -95,6 +95,15 @@ struct TRouteFormKind {
 // The standard price set of a line: DFJ, DFZK, DFJE, DFBZJ, DFBZJE.
 QStringList StandardPriceColumns();
 
+// The search panel's pieces that several kinds share: state box 1 by the check or the acceptance;
+// state box 2 by the sent flag, or by the executed flag and the lines' executed quantity (the
+// notices also ask "nothing executed" to be not finished, after the tail's blanks).
+QStringList CheckedSearchPieces();
+QStringList AcceptedSearchPieces();
+QStringList SentSearchPieces();
+QStringList ExecutedSearchPieces(const QString& linesTable, const QString& executedColumn,
+                                 const QString& notFinished = QString());
+
 // The base of the six channel documents: the document list on the left, the header, the lines and the
 // entry tabs on the right; the cached tables, the list and line mechanics, the toolbar by state and by
 // rights, the business-way tabs and the voices. Not registered: the shell opens the six kinds.
@@ -222,6 +231,8 @@ public:
     // Barcode entry (RouteBarcodeEntry.cpp).
     void CheckBox3Click();
     void edttmKeyPress(); // the Enter that ends a scan
+    // Appends a line of the product's current row priced from the dealer's terms (left unposted).
+    void AppendPricedLine(kv::DataSet& product, const QString& colour, const QString& size, int quantity, int spxh);
     // The lines' menus (RouteLineMenus.cpp).
     void N5Click();
     void N6Click();

@@ -30,8 +30,8 @@ TRouteFormKind formKind()
     kind.editableColumns = QStringList{QStringLiteral("SL"), QStringLiteral("SL3")} + standardPrices;
     kind.sl2Group = QStringLiteral("差异数：0");
     kind.stateItems = QStringLiteral("未发出,发出,全部");
-    kind.searchPieces1 = {QStringLiteral(" and IsNull(A.Acception,'0')='0'"), QStringLiteral(" and A.Acception=1")};
-    kind.searchPieces2 = {QStringLiteral(" and IsNull(A.send,'0')='0'"), QStringLiteral(" and A.send=1")};
+    kind.searchPieces1 = AcceptedSearchPieces();
+    kind.searchPieces2 = SentSearchPieces();
     kind.searchWideWhere = true;
     return kind;
 }

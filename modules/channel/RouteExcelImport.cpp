@@ -113,27 +113,7 @@ void TRouteBase::importRows(kv::DataSet& rows, Tbarform& bar, QStringList& missi
                     CDS_delta->post();
                     continue;
                 }
-                const TLinePrices prices =
-                    ScanLinePrices({*CustomerListMX, *CustomerDefineSpPrice, *CustomerList}, products,
-                                   CDS_main->fieldByName(u"JXSDM").asString().trimmed(), businessWayCode());
-                CDS_delta->append();
-                CDS_delta->fieldByName(u"DJBH").setString(CDS_main->fieldByName(u"DJBH").asString());
-                CDS_delta->fieldByName(u"SPXH").setInteger(spxh);
-                CDS_delta->fieldByName(u"BusinessWayID").setString(businessWayCode());
-                CDS_delta->fieldByName(u"ProductID").setString(products.fieldByName(u"ProductID").asString().trimmed());
-                CDS_delta->fieldByName(u"SL").setInteger(quantity);
-                set("BZJ", prices.BZJ);
-                set("ZK", prices.ZK);
-                set("DJ", prices.DJ);
-                set("JE", RoundMoney(prices.DJ * quantity));
-                CDS_delta->fieldByName(u"SpProperty1").setString(colour);
-                CDS_delta->fieldByName(u"SpProperty2").setString(size);
-                set("BZJE", RoundMoney(prices.BZJ * quantity));
-                set("DFBZJ", prices.DFBZJ);
-                set("DFZK", prices.DFZK);
-                set("DFJ", prices.DFJ);
-                set("DFBZJE", RoundMoney(prices.DFBZJ * quantity));
-                set("DFJE", RoundMoney(prices.DFJ * quantity));
+                AppendPricedLine(products, colour, size, quantity, spxh);
                 CDS_delta->post();
                 ++spxh;
             }

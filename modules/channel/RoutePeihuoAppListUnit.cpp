@@ -25,13 +25,8 @@ TRouteFormKind formKind()
         QStringList{QStringLiteral("SL"), QStringLiteral("SL3"), QStringLiteral("SL4")} + standardPrices;
     kind.editableColumns << QStringLiteral("Remark");
     kind.stateItems = QStringLiteral("全部执行,部分执行,未执行,全部");
-    kind.searchPieces1 = {QStringLiteral(" and IsNull(A.Checked,'0')='0'"), QStringLiteral(" and A.Checked=1")};
-    kind.searchPieces2 = {
-        QStringLiteral(" and A.Executed ='1'"),
-        QStringLiteral(
-            " and A.DJBH in (SELECT djbh FROM RoutePeihuoAppListMX  GROUP BY djbh HAVING SUM(sl)>SUM(sl1) AND SUM(sl1)>0)"),
-        QStringLiteral(
-            " and A.DJBH in (SELECT djbh FROM RoutePeihuoAppListMX  GROUP BY djbh HAVING IsNull(SUM(sl1),0)=0)")};
+    kind.searchPieces1 = CheckedSearchPieces();
+    kind.searchPieces2 = ExecutedSearchPieces(kind.linesTable, QStringLiteral("sl1"));
     return kind;
 }
 

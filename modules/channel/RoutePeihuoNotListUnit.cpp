@@ -28,12 +28,8 @@ TRouteFormKind formKind()
     kind.stateItems = QStringLiteral("全部执行,部分执行,未执行,全部");
     kind.searchPieces1 = {QStringLiteral(" and IsNull(A.Checked,'0')='0'"),
                           QStringLiteral(" and isNull(A.Checked,'0')='1'")};
-    kind.searchPieces2 = {
-        QStringLiteral(" and A.Executed ='1'"),
-        QStringLiteral(
-            " and A.DJBH in (SELECT djbh FROM RoutePeihuoNotListMX  GROUP BY djbh HAVING SUM(sl)>SUM(sl3) AND SUM(sl3)>0)"),
-        QStringLiteral(
-            " and A.DJBH in (SELECT djbh FROM RoutePeihuoNotListMX  GROUP BY djbh HAVING IsNull(SUM(sl3),0)=0) and IsNull(A.NoticeEnd,'0')='0'")};
+    kind.searchPieces2 = ExecutedSearchPieces(kind.linesTable, QStringLiteral("sl3"),
+                                              QStringLiteral(" and IsNull(A.NoticeEnd,'0')='0'"));
     kind.recheckPieces = {QStringLiteral(" and IsNull(A.Spare1,'0')='0'"),
                           QStringLiteral(" and isnull(A.Spare1,'')='1'")};
     return kind;

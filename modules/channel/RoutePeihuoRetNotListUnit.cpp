@@ -25,13 +25,9 @@ TRouteFormKind formKind()
         QStringList{QStringLiteral("SL"), QStringLiteral("SL3"), QStringLiteral("SL4")} + standardPrices;
     kind.sl1Group = QStringLiteral("未通知数：0");
     kind.stateItems = QStringLiteral("全部执行,部分执行,未执行,全部");
-    kind.searchPieces1 = {QStringLiteral(" and IsNull(A.Checked,'0')='0'"), QStringLiteral(" and A.Checked=1")};
-    kind.searchPieces2 = {
-        QStringLiteral(" and A.Executed ='1'"),
-        QStringLiteral(
-            " and A.DJBH in (SELECT djbh FROM RoutePeihuoRetNotListMX  GROUP BY djbh HAVING SUM(sl)>SUM(sl3) AND SUM(sl3)>0)"),
-        QStringLiteral(
-            " and A.DJBH in (SELECT djbh FROM RoutePeihuoRetNotListMX  GROUP BY djbh HAVING IsNull(SUM(sl3),0)=0)  and IsNull(A.NoticeEnd,'0')='0'")};
+    kind.searchPieces1 = CheckedSearchPieces();
+    kind.searchPieces2 = ExecutedSearchPieces(kind.linesTable, QStringLiteral("sl3"),
+                                              QStringLiteral("  and IsNull(A.NoticeEnd,'0')='0'"));
     kind.recheckPieces = {QStringLiteral(" and IsNull(A.Spare1,'0')='0'"), QStringLiteral(" and A.Spare1=1")};
     kind.searchWideWhere = true;
     return kind;
