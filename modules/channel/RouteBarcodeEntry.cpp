@@ -145,14 +145,23 @@ void TRouteBase::edttmKeyPress()
         ShowDialog(QStringLiteral("当前商品已停用！"));
         return;
     }
-    const TLinePrices prices = ScanLinePrices({*CustomerListMX, *CustomerDefineSpPrice, *CustomerList}, products,
+    AppendPricedLine(products, colour, size, quantity, spxh);
+    if (CDS_delta->isEditing())
+        CDS_delta->post();
+    speak(CheckBox1, VoiceCorrectText);
+}
+
+void TRouteBase::AppendPricedLine(kv::DataSet& product, const QString& colour, const QString& size, int quantity,
+                                  int spxh)
+{
+    const TLinePrices prices = ScanLinePrices({*CustomerListMX, *CustomerDefineSpPrice, *CustomerList}, product,
                                               text(*CDS_main, "JXSDM"), businessWayCode());
     CDS_delta->append();
     const auto set = [this](const char* field, double value) { CDS_delta->fieldByName(field).setFloat(value); };
     CDS_delta->fieldByName(u"DJBH").setString(CDS_main->fieldByName(u"DJBH").asString());
     CDS_delta->fieldByName(u"BusinessWayID").setString(businessWayCode());
     CDS_delta->fieldByName(u"SPXH").setInteger(spxh);
-    CDS_delta->fieldByName(u"ProductID").setString(products.fieldByName(u"ProductID").asString().trimmed());
+    CDS_delta->fieldByName(u"ProductID").setString(product.fieldByName(u"ProductID").asString().trimmed());
     CDS_delta->fieldByName(u"SL").setInteger(quantity);
     set("BZJ", prices.BZJ);
     set("ZK", prices.ZK);
@@ -166,7 +175,4 @@ void TRouteBase::edttmKeyPress()
     set("DFJ", prices.DFJ);
     set("DFBZJE", RoundMoney(prices.DFBZJ * quantity));
     set("DFJE", RoundMoney(prices.DFJ * quantity));
-    if (CDS_delta->isEditing())
-        CDS_delta->post();
-    speak(CheckBox1, VoiceCorrectText);
 }

@@ -38,10 +38,12 @@
 #include "kv/speech/SpeechVoice.h"
 #include "kv/widgets/DBEdits.h"
 #include "kv/widgets/DataGrid.h"
+#include "kv/widgets/DockPanel.h"
 #include "kv/widgets/ToolBar.h"
 
 #include "RouteLineEntry.h"
 #include "RoutePrint.h"
+#include "RouteSearchUnit.h"
 
 QString ModuleChannelCode;
 QString ModuleUserName;
@@ -109,6 +111,30 @@ QStringList StandardPriceColumns()
             QStringLiteral("DFBZJE")};
 }
 
+QStringList CheckedSearchPieces()
+{
+    return {QStringLiteral(" and IsNull(A.Checked,'0')='0'"), QStringLiteral(" and A.Checked=1")};
+}
+
+QStringList AcceptedSearchPieces()
+{
+    return {QStringLiteral(" and IsNull(A.Acception,'0')='0'"), QStringLiteral(" and A.Acception=1")};
+}
+
+QStringList SentSearchPieces()
+{
+    return {QStringLiteral(" and IsNull(A.send,'0')='0'"), QStringLiteral(" and A.send=1")};
+}
+
+QStringList ExecutedSearchPieces(const QString& linesTable, const QString& executedColumn, const QString& notFinished)
+{
+    const QString grouped =
+        QStringLiteral(" and A.DJBH in (SELECT djbh FROM ") + linesTable + QStringLiteral("  GROUP BY djbh HAVING ");
+    return {QStringLiteral(" and A.Executed ='1'"),
+            grouped + QStringLiteral("SUM(sl)>SUM(%1) AND SUM(%1)>0)").arg(executedColumn),
+            grouped + QStringLiteral("IsNull(SUM(%1),0)=0)").arg(executedColumn) + notFinished};
+}
+
 TRouteBase::TRouteBase(TRouteFormKind kind) : m_kind(std::move(kind))
 {
     setObjectName(m_kind.formName);
@@ -173,10 +199,14 @@ TRouteBase::TRouteBase(TRouteFormKind kind) : m_kind(std::move(kind))
                               QStringLiteral("BusinessWayName"), QStringLiteral("业务名称"));
 
     CDS_main->setBeforeOpen([this](kv::DataSet&) { DetachMainGrid(); });
-    CDS_main->setAfterOpen([this](kv::DataSet&) {
+    CDS_main->setAfterOpen([this](kv::DataSet& main) {
         if (cxGrid2->dataSet() == nullptr)
             cxGrid2->setDataSet(CDS_main);
-        AttachMainGrid();
+        // The open's own after-scroll loads the lines of a list that has rows: once, not twice.
+        if (!main.isEmpty())
+            hookMainScroll();
+        else
+            AttachMainGrid();
     });
     CDS_main->setBeforeScroll([this](kv::DataSet& main) {
         if (!main.isEmpty())
@@ -265,6 +295,8 @@ void TRouteBase::buildLayout()
     RoutePrinting = std::make_unique<TRoutePrint>(*this);
     kv::connect(BtnPrint, &QToolButton::clicked, this, [this] { RoutePrinting->BtnPrintClick(); });
     kv::connect(ToolButton4, &QToolButton::clicked, this, [this] { RoutePrinting->ToolButton4Click(); });
+    kv::connect(btnLocate, &QToolButton::clicked, this, [this] { btnLocateClick(); });
+    kv::connect(ToolButton7, &QToolButton::clicked, this, [this] { ToolButton7Click(); });
 
     auto* body = new QHBoxLayout;
     layout->addLayout(body, 1);
@@ -375,8 +407,10 @@ void TRouteBase::buildLayout()
     kv::connect(N2, &QAction::triggered, this, [this] { RoutePrinting->N2Click(); });
     kv::connect(N3, &QAction::triggered, this, [this] { RoutePrinting->N3Click(); });
     kv::connect(N4, &QAction::triggered, this, [this] { RoutePrinting->N4Click(); });
-    item("N5", QStringLiteral("Excel格式导出"));
-    item("N6", QStringLiteral("Excel数据导入"));
+    QAction* Excel1 = item("Excel1", QStringLiteral("Excel格式导出"));
+    QAction* Excel2 = item("Excel2", QStringLiteral("Excel数据导入"));
+    kv::connect(Excel1, &QAction::triggered, this, [this] { Excel1Click(); });
+    kv::connect(Excel2, &QAction::triggered, this, [this] { Excel2Click(); });
     RzMenuButton1->setMenu(PopupMenu1);
     strip->addWidget(RzMenuButton1);
     strip->addStretch();
@@ -603,10 +637,8 @@ void TRouteBase::buildLayout()
     details->addWidget(cxTextEdit7);
     RzPageWriteList->addTab(TabSheet4, QStringLiteral("详细信息"));
 
-    cxComboBox2 = new QComboBox(this);
-    cxComboBox2->setObjectName(QStringLiteral("cxComboBox2"));
-    cxComboBox2->addItems(m_kind.stateItems.split(u','));
-    cxComboBox2->setVisible(false); // on the search panel
+    buildSearchPanel();
+    layout->addWidget(dxDockPanel2);
 }
 
 void TRouteBase::loadSpeech()
@@ -805,13 +837,23 @@ void TRouteBase::AttachMainGrid()
 {
     if (cxGrid2->dataSet() == nullptr)
         cxGrid2->setDataSet(CDS_main);
-    if (!m_scrollHooked) {
-        CDS_main->setAfterScroll([this](kv::DataSet&) { CDS_mainAfterScroll(); });
-        m_scrollHooked = true;
-    }
+    hookMainScroll();
     // Within one show step the lines of a document are loaded once.
     if (m_showLoad > 0 && m_showLoad == m_linesLoad && CDS_delta->isActive() && m_showNumber == currentNumber())
         return;
+    loadCurrentLines();
+}
+
+void TRouteBase::hookMainScroll()
+{
+    if (m_scrollHooked)
+        return;
+    CDS_main->setAfterScroll([this](kv::DataSet&) { loadCurrentLines(); });
+    m_scrollHooked = true;
+}
+
+void TRouteBase::loadCurrentLines()
+{
     CDS_mainAfterScroll();
     if (m_showLoad != 0 && CDS_delta->isActive()) {
         m_showLoad = m_linesLoad;
@@ -917,7 +959,11 @@ void TRouteBase::btnSaveClick()
 
 void TRouteBase::btnCloseClick() { close(); }
 
-void TRouteBase::doClose(kv::CloseAction& action) { action = kv::CloseAction::Free; }
+void TRouteBase::doClose(kv::CloseAction& action)
+{
+    action = kv::CloseAction::Free;
+    CloseRouteSearchFor(objectName());
+}
 
 void TRouteBase::keyPressEvent(QKeyEvent* event)
 {

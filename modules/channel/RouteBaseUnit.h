@@ -18,6 +18,7 @@ class QTabWidget;
 class QToolButton;
 class QWidget;
 struct TProductDeltaPrices;
+class Tbarform;
 class TRoutePrint;
 class TRouteLineEntry;
 
@@ -27,6 +28,8 @@ class DataSet;
 class DBButtonEdit;
 class DBEdit;
 class DBSumList;
+class DockPanel;
+class ButtonEdit;
 class SpeechVoice;
 class ToolBar;
 } // namespace kv
@@ -80,10 +83,26 @@ struct TRouteFormKind {
     QString sl1Group = QStringLiteral("通知数：0");
     QString sl2Group = QStringLiteral("完成数：0");
     QString stateItems; // the search panel's state box, items joined by ","
+    // The search panel's pieces by item index of state box 1, state box 2 and the re-check box
+    // (no re-check box when empty); the return's manual number; "  WHERE" in the query.
+    QStringList searchPieces1;
+    QStringList searchPieces2;
+    QStringList recheckPieces;
+    bool searchesManualNumber = false;
+    bool searchWideWhere = false;
 };
 
 // The standard price set of a line: DFJ, DFZK, DFJE, DFBZJ, DFBZJE.
 QStringList StandardPriceColumns();
+
+// The search panel's pieces that several kinds share: state box 1 by the check or the acceptance;
+// state box 2 by the sent flag, or by the executed flag and the lines' executed quantity (the
+// notices also ask "nothing executed" to be not finished, after the tail's blanks).
+QStringList CheckedSearchPieces();
+QStringList AcceptedSearchPieces();
+QStringList SentSearchPieces();
+QStringList ExecutedSearchPieces(const QString& linesTable, const QString& executedColumn,
+                                 const QString& notFinished = QString());
 
 // The base of the six channel documents: the document list on the left, the header, the lines and the
 // entry tabs on the right; the cached tables, the list and line mechanics, the toolbar by state and by
@@ -157,7 +176,27 @@ public:
     QComboBox* cbVoices = nullptr;
     QCheckBox* CheckBox2 = nullptr;
     QCheckBox* CheckBox1 = nullptr;
-    QComboBox* cxComboBox2 = nullptr; // the search panel's state box
+    // The search panel (RouteSearchPanel.cpp).
+    kv::DockPanel* dxDockPanel2 = nullptr;
+    QLineEdit* RzEdit1 = nullptr;            // number
+    kv::ButtonEdit* cxButtonEdit3 = nullptr; // date from
+    kv::ButtonEdit* cxButtonEdit4 = nullptr; // date to
+    QComboBox* cxComboBox1 = nullptr;        // state box 1
+    QComboBox* cxComboBox2 = nullptr;        // state box 2
+    QComboBox* cxComboBox3 = nullptr;        // print
+    QComboBox* cxcmb10 = nullptr;            // stop
+    QComboBox* cxComboBox4 = nullptr;        // re-check (the notices)
+    kv::ButtonEdit* cxButtonEdit5 = nullptr; // agents
+    kv::ButtonEdit* cxButtonEdit6 = nullptr; // warehouses
+    QLineEdit* cxTextEdit9 = nullptr;        // linked number
+    kv::ButtonEdit* cxButtonEdit7 = nullptr; // products
+    kv::ButtonEdit* cxButtonEdit8 = nullptr; // shop
+    QLineEdit* cxTextEdit13 = nullptr;       // manual number (the return)
+    // Kept by the pickers until their next choice; applied while their edits show text.
+    QString AgentCondition;
+    QString StorageCondition;
+    QString ProductCondition;
+    QString ShopCondition;
     QAction* N1 = nullptr;
     QAction* N2 = nullptr;
     QAction* N3 = nullptr;
@@ -192,6 +231,8 @@ public:
     // Barcode entry (RouteBarcodeEntry.cpp).
     void CheckBox3Click();
     void edttmKeyPress(); // the Enter that ends a scan
+    // Appends a line of the product's current row priced from the dealer's terms (left unposted).
+    void AppendPricedLine(kv::DataSet& product, const QString& colour, const QString& size, int quantity, int spxh);
     // The lines' menus (RouteLineMenus.cpp).
     void N5Click();
     void N6Click();
@@ -210,6 +251,20 @@ public:
     bool OpenProductDelta(const QString& productId, const TProductDeltaPrices& prices, const QString& businessWay,
                           QWidget* focusOnOk = nullptr, bool fromEntryPanel = false);
     void cxGrid1DBTableView1DblClick();
+    // The search panel (RouteSearchPanel.cpp).
+    void btnLocateClick();
+    void RzBitBtn1Click();
+    void RzBitBtn2Click();
+    void cxButtonEdit5PropertiesButtonClick();
+    void cxButtonEdit6PropertiesButtonClick();
+    void cxButtonEdit7PropertiesButtonClick();
+    void cxButtonEdit8PropertiesButtonClick();
+    QString searchPanelSql(); // the find's query from the panel (asks for the print count)
+    // The document search dialog (RouteSearchUnit.cpp).
+    void ToolButton7Click();
+    // The Excel template and import of lines (RouteExcelImport.cpp).
+    void Excel1Click();
+    void Excel2Click();
 
 protected:
     void doShow() override;
@@ -233,8 +288,12 @@ private:
     QList<QWidget*> m_twins;      // cxTextEdit8, 10, 11, 12
 
     QString currentNumber() const; // the current header's DJBH, trimmed
+    void hookMainScroll();         // the list's after-scroll loads the lines
+    void loadCurrentLines();       // the current document's lines, counted for the show step
     void buildLayout();
     void buildLineMenus();
+    void buildSearchPanel();                                                 // RouteSearchPanel.cpp
+    void importRows(kv::DataSet& rows, Tbarform& bar, QStringList& missing); // RouteExcelImport.cpp
     void openDiscount(int mode);
     void loadSpeech();
     void loadCacheTables();

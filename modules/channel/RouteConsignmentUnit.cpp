@@ -30,6 +30,9 @@ TRouteFormKind formKind()
     kind.editableColumns = QStringList{QStringLiteral("SL"), QStringLiteral("SL3")} + standardPrices;
     kind.sl2Group = QStringLiteral("差异数：0");
     kind.stateItems = QStringLiteral("未发出,发出,全部");
+    kind.searchPieces1 = AcceptedSearchPieces();
+    kind.searchPieces2 = SentSearchPieces();
+    kind.searchWideWhere = true;
     return kind;
 }
 

@@ -25,6 +25,8 @@ TRouteFormKind formKind()
         QStringList{QStringLiteral("SL"), QStringLiteral("SL3"), QStringLiteral("SL4")} + standardPrices;
     kind.editableColumns << QStringLiteral("Remark");
     kind.stateItems = QStringLiteral("全部执行,部分执行,未执行,全部");
+    kind.searchPieces1 = CheckedSearchPieces();
+    kind.searchPieces2 = ExecutedSearchPieces(kind.linesTable, QStringLiteral("sl1"));
     return kind;
 }
 

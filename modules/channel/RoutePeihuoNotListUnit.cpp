@@ -26,6 +26,12 @@ TRouteFormKind formKind()
     kind.editableColumns = QStringList{QStringLiteral("SL3"), QStringLiteral("SL4")} + standardPrices;
     kind.sl1Group = QStringLiteral("未通知数：0");
     kind.stateItems = QStringLiteral("全部执行,部分执行,未执行,全部");
+    kind.searchPieces1 = {QStringLiteral(" and IsNull(A.Checked,'0')='0'"),
+                          QStringLiteral(" and isNull(A.Checked,'0')='1'")};
+    kind.searchPieces2 = ExecutedSearchPieces(kind.linesTable, QStringLiteral("sl3"),
+                                              QStringLiteral(" and IsNull(A.NoticeEnd,'0')='0'"));
+    kind.recheckPieces = {QStringLiteral(" and IsNull(A.Spare1,'0')='0'"),
+                          QStringLiteral(" and isnull(A.Spare1,'')='1'")};
     return kind;
 }
 

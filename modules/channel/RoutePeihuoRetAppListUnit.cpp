@@ -22,6 +22,9 @@ TRouteFormKind formKind()
                             {QStringLiteral("SL4"), QStringLiteral("未完成数")}};
     kind.editableColumns = QStringList{QStringLiteral("SL"), QStringLiteral("SL4")} + standardPrices;
     kind.stateItems = QStringLiteral("全部执行,部分执行,未执行,全部");
+    kind.searchPieces1 = CheckedSearchPieces();
+    kind.searchPieces2 = ExecutedSearchPieces(kind.linesTable, QStringLiteral("sl1"));
+    kind.searchWideWhere = true;
     return kind;
 }
 

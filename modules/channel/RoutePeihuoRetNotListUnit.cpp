@@ -25,6 +25,11 @@ TRouteFormKind formKind()
         QStringList{QStringLiteral("SL"), QStringLiteral("SL3"), QStringLiteral("SL4")} + standardPrices;
     kind.sl1Group = QStringLiteral("未通知数：0");
     kind.stateItems = QStringLiteral("全部执行,部分执行,未执行,全部");
+    kind.searchPieces1 = CheckedSearchPieces();
+    kind.searchPieces2 = ExecutedSearchPieces(kind.linesTable, QStringLiteral("sl3"),
+                                              QStringLiteral("  and IsNull(A.NoticeEnd,'0')='0'"));
+    kind.recheckPieces = {QStringLiteral(" and IsNull(A.Spare1,'0')='0'"), QStringLiteral(" and A.Spare1=1")};
+    kind.searchWideWhere = true;
     return kind;
 }
 

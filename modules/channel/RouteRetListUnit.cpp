@@ -31,6 +31,10 @@ TRouteFormKind formKind()
         QStringList{QStringLiteral("SL"), QStringLiteral("Spare7"), QStringLiteral("SL3")} + standardPrices;
     kind.sl2Group = QStringLiteral("差异数：0");
     kind.stateItems = QStringLiteral("未发出,发出,全部");
+    kind.searchPieces1 = AcceptedSearchPieces();
+    kind.searchPieces2 = SentSearchPieces();
+    kind.searchWideWhere = true;
+    kind.searchesManualNumber = true;
     return kind;
 }
 
