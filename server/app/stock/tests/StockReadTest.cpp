@@ -20,8 +20,7 @@ QStringList columnNames(const kv::RecordSet& rs)
 // The demo's A26001 at CK01: 50 S and 80 M black, 5 M taken off again, 30 L white.
 const QStringList kA26001 = {QStringLiteral("01|M|75"), QStringLiteral("01|S|50"), QStringLiteral("02|L|30")};
 // Usable by the channel rule: less 10 M and 5 L on each of the demo's two checked, live notices from CK01.
-const QStringList kA26001Reserved = {QStringLiteral("01|M|55"), QStringLiteral("01|S|50"),
-                                     QStringLiteral("02|L|20")};
+const QStringList kA26001Reserved = {QStringLiteral("01|M|55"), QStringLiteral("01|S|50"), QStringLiteral("02|L|20")};
 
 } // namespace
 
