@@ -6,6 +6,7 @@
 #include "kv/data/DataSet.h"
 #include "kv/framework/GlobalUnit.h"
 #include "kv/framework/PublicFunUnit.h"
+#include "kv/framework/PublicUnit.h"
 #include "kv/framework/WaitFormUnit.h"
 #include "kv/rtl/Application.h"
 #include "kv/rtl/Dialogs.h"
@@ -68,9 +69,9 @@ bool TRouteBase::serverFlagSet(const QString& field)
 
 bool TRouteBase::runStateProcedure(const QString& action)
 {
-    const QString sql = QStringLiteral("EXEC dbo.st_RoutePeihuo_ToSDPeiHuo '") + currentNumber() + QStringLiteral("',")
-                        + QStringLiteral("'") + m_kind.prefix + QStringLiteral("','") + action + QStringLiteral("','")
-                        + ModuleUserName.trimmed() + QStringLiteral("'");
+    const QString sql = QStringLiteral("EXEC dbo.st_RoutePeihuo_ToSDPeiHuo '") + doubledQuotes(currentNumber())
+                        + QStringLiteral("',") + QStringLiteral("'") + m_kind.prefix + QStringLiteral("','") + action
+                        + QStringLiteral("','") + doubledQuotes(ModuleUserName.trimmed()) + QStringLiteral("'");
     return CallUpDateTableSTR(sql, QStringLiteral("0"));
 }
 
@@ -102,6 +103,7 @@ void TRouteBase::btnDeleteClick()
         if (!confirmed(QStringLiteral("当前终端配货单将被删除，请确认是否继续")))
             return;
         const QString number = CDS_main->fieldByName(u"DJBH").asString();
+        const QString key = doubledQuotes(number);
         const QString orderId = CDS_main->findField("OrderID").isValid()
                                     ? CDS_main->fieldByName(u"OrderID").asString().trimmed()
                                     : QString();
@@ -110,8 +112,8 @@ void TRouteBase::btnDeleteClick()
         bool deleted = false;
         try {
             deleted = CallUpDateTableSTR(QStringLiteral("Delete ") + m_kind.linesTable + QStringLiteral(" Where DJBH='")
-                                             + number + QStringLiteral("' Delete ") + m_kind.headerTable
-                                             + QStringLiteral(" Where DJBH='") + number + QStringLiteral("'"),
+                                             + key + QStringLiteral("' Delete ") + m_kind.headerTable
+                                             + QStringLiteral(" Where DJBH='") + key + QStringLiteral("'"),
                                          QStringLiteral("0"));
         } catch (const kv::EAbort&) {
             throw;

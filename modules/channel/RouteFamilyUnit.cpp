@@ -21,6 +21,8 @@
 #include "kv/widgets/DBEdits.h"
 #include "kv/widgets/ToolBar.h"
 
+#include "RouteHandOver.h"
+
 namespace {
 
 QDateTime dayOf(const QDate& date) { return {date, QTime(0, 0)}; }
@@ -304,7 +306,12 @@ void TRouteFamily::BtnCancelClick()
 
 void TRouteFamily::ToolButton1Click()
 {
-    runAction(ToolButton1, true, [this] {
+    runCheck([this] { return runStateProcedure(QStringLiteral("Checked")); });
+}
+
+void TRouteFamily::runCheck(const std::function<bool()>& statement)
+{
+    runAction(ToolButton1, true, [this, &statement] {
         CDS_main->disableControls();
         const auto unfreeze = qScopeGuard([this] { CDS_main->enableControls(); });
         if (!confirmed(QStringLiteral("当前正在进行单据审核操作，请确认是否继续！")))
@@ -313,10 +320,42 @@ void TRouteFamily::ToolButton1Click()
             refuse(ToolButton1, QStringLiteral("该单据已审核，操作取消！"));
             return;
         }
-        if (!runStateProcedure(QStringLiteral("Checked")))
+        if (!statement())
             fail(QStringLiteral("审核失败！"));
         markState(QStringLiteral("Checked"), QStringLiteral("Checker"), QStringLiteral("CheckTime"));
     });
+}
+
+void TRouteFamily::writeHandOver(const QString& sourceView)
+{
+    const auto text = [this](const char* field) { return CDS_main->fieldByName(field).asString(); };
+    RouteHandOver.sourceNumber = text("djbh");
+    const kv::Field order = CDS_main->findField("OrderID");
+    RouteHandOver.orderId = order.isValid() && isNotice() ? order.asString() : QString();
+    RouteHandOver.sourceView = sourceView;
+    RouteHandOver.QDDM = text("QDDM");
+    RouteHandOver.DM1 = text("DM1");
+    RouteHandOver.DM2 = text("DM2");
+    RouteHandOver.DM3 = text("DM3");
+    RouteHandOver.ZDR = text("ZDR");
+    RouteHandOver.Spare5 = static_cast<float>(CDS_main->fieldByName(u"Spare5").asFloat());
+    RouteHandOver.Remark = text("Remark");
+}
+
+bool TRouteFamily::countExecution()
+{
+    kv::Field count = CDS_main->fieldByName(u"spare9");
+    const bool first = count.isNull();
+    const QString sql = QStringLiteral("UPDATE ") + kind().headerTable + QStringLiteral(" SET ")
+                        + (first ? QStringLiteral("spare9=1") : QStringLiteral("spare9=spare9+1"))
+                        + QStringLiteral(" where djbh=") + quotedSql(currentNumber());
+    if (!CallUpDateTableSTR(sql, QStringLiteral("0")))
+        return false;
+    CDS_main->edit();
+    count.setInteger(first ? 1 : count.asInteger() + 1);
+    CDS_main->post();
+    CDS_main->acceptChanges();
+    return true;
 }
 
 QString TRouteFamily::liveSuccessorQuery(const QString& number) const

@@ -34,6 +34,12 @@ protected:
     virtual QString liveSuccessorMessage() const;
     // After the server stopped the document and its header shows it.
     virtual void afterStop();
+    // The check's frame up to the state test; statement sends the check and answers the server's word.
+    void runCheck(const std::function<bool()>& statement);
+    // The execution hand-over values from the header, with the source-kind view.
+    void writeHandOver(const QString& sourceView);
+    // Counts the execution in the header's spare9 on the server and in the header; false when refused.
+    bool countExecution();
     // Sets sl, JE and bzje from sums 0, 1 and 2 of the sum list.
     void writeHeaderTotals();
     // The fields of a new header.

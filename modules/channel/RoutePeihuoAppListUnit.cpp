@@ -50,32 +50,12 @@ void TRoutePeihuoAppList::ToolButton3Click()
 {
     runAction(ToolButton3, true, [this] {
         try {
-            const auto text = [this](const char* field) { return CDS_main->fieldByName(field).asString(); };
-            RouteHandOver.sourceNumber = text("djbh");
-            RouteHandOver.sourceView = QStringLiteral("vw_RoutePeihuoAppList");
-            RouteHandOver.QDDM = text("QDDM");
-            RouteHandOver.DM1 = text("DM1");
-            RouteHandOver.DM2 = text("DM2");
-            RouteHandOver.DM3 = text("DM3");
-            RouteHandOver.ZDR = text("ZDR");
-            RouteHandOver.Spare5 = static_cast<float>(CDS_main->fieldByName(u"Spare5").asFloat());
-            RouteHandOver.Remark = text("Remark");
-            if (!CDS_main->isEmpty()) {
-                kv::Field count = CDS_main->fieldByName(u"spare9");
-                const bool first = count.isNull();
-                const QString sql = QStringLiteral("UPDATE RoutePeihuoAppList SET ")
-                                    + (first ? QStringLiteral("spare9=1") : QStringLiteral("spare9=spare9+1"))
-                                    + QStringLiteral(" where djbh=") + quotedSql(currentNumber());
-                if (!CallUpDateTableSTR(sql, QStringLiteral("0"))) {
-                    refuse(ToolButton3, QStringLiteral("执行出错！"));
-                    return;
-                }
-                CDS_main->edit();
-                count.setInteger(first ? 1 : count.asInteger() + 1);
-                CDS_main->post();
-                CDS_main->acceptChanges();
+            writeHandOver(QStringLiteral("vw_RoutePeihuoAppList"));
+            if (!CDS_main->isEmpty() && !countExecution()) {
+                refuse(ToolButton3, QStringLiteral("执行出错！"));
+                return;
             }
-            OpenOrderExecute(1, QStringLiteral("RoutePeihuoNotListMX"), text("djbh"), text("DM2"),
+            OpenOrderExecute(1, QStringLiteral("RoutePeihuoNotListMX"), RouteHandOver.sourceNumber, RouteHandOver.DM2,
                              QStringLiteral("RoutePeihuoAppListMX"));
         } catch (const kv::EAbort&) {
             throw;

@@ -12,7 +12,6 @@
 #include "kv/rtlcore/ClassRegistry.h"
 #include "kv/rtlcore/Exceptions.h"
 
-#include "RouteHandOver.h"
 #include "RouteOpenRequests.h"
 
 namespace {
@@ -68,22 +67,11 @@ void TRoutePeihuoNotList::initNewHeader()
 
 void TRoutePeihuoNotList::ToolButton1Click()
 {
-    runAction(ToolButton1, true, [this] {
-        CDS_main->disableControls();
-        const auto unfreeze = qScopeGuard([this] { CDS_main->enableControls(); });
-        if (!confirmed(QStringLiteral("当前正在进行单据审核操作，请确认是否继续！")))
-            return;
-        if (serverFlagSet(QStringLiteral("Checked"))) {
-            refuse(ToolButton1, QStringLiteral("该单据已审核，操作取消！"));
-            return;
-        }
-        const QString date = dateText();
+    runCheck([this] {
         const QString sql = QStringLiteral("UPDATE RoutePeihuoNotList SET checked='1', checker=")
                             + quotedSql(ModuleUserName) + QStringLiteral(",") + QStringLiteral("checkTime=")
-                            + quotedSql(date) + QStringLiteral(" where djbh=") + quotedSql(currentNumber());
-        if (!CallUpDateTableSTR(sql, QStringLiteral("0")))
-            fail(QStringLiteral("审核失败！"));
-        markState(QStringLiteral("Checked"), QStringLiteral("Checker"), QStringLiteral("CheckTime"));
+                            + quotedSql(dateText()) + QStringLiteral(" where djbh=") + quotedSql(currentNumber());
+        return CallUpDateTableSTR(sql, QStringLiteral("0"));
     });
 }
 
@@ -117,28 +105,9 @@ void TRoutePeihuoNotList::ToolButton3Click()
             return;
         }
         try {
-            const auto text = [this](const char* field) { return CDS_main->fieldByName(field).asString(); };
-            RouteHandOver.sourceNumber = text("djbh");
-            RouteHandOver.orderId = text("OrderID");
-            RouteHandOver.sourceView = QStringLiteral("vw_RoutePeihuoNotList");
-            RouteHandOver.QDDM = text("QDDM");
-            RouteHandOver.DM1 = text("DM1");
-            RouteHandOver.DM2 = text("DM2");
-            RouteHandOver.DM3 = text("DM3");
-            RouteHandOver.ZDR = text("ZDR");
-            RouteHandOver.Spare5 = static_cast<float>(CDS_main->fieldByName(u"Spare5").asFloat());
-            RouteHandOver.Remark = text("Remark");
-            kv::Field count = CDS_main->fieldByName(u"spare9");
-            const bool first = count.isNull();
-            const QString sql = QStringLiteral("UPDATE RoutePeihuoNotList SET ")
-                                + (first ? QStringLiteral("spare9=1") : QStringLiteral("spare9=spare9+1"))
-                                + QStringLiteral(" where djbh=") + quotedSql(currentNumber());
-            if (!CallUpDateTableSTR(sql, QStringLiteral("0")))
+            writeHandOver(QStringLiteral("vw_RoutePeihuoNotList"));
+            if (!countExecution())
                 throw kv::Exception(QStringLiteral("spare9"));
-            CDS_main->edit();
-            count.setInteger(first ? 1 : count.asInteger() + 1);
-            CDS_main->post();
-            CDS_main->acceptChanges();
         } catch (const kv::EAbort&) {
             throw;
         } catch (...) {

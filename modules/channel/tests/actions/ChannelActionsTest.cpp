@@ -502,6 +502,82 @@ TEST_F(ChannelActions, TheStateProcedureOfEveryKind)
         EXPECT_FALSE(run(QStringLiteral("XX999999"), kind, "stop")) << kind;
 }
 
+// The recomputation by table names, on the request chain and on the return chain alike: the source
+// lines' SL1 from the live notices of the same variant, Executed once they cover every line; a stopped
+// notice leaves its source by the stop procedure itself.
+TEST_F(ChannelActions, TheSourceIsRecomputedFromItsLiveNotices)
+{
+    const struct {
+        const char* kind;
+        const char* source;
+        const char* notice;
+    } chains[] = {{"QT", "RoutePeihuoAppList", "RoutePeihuoNotList"},
+                  {"QN", "RoutePeihuoRetAppList", "RoutePeihuoRetNotList"}};
+    kvtest::TestServer server;
+    server.start(kvtest::ClientSessionOptions::demoServer());
+    auto connection = server.connect();
+    const auto call = [&](const char* method, const QStringList& texts) {
+        kv::RemoteArgs args;
+        for (const QString& t : texts)
+            args.push_back(kv::RemoteValue::fromText(t));
+        bool ok = false;
+        const bool answer = connection->invoke(s(method), args).toBoolean(&ok);
+        EXPECT_TRUE(ok);
+        return answer;
+    };
+    for (const auto& c : chains) {
+        SCOPED_TRACE(c.kind);
+        const QString source = s(c.source);
+        const QString notice = s(c.notice);
+        kvtest::query(*connection,
+                      QStringLiteral("INSERT INTO %1 (DJBH, DJRQ, Checked, Executed, Stop) VALUES ('SRC1', '%2', "
+                                     "'1', '0', '0'); INSERT INTO %1MX (DJBH, MXBH, ProductID, SpProperty1, "
+                                     "SpProperty2, SL) VALUES ('SRC1', 1, 'A26001', '01', 'M', 10); INSERT INTO "
+                                     "%1MX (DJBH, MXBH, ProductID, SpProperty1, SpProperty2, SL) VALUES ('SRC1', "
+                                     "2, 'A26001', '02', 'L', 4)")
+                          .arg(source, today()));
+        for (const char* number : {"N1", "N2"})
+            kvtest::query(*connection, QStringLiteral("INSERT INTO %1 (DJBH, DJRQ, OrderID, Stop) VALUES ('%2', '%3', "
+                                                      "'SRC1', '0')")
+                                           .arg(notice, s(number), today()));
+        for (const auto& [number, mxbh, colour, size, sl] :
+             {std::tuple{"N1", 1, "01", "M", 6}, std::tuple{"N2", 1, "01", "M", 4}, std::tuple{"N2", 2, "02", "L", 4}})
+            kvtest::query(*connection,
+                          QStringLiteral("INSERT INTO %1MX (DJBH, MXBH, ProductID, SpProperty1, "
+                                         "SpProperty2, SL) VALUES ('%2', %3, 'A26001', '%4', '%5', %6)")
+                              .arg(notice, s(number), QString::number(mxbh), s(colour), s(size), QString::number(sl)));
+        const auto recompute = [&] {
+            return call("UpdateOrderNoticeAmount",
+                        {QStringLiteral("vw_") + notice, notice + QStringLiteral("mx/") + notice,
+                         source + QStringLiteral("MX/") + source, QStringLiteral("OrderID='SRC1' and Stop <>1 "),
+                         QStringLiteral("试用员"), QStringLiteral(" and %1MX.djbh='SRC1' ").arg(source), QString(),
+                         QStringLiteral("1")});
+        };
+        const QString quantities = QStringLiteral("select SL1 from %1MX where DJBH = 'SRC1' order by MXBH").arg(source);
+        const QString executed = QStringLiteral("select Executed, Executer from %1 where DJBH = 'SRC1'").arg(source);
+        EXPECT_TRUE(recompute());
+        EXPECT_EQ(column(server, quantities), (QStringList{QStringLiteral("10"), QStringLiteral("4")}));
+        EXPECT_EQ(column(server, executed), QStringList{QStringLiteral("1:试用员")});
+
+        kvtest::query(*connection, QStringLiteral("UPDATE %1 SET Checked = '1' WHERE DJBH = 'N1'").arg(notice));
+        EXPECT_TRUE(call("UpDateTableSTR",
+                         {QStringLiteral("EXEC dbo.st_RoutePeihuo_ToSDPeiHuo 'N1','%1','stop','试用员'").arg(s(c.kind)),
+                          QStringLiteral("0")}));
+        EXPECT_EQ(column(server, quantities), (QStringList{QStringLiteral("4"), QStringLiteral("4")}));
+        EXPECT_EQ(column(server, executed), QStringList{QStringLiteral("0:-")});
+    }
+    // Mode "1" only, and tables of the schema only.
+    EXPECT_FALSE(call("UpdateOrderNoticeAmount",
+                      {QStringLiteral("vw_RoutePeihuoNotList"), QStringLiteral("NoSuchMX/RoutePeihuoNotList"),
+                       QStringLiteral("RoutePeihuoAppListMX/RoutePeihuoAppList"), QStringLiteral("1=1"), QString(),
+                       QString(), QString(), QStringLiteral("1")}));
+    EXPECT_FALSE(
+        call("UpdateOrderNoticeAmount",
+             {QStringLiteral("vw_RoutePeihuoNotList"), QStringLiteral("RoutePeihuoNotListMX/RoutePeihuoNotList"),
+              QStringLiteral("RoutePeihuoAppListMX/RoutePeihuoAppList"), QStringLiteral("1=1"), QString(), QString(),
+              QString(), QStringLiteral("9")}));
+}
+
 // Saving a notice made from a request recomputes the request on the server from its live notices and
 // marks it executed in every open request form, each back on its own document; stopping the notice
 // undoes both.
