@@ -157,6 +157,10 @@ void TRouteFamily::RZEd_DPButtonClick()
 
 void TRouteFamily::writeHeaderTotals()
 {
+    // Lines of another document (a header moved while its list was detached) sum nothing of this one.
+    if (CDS_delta->isActive() && !CDS_delta->isEmpty()
+        && CDS_delta->fieldByName(u"DJBH").asString().trimmed() != CDS_main->fieldByName(u"DJBH").asString().trimmed())
+        return;
     const char* const fields[] = {"sl", "JE", "bzje"};
     for (int i = 0; i < 3; ++i)
         if (kv::Field field = CDS_main->findField(fields[i]); field.isValid())

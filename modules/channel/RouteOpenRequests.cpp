@@ -1,5 +1,6 @@
 #include "RouteOpenRequests.h"
 
+#include <QScopeGuard>
 #include <QToolButton>
 
 #include "kv/data/DataSet.h"
@@ -12,6 +13,12 @@ namespace {
 
 void setFlag(kv::DataSet& header, SourceChange change, bool current)
 {
+    // Local only: the flag does not go back to the server with the form's next save.
+    const bool pending = header.pendingChanges();
+    const auto accept = qScopeGuard([&] {
+        if (!pending && header.state() == kv::DataSetState::Browse)
+            header.acceptChanges();
+    });
     header.edit();
     header.fieldByName(u"Executed")
         .setString(change == SourceChange::Saved ? QStringLiteral("1") : QStringLiteral("0"));

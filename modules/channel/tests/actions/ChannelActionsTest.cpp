@@ -836,6 +836,10 @@ TEST_F(ChannelActions, OpenRequestsAreFoundByTheirExactNumber)
     EXPECT_EQ(localFlag("QD01"), "1");
     EXPECT_EQ(localFlag("QD012"), "0");
     EXPECT_EQ(currentNumber(requestForm), shown);
+    // The moved header keeps its own totals, and the flag stays a local one.
+    EXPECT_TRUE(
+        header(requestForm)->lookup(QStringLiteral("DJBH"), {QStringLiteral("QD01")}, QStringLiteral("SL")).isNull());
+    EXPECT_FALSE(header(requestForm)->pendingChanges());
 
     session.dialogs().answer(kv::mrYes, s("当前终端配货单将被删除"));
     button(form, u"btnDelete")->click();
