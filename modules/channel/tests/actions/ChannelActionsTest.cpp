@@ -177,14 +177,16 @@ QString insertNotice(const QString& number, const QString& orderId, const QStrin
                                  "'%2', '0102', 'CK03', 'CK01', '%3', '%4', '0', '0', '0', '0', '系统管理员');")
                       .arg(number, djgl, orderId, s(checked), today());
     int mxbh = 0;
-    for (const auto& [colour, size, sl] : lines)
+    for (const auto& [colour, size, sl] : lines) {
+        ++mxbh;
         sql += QStringLiteral("INSERT INTO RoutePeihuoNotListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, "
                               "SpProperty2, SL, SL3) VALUES ('%1', %2, %3, 'A26001', '%4', '%5', %6, 0);")
                    .arg(number)
-                   .arg(++mxbh)
+                   .arg(mxbh)
                    .arg(1000 + mxbh)
                    .arg(s(colour), s(size))
                    .arg(sl);
+    }
     return sql;
 }
 
