@@ -158,6 +158,7 @@ TRouteBase::TRouteBase(TRouteFormKind kind) : m_kind(std::move(kind))
     ProType = set("ProType");
     CDS_PRINT = set("CDS_PRINT");
     Print = set("Print");
+    cds = set("cds");
     QExport3XLS1 = new QObject(this);
     QExport3XLS1->setObjectName(QStringLiteral("QExport3XLS1"));
     QExport3XLS1->setProperty("Fields", exportColumns());
@@ -292,6 +293,7 @@ void TRouteBase::buildLayout()
     kv::connect(btnNew, &QToolButton::clicked, this, [this] { btnNewClick(); });
     kv::connect(btnrefresh, &QToolButton::clicked, this, [this] { btnrefreshClick(); });
     kv::connect(btnClose, &QToolButton::clicked, this, [this] { btnCloseClick(); });
+    kv::connect(btnDelete, &QToolButton::clicked, this, [this] { btnDeleteClick(); });
     RoutePrinting = std::make_unique<TRoutePrint>(*this);
     kv::connect(BtnPrint, &QToolButton::clicked, this, [this] { RoutePrinting->BtnPrintClick(); });
     kv::connect(ToolButton4, &QToolButton::clicked, this, [this] { RoutePrinting->ToolButton4Click(); });

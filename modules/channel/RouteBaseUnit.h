@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include <QList>
@@ -23,6 +24,7 @@ class TRoutePrint;
 class TRouteLineEntry;
 
 namespace kv {
+enum class MessageKind;
 class DataGrid;
 class DataSet;
 class DBButtonEdit;
@@ -90,6 +92,14 @@ struct TRouteFormKind {
     QStringList recheckPieces;
     bool searchesManualNumber = false;
     bool searchWideWhere = false;
+    QString prefix;     // the number prefix and the state procedure's kind code: "QD" ...
+    // What edit and delete refuse, in order: a flag set on the server and its message.
+    struct Refusal {
+        QString field;
+        QString message;
+    };
+    QList<Refusal> changeRefusals = {{QStringLiteral("Checked"), QStringLiteral("该单据已审核，操作取消！")},
+                                     {QStringLiteral("Stop"), QStringLiteral("该单据已终止，操作取消！")}};
 };
 
 // The standard price set of a line: DFJ, DFZK, DFJE, DFBZJ, DFBZJE.
@@ -219,8 +229,8 @@ public:
     QString LinesFilterText;
     QString PreviousDJBH;
 
-    void btnNewClick();
-    void btnSaveClick();
+    virtual void btnNewClick();
+    virtual void btnSaveClick();
     void btnCloseClick();
     void btnrefreshClick();
     void CDS_mainAfterScroll();
@@ -266,6 +276,34 @@ public:
     void Excel1Click();
     void Excel2Click();
 
+    // The actions of the toolbar (RouteActions.cpp).
+    QString currentNumber() const; // the current header's DJBH, trimmed
+    kv::DataSet* cds = nullptr;    // the auxiliary query
+    QString DrawnKey;              // the key the new document's number was drawn with
+    virtual void btnDeleteClick();
+    // The frame of a toolbar action: the pressed button off, the list detached while the step may move
+    // the header (reattached on every path), the toolbar and edit state recomputed at the end; any
+    // error of the step shows "远程数据连接错误！", enables the button again and aborts silently.
+    void runAction(QToolButton* pressed, bool detaches, const std::function<void()>& step);
+    // A refusal: its message, the pressed button enabled again.
+    void refuse(QToolButton* pressed, const QString& text); // an error box
+    void refuse(QToolButton* pressed, const QString& text, kv::MessageKind kind);
+    // A failure inside an action: its message, then the frame's abort.
+    [[noreturn]] void fail(const QString& text);
+    bool confirmed(const QString& text);
+    // CallCheckOperationState on the current document.
+    bool serverFlagSet(const QString& field);
+    // The state procedure with the current number, the form's kind code and the action; true when done.
+    bool runStateProcedure(const QString& action);
+    // The flag with its person and date on the current header, posted and marked saved.
+    void markState(const QString& flag, const QString& person, const QString& date);
+    // The edit and delete refusals of the form's kind; true when one refused.
+    bool refusesChange(QToolButton* pressed);
+    // After a document's lines and header were deleted on the server (number, header row still current).
+    virtual void afterDelete(const QString& number, const QString& orderId);
+    // The open forms named formName (the main window's MDI children), in window order.
+    static QList<TRouteBase*> openForms(const QString& formName);
+
 protected:
     void doShow() override;
     void doClose(kv::CloseAction& action) override;
@@ -287,7 +325,6 @@ private:
     QList<QWidget*> m_priceEdits; // cxTextEdit2 .. 5
     QList<QWidget*> m_twins;      // cxTextEdit8, 10, 11, 12
 
-    QString currentNumber() const; // the current header's DJBH, trimmed
     void hookMainScroll();         // the list's after-scroll loads the lines
     void loadCurrentLines();       // the current document's lines, counted for the show step
     void buildLayout();

@@ -13,6 +13,9 @@ TRouteFormKind formKind()
     kind.headerTable = QStringLiteral("RoutePeihuoList");
     kind.linesTable = QStringLiteral("RoutePeihuoListMX");
     kind.cdid = QStringLiteral("00403");
+    kind.prefix = QStringLiteral("QS");
+    kind.changeRefusals = {{QStringLiteral("Send"), QStringLiteral("该单据已发出，操作取消！")},
+                           {QStringLiteral("Stop"), QStringLiteral("该单据已终止，操作取消！")}};
     kind.rightsPrefix = QStringLiteral("005-003-");
     kind.listFailure = QStringLiteral("远程数据连接错误！");
     kind.delivery = true;

@@ -1,6 +1,16 @@
 #include "RoutePeihuoAppListUnit.h"
 
+#include <QToolButton>
+
+#include "kv/data/DataSet.h"
+#include "kv/framework/GlobalUnit.h"
+#include "kv/framework/PublicUnit.h"
+#include "kv/rtl/Dialogs.h"
+#include "kv/rtl/Guard.h"
 #include "kv/rtlcore/ClassRegistry.h"
+#include "kv/rtlcore/Exceptions.h"
+
+#include "RouteHandOver.h"
 
 namespace {
 
@@ -13,6 +23,7 @@ TRouteFormKind formKind()
     kind.headerTable = QStringLiteral("RoutePeihuoAppList");
     kind.linesTable = QStringLiteral("RoutePeihuoAppListMX");
     kind.cdid = QStringLiteral("00401");
+    kind.prefix = QStringLiteral("QD");
     kind.rightsPrefix = QStringLiteral("005-001-");
     kind.listFailure = QStringLiteral("远程数据连接错误！");
     kind.caption1 = QStringLiteral("审核");
@@ -32,6 +43,28 @@ TRouteFormKind formKind()
 
 } // namespace
 
-TRoutePeihuoAppList::TRoutePeihuoAppList() : TRouteBase(formKind()) {}
+TRoutePeihuoAppList::TRoutePeihuoAppList() : TRouteFamily(formKind())
+{
+    kv::connect(ToolButton3, &QToolButton::clicked, this, [this] { ToolButton3Click(); });
+}
+
+void TRoutePeihuoAppList::ToolButton3Click()
+{
+    runAction(ToolButton3, true, [this] {
+        try {
+            writeHandOver(QStringLiteral("vw_RoutePeihuoAppList"));
+            if (!CDS_main->isEmpty() && !countExecution()) {
+                refuse(ToolButton3, QStringLiteral("执行出错！"));
+                return;
+            }
+            OpenOrderExecute(1, QStringLiteral("RoutePeihuoNotListMX"), RouteHandOver.sourceNumber, RouteHandOver.DM2,
+                             QStringLiteral("RoutePeihuoAppListMX"));
+        } catch (const kv::EAbort&) {
+            throw;
+        } catch (...) {
+            refuse(ToolButton3, QStringLiteral("执行出错！"));
+        }
+    });
+}
 
 KV_REGISTER_CLASS(TRoutePeihuoAppList)

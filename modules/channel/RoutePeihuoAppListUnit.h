@@ -1,10 +1,12 @@
 #pragma once
 
-#include "RouteBaseUnit.h"
+#include "RouteFamilyUnit.h"
 
 // The channel supply request (QD).
-class TRoutePeihuoAppList : public TRouteBase {
+class TRoutePeihuoAppList : public TRouteFamily {
     Q_OBJECT
 public:
     TRoutePeihuoAppList();
+
+    void ToolButton3Click(); // execute
 };

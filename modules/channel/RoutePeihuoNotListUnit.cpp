@@ -1,6 +1,18 @@
 #include "RoutePeihuoNotListUnit.h"
 
+#include <QScopeGuard>
+#include <QToolButton>
+
+#include "kv/data/DataSet.h"
+#include "kv/framework/GlobalUnit.h"
+#include "kv/framework/PublicFunUnit.h"
+#include "kv/framework/PublicUnit.h"
+#include "kv/rtl/Dialogs.h"
+#include "kv/rtl/Guard.h"
 #include "kv/rtlcore/ClassRegistry.h"
+#include "kv/rtlcore/Exceptions.h"
+
+#include "RouteOpenRequests.h"
 
 namespace {
 
@@ -13,6 +25,8 @@ TRouteFormKind formKind()
     kind.headerTable = QStringLiteral("RoutePeihuoNotList");
     kind.linesTable = QStringLiteral("RoutePeihuoNotListMX");
     kind.cdid = QStringLiteral("00402");
+    kind.prefix = QStringLiteral("QT");
+    kind.changeRefusals.prepend({QStringLiteral("spare1"), QStringLiteral("该单据已复审，操作取消！")});
     kind.rightsPrefix = QStringLiteral("005-002-");
     kind.listFailure = QStringLiteral("远程数据连接错误！");
     kind.caption1 = QStringLiteral("审核");
@@ -37,6 +51,162 @@ TRouteFormKind formKind()
 
 } // namespace
 
-TRoutePeihuoNotList::TRoutePeihuoNotList() : TRouteBase(formKind()) {}
+namespace {
+
+QString dateText() { return GetServerDate().toString(Qt::ISODate); }
+
+} // namespace
+
+TRoutePeihuoNotList::TRoutePeihuoNotList() : TRouteFamily(formKind())
+{
+    ToolButton5->setVisible(true);
+    kv::connect(ToolButton5, &QToolButton::clicked, this, [this] { ToolButton5Click(); });
+    kv::connect(ToolButton3, &QToolButton::clicked, this, [this] { ToolButton3Click(); });
+    kv::connect(ToolButton6, &QToolButton::clicked, this, [this] { ToolButton6Click(); });
+}
+
+void TRoutePeihuoNotList::initNewHeader()
+{
+    TRouteFamily::initNewHeader();
+    CDS_main->fieldByName(u"Spare1").setString(QStringLiteral("0"));
+}
+
+void TRoutePeihuoNotList::ToolButton1Click()
+{
+    runCheck([this] {
+        const QString sql = QStringLiteral("UPDATE RoutePeihuoNotList SET checked='1', checker=")
+                            + quotedSql(ModuleUserName) + QStringLiteral(",") + QStringLiteral("checkTime=")
+                            + quotedSql(dateText()) + QStringLiteral(" where djbh=") + quotedSql(currentNumber());
+        return CallUpDateTableSTR(sql, QStringLiteral("0"));
+    });
+}
+
+void TRoutePeihuoNotList::ToolButton5Click()
+{
+    runAction(ToolButton5, true, [this] {
+        if (CDS_main->fieldByName(u"checked").asString().trimmed() != u"1") {
+            refuse(ToolButton5, QStringLiteral("此单据还未进行审核，不能复审，请先审核！！！"), kv::MessageKind::Plain);
+            return;
+        }
+        if (!confirmed(QStringLiteral("当前正在进行单据复审操作，请确认是否继续！")))
+            return;
+        if (serverFlagSet(QStringLiteral("Spare1"))) {
+            refuse(ToolButton5, QStringLiteral("该单据已复审，操作取消！"));
+            return;
+        }
+        if (!runStateProcedure(QStringLiteral("Checked")))
+            fail(QStringLiteral("复审失败！"));
+        markState(QStringLiteral("Spare1"), QStringLiteral("Spare2"), QStringLiteral("spare10"));
+    });
+}
+
+void TRoutePeihuoNotList::ToolButton3Click()
+{
+    runAction(ToolButton3, true, [this] {
+        CDS_delta->disableControls();
+        const auto unfreeze = qScopeGuard([this] { CDS_delta->enableControls(); });
+        if (CDS_main->fieldByName(u"spare1").asString().trimmed() != u"1") {
+            refuse(ToolButton3, QStringLiteral("此单据还未进行复审，不能执行，请先进行复审业务！！！"),
+                   kv::MessageKind::Plain);
+            return;
+        }
+        try {
+            writeHandOver(QStringLiteral("vw_RoutePeihuoNotList"));
+            if (!countExecution())
+                throw kv::Exception(QStringLiteral("spare9"));
+        } catch (const kv::EAbort&) {
+            throw;
+        } catch (...) {
+            fail(QStringLiteral("执行出错！"));
+        }
+    });
+}
+
+void TRoutePeihuoNotList::ToolButton6Click()
+{
+    runAction(ToolButton6, true, [this] {
+        if (serverFlagSet(QStringLiteral("Stop"))) {
+            refuse(ToolButton6, QStringLiteral("该单据已停止，操作取消！"));
+            return;
+        }
+        if (!confirmed(QStringLiteral("你确定要完成单据么？")))
+            return;
+        CDS_main->disableControls();
+        const auto unfreeze = qScopeGuard([this] { CDS_main->enableControls(); });
+        const QString date = dateText();
+        const QString sql = QStringLiteral("UPDATE RoutePeihuoNotList SET noticeEnd=1, executed=1, executer=")
+                            + quotedSql(ModuleUserName) + QStringLiteral(",") + QStringLiteral("executeTime=")
+                            + quotedSql(date) + QStringLiteral(" where djbh=") + quotedSql(currentNumber());
+        if (!CallUpDateTableSTR(sql, QStringLiteral("0")))
+            fail(QStringLiteral("完成失败！"));
+        CDS_main->edit();
+        CDS_main->fieldByName(u"noticeEnd").setString(QStringLiteral("1"));
+        markState(QStringLiteral("executed"), QStringLiteral("executer"), QStringLiteral("executeTime"));
+    });
+}
+
+QString TRoutePeihuoNotList::liveSuccessorQuery(const QString& number) const
+{
+    return QStringLiteral("SELECT * FROM RoutePeihuoList WHERE NoticeID='") + doubledQuotes(number)
+           + QStringLiteral("' AND IsNull(STOP,'0')='0'");
+}
+
+QString TRoutePeihuoNotList::liveSuccessorMessage() const
+{
+    return QStringLiteral("该单据已生成渠道配货单，不能终止！");
+}
+
+void TRoutePeihuoNotList::afterStop()
+{
+    const QString number = currentNumber();
+    const QString link = CDS_main->fieldByName(u"DJGL").asString().trimmed();
+    if (link.startsWith(u"WM")) {
+        // The batch distribution order opens again when no other live notice comes from it.
+        const QString order = doubledQuotes(link);
+        OpenServerQuery(QStringLiteral("select djbh from RoutePeihuoNotList where isnull(stop,0)<>1 and djbh<>'")
+                            + doubledQuotes(number) + QStringLiteral("' and djgl='") + order + QStringLiteral("'")
+                            + QStringLiteral(" union all ")
+                            + QStringLiteral("select djbh from PeihuoStoNotList where isnull(stop,0)<>1 and djgl='")
+                            + order + QStringLiteral("'"),
+                        QString(), *cds);
+        if (cds->isEmpty())
+            CallUpDateTableSTR(QStringLiteral("update WholeMixNotList set Executed=0 where djbh='") + order
+                                   + QStringLiteral("'"),
+                               QStringLiteral("0"));
+    }
+    const QString orderId = CDS_main->fieldByName(u"OrderID").asString().trimmed();
+    if (!orderId.isEmpty())
+        UpdateOpenSources(*cds, QStringLiteral("RoutePeihuoAppList"), QStringLiteral("RoutePeihuoAppList"), orderId,
+                          QStringLiteral("0"), SourceChange::Stopped);
+}
+
+void TRoutePeihuoNotList::recomputeRequest(const QString& orderId, const QString& condition)
+{
+    CallUpdateOrderNoticeAmount(
+        QStringLiteral("vw_RoutePeihuoNotList"), QStringLiteral("RoutePeihuoNotListmx/RoutePeihuoNotList"),
+        QStringLiteral("RoutePeihuoAppListMX/RoutePeihuoAppList"), condition, ModuleUserName,
+        QStringLiteral(" and RoutePeihuoAppListMX.djbh='") + doubledQuotes(orderId) + QStringLiteral("' "), QString(),
+        QStringLiteral("1"));
+}
+
+void TRoutePeihuoNotList::afterSave(const QString&)
+{
+    const QString orderId = CDS_main->fieldByName(u"OrderID").asString().trimmed();
+    if (orderId.isEmpty())
+        return;
+    recomputeRequest(orderId, QStringLiteral("OrderID='") + doubledQuotes(orderId) + QStringLiteral("' and Stop <>1 "));
+    UpdateOpenSources(*cds, QStringLiteral("RoutePeihuoAppList"), QStringLiteral("RoutePeihuoAppList"), orderId,
+                      QStringLiteral("1"), SourceChange::Saved);
+}
+
+void TRoutePeihuoNotList::afterDelete(const QString&, const QString& orderId)
+{
+    if (orderId.isEmpty())
+        return;
+    recomputeRequest(orderId,
+                     QStringLiteral("OrderID='") + doubledQuotes(orderId) + QStringLiteral("'  and Stop <>1 "));
+    UpdateOpenSources(*cds, QStringLiteral("RoutePeihuoAppList"), QStringLiteral("RoutePeihuoAppList"), orderId,
+                      QStringLiteral("0"), SourceChange::Deleted);
+}
 
 KV_REGISTER_CLASS(TRoutePeihuoNotList)

@@ -13,6 +13,7 @@ TRouteFormKind formKind()
     kind.headerTable = QStringLiteral("RoutePeihuoRetAppList");
     kind.linesTable = QStringLiteral("RoutePeihuoRetAppListMX");
     kind.cdid = QStringLiteral("00404");
+    kind.prefix = QStringLiteral("QA");
     kind.rightsPrefix = QStringLiteral("005-004-");
     kind.listFailure = QStringLiteral("系统数据加载失败！");
     kind.caption1 = QStringLiteral("审核");

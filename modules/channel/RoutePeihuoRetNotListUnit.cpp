@@ -13,6 +13,7 @@ TRouteFormKind formKind()
     kind.headerTable = QStringLiteral("RoutePeihuoRetNotList");
     kind.linesTable = QStringLiteral("RoutePeihuoRetNotListMX");
     kind.cdid = QStringLiteral("00405");
+    kind.prefix = QStringLiteral("QN");
     kind.rightsPrefix = QStringLiteral("005-005-");
     kind.listFailure = QStringLiteral("远程数据连接错误！");
     kind.caption1 = QStringLiteral("审核");

@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include "kv/appbase/SqlHelpers.h"
+#include "kv/appstock/StockRules.h"
 
 namespace appstock {
 
@@ -133,10 +134,19 @@ VariantSums uncertain(sqlite3* db, const StockScope& scope)
     return sums;
 }
 
-VariantSums reserve(sqlite3*, const StockScope&)
+VariantSums reserve(sqlite3* db, const StockScope& scope)
 {
-    // No notice family is in the schema yet; each joins here with its tables.
-    return {};
+    const QString rows = noticeReserveRows(db);
+    if (rows.isEmpty())
+        return {};
+    const QString sql = QStringLiteral("SELECT ProductID, SpProperty1, SpProperty2, SUM(SL) FROM (%1) WHERE %2")
+                            .arg(rows, scopeCondition(scope))
+                        + QLatin1String(kGroup);
+    Statement st(db, sql.toUtf8().toStdString());
+    bindScope(st, scope);
+    VariantSums sums;
+    addSums(st, sums);
+    return sums;
 }
 
 VariantSums usable(sqlite3* db, const StockScope& scope, UsableRule rule, bool virtualToo)

@@ -179,8 +179,14 @@ QString pendingView(sqlite3* db, const std::vector<StockRule>& rules)
 
 // Book stock today less what pending OUTs will take. Both rules read the same sources until the
 // notice and request families join.
-QString usableView(const char* view)
+// The usable view; reserved rows (CKDM, ProductID, SpProperty1, SpProperty2, SL) are taken off.
+QString usableView(const char* view, const QString& reserved = {})
 {
+    const QString reserve =
+        reserved.isEmpty()
+            ? QString()
+            : QStringLiteral("  UNION ALL\n  SELECT CKDM, ProductID, SpProperty1, SpProperty2, -SL FROM (%1)\n")
+                  .arg(reserved);
     return QStringLiteral(
                "DROP VIEW IF EXISTS %1;\n"
                "CREATE VIEW %1 (StorageID, ProductID, SpProperty1, SpProperty2, sl) AS\n"
@@ -189,8 +195,8 @@ QString usableView(const char* view)
                "'localtime')\n"
                "  UNION ALL\n"
                "  SELECT CKDM, ProductID, SpProperty1, SpProperty2, SL FROM VW_CKJXCMX_Pending WHERE Event = 'OUT'\n"
-               ") GROUP BY CKDM, ProductID, SpProperty1, SpProperty2;\n")
-        .arg(QLatin1String(view));
+               "%2) GROUP BY CKDM, ProductID, SpProperty1, SpProperty2;\n")
+        .arg(QLatin1String(view), reserve);
 }
 
 void createOnSchema(sqlite3* db) { createStockObjects(db, kRules); }
@@ -309,6 +315,18 @@ QString bookedCondition(const std::vector<StockRule>& rules, const StockRule& ru
     return flags.join(QStringLiteral(" OR "));
 }
 
+QString noticeReserveRows(sqlite3* db)
+{
+    if (!tableExists(db, "RoutePeihuoNotList") || !tableExists(db, "RoutePeihuoNotListMX"))
+        return {};
+    return QStringLiteral("SELECT h.DM2 AS CKDM, l.ProductID AS ProductID, COALESCE(l.SpProperty1, '') AS SpProperty1, "
+                          "COALESCE(l.SpProperty2, '') AS SpProperty2, COALESCE(l.SL, 0) - COALESCE(l.SL3, 0) AS SL "
+                          "FROM RoutePeihuoNotList h JOIN RoutePeihuoNotListMX l ON l.DJBH = h.DJBH "
+                          "WHERE TRIM(COALESCE(h.Checked, '0')) = '1' AND TRIM(COALESCE(h.Stop, '0')) <> '1' "
+                          "AND TRIM(COALESCE(h.NoticeEnd, '0')) <> '1' AND TRIM(COALESCE(h.Executed, '0')) <> '1' "
+                          "AND COALESCE(l.SL, 0) - COALESCE(l.SL3, 0) > 0");
+}
+
 void createStockObjects(sqlite3* db, const std::vector<StockRule>& rules)
 {
     if (!tableExists(db, "CKJXCMX"))
@@ -319,7 +337,7 @@ void createStockObjects(sqlite3* db, const std::vector<StockRule>& rules)
             sql += ruleObjects(rules, r);
     }
     sql += pendingView(db, rules);
-    sql += usableView("VW_RouteUsableCount");
+    sql += usableView("VW_RouteUsableCount", noticeReserveRows(db));
     sql += usableView("VW_PeihuoUsableCount");
     appsrv::execScript(db, sql.toUtf8(), QStringLiteral("stock rules"));
 }

@@ -510,7 +510,12 @@ TEST_F(ChannelDocuments, RightsShowButtonsColumnsEditsAndLabels)
                 if (b->isHidden())
                     hidden << b->objectName();
             hidden.sort();
-            EXPECT_EQ(hidden, s(delivery ? c.hiddenOnDeliveries : c.hiddenOnRequests).split(u' ', Qt::SkipEmptyParts));
+            QStringList expectedHidden =
+                s(delivery ? c.hiddenOnDeliveries : c.hiddenOnRequests).split(u' ', Qt::SkipEmptyParts);
+            // The notice shows its re-check.
+            if (kind.form == std::string("RoutePeihuoNotList"))
+                expectedHidden.removeAll(QStringLiteral("ToolButton5"));
+            EXPECT_EQ(hidden, expectedHidden);
             if (kind.form != std::string("RoutePeihuoAppList"))
                 continue;
             const PriceView v = priceView(form);
@@ -596,6 +601,10 @@ TEST_F(ChannelDocuments, EditingTheHeader)
     EXPECT_FALSE(tabUsable(u"TabSheet2"));
     EXPECT_EQ(entry->currentWidget()->objectName(), "TabSheet4");
     kv::clickButton(form, u"btnNew"); // the base's part: the entry tabs show 明细输入
+    EXPECT_EQ(entry->currentWidget()->objectName(), "TabSheet2");
+    EXPECT_EQ(main->state(), kv::DataSetState::Insert);
+    main->cancel();
+    ASSERT_TRUE(moveToState(form, QStringLiteral("新建")));
     main->edit();
     EXPECT_FALSE(grid(form, u"cxGrid2")->isEnabled());
     EXPECT_TRUE(tabUsable(u"TabSheet2"));
@@ -745,8 +754,8 @@ TEST_F(ChannelDocuments, TheSpeakingVoiceAfterCreation)
 
 namespace {
 
-// F2 runs the save while its button is visible and enabled (the base's part puts the focus on the
-// lines), and does nothing otherwise.
+// F2 runs the save while its button is visible and enabled (the header saved, back in browse state),
+// and does nothing otherwise.
 TEST_F(ChannelDocuments, F2SavesOnlyWhileSaveIsUsable)
 {
     const struct {
@@ -771,7 +780,7 @@ TEST_F(ChannelDocuments, F2SavesOnlyWhileSaveIsUsable)
         remark->setFocus();
         ASSERT_TRUE(kvtest::waitUntil([&] { return remark->hasFocus(); }) || !c.edit);
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : form, Qt::Key_F2);
-        EXPECT_EQ(grid(form, u"cxGrid1")->hasFocus(), c.saves);
+        EXPECT_EQ(c.edit && dataSet(form, "CDS_main")->state() == kv::DataSetState::Browse, c.saves);
     }
 }
 

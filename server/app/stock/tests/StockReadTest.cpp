@@ -19,6 +19,8 @@ QStringList columnNames(const kv::RecordSet& rs)
 
 // The demo's A26001 at CK01: 50 S and 80 M black, 5 M taken off again, 30 L white.
 const QStringList kA26001 = {QStringLiteral("01|M|75"), QStringLiteral("01|S|50"), QStringLiteral("02|L|30")};
+// Usable by the channel rule: less 10 M and 5 L on each of the demo's two checked, live notices from CK01.
+const QStringList kA26001Reserved = {QStringLiteral("01|M|55"), QStringLiteral("01|S|50"), QStringLiteral("02|L|20")};
 
 } // namespace
 
@@ -77,7 +79,7 @@ TEST(StockRead, TheUsableCountsAndThePendingView)
     for (const char* view : {"VW_RouteUsableCount", "VW_PeihuoUsableCount"})
         EXPECT_EQ(rows(*c, byVariant.arg(QStringLiteral("sl"), QString::fromLatin1(view),
                                          QStringLiteral("StorageID='CK01'"))),
-                  kA26001)
+                  qstrcmp(view, "VW_RouteUsableCount") == 0 ? kA26001Reserved : kA26001)
             << view;
     const QString usable = QStringLiteral("EXEC St_GetOrdExeUsableCount '%1','','','CK01','%2','A26001','' ");
     for (const char* mode : {"4", "5"}) {
@@ -85,7 +87,7 @@ TEST(StockRead, TheUsableCountsAndThePendingView)
         EXPECT_EQ(columnNames(rs), (QStringList{QStringLiteral("ProductID"), QStringLiteral("SpProperty1"),
                                                 QStringLiteral("SpProperty2"), QStringLiteral("SL")}));
         const QStringList got = variantRows(rs);
-        EXPECT_EQ(got, kA26001) << mode;
+        EXPECT_EQ(got, qstrcmp(mode, "4") == 0 ? kA26001Reserved : kA26001) << mode;
     }
     // Modes 1 and 3: the lines of a document with the usable quantity of each line's variant.
     for (const char* mode : {"1", "3"}) {
@@ -113,6 +115,8 @@ TEST(StockRead, TheSnapshotPlusTheTailIsThePlainSum)
     auto& c = fixture.connection;
     ASSERT_TRUE(boolean(*c, QStringLiteral("StoreClosingProductSign"),
                         {QStringLiteral("2026"), QStringLiteral("2"), QString(), QStringLiteral("CLOSING")}));
+    // Without the notices' reserve the channel rule's usable stock is the book.
+    ASSERT_TRUE(run(*c, QStringLiteral("update RoutePeihuoNotList set NoticeEnd='1'")));
     ASSERT_TRUE(run(*c, QStringLiteral("update StorageAdjList set Checked='1',CheckTime='2026-03-03' where "
                                        "DJBH='SA0004' update StorageAdjList set Stop='1',StopTime='2026-03-04' where "
                                        "DJBH='SA0002'")));

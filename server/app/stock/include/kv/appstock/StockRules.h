@@ -56,6 +56,11 @@ QString ruleProjection(const StockRule& rule, Projection kind, const QString& wh
 // flag of an IN of the rules that books it along.
 QString bookedCondition(const std::vector<StockRule>& rules, const StockRule& rule);
 
+// The open quantity (SL - SL3) of each open line of the checked, live, unfinished channel supply
+// notices, as CKDM (the giving warehouse DM2), ProductID, SpProperty1, SpProperty2, SL; empty when the
+// database has no notices.
+QString noticeReserveRows(sqlite3* db);
+
 // Creates the triggers, guards and views of the rules whose tables exist; repeatable. Does nothing
 // on a database without the journal. A new database gets those of stockRules().
 void createStockObjects(sqlite3* db, const std::vector<StockRule>& rules);

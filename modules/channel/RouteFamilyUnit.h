@@ -1,0 +1,47 @@
+#pragma once
+
+#include "RouteBaseUnit.h"
+
+// The handlers the channel supply request, notice and delivery share: a new document, the party
+// pickers (the agent draws the number), save, edit, cancel, check, stop, the header totals and the
+// outstanding quantity SL4. Not registered.
+class TRouteFamily : public TRouteBase {
+    Q_OBJECT
+public:
+    explicit TRouteFamily(TRouteFormKind kind);
+    ~TRouteFamily() override;
+
+    void btnNewClick() override;
+    void btnSaveClick() override;
+    virtual void btnEditClick();
+    virtual void BtnCancelClick();
+    virtual void ToolButton1Click(); // check
+    virtual void ToolButton2Click(); // stop
+    void RZ12ButtonClick();
+    void RZ13ButtonClick();
+    void RZEd_DPButtonClick();
+    void CDS_mainBeforePost();
+    void DBSumList1SumListChanged();
+    void CDS_deltaCalcFields();
+
+protected:
+    // The notice's variants of the family steps.
+    bool isNotice() const;
+    // After the header and lines were saved and the lines reloaded.
+    virtual void afterSave(const QString& number);
+    // The live successor that blocks a stop: its query and message; empty query: none.
+    virtual QString liveSuccessorQuery(const QString& number) const;
+    virtual QString liveSuccessorMessage() const;
+    // After the server stopped the document and its header shows it.
+    virtual void afterStop();
+    // The check's frame up to the state test; statement sends the check and answers the server's word.
+    void runCheck(const std::function<bool()>& statement);
+    // The execution hand-over values from the header, with the source-kind view.
+    void writeHandOver(const QString& sourceView);
+    // Counts the execution in the header's spare9 on the server and in the header; false when refused.
+    bool countExecution();
+    // Sets sl, JE and bzje from sums 0, 1 and 2 of the sum list.
+    void writeHeaderTotals();
+    // The fields of a new header.
+    virtual void initNewHeader();
+};

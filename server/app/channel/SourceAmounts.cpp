@@ -1,0 +1,93 @@
+// UpdateOrderNoticeAmount: the noticed quantities and the executed flag of a source document from the
+// documents made from it, by the table names and conditions the client sends.
+
+#include "kv/appbase/SqlHelpers.h"
+#include "kv/appcore/MethodRegistry.h"
+#include "kv/rtlcore/Exceptions.h"
+#include "kv/tsql/Session.h"
+
+#include "SourceAmounts_p.h"
+
+namespace appchannel {
+
+namespace {
+
+using appbase::quoteName;
+
+// "lines/header" as two names of the schema.
+std::pair<QString, QString> tablePair(sqlite3* db, const QString& text)
+{
+    const QStringList parts = text.split(QLatin1Char('/'));
+    if (parts.size() == 2) {
+        const QString lines = appbase::tableName(db, parts.at(0).trimmed());
+        const QString header = appbase::tableName(db, parts.at(1).trimmed());
+        if (!lines.isEmpty() && !header.isEmpty())
+            return {lines, header};
+    }
+    throw kv::Exception(QStringLiteral("UpdateOrderNoticeAmount: no line and header tables %1").arg(text));
+}
+
+// A client's SELECT translated for the database, without its closing semicolon.
+QString translatedQuery(const QString& tsqlText)
+{
+    const QByteArray text = tsqlText.toUtf8();
+    QString sql = tsql::translate(std::string_view(text.constData(), size_t(text.size()))).trimmed();
+    while (sql.endsWith(QLatin1Char(';')))
+        sql.chop(1);
+    return sql;
+}
+
+// UpdateOrderNoticeAmount(view, successor "lines/header", source "lines/header", condition over the
+// successor headers, operator, condition over the source lines, unused, mode). Mode "1": a notice
+// chain (requests from their notices).
+kv::RemoteValue updateOrderNoticeAmount(appsrv::MethodCall& call)
+{
+    if (call.text(7).trimmed() != QLatin1String("1"))
+        throw kv::Exception(QStringLiteral("UpdateOrderNoticeAmount: no mode %1").arg(call.text(7)));
+    const auto [successorLines, successorHeader] = tablePair(call.db, call.text(1));
+    const auto [sourceLines, sourceHeader] = tablePair(call.db, call.text(2));
+    SourceChain chain{successorLines, successorHeader, sourceLines, sourceHeader, {}, {}};
+    chain.successors =
+        translatedQuery(QStringLiteral("SELECT DJBH FROM %1 WHERE %2").arg(successorHeader, call.text(3)));
+    chain.sources = translatedQuery(QStringLiteral("SELECT DJBH FROM %1 WHERE 1=1 %2").arg(sourceLines, call.text(5)));
+    appbase::WriteTransaction transaction(call.db);
+    recomputeSource(call.db, chain, call.text(4).trimmed());
+    transaction.commit();
+    return kv::RemoteValue::fromBool(true);
+}
+
+const appsrv::MethodRegistrar amountsRegistrar("UpdateOrderNoticeAmount", updateOrderNoticeAmount);
+
+} // namespace
+
+void recomputeSource(sqlite3* db, const SourceChain& chain, const QString& person)
+{
+    const QString lines = quoteName(chain.sourceLines);
+    const QString header = quoteName(chain.sourceHeader);
+    const QString sameVariant =
+        QStringLiteral("s.ProductID = t.ProductID AND IFNULL(s.SpProperty1, '') = IFNULL(t.SpProperty1, '') "
+                       "COLLATE KV AND IFNULL(s.SpProperty2, '') = IFNULL(t.SpProperty2, '') COLLATE KV");
+    appbase::executeSql(
+        db, QStringLiteral("UPDATE %1 AS t SET SL1 = IFNULL((SELECT SUM(s.SL) FROM %2 s WHERE s.DJBH IN (%3) AND %4), "
+                           "0) WHERE t.DJBH IN (%5)")
+                .arg(lines, quoteName(chain.successorLines), chain.successors, sameVariant, chain.sources)
+                .toUtf8()
+                .toStdString());
+    const QString covered = QStringLiteral("(EXISTS (SELECT 1 FROM %1 l WHERE l.DJBH = h.DJBH) AND NOT EXISTS "
+                                           "(SELECT 1 FROM %1 l WHERE l.DJBH = h.DJBH AND IFNULL(l.SL1, 0) < "
+                                           "IFNULL(l.SL, 0)))")
+                                .arg(lines);
+    const QString already = QStringLiteral("IFNULL(h.Executed, '0') = '1'");
+    appbase::Statement update(
+        db, QStringLiteral("UPDATE %1 AS h SET Executed = CASE WHEN %2 THEN '1' ELSE '0' END, "
+                           "Executer = CASE WHEN NOT %2 THEN NULL WHEN %3 THEN h.Executer ELSE ?1 END, "
+                           "ExecuteTime = CASE WHEN NOT %2 THEN NULL WHEN %3 THEN h.ExecuteTime "
+                           "ELSE date('now', 'localtime') || ' 00:00:00' END WHERE h.DJBH IN (%4)")
+                .arg(header, covered, already, chain.sources)
+                .toUtf8()
+                .toStdString());
+    update.bindText(1, person);
+    update.execute();
+}
+
+} // namespace appchannel
