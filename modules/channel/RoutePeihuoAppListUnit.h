@@ -7,4 +7,6 @@ class TRoutePeihuoAppList : public TRouteBase {
     Q_OBJECT
 public:
     TRoutePeihuoAppList();
+
+    void ToolButton3Click(); // execute
 };
