@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "RouteBaseUnit.h"
 #include "kv/data/DataSet.h"
 #include "kv/framework/GlobalUnit.h"
 #include "kv/framework/PublicFunUnit.h"
@@ -24,6 +23,8 @@
 #include "kv/rtlcore/Exceptions.h"
 #include "kv/widgets/DataGrid.h"
 #include "kv/widgets/ToolBar.h"
+
+#include "RouteBaseUnit.h"
 
 TExecuteHandOver ExecuteHandOver;
 
@@ -118,7 +119,8 @@ TRouteOrderExecute::TRouteOrderExecute()
     layout->addWidget(cxGrid1DBTableView1, 1);
     layout->addWidget(bottom);
 
-    kv::connect(cxGrid1DBTableView1, &kv::DataGrid::dblClick, this, &TRouteOrderExecute::cxGrid1DBTableView1CellDblClick);
+    kv::connect(cxGrid1DBTableView1, &kv::DataGrid::dblClick, this,
+                &TRouteOrderExecute::cxGrid1DBTableView1CellDblClick);
     kv::connect(cxCheckBox1, &QCheckBox::clicked, this, &TRouteOrderExecute::cxCheckBox1Click);
     kv::connect(RzBitBtn1, &QPushButton::clicked, this, &TRouteOrderExecute::RzBitBtn1Click);
     kv::connect(RzBitBtn2, &QPushButton::clicked, this, &TRouteOrderExecute::RzBitBtn2Click);
@@ -138,14 +140,18 @@ void TRouteOrderExecute::Prepare()
                         + SourceLinesTable + QStringLiteral(" A")
                         + QStringLiteral(" left join splist B on A.ProductID=B.ProductID ")
                         + QStringLiteral(" left join Guige1 C on A.SpProperty1=C.GGDM ")
-                        + QStringLiteral(" left join Guige2 D on A.SpProperty2=D.GGDM ") + QStringLiteral(" where A.djbh='")
-                        + doubledQuotes(SourceNumber) + QStringLiteral("' and IsNull(A.SL,0)>IsNull(A.SL1,0)"),
+                        + QStringLiteral(" left join Guige2 D on A.SpProperty2=D.GGDM ")
+                        + QStringLiteral(" where A.djbh='") + doubledQuotes(SourceNumber)
+                        + QStringLiteral("' and IsNull(A.SL,0)>IsNull(A.SL1,0)"),
                     QString(), *cds);
 
     dx_main->close();
     dx_main->setFiltered(false);
     dx_main->clearFields();
-    dx_main->copyStructure(*cds);
+    // The list's sl3 is its own calculated open quantity, not the line's SL3.
+    for (int i = 0; i < cds->fieldCount(); ++i)
+        if (cds->field(i).name().compare(u"SL3", Qt::CaseInsensitive) != 0)
+            dx_main->addField(cds->field(i).def());
     dx_main->addDataField(QStringLiteral("kys"), kv::FieldType::Float);
     dx_main->addCalcField(QStringLiteral("sl3"), kv::FieldType::Int32);
     dx_main->createDataSet();
@@ -502,7 +508,8 @@ void OpenOrderExecute(TRouteBase& source, int mode)
 
     auto* dialog = new TRouteOrderExecute();
     dialog->Mode = mode;
-    dialog->TargetLinesTable = mode == 1 ? QStringLiteral("RoutePeihuoNotListMX") : QStringLiteral("RoutePeihuoRetNotListMX");
+    dialog->TargetLinesTable =
+        mode == 1 ? QStringLiteral("RoutePeihuoNotListMX") : QStringLiteral("RoutePeihuoRetNotListMX");
     dialog->SourceNumber = ExecuteHandOver.DJBH;
     if (mode == 1)
         dialog->Storage = text("DM2");

@@ -2,7 +2,6 @@
 
 #include <QToolButton>
 
-#include "RouteOrderExecuteUnit.h"
 #include "kv/data/DataSet.h"
 #include "kv/framework/GlobalUnit.h"
 #include "kv/framework/PublicUnit.h"
@@ -10,6 +9,8 @@
 #include "kv/rtl/Guard.h"
 #include "kv/rtlcore/ClassRegistry.h"
 #include "kv/rtlcore/Exceptions.h"
+
+#include "RouteOrderExecuteUnit.h"
 
 namespace {
 
@@ -54,9 +55,9 @@ void TRoutePeihuoAppList::ToolButton3Click()
             kv::Field spare9 = CDS_main->fieldByName(u"spare9");
             const bool first = spare9.isNull();
             const QString number = quotedSql(CDS_main->fieldByName(u"djbh").asString().trimmed());
-            const QString sql = first ? QStringLiteral("UPDATE RoutePeihuoAppList SET spare9=1 where djbh=") + number
-                                      : QStringLiteral("UPDATE RoutePeihuoAppList SET spare9=spare9+1 where djbh=")
-                                            + number;
+            const QString sql =
+                first ? QStringLiteral("UPDATE RoutePeihuoAppList SET spare9=1 where djbh=") + number
+                      : QStringLiteral("UPDATE RoutePeihuoAppList SET spare9=spare9+1 where djbh=") + number;
             if (!CallUpDateTableSTR(sql, QStringLiteral("0")))
                 throw kv::EAbort();
             CDS_main->edit();
