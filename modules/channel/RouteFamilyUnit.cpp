@@ -332,18 +332,7 @@ void TRouteFamily::runCheck(const std::function<bool()>& statement)
 
 void TRouteFamily::writeHandOver(const QString& sourceView)
 {
-    const auto text = [this](const char* field) { return CDS_main->fieldByName(field).asString(); };
-    RouteHandOver.sourceNumber = text("djbh");
-    const kv::Field order = CDS_main->findField("OrderID");
-    RouteHandOver.orderId = order.isValid() && isNotice() ? order.asString() : QString();
-    RouteHandOver.sourceView = sourceView;
-    RouteHandOver.QDDM = text("QDDM");
-    RouteHandOver.DM1 = text("DM1");
-    RouteHandOver.DM2 = text("DM2");
-    RouteHandOver.DM3 = text("DM3");
-    RouteHandOver.ZDR = text("ZDR");
-    RouteHandOver.Spare5 = static_cast<float>(CDS_main->fieldByName(u"Spare5").asFloat());
-    RouteHandOver.Remark = text("Remark");
+    WriteRouteHandOver(*CDS_main, sourceView, isNotice());
 }
 
 bool TRouteFamily::countExecution()

@@ -2,6 +2,10 @@
 
 #include <QString>
 
+namespace kv {
+class DataSet;
+}
+
 // The execution hand-over values of the module, written by a source form's execute and read by the
 // execution dialogs.
 struct TRouteHandOver {
@@ -18,8 +22,6 @@ struct TRouteHandOver {
 };
 extern TRouteHandOver RouteHandOver;
 
-// Shows the request execution dialog, not modal, with its inputs: mode (1 request into notice, 2
-// return application into return notice), target line table, source number, warehouse (the source's
-// DM2 for the usable counts) and source line table.
-void OpenOrderExecute(int mode, const QString& targetLines, const QString& sourceNumber, const QString& warehouse,
-                      const QString& sourceLines);
+// The hand-over values from a source header, with the source-kind view; the OrderID only when
+// withOrder (a notice's).
+void WriteRouteHandOver(const kv::DataSet& header, const QString& sourceView, bool withOrder);

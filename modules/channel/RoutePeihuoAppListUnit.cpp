@@ -10,7 +10,7 @@
 #include "kv/rtlcore/ClassRegistry.h"
 #include "kv/rtlcore/Exceptions.h"
 
-#include "RouteHandOver.h"
+#include "RouteOrderExecuteUnit.h"
 
 namespace {
 
@@ -52,13 +52,11 @@ void TRoutePeihuoAppList::ToolButton3Click()
 {
     runAction(ToolButton3, true, [this] {
         try {
-            writeHandOver(QStringLiteral("vw_RoutePeihuoAppList"));
             if (!CDS_main->isEmpty() && !countExecution()) {
                 refuse(ToolButton3, QStringLiteral("执行出错！"));
                 return;
             }
-            OpenOrderExecute(1, QStringLiteral("RoutePeihuoNotListMX"), RouteHandOver.sourceNumber, RouteHandOver.DM2,
-                             QStringLiteral("RoutePeihuoAppListMX"));
+            OpenOrderExecute(*this, 1);
         } catch (const kv::EAbort&) {
             throw;
         } catch (...) {

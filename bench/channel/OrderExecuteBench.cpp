@@ -1,0 +1,162 @@
+// What a channel operator waits for in the request execution dialog: from the click on
+// "获取商品可用数" to the list of a request's 2,000 open lines redrawn with their usable quantities,
+// over a stock journal of 1,000,000 rows, through the module library against a reference server;
+// against the server's own time for the procedure the dialog sent, run in-process on its database
+// file. Prints both, their ratio and the target.
+
+#include <cstdio>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "kv/data/DataSet.h"
+#include "kv/rtl/Application.h"
+#include "kv/rtl/Form.h"
+#include "kv/testsupport/CallLog.h"
+#include "kv/testsupport/ClientSession.h"
+#include "kv/testsupport/TestServer.h"
+#include "kv/widgets/DataGrid.h"
+
+#include "BenchSteps.h"
+
+namespace {
+
+constexpr int kLines = 2000;
+constexpr int kJournalRows = 1000000;
+constexpr int kRuns = 5;
+const QString kOperator = QStringLiteral("Q002"); // the demo's channel operator without warehouses
+const QString kPassword = QStringLiteral("1234");
+const QString kRequest = QStringLiteral("QB900001");
+
+using kvbench::median;
+using kvbench::msSince;
+
+// Ten warehouses' journal of 1,200 variants each, as the stock benchmark makes it, and a checked
+// request from CK01 whose lines take those variants.
+QStringList fixture()
+{
+    return {
+        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1 - 1) "
+                       "INSERT INTO CKJXCMX (Kind, LXMC, SCol, BillTable, DJBH, MXBH, Event, Rev, CKDM, DJRQ, RQ, "
+                       "ProductID, SpProperty1, SpProperty2, SL) SELECT 'StorageAdjList_IN', '库存调整', 13, "
+                       "'StorageAdjList', printf('SB%07d', i / 100), i % 100, 'ONE', 0, printf('CK%02d', i % 10), "
+                       "date('2025-01-01', '+' || (i % 424) || ' days') || ' 00:00:00', "
+                       "date('2025-01-01', '+' || (i % 424) || ' days') || ' 00:00:00', printf('P%04d', i % 100), "
+                       "printf('%02d', (i / 10) % 3), printf('%d', (i / 30) % 4), 1 + i % 5 FROM n;")
+            .arg(kJournalRows),
+        QStringLiteral("INSERT INTO RoutePeihuoAppList (DJBH, DJRQ, QDDM, DM1, DM2, SL, JE, BZJE, ZDR, ZDRQ, Checked, "
+                       "Spare1, Executed, Stop, Send, Acception, NoticeEnd, Notice, Remark) VALUES ('%1', "
+                       "strftime('%Y-%m-%d 00:00:00', 'now', 'localtime'), '0102', 'CK03', 'CK01', 0, 0, 0, "
+                       "'系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime'), '1', '0', '0', '0', '0', "
+                       "'0', '0', '0', '');")
+            .arg(kRequest),
+        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1 - 1) "
+                       "INSERT INTO RoutePeihuoAppListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, "
+                       "DJ, ZK, JE, BZJ, BZJE, DFJ, DFJE, DFZK, DFBZJ, DFBZJE, BusinessWayID, Spare1) "
+                       "SELECT '%2', i + 1, 1000 + i, printf('P%04d', i % 100), printf('%02d', (i / 100) % 3), "
+                       "printf('%d', (i / 300) % 4), 50, 80, 0.8, 4000, 100, 5000, 80, 4000, 1, 100, 5000, '01', '0' "
+                       "FROM n;")
+            .arg(kLines)
+            .arg(kRequest),
+    };
+}
+
+void draw(kv::DataGrid* grid)
+{
+    QApplication::processEvents();
+    grid->viewport()->repaint();
+}
+
+kv::Form* openDialog()
+{
+    for (kv::Form* form : kv::Form::forms())
+        if (form->objectName() == u"RouteOrderExecute" && form->isVisible())
+            return form;
+    return nullptr;
+}
+
+void measure(benchmark::State& state)
+{
+    kvtest::ClientSessionOptions options;
+    options.server.logCalls = true;
+    options.server.fixtureSql = fixture();
+    options.operatorCode = kOperator;
+    options.password = kPassword;
+    kvtest::ClientSession session(options);
+    session.loadModule(QStringLiteral("ChannelModule"));
+    kv::Form* form = session.openForm(QStringLiteral("TRoutePeihuoAppList"));
+    auto* main = form->findChild<kv::DataSet*>(QStringLiteral("CDS_main"));
+    main->locate(QStringLiteral("DJBH"), kRequest);
+    form->findChild<QToolButton*>(QStringLiteral("ToolButton3"))->click();
+    QApplication::processEvents();
+    kv::Form* dialog = openDialog();
+    if (!dialog) {
+        state.SkipWithError("the execute did not open the dialog");
+        return;
+    }
+    auto* list = dialog->findChild<kv::DataGrid*>(QStringLiteral("cxGrid1DBTableView1"));
+    auto* fetch = dialog->findChild<QPushButton*>(QStringLiteral("RzBitBtn4"));
+    auto* rows = dialog->findChild<kv::DataSet*>(QStringLiteral("dx_main"));
+    std::vector<double> clicks;
+    for (int run = 0; run < kRuns + 1; ++run) {
+        QElapsedTimer clock;
+        clock.start();
+        fetch->click();
+        draw(list);
+        const double click = msSince(clock);
+        if (run > 0)
+            clicks.push_back(click);
+    }
+    const QString sql = kvtest::lastSentText(session.server(), QStringLiteral("GetDataFromSrvRdt"),
+                                             QStringLiteral("EXEC St_GetOrdExeUsableCount"));
+    rows->last();
+    if (list->rowCount() != kLines || sql.isEmpty() || rows->fieldByName(u"kys").isNull()) {
+        state.SkipWithError("the dialog did not list the lines with their usable quantities");
+        return;
+    }
+    kvbench::InProcessServer server(session.server().databasePath(), kOperator, kPassword);
+    std::vector<double> own;
+    for (int run = 0; run < kRuns + 1; ++run) {
+        const double ms = server.call(sql);
+        if (run > 0)
+            own.push_back(ms);
+    }
+    const double click = median(clicks);
+    const double serverMs = median(own);
+    std::printf("获取商品可用数 on %d lines over %d journal rows, click to list redrawn: %.1f ms; server's own "
+                "procedure: %.1f ms; ratio %.2f (target at most 2)\n",
+                list->rowCount(), kJournalRows, click, serverMs, click / serverMs);
+    state.counters["click_ms"] = click;
+    state.counters["server_ms"] = serverMs;
+}
+
+void BM_OrderExecuteUsableCounts(benchmark::State& state)
+{
+    try {
+        for (auto _ : state)
+            measure(state);
+    } catch (...) {
+        state.SkipWithError(qPrintable(kv::Application::exceptionText(std::current_exception())));
+    }
+}
+
+BENCHMARK(BM_OrderExecuteUsableCounts)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Offscreen unless the caller chose a platform (./kv bench sets offscreen).
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    kv::Application app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
