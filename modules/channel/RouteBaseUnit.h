@@ -92,7 +92,7 @@ struct TRouteFormKind {
     QStringList recheckPieces;
     bool searchesManualNumber = false;
     bool searchWideWhere = false;
-    QString prefix;     // the number prefix and the state procedure's kind code: "QD" ...
+    QString prefix; // the number prefix and the state procedure's kind code: "QD" ...
     // What edit and delete refuse, in order: a flag set on the server and its message.
     struct Refusal {
         QString field;
@@ -325,8 +325,8 @@ private:
     QList<QWidget*> m_priceEdits; // cxTextEdit2 .. 5
     QList<QWidget*> m_twins;      // cxTextEdit8, 10, 11, 12
 
-    void hookMainScroll();         // the list's after-scroll loads the lines
-    void loadCurrentLines();       // the current document's lines, counted for the show step
+    void hookMainScroll();   // the list's after-scroll loads the lines
+    void loadCurrentLines(); // the current document's lines, counted for the show step
     void buildLayout();
     void buildLineMenus();
     void buildSearchPanel();                                                 // RouteSearchPanel.cpp

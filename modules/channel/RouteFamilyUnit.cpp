@@ -330,10 +330,7 @@ void TRouteFamily::runCheck(const std::function<bool()>& statement)
     });
 }
 
-void TRouteFamily::writeHandOver(const QString& sourceView)
-{
-    WriteRouteHandOver(*CDS_main, sourceView, isNotice());
-}
+void TRouteFamily::writeHandOver(const QString& sourceView) { WriteRouteHandOver(*CDS_main, sourceView, isNotice()); }
 
 bool TRouteFamily::countExecution()
 {

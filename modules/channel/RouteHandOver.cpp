@@ -4,7 +4,7 @@
 
 TRouteHandOver RouteHandOver;
 
-void WriteRouteHandOver(const kv::DataSet& header, const QString& sourceView, bool withOrder)
+void WriteRouteHandOver(kv::DataSet& header, const QString& sourceView, bool withOrder)
 {
     const auto text = [&](const char* field) {
         const kv::Field f = header.findField(field);

@@ -24,4 +24,4 @@ extern TRouteHandOver RouteHandOver;
 
 // The hand-over values from a source header, with the source-kind view; the OrderID only when
 // withOrder (a notice's).
-void WriteRouteHandOver(const kv::DataSet& header, const QString& sourceView, bool withOrder);
+void WriteRouteHandOver(kv::DataSet& header, const QString& sourceView, bool withOrder);

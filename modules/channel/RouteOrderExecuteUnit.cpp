@@ -27,7 +27,6 @@
 #include "RouteBaseUnit.h"
 #include "RouteHandOver.h"
 
-
 namespace {
 
 QPointer<TRouteOrderExecute> OpenDialog;
