@@ -24,6 +24,7 @@
 #include "kv/rtl/Controls.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/Guard.h"
+#include "kv/widgets/ButtonEdit.h"
 #include "kv/widgets/CheckTree.h"
 #include "kv/widgets/DataGrid.h"
 
@@ -729,4 +730,16 @@ void TPickerForm::RzBitBtn2Click()
     else
         allRowsResult(caption);
     setModalResult(kv::mrOk);
+}
+
+bool PickMany(TPickerForm& picker, const QString& mode, kv::ButtonEdit* edit, const QString& column, QString& condition)
+{
+    picker.SelectMode = mode;
+    if (picker.showModal() != kv::mrOk)
+        return false;
+    edit->setText(picker.ResultCaption);
+    condition = picker.ResultCondition.trimmed().isEmpty()
+                    ? QString()
+                    : QStringLiteral(" and  ") + column + QLatin1Char(' ') + picker.ResultCondition;
+    return true;
 }

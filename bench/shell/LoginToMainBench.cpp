@@ -352,15 +352,3 @@ void BM_LoginToMainWindow100k(benchmark::State& state)
 BENCHMARK(BM_LoginToMainWindow100k)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    // Offscreen unless the caller chose a platform (./kv bench sets offscreen).
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    kv::Application app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

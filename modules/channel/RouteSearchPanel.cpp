@@ -13,6 +13,7 @@
 #include "kv/data/DataSet.h"
 #include "kv/framework/CustomerSelUnit.h"
 #include "kv/framework/GlobalUnit.h"
+#include "kv/framework/PickerUnit.h"
 #include "kv/framework/ProductSelUnit.h"
 #include "kv/framework/PublicFunUnit.h"
 #include "kv/framework/PublicUnit.h"
@@ -54,18 +55,6 @@ protected:
 private:
     std::function<void()> m_action;
 };
-
-// A picker in its multiple-choice mode: on OK the edit shows the choice and the condition becomes
-// " and  <column> " followed by the picker's list, or empty when that restricts nothing.
-void pickMany(TPickerForm& picker, const QString& mode, kv::ButtonEdit* edit, const QString& column, QString& condition)
-{
-    picker.SelectMode = mode;
-    if (picker.showModal() != kv::mrOk)
-        return;
-    edit->setText(picker.ResultCaption.trimmed());
-    const QString list = picker.ResultCondition.trimmed();
-    condition = list.isEmpty() ? QString() : QStringLiteral(" and  ") + column + QLatin1Char(' ') + list;
-}
 
 QString text(const QLineEdit* edit) { return edit->text().trimmed(); }
 
@@ -180,20 +169,20 @@ void TRouteBase::cxButtonEdit5PropertiesButtonClick()
 {
     TCustomerSel picker;
     picker.ExtraCondition = QStringLiteral(" AND SXDM='4'");
-    pickMany(picker, QStringLiteral("经销商多选"), cxButtonEdit5, QStringLiteral("DM1"), AgentCondition);
+    PickMany(picker, QStringLiteral("经销商多选"), cxButtonEdit5, QStringLiteral("DM1"), AgentCondition);
 }
 
 void TRouteBase::cxButtonEdit6PropertiesButtonClick()
 {
     TStorageSel picker;
     picker.ExtraCondition = QStringLiteral("  and xzdm<>3 ");
-    pickMany(picker, QStringLiteral("仓库多选"), cxButtonEdit6, QStringLiteral("DM2"), StorageCondition);
+    PickMany(picker, QStringLiteral("仓库多选"), cxButtonEdit6, QStringLiteral("DM2"), StorageCondition);
 }
 
 void TRouteBase::cxButtonEdit7PropertiesButtonClick()
 {
     TProductSel picker;
-    pickMany(picker, QStringLiteral("商品多选"), cxButtonEdit7, QStringLiteral("ProductID"), ProductCondition);
+    PickMany(picker, QStringLiteral("商品多选"), cxButtonEdit7, QStringLiteral("ProductID"), ProductCondition);
 }
 
 void TRouteBase::cxButtonEdit8PropertiesButtonClick()

@@ -16,6 +16,7 @@
 #include "kv/framework/CacheTableUnit.h"
 #include "kv/framework/CustomerSelUnit.h"
 #include "kv/framework/GlobalUnit.h"
+#include "kv/framework/PickerUnit.h"
 #include "kv/framework/ProductSelUnit.h"
 #include "kv/framework/PublicFunUnit.h"
 #include "kv/framework/PublicUnit.h"
@@ -25,8 +26,6 @@
 #include "kv/rtl/Guard.h"
 #include "kv/widgets/ButtonEdit.h"
 #include "kv/widgets/DataGrid.h"
-
-#include "ShopPickerSteps_p.h"
 
 QPointer<TPeiHuoSearch> PeiHuoSearchInstance;
 QString SearchBaseSql;

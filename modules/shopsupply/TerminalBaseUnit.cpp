@@ -27,6 +27,7 @@
 #include "kv/framework/DialogUnit.h"
 #include "kv/framework/ExcelDataImportUnit.h"
 #include "kv/framework/GlobalUnit.h"
+#include "kv/framework/PickerUnit.h"
 #include "kv/framework/PictureViewerUnit.h"
 #include "kv/framework/ProductPictureUnit.h"
 #include "kv/framework/ProductSelUnit.h"
@@ -54,7 +55,6 @@
 #include "kv/widgets/ToolBar.h"
 
 #include "PeiHuoSearchUnit.h"
-#include "ShopPickerSteps_p.h"
 #include "TerminalPrint.h"
 
 QString OperatorName;

@@ -17,6 +17,7 @@ class QRadioButton;
 class QTreeWidgetItem;
 
 namespace kv {
+class ButtonEdit;
 class CheckTree;
 class DataGrid;
 class DataSet;
@@ -212,3 +213,8 @@ private:
     struct Private;
     std::unique_ptr<Private> d;
 };
+
+// Shows a picker in its multiple-choice mode; on OK the edit shows the choice and condition becomes
+// " and  <column> " + the picker's list condition, or empty when that restricts nothing.
+bool PickMany(TPickerForm& picker, const QString& mode, kv::ButtonEdit* edit, const QString& column,
+              QString& condition);

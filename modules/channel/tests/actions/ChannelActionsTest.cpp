@@ -12,6 +12,7 @@
 #include "kv/rtltest/DialogScript.h"
 #include "kv/shell/kvMain.h"
 #include "kv/testsupport/CallLog.h"
+#include "kv/testsupport/PickerSteps.h"
 #include "kv/testsupport/TestServer.h"
 #include "kv/widgets/ButtonEdit.h"
 #include "kv/widgets/DataGrid.h"
@@ -125,27 +126,11 @@ void execute(kvtest::ClientSession& session, const QString& sql)
 
 QString one(kvtest::ClientSession& session, const QString& sql) { return column(session.server(), sql).value(0); }
 
-// Chooses the row with the code in the next customer picker, once it has listed its rows.
-void chooseRow(QWidget* dlg, const QString& code)
-{
-    auto* list = kv::widgetByName<kv::DataGrid>(dlg, u"DBGridEh1");
-    if (list->rowCount() == 0) {
-        QTimer::singleShot(10, dlg, [dlg, code] { chooseRow(dlg, code); });
-        return;
-    }
-    const int index = list->columnOfField(QStringLiteral("CustomerID"));
-    for (int r = 0; r < list->rowCount(); ++r)
-        if (list->cellText(r, index).trimmed() == code) {
-            const QModelIndex cell = list->model()->index(r, list->viewColumnOf(index));
-            list->scrollTo(cell);
-            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(cell).center());
-        }
-    kv::clickButton(dlg, u"RzBitBtn2");
-}
-
 void chooseAgent(kvtest::ClientSession& session, kv::Form* form, const QString& code)
 {
-    session.dialogs().onModal(QStringLiteral("TCustomerSel"), [code](QWidget* dlg) { chooseRow(dlg, code); });
+    session.dialogs().onModal(QStringLiteral("TCustomerSel"), [code](QWidget* dlg) {
+        kvtest::choosePickerRow(dlg, QStringLiteral("CustomerID"), code);
+    });
     kv::widgetByName<kv::ButtonEdit>(form, u"RZ12")->button()->click();
 }
 

@@ -32,13 +32,13 @@
 #include "kv/shell/kvMain.h"
 #include "kv/testsupport/CallLog.h"
 #include "kv/testsupport/PdfText.h"
+#include "kv/testsupport/PickerSteps.h"
 #include "kv/testsupport/TestServer.h"
 #include "kv/widgets/ButtonEdit.h"
 #include "kv/widgets/DataGrid.h"
 #include "kv/widgets/ToolBar.h"
 
 #include "CodeListSteps.h"
-#include "ShopTestSteps.h"
 
 // Texts in the failure messages as text.
 inline void PrintTo(const QString& text, std::ostream* os) { *os << text.toStdString(); }
@@ -46,7 +46,6 @@ inline void PrintTo(const QString& text, std::ostream* os) { *os << text.toStdSt
 namespace {
 
 using namespace codelists;
-using shoptest::chooseShopRow;
 
 QString s(const char* text) { return QString::fromUtf8(text); }
 
@@ -154,7 +153,9 @@ QStringList sentStatements(const kvtest::TestServer& server, const QString& meth
 // Chooses the shop with that code in the next shop picker.
 void chooseShop(kvtest::ClientSession& session, const QString& code)
 {
-    session.dialogs().onModal(QStringLiteral("TCustomerSel"), [code](QWidget* dlg) { chooseShopRow(dlg, code); });
+    session.dialogs().onModal(QStringLiteral("TCustomerSel"), [code](QWidget* dlg) {
+        kvtest::choosePickerRow(dlg, QStringLiteral("CustomerID"), code);
+    });
 }
 
 void pressEnter(QWidget* w)

@@ -13,12 +13,12 @@
 #include "kv/speech/RecordedSpeech.h"
 #include "kv/speech/SpeechVoice.h"
 #include "kv/testsupport/BarcodeScan.h"
+#include "kv/testsupport/PickerSteps.h"
 #include "kv/testsupport/TestServer.h"
 #include "kv/widgets/ButtonEdit.h"
 #include "kv/widgets/DataGrid.h"
 
 #include "CodeListSteps.h"
-#include "ShopTestSteps.h"
 
 // Texts in the failure messages as text.
 inline void PrintTo(const QString& text, std::ostream* os) { *os << text.toStdString(); }
@@ -26,7 +26,6 @@ inline void PrintTo(const QString& text, std::ostream* os) { *os << text.toStdSt
 namespace {
 
 using namespace codelists;
-using shoptest::chooseShopRow;
 
 QString s(const char* text) { return QString::fromUtf8(text); }
 
@@ -60,7 +59,9 @@ public:
     void newRequest(const QString& shop)
     {
         kv::widgetByName<QToolButton>(form, u"btnNew")->click();
-        m_session.dialogs().onModal(QStringLiteral("TCustomerSel"), [shop](QWidget* dlg) { chooseShopRow(dlg, shop); });
+        m_session.dialogs().onModal(QStringLiteral("TCustomerSel"), [shop](QWidget* dlg) {
+            kvtest::choosePickerRow(dlg, QStringLiteral("CustomerID"), shop);
+        });
         kv::widgetByName<kv::ButtonEdit>(form, u"RZ12")->button()->click();
         barcodeOn();
     }

@@ -1,4 +1,4 @@
-#include "ShopTestSteps.h"
+#include "kv/testsupport/PickerSteps.h"
 
 #include <QTest>
 #include <QTimer>
@@ -7,16 +7,16 @@
 #include "kv/rtltest/DialogScript.h"
 #include "kv/widgets/DataGrid.h"
 
-namespace shoptest {
+namespace kvtest {
 
-void chooseShopRow(QWidget* dlg, const QString& code)
+void choosePickerRow(QWidget* dlg, const QString& codeField, const QString& code)
 {
     auto* list = kv::widgetByName<kv::DataGrid>(dlg, u"DBGridEh1");
     if (list->rowCount() == 0) {
-        QTimer::singleShot(10, dlg, [dlg, code] { chooseShopRow(dlg, code); });
+        QTimer::singleShot(10, dlg, [dlg, codeField, code] { choosePickerRow(dlg, codeField, code); });
         return;
     }
-    const int index = list->columnOfField(QStringLiteral("CustomerID"));
+    const int index = list->columnOfField(codeField);
     for (int r = 0; r < list->rowCount(); ++r)
         if (list->cellText(r, index).trimmed() == code) {
             const QModelIndex cell = list->model()->index(r, list->viewColumnOf(index));
@@ -26,4 +26,4 @@ void chooseShopRow(QWidget* dlg, const QString& code)
     kv::clickButton(dlg, u"RzBitBtn2");
 }
 
-} // namespace shoptest
+} // namespace kvtest
