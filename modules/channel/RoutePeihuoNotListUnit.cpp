@@ -81,6 +81,7 @@ void TRoutePeihuoNotList::ToolButton1Click()
     });
 }
 
+// NOLINTNEXTLINE(bugprone-virtual-near-miss): the toolbar handlers are named by their buttons
 void TRoutePeihuoNotList::ToolButton5Click()
 {
     runAction(ToolButton5, true, [this] {
@@ -100,6 +101,7 @@ void TRoutePeihuoNotList::ToolButton5Click()
     });
 }
 
+// NOLINTNEXTLINE(bugprone-virtual-near-miss): the toolbar handlers are named by their buttons
 void TRoutePeihuoNotList::ToolButton3Click()
 {
     runAction(ToolButton3, true, [this] {
@@ -122,6 +124,7 @@ void TRoutePeihuoNotList::ToolButton3Click()
     });
 }
 
+// NOLINTNEXTLINE(bugprone-virtual-near-miss): the toolbar handlers are named by their buttons
 void TRoutePeihuoNotList::ToolButton6Click()
 {
     runAction(ToolButton6, true, [this] {
