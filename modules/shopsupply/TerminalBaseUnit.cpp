@@ -147,6 +147,7 @@ TTerminalBase::TTerminalBase(TTerminalFormValues values) : m_values(std::move(va
     lookup("SJQD", FieldType::String, 6, Route, "QDDM", "QDDM", "SJQD");
     lookup("DM1MC", FieldType::String, 30, StorageList, "DM1", "storageID", "storageName");
     lookup("DM2MC", FieldType::String, 30, StorageList, "DM2", "storageID", "storageName");
+    lookup("KL", FieldType::Float, 0, StorageList, "DM1", "storageID", "KL");
     lookup("ZKK", FieldType::Float, 0, CustomerList, "DM1", "DefStock", "ZK");
     lookup("JG", FieldType::String, 10, CustomerList, "DM1", "DefStock", "JGXZ");
     lookup("Price", FieldType::String, 10, CustomerList, "DM1", "DefStock", "JGXZ");

@@ -342,7 +342,8 @@ TEST_F(ShopRequest, TheRightsItemsShowTheButtons)
 // Choosing the shop twice draws two numbers; the second stays on the request and Cancel gives it back.
 TEST_F(ShopRequest, ChoosingTheShopDrawsTheNumberAndCancelGivesItBack)
 {
-    auto started = startSession(QStringLiteral("S001"));
+    auto started = startSession(QStringLiteral("S001"),
+                                {QStringLiteral("UPDATE StorageList SET KL = 0.85 WHERE StorageID = 'CK02'")});
     kvtest::ClientSession& session = *started;
     kv::Form* form = openRequest(session);
     kv::DataSet* main = dataSet(form, "CDS_main");
@@ -367,6 +368,7 @@ TEST_F(ShopRequest, ChoosingTheShopDrawsTheNumberAndCancelGivesItBack)
     EXPECT_EQ(main->fieldByName(u"DM2").asString().trimmed(), "CK01");
     EXPECT_EQ(main->fieldByName(u"JGXZ").asString().trimmed(), "OutPrice1");
     EXPECT_DOUBLE_EQ(main->fieldByName(u"Spare5").asFloat(), 1);
+    EXPECT_DOUBLE_EQ(main->fieldByName(u"KL").asFloat(), 0.85); // the shop warehouse's rate
 
     session.dialogs().answer(kv::mrYes, s("未保存信息都将被取消"));
     button(form, u"BtnCancel")->click();
