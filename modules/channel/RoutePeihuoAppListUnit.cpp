@@ -48,7 +48,6 @@ TRoutePeihuoAppList::TRoutePeihuoAppList() : TRouteFamily(formKind())
     kv::connect(ToolButton3, &QToolButton::clicked, this, [this] { ToolButton3Click(); });
 }
 
-// NOLINTNEXTLINE(bugprone-virtual-near-miss): the toolbar handlers are named by their buttons
 void TRoutePeihuoAppList::ToolButton3Click()
 {
     runAction(ToolButton3, true, [this] {

@@ -8,6 +8,5 @@ class TRoutePeihuoAppList : public TRouteFamily {
 public:
     TRoutePeihuoAppList();
 
-    // NOLINTNEXTLINE(bugprone-virtual-near-miss): the toolbar handlers are named by their buttons
     void ToolButton3Click(); // execute
 };

@@ -81,7 +81,6 @@ void TRoutePeihuoNotList::ToolButton1Click()
     });
 }
 
-// NOLINTNEXTLINE(bugprone-virtual-near-miss): the toolbar handlers are named by their buttons
 void TRoutePeihuoNotList::ToolButton5Click()
 {
     runAction(ToolButton5, true, [this] {
@@ -101,7 +100,6 @@ void TRoutePeihuoNotList::ToolButton5Click()
     });
 }
 
-// NOLINTNEXTLINE(bugprone-virtual-near-miss): the toolbar handlers are named by their buttons
 void TRoutePeihuoNotList::ToolButton3Click()
 {
     runAction(ToolButton3, true, [this] {
@@ -124,7 +122,6 @@ void TRoutePeihuoNotList::ToolButton3Click()
     });
 }
 
-// NOLINTNEXTLINE(bugprone-virtual-near-miss): the toolbar handlers are named by their buttons
 void TRoutePeihuoNotList::ToolButton6Click()
 {
     runAction(ToolButton6, true, [this] {

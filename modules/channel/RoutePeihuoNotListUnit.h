@@ -9,12 +9,9 @@ public:
     TRoutePeihuoNotList();
 
     void ToolButton1Click() override; // check
-    // NOLINTNEXTLINE(bugprone-virtual-near-miss): the toolbar handlers are named by their buttons
-    void ToolButton5Click(); // re-check
-    // NOLINTNEXTLINE(bugprone-virtual-near-miss): the toolbar handlers are named by their buttons
-    void ToolButton3Click(); // execute
-    // NOLINTNEXTLINE(bugprone-virtual-near-miss): the toolbar handlers are named by their buttons
-    void ToolButton6Click(); // finish
+    void ToolButton5Click();          // re-check
+    void ToolButton3Click();          // execute
+    void ToolButton6Click();          // finish
 
 protected:
     void afterSave(const QString& number) override;
