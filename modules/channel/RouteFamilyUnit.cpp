@@ -39,6 +39,9 @@ TRouteFamily::TRouteFamily(TRouteFormKind kind) : TRouteBase(std::move(kind))
     kv::connect(BtnCancel, &QToolButton::clicked, this, [this] { BtnCancelClick(); });
     kv::connect(ToolButton1, &QToolButton::clicked, this, [this] { ToolButton1Click(); });
     kv::connect(ToolButton2, &QToolButton::clicked, this, [this] { ToolButton2Click(); });
+    kv::connect(ToolButton3, &QToolButton::clicked, this, [this] { ToolButton3Click(); });
+    kv::connect(ToolButton5, &QToolButton::clicked, this, [this] { ToolButton5Click(); });
+    kv::connect(ToolButton6, &QToolButton::clicked, this, [this] { ToolButton6Click(); });
     kv::connect(RZ12, &kv::ButtonEdit::buttonClicked, this, [this] { RZ12ButtonClick(); });
     kv::connect(RZ13, &kv::ButtonEdit::buttonClicked, this, [this] { RZ13ButtonClick(); });
     kv::connect(RZEd_DP, &kv::ButtonEdit::buttonClicked, this, [this] { RZEd_DPButtonClick(); });
@@ -383,3 +386,9 @@ void TRouteFamily::ToolButton2Click()
 }
 
 void TRouteFamily::afterStop() {}
+
+void TRouteFamily::ToolButton3Click() {}
+
+void TRouteFamily::ToolButton5Click() {}
+
+void TRouteFamily::ToolButton6Click() {}

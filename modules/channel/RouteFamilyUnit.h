@@ -17,6 +17,9 @@ public:
     virtual void BtnCancelClick();
     virtual void ToolButton1Click(); // check
     virtual void ToolButton2Click(); // stop
+    virtual void ToolButton3Click(); // execute: the kind's own
+    virtual void ToolButton5Click(); // re-check: the notice's
+    virtual void ToolButton6Click(); // finish: the notice's
     void RZ12ButtonClick();
     void RZ13ButtonClick();
     void RZEd_DPButtonClick();

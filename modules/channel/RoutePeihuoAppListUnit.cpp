@@ -43,10 +43,7 @@ TRouteFormKind formKind()
 
 } // namespace
 
-TRoutePeihuoAppList::TRoutePeihuoAppList() : TRouteFamily(formKind())
-{
-    kv::connect(ToolButton3, &QToolButton::clicked, this, [this] { ToolButton3Click(); });
-}
+TRoutePeihuoAppList::TRoutePeihuoAppList() : TRouteFamily(formKind()) {}
 
 void TRoutePeihuoAppList::ToolButton3Click()
 {

@@ -8,5 +8,5 @@ class TRoutePeihuoAppList : public TRouteFamily {
 public:
     TRoutePeihuoAppList();
 
-    void ToolButton3Click(); // execute
+    void ToolButton3Click() override; // execute
 };

@@ -57,13 +57,7 @@ QString dateText() { return GetServerDate().toString(Qt::ISODate); }
 
 } // namespace
 
-TRoutePeihuoNotList::TRoutePeihuoNotList() : TRouteFamily(formKind())
-{
-    ToolButton5->setVisible(true);
-    kv::connect(ToolButton5, &QToolButton::clicked, this, [this] { ToolButton5Click(); });
-    kv::connect(ToolButton3, &QToolButton::clicked, this, [this] { ToolButton3Click(); });
-    kv::connect(ToolButton6, &QToolButton::clicked, this, [this] { ToolButton6Click(); });
-}
+TRoutePeihuoNotList::TRoutePeihuoNotList() : TRouteFamily(formKind()) { ToolButton5->setVisible(true); }
 
 void TRoutePeihuoNotList::initNewHeader()
 {

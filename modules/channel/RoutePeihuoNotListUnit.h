@@ -9,9 +9,9 @@ public:
     TRoutePeihuoNotList();
 
     void ToolButton1Click() override; // check
-    void ToolButton5Click();          // re-check
-    void ToolButton3Click();          // execute
-    void ToolButton6Click();          // finish
+    void ToolButton5Click() override; // re-check
+    void ToolButton3Click() override; // execute
+    void ToolButton6Click() override; // finish
 
 protected:
     void afterSave(const QString& number) override;
