@@ -4,40 +4,20 @@
 // own time for the search statement the form sent, run in-process on its database file. Prints both,
 // their ratio and the target.
 
-#include <cstdio>
-#include <functional>
-#include <vector>
+#include <exception>
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QElapsedTimer>
-#include <QPointer>
-#include <QTimer>
-#include <QToolButton>
-
-#include "kv/data/DataSet.h"
 #include "kv/rtl/Application.h"
-#include "kv/rtl/Form.h"
-#include "kv/rtltest/DialogScript.h"
-#include "kv/testsupport/CallLog.h"
-#include "kv/testsupport/ClientSession.h"
-#include "kv/testsupport/TestServer.h"
-#include "kv/widgets/ButtonEdit.h"
-#include "kv/widgets/DataGrid.h"
 
-#include "BenchSteps.h"
+#include "PanelSearch.h"
 
 namespace {
 
 constexpr int kDocuments = 20000;
 constexpr int kLines = 10;
-constexpr int kRuns = 5;
 const QString kOperator = QStringLiteral("S003"); // the demo's shop operator without warehouses
 const QString kPassword = QStringLiteral("1234");
-
-using kvbench::median;
-using kvbench::msSince;
 
 // Requests dated over the last 20 days (the period is longer), ten lines each, A26001 on four of them.
 QStringList fixture()
@@ -63,97 +43,24 @@ QStringList fixture()
     };
 }
 
-void whenListed(const QPointer<QWidget>& dlg, kv::DataSet* temp, const std::function<void()>& act, int turns = 500)
-{
-    QTimer::singleShot(10, dlg, [dlg, temp, act, turns] {
-        if (temp->isActive() && !temp->isEmpty())
-            act();
-        else if (turns > 0)
-            whenListed(dlg, temp, act, turns - 1);
-    });
-}
-
-// The product picker: asks for A26001 and ticks it.
-void chooseProduct(QWidget* dlg)
-{
-    auto* temp = dlg->findChild<kv::DataSet*>(QStringLiteral("Temp"));
-    kv::setEditText(dlg, u"edtsp", QStringLiteral("A26001"));
-    kv::clickButton(dlg, u"RzBitBtn1");
-    whenListed(dlg, temp, [dlg, temp] {
-        if (temp->locate(QStringLiteral("ProductID"), QStringLiteral("A26001"))) {
-            temp->edit();
-            temp->fieldByName(u"sel").setString(QStringLiteral("1"));
-            temp->post();
-        }
-        kv::clickButton(dlg, u"RzBitBtn2");
-    });
-}
-
-void draw(kv::DataGrid* grid)
-{
-    QApplication::processEvents();
-    grid->viewport()->repaint();
-}
-
-void measure(benchmark::State& state)
-{
-    kvtest::ClientSessionOptions options;
-    options.server.logCalls = true;
-    options.server.fixtureSql = fixture();
-    options.operatorCode = kOperator;
-    options.password = kPassword;
-    kvtest::ClientSession session(options);
-    session.loadModule(QStringLiteral("ShopSupplyModule"));
-    kv::Form* form = session.openForm(QStringLiteral("TPeihuoAPPList"));
-    form->findChild<QToolButton*>(QStringLiteral("btnLocate"))->click();
-    session.dialogs().onModal(QStringLiteral("TProductSel"), chooseProduct);
-    form->findChild<kv::ButtonEdit*>(QStringLiteral("cxButtonEdit7"))->button()->click();
-    auto* list = form->findChild<kv::DataGrid*>(QStringLiteral("cxGrid2"));
-    auto* lines = form->findChild<kv::DataGrid*>(QStringLiteral("cxGrid1"));
-    auto* search = form->findChild<QToolButton*>(QStringLiteral("RzBitBtn1"));
-
-    std::vector<double> clicks;
-    int listRows = 0;
-    int lineRows = 0;
-    for (int run = 0; run < kRuns + 1; ++run) {
-        QElapsedTimer clock;
-        clock.start();
-        search->click();
-        draw(list);
-        draw(lines);
-        const double click = msSince(clock);
-        listRows = list->rowCount();
-        lineRows = lines->rowCount();
-        if (run > 0)
-            clicks.push_back(click); // the first is the warm-up
-    }
-    const QString searchSql =
-        kvtest::lastSentText(session.server(), QStringLiteral("GetDataFromSrvRdt"), QStringLiteral(" select Distinct"));
-    if (listRows < kDocuments || lineRows != kLines || !searchSql.contains(QStringLiteral("ProductID"))) {
-        state.SkipWithError("the form did not list the requests or the lines");
-        return;
-    }
-    kvbench::InProcessServer server(session.server().databasePath(), kOperator, kPassword);
-    std::vector<double> searchServer;
-    for (int run = 0; run < kRuns + 1; ++run) {
-        const double s = server.call(searchSql);
-        if (run > 0)
-            searchServer.push_back(s);
-    }
-    const double click = median(clicks);
-    const double searchMs = median(searchServer);
-    std::printf("click to %d requests listed and the first one's %d lines drawn: %.1f ms; server's own search "
-                "statement: %.1f ms; ratio %.2f (target at most 2)\n",
-                listRows, lineRows, click, searchMs, click / searchMs);
-    state.counters["click_ms"] = click;
-    state.counters["search_server_ms"] = searchMs;
-}
-
 void BM_ShopRequestSearch20k(benchmark::State& state)
 {
     try {
+        kvbench::PanelSearch search;
+        search.fixtureSql = fixture();
+        search.operatorCode = kOperator;
+        search.password = kPassword;
+        search.module = QStringLiteral("ShopSupplyModule");
+        search.formClass = QStringLiteral("TPeihuoAPPList");
+        search.listGrid = QStringLiteral("cxGrid2");
+        search.linesGrid = QStringLiteral("cxGrid1");
+        search.findButton = QStringLiteral("RzBitBtn1");
+        search.sentPrefix = QStringLiteral(" select Distinct");
+        search.documentName = QStringLiteral("requests");
+        search.documents = kDocuments;
+        search.lines = kLines;
         for (auto _ : state)
-            measure(state);
+            kvbench::measurePanelSearch(state, search);
     } catch (...) {
         state.SkipWithError(qPrintable(kv::Application::exceptionText(std::current_exception())));
     }

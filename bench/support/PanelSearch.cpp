@@ -1,0 +1,118 @@
+#include "PanelSearch.h"
+
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QTimer>
+#include <QToolButton>
+
+#include "kv/data/DataSet.h"
+#include "kv/rtl/Form.h"
+#include "kv/rtltest/DialogScript.h"
+#include "kv/testsupport/CallLog.h"
+#include "kv/testsupport/ClientSession.h"
+#include "kv/testsupport/TestServer.h"
+#include "kv/widgets/ButtonEdit.h"
+#include "kv/widgets/DataGrid.h"
+
+#include "BenchSteps.h"
+
+namespace kvbench {
+
+namespace {
+
+constexpr int kRuns = 5;
+
+void whenListed(const QPointer<QWidget>& dlg, kv::DataSet* temp, const std::function<void()>& act, int turns = 500)
+{
+    QTimer::singleShot(10, dlg, [dlg, temp, act, turns] {
+        if (temp->isActive() && !temp->isEmpty())
+            act();
+        else if (turns > 0)
+            whenListed(dlg, temp, act, turns - 1);
+    });
+}
+
+// The product picker: asks for A26001 and ticks it.
+void chooseProduct(QWidget* dlg)
+{
+    auto* temp = dlg->findChild<kv::DataSet*>(QStringLiteral("Temp"));
+    kv::setEditText(dlg, u"edtsp", QStringLiteral("A26001"));
+    kv::clickButton(dlg, u"RzBitBtn1");
+    whenListed(dlg, temp, [dlg, temp] {
+        if (temp->locate(QStringLiteral("ProductID"), QStringLiteral("A26001"))) {
+            temp->edit();
+            temp->fieldByName(u"sel").setString(QStringLiteral("1"));
+            temp->post();
+        }
+        kv::clickButton(dlg, u"RzBitBtn2");
+    });
+}
+
+void draw(kv::DataGrid* grid)
+{
+    QApplication::processEvents();
+    grid->viewport()->repaint();
+}
+
+} // namespace
+
+void measurePanelSearch(benchmark::State& state, const PanelSearch& search)
+{
+    kvtest::ClientSessionOptions options;
+    options.server.logCalls = true;
+    options.server.fixtureSql = search.fixtureSql;
+    options.operatorCode = search.operatorCode;
+    options.password = search.password;
+    kvtest::ClientSession session(options);
+    session.loadModule(search.module);
+    kv::Form* form = session.openForm(search.formClass);
+    form->findChild<QToolButton*>(QStringLiteral("btnLocate"))->click();
+    session.dialogs().onModal(QStringLiteral("TProductSel"), chooseProduct);
+    form->findChild<kv::ButtonEdit*>(QStringLiteral("cxButtonEdit7"))->button()->click();
+    auto* list = form->findChild<kv::DataGrid*>(search.listGrid);
+    auto* lines = form->findChild<kv::DataGrid*>(search.linesGrid);
+    auto* find = form->findChild<QToolButton*>(search.findButton);
+
+    std::vector<double> clicks;
+    int listRows = 0;
+    int lineRows = 0;
+    for (int run = 0; run < kRuns + 1; ++run) {
+        QElapsedTimer clock;
+        clock.start();
+        find->click();
+        draw(list);
+        draw(lines);
+        const double click = msSince(clock);
+        listRows = list->rowCount();
+        lineRows = lines->rowCount();
+        if (run > 0)
+            clicks.push_back(click); // the first is the warm-up
+    }
+    const QString searchSql =
+        kvtest::lastSentText(session.server(), QStringLiteral("GetDataFromSrvRdt"), search.sentPrefix);
+    if (listRows < search.documents || lineRows != search.lines || !searchSql.contains(QStringLiteral("ProductID"))) {
+        state.SkipWithError("the form did not list the documents or the lines");
+        return;
+    }
+    InProcessServer server(session.server().databasePath(), search.operatorCode, search.password);
+    std::vector<double> searchServer;
+    for (int run = 0; run < kRuns + 1; ++run) {
+        const double s = server.call(searchSql);
+        if (run > 0)
+            searchServer.push_back(s);
+    }
+    const double click = median(clicks);
+    const double searchMs = median(searchServer);
+    std::printf("click to %d %s listed and the first one's %d lines drawn: %.1f ms; server's own search "
+                "statement: %.1f ms; ratio %.2f (target at most 2)\n",
+                listRows, qPrintable(search.documentName), lineRows, click, searchMs, click / searchMs);
+    state.counters["click_ms"] = click;
+    state.counters["search_server_ms"] = searchMs;
+}
+
+} // namespace kvbench
