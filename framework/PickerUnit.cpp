@@ -737,7 +737,7 @@ bool PickMany(TPickerForm& picker, const QString& mode, kv::ButtonEdit* edit, co
     picker.SelectMode = mode;
     if (picker.showModal() != kv::mrOk)
         return false;
-    edit->setText(picker.ResultCaption);
+    edit->setText(picker.ResultCaption.trimmed());
     condition = picker.ResultCondition.trimmed().isEmpty()
                     ? QString()
                     : QStringLiteral(" and  ") + column + QLatin1Char(' ') + picker.ResultCondition;

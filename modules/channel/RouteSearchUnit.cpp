@@ -17,6 +17,7 @@
 #include "kv/framework/CacheTableUnit.h"
 #include "kv/framework/CustomerSelUnit.h"
 #include "kv/framework/GlobalUnit.h"
+#include "kv/framework/PickerUnit.h"
 #include "kv/framework/PublicFunUnit.h"
 #include "kv/framework/PublicUnit.h"
 #include "kv/framework/WaitFormUnit.h"
@@ -383,13 +384,8 @@ void TRouteSearch::N2Click()
 void TRouteSearch::cxButtonEdit1PropertiesButtonClick()
 {
     TCustomerSel picker;
-    picker.SelectMode = QStringLiteral("经销商多选");
     picker.ExtraCondition = QStringLiteral(" AND SXDM in ('4','2')");
-    if (picker.showModal() != kv::mrOk)
-        return;
-    cxButtonEdit1->setText(picker.ResultCaption.trimmed());
-    const QString list = picker.ResultCondition.trimmed();
-    AgentCondition = list.isEmpty() ? QString() : QStringLiteral(" and  DM1 ") + list;
+    PickMany(picker, QStringLiteral("经销商多选"), cxButtonEdit1, QStringLiteral("DM1"), AgentCondition);
 }
 
 void TRouteSearch::cxButtonEdit8PropertiesButtonClick()

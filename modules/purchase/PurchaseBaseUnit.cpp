@@ -26,6 +26,7 @@
 #include "kv/framework/CacheTableUnit.h"
 #include "kv/framework/DialogUnit.h"
 #include "kv/framework/GlobalUnit.h"
+#include "kv/framework/PickerUnit.h"
 #include "kv/framework/PictureViewerUnit.h"
 #include "kv/framework/ProductSelUnit.h"
 #include "kv/framework/PublicFunUnit.h"
@@ -946,37 +947,21 @@ void TPurchaseBase1::cxButtonEdit5PropertiesButtonClick()
 {
     dxDockPanel2->setAutoHide(false);
     TSupplierSel picker;
-    picker.SelectMode = QStringLiteral("厂商多选");
-    if (picker.showModal() != kv::mrOk)
-        return;
-    cxButtonEdit5->setText(picker.ResultCaption.trimmed());
-    SupplierCondition =
-        picker.ResultCondition.trimmed().isEmpty() ? QString() : QStringLiteral(" and  DM1 ") + picker.ResultCondition;
+    PickMany(picker, QStringLiteral("厂商多选"), cxButtonEdit5, QStringLiteral("DM1"), SupplierCondition);
 }
 
 void TPurchaseBase1::cxButtonEdit6PropertiesButtonClick()
 {
     dxDockPanel2->setAutoHide(false);
     TStorageSel picker;
-    picker.SelectMode = QStringLiteral("仓库多选");
-    if (picker.showModal() != kv::mrOk)
-        return;
-    cxButtonEdit6->setText(picker.ResultCaption.trimmed());
-    StorageCondition =
-        picker.ResultCondition.trimmed().isEmpty() ? QString() : QStringLiteral(" and  DM2 ") + picker.ResultCondition;
+    PickMany(picker, QStringLiteral("仓库多选"), cxButtonEdit6, QStringLiteral("DM2"), StorageCondition);
 }
 
 void TPurchaseBase1::cxButtonEdit7PropertiesButtonClick()
 {
     dxDockPanel2->setAutoHide(false);
     TProductSel picker;
-    picker.SelectMode = QStringLiteral("商品多选");
-    if (picker.showModal() != kv::mrOk)
-        return;
-    cxButtonEdit7->setText(picker.ResultCaption.trimmed());
-    ProductCondition = picker.ResultCondition.trimmed().isEmpty()
-                           ? QString()
-                           : QStringLiteral(" and  ProductID ") + picker.ResultCondition;
+    PickMany(picker, QStringLiteral("商品多选"), cxButtonEdit7, QStringLiteral("ProductID"), ProductCondition);
 }
 
 void TPurchaseBase1::RzBitBtn2Click()
