@@ -22,6 +22,10 @@ struct TRouteHandOver {
 };
 extern TRouteHandOver RouteHandOver;
 
+// Set by the notice execution dialog's "通知完成"; read and cleared by the next save or delete of a
+// delivery, cleared by its cancel.
+extern bool RouteNoticeComplete;
+
 // The hand-over values from a source header, with the source-kind view; the OrderID only when
 // withOrder (a notice's).
 void WriteRouteHandOver(kv::DataSet& header, const QString& sourceView, bool withOrder);
