@@ -3,7 +3,7 @@
 #include "kv/data/DataSet.h"
 
 TRouteHandOver RouteHandOver;
-bool RouteNoticeComplete = false;
+QString RouteNoticeComplete;
 
 void WriteRouteHandOver(kv::DataSet& header, const QString& sourceView, bool withOrder)
 {

@@ -22,9 +22,10 @@ struct TRouteHandOver {
 };
 extern TRouteHandOver RouteHandOver;
 
-// Set by the notice execution dialog's "通知完成"; read and cleared by the next save or delete of a
-// delivery, cleared by its cancel.
-extern bool RouteNoticeComplete;
+// The notice-complete flag: the number of the delivery the notice execution dialog made with
+// "通知完成" ticked; empty when none. Only that delivery's save or delete reads and clears it; its
+// cancel or the closing of its form clears it.
+extern QString RouteNoticeComplete;
 
 // The hand-over values from a source header, with the source-kind view; the OrderID only when
 // withOrder (a notice's).
