@@ -93,6 +93,29 @@ QString sentText(const QString& loggedArg)
     return text;
 }
 
+QStringList sentFirstArgs(const TestServer& server, const QString& method)
+{
+    QStringList texts;
+    for (const LoggedCall& call : loggedCalls(server))
+        if (call.method == method && !call.args.isEmpty())
+            texts << sentText(call.args.first());
+    return texts;
+}
+
+QStringList lastCallArgs(const TestServer& server, const QString& method)
+{
+    const QList<LoggedCall> calls = loggedCalls(server);
+    for (auto it = calls.crbegin(); it != calls.crend(); ++it) {
+        if (it->method != method)
+            continue;
+        QStringList args;
+        for (const QString& a : it->args)
+            args << sentText(a);
+        return args;
+    }
+    return {};
+}
+
 QString lastSentText(const TestServer& server, const QString& method, const QString& begins)
 {
     const QList<LoggedCall> calls = withoutLogins(loggedCalls(server));

@@ -14,6 +14,7 @@
 #include "kv/testsupport/CallLog.h"
 #include "kv/testsupport/PickerSteps.h"
 #include "kv/testsupport/TestServer.h"
+#include "kv/testsupport/ToolBarSteps.h"
 #include "kv/widgets/ButtonEdit.h"
 #include "kv/widgets/DataGrid.h"
 #include "kv/widgets/ToolBar.h"
@@ -28,6 +29,9 @@ namespace {
 using namespace codelists;
 
 QString s(const char* text) { return QString::fromUtf8(text); }
+
+using kvtest::captions;
+using kvtest::enabledCaptions;
 
 QString today() { return QDate::currentDate().toString(Qt::ISODate); }
 
@@ -71,45 +75,6 @@ bool moveTo(kv::Form* form, const QString& remarkOrNumber)
             return true;
     }
     return false;
-}
-
-QSet<QString> enabledCaptions(kv::Form* form)
-{
-    static const QSet<QString> unchanged = {QStringLiteral("检索"), QStringLiteral("查找"), QStringLiteral("关闭")};
-    QSet<QString> captions;
-    for (QToolButton* b : kv::widgetByName<kv::ToolBar>(form, u"ToolBar1")->findChildren<QToolButton*>())
-        if (b->isEnabled() && !b->isHidden() && !unchanged.contains(b->text()))
-            captions << b->text();
-    return captions;
-}
-
-QSet<QString> captions(const char* list)
-{
-    const QStringList names = s(list).split(u' ', Qt::SkipEmptyParts);
-    return QSet<QString>(names.begin(), names.end());
-}
-
-// The texts sent as the first argument of a method, in order.
-QStringList sent(const kvtest::TestServer& server, const char* method)
-{
-    QStringList texts;
-    for (const kvtest::LoggedCall& call : kvtest::loggedCalls(server))
-        if (call.method == QLatin1String(method) && !call.args.isEmpty())
-            texts << kvtest::sentText(call.args.first());
-    return texts;
-}
-
-// Every argument of the method's last call, as sent.
-QStringList lastArgs(const kvtest::TestServer& server, const char* method)
-{
-    QStringList args;
-    for (const kvtest::LoggedCall& call : kvtest::loggedCalls(server))
-        if (call.method == QLatin1String(method)) {
-            args.clear();
-            for (const QString& a : call.args)
-                args << kvtest::sentText(a);
-        }
-    return args;
 }
 
 // Data changes through the server; triggers straight into the database file.
@@ -214,7 +179,8 @@ TEST_F(ChannelActions, ANewRequestDrawsItsNumberByTheAgent)
 
     session.dialogs().answer(kv::mrYes, s("未保存信息都将被取消"));
     button(form, u"BtnCancel")->click();
-    EXPECT_EQ(lastArgs(session.server(), "GetInNumber"), (QStringList{QStringLiteral("QDA01"), second}));
+    EXPECT_EQ(kvtest::lastCallArgs(session.server(), QStringLiteral("GetInNumber")),
+              (QStringList{QStringLiteral("QDA01"), second}));
     EXPECT_EQ(counter(), before + 1);
     EXPECT_EQ(main->state(), kv::DataSetState::Browse);
 
@@ -296,7 +262,7 @@ TEST_F(ChannelActions, CheckRunsTheStateProcedure)
     session.dialogs().answer(kv::mrYes, s("单据审核操作"));
     button(form, u"ToolButton1")->click();
     EXPECT_EQ(
-        sent(session.server(), "UpDateTableSTR").value(0),
+        kvtest::sentFirstArgs(session.server(), QStringLiteral("UpDateTableSTR")).value(0),
         QStringLiteral("EXEC dbo.st_RoutePeihuo_ToSDPeiHuo '%1','QD','Checked','%2'").arg(number, userName(session)));
     EXPECT_EQ(
         column(session.server(), QStringLiteral("select Checked, Checker, CONVERT(varchar(10), CheckTime, 120) from "
@@ -325,7 +291,7 @@ TEST_F(ChannelActions, ALiveNoticeBlocksTheStop)
         kvtest::lastSentText(session.server(), QStringLiteral("GetDataFromSrvRdt"),
                              QStringLiteral("SELECT * FROM RoutePeihuoNotList")),
         QStringLiteral("SELECT * FROM RoutePeihuoNotList WHERE OrderID='%1' AND IsNull(STOP,'0')='0'").arg(number));
-    EXPECT_TRUE(sent(session.server(), "UpDateTableSTR").isEmpty());
+    EXPECT_TRUE(kvtest::sentFirstArgs(session.server(), QStringLiteral("UpDateTableSTR")).isEmpty());
     EXPECT_TRUE(button(form, u"ToolButton2")->isEnabled());
     EXPECT_EQ(field(form, "Stop"), "0");
 
@@ -333,7 +299,7 @@ TEST_F(ChannelActions, ALiveNoticeBlocksTheStop)
     session.dialogs().answer(kv::mrYes, s("单据终止操作"));
     button(form, u"ToolButton2")->click();
     EXPECT_EQ(
-        sent(session.server(), "UpDateTableSTR").value(0),
+        kvtest::sentFirstArgs(session.server(), QStringLiteral("UpDateTableSTR")).value(0),
         QStringLiteral("EXEC dbo.st_RoutePeihuo_ToSDPeiHuo '%1','QD','stop','%2'").arg(number, userName(session)));
     EXPECT_EQ(one(session, QStringLiteral("select Stop from RoutePeihuoAppList where DJBH = '%1'").arg(number)), "1");
     EXPECT_EQ(field(form, "Stop"), "1");
@@ -352,7 +318,7 @@ TEST_F(ChannelActions, ExecuteCountsEachExecution)
     button(form, u"ToolButton3")->click();
     button(form, u"ToolButton3")->click();
     EXPECT_EQ(
-        sent(session.server(), "UpDateTableSTR"),
+        kvtest::sentFirstArgs(session.server(), QStringLiteral("UpDateTableSTR")),
         (QStringList{QStringLiteral("UPDATE RoutePeihuoAppList SET spare9=1 where djbh='%1'").arg(number),
                      QStringLiteral("UPDATE RoutePeihuoAppList SET spare9=spare9+1 where djbh='%1'").arg(number)}));
     EXPECT_EQ(one(session, QStringLiteral("select Spare9 from RoutePeihuoAppList where DJBH = '%1'").arg(number)), "2");
@@ -404,7 +370,7 @@ TEST_F(ChannelActions, DeleteTakesLinesAndHeaderTogetherInEveryForm)
         execute(session, QStringLiteral("DROP TRIGGER KeepHeader"));
         session.dialogs().answer(kv::mrYes, s("当前终端配货单将被删除"));
         button(form, u"btnDelete")->click();
-        EXPECT_EQ(sent(session.server(), "UpDateTableSTR").last(),
+        EXPECT_EQ(kvtest::sentFirstArgs(session.server(), QStringLiteral("UpDateTableSTR")).last(),
                   QStringLiteral("Delete %1 Where DJBH='%3' Delete %2 Where DJBH='%3'")
                       .arg(s(k.lines), s(k.headerTable), number));
         EXPECT_EQ(one(session, count.arg(s(k.lines), number)), "0");
@@ -603,7 +569,7 @@ TEST_F(ChannelActions, ANoticeSavedOrStoppedUpdatesItsRequest)
     button(form, u"btnSave")->click();
     EXPECT_TRUE(session.dialogs().texts().isEmpty()) << session.dialogs().texts().join(u'|').toStdString();
     EXPECT_EQ(
-        lastArgs(session.server(), "UpdateOrderNoticeAmount"),
+        kvtest::lastCallArgs(session.server(), QStringLiteral("UpdateOrderNoticeAmount")),
         (QStringList{QStringLiteral("vw_RoutePeihuoNotList"), QStringLiteral("RoutePeihuoNotListmx/RoutePeihuoNotList"),
                      QStringLiteral("RoutePeihuoAppListMX/RoutePeihuoAppList"),
                      QStringLiteral("OrderID='%1' and Stop <>1 ").arg(request), userName(session),
@@ -631,7 +597,7 @@ TEST_F(ChannelActions, ANoticeSavedOrStoppedUpdatesItsRequest)
                                    QStringLiteral("SELECT * FROM RoutePeihuoList")),
               QStringLiteral("SELECT * FROM RoutePeihuoList WHERE NoticeID='QTCK010001' AND IsNull(STOP,'0')='0'"));
     EXPECT_EQ(
-        sent(session.server(), "UpDateTableSTR").last(),
+        kvtest::sentFirstArgs(session.server(), QStringLiteral("UpDateTableSTR")).last(),
         QStringLiteral("EXEC dbo.st_RoutePeihuo_ToSDPeiHuo 'QTCK010001','QT','stop','%1'").arg(userName(session)));
     EXPECT_EQ(column(session.server(), quantities.arg(request)),
               (QStringList{QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")}));
@@ -662,11 +628,11 @@ TEST_F(ChannelActions, TheNoticesCheckReCheckAndFinish)
     button(form, u"ToolButton3")->setEnabled(true);
     button(form, u"ToolButton3")->click();
     EXPECT_EQ(session.dialogs().texts().size(), seen + 2);
-    EXPECT_TRUE(sent(session.server(), "UpDateTableSTR").isEmpty());
+    EXPECT_TRUE(kvtest::sentFirstArgs(session.server(), QStringLiteral("UpDateTableSTR")).isEmpty());
 
     session.dialogs().answer(kv::mrYes, s("单据审核操作"));
     button(form, u"ToolButton1")->click();
-    EXPECT_EQ(sent(session.server(), "UpDateTableSTR").last(),
+    EXPECT_EQ(kvtest::sentFirstArgs(session.server(), QStringLiteral("UpDateTableSTR")).last(),
               QStringLiteral("UPDATE RoutePeihuoNotList SET checked='1', checker='%1',checkTime='%2' where djbh='%3'")
                   .arg(name, today(), number));
     EXPECT_EQ(one(session, QStringLiteral("select Checked from RoutePeihuoNotList where DJBH = '%1'").arg(number)),
@@ -675,7 +641,7 @@ TEST_F(ChannelActions, TheNoticesCheckReCheckAndFinish)
 
     session.dialogs().answer(kv::mrYes, s("单据复审操作"));
     button(form, u"ToolButton5")->click();
-    EXPECT_EQ(sent(session.server(), "UpDateTableSTR").last(),
+    EXPECT_EQ(kvtest::sentFirstArgs(session.server(), QStringLiteral("UpDateTableSTR")).last(),
               QStringLiteral("EXEC dbo.st_RoutePeihuo_ToSDPeiHuo '%1','QT','Checked','%2'").arg(number, name));
     EXPECT_EQ(column(session.server(),
                      QStringLiteral("select Spare1, Spare2 from RoutePeihuoNotList where DJBH = '%1'").arg(number)),
@@ -685,7 +651,7 @@ TEST_F(ChannelActions, TheNoticesCheckReCheckAndFinish)
 
     session.dialogs().answer(kv::mrYes, s("你确定要完成单据么？"));
     button(form, u"ToolButton6")->click();
-    EXPECT_EQ(sent(session.server(), "UpDateTableSTR").last(),
+    EXPECT_EQ(kvtest::sentFirstArgs(session.server(), QStringLiteral("UpDateTableSTR")).last(),
               QStringLiteral("UPDATE RoutePeihuoNotList SET noticeEnd=1, executed=1, executer='%1',executeTime='%2' "
                              "where djbh='%3'")
                   .arg(name, today(), number));
@@ -830,7 +796,7 @@ TEST_F(ChannelActions, OpenRequestsAreFoundByTheirExactNumber)
 
     session.dialogs().answer(kv::mrYes, s("当前终端配货单将被删除"));
     button(form, u"btnDelete")->click();
-    EXPECT_EQ(lastArgs(session.server(), "UpdateOrderNoticeAmount").value(3),
+    EXPECT_EQ(kvtest::lastCallArgs(session.server(), QStringLiteral("UpdateOrderNoticeAmount")).value(3),
               QStringLiteral("OrderID='QD01'  and Stop <>1 "));
     EXPECT_EQ(one(session, QStringLiteral("select Executed from RoutePeihuoAppList where DJBH = 'QD01'")), "0");
     EXPECT_EQ(localFlag("QD01"), "0");

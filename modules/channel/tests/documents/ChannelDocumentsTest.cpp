@@ -24,6 +24,7 @@
 #include "kv/shell/kvMain.h"
 #include "kv/speech/SpeechVoice.h"
 #include "kv/testsupport/TestServer.h"
+#include "kv/testsupport/ToolBarSteps.h"
 #include "kv/testsupport/Wait.h"
 #include "kv/widgets/DBEdits.h"
 #include "kv/widgets/DataGrid.h"
@@ -59,6 +60,9 @@ const Kind kKinds[] = {
 };
 
 QString s(const char* text) { return QString::fromUtf8(text); }
+
+using kvtest::captions;
+using kvtest::enabledCaptions;
 
 // A session on the demo company changed by the statements, logged in as the operator (ADMIN, or a
 // channel operator: Q001 manages CK03, Q002 no warehouse, both with the password 1234).
@@ -151,22 +155,6 @@ bool moveToState(kv::Form* form, const QString& state)
             return true;
     }
     return false;
-}
-
-QSet<QString> enabledCaptions(kv::Form* form)
-{
-    static const QSet<QString> unchanged = {QStringLiteral("检索"), QStringLiteral("查找"), QStringLiteral("关闭")};
-    QSet<QString> captions;
-    for (QToolButton* b : kv::widgetByName<kv::ToolBar>(form, u"ToolBar1")->findChildren<QToolButton*>())
-        if (b->isEnabled() && !unchanged.contains(b->text()))
-            captions << b->text();
-    return captions;
-}
-
-QSet<QString> captions(const char* list)
-{
-    const QStringList names = s(list).split(u' ');
-    return QSet<QString>(names.begin(), names.end());
 }
 
 class ChannelDocuments : public ::testing::Test {

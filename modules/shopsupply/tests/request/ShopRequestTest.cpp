@@ -34,6 +34,7 @@
 #include "kv/testsupport/PdfText.h"
 #include "kv/testsupport/PickerSteps.h"
 #include "kv/testsupport/TestServer.h"
+#include "kv/testsupport/ToolBarSteps.h"
 #include "kv/widgets/ButtonEdit.h"
 #include "kv/widgets/DataGrid.h"
 #include "kv/widgets/ToolBar.h"
@@ -48,6 +49,9 @@ namespace {
 using namespace codelists;
 
 QString s(const char* text) { return QString::fromUtf8(text); }
+
+using kvtest::captions;
+using kvtest::enabledCaptions;
 
 // A session on the demo company changed by the statements, logged in as the operator (ADMIN, or a
 // shop operator: S001 manages the shop warehouse CK02, S004 the branch shop's CK92, S003 and S005 no
@@ -123,31 +127,6 @@ bool moveToState(kv::Form* form, const QString& state)
             return true;
     }
     return false;
-}
-
-QSet<QString> enabledCaptions(kv::Form* form)
-{
-    static const QSet<QString> unchanged = {QStringLiteral("检索"), QStringLiteral("查找"), QStringLiteral("关闭")};
-    QSet<QString> captions;
-    for (QToolButton* b : kv::widgetByName<kv::ToolBar>(form, u"ToolBar1")->findChildren<QToolButton*>())
-        if (b->isEnabled() && !b->isHidden() && !unchanged.contains(b->text()))
-            captions << b->text();
-    return captions;
-}
-
-QSet<QString> captions(const char* list)
-{
-    const QStringList names = s(list).split(u' ', Qt::SkipEmptyParts);
-    return QSet<QString>(names.begin(), names.end());
-}
-
-QStringList sentStatements(const kvtest::TestServer& server, const QString& method)
-{
-    QStringList texts;
-    for (const kvtest::LoggedCall& call : kvtest::loggedCalls(server))
-        if (call.method == method && !call.args.isEmpty())
-            texts << kvtest::sentText(call.args.first());
-    return texts;
 }
 
 // Chooses the shop with that code in the next shop picker.
@@ -438,7 +417,7 @@ TEST_F(ShopRequest, CheckRunsTheStateProcedure)
     const QString number = currentNumber(form);
     session.dialogs().answer(kv::mrYes, s("单据审核操作"));
     button(form, u"ToolButton1")->click();
-    EXPECT_EQ(sentStatements(session.server(), QStringLiteral("UpDateTableSTR")).value(0),
+    EXPECT_EQ(kvtest::sentFirstArgs(session.server(), QStringLiteral("UpDateTableSTR")).value(0),
               QStringLiteral("EXEC dbo.ST_SDPeihuo_ToRoutePeihuo '%1','PD','Checked','配货主管'").arg(number));
     EXPECT_EQ(column(session.server(),
                      QStringLiteral("select Checked, Checker, CONVERT(varchar(10), CheckTime, 120) from PeihuoAPPList "
@@ -462,7 +441,7 @@ TEST_F(ShopRequest, CheckRunsTheStateProcedure)
     session.dialogs().answer(kv::mrYes, s("单据审核操作")).answer(kv::mrOk, s("该单据已审核，操作取消！"));
     button(form, u"ToolButton1")->click();
     EXPECT_EQ(session.dialogs().lastText(), s("该单据已审核，操作取消！"));
-    EXPECT_EQ(sentStatements(session.server(), QStringLiteral("UpDateTableSTR")).size(), 1);
+    EXPECT_EQ(kvtest::sentFirstArgs(session.server(), QStringLiteral("UpDateTableSTR")).size(), 1);
 }
 
 // The state procedure on its own: 'Checked' and 'stop' in any letter case set the flag, the person and
@@ -520,14 +499,14 @@ TEST_F(ShopRequest, ALiveNoticeBlocksTheStop)
         .answer(kv::mrOk, s("该单据已生成商店配货通知单，不能终止！"));
     button(form, u"ToolButton2")->click();
     EXPECT_EQ(session.dialogs().lastText(), s("该单据已生成商店配货通知单，不能终止！"));
-    EXPECT_TRUE(sentStatements(session.server(), QStringLiteral("UpDateTableSTR")).isEmpty());
+    EXPECT_TRUE(kvtest::sentFirstArgs(session.server(), QStringLiteral("UpDateTableSTR")).isEmpty());
     EXPECT_TRUE(button(form, u"ToolButton2")->isEnabled());
 
     ASSERT_TRUE(moveToState(form, s("通知已终止")));
     const QString number = currentNumber(form);
     session.dialogs().answer(kv::mrYes, s("单据终止操作"));
     button(form, u"ToolButton2")->click();
-    EXPECT_EQ(sentStatements(session.server(), QStringLiteral("UpDateTableSTR")).value(0),
+    EXPECT_EQ(kvtest::sentFirstArgs(session.server(), QStringLiteral("UpDateTableSTR")).value(0),
               QStringLiteral("EXEC dbo.ST_SDPeihuo_ToRoutePeihuo '%1','PD','stop','配货主管'").arg(number));
     EXPECT_EQ(column(session.server(), QStringLiteral("select Stop from PeihuoAPPList where DJBH = '%1'").arg(number)),
               QStringList{QStringLiteral("1")});
@@ -565,7 +544,7 @@ TEST_F(ShopRequest, DeleteRemovesLinesAndHeaderTogether)
     ASSERT_TRUE(moveToState(form, s("新建")));
     const QString again = currentNumber(form);
     button(form, u"btnDelete")->click();
-    EXPECT_EQ(sentStatements(session.server(), QStringLiteral("UpDateTableSTR")).last(),
+    EXPECT_EQ(kvtest::sentFirstArgs(session.server(), QStringLiteral("UpDateTableSTR")).last(),
               QStringLiteral("Delete PeihuoAPPListMX Where DJBH='%1' Delete PeihuoAPPList Where DJBH='%1'").arg(again));
     EXPECT_TRUE(column(session.server(), QStringLiteral("select DJBH from PeihuoAPPList where DJBH = '%1' union all "
                                                         "select DJBH from PeihuoAPPListMX where DJBH = '%1'")
@@ -779,7 +758,7 @@ TEST_F(ShopRequest, PrintingCountsAndTheSetupWaitsForBrowsing)
         EXPECT_EQ(dataSet(form, "CDS_main")->fieldByName(u"Spare8").asString(), s(expected));
         EXPECT_EQ(currentNumber(form), number);
     }
-    EXPECT_EQ(sentStatements(session.server(), QStringLiteral("UpDateTableSTR")),
+    EXPECT_EQ(kvtest::sentFirstArgs(session.server(), QStringLiteral("UpDateTableSTR")),
               (QStringList{QStringLiteral("UPDATE PeihuoAPPList SET spare8=1 where djbh='%1'").arg(number),
                            QStringLiteral("UPDATE PeihuoAPPList SET spare8=spare8+1 where djbh='%1'").arg(number)}));
     EXPECT_EQ(kv::report::printCount(), before + 2);

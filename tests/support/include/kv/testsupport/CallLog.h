@@ -29,6 +29,10 @@ QList<LoggedCall> loggedCalls(const TestServer& server);
 // A logged text argument as it was sent: without its quotes and escapes (\\, \", \n, \r, \t);
 // an argument that is not a quoted text as it stands.
 QString sentText(const QString& loggedArg);
+// The texts sent as the first argument of method, in order.
+QStringList sentFirstArgs(const TestServer& server, const QString& method);
+// Every argument of method's last call, as sent; empty when none.
+QStringList lastCallArgs(const TestServer& server, const QString& method);
 // The last text sent as the first argument of method that begins with begins; empty when none.
 QString lastSentText(const TestServer& server, const QString& method, const QString& begins);
 
