@@ -14,7 +14,6 @@
 #include <QEvent>
 
 #include "kv/data/DataSet.h"
-#include "kv/rtl/Application.h"
 #include "kv/rtl/Form.h"
 #include "kv/testsupport/CallLog.h"
 #include "kv/testsupport/ClientSession.h"
@@ -22,6 +21,7 @@
 #include "kv/widgets/DataGrid.h"
 
 #include "BenchSteps.h"
+#include "FormBench.h"
 
 namespace {
 
@@ -172,15 +172,7 @@ void measure(benchmark::State& state)
     state.counters["lines_server_ms"] = linesMs;
 }
 
-void BM_ChannelDocumentList20k(benchmark::State& state)
-{
-    try {
-        for (auto _ : state)
-            measure(state);
-    } catch (...) {
-        state.SkipWithError(qPrintable(kv::Application::exceptionText(std::current_exception())));
-    }
-}
+void BM_ChannelDocumentList20k(benchmark::State& state) { kvbench::runFormBench(state, measure); }
 
 BENCHMARK(BM_ChannelDocumentList20k)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -14,7 +14,6 @@
 #include <QToolButton>
 
 #include "kv/data/DataSet.h"
-#include "kv/rtl/Application.h"
 #include "kv/rtl/Form.h"
 #include "kv/testsupport/CallLog.h"
 #include "kv/testsupport/ClientSession.h"
@@ -22,6 +21,7 @@
 #include "kv/widgets/DataGrid.h"
 
 #include "BenchSteps.h"
+#include "FormBench.h"
 
 namespace {
 
@@ -97,14 +97,8 @@ void measure(benchmark::State& state)
         return;
     }
     kvbench::InProcessServer server(session.server().databasePath(), kOperator, kPassword);
-    std::vector<double> serverTimes;
-    for (int run = 0; run < kRuns + 1; ++run) {
-        const double ms = server.call(sql);
-        if (run > 0)
-            serverTimes.push_back(ms);
-    }
     const double load = median(loads);
-    const double serverMs = median(serverTimes);
+    const double serverMs = server.medianCall(sql, kRuns);
     std::printf("\"全部记录\" to list drawn with %d documents: %.1f ms; server's own statement: %.1f ms; ratio %.2f "
                 "(target at most 2)\n",
                 listed, load, serverMs, load / serverMs);
@@ -112,15 +106,7 @@ void measure(benchmark::State& state)
     state.counters["server_ms"] = serverMs;
 }
 
-void BM_ChannelSearchAllRecords5k(benchmark::State& state)
-{
-    try {
-        for (auto _ : state)
-            measure(state);
-    } catch (...) {
-        state.SkipWithError(qPrintable(kv::Application::exceptionText(std::current_exception())));
-    }
-}
+void BM_ChannelSearchAllRecords5k(benchmark::State& state) { kvbench::runFormBench(state, measure); }
 
 BENCHMARK(BM_ChannelSearchAllRecords5k)->Iterations(1)->Unit(benchmark::kMillisecond);
 

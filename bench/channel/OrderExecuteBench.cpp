@@ -15,7 +15,6 @@
 #include <QToolButton>
 
 #include "kv/data/DataSet.h"
-#include "kv/rtl/Application.h"
 #include "kv/rtl/Form.h"
 #include "kv/testsupport/CallLog.h"
 #include "kv/testsupport/ClientSession.h"
@@ -23,6 +22,7 @@
 #include "kv/widgets/DataGrid.h"
 
 #include "BenchSteps.h"
+#include "FormBench.h"
 
 namespace {
 
@@ -120,14 +120,8 @@ void measure(benchmark::State& state)
         return;
     }
     kvbench::InProcessServer server(session.server().databasePath(), kOperator, kPassword);
-    std::vector<double> own;
-    for (int run = 0; run < kRuns + 1; ++run) {
-        const double ms = server.call(sql);
-        if (run > 0)
-            own.push_back(ms);
-    }
     const double click = median(clicks);
-    const double serverMs = median(own);
+    const double serverMs = server.medianCall(sql, kRuns);
     std::printf("获取商品可用数 on %d lines over %d journal rows, click to list redrawn: %.1f ms; server's own "
                 "procedure: %.1f ms; ratio %.2f (target at most 2)\n",
                 list->rowCount(), kJournalRows, click, serverMs, click / serverMs);
@@ -135,15 +129,7 @@ void measure(benchmark::State& state)
     state.counters["server_ms"] = serverMs;
 }
 
-void BM_OrderExecuteUsableCounts(benchmark::State& state)
-{
-    try {
-        for (auto _ : state)
-            measure(state);
-    } catch (...) {
-        state.SkipWithError(qPrintable(kv::Application::exceptionText(std::current_exception())));
-    }
-}
+void BM_OrderExecuteUsableCounts(benchmark::State& state) { kvbench::runFormBench(state, measure); }
 
 BENCHMARK(BM_OrderExecuteUsableCounts)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -4,12 +4,9 @@
 // own time for the search statement the form sent, run in-process on its database file. Prints both,
 // their ratio and the target.
 
-#include <exception>
-
 #include <benchmark/benchmark.h>
 
-#include "kv/rtl/Application.h"
-
+#include "FormBench.h"
 #include "PanelSearch.h"
 
 namespace {
@@ -45,25 +42,20 @@ QStringList fixture()
 
 void BM_ShopRequestSearch20k(benchmark::State& state)
 {
-    try {
-        kvbench::PanelSearch search;
-        search.fixtureSql = fixture();
-        search.operatorCode = kOperator;
-        search.password = kPassword;
-        search.module = QStringLiteral("ShopSupplyModule");
-        search.formClass = QStringLiteral("TPeihuoAPPList");
-        search.listGrid = QStringLiteral("cxGrid2");
-        search.linesGrid = QStringLiteral("cxGrid1");
-        search.findButton = QStringLiteral("RzBitBtn1");
-        search.sentPrefix = QStringLiteral(" select Distinct");
-        search.documentName = QStringLiteral("requests");
-        search.documents = kDocuments;
-        search.lines = kLines;
-        for (auto _ : state)
-            kvbench::measurePanelSearch(state, search);
-    } catch (...) {
-        state.SkipWithError(qPrintable(kv::Application::exceptionText(std::current_exception())));
-    }
+    kvbench::PanelSearch search;
+    search.fixtureSql = fixture();
+    search.operatorCode = kOperator;
+    search.password = kPassword;
+    search.module = QStringLiteral("ShopSupplyModule");
+    search.formClass = QStringLiteral("TPeihuoAPPList");
+    search.listGrid = QStringLiteral("cxGrid2");
+    search.linesGrid = QStringLiteral("cxGrid1");
+    search.findButton = QStringLiteral("RzBitBtn1");
+    search.sentPrefix = QStringLiteral(" select Distinct");
+    search.documentName = QStringLiteral("requests");
+    search.documents = kDocuments;
+    search.lines = kLines;
+    kvbench::runFormBench(state, [&](benchmark::State& st) { kvbench::measurePanelSearch(st, search); });
 }
 
 BENCHMARK(BM_ShopRequestSearch20k)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -28,6 +28,17 @@ inline double median(std::vector<double> v)
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
+// The median of runs calls of once, after one warm-up call; once answers its time in ms.
+template <class Once>
+double medianAfterWarmUp(int runs, Once&& once)
+{
+    once();
+    std::vector<double> times;
+    for (int run = 0; run < runs; ++run)
+        times.push_back(once());
+    return median(times);
+}
+
 // The server's own session on its database file, logged in as the operator: each text is answered
 // through the server's GetDataFromSrvRdt into the encoded record set, as a connection's call is.
 class InProcessServer {
@@ -48,6 +59,11 @@ public:
         const double ms = msSince(t);
         benchmark::DoNotOptimize(answer.bytes().size());
         return ms;
+    }
+    // The median time of runs calls after a warm-up, in ms.
+    double medianCall(const QString& sql, int runs)
+    {
+        return medianAfterWarmUp(runs, [&] { return call(sql); });
     }
 
 private:

@@ -100,14 +100,8 @@ void measurePanelSearch(benchmark::State& state, const PanelSearch& search)
         return;
     }
     InProcessServer server(session.server().databasePath(), search.operatorCode, search.password);
-    std::vector<double> searchServer;
-    for (int run = 0; run < kRuns + 1; ++run) {
-        const double s = server.call(searchSql);
-        if (run > 0)
-            searchServer.push_back(s);
-    }
     const double click = median(clicks);
-    const double searchMs = median(searchServer);
+    const double searchMs = server.medianCall(searchSql, kRuns);
     std::printf("click to %d %s listed and the first one's %d lines drawn: %.1f ms; server's own search "
                 "statement: %.1f ms; ratio %.2f (target at most 2)\n",
                 listRows, qPrintable(search.documentName), lineRows, click, searchMs, click / searchMs);
