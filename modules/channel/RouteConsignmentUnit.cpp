@@ -69,11 +69,15 @@ TRouteConsignment::TRouteConsignment() : TRouteFamily(formKind())
     CDS_delta->addCalcField(QStringLiteral("CYSL"), kv::FieldType::Int32);
     CDS_delta->setOnCalcFields([this](kv::DataSet&) { CDS_deltaCalcFields(); });
     // "1": the agent accepts by scanning, with differences.
-    CDS_main->addLookupField(QStringLiteral("ifdiff"), kv::FieldType::String, 10, CustomerList,
-                             QStringLiteral("DM1"), QStringLiteral("CustomerID"), QStringLiteral("Spare8"));
+    CDS_main->addLookupField(QStringLiteral("ifdiff"), kv::FieldType::String, 10, CustomerList, QStringLiteral("DM1"),
+                             QStringLiteral("CustomerID"), QStringLiteral("Spare8"));
 }
 
 TRouteConsignment::~TRouteConsignment() { CDS_delta->setOnCalcFields(nullptr); }
+
+QString TRouteConsignment::noticeComplete() { return RouteNoticeComplete; }
+
+void TRouteConsignment::setNoticeComplete(const QString& number) { RouteNoticeComplete = number; }
 
 QStringList TRouteConsignment::newHeaderFlags() const
 {

@@ -7,7 +7,12 @@ enum class SourceChange;
 // The channel delivery (QS).
 class TRouteConsignment : public TRouteFamily {
     Q_OBJECT
+    // The module's notice-complete flag, reachable through the meta-object from outside the library.
+    Q_PROPERTY(QString noticeComplete READ noticeComplete WRITE setNoticeComplete)
 public:
+    static QString noticeComplete();
+    static void setNoticeComplete(const QString& number);
+
     TRouteConsignment();
     ~TRouteConsignment() override;
 

@@ -208,7 +208,9 @@ void TRouteFamily::btnSaveClick()
     const struct {
         const char* field;
         const char* message;
-    } required[] = {{"QDDM", "请选择渠道！"}, {"DM1", isDelivery() ? "请选择代理" : "请选择代理！"}, {"DM2", "请选择仓库！"}};
+    } required[] = {{"QDDM", "请选择渠道！"},
+                    {"DM1", isDelivery() ? "请选择代理" : "请选择代理！"},
+                    {"DM2", "请选择仓库！"}};
     for (const auto& r : required) {
         const QString value = CDS_main->fieldByName(r.field).asString();
         if ((notice ? value : value.trimmed()).isEmpty()) {
