@@ -103,18 +103,13 @@ void TRouteBase::btnDeleteClick()
         if (!confirmed(QStringLiteral("当前终端配货单将被删除，请确认是否继续")))
             return;
         const QString number = CDS_main->fieldByName(u"DJBH").asString();
-        const QString key = doubledQuotes(number);
         const QString orderId = CDS_main->findField("OrderID").isValid()
                                     ? CDS_main->fieldByName(u"OrderID").asString().trimmed()
                                     : QString();
         ShowWaitMessage(QStringLiteral("请稍等系统正在提交数据！"));
-        // Lines and header in one text, so the server deletes both or neither.
         bool deleted = false;
         try {
-            deleted = CallUpDateTableSTR(QStringLiteral("Delete ") + m_kind.linesTable + QStringLiteral(" Where DJBH='")
-                                             + key + QStringLiteral("' Delete ") + m_kind.headerTable
-                                             + QStringLiteral(" Where DJBH='") + key + QStringLiteral("'"),
-                                         QStringLiteral("0"));
+            deleted = deleteOnServer(number);
         } catch (const kv::EAbort&) {
             throw;
         } catch (...) {
@@ -133,6 +128,16 @@ void TRouteBase::btnDeleteClick()
         afterDelete(number.trimmed(), orderId);
         ShowWaitMessage(QString());
     });
+}
+
+bool TRouteBase::deleteOnServer(const QString& number)
+{
+    // Lines and header in one text, so the server deletes both or neither.
+    const QString key = doubledQuotes(number);
+    return CallUpDateTableSTR(QStringLiteral("Delete ") + m_kind.linesTable + QStringLiteral(" Where DJBH='") + key
+                                  + QStringLiteral("' Delete ") + m_kind.headerTable + QStringLiteral(" Where DJBH='")
+                                  + key + QStringLiteral("'"),
+                              QStringLiteral("0"));
 }
 
 void TRouteBase::afterDelete(const QString&, const QString&) {}

@@ -301,6 +301,8 @@ public:
     bool refusesChange(QToolButton* pressed);
     // After a document's lines and header were deleted on the server (number, header row still current).
     virtual void afterDelete(const QString& number, const QString& orderId);
+    // Deletes the document's lines and header on the server (header row current); true when done.
+    virtual bool deleteOnServer(const QString& number);
     // The open forms named formName (the main window's MDI children), in window order.
     static QList<TRouteBase*> openForms(const QString& formName);
 

@@ -1,6 +1,21 @@
 #include "RouteConsignmentUnit.h"
 
+#include <QScopeGuard>
+#include <QToolButton>
+
+#include "kv/boxup/BoxUpOpen.h"
+#include "kv/data/DataSet.h"
+#include "kv/framework/GlobalUnit.h"
+#include "kv/framework/PublicFunUnit.h"
+#include "kv/framework/PublicUnit.h"
+#include "kv/framework/WaitFormUnit.h"
+#include "kv/rtl/Dialogs.h"
+#include "kv/rtl/FormMessage.h"
 #include "kv/rtlcore/ClassRegistry.h"
+#include "kv/rtlcore/Exceptions.h"
+
+#include "RouteHandOver.h"
+#include "RouteOpenNotices.h"
 
 namespace {
 
@@ -39,8 +54,260 @@ TRouteFormKind formKind()
     return kind;
 }
 
+QString text(kv::DataSet& header, const char* field)
+{
+    const kv::Field f = header.findField(field);
+    return f.isValid() ? f.asString() : QString();
+}
+
+const QString linesTable = QStringLiteral("RoutePeihuoListMX");
+
 } // namespace
 
-TRouteConsignment::TRouteConsignment() : TRouteBase(formKind()) {}
+TRouteConsignment::TRouteConsignment() : TRouteFamily(formKind())
+{
+    CDS_delta->addCalcField(QStringLiteral("CYSL"), kv::FieldType::Int32);
+    CDS_delta->setOnCalcFields([this](kv::DataSet&) { CDS_deltaCalcFields(); });
+    // "1": the agent accepts by scanning, with differences.
+    CDS_main->addLookupField(QStringLiteral("ifdiff"), kv::FieldType::String, 10, CustomerList, QStringLiteral("DM1"),
+                             QStringLiteral("CustomerID"), QStringLiteral("Spare8"));
+}
+
+TRouteConsignment::~TRouteConsignment() { CDS_delta->setOnCalcFields(nullptr); }
+
+QString TRouteConsignment::noticeComplete() { return RouteNoticeComplete; }
+
+void TRouteConsignment::setNoticeComplete(const QString& number) { RouteNoticeComplete = number; }
+
+QStringList TRouteConsignment::newHeaderFlags() const
+{
+    return {QStringLiteral("Send"), QStringLiteral("Acception"), QStringLiteral("stop")};
+}
+
+void TRouteConsignment::CDS_deltaCalcFields()
+{
+    TRouteFamily::CDS_deltaCalcFields();
+    const auto whole = [this](const char* field) {
+        return static_cast<qint64>(CDS_delta->fieldByName(field).asFloat());
+    };
+    CDS_delta->fieldByName(u"CYSL").setInteger(whole("SL") - whole("SL3"));
+}
+
+QString TRouteConsignment::noticeView(const QString& number)
+{
+    // The flag belongs to the delivery the notice execution dialog made with "通知完成" ticked.
+    if (!number.isEmpty() && RouteNoticeComplete.trimmed() == number) {
+        RouteNoticeComplete.clear();
+        return QStringLiteral("vw_RoutePeihuoList/1");
+    }
+    return QStringLiteral("vw_RoutePeihuoList/0");
+}
+
+void TRouteConsignment::updateSource(const QString& noticeId, const QString& orderId, const QString& view,
+                                     SourceChange change)
+{
+    if (noticeId.isEmpty())
+        return;
+    const QString order = doubledQuotes(orderId);
+    const QString notice = doubledQuotes(noticeId);
+    CallUpdateOrderNoticeAmount(
+        view, QStringLiteral("RoutePeihuoNotListMX/RoutePeihuoNotList"),
+        QStringLiteral("RoutePeihuoAppListMX/RoutePeihuoAppList"),
+        QStringLiteral("OrderID='") + order + QStringLiteral("' And Stop<>1 "),
+        QStringLiteral(" NoticeID='") + notice + QStringLiteral("'  And Stop<>1  /") + ModuleUserName,
+        QStringLiteral(" and RoutePeihuoAppListMX.djbh='") + order + QStringLiteral("' "),
+        QStringLiteral("and RoutePeihuoNotListMX.djbh='") + notice + QStringLiteral("'"), QStringLiteral("0"));
+    UpdateOpenNotices(*cds, noticeId, change);
+}
+
+void TRouteConsignment::updateShopNotice(const QString& number, const QString& noticeId)
+{
+    OpenServerQuery(QStringLiteral("select a.djbh from peihuoStoNotList a, RoutePeihuoNotList b, RoutePeihuoList c "
+                                   "where c.NoticeID=b.djbh and a.djbh=b.djgl and c.djbh=")
+                        + quotedSql(number),
+                    QString(), *cds);
+    const QString shopNotice = cds->isEmpty() ? QString() : cds->fieldByName(u"DJbh").asString().trimmed();
+    if (shopNotice.isEmpty())
+        return;
+    OpenServerQuery(QStringLiteral("Select NoticeEnd from RoutePeihuoNotList where djbh='") + doubledQuotes(noticeId)
+                        + QStringLiteral("'"),
+                    QString(), *cds);
+    if (!cds->isEmpty() && cds->fieldByName(u"NoticeEnd").asString().trimmed() == u"1")
+        CallUpDateTableSTR(QStringLiteral("UPDATE peihuoStoNotList SET noticeEnd=1, executed=1, executer=")
+                               + quotedSql(ModuleUserName) + QStringLiteral(",") + QStringLiteral("executeTime=")
+                               + quotedSql(GetServerDate().toString(Qt::ISODate)) + QStringLiteral(" where djbh=")
+                               + quotedSql(shopNotice),
+                           QStringLiteral("0"));
+    kv::postMdiChildrenMessage(QStringLiteral("TPeihuoStoNotList"), kv::UserMessage + 1, 1, 1);
+}
+
+void TRouteConsignment::afterSave(const QString& number)
+{
+    const QString view = noticeView(number);
+    const QString noticeId = text(*CDS_main, "NoticeID").trimmed();
+    updateSource(noticeId, text(*CDS_main, "OrderID").trimmed(), view, SourceChange::Saved);
+    updateShopNotice(number, noticeId);
+}
+
+bool TRouteConsignment::deleteOnServer(const QString& number)
+{
+    m_deletedNotice = text(*CDS_main, "NoticeID").trimmed();
+    // The header goes only when its lines went.
+    const QString key = doubledQuotes(number);
+    return CallUpDateTableSTR(QStringLiteral("Delete RoutePeihuoListMX Where DJBH='") + key + QStringLiteral("'"),
+                              QStringLiteral("0"))
+           && CallUpDateTableSTR(QStringLiteral("Delete RoutePeihuoList Where DJBH='") + key + QStringLiteral("'"),
+                                 QStringLiteral("0"));
+}
+
+void TRouteConsignment::afterDelete(const QString& number, const QString& orderId)
+{
+    updateSource(m_deletedNotice, orderId, noticeView(number), SourceChange::Deleted);
+}
+
+void TRouteConsignment::BtnCancelClick()
+{
+    const QString number = currentNumber();
+    const auto clearFlag = qScopeGuard([this, number] {
+        if (!CDS_main->isEditing() && !number.isEmpty() && RouteNoticeComplete.trimmed() == number)
+            RouteNoticeComplete.clear();
+    });
+    TRouteFamily::BtnCancelClick();
+}
+
+void TRouteConsignment::doClose(kv::CloseAction& action)
+{
+    TRouteFamily::doClose(action);
+    const QString number = CDS_main->isActive() && !CDS_main->isEmpty() ? currentNumber() : QString();
+    if (!number.isEmpty() && RouteNoticeComplete.trimmed() == number)
+        RouteNoticeComplete.clear();
+}
+
+void TRouteConsignment::ToolButton1Click()
+{
+    runAction(ToolButton1, true, [this] {
+        if (!confirmed(QStringLiteral("当前正在进行单据发出操作，请确认是否继续！")))
+            return;
+        if (serverFlagSet(QStringLiteral("Send"))) {
+            refuse(ToolButton1, QStringLiteral("该单据已发出，操作取消！"));
+            return;
+        }
+        {
+            CDS_main->disableControls();
+            const auto unfreeze = qScopeGuard([this] { CDS_main->enableControls(); });
+            if (!runStateProcedure(QStringLiteral("send")))
+                fail(QStringLiteral("发出失败！"));
+            markState(QStringLiteral("Send"), QStringLiteral("Sender"), QStringLiteral("SendTime"));
+        }
+        CDS_mainAfterScroll();
+        const QString noticeId = text(*CDS_main, "NoticeID").trimmed();
+        if (!noticeId.isEmpty())
+            ReloadOpenNotices(noticeId);
+    });
+}
+
+void TRouteConsignment::markAccepted()
+{
+    markState(QStringLiteral("Acception"), QStringLiteral("Accepter"), QStringLiteral("AccTime"));
+    CDS_mainAfterScroll();
+}
+
+void TRouteConsignment::ToolButton3Click()
+{
+    runAction(ToolButton3, true, [this] {
+        const QString link = text(*CDS_main, "DJGL").trimmed();
+        if (!link.isEmpty() && link.left(2).toUpper() == u"TH") {
+            refuse(ToolButton3, QStringLiteral("此单据为调拨产生的配货单，如果要进行验收操作\r"
+                                               "请到商品调货管理界面进行操作！！！"));
+            return;
+        }
+        if (text(*CDS_main, "ifdiff").trimmed() == u"1") {
+            if (serverFlagSet(QStringLiteral("Acception"))) {
+                refuse(ToolButton3, QStringLiteral("该单据已验收，操作取消！"));
+                return;
+            }
+            if (!OpenPeihuoAcceptionList(this, *CDS_main, *CDS_delta, *BarCode, linesTable, QStringLiteral("1")))
+                return;
+            const QString sql = QStringLiteral("EXEC ST_ExecuteTodiffListExp '") + doubledQuotes(currentNumber())
+                                + QStringLiteral("',") + QStringLiteral("'QS','") + doubledQuotes(ModuleUserName)
+                                + QStringLiteral("','' ");
+            if (!CallUpDateTableSTR(sql, QStringLiteral("0")))
+                fail(QStringLiteral("验收失败！"));
+            markAccepted();
+            return;
+        }
+        if (!confirmed(QStringLiteral("当前正在进行单据验收操作，请确认是否继续！")))
+            return;
+        if (serverFlagSet(QStringLiteral("Acception"))) {
+            refuse(ToolButton3, QStringLiteral("该单据已验收，操作取消！"));
+            return;
+        }
+        {
+            CDS_main->disableControls();
+            const auto unfreeze = qScopeGuard([this] { CDS_main->enableControls(); });
+            if (!runStateProcedure(QStringLiteral("acception")))
+                fail(QStringLiteral("验收失败！"));
+            markState(QStringLiteral("Acception"), QStringLiteral("Accepter"), QStringLiteral("AccTime"));
+        }
+        CDS_mainAfterScroll();
+    });
+}
+
+void TRouteConsignment::ToolButton2Click()
+{
+    runAction(ToolButton2, true, [this] {
+        const QString noticeId = text(*CDS_main, "NoticeID").trimmed();
+        if (serverFlagSet(QStringLiteral("Send"))) {
+            refuse(ToolButton2, QStringLiteral("该单据已发出，操作取消！"));
+            return;
+        }
+        if (!confirmed(QStringLiteral("当前正在进行单据终止操作，请确认是否继续！")))
+            return;
+        if (serverFlagSet(QStringLiteral("Acception"))) {
+            refuse(ToolButton2, QStringLiteral("该单据已验收，操作取消！"));
+            return;
+        }
+        {
+            CDS_main->disableControls();
+            const auto unfreeze = qScopeGuard([this] { CDS_main->enableControls(); });
+            if (!runStateProcedure(QStringLiteral("stop")))
+                fail(QStringLiteral("终止失败！"));
+            markState(QStringLiteral("stop"), QStringLiteral("stoper"), QStringLiteral("stopTime"));
+        }
+        CDS_mainAfterScroll();
+        const QString link = text(*CDS_main, "DJGL").trimmed();
+        if (!link.isEmpty())
+            CallCheckMoveGoodsUNExcuted(link);
+        // The stop procedure recomputed the notice on the server.
+        if (!noticeId.isEmpty())
+            UpdateOpenNotices(*cds, noticeId, SourceChange::Stopped);
+    });
+}
+
+void TRouteConsignment::ToolButton5Click()
+{
+    if (CDS_main->isEditing() || !CDS_main->isActive() || CDS_main->isEmpty())
+        return;
+    runAction(ToolButton5, true, [this] {
+        TBoxUpSource source;
+        source.DJBH = currentNumber();
+        source.DM1 = text(*CDS_main, "DM1");
+        source.DM3 = text(*CDS_main, "DM3");
+        source.Send = text(*CDS_main, "Send");
+        source.FillSL = text(*CDS_main, "FillSL");
+        source.headerTable = kind().headerTable;
+        source.linesTable = linesTable;
+        source.lines = CDS_delta;
+        OpenWholeSaleBoxUpList(source);
+        CDS_mainAfterScroll();
+    });
+}
+
+void TRouteConsignment::ToolButton6Click()
+{
+    if (!CDS_main->isActive() || CDS_main->isEmpty())
+        return;
+    OpenAcceptByBox(this, currentNumber());
+}
 
 KV_REGISTER_CLASS(TRouteConsignment)

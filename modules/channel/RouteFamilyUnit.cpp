@@ -57,6 +57,13 @@ TRouteFamily::~TRouteFamily()
 
 bool TRouteFamily::isNotice() const { return kind().formName == u"RoutePeihuoNotList"; }
 
+bool TRouteFamily::isDelivery() const { return kind().formName == u"RouteConsignment"; }
+
+QStringList TRouteFamily::newHeaderFlags() const
+{
+    return {QStringLiteral("checked"), QStringLiteral("Executed"), QStringLiteral("stop")};
+}
+
 void TRouteFamily::initNewHeader()
 {
     const QDateTime today = dayOf(GetServerDate());
@@ -64,7 +71,7 @@ void TRouteFamily::initNewHeader()
     CDS_main->fieldByName(u"QDDM").setString(ModuleChannelCode);
     CDS_main->fieldByName(u"zdr").setString(ModuleUserName);
     CDS_main->fieldByName(u"ZDRQ").setDateTime(today);
-    for (const char* flag : {"checked", "Executed", "stop"})
+    for (const QString& flag : newHeaderFlags())
         CDS_main->fieldByName(flag).setString(QStringLiteral("0"));
     CDS_main->fieldByName(u"DM1").setString(QString());
     const QString storage = kv::mainWindow()->DefaultStorageCode.trimmed();
@@ -116,7 +123,8 @@ void TRouteFamily::RZ12ButtonClick()
     }
     TCustomerSel picker;
     picker.ExtraCondition = QStringLiteral(" AND QDDM='") + doubledQuotes(channel)
-                            + QStringLiteral("' AND SXDM in ('4','2') AND ISNULL(Stop,'1')<>'0' ");
+                            + QStringLiteral("' AND SXDM in ('4','2') AND ISNULL(Stop,'1')<>'0'")
+                            + (isDelivery() ? QString() : QStringLiteral(" "));
     if (picker.showModal() != kv::mrOk)
         return;
     CDS_main->fieldByName(u"QDDM").setString(picker.Temp->fieldByName(u"QDDM").asString());
@@ -139,7 +147,8 @@ void TRouteFamily::RZ13ButtonClick()
 
 void TRouteFamily::RZEd_DPButtonClick()
 {
-    if (isNotice() ? CDS_main->state() != kv::DataSetState::Insert : !CDS_main->isEditing())
+    const bool newOnly = isNotice() || isDelivery();
+    if (newOnly ? CDS_main->state() != kv::DataSetState::Insert : !CDS_main->isEditing())
         return;
     if (CDS_main->fieldByName(u"QDDM").asString().trimmed().isEmpty()) {
         kv::messageBox(QStringLiteral("请选择渠道！"), QString(), kv::MessageButtons::Ok, kv::MessageKind::Error);
@@ -153,7 +162,7 @@ void TRouteFamily::RZEd_DPButtonClick()
     TCustomerSel picker;
     picker.ExtraCondition =
         QStringLiteral(" AND SXDM in('3','7','8') AND SJJXS='") + doubledQuotes(agent)
-        + (isNotice() ? QStringLiteral("' AND ISNULL(Stop,'1')<>'0' ") : QStringLiteral("' AND ISNULL(Stop,'1')<>'0'"));
+        + (newOnly ? QStringLiteral("' AND ISNULL(Stop,'1')<>'0' ") : QStringLiteral("' AND ISNULL(Stop,'1')<>'0'"));
     if (picker.showModal() == kv::mrOk)
         CDS_main->fieldByName(u"DM3").setString(picker.Temp->fieldByName(u"CustomerID").asString());
 }
@@ -189,7 +198,9 @@ void TRouteFamily::CDS_deltaCalcFields()
 void TRouteFamily::btnSaveClick()
 {
     const bool notice = isNotice();
-    if (notice)
+    // The notice and the delivery run the base's save before the button goes off.
+    const bool baseFirst = notice || isDelivery();
+    if (baseFirst)
         TRouteBase::btnSaveClick();
     btnSave->setEnabled(false);
     if (GridHead_PageControl->count() > 0)
@@ -197,7 +208,9 @@ void TRouteFamily::btnSaveClick()
     const struct {
         const char* field;
         const char* message;
-    } required[] = {{"QDDM", "请选择渠道！"}, {"DM1", "请选择代理！"}, {"DM2", "请选择仓库！"}};
+    } required[] = {{"QDDM", "请选择渠道！"},
+                    {"DM1", isDelivery() ? "请选择代理" : "请选择代理！"},
+                    {"DM2", "请选择仓库！"}};
     for (const auto& r : required) {
         const QString value = CDS_main->fieldByName(r.field).asString();
         if ((notice ? value : value.trimmed()).isEmpty()) {
@@ -205,7 +218,7 @@ void TRouteFamily::btnSaveClick()
             return;
         }
     }
-    if (!notice)
+    if (!baseFirst)
         TRouteBase::btnSaveClick();
     if (!IsDateAfterMonthEnd(dayOf(CDS_main->fieldByName(u"DJRQ").asDateTime().date()))) {
         refuse(btnSave, QStringLiteral("单据日期不在当前会计月历之内,不能保存！！"), kv::MessageKind::Plain);

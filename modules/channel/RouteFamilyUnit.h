@@ -30,6 +30,9 @@ public:
 protected:
     // The notice's variants of the family steps.
     bool isNotice() const;
+    bool isDelivery() const;
+    // The state flags a new header writes "0".
+    virtual QStringList newHeaderFlags() const;
     // After the header and lines were saved and the lines reloaded.
     virtual void afterSave(const QString& number);
     // The live successor that blocks a stop: its query and message; empty query: none.

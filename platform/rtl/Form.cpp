@@ -8,6 +8,7 @@
 
 #include "kv/rtl/Application.h"
 #include "kv/rtl/DialogSeam.h"
+#include "kv/rtl/FormMessage.h"
 #include "kv/rtl/Guard.h"
 #include "kv/rtl/MdiHost.h"
 #include "kv/rtlcore/Exceptions.h"
@@ -183,8 +184,15 @@ void Form::doClose(CloseAction&) {}
 void Form::doActivate() {}
 void Form::doDeactivate() {}
 
+void Form::messageReceived(int, qintptr, qintptr) {}
+
 bool Form::event(QEvent* event)
 {
+    if (event->type() == FormMessageEvent::eventType()) {
+        const auto* message = static_cast<FormMessageEvent*>(event);
+        guard([&] { messageReceived(message->message(), message->wParam(), message->lParam()); });
+        return true;
+    }
     switch (event->type()) {
     case QEvent::WindowActivate:
         guard([&] { doActivate(); });

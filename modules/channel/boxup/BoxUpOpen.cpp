@@ -1,9 +1,6 @@
 #include "kv/boxup/BoxUpOpen.h"
 
-bool OpenWholeSaleBoxUpList(const TBoxUpSource& /*source*/)
-{
-    return false;
-}
+bool OpenWholeSaleBoxUpList(const TBoxUpSource& /*source*/) { return false; }
 
 bool OpenPeihuoAcceptionList(QWidget* /*owner*/, kv::DataSet& /*header*/, kv::DataSet& /*lines*/,
                              kv::DataSet& /*barcodeLayout*/, const QString& /*sourceLinesTable*/,

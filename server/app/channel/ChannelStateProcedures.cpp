@@ -52,8 +52,31 @@ QString literal(const QString& text)
     return QLatin1Char('\'') + QString(text).replace(QLatin1Char('\''), QLatin1String("''")) + QLatin1Char('\'');
 }
 
+// A stopped delivery no longer counts on its notice and request.
+void recomputeDeliveryAfterStop(sqlite3* db, const QString& number, const QString& person)
+{
+    appbase::Statement sources(db, "SELECT TRIM(IFNULL(NoticeID, '')), TRIM(IFNULL(OrderID, '')) FROM RoutePeihuoList "
+                                   "WHERE DJBH = ?1");
+    sources.bindText(1, number);
+    if (!sources.step() || sources.textColumn(0).isEmpty())
+        return;
+    const QString live = QStringLiteral("SELECT DJBH FROM RoutePeihuoList WHERE %1 = %2 AND IFNULL(Stop, '0') <> '1'");
+    const QString notice = literal(sources.textColumn(0));
+    const QString order = literal(sources.textColumn(1));
+    DeliveryChain chain;
+    chain.deliveryLines = QStringLiteral("RoutePeihuoListMX");
+    chain.notice = {QStringLiteral("RoutePeihuoNotListMX"), QStringLiteral("RoutePeihuoNotList"),
+                    live.arg(QStringLiteral("NoticeID"), notice), QStringLiteral("SELECT %1").arg(notice)};
+    if (!sources.textColumn(1).isEmpty())
+        chain.request = {QStringLiteral("RoutePeihuoAppListMX"), QStringLiteral("RoutePeihuoAppList"),
+                         live.arg(QStringLiteral("OrderID"), order), QStringLiteral("SELECT %1").arg(order)};
+    recomputeDeliverySources(db, chain, person);
+}
+
 void recomputeAfterStop(sqlite3* db, const char* header, const QString& number, const QString& person)
 {
+    if (qstrcmp(header, "RoutePeihuoList") == 0)
+        recomputeDeliveryAfterStop(db, number, person);
     for (const NoticeSource& n : kNoticeSources) {
         if (qstrcmp(n.header, header) != 0)
             continue;
@@ -82,7 +105,7 @@ void recomputeAfterStop(sqlite3* db, const char* header, const QString& number, 
 // operator and the server date on the channel document (QD, QT, QS, QA, QN, QR; the notice's
 // "Checked" is its re-check). Declines (changing nothing) a number it does not know, a flag already
 // set, a stopped document, a stop of a sent delivery or return and an acceptance of an unsent one. A
-// notice's stop recomputes its request or application.
+// notice's stop recomputes its request or application, a delivery's its notice and request.
 void routePeihuoToSDPeiHuo(tsql::ProcedureCall& call)
 {
     sqlite3* db = call.session.db();

@@ -40,8 +40,12 @@ QString translatedQuery(const QString& tsqlText)
 // UpdateOrderNoticeAmount(view, successor "lines/header", source "lines/header", condition over the
 // successor headers, operator, condition over the source lines, unused, mode). Mode "1": a notice
 // chain (requests from their notices).
+kv::RemoteValue updateDeliverySources(appsrv::MethodCall& call);
+
 kv::RemoteValue updateOrderNoticeAmount(appsrv::MethodCall& call)
 {
+    if (call.text(7).trimmed() == QLatin1String("0"))
+        return updateDeliverySources(call);
     if (call.text(7).trimmed() != QLatin1String("1"))
         throw kv::Exception(QStringLiteral("UpdateOrderNoticeAmount: no mode %1").arg(call.text(7)));
     const auto [successorLines, successorHeader] = tablePair(call.db, call.text(1));
@@ -52,6 +56,40 @@ kv::RemoteValue updateOrderNoticeAmount(appsrv::MethodCall& call)
     chain.sources = translatedQuery(QStringLiteral("SELECT DJBH FROM %1 WHERE 1=1 %2").arg(sourceLines, call.text(5)));
     appbase::WriteTransaction transaction(call.db);
     recomputeSource(call.db, chain, call.text(4).trimmed());
+    transaction.commit();
+    return kv::RemoteValue::fromBool(true);
+}
+
+// Mode "0": a delivery chain (view "vw_<delivery header>/<finish>", notice "lines/header", request
+// "lines/header", the request's deliveries, the notice's deliveries "/" operator, the request lines,
+// the notice lines). "/1" finishes the notice whatever its lines.
+kv::RemoteValue updateDeliverySources(appsrv::MethodCall& call)
+{
+    const QString view = call.text(0).trimmed();
+    const qsizetype slash = view.lastIndexOf(QLatin1Char('/'));
+    QString successor = (slash < 0 ? view : view.left(slash)).trimmed();
+    if (successor.startsWith(QLatin1String("vw_"), Qt::CaseInsensitive))
+        successor = successor.mid(3);
+    const auto [successorLines, successorHeader] = tablePair(call.db, successor + QStringLiteral("MX/") + successor);
+    const auto [noticeLines, noticeHeader] = tablePair(call.db, call.text(1));
+    const auto [requestLines, requestHeader] = tablePair(call.db, call.text(2));
+    const QString noticeText = call.text(4);
+    const qsizetype personAt = noticeText.lastIndexOf(QLatin1Char('/'));
+    const QString person = personAt < 0 ? QString() : noticeText.mid(personAt + 1).trimmed();
+    const auto deliveries = [&](const QString& where) {
+        return translatedQuery(QStringLiteral("SELECT DJBH FROM %1 WHERE %2").arg(successorHeader, where));
+    };
+    const auto sources = [&](const QString& lines, const QString& where) {
+        return translatedQuery(QStringLiteral("SELECT DJBH FROM %1 WHERE 1=1 %2").arg(lines, where));
+    };
+    DeliveryChain chain;
+    chain.deliveryLines = successorLines;
+    chain.notice = {noticeLines, noticeHeader, deliveries(personAt < 0 ? noticeText : noticeText.left(personAt)),
+                    sources(noticeLines, call.text(6))};
+    chain.request = {requestLines, requestHeader, deliveries(call.text(3)), sources(requestLines, call.text(5))};
+    chain.finish = slash >= 0 && view.mid(slash + 1).trimmed() == QLatin1String("1");
+    appbase::WriteTransaction transaction(call.db);
+    recomputeDeliverySources(call.db, chain, person);
     transaction.commit();
     return kv::RemoteValue::fromBool(true);
 }
@@ -84,6 +122,40 @@ void recomputeSource(sqlite3* db, const SourceChain& chain, const QString& perso
                            "ExecuteTime = CASE WHEN NOT %2 THEN NULL WHEN %3 THEN h.ExecuteTime "
                            "ELSE date('now', 'localtime') || ' 00:00:00' END WHERE h.DJBH IN (%4)")
                 .arg(header, covered, already, chain.sources)
+                .toUtf8()
+                .toStdString());
+    update.bindText(1, person);
+    update.execute();
+}
+
+void recomputeDeliverySources(sqlite3* db, const DeliveryChain& chain, const QString& person)
+{
+    const QString delivered = quoteName(chain.deliveryLines);
+    for (const DeliverySource* source : {&chain.notice, &chain.request}) {
+        if (source->lines.isEmpty())
+            continue;
+        appbase::executeSql(
+            db, QStringLiteral("UPDATE %1 AS t SET SL3 = IFNULL((SELECT SUM(s.SL) FROM %2 s WHERE s.DJBH IN (%3) "
+                               "AND s.ProductID = t.ProductID AND IFNULL(s.SpProperty1, '') = IFNULL(t.SpProperty1, "
+                               "'') COLLATE KV AND IFNULL(s.SpProperty2, '') = IFNULL(t.SpProperty2, '') COLLATE KV), "
+                               "0) WHERE t.DJBH IN (%4)")
+                    .arg(quoteName(source->lines), delivered, source->deliveries, source->sources)
+                    .toUtf8()
+                    .toStdString());
+    }
+    // The notice is finished when every line is delivered, or when the client says so.
+    const QString finished =
+        QStringLiteral("(%1 OR (EXISTS (SELECT 1 FROM %2 l WHERE l.DJBH = h.DJBH) AND NOT EXISTS (SELECT 1 FROM %2 "
+                       "l WHERE l.DJBH = h.DJBH AND IFNULL(l.SL3, 0) < IFNULL(l.SL, 0))))")
+            .arg(chain.finish ? QStringLiteral("1") : QStringLiteral("0"), quoteName(chain.notice.lines));
+    const QString already = QStringLiteral("IFNULL(h.NoticeEnd, '0') = '1'");
+    appbase::Statement update(
+        db, QStringLiteral("UPDATE %1 AS h SET NoticeEnd = CASE WHEN %2 THEN '1' ELSE '0' END, "
+                           "Executed = CASE WHEN %2 THEN '1' ELSE '0' END, "
+                           "Executer = CASE WHEN NOT %2 THEN NULL WHEN %3 THEN h.Executer ELSE ?1 END, "
+                           "ExecuteTime = CASE WHEN NOT %2 THEN NULL WHEN %3 THEN h.ExecuteTime "
+                           "ELSE date('now', 'localtime') || ' 00:00:00' END WHERE h.DJBH IN (%4)")
+                .arg(quoteName(chain.notice.header), finished, already, chain.notice.sources)
                 .toUtf8()
                 .toStdString());
     update.bindText(1, person);

@@ -21,4 +21,24 @@ struct SourceChain {
 // source's Executed "1" (with person and today) when every line is covered, else "0" (cleared).
 void recomputeSource(sqlite3* db, const SourceChain& chain, const QString& person);
 
+// A source of deliveries (a notice or its request): its line and header tables, the live deliveries
+// made from it and the source documents to recompute (two SELECTs of DJBH).
+struct DeliverySource {
+    QString lines;
+    QString header;
+    QString deliveries;
+    QString sources;
+};
+struct DeliveryChain {
+    QString deliveryLines;
+    DeliverySource notice;
+    DeliverySource request; // lines empty: none
+    bool finish = false;
+};
+
+// The sources' lines' SL3 := the summed SL of their live deliveries' lines of the same variant; the
+// notice's NoticeEnd and Executed "1" (with person and today) when every line is delivered or finish
+// is set, else "0" (cleared).
+void recomputeDeliverySources(sqlite3* db, const DeliveryChain& chain, const QString& person);
+
 } // namespace appchannel

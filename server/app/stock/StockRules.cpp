@@ -15,6 +15,10 @@ namespace {
 const std::vector<StockRule> kRules = {
     {"StorageAdjList_IN", "库存调整", 13, "StorageAdjList", "StorageAdjListMX", "Checked", "Checker", "CheckTime",
      StockEvent::One, "DM2", nullptr, 1, nullptr, nullptr},
+    {"RoutePeiHuoList_Out", "渠道配货出库", 4, "RoutePeihuoList", "RoutePeihuoListMX", "Send", "Sender", "SendTime",
+     StockEvent::Out, "DM2", "DM1", -1, nullptr, nullptr},
+    {"RoutePeiHuoList_IN", "渠道配货入库", 3, "RoutePeihuoList", "RoutePeihuoListMX", "Acception", "Accepter",
+     "AccTime", StockEvent::In, "DM1", "DM2", 1, nullptr, "RoutePeiHuoList_Out"},
 };
 
 QString lit(const char* text) { return QStringLiteral("'%1'").arg(QString::fromUtf8(text)); }

@@ -78,6 +78,8 @@ protected:
     virtual void doClose(CloseAction& action);
     virtual void doActivate();
     virtual void doDeactivate();
+    // A posted window message (kv::postFormMessage); nothing by default.
+    virtual void messageReceived(int message, qintptr wParam, qintptr lParam);
 
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
