@@ -152,12 +152,7 @@ void TRouteConsignment::afterSave(const QString& number)
 bool TRouteConsignment::deleteOnServer(const QString& number)
 {
     m_deletedNotice = text(*CDS_main, "NoticeID").trimmed();
-    // The header goes only when its lines went.
-    const QString key = doubledQuotes(number);
-    return CallUpDateTableSTR(QStringLiteral("Delete RoutePeihuoListMX Where DJBH='") + key + QStringLiteral("'"),
-                              QStringLiteral("0"))
-           && CallUpDateTableSTR(QStringLiteral("Delete RoutePeihuoList Where DJBH='") + key + QStringLiteral("'"),
-                                 QStringLiteral("0"));
+    return TRouteFamily::deleteOnServer(number);
 }
 
 void TRouteConsignment::afterDelete(const QString& number, const QString& orderId)

@@ -22,6 +22,14 @@ using namespace franchisertest;
 
 class FranchiserTest : public FranchiserTestBase {};
 
+// A comma-separated list in sorted order.
+QString sortedList(const QString& list)
+{
+    QStringList items = list.split(u',');
+    items.sort();
+    return items.join(u',');
+}
+
 TEST_F(FranchiserTest, TheKindTreesFilterTheListByArea)
 {
     serverRun(QStringLiteral("INSERT INTO CustomerList (CustomerID, CustomerName, SXDM, QDDM, SJJXS, QYDM) VALUES "
@@ -59,19 +67,20 @@ TEST_F(FranchiserTest, TheKindTreesFilterTheListByArea)
         SCOPED_TRACE(c.node);
         showKind(form, c.tab);
         selectNode(form, c.tab, QString::fromUtf8(c.node));
-        EXPECT_EQ(gridColumn(form, u"DBGridEh1", QStringLiteral("CustomerID")),
+        // A node's query has no order: the server's own order, compared as a set.
+        EXPECT_EQ(sortedList(gridColumn(form, u"DBGridEh1", QStringLiteral("CustomerID"))),
                   customers(QString::fromUtf8(c.customers)));
     }
     // The current customer's (A01's) warehouses; each customer's receiving warehouse by name.
     showKind(form, 3);
     selectNode(form, 3, QStringLiteral("T1"));
     EXPECT_EQ(gridColumn(form, u"DBGridEh2", QStringLiteral("StorageID")), QStringLiteral("CK03"));
-    EXPECT_EQ(gridColumn(form, u"DBGridEh1", QStringLiteral("DefStockMC")),
-              serverColumn(QStringLiteral("select coalesce(S.StorageName, '') from CustomerList C left join "
-                                          "StorageList S on S.StorageID = C.DefStock where C.CustomerID in (select "
-                                          "CustomerID from CustomerList where ")
-                           + QString::fromUtf8(underT1) + QStringLiteral(") order by C.CustomerID")));
-    EXPECT_TRUE(gridColumn(form, u"DBGridEh1", QStringLiteral("DefStockMC")).startsWith(QStringLiteral("杭州代理仓")));
+    EXPECT_EQ(sortedList(gridColumn(form, u"DBGridEh1", QStringLiteral("DefStockMC"))),
+              sortedList(serverColumn(QStringLiteral("select coalesce(S.StorageName, '') from CustomerList C left join "
+                                                     "StorageList S on S.StorageID = C.DefStock where C.CustomerID in "
+                                                     "(select CustomerID from CustomerList where ")
+                                      + QString::fromUtf8(underT1) + QStringLiteral(")"))));
+    EXPECT_TRUE(gridColumn(form, u"DBGridEh1", QStringLiteral("DefStockMC")).contains(QStringLiteral("杭州代理仓")));
 }
 
 TEST_F(FranchiserTest, ANewAgentWithoutWarehousesGetsItsReceivingWarehouseAndPriceRows)

@@ -227,9 +227,9 @@ TEST_F(ChannelDelivery, OnlyTheFlaggedDeliveryFinishesTheNotice)
     EXPECT_TRUE(form->property("noticeComplete").toString().isEmpty());
 }
 
-// Delete: the lines first, then the header, each its own text; the notice's SL3 goes back and the
-// open notice form shows it unfinished.
-TEST_F(ChannelDelivery, DeleteTakesTheLinesThenTheHeaderAndReopensTheNotice)
+// Delete: lines and header in one text (both or neither); the notice's SL3 goes back and the open notice
+// form shows it unfinished.
+TEST_F(ChannelDelivery, DeleteTakesLinesAndHeaderAndReopensTheNotice)
 {
     auto started = startSession();
     kvtest::ClientSession& session = *started;
@@ -245,10 +245,9 @@ TEST_F(ChannelDelivery, DeleteTakesTheLinesThenTheHeaderAndReopensTheNotice)
     session.dialogs().answer(kv::mrYes, s("将被删除"));
     button(form, u"btnDelete")->click();
     const QStringList texts = calls(session.server(), "UpDateTableSTR");
-    ASSERT_GE(texts.size(), 2);
-    EXPECT_EQ(texts.mid(texts.size() - 2),
-              (QStringList{QStringLiteral("Delete RoutePeihuoListMX Where DJBH='QSA093001'|0"),
-                           QStringLiteral("Delete RoutePeihuoList Where DJBH='QSA093001'|0")}));
+    ASSERT_FALSE(texts.isEmpty());
+    EXPECT_EQ(texts.last(), QStringLiteral("Delete RoutePeihuoListMX Where DJBH='QSA093001' Delete RoutePeihuoList "
+                                           "Where DJBH='QSA093001'|0"));
     EXPECT_TRUE(one(session, QStringLiteral("select DJBH from RoutePeihuoList where DJBH = 'QSA093001'")).isEmpty());
     EXPECT_EQ(calls(session.server(), "UpdateOrderNoticeAmount"),
               QStringList{recomputation("0", QStringLiteral("QTA093001"), QStringLiteral("QDA093001"), user)});

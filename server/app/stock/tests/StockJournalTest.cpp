@@ -194,11 +194,14 @@ TEST(StockRepair, TheRebuildOfAKindChangesACorrectJournalInNothingAndMendsADamag
     // One row per booked line of the checked adjustments, and a reversal per line of a stopped one.
     const QString lines = QStringLiteral("select count(*) from StorageAdjListMX l join StorageAdjList h on h.DJBH = "
                                          "l.DJBH where h.Checked = '1' and l.SL <> 0");
-    ASSERT_EQ(journalBefore.size(), rows(*c, lines).value(0).toInt()
-                                        + rows(*c, lines + QStringLiteral(" and h.Stop = '1'")).value(0).toInt());
+    const int adjustmentRows =
+        rows(*c, QStringLiteral("select count(*) from CKJXCMX where BillTable = 'StorageAdjList'")).value(0).toInt();
+    ASSERT_EQ(adjustmentRows, rows(*c, lines).value(0).toInt()
+                                  + rows(*c, lines + QStringLiteral(" and h.Stop = '1'")).value(0).toInt());
     const QString repair = QStringLiteral("exec ST_CKJXCMXTOTABLE '%1','%2','%3','1'");
     // Every kind of the repair window runs; the ones without documents yet rebuild nothing.
-    for (const char* kind : {"PurChaseStolist_IN", "StorageAdjList_IN", "VA_PeihuoRetFinAdj_In"})
+    for (const char* kind : {"PurChaseStolist_IN", "StorageAdjList_IN", "RoutePeiHuoList_Out", "RoutePeiHuoList_IN",
+                             "VA_PeihuoRetFinAdj_In"})
         ASSERT_TRUE(
             run(*c, repair.arg(QStringLiteral("2026-01-01"), QStringLiteral("2026-12-31"), QString::fromLatin1(kind))))
             << kind;
