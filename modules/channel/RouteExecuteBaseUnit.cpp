@@ -103,10 +103,19 @@ TRouteExecuteBase::TRouteExecuteBase(const QString& name, const QString& caption
 
 TRouteExecuteBase::~TRouteExecuteBase() = default;
 
-void TRouteExecuteBase::loadList(const QString& sql, const QString& skipped)
+void TRouteExecuteBase::loadList(const QString& quantities, const QString& done, const QString& skipped)
 {
     cds->close();
-    OpenServerQuery(sql, QString(), *cds);
+    OpenServerQuery(QStringLiteral(" select '0' zt,A.ProductID,B.ProductName,A.BusinessWayID,") + quantities
+                        + QStringLiteral("  A.SpProperty1,C.GGMC GG1MC,A.SpProperty2,D.GGMC GG2MC,  "
+                                         "A.ZK,A.SPXH,A.DJ,A.BZJ,A.Remark,A.DFJ,A.DFJE,A.DFBZJE,A.DFBZJ,A.DFZK  from ")
+                        + SourceLinesTable + QStringLiteral(" A")
+                        + QStringLiteral(" left join splist B on A.ProductID=B.ProductID ")
+                        + QStringLiteral(" left join Guige1 C on A.SpProperty1=C.GGDM ")
+                        + QStringLiteral(" left join Guige2 D on A.SpProperty2=D.GGDM ")
+                        + QStringLiteral(" where A.djbh='") + doubledQuotes(SourceNumber)
+                        + QStringLiteral("' and IsNull(A.SL,0)>IsNull(A.") + done + QStringLiteral(",0)"),
+                    QString(), *cds);
     dx_main->close();
     dx_main->setFiltered(false);
     dx_main->clearFields();

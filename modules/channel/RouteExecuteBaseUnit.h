@@ -68,8 +68,9 @@ protected:
     QHBoxLayout* topBar = nullptr;    // caption, code edit, 定位, then room for more
     QHBoxLayout* bottomBar = nullptr; // 全部, stretch, method, 确定, 退出
 
-    // The list from the source's open lines (sql), all fields but skipped, then addListFields().
-    void loadList(const QString& sql, const QString& skipped);
+    // The list from the source's lines whose SL is above the done column: the query's SL..SL3 part is
+    // quantities; all fields but skipped, then addListFields().
+    void loadList(const QString& quantities, const QString& done, const QString& skipped);
     virtual void addListFields() = 0;
     // The prepared sets, opened empty with the target's line layout by openPrepared().
     virtual QList<kv::DataSet*> preparedSets() const;

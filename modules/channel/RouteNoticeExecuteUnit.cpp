@@ -47,15 +47,7 @@ TRouteNoticeExecute::~TRouteNoticeExecute() = default;
 
 void TRouteNoticeExecute::Prepare()
 {
-    loadList(QStringLiteral(" select '0' zt,A.ProductID,B.ProductName,A.BusinessWayID,A.SL,A.SL1,A.SL2,  A.SL3,  "
-                            "A.SpProperty1,C.GGMC GG1MC,A.SpProperty2,D.GGMC GG2MC,  "
-                            "A.ZK,A.SPXH,A.DJ,A.BZJ,A.Remark,A.DFJ,A.DFJE,A.DFBZJE,A.DFBZJ,A.DFZK  from ")
-                 + SourceLinesTable + QStringLiteral(" A")
-                 + QStringLiteral(" left join splist B on A.ProductID=B.ProductID ")
-                 + QStringLiteral(" left join Guige1 C on A.SpProperty1=C.GGDM ")
-                 + QStringLiteral(" left join Guige2 D on A.SpProperty2=D.GGDM ") + QStringLiteral(" where A.djbh='")
-                 + doubledQuotes(SourceNumber) + QStringLiteral("' and IsNull(A.SL,0)>IsNull(A.SL3,0)"),
-             QString());
+    loadList(QStringLiteral("A.SL,A.SL1,A.SL2,  A.SL3,"), QStringLiteral("SL3"), QString());
     openPrepared();
     drawnKey = (Mode == 1 ? QStringLiteral("QS") : QStringLiteral("QR")) + HandOver.DM1;
     NewNumber = CallGetOutNumber(drawnKey);

@@ -69,15 +69,7 @@ TRouteOrderExecute::~TRouteOrderExecute() = default;
 void TRouteOrderExecute::Prepare()
 {
     // The list's sl3 is its own calculated open quantity, not the line's SL3.
-    loadList(QStringLiteral(" select '0' zt,A.ProductID,B.ProductName,A.BusinessWayID,A.SL,A.SL1,A.SL2,A.SL3,  "
-                            "A.SpProperty1,C.GGMC GG1MC,A.SpProperty2,D.GGMC GG2MC,  "
-                            "A.ZK,A.SPXH,A.DJ,A.BZJ,A.Remark,A.DFJ,A.DFJE,A.DFBZJE,A.DFBZJ,A.DFZK  from ")
-                 + SourceLinesTable + QStringLiteral(" A")
-                 + QStringLiteral(" left join splist B on A.ProductID=B.ProductID ")
-                 + QStringLiteral(" left join Guige1 C on A.SpProperty1=C.GGDM ")
-                 + QStringLiteral(" left join Guige2 D on A.SpProperty2=D.GGDM ") + QStringLiteral(" where A.djbh='")
-                 + doubledQuotes(SourceNumber) + QStringLiteral("' and IsNull(A.SL,0)>IsNull(A.SL1,0)"),
-             QStringLiteral("SL3"));
+    loadList(QStringLiteral("A.SL,A.SL1,A.SL2,A.SL3,"), QStringLiteral("SL1"), QStringLiteral("SL3"));
     openPrepared();
 
     cxComboBox1->clear();
