@@ -4,6 +4,7 @@
 
 TRouteHandOver RouteHandOver;
 QString RouteNoticeComplete;
+QString RouteRetNoticeComplete;
 
 void WriteRouteHandOver(kv::DataSet& header, const QString& sourceView, bool withOrder)
 {

@@ -26,6 +26,8 @@ extern TRouteHandOver RouteHandOver;
 // "通知完成" ticked; empty when none. Only that delivery's save or delete reads and clears it; its
 // cancel or the closing of its form clears it.
 extern QString RouteNoticeComplete;
+// The same for the return the dialog made.
+extern QString RouteRetNoticeComplete;
 
 // The hand-over values from a source header, with the source-kind view; the OrderID only when
 // withOrder (a notice's).

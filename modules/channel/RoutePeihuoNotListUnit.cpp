@@ -12,6 +12,7 @@
 #include "kv/rtlcore/ClassRegistry.h"
 #include "kv/rtlcore/Exceptions.h"
 
+#include "RouteNoticeExecuteUnit.h"
 #include "RouteOpenRequests.h"
 
 namespace {
@@ -108,6 +109,7 @@ void TRoutePeihuoNotList::ToolButton3Click()
             writeHandOver(QStringLiteral("vw_RoutePeihuoNotList"));
             if (!countExecution())
                 throw kv::Exception(QStringLiteral("spare9"));
+            OpenNoticeExecute(*this, 1);
         } catch (const kv::EAbort&) {
             throw;
         } catch (...) {

@@ -1,6 +1,11 @@
 #include "RoutePeihuoRetNotListUnit.h"
 
+#include <QToolButton>
+
+#include "kv/rtl/Guard.h"
 #include "kv/rtlcore/ClassRegistry.h"
+
+#include "RouteNoticeExecuteUnit.h"
 
 namespace {
 
@@ -36,6 +41,15 @@ TRouteFormKind formKind()
 
 } // namespace
 
-TRoutePeihuoRetNotList::TRoutePeihuoRetNotList() : TRouteBase(formKind()) {}
+TRoutePeihuoRetNotList::TRoutePeihuoRetNotList() : TRouteBase(formKind())
+{
+    kv::connect(ToolButton3, &QToolButton::clicked, this, [this] { ToolButton3Click(); });
+}
+
+// The notice execution dialog on this return notice, not waiting.
+void TRoutePeihuoRetNotList::ToolButton3Click()
+{
+    runAction(ToolButton3, true, [this] { OpenNoticeExecute(*this, 2); });
+}
 
 KV_REGISTER_CLASS(TRoutePeihuoRetNotList)

@@ -7,4 +7,6 @@ class TRoutePeihuoRetNotList : public TRouteBase {
     Q_OBJECT
 public:
     TRoutePeihuoRetNotList();
+
+    void ToolButton3Click(); // execute
 };
