@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 
 #include "kv/data/DataSet.h"
@@ -183,32 +184,64 @@ void TOrderExecute::FormShow()
 void TOrderExecute::dx_mainCalcFields(kv::DataSet& set)
 {
     const auto whole = [&set](const char16_t* name) {
-        const QString text = set.fieldByName(name).asString().trimmed();
-        return text.isEmpty() ? 0 : qint64(text.toDouble());
+        const kv::Field f = set.fieldByName(name);
+        return f.isNull() ? 0 : qint64(f.asFloat());
     };
     set.fieldByName(u"sl3").setInteger(int(whole(u"sl") - whole(u"sl1")));
 }
 
-// The candidate line of the current row: with its open quantity or with zero quantities.
-void TOrderExecute::appendLine(kv::DataSet& target, bool withQuantity)
+// The candidate lines of the list's rows (physical rows of its record set), appended to the set:
+// with their open quantities or with zero quantities. A value that cannot be written leaves its
+// column empty.
+void TOrderExecute::appendLines(kv::DataSet& target, const std::vector<int>& sourceRows, bool withQuantity)
 {
-    kv::DataSet& row = *dx_main;
-    target.append();
-    target.fieldByName(u"DJBH").setString(NewNumber);
-    tryColumn([&] { target.fieldByName(u"SPXH").setInteger(row.fieldByName(u"SPXH").asInteger()); });
-    for (const char* name : {"ProductID", "SpProperty1", "SpProperty2"})
-        target.fieldByName(name).setValue(row.fieldByName(name).value());
-    const int quantity = withQuantity ? row.fieldByName(u"sl3").asInteger() : 0;
-    tryColumn([&] { target.fieldByName(u"SL").setInteger(quantity); });
-    target.fieldByName(u"SL1").setInteger(0);
-    target.fieldByName(u"SL2").setInteger(0);
-    tryColumn([&] { target.fieldByName(u"BZJ").setFloat(row.fieldByName(u"bzj").asFloat()); });
-    tryColumn([&] { target.fieldByName(u"DJ").setFloat(row.fieldByName(u"dj").asFloat()); });
-    tryColumn([&] { target.fieldByName(u"ZK").setFloat(row.fieldByName(u"zk").asFloat()); });
-    tryColumn([&] { target.fieldByName(u"JE").setFloat(quantity * row.fieldByName(u"dj").asFloat()); });
-    tryColumn([&] { target.fieldByName(u"BZJE").setFloat(quantity * row.fieldByName(u"bzj").asFloat()); });
-    target.fieldByName(u"Remark").setValue(row.fieldByName(u"Remark").value());
-    target.post();
+    const std::shared_ptr<kv::RecordSet> from = dx_main->recordSet();
+    const std::shared_ptr<kv::RecordSet> to = target.recordSet();
+    const auto in = [&from](const char16_t* name) { return from->indexOf(name); };
+    const auto out = [&to](const char16_t* name) { return to->indexOf(name); };
+    const int sl = in(u"sl"), sl1 = in(u"sl1"), dj = in(u"dj"), bzj = in(u"bzj");
+    const struct {
+        int to;
+        int from;
+    } copied[] = {{out(u"SPXH"), in(u"SPXH")},
+                  {out(u"ProductID"), in(u"ProductID")},
+                  {out(u"SpProperty1"), in(u"SpProperty1")},
+                  {out(u"SpProperty2"), in(u"SpProperty2")},
+                  {out(u"BZJ"), bzj},
+                  {out(u"DJ"), dj},
+                  {out(u"ZK"), in(u"zk")},
+                  {out(u"Remark"), in(u"Remark")}};
+    const int number = out(u"DJBH"), quantity = out(u"SL"), amount = out(u"JE"), standard = out(u"BZJE");
+    const auto write = [&to](int row, int col, const auto& set) {
+        if (col < 0)
+            return;
+        try {
+            set(row, col);
+        } catch (const std::exception&) {
+            to->setNull(row, col);
+        }
+    };
+    to->reserveRows(to->rowCount() + int(sourceRows.size()));
+    for (const int r : sourceRows) {
+        const int row = to->appendRow(kv::RowStatus::Inserted);
+        write(row, number, [&](int x, int c) { to->setText(x, c, NewNumber); });
+        for (const auto& [toCol, fromCol] : copied)
+            if (fromCol >= 0)
+                write(row, toCol, [&](int x, int c) { to->setValue(x, c, from->valueAt(r, fromCol)); });
+        const qint64 open = withQuantity ? openQuantity(*from, r, sl, sl1) : 0;
+        write(row, quantity, [&](int x, int c) { to->setDouble(x, c, double(open)); });
+        for (const char16_t* zero : {u"SL1", u"SL2"})
+            write(row, out(zero), [&](int x, int c) { to->setDouble(x, c, 0); });
+        write(row, amount, [&](int x, int c) { to->setDouble(x, c, double(open) * from->doubleAt(r, dj)); });
+        write(row, standard, [&](int x, int c) { to->setDouble(x, c, double(open) * from->doubleAt(r, bzj)); });
+    }
+    target.refresh();
+}
+
+qint64 TOrderExecute::openQuantity(const kv::RecordSet& rows, int row, int sl, int sl1)
+{
+    const auto whole = [&](int col) { return rows.isNull(row, col) ? 0 : qint64(rows.doubleAt(row, col)); };
+    return whole(sl) - whole(sl1);
 }
 
 void TOrderExecute::DBGridEh1DblClick()
@@ -222,10 +255,11 @@ void TOrderExecute::DBGridEh1DblClick()
     if (zt.asString() != u"1") {
         zt.setString(QStringLiteral("1"));
         dx_main->post();
+        const std::vector<int> row{dx_main->recordSet()->rowOfId(dx_main->bookmark().rowId)};
         if (!TempCDS1->locate(VariantKeys, variant))
-            appendLine(*TempCDS1, true);
+            appendLines(*TempCDS1, row, true);
         if (!TempCDS2->locate(VariantKeys, variant))
-            appendLine(*TempCDS2, false);
+            appendLines(*TempCDS2, row, false);
     } else {
         zt.setString(QStringLiteral("0"));
         dx_main->post();
@@ -242,23 +276,27 @@ void TOrderExecute::cxCheckBox1Click()
     const bool on = cxCheckBox1->isChecked();
     for (kv::DataSet* set : {TempCDS1, TempCDS2})
         set->emptyDataSet();
+    dx_main->checkBrowseMode();
     dx_main->disableControls();
-    try {
-        for (dx_main->first(); !dx_main->eof(); dx_main->next()) {
-            dx_main->edit();
-            dx_main->fieldByName(u"zt").setString(on ? QStringLiteral("1") : QStringLiteral("0"));
-            dx_main->post();
-            if (on) {
-                appendLine(*TempCDS1, true);
-                appendLine(*TempCDS2, false);
-            }
-        }
-    } catch (...) {
+    const auto resume = qScopeGuard([this] {
+        dx_main->refresh();
+        dx_main->first();
         dx_main->enableControls();
-        throw;
+    });
+    // Every row of the list in its order, marked or unmarked in its record set.
+    const std::shared_ptr<kv::RecordSet> rows = dx_main->recordSet();
+    const int zt = rows->indexOf(u"zt");
+    std::vector<int> listed;
+    listed.reserve(size_t(dx_main->recordCount()));
+    for (int r = 0, n = dx_main->recordCount(); r < n; ++r) {
+        const int row = rows->rowOfId(dx_main->bookmarkAt(r).rowId);
+        rows->setText(row, zt, on ? QStringLiteral("1") : QStringLiteral("0"));
+        listed.push_back(row);
     }
-    dx_main->first();
-    dx_main->enableControls();
+    if (on) {
+        appendLines(*TempCDS1, listed, true);
+        appendLines(*TempCDS2, listed, false);
+    }
 }
 
 void TOrderExecute::RzBitBtn3Click()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include <QString>
 
 #include "kv/rtl/Form.h"
@@ -14,6 +16,7 @@ class QPushButton;
 namespace kv {
 class DataGrid;
 class DataSet;
+class RecordSet;
 } // namespace kv
 
 // "订单执行": the open lines of a checked purchase order (mode 1) or return application (other modes),
@@ -63,7 +66,9 @@ private:
     bool m_loaded = false;
 
     void dx_mainCalcFields(kv::DataSet& set);
-    void appendLine(kv::DataSet& target, bool withQuantity);
+    void appendLines(kv::DataSet& target, const std::vector<int>& sourceRows, bool withQuantity);
+    // sl - sl1 of a row, each taken as a whole number, NULL as 0.
+    static qint64 openQuantity(const kv::RecordSet& rows, int row, int sl, int sl1);
     void makeTarget();
 };
 

@@ -509,6 +509,11 @@ void TPurchaseRetBase::btnrefreshClick()
 void TPurchaseRetBase::CDS_mainAfterScroll()
 {
     const int load = ++m_linesLoad;
+    // A new header without a number has no lines on the server.
+    if (CDS_main->state() == kv::DataSetState::Insert && currentNumber().isEmpty() && CDS_delta->isActive()) {
+        CDS_delta->emptyDataSet();
+        return;
+    }
     ShowWaitMessage(QStringLiteral("等待"));
     try {
         const QString sql = m_params.linesQuery + quotedSql(currentNumber());
