@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,6 +17,7 @@
 #include "kv/rtltest/DialogScript.h"
 #include "kv/shell/kvMain.h"
 #include "kv/testsupport/CallLog.h"
+#include "kv/testsupport/DatabaseFile.h"
 #include "kv/testsupport/TestServer.h"
 #include "kv/widgets/ButtonEdit.h"
 #include "kv/widgets/DataGrid.h"
@@ -95,17 +95,6 @@ QList<kv::Form*> openDialogs()
         if (form->objectName() == u"OrderExecute" && form->isVisible())
             open << form;
     return open;
-}
-
-// A statement run on the server's database file itself (a trigger the T-SQL adapter does not take).
-void runOnDatabase(const kvtest::TestServer& server, const char* sql)
-{
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(server.databasePath().toUtf8().constData(), &db), SQLITE_OK);
-    char* error = nullptr;
-    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
-    sqlite3_free(error);
-    sqlite3_close(db);
 }
 
 // A second checked application with one open line and a notice made from it by hand (live,
@@ -549,8 +538,10 @@ TEST_F(RetNotice, CheckStopAndFinishReachTheDatabase)
     EXPECT_EQ(field(notice, "CDS_main", u"NoticeEnd"), QStringLiteral("1"));
     EXPECT_EQ(callsOf(session->server(), "UpdateOrderNoticeAmount").size(), recomputations);
 
-    runOnDatabase(session->server(), "CREATE TRIGGER busy BEFORE UPDATE ON PurchaseRetNotList BEGIN "
-                                     "SELECT RAISE(ABORT, 'busy'); END;");
+    EXPECT_EQ(kvtest::runOnDatabaseFile(session->server(),
+                                        QStringLiteral("CREATE TRIGGER busy BEFORE UPDATE ON PurchaseRetNotList BEGIN "
+                                                       "SELECT RAISE(ABORT, 'busy'); END;")),
+              QString());
     moveTo(notice, QStringLiteral("CNG019601"));
     pressConfirmed(notice, u"Stop", "当前正在进行单据终止操作", "可能由于系统繁忙，终止失败，请重新终止");
     EXPECT_EQ(session->dialogs().lastText(), s("可能由于系统繁忙，终止失败，请重新终止"));
