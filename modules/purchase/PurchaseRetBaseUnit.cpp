@@ -662,7 +662,9 @@ void TPurchaseRetBase::handOverDelta(const QString& product, double standardPric
     TInputProductDelta::Party1Name = CDS_main->fieldByName(u"DM1MC").asString();
     TInputProductDelta::Party2Code = CDS_main->fieldByName(u"DM2").asString();
     TInputProductDelta::Party2Name = CDS_main->fieldByName(u"DM2MC").asString();
-    TInputProductDelta::HistoryCaption = m_params.historyCaption;
+    TInputProductDelta::HistoryCaption = discountEdit && !m_params.entryHistoryCaption.isEmpty()
+                                             ? m_params.entryHistoryCaption
+                                             : m_params.historyCaption;
     TInputProductDelta::HistoryView = QStringLiteral("vw_PurchaseRetList");
     TInputProductDelta::HistoryKind = QStringLiteral("StockListSumAll");
     setUpdatesEnabled(false);
@@ -756,7 +758,9 @@ void TPurchaseRetBase::RzBitBtn4Click()
             const double sl = CDS_delta->fieldByName(u"SL").asFloat();
             if (!cxTextEdit4->text().trimmed().isEmpty())
                 CDS_delta->fieldByName(u"JE").setFloat(rounded(sl * number(cxTextEdit4)));
-            CDS_delta->fieldByName(u"BZJE").setFloat(rounded(sl * CDS_delta->fieldByName(u"BZJ").asFloat()));
+            const double standardQuantity = m_params.wholeStandardAmount ? double(qint64(sl)) : sl;
+            CDS_delta->fieldByName(u"BZJE").setFloat(
+                rounded(standardQuantity * CDS_delta->fieldByName(u"BZJ").asFloat()));
             CDS_delta->fieldByName(u"Remark").setString(cxTextEdit6->text().trimmed());
             CDS_delta->post();
         }

@@ -9,27 +9,29 @@ struct TBillPrintSets;
 
 // What tells the purchase return application from the return notice.
 struct TPurchaseRetParams {
-    QString formName;            // "PurchaseRetAppList"
-    QString caption;             // "采购退货申请单"
-    QString headerTable;         // "PurchaseRetAppList"
-    QString linesTable;          // "PurchaseRetAppListMX"
-    QString linesQuery;          // the lines of a document: the text before the quoted number
-    QString numberPrefix;        // "CA", followed by the supplier code
-    QString reportTemplate;      // "report\\商品退货申请单.rtm"
-    QString exportTitle;         // "商品采购退货申请单"
-    QString historyCaption;      // "历史退货"
-    QString searchTitle;         // "采购退货申请单"
-    bool newSetsAllFlags = true; // new: Checked, Stop, NoticeEnd and Executed "0" (else Checked only)
-    QString menuItem;            // "00304"
-    QString listHead;            // the period's list: the text before the date bound
-    QString listOrder;           // and its closing order
-    QString searchHead;          // the search panel's query: the text before the warehouse scope
-    QString openColumn;          // the search's executed quantity: "sl1"
-    QString checkedColumn;       // the search's check column: "checked"
-    QString numberTail;          // after the search's quoted number
-    QString successorTable;      // a live document of it blocks the stop: "PurchaseRetNotList"
-    QString successorKey;        // its column holding this document's number: "OrderID"
-    QString successorRefusal;    // the stop's refusal then
+    QString formName;                 // "PurchaseRetAppList"
+    QString caption;                  // "采购退货申请单"
+    QString headerTable;              // "PurchaseRetAppList"
+    QString linesTable;               // "PurchaseRetAppListMX"
+    QString linesQuery;               // the lines of a document: the text before the quoted number
+    QString numberPrefix;             // "CA", followed by the supplier code
+    QString reportTemplate;           // "report\\商品退货申请单.rtm"
+    QString exportTitle;              // "商品采购退货申请单"
+    QString historyCaption;           // "历史退货"
+    QString entryHistoryCaption;      // from the line entry, when it differs
+    QString searchTitle;              // "采购退货申请单"
+    bool newSetsAllFlags = true;      // new: Checked, Stop, NoticeEnd and Executed "0" (else Checked only)
+    QString menuItem;                 // "00304"
+    QString listHead;                 // the period's list: the text before the date bound
+    QString listOrder;                // and its closing order
+    QString searchHead;               // the search panel's query: the text before the warehouse scope
+    QString openColumn;               // the search's executed quantity: "sl1"
+    QString checkedColumn;            // the search's check column: "checked"
+    QString numberTail;               // after the search's quoted number
+    QString successorTable;           // a live document of it blocks the stop: "PurchaseRetNotList"
+    QString successorKey;             // its column holding this document's number: "OrderID"
+    QString successorRefusal;         // the stop's refusal then
+    bool wholeStandardAmount = false; // a saved entry line's BZJE from SL as a whole number
 };
 
 // The handlers the purchase return documents share: new, edit, cancel, save, delete, check, refresh,

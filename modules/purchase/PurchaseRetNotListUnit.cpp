@@ -34,6 +34,8 @@ TPurchaseRetParams formParams()
     p.reportTemplate = QStringLiteral("report\\商品退货通知单.rtm");
     p.exportTitle = QStringLiteral("商品采购退货通知单");
     p.historyCaption = QStringLiteral("历史退货单");
+    p.entryHistoryCaption = QStringLiteral("历史退货");
+    p.wholeStandardAmount = true;
     p.searchTitle = QStringLiteral("采购退货通知单");
     p.newSetsAllFlags = false;
     p.menuItem = QStringLiteral("00305");

@@ -661,6 +661,23 @@ TEST_F(RetNotice, ThePanelFiltersByFinishAndLinesPasteFromTheApplication)
     EXPECT_EQ(lines.join(u','), QStringLiteral("01|M|12,01|S|3,02|L|6"));
 }
 
+// The line entry's 保存 on a notice: the standard amount from the quantity as a whole number, the
+// amount from the quantity as it stands.
+TEST_F(RetNotice, TheEntrysStandardAmountTakesTheWholeQuantity)
+{
+    start({}, {QStringLiteral("UPDATE PurchaseRetNotListMX SET SL = 2.5 WHERE DJBH = 'CNG019601'")});
+    kv::Form* notice = noticeForm();
+    moveTo(notice, QStringLiteral("CNG019601"));
+    kv::clickButton(notice, u"btnEdit");
+    ASSERT_TRUE(dataSet(notice, "CDS_main")->isEditing());
+    kv::setEditText(notice, u"cxTextEdit2", QStringLiteral("100"));
+    kv::setEditText(notice, u"cxTextEdit4", QStringLiteral("80"));
+    kv::setEditText(notice, u"cxButtonEdit1", QStringLiteral("K26050"));
+    kv::clickButton(notice, u"RzBitBtn4");
+    EXPECT_EQ(rowsOf(dataSet(notice, "CDS_delta"), QStringLiteral("SL|BZJ|DJ|JE|BZJE")),
+              QStringList{QStringLiteral("2.5|100|80|200|200")});
+}
+
 // Each execute counts in Spare9; a second execute while the dialog is open closes it and the notice
 // made then is wholly of the second application.
 TEST_F(RetNotice, ASecondExecuteMakesTheSecondApplicationsNotice)
