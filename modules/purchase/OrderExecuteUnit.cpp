@@ -379,8 +379,8 @@ void TOrderExecute::makeTarget()
         kv::DataSet* lines = method == 1 ? TempCDS2 : TempCDS1;
         window->CDS_delta->open(kv::RecordSet(*lines->recordSet()));
     }
-    close();
     RzBitBtn1->setEnabled(true);
+    close();
 }
 
 void TOrderExecute::RzBitBtn2Click()
