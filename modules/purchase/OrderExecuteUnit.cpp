@@ -225,9 +225,9 @@ void TOrderExecute::appendLines(kv::DataSet& target, const std::vector<int>& sou
     for (const int r : sourceRows) {
         const int row = to->appendRow(kv::RowStatus::Inserted);
         write(row, number, [&](int x, int c) { to->setText(x, c, NewNumber); });
-        for (const auto& [toCol, fromCol] : copied)
-            if (fromCol >= 0)
-                write(row, toCol, [&](int x, int c) { to->setValue(x, c, from->valueAt(r, fromCol)); });
+        for (const auto& column : copied)
+            if (column.from >= 0)
+                write(row, column.to, [&](int x, int c) { to->setValue(x, c, from->valueAt(r, column.from)); });
         const qint64 open = withQuantity ? openQuantity(*from, r, sl, sl1) : 0;
         write(row, quantity, [&](int x, int c) { to->setDouble(x, c, double(open)); });
         for (const char16_t* zero : {u"SL1", u"SL2"})
