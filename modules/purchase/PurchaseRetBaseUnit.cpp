@@ -85,6 +85,7 @@ TPurchaseRetBase::TPurchaseRetBase(TPurchaseRetParams params)
     kv::connect(btnSave, &QToolButton::clicked, this, [this] { btnSaveClick(); });
     kv::connect(btnDelete, &QToolButton::clicked, this, [this] { btnDeleteClick(); });
     kv::connect(confirm, &QToolButton::clicked, this, [this] { confirmClick(); });
+    kv::connect(Stop, &QToolButton::clicked, this, [this] { StopClick(); });
     kv::connect(ToolButton3, &QToolButton::clicked, this, [this] { ToolButton3Click(); });
     kv::connect(RZ12, &kv::ButtonEdit::buttonClicked, this, [this] { RZ12ButtonClick(); });
     kv::connect(RZ13, &kv::ButtonEdit::buttonClicked, this, [this] { RZ13ButtonClick(); });
@@ -126,6 +127,50 @@ TPurchaseRetBase::~TPurchaseRetBase() = default;
 TBillPrintSets TPurchaseRetBase::printSets(kv::DataSet* print) const
 {
     return {CDS_main, CDS_delta, print, Splist, Guige1};
+}
+
+void TPurchaseRetBase::raiseExecutionCount()
+{
+    if (CDS_main->isEmpty())
+        return;
+    CDS_main->edit();
+    kv::Field count = CDS_main->fieldByName(u"Spare9");
+    count.setInteger(count.asInteger() + 1);
+    CDS_main->post();
+    if (!SaveADODataSet(*CDS_main))
+        throw kv::Exception(QStringLiteral("Spare9 not saved"));
+}
+
+void TPurchaseRetBase::addListColumns()
+{
+    const auto listColumn = [this](const char* field, const char* title, int width) {
+        return DBGridEh1->addColumn(QString::fromLatin1(field), QString::fromUtf8(title), width);
+    };
+    DBGridEh1->setColumnCheckBox(listColumn("Checked", "审核", 40));
+    listColumn("DJBH", "单据编号", 110);
+    listColumn("DJRQ", "单据日期", 90);
+}
+
+void TPurchaseRetBase::addLineColumn(const char* field, const char* title, bool editable, const char* footer,
+                                     const char* group)
+{
+    kv::GridColumn c;
+    c.fieldName = QString::fromLatin1(field);
+    c.title = QString::fromUtf8(title);
+    c.readOnly = !editable;
+    if (footer)
+        c.footers = {kv::GridFooter{kv::FooterKind::Sum, QString(), QString::fromLatin1(footer), QString()}};
+    if (group) {
+        c.groupSum = true;
+        c.groupFormat = QString::fromUtf8(group);
+    }
+    cxGrid1DBTableView1->addColumn(c);
+}
+
+void TPurchaseRetBase::showStateBoxes(const QStringList& names)
+{
+    for (kv::DBCheckBox* box : TabSheet3->findChildren<kv::DBCheckBox*>())
+        box->setVisible(names.contains(box->objectName()));
 }
 
 void TPurchaseRetBase::BtnPrintClick()
@@ -307,6 +352,7 @@ void TPurchaseRetBase::btnSaveClick()
             refreshState();
             return;
         }
+        afterSave();
         OpenServerQuery(QStringLiteral("select * from ") + m_params.linesTable + QStringLiteral(" where DJBH=")
                             + quotedSql(number),
                         QString(), *CDS_delta);
@@ -342,6 +388,7 @@ void TPurchaseRetBase::btnDeleteClick()
                                 + quotedSql(number) + QStringLiteral(" Delete ") + m_params.headerTable
                                 + QStringLiteral(" Where DJBH=") + quotedSql(number);
             if (CallUpDateTableSTR(sql, QStringLiteral("0"))) {
+                afterDelete();
                 if (!CDS_main->isEmpty() && CDS_delta->isActive()) {
                     CDS_delta->close();
                     CDS_main->deleteRecord();
@@ -395,6 +442,55 @@ void TPurchaseRetBase::confirmClick()
     refreshState();
 }
 
+void TPurchaseRetBase::StopClick()
+{
+    Stop->setEnabled(false);
+    try {
+        if (kv::messageBox(QStringLiteral("当前正在进行单据终止操作，请确认是否继续！"), QString(),
+                           kv::MessageButtons::YesNo, kv::MessageKind::Confirmation)
+            == kv::mrYes) {
+            const QString number = CDS_main->fieldByName(u"DJBH").asString().trimmed();
+            if (CallCheckOperationState(number, QStringLiteral("Stop"), m_params.headerTable)) {
+                kv::messageDlg(QStringLiteral("该单据已终止，操作取消！"), kv::MessageKind::Error);
+                Stop->setEnabled(true);
+                return;
+            }
+            OpenServerQuery(QStringLiteral("SELECT * FROM ") + m_params.successorTable + QStringLiteral(" WHERE ")
+                                + m_params.successorKey + QLatin1Char('=') + quotedSql(number)
+                                + QStringLiteral(" AND IsNull(STOP,'0')='0'"),
+                            QString(), *cds);
+            if (!cds->isEmpty()) {
+                kv::messageDlg(m_params.successorRefusal, kv::MessageKind::Error);
+                Stop->setEnabled(true);
+                return;
+            }
+            const QString day = GetServerDate().toString(Qt::ISODate);
+            const QString name = OperatorName.trimmed();
+            const QString sql = QStringLiteral("Update ") + m_params.headerTable
+                                + QStringLiteral(" Set Stop='1', Stoper=") + quotedSql(name)
+                                + QStringLiteral(",StopTime='") + day + QStringLiteral("'Where DJBH=")
+                                + quotedSql(number);
+            if (!CallUpDateTableSTR(sql, QStringLiteral("0"))) {
+                kv::showMessage(QStringLiteral("可能由于系统繁忙，终止失败，请重新终止"));
+                Stop->setEnabled(true);
+                return;
+            }
+            afterStop();
+            CDS_main->edit();
+            CDS_main->fieldByName(u"Stop").setString(QStringLiteral("1"));
+            CDS_main->fieldByName(u"Stoper").setString(name);
+            CDS_main->fieldByName(u"StopTime").setDateTime(QDateTime(QDate::fromString(day, Qt::ISODate), QTime(0, 0)));
+            CDS_main->post();
+            CDS_main->acceptChanges();
+        }
+    } catch (...) {
+        kv::messageDlg(QStringLiteral("远程数据连接错误！"), kv::MessageKind::Error);
+        Stop->setEnabled(true);
+        throw kv::EAbort();
+    }
+    refreshState();
+}
+
 void TPurchaseRetBase::btnrefreshClick()
 {
     TPurchaseBase1::btnrefreshClick();
@@ -413,6 +509,11 @@ void TPurchaseRetBase::btnrefreshClick()
 void TPurchaseRetBase::CDS_mainAfterScroll()
 {
     const int load = ++m_linesLoad;
+    // A new header without a number has no lines on the server.
+    if (CDS_main->state() == kv::DataSetState::Insert && currentNumber().isEmpty() && CDS_delta->isActive()) {
+        CDS_delta->emptyDataSet();
+        return;
+    }
     ShowWaitMessage(QStringLiteral("等待"));
     try {
         const QString sql = m_params.linesQuery + quotedSql(currentNumber());
@@ -561,7 +662,9 @@ void TPurchaseRetBase::handOverDelta(const QString& product, double standardPric
     TInputProductDelta::Party1Name = CDS_main->fieldByName(u"DM1MC").asString();
     TInputProductDelta::Party2Code = CDS_main->fieldByName(u"DM2").asString();
     TInputProductDelta::Party2Name = CDS_main->fieldByName(u"DM2MC").asString();
-    TInputProductDelta::HistoryCaption = m_params.historyCaption;
+    TInputProductDelta::HistoryCaption = discountEdit && !m_params.entryHistoryCaption.isEmpty()
+                                             ? m_params.entryHistoryCaption
+                                             : m_params.historyCaption;
     TInputProductDelta::HistoryView = QStringLiteral("vw_PurchaseRetList");
     TInputProductDelta::HistoryKind = QStringLiteral("StockListSumAll");
     setUpdatesEnabled(false);
@@ -655,7 +758,9 @@ void TPurchaseRetBase::RzBitBtn4Click()
             const double sl = CDS_delta->fieldByName(u"SL").asFloat();
             if (!cxTextEdit4->text().trimmed().isEmpty())
                 CDS_delta->fieldByName(u"JE").setFloat(rounded(sl * number(cxTextEdit4)));
-            CDS_delta->fieldByName(u"BZJE").setFloat(rounded(sl * CDS_delta->fieldByName(u"BZJ").asFloat()));
+            const double standardQuantity = m_params.wholeStandardAmount ? double(qint64(sl)) : sl;
+            CDS_delta->fieldByName(u"BZJE").setFloat(
+                rounded(standardQuantity * CDS_delta->fieldByName(u"BZJ").asFloat()));
             CDS_delta->fieldByName(u"Remark").setString(cxTextEdit6->text().trimmed());
             CDS_delta->post();
         }

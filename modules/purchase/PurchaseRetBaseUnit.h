@@ -9,17 +9,29 @@ struct TBillPrintSets;
 
 // What tells the purchase return application from the return notice.
 struct TPurchaseRetParams {
-    QString formName;            // "PurchaseRetAppList"
-    QString caption;             // "采购退货申请单"
-    QString headerTable;         // "PurchaseRetAppList"
-    QString linesTable;          // "PurchaseRetAppListMX"
-    QString linesQuery;          // the lines of a document: the text before the quoted number
-    QString numberPrefix;        // "CA", followed by the supplier code
-    QString reportTemplate;      // "report\\商品退货申请单.rtm"
-    QString exportTitle;         // "商品采购退货申请单"
-    QString historyCaption;      // "历史退货"
-    QString searchTitle;         // "采购退货申请单"
-    bool newSetsAllFlags = true; // new: Checked, Stop, NoticeEnd and Executed "0" (else Checked only)
+    QString formName;                 // "PurchaseRetAppList"
+    QString caption;                  // "采购退货申请单"
+    QString headerTable;              // "PurchaseRetAppList"
+    QString linesTable;               // "PurchaseRetAppListMX"
+    QString linesQuery;               // the lines of a document: the text before the quoted number
+    QString numberPrefix;             // "CA", followed by the supplier code
+    QString reportTemplate;           // "report\\商品退货申请单.rtm"
+    QString exportTitle;              // "商品采购退货申请单"
+    QString historyCaption;           // "历史退货"
+    QString entryHistoryCaption;      // from the line entry, when it differs
+    QString searchTitle;              // "采购退货申请单"
+    bool newSetsAllFlags = true;      // new: Checked, Stop, NoticeEnd and Executed "0" (else Checked only)
+    QString menuItem;                 // "00304"
+    QString listHead;                 // the period's list: the text before the date bound
+    QString listOrder;                // and its closing order
+    QString searchHead;               // the search panel's query: the text before the warehouse scope
+    QString openColumn;               // the search's executed quantity: "sl1"
+    QString checkedColumn;            // the search's check column: "checked"
+    QString numberTail;               // after the search's quoted number
+    QString successorTable;           // a live document of it blocks the stop: "PurchaseRetNotList"
+    QString successorKey;             // its column holding this document's number: "OrderID"
+    QString successorRefusal;         // the stop's refusal then
+    bool wholeStandardAmount = false; // a saved entry line's BZJE from SL as a whole number
 };
 
 // The handlers the purchase return documents share: new, edit, cancel, save, delete, check, refresh,
@@ -47,7 +59,9 @@ public:
     void btnSaveClick();
     void btnDeleteClick();
     void confirmClick();
+    void StopClick();
     void btnrefreshClick() override;
+    void baseRzBitBtn8Click() override;
     void CDS_mainAfterScroll();
     void DBGridEh1TitleClick(const QString& field) override;
     void RZ12ButtonClick();
@@ -67,7 +81,7 @@ public:
     void btnplasterClick();
     void BtnPrintClick();    // "打印": print without a dialog and count; a failure ends silently
     void ToolButton1Click(); // "预览"
-    void N3Click();          // "打印设置"
+    virtual void N3Click();  // "打印设置"
     void N4Click();          // "标准打印"
     void N1Click();
     void N2Click();
@@ -77,8 +91,27 @@ public:
     static QString copyFile();
 
 protected:
-    // Loads the list (the form's show); raises on a failure.
-    virtual void loadList() = 0;
+    void doShow() override;
+    // Loads the period's list (the form's show); raises on a failure.
+    virtual void loadList();
+    // The form's own search condition, after the executed box's.
+    virtual QString ownPanelCondition() { return {}; }
+    // The operator's warehouse restriction of the lists.
+    static QString warehouseScope();
+    // After the header and the lines were saved, before the lines are read back.
+    virtual void afterSave() {}
+    // After the server deleted the document, before the local row goes.
+    virtual void afterDelete() {}
+    // After the server stopped the document, before the local row takes the stop.
+    virtual void afterStop() {}
+    // Spare9 of the current document raised and saved; raises when the save is refused.
+    void raiseExecutionCount();
+    // The list's columns: 审核, number and date.
+    void addListColumns();
+    void addLineColumn(const char* field, const char* title, bool editable, const char* footer = nullptr,
+                       const char* group = nullptr);
+    // The state page's check boxes by name; the others are hidden.
+    void showStateBoxes(const QStringList& names);
     void doClose(kv::CloseAction& action) override;
     // Ends a handler after a refusal or an error: the button enabled again, the wait window closed.
     void endHandler(QToolButton* button);
@@ -93,7 +126,12 @@ private:
     std::unique_ptr<TBillPrint> m_print;
     int m_linesLoad = 0;
 
+    bool m_shown = false;
+
     QString currentNumber() const;
+    // Reads the headers into the list with its display suspended.
+    void openList(const QString& sql);
+    void maskPrices();
     TBillPrintSets printSets(kv::DataSet* print) const;
     void handOverDelta(const QString& product, double standardPrice, double discount, double unitPrice,
                        QLineEdit* discountEdit, int entryState);

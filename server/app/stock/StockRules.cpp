@@ -319,16 +319,38 @@ QString bookedCondition(const std::vector<StockRule>& rules, const StockRule& ru
     return flags.join(QStringLiteral(" OR "));
 }
 
-QString noticeReserveRows(sqlite3* db)
+namespace {
+
+// The open lines of the checked, live, unfinished notices of one family, from their warehouse DM2.
+QString openNoticeLines(sqlite3* db, const char* header, const char* lines)
 {
-    if (!tableExists(db, "RoutePeihuoNotList") || !tableExists(db, "RoutePeihuoNotListMX"))
+    if (!tableExists(db, header) || !tableExists(db, lines))
         return {};
     return QStringLiteral("SELECT h.DM2 AS CKDM, l.ProductID AS ProductID, COALESCE(l.SpProperty1, '') AS SpProperty1, "
                           "COALESCE(l.SpProperty2, '') AS SpProperty2, COALESCE(l.SL, 0) - COALESCE(l.SL3, 0) AS SL "
-                          "FROM RoutePeihuoNotList h JOIN RoutePeihuoNotListMX l ON l.DJBH = h.DJBH "
+                          "FROM %1 h JOIN %2 l ON l.DJBH = h.DJBH "
                           "WHERE TRIM(COALESCE(h.Checked, '0')) = '1' AND TRIM(COALESCE(h.Stop, '0')) <> '1' "
                           "AND TRIM(COALESCE(h.NoticeEnd, '0')) <> '1' AND TRIM(COALESCE(h.Executed, '0')) <> '1' "
-                          "AND COALESCE(l.SL, 0) - COALESCE(l.SL3, 0) > 0");
+                          "AND COALESCE(l.SL, 0) - COALESCE(l.SL3, 0) > 0")
+        .arg(QLatin1String(header), QLatin1String(lines));
+}
+
+// The purchase return notices' part: what they are to send back from DM2.
+QString purchaseReturnReserveRows(sqlite3* db)
+{
+    return openNoticeLines(db, "PurchaseRetNotList", "PurchaseRetNotListMX");
+}
+
+} // namespace
+
+QString noticeReserveRows(sqlite3* db)
+{
+    QStringList parts;
+    for (const QString& rows :
+         {openNoticeLines(db, "RoutePeihuoNotList", "RoutePeihuoNotListMX"), purchaseReturnReserveRows(db)})
+        if (!rows.isEmpty())
+            parts << rows;
+    return parts.join(QStringLiteral(" UNION ALL "));
 }
 
 void createStockObjects(sqlite3* db, const std::vector<StockRule>& rules)

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -27,6 +26,7 @@
 #include "kv/shell/kvMain.h"
 #include "kv/speech/SpeechVoice.h"
 #include "kv/testsupport/ClientHarness.h"
+#include "kv/testsupport/DatabaseFile.h"
 #include "kv/testsupport/TestServer.h"
 #include "kv/widgets/ButtonEdit.h"
 #include "kv/widgets/DataGrid.h"
@@ -54,17 +54,6 @@ std::unique_ptr<kvtest::ClientSession> startSession(const QString& user, const Q
         kvtest::query(*connection, sql);
     session->logInAgain(user, user == u"ADMIN" ? user : QStringLiteral("1234"));
     return session;
-}
-
-// A statement run on the server's database file itself (one the T-SQL adapter does not take).
-void runOnDatabase(const kvtest::TestServer& server, const char* sql)
-{
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(server.databasePath().toUtf8().constData(), &db), SQLITE_OK);
-    char* error = nullptr;
-    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
-    sqlite3_free(error);
-    sqlite3_close(db);
 }
 
 kv::Form* openApplication(kvtest::ClientSession& session)
@@ -718,8 +707,10 @@ TEST(PurchaseRetAppList, CheckDeleteAndStopReachTheDatabase)
 TEST(PurchaseRetAppList, RefusedCheckAndStopSaySo)
 {
     auto session = startSession(QStringLiteral("ADMIN"));
-    runOnDatabase(session->server(), "CREATE TRIGGER busy BEFORE UPDATE ON PurchaseRetAppList BEGIN "
-                                     "SELECT RAISE(ABORT, 'busy'); END;");
+    EXPECT_EQ(kvtest::runOnDatabaseFile(session->server(),
+                                        QStringLiteral("CREATE TRIGGER busy BEFORE UPDATE ON PurchaseRetAppList BEGIN "
+                                                       "SELECT RAISE(ABORT, 'busy'); END;")),
+              QString());
     kv::Form* form = openApplication(*session);
     const struct {
         const char* state;

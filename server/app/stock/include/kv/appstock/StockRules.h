@@ -57,8 +57,8 @@ QString ruleProjection(const StockRule& rule, Projection kind, const QString& wh
 QString bookedCondition(const std::vector<StockRule>& rules, const StockRule& rule);
 
 // The open quantity (SL - SL3) of each open line of the checked, live, unfinished channel supply
-// notices, as CKDM (the giving warehouse DM2), ProductID, SpProperty1, SpProperty2, SL; empty when the
-// database has no notices.
+// notices and purchase return notices, as CKDM (the giving warehouse DM2), ProductID, SpProperty1, SpProperty2, SL;
+// empty when the database has no notices.
 QString noticeReserveRows(sqlite3* db);
 
 // Creates the triggers, guards and views of the rules whose tables exist; repeatable. Does nothing
