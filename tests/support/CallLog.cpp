@@ -49,7 +49,7 @@ QStringList splitArgs(const QString& text)
 
 QList<LoggedCall> parseCallLog(const QStringList& lines)
 {
-    static const QRegularExpression line(QStringLiteral(R"(^\S+ (\S+) (\w+)\((.*)\) -> (.*) \[\d+ ms\]$)"));
+    static const QRegularExpression line(QStringLiteral(R"(^\S+ (\S+) (\w+)\((.*)\) -> (.*) \[(\d+) ms\]$)"));
     QList<LoggedCall> calls;
     for (const QString& text : lines) {
         const QRegularExpressionMatch m = line.match(text.trimmed());
@@ -59,7 +59,7 @@ QList<LoggedCall> parseCallLog(const QStringList& lines)
         const QString peer = m.captured(1);
         const qsizetype slash = peer.indexOf(QLatin1Char('/'));
         calls.append({m.captured(2), splitArgs(m.captured(3)), m.captured(4), slash < 0 ? peer : peer.left(slash),
-                      slash < 0 ? QString() : peer.mid(slash + 1)});
+                      slash < 0 ? QString() : peer.mid(slash + 1), m.captured(5).toInt()});
     }
     return calls;
 }

@@ -16,6 +16,7 @@ struct LoggedCall {
     QString outcome;
     QString peer;
     QString operatorCode; // the operator the connection had logged in as; empty before
+    int ms = 0;           // the server's own time for the call, as logged
 };
 
 // The calls of log lines "<time> <peer>[/<operator>] Method(args) -> outcome [n ms]"; other lines are

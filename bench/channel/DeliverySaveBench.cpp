@@ -1,0 +1,162 @@
+// What a channel operator waits for when saving a delivery made from a notice: the notice execution
+// dialog makes the delivery of a re-checked notice's 2,000 open lines, and the measured span runs from
+// the click on "保存F2" to the toolbar restored (the header and lines saved, the lines reloaded, the
+// notice's and request's quantities recomputed, an open notice form updated), through the module
+// library against a reference server; against the server's own time for the calls of that span, as
+// its call log gives them. Prints both, their ratio and the target.
+
+#include <cstdio>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QTimer>
+#include <QToolButton>
+
+#include "kv/data/DataSet.h"
+#include "kv/data/RecordSet.h"
+#include "kv/remote/RemoteConnection.h"
+#include "kv/rtl/Form.h"
+#include "kv/rtltest/DialogScript.h"
+#include "kv/testsupport/CallLog.h"
+#include "kv/testsupport/ClientSession.h"
+#include "kv/testsupport/TestServer.h"
+#include "kv/widgets/DataGrid.h"
+
+#include "BenchSteps.h"
+#include "FormBench.h"
+
+namespace {
+
+constexpr int kLines = 2000;
+constexpr int kRuns = 5;
+const QString kOperator = QStringLiteral("Q011"); // the demo's delivery operator
+const QString kPassword = QStringLiteral("1234");
+const QString kRequest = QStringLiteral("QDA900001");
+const QString kNotice = QStringLiteral("QTA900001");
+
+using kvbench::median;
+using kvbench::msSince;
+
+// A checked request and a re-checked notice made from it, from CK01 to the agent A01 (CK03), with
+// 2,000 lines of the demo's stocked product, none executed yet.
+QStringList fixture()
+{
+    const QString header = QStringLiteral(
+        "INSERT INTO %1 (DJBH, DJRQ, QDDM, DM2, DM1, SL, JE, BZJE, ZDR, ZDRQ, Checked, Spare1, Executed, Stop, Send, "
+        "Acception, NoticeEnd, Notice, Spare5, Remark%2) VALUES ('%3', strftime('%Y-%m-%d 00:00:00', 'now', "
+        "'localtime'), '0102', 'CK01', 'CK03', %4, 0, 0, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', "
+        "'localtime'), '1', '1', '0', '0', '0', '0', '0', '0', 1, ''%5);");
+    const QString lines = QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1 - 1) INSERT INTO %2 (DJBH, MXBH, "
+        "SPXH, ProductID, SpProperty1, SpProperty2, SL, SL1, SL2, SL3, DJ, ZK, JE, BZJ, BZJE, DFJ, DFJE, DFZK, DFBZJ, "
+        "DFBZJE, BusinessWayID, Spare1) SELECT '%3', i + 1, 1000 + i, 'A26001', '01', 'M', 1, 0, 0, 0, 111.2, 0.8, "
+        "111.2, 139, 139, 111.2, 111.2, 1, 139, 139, '01', '0' FROM n;");
+    return {
+        header.arg(QStringLiteral("RoutePeihuoAppList"), QString(), kRequest).arg(kLines).arg(QString()),
+        lines.arg(kLines).arg(QStringLiteral("RoutePeihuoAppListMX"), kRequest),
+        header.arg(QStringLiteral("RoutePeihuoNotList"), QStringLiteral(", OrderID"), kNotice)
+            .arg(kLines)
+            .arg(QStringLiteral(", '") + kRequest + QLatin1Char('\'')),
+        lines.arg(kLines).arg(QStringLiteral("RoutePeihuoNotListMX"), kNotice),
+    };
+}
+
+kv::Form* mdiChild(kvtest::ClientSession& session, QStringView name)
+{
+    for (kv::Form* child : session.mdiChildren())
+        if (child->objectName() == name)
+            return child;
+    return nullptr;
+}
+
+// Executes the notice with every open line at its open quantity; the delivery form it filled.
+kv::Form* makeDelivery(kvtest::ClientSession& session, kv::Form* notices)
+{
+    auto* list = kv::widgetByName<kv::DataGrid>(notices, u"cxGrid2");
+    auto* main = notices->findChild<kv::DataSet*>(QStringLiteral("CDS_main"));
+    for (int r = 0; r < list->rowCount() && main->fieldByName(u"DJBH").asString().trimmed() != kNotice; ++r)
+        list->setCurrentRow(r);
+    if (main->fieldByName(u"DJBH").asString().trimmed() != kNotice)
+        return nullptr;
+    session.dialogs().onModal(QStringLiteral("TRouteNoticeExecute"), [](QWidget* w) {
+        kv::clickButton(w, u"cxCheckBox1");
+        kv::setEditText(w, u"cxComboBox1", QStringLiteral("未执行数"));
+        kv::clickButton(w, u"RzBitBtn1");
+    });
+    kv::widgetByName<QToolButton>(notices, u"ToolButton3")->click();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    return mdiChild(session, u"RouteConsignment");
+}
+
+void measure(benchmark::State& state)
+{
+    kvtest::ClientSessionOptions options;
+    options.server.logCalls = true;
+    options.server.fixtureSql = fixture();
+    options.operatorCode = kOperator;
+    options.password = kPassword;
+    kvtest::ClientSession session(options);
+    session.loadModule(QStringLiteral("ChannelModule"));
+
+    std::vector<double> saves, own;
+    int saved = 0;
+    for (int run = 0; run < kRuns + 1; ++run) {
+        kv::Form* notices = session.openForm(QStringLiteral("TRoutePeihuoNotList"));
+        kv::Form* delivery = makeDelivery(session, notices);
+        auto* lines = delivery ? delivery->findChild<kv::DataSet*>(QStringLiteral("CDS_delta")) : nullptr;
+        if (lines == nullptr || lines->recordCount() != kLines) {
+            state.SkipWithError("the notice execution did not make the delivery's lines");
+            return;
+        }
+        const QString number =
+            delivery->findChild<kv::DataSet*>(QStringLiteral("CDS_main"))->fieldByName(u"DJBH").asString().trimmed();
+        const qsizetype before = kvtest::loggedCalls(session.server()).size();
+        QElapsedTimer clock;
+        clock.start();
+        kv::widgetByName<QToolButton>(delivery, u"btnSave")->click();
+        QApplication::processEvents();
+        const double save = msSince(clock);
+        int serverMs = 0;
+        const QList<kvtest::LoggedCall> calls = kvtest::loggedCalls(session.server());
+        for (qsizetype i = before; i < calls.size(); ++i)
+            serverMs += calls[i].ms;
+        const kv::RecordSet count =
+            kvtest::query(*session.server().connect(),
+                          QStringLiteral("select count(*) from RoutePeihuoListMX where DJBH='%1'").arg(number));
+        saved = count.rowCount() == 1 ? count.textAt(0, 0).toInt() : 0;
+        if (saved != kLines) {
+            state.SkipWithError("the save did not store the delivery's lines");
+            return;
+        }
+        // The next run executes the notice again from the start.
+        kvtest::query(*session.server().connect(),
+                      QStringLiteral("delete from RoutePeihuoListMX where DJBH='%1' delete from RoutePeihuoList where "
+                                     "DJBH='%1' update RoutePeihuoNotListMX set SL3=0 where DJBH='%2' update "
+                                     "RoutePeihuoNotList set NoticeEnd='0', Executed='0' where DJBH='%2'")
+                          .arg(number, kNotice));
+        delivery->close();
+        notices->close();
+        QApplication::processEvents();
+        if (run == 0)
+            continue; // warm-up
+        saves.push_back(save);
+        own.push_back(serverMs);
+    }
+    const double save = median(saves);
+    const double serverMs = median(own);
+    std::printf("save of a delivery of %d lines made from a notice, click to toolbar restored: %.1f ms; server's own "
+                "time for its calls: %.1f ms; ratio %.2f (target at most 2)\n",
+                saved, save, serverMs, save / serverMs);
+    state.counters["save_ms"] = save;
+    state.counters["server_ms"] = serverMs;
+}
+
+void BM_DeliverySaveFromNotice(benchmark::State& state) { kvbench::runFormBench(state, measure); }
+
+BENCHMARK(BM_DeliverySaveFromNotice)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,2 +1,0 @@
--- The box-up fill mode of a delivery, handed to its box-up list.
-ALTER TABLE RoutePeihuoList ADD COLUMN FillSL VARCHAR(2) COLLATE KV;
