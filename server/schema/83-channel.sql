@@ -309,7 +309,8 @@ CREATE TABLE RoutePeihuoList (
     ZDR         VARCHAR(10) COLLATE KV,
     ZDRQ        DATETIME,
     OrderID     VARCHAR(30) COLLATE KV,
-    NoticeID    VARCHAR(30) COLLATE KV
+    NoticeID    VARCHAR(30) COLLATE KV,
+    FillSL      VARCHAR(1)  COLLATE KV
 );
 
 CREATE TABLE RoutePeihuoListMX (
@@ -678,7 +679,8 @@ CREATE TABLE RoutePeihuoRetList (
     ZDR         VARCHAR(10) COLLATE KV,
     ZDRQ        DATETIME,
     OrderID     VARCHAR(30) COLLATE KV,
-    NoticeID    VARCHAR(30) COLLATE KV
+    NoticeID    VARCHAR(30) COLLATE KV,
+    FillSL      VARCHAR(1)  COLLATE KV
 );
 
 CREATE TABLE RoutePeihuoRetListMX (

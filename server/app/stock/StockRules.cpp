@@ -15,6 +15,10 @@ namespace {
 const std::vector<StockRule> kRules = {
     {"StorageAdjList_IN", "库存调整", 13, "StorageAdjList", "StorageAdjListMX", "Checked", "Checker", "CheckTime",
      StockEvent::One, "DM2", nullptr, 1, nullptr, nullptr},
+    {"VA_RoutePeihuoDiffList_In", "渠道配货差异单", 18, "RoutePeihuoDiffList", "RoutePeihuoDiffListMX", "Acception",
+     "Accepter", "AccTime", StockEvent::In, "DM1", "DM2", -1, "h.DJLX = 'QS'", nullptr},
+    {"VA_RoutePeihuoRetDiffList_In", "渠道退货差异单", 19, "RoutePeihuoDiffList", "RoutePeihuoDiffListMX", "Acception",
+     "Accepter", "AccTime", StockEvent::In, "DM1", "DM2", -1, "h.DJLX = 'QR'", nullptr},
 };
 
 QString lit(const char* text) { return QStringLiteral("'%1'").arg(QString::fromUtf8(text)); }
