@@ -54,5 +54,5 @@ FROM (SELECT '00403' AS CDID UNION ALL SELECT '00406') b;
 INSERT INTO ModuleRights (GroupID, FunctionsID, Rights, MKLB)
 SELECT '63', FunctionsID, '1', '1' FROM ModuleFunctions WHERE FunctionsID LIKE '005-%';
 
-INSERT INTO ModuleRightsMx (GroupID, FunctionsItemID, Rights, MKLB)
+INSERT INTO ModuleRightsMx (GroupID, FunctionsItemsID, Rights, MKLB)
 SELECT '63', FunctionsItemID, '1', '1' FROM ModuleFunctionsItems WHERE FunctionsID LIKE '005-%';
