@@ -145,7 +145,7 @@ void TPeihuoAcceptionList::doShow()
 
 void TPeihuoAcceptionList::SetState()
 {
-    const bool editing = m_lines && m_lines->isEditing();
+    const bool editing = m_editing || (m_lines && m_lines->isEditing());
     btnSave->setEnabled(editing);
     BtnCancel->setEnabled(editing);
     btnEdit->setEnabled(!editing);
@@ -195,8 +195,11 @@ void TPeihuoAcceptionList::edttmKeyPress()
 
 void TPeihuoAcceptionList::btnEditClick()
 {
-    if (m_lines && m_lines->isActive())
-        m_lines->edit();
+    if (m_lines && m_lines->isActive()) {
+        m_editing = true;
+        if (!m_lines->isEmpty())
+            m_lines->edit();
+    }
     SetState();
 }
 
@@ -210,6 +213,7 @@ void TPeihuoAcceptionList::btnSaveClick()
         kv::messageBox(QString::fromUtf8(e.what()), QString(), kv::MessageButtons::Ok, kv::MessageKind::Information);
         return;
     }
+    m_editing = false;
     SetState();
 }
 
@@ -217,8 +221,10 @@ void TPeihuoAcceptionList::BtnCancelClick()
 {
     if (kv::messageBox(QStringLiteral("当前所有单据的未保存信息都将被取消，请您确认是否继续？"), QString(),
                        kv::MessageButtons::YesNo, kv::MessageKind::Confirmation)
-        == kv::mrYes)
+        == kv::mrYes) {
         m_lines->cancelChanges();
+        m_editing = false;
+    }
     SetState();
 }
 

@@ -432,7 +432,13 @@ void TWholeSaleBoxUpList::btnSaveClick()
         CDS_main->fieldByName(u"SL").setFloat(CDS_delta->sum(u"SL"));
         CDS_main->post();
         // A refused header or lines keep the form as it is: nothing of the source is marked saved.
-        if (!SaveADODataSet(*CDS_main) || !SaveADODataSet(*CDS_delta)) {
+        if (!SaveADODataSet(*CDS_main)) {
+            kv::showError(kConnectionError);
+            return;
+        }
+        if (!SaveADODataSet(*CDS_delta)) {
+            // The header is the server's now: its number is no longer given back.
+            EditState = 2;
             kv::showError(kConnectionError);
             return;
         }

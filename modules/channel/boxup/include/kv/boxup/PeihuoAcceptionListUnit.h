@@ -66,4 +66,5 @@ protected:
 private:
     kv::DataSet* m_header = nullptr;
     kv::DataSet* m_lines = nullptr;
+    bool m_editing = false; // between "修改" and a save or cancel
 };
