@@ -202,8 +202,10 @@ void TBoxUpSelectTerm::addToBox()
         TempCDS1->post();
         return;
     }
+    const int mxbh = NextMXBH(*TempCDS1);
     TempCDS1->append();
     TempCDS1->fieldByName(u"DJBH").setString(BoxUpBillNo);
+    TempCDS1->fieldByName(u"MXBH").setInteger(mxbh);
     TempCDS1->fieldByName(u"SPXH").setInteger(dx_main->fieldByName(u"spxh").asInteger());
     for (const char* field : {"ProductID", "ProductName", "SpProperty1", "SpProperty2"})
         TempCDS1->fieldByName(field).setString(text(*dx_main, field));

@@ -82,6 +82,12 @@ bool confirmed(const QString& text)
 
 TWholeSaleBoxUpList* WholeSaleBoxUpList() { return OpenForm.data(); }
 
+int NextMXBH(kv::DataSet& boxLines)
+{
+    const QVariant highest = boxLines.max(u"MXBH");
+    return highest.isNull() ? 1 : highest.toInt() + 1;
+}
+
 TWholeSaleBoxUpList::TWholeSaleBoxUpList()
 {
     OpenForm = this;
@@ -580,8 +586,10 @@ void TWholeSaleBoxUpList::edttm1KeyPress()
             PreviousQuantity = CDS_delta->fieldByName(u"SL").asFloat();
         } else {
             const int spxh = nextSpxh(product);
+            const int mxbh = NextMXBH(*CDS_delta);
             CDS_delta->append();
             CDS_delta->fieldByName(u"DJBH").setString(trimmed(*CDS_main, "DJBH"));
+            CDS_delta->fieldByName(u"MXBH").setInteger(mxbh);
             CDS_delta->fieldByName(u"SPXH").setInteger(spxh);
             CDS_delta->fieldByName(u"ProductID").setString(product);
             CDS_delta->fieldByName(u"ProductName").setString(name.toString());

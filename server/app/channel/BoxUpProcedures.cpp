@@ -47,15 +47,16 @@ QString boxedLines(sqlite3* db, const QString& pair)
 void settleBoxedQuantities(sqlite3* db, const QString& lines, const QString& document, bool fill)
 {
     const QString boxed = QStringLiteral("COALESCE((SELECT SUM(m.SL) FROM WholeSaleBoxUpListMX m JOIN WholeSaleBoxUpList "
-                                         "b ON b.DJBH = m.DJBH WHERE b.DJGL = ?1 AND m.ProductID = l.ProductID AND "
-                                         "COALESCE(m.SpProperty1, '') = COALESCE(l.SpProperty1, '') AND "
-                                         "COALESCE(m.SpProperty2, '') = COALESCE(l.SpProperty2, '')), 0)");
+                                         "b ON b.DJBH = m.DJBH WHERE b.DJGL = ?1 AND m.ProductID = %1.ProductID AND "
+                                         "COALESCE(m.SpProperty1, '') = COALESCE(%1.SpProperty1, '') AND "
+                                         "COALESCE(m.SpProperty2, '') = COALESCE(%1.SpProperty2, '')), 0)")
+                              .arg(lines);
     QString set = QStringLiteral("Spare7 = %1").arg(boxed);
     if (fill)
         set += QStringLiteral(", SL = %1, SL2 = COALESCE(SL1, 0) - %1, JE = ROUND(%1 * COALESCE(DJ, 0), 2), "
                               "BZJE = ROUND(%1 * COALESCE(BZJ, 0), 2)")
                    .arg(boxed);
-    Statement update(db, utf8(QStringLiteral("UPDATE %1 AS l SET %2 WHERE l.DJBH = ?1").arg(lines, set)));
+    Statement update(db, utf8(QStringLiteral("UPDATE %1 SET %2 WHERE DJBH = ?1").arg(lines, set)));
     update.bindText(1, document);
     update.execute();
 }

@@ -47,11 +47,11 @@ std::unique_ptr<kvtest::ClientSession> startSession(const QStringList& fixture =
     return std::make_unique<kvtest::ClientSession>(options);
 }
 
-// A refusal of the server: every statement of that kind on the table fails.
-QString refusing(const char* table, const char* event)
+// A refusal of the server: the statements of that kind on the table's rows that meet the condition fail.
+QString refusing(const char* table, const char* event, const char* when = "1")
 {
-    return QStringLiteral("CREATE TRIGGER refuse_%1_%2 BEFORE %2 ON %1 BEGIN SELECT RAISE(ABORT, 'refused'); END;")
-        .arg(QLatin1String(table), QLatin1String(event));
+    return QStringLiteral("CREATE TRIGGER refuse_%1_%2 BEFORE %2 ON %1 WHEN %3 BEGIN SELECT RAISE(ABORT, 'refused'); END;")
+        .arg(QLatin1String(table), QLatin1String(event), QLatin1String(when));
 }
 
 double number(kvtest::ClientSession& session, const QString& sql)
@@ -124,9 +124,14 @@ void expectScanBox(kv::DialogScript& script, QString& shown)
 QStringList sentBoxUpAmounts(kvtest::ClientSession& session)
 {
     QStringList sent;
-    for (const QString& text : sentTexts(session.server(), QStringLiteral("UpDateTableSTR")))
-        if (text.contains(u"st_UpdateBoxUpAmount"))
-            sent << text;
+    for (const kvtest::LoggedCall& call : kvtest::loggedCalls(session.server())) {
+        qWarning("%s %s -> %s", qPrintable(call.method), qPrintable(call.args.join(u',').left(300)), qPrintable(call.outcome));
+        if (call.method == u"UpDateTableSTR" && !call.args.isEmpty()) {
+            const QString text = kvtest::sentText(call.args.first());
+            if (text.contains(u"st_UpdateBoxUpAmount"))
+                sent << text;
+        }
+    }
     return sent;
 }
 
@@ -544,14 +549,15 @@ TEST_F(BoxUp, RefusedSavesAndDeletesAreReported)
     const struct {
         const char* table;
         const char* event;
+        const char* when;
         bool settles; // st_UpdateBoxUpAmount sent
         int lists;    // of the delivery on the server afterwards
-    } cases[] = {{"WholeSaleBoxUpList", "INSERT", false, 1},
-                 {"WholeSaleBoxUpListMX", "INSERT", false, 2},
-                 {"RoutePeihuoListMX", "UPDATE", true, 2}};
+    } cases[] = {{"WholeSaleBoxUpList", "INSERT", "NEW.BoxID = 'R1'", false, 1},
+                 {"WholeSaleBoxUpListMX", "INSERT", "NEW.DJBH LIKE 'BUK94A0%'", false, 2},
+                 {"RoutePeihuoListMX", "UPDATE", "OLD.DJBH = 'QSA019402'", true, 2}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.table);
-        start({refusing(c.table, c.event)});
+        start({refusing(c.table, c.event, c.when)});
         Delivery delivery(kByHand);
         open(delivery, [&](QWidget* form) {
             kv::clickButton(form, u"ToolButton4");

@@ -118,5 +118,7 @@ private:
     bool m_reverting = false;
 };
 
+// The line number of a new line of a box: one above the highest.
+int NextMXBH(kv::DataSet& boxLines);
 // The open box-up list form of the library, or none.
 TWholeSaleBoxUpList* WholeSaleBoxUpList();
