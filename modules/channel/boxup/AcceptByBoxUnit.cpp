@@ -92,10 +92,9 @@ TAcceptByBox::TAcceptByBox(QWidget* owner) : kv::Form(owner)
 
     cxGrid1DBTableView1 = new kv::DataGrid(QStringLiteral("cxGrid1DBTableView1"), this);
     cxGrid1DBTableView1->setReadOnly(true);
-    const std::pair<const char*, const char*> columns[] = {{"DJBH", "装箱单号"}, {"BoxID", "箱号"},
-                                                           {"SL", "装箱数"},     {"SL1", "收货数"},
-                                                           {"CYSL", "差异数量"}, {"Acception", "验收"},
-                                                           {"Remark", "备注"}};
+    const std::pair<const char*, const char*> columns[] = {
+        {"DJBH", "装箱单号"}, {"BoxID", "箱号"},     {"SL", "装箱数"},  {"SL1", "收货数"},
+        {"CYSL", "差异数量"}, {"Acception", "验收"}, {"Remark", "备注"}};
     for (const auto& [field, title] : columns)
         cxGrid1DBTableView1->addColumn(QString::fromLatin1(field), QString::fromUtf8(title));
     cxGrid1DBTableView1->setDataSet(ADO_BoxUpList);
@@ -148,8 +147,8 @@ void TAcceptByBox::RzBitBtn1Click()
         return;
     }
     if (!ADO_BoxUpList->isActive() || !ADO_BoxUpList->locate(QStringLiteral("DJBH"), number)) {
-        kv::messageBox(QStringLiteral("装箱单号输入有误，请重新输入！"), QStringLiteral("提示"),
-                       kv::MessageButtons::Ok, kv::MessageKind::Information);
+        kv::messageBox(QStringLiteral("装箱单号输入有误，请重新输入！"), QStringLiteral("提示"), kv::MessageButtons::Ok,
+                       kv::MessageKind::Information);
         cxTextEdit1->setFocus();
         return;
     }
@@ -184,10 +183,11 @@ void TAcceptByBox::RzBitBtn2Click() { setModalResult(kv::mrCancel); }
 bool TAcceptByBox::openPrint()
 {
     try {
-        OpenServerQuery(QStringLiteral("SELECT A.DJGL,A.DJBH,A.DM1,cl.storageName,cl.LXDH,cl.LXDZ  FROM "
-                                       "WholeSaleBoxUpList A INNER JOIN StorageList cl ON A.DM1=cl.storageID WHERE DJGL=")
-                            + quotedSql(RelatedBillNo) + QStringLiteral(" "),
-                        QString(), *ADO_Print);
+        OpenServerQuery(
+            QStringLiteral("SELECT A.DJGL,A.DJBH,A.DM1,cl.storageName,cl.LXDH,cl.LXDZ  FROM "
+                           "WholeSaleBoxUpList A INNER JOIN StorageList cl ON A.DM1=cl.storageID WHERE DJGL=")
+                + quotedSql(RelatedBillNo) + QStringLiteral(" "),
+            QString(), *ADO_Print);
         OpenServerQuery(QStringLiteral(" SELECT  *  FROM WholeSaleBoxUpList WHERE DJGL=") + quotedSql(RelatedBillNo)
                             + QStringLiteral(" and sl<>sl1"),
                         QString(), *ADO_Delta);

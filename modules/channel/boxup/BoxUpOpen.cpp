@@ -45,7 +45,8 @@ bool OpenPeihuoAcceptionList(QWidget* owner, kv::DataSet& header, kv::DataSet& l
 void OpenAcceptByBox(QWidget* owner, const QString& relatedBillNo)
 {
     TAcceptByBox dialog(owner);
-    OpenServerQuery(QStringLiteral(" SELECT  *  FROM WholeSaleBoxUpList WHERE DJGL=") + quotedSql(relatedBillNo.trimmed()),
+    OpenServerQuery(QStringLiteral(" SELECT  *  FROM WholeSaleBoxUpList WHERE DJGL=")
+                        + quotedSql(relatedBillNo.trimmed()),
                     QString(), *dialog.ADO_BoxUpList);
     dialog.RelatedBillNo = relatedBillNo.trimmed();
     dialog.showModal();

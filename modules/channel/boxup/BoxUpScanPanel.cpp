@@ -1,5 +1,3 @@
-#include "BoxUpScanPanel_p.h"
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -13,11 +11,12 @@
 #include "kv/rtlcore/ProgramDir.h"
 #include "kv/speech/SpeechVoice.h"
 
+#include "BoxUpScanPanel_p.h"
+
 QString VoiceErrorText;
 QString VoiceCorrectText;
 
-TBoxUpScanPanel::TBoxUpScanPanel(QWidget* parent, const char* barcodeName, const char* quantityName)
-    : QWidget(parent)
+TBoxUpScanPanel::TBoxUpScanPanel(QWidget* parent, const char* barcodeName, const char* quantityName) : QWidget(parent)
 {
     setObjectName(QStringLiteral("TabSheet1"));
     auto* layout = new QHBoxLayout(this);

@@ -87,8 +87,8 @@ TBoxUpSelectTerm::TBoxUpSelectTerm(TWholeSaleBoxUpList& boxUpList) : kv::Form(&b
     mark.readOnly = true;
     DBGridEh1->addColumn(mark);
     const std::pair<const char*, const char*> columns[] = {
-        {"ProductID", "商品代码"}, {"ProductName", "商品名称"}, {"SpProperty1", "颜色代码"}, {"GG1MC", "颜色名称"},
-        {"SpProperty2", "尺码代码"}, {"GG2MC", "尺码名称"},     {"Spare6", "未装箱数"},      {"SL4", "本次装箱数"}};
+        {"ProductID", "商品代码"},   {"ProductName", "商品名称"}, {"SpProperty1", "颜色代码"}, {"GG1MC", "颜色名称"},
+        {"SpProperty2", "尺码代码"}, {"GG2MC", "尺码名称"},       {"Spare6", "未装箱数"},      {"SL4", "本次装箱数"}};
     for (const auto& [field, title] : columns) {
         const int index = DBGridEh1->addColumn(QString::fromLatin1(field), QString::fromUtf8(title));
         if (qstrcmp(field, "SL4") != 0)
@@ -145,13 +145,13 @@ void TBoxUpSelectTerm::Prepare()
             .setValue(products.lookup(QStringLiteral("ProductID"), {text(source, "ProductID")},
                                       QStringLiteral("ProductName")));
         dx_main->fieldByName(u"GG1MC").setValue(
-            m_list.guige1->isActive() ? m_list.guige1->lookup(QStringLiteral("GGDM"), {text(source, "SpProperty1")},
-                                                              QStringLiteral("GGMC"))
-                                      : QVariant());
+            m_list.guige1->isActive()
+                ? m_list.guige1->lookup(QStringLiteral("GGDM"), {text(source, "SpProperty1")}, QStringLiteral("GGMC"))
+                : QVariant());
         dx_main->fieldByName(u"GG2MC").setValue(
-            m_list.guige2->isActive() ? m_list.guige2->lookup(QStringLiteral("GGDM"), {text(source, "SpProperty2")},
-                                                              QStringLiteral("GGMC"))
-                                      : QVariant());
+            m_list.guige2->isActive()
+                ? m_list.guige2->lookup(QStringLiteral("GGDM"), {text(source, "SpProperty2")}, QStringLiteral("GGMC"))
+                : QVariant());
         dx_main->fieldByName(u"sl").setFloat(source.fieldByName(u"SL").asFloat());
         dx_main->fieldByName(u"sl1").setFloat(source.fieldByName(u"SL1").asFloat());
         dx_main->fieldByName(u"Spare7").setFloat(source.fieldByName(u"Spare7").asFloat());
@@ -316,10 +316,7 @@ void TBoxUpSelectTerm::RzBitBtn2Click()
     close();
 }
 
-void TBoxUpSelectTerm::RzBitBtn3Click()
-{
-    dx_main->locate(QStringLiteral("ProductID"), cxTextEdit1->text().trimmed());
-}
+void TBoxUpSelectTerm::RzBitBtn3Click() { dx_main->locate(QStringLiteral("ProductID"), cxTextEdit1->text().trimmed()); }
 
 void OpenBoxUpSelectTerm(TWholeSaleBoxUpList& boxUpList)
 {

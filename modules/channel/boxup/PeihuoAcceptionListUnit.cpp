@@ -61,8 +61,8 @@ TPeihuoAcceptionList::TPeihuoAcceptionList(QWidget* owner) : kv::Form(owner)
     RZEd_CK = new kv::DBEdit(QStringLiteral("RZEd_CK"), parties);
     RZEd_DP = new kv::DBEdit(QStringLiteral("RZEd_DP"), parties);
     int column = 0;
-    for (auto [label, edit] : {std::pair<QLabel*, kv::DBEdit*>{Label1, RZEd_QD}, {Label2, RZEd_JXS},
-                               {label3, RZEd_CK}, {Label4, RZEd_DP}}) {
+    for (auto [label, edit] :
+         {std::pair<QLabel*, kv::DBEdit*>{Label1, RZEd_QD}, {Label2, RZEd_JXS}, {label3, RZEd_CK}, {Label4, RZEd_DP}}) {
         edit->setReadOnly(true);
         partyLayout->addWidget(label, 0, column++);
         partyLayout->addWidget(edit, 0, column++);
@@ -71,10 +71,9 @@ TPeihuoAcceptionList::TPeihuoAcceptionList(QWidget* owner) : kv::Form(owner)
     cxGrid1DBTableView1 = new kv::DataGrid(QStringLiteral("cxGrid1DBTableView1"), this);
     cxGrid1DBTableView1->setRowIndicator(true);
     const std::pair<const char*, const char*> columns[] = {
-        {"SPXH", "序号"},        {"ProductID", "商品代码"}, {"ProductName", "商品名称"},
-        {"SpProperty1", "颜色"}, {"GG1MC", "颜色名称"},     {"SpProperty2", "尺码"},
-        {"GG2MC", "尺码名称"},   {"SL3", "实际收货数"},     {"SL", "发货数量"},
-        {"CYSL", "收货差异数"},  {"Remark", "备注"}};
+        {"SPXH", "序号"},      {"ProductID", "商品代码"}, {"ProductName", "商品名称"}, {"SpProperty1", "颜色"},
+        {"GG1MC", "颜色名称"}, {"SpProperty2", "尺码"},   {"GG2MC", "尺码名称"},       {"SL3", "实际收货数"},
+        {"SL", "发货数量"},    {"CYSL", "收货差异数"},    {"Remark", "备注"}};
     for (const auto& [field, title] : columns) {
         const int index = cxGrid1DBTableView1->addColumn(QString::fromLatin1(field), QString::fromUtf8(title));
         if (qstrcmp(field, "SL3") != 0)
@@ -163,8 +162,7 @@ void TPeihuoAcceptionList::edttmKeyPress()
     }
     const QString code = ScanPanel->takeBarcode();
     BarcodeLayout->first();
-    const QString product =
-        cut(code, layoutValue(*BarcodeLayout, "spstart"), layoutValue(*BarcodeLayout, "splengh"));
+    const QString product = cut(code, layoutValue(*BarcodeLayout, "spstart"), layoutValue(*BarcodeLayout, "splengh"));
     const QString colour = cut(code, layoutValue(*BarcodeLayout, "G1start"), layoutValue(*BarcodeLayout, "G1lengh"));
     const QString size = cut(code, layoutValue(*BarcodeLayout, "G2start"), layoutValue(*BarcodeLayout, "G2lengh"));
     if (!m_lines || !m_lines->isActive())

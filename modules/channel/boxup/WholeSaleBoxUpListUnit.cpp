@@ -1,5 +1,7 @@
 #include "kv/boxup/WholeSaleBoxUpListUnit.h"
 
+#include <cmath>
+
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -11,8 +13,6 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-#include <cmath>
 
 #include "kv/boxup/BoxUpSelectTermUnit.h"
 #include "kv/data/DataSet.h"
@@ -30,9 +30,9 @@
 #include "kv/rtl/MainWindow.h"
 #include "kv/rtlcore/Exceptions.h"
 #include "kv/rtlcore/ProgramDir.h"
+#include "kv/speech/SpeechVoice.h"
 #include "kv/widgets/DBEdits.h"
 #include "kv/widgets/DataGrid.h"
-#include "kv/speech/SpeechVoice.h"
 #include "kv/widgets/ToolBar.h"
 
 #include "BoxUpScanPanel_p.h"
@@ -42,9 +42,10 @@ namespace {
 QPointer<TWholeSaleBoxUpList> OpenForm;
 
 const QString kConnectionError = QStringLiteral("远程数据连接错误！");
-const QString kSourceFields = QStringLiteral("DJBH,MXBH,SPXH,ProductID,SpProperty1,SpProperty2,SL,SL1,SL2,SL3,DJ,ZK,JE,BZJ,"
-                                             "VIP,BZJE,BCJE,REMARK,CXCL,YYY1,YYY2,YYY3,YYY4,Spare1,Spare2,Spare3,Spare4,"
-                                             "Spare5,Spare6,Spare7,Spare8,Spare9,Spare10");
+const QString kSourceFields =
+    QStringLiteral("DJBH,MXBH,SPXH,ProductID,SpProperty1,SpProperty2,SL,SL1,SL2,SL3,DJ,ZK,JE,BZJ,"
+                   "VIP,BZJE,BCJE,REMARK,CXCL,YYY1,YYY2,YYY3,YYY4,Spare1,Spare2,Spare3,Spare4,"
+                   "Spare5,Spare6,Spare7,Spare8,Spare9,Spare10");
 
 QString trimmed(kv::DataSet& set, const char* field) { return set.fieldByName(field).asString().trimmed(); }
 
@@ -170,9 +171,9 @@ TWholeSaleBoxUpList::TWholeSaleBoxUpList()
 
     cxGrid2 = new kv::DataGrid(QStringLiteral("cxGrid2"), this);
     const std::pair<const char*, const char*> columns[] = {
-        {"SPXH", "序号"},        {"ProductID", "商品代码"}, {"ProductName", "商品名称"}, {"SpProperty1", "颜色"},
-        {"GG1MC", "颜色名称"},   {"SpProperty2", "尺码"},   {"GG2MC", "尺码名称"},       {"SL", "装箱数"},
-        {"SL4", "未装箱数"}};
+        {"SPXH", "序号"},        {"ProductID", "商品代码"}, {"ProductName", "商品名称"},
+        {"SpProperty1", "颜色"}, {"GG1MC", "颜色名称"},     {"SpProperty2", "尺码"},
+        {"GG2MC", "尺码名称"},   {"SL", "装箱数"},          {"SL4", "未装箱数"}};
     for (const auto& [field, title] : columns) {
         const int index = cxGrid2->addColumn(QString::fromLatin1(field), QString::fromUtf8(title));
         if (qstrcmp(field, "SL") != 0)
@@ -199,10 +200,10 @@ TWholeSaleBoxUpList::TWholeSaleBoxUpList()
     CDS_main->addLookupField(QStringLiteral("DM3MC"), kv::FieldType::String, 60, CustomerList, QStringLiteral("DM3"),
                              QStringLiteral("CustomerID"), QStringLiteral("CustomerName"));
     CDS_main->setAfterScroll([this](kv::DataSet&) { loadLines(); });
-    CDS_delta->addLookupField(QStringLiteral("GG1MC"), kv::FieldType::String, 30, guige1,
-                              QStringLiteral("SpProperty1"), QStringLiteral("GGDM"), QStringLiteral("GGMC"));
-    CDS_delta->addLookupField(QStringLiteral("GG2MC"), kv::FieldType::String, 30, guige2,
-                              QStringLiteral("SpProperty2"), QStringLiteral("GGDM"), QStringLiteral("GGMC"));
+    CDS_delta->addLookupField(QStringLiteral("GG1MC"), kv::FieldType::String, 30, guige1, QStringLiteral("SpProperty1"),
+                              QStringLiteral("GGDM"), QStringLiteral("GGMC"));
+    CDS_delta->addLookupField(QStringLiteral("GG2MC"), kv::FieldType::String, 30, guige2, QStringLiteral("SpProperty2"),
+                              QStringLiteral("GGDM"), QStringLiteral("GGMC"));
     CDS_delta->addCalcField(QStringLiteral("SL4"), kv::FieldType::Float);
     CDS_delta->setOnCalcFields([this](kv::DataSet& set) {
         double unboxed = 0;
@@ -230,7 +231,10 @@ TWholeSaleBoxUpList::TWholeSaleBoxUpList()
         const double limit = FillMode == u"0" ? set.fieldByName(u"SL1").asFloat() : set.fieldByName(u"SL").asFloat();
         set.fieldByName(u"SL4").setFloat(limit - set.fieldByName(u"Spare7").asFloat());
     });
-    Cds_InputDelta->setOnFilterRecord([](kv::DataSet& set) { return set.fieldByName(u"SL4").asFloat() != 0; });
+    Cds_InputDelta->setOnFilterRecord([this](kv::DataSet& set) {
+        const double limit = FillMode == u"0" ? set.fieldByName(u"SL1").asFloat() : set.fieldByName(u"SL").asFloat();
+        return limit - set.fieldByName(u"Spare7").asFloat() != 0;
+    });
 
     const std::pair<kv::DataSet*, const char*> cached[] = {{CustomerList, "CustomerList"},
                                                            {StorageList, "StorageList"},
@@ -294,7 +298,8 @@ void TWholeSaleBoxUpList::doShow()
         // the list stays empty
     }
     ShowWaitMessage(QString());
-    if (!CDS_main->isActive())
+    // Without a list no scroll loaded the lines: a new list needs their columns.
+    if (!CDS_delta->isActive())
         loadLines();
     SetToolBar();
     SetEditControls();
@@ -303,7 +308,8 @@ void TWholeSaleBoxUpList::doShow()
 void TWholeSaleBoxUpList::doClose(kv::CloseAction& action)
 {
     if (EditState == 1 && CDS_main->isActive())
-        kv::guard([this] { CallGetInNumber(QStringLiteral("BU") + trimmed(*CDS_main, "DM1"), trimmed(*CDS_main, "DJBH")); });
+        kv::guard(
+            [this] { CallGetInNumber(QStringLiteral("BU") + trimmed(*CDS_main, "DM1"), trimmed(*CDS_main, "DJBH")); });
     action = kv::CloseAction::Free;
     OpenForm = nullptr;
 }
@@ -327,12 +333,12 @@ void TWholeSaleBoxUpList::loadLines()
 
 void TWholeSaleBoxUpList::reopenSourceLines()
 {
-    OpenServerQuery(QStringLiteral("Select ") + kSourceFields + QStringLiteral(" from ") + SourceLinesTable
-                        + QStringLiteral(" where ") + QStringLiteral("djbh='")
-                        + doubledQuotes(trimmed(*CDS_main, "DJGL").isEmpty() ? RelatedBillNo.trimmed()
-                                                                             : trimmed(*CDS_main, "DJGL"))
-                        + QStringLiteral("'"),
-                    QString(), *Cds_InputDelta);
+    OpenServerQuery(
+        QStringLiteral("Select ") + kSourceFields + QStringLiteral(" from ") + SourceLinesTable
+            + QStringLiteral(" where ") + QStringLiteral("djbh='")
+            + doubledQuotes(trimmed(*CDS_main, "DJGL").isEmpty() ? RelatedBillNo.trimmed() : trimmed(*CDS_main, "DJGL"))
+            + QStringLiteral("'"),
+        QString(), *Cds_InputDelta);
 }
 
 void TWholeSaleBoxUpList::SetToolBar()
@@ -449,10 +455,10 @@ void TWholeSaleBoxUpList::btnSaveClick()
             return;
         }
         Cds_InputDelta->acceptChanges();
-        const QString sql = QStringLiteral("Exec st_UpdateBoxUpAmount 'SAVE/") + doubledQuotes(FillMode)
-                            + QStringLiteral("','") + doubledQuotes(trimmed(*CDS_main, "DJGL")) + QStringLiteral("','','")
-                            + doubledQuotes(SourceHeaderTable + QLatin1Char('/') + SourceLinesTable)
-                            + QStringLiteral("'");
+        const QString sql =
+            QStringLiteral("Exec st_UpdateBoxUpAmount 'SAVE/") + doubledQuotes(FillMode) + QStringLiteral("','")
+            + doubledQuotes(trimmed(*CDS_main, "DJGL")) + QStringLiteral("','','")
+            + doubledQuotes(SourceHeaderTable + QLatin1Char('/') + SourceLinesTable) + QStringLiteral("'");
         const bool settled = CallUpDateTableSTR(sql, QStringLiteral("0"));
         EditState = 0;
         const kv::Bookmark current = CDS_main->bookmark();
@@ -558,12 +564,15 @@ void TWholeSaleBoxUpList::edttm1KeyPress()
         // The product and its stop flag come first: a refused scan leaves the source line as it was.
         kv::DataSet& products = kv::mainWindow()->spList();
         const QVariant name = products.lookup(QStringLiteral("ProductID"), {product}, QStringLiteral("ProductName"));
-        if (name.isNull() && !products.lookup(QStringLiteral("ProductID"), {product}, QStringLiteral("ProductID")).isValid()) {
+        if (name.isNull()
+            && !products.lookup(QStringLiteral("ProductID"), {product}, QStringLiteral("ProductID")).isValid()) {
             ScanPanel->speakError();
-            ShowDialog(QStringLiteral("当前条码对应的商品代码在本地内存表中未找到，尝试先更新基础信息再进行该业务处理！"));
+            ShowDialog(
+                QStringLiteral("当前条码对应的商品代码在本地内存表中未找到，尝试先更新基础信息再进行该业务处理！"));
             return;
         }
-        if (products.lookup(QStringLiteral("ProductID"), {product}, QStringLiteral("Stop")).toString().trimmed() == u"1") {
+        if (products.lookup(QStringLiteral("ProductID"), {product}, QStringLiteral("Stop")).toString().trimmed()
+            == u"1") {
             ScanPanel->speakError();
             ShowDialog(QStringLiteral("当前商品已停用！"));
             return;

@@ -18,8 +18,10 @@ using appbase::StatementRefused;
 
 // The documents a box-up list packs: header and line tables, as the client names them.
 constexpr std::pair<const char*, const char*> kBoxedDocuments[] = {
-    {"RoutePeihuoList", "RoutePeihuoListMX"},         {"RoutePeihuoRetList", "RoutePeihuoRetListMX"},
-    {"PeihuoStoList", "PeihuoStoListMX"},             {"PeihuoRetList", "PeihuoRetListMX"},
+    {"RoutePeihuoList", "RoutePeihuoListMX"},
+    {"RoutePeihuoRetList", "RoutePeihuoRetListMX"},
+    {"PeihuoStoList", "PeihuoStoListMX"},
+    {"PeihuoRetList", "PeihuoRetListMX"},
     {"WholeSalePeihuoList", "WholeSalePeihuoListMX"},
 };
 
@@ -46,11 +48,12 @@ QString boxedLines(sqlite3* db, const QString& pair)
 // fill "0" the line's quantity follows it.
 void settleBoxedQuantities(sqlite3* db, const QString& lines, const QString& document, bool fill)
 {
-    const QString boxed = QStringLiteral("COALESCE((SELECT SUM(m.SL) FROM WholeSaleBoxUpListMX m JOIN WholeSaleBoxUpList "
-                                         "b ON b.DJBH = m.DJBH WHERE b.DJGL = ?1 AND m.ProductID = %1.ProductID AND "
-                                         "COALESCE(m.SpProperty1, '') = COALESCE(%1.SpProperty1, '') AND "
-                                         "COALESCE(m.SpProperty2, '') = COALESCE(%1.SpProperty2, '')), 0)")
-                              .arg(lines);
+    const QString boxed =
+        QStringLiteral("COALESCE((SELECT SUM(m.SL) FROM WholeSaleBoxUpListMX m JOIN WholeSaleBoxUpList "
+                       "b ON b.DJBH = m.DJBH WHERE b.DJGL = ?1 AND m.ProductID = %1.ProductID AND "
+                       "COALESCE(m.SpProperty1, '') = COALESCE(%1.SpProperty1, '') AND "
+                       "COALESCE(m.SpProperty2, '') = COALESCE(%1.SpProperty2, '')), 0)")
+            .arg(lines);
     QString set = QStringLiteral("Spare7 = %1").arg(boxed);
     if (fill)
         set += QStringLiteral(", SL = %1, SL2 = COALESCE(SL1, 0) - %1, JE = ROUND(%1 * COALESCE(DJ, 0), 2), "
@@ -82,8 +85,8 @@ void updateBoxUpAmount(tsql::ProcedureCall& call)
         found.bindText(2, document);
         if (!found.step())
             throw StatementRefused(QStringLiteral("st_UpdateBoxUpAmount: no box-up list %1 of %2").arg(list, document));
-        for (const char* sql : {"DELETE FROM WholeSaleBoxUpListMX WHERE DJBH = ?1",
-                                "DELETE FROM WholeSaleBoxUpList WHERE DJBH = ?1"}) {
+        for (const char* sql :
+             {"DELETE FROM WholeSaleBoxUpListMX WHERE DJBH = ?1", "DELETE FROM WholeSaleBoxUpList WHERE DJBH = ?1"}) {
             Statement remove(db, sql);
             remove.bindText(1, list);
             remove.execute();

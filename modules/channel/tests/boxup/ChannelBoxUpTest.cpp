@@ -5,8 +5,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QSpinBox>
 #include <QPointer>
+#include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -50,7 +50,8 @@ std::unique_ptr<kvtest::ClientSession> startSession(const QStringList& fixture =
 // A refusal of the server: the statements of that kind on the table's rows that meet the condition fail.
 QString refusing(const char* table, const char* event, const char* when = "1")
 {
-    return QStringLiteral("CREATE TRIGGER refuse_%1_%2 BEFORE %2 ON %1 WHEN %3 BEGIN SELECT RAISE(ABORT, 'refused'); END;")
+    return QStringLiteral(
+               "CREATE TRIGGER refuse_%1_%2 BEFORE %2 ON %1 WHEN %3 BEGIN SELECT RAISE(ABORT, 'refused'); END;")
         .arg(QLatin1String(table), QLatin1String(event), QLatin1String(when));
 }
 
@@ -84,8 +85,8 @@ struct Delivery {
 
     TBoxUpSource source()
     {
-        return TBoxUpSource{header("DJBH"),      header("DM1"),          header("DM3"),    header("Send"),
-                            header("FillSL"),    "RoutePeihuoList", "RoutePeihuoListMX", CDS_delta};
+        return TBoxUpSource{header("DJBH"),   header("DM1"),     header("DM3"),       header("Send"),
+                            header("FillSL"), "RoutePeihuoList", "RoutePeihuoListMX", CDS_delta};
     }
 
     // The line of the variant: its field.
@@ -125,7 +126,6 @@ QStringList sentBoxUpAmounts(kvtest::ClientSession& session)
 {
     QStringList sent;
     for (const kvtest::LoggedCall& call : kvtest::loggedCalls(session.server())) {
-        qWarning("%s %s -> %s", qPrintable(call.method), qPrintable(call.args.join(u',').left(300)), qPrintable(call.outcome));
         if (call.method == u"UpDateTableSTR" && !call.args.isEmpty()) {
             const QString text = kvtest::sentText(call.args.first());
             if (text.contains(u"st_UpdateBoxUpAmount"))
@@ -207,7 +207,8 @@ TEST_F(AcceptByScan, ScansCountTheReceivedQuantityOfTheVariantTheyMatch)
 TEST_F(AcceptByScan, AcceptingWithDifferencesRecordsTheBillAndTheReceivedStock)
 {
     Delivery delivery(kSent);
-    const double sent = number(*session, QStringLiteral("select SUM(SL) from RoutePeihuoListMX where DJBH='%1'").arg(kSent));
+    const double sent =
+        number(*session, QStringLiteral("select SUM(SL) from RoutePeihuoListMX where DJBH='%1'").arg(kSent));
     const QString journal = QStringLiteral("select COALESCE(SUM(SL), 0) from CKJXCMX where CKDM='K94A' and %1");
     const double before = number(*session, journal.arg(QStringLiteral("1=1")));
     session->dialogs().answer(kv::mrNo, s("有收货数与发货数不相等的地方，请确实是否一定要验收？"));
@@ -228,21 +229,24 @@ TEST_F(AcceptByScan, AcceptingWithDifferencesRecordsTheBillAndTheReceivedStock)
     EXPECT_TRUE(declined);
     ASSERT_TRUE(accepted);
     EXPECT_EQ(session->dialogs().texts().size(), 2);
-    EXPECT_EQ(number(*session, QStringLiteral("select SL3 from RoutePeihuoListMX where DJBH='%1' and SPXH=1001").arg(kSent)),
-              3);
+    EXPECT_EQ(
+        number(*session, QStringLiteral("select SL3 from RoutePeihuoListMX where DJBH='%1' and SPXH=1001").arg(kSent)),
+        3);
 
-    const QString exec = QStringLiteral("EXEC ST_ExecuteTodiffListExp '") + kSent + QStringLiteral("',") +
-                         QStringLiteral("'QS','") + kv::mainWindow()->UserName.trimmed() + QStringLiteral("','' ");
+    const QString exec = QStringLiteral("EXEC ST_ExecuteTodiffListExp '") + kSent + QStringLiteral("',")
+                         + QStringLiteral("'QS','") + kv::mainWindow()->UserName.trimmed() + QStringLiteral("','' ");
     EXPECT_TRUE(CallUpDateTableSTR(exec, QStringLiteral("0")));
-    EXPECT_EQ(column(session->server(), QStringLiteral("select Acception from RoutePeihuoList where DJBH='%1'").arg(kSent)),
-              QStringList{QStringLiteral("1")});
+    EXPECT_EQ(
+        column(session->server(), QStringLiteral("select Acception from RoutePeihuoList where DJBH='%1'").arg(kSent)),
+        QStringList{QStringLiteral("1")});
     // One line per differing variant: the difference, the received and the delivered quantity.
-    EXPECT_EQ(column(session->server(),
-                     QStringLiteral("select b.SingleID, b.DM1, b.Acception, m.SpProperty1, m.SpProperty2, m.SL+0, "
-                                    "m.SL1+0, m.SL2+0 from RoutePeihuoDiffList b join RoutePeihuoDiffListMX m on "
-                                    "m.DJBH=b.DJBH where b.SingleID='%1' order by m.MXBH")
-                         .arg(kSent)),
-              (QStringList{QStringLiteral("QSA019403:K94A:1:01:M:1:3:4"), QStringLiteral("QSA019403:K94A:1:02:L:3:0:3")}));
+    EXPECT_EQ(
+        column(session->server(),
+               QStringLiteral("select b.SingleID, b.DM1, b.Acception, m.SpProperty1, m.SpProperty2, m.SL+0, "
+                              "m.SL1+0, m.SL2+0 from RoutePeihuoDiffList b join RoutePeihuoDiffListMX m on "
+                              "m.DJBH=b.DJBH where b.SingleID='%1' order by m.MXBH")
+                   .arg(kSent)),
+        (QStringList{QStringLiteral("QSA019403:K94A:1:01:M:1:3:4"), QStringLiteral("QSA019403:K94A:1:02:L:3:0:3")}));
     // Stock of the receiver: the bill takes off what did not arrive, so the acceptance leaves the
     // received SL3 only.
     const double bill = number(*session, journal.arg(QStringLiteral("BillTable='RoutePeihuoDiffList'")));
@@ -252,15 +256,16 @@ TEST_F(AcceptByScan, AcceptingWithDifferencesRecordsTheBillAndTheReceivedStock)
     EXPECT_EQ(number(*session, journal.arg(QStringLiteral("1=1"))) - before, document + bill);
     // An accepted delivery is refused.
     EXPECT_FALSE(CallUpDateTableSTR(exec, QStringLiteral("0")));
-    EXPECT_EQ(number(*session, QStringLiteral("select COUNT(*) from RoutePeihuoDiffList where SingleID='%1'").arg(kSent)), 1);
+    EXPECT_EQ(
+        number(*session, QStringLiteral("select COUNT(*) from RoutePeihuoDiffList where SingleID='%1'").arg(kSent)), 1);
 }
 
 TEST_F(AcceptByScan, ClosingDoesNotAccept)
 {
     Delivery delivery(kSent);
     EXPECT_FALSE(open(delivery, *delivery.BarCode, [](QWidget* dialog) { kv::clickButton(dialog, u"btnClose"); }));
-    EXPECT_EQ(column(session->server(), QStringLiteral("select COALESCE(Acception, '0') from RoutePeihuoList where DJBH='%1'")
-                                            .arg(kSent)),
+    EXPECT_EQ(column(session->server(),
+                     QStringLiteral("select COALESCE(Acception, '0') from RoutePeihuoList where DJBH='%1'").arg(kSent)),
               QStringList{QStringLiteral("0")});
 }
 
@@ -285,7 +290,11 @@ void whenLoaded(QWidget* form, const std::function<void(QWidget*)>& drive)
 
 class BoxUp : public ::testing::Test {
 protected:
-    void start(const QStringList& fixture = {}) { session = startSession(fixture); }
+    void start(const QStringList& fixture = {})
+    {
+        session.reset();
+        session = startSession(fixture);
+    }
 
     void open(Delivery& delivery, std::function<void(QWidget*)> drive)
     {
@@ -356,15 +365,18 @@ TEST_F(BoxUp, AZeroFilledDeliveryTakesItsQuantitiesFromTheBoxes)
         kv::clickButton(form, u"ToolButton2");
     });
     EXPECT_EQ(sentBoxUpAmounts(*session),
-              QStringList{QStringLiteral("Exec st_UpdateBoxUpAmount 'SAVE/0','QSA019401','','RoutePeihuoList/RoutePeihuoListMX'")});
-    EXPECT_EQ(column(session->server(), QStringLiteral("select SL+0, Spare7+0, SL2+0, JE+0 from RoutePeihuoListMX where "
-                                                       "DJBH='%1' and SPXH=1001")
-                                            .arg(kZeroFilled)),
-              QStringList{QStringLiteral("%1:%1:0:%2").arg(noticed).arg(noticed * 139)});
-    EXPECT_EQ(number(*session, QStringLiteral("select SUM(m.SL) from WholeSaleBoxUpListMX m join WholeSaleBoxUpList b on "
-                                              "b.DJBH=m.DJBH where b.DJGL='%1' and b.BoxID='A1'")
-                                   .arg(kZeroFilled)),
-              noticed);
+              QStringList{QStringLiteral(
+                  "Exec st_UpdateBoxUpAmount 'SAVE/0','QSA019401','','RoutePeihuoList/RoutePeihuoListMX'")});
+    EXPECT_EQ(
+        column(session->server(), QStringLiteral("select SL+0, Spare7+0, SL2+0, JE+0 from RoutePeihuoListMX where "
+                                                 "DJBH='%1' and SPXH=1001")
+                                      .arg(kZeroFilled)),
+        QStringList{QStringLiteral("%1:%1:0:%2").arg(noticed).arg(noticed * 139)});
+    EXPECT_EQ(
+        number(*session, QStringLiteral("select SUM(m.SL) from WholeSaleBoxUpListMX m join WholeSaleBoxUpList b on "
+                                        "b.DJBH=m.DJBH where b.DJGL='%1' and b.BoxID='A1'")
+                             .arg(kZeroFilled)),
+        noticed);
 }
 
 // Other fill modes: only the boxed quantity moves, up to the line's own quantity.
@@ -395,10 +407,11 @@ TEST_F(BoxUp, AnotherModeBoxesUpToTheUnboxedQuantity)
         kv::clickButton(form, u"btnSave");
         kv::clickButton(form, u"ToolButton2");
     });
-    EXPECT_EQ(column(session->server(), QStringLiteral("select SPXH, SL+0, Spare7+0 from RoutePeihuoListMX where DJBH='%1' "
-                                                       "order by SPXH")
-                                            .arg(kByHand)),
-              (QStringList{QStringLiteral("1001:%1:%1").arg(quantity), QStringLiteral("1002:3:1")}));
+    EXPECT_EQ(
+        column(session->server(), QStringLiteral("select SPXH, SL+0, Spare7+0 from RoutePeihuoListMX where DJBH='%1' "
+                                                 "order by SPXH")
+                                      .arg(kByHand)),
+        (QStringList{QStringLiteral("1001:%1:%1").arg(quantity), QStringLiteral("1002:3:1")}));
 }
 
 // The product and its stop flag are checked before the source line; a variant the source lacks is named.
@@ -449,7 +462,8 @@ TEST_F(BoxUp, ABoxNumberIsRequiredAndCancelGivesTheNumberBack)
         kv::clickButton(form, u"ToolButton2");
     });
     EXPECT_TRUE(sentBoxUpAmounts(*session).isEmpty());
-    EXPECT_EQ(number(*session, QStringLiteral("select COUNT(*) from WholeSaleBoxUpList where DJBH='%1'").arg(drawn)), 0);
+    EXPECT_EQ(number(*session, QStringLiteral("select COUNT(*) from WholeSaleBoxUpList where DJBH='%1'").arg(drawn)),
+              0);
     EXPECT_EQ(lastSentText(session->server(), QStringLiteral("GetInNumber"), QStringLiteral("BUK94A")),
               QStringLiteral("BUK94A"));
     EXPECT_EQ(number(*session, QStringLiteral("select BillCount from BillList where BillID='BUK94A'")), 0);
@@ -461,7 +475,8 @@ TEST_F(BoxUp, TheListsOfASentDeliveryOnlyClose)
     Delivery delivery(kSent);
     open(delivery, [&](QWidget* form) {
         EXPECT_EQ(dataSet(form, "CDS_main")->recordCount(),
-                  int(number(*session, QStringLiteral("select COUNT(*) from WholeSaleBoxUpList where DJGL='%1'").arg(kSent))));
+                  int(number(*session,
+                             QStringLiteral("select COUNT(*) from WholeSaleBoxUpList where DJGL='%1'").arg(kSent))));
         for (const char* name : {"btnSave", "ToolButton4", "ToolButton1", "BtnCancel", "ToolButton5", "ToolButton3",
                                  "BtnPrint", "btnDeldelta", "btndelMain", "RzBitBtn1", "RzBitBtn2"})
             EXPECT_FALSE(enabled(form, QString::fromLatin1(name))) << name;
@@ -498,9 +513,10 @@ TEST_F(BoxUp, TheSelectionBoxesTheUnboxedQuantities)
         kv::clickButton(form, u"ToolButton2");
     });
     // The server settles from what the boxes hold.
-    EXPECT_EQ(column(session->server(), QStringLiteral("select Spare7+0 from RoutePeihuoListMX where DJBH='%1' order by SPXH")
-                                            .arg(kByHand)),
-              (QStringList{QString::number(delivery.line("01", "M", "SL")), QString::number(unboxedL - 1)}));
+    EXPECT_EQ(
+        column(session->server(),
+               QStringLiteral("select Spare7+0 from RoutePeihuoListMX where DJBH='%1' order by SPXH").arg(kByHand)),
+        (QStringList{QString::number(delivery.line("01", "M", "SL")), QString::number(unboxedL - 1)}));
 }
 
 TEST_F(BoxUp, TheSelectionIsRefusedForDeliveriesMadeWithNoticeQuantities)
@@ -511,12 +527,12 @@ TEST_F(BoxUp, TheSelectionIsRefusedForDeliveriesMadeWithNoticeQuantities)
     source.FillSL = QStringLiteral("1");
     session->dialogs().onModal(QStringLiteral("TWholeSaleBoxUpList"), [&](QWidget* shown) {
         whenLoaded(shown, [&](QWidget* form) {
-        kv::clickButton(form, u"ToolButton4");
-        session->dialogs().answer(kv::mrOk, s("不能导入数据，请通过条码输入！"));
-        kv::clickButton(form, u"RzBitBtn1");
-        session->dialogs().answer(kv::mrYes);
-        kv::clickButton(form, u"BtnCancel");
-        kv::clickButton(form, u"ToolButton2");
+            kv::clickButton(form, u"ToolButton4");
+            session->dialogs().answer(kv::mrOk, s("不能导入数据，请通过条码输入！"));
+            kv::clickButton(form, u"RzBitBtn1");
+            session->dialogs().answer(kv::mrYes);
+            kv::clickButton(form, u"BtnCancel");
+            kv::clickButton(form, u"ToolButton2");
         });
     });
     OpenWholeSaleBoxUpList(source);
@@ -535,11 +551,14 @@ TEST_F(BoxUp, DeletingAListSettlesTheSource)
         EXPECT_EQ(source(form, "01", "M", "Spare7"), 0);
         kv::clickButton(form, u"ToolButton2");
     });
-    EXPECT_EQ(sentBoxUpAmounts(*session),
-              QStringList{QStringLiteral("Exec st_UpdateBoxUpAmount 'DELETE/','QSA019402','BUK94A94001','RoutePeihuoList/"
-                                         "RoutePeihuoListMX'")});
-    EXPECT_EQ(number(*session, QStringLiteral("select COUNT(*) from WholeSaleBoxUpListMX where DJBH='BUK94A94001'")), 0);
-    EXPECT_EQ(number(*session, QStringLiteral("select SUM(Spare7) from RoutePeihuoListMX where DJBH='%1'").arg(kByHand)), 0);
+    EXPECT_EQ(
+        sentBoxUpAmounts(*session),
+        QStringList{QStringLiteral("Exec st_UpdateBoxUpAmount 'DELETE/','QSA019402','BUK94A94001','RoutePeihuoList/"
+                                   "RoutePeihuoListMX'")});
+    EXPECT_EQ(number(*session, QStringLiteral("select COUNT(*) from WholeSaleBoxUpListMX where DJBH='BUK94A94001'")),
+              0);
+    EXPECT_EQ(
+        number(*session, QStringLiteral("select SUM(Spare7) from RoutePeihuoListMX where DJBH='%1'").arg(kByHand)), 0);
 }
 
 // Refusals of the server: a refused header or lines mark no source line saved and settle nothing; a
@@ -580,11 +599,13 @@ TEST_F(BoxUp, RefusedSavesAndDeletesAreReported)
             kv::clickButton(form, u"ToolButton2");
         });
         EXPECT_EQ(sentBoxUpAmounts(*session).size(), c.settles ? 2 : 0);
-        EXPECT_EQ(number(*session, QStringLiteral("select COUNT(*) from WholeSaleBoxUpList where DJGL='%1'").arg(kByHand)),
-                  c.lists);
-        EXPECT_EQ(number(*session, QStringLiteral("select Spare7 from RoutePeihuoListMX where DJBH='%1' and SPXH=1002")
-                                       .arg(kByHand)),
-                  0);
+        EXPECT_EQ(
+            number(*session, QStringLiteral("select COUNT(*) from WholeSaleBoxUpList where DJGL='%1'").arg(kByHand)),
+            c.lists);
+        EXPECT_EQ(
+            number(*session,
+                   QStringLiteral("select Spare7 from RoutePeihuoListMX where DJBH='%1' and SPXH=1002").arg(kByHand)),
+            0);
     }
 }
 
@@ -628,13 +649,15 @@ TEST_F(AcceptByBox, ABoxIsAcceptedWithTheQuantityFound)
         EXPECT_TRUE(kv::editText(dialog, u"cxTextEdit1").isEmpty());
         kv::clickButton(dialog, u"RzBitBtn2");
     });
-    EXPECT_EQ(column(session->server(),
-                     QStringLiteral("select SL1+0, Acception, Accepter from WholeSaleBoxUpList where DJBH='BUK94A94002'")),
-              QStringList{QStringLiteral("3:1:") + kv::mainWindow()->UserName.trimmed()});
+    EXPECT_EQ(
+        column(session->server(),
+               QStringLiteral("select SL1+0, Acception, Accepter from WholeSaleBoxUpList where DJBH='BUK94A94002'")),
+        QStringList{QStringLiteral("3:1:") + kv::mainWindow()->UserName.trimmed()});
     // The document's own lines are untouched.
-    EXPECT_EQ(number(*session, QStringLiteral("select COUNT(*) from RoutePeihuoListMX where DJBH='%1' and SL3 is not null")
-                                   .arg(kSent)),
-              0);
+    EXPECT_EQ(
+        number(*session,
+               QStringLiteral("select COUNT(*) from RoutePeihuoListMX where DJBH='%1' and SL3 is not null").arg(kSent)),
+        0);
 }
 
 TEST_F(AcceptByBox, WrongNumbersAreRefused)
@@ -681,7 +704,8 @@ TEST_F(AcceptByBox, TheDifferencePrintListsTheDifferingBoxes)
         accept(dialog, QStringLiteral("BUK94A94002"), 2);
         accept(dialog, QStringLiteral("BUK94A94003"), 3);
         kv::report::setPrintRedirection(pdf);
-        auto* print = kv::widgetByName<QToolButton>(dialog, u"RzMenuButton1")->menu()->findChild<QAction*>(QStringLiteral("N1"));
+        auto* print =
+            kv::widgetByName<QToolButton>(dialog, u"RzMenuButton1")->menu()->findChild<QAction*>(QStringLiteral("N1"));
         print->trigger();
         kv::DataSet* delta = dataSet(dialog, "ADO_Delta");
         ASSERT_EQ(delta->recordCount(), 1);

@@ -28,10 +28,10 @@ public:
     kv::DataSet* ADO_Print = nullptr;
     kv::DataSet* ADO_Delta = nullptr;
     kv::DataGrid* cxGrid1DBTableView1 = nullptr;
-    QLineEdit* cxTextEdit1 = nullptr; // 装箱单号
-    QSpinBox* cxSpinEdit1 = nullptr;  // 收获数量
-    QPushButton* RzBitBtn1 = nullptr; // 验收
-    QPushButton* RzBitBtn2 = nullptr; // 退出
+    QLineEdit* cxTextEdit1 = nullptr;     // 装箱单号
+    QSpinBox* cxSpinEdit1 = nullptr;      // 收获数量
+    QPushButton* RzBitBtn1 = nullptr;     // 验收
+    QPushButton* RzBitBtn2 = nullptr;     // 退出
     QToolButton* RzMenuButton1 = nullptr; // 单据操作
 
     void RzBitBtn1Click();
