@@ -19,6 +19,10 @@ const std::vector<StockRule> kRules = {
      StockEvent::Out, "DM2", "DM1", -1, nullptr, nullptr},
     {"RoutePeiHuoList_IN", "渠道配货入库", 3, "RoutePeihuoList", "RoutePeihuoListMX", "Acception", "Accepter",
      "AccTime", StockEvent::In, "DM1", "DM2", 1, nullptr, "RoutePeiHuoList_Out"},
+    {"VA_RoutePeihuoDiffList_In", "渠道配货差异单", 18, "RoutePeihuoDiffList", "RoutePeihuoDiffListMX", "Acception",
+     "Accepter", "AccTime", StockEvent::In, "DM1", "DM2", -1, "h.DJLX = 'QS'", nullptr},
+    {"VA_RoutePeihuoRetDiffList_In", "渠道退货差异单", 19, "RoutePeihuoDiffList", "RoutePeihuoDiffListMX", "Acception",
+     "Accepter", "AccTime", StockEvent::In, "DM1", "DM2", -1, "h.DJLX = 'QR'", nullptr},
 };
 
 QString lit(const char* text) { return QStringLiteral("'%1'").arg(QString::fromUtf8(text)); }

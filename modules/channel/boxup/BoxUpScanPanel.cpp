@@ -1,0 +1,102 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+
+#include "kv/framework/ScanVoiceUnit.h"
+#include "kv/rtl/Guard.h"
+#include "kv/rtlcore/IniFile.h"
+#include "kv/rtlcore/ProgramDir.h"
+#include "kv/speech/SpeechVoice.h"
+
+#include "BoxUpScanPanel_p.h"
+
+QString VoiceErrorText;
+QString VoiceCorrectText;
+
+TBoxUpScanPanel::TBoxUpScanPanel(QWidget* parent, const char* barcodeName, const char* quantityName) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("TabSheet1"));
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("条码"), this));
+    edttm = new QLineEdit(this);
+    edttm->setObjectName(QString::fromLatin1(barcodeName));
+    layout->addWidget(edttm, 1);
+    chksl = new QCheckBox(QStringLiteral("数量"), this);
+    chksl->setObjectName(QString::fromLatin1(quantityName));
+    layout->addWidget(chksl);
+    edtsl = new QSpinBox(this);
+    edtsl->setObjectName(QStringLiteral("edtsl"));
+    edtsl->setRange(0, 99999);
+    edtsl->setValue(1);
+    layout->addWidget(edtsl);
+    layout->addWidget(new QLabel(QStringLiteral("语音选择"), this));
+    cbVoices = new QComboBox(this);
+    cbVoices->setObjectName(QStringLiteral("cbVoices"));
+    layout->addWidget(cbVoices);
+    CheckBox1 = new QCheckBox(QStringLiteral("正确语音"), this);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    CheckBox1->setChecked(true);
+    layout->addWidget(CheckBox1);
+    CheckBox2 = new QCheckBox(QStringLiteral("错误语音"), this);
+    CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
+    CheckBox2->setChecked(true);
+    layout->addWidget(CheckBox2);
+
+    const kv::IniFile voiceConfig(kv::programFile(u"Config\\VoiceConfig.ini"));
+    VoiceErrorText = voiceConfig.readString(QStringLiteral("Config"), QStringLiteral("error"), QStringLiteral("错误"));
+    VoiceCorrectText =
+        voiceConfig.readString(QStringLiteral("Config"), QStringLiteral("Correct"), QStringLiteral("正确"));
+    SpVoice = kv::createSpeechVoice(this).release();
+    SpVoice->setParent(this);
+    try {
+        const QList<kv::VoiceToken> voices = SpVoice->voices();
+        for (const kv::VoiceToken& voice : voices)
+            cbVoices->addItem(voice.description, voice.id);
+        const int chosen = ScanVoiceIndex(int(voices.size()));
+        if (chosen >= 0) {
+            cbVoices->setCurrentIndex(chosen);
+            cbVoicesChange();
+        }
+    } catch (...) {
+        // a voice that cannot be chosen leaves the default one
+    }
+    kv::connect(edttm, &QLineEdit::returnPressed, this, [this] { emit scanned(); });
+    kv::connect(cbVoices, &QComboBox::currentIndexChanged, this, &TBoxUpScanPanel::cbVoicesChange);
+}
+
+int TBoxUpScanPanel::scanQuantity() const
+{
+    if (chksl->isChecked() && !edtsl->text().trimmed().isEmpty())
+        return edtsl->value();
+    return 1;
+}
+
+QString TBoxUpScanPanel::takeBarcode()
+{
+    const QString code = edttm->text();
+    edttm->clear();
+    return code;
+}
+
+void TBoxUpScanPanel::speakCorrect()
+{
+    if (CheckBox1->isChecked())
+        SpVoice->speak(VoiceCorrectText, kv::SpeechVoice::SpeakAsync);
+}
+
+void TBoxUpScanPanel::speakError()
+{
+    if (CheckBox2->isChecked())
+        SpVoice->speak(VoiceErrorText, kv::SpeechVoice::SpeakAsync);
+}
+
+void TBoxUpScanPanel::cbVoicesChange()
+{
+    const QString id = cbVoices->currentData().toString();
+    for (const kv::VoiceToken& voice : SpVoice->voices())
+        if (voice.id == id)
+            SpVoice->setVoice(voice);
+}
