@@ -2,12 +2,18 @@
 // of 20,000 documents of the period drawn, and from a move of the list to the 2,000 lines of one
 // document drawn, through the module library against a reference server; against the server's own
 // time for the two statements the form sent, run in-process on its database file. Prints both, their
-// ratios and the target.
+// ratios and the target. Under valgrind --tool=callgrind --collect-atstart=no only the moves are
+// counted.
 
 #include <cstdio>
 #include <vector>
 
 #include <benchmark/benchmark.h>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#endif
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -126,8 +132,10 @@ void measure(benchmark::State& state)
         const double show = msSince(clock);
         auto* main = form->findChild<kv::DataSet*>(QStringLiteral("CDS_main"));
         clock.restart();
+        CALLGRIND_TOGGLE_COLLECT;
         main->locate(QStringLiteral("DJBH"), kBigDocument);
         draw(lines);
+        CALLGRIND_TOGGLE_COLLECT;
         const double move = msSince(clock);
         listRows = list->rowCount();
         lineRows = lines->rowCount();

@@ -8,6 +8,7 @@
 #include "kv/rtlcore/Exceptions.h"
 
 #include "DataSet_p.h"
+#include "RecordSet_p.h"
 #include "TextKey_p.h"
 
 // Fields of a data set: binding, names, lookups, calculated values, the reads and writes of a row,
@@ -646,14 +647,29 @@ double DataSet::sum(QStringView fieldName)
     const int f = fieldByName(fieldName).index();
     const FieldRt& rt = d->fields[std::size_t(f)];
     double total = 0;
-    for (int p = 0; p < int(d->view.size()); ++p) {
-        const RowRef ref = d->refAt(p);
-        if (rt.def.kind == FieldKind::Data) {
-            if (!ref.rs->isNull(ref.row, rt.col))
+    const int n = int(d->view.size());
+    if (rt.def.kind != FieldKind::Data) {
+        for (int p = 0; p < n; ++p)
+            total += d->valueRef(d->refAt(p), f).toDouble();
+        return total;
+    }
+    // Runs of stored rows are read straight from the column; the row being edited from its buffer.
+    const auto stored = [&](int p) {
+        const int phys = d->view[std::size_t(p)];
+        return phys >= 0 && !(d->state == DataSetState::Edit && phys == d->editRow);
+    };
+    for (int p = 0; p < n;) {
+        int q = p;
+        while (q < n && stored(q))
+            ++q;
+        total = RecordSetAccess::addColumnValues(*d->rs, rt.col, d->view.data() + p, std::size_t(q - p), total);
+        if (q < n) {
+            const RowRef ref = d->refAt(q);
+            if (ref.rs && !ref.rs->isNull(ref.row, rt.col))
                 total += ref.rs->doubleAt(ref.row, rt.col);
-        } else {
-            total += d->valueRef(ref, f).toDouble();
+            ++q;
         }
+        p = q;
     }
     return total;
 }

@@ -46,18 +46,23 @@ void DataSet::Private::invalidateKeys()
         k->invalidate();
 }
 
-KeyIndex& DataSet::Private::keyIndexFor(const std::vector<int>& cols)
+KeyIndex* DataSet::Private::keyIndexFor(const std::vector<int>& cols, bool always)
 {
+    KeyIndex* index = nullptr;
     for (auto& k : keyIndexes) {
-        if (k->columns() == cols) {
-            if (!k->isBuilt())
-                k->build(*rs);
-            return *k;
-        }
+        if (k->columns() == cols)
+            index = k.get();
     }
-    keyIndexes.push_back(std::make_unique<KeyIndex>(cols));
-    keyIndexes.back()->build(*rs);
-    return *keyIndexes.back();
+    if (!index) {
+        keyIndexes.push_back(std::make_unique<KeyIndex>(cols));
+        index = keyIndexes.back().get();
+    }
+    if (!index->isBuilt()) {
+        if (!index->wantsBuild() && !always)
+            return nullptr;
+        index->build(*rs);
+    }
+    return index;
 }
 
 int DataSet::Private::findRow(const std::vector<int>& fieldIdx, const RecordSet& keys, const std::vector<int>& keyCols,
@@ -122,8 +127,9 @@ int DataSet::Private::findRow(const std::vector<int>& fieldIdx, const RecordSet&
             if (!alike || (a.type == FieldType::Decimal && a.scale != b.scale))
                 sameTypes = false;
         }
-        if (sameTypes) {
-            KeyIndex& idx = keyIndexFor(cols);
+        // A search of visible rows alone scans them until its keys are searched again.
+        if (KeyIndex* index = sameTypes ? keyIndexFor(cols, !needVisible) : nullptr) {
+            const KeyIndex& idx = *index;
             const std::size_t h = KeyIndex::hashRow(keys, keyRow, keyCols);
             int best = -1, bestPos = INT_MAX;
             idx.forEachCandidate(h, [&](int r) {

@@ -188,7 +188,9 @@ struct DataSet::Private {
     void clearBuffer();
     int findRow(const std::vector<int>& fieldIdx, const RecordSet& keys, const std::vector<int>& keyCols, int keyRow,
                 LocateOptions options, bool needVisible);
-    KeyIndex& keyIndexFor(const std::vector<int>& cols);
+    // The index on cols; nullptr for the first search since it was made or invalidated (a scan of
+    // the visible rows costs less than a build), unless always.
+    KeyIndex* keyIndexFor(const std::vector<int>& cols, bool always);
     void invalidateKeys();
     void detachHub();
     void runCalc(const RowRef& ref, std::vector<QVariant>& into);

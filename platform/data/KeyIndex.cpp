@@ -56,6 +56,7 @@ void KeyIndex::build(const RecordSet& rs)
 void KeyIndex::invalidate()
 {
     m_built = false;
+    m_unindexedSearches = 0;
     m_heads.clear();
     m_next.clear();
     m_hashes.clear();

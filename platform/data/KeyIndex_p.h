@@ -12,13 +12,16 @@ namespace kv {
 // A hash index over some columns of a record set, for exact lookups. Texts hash as compareText
 // compares (case and trailing blanks ignored), so one index serves exact and case-blind searches;
 // callers check each candidate. Physical rows: appends and value changes update it, removals
-// need a rebuild.
+// need a rebuild. One search alone is cheaper as a scan than as a build: the index is built for the
+// second search of its keys since it was made or last invalidated.
 class KeyIndex {
 public:
     explicit KeyIndex(std::vector<int> columns);
 
     const std::vector<int>& columns() const { return m_columns; }
     bool isBuilt() const { return m_built; }
+    // Notes a search without the index; true when the index should be built for it.
+    bool wantsBuild() { return ++m_unindexedSearches >= 2; }
     void build(const RecordSet& rs);
     void invalidate();
     void updateRow(const RecordSet& rs, int row); // the row's values changed, or it was appended
@@ -49,6 +52,7 @@ private:
     std::vector<std::size_t> m_hashes;
     std::vector<char> m_linked;
     bool m_built = false;
+    int m_unindexedSearches = 0;
 };
 
 } // namespace kv

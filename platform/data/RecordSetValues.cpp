@@ -372,6 +372,19 @@ CellReader cellOf(const detail::Table& t, const std::vector<ColumnInfo>& cols, i
 
 } // namespace
 
+double RecordSetAccess::addColumnValues(const RecordSet& rs, int col, const int* rows, std::size_t count, double total)
+{
+    const RecordSet::Private& d = *rs.d;
+    const detail::ColumnStore& c = d.cur.cols.at(std::size_t(col));
+    const ColumnInfo& info = d.columns[std::size_t(col)];
+    for (std::size_t i = 0; i < count; ++i) {
+        const CellReader cell{c, info, checkedRow(d.cur, rows[i])};
+        if (!cell.null())
+            total += cell.toDouble();
+    }
+    return total;
+}
+
 bool RecordSet::isNull(int row, int col) const { return cellOf(d->cur, d->columns, row, col).null(); }
 
 qint64 RecordSet::int64At(int row, int col) const { return cellOf(d->cur, d->columns, row, col).toInt64(); }

@@ -293,6 +293,9 @@ struct RecordSet::Private {
 struct RecordSetAccess {
     static RecordSet::Private& d(RecordSet& rs) { return *rs.d; }
     static const RecordSet::Private& d(const RecordSet& rs) { return *rs.d; }
+    // total plus a column's values at some rows, in their order, each read as doubleAt reads it;
+    // NULL cells add nothing. For sums over many rows without a call per cell.
+    static double addColumnValues(const RecordSet& rs, int col, const int* rows, std::size_t count, double total);
 };
 
 } // namespace kv

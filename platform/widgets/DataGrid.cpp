@@ -242,12 +242,9 @@ public:
         QStyle* style = opt.widget ? opt.widget->style() : QApplication::style();
         if (!paintPlainCell(p, opt, style))
             style->drawControl(QStyle::CE_ItemViewItem, &opt, p, opt.widget);
-        QStyleOptionButton box;
-        box.state = QStyle::State_Enabled;
-        box.state |= isTickedCell(index, c.checkedValue) ? QStyle::State_On : QStyle::State_Off;
         const QSize s(style->pixelMetric(QStyle::PM_IndicatorWidth), style->pixelMetric(QStyle::PM_IndicatorHeight));
-        box.rect = QRect(option.rect.center() - QPoint(s.width() / 2, s.height() / 2), s);
-        style->drawControl(QStyle::CE_CheckBox, &box, p, opt.widget);
+        paintTickBox(p, QRect(option.rect.center() - QPoint(s.width() / 2, s.height() / 2), s),
+                     isTickedCell(index, c.checkedValue), style, opt.widget);
     }
 
     // Numbers with decimals are typed as text: a spin box would round them to two places.

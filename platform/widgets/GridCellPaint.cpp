@@ -1,6 +1,9 @@
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPixmap>
+#include <QPixmapCache>
 #include <QStyle>
+#include <QStyleOption>
 #include <QStyleOptionViewItem>
 #include <QTextLayout>
 
@@ -71,6 +74,32 @@ bool paintPlainCell(QPainter* painter, const QStyleOptionViewItem& option, const
     }
     painter->restore();
     return true;
+}
+
+void paintTickBox(QPainter* painter, const QRect& rect, bool ticked, const QStyle* style, const QWidget* widget)
+{
+    QStyleOptionButton box;
+    box.state = QStyle::State_Enabled | (ticked ? QStyle::State_On : QStyle::State_Off);
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    const QString key = QStringLiteral("kv-tick-%1-%2-%3x%4-%5-%6")
+                            .arg(quintptr(style))
+                            .arg(ticked ? 1 : 0)
+                            .arg(rect.width())
+                            .arg(rect.height())
+                            .arg(ratio)
+                            .arg(box.palette.cacheKey());
+    QPixmap tick;
+    if (!QPixmapCache::find(key, &tick)) {
+        tick = QPixmap(rect.size() * ratio);
+        tick.setDevicePixelRatio(ratio);
+        tick.fill(Qt::transparent);
+        QPainter p(&tick);
+        box.rect = QRect(QPoint(0, 0), rect.size());
+        style->drawControl(QStyle::CE_CheckBox, &box, &p, widget);
+        p.end();
+        QPixmapCache::insert(key, tick);
+    }
+    painter->drawPixmap(rect.topLeft(), tick);
 }
 
 } // namespace kv

@@ -1,9 +1,13 @@
+#include <algorithm>
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QStyle>
+#include <QStyleOption>
 #include <QStyleOptionViewItem>
 #include <QTableView>
 
@@ -112,4 +116,43 @@ TEST(GridCellPaint, OtherCellsAreLeftToTheStyle)
     EXPECT_FALSE(quick([](QStyleOptionViewItem& o) { o.features |= QStyleOptionViewItem::WrapText; }));
     EXPECT_FALSE(quick([](QStyleOptionViewItem& o) { o.text = QStringLiteral("两\n行"); }));
     EXPECT_FALSE(quick([](QStyleOptionViewItem& o) { o.direction = Qt::RightToLeft; }));
+}
+
+// A tick box copied from its first drawing leaves the pixels the style leaves, ticked or not, over
+// a white or a coloured cell, and each look is drawn apart.
+TEST(GridCellPaint, TickBoxesLookAsTheStyleDrawsThem)
+{
+    QTableView view;
+    const QStyle* style = view.style();
+    const QSize size(style->pixelMetric(QStyle::PM_IndicatorWidth), style->pixelMetric(QStyle::PM_IndicatorHeight));
+    for (const QColor background : {QColor(Qt::white), QColor(255, 200, 200)}) {
+        QImage last[2];
+        for (const bool ticked : {true, false, true}) {
+            SCOPED_TRACE(ticked);
+            QImage styles(size + QSize(6, 4), QImage::Format_ARGB32_Premultiplied);
+            styles.fill(background);
+            QImage copied = styles;
+            {
+                QPainter p(&styles);
+                QStyleOptionButton box;
+                box.state = QStyle::State_Enabled | (ticked ? QStyle::State_On : QStyle::State_Off);
+                box.rect = QRect(QPoint(3, 2), size);
+                style->drawControl(QStyle::CE_CheckBox, &box, &p, &view);
+            }
+            {
+                QPainter p(&copied);
+                kv::paintTickBox(&p, QRect(QPoint(3, 2), size), ticked, style, &view);
+            }
+            int worst = 0;
+            for (int y = 0; y < styles.height(); ++y)
+                for (int x = 0; x < styles.width(); ++x) {
+                    const QRgb a = styles.pixel(x, y), b = copied.pixel(x, y);
+                    worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                      std::abs(qBlue(a) - qBlue(b))});
+                }
+            EXPECT_LE(worst, 2); // rounding of the copy's blend
+            last[ticked ? 1 : 0] = copied;
+        }
+        EXPECT_NE(last[0], last[1]); // a tick shows
+    }
 }

@@ -187,6 +187,40 @@ TEST(DataSetFields, AggregatesFollowTheFilterAndEdits)
     EXPECT_THROW(ds.sum(u"Nope"), kv::EDatabaseError);
 }
 
+// Sums of every kind of number column, with NULLs, a row being inserted amid the others and one
+// being edited: each value as the field reads it.
+TEST(DataSetFields, SumReadsEachKindOfColumnAsItsFieldDoes)
+{
+    using kv::FieldType;
+    kv::DataSet ds;
+    ds.open(kvtest::makeRows({kvtest::col("D", FieldType::Decimal, 0, 18, 2), kvtest::col("C", FieldType::Currency),
+                              kvtest::col("F", FieldType::Float), kvtest::col("I", FieldType::Int64),
+                              kvtest::col("T", FieldType::String, 10)},
+                             {
+                                 {1.25, 0.5, 0.1, 3, " 2.5"},
+                                 {QVariant(), 1.0001, QVariant(), QVariant(), QVariant()},
+                                 {-3.5, -2, 0.2, -1, "x"},
+                             }));
+    const auto sums = [&ds] {
+        QStringList texts;
+        for (const char* f : {"D", "C", "F", "I", "T"})
+            texts << QString::number(ds.sum(QString::fromLatin1(f)), 'g', 10);
+        return texts.join(u' ');
+    };
+    EXPECT_EQ(sums(), "-2.25 -0.4999 0.3 2 2.5");
+    ds.setRecNo(1);
+    ds.insert();
+    ds.fieldByName("D").setFloat(10);
+    ds.fieldByName("T").setString("1");
+    EXPECT_EQ(sums(), "7.75 -0.4999 0.3 2 3.5");
+    ds.post();
+    ds.last();
+    ds.edit();
+    ds.fieldByName("D").setFloat(0);
+    ds.fieldByName("F").clear();
+    EXPECT_EQ(sums(), "11.25 -0.4999 0.1 2 3.5");
+}
+
 TEST(DataSetFields, BookmarksAndControls)
 {
     kv::DataSet ds;

@@ -163,10 +163,14 @@ TEST_P(DataSetLocateCases, FindsTheFirstMatchInViewOrder)
     const LocateCase& c = GetParam();
     kv::DataSet ds;
     ds.open(lines());
-    ds.last();
-    const bool found = ds.locate(QString::fromUtf8(c.fields), c.values, c.options);
-    EXPECT_EQ(found, *c.expected != 0) << c.fields;
-    EXPECT_EQ(ds.fieldByName("DJBH").asString(), found ? QString::fromUtf8(c.expected) : QString("A5")) << c.fields;
+    // The first search scans the rows, the second goes through the keys' index: both find the same.
+    for (const char* search : {"first", "again"}) {
+        ds.last();
+        const bool found = ds.locate(QString::fromUtf8(c.fields), c.values, c.options);
+        EXPECT_EQ(found, *c.expected != 0) << c.fields << ' ' << search;
+        EXPECT_EQ(ds.fieldByName("DJBH").asString(), found ? QString::fromUtf8(c.expected) : QString("A5"))
+            << c.fields << ' ' << search;
+    }
 }
 
 using O = kv::LocateOption;
@@ -194,6 +198,8 @@ TEST(DataSetLocate, FollowsFilterOrderAndEdits)
     ds.setFilter("SL<8");
     ds.setFiltered(true);
     ASSERT_TRUE(ds.locate("ProductID", "P100"));
+    EXPECT_EQ(ds.fieldByName("DJBH").asString(), "A1");
+    ASSERT_TRUE(ds.locate("ProductID", "P100")); // searched again: through the index
     EXPECT_EQ(ds.fieldByName("DJBH").asString(), "A1");
     // A changed key is found at once (the index follows posts).
     ds.edit();

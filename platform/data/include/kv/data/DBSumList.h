@@ -11,7 +11,8 @@ class DataSet;
 
 // Live sums of some fields of a data set's visible rows (the row being edited included), in the
 // order of the field list; changed() follows every change of the rows. A closed set sums to 0, and
-// so does a field the set lacks.
+// so does a field the set lacks. The rows are counted when a sum is read after a change, once for
+// any number of changes.
 class DBSumList : public QObject {
     Q_OBJECT
 public:
@@ -20,16 +21,18 @@ public:
     void setFields(const QStringList& fields);
     QStringList fields() const { return m_fields; }
     double sum(int index) const; // 0 for an index outside the list
-    QList<double> sums() const { return m_sums; }
+    QList<double> sums() const;
 
 signals:
     void changed();
 
 private:
-    void recount();
+    void changedRows();
+    void recount() const;
     DataSet* m_dataSet = nullptr;
     QStringList m_fields;
-    QList<double> m_sums;
+    mutable QList<double> m_sums;
+    mutable bool m_stale = true;
     QList<QMetaObject::Connection> m_connections;
 };
 
