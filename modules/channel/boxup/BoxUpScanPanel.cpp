@@ -13,9 +13,6 @@
 
 #include "BoxUpScanPanel_p.h"
 
-QString VoiceErrorText;
-QString VoiceCorrectText;
-
 TBoxUpScanPanel::TBoxUpScanPanel(QWidget* parent, const char* barcodeName, const char* quantityName) : QWidget(parent)
 {
     setObjectName(QStringLiteral("TabSheet1"));

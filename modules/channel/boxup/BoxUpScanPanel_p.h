@@ -12,7 +12,8 @@ namespace kv {
 class SpeechVoice;
 }
 
-// The library's spoken texts, read from Config\VoiceConfig.ini by the first form that scans.
+// The module-wide spoken texts, read from Config\VoiceConfig.ini by the first form that scans; each
+// module that links the library defines them.
 extern QString VoiceErrorText;
 extern QString VoiceCorrectText;
 

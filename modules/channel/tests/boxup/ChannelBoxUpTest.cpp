@@ -26,6 +26,10 @@
 
 inline void PrintTo(const QString& text, std::ostream* os) { *os << text.toStdString(); }
 
+// The module-wide spoken texts the library reads, which a module linking it defines.
+QString VoiceErrorText;
+QString VoiceCorrectText;
+
 namespace {
 
 using namespace codelists;
