@@ -704,9 +704,19 @@ TEST_F(ChannelActions, StoppingTheLastNoticeOfABatchOrderOpensIt)
 // stopping it gives the 10 back.
 TEST_F(ChannelActions, ACheckedNoticeReservesItsOpenQuantity)
 {
-    auto started = startSession(QStringLiteral("Q009"),
-                                {insertNotice(QStringLiteral("QTA019401"), QString(), QString(), {{"02", "L", 10}}),
-                                 insertNotice(QStringLiteral("QTA019402"), QString(), QString(), {{"02", "L", 10}})});
+    // Stock of its own for the two notices to reserve, whatever else the demo holds at CK01.
+    const QString stock =
+        QStringLiteral("INSERT INTO StorageAdjList (DJBH, DJRQ, QDDM, DM2, SL, Checked, Acception, Stop, ZDR, ZDRQ) "
+                       "VALUES ('SA019401', '%1', '01', 'CK01', 30, '0', '0', '0', '系统管理员', '%1'); "
+                       "INSERT INTO StorageAdjListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, DJ, "
+                       "ZK, JE, BZJ, BZJE) VALUES ('SA019401', 1, 1, 'A26001', '02', 'L', 30, 139, 1, 4170, 139, "
+                       "4170); UPDATE StorageAdjList SET Checked = '1', Checker = '系统管理员', CheckTime = '%1' "
+                       "WHERE DJBH = 'SA019401';")
+            .arg(today());
+    auto started =
+        startSession(QStringLiteral("Q009"),
+                     {stock, insertNotice(QStringLiteral("QTA019401"), QString(), QString(), {{"02", "L", 10}}),
+                      insertNotice(QStringLiteral("QTA019402"), QString(), QString(), {{"02", "L", 10}})});
     kvtest::ClientSession& session = *started;
     const auto fetched = [&] {
         const kv::RecordSet rs = kvtest::query(

@@ -17,10 +17,12 @@ QStringList columnNames(const kv::RecordSet& rs)
     return names;
 }
 
-// The demo's A26001 at CK01: 50 S and 80 M black, 5 M taken off again, 30 L white.
-const QStringList kA26001 = {QStringLiteral("01|M|75"), QStringLiteral("01|S|50"), QStringLiteral("02|L|30")};
-// Usable by the channel rule: less 10 M and 5 L on each of the demo's two checked, live notices from CK01.
-const QStringList kA26001Reserved = {QStringLiteral("01|M|55"), QStringLiteral("01|S|50"), QStringLiteral("02|L|20")};
+// The demo's A26001 usable at CK01: the adjustments' 50 S and 80 M black, 5 M taken off again, 30 L
+// white and the delivery stock of 20 M and 20 L, less the sent deliveries booked out of it and the
+// unsent ones still to go out.
+const QStringList kA26001 = {QStringLiteral("01|M|35"), QStringLiteral("01|S|50"), QStringLiteral("02|L|21")};
+// Usable by the channel rule: less the open quantities of the demo's checked, live notices from CK01.
+const QStringList kA26001Reserved = {QStringLiteral("01|M|9"), QStringLiteral("01|S|50"), QStringLiteral("02|L|2")};
 
 } // namespace
 
@@ -101,8 +103,9 @@ TEST(StockRead, TheUsableCountsAndThePendingView)
     EXPECT_FALSE(run(*c, QStringLiteral("EXEC St_GetOrdExeUsableCount '%1','','','CK01','9','','' ").arg(today())));
 
     // The unchecked adjustment is pending, dated by its document date; checking it ends that.
-    const QString pending = QStringLiteral("select DJBH, Event, CKDM, ProductID, SpProperty1, SpProperty2, cast(SL as "
-                                           "int), convert(varchar(10), RQ, 23) from VW_CKJXCMX_Pending");
+    const QString pending =
+        QStringLiteral("select DJBH, Event, CKDM, ProductID, SpProperty1, SpProperty2, cast(SL as "
+                       "int), convert(varchar(10), RQ, 23) from VW_CKJXCMX_Pending where DJBH like 'SA%'");
     EXPECT_EQ(rows(*c, pending), QStringList{QStringLiteral("SA0004|ONE|CK01|A26001|01|S|7|2026-02-12")});
     ASSERT_TRUE(run(*c, QStringLiteral("update StorageAdjList set Checked='1',CheckTime='2026-02-12' where "
                                        "DJBH='SA0004'")));
@@ -115,8 +118,9 @@ TEST(StockRead, TheSnapshotPlusTheTailIsThePlainSum)
     auto& c = fixture.connection;
     ASSERT_TRUE(boolean(*c, QStringLiteral("StoreClosingProductSign"),
                         {QStringLiteral("2026"), QStringLiteral("2"), QString(), QStringLiteral("CLOSING")}));
-    // Without the notices' reserve the channel rule's usable stock is the book.
-    ASSERT_TRUE(run(*c, QStringLiteral("update RoutePeihuoNotList set NoticeEnd='1'")));
+    // Without the notices' reserve and the unsent deliveries the channel rule's usable stock is the book.
+    ASSERT_TRUE(run(*c, QStringLiteral("update RoutePeihuoNotList set NoticeEnd='1' update RoutePeihuoList set "
+                                       "Stop='1' where coalesce(Send, '0') <> '1'")));
     ASSERT_TRUE(run(*c, QStringLiteral("update StorageAdjList set Checked='1',CheckTime='2026-03-03' where "
                                        "DJBH='SA0004' update StorageAdjList set Stop='1',StopTime='2026-03-04' where "
                                        "DJBH='SA0002'")));
