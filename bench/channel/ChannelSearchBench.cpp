@@ -56,12 +56,7 @@ kv::Form* searchDialog(kvtest::ClientSession& session)
 
 void measure(benchmark::State& state)
 {
-    kvtest::ClientSessionOptions options;
-    options.server.logCalls = true;
-    options.server.fixtureSql = fixture();
-    options.operatorCode = kOperator;
-    options.password = kPassword;
-    kvtest::ClientSession session(options);
+    kvtest::ClientSession session(kvbench::formSession(fixture(), kOperator, kPassword));
     session.loadModule(QStringLiteral("ChannelModule"));
     kv::Form* form = session.openForm(QStringLiteral("TRoutePeihuoAppList"));
     auto* list = form->findChild<kv::DataGrid*>(QStringLiteral("cxGrid2"));

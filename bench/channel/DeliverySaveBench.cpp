@@ -94,12 +94,7 @@ kv::Form* makeDelivery(kvtest::ClientSession& session, kv::Form* notices)
 
 void measure(benchmark::State& state)
 {
-    kvtest::ClientSessionOptions options;
-    options.server.logCalls = true;
-    options.server.fixtureSql = fixture();
-    options.operatorCode = kOperator;
-    options.password = kPassword;
-    kvtest::ClientSession session(options);
+    kvtest::ClientSession session(kvbench::formSession(fixture(), kOperator, kPassword));
     session.loadModule(QStringLiteral("ChannelModule"));
 
     std::vector<double> saves, own;

@@ -82,12 +82,7 @@ kv::Form* openDialog()
 
 void measure(benchmark::State& state)
 {
-    kvtest::ClientSessionOptions options;
-    options.server.logCalls = true;
-    options.server.fixtureSql = fixture();
-    options.operatorCode = kOperator;
-    options.password = kPassword;
-    kvtest::ClientSession session(options);
+    kvtest::ClientSession session(kvbench::formSession(fixture(), kOperator, kPassword));
     session.loadModule(QStringLiteral("ChannelModule"));
     kv::Form* form = session.openForm(QStringLiteral("TRoutePeihuoAppList"));
     auto* main = form->findChild<kv::DataSet*>(QStringLiteral("CDS_main"));

@@ -27,6 +27,7 @@
 #include "kv/widgets/DataGrid.h"
 
 #include "BenchSteps.h"
+#include "FormBench.h"
 
 namespace {
 
@@ -97,12 +98,7 @@ kv::Form* noticeWindow(kvtest::ClientSession& session)
 
 void measure(benchmark::State& state)
 {
-    kvtest::ClientSessionOptions options;
-    options.server.logCalls = true;
-    options.server.fixtureSql = fixture();
-    options.operatorCode = kOperator;
-    options.password = kPassword;
-    kvtest::ClientSession session(options);
+    kvtest::ClientSession session(kvbench::formSession(fixture(), kOperator, kPassword));
     session.dialogs().allowMessages(kv::mrYes);
     session.loadModule(QStringLiteral("PurchaseModule"));
     kv::Form* form = session.openForm(QStringLiteral("TPurchaseRetAppList"));

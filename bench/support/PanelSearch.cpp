@@ -20,6 +20,7 @@
 #include "kv/widgets/DataGrid.h"
 
 #include "BenchSteps.h"
+#include "FormBench.h"
 
 namespace kvbench {
 
@@ -63,12 +64,7 @@ void draw(kv::DataGrid* grid)
 
 void measurePanelSearch(benchmark::State& state, const PanelSearch& search)
 {
-    kvtest::ClientSessionOptions options;
-    options.server.logCalls = true;
-    options.server.fixtureSql = search.fixtureSql;
-    options.operatorCode = search.operatorCode;
-    options.password = search.password;
-    kvtest::ClientSession session(options);
+    kvtest::ClientSession session(formSession(search.fixtureSql, search.operatorCode, search.password));
     session.loadModule(search.module);
     kv::Form* form = session.openForm(search.formClass);
     form->findChild<QToolButton*>(QStringLiteral("btnLocate"))->click();

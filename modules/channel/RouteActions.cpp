@@ -1,6 +1,7 @@
 // The frame of the toolbar actions and the steps the channel documents share.
 
 #include <QApplication>
+#include <QScopeGuard>
 #include <QToolButton>
 
 #include "kv/data/DataSet.h"
@@ -83,6 +84,16 @@ void TRouteBase::markState(const QString& flag, const QString& person, const QSt
     CDS_main->fieldByName(date).setDateTime(QDateTime(GetServerDate(), QTime(0, 0)));
     CDS_main->post();
     CDS_main->acceptChanges();
+}
+
+void TRouteBase::applyState(const QString& action, const QString& failure, const QString& flag, const QString& person,
+                            const QString& date)
+{
+    CDS_main->disableControls();
+    const auto unfreeze = qScopeGuard([this] { CDS_main->enableControls(); });
+    if (!runStateProcedure(action))
+        fail(failure);
+    markState(flag, person, date);
 }
 
 bool TRouteBase::refusesChange(QToolButton* pressed)

@@ -297,6 +297,10 @@ public:
     bool runStateProcedure(const QString& action);
     // The flag with its person and date on the current header, posted and marked saved.
     void markState(const QString& flag, const QString& person, const QString& date);
+    // With the header's controls frozen: the state procedure for action, then the flag, its person and
+    // date on the header; a refusal shows failure and aborts.
+    void applyState(const QString& action, const QString& failure, const QString& flag, const QString& person,
+                    const QString& date);
     // The edit and delete refusals of the form's kind; true when one refused.
     bool refusesChange(QToolButton* pressed);
     // After a document's lines and header were deleted on the server (number, header row still current).

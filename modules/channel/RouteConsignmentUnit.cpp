@@ -187,13 +187,8 @@ void TRouteConsignment::ToolButton1Click()
             refuse(ToolButton1, QStringLiteral("该单据已发出，操作取消！"));
             return;
         }
-        {
-            CDS_main->disableControls();
-            const auto unfreeze = qScopeGuard([this] { CDS_main->enableControls(); });
-            if (!runStateProcedure(QStringLiteral("send")))
-                fail(QStringLiteral("发出失败！"));
-            markState(QStringLiteral("Send"), QStringLiteral("Sender"), QStringLiteral("SendTime"));
-        }
+        applyState(QStringLiteral("send"), QStringLiteral("发出失败！"), QStringLiteral("Send"),
+                   QStringLiteral("Sender"), QStringLiteral("SendTime"));
         CDS_mainAfterScroll();
         const QString noticeId = text(*CDS_main, "NoticeID").trimmed();
         if (!noticeId.isEmpty())
@@ -237,13 +232,8 @@ void TRouteConsignment::ToolButton3Click()
             refuse(ToolButton3, QStringLiteral("该单据已验收，操作取消！"));
             return;
         }
-        {
-            CDS_main->disableControls();
-            const auto unfreeze = qScopeGuard([this] { CDS_main->enableControls(); });
-            if (!runStateProcedure(QStringLiteral("acception")))
-                fail(QStringLiteral("验收失败！"));
-            markState(QStringLiteral("Acception"), QStringLiteral("Accepter"), QStringLiteral("AccTime"));
-        }
+        applyState(QStringLiteral("acception"), QStringLiteral("验收失败！"), QStringLiteral("Acception"),
+                   QStringLiteral("Accepter"), QStringLiteral("AccTime"));
         CDS_mainAfterScroll();
     });
 }
@@ -262,13 +252,8 @@ void TRouteConsignment::ToolButton2Click()
             refuse(ToolButton2, QStringLiteral("该单据已验收，操作取消！"));
             return;
         }
-        {
-            CDS_main->disableControls();
-            const auto unfreeze = qScopeGuard([this] { CDS_main->enableControls(); });
-            if (!runStateProcedure(QStringLiteral("stop")))
-                fail(QStringLiteral("终止失败！"));
-            markState(QStringLiteral("stop"), QStringLiteral("stoper"), QStringLiteral("stopTime"));
-        }
+        applyState(QStringLiteral("stop"), QStringLiteral("终止失败！"), QStringLiteral("stop"),
+                   QStringLiteral("stoper"), QStringLiteral("stopTime"));
         CDS_mainAfterScroll();
         const QString link = text(*CDS_main, "DJGL").trimmed();
         if (!link.isEmpty())

@@ -389,11 +389,8 @@ void TRouteFamily::ToolButton2Click()
                 return;
             }
         }
-        CDS_main->disableControls();
-        const auto unfreeze = qScopeGuard([this] { CDS_main->enableControls(); });
-        if (!runStateProcedure(QStringLiteral("stop")))
-            fail(QStringLiteral("终止失败！"));
-        markState(QStringLiteral("stop"), QStringLiteral("stoper"), QStringLiteral("stopTime"));
+        applyState(QStringLiteral("stop"), QStringLiteral("终止失败！"), QStringLiteral("stop"),
+                   QStringLiteral("stoper"), QStringLiteral("stopTime"));
         afterStop();
     });
 }

@@ -10,6 +10,7 @@
 #include "kv/rtltest/DialogScript.h"
 #include "kv/shell/kvMain.h"
 #include "kv/testsupport/CallLog.h"
+#include "kv/testsupport/DatabaseFile.h"
 #include "kv/testsupport/TestServer.h"
 #include "kv/widgets/DataGrid.h"
 
@@ -333,6 +334,80 @@ TEST_F(ChannelDelivery, StopAndAcceptanceRefusals)
     session.dialogs().answer(kv::mrOk, s("该单据已验收，操作取消！"));
     button(form, u"ToolButton3")->click();
     EXPECT_EQ(session.dialogs().texts().value(session.dialogs().texts().size() - 1), s("该单据已验收，操作取消！"));
+}
+
+// The scan acceptance of an agent that accepts with differences runs on the delivery's own lines; a
+// refused difference bill says so and leaves the delivery unaccepted; Yes then accepts it with its
+// bill. Box-up and acceptance by box open their dialogs on the current delivery.
+TEST_F(ChannelDelivery, TheAcceptancesAndTheBoxUpOpenTheirDialogsOnTheDelivery)
+{
+    auto started = startSession();
+    kvtest::ClientSession& session = *started;
+    kv::Form* form = session.openForm(QStringLiteral("TRouteConsignment"));
+    ASSERT_TRUE(moveTo(form, QStringLiteral("QSA093005")));
+    ASSERT_EQ(field(form, "ifdiff"), "1");
+    // The refusal's messages, when given, come after the question.
+    const auto acceptUnscanned = [&](const QStringList& afterwards) {
+        bool shown = false;
+        session.dialogs().onModal(QStringLiteral("TPeihuoAcceptionList"), [&](QWidget* dialog) {
+            shown = true;
+            EXPECT_EQ(dialog->findChild<kv::DataGrid*>()->rowCount(), lines(form)->recordCount());
+            kv::clickButton(dialog, u"BtnAccept");
+        });
+        session.dialogs().answer(kv::mrYes, s("有收货数与发货数不相等的地方，请确实是否一定要验收？"));
+        for (const QString& text : afterwards)
+            session.dialogs().answer(kv::mrOk, text);
+        button(form, u"ToolButton3")->click();
+        QApplication::processEvents();
+        return shown;
+    };
+    ASSERT_TRUE(kvtest::runOnDatabaseFile(session.server(),
+                                          QStringLiteral("CREATE TRIGGER RefuseBill BEFORE INSERT ON "
+                                                         "RoutePeihuoDiffList BEGIN SELECT RAISE(ABORT, 'refused'); "
+                                                         "END"))
+                    .isEmpty());
+    EXPECT_TRUE(acceptUnscanned({s("验收失败！"), s("远程数据连接错误！")}));
+    EXPECT_EQ(one(session, QStringLiteral("select Acception from RoutePeihuoList where DJBH = 'QSA093005'")), "0");
+    EXPECT_EQ(field(form, "Acception"), "0");
+
+    ASSERT_TRUE(kvtest::runOnDatabaseFile(session.server(), QStringLiteral("DROP TRIGGER RefuseBill")).isEmpty());
+    EXPECT_TRUE(acceptUnscanned({}));
+    EXPECT_EQ(kvtest::lastSentText(session.server(), QStringLiteral("UpDateTableSTR"),
+                                   QStringLiteral("EXEC ST_ExecuteTodiffListExp")),
+              QStringLiteral("EXEC ST_ExecuteTodiffListExp 'QSA093005','QS','%1','' ")
+                  .arg(session.mainForm().UserName.trimmed()));
+    EXPECT_EQ(one(session, QStringLiteral("select Acception from RoutePeihuoList where DJBH = 'QSA093005'")), "1");
+    EXPECT_EQ(field(form, "Acception"), "1");
+    EXPECT_EQ(one(session, QStringLiteral("select count(*) from RoutePeihuoDiffList where SingleID = 'QSA093005'")),
+              "1");
+
+    // Box-up: only outside editing, on the current delivery.
+    ASSERT_TRUE(moveTo(form, QStringLiteral("QSA093001")));
+    bool boxedUp = false;
+    session.dialogs().onModal(QStringLiteral("TWholeSaleBoxUpList"), [&](QWidget* dialog) {
+        boxedUp = true;
+        kv::clickButton(dialog, u"ToolButton2");
+    });
+    ASSERT_TRUE(button(form, u"ToolButton5")->isEnabled());
+    button(form, u"ToolButton5")->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(boxedUp);
+    button(form, u"btnEdit")->click();
+    EXPECT_FALSE(button(form, u"ToolButton5")->isEnabled());
+    session.dialogs().answer(kv::mrYes, s("当前所有单据的未保存信息都将被取消"));
+    button(form, u"BtnCancel")->click();
+
+    // Acceptance by box: the box-up lists of that delivery alone.
+    ASSERT_TRUE(moveTo(form, QStringLiteral("QSA019403")));
+    int boxes = -1;
+    session.dialogs().onModal(QStringLiteral("TAcceptByBox"), [&](QWidget* dialog) {
+        boxes = dialog->findChild<kv::DataSet*>(QStringLiteral("ADO_BoxUpList"))->recordCount();
+        kv::clickButton(dialog, u"RzBitBtn2");
+    });
+    button(form, u"ToolButton6")->click();
+    QApplication::processEvents();
+    EXPECT_EQ(QString::number(boxes),
+              one(session, QStringLiteral("select count(*) from WholeSaleBoxUpList where DJGL = 'QSA019403'")));
 }
 
 } // namespace
