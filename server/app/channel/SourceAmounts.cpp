@@ -76,8 +76,9 @@ kv::RemoteValue updateDeliverySources(appsrv::MethodCall& call)
     const QString noticeText = call.text(4);
     const qsizetype personAt = noticeText.lastIndexOf(QLatin1Char('/'));
     const QString person = personAt < 0 ? QString() : noticeText.mid(personAt + 1).trimmed();
-    const auto deliveries = [&](const QString& where) {
-        return translatedQuery(QStringLiteral("SELECT DJBH FROM %1 WHERE %2").arg(successorHeader, where));
+    const QString deliveryHeader = successorHeader; // a lambda takes no structured binding
+    const auto deliveries = [&deliveryHeader](const QString& where) {
+        return translatedQuery(QStringLiteral("SELECT DJBH FROM %1 WHERE %2").arg(deliveryHeader, where));
     };
     const auto sources = [&](const QString& lines, const QString& where) {
         return translatedQuery(QStringLiteral("SELECT DJBH FROM %1 WHERE 1=1 %2").arg(lines, where));
