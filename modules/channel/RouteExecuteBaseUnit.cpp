@@ -4,11 +4,10 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "kv/data/DataSet.h"
+#include "kv/framework/ExecuteCandidates.h"
 #include "kv/framework/GlobalUnit.h"
 #include "kv/framework/PublicFunUnit.h"
 #include "kv/framework/PublicUnit.h"
@@ -22,18 +21,6 @@
 
 #include "RouteBaseUnit.h"
 #include "RouteHandOver.h"
-
-namespace {
-
-const QString VariantKeys = QStringLiteral("ProductID;SpProperty1;SpProperty2");
-
-QVariantList variantOf(kv::DataSet& set)
-{
-    return {set.fieldByName(u"ProductID").value(), set.fieldByName(u"SpProperty1").value(),
-            set.fieldByName(u"SpProperty2").value()};
-}
-
-} // namespace
 
 TRouteExecuteBase::TRouteExecuteBase(const QString& name, const QString& caption,
                                      const QList<std::pair<const char*, const char*>>& columns)
@@ -51,23 +38,11 @@ TRouteExecuteBase::TRouteExecuteBase(const QString& name, const QString& caption
     auto* top = new QWidget(this);
     top->setObjectName(QStringLiteral("Panel1"));
     topBar = new QHBoxLayout(top);
-    topBar->addWidget(new QLabel(QStringLiteral("商品代码："), top));
-    cxTextEdit1 = new QLineEdit(top);
-    cxTextEdit1->setObjectName(QStringLiteral("cxTextEdit1"));
-    topBar->addWidget(cxTextEdit1);
-    RzBitBtn3 = kv::createButton(top, "RzBitBtn3", QStringLiteral("定位"));
-    topBar->addWidget(RzBitBtn3);
-    topBar->addStretch();
+    ExecuteCandidates::addCodeSearch(*topBar, top, cxTextEdit1, RzBitBtn3);
 
     cxGrid1DBTableView1 = new kv::DataGrid(QStringLiteral("cxGrid1DBTableView1"), this);
     cxGrid1DBTableView1->setReadOnly(true);
-    kv::GridColumn mark;
-    mark.fieldName = QStringLiteral("zt");
-    mark.title = QStringLiteral("状态");
-    mark.width = 40;
-    mark.checkBox = true;
-    mark.readOnly = true;
-    cxGrid1DBTableView1->addColumn(mark);
+    cxGrid1DBTableView1->addColumn(ExecuteCandidates::markColumn());
     for (const auto& [field, title] : columns)
         cxGrid1DBTableView1->addColumn(QString::fromLatin1(field), QString::fromUtf8(title));
     cxGrid1DBTableView1->setDataSet(dx_main);
@@ -75,23 +50,13 @@ TRouteExecuteBase::TRouteExecuteBase(const QString& name, const QString& caption
     auto* bottom = new QWidget(this);
     bottom->setObjectName(QStringLiteral("Panel2"));
     bottomBar = new QHBoxLayout(bottom);
-    cxCheckBox1 = new QCheckBox(QStringLiteral("全部"), bottom);
-    cxCheckBox1->setObjectName(QStringLiteral("cxCheckBox1"));
-    bottomBar->addWidget(cxCheckBox1);
-    bottomBar->addStretch();
+    cxCheckBox1 = ExecuteCandidates::addAllBox(*bottomBar, bottom);
     bottomBar->addWidget(new QLabel(QStringLiteral("生成方式："), bottom));
     cxComboBox1 = new QComboBox(bottom);
     cxComboBox1->setObjectName(QStringLiteral("cxComboBox1"));
     bottomBar->addWidget(cxComboBox1);
-    RzBitBtn1 = kv::createButton(bottom, "RzBitBtn1", QStringLiteral("确定"));
-    bottomBar->addWidget(RzBitBtn1);
-    RzBitBtn2 = kv::createButton(bottom, "RzBitBtn2", QStringLiteral("退出"));
-    bottomBar->addWidget(RzBitBtn2);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(top);
-    layout->addWidget(cxGrid1DBTableView1, 1);
-    layout->addWidget(bottom);
+    ExecuteCandidates::addOkExit(*bottomBar, bottom, RzBitBtn1, RzBitBtn2);
+    ExecuteCandidates::stack(*this, top, cxGrid1DBTableView1, bottom);
 
     kv::connect(cxGrid1DBTableView1, &kv::DataGrid::dblClick, this,
                 &TRouteExecuteBase::cxGrid1DBTableView1CellDblClick);
@@ -116,28 +81,12 @@ void TRouteExecuteBase::loadList(const QString& quantities, const QString& done,
                         + QStringLiteral(" where A.djbh='") + doubledQuotes(SourceNumber)
                         + QStringLiteral("' and IsNull(A.SL,0)>IsNull(A.") + done + QStringLiteral(",0)"),
                     QString(), *cds);
-    dx_main->close();
-    dx_main->setFiltered(false);
-    dx_main->clearFields();
-    for (int i = 0; i < cds->fieldCount(); ++i)
-        if (skipped.isEmpty() || cds->field(i).name().compare(skipped, Qt::CaseInsensitive) != 0)
-            dx_main->addField(cds->field(i).def());
-    addListFields();
-    dx_main->createDataSet();
-    dx_main->disableControls();
-    dx_main->appendRows(*cds, kv::RowStatus::Unchanged);
-    dx_main->setIndexFieldNames(QStringLiteral("SPXH"));
-    dx_main->first();
-    dx_main->enableControls();
+    ExecuteCandidates::fillList(*dx_main, *cds, skipped, [this] { addListFields(); });
 }
 
 QList<kv::DataSet*> TRouteExecuteBase::preparedSets() const { return {TempCDS1, TempCDS2}; }
 
-void TRouteExecuteBase::openPrepared()
-{
-    for (kv::DataSet* set : preparedSets())
-        OpenServerQuery(QStringLiteral("select Top 0 * from ") + TargetLinesTable, QString(), *set);
-}
+void TRouteExecuteBase::openPrepared() { ExecuteCandidates::openEmpty(preparedSets(), TargetLinesTable); }
 
 void TRouteExecuteBase::appendLine(kv::DataSet& set, int sl, int sl1, int sl2, std::optional<int> sl3)
 {
@@ -162,25 +111,12 @@ void TRouteExecuteBase::appendLine(kv::DataSet& set, int sl, int sl1, int sl2, s
 // The prepared lines of the current row, each appended unless its set holds the variant already.
 void TRouteExecuteBase::addLines()
 {
-    const QVariantList variant = variantOf(*dx_main);
-    for (kv::DataSet* set : preparedSets())
-        if (!set->locate(VariantKeys, variant))
-            appendRowLine(*set);
+    ExecuteCandidates::pick(preparedSets(), *dx_main, [this](kv::DataSet& set) { appendRowLine(set); });
 }
 
-void TRouteExecuteBase::removeLines()
-{
-    const QVariantList variant = variantOf(*dx_main);
-    for (kv::DataSet* set : preparedSets())
-        if (set->locate(VariantKeys, variant))
-            set->deleteRecord();
-}
+void TRouteExecuteBase::removeLines() { ExecuteCandidates::drop(preparedSets(), *dx_main); }
 
-void TRouteExecuteBase::emptyPrepared()
-{
-    for (kv::DataSet* set : preparedSets())
-        set->emptyDataSet();
-}
+void TRouteExecuteBase::emptyPrepared() { ExecuteCandidates::emptyAll(preparedSets()); }
 
 void TRouteExecuteBase::cxGrid1DBTableView1CellDblClick()
 {
@@ -228,12 +164,7 @@ void TRouteExecuteBase::cxCheckBox1Click()
         mark(cxCheckBox1->isChecked());
 }
 
-void TRouteExecuteBase::RzBitBtn3Click()
-{
-    const QString product = cxTextEdit1->text().trimmed();
-    if (dx_main->isActive() && !product.isEmpty())
-        dx_main->locate(QStringLiteral("ProductID"), product);
-}
+void TRouteExecuteBase::RzBitBtn3Click() { ExecuteCandidates::locateProduct(*dx_main, *cxTextEdit1); }
 
 void TRouteExecuteBase::RzBitBtn1Click()
 {
@@ -243,13 +174,9 @@ void TRouteExecuteBase::RzBitBtn1Click()
     dx_main->first();
     if (!okAllowed())
         return refuse();
-    dx_main->setFiltered(false);
-    dx_main->setFiltered(true);
-    if (dx_main->isEmpty()) {
-        kv::messageDlg(QStringLiteral("请至少选择一个商品！"), kv::MessageKind::Error);
-        dx_main->setFiltered(false);
+    if (!ExecuteCandidates::showMarked(
+            *dx_main, [] { kv::messageDlg(QStringLiteral("请至少选择一个商品！"), kv::MessageKind::Error); }))
         return refuse();
-    }
     try {
         makeTarget();
     } catch (...) {

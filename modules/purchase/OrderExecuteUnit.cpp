@@ -8,10 +8,10 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QVBoxLayout>
 
 #include "kv/data/DataSet.h"
 #include "kv/data/RecordSet.h"
+#include "kv/framework/ExecuteCandidates.h"
 #include "kv/framework/GlobalUnit.h"
 #include "kv/framework/PublicFunUnit.h"
 #include "kv/framework/PublicUnit.h"
@@ -28,14 +28,6 @@
 namespace {
 
 QPointer<TOrderExecute> OpenDialog;
-
-const QString VariantKeys = QStringLiteral("ProductID;SpProperty1;SpProperty2");
-
-QVariantList variantOf(kv::DataSet& set)
-{
-    return {set.fieldByName(u"ProductID").value(), set.fieldByName(u"SpProperty1").value(),
-            set.fieldByName(u"SpProperty2").value()};
-}
 
 // A column that cannot be written stays empty; the others are written.
 template <typename F>
@@ -79,24 +71,12 @@ TOrderExecute::TOrderExecute()
     auto* top = new QWidget(this);
     top->setObjectName(QStringLiteral("Panel1"));
     auto* topLayout = new QHBoxLayout(top);
-    topLayout->addWidget(new QLabel(QStringLiteral("商品代码："), top));
-    cxTextEdit1 = new QLineEdit(top);
-    cxTextEdit1->setObjectName(QStringLiteral("cxTextEdit1"));
-    topLayout->addWidget(cxTextEdit1);
-    RzBitBtn3 = kv::createButton(top, "RzBitBtn3", QStringLiteral("定位"));
-    topLayout->addWidget(RzBitBtn3);
-    topLayout->addStretch();
+    ExecuteCandidates::addCodeSearch(*topLayout, top, cxTextEdit1, RzBitBtn3);
 
     DBGridEh1 = new kv::DataGrid(QStringLiteral("DBGridEh1"), this);
     DBGridEh1->setReadOnly(true);
     DBGridEh1->setToolTip(QStringLiteral("鼠标双击选择"));
-    kv::GridColumn mark;
-    mark.fieldName = QStringLiteral("zt");
-    mark.title = QStringLiteral("状态");
-    mark.width = 40;
-    mark.checkBox = true;
-    mark.readOnly = true;
-    DBGridEh1->addColumn(mark);
+    DBGridEh1->addColumn(ExecuteCandidates::markColumn());
     const std::pair<const char*, const char*> columns[] = {
         {"ProductID", "商品代码"}, {"ProductName", "商品名称"}, {"SpProperty1", "颜色"},
         {"SpProperty2", "尺码"},   {"GG2MC", "尺码名"},         {"sl", "订单数"},
@@ -108,24 +88,14 @@ TOrderExecute::TOrderExecute()
     auto* bottom = new QWidget(this);
     bottom->setObjectName(QStringLiteral("Panel2"));
     auto* bottomLayout = new QHBoxLayout(bottom);
-    cxCheckBox1 = new QCheckBox(QStringLiteral("全部"), bottom);
-    cxCheckBox1->setObjectName(QStringLiteral("cxCheckBox1"));
-    bottomLayout->addWidget(cxCheckBox1);
-    bottomLayout->addStretch();
+    cxCheckBox1 = ExecuteCandidates::addAllBox(*bottomLayout, bottom);
     bottomLayout->addWidget(new QLabel(QStringLiteral("生成方式："), bottom));
     cxComboBox1 = new QComboBox(bottom);
     cxComboBox1->setObjectName(QStringLiteral("cxComboBox1"));
     cxComboBox1->addItems({QStringLiteral("空白单"), QStringLiteral("数量零"), QStringLiteral("未通知数")});
     bottomLayout->addWidget(cxComboBox1);
-    RzBitBtn1 = kv::createButton(bottom, "RzBitBtn1", QStringLiteral("确定"));
-    bottomLayout->addWidget(RzBitBtn1);
-    RzBitBtn2 = kv::createButton(bottom, "RzBitBtn2", QStringLiteral("退出"));
-    bottomLayout->addWidget(RzBitBtn2);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(top);
-    layout->addWidget(DBGridEh1, 1);
-    layout->addWidget(bottom);
+    ExecuteCandidates::addOkExit(*bottomLayout, bottom, RzBitBtn1, RzBitBtn2);
+    ExecuteCandidates::stack(*this, top, DBGridEh1, bottom);
 
     kv::connect(DBGridEh1, &kv::DataGrid::dblClick, this, &TOrderExecute::DBGridEh1DblClick);
     kv::connect(cxCheckBox1, &QCheckBox::clicked, this, &TOrderExecute::cxCheckBox1Click);
@@ -160,21 +130,9 @@ void TOrderExecute::FormShow()
             + quotedSql(SourceNumber) + QStringLiteral(" and IsNull(A.SL,0)>IsNull(A.SL1,0)"),
         QString(), *cds);
 
-    dx_main->close();
-    dx_main->setFiltered(false);
-    dx_main->clearFields();
-    for (int i = 0; i < cds->fieldCount(); ++i)
-        dx_main->addField(cds->field(i).def());
-    dx_main->addCalcField(QStringLiteral("sl3"), kv::FieldType::Int32);
-    dx_main->createDataSet();
-    dx_main->disableControls();
-    dx_main->appendRows(*cds, kv::RowStatus::Unchanged);
-    dx_main->setIndexFieldNames(QStringLiteral("SPXH"));
-    dx_main->first();
-    dx_main->enableControls();
-
-    for (kv::DataSet* set : {TempCDS1, TempCDS2})
-        OpenServerQuery(QStringLiteral("select Top 0 * from ") + TargetLineTable, QString(), *set);
+    ExecuteCandidates::fillList(*dx_main, *cds, QString(),
+                                [this] { dx_main->addCalcField(QStringLiteral("sl3"), kv::FieldType::Int32); });
+    ExecuteCandidates::openEmpty({TempCDS1, TempCDS2}, TargetLineTable);
 
     NewNumber = CallGetOutNumber((ExecuteMode == 1 ? QStringLiteral("CT") : QStringLiteral("CN")) + m_source.DM1);
     cxTextEdit1->clear();
@@ -251,21 +209,16 @@ void TOrderExecute::DBGridEh1DblClick()
     if (dx_main->state() == kv::DataSetState::Browse)
         dx_main->edit();
     kv::Field zt = dx_main->fieldByName(u"zt");
-    const QVariantList variant = variantOf(*dx_main);
     if (zt.asString() != u"1") {
         zt.setString(QStringLiteral("1"));
         dx_main->post();
         const std::vector<int> row{dx_main->recordSet()->rowOfId(dx_main->bookmark().rowId)};
-        if (!TempCDS1->locate(VariantKeys, variant))
-            appendLines(*TempCDS1, row, true);
-        if (!TempCDS2->locate(VariantKeys, variant))
-            appendLines(*TempCDS2, row, false);
+        ExecuteCandidates::pick({TempCDS1, TempCDS2}, *dx_main,
+                                [&](kv::DataSet& set) { appendLines(set, row, &set == TempCDS1); });
     } else {
         zt.setString(QStringLiteral("0"));
         dx_main->post();
-        for (kv::DataSet* set : {TempCDS1, TempCDS2})
-            if (set->locate(VariantKeys, variant))
-                set->deleteRecord();
+        ExecuteCandidates::drop({TempCDS1, TempCDS2}, *dx_main);
     }
 }
 
@@ -274,8 +227,7 @@ void TOrderExecute::cxCheckBox1Click()
     if (!dx_main->isActive())
         return;
     const bool on = cxCheckBox1->isChecked();
-    for (kv::DataSet* set : {TempCDS1, TempCDS2})
-        set->emptyDataSet();
+    ExecuteCandidates::emptyAll({TempCDS1, TempCDS2});
     dx_main->checkBrowseMode();
     dx_main->disableControls();
     const auto resume = qScopeGuard([this] {
@@ -299,22 +251,14 @@ void TOrderExecute::cxCheckBox1Click()
     }
 }
 
-void TOrderExecute::RzBitBtn3Click()
-{
-    const QString product = cxTextEdit1->text().trimmed();
-    if (dx_main->isActive() && !product.isEmpty())
-        dx_main->locate(QStringLiteral("ProductID"), product);
-}
+void TOrderExecute::RzBitBtn3Click() { ExecuteCandidates::locateProduct(*dx_main, *cxTextEdit1); }
 
 void TOrderExecute::RzBitBtn1Click()
 {
     RzBitBtn1->setEnabled(false);
     dx_main->checkBrowseMode();
-    dx_main->setFiltered(false);
-    dx_main->setFiltered(true);
-    if (dx_main->isEmpty()) {
-        kv::messageDlg(QStringLiteral("请至少选择一个商品！"), kv::MessageKind::Error);
-        dx_main->setFiltered(false);
+    if (!ExecuteCandidates::showMarked(
+            *dx_main, [] { kv::messageDlg(QStringLiteral("请至少选择一个商品！"), kv::MessageKind::Error); })) {
         RzBitBtn1->setEnabled(true);
         return;
     }

@@ -2,15 +2,14 @@
 
 #include <QCheckBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QVBoxLayout>
 
 #include "kv/boxup/WholeSaleBoxUpListUnit.h"
 #include "kv/data/DataSet.h"
+#include "kv/framework/ExecuteCandidates.h"
 #include "kv/rtl/Controls.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/Guard.h"
@@ -69,23 +68,11 @@ TBoxUpSelectTerm::TBoxUpSelectTerm(TWholeSaleBoxUpList& boxUpList) : kv::Form(&b
 
     auto* top = new QWidget(this);
     auto* topLayout = new QHBoxLayout(top);
-    topLayout->addWidget(new QLabel(QStringLiteral("商品代码："), top));
-    cxTextEdit1 = new QLineEdit(top);
-    cxTextEdit1->setObjectName(QStringLiteral("cxTextEdit1"));
-    topLayout->addWidget(cxTextEdit1);
-    RzBitBtn3 = kv::createButton(top, "RzBitBtn3", QStringLiteral("定位"));
-    topLayout->addWidget(RzBitBtn3);
-    topLayout->addStretch();
+    ExecuteCandidates::addCodeSearch(*topLayout, top, cxTextEdit1, RzBitBtn3);
 
     DBGridEh1 = new kv::DataGrid(QStringLiteral("DBGridEh1"), this);
     DBGridEh1->setToolTip(QStringLiteral("鼠标双击选择"));
-    kv::GridColumn mark;
-    mark.fieldName = QStringLiteral("zt");
-    mark.title = QStringLiteral("状态");
-    mark.width = 40;
-    mark.checkBox = true;
-    mark.readOnly = true;
-    DBGridEh1->addColumn(mark);
+    DBGridEh1->addColumn(ExecuteCandidates::markColumn());
     const std::pair<const char*, const char*> columns[] = {
         {"ProductID", "商品代码"},   {"ProductName", "商品名称"}, {"SpProperty1", "颜色代码"}, {"GG1MC", "颜色名称"},
         {"SpProperty2", "尺码代码"}, {"GG2MC", "尺码名称"},       {"Spare6", "未装箱数"},      {"SL4", "本次装箱数"}};
@@ -98,19 +85,9 @@ TBoxUpSelectTerm::TBoxUpSelectTerm(TWholeSaleBoxUpList& boxUpList) : kv::Form(&b
 
     auto* bottom = new QWidget(this);
     auto* bottomLayout = new QHBoxLayout(bottom);
-    cxCheckBox1 = new QCheckBox(QStringLiteral("全部"), bottom);
-    cxCheckBox1->setObjectName(QStringLiteral("cxCheckBox1"));
-    bottomLayout->addWidget(cxCheckBox1);
-    bottomLayout->addStretch();
-    RzBitBtn1 = kv::createButton(bottom, "RzBitBtn1", QStringLiteral("确定"));
-    bottomLayout->addWidget(RzBitBtn1);
-    RzBitBtn2 = kv::createButton(bottom, "RzBitBtn2", QStringLiteral("退出"));
-    bottomLayout->addWidget(RzBitBtn2);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(top);
-    layout->addWidget(DBGridEh1, 1);
-    layout->addWidget(bottom);
+    cxCheckBox1 = ExecuteCandidates::addAllBox(*bottomLayout, bottom);
+    ExecuteCandidates::addOkExit(*bottomLayout, bottom, RzBitBtn1, RzBitBtn2);
+    ExecuteCandidates::stack(*this, top, DBGridEh1, bottom);
 
     kv::connect(DBGridEh1, &kv::DataGrid::dblClick, this, &TBoxUpSelectTerm::DBGridEh1DblClick);
     kv::connect(cxCheckBox1, &QCheckBox::clicked, this, &TBoxUpSelectTerm::cxCheckBox1Click);
@@ -293,12 +270,8 @@ void TBoxUpSelectTerm::RzBitBtn1Click()
     Busy = true;
     const auto done = qScopeGuard([this] { Busy = false; });
     dx_main->checkBrowseMode();
-    dx_main->setFiltered(true);
-    if (dx_main->isEmpty()) {
-        kv::showError(QStringLiteral("请至少选择一个商品！"));
-        dx_main->setFiltered(false);
+    if (!ExecuteCandidates::showMarked(*dx_main, [] { kv::showError(QStringLiteral("请至少选择一个商品！")); }))
         return;
-    }
     for (dx_main->first(); !dx_main->eof(); dx_main->next()) {
         if (!m_list.LocateSourceLine(text(*dx_main, "ProductID"), text(*dx_main, "SpProperty1"),
                                      text(*dx_main, "SpProperty2")))

@@ -1,0 +1,137 @@
+#include "kv/framework/ExecuteCandidates.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "kv/data/DataSet.h"
+#include "kv/framework/GlobalUnit.h"
+#include "kv/rtl/Controls.h"
+#include "kv/widgets/DataGrid.h"
+
+namespace ExecuteCandidates {
+
+QString variantKeys() { return QStringLiteral("ProductID;SpProperty1;SpProperty2"); }
+
+QVariantList variantOf(kv::DataSet& row)
+{
+    return {row.fieldByName(u"ProductID").value(), row.fieldByName(u"SpProperty1").value(),
+            row.fieldByName(u"SpProperty2").value()};
+}
+
+void openEmpty(const QList<kv::DataSet*>& sets, const QString& linesTable)
+{
+    for (kv::DataSet* set : sets)
+        OpenServerQuery(QStringLiteral("select Top 0 * from ") + linesTable, QString(), *set);
+}
+
+void pick(const QList<kv::DataSet*>& sets, kv::DataSet& row, const std::function<void(kv::DataSet&)>& add)
+{
+    const QString keys = variantKeys();
+    const QVariantList variant = variantOf(row);
+    for (kv::DataSet* set : sets)
+        if (!set->locate(keys, variant))
+            add(*set);
+}
+
+void drop(const QList<kv::DataSet*>& sets, kv::DataSet& row)
+{
+    const QString keys = variantKeys();
+    const QVariantList variant = variantOf(row);
+    for (kv::DataSet* set : sets)
+        if (set->locate(keys, variant))
+            set->deleteRecord();
+}
+
+void emptyAll(const QList<kv::DataSet*>& sets)
+{
+    for (kv::DataSet* set : sets)
+        set->emptyDataSet();
+}
+
+void fillList(kv::DataSet& list, kv::DataSet& rows, const QString& skipped, const std::function<void()>& addFields)
+{
+    list.close();
+    list.setFiltered(false);
+    list.clearFields();
+    for (int i = 0; i < rows.fieldCount(); ++i)
+        if (skipped.isEmpty() || rows.field(i).name().compare(skipped, Qt::CaseInsensitive) != 0)
+            list.addField(rows.field(i).def());
+    addFields();
+    list.createDataSet();
+    list.disableControls();
+    list.appendRows(rows, kv::RowStatus::Unchanged);
+    list.setIndexFieldNames(QStringLiteral("SPXH"));
+    list.first();
+    list.enableControls();
+}
+
+bool showMarked(kv::DataSet& list, const std::function<void()>& noneMarked)
+{
+    list.setFiltered(false);
+    list.setFiltered(true);
+    if (!list.isEmpty())
+        return true;
+    noneMarked();
+    list.setFiltered(false);
+    return false;
+}
+
+void locateProduct(kv::DataSet& list, const QLineEdit& edit)
+{
+    const QString product = edit.text().trimmed();
+    if (list.isActive() && !product.isEmpty())
+        list.locate(QStringLiteral("ProductID"), product);
+}
+
+kv::GridColumn markColumn()
+{
+    kv::GridColumn mark;
+    mark.fieldName = QStringLiteral("zt");
+    mark.title = QStringLiteral("状态");
+    mark.width = 40;
+    mark.checkBox = true;
+    mark.readOnly = true;
+    return mark;
+}
+
+void addCodeSearch(QHBoxLayout& bar, QWidget* parent, QLineEdit*& edit, QPushButton*& locate)
+{
+    bar.addWidget(new QLabel(QStringLiteral("商品代码："), parent));
+    edit = new QLineEdit(parent);
+    edit->setObjectName(QStringLiteral("cxTextEdit1"));
+    bar.addWidget(edit);
+    locate = kv::createButton(parent, "RzBitBtn3", QStringLiteral("定位"));
+    bar.addWidget(locate);
+    bar.addStretch();
+}
+
+QCheckBox* addAllBox(QHBoxLayout& bar, QWidget* parent)
+{
+    auto* all = new QCheckBox(QStringLiteral("全部"), parent);
+    all->setObjectName(QStringLiteral("cxCheckBox1"));
+    bar.addWidget(all);
+    bar.addStretch();
+    return all;
+}
+
+void addOkExit(QHBoxLayout& bar, QWidget* parent, QPushButton*& ok, QPushButton*& exit)
+{
+    ok = kv::createButton(parent, "RzBitBtn1", QStringLiteral("确定"));
+    bar.addWidget(ok);
+    exit = kv::createButton(parent, "RzBitBtn2", QStringLiteral("退出"));
+    bar.addWidget(exit);
+}
+
+void stack(QWidget& dialog, QWidget* top, QWidget* list, QWidget* bottom)
+{
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(top);
+    layout->addWidget(list, 1);
+    layout->addWidget(bottom);
+}
+
+} // namespace ExecuteCandidates

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+
+#include <QList>
+#include <QString>
+#include <QVariantList>
+
+class QCheckBox;
+class QHBoxLayout;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace kv {
+class DataSet;
+struct GridColumn;
+} // namespace kv
+
+// What the execution dialogs share: a list of lines marked in its "zt" field, and the candidate line
+// sets that each mark fills from the list's current row, matched by product and its two variant codes.
+namespace ExecuteCandidates {
+
+// "ProductID;SpProperty1;SpProperty2", and the current row's values of them.
+QString variantKeys();
+QVariantList variantOf(kv::DataSet& row);
+
+// Each set opened empty with the layout of the lines table.
+void openEmpty(const QList<kv::DataSet*>& sets, const QString& linesTable);
+// Each set without a line of the row's variant takes the row's line from add, in order.
+void pick(const QList<kv::DataSet*>& sets, kv::DataSet& row, const std::function<void(kv::DataSet&)>& add);
+// The line of the row's variant deleted from each set that holds one.
+void drop(const QList<kv::DataSet*>& sets, kv::DataSet& row);
+void emptyAll(const QList<kv::DataSet*>& sets);
+
+// The list made again from rows: their fields but skipped (none when empty), then those addFields
+// adds; every row unchanged, ordered by SPXH, on the first.
+void fillList(kv::DataSet& list, kv::DataSet& rows, const QString& skipped, const std::function<void()>& addFields);
+// The list filtered to its marked rows. With none, noneMarked runs, the filter goes off again and
+// the answer is false.
+bool showMarked(kv::DataSet& list, const std::function<void()>& noneMarked);
+// The list's row of the product in edit, when the list is open and the edit not blank.
+void locateProduct(kv::DataSet& list, const QLineEdit& edit);
+
+// The list grid's mark column: "zt" as a read-only check box.
+kv::GridColumn markColumn();
+// "商品代码：", the code edit cxTextEdit1 and RzBitBtn3 "定位", then a stretch.
+void addCodeSearch(QHBoxLayout& bar, QWidget* parent, QLineEdit*& edit, QPushButton*& locate);
+// cxCheckBox1 "全部", then a stretch.
+QCheckBox* addAllBox(QHBoxLayout& bar, QWidget* parent);
+// RzBitBtn1 "确定" and RzBitBtn2 "退出".
+void addOkExit(QHBoxLayout& bar, QWidget* parent, QPushButton*& ok, QPushButton*& exit);
+// The dialog's top bar, its list taking the room, and its bottom bar, one above the other.
+void stack(QWidget& dialog, QWidget* top, QWidget* list, QWidget* bottom);
+
+} // namespace ExecuteCandidates
