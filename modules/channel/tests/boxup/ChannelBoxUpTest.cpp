@@ -615,6 +615,42 @@ TEST_F(BoxUp, RefusedSavesAndDeletesAreReported)
 
 // ---- Acceptance by box
 
+// Printing a delivery's list takes the list's lines by size position from the server; the print
+// setup is refused while a list is edited.
+TEST_F(BoxUp, PrintingTakesTheListsLinesAndTheSetupWaitsForTheEdit)
+{
+    start();
+    Delivery delivery(kByHand);
+    const QString pdf = session->server().folder() + QStringLiteral("/boxup.pdf");
+    open(delivery, [&](QWidget* form) {
+        const QString list = dataSet(form, "CDS_main")->fieldByName(u"DJBH").asString().trimmed();
+        ASSERT_FALSE(list.isEmpty());
+        ASSERT_TRUE(enabled(form, u"BtnPrint"));
+        kv::report::setPrintRedirection(pdf);
+        kv::clickButton(form, u"BtnPrint");
+        kv::report::setPrintRedirection(QString());
+        EXPECT_EQ(kvtest::lastSentText(session->server(), QStringLiteral("GetDataFromSrvRdt"),
+                                       QStringLiteral("exec st_PrintTable")),
+                  QStringLiteral("exec st_PrintTable 'WholeSaleBoxUpListMX','%1'").arg(list));
+        kv::DataSet* print = dataSet(form, "Print");
+        double printed = 0;
+        for (int r = 0; r < print->recordCount(); ++r) {
+            print->setRecNo(r);
+            printed += print->fieldByName(u"SL").asFloat();
+        }
+        EXPECT_EQ(
+            printed,
+            number(*session, QStringLiteral("select SUM(SL) from WholeSaleBoxUpListMX where DJBH='%1'").arg(list)));
+        kv::clickButton(form, u"ToolButton4");
+        session->dialogs().answer(kv::mrOk, s("新增、修改单据时，不能进行打印设置！"));
+        kv::clickButton(form, u"RzBitBtn2");
+        session->dialogs().answer(kv::mrYes, s("当前所有单据的未保存信息都将被取消"));
+        kv::clickButton(form, u"BtnCancel");
+        kv::clickButton(form, u"ToolButton2");
+    });
+    EXPECT_TRUE(QFile::exists(pdf));
+}
+
 class AcceptByBox : public ::testing::Test {
 protected:
     void start(const QStringList& fixture = {})
