@@ -300,7 +300,7 @@ protected:
         session = startSession(fixture);
     }
 
-    void open(Delivery& delivery, std::function<void(QWidget*)> drive)
+    void open(Delivery& delivery, const std::function<void(QWidget*)>& drive)
     {
         session->dialogs().onModal(QStringLiteral("TWholeSaleBoxUpList"),
                                    [drive](QWidget* form) { whenLoaded(form, drive); });
