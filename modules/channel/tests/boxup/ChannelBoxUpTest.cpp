@@ -256,7 +256,7 @@ TEST_F(AcceptByScan, AcceptingWithDifferencesRecordsTheBillAndTheReceivedStock)
     const double bill = number(*session, journal.arg(QStringLiteral("BillTable='RoutePeihuoDiffList'")));
     EXPECT_EQ(bill, -(sent - 3));
     const double document = number(*session, journal.arg(QStringLiteral("BillTable='RoutePeihuoList'")));
-    EXPECT_TRUE(document == 0 || document == sent) << document;
+    EXPECT_EQ(document, sent);
     EXPECT_EQ(number(*session, journal.arg(QStringLiteral("1=1"))) - before, document + bill);
     // An accepted delivery is refused.
     EXPECT_FALSE(CallUpDateTableSTR(exec, QStringLiteral("0")));
@@ -679,6 +679,8 @@ protected:
 TEST_F(AcceptByBox, ABoxIsAcceptedWithTheQuantityFound)
 {
     start();
+    const QString journal = QStringLiteral("select COUNT(*) from CKJXCMX");
+    const double booked = number(*session, journal);
     session->dialogs().answer(kv::mrOk, s("验收成功,数据已经提交到后台数据"));
     open([](QWidget* dialog) {
         auto* quantity = kv::widgetByName<QSpinBox>(dialog, u"cxSpinEdit1");
@@ -698,6 +700,8 @@ TEST_F(AcceptByBox, ABoxIsAcceptedWithTheQuantityFound)
         number(*session,
                QStringLiteral("select COUNT(*) from RoutePeihuoListMX where DJBH='%1' and SL3 is not null").arg(kSent)),
         0);
+    // Nor is the stock.
+    EXPECT_EQ(number(*session, journal), booked);
 }
 
 TEST_F(AcceptByBox, WrongNumbersAreRefused)
