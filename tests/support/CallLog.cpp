@@ -102,6 +102,19 @@ QStringList sentFirstArgs(const TestServer& server, const QString& method)
     return texts;
 }
 
+QStringList joinedCalls(const TestServer& server, const QString& method)
+{
+    QStringList calls;
+    for (const LoggedCall& call : loggedCalls(server))
+        if (call.method == method) {
+            QStringList args;
+            for (const QString& a : call.args)
+                args << sentText(a);
+            calls << args.join(u'|');
+        }
+    return calls;
+}
+
 QStringList lastCallArgs(const TestServer& server, const QString& method)
 {
     const QList<LoggedCall> calls = loggedCalls(server);

@@ -67,20 +67,6 @@ bool moveTo(kv::Form* form, const QString& number)
 QString one(kvtest::ClientSession& session, const QString& sql) { return column(session.server(), sql).value(0); }
 void change(kvtest::ClientSession& session, const QString& sql) { kvtest::query(*session.server().connect(), sql); }
 
-// Every argument of the method's calls, each call's joined by "|".
-QStringList calls(const kvtest::TestServer& server, const char* method)
-{
-    QStringList all;
-    for (const kvtest::LoggedCall& call : kvtest::loggedCalls(server))
-        if (call.method == QLatin1String(method)) {
-            QStringList args;
-            for (const QString& a : call.args)
-                args << kvtest::sentText(a);
-            all << args.join(u'|');
-        }
-    return all;
-}
-
 QString recomputation(const char* finish, const QString& notice, const QString& order, const QString& user)
 {
     return QStringList{QStringLiteral("vw_RoutePeihuoList/") + s(finish),
@@ -172,7 +158,7 @@ TEST_F(ChannelDelivery, SaveFromANoticeKeepsTheSourcesBooks)
     form->setProperty("noticeComplete", number);
     button(form, u"btnSave")->click();
 
-    EXPECT_EQ(calls(session.server(), "UpdateOrderNoticeAmount"),
+    EXPECT_EQ(kvtest::joinedCalls(session.server(), QStringLiteral("UpdateOrderNoticeAmount")),
               QStringList{recomputation("1", QStringLiteral("QTA093001"), QStringLiteral("QDA093001"), user)});
     EXPECT_TRUE(form->property("noticeComplete").toString().isEmpty());
     EXPECT_EQ(noticeSl3(session, "RoutePeihuoNotListMX", QStringLiteral("QTA093001"), "01").toInt(), sl3Before + 1);
@@ -193,7 +179,7 @@ TEST_F(ChannelDelivery, SaveFromANoticeKeepsTheSourcesBooks)
     // Saved again: "/0"; the shop form is told again.
     button(form, u"btnEdit")->click();
     button(form, u"btnSave")->click();
-    EXPECT_EQ(calls(session.server(), "UpdateOrderNoticeAmount").value(1),
+    EXPECT_EQ(kvtest::joinedCalls(session.server(), QStringLiteral("UpdateOrderNoticeAmount")).value(1),
               recomputation("0", QStringLiteral("QTA093001"), QStringLiteral("QDA093001"), user));
     QApplication::processEvents();
     EXPECT_EQ(shop->messages.size(), 2);
@@ -213,7 +199,7 @@ TEST_F(ChannelDelivery, OnlyTheFlaggedDeliveryFinishesTheNotice)
     newDelivery(form, QStringLiteral("QSA093012"), QStringLiteral("QTA093002"), QStringLiteral("QDA093001"),
                 {{"02", "L", 2}});
     button(form, u"btnSave")->click();
-    EXPECT_EQ(calls(session.server(), "UpdateOrderNoticeAmount"),
+    EXPECT_EQ(kvtest::joinedCalls(session.server(), QStringLiteral("UpdateOrderNoticeAmount")),
               QStringList{recomputation("0", QStringLiteral("QTA093002"), QStringLiteral("QDA093001"), user)});
     EXPECT_EQ(form->property("noticeComplete").toString(), "QSA093099");
     EXPECT_EQ(one(session, QStringLiteral("select ISNULL(NoticeEnd, '0') from RoutePeihuoNotList where DJBH = "
@@ -245,12 +231,12 @@ TEST_F(ChannelDelivery, DeleteTakesLinesAndHeaderAndReopensTheNotice)
     const int deleted = lines(form)->fieldByName(u"SL").asInteger();
     session.dialogs().answer(kv::mrYes, s("将被删除"));
     button(form, u"btnDelete")->click();
-    const QStringList texts = calls(session.server(), "UpDateTableSTR");
+    const QStringList texts = kvtest::joinedCalls(session.server(), QStringLiteral("UpDateTableSTR"));
     ASSERT_FALSE(texts.isEmpty());
     EXPECT_EQ(texts.last(), QStringLiteral("Delete RoutePeihuoListMX Where DJBH='QSA093001' Delete RoutePeihuoList "
                                            "Where DJBH='QSA093001'|0"));
     EXPECT_TRUE(one(session, QStringLiteral("select DJBH from RoutePeihuoList where DJBH = 'QSA093001'")).isEmpty());
-    EXPECT_EQ(calls(session.server(), "UpdateOrderNoticeAmount"),
+    EXPECT_EQ(kvtest::joinedCalls(session.server(), QStringLiteral("UpdateOrderNoticeAmount")),
               QStringList{recomputation("0", QStringLiteral("QTA093001"), QStringLiteral("QDA093001"), user)});
     EXPECT_EQ(noticeSl3(session, "RoutePeihuoNotListMX", QStringLiteral("QTA093001"), "01").toInt(),
               sl3Before - deleted);
@@ -318,7 +304,8 @@ TEST_F(ChannelDelivery, StopAndAcceptanceRefusals)
     session.dialogs().answer(kv::mrYes, s("单据终止操作"));
     button(form, u"ToolButton2")->click();
     EXPECT_EQ(field(form, "Stop"), "1");
-    EXPECT_EQ(calls(session.server(), "CheckMoveGoodsUNExcuted"), QStringList{QStringLiteral("th093003")});
+    EXPECT_EQ(kvtest::joinedCalls(session.server(), QStringLiteral("CheckMoveGoodsUNExcuted")),
+              QStringList{QStringLiteral("th093003")});
 
     const QString transfer = s("此单据为调拨产生的配货单，如果要进行验收操作\r请到商品调货管理界面进行操作！！！");
     for (const char* number : {"QSA093003", "QSA093004"}) {

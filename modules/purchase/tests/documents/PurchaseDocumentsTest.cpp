@@ -168,20 +168,6 @@ void newApplication(kvtest::ClientSession& session, kv::Form* form, const QStrin
     kv::widgetByName<kv::ButtonEdit>(form, u"RZ12")->button()->click();
 }
 
-// The arguments of the calls of a method, each call's texts joined by "|".
-QStringList callsOf(const kvtest::TestServer& server, const char* method)
-{
-    QStringList calls;
-    for (const kvtest::LoggedCall& c : kvtest::loggedCalls(server))
-        if (c.method == QLatin1String(method)) {
-            QStringList args;
-            for (const QString& a : c.args)
-                args << kvtest::sentText(a);
-            calls << args.join(u'|');
-        }
-    return calls;
-}
-
 void scan(kv::Form* form, const QString& code)
 {
     auto* box = kv::widgetByName<QLineEdit>(form, u"edttm");
@@ -442,7 +428,8 @@ TEST(PurchaseRetAppList, TheSupplierDrawsTheNumberAndTheCancelGivesItBack)
     newApplication(*session, form, QStringLiteral("G01"));
     const QString number = main->fieldByName(u"DJBH").asString();
     EXPECT_TRUE(number.startsWith(u"CAG01")) << number.toStdString();
-    EXPECT_EQ(callsOf(session->server(), "GetOutNumber"), QStringList{QStringLiteral("CAG01")});
+    EXPECT_EQ(kvtest::joinedCalls(session->server(), QStringLiteral("GetOutNumber")),
+              QStringList{QStringLiteral("CAG01")});
     EXPECT_EQ(main->fieldByName(u"JGXZ").asString().trimmed(), QStringLiteral("InPrice1"));
     EXPECT_EQ(main->fieldByName(u"Checked").asString(), QStringLiteral("0"));
     EXPECT_EQ(main->fieldByName(u"ZDR").asString(), session->mainForm().UserName.trimmed());
@@ -455,7 +442,8 @@ TEST(PurchaseRetAppList, TheSupplierDrawsTheNumberAndTheCancelGivesItBack)
 
     session->dialogs().answer(kv::mrYes, s("当前所有单据的未保存信息都将被取消"));
     kv::clickButton(form, u"BtnCancel");
-    EXPECT_EQ(callsOf(session->server(), "GetInNumber"), QStringList{QStringLiteral("CAG01|") + number});
+    EXPECT_EQ(kvtest::joinedCalls(session->server(), QStringLiteral("GetInNumber")),
+              QStringList{QStringLiteral("CAG01|") + number});
     EXPECT_FALSE(main->isEditing());
     EXPECT_EQ(main->fieldByName(u"DJBH").asString(), before);
 
@@ -468,7 +456,7 @@ TEST(PurchaseRetAppList, TheSupplierDrawsTheNumberAndTheCancelGivesItBack)
     session->dialogs().answer(kv::mrOk, s("请重新登录系统，并加载本地内存表!"));
     newApplication(*session, form, QStringLiteral("G02"));
     EXPECT_TRUE(main->fieldByName(u"DM1").asString().isEmpty());
-    EXPECT_EQ(callsOf(session->server(), "GetOutNumber").size(), 1);
+    EXPECT_EQ(kvtest::joinedCalls(session->server(), QStringLiteral("GetOutNumber")).size(), 1);
     EXPECT_EQ(session->dialogs().texts(),
               (QStringList{s("请选择仓库！"), s("当前所有单据的未保存信息都将被取消，请您确认是否继续？"),
                            s("请重新登录系统，并加载本地内存表!")}));
@@ -533,14 +521,16 @@ TEST(PurchaseRetAppList, ScansAddAndRaiseLinesByTheBarcodeLayout)
     };
     answerScanBox();
     scan(form, QStringLiteral("A2600104M"));
-    EXPECT_EQ(callsOf(session->server(), "CheckStandard").last(), QStringLiteral("A26001|04|M"));
+    EXPECT_EQ(kvtest::joinedCalls(session->server(), QStringLiteral("CheckStandard")).last(),
+              QStringLiteral("A26001|04|M"));
     kv::DataSet& products = kv::mainWindow()->spList();
     products.setFiltered(false);
     ASSERT_TRUE(products.locate(QStringLiteral("ProductID"), QStringLiteral("C26001")));
     products.deleteRecord();
     answerScanBox();
     scan(form, QStringLiteral("C260010139"));
-    EXPECT_EQ(callsOf(session->server(), "CheckStandard").last(), QStringLiteral("C26001|01|39"));
+    EXPECT_EQ(kvtest::joinedCalls(session->server(), QStringLiteral("CheckStandard")).last(),
+              QStringLiteral("C26001|01|39"));
     kv::DataSet* layout = dataSet(form, "BarCode");
     layout->first();
     layout->edit();
@@ -548,7 +538,8 @@ TEST(PurchaseRetAppList, ScansAddAndRaiseLinesByTheBarcodeLayout)
     layout->post();
     answerScanBox();
     scan(form, QStringLiteral("A2600101M"));
-    EXPECT_EQ(callsOf(session->server(), "CheckStandard").last(), QStringLiteral("A26001|01|"));
+    EXPECT_EQ(kvtest::joinedCalls(session->server(), QStringLiteral("CheckStandard")).last(),
+              QStringLiteral("A26001|01|"));
     EXPECT_EQ(voices.spoken(), s("voice-4:错误,voice-4:错误,voice-4:错误"));
     kv::widgetByName<QCheckBox>(form, u"CheckBox1")->setChecked(true);
     layout->edit();

@@ -60,23 +60,9 @@ QStringList rowsOf(kv::DataSet* set, const QString& fields)
     return rows;
 }
 
-// The arguments of the calls of a method, each call's texts joined by "|".
-QStringList callsOf(const kvtest::TestServer& server, const char* method)
-{
-    QStringList calls;
-    for (const kvtest::LoggedCall& c : kvtest::loggedCalls(server))
-        if (c.method == QLatin1String(method)) {
-            QStringList args;
-            for (const QString& a : c.args)
-                args << kvtest::sentText(a);
-            calls << args.join(u'|');
-        }
-    return calls;
-}
-
 QString lastCall(const kvtest::TestServer& server, const char* method)
 {
-    const QStringList calls = callsOf(server, method);
+    const QStringList calls = kvtest::joinedCalls(server, QString::fromLatin1(method));
     return calls.isEmpty() ? QString() : calls.last();
 }
 
@@ -426,7 +412,7 @@ TEST_F(RetNotice, SavingRecomputesTheApplicationAndItsOpenWindow)
         choose(dialog, "未通知数");
         kv::clickButton(dialog, u"RzBitBtn1");
         kv::Form* notice = noticeForm();
-        const int listReads = callsOf(session->server(), "GetDataFromSrvRdt")
+        const int listReads = kvtest::joinedCalls(session->server(), QStringLiteral("GetDataFromSrvRdt"))
                                   .filter(QStringLiteral("Select * from PurchaseRetAppList where"))
                                   .size();
         kv::clickButton(notice, u"btnSave");
@@ -437,20 +423,20 @@ TEST_F(RetNotice, SavingRecomputesTheApplicationAndItsOpenWindow)
         moveTo(application(), kApp);
         EXPECT_EQ(field(application(), "CDS_main", u"Executed"), s(c.executed));
         EXPECT_EQ(enabled(application(), u"Execute"), !c.all);
-        EXPECT_GT(callsOf(session->server(), "GetDataFromSrvRdt")
+        EXPECT_GT(kvtest::joinedCalls(session->server(), QStringLiteral("GetDataFromSrvRdt"))
                       .filter(QStringLiteral("Select * from PurchaseRetAppList where"))
                       .size(),
                   listReads);
         EXPECT_EQ(openLines(kApp).isEmpty(), c.all);
     }
 
-    const qsizetype before = callsOf(session->server(), "UpdateOrderNoticeAmount").size();
+    const qsizetype before = kvtest::joinedCalls(session->server(), QStringLiteral("UpdateOrderNoticeAmount")).size();
     kv::Form* notice = noticeForm();
     moveTo(notice, QStringLiteral("CNG019698"));
     kv::clickButton(notice, u"btnEdit");
     kv::clickButton(notice, u"btnSave");
     EXPECT_FALSE(dataSet(notice, "CDS_main")->isEditing());
-    EXPECT_EQ(callsOf(session->server(), "UpdateOrderNoticeAmount").size(), before);
+    EXPECT_EQ(kvtest::joinedCalls(session->server(), QStringLiteral("UpdateOrderNoticeAmount")).size(), before);
 }
 
 // The application's stop waits for its live notice; the notice's stop recomputes the application,
@@ -474,7 +460,7 @@ TEST_F(RetNotice, StopAndDeleteRecomputeTheApplication)
     kv::clickButton(notice, u"btnDelete");
     EXPECT_EQ(db(QStringLiteral("select count(*) from PurchaseRetNotList where DJBH = 'CNG019698'")),
               QStringLiteral("0"));
-    EXPECT_EQ(callsOf(session->server(), "UpdateOrderNoticeAmount").value(0),
+    EXPECT_EQ(kvtest::joinedCalls(session->server(), QStringLiteral("UpdateOrderNoticeAmount")).value(0),
               recomputation(QStringLiteral("CAG019699")));
     EXPECT_EQ(column(session->server(), QStringLiteral("select cast(SL1 as int) from PurchaseRetAppListMX where DJBH = "
                                                        "'CAG019699' order by SPXH")),
@@ -484,7 +470,7 @@ TEST_F(RetNotice, StopAndDeleteRecomputeTheApplication)
     pressConfirmed(notice, u"Stop", "当前正在进行单据终止操作");
     EXPECT_EQ(db(QStringLiteral("select Stop from PurchaseRetNotList where DJBH = 'CNG019699'")), QStringLiteral("1"));
     EXPECT_EQ(field(notice, "CDS_main", u"Stop"), QStringLiteral("1"));
-    EXPECT_EQ(callsOf(session->server(), "UpdateOrderNoticeAmount").size(), 2);
+    EXPECT_EQ(kvtest::joinedCalls(session->server(), QStringLiteral("UpdateOrderNoticeAmount")).size(), 2);
     EXPECT_EQ(db(QStringLiteral("select sum(SL1) from PurchaseRetAppListMX where DJBH = 'CAG019699'")),
               QStringLiteral("0"));
 
@@ -503,7 +489,7 @@ TEST_F(RetNotice, CheckStopAndFinishReachTheDatabase)
     const QString name = db(QStringLiteral("select ULMC from UserList where ULDM = 'P003'"));
     moveTo(notice, QStringLiteral("CNG019601"));
     pressConfirmed(notice, u"confirm", "当前正在进行单据审核操作");
-    EXPECT_EQ(callsOf(session->server(), "UpDateTableSTR").value(0),
+    EXPECT_EQ(kvtest::joinedCalls(session->server(), QStringLiteral("UpDateTableSTR")).value(0),
               QStringLiteral("Update PurchaseRetNotList Set Checked='1', Checker='%1',CheckTime='%2'Where "
                              "DJBH='CNG019601'|0")
                   .arg(name, today()));
@@ -525,7 +511,8 @@ TEST_F(RetNotice, CheckStopAndFinishReachTheDatabase)
     EXPECT_EQ(session->dialogs().lastText(), s("此单据已经终止，不能完成！"));
 
     moveTo(notice, QStringLiteral("CNG019602"));
-    const qsizetype recomputations = callsOf(session->server(), "UpdateOrderNoticeAmount").size();
+    const qsizetype recomputations =
+        kvtest::joinedCalls(session->server(), QStringLiteral("UpdateOrderNoticeAmount")).size();
     session->dialogs().answer(kv::mrYes, s("你确定要完成单据么？"));
     kv::clickButton(notice, u"ToolButton2");
     EXPECT_EQ(lastCall(session->server(), "UpDateTableSTR"),
@@ -536,7 +523,7 @@ TEST_F(RetNotice, CheckStopAndFinishReachTheDatabase)
                                 "'CNG019602'")),
               QStringLiteral("1:1:") + name);
     EXPECT_EQ(field(notice, "CDS_main", u"NoticeEnd"), QStringLiteral("1"));
-    EXPECT_EQ(callsOf(session->server(), "UpdateOrderNoticeAmount").size(), recomputations);
+    EXPECT_EQ(kvtest::joinedCalls(session->server(), QStringLiteral("UpdateOrderNoticeAmount")).size(), recomputations);
 
     EXPECT_EQ(kvtest::runOnDatabaseFile(session->server(),
                                         QStringLiteral("CREATE TRIGGER busy BEFORE UPDATE ON PurchaseRetNotList BEGIN "

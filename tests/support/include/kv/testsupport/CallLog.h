@@ -32,6 +32,8 @@ QList<LoggedCall> loggedCalls(const TestServer& server);
 QString sentText(const QString& loggedArg);
 // The texts sent as the first argument of method, in order.
 QStringList sentFirstArgs(const TestServer& server, const QString& method);
+// Each call of method in order: its arguments as sent, joined by "|".
+QStringList joinedCalls(const TestServer& server, const QString& method);
 // Every argument of method's last call, as sent; empty when none.
 QStringList lastCallArgs(const TestServer& server, const QString& method);
 // The last text sent as the first argument of method that begins with begins; empty when none.
