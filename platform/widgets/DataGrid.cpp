@@ -162,7 +162,9 @@ protected:
                 continue;
             const int x = header->sectionViewportPosition(vc);
             const int w = header->sectionSize(vc);
-            const GridColumn c = m_grid->column(i);
+            if (x + w <= 0 || x >= width())
+                continue; // scrolled out of sight
+            const GridColumn& c = m_grid->columnAt(i);
             for (int line = 0; line < lines; ++line) {
                 const QRect r(x, line * lh, w, lh);
                 p.setPen(palette().color(QPalette::Mid));
@@ -222,7 +224,7 @@ public:
             QStyledItemDelegate::paint(p, option, index);
             return;
         }
-        const GridColumn c = m_grid->column(gc);
+        const GridColumn& c = m_grid->columnAt(gc);
         if (!c.checkBox) {
             QStyleOptionViewItem opt = option;
             initStyleOption(&opt, index);
@@ -384,6 +386,8 @@ DataGrid::DataGrid(QWidget* parent) : QTableView(parent), d(std::make_unique<Pri
 }
 
 DataGrid::DataGrid(const QString& name, QWidget* parent) : DataGrid(parent) { setObjectName(name); }
+
+const GridColumn& DataGrid::columnAt(int index) const { return d->columns.at(index); }
 
 DataGrid::~DataGrid() = default;
 
@@ -680,18 +684,23 @@ void DataGrid::applyColumns()
     QHeaderView* h = horizontalHeader();
     const int sections = d->model->columnCount();
     QVector<bool> shown(sections, false);
-    d->header->clearTitles();
+    QVector<QString> titles;
     for (const GridColumn& c : d->columns) {
         const int vc = d->model->columnOf(c.fieldName);
         d->viewColumn.append(vc);
         if (vc < 0 || vc >= sections)
             continue;
         shown[vc] = c.visible;
-        d->header->setTitle(vc, columnTitle(int(d->viewColumn.size()) - 1));
-        h->resizeSection(vc, c.width);
+        if (vc >= titles.size())
+            titles.resize(vc + 1);
+        titles[vc] = columnTitle(int(d->viewColumn.size()) - 1);
+        if (h->sectionSize(vc) != c.width || h->isSectionHidden(vc))
+            h->resizeSection(vc, c.width);
     }
+    d->header->setTitles(titles);
     for (int vc = 0; vc < sections; ++vc)
-        h->setSectionHidden(vc, !shown[vc]);
+        if (h->isSectionHidden(vc) == shown[vc])
+            h->setSectionHidden(vc, !shown[vc]);
     d->header->setSortMarker(-1, Qt::AscendingOrder);
     if (!d->sortField.isEmpty()) {
         const int gc = columnOfField(d->sortField);
@@ -966,11 +975,17 @@ void DataGrid::keyPressEvent(QKeyEvent* event)
 void DataGrid::updateGeometries()
 {
     const int footerHeight = d->footerLines > 0 ? d->footerLines * d->footer->lineHeight() : 0;
-    setViewportMargins(verticalHeader()->isVisible() ? verticalHeader()->width() : 0,
-                       horizontalHeader()->isVisible() ? horizontalHeader()->sizeHint().height() : 0, 0, footerHeight);
+    const QMargins margins(verticalHeader()->isVisible() ? verticalHeader()->width() : 0,
+                           horizontalHeader()->isVisible() ? horizontalHeader()->sizeHint().height() : 0, 0,
+                           footerHeight);
+    // Setting the same margins lays the scroll area out again for nothing.
+    if (margins != viewportMargins())
+        setViewportMargins(margins);
     QTableView::updateGeometries();
     const QRect vp = viewport()->geometry();
-    d->footer->setGeometry(vp.left(), vp.bottom() + 1, vp.width(), footerHeight);
+    const QRect footer(vp.left(), vp.bottom() + 1, vp.width(), footerHeight);
+    if (footer != d->footer->geometry())
+        d->footer->setGeometry(footer);
     d->footer->update();
 }
 

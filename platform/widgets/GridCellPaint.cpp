@@ -1,4 +1,10 @@
+#include <memory>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
 #include <QFontMetrics>
+#include <QHash>
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
@@ -40,6 +46,86 @@ bool isPlain(const QStyleOptionViewItem& option)
 
 } // namespace
 
+namespace {
+
+// A cell's text laid out in its box, kept so that a text drawn again in the same box is not shaped
+// again: grids show the same codes, names and amounts row after row and paint after paint.
+struct LaidText {
+    QTextLayout layout;
+    int lineHeight = 0;
+    LaidText(const QString& text, const QFont& font) : layout(text, font) {}
+};
+
+struct LayoutKey {
+    QString text;
+    int width;
+    int alignment;
+    int elide;
+    bool operator==(const LayoutKey& o) const
+    {
+        return width == o.width && alignment == o.alignment && elide == o.elide && text == o.text;
+    }
+};
+
+size_t qHash(const LayoutKey& k, size_t seed = 0) { return qHashMulti(seed, k.text, k.width, k.alignment, k.elide); }
+
+class LayoutCache {
+public:
+    const LaidText& get(const QStyleOptionViewItem& option, int width)
+    {
+        Texts& texts = textsOf(option.font);
+        const LayoutKey key{option.text, width, int(option.displayAlignment), int(option.textElideMode)};
+        if (const auto it = texts.find(key); it != texts.end())
+            return *it->second;
+        if (texts.size() >= MaxTexts)
+            texts.clear();
+        auto laid = std::make_unique<LaidText>(option.text, option.font);
+        layOutCell(*laid, option, width);
+        return *texts.emplace(key, std::move(laid)).first->second;
+    }
+
+private:
+    struct KeyHash {
+        size_t operator()(const LayoutKey& k) const { return qHash(k); }
+    };
+    using Texts = std::unordered_map<LayoutKey, std::unique_ptr<LaidText>, KeyHash>;
+    static constexpr std::size_t MaxTexts = 2048;
+    static constexpr std::size_t MaxFonts = 8;
+
+    Texts& textsOf(const QFont& font)
+    {
+        for (auto& [f, texts] : m_fonts)
+            if (f == font)
+                return *texts;
+        if (m_fonts.size() >= MaxFonts)
+            m_fonts.clear();
+        m_fonts.emplace_back(font, std::make_unique<Texts>());
+        return *m_fonts.back().second;
+    }
+
+    static void layOutCell(LaidText& laid, const QStyleOptionViewItem& option, int width)
+    {
+        // One layout gives the width, the line's height and the glyphs drawn; a cut text is laid out again.
+        QTextOption textOption;
+        textOption.setWrapMode(QTextOption::ManualWrap);
+        textOption.setTextDirection(option.direction);
+        textOption.setAlignment(QStyle::visualAlignment(option.direction, option.displayAlignment));
+        QTextLayout& layout = laid.layout;
+        layout.setTextOption(textOption);
+        layout.setCacheEnabled(true);
+        QTextLine line = layOut(layout, width);
+        if (line.naturalTextWidth() > width && option.textElideMode != Qt::ElideNone) {
+            layout.setText(QFontMetrics(option.font).elidedText(option.text, option.textElideMode, width));
+            line = layOut(layout, width);
+        }
+        laid.lineHeight = qRound(line.height());
+    }
+
+    std::vector<std::pair<QFont, std::unique_ptr<Texts>>> m_fonts;
+};
+
+} // namespace
+
 bool paintPlainCell(QPainter* painter, const QStyleOptionViewItem& option, const QStyle* style)
 {
     if (!isPlain(option))
@@ -54,23 +140,12 @@ bool paintPlainCell(QPainter* painter, const QStyleOptionViewItem& option, const
             group = QPalette::Inactive;
         const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
         const QRect box = option.rect.adjusted(margin, 0, -margin, 0);
-        // One layout gives the width, the line's height and the glyphs drawn; a cut text is laid out again.
-        QTextOption textOption;
-        textOption.setWrapMode(QTextOption::ManualWrap);
-        textOption.setTextDirection(option.direction);
-        textOption.setAlignment(QStyle::visualAlignment(option.direction, option.displayAlignment));
-        QTextLayout layout(option.text, option.font);
-        layout.setTextOption(textOption);
-        layout.setCacheEnabled(true);
-        QTextLine line = layOut(layout, box.width());
-        if (line.naturalTextWidth() > box.width() && option.textElideMode != Qt::ElideNone) {
-            layout.setText(QFontMetrics(option.font).elidedText(option.text, option.textElideMode, box.width()));
-            line = layOut(layout, box.width());
-        }
+        static LayoutCache cache; // painting happens in the GUI thread only
+        const LaidText& laid = cache.get(option, box.width());
         const QRect lineBox = QStyle::alignedRect(option.direction, option.displayAlignment & Qt::AlignVertical_Mask,
-                                                  QSize(box.width(), qRound(line.height())), box);
+                                                  QSize(box.width(), laid.lineHeight), box);
         painter->setPen(option.palette.color(group, QPalette::Text));
-        layout.draw(painter, QPointF(box.x(), lineBox.top()));
+        laid.layout.draw(painter, QPointF(box.x(), lineBox.top()));
     }
     painter->restore();
     return true;

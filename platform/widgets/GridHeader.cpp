@@ -1,5 +1,7 @@
 #include "kv/widgets/GridHeader.h"
 
+#include <algorithm>
+
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStyleOptionHeader>
@@ -26,6 +28,16 @@ void GridHeader::setTitle(int logical, const QString& title)
     viewport()->update();
 }
 
+void GridHeader::setTitles(const QVector<QString>& titles)
+{
+    const auto same = [](const QString& a, const QString& b) { return a.isNull() == b.isNull() && a == b; };
+    if (titles.size() == m_titles.size() && std::equal(titles.begin(), titles.end(), m_titles.begin(), same))
+        return;
+    m_titles = titles;
+    updateGeometry();
+    viewport()->update();
+}
+
 QString GridHeader::title(int logical) const
 {
     if (logical >= 0 && logical < m_titles.size() && !m_titles.at(logical).isNull())
@@ -44,11 +56,12 @@ QStringList GridHeader::partsOf(int logical) const { return title(logical).split
 
 int GridHeader::levelCount() const
 {
+    // Counted by the separators: no title is split for it.
     int levels = 1;
     const int n = count();
     for (int i = 0; i < n; ++i)
         if (!isSectionHidden(i))
-            levels = qMax(levels, int(partsOf(i).size()));
+            levels = qMax(levels, int(title(i).count(QLatin1Char('|'))) + 1);
     return levels;
 }
 
@@ -58,10 +71,11 @@ QString GridHeader::textAt(int logical, int level) const
     return level < parts.size() ? parts.at(level) : QString();
 }
 
-bool GridHeader::sharesPrefix(int a, int b, int level) const
+namespace {
+
+// Only upper levels merge: a title's last part is its own.
+bool sharePrefix(const QStringList& pa, const QStringList& pb, int level)
 {
-    const QStringList pa = partsOf(a), pb = partsOf(b);
-    // Only upper levels merge: a title's last part is its own.
     if (level >= pa.size() - 1 || level >= pb.size() - 1)
         return false;
     for (int k = 0; k <= level; ++k)
@@ -70,17 +84,34 @@ bool GridHeader::sharesPrefix(int a, int b, int level) const
     return true;
 }
 
+} // namespace
+
 int GridHeader::lineHeight() const { return fontMetrics().height() + 6; }
 
 QRect GridHeader::cellRect(int logical, int level) const
 {
-    const QStringList parts = partsOf(logical);
-    if (level >= parts.size() || isSectionHidden(logical))
+    QVector<QStringList> parts(count());
+    return cellRectOf(logical, level, levelCount(), parts);
+}
+
+const QStringList& GridHeader::partsIn(QVector<QStringList>& parts, int logical) const
+{
+    QStringList& p = parts[logical];
+    if (p.isEmpty())
+        p = partsOf(logical);
+    return p;
+}
+
+QRect GridHeader::cellRectOf(int logical, int level, int levels, QVector<QStringList>& parts) const
+{
+    if (logical < 0 || logical >= parts.size())
         return {};
-    const int levels = levelCount();
+    const QStringList& own = partsIn(parts, logical);
+    if (level >= own.size() || isSectionHidden(logical))
+        return {};
     const int line = height() / levels;
     const int top = level * line;
-    const int bottom = level == parts.size() - 1 ? height() : top + line;
+    const int bottom = level == own.size() - 1 ? height() : top + line;
 
     // Widen across the neighbours that share this level.
     int first = visualIndex(logical), last = first;
@@ -90,11 +121,10 @@ QRect GridHeader::cellRect(int logical, int level) const
                 return v;
         return -1;
     };
-    for (int v = visibleNeighbour(first, -1); v >= 0 && sharesPrefix(logicalIndex(v), logical, level);
-         v = visibleNeighbour(v, -1))
+    const auto shares = [&](int v) { return sharePrefix(partsIn(parts, logicalIndex(v)), own, level); };
+    for (int v = visibleNeighbour(first, -1); v >= 0 && shares(v); v = visibleNeighbour(v, -1))
         first = v;
-    for (int v = visibleNeighbour(last, 1); v >= 0 && sharesPrefix(logicalIndex(v), logical, level);
-         v = visibleNeighbour(v, 1))
+    for (int v = visibleNeighbour(last, 1); v >= 0 && shares(v); v = visibleNeighbour(v, 1))
         last = v;
     const int left = sectionViewportPosition(logicalIndex(first));
     const int right = sectionViewportPosition(logicalIndex(last)) + sectionSize(logicalIndex(last));
@@ -127,13 +157,15 @@ void GridHeader::paintEvent(QPaintEvent* event)
     if (lastVisual < 0)
         lastVisual = n - 1;
 
+    // Each title is split once for the whole paint.
+    QVector<QStringList> titleParts(n);
     for (int v = firstVisual; v <= lastVisual; ++v) {
         const int logical = logicalIndex(v);
         if (isSectionHidden(logical))
             continue;
-        const QStringList parts = partsOf(logical);
+        const QStringList parts = partsIn(titleParts, logical);
         for (int level = 0; level < qMin(levels, int(parts.size())); ++level) {
-            const QRect r = cellRect(logical, level);
+            const QRect r = cellRectOf(logical, level, levels, titleParts);
             // A merged cell is painted once, by its leftmost column on screen.
             const bool leftmost = r.left() >= sectionViewportPosition(logical) || v == firstVisual;
             if (!leftmost)

@@ -129,6 +129,66 @@ TEST(DataGridColumns, FromFieldsWithCaptionsAndGiven)
     EXPECT_EQ(grid.columnTitle(3), "属性九");
 }
 
+// The rows loaded again as the forms load a document's lines (closed, then opened while the
+// controls are held): titles of two levels, widths, hidden columns, the title's height and the
+// footers stay as they were; a load without a column's field blanks it until a load brings it back.
+TEST(DataGridColumns, LoadedAgainKeepTitlesWidthsAndHiddenColumns)
+{
+    Candidates c;
+    kv::DataGrid grid;
+    sumColumns(grid, c.set);
+    grid.setColumnTitle(1, "数|量");
+    grid.setColumnTitle(2, "数|金额");
+    kv::GridColumn id = grid.column(0);
+    id.width = 95;
+    grid.setColumn(0, id);
+    grid.addColumn("sel", "状态", 40);
+    grid.setColumnVisible(3, false);
+    showGrid(grid);
+    auto* header = qobject_cast<kv::GridHeader*>(grid.horizontalHeader());
+    ASSERT_NE(header, nullptr);
+    const auto look = [&] {
+        QStringList shown;
+        for (int i = 0; i < grid.columnCount(); ++i) {
+            const int vc = grid.viewColumnOf(i);
+            shown << QStringLiteral("%1:%2:%3:%4")
+                         .arg(vc < 0 ? QString() : header->title(vc))
+                         .arg(vc < 0 ? -1 : header->sectionSize(vc))
+                         .arg(vc >= 0 && header->isSectionHidden(vc))
+                         .arg(grid.footerText(i));
+        }
+        return shown.join(u'|')
+               + QStringLiteral(" levels %1 top %2 rows %3")
+                     .arg(header->levelCount())
+                     .arg(grid.viewport()->geometry().top())
+                     .arg(grid.rowCount());
+    };
+    const QString before = look();
+    EXPECT_EQ(before.section(u' ', 0, 0), "商品代码:95:0:5|数|量:80:0:21|数|金额:80:0:140.85|状态:0:1:");
+    const std::shared_ptr<kv::RecordSet> rows = c.set.recordSet();
+    for (int load = 0; load < 2; ++load) {
+        SCOPED_TRACE(load);
+        c.set.close();
+        c.set.disableControls();
+        c.set.open(std::make_shared<kv::RecordSet>(*rows));
+        c.set.enableControls();
+        QApplication::processEvents();
+        EXPECT_EQ(look(), before);
+    }
+
+    // Without the amounts' field, then with it again.
+    c.set.close();
+    c.set.open(kvtest::rows({text("sel", 1, "状态"), text("ProductID", 20, "商品代码"), number("SL", "数量")},
+                            {{"0", "P01", "2"}}));
+    EXPECT_EQ(grid.viewColumnOf(2), -1);
+    EXPECT_EQ(grid.cellText(0, 2), "");
+    EXPECT_EQ(grid.footerText(1), "2");
+    c.set.close();
+    c.set.open(std::make_shared<kv::RecordSet>(*rows));
+    QApplication::processEvents();
+    EXPECT_EQ(look(), before);
+}
+
 TEST(DataGridFooters, SumTheVisibleRowsAndFollowFilterAndEdits)
 {
     Candidates c;

@@ -52,6 +52,23 @@ QImage canvas(const QSize& size)
     return image;
 }
 
+// The quick paint of a cell leaves the very pixels the style's paint leaves.
+void expectStyleLook(const QStyleOptionViewItem& opt, const QSize& size, const QWidget& view)
+{
+    const QStyle* style = view.style();
+    QImage expected = canvas(size);
+    {
+        QPainter p(&expected);
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, &p, &view);
+    }
+    QImage quick = canvas(size);
+    {
+        QPainter p(&quick);
+        ASSERT_TRUE(kv::paintPlainCell(&p, opt, style));
+    }
+    EXPECT_TRUE(quick == expected);
+}
+
 } // namespace
 
 // The quick cell paint must leave the very pixels the style leaves: texts in every alignment, cut
@@ -60,7 +77,6 @@ TEST(GridCellPaint, PlainCellsLookAsTheStyleDrawsThem)
 {
     QTableView view;
     view.resize(300, 200);
-    const QStyle* style = view.style();
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
     const QList<CellCase> cases = {
@@ -80,18 +96,37 @@ TEST(GridCellPaint, PlainCellsLookAsTheStyleDrawsThem)
     };
     for (const CellCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const QStyleOptionViewItem opt = optionFor(c, view);
-        QImage expected = canvas(c.size);
-        {
-            QPainter p(&expected);
-            style->drawControl(QStyle::CE_ItemViewItem, &opt, &p, &view);
+        expectStyleLook(optionFor(c, view), c.size, view);
+    }
+}
+
+// A text drawn again comes from its first layout: drawn again in any order, in another box width
+// (cut or not) or alignment, or in another font, each cell still leaves the style's pixels.
+TEST(GridCellPaint, TextsDrawnAgainLookAsTheStyleDrawsThem)
+{
+    QTableView view;
+    view.resize(300, 200);
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
+    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
+    const QString text = QStringLiteral("商品 A26001");
+    const QList<CellCase> cases = {
+        {"wide left", text, left, {120, 22}, {}, {}},
+        {"wide right", text, right, {120, 22}, {}, {}},
+        {"cut", text, left, {40, 22}, {}, {}},
+        {"cut right", text, right, {40, 22}, {}, {}},
+        {"other text", QStringLiteral("1,112.80"), right, {120, 22}, {}, {}},
+    };
+    QFont bold = view.font();
+    bold.setBold(true);
+    for (int pass = 0; pass < 3; ++pass) {
+        for (int i = 0; i < cases.size(); ++i) {
+            const CellCase& c = cases.at(pass == 1 ? cases.size() - 1 - i : i);
+            SCOPED_TRACE(QStringLiteral("%1, pass %2").arg(QLatin1String(c.name)).arg(pass).toStdString());
+            QStyleOptionViewItem opt = optionFor(c, view);
+            if (pass == 2)
+                opt.font = bold;
+            expectStyleLook(opt, c.size, view);
         }
-        QImage quick = canvas(c.size);
-        {
-            QPainter p(&quick);
-            ASSERT_TRUE(kv::paintPlainCell(&p, opt, style));
-        }
-        EXPECT_TRUE(quick == expected);
     }
 }
 

@@ -174,6 +174,7 @@ private:
     void applyGroupSummaries();
     void applyGroupSpans();
     friend class GridDelegate;
+    const GridColumn& columnAt(int index) const; // index in range
     void styleCell(const QModelIndex& index, int gridColumn, QStyleOptionViewItem& option) const;
     void toggleCheck(const QModelIndex& index);
     struct Private;

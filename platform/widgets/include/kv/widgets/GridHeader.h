@@ -18,6 +18,9 @@ public:
     void setTitle(int logical, const QString& title);
     QString title(int logical) const;
     void clearTitles();
+    // Every title at once, by logical column (a null entry: the model's); nothing is redrawn when
+    // they are the titles already held.
+    void setTitles(const QVector<QString>& titles);
     int levelCount() const; // the most parts any title has (at least 1)
 
     // The text shown at a level of a column, and the run of visual columns that share it there
@@ -36,7 +39,9 @@ protected:
 
 private:
     QStringList partsOf(int logical) const;
-    bool sharesPrefix(int logicalA, int logicalB, int level) const;
+    // The title's parts, split on first use into parts (one entry per logical column).
+    const QStringList& partsIn(QVector<QStringList>& parts, int logical) const;
+    QRect cellRectOf(int logical, int level, int levels, QVector<QStringList>& parts) const;
     int lineHeight() const;
 
     QVector<QString> m_titles;
