@@ -97,6 +97,9 @@ DataSet* DataSetModel::dataSet() const { return d->ds; }
 
 void DataSetModel::setColumns(const QStringList& fieldNames)
 {
+    // A closed set shows nothing with any names: the same names again change nothing.
+    if (fieldNames == d->names && (!d->ds || !d->ds->isActive()) && d->fieldIdx.empty() && d->rows == 0)
+        return;
     beginResetModel();
     d->names = fieldNames;
     d->resolve();

@@ -97,6 +97,38 @@ TEST(DataSetModel, FollowsRowsAddedRemovedChangedAndFiltered)
     EXPECT_EQ(model.columnCount(), 0);
 }
 
+// Columns asked for while the set is closed: the same names again reset nothing, other names are
+// kept for the next open, and the open shows them.
+TEST(DataSetModel, ColumnsOfAClosedSetWaitForItsOpen)
+{
+    kv::DataSet ds;
+    ds.open(lines());
+    ModelTesterWatch watch;
+    kv::DataSetModel model(&ds);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Warning);
+    model.setColumns({"Name", "SL"});
+    ds.close();
+    QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+    model.setColumns({"Name", "SL"});
+    EXPECT_EQ(reset.count(), 0);
+    EXPECT_EQ(model.columnCount(), 0);
+    model.setColumns({"SL", "DJBH"});
+    EXPECT_EQ(reset.count(), 1);
+    EXPECT_EQ(model.columnCount(), 0);
+    ds.open(lines());
+    EXPECT_EQ(model.columns().join(','), "SL,DJBH");
+    EXPECT_EQ(model.rowCount(), 5);
+
+    // Held controls: the set closed unseen still shows its old rows, so the names reset it.
+    ds.disableControls();
+    ds.close();
+    reset.clear();
+    model.setColumns({"SL", "DJBH"});
+    EXPECT_EQ(reset.count(), 1);
+    EXPECT_EQ(model.rowCount(), 0);
+    ds.enableControls();
+}
+
 TEST(DataSetModel, CurrentRowInStepBothWays)
 {
     kv::DataSet ds;
