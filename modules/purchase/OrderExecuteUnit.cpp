@@ -170,6 +170,7 @@ void TOrderExecute::appendLines(kv::DataSet& target, const std::vector<int>& sou
                   {out(u"ZK"), in(u"zk")},
                   {out(u"Remark"), in(u"Remark")}};
     const int number = out(u"DJBH"), quantity = out(u"SL"), amount = out(u"JE"), standard = out(u"BZJE");
+    const int zeros[] = {out(u"SL1"), out(u"SL2")};
     const auto write = [&to](int row, int col, const auto& set) {
         if (col < 0)
             return;
@@ -179,17 +180,22 @@ void TOrderExecute::appendLines(kv::DataSet& target, const std::vector<int>& sou
             to->setNull(row, col);
         }
     };
-    to->reserveRows(to->rowCount() + int(sourceRows.size()));
-    for (const int r : sourceRows) {
-        const int row = to->appendRow(kv::RowStatus::Inserted);
-        write(row, number, [&](int x, int c) { to->setText(x, c, NewNumber); });
+    const int first = to->appendRows(int(sourceRows.size()), kv::RowStatus::Inserted);
+    for (std::size_t i = 0; i < sourceRows.size(); ++i) {
+        const int r = sourceRows[i];
+        const int row = first + int(i);
+        // The number is converted once; the other rows copy the first one's.
+        if (row == first)
+            write(row, number, [&](int x, int c) { to->setText(x, c, NewNumber); });
+        else
+            write(row, number, [&](int x, int c) { to->copyValue(x, c, *to, first, c); });
         for (const auto& column : copied)
             if (column.from >= 0)
-                write(row, column.to, [&](int x, int c) { to->setValue(x, c, from->valueAt(r, column.from)); });
+                write(row, column.to, [&](int x, int c) { to->copyValue(x, c, *from, r, column.from); });
         const qint64 open = withQuantity ? openQuantity(*from, r, sl, sl1) : 0;
         write(row, quantity, [&](int x, int c) { to->setDouble(x, c, double(open)); });
-        for (const char16_t* zero : {u"SL1", u"SL2"})
-            write(row, out(zero), [&](int x, int c) { to->setDouble(x, c, 0); });
+        for (const int zero : zeros)
+            write(row, zero, [&](int x, int c) { to->setDouble(x, c, 0); });
         write(row, amount, [&](int x, int c) { to->setDouble(x, c, double(open) * from->doubleAt(r, dj)); });
         write(row, standard, [&](int x, int c) { to->setDouble(x, c, double(open) * from->doubleAt(r, bzj)); });
     }
@@ -242,7 +248,7 @@ void TOrderExecute::cxCheckBox1Click()
     listed.reserve(size_t(dx_main->recordCount()));
     for (int r = 0, n = dx_main->recordCount(); r < n; ++r) {
         const int row = rows->rowOfId(dx_main->bookmarkAt(r).rowId);
-        rows->setText(row, zt, on ? QStringLiteral("1") : QStringLiteral("0"));
+        rows->setUtf8(row, zt, on ? "1" : "0");
         listed.push_back(row);
     }
     if (on) {

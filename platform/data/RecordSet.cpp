@@ -90,6 +90,19 @@ int RecordSet::appendRow(RowStatus status)
     return int(d->cur.rows - 1);
 }
 
+int RecordSet::appendRows(int count, RowStatus status)
+{
+    if (count < 0 || d->cur.rows + std::size_t(count) > std::size_t(std::numeric_limits<int>::max()))
+        throw Exception(QStringLiteral("Too many rows in a record set"));
+    const int first = int(d->cur.rows);
+    d->cur.appendNullRows(std::size_t(count));
+    d->status.resize(d->status.size() + std::size_t(count), status);
+    for (int i = 0; i < count; ++i)
+        d->ids.push_back(d->nextId++);
+    d->origIndex.appendNone(std::size_t(count));
+    return first;
+}
+
 void RecordSet::removeRow(int row) { d->removeRow(checkedRow(d->cur, row)); }
 
 void RecordSet::clearRows()

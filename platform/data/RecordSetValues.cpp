@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 
 #include <QDate>
@@ -377,6 +378,28 @@ double RecordSetAccess::addColumnValues(const RecordSet& rs, int col, const int*
     const RecordSet::Private& d = *rs.d;
     const detail::ColumnStore& c = d.cur.cols.at(std::size_t(col));
     const ColumnInfo& info = d.columns[std::size_t(col)];
+    if (c.type == FieldType::Float) {
+        // Amounts and quantities: the doubles as stored, in the same order.
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::size_t r = checkedRow(d.cur, rows[i]);
+            if (!c.isNull(r))
+                total += c.rawDouble(r);
+        }
+        return total;
+    }
+    if ((c.type == FieldType::Decimal || c.type == FieldType::Currency) && c.width == 8) {
+        // Scaled whole numbers, each divided as a cell reads it.
+        const double unit = double(Pow10[scaleOf(info)]);
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::size_t r = checkedRow(d.cur, rows[i]);
+            if (!c.isNull(r)) {
+                qint64 v;
+                std::memcpy(&v, c.fixed.data() + r * 8, 8);
+                total += double(v) / unit;
+            }
+        }
+        return total;
+    }
     for (std::size_t i = 0; i < count; ++i) {
         const CellReader cell{c, info, checkedRow(d.cur, rows[i])};
         if (!cell.null())
@@ -579,6 +602,31 @@ void RecordSet::setDateTime(int row, int col, const QDateTime& v)
         throwConvert(formatDateTimeText(dateTimeToMs(v), DateTextForm::Seconds), "number",
                      d->columns[std::size_t(col)]);
     }
+}
+
+void RecordSet::copyValue(int row, int col, const RecordSet& from, int fromRow, int fromCol)
+{
+    const detail::ColumnStore& src = from.d->cur.cols.at(std::size_t(fromCol));
+    const ColumnInfo& srcInfo = from.d->columns[std::size_t(fromCol)];
+    detail::ColumnStore& dst = d->cur.cols.at(std::size_t(col));
+    const ColumnInfo& dstInfo = d->columns[std::size_t(col)];
+    if (src.type != dst.type || src.width != dst.width || scaleOf(srcInfo) != scaleOf(dstInfo)) {
+        setValue(row, col, from.valueAt(fromRow, fromCol));
+        return;
+    }
+    const std::size_t fr = checkedRow(from.d->cur, fromRow);
+    const std::size_t r = checkedRow(d->cur, row);
+    if (src.isNull(fr)) {
+        setNull(row, col);
+        return;
+    }
+    // The same type holds the same bytes.
+    if (dst.width)
+        std::memmove(dst.fixed.data() + r * std::size_t(dst.width), src.fixed.data() + fr * std::size_t(src.width),
+                     std::size_t(dst.width));
+    else
+        dst.storeText(r, src.text(fr));
+    dst.setNullBit(r, false);
 }
 
 void RecordSet::setValue(int row, int col, const QVariant& v)

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <QDateTime>
 #include <QTime>
 
 #include "kv/data/RecordSet.h"
@@ -197,6 +198,87 @@ TEST(RecordSetValues, TextCopiedWithinItsOwnColumnSurvives)
     rs.setUtf8(5, 0, std::string(300, 'z'));
     EXPECT_EQ(rs.utf8At(5, 0), std::string(300, 'z'));
     EXPECT_EQ(rs.utf8At(6, 0), std::string(100, 'a'));
+}
+
+// A cell copied from another set (or from another row of its own) holds what setValue(valueAt)
+// writes: the value itself between columns of one type, a converted one between others, NULL for
+// NULL, a refusal for a text that is no number.
+TEST(RecordSetValues, CopiedValuesAreThoseSetValueWrites)
+{
+    const std::vector<ColumnInfo> columns = {
+        col("s", FieldType::String, 20), col("i", FieldType::Int32),    col("d2", FieldType::Decimal, 0, 18, 2),
+        col("f", FieldType::Float),      col("t", FieldType::DateTime), col("b", FieldType::Boolean),
+        col("m", FieldType::Memo)};
+    RecordSet from(columns);
+    from.appendRow();
+    from.setText(0, 0, QStringLiteral("商品 A26001"));
+    from.setInt64(0, 1, -7);
+    from.setText(0, 2, QStringLiteral("1234.56"));
+    from.setDouble(0, 3, 0.1);
+    from.setDateTime(0, 4, QDateTime(QDate(2026, 3, 29), QTime(2, 30)));
+    from.setBool(0, 5, true);
+    from.setUtf8(0, 6, std::string(300, 'x'));
+    from.appendRow(); // all NULL
+    // The same columns, and the same names as text, a Decimal of another scale and numbers as text.
+    RecordSet same(columns);
+    RecordSet other({col("s", FieldType::Int32), col("i", FieldType::String, 10),
+                     col("d2", FieldType::Decimal, 0, 18, 4), col("f", FieldType::String, 10),
+                     col("t", FieldType::String, 30), col("b", FieldType::String, 5),
+                     col("m", FieldType::String, 400)});
+    for (RecordSet* to : {&same, &other}) {
+        RecordSet expected(to->columns());
+        for (int row = 0; row < 2; ++row) {
+            to->appendRow();
+            expected.appendRow();
+            for (int c = 0; c < int(columns.size()); ++c) {
+                SCOPED_TRACE(testing::Message() << "row " << row << " column " << c);
+                bool refused = false;
+                try {
+                    expected.setValue(row, c, from.valueAt(row, c));
+                } catch (const kv::EConvertError&) {
+                    refused = true;
+                }
+                if (refused) {
+                    EXPECT_THROW(to->copyValue(row, c, from, row, c), kv::EConvertError);
+                    continue;
+                }
+                to->copyValue(row, c, from, row, c);
+                EXPECT_EQ(to->isNull(row, c), expected.isNull(row, c));
+                EXPECT_EQ(to->valueAt(row, c), expected.valueAt(row, c));
+            }
+        }
+    }
+    EXPECT_EQ(same.int64At(0, 2), 123456) << "the stored value itself";
+    EXPECT_EQ(other.int64At(0, 2), 12345600) << "converted to the column's scale";
+
+    // Within one set, over a cell that held a value.
+    same.copyValue(0, 0, same, 1, 0);
+    EXPECT_TRUE(same.isNull(0, 0));
+    same.copyValue(1, 6, same, 0, 6);
+    EXPECT_EQ(same.utf8At(1, 6), std::string(300, 'x'));
+}
+
+// Rows appended at once are those appended one by one: NULL cells, the status, new ids.
+TEST(RecordSetRows, AppendedAtOnceAsOneByOne)
+{
+    RecordSet rs = threeRows();
+    const std::uint32_t last = rs.rowId(2);
+    EXPECT_EQ(rs.appendRows(0, RowStatus::Inserted), 3);
+    EXPECT_EQ(rs.appendRows(10, RowStatus::Inserted), 3);
+    ASSERT_EQ(rs.rowCount(), 13);
+    for (int r = 3; r < 13; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(rs.status(r), RowStatus::Inserted);
+        EXPECT_TRUE(rs.isNull(r, 0) && rs.isNull(r, 1) && rs.isNull(r, 2));
+        EXPECT_FALSE(rs.hasOriginals(r));
+        EXPECT_GT(rs.rowId(r), r == 3 ? last : rs.rowId(r - 1));
+        EXPECT_EQ(rs.rowOfId(rs.rowId(r)), r);
+    }
+    EXPECT_EQ(rs.textAt(2, 0), QStringLiteral("A2"));
+    rs.setInt64(12, 1, 5);
+    EXPECT_EQ(rs.int64At(12, 1), 5);
+    EXPECT_EQ(rs.appendRow(), 13);
+    EXPECT_THROW(rs.appendRows(-1), kv::Exception);
 }
 
 TEST(RecordSetRows, IdsSurviveRemoval)

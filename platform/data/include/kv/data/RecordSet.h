@@ -87,8 +87,9 @@ public:
     const std::vector<ColumnInfo>& columns() const;
 
     // Rows
-    int rowCount() const;                                   // physical rows, deleted ones included
-    int appendRow(RowStatus status = RowStatus::Unchanged); // all cells NULL
+    int rowCount() const;                                               // physical rows, deleted ones included
+    int appendRow(RowStatus status = RowStatus::Unchanged);             // all cells NULL
+    int appendRows(int count, RowStatus status = RowStatus::Unchanged); // the first new row; all cells NULL
     void removeRow(int row);
     void clearRows();
     void reserveRows(int rows);
@@ -125,6 +126,9 @@ public:
     void setText(int row, int col, const QString& v); // converts to the column's type; throws EConvertError
     void setDateTime(int row, int col, const QDateTime& v);
     void setValue(int row, int col, const QVariant& v); // null QVariant = NULL; converts; throws EConvertError
+    // The value of another set's cell (or this set's), as setValue(valueAt) writes it; between columns
+    // of one type the stored value itself, not a converted one.
+    void copyValue(int row, int col, const RecordSet& from, int fromRow, int fromCol);
 
     // Originals of a Modified or Deleted row (same accessors as current values). Unchanged rows answer
     // their current values, Inserted rows NULL.
