@@ -49,6 +49,7 @@ TPurchaseRetParams formParams()
     p.successorTable = QStringLiteral("PurchaseRetList");
     p.successorKey = QStringLiteral("NoticeID");
     p.successorRefusal = QStringLiteral("该单据已生成商品采购退货单，不能终止！");
+    p.printSetupOnlyInBrowse = true;
     return p;
 }
 
@@ -226,15 +227,6 @@ void TPurchaseRetNotList::ExecuteClick()
         failHandler(Execute, QStringLiteral("远程数据连接错误！"));
     }
     refreshState();
-}
-
-void TPurchaseRetNotList::N3Click()
-{
-    if (CDS_main->isEditing()) {
-        kv::messageDlg(QStringLiteral("新增、修改单据时，不能进行打印设置！"), kv::MessageKind::Information);
-        return;
-    }
-    TPurchaseRetBase::N3Click();
 }
 
 KV_REGISTER_CLASS(TPurchaseRetNotList)
