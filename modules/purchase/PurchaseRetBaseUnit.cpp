@@ -387,8 +387,7 @@ void TPurchaseRetBase::btnDeleteClick()
             kv::messageDlg(QStringLiteral("该单据已终止，操作取消！"), kv::MessageKind::Error);
             return;
         }
-        if (kv::messageBox(m_params.deleteQuestion, QString(),
-                           kv::MessageButtons::YesNo, kv::MessageKind::Confirmation)
+        if (kv::messageBox(m_params.deleteQuestion, QString(), kv::MessageButtons::YesNo, kv::MessageKind::Confirmation)
             == kv::mrYes) {
             ShowWaitMessage(QStringLiteral("请稍等系统正在提交数据！"));
             const QString sql = QStringLiteral("Delete ") + m_params.linesTable + QStringLiteral(" Where DJBH=")

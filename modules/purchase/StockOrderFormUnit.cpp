@@ -61,9 +61,9 @@ TStockOrderForm::TStockOrderForm() : TPurchaseRetBase(formParams())
     addListColumns();
     const auto lineColumn = [this](const char* field, const char* title, const char* footer = nullptr,
                                    const char* group = nullptr) {
-        const bool editable = QStringList{QStringLiteral("SL"), QStringLiteral("ZK"), QStringLiteral("JE"),
-                                          QStringLiteral("Remark")}
-                                  .contains(QString::fromLatin1(field));
+        const bool editable =
+            QStringList{QStringLiteral("SL"), QStringLiteral("ZK"), QStringLiteral("JE"), QStringLiteral("Remark")}
+                .contains(QString::fromLatin1(field));
         addLineColumn(field, title, editable, footer, group);
     };
     lineColumn("SPXH", "序号");

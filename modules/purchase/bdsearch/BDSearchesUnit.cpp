@@ -67,8 +67,8 @@ QString flagCondition(const QGroupBox* group, const char* flag)
 TBDSearchVariant purchaseVariant()
 {
     TBDSearchVariant v;
-    v.amountRightKinds = {QStringLiteral("采购配货订单"), QStringLiteral("采购入库通知单"),
-                          QStringLiteral("采购入库单"),   QStringLiteral("采购退货申请单"),
+    v.amountRightKinds = {QStringLiteral("采购配货订单"),   QStringLiteral("采购入库通知单"),
+                          QStringLiteral("采购入库单"),     QStringLiteral("采购退货申请单"),
                           QStringLiteral("采购退货通知单"), QStringLiteral("采购退货单")};
     TBDSearchKind order;
     order.names = {QStringLiteral("采购配货订单"), QStringLiteral("采购退货申请单")};
@@ -154,9 +154,8 @@ TBDSearches::TBDSearches(const TBDSearchVariant& variant) : m_variant(variant)
                                  QStringLiteral("DM1"), QStringLiteral("SupplierID"), QStringLiteral("SupplierName"),
                                  m_variant.dm1NameTitle);
     else
-        CDS_main->addLookupField(QStringLiteral("DM1MC"), kv::FieldType::String, 30, StorageList,
-                                 QStringLiteral("DM1"), QStringLiteral("storageID"), QStringLiteral("storageName"),
-                                 m_variant.dm1NameTitle);
+        CDS_main->addLookupField(QStringLiteral("DM1MC"), kv::FieldType::String, 30, StorageList, QStringLiteral("DM1"),
+                                 QStringLiteral("storageID"), QStringLiteral("storageName"), m_variant.dm1NameTitle);
     CDS_main->addLookupField(QStringLiteral("DM2MC"), kv::FieldType::String, 30, StorageList, QStringLiteral("DM2"),
                              QStringLiteral("storageID"), QStringLiteral("storageName"), QStringLiteral("仓库名称"));
 
@@ -246,25 +245,44 @@ TBDSearches::TBDSearches(const TBDSearchVariant& variant) : m_variant(variant)
         const char* field;
         QString title;
     } columns[] = {
-        {"DJBH", QStringLiteral("单据编号")},   {"DJRQ", QStringLiteral("日期")},
-        {"DJGL", QStringLiteral("关联单号")},   {"JGXZ", QStringLiteral("价格选择")},
-        {"YJWG", QStringLiteral("完工日")},     {"QDDM", QStringLiteral("渠道代码")},
-        {"QDMC", QStringLiteral("渠道名称")},   {"DM1", m_variant.dm1Title},
-        {"DM1MC", m_variant.dm1NameTitle},      {"DM2", m_variant.dm2Title},
-        {"DM2MC", QStringLiteral("仓库名称")},  {"Manager", QStringLiteral("业务员")},
-        {"OrderID", QStringLiteral("订单")},    {"NoticeID", QStringLiteral("通知单")},
-        {"SL", QStringLiteral("数量")},         {"JE", QStringLiteral("金额")},
-        {"BZJE", QStringLiteral("标准金额")},   {"Acception", QStringLiteral("验收")},
-        {"Accepter", QStringLiteral("验收人")}, {"AccTime", QStringLiteral("验收日期")},
-        {"Checked", QStringLiteral("审核")},    {"Checker", QStringLiteral("审核人")},
-        {"CheckTime", QStringLiteral("审核日期")}, {"Send", QStringLiteral("发出")},
-        {"Sender", QStringLiteral("发出人")},   {"SendTime", QStringLiteral("发出日期")},
-        {"Executed", QStringLiteral("执行")},   {"Executer", QStringLiteral("执行人")},
-        {"ExecuteTime", QStringLiteral("执行日期")}, {"Stop", QStringLiteral("终止")},
-        {"Stoper", QStringLiteral("终止人")},   {"StopTime", QStringLiteral("终止日期")},
-        {"Notice", QStringLiteral("通知")},     {"NoticeEnd", QStringLiteral("通知完成")},
-        {"NoticeTime", QStringLiteral("通知完成日")}, {"RKEnd", QStringLiteral("入库完成")},
-        {"Remark", QStringLiteral("备注")},     {"ZDR", QStringLiteral("制单人")},
+        {"DJBH", QStringLiteral("单据编号")},
+        {"DJRQ", QStringLiteral("日期")},
+        {"DJGL", QStringLiteral("关联单号")},
+        {"JGXZ", QStringLiteral("价格选择")},
+        {"YJWG", QStringLiteral("完工日")},
+        {"QDDM", QStringLiteral("渠道代码")},
+        {"QDMC", QStringLiteral("渠道名称")},
+        {"DM1", m_variant.dm1Title},
+        {"DM1MC", m_variant.dm1NameTitle},
+        {"DM2", m_variant.dm2Title},
+        {"DM2MC", QStringLiteral("仓库名称")},
+        {"Manager", QStringLiteral("业务员")},
+        {"OrderID", QStringLiteral("订单")},
+        {"NoticeID", QStringLiteral("通知单")},
+        {"SL", QStringLiteral("数量")},
+        {"JE", QStringLiteral("金额")},
+        {"BZJE", QStringLiteral("标准金额")},
+        {"Acception", QStringLiteral("验收")},
+        {"Accepter", QStringLiteral("验收人")},
+        {"AccTime", QStringLiteral("验收日期")},
+        {"Checked", QStringLiteral("审核")},
+        {"Checker", QStringLiteral("审核人")},
+        {"CheckTime", QStringLiteral("审核日期")},
+        {"Send", QStringLiteral("发出")},
+        {"Sender", QStringLiteral("发出人")},
+        {"SendTime", QStringLiteral("发出日期")},
+        {"Executed", QStringLiteral("执行")},
+        {"Executer", QStringLiteral("执行人")},
+        {"ExecuteTime", QStringLiteral("执行日期")},
+        {"Stop", QStringLiteral("终止")},
+        {"Stoper", QStringLiteral("终止人")},
+        {"StopTime", QStringLiteral("终止日期")},
+        {"Notice", QStringLiteral("通知")},
+        {"NoticeEnd", QStringLiteral("通知完成")},
+        {"NoticeTime", QStringLiteral("通知完成日")},
+        {"RKEnd", QStringLiteral("入库完成")},
+        {"Remark", QStringLiteral("备注")},
+        {"ZDR", QStringLiteral("制单人")},
         {"ZDRQ", QStringLiteral("制单日期")},
     };
     for (const auto& c : columns) {
@@ -392,9 +410,9 @@ QString TBDSearches::searchConditions() const
 {
     const auto text = [](const QLineEdit* e) { return e ? e->text().trimmed() : QString(); };
     const auto equal = [&text](const char* column, const QLineEdit* e) {
-        return text(e).isEmpty() ? QString()
-                                 : QStringLiteral(" and %1=").arg(QLatin1String(column)) + quotedSql(text(e))
-                                       + QLatin1Char(' ');
+        return text(e).isEmpty()
+                   ? QString()
+                   : QStringLiteral(" and %1=").arg(QLatin1String(column)) + quotedSql(text(e)) + QLatin1Char(' ');
     };
     QString sql = equal("djbh", cxTextEdit1) + equal("DJGL", cxTextEdit2) + equal("OrderID", cxTextEdit3)
                   + equal("NoticeID", cxTextEdit4);

@@ -47,7 +47,6 @@ inline std::unique_ptr<kvtest::ClientSession> startSession(const QString& user, 
     return session;
 }
 
-
 inline kv::DataSet* dataSet(QObject* form, const char* name) { return form->findChild<kv::DataSet*>(s(name)); }
 inline kv::DataGrid* grid(QWidget* form, const char16_t* name) { return kv::widgetByName<kv::DataGrid>(form, name); }
 inline QString field(QObject* form, const char* set, const char16_t* name)
@@ -154,7 +153,6 @@ inline void newDocument(kvtest::ClientSession& session, kv::Form* form, const QS
     });
     kv::widgetByName<kv::ButtonEdit>(form, u"RZ12")->button()->click();
 }
-
 
 inline QString lineRows(kv::Form* form)
 {

@@ -33,8 +33,8 @@
 #include "kv/widgets/ToolBar.h"
 
 #include "CodeListSteps.h"
-#include "PurchaseSteps.h"
 #include "PurchaseBaseUnit.h"
+#include "PurchaseSteps.h"
 
 namespace {
 

@@ -51,9 +51,9 @@ QString ownNumbers(kv::DataGrid* g, const char* prefix)
 TEST(BDSearches, FindsOrdersAndHandsThemBack)
 {
     const QString earlier = QDate::currentDate().addDays(-40).toString(Qt::ISODate);
-    auto session = startSession(
-        QStringLiteral("ADMIN"),
-        {QStringLiteral("UPDATE PurchaseOrder SET DJRQ = '%1' WHERE DJBH = 'CDG990004'").arg(earlier)});
+    auto session =
+        startSession(QStringLiteral("ADMIN"),
+                     {QStringLiteral("UPDATE PurchaseOrder SET DJRQ = '%1' WHERE DJBH = 'CDG0299004'").arg(earlier)});
     session->loadModule(QStringLiteral("PurchaseModule"));
     kv::Form* orders = session->openForm(QStringLiteral("TStockOrderForm"));
     kv::Form* search = openSearch(orders);
@@ -82,11 +82,11 @@ TEST(BDSearches, FindsOrdersAndHandsThemBack)
 
     kv::setEditText(search, u"cxTextEdit1", QString());
     kv::clickButton(search, u"RzBitBtn1");
-    EXPECT_EQ(ownNumbers(found, "CDG99"), QStringLiteral("CDG990001,CDG990002,CDG990003"));
+    EXPECT_EQ(ownNumbers(found, "CDG0299"), QStringLiteral("CDG0299001,CDG0299002,CDG0299003"));
     kv::setEditText(search, u"cxDateEdit1", QString());
     kv::clickButton(search, u"RzBitBtn1");
     EXPECT_EQ(lastSent(session->server(), base), base + QStringLiteral(" and  djrq<='%1' ").arg(to) + order);
-    EXPECT_EQ(ownNumbers(found, "CDG99"), QStringLiteral("CDG990001,CDG990002,CDG990003,CDG990004"));
+    EXPECT_EQ(ownNumbers(found, "CDG0299"), QStringLiteral("CDG0299001,CDG0299002,CDG0299003,CDG0299004"));
     EXPECT_EQ(gridColumn(found, QStringLiteral("DJBH")),
               column(session->server(), QStringLiteral("select DJBH from PurchaseOrder where DJRQ <= '%1 23:59:59' "
                                                        "order by DJRQ desc, DJBH desc")
@@ -97,7 +97,7 @@ TEST(BDSearches, FindsOrdersAndHandsThemBack)
     kv::clickButton(search, u"RzBitBtn1");
     EXPECT_EQ(lastSent(session->server(), base),
               base + QStringLiteral(" and  djrq<='%1'  and  (Checked=0 or Checked is null)").arg(to) + order);
-    EXPECT_EQ(ownNumbers(found, "CDG99"), QStringLiteral("CDG990001,CDG990004"));
+    EXPECT_EQ(ownNumbers(found, "CDG0299"), QStringLiteral("CDG0299001,CDG0299004"));
 
     kv::DataSet* limits = &session->mainForm().listLimit();
     ASSERT_TRUE(limits->isActive());
@@ -116,10 +116,17 @@ TEST(BDSearches, FindsOrdersAndHandsThemBack)
 
     search->findChild<QAction*>(QStringLiteral("N2"))->trigger();
     EXPECT_EQ(lastSent(session->server(), base),
-              base + QStringLiteral(" and  djbh in (") + QStringLiteral("'") +
-                  gridColumn(found, QStringLiteral("DJBH")).join(QStringLiteral("','")) +
-                  QStringLiteral("') Order by DJBH"));
-    EXPECT_EQ(ownNumbers(grid(orders, u"DBGridEh1"), "CDG99"), QStringLiteral("CDG990001,CDG990004"));
+              base + QStringLiteral(" and  djbh in (") + QStringLiteral("'")
+                  + gridColumn(found, QStringLiteral("DJBH")).join(QStringLiteral("','"))
+                  + QStringLiteral("') Order by DJBH"));
+    EXPECT_EQ(ownNumbers(grid(orders, u"DBGridEh1"), "CDG0299"), QStringLiteral("CDG0299001,CDG0299004"));
+    // The form's list opened from outside loads its current order's lines.
+    kv::DataSet* header = dataSet(orders, "CDS_main");
+    EXPECT_EQ(column(session->server(), QStringLiteral("select count(*) from PurchaseOrderMX where DJBH = '%1'")
+                                            .arg(header->fieldByName(u"DJBH").asString().trimmed())),
+              QStringList{QString::number(dataSet(orders, "CDS_delta")->recordCount())});
+    ASSERT_TRUE(header->locate(QStringLiteral("DJBH"), QStringLiteral("CDG0299004")));
+    EXPECT_EQ(field(orders, "CDS_delta", u"DJBH"), QStringLiteral("CDG0299004"));
     EXPECT_TRUE(search->isMinimized());
     EXPECT_EQ(searchWindow(), search);
 }
@@ -158,7 +165,7 @@ TEST(BDSearches, RefusalsFailuresAndASecondFormKeepOrCloseTheWindow)
     // The server gone: the hand-back says so and the window stays; a search keeps the grid's rows.
     kv::Form* third = openSearch(orders);
     ASSERT_NE(third, nullptr);
-    kv::setEditText(third, u"cxTextEdit1", QStringLiteral("CDG990002"));
+    kv::setEditText(third, u"cxTextEdit1", QStringLiteral("CDG0299002"));
     kv::clickButton(third, u"RzBitBtn1");
     ASSERT_EQ(grid(third, u"DBGridEh1")->rowCount(), 1);
     const QStringList listed = gridColumn(grid(orders, u"DBGridEh1"), QStringLiteral("DJBH"));

@@ -23,8 +23,8 @@ namespace {
 
 using namespace purchasesteps;
 
-// The demo's orders of G99 (InPrice1, discount 0.8) into CK01, by their Remark: CDG990001 新建 (three
-// lines of K26091), CDG990002 已审核, CDG990003 部分执行 (a live and a stopped notice), CDG990004 已终止.
+// The demo's orders of G02 (InPrice2, discount 0.9) into CK01, by their Remark: CDG0299001 新建 (three
+// lines of K26091), CDG0299002 已审核, CDG0299003 部分执行 (a live and a stopped notice), CDG0299004 已终止.
 kv::Form* openOrders(kvtest::ClientSession& session)
 {
     session.loadModule(QStringLiteral("PurchaseModule"));
@@ -37,8 +37,7 @@ QString dbValue(kvtest::ClientSession& session, const QString& sql) { return col
 
 QString orderValue(kvtest::ClientSession& session, const char* col, const char* number)
 {
-    return dbValue(session,
-                   QStringLiteral("select %1 from PurchaseOrder where DJBH = '%2'").arg(s(col), s(number)));
+    return dbValue(session, QStringLiteral("select %1 from PurchaseOrder where DJBH = '%2'").arg(s(col), s(number)));
 }
 
 QStringList shownCaptions(kv::Form* form)
@@ -112,11 +111,11 @@ TEST(StockOrderForm, OpensFromTheMenuWithTheOperatorsOrdersAndRights)
                   + ShortDateText(QDate::currentDate().addDays(-days)) + QStringLiteral("' AND ")
                   + scope(QStringLiteral("P005")) + QStringLiteral(" order by DJRQ DESC,DJBH DESC"));
     const QStringList expected =
-        column(session->server(), QStringLiteral("select DJBH from PurchaseOrder where DJRQ >= '%1' and %2 order by "
-                                                 "DJRQ desc, DJBH desc")
-                                      .arg(QDate::currentDate().addDays(-days).toString(Qt::ISODate),
-                                           visibleTo(QStringLiteral("P005"))));
-    EXPECT_TRUE(expected.contains(QStringLiteral("CDG990001")));
+        column(session->server(),
+               QStringLiteral("select DJBH from PurchaseOrder where DJRQ >= '%1' and %2 order by "
+                              "DJRQ desc, DJBH desc")
+                   .arg(QDate::currentDate().addDays(-days).toString(Qt::ISODate), visibleTo(QStringLiteral("P005"))));
+    EXPECT_TRUE(expected.contains(QStringLiteral("CDG0299001")));
     EXPECT_EQ(gridColumn(grid(form, u"DBGridEh1"), QStringLiteral("DJBH")), expected);
     EXPECT_EQ(shownCaptions(form).size(), 14);
     EXPECT_TRUE(session->dialogs().shown().isEmpty());
@@ -144,46 +143,46 @@ TEST(StockOrderForm, TheSupplierDrawsTheNumberUnlessTheLinesOrTheCacheForbid)
     kv::Form* form = openOrders(*session);
     kv::DataSet* main = dataSet(form, "CDS_main");
     const QString before = main->fieldByName(u"DJBH").asString();
-    newDocument(*session, form, QStringLiteral("G99"));
+    newDocument(*session, form, QStringLiteral("G02"));
     const QString number = main->fieldByName(u"DJBH").asString();
-    EXPECT_TRUE(number.startsWith(u"CDG99")) << number.toStdString();
+    EXPECT_TRUE(number.startsWith(u"CDG02")) << number.toStdString();
     EXPECT_EQ(kvtest::joinedCalls(session->server(), QStringLiteral("GetOutNumber")),
-              QStringList{QStringLiteral("CDG99")});
-    EXPECT_EQ(main->fieldByName(u"JGXZ").asString().trimmed(), QStringLiteral("InPrice1"));
+              QStringList{QStringLiteral("CDG02")});
+    EXPECT_EQ(main->fieldByName(u"JGXZ").asString().trimmed(), QStringLiteral("InPrice2"));
     EXPECT_EQ(main->fieldByName(u"Executed").asString(), QStringLiteral("0"));
 
     session->dialogs().answer(kv::mrYes, s("当前所有单据的未保存信息都将被取消"));
     kv::clickButton(form, u"BtnCancel");
     EXPECT_EQ(kvtest::joinedCalls(session->server(), QStringLiteral("GetInNumber")),
-              QStringList{QStringLiteral("CDG99|") + number});
+              QStringList{QStringLiteral("CDG02|") + number});
     EXPECT_EQ(main->fieldByName(u"DJBH").asString(), before);
 
     // Lines pasted into the new order: the supplier stays.
-    copyLinesOf(*session, form, "CDG990002");
-    newDocument(*session, form, QStringLiteral("G99"));
+    copyLinesOf(*session, form, "CDG0299002");
+    newDocument(*session, form, QStringLiteral("G02"));
     session->dialogs().answer(kv::mrOk, s("数据处理完成！"));
     kv::clickButton(form, u"btnplaster");
     session->dialogs().answer(kv::mrOk, s("明细表中已有数据，不能修改厂商!!"));
     kv::widgetByName<kv::ButtonEdit>(form, u"RZ12")->button()->click();
     EXPECT_EQ(session->dialogs().lastText(), s("明细表中已有数据，不能修改厂商!!"));
-    EXPECT_EQ(main->fieldByName(u"DM1").asString().trimmed(), QStringLiteral("G99"));
+    EXPECT_EQ(main->fieldByName(u"DM1").asString().trimmed(), QStringLiteral("G02"));
     session->dialogs().answer(kv::mrYes, s("当前所有单据的未保存信息都将被取消"));
     kv::clickButton(form, u"BtnCancel");
 
-    // G97 gives no discount on the server: its picker keeps it.
+    // G10 gives no discount on the server: its picker keeps it.
     session->dialogs().allowMessages();
-    newDocument(*session, form, QStringLiteral("G97"));
+    newDocument(*session, form, QStringLiteral("G10"));
     EXPECT_TRUE(session->dialogs().texts().contains(s("配货折扣为0，请在厂商维护中设置！")))
         << session->dialogs().texts().join(u' ').toStdString();
     EXPECT_TRUE(main->fieldByName(u"DM1").asString().trimmed().isEmpty());
     session->dialogs().answer(kv::mrYes, s("当前所有单据的未保存信息都将被取消"));
     kv::clickButton(form, u"BtnCancel");
 
-    // The server has G98's price column and discount; the cache loaded at the login lacks each in turn.
+    // The server has G01's price column and discount; the cache loaded at the login lacks each in turn.
     kv::DataSet* suppliers = dataSet(form, "SupplierList");
     for (const char* lacking : {"JGXZ", "ZK"}) {
         SCOPED_TRACE(lacking);
-        ASSERT_TRUE(suppliers->locate(QStringLiteral("SupplierID"), QStringLiteral("G98")));
+        ASSERT_TRUE(suppliers->locate(QStringLiteral("SupplierID"), QStringLiteral("G01")));
         suppliers->edit();
         if (s(lacking) == u"JGXZ")
             suppliers->fieldByName(u"JGXZ").setString(QString());
@@ -191,26 +190,26 @@ TEST(StockOrderForm, TheSupplierDrawsTheNumberUnlessTheLinesOrTheCacheForbid)
             suppliers->fieldByName(u"ZK").setFloat(0);
         suppliers->post();
         session->dialogs().answer(kv::mrOk, s("请重新登录系统，并加载本地内存表!"));
-        newDocument(*session, form, QStringLiteral("G98"));
+        newDocument(*session, form, QStringLiteral("G01"));
         EXPECT_EQ(session->dialogs().lastText(), s("请重新登录系统，并加载本地内存表!"));
         EXPECT_TRUE(main->fieldByName(u"DM1").asString().trimmed().isEmpty());
         session->dialogs().answer(kv::mrYes, s("当前所有单据的未保存信息都将被取消"));
         kv::clickButton(form, u"BtnCancel");
         suppliers->edit();
-        suppliers->fieldByName(u"JGXZ").setString(QStringLiteral("InPrice2"));
+        suppliers->fieldByName(u"JGXZ").setString(QStringLiteral("InPrice1"));
         suppliers->fieldByName(u"ZK").setFloat(1);
         suppliers->post();
     }
     EXPECT_EQ(kvtest::joinedCalls(session->server(), QStringLiteral("GetOutNumber")).size(), 2);
 }
 
-// The entry arithmetic on a new order of G99, then the line save over the three lines of K26091 in
-// CDG990001: every line takes the prices, an empty remark clears all three.
+// The entry arithmetic on a new order of G02, then the line save over the three lines of K26091 in
+// CDG0299001: every line takes the prices, an empty remark clears all three.
 TEST(StockOrderForm, TheEntryComputesAndTheLineSaveChangesEveryLineOfTheProduct)
 {
     auto session = startSession(QStringLiteral("ADMIN"));
     kv::Form* form = openOrders(*session);
-    newDocument(*session, form, QStringLiteral("G99"));
+    newDocument(*session, form, QStringLiteral("G02"));
     const struct {
         const char* standard;
         const char* quantity;
@@ -243,7 +242,7 @@ TEST(StockOrderForm, TheEntryComputesAndTheLineSaveChangesEveryLineOfTheProduct)
     session->dialogs().answer(kv::mrYes, s("当前所有单据的未保存信息都将被取消"));
     kv::clickButton(form, u"BtnCancel");
 
-    ASSERT_TRUE(dataSet(form, "CDS_main")->locate(QStringLiteral("DJBH"), QStringLiteral("CDG990001")));
+    ASSERT_TRUE(dataSet(form, "CDS_main")->locate(QStringLiteral("DJBH"), QStringLiteral("CDG0299001")));
     kv::clickButton(form, u"btnEdit");
     ASSERT_TRUE(dataSet(form, "CDS_main")->isEditing());
     kv::setEditText(form, u"cxButtonEdit1", QStringLiteral("K26091"));
@@ -255,35 +254,34 @@ TEST(StockOrderForm, TheEntryComputesAndTheLineSaveChangesEveryLineOfTheProduct)
     EXPECT_EQ(lineValues(form, "SpProperty1|SpProperty2|SL|BZJ|ZK|DJ|JE|BZJE|Remark"),
               QStringLiteral("01|L|5|130|0.5|65|325|650|,01|M|10|130|0.5|65|650|1300|,02|M|3|130|0.5|65|195|390|"));
     kv::clickButton(form, u"btnSave");
-    EXPECT_EQ(column(session->server(), QStringLiteral("select count(*) from PurchaseOrderMX where DJBH = 'CDG990001' "
+    EXPECT_EQ(column(session->server(), QStringLiteral("select count(*) from PurchaseOrderMX where DJBH = 'CDG0299001' "
                                                        "and DJ = 65 and IsNull(Remark, '') = ''")),
               QStringList{QStringLiteral("3")});
 }
 
 // Saving: a missing channel, supplier or warehouse sends nothing; a whole order sends its header, then
-// its lines, pasted from CDG990002: 1001 and the next product's 2001; a second paste adds the
+// its lines, pasted from CDG0299002: 1001 and the next product's 2001; a second paste adds the
 // quantities and keeps the prices of the lines.
 TEST(StockOrderForm, SaveSendsHeaderThenLinesAndThePasteMerges)
 {
     auto session = startSession(QStringLiteral("ADMIN"));
     // Which rows arrive in which order.
-    EXPECT_EQ(kvtest::runOnDatabaseFile(
-                  session->server(),
-                  QStringLiteral("CREATE TABLE SaveTrace (N INTEGER PRIMARY KEY, T TEXT); "
-                                 "CREATE TRIGGER TraceHeader AFTER INSERT ON PurchaseOrder BEGIN "
-                                 "INSERT INTO SaveTrace (T) VALUES ('header'); END; "
-                                 "CREATE TRIGGER TraceLine AFTER INSERT ON PurchaseOrderMX BEGIN "
-                                 "INSERT INTO SaveTrace (T) VALUES ('line'); END;")),
+    EXPECT_EQ(kvtest::runOnDatabaseFile(session->server(),
+                                        QStringLiteral("CREATE TABLE SaveTrace (N INTEGER PRIMARY KEY, T TEXT); "
+                                                       "CREATE TRIGGER TraceHeader AFTER INSERT ON PurchaseOrder BEGIN "
+                                                       "INSERT INTO SaveTrace (T) VALUES ('header'); END; "
+                                                       "CREATE TRIGGER TraceLine AFTER INSERT ON PurchaseOrderMX BEGIN "
+                                                       "INSERT INTO SaveTrace (T) VALUES ('line'); END;")),
               QString());
     kv::Form* form = openOrders(*session);
     kv::DataSet* main = dataSet(form, "CDS_main");
-    copyLinesOf(*session, form, "CDG990002");
-    newDocument(*session, form, QStringLiteral("G99"));
+    copyLinesOf(*session, form, "CDG0299002");
+    newDocument(*session, form, QStringLiteral("G02"));
     const QString number = main->fieldByName(u"DJBH").asString().trimmed();
     session->dialogs().answer(kv::mrOk, s("数据处理完成！"));
     kv::clickButton(form, u"btnplaster");
     EXPECT_EQ(lineValues(form, "SPXH|ProductID|SpProperty1|SpProperty2|SL|DJ|JE"),
-              QStringLiteral("1001|K26091|02|M|8|104.8|838.4,2001|K26094|02|L|4|107.2|428.8"));
+              QStringLiteral("1001|K26091|02|M|8|119.7|957.6,2001|K26094|02|L|4|122.4|489.6"));
     kv::DataSet* lines = dataSet(form, "CDS_delta");
     ASSERT_TRUE(lines->locate(QStringLiteral("SPXH"), 1001));
     lines->edit();
@@ -292,7 +290,7 @@ TEST(StockOrderForm, SaveSendsHeaderThenLinesAndThePasteMerges)
     session->dialogs().answer(kv::mrOk, s("数据处理完成！"));
     kv::clickButton(form, u"btnplaster");
     EXPECT_EQ(lineValues(form, "SPXH|ProductID|SL|DJ|JE"),
-              QStringLiteral("1001|K26091|16|100|1600,2001|K26094|8|107.2|857.6"));
+              QStringLiteral("1001|K26091|16|100|1600,2001|K26094|8|122.4|979.2"));
 
     const struct {
         const char16_t* field;
@@ -317,13 +315,24 @@ TEST(StockOrderForm, SaveSendsHeaderThenLinesAndThePasteMerges)
     EXPECT_EQ(kvtest::joinedCalls(session->server(), QStringLiteral("SaveADOData")).size(), saves + 2);
     EXPECT_EQ(column(session->server(), QStringLiteral("select T from SaveTrace order by N")),
               (QStringList{QStringLiteral("header"), QStringLiteral("line"), QStringLiteral("line")}));
-    EXPECT_EQ(column(session->server(), QStringLiteral("select DM1, DM2 from PurchaseOrder where DJBH = '%1'").arg(number)),
-              QStringList{QStringLiteral("G99:CK01")});
+    EXPECT_EQ(
+        column(session->server(), QStringLiteral("select DM1, DM2 from PurchaseOrder where DJBH = '%1'").arg(number)),
+        QStringList{QStringLiteral("G02:CK01")});
     EXPECT_EQ(column(session->server(), QStringLiteral("select SPXH, SL from PurchaseOrderMX where DJBH = "
                                                        "'%1' order by SPXH")
                                             .arg(number)),
               (QStringList{QStringLiteral("1001:16"), QStringLiteral("2001:8")}));
     EXPECT_EQ(orderValue(*session, "Executed", number.toUtf8().constData()), QStringLiteral("0"));
+
+    // A copy file that cannot be written is not reported as copied.
+    const QString copy = kv::programFile(u"CacheData/CaiGouDeltaCopy.Dat");
+    ASSERT_TRUE(QFile::remove(copy));
+    ASSERT_TRUE(QDir().mkpath(copy));
+    session->dialogs().allowMessages(kv::mrOk);
+    kv::clickButton(form, u"btnCopy");
+    EXPECT_TRUE(session->dialogs().lastText().startsWith(s("明细复制失败")))
+        << session->dialogs().lastText().toStdString();
+    EXPECT_FALSE(session->dialogs().texts().mid(session->dialogs().texts().size() - 1).contains(s("明细复制成功！")));
 }
 
 // Check with its exact statement; a window that did not see another operator's check refuses and
@@ -335,52 +344,50 @@ TEST(StockOrderForm, CheckAndStopFollowTheServersState)
     kv::DataSet* main = dataSet(form, "CDS_main");
     const QString name = session->mainForm().UserName.trimmed();
 
-    ASSERT_TRUE(main->locate(QStringLiteral("DJBH"), QStringLiteral("CDG990001")));
+    ASSERT_TRUE(main->locate(QStringLiteral("DJBH"), QStringLiteral("CDG0299001")));
     session->dialogs().answer(kv::mrYes, s("当前正在进行单据审核操作，请确认是否继续！"));
     kv::clickButton(form, u"confirm");
     EXPECT_EQ(kvtest::lastSentText(session->server(), QStringLiteral("UpDateTableSTR"), QStringLiteral("Update")),
-              QStringLiteral("Update PurchaseOrder Set Checked='1', Checker='%1',CheckTime='%2'Where DJBH='CDG990001'")
+              QStringLiteral("Update PurchaseOrder Set Checked='1', Checker='%1',CheckTime='%2'Where DJBH='CDG0299001'")
                   .arg(name, today()));
-    EXPECT_EQ(orderValue(*session, "Checked, Checker", "CDG990001"), QStringLiteral("1:") + name);
+    EXPECT_EQ(orderValue(*session, "Checked, Checker", "CDG0299001"), QStringLiteral("1:") + name);
     EXPECT_EQ(field(form, "CDS_main", u"Checked"), QStringLiteral("1"));
     EXPECT_FALSE(kv::widgetByName<QToolButton>(form, u"btnEdit")->isEnabled());
     EXPECT_TRUE(kv::widgetByName<QToolButton>(form, u"Execute")->isEnabled());
 
-    // CDG990002 is checked on the server behind the window's back.
+    // CDG0299002 is checked on the server behind the window's back.
     kvtest::query(*session->server().connect(),
-                  QStringLiteral("UPDATE PurchaseOrder SET Checked = '0' WHERE DJBH = 'CDG990002'"));
+                  QStringLiteral("UPDATE PurchaseOrder SET Checked = '0' WHERE DJBH = 'CDG0299002'"));
     kv::clickButton(form, u"btnrefresh");
-    ASSERT_TRUE(main->locate(QStringLiteral("DJBH"), QStringLiteral("CDG990002")));
+    ASSERT_TRUE(main->locate(QStringLiteral("DJBH"), QStringLiteral("CDG0299002")));
     kvtest::query(*session->server().connect(),
-                  QStringLiteral("UPDATE PurchaseOrder SET Checked = '1', Checker = '别人' WHERE DJBH = 'CDG990002'"));
+                  QStringLiteral("UPDATE PurchaseOrder SET Checked = '1', Checker = '别人' WHERE DJBH = 'CDG0299002'"));
     const int updates = kvtest::joinedCalls(session->server(), QStringLiteral("UpDateTableSTR")).size();
-    session->dialogs()
-        .answer(kv::mrYes, s("当前正在进行单据审核操作"))
-        .answer(kv::mrOk, s("该单据已审核，操作取消！"));
+    session->dialogs().answer(kv::mrYes, s("当前正在进行单据审核操作")).answer(kv::mrOk, s("该单据已审核，操作取消！"));
     kv::clickButton(form, u"confirm");
     EXPECT_EQ(session->dialogs().lastText(), s("该单据已审核，操作取消！"));
     EXPECT_EQ(kvtest::joinedCalls(session->server(), QStringLiteral("UpDateTableSTR")).size(), updates);
-    EXPECT_EQ(orderValue(*session, "Checker", "CDG990002"), s("别人"));
+    EXPECT_EQ(orderValue(*session, "Checker", "CDG0299002"), s("别人"));
     EXPECT_EQ(field(form, "CDS_main", u"Checked"), QStringLiteral("0"));
 
-    ASSERT_TRUE(main->locate(QStringLiteral("DJBH"), QStringLiteral("CDG990003")));
+    ASSERT_TRUE(main->locate(QStringLiteral("DJBH"), QStringLiteral("CDG0299003")));
     session->dialogs()
         .answer(kv::mrYes, s("当前正在进行单据终止操作"))
         .answer(kv::mrOk, s("该单据已生成采购入库通知单，不能终止！"));
     kv::clickButton(form, u"Stop");
     EXPECT_EQ(lastSent(session->server(), QStringLiteral("SELECT * FROM PurchaseStoNotList")),
-              QStringLiteral("SELECT * FROM PurchaseStoNotList WHERE OrderID='CDG990003' AND IsNull(STOP,'0')='0'"));
-    EXPECT_EQ(orderValue(*session, "Stop", "CDG990003"), QStringLiteral("0"));
+              QStringLiteral("SELECT * FROM PurchaseStoNotList WHERE OrderID='CDG0299003' AND IsNull(STOP,'0')='0'"));
+    EXPECT_EQ(orderValue(*session, "Stop", "CDG0299003"), QStringLiteral("0"));
     EXPECT_TRUE(kv::widgetByName<QToolButton>(form, u"Stop")->isEnabled());
 
     kvtest::query(*session->server().connect(),
-                  QStringLiteral("UPDATE PurchaseStoNotList SET Stop = '1' WHERE DJBH = 'CTG990001'"));
+                  QStringLiteral("UPDATE PurchaseStoNotList SET Stop = '1' WHERE DJBH = 'CTG0299001'"));
     session->dialogs().answer(kv::mrYes, s("当前正在进行单据终止操作"));
     kv::clickButton(form, u"Stop");
     EXPECT_EQ(kvtest::lastSentText(session->server(), QStringLiteral("UpDateTableSTR"), QStringLiteral("Update")),
-              QStringLiteral("Update PurchaseOrder Set Stop='1', Stoper='%1',StopTime='%2'Where DJBH='CDG990003'")
+              QStringLiteral("Update PurchaseOrder Set Stop='1', Stoper='%1',StopTime='%2'Where DJBH='CDG0299003'")
                   .arg(name, today()));
-    EXPECT_EQ(orderValue(*session, "Stop, Stoper", "CDG990003"), QStringLiteral("1:") + name);
+    EXPECT_EQ(orderValue(*session, "Stop, Stoper", "CDG0299003"), QStringLiteral("1:") + name);
     EXPECT_EQ(field(form, "CDS_main", u"Stop"), QStringLiteral("1"));
     EXPECT_FALSE(kv::widgetByName<QToolButton>(form, u"Stop")->isEnabled());
     EXPECT_FALSE(kv::widgetByName<QToolButton>(form, u"Execute")->isEnabled());
@@ -397,8 +404,8 @@ TEST(StockOrderForm, ExecuteCountsAndOpensTheOrderExecution)
         const char* number;
         const char* open; // product|colour|size of the listed lines
     } orders[] = {
-        {"CDG990002", "K26091|02|M,K26094|02|L"},
-        {"CDG990003", "K26091|01|M"},
+        {"CDG0299002", "K26091|02|M,K26094|02|L"},
+        {"CDG0299003", "K26091|01|M"},
     };
     for (const auto& o : orders) {
         SCOPED_TRACE(o.number);
@@ -422,16 +429,16 @@ TEST(StockOrderForm, ExecuteCountsAndOpensTheOrderExecution)
             EXPECT_EQ(rows.join(u','), s(o.open));
         }
         EXPECT_EQ(kvtest::joinedCalls(session->server(), QStringLiteral("GetOutNumber")).last(),
-                  QStringLiteral("CTG99"));
+                  QStringLiteral("CTG02"));
     }
 
     kvtest::query(*session->server().connect(),
-                  QStringLiteral("UPDATE PurchaseOrder SET Executed = '1' WHERE DJBH = 'CDG990002'"));
-    ASSERT_TRUE(main->locate(QStringLiteral("DJBH"), QStringLiteral("CDG990002")));
+                  QStringLiteral("UPDATE PurchaseOrder SET Executed = '1' WHERE DJBH = 'CDG0299002'"));
+    ASSERT_TRUE(main->locate(QStringLiteral("DJBH"), QStringLiteral("CDG0299002")));
     session->dialogs().answer(kv::mrOk, s("该单据已执行，操作取消！"));
     kv::clickButton(form, u"Execute");
     EXPECT_EQ(session->dialogs().lastText(), s("该单据已执行，操作取消！"));
-    EXPECT_EQ(orderValue(*session, "Spare9", "CDG990002"), QStringLiteral("2"));
+    EXPECT_EQ(orderValue(*session, "Spare9", "CDG0299002"), QStringLiteral("2"));
 }
 
 // The panel's execution and print conditions: the order form's texts for "部分执行" and "未执行",
@@ -439,7 +446,7 @@ TEST(StockOrderForm, ExecuteCountsAndOpensTheOrderExecution)
 TEST(StockOrderForm, ThePanelSearchUsesTheOrdersConditions)
 {
     auto session = startSession(QStringLiteral("ADMIN"),
-                                {QStringLiteral("UPDATE PurchaseOrder SET Spare8 = 2 WHERE DJBH = 'CDG990002'")});
+                                {QStringLiteral("UPDATE PurchaseOrder SET Spare8 = 2 WHERE DJBH = 'CDG0299002'")});
     kv::Form* form = openOrders(*session);
     kv::clickButton(form, u"btnLocate");
     const QString from = kv::editText(form, u"cxButtonEdit3");
@@ -452,7 +459,7 @@ TEST(StockOrderForm, ThePanelSearchUsesTheOrdersConditions)
     const auto listed = [&] {
         QStringList own;
         for (const QString& n : gridColumn(grid(form, u"DBGridEh1"), QStringLiteral("DJBH")))
-            if (n.startsWith(u"CDG99"))
+            if (n.startsWith(u"CDG0299"))
                 own << n;
         return own.join(u',');
     };
@@ -466,13 +473,13 @@ TEST(StockOrderForm, ThePanelSearchUsesTheOrdersConditions)
     } cases[] = {
         {"部分执行", "全部", -1, "",
          " and A.DJBH in (SELECT djbh FROM PurchaseOrderMX  GROUP BY djbh HAVING SUM(sl)>SUM(sl1) AND SUM(sl1)>0)",
-         "CDG990003"},
+         "CDG0299003"},
         {"未执行", "全部", -1, "",
          " and A.DJBH in (SELECT djbh FROM PurchaseOrderMX  GROUP BY djbh HAVING IsNull(SUM(sl1),0)=0)",
-         "CDG990001,CDG990002,CDG990004"},
-        {"全部", "打印", 1, "2", " and A.spare8>=2", "CDG990002"},
-        {"全部", "打印", 0, "2", "", "CDG990001,CDG990002,CDG990003,CDG990004"},
-        {"全部", "打印", 1, "2 or 1=1", "", "CDG990001,CDG990002,CDG990003,CDG990004"},
+         "CDG0299001,CDG0299002,CDG0299004"},
+        {"全部", "打印", 1, "2", " and A.spare8>=2", "CDG0299002"},
+        {"全部", "打印", 0, "2", "", "CDG0299001,CDG0299002,CDG0299003,CDG0299004"},
+        {"全部", "打印", 1, "2 or 1=1", "", "CDG0299001,CDG0299002,CDG0299003,CDG0299004"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.executed) + " " + c.typed);
@@ -505,16 +512,17 @@ TEST(StockOrderForm, PrintsCountAndThePreviewDoesNot)
                             kv::programFile(s("report/商品采购订单.rtm"))));
     kv::Form* form = openOrders(*session);
     kv::DataSet* header = dataSet(form, "CDS_main");
-    ASSERT_TRUE(header->locate(QStringLiteral("DJBH"), QStringLiteral("CDG990001")));
-    EXPECT_EQ(orderValue(*session, "ISNULL(CONVERT(varchar(10), Spare8), 'NULL')", "CDG990001"), QStringLiteral("NULL"));
+    ASSERT_TRUE(header->locate(QStringLiteral("DJBH"), QStringLiteral("CDG0299001")));
+    EXPECT_EQ(orderValue(*session, "ISNULL(CONVERT(varchar(10), Spare8), 'NULL')", "CDG0299001"),
+              QStringLiteral("NULL"));
     for (const char* expected : {"1", "2"}) {
         kv::clickButton(form, u"BtnPrint");
-        EXPECT_EQ(orderValue(*session, "Spare8", "CDG990001"), s(expected));
+        EXPECT_EQ(orderValue(*session, "Spare8", "CDG0299001"), s(expected));
         EXPECT_EQ(header->fieldByName(u"Spare8").asString(), s(expected));
     }
     session->dialogs().onModal(QStringLiteral("ReportPreview"),
                                [](QWidget* preview) { kv::clickButton(preview, u"btnClose"); });
     kv::clickButton(form, u"ToolButton1");
     EXPECT_EQ(session->dialogs().shown().last().kind, kv::DialogKind::PrintPreview);
-    EXPECT_EQ(orderValue(*session, "Spare8", "CDG990001"), QStringLiteral("2"));
+    EXPECT_EQ(orderValue(*session, "Spare8", "CDG0299001"), QStringLiteral("2"));
 }

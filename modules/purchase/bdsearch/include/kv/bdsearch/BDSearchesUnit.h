@@ -48,17 +48,17 @@ struct TBDSearchKind {
 struct TBDSearchVariant {
     QString firstLabel = QStringLiteral("厂商代码");
     QString secondLabel = QStringLiteral("仓库代码");
-    bool firstIsStorage = false;    // the first field picks warehouses (else suppliers)
+    bool firstIsStorage = false; // the first field picks warehouses (else suppliers)
     QString firstMode = QStringLiteral("厂商多选");
     QString dm1Prefix = QStringLiteral(" and  DM1 ");
     QString dm2Prefix = QStringLiteral(" and  DM2 ");
-    bool orderNoticeEdits = true;   // the 订单号 and 通知单号 edits and the 执行 group exist
-    bool supplierLookup = true;     // DM1MC from the suppliers (else from the warehouses)
-    bool dateEdits = false;         // the dates are date edits with clear, now and today
+    bool orderNoticeEdits = true; // the 订单号 and 通知单号 edits and the 执行 group exist
+    bool supplierLookup = true;   // DM1MC from the suppliers (else from the warehouses)
+    bool dateEdits = false;       // the dates are date edits with clear, now and today
     QString dm1Title = QStringLiteral("供货商");
     QString dm1NameTitle = QStringLiteral("厂商名称");
     QString dm2Title = QStringLiteral("仓库");
-    QStringList amountRightKinds;   // kinds whose JE and BZJE follow the ListLimit row "01301"
+    QStringList amountRightKinds; // kinds whose JE and BZJE follow the ListLimit row "01301"
     std::vector<TBDSearchKind> kinds;
 };
 
