@@ -1,7 +1,8 @@
 // What a purchase operator waits for in the document search window of the purchase order: from the
 // click on "全部记录" over 5,000 found orders to the order form's list drawn, through the module
 // library against a reference server; against the server's own time for the hand-back statement the
-// window sent, run in-process on its database file. Prints both, their ratio and the target.
+// window sent, run in-process on its database file, and as the server logged it in the same run. Prints
+// them, the ratio and the target.
 
 #include <cstdio>
 #include <vector>
@@ -75,6 +76,7 @@ void measure(benchmark::State& state)
     std::vector<double> clicks;
     for (int run = 0; run < kRuns + 1; ++run) {
         search->showMaximized();
+        QApplication::processEvents(); // the window drawn again before the click
         QElapsedTimer clock;
         clock.start();
         all->trigger();
@@ -90,14 +92,21 @@ void measure(benchmark::State& state)
         state.SkipWithError("the window did not find or hand back the orders");
         return;
     }
+    std::vector<double> logged; // the server's own time of each hand-back call, as it logged it
+    for (const kvtest::LoggedCall& call : kvtest::loggedCalls(session.server()))
+        if (call.method == u"GetDataFromSrvRdt" && kvtest::sentText(call.args.value(0)) == handBack)
+            logged.push_back(call.ms);
     kvbench::InProcessServer server(session.server().databasePath(), kOperator, kPassword);
     const double click = kvbench::median(clicks);
     const double serverMs = server.medianCall(handBack, kRuns);
+    const double loggedMs = logged.empty() ? 0.0 : kvbench::median(logged);
     std::printf("click on \"全部记录\" to %d orders listed in the order form: %.1f ms; server's own hand-back "
-                "statement: %.1f ms; ratio %.2f (target at most 2)\n",
-                list->rowCount(), click, serverMs, click / serverMs);
+                "statement: %.1f ms in process, %.1f ms as it logged the calls of the run; ratio %.2f (target at "
+                "most 2)\n",
+                list->rowCount(), click, serverMs, loggedMs, click / serverMs);
     state.counters["click_ms"] = click;
     state.counters["handback_server_ms"] = serverMs;
+    state.counters["handback_logged_ms"] = loggedMs;
 }
 
 void BM_PurchaseOrderSearchHandBack5k(benchmark::State& state)
