@@ -167,6 +167,13 @@ void TPurchaseRetBase::addLineColumn(const char* field, const char* title, bool 
     cxGrid1DBTableView1->addColumn(c);
 }
 
+void TPurchaseRetBase::addLineColumns(const std::vector<TLineColumn>& columns, const QStringList& editable)
+{
+    for (const TLineColumn& c : columns)
+        addLineColumn(c.field, c.title, editable.contains(QString::fromLatin1(c.field)), c.footer, c.group);
+    cxGrid1DBTableView1->setDataSet(CDS_delta);
+}
+
 void TPurchaseRetBase::showStateBoxes(const QStringList& names)
 {
     for (kv::DBCheckBox* box : TabSheet3->findChildren<kv::DBCheckBox*>())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "PurchaseBaseUnit.h"
 
@@ -115,6 +116,15 @@ protected:
     void addListColumns();
     void addLineColumn(const char* field, const char* title, bool editable, const char* footer = nullptr,
                        const char* group = nullptr);
+    // The line grid's columns in order, those named in editable editable while the header is edited;
+    // the grid then shows the lines.
+    struct TLineColumn {
+        const char* field;
+        const char* title;
+        const char* footer = nullptr;
+        const char* group = nullptr;
+    };
+    void addLineColumns(const std::vector<TLineColumn>& columns, const QStringList& editable);
     // The state page's check boxes by name; the others are hidden.
     void showStateBoxes(const QStringList& names);
     void doClose(kv::CloseAction& action) override;
