@@ -137,6 +137,18 @@ const TBDSearchVariant& WarehouseSearchVariant()
     return variant;
 }
 
+namespace {
+TBDSearchVariant& moduleVariant()
+{
+    static TBDSearchVariant variant = purchaseVariant();
+    return variant;
+}
+} // namespace
+
+const TBDSearchVariant& ModuleSearchVariant() { return moduleVariant(); }
+
+void SetModuleSearchVariant(const TBDSearchVariant& variant) { moduleVariant() = variant; }
+
 TBDSearches::TBDSearches(const TBDSearchVariant& variant) : m_variant(variant)
 {
     setObjectName(QStringLiteral("BDSearches"));

@@ -65,6 +65,10 @@ struct TBDSearchVariant {
 // The purchase documents' variant (PurchaseModule) and the warehouse documents' (WarehouseModule).
 const TBDSearchVariant& PurchaseSearchVariant();
 const TBDSearchVariant& WarehouseSearchVariant();
+// The variant of a window made without one (the class registry's): the purchase variant unless the
+// module library set its own when it was loaded.
+const TBDSearchVariant& ModuleSearchVariant();
+void SetModuleSearchVariant(const TBDSearchVariant& variant);
 
 // "单据查找": documents of one kind by numbers, dates, state and parties; the chosen ones are loaded
 // into SearchResultDataSet and the window minimises, staying open for the next search. One instance
@@ -72,7 +76,7 @@ const TBDSearchVariant& WarehouseSearchVariant();
 class TBDSearches : public kv::Form {
     Q_OBJECT
 public:
-    explicit TBDSearches(const TBDSearchVariant& variant = PurchaseSearchVariant());
+    explicit TBDSearches(const TBDSearchVariant& variant = ModuleSearchVariant());
     ~TBDSearches() override;
 
     QString BillKindName;
