@@ -2,12 +2,6 @@
 
 #include "kv/data/DataSet.h"
 
-QString SearchBaseSQL;
-QPointer<kv::DataSet> SearchResultDataSet;
-QString SearchOwner;
-std::function<void(const QString& billKindName)> ShowDocumentSearch;
-std::function<void()> CloseDocumentSearch;
-
 TPurchaseExecHandOver ExecHandOver;
 
 void WriteExecHandOverParties(kv::DataSet& header)

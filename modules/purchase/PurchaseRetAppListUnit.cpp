@@ -64,31 +64,28 @@ TPurchaseRetAppList::TPurchaseRetAppList() : TPurchaseRetBase(formParams())
     kv::connect(Execute, &QToolButton::clicked, this, [this] { ExecuteClick(); });
 
     addListColumns();
-    const auto lineColumn = [this](const char* field, const char* title, const char* footer = nullptr,
-                                   const char* group = nullptr) {
-        const bool editable = QStringList{QStringLiteral("SL"), QStringLiteral("SL3"), QStringLiteral("ZK"),
-                                          QStringLiteral("JE"), QStringLiteral("Remark")}
-                                  .contains(QString::fromLatin1(field));
-        addLineColumn(field, title, editable, footer, group);
-    };
-    lineColumn("SPXH", "序号");
-    lineColumn("ProductID", "商品代码");
-    lineColumn("SPMC", "商品名称");
-    lineColumn("SpProperty1", "颜色");
-    lineColumn("GG1MC", "颜色名称");
-    lineColumn("SpProperty2", "尺码");
-    lineColumn("GG2MC", "尺码名称");
-    lineColumn("SL", "数量", "0", "数量：0");
-    lineColumn("SL1", "执行通知数", "0", "未通知数：0");
-    lineColumn("SL3", "执行采退数");
-    lineColumn("SL2", "采退完成数", "0", "完成数：0");
-    lineColumn("BZJ", "标准价");
-    lineColumn("DJ", "单价");
-    lineColumn("ZK", "折扣");
-    lineColumn("JE", "金额", "0.00", "金额:0.00");
-    lineColumn("BZJE", "标准金额", "0.00", "标准金额");
-    lineColumn("Remark", "备注");
-    cxGrid1DBTableView1->setDataSet(CDS_delta);
+    addLineColumns(
+        {
+            {"SPXH", "序号"},
+            {"ProductID", "商品代码"},
+            {"SPMC", "商品名称"},
+            {"SpProperty1", "颜色"},
+            {"GG1MC", "颜色名称"},
+            {"SpProperty2", "尺码"},
+            {"GG2MC", "尺码名称"},
+            {"SL", "数量", "0", "数量：0"},
+            {"SL1", "执行通知数", "0", "未通知数：0"},
+            {"SL3", "执行采退数"},
+            {"SL2", "采退完成数", "0", "完成数：0"},
+            {"BZJ", "标准价"},
+            {"DJ", "单价"},
+            {"ZK", "折扣"},
+            {"JE", "金额", "0.00", "金额:0.00"},
+            {"BZJE", "标准金额", "0.00", "标准金额"},
+            {"Remark", "备注"},
+        },
+        {QStringLiteral("SL"), QStringLiteral("SL3"), QStringLiteral("ZK"), QStringLiteral("JE"),
+         QStringLiteral("Remark")});
 
     // The state page shows 执行, 终止 and 审核 only.
     showStateBoxes({QStringLiteral("cbExecuted"), QStringLiteral("cbStop"), QStringLiteral("cbChecked")});

@@ -167,6 +167,13 @@ void TPurchaseRetBase::addLineColumn(const char* field, const char* title, bool 
     cxGrid1DBTableView1->addColumn(c);
 }
 
+void TPurchaseRetBase::addLineColumns(const std::vector<TLineColumn>& columns, const QStringList& editable)
+{
+    for (const TLineColumn& c : columns)
+        addLineColumn(c.field, c.title, editable.contains(QString::fromLatin1(c.field)), c.footer, c.group);
+    cxGrid1DBTableView1->setDataSet(CDS_delta);
+}
+
 void TPurchaseRetBase::showStateBoxes(const QStringList& names)
 {
     for (kv::DBCheckBox* box : TabSheet3->findChildren<kv::DBCheckBox*>())
@@ -193,7 +200,14 @@ void TPurchaseRetBase::N4Click()
 
 void TPurchaseRetBase::ToolButton1Click() { m_print->preview(); }
 
-void TPurchaseRetBase::N3Click() { m_print->design(); }
+void TPurchaseRetBase::N3Click()
+{
+    if (m_params.printSetupOnlyInBrowse && CDS_main->isEditing()) {
+        kv::messageDlg(QStringLiteral("新增、修改单据时，不能进行打印设置！"), kv::MessageKind::Information);
+        return;
+    }
+    m_print->design();
+}
 
 QString TPurchaseRetBase::copyFile() { return kv::programFile(u"CacheData/CaiGouDeltaCopy.Dat"); }
 
@@ -380,8 +394,7 @@ void TPurchaseRetBase::btnDeleteClick()
             kv::messageDlg(QStringLiteral("该单据已终止，操作取消！"), kv::MessageKind::Error);
             return;
         }
-        if (kv::messageBox(QStringLiteral("当前采购退货单将被删除，请确认是否继续"), QString(),
-                           kv::MessageButtons::YesNo, kv::MessageKind::Confirmation)
+        if (kv::messageBox(m_params.deleteQuestion, QString(), kv::MessageButtons::YesNo, kv::MessageKind::Confirmation)
             == kv::mrYes) {
             ShowWaitMessage(QStringLiteral("请稍等系统正在提交数据！"));
             const QString sql = QStringLiteral("Delete ") + m_params.linesTable + QStringLiteral(" Where DJBH=")
@@ -397,6 +410,8 @@ void TPurchaseRetBase::btnDeleteClick()
             } else {
                 ShowWaitMessage(QString());
                 kv::showMessage(QStringLiteral("可能由于系统繁忙，删除失败，请重新删除"));
+                if (m_params.deleteRefusalAborts)
+                    throw kv::Exception(QStringLiteral("delete refused"));
             }
             ShowWaitMessage(QString());
         }
@@ -665,7 +680,7 @@ void TPurchaseRetBase::handOverDelta(const QString& product, double standardPric
     TInputProductDelta::HistoryCaption = discountEdit && !m_params.entryHistoryCaption.isEmpty()
                                              ? m_params.entryHistoryCaption
                                              : m_params.historyCaption;
-    TInputProductDelta::HistoryView = QStringLiteral("vw_PurchaseRetList");
+    TInputProductDelta::HistoryView = m_params.historyView;
     TInputProductDelta::HistoryKind = QStringLiteral("StockListSumAll");
     setUpdatesEnabled(false);
     const auto unlock = qScopeGuard([this] { setUpdatesEnabled(true); });
@@ -822,7 +837,12 @@ void TPurchaseRetBase::btnCopyClick()
     if (CDS_delta->isEditing())
         CDS_delta->post();
     QDir().mkpath(QFileInfo(copyFile()).absolutePath());
-    kv::saveRecordSet(*CDS_delta->recordSet(), copyFile());
+    try {
+        kv::saveRecordSet(*CDS_delta->recordSet(), copyFile());
+    } catch (const std::exception& e) {
+        kv::messageDlg(QStringLiteral("明细复制失败：") + QString::fromUtf8(e.what()), kv::MessageKind::Error);
+        return;
+    }
     kv::messageDlg(QStringLiteral("明细复制成功！"), kv::MessageKind::Information);
 }
 
@@ -943,8 +963,8 @@ void TPurchaseRetBase::N2Click()
 
 void TPurchaseRetBase::ToolButton3Click()
 {
-    if (CloseDocumentSearch && !SearchOwner.trimmed().isEmpty() && SearchOwner.trimmed() != objectName())
-        CloseDocumentSearch();
+    if (BDSearches() && SearchOwner.trimmed() != objectName())
+        CloseBDSearches();
     const QString user = quotedSql(kv::mainWindow()->UserCode);
     SearchBaseSQL = QStringLiteral(" select * from ") + m_params.headerTable
                     + QStringLiteral(" WHERE ( EXISTS(SELECT CKDM FROM UserListMX WHERE ULDM =") + user
@@ -952,16 +972,14 @@ void TPurchaseRetBase::ToolButton3Click()
                     + QStringLiteral(" )) ");
     SearchResultDataSet = CDS_main;
     SearchOwner = objectName();
-    if (ShowDocumentSearch)
-        ShowDocumentSearch(m_params.searchTitle);
+    OpenBDSearches(PurchaseSearchVariant(), m_params.searchTitle);
 }
 
 void TPurchaseRetBase::doClose(kv::CloseAction& action)
 {
     TPurchaseBase1::doClose(action);
     if (SearchOwner.trimmed() == objectName()) {
-        if (CloseDocumentSearch)
-            CloseDocumentSearch();
+        CloseBDSearches();
         SearchOwner.clear();
         SearchResultDataSet = nullptr;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "PurchaseBaseUnit.h"
 
@@ -32,6 +33,11 @@ struct TPurchaseRetParams {
     QString successorKey;             // its column holding this document's number: "OrderID"
     QString successorRefusal;         // the stop's refusal then
     bool wholeStandardAmount = false; // a saved entry line's BZJE from SL as a whole number
+    QString historyView = QStringLiteral("vw_PurchaseRetList"); // the size matrix's history
+    QString listFailure = QStringLiteral("远程数据连接错误！"); // the period's list not loaded
+    QString deleteQuestion = QStringLiteral("当前采购退货单将被删除，请确认是否继续");
+    bool deleteRefusalAborts = false;    // a refused delete ends in the general error box
+    bool printSetupOnlyInBrowse = false; // "打印设置" refused while the header is edited
 };
 
 // The handlers the purchase return documents share: new, edit, cancel, save, delete, check, refresh,
@@ -81,7 +87,7 @@ public:
     void btnplasterClick();
     void BtnPrintClick();    // "打印": print without a dialog and count; a failure ends silently
     void ToolButton1Click(); // "预览"
-    virtual void N3Click();  // "打印设置"
+    void N3Click();          // "打印设置"
     void N4Click();          // "标准打印"
     void N1Click();
     void N2Click();
@@ -110,6 +116,15 @@ protected:
     void addListColumns();
     void addLineColumn(const char* field, const char* title, bool editable, const char* footer = nullptr,
                        const char* group = nullptr);
+    // The line grid's columns in order, those named in editable editable while the header is edited;
+    // the grid then shows the lines.
+    struct TLineColumn {
+        const char* field;
+        const char* title;
+        const char* footer = nullptr;
+        const char* group = nullptr;
+    };
+    void addLineColumns(const std::vector<TLineColumn>& columns, const QStringList& editable);
     // The state page's check boxes by name; the others are hidden.
     void showStateBoxes(const QStringList& names);
     void doClose(kv::CloseAction& action) override;

@@ -81,7 +81,7 @@ void TPurchaseRetBase::loadList()
     } catch (...) {
         ShowWaitMessage(QString());
         refreshState();
-        kv::messageDlg(QStringLiteral("远程数据连接错误！"), kv::MessageKind::Error);
+        kv::messageDlg(m_params.listFailure, kv::MessageKind::Error);
         throw kv::EAbort();
     }
     CDS_mainAfterScroll();
@@ -135,8 +135,14 @@ void TPurchaseRetBase::baseRzBitBtn8Click()
             conditions += QStringLiteral(" and (A.spare8=0 or A.spare8 is null)");
         } else if (printed == u"打印") {
             QString count = QStringLiteral("1");
-            if (kv::inputQuery(QStringLiteral("查询"), QStringLiteral("请输入要查询的打印次数"), count))
-                conditions += QStringLiteral(" and A.spare8>=") + quotedSql(count);
+            if (kv::inputQuery(QStringLiteral("查询"), QStringLiteral("请输入要查询的打印次数"), count)) {
+                bool whole = false;
+                const int times = count.trimmed().toInt(&whole);
+                if (whole)
+                    conditions += QStringLiteral(" and A.spare8>=") + QString::number(times);
+                else
+                    kv::messageDlg(QStringLiteral("打印次数须为整数，已忽略此条件！"), kv::MessageKind::Information);
+            }
         }
         if (!cxButtonEdit5->text().trimmed().isEmpty())
             conditions += SupplierCondition;

@@ -49,6 +49,7 @@ TPurchaseRetParams formParams()
     p.successorTable = QStringLiteral("PurchaseRetList");
     p.successorKey = QStringLiteral("NoticeID");
     p.successorRefusal = QStringLiteral("该单据已生成商品采购退货单，不能终止！");
+    p.printSetupOnlyInBrowse = true;
     return p;
 }
 
@@ -84,30 +85,27 @@ TPurchaseRetNotList::TPurchaseRetNotList() : TPurchaseRetBase(formParams())
     }
 
     addListColumns();
-    const auto lineColumn = [this](const char* field, const char* title, const char* footer = nullptr) {
-        const bool editable =
-            QStringList{QStringLiteral("SL"), QStringLiteral("ZK"), QStringLiteral("JE"), QStringLiteral("Remark")}
-                .contains(QString::fromLatin1(field));
-        addLineColumn(field, title, editable, footer);
-    };
-    lineColumn("SPXH", "序号");
-    lineColumn("ProductID", "商品代码");
-    lineColumn("SPMC", "商品名称");
-    lineColumn("SpProperty1", "颜色");
-    lineColumn("GG1MC", "颜色名称");
-    lineColumn("SpProperty2", "尺码");
-    lineColumn("GG2MC", "尺码名称");
-    lineColumn("SL", "数量", "0");
-    lineColumn("SL1", "未执行数", "0");
-    lineColumn("SL3", "执行采退数");
-    lineColumn("SL2", "采退完成数", "0");
-    lineColumn("BZJ", "标准价");
-    lineColumn("DJ", "单价");
-    lineColumn("ZK", "折扣");
-    lineColumn("JE", "金额", "0.00");
-    lineColumn("BZJE", "标准金额", "0.00");
-    lineColumn("Remark", "备注");
-    cxGrid1DBTableView1->setDataSet(CDS_delta);
+    addLineColumns(
+        {
+            {"SPXH", "序号"},
+            {"ProductID", "商品代码"},
+            {"SPMC", "商品名称"},
+            {"SpProperty1", "颜色"},
+            {"GG1MC", "颜色名称"},
+            {"SpProperty2", "尺码"},
+            {"GG2MC", "尺码名称"},
+            {"SL", "数量", "0"},
+            {"SL1", "未执行数", "0"},
+            {"SL3", "执行采退数"},
+            {"SL2", "采退完成数", "0"},
+            {"BZJ", "标准价"},
+            {"DJ", "单价"},
+            {"ZK", "折扣"},
+            {"JE", "金额", "0.00"},
+            {"BZJE", "标准金额", "0.00"},
+            {"Remark", "备注"},
+        },
+        {QStringLiteral("SL"), QStringLiteral("ZK"), QStringLiteral("JE"), QStringLiteral("Remark")});
 }
 
 TPurchaseRetNotList::~TPurchaseRetNotList() = default;
@@ -226,15 +224,6 @@ void TPurchaseRetNotList::ExecuteClick()
         failHandler(Execute, QStringLiteral("远程数据连接错误！"));
     }
     refreshState();
-}
-
-void TPurchaseRetNotList::N3Click()
-{
-    if (CDS_main->isEditing()) {
-        kv::messageDlg(QStringLiteral("新增、修改单据时，不能进行打印设置！"), kv::MessageKind::Information);
-        return;
-    }
-    TPurchaseRetBase::N3Click();
 }
 
 KV_REGISTER_CLASS(TPurchaseRetNotList)

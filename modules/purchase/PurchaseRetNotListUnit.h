@@ -17,7 +17,6 @@ public:
 
     void ExecuteClick();
     void ToolButton2Click();
-    void N3Click() override;
     // The source application recomputed by the server and its Executed mirrored into an open
     // application window; nothing for a notice entered by hand.
     void OrdExeNumbAndOrdCapUpdate();

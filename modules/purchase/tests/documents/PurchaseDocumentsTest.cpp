@@ -34,138 +34,17 @@
 
 #include "CodeListSteps.h"
 #include "PurchaseBaseUnit.h"
+#include "PurchaseSteps.h"
 
 namespace {
 
 using namespace codelists;
-
-QString s(const char* text) { return QString::fromUtf8(text); }
-
-// A session on the demo company changed by the statements, logged in as the operator: ADMIN, or
-// the purchase operators P001 (managing CK01) and P002 (managing none), whose group lacks the price
-// item 004-004-016.
-std::unique_ptr<kvtest::ClientSession> startSession(const QString& user, const QStringList& changes = {})
-{
-    auto session = std::make_unique<kvtest::ClientSession>(adminSession());
-    if (user == u"ADMIN" && changes.isEmpty())
-        return session;
-    auto connection = session->server().connect();
-    for (const QString& sql : changes)
-        kvtest::query(*connection, sql);
-    session->logInAgain(user, user == u"ADMIN" ? user : QStringLiteral("1234"));
-    return session;
-}
+using namespace purchasesteps;
 
 kv::Form* openApplication(kvtest::ClientSession& session)
 {
     session.loadModule(QStringLiteral("PurchaseModule"));
     return session.openForm(QStringLiteral("TPurchaseRetAppList"));
-}
-
-kv::DataSet* dataSet(QObject* form, const char* name) { return form->findChild<kv::DataSet*>(s(name)); }
-kv::DataGrid* grid(QWidget* form, const char16_t* name) { return kv::widgetByName<kv::DataGrid>(form, name); }
-QString field(QObject* form, const char* set, const char16_t* name)
-{
-    return dataSet(form, set)->fieldByName(name).asString().trimmed();
-}
-
-QStringList gridColumn(kv::DataGrid* g, const QString& fieldName)
-{
-    QStringList values;
-    const int index = g->columnOfField(fieldName);
-    for (int r = 0; r < g->rowCount(); ++r)
-        values << g->cellText(r, index).trimmed();
-    return values;
-}
-
-QString lastSent(const kvtest::TestServer& server, const QString& begins)
-{
-    return kvtest::lastSentText(server, QStringLiteral("GetDataFromSrvRdt"), begins);
-}
-
-QString scope(const QString& user)
-{
-    return QStringLiteral("( EXISTS(SELECT CKDM FROM UserListMX WHERE ULDM ='") + user
-           + QStringLiteral("' AND CKDM=DM2) OR NOT EXISTS(SELECT CKDM FROM UserListMX  WHERE ULDM ='") + user
-           + QStringLiteral("' )) ");
-}
-
-// The same restriction on the database.
-QString visibleTo(const QString& user)
-{
-    return QStringLiteral("(DM2 in (select CKDM from UserListMX where ULDM = '%1') or not exists (select 1 from "
-                          "UserListMX where ULDM = '%1'))")
-        .arg(user);
-}
-
-int billCount(kvtest::TestServer& server)
-{
-    return column(server, QStringLiteral("select BillCount from Information")).value(0).toInt();
-}
-
-QString enabledButtons(kv::ToolBar* bar)
-{
-    QStringList names;
-    for (QToolButton* b : bar->findChildren<QToolButton*>())
-        if (b->isEnabled() && b->objectName() != u"btnClose")
-            names << b->objectName();
-    names.sort();
-    return names.join(u' ');
-}
-
-QString visibleButtons(kv::ToolBar* bar)
-{
-    QStringList names;
-    for (QToolButton* b : bar->findChildren<QToolButton*>())
-        if (!b->isHidden())
-            names << b->objectName();
-    names.sort();
-    return names.join(u' ');
-}
-
-QString names(const char* list)
-{
-    QStringList all = s(list).split(u' ', Qt::SkipEmptyParts);
-    all.sort();
-    return all.join(u' ');
-}
-
-// Moves the list to the application whose Remark names the demo state.
-bool moveToState(kv::Form* form, const QString& state)
-{
-    kv::DataSet* main = dataSet(form, "CDS_main");
-    for (int r = 0; r < main->recordCount(); ++r) {
-        main->setRecNo(r);
-        if (main->fieldByName(u"Remark").asString() == state)
-            return true;
-    }
-    return false;
-}
-
-void press(QWidget* form, const char16_t* edit, const QString& text)
-{
-    auto* e = kv::widgetByName<QLineEdit>(form, edit);
-    e->setFocus();
-    e->setText(text);
-    QTest::keyClick(e, Qt::Key_Return);
-}
-
-// 新增 with the supplier chosen in its picker (by code); the picker's dialogs are answered here.
-void newApplication(kvtest::ClientSession& session, kv::Form* form, const QString& supplier)
-{
-    kv::clickButton(form, u"btnNew");
-    session.dialogs().onModal(QStringLiteral("TSupplierSel"), [supplier](QWidget* dlg) {
-        kv::clickButton(dlg, u"RzBitBtn1");
-        auto* list = kv::widgetByName<kv::DataGrid>(dlg, u"DBGridEh1");
-        const QStringList ids = gridColumn(list, QStringLiteral("SupplierID"));
-        const int row = int(ids.indexOf(supplier));
-        ASSERT_GE(row, 0);
-        const QModelIndex index = list->model()->index(row, list->viewColumnOf(1));
-        list->scrollTo(index);
-        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
-        kv::clickButton(dlg, u"RzBitBtn2");
-    });
-    kv::widgetByName<kv::ButtonEdit>(form, u"RZ12")->button()->click();
 }
 
 void scan(kv::Form* form, const QString& code)
@@ -175,19 +54,6 @@ void scan(kv::Form* form, const QString& code)
     QTest::keyClick(box, Qt::Key_Return);
 }
 
-QString lineRows(kv::Form* form)
-{
-    QStringList rows;
-    kv::DataSet* lines = dataSet(form, "CDS_delta");
-    for (int r = 0; r < lines->recordCount(); ++r) {
-        const auto v = [&](const char16_t* f) { return lines->valueAt(r, lines->fieldByName(f).index()).toString(); };
-        rows << QStringList{v(u"SPXH"), v(u"ProductID"), v(u"SpProperty1"), v(u"SpProperty2"), v(u"SL")}.join(u'|');
-    }
-    rows.sort();
-    return rows.join(u',');
-}
-
-// Forms made while it lives speak through a recording voice of four installed voices.
 class RecordedVoices {
 public:
     RecordedVoices()
@@ -425,7 +291,7 @@ TEST(PurchaseRetAppList, TheSupplierDrawsTheNumberAndTheCancelGivesItBack)
     kv::Form* form = openApplication(*session);
     kv::DataSet* main = dataSet(form, "CDS_main");
     const QString before = main->fieldByName(u"DJBH").asString();
-    newApplication(*session, form, QStringLiteral("G01"));
+    newDocument(*session, form, QStringLiteral("G01"));
     const QString number = main->fieldByName(u"DJBH").asString();
     EXPECT_TRUE(number.startsWith(u"CAG01")) << number.toStdString();
     EXPECT_EQ(kvtest::joinedCalls(session->server(), QStringLiteral("GetOutNumber")),
@@ -454,7 +320,7 @@ TEST(PurchaseRetAppList, TheSupplierDrawsTheNumberAndTheCancelGivesItBack)
     suppliers->fieldByName(u"ZK").setFloat(0);
     suppliers->post();
     session->dialogs().answer(kv::mrOk, s("请重新登录系统，并加载本地内存表!"));
-    newApplication(*session, form, QStringLiteral("G02"));
+    newDocument(*session, form, QStringLiteral("G02"));
     EXPECT_TRUE(main->fieldByName(u"DM1").asString().isEmpty());
     EXPECT_EQ(kvtest::joinedCalls(session->server(), QStringLiteral("GetOutNumber")).size(), 1);
     EXPECT_EQ(session->dialogs().texts(),
@@ -469,7 +335,7 @@ TEST(PurchaseRetAppList, ScansAddAndRaiseLinesByTheBarcodeLayout)
     auto session = startSession(QStringLiteral("ADMIN"));
     const RecordedVoices voices;
     kv::Form* form = openApplication(*session);
-    newApplication(*session, form, QStringLiteral("G01"));
+    newDocument(*session, form, QStringLiteral("G01"));
     auto* pages = kv::widgetByName<QTabWidget>(form, u"RzPageControl2");
     pages->setCurrentWidget(kv::widgetByName(form, u"TabSheet2"));
     kv::widgetByName<QCheckBox>(form, u"CheckBox3")->click();
@@ -561,7 +427,7 @@ TEST(PurchaseRetAppList, TheLineEntryComputesPricesAndAmounts)
 {
     auto session = startSession(QStringLiteral("ADMIN"));
     kv::Form* form = openApplication(*session);
-    newApplication(*session, form, QStringLiteral("G01"));
+    newDocument(*session, form, QStringLiteral("G01"));
     auto* pages = kv::widgetByName<QTabWidget>(form, u"RzPageControl2");
     pages->setCurrentWidget(kv::widgetByName(form, u"TabSheet2"));
     kv::widgetByName<QCheckBox>(form, u"CheckBox3")->click();
@@ -744,7 +610,7 @@ TEST(PurchaseRetAppList, PasteMergesVariantsAndOpensNewBlocks)
     kv::clickButton(form, u"btnCopy");
     ASSERT_TRUE(QFile::exists(kv::programFile(u"CacheData/CaiGouDeltaCopy.Dat")));
 
-    newApplication(*session, form, QStringLiteral("G01"));
+    newDocument(*session, form, QStringLiteral("G01"));
     auto* pages = kv::widgetByName<QTabWidget>(form, u"RzPageControl2");
     pages->setCurrentWidget(kv::widgetByName(form, u"TabSheet2"));
     kv::widgetByName<QCheckBox>(form, u"CheckBox3")->click();
@@ -817,7 +683,7 @@ TEST(PurchaseRetAppList, ThePanelSearchSendsItsConditions)
         const char* condition;
         const char* where; // the same condition on the database
     } prints[] = {
-        {true, "2", " and A.spare8>='2'", "Spare8 >= 2"},
+        {true, "2", " and A.spare8>=2", "Spare8 >= 2"},
         {false, "2", "", "1 = 1"},
     };
     for (const auto& p : prints) {

@@ -605,7 +605,7 @@ TEST_F(RetNotice, ThePanelFiltersByFinishAndLinesPasteFromTheApplication)
     } cases[] = {
         {"未完成", "全部", " and IsNull(A.NoticeEnd,'0')='0'", "coalesce(NoticeEnd, '0') = '0'"},
         {"完成", "全部", " and A.NoticeEnd>=1", "NoticeEnd = '1'"},
-        {"全部", "打印", " and A.spare8>='2'", "Spare8 >= 2"},
+        {"全部", "打印", " and A.spare8>=2", "Spare8 >= 2"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.finish);

@@ -870,3 +870,24 @@ GO
 -- the history of deliveries to a shop
 EXEC st_GetQueryDataFromServer 'vw_PeihuoStoList',' DM1=''CK88'' and ProductID=''A26001'' and djrq<=''2026-04-30''  and stop <>1 and sl<>0 ','PeiHuoListSumAll' 
 GO
+-- TStockOrderForm and the purchase document search
+select * from PurchaseOrder where  djrq >='2026-01-01' AND ( EXISTS(SELECT CKDM FROM UserListMX WHERE ULDM ='A01' AND CKDM=DM2) OR NOT EXISTS(SELECT CKDM FROM UserListMX  WHERE ULDM ='A01' ))  order by DJRQ DESC,DJBH DESC
+GO
+select DJBH,MXBH,SPXH,ProductID,SpProperty1,SpProperty2,SL,SL1,SL2,SL3,DJ,ZK,JE,BZJ, VIP,BZJE,BCJE,REMARK,CXCL,YYY1,YYY2,YYY3,YYY4,Spare1,Spare2,Spare3,Spare4,Spare5,Spare6,Spare7,Spare8,Spare9,Spare10 from PurchaseOrderMX where djbh='CD01'
+GO
+Update PurchaseOrder Set Checked='1', Checker='A01',CheckTime='2026-01-01'Where DJBH='CD01'
+GO
+Update PurchaseOrder Set Stop='1', Stoper='A01',StopTime='2026-01-01'Where DJBH='CD01'
+GO
+SELECT * FROM PurchaseStoNotList WHERE OrderID='CD01' AND IsNull(STOP,'0')='0'
+GO
+Delete PurchaseOrderMX Where DJBH='CD01' Delete PurchaseOrder Where DJBH='CD01'
+GO
+ select Distinct A.* from PurchaseOrder A  left join  PurchaseOrderMX B ON A.DJBH=B.DJBH  WHERE ( EXISTS(SELECT CKDM FROM UserListMX WHERE ULDM ='A01' AND CKDM=DM2) OR NOT EXISTS(SELECT CKDM FROM UserListMX  WHERE ULDM ='A01' ))  and A.DJBH in (SELECT djbh FROM PurchaseOrderMX  GROUP BY djbh HAVING SUM(sl)>SUM(sl1) AND SUM(sl1)>0) and A.spare8>=2 order by A.DJRQ DESC,A.DJBH DESC
+GO
+ select Distinct A.* from PurchaseOrder A  left join  PurchaseOrderMX B ON A.DJBH=B.DJBH  WHERE ( EXISTS(SELECT CKDM FROM UserListMX WHERE ULDM ='A01' AND CKDM=DM2) OR NOT EXISTS(SELECT CKDM FROM UserListMX  WHERE ULDM ='A01' ))  and A.DJBH in (SELECT djbh FROM PurchaseOrderMX  GROUP BY djbh HAVING IsNull(SUM(sl1),0)=0) order by A.DJRQ DESC,A.DJBH DESC
+GO
+ select * from PurchaseOrder WHERE ( EXISTS(SELECT CKDM FROM UserListMX WHERE ULDM ='A01' AND CKDM=DM2) OR NOT EXISTS(SELECT CKDM FROM UserListMX  WHERE ULDM ='A01' ))  and  djbh='CD''X'  and djrq>='2026-01-01' and djrq<='2026-02-01'   and Executed=1   and  (Checked=0 or Checked is null) and  DM2  IN ('CK01') order by DJRQ DESC,DJBH DESC
+GO
+ select * from PurchaseOrder WHERE ( EXISTS(SELECT CKDM FROM UserListMX WHERE ULDM ='A01' AND CKDM=DM2) OR NOT EXISTS(SELECT CKDM FROM UserListMX  WHERE ULDM ='A01' ))  and  djbh in ('CD01','CD02') Order by DJBH
+GO

@@ -1,0 +1,136 @@
+#pragma once
+
+#include <vector>
+
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include "kv/rtl/Form.h"
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QToolButton;
+
+namespace kv {
+class ButtonEdit;
+class DataGrid;
+class DataSet;
+} // namespace kv
+
+// The search context of the module: the calling form's SELECT over its header table (with the
+// operator's warehouse restriction), the header set that receives the documents found and the form's
+// name. Each module library linking this unit holds its own.
+extern QString SearchBaseSQL;
+extern QPointer<kv::DataSet> SearchResultDataSet;
+extern QString SearchOwner;
+
+// What one document kind shows: which inputs are enabled or shown, and how the party fields read.
+struct TBDSearchKind {
+    QStringList names;             // the BillKindName values of this row
+    bool orderEdit = false;        // 订单号 enabled
+    bool noticeEdit = false;       // 通知单号 enabled
+    bool checkedGroup = false;     // 审核 shown
+    bool executedGroup = false;    // 执行 shown
+    bool sendAcceptGroups = false; // 发出 and 验收 shown
+    // The first party field, its label and the grid's DM1 columns shown (otherwise left as they are);
+    // the second field's label and the grid's DM2 titles (empty: unchanged).
+    bool partyColumnsSet = false;
+    bool firstParty = true;
+    QString secondLabel;
+    QString dm2Title;
+    QString dm2NameTitle;
+};
+
+// What tells one module's search window from another's: its inputs, pickers, lookups and kinds.
+struct TBDSearchVariant {
+    QString firstLabel = QStringLiteral("厂商代码");
+    QString secondLabel = QStringLiteral("仓库代码");
+    bool firstIsStorage = false; // the first field picks warehouses (else suppliers)
+    QString firstMode = QStringLiteral("厂商多选");
+    QString dm1Prefix = QStringLiteral(" and  DM1 ");
+    QString dm2Prefix = QStringLiteral(" and  DM2 ");
+    bool orderNoticeEdits = true; // the 订单号 and 通知单号 edits and the 执行 group exist
+    bool supplierLookup = true;   // DM1MC from the suppliers (else from the warehouses)
+    bool dateEdits = false;       // the dates are date edits with clear, now and today
+    QString dm1Title = QStringLiteral("供货商");
+    QString dm1NameTitle = QStringLiteral("厂商名称");
+    QString dm2Title = QStringLiteral("仓库");
+    QStringList amountRightKinds; // kinds whose JE and BZJE follow the ListLimit row "01301"
+    std::vector<TBDSearchKind> kinds;
+};
+
+// The purchase documents' variant (PurchaseModule) and the warehouse documents' (WarehouseModule).
+const TBDSearchVariant& PurchaseSearchVariant();
+const TBDSearchVariant& WarehouseSearchVariant();
+// The variant of a window made without one (the class registry's): the purchase variant unless the
+// module library set its own when it was loaded.
+const TBDSearchVariant& ModuleSearchVariant();
+void SetModuleSearchVariant(const TBDSearchVariant& variant);
+
+// "单据查找": documents of one kind by numbers, dates, state and parties; the chosen ones are loaded
+// into SearchResultDataSet and the window minimises, staying open for the next search. One instance
+// per module library.
+class TBDSearches : public kv::Form {
+    Q_OBJECT
+public:
+    explicit TBDSearches(const TBDSearchVariant& variant = ModuleSearchVariant());
+    ~TBDSearches() override;
+
+    QString BillKindName;
+    QString DM1Condition;
+    QString DM2Condition;
+
+    QLineEdit* cxTextEdit1 = nullptr;        // 单据编号
+    QLineEdit* cxTextEdit2 = nullptr;        // 关联单号
+    QLineEdit* cxTextEdit3 = nullptr;        // 订单号
+    QLineEdit* cxTextEdit4 = nullptr;        // 通知单号
+    kv::ButtonEdit* cxButtonEdit1 = nullptr; // 厂商代码 (移出仓)
+    kv::ButtonEdit* cxButtonEdit2 = nullptr; // 仓库代码
+    kv::ButtonEdit* cxDateEdit1 = nullptr;   // from
+    kv::ButtonEdit* cxDateEdit2 = nullptr;   // to
+    QGroupBox* cxRadioGroup1 = nullptr;      // 审核
+    QGroupBox* cxRadioGroup2 = nullptr;      // 执行
+    QGroupBox* cxRadioGroup3 = nullptr;      // 验收
+    QGroupBox* cxRadioGroup4 = nullptr;      // 发出
+    kv::DataGrid* DBGridEh1 = nullptr;
+    kv::DataSet* CDS_main = nullptr;
+    kv::DataSet* Route = nullptr;
+    kv::DataSet* SupplierList = nullptr;
+    kv::DataSet* StorageList = nullptr;
+    QAction* N1 = nullptr;
+    QAction* N2 = nullptr;
+
+    void ApplyBillKind();
+    // The conditions of the inputs in their order, the leading " and" removed.
+    QString searchConditions() const;
+    void RzBitBtn1Click();
+    void N1Click();
+    void N2Click();
+    void cxButtonEdit1PropertiesButtonClick();
+    void cxButtonEdit2PropertiesButtonClick();
+
+protected:
+    void doShow() override;
+    void doClose(kv::CloseAction& action) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    TBDSearchVariant m_variant;
+    bool m_shown = false;
+    QLabel* m_firstLabel = nullptr;
+    QLabel* m_secondLabel = nullptr;
+
+    void handBack();
+    void applyAmountRights();
+};
+
+// The module's open window, or none.
+TBDSearches* BDSearches();
+// The calling protocol of a document form's "查找": a window of another form closes; the window is
+// created when there is none, prepared for the kind and shown maximised.
+void OpenBDSearches(const TBDSearchVariant& variant, const QString& billKindName);
+// Closes the module's window when one is open.
+void CloseBDSearches();
