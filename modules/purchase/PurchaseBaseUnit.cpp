@@ -1,18 +1,13 @@
 #include "PurchaseBaseUnit.h"
 
-#include <algorithm>
 
 #include <QApplication>
 #include <QBoxLayout>
-#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
-#include <QFile>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,7 +22,6 @@
 #include "kv/framework/DialogUnit.h"
 #include "kv/framework/GlobalUnit.h"
 #include "kv/framework/PickerUnit.h"
-#include "kv/framework/PictureViewerUnit.h"
 #include "kv/framework/ProductSelUnit.h"
 #include "kv/framework/PublicFunUnit.h"
 #include "kv/framework/PublicUnit.h"
@@ -39,8 +33,8 @@
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/Guard.h"
 #include "kv/rtl/MainWindow.h"
-#include "kv/rtlcore/IniFile.h"
 #include "kv/rtlcore/ProgramDir.h"
+#include "kv/purchasescan/DocumentScan.h"
 #include "kv/speech/SpeechVoice.h"
 #include "kv/widgets/ButtonEdit.h"
 #include "kv/widgets/DBEdits.h"
@@ -54,8 +48,6 @@ QString VoiceErrorText;
 QString VoiceCorrectText;
 
 namespace {
-
-constexpr int AllSpeechEvents = 33790;
 
 struct FormKind {
     const char* name;
@@ -121,38 +113,6 @@ void SetEditMode(kv::Form* form, kv::DataSet& header)
     auto* active = pages->findChild<QWidget*>(QString::fromLatin1(editing ? "TabSheet1" : "TabSheet3"));
     if (active)
         pages->setCurrentWidget(active);
-}
-
-int MaxLineNumber(kv::DataSet& lines)
-{
-    if (!lines.isActive())
-        return -1;
-    const kv::Field spxh = lines.findField("SPXH");
-    if (!spxh.isValid())
-        return -1;
-    int highest = -1;
-    for (int row = 0; row < lines.recordCount(); ++row)
-        highest = std::max(highest, lines.valueAt(row, spxh.index()).toInt());
-    return highest;
-}
-
-int LineNumberBase(kv::DataSet& lines, const QString& productId)
-{
-    if (!lines.isActive())
-        return 1000;
-    const int spxh = lines.fieldByName(u"SPXH").index();
-    const int product = lines.fieldByName(u"ProductID").index();
-    int highest = -1;
-    int highestOfProduct = -1;
-    for (int row = 0; row < lines.recordCount(); ++row) {
-        const int number = lines.valueAt(row, spxh).toInt();
-        highest = std::max(highest, number);
-        if (lines.valueAt(row, product).toString() == productId)
-            highestOfProduct = std::max(highestOfProduct, number);
-    }
-    if (highestOfProduct >= 0)
-        return std::max(highestOfProduct, 1000);
-    return highest < 0 ? 1000 : highest / 100 * 100 + 1000;
 }
 
 TPurchaseBase1::TPurchaseBase1(const QString& formName, const QString& caption)
@@ -223,10 +183,7 @@ TPurchaseBase1::TPurchaseBase1(const QString& formName, const QString& caption)
 
     // Creation: the spoken texts, the voices, the cached tables, the operator, the rights.
     repaint();
-    const kv::IniFile voiceConfig(kv::programFile(u"Config\\VoiceConfig.ini"));
-    VoiceErrorText = voiceConfig.readString(QStringLiteral("Config"), QStringLiteral("error"), QStringLiteral("错误"));
-    VoiceCorrectText =
-        voiceConfig.readString(QStringLiteral("Config"), QStringLiteral("Correct"), QStringLiteral("正确"));
+    ReadScanVoiceTexts(VoiceErrorText, VoiceCorrectText);
     loadSpeech();
     loadCacheTables();
     if (kv::MainWindow* main = kv::mainWindow()) {
@@ -545,24 +502,10 @@ void TPurchaseBase1::loadSpeech()
 {
     SpVoice = kv::createSpeechVoice(this).release();
     SpVoice->setParent(this);
-    SpVoice->setEventInterests(AllSpeechEvents);
-    const QList<kv::VoiceToken> voices = SpVoice->voices();
-    for (const kv::VoiceToken& voice : voices)
-        cbVoices->addItem(voice.description, voice.id);
-    const int chosen = ScanVoiceIndex(int(voices.size()));
-    if (chosen < 0)
-        return;
-    cbVoices->setCurrentIndex(chosen);
-    cbVoicesChange();
+    LoadScanVoices(*SpVoice, *cbVoices);
 }
 
-void TPurchaseBase1::cbVoicesChange()
-{
-    const QString id = cbVoices->currentData().toString();
-    for (const kv::VoiceToken& voice : SpVoice->voices())
-        if (voice.id == id)
-            SpVoice->setVoice(voice);
-}
+void TPurchaseBase1::cbVoicesChange() { UseChosenVoice(*SpVoice, *cbVoices); }
 
 void TPurchaseBase1::speak(const QString& text) { SpVoice->speak(text, kv::SpeechVoice::SpeakAsync); }
 
@@ -772,34 +715,23 @@ void TPurchaseBase1::CheckBox3Click()
     edttm->clear();
     edttm->setEnabled(true);
     edttm->setFocus();
-    SpVoice->setRate(7);
-    SpVoice->setVolume(100);
-    SpVoice->setEventInterests(AllSpeechEvents);
-    cbVoicesChange();
+    PrepareScanVoice(*SpVoice, *cbVoices);
 }
 
 void TPurchaseBase1::edttmKeyPress()
 {
-    QString product;
-    QString colour;
-    QString size;
     if (!CDS_main->isEditing())
         return;
-    if (!BarCode->isActive() || BarCode->isEmpty()) {
+    const QString code = edttm->text();
+    ScannedVariant variant;
+    if (!SplitScan(*BarCode, code, variant)) {
         ShowDialog(QStringLiteral("条码解析规则尚未设置，请在软件供应商的指导下进行！"));
         return;
     }
-    BarCode->first();
-    const auto part = [this](const QString& code, const char* start, const char* length) {
-        const auto s = qint16(BarCode->fieldByName(start).asInteger());
-        const auto n = qint16(BarCode->fieldByName(length).asInteger());
-        return s == 0 ? QString() : code.mid(s - 1, n);
-    };
-    const QString code = edttm->text();
     edttm->clear();
-    product = part(code, "SpStart", "SpLengh");
-    colour = part(code, "G1Start", "G1Lengh");
-    size = part(code, "G2Start", "G2Lengh");
+    const QString& product = variant.product;
+    const QString& colour = variant.colour;
+    const QString& size = variant.size;
     if (!CallCheckStandard(product, colour, size)) {
         if (CheckBox2->isChecked())
             speak(VoiceErrorText);
@@ -809,14 +741,14 @@ void TPurchaseBase1::edttmKeyPress()
     if (!takeScannedVariant(product, colour, size))
         return;
     CDS_delta->setFiltered(false);
-    CDS_delta->locate(QStringLiteral("ProductID;SpProperty1;SpProperty2"), {product, colour, size});
+    LocateVariant(*CDS_delta, product, colour, size);
 }
 
 bool TPurchaseBase1::takeScannedVariant(const QString& product, const QString& colour, const QString& size)
 {
     const double step = Chksl->isChecked() && !edtsl->text().trimmed().isEmpty() ? edtsl->value() : 1;
     CDS_delta->disableControls();
-    const bool found = CDS_delta->locate(QStringLiteral("ProductID;SpProperty1;SpProperty2"), {product, colour, size});
+    const bool found = LocateVariant(*CDS_delta, product, colour, size);
     CDS_delta->enableControls();
     if (found) {
         CDS_delta->edit();
@@ -893,16 +825,7 @@ void TPurchaseBase1::btndelMainClick()
                        kv::MessageKind::Confirmation)
         != kv::mrYes)
         return;
-    const QString product = CDS_delta->fieldByName(u"ProductID").asString().trimmed();
-    CDS_delta->disableControls();
-    kv::guard([&] {
-        for (int row = CDS_delta->recordCount() - 1; row >= 0; --row) {
-            CDS_delta->setRecNo(row);
-            if (CDS_delta->fieldByName(u"ProductID").asString().trimmed() == product)
-                CDS_delta->deleteRecord();
-        }
-    });
-    CDS_delta->enableControls();
+    DeleteProductLines(*CDS_delta, CDS_delta->fieldByName(u"ProductID").asString());
 }
 
 void TPurchaseBase1::DBSumList1SumListChanged()
@@ -1003,47 +926,4 @@ void TPurchaseBase1::DBGridEh1TitleClick(const QString& field)
     CDS_main->setSort(CDS_main->sort() == ascending ? field + QStringLiteral(" DESC") : ascending);
 }
 
-void TPurchaseBase1::MenuItem1Click()
-{
-    if (!CDS_delta->isActive() || CDS_delta->isEmpty())
-        return;
-    if (!DX_SPImage->isActive()) {
-        DX_SPImage->clearFields();
-        DX_SPImage->addDataField(QStringLiteral("ImageID"), kv::FieldType::String, 30);
-        DX_SPImage->addDataField(QStringLiteral("ImageName"), kv::FieldType::String, 60);
-        DX_SPImage->addDataField(QStringLiteral("Photo"), kv::FieldType::Blob);
-        DX_SPImage->createDataSet();
-    }
-    DX_SPImage->emptyDataSet();
-    const QString product = CDS_delta->fieldByName(u"ProductID").asString().trimmed();
-    const QString colour = CDS_delta->fieldByName(u"SpProperty1").asString().trimmed();
-    kv::DataSet row;
-    OpenServerQuery(QStringLiteral("SELECT * FROM SPList where ProductID=") + quotedSql(product) + QStringLiteral(" "),
-                    QString(), row);
-    const QString folder = row.isEmpty() ? QString() : row.fieldByName(u"Spare4").asString().trimmed();
-    if (folder.isEmpty()) {
-        kv::messageDlg(QStringLiteral("此商品的图片路径未设置，无法访问此商品图片"), kv::MessageKind::Error);
-        return;
-    }
-    QString path = folder + u'\\' + product + colour + QStringLiteral(".JPG");
-    path.replace(u'\\', u'/');
-    const QString file = QDir::isRelativePath(path) ? kv::programFile(path) : path;
-    const QString id = product + colour;
-    if (QFile::exists(file) && !DX_SPImage->locate(QStringLiteral("ImageID"), id)) {
-        QImage picture(file);
-        QByteArray jpeg;
-        QBuffer buffer(&jpeg);
-        buffer.open(QIODevice::WriteOnly);
-        picture.save(&buffer, "JPG");
-        DX_SPImage->append();
-        DX_SPImage->fieldByName(u"ImageID").setString(id);
-        DX_SPImage->fieldByName(u"Photo").setValue(jpeg);
-        DX_SPImage->post();
-    }
-    if (DX_SPImage->isEmpty())
-        return;
-    TPictureViewer viewer;
-    viewer.dx_Photo->loadFrom(*DX_SPImage);
-    viewer.dx_Photo->first();
-    viewer.showModal();
-}
+void TPurchaseBase1::MenuItem1Click() { ShowLinePicture(*CDS_delta, *DX_SPImage); }
