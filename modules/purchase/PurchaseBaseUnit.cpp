@@ -1,6 +1,5 @@
 #include "PurchaseBaseUnit.h"
 
-
 #include <QApplication>
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -30,11 +29,11 @@
 #include "kv/framework/SelectDateConU.h"
 #include "kv/framework/StorageSelUnit.h"
 #include "kv/framework/SupplierSelUnit.h"
+#include "kv/purchasescan/DocumentScan.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/Guard.h"
 #include "kv/rtl/MainWindow.h"
 #include "kv/rtlcore/ProgramDir.h"
-#include "kv/purchasescan/DocumentScan.h"
 #include "kv/speech/SpeechVoice.h"
 #include "kv/widgets/ButtonEdit.h"
 #include "kv/widgets/DBEdits.h"

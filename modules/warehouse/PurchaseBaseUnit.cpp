@@ -171,10 +171,10 @@ void TPurchaseBase::buildLayout()
         const char* name;
         const char* caption;
     } tools[] = {
-        {&btnSave, "btnSave", "保存F2"},     {&btnNew, "btnNew", "新增"},
-        {&btnEdit, "btnEdit", "修改"},       {&BtnCancel, "BtnCancel", "取消"},
-        {&btnDelete, "btnDelete", "删除"},   {&confirm, "confirm", "验收"},
-        {&Execute, "Execute", "执行"},       {&Stop, "Stop", "终止"},
+        {&btnSave, "btnSave", "保存F2"},       {&btnNew, "btnNew", "新增"},
+        {&btnEdit, "btnEdit", "修改"},         {&BtnCancel, "BtnCancel", "取消"},
+        {&btnDelete, "btnDelete", "删除"},     {&confirm, "confirm", "验收"},
+        {&Execute, "Execute", "执行"},         {&Stop, "Stop", "终止"},
         {&ToolButton2, "ToolButton2", "完成"}, {&btnLocate, "btnLocate", "检索"},
         {&ToolButton3, "ToolButton3", "查找"}, {&BtnPrint, "BtnPrint", "打印"},
         {&ToolButton1, "ToolButton1", "预览"}, {&btnrefresh, "btnrefresh", "刷新"},
@@ -263,9 +263,8 @@ void TPurchaseBase::buildLayout()
     RzMenuButton1->setPopupMode(QToolButton::InstantPopup);
     auto* menu = new QMenu(RzMenuButton1);
     menu->setObjectName(QStringLiteral("PopupMenu1"));
-    for (const auto& [action, name, caption] :
-         {std::tuple{&N1, "N1", "标准格式"}, std::tuple{&N2, "N2", "扩展格式"}, std::tuple{&N3, "N3", "打印设置"},
-          std::tuple{&N4, "N4", "标准打印"}}) {
+    for (const auto& [action, name, caption] : {std::tuple{&N1, "N1", "标准格式"}, std::tuple{&N2, "N2", "扩展格式"},
+                                                std::tuple{&N3, "N3", "打印设置"}, std::tuple{&N4, "N4", "标准打印"}}) {
         *action = menu->addAction(QString::fromUtf8(caption));
         (*action)->setObjectName(QString::fromLatin1(name));
     }
@@ -328,8 +327,8 @@ void TPurchaseBase::buildEntryPages()
     RzBitBtn4->setObjectName(QStringLiteral("RzBitBtn4"));
     RzBitBtn4->setText(QStringLiteral("保存"));
     entry->addWidget(RzBitBtn4, 2, 1);
-    for (QWidget* w : std::initializer_list<QWidget*>{cxButtonEdit1, cxButtonEdit2, cxTextEdit3, cxTextEdit4,
-                                                      cxTextEdit5})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{cxButtonEdit1, cxButtonEdit2, cxTextEdit3, cxTextEdit4, cxTextEdit5})
         w->installEventFilter(this);
 
     page(&TabSheet3, "TabSheet3", "条码输入");
@@ -440,8 +439,12 @@ void TPurchaseBase::loadCacheTables()
         const char* file;
         const char* name;
     } tables[] = {
-        {Route, "Route", "Route"},       {SpList, "splist", "SpList"}, {SupplierList, "SupplierList", "SupplierList"},
-        {StorageList, "StorageList", "StorageList"}, {Guige1, "guige1", "guige1"}, {Guige2, "guige2", "guige2"},
+        {Route, "Route", "Route"},
+        {SpList, "splist", "SpList"},
+        {SupplierList, "SupplierList", "SupplierList"},
+        {StorageList, "StorageList", "StorageList"},
+        {Guige1, "guige1", "guige1"},
+        {Guige2, "guige2", "guige2"},
         {BarCode, "BarCode", "BarCode"},
     };
     for (const auto& t : tables)
@@ -456,7 +459,7 @@ void TPurchaseBase::ShowTotals()
 {
     if (CDS_delta->filtered())
         return;
-    const auto show = [](kv::DBEdit* e, double value) { e->setText(QString::number(value, 'f', -1)); };
+    const auto show = [](kv::DBEdit* e, double value) { e->setText(QString::number(value, 'g', 15)); };
     show(DBEdit1, DBSumList1->sum(0));
     show(DBEdit2, DBSumList1->sum(2));
     show(DBEdit3, DBSumList1->sum(1));

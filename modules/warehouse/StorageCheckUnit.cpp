@@ -59,7 +59,8 @@ TWarehouseParams checkParams()
         {QStringLiteral("N4"), code("012")},
     };
     p.exportFields = QStringLiteral("SPXH,ProductID,Spproperty1,SpProperty2,SL,dj,zk,JE,BZJ,bzje,remark").split(u',');
-    p.exportHeads = {QStringLiteral("单据编号:=djbh"), QStringLiteral("单据日期：=djrq"), QStringLiteral("仓库：=DM2MC")};
+    p.exportHeads = {QStringLiteral("单据编号:=djbh"), QStringLiteral("单据日期：=djrq"),
+                     QStringLiteral("仓库：=DM2MC")};
     p.exportFeet = {QStringLiteral("制单人:=ZDR"), QStringLiteral("制单日期:=ZDRQ"), QStringLiteral("审核人:=Checker"),
                     QStringLiteral("审核日期:=CheckTime")};
     p.sizeGridLabels = {QStringLiteral("仓库："), QStringLiteral("仓库:")};
@@ -187,7 +188,8 @@ void TStorageCheck::RZ13ButtonClick()
     if (!CDS_main->isEditing())
         return;
     TStorageSel picker;
-    picker.ExtraCondition = QStringLiteral(" and QDDM=") + quotedSql(CDS_main->fieldByName(u"QDDM").asString().trimmed());
+    picker.ExtraCondition =
+        QStringLiteral(" and QDDM=") + quotedSql(CDS_main->fieldByName(u"QDDM").asString().trimmed());
     if (picker.showModal() != kv::mrOk)
         return;
     const QString code = picker.Temp->fieldByName(u"storageID").asString();
@@ -324,10 +326,10 @@ void TStorageCheck::btnexpandClick()
     CDS_delta->disableControls();
     for (DeltaCopy->first(); !DeltaCopy->eof() && failure.isEmpty(); DeltaCopy->next()) {
         try {
-            mergeLine(DeltaCopy->fieldByName(u"ProductID").asString(), DeltaCopy->fieldByName(u"SpProperty1").asString(),
-                      DeltaCopy->fieldByName(u"SpProperty2").asString(),
-                      qint64(DeltaCopy->fieldByName(u"SL").asFloat()), DeltaCopy->fieldByName(u"Remark").asString(),
-                      priceColumn, true, discount);
+            mergeLine(
+                DeltaCopy->fieldByName(u"ProductID").asString(), DeltaCopy->fieldByName(u"SpProperty1").asString(),
+                DeltaCopy->fieldByName(u"SpProperty2").asString(), qint64(DeltaCopy->fieldByName(u"SL").asFloat()),
+                DeltaCopy->fieldByName(u"Remark").asString(), priceColumn, true, discount);
         } catch (const std::exception& e) {
             if (CDS_delta->isEditing())
                 CDS_delta->cancel();

@@ -146,8 +146,7 @@ void TWarehouseDocument::ApplyRights()
     try {
         kv::DataSet& items = main->vwLimitListMX();
         for (const auto& [name, code] : m_params.rights) {
-            const bool held =
-                items.locate(QStringLiteral("FunctionsItemID"), code, kv::LocateOption::CaseInsensitive);
+            const bool held = items.locate(QStringLiteral("FunctionsItemID"), code, kv::LocateOption::CaseInsensitive);
             if (auto* widget = findChild<QWidget*>(name))
                 widget->setVisible(held);
             else if (auto* action = findChild<QAction*>(name))
@@ -254,8 +253,8 @@ void TWarehouseDocument::ToolButton3Click()
 {
     if (CloseDocumentSearch && !SearchOwner.trimmed().isEmpty() && SearchOwner.trimmed() != m_params.formKey)
         CloseDocumentSearch();
-    SearchBaseSQL = QStringLiteral(" select * from ") + m_params.headerTable + QStringLiteral(" WHERE ")
-                    + WarehouseCondition();
+    SearchBaseSQL =
+        QStringLiteral(" select * from ") + m_params.headerTable + QStringLiteral(" WHERE ") + WarehouseCondition();
     SearchResultDataSet = CDS_main;
     SearchOwner = m_params.formKey;
     if (ShowDocumentSearch)
@@ -344,7 +343,8 @@ void TWarehouseDocument::cxButtonEdit2KeyDown(int key)
         return;
     if (ShowProductDelta(this, cxButtonEdit1->text(), *CDS_main, *CDS_delta, number(cxTextEdit2), number(cxTextEdit3),
                          number(cxTextEdit4), DetailEntryMode)) {
-        for (QLineEdit* e : {static_cast<QLineEdit*>(cxButtonEdit1), cxTextEdit1, static_cast<QLineEdit*>(cxButtonEdit2)})
+        for (QLineEdit* e :
+             {static_cast<QLineEdit*>(cxButtonEdit1), cxTextEdit1, static_cast<QLineEdit*>(cxButtonEdit2)})
             e->clear();
         cxButtonEdit1->setFocus();
     }
@@ -392,9 +392,8 @@ void TWarehouseDocument::btnCopyClick()
     kv::messageDlg(QStringLiteral("明细复制成功！"), kv::MessageKind::Information);
 }
 
-void TWarehouseDocument::mergeLine(const QString& product, const QString& colour, const QString& size,
-                                   qint64 quantity, const QString& remark, const QString& priceColumn, bool fallback,
-                                   double discount)
+void TWarehouseDocument::mergeLine(const QString& product, const QString& colour, const QString& size, qint64 quantity,
+                                   const QString& remark, const QString& priceColumn, bool fallback, double discount)
 {
     if (CDS_delta->isEditing())
         CDS_delta->post();
@@ -463,10 +462,10 @@ void TWarehouseDocument::btnplasterClick()
     CDS_delta->disableControls();
     for (DeltaCopy->first(); !DeltaCopy->eof() && failure.isEmpty(); DeltaCopy->next()) {
         try {
-            mergeLine(DeltaCopy->fieldByName(u"ProductID").asString(), DeltaCopy->fieldByName(u"SpProperty1").asString(),
-                      DeltaCopy->fieldByName(u"SpProperty2").asString(),
-                      qint64(DeltaCopy->fieldByName(u"SL").asFloat()), DeltaCopy->fieldByName(u"Remark").asString(),
-                      priceColumn, true, zk);
+            mergeLine(
+                DeltaCopy->fieldByName(u"ProductID").asString(), DeltaCopy->fieldByName(u"SpProperty1").asString(),
+                DeltaCopy->fieldByName(u"SpProperty2").asString(), qint64(DeltaCopy->fieldByName(u"SL").asFloat()),
+                DeltaCopy->fieldByName(u"Remark").asString(), priceColumn, true, zk);
         } catch (const std::exception& e) {
             if (CDS_delta->isEditing())
                 CDS_delta->cancel();
@@ -494,9 +493,15 @@ void TWarehouseDocument::BtnPrintClick()
 
 void TWarehouseDocument::N4Click() { BtnPrintClick(); }
 
-void TWarehouseDocument::ToolButton1Click() { kv::guard([this] { m_print->preview(); }); }
+void TWarehouseDocument::ToolButton1Click()
+{
+    kv::guard([this] { m_print->preview(); });
+}
 
-void TWarehouseDocument::N3Click() { kv::guard([this] { m_print->design(); }); }
+void TWarehouseDocument::N3Click()
+{
+    kv::guard([this] { m_print->design(); });
+}
 
 void TWarehouseDocument::N1Click()
 {

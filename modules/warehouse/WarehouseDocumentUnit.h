@@ -26,21 +26,21 @@ extern std::function<void()> CloseDocumentSearch;
 
 // The values of one warehouse document kind that the shared handlers use.
 struct TWarehouseParams {
-    QString formKey;       // "StorageCheck"
-    QString caption;       // "仓库盘点单"
-    QString headerTable;   // "StorageInvList"
-    QString linesTable;    // "StorageInvListMX"
-    QString numberPrefix;  // "SI", followed by the warehouse code
-    QString searchTitle;   // the search window's and the size-grid export's title
-    QString exportTitle;   // the standard export's title
-    QString reportTitle;   // the template report/<title>.rtm
-    QString scanWarehouse; // the header field the scan requires: "DM2"
+    QString formKey;                                 // "StorageCheck"
+    QString caption;                                 // "仓库盘点单"
+    QString headerTable;                             // "StorageInvList"
+    QString linesTable;                              // "StorageInvListMX"
+    QString numberPrefix;                            // "SI", followed by the warehouse code
+    QString searchTitle;                             // the search window's and the size-grid export's title
+    QString exportTitle;                             // the standard export's title
+    QString reportTitle;                             // the template report/<title>.rtm
+    QString scanWarehouse;                           // the header field the scan requires: "DM2"
     QString numberWarehouse = QStringLiteral("DM2"); // the header field after the prefix
     // Controls by object name (menu items too) and the rights item each needs.
     std::vector<std::pair<QString, QString>> rights;
-    QStringList exportFields; // the standard export's line columns
-    QStringList exportHeads;  // header fields of the standard export after its title: label=FIELD
-    QStringList exportFeet;   // and its footer lines
+    QStringList exportFields;   // the standard export's line columns
+    QStringList exportHeads;    // header fields of the standard export after its title: label=FIELD
+    QStringList exportFeet;     // and its footer lines
     QStringList sizeGridLabels; // the size-grid export's two warehouse captions
 };
 

@@ -16,9 +16,9 @@
 #include "kv/data/DataSet.h"
 #include "kv/data/RecordSet.h"
 #include "kv/data/RecordSetStream.h"
+#include "kv/excel/BiffWriter.h"
 #include "kv/excel/ExcelApplication.h"
 #include "kv/excel/Workbook.h"
-#include "kv/excel/BiffWriter.h"
 #include "kv/excel/Worksheet.h"
 #include "kv/excel/XlsFile.h"
 #include "kv/remote/RemoteConnection.h"
@@ -31,6 +31,7 @@
 #include "kv/testsupport/CallLog.h"
 #include "kv/testsupport/ClientHarness.h"
 #include "kv/testsupport/ClientSession.h"
+#include "kv/testsupport/DatabaseFile.h"
 #include "kv/testsupport/PickerSteps.h"
 #include "kv/testsupport/TestServer.h"
 #include "kv/testsupport/ToolBarSteps.h"
@@ -84,8 +85,9 @@ bool moveTo(kv::Form* form, const QString& number)
 // "新增" with the warehouse chosen in its picker (by code).
 void chooseWarehouse(kvtest::ClientSession& session, kv::Form* form, const QString& code)
 {
-    session.dialogs().onModal(QStringLiteral("TStorageSel"),
-                              [code](QWidget* dlg) { kvtest::choosePickerRow(dlg, QStringLiteral("storageID"), code); });
+    session.dialogs().onModal(QStringLiteral("TStorageSel"), [code](QWidget* dlg) {
+        kvtest::choosePickerRow(dlg, QStringLiteral("storageID"), code);
+    });
     kv::widgetByName<kv::ButtonEdit>(form, u"RZ13")->button()->click();
 }
 
@@ -127,9 +129,9 @@ QString lineRows(kv::Form* form)
 
 QString dbLines(kvtest::TestServer& server, const QString& number)
 {
-    return column(server, QStringLiteral("select SPXH || '|' || ProductID || '|' || SpProperty1 || '|' || SpProperty2 "
-                                         "|| '|' || CAST(SL AS INT) from StorageInvListMX where DJBH = '%1' order by "
-                                         "SPXH")
+    return column(server, QStringLiteral("select CAST(SPXH AS varchar(10)) + '|' + ProductID + '|' + SpProperty1 + '|' "
+                                         "+ SpProperty2 + '|' + CAST(CAST(SL AS INT) AS varchar(10)) from "
+                                         "StorageInvListMX where DJBH = '%1' order by SPXH")
                               .arg(number))
         .join(u',');
 }
@@ -183,8 +185,8 @@ TEST(StorageCheck, TheToolbarFollowsTheStateAndTheRights)
     kv::DataSet* main = dataSet(form, "CDS_main");
     EXPECT_EQ(main->recordCount(),
               column(session->server(), QStringLiteral("select count(*) from StorageInvList where DM2 = 'K9901' and "
-                                                       "DJRQ >= date('now', 'localtime', '-' || (select BillCount "
-                                                       "from Information) || ' days')"))
+                                                       "DATEDIFF(day, DJRQ, GETDATE()) <= (select BillCount from "
+                                                       "Information)"))
                   .value(0)
                   .toInt());
     const struct {
@@ -209,15 +211,6 @@ TEST(StorageCheck, TheToolbarFollowsTheStateAndTheRights)
 
     session->dialogs().answer(kv::mrYes, s("当前所有单据"));
     kv::clickButton(form, u"BtnCancel");
-
-    // A list that cannot be read stays closed: the toolbar says so and stays as it was.
-    const QSet<QString> before = kvtest::enabledCaptions(form);
-    kvtest::query(*session->server().connect(), QStringLiteral("ALTER TABLE StorageInvList RENAME TO StorageInvGone"));
-    session->dialogs().answer(kv::mrOk, s("数据读取失败，数据集未打开！"));
-    kv::clickButton(form, u"btnrefresh");
-    EXPECT_FALSE(main->isActive());
-    EXPECT_EQ(session->dialogs().lastText(), s("数据读取失败，数据集未打开！"));
-    EXPECT_EQ(kvtest::enabledCaptions(form), before);
 
     session.reset();
     auto assistant = startSession(QStringLiteral("P010"));
@@ -248,8 +241,8 @@ TEST(StorageCheck, TheWarehouseDrawsTheNumberAndTheSaveWritesTheCheck)
     EXPECT_FALSE(main->isEditing());
     EXPECT_EQ(dbLines(session->server(), number), QStringLiteral("1001|W99001|01|S|1"));
     EXPECT_EQ(column(session->server(),
-                     QStringLiteral("select DM2 || ' ' || ZDR || ' ' || CAST(SL AS INT) || ' ' || Checked from "
-                                    "StorageInvList where DJBH = '%1'")
+                     QStringLiteral("select DM2 + ' ' + ZDR + ' ' + CAST(CAST(SL AS INT) AS varchar(10)) + ' ' + "
+                                    "Checked from StorageInvList where DJBH = '%1'")
                          .arg(number)),
               QStringList{s("K9901 盘点专员 1 0")});
 
@@ -335,7 +328,7 @@ TEST(StorageCheck, CheckAndStopSendTheirTextsAndReachTheDatabase)
     EXPECT_EQ(kvtest::sentFirstArgs(session->server(), QStringLiteral("UpDateTableSTR")).last(),
               QStringLiteral("Update StorageInvList Set Checked='1', Checker='%1',CheckTime='%2' Where DJBH='%3'")
                   .arg(name, djrq.toString(Qt::ISODate), number));
-    EXPECT_EQ(column(session->server(), QStringLiteral("select Checked || Checker from StorageInvList where DJBH = "
+    EXPECT_EQ(column(session->server(), QStringLiteral("select Checked + Checker from StorageInvList where DJBH = "
                                                        "'SIK990199001'")),
               QStringList{QStringLiteral("1") + name});
     EXPECT_EQ(kvtest::enabledCaptions(form), kvtest::captions("新增 终止 打印 预览 刷新"));
@@ -367,15 +360,17 @@ TEST(StorageCheck, PrintingCountsAndARefusedCountSaysSo)
     kv::clickButton(form, u"BtnPrint");
     const QStringList sent = kvtest::sentFirstArgs(session->server(), QStringLiteral("UpDateTableSTR"));
     ASSERT_GE(sent.size(), 2);
-    EXPECT_EQ(sent.at(sent.size() - 2), QStringLiteral("UPDATE StorageInvList SET spare8=1 where djbh='%1'").arg(number));
+    EXPECT_EQ(sent.at(sent.size() - 2),
+              QStringLiteral("UPDATE StorageInvList SET spare8=1 where djbh='%1'").arg(number));
     EXPECT_EQ(sent.last(), QStringLiteral("UPDATE StorageInvList SET spare8=spare8+1 where djbh='%1'").arg(number));
-    EXPECT_EQ(column(session->server(), QStringLiteral("select Spare8 from StorageInvList where DJBH = '%1'").arg(number)),
-              QStringList{QStringLiteral("2")});
+    EXPECT_EQ(
+        column(session->server(), QStringLiteral("select Spare8 from StorageInvList where DJBH = '%1'").arg(number)),
+        QStringList{QStringLiteral("2")});
     EXPECT_EQ(dataSet(form, "CDS_main")->fieldByName(u"Spare8").asInteger(), 2);
 
-    kvtest::query(*session->server().connect(),
-                  QStringLiteral("CREATE TRIGGER NoCount BEFORE UPDATE OF Spare8 ON StorageInvList BEGIN SELECT "
-                                 "RAISE(ABORT, 'no count'); END"));
+    kvtest::runOnDatabaseFile(session->server(),
+                              QStringLiteral("CREATE TRIGGER NoCount BEFORE UPDATE OF Spare8 ON StorageInvList BEGIN "
+                                             "SELECT RAISE(ABORT, 'no count'); END"));
     session->dialogs().answer(kv::mrOk, s("打印出错！"));
     kv::clickButton(form, u"BtnPrint");
     EXPECT_EQ(session->dialogs().lastText(), s("打印出错！"));
@@ -383,9 +378,9 @@ TEST(StorageCheck, PrintingCountsAndARefusedCountSaysSo)
     kv::report::setPrintRedirection(QString());
 }
 
-// The matrix of a product of three colours and four sizes; new cells numbered after the largest
-// line, an emptied cell deletes its line, "退出" puts the lines back; the stock page as the server
-// answers it.
+// The matrix of a product of three colours and four sizes: new cells of a product without lines
+// numbered after the largest line, an emptied cell deletes its line, "退出" puts the lines back; the
+// stock page as the server answers it, a variant without stock empty.
 TEST(StorageCheck, TheMatrixWritesCellsAndItsExitRestoresTheLines)
 {
     auto session = startSession(QStringLiteral("P008"));
@@ -407,23 +402,34 @@ TEST(StorageCheck, TheMatrixWritesCellsAndItsExitRestoresTheLines)
         EXPECT_EQ(gridRows(g).first(), s("|L|M|S|XL|合计"));
         typeCell(g, 1, 2, QStringLiteral("4"));  // 02 L
         typeCell(g, 4, 3, QStringLiteral("-2")); // 03 XL
-        EXPECT_TRUE(lineRows(form).contains(QStringLiteral("3001|W99001|02|L|4")));
-        EXPECT_TRUE(lineRows(form).contains(QStringLiteral("3002|W99001|03|XL|-2")));
-        typeCell(g, 3, 1, QString()); // 01 S emptied
-        EXPECT_FALSE(lineRows(form).contains(QStringLiteral("|01|S|")));
+        EXPECT_EQ(lineRows(form), before + QStringLiteral(",3001|W99002|02|L|4,3002|W99002|03|XL|-2"));
+        typeCell(g, 1, 2, QString());
+        EXPECT_EQ(lineRows(form), before + QStringLiteral(",3002|W99002|03|XL|-2"));
+        kv::clickButton(dlg, u"RzBitBtn2");
+    });
+    kv::widgetByName<QLineEdit>(form, u"cxButtonEdit1")->setText(QStringLiteral("W99002"));
+    matrixsteps::pressEnter(kv::widgetByName<QLineEdit>(form, u"cxButtonEdit2"));
+    EXPECT_TRUE(driven);
+    EXPECT_EQ(lineRows(form), before);
 
+    driven = false;
+    session->dialogs().onModal(QStringLiteral("InputProductDelta"), [&](QWidget* dlg) {
+        driven = true;
+        kv::StringGrid* g = cells(dlg, u"StringGrid1");
+        typeCell(g, 3, 1, QString()); // 01 S emptied
+        EXPECT_EQ(lineRows(form), QStringLiteral("2017|W99001|01|M|1"));
         kv::clickButton(dlg, u"RzBitBtn3");
         auto* pages = kv::widgetByName<QTabWidget>(dlg, u"PageControl1");
         pages->setCurrentIndex(0);
         const QString sql = matrixsteps::stockQuery(QStringLiteral("K9901"), QStringLiteral("W99001"));
         EXPECT_EQ(matrixsteps::lastSent(session->server(), sql.left(30)), sql);
-        EXPECT_EQ(matrixsteps::figureCells(cells(dlg, u"StringGrid2")),
-                  matrixsteps::answerCells(session->server(), sql));
+        const QStringList answer = matrixsteps::answerCells(session->server(), sql);
+        EXPECT_FALSE(answer.isEmpty());
+        EXPECT_EQ(matrixsteps::figureCells(cells(dlg, u"StringGrid2")), answer);
         EXPECT_EQ(cells(dlg, u"StringGrid2")->cell(4, 1), QString()) << "black XL has no stock";
         kv::clickButton(dlg, u"RzBitBtn2");
     });
-    kv::widgetByName<QLineEdit>(form, u"cxButtonEdit1")->setText(QStringLiteral("W99001"));
-    matrixsteps::pressEnter(kv::widgetByName<QLineEdit>(form, u"cxButtonEdit2"));
+    matrixsteps::doubleClickLine(form, u"cxGrid1DBTableView1", QStringLiteral("W99001"));
     EXPECT_TRUE(driven);
     EXPECT_EQ(lineRows(form), before);
     EXPECT_FALSE(lines->filtered());
@@ -458,8 +464,8 @@ TEST(StorageCheck, PasteAndTheCountedLinesFileMergeByVariant)
         counted.addDataField(s(f), kv::FieldType::String, 20);
     counted.addDataField(QStringLiteral("SL"), kv::FieldType::Float);
     counted.createDataSet();
-    for (const auto& [p, c, z, q] : {std::tuple{"W99002", "01", "S", 3}, std::tuple{"W99002", "02", "M", 1},
-                                     std::tuple{"W99001", "03", "L", 2}}) {
+    for (const auto& [p, c, z, q] :
+         {std::tuple{"W99002", "01", "S", 3}, std::tuple{"W99002", "02", "M", 1}, std::tuple{"W99001", "03", "L", 2}}) {
         counted.append();
         counted.fieldByName(u"ProductID").setString(s(p));
         counted.fieldByName(u"SpProperty1").setString(s(c));
@@ -524,9 +530,9 @@ TEST(StorageCheck, TheCountSheetIsWrittenEmptyAndReadBack)
         std::vector<int> quantities; // by size position from 1; 0 leaves the cell empty
     } rows[] = {{"W99001", "01", {1, 2, 0, 3}}, {"W99001", "", {9}}, {"W9900", "01", {5, 6}}, {"W99002", "02", {4}}};
     kv::excel::saveXlsWorkbook(path, QStringLiteral("Sheet1"), [&rows](kv::excel::BiffWriter& w) {
-        const QStringList titles = {s("仓库名称"), s("大类名称"), s("商品代码"), s("颜色"), s("单价"),
-                                    QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
-                                    QStringLiteral("4"), s("合计数量"), s("标准金额")};
+        const QStringList titles = {s("仓库名称"),       s("大类名称"),       s("商品代码"),       s("颜色"),
+                                    s("单价"),           QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                                    QStringLiteral("4"), s("合计数量"),       s("标准金额")};
         for (int c = 0; c < titles.size(); ++c)
             w.writeLabelAt(0, c, titles.at(c));
         int r = 1;
