@@ -745,62 +745,14 @@ void TPurchaseBase1::edttmKeyPress()
 
 bool TPurchaseBase1::takeScannedVariant(const QString& product, const QString& colour, const QString& size)
 {
-    const double step = Chksl->isChecked() && !edtsl->text().trimmed().isEmpty() ? edtsl->value() : 1;
-    CDS_delta->disableControls();
-    const bool found = LocateVariant(*CDS_delta, product, colour, size);
-    CDS_delta->enableControls();
-    if (found) {
-        CDS_delta->edit();
-        const double sl = CDS_delta->fieldByName(u"SL").asFloat() + step;
-        CDS_delta->fieldByName(u"SL").setFloat(sl);
-        CDS_delta->fieldByName(u"JE").setFloat(double(qint64(sl)) * CDS_delta->fieldByName(u"DJ").asFloat());
-        CDS_delta->fieldByName(u"BZJE").setFloat(sl * CDS_delta->fieldByName(u"BZJ").asFloat());
-        CDS_delta->post();
-        CDS_delta->edit();
-        if (CheckBox1->isChecked())
-            speak(VoiceCorrectText);
-        return true;
-    }
-    const int base = LineNumberBase(*CDS_delta, product);
-    kv::MainWindow* main = kv::mainWindow();
-    kv::DataSet& products = main->spList();
-    const bool filtered = products.filtered();
-    products.setFiltered(false);
-    const bool known = products.locate(QStringLiteral("ProductID"), product);
-    const auto restore = [&] { products.setFiltered(filtered); };
-    if (!known) {
-        restore();
-        speak(VoiceErrorText);
-        ShowDialog(QStringLiteral("当前条码对应的商品代码在本地内存表中未找到，尝试先更新基础信息再进行该业务处理！"));
+    ScanLineRule rule;
+    rule.documentNo = CDS_main->fieldByName(u"DJBH").asString();
+    rule.step = Chksl->isChecked() && !edtsl->text().trimmed().isEmpty() ? edtsl->value() : 1;
+    rule.priceColumn = CDS_main->fieldByName(u"JGXZ").asString().trimmed();
+    rule.discount = CDS_main->fieldByName(u"ZKK").asFloat();
+    if (!TakeScannedLine(*CDS_delta, kv::mainWindow()->spList(), {product, colour, size}, rule,
+                         [this] { speak(VoiceErrorText); }))
         return false;
-    }
-    if (products.fieldByName(u"Stop").asString().trimmed() == u"1") {
-        restore();
-        speak(VoiceErrorText);
-        ShowDialog(QStringLiteral("当前商品已停用！"));
-        return false;
-    }
-    const QString jgxz = CDS_main->fieldByName(u"JGXZ").asString().trimmed();
-    const kv::Field priceField = jgxz.isEmpty() ? kv::Field() : products.findField(jgxz);
-    const double bzj = priceField.isValid() ? priceField.asFloat() : 0;
-    const QString productId = products.fieldByName(u"ProductID").asString();
-    restore();
-    const double zkk = CDS_main->fieldByName(u"ZKK").asFloat();
-    CDS_delta->append();
-    CDS_delta->fieldByName(u"DJBH").setString(CDS_main->fieldByName(u"DJBH").asString());
-    CDS_delta->fieldByName(u"SPXH").setInteger(base + 1);
-    CDS_delta->fieldByName(u"ProductID").setString(productId);
-    CDS_delta->fieldByName(u"SL").setFloat(step);
-    if (!jgxz.isEmpty())
-        CDS_delta->fieldByName(u"BZJ").setFloat(bzj);
-    CDS_delta->fieldByName(u"ZK").setFloat(zkk);
-    CDS_delta->fieldByName(u"DJ").setFloat(bzj * zkk);
-    CDS_delta->fieldByName(u"JE").setFloat(bzj * zkk * step);
-    CDS_delta->fieldByName(u"SpProperty1").setString(colour);
-    CDS_delta->fieldByName(u"SpProperty2").setString(size);
-    CDS_delta->fieldByName(u"BZJE").setFloat(bzj * step);
-    CDS_delta->post();
-    CDS_delta->edit();
     if (CheckBox1->isChecked())
         speak(VoiceCorrectText);
     return true;

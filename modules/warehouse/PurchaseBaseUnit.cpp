@@ -715,60 +715,15 @@ void TPurchaseBase::edttmKeyPress()
 
 bool TPurchaseBase::takeScannedVariant(const QString& product, const QString& colour, const QString& size)
 {
-    const qint64 step = Chksl->isChecked() && !edtsl->text().trimmed().isEmpty() ? edtsl->value() : 1;
-    CDS_delta->disableControls();
-    const bool found = LocateVariant(*CDS_delta, product, colour, size);
-    CDS_delta->enableControls();
-    if (found) {
-        CDS_delta->edit();
-        const qint64 sl = qint64(CDS_delta->fieldByName(u"SL").asFloat()) + step;
-        CDS_delta->fieldByName(u"SL").setFloat(double(sl));
-        CDS_delta->fieldByName(u"JE").setFloat(double(sl) * CDS_delta->fieldByName(u"DJ").asFloat());
-        CDS_delta->fieldByName(u"BZJE").setFloat(double(sl) * CDS_delta->fieldByName(u"BZJ").asFloat());
-        CDS_delta->post();
-        CDS_delta->edit();
-        if (CheckBox1->isChecked())
-            speak(VoiceCorrectText);
-        return true;
-    }
-    const int base = LineNumberBase(*CDS_delta, product);
-    kv::DataSet& products = kv::mainWindow()->spList();
-    const bool filtered = products.filtered();
-    products.setFiltered(false);
-    const bool known = products.locate(QStringLiteral("ProductID"), product.trimmed());
-    const auto restore = [&] { products.setFiltered(filtered); };
-    if (!known) {
-        restore();
-        speak(VoiceErrorText);
-        ShowDialog(QStringLiteral("当前条码对应的商品代码在本地内存表中未找到，尝试先更新基础信息再进行该业务处理！"));
-        return false;
-    }
-    if (products.fieldByName(u"Stop").asString().trimmed() == u"1") {
-        restore();
-        speak(VoiceErrorText);
-        ShowDialog(QStringLiteral("当前商品已停用！"));
-        return false;
-    }
+    ScanLineRule rule;
+    rule.documentNo = CDS_main->fieldByName(u"DJBH").asString();
+    rule.step = Chksl->isChecked() && !edtsl->text().trimmed().isEmpty() ? edtsl->value() : 1;
     const QString column = CDS_main->fieldByName(u"JG").asString().trimmed();
-    const kv::Field price = products.findField(column.isEmpty() ? QStringLiteral("OutPrice1") : column);
-    const double bzj = price.isValid() ? price.asFloat() : 0;
-    const QString productId = products.fieldByName(u"ProductID").asString();
-    restore();
-    const double zkk = CDS_main->fieldByName(u"ZKK").asFloat();
-    CDS_delta->append();
-    CDS_delta->fieldByName(u"DJBH").setString(CDS_main->fieldByName(u"DJBH").asString());
-    CDS_delta->fieldByName(u"SPXH").setInteger(base + 1);
-    CDS_delta->fieldByName(u"ProductID").setString(productId);
-    CDS_delta->fieldByName(u"SL").setFloat(double(step));
-    CDS_delta->fieldByName(u"BZJ").setFloat(bzj);
-    CDS_delta->fieldByName(u"ZK").setFloat(zkk);
-    CDS_delta->fieldByName(u"DJ").setFloat(bzj * zkk);
-    CDS_delta->fieldByName(u"JE").setFloat(bzj * zkk * double(step));
-    CDS_delta->fieldByName(u"SpProperty1").setString(colour);
-    CDS_delta->fieldByName(u"SpProperty2").setString(size);
-    CDS_delta->fieldByName(u"BZJE").setFloat(bzj * double(step));
-    CDS_delta->post();
-    CDS_delta->edit();
+    rule.priceColumn = column.isEmpty() ? QStringLiteral("OutPrice1") : column;
+    rule.discount = CDS_main->fieldByName(u"ZKK").asFloat();
+    if (!TakeScannedLine(*CDS_delta, kv::mainWindow()->spList(), {product, colour, size}, rule,
+                         [this] { speak(VoiceErrorText); }))
+        return false;
     if (CheckBox1->isChecked())
         speak(VoiceCorrectText);
     return true;

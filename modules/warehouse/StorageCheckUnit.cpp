@@ -313,7 +313,6 @@ void TStorageCheck::btnexpandClick()
     const QString path = kv::openFileDialog(QString(), QString(), QStringLiteral("dat文件(*.dat)"));
     if (path.isEmpty())
         return;
-    QString failure;
     try {
         DeltaCopy->close();
         DeltaCopy->open(kv::loadRecordSet(path));
@@ -321,24 +320,8 @@ void TStorageCheck::btnexpandClick()
         kv::messageDlg(QStringLiteral("盘点数据导入失败：") + QString::fromUtf8(e.what()), kv::MessageKind::Error);
         return;
     }
-    const QString priceColumn = CDS_main->fieldByName(u"Price").asString();
-    const double discount = CDS_main->fieldByName(u"Spare5").asFloat();
-    CDS_delta->disableControls();
-    for (DeltaCopy->first(); !DeltaCopy->eof() && failure.isEmpty(); DeltaCopy->next()) {
-        try {
-            mergeLine(
-                DeltaCopy->fieldByName(u"ProductID").asString(), DeltaCopy->fieldByName(u"SpProperty1").asString(),
-                DeltaCopy->fieldByName(u"SpProperty2").asString(), qint64(DeltaCopy->fieldByName(u"SL").asFloat()),
-                DeltaCopy->fieldByName(u"Remark").asString(), priceColumn, true, discount);
-        } catch (const std::exception& e) {
-            if (CDS_delta->isEditing())
-                CDS_delta->cancel();
-            failure = DeltaCopy->fieldByName(u"ProductID").asString().trimmed() + QLatin1Char(' ')
-                      + QString::fromUtf8(e.what());
-        }
-    }
-    CDS_delta->setFiltered(false);
-    CDS_delta->enableControls();
+    const QString failure = mergeCopiedRows(*DeltaCopy, CDS_main->fieldByName(u"Price").asString(),
+                                            CDS_main->fieldByName(u"Spare5").asFloat());
     DeltaCopy->close();
     if (failure.isEmpty())
         kv::messageDlg(QStringLiteral("数据处理完成！"), kv::MessageKind::Information);

@@ -435,6 +435,27 @@ void TWarehouseDocument::mergeLine(const QString& product, const QString& colour
     CDS_delta->post();
 }
 
+QString TWarehouseDocument::mergeCopiedRows(kv::DataSet& rows, const QString& priceColumn, double discount)
+{
+    QString failure;
+    CDS_delta->disableControls();
+    for (rows.first(); !rows.eof() && failure.isEmpty(); rows.next()) {
+        try {
+            mergeLine(rows.fieldByName(u"ProductID").asString(), rows.fieldByName(u"SpProperty1").asString(),
+                      rows.fieldByName(u"SpProperty2").asString(), qint64(rows.fieldByName(u"SL").asFloat()),
+                      rows.fieldByName(u"Remark").asString(), priceColumn, true, discount);
+        } catch (const std::exception& e) {
+            if (CDS_delta->isEditing())
+                CDS_delta->cancel();
+            failure =
+                rows.fieldByName(u"ProductID").asString().trimmed() + QLatin1Char(' ') + QString::fromUtf8(e.what());
+        }
+    }
+    CDS_delta->setFiltered(false);
+    CDS_delta->enableControls();
+    return failure;
+}
+
 void TWarehouseDocument::btnplasterClick()
 {
     if (CDS_main->state() == kv::DataSetState::Browse)
@@ -443,7 +464,6 @@ void TWarehouseDocument::btnplasterClick()
         kv::messageDlg(QStringLiteral("无待黏贴明细！"), kv::MessageKind::Warning);
         return;
     }
-    QString failure;
     try {
         DeltaCopy->close();
         DeltaCopy->open(kv::loadRecordSet(copyFile()));
@@ -457,23 +477,8 @@ void TWarehouseDocument::btnplasterClick()
         RZ13->setFocus();
         return;
     }
-    const QString priceColumn = CDS_main->fieldByName(u"Price").asString();
-    const double zk = CDS_main->fieldByName(u"zk").asFloat();
-    CDS_delta->disableControls();
-    for (DeltaCopy->first(); !DeltaCopy->eof() && failure.isEmpty(); DeltaCopy->next()) {
-        try {
-            mergeLine(
-                DeltaCopy->fieldByName(u"ProductID").asString(), DeltaCopy->fieldByName(u"SpProperty1").asString(),
-                DeltaCopy->fieldByName(u"SpProperty2").asString(), qint64(DeltaCopy->fieldByName(u"SL").asFloat()),
-                DeltaCopy->fieldByName(u"Remark").asString(), priceColumn, true, zk);
-        } catch (const std::exception& e) {
-            if (CDS_delta->isEditing())
-                CDS_delta->cancel();
-            failure = DeltaCopy->fieldByName(u"ProductID").asString().trimmed() + QLatin1Char(' ')
-                      + QString::fromUtf8(e.what());
-        }
-    }
-    CDS_delta->enableControls();
+    const QString failure =
+        mergeCopiedRows(*DeltaCopy, CDS_main->fieldByName(u"Price").asString(), CDS_main->fieldByName(u"zk").asFloat());
     DeltaCopy->close();
     if (failure.isEmpty())
         kv::messageDlg(QStringLiteral("数据处理完成！"), kv::MessageKind::Information);

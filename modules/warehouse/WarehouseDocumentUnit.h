@@ -101,6 +101,10 @@ protected:
     // table's column (OutPrice1 when priceColumn is empty and fallback is set).
     void mergeLine(const QString& product, const QString& colour, const QString& size, qint64 quantity,
                    const QString& remark, const QString& priceColumn, bool fallback, double discount);
+    // Merges each row (ProductID, SpProperty1, SpProperty2, SL, Remark) with mergeLine, OutPrice1
+    // pricing when the column is empty; the first failure ends it and is answered, the lines merged
+    // before it stay.
+    QString mergeCopiedRows(kv::DataSet& rows, const QString& priceColumn, double discount);
     void refreshState();
     // The common error branch inside a catch block: an abort passes on, any other error shows the
     // message; the button is enabled again, the wait window closed and the handler ends silently.

@@ -6,14 +6,14 @@
 -- Flags are set by UPDATE after the rows exist, as the forms set them.
 
 INSERT INTO StorageList (StorageID, StorageName, XZDM, QDDM, JXSDM, QYDM, LBDM, DefCK, MoveRange, Xz, Stop, JGXZ, ZK, KL) VALUES
-    ('K9901', '盘点一仓', '1', '01', '000', '01', '01', '', '1', '1', '1', 'OutPrice2', 0.9, 0.9),
-    ('K9902', '盘点二仓', '1', '01', '000', '01', '01', '', '1', '1', '1', 'OutPrice1', 1, 1);
+    ('K9901', '盘点一仓', '2', '01', 'W99', '01', '01', '', '1', '1', '1', 'OutPrice2', 0.9, 0.9),
+    ('K9902', '盘点二仓', '2', '01', 'W99', '01', '01', '', '1', '1', '1', 'OutPrice1', 1, 1);
 
 INSERT INTO SpList (ProductID, ProductName, ProductDW, SpProperty1, SpProperty2, SpProperty3, SpProperty4, InPrice1, InPrice2, OutPrice1, OutPrice2, OutPrice3, OutPrice4, CostPrice, Stop, CreateUser, CreateDate) VALUES
-    ('W99001', '盘点夹克', '件', '01', '01', '2026', 'M', 100, 105, 300, 280, 240, 290, 110, '0', '系统管理员', '2026-01-01 00:00:00'),
-    ('W99002', '盘点长裤', '条', '01', '01', '2026', 'M', 60, 63, 200, 180, 150, 190, 70, '0', '系统管理员', '2026-01-01 00:00:00'),
-    ('W9900', '盘点短款', '件', '01', '01', '2026', 'M', 50, 52, 100, 90, 80, 95, 55, '0', '系统管理员', '2026-01-01 00:00:00'),
-    ('W99009', '盘点停用款', '件', '01', '01', '2026', 'M', 50, 52, 100, 90, 80, 95, 55, '1', '系统管理员', '2026-01-01 00:00:00');
+    ('W99001', '盘点夹克', '件', NULL, NULL, NULL, NULL, 100, 105, 300, 280, 240, 290, 110, '0', '系统管理员', '2026-01-01 00:00:00'),
+    ('W99002', '盘点长裤', '条', NULL, NULL, NULL, NULL, 60, 63, 200, 180, 150, 190, 70, '0', '系统管理员', '2026-01-01 00:00:00'),
+    ('W9900', '盘点短款', '件', NULL, NULL, NULL, NULL, 50, 52, 100, 90, 80, 95, 55, '0', '系统管理员', '2026-01-01 00:00:00'),
+    ('W99009', '盘点停用款', '件', NULL, NULL, NULL, NULL, 50, 52, 100, 90, 80, 95, 55, '1', '系统管理员', '2026-01-01 00:00:00');
 
 INSERT INTO SpGuige1 (SPDM, GGDM) VALUES
     ('W99001', '01'), ('W99001', '02'), ('W99001', '03'),
@@ -62,10 +62,10 @@ UPDATE StorageInvList SET Stop = '1', Stoper = '系统管理员', StopTime = DJR
 -- The stock check on the menu with its rights items. The rights item 011-001-001 is the system
 -- repair's item of that code already; the check's save tests it too.
 INSERT INTO ModuleGroup (ModuleID, Name, Mop, MKLB) VALUES
-    ('1100', '仓库管理', '1100', '1');
+    ('110', '仓库管理', '110', '1');
 
 INSERT INTO ModuleFunctions (FunctionsID, FunctionsName, ModuleID, DllName, FormName, FormClassName, OrderNo, MKLB) VALUES
-    ('011-101', '仓库盘点单', '1100', 'WarehouseModule.dll', 'StorageCheck', 'TStorageCheck', 1, '1');
+    ('011-101', '仓库盘点单', '110', 'WarehouseModule.dll', 'StorageCheck', 'TStorageCheck', 1, '1');
 
 INSERT INTO ModuleFunctionsItems (FunctionsID, FunctionsItemID, FunctionsItemsName, ItemPositionCode, MKLB) VALUES
     ('011-101', '011-001-002', '新增', '002', '1'),

@@ -7,8 +7,10 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QScopeGuard>
 
 #include "kv/data/DataSet.h"
+#include "kv/framework/DialogUnit.h"
 #include "kv/framework/GlobalUnit.h"
 #include "kv/framework/PictureViewerUnit.h"
 #include "kv/framework/PublicFunUnit.h"
@@ -91,6 +93,59 @@ bool LocateVariant(kv::DataSet& lines, const QString& product, const QString& co
             return true;
         }
     return false;
+}
+
+bool TakeScannedLine(kv::DataSet& lines, kv::DataSet& products, const ScannedVariant& variant, const ScanLineRule& rule,
+                     const std::function<void()>& speakError)
+{
+    lines.disableControls();
+    const bool found = LocateVariant(lines, variant.product, variant.colour, variant.size);
+    lines.enableControls();
+    if (found) {
+        lines.edit();
+        const qint64 sl = qint64(lines.fieldByName(u"SL").asFloat()) + rule.step;
+        lines.fieldByName(u"SL").setFloat(double(sl));
+        lines.fieldByName(u"JE").setFloat(double(sl) * lines.fieldByName(u"DJ").asFloat());
+        lines.fieldByName(u"BZJE").setFloat(double(sl) * lines.fieldByName(u"BZJ").asFloat());
+        lines.post();
+        lines.edit();
+        return true;
+    }
+    const int base = LineNumberBase(lines, variant.product);
+    const bool filtered = products.filtered();
+    products.setFiltered(false);
+    const auto restore = qScopeGuard([&] { products.setFiltered(filtered); });
+    if (!products.locate(QStringLiteral("ProductID"), variant.product.trimmed())) {
+        speakError();
+        ShowDialog(QStringLiteral("当前条码对应的商品代码在本地内存表中未找到，尝试先更新基础信息再进行该业务处理！"));
+        return false;
+    }
+    if (products.fieldByName(u"Stop").asString().trimmed() == u"1") {
+        speakError();
+        ShowDialog(QStringLiteral("当前商品已停用！"));
+        return false;
+    }
+    const QString column = rule.priceColumn.trimmed();
+    const kv::Field price = column.isEmpty() ? kv::Field() : products.findField(column);
+    const double bzj = price.isValid() ? price.asFloat() : 0;
+    const QString productId = products.fieldByName(u"ProductID").asString();
+    const auto step = double(rule.step);
+    lines.append();
+    lines.fieldByName(u"DJBH").setString(rule.documentNo);
+    lines.fieldByName(u"SPXH").setInteger(base + 1);
+    lines.fieldByName(u"ProductID").setString(productId);
+    lines.fieldByName(u"SL").setFloat(step);
+    if (!column.isEmpty())
+        lines.fieldByName(u"BZJ").setFloat(bzj);
+    lines.fieldByName(u"ZK").setFloat(rule.discount);
+    lines.fieldByName(u"DJ").setFloat(bzj * rule.discount);
+    lines.fieldByName(u"JE").setFloat(bzj * rule.discount * step);
+    lines.fieldByName(u"SpProperty1").setString(variant.colour);
+    lines.fieldByName(u"SpProperty2").setString(variant.size);
+    lines.fieldByName(u"BZJE").setFloat(bzj * step);
+    lines.post();
+    lines.edit();
+    return true;
 }
 
 void ReadScanVoiceTexts(QString& errorText, QString& correctText)

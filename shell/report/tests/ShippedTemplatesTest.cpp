@@ -102,6 +102,7 @@ const Shipped Templates[] = {
     {"商店退货申请单", documentFields}, {"商店退货通知单", documentFields},
     {"商店退货单", documentFields},     {"商店调货管理", documentFields},
     {"商品退货申请单", documentFields}, {"商品退货通知单", documentFields},
+    {"仓库盘点单", documentFields},
 };
 
 } // namespace

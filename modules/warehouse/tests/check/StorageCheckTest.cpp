@@ -405,6 +405,8 @@ TEST(StorageCheck, TheMatrixWritesCellsAndItsExitRestoresTheLines)
         EXPECT_EQ(lineRows(form), before + QStringLiteral(",3001|W99002|02|L|4,3002|W99002|03|XL|-2"));
         typeCell(g, 1, 2, QString());
         EXPECT_EQ(lineRows(form), before + QStringLiteral(",3002|W99002|03|XL|-2"));
+        matrixsteps::refused(*session, g, 2, 1, QStringLiteral("2.5"), s("第1行,第2列,数量必须为整数！"));
+        EXPECT_EQ(lineRows(form), before + QStringLiteral(",3002|W99002|03|XL|-2"));
         kv::clickButton(dlg, u"RzBitBtn2");
     });
     kv::widgetByName<QLineEdit>(form, u"cxButtonEdit1")->setText(QStringLiteral("W99002"));
@@ -456,6 +458,18 @@ TEST(StorageCheck, PasteAndTheCountedLinesFileMergeByVariant)
         session->dialogs().answer(kv::mrOk, s("数据处理完成！"));
         kv::clickButton(form, u"btnplaster");
     }
+    EXPECT_EQ(lineRows(form), QStringLiteral("1001|W99001|01|S|4,1002|W99001|01|M|2"));
+
+    // A copy file that cannot be read says so instead of the success text.
+    {
+        QFile broken(kv::programFile(u"CacheData/KuCunDeltaCopy.Dat"));
+        ASSERT_TRUE(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        broken.write("not a record set");
+    }
+    session->dialogs().answer(kv::mrOk, s("明细粘贴失败"));
+    kv::clickButton(form, u"btnplaster");
+    EXPECT_TRUE(session->dialogs().lastText().startsWith(s("明细粘贴失败：")))
+        << session->dialogs().lastText().toStdString();
     EXPECT_EQ(lineRows(form), QStringLiteral("1001|W99001|01|S|4,1002|W99001|01|M|2"));
 
     // A counted-lines file of two products.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QString>
 
 class QComboBox;
@@ -28,6 +30,20 @@ bool SplitScan(kv::DataSet& layout, const QString& code, ScannedVariant& variant
 
 // Moves the lines to the line of the variant: each trimmed code equal, so "A1" never finds "A12".
 bool LocateVariant(kv::DataSet& lines, const QString& product, const QString& colour, const QString& size);
+
+// How a scan prices and fills a new line.
+struct ScanLineRule {
+    QString documentNo;
+    qint64 step = 1;     // the quantity a scan adds
+    QString priceColumn; // the product table's column of BZJ; empty: no standard price
+    double discount = 0; // ZK; DJ = BZJ x ZK
+};
+// The scanned variant's line raised by the step, else a new line numbered in its product's block.
+// A product missing from or stopped in the product table is refused with the scan's message, the
+// error voice first (speakError); false then. The lines' controls are suspended
+// while the variant is searched.
+bool TakeScannedLine(kv::DataSet& lines, kv::DataSet& products, const ScannedVariant& variant, const ScanLineRule& rule,
+                     const std::function<void()>& speakError);
 
 // The texts spoken after a wrong and a correct scan, from Config\VoiceConfig.ini.
 void ReadScanVoiceTexts(QString& errorText, QString& correctText);
