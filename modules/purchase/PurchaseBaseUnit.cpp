@@ -1,18 +1,12 @@
 #include "PurchaseBaseUnit.h"
 
-#include <algorithm>
-
 #include <QApplication>
 #include <QBoxLayout>
-#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
-#include <QFile>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,7 +21,6 @@
 #include "kv/framework/DialogUnit.h"
 #include "kv/framework/GlobalUnit.h"
 #include "kv/framework/PickerUnit.h"
-#include "kv/framework/PictureViewerUnit.h"
 #include "kv/framework/ProductSelUnit.h"
 #include "kv/framework/PublicFunUnit.h"
 #include "kv/framework/PublicUnit.h"
@@ -36,10 +29,10 @@
 #include "kv/framework/SelectDateConU.h"
 #include "kv/framework/StorageSelUnit.h"
 #include "kv/framework/SupplierSelUnit.h"
+#include "kv/purchasescan/DocumentScan.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/Guard.h"
 #include "kv/rtl/MainWindow.h"
-#include "kv/rtlcore/IniFile.h"
 #include "kv/rtlcore/ProgramDir.h"
 #include "kv/speech/SpeechVoice.h"
 #include "kv/widgets/ButtonEdit.h"
@@ -54,8 +47,6 @@ QString VoiceErrorText;
 QString VoiceCorrectText;
 
 namespace {
-
-constexpr int AllSpeechEvents = 33790;
 
 struct FormKind {
     const char* name;
@@ -121,38 +112,6 @@ void SetEditMode(kv::Form* form, kv::DataSet& header)
     auto* active = pages->findChild<QWidget*>(QString::fromLatin1(editing ? "TabSheet1" : "TabSheet3"));
     if (active)
         pages->setCurrentWidget(active);
-}
-
-int MaxLineNumber(kv::DataSet& lines)
-{
-    if (!lines.isActive())
-        return -1;
-    const kv::Field spxh = lines.findField("SPXH");
-    if (!spxh.isValid())
-        return -1;
-    int highest = -1;
-    for (int row = 0; row < lines.recordCount(); ++row)
-        highest = std::max(highest, lines.valueAt(row, spxh.index()).toInt());
-    return highest;
-}
-
-int LineNumberBase(kv::DataSet& lines, const QString& productId)
-{
-    if (!lines.isActive())
-        return 1000;
-    const int spxh = lines.fieldByName(u"SPXH").index();
-    const int product = lines.fieldByName(u"ProductID").index();
-    int highest = -1;
-    int highestOfProduct = -1;
-    for (int row = 0; row < lines.recordCount(); ++row) {
-        const int number = lines.valueAt(row, spxh).toInt();
-        highest = std::max(highest, number);
-        if (lines.valueAt(row, product).toString() == productId)
-            highestOfProduct = std::max(highestOfProduct, number);
-    }
-    if (highestOfProduct >= 0)
-        return std::max(highestOfProduct, 1000);
-    return highest < 0 ? 1000 : highest / 100 * 100 + 1000;
 }
 
 TPurchaseBase1::TPurchaseBase1(const QString& formName, const QString& caption)
@@ -223,10 +182,7 @@ TPurchaseBase1::TPurchaseBase1(const QString& formName, const QString& caption)
 
     // Creation: the spoken texts, the voices, the cached tables, the operator, the rights.
     repaint();
-    const kv::IniFile voiceConfig(kv::programFile(u"Config\\VoiceConfig.ini"));
-    VoiceErrorText = voiceConfig.readString(QStringLiteral("Config"), QStringLiteral("error"), QStringLiteral("错误"));
-    VoiceCorrectText =
-        voiceConfig.readString(QStringLiteral("Config"), QStringLiteral("Correct"), QStringLiteral("正确"));
+    ReadScanVoiceTexts(VoiceErrorText, VoiceCorrectText);
     loadSpeech();
     loadCacheTables();
     if (kv::MainWindow* main = kv::mainWindow()) {
@@ -545,24 +501,10 @@ void TPurchaseBase1::loadSpeech()
 {
     SpVoice = kv::createSpeechVoice(this).release();
     SpVoice->setParent(this);
-    SpVoice->setEventInterests(AllSpeechEvents);
-    const QList<kv::VoiceToken> voices = SpVoice->voices();
-    for (const kv::VoiceToken& voice : voices)
-        cbVoices->addItem(voice.description, voice.id);
-    const int chosen = ScanVoiceIndex(int(voices.size()));
-    if (chosen < 0)
-        return;
-    cbVoices->setCurrentIndex(chosen);
-    cbVoicesChange();
+    LoadScanVoices(*SpVoice, *cbVoices);
 }
 
-void TPurchaseBase1::cbVoicesChange()
-{
-    const QString id = cbVoices->currentData().toString();
-    for (const kv::VoiceToken& voice : SpVoice->voices())
-        if (voice.id == id)
-            SpVoice->setVoice(voice);
-}
+void TPurchaseBase1::cbVoicesChange() { UseChosenVoice(*SpVoice, *cbVoices); }
 
 void TPurchaseBase1::speak(const QString& text) { SpVoice->speak(text, kv::SpeechVoice::SpeakAsync); }
 
@@ -772,34 +714,23 @@ void TPurchaseBase1::CheckBox3Click()
     edttm->clear();
     edttm->setEnabled(true);
     edttm->setFocus();
-    SpVoice->setRate(7);
-    SpVoice->setVolume(100);
-    SpVoice->setEventInterests(AllSpeechEvents);
-    cbVoicesChange();
+    PrepareScanVoice(*SpVoice, *cbVoices);
 }
 
 void TPurchaseBase1::edttmKeyPress()
 {
-    QString product;
-    QString colour;
-    QString size;
     if (!CDS_main->isEditing())
         return;
-    if (!BarCode->isActive() || BarCode->isEmpty()) {
+    const QString code = edttm->text();
+    ScannedVariant variant;
+    if (!SplitScan(*BarCode, code, variant)) {
         ShowDialog(QStringLiteral("条码解析规则尚未设置，请在软件供应商的指导下进行！"));
         return;
     }
-    BarCode->first();
-    const auto part = [this](const QString& code, const char* start, const char* length) {
-        const auto s = qint16(BarCode->fieldByName(start).asInteger());
-        const auto n = qint16(BarCode->fieldByName(length).asInteger());
-        return s == 0 ? QString() : code.mid(s - 1, n);
-    };
-    const QString code = edttm->text();
     edttm->clear();
-    product = part(code, "SpStart", "SpLengh");
-    colour = part(code, "G1Start", "G1Lengh");
-    size = part(code, "G2Start", "G2Lengh");
+    const QString& product = variant.product;
+    const QString& colour = variant.colour;
+    const QString& size = variant.size;
     if (!CallCheckStandard(product, colour, size)) {
         if (CheckBox2->isChecked())
             speak(VoiceErrorText);
@@ -809,67 +740,19 @@ void TPurchaseBase1::edttmKeyPress()
     if (!takeScannedVariant(product, colour, size))
         return;
     CDS_delta->setFiltered(false);
-    CDS_delta->locate(QStringLiteral("ProductID;SpProperty1;SpProperty2"), {product, colour, size});
+    LocateVariant(*CDS_delta, product, colour, size);
 }
 
 bool TPurchaseBase1::takeScannedVariant(const QString& product, const QString& colour, const QString& size)
 {
-    const double step = Chksl->isChecked() && !edtsl->text().trimmed().isEmpty() ? edtsl->value() : 1;
-    CDS_delta->disableControls();
-    const bool found = CDS_delta->locate(QStringLiteral("ProductID;SpProperty1;SpProperty2"), {product, colour, size});
-    CDS_delta->enableControls();
-    if (found) {
-        CDS_delta->edit();
-        const double sl = CDS_delta->fieldByName(u"SL").asFloat() + step;
-        CDS_delta->fieldByName(u"SL").setFloat(sl);
-        CDS_delta->fieldByName(u"JE").setFloat(double(qint64(sl)) * CDS_delta->fieldByName(u"DJ").asFloat());
-        CDS_delta->fieldByName(u"BZJE").setFloat(sl * CDS_delta->fieldByName(u"BZJ").asFloat());
-        CDS_delta->post();
-        CDS_delta->edit();
-        if (CheckBox1->isChecked())
-            speak(VoiceCorrectText);
-        return true;
-    }
-    const int base = LineNumberBase(*CDS_delta, product);
-    kv::MainWindow* main = kv::mainWindow();
-    kv::DataSet& products = main->spList();
-    const bool filtered = products.filtered();
-    products.setFiltered(false);
-    const bool known = products.locate(QStringLiteral("ProductID"), product);
-    const auto restore = [&] { products.setFiltered(filtered); };
-    if (!known) {
-        restore();
-        speak(VoiceErrorText);
-        ShowDialog(QStringLiteral("当前条码对应的商品代码在本地内存表中未找到，尝试先更新基础信息再进行该业务处理！"));
+    ScanLineRule rule;
+    rule.documentNo = CDS_main->fieldByName(u"DJBH").asString();
+    rule.step = Chksl->isChecked() && !edtsl->text().trimmed().isEmpty() ? edtsl->value() : 1;
+    rule.priceColumn = CDS_main->fieldByName(u"JGXZ").asString().trimmed();
+    rule.discount = CDS_main->fieldByName(u"ZKK").asFloat();
+    if (!TakeScannedLine(*CDS_delta, kv::mainWindow()->spList(), {product, colour, size}, rule,
+                         [this] { speak(VoiceErrorText); }))
         return false;
-    }
-    if (products.fieldByName(u"Stop").asString().trimmed() == u"1") {
-        restore();
-        speak(VoiceErrorText);
-        ShowDialog(QStringLiteral("当前商品已停用！"));
-        return false;
-    }
-    const QString jgxz = CDS_main->fieldByName(u"JGXZ").asString().trimmed();
-    const kv::Field priceField = jgxz.isEmpty() ? kv::Field() : products.findField(jgxz);
-    const double bzj = priceField.isValid() ? priceField.asFloat() : 0;
-    const QString productId = products.fieldByName(u"ProductID").asString();
-    restore();
-    const double zkk = CDS_main->fieldByName(u"ZKK").asFloat();
-    CDS_delta->append();
-    CDS_delta->fieldByName(u"DJBH").setString(CDS_main->fieldByName(u"DJBH").asString());
-    CDS_delta->fieldByName(u"SPXH").setInteger(base + 1);
-    CDS_delta->fieldByName(u"ProductID").setString(productId);
-    CDS_delta->fieldByName(u"SL").setFloat(step);
-    if (!jgxz.isEmpty())
-        CDS_delta->fieldByName(u"BZJ").setFloat(bzj);
-    CDS_delta->fieldByName(u"ZK").setFloat(zkk);
-    CDS_delta->fieldByName(u"DJ").setFloat(bzj * zkk);
-    CDS_delta->fieldByName(u"JE").setFloat(bzj * zkk * step);
-    CDS_delta->fieldByName(u"SpProperty1").setString(colour);
-    CDS_delta->fieldByName(u"SpProperty2").setString(size);
-    CDS_delta->fieldByName(u"BZJE").setFloat(bzj * step);
-    CDS_delta->post();
-    CDS_delta->edit();
     if (CheckBox1->isChecked())
         speak(VoiceCorrectText);
     return true;
@@ -893,16 +776,7 @@ void TPurchaseBase1::btndelMainClick()
                        kv::MessageKind::Confirmation)
         != kv::mrYes)
         return;
-    const QString product = CDS_delta->fieldByName(u"ProductID").asString().trimmed();
-    CDS_delta->disableControls();
-    kv::guard([&] {
-        for (int row = CDS_delta->recordCount() - 1; row >= 0; --row) {
-            CDS_delta->setRecNo(row);
-            if (CDS_delta->fieldByName(u"ProductID").asString().trimmed() == product)
-                CDS_delta->deleteRecord();
-        }
-    });
-    CDS_delta->enableControls();
+    DeleteProductLines(*CDS_delta, CDS_delta->fieldByName(u"ProductID").asString());
 }
 
 void TPurchaseBase1::DBSumList1SumListChanged()
@@ -1003,47 +877,4 @@ void TPurchaseBase1::DBGridEh1TitleClick(const QString& field)
     CDS_main->setSort(CDS_main->sort() == ascending ? field + QStringLiteral(" DESC") : ascending);
 }
 
-void TPurchaseBase1::MenuItem1Click()
-{
-    if (!CDS_delta->isActive() || CDS_delta->isEmpty())
-        return;
-    if (!DX_SPImage->isActive()) {
-        DX_SPImage->clearFields();
-        DX_SPImage->addDataField(QStringLiteral("ImageID"), kv::FieldType::String, 30);
-        DX_SPImage->addDataField(QStringLiteral("ImageName"), kv::FieldType::String, 60);
-        DX_SPImage->addDataField(QStringLiteral("Photo"), kv::FieldType::Blob);
-        DX_SPImage->createDataSet();
-    }
-    DX_SPImage->emptyDataSet();
-    const QString product = CDS_delta->fieldByName(u"ProductID").asString().trimmed();
-    const QString colour = CDS_delta->fieldByName(u"SpProperty1").asString().trimmed();
-    kv::DataSet row;
-    OpenServerQuery(QStringLiteral("SELECT * FROM SPList where ProductID=") + quotedSql(product) + QStringLiteral(" "),
-                    QString(), row);
-    const QString folder = row.isEmpty() ? QString() : row.fieldByName(u"Spare4").asString().trimmed();
-    if (folder.isEmpty()) {
-        kv::messageDlg(QStringLiteral("此商品的图片路径未设置，无法访问此商品图片"), kv::MessageKind::Error);
-        return;
-    }
-    QString path = folder + u'\\' + product + colour + QStringLiteral(".JPG");
-    path.replace(u'\\', u'/');
-    const QString file = QDir::isRelativePath(path) ? kv::programFile(path) : path;
-    const QString id = product + colour;
-    if (QFile::exists(file) && !DX_SPImage->locate(QStringLiteral("ImageID"), id)) {
-        QImage picture(file);
-        QByteArray jpeg;
-        QBuffer buffer(&jpeg);
-        buffer.open(QIODevice::WriteOnly);
-        picture.save(&buffer, "JPG");
-        DX_SPImage->append();
-        DX_SPImage->fieldByName(u"ImageID").setString(id);
-        DX_SPImage->fieldByName(u"Photo").setValue(jpeg);
-        DX_SPImage->post();
-    }
-    if (DX_SPImage->isEmpty())
-        return;
-    TPictureViewer viewer;
-    viewer.dx_Photo->loadFrom(*DX_SPImage);
-    viewer.dx_Photo->first();
-    viewer.showModal();
-}
+void TPurchaseBase1::MenuItem1Click() { ShowLinePicture(*CDS_delta, *DX_SPImage); }

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "kv/purchasescan/DocumentScan.h"
 #include "kv/rtl/Form.h"
 
 class QAction;
@@ -37,13 +38,6 @@ extern QString VoiceCorrectText;
 // Switches the data-aware edits, list grids, line grids and entry pages of a form with the purchase
 // layout between browse and edit by the header's state.
 void SetEditMode(kv::Form* form, kv::DataSet& header);
-
-// The largest SPXH among the rows the line set shows (its filter applies); -1 when it shows none.
-int MaxLineNumber(kv::DataSet& lines);
-
-// The line-number base of a new line of the product: the highest number of its lines (at least
-// 1000) when it has any; otherwise 1000 in a document without lines, else the next block.
-int LineNumberBase(kv::DataSet& lines, const QString& productId);
 
 // The base of the purchase document forms: the document list, header, lines, line entry, barcode
 // entry with voices, state page, search panel and toolbar; the cached tables, rights, toolbar state

@@ -104,6 +104,7 @@ const Shipped Templates[] = {
     {"商品退货申请单", documentFields}, {"商品退货通知单", documentFields},
     {"商品采购订单", documentFields},   {"商品采购通知单", documentFields},
     {"商品采购入库单", documentFields}, {"商品退货单", documentFields},
+    {"仓库盘点单", documentFields},
 };
 
 } // namespace

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+
+#include <QString>
+
+class QComboBox;
+
+namespace kv {
+class DataSet;
+class SpeechVoice;
+} // namespace kv
+
+// The largest SPXH among the rows the line set shows (its filter applies); -1 when it shows none.
+int MaxLineNumber(kv::DataSet& lines);
+
+// The line-number base of a new line of the product: the highest number of its lines (at least
+// 1000) when it has any; otherwise 1000 in a document without lines, else the next block.
+int LineNumberBase(kv::DataSet& lines, const QString& productId);
+
+// The product, colour and size of a scan, split by the first row of the barcode layout (start and
+// length each, counted from 1; a start of 0 leaves the part empty).
+struct ScannedVariant {
+    QString product;
+    QString colour;
+    QString size;
+};
+// False when the layout has no row.
+bool SplitScan(kv::DataSet& layout, const QString& code, ScannedVariant& variant);
+
+// Moves the lines to the line of the variant: each trimmed code equal, so "A1" never finds "A12".
+bool LocateVariant(kv::DataSet& lines, const QString& product, const QString& colour, const QString& size);
+
+// How a scan prices and fills a new line.
+struct ScanLineRule {
+    QString documentNo;
+    qint64 step = 1;     // the quantity a scan adds
+    QString priceColumn; // the product table's column of BZJ; empty: no standard price
+    double discount = 0; // ZK; DJ = BZJ x ZK
+};
+// The scanned variant's line raised by the step, else a new line numbered in its product's block.
+// A product missing from or stopped in the product table is refused with the scan's message, the
+// error voice first (speakError); false then. The lines' controls are suspended
+// while the variant is searched.
+bool TakeScannedLine(kv::DataSet& lines, kv::DataSet& products, const ScannedVariant& variant, const ScanLineRule& rule,
+                     const std::function<void()>& speakError);
+
+// The texts spoken after a wrong and a correct scan, from Config\VoiceConfig.ini.
+void ReadScanVoiceTexts(QString& errorText, QString& correctText);
+// Lists the installed voices and makes the scan voice (the fourth, or the first of fewer) speak.
+void LoadScanVoices(kv::SpeechVoice& voice, QComboBox& list);
+// The voice chosen in the list speaks.
+void UseChosenVoice(kv::SpeechVoice& voice, const QComboBox& list);
+// The scan edit switched on: rate 7, volume 100, every event, the chosen voice.
+void PrepareScanVoice(kv::SpeechVoice& voice, const QComboBox& list);
+
+// Deletes every line of the trimmed product; the lines' controls are suspended meanwhile.
+void DeleteProductLines(kv::DataSet& lines, const QString& product);
+
+// "显示商品图片": the picture of the current line's product and colour from the product's picture
+// folder (Spare4), kept in the image table and shown in the picture viewer.
+void ShowLinePicture(kv::DataSet& lines, kv::DataSet& images);

@@ -1,0 +1,706 @@
+#include "WarehouseDocumentUnit.h"
+
+#include <QAbstractItemDelegate>
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QScopeGuard>
+#include <QToolButton>
+
+#include "kv/data/DataSet.h"
+#include "kv/data/RecordSet.h"
+#include "kv/data/RecordSetStream.h"
+#include "kv/framework/BillPrintUnit.h"
+#include "kv/framework/DialogUnit.h"
+#include "kv/framework/GlobalUnit.h"
+#include "kv/framework/ProductSelUnit.h"
+#include "kv/framework/PublicFunUnit.h"
+#include "kv/framework/PublicUnit.h"
+#include "kv/framework/WaitFormUnit.h"
+#include "kv/purchasescan/DocumentScan.h"
+#include "kv/rtl/Dialogs.h"
+#include "kv/rtl/Guard.h"
+#include "kv/rtl/InputQuery.h"
+#include "kv/rtl/MainWindow.h"
+#include "kv/rtlcore/Exceptions.h"
+#include "kv/rtlcore/ProgramDir.h"
+#include "kv/widgets/ButtonEdit.h"
+#include "kv/widgets/DBEdits.h"
+#include "kv/widgets/DataGrid.h"
+#include "kv/widgets/ToolBar.h"
+
+#include "InputProductDeltaUnit.h"
+
+namespace warehouse {
+
+QString SearchBaseSQL;
+QPointer<kv::DataSet> SearchResultDataSet;
+QString SearchOwner;
+std::function<void(const QString& billKindName)> ShowDocumentSearch;
+std::function<void()> CloseDocumentSearch;
+
+namespace {
+
+const char* const LineColumns = "DJBH,MXBH,SPXH,ProductID,SpProperty1,SpProperty2,SL,SL1,SL2,SL3,DJ,ZK,JE,BZJ,"
+                                "VIP,BZJE,BCJE,REMARK,CXCL,YYY1,YYY2,YYY3,YYY4,Spare1,Spare2,Spare3,Spare4,Spare5,"
+                                "Spare6,Spare7,Spare8,Spare9,Spare10";
+
+QString twoDecimals(double value) { return QString::asprintf("%.2f", value); }
+
+double rounded(double value) { return twoDecimals(value).toDouble(); }
+
+QDateTime dayOf(const QDate& day) { return QDateTime(day, QTime(0, 0)); }
+
+} // namespace
+
+QString WarehouseCondition()
+{
+    const QString user = quotedSql(kv::mainWindow()->UserCode);
+    return QStringLiteral("( EXISTS(SELECT CKDM FROM UserListMX WHERE ULDM =") + user
+           + QStringLiteral(" AND CKDM=DM2) OR NOT EXISTS(SELECT CKDM FROM UserListMX  WHERE ULDM =") + user
+           + QStringLiteral(" )) ");
+}
+
+TWarehouseDocument::TWarehouseDocument(TWarehouseParams params, Parties parties)
+    : TPurchaseBase(params.formKey, params.caption, parties), m_params(std::move(params))
+{
+    DeltaCopy = new kv::DataSet(QStringLiteral("DeltaCopy"), this);
+    cds = new kv::DataSet(QStringLiteral("cds"), this);
+
+    CDS_main->setAfterScroll([this](kv::DataSet& main) {
+        if (main.state() == kv::DataSetState::Browse)
+            kv::guard([this] { CDS_mainAfterScroll(); });
+    });
+    kv::connect(btnSave, &QToolButton::clicked, this, [this] { btnSaveClick(); });
+    kv::connect(btnEdit, &QToolButton::clicked, this, [this] { btnEditClick(); });
+    kv::connect(BtnCancel, &QToolButton::clicked, this, [this] { BtnCancelClick(); });
+    kv::connect(btnDelete, &QToolButton::clicked, this, [this] { btnDeleteClick(); });
+    kv::connect(ToolButton3, &QToolButton::clicked, this, [this] { ToolButton3Click(); });
+    kv::connect(BtnPrint, &QToolButton::clicked, this, [this] { BtnPrintClick(); });
+    kv::connect(ToolButton1, &QToolButton::clicked, this, [this] { ToolButton1Click(); });
+    kv::connect(btnCopy, &QToolButton::clicked, this, [this] { btnCopyClick(); });
+    kv::connect(btnplaster, &QToolButton::clicked, this, [this] { btnplasterClick(); });
+    kv::connect(N1, &QAction::triggered, this, [this] { N1Click(); });
+    kv::connect(N2, &QAction::triggered, this, [this] { N2Click(); });
+    kv::connect(N3, &QAction::triggered, this, [this] { N3Click(); });
+    kv::connect(N4, &QAction::triggered, this, [this] { N4Click(); });
+    kv::connect(cxButtonEdit1, &QLineEdit::returnPressed, this, [this] { cxButtonEdit1KeyDown(); });
+    kv::connect(cxButtonEdit1, &kv::ButtonEdit::buttonClicked, this, [this] { cxButtonEdit1PropertiesButtonClick(); });
+    kv::connect(cxGrid1DBTableView1, &kv::DataGrid::dblClick, this, [this] { cxGrid1DBTableView1DblClick(); });
+    kv::connect(cxGrid1DBTableView1->itemDelegate(), &QAbstractItemDelegate::commitData, this, [this] {
+        const int index = cxGrid1DBTableView1->gridColumnAt(cxGrid1DBTableView1->currentIndex().column());
+        if (index >= 0 && cxGrid1DBTableView1->column(index).fieldName.compare(u"SL", Qt::CaseInsensitive) == 0)
+            BCDField8Change();
+    });
+
+    TBillPrintKind print;
+    print.title = m_params.reportTitle;
+    print.headerTable = m_params.headerTable;
+    print.linesTable = m_params.linesTable;
+    m_print = std::make_unique<TBillPrint>(print, TBillPrintSets{CDS_main, CDS_delta, Print, SpList, Guige1});
+}
+
+TWarehouseDocument::~TWarehouseDocument() = default;
+
+QString TWarehouseDocument::copyFile() { return kv::programFile(u"CacheData/KuCunDeltaCopy.Dat"); }
+
+QString TWarehouseDocument::currentNumber() const
+{
+    return CDS_main->isActive() && !CDS_main->isEmpty() ? CDS_main->fieldByName(u"DJBH").asString().trimmed()
+                                                        : QString();
+}
+
+void TWarehouseDocument::refreshState()
+{
+    UpdateToolbarState(*CDS_main, *ToolBar1, m_params.formKey);
+    SetEditControlsState(*CDS_main);
+}
+
+void TWarehouseDocument::failHandler(QToolButton* button, const QString& message)
+{
+    const auto end = [&] {
+        if (button)
+            button->setEnabled(true);
+        ShowWaitMessage(QString());
+    };
+    try {
+        throw;
+    } catch (const kv::EAbort&) {
+        end();
+        throw;
+    } catch (...) {
+        kv::messageDlg(message, kv::MessageKind::Error);
+        end();
+        throw kv::EAbort();
+    }
+}
+
+void TWarehouseDocument::ApplyRights()
+{
+    kv::MainWindow* main = kv::mainWindow();
+    if (main == nullptr || main->IsAdministrator)
+        return;
+    try {
+        kv::DataSet& items = main->vwLimitListMX();
+        for (const auto& [name, code] : m_params.rights) {
+            const bool held = items.locate(QStringLiteral("FunctionsItemID"), code, kv::LocateOption::CaseInsensitive);
+            if (auto* widget = findChild<QWidget*>(name))
+                widget->setVisible(held);
+            else if (auto* action = findChild<QAction*>(name))
+                action->setVisible(held);
+        }
+    } catch (const std::exception& e) {
+        kv::messageBox(QStringLiteral("权限控制错误，原因是：") + QString::fromUtf8(e.what()), QStringLiteral("错误"),
+                       kv::MessageButtons::Ok, kv::MessageKind::Error);
+    }
+}
+
+void TWarehouseDocument::CDS_mainAfterScroll()
+{
+    ShowWaitMessage(QStringLiteral("等待"));
+    const QString condition =
+        CDS_main->isEmpty() ? QStringLiteral("djbh=''") : QStringLiteral("djbh=") + quotedSql(currentNumber());
+    try {
+        kv::DataSet rows;
+        OpenServerQuery(QStringLiteral("select ") + QString::fromLatin1(LineColumns) + QStringLiteral(" from ")
+                            + m_params.linesTable + QStringLiteral(" where 1=1 and ") + condition,
+                        QString(), rows);
+        CDS_delta->disableControls();
+        CDS_delta->close();
+        CDS_delta->open(rows.recordSet());
+        CDS_delta->enableControls();
+        ShowWaitMessage(QString());
+    } catch (...) {
+        if (CDS_delta->controlsDisabled())
+            CDS_delta->enableControls();
+        ShowWaitMessage(QString());
+        kv::messageBox(QStringLiteral("数据加载出错！"), QString(), kv::MessageButtons::Ok,
+                       kv::MessageKind::Confirmation);
+        throw kv::EAbort();
+    }
+    if (CDS_main->state() == kv::DataSetState::Browse)
+        refreshState();
+    ShowTotals();
+}
+
+void TWarehouseDocument::btnrefreshClick()
+{
+    TPurchaseBase::btnrefreshClick();
+    btnrefresh->setEnabled(false);
+    btnClose->setEnabled(false);
+    const QString number = RefreshNumber;
+    kv::guard([&] {
+        doShow();
+        if (!CDS_main->isEmpty() && !number.isEmpty())
+            CDS_main->locate(QStringLiteral("Djbh"), number);
+    });
+    btnrefresh->setEnabled(true);
+    btnClose->setEnabled(true);
+}
+
+void TWarehouseDocument::DBGridEh1TitleClick(const QString& field)
+{
+    TPurchaseBase::DBGridEh1TitleClick(field);
+    CDS_mainAfterScroll();
+}
+
+void TWarehouseDocument::baseRzBitBtn8Click()
+{
+    TPurchaseBase::baseRzBitBtn8Click();
+    QString condition;
+    const QString number = BaseRzEdit1->text().trimmed();
+    if (!number.isEmpty())
+        condition += QStringLiteral(" and djbh=") + quotedSql(number) + QLatin1Char(' ');
+    const auto date = [](kv::ButtonEdit* edit) {
+        const QDate day = QDate::fromString(edit->text().trimmed(), Qt::ISODate);
+        return day.isValid() ? day.toString(Qt::ISODate) : QString();
+    };
+    if (!date(BasecxButtonEdit3).isEmpty())
+        condition += QStringLiteral(" and djrq>='") + date(BasecxButtonEdit3) + QStringLiteral("' ");
+    if (!date(BasecxButtonEdit4).isEmpty())
+        condition += QStringLiteral(" and djrq<='") + date(BasecxButtonEdit4) + QStringLiteral("' ");
+    condition += stateConditions();
+    if (BasecxComboBox3->currentText() == u"未打印") {
+        condition += QStringLiteral(" and (spare8=0 or spare8 is null)");
+    } else if (BasecxComboBox3->currentText() == u"打印") {
+        QString count = QStringLiteral("1");
+        // Only a whole number reaches the query.
+        if (kv::inputQuery(QStringLiteral("查询"), QStringLiteral("请输入要查询的打印次数"), count)) {
+            bool ok = false;
+            const int times = count.trimmed().toInt(&ok);
+            if (ok)
+                condition += QStringLiteral(" and spare8>='") + QString::number(times) + QStringLiteral("'");
+        }
+    }
+    ShowWaitMessage(QStringLiteral("请稍等"));
+    try {
+        OpenServerQuery(QStringLiteral(" select * from ") + m_params.headerTable + QStringLiteral(" WHERE ")
+                            + WarehouseCondition() + condition + QStringLiteral(" order by DJRQ DESC,DJBH DESC"),
+                        QString(), *CDS_main);
+        ShowWaitMessage(QString());
+    } catch (const std::exception& e) {
+        ShowWaitMessage(QString());
+        kv::messageDlg(QStringLiteral("远程数据连接错误！") + QString::fromUtf8(e.what()), kv::MessageKind::Error);
+        throw kv::EAbort();
+    }
+    CDS_mainAfterScroll();
+}
+
+void TWarehouseDocument::ToolButton3Click()
+{
+    if (CloseDocumentSearch && !SearchOwner.trimmed().isEmpty() && SearchOwner.trimmed() != m_params.formKey)
+        CloseDocumentSearch();
+    SearchBaseSQL =
+        QStringLiteral(" select * from ") + m_params.headerTable + QStringLiteral(" WHERE ") + WarehouseCondition();
+    SearchResultDataSet = CDS_main;
+    SearchOwner = m_params.formKey;
+    if (ShowDocumentSearch)
+        ShowDocumentSearch(m_params.searchTitle);
+}
+
+void TWarehouseDocument::doClose(kv::CloseAction& action)
+{
+    TPurchaseBase::doClose(action);
+    if (SearchOwner.trimmed() == m_params.formKey) {
+        if (CloseDocumentSearch)
+            CloseDocumentSearch();
+        SearchOwner.clear();
+        SearchResultDataSet = nullptr;
+    }
+}
+
+void TWarehouseDocument::cxButtonEdit1KeyDown()
+{
+    const QString code = cxButtonEdit1->text().trimmed().toUpper();
+    if (code.isEmpty())
+        return;
+    kv::MainWindow* main = kv::mainWindow();
+    kv::DataSet& products = main->spList();
+    main->ProductFilterKey = code;
+    products.setFiltered(false);
+    products.setFiltered(true);
+    const auto unfilter = qScopeGuard([&products] { products.setFiltered(false); });
+    if (products.isEmpty())
+        return;
+    if (products.fieldByName(u"Stop").asString().trimmed() == u"1") {
+        kv::messageDlg(QStringLiteral("当前商品已停用！"), kv::MessageKind::Error);
+        return;
+    }
+    const QString productId = products.fieldByName(u"ProductID").asString().trimmed();
+    bool found = false;
+    if (CDS_delta->isActive()) {
+        const int product = CDS_delta->fieldByName(u"ProductID").index();
+        for (int row = 0; row < CDS_delta->recordCount() && !found; ++row)
+            if (CDS_delta->valueAt(row, product).toString().trimmed() == productId) {
+                CDS_delta->setRecNo(row);
+                found = true;
+            }
+    }
+    if (found) {
+        if (CDS_main->isEditing())
+            CDS_delta->edit();
+        cxButtonEdit1->setText(CDS_delta->fieldByName(u"ProductID").asString());
+        cxTextEdit1->setText(products.fieldByName(u"ProductName").asString().toUpper());
+        cxButtonEdit2->setText(CDS_delta->fieldByName(u"sl").asString());
+        cxTextEdit2->setText(CDS_delta->fieldByName(u"bzj").asString());
+        cxTextEdit3->setText(CDS_delta->fieldByName(u"zk").asString());
+        cxTextEdit4->setText(CDS_delta->fieldByName(u"dj").asString());
+        cxTextEdit5->setText(CDS_delta->fieldByName(u"je").asString());
+    } else {
+        cxButtonEdit1->setText(productId.toUpper());
+        cxTextEdit1->setText(products.fieldByName(u"ProductName").asString().toUpper());
+        cxButtonEdit2->setText(QStringLiteral("1"));
+        const QString column = CDS_main->fieldByName(u"Price").asString().trimmed();
+        const kv::Field price = products.findField(column.isEmpty() ? QStringLiteral("OutPrice1") : column);
+        const QString value = price.isValid() ? price.asString() : QString();
+        for (QLineEdit* e : {cxTextEdit2, cxTextEdit4, cxTextEdit5})
+            e->setText(value);
+        cxTextEdit3->setText(CDS_main->fieldByName(u"zk").asString());
+        cxTextEdit7->setText(products.fieldByName(u"CostPrice").asString());
+    }
+    cxButtonEdit2->setFocus();
+}
+
+void TWarehouseDocument::cxButtonEdit1PropertiesButtonClick()
+{
+    TProductSel picker;
+    if (picker.showModal() != kv::mrOk)
+        return;
+    cxButtonEdit1->setText(picker.Temp->fieldByName(u"ProductID").asString().toUpper());
+    cxTextEdit1->setText(picker.Temp->fieldByName(u"ProductName").asString().toUpper());
+    cxButtonEdit2->setText(QStringLiteral("1"));
+    cxTextEdit3->setText(CDS_main->fieldByName(u"spare5").asString());
+    cxTextEdit7->setText(picker.Temp->fieldByName(u"CostPrice").asString());
+}
+
+void TWarehouseDocument::cxButtonEdit2KeyDown(int key)
+{
+    TPurchaseBase::cxButtonEdit2KeyDown(key);
+    if ((key != Qt::Key_Return && key != Qt::Key_Enter) || CDS_main->state() == kv::DataSetState::Browse)
+        return;
+    if (ShowProductDelta(this, cxButtonEdit1->text(), *CDS_main, *CDS_delta, number(cxTextEdit2), number(cxTextEdit3),
+                         number(cxTextEdit4), DetailEntryMode)) {
+        for (QLineEdit* e :
+             {static_cast<QLineEdit*>(cxButtonEdit1), cxTextEdit1, static_cast<QLineEdit*>(cxButtonEdit2)})
+            e->clear();
+        cxButtonEdit1->setFocus();
+    }
+}
+
+void TWarehouseDocument::cxGrid1DBTableView1DblClick()
+{
+    if (!CDS_delta->isActive() || CDS_delta->isEmpty())
+        return;
+    ShowProductDelta(this, CDS_delta->fieldByName(u"ProductID").asString(), *CDS_main, *CDS_delta,
+                     CDS_delta->fieldByName(u"BZJ").asFloat(), CDS_delta->fieldByName(u"ZK").asFloat(),
+                     CDS_delta->fieldByName(u"DJ").asFloat(), 0);
+}
+
+void TWarehouseDocument::BCDField8Change()
+{
+    if (!CDS_delta->isEditing())
+        return;
+    const double sl = CDS_delta->fieldByName(u"SL").asFloat();
+    CDS_delta->fieldByName(u"JE").setFloat(sl * CDS_delta->fieldByName(u"DJ").asFloat());
+    CDS_delta->fieldByName(u"BZJE").setFloat(sl * CDS_delta->fieldByName(u"BZJ").asFloat());
+}
+
+void TWarehouseDocument::edttmKeyPress()
+{
+    if (CDS_main->fieldByName(m_params.scanWarehouse).asString().trimmed().isEmpty()) {
+        edttm->clear();
+        ShowDialog(QStringLiteral("请先选择仓库代号！"));
+        return;
+    }
+    TPurchaseBase::edttmKeyPress();
+}
+
+void TWarehouseDocument::btnCopyClick()
+{
+    try {
+        if (CDS_delta->isEditing())
+            CDS_delta->post();
+        QDir().mkpath(QFileInfo(copyFile()).absolutePath());
+        kv::saveRecordSet(*CDS_delta->recordSet(), copyFile());
+    } catch (const std::exception& e) {
+        kv::messageDlg(QStringLiteral("明细复制失败：") + QString::fromUtf8(e.what()), kv::MessageKind::Error);
+        return;
+    }
+    kv::messageDlg(QStringLiteral("明细复制成功！"), kv::MessageKind::Information);
+}
+
+void TWarehouseDocument::mergeLine(const QString& product, const QString& colour, const QString& size, qint64 quantity,
+                                   const QString& remark, const QString& priceColumn, bool fallback, double discount)
+{
+    if (CDS_delta->isEditing())
+        CDS_delta->post();
+    if (LocateVariant(*CDS_delta, product, colour, size)) {
+        CDS_delta->edit();
+        const qint64 sl = qint64(CDS_delta->fieldByName(u"SL").asFloat()) + quantity;
+        CDS_delta->fieldByName(u"SL").setFloat(double(sl));
+        CDS_delta->fieldByName(u"JE").setFloat(rounded(double(sl) * CDS_delta->fieldByName(u"DJ").asFloat()));
+        CDS_delta->fieldByName(u"BZJE").setFloat(rounded(double(sl) * CDS_delta->fieldByName(u"BZJ").asFloat()));
+        CDS_delta->post();
+        return;
+    }
+    const int base = LineNumberBase(*CDS_delta, product);
+    kv::MainWindow* main = kv::mainWindow();
+    kv::DataSet& products = main->spList();
+    main->ProductFilterKey = product.trimmed();
+    products.setFiltered(false);
+    products.setFiltered(true);
+    const QString column = priceColumn.trimmed().isEmpty() && fallback ? QStringLiteral("OutPrice1") : priceColumn;
+    const kv::Field price =
+        products.isEmpty() || column.trimmed().isEmpty() ? kv::Field() : products.findField(column.trimmed());
+    const bool priced = price.isValid();
+    const double bzj = priced ? price.asFloat() : 0;
+    products.setFiltered(false);
+    CDS_delta->append();
+    CDS_delta->fieldByName(u"DJBH").setString(CDS_main->fieldByName(u"DJBH").asString().trimmed());
+    CDS_delta->fieldByName(u"SPXH").setInteger(base + 1);
+    CDS_delta->fieldByName(u"ProductID").setString(product.trimmed());
+    CDS_delta->fieldByName(u"SpProperty1").setString(colour.trimmed());
+    CDS_delta->fieldByName(u"SpProperty2").setString(size.trimmed());
+    CDS_delta->fieldByName(u"SL").setFloat(double(quantity));
+    if (priced)
+        CDS_delta->fieldByName(u"BZJ").setFloat(bzj);
+    CDS_delta->fieldByName(u"DJ").setFloat(rounded(bzj * discount));
+    CDS_delta->fieldByName(u"ZK").setFloat(discount);
+    CDS_delta->fieldByName(u"JE").setFloat(rounded(double(quantity) * bzj * discount));
+    CDS_delta->fieldByName(u"BZJE").setFloat(rounded(double(quantity) * bzj));
+    CDS_delta->fieldByName(u"Remark").setString(remark);
+    CDS_delta->post();
+}
+
+QString TWarehouseDocument::mergeCopiedRows(kv::DataSet& rows, const QString& priceColumn, double discount)
+{
+    QString failure;
+    CDS_delta->disableControls();
+    for (rows.first(); !rows.eof() && failure.isEmpty(); rows.next()) {
+        try {
+            mergeLine(rows.fieldByName(u"ProductID").asString(), rows.fieldByName(u"SpProperty1").asString(),
+                      rows.fieldByName(u"SpProperty2").asString(), qint64(rows.fieldByName(u"SL").asFloat()),
+                      rows.fieldByName(u"Remark").asString(), priceColumn, true, discount);
+        } catch (const std::exception& e) {
+            if (CDS_delta->isEditing())
+                CDS_delta->cancel();
+            failure =
+                rows.fieldByName(u"ProductID").asString().trimmed() + QLatin1Char(' ') + QString::fromUtf8(e.what());
+        }
+    }
+    CDS_delta->setFiltered(false);
+    CDS_delta->enableControls();
+    return failure;
+}
+
+void TWarehouseDocument::btnplasterClick()
+{
+    if (CDS_main->state() == kv::DataSetState::Browse)
+        return;
+    if (!QFile::exists(copyFile())) {
+        kv::messageDlg(QStringLiteral("无待黏贴明细！"), kv::MessageKind::Warning);
+        return;
+    }
+    try {
+        DeltaCopy->close();
+        DeltaCopy->open(kv::loadRecordSet(copyFile()));
+    } catch (const std::exception& e) {
+        kv::messageDlg(QStringLiteral("明细粘贴失败：") + QString::fromUtf8(e.what()), kv::MessageKind::Error);
+        return;
+    }
+    if (CDS_main->fieldByName(m_params.scanWarehouse).asString().trimmed().isEmpty()) {
+        kv::messageBox(QStringLiteral("请先录入仓库信息！"), QStringLiteral("提示"), kv::MessageButtons::Ok,
+                       kv::MessageKind::Warning);
+        RZ13->setFocus();
+        return;
+    }
+    const QString failure =
+        mergeCopiedRows(*DeltaCopy, CDS_main->fieldByName(u"Price").asString(), CDS_main->fieldByName(u"zk").asFloat());
+    DeltaCopy->close();
+    if (failure.isEmpty())
+        kv::messageDlg(QStringLiteral("数据处理完成！"), kv::MessageKind::Information);
+    else
+        kv::messageDlg(QStringLiteral("明细未能全部粘贴，已粘贴的明细保留在单据中：") + failure,
+                       kv::MessageKind::Warning);
+}
+
+void TWarehouseDocument::BtnPrintClick()
+{
+    try {
+        m_print->printAndCount();
+    } catch (const std::exception&) {
+        // ends silently; a refused counter said "打印出错！"
+    }
+}
+
+void TWarehouseDocument::N4Click() { BtnPrintClick(); }
+
+void TWarehouseDocument::ToolButton1Click()
+{
+    kv::guard([this] { m_print->preview(); });
+}
+
+void TWarehouseDocument::N3Click()
+{
+    kv::guard([this] { m_print->design(); });
+}
+
+void TWarehouseDocument::N1Click()
+{
+    const QString path =
+        kv::saveFileDialog(QString(), QString(), QStringLiteral("Microsoft Excel Workbook (*.xls *.XLS)"));
+    if (path.isEmpty())
+        return;
+    const auto text = [this](const QString& labelAndField) {
+        const QString label = labelAndField.section(u'=', 0, 0);
+        return label + CDS_main->fieldByName(labelAndField.section(u'=', 1)).displayText();
+    };
+    QStringList heads{m_params.exportTitle};
+    for (const QString& h : m_params.exportHeads)
+        heads << text(h);
+    QStringList feet;
+    for (const QString& f : m_params.exportFeet)
+        feet << text(f);
+    DeltaPrint->close();
+    DeltaPrint->cloneCursor(*CDS_delta);
+    ExportBillLinesToXls(*DeltaPrint, path, m_params.exportTitle, heads, m_params.exportFields, feet);
+}
+
+void TWarehouseDocument::N2Click()
+{
+    const TBillPrintSets sets{CDS_main, CDS_delta, CDS_PRINT, SpList, Guige1};
+    DeclareSizeGridExportFields(*CDS_PRINT, sets, true, false);
+    ExportSizeGridAmountToExcel(*CDS_PRINT, *cds_ExportToExcel, m_params.linesTable, currentNumber(),
+                                m_params.searchTitle, QString(), m_params.sizeGridLabels.value(0),
+                                m_params.sizeGridLabels.value(1), QStringLiteral("库位："), QStringLiteral("1"));
+}
+
+void TWarehouseDocument::btnNewClick()
+{
+    TPurchaseBase::btnNewClick();
+    btnNew->setEnabled(false);
+    try {
+        kv::MainWindow* main = kv::mainWindow();
+        const QDateTime today = dayOf(GetServerDate());
+        CDS_main->append();
+        CDS_main->fieldByName(u"DJRQ").setDateTime(today);
+        CDS_main->fieldByName(u"ZDRQ").setDateTime(today);
+        CDS_main->fieldByName(u"QDDM").setString(main->ChannelCode.trimmed());
+        CDS_main->fieldByName(u"ZDR").setString(main->UserName.trimmed());
+        for (const char* flag : {"CHECKED", "Notice", "Stop"})
+            CDS_main->fieldByName(flag).setString(QStringLiteral("0"));
+        for (QLineEdit* e : {static_cast<QLineEdit*>(cxButtonEdit1), static_cast<QLineEdit*>(cxButtonEdit2),
+                             cxTextEdit1, cxTextEdit3, cxTextEdit6})
+            e->clear();
+        for (QLineEdit* e : {cxTextEdit2, cxTextEdit4, cxTextEdit5, cxTextEdit7})
+            e->setText(QStringLiteral("0.00"));
+        CDS_mainAfterScroll();
+    } catch (...) {
+        failHandler(btnNew, QStringLiteral("远程数据连接错误！"));
+    }
+    refreshState();
+}
+
+bool TWarehouseDocument::refusedByState()
+{
+    const QString number = currentNumber();
+    if (CallCheckOperationState(number, QStringLiteral("Checked"), m_params.headerTable)) {
+        kv::messageDlg(QStringLiteral("该单据已审核，操作取消！"), kv::MessageKind::Error);
+        return true;
+    }
+    if (CallCheckOperationState(number, QStringLiteral("Stop"), m_params.headerTable)) {
+        kv::messageDlg(QStringLiteral("该单据已终止，操作取消！"), kv::MessageKind::Error);
+        return true;
+    }
+    return false;
+}
+
+void TWarehouseDocument::btnSaveClick()
+{
+    btnSave->setEnabled(false);
+    const struct {
+        const char16_t* field;
+        const char* message;
+    } required[] = {{u"QDDM", "请选择渠道！"}, {u"DM2", "请选择仓库！"}};
+    for (const auto& r : required)
+        if (CDS_main->fieldByName(r.field).asString().trimmed().isEmpty()) {
+            kv::messageDlg(QString::fromUtf8(r.message), kv::MessageKind::Error);
+            btnSave->setEnabled(true);
+            return;
+        }
+    const auto resume = [this] {
+        ShowWaitMessage(QString());
+        CDS_main->enableControls();
+        CDS_delta->enableControls();
+    };
+    try {
+        if (CDS_delta->isEditing())
+            CDS_delta->post();
+        if (CDS_main->isEditing())
+            CDS_main->post();
+        ShowWaitMessage(QStringLiteral("请稍等系统正在提交数据！"));
+        CDS_main->disableControls();
+        CDS_delta->disableControls();
+        const QString number = currentNumber();
+        if (!SaveADODataSet(*CDS_main)) {
+            kv::messageDlg(QStringLiteral("单据数据保存失败！"), kv::MessageKind::Error);
+            throw kv::Exception(QStringLiteral("header refused"));
+        }
+        if (!SaveADODataSet(*CDS_delta)) {
+            kv::messageDlg(QStringLiteral("明细表保存失败！"), kv::MessageKind::Error);
+            throw kv::Exception(QStringLiteral("lines refused"));
+        }
+        kv::DataSet rows;
+        OpenServerQuery(QStringLiteral("select * from ") + m_params.linesTable + QStringLiteral(" where DJBH=")
+                            + quotedSql(number),
+                        QString(), rows);
+        CDS_delta->close();
+        CDS_delta->open(rows.recordSet());
+    } catch (...) {
+        resume();
+        refreshState();
+        failHandler(btnSave, QStringLiteral("远程数据连接错误！"));
+    }
+    resume();
+    refreshState();
+}
+
+void TWarehouseDocument::btnEditClick()
+{
+    btnEdit->setEnabled(false);
+    try {
+        if (refusedByState())
+            return;
+        CDS_main->edit();
+        if (CDS_delta->isActive() && !CDS_delta->isEmpty())
+            CDS_delta->edit();
+    } catch (...) {
+        failHandler(btnEdit, QStringLiteral("远程数据连接错误！"));
+    }
+    refreshState();
+}
+
+void TWarehouseDocument::BtnCancelClick()
+{
+    BtnCancel->setEnabled(false);
+    try {
+        if (kv::messageBox(QStringLiteral("当前所有单据的未保存信息都将被取消，请您确认是否继续？"), QString(),
+                           kv::MessageButtons::YesNo, kv::MessageKind::Confirmation)
+            == kv::mrYes) {
+            CancelReturnNumber.clear();
+            if (CDS_main->state() == kv::DataSetState::Insert) {
+                const QString number = CDS_main->fieldByName(u"DJBH").asString().trimmed();
+                if (!number.isEmpty())
+                    CallGetInNumber(m_params.numberPrefix
+                                        + CDS_main->fieldByName(m_params.numberWarehouse).asString().trimmed(),
+                                    number);
+                CancelReturnNumber = PreviousNumber;
+            }
+            CDS_delta->cancelChanges();
+            CDS_main->cancelChanges();
+            if (!CancelReturnNumber.trimmed().isEmpty())
+                CDS_main->locate(QStringLiteral("DJBH"), CancelReturnNumber);
+            CDS_mainAfterScroll();
+        }
+    } catch (...) {
+        failHandler(BtnCancel, QStringLiteral("远程数据连接错误！"));
+    }
+    refreshState();
+}
+
+void TWarehouseDocument::btnDeleteClick()
+{
+    btnDelete->setEnabled(false);
+    try {
+        if (refusedByState())
+            return;
+        if (kv::messageBox(QStringLiteral("当前单据将被删除，请确认是否继续"), QString(), kv::MessageButtons::YesNo,
+                           kv::MessageKind::Confirmation)
+            == kv::mrYes) {
+            ShowWaitMessage(QStringLiteral("请稍等系统正在提交数据！"));
+            const QString number = quotedSql(currentNumber());
+            const QString sql = QStringLiteral("Delete ") + m_params.linesTable + QStringLiteral(" Where DJBH=")
+                                + number + QStringLiteral(" Delete ") + m_params.headerTable
+                                + QStringLiteral(" Where DJBH=") + number;
+            if (!CallUpDateTableSTR(sql, QStringLiteral("0"))) {
+                ShowWaitMessage(QString());
+                kv::showMessage(QStringLiteral("可能由于系统繁忙，删除失败，请重新删除"));
+                throw kv::Exception(QStringLiteral("delete refused"));
+            }
+            if (!CDS_main->isEmpty() && CDS_delta->isActive() && !CDS_delta->isEmpty())
+                CDS_delta->close();
+            CDS_main->deleteRecord();
+            CDS_main->acceptChanges();
+            CDS_mainAfterScroll();
+            ShowWaitMessage(QString());
+        }
+    } catch (...) {
+        failHandler(btnDelete, QStringLiteral("远程数据连接错误！"));
+    }
+    refreshState();
+}
+
+} // namespace warehouse
