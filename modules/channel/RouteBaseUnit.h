@@ -283,8 +283,10 @@ public:
     virtual void btnDeleteClick();
     // The frame of a toolbar action: the pressed button off, the list detached while the step may move
     // the header (reattached on every path), the toolbar and edit state recomputed at the end; any
-    // error of the step shows "远程数据连接错误！", enables the button again and aborts silently.
+    // error of the step shows "远程数据连接错误！" (or failureText), enables the button again and aborts
+    // silently.
     void runAction(QToolButton* pressed, bool detaches, const std::function<void()>& step);
+    void runAction(QToolButton* pressed, bool detaches, const std::function<void()>& step, const QString& failureText);
     // A refusal: its message, the pressed button enabled again.
     void refuse(QToolButton* pressed, const QString& text); // an error box
     void refuse(QToolButton* pressed, const QString& text, kv::MessageKind kind);
