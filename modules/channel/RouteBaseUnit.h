@@ -272,6 +272,10 @@ public:
     QString searchPanelSql(); // the find's query from the panel (asks for the print count)
     // The document search dialog (RouteSearchUnit.cpp).
     void ToolButton7Click();
+    // Copy and paste of lines through CacheData/QDDeltaCopy.Dat (RouteCopyPaste.cpp).
+    kv::DataSet* DeltaCopy = nullptr;
+    void btnCopyClick();
+    void btnplasterClick();
     // The Excel template and import of lines (RouteExcelImport.cpp).
     void Excel1Click();
     void Excel2Click();
@@ -339,6 +343,7 @@ private:
     void buildLineMenus();
     void buildSearchPanel();                                                 // RouteSearchPanel.cpp
     void importRows(kv::DataSet& rows, Tbarform& bar, QStringList& missing); // RouteExcelImport.cpp
+    void pasteLines();                                                       // RouteCopyPaste.cpp
     void openDiscount(int mode);
     void loadSpeech();
     void loadCacheTables();

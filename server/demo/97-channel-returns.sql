@@ -14,7 +14,20 @@ INSERT INTO CustomerList (CustomerID, CustomerName, SXDM, QDDM, SJJXS, DefCK, De
     ('R97S', '退货扫描商', '4', '0102', '000', 'R97W', 'R97S', '01', '02', 'OutPrice3', 0.8, 0.8, 'OutPrice3', 0.8, 'OutPrice3', 0.8, 'OutPrice1', 1, '1', '1', '0', '1');
 
 INSERT INTO SpList (ProductID, ProductName, ProductDW, SpProperty1, SpProperty2, SpProperty3, SpProperty4, InPrice1, InPrice2, OutPrice1, OutPrice2, OutPrice3, OutPrice4, CostPrice, Stop, CreateUser, CreateDate) VALUES
-    ('R97001', '退货衬衫', '件', 'A01', 'E1', '', '', 20, 21, 100, 90, 80, 70, 18, '0', '系统管理员', '2026-01-01 00:00:00');
+    ('R97001', '退货衬衫', '件', 'A01', 'E1', '', '', 20, 21, 100, 90, 80, 70, 18, '0', '系统管理员', '2026-01-01 00:00:00'),
+    ('R97002', '退货长裤', '条', 'A03', 'E1', '', '', 30, 31, 120, 110, 100, 90, 28, '0', '系统管理员', '2026-01-01 00:00:00'),
+    ('R97003', '退货围巾', '条', '', 'E2', '', '', 5, 6, 15, 12.34, 11, 12345.67, 4, '0', '系统管理员', '2026-01-01 00:00:00');
+
+-- R97P: its own price (PRI) of OutPrice2 with 0.9 under the business way 01, the standard set
+-- from OutPrice4 without a discount.
+INSERT INTO StorageList (StorageID, StorageName, XZDM, QDDM, JXSDM, QYDM, LBDM, DefCK, MoveRange, Xz, Stop, JGXZ, ZK, KL) VALUES
+    ('R97P', '退货定价仓', '4', '0102', 'R97P', '01', '01', 'R97W', '0', '1', '1', 'OutPrice3', 0.8, 0.8);
+
+INSERT INTO CustomerList (CustomerID, CustomerName, SXDM, QDDM, SJJXS, DefCK, DefStock, QYDM, LBDM, JGXZ, ZK, KL, DPJGXZ, DPZK, JZLX, Stop, IsSelfShopBigArea, Spare8) VALUES
+    ('R97P', '退货定价商', '4', '0102', '000', 'R97W', 'R97P', '01', '02', 'OutPrice3', 0.8, 0.8, 'OutPrice4', 1, '1', '1', '0', '0');
+
+INSERT INTO CustomerListMX (CustomerID, BusinessWayID, ZK, JGXZ, PRI) VALUES
+    ('R97P', '01', 0.9, 'OutPrice2', 1);
 
 -- 库存调整 SA097001: what the agents hold to send back.
 INSERT INTO StorageAdjList (DJBH, DJRQ, QDDM, DM2, SL, JE, BZJE, Checked, Acception, Stop, ZDR, ZDRQ, Remark) VALUES

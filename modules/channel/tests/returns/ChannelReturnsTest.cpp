@@ -7,6 +7,7 @@
 #include <QToolButton>
 
 #include "kv/data/DataSet.h"
+#include "kv/remote/RemoteConnection.h"
 #include "kv/rtl/Form.h"
 #include "kv/rtltest/DialogScript.h"
 #include "kv/shell/kvMain.h"
@@ -382,6 +383,36 @@ TEST_F(ChannelReturns, TheShopReturnNoticeFollowsItsChannelNotice)
     EXPECT_EQ(one(session, QStringLiteral("select NoticeEnd from RoutePeihuoRetNotList where DJBH = 'QNA019706'")),
               "1");
     EXPECT_EQ(one(session, shop), "11");
+}
+
+// Deleting a return made from a notice that the server held finished re-opens the notice in its
+// open form, which is current there: the execute and finish buttons come back.
+TEST_F(ChannelReturns, DeletingAReturnReopensItsNotice)
+{
+    auto started = startSession();
+    kvtest::ClientSession& session = *started;
+    kvtest::query(*session.server().connect(),
+                  QStringLiteral("UPDATE RoutePeihuoRetNotList SET NoticeEnd = '1', Executed = '1' WHERE DJBH = "
+                                 "'QNA019702'"));
+    kv::Form* notice = session.openForm(QStringLiteral("TRoutePeihuoRetNotList"));
+    ASSERT_TRUE(moveTo(notice, QStringLiteral("QNA019702")));
+    EXPECT_FALSE(button(notice, u"ToolButton3")->isEnabled());
+
+    kv::Form* form = session.openForm(QStringLiteral("TRouteRetList"));
+    ASSERT_TRUE(moveTo(form, QStringLiteral("QRA019702")));
+    session.dialogs().answer(kv::mrYes, s("当前终端配货单将被删除"));
+    button(form, u"btnDelete")->click();
+    EXPECT_EQ(one(session, QStringLiteral("select count(*) from RoutePeihuoRetList where DJBH = 'QRA019702'")), "0");
+    EXPECT_TRUE(kvtest::joinedCalls(session.server(), QStringLiteral("UpdateOrderNoticeAmount"))
+                    .value(0)
+                    .startsWith(u"vw_RoutePeihuoRetList/0|RoutePeihuoRetNotListMX/RoutePeihuoRetNotList|"));
+    EXPECT_EQ(one(session, QStringLiteral("select NoticeEnd from RoutePeihuoRetNotList where DJBH = 'QNA019702'")),
+              "0");
+    EXPECT_EQ(field(notice, "DJBH"), "QNA019702");
+    EXPECT_EQ(field(notice, "NoticeEnd"), "0");
+    EXPECT_EQ(field(notice, "Executed"), "0");
+    EXPECT_TRUE(button(notice, u"ToolButton3")->isEnabled());
+    EXPECT_TRUE(button(notice, u"ToolButton6")->isEnabled());
 }
 
 } // namespace
