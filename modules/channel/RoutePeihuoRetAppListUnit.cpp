@@ -34,7 +34,7 @@ TRouteFormKind formKind()
 
 } // namespace
 
-TRoutePeihuoRetAppList::TRoutePeihuoRetAppList() : TRouteFamily(formKind()) { ToolButton6->setVisible(false); }
+TRoutePeihuoRetAppList::TRoutePeihuoRetAppList() : TRouteFamily(formKind()) {}
 
 void TRoutePeihuoRetAppList::ToolButton3Click() { executeRequest(2); }
 

@@ -3,9 +3,10 @@
 -- notice, sent and accepted returns booked by their flags, a return of a goods transfer, a notice
 -- that carries on a shop return notice, and a channel operator (password 1234) of its own group.
 
--- R97A returns goods to R97W; R97S (its customer record has Spare8 1) accepts by scanning.
+-- R97A returns goods to R97W (a warehouse of its own channel and dealer, so no chooser of the others
+-- offers it); R97S (its customer record has Spare8 1) accepts by scanning.
 INSERT INTO StorageList (StorageID, StorageName, XZDM, QDDM, JXSDM, QYDM, LBDM, DefCK, MoveRange, Xz, Stop, JGXZ, ZK, KL) VALUES
-    ('R97W', '退货总仓', '1', '01', '000', '01', '01', '', '1', '1', '1', 'OutPrice1', 1, 1),
+    ('R97W', '退货总仓', '1', '0197', 'R97W', '01', '01', '', '1', '1', '1', 'OutPrice1', 1, 1),
     ('R97A', '退货代理仓', '4', '0102', 'R97A', '01', '01', 'R97W', '0', '1', '1', 'OutPrice3', 0.8, 0.8),
     ('R97S', '退货扫描仓', '4', '0102', 'R97S', '01', '01', 'R97W', '0', '1', '1', 'OutPrice3', 0.8, 0.8);
 
