@@ -17,42 +17,16 @@
 #include "kv/widgets/DataGrid.h"
 
 #include "CodeListSteps.h"
+#include "RouteFormSteps.h"
 
 inline void PrintTo(const QString& text, std::ostream* os) { *os << text.toStdString(); }
 
 namespace {
 
 using namespace codelists;
+using namespace routesteps;
 
-QString s(const char* text) { return QString::fromUtf8(text); }
-
-std::unique_ptr<kvtest::ClientSession> startSession()
-{
-    // Q014 manages no warehouse: the lists hold every warehouse's documents.
-    auto session = std::make_unique<kvtest::ClientSession>(adminSession());
-    session->logInAgain(QStringLiteral("Q014"), QStringLiteral("1234"));
-    session->loadModule(QStringLiteral("ChannelModule"));
-    return session;
-}
-
-kv::DataSet* dataSet(QObject* form, const char* name) { return form->findChild<kv::DataSet*>(QString::fromUtf8(name)); }
-kv::DataSet* header(kv::Form* form) { return dataSet(form, "CDS_main"); }
-kv::DataSet* lines(kv::Form* form) { return dataSet(form, "CDS_delta"); }
-QToolButton* button(kv::Form* form, const char16_t* name) { return kv::widgetByName<QToolButton>(form, name); }
-QString field(kv::Form* form, const char* name) { return header(form)->fieldByName(name).asString().trimmed(); }
-
-bool moveTo(kv::Form* form, const QString& number)
-{
-    auto* list = kv::widgetByName<kv::DataGrid>(form, u"cxGrid2");
-    for (int r = 0; r < list->rowCount(); ++r) {
-        list->setCurrentRow(r);
-        if (field(form, "DJBH") == number)
-            return true;
-    }
-    return false;
-}
-
-QString one(kvtest::ClientSession& session, const QString& sql) { return column(session.server(), sql).value(0); }
+std::unique_ptr<kvtest::ClientSession> startSession() { return channelSession(QStringLiteral("Q014")); }
 
 kv::Form* openDialog(const char* name)
 {
