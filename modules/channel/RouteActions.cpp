@@ -20,6 +20,12 @@
 
 void TRouteBase::runAction(QToolButton* pressed, bool detaches, const std::function<void()>& step)
 {
+    runAction(pressed, detaches, step, QStringLiteral("远程数据连接错误！"));
+}
+
+void TRouteBase::runAction(QToolButton* pressed, bool detaches, const std::function<void()>& step,
+                           const QString& failureText)
+{
     if (pressed != nullptr)
         pressed->setEnabled(false);
     if (detaches)
@@ -36,7 +42,7 @@ void TRouteBase::runAction(QToolButton* pressed, bool detaches, const std::funct
     SetEditControlsState();
     if (failed) {
         ShowWaitMessage(QString());
-        kv::messageBox(QStringLiteral("远程数据连接错误！"), QString(), kv::MessageButtons::Ok, kv::MessageKind::Error);
+        kv::messageBox(failureText, QString(), kv::MessageButtons::Ok, kv::MessageKind::Error);
         if (pressed != nullptr)
             pressed->setEnabled(true);
         throw kv::EAbort();

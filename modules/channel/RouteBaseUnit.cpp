@@ -159,6 +159,7 @@ TRouteBase::TRouteBase(TRouteFormKind kind) : m_kind(std::move(kind))
     CDS_PRINT = set("CDS_PRINT");
     Print = set("Print");
     cds = set("cds");
+    DeltaCopy = set("DeltaCopy");
     QExport3XLS1 = new QObject(this);
     QExport3XLS1->setObjectName(QStringLiteral("QExport3XLS1"));
     QExport3XLS1->setProperty("Fields", exportColumns());
@@ -228,6 +229,10 @@ TRouteBase::TRouteBase(TRouteFormKind kind) : m_kind(std::move(kind))
 
     buildLayout();
     LineEntry = new TRouteLineEntry(this);
+    kv::connect(findChild<QToolButton*>(QStringLiteral("btnCopy")), &QToolButton::clicked, this,
+                [this] { btnCopyClick(); });
+    kv::connect(findChild<QToolButton*>(QStringLiteral("btnplaster")), &QToolButton::clicked, this,
+                [this] { btnplasterClick(); });
 
     // Creation: the spoken texts, the voices, the cached tables, the business-way tabs.
     repaint();

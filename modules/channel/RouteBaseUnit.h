@@ -272,6 +272,10 @@ public:
     QString searchPanelSql(); // the find's query from the panel (asks for the print count)
     // The document search dialog (RouteSearchUnit.cpp).
     void ToolButton7Click();
+    // Copy and paste of lines through CacheData/QDDeltaCopy.Dat (RouteCopyPaste.cpp).
+    kv::DataSet* DeltaCopy = nullptr;
+    void btnCopyClick();
+    void btnplasterClick();
     // The Excel template and import of lines (RouteExcelImport.cpp).
     void Excel1Click();
     void Excel2Click();
@@ -283,8 +287,10 @@ public:
     virtual void btnDeleteClick();
     // The frame of a toolbar action: the pressed button off, the list detached while the step may move
     // the header (reattached on every path), the toolbar and edit state recomputed at the end; any
-    // error of the step shows "远程数据连接错误！", enables the button again and aborts silently.
+    // error of the step shows "远程数据连接错误！" (or failureText), enables the button again and aborts
+    // silently.
     void runAction(QToolButton* pressed, bool detaches, const std::function<void()>& step);
+    void runAction(QToolButton* pressed, bool detaches, const std::function<void()>& step, const QString& failureText);
     // A refusal: its message, the pressed button enabled again.
     void refuse(QToolButton* pressed, const QString& text); // an error box
     void refuse(QToolButton* pressed, const QString& text, kv::MessageKind kind);
@@ -337,6 +343,7 @@ private:
     void buildLineMenus();
     void buildSearchPanel();                                                 // RouteSearchPanel.cpp
     void importRows(kv::DataSet& rows, Tbarform& bar, QStringList& missing); // RouteExcelImport.cpp
+    void pasteLines();                                                       // RouteCopyPaste.cpp
     void openDiscount(int mode);
     void loadSpeech();
     void loadCacheTables();

@@ -60,11 +60,35 @@ QString text(kv::DataSet& header, const char* field)
     return f.isValid() ? f.asString() : QString();
 }
 
-const QString linesTable = QStringLiteral("RoutePeihuoListMX");
+TDeliveryRoad deliveryRoad()
+{
+    TDeliveryRoad road;
+    road.view = QStringLiteral("vw_RoutePeihuoList");
+    road.noticeForm = SupplyNoticeForm;
+    road.noticeTables = QStringLiteral("RoutePeihuoNotListMX/RoutePeihuoNotList");
+    road.requestTables = QStringLiteral("RoutePeihuoAppListMX/RoutePeihuoAppList");
+    road.requestLines = QStringLiteral("RoutePeihuoAppListMX");
+    road.noticeLines = QStringLiteral("RoutePeihuoNotListMX");
+    road.orderTail = QStringLiteral("' And Stop<>1 ");
+    road.shopNotices = QStringLiteral("peihuoStoNotList");
+    road.shopUpdate = QStringLiteral("peihuoStoNotList");
+    road.tellsShopForms = true;
+    road.transferRefusal = QStringLiteral("此单据为调拨产生的配货单，如果要进行验收操作\r"
+                                          "请到商品调货管理界面进行操作！！！");
+    road.acceptKind = QStringLiteral("1");
+    road.sendWord = QStringLiteral("send");
+    road.stopWord = QStringLiteral("stop");
+    road.acceptWord = QStringLiteral("acception");
+    road.noticeComplete = &RouteNoticeComplete;
+    return road;
+}
 
 } // namespace
 
-TRouteConsignment::TRouteConsignment() : TRouteFamily(formKind())
+TRouteConsignment::TRouteConsignment() : TRouteConsignment(formKind(), deliveryRoad()) {}
+
+TRouteConsignment::TRouteConsignment(TRouteFormKind kind, TDeliveryRoad road)
+    : TRouteFamily(std::move(kind)), m_road(std::move(road))
 {
     CDS_delta->addCalcField(QStringLiteral("CYSL"), kv::FieldType::Int32);
     CDS_delta->setOnCalcFields([this](kv::DataSet&) { CDS_deltaCalcFields(); });
@@ -75,9 +99,9 @@ TRouteConsignment::TRouteConsignment() : TRouteFamily(formKind())
 
 TRouteConsignment::~TRouteConsignment() { CDS_delta->setOnCalcFields(nullptr); }
 
-QString TRouteConsignment::noticeComplete() { return RouteNoticeComplete; }
+QString TRouteConsignment::noticeComplete() const { return *m_road.noticeComplete; }
 
-void TRouteConsignment::setNoticeComplete(const QString& number) { RouteNoticeComplete = number; }
+void TRouteConsignment::setNoticeComplete(const QString& number) { *m_road.noticeComplete = number; }
 
 QStringList TRouteConsignment::newHeaderFlags() const
 {
@@ -96,11 +120,12 @@ void TRouteConsignment::CDS_deltaCalcFields()
 QString TRouteConsignment::noticeView(const QString& number)
 {
     // The flag belongs to the delivery the notice execution dialog made with "通知完成" ticked.
-    if (!number.isEmpty() && RouteNoticeComplete.trimmed() == number) {
-        RouteNoticeComplete.clear();
-        return QStringLiteral("vw_RoutePeihuoList/1");
+    QString& flag = *m_road.noticeComplete;
+    if (!number.isEmpty() && flag.trimmed() == number) {
+        flag.clear();
+        return m_road.view + QStringLiteral("/1");
     }
-    return QStringLiteral("vw_RoutePeihuoList/0");
+    return m_road.view + QStringLiteral("/0");
 }
 
 void TRouteConsignment::updateSource(const QString& noticeId, const QString& orderId, const QString& view,
@@ -111,34 +136,36 @@ void TRouteConsignment::updateSource(const QString& noticeId, const QString& ord
     const QString order = doubledQuotes(orderId);
     const QString notice = doubledQuotes(noticeId);
     CallUpdateOrderNoticeAmount(
-        view, QStringLiteral("RoutePeihuoNotListMX/RoutePeihuoNotList"),
-        QStringLiteral("RoutePeihuoAppListMX/RoutePeihuoAppList"),
-        QStringLiteral("OrderID='") + order + QStringLiteral("' And Stop<>1 "),
+        view, m_road.noticeTables, m_road.requestTables, QStringLiteral("OrderID='") + order + m_road.orderTail,
         QStringLiteral(" NoticeID='") + notice + QStringLiteral("'  And Stop<>1  /") + ModuleUserName,
-        QStringLiteral(" and RoutePeihuoAppListMX.djbh='") + order + QStringLiteral("' "),
-        QStringLiteral("and RoutePeihuoNotListMX.djbh='") + notice + QStringLiteral("'"), QStringLiteral("0"));
-    UpdateOpenNotices(*cds, noticeId, change);
+        QStringLiteral(" and ") + m_road.requestLines + QStringLiteral(".djbh='") + order + QStringLiteral("' "),
+        QStringLiteral("and ") + m_road.noticeLines + QStringLiteral(".djbh='") + notice + QStringLiteral("'"),
+        QStringLiteral("0"));
+    UpdateOpenNotices(*cds, noticeId, change, m_road.noticeForm);
 }
 
 void TRouteConsignment::updateShopNotice(const QString& number, const QString& noticeId)
 {
-    OpenServerQuery(QStringLiteral("select a.djbh from peihuoStoNotList a, RoutePeihuoNotList b, RoutePeihuoList c "
-                                   "where c.NoticeID=b.djbh and a.djbh=b.djgl and c.djbh=")
+    OpenServerQuery(QStringLiteral("select a.djbh from ") + m_road.shopNotices + QStringLiteral(" a, ")
+                        + m_road.noticeForm + QStringLiteral(" b, ") + kind().headerTable
+                        + QStringLiteral(" c where c.NoticeID=b.djbh and a.djbh=b.djgl and c.djbh=")
                         + quotedSql(number),
                     QString(), *cds);
     const QString shopNotice = cds->isEmpty() ? QString() : cds->fieldByName(u"DJbh").asString().trimmed();
     if (shopNotice.isEmpty())
         return;
-    OpenServerQuery(QStringLiteral("Select NoticeEnd from RoutePeihuoNotList where djbh='") + doubledQuotes(noticeId)
-                        + QStringLiteral("'"),
+    OpenServerQuery(QStringLiteral("Select NoticeEnd from ") + m_road.noticeForm + QStringLiteral(" where djbh='")
+                        + doubledQuotes(noticeId) + QStringLiteral("'"),
                     QString(), *cds);
     if (!cds->isEmpty() && cds->fieldByName(u"NoticeEnd").asString().trimmed() == u"1")
-        CallUpDateTableSTR(QStringLiteral("UPDATE peihuoStoNotList SET noticeEnd=1, executed=1, executer=")
-                               + quotedSql(ModuleUserName) + QStringLiteral(",") + QStringLiteral("executeTime=")
+        CallUpDateTableSTR(QStringLiteral("UPDATE ") + m_road.shopUpdate
+                               + QStringLiteral(" SET noticeEnd=1, executed=1, executer=") + quotedSql(ModuleUserName)
+                               + QStringLiteral(",") + QStringLiteral("executeTime=")
                                + quotedSql(GetServerDate().toString(Qt::ISODate)) + QStringLiteral(" where djbh=")
                                + quotedSql(shopNotice),
                            QStringLiteral("0"));
-    kv::postMdiChildrenMessage(QStringLiteral("TPeihuoStoNotList"), kv::UserMessage + 1, 1, 1);
+    if (m_road.tellsShopForms)
+        kv::postMdiChildrenMessage(QStringLiteral("TPeihuoStoNotList"), kv::UserMessage + 1, 1, 1);
 }
 
 void TRouteConsignment::afterSave(const QString& number)
@@ -164,8 +191,8 @@ void TRouteConsignment::BtnCancelClick()
 {
     const QString number = currentNumber();
     const auto clearFlag = qScopeGuard([this, number] {
-        if (!CDS_main->isEditing() && !number.isEmpty() && RouteNoticeComplete.trimmed() == number)
-            RouteNoticeComplete.clear();
+        if (!CDS_main->isEditing() && !number.isEmpty() && m_road.noticeComplete->trimmed() == number)
+            m_road.noticeComplete->clear();
     });
     TRouteFamily::BtnCancelClick();
 }
@@ -174,8 +201,8 @@ void TRouteConsignment::doClose(kv::CloseAction& action)
 {
     TRouteFamily::doClose(action);
     const QString number = CDS_main->isActive() && !CDS_main->isEmpty() ? currentNumber() : QString();
-    if (!number.isEmpty() && RouteNoticeComplete.trimmed() == number)
-        RouteNoticeComplete.clear();
+    if (!number.isEmpty() && m_road.noticeComplete->trimmed() == number)
+        m_road.noticeComplete->clear();
 }
 
 void TRouteConsignment::ToolButton1Click()
@@ -187,12 +214,12 @@ void TRouteConsignment::ToolButton1Click()
             refuse(ToolButton1, QStringLiteral("该单据已发出，操作取消！"));
             return;
         }
-        applyState(QStringLiteral("send"), QStringLiteral("发出失败！"), QStringLiteral("Send"),
-                   QStringLiteral("Sender"), QStringLiteral("SendTime"));
+        applyState(m_road.sendWord, QStringLiteral("发出失败！"), QStringLiteral("Send"), QStringLiteral("Sender"),
+                   QStringLiteral("SendTime"));
         CDS_mainAfterScroll();
         const QString noticeId = text(*CDS_main, "NoticeID").trimmed();
         if (!noticeId.isEmpty())
-            ReloadOpenNotices(noticeId);
+            ReloadOpenNotices(noticeId, m_road.noticeForm);
     });
 }
 
@@ -207,8 +234,7 @@ void TRouteConsignment::ToolButton3Click()
     runAction(ToolButton3, true, [this] {
         const QString link = text(*CDS_main, "DJGL").trimmed();
         if (!link.isEmpty() && link.left(2).toUpper() == u"TH") {
-            refuse(ToolButton3, QStringLiteral("此单据为调拨产生的配货单，如果要进行验收操作\r"
-                                               "请到商品调货管理界面进行操作！！！"));
+            refuse(ToolButton3, m_road.transferRefusal);
             return;
         }
         if (text(*CDS_main, "ifdiff").trimmed() == u"1") {
@@ -216,11 +242,11 @@ void TRouteConsignment::ToolButton3Click()
                 refuse(ToolButton3, QStringLiteral("该单据已验收，操作取消！"));
                 return;
             }
-            if (!OpenPeihuoAcceptionList(this, *CDS_main, *CDS_delta, *BarCode, linesTable, QStringLiteral("1")))
+            if (!OpenPeihuoAcceptionList(this, *CDS_main, *CDS_delta, *BarCode, kind().linesTable, m_road.acceptKind))
                 return;
             const QString sql = QStringLiteral("EXEC ST_ExecuteTodiffListExp '") + doubledQuotes(currentNumber())
-                                + QStringLiteral("',") + QStringLiteral("'QS','") + doubledQuotes(ModuleUserName)
-                                + QStringLiteral("','' ");
+                                + QStringLiteral("',") + QStringLiteral("'") + kind().prefix + QStringLiteral("','")
+                                + doubledQuotes(ModuleUserName) + QStringLiteral("','' ");
             if (!CallUpDateTableSTR(sql, QStringLiteral("0")))
                 fail(QStringLiteral("验收失败！"));
             markAccepted();
@@ -232,7 +258,7 @@ void TRouteConsignment::ToolButton3Click()
             refuse(ToolButton3, QStringLiteral("该单据已验收，操作取消！"));
             return;
         }
-        applyState(QStringLiteral("acception"), QStringLiteral("验收失败！"), QStringLiteral("Acception"),
+        applyState(m_road.acceptWord, QStringLiteral("验收失败！"), QStringLiteral("Acception"),
                    QStringLiteral("Accepter"), QStringLiteral("AccTime"));
         CDS_mainAfterScroll();
     });
@@ -252,15 +278,15 @@ void TRouteConsignment::ToolButton2Click()
             refuse(ToolButton2, QStringLiteral("该单据已验收，操作取消！"));
             return;
         }
-        applyState(QStringLiteral("stop"), QStringLiteral("终止失败！"), QStringLiteral("stop"),
-                   QStringLiteral("stoper"), QStringLiteral("stopTime"));
+        applyState(m_road.stopWord, QStringLiteral("终止失败！"), QStringLiteral("stop"), QStringLiteral("stoper"),
+                   QStringLiteral("stopTime"));
         CDS_mainAfterScroll();
         const QString link = text(*CDS_main, "DJGL").trimmed();
         if (!link.isEmpty())
             CallCheckMoveGoodsUNExcuted(link);
         // The stop procedure recomputed the notice on the server.
         if (!noticeId.isEmpty())
-            UpdateOpenNotices(*cds, noticeId, SourceChange::Stopped);
+            UpdateOpenNotices(*cds, noticeId, SourceChange::Stopped, m_road.noticeForm);
     });
 }
 
@@ -276,7 +302,7 @@ void TRouteConsignment::ToolButton5Click()
         source.Send = text(*CDS_main, "Send");
         source.FillSL = text(*CDS_main, "FillSL");
         source.headerTable = kind().headerTable;
-        source.linesTable = linesTable;
+        source.linesTable = kind().linesTable;
         source.lines = CDS_delta;
         OpenWholeSaleBoxUpList(source);
         CDS_mainAfterScroll();

@@ -4,14 +4,33 @@
 
 enum class SourceChange;
 
+// What tells the return's road from the delivery's: the notice and request kinds behind it, the shop
+// notice it may finish, its texts and its state words.
+struct TDeliveryRoad {
+    QString view;          // "vw_RoutePeihuoList"; "/1" or "/0" follows
+    QString noticeForm;    // the notice's form, also its header table
+    QString noticeTables;  // "RoutePeihuoNotListMX/RoutePeihuoNotList"
+    QString requestTables; // "RoutePeihuoAppListMX/RoutePeihuoAppList"
+    QString requestLines;  // "RoutePeihuoAppListMX"
+    QString noticeLines;   // "RoutePeihuoNotListMX"
+    QString orderTail;     // after the OrderID in the recomputation's condition
+    QString shopNotices;   // the shop notice table in the finishing query and statement
+    QString shopUpdate;
+    bool tellsShopForms = false; // open shop supply notice forms refresh
+    QString transferRefusal;
+    QString acceptKind; // of acceptance by scan
+    QString sendWord, stopWord, acceptWord;
+    QString* noticeComplete = nullptr;
+};
+
 // The channel delivery (QS).
 class TRouteConsignment : public TRouteFamily {
     Q_OBJECT
     // The module's notice-complete flag, reachable through the meta-object from outside the library.
     Q_PROPERTY(QString noticeComplete READ noticeComplete WRITE setNoticeComplete)
 public:
-    static QString noticeComplete();
-    static void setNoticeComplete(const QString& number);
+    QString noticeComplete() const;
+    void setNoticeComplete(const QString& number);
 
     TRouteConsignment();
     ~TRouteConsignment() override;
@@ -25,6 +44,9 @@ public:
     void CDS_deltaCalcFields();
 
 protected:
+    // The return's form on its own road.
+    TRouteConsignment(TRouteFormKind kind, TDeliveryRoad road);
+
     QStringList newHeaderFlags() const override;
     void afterSave(const QString& number) override;
     bool deleteOnServer(const QString& number) override;
@@ -32,6 +54,7 @@ protected:
     void doClose(kv::CloseAction& action) override;
 
 private:
+    TDeliveryRoad m_road;
     QString m_deletedNotice; // the NoticeID of the delivery being deleted
 
     // The acceptance flag with its person and date, the lines reloaded.

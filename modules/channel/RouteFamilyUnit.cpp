@@ -22,6 +22,8 @@
 #include "kv/widgets/ToolBar.h"
 
 #include "RouteHandOver.h"
+#include "RouteNoticeExecuteUnit.h"
+#include "RouteOrderExecuteUnit.h"
 
 namespace {
 
@@ -58,6 +60,11 @@ TRouteFamily::~TRouteFamily()
 bool TRouteFamily::isNotice() const { return kind().formName == u"RoutePeihuoNotList"; }
 
 bool TRouteFamily::isDelivery() const { return kind().formName == u"RouteConsignment"; }
+
+bool TRouteFamily::isReturn() const
+{
+    return kind().prefix == u"QA" || kind().prefix == u"QN" || kind().prefix == u"QR";
+}
 
 QStringList TRouteFamily::newHeaderFlags() const
 {
@@ -122,9 +129,10 @@ void TRouteFamily::RZ12ButtonClick()
         return;
     }
     TCustomerSel picker;
-    picker.ExtraCondition = QStringLiteral(" AND QDDM='") + doubledQuotes(channel)
-                            + QStringLiteral("' AND SXDM in ('4','2') AND ISNULL(Stop,'1')<>'0'")
-                            + (isDelivery() ? QString() : QStringLiteral(" "));
+    picker.ExtraCondition =
+        QStringLiteral(" AND QDDM='") + doubledQuotes(channel)
+        + QStringLiteral("' AND SXDM in ('4','2') AND ISNULL(Stop,'1')<>'0'")
+        + (isDelivery() || kind().prefix == u"QA" || kind().prefix == u"QR" ? QString() : QStringLiteral(" "));
     if (picker.showModal() != kv::mrOk)
         return;
     CDS_main->fieldByName(u"QDDM").setString(picker.Temp->fieldByName(u"QDDM").asString());
@@ -147,7 +155,7 @@ void TRouteFamily::RZ13ButtonClick()
 
 void TRouteFamily::RZEd_DPButtonClick()
 {
-    const bool newOnly = isNotice() || isDelivery();
+    const bool newOnly = isNotice() || isDelivery() || isReturn();
     if (newOnly ? CDS_main->state() != kv::DataSetState::Insert : !CDS_main->isEditing())
         return;
     if (CDS_main->fieldByName(u"QDDM").asString().trimmed().isEmpty()) {
@@ -173,8 +181,10 @@ void TRouteFamily::writeHeaderTotals()
     if (CDS_delta->isActive() && !CDS_delta->isEmpty()
         && CDS_delta->fieldByName(u"DJBH").asString().trimmed() != CDS_main->fieldByName(u"DJBH").asString().trimmed())
         return;
-    const char* const fields[] = {"sl", "JE", "bzje"};
-    for (int i = 0; i < 3; ++i)
+    // The return application and notice also take the standard set's totals.
+    const char* const fields[] = {"sl", "JE", "bzje", "JE1", "JE2"};
+    const int count = kind().prefix == u"QA" || kind().prefix == u"QN" ? 5 : 3;
+    for (int i = 0; i < count; ++i)
         if (kv::Field field = CDS_main->findField(fields[i]); field.isValid())
             field.setFloat(DBSumList1->sum(i));
 }
@@ -261,7 +271,9 @@ void TRouteFamily::btnSaveClick()
         CDS_main->locate(QStringLiteral("djbh"), number);
     };
     if (!notice) {
-        runAction(btnSave, true, saveStep);
+        const bool returnSource = kind().prefix == u"QA" || kind().prefix == u"QN";
+        runAction(btnSave, true, saveStep,
+                  returnSource ? QStringLiteral("单据保存时出现异常！") : QStringLiteral("远程数据连接错误！"));
         return;
     }
     // The notice's save stands when the source bookkeeping fails: the message, the button again.
@@ -396,6 +408,57 @@ void TRouteFamily::ToolButton2Click()
 }
 
 void TRouteFamily::afterStop() {}
+
+void TRouteFamily::executeRequest(int mode)
+{
+    runAction(ToolButton3, true, [this, mode] {
+        CDS_delta->disableControls();
+        const auto unfreeze = qScopeGuard([this] { CDS_delta->enableControls(); });
+        try {
+            if (!CDS_main->isEmpty() && !countExecution()) {
+                if (mode == 2)
+                    fail(QStringLiteral("执行出错！"));
+                refuse(ToolButton3, QStringLiteral("执行出错！"));
+                return;
+            }
+            OpenOrderExecute(*this, mode);
+        } catch (const kv::EAbort&) {
+            throw;
+        } catch (...) {
+            refuse(ToolButton3, QStringLiteral("执行出错！"));
+        }
+    });
+}
+
+void TRouteFamily::executeNotice(int mode)
+{
+    try {
+        writeHandOver(mode == 1 ? QStringLiteral("vw_RoutePeihuoNotList") : QStringLiteral("vw_RoutePeihuoRetNotList"));
+        if (!countExecution())
+            throw kv::Exception(QStringLiteral("spare9"));
+        OpenNoticeExecute(*this, mode);
+    } catch (const kv::EAbort&) {
+        throw;
+    } catch (...) {
+        fail(QStringLiteral("执行出错！"));
+    }
+}
+
+void TRouteFamily::finishNotice(const QString& setHead)
+{
+    if (!confirmed(QStringLiteral("你确定要完成单据么？")))
+        return;
+    CDS_main->disableControls();
+    const auto unfreeze = qScopeGuard([this] { CDS_main->enableControls(); });
+    const QString date = GetServerDate().toString(Qt::ISODate);
+    const QString sql = setHead + quotedSql(ModuleUserName) + QStringLiteral(",") + QStringLiteral("executeTime=")
+                        + quotedSql(date) + QStringLiteral(" where djbh=") + quotedSql(currentNumber());
+    if (!CallUpDateTableSTR(sql, QStringLiteral("0")))
+        fail(QStringLiteral("完成失败！"));
+    CDS_main->edit();
+    CDS_main->fieldByName(u"noticeEnd").setString(QStringLiteral("1"));
+    markState(QStringLiteral("executed"), QStringLiteral("executer"), QStringLiteral("executeTime"));
+}
 
 void TRouteFamily::ToolButton3Click() {}
 

@@ -31,6 +31,16 @@ protected:
     // The notice's variants of the family steps.
     bool isNotice() const;
     bool isDelivery() const;
+    // The return application, the return notice and the return.
+    bool isReturn() const;
+    // Execute of a request (mode 1) or a return application (mode 2): the counter, then the request
+    // execution dialog, not waiting.
+    void executeRequest(int mode);
+    // Execute of a notice inside its action: the hand-over, the counter, the notice execution dialog.
+    void executeNotice(int mode);
+    // Finish of a notice inside its action: the confirmation, the statement (setHead: its text up to
+    // "executer="), the finished state in the header.
+    void finishNotice(const QString& setHead);
     // The state flags a new header writes "0".
     virtual QStringList newHeaderFlags() const;
     // After the header and lines were saved and the lines reloaded.

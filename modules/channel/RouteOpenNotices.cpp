@@ -10,8 +10,6 @@
 
 namespace {
 
-const QString noticeForm = QStringLiteral("RoutePeihuoNotList");
-
 void writeNoticeState(kv::DataSet& header, SourceChange change, bool current)
 {
     // Local only: the fields do not go back to the server with the form's next save.
@@ -33,12 +31,14 @@ void writeNoticeState(kv::DataSet& header, SourceChange change, bool current)
 
 } // namespace
 
-void UpdateOpenNotices(kv::DataSet& cds, const QString& noticeId, SourceChange change)
+const QString SupplyNoticeForm = QStringLiteral("RoutePeihuoNotList");
+
+void UpdateOpenNotices(kv::DataSet& cds, const QString& noticeId, SourceChange change, const QString& noticeForm)
 {
     // NoticeEnd is compared as the server gives it, untrimmed.
     UpdateOpenForms(cds, noticeForm,
-                    QStringLiteral("Select NoticeEnd from RoutePeihuoNotList where djbh='") + doubledQuotes(noticeId)
-                        + QStringLiteral("'"),
+                    QStringLiteral("Select NoticeEnd from ") + noticeForm + QStringLiteral(" where djbh='")
+                        + doubledQuotes(noticeId) + QStringLiteral("'"),
                     QStringLiteral("NoticeEnd"), false,
                     change == SourceChange::Saved ? QStringLiteral("1") : QStringLiteral("0"), noticeId,
                     [change](TRouteBase& form, kv::DataSet& header, bool current) {
@@ -50,7 +50,7 @@ void UpdateOpenNotices(kv::DataSet& cds, const QString& noticeId, SourceChange c
                     });
 }
 
-void ReloadOpenNotices(const QString& noticeId)
+void ReloadOpenNotices(const QString& noticeId, const QString& noticeForm)
 {
     for (TRouteBase* form : TRouteBase::openForms(noticeForm)) {
         if (form->currentNumber() != noticeId)

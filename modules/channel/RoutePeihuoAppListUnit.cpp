@@ -45,21 +45,6 @@ TRouteFormKind formKind()
 
 TRoutePeihuoAppList::TRoutePeihuoAppList() : TRouteFamily(formKind()) {}
 
-void TRoutePeihuoAppList::ToolButton3Click()
-{
-    runAction(ToolButton3, true, [this] {
-        try {
-            if (!CDS_main->isEmpty() && !countExecution()) {
-                refuse(ToolButton3, QStringLiteral("执行出错！"));
-                return;
-            }
-            OpenOrderExecute(*this, 1);
-        } catch (const kv::EAbort&) {
-            throw;
-        } catch (...) {
-            refuse(ToolButton3, QStringLiteral("执行出错！"));
-        }
-    });
-}
+void TRoutePeihuoAppList::ToolButton3Click() { executeRequest(1); }
 
 KV_REGISTER_CLASS(TRoutePeihuoAppList)

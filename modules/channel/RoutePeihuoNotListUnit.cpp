@@ -105,16 +105,7 @@ void TRoutePeihuoNotList::ToolButton3Click()
                    kv::MessageKind::Plain);
             return;
         }
-        try {
-            writeHandOver(QStringLiteral("vw_RoutePeihuoNotList"));
-            if (!countExecution())
-                throw kv::Exception(QStringLiteral("spare9"));
-            OpenNoticeExecute(*this, 1);
-        } catch (const kv::EAbort&) {
-            throw;
-        } catch (...) {
-            fail(QStringLiteral("执行出错！"));
-        }
+        executeNotice(1);
     });
 }
 
@@ -125,19 +116,7 @@ void TRoutePeihuoNotList::ToolButton6Click()
             refuse(ToolButton6, QStringLiteral("该单据已停止，操作取消！"));
             return;
         }
-        if (!confirmed(QStringLiteral("你确定要完成单据么？")))
-            return;
-        CDS_main->disableControls();
-        const auto unfreeze = qScopeGuard([this] { CDS_main->enableControls(); });
-        const QString date = dateText();
-        const QString sql = QStringLiteral("UPDATE RoutePeihuoNotList SET noticeEnd=1, executed=1, executer=")
-                            + quotedSql(ModuleUserName) + QStringLiteral(",") + QStringLiteral("executeTime=")
-                            + quotedSql(date) + QStringLiteral(" where djbh=") + quotedSql(currentNumber());
-        if (!CallUpDateTableSTR(sql, QStringLiteral("0")))
-            fail(QStringLiteral("完成失败！"));
-        CDS_main->edit();
-        CDS_main->fieldByName(u"noticeEnd").setString(QStringLiteral("1"));
-        markState(QStringLiteral("executed"), QStringLiteral("executer"), QStringLiteral("executeTime"));
+        finishNotice(QStringLiteral("UPDATE RoutePeihuoNotList SET noticeEnd=1, executed=1, executer="));
     });
 }
 

@@ -1,5 +1,8 @@
 #include "RoutePeihuoRetAppListUnit.h"
 
+#include <QToolButton>
+
+#include "kv/framework/PublicUnit.h"
 #include "kv/rtlcore/ClassRegistry.h"
 
 namespace {
@@ -31,6 +34,19 @@ TRouteFormKind formKind()
 
 } // namespace
 
-TRoutePeihuoRetAppList::TRoutePeihuoRetAppList() : TRouteBase(formKind()) {}
+TRoutePeihuoRetAppList::TRoutePeihuoRetAppList() : TRouteFamily(formKind()) {}
+
+void TRoutePeihuoRetAppList::ToolButton3Click() { executeRequest(2); }
+
+QString TRoutePeihuoRetAppList::liveSuccessorQuery(const QString& number) const
+{
+    return QStringLiteral("SELECT * FROM RoutePeihuoRetNotList WHERE OrderID='") + doubledQuotes(number)
+           + QStringLiteral("' AND IsNull(STOP,'0')='0'");
+}
+
+QString TRoutePeihuoRetAppList::liveSuccessorMessage() const
+{
+    return QStringLiteral("该单据已生成渠道退货通知单，不能终止！");
+}
 
 KV_REGISTER_CLASS(TRoutePeihuoRetAppList)

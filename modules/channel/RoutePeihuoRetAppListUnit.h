@@ -1,10 +1,16 @@
 #pragma once
 
-#include "RouteBaseUnit.h"
+#include "RouteFamilyUnit.h"
 
 // The channel return application (QA).
-class TRoutePeihuoRetAppList : public TRouteBase {
+class TRoutePeihuoRetAppList : public TRouteFamily {
     Q_OBJECT
 public:
     TRoutePeihuoRetAppList();
+
+    void ToolButton3Click() override; // execute
+
+protected:
+    QString liveSuccessorQuery(const QString& number) const override;
+    QString liveSuccessorMessage() const override;
 };

@@ -1,11 +1,18 @@
 #include "RoutePeihuoRetNotListUnit.h"
 
+#include <QApplication>
+#include <QScopeGuard>
 #include <QToolButton>
 
+#include "kv/data/DataSet.h"
+#include "kv/framework/GlobalUnit.h"
+#include "kv/framework/PublicFunUnit.h"
+#include "kv/framework/PublicUnit.h"
+#include "kv/rtl/Dialogs.h"
 #include "kv/rtl/Guard.h"
 #include "kv/rtlcore/ClassRegistry.h"
 
-#include "RouteNoticeExecuteUnit.h"
+#include "RouteOpenRequests.h"
 
 namespace {
 
@@ -39,17 +46,82 @@ TRouteFormKind formKind()
     return kind;
 }
 
+// The return application's form, whose component name is its header table.
+const QString ApplicationForm = QStringLiteral("RoutePeihuoRetAppList");
+
 } // namespace
 
-TRoutePeihuoRetNotList::TRoutePeihuoRetNotList() : TRouteBase(formKind())
-{
-    kv::connect(ToolButton3, &QToolButton::clicked, this, [this] { ToolButton3Click(); });
-}
+TRoutePeihuoRetNotList::TRoutePeihuoRetNotList() : TRouteFamily(formKind()) {}
 
 // The notice execution dialog on this return notice, not waiting.
 void TRoutePeihuoRetNotList::ToolButton3Click()
 {
-    runAction(ToolButton3, true, [this] { OpenNoticeExecute(*this, 2); });
+    runAction(ToolButton3, true, [this] {
+        CDS_delta->disableControls();
+        const auto unfreeze = qScopeGuard([this] { CDS_delta->enableControls(); });
+        executeNotice(2);
+    });
+}
+
+void TRoutePeihuoRetNotList::ToolButton6Click()
+{
+    runAction(ToolButton6, true, [this] {
+        // The local flag alone: no server question.
+        if (CDS_main->fieldByName(u"Stop").asString().trimmed() == u"1") {
+            kv::messageBox(QStringLiteral("此单据已经停止，不能完成！"), QString(), kv::MessageButtons::Yes,
+                           kv::MessageKind::Warning);
+            ToolButton6->setEnabled(true);
+            return;
+        }
+        finishNotice(QStringLiteral("UPDATE RoutePeihuoRetNotList SET NoticeEnd=1, executed=1, executer="));
+    });
+}
+
+QString TRoutePeihuoRetNotList::liveSuccessorQuery(const QString& number) const
+{
+    return QStringLiteral("SELECT * FROM RoutePeihuoRetList WHERE NoticeID='") + doubledQuotes(number)
+           + QStringLiteral("' AND IsNull(STOP,'0')='0'");
+}
+
+QString TRoutePeihuoRetNotList::liveSuccessorMessage() const
+{
+    return QStringLiteral("该单据已生成渠道退货单，不能终止！");
+}
+
+void TRoutePeihuoRetNotList::recomputeApplication(const QString& orderId)
+{
+    const QString order = doubledQuotes(orderId);
+    CallUpdateOrderNoticeAmount(QStringLiteral("vw_RoutePeihuoRetNotList"),
+                                QStringLiteral("RoutePeihuoRetNotListmx/RoutePeihuoRetNotList"),
+                                QStringLiteral("RoutePeihuoRetAppListMX/RoutePeihuoRetAppList"),
+                                QStringLiteral("OrderID='") + order + QStringLiteral("'  and Stop <>1"), ModuleUserName,
+                                QStringLiteral(" and RoutePeihuoRetAppListMX.djbh='") + order + QStringLiteral("' "),
+                                QString(), QStringLiteral("1"));
+}
+
+void TRoutePeihuoRetNotList::afterSave(const QString&)
+{
+    const QString orderId = CDS_main->fieldByName(u"OrderID").asString().trimmed();
+    if (orderId.isEmpty())
+        return;
+    QApplication::processEvents();
+    recomputeApplication(orderId);
+    UpdateOpenSources(*cds, ApplicationForm, ApplicationForm, orderId, QStringLiteral("1"), SourceChange::Saved);
+}
+
+void TRoutePeihuoRetNotList::afterDelete(const QString&, const QString& orderId)
+{
+    if (orderId.isEmpty())
+        return;
+    recomputeApplication(orderId);
+    UpdateOpenSources(*cds, ApplicationForm, ApplicationForm, orderId, QStringLiteral("0"), SourceChange::Deleted);
+}
+
+void TRoutePeihuoRetNotList::afterStop()
+{
+    const QString orderId = CDS_main->fieldByName(u"OrderID").asString().trimmed();
+    if (!orderId.isEmpty())
+        UpdateOpenSources(*cds, ApplicationForm, ApplicationForm, orderId, QStringLiteral("0"), SourceChange::Stopped);
 }
 
 KV_REGISTER_CLASS(TRoutePeihuoRetNotList)

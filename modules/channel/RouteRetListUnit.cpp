@@ -2,6 +2,9 @@
 
 #include "kv/rtlcore/ClassRegistry.h"
 
+#include "RouteHandOver.h"
+#include "RouteOpenNotices.h"
+
 namespace {
 
 TRouteFormKind formKind()
@@ -41,8 +44,30 @@ TRouteFormKind formKind()
     return kind;
 }
 
+TDeliveryRoad returnRoad()
+{
+    TDeliveryRoad road;
+    road.view = QStringLiteral("vw_RoutePeihuoRetList");
+    road.noticeForm = QStringLiteral("RoutePeihuoRetNotList");
+    road.noticeTables = QStringLiteral("RoutePeihuoRetNotListMX/RoutePeihuoRetNotList");
+    road.requestTables = QStringLiteral("RoutePeihuoRetAppListMX/RoutePeihuoRetAppList");
+    road.requestLines = QStringLiteral("RoutePeihuoRetAppListMX");
+    road.noticeLines = QStringLiteral("RoutePeihuoRetNotListMX");
+    road.orderTail = QStringLiteral("' And Stop<>1");
+    road.shopNotices = QStringLiteral("peihuoRetNotList");
+    road.shopUpdate = QStringLiteral("PeihuoRetNotList");
+    road.transferRefusal = QStringLiteral("此单据为调拨产生的退货单，如果要进行验收操作\r"
+                                          "请到商品调货管理界面进行操作！！！");
+    road.acceptKind = QStringLiteral("2");
+    road.sendWord = QStringLiteral("Send");
+    road.stopWord = QStringLiteral("Stop");
+    road.acceptWord = QStringLiteral("Acception");
+    road.noticeComplete = &RouteRetNoticeComplete;
+    return road;
+}
+
 } // namespace
 
-TRouteRetList::TRouteRetList() : TRouteBase(formKind()) {}
+TRouteRetList::TRouteRetList() : TRouteConsignment(formKind(), returnRoad()) {}
 
 KV_REGISTER_CLASS(TRouteRetList)

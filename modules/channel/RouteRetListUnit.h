@@ -1,9 +1,9 @@
 #pragma once
 
-#include "RouteBaseUnit.h"
+#include "RouteConsignmentUnit.h"
 
-// The channel return (QR).
-class TRouteRetList : public TRouteBase {
+// The channel return (QR): the delivery's steps on the return road.
+class TRouteRetList : public TRouteConsignment {
     Q_OBJECT
 public:
     TRouteRetList();

@@ -41,6 +41,7 @@ QList<ModalResult> messageButtonList(MessageButtons buttons)
     case MessageButtons::YesNoCancel: return {mrYes, mrNo, mrCancel};
     case MessageButtons::RetryCancel: return {mrRetry, mrCancel};
     case MessageButtons::AbortRetryIgnore: return {mrAbort, mrRetry, mrIgnore};
+    case MessageButtons::Yes: return {mrYes};
     }
     return {mrOk};
 }

@@ -315,11 +315,11 @@ UPDATE RoutePeihuoRetNotList SET Checked = '1', Checker = '系统管理员', Che
 UPDATE RoutePeihuoRetNotList SET Checked = '1', Checker = '系统管理员', CheckTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), Spare1 = '1', Spare2 = '系统管理员', Spare10 = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days') WHERE DJBH = 'QNS010003';
 UPDATE RoutePeihuoRetNotList SET Checked = '1', Checker = '系统管理员', CheckTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-4 days'), Spare1 = '1', Spare2 = '系统管理员', Spare10 = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-4 days'), Executed = '1', Executer = '系统管理员', ExecuteTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-4 days') WHERE DJBH = 'QNA010004';
 
--- 渠道退货单
+-- 渠道退货单; the accepted one came back from R97A into R97W, so that its booking leaves the warehouses of the stock tests alone.
 INSERT INTO RoutePeihuoRetList (DJBH, DJRQ, QDDM, DM2, DM1, SL, JE, BZJE, ZDR, ZDRQ, Checked, Spare1, Executed, Stop, Send, Acception, NoticeEnd, Notice, Remark) VALUES
     ('QRA010001', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '0102', 'CK01', 'CK03', 19, 2225.2, 2881, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '0', '0', '0', '0', '0', '0', '0', '0', '新建'),
     ('QRA010002', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), '0102', 'CK01', 'CK03', 19, 2225.2, 2881, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), '0', '0', '0', '0', '0', '0', '0', '0', '已发出'),
-    ('QRS010003', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), '0101', 'CK01', 'CK02', 19, 2225.2, 2881, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), '0', '0', '0', '0', '0', '0', '0', '0', '已验收'),
+    ('QRS010003', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), '0101', 'R97W', 'R97A', 19, 2225.2, 2881, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), '0', '0', '0', '0', '0', '0', '0', '0', '已验收'),
     ('QRA010004', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-4 days'), '0102', 'CK01', 'CK03', 19, 2225.2, 2881, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-4 days'), '0', '0', '0', '0', '0', '0', '0', '0', '已终止'),
     ('QRA010005', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-60 days'), '0102', 'CK01', 'CK03', 19, 2225.2, 2881, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-60 days'), '0', '0', '0', '0', '0', '0', '0', '0', '期外');
 

@@ -19,6 +19,10 @@ const std::vector<StockRule> kRules = {
      StockEvent::Out, "DM2", "DM1", -1, nullptr, nullptr},
     {"RoutePeiHuoList_IN", "渠道配货入库", 3, "RoutePeihuoList", "RoutePeihuoListMX", "Acception", "Accepter",
      "AccTime", StockEvent::In, "DM1", "DM2", 1, nullptr, "RoutePeiHuoList_Out"},
+    {"RoutePeiHuoRetList_Out", "渠道退货出库", 6, "RoutePeihuoRetList", "RoutePeihuoRetListMX", "Send", "Sender",
+     "SendTime", StockEvent::Out, "DM1", "DM2", -1, nullptr, nullptr},
+    {"RoutePeiHuoRetList_IN", "渠道退货入库", 5, "RoutePeihuoRetList", "RoutePeihuoRetListMX", "Acception", "Accepter",
+     "AccTime", StockEvent::In, "DM2", "DM1", 1, nullptr, "RoutePeiHuoRetList_Out"},
     {"VA_RoutePeihuoDiffList_In", "渠道配货差异单", 18, "RoutePeihuoDiffList", "RoutePeihuoDiffListMX", "Acception",
      "Accepter", "AccTime", StockEvent::In, "DM1", "DM2", -1, "h.DJLX = 'QS'", nullptr},
     {"VA_RoutePeihuoRetDiffList_In", "渠道退货差异单", 19, "RoutePeihuoDiffList", "RoutePeihuoDiffListMX", "Acception",
@@ -325,18 +329,19 @@ QString bookedCondition(const std::vector<StockRule>& rules, const StockRule& ru
 
 namespace {
 
-// The open lines of the checked, live, unfinished notices of one family, from their warehouse DM2.
-QString openNoticeLines(sqlite3* db, const char* header, const char* lines)
+// The open lines of the checked, live, unfinished notices of one family, from their warehouse
+// (DM2; the channel return notices send back from DM1).
+QString openNoticeLines(sqlite3* db, const char* header, const char* lines, const char* warehouse = "DM2")
 {
     if (!tableExists(db, header) || !tableExists(db, lines))
         return {};
-    return QStringLiteral("SELECT h.DM2 AS CKDM, l.ProductID AS ProductID, COALESCE(l.SpProperty1, '') AS SpProperty1, "
+    return QStringLiteral("SELECT h.%3 AS CKDM, l.ProductID AS ProductID, COALESCE(l.SpProperty1, '') AS SpProperty1, "
                           "COALESCE(l.SpProperty2, '') AS SpProperty2, COALESCE(l.SL, 0) - COALESCE(l.SL3, 0) AS SL "
                           "FROM %1 h JOIN %2 l ON l.DJBH = h.DJBH "
                           "WHERE TRIM(COALESCE(h.Checked, '0')) = '1' AND TRIM(COALESCE(h.Stop, '0')) <> '1' "
                           "AND TRIM(COALESCE(h.NoticeEnd, '0')) <> '1' AND TRIM(COALESCE(h.Executed, '0')) <> '1' "
                           "AND COALESCE(l.SL, 0) - COALESCE(l.SL3, 0) > 0")
-        .arg(QLatin1String(header), QLatin1String(lines));
+        .arg(QLatin1String(header), QLatin1String(lines), QLatin1String(warehouse));
 }
 
 // The purchase return notices' part: what they are to send back from DM2.
@@ -350,8 +355,9 @@ QString purchaseReturnReserveRows(sqlite3* db)
 QString noticeReserveRows(sqlite3* db)
 {
     QStringList parts;
-    for (const QString& rows :
-         {openNoticeLines(db, "RoutePeihuoNotList", "RoutePeihuoNotListMX"), purchaseReturnReserveRows(db)})
+    for (const QString& rows : {openNoticeLines(db, "RoutePeihuoNotList", "RoutePeihuoNotListMX"),
+                                openNoticeLines(db, "RoutePeihuoRetNotList", "RoutePeihuoRetNotListMX", "DM1"),
+                                purchaseReturnReserveRows(db)})
         if (!rows.isEmpty())
             parts << rows;
     return parts.join(QStringLiteral(" UNION ALL "));

@@ -15,6 +15,7 @@
 #include "kv/widgets/DataGrid.h"
 
 #include "CodeListSteps.h"
+#include "RouteFormSteps.h"
 
 inline void PrintTo(const QString& text, std::ostream* os) { *os << text.toStdString(); }
 
@@ -36,35 +37,10 @@ protected:
 namespace {
 
 using namespace codelists;
+using namespace routesteps;
 
-QString s(const char* text) { return QString::fromUtf8(text); }
+std::unique_ptr<kvtest::ClientSession> startSession() { return channelSession(QStringLiteral("Q011")); }
 
-std::unique_ptr<kvtest::ClientSession> startSession()
-{
-    // Q011 manages no warehouse: the lists hold every warehouse's documents.
-    auto session = std::make_unique<kvtest::ClientSession>(adminSession());
-    session->logInAgain(QStringLiteral("Q011"), QStringLiteral("1234"));
-    session->loadModule(QStringLiteral("ChannelModule"));
-    return session;
-}
-
-kv::DataSet* header(kv::Form* form) { return form->findChild<kv::DataSet*>(QStringLiteral("CDS_main")); }
-kv::DataSet* lines(kv::Form* form) { return form->findChild<kv::DataSet*>(QStringLiteral("CDS_delta")); }
-QToolButton* button(kv::Form* form, const char16_t* name) { return kv::widgetByName<QToolButton>(form, name); }
-QString field(kv::Form* form, const char* name) { return header(form)->fieldByName(name).asString().trimmed(); }
-
-bool moveTo(kv::Form* form, const QString& number)
-{
-    kv::DataGrid* list = kv::widgetByName<kv::DataGrid>(form, u"cxGrid2");
-    for (int r = 0; r < list->rowCount(); ++r) {
-        list->setCurrentRow(r);
-        if (field(form, "DJBH") == number)
-            return true;
-    }
-    return false;
-}
-
-QString one(kvtest::ClientSession& session, const QString& sql) { return column(session.server(), sql).value(0); }
 void change(kvtest::ClientSession& session, const QString& sql) { kvtest::query(*session.server().connect(), sql); }
 
 QString recomputation(const char* finish, const QString& notice, const QString& order, const QString& user)

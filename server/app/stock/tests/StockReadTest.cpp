@@ -121,6 +121,8 @@ TEST(StockRead, TheSnapshotPlusTheTailIsThePlainSum)
     // Without the notices' reserve and the unsent deliveries the channel rule's usable stock is the book.
     ASSERT_TRUE(run(*c, QStringLiteral("update RoutePeihuoNotList set NoticeEnd='1' update RoutePeihuoList set "
                                        "Stop='1' where coalesce(Send, '0') <> '1'")));
+    ASSERT_TRUE(run(*c, QStringLiteral("update RoutePeihuoRetNotList set NoticeEnd='1' update RoutePeihuoRetList set "
+                                       "Stop='1' where coalesce(Send, '0') <> '1'")));
     ASSERT_TRUE(run(*c, QStringLiteral("update StorageAdjList set Checked='1',CheckTime='2026-03-03' where "
                                        "DJBH='SA0004' update StorageAdjList set Stop='1',StopTime='2026-03-04' where "
                                        "DJBH='SA0002'")));

@@ -13,7 +13,7 @@ namespace kv {
 // (DialogSeam.h), so tests answer them instead of a person.
 
 enum class MessageKind { Plain, Information, Warning, Error, Confirmation };
-enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore, Yes };
 
 // The system's ShowMessage: the application title as caption, no icon, an OK button.
 void showMessage(const QString& text);
