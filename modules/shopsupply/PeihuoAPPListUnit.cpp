@@ -19,6 +19,9 @@
 #include "kv/widgets/DataGrid.h"
 #include "kv/widgets/ToolBar.h"
 
+#include "PeiHuoOrderExecuteUnit.h"
+#include "ShopHandOver.h"
+
 namespace {
 
 TTerminalFormValues formValues()
@@ -36,6 +39,7 @@ TTerminalFormValues formValues()
     v.historyCaption = QStringLiteral("历史配货");
     v.historyView = QStringLiteral("vw_PeihuoStoList");
     v.historyKind = QStringLiteral("PeiHuoListSumAll");
+    v.refreshOnMessage = true;
     const char* const buttons[] = {"btnSave",     "btnNew",      "btnEdit",     "BtnCancel", "btnDelete",
                                    "ToolButton1", "ToolButton3", "ToolButton2", "btnLocate", "ToolButton6",
                                    "BtnPrint",    "btnPre",      "btnrefresh"};
@@ -99,6 +103,7 @@ TPeihuoAPPList::TPeihuoAPPList() : TTerminalBase(formValues())
             box->setVisible(false);
     kv::connect(ToolButton1, &QToolButton::clicked, this, [this] { ToolButton1Click(); });
     kv::connect(ToolButton2, &QToolButton::clicked, this, [this] { ToolButton2Click(); });
+    kv::connect(ToolButton3, &QToolButton::clicked, this, [this] { ToolButton3Click(); });
 }
 
 void TPeihuoAPPList::showStep()
@@ -281,6 +286,29 @@ void TPeihuoAPPList::ToolButton2Click()
             }
         }
         toolbarRefresh();
+    });
+}
+
+void TPeihuoAPPList::ToolButton3Click()
+{
+    DetachMainGrid();
+    const auto reattach = qScopeGuard([this] { kv::guard([this] { ReattachMainGrid(); }); });
+    serverStep(nullptr, [this] {
+        try {
+            ShowWaitMessage(QStringLiteral("等待"));
+            TShopHandOver h =
+                HandOverOf(*CDS_main, QStringLiteral("vw_PeihuoAPPList"), QStringLiteral("vw_PeihuoStoNotList"));
+            h.SourceKind = h.SourceView;
+            ShowWaitMessage(QString());
+            if (CDS_delta->isActive())
+                CDS_delta->setFiltered(false);
+            OpenOrderExecute(h, 1);
+        } catch (const kv::EAbort&) {
+            throw;
+        } catch (...) {
+            toolbarRefresh();
+            throw;
+        }
     });
 }
 

@@ -41,6 +41,7 @@
 #include "kv/framework/WaitFormUnit.h"
 #include "kv/framework/bar.h"
 #include "kv/rtl/Dialogs.h"
+#include "kv/rtl/FormMessage.h"
 #include "kv/rtl/Guard.h"
 #include "kv/rtl/MainWindow.h"
 #include "kv/rtlcore/Exceptions.h"
@@ -153,6 +154,7 @@ TTerminalBase::TTerminalBase(TTerminalFormValues values) : m_values(std::move(va
     lookup("Price", FieldType::String, 10, CustomerList, "DM1", "DefStock", "JGXZ");
     lookup("zk", FieldType::Float, 0, CustomerList, "DM1", "DefStock", "ZK");
     lookup("SJCK", FieldType::String, 6, CustomerList, "DM1", "DefStock", "DefCK");
+    lookup("DiffIF", FieldType::String, 1, CustomerList, "DM1", "DefStock", "Spare8");
     lookup("DefCK", FieldType::String, 6, CustomerList, "DM1", "DefStock", "DefCK");
     lookup("CustomerID", FieldType::String, 20, CustomerList, "DM1", "DefStock", "CustomerID");
     lookup("CustomerName", FieldType::String, 50, CustomerList, "DM1", "DefStock", "CustomerName");
@@ -954,6 +956,13 @@ void TTerminalBase::btnrefreshClick()
     ReattachMainGrid();
 }
 
+void TTerminalBase::messageReceived(int message, qintptr, qintptr)
+{
+    // A document being entered keeps its unsaved input: no reload under it.
+    if (m_values.refreshOnMessage && message == kv::UserMessage + 1 && CDS_main->state() == kv::DataSetState::Browse)
+        btnrefreshClick();
+}
+
 void TTerminalBase::btnDeldeltaClick()
 {
     if (!CDS_main->isEditing() || !CDS_delta->isActive() || CDS_delta->isEmpty())
@@ -1019,6 +1028,8 @@ void TTerminalBase::RZ12ButtonClick()
     CDS_main->fieldByName(u"JGXZ").setString(CDS_main->fieldByName(u"Price").asString());
     CDS_main->fieldByName(u"spare5").setFloat(CDS_main->fieldByName(u"zk").asFloat());
     CDS_main->fieldByName(u"DJBH").setString(CallGetOutNumber(m_values.prefix + stock));
+    if (m_values.pickerSetsIfDiff)
+        CDS_main->fieldByName(u"IFDiff").setString(picker.Temp->fieldByName(u"SPARE8").asString().trimmed());
 }
 
 void TTerminalBase::RZ13ButtonClick()

@@ -60,6 +60,10 @@ struct TTerminalFormValues {
         QString itemCode;
     };
     QList<RightsButton> rights;
+    // Refreshes itself on WM_USER + 1 (posted after a linked delivery's save).
+    bool refreshOnMessage = false;
+    // The shop picker writes the shop's acceptance with a line check (SPARE8) into IFDiff.
+    bool pickerSetsIfDiff = false;
 };
 
 // The base of the shop document forms: the document list on the left, the header, the lines, the
@@ -192,8 +196,8 @@ public:
     virtual void btnSaveClick() {}
     virtual void btnDeleteClick() {}
     void btnCloseClick();
-    void btnDeldeltaClick();
-    void btndelMainClick();
+    virtual void btnDeldeltaClick();
+    virtual void btndelMainClick();
     void SetLimit();
     void RZ11ButtonClick();
     void RZ12ButtonClick();
@@ -239,6 +243,7 @@ public:
 protected:
     void doShow() override;
     void doClose(kv::CloseAction& action) override;
+    void messageReceived(int message, qintptr wParam, qintptr lParam) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     // The descendant's own show: rights, list.
