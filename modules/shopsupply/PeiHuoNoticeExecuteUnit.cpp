@@ -103,24 +103,7 @@ void TPeiHuoNoticeExecute::doClose(kv::CloseAction& action)
 
 void OpenNoticeExecute(const TShopHandOver& handOver, int mode)
 {
-    // A dialog open on another execution goes first, so that no document mixes two sources.
-    if (TPeiHuoNoticeExecute* open = OpenDialog) {
-        OpenDialog = nullptr;
-        open->close();
-    }
-    ExecHandOver = handOver;
-    auto* dialog = new TPeiHuoNoticeExecute();
-    dialog->Mode = mode;
-    dialog->HandOver = handOver;
-    dialog->SourceNumber = handOver.SourceNumber;
-    dialog->SourceLinesTable = mode == 1 ? QStringLiteral("PeihuoStoNotListMX") : QStringLiteral("PeihuoRetNotListMX");
-    dialog->TargetLinesTable = mode == 1 ? QStringLiteral("PeihuoStoListMX") : QStringLiteral("PeihuoRetListMX");
-    try {
-        dialog->Prepare();
-    } catch (...) {
-        delete dialog;
-        throw;
-    }
-    OpenDialog = dialog;
-    dialog->show();
+    OpenShopExecute(OpenDialog, handOver, mode,
+                    mode == 1 ? QStringLiteral("PeihuoStoNotListMX") : QStringLiteral("PeihuoRetNotListMX"),
+                    mode == 1 ? QStringLiteral("PeihuoStoListMX") : QStringLiteral("PeihuoRetListMX"));
 }

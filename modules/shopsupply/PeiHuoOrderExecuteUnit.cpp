@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
-#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -11,6 +10,7 @@
 #include <QTabWidget>
 
 #include "kv/data/DataSet.h"
+#include "kv/framework/ExecuteCandidates.h"
 #include "kv/framework/GlobalUnit.h"
 #include "kv/framework/PublicFunUnit.h"
 #include "kv/framework/PublicUnit.h"
@@ -25,12 +25,6 @@
 namespace {
 
 QPointer<TPeiHuoOrderExecute> OpenDialog;
-
-QString variantKey(const QVariant& product, const QVariant& colour, const QVariant& size)
-{
-    return product.toString().trimmed() + QChar(0x1f) + colour.toString().trimmed() + QChar(0x1f)
-           + size.toString().trimmed();
-}
 
 bool fromRequest(const TShopHandOver& h) { return h.SourceKind == u"vw_PeihuoAPPList"; }
 
@@ -136,41 +130,8 @@ void TPeiHuoOrderExecute::RzBitBtn4Click()
                             + doubledQuotes(SourceNumber) + QStringLiteral("','") + doubledQuotes(Storage)
                             + QStringLiteral("','1','','' "),
                         QString(), *ADOQ_main);
-        // The usable quantity by variant, then one pass over the list that writes it and unmarks the row.
-        QHash<QString, QVariant> usable;
-        if (ADOQ_main->isActive()) {
-            const int product = ADOQ_main->fieldByName(u"ProductID").index();
-            const int colour = ADOQ_main->fieldByName(u"SpProperty1").index();
-            const int size = ADOQ_main->fieldByName(u"SpProperty2").index();
-            const int kys = ADOQ_main->fieldByName(u"kys").index();
-            for (int r = 0, n = ADOQ_main->recordCount(); r < n; ++r)
-                usable.insert(variantKey(ADOQ_main->valueAt(r, product), ADOQ_main->valueAt(r, colour),
-                                         ADOQ_main->valueAt(r, size)),
-                              ADOQ_main->valueAt(r, kys));
-        }
         emptyPrepared();
-        dx_main->checkBrowseMode();
-        dx_main->setFiltered(false);
-        dx_main->disableControls();
-        try {
-            kv::Field zt = dx_main->fieldByName(u"zt");
-            kv::Field kys = dx_main->fieldByName(u"kys");
-            kv::Field product = dx_main->fieldByName(u"ProductID");
-            kv::Field colour = dx_main->fieldByName(u"SpProperty1");
-            kv::Field size = dx_main->fieldByName(u"SpProperty2");
-            for (dx_main->first(); !dx_main->eof(); dx_main->next()) {
-                const auto found = usable.constFind(variantKey(product.value(), colour.value(), size.value()));
-                dx_main->edit();
-                kys.setValue(found != usable.constEnd() ? *found : QVariant(0));
-                zt.setString(QStringLiteral("0"));
-                dx_main->post();
-            }
-        } catch (...) {
-            dx_main->enableControls();
-            throw;
-        }
-        dx_main->first();
-        dx_main->enableControls();
+        ExecuteCandidates::writeUsable(*dx_main, *ADOQ_main);
         ++UsableCount;
         cxCheckBox1->setChecked(false);
     } catch (const kv::EAbort&) {
@@ -244,24 +205,7 @@ TPeiHuoOrderExecute* OrderExecuteDialog() { return OpenDialog; }
 
 void OpenOrderExecute(const TShopHandOver& handOver, int mode)
 {
-    // A dialog open on another execution goes first, so that no document mixes two sources.
-    if (TPeiHuoOrderExecute* open = OpenDialog) {
-        OpenDialog = nullptr;
-        open->close();
-    }
-    ExecHandOver = handOver;
-    auto* dialog = new TPeiHuoOrderExecute();
-    dialog->Mode = mode;
-    dialog->HandOver = handOver;
-    dialog->SourceNumber = handOver.SourceNumber;
-    dialog->SourceLinesTable = mode == 1 ? QStringLiteral("PeihuoAPPListMX") : QStringLiteral("PeihuoRetAppListMX");
-    dialog->TargetLinesTable = mode == 1 ? QStringLiteral("PeihuoStoNotListMX") : QStringLiteral("PeihuoRetNotListMX");
-    try {
-        dialog->Prepare();
-    } catch (...) {
-        delete dialog;
-        throw;
-    }
-    OpenDialog = dialog;
-    dialog->show();
+    OpenShopExecute(OpenDialog, handOver, mode,
+                    mode == 1 ? QStringLiteral("PeihuoAPPListMX") : QStringLiteral("PeihuoRetAppListMX"),
+                    mode == 1 ? QStringLiteral("PeihuoStoNotListMX") : QStringLiteral("PeihuoRetNotListMX"));
 }

@@ -41,20 +41,11 @@ TTerminalFormValues formValues()
     v.historyKind = QStringLiteral("PeiHuoListSumAll");
     v.deltaCaller = QStringLiteral("TPeihuoStoNotList");
     v.refreshOnMessage = true;
-    const char* const buttons[] = {"btnSave",     "btnNew",      "btnEdit",     "BtnCancel",   "btnDelete",
-                                   "ToolButton1", "ToolButton4", "ToolButton3", "ToolButton2", "btnLocate",
-                                   "ToolButton6", "BtnPrint",    "btnPre",      "btnrefresh"};
-    int number = 0;
-    for (const char* b : buttons)
-        v.rights.append({QString::fromLatin1(b), QStringLiteral("007-002-%1").arg(++number, 3, 10, QLatin1Char('0'))});
-    v.rights.append({QStringLiteral("RzMenuButton1"), QStringLiteral("007-002-019")});
+    v.numberRights(QStringLiteral("007-002-"),
+                   {"btnSave", "btnNew", "btnEdit", "BtnCancel", "btnDelete", "ToolButton1", "ToolButton4",
+                    "ToolButton3", "ToolButton2", "btnLocate", "ToolButton6", "BtnPrint", "btnPre", "btnrefresh"},
+                   "019");
     return v;
-}
-
-QString stateStatement(const QString& number, const char* action)
-{
-    return QStringLiteral("EXEC dbo.ST_SDPeihuo_ToRoutePeihuo ") + quotedSql(number) + QStringLiteral(",'PT','")
-           + QLatin1String(action) + QStringLiteral("',") + quotedSql(kv::mainWindow()->UserName.trimmed());
 }
 
 void error(const char* text)
@@ -79,18 +70,7 @@ TPeihuoStoNotList::TPeihuoStoNotList() : TTerminalBase(formValues())
     ToolButton4->setVisible(true);
     cxGrid2->setColumnCheckBox(cxGrid2->addColumn(QStringLiteral("Checked"), QStringLiteral("审核"), 40));
     const auto lineColumn = [this](const char* field, const char* title, const char* footer = nullptr) {
-        kv::GridColumn column;
-        column.fieldName = QString::fromLatin1(field);
-        column.title = QString::fromUtf8(title);
-        column.readOnly = true;
-        if (footer != nullptr) {
-            const bool money = qstrcmp(field, "JE") == 0 || qstrcmp(field, "BZJE") == 0;
-            column.footers = {kv::GridFooter{kv::FooterKind::Sum, QString(),
-                                             money ? QStringLiteral("0.00") : QStringLiteral("0"), QString()}};
-            column.groupSum = true;
-            column.groupFormat = QString::fromUtf8(footer);
-        }
-        cxGrid1->addColumn(column);
+        addLineColumn(field, title, footer, true);
     };
     lineColumn("SPXH", "序号");
     lineColumn("ProductID", "商品代码");
@@ -130,16 +110,8 @@ void TPeihuoStoNotList::showStep()
         cxComboBox2->setCurrentIndex(3);
         if (CDS_delta->isActive())
             CDS_delta->close();
-        kv::MainWindow* main = kv::mainWindow();
-        const int days = main->information().fieldByName(u"BillCount").asInteger();
-        const QString user = quotedSql(main->UserCode);
-        const QString date = ShortDateText(GetServerDate().addDays(-days));
         DetachMainGrid();
-        OpenServerQuery(QStringLiteral("select * from PeihuoStoNotList where  djrq >='") + date
-                            + QStringLiteral("' AND ( EXISTS(SELECT CKDM FROM UserListMX WHERE ULDM =") + user
-                            + QStringLiteral(" AND CKDM=DM1) OR NOT EXISTS(SELECT CKDM FROM UserListMX  WHERE ULDM =")
-                            + user + QStringLiteral(" ))  order by DJRQ DESC,DJBH DESC"),
-                        QString(), *CDS_main);
+        openDocumentList();
         SetCurrentMenuItem(values().cdid);
     } catch (const kv::EAbort&) {
         SetCurrentMenuItem(values().cdid);
@@ -283,30 +255,7 @@ void TPeihuoStoNotList::btnDeleteClick()
     });
 }
 
-void TPeihuoStoNotList::ToolButton1Click()
-{
-    DetachMainGrid();
-    const auto reattach = qScopeGuard([this] { kv::guard([this] { ReattachMainGrid(); }); });
-    ToolButton1->setEnabled(false);
-    serverStep(ToolButton1, [this] {
-        if (confirmed("当前正在进行单据审核操作，请确认是否继续！")) {
-            const QString number = currentNumber();
-            if (CallCheckOperationState(number, QStringLiteral("Checked"), values().headerTable)) {
-                error("该单据已审核，操作取消！");
-            } else if (CallUpDateTableSTR(stateStatement(number, "Checked"), QStringLiteral("0"))) {
-                CDS_main->edit();
-                CDS_main->fieldByName(u"Checked").setString(QStringLiteral("1"));
-                CDS_main->fieldByName(u"Checker").setString(OperatorName);
-                CDS_main->fieldByName(u"CheckTime").setString(serverDay());
-                CDS_main->post();
-                CDS_main->acceptChanges();
-            } else {
-                error("审核失败！");
-            }
-        }
-        toolbarRefresh();
-    });
-}
+void TPeihuoStoNotList::ToolButton1Click() { checkDocument(); }
 
 void TPeihuoStoNotList::ToolButton2Click()
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QPointer>
 #include <QString>
 
 #include "kv/rtl/Form.h"
@@ -89,3 +90,31 @@ protected:
 private:
     void makeTarget();
 };
+
+// Opens a new dialog of class D on the hand-over values: one open before goes first (so that no
+// document mixes two sources), the new one is prepared (server errors reach the caller) and shown
+// without waiting, held in open.
+template <class D>
+void OpenShopExecute(QPointer<D>& open, const TShopHandOver& handOver, int mode, const QString& sourceLines,
+                     const QString& targetLines)
+{
+    if (D* before = open) {
+        open = nullptr;
+        before->close();
+    }
+    ExecHandOver = handOver;
+    auto* dialog = new D();
+    dialog->Mode = mode;
+    dialog->HandOver = handOver;
+    dialog->SourceNumber = handOver.SourceNumber;
+    dialog->SourceLinesTable = sourceLines;
+    dialog->TargetLinesTable = targetLines;
+    try {
+        dialog->Prepare();
+    } catch (...) {
+        delete dialog;
+        throw;
+    }
+    open = dialog;
+    dialog->show();
+}

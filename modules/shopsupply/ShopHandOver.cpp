@@ -54,17 +54,24 @@ void WriteTerminalLocally(kv::DataSet& header, const std::function<void()>& writ
     header.post();
 }
 
-void MirrorRequestExecuted(kv::DataSet& cds, const QString& orderId, const QString& expected)
+namespace {
+
+// For every open form named formName that is not being edited: the server's flag (flagField of
+// flagQuery, into cds) is compared with expected; when they agree, apply writes the document's header
+// (current: the form showed it; otherwise the list moved to it first) and the list returns to the
+// document it showed, else it ends on the document. Failures are ignored.
+void updateOpenForms(kv::DataSet& cds, const QString& formName, const QString& flagQuery, const char16_t* flagField,
+                     const QString& expected, const QString& number,
+                     const std::function<void(TTerminalBase& form, kv::DataSet& header, bool current)>& apply)
 {
-    for (TTerminalBase* form : OpenTerminalForms(QStringLiteral("PeihuoAPPList"))) {
+    for (TTerminalBase* form : OpenTerminalForms(formName)) {
         try {
             kv::DataSet& header = *form->CDS_main;
             if (!header.isActive() || header.isEditing())
                 continue;
-            OpenServerQuery(QStringLiteral("select executed from PeihuoAPPList where  djbh=") + quotedSql(orderId),
-                            QString(), cds);
-            const QString flag = cds.isEmpty() ? QString() : cds.fieldByName(u"executed").asString().trimmed();
-            QString returnTo = orderId;
+            OpenServerQuery(flagQuery, QString(), cds);
+            const QString flag = cds.isEmpty() ? QString() : cds.fieldByName(flagField).asString().trimmed();
+            QString returnTo = number;
             form->DetachMainGrid();
             const auto reattach = qScopeGuard([&] {
                 header.locate(QStringLiteral("djbh"), returnTo);
@@ -73,71 +80,53 @@ void MirrorRequestExecuted(kv::DataSet& cds, const QString& orderId, const QStri
             if (flag != expected)
                 continue;
             const QString shown = header.isEmpty() ? QString() : header.fieldByName(u"DJBH").asString().trimmed();
-            if (shown != orderId) {
+            const bool current = shown == number;
+            if (!current) {
                 returnTo = shown;
-                if (!header.locate(QStringLiteral("djbh"), orderId))
+                if (!header.locate(QStringLiteral("djbh"), number))
                     continue;
-            } else {
-                form->ToolButton3->setEnabled(expected != u"1");
             }
-            const bool set = expected == u"1";
-            WriteTerminalLocally(header, [&] {
-                header.fieldByName(u"Executed").setString(expected);
-                header.fieldByName(u"Executer").setString(set ? OperatorName : QString());
-                if (set)
-                    header.fieldByName(u"ExecuteTime").setDateTime(QDateTime(QDate::currentDate(), QTime(0, 0)));
-                else
-                    header.fieldByName(u"ExecuteTime").setValue(QVariant());
-            });
+            WriteTerminalLocally(header, [&] { apply(*form, header, current); });
         } catch (...) {
-            // The notice's own step stands.
+            // The successor's own step stands.
         }
     }
+}
+
+QDateTime today() { return {QDate::currentDate(), QTime(0, 0)}; }
+
+} // namespace
+
+void MirrorRequestExecuted(kv::DataSet& cds, const QString& orderId, const QString& expected)
+{
+    const bool set = expected == u"1";
+    updateOpenForms(cds, QStringLiteral("PeihuoAPPList"),
+                    QStringLiteral("select executed from PeihuoAPPList where  djbh=") + quotedSql(orderId), u"executed",
+                    expected, orderId, [&](TTerminalBase& form, kv::DataSet& header, bool current) {
+                        if (current)
+                            form.ToolButton3->setEnabled(!set);
+                        header.fieldByName(u"Executed").setString(expected);
+                        header.fieldByName(u"Executer").setString(set ? OperatorName : QString());
+                        header.fieldByName(u"ExecuteTime").setValue(set ? QVariant(today()) : QVariant());
+                    });
 }
 
 void MirrorNoticeFinished(kv::DataSet& cds, const QString& noticeId, bool saved)
 {
     const QString expected = saved ? QStringLiteral("1") : QStringLiteral("0");
-    for (TTerminalBase* form : OpenTerminalForms(QStringLiteral("PeihuoStoNotList"))) {
-        try {
-            kv::DataSet& header = *form->CDS_main;
-            if (!header.isActive() || header.isEditing())
-                continue;
-            OpenServerQuery(QStringLiteral("select NoticeEnd from PeihuoStoNotList where  djbh=") + quotedSql(noticeId),
-                            QString(), cds);
-            const QString flag = cds.isEmpty() ? QString() : cds.fieldByName(u"NoticeEnd").asString().trimmed();
-            QString returnTo = noticeId;
-            form->DetachMainGrid();
-            const auto reattach = qScopeGuard([&] {
-                header.locate(QStringLiteral("djbh"), returnTo);
-                form->ReattachMainGrid();
-            });
-            if (flag != expected)
-                continue;
-            const QString shown = header.isEmpty() ? QString() : header.fieldByName(u"DJBH").asString().trimmed();
-            if (shown != noticeId) {
-                returnTo = shown;
-                if (!header.locate(QStringLiteral("djbh"), noticeId))
-                    continue;
-            } else {
-                form->ToolButton3->setEnabled(!saved);
-                form->ToolButton4->setEnabled(!saved);
-            }
-            WriteTerminalLocally(header, [&] {
-                header.fieldByName(u"NoticeEnd").setString(expected);
-                if (saved) {
-                    header.fieldByName(u"Executer").setString(OperatorName);
-                    header.fieldByName(u"executetime").setDateTime(QDateTime(QDate::currentDate(), QTime(0, 0)));
-                } else {
-                    header.fieldByName(u"Executed").setString(expected);
-                    header.fieldByName(u"Executer").setString(QString());
-                    header.fieldByName(u"executetime").setValue(QVariant());
-                }
-            });
-        } catch (...) {
-            // The delivery's own step stands.
-        }
-    }
+    updateOpenForms(cds, QStringLiteral("PeihuoStoNotList"),
+                    QStringLiteral("select NoticeEnd from PeihuoStoNotList where  djbh=") + quotedSql(noticeId),
+                    u"NoticeEnd", expected, noticeId, [&](TTerminalBase& form, kv::DataSet& header, bool current) {
+                        if (current) {
+                            form.ToolButton3->setEnabled(!saved);
+                            form.ToolButton4->setEnabled(!saved);
+                        }
+                        header.fieldByName(u"NoticeEnd").setString(expected);
+                        if (!saved)
+                            header.fieldByName(u"Executed").setString(expected);
+                        header.fieldByName(u"Executer").setString(saved ? OperatorName : QString());
+                        header.fieldByName(u"executetime").setValue(saved ? QVariant(today()) : QVariant());
+                    });
 }
 
 void ReloadOpenForms(const QString& formName, const QString& number)

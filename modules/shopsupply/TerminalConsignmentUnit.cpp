@@ -42,20 +42,11 @@ TTerminalFormValues formValues()
     v.historyKind = QStringLiteral("PeiHuoListSumAll");
     v.deltaCaller = QStringLiteral("TTerminalConsignment");
     v.pickerSetsIfDiff = true;
-    const char* const buttons[] = {"btnSave",     "btnNew",      "btnEdit",     "BtnCancel",   "btnDelete",
-                                   "ToolButton1", "ToolButton5", "ToolButton3", "ToolButton2", "btnLocate",
-                                   "ToolButton6", "BtnPrint",    "btnPre",      "btnrefresh"};
-    int number = 0;
-    for (const char* b : buttons)
-        v.rights.append({QString::fromLatin1(b), QStringLiteral("007-003-%1").arg(++number, 3, 10, QLatin1Char('0'))});
-    v.rights.append({QStringLiteral("RzMenuButton1"), QStringLiteral("007-003-019")});
+    v.numberRights(QStringLiteral("007-003-"),
+                   {"btnSave", "btnNew", "btnEdit", "BtnCancel", "btnDelete", "ToolButton1", "ToolButton5",
+                    "ToolButton3", "ToolButton2", "btnLocate", "ToolButton6", "BtnPrint", "btnPre", "btnrefresh"},
+                   "019");
     return v;
-}
-
-QString stateStatement(const QString& number, const char* action)
-{
-    return QStringLiteral("EXEC dbo.ST_SDPeihuo_ToRoutePeihuo ") + quotedSql(number) + QStringLiteral(",'PS','")
-           + QLatin1String(action) + QStringLiteral("',") + quotedSql(kv::mainWindow()->UserName.trimmed());
 }
 
 void error(const QString& text) { kv::messageBox(text, QString(), kv::MessageButtons::Ok, kv::MessageKind::Error); }
@@ -89,18 +80,7 @@ TTerminalConsignment::TTerminalConsignment() : TTerminalBase(formValues())
     cxGrid2->setColumnCheckBox(cxGrid2->addColumn(QStringLiteral("Acception"), QStringLiteral("验收"), 40));
     cxGrid2->addColumn(QStringLiteral("DJGL"), QStringLiteral("单据关联"));
     const auto lineColumn = [this](const char* field, const char* title, const char* footer = nullptr) {
-        kv::GridColumn column;
-        column.fieldName = QString::fromLatin1(field);
-        column.title = QString::fromUtf8(title);
-        column.readOnly = qstrcmp(field, "SL") != 0 && qstrcmp(field, "SL3") != 0;
-        if (footer != nullptr) {
-            const bool money = qstrcmp(field, "JE") == 0 || qstrcmp(field, "BZJE") == 0;
-            column.footers = {kv::GridFooter{kv::FooterKind::Sum, QString(),
-                                             money ? QStringLiteral("0.00") : QStringLiteral("0"), QString()}};
-            column.groupSum = true;
-            column.groupFormat = QString::fromUtf8(footer);
-        }
-        cxGrid1->addColumn(column);
+        addLineColumn(field, title, footer, qstrcmp(field, "SL") != 0 && qstrcmp(field, "SL3") != 0);
     };
     lineColumn("SPXH", "序号");
     lineColumn("ProductID", "商品代码");
@@ -174,14 +154,7 @@ void TTerminalConsignment::showStep()
                             QString(), *CDS_main);
             return;
         }
-        const int days = main->information().fieldByName(u"BillCount").asInteger();
-        const QString user = quotedSql(main->UserCode);
-        const QString date = ShortDateText(GetServerDate().addDays(-days));
-        OpenServerQuery(QStringLiteral("select * from PeihuoStoList where  djrq >='") + date
-                            + QStringLiteral("' AND ( EXISTS(SELECT CKDM FROM UserListMX WHERE ULDM =") + user
-                            + QStringLiteral(" AND CKDM=DM1) OR NOT EXISTS(SELECT CKDM FROM UserListMX  WHERE ULDM =")
-                            + user + QStringLiteral(" ))  order by DJRQ DESC,DJBH DESC"),
-                        QString(), *CDS_main);
+        openDocumentList();
     } catch (const kv::EAbort&) {
         throw;
     } catch (...) {

@@ -6,11 +6,11 @@
 -- 68) manages CK981, S007 (group 68) no warehouse, S008 (group 69) the delivery window alone.
 
 INSERT INTO StorageList (StorageID, StorageName, XZDM, QDDM, JXSDM, QYDM, LBDM, DefCK, MoveRange, Xz, Stop, JGXZ, ZK, KL) VALUES
-    ('CK98', '无锡配货仓', '1', '01', '000', '01', '01', '', '1', '1', '1', 'OutPrice1', 1, 1),
-    ('CK981', '无锡专卖店仓', '3', '0101', 'S98', '01', '02', 'CK98', '0', '1', '1', 'OutPrice1', 1, 1);
+    ('CK98', '无锡配货仓', '1', '0101', 'S98', '01', '01', '', '1', '1', '1', 'OutPrice1', 1, 1),
+    ('CK981', '无锡分部商店仓', '8', '0101', 'S98', '01', '02', 'CK98', '0', '1', '1', 'OutPrice1', 1, 1);
 
 INSERT INTO CustomerList (CustomerID, CustomerName, SXDM, QDDM, SJJXS, DefCK, DefStock, QYDM, LBDM, JGXZ, ZK, KL, REJGXZ, REZK, PREJGXZ, PREZK, DPJGXZ, DPZK, JZLX, Stop, IsSelfShopBigArea, Spare8) VALUES
-    ('S98', '无锡专卖店', '3', '0101', '000', 'CK98', 'CK981', '01', '01', 'OutPrice1', 1, 1, 'OutPrice1', 1, 'OutPrice1', 1, 'OutPrice1', 1, '1', '1', '0', '0');
+    ('S98', '无锡分部商店', '8', '0101', '000', 'CK98', 'CK981', '01', '01', 'OutPrice1', 1, 1, 'OutPrice1', 1, 'OutPrice1', 1, 'OutPrice1', 1, '1', '1', '0', '0');
 
 -- The supplying warehouse's stock: a checked adjustment, which books as it is saved.
 INSERT INTO StorageAdjList (DJBH, DJRQ, QDDM, DM2, SL, JE, BZJE, Checked, Checker, CheckTime, Acception, Stop, ZDR, ZDRQ, Remark) VALUES

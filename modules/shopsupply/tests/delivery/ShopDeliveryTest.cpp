@@ -298,4 +298,64 @@ TEST_F(ShopDelivery, OpensOnOneDocument)
     EXPECT_TRUE(kv::mainWindow()->OpenDocumentNumber.isEmpty());
 }
 
+// End to end: the open request executed into a notice, the notice saved and checked, executed into
+// a delivery with "通知完成", the delivery saved, sent and accepted. The notice is finished, the stock
+// moved once, and the open request and notice windows reload on the delivery's message.
+TEST_F(ShopDelivery, FromRequestToAcceptedDelivery)
+{
+    auto started = startSession();
+    kvtest::ClientSession& session = *started;
+    kvtest::TestServer& server = session.server();
+    kv::Form* request = session.openForm(QStringLiteral("TPeihuoAPPList"));
+    ASSERT_TRUE(dataSet(request, "CDS_main")->locate(QStringLiteral("DJBH"), QStringLiteral("PDCK9810001")));
+    QTest::qWait(0);
+    const auto runDialog = [&](const char* name, const char* method) {
+        kv::Form* dialog = openForm(name);
+        ASSERT_NE(dialog, nullptr);
+        kv::widgetByName<QComboBox>(dialog, u"cxComboBox1")->setCurrentText(s(method));
+        if (qstrcmp(method, "可用数") == 0)
+            kv::clickButton(dialog, u"RzBitBtn4");
+        if (auto* finish = dialog->findChild<QCheckBox*>(QStringLiteral("cxCheckBox2")))
+            finish->setChecked(true);
+        auto* all = kv::widgetByName<QCheckBox>(dialog, u"cxCheckBox1");
+        all->setChecked(true);
+        emit all->clicked(true);
+        kv::clickButton(dialog, u"RzBitBtn1");
+    };
+    button(request, u"ToolButton3")->click();
+    runDialog("PeiHuoOrderExecute", "可用数");
+    kv::Form* notice = openForm("PeihuoStoNotList");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(dataSet(notice, "CDS_delta")->recordCount(), 2);
+    button(notice, u"btnSave")->click();
+    const QString noticeNumber = dataSet(notice, "CDS_main")->fieldByName(u"DJBH").asString().trimmed();
+    EXPECT_EQ(value(server, QStringLiteral("select Executed from PeihuoAPPList where DJBH = 'PDCK9810001'")),
+              QStringLiteral("1"));
+    session.dialogs().answer(kv::mrYes, s("单据审核操作"));
+    button(notice, u"ToolButton1")->click();
+    const double out = stock(server, "CK98", "L");
+    const double in = stock(server, "CK981", "L");
+
+    button(notice, u"ToolButton3")->click();
+    runDialog("PeiHuoNoticeExecute", "未配货执行数");
+    kv::Form* delivery = openForm("TerminalConsignment");
+    ASSERT_NE(delivery, nullptr);
+    auto c = server.connect();
+    kvtest::query(*c, QStringLiteral("UPDATE PeihuoAPPList SET Remark = 'reloaded' WHERE DJBH = 'PDCK9810001'"));
+    button(delivery, u"btnSave")->click();
+    EXPECT_EQ(
+        value(server, QStringLiteral("select NoticeEnd from PeihuoStoNotList where DJBH = '%1'").arg(noticeNumber)),
+        QStringLiteral("1"));
+    QTest::qWait(100);
+    ASSERT_TRUE(dataSet(request, "CDS_main")->locate(QStringLiteral("DJBH"), QStringLiteral("PDCK9810001")));
+    EXPECT_EQ(dataSet(request, "CDS_main")->fieldByName(u"Remark").asString(), QStringLiteral("reloaded"));
+
+    session.dialogs().answer(kv::mrYes, s("单据发出操作"));
+    button(delivery, u"ToolButton1")->click();
+    session.dialogs().answer(kv::mrYes, s("单据验收操作"));
+    button(delivery, u"ToolButton3")->click();
+    EXPECT_EQ(stock(server, "CK98", "L"), out - 4);
+    EXPECT_EQ(stock(server, "CK981", "L"), in + 4);
+}
+
 } // namespace
