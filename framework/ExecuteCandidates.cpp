@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -132,6 +133,57 @@ void stack(QWidget& dialog, QWidget* top, QWidget* list, QWidget* bottom)
     layout->addWidget(top);
     layout->addWidget(list, 1);
     layout->addWidget(bottom);
+}
+
+namespace {
+
+QString variantKey(const QVariant& product, const QVariant& colour, const QVariant& size)
+{
+    return product.toString().trimmed() + QChar(0x1f) + colour.toString().trimmed() + QChar(0x1f)
+           + size.toString().trimmed();
+}
+
+} // namespace
+
+void writeUsable(kv::DataSet& list, kv::DataSet& answered)
+{
+    // The usable quantity by variant, then one pass over the list that writes it and unmarks the row.
+    QHash<QString, QVariant> usable;
+    if (answered.isActive()) {
+        const int product = answered.fieldByName(u"ProductID").index();
+        const int colour = answered.fieldByName(u"SpProperty1").index();
+        const int size = answered.fieldByName(u"SpProperty2").index();
+        const int kys = answered.fieldByName(u"kys").index();
+        for (int r = 0, n = answered.recordCount(); r < n; ++r)
+            usable.insert(
+                variantKey(answered.valueAt(r, product), answered.valueAt(r, colour), answered.valueAt(r, size)),
+                answered.valueAt(r, kys));
+    }
+    list.checkBrowseMode();
+    list.setFiltered(false);
+    list.disableControls();
+    try {
+        kv::Field zt = list.fieldByName(u"zt");
+        kv::Field kys = list.fieldByName(u"kys");
+        kv::Field product = list.fieldByName(u"ProductID");
+        kv::Field colour = list.fieldByName(u"SpProperty1");
+        kv::Field size = list.fieldByName(u"SpProperty2");
+        for (list.first(); !list.eof(); list.next()) {
+            const auto found = usable.constFind(variantKey(product.value(), colour.value(), size.value()));
+            if (found == usable.constEnd() && zt.asString() == u"0")
+                continue;
+            list.edit();
+            if (found != usable.constEnd())
+                kys.setValue(*found);
+            zt.setString(QStringLiteral("0"));
+            list.post();
+        }
+    } catch (...) {
+        list.enableControls();
+        throw;
+    }
+    list.first();
+    list.enableControls();
 }
 
 } // namespace ExecuteCandidates

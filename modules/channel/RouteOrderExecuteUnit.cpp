@@ -3,13 +3,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
-#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 
 #include "kv/data/DataSet.h"
+#include "kv/framework/ExecuteCandidates.h"
 #include "kv/framework/GlobalUnit.h"
 #include "kv/framework/PublicFunUnit.h"
 #include "kv/framework/PublicUnit.h"
@@ -25,12 +25,6 @@
 namespace {
 
 QPointer<TRouteOrderExecute> OpenDialog;
-
-QString variantKey(const QVariant& product, const QVariant& colour, const QVariant& size)
-{
-    return product.toString().trimmed() + QChar(0x1f) + colour.toString().trimmed() + QChar(0x1f)
-           + size.toString().trimmed();
-}
 
 } // namespace
 
@@ -129,44 +123,8 @@ void TRouteOrderExecute::RzBitBtn4Click()
                             + doubledQuotes(SourceNumber) + QStringLiteral("','") + doubledQuotes(Storage)
                             + QStringLiteral("','3','','' "),
                         QString(), *ADOQ_main);
-        // The usable quantity by variant, then one pass over the list that writes it and unmarks the row.
-        QHash<QString, QVariant> usable;
-        if (ADOQ_main->isActive()) {
-            const int product = ADOQ_main->fieldByName(u"ProductID").index();
-            const int colour = ADOQ_main->fieldByName(u"SpProperty1").index();
-            const int size = ADOQ_main->fieldByName(u"SpProperty2").index();
-            const int kys = ADOQ_main->fieldByName(u"kys").index();
-            for (int r = 0, n = ADOQ_main->recordCount(); r < n; ++r)
-                usable.insert(variantKey(ADOQ_main->valueAt(r, product), ADOQ_main->valueAt(r, colour),
-                                         ADOQ_main->valueAt(r, size)),
-                              ADOQ_main->valueAt(r, kys));
-        }
         emptyPrepared();
-        dx_main->checkBrowseMode();
-        dx_main->setFiltered(false);
-        dx_main->disableControls();
-        try {
-            kv::Field zt = dx_main->fieldByName(u"zt");
-            kv::Field kys = dx_main->fieldByName(u"kys");
-            kv::Field product = dx_main->fieldByName(u"ProductID");
-            kv::Field colour = dx_main->fieldByName(u"SpProperty1");
-            kv::Field size = dx_main->fieldByName(u"SpProperty2");
-            for (dx_main->first(); !dx_main->eof(); dx_main->next()) {
-                const auto found = usable.constFind(variantKey(product.value(), colour.value(), size.value()));
-                if (found == usable.constEnd() && zt.asString() == u"0")
-                    continue;
-                dx_main->edit();
-                if (found != usable.constEnd())
-                    kys.setValue(*found);
-                zt.setString(QStringLiteral("0"));
-                dx_main->post();
-            }
-        } catch (...) {
-            dx_main->enableControls();
-            throw;
-        }
-        dx_main->first();
-        dx_main->enableControls();
+        ExecuteCandidates::writeUsable(*dx_main, *ADOQ_main);
         ++UsableCount;
         cxCheckBox1->setChecked(false);
     } catch (const kv::EAbort&) {

@@ -19,6 +19,9 @@
 #include "kv/widgets/DataGrid.h"
 #include "kv/widgets/ToolBar.h"
 
+#include "PeiHuoOrderExecuteUnit.h"
+#include "ShopHandOver.h"
+
 namespace {
 
 TTerminalFormValues formValues()
@@ -36,20 +39,12 @@ TTerminalFormValues formValues()
     v.historyCaption = QStringLiteral("历史配货");
     v.historyView = QStringLiteral("vw_PeihuoStoList");
     v.historyKind = QStringLiteral("PeiHuoListSumAll");
-    const char* const buttons[] = {"btnSave",     "btnNew",      "btnEdit",     "BtnCancel", "btnDelete",
-                                   "ToolButton1", "ToolButton3", "ToolButton2", "btnLocate", "ToolButton6",
-                                   "BtnPrint",    "btnPre",      "btnrefresh"};
-    int number = 0;
-    for (const char* b : buttons)
-        v.rights.append({QString::fromLatin1(b), QStringLiteral("007-001-%1").arg(++number, 3, 10, QLatin1Char('0'))});
-    v.rights.append({QStringLiteral("RzMenuButton1"), QStringLiteral("007-001-018")});
+    v.refreshOnMessage = true;
+    v.numberRights(QStringLiteral("007-001-"),
+                   {"btnSave", "btnNew", "btnEdit", "BtnCancel", "btnDelete", "ToolButton1", "ToolButton3",
+                    "ToolButton2", "btnLocate", "ToolButton6", "BtnPrint", "btnPre", "btnrefresh"},
+                   "018");
     return v;
-}
-
-QString stateStatement(const QString& number, const char* action)
-{
-    return QStringLiteral("EXEC dbo.ST_SDPeihuo_ToRoutePeihuo ") + quotedSql(number) + QStringLiteral(",'PD','")
-           + QLatin1String(action) + QStringLiteral("',") + quotedSql(kv::mainWindow()->UserName.trimmed());
 }
 
 void error(const char* text)
@@ -64,18 +59,7 @@ TPeihuoAPPList::TPeihuoAPPList() : TTerminalBase(formValues())
     ToolButton1->setText(QStringLiteral("审核"));
     cxGrid2->setColumnCheckBox(cxGrid2->addColumn(QStringLiteral("Checked"), QStringLiteral("审核"), 40));
     const auto lineColumn = [this](const char* field, const char* title, const char* footer = nullptr) {
-        kv::GridColumn column;
-        column.fieldName = QString::fromLatin1(field);
-        column.title = QString::fromUtf8(title);
-        column.readOnly = qstrcmp(field, "SL") != 0 && qstrcmp(field, "Remark") != 0;
-        if (footer != nullptr) {
-            const bool money = qstrcmp(field, "JE") == 0 || qstrcmp(field, "BZJE") == 0;
-            column.footers = {kv::GridFooter{kv::FooterKind::Sum, QString(),
-                                             money ? QStringLiteral("0.00") : QStringLiteral("0"), QString()}};
-            column.groupSum = true;
-            column.groupFormat = QString::fromUtf8(footer);
-        }
-        cxGrid1->addColumn(column);
+        addLineColumn(field, title, footer, qstrcmp(field, "SL") != 0 && qstrcmp(field, "Remark") != 0);
     };
     lineColumn("SPXH", "序号");
     lineColumn("ProductID", "商品代码");
@@ -99,6 +83,7 @@ TPeihuoAPPList::TPeihuoAPPList() : TTerminalBase(formValues())
             box->setVisible(false);
     kv::connect(ToolButton1, &QToolButton::clicked, this, [this] { ToolButton1Click(); });
     kv::connect(ToolButton2, &QToolButton::clicked, this, [this] { ToolButton2Click(); });
+    kv::connect(ToolButton3, &QToolButton::clicked, this, [this] { ToolButton3Click(); });
 }
 
 void TPeihuoAPPList::showStep()
@@ -112,18 +97,8 @@ void TPeihuoAPPList::showStep()
     try {
         if (CDS_delta->isActive())
             CDS_delta->close();
-        kv::MainWindow* main = kv::mainWindow();
-        const int days = main->information().fieldByName(u"BillCount").asInteger();
-        const QString user = quotedSql(main->UserCode);
-        const QString date = ShortDateText(GetServerDate().addDays(-days));
-        const QString rest = QStringLiteral("' AND ( EXISTS(SELECT CKDM FROM UserListMX WHERE ULDM =") + user
-                             + QStringLiteral(" AND CKDM=DM1) OR NOT EXISTS(SELECT CKDM FROM UserListMX  WHERE ULDM =")
-                             + user + QStringLiteral(" )) ");
-        const QString condition = QStringLiteral(" djrq >='") + date + rest;
         DetachMainGrid();
-        OpenServerQuery(QStringLiteral("select * from PeihuoAPPList where ") + condition
-                            + QStringLiteral(" order by DJRQ DESC,DJBH DESC"),
-                        QString(), *CDS_main);
+        openDocumentList();
         ReattachMainGrid();
         SetCurrentMenuItem(values().cdid);
         QApplication::processEvents();
@@ -220,32 +195,7 @@ void TPeihuoAPPList::btnDeleteClick()
     });
 }
 
-void TPeihuoAPPList::ToolButton1Click()
-{
-    DetachMainGrid();
-    const auto reattach = qScopeGuard([this] { kv::guard([this] { ReattachMainGrid(); }); });
-    ToolButton1->setEnabled(false);
-    serverStep(ToolButton1, [this] {
-        if (kv::messageBox(QStringLiteral("当前正在进行单据审核操作，请确认是否继续！"), QString(),
-                           kv::MessageButtons::YesNo, kv::MessageKind::Confirmation)
-            == kv::mrYes) {
-            const QString number = currentNumber();
-            if (CallCheckOperationState(number, QStringLiteral("Checked"), values().headerTable)) {
-                error("该单据已审核，操作取消！");
-            } else if (CallUpDateTableSTR(stateStatement(number, "Checked"), QStringLiteral("0"))) {
-                CDS_main->edit();
-                CDS_main->fieldByName(u"Checked").setString(QStringLiteral("1"));
-                CDS_main->fieldByName(u"Checker").setString(OperatorName);
-                CDS_main->fieldByName(u"CheckTime").setString(GetServerDate().toString(Qt::ISODate));
-                CDS_main->post();
-                CDS_main->acceptChanges();
-            } else {
-                error("审核失败！");
-            }
-        }
-        toolbarRefresh();
-    });
-}
+void TPeihuoAPPList::ToolButton1Click() { checkDocument(); }
 
 void TPeihuoAPPList::ToolButton2Click()
 {
@@ -281,6 +231,29 @@ void TPeihuoAPPList::ToolButton2Click()
             }
         }
         toolbarRefresh();
+    });
+}
+
+void TPeihuoAPPList::ToolButton3Click()
+{
+    DetachMainGrid();
+    const auto reattach = qScopeGuard([this] { kv::guard([this] { ReattachMainGrid(); }); });
+    serverStep(nullptr, [this] {
+        try {
+            ShowWaitMessage(QStringLiteral("等待"));
+            TShopHandOver h =
+                HandOverOf(*CDS_main, QStringLiteral("vw_PeihuoAPPList"), QStringLiteral("vw_PeihuoStoNotList"));
+            h.SourceKind = h.SourceView;
+            ShowWaitMessage(QString());
+            if (CDS_delta->isActive())
+                CDS_delta->setFiltered(false);
+            OpenOrderExecute(h, 1);
+        } catch (const kv::EAbort&) {
+            throw;
+        } catch (...) {
+            toolbarRefresh();
+            throw;
+        }
     });
 }
 

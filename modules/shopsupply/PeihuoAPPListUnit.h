@@ -12,6 +12,7 @@ public:
     void btnDeleteClick() override;
     void ToolButton1Click(); // check
     void ToolButton2Click(); // stop
+    void ToolButton3Click(); // execute
 
 protected:
     void showStep() override;

@@ -41,6 +41,7 @@
 #include "kv/framework/WaitFormUnit.h"
 #include "kv/framework/bar.h"
 #include "kv/rtl/Dialogs.h"
+#include "kv/rtl/FormMessage.h"
 #include "kv/rtl/Guard.h"
 #include "kv/rtl/MainWindow.h"
 #include "kv/rtlcore/Exceptions.h"
@@ -153,6 +154,7 @@ TTerminalBase::TTerminalBase(TTerminalFormValues values) : m_values(std::move(va
     lookup("Price", FieldType::String, 10, CustomerList, "DM1", "DefStock", "JGXZ");
     lookup("zk", FieldType::Float, 0, CustomerList, "DM1", "DefStock", "ZK");
     lookup("SJCK", FieldType::String, 6, CustomerList, "DM1", "DefStock", "DefCK");
+    lookup("DiffIF", FieldType::String, 1, CustomerList, "DM1", "DefStock", "Spare8");
     lookup("DefCK", FieldType::String, 6, CustomerList, "DM1", "DefStock", "DefCK");
     lookup("CustomerID", FieldType::String, 20, CustomerList, "DM1", "DefStock", "CustomerID");
     lookup("CustomerName", FieldType::String, 50, CustomerList, "DM1", "DefStock", "CustomerName");
@@ -954,6 +956,88 @@ void TTerminalBase::btnrefreshClick()
     ReattachMainGrid();
 }
 
+void TTerminalFormValues::numberRights(const QString& prefix, std::initializer_list<const char*> buttons,
+                                       const char* exportItem)
+{
+    int number = 0;
+    for (const char* b : buttons)
+        rights.append({QString::fromLatin1(b), prefix + QStringLiteral("%1").arg(++number, 3, 10, QLatin1Char('0'))});
+    rights.append({QStringLiteral("RzMenuButton1"), prefix + QLatin1String(exportItem)});
+}
+
+void TTerminalBase::addLineColumn(const char* field, const char* title, const char* footer, bool readOnly)
+{
+    kv::GridColumn column;
+    column.fieldName = QString::fromLatin1(field);
+    column.title = QString::fromUtf8(title);
+    column.readOnly = readOnly;
+    if (footer != nullptr) {
+        const bool money = qstrcmp(field, "JE") == 0 || qstrcmp(field, "BZJE") == 0;
+        column.footers = {kv::GridFooter{kv::FooterKind::Sum, QString(),
+                                         money ? QStringLiteral("0.00") : QStringLiteral("0"), QString()}};
+        column.groupSum = true;
+        column.groupFormat = QString::fromUtf8(footer);
+    }
+    cxGrid1->addColumn(column);
+}
+
+void TTerminalBase::openDocumentList()
+{
+    kv::MainWindow* main = kv::mainWindow();
+    const int days = main->information().fieldByName(u"BillCount").asInteger();
+    const QString user = quotedSql(main->UserCode);
+    const QString date = ShortDateText(GetServerDate().addDays(-days));
+    OpenServerQuery(QStringLiteral("select * from ") + m_values.headerTable + QStringLiteral(" where  djrq >='") + date
+                        + QStringLiteral("' AND ( EXISTS(SELECT CKDM FROM UserListMX WHERE ULDM =") + user
+                        + QStringLiteral(" AND CKDM=DM1) OR NOT EXISTS(SELECT CKDM FROM UserListMX  WHERE ULDM =")
+                        + user + QStringLiteral(" ))  order by DJRQ DESC,DJBH DESC"),
+                    QString(), *CDS_main);
+}
+
+QString TTerminalBase::stateStatement(const QString& number, const char* action) const
+{
+    return QStringLiteral("EXEC dbo.ST_SDPeihuo_ToRoutePeihuo ") + quotedSql(number) + QStringLiteral(",'")
+           + m_values.prefix + QStringLiteral("','") + QLatin1String(action) + QStringLiteral("',")
+           + quotedSql(kv::mainWindow()->UserName.trimmed());
+}
+
+void TTerminalBase::checkDocument()
+{
+    DetachMainGrid();
+    const auto reattach = qScopeGuard([this] { kv::guard([this] { ReattachMainGrid(); }); });
+    ToolButton1->setEnabled(false);
+    serverStep(ToolButton1, [this] {
+        if (kv::messageBox(QStringLiteral("当前正在进行单据审核操作，请确认是否继续！"), QString(),
+                           kv::MessageButtons::YesNo, kv::MessageKind::Confirmation)
+            == kv::mrYes) {
+            const QString number = currentNumber();
+            const auto refuse = [](const QString& text) {
+                kv::messageBox(text, QString(), kv::MessageButtons::Ok, kv::MessageKind::Error);
+            };
+            if (CallCheckOperationState(number, QStringLiteral("Checked"), m_values.headerTable)) {
+                refuse(QStringLiteral("该单据已审核，操作取消！"));
+            } else if (CallUpDateTableSTR(stateStatement(number, "Checked"), QStringLiteral("0"))) {
+                CDS_main->edit();
+                CDS_main->fieldByName(u"Checked").setString(QStringLiteral("1"));
+                CDS_main->fieldByName(u"Checker").setString(OperatorName);
+                CDS_main->fieldByName(u"CheckTime").setString(GetServerDate().toString(Qt::ISODate));
+                CDS_main->post();
+                CDS_main->acceptChanges();
+            } else {
+                refuse(QStringLiteral("审核失败！"));
+            }
+        }
+        toolbarRefresh();
+    });
+}
+
+void TTerminalBase::messageReceived(int message, qintptr, qintptr)
+{
+    // A document being entered keeps its unsaved input: no reload under it.
+    if (m_values.refreshOnMessage && message == kv::UserMessage + 1 && CDS_main->state() == kv::DataSetState::Browse)
+        btnrefreshClick();
+}
+
 void TTerminalBase::btnDeldeltaClick()
 {
     if (!CDS_main->isEditing() || !CDS_delta->isActive() || CDS_delta->isEmpty())
@@ -1019,6 +1103,8 @@ void TTerminalBase::RZ12ButtonClick()
     CDS_main->fieldByName(u"JGXZ").setString(CDS_main->fieldByName(u"Price").asString());
     CDS_main->fieldByName(u"spare5").setFloat(CDS_main->fieldByName(u"zk").asFloat());
     CDS_main->fieldByName(u"DJBH").setString(CallGetOutNumber(m_values.prefix + stock));
+    if (m_values.pickerSetsIfDiff)
+        CDS_main->fieldByName(u"IFDiff").setString(picker.Temp->fieldByName(u"SPARE8").asString().trimmed());
 }
 
 void TTerminalBase::RZ13ButtonClick()

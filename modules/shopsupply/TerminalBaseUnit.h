@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <initializer_list>
 #include <memory>
 
 #include <QList>
@@ -60,6 +62,13 @@ struct TTerminalFormValues {
         QString itemCode;
     };
     QList<RightsButton> rights;
+    // The rights items "<prefix>001" ... of the buttons in order, and "<prefix><exportItem>" of the
+    // export menu button.
+    void numberRights(const QString& prefix, std::initializer_list<const char*> buttons, const char* exportItem);
+    // Refreshes itself on WM_USER + 1 (posted after a linked delivery's save).
+    bool refreshOnMessage = false;
+    // The shop picker writes the shop's acceptance with a line check (SPARE8) into IFDiff.
+    bool pickerSetsIfDiff = false;
 };
 
 // The base of the shop document forms: the document list on the left, the header, the lines, the
@@ -192,8 +201,8 @@ public:
     virtual void btnSaveClick() {}
     virtual void btnDeleteClick() {}
     void btnCloseClick();
-    void btnDeldeltaClick();
-    void btndelMainClick();
+    virtual void btnDeldeltaClick();
+    virtual void btndelMainClick();
     void SetLimit();
     void RZ11ButtonClick();
     void RZ12ButtonClick();
@@ -236,9 +245,20 @@ public:
     // The search panel's query: the kind's base and the panel's conditions.
     QString panelSearchSql() const;
 
+    // A line grid column; footer: its sum's group format (none when null).
+    void addLineColumn(const char* field, const char* title, const char* footer, bool readOnly);
+    // The header list of the operator's documents of the last BillCount days, newest first.
+    void openDocumentList();
+    // "EXEC dbo.ST_SDPeihuo_ToRoutePeihuo '<number>','<kind>','<action>','<operator>'".
+    QString stateStatement(const QString& number, const char* action) const;
+    // Check (ToolButton1): asked, refused when checked already, then the state procedure; the header
+    // row takes the checker and the server date.
+    void checkDocument();
+
 protected:
     void doShow() override;
     void doClose(kv::CloseAction& action) override;
+    void messageReceived(int message, qintptr wParam, qintptr lParam) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     // The descendant's own show: rights, list.

@@ -102,10 +102,13 @@ struct AcceptKind {
     const char* header;
     const char* lines;
     const char* receiver;
+    const char* billHeader = "RoutePeihuoDiffList";
+    const char* billLines = "RoutePeihuoDiffListMX";
 };
 constexpr AcceptKind kAcceptKinds[] = {
     {"QS", "RoutePeihuoList", "RoutePeihuoListMX", "DM1"},
     {"QR", "RoutePeihuoRetList", "RoutePeihuoRetListMX", "DM2"},
+    {"PS", "PeihuoStoList", "PeihuoStoListMX", "DM1", "PeihuoDiffList", "PeihuoDiffListMX"},
 };
 
 const AcceptKind& acceptKind(const QString& code)
@@ -118,10 +121,10 @@ const AcceptKind& acceptKind(const QString& code)
 }
 
 // EXEC ST_ExecuteTodiffListExp number, kind, operator, '': accepts a sent, live channel delivery (QS)
-// or return (QR) with its received quantities SL3. The variants whose SL differs from SL3 (null as 0)
-// go into a difference bill RoutePeihuoDiffList "CY" + number (SL the difference, SL1 received, SL2
-// delivered), inserted unbooked; then the bill's and the document's acceptance are set, so that the
-// stock rules book both. Declines an unknown, unsent, stopped or accepted document.
+// or return (QR), or shop delivery (PS), with its received quantities SL3. The variants whose SL
+// differs from SL3 (null as 0) go into a difference bill (RoutePeihuoDiffList, PeihuoDiffList for PS) "CY" + number (SL
+// the difference, SL1 received, SL2 delivered), inserted unbooked; then the bill's and the document's acceptance are
+// set, so that the stock rules book both. Declines an unknown, unsent, stopped or accepted document.
 void executeToDiffList(tsql::ProcedureCall& call)
 {
     sqlite3* db = call.session.db();
@@ -144,36 +147,39 @@ void executeToDiffList(tsql::ProcedureCall& call)
             QStringLiteral("ST_ExecuteTodiffListExp: %1 is not sent, stopped or accepted already").arg(number));
 
     const QString bill = QStringLiteral("CY") + number;
+    const QString billHeader = QLatin1String(kind.billHeader);
     Statement lineInsert(
         db, utf8(QStringLiteral(
-                     "INSERT INTO RoutePeihuoDiffListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, "
+                     "INSERT INTO %4 (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, "
                      "SL1, SL2, DJ, ZK, JE, BZJ, BZJE) "
                      "SELECT ?2, ROW_NUMBER() OVER (ORDER BY MIN(SPXH), ProductID), MIN(SPXH), ProductID, "
                      "COALESCE(SpProperty1, ''), COALESCE(SpProperty2, ''), %2 - %3, %3, %2, MAX(DJ), MAX(ZK), "
                      "ROUND((%2 - %3) * COALESCE(MAX(DJ), 0), 2), MAX(BZJ), ROUND((%2 - %3) * COALESCE(MAX(BZJ), 0), "
                      "2) FROM %1 WHERE DJBH = ?1 GROUP BY ProductID, COALESCE(SpProperty1, ''), "
                      "COALESCE(SpProperty2, '') HAVING %2 <> %3")
-                     .arg(lines, QStringLiteral("SUM(COALESCE(SL, 0))"), QStringLiteral("SUM(COALESCE(SL3, 0))"))));
+                     .arg(lines, QStringLiteral("SUM(COALESCE(SL, 0))"), QStringLiteral("SUM(COALESCE(SL3, 0))"),
+                          QLatin1String(kind.billLines))));
     lineInsert.bindText(1, number);
     lineInsert.bindText(2, bill);
     lineInsert.execute();
 
     if (sqlite3_changes(db) > 0) {
         Statement headerInsert(
-            db, utf8(QStringLiteral("INSERT INTO RoutePeihuoDiffList (DJBH, DJRQ, DJLX, SingleID, QDDM, DM1, DM2, SL, "
+            db, utf8(QStringLiteral("INSERT INTO %4 (DJBH, DJRQ, DJLX, SingleID, QDDM, DM1, DM2, SL, "
                                     "ZDR, ZDRQ, Acception, Stop, Remark) "
                                     "SELECT ?2, date('now', 'localtime') || ' 00:00:00', ?3, h.DJBH, h.QDDM, h.%2, "
-                                    "h.%3, (SELECT SUM(SL) FROM RoutePeihuoDiffListMX WHERE DJBH = ?2), ?4, "
+                                    "h.%3, (SELECT SUM(SL) FROM %5 WHERE DJBH = ?2), ?4, "
                                     "datetime('now', 'localtime'), '0', '0', '' FROM %1 h WHERE h.DJBH = ?1")
                          .arg(header, QLatin1String(kind.receiver),
-                              QLatin1String(qstrcmp(kind.receiver, "DM1") == 0 ? "DM2" : "DM1"))));
+                              QLatin1String(qstrcmp(kind.receiver, "DM1") == 0 ? "DM2" : "DM1"), billHeader,
+                              QLatin1String(kind.billLines))));
         headerInsert.bindText(1, number);
         headerInsert.bindText(2, bill);
         headerInsert.bindText(3, QLatin1String(kind.code));
         headerInsert.bindText(4, person);
         headerInsert.execute();
     }
-    for (const QString& table : {QStringLiteral("RoutePeihuoDiffList"), header}) {
+    for (const QString& table : {billHeader, header}) {
         Statement accept(db, utf8(QStringLiteral("UPDATE %1 SET Acception = '1', Accepter = ?2, AccTime = "
                                                  "date('now', 'localtime') || ' 00:00:00' WHERE DJBH = ?1")
                                       .arg(table)));

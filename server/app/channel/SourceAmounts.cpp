@@ -42,10 +42,50 @@ QString translatedQuery(const QString& tsqlText)
 // chain (requests from their notices).
 kv::RemoteValue updateDeliverySources(appsrv::MethodCall& call);
 
+// The documents whose Notice flag modes "4" and "5" keep: a source kind, the kind made from it and the
+// successor's column naming the source.
+struct NoticedKind {
+    const char* source;
+    const char* successor;
+    const char* link;
+};
+constexpr NoticedKind kNoticedKinds[] = {
+    {"PeihuoAPPList", "PeihuoStoNotList", "OrderID"},
+    {"PeihuoStoNotList", "PeihuoStoList", "NoticeID"},
+    {"PeihuoRetAppList", "PeihuoRetNotList", "OrderID"},
+    {"PeihuoRetNotList", "PeihuoRetList", "NoticeID"},
+};
+
+// Mode "4": Notice "1" on the source rows of the condition (the fourth text) of the table (the first);
+// mode "5": Notice cleared on those rows of them that no live successor names any more.
+kv::RemoteValue updateNoticeFlag(appsrv::MethodCall& call, bool set)
+{
+    const QString table = appbase::tableName(call.db, call.text(0).trimmed());
+    const NoticedKind* kind = nullptr;
+    for (const NoticedKind& k : kNoticedKinds) {
+        if (table.compare(QLatin1String(k.source), Qt::CaseInsensitive) == 0)
+            kind = &k;
+    }
+    if (table.isEmpty() || !kind)
+        throw kv::Exception(QStringLiteral("UpdateOrderNoticeAmount: no noticed table %1").arg(call.text(0)));
+    const QString rows = translatedQuery(QStringLiteral("SELECT DJBH FROM %1 WHERE %2").arg(table, call.text(3)));
+    QString sql = QStringLiteral("UPDATE %1 AS t SET Notice = '%2' WHERE t.DJBH IN (%3)")
+                      .arg(quoteName(table), set ? QStringLiteral("1") : QStringLiteral("0"), rows);
+    if (!set)
+        sql += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM %1 s WHERE s.%2 = t.DJBH AND IFNULL(s.Stop, '0') <> '1')")
+                   .arg(QLatin1String(kind->successor), QLatin1String(kind->link));
+    appbase::WriteTransaction transaction(call.db);
+    appbase::executeSql(call.db, sql.toUtf8().toStdString());
+    transaction.commit();
+    return kv::RemoteValue::fromBool(true);
+}
+
 kv::RemoteValue updateOrderNoticeAmount(appsrv::MethodCall& call)
 {
     if (call.text(7).trimmed() == QLatin1String("0"))
         return updateDeliverySources(call);
+    if (call.text(7).trimmed() == QLatin1String("4") || call.text(7).trimmed() == QLatin1String("5"))
+        return updateNoticeFlag(call, call.text(7).trimmed() == QLatin1String("4"));
     if (call.text(7).trimmed() != QLatin1String("1"))
         throw kv::Exception(QStringLiteral("UpdateOrderNoticeAmount: no mode %1").arg(call.text(7)));
     const auto [successorLines, successorHeader] = tablePair(call.db, call.text(1));

@@ -15,11 +15,23 @@ constexpr appbase::StateAction kActions[] = {
     {"stop", "Stop", "Stoper", "StopTime"},
 };
 
-constexpr appbase::StateKind kKinds[] = {{"PD", "PeihuoAPPList", kActions}};
+constexpr appbase::StateAction kSending[] = {
+    {"send", "Send", "Sender", "SendTime"},
+    {"stop", "Stop", "Stoper", "StopTime"},
+    {"Acception", "Acception", "Accepter", "AccTime"},
+};
+
+constexpr appbase::StateKind kKinds[] = {
+    {"PD", "PeihuoAPPList", kActions},
+    {"PT", "PeihuoStoNotList", kActions},
+    {"PS", "PeihuoStoList", kSending, true},
+};
 
 // EXEC dbo.ST_SDPeihuo_ToRoutePeihuo number, kind, action, operator: sets the action's flag with the
-// operator and the server date on the document. Kind PD, the supply request. Declines (changing
-// nothing) a number it does not know, a flag already set and a stopped document.
+// operator and the server date on the document. Kinds PD (the supply request) and PT (the notice):
+// Checked and stop; PS (the delivery): send, Acception and stop. Declines (changing nothing) a number
+// it does not know, a flag already set, a stopped document, an acceptance of an unsent delivery and a
+// stop of a sent one.
 void sdPeihuoToRoutePeihuo(tsql::ProcedureCall& call)
 {
     appbase::setDocumentState(call.session.db(), QStringLiteral("ST_SDPeihuo_ToRoutePeihuo"), kKinds,

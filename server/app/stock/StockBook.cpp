@@ -134,9 +134,10 @@ VariantSums uncertain(sqlite3* db, const StockScope& scope)
     return sums;
 }
 
-VariantSums reserve(sqlite3* db, const StockScope& scope)
+namespace {
+
+VariantSums reservedBy(sqlite3* db, const StockScope& scope, const QString& rows)
 {
-    const QString rows = noticeReserveRows(db);
     if (rows.isEmpty())
         return {};
     const QString sql = QStringLiteral("SELECT ProductID, SpProperty1, SpProperty2, SUM(SL) FROM (%1) WHERE %2")
@@ -149,16 +150,18 @@ VariantSums reserve(sqlite3* db, const StockScope& scope)
     return sums;
 }
 
+} // namespace
+
+VariantSums reserve(sqlite3* db, const StockScope& scope) { return reservedBy(db, scope, noticeReserveRows(db)); }
+
 VariantSums usable(sqlite3* db, const StockScope& scope, UsableRule rule, bool virtualToo)
 {
     VariantSums sums = book(db, scope, serverDay(db));
     for (const auto& [v, q] : uncertain(db, scope))
         sums[v] -= q;
-    // The shop rule's requests and notices, like the channel rule's notices, join with their families.
-    if (rule == UsableRule::Channel) {
-        for (const auto& [v, q] : reserve(db, scope))
-            sums[v] -= q;
-    }
+    for (const auto& [v, q] :
+         rule == UsableRule::Channel ? reserve(db, scope) : reservedBy(db, scope, shopReserveRows(db)))
+        sums[v] -= q;
     if (virtualToo) {
         for (const auto& [v, q] : inTransit(db, scope, serverDay(db)))
             sums[v] += q;

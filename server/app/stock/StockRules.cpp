@@ -27,6 +27,12 @@ const std::vector<StockRule> kRules = {
      "Accepter", "AccTime", StockEvent::In, "DM1", "DM2", -1, "h.DJLX = 'QS'", nullptr},
     {"VA_RoutePeihuoRetDiffList_In", "渠道退货差异单", 19, "RoutePeihuoDiffList", "RoutePeihuoDiffListMX", "Acception",
      "Accepter", "AccTime", StockEvent::In, "DM1", "DM2", -1, "h.DJLX = 'QR'", nullptr},
+    {"PeiHuoStoList_Out", "商店配货出库", 8, "PeihuoStoList", "PeihuoStoListMX", "Send", "Sender", "SendTime",
+     StockEvent::Out, "DM2", "DM1", -1, nullptr, nullptr},
+    {"PeiHuoStoList_In", "商店配货入库", 7, "PeihuoStoList", "PeihuoStoListMX", "Acception", "Accepter", "AccTime",
+     StockEvent::In, "DM1", "DM2", 1, nullptr, "PeiHuoStoList_Out"},
+    {"VA_PeihuoDiffList_In", "商店配货差异单", 20, "PeihuoDiffList", "PeihuoDiffListMX", "Acception", "Accepter",
+     "AccTime", StockEvent::In, "DM1", "DM2", -1, "h.DJLX = 'PS'", nullptr},
 };
 
 QString lit(const char* text) { return QStringLiteral("'%1'").arg(QString::fromUtf8(text)); }
@@ -329,19 +335,25 @@ QString bookedCondition(const std::vector<StockRule>& rules, const StockRule& ru
 
 namespace {
 
-// The open lines of the checked, live, unfinished notices of one family, from their warehouse
-// (DM2; the channel return notices send back from DM1).
-QString openNoticeLines(sqlite3* db, const char* header, const char* lines, const char* warehouse = "DM2")
+// The open lines (SL less the done column) of the checked, live, unfinished documents of one family,
+// from their warehouse (DM2; the channel return notices send back from DM1); extra: a further condition.
+QString openLines(sqlite3* db, const char* header, const char* lines, const char* done, const QString& extra = {},
+                  const char* warehouse = "DM2")
 {
     if (!tableExists(db, header) || !tableExists(db, lines))
         return {};
-    return QStringLiteral("SELECT h.%3 AS CKDM, l.ProductID AS ProductID, COALESCE(l.SpProperty1, '') AS SpProperty1, "
-                          "COALESCE(l.SpProperty2, '') AS SpProperty2, COALESCE(l.SL, 0) - COALESCE(l.SL3, 0) AS SL "
+    return QStringLiteral("SELECT h.%5 AS CKDM, l.ProductID AS ProductID, COALESCE(l.SpProperty1, '') AS SpProperty1, "
+                          "COALESCE(l.SpProperty2, '') AS SpProperty2, COALESCE(l.SL, 0) - COALESCE(l.%3, 0) AS SL "
                           "FROM %1 h JOIN %2 l ON l.DJBH = h.DJBH "
                           "WHERE TRIM(COALESCE(h.Checked, '0')) = '1' AND TRIM(COALESCE(h.Stop, '0')) <> '1' "
                           "AND TRIM(COALESCE(h.NoticeEnd, '0')) <> '1' AND TRIM(COALESCE(h.Executed, '0')) <> '1' "
-                          "AND COALESCE(l.SL, 0) - COALESCE(l.SL3, 0) > 0")
-        .arg(QLatin1String(header), QLatin1String(lines), QLatin1String(warehouse));
+                          "AND COALESCE(l.SL, 0) - COALESCE(l.%3, 0) > 0%4")
+        .arg(QLatin1String(header), QLatin1String(lines), QLatin1String(done), extra, QLatin1String(warehouse));
+}
+
+QString openNoticeLines(sqlite3* db, const char* header, const char* lines, const char* warehouse = "DM2")
+{
+    return openLines(db, header, lines, "SL3", {}, warehouse);
 }
 
 // The purchase return notices' part: what they are to send back from DM2.
@@ -357,9 +369,26 @@ QString noticeReserveRows(sqlite3* db)
     QStringList parts;
     for (const QString& rows : {openNoticeLines(db, "RoutePeihuoNotList", "RoutePeihuoNotListMX"),
                                 openNoticeLines(db, "RoutePeihuoRetNotList", "RoutePeihuoRetNotListMX", "DM1"),
-                                purchaseReturnReserveRows(db)})
+                                purchaseReturnReserveRows(db), openNoticeLines(db, "PeihuoStoNotList", "PeihuoStoNotListMX")})
         if (!rows.isEmpty())
             parts << rows;
+    return parts.join(QStringLiteral(" UNION ALL "));
+}
+
+QString shopReserveRows(sqlite3* db)
+{
+    const auto method = [](const char* name) {
+        return QStringLiteral(" AND (SELECT TRIM(COALESCE(MAX(SDUsableCountMethod), '')) FROM Information) = '%1'")
+            .arg(QLatin1String(name));
+    };
+    QStringList parts;
+    if (tableExists(db, "Information")) {
+        for (const QString& rows :
+             {openLines(db, "RoutePeihuoAppList", "RoutePeihuoAppListMX", "SL1", method("CurrentStockAndRountOrder")),
+              openLines(db, "RoutePeihuoNotList", "RoutePeihuoNotListMX", "SL3", method("CurrentStockAndRountNotice"))})
+            if (!rows.isEmpty())
+                parts << rows;
+    }
     return parts.join(QStringLiteral(" UNION ALL "));
 }
 
@@ -374,7 +403,7 @@ void createStockObjects(sqlite3* db, const std::vector<StockRule>& rules)
     }
     sql += pendingView(db, rules);
     sql += usableView("VW_RouteUsableCount", noticeReserveRows(db));
-    sql += usableView("VW_PeihuoUsableCount");
+    sql += usableView("VW_PeihuoUsableCount", shopReserveRows(db));
     appsrv::execScript(db, sql.toUtf8(), QStringLiteral("stock rules"));
 }
 

@@ -42,6 +42,11 @@ bool showMarked(kv::DataSet& list, const std::function<void()>& noneMarked);
 // The list's row of the product in edit, when the list is open and the edit not blank.
 void locateProduct(kv::DataSet& list, const QLineEdit& edit);
 
+// The usable quantity kys of the list's rows from the rows the usable stock procedure answered
+// (ProductID, SpProperty1, SpProperty2, kys), by variant; every row it writes is unmarked, and a
+// marked row of no answered variant is unmarked too. The list is unfiltered and on its first row.
+void writeUsable(kv::DataSet& list, kv::DataSet& answered);
+
 // The list grid's mark column: "zt" as a read-only check box.
 kv::GridColumn markColumn();
 // "商品代码：", the code edit cxTextEdit1 and RzBitBtn3 "定位", then a stretch.

@@ -57,9 +57,14 @@ QString ruleProjection(const StockRule& rule, Projection kind, const QString& wh
 QString bookedCondition(const std::vector<StockRule>& rules, const StockRule& rule);
 
 // The open quantity (SL - SL3) of each open line of the checked, live, unfinished channel supply
-// notices and purchase return notices, as CKDM (the giving warehouse DM2), ProductID, SpProperty1, SpProperty2, SL;
-// empty when the database has no notices.
+// notices, purchase return notices and shop supply notices, as CKDM (the giving warehouse DM2), ProductID,
+// SpProperty1, SpProperty2, SL; empty when the database has no notices.
 QString noticeReserveRows(sqlite3* db);
+
+// The shop rule's part in the same columns, by Information.SDUsableCountMethod: the open quantity of
+// the checked, live, unfinished channel requests (SL - SL1, "CurrentStockAndRountOrder") or notices
+// (SL - SL3, "CurrentStockAndRountNotice") giving from DM2; none under any other method.
+QString shopReserveRows(sqlite3* db);
 
 // Creates the triggers, guards and views of the rules whose tables exist; repeatable. Does nothing
 // on a database without the journal. A new database gets those of stockRules().

@@ -1,0 +1,211 @@
+#include "PeiHuoOrderExecuteUnit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "kv/data/DataSet.h"
+#include "kv/framework/ExecuteCandidates.h"
+#include "kv/framework/GlobalUnit.h"
+#include "kv/framework/PublicFunUnit.h"
+#include "kv/framework/PublicUnit.h"
+#include "kv/framework/WaitFormUnit.h"
+#include "kv/rtl/Controls.h"
+#include "kv/rtl/Dialogs.h"
+#include "kv/rtl/Guard.h"
+#include "kv/rtlcore/Exceptions.h"
+
+#include "TerminalBaseUnit.h"
+
+namespace {
+
+QPointer<TPeiHuoOrderExecute> OpenDialog;
+
+bool fromRequest(const TShopHandOver& h) { return h.SourceKind == u"vw_PeihuoAPPList"; }
+
+} // namespace
+
+TPeiHuoOrderExecute::TPeiHuoOrderExecute()
+    : TShopExecuteBase(
+        QStringLiteral("PeiHuoOrderExecute"), QStringLiteral("订单执行"),
+        {QStringLiteral("ProductID"), QStringLiteral("ProductName"), QStringLiteral("SpProperty1"),
+         QStringLiteral("GG1MC"), QStringLiteral("SpProperty2"), QStringLiteral("GG2MC"), QStringLiteral("sl"),
+         QStringLiteral("sl1"), QStringLiteral("sl2"), QStringLiteral("sl3"), QStringLiteral("kys")},
+        {QStringLiteral("商品代码"), QStringLiteral("商品名称"), QStringLiteral("颜色代码"), QStringLiteral("颜色名称"),
+         QStringLiteral("尺码"), QStringLiteral("尺码名称"), QStringLiteral("订单数"), QStringLiteral("通知数"),
+         QStringLiteral("完成数"), QStringLiteral("未通知数"), QStringLiteral("可用数")})
+{
+    resize(701, 456);
+    ADOQ_main = new kv::DataSet(QStringLiteral("ADOQ_main"), this);
+    TempCDS3 = new kv::DataSet(QStringLiteral("TempCDS3"), this);
+    dx_main->setOnCalcFields([](kv::DataSet& set) {
+        set.fieldByName(u"sl3").setInteger(set.fieldByName(u"sl").asInteger() - set.fieldByName(u"sl1").asInteger());
+    });
+    RzBitBtn4 = kv::createButton(RzBitBtn3->parentWidget(), "RzBitBtn4", QStringLiteral("获取商品可用数"));
+    topBar->insertWidget(topBar->indexOf(RzBitBtn3) + 1, RzBitBtn4);
+    cxLabel3 = new QLabel(QStringLiteral("注意：以可用数执行时需先获取商品可用数"), cxCheckBox1->parentWidget());
+    cxLabel3->setObjectName(QStringLiteral("cxLabel3"));
+    cxLabel3->setStyleSheet(QStringLiteral("color: red"));
+    bottomBar->insertWidget(0, cxLabel3);
+    kv::connect(RzBitBtn4, &QPushButton::clicked, this, &TPeiHuoOrderExecute::RzBitBtn4Click);
+    kv::centreOnScreen(*this);
+}
+
+TPeiHuoOrderExecute::~TPeiHuoOrderExecute() = default;
+
+void TPeiHuoOrderExecute::Prepare()
+{
+    loadList(QStringLiteral("A.SL,A.SL1,A.SL2, "), QStringLiteral("SL1"));
+    openPrepared();
+    ShowWaitMessage(QStringLiteral("等待"));
+    cxComboBox1->clear();
+    cxComboBox1->addItems(
+        {QStringLiteral("空白单"), QStringLiteral("数量零"), QStringLiteral("未通知数"), QStringLiteral("可用数")});
+    if (fromRequest(HandOver)) {
+        cxComboBox1->removeItem(2);
+    } else {
+        RzBitBtn4->hide();
+        cxLabel3->hide();
+        cxComboBox1->removeItem(3);
+    }
+    Storage = HandOver.DM2;
+    cxTextEdit1->clear();
+    cxComboBox1->setCurrentIndex(0);
+    UsableCount = 0;
+    try {
+        NewNumber = CallGetOutNumber(numberKey());
+    } catch (...) {
+        ShowWaitMessage(QString());
+        throw;
+    }
+    ShowWaitMessage(QString());
+}
+
+QString TPeiHuoOrderExecute::numberKey() const
+{
+    return (fromRequest(HandOver) ? QStringLiteral("PT") : QStringLiteral("PN")) + HandOver.DM1;
+}
+
+void TPeiHuoOrderExecute::addListFields()
+{
+    dx_main->addDataField(QStringLiteral("kys"), kv::FieldType::Float);
+    dx_main->addCalcField(QStringLiteral("sl3"), kv::FieldType::Int32);
+}
+
+QList<kv::DataSet*> TPeiHuoOrderExecute::preparedSets() const { return {TempCDS1, TempCDS2, TempCDS3}; }
+
+void TPeiHuoOrderExecute::appendRowLine(kv::DataSet& set)
+{
+    const int sl = dx_main->fieldByName(u"sl").asInteger();
+    const int open = dx_main->fieldByName(u"sl3").asInteger();
+    if (&set == TempCDS1) {
+        appendLine(set, open, sl, 0);
+    } else if (&set == TempCDS2) {
+        appendLine(set, 0, sl, 0);
+    } else if (Mode == 1) {
+        const int kys = dx_main->fieldByName(u"kys").asInteger();
+        if (kys > 0) {
+            const int usable = open < kys ? open : kys;
+            appendLine(set, usable, usable, 0);
+        }
+    }
+}
+
+void TPeiHuoOrderExecute::RzBitBtn4Click()
+{
+    RzBitBtn4->hide();
+    ShowWaitMessage(QStringLiteral("请稍等系统正在提交数据！"));
+    const auto done = [this] {
+        ShowWaitMessage(QString());
+        RzBitBtn4->show();
+    };
+    try {
+        OpenServerQuery(QStringLiteral("EXEC St_GetOrdExeUsableCount '") + GetServerDate().toString(u"yyyy-MM-dd")
+                            + QStringLiteral("','") + SourceLinesTable + QStringLiteral("','")
+                            + doubledQuotes(SourceNumber) + QStringLiteral("','") + doubledQuotes(Storage)
+                            + QStringLiteral("','1','','' "),
+                        QString(), *ADOQ_main);
+        emptyPrepared();
+        ExecuteCandidates::writeUsable(*dx_main, *ADOQ_main);
+        ++UsableCount;
+        cxCheckBox1->setChecked(false);
+    } catch (const kv::EAbort&) {
+        done();
+        throw;
+    } catch (const kv::Exception& e) {
+        done();
+        kv::messageDlg(e.message(), kv::MessageKind::Warning);
+        return;
+    } catch (...) {
+        done();
+        throw;
+    }
+    done();
+}
+
+bool TPeiHuoOrderExecute::okAllowed()
+{
+    if (Mode != 1 || cxComboBox1->currentText() != u"可用数")
+        return true;
+    if (UsableCount == 0) {
+        kv::messageDlg(QStringLiteral("以可用数执行时，需先获取该仓库商品可用数！操作终止！"),
+                       kv::MessageKind::Information);
+        return false;
+    }
+    const int without = TempCDS2->recordCount() - TempCDS3->recordCount();
+    return without <= 0
+           || kv::messageDlg(QStringLiteral("选择的商品中有") + QString::number(without)
+                                 + QStringLiteral("条记录小于0，不能执行到通知单，请确认是否继续？"),
+                             kv::MessageKind::Information, kv::MessageButtons::YesNo)
+                  == kv::mrYes;
+}
+
+TShopExecuteBase::Target TPeiHuoOrderExecute::target() const
+{
+    if (fromRequest(HandOver))
+        return {QStringLiteral("TPeihuoStoNotList"), QStringLiteral("当前终端配货通知单正处于编辑状态，操作被取消！")};
+    if (HandOver.SourceKind == u"vw_PeihuoRetAppList")
+        return {QStringLiteral("TPeihuoRetNotList"), QStringLiteral("当前终端退货通知单正处于编辑状态，操作被取消！")};
+    return {};
+}
+
+void TPeiHuoOrderExecute::writeHeader(kv::DataSet& header)
+{
+    header.fieldByName(u"OrderID").setString(HandOver.SourceNumber);
+    header.fieldByName(u"Checked").setString(QStringLiteral("0"));
+    header.fieldByName(u"Stop").setString(QStringLiteral("0"));
+}
+
+void TPeiHuoOrderExecute::targetShown(TTerminalBase& window)
+{
+    if (Mode == 1)
+        window.RzPageControl2->setTabVisible(window.RzPageControl2->indexOf(window.TBSBarcodeInput), false);
+}
+
+kv::DataSet* TPeiHuoOrderExecute::chosenLines(int method) const
+{
+    if (method == 1)
+        return TempCDS2;
+    return Mode == 1 ? TempCDS3 : TempCDS1;
+}
+
+void TPeiHuoOrderExecute::doClose(kv::CloseAction& action)
+{
+    TShopExecuteBase::doClose(action);
+    if (OpenDialog == this)
+        OpenDialog = nullptr;
+}
+
+TPeiHuoOrderExecute* OrderExecuteDialog() { return OpenDialog; }
+
+void OpenOrderExecute(const TShopHandOver& handOver, int mode)
+{
+    OpenShopExecute(OpenDialog, handOver, mode,
+                    mode == 1 ? QStringLiteral("PeihuoAPPListMX") : QStringLiteral("PeihuoRetAppListMX"),
+                    mode == 1 ? QStringLiteral("PeihuoStoNotListMX") : QStringLiteral("PeihuoRetNotListMX"));
+}

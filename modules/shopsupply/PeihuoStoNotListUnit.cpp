@@ -1,0 +1,359 @@
+#include "PeihuoStoNotListUnit.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QScopeGuard>
+#include <QToolButton>
+
+#include "kv/data/DataSet.h"
+#include "kv/framework/GlobalUnit.h"
+#include "kv/framework/PublicFunUnit.h"
+#include "kv/framework/PublicUnit.h"
+#include "kv/framework/WaitFormUnit.h"
+#include "kv/rtl/Dialogs.h"
+#include "kv/rtl/Guard.h"
+#include "kv/rtl/MainWindow.h"
+#include "kv/rtlcore/ClassRegistry.h"
+#include "kv/rtlcore/Exceptions.h"
+#include "kv/widgets/DataGrid.h"
+#include "kv/widgets/ToolBar.h"
+
+#include "PeiHuoNoticeExecuteUnit.h"
+#include "ShopHandOver.h"
+
+namespace {
+
+TTerminalFormValues formValues()
+{
+    TTerminalFormValues v;
+    v.formName = QStringLiteral("PeihuoStoNotList");
+    v.caption = QStringLiteral("商店配货通知单");
+    v.headerTable = QStringLiteral("PeihuoStoNotList");
+    v.linesTable = QStringLiteral("PeihuoStoNotListMX");
+    v.prefix = QStringLiteral("PT");
+    v.reportFile = QStringLiteral("商店配货通知单.rtm");
+    v.exportTitle = QStringLiteral("终端配货通知单");
+    v.searchTitle = QStringLiteral("商店配货通知单");
+    v.cdid = QStringLiteral("00502");
+    v.historyCaption = QStringLiteral("历史配货");
+    v.historyView = QStringLiteral("vw_PeihuoStoList");
+    v.historyKind = QStringLiteral("PeiHuoListSumAll");
+    v.deltaCaller = QStringLiteral("TPeihuoStoNotList");
+    v.refreshOnMessage = true;
+    v.numberRights(QStringLiteral("007-002-"),
+                   {"btnSave", "btnNew", "btnEdit", "BtnCancel", "btnDelete", "ToolButton1", "ToolButton4",
+                    "ToolButton3", "ToolButton2", "btnLocate", "ToolButton6", "BtnPrint", "btnPre", "btnrefresh"},
+                   "019");
+    return v;
+}
+
+void error(const char* text)
+{
+    kv::messageBox(QString::fromUtf8(text), QString(), kv::MessageButtons::Ok, kv::MessageKind::Error);
+}
+
+bool confirmed(const char* text)
+{
+    return kv::messageBox(QString::fromUtf8(text), QString(), kv::MessageButtons::YesNo, kv::MessageKind::Confirmation)
+           == kv::mrYes;
+}
+
+QString serverDay() { return GetServerDate().toString(Qt::ISODate); }
+
+} // namespace
+
+TPeihuoStoNotList::TPeihuoStoNotList() : TTerminalBase(formValues())
+{
+    ToolButton1->setText(QStringLiteral("审核"));
+    ToolButton4->setText(QStringLiteral("完成"));
+    ToolButton4->setVisible(true);
+    cxGrid2->setColumnCheckBox(cxGrid2->addColumn(QStringLiteral("Checked"), QStringLiteral("审核"), 40));
+    const auto lineColumn = [this](const char* field, const char* title, const char* footer = nullptr) {
+        addLineColumn(field, title, footer, true);
+    };
+    lineColumn("SPXH", "序号");
+    lineColumn("ProductID", "商品代码");
+    lineColumn("SPMC", "商品名称");
+    lineColumn("SpProperty1", "颜色");
+    lineColumn("GG1MC", "颜色名称");
+    lineColumn("SpProperty2", "尺码");
+    lineColumn("GG2MC", "尺码名称");
+    lineColumn("SL", "数量", "数量：0");
+    lineColumn("SL3", "配货执行数");
+    lineColumn("SL2", "配货完成数", "差异数：0");
+    lineColumn("BZJ", "标准价");
+    lineColumn("DJ", "单价");
+    lineColumn("ZK", "折扣");
+    lineColumn("JE", "金额", "金额：0.00");
+    lineColumn("BZJE", "标准金额", "标准金额：0.00");
+    lineColumn("Remark", "备注");
+    for (const char* hidden : {"cbAcception", "cbRKEnd", "cbNotice", "cbSend"})
+        if (auto* box = findChild<QCheckBox*>(QString::fromLatin1(hidden)))
+            box->setVisible(false);
+    kv::connect(ToolButton1, &QToolButton::clicked, this, [this] { ToolButton1Click(); });
+    kv::connect(ToolButton2, &QToolButton::clicked, this, [this] { ToolButton2Click(); });
+    kv::connect(ToolButton3, &QToolButton::clicked, this, [this] { ToolButton3Click(); });
+    kv::connect(ToolButton4, &QToolButton::clicked, this, [this] { ToolButton4Click(); });
+}
+
+void TPeihuoStoNotList::showStep()
+{
+    ShowWaitMessage(QStringLiteral("请稍等"));
+    const auto ends = qScopeGuard([this] {
+        ShowWaitMessage(QString());
+        kv::guard([this] { ReattachMainGrid(); });
+        toolbarRefresh();
+    });
+    SetLimit();
+    try {
+        cxComboBox2->setCurrentIndex(3);
+        if (CDS_delta->isActive())
+            CDS_delta->close();
+        DetachMainGrid();
+        openDocumentList();
+        SetCurrentMenuItem(values().cdid);
+    } catch (const kv::EAbort&) {
+        SetCurrentMenuItem(values().cdid);
+        throw;
+    } catch (...) {
+        error("远程数据连接错误！");
+        SetCurrentMenuItem(values().cdid);
+        throw kv::EAbort();
+    }
+}
+
+void TPeihuoStoNotList::recomputeRequest(const QString& orderId, const QString& expected)
+{
+    CallUpdateOrderNoticeAmount(
+        QStringLiteral("vw_PeihuoStoNotList"), QStringLiteral("PeihuoStoNotListmx/PeihuoStoNotList"),
+        QStringLiteral("PeihuoAPPListMX/PeihuoAPPList"),
+        QStringLiteral("OrderID=") + quotedSql(orderId) + QStringLiteral(" and Stop<>1 "), OperatorName,
+        QStringLiteral(" and PeihuoAPPListMX.djbh=") + quotedSql(orderId) + QStringLiteral(" "), QString(),
+        QStringLiteral("1"));
+    MirrorRequestExecuted(*cds, orderId, expected);
+}
+
+void TPeihuoStoNotList::reopenBatchOrder(const QString& djgl, const QString& number)
+{
+    if (!djgl.trimmed().startsWith(QLatin1String("WM")))
+        return;
+    const QString order = quotedSql(djgl);
+    OpenServerQuery(
+        QStringLiteral("select djbh from RoutePeihuoNotList where isnull(stop,0)<>1 and djgl=") + order
+            + QStringLiteral(" union all select djbh from PeihuoStoNotList where isnull(stop,0)<>1 and djbh<>")
+            + quotedSql(number) + QStringLiteral(" and  djgl=") + order,
+        QString(), *cds);
+    if (cds->isEmpty())
+        CallUpDateTableSTR(QStringLiteral("update WholeMixNotList set Executed=0 where djbh=") + order,
+                           QStringLiteral("0"));
+}
+
+void TPeihuoStoNotList::btnSaveClick()
+{
+    btnSave->setEnabled(false);
+    const auto required = [this](const char* field, const char* message) {
+        if (!CDS_main->fieldByName(field).asString().trimmed().isEmpty())
+            return true;
+        error(message);
+        btnSave->setEnabled(true);
+        return false;
+    };
+    if (!required("QDDM", "请选择渠道！") || !required("DM1", "请选择商店！") || !required("DM2", "请选择收货方！"))
+        return;
+    serverStep(btnSave, [this] {
+        const QString number = currentNumber();
+        DetachMainGrid();
+        const auto reattach = qScopeGuard([this] { kv::guard([this] { ReattachMainGrid(); }); });
+        if (CDS_delta->isEditing())
+            CDS_delta->post();
+        const bool isNew = CDS_main->state() == kv::DataSetState::Insert;
+        CDS_main->edit();
+        CDS_main->post();
+        const QString orderId = CDS_main->fieldByName(u"OrderID").asString().trimmed();
+        ShowWaitMessage(QStringLiteral("请稍等系统正在提交数据！"));
+        CDS_main->disableControls();
+        CDS_delta->disableControls();
+        bool saved = false;
+        {
+            const auto unfreeze = qScopeGuard([this] {
+                ShowWaitMessage(QString());
+                CDS_main->enableControls();
+                CDS_delta->enableControls();
+            });
+            if (isNew && !orderId.isEmpty())
+                CallUpdateOrderNoticeAmount(QStringLiteral("PeihuoAPPList"), QString(), QString(),
+                                            QStringLiteral("DJBH=") + quotedSql(orderId), QString(), QString(),
+                                            QString(), QStringLiteral("4"));
+            if (!SaveADODataSet(*CDS_main)) {
+                error("单据数据保存失败！");
+            } else if (!SaveADODataSet(*CDS_delta)) {
+                error("明细表保存失败！");
+            } else {
+                saved = true;
+            }
+        }
+        if (saved && !orderId.isEmpty())
+            recomputeRequest(orderId, QStringLiteral("1"));
+        QApplication::processEvents();
+        CDS_main->locate(QStringLiteral("DJBH"), number);
+        toolbarRefresh();
+        if (!saved)
+            btnSave->setEnabled(CDS_main->isEditing());
+    });
+}
+
+void TPeihuoStoNotList::btnDeleteClick()
+{
+    DetachMainGrid();
+    const auto reattach = qScopeGuard([this] { kv::guard([this] { ReattachMainGrid(); }); });
+    btnDelete->setEnabled(false);
+    serverStep(btnDelete, [this] {
+        const QString number = currentNumber();
+        if (CallCheckOperationState(number, QStringLiteral("Checked"), values().headerTable)) {
+            error("该单据已审核，操作取消！");
+            btnDelete->setEnabled(true);
+            return;
+        }
+        if (CallCheckOperationState(number, QStringLiteral("Stop"), values().headerTable)) {
+            error("该单据已终止，操作取消！");
+            btnDelete->setEnabled(true);
+            return;
+        }
+        const QString orderId = CDS_main->fieldByName(u"OrderID").asString().trimmed();
+        const QString djgl = CDS_main->fieldByName(u"DJGL").asString().trimmed();
+        if (confirmed("当前终端配货通知单将被删除，请确认是否继续") && !CDS_main->isEmpty()) {
+            // Lines and header in one text: either both go or neither.
+            const QString key = quotedSql(number);
+            bool deleted = false;
+            try {
+                deleted = CallUpDateTableSTR(QStringLiteral("Delete PeihuoStoNotListMX Where DJBH=") + key
+                                                 + QStringLiteral(" Delete PeihuoStoNotList Where DJBH=") + key,
+                                             QStringLiteral("0"));
+            } catch (const std::exception&) {
+                deleted = false;
+            }
+            if (!deleted) {
+                kv::messageBox(QStringLiteral("删除失败！操作终止！可能链接服务器失败！"), QString(),
+                               kv::MessageButtons::Ok, kv::MessageKind::Information);
+                toolbarRefresh();
+                return;
+            }
+            if (CDS_delta->isActive())
+                CDS_delta->close();
+            CDS_main->deleteRecord();
+            CDS_main->acceptChanges();
+            reopenBatchOrder(djgl, number);
+            if (!orderId.isEmpty()) {
+                CallUpdateOrderNoticeAmount(QStringLiteral("PeihuoAPPList"), QString(), QString(),
+                                            QStringLiteral("DJBH=") + quotedSql(orderId), QString(), QString(),
+                                            QString(), QStringLiteral("5"));
+                recomputeRequest(orderId, QStringLiteral("0"));
+            }
+        }
+        toolbarRefresh();
+    });
+}
+
+void TPeihuoStoNotList::ToolButton1Click() { checkDocument(); }
+
+void TPeihuoStoNotList::ToolButton2Click()
+{
+    ToolButton2->setEnabled(false);
+    DetachMainGrid();
+    const auto reattach = qScopeGuard([this] { kv::guard([this] { ReattachMainGrid(); }); });
+    serverStep(ToolButton2, [this] {
+        const QString orderId = CDS_main->fieldByName(u"OrderID").asString().trimmed();
+        if (!confirmed("当前正在进行单据终止操作，请确认是否继续！")) {
+            toolbarRefresh();
+            return;
+        }
+        const QString number = currentNumber();
+        if (CallCheckOperationState(number, QStringLiteral("Stop"), values().headerTable)) {
+            error("该单据已终止，操作取消！");
+            toolbarRefresh();
+            return;
+        }
+        OpenServerQuery(QStringLiteral("SELECT * FROM PeihuoStoList WHERE NoticeID=") + quotedSql(number)
+                            + QStringLiteral(" AND IsNull(STOP,'0')='0'"),
+                        QString(), *cds);
+        if (!cds->isEmpty()) {
+            error("该单据已生成商店配货单，不能终止！");
+            ToolButton2->setEnabled(true);
+            return;
+        }
+        if (!CallUpDateTableSTR(stateStatement(number, "stop"), QStringLiteral("0"))) {
+            error("终止失败！");
+            toolbarRefresh();
+            return;
+        }
+        const QString djgl = CDS_main->fieldByName(u"DJGL").asString().trimmed();
+        CDS_main->edit();
+        CDS_main->fieldByName(u"stop").setString(QStringLiteral("1"));
+        CDS_main->fieldByName(u"stoper").setString(OperatorName);
+        CDS_main->fieldByName(u"stopTime").setString(serverDay());
+        CDS_main->post();
+        CDS_main->acceptChanges();
+        reopenBatchOrder(djgl, number);
+        if (!orderId.isEmpty())
+            recomputeRequest(orderId, QStringLiteral("0"));
+        toolbarRefresh();
+    });
+}
+
+void TPeihuoStoNotList::ToolButton4Click()
+{
+    DetachMainGrid();
+    const auto reattach = qScopeGuard([this] { kv::guard([this] { ReattachMainGrid(); }); });
+    ToolButton4->setEnabled(false);
+    serverStep(ToolButton4, [this] {
+        if (confirmed("当前正在进行通知完成操作，请确认是否继续！")) {
+            const QString number = currentNumber();
+            if (CallCheckOperationState(number, QStringLiteral("NoticeEnd"), values().headerTable)) {
+                error("该单据已完成，操作取消！");
+            } else {
+                const QString day = serverDay();
+                const QString name = OperatorName.trimmed();
+                if (CallUpDateTableSTR(QStringLiteral("UPDATE PeihuoStoNotList SET NoticeEnd=1,executed=1,executer=")
+                                           + quotedSql(name) + QStringLiteral(",executeTime=") + quotedSql(day)
+                                           + QStringLiteral(" where djbh=") + quotedSql(number),
+                                       QStringLiteral("0"))) {
+                    CDS_main->edit();
+                    CDS_main->fieldByName(u"NoticeEnd").setString(QStringLiteral("1"));
+                    CDS_main->fieldByName(u"executed").setString(QStringLiteral("1"));
+                    CDS_main->fieldByName(u"executer").setString(name);
+                    CDS_main->fieldByName(u"executeTime").setString(day);
+                    CDS_main->post();
+                    CDS_main->acceptChanges();
+                } else {
+                    error("完成失败！");
+                }
+            }
+        }
+        toolbarRefresh();
+    });
+}
+
+void TPeihuoStoNotList::ToolButton3Click()
+{
+    DetachMainGrid();
+    const auto reattach = qScopeGuard([this] { kv::guard([this] { ReattachMainGrid(); }); });
+    serverStep(nullptr, [this] {
+        try {
+            TShopHandOver h =
+                HandOverOf(*CDS_main, QStringLiteral("vw_PeihuoStoNotList"), QStringLiteral("vw_PeihuoStoList"));
+            h.SourceOrderID = CDS_main->fieldByName(u"OrderID").asString().trimmed();
+            h.NoticeView = h.SourceView;
+            if (CDS_delta->isActive())
+                CDS_delta->setFiltered(false);
+            OpenNoticeExecute(h, 1);
+        } catch (const kv::EAbort&) {
+            throw;
+        } catch (...) {
+            toolbarRefresh();
+            throw;
+        }
+    });
+}
+
+KV_REGISTER_CLASS(TPeihuoStoNotList)
