@@ -367,9 +367,10 @@ QString purchaseReturnReserveRows(sqlite3* db)
 QString noticeReserveRows(sqlite3* db)
 {
     QStringList parts;
-    for (const QString& rows : {openNoticeLines(db, "RoutePeihuoNotList", "RoutePeihuoNotListMX"),
-                                openNoticeLines(db, "RoutePeihuoRetNotList", "RoutePeihuoRetNotListMX", "DM1"),
-                                purchaseReturnReserveRows(db), openNoticeLines(db, "PeihuoStoNotList", "PeihuoStoNotListMX")})
+    for (const QString& rows :
+         {openNoticeLines(db, "RoutePeihuoNotList", "RoutePeihuoNotListMX"),
+          openNoticeLines(db, "RoutePeihuoRetNotList", "RoutePeihuoRetNotListMX", "DM1"), purchaseReturnReserveRows(db),
+          openNoticeLines(db, "PeihuoStoNotList", "PeihuoStoNotListMX")})
         if (!rows.isEmpty())
             parts << rows;
     return parts.join(QStringLiteral(" UNION ALL "));
