@@ -10,6 +10,7 @@
 #include <QScopeGuard>
 #include <QToolButton>
 
+#include "kv/bdsearch/BDSearchesUnit.h"
 #include "kv/data/DataSet.h"
 #include "kv/data/RecordSet.h"
 #include "kv/data/RecordSetStream.h"
@@ -35,12 +36,6 @@
 #include "InputProductDeltaUnit.h"
 
 namespace warehouse {
-
-QString SearchBaseSQL;
-QPointer<kv::DataSet> SearchResultDataSet;
-QString SearchOwner;
-std::function<void(const QString& billKindName)> ShowDocumentSearch;
-std::function<void()> CloseDocumentSearch;
 
 namespace {
 
@@ -251,22 +246,20 @@ void TWarehouseDocument::baseRzBitBtn8Click()
 
 void TWarehouseDocument::ToolButton3Click()
 {
-    if (CloseDocumentSearch && !SearchOwner.trimmed().isEmpty() && SearchOwner.trimmed() != m_params.formKey)
-        CloseDocumentSearch();
+    if (BDSearches() && SearchOwner.trimmed() != m_params.formKey)
+        CloseBDSearches();
     SearchBaseSQL =
         QStringLiteral(" select * from ") + m_params.headerTable + QStringLiteral(" WHERE ") + WarehouseCondition();
     SearchResultDataSet = CDS_main;
     SearchOwner = m_params.formKey;
-    if (ShowDocumentSearch)
-        ShowDocumentSearch(m_params.searchTitle);
+    OpenBDSearches(WarehouseSearchVariant(), m_params.searchTitle);
 }
 
 void TWarehouseDocument::doClose(kv::CloseAction& action)
 {
     TPurchaseBase::doClose(action);
     if (SearchOwner.trimmed() == m_params.formKey) {
-        if (CloseDocumentSearch)
-            CloseDocumentSearch();
+        CloseBDSearches();
         SearchOwner.clear();
         SearchResultDataSet = nullptr;
     }

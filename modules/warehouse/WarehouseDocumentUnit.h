@@ -14,16 +14,6 @@ class TBillPrint;
 
 namespace warehouse {
 
-// What the module's document search window is handed: the base query of the calling form (with the
-// operator's warehouse restriction), the list that receives the documents found and the form key.
-// The search window installs ShowDocumentSearch (given the kind's title) and CloseDocumentSearch;
-// without them the hand-over is only filled.
-extern QString SearchBaseSQL;
-extern QPointer<kv::DataSet> SearchResultDataSet;
-extern QString SearchOwner;
-extern std::function<void(const QString& billKindName)> ShowDocumentSearch;
-extern std::function<void()> CloseDocumentSearch;
-
 // The values of one warehouse document kind that the shared handlers use.
 struct TWarehouseParams {
     QString formKey;                                 // "StorageCheck"
