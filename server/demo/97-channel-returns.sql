@@ -19,6 +19,15 @@ INSERT INTO SpList (ProductID, ProductName, ProductDW, SpProperty1, SpProperty2,
     ('R97002', '退货长裤', '条', 'A03', 'E1', '', '', 30, 31, 120, 110, 100, 90, 28, '0', '系统管理员', '2026-01-01 00:00:00'),
     ('R97003', '退货围巾', '条', '', 'E2', '', '', 5, 6, 15, 12.34, 11, 12345.67, 4, '0', '系统管理员', '2026-01-01 00:00:00');
 
+-- The shirt's colours and sizes the return lines use, so that its barcodes scan.
+INSERT INTO SpGuige1 (SPDM, GGDM) VALUES
+    ('R97001', '01'),
+    ('R97001', '02');
+
+INSERT INTO SpGuige2 (SPDM, GGDM) VALUES
+    ('R97001', 'M'),
+    ('R97001', 'L');
+
 -- R97P: its own price (PRI) of OutPrice2 with 0.9 under the business way 01, the standard set
 -- from OutPrice4 without a discount.
 INSERT INTO StorageList (StorageID, StorageName, XZDM, QDDM, JXSDM, QYDM, LBDM, DefCK, MoveRange, Xz, Stop, JGXZ, ZK, KL) VALUES

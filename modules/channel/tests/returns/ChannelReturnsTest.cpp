@@ -3,10 +3,15 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include "kv/data/DataSet.h"
+#include "kv/framework/WaitFormUnit.h"
 #include "kv/remote/RemoteConnection.h"
 #include "kv/rtl/Form.h"
 #include "kv/rtltest/DialogScript.h"
@@ -89,6 +94,22 @@ int usable(kvtest::ClientSession& session, const char* size)
                                        "StorageID = 'R97A' and ProductID = 'R97001' and SpProperty2 = '%1'")
                             .arg(s(size)))
         .toInt();
+}
+
+// Runs the step once the box-up dialog has loaded its lists (they load after it shows).
+void whenBoxUpLoaded(QWidget* dialog, const std::function<void(QWidget*)>& step)
+{
+    const bool loaded = !currentWaitForm() && dialog->isVisible()
+                        && dialog->findChild<kv::DataSet*>(QStringLiteral("CDS_main"))->isActive()
+                        && dialog->findChild<kv::DataSet*>(QStringLiteral("CDS_delta"))->isActive();
+    if (loaded) {
+        step(dialog);
+        return;
+    }
+    QTimer::singleShot(10, dialog, [target = QPointer<QWidget>(dialog), step] {
+        if (target)
+            whenBoxUpLoaded(target, step);
+    });
 }
 
 QString lastUpdate(kvtest::ClientSession& session)
@@ -357,6 +378,103 @@ TEST_F(ChannelReturns, TheShopReturnNoticeFollowsItsChannelNotice)
     EXPECT_EQ(one(session, QStringLiteral("select NoticeEnd from RoutePeihuoRetNotList where DJBH = 'QNA019706'")),
               "1");
     EXPECT_EQ(one(session, shop), "11");
+}
+
+// A new return notice reserves nothing until checked; the check takes its open quantity off the
+// agent's usable stock and the stop gives it back.
+TEST_F(ChannelReturns, TheCheckedNoticesReserveEndsWithItsStop)
+{
+    auto started = startSession();
+    kvtest::ClientSession& session = *started;
+    kv::Form* notice = session.openForm(QStringLiteral("TRoutePeihuoRetNotList"));
+    const QString number = QStringLiteral("QNA019710");
+    const int usableM = usable(session, "M");
+    const int usableL = usable(session, "L");
+    button(notice, u"btnNew")->click();
+    kv::DataSet* main = header(notice);
+    main->fieldByName(u"DJBH").setString(number);
+    main->fieldByName(u"QDDM").setString(QStringLiteral("0102"));
+    main->fieldByName(u"DM1").setString(QStringLiteral("R97A"));
+    main->fieldByName(u"DM2").setString(QStringLiteral("R97W"));
+    kv::DataSet* l = lines(notice);
+    const struct {
+        int spxh;
+        const char* colour;
+        const char* size;
+        int quantity;
+    } rows[] = {{1001, "01", "M", 5}, {1002, "02", "L", 3}};
+    for (const auto& row : rows) {
+        l->append();
+        l->fieldByName(u"DJBH").setString(number);
+        l->fieldByName(u"SPXH").setInteger(row.spxh);
+        l->fieldByName(u"ProductID").setString(QStringLiteral("R97001"));
+        l->fieldByName(u"SpProperty1").setString(QString::fromLatin1(row.colour));
+        l->fieldByName(u"SpProperty2").setString(QString::fromLatin1(row.size));
+        l->fieldByName(u"SL").setFloat(row.quantity);
+        l->post();
+    }
+    button(notice, u"btnSave")->click();
+    ASSERT_EQ(
+        one(session, QStringLiteral("select count(*) from RoutePeihuoRetNotListMX where DJBH = '%1'").arg(number)),
+        "2");
+    EXPECT_EQ(usable(session, "M"), usableM);
+    EXPECT_EQ(usable(session, "L"), usableL);
+
+    session.dialogs().answer(kv::mrYes, s("当前正在进行单据审核操作，请确认是否继续！"));
+    button(notice, u"ToolButton1")->click();
+    ASSERT_EQ(field(notice, "Checked"), "1");
+    EXPECT_EQ(usable(session, "M"), usableM - 5);
+    EXPECT_EQ(usable(session, "L"), usableL - 3);
+
+    session.dialogs().answer(kv::mrYes, s("当前正在进行单据终止操作，请确认是否继续！"));
+    button(notice, u"ToolButton2")->click();
+    EXPECT_EQ(one(session, QStringLiteral("select Stop from RoutePeihuoRetNotList where DJBH = '%1'").arg(number)),
+              "1");
+    EXPECT_EQ(field(notice, "Stop"), "1");
+    EXPECT_EQ(usable(session, "M"), usableM);
+    EXPECT_EQ(usable(session, "L"), usableL);
+}
+
+// The return's box-up goes through the box-up library on the return's own tables: a scanned box
+// saved there settles the return's boxed quantities.
+TEST_F(ChannelReturns, TheBoxUpOfAReturnSettlesTheReturnsLines)
+{
+    auto started = startSession();
+    kvtest::ClientSession& session = *started;
+    kv::Form* form = session.openForm(QStringLiteral("TRouteRetList"));
+    const QString number = QStringLiteral("QRA019702");
+    ASSERT_TRUE(moveTo(form, number));
+    const QString fill = field(form, "FillSL");
+    bool boxedUp = false;
+    session.dialogs().onModal(QStringLiteral("TWholeSaleBoxUpList"), [&](QWidget* dialog) {
+        whenBoxUpLoaded(dialog, [&](QWidget* loaded) {
+            boxedUp = true;
+            kv::clickButton(loaded, u"ToolButton4");
+            kv::setEditText(loaded, u"edttm", QStringLiteral("R9700101M"));
+            QTest::keyClick(kv::widgetByName<QLineEdit>(loaded, u"edttm"), Qt::Key_Return);
+            loaded->findChild<kv::DataSet*>(QStringLiteral("CDS_main"))
+                ->fieldByName(u"BoxID")
+                .setString(QStringLiteral("R97B1"));
+            kv::clickButton(loaded, u"btnSave");
+            kv::clickButton(loaded, u"ToolButton2");
+        });
+    });
+    ASSERT_TRUE(button(form, u"ToolButton5")->isEnabled());
+    button(form, u"ToolButton5")->click();
+    QApplication::processEvents();
+    ASSERT_TRUE(boxedUp);
+    EXPECT_EQ(kvtest::lastSentText(session.server(), QStringLiteral("UpDateTableSTR"),
+                                   QStringLiteral("Exec st_UpdateBoxUpAmount")),
+              QStringLiteral("Exec st_UpdateBoxUpAmount 'SAVE/%1','%2','','RoutePeihuoRetList/RoutePeihuoRetListMX'")
+                  .arg(fill, number));
+    EXPECT_EQ(one(session, QStringLiteral("select count(*) from WholeSaleBoxUpList where DJGL = '%1' and BoxID = "
+                                          "'R97B1'")
+                               .arg(number)),
+              "1");
+    EXPECT_EQ(one(session, QStringLiteral("select CAST(Spare7 AS INT) from RoutePeihuoRetListMX where DJBH = '%1' and "
+                                          "SpProperty2 = 'M'")
+                               .arg(number)),
+              "1");
 }
 
 // Deleting a return made from a notice that the server held finished re-opens the notice in its
