@@ -5,8 +5,10 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -577,6 +579,46 @@ TEST(StorageCheck, TheCountSheetIsWrittenEmptyAndReadBack)
 
 // The base's toolbar rule by caption, on a bare base of each form key: the flags that lock edit and
 // delete, check and execute, the stop rule of each key (an unknown key leaves "终止"), send and
+
+// "查找" opens the module's registered search window with the warehouse documents' variant: the
+// 审核 group alone, the checks of the operator's warehouses, and the ones chosen handed back.
+TEST(StorageCheck, TheSearchWindowFindsTheChecksOfTheOperatorsWarehouses)
+{
+    auto session = startSession(QStringLiteral("P008"));
+    kv::Form* form = openCheck(*session);
+    kv::clickButton(form, u"ToolButton3");
+    kv::Form* search = nullptr;
+    for (kv::Form* f : kv::Form::forms())
+        if (f->objectName() == u"BDSearches" && !f->isHidden())
+            search = f;
+    ASSERT_NE(search, nullptr);
+    EXPECT_EQ(search->findChild<QLineEdit*>(QStringLiteral("cxTextEdit3")), nullptr);
+    EXPECT_FALSE(kv::widgetByName<QGroupBox>(search, u"cxRadioGroup1")->isHidden());
+    for (const char16_t* hidden : {u"cxRadioGroup3", u"cxRadioGroup4"})
+        EXPECT_TRUE(kv::widgetByName<QGroupBox>(search, hidden)->isHidden());
+
+    const auto numbers = [](kv::DataSet* set) {
+        QStringList own;
+        for (int r = 0; r < set->recordCount(); ++r) {
+            const QString n = set->valueAt(r, set->fieldByName(u"DJBH").index()).toString().trimmed();
+            if (n.startsWith(u"SIK9901"))
+                own << n;
+        }
+        return own.join(u',');
+    };
+    // 未审核 of the 审核 group.
+    kv::widgetByName<QGroupBox>(search, u"cxRadioGroup1")->findChildren<QRadioButton*>().at(1)->click();
+    kv::clickButton(search, u"RzBitBtn1");
+    const QString base = QStringLiteral(" select * from StorageInvList WHERE ( EXISTS(SELECT CKDM FROM UserListMX "
+                                        "WHERE ULDM ='P008' AND CKDM=DM2)");
+    EXPECT_TRUE(matrixsteps::lastSent(session->server(), base.left(30)).startsWith(base));
+    EXPECT_EQ(numbers(dataSet(search, "CDS_main")), QStringLiteral("SIK990199001,SIK990199003"));
+
+    search->findChild<QAction*>(QStringLiteral("N2"))->trigger();
+    EXPECT_EQ(numbers(dataSet(form, "CDS_main")), QStringLiteral("SIK990199001,SIK990199003"));
+    EXPECT_TRUE(search->isMinimized());
+}
+
 // acceptance; captions the rule does not know keep their state.
 TEST(WarehouseBase, TheToolbarFollowsTheStateFlagsAndTheFormKey)
 {
