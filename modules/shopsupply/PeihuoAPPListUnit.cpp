@@ -115,14 +115,7 @@ void TPeihuoAPPList::showStep()
 void TPeihuoAPPList::btnSaveClick()
 {
     btnSave->setEnabled(false);
-    const auto required = [this](const char* field, const char* message) {
-        if (!CDS_main->fieldByName(field).asString().trimmed().isEmpty())
-            return true;
-        error(message);
-        btnSave->setEnabled(true);
-        return false;
-    };
-    if (!required("QDDM", "请选择渠道！") || !required("DM1", "请选择商店！") || !required("DM2", "请选择收货方！"))
+    if (!partiesChosen())
         return;
     serverStep(btnSave, [this] {
         const QString number = currentNumber();
@@ -171,25 +164,7 @@ void TPeihuoAPPList::btnDeleteClick()
                            kv::MessageButtons::YesNo, kv::MessageKind::Confirmation)
                 == kv::mrYes
             && !CDS_main->isEmpty()) {
-            // Lines and header in one text: either both go or neither.
-            const QString key = quotedSql(number);
-            bool deleted = false;
-            try {
-                deleted = CallUpDateTableSTR(QStringLiteral("Delete PeihuoAPPListMX Where DJBH=") + key
-                                                 + QStringLiteral(" Delete PeihuoAPPList Where DJBH=") + key,
-                                             QStringLiteral("0"));
-            } catch (const std::exception&) {
-                deleted = false;
-            }
-            if (deleted) {
-                if (CDS_delta->isActive())
-                    CDS_delta->close();
-                CDS_main->deleteRecord();
-                CDS_main->acceptChanges();
-            } else {
-                kv::messageBox(QStringLiteral("删除失败！操作终止！可能链接服务器失败！"), QString(),
-                               kv::MessageButtons::Ok, kv::MessageKind::Information);
-            }
+            deleteDocument(number);
         }
         toolbarRefresh();
     });

@@ -152,14 +152,7 @@ void TPeihuoStoNotList::reopenBatchOrder(const QString& djgl, const QString& num
 void TPeihuoStoNotList::btnSaveClick()
 {
     btnSave->setEnabled(false);
-    const auto required = [this](const char* field, const char* message) {
-        if (!CDS_main->fieldByName(field).asString().trimmed().isEmpty())
-            return true;
-        error(message);
-        btnSave->setEnabled(true);
-        return false;
-    };
-    if (!required("QDDM", "请选择渠道！") || !required("DM1", "请选择商店！") || !required("DM2", "请选择收货方！"))
+    if (!partiesChosen())
         return;
     serverStep(btnSave, [this] {
         const QString number = currentNumber();
@@ -223,26 +216,10 @@ void TPeihuoStoNotList::btnDeleteClick()
         const QString orderId = CDS_main->fieldByName(u"OrderID").asString().trimmed();
         const QString djgl = CDS_main->fieldByName(u"DJGL").asString().trimmed();
         if (confirmed("当前终端配货通知单将被删除，请确认是否继续") && !CDS_main->isEmpty()) {
-            // Lines and header in one text: either both go or neither.
-            const QString key = quotedSql(number);
-            bool deleted = false;
-            try {
-                deleted = CallUpDateTableSTR(QStringLiteral("Delete PeihuoStoNotListMX Where DJBH=") + key
-                                                 + QStringLiteral(" Delete PeihuoStoNotList Where DJBH=") + key,
-                                             QStringLiteral("0"));
-            } catch (const std::exception&) {
-                deleted = false;
-            }
-            if (!deleted) {
-                kv::messageBox(QStringLiteral("删除失败！操作终止！可能链接服务器失败！"), QString(),
-                               kv::MessageButtons::Ok, kv::MessageKind::Information);
+            if (!deleteDocument(number)) {
                 toolbarRefresh();
                 return;
             }
-            if (CDS_delta->isActive())
-                CDS_delta->close();
-            CDS_main->deleteRecord();
-            CDS_main->acceptChanges();
             reopenBatchOrder(djgl, number);
             if (!orderId.isEmpty()) {
                 CallUpdateOrderNoticeAmount(QStringLiteral("PeihuoAPPList"), QString(), QString(),

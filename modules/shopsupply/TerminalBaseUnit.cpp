@@ -596,6 +596,43 @@ void TTerminalBase::doShow()
     kv::guard([this] { showStep(); });
 }
 
+bool TTerminalBase::partiesChosen()
+{
+    for (const auto& [field, message] :
+         {std::pair{u"QDDM", "请选择渠道！"}, std::pair{u"DM1", "请选择商店！"}, std::pair{u"DM2", "请选择收货方！"}}) {
+        if (CDS_main->fieldByName(field).asString().trimmed().isEmpty()) {
+            kv::messageBox(QString::fromUtf8(message), QString(), kv::MessageButtons::Ok, kv::MessageKind::Error);
+            btnSave->setEnabled(true);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool TTerminalBase::deleteDocument(const QString& number)
+{
+    const QString key = quotedSql(number);
+    bool deleted = false;
+    try {
+        deleted = CallUpDateTableSTR(QStringLiteral("Delete ") + m_values.linesTable + QStringLiteral(" Where DJBH=")
+                                         + key + QStringLiteral(" Delete ") + m_values.headerTable
+                                         + QStringLiteral(" Where DJBH=") + key,
+                                     QStringLiteral("0"));
+    } catch (const std::exception&) {
+        deleted = false;
+    }
+    if (!deleted) {
+        kv::messageBox(QStringLiteral("删除失败！操作终止！可能链接服务器失败！"), QString(), kv::MessageButtons::Ok,
+                       kv::MessageKind::Information);
+        return false;
+    }
+    if (CDS_delta->isActive())
+        CDS_delta->close();
+    CDS_main->deleteRecord();
+    CDS_main->acceptChanges();
+    return true;
+}
+
 QString TTerminalBase::currentNumber() const
 {
     return CDS_main->isActive() && !CDS_main->isEmpty() ? CDS_main->fieldByName(u"DJBH").asString().trimmed()

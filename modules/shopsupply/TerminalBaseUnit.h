@@ -264,6 +264,12 @@ protected:
     // The descendant's own show: rights, list.
     virtual void showStep() = 0;
     QString currentNumber() const; // the current header's DJBH, trimmed
+    // The save's first test: channel, shop and receiver chosen; otherwise the message and btnSave
+    // enabled again.
+    bool partiesChosen();
+    // Deletes the document's lines and header on the server in one text (both go or neither), then its
+    // row from the list; a failure says so and keeps both.
+    bool deleteDocument(const QString& number);
     // Runs a handler step: a failure shows "远程数据连接错误！", enables the button again and aborts.
     void serverStep(QToolButton* pressed, const std::function<void()>& step);
     // 打印, 预览, 打印设置, 标准打印 and the two Excel formats of the current document.

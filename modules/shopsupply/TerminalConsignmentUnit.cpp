@@ -290,14 +290,7 @@ void TTerminalConsignment::recompute(const QString& noticeId, const QString& ord
 void TTerminalConsignment::btnSaveClick()
 {
     btnSave->setEnabled(false);
-    const auto required = [this](const char* field, const char* message) {
-        if (!CDS_main->fieldByName(field).asString().trimmed().isEmpty())
-            return true;
-        error(QString::fromUtf8(message));
-        btnSave->setEnabled(true);
-        return false;
-    };
-    if (!required("QDDM", "请选择渠道！") || !required("DM1", "请选择商店！") || !required("DM2", "请选择收货方！"))
+    if (!partiesChosen())
         return;
     serverStep(btnSave, [this] {
         const int closed = CheckBillDateClosed(CDS_main->fieldByName(u"DM1").asString().trimmed(),
@@ -385,26 +378,10 @@ void TTerminalConsignment::btnDeleteClick()
         }
         ShowWaitMessage(QStringLiteral("请稍等系统正在提交数据！"));
         const auto hide = qScopeGuard([] { ShowWaitMessage(QString()); });
-        // Lines and header in one text: either both go or neither.
-        const QString key = quotedSql(number);
-        bool deleted = false;
-        try {
-            deleted = CallUpDateTableSTR(QStringLiteral("Delete PeihuoStoListMX Where DJBH=") + key
-                                             + QStringLiteral(" Delete PeihuoStoList Where DJBH=") + key,
-                                         QStringLiteral("0"));
-        } catch (const std::exception&) {
-            deleted = false;
-        }
-        if (!deleted) {
-            kv::messageBox(QStringLiteral("删除失败！操作终止！可能链接服务器失败！"), QString(),
-                           kv::MessageButtons::Ok, kv::MessageKind::Information);
+        if (!deleteDocument(number)) {
             toolbarRefresh();
             return;
         }
-        if (CDS_delta->isActive())
-            CDS_delta->close();
-        CDS_main->deleteRecord();
-        CDS_main->acceptChanges();
         try {
             if (!noticeId.isEmpty())
                 markNotice(noticeId, "5");
