@@ -14,6 +14,8 @@ QString runOnDatabaseFile(const TestServer& server, const QString& sql)
         sqlite3_close(db);
         return error;
     }
+    // The server may be writing at that moment: wait for its lock as the server's own connections do.
+    sqlite3_busy_timeout(db, 10000);
     char* message = nullptr;
     const int rc = sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &message);
     const QString error = rc == SQLITE_OK ? QString() : QString::fromUtf8(message ? message : sqlite3_errmsg(db));
