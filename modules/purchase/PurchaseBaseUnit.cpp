@@ -758,26 +758,9 @@ bool TPurchaseBase1::takeScannedVariant(const QString& product, const QString& c
     return true;
 }
 
-void TPurchaseBase1::btnDeldeltaClick()
-{
-    if (!CDS_main->isEditing() || !CDS_delta->isActive() || CDS_delta->isEmpty())
-        return;
-    if (kv::messageBox(QStringLiteral("当前记录明细将被删除，请确认是否继续"), QString(), kv::MessageButtons::YesNo,
-                       kv::MessageKind::Confirmation)
-        == kv::mrYes)
-        CDS_delta->deleteRecord();
-}
+void TPurchaseBase1::btnDeldeltaClick() { DeleteCurrentLine(*CDS_main, *CDS_delta); }
 
-void TPurchaseBase1::btndelMainClick()
-{
-    if (!CDS_main->isEditing() || !CDS_delta->isActive() || CDS_delta->isEmpty())
-        return;
-    if (kv::messageBox(QStringLiteral("当前商品将被删除，请确认是否继续"), QString(), kv::MessageButtons::YesNo,
-                       kv::MessageKind::Confirmation)
-        != kv::mrYes)
-        return;
-    DeleteProductLines(*CDS_delta, CDS_delta->fieldByName(u"ProductID").asString());
-}
+void TPurchaseBase1::btndelMainClick() { DeleteCurrentProduct(*CDS_main, *CDS_delta); }
 
 void TPurchaseBase1::DBSumList1SumListChanged()
 {

@@ -729,25 +729,9 @@ bool TPurchaseBase::takeScannedVariant(const QString& product, const QString& co
     return true;
 }
 
-void TPurchaseBase::btnDeldeltaClick()
-{
-    if (!CDS_main->isEditing() || !CDS_delta->isActive() || CDS_delta->isEmpty())
-        return;
-    if (kv::messageBox(QStringLiteral("当前记录明细将被删除，请确认是否继续"), QString(), kv::MessageButtons::YesNo,
-                       kv::MessageKind::Confirmation)
-        == kv::mrYes)
-        CDS_delta->deleteRecord();
-}
+void TPurchaseBase::btnDeldeltaClick() { DeleteCurrentLine(*CDS_main, *CDS_delta); }
 
-void TPurchaseBase::btndelMainClick()
-{
-    if (!CDS_main->isEditing() || !CDS_delta->isActive() || CDS_delta->isEmpty())
-        return;
-    if (kv::messageBox(QStringLiteral("当前商品将被删除，请确认是否继续"), QString(), kv::MessageButtons::YesNo,
-                       kv::MessageKind::Confirmation)
-        == kv::mrYes)
-        DeleteProductLines(*CDS_delta, CDS_delta->fieldByName(u"ProductID").asString());
-}
+void TPurchaseBase::btndelMainClick() { DeleteCurrentProduct(*CDS_main, *CDS_delta); }
 
 void TPurchaseBase::DBGridEh1TitleClick(const QString& field)
 {

@@ -198,6 +198,27 @@ void DeleteProductLines(kv::DataSet& lines, const QString& product)
     lines.enableControls();
 }
 
+namespace {
+bool lineDeleteConfirmed(const kv::DataSet& header, const kv::DataSet& lines, const QString& question)
+{
+    return header.isEditing() && lines.isActive() && !lines.isEmpty()
+           && kv::messageBox(question, QString(), kv::MessageButtons::YesNo, kv::MessageKind::Confirmation)
+                  == kv::mrYes;
+}
+} // namespace
+
+void DeleteCurrentLine(const kv::DataSet& header, kv::DataSet& lines)
+{
+    if (lineDeleteConfirmed(header, lines, QStringLiteral("当前记录明细将被删除，请确认是否继续")))
+        lines.deleteRecord();
+}
+
+void DeleteCurrentProduct(const kv::DataSet& header, kv::DataSet& lines)
+{
+    if (lineDeleteConfirmed(header, lines, QStringLiteral("当前商品将被删除，请确认是否继续")))
+        DeleteProductLines(lines, lines.fieldByName(u"ProductID").asString());
+}
+
 void ShowLinePicture(kv::DataSet& lines, kv::DataSet& images)
 {
     if (!lines.isActive() || lines.isEmpty())

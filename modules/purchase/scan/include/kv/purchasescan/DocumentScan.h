@@ -57,6 +57,11 @@ void PrepareScanVoice(kv::SpeechVoice& voice, const QComboBox& list);
 // Deletes every line of the trimmed product; the lines' controls are suspended meanwhile.
 void DeleteProductLines(kv::DataSet& lines, const QString& product);
 
+// "删除明细" and "删除商品" while the header is edited: asked first, then the current line goes, or every
+// line of its product.
+void DeleteCurrentLine(const kv::DataSet& header, kv::DataSet& lines);
+void DeleteCurrentProduct(const kv::DataSet& header, kv::DataSet& lines);
+
 // "显示商品图片": the picture of the current line's product and colour from the product's picture
 // folder (Spare4), kept in the image table and shown in the picture viewer.
 void ShowLinePicture(kv::DataSet& lines, kv::DataSet& images);
