@@ -153,18 +153,8 @@ TPurchaseBase1::TPurchaseBase1(const QString& formName, const QString& caption)
     lookup(CDS_delta, "GG1MC", FieldType::String, 20, Guige1, "SpProperty1", "GGDM", "GGMC");
     lookup(CDS_delta, "GG2MC", FieldType::String, 20, Guige2, "SpProperty2", "GGDM", "GGMC");
 
-    // Print rows: JE the amount before the discount, ZKJE the discounted amount.
-    for (kv::DataSet* rows : {Print, CDS_PRINT}) {
-        rows->addCalcField(QStringLiteral("JE"), FieldType::Float);
-        rows->addCalcField(QStringLiteral("ZKJE"), FieldType::Float);
-        rows->setOnCalcFields([](kv::DataSet& r) {
-            const double sl = r.fieldByName(u"SL").asFloat();
-            const double dj = r.fieldByName(u"DJ").asFloat();
-            const double zk = r.fieldByName(u"ZK").asFloat();
-            r.fieldByName(u"JE").setFloat(zk == 0 ? 0 : sl * dj / zk);
-            r.fieldByName(u"ZKJE").setFloat(sl * dj);
-        });
-    }
+    for (kv::DataSet* rows : {Print, CDS_PRINT})
+        AddPrintAmounts(*rows);
 
     CDS_main->setBeforeScroll([this](kv::DataSet& main) {
         if (!main.isEmpty())

@@ -198,6 +198,19 @@ void DeleteProductLines(kv::DataSet& lines, const QString& product)
     lines.enableControls();
 }
 
+void AddPrintAmounts(kv::DataSet& rows)
+{
+    rows.addCalcField(QStringLiteral("JE"), kv::FieldType::Float);
+    rows.addCalcField(QStringLiteral("ZKJE"), kv::FieldType::Float);
+    rows.setOnCalcFields([](kv::DataSet& r) {
+        const double sl = r.fieldByName(u"SL").asFloat();
+        const double dj = r.fieldByName(u"DJ").asFloat();
+        const double zk = r.fieldByName(u"ZK").asFloat();
+        r.fieldByName(u"JE").setFloat(zk == 0 ? 0 : sl * dj / zk);
+        r.fieldByName(u"ZKJE").setFloat(sl * dj);
+    });
+}
+
 namespace {
 bool lineDeleteConfirmed(const kv::DataSet& header, const kv::DataSet& lines, const QString& question)
 {

@@ -57,6 +57,10 @@ void PrepareScanVoice(kv::SpeechVoice& voice, const QComboBox& list);
 // Deletes every line of the trimmed product; the lines' controls are suspended meanwhile.
 void DeleteProductLines(kv::DataSet& lines, const QString& product);
 
+// The print rows' calculated amounts: JE before the discount (SL × DJ / ZK, 0 without a discount),
+// ZKJE the discounted amount (SL × DJ).
+void AddPrintAmounts(kv::DataSet& rows);
+
 // "删除明细" and "删除商品" while the header is edited: asked first, then the current line goes, or every
 // line of its product.
 void DeleteCurrentLine(const kv::DataSet& header, kv::DataSet& lines);
