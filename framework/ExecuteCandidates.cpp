@@ -10,7 +10,12 @@
 
 #include "kv/data/DataSet.h"
 #include "kv/framework/GlobalUnit.h"
+#include "kv/framework/PublicUnit.h"
 #include "kv/rtl/Controls.h"
+#include "kv/rtl/Dialogs.h"
+#include "kv/rtl/Form.h"
+#include "kv/rtlcore/ClassRegistry.h"
+#include "kv/rtlcore/Exceptions.h"
 #include "kv/widgets/DataGrid.h"
 
 namespace ExecuteCandidates {
@@ -184,6 +189,29 @@ void writeUsable(kv::DataSet& list, kv::DataSet& answered)
     }
     list.first();
     list.enableControls();
+}
+
+kv::Form* openTarget(const QString& className, const QString& busy, const std::function<bool(kv::Form*)>& editing)
+{
+    const kv::ClassInfo targetClass = kv::getClass(className);
+    const auto ofTarget = [&](kv::Form* form) { return form->metaObject() == targetClass.metaObject; };
+    for (kv::Form* form : kv::Form::forms()) {
+        if (ofTarget(form) && editing(form)) {
+            kv::messageDlg(busy, kv::MessageKind::Error);
+            return nullptr;
+        }
+    }
+    kv::Form* shown = nullptr;
+    ShowOrCreateForm(targetClass, shown);
+    if (!shown) {
+        const QList<kv::Form*> forms = kv::Form::forms();
+        for (auto it = forms.crbegin(); it != forms.crend() && !shown; ++it)
+            if (ofTarget(*it))
+                shown = *it;
+    }
+    if (!shown)
+        throw kv::EInvalidOperation(className + QStringLiteral(" is not open"));
+    return shown;
 }
 
 } // namespace ExecuteCandidates

@@ -182,24 +182,14 @@ void TShopExecuteBase::makeTarget()
         close();
         return;
     }
-    const kv::ClassInfo targetClass = kv::getClass(kind.className);
-    const auto ofTarget = [&](kv::Form* form) { return form->metaObject() == targetClass.metaObject; };
     // Any open window of the kind holding an unsaved edit refuses, not only the active one.
-    for (kv::Form* form : kv::Form::forms()) {
+    kv::Form* shown = ExecuteCandidates::openTarget(kind.className, kind.busy, [](kv::Form* form) {
         auto* open = qobject_cast<TTerminalBase*>(form);
-        if (open && ofTarget(form) && open->CDS_main->isEditing()) {
-            kv::messageDlg(kind.busy, kv::MessageKind::Error);
-            RzBitBtn1->setEnabled(true);
-            return;
-        }
-    }
-    kv::Form* shown = nullptr;
-    ShowOrCreateForm(targetClass, shown);
+        return open && open->CDS_main->isEditing();
+    });
     if (!shown) {
-        const QList<kv::Form*> forms = kv::Form::forms();
-        for (auto it = forms.crbegin(); it != forms.crend() && !shown; ++it)
-            if (ofTarget(*it))
-                shown = *it;
+        RzBitBtn1->setEnabled(true);
+        return;
     }
     auto* window = qobject_cast<TTerminalBase*>(shown);
     if (!window)

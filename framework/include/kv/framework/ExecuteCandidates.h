@@ -14,6 +14,7 @@ class QWidget;
 
 namespace kv {
 class DataSet;
+class Form;
 struct GridColumn;
 } // namespace kv
 
@@ -57,5 +58,9 @@ QCheckBox* addAllBox(QHBoxLayout& bar, QWidget* parent);
 void addOkExit(QHBoxLayout& bar, QWidget* parent, QPushButton*& ok, QPushButton*& exit);
 // The dialog's top bar, its list taking the room, and its bottom bar, one above the other.
 void stack(QWidget& dialog, QWidget* top, QWidget* list, QWidget* bottom);
+// The execution's target window of the registered class: shown or made, the last open one of the class
+// when the showing made none (EInvalidOperation when there is none); nullptr, with the busy text shown,
+// while any open window of the class holds an unsaved edit (editing tells).
+kv::Form* openTarget(const QString& className, const QString& busy, const std::function<bool(kv::Form*)>& editing);
 
 } // namespace ExecuteCandidates
