@@ -2,12 +2,19 @@
 // 2,000 open lines: from the dialog's show to its list drawn, and from "全部" plus "确定" to
 // the new return notice's lines drawn, through the module library against a reference server;
 // against the server's own time for the dialog's list query, run in-process on its database file.
-// Prints the three, the two ratios and the target.
+// Prints the three, the two ratios and the target. Under valgrind --tool=callgrind
+// --collect-atstart=no only the "全部" plus "确定" steps after the warm-up
+// are counted.
 
 #include <cstdio>
 #include <vector>
 
 #include <benchmark/benchmark.h>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#endif
 
 #include <QApplication>
 #include <QCheckBox>
@@ -134,15 +141,22 @@ void measure(benchmark::State& state)
         dialog->findChild<QComboBox*>(QStringLiteral("cxComboBox1"))->setCurrentIndex(2);
         QElapsedTimer clock;
         clock.start();
+        const auto count = [counted = run > 0] {
+            if (counted)
+                CALLGRIND_TOGGLE_COLLECT;
+        };
+        count();
         dialog->findChild<QCheckBox*>(QStringLiteral("cxCheckBox1"))->click();
         dialog->findChild<QPushButton*>(QStringLiteral("RzBitBtn1"))->click();
         kv::Form* notice = noticeWindow(session);
         if (!notice) {
+            count();
             state.SkipWithError("确定 did not make the notice");
             return;
         }
         auto* lines = notice->findChild<kv::DataGrid*>(QStringLiteral("cxGrid1DBTableView1"));
         draw(lines);
+        count();
         const double make = msSince(clock);
         made = lines->rowCount();
         if (run > 0) {
