@@ -292,6 +292,9 @@ void TOrderExecute::makeTarget()
             return;
         }
     }
+    // The date is read before the window is shown: the call's event pass would draw the window
+    // once more before the new header reaches it.
+    const QString today = GetServerDate().toString(u"yyyy-MM-dd");
     const kv::ClassInfo target = kv::getClass(className);
     kv::Form* shown = nullptr;
     ShowOrCreateForm(target, shown);
@@ -305,7 +308,6 @@ void TOrderExecute::makeTarget()
     if (!window)
         throw kv::EInvalidOperation(className + QStringLiteral(" is not open"));
 
-    const QString today = GetServerDate().toString(u"yyyy-MM-dd");
     kv::DataSet& header = *window->CDS_main;
     header.append();
     header.edit();
