@@ -2,12 +2,18 @@
 // click on "全部记录" over 5,000 found orders to the order form's list drawn, through the module
 // library against a reference server; against the server's own time for the hand-back statement the
 // window sent, run in-process on its database file, and as the server logged it in the same run. Prints
-// them, the ratio and the target.
+// them, the ratio and the target. Under valgrind --tool=callgrind --collect-atstart=no only the
+// clicks after the warm-up are counted.
 
 #include <cstdio>
 #include <vector>
 
 #include <benchmark/benchmark.h>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#endif
 
 #include <QAction>
 #include <QApplication>
@@ -79,9 +85,13 @@ void measure(benchmark::State& state)
         QApplication::processEvents(); // the window drawn again before the click
         QElapsedTimer clock;
         clock.start();
+        if (run > 0)
+            CALLGRIND_TOGGLE_COLLECT;
         all->trigger();
         QApplication::processEvents();
         list->viewport()->repaint();
+        if (run > 0)
+            CALLGRIND_TOGGLE_COLLECT;
         const double click = kvbench::msSince(clock);
         if (run > 0)
             clicks.push_back(click); // the first is the warm-up
