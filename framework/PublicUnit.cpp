@@ -254,7 +254,21 @@ QString doubledQuotes(const QString& value)
     return text;
 }
 
-QString quotedSql(const QString& value) { return QLatin1Char('\'') + doubledQuotes(value) + QLatin1Char('\''); }
+QString quotedSql(const QString& value)
+{
+    // Written in one allocation: lists of thousands of numbers are quoted this way.
+    const qsizetype quotes = value.count(QLatin1Char('\''));
+    QString text(value.size() + quotes + 2, Qt::Uninitialized);
+    QChar* out = text.data();
+    *out++ = QLatin1Char('\'');
+    for (const QChar c : value) {
+        *out++ = c;
+        if (c == QLatin1Char('\''))
+            *out++ = c;
+    }
+    *out = QLatin1Char('\'');
+    return text;
+}
 
 QString GetLocalComputerName()
 {

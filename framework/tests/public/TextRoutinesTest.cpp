@@ -68,7 +68,13 @@ TEST(PublicRoutinesText, QuotedSqlDoublesQuotesAndWraps)
         const char* literal;
     };
     const Case cases[] = {
-        {"abc", "'abc'"}, {"", "''"}, {"O'Neil", "'O''Neil'"}, {"''", "''''''"}, {"李'四%1", "'李''四%1'"},
+        {"abc", "'abc'"},
+        {"", "''"},
+        {"'", "''''"},
+        {"ab'", "'ab'''"},
+        {"O'Neil", "'O''Neil'"},
+        {"''", "''''''"},
+        {"李'四%1", "'李''四%1'"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(quotedSql(QString::fromUtf8(c.value)), QString::fromUtf8(c.literal)) << c.value;
