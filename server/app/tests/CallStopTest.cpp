@@ -114,10 +114,12 @@ TEST(CallStop, SigtermDuringARunawayWriteEndsTheServerKeepingWhatWasCommitted)
         ASSERT_TRUE(c->invoke("TestRun", {t("INSERT INTO Items VALUES ('K1', 'kept', 1, 1)")}).boolValue());
     }
     std::atomic<bool> answered{false};
+    std::atomic<bool> connected{false};
     QString answer;
     std::thread client([&] {
         try {
             auto c = server.connect();
+            connected = true;
             answer = c->invoke("TestRun", {t("UPDATE Items SET Qty = 99 " + runaway())}).boolValue()
                          ? QStringLiteral("true")
                          : QStringLiteral("false");
@@ -128,8 +130,9 @@ TEST(CallStop, SigtermDuringARunawayWriteEndsTheServerKeepingWhatWasCommitted)
     });
     // A failed assertion returns early: the stopped server ends the call before the join.
     const kvtest::StopAndJoin ending(server, client);
-    // The update holds the write lock while the join runs.
-    const bool started = kvtest::waitUntil([&] { return server.writeLocked(); }, 20'000);
+    // The update holds the write lock while the join runs. The lock is looked for only once the
+    // client is connected: the first call's session can still hold it for a moment under load.
+    const bool started = kvtest::waitUntil([&] { return connected && server.writeLocked(); }, 20'000);
     EXPECT_TRUE(started);
     qint64 stopMs = 0;
     ASSERT_TRUE(server.terminate(5'000, &stopMs)) << "SIGTERM did not end the server within 5 s";
