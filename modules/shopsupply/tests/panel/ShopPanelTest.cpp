@@ -153,6 +153,13 @@ TEST_F(ShopPanel, TheDeliveryPanelFindsBySendAcceptanceAndNumbers)
     kvtest::ClientSession& session = *started;
     kv::Form* form = session.openForm(QStringLiteral("TTerminalConsignment"));
     ASSERT_NE(form, nullptr);
+    const auto [sent, found] = search(session, form, {"cxComboBox1", "全部", "", ""});
+    EXPECT_EQ(sent, QStringLiteral(" select Distinct\tA.* from PeihuoStoList A left join  PeihuoStoListmx B ON "
+                                   "A.DJBH=B.DJBH  WHERE ( EXISTS(SELECT CKDM FROM UserListMX WHERE ULDM ='%1' AND "
+                                   "CKDM=DM1)  OR NOT EXISTS(SELECT CKDM FROM UserListMX  WHERE ULDM ='%1' ))  and "
+                                   "A.djbh like '%CK98100%'")
+                        .arg(kv::mainWindow()->UserCode));
+    EXPECT_EQ(found.size(), 4);
     runCases(session, form,
              {
                  {"cxTextEdit10", "PDCK9810002", " and A.OrderID like '%PDCK9810002%'", "PSCK9810001"},
