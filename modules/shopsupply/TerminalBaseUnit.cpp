@@ -105,9 +105,37 @@ bool flagSet(kv::DataSet& set, const char* field)
     return f.isValid() && f.asString().trimmed() == u"1";
 }
 
+// The request's panel, also that of the forms that name no boxes: the linked number; check,
+// execution by SL1, print and stop. The "未…" items find a NULL flag too.
+void requestPanel(TTerminalFormValues& v)
+{
+    const QString lines = v.linesTable;
+    v.addPanelText("cxTextEdit9", "关联单号", "DJGL");
+    v.addPanelBox("cxComboBox1", "审核", "审核,未审核,全部",
+                  {QStringLiteral(" and A.Checked ='1'"), QStringLiteral(" and IsNull(A.Checked,'0')='0'"), {}});
+    v.addPanelBox("cxComboBox2", "执行", "全部执行,部分执行,未执行,全部",
+                  {QStringLiteral(" and IsNull(A.Executed,'0') ='1'"),
+                   QStringLiteral(" and A.DJBH in (SELECT djbh FROM ") + lines
+                       + QStringLiteral("  GROUP BY djbh HAVING SUM(sl)>SUM(sl1) AND SUM(sl1)>0)"),
+                   QStringLiteral(" and A.DJBH in (SELECT djbh FROM ") + lines
+                       + QStringLiteral("  GROUP BY djbh HAVING IsNull(SUM(sl1),0)=0)"),
+                   {}});
+    v.addPanelBox("cxComboBox3", "打印", "打印,未打印,全部",
+                  {QStringLiteral(" and A.spare8 >='1'"), QStringLiteral(" and IsNull(A.spare8,'0')='0'"), {}});
+    v.addPanelBox("cxComboBox4", "终止", "终止,未终止,全部",
+                  {QStringLiteral(" and A.Stop ='1'"), QStringLiteral(" and IsNull(A.Stop,'0')='0'"), {}});
+}
+
+TTerminalFormValues withPanel(TTerminalFormValues v)
+{
+    if (v.panelTexts.isEmpty() && v.panelBoxes.isEmpty())
+        requestPanel(v);
+    return v;
+}
+
 } // namespace
 
-TTerminalBase::TTerminalBase(TTerminalFormValues values) : m_values(std::move(values))
+TTerminalBase::TTerminalBase(TTerminalFormValues values) : m_values(withPanel(std::move(values)))
 {
     setObjectName(m_values.formName);
     setCaption(m_values.caption);
@@ -482,34 +510,43 @@ void TTerminalBase::buildSearchPanel()
     auto* grid = new QGridLayout(dxDockPanel2->content());
     cxButtonEdit3 = addEntryButtonEdit(dxDockPanel2->content(), grid, "cxButtonEdit3", "日期从", 0, 0);
     cxButtonEdit4 = addEntryButtonEdit(dxDockPanel2->content(), grid, "cxButtonEdit4", "至", 1, 0);
-    cxTextEdit8 = addEntryEdit(dxDockPanel2->content(), grid, "cxTextEdit8", "单据编号", 2, 0);
-    cxTextEdit9 = addEntryEdit(dxDockPanel2->content(), grid, "cxTextEdit9", "关联单号", 3, 0);
-    cxButtonEdit5 = addEntryButtonEdit(dxDockPanel2->content(), grid, "cxButtonEdit5", "商店", 4, 0);
-    cxButtonEdit6 = addEntryButtonEdit(dxDockPanel2->content(), grid, "cxButtonEdit6", "配货方", 5, 0);
-    cxButtonEdit7 = addEntryButtonEdit(dxDockPanel2->content(), grid, "cxButtonEdit7", "商品", 6, 0);
+    QWidget* panel = dxDockPanel2->content();
+    cxTextEdit8 = addEntryEdit(panel, grid, "cxTextEdit8", "单据编号", 2, 0);
+    cxButtonEdit5 = addEntryButtonEdit(panel, grid, "cxButtonEdit5", "商店", 3, 0);
+    cxButtonEdit6 = addEntryButtonEdit(panel, grid, "cxButtonEdit6", "配货方", 4, 0);
+    cxButtonEdit7 = addEntryButtonEdit(panel, grid, "cxButtonEdit7", "商品", 5, 0);
     for (kv::ButtonEdit* e : {cxButtonEdit5, cxButtonEdit6, cxButtonEdit7})
         e->setReadOnly(true);
-    const auto combo = [&](const char* name, const char* label, const char* items, int row) {
-        auto* box = new QComboBox(dxDockPanel2->content());
-        box->setObjectName(QString::fromLatin1(name));
-        box->addItems(QString::fromUtf8(items).split(u','));
+    int row = 6;
+    for (const TTerminalFormValues::PanelText& t : m_values.panelTexts) {
+        auto* edit = new QLineEdit(panel);
+        edit->setObjectName(t.component);
+        grid->addWidget(new QLabel(t.caption, panel), row, 0);
+        grid->addWidget(edit, row++, 1);
+        panelTextEdits << edit;
+    }
+    for (const TTerminalFormValues::PanelBox& b : m_values.panelBoxes) {
+        auto* box = new QComboBox(panel);
+        box->setObjectName(b.component);
+        box->addItems(b.items);
         box->setCurrentText(QStringLiteral("全部"));
-        grid->addWidget(new QLabel(QString::fromUtf8(label), dxDockPanel2->content()), row, 0);
-        grid->addWidget(box, row, 1);
-        return box;
-    };
-    cxComboBox1 = combo("cxComboBox1", "审核", "审核,未审核,全部", 7);
-    cxComboBox2 = combo("cxComboBox2", "执行", "全部执行,部分执行,未执行,全部", 8);
-    cxComboBox3 = combo("cxComboBox3", "打印", "打印,未打印,全部", 9);
-    cxComboBox4 = combo("cxComboBox4", "终止", "终止,未终止,全部", 10);
+        grid->addWidget(new QLabel(b.caption, panel), row, 0);
+        grid->addWidget(box, row++, 1);
+        panelStateBoxes << box;
+    }
+    cxTextEdit9 = panel->findChild<QLineEdit*>(QStringLiteral("cxTextEdit9"));
+    cxComboBox1 = panel->findChild<QComboBox*>(QStringLiteral("cxComboBox1"));
+    cxComboBox2 = panel->findChild<QComboBox*>(QStringLiteral("cxComboBox2"));
+    cxComboBox3 = panel->findChild<QComboBox*>(QStringLiteral("cxComboBox3"));
+    cxComboBox4 = panel->findChild<QComboBox*>(QStringLiteral("cxComboBox4"));
     auto* RzBitBtn1 = new QToolButton(dxDockPanel2->content());
     RzBitBtn1->setObjectName(QStringLiteral("RzBitBtn1"));
     RzBitBtn1->setText(QStringLiteral("查找"));
     auto* RzBitBtn2 = new QToolButton(dxDockPanel2->content());
     RzBitBtn2->setObjectName(QStringLiteral("RzBitBtn2"));
     RzBitBtn2->setText(QStringLiteral("退出"));
-    grid->addWidget(RzBitBtn1, 11, 0);
-    grid->addWidget(RzBitBtn2, 11, 1);
+    grid->addWidget(RzBitBtn1, row, 0);
+    grid->addWidget(RzBitBtn2, row, 1);
     kv::connect(RzBitBtn1, &QToolButton::clicked, this, [this] { RzBitBtn1Click(); });
     kv::connect(RzBitBtn2, &QToolButton::clicked, this, [this] { RzBitBtn2Click(); });
     const auto datePicker = [this](kv::ButtonEdit* edit) {
@@ -756,7 +793,7 @@ void TTerminalBase::CDS_mainAfterScroll()
         if (CDS_delta->isActive())
             CDS_delta->close();
         const QString sql = QStringLiteral("select ") + lineColumns() + QStringLiteral(" from  ") + m_values.linesTable
-                            + QStringLiteral("  where djbh=") + quotedSql(currentNumber());
+                            + QStringLiteral("  where djbh=") + quotedSql(currentNumber()) + m_values.linesOrder;
         // The call lets messages through: a move of the list during it starts a newer load, whose
         // lines stay.
         kv::DataSet rows;
@@ -993,6 +1030,18 @@ void TTerminalBase::btnrefreshClick()
     ReattachMainGrid();
 }
 
+void TTerminalFormValues::addPanelText(const char* component, const char* caption, const char* column)
+{
+    panelTexts.push_back({QString::fromLatin1(component), QString::fromUtf8(caption), QString::fromLatin1(column)});
+}
+
+void TTerminalFormValues::addPanelBox(const char* component, const char* caption, const char* items,
+                                      QStringList conditions)
+{
+    panelBoxes.push_back({QString::fromLatin1(component), QString::fromUtf8(caption),
+                          QString::fromUtf8(items).split(u','), std::move(conditions)});
+}
+
 void TTerminalFormValues::numberRights(const QString& prefix, std::initializer_list<const char*> buttons,
                                        const char* exportItem)
 {
@@ -1180,49 +1229,34 @@ QString TTerminalBase::panelSearchSql() const
     const QString header = m_values.headerTable;
     const QString lines = m_values.linesTable;
     const QString user = quotedSql(kv::mainWindow()->UserCode);
-    QString sql = QStringLiteral(" select Distinct\tA.* from ") + header + QStringLiteral(" A left join  ") + lines
+    const QString sql =
+        m_values.panelBaseSql.isEmpty()
+            ? QStringLiteral(" select Distinct\tA.* from ") + header + QStringLiteral(" A left join  ") + lines
                   + QStringLiteral(" B ON A.DJBH=B.DJBH  WHERE ( EXISTS(SELECT CKDM FROM UserListMX WHERE ULDM =")
                   + user + QStringLiteral(" AND CKDM=DM1)  OR NOT EXISTS(SELECT CKDM FROM UserListMX  WHERE ULDM =")
-                  + user + QStringLiteral(" )) ");
+                  + user + QStringLiteral(" )) ")
+            : m_values.panelBaseSql.arg(user);
     const auto text = [](const QLineEdit* e) { return e->text().trimmed(); };
+    QString conditions;
     if (!text(cxButtonEdit3).isEmpty())
-        sql += QStringLiteral(" and A.djrq>=") + quotedSql(text(cxButtonEdit3));
+        conditions += QStringLiteral(" and A.djrq>=") + quotedSql(text(cxButtonEdit3));
     if (!text(cxButtonEdit4).isEmpty())
-        sql += QStringLiteral(" and A.djrq<=") + quotedSql(text(cxButtonEdit4));
+        conditions += QStringLiteral(" and A.djrq<=") + quotedSql(text(cxButtonEdit4));
     if (!text(cxButtonEdit5).isEmpty())
-        sql += ShopCondition;
+        conditions += ShopCondition;
     if (!text(cxButtonEdit6).isEmpty())
-        sql += SupplierCondition;
+        conditions += SupplierCondition;
     if (!text(cxButtonEdit7).isEmpty())
-        sql += ProductCondition;
+        conditions += ProductCondition;
     if (!text(cxTextEdit8).isEmpty())
-        sql += QStringLiteral(" and A.djbh like '%") + doubledQuotes(text(cxTextEdit8)) + QStringLiteral("%'");
-    if (!text(cxTextEdit9).isEmpty())
-        sql += QStringLiteral(" and A.DJGL like '%") + doubledQuotes(text(cxTextEdit9)) + QStringLiteral("%'");
-    // The "未…" items find a NULL flag too.
-    const auto flagBox = [&sql](const QComboBox* box, const char* flag) {
-        if (box->currentIndex() == 0)
-            sql += QStringLiteral(" and A.%1 ='1'").arg(QLatin1String(flag));
-        else if (box->currentIndex() == 1)
-            sql += QStringLiteral(" and IsNull(A.%1,'0')='0'").arg(QLatin1String(flag));
-    };
-    flagBox(cxComboBox1, "Checked");
-    const QString state = cxComboBox2->currentText();
-    if (state == u"全部执行")
-        sql += QStringLiteral(" and IsNull(A.Executed,'0') ='1'");
-    else if (state == u"部分执行")
-        sql += QStringLiteral(" and A.DJBH in (SELECT djbh FROM ") + lines
-               + QStringLiteral("  GROUP BY djbh HAVING SUM(sl)>SUM(sl1) AND SUM(sl1)>0)");
-    else if (state == u"未执行")
-        sql += QStringLiteral(" and A.DJBH in (SELECT djbh FROM ") + lines
-               + QStringLiteral("  GROUP BY djbh HAVING IsNull(SUM(sl1),0)=0)");
-    if (cxComboBox3->currentIndex() == 0)
-        sql += QStringLiteral(" and A.spare8 >='1'");
-    else if (cxComboBox3->currentIndex() == 1)
-        sql += QStringLiteral(" and IsNull(A.spare8,'0')='0'");
-    if (cxComboBox4->isVisible() || cxComboBox4->parentWidget() != nullptr)
-        flagBox(cxComboBox4, "Stop");
-    return sql;
+        conditions += QStringLiteral(" and A.djbh like '%") + doubledQuotes(text(cxTextEdit8)) + QStringLiteral("%'");
+    for (qsizetype i = 0; i < panelTextEdits.size(); ++i)
+        if (!text(panelTextEdits[i]).isEmpty())
+            conditions += QStringLiteral(" and A.%1 like '%").arg(m_values.panelTexts[i].column)
+                          + doubledQuotes(text(panelTextEdits[i])) + QStringLiteral("%'");
+    for (qsizetype i = 0; i < panelStateBoxes.size(); ++i)
+        conditions += m_values.panelBoxes[i].conditions.value(panelStateBoxes[i]->currentIndex());
+    return sql + (m_values.trimPanelConditions ? conditions.trimmed() : conditions);
 }
 
 void TTerminalBase::RzBitBtn1Click()

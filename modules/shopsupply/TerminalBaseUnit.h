@@ -69,6 +69,31 @@ struct TTerminalFormValues {
     bool refreshOnMessage = false;
     // The shop picker writes the shop's acceptance with a line check (SPARE8) into IFDiff.
     bool pickerSetsIfDiff = false;
+    // After the lines' condition of their query (" ORDER BY SPXH"; empty: none).
+    QString linesOrder;
+    // The search panel after the number box: text boxes, each found by "like" on a header column,
+    // then the state boxes, each item's condition ("" adds nothing). Empty: the request's boxes.
+    struct PanelText {
+        QString component;
+        QString caption;
+        QString column;
+    };
+    struct PanelBox {
+        QString component;
+        QString caption;
+        QStringList items;
+        QStringList conditions; // one per item
+    };
+    QList<PanelText> panelTexts;
+    QList<PanelBox> panelBoxes;
+    void addPanelText(const char* component, const char* caption, const char* column);
+    // items: "审核,未审核,全部"; conditions: one per item.
+    void addPanelBox(const char* component, const char* caption, const char* items, QStringList conditions);
+    // The panel's query before its conditions, "%1" the operator's code (empty: the kind's tables
+    // joined, each operator seeing the documents of the shops he manages).
+    QString panelBaseSql;
+    // The panel's conditions are joined to the base query trimmed.
+    bool trimPanelConditions = false;
 };
 
 // The base of the shop document forms: the document list on the left, the header, the lines, the
@@ -159,7 +184,7 @@ public:
     kv::ButtonEdit* cxButtonEdit3 = nullptr; // date from
     kv::ButtonEdit* cxButtonEdit4 = nullptr; // date to
     QLineEdit* cxTextEdit8 = nullptr;        // number
-    QLineEdit* cxTextEdit9 = nullptr;        // linked number
+    QLineEdit* cxTextEdit9 = nullptr;        // linked number (null when the form's panel has none)
     kv::ButtonEdit* cxButtonEdit5 = nullptr; // shops
     kv::ButtonEdit* cxButtonEdit6 = nullptr; // supplying warehouses
     kv::ButtonEdit* cxButtonEdit7 = nullptr; // products
@@ -167,6 +192,9 @@ public:
     QComboBox* cxComboBox2 = nullptr;        // execution
     QComboBox* cxComboBox3 = nullptr;        // print
     QComboBox* cxComboBox4 = nullptr;        // stop
+    // The panel's text and state boxes in the order of the form's values.
+    QList<QLineEdit*> panelTextEdits;
+    QList<QComboBox*> panelStateBoxes;
 
     QAction* N1 = nullptr;
     QAction* N2 = nullptr;

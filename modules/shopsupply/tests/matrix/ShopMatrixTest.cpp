@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -6,6 +8,7 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include "kv/data/DataSet.h"
@@ -299,4 +302,44 @@ TEST(ShopMatrix, TheProductPickerFillsTheEntryRow)
               column(session.server(), QStringLiteral("select CostPrice") + of).value(0).toDouble());
     EXPECT_EQ(text(u"cxButtonEdit2"), "1");
     EXPECT_EQ(text(u"cxTextEdit3").toDouble(), 0.8); // the shop's rate of PDCK030001
+}
+
+// The notice's matrix: no cell above the supplying warehouse's usable stock, as its stock tab
+// shows it; the usable itself is taken.
+TEST(ShopMatrix, TheNoticeKeepsToTheWarehousesUsableStock)
+{
+    auto started = changedDemo({}, QStringLiteral("S007"));
+    kvtest::ClientSession& session = *started;
+    kv::Form* form =
+        openDocument(session, "ShopSupplyModule", "TPeihuoStoNotList", u"cxGrid2", QStringLiteral("PTCK9810002"));
+    kv::DataSet* lines = dataSet(form, "CDS_delta");
+    kv::widgetByName<QToolButton>(form, u"btnEdit")->click();
+    ASSERT_TRUE(dataSet(form, "CDS_main")->isEditing());
+    int usableBlackM = -1;
+    for (const QString& cell : answerCells(session.server(), QStringLiteral("Select ProductID,SpProperty1,SpProperty2,"
+                                                                            "sl from VW_PeihuoUsableCount where "
+                                                                            "StorageID='CK98' and ProductID='A26001'")))
+        if (cell.startsWith(u"01|M:"))
+            usableBlackM = cell.mid(5).toInt();
+    ASSERT_GE(usableBlackM, 3);
+    bool driven = false;
+    // The stock tab fills on show, its query letting events run: the drive waits for it.
+    std::function<void(QWidget*)> drive = [&](QWidget* dlg) {
+        if (cells(dlg, u"StringGrid3")->rowCount() == 0 || cells(dlg, u"StringGrid3")->cell(2, 1).isEmpty()) {
+            QTimer::singleShot(10, dlg, [&drive, dlg] { drive(dlg); });
+            return;
+        }
+        driven = true;
+        kv::StringGrid* g = cells(dlg, u"StringGrid1");
+        EXPECT_EQ(cells(dlg, u"StringGrid3")->cell(2, 1).trimmed(), QString::number(usableBlackM));
+        refused(session, g, 2, 1, QString::number(usableBlackM + 1), s("第1行,第2列,当前商品不能大于可用库存数！"));
+        EXPECT_EQ(lineTexts(lines).value(0).section(u' ', 0, 0), QStringLiteral("A26001-01-M:2"));
+        typeCell(g, 2, 1, QString::number(usableBlackM));
+        EXPECT_EQ(lineTexts(lines).value(0).section(u' ', 0, 0), QStringLiteral("A26001-01-M:%1").arg(usableBlackM));
+        kv::clickButton(dlg, u"RzBitBtn1");
+    };
+    session.dialogs().onModal(QStringLiteral("TTerminalInputProductDelta"), [&drive](QWidget* dlg) { drive(dlg); });
+    doubleClickLine(form, u"cxGrid1", QStringLiteral("A26001"));
+    EXPECT_TRUE(driven);
+    EXPECT_EQ(lines->fieldByName(u"SL").asInteger(), usableBlackM);
 }

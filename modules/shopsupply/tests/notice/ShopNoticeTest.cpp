@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QSet>
 #include <QTest>
 #include <QToolButton>
@@ -342,6 +344,53 @@ TEST_F(ShopNotice, TheShopRuleFollowsTheUsableMethod)
     kvtest::query(*c, QStringLiteral("UPDATE Information SET SDUsableCountMethod = 'CurrentStockAndRountNotice'"));
     EXPECT_EQ(usable(server, "VW_PeihuoUsableCount", "M"), plain - 7);
     EXPECT_EQ(kys(), plain - 7);
+}
+
+// DM2's channel usable: the check of a notice of 2 lowers it by 2; the delivery made from the
+// notice and saved, then sent, leaves it where the check put it.
+TEST_F(ShopNotice, TheUsableStaysFromTheCheckToTheDeliverysSaveAndSend)
+{
+    auto started = startSession(QStringLiteral("S007"));
+    kvtest::ClientSession& session = *started;
+    kvtest::TestServer& server = session.server();
+    kv::Form* form = session.openForm(QStringLiteral("TPeihuoStoNotList"));
+    const double unchecked = usable(server, "VW_RouteUsableCount", "M");
+    ASSERT_TRUE(moveTo(form, QStringLiteral("PTCK9810002")));
+    session.dialogs().answer(kv::mrYes, s("单据审核操作"));
+    button(form, u"ToolButton1")->click();
+    ASSERT_EQ(dataSet(form, "CDS_main")->fieldByName(u"Checked").asString(), QStringLiteral("1"));
+    const double checked = usable(server, "VW_RouteUsableCount", "M");
+    EXPECT_EQ(checked, unchecked - 2);
+
+    QTest::qWait(0);
+    button(form, u"ToolButton3")->click();
+    kv::Form* dialog = nullptr;
+    for (kv::Form* f : kv::Form::forms())
+        if (f->objectName() == u"PeiHuoNoticeExecute" && !f->isHidden())
+            dialog = f;
+    ASSERT_NE(dialog, nullptr);
+    kv::widgetByName<QComboBox>(dialog, u"cxComboBox1")->setCurrentText(s("未配货执行数"));
+    auto* all = kv::widgetByName<QCheckBox>(dialog, u"cxCheckBox1");
+    all->setChecked(true);
+    emit all->clicked(true);
+    kv::clickButton(dialog, u"RzBitBtn1");
+    kv::Form* delivery = nullptr;
+    for (kv::Form* f : kv::Form::forms())
+        if (f->objectName() == u"TerminalConsignment" && !f->isHidden())
+            delivery = f;
+    ASSERT_NE(delivery, nullptr);
+    ASSERT_EQ(dataSet(delivery, "CDS_delta")->recordCount(), 1);
+    button(delivery, u"btnSave")->click();
+    const QString number = dataSet(delivery, "CDS_main")->fieldByName(u"DJBH").asString().trimmed();
+    EXPECT_EQ(value(server, QStringLiteral("select SL from PeihuoStoListMX where DJBH = '%1'").arg(number)),
+              QStringLiteral("2"));
+    EXPECT_EQ(value(server, QStringLiteral("select SL3 from PeihuoStoNotListMX where DJBH = 'PTCK9810002'")),
+              QStringLiteral("2"));
+    EXPECT_EQ(usable(server, "VW_RouteUsableCount", "M"), checked);
+    session.dialogs().answer(kv::mrYes, s("单据发出操作"));
+    button(delivery, u"ToolButton1")->click();
+    ASSERT_EQ(dataSet(delivery, "CDS_main")->fieldByName(u"Send").asString(), QStringLiteral("1"));
+    EXPECT_EQ(usable(server, "VW_RouteUsableCount", "M"), checked);
 }
 
 } // namespace
