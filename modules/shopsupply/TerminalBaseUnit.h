@@ -69,6 +69,13 @@ struct TTerminalFormValues {
     bool refreshOnMessage = false;
     // The shop picker writes the shop's acceptance with a line check (SPARE8) into IFDiff.
     bool pickerSetsIfDiff = false;
+    // The return terms: the shop's return price column and discount (REJGXZ, REZK) price the lines
+    // and the shop picker checks them; the receiving warehouse is not bound to the channel.
+    bool returnTerms = false;
+    // The warehouse natures the receiver pickers leave out.
+    QString receiverNatures = QStringLiteral("('3','7','8')");
+    // The discount entry refuses a value outside 0 to 1.
+    bool discountRangeCheck = true;
 };
 
 // The base of the shop document forms: the document list on the left, the header, the lines, the
