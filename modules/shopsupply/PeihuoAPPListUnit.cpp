@@ -178,8 +178,7 @@ void TPeihuoAPPList::btnDeleteClick()
             btnDelete->setEnabled(true);
             return;
         }
-        if (kv::messageBox(values().deleteQuestion, QString(),
-                           kv::MessageButtons::YesNo, kv::MessageKind::Confirmation)
+        if (kv::messageBox(values().deleteQuestion, QString(), kv::MessageButtons::YesNo, kv::MessageKind::Confirmation)
                 == kv::mrYes
             && !CDS_main->isEmpty()) {
             deleteDocument(number);
@@ -203,8 +202,9 @@ void TPeihuoAPPList::ToolButton2Click()
             if (CallCheckOperationState(number, QStringLiteral("Stop"), values().headerTable)) {
                 error("该单据已终止，操作取消！");
             } else {
-                OpenServerQuery(QStringLiteral("SELECT * FROM ") + m_road.noticeTable + QStringLiteral(" WHERE OrderID=")
-                                    + quotedSql(number) + QStringLiteral(" AND IsNull(STOP,'0')='0'"),
+                OpenServerQuery(QStringLiteral("SELECT * FROM ") + m_road.noticeTable
+                                    + QStringLiteral(" WHERE OrderID=") + quotedSql(number)
+                                    + QStringLiteral(" AND IsNull(STOP,'0')='0'"),
                                 QString(), *cds);
                 if (!cds->isEmpty()) {
                     error(m_road.liveNoticeMessage);

@@ -42,7 +42,8 @@ TShopDeliveryRoad returnRoad()
     road.acceptRight = QStringLiteral("007-006-007");
     road.acceptKind = QStringLiteral("2");
     road.sentRefusal = QStringLiteral("该单据已发出，操作取消！");
-    road.transferRefusal = QStringLiteral("此单据为调拨产生的退货单，如果要进行验收操作\r请到商品调货管理界面进行操作！！！");
+    road.transferRefusal =
+        QStringLiteral("此单据为调拨产生的退货单，如果要进行验收操作\r请到商品调货管理界面进行操作！！！");
     road.noticeFinished = &NoticeFinishedChoice;
     road.finishedNoticeTail = QStringLiteral("  and stop<>1   /");
     road.savedLinesBlank = false;

@@ -146,9 +146,8 @@ void TPeihuoStoNotList::showStep()
 
 void TPeihuoStoNotList::recomputeRequest(const QString& orderId)
 {
-    CallUpdateOrderNoticeAmount(QStringLiteral("vw_") + values().headerTable, m_road.noticeTables,
-                                m_road.requestTables, QStringLiteral("OrderID=") + quotedSql(orderId) + m_road.orderTail,
-                                OperatorName,
+    CallUpdateOrderNoticeAmount(QStringLiteral("vw_") + values().headerTable, m_road.noticeTables, m_road.requestTables,
+                                QStringLiteral("OrderID=") + quotedSql(orderId) + m_road.orderTail, OperatorName,
                                 QStringLiteral(" and ") + m_road.requestForm + QStringLiteral("MX.djbh=")
                                     + quotedSql(orderId) + QStringLiteral(" "),
                                 QString(), QStringLiteral("1"));
@@ -327,8 +326,8 @@ void TPeihuoStoNotList::ToolButton4Click()
                 const QString day = serverDay();
                 const QString name = OperatorName.trimmed();
                 if (CallUpDateTableSTR(QStringLiteral("UPDATE ") + values().headerTable
-                                           + QStringLiteral(" SET NoticeEnd=1,executed=1,executer=")
-                                           + quotedSql(name) + QStringLiteral(",executeTime=") + quotedSql(day)
+                                           + QStringLiteral(" SET NoticeEnd=1,executed=1,executer=") + quotedSql(name)
+                                           + QStringLiteral(",executeTime=") + quotedSql(day)
                                            + QStringLiteral(" where djbh=") + quotedSql(number),
                                        QStringLiteral("0"))) {
                     CDS_main->edit();

@@ -104,8 +104,7 @@ void MirrorRequestExecuted(kv::DataSet& cds, const QString& orderId, const QStri
     updateOpenForms(cds, requestForm,
                     QStringLiteral("select executed from ") + requestForm + QStringLiteral(" where  djbh=")
                         + quotedSql(orderId),
-                    u"executed",
-                    expected, orderId, [&](TTerminalBase& form, kv::DataSet& header, bool current) {
+                    u"executed", expected, orderId, [&](TTerminalBase& form, kv::DataSet& header, bool current) {
                         if (current)
                             form.ToolButton3->setEnabled(!set);
                         header.fieldByName(u"Executed").setString(expected);

@@ -1152,10 +1152,9 @@ void TTerminalBase::RZ13ButtonClick()
         return;
     TStorageSel picker;
     const QString natures = QStringLiteral(" and xzdm not in ") + m_values.receiverNatures + QStringLiteral(" ");
-    picker.ExtraCondition =
-        m_values.returnTerms
-            ? natures
-            : QStringLiteral(" AND QDDM=") + quotedSql(CDS_main->fieldByName(u"QDDM").asString()) + natures;
+    picker.ExtraCondition = m_values.returnTerms ? natures
+                                                 : QStringLiteral(" AND QDDM=")
+                                                       + quotedSql(CDS_main->fieldByName(u"QDDM").asString()) + natures;
     if (picker.showModal() == kv::mrOk)
         CDS_main->fieldByName(u"DM2").setString(picker.Temp->fieldByName(u"storageID").asString());
 }

@@ -60,7 +60,8 @@ TShopDeliveryRoad deliveryRoad()
     road.acceptRight = QStringLiteral("007-003-008");
     road.acceptKind = QStringLiteral("1");
     road.sentRefusal = QStringLiteral("该单据已出发，操作取消！");
-    road.transferRefusal = QStringLiteral("此单据为调拨产生的配货单，如果要进行验收操作\r请到商品调货管理界面进行操作！！！");
+    road.transferRefusal =
+        QStringLiteral("此单据为调拨产生的配货单，如果要进行验收操作\r请到商品调货管理界面进行操作！！！");
     road.noticeFinished = &DeliveryNoticeFinishedChoice;
     road.finishedNoticeTail = QStringLiteral("  and stop<>1  /");
     return road;
@@ -172,8 +173,7 @@ void TTerminalConsignment::showStep()
         if (!one.isEmpty()) {
             main->OpenDocumentNumber.clear();
             OpenServerQuery(QStringLiteral("select * from ") + values().headerTable + QStringLiteral(" where  djbh=")
-                                + quotedSql(one)
-                                + QStringLiteral(" order by DJRQ DESC,DJBH DESC"),
+                                + quotedSql(one) + QStringLiteral(" order by DJRQ DESC,DJBH DESC"),
                             QString(), *CDS_main);
             return;
         }
@@ -291,9 +291,8 @@ void TTerminalConsignment::btndelMainClick()
 
 void TTerminalConsignment::markNotice(const QString& noticeId, const char* mode)
 {
-    CallUpdateOrderNoticeAmount(m_road.noticeForm, QString(), QString(),
-                                QStringLiteral("DJBH=") + quotedSql(noticeId), QString(), QString(), QString(),
-                                QLatin1String(mode));
+    CallUpdateOrderNoticeAmount(m_road.noticeForm, QString(), QString(), QStringLiteral("DJBH=") + quotedSql(noticeId),
+                                QString(), QString(), QString(), QLatin1String(mode));
 }
 
 void TTerminalConsignment::recompute(const QString& noticeId, const QString& orderId, bool finish, Change change)
@@ -304,8 +303,8 @@ void TTerminalConsignment::recompute(const QString& noticeId, const QString& ord
         QStringLiteral("vw_") + values().headerTable + (finish ? QStringLiteral("/1") : QStringLiteral("/0")),
         m_road.noticeTables, m_road.requestTables,
         QStringLiteral("OrderID=") + quotedSql(orderId) + QStringLiteral(" and stop<>1"),
-        QStringLiteral(" NoticeID=") + notice + (finish ? m_road.finishedNoticeTail : QStringLiteral("  and stop<>1   /"))
-            + OperatorName,
+        QStringLiteral(" NoticeID=") + notice
+            + (finish ? m_road.finishedNoticeTail : QStringLiteral("  and stop<>1   /")) + OperatorName,
         QStringLiteral(" and ") + m_road.requestForm + QStringLiteral("MX.djbh=") + quotedSql(orderId)
             + QStringLiteral(" "),
         (blank ? QStringLiteral(" ") : QString()) + QStringLiteral("and ") + m_road.noticeForm
@@ -336,6 +335,8 @@ void TTerminalConsignment::btnSaveClick()
         const auto reattach = qScopeGuard([this] { kv::guard([this] { ReattachMainGrid(); }); });
         if (CDS_delta->isEditing())
             CDS_delta->post();
+        if (CDS_main->state() == kv::DataSetState::Insert)
+            m_unmarkedNew = number;
         CDS_main->edit();
         CDS_main->post();
         const QString noticeId = CDS_main->fieldByName(u"NoticeID").asString().trimmed();
@@ -352,8 +353,11 @@ void TTerminalConsignment::btnSaveClick()
             if (!SaveADODataSet(*CDS_main)) {
                 error(QStringLiteral("单据数据保存失败！"));
             } else {
-                if (!noticeId.isEmpty())
+                // The return bill marks its notice once, when the server first holds the bill.
+                if (!noticeId.isEmpty() && (m_road.deliverySteps || m_unmarkedNew == number))
                     markNotice(noticeId, "4");
+                if (m_unmarkedNew == number)
+                    m_unmarkedNew.clear();
                 if (!SaveADODataSet(*CDS_delta))
                     error(QStringLiteral("明细表保存失败！"));
                 else
@@ -530,14 +534,12 @@ void TTerminalConsignment::ToolButton3Click()
         }
         const QString number = currentNumber();
         if (text(*CDS_main, "IFDiff").trimmed() == u"1" || text(*CDS_main, "DiffIF").trimmed() == u"1") {
-            if (!OpenPeihuoAcceptionList(this, *CDS_main, *CDS_delta, *BarCode, values().linesTable,
-                                         m_road.acceptKind))
+            if (!OpenPeihuoAcceptionList(this, *CDS_main, *CDS_delta, *BarCode, values().linesTable, m_road.acceptKind))
                 return toolbarRefresh();
             // A refused acceptance sends no ifdiff update.
             if (!CallUpDateTableSTR(QStringLiteral("EXEC ST_ExecuteTodiffListExp ") + quotedSql(number)
                                         + QStringLiteral(",'") + values().prefix + QStringLiteral("',")
-                                        + quotedSql(OperatorName.trimmed())
-                                        + QStringLiteral(",'' "),
+                                        + quotedSql(OperatorName.trimmed()) + QStringLiteral(",'' "),
                                     QStringLiteral("0"))) {
                 error(QStringLiteral("验收失败！"));
                 return toolbarRefresh();

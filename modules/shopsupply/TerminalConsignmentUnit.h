@@ -5,13 +5,13 @@
 // What tells the return bill's road from the delivery's: the notice and request behind it, the
 // recomputation's texts and order, the acceptance's kind and the texts of its refusals.
 struct TShopDeliveryRoad {
-    QString noticeForm;     // "PeihuoStoNotList": the notice's form, also its header table
-    QString noticeTables;   // "PeihuoStoNotListMX/PeihuoStoNotList"
-    QString requestForm;    // "PeihuoAPPList"
-    QString requestTables;  // "PeihuoAPPListMX/PeihuoAPPList"
-    QString acceptRight;    // the rights item that shows "待验收"
-    QString acceptKind;     // the acceptance dialog's mode
-    QString sentRefusal;    // a second send
+    QString noticeForm;    // "PeihuoStoNotList": the notice's form, also its header table
+    QString noticeTables;  // "PeihuoStoNotListMX/PeihuoStoNotList"
+    QString requestForm;   // "PeihuoAPPList"
+    QString requestTables; // "PeihuoAPPListMX/PeihuoAPPList"
+    QString acceptRight;   // the rights item that shows "待验收"
+    QString acceptKind;    // the acceptance dialog's mode
+    QString sentRefusal;   // a second send
     QString transferRefusal;
     bool* noticeFinished = nullptr; // the module's "通知完成" choice of this kind
     // The recomputation's notice condition after a save with "通知完成" ("  and stop<>1  /"), and
@@ -55,6 +55,7 @@ private:
     TShopDeliveryRoad m_road;
     double m_keptQuantity = 0; // the current line's SL as last accepted
     bool m_restoring = false;
+    QString m_unmarkedNew; // a new bill the server has not accepted yet
     void hookLines();
     void RecalcLine();
     // UpdateOrderNoticeAmount's full recomputation of the notice and request (mode "0").

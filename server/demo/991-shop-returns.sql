@@ -5,7 +5,8 @@
 -- flags) and a sent bill of a shop-to-shop transfer; two shops whose return terms are not set up
 -- (S9912 without a return price column, S9913 with a return discount of 0); the three return
 -- windows on the menu with their rights items; return operators (password 1234): S009 (group 74)
--- manages CK9911, S010 (group 74) no warehouse, S011 (group 75) the return bill alone.
+-- manages the three shops' warehouses, S010 (group 74) no warehouse, S011 (group 75) the return
+-- bill alone.
 
 INSERT INTO StorageList (StorageID, StorageName, XZDM, QDDM, JXSDM, QYDM, LBDM, DefCK, MoveRange, Xz, Stop, JGXZ, ZK, KL) VALUES
     ('CK991', '常州退货仓', '1', '0101', 'S991', '01', '01', '', '1', '1', '1', 'OutPrice1', 1, 1),
@@ -108,7 +109,9 @@ INSERT INTO UserList (ULDM, ULMC, PWD, SSBM, URLB, QDDM, JXSDM, CustomerID, scop
     ('S011', '退货收货员', '81dc9bdb52d04dc20036dbd8313ed055', '', '2', '0101', '000', 'CK991', '1', '1', '''75''', '''商店退货收货员''', '01', '0', '');
 
 INSERT INTO UserListMX (ULDM, CKDM) VALUES
-    ('S009', 'CK9911');
+    ('S009', 'CK9911'),
+    ('S009', 'CK9912'),
+    ('S009', 'CK9913');
 
 INSERT INTO ModuleRights (GroupID, FunctionsID, Rights, MKLB)
 SELECT '74', FunctionsID, '1', '1' FROM ModuleFunctions WHERE FunctionsID IN ('007-004', '007-005', '007-006')
@@ -118,51 +121,51 @@ INSERT INTO ModuleRightsMx (GroupID, FunctionsItemsID, Rights, MKLB)
 SELECT '74', FunctionsItemID, '1', '1' FROM ModuleFunctionsItems WHERE FunctionsID IN ('007-004', '007-005', '007-006')
 UNION ALL SELECT '75', FunctionsItemID, '1', '1' FROM ModuleFunctionsItems WHERE FunctionsID = '007-006';
 
--- 商店退货申请单: PACK99110001 checked and open, PACK99110002 checked and executed into PNCK99110001.
+-- 商店退货申请单: PACK991100001 checked and open, PACK991100002 checked and executed into PNCK991100001.
 INSERT INTO PeihuoRetAppList (DJBH, DJRQ, QDDM, DM1, DM2, JGXZ, Spare5, SL, JE, BZJE, ZDR, ZDRQ, Checked, Executed, Stop, Send, Acception, NoticeEnd, Notice, Remark) VALUES
-    ('PACK99110001', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '0101', 'CK9911', 'CK991', 'OutPrice2', 0.9, 10, 810, 900, '退货员甲', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '0', '0', '0', '0', '0', '0', '0', '待执行'),
-    ('PACK99110002', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), '0101', 'CK9911', 'CK991', 'OutPrice2', 0.9, 5, 405, 450, '退货员甲', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), '0', '0', '0', '0', '0', '0', '0', '已通知');
+    ('PACK991100001', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '0101', 'CK9911', 'CK991', 'OutPrice2', 0.9, 10, 810, 900, '退货员甲', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '0', '0', '0', '0', '0', '0', '0', '待执行'),
+    ('PACK991100002', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), '0101', 'CK9911', 'CK991', 'OutPrice2', 0.9, 5, 405, 450, '退货员甲', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), '0', '0', '0', '0', '0', '0', '0', '已通知');
 
 INSERT INTO PeihuoRetAppListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, SL1, SL2, SL3, DJ, ZK, JE, BZJ, BZJE, Spare5) VALUES
-    ('PACK99110001', 1, 1001, 'R991001', '01', 'M', 6, 0, 0, 0, 81, 0.9, 486, 90, 540, 35),
-    ('PACK99110001', 2, 1002, 'R991001', '02', 'L', 4, 0, 0, 0, 81, 0.9, 324, 90, 360, 35),
-    ('PACK99110002', 1, 1001, 'R991001', '01', 'M', 5, 5, 0, 2, 81, 0.9, 405, 90, 450, 35);
+    ('PACK991100001', 1, 1001, 'R991001', '01', 'M', 6, 0, 0, 0, 81, 0.9, 486, 90, 540, 35),
+    ('PACK991100001', 2, 1002, 'R991001', '02', 'L', 4, 0, 0, 0, 81, 0.9, 324, 90, 360, 35),
+    ('PACK991100002', 1, 1001, 'R991001', '01', 'M', 5, 5, 0, 2, 81, 0.9, 405, 90, 450, 35);
 
-UPDATE PeihuoRetAppList SET Checked = '1', Checker = '系统管理员', CheckTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days') WHERE DJBH IN ('PACK99110001', 'PACK99110002');
-UPDATE PeihuoRetAppList SET Executed = '1', Executer = '系统管理员', ExecuteTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), Notice = '1' WHERE DJBH = 'PACK99110002';
+UPDATE PeihuoRetAppList SET Checked = '1', Checker = '系统管理员', CheckTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days') WHERE DJBH IN ('PACK991100001', 'PACK991100002');
+UPDATE PeihuoRetAppList SET Executed = '1', Executer = '系统管理员', ExecuteTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), Notice = '1' WHERE DJBH = 'PACK991100002';
 
--- 商店退货通知单: PNCK99110001 from the application, checked, 2 of its 5 returned.
+-- 商店退货通知单: PNCK991100001 from the application, checked, 2 of its 5 returned.
 INSERT INTO PeihuoRetNotList (DJBH, DJRQ, DJGL, QDDM, DM1, DM2, JGXZ, Spare5, SL, JE, BZJE, ZDR, ZDRQ, Checked, Executed, Stop, Send, Acception, NoticeEnd, Notice, OrderID, Remark) VALUES
-    ('PNCK99110001', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), '', '0101', 'CK9911', 'CK991', 'OutPrice2', 0.9, 5, 405, 450, '退货员甲', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), '0', '0', '0', '0', '0', '0', '0', 'PACK99110002', '已审核');
+    ('PNCK991100001', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), '', '0101', 'CK9911', 'CK991', 'OutPrice2', 0.9, 5, 405, 450, '退货员甲', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), '0', '0', '0', '0', '0', '0', '0', 'PACK991100002', '已审核');
 
 INSERT INTO PeihuoRetNotListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, SL1, SL2, SL3, DJ, ZK, JE, BZJ, BZJE, Spare5) VALUES
-    ('PNCK99110001', 1, 1001, 'R991001', '01', 'M', 5, 5, 0, 2, 81, 0.9, 405, 90, 450, 35);
+    ('PNCK991100001', 1, 1001, 'R991001', '01', 'M', 5, 5, 0, 2, 81, 0.9, 405, 90, 450, 35);
 
-UPDATE PeihuoRetNotList SET Checked = '1', Checker = '系统管理员', CheckTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), Notice = '1' WHERE DJBH = 'PNCK99110001';
+UPDATE PeihuoRetNotList SET Checked = '1', Checker = '系统管理员', CheckTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), Notice = '1' WHERE DJBH = 'PNCK991100001';
 
--- 商店退货单: PRCK99110001 from the notice, sent, boxed up in two lists; PRCK99110002 by hand, sent
--- and accepted; PRCK99110003 of a shop-to-shop transfer, sent.
+-- 商店退货单: PRCK991100001 from the notice, sent, boxed up in two lists; PRCK991100002 by hand, sent
+-- and accepted; PRCK991100003 of a shop-to-shop transfer, sent.
 INSERT INTO PeihuoRetList (DJBH, DJRQ, DJGL, QDDM, DM1, DM2, JGXZ, Spare5, SL, JE, BZJE, ZDR, ZDRQ, Checked, Executed, Stop, Send, Acception, NoticeEnd, Notice, OrderID, NoticeID, IFDiff, FillSL, Remark) VALUES
-    ('PRCK99110001', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '', '0101', 'CK9911', 'CK991', 'OutPrice2', 0.9, 2, 162, 180, '退货员甲', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '0', '0', '0', '0', '0', '0', '0', 'PACK99110002', 'PNCK99110001', '0', 1, '已发出'),
-    ('PRCK99110002', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), '', '0101', 'CK9911', 'CK991', 'OutPrice2', 0.9, 1, 81, 90, '退货员甲', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), '0', '0', '0', '0', '0', '0', '0', '', '', '0', NULL, '已验收'),
-    ('PRCK99110003', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), 'TH991001', '0101', 'CK9911', 'CK991', 'OutPrice2', 0.9, 1, 81, 90, '退货员甲', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '0', '0', '0', '0', '0', '0', '0', '', '', '0', NULL, '调拨退货');
+    ('PRCK991100001', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '', '0101', 'CK9911', 'CK991', 'OutPrice2', 0.9, 2, 162, 180, '退货员甲', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '0', '0', '0', '0', '0', '0', '0', 'PACK991100002', 'PNCK991100001', '0', 1, '已发出'),
+    ('PRCK991100002', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), '', '0101', 'CK9911', 'CK991', 'OutPrice2', 0.9, 1, 81, 90, '退货员甲', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), '0', '0', '0', '0', '0', '0', '0', '', '', '0', NULL, '已验收'),
+    ('PRCK991100003', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), 'TH991001', '0101', 'CK9911', 'CK991', 'OutPrice2', 0.9, 1, 81, 90, '退货员甲', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '0', '0', '0', '0', '0', '0', '0', '', '', '0', NULL, '调拨退货');
 
 INSERT INTO PeihuoRetListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, SL1, SL2, SL3, DJ, ZK, JE, BZJ, BZJE, Spare5, Spare7) VALUES
-    ('PRCK99110001', 1, 1001, 'R991001', '01', 'M', 2, 5, 3, 0, 81, 0.9, 162, 90, 180, 35, 2),
-    ('PRCK99110002', 1, 1001, 'R991001', '02', 'L', 1, 0, 0, 0, 81, 0.9, 81, 90, 90, 35, 0),
-    ('PRCK99110003', 1, 1001, 'R991001', '02', 'L', 1, 0, 0, 0, 81, 0.9, 81, 90, 90, 35, 0);
+    ('PRCK991100001', 1, 1001, 'R991001', '01', 'M', 2, 5, 3, 0, 81, 0.9, 162, 90, 180, 35, 2),
+    ('PRCK991100002', 1, 1001, 'R991001', '02', 'L', 1, 0, 0, 0, 81, 0.9, 81, 90, 90, 35, 0),
+    ('PRCK991100003', 1, 1001, 'R991001', '02', 'L', 1, 0, 0, 0, 81, 0.9, 81, 90, 90, 35, 0);
 
 INSERT INTO WholeSaleBoxUpList (DJBH, DJRQ, DJGL, SL, SL1, DM1, ZDR, ZDRQ, Remark, Acception) VALUES
-    ('ZX99110001', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), 'PRCK99110001', 1, 0, 'CK9911', '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '第一箱', '0'),
-    ('ZX99110002', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), 'PRCK99110001', 1, 0, 'CK9911', '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '第二箱', '0');
+    ('ZX99110001', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), 'PRCK991100001', 1, 0, 'CK9911', '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '第一箱', '0'),
+    ('ZX99110002', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), 'PRCK991100001', 1, 0, 'CK9911', '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '第二箱', '0');
 
 INSERT INTO WholeSaleBoxUpListMX (DJBH, MXBH, SPXH, ProductID, ProductName, SpProperty1, SpProperty2, SL) VALUES
     ('ZX99110001', 1, 1001, 'R991001', '', '01', 'M', 1),
     ('ZX99110002', 1, 1001, 'R991001', '', '01', 'M', 1);
 
 -- Sent and accepted by their flags, so the stock rules book them.
-UPDATE PeihuoRetList SET Send = '1', Sender = '系统管理员', SendTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days') WHERE DJBH IN ('PRCK99110001', 'PRCK99110002', 'PRCK99110003');
-UPDATE PeihuoRetList SET Acception = '1', Accepter = '系统管理员', AccTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days') WHERE DJBH = 'PRCK99110002';
+UPDATE PeihuoRetList SET Send = '1', Sender = '系统管理员', SendTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days') WHERE DJBH IN ('PRCK991100001', 'PRCK991100002', 'PRCK991100003');
+UPDATE PeihuoRetList SET Acception = '1', Accepter = '系统管理员', AccTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days') WHERE DJBH = 'PRCK991100002';
 
 -- The numbers drawn so far.
 INSERT INTO BillList (BillID, BillName, BillCount) VALUES

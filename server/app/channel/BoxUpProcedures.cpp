@@ -123,9 +123,9 @@ const AcceptKind& acceptKind(const QString& code)
 
 // EXEC ST_ExecuteTodiffListExp number, kind, operator, '': accepts a sent, live channel delivery (QS)
 // or return (QR), or shop delivery (PS) or return (PR), with its received quantities SL3. The variants whose SL
-// differs from SL3 (null as 0) go into a difference bill (RoutePeihuoDiffList, PeihuoDiffList for PS and PR) "CY" + number (SL
-// the difference, SL1 received, SL2 delivered), inserted unbooked; then the bill's and the document's acceptance are
-// set, so that the stock rules book both. Declines an unknown, unsent, stopped or accepted document.
+// differs from SL3 (null as 0) go into a difference bill (RoutePeihuoDiffList, PeihuoDiffList for PS and PR) "CY" +
+// number (SL the difference, SL1 received, SL2 delivered), inserted unbooked; then the bill's and the document's
+// acceptance are set, so that the stock rules book both. Declines an unknown, unsent, stopped or accepted document.
 void executeToDiffList(tsql::ProcedureCall& call)
 {
     sqlite3* db = call.session.db();

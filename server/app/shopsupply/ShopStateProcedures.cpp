@@ -22,12 +22,8 @@ constexpr appbase::StateAction kSending[] = {
 };
 
 constexpr appbase::StateKind kKinds[] = {
-    {"PD", "PeihuoAPPList", kActions},
-    {"PT", "PeihuoStoNotList", kActions},
-    {"PS", "PeihuoStoList", kSending, true},
-    {"PA", "PeihuoRetAppList", kActions},
-    {"PN", "PeihuoRetNotList", kActions},
-    {"PR", "PeihuoRetList", kSending, true},
+    {"PD", "PeihuoAPPList", kActions},    {"PT", "PeihuoStoNotList", kActions}, {"PS", "PeihuoStoList", kSending, true},
+    {"PA", "PeihuoRetAppList", kActions}, {"PN", "PeihuoRetNotList", kActions}, {"PR", "PeihuoRetList", kSending, true},
 };
 
 // EXEC dbo.ST_SDPeihuo_ToRoutePeihuo number, kind, action, operator: sets the action's flag with the
