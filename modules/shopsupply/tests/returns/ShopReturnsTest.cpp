@@ -15,6 +15,7 @@
 #include "kv/rtltest/DialogScript.h"
 #include "kv/testsupport/CallLog.h"
 #include "kv/testsupport/ClientSession.h"
+#include "kv/testsupport/DatabaseFile.h"
 #include "kv/testsupport/PickerSteps.h"
 #include "kv/testsupport/TestServer.h"
 #include "kv/testsupport/ToolBarSteps.h"
@@ -577,6 +578,53 @@ TEST_F(ShopReturns, TheChainReservesAndBooksTheStock)
     EXPECT_EQ(booked(server, "CK991", "01"), warehouse + 3 + 1);
     EXPECT_EQ(value(server, QStringLiteral("select DJLX from PeihuoDiffList where SingleID = 'PRCK991100001'")),
               QStringLiteral("PR"));
+}
+
+// Acceptance with the line check: a refused difference bill says "验收失败！" and leaves the bill
+// unaccepted; accepted, the warehouse gains the received quantity only and no ifdiff is written.
+TEST_F(ShopReturns, AcceptanceWithTheLineCheck)
+{
+    auto started = startSession({kUnsentBill}, {QStringLiteral("UPDATE PeihuoRetList SET IFDiff = '1', Send = '1', "
+                                                               "SendTime = GETDATE() WHERE DJBH = 'PRCK991100009'"),
+                                                QStringLiteral("UPDATE PeihuoRetListMX SET SL3 = 2 WHERE DJBH = "
+                                                               "'PRCK991100009'")});
+    kvtest::ClientSession& session = *started;
+    kvtest::TestServer& server = session.server();
+    kv::Form* bill = openDocument(session, "TPeihuoRetList", QStringLiteral("PRCK991100009"));
+    const double warehouse = booked(server, "CK991", "01");
+    const auto accept = [&](const QStringList& afterwards) {
+        bool shown = false;
+        session.dialogs().onModal(QStringLiteral("TPeihuoAcceptionList"), [&](QWidget* dialog) {
+            shown = true;
+            kv::clickButton(dialog, u"BtnAccept");
+        });
+        session.dialogs().answer(kv::mrYes, s("请确实是否一定要验收"));
+        for (const QString& text : afterwards)
+            session.dialogs().answer(kv::mrOk, text);
+        button(bill, u"ToolButton3")->click();
+        QApplication::processEvents();
+        return shown;
+    };
+    ASSERT_TRUE(kvtest::runOnDatabaseFile(server, QStringLiteral("CREATE TRIGGER RefuseBill BEFORE INSERT ON "
+                                                                 "PeihuoDiffList BEGIN SELECT RAISE(ABORT, "
+                                                                 "'refused'); END"))
+                    .isEmpty());
+    EXPECT_TRUE(accept({s("验收失败！")}));
+    EXPECT_EQ(value(server, QStringLiteral("select Acception from PeihuoRetList where DJBH = 'PRCK991100009'")),
+              QStringLiteral("0"));
+    EXPECT_EQ(booked(server, "CK991", "01"), warehouse);
+
+    ASSERT_TRUE(kvtest::runOnDatabaseFile(server, QStringLiteral("DROP TRIGGER RefuseBill")).isEmpty());
+    ASSERT_TRUE(moveTo(bill, QStringLiteral("PRCK991100009")));
+    EXPECT_TRUE(accept({}));
+    EXPECT_EQ(
+        kvtest::lastSentText(server, QStringLiteral("UpDateTableSTR"), QStringLiteral("EXEC ST_ExecuteTodiffListExp")),
+        QStringLiteral("EXEC ST_ExecuteTodiffListExp 'PRCK991100009','PR','%1','' ").arg(kOperatorName));
+    EXPECT_EQ(value(server, QStringLiteral("select Acception from PeihuoRetList where DJBH = 'PRCK991100009'")),
+              QStringLiteral("1"));
+    EXPECT_EQ(booked(server, "CK991", "01"), warehouse + 2);
+    for (const QString& call : kvtest::joinedCalls(server, QStringLiteral("UpDateTableSTR")))
+        EXPECT_FALSE(call.contains(QStringLiteral("ifdiff"), Qt::CaseInsensitive)) << call.toStdString();
 }
 
 } // namespace
