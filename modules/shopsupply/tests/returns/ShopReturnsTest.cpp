@@ -170,14 +170,7 @@ void refusePickerRow(QWidget* dlg, const QString& code)
         QTimer::singleShot(10, dlg, [dlg, code] { refusePickerRow(dlg, code); });
         return;
     }
-    const int index = list->columnOfField(QStringLiteral("CustomerID"));
-    for (int r = 0; r < list->rowCount(); ++r)
-        if (list->cellText(r, index).trimmed() == code) {
-            const QModelIndex cell = list->model()->index(r, list->viewColumnOf(index));
-            list->scrollTo(cell);
-            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(cell).center());
-        }
-    kv::clickButton(dlg, u"RzBitBtn2");
+    kvtest::choosePickerRow(dlg, QStringLiteral("CustomerID"), code);
     kv::clickButton(dlg, u"RzBitBtn3");
 }
 
