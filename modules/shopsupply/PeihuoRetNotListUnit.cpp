@@ -22,6 +22,7 @@ TTerminalFormValues formValues()
     v.historyKind = QStringLiteral("PeiHuoListSumAll");
     v.returnTerms = true;
     v.discountRangeCheck = false;
+    v.noShopText = QStringLiteral("请先选择仓库代号！");
     v.numberRights(QStringLiteral("007-005-"),
                    {"btnSave", "btnNew", "btnEdit", "BtnCancel", "btnDelete", "ToolButton1", "ToolButton4",
                     "ToolButton3", "ToolButton2", "btnLocate", "ToolButton6", "BtnPrint", "btnPre", "btnrefresh"},

@@ -1284,8 +1284,7 @@ void TTerminalBase::cxButtonEdit1KeyDown()
     if (code.isEmpty())
         return;
     if (CDS_main->fieldByName(u"DM1").asString().trimmed().isEmpty()) {
-        kv::messageBox(QStringLiteral("请先选择终端代号！"), QString(), kv::MessageButtons::Ok,
-                       kv::MessageKind::Information);
+        kv::messageBox(m_values.noShopText, QString(), kv::MessageButtons::Ok, kv::MessageKind::Information);
         return;
     }
     if (!SpList->isActive() || !SpList->locate(QStringLiteral("ProductID"), code)) {

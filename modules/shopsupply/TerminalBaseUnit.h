@@ -76,6 +76,8 @@ struct TTerminalFormValues {
     QString receiverNatures = QStringLiteral("('3','7','8')");
     // The discount entry refuses a value outside 0 to 1.
     bool discountRangeCheck = true;
+    // A product code entered before the shop was chosen.
+    QString noShopText = QStringLiteral("请先选择终端代号！");
 };
 
 // The base of the shop document forms: the document list on the left, the header, the lines, the

@@ -338,6 +338,26 @@ TEST_F(ShopReturns, StopsWaitForTheSuccessorsAndFinishOnce)
     EXPECT_EQ(session.dialogs().lastText(), s("该单据已完成，操作取消！"));
 }
 
+// The return notice's entry row: a product before the shop asks for the warehouse, and the discount
+// takes any value.
+TEST_F(ShopReturns, TheNoticesEntryRow)
+{
+    auto started = startSession();
+    kvtest::ClientSession& session = *started;
+    kv::Form* notice = session.openForm(QStringLiteral("TPeihuoRetNotList"));
+    button(notice, u"btnNew")->click();
+    const auto edit = [notice](const char16_t* name) { return kv::widgetByName<QLineEdit>(notice, name); };
+    edit(u"cxButtonEdit1")->setText(QStringLiteral("R991001"));
+    session.dialogs().answer(kv::mrOk, s("请先选择仓库代号！"));
+    matrixsteps::pressEnter(edit(u"cxButtonEdit1"));
+    EXPECT_EQ(session.dialogs().lastText(), s("请先选择仓库代号！"));
+    edit(u"cxTextEdit3")->setText(QStringLiteral("1.5"));
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(edit(u"cxTextEdit3"), &out);
+    EXPECT_EQ(session.dialogs().texts(), QStringList{s("请先选择仓库代号！")});
+    EXPECT_EQ(edit(u"cxTextEdit3")->text(), QStringLiteral("1.5"));
+}
+
 // Execute of the notice with "未配货执行数" and "通知完成": the bill takes the open quantities, its
 // first save marks the notice ("4") and sends "/1", and the open notice window shows the notice
 // finished; deleting the bill re-opens the notice there.
