@@ -36,6 +36,7 @@ TTerminalFormValues formValues()
     v.exportTitle = QStringLiteral("终端配货申请单");
     v.searchTitle = QStringLiteral("商店配货申请单");
     v.cdid = QStringLiteral("00501");
+    v.deleteQuestion = QStringLiteral("当前终端配货申请单将被删除，请确认是否继续");
     v.historyCaption = QStringLiteral("历史配货");
     v.historyView = QStringLiteral("vw_PeihuoStoList");
     v.historyKind = QStringLiteral("PeiHuoListSumAll");
@@ -47,19 +48,36 @@ TTerminalFormValues formValues()
     return v;
 }
 
+TRequestRoad requestRoad()
+{
+    TRequestRoad road;
+    road.noticeTable = QStringLiteral("PeihuoStoNotList");
+    road.liveNoticeMessage = QStringLiteral("该单据已生成商店配货通知单，不能终止！");
+    road.sourceView = QStringLiteral("vw_PeihuoAPPList");
+    road.targetView = QStringLiteral("vw_PeihuoStoNotList");
+    return road;
+}
+
 void error(const char* text)
 {
     kv::messageBox(QString::fromUtf8(text), QString(), kv::MessageButtons::Ok, kv::MessageKind::Error);
 }
 
+void error(const QString& text) { kv::messageBox(text, QString(), kv::MessageButtons::Ok, kv::MessageKind::Error); }
+
 } // namespace
 
-TPeihuoAPPList::TPeihuoAPPList() : TTerminalBase(formValues())
+TPeihuoAPPList::TPeihuoAPPList() : TPeihuoAPPList(formValues(), requestRoad()) {}
+
+TPeihuoAPPList::TPeihuoAPPList(TTerminalFormValues values, TRequestRoad road)
+    : TTerminalBase(std::move(values)), m_road(std::move(road))
 {
     ToolButton1->setText(QStringLiteral("审核"));
     cxGrid2->setColumnCheckBox(cxGrid2->addColumn(QStringLiteral("Checked"), QStringLiteral("审核"), 40));
     const auto lineColumn = [this](const char* field, const char* title, const char* footer = nullptr) {
-        addLineColumn(field, title, footer, qstrcmp(field, "SL") != 0 && qstrcmp(field, "Remark") != 0);
+        const bool editable = qstrcmp(field, "SL") == 0 || qstrcmp(field, "Remark") == 0
+                              || (m_road.sl3Editable && qstrcmp(field, "SL3") == 0);
+        addLineColumn(field, title, footer, !editable);
     };
     lineColumn("SPXH", "序号");
     lineColumn("ProductID", "商品代码");
@@ -70,8 +88,8 @@ TPeihuoAPPList::TPeihuoAPPList() : TTerminalBase(formValues())
     lineColumn("GG2MC", "尺码名称");
     lineColumn("SL", "数量", "数量：0");
     lineColumn("SL1", "通知数", "未通知数：0");
-    lineColumn("SL3", "配货执行数");
-    lineColumn("SL2", "配货完成数", "完成数：0");
+    lineColumn("SL3", m_road.sl3Caption);
+    lineColumn("SL2", m_road.sl2Caption, "完成数：0");
     lineColumn("BZJ", "标准价");
     lineColumn("DJ", "单价");
     lineColumn("ZK", "折扣");
@@ -160,8 +178,7 @@ void TPeihuoAPPList::btnDeleteClick()
             btnDelete->setEnabled(true);
             return;
         }
-        if (kv::messageBox(QStringLiteral("当前终端配货申请单将被删除，请确认是否继续"), QString(),
-                           kv::MessageButtons::YesNo, kv::MessageKind::Confirmation)
+        if (kv::messageBox(values().deleteQuestion, QString(), kv::MessageButtons::YesNo, kv::MessageKind::Confirmation)
                 == kv::mrYes
             && !CDS_main->isEmpty()) {
             deleteDocument(number);
@@ -185,11 +202,12 @@ void TPeihuoAPPList::ToolButton2Click()
             if (CallCheckOperationState(number, QStringLiteral("Stop"), values().headerTable)) {
                 error("该单据已终止，操作取消！");
             } else {
-                OpenServerQuery(QStringLiteral("SELECT * FROM PeihuoStoNotList WHERE OrderID=") + quotedSql(number)
+                OpenServerQuery(QStringLiteral("SELECT * FROM ") + m_road.noticeTable
+                                    + QStringLiteral(" WHERE OrderID=") + quotedSql(number)
                                     + QStringLiteral(" AND IsNull(STOP,'0')='0'"),
                                 QString(), *cds);
                 if (!cds->isEmpty()) {
-                    error("该单据已生成商店配货通知单，不能终止！");
+                    error(m_road.liveNoticeMessage);
                     ToolButton2->setEnabled(true);
                     return;
                 }
@@ -216,13 +234,12 @@ void TPeihuoAPPList::ToolButton3Click()
     serverStep(nullptr, [this] {
         try {
             ShowWaitMessage(QStringLiteral("等待"));
-            TShopHandOver h =
-                HandOverOf(*CDS_main, QStringLiteral("vw_PeihuoAPPList"), QStringLiteral("vw_PeihuoStoNotList"));
+            TShopHandOver h = HandOverOf(*CDS_main, m_road.sourceView, m_road.targetView);
             h.SourceKind = h.SourceView;
             ShowWaitMessage(QString());
             if (CDS_delta->isActive())
                 CDS_delta->setFiltered(false);
-            OpenOrderExecute(h, 1);
+            OpenOrderExecute(h, m_road.executeMode);
         } catch (const kv::EAbort&) {
             throw;
         } catch (...) {

@@ -36,6 +36,7 @@ TTerminalFormValues formValues()
     v.exportTitle = QStringLiteral("终端配货通知单");
     v.searchTitle = QStringLiteral("商店配货通知单");
     v.cdid = QStringLiteral("00502");
+    v.deleteQuestion = QStringLiteral("当前终端配货通知单将被删除，请确认是否继续");
     v.historyCaption = QStringLiteral("历史配货");
     v.historyView = QStringLiteral("vw_PeihuoStoList");
     v.historyKind = QStringLiteral("PeiHuoListSumAll");
@@ -69,22 +70,42 @@ TTerminalFormValues formValues()
     return v;
 }
 
+TNoticeRoad supplyRoad()
+{
+    TNoticeRoad road;
+    road.requestForm = QStringLiteral("PeihuoAPPList");
+    road.requestTables = QStringLiteral("PeihuoAPPListMX/PeihuoAPPList");
+    road.noticeTables = QStringLiteral("PeihuoStoNotListmx/PeihuoStoNotList");
+    road.orderTail = QStringLiteral(" and Stop<>1 ");
+    road.successorTable = QStringLiteral("PeihuoStoList");
+    road.liveSuccessorMessage = QStringLiteral("该单据已生成商店配货单，不能终止！");
+    road.finishQuestion = QStringLiteral("当前正在进行通知完成操作，请确认是否继续！");
+    road.targetView = QStringLiteral("vw_PeihuoStoList");
+    return road;
+}
+
+void error(const QString& text) { kv::messageBox(text, QString(), kv::MessageButtons::Ok, kv::MessageKind::Error); }
+
 void error(const char* text)
 {
     kv::messageBox(QString::fromUtf8(text), QString(), kv::MessageButtons::Ok, kv::MessageKind::Error);
 }
 
-bool confirmed(const char* text)
+bool confirmed(const QString& text)
 {
-    return kv::messageBox(QString::fromUtf8(text), QString(), kv::MessageButtons::YesNo, kv::MessageKind::Confirmation)
-           == kv::mrYes;
+    return kv::messageBox(text, QString(), kv::MessageButtons::YesNo, kv::MessageKind::Confirmation) == kv::mrYes;
 }
+
+bool confirmed(const char* text) { return confirmed(QString::fromUtf8(text)); }
 
 QString serverDay() { return GetServerDate().toString(Qt::ISODate); }
 
 } // namespace
 
-TPeihuoStoNotList::TPeihuoStoNotList() : TTerminalBase(formValues())
+TPeihuoStoNotList::TPeihuoStoNotList() : TPeihuoStoNotList(formValues(), supplyRoad()) {}
+
+TPeihuoStoNotList::TPeihuoStoNotList(TTerminalFormValues values, TNoticeRoad road)
+    : TTerminalBase(std::move(values)), m_road(std::move(road))
 {
     ToolButton1->setText(QStringLiteral("审核"));
     ToolButton4->setText(QStringLiteral("完成"));
@@ -101,8 +122,8 @@ TPeihuoStoNotList::TPeihuoStoNotList() : TTerminalBase(formValues())
     lineColumn("SpProperty2", "尺码");
     lineColumn("GG2MC", "尺码名称");
     lineColumn("SL", "数量", "数量：0");
-    lineColumn("SL3", "配货执行数");
-    lineColumn("SL2", "配货完成数", "差异数：0");
+    lineColumn("SL3", m_road.sl3Caption);
+    lineColumn("SL2", m_road.sl2Caption, "差异数：0");
     lineColumn("BZJ", "标准价");
     lineColumn("DJ", "单价");
     lineColumn("ZK", "折扣");
@@ -144,20 +165,30 @@ void TPeihuoStoNotList::showStep()
     }
 }
 
-void TPeihuoStoNotList::recomputeRequest(const QString& orderId, const QString& expected)
+void TPeihuoStoNotList::recomputeRequest(const QString& orderId)
 {
-    CallUpdateOrderNoticeAmount(
-        QStringLiteral("vw_PeihuoStoNotList"), QStringLiteral("PeihuoStoNotListmx/PeihuoStoNotList"),
-        QStringLiteral("PeihuoAPPListMX/PeihuoAPPList"),
-        QStringLiteral("OrderID=") + quotedSql(orderId) + QStringLiteral(" and Stop<>1 "), OperatorName,
-        QStringLiteral(" and PeihuoAPPListMX.djbh=") + quotedSql(orderId) + QStringLiteral(" "), QString(),
-        QStringLiteral("1"));
-    MirrorRequestExecuted(*cds, orderId, expected);
+    CallUpdateOrderNoticeAmount(QStringLiteral("vw_") + values().headerTable, m_road.noticeTables, m_road.requestTables,
+                                QStringLiteral("OrderID=") + quotedSql(orderId) + m_road.orderTail, OperatorName,
+                                QStringLiteral(" and ") + m_road.requestForm + QStringLiteral("MX.djbh=")
+                                    + quotedSql(orderId) + QStringLiteral(" "),
+                                QString(), QStringLiteral("1"));
+}
+
+void TPeihuoStoNotList::recomputeAndMirror(const QString& orderId, const QString& expected)
+{
+    recomputeRequest(orderId);
+    MirrorRequestExecuted(*cds, orderId, expected, m_road.requestForm);
+}
+
+void TPeihuoStoNotList::markRequest(const QString& orderId, const char* mode)
+{
+    CallUpdateOrderNoticeAmount(m_road.requestForm, QString(), QString(), QStringLiteral("DJBH=") + quotedSql(orderId),
+                                QString(), QString(), QString(), QLatin1String(mode));
 }
 
 void TPeihuoStoNotList::reopenBatchOrder(const QString& djgl, const QString& number)
 {
-    if (!djgl.trimmed().startsWith(QLatin1String("WM")))
+    if (!m_road.batchOrders || !djgl.trimmed().startsWith(QLatin1String("WM")))
         return;
     const QString order = quotedSql(djgl);
     OpenServerQuery(
@@ -195,20 +226,21 @@ void TPeihuoStoNotList::btnSaveClick()
                 CDS_main->enableControls();
                 CDS_delta->enableControls();
             });
-            if (isNew && !orderId.isEmpty())
-                CallUpdateOrderNoticeAmount(QStringLiteral("PeihuoAPPList"), QString(), QString(),
-                                            QStringLiteral("DJBH=") + quotedSql(orderId), QString(), QString(),
-                                            QString(), QStringLiteral("4"));
+            const bool marks = isNew && !orderId.isEmpty();
+            if (marks && !m_road.returnCallOrder)
+                markRequest(orderId, "4");
             if (!SaveADODataSet(*CDS_main)) {
                 error("单据数据保存失败！");
             } else if (!SaveADODataSet(*CDS_delta)) {
                 error("明细表保存失败！");
             } else {
                 saved = true;
+                if (marks && m_road.returnCallOrder)
+                    markRequest(orderId, "4");
             }
         }
         if (saved && !orderId.isEmpty())
-            recomputeRequest(orderId, QStringLiteral("1"));
+            recomputeAndMirror(orderId, QStringLiteral("1"));
         QApplication::processEvents();
         CDS_main->locate(QStringLiteral("DJBH"), number);
         toolbarRefresh();
@@ -236,17 +268,19 @@ void TPeihuoStoNotList::btnDeleteClick()
         }
         const QString orderId = CDS_main->fieldByName(u"OrderID").asString().trimmed();
         const QString djgl = CDS_main->fieldByName(u"DJGL").asString().trimmed();
-        if (confirmed("当前终端配货通知单将被删除，请确认是否继续") && !CDS_main->isEmpty()) {
+        if (confirmed(values().deleteQuestion) && !CDS_main->isEmpty()) {
             if (!deleteDocument(number)) {
                 toolbarRefresh();
                 return;
             }
             reopenBatchOrder(djgl, number);
-            if (!orderId.isEmpty()) {
-                CallUpdateOrderNoticeAmount(QStringLiteral("PeihuoAPPList"), QString(), QString(),
-                                            QStringLiteral("DJBH=") + quotedSql(orderId), QString(), QString(),
-                                            QString(), QStringLiteral("5"));
-                recomputeRequest(orderId, QStringLiteral("0"));
+            if (!orderId.isEmpty() && m_road.returnCallOrder) {
+                recomputeRequest(orderId);
+                markRequest(orderId, "5");
+                MirrorRequestExecuted(*cds, orderId, QStringLiteral("0"), m_road.requestForm);
+            } else if (!orderId.isEmpty()) {
+                markRequest(orderId, "5");
+                recomputeAndMirror(orderId, QStringLiteral("0"));
             }
         }
         toolbarRefresh();
@@ -272,11 +306,11 @@ void TPeihuoStoNotList::ToolButton2Click()
             toolbarRefresh();
             return;
         }
-        OpenServerQuery(QStringLiteral("SELECT * FROM PeihuoStoList WHERE NoticeID=") + quotedSql(number)
-                            + QStringLiteral(" AND IsNull(STOP,'0')='0'"),
+        OpenServerQuery(QStringLiteral("SELECT * FROM ") + m_road.successorTable + QStringLiteral(" WHERE NoticeID=")
+                            + quotedSql(number) + QStringLiteral(" AND IsNull(STOP,'0')='0'"),
                         QString(), *cds);
         if (!cds->isEmpty()) {
-            error("该单据已生成商店配货单，不能终止！");
+            error(m_road.liveSuccessorMessage);
             ToolButton2->setEnabled(true);
             return;
         }
@@ -294,7 +328,7 @@ void TPeihuoStoNotList::ToolButton2Click()
         CDS_main->acceptChanges();
         reopenBatchOrder(djgl, number);
         if (!orderId.isEmpty())
-            recomputeRequest(orderId, QStringLiteral("0"));
+            recomputeAndMirror(orderId, QStringLiteral("0"));
         toolbarRefresh();
     });
 }
@@ -305,15 +339,16 @@ void TPeihuoStoNotList::ToolButton4Click()
     const auto reattach = qScopeGuard([this] { kv::guard([this] { ReattachMainGrid(); }); });
     ToolButton4->setEnabled(false);
     serverStep(ToolButton4, [this] {
-        if (confirmed("当前正在进行通知完成操作，请确认是否继续！")) {
+        if (confirmed(m_road.finishQuestion)) {
             const QString number = currentNumber();
             if (CallCheckOperationState(number, QStringLiteral("NoticeEnd"), values().headerTable)) {
                 error("该单据已完成，操作取消！");
             } else {
                 const QString day = serverDay();
                 const QString name = OperatorName.trimmed();
-                if (CallUpDateTableSTR(QStringLiteral("UPDATE PeihuoStoNotList SET NoticeEnd=1,executed=1,executer=")
-                                           + quotedSql(name) + QStringLiteral(",executeTime=") + quotedSql(day)
+                if (CallUpDateTableSTR(QStringLiteral("UPDATE ") + values().headerTable
+                                           + QStringLiteral(" SET NoticeEnd=1,executed=1,executer=") + quotedSql(name)
+                                           + QStringLiteral(",executeTime=") + quotedSql(day)
                                            + QStringLiteral(" where djbh=") + quotedSql(number),
                                        QStringLiteral("0"))) {
                     CDS_main->edit();
@@ -338,13 +373,12 @@ void TPeihuoStoNotList::ToolButton3Click()
     const auto reattach = qScopeGuard([this] { kv::guard([this] { ReattachMainGrid(); }); });
     serverStep(nullptr, [this] {
         try {
-            TShopHandOver h =
-                HandOverOf(*CDS_main, QStringLiteral("vw_PeihuoStoNotList"), QStringLiteral("vw_PeihuoStoList"));
+            TShopHandOver h = HandOverOf(*CDS_main, QStringLiteral("vw_") + values().headerTable, m_road.targetView);
             h.SourceOrderID = CDS_main->fieldByName(u"OrderID").asString().trimmed();
             h.NoticeView = h.SourceView;
             if (CDS_delta->isActive())
                 CDS_delta->setFiltered(false);
-            OpenNoticeExecute(h, 1);
+            OpenNoticeExecute(h, m_road.executeMode);
         } catch (const kv::EAbort&) {
             throw;
         } catch (...) {

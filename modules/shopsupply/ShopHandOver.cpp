@@ -97,12 +97,14 @@ QDateTime today() { return {QDate::currentDate(), QTime(0, 0)}; }
 
 } // namespace
 
-void MirrorRequestExecuted(kv::DataSet& cds, const QString& orderId, const QString& expected)
+void MirrorRequestExecuted(kv::DataSet& cds, const QString& orderId, const QString& expected,
+                           const QString& requestForm)
 {
     const bool set = expected == u"1";
-    updateOpenForms(cds, QStringLiteral("PeihuoAPPList"),
-                    QStringLiteral("select executed from PeihuoAPPList where  djbh=") + quotedSql(orderId), u"executed",
-                    expected, orderId, [&](TTerminalBase& form, kv::DataSet& header, bool current) {
+    updateOpenForms(cds, requestForm,
+                    QStringLiteral("select executed from ") + requestForm + QStringLiteral(" where  djbh=")
+                        + quotedSql(orderId),
+                    u"executed", expected, orderId, [&](TTerminalBase& form, kv::DataSet& header, bool current) {
                         if (current)
                             form.ToolButton3->setEnabled(!set);
                         header.fieldByName(u"Executed").setString(expected);
@@ -111,11 +113,12 @@ void MirrorRequestExecuted(kv::DataSet& cds, const QString& orderId, const QStri
                     });
 }
 
-void MirrorNoticeFinished(kv::DataSet& cds, const QString& noticeId, bool saved)
+void MirrorNoticeFinished(kv::DataSet& cds, const QString& noticeId, bool saved, const QString& noticeForm)
 {
     const QString expected = saved ? QStringLiteral("1") : QStringLiteral("0");
-    updateOpenForms(cds, QStringLiteral("PeihuoStoNotList"),
-                    QStringLiteral("select NoticeEnd from PeihuoStoNotList where  djbh=") + quotedSql(noticeId),
+    updateOpenForms(cds, noticeForm,
+                    QStringLiteral("select NoticeEnd from ") + noticeForm + QStringLiteral(" where  djbh=")
+                        + quotedSql(noticeId),
                     u"NoticeEnd", expected, noticeId, [&](TTerminalBase& form, kv::DataSet& header, bool current) {
                         if (current) {
                             form.ToolButton3->setEnabled(!saved);

@@ -179,8 +179,9 @@ TTerminalBase::TTerminalBase(TTerminalFormValues values) : m_values(withPanel(st
     lookup("KL", FieldType::Float, 0, StorageList, "DM1", "storageID", "KL");
     lookup("ZKK", FieldType::Float, 0, CustomerList, "DM1", "DefStock", "ZK");
     lookup("JG", FieldType::String, 10, CustomerList, "DM1", "DefStock", "JGXZ");
-    lookup("Price", FieldType::String, 10, CustomerList, "DM1", "DefStock", "JGXZ");
-    lookup("zk", FieldType::Float, 0, CustomerList, "DM1", "DefStock", "ZK");
+    const bool returns = m_values.returnTerms;
+    lookup("Price", FieldType::String, 10, CustomerList, "DM1", "DefStock", returns ? "REJGXZ" : "JGXZ");
+    lookup("zk", FieldType::Float, 0, CustomerList, "DM1", "DefStock", returns ? "REZK" : "ZK");
     lookup("SJCK", FieldType::String, 6, CustomerList, "DM1", "DefStock", "DefCK");
     lookup("DiffIF", FieldType::String, 1, CustomerList, "DM1", "DefStock", "Spare8");
     lookup("DefCK", FieldType::String, 6, CustomerList, "DM1", "DefStock", "DefCK");
@@ -901,7 +902,7 @@ bool TTerminalBase::eventFilter(QObject* watched, QEvent* event)
         for (const auto& p : partners)
             if (watched == p.edit)
                 static_cast<kv::DBButtonEdit*>(watched)->bind(CDS_main, QString::fromLatin1(in ? p.code : p.name));
-        if (!in && watched == cxTextEdit3 && !cxTextEdit3Exit())
+        if (!in && watched == cxTextEdit3 && m_values.discountRangeCheck && !cxTextEdit3Exit())
             QMetaObject::invokeMethod(cxTextEdit3, qOverload<>(&QWidget::setFocus), Qt::QueuedConnection);
     }
     if (event->type() == QEvent::KeyPress) {
@@ -1171,14 +1172,15 @@ void TTerminalBase::RZ12ButtonClick()
         return;
     }
     TCustomerSel picker;
-    picker.PriceCheck = QStringLiteral("1");
+    const bool returns = m_values.returnTerms;
+    picker.PriceCheck = returns ? QStringLiteral("2") : QStringLiteral("1");
     picker.ExtraCondition = QStringLiteral(" and SXDM in ('3','8')  and ISNULL(Stop,'1')<>'0' ");
     if (picker.showModal() != kv::mrOk)
         return;
     CurrentShopKey = picker.Temp->fieldByName(u"CustomerID").asString().trimmed();
     const bool found = CustomerList->isActive() && CustomerList->locate(QStringLiteral("CustomerID"), CurrentShopKey);
-    if (!found || CustomerList->fieldByName(u"JGXZ").asString().trimmed().isEmpty()
-        || CustomerList->fieldByName(u"ZK").asFloat() <= 0) {
+    if (!found || CustomerList->fieldByName(returns ? u"REJGXZ" : u"JGXZ").asString().trimmed().isEmpty()
+        || CustomerList->fieldByName(returns ? u"REZK" : u"ZK").asFloat() <= 0) {
         kv::messageBox(QStringLiteral("请重新登录系统，并加载本地内存表!"), QString(), kv::MessageButtons::Ok,
                        kv::MessageKind::Error);
         return;
@@ -1198,8 +1200,10 @@ void TTerminalBase::RZ13ButtonClick()
     if (!CDS_main->isEditing())
         return;
     TStorageSel picker;
-    picker.ExtraCondition = QStringLiteral(" AND QDDM=") + quotedSql(CDS_main->fieldByName(u"QDDM").asString())
-                            + QStringLiteral(" and xzdm not in ('3','7','8') ");
+    const QString natures = QStringLiteral(" and xzdm not in ") + m_values.receiverNatures + QStringLiteral(" ");
+    picker.ExtraCondition = m_values.returnTerms ? natures
+                                                 : QStringLiteral(" AND QDDM=")
+                                                       + quotedSql(CDS_main->fieldByName(u"QDDM").asString()) + natures;
     if (picker.showModal() == kv::mrOk)
         CDS_main->fieldByName(u"DM2").setString(picker.Temp->fieldByName(u"storageID").asString());
 }
@@ -1298,7 +1302,7 @@ void TTerminalBase::cxButtonEdit5PropertiesButtonClick()
 void TTerminalBase::cxButtonEdit6PropertiesButtonClick()
 {
     TStorageSel picker;
-    picker.ExtraCondition = QStringLiteral("  and XZDM not in ('3','7','8') ");
+    picker.ExtraCondition = QStringLiteral("  and XZDM not in ") + m_values.receiverNatures + QStringLiteral(" ");
     PickMany(picker, QStringLiteral("仓库多选"), cxButtonEdit6, QStringLiteral("DM2"), SupplierCondition);
 }
 
@@ -1314,8 +1318,7 @@ void TTerminalBase::cxButtonEdit1KeyDown()
     if (code.isEmpty())
         return;
     if (CDS_main->fieldByName(u"DM1").asString().trimmed().isEmpty()) {
-        kv::messageBox(QStringLiteral("请先选择终端代号！"), QString(), kv::MessageButtons::Ok,
-                       kv::MessageKind::Information);
+        kv::messageBox(m_values.noShopText, QString(), kv::MessageButtons::Ok, kv::MessageKind::Information);
         return;
     }
     if (!SpList->isActive() || !SpList->locate(QStringLiteral("ProductID"), code)) {

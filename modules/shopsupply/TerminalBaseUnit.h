@@ -94,6 +94,15 @@ struct TTerminalFormValues {
     QString panelBaseSql;
     // The panel's conditions are joined to the base query trimmed.
     bool trimPanelConditions = false;
+    // The return terms: the shop's return price column and discount (REJGXZ, REZK) price the lines
+    // and the shop picker checks them; the receiving warehouse is not bound to the channel.
+    bool returnTerms = false;
+    // The warehouse natures the receiver pickers leave out.
+    QString receiverNatures = QStringLiteral("('3','7','8')");
+    // The discount entry refuses a value outside 0 to 1.
+    bool discountRangeCheck = true;
+    // A product code entered before the shop was chosen.
+    QString noShopText = QStringLiteral("请先选择终端代号！");
 };
 
 // The base of the shop document forms: the document list on the left, the header, the lines, the

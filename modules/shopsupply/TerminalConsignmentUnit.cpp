@@ -37,6 +37,7 @@ TTerminalFormValues formValues()
     v.exportTitle = QStringLiteral("终端配货单");
     v.searchTitle = QStringLiteral("商店配货单");
     v.cdid = QStringLiteral("00503");
+    v.deleteQuestion = QStringLiteral("当前终端配货单将被删除，请确认是否继续");
     v.historyCaption = QStringLiteral("历史配货");
     v.historyView = QStringLiteral("vw_PeihuoStoList");
     v.historyKind = QStringLiteral("PeiHuoListSumAll");
@@ -65,6 +66,23 @@ TTerminalFormValues formValues()
     return v;
 }
 
+TShopDeliveryRoad deliveryRoad()
+{
+    TShopDeliveryRoad road;
+    road.noticeForm = QStringLiteral("PeihuoStoNotList");
+    road.noticeTables = QStringLiteral("PeihuoStoNotListMX/PeihuoStoNotList");
+    road.requestForm = QStringLiteral("PeihuoAPPList");
+    road.requestTables = QStringLiteral("PeihuoAPPListMX/PeihuoAPPList");
+    road.acceptRight = QStringLiteral("007-003-008");
+    road.acceptKind = QStringLiteral("1");
+    road.sentRefusal = QStringLiteral("该单据已出发，操作取消！");
+    road.transferRefusal =
+        QStringLiteral("此单据为调拨产生的配货单，如果要进行验收操作\r请到商品调货管理界面进行操作！！！");
+    road.noticeFinished = &DeliveryNoticeFinishedChoice;
+    road.finishedNoticeTail = QStringLiteral("  and stop<>1  /");
+    return road;
+}
+
 void error(const QString& text) { kv::messageBox(text, QString(), kv::MessageButtons::Ok, kv::MessageKind::Error); }
 
 void plain(const QString& text) { kv::messageBox(text, QString(), kv::MessageButtons::Ok, kv::MessageKind::Plain); }
@@ -84,7 +102,10 @@ QString text(kv::DataSet& set, const char* field)
 
 } // namespace
 
-TTerminalConsignment::TTerminalConsignment() : TTerminalBase(formValues())
+TTerminalConsignment::TTerminalConsignment() : TTerminalConsignment(formValues(), deliveryRoad()) {}
+
+TTerminalConsignment::TTerminalConsignment(TTerminalFormValues values, TShopDeliveryRoad road)
+    : TTerminalBase(std::move(values)), m_road(std::move(road))
 {
     ToolButton1->setText(QStringLiteral("发出"));
     ToolButton5->setText(QStringLiteral("装箱"));
@@ -95,8 +116,10 @@ TTerminalConsignment::TTerminalConsignment() : TTerminalBase(formValues())
     cxGrid2->setColumnCheckBox(cxGrid2->addColumn(QStringLiteral("Send"), QStringLiteral("发出"), 40));
     cxGrid2->setColumnCheckBox(cxGrid2->addColumn(QStringLiteral("Acception"), QStringLiteral("验收"), 40));
     cxGrid2->addColumn(QStringLiteral("DJGL"), QStringLiteral("单据关联"));
-    const auto lineColumn = [this](const char* field, const char* title, const char* footer = nullptr) {
-        addLineColumn(field, title, footer, qstrcmp(field, "SL") != 0 && qstrcmp(field, "SL3") != 0);
+    // Spare7 changes only through the box-up lists.
+    const char* editable = m_road.deliverySteps ? "SL3" : "Remark";
+    const auto lineColumn = [this, editable](const char* field, const char* title, const char* footer = nullptr) {
+        addLineColumn(field, title, footer, qstrcmp(field, "SL") != 0 && qstrcmp(field, editable) != 0);
     };
     lineColumn("SPXH", "序号");
     lineColumn("ProductID", "商品代码");
@@ -149,7 +172,7 @@ void TTerminalConsignment::hookLines()
 void TTerminalConsignment::showStep()
 {
     kv::MainWindow* main = kv::mainWindow();
-    ToolButton4->setVisible(main->IsAdministrator || HasRightsItem(QStringLiteral("007-003-008")));
+    ToolButton4->setVisible(main->IsAdministrator || HasRightsItem(m_road.acceptRight));
     ShowWaitMessage(QStringLiteral("请稍等"));
     const auto ends = qScopeGuard([this] {
         SetCurrentMenuItem(values().cdid);
@@ -165,8 +188,8 @@ void TTerminalConsignment::showStep()
         const QString one = main->OpenDocumentNumber.trimmed();
         if (!one.isEmpty()) {
             main->OpenDocumentNumber.clear();
-            OpenServerQuery(QStringLiteral("select * from PeihuoStoList where  djbh=") + quotedSql(one)
-                                + QStringLiteral(" order by DJRQ DESC,DJBH DESC"),
+            OpenServerQuery(QStringLiteral("select * from ") + values().headerTable + QStringLiteral(" where  djbh=")
+                                + quotedSql(one) + QStringLiteral(" order by DJRQ DESC,DJBH DESC"),
                             QString(), *CDS_main);
             return;
         }
@@ -229,7 +252,7 @@ void TTerminalConsignment::BCDField8Change()
         field("SL").setFloat(m_keptQuantity);
     };
     const double quantity = field("SL").asFloat();
-    if (field("Spare7").asFloat() > quantity)
+    if (m_road.deliverySteps && field("Spare7").asFloat() > quantity)
         return restore("数量不得小于已装箱数！");
     if (!CDS_main->fieldByName(u"NoticeID").asString().trimmed().isEmpty()
         && quantity > double(field("SL1").asInteger()))
@@ -284,22 +307,24 @@ void TTerminalConsignment::btndelMainClick()
 
 void TTerminalConsignment::markNotice(const QString& noticeId, const char* mode)
 {
-    CallUpdateOrderNoticeAmount(QStringLiteral("PeihuoStoNotList"), QString(), QString(),
-                                QStringLiteral("DJBH=") + quotedSql(noticeId), QString(), QString(), QString(),
-                                QLatin1String(mode));
+    CallUpdateOrderNoticeAmount(m_road.noticeForm, QString(), QString(), QStringLiteral("DJBH=") + quotedSql(noticeId),
+                                QString(), QString(), QString(), QLatin1String(mode));
 }
 
-void TTerminalConsignment::recompute(const QString& noticeId, const QString& orderId, bool finish, bool afterDelete)
+void TTerminalConsignment::recompute(const QString& noticeId, const QString& orderId, bool finish, Change change)
 {
     const QString notice = quotedSql(noticeId);
+    const bool blank = change == Change::Stopped || (change == Change::Saved && m_road.savedLinesBlank);
     CallUpdateOrderNoticeAmount(
-        finish ? QStringLiteral("vw_PeihuoStoList/1") : QStringLiteral("vw_PeihuoStoList/0"),
-        QStringLiteral("PeihuoStoNotListMX/PeihuoStoNotList"), QStringLiteral("PeihuoAPPListMX/PeihuoAPPList"),
+        QStringLiteral("vw_") + values().headerTable + (finish ? QStringLiteral("/1") : QStringLiteral("/0")),
+        m_road.noticeTables, m_road.requestTables,
         QStringLiteral("OrderID=") + quotedSql(orderId) + QStringLiteral(" and stop<>1"),
         QStringLiteral(" NoticeID=") + notice
-            + (finish ? QStringLiteral("  and stop<>1  /") : QStringLiteral("  and stop<>1   /")) + OperatorName,
-        QStringLiteral(" and PeihuoAPPListMX.djbh=") + quotedSql(orderId) + QStringLiteral(" "),
-        (afterDelete ? QString() : QStringLiteral(" ")) + QStringLiteral("and PeihuoStoNotListMX.djbh=") + notice,
+            + (finish ? m_road.finishedNoticeTail : QStringLiteral("  and stop<>1   /")) + OperatorName,
+        QStringLiteral(" and ") + m_road.requestForm + QStringLiteral("MX.djbh=") + quotedSql(orderId)
+            + QStringLiteral(" "),
+        (blank ? QStringLiteral(" ") : QString()) + QStringLiteral("and ") + m_road.noticeForm
+            + QStringLiteral("MX.djbh=") + notice,
         QStringLiteral("0"));
 }
 
@@ -326,6 +351,8 @@ void TTerminalConsignment::btnSaveClick()
         const auto reattach = qScopeGuard([this] { kv::guard([this] { ReattachMainGrid(); }); });
         if (CDS_delta->isEditing())
             CDS_delta->post();
+        if (CDS_main->state() == kv::DataSetState::Insert)
+            m_unmarkedNew = number;
         CDS_main->edit();
         CDS_main->post();
         const QString noticeId = CDS_main->fieldByName(u"NoticeID").asString().trimmed();
@@ -342,8 +369,11 @@ void TTerminalConsignment::btnSaveClick()
             if (!SaveADODataSet(*CDS_main)) {
                 error(QStringLiteral("单据数据保存失败！"));
             } else {
-                if (!noticeId.isEmpty())
+                // The return bill marks its notice once, when the server first holds the bill.
+                if (!noticeId.isEmpty() && (m_road.deliverySteps || m_unmarkedNew == number))
                     markNotice(noticeId, "4");
+                if (m_unmarkedNew == number)
+                    m_unmarkedNew.clear();
                 if (!SaveADODataSet(*CDS_delta))
                     error(QStringLiteral("明细表保存失败！"));
                 else
@@ -356,12 +386,13 @@ void TTerminalConsignment::btnSaveClick()
             return;
         }
         if (!noticeId.isEmpty()) {
-            const bool finish = DeliveryNoticeFinishedChoice;
-            DeliveryNoticeFinishedChoice = false;
-            recompute(noticeId, orderId, finish, false);
-            MirrorNoticeFinished(*cds, noticeId, true);
-            for (const char* kind : {"TPeihuoAPPList", "TPeihuoStoNotList"})
-                kv::postMdiChildrenMessage(QLatin1String(kind), kv::UserMessage + 1, 1, 1);
+            const bool finish = *m_road.noticeFinished;
+            *m_road.noticeFinished = false;
+            recompute(noticeId, orderId, finish, Change::Saved);
+            MirrorNoticeFinished(*cds, noticeId, true, m_road.noticeForm);
+            if (m_road.deliverySteps)
+                for (const char* kind : {"TPeihuoAPPList", "TPeihuoStoNotList"})
+                    kv::postMdiChildrenMessage(QLatin1String(kind), kv::UserMessage + 1, 1, 1);
         }
         ShowWaitMessage(QString());
         CDS_main->locate(QStringLiteral("DJBH"), number);
@@ -388,7 +419,7 @@ void TTerminalConsignment::btnDeleteClick()
         const QString djgl = text(*CDS_main, "DJGL").trimmed();
         const QString noticeId = text(*CDS_main, "NoticeID").trimmed();
         const QString orderId = text(*CDS_main, "OrderID").trimmed();
-        if (!confirmed(QStringLiteral("当前终端配货单将被删除，请确认是否继续")) || CDS_main->isEmpty()) {
+        if (!confirmed(values().deleteQuestion) || CDS_main->isEmpty()) {
             toolbarRefresh();
             return;
         }
@@ -399,13 +430,16 @@ void TTerminalConsignment::btnDeleteClick()
             return;
         }
         try {
-            if (!noticeId.isEmpty())
+            // The delivery marks the notice first, the return bill after the recomputation.
+            if (!noticeId.isEmpty() && m_road.deliverySteps)
                 markNotice(noticeId, "5");
             if (!djgl.isEmpty())
                 CallCheckMoveGoodsUNExcuted(djgl);
             if (!noticeId.isEmpty()) {
-                recompute(noticeId, orderId, false, true);
-                MirrorNoticeFinished(*cds, noticeId, false);
+                recompute(noticeId, orderId, false, Change::Deleted);
+                if (!m_road.deliverySteps)
+                    markNotice(noticeId, "5");
+                MirrorNoticeFinished(*cds, noticeId, false, m_road.noticeForm);
             }
         } catch (const kv::EAbort&) {
             throw;
@@ -427,7 +461,7 @@ void TTerminalConsignment::ToolButton1Click()
         const QString day = serverDay();
         const QString number = currentNumber();
         if (CallCheckOperationState(number, QStringLiteral("Send"), values().headerTable)) {
-            error(QStringLiteral("该单据已出发，操作取消！"));
+            error(m_road.sentRefusal);
         } else if (!CallUpDateTableSTR(stateStatement(number, "send"), QStringLiteral("0"))) {
             error(QStringLiteral("发出失败！"));
             ToolButton1->setEnabled(true);
@@ -441,8 +475,9 @@ void TTerminalConsignment::ToolButton1Click()
             CDS_main->acceptChanges();
             const QString noticeId = text(*CDS_main, "NoticeID").trimmed();
             if (!noticeId.isEmpty()) {
-                ReloadOpenForms(QStringLiteral("PeihuoStoNotList"), noticeId);
-                ReloadOpenForms(QStringLiteral("PeihuoAPPList"), text(*CDS_main, "OrderID").trimmed());
+                ReloadOpenForms(m_road.noticeForm, noticeId);
+                if (m_road.deliverySteps)
+                    ReloadOpenForms(m_road.requestForm, text(*CDS_main, "OrderID").trimmed());
             }
         }
         toolbarRefresh();
@@ -483,8 +518,8 @@ void TTerminalConsignment::ToolButton2Click()
                     if (!djgl.isEmpty())
                         CallCheckMoveGoodsUNExcuted(djgl);
                     if (!noticeId.isEmpty()) {
-                        recompute(noticeId, orderId, false, false);
-                        MirrorNoticeFinished(*cds, noticeId, false);
+                        recompute(noticeId, orderId, false, Change::Stopped);
+                        MirrorNoticeFinished(*cds, noticeId, false, m_road.noticeForm);
                     }
                 } catch (const kv::EAbort&) {
                     throw;
@@ -509,24 +544,23 @@ void TTerminalConsignment::ToolButton3Click()
     serverStep(ToolButton3, [this] {
         const QString link = text(*CDS_main, "DJGL").trimmed();
         if (link.left(2).toUpper() == u"TH") {
-            error(QStringLiteral("此单据为调拨产生的配货单，如果要进行验收操作\r请到商品调货管理界面进行操作！！！"));
+            error(m_road.transferRefusal);
             ToolButton3->setEnabled(true);
             return;
         }
         const QString number = currentNumber();
         if (text(*CDS_main, "IFDiff").trimmed() == u"1" || text(*CDS_main, "DiffIF").trimmed() == u"1") {
-            if (!OpenPeihuoAcceptionList(this, *CDS_main, *CDS_delta, *BarCode, QStringLiteral("PeihuoStoListMX"),
-                                         QStringLiteral("1")))
+            if (!OpenPeihuoAcceptionList(this, *CDS_main, *CDS_delta, *BarCode, values().linesTable, m_road.acceptKind))
                 return toolbarRefresh();
             // A refused acceptance sends no ifdiff update.
             if (!CallUpDateTableSTR(QStringLiteral("EXEC ST_ExecuteTodiffListExp ") + quotedSql(number)
-                                        + QStringLiteral(",'PS',") + quotedSql(OperatorName.trimmed())
-                                        + QStringLiteral(",'' "),
+                                        + QStringLiteral(",'") + values().prefix + QStringLiteral("',")
+                                        + quotedSql(OperatorName.trimmed()) + QStringLiteral(",'' "),
                                     QStringLiteral("0"))) {
                 error(QStringLiteral("验收失败！"));
                 return toolbarRefresh();
             }
-            if (text(*CDS_main, "IFDiff").trimmed() != u"1")
+            if (m_road.deliverySteps && text(*CDS_main, "IFDiff").trimmed() != u"1")
                 CallUpDateTableSTR(QStringLiteral("UPdate PeihuoStoList set ifdiff='1' where djbh=") + quotedSql(number)
                                        + QStringLiteral(" "),
                                    QStringLiteral("0"));
@@ -565,8 +599,8 @@ void TTerminalConsignment::ToolButton5Click()
     source.DM3 = text(*CDS_main, "DM3");
     source.Send = text(*CDS_main, "Send");
     source.FillSL = text(*CDS_main, "FillSL");
-    source.headerTable = QStringLiteral("PeihuoStoList");
-    source.linesTable = QStringLiteral("PeihuoStoListMX");
+    source.headerTable = values().headerTable;
+    source.linesTable = values().linesTable;
     source.lines = CDS_delta;
     OpenWholeSaleBoxUpList(source);
 }

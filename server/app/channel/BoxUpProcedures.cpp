@@ -109,6 +109,7 @@ constexpr AcceptKind kAcceptKinds[] = {
     {"QS", "RoutePeihuoList", "RoutePeihuoListMX", "DM1"},
     {"QR", "RoutePeihuoRetList", "RoutePeihuoRetListMX", "DM2"},
     {"PS", "PeihuoStoList", "PeihuoStoListMX", "DM1", "PeihuoDiffList", "PeihuoDiffListMX"},
+    {"PR", "PeihuoRetList", "PeihuoRetListMX", "DM2", "PeihuoDiffList", "PeihuoDiffListMX"},
 };
 
 const AcceptKind& acceptKind(const QString& code)
@@ -121,10 +122,10 @@ const AcceptKind& acceptKind(const QString& code)
 }
 
 // EXEC ST_ExecuteTodiffListExp number, kind, operator, '': accepts a sent, live channel delivery (QS)
-// or return (QR), or shop delivery (PS), with its received quantities SL3. The variants whose SL
-// differs from SL3 (null as 0) go into a difference bill (RoutePeihuoDiffList, PeihuoDiffList for PS) "CY" + number (SL
-// the difference, SL1 received, SL2 delivered), inserted unbooked; then the bill's and the document's acceptance are
-// set, so that the stock rules book both. Declines an unknown, unsent, stopped or accepted document.
+// or return (QR), or shop delivery (PS) or return (PR), with its received quantities SL3. The variants whose SL
+// differs from SL3 (null as 0) go into a difference bill (RoutePeihuoDiffList, PeihuoDiffList for PS and PR) "CY" +
+// number (SL the difference, SL1 received, SL2 delivered), inserted unbooked; then the bill's and the document's
+// acceptance are set, so that the stock rules book both. Declines an unknown, unsent, stopped or accepted document.
 void executeToDiffList(tsql::ProcedureCall& call)
 {
     sqlite3* db = call.session.db();

@@ -22,14 +22,14 @@ constexpr appbase::StateAction kSending[] = {
 };
 
 constexpr appbase::StateKind kKinds[] = {
-    {"PD", "PeihuoAPPList", kActions},
-    {"PT", "PeihuoStoNotList", kActions},
-    {"PS", "PeihuoStoList", kSending, true},
+    {"PD", "PeihuoAPPList", kActions},    {"PT", "PeihuoStoNotList", kActions}, {"PS", "PeihuoStoList", kSending, true},
+    {"PA", "PeihuoRetAppList", kActions}, {"PN", "PeihuoRetNotList", kActions}, {"PR", "PeihuoRetList", kSending, true},
 };
 
 // EXEC dbo.ST_SDPeihuo_ToRoutePeihuo number, kind, action, operator: sets the action's flag with the
-// operator and the server date on the document. Kinds PD (the supply request) and PT (the notice):
-// Checked and stop; PS (the delivery): send, Acception and stop. Declines (changing nothing) a number
+// operator and the server date on the document. Kinds PD (the supply request), PT (the notice), PA
+// (the return application) and PN (the return notice): Checked and stop; PS (the delivery) and PR
+// (the return bill): send, Acception and stop. Declines (changing nothing) a number
 // it does not know, a flag already set, a stopped document, an acceptance of an unsent delivery and a
 // stop of a sent one.
 void sdPeihuoToRoutePeihuo(tsql::ProcedureCall& call)

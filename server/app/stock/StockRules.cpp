@@ -33,6 +33,12 @@ const std::vector<StockRule> kRules = {
      StockEvent::In, "DM1", "DM2", 1, nullptr, "PeiHuoStoList_Out"},
     {"VA_PeihuoDiffList_In", "商店配货差异单", 20, "PeihuoDiffList", "PeihuoDiffListMX", "Acception", "Accepter",
      "AccTime", StockEvent::In, "DM1", "DM2", -1, "h.DJLX = 'PS'", nullptr},
+    {"PeiHuoRetList_Out", "商店退货出库", 10, "PeihuoRetList", "PeihuoRetListMX", "Send", "Sender", "SendTime",
+     StockEvent::Out, "DM1", "DM2", -1, nullptr, nullptr},
+    {"PeiHuoRetList_In", "商店退货入库", 9, "PeihuoRetList", "PeihuoRetListMX", "Acception", "Accepter", "AccTime",
+     StockEvent::In, "DM2", "DM1", 1, nullptr, "PeiHuoRetList_Out"},
+    {"VA_PeihuoRetDiffList_In", "商店退货差异单", 21, "PeihuoDiffList", "PeihuoDiffListMX", "Acception", "Accepter",
+     "AccTime", StockEvent::In, "DM1", "DM2", -1, "h.DJLX = 'PR'", nullptr},
 };
 
 QString lit(const char* text) { return QStringLiteral("'%1'").arg(QString::fromUtf8(text)); }
@@ -336,7 +342,8 @@ QString bookedCondition(const std::vector<StockRule>& rules, const StockRule& ru
 namespace {
 
 // The open lines (SL less the done column) of the checked, live, unfinished documents of one family,
-// from their warehouse (DM2; the channel return notices send back from DM1); extra: a further condition.
+// from their warehouse (DM2; the channel and shop return notices send back from DM1); extra: a further
+// condition.
 QString openLines(sqlite3* db, const char* header, const char* lines, const char* done, const QString& extra = {},
                   const char* warehouse = "DM2")
 {
@@ -370,7 +377,8 @@ QString noticeReserveRows(sqlite3* db)
     for (const QString& rows :
          {openNoticeLines(db, "RoutePeihuoNotList", "RoutePeihuoNotListMX"),
           openNoticeLines(db, "RoutePeihuoRetNotList", "RoutePeihuoRetNotListMX", "DM1"), purchaseReturnReserveRows(db),
-          openNoticeLines(db, "PeihuoStoNotList", "PeihuoStoNotListMX")})
+          openNoticeLines(db, "PeihuoStoNotList", "PeihuoStoNotListMX"),
+          openNoticeLines(db, "PeihuoRetNotList", "PeihuoRetNotListMX", "DM1")})
         if (!rows.isEmpty())
             parts << rows;
     return parts.join(QStringLiteral(" UNION ALL "));

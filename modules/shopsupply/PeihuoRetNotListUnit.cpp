@@ -1,0 +1,56 @@
+#include "PeihuoRetNotListUnit.h"
+
+#include "kv/rtlcore/ClassRegistry.h"
+
+namespace {
+
+TTerminalFormValues formValues()
+{
+    TTerminalFormValues v;
+    v.formName = QStringLiteral("PeihuoRetNotList");
+    v.caption = QStringLiteral("商店退货通知单");
+    v.headerTable = QStringLiteral("PeihuoRetNotList");
+    v.linesTable = QStringLiteral("PeihuoRetNotListMX");
+    v.prefix = QStringLiteral("PN");
+    v.reportFile = QStringLiteral("商店退货通知单.rtm");
+    v.exportTitle = QStringLiteral("终端退货通知单");
+    v.searchTitle = QStringLiteral("商店退货通知单");
+    v.cdid = QStringLiteral("00505");
+    v.deleteQuestion = QStringLiteral("当前终端退货通知单将被删除，请确认是否继续");
+    v.historyCaption = QStringLiteral("历史退货");
+    v.historyView = QStringLiteral("vw_PeihuoRetList");
+    v.historyKind = QStringLiteral("PeiHuoListSumAll");
+    v.returnTerms = true;
+    v.discountRangeCheck = false;
+    v.noShopText = QStringLiteral("请先选择仓库代号！");
+    v.numberRights(QStringLiteral("007-005-"),
+                   {"btnSave", "btnNew", "btnEdit", "BtnCancel", "btnDelete", "ToolButton1", "ToolButton4",
+                    "ToolButton3", "ToolButton2", "btnLocate", "ToolButton6", "BtnPrint", "btnPre", "btnrefresh"},
+                   "019");
+    return v;
+}
+
+TNoticeRoad returnRoad()
+{
+    TNoticeRoad road;
+    road.requestForm = QStringLiteral("PeihuoRetAppList");
+    road.requestTables = QStringLiteral("PeihuoRetAppListMX/PeihuoRetAppList");
+    road.noticeTables = QStringLiteral("PeihuoRetNotListmx/PeihuoRetNotList");
+    road.orderTail = QStringLiteral(" and stop<>1  ");
+    road.successorTable = QStringLiteral("PeihuoRetList");
+    road.liveSuccessorMessage = QStringLiteral("该单据已生成商店退货单，不能终止！");
+    road.finishQuestion = QStringLiteral("当前正在进行完成操作，请确认是否继续！");
+    road.targetView = QStringLiteral("vw_PeihuoRetList");
+    road.executeMode = 2;
+    road.returnCallOrder = true;
+    road.batchOrders = false;
+    road.sl3Caption = "退货执行数";
+    road.sl2Caption = "完成数";
+    return road;
+}
+
+} // namespace
+
+TPeihuoRetNotList::TPeihuoRetNotList() : TPeihuoStoNotList(formValues(), returnRoad()) {}
+
+KV_REGISTER_CLASS(TPeihuoRetNotList)
