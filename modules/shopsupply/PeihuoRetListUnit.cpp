@@ -25,6 +25,7 @@ TTerminalFormValues formValues()
     v.deltaCaller = QStringLiteral("TPeihuoRetList");
     v.pickerSetsIfDiff = true;
     v.returnTerms = true;
+    addDeliveryPanel(v);
     v.numberRights(QStringLiteral("007-006-"),
                    {"btnSave", "btnNew", "btnEdit", "BtnCancel", "btnDelete", "ToolButton1", "ToolButton3",
                     "ToolButton2", "btnLocate", "ToolButton6", "BtnPrint", "btnPre", "btnrefresh"},

@@ -23,6 +23,7 @@ TTerminalFormValues formValues()
     v.returnTerms = true;
     v.discountRangeCheck = false;
     v.noShopText = QStringLiteral("请先选择仓库代号！");
+    addNoticePanel(v);
     v.numberRights(QStringLiteral("007-005-"),
                    {"btnSave", "btnNew", "btnEdit", "BtnCancel", "btnDelete", "ToolButton1", "ToolButton4",
                     "ToolButton3", "ToolButton2", "btnLocate", "ToolButton6", "BtnPrint", "btnPre", "btnrefresh"},

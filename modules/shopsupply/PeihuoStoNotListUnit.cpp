@@ -22,6 +22,33 @@
 #include "PeiHuoNoticeExecuteUnit.h"
 #include "ShopHandOver.h"
 
+// The notice's search panel over its own tables (the supply's or the return's): executed by its
+// successors (SL3); "未…" of the check finds a NULL flag too.
+void addNoticePanel(TTerminalFormValues& v)
+{
+    const QString executed =
+        QStringLiteral(" and A.DJBH in (SELECT djbh FROM ") + v.linesTable + QStringLiteral("  GROUP BY djbh HAVING ");
+    v.addPanelText("cxTextEdit10", "申请单号", "OrderID");
+    v.addPanelBox("cxComboBox1", "审核", "审核,未审核,全部",
+                  {QStringLiteral(" and A.Checked ='1'"), QStringLiteral(" and IsNull(A.Checked,'0')='0'"), {}});
+    v.addPanelBox("cxComboBox2", "执行", "全部执行,部分执行,未执行,全部",
+                  {QStringLiteral(" and A.Executed ='1'"),
+                   executed + QStringLiteral("SUM(sl)>SUM(sl3) AND SUM(sl3)>0)"),
+                   executed + QStringLiteral("IsNull(SUM(sl3),0)=0) and IsNull(A.NoticeEnd,'0')='0'"),
+                   {}});
+    v.addPanelBox("cxComboBox3", "打印", "打印,未打印,全部",
+                  {QStringLiteral(" and A.spare8 >='1'"), QStringLiteral(" and IsNull(A.spare8,'0') ='0'"), {}});
+    v.addPanelBox("cxComboBox4", "完成", "完成,未完成,全部",
+                  {QStringLiteral(" and A.NoticeEnd ='1'"), QStringLiteral(" and IsNull(A.NoticeEnd,'0') ='0'"), {}});
+    v.addPanelBox("cxComboBox5", "终止", "终止,未终止,全部",
+                  {QStringLiteral(" and A.Stop ='1'"), QStringLiteral(" and IsNull(A.Stop,'0') ='0'"), {}});
+    v.panelBaseSql =
+        QStringLiteral(" select Distinct\tA.* from ") + v.headerTable + QStringLiteral(" A left join  ") + v.headerTable
+        + QStringLiteral("mx B ON A.DJBH=B.DJBH  WHERE ( EXISTS(SELECT CKDM FROM UserListMX WHERE ULDM "
+                         "=%1 AND CKDM=DM1) OR NOT EXISTS(SELECT CKDM FROM UserListMX  WHERE ULDM =%1 )) ");
+    v.trimPanelConditions = true;
+}
+
 namespace {
 
 TTerminalFormValues formValues()
@@ -42,27 +69,7 @@ TTerminalFormValues formValues()
     v.historyKind = QStringLiteral("PeiHuoListSumAll");
     v.deltaCaller = QStringLiteral("TPeihuoStoNotList");
     v.refreshOnMessage = true;
-    // Executed by deliveries (SL3); "未…" of the check finds a NULL flag too.
-    v.addPanelText("cxTextEdit10", "申请单号", "OrderID");
-    v.addPanelBox("cxComboBox1", "审核", "审核,未审核,全部",
-                  {QStringLiteral(" and A.Checked ='1'"), QStringLiteral(" and IsNull(A.Checked,'0')='0'"), {}});
-    v.addPanelBox("cxComboBox2", "执行", "全部执行,部分执行,未执行,全部",
-                  {QStringLiteral(" and A.Executed ='1'"),
-                   QStringLiteral(" and A.DJBH in (SELECT djbh FROM PeihuoStoNotListMX  GROUP BY djbh HAVING "
-                                  "SUM(sl)>SUM(sl3) AND SUM(sl3)>0)"),
-                   QStringLiteral(" and A.DJBH in (SELECT djbh FROM PeihuoStoNotListMX  GROUP BY djbh HAVING "
-                                  "IsNull(SUM(sl3),0)=0) and IsNull(A.NoticeEnd,'0')='0'"),
-                   {}});
-    v.addPanelBox("cxComboBox3", "打印", "打印,未打印,全部",
-                  {QStringLiteral(" and A.spare8 >='1'"), QStringLiteral(" and IsNull(A.spare8,'0') ='0'"), {}});
-    v.addPanelBox("cxComboBox4", "完成", "完成,未完成,全部",
-                  {QStringLiteral(" and A.NoticeEnd ='1'"), QStringLiteral(" and IsNull(A.NoticeEnd,'0') ='0'"), {}});
-    v.addPanelBox("cxComboBox5", "终止", "终止,未终止,全部",
-                  {QStringLiteral(" and A.Stop ='1'"), QStringLiteral(" and IsNull(A.Stop,'0') ='0'"), {}});
-    v.panelBaseSql = QStringLiteral(" select Distinct\tA.* from PeihuoStoNotList A left join  PeihuoStoNotListmx B ON "
-                                    "A.DJBH=B.DJBH  WHERE ( EXISTS(SELECT CKDM FROM UserListMX WHERE ULDM =%1 AND "
-                                    "CKDM=DM1) OR NOT EXISTS(SELECT CKDM FROM UserListMX  WHERE ULDM =%1 )) ");
-    v.trimPanelConditions = true;
+    addNoticePanel(v);
     v.numberRights(QStringLiteral("007-002-"),
                    {"btnSave", "btnNew", "btnEdit", "BtnCancel", "btnDelete", "ToolButton1", "ToolButton4",
                     "ToolButton3", "ToolButton2", "btnLocate", "ToolButton6", "BtnPrint", "btnPre", "btnrefresh"},

@@ -23,6 +23,9 @@ struct TNoticeRoad {
     const char* sl2Caption = "配货完成数";
 };
 
+// The notice's search panel on the tables of the values.
+void addNoticePanel(TTerminalFormValues& v);
+
 // The shop supply notice (PT): which goods a supplying warehouse is to send to a shop, entered by hand
 // or made from a checked request by the request execution dialog, executed into deliveries.
 class TPeihuoStoNotList : public TTerminalBase {

@@ -23,6 +23,28 @@
 
 #include "ShopHandOver.h"
 
+// The delivery's lines order and search panel over its own tables (the supply's or the return's).
+void addDeliveryPanel(TTerminalFormValues& v)
+{
+    v.linesOrder = QStringLiteral(" ORDER BY SPXH");
+    // The "未…" items find a NULL flag too.
+    v.panelBaseSql =
+        QStringLiteral(" select Distinct\tA.* from ") + v.headerTable + QStringLiteral(" A left join  ") + v.headerTable
+        + QStringLiteral("mx B ON A.DJBH=B.DJBH  WHERE ( EXISTS(SELECT CKDM FROM UserListMX WHERE ULDM "
+                         "=%1 AND CKDM=DM1)  OR NOT EXISTS(SELECT CKDM FROM UserListMX  WHERE ULDM =%1 )) ");
+    v.addPanelText("cxTextEdit10", "申请单号", "OrderID");
+    v.addPanelText("cxTextEdit11", "通知单号", "NoticeID");
+    v.addPanelText("cxTextEdit9", "关联单号", "DJGL");
+    v.addPanelBox("cxComboBox1", "发出", "发出,未发出,全部",
+                  {QStringLiteral(" and A.Send ='1'"), QStringLiteral(" and IsNull(A.Send,'0')='0'"), {}});
+    v.addPanelBox("cxComboBox2", "验收", "验收,未验收,全部",
+                  {QStringLiteral(" and A.Acception ='1'"), QStringLiteral(" and IsNull(A.Acception,'0')='0'"), {}});
+    v.addPanelBox("cxComboBox3", "打印", "打印,未打印,全部",
+                  {QStringLiteral(" and A.spare8 >='1'"), QStringLiteral(" and IsNull(A.spare8,'0')='0'"), {}});
+    v.addPanelBox("cxComboBox4", "终止", "终止,未终止,全部",
+                  {QStringLiteral(" and A.Stop ='1'"), QStringLiteral(" and IsNull(A.Stop,'0')='0'"), {}});
+}
+
 namespace {
 
 TTerminalFormValues formValues()
@@ -43,22 +65,7 @@ TTerminalFormValues formValues()
     v.historyKind = QStringLiteral("PeiHuoListSumAll");
     v.deltaCaller = QStringLiteral("TTerminalConsignment");
     v.pickerSetsIfDiff = true;
-    v.linesOrder = QStringLiteral(" ORDER BY SPXH");
-    // The "未…" items find a NULL flag too.
-    v.panelBaseSql = QStringLiteral(" select Distinct\tA.* from PeihuoStoList A left join  PeihuoStoListmx B ON "
-                                    "A.DJBH=B.DJBH  WHERE ( EXISTS(SELECT CKDM FROM UserListMX WHERE ULDM =%1 AND "
-                                    "CKDM=DM1)  OR NOT EXISTS(SELECT CKDM FROM UserListMX  WHERE ULDM =%1 )) ");
-    v.addPanelText("cxTextEdit10", "申请单号", "OrderID");
-    v.addPanelText("cxTextEdit11", "通知单号", "NoticeID");
-    v.addPanelText("cxTextEdit9", "关联单号", "DJGL");
-    v.addPanelBox("cxComboBox1", "发出", "发出,未发出,全部",
-                  {QStringLiteral(" and A.Send ='1'"), QStringLiteral(" and IsNull(A.Send,'0')='0'"), {}});
-    v.addPanelBox("cxComboBox2", "验收", "验收,未验收,全部",
-                  {QStringLiteral(" and A.Acception ='1'"), QStringLiteral(" and IsNull(A.Acception,'0')='0'"), {}});
-    v.addPanelBox("cxComboBox3", "打印", "打印,未打印,全部",
-                  {QStringLiteral(" and A.spare8 >='1'"), QStringLiteral(" and IsNull(A.spare8,'0')='0'"), {}});
-    v.addPanelBox("cxComboBox4", "终止", "终止,未终止,全部",
-                  {QStringLiteral(" and A.Stop ='1'"), QStringLiteral(" and IsNull(A.Stop,'0')='0'"), {}});
+    addDeliveryPanel(v);
     v.numberRights(QStringLiteral("007-003-"),
                    {"btnSave", "btnNew", "btnEdit", "BtnCancel", "btnDelete", "ToolButton1", "ToolButton5",
                     "ToolButton3", "ToolButton2", "btnLocate", "ToolButton6", "BtnPrint", "btnPre", "btnrefresh"},

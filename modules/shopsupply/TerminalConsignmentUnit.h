@@ -23,6 +23,9 @@ struct TShopDeliveryRoad {
     bool deliverySteps = true;
 };
 
+// The delivery's lines order and search panel on the tables of the values.
+void addDeliveryPanel(TTerminalFormValues& v);
+
 // The shop supply delivery (PS): goods a supplying warehouse sends to a shop, made from a notice by
 // the notice execution dialog or entered by hand; boxed up, sent, and accepted by the shop in one
 // step, with a line check that books the differences, or box by box.

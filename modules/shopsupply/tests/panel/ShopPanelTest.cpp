@@ -72,14 +72,15 @@ struct PanelCase {
 
 // Opens the panel, clears the dates, keeps to the fixture's documents by their number and runs the
 // case; the query sent and the documents listed.
-std::pair<QString, QStringList> search(kvtest::ClientSession& session, kv::Form* form, const PanelCase& c)
+std::pair<QString, QStringList> search(kvtest::ClientSession& session, kv::Form* form, const PanelCase& c,
+                                       const char* number = "CK98100")
 {
     kv::clickButton(form, u"btnLocate");
     kv::clickButton(form, u"RzBitBtn2");
     kv::clickButton(form, u"btnLocate");
     for (const char16_t* date : {u"cxButtonEdit3", u"cxButtonEdit4"})
         kv::widgetByName<QLineEdit>(form, date)->clear();
-    kv::widgetByName<QLineEdit>(form, u"cxTextEdit8")->setText(QStringLiteral("CK98100"));
+    kv::widgetByName<QLineEdit>(form, u"cxTextEdit8")->setText(s(number));
     if (auto* box = form->findChild<QComboBox*>(s(c.box))) {
         EXPECT_GE(box->findText(s(c.entered)), 0) << c.entered;
         box->setCurrentText(s(c.entered));
@@ -190,6 +191,40 @@ TEST_F(ShopPanel, TheDeliveryListsItsLinesByNumber)
               (QStringList{QStringLiteral("1001"), QStringLiteral("1002"), QStringLiteral("2001")}));
     EXPECT_TRUE(kvtest::lastSentText(session.server(), QStringLiteral("GetDataFromSrvRdt"), QStringLiteral("select "))
                     .endsWith(QStringLiteral(" where djbh='PSCK9810009' ORDER BY SPXH")));
+}
+
+// The return notice and the return bill search as the supply notice and the delivery do, on their
+// own tables.
+TEST_F(ShopPanel, TheReturnPanelsSearchTheReturnTables)
+{
+    kvtest::ClientSession session(adminSession());
+    session.logInAgain(QStringLiteral("S009"), QStringLiteral("1234"));
+    session.loadModule(QStringLiteral("ShopSupplyModule"));
+    const QString user = kv::mainWindow()->UserCode;
+    kv::Form* notice = session.openForm(QStringLiteral("TPeihuoRetNotList"));
+    ASSERT_NE(notice, nullptr);
+    auto [sent, found] = search(session, notice, {"cxComboBox2", "部分执行", "", ""}, "CK9911");
+    EXPECT_EQ(sent, QStringLiteral(" select Distinct\tA.* from PeihuoRetNotList A left join  PeihuoRetNotListmx B ON "
+                                   "A.DJBH=B.DJBH  WHERE ( EXISTS(SELECT CKDM FROM UserListMX WHERE ULDM ='%1' AND "
+                                   "CKDM=DM1) OR NOT EXISTS(SELECT CKDM FROM UserListMX  WHERE ULDM ='%1' )) and "
+                                   "A.djbh like '%CK9911%' and A.DJBH in (SELECT djbh FROM PeihuoRetNotListMX  GROUP "
+                                   "BY djbh HAVING SUM(sl)>SUM(sl3) AND SUM(sl3)>0)")
+                        .arg(user));
+    EXPECT_EQ(found, QStringList{QStringLiteral("PNCK991100001")});
+
+    kv::Form* bill = session.openForm(QStringLiteral("TPeihuoRetList"));
+    ASSERT_NE(bill, nullptr);
+    std::tie(sent, found) = search(session, bill, {"cxComboBox2", "验收", "", ""}, "CK9911");
+    EXPECT_EQ(sent, QStringLiteral(" select Distinct\tA.* from PeihuoRetList A left join  PeihuoRetListmx B ON "
+                                   "A.DJBH=B.DJBH  WHERE ( EXISTS(SELECT CKDM FROM UserListMX WHERE ULDM ='%1' AND "
+                                   "CKDM=DM1)  OR NOT EXISTS(SELECT CKDM FROM UserListMX  WHERE ULDM ='%1' ))  and "
+                                   "A.djbh like '%CK9911%' and A.Acception ='1'")
+                        .arg(user));
+    EXPECT_EQ(found, QStringList{QStringLiteral("PRCK991100002")});
+    ASSERT_TRUE(dataSet(bill, "CDS_main")->locate(QStringLiteral("DJBH"), QStringLiteral("PRCK991100002")));
+    QTest::qWait(0);
+    EXPECT_TRUE(kvtest::lastSentText(session.server(), QStringLiteral("GetDataFromSrvRdt"), QStringLiteral("select "))
+                    .endsWith(QStringLiteral(" where djbh='PRCK991100002' ORDER BY SPXH")));
 }
 
 } // namespace
