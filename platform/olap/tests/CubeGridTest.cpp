@@ -110,13 +110,13 @@ TEST(CubeGrid, CellAttributesSelectionStartAndDoubleClick)
     grid.setCellAttributeHook([&asked](kv::CubeCellAttributes& cell) {
         asked.append(cell.attribute);
         if (cell.attribute % 2 == 0)
-            cell.backColor = QColor::fromRgb(0xF0FBFF);
+            cell.backColor = QColor(255, 251, 240);
     });
     const auto colour = [model](int row, int column) {
         return model->index(row, column).data(Qt::BackgroundRole).value<QBrush>().color();
     };
     EXPECT_EQ(colour(1, 1), QColor(255, 251, 240)) << "view row 0";
-    EXPECT_EQ(colour(2, 2), QColor()) << "view row 1 keeps its colour";
+    EXPECT_FALSE(model->index(2, 2).data(Qt::BackgroundRole).isValid()) << "view row 1 keeps its colour";
     EXPECT_EQ(colour(3, 3), QColor(255, 251, 240)) << "view row 2, the total";
     EXPECT_EQ(colour(0, 1), QColor(0xC0, 0xC0, 0xC0)) << "headings are not asked";
     EXPECT_FALSE(asked.isEmpty());
@@ -132,6 +132,7 @@ TEST(CubeGrid, CellAttributesSelectionStartAndDoubleClick)
     int clicks = 0;
     QObject::connect(&grid, &kv::CubeGrid::dblClick, [&clicks] { ++clicks; });
     const QRect cell = grid.table()->visualRect(model->index(2, 1));
+    QTest::mouseClick(grid.table()->viewport(), Qt::LeftButton, {}, cell.center());
     QTest::mouseDClick(grid.table()->viewport(), Qt::LeftButton, {}, cell.center());
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(grid.selStartRow(), 1) << "the double-clicked cell is selected";
