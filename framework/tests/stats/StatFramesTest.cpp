@@ -34,6 +34,31 @@
 
 namespace {
 
+// A column of a level; a footer format sums the column.
+StatLevelColumn column(const QString& field, const QString& title, int width = 80, const QString& footer = {},
+                       const QString& group = {})
+{
+    StatLevelColumn c;
+    c.field = field;
+    c.title = title;
+    c.width = width;
+    c.footer = footer.isEmpty() ? StatTotal::None : StatTotal::Sum;
+    c.footerFormat = footer;
+    c.groupFormat = group;
+    return c;
+}
+
+kv::FieldDef fieldDef(const char* name, kv::FieldType type)
+{
+    kv::FieldDef def;
+    def.name = QString::fromLatin1(name);
+    def.type = type;
+    def.size = type == kv::FieldType::String ? 20 : 0;
+    def.precision = type == kv::FieldType::Decimal ? 18 : 0;
+    def.scale = type == kv::FieldType::Decimal ? 2 : 0;
+    return def;
+}
+
 // A statistics form that is nothing but its table of values: nine levels over one test table.
 class TStatNineLevels : public kv::Form {
     Q_OBJECT
@@ -42,7 +67,8 @@ public:
     {
         setObjectName(QStringLiteral("StatNineLevels"));
         StatConditionValues values;
-        values.dates = {{QStringLiteral("cxDateEdit2"), QStringLiteral("日期"), QStringLiteral("日期不能为空！")}};
+        values.dates = {
+            {QStringLiteral("cxDateEdit2"), QStringLiteral("日期"), QStringLiteral("日期不能为空！"), false}};
         values.boxes = {{QStringLiteral("cxButtonEdit4"), QStringLiteral("仓库"), StatPicker::Storage,
                          QStringLiteral("仓库多选"), QStringLiteral(" and CKDM "), false,
                          QStringLiteral("仓库不能为空，请选择！")}};
@@ -50,14 +76,13 @@ public:
             SalesPriceBox(QStringLiteral("cxCombobox3"), QStringLiteral("单价类型"), QStringLiteral("206-001-002"))};
         QVector<StatLevel> levels;
         for (int i = 1; i <= 9; ++i)
-            levels.append(
-                {QStringLiteral("CDS_L%1").arg(i),
-                 QStringLiteral("测试统计_%1").arg(i),
-                 {{QStringLiteral("ProductID"), QStringLiteral("商品代码")},
-                  {QStringLiteral("SpMc"), QStringLiteral("商品名称"), 120},
-                  {QStringLiteral("SL"), QStringLiteral("数量"), 60, StatTotal::Sum, QStringLiteral("0"),
-                   QStringLiteral("数量：0")},
-                  {QStringLiteral("BZJE"), QStringLiteral("标准金额"), 80, StatTotal::Sum, QStringLiteral("0.00")}}});
+            levels.append({QStringLiteral("CDS_L%1").arg(i),
+                           QStringLiteral("测试统计_%1").arg(i),
+                           {column(QStringLiteral("ProductID"), QStringLiteral("商品代码")),
+                            column(QStringLiteral("SpMc"), QStringLiteral("商品名称"), 120),
+                            column(QStringLiteral("SL"), QStringLiteral("数量"), 60, QStringLiteral("0"),
+                                   QStringLiteral("数量：0")),
+                            column(QStringLiteral("BZJE"), QStringLiteral("标准金额"), 80, QStringLiteral("0.00"))}});
         auto* layout = new QVBoxLayout(this);
         condition = new TStatCondition(values, this);
         frame = new TStatLevels(levels, this);
@@ -145,7 +170,7 @@ QStringList titles(const kv::DataGrid* grid)
     return t;
 }
 
-QStringList column(const kv::DataGrid* grid, const QString& field)
+QStringList shownColumn(const kv::DataGrid* grid, const QString& field)
 {
     QStringList t;
     for (int r = 0; r < grid->rowCount(); ++r)
@@ -201,16 +226,18 @@ TEST(StatFrames, NineLevelsFromTheirTableWithConditionAndLayouts)
     form->run(3);
     EXPECT_EQ(sentSql(*s).last(), "select * from StatFrameRows where Lvl=3 ");
     EXPECT_EQ(form->frame->activeLevel(), 3);
-    EXPECT_EQ(column(form->frame->view(3), "ProductID"), QStringList({"P01", "P03", "P02"}));
+    EXPECT_EQ(shownColumn(form->frame->view(3), "ProductID"), QStringList({"P01", "P03", "P02"}));
     EXPECT_EQ(form->frame->view(3)->footerText(2), "8");
-    for (int i = 1; i <= 9; ++i)
-        if (i != 3)
+    for (int i = 1; i <= 9; ++i) {
+        if (i != 3) {
             EXPECT_FALSE(form->frame->dataSet(i)->isActive()) << i;
+        }
+    }
 
     // a sort with no row ticked keeps the order; a ticked row orders by its field
     s->dialogs().onModal(QStringLiteral("FrmOrderManager"), [](QWidget* dlg) { kv::clickButton(dlg, u"BitBtn1"); });
     form->frame->sortRows();
-    EXPECT_EQ(column(form->frame->view(3), "ProductID"), QStringList({"P01", "P03", "P02"}));
+    EXPECT_EQ(shownColumn(form->frame->view(3), "ProductID"), QStringList({"P01", "P03", "P02"}));
     s->dialogs().onModal(QStringLiteral("FrmOrderManager"), [](QWidget* dlg) {
         auto* grid = dlg->findChild<kv::StringGrid*>(QStringLiteral("Rzgrid"));
         for (int row = 1; row < grid->rowCount(); ++row)
@@ -221,7 +248,7 @@ TEST(StatFrames, NineLevelsFromTheirTableWithConditionAndLayouts)
         kv::clickButton(dlg, u"BitBtn1");
     });
     form->frame->sortRows();
-    EXPECT_EQ(column(form->frame->view(3), "ProductID"), QStringList({"P02", "P01", "P03"}));
+    EXPECT_EQ(shownColumn(form->frame->view(3), "ProductID"), QStringList({"P02", "P01", "P03"}));
 
     // level 3's layout, saved with SL hidden, comes back by position when the level is shown again;
     // saved rows beyond the columns and a row naming a field the set lacks are skipped
@@ -237,7 +264,7 @@ TEST(StatFrames, NineLevelsFromTheirTableWithConditionAndLayouts)
     form->run(2);
     EXPECT_EQ(titles(form->frame->view(2)), QStringList({"名称", "代码", "数量", "金额"}));
     EXPECT_EQ(form->frame->view(2)->column(0).width, 99);
-    EXPECT_EQ(column(form->frame->view(2), "SpMc"), QStringList({"外套"}));
+    EXPECT_EQ(shownColumn(form->frame->view(2), "SpMc"), QStringList({"外套"}));
 
     form->close();
     QApplication::processEvents();
@@ -341,9 +368,9 @@ TEST(StatFrames, CubeDefaultLayoutAreaLevelsRunKeyAndExportLimit)
     TStatCube frame(QStringLiteral("测试数据分析"), &form);
     // the form's persistent fields, then the area levels
     for (const char* name : {"CKMC", "ProductID"})
-        frame.result()->addField({QString::fromLatin1(name), kv::FieldKind::Data, kv::FieldType::String, 20});
+        frame.result()->addField(fieldDef(name, kv::FieldType::String));
     for (const char* name : {"SL", "BZJ", "DJ", "ZK", "JE", "BZJE"})
-        frame.result()->addField({QString::fromLatin1(name), kv::FieldKind::Data, kv::FieldType::Decimal, 0, 18, 2});
+        frame.result()->addField(fieldDef(name, kv::FieldType::Decimal));
     AddAreaLevelFields(frame.result());
     OpenServerQuery(QStringLiteral("select * from StatCubeRows"), QString(), *frame.result());
     for (const char* f : {"QYMC1", "QYMC2", "QYMC3"})
