@@ -1,8 +1,11 @@
 #include "kv/olap/CubeGrid.h"
 
+#include <utility>
+
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -32,6 +35,7 @@ CubeGrid::CubeGrid(Cube* cube, QWidget* parent)
     m_table->verticalHeader()->hide();
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     connect(m_model, &QAbstractItemModel::modelReset, this, &CubeGrid::rebuildPageBar);
+    connect(m_table, &QAbstractItemView::doubleClicked, this, &CubeGrid::dblClick);
     rebuildPageBar();
 }
 
@@ -48,6 +52,20 @@ void CubeGrid::showFieldChooser()
     auto* chooser = new CubeFieldChooser(m_cube, this);
     chooser->setAttribute(Qt::WA_DeleteOnClose);
     chooser->show();
+}
+
+void CubeGrid::setCellAttributeHook(CubeCellAttributeHook hook) { m_model->setCellAttributeHook(std::move(hook)); }
+
+int CubeGrid::selStartRow() const
+{
+    const QModelIndexList chosen = m_table->selectionModel()->selectedIndexes();
+    QModelIndex first = chosen.isEmpty() ? m_table->currentIndex() : chosen.first();
+    for (const QModelIndex& i : chosen)
+        if (i.row() < first.row())
+            first = i;
+    if (!first.isValid() || first.row() < m_model->headingRows())
+        return -1;
+    return first.row() - m_model->headingRows();
 }
 
 void CubeGrid::rebuildPageBar()

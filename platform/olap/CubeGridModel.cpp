@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include <QBrush>
 #include <QColor>
@@ -47,6 +48,13 @@ int CubeGridModel::columnCount(const QModelIndex& parent) const
     return parent.isValid() || m_columns == 0 ? 0 : m_headingColumns + m_columns;
 }
 
+void CubeGridModel::setCellAttributeHook(CubeCellAttributeHook hook)
+{
+    m_attributes = std::move(hook);
+    if (rowCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::BackgroundRole});
+}
+
 QString CubeGridModel::text(int row, int column) const
 {
     const int r = row - m_headingRows;
@@ -92,10 +100,18 @@ QVariant CubeGridModel::data(const QModelIndex& index, int role) const
     const bool heading = index.row() < m_headingRows || index.column() < m_headingColumns;
     switch (role) {
     case Qt::DisplayRole: return text(index.row(), index.column());
-    case Qt::BackgroundRole:
+    case Qt::BackgroundRole: {
         if (heading)
             return QBrush(QColor(0xC0, 0xC0, 0xC0));
-        return {};
+        if (!m_attributes)
+            return {};
+        CubeCellAttributes cell;
+        cell.row = index.row() - m_headingRows;
+        cell.column = index.column() - m_headingColumns;
+        cell.attribute = cell.row;
+        m_attributes(cell);
+        return cell.backColor.isValid() ? QVariant(QBrush(cell.backColor)) : QVariant();
+    }
     case Qt::TextAlignmentRole:
         return heading ? QVariant(Qt::AlignLeft | Qt::AlignVCenter) : QVariant(Qt::AlignRight | Qt::AlignVCenter);
     default: return {};

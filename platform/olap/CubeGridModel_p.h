@@ -2,6 +2,8 @@
 
 #include <QAbstractTableModel>
 
+#include "kv/olap/CubeGrid.h"
+
 namespace kv {
 
 class Cube;
@@ -22,6 +24,7 @@ public:
     int headingColumns() const { return m_headingColumns; }
     QString text(int row, int column) const;
     void reload();
+    void setCellAttributeHook(CubeCellAttributeHook hook);
 
 private:
     void schedule();
@@ -31,6 +34,7 @@ private:
     int m_rows = 0;
     int m_columns = 0;
     bool m_pending = false;
+    CubeCellAttributeHook m_attributes;
 };
 
 } // namespace kv

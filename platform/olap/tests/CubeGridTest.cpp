@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QBrush>
 #include <QComboBox>
+#include <QItemSelectionModel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableView>
@@ -91,4 +93,47 @@ TEST(CubeGrid, FieldChooserMovesAFieldBetweenAreas)
     EXPECT_EQ(grid.headingColumns(), 2) << "the grid follows";
     EXPECT_EQ(grid.text(1, 0), "红");
     EXPECT_EQ(grid.text(1, 1), "北仓");
+}
+
+TEST(CubeGrid, CellAttributesSelectionStartAndDoubleClick)
+{
+    Cube cube;
+    fill(cube);
+    kv::CubeGrid grid(&cube);
+    grid.resize(600, 300);
+    grid.show();
+    QApplication::processEvents();
+    QAbstractItemModel* model = grid.table()->model();
+
+    EXPECT_FALSE(model->index(1, 1).data(Qt::BackgroundRole).isValid()) << "no hook: the table's own colour";
+    QList<int> asked;
+    grid.setCellAttributeHook([&asked](kv::CubeCellAttributes& cell) {
+        asked.append(cell.attribute);
+        if (cell.attribute % 2 == 0)
+            cell.backColor = QColor(255, 251, 240);
+    });
+    const auto colour = [model](int row, int column) {
+        return model->index(row, column).data(Qt::BackgroundRole).value<QBrush>().color();
+    };
+    EXPECT_EQ(colour(1, 1), QColor(255, 251, 240)) << "view row 0";
+    EXPECT_FALSE(model->index(2, 2).data(Qt::BackgroundRole).isValid()) << "view row 1 keeps its colour";
+    EXPECT_EQ(colour(3, 3), QColor(255, 251, 240)) << "view row 2, the total";
+    EXPECT_EQ(colour(0, 1), QColor(0xC0, 0xC0, 0xC0)) << "headings are not asked";
+    EXPECT_FALSE(asked.isEmpty());
+
+    EXPECT_EQ(grid.selStartRow(), -1);
+    QItemSelectionModel* selection = grid.table()->selectionModel();
+    selection->select(QItemSelection(model->index(2, 1), model->index(3, 2)), QItemSelectionModel::ClearAndSelect);
+    EXPECT_EQ(grid.selStartRow(), 1);
+    EXPECT_EQ(cube.rowHeading(grid.selStartRow(), 1), "南仓");
+    selection->select(model->index(0, 1), QItemSelectionModel::ClearAndSelect);
+    EXPECT_EQ(grid.selStartRow(), -1) << "a heading row";
+
+    int clicks = 0;
+    QObject::connect(&grid, &kv::CubeGrid::dblClick, [&clicks] { ++clicks; });
+    const QRect cell = grid.table()->visualRect(model->index(2, 1));
+    QTest::mouseClick(grid.table()->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(grid.table()->viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(grid.selStartRow(), 1) << "the double-clicked cell is selected";
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+
+#include <QColor>
 #include <QWidget>
 
 class QHBoxLayout;
@@ -9,6 +12,16 @@ namespace kv {
 
 class Cube;
 class CubeGridModel;
+
+// What a form may change of a body cell before it is drawn. The attribute number is the cell's view
+// row, so a test of its evenness shades alternate rows.
+struct CubeCellAttributes {
+    int row = 0;    // view row
+    int column = 0; // view column
+    int attribute = 0;
+    QColor backColor; // invalid: the table's own
+};
+using CubeCellAttributeHook = std::function<void(CubeCellAttributes&)>;
 
 // Shows a cube as a pivot table: a bar with one choice per page field above a table whose first
 // rows hold the column headings and whose first columns hold the row headings. Follows the cube's
@@ -26,6 +39,13 @@ public:
     int headingRows() const;
     int headingColumns() const;
     void showFieldChooser(); // not modal; the chooser edits the cube as it goes
+
+    void setCellAttributeHook(CubeCellAttributeHook hook); // asked for every body cell drawn
+    // The view row of the selection's first cell; -1 without a selection or on a heading row.
+    int selStartRow() const;
+
+signals:
+    void dblClick(); // a double-click on the table
 
 private:
     void rebuildPageBar();

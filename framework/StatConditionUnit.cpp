@@ -1,0 +1,234 @@
+#include "kv/framework/StatConditionUnit.h"
+
+#include <memory>
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+
+#include "kv/data/DataSet.h"
+#include "kv/framework/GlobalUnit.h"
+#include "kv/framework/ProductSelUnit.h"
+#include "kv/framework/PublicFunUnit.h"
+#include "kv/framework/RightsItemUnit.h"
+#include "kv/framework/StorageSelUnit.h"
+#include "kv/rtl/Dialogs.h"
+#include "kv/widgets/ButtonEdit.h"
+#include "kv/widgets/DBEdits.h"
+
+struct TStatCondition::Private {
+    StatConditionValues values;
+    QVector<QDateEdit*> dates;
+    QVector<kv::ButtonEdit*> boxes;
+    QVector<QString> fragments; // per box
+    QVector<kv::DBLookupCombo*> prices;
+    QVector<kv::DataSet*> priceLists;
+    QVector<QCheckBox*> checks;
+
+    template <typename V>
+    static int indexOf(const QVector<V>& table, const QString& name)
+    {
+        for (int i = 0; i < table.size(); ++i)
+            if (table.at(i).name == name)
+                return i;
+        return -1;
+    }
+};
+
+StatPriceBox SalesPriceBox(const QString& name, const QString& caption, const QString& right)
+{
+    return {name, caption, right, QStringLiteral(" and PriceName<>'CostPrice'"),
+            QStringLiteral(" and PriceName in ('OutPrice1','OutPrice2','OutPrice3','OutPrice4')")};
+}
+
+TStatCondition::TStatCondition(const StatConditionValues& values, QWidget* parent)
+    : QWidget(parent), d(std::make_unique<Private>())
+{
+    d->values = values;
+    setObjectName(QStringLiteral("ConditionPanel"));
+    auto* grid = new QGridLayout(this);
+    int column = 0;
+    const auto place = [&](const QString& caption, QWidget* w) {
+        if (!caption.isEmpty())
+            grid->addWidget(new QLabel(caption, this), 0, column++);
+        grid->addWidget(w, 0, column++);
+    };
+    for (const StatDateBox& v : values.dates) {
+        auto* e = new QDateEdit(this);
+        e->setObjectName(v.name);
+        e->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+        e->setCalendarPopup(true);
+        d->dates.append(e);
+        place(v.caption, e);
+    }
+    for (const StatPickerBox& v : values.boxes) {
+        auto* e = new kv::ButtonEdit(this);
+        e->setObjectName(v.name);
+        const QString name = v.name;
+        connect(e, &kv::ButtonEdit::buttonClicked, this, [this, name] { pick(name); });
+        if (!v.typed)
+            e->installEventFilter(this);
+        d->boxes.append(e);
+        d->fragments.append(QString());
+        place(v.caption, e);
+    }
+    for (const StatPriceBox& v : values.prices) {
+        auto* list = new kv::DataSet(QStringLiteral("PriceList"), this);
+        auto* e = new kv::DBLookupCombo(v.name, this);
+        e->setListSource(list, QStringLiteral("PriceName"), QStringLiteral("Caption"));
+        d->priceLists.append(list);
+        d->prices.append(e);
+        place(v.caption, e);
+    }
+    for (const StatCheckBox& v : values.checks) {
+        auto* c = new QCheckBox(v.caption, this);
+        c->setObjectName(v.name);
+        d->checks.append(c);
+        place(QString(), c);
+    }
+    grid->setColumnStretch(column, 1);
+}
+
+TStatCondition::~TStatCondition() = default;
+
+void TStatCondition::prepare()
+{
+    const QDate today = GetServerDate();
+    for (int i = 0; i < d->dates.size(); ++i)
+        d->dates.at(i)->setDate(d->values.dates.at(i).monthBack ? today.addMonths(-1) : today);
+    for (int i = 0; i < d->boxes.size(); ++i) {
+        d->boxes.at(i)->clear();
+        d->fragments[i].clear();
+    }
+    for (int i = 0; i < d->prices.size(); ++i) {
+        const StatPriceBox& v = d->values.prices.at(i);
+        const QString scope = HasRightsItem(v.right) ? v.withRight : v.without;
+        OpenServerQuery(QStringLiteral("Select * from VW_PriceList where 1=1 ") + scope, QString(),
+                        *d->priceLists.at(i));
+        kv::DBLookupCombo* e = d->prices.at(i);
+        e->reloadList();
+        for (int k = 0; k < e->count(); ++k) {
+            e->setCurrentIndex(k);
+            if (e->keyValue().compare(QLatin1String("OutPrice1"), Qt::CaseInsensitive) == 0)
+                break;
+        }
+    }
+}
+
+bool TStatCondition::checkRequired()
+{
+    const auto refuse = [](QWidget* w, const QString& message) {
+        kv::messageDlg(message, kv::MessageKind::Error);
+        w->setFocus();
+        return false;
+    };
+    for (int i = 0; i < d->dates.size(); ++i)
+        if (!d->values.dates.at(i).requiredMessage.isEmpty() && d->dates.at(i)->text().trimmed().isEmpty())
+            return refuse(d->dates.at(i), d->values.dates.at(i).requiredMessage);
+    for (int i = 0; i < d->boxes.size(); ++i)
+        if (!d->values.boxes.at(i).requiredMessage.isEmpty() && d->boxes.at(i)->text().trimmed().isEmpty())
+            return refuse(d->boxes.at(i), d->values.boxes.at(i).requiredMessage);
+    return true;
+}
+
+QString TStatCondition::condition(const QString& name) const
+{
+    const int i = Private::indexOf(d->values.boxes, name);
+    if (i < 0 || d->boxes.at(i)->text().trimmed().isEmpty())
+        return {};
+    return d->fragments.at(i);
+}
+
+QString TStatCondition::text(const QString& name) const
+{
+    kv::ButtonEdit* e = box(name);
+    return e ? e->text().trimmed() : QString();
+}
+
+QString TStatCondition::dateText(const QString& name) const
+{
+    QDateEdit* e = date(name);
+    return e && !e->text().trimmed().isEmpty() ? e->date().toString(QStringLiteral("yyyy-MM-dd")) : QString();
+}
+
+void TStatCondition::orderDates(const QString& from, const QString& to) { CheckDateRange(date(from), date(to)); }
+
+QString TStatCondition::priceName(const QString& name) const
+{
+    kv::DBLookupCombo* e = price(name);
+    return e ? e->keyValue().trimmed() : QString();
+}
+
+QString TStatCondition::priceCaption(const QString& name) const
+{
+    kv::DBLookupCombo* e = price(name);
+    return e ? e->currentText().trimmed() : QString();
+}
+
+int TStatCondition::pricePosition(const QString& name) const
+{
+    kv::DBLookupCombo* e = price(name);
+    return e ? e->currentIndex() : -1;
+}
+
+bool TStatCondition::isChecked(const QString& name) const
+{
+    QCheckBox* c = check(name);
+    return c && c->isChecked();
+}
+
+void TStatCondition::pick(const QString& name)
+{
+    const int i = Private::indexOf(d->values.boxes, name);
+    if (i < 0)
+        return;
+    const StatPickerBox& v = d->values.boxes.at(i);
+    std::unique_ptr<TPickerForm> picker;
+    if (v.picker == StatPicker::Storage)
+        picker = std::make_unique<TStorageSel>();
+    else
+        picker = std::make_unique<TProductSel>();
+    picker->SelectMode = v.mode;
+    if (picker->showModal() != kv::mrOk)
+        return;
+    d->boxes.at(i)->setText(picker->ResultCaption.trimmed());
+    const QString fragment = picker->ResultCondition.trimmed();
+    d->fragments[i] = fragment.isEmpty() ? QString() : v.prefix + fragment;
+}
+
+QDateEdit* TStatCondition::date(const QString& name) const
+{
+    const int i = Private::indexOf(d->values.dates, name);
+    return i < 0 ? nullptr : d->dates.at(i);
+}
+
+kv::ButtonEdit* TStatCondition::box(const QString& name) const
+{
+    const int i = Private::indexOf(d->values.boxes, name);
+    return i < 0 ? nullptr : d->boxes.at(i);
+}
+
+kv::DBLookupCombo* TStatCondition::price(const QString& name) const
+{
+    const int i = Private::indexOf(d->values.prices, name);
+    return i < 0 ? nullptr : d->prices.at(i);
+}
+
+QCheckBox* TStatCondition::check(const QString& name) const
+{
+    const int i = Private::indexOf(d->values.checks, name);
+    return i < 0 ? nullptr : d->checks.at(i);
+}
+
+bool TStatCondition::eventFilter(QObject* watched, QEvent* event)
+{
+    // A box filled by its picker: Backspace erases, Enter passes, nothing else is typed.
+    auto* edit = qobject_cast<kv::ButtonEdit*>(watched);
+    if (event->type() == QEvent::KeyPress && edit && d->boxes.contains(edit)) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        return key != Qt::Key_Backspace && key != Qt::Key_Return && key != Qt::Key_Enter;
+    }
+    return QWidget::eventFilter(watched, event);
+}

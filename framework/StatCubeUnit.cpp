@@ -1,0 +1,105 @@
+#include "kv/framework/StatCubeUnit.h"
+
+#include <QColor>
+#include <QUuid>
+#include <QVBoxLayout>
+
+#include "kv/data/DataSet.h"
+#include "kv/framework/CubeUnit.h"
+#include "kv/framework/GlobalUnit.h"
+#include "kv/framework/ListViewUnit.h"
+#include "kv/framework/PublicUnit.h"
+#include "kv/olap/Cube.h"
+#include "kv/olap/CubeGrid.h"
+
+struct TStatCube::Private {
+    QString listName;
+    kv::Cube* cube = nullptr;
+    kv::CubeGrid* view = nullptr;
+    kv::DataSet* result = nullptr;
+    kv::DataSet* ADOQ = nullptr;
+};
+
+QString CubeRunKey()
+{
+    const QByteArray bytes = QUuid::createUuid().toRfc4122();
+    return QString::fromLatin1(bytes.right(6).toHex().toUpper());
+}
+
+void AddAreaLevelFields(kv::DataSet* result)
+{
+    kv::DataSet levels;
+    OpenServerQuery(QStringLiteral("SELECT MAX(LEN(UpCode)-LEN(REPLACE(UpCode,';',''))) AS MAXNum from VW_Area1"),
+                    QString(), levels);
+    const int deepest = levels.isEmpty() ? 0 : levels.fieldByName(u"MAXNum").asInteger();
+    for (int i = 1; i <= deepest; ++i)
+        AddLookupField(result, nullptr, 50, QStringLiteral("QYMC%1").arg(i), QString(), QString(), QString(),
+                       QStringLiteral("区域%1").arg(i), 7);
+}
+
+TStatCube::TStatCube(const QString& listName, QWidget* parent) : QWidget(parent), d(std::make_unique<Private>())
+{
+    d->listName = listName;
+    d->cube = new kv::Cube(this);
+    d->cube->setObjectName(QStringLiteral("DCube1"));
+    d->view = new kv::CubeGrid(d->cube, this);
+    d->result = new kv::DataSet(QStringLiteral("CDS_Main"), this);
+    d->ADOQ = new kv::DataSet(QStringLiteral("ADOQ"), this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(d->view);
+    connect(d->cube, &kv::Cube::fetchData, this, &TStatCube::fetchData);
+    d->view->setCellAttributeHook([](kv::CubeCellAttributes& cell) {
+        if (cell.attribute % 2 == 0)
+            cell.backColor = QColor(0xFF, 0xFB, 0xF0); // 15793151, cream
+    });
+}
+
+TStatCube::~TStatCube() = default;
+
+kv::Cube* TStatCube::cube() const { return d->cube; }
+
+kv::CubeGrid* TStatCube::view() const { return d->view; }
+
+kv::DataSet* TStatCube::result() const { return d->result; }
+
+kv::DataSet* TStatCube::layoutQuery() const { return d->ADOQ; }
+
+void TStatCube::setResult(kv::DataSet* result) { d->result = result; }
+
+bool TStatCube::loadLayout(const QString& mode)
+{
+    return LoadCubeLayoutWithDefaults(d->cube, d->result, d->ADOQ, d->listName, mode);
+}
+
+void TStatCube::refresh()
+{
+    d->cube->setAutoDataRefresh(false);
+    d->cube->setConnectType(kv::Cube::UnboundConnect);
+    d->cube->refresh();
+    d->cube->setAutoDataRefresh(true);
+}
+
+void TStatCube::fetchData()
+{
+    if (d->result->isActive() && d->result->recordCount() > 0)
+        LoadCubeData(d->cube, d->result);
+}
+
+void TStatCube::saveLayout() { SaveCubeLayout(d->cube, d->ADOQ, d->listName); }
+
+void TStatCube::setupFields() { SetupCubeFields(d->cube, QStringLiteral("0"), true); }
+
+void TStatCube::clearLayout(bool reload)
+{
+    ClearAllListLayouts(d->ADOQ,
+                        QStringLiteral(" where (clistname='") + doubledQuotes(d->listName) + QStringLiteral("')"));
+    if (reload)
+        loadLayout();
+}
+
+void TStatCube::exportExcel(const QString& title, const QStringList& lines)
+{
+    ExportCubeToExcel(*d->cube, QStringLiteral("Microsoft Excel Workbook (*.xls)|*.XLS"), title, int(lines.size()) + 1,
+                      1, lines);
+}

@@ -1,0 +1,189 @@
+#include "kv/framework/StatLevelsUnit.h"
+
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include "kv/data/DataSet.h"
+#include "kv/framework/GlobalUnit.h"
+#include "kv/framework/ListViewUnit.h"
+#include "kv/framework/UOrderManger.h"
+#include "kv/framework/showitem.h"
+#include "kv/rtl/Dialogs.h"
+#include "kv/rtlcore/Exceptions.h"
+#include "kv/widgets/CheckListBox.h"
+#include "kv/widgets/DataGrid.h"
+
+struct TStatLevels::Private {
+    QVector<StatLevel> levels;
+    QVector<kv::DataGrid*> views;
+    QVector<kv::DataSet*> sets;
+    QStackedWidget* stack = nullptr;
+    kv::DataSet* ADOQ = nullptr;
+    int active = 0;
+};
+
+namespace {
+
+kv::FooterKind footerKind(StatTotal total)
+{
+    switch (total) {
+    case StatTotal::Sum: return kv::FooterKind::Sum;
+    case StatTotal::Average: return kv::FooterKind::Average;
+    case StatTotal::None: break;
+    }
+    return kv::FooterKind::None;
+}
+
+} // namespace
+
+TStatLevels::TStatLevels(const QVector<StatLevel>& levels, QWidget* parent)
+    : QWidget(parent), d(std::make_unique<Private>())
+{
+    setObjectName(QStringLiteral("cxGrid1"));
+    d->levels = levels;
+    d->stack = new QStackedWidget(this);
+    d->ADOQ = new kv::DataSet(QStringLiteral("ADOQ"), this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(d->stack);
+    for (int i = 0; i < levels.size(); ++i) {
+        const StatLevel& level = levels.at(i);
+        auto* set = new kv::DataSet(level.dataSetName, this);
+        auto* view = new kv::DataGrid(QStringLiteral("cxGrid1DBTableView%1").arg(i + 1), d->stack);
+        view->setReadOnly(true);
+        view->setFooterRowCount(1);
+        view->setDataSet(set);
+        for (const StatLevelColumn& c : level.columns) {
+            kv::GridColumn column;
+            column.fieldName = c.field;
+            column.title = c.title;
+            column.width = c.width;
+            if (c.footer != StatTotal::None)
+                column.footers.append({footerKind(c.footer), QString(), c.footerFormat, QString()});
+            column.groupSum = !c.groupFormat.isEmpty();
+            column.groupFormat = c.groupFormat;
+            view->addColumn(column);
+        }
+        d->stack->addWidget(view);
+        d->views.append(view);
+        d->sets.append(set);
+    }
+}
+
+TStatLevels::~TStatLevels() = default;
+
+int TStatLevels::levelCount() const { return int(d->levels.size()); }
+
+int TStatLevels::activeLevel() const { return d->active; }
+
+void TStatLevels::setActiveLevel(int level)
+{
+    if (level < 1 || level > levelCount() || level == d->active)
+        return;
+    d->active = level;
+    d->stack->setCurrentIndex(level - 1);
+    ApplyGridLayoutByPosition(d->ADOQ, d->levels.at(level - 1).listName, view(level));
+}
+
+void TStatLevels::closeAll()
+{
+    for (kv::DataSet* set : d->sets)
+        set->close();
+}
+
+void TStatLevels::open(const QString& sql)
+{
+    closeAll();
+    if (kv::DataSet* set = activeDataSet())
+        OpenServerQuery(sql, QString(), *set);
+}
+
+kv::DataGrid* TStatLevels::view(int level) const
+{
+    return level >= 1 && level <= levelCount() ? d->views.at(level - 1) : nullptr;
+}
+
+kv::DataSet* TStatLevels::dataSet(int level) const
+{
+    return level >= 1 && level <= levelCount() ? d->sets.at(level - 1) : nullptr;
+}
+
+kv::DataGrid* TStatLevels::activeView() const { return view(d->active); }
+
+kv::DataSet* TStatLevels::activeDataSet() const { return dataSet(d->active); }
+
+kv::DataSet* TStatLevels::layoutQuery() const { return d->ADOQ; }
+
+void TStatLevels::saveLayout()
+{
+    if (d->active > 0)
+        SaveGridLayout(d->ADOQ, d->levels.at(d->active - 1).listName, activeView());
+}
+
+void TStatLevels::showItems() { ShowGridItems(activeView()); }
+
+void TStatLevels::sortRows() { SortGridRows(activeView()); }
+
+void TStatLevels::exportExcel(const QString& title)
+{
+    kv::DataGrid* grid = activeView();
+    kv::DataSet* set = activeDataSet();
+    if (!grid || !set || !set->isActive())
+        return;
+    const QString group = grid->groupField();
+    grid->setGroupField(QString()); // every row, none folded into a group
+    try {
+        ExportGridEhToExcel(*set, *grid, QStringLiteral("Microsoft Excel Workbook (*.xls)|*.XLS"), title, 1, 1, {});
+    } catch (...) {
+        grid->setGroupField(group);
+        throw;
+    }
+    grid->setGroupField(group);
+}
+
+void TStatLevels::showPictures()
+{
+    kv::DataSet* set = activeDataSet();
+    if (pictures && set && set->isActive() && set->recordCount() > 0)
+        pictures(*set);
+}
+
+void ShowGridItems(kv::DataGrid* grid)
+{
+    if (!grid)
+        return;
+    TFrmShowItem dialog;
+    for (int i = 0; i < grid->columnCount(); ++i)
+        dialog.clbox->addEntry(grid->columnTitle(i), grid->column(i).visible);
+    if (dialog.showModal() != kv::mrOk)
+        return;
+    for (int i = 0; i < grid->columnCount(); ++i)
+        grid->setColumnVisible(i, dialog.clbox->isChecked(i));
+}
+
+void SortGridRows(kv::DataGrid* grid)
+{
+    kv::DataSet* set = grid ? grid->dataSet() : nullptr;
+    if (!set || !set->isActive())
+        return;
+    TFrmOrderManager dialog;
+    for (int i = 0; i < grid->columnCount(); ++i)
+        if (!grid->column(i).fieldName.isEmpty())
+            dialog.addColumn(grid->columnTitle(i), grid->column(i).fieldName);
+    if (dialog.showModal() != kv::mrOk)
+        return;
+    QStringList order;
+    for (const TFrmOrderManager::SortColumn& c : dialog.sortColumns())
+        order.append(c.ascending ? c.fieldName : c.fieldName + QStringLiteral(" DESC"));
+    if (!order.isEmpty())
+        set->setSort(order.join(QStringLiteral(", ")));
+}
+
+void ApplyGridLayoutByPosition(kv::DataSet* query, const QString& listName, kv::DataGrid* grid)
+{
+    try {
+        LoadCxGridLayout(query, listName, grid);
+    } catch (const kv::EInvalidOperation&) {
+        // rows beyond the view's columns: the columns that exist are set, the rest is skipped
+    }
+}

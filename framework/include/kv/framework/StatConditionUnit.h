@@ -1,0 +1,97 @@
+#pragma once
+
+#include <memory>
+
+#include <QString>
+#include <QVector>
+#include <QWidget>
+
+class QCheckBox;
+class QDateEdit;
+
+namespace kv {
+class ButtonEdit;
+class DataSet;
+class DBLookupCombo;
+} // namespace kv
+
+// The condition panel of the statistics frames, built from a form's table of values: dates, picker
+// boxes, price lists and check boxes, each a component named as the table says.
+
+struct StatDateBox {
+    QString name; // "cxDateEdit2"
+    QString caption;
+    QString requiredMessage; // empty: optional
+    bool monthBack = false;  // starts one month before the server date
+};
+
+enum class StatPicker { Storage, Product };
+
+struct StatPickerBox {
+    QString name; // "cxButtonEdit4"
+    QString caption;
+    StatPicker picker = StatPicker::Storage;
+    QString mode;            // "仓库多选"
+    QString prefix;          // " and CKDM ": followed by the picker's trimmed fragment
+    bool typed = false;      // accepts typing; else only Backspace and Enter
+    QString requiredMessage; // empty: optional
+};
+
+struct StatPriceBox {
+    QString name; // "cxCombobox3"
+    QString caption;
+    QString right;     // the rights item that offers withRight's prices
+    QString withRight; // " and PriceName<>'CostPrice'"
+    QString without;   // " and PriceName in ('OutPrice1','OutPrice2','OutPrice3','OutPrice4')"
+};
+
+struct StatCheckBox {
+    QString name;
+    QString caption;
+};
+
+struct StatConditionValues {
+    QVector<StatDateBox> dates;
+    QVector<StatPickerBox> boxes;
+    QVector<StatPriceBox> prices;
+    QVector<StatCheckBox> checks;
+};
+
+// The rights texts of the price lists most statistics share.
+StatPriceBox SalesPriceBox(const QString& name, const QString& caption, const QString& right);
+
+class TStatCondition : public QWidget {
+    Q_OBJECT
+public:
+    TStatCondition(const StatConditionValues& values, QWidget* parent);
+    ~TStatCondition() override;
+
+    // On show: dates from the server, boxes and kept fragments cleared, price lists loaded by the
+    // operator's rights and set to "OutPrice1".
+    void prepare();
+    // The required inputs in table order (dates first): the first one blank shows its message in an
+    // error box, takes the focus and answers false.
+    bool checkRequired();
+    // A picker box's kept fragment, when the box is not blank.
+    QString condition(const QString& box) const;
+    QString text(const QString& box) const;                  // a box's text, trimmed
+    QString dateText(const QString& date) const;             // "yyyy-mm-dd"; empty when blank
+    void orderDates(const QString& from, const QString& to); // swaps a to date before the from date
+    QString priceName(const QString& price) const;           // the chosen key, trimmed
+    QString priceCaption(const QString& price) const;        // its shown text
+    int pricePosition(const QString& price) const;           // its row in the list, from 0
+    bool isChecked(const QString& check) const;
+    void pick(const QString& box); // the box's ellipsis: its picker in multiple-choice mode
+
+    QDateEdit* date(const QString& name) const;
+    kv::ButtonEdit* box(const QString& name) const;
+    kv::DBLookupCombo* price(const QString& name) const;
+    QCheckBox* check(const QString& name) const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};

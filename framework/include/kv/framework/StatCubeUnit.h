@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+namespace kv {
+class Cube;
+class CubeGrid;
+class DataSet;
+} // namespace kv
+
+// The cube frame of the analyses: the pivot fed from the result set in its fetch event, cream
+// alternate rows, the saved layout or the default one built from the result's fields, the field
+// chooser, clearing and the export of the view with header lines.
+
+// A work table key: the last six bytes of a new GUID as twelve upper-case hexadecimal digits.
+QString CubeRunKey();
+// Adds the text fields QYMC1..QYMCn ("区域1".."区域n") to the unopened result set, n the deepest area
+// level of VW_Area1; nothing when there is none.
+void AddAreaLevelFields(kv::DataSet* result);
+
+class TStatCube : public QWidget {
+    Q_OBJECT
+public:
+    TStatCube(const QString& listName, QWidget* parent);
+    ~TStatCube() override;
+
+    kv::Cube* cube() const;              // DCube1
+    kv::CubeGrid* view() const;          // its pivot table
+    kv::DataSet* result() const;         // the result set the pivot is fed from
+    kv::DataSet* layoutQuery() const;    // ADOQ
+    void setResult(kv::DataSet* result); // another set feeds the next refresh
+
+    // The saved layout, or the default from the result's fields; true when a saved one was found.
+    bool loadLayout(const QString& mode = QStringLiteral("0"));
+    // Feeds the pivot from the result set: refresh with the automatic refresh off.
+    void refresh();
+    void saveLayout();             // "保存格式"
+    void setupFields();            // "显示格式"
+    void clearLayout(bool reload); // "清除格式"; reload: the default layout at once
+    // "导出EXCEL": the view under the title and header lines (the table's first row follows them).
+    void exportExcel(const QString& title, const QStringList& lines);
+
+private:
+    void fetchData();
+    struct Private;
+    std::unique_ptr<Private> d;
+};

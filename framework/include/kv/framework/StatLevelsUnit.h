@@ -1,0 +1,78 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include <QString>
+#include <QVector>
+#include <QWidget>
+
+namespace kv {
+class DataGrid;
+class DataSet;
+} // namespace kv
+
+// The levels frame of the statistics: N grid levels, each a read-only view over its own result set
+// with its own layout list name; a run makes one level active and fills its set, the others stay
+// closed. Footers and group sums follow the level's columns; the view's group box groups by one
+// field.
+
+enum class StatTotal { None, Sum, Average };
+
+struct StatLevelColumn {
+    QString field;
+    QString title;
+    int width = 80;
+    StatTotal footer = StatTotal::None;
+    QString footerFormat; // "0", "0.00"
+    QString groupFormat;  // "数量：0": the group rows' sum; empty: none
+};
+
+struct StatLevel {
+    QString dataSetName; // "CDS_NULL"
+    QString listName;    // "库存统计_明细"
+    QVector<StatLevelColumn> columns;
+};
+
+class TStatLevels : public QWidget {
+    Q_OBJECT
+public:
+    TStatLevels(const QVector<StatLevel>& levels, QWidget* parent);
+    ~TStatLevels() override;
+
+    int levelCount() const;
+    int activeLevel() const; // from 1; 0 before the first
+    // Shows the level and, when it changes, applies its saved layout by position (rows beyond its
+    // columns and rows naming a field it lacks are skipped).
+    void setActiveLevel(int level);
+    // Closes every set, then opens sql into the active level's set.
+    void open(const QString& sql);
+    void closeAll();
+
+    kv::DataGrid* view(int level) const;
+    kv::DataSet* dataSet(int level) const;
+    kv::DataGrid* activeView() const;
+    kv::DataSet* activeDataSet() const;
+    kv::DataSet* layoutQuery() const; // ADOQ, on the local database
+
+    // The menu's commands on the active view.
+    void saveLayout();                          // "保存格式"
+    void showItems();                           // "显示格式"
+    void sortRows();                            // "排序"
+    void exportExcel(const QString& title);     // "导出EXCEL": every row, groups expanded
+    std::function<void(kv::DataSet&)> pictures; // "显示商品图片": set by the form
+    void showPictures();
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+// The grid commands every statistics frame shares.
+// The column chooser "显示项目": every column's title, ticked when shown; OK applies the ticks.
+void ShowGridItems(kv::DataGrid* grid);
+// The sort dialog over the columns that show a field; OK orders the grid's set by the ticked rows
+// in their order. No ticked row keeps the order as it is.
+void SortGridRows(kv::DataGrid* grid);
+// The level's layout by position, skipping saved rows beyond the grid's columns.
+void ApplyGridLayoutByPosition(kv::DataSet* query, const QString& listName, kv::DataGrid* grid);

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <QWidget>
+
+namespace kv {
+class DataGrid;
+class DataSet;
+} // namespace kv
+
+// The size-column frame of the statistics: fixed columns, one quantity column per size position
+// (WZ1..WZ25) titled from the size axis Guige2, the trailing total, price and amount; layout by
+// field name; title sort, filter, show, save and clear layouts, export with title lines.
+
+struct StatSizeSet {
+    QString dataSetName; // "CDS_MXG1"
+    QString listName;
+    int fixedColumns = 0;
+};
+
+// One size of the axis: its name, group (GGWZ1) and position (GGWZ2).
+struct StatSize {
+    QString code;
+    QString name;
+    int group = 0;
+    int position = 0;
+};
+
+// The highest position that gets a column: the result carries WZ1 to WZ25.
+inline constexpr int StatSizePositions = 25;
+
+// The titles of the size columns 1..positions (at most StatSizePositions) for groups size groups:
+// "尺码|" and per group the first size's name at that place, " " in the first group and "_" in later
+// ones where none stands.
+QStringList SizeColumnTitles(const QVector<StatSize>& sizes, int groups, int positions);
+
+class TStatSizeGrid : public QWidget {
+    Q_OBJECT
+public:
+    TStatSizeGrid(const QVector<StatSizeSet>& sets, QWidget* parent);
+    ~TStatSizeGrid() override;
+
+    // Opens sql into the set, reads the size axis and builds every column; then the set's layout.
+    // Sizes at positions beyond StatSizePositions get no column and are written to error.log.
+    void run(int set, const QString& sql);
+    kv::DataGrid* grid() const; // DBGridEh1
+    kv::DataSet* shown() const; // the set of the last run; nullptr before
+    kv::DataSet* dataSet(int set) const;
+    kv::DataSet* layoutQuery() const;
+
+    void titleClick(const QString& fieldName); // descending by the field
+    void filterRows();                         // "过滤"
+    void cancelFilter();                       // "取消过滤"
+    void showItems();                          // "显示格式"
+    void sortRows();                           // "排序"
+    void saveLayout();                         // "保存格式"
+    void clearLayouts();                       // "清除格式": every list name of the frame
+    void exportExcel(const QString& title, const QStringList& lines);
+    std::function<void(kv::DataSet&)> pictures;
+    void showPictures();
+
+private:
+    void applyLayout(const QString& listName);
+    struct Private;
+    std::unique_ptr<Private> d;
+};
