@@ -69,17 +69,6 @@ TWarehouseParams checkParams()
 
 QString isoDay(const QDate& day) { return day.toString(Qt::ISODate); }
 
-void hideRow(QWidget* field)
-{
-    field->setVisible(false);
-    for (QWidget* w = field->parentWidget(); w; w = w->parentWidget())
-        if (auto* form = qobject_cast<QFormLayout*>(w->layout()))
-            if (QWidget* label = form->labelForField(field)) {
-                label->setVisible(false);
-                return;
-            }
-}
-
 } // namespace
 
 TStorageCheck::TStorageCheck() : TWarehouseDocument(checkParams(), Parties::Warehouses)
@@ -105,20 +94,9 @@ TStorageCheck::TStorageCheck() : TWarehouseDocument(checkParams(), Parties::Ware
     DBGridEh1->setColumnCheckBox(DBGridEh1->addColumn(QStringLiteral("Checked"), QStringLiteral("审核"), 40));
     DBGridEh1->addColumn(QStringLiteral("DJBH"), QStringLiteral("单据编号"), 110);
     DBGridEh1->addColumn(QStringLiteral("DJRQ"), QStringLiteral("单据日期"), 90);
-    const auto line = [this](const char* field, const char* title, bool editable = false, const char* footer = nullptr,
-                             const char* group = nullptr, bool hidden = false) {
-        kv::GridColumn c;
-        c.fieldName = QString::fromLatin1(field);
-        c.title = QString::fromUtf8(title);
-        c.readOnly = !editable;
-        c.visible = !hidden;
-        if (footer)
-            c.footers = {kv::GridFooter{kv::FooterKind::Sum, QString(), QString::fromLatin1(footer), QString()}};
-        if (group) {
-            c.groupSum = true;
-            c.groupFormat = QString::fromUtf8(group);
-        }
-        cxGrid1DBTableView1->addColumn(c);
+    const auto line = [this](const char* field, const char* title, bool editable = false,
+                             const char* footer = nullptr, const char* group = nullptr, bool hidden = false) {
+        addLineColumn(*cxGrid1DBTableView1, field, title, editable, footer, group, hidden);
     };
     line("SPXH", "序号");
     line("ProductID", "商品代码");
@@ -172,15 +150,6 @@ void TStorageCheck::doShow()
     }
     ShowWaitMessage(QString());
     refreshState();
-}
-
-QString TStorageCheck::stateConditions()
-{
-    if (BasecxComboBox1->currentText() == u"未审核")
-        return QStringLiteral(" and IsNull(Checked,'0')='0'");
-    if (BasecxComboBox1->currentText() == u"审核")
-        return QStringLiteral(" and Checked = 1");
-    return {};
 }
 
 void TStorageCheck::RZ13ButtonClick()

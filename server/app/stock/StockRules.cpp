@@ -33,6 +33,10 @@ const std::vector<StockRule> kRules = {
      StockEvent::In, "DM1", "DM2", 1, nullptr, "PeiHuoStoList_Out"},
     {"VA_PeihuoDiffList_In", "商店配货差异单", 20, "PeihuoDiffList", "PeihuoDiffListMX", "Acception", "Accepter",
      "AccTime", StockEvent::In, "DM1", "DM2", -1, "h.DJLX = 'PS'", nullptr},
+    {"MoveStorageList_Out", "商品移仓出库", 15, "MoveStorageList", "MoveStorageListMX", "Send", "Sender", "SendTime",
+     StockEvent::Out, "DM1", "DM2", -1, nullptr, nullptr},
+    {"MoveStorageList_In", "商品移仓入库", 14, "MoveStorageList", "MoveStorageListMX", "Acception", "Accepter",
+     "AccTime", StockEvent::In, "DM2", "DM1", 1, nullptr, "MoveStorageList_Out"},
 };
 
 QString lit(const char* text) { return QStringLiteral("'%1'").arg(QString::fromUtf8(text)); }

@@ -1,0 +1,289 @@
+#include "StockAdjustUnit.h"
+
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include "kv/data/DataSet.h"
+#include "kv/framework/GlobalUnit.h"
+#include "kv/framework/PublicFunUnit.h"
+#include "kv/framework/PublicUnit.h"
+#include "kv/framework/StorageSelUnit.h"
+#include "kv/rtl/Dialogs.h"
+#include "kv/rtl/FormMessage.h"
+#include "kv/rtl/Guard.h"
+#include "kv/rtl/MainWindow.h"
+#include "kv/rtlcore/ClassRegistry.h"
+#include "kv/rtlcore/Exceptions.h"
+#include "kv/widgets/ButtonEdit.h"
+#include "kv/widgets/DBEdits.h"
+#include "kv/widgets/DataGrid.h"
+
+#include "SelectDateFormStorU.h"
+
+namespace warehouse {
+
+namespace {
+
+TWarehouseParams adjustParams()
+{
+    TWarehouseParams p;
+    p.formKey = QStringLiteral("StockAdjust");
+    p.caption = QStringLiteral("库存调整单");
+    p.headerTable = QStringLiteral("StorageAdjList");
+    p.linesTable = QStringLiteral("StorageAdjListMX");
+    p.numberPrefix = QStringLiteral("SA");
+    p.numberWarehouse.clear();
+    p.searchTitle = QStringLiteral("库存调整单");
+    p.exportTitle = QStringLiteral("商品库存调整单");
+    p.reportTitle = QStringLiteral("商品调整单");
+    p.scanWarehouse = QStringLiteral("DM2");
+    p.saveInOpenMonth = true;
+    const auto code = [](const char* suffix) { return QStringLiteral("011-003-") + QString::fromLatin1(suffix); };
+    p.rights = {
+        {QStringLiteral("btnSave"), code("001")},     {QStringLiteral("btnNew"), code("002")},
+        {QStringLiteral("btnEdit"), code("003")},     {QStringLiteral("BtnCancel"), code("004")},
+        {QStringLiteral("btnDelete"), code("005")},   {QStringLiteral("confirm"), code("006")},
+        {QStringLiteral("Stop"), code("007")},        {QStringLiteral("btnLocate"), code("008")},
+        {QStringLiteral("ToolButton3"), code("009")}, {QStringLiteral("BtnPrint"), code("010")},
+        {QStringLiteral("N3"), code("010")},          {QStringLiteral("N4"), code("010")},
+        {QStringLiteral("ToolButton1"), code("011")}, {QStringLiteral("N1"), code("015")},
+        {QStringLiteral("N2"), code("015")},
+    };
+    p.exportFields =
+        QStringLiteral("SPXH,ProductID,ProductName,Spproperty1,GG1MC,SpProperty2,GG2MC,SL,DJ,ZK,JE,BZJ,BZJE,Remark")
+            .split(u',');
+    p.exportHeads = {QStringLiteral("单据编号:=djbh"), QStringLiteral("单据日期：=djrq"),
+                     QStringLiteral("仓库：=DM1MC"), QStringLiteral("仓库：=DM2MC")};
+    p.exportFeet = {QStringLiteral("制单人:=ZDR"), QStringLiteral("制单日期:=ZDRQ"), QStringLiteral("验收人:=Accepter"),
+                    QStringLiteral("验收日期:=AccTime")};
+    p.sizeGridLabels = {QStringLiteral("仓库："), QStringLiteral("仓库:")};
+    return p;
+}
+
+QString isoDay(const QDate& day) { return day.toString(Qt::ISODate); }
+
+} // namespace
+
+TStockAdjust::TStockAdjust() : TWarehouseDocument(adjustParams(), Parties::Warehouses)
+{
+    confirm->setText(QStringLiteral("审核"));
+    Execute->setVisible(false);
+    ToolButton2->setVisible(false);
+    hideRow(RZ12);
+    for (QLineEdit* e : {cxTextEdit2, cxTextEdit3, cxTextEdit4, cxTextEdit5})
+        hideRow(e);
+    RzBitBtn4->setVisible(false);
+    hideRow(DBEdit3);
+    for (kv::DBCheckBox* box : TabSheet4->findChildren<kv::DBCheckBox*>())
+        box->setVisible(box->objectName() == u"cbChecked" || box->objectName() == u"cbStop");
+    hideRow(BasecxComboBox2);
+
+    DBGridEh1->setColumnCheckBox(DBGridEh1->addColumn(QStringLiteral("Checked"), QStringLiteral("审核"), 40));
+    DBGridEh1->addColumn(QStringLiteral("DJBH"), QStringLiteral("单据编号"), 110);
+    DBGridEh1->addColumn(QStringLiteral("DJRQ"), QStringLiteral("单据日期"), 90);
+    kv::DataGrid& lines = *cxGrid1DBTableView1;
+    addLineColumn(lines, "SPXH", "序号");
+    addLineColumn(lines, "ProductID", "商品代码");
+    addLineColumn(lines, "SPMC", "商品名称");
+    addLineColumn(lines, "SpProperty1", "颜色");
+    addLineColumn(lines, "GG1MC", "颜色名称");
+    addLineColumn(lines, "SpProperty2", "尺码");
+    addLineColumn(lines, "GG2MC", "尺码名称");
+    addLineColumn(lines, "SL", "数量", true, "0", "数量：0");
+    addLineColumn(lines, "DJ", "单价", false, nullptr, nullptr, true);
+    addLineColumn(lines, "ZK", "折扣", false, nullptr, nullptr, true);
+    addLineColumn(lines, "JE", "金额", false, "0.00", "金额：0.00", true);
+    addLineColumn(lines, "BZJ", "标准价");
+    addLineColumn(lines, "BZJE", "标准金额", false, "0.00", "标准金额：0.00");
+    addLineColumn(lines, "Remark", "备注", true);
+    lines.setDataSet(CDS_delta);
+
+    kv::connect(confirm, &QToolButton::clicked, this, [this] { confirmClick(); });
+    kv::connect(Stop, &QToolButton::clicked, this, [this] { StopClick(); });
+    kv::connect(RZ13, &kv::ButtonEdit::buttonClicked, this, [this] { RZ13ButtonClick(); });
+}
+
+TStockAdjust::~TStockAdjust() = default;
+
+void TStockAdjust::doShow()
+{
+    TPurchaseBase::doShow();
+    loadDocumentList();
+}
+
+void TStockAdjust::messageReceived(int message, qintptr wParam, qintptr lParam)
+{
+    if (message != kv::UserMessage) {
+        TWarehouseDocument::messageReceived(message, wParam, lParam);
+        return;
+    }
+    // MyMessage: the entry boxes ready for the next product.
+    cxButtonEdit1->clear();
+    cxTextEdit1->clear();
+    cxButtonEdit2->clear();
+    if (RzPageControl2->currentWidget() == TabSheet2)
+        cxButtonEdit1->setFocus();
+}
+
+void TStockAdjust::btnNewClick()
+{
+    TWarehouseDocument::btnNewClick();
+    try {
+        CDS_main->fieldByName(u"DJBH").setString(CallGetOutNumber(QStringLiteral("SA")));
+        CDS_main->fieldByName(u"Checked").clear();
+        CDS_main->fieldByName(u"Acception").setString(QStringLiteral("0"));
+        const QString warehouse = kv::mainWindow()->DefaultStorageCode.trimmed();
+        if (!warehouse.isEmpty())
+            CDS_main->fieldByName(u"DM2").setString(warehouse);
+    } catch (...) {
+        failHandler(btnNew, QStringLiteral("远程数据连接错误！"));
+    }
+    refreshState();
+}
+
+void TStockAdjust::RZ13ButtonClick()
+{
+    if (!CDS_main->isEditing())
+        return;
+    TStorageSel picker;
+    if (picker.showModal() != kv::mrOk)
+        return;
+    CDS_main->fieldByName(u"DM2").setString(picker.Temp->fieldByName(u"storageID").asString());
+}
+
+QString TStockAdjust::uncheckSheet(const QString& sheet)
+{
+    return QStringLiteral(" Update StoragePALList Set Checked='0', Checker='', CheckTime=NULL Where DJBH=")
+           + quotedSql(sheet);
+}
+
+void TStockAdjust::refreshSheets()
+{
+    kv::postMdiChildrenMessage(QStringLiteral("TStoragePL"), kv::UserMessage + 1, 0, 0);
+}
+
+QString TStockAdjust::deleteStatements(const QString& number)
+{
+    m_deletedSheet = CDS_main->fieldByName(u"DJGL").asString().trimmed();
+    QString sql = TWarehouseDocument::deleteStatements(number);
+    if (!m_deletedSheet.isEmpty())
+        sql += uncheckSheet(m_deletedSheet);
+    return sql;
+}
+
+void TStockAdjust::documentDeleted()
+{
+    if (!m_deletedSheet.isEmpty())
+        refreshSheets();
+    m_deletedSheet.clear();
+}
+
+void TStockAdjust::confirmClick()
+{
+    confirm->setEnabled(false);
+    try {
+        if (kv::messageBox(QStringLiteral("当前正在进行单据验收操作，请确认是否继续！"), QString(),
+                           kv::MessageButtons::YesNo, kv::MessageKind::Confirmation)
+            != kv::mrYes) {
+            refreshState();
+            return;
+        }
+        const QString number = currentNumber();
+        if (CallCheckOperationState(number, QStringLiteral("Checked"), QStringLiteral("StorageAdjList"))) {
+            kv::messageDlg(QStringLiteral("该单据已验收，操作取消！"), kv::MessageKind::Error);
+            return;
+        }
+        const QString warehouse = CDS_main->fieldByName(u"DM2").asString().trimmed();
+        const QString name = OperatorName.trimmed();
+        if (!CDS_main->fieldByName(u"DJGL").asString().trimmed().isEmpty()) {
+            // Made from a sheet: checked at its own date, the state saved with the document.
+            if (CheckBillDateClosed(warehouse, QDateTime(GetServerDate(), QTime(0, 0))) == 1) {
+                kv::messageDlg(QStringLiteral("当前日期（审核日期）不在当前会计月历之内,不能进行审核（库存调整）！！"),
+                               kv::MessageKind::Error);
+                confirm->setEnabled(true);
+                return;
+            }
+            saveWithState({{QStringLiteral("Checked"), QStringLiteral("1")},
+                           {QStringLiteral("Checker"), name},
+                           {QStringLiteral("CheckTime"), CDS_main->fieldByName(u"DJRQ").value()}});
+        } else {
+            if (CallCheckOperationState(number, QStringLiteral("Stop"), QStringLiteral("StorageAdjList"))) {
+                kv::messageDlg(QStringLiteral("该单据已终止，操作取消！"), kv::MessageKind::Error);
+                confirm->setEnabled(true);
+                refreshState();
+                return;
+            }
+            TSelectDateFormStor dialog;
+            dialog.LimitStorage = warehouse;
+            dialog.DateTimePicker1->setDate(GetServerDate());
+            dialog.LimitDate = CDS_main->fieldByName(u"DJRQ").asDateTime();
+            dialog.LimitDateName = QStringLiteral("单据日期");
+            if (dialog.showModal() == kv::mrOk) {
+                const QDate day = dialog.DateTimePicker1->date();
+                if (!CallUpDateTableSTR(QStringLiteral("Update StorageAdjList Set Checked='1', Checker=")
+                                            + quotedSql(name) + QStringLiteral(",CheckTime='") + isoDay(day)
+                                            + QStringLiteral("' Where DJBH=") + quotedSql(number),
+                                        QStringLiteral("0"))) {
+                    kv::showMessage(QStringLiteral("可能由于系统繁忙，审核失败，请重新审核"));
+                    throw kv::Exception(QStringLiteral("check refused"));
+                }
+                CDS_main->edit();
+                CDS_main->fieldByName(u"Checked").setString(QStringLiteral("1"));
+                CDS_main->fieldByName(u"Checker").setString(name);
+                CDS_main->fieldByName(u"CheckTime").setDateTime(QDateTime(day, QTime(0, 0)));
+                CDS_main->post();
+                CDS_main->acceptChanges({CDS_main->bookmark()});
+            }
+        }
+    } catch (...) {
+        failHandler(confirm, QStringLiteral("远程数据连接错误！"));
+    }
+    refreshState();
+}
+
+void TStockAdjust::StopClick()
+{
+    Stop->setEnabled(false);
+    try {
+        if (kv::messageBox(QStringLiteral("当前正在进行单据终止操作，请确认是否继续！"), QString(),
+                           kv::MessageButtons::YesNo, kv::MessageKind::Confirmation)
+            != kv::mrYes) {
+            refreshState();
+            return;
+        }
+        const QString number = currentNumber();
+        if (CallCheckOperationState(number, QStringLiteral("Stop"), QStringLiteral("StorageAdjList"))) {
+            kv::messageDlg(QStringLiteral("该单据已终止，操作取消！"), kv::MessageKind::Error);
+            return;
+        }
+        const QDate today = GetServerDate();
+        const QString name = OperatorName.trimmed();
+        const QString sheet = CDS_main->fieldByName(u"DJGL").asString().trimmed();
+        QString sql = QStringLiteral("Update StorageAdjList Set Stop='1', Stoper=") + quotedSql(name)
+                      + QStringLiteral(",StopTime='") + isoDay(today) + QStringLiteral("' Where DJBH=")
+                      + quotedSql(number);
+        if (!sheet.isEmpty())
+            sql += uncheckSheet(sheet);
+        if (!CallUpDateTableSTR(sql, QStringLiteral("0"))) {
+            kv::showMessage(QStringLiteral("可能由于系统繁忙，审核失败，请重新终止"));
+            throw kv::Exception(QStringLiteral("stop refused"));
+        }
+        CDS_main->edit();
+        CDS_main->fieldByName(u"Stop").setString(QStringLiteral("1"));
+        CDS_main->fieldByName(u"Stoper").setString(name);
+        CDS_main->fieldByName(u"StopTime").setDateTime(QDateTime(today, QTime(0, 0)));
+        CDS_main->post();
+        CDS_main->acceptChanges({CDS_main->bookmark()});
+        if (!sheet.isEmpty())
+            refreshSheets();
+    } catch (...) {
+        failHandler(Stop, QStringLiteral("远程数据连接错误！"));
+    }
+    refreshState();
+}
+
+KV_REGISTER_CLASS(TStockAdjust)
+
+} // namespace warehouse
