@@ -231,7 +231,8 @@ void TStoragePL::SetEditControlsState(kv::DataSet& header)
 void TStoragePL::ShowTotals()
 {
     TWarehouseDocument::ShowTotals();
-    if (!CDS_delta->filtered())
+    // The sum list reports while the form is built.
+    if (DBEdit4 && !CDS_delta->filtered())
         DBEdit4->setText(QString::number(DBSumList1->sum(3), 'g', 15));
 }
 
