@@ -271,7 +271,16 @@ void TStoragePL::btnSaveClick()
 {
     if (CDS_main->isEditing() && !CDS_delta->filtered())
         CDS_main->fieldByName(u"JE2").setFloat(DBSumList1->sum(1));
-    TWarehouseDocument::btnSaveClick();
+    try {
+        TWarehouseDocument::btnSaveClick();
+    } catch (...) {
+        // A new sheet whose save was refused stays new, so it can be saved again or cancelled.
+        if (!CDS_main->isEmpty() && CDS_main->rowStatus() == kv::RowStatus::Inserted) {
+            kv::guard([this] { CDS_main->edit(); });
+            refreshState();
+        }
+        throw;
+    }
 }
 
 void TStoragePL::btnEditClick()

@@ -749,9 +749,7 @@ void TWarehouseDocument::saveWithState(const std::vector<std::pair<QString, QVar
         if (CDS_main->isEditing())
             CDS_main->cancel();
     }
-    try {
-        btnSaveClick();
-    } catch (...) {
+    const auto restore = [&] {
         kv::guard([&] {
             CDS_main->edit();
             for (std::size_t i = 0; i < fields.size(); ++i)
@@ -759,8 +757,16 @@ void TWarehouseDocument::saveWithState(const std::vector<std::pair<QString, QVar
             CDS_main->post();
             refreshState();
         });
+    };
+    try {
+        btnSaveClick();
+    } catch (...) {
+        restore();
         throw;
     }
+    // A save refused before it sent anything leaves the row pending.
+    if (!CDS_main->isEmpty() && CDS_main->rowStatus() != kv::RowStatus::Unchanged)
+        restore();
 }
 
 void TWarehouseDocument::btnEditClick()

@@ -356,11 +356,12 @@ TEST(SelectDateFormStor, RefusesEarlyClosedAndProfitAndLossDates)
         QDate limit;
         QDate chosen;
         const char* refusal; // empty: accepted
+        kv::ModalResult button;
     } cases[] = {
-        {plDate.addDays(-5), plDate.addDays(-6), "审核日期不能小于单据日期,操作终止！"},
-        {plDate.addDays(-5), plDate, "当前单据在盈亏日期之内，不能继续操作！！"},
-        {plDate.addDays(-5), plDate.addDays(1), ""},
-        {QDate(2026, 1, 1), QDate(2026, 1, 20), "当前日期不在当前会计月历之内,不能继续操作！！"},
+        {plDate.addDays(-5), plDate.addDays(-6), "审核日期不能小于单据日期,操作终止！", kv::mrYes},
+        {plDate.addDays(-5), plDate, "当前单据在盈亏日期之内，不能继续操作！！", kv::mrOk},
+        {plDate.addDays(-5), plDate.addDays(1), "", kv::mrOk},
+        {QDate(2026, 1, 1), QDate(2026, 1, 20), "当前日期不在当前会计月历之内,不能继续操作！！", kv::mrOk},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.chosen.toString(Qt::ISODate).toStdString());
@@ -373,7 +374,7 @@ TEST(SelectDateFormStor, RefusesEarlyClosedAndProfitAndLossDates)
         QString shown;
         session->dialogs().onModal(QStringLiteral("SelectDateFormStor"), [&](QWidget* dlg) {
             if (*c.refusal) {
-                session->dialogs().answer(kv::mrYes, s(c.refusal));
+                session->dialogs().answer(c.button, s(c.refusal));
                 kv::clickButton(dlg, u"btnOk");
                 QCoreApplication::processEvents();
                 openAfterRefusal = dlg->isVisible();
@@ -454,7 +455,7 @@ TEST(ProductMove, SendAcceptAndStopMoveTheStock)
     kv::clickButton(move, u"btnNew");
     session->dialogs().answer(kv::mrOk, s("请选择移出仓！"));
     kv::clickButton(move, u"btnSave");
-    pickWarehouse(*session, move, u"RZ12", QStringLiteral("K9932"));
+    dataSet(move, "CDS_main")->fieldByName(u"DM1").setString(QStringLiteral("K9932"));
     session->dialogs().answer(kv::mrOk, s("请选择移入仓！"));
     kv::clickButton(move, u"btnSave");
     session->dialogs().answer(kv::mrYes, s("当前所有单据的未保存信息都将被取消"));
