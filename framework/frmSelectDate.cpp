@@ -85,9 +85,9 @@ bool TSelectDateForm::dateAllowed(const QDate& earliest, const QString& storage,
 
 void TSelectDateForm::btnOkClick()
 {
-    const DateTexts texts{QStringLiteral("操作日期不能小于") + ShortDateText(MinDate.date()) + QStringLiteral(",操作终止！"),
-                          QStringLiteral("操作日期在月结日期之内,操作终止！！"),
-                          QStringLiteral("操作日期在盈亏日期之内,操作终止！！")};
+    const DateTexts texts{
+        QStringLiteral("操作日期不能小于") + ShortDateText(MinDate.date()) + QStringLiteral(",操作终止！"),
+        QStringLiteral("操作日期在月结日期之内,操作终止！！"), QStringLiteral("操作日期在盈亏日期之内,操作终止！！")};
     SelectDateCanClose = dateAllowed(MinDate.date(), CheckStorageCode, texts, [](const QString& text) {
         kv::messageDlg(text, kv::MessageKind::Warning, kv::MessageButtons::Ok);
     });

@@ -48,14 +48,14 @@ TWarehouseParams moveParams()
     p.saveInOpenMonth = true;
     const auto code = [](const char* suffix) { return QStringLiteral("011-004-") + QString::fromLatin1(suffix); };
     p.rights = {
-        {QStringLiteral("btnSave"), code("001")},     {QStringLiteral("btnNew"), code("002")},
-        {QStringLiteral("btnEdit"), code("003")},     {QStringLiteral("BtnCancel"), code("004")},
-        {QStringLiteral("btnDelete"), code("005")},   {QStringLiteral("confirm"), code("006")},
-        {QStringLiteral("Execute"), code("007")},     {QStringLiteral("Stop"), code("008")},
-        {QStringLiteral("btnLocate"), code("009")},   {QStringLiteral("ToolButton3"), code("010")},
-        {QStringLiteral("BtnPrint"), code("011")},    {QStringLiteral("ToolButton1"), code("012")},
-        {QStringLiteral("N1"), code("013")},          {QStringLiteral("N2"), code("013")},
-        {QStringLiteral("N3"), code("011")},          {QStringLiteral("N4"), code("011")},
+        {QStringLiteral("btnSave"), code("001")},   {QStringLiteral("btnNew"), code("002")},
+        {QStringLiteral("btnEdit"), code("003")},   {QStringLiteral("BtnCancel"), code("004")},
+        {QStringLiteral("btnDelete"), code("005")}, {QStringLiteral("confirm"), code("006")},
+        {QStringLiteral("Execute"), code("007")},   {QStringLiteral("Stop"), code("008")},
+        {QStringLiteral("btnLocate"), code("009")}, {QStringLiteral("ToolButton3"), code("010")},
+        {QStringLiteral("BtnPrint"), code("011")},  {QStringLiteral("ToolButton1"), code("012")},
+        {QStringLiteral("N1"), code("013")},        {QStringLiteral("N2"), code("013")},
+        {QStringLiteral("N3"), code("011")},        {QStringLiteral("N4"), code("011")},
     };
     p.exportFields =
         QStringLiteral("SPXH,ProductID,ProductName,Spproperty1,GG1MC,SpProperty2,GG2MC,SL,DJ,ZK,JE,BZJ,BZJE,Remark")
@@ -130,8 +130,8 @@ TProductMove::TProductMove() : TWarehouseDocument(moveParams(), Parties::Warehou
 
     // The list filters above the document list.
     auto* filters = new QHBoxLayout;
-    const auto panel = [this, filters](QRadioButton** radios, QToolButton** button, const char* name,
-                                       const char* with, const char* without) {
+    const auto panel = [this, filters](QRadioButton** radios, QToolButton** button, const char* name, const char* with,
+                                       const char* without) {
         auto* box = new QGroupBox(this);
         auto* row = new QHBoxLayout(box);
         const char* captions[] = {with, without, "全部"};
@@ -256,9 +256,9 @@ void TProductMove::RZ12ButtonClick() { pickWarehouse("DM1"); }
 
 void TProductMove::RZ13ButtonClick() { pickWarehouse("DM2"); }
 
-void TProductMove::setDatedState(QToolButton* button, const QString& flag, const QString& person,
-                                 const QString& date, const QString& warehouse, const QString& limitField,
-                                 const QString& limitName, const QString& refusal)
+void TProductMove::setDatedState(QToolButton* button, const QString& flag, const QString& person, const QString& date,
+                                 const QString& warehouse, const QString& limitField, const QString& limitName,
+                                 const QString& refusal)
 {
     const QString number = currentNumber();
     // A move stopped meanwhile books nothing.

@@ -94,8 +94,8 @@ TStorageCheck::TStorageCheck() : TWarehouseDocument(checkParams(), Parties::Ware
     DBGridEh1->setColumnCheckBox(DBGridEh1->addColumn(QStringLiteral("Checked"), QStringLiteral("审核"), 40));
     DBGridEh1->addColumn(QStringLiteral("DJBH"), QStringLiteral("单据编号"), 110);
     DBGridEh1->addColumn(QStringLiteral("DJRQ"), QStringLiteral("单据日期"), 90);
-    const auto line = [this](const char* field, const char* title, bool editable = false,
-                             const char* footer = nullptr, const char* group = nullptr, bool hidden = false) {
+    const auto line = [this](const char* field, const char* title, bool editable = false, const char* footer = nullptr,
+                             const char* group = nullptr, bool hidden = false) {
         addLineColumn(*cxGrid1DBTableView1, field, title, editable, footer, group, hidden);
     };
     line("SPXH", "序号");

@@ -131,8 +131,8 @@ TStoragePL::TStoragePL() : TWarehouseDocument(sheetParams(), Parties::Warehouses
     auto* priceLabel = new QLabel(QStringLiteral("参 考 价 格"), this);
     cxComboBox3 = new QComboBox(this);
     cxComboBox3->setObjectName(QStringLiteral("cxComboBox3"));
-    cxComboBox3->addItems({QStringLiteral("售价1"), QStringLiteral("售价2"), QStringLiteral("售价3"),
-                           QStringLiteral("售价4")});
+    cxComboBox3->addItems(
+        {QStringLiteral("售价1"), QStringLiteral("售价2"), QStringLiteral("售价3"), QStringLiteral("售价4")});
     cxComboBox3->setCurrentIndex(0);
     if (QBoxLayout* row = boxOf(layout(), btnexpand)) {
         const int at = row->indexOf(RzMenuButton1) + 1;
@@ -413,7 +413,7 @@ void TStoragePL::confirmClick()
                            kv::MessageButtons::YesNo, kv::MessageKind::Confirmation)
             != kv::mrYes) {
             refreshState();
-                    return;
+            return;
         }
         const QString number = currentNumber();
         if (CallCheckOperationState(number, QStringLiteral("Checked"), QStringLiteral("StoragePALList"))) {
@@ -465,7 +465,7 @@ void TStoragePL::StopClick()
                            kv::MessageButtons::YesNo, kv::MessageKind::Confirmation)
             != kv::mrYes) {
             refreshState();
-                    return;
+            return;
         }
         const QString number = currentNumber();
         if (CallCheckOperationState(number, QStringLiteral("Stop"), QStringLiteral("StoragePALList"))) {
@@ -481,9 +481,8 @@ void TStoragePL::StopClick()
             kv::showMessage(QStringLiteral("可能由于系统繁忙，审核失败，请重新审核"));
             throw kv::Exception(QStringLiteral("stop refused"));
         }
-        const QString release = releaseChecks(number)
-                                + QStringLiteral("\nUpdate StorageAdjList Set stop='1', Stoper=") + name
-                                + QStringLiteral(", StopTime='") + today + QStringLiteral("' Where DJGL=")
+        const QString release = releaseChecks(number) + QStringLiteral("\nUpdate StorageAdjList Set stop='1', Stoper=")
+                                + name + QStringLiteral(", StopTime='") + today + QStringLiteral("' Where DJGL=")
                                 + quotedSql(number);
         if (!CallUpDateTableSTR(release, QStringLiteral("0"))) {
             // The checks and adjustments stay as they were: so does the sheet.

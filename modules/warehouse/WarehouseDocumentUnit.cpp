@@ -2,11 +2,11 @@
 
 #include <QAbstractItemDelegate>
 #include <QAction>
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QBoxLayout>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -691,8 +691,7 @@ void TWarehouseDocument::btnSaveClick()
             btnSave->setEnabled(true);
             return;
         }
-    if (m_params.saveInOpenMonth
-        && !IsDateAfterMonthEnd(dayOf(CDS_main->fieldByName(u"DJRQ").asDateTime().date()))) {
+    if (m_params.saveInOpenMonth && !IsDateAfterMonthEnd(dayOf(CDS_main->fieldByName(u"DJRQ").asDateTime().date()))) {
         kv::messageDlg(QStringLiteral("单据日期不在当前会计月历之内,不能保存！！"), kv::MessageKind::Error);
         btnSave->setEnabled(true);
         return;

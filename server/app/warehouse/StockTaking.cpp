@@ -157,9 +157,10 @@ kv::RemoteValue createAdjustData(appsrv::MethodCall& call)
     appbase::WriteTransaction tx(db);
     const QString number =
         appbase::drawNumber(db, QStringLiteral("SA"), {call.operatorCode, call.workstation, call.sessionId});
-    Statement header(db, "INSERT INTO StorageAdjList (DJBH, DJRQ, DJGL, QDDM, DM2, ZDR, ZDRQ, Checked, Acception, "
-                         "Stop) VALUES (?1, ?2 || ' 00:00:00', ?3, ?4, ?5, ?6, date('now', 'localtime') || ' 00:00:00', "
-                         "'0', '0', '0')");
+    Statement header(db,
+                     "INSERT INTO StorageAdjList (DJBH, DJRQ, DJGL, QDDM, DM2, ZDR, ZDRQ, Checked, Acception, "
+                     "Stop) VALUES (?1, ?2 || ' 00:00:00', ?3, ?4, ?5, ?6, date('now', 'localtime') || ' 00:00:00', "
+                     "'0', '0', '0')");
     header.bindText(1, number);
     header.bindText(2, day);
     header.bindText(3, sheet);
@@ -167,15 +168,16 @@ kv::RemoteValue createAdjustData(appsrv::MethodCall& call)
     header.bindText(5, call.text(4).trimmed());
     header.bindText(6, call.text(3).trimmed());
     header.execute();
-    Statement lines(db, QStringLiteral("INSERT INTO StorageAdjListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, "
-                                       "SpProperty2, SL, DJ, ZK, JE, BZJ, BZJE) SELECT ?1, ROW_NUMBER() OVER (ORDER BY "
-                                       "m.MXBH), m.SPXH, m.ProductID, m.SpProperty1, m.SpProperty2, m.SL2, "
-                                       "IFNULL(s.%1, 0), 1, round(m.SL2 * IFNULL(s.%1, 0), 2), IFNULL(s.%1, 0), "
-                                       "round(m.SL2 * IFNULL(s.%1, 0), 2) FROM StoragePALListMX m LEFT JOIN SpList s ON "
-                                       "s.ProductID = m.ProductID WHERE m.DJBH = ?2 AND IFNULL(m.SL2, 0) <> 0")
-                            .arg(column)
-                            .toUtf8()
-                            .toStdString());
+    Statement lines(db,
+                    QStringLiteral("INSERT INTO StorageAdjListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, "
+                                   "SpProperty2, SL, DJ, ZK, JE, BZJ, BZJE) SELECT ?1, ROW_NUMBER() OVER (ORDER BY "
+                                   "m.MXBH), m.SPXH, m.ProductID, m.SpProperty1, m.SpProperty2, m.SL2, "
+                                   "IFNULL(s.%1, 0), 1, round(m.SL2 * IFNULL(s.%1, 0), 2), IFNULL(s.%1, 0), "
+                                   "round(m.SL2 * IFNULL(s.%1, 0), 2) FROM StoragePALListMX m LEFT JOIN SpList s ON "
+                                   "s.ProductID = m.ProductID WHERE m.DJBH = ?2 AND IFNULL(m.SL2, 0) <> 0")
+                        .arg(column)
+                        .toUtf8()
+                        .toStdString());
     lines.bindText(1, number);
     lines.bindText(2, sheet);
     lines.execute();

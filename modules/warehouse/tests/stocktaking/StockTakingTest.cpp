@@ -107,8 +107,8 @@ int book(kvtest::ClientSession& session, const char* warehouse, const char* prod
 
 const QStringList kChainLines = {
     // counted, book, difference, in transit; amounts at OutPrice1 (300 and 200)
-    QStringLiteral("W99301:01:M:8:8:0:0:2400:0:0"),   QStringLiteral("W99301:01:S:6:5:1:0:1800:300:0"),
-    QStringLiteral("W99301:02:S:2:0:2:0:600:600:0"),  QStringLiteral("W99302:01:S:0:0:0:2:0:0:400"),
+    QStringLiteral("W99301:01:M:8:8:0:0:2400:0:0"),    QStringLiteral("W99301:01:S:6:5:1:0:1800:300:0"),
+    QStringLiteral("W99301:02:S:2:0:2:0:600:600:0"),   QStringLiteral("W99302:01:S:0:0:0:2:0:0:400"),
     QStringLiteral("W99302:02:L:1:3:-2:0:200:-400:0"),
 };
 
@@ -131,7 +131,8 @@ TEST(StoragePL, TheSheetCollectsTheChecksAndTheServerWritesItsLines)
     kv::Form* sheet = session->openForm(QStringLiteral("TStoragePL"));
     const QString number = newSheet(*session, sheet, QStringLiteral("K9931"));
     EXPECT_TRUE(number.startsWith(u"SP")) << number.toStdString();
-    EXPECT_EQ(kvtest::joinedCalls(session->server(), QStringLiteral("GetOutNumber")), QStringList{QStringLiteral("SP")});
+    EXPECT_EQ(kvtest::joinedCalls(session->server(), QStringLiteral("GetOutNumber")),
+              QStringList{QStringLiteral("SP")});
 
     const QString memo = createAll(*session, sheet, u"RzBitBtn2");
     EXPECT_TRUE(memo.startsWith(s("系统正字检查单据流程完整性。。。"))) << memo.toStdString();
@@ -155,15 +156,15 @@ TEST(StoragePL, TheSheetCollectsTheChecksAndTheServerWritesItsLines)
     // The book column is the journal's.
     for (const QString& line : kChainLines) {
         const QStringList f = line.split(u':');
-        EXPECT_EQ(book(*session, "K9931", f[0].toUtf8().constData(), f[1].toUtf8().constData(),
-                       f[2].toUtf8().constData()),
-                  f[4].toInt())
+        EXPECT_EQ(
+            book(*session, "K9931", f[0].toUtf8().constData(), f[1].toUtf8().constData(), f[2].toUtf8().constData()),
+            f[4].toInt())
             << line.toStdString();
     }
     EXPECT_FALSE(dataSet(sheet, "CDS_main")->isEditing()) << "saved";
-    EXPECT_EQ(one(*session, QStringLiteral("select CAST(SL AS INT) + 0 from StoragePALList where DJBH = '%1'")
-                                .arg(number)),
-              QStringLiteral("17"));
+    EXPECT_EQ(
+        one(*session, QStringLiteral("select CAST(SL AS INT) + 0 from StoragePALList where DJBH = '%1'").arg(number)),
+        QStringLiteral("17"));
     EXPECT_EQ(dataSet(sheet, "CDS_delta")->recordCount(), 5);
 
     newSheet(*session, sheet, QStringLiteral("K9931"));
@@ -201,18 +202,18 @@ TEST(StoragePL, TheCheckMakesTheAdjustmentWhoseCheckBooksTheCount)
         .answer(kv::mrOk, s("可能由于系统繁忙，审核失败，请重新审核"))
         .answer(kv::mrOk, s("远程数据连接错误！"));
     kv::clickButton(sheet, u"confirm");
-    EXPECT_EQ(one(*session, QStringLiteral("select IsNull(Checked,'0') from StoragePALList where DJBH = '%1'")
-                                .arg(number)),
-              QStringLiteral("0"));
+    EXPECT_EQ(
+        one(*session, QStringLiteral("select IsNull(Checked,'0') from StoragePALList where DJBH = '%1'").arg(number)),
+        QStringLiteral("0"));
     EXPECT_EQ(field(sheet, u"Checked").trimmed(), QStringLiteral("0"));
     kvtest::runOnDatabaseFile(session->server(), QStringLiteral("DROP TRIGGER refuseAdjust"));
 
     session->dialogs().answer(kv::mrYes, s("当前正在进行单据审核操作"));
     kv::clickButton(sheet, u"confirm");
-    EXPECT_EQ(kvtest::joinedCalls(session->server(), QStringLiteral("CreateAdjustData")).last(),
-              QStringList({number, day(), QStringLiteral("01"), s("盈亏专员"), QStringLiteral("K9931"),
-                           QStringLiteral("4")})
-                  .join(u'|'));
+    EXPECT_EQ(
+        kvtest::joinedCalls(session->server(), QStringLiteral("CreateAdjustData")).last(),
+        QStringList({number, day(), QStringLiteral("01"), s("盈亏专员"), QStringLiteral("K9931"), QStringLiteral("4")})
+            .join(u'|'));
     EXPECT_EQ(field(sheet, u"Checked"), QStringLiteral("1"));
     const QString adjustment =
         one(*session, QStringLiteral("select DJBH from StorageAdjList where DJGL = '%1'").arg(number));
@@ -238,9 +239,9 @@ TEST(StoragePL, TheCheckMakesTheAdjustmentWhoseCheckBooksTheCount)
               QStringLiteral("1 ") + day());
     for (const QString& line : kChainLines) {
         const QStringList f = line.split(u':');
-        EXPECT_EQ(book(*session, "K9931", f[0].toUtf8().constData(), f[1].toUtf8().constData(),
-                       f[2].toUtf8().constData()),
-                  f[3].toInt())
+        EXPECT_EQ(
+            book(*session, "K9931", f[0].toUtf8().constData(), f[1].toUtf8().constData(), f[2].toUtf8().constData()),
+            f[3].toInt())
             << line.toStdString();
     }
     EXPECT_ANY_THROW(exec(*session, QStringLiteral("DELETE FROM StorageAdjListMX WHERE DJBH = '%1'").arg(adjustment)))
@@ -277,8 +278,8 @@ TEST(StoragePL, TheStopReleasesTheChecksAndReversesTheAdjustment)
     kv::clickButton(sheet, u"confirm");
     const QString adjustment =
         one(*session, QStringLiteral("select DJBH from StorageAdjList where DJGL = '%1'").arg(number));
-    exec(*session, QStringLiteral("UPDATE StorageAdjList SET Checked = '1', CheckTime = DJRQ WHERE DJBH = '%1'")
-                       .arg(adjustment));
+    exec(*session,
+         QStringLiteral("UPDATE StorageAdjList SET Checked = '1', CheckTime = DJRQ WHERE DJBH = '%1'").arg(adjustment));
     ASSERT_EQ(book(*session, "K9931", "W99301", "01", "S"), 6);
 
     kvtest::runOnDatabaseFile(session->server(),
@@ -289,8 +290,9 @@ TEST(StoragePL, TheStopReleasesTheChecksAndReversesTheAdjustment)
         .answer(kv::mrOk, s("可能由于系统繁忙"))
         .answer(kv::mrOk, s("远程数据连接错误！"));
     kv::clickButton(sheet, u"Stop");
-    EXPECT_EQ(one(*session, QStringLiteral("select IsNull(Stop,'0') from StoragePALList where DJBH = '%1'").arg(number)),
-              QStringLiteral("0"));
+    EXPECT_EQ(
+        one(*session, QStringLiteral("select IsNull(Stop,'0') from StoragePALList where DJBH = '%1'").arg(number)),
+        QStringLiteral("0"));
     EXPECT_NE(field(sheet, u"Stop").trimmed(), QStringLiteral("1"));
     kvtest::runOnDatabaseFile(session->server(), QStringLiteral("DROP TRIGGER refuseRelease"));
 
@@ -403,9 +405,7 @@ TEST(StockAdjust, DocumentsStoppedMeanwhileAreNotBooked)
     kv::Form* adjust = session->openForm(QStringLiteral("TStockAdjust"));
     ASSERT_TRUE(moveTo(adjust, QStringLiteral("SA993002")));
     exec(*session, QStringLiteral("UPDATE StorageAdjList SET Stop = '1' WHERE DJBH = 'SA993002'"));
-    session->dialogs()
-        .answer(kv::mrYes, s("当前正在进行单据验收操作"))
-        .answer(kv::mrOk, s("该单据已终止，操作取消！"));
+    session->dialogs().answer(kv::mrYes, s("当前正在进行单据验收操作")).answer(kv::mrOk, s("该单据已终止，操作取消！"));
     kv::clickButton(adjust, u"confirm");
     EXPECT_EQ(one(*session, QStringLiteral("select IsNull(Checked,'0') from StorageAdjList where DJBH = 'SA993002'")),
               QStringLiteral("0"));
@@ -413,9 +413,7 @@ TEST(StockAdjust, DocumentsStoppedMeanwhileAreNotBooked)
     kv::Form* move = session->openForm(QStringLiteral("TProductMove"));
     ASSERT_TRUE(moveTo(move, QStringLiteral("YC993001")));
     exec(*session, QStringLiteral("UPDATE MoveStorageList SET Stop = '1' WHERE DJBH = 'YC993001'"));
-    session->dialogs()
-        .answer(kv::mrYes, s("当前正在进行单据发出操作"))
-        .answer(kv::mrOk, s("该单据已终止，操作取消！"));
+    session->dialogs().answer(kv::mrYes, s("当前正在进行单据发出操作")).answer(kv::mrOk, s("该单据已终止，操作取消！"));
     kv::clickButton(move, u"confirm");
     ASSERT_TRUE(moveTo(move, QStringLiteral("YC993002")));
     exec(*session, QStringLiteral("UPDATE MoveStorageList SET Stop = '1' WHERE DJBH = 'YC993002'"));
