@@ -155,22 +155,8 @@ TProductMove::TProductMove() : TWarehouseDocument(moveParams(), Parties::Warehou
     DBGridEh1->setColumnCheckBox(DBGridEh1->addColumn(QStringLiteral("Send"), QStringLiteral("发出"), 40));
     DBGridEh1->addColumn(QStringLiteral("DJBH"), QStringLiteral("单据编号"), 110);
     DBGridEh1->addColumn(QStringLiteral("DJRQ"), QStringLiteral("单据日期"), 90);
-    kv::DataGrid& lines = *cxGrid1DBTableView1;
-    addLineColumn(lines, "SPXH", "序号");
-    addLineColumn(lines, "ProductID", "商品代码");
-    addLineColumn(lines, "SPMC", "商品名称");
-    addLineColumn(lines, "SpProperty1", "颜色");
-    addLineColumn(lines, "GG1MC", "颜色名称");
-    addLineColumn(lines, "SpProperty2", "尺码");
-    addLineColumn(lines, "GG2MC", "尺码名称");
-    addLineColumn(lines, "SL", "数量", true, "0", "数量：0");
-    addLineColumn(lines, "DJ", "单价", false, nullptr, nullptr, true);
-    addLineColumn(lines, "ZK", "折扣", false, nullptr, nullptr, true);
-    addLineColumn(lines, "JE", "金额", false, "0.00", "金额：0.00", true);
-    addLineColumn(lines, "BZJ", "标准价");
-    addLineColumn(lines, "BZJE", "标准金额", false, "0.00", "标准金额：0.00");
-    addLineColumn(lines, "Remark", "备注", true);
-    lines.setDataSet(CDS_delta);
+    addDocumentLineColumns(*cxGrid1DBTableView1);
+    cxGrid1DBTableView1->setDataSet(CDS_delta);
 
     kv::connect(confirm, &QToolButton::clicked, this, [this] { confirmClick(); });
     kv::connect(Execute, &QToolButton::clicked, this, [this] { ExecuteClick(); });
@@ -285,28 +271,16 @@ void TProductMove::setDatedState(QToolButton* button, const QString& flag, const
         kv::showMessage(refusal);
         throw kv::Exception(QStringLiteral("state refused"));
     }
-    CDS_main->edit();
-    CDS_main->fieldByName(flag).setString(QStringLiteral("1"));
-    CDS_main->fieldByName(person).setString(name);
-    CDS_main->fieldByName(date).setDateTime(QDateTime(day, QTime(0, 0)));
-    CDS_main->post();
-    CDS_main->acceptChanges({CDS_main->bookmark()});
+    setLocalState(flag, person, date, name, day);
 }
 
 void TProductMove::confirmClick()
 {
     confirm->setEnabled(false);
     try {
-        if (kv::messageBox(QStringLiteral("当前正在进行单据发出操作，请确认是否继续！"), QString(),
-                           kv::MessageButtons::YesNo, kv::MessageKind::Confirmation)
-            != kv::mrYes) {
-            refreshState();
+        if (!confirmAction(QStringLiteral("当前正在进行单据发出操作，请确认是否继续！"), QStringLiteral("Send"),
+                           QStringLiteral("该单据已发出，操作取消！")))
             return;
-        }
-        if (CallCheckOperationState(currentNumber(), QStringLiteral("Send"), QStringLiteral("MoveStorageList"))) {
-            kv::messageDlg(QStringLiteral("该单据已发出，操作取消！"), kv::MessageKind::Error);
-            return;
-        }
         setDatedState(confirm, QStringLiteral("send"), QStringLiteral("sender"), QStringLiteral("sendTime"),
                       QStringLiteral("DM1"), QStringLiteral("DJRQ"), QStringLiteral("单据日期"),
                       QStringLiteral("可能由于系统繁忙，发出失败，请重新发出"));
@@ -339,16 +313,9 @@ void TProductMove::StopClick()
 {
     Stop->setEnabled(false);
     try {
-        if (kv::messageBox(QStringLiteral("当前正在进行单据终止操作，请确认是否继续！"), QString(),
-                           kv::MessageButtons::YesNo, kv::MessageKind::Confirmation)
-            != kv::mrYes) {
-            refreshState();
+        if (!confirmAction(QStringLiteral("当前正在进行单据终止操作，请确认是否继续！"), QStringLiteral("Stop"),
+                           QStringLiteral("该单据已终止，操作取消！")))
             return;
-        }
-        if (CallCheckOperationState(currentNumber(), QStringLiteral("Stop"), QStringLiteral("MoveStorageList"))) {
-            kv::messageDlg(QStringLiteral("该单据已终止，操作取消！"), kv::MessageKind::Error);
-            return;
-        }
         saveWithState({{QStringLiteral("Stop"), QStringLiteral("1")},
                        {QStringLiteral("Stoper"), OperatorName.trimmed()},
                        {QStringLiteral("StopTime"), QDateTime(GetServerDate(), QTime(0, 0))}});

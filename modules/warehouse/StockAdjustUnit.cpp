@@ -85,22 +85,8 @@ TStockAdjust::TStockAdjust() : TWarehouseDocument(adjustParams(), Parties::Wareh
     DBGridEh1->setColumnCheckBox(DBGridEh1->addColumn(QStringLiteral("Checked"), QStringLiteral("审核"), 40));
     DBGridEh1->addColumn(QStringLiteral("DJBH"), QStringLiteral("单据编号"), 110);
     DBGridEh1->addColumn(QStringLiteral("DJRQ"), QStringLiteral("单据日期"), 90);
-    kv::DataGrid& lines = *cxGrid1DBTableView1;
-    addLineColumn(lines, "SPXH", "序号");
-    addLineColumn(lines, "ProductID", "商品代码");
-    addLineColumn(lines, "SPMC", "商品名称");
-    addLineColumn(lines, "SpProperty1", "颜色");
-    addLineColumn(lines, "GG1MC", "颜色名称");
-    addLineColumn(lines, "SpProperty2", "尺码");
-    addLineColumn(lines, "GG2MC", "尺码名称");
-    addLineColumn(lines, "SL", "数量", true, "0", "数量：0");
-    addLineColumn(lines, "DJ", "单价", false, nullptr, nullptr, true);
-    addLineColumn(lines, "ZK", "折扣", false, nullptr, nullptr, true);
-    addLineColumn(lines, "JE", "金额", false, "0.00", "金额：0.00", true);
-    addLineColumn(lines, "BZJ", "标准价");
-    addLineColumn(lines, "BZJE", "标准金额", false, "0.00", "标准金额：0.00");
-    addLineColumn(lines, "Remark", "备注", true);
-    lines.setDataSet(CDS_delta);
+    addDocumentLineColumns(*cxGrid1DBTableView1);
+    cxGrid1DBTableView1->setDataSet(CDS_delta);
 
     kv::connect(confirm, &QToolButton::clicked, this, [this] { confirmClick(); });
     kv::connect(Stop, &QToolButton::clicked, this, [this] { StopClick(); });
@@ -192,17 +178,10 @@ void TStockAdjust::confirmClick()
 {
     confirm->setEnabled(false);
     try {
-        if (kv::messageBox(QStringLiteral("当前正在进行单据验收操作，请确认是否继续！"), QString(),
-                           kv::MessageButtons::YesNo, kv::MessageKind::Confirmation)
-            != kv::mrYes) {
-            refreshState();
+        if (!confirmAction(QStringLiteral("当前正在进行单据验收操作，请确认是否继续！"), QStringLiteral("Checked"),
+                           QStringLiteral("该单据已验收，操作取消！")))
             return;
-        }
         const QString number = currentNumber();
-        if (CallCheckOperationState(number, QStringLiteral("Checked"), QStringLiteral("StorageAdjList"))) {
-            kv::messageDlg(QStringLiteral("该单据已验收，操作取消！"), kv::MessageKind::Error);
-            return;
-        }
         const QString warehouse = CDS_main->fieldByName(u"DM2").asString().trimmed();
         const QString name = OperatorName.trimmed();
         if (!CDS_main->fieldByName(u"DJGL").asString().trimmed().isEmpty()) {
@@ -237,12 +216,8 @@ void TStockAdjust::confirmClick()
                     kv::showMessage(QStringLiteral("可能由于系统繁忙，审核失败，请重新审核"));
                     throw kv::Exception(QStringLiteral("check refused"));
                 }
-                CDS_main->edit();
-                CDS_main->fieldByName(u"Checked").setString(QStringLiteral("1"));
-                CDS_main->fieldByName(u"Checker").setString(name);
-                CDS_main->fieldByName(u"CheckTime").setDateTime(QDateTime(day, QTime(0, 0)));
-                CDS_main->post();
-                CDS_main->acceptChanges({CDS_main->bookmark()});
+                setLocalState(QStringLiteral("Checked"), QStringLiteral("Checker"), QStringLiteral("CheckTime"), name,
+                              day);
             }
         }
     } catch (...) {
@@ -255,17 +230,10 @@ void TStockAdjust::StopClick()
 {
     Stop->setEnabled(false);
     try {
-        if (kv::messageBox(QStringLiteral("当前正在进行单据终止操作，请确认是否继续！"), QString(),
-                           kv::MessageButtons::YesNo, kv::MessageKind::Confirmation)
-            != kv::mrYes) {
-            refreshState();
+        if (!confirmAction(QStringLiteral("当前正在进行单据终止操作，请确认是否继续！"), QStringLiteral("Stop"),
+                           QStringLiteral("该单据已终止，操作取消！")))
             return;
-        }
         const QString number = currentNumber();
-        if (CallCheckOperationState(number, QStringLiteral("Stop"), QStringLiteral("StorageAdjList"))) {
-            kv::messageDlg(QStringLiteral("该单据已终止，操作取消！"), kv::MessageKind::Error);
-            return;
-        }
         const QDate today = GetServerDate();
         const QString name = OperatorName.trimmed();
         const QString sheet = CDS_main->fieldByName(u"DJGL").asString().trimmed();
@@ -278,12 +246,7 @@ void TStockAdjust::StopClick()
             kv::showMessage(QStringLiteral("可能由于系统繁忙，审核失败，请重新终止"));
             throw kv::Exception(QStringLiteral("stop refused"));
         }
-        CDS_main->edit();
-        CDS_main->fieldByName(u"Stop").setString(QStringLiteral("1"));
-        CDS_main->fieldByName(u"Stoper").setString(name);
-        CDS_main->fieldByName(u"StopTime").setDateTime(QDateTime(today, QTime(0, 0)));
-        CDS_main->post();
-        CDS_main->acceptChanges({CDS_main->bookmark()});
+        setLocalState(QStringLiteral("Stop"), QStringLiteral("Stoper"), QStringLiteral("StopTime"), name, today);
         if (!sheet.isEmpty())
             refreshSheets();
     } catch (...) {

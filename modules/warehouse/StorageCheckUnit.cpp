@@ -193,17 +193,10 @@ void TStorageCheck::confirmClick()
 {
     confirm->setEnabled(false);
     try {
-        if (kv::messageBox(QStringLiteral("当前正在进行单据审核操作，请确认是否继续！"), QString(),
-                           kv::MessageButtons::YesNo, kv::MessageKind::Confirmation)
-            != kv::mrYes) {
-            refreshState();
+        if (!confirmAction(QStringLiteral("当前正在进行单据审核操作，请确认是否继续！"), QStringLiteral("Checked"),
+                           QStringLiteral("该单据已审核，操作取消！")))
             return;
-        }
         const QString number = currentNumber();
-        if (CallCheckOperationState(number, QStringLiteral("Checked"), QStringLiteral("StorageInvList"))) {
-            kv::messageDlg(QStringLiteral("该单据已审核，操作取消！"), kv::MessageKind::Error);
-            return;
-        }
         TSelectDateForm dialog;
         dialog.DateTimePicker1->setDate(GetServerDate());
         dialog.MinDate = CDS_main->fieldByName(u"DJRQ").asDateTime();
@@ -217,12 +210,7 @@ void TStorageCheck::confirmClick()
                 kv::showMessage(QStringLiteral("可能由于系统繁忙，审核失败，请重新审核"));
                 throw kv::Exception(QStringLiteral("check refused"));
             }
-            CDS_main->edit();
-            CDS_main->fieldByName(u"Checked").setString(QStringLiteral("1"));
-            CDS_main->fieldByName(u"Checker").setString(name);
-            CDS_main->fieldByName(u"CheckTime").setDateTime(QDateTime(day, QTime(0, 0)));
-            CDS_main->post();
-            CDS_main->acceptChanges();
+            setLocalState(QStringLiteral("Checked"), QStringLiteral("Checker"), QStringLiteral("CheckTime"), name, day);
         }
     } catch (...) {
         failHandler(confirm, QStringLiteral("远程数据连接错误！"));
@@ -234,17 +222,10 @@ void TStorageCheck::StopClick()
 {
     Stop->setEnabled(false);
     try {
-        if (kv::messageBox(QStringLiteral("当前正在进行单据终止操作，请确认是否继续！"), QString(),
-                           kv::MessageButtons::YesNo, kv::MessageKind::Confirmation)
-            != kv::mrYes) {
-            refreshState();
+        if (!confirmAction(QStringLiteral("当前正在进行单据终止操作，请确认是否继续！"), QStringLiteral("Stop"),
+                           QStringLiteral("该单据已终止，操作取消！")))
             return;
-        }
         const QString number = currentNumber();
-        if (CallCheckOperationState(number, QStringLiteral("Stop"), QStringLiteral("StorageInvList"))) {
-            kv::messageDlg(QStringLiteral("该单据已终止，操作取消！"), kv::MessageKind::Error);
-            return;
-        }
         const QDate day = GetServerDate();
         const QString name = OperatorName.trimmed();
         const QString sql = QStringLiteral("Update StorageInvList Set Stop='1', Stoper=") + quotedSql(name)
@@ -254,12 +235,7 @@ void TStorageCheck::StopClick()
             kv::showMessage(QStringLiteral("可能由于系统繁忙，审核失败，请重新审核"));
             throw kv::Exception(QStringLiteral("stop refused"));
         }
-        CDS_main->edit();
-        CDS_main->fieldByName(u"Stop").setString(QStringLiteral("1"));
-        CDS_main->fieldByName(u"Stoper").setString(name);
-        CDS_main->fieldByName(u"StopTime").setDateTime(QDateTime(day, QTime(0, 0)));
-        CDS_main->post();
-        CDS_main->acceptChanges();
+        setLocalState(QStringLiteral("Stop"), QStringLiteral("Stoper"), QStringLiteral("StopTime"), name, day);
     } catch (...) {
         failHandler(Stop, QStringLiteral("远程数据连接错误！"));
     }

@@ -409,17 +409,10 @@ void TStoragePL::confirmClick()
             confirm->setEnabled(true);
             return;
         }
-        if (kv::messageBox(QStringLiteral("当前正在进行单据审核操作，请确认是否继续！"), QString(),
-                           kv::MessageButtons::YesNo, kv::MessageKind::Confirmation)
-            != kv::mrYes) {
-            refreshState();
+        if (!confirmAction(QStringLiteral("当前正在进行单据审核操作，请确认是否继续！"), QStringLiteral("Checked"),
+                           QStringLiteral("该单据已审核，操作取消！")))
             return;
-        }
         const QString number = currentNumber();
-        if (CallCheckOperationState(number, QStringLiteral("Checked"), QStringLiteral("StoragePALList"))) {
-            kv::messageDlg(QStringLiteral("该单据已审核，操作取消！"), kv::MessageKind::Error);
-            return;
-        }
         const QDate today = GetServerDate();
         const QString name = OperatorName.trimmed();
         const QString where = QStringLiteral(" Where DJBH=") + quotedSql(number);
@@ -445,12 +438,7 @@ void TStoragePL::confirmClick()
             kv::showMessage(QStringLiteral("可能由于系统繁忙，审核失败，请重新审核"));
             throw kv::Exception(QStringLiteral("adjustment refused"));
         }
-        CDS_main->edit();
-        CDS_main->fieldByName(u"Checked").setString(QStringLiteral("1"));
-        CDS_main->fieldByName(u"Checker").setString(name);
-        CDS_main->fieldByName(u"CheckTime").setDateTime(QDateTime(today, QTime(0, 0)));
-        CDS_main->post();
-        CDS_main->acceptChanges({CDS_main->bookmark()});
+        setLocalState(QStringLiteral("Checked"), QStringLiteral("Checker"), QStringLiteral("CheckTime"), name, today);
     } catch (...) {
         failHandler(confirm, QStringLiteral("远程数据连接错误！"));
     }
@@ -461,18 +449,12 @@ void TStoragePL::StopClick()
 {
     Stop->setEnabled(false);
     try {
-        if (kv::messageBox(QStringLiteral("当前正在进行单据终止操作，请确认是否继续！"), QString(),
-                           kv::MessageButtons::YesNo, kv::MessageKind::Confirmation)
-            != kv::mrYes) {
-            refreshState();
+        if (!confirmAction(QStringLiteral("当前正在进行单据终止操作，请确认是否继续！"), QStringLiteral("Stop"),
+                           QStringLiteral("该单据已终止，操作取消！")))
             return;
-        }
         const QString number = currentNumber();
-        if (CallCheckOperationState(number, QStringLiteral("Stop"), QStringLiteral("StoragePALList"))) {
-            kv::messageDlg(QStringLiteral("该单据已终止，操作取消！"), kv::MessageKind::Error);
-            return;
-        }
-        const QString today = isoDay(GetServerDate());
+        const QDate day = GetServerDate();
+        const QString today = isoDay(day);
         const QString name = quotedSql(OperatorName.trimmed());
         const QString where = QStringLiteral(" Where DJBH=") + quotedSql(number);
         if (!CallUpDateTableSTR(QStringLiteral("Update StoragePALList Set Stop='1', Stoper=") + name
@@ -491,12 +473,8 @@ void TStoragePL::StopClick()
             kv::showMessage(QStringLiteral("可能由于系统繁忙，审核失败，请重新审核"));
             throw kv::Exception(QStringLiteral("release refused"));
         }
-        CDS_main->edit();
-        CDS_main->fieldByName(u"Stop").setString(QStringLiteral("1"));
-        CDS_main->fieldByName(u"Stoper").setString(OperatorName.trimmed());
-        CDS_main->fieldByName(u"StopTime").setDateTime(QDateTime(QDate::fromString(today, Qt::ISODate), QTime(0, 0)));
-        CDS_main->post();
-        CDS_main->acceptChanges({CDS_main->bookmark()});
+        setLocalState(QStringLiteral("Stop"), QStringLiteral("Stoper"), QStringLiteral("StopTime"),
+                      OperatorName.trimmed(), day);
     } catch (...) {
         failHandler(Stop, QStringLiteral("远程数据连接错误！"));
     }

@@ -86,6 +86,24 @@ QBoxLayout* boxOf(QLayout* layout, QWidget* widget)
     return nullptr;
 }
 
+void addDocumentLineColumns(kv::DataGrid& grid)
+{
+    addLineColumn(grid, "SPXH", "序号");
+    addLineColumn(grid, "ProductID", "商品代码");
+    addLineColumn(grid, "SPMC", "商品名称");
+    addLineColumn(grid, "SpProperty1", "颜色");
+    addLineColumn(grid, "GG1MC", "颜色名称");
+    addLineColumn(grid, "SpProperty2", "尺码");
+    addLineColumn(grid, "GG2MC", "尺码名称");
+    addLineColumn(grid, "SL", "数量", true, "0", "数量：0");
+    addLineColumn(grid, "DJ", "单价", false, nullptr, nullptr, true);
+    addLineColumn(grid, "ZK", "折扣", false, nullptr, nullptr, true);
+    addLineColumn(grid, "JE", "金额", false, "0.00", "金额：0.00", true);
+    addLineColumn(grid, "BZJ", "标准价");
+    addLineColumn(grid, "BZJE", "标准金额", false, "0.00", "标准金额：0.00");
+    addLineColumn(grid, "Remark", "备注", true);
+}
+
 namespace {
 
 QLabel* labelOf(QWidget* field)
@@ -731,6 +749,30 @@ void TWarehouseDocument::btnSaveClick()
     }
     resume();
     refreshState();
+}
+
+bool TWarehouseDocument::confirmAction(const QString& question, const QString& state, const QString& refusal)
+{
+    if (kv::messageBox(question, QString(), kv::MessageButtons::YesNo, kv::MessageKind::Confirmation) != kv::mrYes) {
+        refreshState();
+        return false;
+    }
+    if (CallCheckOperationState(currentNumber(), state, m_params.headerTable)) {
+        kv::messageDlg(refusal, kv::MessageKind::Error);
+        return false;
+    }
+    return true;
+}
+
+void TWarehouseDocument::setLocalState(const QString& flag, const QString& person, const QString& date,
+                                       const QString& name, const QDate& day)
+{
+    CDS_main->edit();
+    CDS_main->fieldByName(flag).setString(QStringLiteral("1"));
+    CDS_main->fieldByName(person).setString(name);
+    CDS_main->fieldByName(date).setDateTime(dayOf(day));
+    CDS_main->post();
+    CDS_main->acceptChanges({CDS_main->bookmark()});
 }
 
 void TWarehouseDocument::saveWithState(const std::vector<std::pair<QString, QVariant>>& fields)

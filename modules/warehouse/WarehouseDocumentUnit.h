@@ -47,6 +47,10 @@ struct TWarehouseParams {
 void addLineColumn(kv::DataGrid& grid, const char* field, const char* title, bool editable = false,
                    const char* footer = nullptr, const char* group = nullptr, bool hidden = false);
 
+// The line grid of a warehouse document entered by hand: product, colour and size with their names,
+// quantity, standard price and amount and remark; unit price, discount and amount hidden.
+void addDocumentLineColumns(kv::DataGrid& grid);
+
 // Hides a field of a form layout with its label.
 void hideRow(QWidget* field);
 // Sets the label of a field of a form layout.
@@ -128,6 +132,13 @@ protected:
     // before the server date under searchCondition(), their lines; a failure says
     // "远程数据连接错误！". Toolbar and controls by state at the end.
     void loadDocumentList();
+    // Asks the action's question and refuses a document whose state the server has set already (with
+    // the refusal, the button left disabled); false when the action ends here (a No sets the toolbar).
+    bool confirmAction(const QString& question, const QString& state, const QString& refusal);
+    // The state's flag, person and date on the current header row, committed locally once the server
+    // took them.
+    void setLocalState(const QString& flag, const QString& person, const QString& date, const QString& name,
+                       const QDate& day);
     // The document search's and the list's restriction to the operator's warehouses.
     virtual QString searchCondition() { return WarehouseCondition(); }
     // Sets the header's state fields and saves the whole document; a refused save sets the fields

@@ -2,7 +2,7 @@
 -- opening stock from checked adjustments, two checked checks of K9931 dated today (and an unchecked
 -- one of yesterday), open bills of K9931 for the sheet's open-bill check (an unaccepted purchase
 -- receipt, a sent move from K9932; a stopped, an empty and a later receipt that do not count), sheets
--- of K9932 with both kinds of adjustment, moves in each state, the three forms on the menu with their
+-- of K9932 with both kinds of adjustment (checked, so that none stands pending), moves in each state, the three forms on the menu with their
 -- rights items, and four operators (password 1234): P015 (group 78, every item, managing K9931), P016
 -- (group 78, managing none), P017 (group 78, managing K9932) and P018 (group 79, without check, stop
 -- and exports). Flags are set by UPDATE after the rows exist, as the forms set them.
@@ -80,8 +80,8 @@ UPDATE MoveStorageList SET Send = '1', Sender = '盈亏专员', SendTime = strft
 UPDATE MoveStorageList SET Acception = '1', Accepter = '盈亏专员', AccTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-4 days') WHERE DJBH = 'YC993003';
 UPDATE MoveStorageList SET Stop = '1', Stoper = '盈亏专员', StopTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-4 days') WHERE DJBH = 'YC993004';
 
--- Sheets of K9932, 20 days ago: checked with its unchecked adjustment (SP993001, SA993001), and
--- stopped (SP993002); a hand-made adjustment of K9932 (SA993002).
+-- Sheets of K9932: checked 20 days ago with its checked adjustment (SP993001, SA993001: W99301 black
+-- M -1), and stopped (SP993002); a checked hand-made adjustment of K9932 (SA993002: W99301 black L +1).
 INSERT INTO StoragePALList (DJBH, DJRQ, DM1, DM2, QDDM, ZDR, ZDRQ, SL, JE, SL2, BZJ, JE2, Checked, Stop, Remark) VALUES
     ('SP993001', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-20 days'), 'K9932', 'K9932', '01', '盈亏专员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-20 days'), 9, 2700, -1, -300, -300, '0', '0', '已审核'),
     ('SP993002', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-25 days'), 'K9932', 'K9932', '01', '盈亏专员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-25 days'), 0, 0, 0, 0, 0, '0', '0', '已终止');
@@ -99,6 +99,8 @@ INSERT INTO StorageAdjList (DJBH, DJRQ, DJGL, QDDM, DM2, SL, JE, BZJE, Checked, 
 INSERT INTO StorageAdjListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, DJ, ZK, JE, BZJ, BZJE) VALUES
     ('SA993001', 1, 1001, 'W99301', '01', 'M', -1, 300, 1, -300, 300, -300),
     ('SA993002', 1, 1001, 'W99301', '01', 'L', 1, 300, 1, 300, 300, 300);
+
+UPDATE StorageAdjList SET Checked = '1', Checker = '盈亏专员', CheckTime = DJRQ WHERE DJBH IN ('SA993001', 'SA993002');
 
 -- The three forms on the menu with their rights items.
 INSERT INTO ModuleFunctions (FunctionsID, FunctionsName, ModuleID, DllName, FormName, FormClassName, OrderNo, MKLB) VALUES

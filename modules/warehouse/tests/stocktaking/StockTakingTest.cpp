@@ -402,12 +402,15 @@ TEST(SelectDateFormStor, RefusesEarlyClosedAndProfitAndLossDates)
 TEST(StockAdjust, DocumentsStoppedMeanwhileAreNotBooked)
 {
     auto session = startSession(QStringLiteral("P016"));
+    exec(*session, QStringLiteral("INSERT INTO StorageAdjList (DJBH, DJRQ, QDDM, DM2, Checked, Stop, ZDR) VALUES "
+                                  "('SA993778', '%1', '01', 'K9932', '0', '0', 'x')")
+                       .arg(day()));
     kv::Form* adjust = session->openForm(QStringLiteral("TStockAdjust"));
-    ASSERT_TRUE(moveTo(adjust, QStringLiteral("SA993002")));
-    exec(*session, QStringLiteral("UPDATE StorageAdjList SET Stop = '1' WHERE DJBH = 'SA993002'"));
+    ASSERT_TRUE(moveTo(adjust, QStringLiteral("SA993778")));
+    exec(*session, QStringLiteral("UPDATE StorageAdjList SET Stop = '1' WHERE DJBH = 'SA993778'"));
     session->dialogs().answer(kv::mrYes, s("当前正在进行单据验收操作")).answer(kv::mrOk, s("该单据已终止，操作取消！"));
     kv::clickButton(adjust, u"confirm");
-    EXPECT_EQ(one(*session, QStringLiteral("select IsNull(Checked,'0') from StorageAdjList where DJBH = 'SA993002'")),
+    EXPECT_EQ(one(*session, QStringLiteral("select IsNull(Checked,'0') from StorageAdjList where DJBH = 'SA993778'")),
               QStringLiteral("0"));
 
     kv::Form* move = session->openForm(QStringLiteral("TProductMove"));
@@ -471,7 +474,8 @@ TEST(ProductMove, SendAcceptAndStopMoveTheStock)
                                    QStringLiteral("Update MoveStorageList")),
               s("Update MoveStorageList Set send='1', sender='盈亏主管',sendTime='%1' Where DJBH='YC993001'")
                   .arg(sent.toString(Qt::ISODate)));
-    EXPECT_EQ(book(*session, "K9932", "W99301", "01", "M"), 10 - 2 - 1) << "out of DM1 (YC993002, YC993003 before)";
+    EXPECT_EQ(book(*session, "K9932", "W99301", "01", "M"), 10 - 1 - 2 - 1)
+        << "out of DM1 (SA993001, YC993002, YC993003 before)";
     EXPECT_EQ(one(*session, QStringLiteral("select CAST(-SUM(sl) AS INT) from vw_ckjxcmx where ckdm = 'K9932' and djbh "
                                            "= 'YC993001'")),
               QStringLiteral("1"));
@@ -496,7 +500,7 @@ TEST(ProductMove, SendAcceptAndStopMoveTheStock)
     EXPECT_EQ(one(*session, QStringLiteral("select Stop from MoveStorageList where DJBH = 'YC993001'")),
               QStringLiteral("1"));
     EXPECT_EQ(book(*session, "K9933", "W99301", "01", "M"), 1);
-    EXPECT_EQ(book(*session, "K9932", "W99301", "01", "M"), 10 - 2);
+    EXPECT_EQ(book(*session, "K9932", "W99301", "01", "M"), 10 - 1 - 2);
 
     session.reset();
     auto giving = startSession(QStringLiteral("P017"));
