@@ -94,9 +94,10 @@ kv::RemoteValue storagePLCreate(appsrv::MethodCall& call)
     if (mode != u"ALL") {
         // The products of the collected checks, or every product of their classes.
         std::set<QString> products;
-        Statement st(db, QStringLiteral("SELECT DISTINCT s.ProductID FROM SpList s WHERE %1 IN (SELECT %1 FROM SpList "
-                                        "p JOIN StorageInvListMX l ON l.ProductID = p.ProductID WHERE l.DJBH IN "
-                                        "(SELECT h.DJBH %2))")
+        // Products without a class are of one class, the empty one.
+        Statement st(db, QStringLiteral("SELECT DISTINCT s.ProductID FROM SpList s WHERE IFNULL(s.%1, '') IN (SELECT "
+                                        "IFNULL(p.%1, '') FROM SpList p JOIN StorageInvListMX l ON l.ProductID = "
+                                        "p.ProductID WHERE l.DJBH IN (SELECT h.DJBH %2))")
                              .arg(mode == u"PART" ? QStringLiteral("ProductID") : QStringLiteral("SpProperty1"),
                                   QLatin1String(kCollectable))
                              .toUtf8()

@@ -308,6 +308,53 @@ TEST(StoragePL, TheStopReleasesTheChecksAndReversesTheAdjustment)
     EXPECT_EQ(book(*session, "K9931", "W99301", "01", "S"), 5) << "reversed at the stop date";
 }
 
+// The three creations differ in their products: every one held or counted, the counted ones, or
+// those of the counted ones' classes (no class being a class of its own). Deleting the sheet gives
+// the checks back for the next one.
+TEST(StoragePL, EachCreationCoversItsProducts)
+{
+    auto session = startSession();
+    exec(*session, QStringLiteral("UPDATE SpList SET SpProperty1 = '91' WHERE ProductID IN ('W99301', 'W99002')"));
+    exec(*session, QStringLiteral("UPDATE SpList SET SpProperty1 = '92' WHERE ProductID = 'W99001'"));
+    exec(*session, QStringLiteral("INSERT INTO StorageAdjList (DJBH, DJRQ, QDDM, DM2, Checked, Stop, ZDR) VALUES "
+                                  "('SA993779', '%1', '01', 'K9931', '0', '0', 'x')")
+                       .arg(day(-3)));
+    exec(*session,
+         QStringLiteral("INSERT INTO StorageAdjListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, "
+                        "SL) VALUES ('SA993779', 1, 1001, 'W99002', '01', 'M', 3), ('SA993779', 2, 2001, "
+                        "'W99001', '01', 'S', 4)"));
+    exec(*session, QStringLiteral("UPDATE StorageAdjList SET Checked = '1', CheckTime = DJRQ WHERE DJBH = 'SA993779'"));
+    kv::Form* sheet = session->openForm(QStringLiteral("TStoragePL"));
+    const struct {
+        const char* item;
+        const char* products;
+    } modes[] = {
+        {"N5", "W99001 W99002 W99301 W99302"},
+        {"N6", "W99301 W99302"},
+        {"N7", "W99002 W99301 W99302"},
+    };
+    for (const auto& m : modes) {
+        SCOPED_TRACE(m.item);
+        const QString number = newSheet(*session, sheet, QStringLiteral("K9931"));
+        session->dialogs().answer(kv::mrYes, s("当前正在进行盈亏表创建"));
+        if (qstrcmp(m.item, "N5") == 0)
+            session->dialogs().answerModal(QStringLiteral("ProfitLossABillJudge"), kv::mrOk);
+        sheet->findChild<QAction*>(s(m.item))->trigger();
+        EXPECT_EQ(column(session->server(), QStringLiteral("select distinct ProductID from StoragePALListMX where DJBH "
+                                                           "= '%1' order by ProductID")
+                                                .arg(number))
+                      .join(u' '),
+                  s(m.products));
+        session->dialogs().answer(kv::mrYes, s("当前单据将被删除"));
+        kv::clickButton(sheet, u"btnDelete");
+        EXPECT_EQ(one(*session, QStringLiteral("select count(*) from StoragePALList where DJBH = '%1'").arg(number)),
+                  QStringLiteral("0"));
+        EXPECT_EQ(column(session->server(), QStringLiteral("select IsNull(DJGL,'') from StorageInvList where DJBH in "
+                                                           "('SIK993199301','SIK993199302')")),
+                  (QStringList{QString(), QString()}));
+    }
+}
+
 // A new sheet whose save is refused stays new with its lines; cancelling it deletes the server's
 // lines and releases the checks before the number goes back.
 TEST(StoragePL, ACancelledNewSheetLeavesNothingOnTheServer)
