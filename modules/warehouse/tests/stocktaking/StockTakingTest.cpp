@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
 
@@ -555,4 +556,51 @@ TEST(ProductMove, SendAcceptAndStopMoveTheStock)
     EXPECT_TRUE(moveTo(listed, QStringLiteral("YC993002"))) << "in the list of the giving warehouse's operator";
     kv::clickButton(listed, u"baseRzBitBtn8");
     EXPECT_FALSE(moveTo(listed, QStringLiteral("YC993002"))) << "the query panel tests the receiving warehouse";
+}
+
+// The rights hide what the operator lacks on each of the three forms; the move's list filters narrow
+// the loaded list by its flags.
+TEST(ProductMove, RightsAndListFilters)
+{
+    auto session = startSession(QStringLiteral("P018"));
+    const struct {
+        const char* form;
+        const char* hidden;
+    } forms[] = {{"TStoragePL", "confirm Stop RzBitBtn6"}, {"TStockAdjust", "confirm Stop"}, {"TProductMove", "Stop"}};
+    for (const auto& f : forms) {
+        SCOPED_TRACE(f.form);
+        kv::Form* form = session->openForm(s(f.form));
+        for (const QString& name : s(f.hidden).split(u' '))
+            EXPECT_FALSE(codelists::visible(form, QStringView(name))) << name.toStdString();
+        EXPECT_TRUE(codelists::visible(form, u"btnSave"));
+        EXPECT_TRUE(codelists::visible(form, u"btnNew"));
+    }
+    kv::Form* move = nullptr;
+    for (kv::Form* child : session->mdiChildren())
+        if (child->objectName() == u"ProductMove")
+            move = child;
+    ASSERT_NE(move, nullptr);
+    kv::DataSet* list = dataSet(move, "CDS_main");
+    const auto numbers = [list] {
+        QStringList found;
+        for (int r = 0; r < list->recordCount(); ++r) {
+            const QString n = list->valueAt(r, list->fieldByName(u"DJBH").index()).toString().trimmed();
+            if (n.startsWith(u"YC993"))
+                found << n;
+        }
+        found.sort();
+        return found.join(u' ');
+    };
+    auto* sendFilter = move->findChild<QToolButton*>(QStringLiteral("RzBitBtn6"));
+    const QList<QRadioButton*> sends = sendFilter->parentWidget()->findChildren<QRadioButton*>();
+    ASSERT_EQ(sends.size(), 3);
+    sends[1]->setChecked(true); // "未发出"
+    sendFilter->click();
+    EXPECT_EQ(numbers(), QStringLiteral("YC993001 YC993004"));
+    sends[0]->setChecked(true); // "发出"
+    sendFilter->click();
+    EXPECT_EQ(numbers(), QStringLiteral("YC993002 YC993003 YC993005"));
+    sends[2]->setChecked(true);
+    sendFilter->click();
+    EXPECT_EQ(numbers(), QStringLiteral("YC993001 YC993002 YC993003 YC993004 YC993005"));
 }
