@@ -68,8 +68,6 @@ TWarehouseParams moveParams()
     return p;
 }
 
-QString isoDay(const QDate& day) { return day.toString(Qt::ISODate); }
-
 QString operatorWarehouse(const QString& user, const char* column)
 {
     return QStringLiteral("EXISTS(SELECT CKDM FROM UserListMX WHERE ULDM =") + user + QStringLiteral(" AND CKDM=")
@@ -263,15 +261,7 @@ void TProductMove::setDatedState(QToolButton* button, const QString& flag, const
         button->setEnabled(true);
         return;
     }
-    const QDate day = dialog.DateTimePicker1->date();
-    const QString name = OperatorName.trimmed();
-    const QString sql = QStringLiteral("Update MoveStorageList Set %1='1', %2=%3,%4='%5' Where DJBH=%6")
-                            .arg(flag, person, quotedSql(name), date, isoDay(day), quotedSql(number));
-    if (!CallUpDateTableSTR(sql, QStringLiteral("0"))) {
-        kv::showMessage(refusal);
-        throw kv::Exception(QStringLiteral("state refused"));
-    }
-    setLocalState(flag, person, date, name, day);
+    setState(flag, person, date, dialog.DateTimePicker1->date(), refusal);
 }
 
 void TProductMove::confirmClick()

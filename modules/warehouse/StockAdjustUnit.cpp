@@ -64,8 +64,6 @@ TWarehouseParams adjustParams()
     return p;
 }
 
-QString isoDay(const QDate& day) { return day.toString(Qt::ISODate); }
-
 } // namespace
 
 TStockAdjust::TStockAdjust() : TWarehouseDocument(adjustParams(), Parties::Warehouses)
@@ -209,15 +207,8 @@ void TStockAdjust::confirmClick()
             dialog.LimitDateName = QStringLiteral("单据日期");
             if (dialog.showModal() == kv::mrOk) {
                 const QDate day = dialog.DateTimePicker1->date();
-                if (!CallUpDateTableSTR(QStringLiteral("Update StorageAdjList Set Checked='1', Checker=")
-                                            + quotedSql(name) + QStringLiteral(",CheckTime='") + isoDay(day)
-                                            + QStringLiteral("' Where DJBH=") + quotedSql(number),
-                                        QStringLiteral("0"))) {
-                    kv::showMessage(QStringLiteral("可能由于系统繁忙，审核失败，请重新审核"));
-                    throw kv::Exception(QStringLiteral("check refused"));
-                }
-                setLocalState(QStringLiteral("Checked"), QStringLiteral("Checker"), QStringLiteral("CheckTime"), name,
-                              day);
+                setState(QStringLiteral("Checked"), QStringLiteral("Checker"), QStringLiteral("CheckTime"), day,
+                         QStringLiteral("可能由于系统繁忙，审核失败，请重新审核"));
             }
         }
     } catch (...) {
@@ -233,20 +224,10 @@ void TStockAdjust::StopClick()
         if (!confirmAction(QStringLiteral("当前正在进行单据终止操作，请确认是否继续！"), QStringLiteral("Stop"),
                            QStringLiteral("该单据已终止，操作取消！")))
             return;
-        const QString number = currentNumber();
-        const QDate today = GetServerDate();
-        const QString name = OperatorName.trimmed();
         const QString sheet = CDS_main->fieldByName(u"DJGL").asString().trimmed();
-        QString sql = QStringLiteral("Update StorageAdjList Set Stop='1', Stoper=") + quotedSql(name)
-                      + QStringLiteral(",StopTime='") + isoDay(today) + QStringLiteral("' Where DJBH=")
-                      + quotedSql(number);
-        if (!sheet.isEmpty())
-            sql += uncheckSheet(sheet);
-        if (!CallUpDateTableSTR(sql, QStringLiteral("0"))) {
-            kv::showMessage(QStringLiteral("可能由于系统繁忙，审核失败，请重新终止"));
-            throw kv::Exception(QStringLiteral("stop refused"));
-        }
-        setLocalState(QStringLiteral("Stop"), QStringLiteral("Stoper"), QStringLiteral("StopTime"), name, today);
+        setState(QStringLiteral("Stop"), QStringLiteral("Stoper"), QStringLiteral("StopTime"), GetServerDate(),
+                 QStringLiteral("可能由于系统繁忙，审核失败，请重新终止"),
+                 sheet.isEmpty() ? QString() : uncheckSheet(sheet));
         if (!sheet.isEmpty())
             refreshSheets();
     } catch (...) {

@@ -202,15 +202,8 @@ void TStorageCheck::confirmClick()
         dialog.MinDate = CDS_main->fieldByName(u"DJRQ").asDateTime();
         if (dialog.showModal() == kv::mrOk) {
             const QDate day = dialog.DateTimePicker1->date();
-            const QString name = OperatorName.trimmed();
-            const QString sql = QStringLiteral("Update StorageInvList Set Checked='1', Checker=") + quotedSql(name)
-                                + QStringLiteral(",CheckTime='") + isoDay(day) + QStringLiteral("' Where DJBH=")
-                                + quotedSql(number);
-            if (!CallUpDateTableSTR(sql, QStringLiteral("0"))) {
-                kv::showMessage(QStringLiteral("可能由于系统繁忙，审核失败，请重新审核"));
-                throw kv::Exception(QStringLiteral("check refused"));
-            }
-            setLocalState(QStringLiteral("Checked"), QStringLiteral("Checker"), QStringLiteral("CheckTime"), name, day);
+            setState(QStringLiteral("Checked"), QStringLiteral("Checker"), QStringLiteral("CheckTime"), day,
+                     QStringLiteral("可能由于系统繁忙，审核失败，请重新审核"));
         }
     } catch (...) {
         failHandler(confirm, QStringLiteral("远程数据连接错误！"));
@@ -225,17 +218,8 @@ void TStorageCheck::StopClick()
         if (!confirmAction(QStringLiteral("当前正在进行单据终止操作，请确认是否继续！"), QStringLiteral("Stop"),
                            QStringLiteral("该单据已终止，操作取消！")))
             return;
-        const QString number = currentNumber();
-        const QDate day = GetServerDate();
-        const QString name = OperatorName.trimmed();
-        const QString sql = QStringLiteral("Update StorageInvList Set Stop='1', Stoper=") + quotedSql(name)
-                            + QStringLiteral(",StopTime='") + isoDay(day) + QStringLiteral("' Where DJBH=")
-                            + quotedSql(number);
-        if (!CallUpDateTableSTR(sql, QStringLiteral("0"))) {
-            kv::showMessage(QStringLiteral("可能由于系统繁忙，审核失败，请重新审核"));
-            throw kv::Exception(QStringLiteral("stop refused"));
-        }
-        setLocalState(QStringLiteral("Stop"), QStringLiteral("Stoper"), QStringLiteral("StopTime"), name, day);
+        setState(QStringLiteral("Stop"), QStringLiteral("Stoper"), QStringLiteral("StopTime"), GetServerDate(),
+                 QStringLiteral("可能由于系统繁忙，审核失败，请重新审核"));
     } catch (...) {
         failHandler(Stop, QStringLiteral("远程数据连接错误！"));
     }

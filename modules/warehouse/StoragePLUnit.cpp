@@ -416,8 +416,8 @@ void TStoragePL::confirmClick()
         const QDate today = GetServerDate();
         const QString name = OperatorName.trimmed();
         const QString where = QStringLiteral(" Where DJBH=") + quotedSql(number);
-        if (!CallUpDateTableSTR(QStringLiteral("Update StoragePALList Set Checked='1', Checker=") + quotedSql(name)
-                                    + QStringLiteral(",CheckTime='") + isoDay(today) + QLatin1Char('\'') + where,
+        if (!CallUpDateTableSTR(stateStatement(QStringLiteral("Checked"), QStringLiteral("Checker"),
+                                               QStringLiteral("CheckTime"), name, today),
                                 QStringLiteral("0"))) {
             kv::showMessage(QStringLiteral("可能由于系统繁忙，审核失败，请重新审核"));
             throw kv::Exception(QStringLiteral("check refused"));
@@ -457,8 +457,8 @@ void TStoragePL::StopClick()
         const QString today = isoDay(day);
         const QString name = quotedSql(OperatorName.trimmed());
         const QString where = QStringLiteral(" Where DJBH=") + quotedSql(number);
-        if (!CallUpDateTableSTR(QStringLiteral("Update StoragePALList Set Stop='1', Stoper=") + name
-                                    + QStringLiteral(",StopTime='") + today + QLatin1Char('\'') + where,
+        if (!CallUpDateTableSTR(stateStatement(QStringLiteral("Stop"), QStringLiteral("Stoper"),
+                                               QStringLiteral("StopTime"), OperatorName.trimmed(), day),
                                 QStringLiteral("0"))) {
             kv::showMessage(QStringLiteral("可能由于系统繁忙，审核失败，请重新审核"));
             throw kv::Exception(QStringLiteral("stop refused"));

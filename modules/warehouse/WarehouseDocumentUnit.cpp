@@ -764,6 +764,25 @@ bool TWarehouseDocument::confirmAction(const QString& question, const QString& s
     return true;
 }
 
+QString TWarehouseDocument::stateStatement(const QString& flag, const QString& person, const QString& date,
+                                           const QString& name, const QDate& day) const
+{
+    return QStringLiteral("Update %1 Set %2='1', %3=%4,%5='%6' Where DJBH=%7")
+        .arg(m_params.headerTable, flag, person, quotedSql(name), date, day.toString(Qt::ISODate),
+             quotedSql(currentNumber()));
+}
+
+void TWarehouseDocument::setState(const QString& flag, const QString& person, const QString& date, const QDate& day,
+                                  const QString& refusal, const QString& more)
+{
+    const QString name = OperatorName.trimmed();
+    if (!CallUpDateTableSTR(stateStatement(flag, person, date, name, day) + more, QStringLiteral("0"))) {
+        kv::showMessage(refusal);
+        throw kv::Exception(QStringLiteral("state refused"));
+    }
+    setLocalState(flag, person, date, name, day);
+}
+
 void TWarehouseDocument::setLocalState(const QString& flag, const QString& person, const QString& date,
                                        const QString& name, const QDate& day)
 {

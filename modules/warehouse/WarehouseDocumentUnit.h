@@ -135,6 +135,13 @@ protected:
     // Asks the action's question and refuses a document whose state the server has set already (with
     // the refusal, the button left disabled); false when the action ends here (a No sets the toolbar).
     bool confirmAction(const QString& question, const QString& state, const QString& refusal);
+    // "Update <header> Set <flag>='1', <person>='<name>',<date>='<day>' Where DJBH='<number>'".
+    QString stateStatement(const QString& flag, const QString& person, const QString& date, const QString& name,
+                           const QDate& day) const;
+    // Sends the state statement of the operator, with more statements after it: a refusal shows its
+    // text and ends the action; then the state on the local row.
+    void setState(const QString& flag, const QString& person, const QString& date, const QDate& day,
+                  const QString& refusal, const QString& more = {});
     // The state's flag, person and date on the current header row, committed locally once the server
     // took them.
     void setLocalState(const QString& flag, const QString& person, const QString& date, const QString& name,
