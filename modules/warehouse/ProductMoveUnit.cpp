@@ -252,16 +252,13 @@ void TProductMove::setDatedState(QToolButton* button, const QString& flag, const
         refreshState();
         return;
     }
-    TSelectDateFormStor dialog;
-    dialog.LimitStorage = CDS_main->fieldByName(warehouse).asString().trimmed();
-    dialog.DateTimePicker1->setDate(GetServerDate());
-    dialog.LimitDate = CDS_main->fieldByName(limitField).asDateTime();
-    dialog.LimitDateName = limitName;
-    if (dialog.showModal() != kv::mrOk) {
+    QDate day;
+    if (!TSelectDateFormStor::choose(CDS_main->fieldByName(warehouse).asString().trimmed(),
+                                     CDS_main->fieldByName(limitField).asDateTime(), limitName, day)) {
         button->setEnabled(true);
         return;
     }
-    setState(flag, person, date, dialog.DateTimePicker1->date(), refusal);
+    setState(flag, person, date, day, refusal);
 }
 
 void TProductMove::confirmClick()

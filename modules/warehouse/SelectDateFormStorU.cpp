@@ -2,6 +2,7 @@
 
 #include <QDateEdit>
 
+#include "kv/framework/PublicFunUnit.h"
 #include "kv/rtl/Dialogs.h"
 
 namespace warehouse {
@@ -13,6 +14,20 @@ TSelectDateFormStor::TSelectDateFormStor(QWidget* parent) : TSelectDateForm(pare
 }
 
 TSelectDateFormStor::~TSelectDateFormStor() = default;
+
+bool TSelectDateFormStor::choose(const QString& storage, const QDateTime& limit, const QString& limitName,
+                                 QDate& chosen)
+{
+    TSelectDateFormStor dialog;
+    dialog.LimitStorage = storage;
+    dialog.DateTimePicker1->setDate(GetServerDate());
+    dialog.LimitDate = limit;
+    dialog.LimitDateName = limitName;
+    if (dialog.showModal() != kv::mrOk)
+        return false;
+    chosen = dialog.DateTimePicker1->date();
+    return true;
+}
 
 void TSelectDateFormStor::doShow()
 {

@@ -20,6 +20,9 @@ public:
     QDateTime LimitDate;
     QString LimitDateName;
 
+    // Asks a date from the server date on; true with the date on OK.
+    static bool choose(const QString& storage, const QDateTime& limit, const QString& limitName, QDate& chosen);
+
 protected:
     void doShow() override;
     bool closeQuery() override;

@@ -200,13 +200,9 @@ void TStockAdjust::confirmClick()
                 refreshState();
                 return;
             }
-            TSelectDateFormStor dialog;
-            dialog.LimitStorage = warehouse;
-            dialog.DateTimePicker1->setDate(GetServerDate());
-            dialog.LimitDate = CDS_main->fieldByName(u"DJRQ").asDateTime();
-            dialog.LimitDateName = QStringLiteral("单据日期");
-            if (dialog.showModal() == kv::mrOk) {
-                const QDate day = dialog.DateTimePicker1->date();
+            QDate day;
+            if (TSelectDateFormStor::choose(warehouse, CDS_main->fieldByName(u"DJRQ").asDateTime(),
+                                            QStringLiteral("单据日期"), day)) {
                 setState(QStringLiteral("Checked"), QStringLiteral("Checker"), QStringLiteral("CheckTime"), day,
                          QStringLiteral("可能由于系统繁忙，审核失败，请重新审核"));
             }

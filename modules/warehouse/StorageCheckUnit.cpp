@@ -196,7 +196,6 @@ void TStorageCheck::confirmClick()
         if (!confirmAction(QStringLiteral("当前正在进行单据审核操作，请确认是否继续！"), QStringLiteral("Checked"),
                            QStringLiteral("该单据已审核，操作取消！")))
             return;
-        const QString number = currentNumber();
         TSelectDateForm dialog;
         dialog.DateTimePicker1->setDate(GetServerDate());
         dialog.MinDate = CDS_main->fieldByName(u"DJRQ").asDateTime();
