@@ -45,8 +45,8 @@ TSelectDateForm::TSelectDateForm(QWidget* parent) : kv::Form(parent)
     layout->addLayout(buttonRow);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    kv::connect(btnOk, &QPushButton::clicked, this, &TSelectDateForm::btnOkClick);
-    kv::connect(btnCancel, &QPushButton::clicked, this, &TSelectDateForm::btnCancelClick);
+    kv::connect(btnOk, &QPushButton::clicked, this, [this] { btnOkClick(); });
+    kv::connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancelClick(); });
     // The default and the cancel button of the dialog.
     for (const QKeySequence& key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)})
         connect(new QShortcut(key, this), &QShortcut::activated, btnOk, &QPushButton::click);
@@ -57,30 +57,40 @@ TSelectDateForm::~TSelectDateForm() = default;
 
 bool TSelectDateForm::closeQuery() { return SelectDateCanClose; }
 
-void TSelectDateForm::btnOkClick()
+bool TSelectDateForm::dateAllowed(const QDate& earliest, const QString& storage, const DateTexts& texts,
+                                  const std::function<void(const QString&)>& earlyBox)
 {
     const QDate chosen = DateTimePicker1->date();
-    if (chosen < MinDate.date()) {
-        kv::messageDlg(QStringLiteral("操作日期不能小于") + ShortDateText(MinDate.date())
-                           + QStringLiteral(",操作终止！"),
-                       kv::MessageKind::Warning, kv::MessageButtons::Ok);
-        DateTimePicker1->setFocus();
-        SelectDateCanClose = false;
+    bool allowed = true;
+    if (chosen < earliest) {
+        earlyBox(texts.early);
+        allowed = false;
     } else {
-        switch (CheckBillDateClosed(CheckStorageCode, QDateTime(chosen, QTime(0, 0)))) {
+        switch (CheckBillDateClosed(storage, QDateTime(chosen, QTime(0, 0)))) {
         case 1:
-            kv::showMessage(QStringLiteral("操作日期在月结日期之内,操作终止！！"));
-            DateTimePicker1->setFocus();
-            SelectDateCanClose = false;
+            kv::showMessage(texts.closedMonth);
+            allowed = false;
             break;
         case 2:
-            kv::showMessage(QStringLiteral("操作日期在盈亏日期之内,操作终止！！"));
-            DateTimePicker1->setFocus();
-            SelectDateCanClose = false;
+            kv::showMessage(texts.profitLoss);
+            allowed = false;
             break;
-        default: SelectDateCanClose = true; break;
+        default: break;
         }
     }
+    if (!allowed)
+        DateTimePicker1->setFocus();
+    return allowed;
+}
+
+void TSelectDateForm::btnOkClick()
+{
+    const DateTexts texts{
+        QStringLiteral("操作日期不能小于") + ShortDateText(MinDate.date()) + QStringLiteral(",操作终止！"),
+        QStringLiteral("操作日期在月结日期之内,操作终止！！"), QStringLiteral("操作日期在盈亏日期之内,操作终止！！")};
+    SelectDateCanClose = dateAllowed(MinDate.date(), CheckStorageCode, texts, [](const QString& text) {
+        kv::messageDlg(text, kv::MessageKind::Warning, kv::MessageButtons::Ok);
+    });
     setModalResult(kv::mrOk);
 }
 

@@ -151,7 +151,7 @@ public:
 
     virtual void ShowTotals();
     virtual void UpdateToolbarState(kv::DataSet& header, kv::ToolBar& toolBar, const QString& formKey);
-    void SetEditControlsState(kv::DataSet& header);
+    virtual void SetEditControlsState(kv::DataSet& header);
 
     virtual void btnNewClick();
     virtual void btnrefreshClick();

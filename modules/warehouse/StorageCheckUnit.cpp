@@ -69,17 +69,6 @@ TWarehouseParams checkParams()
 
 QString isoDay(const QDate& day) { return day.toString(Qt::ISODate); }
 
-void hideRow(QWidget* field)
-{
-    field->setVisible(false);
-    for (QWidget* w = field->parentWidget(); w; w = w->parentWidget())
-        if (auto* form = qobject_cast<QFormLayout*>(w->layout()))
-            if (QWidget* label = form->labelForField(field)) {
-                label->setVisible(false);
-                return;
-            }
-}
-
 } // namespace
 
 TStorageCheck::TStorageCheck() : TWarehouseDocument(checkParams(), Parties::Warehouses)
@@ -107,18 +96,7 @@ TStorageCheck::TStorageCheck() : TWarehouseDocument(checkParams(), Parties::Ware
     DBGridEh1->addColumn(QStringLiteral("DJRQ"), QStringLiteral("单据日期"), 90);
     const auto line = [this](const char* field, const char* title, bool editable = false, const char* footer = nullptr,
                              const char* group = nullptr, bool hidden = false) {
-        kv::GridColumn c;
-        c.fieldName = QString::fromLatin1(field);
-        c.title = QString::fromUtf8(title);
-        c.readOnly = !editable;
-        c.visible = !hidden;
-        if (footer)
-            c.footers = {kv::GridFooter{kv::FooterKind::Sum, QString(), QString::fromLatin1(footer), QString()}};
-        if (group) {
-            c.groupSum = true;
-            c.groupFormat = QString::fromUtf8(group);
-        }
-        cxGrid1DBTableView1->addColumn(c);
+        addLineColumn(*cxGrid1DBTableView1, field, title, editable, footer, group, hidden);
     };
     line("SPXH", "序号");
     line("ProductID", "商品代码");
@@ -174,15 +152,6 @@ void TStorageCheck::doShow()
     refreshState();
 }
 
-QString TStorageCheck::stateConditions()
-{
-    if (BasecxComboBox1->currentText() == u"未审核")
-        return QStringLiteral(" and IsNull(Checked,'0')='0'");
-    if (BasecxComboBox1->currentText() == u"审核")
-        return QStringLiteral(" and Checked = 1");
-    return {};
-}
-
 void TStorageCheck::RZ13ButtonClick()
 {
     if (!CDS_main->isEditing())
@@ -224,36 +193,16 @@ void TStorageCheck::confirmClick()
 {
     confirm->setEnabled(false);
     try {
-        if (kv::messageBox(QStringLiteral("当前正在进行单据审核操作，请确认是否继续！"), QString(),
-                           kv::MessageButtons::YesNo, kv::MessageKind::Confirmation)
-            != kv::mrYes) {
-            refreshState();
+        if (!confirmAction(QStringLiteral("当前正在进行单据审核操作，请确认是否继续！"), QStringLiteral("Checked"),
+                           QStringLiteral("该单据已审核，操作取消！")))
             return;
-        }
-        const QString number = currentNumber();
-        if (CallCheckOperationState(number, QStringLiteral("Checked"), QStringLiteral("StorageInvList"))) {
-            kv::messageDlg(QStringLiteral("该单据已审核，操作取消！"), kv::MessageKind::Error);
-            return;
-        }
         TSelectDateForm dialog;
         dialog.DateTimePicker1->setDate(GetServerDate());
         dialog.MinDate = CDS_main->fieldByName(u"DJRQ").asDateTime();
         if (dialog.showModal() == kv::mrOk) {
             const QDate day = dialog.DateTimePicker1->date();
-            const QString name = OperatorName.trimmed();
-            const QString sql = QStringLiteral("Update StorageInvList Set Checked='1', Checker=") + quotedSql(name)
-                                + QStringLiteral(",CheckTime='") + isoDay(day) + QStringLiteral("' Where DJBH=")
-                                + quotedSql(number);
-            if (!CallUpDateTableSTR(sql, QStringLiteral("0"))) {
-                kv::showMessage(QStringLiteral("可能由于系统繁忙，审核失败，请重新审核"));
-                throw kv::Exception(QStringLiteral("check refused"));
-            }
-            CDS_main->edit();
-            CDS_main->fieldByName(u"Checked").setString(QStringLiteral("1"));
-            CDS_main->fieldByName(u"Checker").setString(name);
-            CDS_main->fieldByName(u"CheckTime").setDateTime(QDateTime(day, QTime(0, 0)));
-            CDS_main->post();
-            CDS_main->acceptChanges();
+            setState(QStringLiteral("Checked"), QStringLiteral("Checker"), QStringLiteral("CheckTime"), day,
+                     QStringLiteral("可能由于系统繁忙，审核失败，请重新审核"));
         }
     } catch (...) {
         failHandler(confirm, QStringLiteral("远程数据连接错误！"));
@@ -265,32 +214,11 @@ void TStorageCheck::StopClick()
 {
     Stop->setEnabled(false);
     try {
-        if (kv::messageBox(QStringLiteral("当前正在进行单据终止操作，请确认是否继续！"), QString(),
-                           kv::MessageButtons::YesNo, kv::MessageKind::Confirmation)
-            != kv::mrYes) {
-            refreshState();
+        if (!confirmAction(QStringLiteral("当前正在进行单据终止操作，请确认是否继续！"), QStringLiteral("Stop"),
+                           QStringLiteral("该单据已终止，操作取消！")))
             return;
-        }
-        const QString number = currentNumber();
-        if (CallCheckOperationState(number, QStringLiteral("Stop"), QStringLiteral("StorageInvList"))) {
-            kv::messageDlg(QStringLiteral("该单据已终止，操作取消！"), kv::MessageKind::Error);
-            return;
-        }
-        const QDate day = GetServerDate();
-        const QString name = OperatorName.trimmed();
-        const QString sql = QStringLiteral("Update StorageInvList Set Stop='1', Stoper=") + quotedSql(name)
-                            + QStringLiteral(",StopTime='") + isoDay(day) + QStringLiteral("' Where DJBH=")
-                            + quotedSql(number);
-        if (!CallUpDateTableSTR(sql, QStringLiteral("0"))) {
-            kv::showMessage(QStringLiteral("可能由于系统繁忙，审核失败，请重新审核"));
-            throw kv::Exception(QStringLiteral("stop refused"));
-        }
-        CDS_main->edit();
-        CDS_main->fieldByName(u"Stop").setString(QStringLiteral("1"));
-        CDS_main->fieldByName(u"Stoper").setString(name);
-        CDS_main->fieldByName(u"StopTime").setDateTime(QDateTime(day, QTime(0, 0)));
-        CDS_main->post();
-        CDS_main->acceptChanges();
+        setState(QStringLiteral("Stop"), QStringLiteral("Stoper"), QStringLiteral("StopTime"), GetServerDate(),
+                 QStringLiteral("可能由于系统繁忙，审核失败，请重新审核"));
     } catch (...) {
         failHandler(Stop, QStringLiteral("远程数据连接错误！"));
     }

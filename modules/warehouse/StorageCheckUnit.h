@@ -29,7 +29,6 @@ public:
 
 protected:
     void doShow() override;
-    QString stateConditions() override;
 };
 
 } // namespace warehouse

@@ -2,10 +2,13 @@
 
 #include <QAbstractItemDelegate>
 #include <QAction>
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScopeGuard>
 #include <QToolButton>
@@ -15,6 +18,7 @@
 #include "kv/data/RecordSet.h"
 #include "kv/data/RecordSetStream.h"
 #include "kv/framework/BillPrintUnit.h"
+#include "kv/framework/DataPersistentUnit.h"
 #include "kv/framework/DialogUnit.h"
 #include "kv/framework/GlobalUnit.h"
 #include "kv/framework/ProductSelUnit.h"
@@ -50,6 +54,86 @@ double rounded(double value) { return twoDecimals(value).toDouble(); }
 QDateTime dayOf(const QDate& day) { return QDateTime(day, QTime(0, 0)); }
 
 } // namespace
+
+void addLineColumn(kv::DataGrid& grid, const char* field, const char* title, bool editable, const char* footer,
+                   const char* group, bool hidden)
+{
+    kv::GridColumn c;
+    c.fieldName = QString::fromLatin1(field);
+    c.title = QString::fromUtf8(title);
+    c.readOnly = !editable;
+    c.visible = !hidden;
+    if (footer)
+        c.footers = {kv::GridFooter{kv::FooterKind::Sum, QString(), QString::fromLatin1(footer), QString()}};
+    if (group) {
+        c.groupSum = true;
+        c.groupFormat = QString::fromUtf8(group);
+    }
+    grid.addColumn(c);
+}
+
+QBoxLayout* boxOf(QLayout* layout, QWidget* widget)
+{
+    if (!layout)
+        return nullptr;
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (item->widget() == widget)
+            return qobject_cast<QBoxLayout*>(layout);
+        if (QBoxLayout* found = boxOf(item->layout(), widget))
+            return found;
+    }
+    return nullptr;
+}
+
+void addDocumentLineColumns(kv::DataGrid& grid)
+{
+    addLineColumn(grid, "SPXH", "序号");
+    addLineColumn(grid, "ProductID", "商品代码");
+    addLineColumn(grid, "SPMC", "商品名称");
+    addLineColumn(grid, "SpProperty1", "颜色");
+    addLineColumn(grid, "GG1MC", "颜色名称");
+    addLineColumn(grid, "SpProperty2", "尺码");
+    addLineColumn(grid, "GG2MC", "尺码名称");
+    addLineColumn(grid, "SL", "数量", true, "0", "数量：0");
+    addLineColumn(grid, "DJ", "单价", false, nullptr, nullptr, true);
+    addLineColumn(grid, "ZK", "折扣", false, nullptr, nullptr, true);
+    addLineColumn(grid, "JE", "金额", false, "0.00", "金额：0.00", true);
+    addLineColumn(grid, "BZJ", "标准价");
+    addLineColumn(grid, "BZJE", "标准金额", false, "0.00", "标准金额：0.00");
+    addLineColumn(grid, "Remark", "备注", true);
+}
+
+namespace {
+
+QLabel* labelOf(QWidget* field)
+{
+    for (QWidget* w = field->parentWidget(); w; w = w->parentWidget())
+        if (auto* form = qobject_cast<QFormLayout*>(w->layout()))
+            if (auto* label = qobject_cast<QLabel*>(form->labelForField(field)))
+                return label;
+    // A field inside a group box: its layout is the group's own.
+    for (QWidget* w = field->parentWidget(); w; w = w->parentWidget())
+        for (auto* form : w->findChildren<QFormLayout*>())
+            if (auto* label = qobject_cast<QLabel*>(form->labelForField(field)))
+                return label;
+    return nullptr;
+}
+
+} // namespace
+
+void hideRow(QWidget* field)
+{
+    field->setVisible(false);
+    if (QLabel* label = labelOf(field))
+        label->setVisible(false);
+}
+
+void setRowLabel(QWidget* field, const QString& text)
+{
+    if (QLabel* label = labelOf(field))
+        label->setText(text);
+}
 
 QString WarehouseCondition()
 {
@@ -181,6 +265,23 @@ void TWarehouseDocument::CDS_mainAfterScroll()
     ShowTotals();
 }
 
+void TWarehouseDocument::loadDocumentList()
+{
+    ShowWaitMessage(QStringLiteral("请稍等"));
+    try {
+        ApplyRights();
+        const int days = kv::mainWindow()->information().fieldByName(u"BillCount").asInteger();
+        const QString condition = QStringLiteral(" djrq >='") + GetServerDate().addDays(-days).toString(Qt::ISODate)
+                                  + QStringLiteral("' AND ") + searchCondition();
+        if (GetBasalADOData(*CDS_main, m_params.headerTable, QStringLiteral("DJRQ DESC,DJBH DESC"), condition, 0))
+            CDS_mainAfterScroll();
+    } catch (...) {
+        kv::messageDlg(QStringLiteral("远程数据连接错误！"), kv::MessageKind::Error);
+    }
+    ShowWaitMessage(QString());
+    refreshState();
+}
+
 void TWarehouseDocument::btnrefreshClick()
 {
     TPurchaseBase::btnrefreshClick();
@@ -244,12 +345,21 @@ void TWarehouseDocument::baseRzBitBtn8Click()
     CDS_mainAfterScroll();
 }
 
+QString TWarehouseDocument::checkedCondition() const
+{
+    if (BasecxComboBox1->currentText() == u"未审核")
+        return QStringLiteral(" and IsNull(Checked,'0')='0'");
+    if (BasecxComboBox1->currentText() == u"审核")
+        return QStringLiteral(" and Checked = 1");
+    return {};
+}
+
 void TWarehouseDocument::ToolButton3Click()
 {
     if (BDSearches() && SearchOwner.trimmed() != m_params.formKey)
         CloseBDSearches();
     SearchBaseSQL =
-        QStringLiteral(" select * from ") + m_params.headerTable + QStringLiteral(" WHERE ") + WarehouseCondition();
+        QStringLiteral(" select * from ") + m_params.headerTable + QStringLiteral(" WHERE ") + searchCondition();
     SearchResultDataSet = CDS_main;
     SearchOwner = m_params.formKey;
     OpenBDSearches(WarehouseSearchVariant(), m_params.searchTitle);
@@ -501,7 +611,9 @@ void TWarehouseDocument::N3Click()
     kv::guard([this] { m_print->design(); });
 }
 
-void TWarehouseDocument::N1Click()
+void TWarehouseDocument::N1Click() { exportLines(QString()); }
+
+void TWarehouseDocument::exportLines(const QString& filter)
 {
     const QString path =
         kv::saveFileDialog(QString(), QString(), QStringLiteral("Microsoft Excel Workbook (*.xls *.XLS)"));
@@ -519,6 +631,15 @@ void TWarehouseDocument::N1Click()
         feet << text(f);
     DeltaPrint->close();
     DeltaPrint->cloneCursor(*CDS_delta);
+    if (!filter.isEmpty()) {
+        DeltaPrint->setFilter(filter);
+        DeltaPrint->setFiltered(true);
+    }
+    // The difference copy goes once written, also after a failure.
+    const auto closeCopy = qScopeGuard([this, &filter] {
+        if (!filter.isEmpty())
+            DeltaPrint->close();
+    });
     ExportBillLinesToXls(*DeltaPrint, path, m_params.exportTitle, heads, m_params.exportFields, feet);
 }
 
@@ -544,7 +665,8 @@ void TWarehouseDocument::btnNewClick()
         CDS_main->fieldByName(u"QDDM").setString(main->ChannelCode.trimmed());
         CDS_main->fieldByName(u"ZDR").setString(main->UserName.trimmed());
         for (const char* flag : {"CHECKED", "Notice", "Stop"})
-            CDS_main->fieldByName(flag).setString(QStringLiteral("0"));
+            if (kv::Field f = CDS_main->findField(flag); f.isValid())
+                f.setString(QStringLiteral("0"));
         for (QLineEdit* e : {static_cast<QLineEdit*>(cxButtonEdit1), static_cast<QLineEdit*>(cxButtonEdit2),
                              cxTextEdit1, cxTextEdit3, cxTextEdit6})
             e->clear();
@@ -555,6 +677,13 @@ void TWarehouseDocument::btnNewClick()
         failHandler(btnNew, QStringLiteral("远程数据连接错误！"));
     }
     refreshState();
+}
+
+QString TWarehouseDocument::deleteStatements(const QString& number)
+{
+    const QString quoted = quotedSql(number);
+    return QStringLiteral("Delete ") + m_params.linesTable + QStringLiteral(" Where DJBH=") + quoted
+           + QStringLiteral(" Delete ") + m_params.headerTable + QStringLiteral(" Where DJBH=") + quoted;
 }
 
 bool TWarehouseDocument::refusedByState()
@@ -574,16 +703,17 @@ bool TWarehouseDocument::refusedByState()
 void TWarehouseDocument::btnSaveClick()
 {
     btnSave->setEnabled(false);
-    const struct {
-        const char16_t* field;
-        const char* message;
-    } required[] = {{u"QDDM", "请选择渠道！"}, {u"DM2", "请选择仓库！"}};
-    for (const auto& r : required)
-        if (CDS_main->fieldByName(r.field).asString().trimmed().isEmpty()) {
-            kv::messageDlg(QString::fromUtf8(r.message), kv::MessageKind::Error);
+    for (const auto& [field, message] : m_params.required)
+        if (CDS_main->fieldByName(field).asString().trimmed().isEmpty()) {
+            kv::messageDlg(message, kv::MessageKind::Error);
             btnSave->setEnabled(true);
             return;
         }
+    if (m_params.saveInOpenMonth && !IsDateAfterMonthEnd(dayOf(CDS_main->fieldByName(u"DJRQ").asDateTime().date()))) {
+        kv::messageDlg(QStringLiteral("单据日期不在当前会计月历之内,不能保存！！"), kv::MessageKind::Error);
+        btnSave->setEnabled(true);
+        return;
+    }
     const auto resume = [this] {
         ShowWaitMessage(QString());
         CDS_main->enableControls();
@@ -621,6 +751,84 @@ void TWarehouseDocument::btnSaveClick()
     refreshState();
 }
 
+bool TWarehouseDocument::confirmAction(const QString& question, const QString& state, const QString& refusal)
+{
+    if (kv::messageBox(question, QString(), kv::MessageButtons::YesNo, kv::MessageKind::Confirmation) != kv::mrYes) {
+        refreshState();
+        return false;
+    }
+    if (CallCheckOperationState(currentNumber(), state, m_params.headerTable)) {
+        kv::messageDlg(refusal, kv::MessageKind::Error);
+        return false;
+    }
+    return true;
+}
+
+QString TWarehouseDocument::stateStatement(const QString& flag, const QString& person, const QString& date,
+                                           const QString& name, const QDate& day) const
+{
+    return QStringLiteral("Update %1 Set %2='1', %3=%4,%5='%6' Where DJBH=%7")
+        .arg(m_params.headerTable, flag, person, quotedSql(name), date, day.toString(Qt::ISODate),
+             quotedSql(currentNumber()));
+}
+
+void TWarehouseDocument::setState(const QString& flag, const QString& person, const QString& date, const QDate& day,
+                                  const QString& refusal, const QString& more)
+{
+    const QString name = OperatorName.trimmed();
+    if (!CallUpDateTableSTR(stateStatement(flag, person, date, name, day) + more, QStringLiteral("0"))) {
+        kv::showMessage(refusal);
+        throw kv::Exception(QStringLiteral("state refused"));
+    }
+    setLocalState(flag, person, date, name, day);
+}
+
+void TWarehouseDocument::setLocalState(const QString& flag, const QString& person, const QString& date,
+                                       const QString& name, const QDate& day)
+{
+    CDS_main->edit();
+    CDS_main->fieldByName(flag).setString(QStringLiteral("1"));
+    CDS_main->fieldByName(person).setString(name);
+    CDS_main->fieldByName(date).setDateTime(dayOf(day));
+    CDS_main->post();
+    CDS_main->acceptChanges({CDS_main->bookmark()});
+}
+
+void TWarehouseDocument::saveWithState(const std::vector<std::pair<QString, QVariant>>& fields)
+{
+    std::vector<QVariant> before;
+    for (const auto& [name, value] : fields)
+        before.push_back(CDS_main->fieldByName(name).value());
+    try {
+        CDS_main->edit();
+        for (const auto& [name, value] : fields)
+            CDS_main->fieldByName(name).setValue(value);
+        CDS_main->post();
+    } catch (const std::exception&) {
+        // The save runs anyway and answers for itself.
+        if (CDS_main->isEditing())
+            CDS_main->cancel();
+    }
+    const auto restore = [&] {
+        kv::guard([&] {
+            CDS_main->edit();
+            for (std::size_t i = 0; i < fields.size(); ++i)
+                CDS_main->fieldByName(fields[i].first).setValue(before[i]);
+            CDS_main->post();
+            refreshState();
+        });
+    };
+    try {
+        btnSaveClick();
+    } catch (...) {
+        restore();
+        throw;
+    }
+    // A save refused before it sent anything leaves the row pending.
+    if (!CDS_main->isEmpty() && CDS_main->rowStatus() != kv::RowStatus::Unchanged)
+        restore();
+}
+
 void TWarehouseDocument::btnEditClick()
 {
     btnEdit->setEnabled(false);
@@ -644,11 +852,15 @@ void TWarehouseDocument::BtnCancelClick()
                            kv::MessageButtons::YesNo, kv::MessageKind::Confirmation)
             == kv::mrYes) {
             CancelReturnNumber.clear();
-            if (CDS_main->state() == kv::DataSetState::Insert) {
+            // A new document whose save was refused is still new.
+            if (CDS_main->state() == kv::DataSetState::Insert
+                || (!CDS_main->isEmpty() && CDS_main->rowStatus() == kv::RowStatus::Inserted)) {
                 const QString number = CDS_main->fieldByName(u"DJBH").asString().trimmed();
-                if (!number.isEmpty())
+                if (!number.isEmpty() && releaseNewDocument(number))
                     CallGetInNumber(m_params.numberPrefix
-                                        + CDS_main->fieldByName(m_params.numberWarehouse).asString().trimmed(),
+                                        + (m_params.numberWarehouse.isEmpty()
+                                               ? QString()
+                                               : CDS_main->fieldByName(m_params.numberWarehouse).asString().trimmed()),
                                     number);
                 CancelReturnNumber = PreviousNumber;
             }
@@ -674,10 +886,7 @@ void TWarehouseDocument::btnDeleteClick()
                            kv::MessageKind::Confirmation)
             == kv::mrYes) {
             ShowWaitMessage(QStringLiteral("请稍等系统正在提交数据！"));
-            const QString number = quotedSql(currentNumber());
-            const QString sql = QStringLiteral("Delete ") + m_params.linesTable + QStringLiteral(" Where DJBH=")
-                                + number + QStringLiteral(" Delete ") + m_params.headerTable
-                                + QStringLiteral(" Where DJBH=") + number;
+            const QString sql = deleteStatements(currentNumber());
             if (!CallUpDateTableSTR(sql, QStringLiteral("0"))) {
                 ShowWaitMessage(QString());
                 kv::showMessage(QStringLiteral("可能由于系统繁忙，删除失败，请重新删除"));
@@ -689,6 +898,7 @@ void TWarehouseDocument::btnDeleteClick()
             CDS_main->acceptChanges();
             CDS_mainAfterScroll();
             ShowWaitMessage(QString());
+            documentDeleted();
         }
     } catch (...) {
         failHandler(btnDelete, QStringLiteral("远程数据连接错误！"));

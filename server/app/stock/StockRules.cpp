@@ -39,6 +39,10 @@ const std::vector<StockRule> kRules = {
      StockEvent::In, "DM2", "DM1", 1, nullptr, "PeiHuoRetList_Out"},
     {"VA_PeihuoRetDiffList_In", "商店退货差异单", 21, "PeihuoDiffList", "PeihuoDiffListMX", "Acception", "Accepter",
      "AccTime", StockEvent::In, "DM1", "DM2", -1, "h.DJLX = 'PR'", nullptr},
+    {"MoveStorageList_Out", "商品移仓出库", 15, "MoveStorageList", "MoveStorageListMX", "Send", "Sender", "SendTime",
+     StockEvent::Out, "DM1", "DM2", -1, nullptr, nullptr},
+    {"MoveStorageList_In", "商品移仓入库", 14, "MoveStorageList", "MoveStorageListMX", "Acception", "Accepter",
+     "AccTime", StockEvent::In, "DM2", "DM1", 1, nullptr, "MoveStorageList_Out"},
 };
 
 QString lit(const char* text) { return QStringLiteral("'%1'").arg(QString::fromUtf8(text)); }

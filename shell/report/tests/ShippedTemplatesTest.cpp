@@ -104,7 +104,8 @@ const Shipped Templates[] = {
     {"商品退货申请单", documentFields}, {"商品退货通知单", documentFields},
     {"商品采购订单", documentFields},   {"商品采购通知单", documentFields},
     {"商品采购入库单", documentFields}, {"商品退货单", documentFields},
-    {"仓库盘点单", documentFields},
+    {"仓库盘点单", documentFields},     {"仓库盈亏单", documentFields},
+    {"商品调整单", documentFields},     {"商品移仓单", documentFields},
 };
 
 } // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QDateTime>
 #include <QString>
 
@@ -31,8 +33,18 @@ public:
 
 protected:
     bool closeQuery() override;
+    virtual void btnOkClick();
+    virtual void btnCancelClick();
 
-private:
-    void btnOkClick();
-    void btnCancelClick();
+    // The refusal texts of one date check.
+    struct DateTexts {
+        QString early;       // the date lies before the earliest
+        QString closedMonth; // in a closed accounting month
+        QString profitLoss;  // on or before the warehouse's latest profit-and-loss date
+    };
+    // True when the picker's date is not before earliest and lies after the closed months and the
+    // profit-and-loss dates of storage; otherwise its text is shown (earlyBox shows the first) and the
+    // focus goes back to the picker.
+    bool dateAllowed(const QDate& earliest, const QString& storage, const DateTexts& texts,
+                     const std::function<void(const QString&)>& earlyBox);
 };
