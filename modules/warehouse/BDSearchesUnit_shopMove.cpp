@@ -121,14 +121,26 @@ TBDSearches_shopMove::TBDSearches_shopMove()
     DBGridEh1->setReadOnly(true);
     DBGridEh1->setRowSelect(true);
     DBGridEh1->setMultiSelect(true);
-    for (const auto& [field, title] :
-         {std::pair{"DJBH", "单据编号"}, std::pair{"MoveRQ", "移店日期"}, std::pair{"DM1", "移入方"},
-          std::pair{"DM2", "移出方"}, std::pair{"SL", "数量"}, std::pair{"JE", "金额"}, std::pair{"BZJE", "标准金额"},
-          std::pair{"Spare8", "打印次数"}, std::pair{"Checked", "审核"}, std::pair{"Checker", "审核人"},
-          std::pair{"CheckTime", "审核日期"}, std::pair{"Executed", "执行"}, std::pair{"Executer", "执行人"},
-          std::pair{"ExecuteTime", "执行日期"}, std::pair{"Stop", "终止"}, std::pair{"Stoper", "终止人"},
-          std::pair{"StopTime", "终止日期"}, std::pair{"ZDR", "制单人"}, std::pair{"ZDRQ", "制单日期"},
-          std::pair{"Remark", "备注"}})
+    for (const auto& [field, title] : {std::pair{"DJBH", "单据编号"},
+                                       std::pair{"MoveRQ", "移店日期"},
+                                       std::pair{"DM1", "移入方"},
+                                       std::pair{"DM2", "移出方"},
+                                       std::pair{"SL", "数量"},
+                                       std::pair{"JE", "金额"},
+                                       std::pair{"BZJE", "标准金额"},
+                                       std::pair{"Spare8", "打印次数"},
+                                       std::pair{"Checked", "审核"},
+                                       std::pair{"Checker", "审核人"},
+                                       std::pair{"CheckTime", "审核日期"},
+                                       std::pair{"Executed", "执行"},
+                                       std::pair{"Executer", "执行人"},
+                                       std::pair{"ExecuteTime", "执行日期"},
+                                       std::pair{"Stop", "终止"},
+                                       std::pair{"Stoper", "终止人"},
+                                       std::pair{"StopTime", "终止日期"},
+                                       std::pair{"ZDR", "制单人"},
+                                       std::pair{"ZDRQ", "制单日期"},
+                                       std::pair{"Remark", "备注"}})
         DBGridEh1->addColumn(QString::fromLatin1(field), QString::fromUtf8(title));
     DBGridEh1->setDataSet(CDS_Search);
     DBGridEh1->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -165,9 +177,9 @@ QString TBDSearches_shopMove::searchStatement() const
     kv::MainWindow* main = kv::mainWindow();
     const QString user = quotedSql(main ? main->UserCode.trimmed() : QString());
     const auto manages = [&user](const char* party) {
-        return QStringLiteral("( EXISTS(SELECT CKDM FROM UserListMX WHERE ULDM =") + user
-               + QStringLiteral(" AND CKDM=") + QLatin1String(party)
-               + QStringLiteral(") OR NOT EXISTS(SELECT CKDM FROM UserListMX  WHERE ULDM =") + user + QStringLiteral(" ))");
+        return QStringLiteral("( EXISTS(SELECT CKDM FROM UserListMX WHERE ULDM =") + user + QStringLiteral(" AND CKDM=")
+               + QLatin1String(party) + QStringLiteral(") OR NOT EXISTS(SELECT CKDM FROM UserListMX  WHERE ULDM =")
+               + user + QStringLiteral(" ))");
     };
     QString sql = QStringLiteral(" select * from shopMoveList WHERE (") + manages("DM1") + QStringLiteral(" OR ")
                   + manages("DM2") + u')';

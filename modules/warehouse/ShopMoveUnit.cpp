@@ -9,6 +9,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -190,9 +191,9 @@ void TShopMove::buildLayout()
     DBGridEh1 = new kv::DataGrid(QStringLiteral("DBGridEh1"), this);
     DBGridEh1->setReadOnly(true);
     DBGridEh1->setRowSelect(true);
-    for (const auto& [field, title] : {std::pair{"Checked", "审核"}, std::pair{"Executed", "执行"},
-                                       std::pair{"Stop", "终止"}, std::pair{"DJBH", "单据编号"},
-                                       std::pair{"MoveRQ", "移店日期"}})
+    for (const auto& [field, title] :
+         {std::pair{"Checked", "审核"}, std::pair{"Executed", "执行"}, std::pair{"Stop", "终止"},
+          std::pair{"DJBH", "单据编号"}, std::pair{"MoveRQ", "移店日期"}})
         DBGridEh1->addColumn(QString::fromLatin1(field), QString::fromUtf8(title), field[0] == 'D' ? 110 : 40);
     DBGridEh1->setDataSet(CDS_main);
     body->addWidget(DBGridEh1, 1);
@@ -245,8 +246,8 @@ void TShopMove::buildLayout()
     RzMenuButton1->setText(QStringLiteral("单据导出"));
     RzMenuButton1->setPopupMode(QToolButton::InstantPopup);
     auto* menu = new QMenu(RzMenuButton1);
-    for (const auto& [action, name, caption] : {std::tuple{&N1, "N1", "标准格式"}, std::tuple{&N3, "N3", "打印设置"},
-                                                std::tuple{&N4, "N4", "标准打印"}}) {
+    for (const auto& [action, name, caption] :
+         {std::tuple{&N1, "N1", "标准格式"}, std::tuple{&N3, "N3", "打印设置"}, std::tuple{&N4, "N4", "标准打印"}}) {
         *action = menu->addAction(QString::fromUtf8(caption));
         (*action)->setObjectName(QString::fromLatin1(name));
     }
@@ -267,12 +268,18 @@ void TShopMove::buildLayout()
         const char* field;
         const char* title;
         const char* footer;
-    } lineColumns[] = {{"SPXH", "序号", nullptr},         {"ProductID", "商品代码", nullptr},
-                       {"ProductName", "商品名称", nullptr}, {"SpProperty1", "颜色代码", nullptr},
-                       {"SpProperty1MC", "颜色", nullptr},   {"SpProperty2", "尺码代码", nullptr},
-                       {"SpProperty2MC", "尺码", nullptr},   {"SL", "数量", "0"},
-                       {"DJ", "单价", nullptr},              {"ZK", "折扣", nullptr},
-                       {"JE", "金额", "0.00"},               {"BZJ", "标准价", nullptr},
+    } lineColumns[] = {{"SPXH", "序号", nullptr},
+                       {"ProductID", "商品代码", nullptr},
+                       {"ProductName", "商品名称", nullptr},
+                       {"SpProperty1", "颜色代码", nullptr},
+                       {"SpProperty1MC", "颜色", nullptr},
+                       {"SpProperty2", "尺码代码", nullptr},
+                       {"SpProperty2MC", "尺码", nullptr},
+                       {"SL", "数量", "0"},
+                       {"DJ", "单价", nullptr},
+                       {"ZK", "折扣", nullptr},
+                       {"JE", "金额", "0.00"},
+                       {"BZJ", "标准价", nullptr},
                        {"BZJE", "标准金额", "0.00"}};
     for (const auto& c : lineColumns) {
         kv::GridColumn column;
@@ -298,9 +305,9 @@ void TShopMove::buildLayout()
     CX4 = new kv::DBEdit(QStringLiteral("CX4"), state);
     CX4->bind(CDS_main, QStringLiteral("Remark"));
     stateForm->addRow(QStringLiteral("备注"), CX4);
-    for (const auto& [box, name, caption, field] :
-         {std::tuple{&DBCheckBox1, "DBCheckBox1", "执行", "Executed"}, std::tuple{&DBCheckBox2, "DBCheckBox2", "终止", "Stop"},
-          std::tuple{&DBCheckBox3, "DBCheckBox3", "审核", "Checked"}}) {
+    for (const auto& [box, name, caption, field] : {std::tuple{&DBCheckBox1, "DBCheckBox1", "执行", "Executed"},
+                                                    std::tuple{&DBCheckBox2, "DBCheckBox2", "终止", "Stop"},
+                                                    std::tuple{&DBCheckBox3, "DBCheckBox3", "审核", "Checked"}}) {
         *box = new kv::DBCheckBox(QString::fromLatin1(name), QString::fromUtf8(caption), state);
         (*box)->bind(CDS_main, QString::fromLatin1(field));
         (*box)->setProperty("kvAlwaysReadOnly", true);
@@ -320,9 +327,9 @@ void TShopMove::buildLayout()
     cxButtonEdit4 = new kv::ButtonEdit(dxDockPanel2->content());
     cxButtonEdit4->setObjectName(QStringLiteral("cxButtonEdit4"));
     panel->addRow(QStringLiteral("日期止"), cxButtonEdit4);
-    for (const auto& [box, name, first, second] :
-         {std::tuple{&cxComboBox1, "cxComboBox1", "未审核", "审核"}, std::tuple{&cxComboBox2, "cxComboBox2", "未执行", "执行"},
-          std::tuple{&cxComboBox3, "cxComboBox3", "未打印", "打印"}}) {
+    for (const auto& [box, name, first, second] : {std::tuple{&cxComboBox1, "cxComboBox1", "未审核", "审核"},
+                                                   std::tuple{&cxComboBox2, "cxComboBox2", "未执行", "执行"},
+                                                   std::tuple{&cxComboBox3, "cxComboBox3", "未打印", "打印"}}) {
         *box = new QComboBox(dxDockPanel2->content());
         (*box)->setObjectName(QString::fromLatin1(name));
         (*box)->addItems({QString::fromUtf8(first), QString::fromUtf8(second), QStringLiteral("全部")});
@@ -360,11 +367,16 @@ bool TShopMove::eventFilter(QObject* watched, QEvent* event)
 
 void TShopMove::SetLimit()
 {
-    ApplyRightsItems({{QStringLiteral("011-005-001"), btnSave},     {QStringLiteral("011-005-002"), btnNew},
-                      {QStringLiteral("011-005-003"), btnEdit},     {QStringLiteral("011-005-004"), BtnCancel},
-                      {QStringLiteral("011-005-005"), btnDelete},   {QStringLiteral("011-005-006"), confirm},
-                      {QStringLiteral("011-005-007"), Execute},     {QStringLiteral("011-005-008"), Stop},
-                      {QStringLiteral("011-005-009"), btnLocate},   {QStringLiteral("011-005-010"), ToolButton3},
+    ApplyRightsItems({{QStringLiteral("011-005-001"), btnSave},
+                      {QStringLiteral("011-005-002"), btnNew},
+                      {QStringLiteral("011-005-003"), btnEdit},
+                      {QStringLiteral("011-005-004"), BtnCancel},
+                      {QStringLiteral("011-005-005"), btnDelete},
+                      {QStringLiteral("011-005-006"), confirm},
+                      {QStringLiteral("011-005-007"), Execute},
+                      {QStringLiteral("011-005-008"), Stop},
+                      {QStringLiteral("011-005-009"), btnLocate},
+                      {QStringLiteral("011-005-010"), ToolButton3},
                       {QStringLiteral("011-005-011"), BtnPrint}});
     kv::guard([this] { N1->setVisible(HasRightsItem(QStringLiteral("011-005-014"))); });
 }
@@ -506,15 +518,16 @@ void TShopMove::RZ12ButtonClick()
     TSelectDateCon dialog;
     dialog.SetDate(CDS_main->fieldByName(u"MoveRQ").asString());
     if (dialog.showModal() == kv::mrOk)
-        CDS_main->fieldByName(u"MoveRQ").setDateTime(QDateTime(QDate::fromString(dialog.GetDate(), Qt::ISODate), QTime(0, 0)));
+        CDS_main->fieldByName(u"MoveRQ").setDateTime(
+            QDateTime(QDate::fromString(dialog.GetDate(), Qt::ISODate), QTime(0, 0)));
 }
 
 void TShopMove::btnexpandClick()
 {
     if (CDS_main->state() != kv::DataSetState::Insert)
         return;
-    for (const auto& [field, message] : {std::pair{"DM1", "请选择移入方"}, std::pair{"DM2", "请选择移出方"},
-                                         std::pair{"MoveRQ", "请选择移店日期"}}) {
+    for (const auto& [field, message] :
+         {std::pair{"DM1", "请选择移入方"}, std::pair{"DM2", "请选择移出方"}, std::pair{"MoveRQ", "请选择移店日期"}}) {
         if (CDS_main->fieldByName(field).asString().trimmed().isEmpty()) {
             kv::showMessage(QString::fromUtf8(message));
             return;
@@ -529,11 +542,11 @@ void TShopMove::btnexpandClick()
         return;
     ShowWaitMessage(QStringLiteral("开始生成。。。"));
     try {
-        const bool done = CallUpDateTableSTR(
-            QStringLiteral("exec st_GenerateShopMove ") + quotedSql(number()) + u',' + quotedSql(partyName("DM1"))
-                + u',' + quotedSql(partyName("DM2")) + u',' + quotedSql(dateText(CDS_main->fieldByName(u"MoveRQ")))
-                + u',' + quotedSql(operatorName()) + QStringLiteral(",'0'"),
-            QStringLiteral("0"));
+        const bool done = CallUpDateTableSTR(QStringLiteral("exec st_GenerateShopMove ") + quotedSql(number()) + u','
+                                                 + quotedSql(partyName("DM1")) + u',' + quotedSql(partyName("DM2"))
+                                                 + u',' + quotedSql(dateText(CDS_main->fieldByName(u"MoveRQ"))) + u','
+                                                 + quotedSql(operatorName()) + QStringLiteral(",'0'"),
+                                             QStringLiteral("0"));
         if (done) {
             Generated = true;
             CDS_mainAfterScroll();
@@ -665,8 +678,8 @@ void TShopMove::BtnCancelClick()
     } else if (yes) {
         const QString moved = number();
         if (CallUpDateTableSTR(QStringLiteral("delete from ShopMoveListMX where rtrim(djbh)=") + quotedSql(moved)
-                                   + QStringLiteral("\n delete from ShopMoveList where rtrim(djbh)=")
-                                   + quotedSql(moved) + QStringLiteral("\n"),
+                                   + QStringLiteral("\n delete from ShopMoveList where rtrim(djbh)=") + quotedSql(moved)
+                                   + QStringLiteral("\n"),
                                QStringLiteral("0"))) {
             CallGetInNumber(QStringLiteral("YD"), moved);
             if (CDS_main->state() == kv::DataSetState::Insert)
@@ -686,9 +699,9 @@ void TShopMove::btnDeleteClick()
 {
     btnDelete->setEnabled(false);
     const QString moved = number();
-    for (const auto& [state, message] : {std::pair{"Checked", "该单据已审核，操作取消！"},
-                                         std::pair{"Stop", "该单据已终止，操作取消！"},
-                                         std::pair{"Executed", "该单据已执行，操作取消！"}}) {
+    for (const auto& [state, message] :
+         {std::pair{"Checked", "该单据已审核，操作取消！"}, std::pair{"Stop", "该单据已终止，操作取消！"},
+          std::pair{"Executed", "该单据已执行，操作取消！"}}) {
         if (CallCheckOperationState(moved, QString::fromLatin1(state), kTable)) {
             errorBox(QString::fromUtf8(message));
             return;
@@ -725,9 +738,9 @@ void TShopMove::confirmClick()
 {
     confirm->setEnabled(false);
     const QString moved = number();
-    for (const auto& [state, message] : {std::pair{"Checked", "该单据已审核，操作取消！"},
-                                         std::pair{"Stop", "该单据已终止，操作取消！"},
-                                         std::pair{"Executed", "该单据已执行，操作取消！"}}) {
+    for (const auto& [state, message] :
+         {std::pair{"Checked", "该单据已审核，操作取消！"}, std::pair{"Stop", "该单据已终止，操作取消！"},
+          std::pair{"Executed", "该单据已执行，操作取消！"}}) {
         if (CallCheckOperationState(moved, QString::fromLatin1(state), kTable)) {
             errorBox(QString::fromUtf8(message));
             return;
@@ -891,8 +904,8 @@ void TShopMove::RzBitBtn8Click()
         condition += QStringLiteral(" and (spare8=0 or spare8 is null)");
     } else if (cxComboBox3->currentIndex() == 1) {
         bool ok = false;
-        const int count =
-            QInputDialog::getInt(this, QStringLiteral("查询"), QStringLiteral("请输入要查询的打印次数"), 1, 0, 9999, 1, &ok);
+        const int count = QInputDialog::getInt(this, QStringLiteral("查询"), QStringLiteral("请输入要查询的打印次数"),
+                                               1, 0, 9999, 1, &ok);
         if (ok)
             condition += QStringLiteral(" and spare8>='%1'").arg(count);
     }
@@ -950,7 +963,8 @@ void TShopMove::N4Click()
 
 void TShopMove::N1Click()
 {
-    const QString path = kv::saveFileDialog(QString(), QString(), QStringLiteral("Microsoft Excel Workbook (*.xls *.XLS)"));
+    const QString path =
+        kv::saveFileDialog(QString(), QString(), QStringLiteral("Microsoft Excel Workbook (*.xls *.XLS)"));
     if (path.isEmpty())
         return;
     const auto text = [this](const char* label, const char* field) {
@@ -963,8 +977,8 @@ void TShopMove::N1Click()
                           text("移出方：", "DM2MC"), text("移入方：", "DM1MC")},
                          {QStringLiteral("SPXH"), QStringLiteral("ProductID"), QStringLiteral("ProductName"),
                           QStringLiteral("Spproperty1"), QStringLiteral("Spproperty1MC"), QStringLiteral("SpProperty2"),
-                          QStringLiteral("Spproperty2MC"), QStringLiteral("SL"), QStringLiteral("DJ"), QStringLiteral("ZK"),
-                          QStringLiteral("JE"), QStringLiteral("BZJ"), QStringLiteral("BZJE")},
+                          QStringLiteral("Spproperty2MC"), QStringLiteral("SL"), QStringLiteral("DJ"),
+                          QStringLiteral("ZK"), QStringLiteral("JE"), QStringLiteral("BZJ"), QStringLiteral("BZJE")},
                          {text("制单人:", "ZDR"), text("制单日期:", "ZDRQ"), text("执行人:", "Executer"),
                           text("执行日期:", "ExecuteTime")});
 }

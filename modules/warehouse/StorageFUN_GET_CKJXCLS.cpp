@@ -31,9 +31,9 @@ void TfrmCKJXCLS::declareFields(kv::DataSet& set, bool colour, bool size)
     const struct {
         const char* name;
         const char* label;
-    } figures[] = {{"StarSL", "数量"}, {"StarJE", "金额"}, {"AddSL", "数量"},  {"AddJE", "金额"},
-                   {"AddBZJE", "标准金额"}, {"DelSL", "数量"}, {"DelJE", "金额"}, {"DelBzje", "标准金额"},
-                   {"EndSL", "数量"},  {"EndJE", "金额"}};
+    } figures[] = {{"StarSL", "数量"},      {"StarJE", "金额"}, {"AddSL", "数量"}, {"AddJE", "金额"},
+                   {"AddBZJE", "标准金额"}, {"DelSL", "数量"},  {"DelJE", "金额"}, {"DelBzje", "标准金额"},
+                   {"EndSL", "数量"},       {"EndJE", "金额"}};
     for (const auto& f : figures)
         set.addDataField(QString::fromLatin1(f.name), kv::FieldType::Float, 0, QString::fromUtf8(f.label));
 }

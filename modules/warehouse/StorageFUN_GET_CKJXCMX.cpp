@@ -52,7 +52,7 @@ std::pair<QString, QString> columnLabels(int column)
 {
     if ((column >= 3 && column <= 10) || column == 14 || column == 15)
         return column % 2 == (column <= 10 ? 1 : 0) ? std::pair{QStringLiteral("入库数量"), QStringLiteral("入库金额")}
-                                                     : std::pair{QStringLiteral("出库数量"), QStringLiteral("出库金额")};
+                                                    : std::pair{QStringLiteral("出库数量"), QStringLiteral("出库金额")};
     if (column >= 18 && column <= 21)
         return {QStringLiteral("差异数"), QStringLiteral("差异金额")};
     if (column >= 22)
@@ -107,7 +107,7 @@ QString TfrmFUN_GET_CKJXCMX::groupTitle(int position) const
     static const struct {
         int last;
         const char* group;
-    } groups[] = {{2, "期初"},          {4, "期间采购"},     {6, "期间采退"},     {10, "期间渠道配货"},
+    } groups[] = {{2, "期初"},          {4, "期间采购"},      {6, "期间采退"},      {10, "期间渠道配货"},
                   {14, "期间渠道配退"}, {18, "期间商店配货"}, {22, "期间商店配退"}, {24, "期间终端销退"},
                   {26, "期间终端销售"}, {28, "期间调整"},     {32, "期间移仓"},     {34, "期间批退"},
                   {36, "期间批销"},     {38, "期间渠道配货"}, {40, "期间渠道配退"}, {42, "期间商店配货"},

@@ -39,8 +39,7 @@ bool holdsItem(const QString& code)
     if (!main)
         return false;
     kv::DataSet& items = main->vwLimitListMX();
-    return items.isActive()
-           && items.locate(QStringLiteral("FunctionsItemID"), code, kv::LocateOption::CaseInsensitive);
+    return items.isActive() && items.locate(QStringLiteral("FunctionsItemID"), code, kv::LocateOption::CaseInsensitive);
 }
 
 // Only Backspace and Enter reach a picker's edit.
@@ -77,11 +76,16 @@ void pick(Picker& picker, const QString& mode, kv::ButtonEdit* edit, const QStri
 QString LedgerFieldCaption(const QString& field)
 {
     static const QHash<QString, QString> captions = {
-        {QStringLiteral("Ckdm"), QStringLiteral("仓库代码")},       {QStringLiteral("Ckmc"), QStringLiteral("仓库名称")},
-        {QStringLiteral("djbh"), QStringLiteral("单据编号")},       {QStringLiteral("djrq"), QStringLiteral("单据日期")},
-        {QStringLiteral("djlx"), QStringLiteral("类型")},           {QStringLiteral("ProductID"), QStringLiteral("商品代码")},
-        {QStringLiteral("ProductName"), QStringLiteral("商品名称")}, {QStringLiteral("Spproperty1"), QStringLiteral("颜色代码")},
-        {QStringLiteral("Spproperty2"), QStringLiteral("尺码代码")}, {QStringLiteral("SX2MC"), QStringLiteral("尺码")},
+        {QStringLiteral("Ckdm"), QStringLiteral("仓库代码")},
+        {QStringLiteral("Ckmc"), QStringLiteral("仓库名称")},
+        {QStringLiteral("djbh"), QStringLiteral("单据编号")},
+        {QStringLiteral("djrq"), QStringLiteral("单据日期")},
+        {QStringLiteral("djlx"), QStringLiteral("类型")},
+        {QStringLiteral("ProductID"), QStringLiteral("商品代码")},
+        {QStringLiteral("ProductName"), QStringLiteral("商品名称")},
+        {QStringLiteral("Spproperty1"), QStringLiteral("颜色代码")},
+        {QStringLiteral("Spproperty2"), QStringLiteral("尺码代码")},
+        {QStringLiteral("SX2MC"), QStringLiteral("尺码")},
     };
     return captions.value(field, field);
 }
@@ -161,8 +165,9 @@ void TStorageLedgerBase::buildLayout()
     button(&RzMenuButton1, "RzMenuButton1", "菜单操作", 8);
     RzMenuButton1->setPopupMode(QToolButton::InstantPopup);
     menu = new QMenu(RzMenuButton1);
-    for (const auto& [action, name, caption] : {std::tuple{&EXCEL1, "EXCEL1", "导出EXCEL"}, std::tuple{&N3, "N3", "显示格式"},
-                                                std::tuple{&N4, "N4", "保存格式"}, std::tuple{&N6, "N6", "清除格式"}}) {
+    for (const auto& [action, name, caption] :
+         {std::tuple{&EXCEL1, "EXCEL1", "导出EXCEL"}, std::tuple{&N3, "N3", "显示格式"},
+          std::tuple{&N4, "N4", "保存格式"}, std::tuple{&N6, "N6", "清除格式"}}) {
         *action = menu->addAction(QString::fromUtf8(caption));
         (*action)->setObjectName(QString::fromLatin1(name));
     }
@@ -237,8 +242,8 @@ QString TStorageLedgerBase::kindCode() const
 
 QString TStorageLedgerBase::runStatement() const
 {
-    const QString second =
-        ShortDateText(dpt2->date()) + QLatin1Char('/') + doubledQuotes(StorageCondition) + doubledQuotes(ProductCondition);
+    const QString second = ShortDateText(dpt2->date()) + QLatin1Char('/') + doubledQuotes(StorageCondition)
+                           + doubledQuotes(ProductCondition);
     return QStringLiteral("EXEC St_StorageDataAnalyse '") + ShortDateText(dpt1->date()) + QStringLiteral("','") + second
            + QStringLiteral("','") + cbx2->currentData().toString() + QStringLiteral("','','','") + kindCode()
            + QStringLiteral("'");
@@ -302,7 +307,8 @@ void TStorageLedgerBase::buildColumns(kv::DataSet& set)
 void TStorageLedgerBase::RzBitBtn1Click()
 {
     if (edt1->text().isEmpty()) {
-        kv::messageBox(QStringLiteral("仓库不能为空，请选择！"), QString(), kv::MessageButtons::Ok, kv::MessageKind::Error);
+        kv::messageBox(QStringLiteral("仓库不能为空，请选择！"), QString(), kv::MessageButtons::Ok,
+                       kv::MessageKind::Error);
         edt1->setFocus();
         return;
     }

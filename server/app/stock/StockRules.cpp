@@ -320,12 +320,12 @@ QString ruleProjection(const StockRule& r, Projection kind, const QString& where
         rq = dayOf(QStringLiteral("h.DJRQ"));
     const QString other = r.otherParty ? partyColumn(r.otherParty) : QStringLiteral("NULL");
     const QString user = reversal ? QStringLiteral("h.Stoper") : QStringLiteral("h.") + name(r.user);
-    const QString head = QStringLiteral("SELECT %1 AS Kind, %2 AS LXMC, %3 AS SCol, %4 AS BillTable, h.DJBH AS DJBH, "
-                                        "l.MXBH AS MXBH, '%5' AS Event, %6 AS Rev, %7 AS CKDM, %8 AS CKDM1, "
-                                        "h.QDDM AS QDDM, ")
-                             .arg(lit(r.kind), lit(r.name), QString::number(r.ledgerColumn), lit(r.header),
-                                  eventName(r.event), QLatin1String(reversal ? "1" : "0"), partyColumn(r.warehouse),
-                                  other);
+    const QString head =
+        QStringLiteral("SELECT %1 AS Kind, %2 AS LXMC, %3 AS SCol, %4 AS BillTable, h.DJBH AS DJBH, "
+                       "l.MXBH AS MXBH, '%5' AS Event, %6 AS Rev, %7 AS CKDM, %8 AS CKDM1, "
+                       "h.QDDM AS QDDM, ")
+            .arg(lit(r.kind), lit(r.name), QString::number(r.ledgerColumn), lit(r.header), eventName(r.event),
+                 QLatin1String(reversal ? "1" : "0"), partyColumn(r.warehouse), other);
     const QString dates =
         QStringLiteral("%1 AS DJRQ, %2 AS RQ, %3 AS BookedAt, %4 AS Operator, ")
             .arg(dayOf(QStringLiteral("h.DJRQ")), rq,

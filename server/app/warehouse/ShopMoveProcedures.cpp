@@ -83,10 +83,11 @@ void generateShopMove(tsql::ProcedureCall& call)
         line.execute();
         line.reset();
     }
-    Statement header(db, "INSERT INTO ShopMoveList (DJBH, MoveRQ, DJRQ, QDDM, DM1, DM2, SL, JE, BZJE, Checked, Executed, "
-                         "Stop, ZDR, ZDRQ, Spare8) SELECT ?1, ?2, ?2, (SELECT QDDM FROM CustomerList WHERE CustomerID "
-                         "= ?4), ?3, ?4, SUM(SL), SUM(JE), SUM(BZJE), '0', '0', '0', ?5, date('now', 'localtime') || "
-                         "' 00:00:00', 0 FROM ShopMoveListMX WHERE DJBH = ?1");
+    Statement header(db,
+                     "INSERT INTO ShopMoveList (DJBH, MoveRQ, DJRQ, QDDM, DM1, DM2, SL, JE, BZJE, Checked, Executed, "
+                     "Stop, ZDR, ZDRQ, Spare8) SELECT ?1, ?2, ?2, (SELECT QDDM FROM CustomerList WHERE CustomerID "
+                     "= ?4), ?3, ?4, SUM(SL), SUM(JE), SUM(BZJE), '0', '0', '0', ?5, date('now', 'localtime') || "
+                     "' 00:00:00', 0 FROM ShopMoveListMX WHERE DJBH = ?1");
     header.bindText(1, number);
     header.bindText(2, day + QStringLiteral(" 00:00:00"));
     header.bindText(3, receiving);
