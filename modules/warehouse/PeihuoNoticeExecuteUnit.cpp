@@ -31,6 +31,8 @@
 #include "kv/widgets/ButtonEdit.h"
 #include "kv/widgets/DataGrid.h"
 
+#include "PickManyUnit.h"
+
 namespace warehouse {
 
 namespace {
@@ -55,16 +57,6 @@ QString managesDM1()
 }
 
 QString serverDay() { return ShortDateText(GetServerDate()); }
-
-template <class Picker>
-void pickMany(Picker& picker, const QString& mode, kv::ButtonEdit* edit, const QString& prefix, QString& condition)
-{
-    picker.SelectMode = mode;
-    if (picker.showModal() != kv::mrOk)
-        return;
-    edit->setText(picker.ResultCaption);
-    condition = picker.ResultCondition.trimmed().isEmpty() ? QString() : prefix + picker.ResultCondition;
-}
 
 } // namespace
 
@@ -325,21 +317,21 @@ void TPeihuoNoticeExecute::RzBitBtn3Click()
 void TPeihuoNoticeExecute::cxButtonEdit5PropertiesButtonClick()
 {
     TProductSel picker;
-    pickMany(picker, QStringLiteral("商品多选"), cxButtonEdit5, QStringLiteral(" and  ProductID "), ProductCondition);
+    PickMany(picker, QStringLiteral("商品多选"), cxButtonEdit5, QStringLiteral(" and  ProductID "), ProductCondition);
 }
 
 void TPeihuoNoticeExecute::cxButtonEdit6PropertiesButtonClick()
 {
     TCustomerSel picker;
     picker.ExtraCondition = QStringLiteral("  and SXDM in ('3','4') ");
-    pickMany(picker, QStringLiteral("经销商多选"), cxButtonEdit6, QStringLiteral(" and  DM1 "), DM1Condition);
+    PickMany(picker, QStringLiteral("经销商多选"), cxButtonEdit6, QStringLiteral(" and  DM1 "), DM1Condition);
 }
 
 void TPeihuoNoticeExecute::cxButtonEdit7PropertiesButtonClick()
 {
     TStorageSel picker;
     picker.ExtraCondition = QStringLiteral("  and XZDM not in ('3','7') ");
-    pickMany(picker, QStringLiteral("仓库多选"), cxButtonEdit7, QStringLiteral(" and  DM2 "), DM2Condition);
+    PickMany(picker, QStringLiteral("仓库多选"), cxButtonEdit7, QStringLiteral(" and  DM2 "), DM2Condition);
 }
 
 void TPeihuoNoticeExecute::cxButtonEdit8PropertiesButtonClick()

@@ -82,6 +82,22 @@ void protectedAction(QToolButton* button, Body body)
 
 QString dateText(const kv::Field& field) { return ShortDateText(field.asDateTime().date()); }
 
+// The server's state of the move, in order: the first state set shows its refusal; true then.
+bool refusedByState(const QString& number, std::initializer_list<std::pair<const char*, const char*>> states)
+{
+    for (const auto& [state, message] : states) {
+        if (CallCheckOperationState(number, QString::fromLatin1(state), kTable)) {
+            errorBox(QString::fromUtf8(message));
+            return true;
+        }
+    }
+    return false;
+}
+
+constexpr std::pair<const char*, const char*> kChecked{"Checked", "该单据已审核，操作取消！"};
+constexpr std::pair<const char*, const char*> kStopped{"Stop", "该单据已终止，操作取消！"};
+constexpr std::pair<const char*, const char*> kExecuted{"Executed", "该单据已执行，操作取消！"};
+
 } // namespace
 
 TShopMove::TShopMove()
@@ -644,14 +660,8 @@ void TShopMove::btnEditClick()
 {
     FormMode = QStringLiteral("edit");
     btnEdit->setEnabled(false);
-    if (CallCheckOperationState(number(), QStringLiteral("Executed"), kTable)) {
-        errorBox(QStringLiteral("该单据已执行，操作取消！"));
+    if (refusedByState(number(), {kExecuted, kStopped}))
         return;
-    }
-    if (CallCheckOperationState(number(), QStringLiteral("Stop"), kTable)) {
-        errorBox(QStringLiteral("该单据已终止，操作取消！"));
-        return;
-    }
     protectedAction(btnEdit, [this] {
         CDS_main->edit();
         UpdateToolbarState();
@@ -699,14 +709,8 @@ void TShopMove::btnDeleteClick()
 {
     btnDelete->setEnabled(false);
     const QString moved = number();
-    for (const auto& [state, message] :
-         {std::pair{"Checked", "该单据已审核，操作取消！"}, std::pair{"Stop", "该单据已终止，操作取消！"},
-          std::pair{"Executed", "该单据已执行，操作取消！"}}) {
-        if (CallCheckOperationState(moved, QString::fromLatin1(state), kTable)) {
-            errorBox(QString::fromUtf8(message));
-            return;
-        }
-    }
+    if (refusedByState(moved, {kChecked, kStopped, kExecuted}))
+        return;
     if (kv::messageBox(QStringLiteral("当前单据将被删除，请确认是否继续"), QString(), kv::MessageButtons::YesNo,
                        kv::MessageKind::Confirmation)
         != kv::mrYes) {
@@ -738,38 +742,10 @@ void TShopMove::confirmClick()
 {
     confirm->setEnabled(false);
     const QString moved = number();
-    for (const auto& [state, message] :
-         {std::pair{"Checked", "该单据已审核，操作取消！"}, std::pair{"Stop", "该单据已终止，操作取消！"},
-          std::pair{"Executed", "该单据已执行，操作取消！"}}) {
-        if (CallCheckOperationState(moved, QString::fromLatin1(state), kTable)) {
-            errorBox(QString::fromUtf8(message));
-            return;
-        }
-    }
-    const bool yes = kv::messageBox(QStringLiteral("当前正在进行单据审核操作，请确认是否继续！"), QString(),
-                                    kv::MessageButtons::YesNo, kv::MessageKind::Confirmation)
-                     == kv::mrYes;
-    protectedAction(confirm, [this, moved, yes] {
-        if (yes) {
-            // The check date is the server's day as "yyyy-mm-dd".
-            if (!CallUpDateTableSTR(QStringLiteral("Update ShopMoveList Set Checked='1', Checker=")
-                                        + quotedSql(operatorName())
-                                        + QStringLiteral(",CheckTime= CONVERT(VARCHAR(10),GETDATE(),120)  Where DJBH=")
-                                        + quotedSql(moved),
-                                    QStringLiteral("0"))) {
-                errorBox(QStringLiteral("可能由于系统繁忙，审核失败，请重新审核"));
-                throw kv::EAbort();
-            }
-            CDS_main->edit();
-            CDS_main->fieldByName(u"Checked").setString(QStringLiteral("1"));
-            CDS_main->fieldByName(u"Checker").setString(operatorName());
-            CDS_main->fieldByName(u"CheckTime").setDateTime(QDateTime(GetServerDate(), QTime(0, 0)));
-            CDS_main->post();
-            CDS_main->acceptChanges({CDS_main->bookmark()});
-        }
-        UpdateToolbarState();
-        SetEditControlsState();
-    });
+    if (refusedByState(moved, {kChecked, kStopped, kExecuted}))
+        return;
+    markState(confirm, QStringLiteral("当前正在进行单据审核操作，请确认是否继续！"), moved,
+              {"Checked", "Checker", "CheckTime"}, QStringLiteral("可能由于系统繁忙，审核失败，请重新审核"));
 }
 
 void TShopMove::ExecuteClick()
@@ -777,13 +753,9 @@ void TShopMove::ExecuteClick()
     Execute->setEnabled(false);
     const QString moved = number();
     // The list may be stale: the server's state decides, so a move is never booked twice.
-    for (const auto& [state, message] :
-         {std::pair{"Executed", "该单据已执行，操作取消！"}, std::pair{"Stop", "该单据已终止，操作取消！"}}) {
-        if (CallCheckOperationState(moved, QString::fromLatin1(state), kTable)) {
-            errorBox(QString::fromUtf8(message));
-            UpdateToolbarState();
-            return;
-        }
+    if (refusedByState(moved, {kExecuted, kStopped})) {
+        UpdateToolbarState();
+        return;
     }
     const QDateTime moveDate = CDS_main->fieldByName(u"MoveRQ").asDateTime();
     switch (CheckBillDateClosed(partyName("DM2"), moveDate)) {
@@ -828,30 +800,34 @@ void TShopMove::StopClick()
 {
     Stop->setEnabled(false);
     const QString moved = number();
-    for (const auto& [state, message] :
-         {std::pair{"Stop", "该单据已终止，操作取消！"}, std::pair{"Executed", "该单据已执行，操作取消！"}}) {
-        if (CallCheckOperationState(moved, QString::fromLatin1(state), kTable)) {
-            errorBox(QString::fromUtf8(message));
-            return;
-        }
-    }
-    const bool yes = kv::messageBox(QStringLiteral("当前正在进行单据终止操作，请确认是否继续！"), QString(),
-                                    kv::MessageButtons::YesNo, kv::MessageKind::Confirmation)
-                     == kv::mrYes;
-    protectedAction(Stop, [this, moved, yes] {
+    if (refusedByState(moved, {kStopped, kExecuted}))
+        return;
+    markState(Stop, QStringLiteral("当前正在进行单据终止操作，请确认是否继续！"), moved, {"Stop", "Stoper", "StopTime"},
+              QStringLiteral("可能由于系统繁忙，审核失败，请重新终止"));
+}
+
+void TShopMove::markState(QToolButton* button, const QString& question, const QString& moved, const StateColumns& state,
+                          const QString& refusal)
+{
+    const bool yes =
+        kv::messageBox(question, QString(), kv::MessageButtons::YesNo, kv::MessageKind::Confirmation) == kv::mrYes;
+    protectedAction(button, [&] {
         if (yes) {
-            if (!CallUpDateTableSTR(QStringLiteral("Update ShopMoveList Set Stop='1', Stoper=")
+            // The date is the server's day as "yyyy-mm-dd".
+            if (!CallUpDateTableSTR(QStringLiteral("Update ShopMoveList Set %1='1', %2=")
+                                            .arg(QLatin1String(state.flag), QLatin1String(state.person))
                                         + quotedSql(operatorName())
-                                        + QStringLiteral(",StopTime=CONVERT(VARCHAR(10),GETDATE(),120)  Where DJBH=")
+                                        + QStringLiteral(",%1=CONVERT(VARCHAR(10),GETDATE(),120)  Where DJBH=")
+                                              .arg(QLatin1String(state.date))
                                         + quotedSql(moved),
                                     QStringLiteral("0"))) {
-                errorBox(QStringLiteral("可能由于系统繁忙，审核失败，请重新终止"));
+                errorBox(refusal);
                 throw kv::EAbort();
             }
             CDS_main->edit();
-            CDS_main->fieldByName(u"Stop").setString(QStringLiteral("1"));
-            CDS_main->fieldByName(u"Stoper").setString(operatorName());
-            CDS_main->fieldByName(u"StopTime").setDateTime(QDateTime(GetServerDate(), QTime(0, 0)));
+            CDS_main->fieldByName(state.flag).setString(QStringLiteral("1"));
+            CDS_main->fieldByName(state.person).setString(operatorName());
+            CDS_main->fieldByName(state.date).setDateTime(QDateTime(GetServerDate(), QTime(0, 0)));
             CDS_main->post();
             CDS_main->acceptChanges({CDS_main->bookmark()});
         }

@@ -128,6 +128,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    struct StateColumns {
+        const char* flag;
+        const char* person;
+        const char* date;
+    };
+    // Sets a state of the move on the server after the question, then in its row.
+    void markState(QToolButton* button, const QString& question, const QString& moved, const StateColumns& state,
+                   const QString& refusal);
     void buildLayout();
     void openList(const QString& sql);
     QString number() const;

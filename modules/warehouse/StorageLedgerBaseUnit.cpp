@@ -28,6 +28,8 @@
 #include "kv/widgets/CheckListBox.h"
 #include "kv/widgets/DataGrid.h"
 
+#include "PickManyUnit.h"
+
 namespace warehouse {
 
 namespace {
@@ -58,18 +60,6 @@ protected:
         return QObject::eventFilter(watched, event);
     }
 };
-
-template <class Picker>
-void pick(Picker& picker, const QString& mode, kv::ButtonEdit* edit, const QString& column, QString& condition)
-{
-    picker.SelectMode = mode;
-    if (picker.showModal() != kv::mrOk)
-        return;
-    edit->setText(picker.ResultCaption);
-    condition = picker.ResultCondition.trimmed().isEmpty()
-                    ? QString()
-                    : QStringLiteral(" and %1 ").arg(column) + picker.ResultCondition;
-}
 
 } // namespace
 
@@ -223,13 +213,13 @@ void TStorageLedgerBase::doShow()
 void TStorageLedgerBase::edt1PropertiesButtonClick()
 {
     TStorageSel picker;
-    pick(picker, QStringLiteral("仓库多选"), edt1, QStringLiteral("ckdm"), StorageCondition);
+    PickMany(picker, QStringLiteral("仓库多选"), edt1, QStringLiteral(" and ckdm "), StorageCondition);
 }
 
 void TStorageLedgerBase::edt2PropertiesButtonClick()
 {
     TProductSel picker;
-    pick(picker, QStringLiteral("商品多选"), edt2, QStringLiteral("ProductID"), ProductCondition);
+    PickMany(picker, QStringLiteral("商品多选"), edt2, QStringLiteral(" and ProductID "), ProductCondition);
 }
 
 int TStorageLedgerBase::levelIndex() const { return (chk1->isChecked() ? 1 : 0) + (chk2->isChecked() ? 2 : 0); }

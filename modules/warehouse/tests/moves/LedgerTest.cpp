@@ -26,7 +26,7 @@ namespace {
 
 using namespace movesteps;
 
-// The demo's two months of movements on CK9943 (the supply warehouse) and CK9944: adjustments, a
+// The demo's two months of movements on Y9943 (the supply warehouse) and Y9944: adjustments, a
 // channel delivery, a shop delivery and an executed shop move.
 kv::Form* openLedger(kvtest::ClientSession& session, const char* className)
 {
@@ -92,7 +92,7 @@ TEST(Ledgers, TheLevelsAndStatesGiveTheKind)
     for (const auto& c : cases) {
         if (opened != QLatin1String(c.form)) {
             form = openLedger(*session, c.form);
-            chooseWarehouse(*session, form, QStringLiteral("CK9943"));
+            chooseWarehouse(*session, form, QStringLiteral("Y9943"));
             opened = QLatin1String(c.form);
         }
         setLevel(form, c.colour, c.size, c.all);
@@ -101,7 +101,7 @@ TEST(Ledgers, TheLevelsAndStatesGiveTheKind)
         EXPECT_EQ(sentRun(*session),
                   QStringLiteral(
                       "EXEC St_StorageDataAnalyse '%1','%2/ and ckdm IN (SELECT storageID FROM StorageList WHERE 1=1 "
-                      "  and  StorageID  like ''CK9943%'')','OutPrice1','','','%3'")
+                      "  and  StorageID  like ''Y9943%'')','OutPrice1','','','%3'")
                       .arg(end.addMonths(-1).toString(Qt::ISODate), end.toString(Qt::ISODate), QLatin1String(c.kind)))
             << c.form << " " << c.kind;
     }
@@ -119,7 +119,7 @@ TEST(Ledgers, TheDetailStatisticsCloseOnTheBook)
     auto session = startSession(QStringLiteral("ADMIN"));
     kv::Form* form = openLedger(*session, "TfrmFUN_GET_CKJXCMX");
     EXPECT_EQ(form->caption(), s("仓库进销存期间明细统计"));
-    chooseWarehouse(*session, form, QStringLiteral("CK9943"));
+    chooseWarehouse(*session, form, QStringLiteral("Y9943"));
     kv::widgetByName<QDateEdit>(form, u"dpt1")->setDate(QDate::currentDate().addDays(-45));
     run(form);
     kv::DataGrid* g = grid(form);
@@ -135,7 +135,7 @@ TEST(Ledgers, TheDetailStatisticsCloseOnTheBook)
     for (set->first(); !set->eof(); set->next()) {
         const QString product = set->fieldByName(u"ProductID").asString().trimmed();
         const double end = set->fieldByName(u"EndSL").asFloat();
-        EXPECT_DOUBLE_EQ(end, book(session->server(), QStringLiteral("CK9943"), product, today()))
+        EXPECT_DOUBLE_EQ(end, book(session->server(), QStringLiteral("Y9943"), product, today()))
             << product.toStdString();
         EXPECT_DOUBLE_EQ(set->fieldByName(u"EndJE").asFloat(), end * set->fieldByName(u"SelPrice").asFloat());
         endSum += end;
@@ -156,7 +156,7 @@ TEST(Ledgers, TheClosingFollowsTheSignsOfTheColumns)
 {
     auto session = startSession(QStringLiteral("ADMIN"));
     kv::Form* form = openLedger(*session, "TfrmFUN_GET_CKJXCMX");
-    chooseWarehouse(*session, form, QStringLiteral("CK9943"));
+    chooseWarehouse(*session, form, QStringLiteral("Y9943"));
     run(form);
     kv::DataSet* set = dataSet(form, "Ado_Pro");
     ASSERT_FALSE(set->isEmpty());
@@ -185,7 +185,7 @@ TEST(Ledgers, TheRunningLedgerStepsWithTheJournal)
     auto session = startSession(QStringLiteral("ADMIN"));
     kv::Form* form = openLedger(*session, "TfrmCKJXCLS");
     EXPECT_EQ(form->caption(), s("仓库进销存期间流水账"));
-    chooseWarehouse(*session, form, QStringLiteral("CK9943"));
+    chooseWarehouse(*session, form, QStringLiteral("Y9943"));
     kv::widgetByName<QDateEdit>(form, u"dpt1")->setDate(QDate::currentDate().addDays(-60));
     setLevel(form, true, true, false);
     run(form);
@@ -195,7 +195,7 @@ TEST(Ledgers, TheRunningLedgerStepsWithTheJournal)
     const QStringList journal = codelists::column(
         session->server(),
         QStringLiteral("select DJBH + '|' + ProductID + SpProperty1 + SpProperty2 + '|' + CAST(CAST(SL "
-                       "AS INT) AS varchar(9)) from CKJXCMX where CKDM = 'CK9943' order by RQ, JID"));
+                       "AS INT) AS varchar(9)) from CKJXCMX where CKDM = 'Y9943' order by RQ, JID"));
     ASSERT_EQ(set->recordCount(), journal.size());
     QHash<QString, double> balance;
     int i = 0;
@@ -220,7 +220,7 @@ TEST(Ledgers, LayoutsAreKeptByListName)
     kv::Form* running = openLedger(*session, "TfrmCKJXCLS");
     kv::Form* detail = openLedger(*session, "TfrmFUN_GET_CKJXCMX");
     for (kv::Form* form : {running, detail}) {
-        chooseWarehouse(*session, form, QStringLiteral("CK9943"));
+        chooseWarehouse(*session, form, QStringLiteral("Y9943"));
         run(form);
     }
     grid(running)->setColumnVisible(1, false);
@@ -258,7 +258,7 @@ TEST(Ledgers, ColourModeWithoutAColourColumnShowsAllPictures)
         ASSERT_TRUE(picture.save(folder.filePath(QString::fromLatin1(name)), "JPG"));
     }
     kv::Form* form = openLedger(*session, "TfrmFUN_GET_CKJXCMX");
-    chooseWarehouse(*session, form, QStringLiteral("CK9943"));
+    chooseWarehouse(*session, form, QStringLiteral("Y9943"));
     run(form);
     kv::DataSet* set = dataSet(form, "Ado_Pro");
     ASSERT_TRUE(set->locate(QStringLiteral("ProductID"), QStringLiteral("Y99401")));

@@ -20,8 +20,8 @@ namespace {
 
 using namespace movesteps;
 
-// The demo's checked notices: channel QT99400001 (CK9943 -> CK9944, 12 of Y99401 01/M with 5
-// delivered, 4 of 02/L delivered in full) and QT99400002, shop PT99400001 (CK9943 -> CK9942, 4 of
+// The demo's checked notices: channel QT99400001 (Y9943 -> Y9944, 12 of Y99401 01/M with 5
+// delivered, 4 of 02/L delivered in full) and QT99400002, shop PT99400001 (Y9943 -> Y9942, 4 of
 // Y99402 01/M with 1 delivered). P020 manages no warehouse.
 struct Opened {
     std::unique_ptr<kvtest::ClientSession> session;
@@ -83,11 +83,11 @@ TEST(NoticeExecute, AChannelNoticeBecomesADelivery)
     execute(*o.session, form, "执行成功！");
     const QString delivery =
         value(server, QStringLiteral("select DJBH from RoutePeihuoList where NoticeID = '%1'").arg(s(kChannelNotice)));
-    EXPECT_TRUE(delivery.startsWith(QStringLiteral("QSCK9944"))) << delivery.toStdString();
+    EXPECT_TRUE(delivery.startsWith(QStringLiteral("QSY9944"))) << delivery.toStdString();
     EXPECT_EQ(value(server, QStringLiteral("select FillSL + '|' + Send + '|' + Acception + '|' + Stop + '|' + DM1 + "
                                            "'|' + DM2 + '|' + OrderID from RoutePeihuoList where DJBH = '%1'")
                                 .arg(delivery)),
-              QStringLiteral("0|0|0|0|CK9944|CK9943|QD99400001"));
+              QStringLiteral("0|0|0|0|Y9944|Y9943|QD99400001"));
     EXPECT_EQ(value(server, QStringLiteral("select CAST(CAST(SL AS INT) AS varchar(5)) + '|' + CAST(CAST(SL1 AS INT) "
                                            "AS varchar(5)) + '|' + CAST(CAST(SL2 AS INT) AS varchar(5)) + '|' + "
                                            "CAST(CAST(SL3 AS INT) AS varchar(5)) + '|' + ProductID from "
@@ -136,11 +136,11 @@ TEST(NoticeExecute, AShopNoticeIsMarkedBeforeItsLines)
 // "执行" saves the lines of that delivery and makes no second one.
 TEST(NoticeExecute, ARefusedLineSaveIsCompletedByTheNextExecution)
 {
-    // The fixture runs before the demo rows: only the drawn deliveries of CK9944 are refused.
+    // The fixture runs before the demo rows: only the drawn deliveries of Y9944 are refused.
     Opened o = openWindow({QStringLiteral("CREATE TABLE refuse_lines (x INT)"),
                            QStringLiteral("INSERT INTO refuse_lines VALUES (1)"),
                            QStringLiteral("CREATE TRIGGER refuse_lines BEFORE INSERT ON RoutePeihuoListMX WHEN "
-                                          "length(NEW.DJBH) = 13 AND NEW.DJBH LIKE 'QSCK9944%' AND EXISTS (SELECT 1 "
+                                          "length(NEW.DJBH) = 12 AND NEW.DJBH LIKE 'QSY9944%' AND EXISTS (SELECT 1 "
                                           "FROM refuse_lines) BEGIN SELECT RAISE(ABORT, 'refused'); END")});
     kv::Form* form = o.form;
     kvtest::TestServer& server = o.session->server();

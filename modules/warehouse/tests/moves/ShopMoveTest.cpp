@@ -23,8 +23,8 @@ namespace {
 
 using namespace movesteps;
 
-// The demo's shops C99401 (移店甲店, stock on CK9941: S 4, M 5 less the executed YD99400003's M 1)
-// and C99402 (移店乙店, on CK9942).
+// The demo's shops Z99401 (移店甲店, stock on Y9941: S 4, M 5 less the executed YD99400003's M 1)
+// and Z99402 (移店乙店, on Y9942).
 kv::Form* openMoves(kvtest::ClientSession& session) { return session.openForm(QStringLiteral("TShopMove")); }
 
 QToolButton* button(kv::Form* form, const char16_t* name) { return kv::widgetByName<QToolButton>(form, name); }
@@ -34,8 +34,8 @@ void newMove(kvtest::ClientSession& session, kv::Form* form)
 {
     button(form, u"btnNew")->click();
     kv::DataSet* main = dataSet(form, "CDS_main");
-    main->fieldByName(u"DM1").setString(QStringLiteral("C99402"));
-    main->fieldByName(u"DM2").setString(QStringLiteral("C99401"));
+    main->fieldByName(u"DM1").setString(QStringLiteral("Z99402"));
+    main->fieldByName(u"DM2").setString(QStringLiteral("Z99401"));
     session.dialogs().answer(kv::mrYes, s("您将要生成从【移店甲店】到【移店乙店】的移店单，是否接续？"));
     session.dialogs().answer(kv::mrOk, s("成功生成从【移店甲店】到【移店乙店】的移店单.."));
     button(form, u"btnexpand")->click();
@@ -56,7 +56,7 @@ bool executeOnServer(kvtest::TestServer& server, const QString& number)
     auto connection = server.connect();
     kv::RemoteArgs args;
     args.push_back(kv::RemoteValue::fromText(
-        QStringLiteral("exec st_CKGL_ShopMoveExecuted '%1','C99402','C99401','x','%2'").arg(number, today())));
+        QStringLiteral("exec st_CKGL_ShopMoveExecuted '%1','Z99402','Z99401','x','%2'").arg(number, today())));
     args.push_back(kv::RemoteValue::fromText(QStringLiteral("0")));
     bool ok = false;
     const bool answer = connection->invoke(QStringLiteral("UpDateTableSTR"), args).toBoolean(&ok);
@@ -78,7 +78,7 @@ TEST(ShopMove, GenerationWritesTheMoveFromTheGivingStock)
     const QString number = main->fieldByName(u"DJBH").asString().trimmed();
     EXPECT_TRUE(number.startsWith(QStringLiteral("YD")));
     EXPECT_EQ(lastSent(session->server(), QStringLiteral("UpDateTableSTR"), QStringLiteral("exec st_GenerateShopMove")),
-              QStringLiteral("exec st_GenerateShopMove '%1','C99402','C99401','%2','%3','0'")
+              QStringLiteral("exec st_GenerateShopMove '%1','Z99402','Z99401','%2','%3','0'")
                   .arg(number, today(), s("移店专员")));
     EXPECT_EQ(session->dialogs().lastText(), s("成功生成从【移店甲店】到【移店乙店】的移店单.."));
     kv::DataSet* lines = dataSet(form, "CDS_delta");
@@ -148,11 +148,11 @@ TEST(ShopMove, CheckAndExecuteMoveTheStockOnce)
                                                 "DJBH = 'YD99400001'"));
     EXPECT_EQ(
         lastSent(session->server(), QStringLiteral("UpDateTableSTR"), QStringLiteral("exec st_CKGL_ShopMoveExecuted")),
-        QStringLiteral("exec st_CKGL_ShopMoveExecuted 'YD99400001','C99402','C99401','%1','%2'")
+        QStringLiteral("exec st_CKGL_ShopMoveExecuted 'YD99400001','Z99402','Z99401','%1','%2'")
             .arg(s("移店专员"), moveDay));
     EXPECT_EQ(session->dialogs().lastText(), s("恭喜，成功执行从【移店甲店】到【移店乙店】的移店操作！"));
     EXPECT_EQ(journal(session->server(), QStringLiteral("YD99400001")),
-              QStringLiteral("CK9941|CK9942|Y99401|S|-2|%1,CK9942|CK9941|Y99401|S|2|%1").arg(moveDay));
+              QStringLiteral("Y9941|Y9942|Y99401|S|-2|%1,Y9942|Y9941|Y99401|S|2|%1").arg(moveDay));
     EXPECT_EQ(value(session->server(),
                     QStringLiteral("select CONVERT(VARCHAR(10), ExecuteTime, 120) from ShopMoveList where DJBH = "
                                    "'YD99400001'")),
@@ -216,7 +216,7 @@ TEST(ShopMove, TheSearchDialogQueriesNumberPartiesAndStates)
     EXPECT_EQ(search->caption(), s("单据查找"));
     QTest::keyClicks(kv::widgetByName<QLineEdit>(search, u"RzEdit1"), QStringLiteral("yd99400003"));
     EXPECT_EQ(kv::widgetByName<QLineEdit>(search, u"RzEdit1")->text(), QStringLiteral("YD99400003"));
-    for (const auto& [edit, code] : {std::pair{u"cxButtonEdit2", "C99402"}, std::pair{u"cxButtonEdit1", "C99401"}}) {
+    for (const auto& [edit, code] : {std::pair{u"cxButtonEdit2", "Z99402"}, std::pair{u"cxButtonEdit1", "Z99401"}}) {
         session->dialogs().onModal(QStringLiteral("TCustomerSel"), [code](QWidget* dlg) {
             kvtest::choosePickerRow(dlg, QStringLiteral("CustomerID"), QString::fromLatin1(code));
         });
@@ -229,7 +229,7 @@ TEST(ShopMove, TheSearchDialogQueriesNumberPartiesAndStates)
     const QString sent =
         lastSent(session->server(), QStringLiteral("GetDataFromSrvRdt"), QStringLiteral(" select * from shopMoveList"));
     for (const char* part :
-         {" and DJBH='YD99400003'", " and DM1='C99402'", " and DM2='C99401'", " and executed='1'", " and stop<>'1'"})
+         {" and DJBH='YD99400003'", " and DM1='Z99402'", " and DM2='Z99401'", " and executed='1'", " and stop<>'1'"})
         EXPECT_TRUE(sent.contains(QString::fromLatin1(part))) << sent.toStdString() << " " << part;
     EXPECT_FALSE(sent.contains(QStringLiteral("checked")));
     kv::DataSet* found = dataSet(search, "CDS_Search");
