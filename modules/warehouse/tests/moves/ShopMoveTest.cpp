@@ -217,8 +217,9 @@ TEST(ShopMove, TheSearchDialogQueriesNumberPartiesAndStates)
     QTest::keyClicks(kv::widgetByName<QLineEdit>(search, u"RzEdit1"), QStringLiteral("yd99400003"));
     EXPECT_EQ(kv::widgetByName<QLineEdit>(search, u"RzEdit1")->text(), QStringLiteral("YD99400003"));
     for (const auto& [edit, code] : {std::pair{u"cxButtonEdit2", "Z99402"}, std::pair{u"cxButtonEdit1", "Z99401"}}) {
-        session->dialogs().onModal(QStringLiteral("TCustomerSel"), [code](QWidget* dlg) {
-            kvtest::choosePickerRow(dlg, QStringLiteral("CustomerID"), QString::fromLatin1(code));
+        const QString customer = QString::fromLatin1(code);
+        session->dialogs().onModal(QStringLiteral("TCustomerSel"), [customer](QWidget* dlg) {
+            kvtest::choosePickerRow(dlg, QStringLiteral("CustomerID"), customer);
         });
         kv::widgetByName<kv::ButtonEdit>(search, edit)->button()->click();
     }
