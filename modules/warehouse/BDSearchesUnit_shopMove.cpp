@@ -59,6 +59,7 @@ TBDSearches_shopMove::TBDSearches_shopMove()
 {
     setObjectName(QStringLiteral("BDSearches_shopMove"));
     setCaption(QStringLiteral("单据查找"));
+    setFormStyle(kv::FormStyle::MdiChild);
     setWindowState(Qt::WindowMaximized);
     CDS_Search = new kv::DataSet(QStringLiteral("CDS_Search"), this);
     CustomerList = new kv::DataSet(QStringLiteral("CustomerList"), this);
