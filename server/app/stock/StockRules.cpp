@@ -12,6 +12,11 @@ namespace appstock {
 
 namespace {
 
+const char* const kShopMoveGiving =
+    "COALESCE((SELECT NULLIF(TRIM(c.DefStock), '') FROM CustomerList c WHERE c.CustomerID = h.DM2), h.DM2)";
+const char* const kShopMoveReceiving =
+    "COALESCE((SELECT NULLIF(TRIM(c.DefStock), '') FROM CustomerList c WHERE c.CustomerID = h.DM1), h.DM1)";
+
 const std::vector<StockRule> kRules = {
     {"StorageAdjList_IN", "库存调整", 13, "StorageAdjList", "StorageAdjListMX", "Checked", "Checker", "CheckTime",
      StockEvent::One, "DM2", nullptr, 1, nullptr, nullptr},
@@ -43,10 +48,22 @@ const std::vector<StockRule> kRules = {
      StockEvent::Out, "DM1", "DM2", -1, nullptr, nullptr},
     {"MoveStorageList_In", "商品移仓入库", 14, "MoveStorageList", "MoveStorageListMX", "Acception", "Accepter",
      "AccTime", StockEvent::In, "DM2", "DM1", 1, nullptr, "MoveStorageList_Out"},
+    // A shop move's parties are customers: it books on their DefStock (the code itself when blank).
+    {"ShopMoveList_Out", "移店出库", 15, "ShopMoveList", "ShopMoveListMX", "Executed", "Executer", "ExecuteTime",
+     StockEvent::Out, kShopMoveGiving, kShopMoveReceiving, -1, nullptr, nullptr},
+    {"ShopMoveList_In", "移店入库", 14, "ShopMoveList", "ShopMoveListMX", "Executed", "Executer", "ExecuteTime",
+     StockEvent::In, kShopMoveReceiving, kShopMoveGiving, 1, nullptr, nullptr},
 };
 
 QString lit(const char* text) { return QStringLiteral("'%1'").arg(QString::fromUtf8(text)); }
 QString name(const char* text) { return QString::fromUtf8(text); }
+
+// A party of a rule: a header column, or an expression over the header h where it is derived.
+QString partyColumn(const char* party)
+{
+    const QString text = name(party);
+    return text.contains(QLatin1Char('(')) ? text : QStringLiteral("h.") + text;
+}
 
 // The day of a date column as the journal stores it; the server date when blank or not a date.
 QString dayOf(const QString& column)
@@ -311,13 +328,14 @@ QString ruleProjection(const StockRule& r, Projection kind, const QString& where
         rq = dayOf(QStringLiteral("h.StopTime"));
     else if (kind == Projection::Pending)
         rq = dayOf(QStringLiteral("h.DJRQ"));
-    const QString other = r.otherParty ? QStringLiteral("h.") + name(r.otherParty) : QStringLiteral("NULL");
+    const QString other = r.otherParty ? partyColumn(r.otherParty) : QStringLiteral("NULL");
     const QString user = reversal ? QStringLiteral("h.Stoper") : QStringLiteral("h.") + name(r.user);
-    const QString head = QStringLiteral("SELECT %1 AS Kind, %2 AS LXMC, %3 AS SCol, %4 AS BillTable, h.DJBH AS DJBH, "
-                                        "l.MXBH AS MXBH, '%5' AS Event, %6 AS Rev, h.%7 AS CKDM, %8 AS CKDM1, "
-                                        "h.QDDM AS QDDM, ")
-                             .arg(lit(r.kind), lit(r.name), QString::number(r.ledgerColumn), lit(r.header),
-                                  eventName(r.event), QLatin1String(reversal ? "1" : "0"), name(r.warehouse), other);
+    const QString head =
+        QStringLiteral("SELECT %1 AS Kind, %2 AS LXMC, %3 AS SCol, %4 AS BillTable, h.DJBH AS DJBH, "
+                       "l.MXBH AS MXBH, '%5' AS Event, %6 AS Rev, %7 AS CKDM, %8 AS CKDM1, "
+                       "h.QDDM AS QDDM, ")
+            .arg(lit(r.kind), lit(r.name), QString::number(r.ledgerColumn), lit(r.header), eventName(r.event),
+                 QLatin1String(reversal ? "1" : "0"), partyColumn(r.warehouse), other);
     const QString dates =
         QStringLiteral("%1 AS DJRQ, %2 AS RQ, %3 AS BookedAt, %4 AS Operator, ")
             .arg(dayOf(QStringLiteral("h.DJRQ")), rq,

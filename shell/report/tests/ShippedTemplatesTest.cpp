@@ -93,19 +93,21 @@ struct Shipped {
 };
 
 const Shipped Templates[] = {
-    {"渠道配货申请单", documentFields}, {"渠道配货通知单", documentFields},
-    {"渠道配货单", documentFields},     {"渠道退货申请单", documentFields},
-    {"渠道退货通知单", documentFields}, {"渠道退货单", documentFields},
-    {"渠道装箱单", boxFields},          {"装箱单", boxFields},
-    {"按箱验收单", acceptanceFields},   {"商店配货订单", documentFields},
-    {"商店配货通知单", documentFields}, {"商店配货单", documentFields},
-    {"商店退货申请单", documentFields}, {"商店退货通知单", documentFields},
-    {"商店退货单", documentFields},     {"商店调货管理", documentFields},
-    {"商品退货申请单", documentFields}, {"商品退货通知单", documentFields},
-    {"商品采购订单", documentFields},   {"商品采购通知单", documentFields},
-    {"商品采购入库单", documentFields}, {"商品退货单", documentFields},
-    {"仓库盘点单", documentFields},     {"仓库盈亏单", documentFields},
-    {"商品调整单", documentFields},     {"商品移仓单", documentFields},
+    {"渠道配货申请单", documentFields},  {"渠道配货通知单", documentFields},
+    {"渠道配货单", documentFields},      {"渠道退货申请单", documentFields},
+    {"渠道退货通知单", documentFields},  {"渠道退货单", documentFields},
+    {"渠道装箱单", boxFields},           {"装箱单", boxFields},
+    {"按箱验收单", acceptanceFields},    {"商店配货订单", documentFields},
+    {"商店配货通知单", documentFields},  {"商店配货单", documentFields},
+    {"商店退货申请单", documentFields},  {"商店退货通知单", documentFields},
+    {"商店退货单", documentFields},      {"商店调货管理", documentFields},
+    {"商品退货申请单", documentFields},  {"商品退货通知单", documentFields},
+    {"商品采购订单", documentFields},    {"商品采购通知单", documentFields},
+    {"商品采购入库单", documentFields},  {"商品退货单", documentFields},
+    {"仓库盘点单", documentFields},      {"仓库盈亏单", documentFields},
+    {"商品调整单", documentFields},      {"商品移仓单", documentFields},
+    {"移店单", documentFields},          {"通知单执行_渠道", documentFields},
+    {"通知单执行_商店", documentFields},
 };
 
 } // namespace

@@ -25,8 +25,8 @@ struct StockRule {
     const char* user;       // its user column (Operator)
     const char* date;       // its date column (RQ; the server date when blank)
     StockEvent event;       // OUT, IN or ONE
-    const char* warehouse;  // header column of the warehouse whose stock changes (CKDM)
-    const char* otherParty; // header column of the other party (CKDM1), or nullptr
+    const char* warehouse;  // header column of the warehouse whose stock changes (CKDM), or an expression over h
+    const char* otherParty; // header column (or expression) of the other party (CKDM1), or nullptr
     int sign;               // +1 into the warehouse, -1 out of it
     const char* filter;     // more condition on the header h, or nullptr
     const char* outKind;    // an IN rule's OUT of the same document, booked with it when missing; or nullptr

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <ostream>
+
+#include <QString>
+#include <QStringList>
+
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
+class QObject;
+class QWidget;
+
+namespace kv {
+class DataSet;
+class Form;
+} // namespace kv
+
+namespace kvtest {
+class ClientSession;
+class TestServer;
+} // namespace kvtest
+
+namespace movesteps {
+
+QString s(const char* text);
+kv::DataSet* dataSet(QObject* form, const char* name);
+QString value(kvtest::TestServer& server, const QString& sql);
+QString today();
+
+// The demo company changed by the statements, logged in as the operator, the warehouse module loaded.
+std::unique_ptr<kvtest::ClientSession> startSession(const QString& user, const QStringList& changes = {},
+                                                    const QStringList& fixture = {});
+
+// Runs step once the picker lists rows.
+void whenListed(QWidget* dlg, const std::function<void()>& step, int turns = 500);
+// Ticks the code (codeField of the picker's Temp) in a multiple-choice picker, then its OK.
+void tickCode(QWidget* dlg, const QString& codeField, const QString& code);
+
+// The last text sent to the method that begins with begins.
+QString lastSent(kvtest::TestServer& server, const QString& method, const QString& begins);
+
+} // namespace movesteps
