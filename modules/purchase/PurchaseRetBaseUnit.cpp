@@ -129,6 +129,18 @@ TBillPrintSets TPurchaseRetBase::printSets(kv::DataSet* print) const
     return {CDS_main, CDS_delta, print, Splist, Guige1};
 }
 
+bool TPurchaseRetBase::recomputeAfter(const std::function<void()>& recompute)
+{
+    try {
+        recompute();
+        return true;
+    } catch (const std::exception&) {
+        ShowWaitMessage(QString());
+        kv::messageDlg(QStringLiteral("来源单据的执行数量更新失败，请刷新后查看！"), kv::MessageKind::Error);
+        return false;
+    }
+}
+
 void TPurchaseRetBase::raiseExecutionCount()
 {
     if (CDS_main->isEmpty())
@@ -280,8 +292,8 @@ void TPurchaseRetBase::btnEditClick()
     btnEdit->setEnabled(false);
     try {
         const QString number = currentNumber();
-        if (CallCheckOperationState(number, QStringLiteral("Checked"), m_params.headerTable)) {
-            kv::messageDlg(QStringLiteral("该单据已审核，操作取消！"), kv::MessageKind::Error);
+        if (CallCheckOperationState(number, m_params.confirmFlag, m_params.headerTable)) {
+            kv::messageDlg(m_params.confirmedRefusal, kv::MessageKind::Error);
             return;
         }
         if (CallCheckOperationState(number, QStringLiteral("Stop"), m_params.headerTable)) {
@@ -386,8 +398,8 @@ void TPurchaseRetBase::btnDeleteClick()
     btnDelete->setEnabled(false);
     try {
         const QString number = currentNumber();
-        if (CallCheckOperationState(number, QStringLiteral("Checked"), m_params.headerTable)) {
-            kv::messageDlg(QStringLiteral("该单据已审核，操作取消！"), kv::MessageKind::Error);
+        if (CallCheckOperationState(number, m_params.confirmFlag, m_params.headerTable)) {
+            kv::messageDlg(m_params.confirmedRefusal, kv::MessageKind::Error);
             return;
         }
         if (CallCheckOperationState(number, QStringLiteral("Stop"), m_params.headerTable)) {
@@ -401,7 +413,7 @@ void TPurchaseRetBase::btnDeleteClick()
                                 + quotedSql(number) + QStringLiteral(" Delete ") + m_params.headerTable
                                 + QStringLiteral(" Where DJBH=") + quotedSql(number);
             if (CallUpDateTableSTR(sql, QStringLiteral("0"))) {
-                afterDelete();
+                recomputeAfter([this] { afterDelete(); });
                 if (!CDS_main->isEmpty() && CDS_delta->isActive()) {
                     CDS_delta->close();
                     CDS_main->deleteRecord();
@@ -490,7 +502,7 @@ void TPurchaseRetBase::StopClick()
                 Stop->setEnabled(true);
                 return;
             }
-            afterStop();
+            recomputeAfter([this] { afterStop(); });
             CDS_main->edit();
             CDS_main->fieldByName(u"Stop").setString(QStringLiteral("1"));
             CDS_main->fieldByName(u"Stoper").setString(name);

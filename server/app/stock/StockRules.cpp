@@ -33,6 +33,10 @@ const std::vector<StockRule> kRules = {
      StockEvent::In, "DM1", "DM2", 1, nullptr, "PeiHuoStoList_Out"},
     {"VA_PeihuoDiffList_In", "商店配货差异单", 20, "PeihuoDiffList", "PeihuoDiffListMX", "Acception", "Accepter",
      "AccTime", StockEvent::In, "DM1", "DM2", -1, "h.DJLX = 'PS'", nullptr},
+    {"PurChaseStolist_IN", "采购入库", 1, "PurchaseStoList", "PurchaseStoListMX", "Acception", "Accepter", "AccTime",
+     StockEvent::One, "DM2", "DM1", 1, nullptr, nullptr},
+    {"PurchaseRetList_Out", "采购退货", 2, "PurchaseRetList", "PurchaseRetListMX", "Send", "Sender", "SendTime",
+     StockEvent::One, "DM2", "DM1", -1, nullptr, nullptr},
 };
 
 QString lit(const char* text) { return QStringLiteral("'%1'").arg(QString::fromUtf8(text)); }
