@@ -18,8 +18,6 @@ namespace {
 
 QString serverDay() { return GetServerDate().toString(Qt::ISODate); }
 
-QDateTime dayOf(const QString& isoDate) { return QDateTime(QDate::fromString(isoDate, Qt::ISODate), QTime(0, 0)); }
-
 // A step on other open windows: its failure leaves them as they are.
 template <typename F>
 void quietly(F&& step)
@@ -142,12 +140,7 @@ void TPurchaseBillBase::confirmClick()
             return;
         }
         // The row follows the server whatever the recompute answers.
-        CDS_main->edit();
-        CDS_main->fieldByName(flag).setString(QStringLiteral("1"));
-        CDS_main->fieldByName(m_kind.confirmUser).setString(name);
-        CDS_main->fieldByName(m_kind.confirmTime).setDateTime(dayOf(day));
-        CDS_main->post();
-        CDS_main->acceptChanges();
+        markState({flag}, m_kind.confirmUser, m_kind.confirmTime, name, day);
         recomputeAfter([this] { CompleteNumbAndCompleteCapUpdate(); });
     } catch (...) {
         failHandler(confirm, QStringLiteral("远程数据连接错误！"));
@@ -193,12 +186,7 @@ void TPurchaseBillBase::StopClick()
             return;
         }
         recomputeAfter([this] { OrdExeNumbAndOrdCapUpdate(); });
-        CDS_main->edit();
-        CDS_main->fieldByName(u"Stop").setString(QStringLiteral("1"));
-        CDS_main->fieldByName(u"Stoper").setString(name);
-        CDS_main->fieldByName(u"StopTime").setDateTime(dayOf(day));
-        CDS_main->post();
-        CDS_main->acceptChanges();
+        markState({QStringLiteral("Stop")}, QStringLiteral("Stoper"), QStringLiteral("StopTime"), name, day);
     } catch (...) {
         failHandler(Stop, QStringLiteral("远程数据连接错误！"));
     }

@@ -49,9 +49,7 @@ public:
     void CDS_deltaBeforePost();
 
 protected:
-    void afterSave() override { OrdExeNumbAndOrdCapUpdate(); }
-    void afterDelete() override { OrdExeNumbAndOrdCapUpdate(); }
-    void afterStop() override { OrdExeNumbAndOrdCapUpdate(); }
+    void recomputeSources() override { OrdExeNumbAndOrdCapUpdate(); }
     const TPurchaseBillKind& kind() const { return m_kind; }
 
 private:

@@ -149,14 +149,8 @@ void TPurchaseNoticeBase::ToolButton2Click()
                 endHandler(ToolButton2);
                 return;
             }
-            CDS_main->edit();
-            CDS_main->fieldByName(u"NoticeEnd").setString(QStringLiteral("1"));
-            CDS_main->fieldByName(u"Executed").setString(QStringLiteral("1"));
-            CDS_main->fieldByName(u"Executer").setString(name);
-            CDS_main->fieldByName(u"ExecuteTime")
-                .setDateTime(QDateTime(QDate::fromString(day, Qt::ISODate), QTime(0, 0)));
-            CDS_main->post();
-            CDS_main->acceptChanges();
+            markState({QStringLiteral("NoticeEnd"), QStringLiteral("Executed")}, QStringLiteral("Executer"),
+                      QStringLiteral("ExecuteTime"), name, day);
         }
     } catch (...) {
         failHandler(ToolButton2, QStringLiteral("远程数据连接错误！"));

@@ -40,9 +40,7 @@ public:
 
 protected:
     QString ownPanelCondition() override;
-    void afterSave() override { OrdExeNumbAndOrdCapUpdate(); }
-    void afterDelete() override { OrdExeNumbAndOrdCapUpdate(); }
-    void afterStop() override { OrdExeNumbAndOrdCapUpdate(); }
+    void recomputeSources() override { OrdExeNumbAndOrdCapUpdate(); }
 
 private:
     TPurchaseNoticeKind m_kind;

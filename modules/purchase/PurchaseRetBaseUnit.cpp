@@ -129,6 +129,18 @@ TBillPrintSets TPurchaseRetBase::printSets(kv::DataSet* print) const
     return {CDS_main, CDS_delta, print, Splist, Guige1};
 }
 
+void TPurchaseRetBase::markState(const QStringList& flags, const QString& userColumn, const QString& timeColumn,
+                                 const QString& name, const QString& day)
+{
+    CDS_main->edit();
+    for (const QString& flag : flags)
+        CDS_main->fieldByName(flag).setString(QStringLiteral("1"));
+    CDS_main->fieldByName(userColumn).setString(name);
+    CDS_main->fieldByName(timeColumn).setDateTime(dayOf(day));
+    CDS_main->post();
+    CDS_main->acceptChanges();
+}
+
 bool TPurchaseRetBase::recomputeAfter(const std::function<void()>& recompute)
 {
     try {
@@ -378,7 +390,7 @@ void TPurchaseRetBase::btnSaveClick()
             refreshState();
             return;
         }
-        afterSave();
+        recomputeSources();
         OpenServerQuery(QStringLiteral("select * from ") + m_params.linesTable + QStringLiteral(" where DJBH=")
                             + quotedSql(number),
                         QString(), *CDS_delta);
@@ -413,7 +425,7 @@ void TPurchaseRetBase::btnDeleteClick()
                                 + quotedSql(number) + QStringLiteral(" Delete ") + m_params.headerTable
                                 + QStringLiteral(" Where DJBH=") + quotedSql(number);
             if (CallUpDateTableSTR(sql, QStringLiteral("0"))) {
-                recomputeAfter([this] { afterDelete(); });
+                recomputeAfter([this] { recomputeSources(); });
                 if (!CDS_main->isEmpty() && CDS_delta->isActive()) {
                     CDS_delta->close();
                     CDS_main->deleteRecord();
@@ -456,12 +468,7 @@ void TPurchaseRetBase::confirmClick()
                 endHandler(confirm);
                 return;
             }
-            CDS_main->edit();
-            CDS_main->fieldByName(u"Checked").setString(QStringLiteral("1"));
-            CDS_main->fieldByName(u"Checker").setString(name);
-            CDS_main->fieldByName(u"CheckTime").setDateTime(dayOf(day));
-            CDS_main->post();
-            CDS_main->acceptChanges();
+            markState({QStringLiteral("Checked")}, QStringLiteral("Checker"), QStringLiteral("CheckTime"), name, day);
         }
     } catch (...) {
         failHandler(confirm, QStringLiteral("远程数据连接错误！"));
@@ -502,13 +509,8 @@ void TPurchaseRetBase::StopClick()
                 Stop->setEnabled(true);
                 return;
             }
-            recomputeAfter([this] { afterStop(); });
-            CDS_main->edit();
-            CDS_main->fieldByName(u"Stop").setString(QStringLiteral("1"));
-            CDS_main->fieldByName(u"Stoper").setString(name);
-            CDS_main->fieldByName(u"StopTime").setDateTime(QDateTime(QDate::fromString(day, Qt::ISODate), QTime(0, 0)));
-            CDS_main->post();
-            CDS_main->acceptChanges();
+            recomputeAfter([this] { recomputeSources(); });
+            markState({QStringLiteral("Stop")}, QStringLiteral("Stoper"), QStringLiteral("StopTime"), name, day);
         }
     } catch (...) {
         kv::messageDlg(QStringLiteral("远程数据连接错误！"), kv::MessageKind::Error);

@@ -107,12 +107,12 @@ protected:
     virtual QString ownPanelCondition() { return {}; }
     // The operator's warehouse restriction of the lists.
     static QString warehouseScope();
-    // After the header and the lines were saved, before the lines are read back.
-    virtual void afterSave() {}
-    // After the server deleted the document, before the local row goes.
-    virtual void afterDelete() {}
-    // After the server stopped the document, before the local row takes the stop.
-    virtual void afterStop() {}
+    // The source documents recomputed after the server took a save (before the lines are read
+    // back), a delete (before the local row goes) or a stop (before the local row takes it).
+    virtual void recomputeSources() {}
+    // The current row takes the flags set, the operator and the day, as saved.
+    void markState(const QStringList& flags, const QString& userColumn, const QString& timeColumn, const QString& name,
+                   const QString& day);
     // The source recompute after the server took the document's change: false, with the message
     // that names it, when it failed; the caller's local change follows the server all the same.
     bool recomputeAfter(const std::function<void()>& recompute);

@@ -525,4 +525,35 @@ TEST_F(Receipts, ARefusedRecomputeLeavesTheListAsTheServerHasIt)
     EXPECT_FALSE(enabled(receipt, u"confirm"));
 }
 
+// The return notice's 执行 opens the same dialog in its return mode: the number of the return, and
+// the new return in the return window with the notice and its application as its sources.
+TEST_F(Receipts, TheReturnNoticeExecutesIntoAReturn)
+{
+    start();
+    kv::Form* retNotice = window("PurchaseRetNotList", "TPurchaseRetNotList");
+    moveTo(retNotice, QStringLiteral("CNG019602"));
+    ASSERT_TRUE(enabled(retNotice, u"Execute"));
+    kv::clickButton(retNotice, u"Execute");
+    QCoreApplication::processEvents();
+    const QList<kv::Form*> open = openDialogs("NoticeExecute");
+    ASSERT_EQ(open.size(), 1);
+    kv::Form* dialog = open.first();
+    EXPECT_EQ(kv::widgetByName<kv::DataGrid>(dialog, u"DBGridEh1")->rowCount(), 2);
+    const QString number =
+        QStringLiteral("CRG01")
+        + db(QStringLiteral("select BillCount from BillList where BillID = 'CRG01'")).rightJustified(5, u'0');
+    kv::widgetByName<QCheckBox>(dialog, u"cxCheckBox1")->click();
+    kv::setEditText(dialog, u"cxComboBox1", s("未执行数"));
+    kv::clickButton(dialog, u"RzBitBtn1");
+    QCoreApplication::processEvents();
+    kv::Form* ret = returnForm();
+    EXPECT_EQ(dataSet(ret, "CDS_main")->state(), kv::DataSetState::Insert);
+    EXPECT_EQ(field(ret, "CDS_main", u"DJBH"), number);
+    EXPECT_EQ(field(ret, "CDS_main", u"NoticeID"), QStringLiteral("CNG019602"));
+    EXPECT_EQ(field(ret, "CDS_main", u"OrderID"), QStringLiteral("CAG019601"));
+    EXPECT_EQ(field(ret, "CDS_main", u"Send"), QStringLiteral("0"));
+    EXPECT_EQ(rowsOf(dataSet(ret, "CDS_delta"), QStringLiteral("ProductID|SpProperty1|SpProperty2|SL|SL1")),
+              (QStringList{QStringLiteral("K26050|01|M|2|2"), QStringLiteral("K26050|01|S|1|1")}));
+}
+
 } // namespace
