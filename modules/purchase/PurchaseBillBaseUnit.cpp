@@ -71,7 +71,7 @@ void TPurchaseBillBase::btnNewClick()
     if (CDS_main->state() != kv::DataSetState::Insert)
         return;
     CDS_main->fieldByName(params().confirmFlag).setString(QStringLiteral("0"));
-    if (m_kind.confirmQuestion.isEmpty())
+    if (m_kind.newSetsStop)
         CDS_main->fieldByName(u"Stop").setString(QStringLiteral("0"));
 }
 

@@ -8,6 +8,7 @@ struct TPurchaseBillKind {
     QString confirmUser;         // "Accepter"
     QString confirmTime;         // "AccTime"
     QString confirmQuestion;     // asked before the state check; none on the receipt
+    bool newSetsStop;            // a new document starts with Stop "0" too
     QString confirmRefused;      // the server refused the update
     bool confirmRefusalAborts;   // that refusal then ends in the failure message
     QString stopStateFlag;       // the stop's state check of the final state: "Acception", "send"

@@ -43,6 +43,7 @@ TPurchaseBillKind billKind()
     k.confirmUser = QStringLiteral("Sender");
     k.confirmTime = QStringLiteral("SendTime");
     k.confirmQuestion = QStringLiteral("当前正在进行单据发出操作，请确认是否继续！");
+    k.newSetsStop = false;
     k.confirmRefused = QStringLiteral("可能由于系统繁忙，发出失败，请重新发出");
     k.confirmRefusalAborts = true;
     k.stopStateFlag = QStringLiteral("send");

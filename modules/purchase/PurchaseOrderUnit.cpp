@@ -43,6 +43,7 @@ TPurchaseBillKind billKind()
     TPurchaseBillKind k;
     k.confirmUser = QStringLiteral("Accepter");
     k.confirmTime = QStringLiteral("AccTime");
+    k.newSetsStop = true;
     k.confirmRefused = QStringLiteral("可能由于系统繁忙，验收失败，请重新验收");
     k.confirmRefusalAborts = true;
     k.stopStateFlag = QStringLiteral("Acception");

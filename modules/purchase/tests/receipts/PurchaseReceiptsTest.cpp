@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
 
@@ -554,6 +555,55 @@ TEST_F(Receipts, TheReturnNoticeExecutesIntoAReturn)
     EXPECT_EQ(field(ret, "CDS_main", u"Send"), QStringLiteral("0"));
     EXPECT_EQ(rowsOf(dataSet(ret, "CDS_delta"), QStringLiteral("ProductID|SpProperty1|SpProperty2|SL|SL1")),
               (QStringList{QStringLiteral("K26050|01|M|2|2"), QStringLiteral("K26050|01|S|1|1")}));
+}
+
+// The receipt notice's list filters on the loaded list: checked or not, executed by the execution
+// count (not the Executed flag) or not, and back to all.
+TEST_F(Receipts, TheNoticeListFiltersTheLoadedNotices)
+{
+    start({QStringLiteral("update PurchaseStoNotList set Executed = '1' where DJBH = 'CTG0299001'")});
+    kv::Form* notice = noticeForm();
+    kv::DataSet* list = dataSet(notice, "CDS_main");
+    const auto numbers = [list] {
+        QStringList all = rowsOf(list, QStringLiteral("DJBH"));
+        all.sort();
+        return all;
+    };
+    const QStringList loaded = numbers();
+    const auto loadedWhere = [&](const QString& sql) {
+        QStringList all = column(session->server(), sql);
+        QStringList shown;
+        for (const QString& n : all)
+            if (loaded.contains(n))
+                shown << n;
+        shown.sort();
+        return shown;
+    };
+    const struct {
+        const char* row;
+        int choice;
+        const char* button;
+        const char* where;
+    } cases[] = {
+        {"RzRadioGroup1", 0, "RzBitBtn5", "Checked = '1'"},
+        {"RzRadioGroup1", 1, "RzBitBtn5", "coalesce(Checked, '0') <> '1'"},
+        {"RzRadioGroup2", 0, "RzBitBtn6", "Spare9 >= 1"},
+        {"RzRadioGroup2", 1, "RzBitBtn6", "coalesce(Spare9, 0) = 0"},
+        {"RzRadioGroup2", 2, "RzBitBtn6", "1 = 1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.button) + " " + std::to_string(c.choice));
+        auto* row = kv::widgetByName<QWidget>(notice, QString::fromLatin1(c.row));
+        row->findChildren<QRadioButton*>().at(c.choice)->click();
+        kv::clickButton(notice, QString::fromLatin1(c.button));
+        const QStringList expected =
+            loadedWhere(QStringLiteral("select DJBH from PurchaseStoNotList where %1").arg(s(c.where)));
+        EXPECT_FALSE(expected.isEmpty());
+        EXPECT_EQ(numbers(), expected);
+    }
+    EXPECT_TRUE(loadedWhere(QStringLiteral("select DJBH from PurchaseStoNotList where Executed = '1' and "
+                                           "coalesce(Spare9, 0) = 0"))
+                    .contains(QStringLiteral("CTG0299001")));
 }
 
 } // namespace
