@@ -262,11 +262,21 @@ void updateExecutedNotice(sqlite3* db, const DeliveryChain& chain, const QString
 
 void sumIntoLines(sqlite3* db, const QString& column, const DeliverySource& source, const QString& successorLines)
 {
-    appbase::executeSql(db,
-                        QStringLiteral("UPDATE %1 AS t SET %2 = %3 WHERE t.DJBH IN (%4)")
-                            .arg(quoteName(source.lines), column, successorSum(source, successorLines), source.sources)
-                            .toUtf8()
-                            .toStdString());
+    // The successors' sums by variant once, then each line takes its variant's sum (0 without one).
+    const QString lines = quoteName(source.lines);
+    appbase::executeSql(db, QStringLiteral("UPDATE %1 AS t SET %2 = 0 WHERE t.DJBH IN (%3)")
+                                .arg(lines, column, source.sources)
+                                .toUtf8()
+                                .toStdString());
+    appbase::executeSql(
+        db, QStringLiteral("UPDATE %1 AS t SET %2 = a.total FROM (SELECT s.ProductID AS p, IFNULL(s.SpProperty1, '') "
+                           "COLLATE KV AS c, IFNULL(s.SpProperty2, '') COLLATE KV AS z, SUM(s.SL) AS total FROM %3 s "
+                           "WHERE s.DJBH IN (%4) GROUP BY 1, 2, 3) AS a WHERE t.DJBH IN (%5) AND a.p = t.ProductID "
+                           "COLLATE KV AND a.c = IFNULL(t.SpProperty1, '') COLLATE KV AND a.z = IFNULL(t.SpProperty2, "
+                           "'') COLLATE KV")
+                .arg(lines, column, quoteName(successorLines), source.deliveries, source.sources)
+                .toUtf8()
+                .toStdString());
 }
 
 void recomputeDeliverySources(sqlite3* db, const DeliveryChain& chain, const QString& person)
