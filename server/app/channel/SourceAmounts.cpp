@@ -219,27 +219,40 @@ void recomputeSource(sqlite3* db, const SourceChain& chain, const QString& perso
 
 namespace {
 
-// The summed SL of the successors' lines of the variant of line t.
-QString successorSum(const DeliverySource& source, const QString& successorLines)
+// The successors' summed SL by variant (p, c, z, total), and its row of line t's variant.
+QString successorTotals(const DeliverySource& source, const QString& successorLines)
 {
-    return QStringLiteral("IFNULL((SELECT SUM(s.SL) FROM %1 s WHERE s.DJBH IN (%2) AND s.ProductID = t.ProductID AND "
-                          "IFNULL(s.SpProperty1, '') = IFNULL(t.SpProperty1, '') COLLATE KV AND IFNULL(s.SpProperty2, "
-                          "'') = IFNULL(t.SpProperty2, '') COLLATE KV), 0)")
+    return QStringLiteral("(SELECT s.ProductID AS p, IFNULL(s.SpProperty1, '') COLLATE KV AS c, IFNULL(s.SpProperty2, "
+                          "'') COLLATE KV AS z, SUM(s.SL) AS total FROM %1 s WHERE s.DJBH IN (%2) GROUP BY 1, 2, 3)")
         .arg(quoteName(successorLines), source.deliveries);
+}
+const char* const kSameVariant = "a.p = t.ProductID COLLATE KV AND a.c = IFNULL(t.SpProperty1, '') COLLATE KV AND "
+                                 "a.z = IFNULL(t.SpProperty2, '') COLLATE KV";
+
+// The notices of which a line's delivered quantity is about to fall, as a list of quoted numbers.
+QString reopenedNotices(sqlite3* db, const DeliveryChain& chain)
+{
+    appbase::Statement select(
+        db, QStringLiteral("SELECT DISTINCT t.DJBH FROM %1 t LEFT JOIN %2 AS a ON %3 WHERE t.DJBH IN (%4) AND "
+                           "IFNULL(a.total, 0) < IFNULL(t.SL3, 0)")
+                .arg(quoteName(chain.notice.lines), successorTotals(chain.notice, chain.deliveryLines),
+                     QLatin1String(kSameVariant), chain.notice.sources)
+                .toUtf8()
+                .toStdString());
+    QStringList numbers;
+    while (select.step())
+        numbers << QStringLiteral("'%1'").arg(select.textColumn(0).replace(QLatin1Char('\''), QStringLiteral("''")));
+    return numbers.isEmpty() ? QStringLiteral("NULL") : numbers.join(QLatin1Char(','));
 }
 
 // The notice's flags when covering executes only: finish ends it, covering executes it, a line
-// whose delivered quantity falls while it stays uncovered reopens it; otherwise they stay.
-void updateExecutedNotice(sqlite3* db, const DeliveryChain& chain, const QString& person)
+// whose delivered quantity fell while it stays uncovered reopens it; otherwise they stay.
+void updateExecutedNotice(sqlite3* db, const DeliveryChain& chain, const QString& person, const QString& reopened)
 {
-    const QString lines = quoteName(chain.notice.lines);
-    const QString sum = successorSum(chain.notice, chain.deliveryLines);
-    const QString covered = QStringLiteral("(EXISTS (SELECT 1 FROM %1 t WHERE t.DJBH = h.DJBH) AND NOT EXISTS (SELECT "
-                                           "1 FROM %1 t WHERE t.DJBH = h.DJBH AND %2 < IFNULL(t.SL, 0)))")
-                                .arg(lines, sum);
-    const QString reopened = QStringLiteral("(NOT %3 AND EXISTS (SELECT 1 FROM %1 t WHERE t.DJBH = h.DJBH AND %2 < "
-                                            "IFNULL(t.SL3, 0)))")
-                                 .arg(lines, sum, covered);
+    const QString covered = QStringLiteral("(EXISTS (SELECT 1 FROM %1 l WHERE l.DJBH = h.DJBH) AND NOT EXISTS (SELECT "
+                                           "1 FROM %1 l WHERE l.DJBH = h.DJBH AND IFNULL(l.SL3, 0) < IFNULL(l.SL, 0)))")
+                                .arg(quoteName(chain.notice.lines));
+    const QString reopens = QStringLiteral("(NOT %1 AND h.DJBH IN (%2))").arg(covered, reopened);
     const QString executed =
         QStringLiteral("(%1 OR %2)").arg(chain.finish ? QStringLiteral("1") : QStringLiteral("0"), covered);
     const QString already = QStringLiteral("IFNULL(h.Executed, '0') = '1'");
@@ -250,7 +263,7 @@ void updateExecutedNotice(sqlite3* db, const DeliveryChain& chain, const QString
                        "Executer = CASE WHEN %4 AND NOT %5 THEN ?1 WHEN %3 THEN NULL ELSE h.Executer END, "
                        "ExecuteTime = CASE WHEN %4 AND NOT %5 THEN date('now', 'localtime') || ' 00:00:00' "
                        "WHEN %3 THEN NULL ELSE h.ExecuteTime END WHERE h.DJBH IN (%6)")
-            .arg(quoteName(chain.notice.header), chain.finish ? QStringLiteral("1") : QStringLiteral("0"), reopened,
+            .arg(quoteName(chain.notice.header), chain.finish ? QStringLiteral("1") : QStringLiteral("0"), reopens,
                  executed, already, chain.notice.sources)
             .toUtf8()
             .toStdString());
@@ -268,28 +281,25 @@ void sumIntoLines(sqlite3* db, const QString& column, const DeliverySource& sour
                                 .arg(lines, column, source.sources)
                                 .toUtf8()
                                 .toStdString());
-    appbase::executeSql(
-        db, QStringLiteral("UPDATE %1 AS t SET %2 = a.total FROM (SELECT s.ProductID AS p, IFNULL(s.SpProperty1, '') "
-                           "COLLATE KV AS c, IFNULL(s.SpProperty2, '') COLLATE KV AS z, SUM(s.SL) AS total FROM %3 s "
-                           "WHERE s.DJBH IN (%4) GROUP BY 1, 2, 3) AS a WHERE t.DJBH IN (%5) AND a.p = t.ProductID "
-                           "COLLATE KV AND a.c = IFNULL(t.SpProperty1, '') COLLATE KV AND a.z = IFNULL(t.SpProperty2, "
-                           "'') COLLATE KV")
-                .arg(lines, column, quoteName(successorLines), source.deliveries, source.sources)
-                .toUtf8()
-                .toStdString());
+    appbase::executeSql(db, QStringLiteral("UPDATE %1 AS t SET %2 = a.total FROM %3 AS a WHERE t.DJBH IN (%4) AND %5")
+                                .arg(lines, column, successorTotals(source, successorLines), source.sources,
+                                     QLatin1String(kSameVariant))
+                                .toUtf8()
+                                .toStdString());
 }
 
 void recomputeDeliverySources(sqlite3* db, const DeliveryChain& chain, const QString& person)
 {
-    // The flags compare the new quantities with the old ones, so they go first.
-    if (chain.coverExecutesOnly)
-        updateExecutedNotice(db, chain, person);
+    // Which notices reopen compares the new quantities with the old ones, so it goes first.
+    const QString reopened = chain.coverExecutesOnly ? reopenedNotices(db, chain) : QString();
     for (const DeliverySource* source : {&chain.notice, &chain.request}) {
         if (!source->lines.isEmpty())
             sumIntoLines(db, QStringLiteral("SL3"), *source, chain.deliveryLines);
     }
-    if (chain.coverExecutesOnly)
+    if (chain.coverExecutesOnly) {
+        updateExecutedNotice(db, chain, person, reopened);
         return;
+    }
     // The notice is finished when every line is delivered, or when the client says so.
     const QString finished =
         QStringLiteral("(%1 OR (EXISTS (SELECT 1 FROM %2 l WHERE l.DJBH = h.DJBH) AND NOT EXISTS (SELECT 1 FROM %2 "
