@@ -70,8 +70,10 @@ INSERT INTO UserList (ULDM, ULMC, PWD, SSBM, URLB, QDDM, JXSDM, CustomerID, scop
     ('P012', '入库助理', '81dc9bdb52d04dc20036dbd8313ed055', '', '2', '01', '000', 'CK01', '1', '1', '''76''', '''采购入库操作员''', '01', '0', ''),
     ('P013', '入库录入', '81dc9bdb52d04dc20036dbd8313ed055', '', '2', '01', '000', 'CK01', '1', '1', '''77''', '''采购入库录入员''', '01', '0', '');
 
+-- The receipts' warehouse: no head-office, shop or agent warehouse and of no dealer, so the demo's
+-- warehouse choosers do not offer it.
 INSERT INTO StorageList (StorageID, StorageName, XZDM, QDDM, JXSDM, QYDM, LBDM, DefCK, MoveRange, Xz, Stop, JGXZ, ZK, KL) VALUES
-    ('CK992', '采购入库演示仓', '1', '01', '000', '01', '01', '', '0', '1', '1', 'OutPrice1', 1, 1);
+    ('CK992', '采购入库演示仓', '2', '01', '992', '01', '01', '', '0', '1', '1', 'OutPrice1', 1, 1);
 
 INSERT INTO UserListMX (ULDM, CKDM) VALUES
     ('P011', 'CK01'),
