@@ -17,13 +17,11 @@
 #include "kv/testsupport/TestServer.h"
 #include "kv/widgets/DataGrid.h"
 
-#include "CodeListSteps.h"
+#include "PurchaseSteps.h"
 
 namespace {
 
-using namespace codelists;
-
-QString s(const char* text) { return QString::fromUtf8(text); }
+using namespace purchasesteps;
 
 // The demo's order CD992001 into CK992, its checked notice CT992001 (black M 10 of which 4 received and
 // accepted in CS992001, white L 4 of which 2 in the open CS992002), and a checked open order.
@@ -34,13 +32,6 @@ const QString kOpen = QStringLiteral("CS992002");
 const QString kOpenOrder = QStringLiteral("CDG0299002");
 
 QString today() { return QDate::currentDate().toString(Qt::ISODate); }
-
-kv::DataSet* dataSet(QObject* form, const char* name) { return form->findChild<kv::DataSet*>(s(name)); }
-
-QString field(QObject* form, const char* set, const char16_t* name)
-{
-    return dataSet(form, set)->fieldByName(name).asString().trimmed();
-}
 
 // The rows of a data set, the fields joined by "|" (numbers as the shortest text).
 QStringList rowsOf(kv::DataSet* set, const QString& fields)
