@@ -152,6 +152,8 @@ public:
     QString StorageCondition;
     QString ProductCondition;
     bool ShowPrices = false;
+    // Set by the notice execution: the next source recompute reports the notice complete.
+    bool NoticeCompletionFlag = false;
 
     // The rights prefix and the state field of the toolbar rule of this form's name.
     QString rightsPrefix() const;

@@ -10,6 +10,5 @@ public:
     TPurchaseRetAppList();
     ~TPurchaseRetAppList() override;
 
-    void StopClick();
     void ExecuteClick();
 };

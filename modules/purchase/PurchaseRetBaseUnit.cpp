@@ -129,6 +129,30 @@ TBillPrintSets TPurchaseRetBase::printSets(kv::DataSet* print) const
     return {CDS_main, CDS_delta, print, Splist, Guige1};
 }
 
+void TPurchaseRetBase::markState(const QStringList& flags, const QString& userColumn, const QString& timeColumn,
+                                 const QString& name, const QString& day)
+{
+    CDS_main->edit();
+    for (const QString& flag : flags)
+        CDS_main->fieldByName(flag).setString(QStringLiteral("1"));
+    CDS_main->fieldByName(userColumn).setString(name);
+    CDS_main->fieldByName(timeColumn).setDateTime(dayOf(day));
+    CDS_main->post();
+    CDS_main->acceptChanges();
+}
+
+bool TPurchaseRetBase::recomputeAfter(const std::function<void()>& recompute)
+{
+    try {
+        recompute();
+        return true;
+    } catch (const std::exception&) {
+        ShowWaitMessage(QString());
+        kv::messageDlg(QStringLiteral("来源单据的执行数量更新失败，请刷新后查看！"), kv::MessageKind::Error);
+        return false;
+    }
+}
+
 void TPurchaseRetBase::raiseExecutionCount()
 {
     if (CDS_main->isEmpty())
@@ -280,8 +304,8 @@ void TPurchaseRetBase::btnEditClick()
     btnEdit->setEnabled(false);
     try {
         const QString number = currentNumber();
-        if (CallCheckOperationState(number, QStringLiteral("Checked"), m_params.headerTable)) {
-            kv::messageDlg(QStringLiteral("该单据已审核，操作取消！"), kv::MessageKind::Error);
+        if (CallCheckOperationState(number, m_params.confirmFlag, m_params.headerTable)) {
+            kv::messageDlg(m_params.confirmedRefusal, kv::MessageKind::Error);
             return;
         }
         if (CallCheckOperationState(number, QStringLiteral("Stop"), m_params.headerTable)) {
@@ -366,7 +390,7 @@ void TPurchaseRetBase::btnSaveClick()
             refreshState();
             return;
         }
-        afterSave();
+        recomputeSources();
         OpenServerQuery(QStringLiteral("select * from ") + m_params.linesTable + QStringLiteral(" where DJBH=")
                             + quotedSql(number),
                         QString(), *CDS_delta);
@@ -386,8 +410,8 @@ void TPurchaseRetBase::btnDeleteClick()
     btnDelete->setEnabled(false);
     try {
         const QString number = currentNumber();
-        if (CallCheckOperationState(number, QStringLiteral("Checked"), m_params.headerTable)) {
-            kv::messageDlg(QStringLiteral("该单据已审核，操作取消！"), kv::MessageKind::Error);
+        if (CallCheckOperationState(number, m_params.confirmFlag, m_params.headerTable)) {
+            kv::messageDlg(m_params.confirmedRefusal, kv::MessageKind::Error);
             return;
         }
         if (CallCheckOperationState(number, QStringLiteral("Stop"), m_params.headerTable)) {
@@ -401,7 +425,7 @@ void TPurchaseRetBase::btnDeleteClick()
                                 + quotedSql(number) + QStringLiteral(" Delete ") + m_params.headerTable
                                 + QStringLiteral(" Where DJBH=") + quotedSql(number);
             if (CallUpDateTableSTR(sql, QStringLiteral("0"))) {
-                afterDelete();
+                recomputeAfter([this] { recomputeSources(); });
                 if (!CDS_main->isEmpty() && CDS_delta->isActive()) {
                     CDS_delta->close();
                     CDS_main->deleteRecord();
@@ -444,12 +468,7 @@ void TPurchaseRetBase::confirmClick()
                 endHandler(confirm);
                 return;
             }
-            CDS_main->edit();
-            CDS_main->fieldByName(u"Checked").setString(QStringLiteral("1"));
-            CDS_main->fieldByName(u"Checker").setString(name);
-            CDS_main->fieldByName(u"CheckTime").setDateTime(dayOf(day));
-            CDS_main->post();
-            CDS_main->acceptChanges();
+            markState({QStringLiteral("Checked")}, QStringLiteral("Checker"), QStringLiteral("CheckTime"), name, day);
         }
     } catch (...) {
         failHandler(confirm, QStringLiteral("远程数据连接错误！"));
@@ -490,13 +509,8 @@ void TPurchaseRetBase::StopClick()
                 Stop->setEnabled(true);
                 return;
             }
-            afterStop();
-            CDS_main->edit();
-            CDS_main->fieldByName(u"Stop").setString(QStringLiteral("1"));
-            CDS_main->fieldByName(u"Stoper").setString(name);
-            CDS_main->fieldByName(u"StopTime").setDateTime(QDateTime(QDate::fromString(day, Qt::ISODate), QTime(0, 0)));
-            CDS_main->post();
-            CDS_main->acceptChanges();
+            recomputeAfter([this] { recomputeSources(); });
+            markState({QStringLiteral("Stop")}, QStringLiteral("Stoper"), QStringLiteral("StopTime"), name, day);
         }
     } catch (...) {
         kv::messageDlg(QStringLiteral("远程数据连接错误！"), kv::MessageKind::Error);

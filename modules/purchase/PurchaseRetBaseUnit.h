@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -36,8 +37,10 @@ struct TPurchaseRetParams {
     QString historyView = QStringLiteral("vw_PurchaseRetList"); // the size matrix's history
     QString listFailure = QStringLiteral("远程数据连接错误！"); // the period's list not loaded
     QString deleteQuestion = QStringLiteral("当前采购退货单将被删除，请确认是否继续");
-    bool deleteRefusalAborts = false;    // a refused delete ends in the general error box
-    bool printSetupOnlyInBrowse = false; // "打印设置" refused while the header is edited
+    bool deleteRefusalAborts = false;                // a refused delete ends in the general error box
+    bool printSetupOnlyInBrowse = false;             // "打印设置" refused while the header is edited
+    QString confirmFlag = QStringLiteral("Checked"); // the state that blocks edit and delete
+    QString confirmedRefusal = QStringLiteral("该单据已审核，操作取消！");
 };
 
 // The handlers the purchase return documents share: new, edit, cancel, save, delete, check, refresh,
@@ -61,11 +64,11 @@ public:
 
     void btnNewClick() override;
     void btnEditClick();
-    void BtnCancelClick();
+    virtual void BtnCancelClick();
     void btnSaveClick();
     void btnDeleteClick();
-    void confirmClick();
-    void StopClick();
+    virtual void confirmClick();
+    virtual void StopClick();
     void btnrefreshClick() override;
     void baseRzBitBtn8Click() override;
     void CDS_mainAfterScroll();
@@ -104,12 +107,15 @@ protected:
     virtual QString ownPanelCondition() { return {}; }
     // The operator's warehouse restriction of the lists.
     static QString warehouseScope();
-    // After the header and the lines were saved, before the lines are read back.
-    virtual void afterSave() {}
-    // After the server deleted the document, before the local row goes.
-    virtual void afterDelete() {}
-    // After the server stopped the document, before the local row takes the stop.
-    virtual void afterStop() {}
+    // The source documents recomputed after the server took a save (before the lines are read
+    // back), a delete (before the local row goes) or a stop (before the local row takes it).
+    virtual void recomputeSources() {}
+    // The current row takes the flags set, the operator and the day, as saved.
+    void markState(const QStringList& flags, const QString& userColumn, const QString& timeColumn, const QString& name,
+                   const QString& day);
+    // The source recompute after the server took the document's change: false, with the message
+    // that names it, when it failed; the caller's local change follows the server all the same.
+    bool recomputeAfter(const std::function<void()>& recompute);
     // Spare9 of the current document raised and saved; raises when the save is refused.
     void raiseExecutionCount();
     // The list's columns: 审核, number and date.
@@ -135,6 +141,8 @@ protected:
     [[noreturn]] void failHandler(QToolButton* button, const QString& message);
     // The toolbar and the edit mode of the form's own header.
     void refreshState();
+    // The trimmed number of the current document; empty without one.
+    QString currentNumber() const;
 
 private:
     TPurchaseRetParams m_params;
@@ -143,7 +151,6 @@ private:
 
     bool m_shown = false;
 
-    QString currentNumber() const;
     // Reads the headers into the list with its display suspended.
     void openList(const QString& sql);
     void maskPrices();

@@ -80,10 +80,19 @@ kv::RemoteValue updateNoticeFlag(appsrv::MethodCall& call, bool set)
     return kv::RemoteValue::fromBool(true);
 }
 
+// The delivery kinds whose notice is executed, not ended, by covering every line: the successor's header.
+constexpr const char* kCoverExecutesOnly[] = {"PurchaseStoList", "PurchaseRetList"};
+
+// Mode "6": the completed quantities (view "vw_<successor header>", notice lines, source lines, the
+// source's successors, the notice's successors, the source lines, the notice lines).
+kv::RemoteValue updateCompletedAmounts(appsrv::MethodCall& call);
+
 kv::RemoteValue updateOrderNoticeAmount(appsrv::MethodCall& call)
 {
     if (call.text(7).trimmed() == QLatin1String("0"))
         return updateDeliverySources(call);
+    if (call.text(7).trimmed() == QLatin1String("6"))
+        return updateCompletedAmounts(call);
     if (call.text(7).trimmed() == QLatin1String("4") || call.text(7).trimmed() == QLatin1String("5"))
         return updateNoticeFlag(call, call.text(7).trimmed() == QLatin1String("4"));
     if (call.text(7).trimmed() != QLatin1String("1"))
@@ -100,6 +109,46 @@ kv::RemoteValue updateOrderNoticeAmount(appsrv::MethodCall& call)
     return kv::RemoteValue::fromBool(true);
 }
 
+// The successor kind the view argument names: "vw_<header>" with an optional "/<finish>".
+QString successorOfView(const QString& view)
+{
+    const qsizetype slash = view.lastIndexOf(QLatin1Char('/'));
+    QString successor = (slash < 0 ? view : view.left(slash)).trimmed();
+    if (successor.startsWith(QLatin1String("vw_"), Qt::CaseInsensitive))
+        successor = successor.mid(3);
+    return successor;
+}
+
+QString sourcesOf(const QString& lines, const QString& where)
+{
+    return translatedQuery(QStringLiteral("SELECT DJBH FROM %1 WHERE 1=1 %2").arg(lines, where));
+}
+
+kv::RemoteValue updateCompletedAmounts(appsrv::MethodCall& call)
+{
+    const QString successor = successorOfView(call.text(0));
+    const auto [successorLines, successorHeader] = tablePair(call.db, successor + QStringLiteral("MX/") + successor);
+    const auto lineTable = [&call](int slot) {
+        const QString table = appbase::tableName(call.db, call.text(slot).trimmed());
+        if (table.isEmpty())
+            throw kv::Exception(QStringLiteral("UpdateOrderNoticeAmount: no line table %1").arg(call.text(slot)));
+        return table;
+    };
+    const QString header = successorHeader; // a lambda takes no structured binding
+    const auto successors = [&header](const QString& where) {
+        return translatedQuery(QStringLiteral("SELECT DJBH FROM %1 WHERE %2").arg(header, where));
+    };
+    const QString noticeLines = lineTable(1);
+    const QString sourceLines = lineTable(2);
+    const DeliverySource notice{noticeLines, QString(), successors(call.text(4)), sourcesOf(noticeLines, call.text(6))};
+    const DeliverySource source{sourceLines, QString(), successors(call.text(3)), sourcesOf(sourceLines, call.text(5))};
+    appbase::WriteTransaction transaction(call.db);
+    for (const DeliverySource* s : {&notice, &source})
+        sumIntoLines(call.db, QStringLiteral("SL2"), *s, successorLines);
+    transaction.commit();
+    return kv::RemoteValue::fromBool(true);
+}
+
 // Mode "0": a delivery chain (view "vw_<delivery header>/<finish>", notice "lines/header", request
 // "lines/header", the request's deliveries, the notice's deliveries "/" operator, the request lines,
 // the notice lines). "/1" finishes the notice whatever its lines.
@@ -107,9 +156,7 @@ kv::RemoteValue updateDeliverySources(appsrv::MethodCall& call)
 {
     const QString view = call.text(0).trimmed();
     const qsizetype slash = view.lastIndexOf(QLatin1Char('/'));
-    QString successor = (slash < 0 ? view : view.left(slash)).trimmed();
-    if (successor.startsWith(QLatin1String("vw_"), Qt::CaseInsensitive))
-        successor = successor.mid(3);
+    const QString successor = successorOfView(view);
     const auto [successorLines, successorHeader] = tablePair(call.db, successor + QStringLiteral("MX/") + successor);
     const auto [noticeLines, noticeHeader] = tablePair(call.db, call.text(1));
     const auto [requestLines, requestHeader] = tablePair(call.db, call.text(2));
@@ -120,15 +167,16 @@ kv::RemoteValue updateDeliverySources(appsrv::MethodCall& call)
     const auto deliveries = [&deliveryHeader](const QString& where) {
         return translatedQuery(QStringLiteral("SELECT DJBH FROM %1 WHERE %2").arg(deliveryHeader, where));
     };
-    const auto sources = [&](const QString& lines, const QString& where) {
-        return translatedQuery(QStringLiteral("SELECT DJBH FROM %1 WHERE 1=1 %2").arg(lines, where));
-    };
+    const auto sources = [](const QString& lines, const QString& where) { return sourcesOf(lines, where); };
     DeliveryChain chain;
     chain.deliveryLines = successorLines;
     chain.notice = {noticeLines, noticeHeader, deliveries(personAt < 0 ? noticeText : noticeText.left(personAt)),
                     sources(noticeLines, call.text(6))};
     chain.request = {requestLines, requestHeader, deliveries(call.text(3)), sources(requestLines, call.text(5))};
     chain.finish = slash >= 0 && view.mid(slash + 1).trimmed() == QLatin1String("1");
+    for (const char* kind : kCoverExecutesOnly)
+        chain.coverExecutesOnly =
+            chain.coverExecutesOnly || deliveryHeader.compare(QLatin1String(kind), Qt::CaseInsensitive) == 0;
     appbase::WriteTransaction transaction(call.db);
     recomputeDeliverySources(call.db, chain, person);
     transaction.commit();
@@ -169,20 +217,88 @@ void recomputeSource(sqlite3* db, const SourceChain& chain, const QString& perso
     update.execute();
 }
 
+namespace {
+
+// The successors' summed SL by variant (p, c, z, total), and its row of line t's variant.
+QString successorTotals(const DeliverySource& source, const QString& successorLines)
+{
+    return QStringLiteral("(SELECT s.ProductID AS p, IFNULL(s.SpProperty1, '') COLLATE KV AS c, IFNULL(s.SpProperty2, "
+                          "'') COLLATE KV AS z, SUM(s.SL) AS total FROM %1 s WHERE s.DJBH IN (%2) GROUP BY 1, 2, 3)")
+        .arg(quoteName(successorLines), source.deliveries);
+}
+const char* const kSameVariant = "a.p = t.ProductID COLLATE KV AND a.c = IFNULL(t.SpProperty1, '') COLLATE KV AND "
+                                 "a.z = IFNULL(t.SpProperty2, '') COLLATE KV";
+
+// The notices of which a line's delivered quantity is about to fall, as a list of quoted numbers.
+QString reopenedNotices(sqlite3* db, const DeliveryChain& chain)
+{
+    appbase::Statement select(
+        db, QStringLiteral("SELECT DISTINCT t.DJBH FROM %1 t LEFT JOIN %2 AS a ON %3 WHERE t.DJBH IN (%4) AND "
+                           "IFNULL(a.total, 0) < IFNULL(t.SL3, 0)")
+                .arg(quoteName(chain.notice.lines), successorTotals(chain.notice, chain.deliveryLines),
+                     QLatin1String(kSameVariant), chain.notice.sources)
+                .toUtf8()
+                .toStdString());
+    QStringList numbers;
+    while (select.step())
+        numbers << QStringLiteral("'%1'").arg(select.textColumn(0).replace(QLatin1Char('\''), QStringLiteral("''")));
+    return numbers.isEmpty() ? QStringLiteral("NULL") : numbers.join(QLatin1Char(','));
+}
+
+// The notice's flags when covering executes only: finish ends it, covering executes it, a line
+// whose delivered quantity fell while it stays uncovered reopens it; otherwise they stay.
+void updateExecutedNotice(sqlite3* db, const DeliveryChain& chain, const QString& person, const QString& reopened)
+{
+    const QString covered = QStringLiteral("(EXISTS (SELECT 1 FROM %1 l WHERE l.DJBH = h.DJBH) AND NOT EXISTS (SELECT "
+                                           "1 FROM %1 l WHERE l.DJBH = h.DJBH AND IFNULL(l.SL3, 0) < IFNULL(l.SL, 0)))")
+                                .arg(quoteName(chain.notice.lines));
+    const QString reopens = QStringLiteral("(NOT %1 AND h.DJBH IN (%2))").arg(covered, reopened);
+    const QString executed =
+        QStringLiteral("(%1 OR %2)").arg(chain.finish ? QStringLiteral("1") : QStringLiteral("0"), covered);
+    const QString already = QStringLiteral("IFNULL(h.Executed, '0') = '1'");
+    appbase::Statement update(
+        db,
+        QStringLiteral("UPDATE %1 AS h SET NoticeEnd = CASE WHEN %2 THEN '1' WHEN %3 THEN '0' ELSE h.NoticeEnd END, "
+                       "Executed = CASE WHEN %4 THEN '1' WHEN %3 THEN '0' ELSE h.Executed END, "
+                       "Executer = CASE WHEN %4 AND NOT %5 THEN ?1 WHEN %3 THEN NULL ELSE h.Executer END, "
+                       "ExecuteTime = CASE WHEN %4 AND NOT %5 THEN date('now', 'localtime') || ' 00:00:00' "
+                       "WHEN %3 THEN NULL ELSE h.ExecuteTime END WHERE h.DJBH IN (%6)")
+            .arg(quoteName(chain.notice.header), chain.finish ? QStringLiteral("1") : QStringLiteral("0"), reopens,
+                 executed, already, chain.notice.sources)
+            .toUtf8()
+            .toStdString());
+    update.bindText(1, person);
+    update.execute();
+}
+
+} // namespace
+
+void sumIntoLines(sqlite3* db, const QString& column, const DeliverySource& source, const QString& successorLines)
+{
+    // The successors' sums by variant once, then each line takes its variant's sum (0 without one).
+    const QString lines = quoteName(source.lines);
+    appbase::executeSql(db, QStringLiteral("UPDATE %1 AS t SET %2 = 0 WHERE t.DJBH IN (%3)")
+                                .arg(lines, column, source.sources)
+                                .toUtf8()
+                                .toStdString());
+    appbase::executeSql(db, QStringLiteral("UPDATE %1 AS t SET %2 = a.total FROM %3 AS a WHERE t.DJBH IN (%4) AND %5")
+                                .arg(lines, column, successorTotals(source, successorLines), source.sources,
+                                     QLatin1String(kSameVariant))
+                                .toUtf8()
+                                .toStdString());
+}
+
 void recomputeDeliverySources(sqlite3* db, const DeliveryChain& chain, const QString& person)
 {
-    const QString delivered = quoteName(chain.deliveryLines);
+    // Which notices reopen compares the new quantities with the old ones, so it goes first.
+    const QString reopened = chain.coverExecutesOnly ? reopenedNotices(db, chain) : QString();
     for (const DeliverySource* source : {&chain.notice, &chain.request}) {
-        if (source->lines.isEmpty())
-            continue;
-        appbase::executeSql(
-            db, QStringLiteral("UPDATE %1 AS t SET SL3 = IFNULL((SELECT SUM(s.SL) FROM %2 s WHERE s.DJBH IN (%3) "
-                               "AND s.ProductID = t.ProductID AND IFNULL(s.SpProperty1, '') = IFNULL(t.SpProperty1, "
-                               "'') COLLATE KV AND IFNULL(s.SpProperty2, '') = IFNULL(t.SpProperty2, '') COLLATE KV), "
-                               "0) WHERE t.DJBH IN (%4)")
-                    .arg(quoteName(source->lines), delivered, source->deliveries, source->sources)
-                    .toUtf8()
-                    .toStdString());
+        if (!source->lines.isEmpty())
+            sumIntoLines(db, QStringLiteral("SL3"), *source, chain.deliveryLines);
+    }
+    if (chain.coverExecutesOnly) {
+        updateExecutedNotice(db, chain, person, reopened);
+        return;
     }
     // The notice is finished when every line is delivered, or when the client says so.
     const QString finished =

@@ -34,11 +34,18 @@ struct DeliveryChain {
     DeliverySource notice;
     DeliverySource request; // lines empty: none
     bool finish = false;
+    // Covering every line executes the notice only; it ends by finish, and a recompute that lowers a
+    // line's quantity below what it had reopens it (NoticeEnd and Executed "0").
+    bool coverExecutesOnly = false;
 };
 
 // The sources' lines' SL3 := the summed SL of their live deliveries' lines of the same variant; the
 // notice's NoticeEnd and Executed "1" (with person and today) when every line is delivered or finish
 // is set, else "0" (cleared).
 void recomputeDeliverySources(sqlite3* db, const DeliveryChain& chain, const QString& person);
+
+// The lines' column := the summed SL of the successors' lines of the same variant (mode "6": the
+// accepted or sent quantities into SL2).
+void sumIntoLines(sqlite3* db, const QString& column, const DeliverySource& source, const QString& successorLines);
 
 } // namespace appchannel

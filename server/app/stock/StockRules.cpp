@@ -53,6 +53,10 @@ const std::vector<StockRule> kRules = {
      StockEvent::Out, kShopMoveGiving, kShopMoveReceiving, -1, nullptr, nullptr},
     {"ShopMoveList_In", "移店入库", 14, "ShopMoveList", "ShopMoveListMX", "Executed", "Executer", "ExecuteTime",
      StockEvent::In, kShopMoveReceiving, kShopMoveGiving, 1, nullptr, nullptr},
+    {"PurChaseStolist_IN", "采购入库", 1, "PurchaseStoList", "PurchaseStoListMX", "Acception", "Accepter", "AccTime",
+     StockEvent::One, "DM2", "DM1", 1, nullptr, nullptr},
+    {"PurchaseRetList_Out", "采购退货", 2, "PurchaseRetList", "PurchaseRetListMX", "Send", "Sender", "SendTime",
+     StockEvent::One, "DM2", "DM1", -1, nullptr, nullptr},
 };
 
 QString lit(const char* text) { return QStringLiteral("'%1'").arg(QString::fromUtf8(text)); }

@@ -1,0 +1,193 @@
+// What a receipt operator waits for when accepting a purchase receipt of 2,000 lines made from a
+// receipt notice of an order, with the notice and the order open in their windows: from the click
+// on "验收" (its date answered) to the toolbar drawn again, through the module library against a
+// reference server; against the server's own time for the calls the acceptance made (the state
+// checks, the update and its booking, the completion recompute, the open windows' reloads), replayed
+// in-process on its database file. Prints the two, their ratio and the target.
+
+#include <cstdio>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QToolButton>
+
+#include "kv/appcore/AppSession.h"
+#include "kv/data/DataSet.h"
+#include "kv/remote/RemoteConnection.h"
+#include "kv/rtl/Application.h"
+#include "kv/rtl/Form.h"
+#include "kv/rtltest/DialogScript.h"
+#include "kv/testsupport/CallLog.h"
+#include "kv/testsupport/ClientSession.h"
+#include "kv/testsupport/TestServer.h"
+#include "kv/widgets/ToolBar.h"
+
+#include "BenchSteps.h"
+#include "FormBench.h"
+
+namespace {
+
+constexpr int kLines = 2000;
+constexpr int kRuns = 3;
+const QString kOperator = QStringLiteral("P011"); // the demo's receipt operator of CK01 and CK992
+const QString kPassword = QStringLiteral("1234");
+const QString kOrder = QStringLiteral("CD990001");
+const QString kNotice = QStringLiteral("CT990001");
+const QString kReceipt = QStringLiteral("CS990001");
+
+using kvbench::median;
+using kvbench::msSince;
+
+// The lines of a document of 2,000 variants (SL 10), with their source quantities.
+QString lines(const char* table, const QString& number, const char* extra, const char* values)
+{
+    return QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1 - 1) "
+                          "INSERT INTO %2 (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, DJ, ZK, JE, BZJ, "
+                          "BZJE%3) SELECT '%4', i + 1, 1001 + i, printf('K26%03d', 1 + i % 95), printf('%02d', 1 + "
+                          "(i / 95) % 3), CASE (i / 285) % 3 WHEN 0 THEN 'S' WHEN 1 THEN 'M' ELSE 'L' END, 10, 119.7, "
+                          "0.9, 1197, 133, 1330%5 FROM n;")
+        .arg(kLines)
+        .arg(QString::fromLatin1(table), QString::fromLatin1(extra), number, QString::fromLatin1(values));
+}
+
+// A checked order of G02 into CK01, its checked notice and the notice's open receipt of every line.
+QStringList fixture()
+{
+    const QString day = QStringLiteral("strftime('%Y-%m-%d 00:00:00', 'now', 'localtime')");
+    return {
+        QStringLiteral("INSERT INTO PurchaseOrder (DJBH, DJRQ, QDDM, DM1, DM2, JGXZ, ZDR, ZDRQ, Checked, Executed, "
+                       "Stop, NoticeEnd) VALUES ('%1', %2, '01', 'G02', 'CK01', 'InPrice2', '订单专员', %2, '1', '1', "
+                       "'0', '0');")
+            .arg(kOrder, day),
+        lines("PurchaseOrderMX", kOrder, ", SL1, SL2, SL3", ", 10, 0, 10"),
+        QStringLiteral(
+            "INSERT INTO PurchaseStoNotList (DJBH, DJRQ, QDDM, DM1, DM2, JGXZ, ZDR, ZDRQ, Checked, Executed, "
+            "Stop, NoticeEnd, OrderID) VALUES ('%1', %2, '01', 'G02', 'CK01', 'InPrice2', '订单专员', %2, "
+            "'1', '1', '0', '0', '%3');")
+            .arg(kNotice, day, kOrder),
+        lines("PurchaseStoNotListMX", kNotice, ", SL1, SL2, SL3", ", 0, 0, 10"),
+        QStringLiteral("INSERT INTO PurchaseStoList (DJBH, DJRQ, QDDM, DM1, DM2, JGXZ, ZDR, ZDRQ, Acception, Stop, "
+                       "NoticeID, OrderID) VALUES ('%1', %2, '01', 'G02', 'CK01', 'InPrice2', '入库专员', %2, '0', "
+                       "'0', '%3', '%4');")
+            .arg(kReceipt, day, kNotice, kOrder),
+        lines("PurchaseStoListMX", kReceipt, ", SL1, SL2", ", 10, 0"),
+    };
+}
+
+const QString kReset = QStringLiteral("update PurchaseStoList set Acception = '0', Accepter = NULL, AccTime = NULL "
+                                      "where DJBH = '%1'")
+                           .arg(kReceipt);
+
+kv::Form* moveTo(kvtest::ClientSession& session, const char* className, const QString& number)
+{
+    kv::Form* form = session.openForm(QString::fromLatin1(className));
+    form->findChild<kv::DataSet*>(QStringLiteral("CDS_main"))->locate(QStringLiteral("DJBH"), number);
+    QApplication::processEvents();
+    return form;
+}
+
+// The calls of the acceptance replayed on the server's own session, after the reset; their time.
+double replay(appsrv::AppSession& server, const QList<kvtest::LoggedCall>& calls)
+{
+    const auto text = [](const QString& s) { return kv::RemoteValue::fromText(s); };
+    server.call(QStringLiteral("GetDataFromSrvRdt"), {text(kReset), text({}), text({}), text({})});
+    double ms = 0;
+    for (const kvtest::LoggedCall& c : calls) {
+        kv::RemoteArgs args;
+        for (const QString& a : c.args)
+            args.push_back(text(kvtest::sentText(a)));
+        QElapsedTimer t;
+        t.start();
+        const kv::RemoteValue answer = server.call(c.method, args);
+        ms += msSince(t);
+        benchmark::DoNotOptimize(answer.bytes().size());
+    }
+    return ms;
+}
+
+void measure(benchmark::State& state)
+{
+    kvtest::ClientSession session(kvbench::formSession(fixture(), kOperator, kPassword));
+    session.dialogs().allowMessages(kv::mrYes);
+    session.loadModule(QStringLiteral("PurchaseModule"));
+    moveTo(session, "TStockOrderForm", kOrder);
+    moveTo(session, "TPurchaseStoNotList", kNotice);
+    kv::Form* receipt = moveTo(session, "TPurchaseOrder", kReceipt);
+    auto* main = receipt->findChild<kv::DataSet*>(QStringLiteral("CDS_main"));
+    auto* confirm = receipt->findChild<QToolButton*>(QStringLiteral("confirm"));
+    auto* toolBar = receipt->findChild<kv::ToolBar*>(QStringLiteral("ToolBar1"));
+    auto connection = session.server().connect();
+    std::vector<double> clicks;
+    QList<kvtest::LoggedCall> accepted;
+    for (int run = 0; run < kRuns + 1; ++run) {
+        kvtest::query(*connection, kReset);
+        receipt->findChild<QToolButton*>(QStringLiteral("btnrefresh"))->click();
+        main->locate(QStringLiteral("DJBH"), kReceipt);
+        QApplication::processEvents();
+        if (!confirm->isEnabled()) {
+            state.SkipWithError("the receipt cannot be accepted");
+            return;
+        }
+        session.dialogs().onModal(QStringLiteral("TSelectDateForm"), [](QWidget* dlg) {
+            dlg->findChild<QDateEdit*>(QStringLiteral("DateTimePicker1"))->setDate(QDate::currentDate());
+            dlg->findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
+        });
+        const qsizetype before = kvtest::withoutLogins(kvtest::loggedCalls(session.server())).size();
+        QElapsedTimer clock;
+        clock.start();
+        confirm->click();
+        QApplication::processEvents();
+        toolBar->repaint();
+        const double ms = msSince(clock);
+        if (main->fieldByName(u"Acception").asString() != u"1") {
+            state.SkipWithError("the receipt was not accepted");
+            return;
+        }
+        accepted = kvtest::withoutLogins(kvtest::loggedCalls(session.server())).mid(before);
+        if (run > 0)
+            clicks.push_back(ms);
+    }
+    const QStringList booked =
+        kvtest::queryRows(*connection, QStringLiteral("select count(*) from CKJXCMX where DJBH = '%1'").arg(kReceipt));
+    if (booked.value(0) != QString::number(kLines)) {
+        state.SkipWithError("the acceptance did not book the lines");
+        return;
+    }
+    appsrv::AppSession server(session.server().databasePath(), QStringLiteral("bench"), nullptr, 0);
+    server.call(QStringLiteral("GetDataFromSrvRdt"),
+                {kv::RemoteValue::fromText(kvtest::loginText(kOperator, kPassword)), kv::RemoteValue::fromText({}),
+                 kv::RemoteValue::fromText({}), kv::RemoteValue::fromText({})});
+    std::vector<double> own;
+    for (int run = 0; run < kRuns + 1; ++run) {
+        const double ms = replay(server, accepted);
+        if (run > 0)
+            own.push_back(ms);
+    }
+    const double click = median(clicks);
+    const double serverMs = median(own);
+    std::printf("验收 of a receipt of %d lines from a notice (%d calls): click to toolbar drawn %.1f ms; server's own "
+                "time for its calls %.1f ms; ratio %.2f (target at most 2)\n",
+                kLines, int(accepted.size()), click, serverMs, click / serverMs);
+    state.counters["click_ms"] = click;
+    state.counters["server_ms"] = serverMs;
+}
+
+void BM_PurchaseReceiptAccept2000(benchmark::State& state)
+{
+    try {
+        for (auto _ : state)
+            measure(state);
+    } catch (...) {
+        state.SkipWithError(qPrintable(kv::Application::exceptionText(std::current_exception())));
+    }
+}
+
+BENCHMARK(BM_PurchaseReceiptAccept2000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
