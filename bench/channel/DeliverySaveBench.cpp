@@ -27,6 +27,7 @@
 
 #include "BenchSteps.h"
 #include "FormBench.h"
+#include "NoticeSave.h"
 
 namespace {
 
@@ -37,8 +38,7 @@ const QString kPassword = QStringLiteral("1234");
 const QString kRequest = QStringLiteral("QDA900001");
 const QString kNotice = QStringLiteral("QTA900001");
 
-using kvbench::median;
-using kvbench::msSince;
+using kvbench::mdiChild;
 
 // A checked request and a re-checked notice made from it, from CK01 to the agent A01 (CK03), with
 // 2,000 lines of the demo's stocked product, none executed yet.
@@ -64,14 +64,6 @@ QStringList fixture()
     };
 }
 
-kv::Form* mdiChild(kvtest::ClientSession& session, QStringView name)
-{
-    for (kv::Form* child : session.mdiChildren())
-        if (child->objectName() == name)
-            return child;
-    return nullptr;
-}
-
 // Executes the notice with every open line at its open quantity; the delivery form it filled.
 kv::Form* makeDelivery(kvtest::ClientSession& session, kv::Form* notices)
 {
@@ -94,60 +86,21 @@ kv::Form* makeDelivery(kvtest::ClientSession& session, kv::Form* notices)
 
 void measure(benchmark::State& state)
 {
-    kvtest::ClientSession session(kvbench::formSession(fixture(), kOperator, kPassword));
-    session.loadModule(QStringLiteral("ChannelModule"));
-
-    std::vector<double> saves, own;
-    int saved = 0;
-    for (int run = 0; run < kRuns + 1; ++run) {
-        kv::Form* notices = session.openForm(QStringLiteral("TRoutePeihuoNotList"));
-        kv::Form* delivery = makeDelivery(session, notices);
-        auto* lines = delivery ? delivery->findChild<kv::DataSet*>(QStringLiteral("CDS_delta")) : nullptr;
-        if (lines == nullptr || lines->recordCount() != kLines) {
-            state.SkipWithError("the notice execution did not make the delivery's lines");
-            return;
-        }
-        const QString number =
-            delivery->findChild<kv::DataSet*>(QStringLiteral("CDS_main"))->fieldByName(u"DJBH").asString().trimmed();
-        const qsizetype before = kvtest::loggedCalls(session.server()).size();
-        QElapsedTimer clock;
-        clock.start();
-        kv::widgetByName<QToolButton>(delivery, u"btnSave")->click();
-        QApplication::processEvents();
-        const double save = msSince(clock);
-        int serverMs = 0;
-        const QList<kvtest::LoggedCall> calls = kvtest::loggedCalls(session.server());
-        for (qsizetype i = before; i < calls.size(); ++i)
-            serverMs += calls[i].ms;
-        const kv::RecordSet count =
-            kvtest::query(*session.server().connect(),
-                          QStringLiteral("select count(*) from RoutePeihuoListMX where DJBH='%1'").arg(number));
-        saved = count.rowCount() == 1 ? count.textAt(0, 0).toInt() : 0;
-        if (saved != kLines) {
-            state.SkipWithError("the save did not store the delivery's lines");
-            return;
-        }
-        // The next run executes the notice again from the start.
-        kvtest::query(*session.server().connect(),
-                      QStringLiteral("delete from RoutePeihuoListMX where DJBH='%1' delete from RoutePeihuoList where "
-                                     "DJBH='%1' update RoutePeihuoNotListMX set SL3=0 where DJBH='%2' update "
-                                     "RoutePeihuoNotList set NoticeEnd='0', Executed='0' where DJBH='%2'")
-                          .arg(number, kNotice));
-        delivery->close();
-        notices->close();
-        QApplication::processEvents();
-        if (run == 0)
-            continue; // warm-up
-        saves.push_back(save);
-        own.push_back(serverMs);
-    }
-    const double save = median(saves);
-    const double serverMs = median(own);
-    std::printf("save of a delivery of %d lines made from a notice, click to toolbar restored: %.1f ms; server's own "
-                "time for its calls: %.1f ms; ratio %.2f (target at most 2)\n",
-                saved, save, serverMs, save / serverMs);
-    state.counters["save_ms"] = save;
-    state.counters["server_ms"] = serverMs;
+    kvbench::NoticeSave bench;
+    bench.fixture = fixture();
+    bench.operatorCode = kOperator;
+    bench.password = kPassword;
+    bench.module = QStringLiteral("ChannelModule");
+    bench.noticesForm = QStringLiteral("TRoutePeihuoNotList");
+    bench.make = makeDelivery;
+    bench.lines = kLines;
+    bench.linesTable = QStringLiteral("RoutePeihuoListMX");
+    bench.headerTable = QStringLiteral("RoutePeihuoList");
+    bench.notice = kNotice;
+    bench.noticeLines = QStringLiteral("RoutePeihuoNotListMX");
+    bench.noticeHeader = QStringLiteral("RoutePeihuoNotList");
+    bench.what = "a delivery";
+    kvbench::measureNoticeSave(state, bench, kRuns);
 }
 
 void BM_DeliverySaveFromNotice(benchmark::State& state) { kvbench::runFormBench(state, measure); }

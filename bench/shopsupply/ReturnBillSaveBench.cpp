@@ -28,6 +28,7 @@
 
 #include "BenchSteps.h"
 #include "FormBench.h"
+#include "NoticeSave.h"
 
 namespace {
 
@@ -38,8 +39,7 @@ const QString kPassword = QStringLiteral("1234");
 const QString kApplication = QStringLiteral("PACK991190001");
 const QString kNotice = QStringLiteral("PNCK991190001");
 
-using kvbench::median;
-using kvbench::msSince;
+using kvbench::mdiChild;
 
 // A checked return application and a checked return notice made from it, from the demo's shop
 // warehouse CK9911 back to CK991, with 2,000 lines of the demo's return product, none returned yet.
@@ -62,14 +62,6 @@ QStringList fixture()
             .arg(QStringLiteral(", '") + kApplication + QLatin1Char('\'')),
         lines.arg(kLines).arg(QStringLiteral("PeihuoRetNotListMX"), kNotice),
     };
-}
-
-kv::Form* mdiChild(kvtest::ClientSession& session, QStringView name)
-{
-    for (kv::Form* child : session.mdiChildren())
-        if (child->objectName() == name)
-            return child;
-    return nullptr;
 }
 
 kv::Form* shownForm(QStringView name)
@@ -104,60 +96,21 @@ kv::Form* makeBill(kvtest::ClientSession& session, kv::Form* notices)
 
 void measure(benchmark::State& state)
 {
-    kvtest::ClientSession session(kvbench::formSession(fixture(), kOperator, kPassword));
-    session.loadModule(QStringLiteral("ShopSupplyModule"));
-
-    std::vector<double> saves, own;
-    int saved = 0;
-    for (int run = 0; run < kRuns + 1; ++run) {
-        kv::Form* notices = session.openForm(QStringLiteral("TPeihuoRetNotList"));
-        kv::Form* bill = makeBill(session, notices);
-        auto* lines = bill ? bill->findChild<kv::DataSet*>(QStringLiteral("CDS_delta")) : nullptr;
-        if (lines == nullptr || lines->recordCount() != kLines) {
-            state.SkipWithError("the notice execution did not make the return bill's lines");
-            return;
-        }
-        const QString number =
-            bill->findChild<kv::DataSet*>(QStringLiteral("CDS_main"))->fieldByName(u"DJBH").asString().trimmed();
-        const qsizetype before = kvtest::loggedCalls(session.server()).size();
-        QElapsedTimer clock;
-        clock.start();
-        kv::widgetByName<QToolButton>(bill, u"btnSave")->click();
-        QApplication::processEvents();
-        const double save = msSince(clock);
-        int serverMs = 0;
-        const QList<kvtest::LoggedCall> calls = kvtest::loggedCalls(session.server());
-        for (qsizetype i = before; i < calls.size(); ++i)
-            serverMs += calls[i].ms;
-        const kv::RecordSet count =
-            kvtest::query(*session.server().connect(),
-                          QStringLiteral("select count(*) from PeihuoRetListMX where DJBH='%1'").arg(number));
-        saved = count.rowCount() == 1 ? count.textAt(0, 0).toInt() : 0;
-        if (saved != kLines) {
-            state.SkipWithError("the save did not store the return bill's lines");
-            return;
-        }
-        // The next run executes the notice again from the start.
-        kvtest::query(*session.server().connect(),
-                      QStringLiteral("delete from PeihuoRetListMX where DJBH='%1' delete from PeihuoRetList where "
-                                     "DJBH='%1' update PeihuoRetNotListMX set SL3=0 where DJBH='%2' update "
-                                     "PeihuoRetNotList set NoticeEnd='0', Executed='0' where DJBH='%2'")
-                          .arg(number, kNotice));
-        bill->close();
-        notices->close();
-        QApplication::processEvents();
-        if (run == 0)
-            continue; // warm-up
-        saves.push_back(save);
-        own.push_back(serverMs);
-    }
-    const double save = median(saves);
-    const double serverMs = median(own);
-    std::printf("save of a return bill of %d lines made from a notice, click to toolbar restored: %.1f ms; server's "
-                "own time for its calls: %.1f ms; ratio %.2f (target at most 2)\n",
-                saved, save, serverMs, save / serverMs);
-    state.counters["save_ms"] = save;
-    state.counters["server_ms"] = serverMs;
+    kvbench::NoticeSave bench;
+    bench.fixture = fixture();
+    bench.operatorCode = kOperator;
+    bench.password = kPassword;
+    bench.module = QStringLiteral("ShopSupplyModule");
+    bench.noticesForm = QStringLiteral("TPeihuoRetNotList");
+    bench.make = makeBill;
+    bench.lines = kLines;
+    bench.linesTable = QStringLiteral("PeihuoRetListMX");
+    bench.headerTable = QStringLiteral("PeihuoRetList");
+    bench.notice = kNotice;
+    bench.noticeLines = QStringLiteral("PeihuoRetNotListMX");
+    bench.noticeHeader = QStringLiteral("PeihuoRetNotList");
+    bench.what = "a return bill";
+    kvbench::measureNoticeSave(state, bench, kRuns);
 }
 
 void BM_ReturnBillSaveFromNotice(benchmark::State& state) { kvbench::runFormBench(state, measure); }
