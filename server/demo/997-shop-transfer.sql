@@ -1,7 +1,8 @@
 -- The shop-to-shop transfers of the demo: the shop S9971 (warehouse CK9971, area 01, stocked by the
--- checked adjustment SA997001) gives to the shop S9972 (warehouse CK9972, area 02, transit warehouse
--- CK997, three arrival days from CK9971) the product T997001; S9973 (warehouse CK9973, area 02) is a
--- third shop. Transfers in every state: saved, checked, executed, accepted and stopped; the executed
+-- checked adjustment SA997001) gives to the shop S9972 (warehouse CK9972, area 01, transit warehouse
+-- CK997, three arrival days from CK9971) the product T997001; S9973 (warehouse CK9973, area 01) is a
+-- third shop. The shops are of nature 7, so the head-office shop lists stay as they were; no
+-- warehouse has TransferArea rows (the move sources of StorageListMX name the sending shops). Transfers in every state: saved, checked, executed, accepted and stopped; the executed
 -- and accepted ones carry their goods documents as the server's transfer routine makes them (a shop
 -- return bill into CK997, sent and accepted, and a shop delivery from CK997, sent; accepted for the
 -- accepted transfer), inserted unbooked and booked by their flags. The transfer window on the menu with
@@ -12,18 +13,13 @@
 INSERT INTO StorageList (StorageID, StorageName, XZDM, QDDM, JXSDM, QYDM, LBDM, DefCK, DefMCK, MoveRange, Xz, Stop, JGXZ, ZK, KL) VALUES
     ('CK997', '无锡中转仓', '1', '0101', 'S9971', '01', '01', '', '', '1', '1', '1', 'OutPrice1', 1, 1),
     ('CK9971', '无锡调出商店仓', '8', '0101', 'S9971', '01', '02', 'CK997', 'CK997', '0', '1', '1', 'OutPrice1', 1, 1),
-    ('CK9972', '无锡调入商店仓', '8', '0101', 'S9972', '02', '02', 'CK997', 'CK997', '0', '1', '1', 'OutPrice1', 1, 1),
-    ('CK9973', '无锡第三商店仓', '8', '0101', 'S9973', '02', '02', 'CK997', 'CK997', '0', '1', '1', 'OutPrice1', 1, 1);
+    ('CK9972', '无锡调入商店仓', '8', '0101', 'S9972', '01', '02', 'CK997', 'CK997', '0', '1', '1', 'OutPrice1', 1, 1),
+    ('CK9973', '无锡第三商店仓', '8', '0101', 'S9973', '01', '02', 'CK997', 'CK997', '0', '1', '1', 'OutPrice1', 1, 1);
 
 INSERT INTO CustomerList (CustomerID, CustomerName, SXDM, QDDM, SJJXS, DefCK, DefStock, QYDM, LBDM, JGXZ, ZK, KL, REJGXZ, REZK, PREJGXZ, PREZK, DPJGXZ, DPZK, JZLX, Stop, IsSelfShopBigArea, Spare8) VALUES
-    ('S9971', '无锡调出商店', '3', '0101', '000', 'CK997', 'CK9971', '01', '01', 'OutPrice2', 0.9, 1, 'OutPrice2', 0.9, 'OutPrice1', 1, 'OutPrice1', 1, '1', '1', '0', '0'),
-    ('S9972', '无锡调入商店', '3', '0101', '000', 'CK997', 'CK9972', '02', '01', 'OutPrice1', 0.8, 1, 'OutPrice2', 0.9, 'OutPrice1', 1, 'OutPrice1', 1, '1', '1', '0', '0'),
-    ('S9973', '无锡第三商店', '7', '0101', '000', 'CK997', 'CK9973', '02', '01', 'OutPrice1', 1, 1, 'OutPrice2', 0.9, 'OutPrice1', 1, 'OutPrice1', 1, '1', '1', '0', '0');
-
-INSERT INTO TransferArea (StorageID, QYDM) VALUES
-    ('CK9971', '01'),
-    ('CK9972', '02'),
-    ('CK9973', '02');
+    ('S9971', '无锡调出商店', '7', '0101', '000', 'CK997', 'CK9971', '01', '01', 'OutPrice2', 0.9, 1, 'OutPrice2', 0.9, 'OutPrice1', 1, 'OutPrice1', 1, '1', '1', '0', '0'),
+    ('S9972', '无锡调入商店', '7', '0101', '000', 'CK997', 'CK9972', '01', '01', 'OutPrice1', 0.8, 1, 'OutPrice2', 0.9, 'OutPrice1', 1, 'OutPrice1', 1, '1', '1', '0', '0'),
+    ('S9973', '无锡第三商店', '7', '0101', '000', 'CK997', 'CK9973', '01', '01', 'OutPrice1', 1, 1, 'OutPrice2', 0.9, 'OutPrice1', 1, 'OutPrice1', 1, '1', '1', '0', '0');
 
 INSERT INTO StorageListMX (StorageID, MoveCKDM, Arrivaldays) VALUES
     ('CK9972', 'CK9971', 3),
