@@ -21,6 +21,18 @@ INSERT INTO CustomerList (CustomerID, CustomerName, SXDM, QDDM, SJJXS, DefCK, De
     ('S9972', '无锡调入商店', '7', '0101', '000', 'CK997', 'CK9972', '01', '01', 'OutPrice1', 0.8, 1, 'OutPrice2', 0.9, 'OutPrice1', 1, 'OutPrice1', 1, '1', '1', '0', '0'),
     ('S9973', '无锡第三商店', '7', '0101', '000', 'CK997', 'CK9973', '01', '01', 'OutPrice1', 1, 1, 'OutPrice2', 0.9, 'OutPrice1', 1, 'OutPrice1', 1, '1', '1', '0', '0');
 
+UPDATE StorageList SET FZR = '王收货', LXDH = '0510-81234567', YB = '214000', LXDZ = '无锡市人民路1号' WHERE StorageID = 'CK9972';
+
+-- The delivery types the courier details know by name, and two courier companies.
+INSERT INTO DeliveryType (LXDM, LXMC) VALUES
+    ('97', '快递'),
+    ('98', '自取'),
+    ('99', '车运');
+
+INSERT INTO DeliveryList (DeliveryID, DeliveryName, LXDM) VALUES
+    ('971', '无锡快递', '97'),
+    ('972', '江南快递', '97');
+
 INSERT INTO StorageListMX (StorageID, MoveCKDM, Arrivaldays) VALUES
     ('CK9972', 'CK9971', 3),
     ('CK9973', 'CK9971', 5);
