@@ -1,14 +1,15 @@
 -- The shop-to-shop transfers of the demo: the shop S9971 (warehouse CK9971, area 01, stocked by the
 -- checked adjustment SA997001) gives to the shop S9972 (warehouse CK9972, area 01, transit warehouse
--- CK997, three arrival days from CK9971) the product T997001; S9973 (warehouse CK9973, area 01) is a
--- third shop. The shops are of nature 7, so the head-office shop lists stay as they were; no
--- warehouse has TransferArea rows (the move sources of StorageListMX name the sending shops). Transfers in every state: saved, checked, executed, accepted and stopped; the executed
--- and accepted ones carry their goods documents as the server's transfer routine makes them (a shop
--- return bill into CK997, sent and accepted, and a shop delivery from CK997, sent; accepted for the
--- accepted transfer), inserted unbooked and booked by their flags. The transfer window on the menu with
--- its rights items; operators (password 1234): S015 (group 84) manages CK9971, S016 (group 84) CK9972,
--- S017 (group 84) is of user type "1" with no warehouse, S018 (group 85, which has no LimitList row
--- for the window) manages CK9971.
+-- CK997, three arrival days from CK9971) the product H997001; S9973 (warehouse CK9973) is a third
+-- shop. The shops are of nature 7, so the head-office shop lists stay as they were; no warehouse has
+-- TransferArea rows (the move sources of StorageListMX name the sending shops). Transfers in every
+-- state: saved, checked, executed, accepted and stopped; the executed and accepted ones carry their
+-- goods documents as the server's transfer routine makes them (a shop return bill into CK997, sent and
+-- accepted, and a shop delivery from CK997, sent; accepted for the accepted transfer), inserted
+-- unbooked and booked by their flags. The transfer window on the menu with its rights items;
+-- operators (password 1234): S015 (group 84) manages CK9971, S016 (group 84) CK9972, S017 (group 84)
+-- no warehouse, S018 (group 85, which has no LimitList row for the window) CK9971; ADMIN is the
+-- operator of user type "1".
 
 INSERT INTO StorageList (StorageID, StorageName, XZDM, QDDM, JXSDM, QYDM, LBDM, DefCK, DefMCK, MoveRange, Xz, Stop, JGXZ, ZK, KL) VALUES
     ('CK997', '无锡中转仓', '1', '0101', 'S9971', '01', '01', '', '', '1', '1', '1', 'OutPrice1', 1, 1),
@@ -25,42 +26,39 @@ UPDATE StorageList SET FZR = '王收货', LXDH = '0510-81234567', YB = '214000',
 
 -- The delivery types the courier details know by name, and two courier companies.
 INSERT INTO DeliveryType (LXDM, LXMC) VALUES
-    ('97', '快递'),
-    ('98', '自取'),
-    ('99', '车运');
+    ('91', '快递'),
+    ('92', '自取'),
+    ('93', '车运');
 
 INSERT INTO DeliveryList (DeliveryID, DeliveryName, LXDM) VALUES
-    ('971', '无锡快递', '97'),
-    ('972', '江南快递', '97');
+    ('911', '无锡快递', '91'),
+    ('912', '江南快递', '91');
 
 INSERT INTO StorageListMX (StorageID, MoveCKDM, Arrivaldays) VALUES
     ('CK9972', 'CK9971', 3),
     ('CK9973', 'CK9971', 5);
 
 INSERT INTO SpList (ProductID, ProductName, ProductDW, SpProperty1, SpProperty2, SpProperty3, SpProperty4, InPrice1, InPrice2, OutPrice1, OutPrice2, OutPrice3, OutPrice4, CostPrice, Stop, CreateUser, CreateDate) VALUES
-    ('T997001', '调货风衣', '件', 'A01', 'E1', '', '', 50, 51, 200, 180, 160, 140, 45, '0', '系统管理员', '2026-01-01 00:00:00');
+    ('H997001', '调货风衣', '件', 'A01', 'E1', '', '', 50, 51, 200, 180, 160, 140, 45, '0', '系统管理员', '2026-01-01 00:00:00');
 
 INSERT INTO SpGuige1 (SPDM, GGDM) VALUES
-    ('T997001', '01'),
-    ('T997001', '02');
+    ('H997001', '01'),
+    ('H997001', '02');
 
 INSERT INTO SpGuige2 (SPDM, GGDM) VALUES
-    ('T997001', 'M'),
-    ('T997001', 'L');
+    ('H997001', 'M'),
+    ('H997001', 'L');
 
 -- The sending shop's stock: a checked adjustment, which books as it is saved.
 INSERT INTO StorageAdjList (DJBH, DJRQ, QDDM, DM2, SL, JE, BZJE, Checked, Checker, CheckTime, Acception, Stop, ZDR, ZDRQ, Remark) VALUES
     ('SA997001', '2026-02-06 00:00:00', '01', 'CK9971', 60, 12000, 12000, '1', '系统管理员', '2026-02-06 00:00:00', '0', '0', '系统管理员', '2026-02-06 00:00:00', '期初库存');
 
 INSERT INTO StorageAdjListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, DJ, ZK, JE, BZJ, BZJE) VALUES
-    ('SA997001', 1, 1, 'T997001', '01', 'M', 30, 200, 1, 6000, 200, 6000),
-    ('SA997001', 2, 2, 'T997001', '02', 'L', 30, 200, 1, 6000, 200, 6000);
-
-INSERT INTO ModuleGroup (ModuleID, Name, Mop, MKLB) VALUES
-    ('1000', '商店调拨', '1000', '1');
+    ('SA997001', 1, 1, 'H997001', '01', 'M', 30, 200, 1, 6000, 200, 6000),
+    ('SA997001', 2, 2, 'H997001', '02', 'L', 30, 200, 1, 6000, 200, 6000);
 
 INSERT INTO ModuleFunctions (FunctionsID, FunctionsName, ModuleID, DllName, FormName, FormClassName, OrderNo, MKLB) VALUES
-    ('010-001', '商品调货管理', '1000', 'ShopSupplyModule.dll', 'PeiHuoMusterFreight', 'TPeiHuoMusterFreight', 1, '1');
+    ('010-001', '商品调货管理', '700', 'ShopSupplyModule.dll', 'PeiHuoMusterFreight', 'TPeiHuoMusterFreight', 7, '1');
 
 INSERT OR IGNORE INTO ModuleFunctionsItemsPosition (ItemPositionCode, ItemName, Attribute) VALUES
     ('015', '刷新', '0'),
@@ -96,7 +94,7 @@ INSERT INTO LimitList (GroupID, ModelID, CDID, Show, Saved, New, Edit, Cancel, D
 INSERT INTO UserList (ULDM, ULMC, PWD, SSBM, URLB, QDDM, JXSDM, CustomerID, scope, SYZT, GroupID, GroupIDMC, Dept, Operation, Remark) VALUES
     ('S015', '无锡调出员', '81dc9bdb52d04dc20036dbd8313ed055', '', '2', '0101', '000', 'S9971', '1', '1', '''84''', '''商店调货员''', '01', '0', ''),
     ('S016', '无锡调入员', '81dc9bdb52d04dc20036dbd8313ed055', '', '2', '0101', '000', 'S9972', '1', '1', '''84''', '''商店调货员''', '01', '0', ''),
-    ('S017', '调货主管', '81dc9bdb52d04dc20036dbd8313ed055', '', '1', '0101', '000', 'CK997', '1', '1', '''84''', '''商店调货员''', '01', '0', ''),
+    ('S017', '调货主管', '81dc9bdb52d04dc20036dbd8313ed055', '', '2', '0101', '000', 'CK997', '1', '1', '''84''', '''商店调货员''', '01', '0', ''),
     ('S018', '无锡调出助理', '81dc9bdb52d04dc20036dbd8313ed055', '', '2', '0101', '000', 'S9971', '1', '1', '''85''', '''调货无限制员''', '01', '0', '');
 
 INSERT INTO UserListMX (ULDM, CKDM) VALUES
@@ -122,12 +120,12 @@ INSERT INTO TransferManagement (DJBH, DJRQ, QDDM, TransferType, DM1, DM2, DM3, D
     ('THCK997100005', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-5 days'), '0101', '01', 'CK9971', 'CK9973', 'CK997', 0.9, 1, 1, '★由无锡调出商店仓调入无锡第三商店仓★调货类型：店间调货★到货天数为：5天', '', '', '', 1, 180, 200, '0', '0', '0', '0', '0', 0, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-5 days'), '', '已终止');
 
 INSERT INTO TransferManagementMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, SL1, SL2, SL3, DJ, ZK, JE, BZJ, BZJE, Spare5) VALUES
-    ('THCK997100001', 1, 1001, 'T997001', '01', 'M', 2, 0, 0, 0, 180, 0.9, 360, 200, 400, 45),
-    ('THCK997100001', 2, 2001, 'T997001', '02', 'L', 1, 0, 0, 0, 180, 0.9, 180, 200, 200, 45),
-    ('THCK997100002', 1, 1001, 'T997001', '01', 'M', 4, 0, 0, 0, 180, 0.9, 720, 200, 800, 45),
-    ('THCK997100003', 1, 1001, 'T997001', '02', 'L', 2, 0, 0, 0, 180, 0.9, 360, 200, 400, 45),
-    ('THCK997100004', 1, 1001, 'T997001', '01', 'M', 1, 0, 0, 0, 180, 0.9, 180, 200, 200, 45),
-    ('THCK997100005', 1, 1001, 'T997001', '02', 'L', 1, 0, 0, 0, 180, 0.9, 180, 200, 200, 45);
+    ('THCK997100001', 1, 1001, 'H997001', '01', 'M', 2, 0, 0, 0, 180, 0.9, 360, 200, 400, 45),
+    ('THCK997100001', 2, 2001, 'H997001', '02', 'L', 1, 0, 0, 0, 180, 0.9, 180, 200, 200, 45),
+    ('THCK997100002', 1, 1001, 'H997001', '01', 'M', 4, 0, 0, 0, 180, 0.9, 720, 200, 800, 45),
+    ('THCK997100003', 1, 1001, 'H997001', '02', 'L', 2, 0, 0, 0, 180, 0.9, 360, 200, 400, 45),
+    ('THCK997100004', 1, 1001, 'H997001', '01', 'M', 1, 0, 0, 0, 180, 0.9, 180, 200, 200, 45),
+    ('THCK997100005', 1, 1001, 'H997001', '02', 'L', 1, 0, 0, 0, 180, 0.9, 180, 200, 200, 45);
 
 UPDATE TransferManagement SET Checked = '1', Checker = '调货主管', CheckTime = strftime('%Y-%m-%d', 'now', 'localtime', '-2 days'), Spare1 = '1', Spare2 = '调货主管', Spare10 = strftime('%Y-%m-%d', 'now', 'localtime', '-2 days') WHERE DJBH IN ('THCK997100002', 'THCK997100003', 'THCK997100004');
 UPDATE TransferManagement SET Executed = '1', Executer = '无锡调出员', ExecuteTime = strftime('%Y-%m-%d', 'now', 'localtime', '-2 days') WHERE DJBH IN ('THCK997100003', 'THCK997100004');
@@ -141,16 +139,16 @@ INSERT INTO PeihuoRetList (DJBH, DJRQ, DJGL, QDDM, DM1, DM2, JGXZ, Spare5, SL, J
     ('PRCK997100002', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), 'THCK997100004', '0101', 'CK9971', 'CK997', 'OutPrice2', 0.9, 1, 162, 180, '无锡调出员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), '0', '0', '0', '0', '0', '0', '0', '0');
 
 INSERT INTO PeihuoRetListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, SL1, SL2, SL3, DJ, ZK, JE, BZJ, BZJE, Spare5) VALUES
-    ('PRCK997100001', 1, 1001, 'T997001', '02', 'L', 2, 0, 0, 0, 162, 0.9, 324, 180, 360, 45),
-    ('PRCK997100002', 1, 1001, 'T997001', '01', 'M', 1, 0, 0, 0, 162, 0.9, 162, 180, 180, 45);
+    ('PRCK997100001', 1, 1001, 'H997001', '02', 'L', 2, 0, 0, 0, 162, 0.9, 324, 180, 360, 45),
+    ('PRCK997100002', 1, 1001, 'H997001', '01', 'M', 1, 0, 0, 0, 162, 0.9, 162, 180, 180, 45);
 
 INSERT INTO PeihuoStoList (DJBH, DJRQ, DJGL, QDDM, DM1, DM2, JGXZ, Spare5, SL, JE, BZJE, ZDR, ZDRQ, Checked, Executed, Stop, Send, Acception, Notice, NoticeEnd, IFDiff) VALUES
     ('PSCK997200001', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), 'THCK997100003', '0101', 'CK9972', 'CK997', 'OutPrice1', 0.8, 2, 320, 400, '无锡调出员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), '0', '0', '0', '0', '0', '0', '0', '0'),
     ('PSCK997200002', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), 'THCK997100004', '0101', 'CK9972', 'CK997', 'OutPrice1', 0.8, 1, 160, 200, '无锡调出员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), '0', '0', '0', '0', '0', '0', '0', '0');
 
 INSERT INTO PeihuoStoListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, SL1, SL2, SL3, DJ, ZK, JE, BZJ, BZJE, Spare5) VALUES
-    ('PSCK997200001', 1, 1001, 'T997001', '02', 'L', 2, 0, 0, 0, 160, 0.8, 320, 200, 400, 45),
-    ('PSCK997200002', 1, 1001, 'T997001', '01', 'M', 1, 0, 0, 0, 160, 0.8, 160, 200, 200, 45);
+    ('PSCK997200001', 1, 1001, 'H997001', '02', 'L', 2, 0, 0, 0, 160, 0.8, 320, 200, 400, 45),
+    ('PSCK997200002', 1, 1001, 'H997001', '01', 'M', 1, 0, 0, 0, 160, 0.8, 160, 200, 200, 45);
 
 -- Sent and accepted by their flags, so the stock rules book them.
 UPDATE PeihuoRetList SET Send = '1', Sender = '无锡调出员', SendTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days') WHERE DJBH IN ('PRCK997100001', 'PRCK997100002');

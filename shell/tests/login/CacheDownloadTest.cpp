@@ -202,15 +202,15 @@ TEST_F(CacheDownload, TheLoginAndTheRefreshWriteTheProductsColoursAndSizesIntoTh
     }
 
     // The refresh replaces the rows: one added and one removed on the server since the login.
-    kvtest::query(admin(), QStringLiteral("insert into SpGuige1 (SPDM, GGDM) values ('T997001', '03')"));
-    kvtest::query(admin(), QStringLiteral("delete from SpGuige2 where SPDM = 'T997001' and GGDM = 'L'"));
+    kvtest::query(admin(), QStringLiteral("insert into SpGuige1 (SPDM, GGDM) values ('H997001', '03')"));
+    kvtest::query(admin(), QStringLiteral("delete from SpGuige2 where SPDM = 'H997001' and GGDM = 'L'"));
     RefreshCacheTables();
     for (const char* table : {"SpGuige1", "SpGuige2"}) {
         SCOPED_TRACE(table);
         EXPECT_EQ(localRows(*folder, table), serverRows(admin(), table));
     }
-    EXPECT_TRUE(localRows(*folder, "SpGuige1").contains(QStringLiteral("T997001|03")));
-    EXPECT_FALSE(localRows(*folder, "SpGuige2").contains(QStringLiteral("T997001|L")));
+    EXPECT_TRUE(localRows(*folder, "SpGuige1").contains(QStringLiteral("H997001|03")));
+    EXPECT_FALSE(localRows(*folder, "SpGuige2").contains(QStringLiteral("H997001|L")));
 }
 
 TEST_F(CacheDownload, AColourOrSizeListThatCannotBeReadFailsTheDownload)

@@ -74,7 +74,7 @@ TEST_F(MailInfo, ACourierDeliveryShowsTheAddressListsItsCarriersAndComposesTheTe
         EXPECT_EQ(d.cxTextEdit8->text(), QStringLiteral("王收货"));
         EXPECT_EQ(d.cxTextEdit5->text(), QStringLiteral("无锡市人民路1号"));
         EXPECT_EQ(d.cxTextEdit9->text(), QStringLiteral("01"));
-        EXPECT_EQ(d.DeliveryTypeCode, QStringLiteral("97"));
+        EXPECT_EQ(d.DeliveryTypeCode, QStringLiteral("91"));
         EXPECT_EQ(items(d.cxComboBox2), (QStringList{"无锡快递", "江南快递", "其他"}));
         EXPECT_EQ(d.lblCarrier->text(), QStringLiteral("快递公司名"));
         // Without a carrier the caption names what is missing.

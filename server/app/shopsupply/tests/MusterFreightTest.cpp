@@ -57,7 +57,7 @@ QStringList document(kv::RemoteConnection& c, const char* header, const QString&
 int book(kv::RemoteConnection& c, const char* warehouse)
 {
     const QStringList got = rows(c, QStringLiteral("select cast(ISNULL(sum(SL), 0) as int) from CKJXCMX where CKDM = "
-                                                   "'%1' and ProductID = 'T997001'")
+                                                   "'%1' and ProductID = 'H997001'")
                                         .arg(QLatin1String(warehouse)));
     return got.value(0).toInt();
 }
@@ -105,10 +105,10 @@ TEST(MusterFreight, AnExecutionMakesBothDocumentsAndAnAcceptanceCompletesTheDeli
     // waits for the acceptance.
     EXPECT_EQ(books(c), (Books{before.sender - 4, before.transit, before.receiver}));
     EXPECT_EQ(journal(c, QStringLiteral("PRCK997100003")),
-              (QStringList{QStringLiteral("1|OUT|0|CK9971|T997001|01|M|-4|%1").arg(day),
-                           QStringLiteral("1|IN|0|CK997|T997001|01|M|4|%1").arg(day)}));
+              (QStringList{QStringLiteral("1|OUT|0|CK9971|H997001|01|M|-4|%1").arg(day),
+                           QStringLiteral("1|IN|0|CK997|H997001|01|M|4|%1").arg(day)}));
     EXPECT_EQ(journal(c, QStringLiteral("PSCK997200003")),
-              QStringList{QStringLiteral("1|OUT|0|CK997|T997001|01|M|-4|%1").arg(day)});
+              QStringList{QStringLiteral("1|OUT|0|CK997|H997001|01|M|-4|%1").arg(day)});
 
     // A repeated execution answers true and moves nothing again.
     const QStringList documents = linked(c);
