@@ -1,9 +1,14 @@
 #include "kv/shell/LoginDDUnit.h"
 
+#include <sqlite3.h>
+
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
+#include <QScopeGuard>
 
 #include "kv/data/DataSet.h"
+#include "kv/data/RecordSet.h"
 #include "kv/data/RecordSetStream.h"
 #include "kv/framework/GlobalUnit.h"
 #include "kv/framework/PublicUnit.h"
@@ -104,6 +109,71 @@ void SaveCacheTable(const QByteArray& answer, const QString& table)
                             options);
 }
 
+namespace {
+
+bool execLocal(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+
+// Replaces a local table's rows (SPDM, GGDM) by those of the answer, creating the table when missing.
+bool replaceLocalRows(sqlite3* db, const QString& table, const kv::RecordSet& rows)
+{
+    const QByteArray name = table.toUtf8();
+    if (!execLocal(db, QByteArray("create table if not exists " + name + " (SPDM varchar(20), GGDM varchar(6))"))
+        || !execLocal(db, QByteArray("delete from " + name)))
+        return false;
+    sqlite3_stmt* insert = nullptr;
+    if (sqlite3_prepare_v2(db, QByteArray("insert into " + name + " (SPDM, GGDM) values (?1, ?2)"), -1, &insert,
+                           nullptr)
+        != SQLITE_OK)
+        return false;
+    const auto finish = qScopeGuard([insert] { sqlite3_finalize(insert); });
+    const int product = rows.indexOf(u"SPDM");
+    const int code = rows.indexOf(u"GGDM");
+    if (product < 0 || code < 0)
+        return false;
+    for (int r = 0; r < rows.rowCount(); ++r) {
+        const QByteArray p = rows.textAt(r, product).toUtf8();
+        const QByteArray c = rows.textAt(r, code).toUtf8();
+        sqlite3_bind_text(insert, 1, p.constData(), int(p.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, 2, c.constData(), int(c.size()), SQLITE_TRANSIENT);
+        if (sqlite3_step(insert) != SQLITE_DONE)
+            return false;
+        sqlite3_reset(insert);
+    }
+    return true;
+}
+
+} // namespace
+
+bool DownloadLocalSpecTables()
+{
+    kv::DataSet qry(QStringLiteral("SpGuige"));
+    std::vector<std::pair<QString, kv::RecordSet>> answers;
+    for (const QString& table : {QStringLiteral("SpGuige1"), QStringLiteral("SpGuige2")}) {
+        QByteArray answer;
+        OpenServerQuery(QStringLiteral("select SPDM,GGDM from ") + table, QString(), qry, answer);
+        answers.emplace_back(table, kv::decodeRecordSet(answer));
+    }
+    const QString path = kv::programFile(u"LocalBase\\LocalData.mdb");
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return false;
+    sqlite3* db = nullptr;
+    const auto close = qScopeGuard([&db] { sqlite3_close(db); });
+    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
+        != SQLITE_OK)
+        return false;
+    sqlite3_busy_timeout(db, 5000);
+    // Both tables or neither: a failure keeps what the last download wrote.
+    if (!execLocal(db, "begin immediate"))
+        return false;
+    for (const auto& [table, rows] : answers) {
+        if (!replaceLocalRows(db, table, rows)) {
+            execLocal(db, "rollback");
+            return false;
+        }
+    }
+    return execLocal(db, "commit");
+}
+
 bool DownloadCacheTables(const QString& mode)
 {
     TLogin* login = loginForm();
@@ -134,5 +204,9 @@ bool DownloadCacheTables(const QString& mode)
         // The remote call does not pump messages itself: let the progress paint.
         kv::application().processMessages();
     }
-    return true;
+    try {
+        return DownloadLocalSpecTables();
+    } catch (...) {
+        return false;
+    }
 }

@@ -1,3 +1,5 @@
+#include <sqlite3.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -33,6 +35,38 @@ QString cacheFile(const QString& table) { return QStringLiteral("CacheData/") + 
 kv::RecordSet cached(const kvtest::ClientFolder& folder, const QString& table)
 {
     return kv::loadRecordSet(folder.filePath(cacheFile(table)));
+}
+
+// The rows of a local table as "SPDM|GGDM", sorted; empty when the table is missing.
+QStringList localRows(const kvtest::ClientFolder& folder, const char* table)
+{
+    sqlite3* db = nullptr;
+    QStringList got;
+    if (sqlite3_open_v2(folder.filePath(QStringLiteral("LocalBase/LocalData.mdb")).toUtf8().constData(), &db,
+                        SQLITE_OPEN_READONLY, nullptr)
+        == SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        const QByteArray sql = QByteArray("select SPDM, GGDM from ") + table + " order by SPDM, GGDM";
+        if (sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr) == SQLITE_OK) {
+            while (sqlite3_step(st) == SQLITE_ROW)
+                got << QStringLiteral("%1|%2").arg(
+                    QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))),
+                    QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1))));
+        }
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return got;
+}
+
+QStringList serverRows(kv::RemoteConnection& c, const char* table)
+{
+    const kv::RecordSet rs =
+        kvtest::query(c, QStringLiteral("select SPDM, GGDM from %1 order by SPDM, GGDM").arg(QLatin1String(table)));
+    QStringList got;
+    for (int r = 0; r < rs.rowCount(); ++r)
+        got << rs.textAt(r, 0).trimmed() + QLatin1Char('|') + rs.textAt(r, 1).trimmed();
+    return got;
 }
 
 // The operator-dependent texts, with their quotes doubled.
@@ -153,6 +187,44 @@ TEST_F(CacheDownload, TheRefreshRewritesTheFilesAndShowsTheProgressInItsWindow)
     EXPECT_GE(user.indexOf(u"ULDM"), 0);
     // The same operator's warehouses as at the login.
     EXPECT_EQ(cached(*folder, QStringLiteral("UserListMX")).rowCount(), 1);
+}
+
+TEST_F(CacheDownload, TheLoginAndTheRefreshWriteTheProductsColoursAndSizesIntoTheLocalDatabase)
+{
+    kv::DialogScript script;
+    TLogin& f = createLogin(script);
+    logIn(QStringLiteral("admin"), QStringLiteral("admin"));
+    ASSERT_EQ(f.modalResult(), kv::mrOk);
+    for (const char* table : {"SpGuige1", "SpGuige2"}) {
+        SCOPED_TRACE(table);
+        EXPECT_FALSE(serverRows(admin(), table).isEmpty());
+        EXPECT_EQ(localRows(*folder, table), serverRows(admin(), table));
+    }
+
+    // The refresh replaces the rows: one added and one removed on the server since the login.
+    kvtest::query(admin(), QStringLiteral("insert into SpGuige1 (SPDM, GGDM) values ('H997001', '03')"));
+    kvtest::query(admin(), QStringLiteral("delete from SpGuige2 where SPDM = 'H997001' and GGDM = 'L'"));
+    RefreshCacheTables();
+    for (const char* table : {"SpGuige1", "SpGuige2"}) {
+        SCOPED_TRACE(table);
+        EXPECT_EQ(localRows(*folder, table), serverRows(admin(), table));
+    }
+    EXPECT_TRUE(localRows(*folder, "SpGuige1").contains(QStringLiteral("H997001|03")));
+    EXPECT_FALSE(localRows(*folder, "SpGuige2").contains(QStringLiteral("H997001|L")));
+}
+
+TEST_F(CacheDownload, AColourOrSizeListThatCannotBeReadFailsTheDownload)
+{
+    kvtest::query(admin(), QStringLiteral("drop table SpGuige2"));
+    kv::DialogScript script;
+    TLogin& f = createLogin(script);
+    script.answer(kv::mrOk, QStringLiteral("用户数据加载发生异常"));
+    logIn(QStringLiteral("admin"), QStringLiteral("admin"));
+    EXPECT_NE(f.modalResult(), kv::mrOk);
+    EXPECT_EQ(script.shown().last().messageKind, kv::MessageKind::Error);
+    // All 54 files came; neither list reached the local database.
+    EXPECT_EQ(QDir(folder->filePath(QStringLiteral("CacheData"))).entryList(QDir::Files).size(), 54);
+    EXPECT_TRUE(localRows(*folder, "SpGuige1").isEmpty());
 }
 
 } // namespace

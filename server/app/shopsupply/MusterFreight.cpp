@@ -1,0 +1,202 @@
+// MusterFreightCreate: the goods documents of a shop-to-shop transfer. "/INSERT" (execution) makes a
+// shop return bill PR from the sending shop into the transit warehouse, sent and accepted, and a shop
+// delivery PS from the transit warehouse to the receiving shop, sent; "/UPDATE" (acceptance) accepts
+// that delivery. Both are linked to the transfer by DJGL and inserted unbooked, so the stock rules
+// book them when their flags are set.
+
+#include <cmath>
+
+#include <sqlite3.h>
+
+#include "kv/appbase/DocumentNumbers.h"
+#include "kv/appbase/SqlHelpers.h"
+#include "kv/appcore/MethodRegistry.h"
+#include "kv/rtlcore/Exceptions.h"
+#include "kv/tsql/Session.h"
+
+namespace appshopsupply {
+
+namespace {
+
+using appbase::Statement;
+
+// "code/rest" split at the first slash, both trimmed.
+std::pair<QString, QString> codeAndRest(const QString& text)
+{
+    const qsizetype at = text.indexOf(QLatin1Char('/'));
+    if (at < 0)
+        return {text.trimmed(), QString()};
+    return {text.left(at).trimmed(), text.mid(at + 1).trimmed()};
+}
+
+// A price column of SpList as the schema spells it; a name that is not one is refused.
+QString priceColumn(sqlite3* db, const QString& name)
+{
+    const QString column = appbase::findColumn(appbase::tableColumns(db, QStringLiteral("SpList")), name.trimmed());
+    if (column.isEmpty() || name.trimmed().isEmpty())
+        throw kv::Exception(QStringLiteral("MusterFreightCreate: no price column %1").arg(name));
+    return appbase::quoteName(column);
+}
+
+// The day of a date text, "yyyy-mm-dd"; a text that is no date is refused.
+QString dayOf(sqlite3* db, const QString& text)
+{
+    Statement st(db, "SELECT date(tsql_date(?1))");
+    st.bindText(1, text.trimmed());
+    const QString day = st.step() ? st.textColumn(0) : QString();
+    if (day.isEmpty())
+        throw kv::Exception(QStringLiteral("MusterFreightCreate: no date %1").arg(text));
+    return day;
+}
+
+// A discount sent as a 32-bit float, to the four places the tables keep.
+double discountOf(const kv::RemoteValue& value) { return std::round(value.floatValue() * 10000.0) / 10000.0; }
+
+struct Transfer {
+    QString number;
+    QString sender;   // DM1, the sending shop's warehouse
+    QString receiver; // DM2, the receiving shop's warehouse
+    QString transit;  // DM3
+    QString person;
+    QString day;
+    QString channel;
+};
+
+// The document of the kind linked to the transfer, empty when there is none.
+QString linkedDocument(sqlite3* db, const char* header, const QString& number)
+{
+    Statement st(db, QStringLiteral("SELECT DJBH FROM %1 WHERE DJGL = ?1 AND IFNULL(Stop, '0') <> '1' ORDER BY DJBH")
+                         .arg(QLatin1String(header))
+                         .toUtf8()
+                         .toStdString());
+    st.bindText(1, number);
+    return st.step() ? st.textColumn(0) : QString();
+}
+
+// One goods document of the transfer's lines, priced by the column and discount, unbooked.
+void insertDocument(sqlite3* db, const char* header, const QString& number, const Transfer& t, const QString& to,
+                    const QString& from, const QString& column, double discount)
+{
+    Statement head(db, QStringLiteral("INSERT INTO %1 (DJBH, DJRQ, DJGL, QDDM, DM1, DM2, JGXZ, Spare5, ZDR, ZDRQ, "
+                                      "Checked, Executed, Stop, Send, Acception, Notice, NoticeEnd, IFDiff) VALUES "
+                                      "(?1, ?2 || ' 00:00:00', ?3, ?4, ?5, ?6, ?7, ?8, ?9, date('now', 'localtime') "
+                                      "|| ' 00:00:00', '0', '0', '0', '0', '0', '0', '0', '0')")
+                           .arg(QLatin1String(header))
+                           .toUtf8()
+                           .toStdString());
+    head.bindText(1, number);
+    head.bindText(2, t.day);
+    head.bindText(3, t.number);
+    head.bindText(4, t.channel);
+    head.bindText(5, to);
+    head.bindText(6, from);
+    head.bindText(7, QString(column).remove(QLatin1Char('"')));
+    sqlite3_bind_double(head.get(), 8, discount);
+    head.bindText(9, t.person);
+    head.execute();
+    Statement lines(
+        db,
+        QStringLiteral("INSERT INTO %1MX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, SL1, SL2, SL3, "
+                       "DJ, ZK, JE, BZJ, BZJE, REMARK, Spare5) SELECT ?1, m.MXBH, m.SPXH, m.ProductID, "
+                       "m.SpProperty1, m.SpProperty2, m.SL, 0, 0, 0, round(IFNULL(s.%2, 0) * ?2, 2), ?2, "
+                       "round(m.SL * round(IFNULL(s.%2, 0) * ?2, 2), 2), IFNULL(s.%2, 0), round(m.SL * IFNULL(s.%2, "
+                       "0), 2), m.REMARK, m.Spare5 FROM TransferManagementMX m LEFT JOIN SpList s ON s.ProductID = "
+                       "m.ProductID WHERE m.DJBH = ?3 AND IFNULL(m.SL, 0) <> 0 ORDER BY m.MXBH")
+            .arg(QLatin1String(header), column)
+            .toUtf8()
+            .toStdString());
+    lines.bindText(1, number);
+    sqlite3_bind_double(lines.get(), 2, discount);
+    lines.bindText(3, t.number);
+    lines.execute();
+    Statement totals(db,
+                     QStringLiteral("UPDATE %1 SET SL = (SELECT IFNULL(SUM(SL), 0) FROM %1MX WHERE DJBH = ?1), JE = "
+                                    "(SELECT IFNULL(SUM(JE), 0) FROM %1MX WHERE DJBH = ?1), BZJE = (SELECT "
+                                    "IFNULL(SUM(BZJE), 0) FROM %1MX WHERE DJBH = ?1) WHERE DJBH = ?1")
+                         .arg(QLatin1String(header))
+                         .toUtf8()
+                         .toStdString());
+    totals.bindText(1, number);
+    totals.execute();
+}
+
+// Sets a goods document's flag triple by UPDATE, so its stock rule books it.
+void setFlag(sqlite3* db, const char* header, const char* flag, const char* person, const char* time,
+             const QString& number, const Transfer& t)
+{
+    Statement st(db, QStringLiteral("UPDATE %1 SET %2 = '1', %3 = ?1, %4 = ?2 || ' 00:00:00' WHERE DJBH = ?3")
+                         .arg(QLatin1String(header), QLatin1String(flag), QLatin1String(person), QLatin1String(time))
+                         .toUtf8()
+                         .toStdString());
+    st.bindText(1, t.person);
+    st.bindText(2, t.day);
+    st.bindText(3, number);
+    st.execute();
+}
+
+// MusterFreightCreate(number, DM1 "/" operator, DM2 "/INSERT" or "/UPDATE", DM3 "/" date, sending price
+// column, receiving price column, transfer-in discount, transfer-out discount). False, changing
+// nothing, for an unknown or stopped transfer and for an acceptance before the execution. A repeated
+// call answers true and moves nothing again.
+kv::RemoteValue musterFreightCreate(appsrv::MethodCall& call)
+{
+    sqlite3* db = call.db;
+    Transfer t;
+    t.number = call.text(0).trimmed();
+    std::tie(t.sender, t.person) = codeAndRest(call.text(1));
+    const qsizetype modeAt = call.text(2).lastIndexOf(QLatin1Char('/'));
+    const QString mode = modeAt < 0 ? QString() : call.text(2).mid(modeAt + 1).trimmed().toUpper();
+    t.receiver = call.text(2).left(modeAt < 0 ? 0 : modeAt).trimmed();
+    QString date;
+    std::tie(t.transit, date) = codeAndRest(call.text(3));
+    if (mode != QLatin1String("INSERT") && mode != QLatin1String("UPDATE"))
+        throw kv::Exception(QStringLiteral("MusterFreightCreate: no mode %1").arg(call.text(2)));
+    t.day = dayOf(db, date);
+
+    appbase::WriteTransaction tx(db);
+    {
+        Statement st(db, "SELECT IFNULL(Stop, '0'), IFNULL(QDDM, '') FROM TransferManagement WHERE DJBH = ?1");
+        st.bindText(1, t.number);
+        if (!st.step() || st.textColumn(0).trimmed() == QLatin1String("1"))
+            return kv::RemoteValue::fromBool(false);
+        t.channel = st.textColumn(1).trimmed();
+    }
+    const QString returned = linkedDocument(db, "PeihuoRetList", t.number);
+    const QString delivered = linkedDocument(db, "PeihuoStoList", t.number);
+    if (mode == QLatin1String("UPDATE")) {
+        if (delivered.isEmpty())
+            return kv::RemoteValue::fromBool(false);
+        Statement accepted(db, "SELECT IFNULL(Acception, '0') FROM PeihuoStoList WHERE DJBH = ?1");
+        accepted.bindText(1, delivered);
+        if (accepted.step() && accepted.textColumn(0).trimmed() != QLatin1String("1"))
+            setFlag(db, "PeihuoStoList", "Acception", "Accepter", "AccTime", delivered, t);
+        tx.commit();
+        return kv::RemoteValue::fromBool(true);
+    }
+    if (!returned.isEmpty() && !delivered.isEmpty())
+        return kv::RemoteValue::fromBool(true);
+    const QString sendingColumn = priceColumn(db, call.text(4));
+    const QString receivingColumn = priceColumn(db, call.text(5));
+    const double inDiscount = discountOf(call.args.at(6));
+    const double outDiscount = discountOf(call.args.at(7));
+    const appbase::NumberDrawer by{call.operatorCode, call.workstation, call.sessionId};
+    if (returned.isEmpty()) {
+        const QString bill = appbase::drawNumber(db, QStringLiteral("PR") + t.sender, by);
+        insertDocument(db, "PeihuoRetList", bill, t, t.sender, t.transit, sendingColumn, outDiscount);
+        setFlag(db, "PeihuoRetList", "Send", "Sender", "SendTime", bill, t);
+        setFlag(db, "PeihuoRetList", "Acception", "Accepter", "AccTime", bill, t);
+    }
+    if (delivered.isEmpty()) {
+        const QString delivery = appbase::drawNumber(db, QStringLiteral("PS") + t.receiver, by);
+        insertDocument(db, "PeihuoStoList", delivery, t, t.receiver, t.transit, receivingColumn, inDiscount);
+        setFlag(db, "PeihuoStoList", "Send", "Sender", "SendTime", delivery, t);
+    }
+    tx.commit();
+    return kv::RemoteValue::fromBool(true);
+}
+
+const appsrv::MethodRegistrar musterFreightRegistrar("MusterFreightCreate", musterFreightCreate);
+
+} // namespace
+
+} // namespace appshopsupply

@@ -1,0 +1,184 @@
+// MusterFreightCreate on the demo's transfers: the goods documents it makes, what they book in the
+// stock journal, its refusals and its repeated calls.
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include "StockTestSupport.h"
+
+using namespace stocktest;
+
+namespace {
+
+struct Call {
+    QString number;
+    QString sender = QStringLiteral("CK9971/调货主管");
+    QString receiver = QStringLiteral("CK9972/INSERT");
+    QString transit = QStringLiteral("CK997/") + today();
+    QString sendingColumn = QStringLiteral("OutPrice2");
+    QString receivingColumn = QStringLiteral("OutPrice1");
+    float inDiscount = 0.8f;
+    float outDiscount = 0.9f;
+};
+
+bool musterFreight(kv::RemoteConnection& c, const Call& call)
+{
+    kv::RemoteArgs args =
+        texts({call.number, call.sender, call.receiver, call.transit, call.sendingColumn, call.receivingColumn});
+    args.push_back(kv::RemoteValue::fromFloat(call.inDiscount));
+    args.push_back(kv::RemoteValue::fromFloat(call.outDiscount));
+    bool ok = false;
+    const bool v = c.invoke(QStringLiteral("MusterFreightCreate"), args).toBoolean(&ok);
+    return ok && v;
+}
+
+Call accepting(const QString& number, const QString& day = today())
+{
+    Call call{number};
+    call.receiver = QStringLiteral("CK9972/UPDATE");
+    call.transit = QStringLiteral("CK997/") + day;
+    return call;
+}
+
+// A goods document of the transfer: header parties and flags, then its lines with their prices.
+QStringList document(kv::RemoteConnection& c, const char* header, const QString& transfer)
+{
+    return rows(c,
+                QStringLiteral("select h.DM1, h.DM2, h.JGXZ, h.Spare5, h.Send, convert(varchar(10), h.SendTime, 23), "
+                               "h.Acception, convert(varchar(10), h.AccTime, 23), cast(h.SL as int), h.JE, "
+                               "l.MXBH, l.SpProperty1, l.SpProperty2, cast(l.SL as int), l.DJ, l.ZK, l.JE, l.BZJ, "
+                               "l.BZJE from %1 h join %1MX l on l.DJBH = h.DJBH where h.DJGL = '%2' order by "
+                               "l.MXBH")
+                    .arg(QLatin1String(header), transfer));
+}
+
+// The book of a warehouse in the demo's transfer product, as the journal holds it.
+int book(kv::RemoteConnection& c, const char* warehouse)
+{
+    const QStringList got = rows(c, QStringLiteral("select cast(ISNULL(sum(SL), 0) as int) from CKJXCMX where CKDM = "
+                                                   "'%1' and ProductID = 'H997001'")
+                                        .arg(QLatin1String(warehouse)));
+    return got.value(0).toInt();
+}
+
+struct Books {
+    int sender, transit, receiver;
+    bool operator==(const Books&) const = default;
+};
+Books books(kv::RemoteConnection& c) { return {book(c, "CK9971"), book(c, "CK997"), book(c, "CK9972")}; }
+
+QStringList linked(kv::RemoteConnection& c)
+{
+    return rows(c, QStringLiteral("select DJBH, DJGL from PeihuoRetList where DJGL like 'TH%' union all select DJBH, "
+                                  "DJGL from PeihuoStoList where DJGL like 'TH%' order by 1"));
+}
+
+QStringList counters(kv::RemoteConnection& c)
+{
+    return rows(c, QStringLiteral("select BillID, BillCount from BillList where BillID in ('PRCK9971', 'PSCK9972') "
+                                  "order by BillID"));
+}
+
+} // namespace
+
+TEST(MusterFreight, AnExecutionMakesBothDocumentsAndAnAcceptanceCompletesTheDelivery)
+{
+    DemoServer fixture;
+    auto& c = *fixture.connection;
+    const QString day = today();
+    const Books before = books(c);
+    ASSERT_TRUE(musterFreight(c, Call{QStringLiteral("THCK997100002")}));
+
+    // The return bill by the sending column and discount, sent and accepted on the execution date;
+    // the delivery by the receiving column and discount, sent only.
+    EXPECT_EQ(document(c, "PeihuoRetList", QStringLiteral("THCK997100002")),
+              QStringList{
+                  QStringLiteral("CK9971|CK997|OutPrice2|0.9|1|%1|1|%1|4|648|1|01|M|4|162|0.9|648|180|720").arg(day)});
+    EXPECT_EQ(
+        document(c, "PeihuoStoList", QStringLiteral("THCK997100002")),
+        QStringList{QStringLiteral("CK9972|CK997|OutPrice1|0.8|1|%1|0||4|640|1|01|M|4|160|0.8|640|200|800").arg(day)});
+    EXPECT_EQ(rows(c, QStringLiteral("select DJBH from PeihuoRetList where DJGL = 'THCK997100002' union all select "
+                                     "DJBH from PeihuoStoList where DJGL = 'THCK997100002'")),
+              (QStringList{QStringLiteral("PRCK997100003"), QStringLiteral("PSCK997200003")}));
+    // The sending shop is down by SL, the transit warehouse in and out at once, the receiving shop
+    // waits for the acceptance.
+    EXPECT_EQ(books(c), (Books{before.sender - 4, before.transit, before.receiver}));
+    EXPECT_EQ(journal(c, QStringLiteral("PRCK997100003")),
+              (QStringList{QStringLiteral("1|OUT|0|CK9971|H997001|01|M|-4|%1").arg(day),
+                           QStringLiteral("1|IN|0|CK997|H997001|01|M|4|%1").arg(day)}));
+    EXPECT_EQ(journal(c, QStringLiteral("PSCK997200003")),
+              QStringList{QStringLiteral("1|OUT|0|CK997|H997001|01|M|-4|%1").arg(day)});
+
+    // A repeated execution answers true and moves nothing again.
+    const QStringList documents = linked(c);
+    ASSERT_TRUE(musterFreight(c, Call{QStringLiteral("THCK997100002")}));
+    EXPECT_EQ(linked(c), documents);
+    EXPECT_EQ(books(c), (Books{before.sender - 4, before.transit, before.receiver}));
+
+    // The acceptance books the receiving shop on its date, once however often it is sent.
+    const QString accepted = QDate::currentDate().addDays(1).toString(QStringLiteral("yyyy-MM-dd"));
+    ASSERT_TRUE(musterFreight(c, accepting(QStringLiteral("THCK997100002"), accepted)));
+    ASSERT_TRUE(musterFreight(c, accepting(QStringLiteral("THCK997100002"))));
+    EXPECT_EQ(rows(c, QStringLiteral("select Acception, Accepter, convert(varchar(10), AccTime, 23) from "
+                                     "PeihuoStoList where DJGL = 'THCK997100002'")),
+              QStringList{QStringLiteral("1|调货主管|%1").arg(accepted)});
+    EXPECT_EQ(books(c), (Books{before.sender - 4, before.transit, before.receiver + 4}));
+    EXPECT_EQ(linked(c), documents);
+}
+
+TEST(MusterFreight, TheDemoTransfersCarryWhatTheRoutineMakes)
+{
+    DemoServer fixture;
+    auto& c = *fixture.connection;
+    // The executed transfer: its bill booked out of the sending shop, its delivery in transit.
+    EXPECT_EQ(journal(c, QStringLiteral("PSCK997200001")).size(), 1);
+    EXPECT_EQ(journal(c, QStringLiteral("PRCK997100001")).size(), 2);
+    const Books before = books(c);
+    const QStringList documents = linked(c);
+    // Its execution again changes nothing; its acceptance completes it.
+    ASSERT_TRUE(musterFreight(c, Call{QStringLiteral("THCK997100003")}));
+    EXPECT_EQ(linked(c), documents);
+    EXPECT_EQ(books(c), before);
+    ASSERT_TRUE(musterFreight(c, accepting(QStringLiteral("THCK997100003"))));
+    EXPECT_EQ(books(c), (Books{before.sender, before.transit, before.receiver + 2}));
+    // The accepted one stays as it is.
+    ASSERT_TRUE(musterFreight(c, accepting(QStringLiteral("THCK997100004"))));
+    EXPECT_EQ(books(c), (Books{before.sender, before.transit, before.receiver + 2}));
+}
+
+TEST(MusterFreight, RefusedCallsChangeNothing)
+{
+    DemoServer fixture;
+    auto& c = *fixture.connection;
+    const Books before = books(c);
+    const QStringList documents = linked(c);
+    const QStringList drawn = counters(c);
+    const auto with = [](const char* number, const std::function<void(Call&)>& change) {
+        Call call{QString::fromLatin1(number)};
+        change(call);
+        return call;
+    };
+    const struct {
+        const char* what;
+        Call call;
+    } cases[] = {
+        {"an unknown transfer", with("THCK997199999", [](Call&) {})},
+        {"a stopped transfer", with("THCK997100005", [](Call& k) { k.receiver = QStringLiteral("CK9973/INSERT"); })},
+        {"an acceptance before the execution", accepting(QStringLiteral("THCK997100001"))},
+        {"an acceptance of a stopped transfer", accepting(QStringLiteral("THCK997100005"))},
+        {"no mode", with("THCK997100001", [](Call& k) { k.receiver = QStringLiteral("CK9972"); })},
+        {"an unknown mode", with("THCK997100001", [](Call& k) { k.receiver = QStringLiteral("CK9972/DELETE"); })},
+        {"no date", with("THCK997100001", [](Call& k) { k.transit = QStringLiteral("CK997/"); })},
+        {"no price column", with("THCK997100001", [](Call& k) { k.sendingColumn.clear(); })},
+        {"a text for a price column",
+         with("THCK997100001", [](Call& k) { k.receivingColumn = QStringLiteral("OutPrice1 FROM SpList; --"); })},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        EXPECT_FALSE(musterFreight(c, k.call));
+        EXPECT_EQ(linked(c), documents);
+        EXPECT_EQ(books(c), before);
+        EXPECT_EQ(counters(c), drawn);
+    }
+}
