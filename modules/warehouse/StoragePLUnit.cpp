@@ -6,7 +6,6 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QScopeGuard>
 #include <QTabWidget>
 #include <QToolButton>
@@ -27,6 +26,7 @@
 #include "kv/widgets/ButtonEdit.h"
 #include "kv/widgets/DBEdits.h"
 #include "kv/widgets/DataGrid.h"
+#include "kv/widgets/Memo.h"
 
 #include "ProfitLossABillJudgeU.h"
 
@@ -47,6 +47,7 @@ TWarehouseParams sheetParams()
     p.exportTitle = QStringLiteral("仓库盈亏单");
     p.reportTitle = QStringLiteral("仓库盈亏单");
     p.scanWarehouse = QStringLiteral("DM2");
+    p.linkedNumberSearch = true;
     const auto code = [](const char* suffix) { return QStringLiteral("011-002-") + QString::fromLatin1(suffix); };
     p.rights = {
         {QStringLiteral("btnSave"), code("001")},     {QStringLiteral("btnNew"), code("002")},

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDateEdit>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTest>
@@ -603,4 +604,71 @@ TEST(ProductMove, RightsAndListFilters)
     sends[2]->setChecked(true);
     sendFilter->click();
     EXPECT_EQ(numbers(), QStringLiteral("YC993001 YC993002 YC993003 YC993004 YC993005"));
+}
+
+// The query panel of the sheet and of the adjustment also finds documents by their linked number;
+// the move's has no such box.
+TEST(WarehouseQueryPanel, FindsByTheLinkedNumber)
+{
+    auto session = startSession(QStringLiteral("P016"));
+    exec(*session, QStringLiteral("UPDATE StoragePALList SET DJGL = 'SI993LINK' WHERE DJBH = 'SP993002'"));
+    const struct {
+        const char* form;
+        const char* linked;
+        const char* found; // the numbers of the demo's documents listed, in order
+    } cases[] = {
+        {"TStockAdjust", "SP993001", "SA993001"}, {"TStockAdjust", " SP993001 ", "SA993001"},
+        {"TStockAdjust", "SP993999", ""},         {"TStockAdjust", "", "SA993002 SA993001 SA993902 SA993901"},
+        {"TStoragePL", "SI993LINK", "SP993002"},  {"TStoragePL", "", "SP993001 SP993002"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.form) + " " + c.linked);
+        kv::Form* form = session->openForm(s(c.form));
+        auto* linked = form->findChild<QLineEdit*>(QStringLiteral("RzEdit1"));
+        ASSERT_NE(linked, nullptr);
+        linked->setText(s(c.linked));
+        kv::clickButton(form, u"baseRzBitBtn8");
+        kv::DataSet* list = dataSet(form, "CDS_main");
+        QStringList found;
+        for (int r = 0; r < list->recordCount(); ++r) {
+            const QString n = list->valueAt(r, list->fieldByName(u"DJBH").index()).toString().trimmed();
+            if (n.startsWith(u"SA993") || n.startsWith(u"SP993"))
+                found << n;
+        }
+        EXPECT_EQ(found.join(u' '), s(c.found));
+        form->close();
+    }
+    kv::Form* move = session->openForm(QStringLiteral("TProductMove"));
+    EXPECT_EQ(move->findChild<QLineEdit*>(QStringLiteral("RzEdit1")), nullptr);
+}
+
+// The move's line entry prices from the giving warehouse: its price column and its discount.
+TEST(ProductMove, TheGivingWarehousePricesTheEntry)
+{
+    auto session = startSession(QStringLiteral("P016"));
+    kv::Form* move = session->openForm(QStringLiteral("TProductMove"));
+    const struct {
+        const char* giving;
+        const char* receiving;
+        const char* price; // W99301 at the giving warehouse's column
+        double discount;
+    } cases[] = {
+        {"K9932", "K9933", "300", 1},   // OutPrice1
+        {"K9933", "K9932", "280", 0.9}, // OutPrice2
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.giving);
+        kv::clickButton(move, u"btnNew");
+        kv::DataSet* header = dataSet(move, "CDS_main");
+        header->fieldByName(u"DM1").setString(s(c.giving));
+        header->fieldByName(u"DM2").setString(s(c.receiving));
+        auto* product = move->findChild<QLineEdit*>(QStringLiteral("cxButtonEdit1"));
+        product->setText(QStringLiteral("W99301"));
+        QTest::keyClick(product, Qt::Key_Return);
+        EXPECT_EQ(move->findChild<QLineEdit*>(QStringLiteral("cxTextEdit2"))->text().toDouble(), s(c.price).toDouble());
+        EXPECT_EQ(move->findChild<QLineEdit*>(QStringLiteral("cxTextEdit4"))->text().toDouble(), s(c.price).toDouble());
+        EXPECT_DOUBLE_EQ(move->findChild<QLineEdit*>(QStringLiteral("cxTextEdit3"))->text().toDouble(), c.discount);
+        session->dialogs().answer(kv::mrYes, s("当前所有单据的未保存信息都将被取消"));
+        kv::clickButton(move, u"BtnCancel");
+    }
 }
