@@ -12,6 +12,7 @@
 
 #include "kv/data/DBSumList.h"
 #include "kv/data/DataSet.h"
+#include "kv/excel/DesktopOpen.h"
 #include "kv/framework/GlobalUnit.h"
 #include "kv/framework/PublicFunUnit.h"
 #include "kv/framework/PublicUnit.h"
@@ -482,9 +483,16 @@ void TStoragePL::StopClick()
     refreshState();
 }
 
-void TStoragePL::RzBitBtn6Click() { exportLines(QString()); }
+void TStoragePL::exportAndOpen(const QString& filter)
+{
+    const QString path = exportLines(filter);
+    if (!path.isEmpty())
+        kv::excel::openWithDesktop(path);
+}
 
-void TStoragePL::btnexpandClick() { exportLines(QStringLiteral("SL2<>0")); }
+void TStoragePL::RzBitBtn6Click() { exportAndOpen(QString()); }
+
+void TStoragePL::btnexpandClick() { exportAndOpen(QStringLiteral("SL2<>0")); }
 
 KV_REGISTER_CLASS(TStoragePL)
 

@@ -626,12 +626,12 @@ void TWarehouseDocument::N3Click()
 
 void TWarehouseDocument::N1Click() { exportLines(QString()); }
 
-void TWarehouseDocument::exportLines(const QString& filter)
+QString TWarehouseDocument::exportLines(const QString& filter)
 {
     const QString path =
         kv::saveFileDialog(QString(), QString(), QStringLiteral("Microsoft Excel Workbook (*.xls *.XLS)"));
     if (path.isEmpty())
-        return;
+        return path;
     const auto text = [this](const QString& labelAndField) {
         const QString label = labelAndField.section(u'=', 0, 0);
         return label + CDS_main->fieldByName(labelAndField.section(u'=', 1)).displayText();
@@ -654,6 +654,7 @@ void TWarehouseDocument::exportLines(const QString& filter)
             DeltaPrint->close();
     });
     ExportBillLinesToXls(*DeltaPrint, path, m_params.exportTitle, heads, m_params.exportFields, feet);
+    return path;
 }
 
 void TWarehouseDocument::N2Click()

@@ -158,8 +158,9 @@ protected:
     virtual QString deleteStatements(const QString& number);
     // After the server deleted the document and the list moved on.
     virtual void documentDeleted() {}
-    // The standard export of the lines that pass the filter (all when empty).
-    void exportLines(const QString& filter);
+    // The standard export of the lines that pass the filter (all when empty); the file written, empty
+    // when the save dialog was cancelled.
+    QString exportLines(const QString& filter);
     // Undoes on the server what a new document left there before its number is given back; false
     // keeps the number (nothing to undo by default).
     virtual bool releaseNewDocument(const QString& number)

@@ -7,11 +7,13 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QToolButton>
 
 #include "kv/data/DataSet.h"
 #include "kv/data/RecordSet.h"
+#include "kv/excel/DesktopOpen.h"
 #include "kv/excel/SheetReader.h"
 #include "kv/remote/RemoteConnection.h"
 #include "kv/rtl/Form.h"
@@ -679,13 +681,24 @@ TEST(ProductMove, TheGivingWarehousePricesTheEntry)
 }
 
 // "导出" writes every line of the sheet under its heading lines and above its footer; "差异导出" only
-// the lines with a difference.
+// the lines with a difference; each opens the file it wrote, a cancelled one writes and opens nothing.
 TEST(StoragePL, ExportsTheLinesAndTheDifferences)
 {
     auto session = startSession();
     kv::Form* sheet = session->openForm(QStringLiteral("TStoragePL"));
     const QString number = chainSheet(*session, sheet);
     ASSERT_TRUE(moveTo(sheet, number));
+    QStringList opened;
+    const kv::excel::DesktopOpener before = kv::excel::setDesktopOpener([&opened](const QString& path) {
+        opened << path;
+        return true;
+    });
+    const auto restore = qScopeGuard([&before] { kv::excel::setDesktopOpener(before); });
+    for (const char16_t* button : {u"RzBitBtn6", u"btnexpand"}) {
+        session->dialogs().answerFile(QString());
+        kv::clickButton(sheet, button);
+    }
+    EXPECT_EQ(opened, QStringList());
     const struct {
         const char16_t* button;
         const char* file;
@@ -729,6 +742,8 @@ TEST(StoragePL, ExportsTheLinesAndTheDifferences)
         EXPECT_EQ(lines, c.lines);
         EXPECT_EQ(rows.at(5 + c.lines.size()), s("制单人:") + field(sheet, u"ZDR").trimmed());
         EXPECT_TRUE(rows.at(5 + c.lines.size() + 2).startsWith(s("审核人:")));
+        EXPECT_EQ(opened.value(0), path);
+        opened.clear();
     }
     EXPECT_EQ(dataSet(sheet, "CDS_delta")->recordCount(), 5) << "the lines on the form stay whole";
 }
