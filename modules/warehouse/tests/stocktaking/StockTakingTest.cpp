@@ -27,6 +27,7 @@
 #include "kv/testsupport/TestServer.h"
 #include "kv/testsupport/ToolBarSteps.h"
 #include "kv/widgets/ButtonEdit.h"
+#include "kv/widgets/DBEdits.h"
 
 #include "CodeListSteps.h"
 #include "SelectDateFormStorU.h"
@@ -774,4 +775,25 @@ TEST(StoragePL, WindowMessagesRefreshTheSheetAndClearTheAdjustmentsEntry)
         EXPECT_EQ(edit(cleared)->text(), QString()) << cleared;
     EXPECT_EQ(edit("cxTextEdit6")->text(), QStringLiteral("kept"));
     EXPECT_EQ(dataSet(adjust, "CDS_main")->state(), kv::DataSetState::Insert) << "the new adjustment stays";
+}
+
+// While a sheet is edited only its date, linked number and remark take typing; in browse state none.
+TEST(StoragePL, OnlyDateLinkedNumberAndRemarkAreTyped)
+{
+    auto session = startSession(QStringLiteral("P016"));
+    kv::Form* sheet = session->openForm(QStringLiteral("TStoragePL"));
+    const auto typed = [sheet] {
+        QStringList names;
+        for (QLineEdit* e : sheet->findChildren<QLineEdit*>())
+            if (kv::isDataAwareEdit(e) && !e->isReadOnly() && e->isEnabled())
+                names << e->objectName();
+        names.sort();
+        return names.join(u' ');
+    };
+    EXPECT_EQ(typed(), QString());
+    kv::clickButton(sheet, u"btnNew");
+    EXPECT_EQ(typed(), QStringLiteral("CX4 RZ3 Rz2"));
+    session->dialogs().answer(kv::mrYes, s("当前所有单据的未保存信息都将被取消"));
+    kv::clickButton(sheet, u"BtnCancel");
+    EXPECT_EQ(typed(), QString());
 }
