@@ -42,6 +42,7 @@ TWarehouseParams moveParams()
     p.exportTitle = QStringLiteral("商品移仓单");
     p.reportTitle = QStringLiteral("商品移仓单");
     p.scanWarehouse = QStringLiteral("DM1");
+    p.pricingWarehouse = QStringLiteral("DM1");
     p.required = {{QStringLiteral("QDDM"), QStringLiteral("请选择渠道！")},
                   {QStringLiteral("DM1"), QStringLiteral("请选择移出仓！")},
                   {QStringLiteral("DM2"), QStringLiteral("请选择移入仓！")}};

@@ -2,9 +2,10 @@
 
 #include <QFontDatabase>
 #include <QHBoxLayout>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include "kv/widgets/Memo.h"
 
 namespace warehouse {
 
@@ -12,7 +13,7 @@ TProfitLossABillJudge::TProfitLossABillJudge(QWidget* parent) : kv::Form(parent)
 {
     setObjectName(QStringLiteral("ProfitLossABillJudge"));
     setCaption(QStringLiteral("单据流程完整性"));
-    Memo1 = new QPlainTextEdit(this);
+    Memo1 = new kv::Memo(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setReadOnly(true);
     Memo1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));

@@ -2,8 +2,11 @@
 
 #include "kv/rtl/Form.h"
 
-class QPlainTextEdit;
 class QPushButton;
+
+namespace kv {
+class Memo;
+}
 
 namespace warehouse {
 
@@ -15,7 +18,7 @@ public:
     explicit TProfitLossABillJudge(QWidget* parent = nullptr);
     ~TProfitLossABillJudge() override;
 
-    QPlainTextEdit* Memo1 = nullptr;
+    kv::Memo* Memo1 = nullptr;
     QPushButton* RzBitBtn1 = nullptr;
     QPushButton* RzBitBtn2 = nullptr;
 };

@@ -57,7 +57,8 @@ bool isKey(const QString& key, const char* name) { return key.compare(QLatin1Str
 
 } // namespace
 
-TPurchaseBase::TPurchaseBase(const QString& formName, const QString& caption, Parties parties)
+TPurchaseBase::TPurchaseBase(const QString& formName, const QString& caption, Parties parties,
+                             const QString& pricingWarehouse)
 {
     setObjectName(formName);
     setCaption(caption);
@@ -97,9 +98,10 @@ TPurchaseBase::TPurchaseBase(const QString& formName, const QString& caption, Pa
         lookup(CDS_main, "DM1MC", FieldType::String, 30, StorageList, "DM1", "StorageID", "StorageName");
         lookup(CDS_main, "DefCK", FieldType::String, 6, StorageList, "DM2", "StorageID", "DefCK");
         lookup(CDS_main, "JG", FieldType::String, 10, StorageList, "DM2", "StorageID", "JGXZ");
-        lookup(CDS_main, "price", FieldType::String, 10, StorageList, "DM2", "StorageID", "JGXZ");
-        lookup(CDS_main, "zk", FieldType::Float, 0, StorageList, "DM2", "StorageID", "ZK");
-        lookup(CDS_main, "kl", FieldType::Float, 0, StorageList, "DM2", "StorageID", "KL");
+        const QByteArray pricing = pricingWarehouse.toLatin1();
+        lookup(CDS_main, "price", FieldType::String, 10, StorageList, pricing.constData(), "StorageID", "JGXZ");
+        lookup(CDS_main, "zk", FieldType::Float, 0, StorageList, pricing.constData(), "StorageID", "ZK");
+        lookup(CDS_main, "kl", FieldType::Float, 0, StorageList, pricing.constData(), "StorageID", "KL");
         lookup(CDS_main, "ZKK", FieldType::Float, 0, StorageList, "DM2", "StorageID", "ZK");
     }
     lookup(CDS_delta, "SPMC", FieldType::String, 30, SpList, "ProductID", "ProductID", "ProductName");

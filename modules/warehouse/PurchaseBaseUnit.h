@@ -50,7 +50,10 @@ public:
     // warehouse DM2, or both parties from the warehouses with DM2 pricing the lines (JG, price, zk,
     // kl, ZKK, DefCK).
     enum class Parties { Supplier, Warehouses };
-    TPurchaseBase(const QString& formName, const QString& caption, Parties parties);
+    // pricingWarehouse: the header field of the warehouse whose price column, discount and rate
+    // (price, zk, kl) price the lines of a warehouses' document.
+    TPurchaseBase(const QString& formName, const QString& caption, Parties parties,
+                  const QString& pricingWarehouse = QStringLiteral("DM2"));
     ~TPurchaseBase() override;
 
     kv::ToolBar* ToolBar1 = nullptr;

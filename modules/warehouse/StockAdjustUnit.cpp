@@ -41,6 +41,7 @@ TWarehouseParams adjustParams()
     p.exportTitle = QStringLiteral("商品库存调整单");
     p.reportTitle = QStringLiteral("商品调整单");
     p.scanWarehouse = QStringLiteral("DM2");
+    p.linkedNumberSearch = true;
     p.saveInOpenMonth = true;
     const auto code = [](const char* suffix) { return QStringLiteral("011-003-") + QString::fromLatin1(suffix); };
     p.rights = {

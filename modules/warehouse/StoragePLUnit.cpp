@@ -6,13 +6,13 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QScopeGuard>
 #include <QTabWidget>
 #include <QToolButton>
 
 #include "kv/data/DBSumList.h"
 #include "kv/data/DataSet.h"
+#include "kv/excel/DesktopOpen.h"
 #include "kv/framework/GlobalUnit.h"
 #include "kv/framework/PublicFunUnit.h"
 #include "kv/framework/PublicUnit.h"
@@ -27,6 +27,7 @@
 #include "kv/widgets/ButtonEdit.h"
 #include "kv/widgets/DBEdits.h"
 #include "kv/widgets/DataGrid.h"
+#include "kv/widgets/Memo.h"
 
 #include "ProfitLossABillJudgeU.h"
 
@@ -47,6 +48,7 @@ TWarehouseParams sheetParams()
     p.exportTitle = QStringLiteral("仓库盈亏单");
     p.reportTitle = QStringLiteral("仓库盈亏单");
     p.scanWarehouse = QStringLiteral("DM2");
+    p.linkedNumberSearch = true;
     const auto code = [](const char* suffix) { return QStringLiteral("011-002-") + QString::fromLatin1(suffix); };
     p.rights = {
         {QStringLiteral("btnSave"), code("001")},     {QStringLiteral("btnNew"), code("002")},
@@ -481,9 +483,16 @@ void TStoragePL::StopClick()
     refreshState();
 }
 
-void TStoragePL::RzBitBtn6Click() { exportLines(QString()); }
+void TStoragePL::exportAndOpen(const QString& filter)
+{
+    const QString path = exportLines(filter);
+    if (!path.isEmpty())
+        kv::excel::openWithDesktop(path);
+}
 
-void TStoragePL::btnexpandClick() { exportLines(QStringLiteral("SL2<>0")); }
+void TStoragePL::RzBitBtn6Click() { exportAndOpen(QString()); }
+
+void TStoragePL::btnexpandClick() { exportAndOpen(QStringLiteral("SL2<>0")); }
 
 KV_REGISTER_CLASS(TStoragePL)
 

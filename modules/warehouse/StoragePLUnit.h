@@ -51,6 +51,8 @@ protected:
 
 private:
     void createLines(const QString& mode, bool judge);
+    // The sheet's exports open the file they wrote.
+    void exportAndOpen(const QString& filter);
     // The statement that gives the sheet's collected checks back.
     QString releaseChecks(const QString& number) const;
     QString sheetDay() const;

@@ -144,10 +144,20 @@ QString WarehouseCondition()
 }
 
 TWarehouseDocument::TWarehouseDocument(TWarehouseParams params, Parties parties)
-    : TPurchaseBase(params.formKey, params.caption, parties), m_params(std::move(params))
+    : TPurchaseBase(params.formKey, params.caption, parties, params.pricingWarehouse), m_params(std::move(params))
 {
     DeltaCopy = new kv::DataSet(QStringLiteral("DeltaCopy"), this);
     cds = new kv::DataSet(QStringLiteral("cds"), this);
+    if (m_params.linkedNumberSearch) {
+        RzEdit1 = new QLineEdit(BaseRzEdit1->parentWidget());
+        RzEdit1->setObjectName(QStringLiteral("RzEdit1"));
+        if (auto* form = qobject_cast<QFormLayout*>(BaseRzEdit1->parentWidget()->layout())) {
+            int row = -1;
+            QFormLayout::ItemRole role{};
+            form->getWidgetPosition(BaseRzEdit1, &row, &role);
+            form->insertRow(row + 1, QStringLiteral("关联单号"), RzEdit1);
+        }
+    }
 
     CDS_main->setAfterScroll([this](kv::DataSet& main) {
         if (main.state() == kv::DataSetState::Browse)
@@ -310,6 +320,9 @@ void TWarehouseDocument::baseRzBitBtn8Click()
     const QString number = BaseRzEdit1->text().trimmed();
     if (!number.isEmpty())
         condition += QStringLiteral(" and djbh=") + quotedSql(number) + QLatin1Char(' ');
+    const QString linked = RzEdit1 ? RzEdit1->text().trimmed() : QString();
+    if (!linked.isEmpty())
+        condition += QStringLiteral(" and DJGL=") + quotedSql(linked) + QLatin1Char(' ');
     const auto date = [](kv::ButtonEdit* edit) {
         const QDate day = QDate::fromString(edit->text().trimmed(), Qt::ISODate);
         return day.isValid() ? day.toString(Qt::ISODate) : QString();
@@ -613,12 +626,12 @@ void TWarehouseDocument::N3Click()
 
 void TWarehouseDocument::N1Click() { exportLines(QString()); }
 
-void TWarehouseDocument::exportLines(const QString& filter)
+QString TWarehouseDocument::exportLines(const QString& filter)
 {
     const QString path =
         kv::saveFileDialog(QString(), QString(), QStringLiteral("Microsoft Excel Workbook (*.xls *.XLS)"));
     if (path.isEmpty())
-        return;
+        return path;
     const auto text = [this](const QString& labelAndField) {
         const QString label = labelAndField.section(u'=', 0, 0);
         return label + CDS_main->fieldByName(labelAndField.section(u'=', 1)).displayText();
@@ -641,6 +654,7 @@ void TWarehouseDocument::exportLines(const QString& filter)
             DeltaPrint->close();
     });
     ExportBillLinesToXls(*DeltaPrint, path, m_params.exportTitle, heads, m_params.exportFields, feet);
+    return path;
 }
 
 void TWarehouseDocument::N2Click()

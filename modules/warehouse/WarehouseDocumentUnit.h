@@ -20,16 +20,17 @@ namespace warehouse {
 
 // The values of one warehouse document kind that the shared handlers use.
 struct TWarehouseParams {
-    QString formKey;                                 // "StorageCheck"
-    QString caption;                                 // "仓库盘点单"
-    QString headerTable;                             // "StorageInvList"
-    QString linesTable;                              // "StorageInvListMX"
-    QString numberPrefix;                            // "SI", followed by the warehouse code
-    QString searchTitle;                             // the search window's and the size-grid export's title
-    QString exportTitle;                             // the standard export's title
-    QString reportTitle;                             // the template report/<title>.rtm
-    QString scanWarehouse;                           // the header field the scan requires: "DM2"
-    QString numberWarehouse = QStringLiteral("DM2"); // the header field after the prefix
+    QString formKey;                                  // "StorageCheck"
+    QString caption;                                  // "仓库盘点单"
+    QString headerTable;                              // "StorageInvList"
+    QString linesTable;                               // "StorageInvListMX"
+    QString numberPrefix;                             // "SI", followed by the warehouse code
+    QString searchTitle;                              // the search window's and the size-grid export's title
+    QString exportTitle;                              // the standard export's title
+    QString reportTitle;                              // the template report/<title>.rtm
+    QString scanWarehouse;                            // the header field the scan requires: "DM2"
+    QString numberWarehouse = QStringLiteral("DM2");  // the header field after the prefix
+    QString pricingWarehouse = QStringLiteral("DM2"); // the header field whose warehouse prices the lines
     // Controls by object name (menu items too) and the rights item each needs.
     std::vector<std::pair<QString, QString>> rights;
     QStringList exportFields;   // the standard export's line columns
@@ -39,7 +40,8 @@ struct TWarehouseParams {
     // The header fields a save requires, in order, with the refusal of each.
     std::vector<std::pair<QString, QString>> required = {{QStringLiteral("QDDM"), QStringLiteral("请选择渠道！")},
                                                          {QStringLiteral("DM2"), QStringLiteral("请选择仓库！")}};
-    bool saveInOpenMonth = false; // a save refuses a date in a closed accounting month
+    bool saveInOpenMonth = false;    // a save refuses a date in a closed accounting month
+    bool linkedNumberSearch = false; // the query panel also finds documents by their linked number
 };
 
 // A column of a line grid: read-only unless editable; a footer sum and a group sum when their
@@ -76,6 +78,7 @@ public:
 
     kv::DataSet* DeltaCopy = nullptr;
     kv::DataSet* cds = nullptr;
+    QLineEdit* RzEdit1 = nullptr; // "关联单号" of the query panel, where the kind has one
 
     void ApplyRights();
     void CDS_mainAfterScroll();
@@ -155,8 +158,9 @@ protected:
     virtual QString deleteStatements(const QString& number);
     // After the server deleted the document and the list moved on.
     virtual void documentDeleted() {}
-    // The standard export of the lines that pass the filter (all when empty).
-    void exportLines(const QString& filter);
+    // The standard export of the lines that pass the filter (all when empty); the file written, empty
+    // when the save dialog was cancelled.
+    QString exportLines(const QString& filter);
     // Undoes on the server what a new document left there before its number is given back; false
     // keeps the number (nothing to undo by default).
     virtual bool releaseNewDocument(const QString& number)

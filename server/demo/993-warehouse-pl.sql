@@ -10,7 +10,7 @@
 INSERT INTO StorageList (StorageID, StorageName, XZDM, QDDM, JXSDM, QYDM, LBDM, DefCK, MoveRange, Xz, Stop, JGXZ, ZK, KL) VALUES
     ('K9931', '盈亏一仓', '2', '01', 'W99', '01', '01', '', '1', '1', '1', 'OutPrice1', 1, 1),
     ('K9932', '盈亏二仓', '2', '01', 'W99', '01', '01', '', '1', '1', '1', 'OutPrice1', 1, 1),
-    ('K9933', '盈亏三仓', '2', '01', 'W99', '01', '01', '', '1', '1', '1', 'OutPrice1', 1, 1);
+    ('K9933', '盈亏三仓', '2', '01', 'W99', '01', '01', '', '1', '1', '1', 'OutPrice2', 0.9, 1);
 
 INSERT INTO SpList (ProductID, ProductName, ProductDW, SpProperty1, SpProperty2, SpProperty3, SpProperty4, InPrice1, InPrice2, OutPrice1, OutPrice2, OutPrice3, OutPrice4, CostPrice, Stop, CreateUser, CreateDate) VALUES
     ('W99301', '盈亏夹克', '件', NULL, NULL, NULL, NULL, 100, 105, 300, 280, 240, 290, 110, '0', '系统管理员', '2026-01-01 00:00:00'),

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionViewItem>
@@ -13,6 +15,7 @@
 #include "kv/widgets/CheckListBox.h"
 #include "kv/widgets/CheckTree.h"
 #include "kv/widgets/DockPanel.h"
+#include "kv/widgets/Memo.h"
 #include "kv/widgets/ProgressBar.h"
 #include "kv/widgets/StringGrid.h"
 #include "kv/widgets/ToolBar.h"
@@ -402,4 +405,41 @@ TEST(WidgetsButtonEdit, ButtonClickIsTheEvent)
     EXPECT_EQ(clicks.count(), 2);
     edit.setButtonVisible(false);
     EXPECT_FALSE(edit.buttonVisible());
+}
+
+// The gutter numbers the lines: it widens with the number of digits of the last line, paints its
+// numbers left of the text, and gives its room back when hidden.
+TEST(WidgetsMemo, GutterNumbersTheLines)
+{
+    kv::Memo memo;
+    memo.resize(300, 400);
+    memo.setPlainText(QStringLiteral("a\nb\nc"));
+    memo.show();
+    const int oneDigit = memo.gutterWidth();
+    EXPECT_GT(oneDigit, 0);
+    EXPECT_EQ(memo.viewport()->geometry().left(), memo.contentsRect().left() + oneDigit);
+
+    memo.setPlainText(QStringList(12, QStringLiteral("x")).join(u'\n'));
+    const int twoDigits = memo.gutterWidth();
+    EXPECT_GT(twoDigits, oneDigit);
+    EXPECT_EQ(memo.viewport()->geometry().left(), memo.contentsRect().left() + twoDigits);
+
+    // Ink in the gutter beside the first line, none below the last.
+    const QImage shot = memo.grab().toImage();
+    const QRect gutter(memo.contentsRect().left(), memo.contentsRect().top(), twoDigits, shot.height());
+    const QRgb ground = shot.pixel(gutter.left() + 1, shot.height() - 4);
+    const auto inked = [&shot, &gutter, ground](int top, int bottom) {
+        for (int y = top; y < bottom; ++y)
+            for (int x = gutter.left(); x < gutter.left() + gutter.width(); ++x)
+                if (shot.pixel(x, y) != ground)
+                    return true;
+        return false;
+    };
+    const int line = memo.fontMetrics().height();
+    EXPECT_TRUE(inked(gutter.top(), gutter.top() + line + 4));
+    EXPECT_FALSE(inked(gutter.top() + 14 * line, gutter.top() + 15 * line));
+
+    memo.setGutterVisible(false);
+    EXPECT_EQ(memo.gutterWidth(), 0);
+    EXPECT_EQ(memo.viewport()->geometry().left(), memo.contentsRect().left());
 }

@@ -3,22 +3,31 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDateEdit>
+#include <QDir>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QToolButton>
 
 #include "kv/data/DataSet.h"
+#include "kv/data/RecordSet.h"
+#include "kv/excel/DesktopOpen.h"
+#include "kv/excel/SheetReader.h"
 #include "kv/remote/RemoteConnection.h"
 #include "kv/rtl/Form.h"
+#include "kv/rtl/FormMessage.h"
 #include "kv/rtltest/DialogScript.h"
 #include "kv/testsupport/CallLog.h"
+#include "kv/testsupport/ClientHarness.h"
 #include "kv/testsupport/ClientSession.h"
 #include "kv/testsupport/DatabaseFile.h"
 #include "kv/testsupport/PickerSteps.h"
 #include "kv/testsupport/TestServer.h"
 #include "kv/testsupport/ToolBarSteps.h"
 #include "kv/widgets/ButtonEdit.h"
+#include "kv/widgets/DBEdits.h"
 
 #include "CodeListSteps.h"
 #include "SelectDateFormStorU.h"
@@ -603,4 +612,188 @@ TEST(ProductMove, RightsAndListFilters)
     sends[2]->setChecked(true);
     sendFilter->click();
     EXPECT_EQ(numbers(), QStringLiteral("YC993001 YC993002 YC993003 YC993004 YC993005"));
+}
+
+// The query panel of the sheet and of the adjustment also finds documents by their linked number;
+// the move's has no such box.
+TEST(WarehouseQueryPanel, FindsByTheLinkedNumber)
+{
+    auto session = startSession(QStringLiteral("P016"));
+    exec(*session, QStringLiteral("UPDATE StoragePALList SET DJGL = 'SI993LINK' WHERE DJBH = 'SP993002'"));
+    const struct {
+        const char* form;
+        const char* linked;
+        const char* found; // the numbers of the demo's documents listed, in order
+    } cases[] = {
+        {"TStockAdjust", "SP993001", "SA993001"}, {"TStockAdjust", " SP993001 ", "SA993001"},
+        {"TStockAdjust", "SP993999", ""},         {"TStockAdjust", "", "SA993002 SA993001 SA993902 SA993901"},
+        {"TStoragePL", "SI993LINK", "SP993002"},  {"TStoragePL", "", "SP993001 SP993002"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.form) + " " + c.linked);
+        kv::Form* form = session->openForm(s(c.form));
+        auto* linked = form->findChild<QLineEdit*>(QStringLiteral("RzEdit1"));
+        ASSERT_NE(linked, nullptr);
+        linked->setText(s(c.linked));
+        kv::clickButton(form, u"baseRzBitBtn8");
+        kv::DataSet* list = dataSet(form, "CDS_main");
+        QStringList found;
+        for (int r = 0; r < list->recordCount(); ++r) {
+            const QString n = list->valueAt(r, list->fieldByName(u"DJBH").index()).toString().trimmed();
+            if (n.startsWith(u"SA993") || n.startsWith(u"SP993"))
+                found << n;
+        }
+        EXPECT_EQ(found.join(u' '), s(c.found));
+        form->close();
+    }
+    kv::Form* move = session->openForm(QStringLiteral("TProductMove"));
+    EXPECT_EQ(move->findChild<QLineEdit*>(QStringLiteral("RzEdit1")), nullptr);
+}
+
+// The move's line entry prices from the giving warehouse: its price column and its discount.
+TEST(ProductMove, TheGivingWarehousePricesTheEntry)
+{
+    auto session = startSession(QStringLiteral("P016"));
+    kv::Form* move = session->openForm(QStringLiteral("TProductMove"));
+    const struct {
+        const char* giving;
+        const char* receiving;
+        const char* price; // W99301 at the giving warehouse's column
+        double discount;
+    } cases[] = {
+        {"K9932", "K9933", "300", 1},   // OutPrice1
+        {"K9933", "K9932", "280", 0.9}, // OutPrice2
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.giving);
+        kv::clickButton(move, u"btnNew");
+        kv::DataSet* header = dataSet(move, "CDS_main");
+        header->fieldByName(u"DM1").setString(s(c.giving));
+        header->fieldByName(u"DM2").setString(s(c.receiving));
+        auto* product = move->findChild<QLineEdit*>(QStringLiteral("cxButtonEdit1"));
+        product->setText(QStringLiteral("W99301"));
+        QTest::keyClick(product, Qt::Key_Return);
+        EXPECT_EQ(move->findChild<QLineEdit*>(QStringLiteral("cxTextEdit2"))->text().toDouble(), s(c.price).toDouble());
+        EXPECT_EQ(move->findChild<QLineEdit*>(QStringLiteral("cxTextEdit4"))->text().toDouble(), s(c.price).toDouble());
+        EXPECT_DOUBLE_EQ(move->findChild<QLineEdit*>(QStringLiteral("cxTextEdit3"))->text().toDouble(), c.discount);
+        session->dialogs().answer(kv::mrYes, s("当前所有单据的未保存信息都将被取消"));
+        kv::clickButton(move, u"BtnCancel");
+    }
+}
+
+// "导出" writes every line of the sheet under its heading lines and above its footer; "差异导出" only
+// the lines with a difference; each opens the file it wrote, a cancelled one writes and opens nothing.
+TEST(StoragePL, ExportsTheLinesAndTheDifferences)
+{
+    auto session = startSession();
+    kv::Form* sheet = session->openForm(QStringLiteral("TStoragePL"));
+    const QString number = chainSheet(*session, sheet);
+    ASSERT_TRUE(moveTo(sheet, number));
+    QStringList opened;
+    const kv::excel::DesktopOpener before = kv::excel::setDesktopOpener([&opened](const QString& path) {
+        opened << path;
+        return true;
+    });
+    const auto restore = qScopeGuard([&before] { kv::excel::setDesktopOpener(before); });
+    for (const char16_t* button : {u"RzBitBtn6", u"btnexpand"}) {
+        session->dialogs().answerFile(QString());
+        kv::clickButton(sheet, button);
+    }
+    EXPECT_EQ(opened, QStringList());
+    const struct {
+        const char16_t* button;
+        const char* file;
+        QStringList lines; // product:colour:size:difference
+    } cases[] = {
+        {u"RzBitBtn6",
+         "all.xls",
+         {QStringLiteral("W99301:01:M:0"), QStringLiteral("W99301:01:S:1"), QStringLiteral("W99301:02:S:2"),
+          QStringLiteral("W99302:01:S:0"), QStringLiteral("W99302:02:L:-2")}},
+        {u"btnexpand",
+         "differences.xls",
+         {QStringLiteral("W99301:01:S:1"), QStringLiteral("W99301:02:S:2"), QStringLiteral("W99302:02:L:-2")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString path = QDir(session->folder().path()).filePath(s(c.file));
+        session->dialogs().answerFile(path);
+        kv::clickButton(sheet, c.button);
+        const kv::RecordSet table = kv::readSheetTable(path, s("仓库盈亏单"));
+        QStringList rows{table.column(0).name.trimmed()};
+        for (int r = 0; r < table.rowCount(); ++r) {
+            QStringList cells;
+            for (int col = 0; col < table.columnCount(); ++col)
+                cells << table.textAt(r, col).trimmed();
+            while (!cells.isEmpty() && cells.last().isEmpty())
+                cells.removeLast();
+            rows << cells.join(u'|');
+        }
+        ASSERT_EQ(rows.size(), 5 + c.lines.size() + 4);
+        EXPECT_EQ(rows.mid(0, 4), (QStringList{s("仓库盈亏单"), s("单据编号:") + number,
+                                               s("单据日期：") + field(sheet, u"DJRQ").left(10), s("仓库：盈亏一仓")}));
+        EXPECT_EQ(rows.at(4).count(u'|'), 8) << "nine columns";
+        QStringList lines;
+        for (int r = 5; r < 5 + c.lines.size(); ++r) {
+            const QStringList cells = rows.at(r).split(u'|');
+            lines << QStringList{cells.value(1), cells.value(2), cells.value(3),
+                                 QString::number(qRound(cells.value(6).toDouble()))}
+                         .join(u':');
+        }
+        lines.sort();
+        EXPECT_EQ(lines, c.lines);
+        EXPECT_EQ(rows.at(5 + c.lines.size()), s("制单人:") + field(sheet, u"ZDR").trimmed());
+        EXPECT_TRUE(rows.at(5 + c.lines.size() + 2).startsWith(s("审核人:")));
+        EXPECT_EQ(opened.value(0), path);
+        opened.clear();
+    }
+    EXPECT_EQ(dataSet(sheet, "CDS_delta")->recordCount(), 5) << "the lines on the form stay whole";
+}
+
+// WM_USER + 1 refreshes an open sheet window and keeps its current sheet; WM_USER readies the
+// adjustment's entry boxes for the next product.
+TEST(StoragePL, WindowMessagesRefreshTheSheetAndClearTheAdjustmentsEntry)
+{
+    auto session = startSession(QStringLiteral("P016"));
+    kv::Form* sheet = session->openForm(QStringLiteral("TStoragePL"));
+    ASSERT_TRUE(moveTo(sheet, QStringLiteral("SP993002")));
+    exec(*session, QStringLiteral("UPDATE StoragePALList SET Remark = 'changed' WHERE DJBH = 'SP993002'"));
+    kv::postFormMessage(sheet, kv::UserMessage + 1, 0, 0);
+    QTest::qWait(50);
+    EXPECT_EQ(field(sheet, u"DJBH").trimmed(), QStringLiteral("SP993002"));
+    EXPECT_EQ(field(sheet, u"Remark"), QStringLiteral("changed"));
+
+    kv::Form* adjust = session->openForm(QStringLiteral("TStockAdjust"));
+    kv::clickButton(adjust, u"btnNew");
+    const auto edit = [adjust](const char* name) { return adjust->findChild<QLineEdit*>(s(name)); };
+    edit("cxButtonEdit1")->setText(QStringLiteral("W99301"));
+    edit("cxTextEdit1")->setText(s("盈亏夹克"));
+    edit("cxButtonEdit2")->setText(QStringLiteral("3"));
+    edit("cxTextEdit6")->setText(QStringLiteral("kept"));
+    kv::postFormMessage(adjust, kv::UserMessage, 0, 0);
+    QTest::qWait(50);
+    for (const char* cleared : {"cxButtonEdit1", "cxTextEdit1", "cxButtonEdit2"})
+        EXPECT_EQ(edit(cleared)->text(), QString()) << cleared;
+    EXPECT_EQ(edit("cxTextEdit6")->text(), QStringLiteral("kept"));
+    EXPECT_EQ(dataSet(adjust, "CDS_main")->state(), kv::DataSetState::Insert) << "the new adjustment stays";
+}
+
+// While a sheet is edited only its date, linked number and remark take typing; in browse state none.
+TEST(StoragePL, OnlyDateLinkedNumberAndRemarkAreTyped)
+{
+    auto session = startSession(QStringLiteral("P016"));
+    kv::Form* sheet = session->openForm(QStringLiteral("TStoragePL"));
+    const auto typed = [sheet] {
+        QStringList names;
+        for (QLineEdit* e : sheet->findChildren<QLineEdit*>())
+            if (kv::isDataAwareEdit(e) && !e->isReadOnly() && e->isEnabled())
+                names << e->objectName();
+        names.sort();
+        return names.join(u' ');
+    };
+    EXPECT_EQ(typed(), QString());
+    kv::clickButton(sheet, u"btnNew");
+    EXPECT_EQ(typed(), QStringLiteral("CX4 RZ3 Rz2"));
+    session->dialogs().answer(kv::mrYes, s("当前所有单据的未保存信息都将被取消"));
+    kv::clickButton(sheet, u"BtnCancel");
+    EXPECT_EQ(typed(), QString());
 }
