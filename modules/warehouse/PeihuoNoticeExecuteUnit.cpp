@@ -81,6 +81,10 @@ TPeihuoNoticeExecute::TPeihuoNoticeExecute()
     CustomerList = set("CustomerList");
     Print = set("Print");
     SizeQuery = set("SizeQuery");
+    LinesExport = set("LinesExport");
+    Route = set("Route");
+    CDS_main->addLookupField(QStringLiteral("QDMC"), kv::FieldType::String, 30, Route, QStringLiteral("QDDM"),
+                             QStringLiteral("QDDM"), QStringLiteral("QDMC"));
     for (const auto& [name, key] : {std::pair{"DM1MC", "DM1"}, std::pair{"DM2MC", "DM2"}})
         CDS_main->addLookupField(QString::fromLatin1(name), kv::FieldType::String, 30, StorageList,
                                  QString::fromLatin1(key), QStringLiteral("StorageID"), QStringLiteral("StorageName"));
@@ -100,7 +104,8 @@ TPeihuoNoticeExecute::TPeihuoNoticeExecute()
                   {StorageList, "StorageList", "StorageList内存表加载"},
                   {Guige1, "guige1", "guige1内存表加载"},
                   {Guige2, "guige2", "guige2内存表加载"},
-                  {CustomerList, "CustomerList", "CustomerList内存表加载"}};
+                  {CustomerList, "CustomerList", "CustomerList内存表加载"},
+                  {Route, "Route", "Route内存表加载"}};
     for (const auto& t : tables)
         LoadCacheTable(*t.set, QString::fromLatin1(t.file), QString::fromUtf8(t.log));
     if (kv::MainWindow* main = kv::mainWindow())
@@ -550,8 +555,11 @@ void TPeihuoNoticeExecute::BtnPrintClick()
         const auto text = [this](const QString& label, const char* field) {
             return label + CDS_main->fieldByName(field).displayText();
         };
+        // The names of products, colours and sizes are the list's lookups.
+        LinesExport->close();
+        LinesExport->cloneCursor(*dx_main);
         ExportBillLinesToXls(
-            *CDS_delta, path, title,
+            *LinesExport, path, title,
             {title, text(QStringLiteral("单据编号:"), "DJBH"), text(QStringLiteral("单据日期："), "DJRQ"),
              text(first, "DM1MC"), text(second, "DM2MC")},
             {QStringLiteral("SPXH"), QStringLiteral("ProductID"), QStringLiteral("ProductName"),
