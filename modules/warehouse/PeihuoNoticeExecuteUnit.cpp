@@ -82,10 +82,7 @@ TPeihuoNoticeExecute::TPeihuoNoticeExecute()
     Print = set("Print");
     SizeQuery = set("SizeQuery");
     LinesExport = set("LinesExport");
-    Route = set("Route");
-    CDS_main->addLookupField(QStringLiteral("QDMC"), kv::FieldType::String, 30, Route, QStringLiteral("QDDM"),
-                             QStringLiteral("QDDM"), QStringLiteral("QDMC"));
-    for (const auto& [name, key] : {std::pair{"DM1MC", "DM1"}, std::pair{"DM2MC", "DM2"}})
+    for (const auto& [name, key] : {std::pair{"QDMC", "QDDM"}, std::pair{"DM1MC", "DM1"}, std::pair{"DM2MC", "DM2"}})
         CDS_main->addLookupField(QString::fromLatin1(name), kv::FieldType::String, 30, StorageList,
                                  QString::fromLatin1(key), QStringLiteral("StorageID"), QStringLiteral("StorageName"));
     // The open quantity, in whole numbers.
@@ -104,8 +101,7 @@ TPeihuoNoticeExecute::TPeihuoNoticeExecute()
                   {StorageList, "StorageList", "StorageList内存表加载"},
                   {Guige1, "guige1", "guige1内存表加载"},
                   {Guige2, "guige2", "guige2内存表加载"},
-                  {CustomerList, "CustomerList", "CustomerList内存表加载"},
-                  {Route, "Route", "Route内存表加载"}};
+                  {CustomerList, "CustomerList", "CustomerList内存表加载"}};
     for (const auto& t : tables)
         LoadCacheTable(*t.set, QString::fromLatin1(t.file), QString::fromUtf8(t.log));
     if (kv::MainWindow* main = kv::mainWindow())

@@ -59,7 +59,6 @@ public:
     kv::DataSet* Guige1 = nullptr;
     kv::DataSet* Guige2 = nullptr;
     kv::DataSet* CustomerList = nullptr;
-    kv::DataSet* Route = nullptr; // the channels: QDMC
     kv::DataSet* Print = nullptr;
     kv::DataSet* SizeQuery = nullptr;
     kv::DataSet* LinesExport = nullptr; // the lines with their names, for the standard format
