@@ -196,11 +196,13 @@ TBillPrint::~TBillPrint() = default;
 
 kv::report::Report& TBillPrint::report() { return *m_report; }
 
-void TBillPrint::openPrintData()
+void TBillPrint::openPrintData(bool readTemplate)
 {
     m_report->setDataSet(m_sets.print);
     m_report->setTitle(m_kind.title);
-    m_report->loadTemplate(kv::programFile(QString(QStringLiteral("report/") + m_kind.title + QStringLiteral(".rtm"))));
+    if (readTemplate)
+        m_report->loadTemplate(
+            kv::programFile(QString(QStringLiteral("report/") + m_kind.title + QStringLiteral(".rtm"))));
     DeclareBillPrintFields(*m_sets.print, m_sets);
     OpenPrintTable(*m_sets.print, m_kind.linesTable, headerNumber(*m_sets.header));
 }

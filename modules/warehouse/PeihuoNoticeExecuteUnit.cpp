@@ -81,7 +81,8 @@ TPeihuoNoticeExecute::TPeihuoNoticeExecute()
     CustomerList = set("CustomerList");
     Print = set("Print");
     SizeQuery = set("SizeQuery");
-    for (const auto& [name, key] : {std::pair{"DM1MC", "DM1"}, std::pair{"DM2MC", "DM2"}})
+    LinesExport = set("LinesExport");
+    for (const auto& [name, key] : {std::pair{"QDMC", "QDDM"}, std::pair{"DM1MC", "DM1"}, std::pair{"DM2MC", "DM2"}})
         CDS_main->addLookupField(QString::fromLatin1(name), kv::FieldType::String, 30, StorageList,
                                  QString::fromLatin1(key), QStringLiteral("StorageID"), QStringLiteral("StorageName"));
     // The open quantity, in whole numbers.
@@ -550,8 +551,11 @@ void TPeihuoNoticeExecute::BtnPrintClick()
         const auto text = [this](const QString& label, const char* field) {
             return label + CDS_main->fieldByName(field).displayText();
         };
+        // The names of products, colours and sizes are the list's lookups.
+        LinesExport->close();
+        LinesExport->cloneCursor(*dx_main);
         ExportBillLinesToXls(
-            *CDS_delta, path, title,
+            *LinesExport, path, title,
             {title, text(QStringLiteral("单据编号:"), "DJBH"), text(QStringLiteral("单据日期："), "DJRQ"),
              text(first, "DM1MC"), text(second, "DM2MC")},
             {QStringLiteral("SPXH"), QStringLiteral("ProductID"), QStringLiteral("ProductName"),

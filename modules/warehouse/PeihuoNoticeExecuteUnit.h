@@ -61,6 +61,7 @@ public:
     kv::DataSet* CustomerList = nullptr;
     kv::DataSet* Print = nullptr;
     kv::DataSet* SizeQuery = nullptr;
+    kv::DataSet* LinesExport = nullptr; // the lines with their names, for the standard format
 
     QString NewNumber;
     QString OperatorName;

@@ -931,8 +931,9 @@ void TShopMove::N3Click()
 
 void TShopMove::N4Click()
 {
+    // The layout the form holds now: the template is not read again, the print not counted.
     kv::guard([this] {
-        m_print->openPrintData();
+        m_print->openPrintData(false);
         m_print->report().print();
     });
 }

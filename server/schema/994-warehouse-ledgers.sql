@@ -83,14 +83,16 @@ WHERE h.Checked = '1' AND COALESCE(h.Stop, '0') <> '1' AND COALESCE(h.NoticeEnd,
 
 CREATE VIEW VW_PeihuoNoticeExecute AS
 SELECT '渠道' AS DJLX, h.DJBH, h.DJRQ, h.DJGL, h.QDDM, h.DM1, h.DM2, h.DM3, h.Checked, h.Checker, h.CheckTime,
-       h.Executed, h.Stop, h.NoticeEnd, h.Remark, h.Spare1, h.Spare2, h.Spare3, h.Spare4, h.Spare5, h.Spare6,
+       h.Executed, h.Stop, h.Stoper, h.StopTime, h.NoticeEnd, h.Send, h.Sender, h.SendTime, h.Acception, h.Accepter,
+       h.AccTime, h.Remark, h.Spare1, h.Spare2, h.Spare3, h.Spare4, h.Spare5, h.Spare6,
        h.Spare7, h.Spare8, h.Spare9, h.Spare10, h.ZDR, h.ZDRQ, h.OrderID, h.NoticeID
 FROM RoutePeihuoNotList h
 WHERE h.Checked = '1' AND COALESCE(h.Stop, '0') <> '1' AND COALESCE(h.NoticeEnd, '0') <> '1'
   AND EXISTS (SELECT 1 FROM RoutePeihuoNotListMX l WHERE l.DJBH = h.DJBH AND COALESCE(l.SL, 0) > COALESCE(l.SL3, 0))
 UNION ALL
 SELECT '商店', h.DJBH, h.DJRQ, h.DJGL, h.QDDM, h.DM1, h.DM2, h.DM3, h.Checked, h.Checker, h.CheckTime,
-       h.Executed, h.Stop, h.NoticeEnd, h.Remark, h.Spare1, h.Spare2, h.Spare3, h.Spare4, h.Spare5, h.Spare6,
+       h.Executed, h.Stop, h.Stoper, h.StopTime, h.NoticeEnd, h.Send, h.Sender, h.SendTime, h.Acception, h.Accepter,
+       h.AccTime, h.Remark, h.Spare1, h.Spare2, h.Spare3, h.Spare4, h.Spare5, h.Spare6,
        h.Spare7, h.Spare8, h.Spare9, h.Spare10, h.ZDR, h.ZDRQ, h.OrderID, h.NoticeID
 FROM PeihuoStoNotList h
 WHERE h.Checked = '1' AND COALESCE(h.Stop, '0') <> '1' AND COALESCE(h.NoticeEnd, '0') <> '1'

@@ -48,9 +48,9 @@ public:
     const TBillPrintKind& kind() const { return m_kind; }
     kv::report::Report& report();
 
-    // The template (a missing or unreadable one is ignored) and the print data; a failure to read
-    // the data raises.
-    void openPrintData();
+    // The template (a missing or unreadable one is ignored; not read when readTemplate is false, the
+    // report keeping the layout it holds) and the print data; a failure to read the data raises.
+    void openPrintData(bool readTemplate = true);
     // Prints without a dialog and counts; print data that cannot be read print nothing and count
     // nothing (the failure raises).
     void printAndCount();

@@ -1,10 +1,15 @@
 #include "MoveSteps.h"
 
 #include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTimer>
 
 #include "kv/data/DataSet.h"
+#include "kv/excel/SheetReader.h"
 #include "kv/remote/RemoteConnection.h"
+#include "kv/rtlcore/ProgramDir.h"
 #include "kv/rtltest/DialogScript.h"
 #include "kv/testsupport/CallLog.h"
 #include "kv/testsupport/ClientSession.h"
@@ -66,6 +71,30 @@ void tickCode(QWidget* dlg, const QString& codeField, const QString& code)
 QString lastSent(kvtest::TestServer& server, const QString& method, const QString& begins)
 {
     return kvtest::lastSentText(server, method, begins);
+}
+
+bool shipTemplate(const char* name)
+{
+    const QString file = QStringLiteral("report/") + s(name) + QStringLiteral(".rtm");
+    const QString shipped = QDir(kvtest::TestServer::binFolder()).filePath(file);
+    const QString target = kv::programFile(file);
+    if (QFileInfo(shipped) == QFileInfo(target))
+        return QFile::exists(target);
+    QDir().mkpath(kv::programFile(u"report"));
+    QFile::remove(target);
+    return QFile::copy(shipped, target);
+}
+
+QStringList sheetCells(const QString& path, const QString& sheet)
+{
+    const kv::RecordSet table = kv::readSheetTable(path, sheet);
+    QStringList cells;
+    for (int c = 0; c < table.columnCount(); ++c)
+        cells << table.column(c).name.trimmed();
+    for (int r = 0; r < table.rowCount(); ++r)
+        for (int c = 0; c < table.columnCount(); ++c)
+            cells << table.textAt(r, c).trimmed();
+    return cells;
 }
 
 } // namespace movesteps

@@ -41,4 +41,9 @@ void tickCode(QWidget* dlg, const QString& codeField, const QString& code);
 // The last text sent to the method that begins with begins.
 QString lastSent(kvtest::TestServer& server, const QString& method, const QString& begins);
 
+// Copies the shipped report template into the program folder's report folder (of a session).
+bool shipTemplate(const char* name);
+// The cells of an exported sheet, its first row first.
+QStringList sheetCells(const QString& path, const QString& sheet);
+
 } // namespace movesteps

@@ -1,15 +1,27 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
 #include "kv/data/DataSet.h"
+#include "kv/excel/ExcelApplication.h"
 #include "kv/remote/RemoteConnection.h"
+#include "kv/report/Report.h"
 #include "kv/rtl/Form.h"
 #include "kv/rtltest/DialogScript.h"
 #include "kv/testsupport/CallLog.h"
+#include "kv/testsupport/ClientHarness.h"
 #include "kv/testsupport/ClientSession.h"
+#include "kv/testsupport/DatabaseFile.h"
+#include "kv/testsupport/PdfText.h"
 #include "kv/testsupport/TestServer.h"
 #include "kv/widgets/DataGrid.h"
 
@@ -183,4 +195,142 @@ TEST(NoticeExecute, NothingChosenAndTheSearch)
         << sent.toStdString();
     EXPECT_TRUE(sent.contains(QStringLiteral(" and A.djbh like '%QT994%'")));
     EXPECT_EQ(dataSet(form, "CDS_main")->recordCount(), 2);
+}
+
+// "打印" by its type, for a notice of each kind: the standard print reads its kind's template and
+// counts on its header table from NULL; a refused count says so and leaves the row; the preview
+// counts nothing; the standard format writes the lines under the kind's captions; the extended
+// format hands the size grid of the lines over under the kind's title.
+TEST(NoticeExecute, PrintingByTypeForEachKindOfNotice)
+{
+    const struct {
+        const char* notice;
+        const char* header;
+        const char* title;
+        const char* firstParty;
+        const char* secondParty;
+    } kinds[] = {{kChannelNotice, "RoutePeihuoNotList", "渠道配货通知单", "代理：账页渠道仓", "仓库：账页配货仓"},
+                 {"PT99400001", "PeihuoStoNotList", "商店配货通知单", "商店：移店乙店仓", "配货方：账页配货仓"}};
+    QTemporaryDir out;
+    const QString printed = out.filePath(QStringLiteral("printed.pdf"));
+    kv::report::setPrintRedirection(printed);
+    const auto unredirect = qScopeGuard([] { kv::report::setPrintRedirection(QString()); });
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.notice);
+        Opened o = openWindow();
+        ASSERT_TRUE(shipTemplate("通知单执行_渠道"));
+        ASSERT_TRUE(shipTemplate("通知单执行_商店"));
+        kv::Form* form = o.form;
+        kvtest::TestServer& server = o.session->server();
+        const QString notice = s(kind.notice);
+        const QString header = s(kind.header);
+        moveTo(form, kind.notice);
+        const QList<QRadioButton*> types =
+            kv::widgetByName<QGroupBox>(form, u"RadioGroup1")->findChildren<QRadioButton*>();
+        ASSERT_EQ(types.size(), 4);
+        EXPECT_TRUE(types.at(0)->isChecked());
+        const auto counter = [&] {
+            return value(server, QStringLiteral("select ISNULL(CONVERT(varchar(10), Spare8), 'NULL') from %1 where "
+                                                "DJBH = '%2'")
+                                     .arg(header, notice));
+        };
+        kv::DataSet* list = dataSet(form, "CDS_main");
+        EXPECT_EQ(counter(), QStringLiteral("NULL"));
+        const int before = kv::report::printCount();
+        for (const char* update : {"UPDATE %1 SET spare8=1 where djbh='%2'", "UPDATE %1 SET spare8=spare8+1 where "
+                                                                             "djbh='%2'"}) {
+            kv::clickButton(form, u"BtnPrint");
+            EXPECT_EQ(lastSent(server, QStringLiteral("UpDateTableSTR"), QStringLiteral("UPDATE ")),
+                      s(update).arg(header, notice));
+        }
+        EXPECT_EQ(kv::report::printCount(), before + 2);
+        EXPECT_EQ(counter(), QStringLiteral("2"));
+        EXPECT_EQ(list->fieldByName(u"Spare8").asInteger(), 2);
+        EXPECT_EQ(lastSent(server, QStringLiteral("GetDataFromSrvRdt"), QStringLiteral("exec st_PrintTable")),
+                  QStringLiteral("exec st_PrintTable 'VW_PeihuoNoticeExecuteMX','%1'").arg(notice));
+        const QStringList words = kvtest::pdfText(printed).simplified().split(u' ');
+        EXPECT_TRUE(words.contains(notice)) << words.join(u' ').toStdString();
+        EXPECT_TRUE(words.contains(s(kind.secondParty).section(QStringLiteral("："), 0, 0) + s("：")))
+            << words.join(u' ').toStdString();
+
+        kvtest::runOnDatabaseFile(server, QStringLiteral("CREATE TRIGGER NoCount BEFORE UPDATE OF Spare8 ON %1 BEGIN "
+                                                         "SELECT RAISE(ABORT, 'no count'); END")
+                                              .arg(header));
+        o.session->dialogs().answer(kv::mrOk, s("打印出错！"));
+        kv::clickButton(form, u"BtnPrint");
+        EXPECT_EQ(o.session->dialogs().lastText(), s("打印出错！"));
+        EXPECT_EQ(list->fieldByName(u"Spare8").asInteger(), 2);
+
+        types.at(1)->setChecked(true);
+        o.session->dialogs().onModal(QStringLiteral("ReportPreview"),
+                                     [](QWidget* preview) { kv::clickButton(preview, u"btnClose"); });
+        kv::clickButton(form, u"BtnPrint");
+        EXPECT_EQ(o.session->dialogs().shown().last().kind, kv::DialogKind::PrintPreview);
+        EXPECT_EQ(kv::report::printCount(), before + 3);
+        EXPECT_EQ(counter(), QStringLiteral("2"));
+
+        types.at(2)->setChecked(true);
+        const QString path = QDir(o.session->folder().path()).filePath(QStringLiteral("notice.xls"));
+        o.session->dialogs().answerFile(path);
+        kv::clickButton(form, u"BtnPrint");
+        const QStringList cells = sheetCells(path, s(kind.title));
+        for (const QString& cell : {s(kind.title), s("单据编号:") + notice, s(kind.firstParty), s(kind.secondParty),
+                                    s("审核人:系统管理员"), s("制单人:系统管理员")})
+            EXPECT_TRUE(cells.contains(cell)) << cell.toStdString() << ": " << cells.join(u' ').toStdString();
+
+        types.at(3)->setChecked(true);
+        QList<kv::excel::Worksheet> sheets;
+        const auto old = kv::excel::ExcelApplication::setHandOverHook(
+            [&sheets](kv::excel::ExcelApplication& app) { sheets.append(app.workbook(1).worksheet(1)); });
+        kv::clickButton(form, u"BtnPrint");
+        kv::excel::ExcelApplication::setHandOverHook(old);
+        ASSERT_EQ(sheets.size(), 1);
+        const kv::excel::Worksheet& sheet = sheets.first();
+        EXPECT_EQ(sheet.text(1, 1), s(kind.title));
+        EXPECT_EQ(sheet.text(3, 1), s("单据编号：") + notice);
+        EXPECT_EQ(sheet.text(4, 1), s(kind.firstParty));
+        EXPECT_EQ(sheet.text(5, 1), s(kind.secondParty));
+        EXPECT_EQ(sheet.text(7, 1), s("审核人：系统管理员"));
+        EXPECT_EQ(lastSent(server, QStringLiteral("GetDataFromSrvRdt"), QStringLiteral("exec st_PrintTable")),
+                  QStringLiteral("exec st_PrintTable 'VW_PeihuoNoticeExecuteMX','%1'").arg(notice));
+        EXPECT_EQ(counter(), QStringLiteral("2"));
+    }
+}
+
+// A click on a list title sorts the notices by it, a second click on it the other way round; each
+// sort shows the lines of the notice then current.
+TEST(NoticeExecute, ATitleClickSortsTheListBothWays)
+{
+    Opened o = openWindow();
+    kv::Form* form = o.form;
+    kv::DataSet* list = dataSet(form, "CDS_main");
+    auto* grid = kv::widgetByName<kv::DataGrid>(form, u"DBGridEh1");
+    const auto numbers = [list] {
+        QStringList all;
+        for (list->first(); !list->eof(); list->next())
+            all << list->fieldByName(u"DJBH").asString().trimmed();
+        return all;
+    };
+    const auto showsCurrent = [&] {
+        kv::DataSet* lines = dataSet(form, "dx_main");
+        const QString current = list->fieldByName(u"DJBH").asString().trimmed();
+        EXPECT_GT(lines->recordCount(), 0) << current.toStdString();
+        for (lines->first(); !lines->eof(); lines->next())
+            EXPECT_EQ(lines->fieldByName(u"DJBH").asString().trimmed(), current);
+    };
+    ASSERT_GE(list->recordCount(), 3);
+    emit grid->titleClick(1, QStringLiteral("DJBH"));
+    const QStringList ascending = numbers();
+    QStringList sorted = ascending;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(ascending, sorted);
+    ASSERT_TRUE(list->locate(QStringLiteral("DJBH"), QStringLiteral("QT99400002")));
+    emit grid->titleClick(1, QStringLiteral("DJBH"));
+    showsCurrent();
+    QStringList descending = numbers();
+    std::reverse(descending.begin(), descending.end());
+    EXPECT_EQ(descending, ascending);
+    list->first();
+    QTest::qWait(0);
+    showsCurrent();
 }

@@ -1,17 +1,26 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QDir>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
 #include "kv/data/DataSet.h"
 #include "kv/remote/RemoteConnection.h"
+#include "kv/report/Report.h"
 #include "kv/rtl/Form.h"
 #include "kv/rtltest/DialogScript.h"
 #include "kv/testsupport/CallLog.h"
+#include "kv/testsupport/ClientHarness.h"
 #include "kv/testsupport/ClientSession.h"
+#include "kv/testsupport/PdfText.h"
 #include "kv/testsupport/PickerSteps.h"
 #include "kv/testsupport/TestServer.h"
 #include "kv/widgets/ButtonEdit.h"
@@ -29,16 +38,31 @@ kv::Form* openMoves(kvtest::ClientSession& session) { return session.openForm(QS
 
 QToolButton* button(kv::Form* form, const char16_t* name) { return kv::widgetByName<QToolButton>(form, name); }
 
+struct Party {
+    const char* code;
+    const char* name;
+};
+const Party kShopA{"Z99401", "移店甲店"};
+const Party kShopB{"Z99402", "移店乙店"};
+const Party kDealer{"Z99403", "移店丙经销"}; // no DefStock
+
 // "新增" with both parties typed as codes; the generation asked and answered.
-void newMove(kvtest::ClientSession& session, kv::Form* form)
+void newMove(kvtest::ClientSession& session, kv::Form* form, const Party& giving = kShopA,
+             const Party& receiving = kShopB)
 {
     button(form, u"btnNew")->click();
     kv::DataSet* main = dataSet(form, "CDS_main");
-    main->fieldByName(u"DM1").setString(QStringLiteral("Z99402"));
-    main->fieldByName(u"DM2").setString(QStringLiteral("Z99401"));
-    session.dialogs().answer(kv::mrYes, s("您将要生成从【移店甲店】到【移店乙店】的移店单，是否接续？"));
-    session.dialogs().answer(kv::mrOk, s("成功生成从【移店甲店】到【移店乙店】的移店单.."));
+    main->fieldByName(u"DM1").setString(s(receiving.code));
+    main->fieldByName(u"DM2").setString(s(giving.code));
+    const QString route = QStringLiteral("从【%1】到【%2】").arg(s(giving.name), s(receiving.name));
+    session.dialogs().answer(kv::mrYes, s("您将要生成") + route + s("的移店单，是否接续？"));
+    session.dialogs().answer(kv::mrOk, s("成功生成") + route + s("的移店单.."));
     button(form, u"btnexpand")->click();
+}
+
+QString counter(kvtest::TestServer& server, const QString& number)
+{
+    return value(server, QStringLiteral("select Spare8 from ShopMoveList where DJBH = '%1'").arg(number));
 }
 
 QString journal(kvtest::TestServer& server, const QString& number)
@@ -239,4 +263,125 @@ TEST(ShopMove, TheSearchDialogQueriesNumberPartiesAndStates)
     kv::DataSet* main = dataSet(form, "CDS_main");
     ASSERT_EQ(main->recordCount(), 1);
     EXPECT_EQ(main->fieldByName(u"DJBH").asString().trimmed(), QStringLiteral("YD99400003"));
+}
+
+// "打印" counts from 0 in the header saved whole; "标准打印" prints the layout the form holds (the
+// built-in one before any template was read, the template after a print) and counts nothing, like
+// the preview; the setup is refused while the move is edited.
+TEST(ShopMove, PrintingCountsAndTheOtherPrintsDoNot)
+{
+    QTemporaryDir out;
+    const QString printed = out.filePath(QStringLiteral("printed.pdf"));
+    kv::report::setPrintRedirection(printed);
+    const auto unredirect = qScopeGuard([] { kv::report::setPrintRedirection(QString()); });
+    auto session = startSession(QStringLiteral("P019"));
+    ASSERT_TRUE(shipTemplate("移店单"));
+    kvtest::TestServer& server = session->server();
+    kv::Form* form = openMoves(*session);
+    kv::DataSet* main = dataSet(form, "CDS_main");
+    const QString number = QStringLiteral("YD99400001");
+    ASSERT_TRUE(main->locate(QStringLiteral("DJBH"), number));
+    QTest::qWait(0);
+    QAction* standard = form->findChild<QAction*>(QStringLiteral("N4"));
+    const int before = kv::report::printCount();
+
+    standard->trigger();
+    EXPECT_EQ(kv::report::printCount(), before + 1);
+    EXPECT_EQ(lastSent(server, QStringLiteral("GetDataFromSrvRdt"), QStringLiteral("exec st_PrintTable")),
+              QStringLiteral("exec st_PrintTable 'shopMoveListMX','%1'").arg(number));
+    const QString builtIn = kvtest::pdfText(printed).simplified();
+    EXPECT_EQ(counter(server, number), QStringLiteral("0"));
+
+    for (const char* expected : {"1", "2"}) {
+        button(form, u"BtnPrint")->click();
+        EXPECT_EQ(counter(server, number), s(expected));
+        EXPECT_EQ(main->fieldByName(u"Spare8").asString(), s(expected));
+        EXPECT_EQ(main->state(), kv::DataSetState::Browse);
+    }
+    const QString fromTemplate = kvtest::pdfText(printed).simplified();
+    EXPECT_TRUE(fromTemplate.split(u' ').contains(number)) << fromTemplate.toStdString();
+    EXPECT_NE(fromTemplate, builtIn);
+    standard->trigger();
+    EXPECT_EQ(kvtest::pdfText(printed).simplified(), fromTemplate);
+    EXPECT_EQ(kv::report::printCount(), before + 4);
+
+    session->dialogs().onModal(QStringLiteral("ReportPreview"),
+                               [](QWidget* preview) { kv::clickButton(preview, u"btnClose"); });
+    button(form, u"ToolButton1")->click();
+    EXPECT_EQ(session->dialogs().shown().last().kind, kv::DialogKind::PrintPreview);
+    EXPECT_EQ(counter(server, number), QStringLiteral("2"));
+    EXPECT_EQ(kv::report::printCount(), before + 4);
+
+    QAction* setup = form->findChild<QAction*>(QStringLiteral("N3"));
+    main->edit();
+    session->dialogs().answer(kv::mrOk, s("新增、修改单据时，不能进行打印设置！"));
+    setup->trigger();
+    EXPECT_EQ(session->dialogs().lastText(), s("新增、修改单据时，不能进行打印设置！"));
+    main->cancel();
+    bool designed = false;
+    session->dialogs().onModal(QStringLiteral("ReportDesigner"), [&designed](QWidget* designer) {
+        designed = true;
+        kv::clickButton(designer, u"btnCancel");
+    });
+    setup->trigger();
+    EXPECT_TRUE(designed);
+    EXPECT_EQ(counter(server, number), QStringLiteral("2"));
+}
+
+// "标准格式" writes the lines under the move's title, number, date and parties, with the maker and
+// the executer below them.
+TEST(ShopMove, TheStandardExportWritesTheLinesUnderTheMovesHeader)
+{
+    auto session = startSession(QStringLiteral("P019"));
+    kv::Form* form = openMoves(*session);
+    ASSERT_TRUE(dataSet(form, "CDS_main")->locate(QStringLiteral("DJBH"), QStringLiteral("YD99400003")));
+    QTest::qWait(0);
+    const QString path = QDir(session->folder().path()).filePath(QStringLiteral("move.xls"));
+    session->dialogs().answerFile(path);
+    form->findChild<QAction*>(QStringLiteral("N1"))->trigger();
+    const QStringList cells = sheetCells(path, s("移店单"));
+    for (const char* cell : {"移店单", "单据编号:YD99400003", "移出方：移店甲店", "移入方：移店乙店",
+                             "制单人:系统管理员", "执行人:系统管理员", "Y99401", "账页风衣"})
+        EXPECT_TRUE(cells.contains(s(cell))) << cell << ": " << cells.join(u' ').toStdString();
+    EXPECT_TRUE(
+        std::any_of(cells.begin(), cells.end(), [](const QString& c) { return c.startsWith(s("单据日期：")); }));
+    EXPECT_TRUE(std::any_of(cells.begin(), cells.end(), [](const QString& c) { return c.startsWith(s("执行日期:")); }));
+}
+
+// A party without a DefStock (NULL, empty or blank) keeps its stock on its own code: a move to it
+// books in on the code, and a move from it is generated from and booked out of the code.
+TEST(ShopMove, APartyWithoutADefStockBooksOnItsCode)
+{
+    for (const char* blank : {"NULL", "''", "'  '"}) {
+        SCOPED_TRACE(blank);
+        auto session = startSession(
+            QStringLiteral("P019"),
+            {QStringLiteral("UPDATE CustomerList SET DefStock = %1 WHERE CustomerID = 'Z99403'").arg(s(blank))});
+        kv::Form* form = openMoves(*session);
+        kv::DataSet* main = dataSet(form, "CDS_main");
+        const auto generateAndExecute = [&](const Party& giving, const Party& receiving) {
+            newMove(*session, form, giving, receiving);
+            const QString number = main->fieldByName(u"DJBH").asString().trimmed();
+            button(form, u"btnSave")->click();
+            EXPECT_EQ(main->state(), kv::DataSetState::Browse);
+            session->dialogs().answer(kv::mrYes, s("当前正在进行单据审核操作，请确认是否继续！"));
+            button(form, u"confirm")->click();
+            const QString done =
+                QStringLiteral("恭喜，成功执行从【%1】到【%2】的移店操作！").arg(s(giving.name), s(receiving.name));
+            session->dialogs().answer(kv::mrOk, done);
+            button(form, u"Execute")->click();
+            EXPECT_EQ(session->dialogs().lastText(), done);
+            return number;
+        };
+        const QString in = generateAndExecute(kShopA, kDealer);
+        EXPECT_EQ(journal(session->server(), in),
+                  QStringLiteral("Y9941|Z99403|Y99401|M|-4|%1,Y9941|Z99403|Y99401|S|-4|%1,"
+                                 "Z99403|Y9941|Y99401|M|4|%1,Z99403|Y9941|Y99401|S|4|%1")
+                      .arg(today()));
+        const QString out = generateAndExecute(kDealer, kShopB);
+        EXPECT_EQ(journal(session->server(), out),
+                  QStringLiteral("Y9942|Z99403|Y99401|M|4|%1,Y9942|Z99403|Y99401|S|4|%1,"
+                                 "Z99403|Y9942|Y99401|M|-4|%1,Z99403|Y9942|Y99401|S|-4|%1")
+                      .arg(today()));
+    }
 }
