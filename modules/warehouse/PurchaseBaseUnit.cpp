@@ -34,6 +34,8 @@
 #include "kv/widgets/DockPanel.h"
 #include "kv/widgets/ToolBar.h"
 
+#include "HeaderGroups.h"
+
 namespace warehouse {
 
 QString OperatorName;
@@ -192,21 +194,10 @@ void TPurchaseBase::buildLayout()
 
     auto* right = new QVBoxLayout;
     body->addLayout(right, 3);
-    auto* groups = new QHBoxLayout;
-    right->addLayout(groups);
-    const auto group = [this, groups](const char* title) {
-        auto* box = new QGroupBox(QString::fromUtf8(title), this);
-        groups->addWidget(box);
-        return new QFormLayout(box);
-    };
-    const auto edit = [this](QFormLayout* form, auto* e, const char* label, const char* field, bool fixed) {
-        e->bind(CDS_main, QString::fromLatin1(field));
-        if (fixed) {
-            e->setProperty("kvAlwaysReadOnly", true);
-            e->setReadOnly(true);
-        }
-        form->addRow(QString::fromUtf8(label), e);
-        return e;
+    HeaderGroups header(this, right, CDS_main);
+    const auto group = [&header](const char* title) { return header.group(title); };
+    const auto edit = [&header](QFormLayout* form, auto* e, const char* label, const char* field, bool fixed) {
+        return header.bound(form, e, label, field, fixed);
     };
     QFormLayout* info = group("单据信息");
     RZ1 = edit(info, new kv::DBEdit(QStringLiteral("RZ1"), this), "单据编号", "DJBH", true);

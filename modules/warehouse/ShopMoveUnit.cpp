@@ -37,6 +37,7 @@
 #include "kv/widgets/ToolBar.h"
 
 #include "BDSearchesUnit_shopMove.h"
+#include "HeaderGroups.h"
 
 namespace warehouse {
 
@@ -216,21 +217,10 @@ void TShopMove::buildLayout()
 
     auto* right = new QVBoxLayout;
     body->addLayout(right, 3);
-    auto* groups = new QHBoxLayout;
-    right->addLayout(groups);
-    const auto group = [this, groups](const char* title) {
-        auto* box = new QGroupBox(QString::fromUtf8(title), this);
-        groups->addWidget(box);
-        return new QFormLayout(box);
-    };
-    const auto bound = [this](QFormLayout* form, auto* e, const char* label, const char* field, bool fixed) {
-        e->bind(CDS_main, QString::fromLatin1(field));
-        if (fixed) {
-            e->setProperty("kvAlwaysReadOnly", true);
-            e->setReadOnly(true);
-        }
-        form->addRow(QString::fromUtf8(label), e);
-        return e;
+    HeaderGroups header(this, right, CDS_main);
+    const auto group = [&header](const char* title) { return header.group(title); };
+    const auto bound = [&header](QFormLayout* form, auto* e, const char* label, const char* field, bool fixed) {
+        return header.bound(form, e, label, field, fixed);
     };
     QFormLayout* info = group("单据信息");
     RZ1 = bound(info, new kv::DBEdit(QStringLiteral("RZ1"), this), "单据编号", "DJBH", true);
