@@ -2,6 +2,7 @@
 
 #include <QDateEdit>
 #include <QFormLayout>
+#include <QLabel>
 #include <QToolButton>
 
 #include "kv/data/DataSet.h"
@@ -59,21 +60,23 @@ TPurchaseBillBase::TPurchaseBillBase(TPurchaseRetParams params, TPurchaseBillKin
     RzDBEdit1 = sourceEdit("RzDBEdit1", "OrderID", "订  单  号");
     RzDBEdit2 = sourceEdit("RzDBEdit2", "NoticeID", "通  知 单");
 
+    // The header's checker and check date show who confirmed the document and when.
+    for (const auto& [name, label, column] : {std::tuple{u"RZ32", &m_kind.confirmUserLabel, &m_kind.confirmUser},
+                                              std::tuple{u"RZ22", &m_kind.confirmTimeLabel, &m_kind.confirmTime}}) {
+        auto* edit = findChild<kv::DBEdit*>(QString::fromUtf16(name));
+        if (!edit)
+            continue;
+        edit->bind(CDS_main, *column);
+        if (auto* form = qobject_cast<QFormLayout*>(edit->parentWidget()->layout()))
+            if (auto* caption = qobject_cast<QLabel*>(form->labelForField(edit)))
+                caption->setText(*label);
+    }
+
     CDS_delta->setBeforePost([this](kv::DataSet&) { CDS_deltaBeforePost(); });
     showStateBoxes({QStringLiteral("cbStop"), QStringLiteral("cb") + this->params().confirmFlag});
 }
 
 TPurchaseBillBase::~TPurchaseBillBase() = default;
-
-void TPurchaseBillBase::btnNewClick()
-{
-    TPurchaseRetBase::btnNewClick();
-    if (CDS_main->state() != kv::DataSetState::Insert)
-        return;
-    CDS_main->fieldByName(params().confirmFlag).setString(QStringLiteral("0"));
-    if (m_kind.newSetsStop)
-        CDS_main->fieldByName(u"Stop").setString(QStringLiteral("0"));
-}
 
 void TPurchaseBillBase::BtnCancelClick()
 {
