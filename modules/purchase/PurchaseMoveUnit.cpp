@@ -24,6 +24,7 @@ TPurchaseRetParams formParams()
     p.historyCaption = QStringLiteral("历史退货");
     p.searchTitle = QStringLiteral("采购退货单");
     p.enterRecalculatesLine = true;
+    p.listFailureLogged = true;
     p.newFlags = {QStringLiteral("Send")};
     p.menuItem = QStringLiteral("00306");
     p.listHead = QStringLiteral("select * from PurchaseRetList where ");

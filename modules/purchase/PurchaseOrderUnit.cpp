@@ -25,6 +25,7 @@ TPurchaseRetParams formParams()
     p.historyView = QStringLiteral("vw_PurchaseStoList");
     p.searchTitle = QStringLiteral("采购入库单");
     p.enterRecalculatesLine = true;
+    p.listFailureLogged = true;
     p.newFlags = {QStringLiteral("Acception"), QStringLiteral("Stop")};
     p.menuItem = QStringLiteral("00303");
     p.listHead = QStringLiteral("select * from PurchaseStoList where ");

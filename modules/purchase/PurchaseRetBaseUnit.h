@@ -38,6 +38,7 @@ struct TPurchaseRetParams {
     bool wholeStandardAmount = false;                 // a saved entry line's BZJE from SL as a whole number
     QString historyView = QStringLiteral("vw_PurchaseRetList"); // the size matrix's history
     QString listFailure = QStringLiteral("远程数据连接错误！"); // the period's list not loaded
+    bool listFailureLogged = false;                             // and its error written to error.log
     QString deleteQuestion = QStringLiteral("当前采购退货单将被删除，请确认是否继续");
     bool deleteRefusalAborts = false;                // a refused delete ends in the general error box
     bool printSetupOnlyInBrowse = false;             // "打印设置" refused while the header is edited

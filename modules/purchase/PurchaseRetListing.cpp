@@ -5,6 +5,7 @@
 #include <QScopeGuard>
 
 #include "kv/data/DataSet.h"
+#include "kv/framework/ErrorLogUnit.h"
 #include "kv/framework/GlobalUnit.h"
 #include "kv/framework/PublicFunUnit.h"
 #include "kv/framework/PublicUnit.h"
@@ -81,6 +82,15 @@ void TPurchaseRetBase::loadList()
     } catch (...) {
         ShowWaitMessage(QString());
         refreshState();
+        if (m_params.listFailureLogged) {
+            try {
+                throw;
+            } catch (const std::exception& e) {
+                kv::guard([&e] { WriteErrorLog(QString::fromUtf8(e.what())); });
+            } catch (...) {
+                // no text to write
+            }
+        }
         kv::messageDlg(m_params.listFailure, kv::MessageKind::Error);
         throw kv::EAbort();
     }

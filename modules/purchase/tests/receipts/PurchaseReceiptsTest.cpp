@@ -3,6 +3,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFile>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QLabel>
 #include <QRadioButton>
@@ -13,6 +15,7 @@
 #include "kv/remote/RemoteConnection.h"
 #include "kv/rtl/Form.h"
 #include "kv/rtl/MainWindow.h"
+#include "kv/rtlcore/ProgramDir.h"
 #include "kv/rtltest/DialogScript.h"
 #include "kv/testsupport/CallLog.h"
 #include "kv/testsupport/DatabaseFile.h"
@@ -740,7 +743,7 @@ TEST_F(Receipts, RefusedSavesEndInTheSavesFailureMessage)
 }
 
 // An action that cannot reach the server names its own failure: the receipt's delete, the return's
-// edit.
+// edit; a list load failure is logged.
 TEST_F(Receipts, UnreachedServerFailuresNameTheAction)
 {
     start();
@@ -768,6 +771,17 @@ TEST_F(Receipts, UnreachedServerFailuresNameTheAction)
         EXPECT_EQ(session->dialogs().lastText(), s(c.message));
         EXPECT_TRUE(enabled(forms.at(i), c.button));
         EXPECT_FALSE(dataSet(forms.at(i), "CDS_main")->isEditing());
+    }
+
+    // A list that cannot be read again is said so and its error logged.
+    const QString log = kv::programFile(u"error.log");
+    for (qsizetype i = 0; i < forms.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        QFile::remove(log);
+        session->dialogs().answer(kv::mrOk, s("远程服务器连接错误！"));
+        session->dialogs().answer(kv::mrOk, i == 0 ? s("远程数据连接错误！") : s("系统数据加载失败！"));
+        kv::clickButton(forms.at(i), u"btnrefresh");
+        EXPECT_GT(QFileInfo(log).size(), 0);
     }
 }
 
