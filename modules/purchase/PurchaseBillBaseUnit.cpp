@@ -40,10 +40,23 @@ TPurchaseRetBase* openWindow(const QString& formName)
     return nullptr;
 }
 
+// What the receipt and the return share beyond the base: no execution filter, a blank number given
+// back, refused saves ending in the save's failure, Enter recalculating a line, list failures logged.
+TPurchaseRetParams billParams(TPurchaseRetParams p)
+{
+    p.executionFilter = false;
+    p.cancelGivesBackBlank = true;
+    p.saveFailure = QStringLiteral("单据保存时出现异常！");
+    p.saveRefusalAborts = true;
+    p.enterRecalculatesLine = true;
+    p.listFailureLogged = true;
+    return p;
+}
+
 } // namespace
 
 TPurchaseBillBase::TPurchaseBillBase(TPurchaseRetParams params, TPurchaseBillKind kind)
-    : TPurchaseRetBase(std::move(params)), m_kind(std::move(kind))
+    : TPurchaseRetBase(billParams(std::move(params))), m_kind(std::move(kind))
 {
     Execute->setVisible(false);
     ToolButton2->setVisible(false);

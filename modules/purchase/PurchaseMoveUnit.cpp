@@ -23,8 +23,6 @@ TPurchaseRetParams formParams()
     p.exportTitle = QStringLiteral("商品采购退货单");
     p.historyCaption = QStringLiteral("历史退货");
     p.searchTitle = QStringLiteral("采购退货单");
-    p.enterRecalculatesLine = true;
-    p.listFailureLogged = true;
     p.newFlags = {QStringLiteral("Send")};
     p.menuItem = QStringLiteral("00306");
     p.listHead = QStringLiteral("select * from PurchaseRetList where ");
@@ -40,12 +38,8 @@ TPurchaseRetParams formParams()
     p.stateItems = {QStringLiteral("未发出"), QStringLiteral("发出"), QStringLiteral("全部")};
     p.unsetCondition = QStringLiteral(" and IsNull(A.Send,'0')='0'");
     p.setCondition = QStringLiteral(" and A.Send=1");
-    p.executionFilter = false;
-    p.cancelGivesBackBlank = true;
     p.cancelFailure = QStringLiteral("远程数据连接错误！！");
     p.editFailure = QStringLiteral("单据保存时出现异常！");
-    p.saveFailure = QStringLiteral("单据保存时出现异常！");
-    p.saveRefusalAborts = true;
     return p;
 }
 

@@ -24,8 +24,6 @@ TPurchaseRetParams formParams()
     p.historyCaption = QStringLiteral("历史采购");
     p.historyView = QStringLiteral("vw_PurchaseStoList");
     p.searchTitle = QStringLiteral("采购入库单");
-    p.enterRecalculatesLine = true;
-    p.listFailureLogged = true;
     p.newFlags = {QStringLiteral("Acception"), QStringLiteral("Stop")};
     p.menuItem = QStringLiteral("00303");
     p.listHead = QStringLiteral("select * from PurchaseStoList where ");
@@ -41,12 +39,8 @@ TPurchaseRetParams formParams()
     p.stateItems = {QStringLiteral("未验收"), QStringLiteral("验收"), QStringLiteral("全部")};
     p.unsetCondition = QStringLiteral(" and IsNull(A.Acception ,'0')='0'");
     p.setCondition = QStringLiteral(" and A.Acception >= 1");
-    p.executionFilter = false;
-    p.cancelGivesBackBlank = true;
     p.newFailure = QStringLiteral("远程数据连接错误！！");
     p.deleteFailure = QStringLiteral("远程数据连接错误！！");
-    p.saveFailure = QStringLiteral("单据保存时出现异常！");
-    p.saveRefusalAborts = true;
     return p;
 }
 
