@@ -2,6 +2,7 @@
 
 #include <QDateEdit>
 #include <QFormLayout>
+#include <QLabel>
 #include <QToolButton>
 
 #include "kv/data/DataSet.h"
@@ -39,10 +40,23 @@ TPurchaseRetBase* openWindow(const QString& formName)
     return nullptr;
 }
 
+// What the receipt and the return share beyond the base: no execution filter, a blank number given
+// back, refused saves ending in the save's failure, Enter recalculating a line, list failures logged.
+TPurchaseRetParams billParams(TPurchaseRetParams p)
+{
+    p.executionFilter = false;
+    p.cancelGivesBackBlank = true;
+    p.saveFailure = QStringLiteral("单据保存时出现异常！");
+    p.saveRefusalAborts = true;
+    p.enterRecalculatesLine = true;
+    p.listFailureLogged = true;
+    return p;
+}
+
 } // namespace
 
 TPurchaseBillBase::TPurchaseBillBase(TPurchaseRetParams params, TPurchaseBillKind kind)
-    : TPurchaseRetBase(std::move(params)), m_kind(std::move(kind))
+    : TPurchaseRetBase(billParams(std::move(params))), m_kind(std::move(kind))
 {
     Execute->setVisible(false);
     ToolButton2->setVisible(false);
@@ -59,21 +73,23 @@ TPurchaseBillBase::TPurchaseBillBase(TPurchaseRetParams params, TPurchaseBillKin
     RzDBEdit1 = sourceEdit("RzDBEdit1", "OrderID", "订  单  号");
     RzDBEdit2 = sourceEdit("RzDBEdit2", "NoticeID", "通  知 单");
 
+    // The header's checker and check date show who confirmed the document and when.
+    for (const auto& [name, label, column] : {std::tuple{u"RZ32", &m_kind.confirmUserLabel, &m_kind.confirmUser},
+                                              std::tuple{u"RZ22", &m_kind.confirmTimeLabel, &m_kind.confirmTime}}) {
+        auto* edit = findChild<kv::DBEdit*>(QString::fromUtf16(name));
+        if (!edit)
+            continue;
+        edit->bind(CDS_main, *column);
+        if (auto* form = qobject_cast<QFormLayout*>(edit->parentWidget()->layout()))
+            if (auto* caption = qobject_cast<QLabel*>(form->labelForField(edit)))
+                caption->setText(*label);
+    }
+
     CDS_delta->setBeforePost([this](kv::DataSet&) { CDS_deltaBeforePost(); });
     showStateBoxes({QStringLiteral("cbStop"), QStringLiteral("cb") + this->params().confirmFlag});
 }
 
 TPurchaseBillBase::~TPurchaseBillBase() = default;
-
-void TPurchaseBillBase::btnNewClick()
-{
-    TPurchaseRetBase::btnNewClick();
-    if (CDS_main->state() != kv::DataSetState::Insert)
-        return;
-    CDS_main->fieldByName(params().confirmFlag).setString(QStringLiteral("0"));
-    if (m_kind.newSetsStop)
-        CDS_main->fieldByName(u"Stop").setString(QStringLiteral("0"));
-}
 
 void TPurchaseBillBase::BtnCancelClick()
 {

@@ -7,8 +7,9 @@
 struct TPurchaseBillKind {
     QString confirmUser;         // "Accepter"
     QString confirmTime;         // "AccTime"
+    QString confirmUserLabel;    // the header's caption of confirmUser: "验收人"
+    QString confirmTimeLabel;    // and of confirmTime: "验收日期"
     QString confirmQuestion;     // asked before the state check; none on the receipt
-    bool newSetsStop;            // a new document starts with Stop "0" too
     QString confirmRefused;      // the server refused the update
     bool confirmRefusalAborts;   // that refusal then ends in the failure message
     QString stopStateFlag;       // the stop's state check of the final state: "Acception", "send"
@@ -38,7 +39,6 @@ public:
     kv::DBEdit* RzDBEdit1 = nullptr; // OrderID
     kv::DBEdit* RzDBEdit2 = nullptr; // NoticeID
 
-    void btnNewClick() override;
     void BtnCancelClick() override;
     void confirmClick() override; // acceptance or send
     void StopClick() override;

@@ -23,7 +23,7 @@ TPurchaseRetParams formParams()
     p.exportTitle = QStringLiteral("商品采购退货单");
     p.historyCaption = QStringLiteral("历史退货");
     p.searchTitle = QStringLiteral("采购退货单");
-    p.newSetsAllFlags = false;
+    p.newFlags = {QStringLiteral("Send")};
     p.menuItem = QStringLiteral("00306");
     p.listHead = QStringLiteral("select * from PurchaseRetList where ");
     p.listOrder = QStringLiteral(" Order by DJRQ DESC,DJBH DESC");
@@ -34,6 +34,12 @@ TPurchaseRetParams formParams()
     p.checkedColumn = QStringLiteral("Send");
     p.confirmFlag = QStringLiteral("Send");
     p.confirmedRefusal = QStringLiteral("该单据已发出，操作取消！");
+    p.stateCaption = QStringLiteral("发出");
+    p.stateItems = {QStringLiteral("未发出"), QStringLiteral("发出"), QStringLiteral("全部")};
+    p.unsetCondition = QStringLiteral(" and IsNull(A.Send,'0')='0'");
+    p.setCondition = QStringLiteral(" and A.Send=1");
+    p.cancelFailure = QStringLiteral("远程数据连接错误！！");
+    p.editFailure = QStringLiteral("单据保存时出现异常！");
     return p;
 }
 
@@ -43,7 +49,8 @@ TPurchaseBillKind billKind()
     k.confirmUser = QStringLiteral("Sender");
     k.confirmTime = QStringLiteral("SendTime");
     k.confirmQuestion = QStringLiteral("当前正在进行单据发出操作，请确认是否继续！");
-    k.newSetsStop = false;
+    k.confirmUserLabel = QStringLiteral("发出人");
+    k.confirmTimeLabel = QStringLiteral("发出日期");
     k.confirmRefused = QStringLiteral("可能由于系统繁忙，发出失败，请重新发出");
     k.confirmRefusalAborts = true;
     k.stopStateFlag = QStringLiteral("send");

@@ -24,7 +24,7 @@ TPurchaseRetParams formParams()
     p.historyCaption = QStringLiteral("历史采购");
     p.historyView = QStringLiteral("vw_PurchaseStoList");
     p.searchTitle = QStringLiteral("采购入库单");
-    p.newSetsAllFlags = false;
+    p.newFlags = {QStringLiteral("Acception"), QStringLiteral("Stop")};
     p.menuItem = QStringLiteral("00303");
     p.listHead = QStringLiteral("select * from PurchaseStoList where ");
     p.listOrder = QStringLiteral(" order by DJRQ DESC,DJBH DESC");
@@ -35,6 +35,12 @@ TPurchaseRetParams formParams()
     p.deleteQuestion = QStringLiteral("当前采购入库单将被删除，请确认是否继续");
     p.confirmFlag = QStringLiteral("Acception");
     p.confirmedRefusal = QStringLiteral("该单据已验收，操作取消！");
+    p.stateCaption = QStringLiteral("验收");
+    p.stateItems = {QStringLiteral("未验收"), QStringLiteral("验收"), QStringLiteral("全部")};
+    p.unsetCondition = QStringLiteral(" and IsNull(A.Acception ,'0')='0'");
+    p.setCondition = QStringLiteral(" and A.Acception >= 1");
+    p.newFailure = QStringLiteral("远程数据连接错误！！");
+    p.deleteFailure = QStringLiteral("远程数据连接错误！！");
     return p;
 }
 
@@ -43,7 +49,8 @@ TPurchaseBillKind billKind()
     TPurchaseBillKind k;
     k.confirmUser = QStringLiteral("Accepter");
     k.confirmTime = QStringLiteral("AccTime");
-    k.newSetsStop = true;
+    k.confirmUserLabel = QStringLiteral("验收人");
+    k.confirmTimeLabel = QStringLiteral("验收日期");
     k.confirmRefused = QStringLiteral("可能由于系统繁忙，验收失败，请重新验收");
     k.confirmRefusalAborts = true;
     k.stopStateFlag = QStringLiteral("Acception");

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScopeGuard>
 #include <QToolButton>
@@ -30,6 +32,7 @@
 #include "kv/widgets/ButtonEdit.h"
 #include "kv/widgets/DBEdits.h"
 #include "kv/widgets/DataGrid.h"
+#include "kv/widgets/DockPanel.h"
 #include "kv/widgets/ToolBar.h"
 
 #include "PurchaseHandOver.h"
@@ -80,6 +83,16 @@ TPurchaseRetBase::TPurchaseRetBase(TPurchaseRetParams params)
     });
     CDS_main->setAfterScroll([this](kv::DataSet&) { CDS_mainAfterScroll(); });
 
+    // The search panel's state filter as this kind names it.
+    cxComboBox1->clear();
+    cxComboBox1->addItems(m_params.stateItems);
+    cxComboBox1->setCurrentIndex(-1);
+    if (auto* panel = qobject_cast<QFormLayout*>(dxDockPanel2->content()->layout())) {
+        if (auto* label = qobject_cast<QLabel*>(panel->labelForField(cxComboBox1)))
+            label->setText(m_params.stateCaption);
+        panel->setRowVisible(cxComboBox2, m_params.executionFilter);
+    }
+
     kv::connect(btnEdit, &QToolButton::clicked, this, [this] { btnEditClick(); });
     kv::connect(BtnCancel, &QToolButton::clicked, this, [this] { BtnCancelClick(); });
     kv::connect(btnSave, &QToolButton::clicked, this, [this] { btnSaveClick(); });
@@ -101,6 +114,8 @@ TPurchaseRetBase::TPurchaseRetBase(TPurchaseRetParams params)
         if (index >= 0)
             cxGrid1DBTableView1EditValueChanged(cxGrid1DBTableView1->column(index).fieldName);
     });
+    kv::connect(cxGrid1DBTableView1, &kv::DataGrid::keyDown, this,
+                [this](int key, Qt::KeyboardModifiers) { cxGrid1DBTableView1EditKeyDown(key); });
     kv::connect(btnCopy, &QToolButton::clicked, this, [this] { btnCopyClick(); });
     kv::connect(btnplaster, &QToolButton::clicked, this, [this] { btnplasterClick(); });
     kv::connect(N1, &QAction::triggered, this, [this] { N1Click(); });
@@ -282,10 +297,8 @@ void TPurchaseRetBase::btnNewClick()
         CDS_main->fieldByName(u"ZDR").setString(main->UserName.trimmed());
         if (!main->DefaultStorageCode.trimmed().isEmpty())
             CDS_main->fieldByName(u"DM2").setString(main->DefaultStorageCode.trimmed());
-        CDS_main->fieldByName(u"Checked").setString(QStringLiteral("0"));
-        if (m_params.newSetsAllFlags)
-            for (const char* flag : {"Stop", "NoticeEnd", "Executed"})
-                CDS_main->fieldByName(flag).setString(QStringLiteral("0"));
+        for (const QString& flag : m_params.newFlags)
+            CDS_main->fieldByName(flag).setString(QStringLiteral("0"));
         for (QLineEdit* e : {static_cast<QLineEdit*>(cxButtonEdit1), static_cast<QLineEdit*>(cxButtonEdit2),
                              cxTextEdit1, cxTextEdit3, cxTextEdit6})
             e->clear();
@@ -294,7 +307,7 @@ void TPurchaseRetBase::btnNewClick()
         if (!CDS_delta->isActive() || !CDS_delta->isEmpty())
             CDS_mainAfterScroll();
     } catch (...) {
-        failHandler(btnNew, QStringLiteral("远程数据连接错误！"));
+        failHandler(btnNew, m_params.newFailure);
     }
     refreshState();
 }
@@ -316,7 +329,7 @@ void TPurchaseRetBase::btnEditClick()
         if (CDS_delta->isActive() && !CDS_delta->isEmpty())
             CDS_delta->edit();
     } catch (...) {
-        failHandler(btnEdit, QStringLiteral("远程数据连接错误！！"));
+        failHandler(btnEdit, m_params.editFailure);
     }
     refreshState();
 }
@@ -331,7 +344,7 @@ void TPurchaseRetBase::BtnCancelClick()
             RelocateNumber.clear();
             if (CDS_main->state() == kv::DataSetState::Insert) {
                 const QString number = CDS_main->fieldByName(u"DJBH").asString().trimmed();
-                if (!number.isEmpty())
+                if (!number.isEmpty() || m_params.cancelGivesBackBlank)
                     CallGetInNumber(m_params.numberPrefix + CDS_main->fieldByName(u"DM1").asString().trimmed(), number);
                 RelocateNumber = ScrollNumber;
             }
@@ -342,7 +355,7 @@ void TPurchaseRetBase::BtnCancelClick()
             CDS_mainAfterScroll();
         }
     } catch (...) {
-        failHandler(BtnCancel, QStringLiteral("远程数据连接错误！"));
+        failHandler(BtnCancel, m_params.cancelFailure);
     }
     refreshState();
 }
@@ -379,6 +392,8 @@ void TPurchaseRetBase::btnSaveClick()
         if (!SaveADODataSet(*CDS_main)) {
             resume();
             kv::messageDlg(QStringLiteral("单据数据保存失败！"), kv::MessageKind::Error);
+            if (m_params.saveRefusalAborts)
+                kv::messageDlg(m_params.saveFailure, kv::MessageKind::Error);
             endHandler(btnSave);
             refreshState();
             return;
@@ -386,6 +401,8 @@ void TPurchaseRetBase::btnSaveClick()
         if (!SaveADODataSet(*CDS_delta)) {
             resume();
             kv::messageDlg(QStringLiteral("明细表保存失败！"), kv::MessageKind::Error);
+            if (m_params.saveRefusalAborts)
+                kv::messageDlg(m_params.saveFailure, kv::MessageKind::Error);
             endHandler(btnSave);
             refreshState();
             return;
@@ -396,7 +413,7 @@ void TPurchaseRetBase::btnSaveClick()
                         QString(), *CDS_delta);
     } catch (...) {
         resume();
-        kv::messageDlg(QStringLiteral("远程数据连接错误！"), kv::MessageKind::Error);
+        kv::messageDlg(m_params.saveFailure, kv::MessageKind::Error);
         endHandler(btnSave);
         refreshState();
         throw kv::EAbort();
@@ -440,7 +457,7 @@ void TPurchaseRetBase::btnDeleteClick()
             ShowWaitMessage(QString());
         }
     } catch (...) {
-        failHandler(btnDelete, QStringLiteral("远程数据连接错误！"));
+        failHandler(btnDelete, m_params.deleteFailure);
     }
     refreshState();
 }
@@ -832,6 +849,25 @@ void TPurchaseRetBase::cxGrid1DBTableView1EditValueChanged(const QString& field)
                 set(u"ZK", value(u"JE") / value(u"BZJE"));
         });
     }
+}
+
+void TPurchaseRetBase::cxGrid1DBTableView1EditKeyDown(int key)
+{
+    if (!m_params.enterRecalculatesLine || (key != Qt::Key_Return && key != Qt::Key_Enter) || !CDS_main->isEditing()
+        || !CDS_delta->isActive() || CDS_delta->isEmpty())
+        return;
+    const auto whole = [this](const char16_t* name) {
+        const kv::Field f = CDS_delta->fieldByName(name);
+        return f.isNull() ? qint64(0) : qint64(f.asFloat());
+    };
+    const auto cents = [](double value) { return QString::number(value, 'f', 2).toDouble(); };
+    if (!CDS_delta->isEditing())
+        CDS_delta->edit();
+    const qint64 sl = whole(u"SL");
+    CDS_delta->fieldByName(u"JE").setFloat(cents(double(sl) * CDS_delta->fieldByName(u"DJ").asFloat()));
+    CDS_delta->fieldByName(u"BZJE").setFloat(cents(double(sl) * CDS_delta->fieldByName(u"BZJ").asFloat()));
+    CDS_delta->fieldByName(u"SL2").setInteger(whole(u"SL1") - sl);
+    CDS_delta->post();
 }
 
 void TPurchaseRetBase::edttmKeyPress()

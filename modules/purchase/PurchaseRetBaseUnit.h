@@ -11,35 +11,54 @@ struct TBillPrintSets;
 
 // What tells the purchase return application from the return notice.
 struct TPurchaseRetParams {
-    QString formName;                 // "PurchaseRetAppList"
-    QString caption;                  // "采购退货申请单"
-    QString headerTable;              // "PurchaseRetAppList"
-    QString linesTable;               // "PurchaseRetAppListMX"
-    QString linesQuery;               // the lines of a document: the text before the quoted number
-    QString numberPrefix;             // "CA", followed by the supplier code
-    QString reportTemplate;           // "report\\商品退货申请单.rtm"
-    QString exportTitle;              // "商品采购退货申请单"
-    QString historyCaption;           // "历史退货"
-    QString entryHistoryCaption;      // from the line entry, when it differs
-    QString searchTitle;              // "采购退货申请单"
-    bool newSetsAllFlags = true;      // new: Checked, Stop, NoticeEnd and Executed "0" (else Checked only)
-    QString menuItem;                 // "00304"
-    QString listHead;                 // the period's list: the text before the date bound
-    QString listOrder;                // and its closing order
-    QString searchHead;               // the search panel's query: the text before the warehouse scope
-    QString openColumn;               // the search's executed quantity: "sl1"
-    QString checkedColumn;            // the search's check column: "checked"
-    QString numberTail;               // after the search's quoted number
-    QString successorTable;           // a live document of it blocks the stop: "PurchaseRetNotList"
-    QString successorKey;             // its column holding this document's number: "OrderID"
-    QString successorRefusal;         // the stop's refusal then
-    bool wholeStandardAmount = false; // a saved entry line's BZJE from SL as a whole number
+    QString formName;            // "PurchaseRetAppList"
+    QString caption;             // "采购退货申请单"
+    QString headerTable;         // "PurchaseRetAppList"
+    QString linesTable;          // "PurchaseRetAppListMX"
+    QString linesQuery;          // the lines of a document: the text before the quoted number
+    QString numberPrefix;        // "CA", followed by the supplier code
+    QString reportTemplate;      // "report\\商品退货申请单.rtm"
+    QString exportTitle;         // "商品采购退货申请单"
+    QString historyCaption;      // "历史退货"
+    QString entryHistoryCaption; // from the line entry, when it differs
+    QString searchTitle;         // "采购退货申请单"
+    QStringList newFlags{QStringLiteral("Checked"), QStringLiteral("Stop"), QStringLiteral("NoticeEnd"),
+                         QStringLiteral("Executed")}; // the flags a new document starts with at "0"
+    bool cancelGivesBackBlank = false;                // a new document without a number still gives back its key
+    QString menuItem;                                 // "00304"
+    QString listHead;                                 // the period's list: the text before the date bound
+    QString listOrder;                                // and its closing order
+    QString searchHead;                               // the search panel's query: the text before the warehouse scope
+    QString openColumn;                               // the search's executed quantity: "sl1"
+    QString checkedColumn;                            // the search's check column: "checked"
+    QString numberTail;                               // after the search's quoted number
+    QString successorTable;                           // a live document of it blocks the stop: "PurchaseRetNotList"
+    QString successorKey;                             // its column holding this document's number: "OrderID"
+    QString successorRefusal;                         // the stop's refusal then
+    bool wholeStandardAmount = false;                 // a saved entry line's BZJE from SL as a whole number
     QString historyView = QStringLiteral("vw_PurchaseRetList"); // the size matrix's history
     QString listFailure = QStringLiteral("远程数据连接错误！"); // the period's list not loaded
+    bool listFailureLogged = false;                             // and its error written to error.log
     QString deleteQuestion = QStringLiteral("当前采购退货单将被删除，请确认是否继续");
     bool deleteRefusalAborts = false;                // a refused delete ends in the general error box
     bool printSetupOnlyInBrowse = false;             // "打印设置" refused while the header is edited
     QString confirmFlag = QStringLiteral("Checked"); // the state that blocks edit and delete
+    // The search panel's state filter: its caption, items and the conditions of the first two
+    // (empty: the check column unset, set).
+    QString stateCaption = QStringLiteral("审核");
+    QStringList stateItems{QStringLiteral("未审核"), QStringLiteral("审核"), QStringLiteral("全部")};
+    QString unsetCondition;
+    QString setCondition;
+    bool executionFilter = true; // the search panel's execution filter shown
+    // The actions' failure messages; a refused header or line save is followed by saveFailure
+    // when saveRefusalAborts.
+    QString newFailure = QStringLiteral("远程数据连接错误！");
+    QString editFailure = QStringLiteral("远程数据连接错误！！");
+    QString cancelFailure = QStringLiteral("远程数据连接错误！");
+    QString saveFailure = QStringLiteral("远程数据连接错误！");
+    QString deleteFailure = QStringLiteral("远程数据连接错误！");
+    bool saveRefusalAborts = false;
+    bool enterRecalculatesLine = false; // Enter in a line cell sets the line's amounts and SL2
     QString confirmedRefusal = QStringLiteral("该单据已审核，操作取消！");
 };
 
@@ -85,6 +104,7 @@ public:
     void RzBitBtn4Click();
     void cxGrid1DBTableView1DblClick();
     void cxGrid1DBTableView1EditValueChanged(const QString& field);
+    void cxGrid1DBTableView1EditKeyDown(int key);
     void edttmKeyPress() override;
     void btnCopyClick();
     void btnplasterClick();

@@ -5,6 +5,7 @@
 #include <QScopeGuard>
 
 #include "kv/data/DataSet.h"
+#include "kv/framework/ErrorLogUnit.h"
 #include "kv/framework/GlobalUnit.h"
 #include "kv/framework/PublicFunUnit.h"
 #include "kv/framework/PublicUnit.h"
@@ -81,6 +82,15 @@ void TPurchaseRetBase::loadList()
     } catch (...) {
         ShowWaitMessage(QString());
         refreshState();
+        if (m_params.listFailureLogged) {
+            try {
+                throw;
+            } catch (const std::exception& e) {
+                kv::guard([&e] { WriteErrorLog(QString::fromUtf8(e.what())); });
+            } catch (...) {
+                // no text to write
+            }
+        }
         kv::messageDlg(m_params.listFailure, kv::MessageKind::Error);
         throw kv::EAbort();
     }
@@ -113,11 +123,14 @@ void TPurchaseRetBase::baseRzBitBtn8Click()
             conditions += QStringLiteral(" and A.djrq>='") + searchDate(cxButtonEdit3) + QStringLiteral("' ");
         if (!cxButtonEdit4->text().trimmed().isEmpty())
             conditions += QStringLiteral(" and A.djrq<='") + searchDate(cxButtonEdit4) + QStringLiteral("' ");
-        const QString checked = cxComboBox1->currentText();
-        if (checked == u"未审核")
-            conditions += QStringLiteral(" and IsNull(A.%1,'0')='0'").arg(m_params.checkedColumn);
-        else if (checked == u"审核")
-            conditions += QStringLiteral(" and A.%1 = 1").arg(m_params.checkedColumn);
+        const int checked = cxComboBox1->currentIndex();
+        if (checked == 0)
+            conditions += m_params.unsetCondition.isEmpty()
+                              ? QStringLiteral(" and IsNull(A.%1,'0')='0'").arg(m_params.checkedColumn)
+                              : m_params.unsetCondition;
+        else if (checked == 1)
+            conditions += m_params.setCondition.isEmpty() ? QStringLiteral(" and A.%1 = 1").arg(m_params.checkedColumn)
+                                                          : m_params.setCondition;
         const QString executed = cxComboBox2->currentText();
         if (executed == u"全部执行")
             conditions += QStringLiteral(" and IsNull(A.Executed,'0') ='1'");

@@ -22,7 +22,7 @@ TPurchaseRetParams formParams()
     p.entryHistoryCaption = QStringLiteral("历史退货");
     p.wholeStandardAmount = true;
     p.searchTitle = QStringLiteral("采购退货通知单");
-    p.newSetsAllFlags = false;
+    p.newFlags = {QStringLiteral("Checked")};
     p.menuItem = QStringLiteral("00305");
     p.listHead = QStringLiteral("select * from PurchaseRetNotList where ");
     p.listOrder = QStringLiteral(" order by DJRQ DESC,DJBH DESC");

@@ -30,7 +30,8 @@ TPurchaseRetParams formParams()
     p.historyView = QStringLiteral("vw_PurchaseStoList");
     p.wholeStandardAmount = true;
     p.searchTitle = QStringLiteral("采购入库通知单");
-    p.newSetsAllFlags = false;
+    p.enterRecalculatesLine = true;
+    p.newFlags = {QStringLiteral("Checked"), QStringLiteral("Stop")};
     p.menuItem = QStringLiteral("00302");
     p.listHead = QStringLiteral("select * from  PurchaseStoNotList where ");
     p.listOrder = QStringLiteral(" order by DJRQ DESC,DJBH DESC");

@@ -3,6 +3,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFile>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QLabel>
 #include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
@@ -11,10 +15,12 @@
 #include "kv/remote/RemoteConnection.h"
 #include "kv/rtl/Form.h"
 #include "kv/rtl/MainWindow.h"
+#include "kv/rtlcore/ProgramDir.h"
 #include "kv/rtltest/DialogScript.h"
 #include "kv/testsupport/CallLog.h"
 #include "kv/testsupport/DatabaseFile.h"
 #include "kv/testsupport/TestServer.h"
+#include "kv/widgets/DBEdits.h"
 #include "kv/widgets/DataGrid.h"
 
 #include "PurchaseSteps.h"
@@ -76,6 +82,14 @@ QList<kv::Form*> openDialogs(const char* name)
         if (form->objectName() == QLatin1String(name) && form->isVisible())
             open << form;
     return open;
+}
+
+// The caption a form layout shows beside the widget.
+QString captionOf(QWidget* widget)
+{
+    auto* form = qobject_cast<QFormLayout*>(widget->parentWidget()->layout());
+    auto* label = form ? qobject_cast<QLabel*>(form->labelForField(widget)) : nullptr;
+    return label ? label->text() : QString();
 }
 
 class Receipts : public ::testing::Test {
@@ -595,6 +609,226 @@ TEST_F(Receipts, TheNoticeListFiltersTheLoadedNotices)
     EXPECT_TRUE(loadedWhere(QStringLiteral("select DJBH from PurchaseStoNotList where Executed = '1' and "
                                            "coalesce(Spare9, 0) = 0"))
                     .contains(QStringLiteral("CTG0299001")));
+}
+
+// The receipt and the return name their final state where the base names the check: the header's
+// confirmer and date, the search panel's state filter and its conditions; no execution filter.
+TEST_F(Receipts, TheReceiptAndTheReturnNameTheirConfirmation)
+{
+    start();
+    const struct {
+        const char* name;
+        const char* className;
+        const char* user;
+        const char* userColumn;
+        const char* time;
+        const char* timeColumn;
+        const char* items;
+        const char* unset;
+        const char* set;
+    } cases[] = {
+        {"PurchaseOrder", "TPurchaseOrder", "验收人", "Accepter", "验收日期", "AccTime", "未验收,验收,全部",
+         " and IsNull(A.Acception ,'0')='0'", " and A.Acception >= 1"},
+        {"PurchaseMove", "TPurchaseMove", "发出人", "Sender", "发出日期", "SendTime", "未发出,发出,全部",
+         " and IsNull(A.Send,'0')='0'", " and A.Send=1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        kv::Form* form = window(c.name, c.className);
+        auto* user = kv::widgetByName<kv::DBEdit>(form, u"RZ32");
+        auto* time = kv::widgetByName<kv::DBEdit>(form, u"RZ22");
+        ASSERT_NE(user, nullptr);
+        ASSERT_NE(time, nullptr);
+        EXPECT_EQ(captionOf(user), s(c.user));
+        EXPECT_EQ(user->dataField(), s(c.userColumn));
+        EXPECT_EQ(captionOf(time), s(c.time));
+        EXPECT_EQ(time->dataField(), s(c.timeColumn));
+
+        auto* state = kv::widgetByName<QComboBox>(form, u"cxComboBox1");
+        QStringList items;
+        for (int i = 0; i < state->count(); ++i)
+            items << state->itemText(i);
+        EXPECT_EQ(items.join(u','), s(c.items));
+        EXPECT_EQ(captionOf(state), s(c.items).section(u',', 1, 1));
+        EXPECT_FALSE(kv::widgetByName<QComboBox>(form, u"cxComboBox2")->isVisibleTo(form));
+
+        const QString flag = s(c.userColumn) == u"Accepter" ? QStringLiteral("Acception") : QStringLiteral("Send");
+        kv::clickButton(form, u"btnLocate");
+        for (int choice : {0, 1}) {
+            SCOPED_TRACE(choice);
+            state->setCurrentIndex(choice);
+            kv::clickButton(form, u"baseRzBitBtn8");
+            const QString sent = lastSent(session->server(), QStringLiteral(" select Distinct"));
+            EXPECT_TRUE(sent.contains(s(choice == 0 ? c.unset : c.set))) << sent.toStdString();
+            const QStringList flags = rowsOf(dataSet(form, "CDS_main"), flag);
+            EXPECT_FALSE(flags.isEmpty());
+            for (const QString& f : flags)
+                EXPECT_EQ(f == u"1", choice == 1) << f.toStdString();
+        }
+    }
+}
+
+// A new document starts with its own flags at "0"; cancelling a new receipt or return before its
+// supplier is chosen still gives back the bare key.
+TEST_F(Receipts, NewDocumentsStartTheirFlagsAndCancelGivesBackTheKey)
+{
+    start();
+    const struct {
+        const char* name;
+        const char* className;
+        const char* zero;  // the flags set to "0"
+        const char* unset; // the flags left empty
+        const char* key;   // given back on cancel, with an empty number
+    } cases[] = {
+        {"PurchaseStoNotList", "TPurchaseStoNotList", "Checked,Stop", "Executed,NoticeEnd", nullptr},
+        {"PurchaseOrder", "TPurchaseOrder", "Acception,Stop", "Checked", "CS|"},
+        {"PurchaseMove", "TPurchaseMove", "Send", "Stop,Checked", "CR|"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        kv::Form* form = window(c.name, c.className);
+        kv::clickButton(form, u"btnNew");
+        ASSERT_EQ(dataSet(form, "CDS_main")->state(), kv::DataSetState::Insert);
+        for (const QString& flag : s(c.zero).split(u','))
+            EXPECT_EQ(dataSet(form, "CDS_main")->fieldByName(flag).asString().trimmed(), QStringLiteral("0"))
+                << flag.toStdString();
+        for (const QString& flag : s(c.unset).split(u','))
+            EXPECT_TRUE(dataSet(form, "CDS_main")->fieldByName(flag).isNull()) << flag.toStdString();
+        const qsizetype given = calls(session->server(), "GetInNumber").size();
+        session->dialogs().answer(kv::mrYes, s("当前所有单据的未保存信息都将被取消"));
+        kv::clickButton(form, u"BtnCancel");
+        EXPECT_FALSE(dataSet(form, "CDS_main")->isEditing());
+        const QStringList back = calls(session->server(), "GetInNumber").mid(given);
+        EXPECT_EQ(back, c.key ? QStringList{QString::fromLatin1(c.key)} : QStringList{});
+    }
+}
+
+// A refused line save on the receipt and the return is followed by the save's failure message.
+TEST_F(Receipts, RefusedSavesEndInTheSavesFailureMessage)
+{
+    start();
+    for (const char* table : {"PurchaseStoListMX", "PurchaseRetListMX"})
+        EXPECT_EQ(kvtest::runOnDatabaseFile(session->server(),
+                                            QStringLiteral("CREATE TRIGGER refused%1 BEFORE UPDATE ON %1 BEGIN "
+                                                           "SELECT RAISE(ABORT, 'busy'); END;")
+                                                .arg(s(table))),
+                  QString());
+    const struct {
+        const char* name;
+        const char* className;
+        const char* number;
+        const char* lineTable;
+    } cases[] = {{"PurchaseOrder", "TPurchaseOrder", "CS992002", "PurchaseStoListMX"},
+                 {"PurchaseMove", "TPurchaseMove", "CRG019601", "PurchaseRetListMX"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        kv::Form* form = window(c.name, c.className);
+        moveTo(form, s(c.number));
+        kv::clickButton(form, u"btnEdit");
+        kv::DataSet* lines = dataSet(form, "CDS_delta");
+        ASSERT_FALSE(lines->isEmpty());
+        if (!lines->isEditing())
+            lines->edit();
+        lines->fieldByName(u"Remark").setString(QStringLiteral("changed"));
+        lines->post();
+        session->dialogs().allowMessages(kv::mrOk);
+        const qsizetype shown = session->dialogs().texts().size();
+        kv::clickButton(form, u"btnSave");
+        EXPECT_EQ(session->dialogs().texts().mid(shown),
+                  (QStringList{s("明细表保存失败！"), s("单据保存时出现异常！")}));
+        EXPECT_EQ(db(QStringLiteral("select count(*) from %1 where DJBH = '%2' and Remark = 'changed'")
+                         .arg(s(c.lineTable), s(c.number))),
+                  QStringLiteral("0"));
+    }
+}
+
+// An action that cannot reach the server names its own failure: the receipt's delete, the return's
+// edit; a list load failure is logged.
+TEST_F(Receipts, UnreachedServerFailuresNameTheAction)
+{
+    start();
+    const struct {
+        const char* name;
+        const char* className;
+        const char* number;
+        const char16_t* button;
+        const char* message;
+    } cases[] = {
+        {"PurchaseOrder", "TPurchaseOrder", "CS992002", u"btnDelete", "远程数据连接错误！！"},
+        {"PurchaseMove", "TPurchaseMove", "CRG019601", u"btnEdit", "单据保存时出现异常！"},
+    };
+    QList<kv::Form*> forms;
+    for (const auto& c : cases) {
+        forms << window(c.name, c.className);
+        moveTo(forms.last(), s(c.number));
+    }
+    session->server().stop();
+    for (qsizetype i = 0; i < forms.size(); ++i) {
+        const auto& c = cases[i];
+        SCOPED_TRACE(c.name);
+        session->dialogs().answer(kv::mrOk, s(c.message));
+        kv::clickButton(forms.at(i), c.button);
+        EXPECT_EQ(session->dialogs().lastText(), s(c.message));
+        EXPECT_TRUE(enabled(forms.at(i), c.button));
+        EXPECT_FALSE(dataSet(forms.at(i), "CDS_main")->isEditing());
+    }
+
+    // A list that cannot be read again is said so and its error logged.
+    const QString log = kv::programFile(u"error.log");
+    for (qsizetype i = 0; i < forms.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        QFile::remove(log);
+        session->dialogs().answer(kv::mrOk, s("远程服务器连接错误！"));
+        session->dialogs().answer(kv::mrOk, i == 0 ? s("远程数据连接错误！") : s("系统数据加载失败！"));
+        kv::clickButton(forms.at(i), u"btnrefresh");
+        EXPECT_GT(QFileInfo(log).size(), 0);
+    }
+}
+
+// Enter in a line cell while the document is edited sets the line's amounts from its whole quantity
+// and its difference to the notice quantity, with or without a notice.
+TEST_F(Receipts, EnterInALineCellRecalculatesTheLine)
+{
+    start({QStringLiteral("update PurchaseStoList set NoticeID = NULL where DJBH = 'CS992002'"),
+           QStringLiteral("update PurchaseStoListMX set SL1 = NULL where DJBH = 'CS992002'")});
+    const struct {
+        const char* name;
+        const char* className;
+        const char* number;
+    } cases[] = {{"PurchaseOrder", "TPurchaseOrder", "CS992002"},
+                 {"PurchaseMove", "TPurchaseMove", "CRG019601"},
+                 {"PurchaseStoNotList", "TPurchaseStoNotList", "CTG0299001"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        kv::Form* form = window(c.name, c.className);
+        moveTo(form, s(c.number));
+        kv::DataSet* lines = dataSet(form, "CDS_delta");
+        ASSERT_FALSE(lines->isEmpty());
+        auto* grid = kv::widgetByName<kv::DataGrid>(form, u"cxGrid1DBTableView1");
+        const QString browsed = lines->fieldByName(u"SL2").asString();
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_Return);
+        EXPECT_EQ(lines->fieldByName(u"SL2").asString(), browsed); // nothing while the document is browsed
+
+        kv::clickButton(form, u"btnEdit");
+        ASSERT_TRUE(dataSet(form, "CDS_main")->isEditing());
+        if (!lines->isEditing())
+            lines->edit();
+        lines->fieldByName(u"SL").setFloat(5);
+        lines->fieldByName(u"SL2").setInteger(99);
+        lines->post();
+        const qint64 sl1 = lines->fieldByName(u"SL1").isNull() ? 0 : lines->fieldByName(u"SL1").asInteger();
+        EXPECT_EQ(lines->fieldByName(u"SL2").asInteger(), c.name == std::string("PurchaseMove") ? sl1 - 5 : 99);
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_Return);
+        EXPECT_EQ(lines->fieldByName(u"SL2").asInteger(), sl1 - 5);
+        EXPECT_DOUBLE_EQ(lines->fieldByName(u"JE").asFloat(),
+                         QString::number(5 * lines->fieldByName(u"DJ").asFloat(), 'f', 2).toDouble());
+        EXPECT_DOUBLE_EQ(lines->fieldByName(u"BZJE").asFloat(),
+                         QString::number(5 * lines->fieldByName(u"BZJ").asFloat(), 'f', 2).toDouble());
+        session->dialogs().answer(kv::mrYes, s("当前所有单据的未保存信息都将被取消"));
+        kv::clickButton(form, u"BtnCancel");
+    }
 }
 
 } // namespace
