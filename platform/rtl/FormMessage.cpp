@@ -32,7 +32,11 @@ int postMdiChildrenMessage(const QString& className, int message, qintptr wParam
         return 0;
     int posted = 0;
     for (Form* form : host->mdiChildren()) {
-        if (QLatin1String(form->metaObject()->className()) == className) {
+        // The class's own name: a module's forms may live in its C++ namespace.
+        QLatin1StringView name(form->metaObject()->className());
+        if (const qsizetype scope = name.lastIndexOf(QLatin1StringView("::")); scope >= 0)
+            name = name.sliced(scope + 2);
+        if (name == className) {
             postFormMessage(form, message, wParam, lParam);
             ++posted;
         }

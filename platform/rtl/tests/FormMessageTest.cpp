@@ -36,6 +36,17 @@ class TRtlOtherForm : public TRtlMessageForm {
     Q_OBJECT
 };
 
+} // namespace
+
+// A module's form class in its namespace is found by its own name.
+namespace rtlmodule {
+class TRtlModuleForm : public TRtlMessageForm {
+    Q_OBJECT
+};
+} // namespace rtlmodule
+
+namespace {
+
 TEST(RtlFormMessage, APostedMessageArrivesWithItsParametersOnceTheLoopRuns)
 {
     TRtlMessageForm form;
@@ -64,6 +75,7 @@ TEST(RtlFormMessage, OnlyMdiChildrenOfTheClassReceiveIt)
     auto* first = static_cast<TRtlMessageForm*>(child(new TRtlMessageForm));
     auto* second = static_cast<TRtlMessageForm*>(child(new TRtlMessageForm));
     auto* other = static_cast<TRtlOtherForm*>(child(new TRtlOtherForm));
+    auto* scoped = static_cast<rtlmodule::TRtlModuleForm*>(child(new rtlmodule::TRtlModuleForm));
     TRtlMessageForm notChild; // same class, not in the host
 
     EXPECT_EQ(kv::postMdiChildrenMessage(QStringLiteral("TRtlMessageForm"), kv::UserMessage + 1, 1, 1), 2);
@@ -79,6 +91,11 @@ TEST(RtlFormMessage, OnlyMdiChildrenOfTheClassReceiveIt)
     ASSERT_EQ(other->received.size(), 2);
     EXPECT_EQ(other->received[1].message, kv::UserMessage + 2);
     EXPECT_EQ(kv::postMdiChildrenMessage(QStringLiteral("TNoSuchForm"), kv::UserMessage + 1, 1, 1), 0);
+    EXPECT_EQ(kv::postMdiChildrenMessage(QStringLiteral("TRtlModuleForm"), kv::UserMessage + 3, 0, 0), 1);
+    EXPECT_EQ(kv::postMdiChildrenMessage(QStringLiteral("rtlmodule::TRtlModuleForm"), kv::UserMessage + 3, 0, 0), 0);
+    QCoreApplication::sendPostedEvents();
+    ASSERT_EQ(scoped->received.size(), 1);
+    EXPECT_EQ(scoped->received[0].message, kv::UserMessage + 3);
 
     for (kv::Form* form : host.mdiChildren())
         delete form;
