@@ -33,7 +33,7 @@ QTextLine layOut(QTextLayout& layout, int width)
 
 bool isPlain(const QStyleOptionViewItem& option)
 {
-    constexpr QStyle::State busy = QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_Editing;
+    constexpr QStyle::State busy = QStyle::State_HasFocus | QStyle::State_Editing;
     constexpr QStyleOptionViewItem::ViewItemFeatures extras =
         QStyleOptionViewItem::WrapText | QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration;
     if ((option.state & busy) || (option.features & extras) || option.direction != Qt::LeftToRight)
@@ -150,7 +150,8 @@ bool paintPlainCell(QPainter* painter, const QStyleOptionViewItem& option, const
         const LaidText& laid = cache.get(option, box.width());
         const QRect lineBox = QStyle::alignedRect(option.direction, option.displayAlignment & Qt::AlignVertical_Mask,
                                                   QSize(box.width(), laid.lineHeight), box);
-        painter->setPen(option.palette.color(group, QPalette::Text));
+        const bool selected = option.state & QStyle::State_Selected;
+        painter->setPen(option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
         laid.layout.draw(painter, QPointF(box.x(), lineBox.top()));
     }
     painter->restore();

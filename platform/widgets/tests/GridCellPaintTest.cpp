@@ -93,6 +93,35 @@ TEST(GridCellPaint, PlainCellsLookAsTheStyleDrawsThem)
         {"row colours", QStringLiteral("CK03"), left, {60, 22}, QBrush(QColor(0xD6, 0xE7, 0xFF)), QColor(Qt::red)},
         {"disabled", QStringLiteral("0102"), left, {60, 22}, {}, {}, QStyle::State_None},
         {"inactive window", QStringLiteral("0102"), right, {60, 22}, {}, {}, QStyle::State_Enabled},
+        {"selected",
+         QStringLiteral("A26001"),
+         left,
+         {80, 22},
+         {},
+         {},
+         QStyle::State_Enabled | QStyle::State_Active | QStyle::State_Selected},
+        {"selected, cut",
+         QStringLiteral("一个放不下的很长的商品名称"),
+         right,
+         {60, 21},
+         {},
+         {},
+         QStyle::State_Enabled | QStyle::State_Active | QStyle::State_Selected},
+        {"selected over row colours",
+         QStringLiteral("CK03"),
+         left,
+         {60, 22},
+         QBrush(QColor(0xD6, 0xE7, 0xFF)),
+         QColor(Qt::red),
+         QStyle::State_Enabled | QStyle::State_Active | QStyle::State_Selected},
+        {"selected, inactive window",
+         QStringLiteral("0102"),
+         left,
+         {60, 22},
+         {},
+         {},
+         QStyle::State_Enabled | QStyle::State_Selected},
+        {"selected, disabled", QStringLiteral("0102"), left, {60, 22}, {}, {}, QStyle::State_Selected},
     };
     for (const CellCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -130,7 +159,8 @@ TEST(GridCellPaint, TextsDrawnAgainLookAsTheStyleDrawsThem)
     }
 }
 
-// Selected, focused and edited cells, tick and icon cells and texts of several lines stay the style's.
+// Focused and edited cells, tick and icon cells and texts of several lines stay the style's; a selected
+// cell is drawn quickly (its look is checked above).
 TEST(GridCellPaint, OtherCellsAreLeftToTheStyle)
 {
     QTableView view;
@@ -143,7 +173,7 @@ TEST(GridCellPaint, OtherCellsAreLeftToTheStyle)
         return kv::paintPlainCell(&p, opt, view.style());
     };
     EXPECT_TRUE(quick([](QStyleOptionViewItem&) {}));
-    EXPECT_FALSE(quick([](QStyleOptionViewItem& o) { o.state |= QStyle::State_Selected; }));
+    EXPECT_TRUE(quick([](QStyleOptionViewItem& o) { o.state |= QStyle::State_Selected; }));
     EXPECT_FALSE(quick([](QStyleOptionViewItem& o) { o.state |= QStyle::State_HasFocus; }));
     EXPECT_FALSE(quick([](QStyleOptionViewItem& o) { o.state |= QStyle::State_Editing; }));
     EXPECT_FALSE(quick([](QStyleOptionViewItem& o) { o.features |= QStyleOptionViewItem::HasCheckIndicator; }));
