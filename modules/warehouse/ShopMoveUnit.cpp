@@ -83,6 +83,14 @@ void protectedAction(QToolButton* button, Body body)
 
 QString dateText(const kv::Field& field) { return ShortDateText(field.asDateTime().date()); }
 
+// The statements deleting a move with its lines.
+QString deleteStatements(const QString& number)
+{
+    return QStringLiteral("delete from ShopMoveListMX where rtrim(djbh)=") + quotedSql(number)
+           + QStringLiteral("\n delete from ShopMoveList where rtrim(djbh)=") + quotedSql(number)
+           + QStringLiteral("\n");
+}
+
 // The server's state of the move, in order: the first state set shows its refusal; true then.
 bool refusedByState(const QString& number, std::initializer_list<std::pair<const char*, const char*>> states)
 {
@@ -677,10 +685,7 @@ void TShopMove::BtnCancelClick()
         });
     } else if (yes) {
         const QString moved = number();
-        if (CallUpDateTableSTR(QStringLiteral("delete from ShopMoveListMX where rtrim(djbh)=") + quotedSql(moved)
-                                   + QStringLiteral("\n delete from ShopMoveList where rtrim(djbh)=") + quotedSql(moved)
-                                   + QStringLiteral("\n"),
-                               QStringLiteral("0"))) {
+        if (CallUpDateTableSTR(deleteStatements(moved), QStringLiteral("0"))) {
             CallGetInNumber(QStringLiteral("YD"), moved);
             if (CDS_main->state() == kv::DataSetState::Insert)
                 CDS_main->cancel();
@@ -709,10 +714,7 @@ void TShopMove::btnDeleteClick()
     }
     protectedAction(btnDelete, [this, moved] {
         ShowWaitMessage(QStringLiteral("请稍等系统正在提交数据！"));
-        if (!CallUpDateTableSTR(QStringLiteral("delete from ShopMoveListMX where rtrim(djbh)=") + quotedSql(moved)
-                                    + QStringLiteral("\n delete from ShopMoveList where rtrim(djbh)=")
-                                    + quotedSql(moved) + QStringLiteral("\n"),
-                                QStringLiteral("0"))) {
+        if (!CallUpDateTableSTR(deleteStatements(moved), QStringLiteral("0"))) {
             errorBox(QStringLiteral("可能由于系统繁忙，删除失败，请重新删除"));
             throw kv::EAbort();
         }

@@ -10,12 +10,10 @@
 #include "kv/framework/PublicFunUnit.h"
 #include "kv/framework/PublicUnit.h"
 #include "kv/framework/StorageSelUnit.h"
-#include "kv/rtl/Application.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/FormMessage.h"
 #include "kv/rtl/Guard.h"
 #include "kv/rtl/MainWindow.h"
-#include "kv/rtl/MdiHost.h"
 #include "kv/rtlcore/ClassRegistry.h"
 #include "kv/rtlcore/Exceptions.h"
 #include "kv/widgets/ButtonEdit.h"
@@ -148,13 +146,7 @@ QString TStockAdjust::uncheckSheet(const QString& sheet)
 
 void TStockAdjust::refreshSheets()
 {
-    kv::Application* app = kv::Application::instance();
-    kv::MdiHost* host = app != nullptr ? app->mdiHost() : nullptr;
-    if (host == nullptr)
-        return;
-    for (kv::Form* form : host->mdiChildren())
-        if (form->objectName() == u"StoragePL")
-            kv::postFormMessage(form, kv::UserMessage + 1, 0, 0);
+    kv::postMdiChildrenMessage(QStringLiteral("TStoragePL"), kv::UserMessage + 1, 0, 0);
 }
 
 QString TStockAdjust::deleteStatements(const QString& number)

@@ -18,9 +18,9 @@
 #include "kv/framework/ProductSelUnit.h"
 #include "kv/framework/PublicFunUnit.h"
 #include "kv/framework/PublicUnit.h"
+#include "kv/framework/StatLevelsUnit.h"
 #include "kv/framework/StorageSelUnit.h"
 #include "kv/framework/WaitFormUnit.h"
-#include "kv/framework/showitem.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/Guard.h"
 #include "kv/rtl/MainWindow.h"
@@ -344,13 +344,7 @@ void TStorageLedgerBase::N3Click()
 {
     if (!m_params.running && ListName.isEmpty())
         return;
-    TFrmShowItem chooser;
-    for (int i = 0; i < grd1->columnCount(); ++i)
-        chooser.clbox->addEntry(grd1->columnTitle(i), grd1->column(i).visible);
-    if (chooser.showModal() != kv::mrOk)
-        return;
-    for (int i = 0; i < grd1->columnCount(); ++i)
-        grd1->setColumnVisible(i, chooser.clbox->isChecked(i));
+    ShowGridItems(grd1);
 }
 
 void TStorageLedgerBase::N4Click()

@@ -20,10 +20,8 @@ class DataSet;
 
 namespace warehouse {
 
-// One level of detail of a ledger: its data set, the kind codes ("已确认" and "全部"), the list name
-// of its layout.
+// One level of detail of a ledger: the kind codes ("已确认" and "全部"), the list name of its layout.
 struct LedgerLevel {
-    const char* dataSet;
     const char* kind;
     const char* allKind;
     const char* listName;

@@ -312,16 +312,15 @@ QString TStoragePL::deleteStatements(const QString& number)
            + releaseChecks(number);
 }
 
-bool TStoragePL::releaseNewDocument(const QString& number)
+void TStoragePL::releaseNewDocument(const QString& number)
 {
     if (m_serverLines != number)
-        return true;
+        return;
     if (!CallUpDateTableSTR(deleteStatements(number), QStringLiteral("0"))) {
         kv::showMessage(QStringLiteral("可能由于系统繁忙，删除失败，请重新删除"));
         throw kv::Exception(QStringLiteral("release refused"));
     }
     m_serverLines.clear();
-    return true;
 }
 
 void TStoragePL::N5Click() { createLines(QStringLiteral("/ALL"), true); }

@@ -47,7 +47,7 @@ protected:
     void doShow() override;
     void messageReceived(int message, qintptr wParam, qintptr lParam) override;
     QString deleteStatements(const QString& number) override;
-    bool releaseNewDocument(const QString& number) override;
+    void releaseNewDocument(const QString& number) override;
 
 private:
     void createLines(const QString& mode, bool judge);

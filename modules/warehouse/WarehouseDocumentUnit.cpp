@@ -870,12 +870,14 @@ void TWarehouseDocument::BtnCancelClick()
             if (CDS_main->state() == kv::DataSetState::Insert
                 || (!CDS_main->isEmpty() && CDS_main->rowStatus() == kv::RowStatus::Inserted)) {
                 const QString number = CDS_main->fieldByName(u"DJBH").asString().trimmed();
-                if (!number.isEmpty() && releaseNewDocument(number))
+                if (!number.isEmpty()) {
+                    releaseNewDocument(number);
                     CallGetInNumber(m_params.numberPrefix
                                         + (m_params.numberWarehouse.isEmpty()
                                                ? QString()
                                                : CDS_main->fieldByName(m_params.numberWarehouse).asString().trimmed()),
                                     number);
+                }
                 CancelReturnNumber = PreviousNumber;
             }
             CDS_delta->cancelChanges();

@@ -161,13 +161,9 @@ protected:
     // The standard export of the lines that pass the filter (all when empty); the file written, empty
     // when the save dialog was cancelled.
     QString exportLines(const QString& filter);
-    // Undoes on the server what a new document left there before its number is given back; false
-    // keeps the number (nothing to undo by default).
-    virtual bool releaseNewDocument(const QString& number)
-    {
-        Q_UNUSED(number);
-        return true;
-    }
+    // Undoes on the server what a new document left there before its number is given back (nothing
+    // by default); a refusal throws and keeps the number.
+    virtual void releaseNewDocument(const QString& number) { Q_UNUSED(number); }
 
 private:
     TWarehouseParams m_params;

@@ -70,11 +70,10 @@ QString day(sqlite3* db, const QString& text)
 // The product price column the amounts take, as SpList spells it.
 QString priceColumn(sqlite3* db, const QString& key)
 {
-    Statement st(db, "SELECT name FROM pragma_table_info('SpList') WHERE name = ?1 COLLATE NOCASE");
-    st.bindText(1, key);
-    if (key.isEmpty() || !st.step())
+    const QString column = appbase::findColumn(appbase::tableColumns(db, QStringLiteral("SpList")), key);
+    if (key.isEmpty() || column.isEmpty())
         throw kv::Exception(QStringLiteral("%1: no price %2").arg(kProcedure, key));
-    return st.textColumn(0);
+    return column;
 }
 
 QString translated(const QString& tsqlText)
