@@ -4,18 +4,14 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
-#include <QPushButton>
 
 #include "kv/data/DataSet.h"
 #include "kv/framework/ExecuteCandidates.h"
 #include "kv/framework/GlobalUnit.h"
 #include "kv/framework/PublicFunUnit.h"
 #include "kv/framework/PublicUnit.h"
-#include "kv/rtl/Controls.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/Guard.h"
-#include "kv/rtlcore/Exceptions.h"
-#include "kv/widgets/DataGrid.h"
 #include "kv/widgets/ToolBar.h"
 
 #include "PurchaseBaseUnit.h"
@@ -60,6 +56,9 @@ TNoticeExecute::TNoticeExecute(TNoticeExecuteVariant variant)
                             {"sl3", "未执行数"}}),
       m_variant(std::move(variant))
 {
+    // The list's query computes the open quantity (SL - SL3) as sl3.
+    m_openColumn = QStringLiteral("sl3");
+    m_doneColumn.clear();
     m_openInSl1 = true;
     addMethodBox(QStringLiteral("未执行数"));
     addAllBox();
@@ -88,13 +87,6 @@ void TNoticeExecute::FormShow()
     NewNumber = CallGetOutNumber(prefix + m_source.DM1);
     cxTextEdit1->clear();
     cxComboBox1->setCurrentIndex(0);
-}
-
-// The open quantity the list's query computed (SL - SL3).
-qint64 TNoticeExecute::openQuantity(const kv::RecordSet& rows, int row) const
-{
-    const int col = rows.indexOf(u"sl3");
-    return rows.isNull(row, col) ? 0 : qint64(rows.doubleAt(row, col));
 }
 
 // The target window with the new header and, by the method, the chosen candidate lines.

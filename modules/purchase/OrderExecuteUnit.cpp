@@ -1,10 +1,8 @@
 #include "OrderExecuteUnit.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
-#include <QPushButton>
 
 #include "kv/data/DataSet.h"
 #include "kv/data/RecordSet.h"
@@ -12,12 +10,9 @@
 #include "kv/framework/GlobalUnit.h"
 #include "kv/framework/PublicFunUnit.h"
 #include "kv/framework/PublicUnit.h"
-#include "kv/rtl/Controls.h"
 #include "kv/rtl/Dialogs.h"
-#include "kv/rtl/Guard.h"
 #include "kv/rtlcore/ClassRegistry.h"
 #include "kv/rtlcore/Exceptions.h"
-#include "kv/widgets/DataGrid.h"
 #include "kv/widgets/ToolBar.h"
 
 #include "PurchaseBaseUnit.h"
@@ -84,15 +79,6 @@ void TOrderExecute::dx_mainCalcFields(kv::DataSet& set)
         return f.isNull() ? 0 : qint64(f.asFloat());
     };
     set.fieldByName(u"sl3").setInteger(int(whole(u"sl") - whole(u"sl1")));
-}
-
-qint64 TOrderExecute::openQuantity(const kv::RecordSet& rows, int row) const
-{
-    const auto whole = [&](const char16_t* name) {
-        const int col = rows.indexOf(name);
-        return rows.isNull(row, col) ? 0 : qint64(rows.doubleAt(row, col));
-    };
-    return whole(u"sl") - whole(u"sl1");
 }
 
 // The target window with the new header and, by the method, the chosen candidate lines.

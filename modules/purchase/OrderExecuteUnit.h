@@ -21,7 +21,6 @@ public:
 
 protected:
     void doClose(kv::CloseAction& action) override;
-    qint64 openQuantity(const kv::RecordSet& rows, int row) const override;
     void makeTarget() override;
 
 private:

@@ -17,8 +17,6 @@
 
 namespace {
 
-QString serverDay() { return GetServerDate().toString(Qt::ISODate); }
-
 // A step on other open windows: its failure leaves them as they are.
 template <typename F>
 void quietly(F&& step)

@@ -51,7 +51,6 @@ public:
 
 protected:
     void recomputeSources() override { OrdExeNumbAndOrdCapUpdate(); }
-    const TPurchaseBillKind& kind() const { return m_kind; }
 
 private:
     TPurchaseBillKind m_kind;

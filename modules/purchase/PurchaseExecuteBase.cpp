@@ -130,6 +130,11 @@ void TPurchaseExecuteBase::appendLines(kv::DataSet& target, const std::vector<in
     const auto in = [&from](const char16_t* name) { return from->indexOf(name); };
     const auto out = [&to](const char16_t* name) { return to->indexOf(name); };
     const int dj = in(u"dj"), bzj = in(u"bzj");
+    const int openCol = from->indexOf(m_openColumn);
+    const int doneCol = m_doneColumn.isEmpty() ? -1 : from->indexOf(m_doneColumn);
+    const auto whole = [&from](int row, int col) {
+        return col < 0 || from->isNull(row, col) ? 0 : qint64(from->doubleAt(row, col));
+    };
     const struct {
         int to;
         int from;
@@ -164,7 +169,7 @@ void TPurchaseExecuteBase::appendLines(kv::DataSet& target, const std::vector<in
         for (const auto& column : copied)
             if (column.from >= 0)
                 write(row, column.to, [&](int x, int c) { to->copyValue(x, c, *from, r, column.from); });
-        const qint64 open = openQuantity(*from, r);
+        const qint64 open = whole(r, openCol) - whole(r, doneCol);
         const qint64 taken = withQuantity ? open : 0;
         write(row, quantity, [&](int x, int c) { to->setDouble(x, c, double(taken)); });
         write(row, sl1, [&](int x, int c) { to->setDouble(x, c, m_openInSl1 ? double(open) : 0); });

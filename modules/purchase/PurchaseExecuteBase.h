@@ -83,8 +83,9 @@ protected:
     // The marked lines of the chosen method into the target's lines (a blank document takes none).
     void copyChosenLines(kv::DataSet& lines) const;
 
-    // The open quantity of a physical list row, as a whole number.
-    virtual qint64 openQuantity(const kv::RecordSet& rows, int row) const = 0;
+    // A list row's open quantity, as whole numbers: the open column less the done column (none: 0).
+    QString m_openColumn = QStringLiteral("sl");
+    QString m_doneColumn = QStringLiteral("sl1");
     // A candidate's SL1: 0, or its open quantity whatever its SL.
     bool m_openInSl1 = false;
     virtual void makeTarget() = 0;

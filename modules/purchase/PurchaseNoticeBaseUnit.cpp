@@ -19,12 +19,6 @@
 #include "NoticeExecuteUnit.h"
 #include "PurchaseHandOver.h"
 
-namespace {
-
-QString serverDay() { return GetServerDate().toString(Qt::ISODate); }
-
-} // namespace
-
 TPurchaseNoticeBase::TPurchaseNoticeBase(TPurchaseRetParams params, TPurchaseNoticeKind kind)
     : TPurchaseRetBase(std::move(params)), m_kind(std::move(kind))
 {

@@ -45,11 +45,11 @@ double rounded(double value) { return twoDecimals(value).toDouble(); }
 
 qint64 wholeNumber(const QString& text) { return qint64(text.trimmed().toDouble()); }
 
-QString serverDay() { return GetServerDate().toString(Qt::ISODate); }
-
 QDateTime dayOf(const QString& isoDate) { return QDateTime(QDate::fromString(isoDate, Qt::ISODate), QTime(0, 0)); }
 
 } // namespace
+
+QString TPurchaseRetBase::serverDay() { return GetServerDate().toString(Qt::ISODate); }
 
 TPurchaseRetBase::TPurchaseRetBase(TPurchaseRetParams params)
     : TPurchaseBase1(params.formName, params.caption), m_params(std::move(params))
@@ -860,12 +860,11 @@ void TPurchaseRetBase::cxGrid1DBTableView1EditKeyDown(int key)
         const kv::Field f = CDS_delta->fieldByName(name);
         return f.isNull() ? qint64(0) : qint64(f.asFloat());
     };
-    const auto cents = [](double value) { return QString::number(value, 'f', 2).toDouble(); };
     if (!CDS_delta->isEditing())
         CDS_delta->edit();
     const qint64 sl = whole(u"SL");
-    CDS_delta->fieldByName(u"JE").setFloat(cents(double(sl) * CDS_delta->fieldByName(u"DJ").asFloat()));
-    CDS_delta->fieldByName(u"BZJE").setFloat(cents(double(sl) * CDS_delta->fieldByName(u"BZJ").asFloat()));
+    CDS_delta->fieldByName(u"JE").setFloat(rounded(double(sl) * CDS_delta->fieldByName(u"DJ").asFloat()));
+    CDS_delta->fieldByName(u"BZJE").setFloat(rounded(double(sl) * CDS_delta->fieldByName(u"BZJ").asFloat()));
     CDS_delta->fieldByName(u"SL2").setInteger(whole(u"SL1") - sl);
     CDS_delta->post();
 }

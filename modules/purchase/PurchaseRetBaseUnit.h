@@ -120,6 +120,8 @@ public:
     static QString copyFile();
 
 protected:
+    // The server's date, "yyyy-mm-dd".
+    static QString serverDay();
     void doShow() override;
     // Loads the period's list (the form's show); raises on a failure.
     virtual void loadList();
