@@ -14,7 +14,6 @@
 #include "kv/rtl/Controls.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/Guard.h"
-#include "kv/rtlcore/ClassRegistry.h"
 #include "kv/rtlcore/Exceptions.h"
 #include "kv/widgets/DataGrid.h"
 

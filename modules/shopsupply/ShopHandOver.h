@@ -52,15 +52,14 @@ void WriteTerminalLocally(kv::DataSet& header, const std::function<void()>& writ
 // document it showed. Failures are ignored.
 // The request forms are those named requestForm, also the request's header table.
 void MirrorRequestExecuted(kv::DataSet& cds, const QString& orderId, const QString& expected,
-                           const QString& requestForm = QStringLiteral("PeihuoAPPList"));
+                           const QString& requestForm);
 
 // Writes the notice's finished state, read back from the server into cds, into every open notice
 // form when its NoticeEnd equals what the change expects ("1" after a delivery's save, "0" after its
 // delete or stop): the form moves to the notice, sets the fields and its execute and finish buttons,
 // and returns to the document it showed. Failures are ignored.
 // The notice forms are those named noticeForm, also the notice's header table.
-void MirrorNoticeFinished(kv::DataSet& cds, const QString& noticeId, bool saved,
-                          const QString& noticeForm = QStringLiteral("PeihuoStoNotList"));
+void MirrorNoticeFinished(kv::DataSet& cds, const QString& noticeId, bool saved, const QString& noticeForm);
 
 // Every open form named formName moves to the document again, so its lines are those the server now
 // holds. Failures are ignored.

@@ -535,11 +535,7 @@ void TTerminalBase::buildSearchPanel()
         grid->addWidget(box, row++, 1);
         panelStateBoxes << box;
     }
-    cxTextEdit9 = panel->findChild<QLineEdit*>(QStringLiteral("cxTextEdit9"));
-    cxComboBox1 = panel->findChild<QComboBox*>(QStringLiteral("cxComboBox1"));
     cxComboBox2 = panel->findChild<QComboBox*>(QStringLiteral("cxComboBox2"));
-    cxComboBox3 = panel->findChild<QComboBox*>(QStringLiteral("cxComboBox3"));
-    cxComboBox4 = panel->findChild<QComboBox*>(QStringLiteral("cxComboBox4"));
     auto* RzBitBtn1 = new QToolButton(dxDockPanel2->content());
     RzBitBtn1->setObjectName(QStringLiteral("RzBitBtn1"));
     RzBitBtn1->setText(QStringLiteral("查找"));

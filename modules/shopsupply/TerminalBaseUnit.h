@@ -193,14 +193,10 @@ public:
     kv::ButtonEdit* cxButtonEdit3 = nullptr; // date from
     kv::ButtonEdit* cxButtonEdit4 = nullptr; // date to
     QLineEdit* cxTextEdit8 = nullptr;        // number
-    QLineEdit* cxTextEdit9 = nullptr;        // linked number (null when the form's panel has none)
     kv::ButtonEdit* cxButtonEdit5 = nullptr; // shops
     kv::ButtonEdit* cxButtonEdit6 = nullptr; // supplying warehouses
     kv::ButtonEdit* cxButtonEdit7 = nullptr; // products
-    QComboBox* cxComboBox1 = nullptr;        // check
-    QComboBox* cxComboBox2 = nullptr;        // execution
-    QComboBox* cxComboBox3 = nullptr;        // print
-    QComboBox* cxComboBox4 = nullptr;        // stop
+    QComboBox* cxComboBox2 = nullptr;        // execution (null when the form's panel has none)
     // The panel's text and state boxes in the order of the form's values.
     QList<QLineEdit*> panelTextEdits;
     QList<QComboBox*> panelStateBoxes;

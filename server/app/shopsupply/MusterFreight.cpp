@@ -161,7 +161,6 @@ kv::RemoteValue musterFreightCreate(appsrv::MethodCall& call)
             return kv::RemoteValue::fromBool(false);
         t.channel = st.textColumn(1).trimmed();
     }
-    const QString returned = linkedDocument(db, "PeihuoRetList", t.number);
     const QString delivered = linkedDocument(db, "PeihuoStoList", t.number);
     if (mode == QLatin1String("UPDATE")) {
         if (delivered.isEmpty())
@@ -173,6 +172,7 @@ kv::RemoteValue musterFreightCreate(appsrv::MethodCall& call)
         tx.commit();
         return kv::RemoteValue::fromBool(true);
     }
+    const QString returned = linkedDocument(db, "PeihuoRetList", t.number);
     if (!returned.isEmpty() && !delivered.isEmpty())
         return kv::RemoteValue::fromBool(true);
     const QString sendingColumn = priceColumn(db, call.text(4));
