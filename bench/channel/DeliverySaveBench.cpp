@@ -5,34 +5,23 @@
 // library against a reference server; against the server's own time for the calls of that span, as
 // its call log gives them. Prints both, their ratio and the target.
 
-#include <cstdio>
-#include <vector>
-
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QComboBox>
-#include <QTimer>
 #include <QToolButton>
 
 #include "kv/data/DataSet.h"
-#include "kv/data/RecordSet.h"
-#include "kv/remote/RemoteConnection.h"
 #include "kv/rtl/Form.h"
 #include "kv/rtltest/DialogScript.h"
-#include "kv/testsupport/CallLog.h"
 #include "kv/testsupport/ClientSession.h"
-#include "kv/testsupport/TestServer.h"
 #include "kv/widgets/DataGrid.h"
 
-#include "BenchSteps.h"
 #include "FormBench.h"
 #include "NoticeSave.h"
 
 namespace {
 
 constexpr int kLines = 2000;
-constexpr int kRuns = 5;
 const QString kOperator = QStringLiteral("Q011"); // the demo's delivery operator
 const QString kPassword = QStringLiteral("1234");
 const QString kRequest = QStringLiteral("QDA900001");
@@ -100,7 +89,7 @@ void measure(benchmark::State& state)
     bench.noticeLines = QStringLiteral("RoutePeihuoNotListMX");
     bench.noticeHeader = QStringLiteral("RoutePeihuoNotList");
     bench.what = "a delivery";
-    kvbench::measureNoticeSave(state, bench, kRuns);
+    kvbench::measureNoticeSave(state, bench);
 }
 
 void BM_DeliverySaveFromNotice(benchmark::State& state) { kvbench::runFormBench(state, measure); }

@@ -6,9 +6,6 @@
 // own time for the calls of that span, as its call log gives them. Prints both, their ratio and the
 // target.
 
-#include <cstdio>
-#include <vector>
-
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -17,23 +14,17 @@
 #include <QToolButton>
 
 #include "kv/data/DataSet.h"
-#include "kv/data/RecordSet.h"
-#include "kv/remote/RemoteConnection.h"
 #include "kv/rtl/Form.h"
 #include "kv/rtltest/DialogScript.h"
-#include "kv/testsupport/CallLog.h"
 #include "kv/testsupport/ClientSession.h"
-#include "kv/testsupport/TestServer.h"
 #include "kv/widgets/DataGrid.h"
 
-#include "BenchSteps.h"
 #include "FormBench.h"
 #include "NoticeSave.h"
 
 namespace {
 
 constexpr int kLines = 2000;
-constexpr int kRuns = 5;
 const QString kOperator = QStringLiteral("S010"); // the demo's return operator managing no warehouse
 const QString kPassword = QStringLiteral("1234");
 const QString kApplication = QStringLiteral("PACK991190001");
@@ -110,7 +101,7 @@ void measure(benchmark::State& state)
     bench.noticeLines = QStringLiteral("PeihuoRetNotListMX");
     bench.noticeHeader = QStringLiteral("PeihuoRetNotList");
     bench.what = "a return bill";
-    kvbench::measureNoticeSave(state, bench, kRuns);
+    kvbench::measureNoticeSave(state, bench);
 }
 
 void BM_ReturnBillSaveFromNotice(benchmark::State& state) { kvbench::runFormBench(state, measure); }

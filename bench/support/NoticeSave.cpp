@@ -29,8 +29,9 @@ kv::Form* mdiChild(kvtest::ClientSession& session, QStringView name)
     return nullptr;
 }
 
-void measureNoticeSave(benchmark::State& state, const NoticeSave& bench, int runs)
+void measureNoticeSave(benchmark::State& state, const NoticeSave& bench)
 {
+    constexpr int runs = 5;
     kvtest::ClientSession session(formSession(bench.fixture, bench.operatorCode, bench.password));
     session.loadModule(bench.module);
 

@@ -38,8 +38,8 @@ struct NoticeSave {
     const char* what = ""; // "a delivery", in the printed line
 };
 
-// One warm-up, then the median of `runs`; skips the benchmark when the document is not made or saved.
-void measureNoticeSave(benchmark::State& state, const NoticeSave& bench, int runs = 5);
+// One warm-up, then the median of five runs; skips the benchmark when the document is not made or saved.
+void measureNoticeSave(benchmark::State& state, const NoticeSave& bench);
 
 // The session's MDI child of that name, or null.
 kv::Form* mdiChild(kvtest::ClientSession& session, QStringView name);

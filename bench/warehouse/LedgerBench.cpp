@@ -15,7 +15,6 @@
 #include <QToolButton>
 
 #include "kv/data/DataSet.h"
-#include "kv/rtl/Application.h"
 #include "kv/rtl/Form.h"
 #include "kv/rtltest/DialogScript.h"
 #include "kv/testsupport/CallLog.h"
@@ -111,15 +110,7 @@ void measure(benchmark::State& state)
     state.counters["server_ms"] = serverMs;
 }
 
-void BM_WarehouseLedger100000(benchmark::State& state)
-{
-    try {
-        for (auto _ : state)
-            measure(state);
-    } catch (...) {
-        state.SkipWithError(qPrintable(kv::Application::exceptionText(std::current_exception())));
-    }
-}
+void BM_WarehouseLedger100000(benchmark::State& state) { kvbench::runFormBench(state, measure); }
 
 BENCHMARK(BM_WarehouseLedger100000)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -16,7 +16,6 @@
 
 #include "kv/data/DataSet.h"
 #include "kv/remote/RemoteConnection.h"
-#include "kv/rtl/Application.h"
 #include "kv/rtl/Form.h"
 #include "kv/rtltest/DialogScript.h"
 #include "kv/testsupport/CallLog.h"
@@ -168,15 +167,7 @@ void measure(benchmark::State& state)
     state.counters["server_ms"] = server;
 }
 
-void BM_StoragePLCreate20000(benchmark::State& state)
-{
-    try {
-        for (auto _ : state)
-            measure(state);
-    } catch (...) {
-        state.SkipWithError(qPrintable(kv::Application::exceptionText(std::current_exception())));
-    }
-}
+void BM_StoragePLCreate20000(benchmark::State& state) { kvbench::runFormBench(state, measure); }
 
 BENCHMARK(BM_StoragePLCreate20000)->Iterations(1)->Unit(benchmark::kMillisecond);
 

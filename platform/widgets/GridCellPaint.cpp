@@ -61,26 +61,21 @@ struct LayoutKey {
     int width;
     int alignment;
     int elide;
-    int direction;
     bool operator==(const LayoutKey& o) const
     {
-        return width == o.width && alignment == o.alignment && elide == o.elide && direction == o.direction
-               && text == o.text;
+        return width == o.width && alignment == o.alignment && elide == o.elide && text == o.text;
     }
 };
 
-size_t qHash(const LayoutKey& k, size_t seed = 0)
-{
-    return qHashMulti(seed, k.text, k.width, k.alignment, k.elide, k.direction);
-}
+size_t qHash(const LayoutKey& k, size_t seed = 0) { return qHashMulti(seed, k.text, k.width, k.alignment, k.elide); }
 
 class LayoutCache {
 public:
     const LaidText& get(const QStyleOptionViewItem& option, int width)
     {
         Texts& texts = textsOf(option.font);
-        const LayoutKey key{option.text, width, int(option.displayAlignment), int(option.textElideMode),
-                            int(option.direction)};
+        // Only left-to-right cells are drawn quickly (isPlain), so the direction needs no place in the key.
+        const LayoutKey key{option.text, width, int(option.displayAlignment), int(option.textElideMode)};
         if (const auto it = texts.find(key); it != texts.end())
             return *it->second;
         if (texts.size() >= MaxTexts)
