@@ -310,6 +310,7 @@ void TTerminalBase::buildLayout()
     auto* right = new QVBoxLayout;
     body->addLayout(right, 3);
     auto* header = new QHBoxLayout;
+    HeaderLayout = header;
     right->addLayout(header);
 
     auto* info = new QGroupBox(QStringLiteral("单据信息"), this);
@@ -673,6 +674,14 @@ QString TTerminalBase::currentNumber() const
                                                         : QString();
 }
 
+void TTerminalBase::keepReadOnly(QWidget* edit) { m_alwaysReadOnly << edit; }
+
+TLinePricing TTerminalBase::linePricing(bool)
+{
+    return {CDS_main->fieldByName(u"Price").asString().trimmed(), CDS_main->fieldByName(u"Spare5").asFloat(),
+            CDS_main->fieldByName(u"Spare5").asString()};
+}
+
 void TTerminalBase::toolbarRefresh()
 {
     ControlBtnState(*CDS_main, *ToolBar1);
@@ -789,7 +798,8 @@ void TTerminalBase::CDS_mainAfterScroll()
     try {
         if (CDS_delta->isActive())
             CDS_delta->close();
-        const QString sql = QStringLiteral("select ") + lineColumns() + QStringLiteral(" from  ") + m_values.linesTable
+        const QString columns = m_values.lineColumns.isEmpty() ? lineColumns() : m_values.lineColumns;
+        const QString sql = QStringLiteral("select ") + columns + QStringLiteral(" from  ") + m_values.linesTable
                             + QStringLiteral("  where djbh=") + quotedSql(currentNumber()) + m_values.linesOrder;
         // The call lets messages through: a move of the list during it starts a newer load, whose
         // lines stay.
@@ -856,11 +866,14 @@ void TTerminalBase::ToolButton6Click()
     if (PeiHuoSearchInstance && SearchOwnerName.trimmed() != m_values.formName)
         PeiHuoSearchInstance->close();
     const QString user = quotedSql(kv::mainWindow()->UserCode);
-    SearchBaseSql = QStringLiteral(" select Distinct\tA.* from ") + m_values.headerTable
-                    + QStringLiteral(" A left join  ") + m_values.linesTable
-                    + QStringLiteral(" B ON A.DJBH=B.DJBH  WHERE ( EXISTS(SELECT CKDM FROM UserListMX WHERE ULDM =")
-                    + user + QStringLiteral(" AND CKDM=DM1) OR NOT EXISTS(SELECT CKDM FROM UserListMX  WHERE ULDM =")
-                    + user + QStringLiteral(" )) ");
+    SearchBaseSql =
+        !m_values.documentSearchSql.isEmpty()
+            ? m_values.documentSearchSql.arg(user)
+            : QStringLiteral(" select Distinct\tA.* from ") + m_values.headerTable + QStringLiteral(" A left join  ")
+                  + m_values.linesTable
+                  + QStringLiteral(" B ON A.DJBH=B.DJBH  WHERE ( EXISTS(SELECT CKDM FROM UserListMX WHERE ULDM =")
+                  + user + QStringLiteral(" AND CKDM=DM1) OR NOT EXISTS(SELECT CKDM FROM UserListMX  WHERE ULDM =")
+                  + user + QStringLiteral(" )) ");
     SearchTargetDataSet = CDS_main;
     SearchOwnerName = m_values.formName;
     if (!PeiHuoSearchInstance)
@@ -886,18 +899,11 @@ bool TTerminalBase::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
         const bool in = event->type() == QEvent::FocusIn;
-        const struct {
-            QObject* edit;
-            const char* code;
-            const char* name;
-        } partners[] = {
-            {RZ11, "QDDM", "QDMC"},
-            {RZ12, "CustomerID", "CustomerName"},
-            {RZ13, "DM2", "DM2MC"},
-        };
-        for (const auto& p : partners)
-            if (watched == p.edit)
-                static_cast<kv::DBButtonEdit*>(watched)->bind(CDS_main, QString::fromLatin1(in ? p.code : p.name));
+        const QObject* partners[] = {RZ11, RZ12, RZ13};
+        for (qsizetype i = 0; i < 3; ++i)
+            if (watched == partners[i])
+                static_cast<kv::DBButtonEdit*>(watched)->bind(CDS_main, in ? m_values.partyCodes.value(i)
+                                                                           : m_values.partyNames.value(i));
         if (!in && watched == cxTextEdit3 && m_values.discountRangeCheck && !cxTextEdit3Exit())
             QMetaObject::invokeMethod(cxTextEdit3, qOverload<>(&QWidget::setFocus), Qt::QueuedConnection);
     }
@@ -1344,14 +1350,15 @@ void TTerminalBase::cxButtonEdit1KeyDown()
     cxButtonEdit1->setText(code);
     cxTextEdit1->setText(SpList->fieldByName(u"ProductName").asString().toUpper());
     cxButtonEdit2->setText(QStringLiteral("1"));
-    const QString priceColumn = CDS_main->fieldByName(u"Price").asString().trimmed();
+    const TLinePricing pricing = linePricing(false);
+    const QString priceColumn = pricing.priceColumn;
     if (!priceColumn.isEmpty()) {
         const double price = SpList->fieldByName(priceColumn).asFloat();
-        const double rate = CDS_main->fieldByName(u"Spare5").asFloat();
+        const double rate = pricing.rate;
         cxTextEdit2->setText(SpList->fieldByName(priceColumn).asString());
         cxTextEdit4->setText(money(price * rate));
         cxTextEdit5->setText(money(price * rate));
-        cxTextEdit3->setText(CDS_main->fieldByName(u"Spare5").asString());
+        cxTextEdit3->setText(pricing.rateText);
         cxTextEdit7->setText(SpList->fieldByName(u"CostPrice").asString());
     }
     cxButtonEdit2->setFocus();
@@ -1550,7 +1557,7 @@ void TTerminalBase::btnCopyClick()
     if (!CDS_delta->isActive())
         return;
     CDS_delta->checkBrowseMode();
-    const QString path = kv::programFile(u"CacheData/PeihuoList.dat");
+    const QString path = kv::programFile(m_values.copyFile);
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
@@ -1564,14 +1571,14 @@ void TTerminalBase::btnplasterClick()
 {
     if (!CDS_main->isEditing())
         return;
-    QFile file(kv::programFile(u"CacheData/PeihuoList.dat"));
+    QFile file(kv::programFile(m_values.copyFile));
     if (file.open(QIODevice::ReadOnly))
         DeltaCopy->open(kv::decodeRecordSet(file.readAll(), file.fileName()));
     if (!DeltaCopy->isActive() || DeltaCopy->isEmpty()) {
         kv::messageBox(QStringLiteral("无待黏贴明细！"), QString(), kv::MessageButtons::Ok, kv::MessageKind::Warning);
         return;
     }
-    if (CDS_main->fieldByName(u"DM1").asString().trimmed().isEmpty()) {
+    if (m_values.pasteNeedsParty && CDS_main->fieldByName(u"DM1").asString().trimmed().isEmpty()) {
         kv::messageBox(QStringLiteral("请先选择终端代号！"), QString(), kv::MessageButtons::Ok,
                        kv::MessageKind::Information);
         return;
@@ -1581,8 +1588,9 @@ void TTerminalBase::btnplasterClick()
         CDS_delta->setFiltered(false);
         CDS_delta->enableControls();
     });
-    const QString priceColumn = CDS_main->fieldByName(u"Price").asString().trimmed();
-    const double rate = CDS_main->fieldByName(u"Spare5").asFloat();
+    const TLinePricing pricing = linePricing(true);
+    const QString priceColumn = pricing.priceColumn;
+    const double rate = pricing.rate;
     for (DeltaCopy->first(); !DeltaCopy->eof(); DeltaCopy->next()) {
         const QString product = DeltaCopy->fieldByName(u"ProductID").asString();
         const QString colour = DeltaCopy->fieldByName(u"SpProperty1").asString();

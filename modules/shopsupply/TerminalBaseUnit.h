@@ -11,6 +11,7 @@
 #include "kv/rtl/Form.h"
 
 class QAction;
+class QBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -103,6 +104,25 @@ struct TTerminalFormValues {
     bool discountRangeCheck = true;
     // A product code entered before the shop was chosen.
     QString noShopText = QStringLiteral("请先选择终端代号！");
+    // The copy and paste file below the program folder.
+    QString copyFile = QStringLiteral("CacheData/PeihuoList.dat");
+    // The paste needs the shop chosen.
+    bool pasteNeedsParty = true;
+    // The columns of the lines' query (empty: the common ones).
+    QString lineColumns;
+    // The document search dialog's query, "%1" the operator's code (empty: the kind's tables joined,
+    // each operator seeing the documents of the shops he manages).
+    QString documentSearchSql;
+    // The party edits RZ11, RZ12, RZ13: the field shown while focused and the one shown otherwise.
+    QStringList partyCodes{QStringLiteral("QDDM"), QStringLiteral("CustomerID"), QStringLiteral("DM2")};
+    QStringList partyNames{QStringLiteral("QDMC"), QStringLiteral("CustomerName"), QStringLiteral("DM2MC")};
+};
+
+// The price column and discount that price a new line.
+struct TLinePricing {
+    QString priceColumn; // empty: the line takes no price
+    double rate = 0;
+    QString rateText; // the discount as the entry line shows it
 };
 
 // The base of the shop document forms: the document list on the left, the header, the lines, the
@@ -158,8 +178,9 @@ public:
     kv::DataSet* DX_SPImage = nullptr;        // the pictures shown so far
     kv::DBSumList* DBSumList1 = nullptr;
 
-    kv::DataGrid* cxGrid2 = nullptr; // the document list
-    kv::DataGrid* cxGrid1 = nullptr; // the lines
+    QBoxLayout* HeaderLayout = nullptr; // the header's group boxes side by side
+    kv::DataGrid* cxGrid2 = nullptr;    // the document list
+    kv::DataGrid* cxGrid1 = nullptr;    // the lines
 
     kv::DBEdit* RZ1 = nullptr;
     kv::DBButtonEdit* Rz2 = nullptr;
@@ -220,7 +241,7 @@ public:
 
     void ControlBtnState(kv::DataSet& dataSet, kv::ToolBar& toolBar);
     void SetEditControlsState();
-    void toolbarRefresh(); // ControlBtnState, then SetEditControlsState
+    virtual void toolbarRefresh(); // ControlBtnState, then SetEditControlsState
     void DetachMainGrid();
     virtual void ReattachMainGrid();
     void CDS_mainAfterScroll();
@@ -237,18 +258,18 @@ public:
     virtual void btnDeldeltaClick();
     virtual void btndelMainClick();
     void SetLimit();
-    void RZ11ButtonClick();
-    void RZ12ButtonClick();
-    void RZ13ButtonClick();
+    virtual void RZ11ButtonClick();
+    virtual void RZ12ButtonClick();
+    virtual void RZ13ButtonClick();
     void Rz2ButtonClick();
     void btnLocateClick();
     void ToolButton6Click();
     virtual void RzBitBtn1Click();
     void RzBitBtn2Click();
-    void cxButtonEdit5PropertiesButtonClick();
-    void cxButtonEdit6PropertiesButtonClick();
+    virtual void cxButtonEdit5PropertiesButtonClick();
+    virtual void cxButtonEdit6PropertiesButtonClick();
     void cxButtonEdit7PropertiesButtonClick();
-    void cxButtonEdit1KeyDown();
+    virtual void cxButtonEdit1KeyDown();
     void cxButtonEdit1PropertiesButtonClick();
     void cxButtonEdit2KeyDown();
     void cxGrid1DBTableView1EditValueChanged(const QString& field);
@@ -274,6 +295,11 @@ public:
     void Excel1Click();
     void Excel2Click();
     void MenuItem1Click();
+
+    // A data-aware edit that stays read-only while editing.
+    void keepReadOnly(QWidget* edit);
+    // How a new line is priced: by the entry line and the barcode (paste false) or by the paste.
+    virtual TLinePricing linePricing(bool paste);
 
     // The search panel's query: the kind's base and the panel's conditions.
     QString panelSearchSql() const;
@@ -307,6 +333,10 @@ protected:
     void serverStep(QToolButton* pressed, const std::function<void()>& step);
     // 打印, 预览, 打印设置, 标准打印 and the two Excel formats of the current document.
     std::unique_ptr<TTerminalPrint> TerminalPrinting;
+    // The entry line's boxes empty, its prices "0.00".
+    void clearEntryRow();
+    // Speaks the text when the box is ticked.
+    void speak(const QString& text, QCheckBox* when);
 
 private:
     TTerminalFormValues m_values;
@@ -320,6 +350,4 @@ private:
     void loadSpeech();
     void loadCacheTables();
     void writeFooterSums();
-    void clearEntryRow();
-    void speak(const QString& text, QCheckBox* when);
 };

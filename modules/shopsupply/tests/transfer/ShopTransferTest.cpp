@@ -1,0 +1,534 @@
+// The shop-to-shop transfer window on the demo company as its operators meet it: the state line and
+// buttons by operator, a new transfer's shops and number, its save, edit and delete refusals, the
+// barcode entry, and the check, execution, acceptance and stop with the goods they move.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include "kv/data/DataSet.h"
+#include "kv/remote/RemoteConnection.h"
+#include "kv/rtl/Form.h"
+#include "kv/rtltest/DialogScript.h"
+#include "kv/testsupport/BarcodeScan.h"
+#include "kv/testsupport/CallLog.h"
+#include "kv/testsupport/ClientSession.h"
+#include "kv/testsupport/DatabaseFile.h"
+#include "kv/testsupport/PickerSteps.h"
+#include "kv/testsupport/TestServer.h"
+#include "kv/testsupport/ToolBarSteps.h"
+#include "kv/widgets/ButtonEdit.h"
+#include "kv/widgets/DataGrid.h"
+
+#include "CodeListSteps.h"
+
+inline void PrintTo(const QString& text, std::ostream* os) { *os << text.toStdString(); }
+
+namespace {
+
+using namespace codelists;
+
+QString s(const char* text) { return QString::fromUtf8(text); }
+
+// The demo's transfers from CK9971 to CK9972 through CK997: 001 saved, 002 checked, 003 executed,
+// 004 accepted, 005 (to CK9973) stopped. S019 is the sending shop, S020 the receiving one, S021 of
+// user type "1", all with a rights row for the window that holds the re-check; S015 and S018 manage
+// CK9971 without such a row.
+const QString kListAll = QStringLiteral("UPDATE Information SET BillCount = 30");
+
+std::unique_ptr<kvtest::ClientSession> startSession(const QString& user, const QStringList& changes = {})
+{
+    auto session = std::make_unique<kvtest::ClientSession>(adminSession());
+    auto c = session->server().connect();
+    kvtest::query(*c, kListAll);
+    for (const QString& sql : changes)
+        kvtest::query(*c, sql);
+    session->logInAgain(user, QStringLiteral("1234"));
+    session->loadModule(QStringLiteral("ShopSupplyModule"));
+    return session;
+}
+
+kv::DataSet* header(kv::Form* form) { return form->findChild<kv::DataSet*>(QStringLiteral("main")); }
+kv::DataSet* lines(kv::Form* form) { return form->findChild<kv::DataSet*>(QStringLiteral("Delta")); }
+QString field(kv::Form* form, const char* name) { return header(form)->fieldByName(name).asString().trimmed(); }
+QString db(kvtest::TestServer& server, const QString& sql) { return column(server, sql).value(0); }
+
+bool moveTo(kv::Form* form, const QString& number)
+{
+    auto* list = kv::widgetByName<kv::DataGrid>(form, u"cxGrid2");
+    for (int r = 0; r < list->rowCount(); ++r) {
+        list->setCurrentRow(r);
+        if (field(form, "DJBH") == number)
+            return true;
+    }
+    return false;
+}
+
+kv::Form* openTransfer(kvtest::ClientSession& session, const char* number = nullptr)
+{
+    kv::Form* form = session.openForm(QStringLiteral("TPeiHuoMusterFreight"));
+    if (number != nullptr) {
+        EXPECT_TRUE(moveTo(form, s(number))) << number;
+    }
+    QTest::qWait(0);
+    return form;
+}
+
+QToolButton* button(kv::Form* form, const char16_t* name) { return kv::widgetByName<QToolButton>(form, name); }
+QLineEdit* stateLine(kv::Form* form) { return kv::widgetByName<QLineEdit>(form, u"CxEditStatus"); }
+QColor stateColour(kv::Form* form) { return stateLine(form)->palette().color(QPalette::Text); }
+
+// Chooses the item of that caption in the choice dialog and presses its OK.
+void answerChoice(kv::DialogScript& dialogs, const QString& caption)
+{
+    dialogs.onModal(QStringLiteral("ChoiseType"), [caption](QWidget* dlg) {
+        for (QRadioButton* r : dlg->findChildren<QRadioButton*>())
+            if (r->text() == caption)
+                r->click();
+        kv::clickButton(dlg, u"RzBitBtn1");
+    });
+}
+
+void pickCustomer(kv::DialogScript& dialogs, const QString& code)
+{
+    dialogs.onModal(QStringLiteral("TCustomerSel"),
+                    [code](QWidget* dlg) { kvtest::choosePickerRow(dlg, QStringLiteral("CustomerID"), code); });
+}
+
+// A new transfer of type 01 from S9971 (same area) to S9972.
+void newTransfer(kvtest::ClientSession& session, kv::Form* form)
+{
+    answerChoice(session.dialogs(), s("店间调货"));
+    button(form, u"btnNew")->click();
+    ASSERT_EQ(header(form)->state(), kv::DataSetState::Insert);
+    pickCustomer(session.dialogs(), QStringLiteral("S9972"));
+    kv::widgetByName<kv::ButtonEdit>(form, u"RZ13")->button()->click();
+    answerChoice(session.dialogs(), s("同区商店"));
+    pickCustomer(session.dialogs(), QStringLiteral("S9971"));
+    kv::widgetByName<kv::ButtonEdit>(form, u"RZ12")->button()->click();
+}
+
+QString scan(kvtest::ClientSession& session, kv::Form* form, const char* code, bool shows = false)
+{
+    return kvtest::scanBarcode(session.dialogs(), form, s(code), shows);
+}
+
+class ShopTransfer : public ::testing::Test {};
+
+// Which operator may do what shows in the state line and the state buttons.
+TEST_F(ShopTransfer, TheStateLineAndButtonsFollowTheTransferAndTheOperator)
+{
+    const struct {
+        const char* user;
+        const char* number;
+        const char* line;
+        bool red;
+        const char* enabled; // of 审核 执行 验收 终止
+    } cases[] = {
+        {"S021", "THCK997100001", "待审核", false, "审核 终止"},
+        {"S021", "THCK997100002", "请执行", false, "执行 终止"},
+        {"S021", "THCK997100003", "请验收", false, "验收 终止"},
+        {"S021", "THCK997100004", "已验收", true, ""},
+        // The check button follows the check flag alone.
+        {"S021", "THCK997100005", "被终止", true, "审核"},
+        {"S019", "THCK997100001", "待审核", false, "终止"},
+        {"S019", "THCK997100002", "请执行", false, "执行 终止"},
+        {"S019", "THCK997100003", "待验收", false, "终止"},
+        {"S020", "THCK997100002", "待执行", false, ""},
+        {"S020", "THCK997100003", "请验收", false, "验收"},
+        {"S020", "THCK997100004", "已验收", true, ""},
+    };
+    const QSet<QString> stateButtons = kvtest::captions("审核 执行 验收 终止");
+    QString user;
+    std::unique_ptr<kvtest::ClientSession> session;
+    kv::Form* form = nullptr;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.user) + " " + c.number);
+        if (user != s(c.user)) {
+            user = s(c.user);
+            session.reset();
+            session = startSession(user);
+            form = openTransfer(*session);
+        }
+        ASSERT_TRUE(moveTo(form, s(c.number)));
+        QTest::qWait(0);
+        EXPECT_EQ(stateLine(form)->text(), s(c.line));
+        EXPECT_EQ(stateColour(form), c.red ? QColor(255, 0, 0) : QColor(0, 0, 255));
+        EXPECT_EQ(kvtest::enabledCaptions(form) & stateButtons, kvtest::captions(c.enabled));
+    }
+}
+
+// A transfer checked elsewhere without the re-check flag waits for it and cannot be executed.
+TEST_F(ShopTransfer, ACheckWithoutTheRecheckFlagWaitsForIt)
+{
+    auto session =
+        startSession(QStringLiteral("S021"), {QStringLiteral("UPDATE TransferManagement SET Checked = '1' WHERE "
+                                                             "DJBH = 'THCK997100001'")});
+    kv::Form* form = openTransfer(*session, "THCK997100001");
+    EXPECT_EQ(stateLine(form)->text(), s("待复审"));
+    EXPECT_FALSE(kvtest::enabledCaptions(form).contains(s("执行")));
+}
+
+// The sending shop needs the receiving shop first; the first choice gives back the empty key and
+// draws "TH" + the shop's warehouse; each area sends its own picker condition.
+TEST_F(ShopTransfer, ANewTransferTakesTheReceivingShopThenTheSendingShopsNumber)
+{
+    auto session = startSession(QStringLiteral("S021"));
+    kvtest::TestServer& server = session->server();
+    kv::Form* form = openTransfer(*session);
+    answerChoice(session->dialogs(), s("店间调货"));
+    button(form, u"btnNew")->click();
+    ASSERT_EQ(header(form)->state(), kv::DataSetState::Insert);
+    EXPECT_EQ(field(form, "TransferType"), QStringLiteral("01"));
+    EXPECT_EQ(field(form, "Checked") + field(form, "Spare1") + field(form, "Executed") + field(form, "Acception")
+                  + field(form, "Stop"),
+              QStringLiteral("00000"));
+    session->dialogs().answer(kv::mrOk, s("请先输入调入店仓！！！"));
+    kv::widgetByName<kv::ButtonEdit>(form, u"RZ12")->button()->click();
+    EXPECT_EQ(session->dialogs().lastText(), s("请先输入调入店仓！！！"));
+
+    pickCustomer(session->dialogs(), QStringLiteral("S9972"));
+    kv::widgetByName<kv::ButtonEdit>(form, u"RZ13")->button()->click();
+    EXPECT_EQ(field(form, "DM2"), QStringLiteral("CK9972"));
+    EXPECT_EQ(field(form, "DM3"), QStringLiteral("CK997"));
+    EXPECT_DOUBLE_EQ(header(form)->fieldByName("DRZK").asFloat(), 0.8);
+
+    const auto sent = [&server](const QString& part) {
+        for (const kvtest::LoggedCall& call : kvtest::loggedCalls(server))
+            for (const QString& arg : call.args)
+                if (kvtest::sentText(arg).contains(part))
+                    return true;
+        return false;
+    };
+    const struct {
+        const char* area;
+        const char* condition;
+    } areas[] = {
+        {"外区商店", " and  sxdm in ('3','7')  AND ( QYDM NOT IN (SELECT QYDM FROM dbo.TransferAREA WHERE "
+                     "storageID='CK9972')    AND ( DefStock NOT IN (SELECT MoveCKDM as item FROM StorageListMX A "
+                     "WHERE A.StorageID ='CK9972') ) )"},
+        {"代理商", " and  SXDM in ('4','7') and DefStock <>'CK9972'"},
+        {"同区商店", " and  sxdm in ('3','7') and (  EXISTS(Select MoveCKDM From storageListMX Where "
+                     "storageID='CK9972' AND CustomerList.defstock=dbo.StorageListMX.MoveCKDM) OR (NOT "
+                     "EXISTS(Select 1 From storageListMX Where storageID='CK9972')  AND QYDM IN (SELECT QYDM FROM "
+                     "dbo.TransferAREA WHERE storageID='CK9972') )) "},
+    };
+    for (const auto& a : areas) {
+        SCOPED_TRACE(a.area);
+        answerChoice(session->dialogs(), s(a.area));
+        session->dialogs().onModal(QStringLiteral("TCustomerSel"), [](QWidget* dlg) {
+            QTimer::singleShot(50, dlg, [dlg] { kv::clickButton(dlg, u"RzBitBtn3"); });
+        });
+        kv::widgetByName<kv::ButtonEdit>(form, u"RZ12")->button()->click();
+        EXPECT_TRUE(sent(s(a.condition)));
+    }
+    answerChoice(session->dialogs(), s("同区商店"));
+    pickCustomer(session->dialogs(), QStringLiteral("S9971"));
+    kv::widgetByName<kv::ButtonEdit>(form, u"RZ12")->button()->click();
+    EXPECT_EQ(field(form, "DM1"), QStringLiteral("CK9971"));
+    EXPECT_EQ(field(form, "DJBH"), QStringLiteral("THCK997100006"));
+    EXPECT_DOUBLE_EQ(header(form)->fieldByName("DCZK").asFloat(), 0.9);
+    EXPECT_EQ(kvtest::joinedCalls(server, QStringLiteral("GetInNumber")).value(0), QStringLiteral("TH|"));
+    EXPECT_EQ(kvtest::sentFirstArgs(server, QStringLiteral("GetOutNumber")).last(), QStringLiteral("THCK9971"));
+
+    // With lines the sending shop stays.
+    scan(*session, form, "A2600101M");
+    ASSERT_EQ(lines(form)->recordCount(), 1);
+    session->dialogs().answer(kv::mrOk, s("明细表已有数据，调出店仓名称不可再修改！！"));
+    kv::widgetByName<kv::ButtonEdit>(form, u"RZ12")->button()->click();
+    EXPECT_EQ(session->dialogs().lastText(), s("明细表已有数据，调出店仓名称不可再修改！！"));
+}
+
+// The save writes the route text with the arrival days and the line sums; a closed month refuses it.
+TEST_F(ShopTransfer, TheSaveWritesTheRouteTextAndAClosedMonthRefusesIt)
+{
+    auto session = startSession(QStringLiteral("S021"));
+    kvtest::TestServer& server = session->server();
+    kv::Form* form = openTransfer(*session);
+    newTransfer(*session, form);
+    scan(*session, form, "A2600101M");
+    scan(*session, form, "A2600101M");
+    button(form, u"btnSave")->click();
+    EXPECT_EQ(header(form)->state(), kv::DataSetState::Browse);
+    EXPECT_EQ(db(server, QStringLiteral("select FHXX, SL, DM3 from TransferManagement where DJBH = 'THCK997100006'")),
+              s("★由无锡调出商店仓调入无锡调入商店仓★调货类型：01★到货天数为：3天:2:CK997"));
+    EXPECT_EQ(db(server, QStringLiteral("select SPXH, SL, DJ from TransferManagementMX where DJBH = 'THCK997100006'")),
+              QStringLiteral("1001:2:79.2"));
+    EXPECT_EQ(field(form, "DJBH"), QStringLiteral("THCK997100006"));
+    EXPECT_EQ(stateLine(form)->text(), s("待审核"));
+
+    auto c = server.connect();
+    const QDate today = QDate::currentDate();
+    kvtest::query(*c, QStringLiteral("INSERT INTO AccountMonthEnd (Year, Month, IsAccountMonEnd) VALUES (%1, %2, '1')")
+                          .arg(today.year())
+                          .arg(today.month()));
+    button(form, u"btnEdit")->click();
+    ASSERT_EQ(header(form)->state(), kv::DataSetState::Edit);
+    session->dialogs().answer(kv::mrOk, s("单据日期不在当前会计月历之内,不能保存！！"));
+    button(form, u"btnSave")->click();
+    EXPECT_EQ(session->dialogs().lastText(), s("单据日期不在当前会计月历之内,不能保存！！"));
+    EXPECT_EQ(header(form)->state(), kv::DataSetState::Edit);
+}
+
+// Edit and delete are refused by the transfer's state on the server; without a rights row for the
+// window the check still refuses the edit.
+TEST_F(ShopTransfer, EditAndDeleteAreRefusedByTheState)
+{
+    const struct {
+        const char* user;
+        const char* number;
+        const char16_t* button;
+        const char* refusal; // nullptr: allowed
+    } cases[] = {
+        {"S019", "THCK997100002", u"btnEdit", "该单据已被复审，操作被取消，请刷新此单据！！！"},
+        {"S018", "THCK997100002", u"btnEdit", "该单据已被审核，操作被取消，请刷新此单据！！！"},
+        {"S019", "THCK997100005", u"btnEdit", "该单据已被终止，操作被取消，请刷新此单据！！！"},
+        {"S018", "THCK997100005", u"btnEdit", "该单据已被终止，操作被取消，请刷新此单据！！！"},
+        {"S015", "THCK997100001", u"btnEdit", nullptr},
+        {"S015", "THCK997100002", u"btnDelete", "该单据已被审核，操作被取消，请刷新此单据！！！"},
+        {"S015", "THCK997100005", u"btnDelete", "该单据已被终止，操作被取消，请涮洗此单据！！！"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.user) + " " + c.number);
+        auto session = startSession(s(c.user));
+        kv::Form* form = openTransfer(*session, c.number);
+        if (c.refusal != nullptr)
+            session->dialogs().answer(kv::mrOk, s(c.refusal));
+        button(form, c.button)->click();
+        if (c.refusal != nullptr) {
+            EXPECT_EQ(session->dialogs().lastText(), s(c.refusal));
+            EXPECT_EQ(header(form)->state(), kv::DataSetState::Browse);
+        } else {
+            EXPECT_EQ(header(form)->state(), kv::DataSetState::Edit);
+        }
+    }
+}
+
+// A delete removes the transfer and gives its number back.
+TEST_F(ShopTransfer, ADeleteRemovesTheTransferAndGivesItsNumberBack)
+{
+    auto session = startSession(QStringLiteral("S015"));
+    kvtest::TestServer& server = session->server();
+    kv::Form* form = openTransfer(*session, "THCK997100001");
+    session->dialogs().answer(kv::mrYes, s("您将对此单据进行删除操作"));
+    button(form, u"btnDelete")->click();
+    EXPECT_EQ(db(server, QStringLiteral("select count(*) from TransferManagement where DJBH = 'THCK997100001'")),
+              QStringLiteral("0"));
+    EXPECT_EQ(db(server, QStringLiteral("select count(*) from TransferManagementMX where DJBH = 'THCK997100001'")),
+              QStringLiteral("0"));
+    EXPECT_EQ(kvtest::joinedCalls(server, QStringLiteral("GetInNumber")).last(),
+              QStringLiteral("THCK9971|THCK997100001"));
+    EXPECT_FALSE(moveTo(form, QStringLiteral("THCK997100001")));
+}
+
+// The barcode is split by the layout and tested against the product's colours and sizes; a new
+// product starts a block of line numbers; a repeat raises the line.
+TEST_F(ShopTransfer, TheBarcodeEntrySplitsTheCodeAndNumbersTheLines)
+{
+    auto session = startSession(QStringLiteral("S021"));
+    kv::Form* form = openTransfer(*session);
+    newTransfer(*session, form);
+    kv::widgetByName<QCheckBox>(form, u"CheckBox3")->click();
+    EXPECT_EQ(scan(*session, form, "C2600103M", true), s("当前条码颜色不存在！"));
+    EXPECT_EQ(scan(*session, form, "A2600101XX", true), s("当前条码尺码不存在！"));
+    EXPECT_EQ(lines(form)->recordCount(), 0);
+    scan(*session, form, "A2600101M");
+    scan(*session, form, "A2600202S");
+    scan(*session, form, "A2600101L");
+    scan(*session, form, "A2600101M");
+    kv::DataSet* delta = lines(form);
+    ASSERT_EQ(delta->recordCount(), 3);
+    QStringList got;
+    for (delta->first(); !delta->eof(); delta->next())
+        got << QStringLiteral("%1 %2%3%4 %5 %6 %7 %8")
+                   .arg(delta->fieldByName("SPXH").asString(), delta->fieldByName("ProductID").asString(),
+                        delta->fieldByName("SpProperty1").asString(), delta->fieldByName("SpProperty2").asString(),
+                        delta->fieldByName("SL").asString(), delta->fieldByName("SL2").asString(),
+                        QString::number(delta->fieldByName("DJ").asFloat()),
+                        QString::number(delta->fieldByName("JE").asFloat()));
+    got.sort();
+    // A26001 by the sending shop's OutPrice2 99 and the receiving shop's 0.8; A26002's is 149.
+    // SL2 only of the line scanned again.
+    EXPECT_EQ(got, (QStringList{"1001 A2600101M 2 -2 79.2 158.4", "1002 A2600101L 1  79.2 79.2",
+                                "2001 A2600202S 1  119.2 119.2"}));
+}
+
+// Without a barcode layout the scan says how to get one and adds nothing.
+TEST_F(ShopTransfer, WithoutALayoutTheScanAddsNothing)
+{
+    auto session = startSession(QStringLiteral("S021"), {QStringLiteral("DELETE FROM BarCode")});
+    kv::Form* form = openTransfer(*session);
+    newTransfer(*session, form);
+    kv::widgetByName<QCheckBox>(form, u"CheckBox3")->click();
+    EXPECT_EQ(scan(*session, form, "A2600101M", true), s("条码解析规则尚未设置，请在软件供应商的指导下进行！"));
+    EXPECT_EQ(lines(form)->recordCount(), 0);
+}
+
+// The entry line prices a new product by the sending shop's price column and the receiving shop's
+// discount; the paste by the sending shop's column and discount.
+TEST_F(ShopTransfer, TheEntryLineAndThePastePriceNewLines)
+{
+    auto session = startSession(QStringLiteral("S021"));
+    kv::Form* form = openTransfer(*session);
+    answerChoice(session->dialogs(), s("店间调货"));
+    button(form, u"btnNew")->click();
+    auto* code = kv::widgetByName<kv::ButtonEdit>(form, u"cxButtonEdit1");
+    const auto key = [&](const char* expected) {
+        session->dialogs().answer(kv::mrOk, s(expected));
+        QTest::keyClick(code, Qt::Key_A);
+        EXPECT_EQ(session->dialogs().lastText(), s(expected));
+        EXPECT_TRUE(code->text().isEmpty());
+    };
+    key("请先输入调入店仓！！！");
+    pickCustomer(session->dialogs(), QStringLiteral("S9972"));
+    kv::widgetByName<kv::ButtonEdit>(form, u"RZ13")->button()->click();
+    key("请先输入调出店仓！！！");
+    answerChoice(session->dialogs(), s("同区商店"));
+    pickCustomer(session->dialogs(), QStringLiteral("S9971"));
+    kv::widgetByName<kv::ButtonEdit>(form, u"RZ12")->button()->click();
+    code->setText(QStringLiteral("A26001"));
+    QTest::keyClick(code, Qt::Key_Return);
+    const auto box = [form](const char16_t* name) { return kv::widgetByName<QLineEdit>(form, name)->text(); };
+    EXPECT_EQ(QStringList({box(u"cxButtonEdit2"), box(u"cxTextEdit2"), box(u"cxTextEdit3"), box(u"cxTextEdit4"),
+                           box(u"cxTextEdit5")}),
+              (QStringList{"1", "99", "0.8", "79.20", "79.20"}));
+}
+
+// The check, then the execution by the sending shop: the eight arguments, the courier details, the
+// goods documents and the stock; the acceptance by the receiving shop completes it.
+TEST_F(ShopTransfer, CheckExecuteAndAcceptMoveTheGoodsThroughTheTransitWarehouse)
+{
+    auto session = startSession(QStringLiteral("S021"));
+    kvtest::TestServer& server = session->server();
+    kv::Form* form = openTransfer(*session, "THCK997100001");
+    session->dialogs().answer(kv::mrYes, s("您将对此单据进行审核操作"));
+    button(form, u"ToolButton1")->click();
+    const QString today = db(server, QStringLiteral("select convert(varchar(10),getdate(),120)"));
+    EXPECT_EQ(db(server, QStringLiteral("select Checked, Spare1, CheckTime, Spare10 from TransferManagement where "
+                                        "DJBH = 'THCK997100001'")),
+              QStringLiteral("1:1:%1:%1").arg(today));
+    EXPECT_EQ(stateLine(form)->text(), s("请执行"));
+
+    const auto stock = [&server](const char* warehouse) {
+        return db(server, QStringLiteral("select cast(coalesce(sum(sl), 0) as int) from vw_ckjxcmx where ckdm = '%1' "
+                                         "and ProductID = 'H997001'")
+                              .arg(s(warehouse)));
+    };
+    const QString before1 = stock("CK9971");
+    const QString before3 = stock("CK997");
+    const QString before2 = stock("CK9972");
+    session->dialogs().onModal(QStringLiteral("TSelectDateForm"), [](QWidget* dlg) { kv::clickButton(dlg, u"btnOk"); });
+    session->dialogs().onModal(QStringLiteral("TMailInfo"), [&session](QWidget* dlg) {
+        kv::widgetByName<QComboBox>(dlg, u"cxComboBox1")->setCurrentText(s("自取"));
+        kv::widgetByName<QLineEdit>(dlg, u"cxTextEdit11")->setText(QStringLiteral("00-0000009"));
+        session->dialogs().answer(kv::mrYes, s("请确认所填信息是否准确无误"));
+        kv::clickButton(dlg, u"btnOK");
+    });
+    button(form, u"ToolButton3")->click();
+    // The discounts go as single-precision numbers.
+    EXPECT_EQ(kvtest::joinedCalls(server, QStringLiteral("MusterFreightCreate")).value(0),
+              QStringLiteral(
+                  "THCK997100001|CK9971/调货审核员|CK9972/INSERT|CK997/%1|OutPrice2|OutPrice1|0.800000012|0.899999976")
+                  .arg(today));
+    EXPECT_EQ(
+        db(server, QStringLiteral("select Executed, Executer, SGDH, DeliveryType, FHXX from TransferManagement "
+                                  "where DJBH = 'THCK997100001'")),
+        s("1:调货审核员:00-0000009:自取:★由无锡调出商店仓调入无锡调入商店仓★调货类型:01★收件店铺名:"
+          "无锡调入商店仓★收件人姓名:王收货★联系方式:0510-81234567★邮编:214000★发货类型:自取★快递公司名:★收件地址:"
+          "无锡市人民路1号★到货天数:3天"));
+    EXPECT_EQ(db(server, QStringLiteral("select count(*) from PeihuoRetList where DJGL = 'THCK997100001'")),
+              QStringLiteral("1"));
+    EXPECT_EQ(db(server, QStringLiteral("select count(*) from PeihuoStoList where DJGL = 'THCK997100001'")),
+              QStringLiteral("1"));
+    EXPECT_EQ(stock("CK9971").toInt(), before1.toInt() - 3);
+    EXPECT_EQ(stock("CK997"), before3);
+    EXPECT_EQ(stock("CK9972"), before2);
+    EXPECT_EQ(stateLine(form)->text(), s("请验收"));
+
+    // A stop of an executed transfer is refused.
+    session->dialogs().answer(kv::mrOk, s("该单据已执行，操作取消！"));
+    button(form, u"ToolButton2")->click();
+    EXPECT_EQ(session->dialogs().lastText(), s("该单据已执行，操作取消！"));
+
+    session->dialogs().onModal(QStringLiteral("TSelectDateForm"), [](QWidget* dlg) { kv::clickButton(dlg, u"btnOk"); });
+    button(form, u"ToolButton4")->click();
+    EXPECT_EQ(kvtest::joinedCalls(server, QStringLiteral("MusterFreightCreate")).value(1),
+              QStringLiteral(
+                  "THCK997100001|CK9971/调货审核员|CK9972/UPDATE|CK997/%1|OutPrice2|OutPrice1|0.800000012|0.899999976")
+                  .arg(today));
+    EXPECT_EQ(db(server, QStringLiteral("select Acception, Accepter, AccTime from TransferManagement where DJBH = "
+                                        "'THCK997100001'")),
+              s("1:调货审核员:") + today);
+    EXPECT_EQ(stock("CK9972").toInt(), before2.toInt() + 3);
+    EXPECT_EQ(stateLine(form)->text(), s("已验收"));
+}
+
+// The stop of a saved transfer stores the stopper and the server's day.
+TEST_F(ShopTransfer, AStopStoresTheDay)
+{
+    auto session = startSession(QStringLiteral("S019"));
+    kvtest::TestServer& server = session->server();
+    kv::Form* form = openTransfer(*session, "THCK997100001");
+    session->dialogs().answer(kv::mrYes, s("您将对此单据进行终止"));
+    button(form, u"ToolButton2")->click();
+    const QString today = db(server, QStringLiteral("select convert(varchar(10),getdate(),120)"));
+    EXPECT_EQ(db(server, QStringLiteral("select Stop, Stoper, StopTime from TransferManagement where DJBH = "
+                                        "'THCK997100001'")),
+              s("1:调出店长:") + today);
+    EXPECT_EQ(field(form, "StopTime"), today);
+    EXPECT_EQ(stateLine(form)->text(), s("被终止"));
+}
+
+// A refused flag statement after the goods moved is reported; the retry completes the transfer
+// and moves nothing twice.
+TEST_F(ShopTransfer, ARefusedFlagStatementIsReportedAndTheRetryBooksNothingTwice)
+{
+    auto session = startSession(QStringLiteral("S019"));
+    kvtest::TestServer& server = session->server();
+    kv::Form* form = openTransfer(*session, "THCK997100002");
+    const auto stock = [&server] {
+        return db(server, QStringLiteral("select cast(coalesce(sum(sl), 0) as int) from vw_ckjxcmx where ckdm = "
+                                         "'CK9971' and ProductID = 'H997001'"))
+            .toInt();
+    };
+    const int before = stock();
+    ASSERT_EQ(kvtest::runOnDatabaseFile(server, QStringLiteral("CREATE TRIGGER refuseExecuted BEFORE UPDATE OF "
+                                                               "Executed ON TransferManagement BEGIN SELECT "
+                                                               "RAISE(ABORT, 'refused'); END;")),
+              QString());
+    const auto execute = [&](bool refused) {
+        session->dialogs().onModal(QStringLiteral("TSelectDateForm"),
+                                   [](QWidget* dlg) { kv::clickButton(dlg, u"btnOk"); });
+        session->dialogs().onModal(QStringLiteral("TMailInfo"), [&session, refused](QWidget* dlg) {
+            kv::widgetByName<QComboBox>(dlg, u"cxComboBox1")->setCurrentText(s("自取"));
+            kv::widgetByName<QLineEdit>(dlg, u"cxTextEdit11")->setText(QStringLiteral("00-0000009"));
+            session->dialogs().answer(kv::mrYes, s("请确认所填信息是否准确无误"));
+            if (refused)
+                session->dialogs().answer(kv::mrOk, s("远程数据连接错误！"));
+            kv::clickButton(dlg, u"btnOK");
+        });
+        button(form, u"ToolButton3")->click();
+    };
+    execute(true);
+    EXPECT_EQ(session->dialogs().lastText(), s("远程数据连接错误！"));
+    EXPECT_EQ(field(form, "Executed"), QStringLiteral("0"));
+    EXPECT_EQ(stock(), before - 4);
+    EXPECT_TRUE(kvtest::enabledCaptions(form).contains(s("执行")));
+
+    ASSERT_EQ(kvtest::runOnDatabaseFile(server, QStringLiteral("DROP TRIGGER refuseExecuted;")), QString());
+    execute(false);
+    EXPECT_EQ(db(server, QStringLiteral("select Executed from TransferManagement where DJBH = 'THCK997100002'")),
+              QStringLiteral("1"));
+    EXPECT_EQ(stock(), before - 4);
+    EXPECT_EQ(db(server, QStringLiteral("select count(*) from PeihuoRetList where DJGL = 'THCK997100002'")),
+              QStringLiteral("1"));
+}
+
+} // namespace
