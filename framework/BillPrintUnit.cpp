@@ -169,7 +169,7 @@ void ExportBillLinesToXls(kv::DataSet& lines, const QString& path, const QString
 }
 
 void ExportBillToXls(kv::DataSet& header, kv::DataSet& lines, kv::DataSet& copy, const QString& title,
-                     const QString& firstPartyLabel, const QStringList& columns)
+                     const QString& firstPartyLabel, const QStringList& columns, const QString& secondPartyLabel)
 {
     const QString path =
         kv::saveFileDialog(QString(), QString(), QStringLiteral("Microsoft Excel Workbook (*.xls *.XLS)"));
@@ -181,7 +181,7 @@ void ExportBillToXls(kv::DataSet& header, kv::DataSet& lines, kv::DataSet& copy,
     ExportBillLinesToXls(
         copy, path, title,
         {title, QStringLiteral("单据编号:") + text(u"DJBH"), QStringLiteral("单据日期：") + text(u"DJRQ"),
-         firstPartyLabel + text(u"DM1MC"), QStringLiteral("仓库：") + text(u"DM2MC")},
+         firstPartyLabel + text(u"DM1MC"), secondPartyLabel + text(u"DM2MC")},
         columns,
         {QStringLiteral("制单人:") + text(u"ZDR"), QStringLiteral("制单日期:") + text(u"ZDRQ"),
          QStringLiteral("验收人:") + text(u"Accepter"), QStringLiteral("验收日期:") + text(u"AccTime")});

@@ -55,6 +55,11 @@ TTerminalFormValues formValues()
     v.deltaCaller = QStringLiteral("TPeiHuoMusterFreight");
     v.copyFile = QStringLiteral("CacheData/MusterFreight.dat");
     v.pasteNeedsParty = false;
+    v.matrixKeepsQuantity = true;
+    v.exportShopLabel = QStringLiteral("调出仓名称：");
+    v.exportWarehouseLabel = QStringLiteral("调入仓名称：");
+    v.gridShopLabel = QStringLiteral("调出仓名称:");
+    v.gridWarehouseLabel = QStringLiteral("调入仓名称：");
     v.noShopText = QStringLiteral("请先输入调出店仓！！！");
     v.lineColumns = QStringLiteral("DJBH,MXBH,SPXH,ProductID,SpProperty1,SpProperty2,SL,SL1,SL2,SL3,DJ,ZK,JE,BZJ,"
                                    "VIP,BZJE,LQJE,BCJE,REMARK,CXCL,YYY1,YYY2,YYY3,YYY4,Spare1,Spare2,Spare3,Spare4,"
@@ -750,6 +755,12 @@ void TPeiHuoMusterFreight::cxButtonEdit1KeyDown()
     if (cxButtonEdit1->text().trimmed().isEmpty() || partiesMissing())
         return;
     TTerminalBase::cxButtonEdit1KeyDown();
+}
+
+void TPeiHuoMusterFreight::cxTextEdit3KeyDown()
+{
+    if (!cxButtonEdit1->text().trimmed().isEmpty())
+        TTerminalBase::cxTextEdit3KeyDown();
 }
 
 TLinePricing TPeiHuoMusterFreight::linePricing(bool paste)

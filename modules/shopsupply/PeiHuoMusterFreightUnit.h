@@ -37,6 +37,7 @@ public:
     void cxButtonEdit5PropertiesButtonClick() override;
     void cxButtonEdit6PropertiesButtonClick() override;
     void cxButtonEdit1KeyDown() override;
+    void cxTextEdit3KeyDown() override;
     void edttmKeyPress() override;
     TLinePricing linePricing(bool paste) override;
 

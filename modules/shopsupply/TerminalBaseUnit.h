@@ -113,6 +113,13 @@ struct TTerminalFormValues {
     // The document search dialog's query, "%1" the operator's code (empty: the kind's tables joined,
     // each operator seeing the documents of the shops he manages).
     QString documentSearchSql;
+    // The party labels of the standard Excel format and of the extended one.
+    QString exportShopLabel = QStringLiteral("终端：");
+    QString exportWarehouseLabel = QStringLiteral("仓库：");
+    QString gridShopLabel = QStringLiteral("终端:");
+    QString gridWarehouseLabel = QStringLiteral("仓库：");
+    // The quantity box stays enabled while the size/colour entry is open.
+    bool matrixKeepsQuantity = false;
     // The party edits RZ11, RZ12, RZ13: the field shown while focused and the one shown otherwise.
     QStringList partyCodes{QStringLiteral("QDDM"), QStringLiteral("CustomerID"), QStringLiteral("DM2")};
     QStringList partyNames{QStringLiteral("QDMC"), QStringLiteral("CustomerName"), QStringLiteral("DM2MC")};
@@ -276,7 +283,7 @@ public:
     void cxGrid1DBTableView1DblClick();
     // The size/colour entry of the product at these prices; true after its OK.
     bool OpenProductDelta(const QString& productId, double standardPrice, double discount, double unitPrice);
-    void cxTextEdit3KeyDown();
+    virtual void cxTextEdit3KeyDown();
     bool cxTextEdit3Exit(); // false: refused, the focus goes back
     void cxTextEdit4KeyDown();
     void cxTextEdit5KeyDown();

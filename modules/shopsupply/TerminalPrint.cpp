@@ -45,8 +45,9 @@ void TTerminalPrint::design() { m_print->design(); }
 
 void TTerminalPrint::N1Click()
 {
-    ExportBillToXls(*m_form.CDS_main, *m_form.CDS_delta, *m_form.DeltaPrint, m_form.values().exportTitle,
-                    QStringLiteral("终端："), exportColumns());
+    const TTerminalFormValues& values = m_form.values();
+    ExportBillToXls(*m_form.CDS_main, *m_form.CDS_delta, *m_form.DeltaPrint, values.exportTitle, values.exportShopLabel,
+                    exportColumns(), values.exportWarehouseLabel);
 }
 
 void TTerminalPrint::N2Click()
@@ -57,6 +58,6 @@ void TTerminalPrint::N2Click()
     const QString number =
         m_form.CDS_main->isEmpty() ? QString() : m_form.CDS_main->fieldByName(u"djbh").asString().trimmed();
     ExportSizeGridAmountToExcel(rows, *m_form.cds_ExportToExcel, values.linesTable, number, values.exportTitle,
-                                QString(), QStringLiteral("终端:"), QStringLiteral("仓库："), QStringLiteral("库位："),
+                                QString(), values.gridShopLabel, values.gridWarehouseLabel, QStringLiteral("库位："),
                                 QStringLiteral("1"));
 }

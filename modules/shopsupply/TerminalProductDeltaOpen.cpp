@@ -56,7 +56,8 @@ void TTerminalBase::cxButtonEdit2KeyDown()
 {
     if (!CDS_main->isEditing())
         return;
-    cxButtonEdit2->setEnabled(false);
+    if (!m_values.matrixKeepsQuantity)
+        cxButtonEdit2->setEnabled(false);
     const auto enable = qScopeGuard([this] { cxButtonEdit2->setEnabled(true); });
     if (OpenProductDelta(cxButtonEdit1->text(), entryPrice(cxTextEdit2), entryPrice(cxTextEdit3),
                          entryPrice(cxTextEdit4)))

@@ -86,7 +86,8 @@ void ExportBillLinesToXls(kv::DataSet& lines, const QString& path, const QString
                           const QStringList& columns, const QStringList& feet);
 // The standard Excel format of the current document, to a file asked for with the save dialog
 // (cancelled: nothing): the lines cloned into copy and written with the header lines title,
-// "单据编号:", "单据日期：", firstPartyLabel + DM1MC and "仓库：" + DM2MC and the footer lines
-// "制单人:", "制单日期:", "验收人:", "验收日期:" of the current header.
+// "单据编号:", "单据日期：", firstPartyLabel + DM1MC and secondPartyLabel + DM2MC and the footer
+// lines "制单人:", "制单日期:", "验收人:", "验收日期:" of the current header.
 void ExportBillToXls(kv::DataSet& header, kv::DataSet& lines, kv::DataSet& copy, const QString& title,
-                     const QString& firstPartyLabel, const QStringList& columns);
+                     const QString& firstPartyLabel, const QStringList& columns,
+                     const QString& secondPartyLabel = QStringLiteral("仓库："));

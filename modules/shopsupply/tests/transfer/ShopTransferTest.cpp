@@ -38,19 +38,21 @@ using namespace codelists;
 QString s(const char* text) { return QString::fromUtf8(text); }
 
 // The demo's transfers from CK9971 to CK9972 through CK997: 001 saved, 002 checked, 003 executed,
-// 004 accepted, 005 (to CK9973) stopped. S019 is the sending shop, S020 the receiving one, S021 of
-// user type "1", all with a rights row for the window that holds the re-check; S015 and S018 manage
-// CK9971 without such a row.
+// 004 accepted, 005 (to CK9973) stopped. S019 is the sending shop, S020 the receiving one, both with
+// a rights row for the window that holds the re-check; S015 and S018 manage CK9971 without such a
+// row. ADMIN, of user type "1", manages no warehouse here.
 const QString kListAll = QStringLiteral("UPDATE Information SET BillCount = 30");
+const QString kTypeOne = QStringLiteral("ADMIN");
 
 std::unique_ptr<kvtest::ClientSession> startSession(const QString& user, const QStringList& changes = {})
 {
     auto session = std::make_unique<kvtest::ClientSession>(adminSession());
     auto c = session->server().connect();
     kvtest::query(*c, kListAll);
+    kvtest::query(*c, QStringLiteral("DELETE FROM UserListMX WHERE ULDM = 'ADMIN'"));
     for (const QString& sql : changes)
         kvtest::query(*c, sql);
-    session->logInAgain(user, QStringLiteral("1234"));
+    session->logInAgain(user, user == kTypeOne ? kTypeOne : QStringLiteral("1234"));
     session->loadModule(QStringLiteral("ShopSupplyModule"));
     return session;
 }
@@ -132,12 +134,12 @@ TEST_F(ShopTransfer, TheStateLineAndButtonsFollowTheTransferAndTheOperator)
         bool red;
         const char* enabled; // of 审核 执行 验收 终止
     } cases[] = {
-        {"S021", "THCK997100001", "待审核", false, "审核 终止"},
-        {"S021", "THCK997100002", "请执行", false, "执行 终止"},
-        {"S021", "THCK997100003", "请验收", false, "验收 终止"},
-        {"S021", "THCK997100004", "已验收", true, ""},
+        {"ADMIN", "THCK997100001", "待审核", false, "审核 终止"},
+        {"ADMIN", "THCK997100002", "请执行", false, "执行 终止"},
+        {"ADMIN", "THCK997100003", "请验收", false, "验收 终止"},
+        {"ADMIN", "THCK997100004", "已验收", true, ""},
         // The check button follows the check flag alone.
-        {"S021", "THCK997100005", "被终止", true, "审核"},
+        {"ADMIN", "THCK997100005", "被终止", true, "审核"},
         {"S019", "THCK997100001", "待审核", false, "终止"},
         {"S019", "THCK997100002", "请执行", false, "执行 终止"},
         {"S019", "THCK997100003", "待验收", false, "终止"},
@@ -168,9 +170,8 @@ TEST_F(ShopTransfer, TheStateLineAndButtonsFollowTheTransferAndTheOperator)
 // A transfer checked elsewhere without the re-check flag waits for it and cannot be executed.
 TEST_F(ShopTransfer, ACheckWithoutTheRecheckFlagWaitsForIt)
 {
-    auto session =
-        startSession(QStringLiteral("S021"), {QStringLiteral("UPDATE TransferManagement SET Checked = '1' WHERE "
-                                                             "DJBH = 'THCK997100001'")});
+    auto session = startSession(kTypeOne, {QStringLiteral("UPDATE TransferManagement SET Checked = '1' WHERE "
+                                                          "DJBH = 'THCK997100001'")});
     kv::Form* form = openTransfer(*session, "THCK997100001");
     EXPECT_EQ(stateLine(form)->text(), s("待复审"));
     EXPECT_FALSE(kvtest::enabledCaptions(form).contains(s("执行")));
@@ -180,7 +181,7 @@ TEST_F(ShopTransfer, ACheckWithoutTheRecheckFlagWaitsForIt)
 // draws "TH" + the shop's warehouse; each area sends its own picker condition.
 TEST_F(ShopTransfer, ANewTransferTakesTheReceivingShopThenTheSendingShopsNumber)
 {
-    auto session = startSession(QStringLiteral("S021"));
+    auto session = startSession(kTypeOne);
     kvtest::TestServer& server = session->server();
     kv::Form* form = openTransfer(*session);
     answerChoice(session->dialogs(), s("店间调货"));
@@ -249,7 +250,7 @@ TEST_F(ShopTransfer, ANewTransferTakesTheReceivingShopThenTheSendingShopsNumber)
 // The save writes the route text with the arrival days and the line sums; a closed month refuses it.
 TEST_F(ShopTransfer, TheSaveWritesTheRouteTextAndAClosedMonthRefusesIt)
 {
-    auto session = startSession(QStringLiteral("S021"));
+    auto session = startSession(kTypeOne);
     kvtest::TestServer& server = session->server();
     kv::Form* form = openTransfer(*session);
     newTransfer(*session, form);
@@ -332,7 +333,7 @@ TEST_F(ShopTransfer, ADeleteRemovesTheTransferAndGivesItsNumberBack)
 // product starts a block of line numbers; a repeat raises the line.
 TEST_F(ShopTransfer, TheBarcodeEntrySplitsTheCodeAndNumbersTheLines)
 {
-    auto session = startSession(QStringLiteral("S021"));
+    auto session = startSession(kTypeOne);
     kv::Form* form = openTransfer(*session);
     newTransfer(*session, form);
     kv::widgetByName<QCheckBox>(form, u"CheckBox3")->click();
@@ -363,7 +364,7 @@ TEST_F(ShopTransfer, TheBarcodeEntrySplitsTheCodeAndNumbersTheLines)
 // Without a barcode layout the scan says how to get one and adds nothing.
 TEST_F(ShopTransfer, WithoutALayoutTheScanAddsNothing)
 {
-    auto session = startSession(QStringLiteral("S021"), {QStringLiteral("DELETE FROM BarCode")});
+    auto session = startSession(kTypeOne, {QStringLiteral("DELETE FROM BarCode")});
     kv::Form* form = openTransfer(*session);
     newTransfer(*session, form);
     kv::widgetByName<QCheckBox>(form, u"CheckBox3")->click();
@@ -375,7 +376,7 @@ TEST_F(ShopTransfer, WithoutALayoutTheScanAddsNothing)
 // discount; the paste by the sending shop's column and discount.
 TEST_F(ShopTransfer, TheEntryLineAndThePastePriceNewLines)
 {
-    auto session = startSession(QStringLiteral("S021"));
+    auto session = startSession(kTypeOne);
     kv::Form* form = openTransfer(*session);
     answerChoice(session->dialogs(), s("店间调货"));
     button(form, u"btnNew")->click();
@@ -401,11 +402,48 @@ TEST_F(ShopTransfer, TheEntryLineAndThePastePriceNewLines)
               (QStringList{"1", "99", "0.8", "79.20", "79.20"}));
 }
 
+// How each way of entering prices a new line: the entry line and the scan by the sending shop's
+// column (OutPrice2) and the receiving shop's discount 0.8, the paste by the sending shop's column and
+// discount 0.9; a line pasted again raises its quantity.
+TEST_F(ShopTransfer, ScanAndPastePriceLinesByTheirOwnTerms)
+{
+    auto session = startSession(kTypeOne);
+    kv::Form* form = openTransfer(*session, "THCK997100001");
+    session->dialogs().answer(kv::mrOk, s("明细复制成功！"));
+    kv::clickButton(form, u"btnCopy");
+    newTransfer(*session, form);
+    kv::widgetByName<QCheckBox>(form, u"CheckBox3")->click();
+    scan(*session, form, "A2600101M");
+    for (int paste = 0; paste < 2; ++paste) {
+        session->dialogs().answer(kv::mrOk, s("数据处理完成！"));
+        kv::clickButton(form, u"btnplaster");
+    }
+    const struct {
+        const char* product;
+        const char* colour;
+        const char* line; // SL BZJ ZK DJ JE BZJE
+    } cases[] = {
+        {"A26001", "01", "1 99 0.8 79.2 79.2 99"},
+        {"H997001", "01", "4 180 0.9 162 648 720"},
+        {"H997001", "02", "2 180 0.9 162 324 360"},
+    };
+    kv::DataSet* delta = lines(form);
+    ASSERT_EQ(delta->recordCount(), 3);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.product);
+        ASSERT_TRUE(delta->locate(QStringLiteral("ProductID;SpProperty1"), QVariantList{s(c.product), s(c.colour)}));
+        QStringList got;
+        for (const char* f : {"SL", "BZJ", "ZK", "DJ", "JE", "BZJE"})
+            got << QString::number(delta->fieldByName(f).asFloat());
+        EXPECT_EQ(got.join(u' '), s(c.line));
+    }
+}
+
 // The check, then the execution by the sending shop: the eight arguments, the courier details, the
 // goods documents and the stock; the acceptance by the receiving shop completes it.
 TEST_F(ShopTransfer, CheckExecuteAndAcceptMoveTheGoodsThroughTheTransitWarehouse)
 {
-    auto session = startSession(QStringLiteral("S021"));
+    auto session = startSession(kTypeOne);
     kvtest::TestServer& server = session->server();
     kv::Form* form = openTransfer(*session, "THCK997100001");
     session->dialogs().answer(kv::mrYes, s("您将对此单据进行审核操作"));
@@ -435,12 +473,12 @@ TEST_F(ShopTransfer, CheckExecuteAndAcceptMoveTheGoodsThroughTheTransitWarehouse
     // The discounts go as single-precision numbers.
     EXPECT_EQ(kvtest::joinedCalls(server, QStringLiteral("MusterFreightCreate")).value(0),
               QStringLiteral(
-                  "THCK997100001|CK9971/调货审核员|CK9972/INSERT|CK997/%1|OutPrice2|OutPrice1|0.800000012|0.899999976")
+                  "THCK997100001|CK9971/系统管理员|CK9972/INSERT|CK997/%1|OutPrice2|OutPrice1|0.800000012|0.899999976")
                   .arg(today));
     EXPECT_EQ(
         db(server, QStringLiteral("select Executed, Executer, SGDH, DeliveryType, FHXX from TransferManagement "
                                   "where DJBH = 'THCK997100001'")),
-        s("1:调货审核员:00-0000009:自取:★由无锡调出商店仓调入无锡调入商店仓★调货类型:01★收件店铺名:"
+        s("1:系统管理员:00-0000009:自取:★由无锡调出商店仓调入无锡调入商店仓★调货类型:01★收件店铺名:"
           "无锡调入商店仓★收件人姓名:王收货★联系方式:0510-81234567★邮编:214000★发货类型:自取★快递公司名:★收件地址:"
           "无锡市人民路1号★到货天数:3天"));
     EXPECT_EQ(db(server, QStringLiteral("select count(*) from PeihuoRetList where DJGL = 'THCK997100001'")),
@@ -452,6 +490,24 @@ TEST_F(ShopTransfer, CheckExecuteAndAcceptMoveTheGoodsThroughTheTransitWarehouse
     EXPECT_EQ(stock("CK9972"), before2);
     EXPECT_EQ(stateLine(form)->text(), s("请验收"));
 
+    // The delivery's own window refuses to accept it.
+    const QString delivery = db(server, QStringLiteral("select DJBH from PeihuoStoList where DJGL = 'THCK997100001'"));
+    kv::Form* deliveries = session->openForm(QStringLiteral("TTerminalConsignment"));
+    auto* list = kv::widgetByName<kv::DataGrid>(deliveries, u"cxGrid2");
+    bool found = false;
+    for (int r = 0; r < list->rowCount() && !found; ++r) {
+        list->setCurrentRow(r);
+        found =
+            deliveries->findChild<kv::DataSet*>(QStringLiteral("CDS_main"))->fieldByName("DJBH").asString().trimmed()
+            == delivery;
+    }
+    ASSERT_TRUE(found);
+    session->dialogs().answer(kv::mrOk, s("此单据为调拨产生的配货单，如果要进行验收操作"));
+    button(deliveries, u"ToolButton3")->click();
+    EXPECT_TRUE(session->dialogs().lastText().startsWith(s("此单据为调拨产生的配货单")));
+    deliveries->close();
+    QTest::qWait(0);
+
     // A stop of an executed transfer is refused.
     session->dialogs().answer(kv::mrOk, s("该单据已执行，操作取消！"));
     button(form, u"ToolButton2")->click();
@@ -461,11 +517,11 @@ TEST_F(ShopTransfer, CheckExecuteAndAcceptMoveTheGoodsThroughTheTransitWarehouse
     button(form, u"ToolButton4")->click();
     EXPECT_EQ(kvtest::joinedCalls(server, QStringLiteral("MusterFreightCreate")).value(1),
               QStringLiteral(
-                  "THCK997100001|CK9971/调货审核员|CK9972/UPDATE|CK997/%1|OutPrice2|OutPrice1|0.800000012|0.899999976")
+                  "THCK997100001|CK9971/系统管理员|CK9972/UPDATE|CK997/%1|OutPrice2|OutPrice1|0.800000012|0.899999976")
                   .arg(today));
     EXPECT_EQ(db(server, QStringLiteral("select Acception, Accepter, AccTime from TransferManagement where DJBH = "
                                         "'THCK997100001'")),
-              s("1:调货审核员:") + today);
+              s("1:系统管理员:") + today);
     EXPECT_EQ(stock("CK9972").toInt(), before2.toInt() + 3);
     EXPECT_EQ(stateLine(form)->text(), s("已验收"));
 }
@@ -529,6 +585,42 @@ TEST_F(ShopTransfer, ARefusedFlagStatementIsReportedAndTheRetryBooksNothingTwice
     EXPECT_EQ(stock(), before - 4);
     EXPECT_EQ(db(server, QStringLiteral("select count(*) from PeihuoRetList where DJGL = 'THCK997100002'")),
               QStringLiteral("1"));
+}
+
+// The acceptance likewise: a refused flag statement is reported, the retry accepts the delivery once.
+TEST_F(ShopTransfer, ARefusedAcceptanceFlagIsReportedAndTheRetryBooksNothingTwice)
+{
+    auto session = startSession(QStringLiteral("S020"));
+    kvtest::TestServer& server = session->server();
+    kv::Form* form = openTransfer(*session, "THCK997100003");
+    const auto received = [&server] {
+        return db(server, QStringLiteral("select cast(coalesce(sum(sl), 0) as int) from vw_ckjxcmx where ckdm = "
+                                         "'CK9972' and ProductID = 'H997001'"))
+            .toInt();
+    };
+    const int before = received();
+    ASSERT_EQ(kvtest::runOnDatabaseFile(server, QStringLiteral("CREATE TRIGGER refuseAccepted BEFORE UPDATE OF "
+                                                               "Acception ON TransferManagement BEGIN SELECT "
+                                                               "RAISE(ABORT, 'refused'); END;")),
+              QString());
+    const auto accept = [&] {
+        session->dialogs().onModal(QStringLiteral("TSelectDateForm"),
+                                   [](QWidget* dlg) { kv::clickButton(dlg, u"btnOk"); });
+        button(form, u"ToolButton4")->click();
+    };
+    session->dialogs().answer(kv::mrOk, s("远程数据连接错误！"));
+    accept();
+    EXPECT_EQ(session->dialogs().lastText(), s("远程数据连接错误！"));
+    EXPECT_EQ(field(form, "Acception"), QStringLiteral("0"));
+    EXPECT_EQ(received(), before + 2);
+    EXPECT_TRUE(kvtest::enabledCaptions(form).contains(s("验收")));
+
+    ASSERT_EQ(kvtest::runOnDatabaseFile(server, QStringLiteral("DROP TRIGGER refuseAccepted;")), QString());
+    accept();
+    EXPECT_EQ(db(server, QStringLiteral("select Acception from TransferManagement where DJBH = 'THCK997100003'")),
+              QStringLiteral("1"));
+    EXPECT_EQ(received(), before + 2);
+    EXPECT_EQ(stateLine(form)->text(), s("已验收"));
 }
 
 } // namespace
