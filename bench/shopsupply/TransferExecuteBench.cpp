@@ -42,8 +42,7 @@ QString transfer(int run) { return QStringLiteral("THCK99719%1").arg(run, 4, 10,
 // CK9971 to CK9972 through CK997.
 QStringList fixture()
 {
-    QStringList sql{QStringLiteral("DELETE FROM UserListMX WHERE ULDM = 'ADMIN'"),
-                    QStringLiteral("UPDATE Information SET BillCount = 30")};
+    QStringList sql;
     for (int run = 0; run <= kRuns; ++run) {
         sql << QStringLiteral("INSERT INTO TransferManagement (DJBH, DJRQ, QDDM, TransferType, DM1, DM2, DM3, DCZK, "
                               "DRZK, Spare5, SL, Checked, Spare1, Executed, Acception, Stop, Spare8, ZDR, ZDRQ) VALUES "
@@ -96,10 +95,12 @@ void plainInserts(kv::RemoteConnection& c, const QString& number)
 void measure(benchmark::State& state)
 {
     kvtest::ClientSession session(kvbench::formSession(fixture(), kOperator, kOperator));
+    auto connection = session.server().connect();
+    kvtest::query(*connection, QStringLiteral("DELETE FROM UserListMX WHERE ULDM = 'ADMIN'"));
+    session.logInAgain(kOperator, kOperator);
     session.loadModule(QStringLiteral("ShopSupplyModule"));
     kv::Form* form = session.openForm(QStringLiteral("TPeiHuoMusterFreight"));
     auto* stateLine = kv::widgetByName<QLineEdit>(form, u"CxEditStatus");
-    auto connection = session.server().connect();
 
     std::vector<double> spans, own, routine, inserts;
     for (int run = 0; run <= kRuns; ++run) {
