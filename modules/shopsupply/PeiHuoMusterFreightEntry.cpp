@@ -80,15 +80,8 @@ void TPeiHuoMusterFreight::edttmKeyPress()
         speak(VoiceCorrectText, CheckBox1);
         return;
     }
-    if (!SpList->isActive() || !SpList->locate(QStringLiteral("ProductID"), product)) {
-        speak(VoiceErrorText, CheckBox2);
-        ShowDialog(QStringLiteral("当前条码无法解析！"));
+    if (!scannedProductUsable(product))
         return;
-    }
-    if (SpList->fieldByName(u"Stop").asString().trimmed() == u"1") {
-        ShowDialog(QStringLiteral("当前商品已停用！"));
-        return;
-    }
     if (!guige1->isActive() || !guige1->locate(QStringLiteral("GGDM"), colour) || !guige2->isActive()
         || !guige2->locate(QStringLiteral("GGDM"), size)) {
         speak(VoiceErrorText, CheckBox2);

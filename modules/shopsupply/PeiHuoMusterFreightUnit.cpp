@@ -241,18 +241,7 @@ QString TPeiHuoMusterFreight::text(const char* field) const
 
 void TPeiHuoMusterFreight::showStep()
 {
-    ShowWaitMessage(QStringLiteral("请稍等"));
-    const auto ends = qScopeGuard([this] {
-        SetCurrentMenuItem(values().cdid);
-        ShowWaitMessage(QString());
-        kv::guard([this] { ReattachMainGrid(); });
-        toolbarRefresh();
-    });
-    try {
-        SetLimit();
-        if (Delta->isActive())
-            Delta->close();
-        DetachMainGrid();
+    showListStep([this] {
         kv::MainWindow* window = kv::mainWindow();
         const int days = window->information().fieldByName(u"BillCount").asInteger();
         const QString from = ShortDateText(GetServerDate().addDays(-days));
@@ -263,12 +252,7 @@ void TPeiHuoMusterFreight::showStep()
                         QString(), *main);
         SetCurrentMenuItem(values().cdid);
         QApplication::processEvents();
-    } catch (const kv::EAbort&) {
-        throw;
-    } catch (...) {
-        error(QStringLiteral("远程数据连接错误！"));
-        throw kv::EAbort();
-    }
+    });
 }
 
 void TPeiHuoMusterFreight::toolbarRefresh()

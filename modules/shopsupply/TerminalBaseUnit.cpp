@@ -1522,15 +1522,8 @@ void TTerminalBase::edttmKeyPress()
         return;
     }
     const int number = NextLineNumber(product);
-    if (!SpList->isActive() || !SpList->locate(QStringLiteral("ProductID"), product)) {
-        speak(VoiceErrorText, CheckBox2);
-        ShowDialog(QStringLiteral("当前条码无法解析！"));
+    if (!scannedProductUsable(product))
         return;
-    }
-    if (SpList->fieldByName(u"Stop").asString().trimmed() == u"1") {
-        ShowDialog(QStringLiteral("当前商品已停用！"));
-        return;
-    }
     CDS_delta->append();
     CDS_delta->fieldByName(u"djbh").setString(CDS_main->fieldByName(u"djbh").asString());
     CDS_delta->fieldByName(u"SPXH").setInteger(number);
@@ -1550,6 +1543,43 @@ void TTerminalBase::edttmKeyPress()
     CDS_delta->fieldByName(u"SpProperty2").setString(size);
     CDS_delta->post();
     speak(VoiceCorrectText, CheckBox1);
+}
+
+bool TTerminalBase::scannedProductUsable(const QString& product)
+{
+    if (!SpList->isActive() || !SpList->locate(QStringLiteral("ProductID"), product)) {
+        speak(VoiceErrorText, CheckBox2);
+        ShowDialog(QStringLiteral("当前条码无法解析！"));
+        return false;
+    }
+    if (SpList->fieldByName(u"Stop").asString().trimmed() == u"1") {
+        ShowDialog(QStringLiteral("当前商品已停用！"));
+        return false;
+    }
+    return true;
+}
+
+void TTerminalBase::showListStep(const std::function<void()>& open)
+{
+    ShowWaitMessage(QStringLiteral("请稍等"));
+    const auto ends = qScopeGuard([this] {
+        SetCurrentMenuItem(m_values.cdid);
+        ShowWaitMessage(QString());
+        kv::guard([this] { ReattachMainGrid(); });
+        toolbarRefresh();
+    });
+    try {
+        SetLimit();
+        if (CDS_delta->isActive())
+            CDS_delta->close();
+        DetachMainGrid();
+        open();
+    } catch (const kv::EAbort&) {
+        throw;
+    } catch (...) {
+        kv::messageBox(QStringLiteral("远程数据连接错误！"), QString(), kv::MessageButtons::Ok, kv::MessageKind::Error);
+        throw kv::EAbort();
+    }
 }
 
 void TTerminalBase::btnCopyClick()

@@ -344,6 +344,13 @@ protected:
     void clearEntryRow();
     // Speaks the text when the box is ticked.
     void speak(const QString& text, QCheckBox* when);
+    // The scanned product in SpList and not stopped; otherwise the scan's message, and the error voice
+    // for an unknown one.
+    bool scannedProductUsable(const QString& product);
+    // The show's list: the wait window and the rights, then the lines closed and open run; a failure
+    // says "远程数据连接错误！". In every case the menu item is set, the current document's lines are
+    // loaded and the toolbar refreshed.
+    void showListStep(const std::function<void()>& open);
 
 private:
     TTerminalFormValues m_values;

@@ -180,18 +180,7 @@ void TTerminalConsignment::showStep()
 {
     kv::MainWindow* main = kv::mainWindow();
     ToolButton4->setVisible(main->IsAdministrator || HasRightsItem(m_road.acceptRight));
-    ShowWaitMessage(QStringLiteral("请稍等"));
-    const auto ends = qScopeGuard([this] {
-        SetCurrentMenuItem(values().cdid);
-        ShowWaitMessage(QString());
-        kv::guard([this] { ReattachMainGrid(); });
-        toolbarRefresh();
-    });
-    SetLimit();
-    try {
-        if (CDS_delta->isActive())
-            CDS_delta->close();
-        DetachMainGrid();
+    showListStep([this, main] {
         const QString one = main->OpenDocumentNumber.trimmed();
         if (!one.isEmpty()) {
             main->OpenDocumentNumber.clear();
@@ -201,12 +190,7 @@ void TTerminalConsignment::showStep()
             return;
         }
         openDocumentList();
-    } catch (const kv::EAbort&) {
-        throw;
-    } catch (...) {
-        error(QStringLiteral("远程数据连接错误！"));
-        throw kv::EAbort();
-    }
+    });
 }
 
 void TTerminalConsignment::btnNewClick()
