@@ -522,6 +522,9 @@ void TPeiHuoMusterFreight::cxButtonEdit6PropertiesButtonClick()
 
 void TPeiHuoMusterFreight::btnEditClick()
 {
+    // An empty list has no transfer to edit.
+    if (main->isEmpty())
+        return;
     btnEdit->setEnabled(false);
     serverStep(btnEdit, [this] {
         const QString number = currentNumber();

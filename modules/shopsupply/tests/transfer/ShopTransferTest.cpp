@@ -245,6 +245,73 @@ TEST_F(ShopTransfer, ANewTransferTakesTheReceivingShopThenTheSendingShopsNumber)
     session->dialogs().answer(kv::mrOk, s("明细表已有数据，调出店仓名称不可再修改！！"));
     kv::widgetByName<kv::ButtonEdit>(form, u"RZ12")->button()->click();
     EXPECT_EQ(session->dialogs().lastText(), s("明细表已有数据，调出店仓名称不可再修改！！"));
+
+    // A cancel gives the number back.
+    session->dialogs().answer(kv::mrYes, s("您将对此单据进行取消操作"));
+    button(form, u"BtnCancel")->click();
+    EXPECT_EQ(header(form)->state(), kv::DataSetState::Browse);
+    EXPECT_EQ(kvtest::joinedCalls(server, QStringLiteral("GetInNumber")).last(),
+              QStringLiteral("THCK9971|THCK997100006"));
+}
+
+// An empty list offers the edit, which then does nothing.
+TEST_F(ShopTransfer, AnEmptyListHasNothingToEdit)
+{
+    kvtest::ClientSession session(adminSession());
+    session.loadModule(QStringLiteral("ShopSupplyModule"));
+    kv::Form* form = openTransfer(session);
+    ASSERT_TRUE(header(form)->isEmpty());
+    button(form, u"btnEdit")->click();
+    EXPECT_EQ(header(form)->state(), kv::DataSetState::Browse);
+    EXPECT_TRUE(session.dialogs().texts().isEmpty());
+}
+
+// The search panel finds the operator's transfers by their states and manual number.
+TEST_F(ShopTransfer, TheSearchPanelFindsByStateAndManualNumber)
+{
+    auto session = startSession(kTypeOne);
+    kv::Form* form = openTransfer(*session);
+    const QString base = QStringLiteral(
+        " select Distinct\tA.* from TransferManagement A left join  TransferManagementmx B ON A.DJBH=B.DJBH where  ( "
+        "EXISTS(SELECT CKDM FROM UserListMX WHERE ULDM ='ADMIN' AND CKDM=DM2)  OR  EXISTS(SELECT CKDM FROM UserListMX "
+        "WHERE ULDM ='ADMIN' AND CKDM=DM1) OR NOT EXISTS(SELECT CKDM FROM UserListMX  WHERE ULDM ='ADMIN' ))and "
+        "A.djbh like '%CK99710%'");
+    const struct {
+        const char* box;
+        const char* entered;
+        const char* adds;
+        const char* finds;
+    } cases[] = {
+        {"cxComboBox1", "审核", " and A.Checked ='1'", "THCK997100002,THCK997100003,THCK997100004"},
+        {"cxComboBox2", "未执行", " and A.Executed ='0'", "THCK997100001,THCK997100002,THCK997100005"},
+        {"cxComboBox4", "复审", " and A.Spare1 ='1'", "THCK997100002,THCK997100003,THCK997100004"},
+        {"cxComboBox5", "验收", " and A.Acception ='1'", "THCK997100004"},
+        {"cxComboBox6", "终止", " and A.Stop ='1'", "THCK997100005"},
+        {"cxTextEdit9", "00-0000002", " and A.SGDH like '%00-0000002%'", "THCK997100004"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entered);
+        kv::clickButton(form, u"btnLocate");
+        kv::clickButton(form, u"RzBitBtn2");
+        kv::clickButton(form, u"btnLocate");
+        for (const char16_t* date : {u"cxButtonEdit3", u"cxButtonEdit4"})
+            kv::widgetByName<QLineEdit>(form, date)->clear();
+        kv::widgetByName<QLineEdit>(form, u"cxTextEdit8")->setText(QStringLiteral("CK99710"));
+        if (auto* box = form->findChild<QComboBox*>(s(c.box)))
+            box->setCurrentText(s(c.entered));
+        else
+            kv::widgetByName<QLineEdit>(form, s(c.box))->setText(s(c.entered));
+        kv::clickButton(form, u"RzBitBtn1");
+        EXPECT_EQ(kvtest::lastSentText(session->server(), QStringLiteral("GetDataFromSrvRdt"),
+                                       QStringLiteral(" select Distinct")),
+                  base + s(c.adds));
+        QStringList found;
+        kv::DataSet* main = header(form);
+        for (main->first(); !main->eof(); main->next())
+            found << main->fieldByName("DJBH").asString().trimmed();
+        found.sort();
+        EXPECT_EQ(found.join(u','), s(c.finds));
+    }
 }
 
 // The save writes the route text with the arrival days and the line sums; a closed month refuses it.
