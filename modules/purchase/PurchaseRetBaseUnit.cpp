@@ -544,8 +544,9 @@ void TPurchaseRetBase::btnrefreshClick()
     btnClose->setEnabled(false);
     const QString number = RefreshNumber;
     kv::guard([&] {
-        loadList();
-        if (!CDS_main->isEmpty() && !number.isEmpty() && CDS_main->locate(QStringLiteral("DJBH"), number))
+        // The lines are read once, for the row the refresh ends on: a found row's by its scroll.
+        loadHeaders();
+        if (CDS_main->isEmpty() || number.isEmpty() || !CDS_main->locate(QStringLiteral("DJBH"), number))
             CDS_mainAfterScroll();
     });
     btnrefresh->setEnabled(true);

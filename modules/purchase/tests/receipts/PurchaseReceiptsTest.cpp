@@ -531,6 +531,59 @@ TEST_F(Receipts, ARefusedRecomputeLeavesTheListAsTheServerHasIt)
     EXPECT_FALSE(enabled(receipt, u"confirm"));
 }
 
+// A refresh reads lines once, those of the row it ends on, as the server has them now: the document
+// shown, or the list's first row once the shown one has left the list's period.
+TEST_F(Receipts, ARefreshReadsTheLinesOfTheRowItEndsOnOnce)
+{
+    start();
+    const struct {
+        const char* name;
+        const char* className;
+        const char* number;
+        const char* lines;
+        const char* header;
+    } cases[] = {
+        {"PurchaseStoNotList", "TPurchaseStoNotList", "CT992001", "PurchaseStoNotListMX", "PurchaseStoNotList"},
+        {"PurchaseOrder", "TPurchaseOrder", "CS992002", "PurchaseStoListMX", "PurchaseStoList"},
+        {"StockOrderForm", "TStockOrderForm", "CD992001", "PurchaseOrderMX", "PurchaseOrder"}};
+    const auto lineReads = [this](const char* lines) {
+        QStringList reads;
+        for (const QString& sql : kvtest::sentFirstArgs(session->server(), QStringLiteral("GetDataFromSrvRdt")))
+            if (sql.contains(QStringLiteral(" from %1 ").arg(s(lines)))
+                || sql.contains(QStringLiteral(" from  %1 ").arg(s(lines))))
+                reads << sql;
+        return reads;
+    };
+    auto connection = session->server().connect();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        kv::Form* form = window(c.name, c.className);
+        moveTo(form, s(c.number));
+        kvtest::query(*connection,
+                      QStringLiteral("update %1 set REMARK = 'fresh' where DJBH = '%2'").arg(s(c.lines), s(c.number)));
+        qsizetype before = lineReads(c.lines).size();
+        kv::clickButton(form, u"btnrefresh");
+        QStringList reads = lineReads(c.lines).mid(before);
+        ASSERT_EQ(reads.size(), 1) << reads.join(u'\n').toStdString();
+        EXPECT_TRUE(reads.first().endsWith(QStringLiteral("djbh='%1'").arg(s(c.number))));
+        EXPECT_EQ(field(form, "CDS_main", u"DJBH"), s(c.number));
+        const QStringList remarks = rowsOf(dataSet(form, "CDS_delta"), QStringLiteral("REMARK"));
+        EXPECT_FALSE(remarks.isEmpty());
+        EXPECT_EQ(remarks.count(QStringLiteral("fresh")), remarks.size());
+
+        kvtest::query(*connection, QStringLiteral("update %1 set DJRQ = '2000-01-01 00:00:00' where DJBH = '%2'")
+                                       .arg(s(c.header), s(c.number)));
+        before = lineReads(c.lines).size();
+        kv::clickButton(form, u"btnrefresh");
+        reads = lineReads(c.lines).mid(before);
+        const QString first = field(form, "CDS_main", u"DJBH");
+        EXPECT_NE(first, s(c.number));
+        ASSERT_EQ(reads.size(), 1) << reads.join(u'\n').toStdString();
+        EXPECT_TRUE(reads.first().endsWith(QStringLiteral("djbh='%1'").arg(first)));
+        EXPECT_EQ(dataSet(form, "CDS_main")->recNo(), 0);
+    }
+}
+
 // The return notice's 执行 opens the same dialog in its return mode: the number of the return, and
 // the new return in the return window with the notice and its application as its sources.
 TEST_F(Receipts, TheReturnNoticeExecutesIntoAReturn)
