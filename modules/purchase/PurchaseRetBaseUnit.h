@@ -174,6 +174,8 @@ private:
     int m_linesLoad = 0;
 
     bool m_shown = false;
+    // The header is changed by the form itself, in one step: its state changes draw nothing.
+    bool m_quietState = false;
 
     // Reads the headers into the list with its display suspended.
     void openList(const QString& sql);
