@@ -3,12 +3,18 @@
 // on "验收" (its date answered) to the toolbar drawn again, through the module library against a
 // reference server; against the server's own time for the calls the acceptance made (the state
 // checks, the update and its booking, the completion recompute, the open windows' reloads), replayed
-// in-process on its database file. Prints the two, their ratio and the target.
+// in-process on its database file. Prints the two, their ratio and the target. Under valgrind
+// --tool=callgrind --collect-atstart=no only the clicks after the warm-up are counted.
 
 #include <cstdio>
 #include <vector>
 
 #include <benchmark/benchmark.h>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#endif
 
 #include <QApplication>
 #include <QDateEdit>
@@ -141,9 +147,13 @@ void measure(benchmark::State& state)
         const qsizetype before = kvtest::withoutLogins(kvtest::loggedCalls(session.server())).size();
         QElapsedTimer clock;
         clock.start();
+        if (run > 0)
+            CALLGRIND_TOGGLE_COLLECT;
         confirm->click();
         QApplication::processEvents();
         toolBar->repaint();
+        if (run > 0)
+            CALLGRIND_TOGGLE_COLLECT;
         const double ms = msSince(clock);
         if (main->fieldByName(u"Acception").asString() != u"1") {
             state.SkipWithError("the receipt was not accepted");

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScopeGuard>
+#include <QScopedValueRollback>
 #include <QToolButton>
 
 #include "kv/data/DataSet.h"
@@ -78,6 +79,8 @@ TPurchaseRetBase::TPurchaseRetBase(TPurchaseRetParams params)
 
     // The toolbar and the edit mode follow every change of the header's state.
     kv::connect(CDS_main, &kv::DataSet::stateChanged, this, [this](kv::DataSetState state) {
+        if (m_quietState)
+            return;
         if (state == kv::DataSetState::Browse || state == kv::DataSetState::Edit || state == kv::DataSetState::Insert)
             refreshState();
     });
@@ -147,13 +150,18 @@ TBillPrintSets TPurchaseRetBase::printSets(kv::DataSet* print) const
 void TPurchaseRetBase::markState(const QStringList& flags, const QString& userColumn, const QString& timeColumn,
                                  const QString& name, const QString& day)
 {
-    CDS_main->edit();
-    for (const QString& flag : flags)
-        CDS_main->fieldByName(flag).setString(QStringLiteral("1"));
-    CDS_main->fieldByName(userColumn).setString(name);
-    CDS_main->fieldByName(timeColumn).setDateTime(dayOf(day));
-    CDS_main->post();
-    CDS_main->acceptChanges();
+    {
+        // The edit state lasts only these lines: the form is not switched to editing and back.
+        const QScopedValueRollback quiet(m_quietState, true);
+        CDS_main->edit();
+        for (const QString& flag : flags)
+            CDS_main->fieldByName(flag).setString(QStringLiteral("1"));
+        CDS_main->fieldByName(userColumn).setString(name);
+        CDS_main->fieldByName(timeColumn).setDateTime(dayOf(day));
+        CDS_main->post();
+        CDS_main->acceptChanges();
+    }
+    refreshState();
 }
 
 bool TPurchaseRetBase::recomputeAfter(const std::function<void()>& recompute)
@@ -544,8 +552,9 @@ void TPurchaseRetBase::btnrefreshClick()
     btnClose->setEnabled(false);
     const QString number = RefreshNumber;
     kv::guard([&] {
-        loadList();
-        if (!CDS_main->isEmpty() && !number.isEmpty() && CDS_main->locate(QStringLiteral("DJBH"), number))
+        // The lines are read once, for the row the refresh ends on: a found row's by its scroll.
+        loadHeaders();
+        if (CDS_main->isEmpty() || number.isEmpty() || !CDS_main->locate(QStringLiteral("DJBH"), number))
             CDS_mainAfterScroll();
     });
     btnrefresh->setEnabled(true);

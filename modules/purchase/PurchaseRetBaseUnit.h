@@ -123,8 +123,10 @@ protected:
     // The server's date, "yyyy-mm-dd".
     static QString serverDay();
     void doShow() override;
-    // Loads the period's list (the form's show); raises on a failure.
+    // Loads the period's list (the form's show) and the current row's lines; raises on a failure.
     virtual void loadList();
+    // The period's list alone, its current row's lines not read; raises on a failure.
+    void loadHeaders();
     // The form's own search condition, after the executed box's.
     virtual QString ownPanelCondition() { return {}; }
     // The operator's warehouse restriction of the lists.
@@ -172,6 +174,8 @@ private:
     int m_linesLoad = 0;
 
     bool m_shown = false;
+    // The header is changed by the form itself, in one step: its state changes draw nothing.
+    bool m_quietState = false;
 
     // Reads the headers into the list with its display suspended.
     void openList(const QString& sql);

@@ -67,6 +67,12 @@ void TPurchaseRetBase::openList(const QString& sql)
 
 void TPurchaseRetBase::loadList()
 {
+    loadHeaders();
+    CDS_mainAfterScroll();
+}
+
+void TPurchaseRetBase::loadHeaders()
+{
     ShowWaitMessage(QStringLiteral("请稍等"));
     cxComboBox2->setCurrentIndex(3);
     try {
@@ -94,7 +100,6 @@ void TPurchaseRetBase::loadList()
         kv::messageDlg(m_params.listFailure, kv::MessageKind::Error);
         throw kv::EAbort();
     }
-    CDS_mainAfterScroll();
 }
 
 void TPurchaseRetBase::maskPrices()

@@ -8,6 +8,7 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 
@@ -22,6 +23,7 @@
 #include "kv/testsupport/TestServer.h"
 #include "kv/widgets/DBEdits.h"
 #include "kv/widgets/DataGrid.h"
+#include "kv/widgets/ToolBar.h"
 
 #include "PurchaseSteps.h"
 
@@ -529,6 +531,110 @@ TEST_F(Receipts, ARefusedRecomputeLeavesTheListAsTheServerHasIt)
     EXPECT_EQ(db(QStringLiteral("select Stop from PurchaseStoList where DJBH = 'CS992099'")), QStringLiteral("1"));
     EXPECT_EQ(field(receipt, "CDS_main", u"Stop"), QStringLiteral("1"));
     EXPECT_FALSE(enabled(receipt, u"confirm"));
+}
+
+// A refresh reads lines once, those of the row it ends on, as the server has them now: the document
+// shown, or the list's first row once the shown one has left the list's period.
+TEST_F(Receipts, ARefreshReadsTheLinesOfTheRowItEndsOnOnce)
+{
+    start();
+    const struct {
+        const char* name;
+        const char* className;
+        const char* number;
+        const char* lines;
+        const char* header;
+    } cases[] = {
+        {"PurchaseStoNotList", "TPurchaseStoNotList", "CT992001", "PurchaseStoNotListMX", "PurchaseStoNotList"},
+        {"PurchaseOrder", "TPurchaseOrder", "CS992002", "PurchaseStoListMX", "PurchaseStoList"},
+        {"StockOrderForm", "TStockOrderForm", "CD992001", "PurchaseOrderMX", "PurchaseOrder"}};
+    const auto lineReads = [this](const char* lines) {
+        QStringList reads;
+        for (const QString& sql : kvtest::sentFirstArgs(session->server(), QStringLiteral("GetDataFromSrvRdt")))
+            if (sql.contains(QStringLiteral(" from %1 ").arg(s(lines)))
+                || sql.contains(QStringLiteral(" from  %1 ").arg(s(lines))))
+                reads << sql;
+        return reads;
+    };
+    auto connection = session->server().connect();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        kv::Form* form = window(c.name, c.className);
+        moveTo(form, s(c.number));
+        kvtest::query(*connection,
+                      QStringLiteral("update %1 set REMARK = 'fresh' where DJBH = '%2'").arg(s(c.lines), s(c.number)));
+        qsizetype before = lineReads(c.lines).size();
+        kv::clickButton(form, u"btnrefresh");
+        QStringList reads = lineReads(c.lines).mid(before);
+        ASSERT_EQ(reads.size(), 1) << reads.join(u'\n').toStdString();
+        EXPECT_TRUE(reads.first().endsWith(QStringLiteral("djbh='%1'").arg(s(c.number))));
+        EXPECT_EQ(field(form, "CDS_main", u"DJBH"), s(c.number));
+        const QStringList remarks = rowsOf(dataSet(form, "CDS_delta"), QStringLiteral("REMARK"));
+        EXPECT_FALSE(remarks.isEmpty());
+        EXPECT_EQ(remarks.count(QStringLiteral("fresh")), remarks.size());
+
+        kvtest::query(*connection, QStringLiteral("update %1 set DJRQ = '2000-01-01 00:00:00' where DJBH = '%2'")
+                                       .arg(s(c.header), s(c.number)));
+        before = lineReads(c.lines).size();
+        kv::clickButton(form, u"btnrefresh");
+        reads = lineReads(c.lines).mid(before);
+        const QString first = field(form, "CDS_main", u"DJBH");
+        EXPECT_NE(first, s(c.number));
+        ASSERT_EQ(reads.size(), 1) << reads.join(u'\n').toStdString();
+        EXPECT_TRUE(reads.first().endsWith(QStringLiteral("djbh='%1'").arg(first)));
+        EXPECT_EQ(dataSet(form, "CDS_main")->recNo(), 0);
+    }
+}
+
+// After an acceptance, a send or a stop the window shows the document as a reload of it would:
+// browsing, the same toolbar, page and list, the confirming operator and date in the header.
+TEST_F(Receipts, AConfirmedOrStoppedDocumentShowsAsItsReload)
+{
+    const struct {
+        const char* name;
+        const char* className;
+        const char* number;
+        const char16_t* button;
+        const char* question; // answered Yes
+        bool dated;           // the date dialog asks for the day
+    } cases[] = {{"PurchaseOrder", "TPurchaseOrder", "CS992002", u"confirm", nullptr, true},
+                 {"PurchaseOrder", "TPurchaseOrder", "CS992099", u"Stop", "当前正在进行单据终止操作", false},
+                 {"PurchaseMove", "TPurchaseMove", "CRG019601", u"confirm", "当前正在进行单据发出操作", true}};
+    const auto shown = [](kv::Form* form) {
+        auto* pages = form->findChild<QTabWidget*>(QStringLiteral("RzPageControl2"));
+        QStringList out{enabledButtons(form->findChild<kv::ToolBar*>(QStringLiteral("ToolBar1"))),
+                        pages->currentWidget()->objectName(),
+                        QString::number(pages->isTabVisible(pages->indexOf(form->findChild<QWidget*>(s("TabSheet1"))))),
+                        QString::number(grid(form, u"DBGridEh1")->isEnabled()),
+                        QString::number(kv::widgetByName<kv::DBEdit>(form, u"DBEdit1")->isReadOnly())};
+        for (const char16_t* edit : {u"RZ32", u"RZ22"})
+            out << kv::widgetByName<kv::DBEdit>(form, edit)->text();
+        return out;
+    };
+    start({QStringLiteral("insert into PurchaseStoList (DJBH, DJRQ, QDDM, DM1, DM2, Acception, Stop, NoticeID, "
+                          "OrderID) select 'CS992099', DJRQ, QDDM, DM1, DM2, '0', '0', NoticeID, OrderID from "
+                          "PurchaseStoList where DJBH = 'CS992002'")});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name + std::string(" ") + QString::fromUtf16(c.button).toStdString());
+        kv::Form* form = window(c.name, c.className);
+        moveTo(form, s(c.number));
+        const QStringList before = shown(form);
+        const QDate day = dataSet(form, "CDS_main")->fieldByName(u"DJRQ").asDateTime().date();
+        if (c.dated)
+            session->dialogs().onModal(QStringLiteral("TSelectDateForm"), [day](QWidget* dlg) {
+                dlg->findChild<QDateEdit*>(QStringLiteral("DateTimePicker1"))->setDate(day);
+                kv::clickButton(dlg, u"btnOk");
+            });
+        if (c.question)
+            session->dialogs().answer(kv::mrYes, s(c.question));
+        kv::clickButton(form, c.button);
+        EXPECT_EQ(dataSet(form, "CDS_main")->state(), kv::DataSetState::Browse);
+        const QStringList after = shown(form);
+        EXPECT_NE(after, before);
+        kv::clickButton(form, u"btnrefresh");
+        moveTo(form, s(c.number));
+        EXPECT_EQ(after, shown(form));
+    }
 }
 
 // The return notice's 执行 opens the same dialog in its return mode: the number of the return, and
