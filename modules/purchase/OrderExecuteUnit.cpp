@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScopeGuard>
 
 #include "kv/data/DataSet.h"
 #include "kv/data/RecordSet.h"
@@ -96,6 +97,10 @@ void TOrderExecute::makeTarget()
             return;
         }
     }
+    // The dialog closes at the end of this step: the event passes of its calls draw nothing of it
+    // (a step that fails leaves it open and drawn again).
+    setUpdatesEnabled(false);
+    const auto redraw = qScopeGuard([this] { setUpdatesEnabled(true); });
     // The date is read before the window is shown: the call's event pass would draw the window
     // once more before the new header reaches it.
     const QString today = GetServerDate().toString(u"yyyy-MM-dd");

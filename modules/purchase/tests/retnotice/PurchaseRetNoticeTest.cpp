@@ -327,6 +327,23 @@ TEST_F(RetNotice, OkRefusesAnEmptyChoiceAndAnEditedNotice)
     EXPECT_EQ(field(notice, "CDS_main", u"DJBH"), QStringLiteral("CNG019601"));
 }
 
+// A 确定 whose step fails (the server gone before the date is read) leaves the dialog open, drawn
+// again and ready for another try.
+TEST_F(RetNotice, AFailedOkLeavesTheDialogDrawn)
+{
+    start();
+    kv::Form* dialog = execute(kApp);
+    ASSERT_NE(dialog, nullptr);
+    doubleClickRow(dialog, 0);
+    session->server().stop();
+    session->dialogs().allowMessages(kv::mrOk);
+    kv::clickButton(dialog, u"RzBitBtn1");
+    EXPECT_EQ(openDialogs(), QList<kv::Form*>{dialog});
+    EXPECT_TRUE(dialog->updatesEnabled());
+    EXPECT_TRUE(kv::widgetByName<kv::DataGrid>(dialog, u"DBGridEh1")->viewport()->updatesEnabled());
+    EXPECT_TRUE(kv::widgetByName<QPushButton>(dialog, u"RzBitBtn1")->isEnabled());
+}
+
 // The new notice's header from the hand-over and its lines by the method: 空白单 a header only,
 // 数量零 zero quantities, 未通知数 the open quantities; the number drawn on show stays drawn.
 TEST_F(RetNotice, TheNewNoticeTakesTheHeaderAndTheChosenLines)
