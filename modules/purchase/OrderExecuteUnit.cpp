@@ -1,5 +1,6 @@
 #include "OrderExecuteUnit.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
@@ -129,6 +130,9 @@ void TOrderExecute::makeTarget()
 
     copyChosenLines(*window->CDS_delta);
     close();
+    // The target's window is active at once: the next event pass draws it once, not once inactive
+    // and again when the window system hands the activation back.
+    QApplication::setActiveWindow(window->window());
 }
 
 void TOrderExecute::doClose(kv::CloseAction& action)

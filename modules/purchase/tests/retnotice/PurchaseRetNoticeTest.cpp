@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -342,6 +343,35 @@ TEST_F(RetNotice, AFailedOkLeavesTheDialogDrawn)
     EXPECT_TRUE(dialog->updatesEnabled());
     EXPECT_TRUE(kv::widgetByName<kv::DataGrid>(dialog, u"DBGridEh1")->viewport()->updatesEnabled());
     EXPECT_TRUE(kv::widgetByName<QPushButton>(dialog, u"RzBitBtn1")->isEnabled());
+}
+
+// 确定 leaves the window of the new notice active at once, so the next event pass draws it once,
+// with its header and lines.
+TEST_F(RetNotice, TheNewNoticesWindowIsActiveAndDrawnOnce)
+{
+    start();
+    kv::Form* dialog = execute(kApp);
+    ASSERT_NE(dialog, nullptr);
+    kv::widgetByName<QCheckBox>(dialog, u"cxCheckBox1")->click();
+    choose(dialog, "未通知数");
+    kv::clickButton(dialog, u"RzBitBtn1");
+    kv::Form* notice = noticeForm();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(QApplication::activeWindow(), notice->window());
+    struct Paints : QObject {
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            count += event->type() == QEvent::Paint;
+            return false;
+        }
+    } paints;
+    QWidget* frame = notice->parentWidget() ? notice->parentWidget() : notice;
+    frame->installEventFilter(&paints);
+    QCoreApplication::processEvents();
+    frame->removeEventFilter(&paints);
+    EXPECT_EQ(paints.count, 1);
+    EXPECT_EQ(dataSet(notice, "CDS_delta")->recordCount(), openLines(kApp).size());
 }
 
 // The new notice's header from the hand-over and its lines by the method: 空白单 a header only,
