@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "kv/data/DataSet.h"
+#include "kv/data/RecordSet.h"
 #include "kv/framework/GlobalUnit.h"
 #include "kv/framework/PublicUnit.h"
 #include "kv/rtl/Controls.h"
@@ -58,6 +59,30 @@ void emptyAll(const QList<kv::DataSet*>& sets)
         set->emptyDataSet();
 }
 
+namespace {
+
+// Whether the list's rows can be a copy of the answer's record set: the same columns (names and
+// stored types), and every row of the answer shown, unchanged, in its stored order.
+bool takesWholeRows(kv::DataSet& list, kv::DataSet& rows)
+{
+    const kv::RecordSet& to = *list.recordSet();
+    const kv::RecordSet& from = *rows.recordSet();
+    if (to.columnCount() != from.columnCount() || rows.recordCount() != from.rowCount())
+        return false;
+    for (int c = 0; c < to.columnCount(); ++c) {
+        const kv::ColumnInfo &a = to.column(c), &b = from.column(c);
+        if (a.name != b.name || a.type != b.type || a.size != b.size || a.precision != b.precision || a.scale != b.scale
+            || a.nullable != b.nullable)
+            return false;
+    }
+    for (int r = 0; r < from.rowCount(); ++r)
+        if (from.status(r) != kv::RowStatus::Unchanged || rows.bookmarkAt(r).rowId != from.rowId(r))
+            return false;
+    return true;
+}
+
+} // namespace
+
 void fillList(kv::DataSet& list, kv::DataSet& rows, const QString& skipped, const std::function<void()>& addFields)
 {
     list.close();
@@ -69,7 +94,18 @@ void fillList(kv::DataSet& list, kv::DataSet& rows, const QString& skipped, cons
     addFields();
     list.createDataSet();
     list.disableControls();
-    list.appendRows(rows, kv::RowStatus::Unchanged);
+    if (takesWholeRows(list, rows)) {
+        // One copy of the stored rows instead of a copy cell by cell; the list keeps its own
+        // column labels and base information.
+        const std::shared_ptr<kv::RecordSet> own = list.recordSet();
+        const std::vector<kv::ColumnInfo> columns = own->columns();
+        *own = *rows.recordSet();
+        for (int c = 0; c < own->columnCount(); ++c)
+            own->column(c) = columns[std::size_t(c)];
+        list.refresh();
+    } else {
+        list.appendRows(rows, kv::RowStatus::Unchanged);
+    }
     list.setIndexFieldNames(QStringLiteral("SPXH"));
     list.first();
     list.enableControls();
