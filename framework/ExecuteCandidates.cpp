@@ -59,22 +59,36 @@ void emptyAll(const QList<kv::DataSet*>& sets)
         set->emptyDataSet();
 }
 
-namespace {
-
-// Whether the list's rows can be a copy of the answer's record set: the same columns (names and
-// stored types), and every row of the answer shown, unchanged, in its stored order.
-bool takesWholeRows(kv::DataSet& list, kv::DataSet& rows)
+bool storedAlike(const kv::RecordSet& a, const kv::RecordSet& b)
 {
-    const kv::RecordSet& to = *list.recordSet();
-    const kv::RecordSet& from = *rows.recordSet();
-    if (to.columnCount() != from.columnCount() || rows.recordCount() != from.rowCount())
+    if (a.columnCount() != b.columnCount())
         return false;
-    for (int c = 0; c < to.columnCount(); ++c) {
-        const kv::ColumnInfo &a = to.column(c), &b = from.column(c);
-        if (a.name != b.name || a.type != b.type || a.size != b.size || a.precision != b.precision || a.scale != b.scale
-            || a.nullable != b.nullable)
+    for (int c = 0; c < a.columnCount(); ++c) {
+        const kv::ColumnInfo &x = a.column(c), &y = b.column(c);
+        if (x.name != y.name || x.type != y.type || x.size != y.size || x.precision != y.precision || x.scale != y.scale
+            || x.nullable != y.nullable)
             return false;
     }
+    return true;
+}
+
+void copyRows(kv::RecordSet& to, const kv::RecordSet& from)
+{
+    const std::vector<kv::ColumnInfo> columns = to.columns();
+    to = from;
+    for (int c = 0; c < to.columnCount(); ++c)
+        to.column(c) = columns[std::size_t(c)];
+}
+
+namespace {
+
+// Whether the list's rows can be a copy of the answer's record set: stored alike, and every row of
+// the answer shown, unchanged, in its stored order.
+bool takesWholeRows(kv::DataSet& list, kv::DataSet& rows)
+{
+    const kv::RecordSet& from = *rows.recordSet();
+    if (!storedAlike(*list.recordSet(), from) || rows.recordCount() != from.rowCount())
+        return false;
     for (int r = 0; r < from.rowCount(); ++r)
         if (from.status(r) != kv::RowStatus::Unchanged || rows.bookmarkAt(r).rowId != from.rowId(r))
             return false;
@@ -95,13 +109,8 @@ void fillList(kv::DataSet& list, kv::DataSet& rows, const QString& skipped, cons
     list.createDataSet();
     list.disableControls();
     if (takesWholeRows(list, rows)) {
-        // One copy of the stored rows instead of a copy cell by cell; the list keeps its own
-        // column labels and base information.
-        const std::shared_ptr<kv::RecordSet> own = list.recordSet();
-        const std::vector<kv::ColumnInfo> columns = own->columns();
-        *own = *rows.recordSet();
-        for (int c = 0; c < own->columnCount(); ++c)
-            own->column(c) = columns[std::size_t(c)];
+        // One copy of the stored rows instead of a copy cell by cell.
+        copyRows(*list.recordSet(), *rows.recordSet());
         list.refresh();
     } else {
         list.appendRows(rows, kv::RowStatus::Unchanged);

@@ -300,6 +300,46 @@ TEST_F(RetNotice, PicksFillTheTwoCandidateSets)
     EXPECT_EQ(dataSet(dialog, "TempCDS2")->recordCount(), rows->recordCount());
 }
 
+// 全部 fills both sets with every open line, also after single picks: the zero set's lines are the
+// open set's in every column but the quantity and the two amounts, which are 0; all are new lines.
+TEST_F(RetNotice, AllGivesTheZeroSetTheOpenLinesWithoutQuantities)
+{
+    start();
+    kv::Form* dialog = execute(kApp);
+    ASSERT_NE(dialog, nullptr);
+    kv::DataSet* open = dataSet(dialog, "TempCDS1");
+    kv::DataSet* zero = dataSet(dialog, "TempCDS2");
+    auto* all = kv::widgetByName<QCheckBox>(dialog, u"cxCheckBox1");
+    for (const bool pickedFirst : {false, true}) {
+        SCOPED_TRACE(pickedFirst);
+        if (pickedFirst) {
+            all->click();
+            doubleClickRow(dialog, 1);
+            ASSERT_EQ(zero->recordCount(), 1);
+        }
+        all->click();
+        ASSERT_EQ(open->recordCount(), dataSet(dialog, "dx_main")->recordCount());
+        ASSERT_EQ(zero->recordCount(), open->recordCount());
+        EXPECT_EQ(rowsOf(open, QStringLiteral("ProductID|SpProperty1|SpProperty2|SL")), openLines(kApp));
+        for (int r = 0; r < open->recordCount(); ++r) {
+            EXPECT_EQ(open->recordSet()->status(r), kv::RowStatus::Inserted);
+            EXPECT_EQ(zero->recordSet()->status(r), kv::RowStatus::Inserted);
+            for (int f = 0; f < open->fieldCount(); ++f) {
+                const QString name = open->field(f).name();
+                SCOPED_TRACE(name.toStdString());
+                const QVariant o = open->valueAt(r, f);
+                const QVariant z = zero->valueAt(r, zero->fieldByName(name).index());
+                if (QStringList{QStringLiteral("SL"), QStringLiteral("JE"), QStringLiteral("BZJE")}.contains(
+                        name, Qt::CaseInsensitive))
+                    EXPECT_EQ(z.toDouble(), 0);
+                else
+                    EXPECT_EQ(z.isNull() ? QStringLiteral("NULL") : z.toString(),
+                              o.isNull() ? QStringLiteral("NULL") : o.toString());
+            }
+        }
+    }
+}
+
 // Refusals of 确定: nothing picked (a fully noticed source lists nothing), and an edited return
 // notice window; the dialog stays open.
 TEST_F(RetNotice, OkRefusesAnEmptyChoiceAndAnEditedNotice)
