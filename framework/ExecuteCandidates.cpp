@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "kv/data/DataSet.h"
+#include "kv/data/RecordSet.h"
 #include "kv/framework/GlobalUnit.h"
 #include "kv/framework/PublicUnit.h"
 #include "kv/rtl/Controls.h"
@@ -58,6 +59,44 @@ void emptyAll(const QList<kv::DataSet*>& sets)
         set->emptyDataSet();
 }
 
+bool storedAlike(const kv::RecordSet& a, const kv::RecordSet& b)
+{
+    if (a.columnCount() != b.columnCount())
+        return false;
+    for (int c = 0; c < a.columnCount(); ++c) {
+        const kv::ColumnInfo &x = a.column(c), &y = b.column(c);
+        if (x.name != y.name || x.type != y.type || x.size != y.size || x.precision != y.precision || x.scale != y.scale
+            || x.nullable != y.nullable)
+            return false;
+    }
+    return true;
+}
+
+void copyRows(kv::RecordSet& to, const kv::RecordSet& from)
+{
+    const std::vector<kv::ColumnInfo> columns = to.columns();
+    to = from;
+    for (int c = 0; c < to.columnCount(); ++c)
+        to.column(c) = columns[std::size_t(c)];
+}
+
+namespace {
+
+// Whether the list's rows can be a copy of the answer's record set: stored alike, and every row of
+// the answer shown, unchanged, in its stored order.
+bool takesWholeRows(kv::DataSet& list, kv::DataSet& rows)
+{
+    const kv::RecordSet& from = *rows.recordSet();
+    if (!storedAlike(*list.recordSet(), from) || rows.recordCount() != from.rowCount())
+        return false;
+    for (int r = 0; r < from.rowCount(); ++r)
+        if (from.status(r) != kv::RowStatus::Unchanged || rows.bookmarkAt(r).rowId != from.rowId(r))
+            return false;
+    return true;
+}
+
+} // namespace
+
 void fillList(kv::DataSet& list, kv::DataSet& rows, const QString& skipped, const std::function<void()>& addFields)
 {
     list.close();
@@ -69,7 +108,13 @@ void fillList(kv::DataSet& list, kv::DataSet& rows, const QString& skipped, cons
     addFields();
     list.createDataSet();
     list.disableControls();
-    list.appendRows(rows, kv::RowStatus::Unchanged);
+    if (takesWholeRows(list, rows)) {
+        // One copy of the stored rows instead of a copy cell by cell.
+        copyRows(*list.recordSet(), *rows.recordSet());
+        list.refresh();
+    } else {
+        list.appendRows(rows, kv::RowStatus::Unchanged);
+    }
     list.setIndexFieldNames(QStringLiteral("SPXH"));
     list.first();
     list.enableControls();

@@ -1104,14 +1104,20 @@ void TRouteBase::SetEditControlsState()
         cxGrid1->setReadOnly(!editing);
     }
     RZ3->setReadOnly(!editing);
-    RzPageWriteList->setTabEnabled(RzPageWriteList->indexOf(TabSheet2), editing);
-    RzPageWriteList->setTabEnabled(RzPageWriteList->indexOf(TabSheet3), editing);
+    // A tab's state is set only when it changes: the tab bar draws itself (and a hidden tab lays the
+    // tabs out) again on every call, as after each move of the list.
+    for (QWidget* page : {TabSheet2, TabSheet3}) {
+        const int index = RzPageWriteList->indexOf(page);
+        if (RzPageWriteList->isTabEnabled(index) != editing)
+            RzPageWriteList->setTabEnabled(index, editing);
+    }
     if (!editing)
         RzPageWriteList->setCurrentWidget(TabSheet4);
     Panel4->setEnabled(editing);
     Panel7->setEnabled(editing);
-    if (m_kind.hidesBarcodeTab)
-        RzPageWriteList->setTabVisible(RzPageWriteList->indexOf(TabSheet3), false);
+    const int barcode = RzPageWriteList->indexOf(TabSheet3);
+    if (m_kind.hidesBarcodeTab && (RzPageWriteList->isTabVisible(barcode) || !TabSheet3->isHidden()))
+        RzPageWriteList->setTabVisible(barcode, false);
 }
 
 void TRouteBase::setPrintSources(const QString& dj, const QString& zk, const QString& bzj)

@@ -1,8 +1,10 @@
 #include "OrderExecuteUnit.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScopeGuard>
 
 #include "kv/data/DataSet.h"
 #include "kv/data/RecordSet.h"
@@ -96,6 +98,10 @@ void TOrderExecute::makeTarget()
             return;
         }
     }
+    // The dialog closes at the end of this step: the event passes of its calls draw nothing of it
+    // (a step that fails leaves it open and drawn again).
+    setUpdatesEnabled(false);
+    const auto redraw = qScopeGuard([this] { setUpdatesEnabled(true); });
     // The date is read before the window is shown: the call's event pass would draw the window
     // once more before the new header reaches it.
     const QString today = GetServerDate().toString(u"yyyy-MM-dd");
@@ -124,6 +130,9 @@ void TOrderExecute::makeTarget()
 
     copyChosenLines(*window->CDS_delta);
     close();
+    // The target's window is active at once: the next event pass draws it once, not once inactive
+    // and again when the window system hands the activation back.
+    QApplication::setActiveWindow(window->window());
 }
 
 void TOrderExecute::doClose(kv::CloseAction& action)

@@ -123,7 +123,25 @@ void TPurchaseExecuteBase::copyChosenLines(kv::DataSet& lines) const
     }
 }
 
-void TPurchaseExecuteBase::appendLines(kv::DataSet& target, const std::vector<int>& sourceRows, bool withQuantity)
+namespace {
+
+// A cell of a candidate line written by `set`; a value the column cannot hold leaves it NULL.
+template <class Set>
+void writeCell(kv::RecordSet& to, int row, int col, const Set& set)
+{
+    if (col < 0)
+        return;
+    try {
+        set(row, col);
+    } catch (const std::exception&) {
+        to.setNull(row, col);
+    }
+}
+
+} // namespace
+
+void TPurchaseExecuteBase::appendLines(kv::DataSet& target, const std::vector<int>& sourceRows, bool withQuantity,
+                                       const kv::DataSet* sameLines)
 {
     const std::shared_ptr<kv::RecordSet> from = dx_main->recordSet();
     const std::shared_ptr<kv::RecordSet> to = target.recordSet();
@@ -135,6 +153,24 @@ void TPurchaseExecuteBase::appendLines(kv::DataSet& target, const std::vector<in
     const auto whole = [&from](int row, int col) {
         return col < 0 || from->isNull(row, col) ? 0 : qint64(from->doubleAt(row, col));
     };
+    const int quantity = out(u"SL"), amount = out(u"JE"), standard = out(u"BZJE");
+    const auto writeQuantity = [&](int row, int r, qint64 taken) {
+        writeCell(*to, row, quantity, [&](int x, int c) { to->setDouble(x, c, double(taken)); });
+        writeCell(*to, row, amount, [&](int x, int c) { to->setDouble(x, c, double(taken) * from->doubleAt(r, dj)); });
+        writeCell(*to, row, standard,
+                  [&](int x, int c) { to->setDouble(x, c, double(taken) * from->doubleAt(r, bzj)); });
+    };
+    // The same lines made just before into an empty set of the same columns differ only in the
+    // quantity and the two amounts: they are copied whole and those three are written again.
+    if (sameLines && !withQuantity && to->rowCount() == 0
+        && ExecuteCandidates::storedAlike(*sameLines->recordSet(), *to)
+        && sameLines->recordSet()->rowCount() == int(sourceRows.size())) {
+        ExecuteCandidates::copyRows(*to, *sameLines->recordSet());
+        for (std::size_t i = 0; i < sourceRows.size(); ++i)
+            writeQuantity(int(i), sourceRows[i], 0);
+        target.refresh();
+        return;
+    }
     const struct {
         int to;
         int from;
@@ -146,36 +182,23 @@ void TPurchaseExecuteBase::appendLines(kv::DataSet& target, const std::vector<in
                   {out(u"DJ"), dj},
                   {out(u"ZK"), in(u"zk")},
                   {out(u"Remark"), in(u"Remark")}};
-    const int number = out(u"DJBH"), quantity = out(u"SL"), sl1 = out(u"SL1"), sl2 = out(u"SL2"), amount = out(u"JE"),
-              standard = out(u"BZJE");
-    const auto write = [&to](int row, int col, const auto& set) {
-        if (col < 0)
-            return;
-        try {
-            set(row, col);
-        } catch (const std::exception&) {
-            to->setNull(row, col);
-        }
-    };
+    const int number = out(u"DJBH"), sl1 = out(u"SL1"), sl2 = out(u"SL2");
     const int first = to->appendRows(int(sourceRows.size()), kv::RowStatus::Inserted);
     for (std::size_t i = 0; i < sourceRows.size(); ++i) {
         const int r = sourceRows[i];
         const int row = first + int(i);
         // The number is converted once; the other rows copy the first one's.
         if (row == first)
-            write(row, number, [&](int x, int c) { to->setText(x, c, NewNumber); });
+            writeCell(*to, row, number, [&](int x, int c) { to->setText(x, c, NewNumber); });
         else
-            write(row, number, [&](int x, int c) { to->copyValue(x, c, *to, first, c); });
+            writeCell(*to, row, number, [&](int x, int c) { to->copyValue(x, c, *to, first, c); });
         for (const auto& column : copied)
             if (column.from >= 0)
-                write(row, column.to, [&](int x, int c) { to->copyValue(x, c, *from, r, column.from); });
+                writeCell(*to, row, column.to, [&](int x, int c) { to->copyValue(x, c, *from, r, column.from); });
         const qint64 open = whole(r, openCol) - whole(r, doneCol);
-        const qint64 taken = withQuantity ? open : 0;
-        write(row, quantity, [&](int x, int c) { to->setDouble(x, c, double(taken)); });
-        write(row, sl1, [&](int x, int c) { to->setDouble(x, c, m_openInSl1 ? double(open) : 0); });
-        write(row, sl2, [&](int x, int c) { to->setDouble(x, c, 0); });
-        write(row, amount, [&](int x, int c) { to->setDouble(x, c, double(taken) * from->doubleAt(r, dj)); });
-        write(row, standard, [&](int x, int c) { to->setDouble(x, c, double(taken) * from->doubleAt(r, bzj)); });
+        writeQuantity(row, r, withQuantity ? open : 0);
+        writeCell(*to, row, sl1, [&](int x, int c) { to->setDouble(x, c, m_openInSl1 ? double(open) : 0); });
+        writeCell(*to, row, sl2, [&](int x, int c) { to->setDouble(x, c, 0); });
     }
     target.refresh();
 }
@@ -225,7 +248,7 @@ void TPurchaseExecuteBase::cxCheckBox1Click()
     }
     if (on) {
         appendLines(*TempCDS1, listed, true);
-        appendLines(*TempCDS2, listed, false);
+        appendLines(*TempCDS2, listed, false, TempCDS1);
     }
 }
 

@@ -100,6 +100,8 @@ private:
 
     // The candidate lines of the list's rows (physical rows of its record set), appended to the set:
     // with their open quantities or with zero quantities. A value that cannot be written leaves its
-    // column empty.
-    void appendLines(kv::DataSet& target, const std::vector<int>& sourceRows, bool withQuantity);
+    // column empty. sameLines: a set that holds just these rows' lines (made by this call), which an
+    // empty target of its columns copies.
+    void appendLines(kv::DataSet& target, const std::vector<int>& sourceRows, bool withQuantity,
+                     const kv::DataSet* sameLines = nullptr);
 };

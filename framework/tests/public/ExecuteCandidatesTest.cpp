@@ -49,3 +49,69 @@ TEST(ExecuteCandidatesLocate, AClosedListIsLeftAlone)
     EXPECT_NO_THROW(ExecuteCandidates::locateProduct(list, edit));
     EXPECT_FALSE(list.isActive());
 }
+
+namespace {
+
+// The answer of a list query: three lines out of their SPXH order, one of them without a product.
+std::shared_ptr<kv::RecordSet> answerRows()
+{
+    return kvtest::makeRows(
+        {kvtest::text("zt"), kvtest::text("ProductID"), kvtest::number("SPXH"), kvtest::number("SL")},
+        {{QStringLiteral("0"), QStringLiteral("B02"), 2, 5},
+         {QStringLiteral("0"), QVariant(), 3, 7},
+         {QStringLiteral("0"), QStringLiteral("A01"), 1, 9}});
+}
+
+} // namespace
+
+// The list takes the answer's shown rows in SPXH order, unchanged, with the fields the caller adds:
+// an answer as loaded, one with an edited line (taken as shown, not as changed), a filtered one
+// (only the rows it shows) and one with a field the list leaves out.
+TEST(ExecuteCandidatesFill, TheListTakesTheShownRowsUnchangedInTheirOrder)
+{
+    struct Case {
+        const char* name;
+        const char* skipped;
+        std::function<void(kv::DataSet&)> prepare;
+        const char* products;
+        const char* twice;
+    } const cases[] = {
+        {"as loaded", "", [](kv::DataSet&) {}, "A01,B02,", "18,10,14"},
+        {"an edited line", "",
+         [](kv::DataSet& rows) {
+             rows.first();
+             rows.edit();
+             rows.fieldByName(u"SL").setFloat(4);
+             rows.post();
+         },
+         "A01,B02,", "18,8,14"},
+        {"filtered", "",
+         [](kv::DataSet& rows) {
+             rows.setFilter(QStringLiteral("SL > 6"));
+             rows.setFiltered(true);
+         },
+         "A01,", "18,14"},
+        {"a field left out", "zt", [](kv::DataSet&) {}, "A01,B02,", "18,10,14"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        kv::DataSet rows("cds");
+        rows.open(answerRows());
+        c.prepare(rows);
+        kv::DataSet list("dx_main");
+        list.setOnCalcFields(
+            [](kv::DataSet& set) { set.fieldByName(u"twice").setFloat(2 * set.fieldByName(u"SL").asFloat()); });
+        ExecuteCandidates::fillList(list, rows, QString::fromLatin1(c.skipped),
+                                    [&list] { list.addCalcField(QStringLiteral("twice"), kv::FieldType::Float); });
+        EXPECT_EQ(kvtest::column(list, QStringLiteral("ProductID")), QString::fromLatin1(c.products));
+        EXPECT_EQ(kvtest::column(list, QStringLiteral("twice")), QString::fromLatin1(c.twice));
+        EXPECT_EQ(list.recNo(), 0);
+        EXPECT_FALSE(list.recordSet()->pendingChanges());
+        EXPECT_EQ(list.findField(QStringLiteral("zt")).isValid(), *c.skipped == '\0');
+        // The list's rows are its own: a change there leaves the answer as it was.
+        list.edit();
+        list.fieldByName(u"SL").setFloat(100);
+        list.post();
+        EXPECT_NE(rows.recordSet()->doubleAt(0, 3), 100);
+    }
+}

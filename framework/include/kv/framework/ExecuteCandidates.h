@@ -15,6 +15,7 @@ class QWidget;
 namespace kv {
 class DataSet;
 class Form;
+class RecordSet;
 struct GridColumn;
 } // namespace kv
 
@@ -33,6 +34,12 @@ void pick(const QList<kv::DataSet*>& sets, kv::DataSet& row, const std::function
 // The line of the row's variant deleted from each set that holds one.
 void drop(const QList<kv::DataSet*>& sets, kv::DataSet& row);
 void emptyAll(const QList<kv::DataSet*>& sets);
+// Whether two record sets store their columns alike (names, types, sizes and scales), so that the
+// rows of one can be copied whole into the other.
+bool storedAlike(const kv::RecordSet& a, const kv::RecordSet& b);
+// The rows of from, copied whole into to (stored alike); to keeps its own column labels and base
+// information.
+void copyRows(kv::RecordSet& to, const kv::RecordSet& from);
 
 // The list made again from rows: their fields but skipped (none when empty), then those addFields
 // adds; every row unchanged, ordered by SPXH, on the first.

@@ -572,6 +572,56 @@ TEST_F(ChannelDocuments, MissingCacheFilesAndNoBusinessWays)
     EXPECT_EQ(kv::widgetByName<QComboBox>(form, u"cxLookupComboBox1")->currentIndex(), -1);
 }
 
+// A move of the list leaves the entry tabs as they were and does not draw their bar again; the
+// notice alone hides its barcode tab, while browsing and while editing.
+TEST_F(ChannelDocuments, AMoveKeepsTheEntryTabsWithoutDrawingTheirBar)
+{
+    auto started = startSession(QStringLiteral("Q002"));
+    kvtest::ClientSession& session = *started;
+    struct Paints : QObject {
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            count += event->type() == QEvent::Paint;
+            return false;
+        }
+    };
+    const struct {
+        const Kind& kind;
+        bool barcodeShown;
+    } cases[] = {{kKinds[0], true}, {kKinds[1], false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind.cls);
+        kv::Form* form = open(session, c.kind);
+        auto* entry = kv::widgetByName<QTabWidget>(form, u"RzPageWriteList");
+        const auto tab = [entry](const char16_t* name) {
+            return entry->indexOf(kv::widgetByName<QWidget>(entry, name));
+        };
+        kv::DataGrid* list = grid(form, u"cxGrid2");
+        ASSERT_GE(list->rowCount(), 2);
+        QCoreApplication::processEvents();
+        Paints paints;
+        entry->tabBar()->installEventFilter(&paints);
+        list->setCurrentRow(1);
+        QCoreApplication::processEvents();
+        entry->tabBar()->removeEventFilter(&paints);
+        EXPECT_EQ(paints.count, 0);
+        EXPECT_FALSE(entry->isTabEnabled(tab(u"TabSheet2")));
+        EXPECT_EQ(entry->isTabVisible(tab(u"TabSheet3")), c.barcodeShown);
+        ASSERT_TRUE(moveToState(form, QStringLiteral("新建")));
+        kv::DataSet* main = dataSet(form, "CDS_main");
+        main->edit();
+        EXPECT_TRUE(entry->isTabEnabled(tab(u"TabSheet2")));
+        EXPECT_TRUE(entry->isTabEnabled(tab(u"TabSheet3")));
+        EXPECT_EQ(entry->isTabVisible(tab(u"TabSheet3")), c.barcodeShown);
+        main->cancel();
+        EXPECT_FALSE(entry->isTabEnabled(tab(u"TabSheet3")));
+        EXPECT_EQ(entry->currentWidget()->objectName(), "TabSheet4");
+        form->close();
+        QCoreApplication::processEvents();
+    }
+}
+
 // Editing a header: the list is disabled and the entry tabs open; the partner fields show codes while
 // focused; a new channel clears the dealer and the shop; the date picker opens on the server's date.
 TEST_F(ChannelDocuments, EditingTheHeader)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -299,6 +300,46 @@ TEST_F(RetNotice, PicksFillTheTwoCandidateSets)
     EXPECT_EQ(dataSet(dialog, "TempCDS2")->recordCount(), rows->recordCount());
 }
 
+// 全部 fills both sets with every open line, also after single picks: the zero set's lines are the
+// open set's in every column but the quantity and the two amounts, which are 0; all are new lines.
+TEST_F(RetNotice, AllGivesTheZeroSetTheOpenLinesWithoutQuantities)
+{
+    start();
+    kv::Form* dialog = execute(kApp);
+    ASSERT_NE(dialog, nullptr);
+    kv::DataSet* open = dataSet(dialog, "TempCDS1");
+    kv::DataSet* zero = dataSet(dialog, "TempCDS2");
+    auto* all = kv::widgetByName<QCheckBox>(dialog, u"cxCheckBox1");
+    for (const bool pickedFirst : {false, true}) {
+        SCOPED_TRACE(pickedFirst);
+        if (pickedFirst) {
+            all->click();
+            doubleClickRow(dialog, 1);
+            ASSERT_EQ(zero->recordCount(), 1);
+        }
+        all->click();
+        ASSERT_EQ(open->recordCount(), dataSet(dialog, "dx_main")->recordCount());
+        ASSERT_EQ(zero->recordCount(), open->recordCount());
+        EXPECT_EQ(rowsOf(open, QStringLiteral("ProductID|SpProperty1|SpProperty2|SL")), openLines(kApp));
+        for (int r = 0; r < open->recordCount(); ++r) {
+            EXPECT_EQ(open->recordSet()->status(r), kv::RowStatus::Inserted);
+            EXPECT_EQ(zero->recordSet()->status(r), kv::RowStatus::Inserted);
+            for (int f = 0; f < open->fieldCount(); ++f) {
+                const QString name = open->field(f).name();
+                SCOPED_TRACE(name.toStdString());
+                const QVariant o = open->valueAt(r, f);
+                const QVariant z = zero->valueAt(r, zero->fieldByName(name).index());
+                if (QStringList{QStringLiteral("SL"), QStringLiteral("JE"), QStringLiteral("BZJE")}.contains(
+                        name, Qt::CaseInsensitive))
+                    EXPECT_EQ(z.toDouble(), 0);
+                else
+                    EXPECT_EQ(z.isNull() ? QStringLiteral("NULL") : z.toString(),
+                              o.isNull() ? QStringLiteral("NULL") : o.toString());
+            }
+        }
+    }
+}
+
 // Refusals of 确定: nothing picked (a fully noticed source lists nothing), and an edited return
 // notice window; the dialog stays open.
 TEST_F(RetNotice, OkRefusesAnEmptyChoiceAndAnEditedNotice)
@@ -325,6 +366,52 @@ TEST_F(RetNotice, OkRefusesAnEmptyChoiceAndAnEditedNotice)
     EXPECT_EQ(openDialogs(), QList<kv::Form*>{dialog});
     EXPECT_TRUE(kv::widgetByName<QPushButton>(dialog, u"RzBitBtn1")->isEnabled());
     EXPECT_EQ(field(notice, "CDS_main", u"DJBH"), QStringLiteral("CNG019601"));
+}
+
+// A 确定 whose step fails (the server gone before the date is read) leaves the dialog open, drawn
+// again and ready for another try.
+TEST_F(RetNotice, AFailedOkLeavesTheDialogDrawn)
+{
+    start();
+    kv::Form* dialog = execute(kApp);
+    ASSERT_NE(dialog, nullptr);
+    doubleClickRow(dialog, 0);
+    session->server().stop();
+    session->dialogs().allowMessages(kv::mrOk);
+    kv::clickButton(dialog, u"RzBitBtn1");
+    EXPECT_EQ(openDialogs(), QList<kv::Form*>{dialog});
+    EXPECT_TRUE(dialog->updatesEnabled());
+    EXPECT_TRUE(kv::widgetByName<kv::DataGrid>(dialog, u"DBGridEh1")->viewport()->updatesEnabled());
+    EXPECT_TRUE(kv::widgetByName<QPushButton>(dialog, u"RzBitBtn1")->isEnabled());
+}
+
+// 确定 leaves the window of the new notice active at once, so the next event pass draws it once,
+// with its header and lines.
+TEST_F(RetNotice, TheNewNoticesWindowIsActiveAndDrawnOnce)
+{
+    start();
+    kv::Form* dialog = execute(kApp);
+    ASSERT_NE(dialog, nullptr);
+    kv::widgetByName<QCheckBox>(dialog, u"cxCheckBox1")->click();
+    choose(dialog, "未通知数");
+    kv::clickButton(dialog, u"RzBitBtn1");
+    kv::Form* notice = noticeForm();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(QApplication::activeWindow(), notice->window());
+    struct Paints : QObject {
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            count += event->type() == QEvent::Paint;
+            return false;
+        }
+    } paints;
+    QWidget* frame = notice->parentWidget() ? notice->parentWidget() : notice;
+    frame->installEventFilter(&paints);
+    QCoreApplication::processEvents();
+    frame->removeEventFilter(&paints);
+    EXPECT_EQ(paints.count, 1);
+    EXPECT_EQ(dataSet(notice, "CDS_delta")->recordCount(), openLines(kApp).size());
 }
 
 // The new notice's header from the hand-over and its lines by the method: 空白单 a header only,
