@@ -37,8 +37,7 @@ StatConditionValues conditionValues(const StockStatParams& params, const QVector
 
 } // namespace
 
-TStockStatBase::TStockStatBase(const StockStatParams& params, const QVector<StatCheckBox>& checks)
-    : m_params(params)
+TStockStatBase::TStockStatBase(const StockStatParams& params, const QVector<StatCheckBox>& checks) : m_params(params)
 {
     setObjectName(QString::fromLatin1(params.formName));
     setCaption(QString::fromUtf8(params.caption));
@@ -134,6 +133,9 @@ void TStockStatBase::runWaiting(const std::function<void()>& run)
     }
 }
 
-void TStockStatBase::showPictures(kv::DataSet& set, bool colour) { ShowProductPictures(set, colour, *DX_SPImage, this); }
+void TStockStatBase::showPictures(kv::DataSet& set, bool colour)
+{
+    ShowProductPictures(set, colour, *DX_SPImage, this);
+}
 
 } // namespace warehouse

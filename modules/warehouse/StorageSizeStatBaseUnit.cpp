@@ -5,6 +5,7 @@
 #include <QDateEdit>
 #include <QRadioButton>
 
+#include "kv/data/DataSet.h"
 #include "kv/framework/PublicUnit.h"
 #include "kv/framework/StatSizeGridUnit.h"
 #include "kv/rtl/Guard.h"
@@ -28,6 +29,37 @@ QVector<StatSizeSet> sizeSets(const SizeStatParams& params)
     return sets;
 }
 
+// The persistent fields of a set with their titles: the fixed columns, WZ1 to WZ25, the trailing three.
+void declareFields(kv::DataSet& set, bool detail, bool colour)
+{
+    const auto text = [&set](const char* name, const char* label) {
+        set.addDataField(QString::fromLatin1(name), kv::FieldType::String, 60, QString::fromUtf8(label));
+    };
+    const auto number = [&set](const QString& name, const QString& label) {
+        set.addDataField(name, kv::FieldType::Float, 0, label);
+    };
+    if (detail) {
+        text("CKDM", "仓库代码");
+        text("ckmc", "仓库名称");
+    }
+    text("lbdm", "类别代码");
+    text("splb", "类别名称");
+    text("ProductID", "商品代码");
+    text("spmc", "商品名称");
+    if (colour) {
+        text("SpProperty1", "颜色代码");
+        text("sxmc", "颜色名称");
+    }
+    for (int h = 1; h <= StatSizePositions; ++h)
+        number(QStringLiteral("WZ%1").arg(h), QStringLiteral("WZ%1").arg(h));
+    if (colour)
+        number(QStringLiteral("SUMSL"), QStringLiteral("合计数量"));
+    else
+        number(QStringLiteral("sumsl"), QStringLiteral("数量"));
+    number(QStringLiteral("BZJ"), QStringLiteral("标准价"));
+    number(QStringLiteral("BZJE"), QStringLiteral("标准金额"));
+}
+
 } // namespace
 
 TStorageSizeStatBase::TStorageSizeStatBase(const SizeStatParams& params)
@@ -43,9 +75,10 @@ TStorageSizeStatBase::TStorageSizeStatBase(const SizeStatParams& params)
 
     Frame = new TStatSizeGrid(sizeSets(params), this);
     body->addWidget(Frame);
-    kv::connect(EXCEL1, &QAction::triggered, this, [this] {
-        Frame->exportExcel(QString::fromUtf8(m_params.sheetTitle), titleLines());
-    });
+    for (int i = 0; i < 4; ++i)
+        declareFields(*Frame->dataSet(i), i < 2, i % 2 == 1);
+    kv::connect(EXCEL1, &QAction::triggered, this,
+                [this] { Frame->exportExcel(QString::fromUtf8(m_params.sheetTitle), titleLines()); });
     N8 = addMenuItem("N8", "自适应列宽", {});
     N1 = addMenuItem("N1", "过滤", [this] { Frame->filterRows(); });
     N2 = addMenuItem("N2", "取消过滤", [this] { Frame->cancelFilter(); });

@@ -48,8 +48,9 @@ QVector<StatLevel> levels()
                 << column("BZJE", "标准金额", StatTotal::Sum, "0.00", "标准金额：0.00");
         return StatLevel{QString::fromLatin1(set), QString::fromUtf8(list), columns};
     };
-    return {level("CDS_Main", "库存统计_颜色_尺码", true, true, "颜色"), level("CDS_G1", "库存统计_颜色", true, false, "颜色名"),
-            level("CDS_G2", "库存统计_尺码", false, true, ""), level("CDS_NULL", "库存统计_明细", false, false, "")};
+    return {level("CDS_Main", "库存统计_颜色_尺码", true, true, "颜色"),
+            level("CDS_G1", "库存统计_颜色", true, false, "颜色名"), level("CDS_G2", "库存统计_尺码", false, true, ""),
+            level("CDS_NULL", "库存统计_明细", false, false, "")};
 }
 
 } // namespace
@@ -95,8 +96,8 @@ QString TStorageStat::runStatement() const
 {
     static const char* const kinds[] = {"KCTJALL", "KCTJG1", "KCTJG2", "KCTJnull"};
     const QString price = QString::fromLatin1(kinds[chosenLevel() - 1])
-                          + QString::number(Condition->pricePosition(QString::fromLatin1(kPriceBox)))
-                          + QLatin1Char('/') + priceName();
+                          + QString::number(Condition->pricePosition(QString::fromLatin1(kPriceBox))) + QLatin1Char('/')
+                          + priceName();
     return QStringLiteral("exec ST_StorageStatReport ") + quotedSql(dateText()) + QLatin1Char(',')
            + quotedSql(conditionText(QStringLiteral("  1=1 "))) + QLatin1Char(',') + quotedSql(price);
 }

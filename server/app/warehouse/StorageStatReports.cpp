@@ -107,8 +107,8 @@ void answer(tsql::ProcedureCall& call, const std::vector<Column>& columns, const
         select << c.expression + QStringLiteral(" AS ") + c.name;
         hints.emplace_back(c.number ? kv::FieldType::Float : kv::FieldType::String);
     }
-    const QString sql = QStringLiteral("SELECT %1 FROM %2 GROUP BY %3 ORDER BY %3")
-                            .arg(select.join(QStringLiteral(", ")), from, group);
+    const QString sql =
+        QStringLiteral("SELECT %1 FROM %2 GROUP BY %3 ORDER BY %3").arg(select.join(QStringLiteral(", ")), from, group);
     Statement st(call.session.db(), sql.toUtf8().toStdString());
     if (call.sink)
         call.sink->statementRows(st.get(), hints);
@@ -138,7 +138,9 @@ void storageStatReport(tsql::ProcedureCall& call)
         bool colour;
         bool size;
     };
-    static const Kind kinds[] = {{"KCTJALL", true, true}, {"KCTJG1", true, false}, {"KCTJG2", false, true},
+    static const Kind kinds[] = {{"KCTJALL", true, true},
+                                 {"KCTJG1", true, false},
+                                 {"KCTJG2", false, true},
                                  {"KCTJnull", false, false}};
     const Kind* kind = nullptr;
     for (const Kind& k : kinds) {
@@ -217,9 +219,8 @@ void sizeColumnReport(tsql::ProcedureCall& call, const QString& procedure, Figur
         group += QStringLiteral(", t.SpProperty1");
     }
     for (int h = 1; h <= kSizePositions; ++h)
-        columns.push_back(
-            {QStringLiteral("SUM(CASE WHEN z.GGWZ2 = %1 THEN t.SL ELSE 0 END)").arg(h), QStringLiteral("WZ%1").arg(h),
-             true});
+        columns.push_back({QStringLiteral("SUM(CASE WHEN z.GGWZ2 = %1 THEN t.SL ELSE 0 END)").arg(h),
+                           QStringLiteral("WZ%1").arg(h), true});
     columns.push_back({QStringLiteral("SUM(t.SL)"), colour ? QStringLiteral("SUMSL") : QStringLiteral("sumsl"), true});
     columns.push_back({QStringLiteral("round(MAX(pr.v), 2)"), QStringLiteral("BZJ"), true});
     columns.push_back({QStringLiteral("round(SUM(t.SL) * MAX(pr.v), 2)"), QStringLiteral("BZJE"), true});
@@ -229,15 +230,17 @@ void sizeColumnReport(tsql::ProcedureCall& call, const QString& procedure, Figur
 const tsql::ProcedureRegistrar statRegistrar(QStringLiteral("ST_StorageStatReport"), tsql::ProcedureAccess::Reads,
                                              storageStatReport);
 
-const tsql::ProcedureRegistrar stockRegistrar(
-    QStringLiteral("ST_StorageStockStatKzReport"), tsql::ProcedureAccess::Reads, [](tsql::ProcedureCall& call) {
-        sizeColumnReport(call, QStringLiteral("ST_StorageStockStatKzReport"), Figure::Book);
-    });
+const tsql::ProcedureRegistrar stockRegistrar(QStringLiteral("ST_StorageStockStatKzReport"),
+                                              tsql::ProcedureAccess::Reads, [](tsql::ProcedureCall& call) {
+                                                  sizeColumnReport(call, QStringLiteral("ST_StorageStockStatKzReport"),
+                                                                   Figure::Book);
+                                              });
 
-const tsql::ProcedureRegistrar usableRegistrar(
-    QStringLiteral("st_NoticeUsableStatKzReport"), tsql::ProcedureAccess::Reads, [](tsql::ProcedureCall& call) {
-        sizeColumnReport(call, QStringLiteral("st_NoticeUsableStatKzReport"), Figure::Usable);
-    });
+const tsql::ProcedureRegistrar usableRegistrar(QStringLiteral("st_NoticeUsableStatKzReport"),
+                                               tsql::ProcedureAccess::Reads, [](tsql::ProcedureCall& call) {
+                                                   sizeColumnReport(call, QStringLiteral("st_NoticeUsableStatKzReport"),
+                                                                    Figure::Usable);
+                                               });
 
 } // namespace
 
