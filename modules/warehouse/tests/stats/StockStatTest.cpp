@@ -10,9 +10,13 @@
 #include <QDate>
 #include <QDateEdit>
 #include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 
 #include "kv/data/DataSet.h"
+#include "kv/excel/ExcelApplication.h"
+#include "kv/excel/Worksheet.h"
 #include "kv/remote/RemoteConnection.h"
 #include "kv/rtl/Form.h"
 #include "kv/rtl/MainWindow.h"
@@ -437,4 +441,63 @@ TEST(StockStatServer, UnknownKindsPricesAndDatesAreRefused)
                   .size(),
               0)
         << "a day before every booking, the kind and price in any case";
+}
+
+// The export of a size-column window: the title lines of the last run above the table, under the
+// window's sheet title; the product box's typed text adds no condition but reaches the "商品：" line.
+TEST(SizeStat, TheExportCarriesTheLastRunsTitleLines)
+{
+    auto session = startSession(QStringLiteral("ADMIN"));
+    kv::Form* form = session->openForm(QStringLiteral("TStorageClassStat"));
+    chooseWarehouse(*session, form, QStringLiteral("W99811"));
+    QTest::keyClicks(kv::widgetByName<kv::ButtonEdit>(form, u"cxButtonEdit2"), QStringLiteral("998"));
+    kv::widgetByName<kv::ButtonEdit>(form, u"cxButtonEdit1")->setText(s("统计牌"));
+    check(form, "rzcheckbox1", true);
+    run(form);
+    EXPECT_EQ(
+        sentRun(*session, "EXEC ST_StorageStockStatKzReport"),
+        QStringLiteral("EXEC ST_StorageStockStatKzReport '%1','1=1  and CKDM in (''W99811'')','MxG1','OutPrice1' ")
+            .arg(today()));
+    const QString warehouse = kv::widgetByName<kv::ButtonEdit>(form, u"cxButtonEdit4")->text().trimmed();
+    // What the boxes hold after the run does not change the lines.
+    kv::widgetByName<kv::ButtonEdit>(form, u"cxButtonEdit1")->setText(s("别的牌"));
+
+    QStringList captions;
+    QList<kv::excel::Worksheet> sheets;
+    const auto old = kv::excel::ExcelApplication::setHandOverHook([&](kv::excel::ExcelApplication& app) {
+        captions << app.caption();
+        sheets << app.workbook(1).worksheet(1);
+    });
+    QTemporaryDir dir;
+    session->dialogs().answerFile(dir.filePath(s("分布.xls")));
+    form->findChild<QAction*>(QStringLiteral("EXCEL1"))->trigger();
+    kv::excel::ExcelApplication::setHandOverHook(old);
+    ASSERT_EQ(sheets.size(), 1);
+    EXPECT_EQ(captions.value(0), s("库存商品分布查询"));
+    QStringList cells;
+    for (int r = 1; r <= sheets[0].lastRow(); ++r)
+        for (int c = 1; c <= sheets[0].lastColumn(); ++c)
+            cells << sheets[0].text(r, c);
+    const QString date = kv::widgetByName<QDateEdit>(form, u"cxDateEdit2")->text();
+    EXPECT_TRUE(cells.contains(s("日期：") + date + s("    单价类型：零售价    品牌：统计牌    +颜色")))
+        << cells.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(cells.contains(s("仓库：") + warehouse));
+    EXPECT_TRUE(cells.contains(s("商品：998")));
+    EXPECT_TRUE(cells.contains(s("统计夹克")));
+}
+
+// "显示商品图片" on a product without a picture folder says so, in both kinds of window.
+TEST(StockStat, PicturesOfAProductWithoutAFolder)
+{
+    auto session = startSession(QStringLiteral("ADMIN"));
+    for (const char* window : {"TStorageStat", "TStorageClassStat"}) {
+        kv::Form* form = session->openForm(s(window));
+        const char* action = s(window) == u"TStorageStat" ? "N5" : "MenuItem1";
+        form->findChild<QAction*>(s(action))->trigger(); // before a run: nothing
+        chooseWarehouse(*session, form, QStringLiteral("W99811"));
+        run(form);
+        session->dialogs().answer(kv::mrOk, s("此商品的图片路径未设置，无法访问此商品图片"));
+        form->findChild<QAction*>(s(action))->trigger();
+        EXPECT_EQ(session->dialogs().lastText(), s("此商品的图片路径未设置，无法访问此商品图片")) << window;
+    }
 }
