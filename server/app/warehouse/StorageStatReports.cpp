@@ -16,6 +16,8 @@
 #include "kv/rtlcore/Exceptions.h"
 #include "kv/tsql/Session.h"
 
+#include "WarehouseSql.h"
+
 namespace appwarehouse {
 
 namespace {
@@ -29,33 +31,6 @@ constexpr int kSizePositions = 25;
 enum class Figure { Book, Usable };
 
 void run(sqlite3* db, const QString& sql) { appbase::executeSql(db, sql.toUtf8().toStdString()); }
-
-QString day(sqlite3* db, const QString& procedure, const QString& text)
-{
-    Statement st(db, "SELECT tsql_date(?1)");
-    st.bindText(1, text);
-    if (text.isEmpty() || !st.step() || st.nullColumn(0) || st.textColumn(0).isEmpty())
-        throw kv::Exception(QStringLiteral("%1: %2 is no date").arg(procedure, text));
-    return st.textColumn(0).left(10) + QStringLiteral(" 00:00:00");
-}
-
-// The product price column, as SpList spells it; a name that is no column of SpList is refused.
-QString priceColumn(sqlite3* db, const QString& procedure, const QString& key)
-{
-    const QString column = appbase::findColumn(appbase::tableColumns(db, QStringLiteral("SpList")), key);
-    if (key.isEmpty() || column.isEmpty())
-        throw kv::Exception(QStringLiteral("%1: no price %2").arg(procedure, key));
-    return column;
-}
-
-QString translated(const QString& tsqlText)
-{
-    const QByteArray text = tsqlText.toUtf8();
-    QString sql = tsql::translate(std::string_view(text.constData(), size_t(text.size()))).trimmed();
-    while (sql.endsWith(QLatin1Char(';')))
-        sql.chop(1);
-    return sql;
-}
 
 // Every warehouse's figure per variant into temp.stk_stat, then only the rows the client's condition
 // ("1=1 and CKDM in (...) and ProductID in (...)") lets through.
@@ -89,7 +64,7 @@ void collectStock(sqlite3* db, Figure figure, const QString& day, const QString&
     }
     if (!condition.trimmed().isEmpty())
         run(db, QStringLiteral("DELETE FROM temp.stk_stat WHERE RowNo NOT IN (%1)")
-                    .arg(translated(QStringLiteral("SELECT RowNo FROM stk_stat WHERE ") + condition)));
+                    .arg(translatedSql(QStringLiteral("SELECT RowNo FROM stk_stat WHERE ") + condition)));
 }
 
 // The answer's columns: a text or a number each, so that an empty answer keeps its types.
@@ -129,7 +104,7 @@ void storageStatReport(tsql::ProcedureCall& call)
 {
     const QString procedure = QStringLiteral("ST_StorageStatReport");
     sqlite3* db = call.session.db();
-    const QString at = day(db, procedure, procedureArg(call, 0));
+    const QString at = dayStart(db, procedure, procedureArg(call, 0));
     const QString third = procedureArg(call, 2);
     const qsizetype slash = third.indexOf(QLatin1Char('/'));
     const QString head = slash < 0 ? third : third.left(slash);
@@ -153,7 +128,7 @@ void storageStatReport(tsql::ProcedureCall& call)
     }
     if (!kind || slash < 0)
         throw kv::Exception(QStringLiteral("%1: no kind %2").arg(procedure, third));
-    const QString price = priceColumn(db, procedure, third.mid(slash + 1).trimmed());
+    const QString price = productPriceColumn(db, procedure, third.mid(slash + 1).trimmed());
     collectStock(db, Figure::Book, at, procedureArg(call, 1));
 
     std::vector<Column> columns = {{QStringLiteral("t.ProductID"), QStringLiteral("ProductID")},
@@ -186,7 +161,7 @@ void storageStatReport(tsql::ProcedureCall& call)
 void sizeColumnReport(tsql::ProcedureCall& call, const QString& procedure, Figure figure)
 {
     sqlite3* db = call.session.db();
-    const QString at = day(db, procedure, procedureArg(call, 0));
+    const QString at = dayStart(db, procedure, procedureArg(call, 0));
     const QString kind = procedureArg(call, 2);
     const bool detail = kind.startsWith(QLatin1String("Mx"), Qt::CaseInsensitive);
     const QString by = kind.mid(detail ? 2 : 3);
@@ -195,7 +170,7 @@ void sizeColumnReport(tsql::ProcedureCall& call, const QString& procedure, Figur
             && by.compare(QLatin1String("G1"), Qt::CaseInsensitive) != 0))
         throw kv::Exception(QStringLiteral("%1: no kind %2").arg(procedure, kind));
     const bool colour = by.compare(QLatin1String("G1"), Qt::CaseInsensitive) == 0;
-    const QString price = priceColumn(db, procedure, procedureArg(call, 3));
+    const QString price = productPriceColumn(db, procedure, procedureArg(call, 3));
     collectStock(db, figure, at, procedureArg(call, 1));
 
     std::vector<Column> columns;

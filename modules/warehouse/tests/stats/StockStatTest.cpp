@@ -43,26 +43,12 @@ const QStringList kWarehouse01 = {
     QStringLiteral("INSERT INTO UserListMX (ULDM, CKDM) VALUES ('P025', '01'), ('P025', '019')")};
 
 // Lists the warehouses whose code begins as the code does (W9981 for W99811, 01 for 01) and ticks
-// the code alone among them, then OK: the picker's fragment then names the chosen code.
-void tickAmong(QWidget* dlg, const QString& codeField, const QString& code)
-{
-    auto* temp = dlg->findChild<kv::DataSet*>(QStringLiteral("Temp"));
-    kv::setEditText(dlg, u"edtsp", code.left(code.size() > 2 ? 5 : 2));
-    kv::clickButton(dlg, u"RzBitBtn1");
-    whenListed(dlg, [dlg, temp, codeField, code] {
-        if (!temp->locate(codeField, code))
-            return;
-        temp->edit();
-        temp->fieldByName(u"sel").setString(QStringLiteral("1"));
-        temp->post();
-        kv::clickButton(dlg, u"RzBitBtn2");
-    });
-}
-
+// the code alone among them: the picker's fragment then names the chosen code.
 void chooseWarehouse(kvtest::ClientSession& session, kv::Form* form, const QString& code)
 {
-    session.dialogs().onModal(QStringLiteral("TStorageSel"),
-                              [code](QWidget* dlg) { tickAmong(dlg, QStringLiteral("storageID"), code); });
+    session.dialogs().onModal(QStringLiteral("TStorageSel"), [code](QWidget* dlg) {
+        tickCode(dlg, QStringLiteral("storageID"), code, code.left(code.size() > 2 ? 5 : 2));
+    });
     kv::widgetByName<kv::ButtonEdit>(form, u"cxButtonEdit4")->button()->click();
 }
 
