@@ -1,5 +1,5 @@
--- The stock statistics on the demo company: two warehouses (W99811, W99812) and two products of two
--- colours and three sizes; checked adjustments 20 and 10 days ago and a warehouse move W99811 ->
+-- The stock statistics on the demo company: two warehouses (W99811, W99812) and two products (W998101, W998102) of
+-- two colours and five sizes; checked adjustments 20 and 10 days ago and a warehouse move W99811 ->
 -- W99812 sent and accepted 5 days ago, booked by their flags; a saved, unchecked channel supply
 -- notice from W99811 (QT99810001) that reserves once checked; the three windows on the menu with
 -- their rights items; operators (password 1234): P023 (group 86, every item, managing W99811), P024
@@ -7,30 +7,30 @@
 -- managing W99812).
 
 INSERT INTO StorageList (StorageID, StorageName, XZDM, QDDM, JXSDM, QYDM, LBDM, DefCK, MoveRange, Xz, Stop, JGXZ, ZK, KL) VALUES
-    ('W99811', '统计甲仓', '1', '01', '000', '01', '01', '', '1', '1', '1', 'OutPrice1', 1, 1),
-    ('W99812', '统计乙仓', '1', '01', '000', '01', '01', '', '1', '1', '1', 'OutPrice1', 1, 1);
+    ('W99811', '统计甲仓', '1', '9981', 'W99', '01', '01', '', '1', '1', '1', 'OutPrice1', 1, 1),
+    ('W99812', '统计乙仓', '1', '9981', 'W99', '01', '01', '', '1', '1', '1', 'OutPrice1', 1, 1);
 
 INSERT INTO SpList (ProductID, ProductName, ProductDW, SpProperty1, SpProperty2, SpProperty3, SpProperty4, InPrice1, InPrice2, OutPrice1, OutPrice2, OutPrice3, OutPrice4, CostPrice, Stop, CreateUser, CreateDate, Spare4) VALUES
-    ('998101', '统计夹克', '件', '01', '02', '2026', 'M', 150, 155, 300, 270, 240, 285, 140, '0', '系统管理员', '2026-01-01 00:00:00', ''),
-    ('998102', '统计长裤', '条', '02', '01', '2026', 'F', 60, 62, 120, 108, 96, 114, 55, '0', '系统管理员', '2026-01-01 00:00:00', '');
+    ('W998101', '统计夹克', '件', NULL, NULL, NULL, NULL, 150, 155, 300, 270, 240, 285, 140, '0', '系统管理员', '2026-01-01 00:00:00', ''),
+    ('W998102', '统计长裤', '条', NULL, NULL, NULL, NULL, 60, 62, 120, 108, 96, 114, 55, '0', '系统管理员', '2026-01-01 00:00:00', '');
 
 INSERT INTO SpGuige1 (SPDM, GGDM) VALUES
-    ('998101', '01'), ('998101', '02'), ('998102', '01');
+    ('W998101', '01'), ('W998101', '02'), ('W998102', '01');
 
 INSERT INTO SpGuige2 (SPDM, GGDM) VALUES
-    ('998101', 'S'), ('998101', 'M'), ('998101', 'L'), ('998102', '39'), ('998102', '40');
+    ('W998101', 'S'), ('W998101', 'M'), ('W998101', 'L'), ('W998102', '39'), ('W998102', '40');
 
 INSERT INTO StorageAdjList (DJBH, DJRQ, QDDM, DM2, SL, JE, BZJE, Checked, Checker, CheckTime, Acception, Stop, ZDR, ZDRQ, Remark) VALUES
     ('SA99810001', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-20 days'), '01', 'W99811', 40, 0, 0, '0', '', NULL, '0', '0', '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-20 days'), '统计期初'),
     ('SA99810002', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-10 days'), '01', 'W99812', 7, 0, 0, '0', '', NULL, '0', '0', '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-10 days'), '统计补货');
 
 INSERT INTO StorageAdjListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, DJ, ZK, JE, BZJ, BZJE) VALUES
-    ('SA99810001', 1, 1001, '998101', '01', 'S', 10, 300, 1, 3000, 300, 3000),
-    ('SA99810001', 2, 1002, '998101', '01', 'M', 12, 300, 1, 3600, 300, 3600),
-    ('SA99810001', 3, 1003, '998101', '02', 'L', 8, 300, 1, 2400, 300, 2400),
-    ('SA99810001', 4, 2001, '998102', '01', '39', 6, 120, 1, 720, 120, 720),
-    ('SA99810001', 5, 2002, '998102', '01', '40', 4, 120, 1, 480, 120, 480),
-    ('SA99810002', 1, 1001, '998101', '01', 'M', 7, 300, 1, 2100, 300, 2100);
+    ('SA99810001', 1, 1001, 'W998101', '01', 'S', 10, 300, 1, 3000, 300, 3000),
+    ('SA99810001', 2, 1002, 'W998101', '01', 'M', 12, 300, 1, 3600, 300, 3600),
+    ('SA99810001', 3, 1003, 'W998101', '02', 'L', 8, 300, 1, 2400, 300, 2400),
+    ('SA99810001', 4, 2001, 'W998102', '01', '39', 6, 120, 1, 720, 120, 720),
+    ('SA99810001', 5, 2002, 'W998102', '01', '40', 4, 120, 1, 480, 120, 480),
+    ('SA99810002', 1, 1001, 'W998101', '01', 'M', 7, 300, 1, 2100, 300, 2100);
 
 UPDATE StorageAdjList SET Checked = '1', Checker = '系统管理员', CheckTime = DJRQ WHERE DJBH IN ('SA99810001', 'SA99810002');
 
@@ -38,7 +38,7 @@ INSERT INTO MoveStorageList (DJBH, DJRQ, QDDM, DM1, DM2, SL, JE, BZJE, ZDR, ZDRQ
     ('YC99810001', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-5 days'), '01', 'W99811', 'W99812', 3, 900, 900, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-5 days'), '0', '0', '0', '0', '统计移仓');
 
 INSERT INTO MoveStorageListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, DJ, ZK, JE, BZJ, BZJE) VALUES
-    ('YC99810001', 1, 1001, '998101', '01', 'S', 3, 300, 1, 900, 300, 900);
+    ('YC99810001', 1, 1001, 'W998101', '01', 'S', 3, 300, 1, 900, 300, 900);
 
 UPDATE MoveStorageList SET Checked = '1', Checker = '系统管理员', CheckTime = DJRQ WHERE DJBH = 'YC99810001';
 UPDATE MoveStorageList SET Send = '1', Sender = '系统管理员', SendTime = DJRQ WHERE DJBH = 'YC99810001';
@@ -48,7 +48,7 @@ INSERT INTO RoutePeihuoNotList (DJBH, DJRQ, QDDM, DM2, DM1, SL, JE, BZJE, ZDR, Z
     ('QT99810001', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '01', 'W99811', 'W99812', 5, 1500, 1500, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '0', '0', '0', '0', '0', '0', '0', '0', 1, '统计通知', '');
 
 INSERT INTO RoutePeihuoNotListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, SL1, SL2, SL3, DJ, ZK, JE, BZJ, BZJE, DFJ, DFJE, DFZK, DFBZJ, DFBZJE, BusinessWayID, Spare1) VALUES
-    ('QT99810001', 1, 1001, '998101', '01', 'M', 5, 0, 0, 0, 300, 1, 1500, 300, 1500, 285, 1425, 1, 300, 1500, '01', '0');
+    ('QT99810001', 1, 1001, 'W998101', '01', 'M', 5, 0, 0, 0, 300, 1, 1500, 300, 1500, 285, 1425, 1, 300, 1500, '01', '0');
 
 -- The windows on the menu with their rights items.
 INSERT OR IGNORE INTO ModuleGroup (ModuleID, Name, Mop, MKLB) VALUES

@@ -2,6 +2,9 @@
 // run, the required boxes, the price lists and export item by the rights, the levels' layouts, the
 // figures against the stock journal, and the size columns with their titles, layouts and the
 // notice-usable quantities.
+#include <algorithm>
+#include <cstring>
+
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -100,6 +103,22 @@ void localSql(const char* sql)
     ASSERT_EQ(sqlite3_exec(kv::mainWindow()->localConnection(), sql, nullptr, nullptr, &error), SQLITE_OK) << error;
 }
 
+// A statement straight on the server's database file, beside the server's own connection (the
+// schema names the server's collation; a plain comparison stands in for it here).
+void serverSql(kvtest::ClientSession& session, const char* sql)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(session.server().databasePath().toUtf8().constData(), &db), SQLITE_OK);
+    sqlite3_create_collation(db, "KV", SQLITE_UTF8, nullptr, [](void*, int n1, const void* a, int n2, const void* b) {
+        const int c = std::memcmp(a, b, size_t(std::min(n1, n2)));
+        return c != 0 ? c : n1 - n2;
+    });
+    char* error = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &error), SQLITE_OK) << error;
+    sqlite3_free(error);
+    sqlite3_close(db);
+}
+
 int localCount(const char* sql)
 {
     sqlite3_stmt* st = nullptr;
@@ -188,7 +207,10 @@ TEST(StockStat, RightsGiveThePricesAndTheExport)
 // column; an earlier date leaves out what was booked after it.
 TEST(StockStat, TheRowsAreTheBookAtTheDate)
 {
-    auto session = startSession(QStringLiteral("ADMIN"));
+    // The products' major classes, which the demo leaves open.
+    auto session = startSession(QStringLiteral("ADMIN"),
+                                {QStringLiteral("UPDATE SpList SET SpProperty1 = '01' WHERE ProductID = 'W998101'"),
+                                 QStringLiteral("UPDATE SpList SET SpProperty1 = '02' WHERE ProductID = 'W998102'")});
     kv::Form* form = session->openForm(QStringLiteral("TStorageStat"));
     chooseWarehouse(*session, form, QStringLiteral("W99811"));
     check(form, "cxCheckBox2", true);
@@ -208,10 +230,10 @@ TEST(StockStat, TheRowsAreTheBookAtTheDate)
             const double sl = set->fieldByName(u"SL").asFloat();
             EXPECT_DOUBLE_EQ(sl, journalBook(*session, QStringLiteral("W99811"), product, colour, size, day))
                 << product.toStdString() << colour.toStdString() << size.toStdString();
-            const double price = product == u"998101" ? 300 : 120;
+            const double price = product == u"W998101" ? 300 : 120;
             EXPECT_DOUBLE_EQ(set->fieldByName(u"BZJ").asFloat(), price);
             EXPECT_DOUBLE_EQ(set->fieldByName(u"BZJE").asFloat(), sl * price);
-            EXPECT_EQ(set->fieldByName(u"DLDM").asString().trimmed(), product == u"998101" ? "01" : "02");
+            EXPECT_EQ(set->fieldByName(u"DLDM").asString().trimmed(), product == u"W998101" ? "01" : "02");
         }
         ASSERT_TRUE(set->locate(QStringLiteral("SpProperty2"), QStringLiteral("S")));
         EXPECT_DOUBLE_EQ(set->fieldByName(u"SL").asFloat(), back == 0 ? 7 : 10) << "the move of five days ago";
@@ -224,7 +246,7 @@ TEST(StockStat, TheRowsAreTheBookAtTheDate)
     run(form);
     kv::DataSet* products = dataSet(form, "CDS_NULL");
     ASSERT_EQ(products->recordCount(), 2);
-    ASSERT_TRUE(products->locate(QStringLiteral("ProductID"), QStringLiteral("998101")));
+    ASSERT_TRUE(products->locate(QStringLiteral("ProductID"), QStringLiteral("W998101")));
     EXPECT_DOUBLE_EQ(products->fieldByName(u"SL").asFloat(), 27);
     EXPECT_EQ(products->fieldByName(u"dlmc").asString().trimmed(), s("上衣"));
     auto* view = kv::widgetByName<kv::DataGrid>(form, u"cxGrid1DBTableView4");
@@ -283,10 +305,11 @@ TEST(SizeStat, TheSizeAxisGivesTheColumns)
         EXPECT_EQ(t.mid(6, c.sizeTitles.size()), c.sizeTitles) << c.what;
         EXPECT_EQ(t.mid(6 + c.sizeTitles.size()), QStringList({s("数量"), s("标准价"), s("标准金额")})) << c.what;
         kv::DataSet* set = dataSet(form, "CDS_MXG1");
-        ASSERT_TRUE(set->locate(QStringLiteral("ProductID"), QStringLiteral("998101")));
+        ASSERT_TRUE(set->locate(QStringLiteral("ProductID"), QStringLiteral("W998101")));
         EXPECT_DOUBLE_EQ(set->fieldByName(u"sumsl").asFloat(), 27) << c.what;
-        if (!c.sizeTitles.isEmpty())
+        if (!c.sizeTitles.isEmpty()) {
             EXPECT_DOUBLE_EQ(set->fieldByName(u"WZ3").asFloat(), 12) << "M at position 3";
+        }
     }
 }
 
@@ -391,7 +414,7 @@ TEST(SizeStat, CheckingANoticeLowersTheUsableQuantity)
         run(form);
         kv::DataSet* set = dataSet(form, "CDS_MXGN");
         for (set->first(); !set->eof(); set->next())
-            if (set->fieldByName(u"ProductID").asString().trimmed() == u"998101"
+            if (set->fieldByName(u"ProductID").asString().trimmed() == u"W998101"
                 && set->fieldByName(u"SpProperty1").asString().trimmed() == u"01")
                 return set->fieldByName(u"WZ2").asFloat();
         return -1.0;
@@ -436,7 +459,7 @@ TEST(SizeStat, TheExportCarriesTheLastRunsTitleLines)
     auto session = startSession(QStringLiteral("ADMIN"));
     kv::Form* form = session->openForm(QStringLiteral("TStorageClassStat"));
     chooseWarehouse(*session, form, QStringLiteral("W99811"));
-    QTest::keyClicks(kv::widgetByName<kv::ButtonEdit>(form, u"cxButtonEdit2"), QStringLiteral("998"));
+    QTest::keyClicks(kv::widgetByName<kv::ButtonEdit>(form, u"cxButtonEdit2"), QStringLiteral("W998"));
     kv::widgetByName<kv::ButtonEdit>(form, u"cxButtonEdit1")->setText(s("统计牌"));
     check(form, "rzcheckbox1", true);
     run(form);
@@ -468,7 +491,7 @@ TEST(SizeStat, TheExportCarriesTheLastRunsTitleLines)
     EXPECT_TRUE(cells.contains(s("日期：") + date + s("    单价类型：零售价    品牌：统计牌    +颜色")))
         << cells.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(cells.contains(s("仓库：") + warehouse));
-    EXPECT_TRUE(cells.contains(s("商品：998")));
+    EXPECT_TRUE(cells.contains(s("商品：W998")));
     EXPECT_TRUE(cells.contains(s("统计夹克")));
 }
 
@@ -485,5 +508,30 @@ TEST(StockStat, PicturesOfAProductWithoutAFolder)
         session->dialogs().answer(kv::mrOk, s("此商品的图片路径未设置，无法访问此商品图片"));
         form->findChild<QAction*>(s(action))->trigger();
         EXPECT_EQ(session->dialogs().lastText(), s("此商品的图片路径未设置，无法访问此商品图片")) << window;
+    }
+}
+
+// A run the server fails shows "远程数据连接错误！" and leaves the window's sets closed, in both kinds of
+// window.
+TEST(StockStat, AFailedRunSaysSoAndLeavesTheSetsClosed)
+{
+    auto session = startSession(QStringLiteral("ADMIN"));
+    const struct {
+        const char* window;
+        const char* colourBox;
+        const char* set;
+    } cases[] = {{"TStorageStat", "cxCheckBox2", "CDS_G1"}, {"TStorageClassStat", "rzcheckbox1", "CDS_MXGN"}};
+    QList<kv::Form*> forms;
+    for (const auto& c : cases) {
+        forms << session->openForm(s(c.window));
+        chooseWarehouse(*session, forms.last(), QStringLiteral("W99811"));
+        check(forms.last(), c.colourBox, true);
+    }
+    serverSql(*session, "ALTER TABLE Guige1 RENAME TO Guige1Away");
+    for (qsizetype i = 0; i < forms.size(); ++i) {
+        session->dialogs().answer(kv::mrOk, s("远程数据连接错误！"));
+        run(forms[i]);
+        EXPECT_EQ(session->dialogs().lastText(), s("远程数据连接错误！")) << cases[i].window;
+        EXPECT_FALSE(dataSet(forms[i], cases[i].set)->isActive()) << cases[i].window;
     }
 }
