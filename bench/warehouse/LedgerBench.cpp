@@ -4,37 +4,17 @@
 // statement the window sent, run in-process on its database file. Prints both, the ratio and the
 // target.
 
-#include <cstdio>
-#include <vector>
-
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QElapsedTimer>
-#include <QTimer>
-#include <QToolButton>
+#include <QString>
+#include <QStringList>
 
-#include "kv/data/DataSet.h"
-#include "kv/rtl/Form.h"
-#include "kv/rtltest/DialogScript.h"
-#include "kv/testsupport/CallLog.h"
-#include "kv/testsupport/ClientSession.h"
-#include "kv/testsupport/TestServer.h"
-#include "kv/widgets/ButtonEdit.h"
-#include "kv/widgets/DataGrid.h"
-
-#include "BenchSteps.h"
 #include "FormBench.h"
+#include "StatisticsRun.h"
 
 namespace {
 
 constexpr int kRows = 100000;
-constexpr int kRuns = 3;
-const QString kOperator = QStringLiteral("ADMIN");
-const QString kPassword = QStringLiteral("ADMIN");
-
-using kvbench::median;
-using kvbench::msSince;
 
 // One checked adjustment line per product into Y9943, booked straight into the journal.
 QStringList fixture()
@@ -50,67 +30,21 @@ QStringList fixture()
                 .arg(kRows)};
 }
 
-// Ticks the warehouse in the multiple-choice picker once it lists, then its OK.
-void tickWarehouse(QWidget* dlg, const QString& code, int turns = 500)
-{
-    auto* temp = dlg->findChild<kv::DataSet*>(QStringLiteral("Temp"));
-    if ((!temp || !temp->isActive() || temp->isEmpty()) && turns > 0) {
-        QTimer::singleShot(10, dlg, [dlg, code, turns] { tickWarehouse(dlg, code, turns - 1); });
-        return;
-    }
-    if (temp && temp->locate(QStringLiteral("storageID"), code)) {
-        temp->edit();
-        temp->fieldByName(u"sel").setString(QStringLiteral("1"));
-        temp->post();
-    }
-    kv::clickButton(dlg, u"RzBitBtn2");
-}
+const kvbench::StatisticsRun kRun = {
+    "仓库进销存期间明细统计",
+    "TfrmFUN_GET_CKJXCMX",
+    "edt1",
+    "Y9943",
+    "grd1",
+    "EndSL",
+    "EXEC St_StorageDataAnalyse",
+    kRows,
+};
 
-void measure(benchmark::State& state)
+void BM_WarehouseLedger100000(benchmark::State& state)
 {
-    kvtest::ClientSession session(kvbench::formSession(fixture(), kOperator, kPassword));
-    session.dialogs().allowMessages(kv::mrOk);
-    session.loadModule(QStringLiteral("WarehouseModule"));
-    kv::Form* form = session.openForm(QStringLiteral("TfrmFUN_GET_CKJXCMX"));
-    session.dialogs().onModal(QStringLiteral("TStorageSel"),
-                              [](QWidget* dlg) { tickWarehouse(dlg, QStringLiteral("Y9943")); });
-    form->findChild<kv::ButtonEdit*>(QStringLiteral("edt1"))->button()->click();
-    auto* grid = form->findChild<kv::DataGrid*>(QStringLiteral("grd1"));
-    auto* run = form->findChild<QToolButton*>(QStringLiteral("RzBitBtn1"));
-    std::vector<double> clicks;
-    QString footer;
-    for (int r = 0; r < kRuns + 1; ++r) {
-        QElapsedTimer clock;
-        clock.start();
-        run->click();
-        footer = grid->footerText(grid->columnOfField(QStringLiteral("EndSL")));
-        QApplication::processEvents();
-        grid->viewport()->repaint();
-        const double ms = msSince(clock);
-        if (grid->rowCount() < kRows) {
-            state.SkipWithError("the run did not list the rows");
-            return;
-        }
-        if (r > 0)
-            clicks.push_back(ms);
-    }
-    const QString sql = kvtest::lastSentText(session.server(), QStringLiteral("GetDataFromSrvRdt"),
-                                             QStringLiteral("EXEC St_StorageDataAnalyse"));
-    if (sql.isEmpty() || footer.isEmpty()) {
-        state.SkipWithError("the run sent nothing or showed no footer");
-        return;
-    }
-    kvbench::InProcessServer server(session.server().databasePath(), kOperator, kPassword);
-    const double serverMs = server.medianCall(sql, kRuns);
-    const double click = median(clicks);
-    std::printf("仓库进销存期间明细统计 on %d rows: 统计 to the grid drawn with its footers %.1f ms; server's own "
-                "call %.1f ms; ratio %.2f (target at most 2)\n",
-                grid->rowCount(), click, serverMs, click / serverMs);
-    state.counters["click_ms"] = click;
-    state.counters["server_ms"] = serverMs;
+    kvbench::runFormBench(state, [](benchmark::State& s) { kvbench::measureStatisticsRun(s, kRun, fixture()); });
 }
-
-void BM_WarehouseLedger100000(benchmark::State& state) { kvbench::runFormBench(state, measure); }
 
 BENCHMARK(BM_WarehouseLedger100000)->Iterations(1)->Unit(benchmark::kMillisecond);
 

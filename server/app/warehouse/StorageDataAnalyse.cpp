@@ -14,6 +14,8 @@
 #include "kv/rtlcore/Exceptions.h"
 #include "kv/tsql/Session.h"
 
+#include "WarehouseSql.h"
+
 namespace appwarehouse {
 
 namespace {
@@ -58,33 +60,6 @@ LedgerKind parseKind(const QString& text)
     return kind;
 }
 
-QString day(sqlite3* db, const QString& text)
-{
-    Statement st(db, "SELECT tsql_date(?1)");
-    st.bindText(1, text);
-    if (!st.step() || st.nullColumn(0) || st.textColumn(0).isEmpty())
-        throw kv::Exception(QStringLiteral("%1: %2 is no date").arg(kProcedure, text));
-    return st.textColumn(0).left(10) + QStringLiteral(" 00:00:00");
-}
-
-// The product price column the amounts take, as SpList spells it.
-QString priceColumn(sqlite3* db, const QString& key)
-{
-    const QString column = appbase::findColumn(appbase::tableColumns(db, QStringLiteral("SpList")), key);
-    if (key.isEmpty() || column.isEmpty())
-        throw kv::Exception(QStringLiteral("%1: no price %2").arg(kProcedure, key));
-    return column;
-}
-
-QString translated(const QString& tsqlText)
-{
-    const QByteArray text = tsqlText.toUtf8();
-    QString sql = tsql::translate(std::string_view(text.constData(), size_t(text.size()))).trimmed();
-    while (sql.endsWith(QLatin1Char(';')))
-        sql.chop(1);
-    return sql;
-}
-
 void run(sqlite3* db, const QString& sql) { appbase::executeSql(db, sql.toUtf8().toStdString()); }
 
 // The journal rows (and the pending ones) up to the end under the client's condition, into
@@ -111,7 +86,7 @@ void collectRows(sqlite3* db, const QString& end, const QString& condition, bool
     }
     if (!condition.trimmed().isEmpty())
         run(db, QStringLiteral("DELETE FROM temp.stk_ledger WHERE RowNo NOT IN (%1)")
-                    .arg(translated(QStringLiteral("SELECT RowNo FROM stk_ledger WHERE 1=1 ") + condition)));
+                    .arg(translatedSql(QStringLiteral("SELECT RowNo FROM stk_ledger WHERE 1=1 ") + condition)));
 }
 
 struct Keys {
@@ -204,12 +179,12 @@ void storageDataAnalyse(tsql::ProcedureCall& call)
 {
     sqlite3* db = call.session.db();
     const LedgerKind kind = parseKind(procedureArg(call, 5));
-    const QString start = day(db, procedureArg(call, 0));
+    const QString start = dayStart(db, kProcedure, procedureArg(call, 0));
     const QString second = procedureArg(call, 1);
     const qsizetype slash = second.indexOf(QLatin1Char('/'));
-    const QString end = day(db, slash < 0 ? second : second.left(slash));
+    const QString end = dayStart(db, kProcedure, slash < 0 ? second : second.left(slash));
     const QString condition = slash < 0 ? QString() : second.mid(slash + 1);
-    const QString price = priceColumn(db, procedureArg(call, 2));
+    const QString price = productPriceColumn(db, kProcedure, procedureArg(call, 2));
     collectRows(db, end, condition, kind.pending);
     const QString sql = kind.running ? runningLedger(kind, price) : detailStatistics(kind, price);
     Statement st(db, sql.toUtf8().toStdString());

@@ -51,11 +51,11 @@ void whenListed(QWidget* dlg, const std::function<void()>& step, int turns)
     step();
 }
 
-void tickCode(QWidget* dlg, const QString& codeField, const QString& code)
+void tickCode(QWidget* dlg, const QString& codeField, const QString& code, const QString& search)
 {
     auto* temp = dlg->findChild<kv::DataSet*>(QStringLiteral("Temp"));
-    if (!temp->isActive()) {
-        kv::setEditText(dlg, u"edtsp", code);
+    if (!temp->isActive() || !search.isEmpty()) {
+        kv::setEditText(dlg, u"edtsp", search.isEmpty() ? code : search);
         kv::clickButton(dlg, u"RzBitBtn1");
     }
     whenListed(dlg, [dlg, temp, codeField, code] {

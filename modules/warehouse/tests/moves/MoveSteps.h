@@ -35,8 +35,10 @@ std::unique_ptr<kvtest::ClientSession> startSession(const QString& user, const Q
 
 // Runs step once the picker lists rows.
 void whenListed(QWidget* dlg, const std::function<void()>& step, int turns = 500);
-// Ticks the code (codeField of the picker's Temp) in a multiple-choice picker, then its OK.
-void tickCode(QWidget* dlg, const QString& codeField, const QString& code);
+// Ticks the code (codeField of the picker's Temp) in a multiple-choice picker, then its OK. The
+// picker lists by the code when it lists nothing yet, or always by search when one is given (so that
+// the code is one of several listed rows).
+void tickCode(QWidget* dlg, const QString& codeField, const QString& code, const QString& search = {});
 
 // The last text sent to the method that begins with begins.
 QString lastSent(kvtest::TestServer& server, const QString& method, const QString& begins);
