@@ -171,6 +171,7 @@ TEST(Pivots, TheStockPivotIsTheBookAtTheDate)
     kv::Cube* cube = cubeOf(form);
     EXPECT_DOUBLE_EQ(cubeTotal(cube, QStringLiteral("SL")), book);
     EXPECT_DOUBLE_EQ(cubeTotal(cube, QStringLiteral("CostJe")), 0) << "no cost without the box";
+    EXPECT_FALSE(session->dialogs().texts().contains(s("数据加载出错!"))) << "the cost-less set feeds every field";
     EXPECT_FALSE(dataSet(form, "CDS_Main")->isActive()) << "the pivot holds its own rows";
     EXPECT_FALSE(dataSet(form, "notCostPrice")->isActive());
     cost->setChecked(true);
