@@ -119,7 +119,8 @@ void measure(benchmark::State& state)
         if (r > 0)
             clicks.push_back(ms);
     }
-    const QString fill = kvtest::sentFirstArgs(session.server(), QStringLiteral("UpDateTableSTR")).value(0);
+    const QString fill = kvtest::lastSentText(session.server(), QStringLiteral("UpDateTableSTR"),
+                                              QStringLiteral("EXEC ST_GetStorageJXCAnalyseNew"));
     const QStringList read = kvtest::lastCallArgs(session.server(), QStringLiteral("GetDataFromSrvRdt"));
     if (fill.isEmpty() || read.size() < 4) {
         state.SkipWithError("the run sent nothing");
