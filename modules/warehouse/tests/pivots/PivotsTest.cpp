@@ -343,3 +343,27 @@ TEST(Pivots, TheAreaLevelsAddTheirFields)
         form->close();
     }
 }
+
+// "导出EXCEL" of a view wider than 256 columns is refused before any file is asked for.
+TEST(Pivots, AnExportWiderThan256ColumnsIsRefused)
+{
+    auto session = startSession(
+        QStringLiteral("ADMIN"), {},
+        {QStringLiteral(
+            "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 39) INSERT INTO "
+            "CKJXCMX (Kind, LXMC, SCol, BillTable, DJBH, MXBH, Event, Rev, CKDM, CKDM1, QDDM, DJRQ, RQ, "
+            "BookedAt, Operator, ProductID, SpProperty1, SpProperty2, SL, DJ, ZK, BZJ, JE, BZJE) SELECT "
+            "'StorageAdjList_IN', '库存调整', 13, 'StorageAdjList', 'SAWIDE', i, 'ONE', 0, 'Y9943', NULL, "
+            "'01', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), strftime('%Y-%m-%d 00:00:00', 'now', "
+            "'localtime', '-3 days'), datetime('now'), 'test', "
+            "printf('ZW%03d', i), '01', 'M', 1, 100, 1, 100, 100, 100 FROM n;")});
+    kv::Form* form = session->openForm(QStringLiteral("TStorageStockAnalyze"));
+    chooseWarehouse(*session, form);
+    run(form);
+    kv::Cube* cube = cubeOf(form);
+    cube->fieldByName(QStringLiteral("ProductID"))->setOrientation(kv::CubeOrientation::Column);
+    ASSERT_GT(cube->columnCount(), 256);
+    session->dialogs().answer(kv::mrOk, s("列数太多已超出256极限数，不能导出！"));
+    form->findChild<QAction*>(QStringLiteral("EXCEL1"))->trigger();
+    EXPECT_EQ(session->dialogs().lastText(), s("列数太多已超出256极限数，不能导出！"));
+}
