@@ -15,6 +15,7 @@
 #include "kv/tsql/Session.h"
 
 #include "WarehouseSql.h"
+#include "StoragePivots.h"
 
 namespace appwarehouse {
 
@@ -177,6 +178,10 @@ QString detailStatistics(const LedgerKind& kind, const QString& price)
 // EXEC St_StorageDataAnalyse start, 'end/condition', price key, '', '', kind.
 void storageDataAnalyse(tsql::ProcedureCall& call)
 {
+    if (isPivotKind(procedureArg(call, 5))) {
+        storagePivotAnalyse(call);
+        return;
+    }
     sqlite3* db = call.session.db();
     const LedgerKind kind = parseKind(procedureArg(call, 5));
     const QString start = dayStart(db, kProcedure, procedureArg(call, 0));
