@@ -27,6 +27,42 @@
 
 namespace warehouse {
 
+StatPickerBox AnalyzeWarehouseBox(const QString& prefix, const QString& name, const QString& caption,
+                                  const QString& required)
+{
+    return {name, caption, StatPicker::Storage, QStringLiteral("仓库多选"), prefix, false, required};
+}
+
+StatPickerBox AnalyzeProductBox()
+{
+    return {QStringLiteral("cxButtonEdit2"),
+            QStringLiteral("商品"),
+            StatPicker::Product,
+            QStringLiteral("商品多选"),
+            QStringLiteral(" and  ProductID "),
+            false,
+            QString()};
+}
+
+QVector<AnalyzeChoice> AnalyzeIdleStates()
+{
+    return {{QStringLiteral("cxComboBox1"),
+             QStringLiteral("验收"),
+             {QStringLiteral("全部"), QStringLiteral("已验收"), QStringLiteral("未验收")},
+             QStringLiteral("全部"),
+             false},
+            {QStringLiteral("cxComboBox2"),
+             QStringLiteral("发出"),
+             {QStringLiteral("全部"), QStringLiteral("已发出"), QStringLiteral("未发出")},
+             QStringLiteral("全部"),
+             false}};
+}
+
+AnalyzeOption AnalyzeDateBasis()
+{
+    return {QStringLiteral("cxRadioGroup1"), {QStringLiteral("按验收发出日期"), QStringLiteral("按单据日期")}};
+}
+
 TStorageAnalyzeBase::TStorageAnalyzeBase(const AnalyzeParams& params) : m_params(params)
 {
     setObjectName(params.formName);
@@ -172,6 +208,12 @@ QString TStorageAnalyzeBase::selectedRowHeading(const QString& field) const
     return {};
 }
 
+QString TStorageAnalyzeBase::viewName() const
+{
+    return option(QStringLiteral("cxRadioGroup1")) == 1 ? QStringLiteral(" VM_CKJXCMXByDJRQ")
+                                                        : QStringLiteral(" VW_CKJXCMX");
+}
+
 QString TStorageAnalyzeBase::quoted(const QString& value)
 {
     return QLatin1Char('\'') + doubledQuotes(value) + QLatin1Char('\'');
@@ -212,6 +254,12 @@ QStringList TStorageAnalyzeBase::standardHeader(const QString& dates, const QStr
 {
     return {QStringLiteral("日期: ") + dates, QStringLiteral("仓库：") + Condition->text(warehouse),
             QStringLiteral("品牌：") + Brand->text().trimmed(), QStringLiteral("商品：") + Condition->text(product)};
+}
+
+QString TStorageAnalyzeBase::shownDate(const QString& date) const
+{
+    QDateEdit* e = Condition->date(date);
+    return e ? e->text().trimmed() : QString();
 }
 
 void TStorageAnalyzeBase::declareFields(kv::DataSet* set, const QVector<AnalyzeField>& fields)

@@ -67,6 +67,15 @@ struct AnalyzeField {
     bool figure = false;
 };
 
+// The parts of the tables the windows share: the warehouse box (prefix " and CKDM " or " and DM2 "),
+// the product box, the disabled "验收" and "发出" lists and the date basis "按验收发出日期"/"按单据日期".
+StatPickerBox AnalyzeWarehouseBox(const QString& prefix, const QString& name = QStringLiteral("cxButtonEdit4"),
+                                  const QString& caption = QStringLiteral("仓库"),
+                                  const QString& required = QStringLiteral("仓库不能为空，请选择！"));
+StatPickerBox AnalyzeProductBox();
+QVector<AnalyzeChoice> AnalyzeIdleStates();
+AnalyzeOption AnalyzeDateBasis();
+
 // The common scheme of the warehouse pivot windows: the condition panel from a table of values, the
 // menu "导出EXCEL", "保存格式", "显示格式", "清除格式", "统计" and "退出", the export entry shown by its
 // right, the run (required inputs, wait window, header lines, the call into the result set, the
@@ -131,7 +140,13 @@ public:
     // The product piece then the warehouse piece of the kept fragments.
     QString pickedCondition(const QString& product, const QString& warehouse) const;
     // The four header lines of the one-date and the period windows: "日期: ", warehouse, brand, product.
-    QStringList standardHeader(const QString& dates, const QString& warehouse, const QString& product) const;
+    QStringList standardHeader(const QString& dates, const QString& warehouse = QStringLiteral("cxButtonEdit4"),
+                               const QString& product = QStringLiteral("cxButtonEdit2")) const;
+    // A date edit's text as shown, trimmed.
+    QString shownDate(const QString& date) const;
+
+    // The view the date basis chooses: " VW_CKJXCMX" or " VM_CKJXCMXByDJRQ".
+    QString viewName() const;
 
     // Adds the window's result fields to an unopened set.
     static void declareFields(kv::DataSet* set, const QVector<AnalyzeField>& fields);

@@ -14,6 +14,8 @@
 #include "kv/rtlcore/Exceptions.h"
 #include "kv/tsql/Session.h"
 
+#include "StoragePivots.h"
+
 namespace appwarehouse {
 
 namespace {
@@ -202,6 +204,10 @@ QString detailStatistics(const LedgerKind& kind, const QString& price)
 // EXEC St_StorageDataAnalyse start, 'end/condition', price key, '', '', kind.
 void storageDataAnalyse(tsql::ProcedureCall& call)
 {
+    if (isPivotKind(procedureArg(call, 5))) {
+        storagePivotAnalyse(call);
+        return;
+    }
     sqlite3* db = call.session.db();
     const LedgerKind kind = parseKind(procedureArg(call, 5));
     const QString start = day(db, procedureArg(call, 0));
