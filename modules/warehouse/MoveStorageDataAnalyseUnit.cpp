@@ -52,12 +52,11 @@ AnalyzeParams moveParams()
     p.exportRight = QStringLiteral("014-703-001");
     p.menuCaption = QStringLiteral("操作");
     p.condition.dates = {{kFrom, QStringLiteral("日期"), QString(), true}, {kTo, QStringLiteral("至"), QString(), false}};
-    p.condition.boxes = {{kIn, QStringLiteral("入仓"), StatPicker::Storage, QStringLiteral("仓库多选"),
-                          QStringLiteral(" and DM2 "), false, QStringLiteral("入仓不能为空，请选择！")},
-                         {kOut, QStringLiteral("出仓"), StatPicker::Storage, QStringLiteral("仓库多选"),
-                          QStringLiteral(" and DM1 "), false, QStringLiteral("出仓不能为空，请选择！")},
-                         {kProduct, QStringLiteral("商品"), StatPicker::Product, QStringLiteral("商品多选"),
-                          QStringLiteral(" and  ProductID "), false, QString()}};
+    p.condition.boxes = {warehouse::AnalyzeWarehouseBox(QStringLiteral(" and DM2 "), kIn, QStringLiteral("入仓"),
+                                                        QStringLiteral("入仓不能为空，请选择！")),
+                         warehouse::AnalyzeWarehouseBox(QStringLiteral(" and DM1 "), kOut, QStringLiteral("出仓"),
+                                                        QStringLiteral("出仓不能为空，请选择！")),
+                         warehouse::AnalyzeProductBox()};
     p.condition.prices = {{kPrice, QStringLiteral("价格选择"), QStringLiteral("014-703-002"),
                            QStringLiteral(" and PriceName in ('CostPrice','OutPrice1','OutPrice2')"),
                            QStringLiteral(" and PriceName in ('OutPrice1','OutPrice2')")}};

@@ -28,10 +28,9 @@ AnalyzeParams paramsOf(const TStorageCheckAnalyze::Lines& lines)
     p.exportRight = lines.exportRight;
     p.menuOrder = warehouse::AnalyzeMenuOrder::ShowSaveClear;
     p.condition.dates = {{kFrom, lines.dateCaption, QString(), true}, {kTo, QStringLiteral("至"), QString(), false}};
-    p.condition.boxes = {{kWarehouse, lines.warehouse, StatPicker::Storage, QStringLiteral("仓库多选"),
-                          QStringLiteral(" and DM2 "), false, lines.required},
-                         {kProduct, QStringLiteral("商品"), StatPicker::Product, QStringLiteral("商品多选"),
-                          QStringLiteral(" and  ProductID "), false, QString()}};
+    p.condition.boxes = {warehouse::AnalyzeWarehouseBox(QStringLiteral(" and DM2 "), kWarehouse, lines.warehouse,
+                                                        lines.required),
+                         warehouse::AnalyzeProductBox()};
     p.condition.prices = {{kPrice, QStringLiteral("价格选择"), lines.priceRight,
                            QStringLiteral(" and PriceName in('CostPrice','OutPrice1','OutPrice2')"),
                            QStringLiteral(" and PriceName in('OutPrice1','OutPrice2')")}};

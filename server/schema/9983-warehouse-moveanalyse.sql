@@ -1,13 +1,13 @@
 -- The lines of the stock checks and adjustments with their header and the names the check and
 -- adjustment pivots show, and the lines of the warehouse moves, shop deliveries and shop returns for
 -- the move analysis. Product properties: 1 class, 2 season, 3 year, 5 design, 6 origin, 7 sample
--- class, 8 undefined.
+-- class, 8 undefined, 9 brand.
 
 CREATE VIEW vw_StorageInvList AS
 SELECT h.DJBH, h.QDDM, r.QDMC AS qdmc, h.DM2, s.StorageName AS dm2mc, c1.GGMC AS dlmc, p.SpProperty1 AS dldm,
        l.ProductID, p.ProductName AS spmc, l.SpProperty1, g1.GGMC AS gg1mc, l.SpProperty2, g2.GGMC AS gg2mc,
        l.SL, l.BZJ, l.DJ, l.ZK, l.JE, l.BZJE, h.Checker, h.CheckTime, h.ZDR, h.ZDRQ, h.DJRQ,
-       CAST(NULL AS VARCHAR(30)) AS ppmc, c3.GGMC AS nfmc, c2.GGMC AS jjmc,
+       c9.GGMC AS ppmc, c3.GGMC AS nfmc, c2.GGMC AS jjmc,
        p.SpProperty8 AS SX8DM, c8.GGMC AS JGMC, p.SpProperty7 AS SX7DM, c7.GGMC AS SX7MC,
        p.SpProperty6 AS SX6DM, c6.GGMC AS SX6MC, c5.GGMC AS SX5MC, p.SpProperty5 AS SX5DM,
        h.Checked, h.Stop
@@ -24,13 +24,14 @@ LEFT JOIN SpProperty3 c3 ON c3.GGDM = p.SpProperty3
 LEFT JOIN SpProperty5 c5 ON c5.GGDM = p.SpProperty5
 LEFT JOIN SpProperty6 c6 ON c6.GGDM = p.SpProperty6
 LEFT JOIN SpProperty7 c7 ON c7.GGDM = p.SpProperty7
-LEFT JOIN SpProperty8 c8 ON c8.GGDM = p.SpProperty8;
+LEFT JOIN SpProperty8 c8 ON c8.GGDM = p.SpProperty8
+LEFT JOIN SpProperty9 c9 ON c9.GGDM = p.SpProperty9;
 
 CREATE VIEW vw_StorageAdjList AS
 SELECT h.DJBH, h.QDDM, r.QDMC AS qdmc, h.DM2, s.StorageName AS dm2mc, c1.GGMC AS dlmc, p.SpProperty1 AS dldm,
        l.ProductID, p.ProductName AS spmc, l.SpProperty1, g1.GGMC AS gg1mc, l.SpProperty2, g2.GGMC AS gg2mc,
        l.SL, l.BZJ, l.DJ, l.ZK, l.JE, l.BZJE, h.Checker, h.CheckTime, h.ZDR, h.ZDRQ, h.DJRQ,
-       CAST(NULL AS VARCHAR(30)) AS ppmc, c3.GGMC AS nfmc, c2.GGMC AS jjmc,
+       c9.GGMC AS ppmc, c3.GGMC AS nfmc, c2.GGMC AS jjmc,
        p.SpProperty8 AS SX8DM, c8.GGMC AS JGMC, p.SpProperty7 AS SX7DM, c7.GGMC AS SX7MC,
        p.SpProperty6 AS SX6DM, c6.GGMC AS SX6MC, c5.GGMC AS SX5MC, p.SpProperty5 AS SX5DM,
        h.Checked, h.Stop
@@ -47,7 +48,8 @@ LEFT JOIN SpProperty3 c3 ON c3.GGDM = p.SpProperty3
 LEFT JOIN SpProperty5 c5 ON c5.GGDM = p.SpProperty5
 LEFT JOIN SpProperty6 c6 ON c6.GGDM = p.SpProperty6
 LEFT JOIN SpProperty7 c7 ON c7.GGDM = p.SpProperty7
-LEFT JOIN SpProperty8 c8 ON c8.GGDM = p.SpProperty8;
+LEFT JOIN SpProperty8 c8 ON c8.GGDM = p.SpProperty8
+LEFT JOIN SpProperty9 c9 ON c9.GGDM = p.SpProperty9;
 
 -- The move analysis' lines: Kind 移仓 (a warehouse move, DM1 gives, DM2 receives), 配货 (a shop
 -- delivery: the warehouse gives, the shop receives) and 退货 (a shop return: the shop gives, the

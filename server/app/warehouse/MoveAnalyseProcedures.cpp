@@ -62,6 +62,25 @@ void answer(tsql::ProcedureCall& call, const QString& sql)
 const char* const kWeek = "(CAST(strftime('%j', v.DJRQ) AS INTEGER) + CAST(strftime('%w', date(v.DJRQ, 'start of "
                           "year')) AS INTEGER) - 1) / 7 + 1";
 
+// The area names of each warehouse, QYMC1..QYMCn (n the deepest level of VW_Area1): the names of
+// the codes along its area's upper-level path, as a subquery by StorageID; empty when no level.
+QString areaLevels(sqlite3* db, int& deepest)
+{
+    Statement depth(db, "SELECT COALESCE(MAX(LENGTH(UpCode) - LENGTH(REPLACE(UpCode, ';', ''))), 0) FROM VW_Area1");
+    deepest = depth.step() ? int(depth.intColumn(0)) : 0;
+    if (deepest <= 0)
+        return {};
+    QStringList names;
+    for (int i = 1; i <= deepest; ++i)
+        names << QStringLiteral("MAX(CASE WHEN lv.n = %1 THEN x.QYMC END) AS QYMC%1").arg(i);
+    return QStringLiteral("WITH RECURSIVE lv(StorageID, rest, n, code) AS (SELECT s.StorageID, COALESCE(a.UpCode, ''), "
+                          "0, NULL FROM StorageList s LEFT JOIN VW_Area1 a ON a.QYDM = s.QYDM UNION ALL SELECT "
+                          "StorageID, substr(rest, instr(rest, ';') + 1), n + 1, substr(rest, 1, instr(rest, ';') - 1) "
+                          "FROM lv WHERE instr(rest, ';') > 0) SELECT lv.StorageID, %1 FROM lv LEFT JOIN VW_Area1 x "
+                          "ON x.QYDM = lv.code GROUP BY lv.StorageID")
+        .arg(names.join(QStringLiteral(", ")));
+}
+
 // exec st_StorageCheckAnalyze ' vw_StorageInvList /<price>' (or vw_StorageAdjList), where text, ''.
 void storageCheckAnalyze(tsql::ProcedureCall& call)
 {
@@ -76,14 +95,21 @@ void storageCheckAnalyze(tsql::ProcedureCall& call)
                                    where.isEmpty() ? QString() : QStringLiteral("AND (%1)").arg(where));
     // The check lines also carry who checked and made them.
     const QString people = checks ? QStringLiteral("v.Checker, v.CheckTime, v.ZDR, v.ZDRQ, ") : QString();
+    int deepest = 0;
+    const QString areas = areaLevels(db, deepest);
+    QString areaColumns;
+    for (int i = 1; i <= deepest; ++i)
+        areaColumns += QStringLiteral(", ar.QYMC%1").arg(i);
+    const QString areaJoin =
+        areas.isEmpty() ? QString() : QStringLiteral(" LEFT JOIN (%1) ar ON ar.StorageID = v.DM2").arg(areas);
     answer(call, QStringLiteral("SELECT v.DJBH, v.QDDM, v.qdmc, v.DM2, v.dm2mc, v.dlmc, v.dldm, v.ProductID, v.spmc, "
                                 "v.SpProperty1, v.gg1mc, v.SpProperty2, v.gg2mc, v.SL, v.BZJ, v.DJ, v.ZK, v.JE, "
                                 "v.BZJE, %1v.DJRQ, v.ppmc, v.nfmc, v.jjmc, pr.p AS PRICEXZ, v.SL * pr.p AS CASEJE, "
                                 "v.SX8DM, v.JGMC, v.SX7DM, v.SX7MC, v.SX6DM, v.SX6MC, v.SX5MC, v.SX5DM, "
                                 "CAST(strftime('%Y', v.DJRQ) AS INTEGER) AS Year, "
-                                "CAST(strftime('%m', v.DJRQ) AS INTEGER) AS Month, %2 AS Week "
-                                "FROM (%3) v%4 ORDER BY v.DJRQ, v.DJBH, v.ProductID, v.SpProperty1, v.SpProperty2")
-                     .arg(people, QLatin1String(kWeek), rows, pricedJoin(first.price)));
+                                "CAST(strftime('%m', v.DJRQ) AS INTEGER) AS Month, %2 AS Week%3 "
+                                "FROM (%4) v%5%6 ORDER BY v.DJRQ, v.DJBH, v.ProductID, v.SpProperty1, v.SpProperty2")
+                     .arg(people, QLatin1String(kWeek), areaColumns, rows, pricedJoin(first.price), areaJoin));
 }
 
 // exec st_GetQueryDataFromServer '<number condition>/<price>', where text, 'MoveStorageDataAnalyse':
@@ -106,14 +132,15 @@ void moveStorageDataAnalyse(tsql::ProcedureCall& call)
                           "COALESCE(s2.StorageName, c2.CustomerName) AS dm2mc, v.Remark AS remark, v.ProductID, "
                           "p.ProductName AS productname, v.SpProperty1, g1.GGMC AS sx1mc, v.SpProperty2, "
                           "g2.GGMC AS sx2mc, v.SL, v.BZJ, v.DJ, v.ZK, v.JE, v.BZJE, k1.GGMC AS dlmc, "
-                          "p.SpProperty1 AS dldm, CAST(NULL AS VARCHAR(30)) AS ppmc, k3.GGMC AS nfmc, "
+                          "p.SpProperty1 AS dldm, k9.GGMC AS ppmc, k3.GGMC AS nfmc, "
                           "k2.GGMC AS jjmc, pr.p AS PRICEXZ, v.SL * pr.p AS CASEJE "
                           "FROM (%1) v LEFT JOIN Route r ON r.QDDM = v.QDDM %2%3"
                           "LEFT JOIN SpList p ON p.ProductID = v.ProductID "
                           "LEFT JOIN Guige1 g1 ON g1.GGDM = v.SpProperty1 LEFT JOIN Guige2 g2 ON g2.GGDM = "
                           "v.SpProperty2 LEFT JOIN SpProperty1 k1 ON k1.GGDM = p.SpProperty1 "
                           "LEFT JOIN SpProperty2 k2 ON k2.GGDM = p.SpProperty2 "
-                          "LEFT JOIN SpProperty3 k3 ON k3.GGDM = p.SpProperty3%4 "
+                          "LEFT JOIN SpProperty3 k3 ON k3.GGDM = p.SpProperty3 "
+                          "LEFT JOIN SpProperty9 k9 ON k9.GGDM = p.SpProperty9%4 "
                           "ORDER BY v.DJRQ, v.Kind, v.DJBH, v.ProductID, v.SpProperty1, v.SpProperty2")
                .arg(rows, party.arg(1), party.arg(2), pricedJoin(first.price)));
 }

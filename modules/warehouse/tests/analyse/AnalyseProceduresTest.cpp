@@ -73,14 +73,14 @@ TEST(AnalyseProcedures, TheCheckAndAdjustmentLinesUnderTheirStates)
     EXPECT_EQ(names(lines),
               QString::fromUtf8("DJBH QDDM qdmc DM2 dm2mc dlmc dldm ProductID spmc SpProperty1 gg1mc SpProperty2 gg2mc "
                                 "SL BZJ DJ ZK JE BZJE Checker CheckTime ZDR ZDRQ DJRQ ppmc nfmc jjmc PRICEXZ CASEJE "
-                                "SX8DM JGMC SX7DM SX7MC SX6DM SX6MC SX5MC SX5DM Year Month Week")
+                                "SX8DM JGMC SX7DM SX7MC SX6DM SX6MC SX5MC SX5DM Year Month Week QYMC1 QYMC2")
                   .split(QLatin1Char(' ')));
     const kv::RecordSet adjust =
         kvtest::query(*demo.connection, check(QStringLiteral("vw_StorageAdjList"), QStringLiteral("OutPrice1"), kK99831));
     EXPECT_EQ(names(adjust),
               QString::fromUtf8("DJBH QDDM qdmc DM2 dm2mc dlmc dldm ProductID spmc SpProperty1 gg1mc SpProperty2 gg2mc "
                                 "SL BZJ DJ ZK JE BZJE DJRQ ppmc nfmc jjmc PRICEXZ CASEJE SX8DM JGMC SX7DM SX7MC SX6DM "
-                                "SX6MC SX5MC SX5DM Year Month Week")
+                                "SX6MC SX5MC SX5DM Year Month Week QYMC1 QYMC2")
                   .split(QLatin1Char(' ')));
 
     const QStringList columns = {QStringLiteral("DJBH"), QStringLiteral("dm2mc"), QStringLiteral("spmc"),
@@ -94,8 +94,8 @@ TEST(AnalyseProcedures, TheCheckAndAdjustmentLinesUnderTheirStates)
         QStringList rows;
     } cases[] = {
         {"vw_StorageInvList", "OutPrice1", "checked=1  and Stop<>1  and DM2 in (''K99831'') ",
-         {"SIK9983101|分析一仓|分析外套|黑色|S|9|300|2700|上衣|秋冬|2026年",
-          "SIK9983101|分析一仓|分析外套|黑色|M|20|300|6000|上衣|秋冬|2026年"}},
+         {"SIK9983101|分析一仓|分析外套|黑色|M|20|300|6000|上衣|秋冬|2026年",
+          "SIK9983101|分析一仓|分析外套|黑色|S|9|300|2700|上衣|秋冬|2026年"}},
         {"vw_StorageInvList", "OutPrice2", " Stop=1  and DM2 in (''K99831'') ",
          {"SIK9983103|分析一仓|分析长裤|黑色|M|1|180|180|裤装|春夏|2026年"}},
         {"vw_StorageInvList", "CostPrice", "checked<>1  and DM2 in (''K99831'') ",
@@ -123,6 +123,11 @@ TEST(AnalyseProcedures, TheCheckAndAdjustmentLinesUnderTheirStates)
                               QStringLiteral(" djrq>=''%1'' and djrq<=''%1'' and DM2 in (''K99831'') ").arg(day)),
                         {QStringLiteral("DJBH")}),
               (QStringList{QStringLiteral("SIK9983101"), QStringLiteral("SIK9983101")}));
+    // The warehouse's areas along its area's upper levels (area 01 under 全国 and 华东大区).
+    EXPECT_EQ(demo.rows(check(QStringLiteral("vw_StorageAdjList"), QStringLiteral("OutPrice1"),
+                              QStringLiteral(" djbh=''SA99830002''")),
+                        {QStringLiteral("QYMC1"), QStringLiteral("QYMC2")}),
+              QStringList{QString::fromUtf8("全国|华东大区")});
     // Year, month and week of the document date.
     const QDate date = QDate::fromString(day, Qt::ISODate);
     const int week = (date.dayOfYear() + QDate(date.year(), 1, 1).dayOfWeek() % 7 - 1) / 7 + 1;
@@ -174,13 +179,4 @@ TEST(AnalyseProcedures, TheMovesDeliveriesAndReturnsWithTheirKinds)
             << c.first << " " << c.where;
     EXPECT_TRUE(demo.fails(move(QStringLiteral("/NoPrice"), QStringLiteral(" DM1 in (''K99831'') "))));
     EXPECT_TRUE(demo.fails(QStringLiteral("exec st_GetQueryDataFromServer '/OutPrice1','','MoveStorageDataAnalyse9'")));
-}
-TEST(AnalyseProcedures, Probe)
-{
-    Demo demo;
-    try {
-        kvtest::query(*demo.connection, QString::fromUtf8("exec st_StorageCheckAnalyze ' vw_StorageInvList /OutPrice1',' djrq>=''2026-11-29'' and djrq<=''2026-12-29'' and Stop<>1  and DM2 IN (SELECT storageID FROM StorageList WHERE 1=1   and  StorageID  like ''K99831%'')',''"));
-    } catch (const std::exception& e) {
-        ADD_FAILURE() << e.what();
-    }
 }

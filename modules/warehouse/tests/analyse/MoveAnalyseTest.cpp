@@ -142,8 +142,8 @@ TEST(MoveAnalyse, TheCallTextsOfTheThreeWindows)
          QStringLiteral("exec st_StorageCheckAnalyze ' vw_StorageInvList /OutPrice1',' checked<>1  and djrq>=''%1'' and "
                         "djrq<=''%2'' and DM2 %3',''")
              .arg(day(-5), to, storageIn(QStringLiteral("K99831")))},
-        {"TStorageAdjustAnalyze", "全部", "未终止", nullptr, 0, nullptr, "CostPrice",
-         QStringLiteral("exec st_StorageCheckAnalyze ' vw_StorageAdjList /CostPrice',' djrq>=''%1'' and djrq<=''%2'' and "
+        {"TStorageAdjustAnalyze", "全部", "未终止", nullptr, 0, nullptr, "OutPrice2",
+         QStringLiteral("exec st_StorageCheckAnalyze ' vw_StorageAdjList /OutPrice2',' djrq>=''%1'' and djrq<=''%2'' and "
                         "Stop<>1  and DM2 %3',''")
              .arg(from, to, storageIn(QStringLiteral("K99831")))},
         {"TMoveStorageDataAnalyse", "全部", "全部", "未终止", 0, nullptr, nullptr,
