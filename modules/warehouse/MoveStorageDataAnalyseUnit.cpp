@@ -7,7 +7,6 @@
 #include <QStackedWidget>
 
 #include "kv/data/DataSet.h"
-#include "kv/framework/DataPersistentUnit.h"
 #include "kv/framework/GlobalUnit.h"
 #include "kv/framework/GridXlsExportUnit.h"
 #include "kv/framework/ListViewUnit.h"
@@ -51,7 +50,8 @@ AnalyzeParams moveParams()
     p.exportTitle = p.caption;
     p.exportRight = QStringLiteral("014-703-001");
     p.menuCaption = QStringLiteral("操作");
-    p.condition.dates = {{kFrom, QStringLiteral("日期"), QString(), true}, {kTo, QStringLiteral("至"), QString(), false}};
+    p.condition.dates = {{kFrom, QStringLiteral("日期"), QString(), true},
+                         {kTo, QStringLiteral("至"), QString(), false}};
     p.condition.boxes = {warehouse::AnalyzeWarehouseBox(QStringLiteral(" and DM2 "), kIn, QStringLiteral("入仓"),
                                                         QStringLiteral("入仓不能为空，请选择！")),
                          warehouse::AnalyzeWarehouseBox(QStringLiteral(" and DM1 "), kOut, QStringLiteral("出仓"),
@@ -60,13 +60,16 @@ AnalyzeParams moveParams()
     p.condition.prices = {{kPrice, QStringLiteral("价格选择"), QStringLiteral("014-703-002"),
                            QStringLiteral(" and PriceName in ('CostPrice','OutPrice1','OutPrice2')"),
                            QStringLiteral(" and PriceName in ('OutPrice1','OutPrice2')")}};
-    p.choices = {{kAccepted, QStringLiteral("验收"),
+    p.choices = {{kAccepted,
+                  QStringLiteral("验收"),
                   {QStringLiteral("全部"), QStringLiteral("已验收"), QStringLiteral("未验收")},
                   QStringLiteral("全部")},
-                 {kSent, QStringLiteral("发出"),
+                 {kSent,
+                  QStringLiteral("发出"),
                   {QStringLiteral("全部"), QStringLiteral("已发出"), QStringLiteral("未发出")},
                   QStringLiteral("全部")},
-                 {kStop, QStringLiteral("终止"),
+                 {kStop,
+                  QStringLiteral("终止"),
                   {QStringLiteral("全部"), QStringLiteral("未终止"), QStringLiteral("已终止")},
                   QStringLiteral("未终止")}};
     p.options = {{TMoveStorageDataAnalyse::DisplayMode, {QStringLiteral("固定式"), QStringLiteral("灵活式")}}};
@@ -75,27 +78,49 @@ AnalyzeParams moveParams()
     return p;
 }
 
-const QVector<AnalyzeField> kFields = {
-    {"DJBH", "单据编号"},        {"DJRQ", "日期"},         {"AccTime", "验收日期"},
-    {"Accepter", "验收人"},      {"YJWG", "预计完工日"},   {"OrderID", "订单号"},
-    {"NoticeID", "通知单号"},    {"DJGL", "单据关联"},     {"ZDR", "制单人"},
-    {"ZDRQ", "制单日期"},        {"QDDM", "渠道代码"},     {"qdmc", "渠道名称"},
-    {"DM1", "出仓代码"},         {"dm1mc", "出仓名称"},    {"DM2", "入仓代码"},
-    {"dm2mc", "入仓名称"},       {"remark", "备注"},       {"ProductID", "商品代码"},
-    {"productname", "商品名称"}, {"SpProperty1", "颜色代码"}, {"sx1mc", "颜色名称"},
-    {"SpProperty2", "尺码代码"}, {"sx2mc", "尺码名"},      {"SL", "数量", true},
-    {"BZJ", "标准价", true},     {"DJ", "单价", true},     {"ZK", "折扣", true},
-    {"JE", "金额", true},        {"BZJE", "标准金额", true}, {"dlmc", "大类名称"},
-    {"dldm", "大类代码"},        {"ppmc", "品牌"},         {"nfmc", "商品年份"},
-    {"jjmc", "季节名称"},        {"PRICEXZ", "价格选择", true}, {"CASEJE", "价格选择金额", true}};
+const QVector<AnalyzeField> kFields = {{"DJBH", "单据编号"},
+                                       {"DJRQ", "日期"},
+                                       {"AccTime", "验收日期"},
+                                       {"Accepter", "验收人"},
+                                       {"YJWG", "预计完工日"},
+                                       {"OrderID", "订单号"},
+                                       {"NoticeID", "通知单号"},
+                                       {"DJGL", "单据关联"},
+                                       {"ZDR", "制单人"},
+                                       {"ZDRQ", "制单日期"},
+                                       {"QDDM", "渠道代码"},
+                                       {"qdmc", "渠道名称"},
+                                       {"DM1", "出仓代码"},
+                                       {"dm1mc", "出仓名称"},
+                                       {"DM2", "入仓代码"},
+                                       {"dm2mc", "入仓名称"},
+                                       {"remark", "备注"},
+                                       {"ProductID", "商品代码"},
+                                       {"productname", "商品名称"},
+                                       {"SpProperty1", "颜色代码"},
+                                       {"sx1mc", "颜色名称"},
+                                       {"SpProperty2", "尺码代码"},
+                                       {"sx2mc", "尺码名"},
+                                       {"SL", "数量", true},
+                                       {"BZJ", "标准价", true},
+                                       {"DJ", "单价", true},
+                                       {"ZK", "折扣", true},
+                                       {"JE", "金额", true},
+                                       {"BZJE", "标准金额", true},
+                                       {"dlmc", "大类名称"},
+                                       {"dldm", "大类代码"},
+                                       {"ppmc", "品牌"},
+                                       {"nfmc", "商品年份"},
+                                       {"jjmc", "季节名称"},
+                                       {"PRICEXZ", "价格选择", true},
+                                       {"CASEJE", "价格选择金额", true}};
 
 // The fixed grid's columns in their order.
-const char* const kGridColumns[] = {"DJBH",   "DJRQ",        "AccTime",    "Accepter",  "YJWG",        "OrderID",
-                                    "NoticeID", "DJGL",      "ZDR",        "ZDRQ",      "QDDM",        "QDMC",
-                                    "DM1",    "DM1MC",       "DM2",        "DM2MC",     "remark",      "DLDM",
-                                    "DLMC",   "ProductID",   "ProductName", "SpProperty1", "ppmc",      "nfmc",
-                                    "jjmc",   "PriceXZ",     "SX1MC",      "SpProperty2", "SX2MC",     "SL",
-                                    "BZJ",    "DJ",          "ZK",         "JE",        "BZJE"};
+const char* const kGridColumns[] = {
+    "DJBH",        "DJRQ",      "AccTime",     "Accepter",    "YJWG",  "OrderID", "NoticeID", "DJGL",    "ZDR",
+    "ZDRQ",        "QDDM",      "QDMC",        "DM1",         "DM1MC", "DM2",     "DM2MC",    "remark",  "DLDM",
+    "DLMC",        "ProductID", "ProductName", "SpProperty1", "ppmc",  "nfmc",    "jjmc",     "PriceXZ", "SX1MC",
+    "SpProperty2", "SX2MC",     "SL",          "BZJ",         "DJ",    "ZK",      "JE",       "BZJE"};
 
 } // namespace
 
@@ -111,9 +136,10 @@ TMoveStorageDataAnalyse::TMoveStorageDataAnalyse() : warehouse::TStorageAnalyzeB
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     row->addWidget(Edit1);
-    row->addWidget(new QLabel(QStringLiteral("注：只选入仓，显示的是移仓、终端配货数据；只选出仓则为移仓、终端退货数据；"
-                                             "两者都选或者两者都不选，则移仓、终端配退综合数据。"),
-                              this));
+    row->addWidget(
+        new QLabel(QStringLiteral("注：只选入仓，显示的是移仓、终端配货数据；只选出仓则为移仓、终端退货数据；"
+                                  "两者都选或者两者都不选，则移仓、终端配退综合数据。"),
+                   this));
     row->addStretch(1);
     if (auto* box = qobject_cast<QBoxLayout*>(layout()))
         box->insertLayout(1, row);
@@ -168,7 +194,8 @@ QStringList TMoveStorageDataAnalyse::headerLines() const
             QStringLiteral("发出：") + choiceText(kSent) + QStringLiteral("   验收：") + choiceText(kAccepted)
                 + QStringLiteral("   终止：") + choiceText(kStop),
             QStringLiteral("品牌：") + Brand->text().trimmed(),
-            QStringLiteral("商品：") + Condition->text(kProduct) + QStringLiteral("   单据号：") + Edit1->text().trimmed()};
+            QStringLiteral("商品：") + Condition->text(kProduct) + QStringLiteral("   单据号：")
+                + Edit1->text().trimmed()};
 }
 
 QString TMoveStorageDataAnalyse::runStatement() const
@@ -262,14 +289,22 @@ void TMoveStorageDataAnalyse::cubeDblClick()
 {
     const QString djbh = selectedRowHeading(QStringLiteral("DJBH"));
     if (!djbh.isEmpty())
-        openDocument(djbh);
+        openLater(djbh);
 }
 
 void TMoveStorageDataAnalyse::cxGrid1DBTableView1DblClick()
 {
     kv::DataSet* set = result();
     if (set->isActive() && set->recordCount() > 0)
-        openDocument(set->fieldByName(u"DJBH").asString());
+        openLater(set->fieldByName(u"DJBH").asString());
+}
+
+void TMoveStorageDataAnalyse::openLater(const QString& djbh)
+{
+    // Once the double-click is handled: the document form's show and its calls run outside the
+    // table's mouse event.
+    QMetaObject::invokeMethod(
+        this, [this, djbh] { kv::guard([this, djbh] { openDocument(djbh); }); }, Qt::QueuedConnection);
 }
 
 void TMoveStorageDataAnalyse::openDocument(const QString& djbh)
@@ -280,24 +315,22 @@ void TMoveStorageDataAnalyse::openDocument(const QString& djbh)
     const QString kind = djbh.mid(1, close - 1).trimmed();
     const QString number = djbh.mid(close + 1).trimmed();
     if (kind == u"移仓") {
+        // The open move form is shown, else a new one opened.
         kv::Form* move = nullptr;
-        if (kv::MdiHost* host = kv::application().mdiHost()) {
-            for (kv::Form* child : host->mdiChildren())
-                if (child->objectName() == u"ProductMove")
-                    move = child;
+        ShowOrCreateForm(kv::getClass(QStringLiteral("TProductMove")), move);
+        if (!move && kv::application().mdiHost())
+            move = kv::application().mdiHost()->activeMdiChild();
+        // The move form lists that move alone; its own after-scroll loads the lines.
+        if (auto* list = move ? move->findChild<kv::DataSet*>(QStringLiteral("CDS_main")) : nullptr) {
+            try {
+                list->close();
+                OpenServerQuery(QStringLiteral(" select * from   MoveStorageList where  DJBH='") + doubledQuotes(number)
+                                    + QStringLiteral("'  order  by  DJBH  "),
+                                QString(), *list);
+            } catch (...) {
+                // As a failed list read: the list stays empty.
+            }
         }
-        if (move) {
-            move->show();
-            if (kv::MdiHost* host = kv::application().mdiHost())
-                host->activateMdiChild(move);
-        } else {
-            ShowOrCreateForm(kv::getClass(QStringLiteral("TProductMove")), move);
-            if (!move && kv::application().mdiHost())
-                move = kv::application().mdiHost()->activeMdiChild();
-        }
-        if (auto* list = move ? move->findChild<kv::DataSet*>(QStringLiteral("CDS_main")) : nullptr)
-            GetBasalADOData(*list, QStringLiteral("MoveStorageList"), QStringLiteral("DJBH"),
-                            QStringLiteral(" DJBH='") + doubledQuotes(number) + QLatin1Char('\''), 0);
     } else if (kind == u"配货") {
         openShopDocument(QStringLiteral("TTerminalConsignment"), QStringLiteral("TerminalConsignment"), number);
     } else if (kind == u"退货") {
@@ -305,8 +338,7 @@ void TMoveStorageDataAnalyse::openDocument(const QString& djbh)
     }
 }
 
-void TMoveStorageDataAnalyse::openShopDocument(const QString& className, const QString& formName,
-                                               const QString& number)
+void TMoveStorageDataAnalyse::openShopDocument(const QString& className, const QString& formName, const QString& number)
 {
     if (kv::MdiHost* host = kv::application().mdiHost()) {
         for (kv::Form* child : host->mdiChildren()) {

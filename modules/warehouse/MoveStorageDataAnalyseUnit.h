@@ -16,10 +16,10 @@ public:
     TMoveStorageDataAnalyse();
     ~TMoveStorageDataAnalyse() override;
 
-    QLineEdit* Edit1 = nullptr;           // 单据号
-    kv::DataGrid* cxGrid1 = nullptr;      // the fixed grid
-    static const QString GridListName;    // "移仓单数据分析_固定式"
-    static const QString DisplayMode;     // the radio group "固定式" / "灵活式"
+    QLineEdit* Edit1 = nullptr;        // 单据号
+    kv::DataGrid* cxGrid1 = nullptr;   // the fixed grid
+    static const QString GridListName; // "移仓单数据分析_固定式"
+    static const QString DisplayMode;  // the radio group "固定式" / "灵活式"
 
     void EXCEL1Click() override;
     void saveFormatClick() override;
@@ -27,7 +27,7 @@ public:
     void clearFormatClick() override;
     void cxGrid1DBTableView1DblClick();
     // Opens the document of a DJBH as "[移仓]YC0001", "[配货]…" or "[退货]…"; other kinds open nothing.
-    void openDocument(const QString& djbh);
+    Q_INVOKABLE void openDocument(const QString& djbh);
 
 protected:
     void doShow() override;
@@ -41,6 +41,7 @@ protected:
 
 private:
     bool gridShown() const;
+    void openLater(const QString& djbh);
     void openShopDocument(const QString& className, const QString& formName, const QString& number);
     bool m_pivot = false; // the mode of the last run
 };

@@ -68,50 +68,61 @@ const QString kK99831 = QStringLiteral(" DM2 in (''K99831'') ");
 TEST(AnalyseProcedures, TheCheckAndAdjustmentLinesUnderTheirStates)
 {
     Demo demo;
-    const kv::RecordSet lines =
-        kvtest::query(*demo.connection, check(QStringLiteral("vw_StorageInvList"), QStringLiteral("OutPrice1"), kK99831));
+    const kv::RecordSet lines = kvtest::query(
+        *demo.connection, check(QStringLiteral("vw_StorageInvList"), QStringLiteral("OutPrice1"), kK99831));
     EXPECT_EQ(names(lines),
               QString::fromUtf8("DJBH QDDM qdmc DM2 dm2mc dlmc dldm ProductID spmc SpProperty1 gg1mc SpProperty2 gg2mc "
                                 "SL BZJ DJ ZK JE BZJE Checker CheckTime ZDR ZDRQ DJRQ ppmc nfmc jjmc PRICEXZ CASEJE "
                                 "SX8DM JGMC SX7DM SX7MC SX6DM SX6MC SX5MC SX5DM Year Month Week QYMC1 QYMC2")
                   .split(QLatin1Char(' ')));
-    const kv::RecordSet adjust =
-        kvtest::query(*demo.connection, check(QStringLiteral("vw_StorageAdjList"), QStringLiteral("OutPrice1"), kK99831));
+    const kv::RecordSet adjust = kvtest::query(
+        *demo.connection, check(QStringLiteral("vw_StorageAdjList"), QStringLiteral("OutPrice1"), kK99831));
     EXPECT_EQ(names(adjust),
               QString::fromUtf8("DJBH QDDM qdmc DM2 dm2mc dlmc dldm ProductID spmc SpProperty1 gg1mc SpProperty2 gg2mc "
                                 "SL BZJ DJ ZK JE BZJE DJRQ ppmc nfmc jjmc PRICEXZ CASEJE SX8DM JGMC SX7DM SX7MC SX6DM "
                                 "SX6MC SX5MC SX5DM Year Month Week QYMC1 QYMC2")
                   .split(QLatin1Char(' ')));
 
-    const QStringList columns = {QStringLiteral("DJBH"), QStringLiteral("dm2mc"), QStringLiteral("spmc"),
-                                 QStringLiteral("gg1mc"), QStringLiteral("gg2mc"), QStringLiteral("SL"),
+    const QStringList columns = {QStringLiteral("DJBH"),    QStringLiteral("dm2mc"),  QStringLiteral("spmc"),
+                                 QStringLiteral("gg1mc"),   QStringLiteral("gg2mc"),  QStringLiteral("SL"),
                                  QStringLiteral("PRICEXZ"), QStringLiteral("CASEJE"), QStringLiteral("dlmc"),
-                                 QStringLiteral("jjmc"), QStringLiteral("nfmc")};
+                                 QStringLiteral("jjmc"),    QStringLiteral("nfmc")};
     const struct {
         const char* view;
         const char* price;
         const char* where;
         QStringList rows;
     } cases[] = {
-        {"vw_StorageInvList", "OutPrice1", "checked=1  and Stop<>1  and DM2 in (''K99831'') ",
+        {"vw_StorageInvList",
+         "OutPrice1",
+         "checked=1  and Stop<>1  and DM2 in (''K99831'') ",
          {"SIK9983101|分析一仓|分析外套|黑色|M|20|300|6000|上衣|秋冬|2026年",
           "SIK9983101|分析一仓|分析外套|黑色|S|9|300|2700|上衣|秋冬|2026年"}},
-        {"vw_StorageInvList", "OutPrice2", " Stop=1  and DM2 in (''K99831'') ",
+        {"vw_StorageInvList",
+         "OutPrice2",
+         " Stop=1  and DM2 in (''K99831'') ",
          {"SIK9983103|分析一仓|分析长裤|黑色|M|1|180|180|裤装|春夏|2026年"}},
-        {"vw_StorageInvList", "CostPrice", "checked<>1  and DM2 in (''K99831'') ",
+        {"vw_StorageInvList",
+         "CostPrice",
+         "checked<>1  and DM2 in (''K99831'') ",
          {"SIK9983102|分析一仓|分析外套|黑色|S|3|120|360|上衣|秋冬|2026年"}},
-        {"vw_StorageAdjList", "OutPrice1", " Stop<>1  and checked<>1 and DM2 in (''K99831'') ",
+        {"vw_StorageAdjList",
+         "OutPrice1",
+         " Stop<>1  and checked<>1 and DM2 in (''K99831'') ",
          {"SA99830002|分析一仓|分析外套|白色|S|2|300|600|上衣|秋冬|2026年"}},
-        {"vw_StorageAdjList", "OutPrice1", " Stop=1  and  ProductID in (''A99832'') and DM2 in (''K99831'') ",
+        {"vw_StorageAdjList",
+         "OutPrice1",
+         " Stop=1  and  ProductID in (''A99832'') and DM2 in (''K99831'') ",
          {"SA99830003|分析一仓|分析长裤|黑色|M|-1|200|-200|裤装|春夏|2026年"}},
     };
     for (const auto& c : cases) {
         QStringList expected;
         for (const QString& r : c.rows)
             expected << r;
-        EXPECT_EQ(demo.rows(check(QString::fromLatin1(c.view), QString::fromLatin1(c.price), QString::fromUtf8(c.where)),
-                            columns),
-                  expected)
+        EXPECT_EQ(
+            demo.rows(check(QString::fromLatin1(c.view), QString::fromLatin1(c.price), QString::fromUtf8(c.where)),
+                      columns),
+            expected)
             << c.view << " " << c.where;
     }
     // The dates of the period, date-only texts meeting the documents' date-times.
@@ -154,23 +165,31 @@ TEST(AnalyseProcedures, TheMovesDeliveriesAndReturnsWithTheirKinds)
                                             "SpProperty2 sx2mc SL BZJ DJ ZK JE BZJE dlmc dldm ppmc nfmc jjmc PRICEXZ "
                                             "CASEJE")
                               .split(QLatin1Char(' ')));
-    const QStringList columns = {QStringLiteral("DJBH"), QStringLiteral("dm1mc"), QStringLiteral("dm2mc"),
-                                 QStringLiteral("productname"), QStringLiteral("SL"), QStringLiteral("PRICEXZ"),
+    const QStringList columns = {QStringLiteral("DJBH"),        QStringLiteral("dm1mc"), QStringLiteral("dm2mc"),
+                                 QStringLiteral("productname"), QStringLiteral("SL"),    QStringLiteral("PRICEXZ"),
                                  QStringLiteral("CASEJE")};
     const struct {
         const char* first;
         const char* where;
         QStringList rows;
     } cases[] = {
-        {"/OutPrice1", " Stop<>1  and DM1 in (''K99831'',''K99833'') ",
-         {"[移仓]YC99830001|分析一仓|分析二仓|分析外套|3|300|900", "[配货]PSK9983301|分析一仓|分析店仓|分析外套|4|300|1200",
-          "[退货]PRK9983301|分析店仓|分析一仓|分析外套|1|300|300", "[移仓]YC99830002|分析一仓|分析二仓|分析长裤|1|200|200"}},
-        {"/OutPrice2", "Acception=1  and DM2 in (''K99832'') ", {"[移仓]YC99830001|分析一仓|分析二仓|分析外套|3|280|840"}},
-        {"/OutPrice1", " isnull(Send,0)<>1  and DM1 in (''K99831'') ",
+        {"/OutPrice1",
+         " Stop<>1  and DM1 in (''K99831'',''K99833'') ",
+         {"[移仓]YC99830001|分析一仓|分析二仓|分析外套|3|300|900",
+          "[配货]PSK9983301|分析一仓|分析店仓|分析外套|4|300|1200",
+          "[退货]PRK9983301|分析店仓|分析一仓|分析外套|1|300|300",
+          "[移仓]YC99830002|分析一仓|分析二仓|分析长裤|1|200|200"}},
+        {"/OutPrice2",
+         "Acception=1  and DM2 in (''K99832'') ",
+         {"[移仓]YC99830001|分析一仓|分析二仓|分析外套|3|280|840"}},
+        {"/OutPrice1",
+         " isnull(Send,0)<>1  and DM1 in (''K99831'') ",
          {"[移仓]YC99830002|分析一仓|分析二仓|分析长裤|1|200|200"}},
-        {"/OutPrice1", " isnull(Acception,0)<>1  and DM2 in (''K99833'') and DM1 in (''K99831'') ",
+        {"/OutPrice1",
+         " isnull(Acception,0)<>1  and DM2 in (''K99833'') and DM1 in (''K99831'') ",
          {"[配货]PSK9983301|分析一仓|分析店仓|分析外套|4|300|1200"}},
-        {"and djbh=''YC99830002''/CostPrice", " Stop<>1  and DM1 in (''K99831'') ",
+        {"and djbh=''YC99830002''/CostPrice",
+         " Stop<>1  and DM1 in (''K99831'') ",
          {"[移仓]YC99830002|分析一仓|分析二仓|分析长裤|1|70|70"}},
         {"and djbh=''O''''X''/OutPrice1", " Stop<>1  and DM1 in (''K99831'') ", {}},
     };
