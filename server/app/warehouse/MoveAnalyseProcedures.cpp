@@ -129,17 +129,14 @@ void moveStorageDataAnalyse(tsql::ProcedureCall& call)
                                 "v.OrderID, v.NoticeID, v.DJGL, v.ZDR, v.ZDRQ, v.QDDM, r.QDMC AS qdmc, v.DM1, "
                                 "COALESCE(s1.StorageName, c1.CustomerName) AS dm1mc, v.DM2, "
                                 "COALESCE(s2.StorageName, c2.CustomerName) AS dm2mc, v.Remark AS remark, v.ProductID, "
-                                "p.ProductName AS productname, v.SpProperty1, g1.GGMC AS sx1mc, v.SpProperty2, "
-                                "g2.GGMC AS sx2mc, v.SL, v.BZJ, v.DJ, v.ZK, v.JE, v.BZJE, k1.GGMC AS dlmc, "
-                                "p.SpProperty1 AS dldm, k9.GGMC AS ppmc, k3.GGMC AS nfmc, "
-                                "k2.GGMC AS jjmc, pr.p AS PRICEXZ, v.SL * pr.p AS CASEJE "
+                                "n.spmc AS productname, v.SpProperty1, g1.GGMC AS sx1mc, v.SpProperty2, "
+                                "g2.GGMC AS sx2mc, v.SL, v.BZJ, v.DJ, v.ZK, v.JE, v.BZJE, n.dlmc, "
+                                "n.dldm, n.ppmc, n.nfmc, "
+                                "n.jjmc, pr.p AS PRICEXZ, v.SL * pr.p AS CASEJE "
                                 "FROM (%1) v LEFT JOIN Route r ON r.QDDM = v.QDDM %2%3"
-                                "LEFT JOIN SpList p ON p.ProductID = v.ProductID "
+                                "LEFT JOIN vw_AnalyseProductNames n ON n.ProductID = v.ProductID "
                                 "LEFT JOIN Guige1 g1 ON g1.GGDM = v.SpProperty1 LEFT JOIN Guige2 g2 ON g2.GGDM = "
-                                "v.SpProperty2 LEFT JOIN SpProperty1 k1 ON k1.GGDM = p.SpProperty1 "
-                                "LEFT JOIN SpProperty2 k2 ON k2.GGDM = p.SpProperty2 "
-                                "LEFT JOIN SpProperty3 k3 ON k3.GGDM = p.SpProperty3 "
-                                "LEFT JOIN SpProperty9 k9 ON k9.GGDM = p.SpProperty9%4 "
+                                "v.SpProperty2%4 "
                                 "ORDER BY v.DJRQ, v.Kind, v.DJBH, v.ProductID, v.SpProperty1, v.SpProperty2")
                      .arg(rows, party.arg(1), party.arg(2), pricedJoin(first.price)));
 }

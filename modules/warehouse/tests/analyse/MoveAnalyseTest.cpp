@@ -98,8 +98,6 @@ QString storageIn(const QString& code)
 
 QString day(int offset) { return QDate::currentDate().addDays(offset).toString(Qt::ISODate); }
 
-kv::DataSet* resultOf(kv::Form* form) { return form->findChild<kv::DataSet*>(QStringLiteral("CDS_Main")); }
-
 kv::Cube* cubeOf(kv::Form* form) { return form->findChild<kv::Cube*>(QStringLiteral("DCube1")); }
 
 QStringList column(kv::DataSet* set, const char* field)
@@ -182,8 +180,9 @@ TEST(MoveAnalyse, TheCallTextsOfTheThreeWindows)
         }
         if (c.swapDays > 0)
             setDates(form, QDate::currentDate(), QDate::currentDate().addDays(-c.swapDays));
-        if (c.price)
+        if (c.price) {
             ASSERT_TRUE(choosePrice(form, QString::fromLatin1(c.price)));
+        }
         run(form);
         EXPECT_EQ(sent(*session, moveForm ? "exec st_GetQueryDataFromServer" : "exec st_StorageCheckAnalyze"),
                   c.expected);
