@@ -16,7 +16,7 @@ QHash<QString, tsql::Procedure>& kinds()
 
 QueryKindRegistrar::QueryKindRegistrar(const QString& kind, tsql::Procedure answer)
 {
-    kinds().insert(kind.toLower(), std::move(answer));
+    kinds()[kind.toLower()] = std::move(answer);
 }
 
 tsql::Procedure findQueryKind(const QString& kind) { return kinds().value(kind.trimmed().toLower()); }
