@@ -13,31 +13,31 @@ INSERT INTO StorageList (StorageID, StorageName, XZDM, QDDM, JXSDM, QYDM, LBDM, 
     ('K99833', '分析店仓', '8', '01', 'W99', '01', '02', 'K99831', '0', '1', '1', 'OutPrice1', 1, 1);
 
 INSERT INTO SpList (ProductID, ProductName, ProductDW, SpProperty1, SpProperty2, SpProperty3, SpProperty4, InPrice1, InPrice2, OutPrice1, OutPrice2, OutPrice3, OutPrice4, CostPrice, Stop, CreateUser, CreateDate) VALUES
-    ('A99831', '分析外套', '件', '01', '02', '2026', 'M', 100, 105, 300, 280, 240, 290, 120, '0', '系统管理员', '2026-01-01 00:00:00'),
-    ('A99832', '分析长裤', '条', '02', '01', '2026', 'F', 60, 63, 200, 180, 150, 190, 70, '0', '系统管理员', '2026-01-01 00:00:00');
+    ('X99831', '分析外套', '件', NULL, NULL, NULL, NULL, 100, 105, 300, 280, 240, 290, 120, '0', '系统管理员', '2026-01-01 00:00:00'),
+    ('X99832', '分析长裤', '条', NULL, NULL, NULL, NULL, 60, 63, 200, 180, 150, 190, 70, '0', '系统管理员', '2026-01-01 00:00:00');
 
 INSERT INTO SpGuige1 (SPDM, GGDM) VALUES
-    ('A99831', '01'), ('A99831', '02'), ('A99832', '01');
+    ('X99831', '01'), ('X99831', '02'), ('X99832', '01');
 
 INSERT INTO SpGuige2 (SPDM, GGDM) VALUES
-    ('A99831', 'S'), ('A99831', 'M'), ('A99832', 'M');
+    ('X99831', 'S'), ('X99831', 'M'), ('X99832', 'M');
 
 -- Adjustments of K99831: the opening stock (checked), a correction 5 days ago left unchecked and a
 -- stopped one 3 days ago.
 INSERT INTO StorageAdjList (DJBH, DJRQ, QDDM, DM2, SL, JE, BZJE, Checked, Checker, CheckTime, Acception, Stop, ZDR, ZDRQ, Remark) VALUES
-    ('SA99830001', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-20 days'), '01', 'K99831', 40, 10000, 10000, '0', '', NULL, '0', '0', '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-20 days'), '分析期初'),
-    ('SA99830002', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-5 days'), '01', 'K99831', 2, 600, 600, '0', '', NULL, '0', '0', '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-5 days'), '分析未审'),
-    ('SA99830003', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), '01', 'K99831', -1, -200, -200, '0', '', NULL, '0', '0', '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), '分析终止');
+    ('TZ99830001', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-20 days'), '01', 'K99831', 40, 10000, 10000, '0', '', NULL, '0', '0', '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-20 days'), '分析期初'),
+    ('TZ99830002', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-5 days'), '01', 'K99831', 2, 600, 600, '0', '', NULL, '0', '0', '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-5 days'), '分析未审'),
+    ('TZ99830003', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), '01', 'K99831', -1, -200, -200, '0', '', NULL, '0', '0', '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), '分析终止');
 
 INSERT INTO StorageAdjListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, DJ, ZK, JE, BZJ, BZJE) VALUES
-    ('SA99830001', 1, 1001, 'A99831', '01', 'S', 10, 300, 1, 3000, 300, 3000),
-    ('SA99830001', 2, 1002, 'A99831', '01', 'M', 20, 300, 1, 6000, 300, 6000),
-    ('SA99830001', 3, 2001, 'A99832', '01', 'M', 10, 100, 1, 1000, 100, 1000),
-    ('SA99830002', 1, 1001, 'A99831', '02', 'S', 2, 300, 1, 600, 300, 600),
-    ('SA99830003', 1, 1001, 'A99832', '01', 'M', -1, 200, 1, -200, 200, -200);
+    ('TZ99830001', 1, 1001, 'X99831', '01', 'S', 10, 300, 1, 3000, 300, 3000),
+    ('TZ99830001', 2, 1002, 'X99831', '01', 'M', 20, 300, 1, 6000, 300, 6000),
+    ('TZ99830001', 3, 2001, 'X99832', '01', 'M', 10, 100, 1, 1000, 100, 1000),
+    ('TZ99830002', 1, 1001, 'X99831', '02', 'S', 2, 300, 1, 600, 300, 600),
+    ('TZ99830003', 1, 1001, 'X99832', '01', 'M', -1, 200, 1, -200, 200, -200);
 
-UPDATE StorageAdjList SET Checked = '1', Checker = '系统管理员', CheckTime = DJRQ WHERE DJBH IN ('SA99830001', 'SA99830003');
-UPDATE StorageAdjList SET Stop = '1', Stoper = '系统管理员', StopTime = DJRQ WHERE DJBH = 'SA99830003';
+UPDATE StorageAdjList SET Checked = '1', Checker = '系统管理员', CheckTime = DJRQ WHERE DJBH IN ('TZ99830001', 'TZ99830003');
+UPDATE StorageAdjList SET Stop = '1', Stoper = '系统管理员', StopTime = DJRQ WHERE DJBH = 'TZ99830003';
 
 -- Stock checks of K99831: checked 2 days ago, unchecked yesterday, stopped 4 days ago.
 INSERT INTO StorageInvList (DJBH, DJRQ, QDDM, DM1, DM2, SL, JE, BZJE, ZDR, ZDRQ, Checked, Stop, Notice, DJGL, Remark) VALUES
@@ -46,10 +46,10 @@ INSERT INTO StorageInvList (DJBH, DJRQ, QDDM, DM1, DM2, SL, JE, BZJE, ZDR, ZDRQ,
     ('SIK9983103', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-4 days'), '01', 'K99831', 'K99831', 1, 200, 200, '分析专员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-4 days'), '0', '0', '0', '', '分析终止');
 
 INSERT INTO StorageInvListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, DJ, ZK, JE, BZJ, BZJE, Remark) VALUES
-    ('SIK9983101', 1, 1001, 'A99831', '01', 'S', 9, 300, 1, 2700, 300, 2700, ''),
-    ('SIK9983101', 2, 1002, 'A99831', '01', 'M', 20, 300, 1, 6000, 300, 6000, ''),
-    ('SIK9983102', 1, 1001, 'A99831', '01', 'S', 3, 300, 1, 900, 300, 900, ''),
-    ('SIK9983103', 1, 1001, 'A99832', '01', 'M', 1, 200, 1, 200, 200, 200, '');
+    ('SIK9983101', 1, 1001, 'X99831', '01', 'S', 9, 300, 1, 2700, 300, 2700, ''),
+    ('SIK9983101', 2, 1002, 'X99831', '01', 'M', 20, 300, 1, 6000, 300, 6000, ''),
+    ('SIK9983102', 1, 1001, 'X99831', '01', 'S', 3, 300, 1, 900, 300, 900, ''),
+    ('SIK9983103', 1, 1001, 'X99832', '01', 'M', 1, 200, 1, 200, 200, 200, '');
 
 UPDATE StorageInvList SET Checked = '1', Checker = '系统管理员', CheckTime = DJRQ WHERE DJBH IN ('SIK9983101', 'SIK9983103');
 UPDATE StorageInvList SET Stop = '1', Stoper = '系统管理员', StopTime = DJRQ WHERE DJBH = 'SIK9983103';
@@ -60,8 +60,8 @@ INSERT INTO MoveStorageList (DJBH, DJRQ, QDDM, DM1, DM2, SL, JE, BZJE, ZDR, ZDRQ
     ('YC99830002', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), '01', 'K99831', 'K99832', 1, 100, 100, '分析专员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), '0', '0', '0', '分析录入');
 
 INSERT INTO MoveStorageListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, DJ, ZK, JE, BZJ, BZJE) VALUES
-    ('YC99830001', 1, 1001, 'A99831', '01', 'M', 3, 300, 1, 900, 300, 900),
-    ('YC99830002', 1, 1001, 'A99832', '01', 'M', 1, 100, 1, 100, 100, 100);
+    ('YC99830001', 1, 1001, 'X99831', '01', 'M', 3, 300, 1, 900, 300, 900),
+    ('YC99830002', 1, 1001, 'X99832', '01', 'M', 1, 100, 1, 100, 100, 100);
 
 UPDATE MoveStorageList SET Send = '1', Sender = '分析专员', SendTime = DJRQ WHERE DJBH = 'YC99830001';
 UPDATE MoveStorageList SET Acception = '1', Accepter = '分析专员', AccTime = DJRQ WHERE DJBH = 'YC99830001';
@@ -71,7 +71,7 @@ INSERT INTO PeihuoStoList (DJBH, DJRQ, DJGL, QDDM, DM1, DM2, JGXZ, Spare5, SL, J
     ('PSK9983301', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-8 days'), '', '01', 'K99833', 'K99831', 'OutPrice1', 1, 4, 1200, 1200, '分析专员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-8 days'), '0', '0', '0', '0', '0', '0', '0', '', '', '0', NULL, '分析配货');
 
 INSERT INTO PeihuoStoListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, SL1, SL2, SL3, DJ, ZK, JE, BZJ, BZJE, Spare5, Spare7) VALUES
-    ('PSK9983301', 1, 1001, 'A99831', '01', 'S', 4, 0, 0, 0, 300, 1, 1200, 300, 1200, 0, 0);
+    ('PSK9983301', 1, 1001, 'X99831', '01', 'S', 4, 0, 0, 0, 300, 1, 1200, 300, 1200, 0, 0);
 
 UPDATE PeihuoStoList SET Checked = '1', Checker = '分析专员', CheckTime = DJRQ, Send = '1', Sender = '分析专员', SendTime = DJRQ WHERE DJBH = 'PSK9983301';
 
@@ -79,7 +79,7 @@ INSERT INTO PeihuoRetList (DJBH, DJRQ, DJGL, QDDM, DM1, DM2, JGXZ, Spare5, SL, J
     ('PRK9983301', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-6 days'), '', '01', 'K99833', 'K99831', 'OutPrice1', 1, 1, 300, 300, '分析专员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-6 days'), '0', '0', '0', '0', '0', '0', '0', '', '', '0', NULL, '分析退货');
 
 INSERT INTO PeihuoRetListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, SL1, SL2, SL3, DJ, ZK, JE, BZJ, BZJE, Spare5, Spare7) VALUES
-    ('PRK9983301', 1, 1001, 'A99831', '01', 'S', 1, 0, 0, 0, 300, 1, 300, 300, 300, 0, 0);
+    ('PRK9983301', 1, 1001, 'X99831', '01', 'S', 1, 0, 0, 0, 300, 1, 300, 300, 300, 0, 0);
 
 UPDATE PeihuoRetList SET Checked = '1', Checker = '分析专员', CheckTime = DJRQ, Send = '1', Sender = '分析专员', SendTime = DJRQ WHERE DJBH = 'PRK9983301';
 

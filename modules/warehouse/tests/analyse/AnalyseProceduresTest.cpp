@@ -85,8 +85,7 @@ TEST(AnalyseProcedures, TheCheckAndAdjustmentLinesUnderTheirStates)
 
     const QStringList columns = {QStringLiteral("DJBH"),    QStringLiteral("dm2mc"),  QStringLiteral("spmc"),
                                  QStringLiteral("gg1mc"),   QStringLiteral("gg2mc"),  QStringLiteral("SL"),
-                                 QStringLiteral("PRICEXZ"), QStringLiteral("CASEJE"), QStringLiteral("dlmc"),
-                                 QStringLiteral("jjmc"),    QStringLiteral("nfmc")};
+                                 QStringLiteral("PRICEXZ"), QStringLiteral("CASEJE"), QStringLiteral("qdmc")};
     const struct {
         const char* view;
         const char* price;
@@ -96,24 +95,24 @@ TEST(AnalyseProcedures, TheCheckAndAdjustmentLinesUnderTheirStates)
         {"vw_StorageInvList",
          "OutPrice1",
          "checked=1  and Stop<>1  and DM2 in (''K99831'') ",
-         {"SIK9983101|分析一仓|分析外套|黑色|M|20|300|6000|上衣|秋冬|2026年",
-          "SIK9983101|分析一仓|分析外套|黑色|S|9|300|2700|上衣|秋冬|2026年"}},
+         {"SIK9983101|分析一仓|分析外套|黑色|M|20|300|6000|总部渠道",
+          "SIK9983101|分析一仓|分析外套|黑色|S|9|300|2700|总部渠道"}},
         {"vw_StorageInvList",
          "OutPrice2",
          " Stop=1  and DM2 in (''K99831'') ",
-         {"SIK9983103|分析一仓|分析长裤|黑色|M|1|180|180|裤装|春夏|2026年"}},
+         {"SIK9983103|分析一仓|分析长裤|黑色|M|1|180|180|总部渠道"}},
         {"vw_StorageInvList",
          "CostPrice",
          "checked<>1  and DM2 in (''K99831'') ",
-         {"SIK9983102|分析一仓|分析外套|黑色|S|3|120|360|上衣|秋冬|2026年"}},
+         {"SIK9983102|分析一仓|分析外套|黑色|S|3|120|360|总部渠道"}},
         {"vw_StorageAdjList",
          "OutPrice1",
          " Stop<>1  and checked<>1 and DM2 in (''K99831'') ",
-         {"SA99830002|分析一仓|分析外套|白色|S|2|300|600|上衣|秋冬|2026年"}},
+         {"TZ99830002|分析一仓|分析外套|白色|S|2|300|600|总部渠道"}},
         {"vw_StorageAdjList",
          "OutPrice1",
-         " Stop=1  and  ProductID in (''A99832'') and DM2 in (''K99831'') ",
-         {"SA99830003|分析一仓|分析长裤|黑色|M|-1|200|-200|裤装|春夏|2026年"}},
+         " Stop=1  and  ProductID in (''X99832'') and DM2 in (''K99831'') ",
+         {"TZ99830003|分析一仓|分析长裤|黑色|M|-1|200|-200|总部渠道"}},
     };
     for (const auto& c : cases) {
         QStringList expected;
@@ -136,7 +135,7 @@ TEST(AnalyseProcedures, TheCheckAndAdjustmentLinesUnderTheirStates)
               (QStringList{QStringLiteral("SIK9983101"), QStringLiteral("SIK9983101")}));
     // The warehouse's areas along its area's upper levels (area 01 under 全国 and 华东大区).
     EXPECT_EQ(demo.rows(check(QStringLiteral("vw_StorageAdjList"), QStringLiteral("OutPrice1"),
-                              QStringLiteral(" djbh=''SA99830002''")),
+                              QStringLiteral(" djbh=''TZ99830002''")),
                         {QStringLiteral("QYMC1"), QStringLiteral("QYMC2")}),
               QStringList{QString::fromUtf8("全国|华东大区")});
     // Year, month and week of the document date.
