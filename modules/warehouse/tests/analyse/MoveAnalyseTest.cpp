@@ -24,6 +24,7 @@
 #include "kv/rtlcore/ProgramDir.h"
 #include "kv/rtltest/DialogScript.h"
 #include "kv/testsupport/CallLog.h"
+#include "kv/testsupport/ClientHarness.h"
 #include "kv/testsupport/ClientSession.h"
 #include "kv/testsupport/TestServer.h"
 #include "kv/widgets/ButtonEdit.h"
@@ -327,6 +328,13 @@ TEST(MoveAnalyse, TheRowsInTheFixedGridAndInThePivot)
     EXPECT_EQ(numbers, (QStringList{s("[移仓]YC99830001"), s("[移仓]YC99830002")}));
     EXPECT_EQ(grid->footerText(grid->columnOfField(QStringLiteral("JE"))), QStringLiteral("1000.00"));
     EXPECT_EQ(grid->columnTitle(grid->columnOfField(QStringLiteral("DM1MC"))), s("出仓名称"));
+    // "导出EXCEL" in grid mode writes the grid's rows.
+    const QString path = QDir(session->folder().path()).filePath(QStringLiteral("moves.xls"));
+    session->dialogs().answerFile(path);
+    form->findChild<QAction*>(QStringLiteral("EXCEL1"))->trigger();
+    const QStringList cells = sheetCells(path, s("移仓单、商店配货单综合数据分析"));
+    for (const char* cell : {"单据编号", "[移仓]YC99830001", "[移仓]YC99830002", "分析二仓"})
+        EXPECT_TRUE(cells.contains(s(cell))) << cell << ": " << cells.join(u' ').toStdString();
 
     setPivotMode(form, true);
     run(form);
