@@ -67,9 +67,10 @@ TStorageStockAnalyze::TStorageStockAnalyze() : TStorageAnalyzeBase(stockParams()
             without.append(f);
     }
     declareFields(notCostPrice, without);
-    // A saved layout may name the cost fields: they stay empty here.
-    notCostPrice->addCalcField(QStringLiteral("Costprice"), kv::FieldType::Float);
-    notCostPrice->addCalcField(QStringLiteral("CostJe"), kv::FieldType::Float);
+    // The layout is built from CDS_Main: the fields this set lacks feed the pivot empty.
+    for (const kv::FieldDef& def : CDS_Main->fieldDefs())
+        if (!notCostPrice->findField(def.name).isValid())
+            notCostPrice->addCalcField(def.name, def.type, def.size);
     CostPrice = Condition->check(QStringLiteral("cxCheckBox1"));
 }
 

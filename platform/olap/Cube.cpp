@@ -216,10 +216,9 @@ QStringList CubeField::items() const
     for (int32_t id : ids.ids)
         seen[id] = 1;
     QStringList out;
-    for (size_t i = 0; i < seen.size(); ++i)
-        if (seen[i])
-            out.append(ids.texts[i]);
-    std::sort(out.begin(), out.end(), cubeItemLess);
+    for (int i : cubeItemOrder(ids.texts))
+        if (seen[size_t(i)])
+            out.append(ids.texts[size_t(i)]);
     return out;
 }
 

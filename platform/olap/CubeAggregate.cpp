@@ -35,9 +35,7 @@ struct Dim {
 
 std::vector<int> itemRanks(const FedColumn& col)
 {
-    std::vector<int> ids(col.texts.size());
-    std::iota(ids.begin(), ids.end(), 0);
-    std::sort(ids.begin(), ids.end(), [&](int a, int b) { return cubeItemLess(col.texts[a], col.texts[b]); });
+    const std::vector<int> ids = cubeItemOrder(col.texts);
     std::vector<int> rank(ids.size());
     for (size_t i = 0; i < ids.size(); ++i)
         rank[ids[i]] = int(i);
@@ -289,6 +287,30 @@ bool cubeItemLess(const QString& a, const QString& b)
     if (okA != okB)
         return okA;
     return a < b;
+}
+
+std::vector<int> cubeItemOrder(const std::vector<QString>& texts)
+{
+    struct Key {
+        bool number = false;
+        double value = 0;
+    };
+    std::vector<Key> keys(texts.size());
+    for (size_t i = 0; i < texts.size(); ++i)
+        keys[i].value = texts[i].toDouble(&keys[i].number);
+    std::vector<int> ids(texts.size());
+    std::iota(ids.begin(), ids.end(), 0);
+    // cubeItemLess with each text's number read once
+    std::sort(ids.begin(), ids.end(), [&](int a, int b) {
+        const Key& ka = keys[size_t(a)];
+        const Key& kb = keys[size_t(b)];
+        if (ka.number && kb.number && ka.value != kb.value)
+            return ka.value < kb.value;
+        if (ka.number != kb.number)
+            return ka.number;
+        return texts[size_t(a)] < texts[size_t(b)];
+    });
+    return ids;
 }
 
 CubeViewData computeCubeView(const CubeInput& in)

@@ -86,5 +86,7 @@ CubeViewData computeCubeView(const CubeInput& input);
 
 // Orders item texts: numbers by value before texts, texts by code point.
 bool cubeItemLess(const QString& a, const QString& b);
+// The positions of texts in that order (each text read as a number once).
+std::vector<int> cubeItemOrder(const std::vector<QString>& texts);
 
 } // namespace kv

@@ -397,3 +397,17 @@ TEST(Cube, LayoutTextRoundTripAndBadTextsLeaveTheCube)
     EXPECT_TRUE(cube.setLayoutText(header + "\nend\n"));
     EXPECT_EQ(cube.fields().count(), 0);
 }
+
+// A page field lists its fed items, numbers by value before texts and texts by code point.
+TEST(Cube, PageItemsInTheirOrder)
+{
+    Cube cube;
+    cube.addField("K", "K", CubeOrientation::Page);
+    cube.addField("V", "V", CubeOrientation::Data);
+    for (const char* k : {"b", "10", "9.0", "a", "9", "-1", "B"})
+        cube.addRow({QString::fromLatin1(k), 1});
+    EXPECT_EQ(cube.pageFields().field(0)->items(), QStringList({"-1", "9", "9.0", "10", "B", "a", "b"}));
+    cube.clearRows();
+    cube.addRow({QStringLiteral("z"), 1});
+    EXPECT_EQ(cube.pageFields().field(0)->items(), QStringList({"z"}));
+}
