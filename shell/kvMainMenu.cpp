@@ -20,9 +20,8 @@
 #include <QTreeWidgetItemIterator>
 
 #include "kv/data/DataSet.h"
-#include "kv/framework/ModuleEntry.h"
+#include "kv/framework/ModuleLoader.h"
 #include "kv/framework/WaitFormUnit.h"
-#include "kv/os/Library.h"
 #include "kv/rtl/Application.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/Guard.h"
@@ -219,20 +218,7 @@ void openBehindAccessCode(const QString& formName, const QString& className)
 // Loads the library and creates the form; false when any step failed.
 bool createModuleForm(const QString& path, const QString& className)
 {
-    void* library = kv::loadLibrary(path);
-    if (!library)
-        return false;
-    if (!kv::checkLibraryRegistrations(path)) {
-        // Its classes clash with those of a library loaded before: the library stays unused.
-        kv::unregisterLibraryClasses(path);
-        return false;
-    }
-    if (auto initDll = reinterpret_cast<kv::InitDLLEntry>(kv::resolveSymbol(library, kv::InitDLLEntryName)))
-        initDll(&kv::application());
-    auto getForm = reinterpret_cast<kv::GetFormEntry>(kv::resolveSymbol(library, kv::GetFormEntryName));
-    if (!getForm)
-        return false;
-    const kv::ClassInfo info = getForm(className.toUtf8().constData());
+    const kv::ClassInfo info = LoadModuleClass(path, className);
     if (info.isNull())
         return false;
     QObject* object = info.create();

@@ -5,6 +5,7 @@
 
 #include "kv/appbase/ProcedureAnswer.h"
 #include "kv/appbase/SqlHelpers.h"
+#include "kv/appstock/QueryKinds.h"
 #include "kv/appstock/StockBook.h"
 #include "kv/appstock/StockRules.h"
 #include "kv/rtlcore/Exceptions.h"
@@ -33,10 +34,15 @@ QString conditionText(QString condition)
 void getQueryDataFromServer(tsql::ProcedureCall& call)
 {
     sqlite3* db = call.session.db();
+    const QString kind = procedureArg(call, 2);
+    // The kinds other areas answer, whose first argument is no view.
+    if (const tsql::Procedure answer = findQueryKind(kind)) {
+        answer(call);
+        return;
+    }
     const QString view = appbase::tableName(db, procedureArg(call, 0), true);
     if (view.isEmpty())
         throw kv::Exception(QStringLiteral("st_GetQueryDataFromServer: no view %1").arg(procedureArg(call, 0)));
-    const QString kind = procedureArg(call, 2);
     // KCTJALL and PeiHuoListSumAll sum the view's quantities with names and standard amounts (stock, shop
     // deliveries or returns so far); RouteListSumAll and StockListSumAll sum the quantity per variant alone.
     static const QStringList namedKinds = {QStringLiteral("KCTJALL"), QStringLiteral("PeiHuoListSumAll")};
