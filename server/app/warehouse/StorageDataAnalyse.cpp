@@ -14,8 +14,8 @@
 #include "kv/rtlcore/Exceptions.h"
 #include "kv/tsql/Session.h"
 
-#include "WarehouseSql.h"
 #include "StoragePivots.h"
+#include "WarehouseSql.h"
 
 namespace appwarehouse {
 
