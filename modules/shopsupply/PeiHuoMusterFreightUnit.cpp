@@ -129,27 +129,22 @@ TPeiHuoMusterFreight::TPeiHuoMusterFreight() : TTerminalBase(formValues())
     // The header's lookups: the customers are found by their default warehouse.
     using kv::FieldType;
     main->clearFields();
-    const auto lookup = [this](const char* name, FieldType type, int size, kv::DataSet* table, const char* key,
-                               const char* tableKey, const char* result) {
-        main->addLookupField(QString::fromLatin1(name), type, size, table, QString::fromLatin1(key),
-                             QString::fromLatin1(tableKey), QString::fromLatin1(result));
-    };
-    lookup("DM1MC", FieldType::String, 30, StorageList, "DM1", "storageID", "storageName");
-    lookup("DM2MC", FieldType::String, 30, StorageList, "DM2", "storageID", "storageName");
-    lookup("DM3MC", FieldType::String, 30, StorageList, "DM3", "storageID", "storageName");
-    lookup("DefMCK", FieldType::String, 6, StorageList, "DM2", "storageID", "DefMCK");
-    lookup("CustomerID", FieldType::String, 20, CustomerList, "DM1", "DefStock", "CustomerID");
-    lookup("CustomerName", FieldType::String, 50, CustomerList, "DM1", "DefStock", "CustomerName");
-    lookup("JXSDM", FieldType::String, 20, CustomerList, "DM2", "DefStock", "CustomerID");
-    lookup("JXSMC", FieldType::String, 50, CustomerList, "DM2", "DefStock", "CustomerName");
-    lookup("Price", FieldType::String, 10, CustomerList, "DM1", "DefStock", "JGXZ");
-    lookup("Price1", FieldType::String, 10, CustomerList, "DM1", "DefStock", "JGXZ");
-    lookup("Price2", FieldType::String, 10, CustomerList, "DM2", "DefStock", "JGXZ");
-    lookup("zk1", FieldType::Float, 0, CustomerList, "DM1", "DefStock", "ZK");
-    lookup("zk", FieldType::Float, 0, CustomerList, "DM2", "DefStock", "ZK");
-    lookup("zk2", FieldType::Float, 0, CustomerList, "DM2", "DefStock", "ZK");
-    lookup("LXMC", FieldType::String, 30, TransferType, "TransferType", "LXDM", "LXMC");
-    lookup("QDMC", FieldType::String, 30, Route, "QDDM", "QDDM", "QDMC");
+    addHeaderLookup("DM1MC", FieldType::String, 30, StorageList, "DM1", "storageID", "storageName");
+    addHeaderLookup("DM2MC", FieldType::String, 30, StorageList, "DM2", "storageID", "storageName");
+    addHeaderLookup("DM3MC", FieldType::String, 30, StorageList, "DM3", "storageID", "storageName");
+    addHeaderLookup("DefMCK", FieldType::String, 6, StorageList, "DM2", "storageID", "DefMCK");
+    addHeaderLookup("CustomerID", FieldType::String, 20, CustomerList, "DM1", "DefStock", "CustomerID");
+    addHeaderLookup("CustomerName", FieldType::String, 50, CustomerList, "DM1", "DefStock", "CustomerName");
+    addHeaderLookup("JXSDM", FieldType::String, 20, CustomerList, "DM2", "DefStock", "CustomerID");
+    addHeaderLookup("JXSMC", FieldType::String, 50, CustomerList, "DM2", "DefStock", "CustomerName");
+    addHeaderLookup("Price", FieldType::String, 10, CustomerList, "DM1", "DefStock", "JGXZ");
+    addHeaderLookup("Price1", FieldType::String, 10, CustomerList, "DM1", "DefStock", "JGXZ");
+    addHeaderLookup("Price2", FieldType::String, 10, CustomerList, "DM2", "DefStock", "JGXZ");
+    addHeaderLookup("zk1", FieldType::Float, 0, CustomerList, "DM1", "DefStock", "ZK");
+    addHeaderLookup("zk", FieldType::Float, 0, CustomerList, "DM2", "DefStock", "ZK");
+    addHeaderLookup("zk2", FieldType::Float, 0, CustomerList, "DM2", "DefStock", "ZK");
+    addHeaderLookup("LXMC", FieldType::String, 30, TransferType, "TransferType", "LXDM", "LXMC");
+    addHeaderLookup("QDMC", FieldType::String, 30, Route, "QDDM", "QDDM", "QDMC");
 
     ToolButton1->setText(QStringLiteral("审核"));
     ToolButton4->setText(QStringLiteral("验收"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -29,6 +30,7 @@ class DBButtonEdit;
 class DBEdit;
 class DBSumList;
 class DockPanel;
+enum class FieldType : std::uint8_t;
 class SpeechVoice;
 class ToolBar;
 } // namespace kv
@@ -351,6 +353,10 @@ protected:
     // says "远程数据连接错误！". In every case the menu item is set, the current document's lines are
     // loaded and the toolbar refreshed.
     void showListStep(const std::function<void()>& open);
+    // A lookup field of the header: the result column of the table's row whose tableKey equals the
+    // header's key.
+    void addHeaderLookup(const char* name, kv::FieldType type, int size, kv::DataSet* table, const char* key,
+                         const char* tableKey, const char* result);
 
 private:
     TTerminalFormValues m_values;
