@@ -56,4 +56,7 @@ private:
     bool partiesMissing();
     // The arrival days of StoragelistMX from DM1 to DM2, trimmed; empty when none.
     QString arrivalDays();
+    // The server's goods documents of the transfer: mode "INSERT" on its execution, "UPDATE" on its
+    // acceptance, on that date.
+    bool moveGoods(const char* mode, const QString& date);
 };
