@@ -17,7 +17,6 @@
 #include "kv/framework/ChoiseTypeUnit.h"
 #include "kv/framework/CustomerSelUnit.h"
 #include "kv/framework/GlobalUnit.h"
-#include "kv/framework/PickerUnit.h"
 #include "kv/framework/PublicFunUnit.h"
 #include "kv/framework/PublicUnit.h"
 #include "kv/framework/StorageSelUnit.h"
@@ -61,6 +60,7 @@ TTerminalFormValues formValues()
     v.gridShopLabel = QStringLiteral("调出仓名称:");
     v.gridWarehouseLabel = QStringLiteral("调入仓名称：");
     v.noShopText = QStringLiteral("请先输入调出店仓！！！");
+    v.searchShopNatures = QStringLiteral("('3','7')");
     v.lineColumns = QStringLiteral("DJBH,MXBH,SPXH,ProductID,SpProperty1,SpProperty2,SL,SL1,SL2,SL3,DJ,ZK,JE,BZJ,"
                                    "VIP,BZJE,LQJE,BCJE,REMARK,CXCL,YYY1,YYY2,YYY3,YYY4,Spare1,Spare2,Spare3,Spare4,"
                                    "Spare5,Spare6,Spare7,Spare8,Spare9,Spare10");
@@ -501,18 +501,9 @@ void TPeiHuoMusterFreight::RZ11ButtonClick()
         main->fieldByName(u"DM3").setString(picker.Temp->fieldByName(u"storageID").asString().trimmed());
 }
 
-void TPeiHuoMusterFreight::cxButtonEdit5PropertiesButtonClick()
-{
-    TCustomerSel picker;
-    picker.ExtraCondition = QStringLiteral("  and SXDM in ('3','7') ");
-    PickMany(picker, QStringLiteral("经销商多选"), cxButtonEdit5, QStringLiteral("DM1"), ShopCondition);
-}
-
 void TPeiHuoMusterFreight::cxButtonEdit6PropertiesButtonClick()
 {
-    TCustomerSel picker;
-    picker.ExtraCondition = QStringLiteral("  and SXDM in ('3','7') ");
-    PickMany(picker, QStringLiteral("经销商多选"), cxButtonEdit6, QStringLiteral("DM2"), SupplierCondition);
+    pickSearchShops(cxButtonEdit6, QStringLiteral("DM2"), SupplierCondition);
 }
 
 void TPeiHuoMusterFreight::btnEditClick()

@@ -34,7 +34,6 @@ public:
     void RZ11ButtonClick() override; // transit warehouse
     void RZ12ButtonClick() override; // sending shop, which draws the number
     void RZ13ButtonClick() override; // receiving shop
-    void cxButtonEdit5PropertiesButtonClick() override;
     void cxButtonEdit6PropertiesButtonClick() override;
     void cxButtonEdit1KeyDown() override;
     void cxTextEdit3KeyDown() override;

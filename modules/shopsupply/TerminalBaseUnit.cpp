@@ -1296,11 +1296,16 @@ void TTerminalBase::RzBitBtn2Click()
     dxDockPanel2->hidePanel();
 }
 
-void TTerminalBase::cxButtonEdit5PropertiesButtonClick()
+void TTerminalBase::pickSearchShops(kv::ButtonEdit* edit, const QString& column, QString& condition)
 {
     TCustomerSel picker;
-    picker.ExtraCondition = QStringLiteral("  and SXDM in ('3','8') ");
-    PickMany(picker, QStringLiteral("经销商多选"), cxButtonEdit5, QStringLiteral("DM1"), ShopCondition);
+    picker.ExtraCondition = QStringLiteral("  and SXDM in ") + m_values.searchShopNatures + QStringLiteral(" ");
+    PickMany(picker, QStringLiteral("经销商多选"), edit, column, condition);
+}
+
+void TTerminalBase::cxButtonEdit5PropertiesButtonClick()
+{
+    pickSearchShops(cxButtonEdit5, QStringLiteral("DM1"), ShopCondition);
 }
 
 void TTerminalBase::cxButtonEdit6PropertiesButtonClick()
