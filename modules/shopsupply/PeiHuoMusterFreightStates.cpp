@@ -44,6 +44,15 @@ bool dateOpen(const QString& warehouse, const QDateTime& date)
 
 } // namespace
 
+bool TPeiHuoMusterFreight::moveGoods(const char* mode, const QString& date)
+{
+    return CallMusterFreightCreate(text("DJBH"), text("DM1") + QStringLiteral("/") + kv::mainWindow()->UserName,
+                                   text("DM2") + QStringLiteral("/") + QLatin1String(mode),
+                                   text("DM3") + QStringLiteral("/") + date, text("Price1"), text("Price2"),
+                                   float(main->fieldByName(u"DRZK").asFloat()),
+                                   float(main->fieldByName(u"DCZK").asFloat()));
+}
+
 void TPeiHuoMusterFreight::ToolButton1Click()
 {
     ToolButton1->setEnabled(false);
@@ -137,10 +146,7 @@ void TPeiHuoMusterFreight::ToolButton3Click()
             error(QStringLiteral("该单据已被执行，操作被取消，请刷新此单据！！！"));
             return;
         }
-        if (!CallMusterFreightCreate(text("DJBH"), text("DM1") + QStringLiteral("/") + kv::mainWindow()->UserName,
-                                     text("DM2") + QStringLiteral("/INSERT"), text("DM3") + QStringLiteral("/") + date,
-                                     text("Price1"), text("Price2"), float(main->fieldByName(u"DRZK").asFloat()),
-                                     float(main->fieldByName(u"DCZK").asFloat()))) {
+        if (!moveGoods("INSERT", date)) {
             ShowWaitMessage(QString());
             error(connectionError());
             ToolButton3->setEnabled(true);
@@ -202,10 +208,7 @@ void TPeiHuoMusterFreight::ToolButton4Click()
         // A refused acceptance, and a refused flag statement after it, are reported; either may be
         // repeated (the server accepts the delivery once).
         const bool accepted =
-            CallMusterFreightCreate(text("DJBH"), text("DM1") + QStringLiteral("/") + kv::mainWindow()->UserName,
-                                    text("DM2") + QStringLiteral("/UPDATE"), text("DM3") + QStringLiteral("/") + date,
-                                    text("Price1"), text("Price2"), float(main->fieldByName(u"DRZK").asFloat()),
-                                    float(main->fieldByName(u"DCZK").asFloat()))
+            moveGoods("UPDATE", date)
             && CallUpDateTableSTR(QStringLiteral("UPdate TransferManagement set Acception='1',Accepter=")
                                       + quotedSql(operatorName()) + QStringLiteral(", AccTime=") + quotedSql(date)
                                       + QStringLiteral(" where djbh=") + quotedSql(number) + QStringLiteral(" "),

@@ -17,7 +17,6 @@
 #include "kv/framework/ChoiseTypeUnit.h"
 #include "kv/framework/CustomerSelUnit.h"
 #include "kv/framework/GlobalUnit.h"
-#include "kv/framework/PickerUnit.h"
 #include "kv/framework/PublicFunUnit.h"
 #include "kv/framework/PublicUnit.h"
 #include "kv/framework/StorageSelUnit.h"
@@ -61,6 +60,7 @@ TTerminalFormValues formValues()
     v.gridShopLabel = QStringLiteral("调出仓名称:");
     v.gridWarehouseLabel = QStringLiteral("调入仓名称：");
     v.noShopText = QStringLiteral("请先输入调出店仓！！！");
+    v.searchShopNatures = QStringLiteral("('3','7')");
     v.lineColumns = QStringLiteral("DJBH,MXBH,SPXH,ProductID,SpProperty1,SpProperty2,SL,SL1,SL2,SL3,DJ,ZK,JE,BZJ,"
                                    "VIP,BZJE,LQJE,BCJE,REMARK,CXCL,YYY1,YYY2,YYY3,YYY4,Spare1,Spare2,Spare3,Spare4,"
                                    "Spare5,Spare6,Spare7,Spare8,Spare9,Spare10");
@@ -129,27 +129,22 @@ TPeiHuoMusterFreight::TPeiHuoMusterFreight() : TTerminalBase(formValues())
     // The header's lookups: the customers are found by their default warehouse.
     using kv::FieldType;
     main->clearFields();
-    const auto lookup = [this](const char* name, FieldType type, int size, kv::DataSet* table, const char* key,
-                               const char* tableKey, const char* result) {
-        main->addLookupField(QString::fromLatin1(name), type, size, table, QString::fromLatin1(key),
-                             QString::fromLatin1(tableKey), QString::fromLatin1(result));
-    };
-    lookup("DM1MC", FieldType::String, 30, StorageList, "DM1", "storageID", "storageName");
-    lookup("DM2MC", FieldType::String, 30, StorageList, "DM2", "storageID", "storageName");
-    lookup("DM3MC", FieldType::String, 30, StorageList, "DM3", "storageID", "storageName");
-    lookup("DefMCK", FieldType::String, 6, StorageList, "DM2", "storageID", "DefMCK");
-    lookup("CustomerID", FieldType::String, 20, CustomerList, "DM1", "DefStock", "CustomerID");
-    lookup("CustomerName", FieldType::String, 50, CustomerList, "DM1", "DefStock", "CustomerName");
-    lookup("JXSDM", FieldType::String, 20, CustomerList, "DM2", "DefStock", "CustomerID");
-    lookup("JXSMC", FieldType::String, 50, CustomerList, "DM2", "DefStock", "CustomerName");
-    lookup("Price", FieldType::String, 10, CustomerList, "DM1", "DefStock", "JGXZ");
-    lookup("Price1", FieldType::String, 10, CustomerList, "DM1", "DefStock", "JGXZ");
-    lookup("Price2", FieldType::String, 10, CustomerList, "DM2", "DefStock", "JGXZ");
-    lookup("zk1", FieldType::Float, 0, CustomerList, "DM1", "DefStock", "ZK");
-    lookup("zk", FieldType::Float, 0, CustomerList, "DM2", "DefStock", "ZK");
-    lookup("zk2", FieldType::Float, 0, CustomerList, "DM2", "DefStock", "ZK");
-    lookup("LXMC", FieldType::String, 30, TransferType, "TransferType", "LXDM", "LXMC");
-    lookup("QDMC", FieldType::String, 30, Route, "QDDM", "QDDM", "QDMC");
+    addHeaderLookup("DM1MC", FieldType::String, 30, StorageList, "DM1", "storageID", "storageName");
+    addHeaderLookup("DM2MC", FieldType::String, 30, StorageList, "DM2", "storageID", "storageName");
+    addHeaderLookup("DM3MC", FieldType::String, 30, StorageList, "DM3", "storageID", "storageName");
+    addHeaderLookup("DefMCK", FieldType::String, 6, StorageList, "DM2", "storageID", "DefMCK");
+    addHeaderLookup("CustomerID", FieldType::String, 20, CustomerList, "DM1", "DefStock", "CustomerID");
+    addHeaderLookup("CustomerName", FieldType::String, 50, CustomerList, "DM1", "DefStock", "CustomerName");
+    addHeaderLookup("JXSDM", FieldType::String, 20, CustomerList, "DM2", "DefStock", "CustomerID");
+    addHeaderLookup("JXSMC", FieldType::String, 50, CustomerList, "DM2", "DefStock", "CustomerName");
+    addHeaderLookup("Price", FieldType::String, 10, CustomerList, "DM1", "DefStock", "JGXZ");
+    addHeaderLookup("Price1", FieldType::String, 10, CustomerList, "DM1", "DefStock", "JGXZ");
+    addHeaderLookup("Price2", FieldType::String, 10, CustomerList, "DM2", "DefStock", "JGXZ");
+    addHeaderLookup("zk1", FieldType::Float, 0, CustomerList, "DM1", "DefStock", "ZK");
+    addHeaderLookup("zk", FieldType::Float, 0, CustomerList, "DM2", "DefStock", "ZK");
+    addHeaderLookup("zk2", FieldType::Float, 0, CustomerList, "DM2", "DefStock", "ZK");
+    addHeaderLookup("LXMC", FieldType::String, 30, TransferType, "TransferType", "LXDM", "LXMC");
+    addHeaderLookup("QDMC", FieldType::String, 30, Route, "QDDM", "QDDM", "QDMC");
 
     ToolButton1->setText(QStringLiteral("审核"));
     ToolButton4->setText(QStringLiteral("验收"));
@@ -506,18 +501,9 @@ void TPeiHuoMusterFreight::RZ11ButtonClick()
         main->fieldByName(u"DM3").setString(picker.Temp->fieldByName(u"storageID").asString().trimmed());
 }
 
-void TPeiHuoMusterFreight::cxButtonEdit5PropertiesButtonClick()
-{
-    TCustomerSel picker;
-    picker.ExtraCondition = QStringLiteral("  and SXDM in ('3','7') ");
-    PickMany(picker, QStringLiteral("经销商多选"), cxButtonEdit5, QStringLiteral("DM1"), ShopCondition);
-}
-
 void TPeiHuoMusterFreight::cxButtonEdit6PropertiesButtonClick()
 {
-    TCustomerSel picker;
-    picker.ExtraCondition = QStringLiteral("  and SXDM in ('3','7') ");
-    PickMany(picker, QStringLiteral("经销商多选"), cxButtonEdit6, QStringLiteral("DM2"), SupplierCondition);
+    pickSearchShops(cxButtonEdit6, QStringLiteral("DM2"), SupplierCondition);
 }
 
 void TPeiHuoMusterFreight::btnEditClick()

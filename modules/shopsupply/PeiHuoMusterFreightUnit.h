@@ -34,7 +34,6 @@ public:
     void RZ11ButtonClick() override; // transit warehouse
     void RZ12ButtonClick() override; // sending shop, which draws the number
     void RZ13ButtonClick() override; // receiving shop
-    void cxButtonEdit5PropertiesButtonClick() override;
     void cxButtonEdit6PropertiesButtonClick() override;
     void cxButtonEdit1KeyDown() override;
     void cxTextEdit3KeyDown() override;
@@ -56,4 +55,7 @@ private:
     bool partiesMissing();
     // The arrival days of StoragelistMX from DM1 to DM2, trimmed; empty when none.
     QString arrivalDays();
+    // The server's goods documents of the transfer: mode "INSERT" on its execution, "UPDATE" on its
+    // acceptance, on that date.
+    bool moveGoods(const char* mode, const QString& date);
 };

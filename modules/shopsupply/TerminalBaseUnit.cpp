@@ -167,28 +167,23 @@ TTerminalBase::TTerminalBase(TTerminalFormValues values) : m_values(withPanel(st
     DX_SPImage->addDataField(QStringLiteral("Photo"), kv::FieldType::Blob);
 
     using kv::FieldType;
-    const auto lookup = [this](const char* name, FieldType type, int size, kv::DataSet* table, const char* key,
-                               const char* tableKey, const char* result) {
-        CDS_main->addLookupField(QString::fromLatin1(name), type, size, table, QString::fromLatin1(key),
-                                 QString::fromLatin1(tableKey), QString::fromLatin1(result));
-    };
-    lookup("QDMC", FieldType::String, 30, Route, "QDDM", "QDDM", "QDMC");
-    lookup("SJQD", FieldType::String, 6, Route, "QDDM", "QDDM", "SJQD");
-    lookup("DM1MC", FieldType::String, 30, StorageList, "DM1", "storageID", "storageName");
-    lookup("DM2MC", FieldType::String, 30, StorageList, "DM2", "storageID", "storageName");
-    lookup("KL", FieldType::Float, 0, StorageList, "DM1", "storageID", "KL");
-    lookup("ZKK", FieldType::Float, 0, CustomerList, "DM1", "DefStock", "ZK");
-    lookup("JG", FieldType::String, 10, CustomerList, "DM1", "DefStock", "JGXZ");
+    addHeaderLookup("QDMC", FieldType::String, 30, Route, "QDDM", "QDDM", "QDMC");
+    addHeaderLookup("SJQD", FieldType::String, 6, Route, "QDDM", "QDDM", "SJQD");
+    addHeaderLookup("DM1MC", FieldType::String, 30, StorageList, "DM1", "storageID", "storageName");
+    addHeaderLookup("DM2MC", FieldType::String, 30, StorageList, "DM2", "storageID", "storageName");
+    addHeaderLookup("KL", FieldType::Float, 0, StorageList, "DM1", "storageID", "KL");
+    addHeaderLookup("ZKK", FieldType::Float, 0, CustomerList, "DM1", "DefStock", "ZK");
+    addHeaderLookup("JG", FieldType::String, 10, CustomerList, "DM1", "DefStock", "JGXZ");
     const bool returns = m_values.returnTerms;
-    lookup("Price", FieldType::String, 10, CustomerList, "DM1", "DefStock", returns ? "REJGXZ" : "JGXZ");
-    lookup("zk", FieldType::Float, 0, CustomerList, "DM1", "DefStock", returns ? "REZK" : "ZK");
-    lookup("SJCK", FieldType::String, 6, CustomerList, "DM1", "DefStock", "DefCK");
-    lookup("DiffIF", FieldType::String, 1, CustomerList, "DM1", "DefStock", "Spare8");
-    lookup("DefCK", FieldType::String, 6, CustomerList, "DM1", "DefStock", "DefCK");
-    lookup("CustomerID", FieldType::String, 20, CustomerList, "DM1", "DefStock", "CustomerID");
-    lookup("CustomerName", FieldType::String, 50, CustomerList, "DM1", "DefStock", "CustomerName");
-    lookup("JXSDM", FieldType::String, 20, CustomerList, "DM2", "DefStock", "CustomerID");
-    lookup("JXSMC", FieldType::String, 50, CustomerList, "DM2", "DefStock", "CustomerName");
+    addHeaderLookup("Price", FieldType::String, 10, CustomerList, "DM1", "DefStock", returns ? "REJGXZ" : "JGXZ");
+    addHeaderLookup("zk", FieldType::Float, 0, CustomerList, "DM1", "DefStock", returns ? "REZK" : "ZK");
+    addHeaderLookup("SJCK", FieldType::String, 6, CustomerList, "DM1", "DefStock", "DefCK");
+    addHeaderLookup("DiffIF", FieldType::String, 1, CustomerList, "DM1", "DefStock", "Spare8");
+    addHeaderLookup("DefCK", FieldType::String, 6, CustomerList, "DM1", "DefStock", "DefCK");
+    addHeaderLookup("CustomerID", FieldType::String, 20, CustomerList, "DM1", "DefStock", "CustomerID");
+    addHeaderLookup("CustomerName", FieldType::String, 50, CustomerList, "DM1", "DefStock", "CustomerName");
+    addHeaderLookup("JXSDM", FieldType::String, 20, CustomerList, "DM2", "DefStock", "CustomerID");
+    addHeaderLookup("JXSMC", FieldType::String, 50, CustomerList, "DM2", "DefStock", "CustomerName");
     CDS_delta->addLookupField(QStringLiteral("SPMC"), FieldType::String, 30, SpList, QStringLiteral("ProductID"),
                               QStringLiteral("ProductID"), QStringLiteral("ProductName"));
     CDS_delta->addLookupField(QStringLiteral("GG1MC"), FieldType::String, 20, guige1, QStringLiteral("SpProperty1"),
@@ -675,6 +670,13 @@ QString TTerminalBase::currentNumber() const
 }
 
 void TTerminalBase::keepReadOnly(QWidget* edit) { m_alwaysReadOnly << edit; }
+
+void TTerminalBase::addHeaderLookup(const char* name, kv::FieldType type, int size, kv::DataSet* table, const char* key,
+                                    const char* tableKey, const char* result)
+{
+    CDS_main->addLookupField(QString::fromLatin1(name), type, size, table, QString::fromLatin1(key),
+                             QString::fromLatin1(tableKey), QString::fromLatin1(result));
+}
 
 TLinePricing TTerminalBase::linePricing(bool)
 {
@@ -1294,11 +1296,16 @@ void TTerminalBase::RzBitBtn2Click()
     dxDockPanel2->hidePanel();
 }
 
-void TTerminalBase::cxButtonEdit5PropertiesButtonClick()
+void TTerminalBase::pickSearchShops(kv::ButtonEdit* edit, const QString& column, QString& condition)
 {
     TCustomerSel picker;
-    picker.ExtraCondition = QStringLiteral("  and SXDM in ('3','8') ");
-    PickMany(picker, QStringLiteral("经销商多选"), cxButtonEdit5, QStringLiteral("DM1"), ShopCondition);
+    picker.ExtraCondition = QStringLiteral("  and SXDM in ") + m_values.searchShopNatures + QStringLiteral(" ");
+    PickMany(picker, QStringLiteral("经销商多选"), edit, column, condition);
+}
+
+void TTerminalBase::cxButtonEdit5PropertiesButtonClick()
+{
+    pickSearchShops(cxButtonEdit5, QStringLiteral("DM1"), ShopCondition);
 }
 
 void TTerminalBase::cxButtonEdit6PropertiesButtonClick()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -29,6 +30,7 @@ class DBButtonEdit;
 class DBEdit;
 class DBSumList;
 class DockPanel;
+enum class FieldType : std::uint8_t;
 class SpeechVoice;
 class ToolBar;
 } // namespace kv
@@ -100,6 +102,8 @@ struct TTerminalFormValues {
     bool returnTerms = false;
     // The warehouse natures the receiver pickers leave out.
     QString receiverNatures = QStringLiteral("('3','7','8')");
+    // The customer natures of the search panel's shop multi-pick.
+    QString searchShopNatures = QStringLiteral("('3','8')");
     // The discount entry refuses a value outside 0 to 1.
     bool discountRangeCheck = true;
     // A product code entered before the shop was chosen.
@@ -273,7 +277,7 @@ public:
     void ToolButton6Click();
     virtual void RzBitBtn1Click();
     void RzBitBtn2Click();
-    virtual void cxButtonEdit5PropertiesButtonClick();
+    void cxButtonEdit5PropertiesButtonClick();
     virtual void cxButtonEdit6PropertiesButtonClick();
     void cxButtonEdit7PropertiesButtonClick();
     virtual void cxButtonEdit1KeyDown();
@@ -351,6 +355,13 @@ protected:
     // says "远程数据连接错误！". In every case the menu item is set, the current document's lines are
     // loaded and the toolbar refreshed.
     void showListStep(const std::function<void()>& open);
+    // The search panel's multi-pick of the shops of searchShopNatures into edit; condition the
+    // pick's test of column.
+    void pickSearchShops(kv::ButtonEdit* edit, const QString& column, QString& condition);
+    // A lookup field of the header: the result column of the table's row whose tableKey equals the
+    // header's key.
+    void addHeaderLookup(const char* name, kv::FieldType type, int size, kv::DataSet* table, const char* key,
+                         const char* tableKey, const char* result);
 
 private:
     TTerminalFormValues m_values;
