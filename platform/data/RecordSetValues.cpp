@@ -696,11 +696,22 @@ void RecordSet::copyValue(int row, int col, const RecordSet& from, int fromRow, 
         return;
     }
     // The same type holds the same bytes.
-    if (dst.width)
-        std::memmove(dst.fixed.data() + r * std::size_t(dst.width), src.fixed.data() + fr * std::size_t(src.width),
-                     std::size_t(dst.width));
-    else
-        dst.storeText(r, src.text(fr));
+    unsigned char* const to = dst.fixed.data() + r * std::size_t(dst.width);
+    const unsigned char* const at = src.fixed.data() + fr * std::size_t(src.width);
+    switch (dst.width) {
+    case 0:
+        // Another set's text cannot lie in this set's arena.
+        if (&from == this)
+            dst.storeText(r, src.text(fr));
+        else
+            dst.refs[r] = dst.arena.replace(dst.refs[r], src.text(fr));
+        break;
+    case 1: *to = *at; break;
+    case 2: std::memmove(to, at, 2); break;
+    case 4: std::memmove(to, at, 4); break;
+    case 8: std::memmove(to, at, 8); break;
+    default: std::memmove(to, at, std::size_t(dst.width)); break;
+    }
     dst.setNullBit(r, false);
 }
 
