@@ -6,6 +6,7 @@
 #include "kv/rtlcore/Exceptions.h"
 
 #include "DataSet_p.h"
+#include "RecordSet_p.h"
 
 // A data set's rows and cursor: open and close, moving, states and editing, events, pending changes.
 // Fields, the view (filter and order) and the search have their own units.
@@ -394,16 +395,36 @@ void DataSet::appendRows(const DataSet& source, RowStatus status)
     if (status == RowStatus::Deleted || status == RowStatus::Modified)
         status = RowStatus::Inserted;
     const int before = d->rs->rowCount();
-    d->rs->reserveRows(before + int(s->view.size()));
+    std::vector<RowRef> rows;
+    rows.reserve(s->view.size());
+    for (int p = 0; p < int(s->view.size()); ++p) {
+        const RowRef src = s->refAt(p);
+        if (src.rs)
+            rows.push_back(src);
+    }
+    // The source's stored rows, for the columns copied whole; -1 for its edit buffer.
+    std::vector<int> stored(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        stored[i] = rows[i].rs == s->rs ? rows[i].row : -1;
     try {
-        for (int p = 0; p < int(s->view.size()); ++p) {
-            const RowRef src = s->refAt(p);
-            if (!src.rs)
+        d->rs->appendRows(int(rows.size()), status);
+        // Columns stored alike take the stored values column by column; the other cells (converted,
+        // calculated, looked up, or the source's edit buffer) go cell by cell in row order.
+        const int columns = d->rs->columnCount();
+        std::vector<char> whole(std::size_t(columns), 0);
+        for (int c = 0; c < columns; ++c) {
+            const int f = map[std::size_t(c)];
+            if (f < 0 || s->fields[std::size_t(f)].def.kind != FieldKind::Data)
                 continue;
-            const int row = d->rs->appendRow(status);
-            for (int c = 0; c < d->rs->columnCount(); ++c) {
+            whole[std::size_t(c)] = RecordSetAccess::copyColumnRows(
+                *d->rs, c, std::size_t(before), *s->rs, s->fields[std::size_t(f)].col, stored.data(), stored.size());
+        }
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const RowRef& src = rows[i];
+            const int row = before + int(i);
+            for (int c = 0; c < columns; ++c) {
                 const int f = map[std::size_t(c)];
-                if (f < 0)
+                if (f < 0 || (whole[std::size_t(c)] && stored[i] >= 0))
                     continue;
                 const FieldRt& sf = s->fields[std::size_t(f)];
                 if (sf.def.kind == FieldKind::Data)

@@ -97,8 +97,8 @@ int RecordSet::appendRows(int count, RowStatus status)
     const int first = int(d->cur.rows);
     d->cur.appendNullRows(std::size_t(count));
     d->status.resize(d->status.size() + std::size_t(count), status);
-    for (int i = 0; i < count; ++i)
-        d->ids.push_back(d->nextId++);
+    d->ids.appendRange(d->nextId, std::size_t(count));
+    d->nextId += std::uint32_t(count);
     d->origIndex.appendNone(std::size_t(count));
     return first;
 }

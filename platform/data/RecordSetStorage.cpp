@@ -282,7 +282,15 @@ void Table::appendNullRows(std::size_t n)
         else
             c.refs.resize(newRows, 0);
         c.nulls.resize((newRows + 7) / 8, 0);
-        for (std::size_t r = rows; r < newRows; ++r)
+        // The new rows' bits set, a byte at a time between the partial bytes at either end.
+        std::size_t r = rows;
+        for (; r < newRows && r % 8; ++r)
+            c.setNullBit(r, true);
+        if (const std::size_t full = (newRows - r) / 8) {
+            std::memset(c.nulls.data() + r / 8, 0xFF, full);
+            r += full * 8;
+        }
+        for (; r < newRows; ++r)
             c.setNullBit(r, true);
     }
     rows = newRows;

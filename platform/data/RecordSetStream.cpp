@@ -366,29 +366,50 @@ void readBlock(In& in, detail::ColumnStore& c, std::size_t n)
     }
     const unsigned char* lengths = in.take(checkedMul(in, n, 4, "column"), "text lengths");
     // The arena keeps each cell's length before its bytes (NULL and empty cells take nothing).
+    // Locals, so the stores into the arena below need not reload them.
+    const std::uint8_t* const nulls = c.nulls.data();
+    const auto isNull = [nulls](std::size_t i) { return (nulls[i >> 3] >> (i & 7)) & 1; };
     std::uint64_t total = 0, kept = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        const std::uint32_t len = read32(lengths + i * 4);
-        total += len;
-        if (len && !c.isNull(i))
-            kept += detail::varintBytes(len) + len;
+    if (hasNulls) {
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::uint32_t len = read32(lengths + i * 4);
+            total += len;
+            if (len && !isNull(i))
+                kept += detail::varintBytes(len) + len;
+        }
+    } else {
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::uint32_t len = read32(lengths + i * 4);
+            total += len;
+            if (len)
+                kept += detail::varintBytes(len) + len;
+        }
     }
     if (total > in.left())
         in.fail(QStringLiteral("text bytes run past the end"));
     if (kept >= std::numeric_limits<std::uint32_t>::max())
         in.fail(QStringLiteral("text column larger than 4 GB"));
     const auto* text = reinterpret_cast<const char*>(in.take(std::size_t(total), "text bytes"));
+    // The trailer follows the last block, so short cells can be copied 16 bytes at a time while those
+    // bytes lie inside the stream and the arena block.
+    const char* const textEnd = text + total + in.left() + TrailerSize;
     c.refs.resize(n);
     detail::TextRef first = 0;
     char* const start = kept ? c.arena.addBlock(std::size_t(kept), &first) : nullptr;
+    char* const end = start + kept;
     char* dst = start;
     detail::TextRef* refs = c.refs.data();
     for (std::size_t i = 0; i < n; ++i) {
         const std::uint32_t len = read32(lengths + i * 4);
-        if (len && !c.isNull(i)) {
+        if (len && !(hasNulls && isNull(i))) {
             refs[i] = first + detail::TextRef(dst - start);
-            dst = detail::putVarint(dst, len);
-            std::memcpy(dst, text, len);
+            if (len < 16 && end - dst >= 17 && textEnd - text >= 16) {
+                *dst++ = char(len);
+                std::memcpy(dst, text, 16);
+            } else {
+                dst = detail::putVarint(dst, len);
+                std::memcpy(dst, text, len);
+            }
             dst += len;
         } else {
             refs[i] = 0;

@@ -373,6 +373,81 @@ CellReader cellOf(const detail::Table& t, const std::vector<ColumnInfo>& cols, i
 
 } // namespace
 
+namespace {
+
+// The fixed-width cells of rows into consecutive rows from firstRow, W bytes each.
+template <std::size_t W>
+void copyFixedRows(detail::ColumnStore& dst, std::size_t firstRow, const detail::ColumnStore& src, const int* fromRows,
+                   std::size_t count)
+{
+    for (std::size_t i = 0; i < count; ++i) {
+        if (fromRows[i] < 0)
+            continue;
+        const auto f = std::size_t(fromRows[i]);
+        if (src.isNull(f))
+            continue;
+        const std::size_t r = firstRow + i;
+        std::memcpy(dst.fixed.data() + r * W, src.fixed.data() + f * W, W);
+        dst.setNullBit(r, false);
+    }
+}
+
+} // namespace
+
+bool RecordSetAccess::copyColumnRows(RecordSet& to, int toCol, std::size_t firstRow, const RecordSet& from, int fromCol,
+                                     const int* fromRows, std::size_t count)
+{
+    const detail::ColumnStore& src = from.d->cur.cols.at(std::size_t(fromCol));
+    detail::ColumnStore& dst = to.d->cur.cols.at(std::size_t(toCol));
+    if (src.type != dst.type || src.width != dst.width
+        || scaleOf(from.d->columns[std::size_t(fromCol)]) != scaleOf(to.d->columns[std::size_t(toCol)]))
+        return false;
+    if (firstRow + count > to.d->cur.rows)
+        throw std::out_of_range("record set row out of range");
+    for (std::size_t i = 0; i < count; ++i)
+        if (fromRows[i] >= 0)
+            checkedRow(from.d->cur, fromRows[i]);
+    switch (dst.width) {
+    case 1: copyFixedRows<1>(dst, firstRow, src, fromRows, count); return true;
+    case 2: copyFixedRows<2>(dst, firstRow, src, fromRows, count); return true;
+    case 4: copyFixedRows<4>(dst, firstRow, src, fromRows, count); return true;
+    case 8: copyFixedRows<8>(dst, firstRow, src, fromRows, count); return true;
+    case 0: break;
+    default: throw std::logic_error("record set column of an unknown width");
+    }
+    // Text: every cell into one new block of the arena, each length before its bytes as add() keeps it.
+    std::vector<std::string_view> texts(count);
+    std::vector<char> copied(count, 0);
+    std::size_t bytes = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (fromRows[i] < 0 || src.isNull(std::size_t(fromRows[i])))
+            continue;
+        copied[i] = 1;
+        texts[i] = src.text(std::size_t(fromRows[i]));
+        if (!texts[i].empty())
+            bytes += detail::varintBytes(texts[i].size()) + texts[i].size();
+    }
+    detail::TextRef first = 0;
+    char* const start = bytes ? dst.arena.addBlock(bytes, &first) : nullptr;
+    char* out = start;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!copied[i])
+            continue;
+        const std::size_t r = firstRow + i;
+        const std::string_view t = texts[i];
+        if (t.empty()) {
+            dst.refs[r] = 0;
+        } else {
+            dst.refs[r] = first + detail::TextRef(out - start);
+            out = detail::putVarint(out, t.size());
+            std::memcpy(out, t.data(), t.size());
+            out += t.size();
+        }
+        dst.setNullBit(r, false);
+    }
+    return true;
+}
+
 double RecordSetAccess::addColumnValues(const RecordSet& rs, int col, const int* rows, std::size_t count, double total)
 {
     const RecordSet::Private& d = *rs.d;
@@ -621,11 +696,22 @@ void RecordSet::copyValue(int row, int col, const RecordSet& from, int fromRow, 
         return;
     }
     // The same type holds the same bytes.
-    if (dst.width)
-        std::memmove(dst.fixed.data() + r * std::size_t(dst.width), src.fixed.data() + fr * std::size_t(src.width),
-                     std::size_t(dst.width));
-    else
-        dst.storeText(r, src.text(fr));
+    unsigned char* const to = dst.fixed.data() + r * std::size_t(dst.width);
+    const unsigned char* const at = src.fixed.data() + fr * std::size_t(src.width);
+    switch (dst.width) {
+    case 0:
+        // Another set's text cannot lie in this set's arena.
+        if (&from == this)
+            dst.storeText(r, src.text(fr));
+        else
+            dst.refs[r] = dst.arena.replace(dst.refs[r], src.text(fr));
+        break;
+    case 1: *to = *at; break;
+    case 2: std::memmove(to, at, 2); break;
+    case 4: std::memmove(to, at, 4); break;
+    case 8: std::memmove(to, at, 8); break;
+    default: std::memmove(to, at, std::size_t(dst.width)); break;
+    }
     dst.setNullBit(r, false);
 }
 

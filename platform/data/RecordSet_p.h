@@ -296,6 +296,11 @@ struct RecordSetAccess {
     // total plus a column's values at some rows, in their order, each read as doubleAt reads it;
     // NULL cells add nothing. For sums over many rows without a call per cell.
     static double addColumnValues(const RecordSet& rs, int col, const int* rows, std::size_t count, double total);
+    // Copies a column's cells at fromRows (skipping entries below 0) into rows firstRow, firstRow + 1, ...
+    // of to's column, which hold NULL, when both columns store alike: the stored values themselves, as
+    // copyValue writes them. False, copying nothing, when they store differently.
+    static bool copyColumnRows(RecordSet& to, int toCol, std::size_t firstRow, const RecordSet& from, int fromCol,
+                               const int* fromRows, std::size_t count);
 };
 
 } // namespace kv

@@ -324,6 +324,84 @@ TEST(DataSetFields, CopiesBetweenSets)
     EXPECT_EQ(column(strict, "DJBH"), "B1");
 }
 
+// Rows copied between sets keep every value as a cell-by-cell copy writes it: each stored type, NULL
+// next to empty text, Chinese text, dates, decimals taken into another scale and numbers into another
+// type, in the source's order, with the row being edited taken from its edit buffer.
+TEST(DataSetFields, CopiedRowsKeepEveryValue)
+{
+    const QDateTime day(QDate(2026, 3, 1), QTime(8, 30, 15, 250));
+    kv::DataSet source;
+    source.open(
+        makeRows({col("DJBH", FieldType::String, 20), col("SPMC", FieldType::WideString, 40),
+                  col("BZ", FieldType::Memo), col("TP", FieldType::Blob), col("XH", FieldType::Int16),
+                  col("SL", FieldType::Int32), col("ID", FieldType::Int64), col("ZK", FieldType::Float),
+                  col("DJ", FieldType::Decimal), col("JE", FieldType::Decimal, 0, 18, 2),
+                  col("BZJ", FieldType::Currency), col("TY", FieldType::Boolean), col("RQ", FieldType::DateTime)},
+                 {
+                     {"A2", "男式衬衫", "", QByteArray("\x00\x01", 2), 2, 20, 20000000000LL, 0.85, 12.34, 5.5, 1.2345,
+                      true, day},
+                     {"A1", "", QVariant(), QByteArray(), -3, QVariant(), -1, QVariant(), QVariant(), -0.01, QVariant(),
+                      false, QVariant()},
+                     {"A3", QVariant(), "备注", QVariant(), QVariant(), 7, QVariant(), -2.5, 0.0, QVariant(), 0.0,
+                      QVariant(), day.addDays(-400)},
+                 }));
+    source.setSort("DJBH");
+    source.first();                   // A1, being edited below
+    source.setFilter("DJBH<>'none'"); // rows the filter shows, in the sorted order
+    source.setFiltered(true);
+    source.edit();
+    source.fieldByName("SPMC").setString("编辑中");
+
+    // Same names; JE into four places and SL into a Float, the rest stored alike.
+    kv::DataSet target;
+    for (const kv::ColumnInfo& c : source.recordSet()->columns()) {
+        kv::FieldDef def;
+        def.name = c.name;
+        def.type = c.name == "SL" ? FieldType::Float : c.type;
+        def.size = c.size;
+        def.precision = c.precision;
+        def.scale = c.name == "JE" ? 4 : c.scale;
+        target.addField(def);
+    }
+    target.createDataSet();
+    target.appendRows(source, kv::RowStatus::Unchanged);
+
+    // What a cell-by-cell copy writes, from the rows as the source shows them.
+    const kv::RecordSet& got = *target.recordSet();
+    kv::RecordSet want(got.columns());
+    for (int p = 0; p < source.recordCount(); ++p) {
+        const int r = want.appendRow();
+        for (int c = 0; c < want.columnCount(); ++c)
+            want.setValue(r, c, source.valueAt(p, source.fieldByName(want.column(c).name).index()));
+    }
+    ASSERT_EQ(got.rowCount(), 3);
+    for (int r = 0; r < got.rowCount(); ++r) {
+        for (int c = 0; c < got.columnCount(); ++c) {
+            SCOPED_TRACE(QStringLiteral("row %1 column %2").arg(r).arg(got.column(c).name).toStdString());
+            ASSERT_EQ(got.isNull(r, c), want.isNull(r, c));
+            EXPECT_EQ(got.valueAt(r, c), want.valueAt(r, c));
+            if (kv::isTextType(got.column(c).type) || got.column(c).type == FieldType::Blob) {
+                EXPECT_EQ(got.utf8At(r, c), want.utf8At(r, c));
+            }
+        }
+    }
+    EXPECT_EQ(column(target, "DJBH"), "A1,A2,A3");
+    EXPECT_EQ(column(target, "SPMC"), "编辑中,男式衬衫,");
+    EXPECT_FALSE(got.isNull(1, got.indexOf(u"BZ"))); // empty, not NULL
+    EXPECT_TRUE(got.isNull(0, got.indexOf(u"BZ")));
+    EXPECT_EQ(got.int64At(0, got.indexOf(u"JE")), -100); // -0.01 at four places
+    EXPECT_EQ(got.dateTimeAt(1, got.indexOf(u"RQ")), day);
+    EXPECT_FALSE(got.pendingChanges());
+
+    // Appending a set to itself doubles its rows, each copy as its original.
+    kv::DataSet again;
+    again.loadFrom(target);
+    again.appendRows(again, kv::RowStatus::Unchanged);
+    ASSERT_EQ(again.recordCount(), 6);
+    for (int c = 0; c < again.fieldCount(); ++c)
+        for (int r = 0; r < 3; ++r)
+            EXPECT_EQ(again.valueAt(r + 3, c), again.valueAt(r, c)) << r << " " << c;
+}
 } // namespace
 
 namespace {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -158,6 +159,38 @@ TEST(RecordSetStream, EveryTypeWithNullsRoundTrips)
     EXPECT_EQ(back.dateTimeAt(1, 9), QDateTime(QDate(2026, 1, 2), QTime(23, 59, 59, 999)));
     // Encoding is deterministic: the decoded set writes the same bytes.
     EXPECT_EQ(kv::encodeRecordSet(back), bytes);
+}
+
+// Texts of every length up to and past the short copies, NULL beside empty, Chinese cut at any byte,
+// in a last column whose final cells end right at the trailer: each decodes to its own bytes.
+TEST(RecordSetStream, TextsOfEveryLengthRoundTrip)
+{
+    const std::string chinese = "男式衬衫红色蓝色绿色北京上海广州";
+    for (const bool nulls : {false, true}) {
+        RecordSet rs({col("n", FieldType::Int32), col("t", FieldType::WideString, 200)});
+        std::vector<std::string> texts;
+        for (std::size_t len = 0; len <= 40; ++len) {
+            texts.push_back(std::string(len, char('a' + len % 26)));
+            texts.push_back(chinese.substr(0, std::min(len, chinese.size())));
+        }
+        texts.push_back(std::string(300, 'z')); // a length of two varint bytes, then short ones to the end
+        for (std::size_t len = 17; len-- > 0;)
+            texts.push_back(std::string(len, 'q'));
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            const int r = rs.appendRow();
+            rs.setInt64(r, 0, qint64(i));
+            if (!(nulls && i % 5 == 3))
+                rs.setUtf8(r, 1, texts[i]);
+        }
+        const RecordSet back = kv::decodeRecordSet(kv::encodeRecordSet(rs));
+        ASSERT_EQ(back.rowCount(), int(texts.size()));
+        for (int r = 0; r < back.rowCount(); ++r) {
+            SCOPED_TRACE(r);
+            const bool null = nulls && r % 5 == 3;
+            EXPECT_EQ(back.isNull(r, 1), null);
+            EXPECT_EQ(back.utf8At(r, 1), null ? std::string() : texts[std::size_t(r)]);
+        }
+    }
 }
 
 TEST(RecordSetStream, EmptySetKeepsItsColumns)
