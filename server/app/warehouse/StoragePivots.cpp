@@ -19,6 +19,8 @@
 #include "kv/rtlcore/Exceptions.h"
 #include "kv/tsql/Session.h"
 
+#include "WarehouseSql.h"
+
 namespace appwarehouse {
 
 namespace {
@@ -85,10 +87,7 @@ void keepMatching(sqlite3* db, const QString& table, const QString& condition)
 {
     if (condition.trimmed().isEmpty())
         return;
-    const QByteArray text = (QStringLiteral("SELECT rowid FROM %1 WHERE 1=1 ").arg(table) + condition).toUtf8();
-    QString select = tsql::translate(std::string_view(text.constData(), size_t(text.size()))).trimmed();
-    while (select.endsWith(QLatin1Char(';')))
-        select.chop(1);
+    const QString select = translatedSql(QStringLiteral("SELECT rowid FROM %1 WHERE 1=1 ").arg(table) + condition);
     run(db, QStringLiteral("DELETE FROM temp.%1 WHERE rowid NOT IN (%2)").arg(table, select));
 }
 
