@@ -30,15 +30,6 @@ using appbase::Statement;
 
 void run(sqlite3* db, const QString& sql) { appbase::executeSql(db, sql.toUtf8().toStdString()); }
 
-QString dayOf(sqlite3* db, const QString& procedure, const QString& text)
-{
-    Statement st(db, "SELECT tsql_date(?1)");
-    st.bindText(1, text);
-    if (!st.step() || st.nullColumn(0) || st.textColumn(0).isEmpty())
-        throw kv::Exception(QStringLiteral("%1: %2 is no date").arg(procedure, text));
-    return st.textColumn(0).left(10);
-}
-
 QString previousDay(sqlite3* db, const QString& day)
 {
     Statement st(db, "SELECT date(?1, '-1 day')");
