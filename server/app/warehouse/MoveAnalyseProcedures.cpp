@@ -11,6 +11,8 @@
 #include "kv/rtlcore/Exceptions.h"
 #include "kv/tsql/Session.h"
 
+#include "WarehouseSql.h"
+
 namespace appwarehouse {
 
 namespace {
@@ -37,12 +39,7 @@ PricedArgument pricedArgument(sqlite3* db, const QString& procedure, const QStri
 // The view's rows under the client's T-SQL condition, as SQLite text.
 QString rowsWhere(const QString& view, const QString& condition)
 {
-    const QString text = QStringLiteral("SELECT * FROM %1 WHERE 1=1 %2").arg(view, condition);
-    const QByteArray utf8 = text.toUtf8();
-    QString sql = tsql::translate(std::string_view(utf8.constData(), size_t(utf8.size()))).trimmed();
-    while (sql.endsWith(QLatin1Char(';')))
-        sql.chop(1);
-    return sql;
+    return translatedSql(QStringLiteral("SELECT * FROM %1 WHERE 1=1 %2").arg(view, condition));
 }
 
 QString pricedJoin(const QString& column)

@@ -19,6 +19,8 @@
 #include "kv/rtlcore/Exceptions.h"
 #include "kv/tsql/Session.h"
 
+#include "WarehouseSql.h"
+
 namespace appwarehouse {
 
 namespace {
@@ -27,15 +29,6 @@ using appbase::procedureArg;
 using appbase::Statement;
 
 void run(sqlite3* db, const QString& sql) { appbase::executeSql(db, sql.toUtf8().toStdString()); }
-
-QString dayOf(sqlite3* db, const QString& procedure, const QString& text)
-{
-    Statement st(db, "SELECT tsql_date(?1)");
-    st.bindText(1, text);
-    if (!st.step() || st.nullColumn(0) || st.textColumn(0).isEmpty())
-        throw kv::Exception(QStringLiteral("%1: %2 is no date").arg(procedure, text));
-    return st.textColumn(0).left(10);
-}
 
 QString previousDay(sqlite3* db, const QString& day)
 {
@@ -85,10 +78,7 @@ void keepMatching(sqlite3* db, const QString& table, const QString& condition)
 {
     if (condition.trimmed().isEmpty())
         return;
-    const QByteArray text = (QStringLiteral("SELECT rowid FROM %1 WHERE 1=1 ").arg(table) + condition).toUtf8();
-    QString select = tsql::translate(std::string_view(text.constData(), size_t(text.size()))).trimmed();
-    while (select.endsWith(QLatin1Char(';')))
-        select.chop(1);
+    const QString select = translatedSql(QStringLiteral("SELECT rowid FROM %1 WHERE 1=1 ").arg(table) + condition);
     run(db, QStringLiteral("DELETE FROM temp.%1 WHERE rowid NOT IN (%2)").arg(table, select));
 }
 

@@ -8,13 +8,29 @@
 
 namespace appwarehouse {
 
-QString dayStart(sqlite3* db, const QString& procedure, const QString& text)
+namespace {
+
+kv::Exception noDate(const QString& procedure, const QString& text)
+{
+    return kv::Exception(QStringLiteral("%1: %2 is no date").arg(procedure, text));
+}
+
+} // namespace
+
+QString dayOf(sqlite3* db, const QString& procedure, const QString& text)
 {
     appbase::Statement st(db, "SELECT tsql_date(?1)");
     st.bindText(1, text);
-    if (text.isEmpty() || !st.step() || st.nullColumn(0) || st.textColumn(0).isEmpty())
-        throw kv::Exception(QStringLiteral("%1: %2 is no date").arg(procedure, text));
-    return st.textColumn(0).left(10) + QStringLiteral(" 00:00:00");
+    if (!st.step() || st.nullColumn(0) || st.textColumn(0).isEmpty())
+        throw noDate(procedure, text);
+    return st.textColumn(0).left(10);
+}
+
+QString dayStart(sqlite3* db, const QString& procedure, const QString& text)
+{
+    if (text.isEmpty())
+        throw noDate(procedure, text);
+    return dayOf(db, procedure, text) + QStringLiteral(" 00:00:00");
 }
 
 QString productPriceColumn(sqlite3* db, const QString& procedure, const QString& key)

@@ -8,8 +8,11 @@ namespace appwarehouse {
 
 // What the warehouse procedures share in reading their arguments.
 
-// The start of the day of a date text, "yyyy-mm-dd 00:00:00"; a text that is no date is refused in
-// the procedure's name.
+// The day of a date text, "yyyy-mm-dd"; a text that is no date is refused in the procedure's name.
+QString dayOf(sqlite3* db, const QString& procedure, const QString& text);
+
+// The start of the day of a date text, "yyyy-mm-dd 00:00:00"; an empty text, or one that is no
+// date, is refused in the procedure's name.
 QString dayStart(sqlite3* db, const QString& procedure, const QString& text);
 
 // The product price column a key names, as SpList spells it; a key that is no column of SpList is
