@@ -104,14 +104,17 @@ QString reversalWhere(const std::vector<StockRule>& rules, const StockRule& r, c
     return QStringLiteral("(%1) AND %2").arg(bookedCondition(rules, r), where);
 }
 
-// The journal rows of one document's event (and its reversal when stopped), and of its missing OUT.
+// The journal rows of one document's event (and its reversal when stopped), and of its missing OUT:
+// one whose own flag is set has booked it already, so its rows are not made again to be ignored.
 QString bookRows(const std::vector<StockRule>& rules, const StockRule& r, const QString& where)
 {
     QString body;
     if (r.outKind) {
         if (const StockRule* out = findIn(rules, r.outKind)) {
-            body += insertRows(ruleProjection(*out, Projection::Unflagged, where));
-            body += insertRows(ruleProjection(*out, Projection::Reversal, where));
+            const QString missing =
+                QStringLiteral("%1 AND %2").arg(flagClear(QStringLiteral("h.") + name(out->flag)), where);
+            body += insertRows(ruleProjection(*out, Projection::Unflagged, missing));
+            body += insertRows(ruleProjection(*out, Projection::Reversal, missing));
         }
     }
     body += insertRows(ruleProjection(r, Projection::Booked, where));
