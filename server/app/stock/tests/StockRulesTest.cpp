@@ -171,4 +171,13 @@ TEST(StockRules, EachEventBooksOnceHoweverTheFlagsArriveAndTheOutKeepsItsOwnDate
     EXPECT_EQ(d.count("SELECT COUNT(*) FROM CKJXCMX WHERE DJBH = 'YC9' AND Rev = 1 AND Event = 'OUT'"), 2);
     EXPECT_EQ(d.count("SELECT COUNT(*) FROM CKJXCMX WHERE DJBH = 'YC9' AND Rev = 1 AND Event = 'IN'"), 2);
     EXPECT_TRUE(appstock::book(d.db(), at("CK01"), QStringLiteral("2026-03-06")).empty());
+
+    // Lines saved before their sent header book with it, on the server date when the send has none.
+    d.exec("INSERT INTO TestMoveListMX (DJBH, MXBH, ProductID, SpProperty1, SpProperty2, SL) VALUES "
+           "('YC8', 1, 'A26001', '01', 'S', 5);"
+           "INSERT INTO TestMoveList (DJBH, DJRQ, DM1, DM2, Send, SendTime, Acception, Stop) VALUES "
+           "('YC8', '2026-03-01 00:00:00', 'CK01', 'CK02', '1', '', '0', '0')");
+    const QString today = d.query("SELECT date('now', 'localtime')").at(0).at(0);
+    EXPECT_EQ(d.query("SELECT Event, CAST(SL AS INT), DJRQ, date(RQ) FROM CKJXCMX WHERE DJBH = 'YC8'"),
+              (kvtest::Rows{{"OUT", "-5", "2026-03-01 00:00:00", today}}));
 }
