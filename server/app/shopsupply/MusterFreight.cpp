@@ -94,14 +94,17 @@ void insertDocument(sqlite3* db, const char* header, const QString& number, cons
     sqlite3_bind_double(head.get(), 8, discount);
     head.bindText(9, t.person);
     head.execute();
+    // Each product's price and discounted price once, then each line's amounts from them.
     Statement lines(
         db,
-        QStringLiteral("INSERT INTO %1MX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, SL1, SL2, SL3, "
-                       "DJ, ZK, JE, BZJ, BZJE, REMARK, Spare5) SELECT ?1, m.MXBH, m.SPXH, m.ProductID, "
-                       "m.SpProperty1, m.SpProperty2, m.SL, 0, 0, 0, round(IFNULL(s.%2, 0) * ?2, 2), ?2, "
-                       "round(m.SL * round(IFNULL(s.%2, 0) * ?2, 2), 2), IFNULL(s.%2, 0), round(m.SL * IFNULL(s.%2, "
-                       "0), 2), m.REMARK, m.Spare5 FROM TransferManagementMX m LEFT JOIN SpList s ON s.ProductID = "
-                       "m.ProductID WHERE m.DJBH = ?3 AND IFNULL(m.SL, 0) <> 0 ORDER BY m.MXBH")
+        QStringLiteral("WITH p AS MATERIALIZED (SELECT ProductID, IFNULL(%2, 0) AS BZJ, round(IFNULL(%2, 0) * ?2, 2) "
+                       "AS DJ FROM SpList WHERE ProductID IN (SELECT ProductID FROM TransferManagementMX WHERE DJBH = "
+                       "?3)) INSERT INTO %1MX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, SL1, SL2, "
+                       "SL3, DJ, ZK, JE, BZJ, BZJE, REMARK, Spare5) SELECT ?1, m.MXBH, m.SPXH, m.ProductID, "
+                       "m.SpProperty1, m.SpProperty2, m.SL, 0, 0, 0, IFNULL(p.DJ, 0), ?2, round(m.SL * IFNULL(p.DJ, "
+                       "0), 2), IFNULL(p.BZJ, 0), round(m.SL * IFNULL(p.BZJ, 0), 2), m.REMARK, m.Spare5 FROM "
+                       "TransferManagementMX m LEFT JOIN p ON p.ProductID = m.ProductID WHERE m.DJBH = ?3 AND "
+                       "IFNULL(m.SL, 0) <> 0 ORDER BY m.MXBH")
             .arg(QLatin1String(header), column)
             .toUtf8()
             .toStdString());
@@ -110,8 +113,7 @@ void insertDocument(sqlite3* db, const char* header, const QString& number, cons
     lines.bindText(3, t.number);
     lines.execute();
     Statement totals(db,
-                     QStringLiteral("UPDATE %1 SET SL = (SELECT IFNULL(SUM(SL), 0) FROM %1MX WHERE DJBH = ?1), JE = "
-                                    "(SELECT IFNULL(SUM(JE), 0) FROM %1MX WHERE DJBH = ?1), BZJE = (SELECT "
+                     QStringLiteral("UPDATE %1 SET (SL, JE, BZJE) = (SELECT IFNULL(SUM(SL), 0), IFNULL(SUM(JE), 0), "
                                     "IFNULL(SUM(BZJE), 0) FROM %1MX WHERE DJBH = ?1) WHERE DJBH = ?1")
                          .arg(QLatin1String(header))
                          .toUtf8()

@@ -104,18 +104,23 @@ QString reversalWhere(const std::vector<StockRule>& rules, const StockRule& r, c
     return QStringLiteral("(%1) AND %2").arg(bookedCondition(rules, r), where);
 }
 
-// The journal rows of one document's event (and its reversal when stopped), and of its missing OUT.
-QString bookRows(const std::vector<StockRule>& rules, const StockRule& r, const QString& where)
+// The journal rows of one document's event (and its reversal when stopped), and of its missing OUT:
+// one whose own flag is set has booked it already, so its rows are not made again to be ignored.
+// headerRow: where the header's dates are read (see ruleProjection).
+QString bookRows(const std::vector<StockRule>& rules, const StockRule& r, const QString& where,
+                 const char* headerRow = "h")
 {
     QString body;
     if (r.outKind) {
         if (const StockRule* out = findIn(rules, r.outKind)) {
-            body += insertRows(ruleProjection(*out, Projection::Unflagged, where));
-            body += insertRows(ruleProjection(*out, Projection::Reversal, where));
+            const QString missing =
+                QStringLiteral("%1 AND %2").arg(flagClear(QStringLiteral("h.") + name(out->flag)), where);
+            body += insertRows(ruleProjection(*out, Projection::Unflagged, missing, headerRow));
+            body += insertRows(ruleProjection(*out, Projection::Reversal, missing, headerRow));
         }
     }
-    body += insertRows(ruleProjection(r, Projection::Booked, where));
-    body += insertRows(ruleProjection(r, Projection::Reversal, reversalWhere(rules, r, where)));
+    body += insertRows(ruleProjection(r, Projection::Booked, where, headerRow));
+    body += insertRows(ruleProjection(r, Projection::Reversal, reversalWhere(rules, r, where), headerRow));
     return body;
 }
 
@@ -143,9 +148,9 @@ QString ruleObjects(const std::vector<StockRule>& rules, const StockRule& r)
     sql +=
         trigger(r, "book",
                 QStringLiteral("AFTER UPDATE OF %1 ON %2 WHEN NEW.%1 = '1' AND COALESCE(OLD.%1, '0') <> '1'").arg(f, h),
-                bookRows(rules, r, QStringLiteral("h.DJBH = NEW.DJBH")));
+                bookRows(rules, r, QStringLiteral("h.DJBH = NEW.DJBH"), "NEW"));
     sql += trigger(r, "bookNew", QStringLiteral("AFTER INSERT ON %1 WHEN NEW.%2 = '1'").arg(h, f),
-                   bookRows(rules, r, QStringLiteral("h.DJBH = NEW.DJBH")));
+                   bookRows(rules, r, QStringLiteral("h.DJBH = NEW.DJBH"), "NEW"));
     sql += trigger(r, "bookLine", QStringLiteral("AFTER INSERT ON %1 WHEN %2").arg(l, headerBooked(r, "NEW")),
                    bookRows(rules, r, QStringLiteral("h.DJBH = NEW.DJBH AND l.rowid = NEW.rowid")));
     // Unbooking: the flag leaves '1'; an OUT whose IN is booked stays.
@@ -170,8 +175,8 @@ QString ruleObjects(const std::vector<StockRule>& rules, const StockRule& r)
     sql += trigger(
         r, "stop",
         QStringLiteral("AFTER UPDATE OF Stop ON %1 WHEN NEW.Stop = '1' AND COALESCE(OLD.Stop, '0') <> '1'").arg(h),
-        insertRows(
-            ruleProjection(r, Projection::Reversal, reversalWhere(rules, r, QStringLiteral("h.DJBH = NEW.DJBH")))));
+        insertRows(ruleProjection(r, Projection::Reversal, reversalWhere(rules, r, QStringLiteral("h.DJBH = NEW.DJBH")),
+                                  "NEW")));
     sql += trigger(
         r, "unstop",
         QStringLiteral("AFTER UPDATE OF Stop ON %1 WHEN OLD.Stop = '1' AND COALESCE(NEW.Stop, '0') <> '1'").arg(h),
@@ -313,8 +318,11 @@ QString journalColumns()
                           "BookedAt, Operator, ProductID, SpProperty1, SpProperty2, SL, DJ, ZK, BZJ, JE, BZJE");
 }
 
-QString ruleProjection(const StockRule& r, Projection kind, const QString& where)
+QString ruleProjection(const StockRule& r, Projection kind, const QString& where, const char* headerRow)
 {
+    const auto day = [&](const char* column) {
+        return dayOf(QStringLiteral("%1.%2").arg(QLatin1String(headerRow), QLatin1String(column)));
+    };
     const bool reversal = kind == Projection::Reversal;
     const QString s = QString::number(reversal ? -r.sign : r.sign);
     QStringList cond;
@@ -327,11 +335,11 @@ QString ruleProjection(const StockRule& r, Projection kind, const QString& where
         cond << QStringLiteral("(%1)").arg(name(r.filter));
     if (!where.isEmpty())
         cond << QStringLiteral("(%1)").arg(where);
-    QString rq = dayOf(QStringLiteral("h.") + name(r.date));
+    QString rq = day(r.date);
     if (reversal)
-        rq = dayOf(QStringLiteral("h.StopTime"));
+        rq = day("StopTime");
     else if (kind == Projection::Pending)
-        rq = dayOf(QStringLiteral("h.DJRQ"));
+        rq = day("DJRQ");
     const QString other = r.otherParty ? partyColumn(r.otherParty) : QStringLiteral("NULL");
     const QString user = reversal ? QStringLiteral("h.Stoper") : QStringLiteral("h.") + name(r.user);
     const QString head =
@@ -342,7 +350,7 @@ QString ruleProjection(const StockRule& r, Projection kind, const QString& where
                  QLatin1String(reversal ? "1" : "0"), partyColumn(r.warehouse), other);
     const QString dates =
         QStringLiteral("%1 AS DJRQ, %2 AS RQ, %3 AS BookedAt, %4 AS Operator, ")
-            .arg(dayOf(QStringLiteral("h.DJRQ")), rq,
+            .arg(day("DJRQ"), rq,
                  kind == Projection::Pending ? QStringLiteral("NULL") : QStringLiteral("datetime('now', 'localtime')"),
                  user);
     const QString amounts =

@@ -182,3 +182,49 @@ TEST(MusterFreight, RefusedCallsChangeNothing)
         EXPECT_EQ(counters(c), drawn);
     }
 }
+
+TEST(MusterFreight, EachLineIsPricedByItsOwnProductAndTheJournalCarriesThePrices)
+{
+    DemoServer fixture;
+    auto& c = *fixture.connection;
+    // H997002 has a sending price that rounds once discounted and no receiving price; H997009 is no
+    // product of the catalogue; a line without a quantity makes no line.
+    ASSERT_TRUE(run(
+        c, QStringLiteral("INSERT INTO SpList (ProductID, ProductName, ProductDW, OutPrice1, OutPrice2, Stop) VALUES "
+                          "('H997002', '调货衬衫', '件', NULL, 33.33, '0') "
+                          "INSERT INTO TransferManagement (DJBH, DJRQ, QDDM, TransferType, DM1, DM2, DM3, DCZK, DRZK, "
+                          "SL, Checked, Executed, Acception, Stop) VALUES ('THCK997199990', '%1', '0101', '01', "
+                          "'CK9971', 'CK9972', 'CK997', 0.9, 0.8, 8, '1', '0', '0', '0') "
+                          "INSERT INTO TransferManagementMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, "
+                          "SL) VALUES ('THCK997199990', 1, 1, 'H997001', '01', 'M', 3) "
+                          "INSERT INTO TransferManagementMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, "
+                          "SL) VALUES ('THCK997199990', 2, 2, 'H997002', '01', 'M', 3) "
+                          "INSERT INTO TransferManagementMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, "
+                          "SL) VALUES ('THCK997199990', 3, 3, 'H997009', '01', 'M', 2) "
+                          "INSERT INTO TransferManagementMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, "
+                          "SL) VALUES ('THCK997199990', 4, 4, 'H997002', '01', 'M', 0)")
+               .arg(today())));
+    ASSERT_TRUE(musterFreight(c, Call{QStringLiteral("THCK997199990")}));
+    const auto lines = [&](const char* header) {
+        return rows(c, QStringLiteral("select l.MXBH, l.ProductID, cast(l.SL as int), l.DJ, l.ZK, l.JE, l.BZJ, l.BZJE "
+                                      "from %1MX l join %1 h on h.DJBH = l.DJBH where h.DJGL = 'THCK997199990' order "
+                                      "by l.MXBH")
+                           .arg(QLatin1String(header)));
+    };
+    EXPECT_EQ(lines("PeihuoRetList"), (QStringList{QStringLiteral("1|H997001|3|162|0.9|486|180|540"),
+                                                   QStringLiteral("2|H997002|3|30|0.9|90|33.33|99.99"),
+                                                   QStringLiteral("3|H997009|2|0|0.9|0|0|0")}));
+    EXPECT_EQ(lines("PeihuoStoList"),
+              (QStringList{QStringLiteral("1|H997001|3|160|0.8|480|200|600"), QStringLiteral("2|H997002|3|0|0.8|0|0|0"),
+                           QStringLiteral("3|H997009|2|0|0.8|0|0|0")}));
+    EXPECT_EQ(
+        rows(c, QStringLiteral("select j.MXBH, j.Event, cast(j.SL as int), j.DJ, j.ZK, j.JE, j.BZJ, j.BZJE from "
+                               "CKJXCMX j join PeihuoRetList h on h.DJBH = j.DJBH where h.DJGL = "
+                               "'THCK997199990' and j.Event = 'OUT' order by j.MXBH")),
+        (QStringList{QStringLiteral("1|OUT|-3|-162|-0.9|-486|-180|-540"),
+                     QStringLiteral("2|OUT|-3|-30|-0.9|-90|-33.33|-99.99"), QStringLiteral("3|OUT|-2|0|-0.9|0|0|0")}));
+    EXPECT_EQ(rows(c, QStringLiteral("select cast(SL as int), JE, BZJE from PeihuoRetList where DJGL = "
+                                     "'THCK997199990' union all select cast(SL as int), JE, BZJE from PeihuoStoList "
+                                     "where DJGL = 'THCK997199990'")),
+              (QStringList{QStringLiteral("8|576|639.99"), QStringLiteral("8|480|600")}));
+}

@@ -97,3 +97,12 @@ TEST(StockPlan, TheReadersSeekTheJournalByWarehouseAndDateAndReadTheIndexAlone)
         EXPECT_EQ(d.journalPlans([&] { c.read(d.db()); }), c.plans) << c.what;
     }
 }
+
+TEST(StockPlan, TheClosingGuardsSeekTheLatestClosingDate)
+{
+    JournalDatabase d;
+    ASSERT_TRUE(appstock::closeStockMonth(d.db(), 2026, 1));
+    const kvtest::Rows plan = d.query("EXPLAIN QUERY PLAN SELECT MAX(ClosingDate) FROM StockClosing");
+    ASSERT_EQ(plan.size(), 1u);
+    EXPECT_EQ(plan[0].back(), QStringLiteral("SEARCH StockClosing USING COVERING INDEX StockClosing_Date"));
+}

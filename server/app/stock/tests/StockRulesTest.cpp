@@ -129,3 +129,55 @@ TEST(StockRules, AnAcceptedMoveBooksItsMissingOutAndPendingOutsLowerTheUsableSto
     EXPECT_EQ(d.count("SELECT COUNT(*) FROM CKJXCMX WHERE DJBH = 'YC6' AND Event = 'OUT'"), 2);
     EXPECT_EQ(d.count("SELECT COUNT(*) FROM CKJXCMX WHERE DJBH = 'YC6'"), 2);
 }
+
+TEST(StockRules, EachEventBooksOnceHoweverTheFlagsArriveAndTheOutKeepsItsOwnDate)
+{
+    const kvtest::Rows both{{"OUT", "CK01", "CK02", "A26001", "-5", "2026-03-02"},
+                            {"OUT", "CK01", "CK02", "B26001", "-3", "2026-03-02"},
+                            {"IN", "CK02", "CK01", "A26001", "5", "2026-03-04"},
+                            {"IN", "CK02", "CK01", "B26001", "3", "2026-03-04"}};
+    struct Case {
+        const char* name;
+        std::string sql;
+    };
+    const std::vector<Case> cases = {
+        {"sent, then accepted", "UPDATE TestMoveList SET Send = '1', SendTime = '2026-03-02' WHERE DJBH = 'YC9';"
+                                "UPDATE TestMoveList SET Acception = '1', AccTime = '2026-03-04' WHERE DJBH = 'YC9'"},
+        {"sent and accepted in one statement",
+         "UPDATE TestMoveList SET Send = '1', SendTime = '2026-03-02', Acception = '1', AccTime = '2026-03-04' "
+         "WHERE DJBH = 'YC9'"},
+        {"accepted, then sent",
+         "UPDATE TestMoveList SET SendTime = '2026-03-02', Acception = '1', AccTime = '2026-03-04' WHERE DJBH = "
+         "'YC9';"
+         "UPDATE TestMoveList SET Send = '1' WHERE DJBH = 'YC9'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MoveDatabase d;
+        d.move("YC9");
+        d.exec(c.sql);
+        EXPECT_EQ(d.events("YC9"), both);
+    }
+
+    // A new header with both flags books its lines as they arrive; a stop of a sent and accepted move
+    // reverses each event once.
+    MoveDatabase d;
+    d.exec("INSERT INTO TestMoveList (DJBH, DJRQ, DM1, DM2, Send, SendTime, Acception, AccTime, Stop) VALUES "
+           "('YC9', '2026-03-01', 'CK01', 'CK02', '1', '2026-03-02', '1', '2026-03-04', '0');"
+           "INSERT INTO TestMoveListMX (DJBH, MXBH, ProductID, SpProperty1, SpProperty2, SL) VALUES "
+           "('YC9', 1, 'A26001', '01', 'S', 5), ('YC9', 2, 'B26001', '02', 'M', 3)");
+    EXPECT_EQ(d.events("YC9"), both);
+    d.exec("UPDATE TestMoveList SET Stop = '1', StopTime = '2026-03-06' WHERE DJBH = 'YC9'");
+    EXPECT_EQ(d.count("SELECT COUNT(*) FROM CKJXCMX WHERE DJBH = 'YC9' AND Rev = 1 AND Event = 'OUT'"), 2);
+    EXPECT_EQ(d.count("SELECT COUNT(*) FROM CKJXCMX WHERE DJBH = 'YC9' AND Rev = 1 AND Event = 'IN'"), 2);
+    EXPECT_TRUE(appstock::book(d.db(), at("CK01"), QStringLiteral("2026-03-06")).empty());
+
+    // Lines saved before their sent header book with it, on the server date when the send has none.
+    d.exec("INSERT INTO TestMoveListMX (DJBH, MXBH, ProductID, SpProperty1, SpProperty2, SL) VALUES "
+           "('YC8', 1, 'A26001', '01', 'S', 5);"
+           "INSERT INTO TestMoveList (DJBH, DJRQ, DM1, DM2, Send, SendTime, Acception, Stop) VALUES "
+           "('YC8', '2026-03-01 00:00:00', 'CK01', 'CK02', '1', '', '0', '0')");
+    const QString today = d.query("SELECT date('now', 'localtime')").at(0).at(0);
+    EXPECT_EQ(d.query("SELECT Event, CAST(SL AS INT), DJRQ, date(RQ) FROM CKJXCMX WHERE DJBH = 'YC8'"),
+              (kvtest::Rows{{"OUT", "-5", "2026-03-01 00:00:00", today}}));
+}

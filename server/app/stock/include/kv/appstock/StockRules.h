@@ -50,7 +50,9 @@ enum class Projection { Booked, Reversal, Unflagged, Pending };
 
 // The journal rows a rule derives from its lines with SL <> 0 under the header condition `where`
 // (over h and l), as the journal's columns. RQ is the day of the date column, DJRQ the document's day.
-QString ruleProjection(const StockRule& rule, Projection kind, const QString& where);
+// headerRow names the row those are read from: h, or NEW in a trigger on the header where `where` is
+// h.DJBH = NEW.DJBH (the same row, whose days are then worked out once per statement, not per line).
+QString ruleProjection(const StockRule& rule, Projection kind, const QString& where, const char* headerRow = "h");
 
 // The condition on the header h under which a rule's event is booked: its flag, or for an OUT the
 // flag of an IN of the rules that books it along.
