@@ -1,3 +1,4 @@
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -98,6 +99,79 @@ INSTANTIATE_TEST_SUITE_P(
         Value{"'2026-05-01 00:00:00' = '2026-05-01' COLLATE KV", "1"},
         Value{"'2026-05-01 09:30:00' <= '2026-05-01' COLLATE KV", "0"},
         Value{"'2026-04-30 23:59:59' < '2026-05-01' COLLATE KV", "1"}));
+
+// The collation's answer for two texts, both ways round, as SQLite gets it through bound values.
+struct Collated {
+    const char* a;
+    const char* b;
+    int expected; // -1, 0 or 1
+};
+
+void PrintTo(const Collated& c, std::ostream* os) { *os << '[' << c.a << "] vs [" << c.b << ']'; }
+
+class TsqlCollation : public testing::TestWithParam<Collated> {
+protected:
+    static int compared(sqlite3* db, const char* a, const char* b)
+    {
+        sqlite3_stmt* stmt = nullptr;
+        const char* sql = "SELECT CASE WHEN ?1 = ?2 COLLATE KV THEN 0 WHEN ?1 < ?2 COLLATE KV THEN -1 "
+                          "WHEN ?1 > ?2 COLLATE KV THEN 1 ELSE 9 END";
+        EXPECT_EQ(sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr), SQLITE_OK);
+        sqlite3_bind_text(stmt, 1, a, -1, SQLITE_STATIC);
+        sqlite3_bind_text(stmt, 2, b, -1, SQLITE_STATIC);
+        const int answer = sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_int(stmt, 0) : 99;
+        sqlite3_finalize(stmt);
+        return answer;
+    }
+};
+
+TEST_P(TsqlCollation, OrdersBothWaysRound)
+{
+    static tsqltest::TestDb db;
+    const Collated& c = GetParam();
+    EXPECT_EQ(compared(db.db(), c.a, c.b), c.expected);
+    EXPECT_EQ(compared(db.db(), c.b, c.a), -c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, TsqlCollation,
+    testing::Values(
+        // ASCII: letter case and trailing blanks ignored, leading blanks and tabs count, letters fold to lower case.
+        Collated{"", "", 0}, Collated{"", "   ", 0}, Collated{"", "a", -1}, Collated{"abc", "ABC", 0},
+        Collated{"DJBH001", "djbh001", 0}, Collated{"abc", "abc   ", 0}, Collated{"Abc ", "aBC", 0},
+        Collated{" abc", "abc", -1}, Collated{"ab\t", "ab", 1}, Collated{"abc", "abd", -1}, Collated{"ABC", "abd", -1},
+        Collated{"ab", "abc", -1}, Collated{"ab ", "abc", -1}, Collated{"ab   ", "ab!", -1}, Collated{"a b", "ab", -1},
+        Collated{"_", "a", -1}, Collated{"_", "A", -1}, Collated{"Z", "_", 1}, Collated{"[", "a", -1},
+        Collated{"[", "A", -1}, Collated{"`", "A", -1}, Collated{"{", "Z", 1}, Collated{"001", "01", -1},
+        Collated{"PS-0001", "ps-0002", -1}, Collated{"CK001", "CK0010", -1}, Collated{"TH001A", "th001a  ", 0},
+        // Texts that read as a NULL are plain texts.
+        Collated{"NULL", "null", 0}, Collated{"NULL", "", 1}, Collated{"NULL", "NULLA", -1},
+        // Chinese by GBK code, after every ASCII character; mixed with ASCII.
+        Collated{"z", "啊", -1}, Collated{"~", "啊", -1}, Collated{"啊", "阿", -1}, Collated{"北京", "上海", -1},
+        Collated{"中", "一", 1}, Collated{"上海A", "上海a  ", 0}, Collated{"上海", "上海A", -1},
+        Collated{"A中", "a中", 0}, Collated{"中a", "中B", -1}, Collated{"上海", "上海 ", 0}, Collated{"丂", "啊", -1},
+        Collated{"啊", "😀", -1}, Collated{"\xE2\x82\xAC", "\xC2\x81", -1},
+        // Dates: a date-only text is midnight of its day; other forms read as dates meet the stored form.
+        Collated{"2026-05-01 00:00:00", "2026-05-01", 0}, Collated{"2026-05-01  ", "2026-05-01 00:00:00", 0},
+        Collated{"2026-05-01 09:30:00", "2026-05-01", 1}, Collated{"2026-04-30 23:59:59", "2026-05-01", -1},
+        Collated{"2026-05-01", "2026-05-02", -1}, Collated{"2026-05-01", "2026-05-01", 0},
+        Collated{"2026-05-01 10:00:00", "2026-05-01 10:00:00.000", -1}, Collated{"2026/5/1", "2026-05-01", 0},
+        Collated{"20260501 10:00", "2026-05-01 10:00:00", 0}, Collated{"20260501 10:00", "2026-05-01 09:00:00", 1},
+        Collated{"2026-05-01x", "2026-05-01", 1}, Collated{"abc", "2026-05-01", 1}, Collated{"1", "2026-05-01", -1},
+        Collated{"", "2026-05-01", -1}));
+
+// A NULL never meets the collation: comparing with it gives NULL, and an index keeps it first.
+TEST(TsqlCollationNull, NullIsNeitherEqualNorOrdered)
+{
+    tsqltest::TestDb db;
+    EXPECT_EQ(db.query("SELECT NULL = 'a' COLLATE KV, NULL < 'a' COLLATE KV, 'NULL' = NULL COLLATE KV"),
+              (tsqltest::Rows{{"NULL", "NULL", "NULL"}}));
+    db.exec("CREATE TABLE T (k VARCHAR(10) COLLATE KV); CREATE INDEX T_k ON T (k);"
+            "INSERT INTO T VALUES ('b'), (NULL), ('A'), ('a  '), ('NULL'), ('中'), (''), ('B');");
+    EXPECT_EQ(db.query("SELECT k FROM T ORDER BY k, rowid"),
+              (tsqltest::Rows{{"NULL"}, {""}, {"A"}, {"a  "}, {"b"}, {"B"}, {"NULL"}, {"中"}}));
+    EXPECT_EQ(db.count("SELECT COUNT(*) FROM T WHERE k = 'a'"), 2);
+}
 
 struct Failure {
     const char* sql;
