@@ -1,6 +1,8 @@
 #include "kv/data/TextCompare.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 #include <QString>
 
@@ -26,7 +28,18 @@ int compareText(std::string_view a, std::string_view b)
 {
     a = a.substr(0, trimmedLength(a.data(), a.size()));
     b = b.substr(0, trimmedLength(b.data(), b.size()));
-    size_t i = 0, j = 0;
+    // Equal ASCII bytes compare equal: step over a common prefix of them eight at a time.
+    const size_t common = std::min(a.size(), b.size());
+    size_t i = 0;
+    while (i + 8 <= common) {
+        std::uint64_t wa = 0, wb = 0;
+        std::memcpy(&wa, a.data() + i, 8);
+        std::memcpy(&wb, b.data() + i, 8);
+        if (wa != wb || (wa & 0x8080808080808080ULL) != 0)
+            break;
+        i += 8;
+    }
+    size_t j = i;
     while (i < a.size() && j < b.size()) {
         const auto ca = static_cast<unsigned char>(a[i]);
         const auto cb = static_cast<unsigned char>(b[j]);
