@@ -49,10 +49,14 @@ INSTANTIATE_TEST_SUITE_P(
                       CompareCase{"北京", "上海", -1}, // B1B1 < C9CF, though U+5317 > U+4E0A
                       CompareCase{"中", "一", 1},      // D6D0 > D2BB
                       CompareCase{"上海A", "上海a  ", 0}, CompareCase{"上海", "上海A", -1},
-                      CompareCase{"丂", "啊", -1},                // GBK extension 8140 before GB2312 area
-                      CompareCase{"啊", "😀", -1},                 // outside GBK sorts last
-                      CompareCase{"\xE2\x82\xAC", "\xC2\x81", -1} // euro 0x80 before a character GBK lacks
-                      ));
+                      CompareCase{"丂", "啊", -1},                 // GBK extension 8140 before GB2312 area
+                      CompareCase{"啊", "😀", -1},                  // outside GBK sorts last
+                      CompareCase{"\xE2\x82\xAC", "\xC2\x81", -1}, // euro 0x80 before a character GBK lacks
+                      // Long ASCII prefixes, then case, Chinese or a last differing byte.
+                      CompareCase{"PeihuoStoListMX", "PEIHUOSTOLISTMX  ", 0},
+                      CompareCase{"PeihuoStoList上海", "peihuostolist北京", 1},
+                      CompareCase{"CK0000000001", "CK0000000002", -1},
+                      CompareCase{"2026-05-01 00:00:00", "2026-05-01 00:00:00.000", -1}));
 
 TEST(TextCompare, MalformedUtf8IsOrderedNotCrashed)
 {
