@@ -92,6 +92,12 @@ public:
             std::memset(static_cast<void*>(m_p + m_size), 0, (n - m_size) * sizeof(T));
         m_size = n;
     }
+    // New values are left as they are: for a caller that writes every one of them next.
+    void resizeForOverwrite(std::size_t n)
+    {
+        grow(n);
+        m_size = n;
+    }
     void resize(std::size_t n, T v)
     {
         grow(n);

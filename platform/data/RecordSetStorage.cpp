@@ -393,7 +393,7 @@ void Table::appendMoved(Table&& src)
             continue;
         }
         const std::uint32_t shift = c.arena.adopt(std::move(s.arena));
-        c.refs.resize(total);
+        c.refs.resizeForOverwrite(total); // the new refs are set below
         TextRef* out = c.refs.data() + at;
         for (std::size_t r = 0; r < src.rows; ++r)
             out[r] = s.refs[r] ? s.refs[r] + shift : 0;

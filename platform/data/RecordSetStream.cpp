@@ -393,7 +393,7 @@ void readBlock(In& in, detail::ColumnStore& c, std::size_t n)
     // The trailer follows the last block, so short cells can be copied 16 bytes at a time while those
     // bytes lie inside the stream and the arena block.
     const char* const textEnd = text + total + in.left() + TrailerSize;
-    c.refs.resize(n);
+    c.refs.resizeForOverwrite(n); // each ref is set below
     detail::TextRef first = 0;
     char* const start = kept ? c.arena.addBlock(std::size_t(kept), &first) : nullptr;
     char* const end = start + kept;
