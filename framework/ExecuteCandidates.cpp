@@ -80,23 +80,6 @@ void copyRows(kv::RecordSet& to, const kv::RecordSet& from)
         to.column(c) = columns[std::size_t(c)];
 }
 
-namespace {
-
-// Whether the list's rows can be a copy of the answer's record set: stored alike, and every row of
-// the answer shown, unchanged, in its stored order.
-bool takesWholeRows(kv::DataSet& list, kv::DataSet& rows)
-{
-    const kv::RecordSet& from = *rows.recordSet();
-    if (!storedAlike(*list.recordSet(), from) || rows.recordCount() != from.rowCount())
-        return false;
-    for (int r = 0; r < from.rowCount(); ++r)
-        if (from.status(r) != kv::RowStatus::Unchanged || rows.bookmarkAt(r).rowId != from.rowId(r))
-            return false;
-    return true;
-}
-
-} // namespace
-
 void fillList(kv::DataSet& list, kv::DataSet& rows, const QString& skipped, const std::function<void()>& addFields)
 {
     list.close();
@@ -108,13 +91,7 @@ void fillList(kv::DataSet& list, kv::DataSet& rows, const QString& skipped, cons
     addFields();
     list.createDataSet();
     list.disableControls();
-    if (takesWholeRows(list, rows)) {
-        // One copy of the stored rows instead of a copy cell by cell.
-        copyRows(*list.recordSet(), *rows.recordSet());
-        list.refresh();
-    } else {
-        list.appendRows(rows, kv::RowStatus::Unchanged);
-    }
+    list.appendRows(rows, kv::RowStatus::Unchanged);
     list.setIndexFieldNames(QStringLiteral("SPXH"));
     list.first();
     list.enableControls();
