@@ -139,11 +139,17 @@ bool isDateOnly(std::string_view s)
 // as that date-time; two texts in the stored form, or neither, compare as texts.
 int collateKV(void*, int lenA, const void* a, int lenB, const void* b)
 {
+    // Index descents mostly meet equal keys: the same bytes are the same text in any of the forms below.
+    if (lenA == lenB && (lenA == 0 || std::memcmp(a, b, static_cast<std::size_t>(lenA)) == 0))
+        return 0;
     std::string_view sa(static_cast<const char*>(a), static_cast<std::size_t>(lenA));
     std::string_view sb(static_cast<const char*>(b), static_cast<std::size_t>(lenB));
-    std::string bufA, bufB;
     const bool storedA = hasStoredDateShape(sa);
-    if (storedA != hasStoredDateShape(sb)) {
+    const bool storedB = hasStoredDateShape(sb);
+    if (!storedA && !storedB)
+        return kv::compareText(sa, sb);
+    std::string bufA, bufB;
+    if (storedA != storedB) {
         std::string_view& other = storedA ? sb : sa;
         std::string& buf = storedA ? bufB : bufA;
         if (!other.empty() && other.front() >= '0' && other.front() <= '9') {

@@ -158,7 +158,14 @@ INSTANTIATE_TEST_SUITE_P(
         Collated{"2026-05-01 10:00:00", "2026-05-01 10:00:00.000", -1}, Collated{"2026/5/1", "2026-05-01", 0},
         Collated{"20260501 10:00", "2026-05-01 10:00:00", 0}, Collated{"20260501 10:00", "2026-05-01 09:00:00", 1},
         Collated{"2026-05-01x", "2026-05-01", 1}, Collated{"abc", "2026-05-01", 1}, Collated{"1", "2026-05-01", -1},
-        Collated{"", "2026-05-01", -1}));
+        Collated{"", "2026-05-01", -1},
+        // The same bytes on both sides, in every form above.
+        Collated{"PeihuoRetList", "PeihuoRetList", 0}, Collated{"ab  ", "ab  ", 0}, Collated{" ", " ", 0},
+        Collated{"上海A ", "上海A ", 0}, Collated{"2026-05-01 00:00:00", "2026-05-01 00:00:00", 0},
+        Collated{"2026-05-01  ", "2026-05-01  ", 0}, Collated{"2026/5/1", "2026/5/1", 0},
+        Collated{"20260501 10:00", "20260501 10:00", 0}, Collated{"\xC2\x81", "\xC2\x81", 0},
+        // Neither in the stored date form: texts, even when one reads as a date.
+        Collated{"2026/5/1", "2026/05/01", 1}, Collated{"2026/5/1", "abc", -1}, Collated{"20260501", "2026050", 1}));
 
 // A NULL never meets the collation: comparing with it gives NULL, and an index keeps it first.
 TEST(TsqlCollationNull, NullIsNeitherEqualNorOrdered)
