@@ -123,7 +123,7 @@ void TNoticeExecute::makeTarget()
     SetToolBarByBillState(window->CDS_main, window->ToolBar1);
     SetEditMode(window, header);
 
-    copyChosenLines(*window->CDS_delta);
+    handOverChosenLines(*window->CDS_delta);
     if (cxCheckBox2->isChecked())
         window->NoticeCompletionFlag = true;
     close();

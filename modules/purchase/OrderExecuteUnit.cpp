@@ -128,7 +128,7 @@ void TOrderExecute::makeTarget()
     SetToolBarByBillState(window->CDS_main, window->ToolBar1);
     SetEditMode(window, header);
 
-    copyChosenLines(*window->CDS_delta);
+    handOverChosenLines(*window->CDS_delta);
     close();
     // The target's window is active at once: the next event pass draws it once, not once inactive
     // and again when the window system hands the activation back.

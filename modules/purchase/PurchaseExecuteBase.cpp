@@ -114,12 +114,21 @@ void TPurchaseExecuteBase::fillHeader(kv::DataSet& header, const QString& today)
     header.fieldByName(u"Remark").setString(m_source.Remark);
 }
 
-void TPurchaseExecuteBase::copyChosenLines(kv::DataSet& lines) const
+void TPurchaseExecuteBase::handOverChosenLines(kv::DataSet& lines)
 {
     const int method = cxComboBox1->currentIndex();
-    if ((method == 1 || method == 2) && !dx_main->isEmpty()) {
-        kv::DataSet* chosen = method == 1 ? TempCDS2 : TempCDS1;
-        lines.open(kv::RecordSet(*chosen->recordSet()));
+    if ((method != 1 && method != 2) || dx_main->isEmpty())
+        return;
+    // The candidate set gives its rows up rather than having them copied: the dialog closes next.
+    // A target that refuses them leaves the candidates as they were.
+    kv::DataSet* chosen = method == 1 ? TempCDS2 : TempCDS1;
+    const std::shared_ptr<kv::RecordSet> rows = chosen->recordSet();
+    chosen->close();
+    try {
+        lines.open(rows);
+    } catch (...) {
+        chosen->open(rows);
+        throw;
     }
 }
 

@@ -80,8 +80,9 @@ protected:
     void loadList(const QString& sql, const std::function<void()>& addFields);
     // The common fields of the target's new header: number, dates, parties, operator, spare5, remark.
     void fillHeader(kv::DataSet& header, const QString& today) const;
-    // The marked lines of the chosen method into the target's lines (a blank document takes none).
-    void copyChosenLines(kv::DataSet& lines) const;
+    // The marked lines of the chosen method into the target's lines (a blank document takes none),
+    // as the dialog's last step: the chosen candidate set is closed, its rows now the target's.
+    void handOverChosenLines(kv::DataSet& lines);
 
     // A list row's open quantity, as whole numbers: the open column less the done column (none: 0).
     QString m_openColumn = QStringLiteral("sl");
