@@ -29,7 +29,6 @@ TPurchaseExecuteBase::TPurchaseExecuteBase(const QString& name, const QString& c
     dx_main = new kv::DataSet(QStringLiteral("dx_main"), this);
     TempCDS1 = new kv::DataSet(QStringLiteral("TempCDS1"), this);
     TempCDS2 = new kv::DataSet(QStringLiteral("TempCDS2"), this);
-    dx_main->setOnFilterRecord([](kv::DataSet& set) { return set.fieldByName(u"zt").asString() == u"1"; });
 
     m_top = new QWidget(this);
     m_top->setObjectName(QStringLiteral("Panel1"));
@@ -98,6 +97,8 @@ void TPurchaseExecuteBase::loadList(const QString& sql, const std::function<void
     cds->close();
     OpenServerQuery(sql, QString(), *cds);
     ExecuteCandidates::fillList(*dx_main, *cds, QString(), addFields);
+    // The marked rows, the mark field found once for the list's fields rather than once a row.
+    dx_main->setOnFilterRecord([zt = dx_main->fieldByName(u"zt")](kv::DataSet&) { return zt.asString() == u"1"; });
     ExecuteCandidates::openEmpty({TempCDS1, TempCDS2}, TargetLineTable);
 }
 
