@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 
+#include "kv/data/ColumnCopy.h"
 #include "kv/data/DataSet.h"
 #include "kv/data/RecordSet.h"
 #include "kv/framework/ExecuteCandidates.h"
@@ -194,6 +195,11 @@ void TPurchaseExecuteBase::appendLines(kv::DataSet& target, const std::vector<in
                   {out(u"Remark"), in(u"Remark")}};
     const int number = out(u"DJBH"), sl1 = out(u"SL1"), sl2 = out(u"SL2");
     const int first = to->appendRows(int(sourceRows.size()), kv::RowStatus::Inserted);
+    // Columns stored alike are copied whole; the others cell by cell, converted.
+    std::vector<char> columnWise(std::size(copied), 0);
+    for (std::size_t k = 0; k < std::size(copied); ++k)
+        columnWise[k] = copied[k].to >= 0 && copied[k].from >= 0
+                        && kv::copyColumnRows(*to, copied[k].to, first, *from, copied[k].from, sourceRows);
     for (std::size_t i = 0; i < sourceRows.size(); ++i) {
         const int r = sourceRows[i];
         const int row = first + int(i);
@@ -202,9 +208,9 @@ void TPurchaseExecuteBase::appendLines(kv::DataSet& target, const std::vector<in
             writeCell(*to, row, number, [&](int x, int c) { to->setText(x, c, NewNumber); });
         else
             writeCell(*to, row, number, [&](int x, int c) { to->copyValue(x, c, *to, first, c); });
-        for (const auto& column : copied)
-            if (column.from >= 0)
-                writeCell(*to, row, column.to, [&](int x, int c) { to->copyValue(x, c, *from, r, column.from); });
+        for (std::size_t k = 0; k < std::size(copied); ++k)
+            if (!columnWise[k] && copied[k].from >= 0)
+                writeCell(*to, row, copied[k].to, [&](int x, int c) { to->copyValue(x, c, *from, r, copied[k].from); });
         const qint64 open = whole(r, openCol) - whole(r, doneCol);
         writeQuantity(row, r, withQuantity ? open : 0);
         writeCell(*to, row, sl1, [&](int x, int c) { to->setDouble(x, c, m_openInSl1 ? double(open) : 0); });

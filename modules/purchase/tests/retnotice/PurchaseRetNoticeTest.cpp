@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QToolButton>
 
@@ -302,6 +303,32 @@ TEST_F(RetNotice, PicksFillTheTwoCandidateSets)
 
 // 全部 fills both sets with every open line, also after single picks: the zero set's lines are the
 // open set's in every column but the quantity and the two amounts, which are 0; all are new lines.
+// The candidate lines carry the list rows' own values and the drawn number: after "全部" every row
+// in the list's order in both sets; single picks after the lines already chosen.
+TEST_F(RetNotice, CandidateLinesCarryTheListRowsValues)
+{
+    start();
+    kv::Form* dialog = execute(kApp);
+    ASSERT_NE(dialog, nullptr);
+    const QString copied = QStringLiteral("SPXH|ProductID|SpProperty1|SpProperty2|BZJ|DJ|ZK|Remark");
+    const QStringList listed = rowsOf(dataSet(dialog, "dx_main"), copied);
+    ASSERT_GE(listed.size(), 2);
+    EXPECT_FALSE(listed.filter(QRegularExpression(QStringLiteral("[^|]$"))).isEmpty()); // some remark
+    kv::widgetByName<QCheckBox>(dialog, u"cxCheckBox1")->click();
+    for (const char* set : {"TempCDS1", "TempCDS2"}) {
+        SCOPED_TRACE(set);
+        EXPECT_EQ(rowsOf(dataSet(dialog, set), copied), listed);
+        const QString number = field(dialog, set, u"DJBH");
+        EXPECT_TRUE(number.startsWith(QStringLiteral("CNG01")));
+        EXPECT_EQ(rowsOf(dataSet(dialog, set), QStringLiteral("DJBH")), QStringList(listed.size(), number));
+    }
+    kv::widgetByName<QCheckBox>(dialog, u"cxCheckBox1")->click();
+    doubleClickRow(dialog, 1);
+    doubleClickRow(dialog, 0);
+    for (const char* set : {"TempCDS1", "TempCDS2"})
+        EXPECT_EQ(rowsOf(dataSet(dialog, set), copied), QStringList({listed[1], listed[0]})) << set;
+}
+
 TEST_F(RetNotice, AllGivesTheZeroSetTheOpenLinesWithoutQuantities)
 {
     start();
