@@ -97,7 +97,7 @@ void TPurchaseExecuteBase::loadList(const QString& sql, const std::function<void
     m_source = ExecHandOver;
     cds->close();
     OpenServerQuery(sql, QString(), *cds);
-    ExecuteCandidates::fillList(*dx_main, *cds, QString(), addFields);
+    ExecuteCandidates::takeList(*dx_main, *cds, addFields);
     // The marked rows, the mark field found once for the list's fields rather than once a row.
     dx_main->setOnFilterRecord([zt = dx_main->fieldByName(u"zt")](kv::DataSet&) { return zt.asString() == u"1"; });
     ExecuteCandidates::openEmpty({TempCDS1, TempCDS2}, TargetLineTable);
