@@ -103,8 +103,14 @@ void TPurchaseExecuteBase::loadList(const QString& sql, const std::function<void
     ExecuteCandidates::openEmpty({TempCDS1, TempCDS2}, TargetLineTable);
 }
 
-void TPurchaseExecuteBase::fillHeader(kv::DataSet& header, const QString& today) const
+void TPurchaseExecuteBase::newHeader(kv::DataSet& header, const QString& today,
+                                     const std::function<void(kv::DataSet&)>& own) const
 {
+    // Each field written would have every control of the header read the row again.
+    header.disableControls();
+    const auto show = qScopeGuard([&header] { header.enableControls(); });
+    header.append();
+    header.edit();
     header.fieldByName(u"djbh").setString(NewNumber);
     header.fieldByName(u"DJRQ").setString(today);
     header.fieldByName(u"QDDM").setString(m_source.QDDM);
@@ -114,6 +120,7 @@ void TPurchaseExecuteBase::fillHeader(kv::DataSet& header, const QString& today)
     header.fieldByName(u"DM2").setString(m_source.DM2);
     header.fieldByName(u"spare5").setFloat(double(m_source.Spare5));
     header.fieldByName(u"Remark").setString(m_source.Remark);
+    own(header);
 }
 
 void TPurchaseExecuteBase::handOverChosenLines(kv::DataSet& lines)

@@ -22,6 +22,7 @@
 #include "kv/testsupport/DatabaseFile.h"
 #include "kv/testsupport/TestServer.h"
 #include "kv/widgets/ButtonEdit.h"
+#include "kv/widgets/DBEdits.h"
 #include "kv/widgets/DataGrid.h"
 
 #include "CodeListSteps.h"
@@ -503,6 +504,28 @@ TEST_F(RetNotice, TheNewNoticeTakesTheHeaderAndTheChosenLines)
         session->dialogs().answer(kv::mrYes, s("当前所有单据的未保存信息都将被取消"));
         kv::clickButton(notice, u"BtnCancel");
     }
+}
+
+// The new notice's header controls show the filled header, not the empty row appended first, and
+// are open for editing.
+TEST_F(RetNotice, TheNewNoticesHeaderControlsShowItsValues)
+{
+    start();
+    kv::Form* dialog = execute(kApp);
+    ASSERT_NE(dialog, nullptr);
+    doubleClickRow(dialog, 0);
+    choose(dialog, "未通知数");
+    kv::clickButton(dialog, u"RzBitBtn1");
+    kv::Form* notice = noticeForm();
+    ASSERT_NE(notice, nullptr);
+    for (const auto& [edit, column] :
+         {std::pair{u"RZ1", u"DJBH"}, std::pair{u"RZ31", u"ZDR"}, std::pair{u"RzDBEdit1", u"OrderID"}}) {
+        SCOPED_TRACE(QString::fromUtf16(edit).toStdString());
+        EXPECT_FALSE(field(notice, "CDS_main", column).isEmpty());
+        EXPECT_EQ(kv::editText(notice, edit).trimmed(), field(notice, "CDS_main", column));
+    }
+    EXPECT_EQ(kv::editText(notice, u"RzDBEdit1").trimmed(), kApp);
+    EXPECT_FALSE(kv::widgetByName<kv::DBEdit>(notice, u"RZ3")->isReadOnly());
 }
 
 // Saving a notice made from the application sends the recomputation; the open application window
