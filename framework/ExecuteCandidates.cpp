@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 
 #include "kv/data/DataSet.h"
@@ -95,6 +96,30 @@ void fillList(kv::DataSet& list, kv::DataSet& rows, const QString& skipped, cons
     list.setIndexFieldNames(QStringLiteral("SPXH"));
     list.first();
     list.enableControls();
+}
+
+void takeList(kv::DataSet& list, kv::DataSet& rows, const std::function<void()>& addFields)
+{
+    const std::shared_ptr<kv::RecordSet> taken = rows.recordSet();
+    // Only rows as they came: all shown in their stored order, none changed.
+    if (!taken || rows.state() != kv::DataSetState::Browse || rows.filtered() || !rows.sort().isEmpty()
+        || !rows.indexFieldNames().isEmpty() || !rows.indexName().isEmpty() || taken->pendingChanges()
+        || rows.recordCount() != taken->rowCount()) {
+        fillList(list, rows, QString(), addFields);
+        return;
+    }
+    list.close();
+    list.setFiltered(false);
+    list.clearFields();
+    for (int i = 0; i < rows.fieldCount(); ++i)
+        list.addField(rows.field(i).def());
+    addFields();
+    rows.close();
+    list.disableControls();
+    const auto resume = qScopeGuard([&list] { list.enableControls(); });
+    list.open(taken);
+    list.setIndexFieldNames(QStringLiteral("SPXH"));
+    list.first();
 }
 
 bool showMarked(kv::DataSet& list, const std::function<void()>& noneMarked)

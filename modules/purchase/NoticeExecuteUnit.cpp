@@ -113,17 +113,16 @@ void TNoticeExecute::makeTarget()
 
     const QString today = GetServerDate().toString(u"yyyy-MM-dd");
     kv::DataSet& header = *window->CDS_main;
-    header.append();
-    header.edit();
-    fillHeader(header, today);
-    header.fieldByName(u"NoticeID").setString(NoticeNumber);
-    header.fieldByName(u"OrderID").setString(m_source.SourceOrderID);
-    for (const char* flag : {"checked", "Executed", "stop", "Acception", "Send"})
-        header.fieldByName(flag).setString(QStringLiteral("0"));
+    newHeader(header, today, [this](kv::DataSet& set) {
+        set.fieldByName(u"NoticeID").setString(NoticeNumber);
+        set.fieldByName(u"OrderID").setString(m_source.SourceOrderID);
+        for (const char* flag : {"checked", "Executed", "stop", "Acception", "Send"})
+            set.fieldByName(flag).setString(QStringLiteral("0"));
+    });
     SetToolBarByBillState(window->CDS_main, window->ToolBar1);
     SetEditMode(window, header);
 
-    copyChosenLines(*window->CDS_delta);
+    handOverChosenLines(*window->CDS_delta);
     if (cxCheckBox2->isChecked())
         window->NoticeCompletionFlag = true;
     close();

@@ -119,16 +119,15 @@ void TOrderExecute::makeTarget()
         throw kv::EInvalidOperation(className + QStringLiteral(" is not open"));
 
     kv::DataSet& header = *window->CDS_main;
-    header.append();
-    header.edit();
-    fillHeader(header, today);
-    header.fieldByName(u"OrderID").setString(SourceNumber);
-    for (const char* flag : {"checked", "Executed", "stop"})
-        header.fieldByName(flag).setString(QStringLiteral("0"));
+    newHeader(header, today, [this](kv::DataSet& set) {
+        set.fieldByName(u"OrderID").setString(SourceNumber);
+        for (const char* flag : {"checked", "Executed", "stop"})
+            set.fieldByName(flag).setString(QStringLiteral("0"));
+    });
     SetToolBarByBillState(window->CDS_main, window->ToolBar1);
     SetEditMode(window, header);
 
-    copyChosenLines(*window->CDS_delta);
+    handOverChosenLines(*window->CDS_delta);
     close();
     // The target's window is active at once: the next event pass draws it once, not once inactive
     // and again when the window system hands the activation back.

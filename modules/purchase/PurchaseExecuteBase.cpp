@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 
+#include "kv/data/ColumnCopy.h"
 #include "kv/data/DataSet.h"
 #include "kv/data/RecordSet.h"
 #include "kv/framework/ExecuteCandidates.h"
@@ -29,7 +30,6 @@ TPurchaseExecuteBase::TPurchaseExecuteBase(const QString& name, const QString& c
     dx_main = new kv::DataSet(QStringLiteral("dx_main"), this);
     TempCDS1 = new kv::DataSet(QStringLiteral("TempCDS1"), this);
     TempCDS2 = new kv::DataSet(QStringLiteral("TempCDS2"), this);
-    dx_main->setOnFilterRecord([](kv::DataSet& set) { return set.fieldByName(u"zt").asString() == u"1"; });
 
     m_top = new QWidget(this);
     m_top->setObjectName(QStringLiteral("Panel1"));
@@ -97,12 +97,20 @@ void TPurchaseExecuteBase::loadList(const QString& sql, const std::function<void
     m_source = ExecHandOver;
     cds->close();
     OpenServerQuery(sql, QString(), *cds);
-    ExecuteCandidates::fillList(*dx_main, *cds, QString(), addFields);
+    ExecuteCandidates::takeList(*dx_main, *cds, addFields);
+    // The marked rows, the mark field found once for the list's fields rather than once a row.
+    dx_main->setOnFilterRecord([zt = dx_main->fieldByName(u"zt")](kv::DataSet&) { return zt.asString() == u"1"; });
     ExecuteCandidates::openEmpty({TempCDS1, TempCDS2}, TargetLineTable);
 }
 
-void TPurchaseExecuteBase::fillHeader(kv::DataSet& header, const QString& today) const
+void TPurchaseExecuteBase::newHeader(kv::DataSet& header, const QString& today,
+                                     const std::function<void(kv::DataSet&)>& own) const
 {
+    // Each field written would have every control of the header read the row again.
+    header.disableControls();
+    const auto show = qScopeGuard([&header] { header.enableControls(); });
+    header.append();
+    header.edit();
     header.fieldByName(u"djbh").setString(NewNumber);
     header.fieldByName(u"DJRQ").setString(today);
     header.fieldByName(u"QDDM").setString(m_source.QDDM);
@@ -112,14 +120,24 @@ void TPurchaseExecuteBase::fillHeader(kv::DataSet& header, const QString& today)
     header.fieldByName(u"DM2").setString(m_source.DM2);
     header.fieldByName(u"spare5").setFloat(double(m_source.Spare5));
     header.fieldByName(u"Remark").setString(m_source.Remark);
+    own(header);
 }
 
-void TPurchaseExecuteBase::copyChosenLines(kv::DataSet& lines) const
+void TPurchaseExecuteBase::handOverChosenLines(kv::DataSet& lines)
 {
     const int method = cxComboBox1->currentIndex();
-    if ((method == 1 || method == 2) && !dx_main->isEmpty()) {
-        kv::DataSet* chosen = method == 1 ? TempCDS2 : TempCDS1;
-        lines.open(kv::RecordSet(*chosen->recordSet()));
+    if ((method != 1 && method != 2) || dx_main->isEmpty())
+        return;
+    // The candidate set gives its rows up rather than having them copied: the dialog closes next.
+    // A target that refuses them leaves the candidates as they were.
+    kv::DataSet* chosen = method == 1 ? TempCDS2 : TempCDS1;
+    const std::shared_ptr<kv::RecordSet> rows = chosen->recordSet();
+    chosen->close();
+    try {
+        lines.open(rows);
+    } catch (...) {
+        chosen->open(rows);
+        throw;
     }
 }
 
@@ -184,6 +202,11 @@ void TPurchaseExecuteBase::appendLines(kv::DataSet& target, const std::vector<in
                   {out(u"Remark"), in(u"Remark")}};
     const int number = out(u"DJBH"), sl1 = out(u"SL1"), sl2 = out(u"SL2");
     const int first = to->appendRows(int(sourceRows.size()), kv::RowStatus::Inserted);
+    // Columns stored alike are copied whole; the others cell by cell, converted.
+    std::vector<char> columnWise(std::size(copied), 0);
+    for (std::size_t k = 0; k < std::size(copied); ++k)
+        columnWise[k] = copied[k].to >= 0 && copied[k].from >= 0
+                        && kv::copyColumnRows(*to, copied[k].to, first, *from, copied[k].from, sourceRows);
     for (std::size_t i = 0; i < sourceRows.size(); ++i) {
         const int r = sourceRows[i];
         const int row = first + int(i);
@@ -192,9 +215,9 @@ void TPurchaseExecuteBase::appendLines(kv::DataSet& target, const std::vector<in
             writeCell(*to, row, number, [&](int x, int c) { to->setText(x, c, NewNumber); });
         else
             writeCell(*to, row, number, [&](int x, int c) { to->copyValue(x, c, *to, first, c); });
-        for (const auto& column : copied)
-            if (column.from >= 0)
-                writeCell(*to, row, column.to, [&](int x, int c) { to->copyValue(x, c, *from, r, column.from); });
+        for (std::size_t k = 0; k < std::size(copied); ++k)
+            if (!columnWise[k] && copied[k].from >= 0)
+                writeCell(*to, row, copied[k].to, [&](int x, int c) { to->copyValue(x, c, *from, r, copied[k].from); });
         const qint64 open = whole(r, openCol) - whole(r, doneCol);
         writeQuantity(row, r, withQuantity ? open : 0);
         writeCell(*to, row, sl1, [&](int x, int c) { to->setDouble(x, c, m_openInSl1 ? double(open) : 0); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -78,10 +79,12 @@ protected:
     // The list's query read into the list, the candidate sets opened empty; addFields adds the list's
     // calculated fields.
     void loadList(const QString& sql, const std::function<void()>& addFields);
-    // The common fields of the target's new header: number, dates, parties, operator, spare5, remark.
-    void fillHeader(kv::DataSet& header, const QString& today) const;
-    // The marked lines of the chosen method into the target's lines (a blank document takes none).
-    void copyChosenLines(kv::DataSet& lines) const;
+    // The target's new header, appended in edit with the common fields (number, dates, parties,
+    // operator, spare5, remark), then those own sets; its controls show the filled row once.
+    void newHeader(kv::DataSet& header, const QString& today, const std::function<void(kv::DataSet&)>& own) const;
+    // The marked lines of the chosen method into the target's lines (a blank document takes none),
+    // as the dialog's last step: the chosen candidate set is closed, its rows now the target's.
+    void handOverChosenLines(kv::DataSet& lines);
 
     // A list row's open quantity, as whole numbers: the open column less the done column (none: 0).
     QString m_openColumn = QStringLiteral("sl");

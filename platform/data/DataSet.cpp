@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "kv/data/ColumnCopy.h"
 #include "kv/data/TextCompare.h"
 #include "kv/rtlcore/Exceptions.h"
 
@@ -448,6 +449,17 @@ void DataSet::appendRows(const DataSet& source, RowStatus status)
     d->notify(NotifyReset, -1);
     d->notify(NotifyCurrent, d->cur);
     d->notifyOthers();
+}
+
+bool copyColumnRows(RecordSet& to, int toCol, int firstRow, const RecordSet& from, int fromCol,
+                    const std::vector<int>& fromRows)
+{
+    if (&to == &from)
+        throw std::logic_error("a column copied within its own record set");
+    if (firstRow < 0)
+        throw std::out_of_range("record set row out of range");
+    return RecordSetAccess::copyColumnRows(to, toCol, std::size_t(firstRow), from, fromCol, fromRows.data(),
+                                           fromRows.size());
 }
 
 void DataSet::loadFrom(const DataSet& source)

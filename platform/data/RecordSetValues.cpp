@@ -211,6 +211,11 @@ bool scaleDecimal(double v, int scale, qint64* out)
 {
     if (scale < 0 || scale > 18)
         return false;
+    // A whole number below 10^14 reads as its own digits: scaled exactly, without its decimal text.
+    if (scale <= 4 && std::fabs(v) < 1e14 && v == std::trunc(v)) {
+        *out = qint64(v) * Pow10[scale];
+        return true;
+    }
     return detail::scaleDoubleFast(v, scale, out) || scaleDoubleByText(v, scale, out);
 }
 

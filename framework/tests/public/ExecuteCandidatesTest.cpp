@@ -115,3 +115,52 @@ TEST(ExecuteCandidatesFill, TheListTakesTheShownRowsUnchangedInTheirOrder)
         EXPECT_NE(rows.recordSet()->doubleAt(0, 3), 100);
     }
 }
+
+// takeList: an answer as it came gives the list its rows and is closed; a changed, filtered or
+// ordered one is copied as fillList copies it and stays open. Either way the list is the same.
+TEST(ExecuteCandidatesFill, AnAnswerAsItCameGivesItsRowsUp)
+{
+    struct Case {
+        const char* name;
+        std::function<void(kv::DataSet&)> prepare;
+        const char* products;
+        const char* twice;
+        bool taken;
+    } const cases[] = {
+        {"as loaded", [](kv::DataSet&) {}, "A01,B02,", "18,10,14", true},
+        {"an edited line",
+         [](kv::DataSet& rows) {
+             rows.first();
+             rows.edit();
+             rows.fieldByName(u"SL").setFloat(4);
+             rows.post();
+         },
+         "A01,B02,", "18,8,14", false},
+        {"filtered",
+         [](kv::DataSet& rows) {
+             rows.setFilter(QStringLiteral("SL > 6"));
+             rows.setFiltered(true);
+         },
+         "A01,", "18,14", false},
+        {"ordered", [](kv::DataSet& rows) { rows.setIndexFieldNames(QStringLiteral("SL")); }, "A01,B02,", "18,10,14",
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        kv::DataSet rows("cds");
+        rows.open(answerRows());
+        c.prepare(rows);
+        const std::shared_ptr<kv::RecordSet> answer = rows.recordSet();
+        kv::DataSet list("dx_main");
+        list.setOnCalcFields(
+            [](kv::DataSet& set) { set.fieldByName(u"twice").setFloat(2 * set.fieldByName(u"SL").asFloat()); });
+        ExecuteCandidates::takeList(list, rows,
+                                    [&list] { list.addCalcField(QStringLiteral("twice"), kv::FieldType::Float); });
+        EXPECT_EQ(kvtest::column(list, QStringLiteral("ProductID")), QString::fromLatin1(c.products));
+        EXPECT_EQ(kvtest::column(list, QStringLiteral("twice")), QString::fromLatin1(c.twice));
+        EXPECT_EQ(list.recNo(), 0);
+        EXPECT_FALSE(list.recordSet()->pendingChanges());
+        EXPECT_EQ(list.recordSet() == answer, c.taken);
+        EXPECT_EQ(rows.isActive(), !c.taken);
+    }
+}

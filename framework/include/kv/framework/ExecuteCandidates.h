@@ -44,6 +44,10 @@ void copyRows(kv::RecordSet& to, const kv::RecordSet& from);
 // The list made again from rows: their fields but skipped (none when empty), then those addFields
 // adds; every row unchanged, ordered by SPXH, on the first.
 void fillList(kv::DataSet& list, kv::DataSet& rows, const QString& skipped, const std::function<void()>& addFields);
+// As fillList without a skipped field, for an answer set of no further use: the list takes its rows
+// themselves, not a copy, and rows is closed. Rows changed, filtered or ordered are copied as fillList
+// copies them, and rows stays open.
+void takeList(kv::DataSet& list, kv::DataSet& rows, const std::function<void()>& addFields);
 // The list filtered to its marked rows. With none, noneMarked runs, the filter goes off again and
 // the answer is false.
 bool showMarked(kv::DataSet& list, const std::function<void()>& noneMarked);

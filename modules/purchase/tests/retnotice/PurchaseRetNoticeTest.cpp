@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QToolButton>
 
@@ -21,6 +22,7 @@
 #include "kv/testsupport/DatabaseFile.h"
 #include "kv/testsupport/TestServer.h"
 #include "kv/widgets/ButtonEdit.h"
+#include "kv/widgets/DBEdits.h"
 #include "kv/widgets/DataGrid.h"
 
 #include "CodeListSteps.h"
@@ -302,6 +304,32 @@ TEST_F(RetNotice, PicksFillTheTwoCandidateSets)
 
 // 全部 fills both sets with every open line, also after single picks: the zero set's lines are the
 // open set's in every column but the quantity and the two amounts, which are 0; all are new lines.
+// The candidate lines carry the list rows' own values and the drawn number: after "全部" every row
+// in the list's order in both sets; single picks after the lines already chosen.
+TEST_F(RetNotice, CandidateLinesCarryTheListRowsValues)
+{
+    start();
+    kv::Form* dialog = execute(kApp);
+    ASSERT_NE(dialog, nullptr);
+    const QString copied = QStringLiteral("SPXH|ProductID|SpProperty1|SpProperty2|BZJ|DJ|ZK|Remark");
+    const QStringList listed = rowsOf(dataSet(dialog, "dx_main"), copied);
+    ASSERT_GE(listed.size(), 2);
+    EXPECT_FALSE(listed.filter(QRegularExpression(QStringLiteral("[^|]$"))).isEmpty()); // some remark
+    kv::widgetByName<QCheckBox>(dialog, u"cxCheckBox1")->click();
+    for (const char* set : {"TempCDS1", "TempCDS2"}) {
+        SCOPED_TRACE(set);
+        EXPECT_EQ(rowsOf(dataSet(dialog, set), copied), listed);
+        const QString number = field(dialog, set, u"DJBH");
+        EXPECT_TRUE(number.startsWith(QStringLiteral("CNG01")));
+        EXPECT_EQ(rowsOf(dataSet(dialog, set), QStringLiteral("DJBH")), QStringList(listed.size(), number));
+    }
+    kv::widgetByName<QCheckBox>(dialog, u"cxCheckBox1")->click();
+    doubleClickRow(dialog, 1);
+    doubleClickRow(dialog, 0);
+    for (const char* set : {"TempCDS1", "TempCDS2"})
+        EXPECT_EQ(rowsOf(dataSet(dialog, set), copied), QStringList({listed[1], listed[0]})) << set;
+}
+
 TEST_F(RetNotice, AllGivesTheZeroSetTheOpenLinesWithoutQuantities)
 {
     start();
@@ -476,6 +504,28 @@ TEST_F(RetNotice, TheNewNoticeTakesTheHeaderAndTheChosenLines)
         session->dialogs().answer(kv::mrYes, s("当前所有单据的未保存信息都将被取消"));
         kv::clickButton(notice, u"BtnCancel");
     }
+}
+
+// The new notice's header controls show the filled header, not the empty row appended first, and
+// are open for editing.
+TEST_F(RetNotice, TheNewNoticesHeaderControlsShowItsValues)
+{
+    start();
+    kv::Form* dialog = execute(kApp);
+    ASSERT_NE(dialog, nullptr);
+    doubleClickRow(dialog, 0);
+    choose(dialog, "未通知数");
+    kv::clickButton(dialog, u"RzBitBtn1");
+    kv::Form* notice = noticeForm();
+    ASSERT_NE(notice, nullptr);
+    for (const auto& [edit, column] :
+         {std::pair{u"RZ1", u"DJBH"}, std::pair{u"RZ31", u"ZDR"}, std::pair{u"RzDBEdit1", u"OrderID"}}) {
+        SCOPED_TRACE(QString::fromUtf16(edit).toStdString());
+        EXPECT_FALSE(field(notice, "CDS_main", column).isEmpty());
+        EXPECT_EQ(kv::editText(notice, edit).trimmed(), field(notice, "CDS_main", column));
+    }
+    EXPECT_EQ(kv::editText(notice, u"RzDBEdit1").trimmed(), kApp);
+    EXPECT_FALSE(kv::widgetByName<kv::DBEdit>(notice, u"RZ3")->isReadOnly());
 }
 
 // Saving a notice made from the application sends the recomputation; the open application window

@@ -129,6 +129,22 @@ INSTANTIATE_TEST_SUITE_P(Types, RecordSetBadText,
                                            BadInput{FieldType::Float, "x1"}, BadInput{FieldType::Boolean, "maybe"},
                                            BadInput{FieldType::DateTime, "2024-13-45"}));
 
+// A whole number is scaled to what its decimal text gives, at every scale, on both sides of 10^14.
+TEST(RecordSetValues, WholeNumbersScaleAsTheirText)
+{
+    for (int scale = 0; scale <= 4; ++scale) {
+        RecordSet rs({col("dec", FieldType::Decimal, 0, 18, scale), col("text", FieldType::Decimal, 0, 18, scale)});
+        rs.appendRow();
+        for (const double v : {1.0, -1.0, 6.0, 486.0, 5400.0, -0.0, 99999999999999.0, -99999999999999.0, 1e14, -1e14,
+                               123456789012345.0}) {
+            SCOPED_TRACE(testing::Message() << v << " at scale " << scale);
+            rs.setDouble(0, 0, v);
+            rs.setText(0, 1, QString::number(v, 'g', 15));
+            EXPECT_EQ(rs.int64At(0, 0), rs.int64At(0, 1));
+        }
+    }
+}
+
 TEST(RecordSetValues, RawSettersAndConversions)
 {
     RecordSet rs({col("i16", FieldType::Int16), col("dec", FieldType::Decimal, 0, 18, 2), col("f", FieldType::Float),
