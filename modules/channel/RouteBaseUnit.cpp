@@ -928,9 +928,14 @@ void TRouteBase::CDS_mainAfterScroll()
 
 void TRouteBase::writeTotals()
 {
-    const auto text = [](double v) { return QString::number(v, 'f', 2); };
-    static_cast<QLineEdit*>(m_totalDFJE)->setText(text(DBSumList1->sum(3)));
-    static_cast<QLineEdit*>(m_totalDFBZJE)->setText(text(DBSumList1->sum(4)));
+    // The two standard sums of DBSumList1, counted from the rows as they are: the list's signals may
+    // still be held by a caller, and the other three sums are read only while editing.
+    const auto total = [this](QStringView field) {
+        const bool known = CDS_delta->isActive() && CDS_delta->findField(field).isValid();
+        return QString::number(known ? CDS_delta->sum(field) : 0.0, 'f', 2);
+    };
+    static_cast<QLineEdit*>(m_totalDFJE)->setText(total(u"DFJE"));
+    static_cast<QLineEdit*>(m_totalDFBZJE)->setText(total(u"DFBZJE"));
 }
 
 void TRouteBase::btnrefreshClick()
