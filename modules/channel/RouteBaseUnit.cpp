@@ -885,6 +885,9 @@ void TRouteBase::CDS_mainAfterScroll()
             cxGrid1->setUpdatesEnabled(true);
     });
     ShowWaitMessage(QStringLiteral("等待"));
+    // The wait window's pass lets messages through too: a move in it has loaded its own lines.
+    if (load != m_linesLoad)
+        return;
     try {
         CDS_delta->close();
         const QString number = currentNumber();
