@@ -889,14 +889,15 @@ void TRouteBase::CDS_mainAfterScroll()
     if (load != m_linesLoad)
         return;
     try {
-        CDS_delta->close();
         const QString number = currentNumber();
         const QString sql = QStringLiteral("select ") + lineColumns().join(u',') + QStringLiteral(" from  ")
                             + m_kind.linesTable + QStringLiteral("  where djbh=") + quotedSql(number);
         // The call lets messages through: a move of the list during it starts a newer load, and the
-        // lines of the newer one stay.
+        // lines of the newer one stay. The grid and the sums follow once, when the lines are in (or
+        // the load failed), not also when the old ones go.
         kv::DataSet rows;
         CDS_delta->disableControls();
+        CDS_delta->close();
         try {
             OpenServerQuery(sql, QString(), rows);
         } catch (...) {
