@@ -19,11 +19,13 @@
 
 #include "kv/data/DBSumList.h"
 #include "kv/data/DataSet.h"
+#include "kv/data/RecordSet.h"
 #include "kv/framework/CacheTableUnit.h"
 #include "kv/framework/ConnectionHealthUnit.h"
 #include "kv/framework/GlobalUnit.h"
 #include "kv/framework/PublicFunUnit.h"
 #include "kv/framework/PublicUnit.h"
+#include "kv/framework/RemoteCall.h"
 #include "kv/framework/RightsItemUnit.h"
 #include "kv/framework/RouteSelUnit.h"
 #include "kv/framework/ScanVoiceUnit.h"
@@ -895,11 +897,13 @@ void TRouteBase::CDS_mainAfterScroll()
         // The call lets messages through: a move of the list during it starts a newer load, and the
         // lines of the newer one stay. The grid and the sums follow once, when the lines are in (or
         // the load failed), not also when the old ones go.
-        kv::DataSet rows;
+        // The answer goes straight into the lines, not through a data set of its own.
+        kv::RecordSet rows;
         CDS_delta->disableControls();
         CDS_delta->close();
         try {
-            OpenServerQuery(sql, QString(), rows);
+            const kv::ProtocolCall call = kv::protocolCall<"GetDataFromSrvRdt">(sql, QString(), QString(), QString());
+            rows = callServerRecordSet(call.method.failure, call.name, call.args);
         } catch (...) {
             CDS_delta->enableControls();
             throw;
@@ -908,7 +912,7 @@ void TRouteBase::CDS_mainAfterScroll()
             CDS_delta->enableControls();
             return;
         }
-        CDS_delta->open(rows.recordSet());
+        CDS_delta->open(std::move(rows));
         cxGrid1->setProperty("GridMode", true);
         CDS_delta->enableControls();
         writeTotals();
