@@ -291,8 +291,9 @@ TEST_F(ChannelDocuments, TheLastMoveWins)
         EXPECT_FALSE(lines.isEmpty());
         EXPECT_EQ(QSet<QString>(lines.begin(), lines.end()), QSet<QString>{number});
         const QStringList sums =
-            column(session.server(),
-                   QStringLiteral("select sum(DFJE), sum(DFBZJE) from RoutePeihuoAppListMX where DJBH = '%1'").arg(number))
+            column(
+                session.server(),
+                QStringLiteral("select sum(DFJE), sum(DFBZJE) from RoutePeihuoAppListMX where DJBH = '%1'").arg(number))
                 .value(0)
                 .split(u':');
         ASSERT_EQ(sums.size(), 2);
