@@ -33,6 +33,7 @@
 #include "kv/widgets/DockPanel.h"
 
 #include "CodeListSteps.h"
+#include "RouteFormSteps.h"
 
 inline void PrintTo(const QString& text, std::ostream* os) { *os << text.toStdString(); }
 
@@ -343,15 +344,8 @@ TEST_F(ChannelSearch, TheFindShowsTheLinesAndTotalsOfTheDocumentFound)
         const QStringList lines = gridColumn(grid(form, u"cxGrid1"), QStringLiteral("DJBH"));
         EXPECT_FALSE(lines.isEmpty());
         EXPECT_EQ(QSet<QString>(lines.begin(), lines.end()), QSet<QString>{number});
-        const QStringList sums =
-            column(
-                session.server(),
-                QStringLiteral("select sum(DFJE), sum(DFBZJE) from RoutePeihuoAppListMX where DJBH = '%1'").arg(number))
-                .value(0)
-                .split(u':');
-        ASSERT_EQ(sums.size(), 2);
-        EXPECT_EQ(edit(form, u"edtDFJE")->text(), QString::number(sums[0].toDouble(), 'f', 2));
-        EXPECT_EQ(edit(form, u"edtDFBZJE")->text(), QString::number(sums[1].toDouble(), 'f', 2));
+        EXPECT_EQ(routesteps::shownTotals(form),
+                  routesteps::documentTotals(session, QStringLiteral("RoutePeihuoAppListMX"), number));
     }
 }
 
