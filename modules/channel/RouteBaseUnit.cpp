@@ -19,11 +19,13 @@
 
 #include "kv/data/DBSumList.h"
 #include "kv/data/DataSet.h"
+#include "kv/data/RecordSet.h"
 #include "kv/framework/CacheTableUnit.h"
 #include "kv/framework/ConnectionHealthUnit.h"
 #include "kv/framework/GlobalUnit.h"
 #include "kv/framework/PublicFunUnit.h"
 #include "kv/framework/PublicUnit.h"
+#include "kv/framework/RemoteCall.h"
 #include "kv/framework/RightsItemUnit.h"
 #include "kv/framework/RouteSelUnit.h"
 #include "kv/framework/ScanVoiceUnit.h"
@@ -885,17 +887,23 @@ void TRouteBase::CDS_mainAfterScroll()
             cxGrid1->setUpdatesEnabled(true);
     });
     ShowWaitMessage(QStringLiteral("等待"));
+    // The wait window's pass lets messages through too: a move in it has loaded its own lines.
+    if (load != m_linesLoad)
+        return;
     try {
-        CDS_delta->close();
         const QString number = currentNumber();
         const QString sql = QStringLiteral("select ") + lineColumns().join(u',') + QStringLiteral(" from  ")
                             + m_kind.linesTable + QStringLiteral("  where djbh=") + quotedSql(number);
         // The call lets messages through: a move of the list during it starts a newer load, and the
-        // lines of the newer one stay.
-        kv::DataSet rows;
+        // lines of the newer one stay. The grid and the sums follow once, when the lines are in (or
+        // the load failed), not also when the old ones go.
+        // The answer goes straight into the lines, not through a data set of its own.
+        kv::RecordSet rows;
         CDS_delta->disableControls();
+        CDS_delta->close();
         try {
-            OpenServerQuery(sql, QString(), rows);
+            const kv::ProtocolCall call = kv::protocolCall<"GetDataFromSrvRdt">(sql, QString(), QString(), QString());
+            rows = callServerRecordSet(call.method.failure, call.name, call.args);
         } catch (...) {
             CDS_delta->enableControls();
             throw;
@@ -904,7 +912,7 @@ void TRouteBase::CDS_mainAfterScroll()
             CDS_delta->enableControls();
             return;
         }
-        CDS_delta->open(rows.recordSet());
+        CDS_delta->open(std::move(rows));
         cxGrid1->setProperty("GridMode", true);
         CDS_delta->enableControls();
         writeTotals();
@@ -928,9 +936,14 @@ void TRouteBase::CDS_mainAfterScroll()
 
 void TRouteBase::writeTotals()
 {
-    const auto text = [](double v) { return QString::number(v, 'f', 2); };
-    static_cast<QLineEdit*>(m_totalDFJE)->setText(text(DBSumList1->sum(3)));
-    static_cast<QLineEdit*>(m_totalDFBZJE)->setText(text(DBSumList1->sum(4)));
+    // The two standard sums of DBSumList1, counted from the rows as they are: the list's signals may
+    // still be held by a caller, and the other three sums are read only while editing.
+    const auto total = [this](QStringView field) {
+        const bool known = CDS_delta->isActive() && CDS_delta->findField(field).isValid();
+        return QString::number(known ? CDS_delta->sum(field) : 0.0, 'f', 2);
+    };
+    static_cast<QLineEdit*>(m_totalDFJE)->setText(total(u"DFJE"));
+    static_cast<QLineEdit*>(m_totalDFBZJE)->setText(total(u"DFBZJE"));
 }
 
 void TRouteBase::btnrefreshClick()

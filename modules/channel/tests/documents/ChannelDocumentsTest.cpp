@@ -31,6 +31,7 @@
 #include "kv/widgets/ToolBar.h"
 
 #include "CodeListSteps.h"
+#include "RouteFormSteps.h"
 
 namespace {
 
@@ -253,42 +254,46 @@ TEST_F(ChannelDocuments, AMoveLoadsTheLinesOfTheDocument)
 }
 
 // A second move of the list's cursor while the lines of the first load (the call lets messages
-// through): the lines on screen are those of the document the cursor stopped on.
+// through): the lines and the standard totals on screen are those of the document the cursor
+// stopped on, whether the move comes with the wait window's own pass or with the pass after the call.
 TEST_F(ChannelDocuments, TheLastMoveWins)
 {
-    auto started = startSession(QStringLiteral("Q002"));
-    kvtest::ClientSession& session = *started;
-    kv::Form* form = open(session, kKinds[0]);
-    kv::DataGrid* list = grid(form, u"cxGrid2");
-    kv::DataSet* main = dataSet(form, "CDS_main");
-    ASSERT_GE(list->rowCount(), 3);
-    // The second move comes with the messages let through while the first move's lines load: the
-    // wait window is up and has had its own pass.
-    const auto waiting = [] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible() && qstrcmp(w->metaObject()->className(), "TWaitForm") == 0)
-                return true;
-        return false;
-    };
-    int passes = 0;
-    bool movedAgain = false;
-    std::function<void()> moveAgain = [&] {
-        if (!waiting() || ++passes < 2) {
-            QTimer::singleShot(0, form, moveAgain);
-            return;
-        }
-        movedAgain = true;
-        main->setRecNo(2);
-    };
-    QTimer::singleShot(0, form, moveAgain);
-    main->setRecNo(1);
-    QApplication::processEvents();
-    ASSERT_TRUE(movedAgain);
-    EXPECT_EQ(list->currentRow(), 2);
-    const QString number = currentNumber(form);
-    const QStringList lines = gridColumn(grid(form, u"cxGrid1"), QStringLiteral("DJBH"));
-    EXPECT_FALSE(lines.isEmpty());
-    EXPECT_EQ(QSet<QString>(lines.begin(), lines.end()), QSet<QString>{number});
+    for (const int pass : {1, 2}) {
+        SCOPED_TRACE(pass);
+        auto started = startSession(QStringLiteral("Q002"));
+        kvtest::ClientSession& session = *started;
+        kv::Form* form = open(session, kKinds[0]);
+        kv::DataGrid* list = grid(form, u"cxGrid2");
+        kv::DataSet* main = dataSet(form, "CDS_main");
+        ASSERT_GE(list->rowCount(), 3);
+        const auto waiting = [] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible() && qstrcmp(w->metaObject()->className(), "TWaitForm") == 0)
+                    return true;
+            return false;
+        };
+        int passes = 0;
+        bool movedAgain = false;
+        std::function<void()> moveAgain = [&] {
+            if (!waiting() || ++passes < pass) {
+                QTimer::singleShot(0, form, moveAgain);
+                return;
+            }
+            movedAgain = true;
+            main->setRecNo(2);
+        };
+        QTimer::singleShot(0, form, moveAgain);
+        main->setRecNo(1);
+        QApplication::processEvents();
+        ASSERT_TRUE(movedAgain);
+        EXPECT_EQ(list->currentRow(), 2);
+        const QString number = currentNumber(form);
+        const QStringList lines = gridColumn(grid(form, u"cxGrid1"), QStringLiteral("DJBH"));
+        EXPECT_FALSE(lines.isEmpty());
+        EXPECT_EQ(QSet<QString>(lines.begin(), lines.end()), QSet<QString>{number});
+        EXPECT_EQ(routesteps::shownTotals(form),
+                  routesteps::documentTotals(session, QStringLiteral("RoutePeihuoAppListMX"), number));
+    }
 }
 
 // The server refusing the list or the lines: the form's message, the form still open; a refresh that

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -32,6 +33,7 @@
 #include "kv/widgets/DockPanel.h"
 
 #include "CodeListSteps.h"
+#include "RouteFormSteps.h"
 
 inline void PrintTo(const QString& text, std::ostream* os) { *os << text.toStdString(); }
 
@@ -318,6 +320,32 @@ TEST_F(ChannelSearch, EachBoxOfThePanelGivesItsPiece)
         }
         form->close();
         QApplication::processEvents();
+    }
+}
+
+// The panel's find lands on the first document found and shows its lines with their standard totals,
+// each find anew (the find holds the lines' signals while the list reloads).
+TEST_F(ChannelSearch, TheFindShowsTheLinesAndTotalsOfTheDocumentFound)
+{
+    auto started = startSession(QStringLiteral("Q002"));
+    kvtest::ClientSession& session = *started;
+    const QStringList numbers =
+        column(session.server(), QStringLiteral("select DJBH from RoutePeihuoAppListMX group by DJBH "
+                                                "having sum(DFJE) <> 0 order by sum(DFJE), DJBH"));
+    ASSERT_GE(numbers.size(), 2);
+    kv::Form* form = open(session, "TRoutePeihuoAppList");
+    kv::clickButton(form, u"btnLocate");
+    emptyDates(form);
+    for (const QString& number : {numbers.first(), numbers.last()}) {
+        SCOPED_TRACE(number.toStdString());
+        edit(form, u"RzEdit1")->setText(number);
+        find(session, form);
+        EXPECT_EQ(gridColumn(grid(form, u"cxGrid2"), QStringLiteral("DJBH")), QStringList{number});
+        const QStringList lines = gridColumn(grid(form, u"cxGrid1"), QStringLiteral("DJBH"));
+        EXPECT_FALSE(lines.isEmpty());
+        EXPECT_EQ(QSet<QString>(lines.begin(), lines.end()), QSet<QString>{number});
+        EXPECT_EQ(routesteps::shownTotals(form),
+                  routesteps::documentTotals(session, QStringLiteral("RoutePeihuoAppListMX"), number));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "RouteFormSteps.h"
 
+#include <QLineEdit>
 #include <QToolButton>
 
 #include "kv/data/DataSet.h"
@@ -36,6 +37,22 @@ bool moveTo(kv::Form* form, const QString& number)
             return true;
     }
     return false;
+}
+
+QStringList shownTotals(kv::Form* form)
+{
+    return {kv::widgetByName<QLineEdit>(form, u"edtDFJE")->text(),
+            kv::widgetByName<QLineEdit>(form, u"edtDFBZJE")->text()};
+}
+
+QStringList documentTotals(kvtest::ClientSession& session, const QString& linesTable, const QString& number)
+{
+    QStringList totals;
+    const QString sums =
+        one(session, QStringLiteral("select sum(DFJE), sum(DFBZJE) from %1 where DJBH = '%2'").arg(linesTable, number));
+    for (const QString& sum : sums.split(u':'))
+        totals << QString::number(sum.toDouble(), 'f', 2);
+    return totals;
 }
 
 QString one(kvtest::ClientSession& session, const QString& sql)

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include <QString>
+#include <QStringList>
 
 class QToolButton;
 
@@ -30,6 +31,11 @@ QString field(kv::Form* form, const char* name); // the header's, trimmed
 
 // Moves the document list to the document of that number; false when the list lacks it.
 bool moveTo(kv::Form* form, const QString& number);
+
+// The standard totals under the lines, as shown; and as they are for the document's lines on the
+// server (the sums of DFJE and DFBZJE with two decimals).
+QStringList shownTotals(kv::Form* form);
+QStringList documentTotals(kvtest::ClientSession& session, const QString& linesTable, const QString& number);
 
 // The first value of the query's first column.
 QString one(kvtest::ClientSession& session, const QString& sql);
