@@ -1,5 +1,7 @@
 #include "kv/bdsearch/BDSearchesUnit.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QBoxLayout>
 #include <QCoreApplication>
@@ -45,6 +47,33 @@ int itemIndex(const QGroupBox* group)
         if (items.at(i)->isChecked())
             return i;
     return -1;
+}
+
+// The chosen rows' numbers as "'a','b',": each quoted with its quotes doubled, written in place into
+// one text, as thousands of numbers are handed back at once.
+QString quotedNumbers(kv::DataSet& set, const QVector<int>& rows, int field)
+{
+    QString list;
+    qsizetype used = 0;
+    for (const int row : rows) {
+        const QString number = set.valueAt(row, field).toString();
+        const qsizetype quotes = number.count(QLatin1Char('\''));
+        const qsizetype size = used + number.size() + quotes + 3;
+        if (size > list.size())
+            list.resize(std::max(size, 2 * list.size()));
+        QChar* out = list.data() + used;
+        *out++ = QLatin1Char('\'');
+        for (const QChar c : number) {
+            *out++ = c;
+            if (c == u'\'')
+                *out++ = c;
+        }
+        *out++ = QLatin1Char('\'');
+        *out = QLatin1Char(',');
+        used = size;
+    }
+    list.truncate(used);
+    return list;
 }
 
 void chooseAll(QGroupBox* group)
@@ -499,9 +528,7 @@ void TBDSearches::handBack()
     if (CDS_main->isActive()) {
         const int current = CDS_main->recNo();
         CDS_main->disableControls();
-        const int number = CDS_main->fieldByName(u"DJBH").index();
-        for (int row : DBGridEh1->selectedRows())
-            list += quotedSql(CDS_main->valueAt(row, number).toString()) + QLatin1Char(',');
+        list = quotedNumbers(*CDS_main, DBGridEh1->selectedRows(), CDS_main->fieldByName(u"DJBH").index());
         CDS_main->setRecNo(current);
         CDS_main->enableControls();
     }
