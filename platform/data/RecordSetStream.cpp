@@ -370,23 +370,29 @@ void readBlock(In& in, detail::ColumnStore& c, std::size_t n)
     const std::uint8_t* const nulls = c.nulls.data();
     const auto isNull = [nulls](std::size_t i) { return (nulls[i >> 3] >> (i & 7)) & 1; };
     std::uint64_t total = 0, kept = 0;
+    for (std::size_t i = 0; i < n; ++i)
+        total += read32(lengths + i * 4);
+    if (total > in.left())
+        in.fail(QStringLiteral("text bytes run past the end"));
+    if (total == 0) {
+        // Every cell NULL or empty, as in the many unused columns of a wide answer: no arena, no
+        // walk over the cells.
+        c.refs.assign(n, 0);
+        return;
+    }
     if (hasNulls) {
         for (std::size_t i = 0; i < n; ++i) {
             const std::uint32_t len = read32(lengths + i * 4);
-            total += len;
             if (len && !isNull(i))
                 kept += detail::varintBytes(len) + len;
         }
     } else {
         for (std::size_t i = 0; i < n; ++i) {
             const std::uint32_t len = read32(lengths + i * 4);
-            total += len;
             if (len)
                 kept += detail::varintBytes(len) + len;
         }
     }
-    if (total > in.left())
-        in.fail(QStringLiteral("text bytes run past the end"));
     if (kept >= std::numeric_limits<std::uint32_t>::max())
         in.fail(QStringLiteral("text column larger than 4 GB"));
     const auto* text = reinterpret_cast<const char*>(in.take(std::size_t(total), "text bytes"));

@@ -118,13 +118,25 @@ struct RemoteConnection::Private {
         }
     }
 
+    // Reads what the socket holds, but not past the end of the frame at the head: a frame that ends
+    // the buffer is handed over whole instead of copied out of it (answer parts come back to back).
+    // What is left stays in the socket for the next frame.
+    void readToFrameEnd()
+    {
+        if (decoder.buffered() < wire::HeaderBytes)
+            decoder.readFrom(*socket, wire::HeaderBytes - decoder.buffered());
+        const qint64 frame = decoder.headFrameBytes();
+        decoder.readFrom(*socket, frame > 0 ? std::max<qint64>(frame - decoder.buffered(), 0) : -1);
+    }
+
     wire::Frame receive(const QDeadlineTimer& dl, const QString& what)
     {
         for (;;) {
             // Bytes the socket took in while we waited on something else (writing) count first:
-            // waiting for ready-read would only wake for newer ones.
+            // waiting for ready-read would only wake for newer ones. A frame is read no further than
+            // its end, so when none is complete the socket has been emptied.
             if (socket->bytesAvailable() > 0)
-                decoder.readFrom(*socket);
+                readToFrameEnd();
             std::optional<wire::Frame> f;
             try {
                 f = decoder.next();

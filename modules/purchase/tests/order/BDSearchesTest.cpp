@@ -131,6 +131,38 @@ TEST(BDSearches, FindsOrdersAndHandsThemBack)
     EXPECT_EQ(searchWindow(), search);
 }
 
+// Numbers with quotes, ASCII or not, hand back with each quote doubled and reach the form's list.
+TEST(BDSearches, HandsBackNumbersWithQuotes)
+{
+    const QString insert = QStringLiteral(
+        "INSERT INTO PurchaseOrder (DJBH, DJRQ, QDDM, DM1, DM2, JGXZ, SL, JE, BZJE, ZDR, ZDRQ, Checked, Executed, "
+        "Stop, NoticeEnd) VALUES ('%1', '%2', '01', 'G99', 'CK01', 'InPrice1', 0, 0, 0, 'ADMIN', '%2', '0', '0', "
+        "'0', '0')");
+    const QString today = QDate::currentDate().toString(Qt::ISODate) + QStringLiteral(" 00:00:00");
+    auto session = startSession(QStringLiteral("ADMIN"), {insert.arg(QStringLiteral("CDQ''1"), today),
+                                                          insert.arg(QStringLiteral("CDQ''''2''"), today),
+                                                          insert.arg(QStringLiteral("CDQ''中3"), today)});
+    session->loadModule(QStringLiteral("PurchaseModule"));
+    kv::Form* orders = session->openForm(QStringLiteral("TStockOrderForm"));
+    kv::Form* search = openSearch(orders);
+    ASSERT_NE(search, nullptr);
+    kv::clickButton(search, u"RzBitBtn1");
+    kv::DataGrid* found = grid(search, u"DBGridEh1");
+    EXPECT_EQ(ownNumbers(found, "CDQ"), QStringLiteral("CDQ'中3,CDQ'1,CDQ''2'"));
+    QStringList quoted;
+    for (QString number : gridColumn(found, QStringLiteral("DJBH")))
+        quoted << u'\'' + number.replace(u'\'', QStringLiteral("''")) + u'\'';
+
+    search->findChild<QAction*>(QStringLiteral("N2"))->trigger();
+    const QString sent = lastSent(session->server(), searchBase("PurchaseOrder", QStringLiteral("ADMIN")));
+    EXPECT_TRUE(
+        sent.endsWith(QStringLiteral(" and  djbh in (") + quoted.join(u',') + QStringLiteral(") Order by DJBH")))
+        << sent.toStdString();
+    for (const char* number : {"'CDQ''1'", "'CDQ''''2'''", "'CDQ''中3'"})
+        EXPECT_TRUE(sent.contains(s(number))) << number;
+    EXPECT_EQ(ownNumbers(grid(orders, u"DBGridEh1"), "CDQ"), QStringLiteral("CDQ''2',CDQ'1,CDQ'中3"));
+}
+
 // Nothing chosen, a failed hand-back and a second form: "请选择需要检索的记录！" and a failure leave
 // the window open; the return application's "查找" closes the order's window and opens its own kind.
 TEST(BDSearches, RefusalsFailuresAndASecondFormKeepOrCloseTheWindow)

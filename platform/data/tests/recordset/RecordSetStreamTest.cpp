@@ -12,6 +12,7 @@
 #include <QTime>
 
 #include "kv/data/RecordSet.h"
+#include "kv/data/RecordSetParts.h"
 #include "kv/data/RecordSetStream.h"
 #include "kv/rtlcore/Exceptions.h"
 #include "kv/testsupport/Columns.h"
@@ -191,6 +192,60 @@ TEST(RecordSetStream, TextsOfEveryLengthRoundTrip)
             EXPECT_EQ(back.utf8At(r, 1), null ? std::string() : texts[std::size_t(r)]);
         }
     }
+}
+
+// Text columns that carry no bytes (every cell NULL, every cell empty, NULL beside empty) decode to
+// NULL and empty as sent, take texts afterwards, and join with parts whose same column has texts.
+TEST(RecordSetStream, TextColumnsWithoutBytesRoundTripAndTakeTexts)
+{
+    const auto make = [](int from, int to, bool texts) {
+        RecordSet rs({col("null", FieldType::String, 20), col("empty", FieldType::WideString, 20),
+                      col("mixed", FieldType::Memo), col("t", FieldType::String, 20)});
+        for (int i = from; i < to; ++i) {
+            const int r = rs.appendRow();
+            rs.setUtf8(r, 1, "");
+            if (i % 3 == 0)
+                rs.setUtf8(r, 2, "");
+            rs.setUtf8(r, 3, texts ? "T" + std::to_string(i) : std::string());
+        }
+        return rs;
+    };
+    for (const int rows : {1, 8, 41}) {
+        SCOPED_TRACE(rows);
+        const RecordSet rs = make(0, rows, false);
+        const QByteArray bytes = kv::encodeRecordSet(rs);
+        RecordSet back = kv::decodeRecordSet(bytes);
+        expectSameRows(rs, back);
+        for (int r = 0; r < rows; ++r) {
+            EXPECT_TRUE(back.isNull(r, 0));
+            EXPECT_FALSE(back.isNull(r, 1));
+            EXPECT_EQ(back.utf8At(r, 1), std::string());
+            EXPECT_EQ(back.isNull(r, 2), r % 3 != 0);
+            EXPECT_EQ(back.textAt(r, 2), QString());
+            EXPECT_FALSE(back.isNull(r, 3));
+        }
+        EXPECT_EQ(kv::encodeRecordSet(back), bytes);
+        back.setUtf8(rows - 1, 0, "新的");
+        back.setUtf8(0, 1, std::string(40, 'e'));
+        EXPECT_EQ(back.utf8At(rows - 1, 0), "新的");
+        EXPECT_EQ(back.utf8At(0, 1), std::string(40, 'e'));
+        EXPECT_TRUE(rows == 1 || back.isNull(0, 0));
+        expectSameRows(back, kv::decodeRecordSet(kv::encodeRecordSet(back)));
+    }
+    // Parts with and without bytes in the same columns join into the whole.
+    kv::RecordSetParts parts;
+    parts.add(kv::encodeRecordSet(make(0, 13, true)));
+    parts.add(kv::encodeRecordSet(make(13, 30, false)));
+    parts.add(kv::encodeRecordSet(make(30, 35, true)));
+    RecordSet whole = make(0, 13, true);
+    for (const RecordSet& more : {make(13, 30, false), make(30, 35, true)})
+        for (int r = 0; r < more.rowCount(); ++r) {
+            const int to = whole.appendRow();
+            for (int c = 0; c < more.columnCount(); ++c)
+                if (!more.isNull(r, c))
+                    whole.setUtf8(to, c, std::string(more.utf8At(r, c)));
+        }
+    expectSameRows(whole, parts.take());
 }
 
 TEST(RecordSetStream, EmptySetKeepsItsColumns)
