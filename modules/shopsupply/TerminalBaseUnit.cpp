@@ -797,6 +797,9 @@ void TTerminalBase::CDS_mainAfterScroll()
 {
     const int load = ++m_linesLoad;
     ShowWaitMessage(QStringLiteral("等待"));
+    // The wait window's pass lets messages through too: a move in it has loaded its own lines.
+    if (load != m_linesLoad)
+        return;
     try {
         if (CDS_delta->isActive())
             CDS_delta->close();

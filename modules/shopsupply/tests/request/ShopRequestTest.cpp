@@ -912,41 +912,44 @@ TEST_F(ShopRequest, TheLinesPictureIsShown)
     EXPECT_EQ(session.dialogs().lastText(), s("此商品的图片路径未设置，无法访问此商品图片"));
 }
 
-// A second move of the list while the lines of the first load (the call lets messages through): the
-// lines on screen are those of the request the cursor stopped on.
+// A second move of the list while the lines of the first load, in the wait window's own pass or in the
+// call's: the lines on screen are those of the request the cursor stopped on.
 TEST_F(ShopRequest, TheLastMoveWins)
 {
-    auto started = startSession(QStringLiteral("S003"));
-    kvtest::ClientSession& session = *started;
-    kv::Form* form = openRequest(session);
-    kv::DataSet* main = dataSet(form, "CDS_main");
-    ASSERT_GE(grid(form, u"cxGrid2")->rowCount(), 3);
-    const auto waiting = [] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible() && qstrcmp(w->metaObject()->className(), "TWaitForm") == 0)
-                return true;
-        return false;
-    };
-    int passes = 0;
-    bool movedAgain = false;
-    std::function<void()> moveAgain = [&] {
-        if (!waiting() || ++passes < 2) {
-            QTimer::singleShot(0, form, moveAgain);
-            return;
-        }
-        movedAgain = true;
-        main->setRecNo(2);
-    };
-    QTimer::singleShot(0, form, moveAgain);
-    main->setRecNo(1);
-    QApplication::processEvents();
-    ASSERT_TRUE(movedAgain);
-    EXPECT_EQ(grid(form, u"cxGrid2")->currentRow(), 2);
-    const QStringList lines = gridColumn(grid(form, u"cxGrid1"), QStringLiteral("ProductID"));
-    EXPECT_EQ(lines.size(), 3);
-    kv::DataSet* delta = dataSet(form, "CDS_delta");
-    for (delta->first(); !delta->eof(); delta->next())
-        EXPECT_EQ(delta->fieldByName(u"DJBH").asString().trimmed(), currentNumber(form));
+    for (const int pass : {1, 2}) {
+        SCOPED_TRACE(pass);
+        auto started = startSession(QStringLiteral("S003"));
+        kvtest::ClientSession& session = *started;
+        kv::Form* form = openRequest(session);
+        kv::DataSet* main = dataSet(form, "CDS_main");
+        ASSERT_GE(grid(form, u"cxGrid2")->rowCount(), 3);
+        const auto waiting = [] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible() && qstrcmp(w->metaObject()->className(), "TWaitForm") == 0)
+                    return true;
+            return false;
+        };
+        int passes = 0;
+        bool movedAgain = false;
+        std::function<void()> moveAgain = [&] {
+            if (!waiting() || ++passes < pass) {
+                QTimer::singleShot(0, form, moveAgain);
+                return;
+            }
+            movedAgain = true;
+            main->setRecNo(2);
+        };
+        QTimer::singleShot(0, form, moveAgain);
+        main->setRecNo(1);
+        QApplication::processEvents();
+        ASSERT_TRUE(movedAgain);
+        EXPECT_EQ(grid(form, u"cxGrid2")->currentRow(), 2);
+        const QStringList lines = gridColumn(grid(form, u"cxGrid1"), QStringLiteral("ProductID"));
+        EXPECT_EQ(lines.size(), 3);
+        kv::DataSet* delta = dataSet(form, "CDS_delta");
+        for (delta->first(); !delta->eof(); delta->next())
+            EXPECT_EQ(delta->fieldByName(u"DJBH").asString().trimmed(), currentNumber(form));
+    }
 }
 
 // The server refusing the list or the lines: the form's message, the form still open; the search
