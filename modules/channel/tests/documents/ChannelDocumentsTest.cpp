@@ -23,6 +23,7 @@
 #include "kv/rtltest/DialogScript.h"
 #include "kv/shell/kvMain.h"
 #include "kv/speech/SpeechVoice.h"
+#include "kv/testsupport/MoveWhileWaiting.h"
 #include "kv/testsupport/TestServer.h"
 #include "kv/testsupport/ToolBarSteps.h"
 #include "kv/testsupport/Wait.h"
@@ -266,26 +267,8 @@ TEST_F(ChannelDocuments, TheLastMoveWins)
         kv::DataGrid* list = grid(form, u"cxGrid2");
         kv::DataSet* main = dataSet(form, "CDS_main");
         ASSERT_GE(list->rowCount(), 3);
-        const auto waiting = [] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (w->isVisible() && qstrcmp(w->metaObject()->className(), "TWaitForm") == 0)
-                    return true;
-            return false;
-        };
-        int passes = 0;
-        bool movedAgain = false;
-        std::function<void()> moveAgain = [&] {
-            if (!waiting() || ++passes < pass) {
-                QTimer::singleShot(0, form, moveAgain);
-                return;
-            }
-            movedAgain = true;
-            main->setRecNo(2);
-        };
-        QTimer::singleShot(0, form, moveAgain);
-        main->setRecNo(1);
-        QApplication::processEvents();
-        ASSERT_TRUE(movedAgain);
+        ASSERT_TRUE(kvtest::moveWhileWaiting(
+            pass, [&] { main->setRecNo(1); }, [&] { main->setRecNo(2); }));
         EXPECT_EQ(list->currentRow(), 2);
         const QString number = currentNumber(form);
         const QStringList lines = gridColumn(grid(form, u"cxGrid1"), QStringLiteral("DJBH"));

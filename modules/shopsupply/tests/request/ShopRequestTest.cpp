@@ -31,6 +31,7 @@
 #include "kv/rtltest/DialogScript.h"
 #include "kv/shell/kvMain.h"
 #include "kv/testsupport/CallLog.h"
+#include "kv/testsupport/MoveWhileWaiting.h"
 #include "kv/testsupport/PdfText.h"
 #include "kv/testsupport/PickerSteps.h"
 #include "kv/testsupport/TestServer.h"
@@ -923,26 +924,8 @@ TEST_F(ShopRequest, TheLastMoveWins)
         kv::Form* form = openRequest(session);
         kv::DataSet* main = dataSet(form, "CDS_main");
         ASSERT_GE(grid(form, u"cxGrid2")->rowCount(), 3);
-        const auto waiting = [] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (w->isVisible() && qstrcmp(w->metaObject()->className(), "TWaitForm") == 0)
-                    return true;
-            return false;
-        };
-        int passes = 0;
-        bool movedAgain = false;
-        std::function<void()> moveAgain = [&] {
-            if (!waiting() || ++passes < pass) {
-                QTimer::singleShot(0, form, moveAgain);
-                return;
-            }
-            movedAgain = true;
-            main->setRecNo(2);
-        };
-        QTimer::singleShot(0, form, moveAgain);
-        main->setRecNo(1);
-        QApplication::processEvents();
-        ASSERT_TRUE(movedAgain);
+        ASSERT_TRUE(kvtest::moveWhileWaiting(
+            pass, [&] { main->setRecNo(1); }, [&] { main->setRecNo(2); }));
         EXPECT_EQ(grid(form, u"cxGrid2")->currentRow(), 2);
         const QStringList lines = gridColumn(grid(form, u"cxGrid1"), QStringLiteral("ProductID"));
         EXPECT_EQ(lines.size(), 3);
