@@ -310,6 +310,7 @@ struct DataGrid::Private {
     GridFooterBar* footer = nullptr;
     QVector<GridColumn> columns;
     QVector<int> viewColumn; // grid column -> model column (field index), -1 when the field is missing
+    QStringList askedColumns; // the fields last asked of the model
     bool autoColumns = true;
     bool readOnly = false;
     bool multiSelect = false;
@@ -403,6 +404,7 @@ void DataGrid::setDataSet(DataSet* dataSet)
         disconnect(d->dataSet, nullptr, this, nullptr);
     d->dataSet = dataSet;
     d->model = dataSet ? new DataSetModel(dataSet, this) : nullptr;
+    d->askedColumns.clear();
     useModel(d->model);
     delete oldGroups;
     if (dataSet)
@@ -670,16 +672,23 @@ void DataGrid::applyColumns()
         }
     }
     // The model shows the grid's fields in the grid's order; a field the set lacks shows nothing.
+    // The fields it lacks are asked for too: a closed set that has only its lookup fields gets the
+    // others back on open, and the model then shows them at once instead of being narrowed again.
     QStringList names;
+    bool found = false;
     for (const GridColumn& c : d->columns) {
         const Field f = d->dataSet->findField(c.fieldName);
-        if (f.isValid() && !names.contains(f.name(), Qt::CaseInsensitive))
-            names.append(f.name());
+        const QString name = f.isValid() ? f.name() : c.fieldName;
+        if (!name.isEmpty() && !names.contains(name, Qt::CaseInsensitive))
+            names.append(name);
+        found = found || f.isValid();
     }
-    if (names.isEmpty() && d->dataSet->fieldCount() > 0)
-        names.append(d->dataSet->field(0).name()); // an empty list would mean every field
-    if (d->model->columns() != names)
+    if (!found && d->dataSet->fieldCount() > 0)
+        names = QStringList{d->dataSet->field(0).name()}; // an empty list would mean every field
+    if (d->askedColumns != names) {
+        d->askedColumns = names;
         d->model->setColumns(names);
+    }
 
     QHeaderView* h = horizontalHeader();
     const int sections = d->model->columnCount();

@@ -189,6 +189,42 @@ TEST(DataGridColumns, LoadedAgainKeepTitlesWidthsAndHiddenColumns)
     EXPECT_EQ(look(), before);
 }
 
+// A set that keeps a calculated field while closed, loaded again as the forms load lines: while
+// closed the grid shows nothing, and the open shows the grid's columns at once, in one reset
+// of the rows, not the fields left over and then the grid's columns.
+TEST(DataGridColumns, AReloadedSetWithACalculatedFieldIsShownInOneReset)
+{
+    Candidates c;
+    const std::shared_ptr<kv::RecordSet> rows = c.set.recordSet();
+    c.set.close();
+    c.set.addCalcField("Note", kv::FieldType::String, 10);
+    c.set.open(std::make_shared<kv::RecordSet>(*rows));
+    kv::DataGrid grid;
+    grid.setDataSet(&c.set);
+    grid.clearColumns();
+    grid.addColumn("ProductID", "商品代码");
+    grid.addColumn("Note", "备注");
+    grid.addColumn("SL", "数量");
+    showGrid(grid);
+    const auto shown = [&] {
+        QStringList out;
+        for (int i = 0; i < grid.columnCount(); ++i)
+            out << QString::number(grid.viewColumnOf(i));
+        return out.join(u',') + QStringLiteral(" of %1").arg(grid.dataModel()->columnCount());
+    };
+    EXPECT_EQ(shown(), "0,1,2 of 3");
+    QSignalSpy resets(grid.dataModel(), &QAbstractItemModel::modelReset);
+    c.set.close();
+    EXPECT_EQ(shown(), "-1,-1,-1 of 0");
+    EXPECT_EQ(resets.count(), 1);
+    c.set.open(std::make_shared<kv::RecordSet>(*rows));
+    QApplication::processEvents();
+    EXPECT_EQ(resets.count(), 2);
+    EXPECT_EQ(shown(), "0,1,2 of 3");
+    EXPECT_EQ(grid.cellText(1, 0), "P02");
+    EXPECT_EQ(grid.cellText(1, 2), "3");
+}
+
 TEST(DataGridFooters, SumTheVisibleRowsAndFollowFilterAndEdits)
 {
     Candidates c;
