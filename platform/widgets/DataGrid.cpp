@@ -309,7 +309,7 @@ struct DataGrid::Private {
     GridHeader* header = nullptr;
     GridFooterBar* footer = nullptr;
     QVector<GridColumn> columns;
-    QVector<int> viewColumn; // grid column -> model column (field index), -1 when the field is missing
+    QVector<int> viewColumn;  // grid column -> model column (field index), -1 when the field is missing
     QStringList askedColumns; // the fields last asked of the model
     bool autoColumns = true;
     bool readOnly = false;

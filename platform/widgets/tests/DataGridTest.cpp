@@ -6,6 +6,7 @@
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -281,6 +282,53 @@ TEST(DataGridFooters, SumTheVisibleRowsAndFollowFilterAndEdits)
     grid.setFooterRowCount(0);
     EXPECT_EQ(grid.footerRowCount(), 0);
     EXPECT_FALSE(footer->isVisible());
+}
+
+// The footer lines stay between the rows and the scroll bar through resizes of the grid and of
+// the footer, and the last row scrolls fully into sight above them.
+TEST(DataGridFooters, StayBetweenTheRowsAndTheScrollBar)
+{
+    kv::DataSet set;
+    std::vector<QVariantList> values;
+    for (int i = 0; i < 40; ++i)
+        values.push_back({QStringLiteral("P%1").arg(i), QStringLiteral("衬衫"), 2, 10.5});
+    set.open(makeRows({text("ProductID", 20, "商品代码"), text("ProductName", 30, "商品名称"), number("SL", "数量"),
+                       number("JE", "金额")},
+                      values));
+    kv::DataGrid grid;
+    sumColumns(grid, set);
+    grid.setFooter(2, kv::FooterKind::Max, "最大：0.00", 1);
+    showGrid(grid);
+    auto* footer = grid.findChild<QWidget*>("footer");
+    ASSERT_NE(footer, nullptr);
+    struct Case {
+        QSize size;
+        int lines;
+    };
+    const Case cases[] = {{{640, 320}, 2}, {{640, 500}, 2}, {{200, 260}, 2},
+                          {{640, 320}, 1}, {{200, 200}, 0}, {{640, 320}, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(
+            QStringLiteral("%1x%2, %3 lines").arg(c.size.width()).arg(c.size.height()).arg(c.lines).toStdString());
+        grid.resize(c.size);
+        grid.setFooterRowCount(c.lines);
+        QApplication::processEvents();
+        const QRect rows = grid.viewport()->geometry();
+        const QWidget* bar = grid.horizontalScrollBar()->parentWidget();
+        const int below = bar->isVisible() ? bar->geometry().top() : grid.contentsRect().bottom() + 1;
+        EXPECT_EQ(footer->isVisible(), c.lines > 0);
+        const int footerHeight = c.lines > 0 ? footer->height() : 0;
+        if (c.lines > 0) {
+            EXPECT_EQ(footer->geometry().top(), rows.bottom() + 1);
+            EXPECT_EQ(footer->geometry().left(), rows.left());
+            EXPECT_EQ(footer->width(), rows.width());
+        }
+        EXPECT_EQ(rows.bottom() + 1 + footerHeight, below);
+        grid.scrollToBottom();
+        const QRect last = grid.visualRect(grid.model()->index(39, 0));
+        EXPECT_LE(last.bottom(), grid.viewport()->height() - 1);
+        EXPECT_GE(last.top(), 0);
+    }
 }
 
 // The footer as drawn, against a grid made afresh on the same rows: drawn sums follow every change
