@@ -376,6 +376,64 @@ TEST(DataGridFooters, DrawnSumsFollowEveryChange)
     expectDrawnAsNew("closed");
 }
 
+// The grid lines the grid fills itself lie on the very pixels the table view's own pen draws: whole
+// and partial paints, scrolled both ways, a hidden column, the row indicator, fewer rows than room.
+// Grouped, the table view draws them again (its group rows span several cells).
+TEST(DataGridLines, LieWhereTheTableViewDrawsThem)
+{
+    kv::DataSet set;
+    std::vector<QVariantList> values;
+    for (int i = 0; i < 40; ++i)
+        values.push_back({QStringLiteral("P%1").arg(i % 4), QStringLiteral("衬衫%1").arg(i), i % 7, 10.5 * i});
+    set.open(makeRows({text("ProductID", 20, "商品代码"), text("ProductName", 30, "商品名称"), number("SL", "数量"),
+                       number("JE", "金额")},
+                      values));
+    kv::DataGrid grid;
+    grid.setDataSet(&set);
+    showGrid(grid);
+    const auto drawn = [&](const QRegion& region) {
+        QImage image(grid.viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::magenta);
+        grid.viewport()->render(&image, QPoint(), region);
+        return image;
+    };
+    const auto expectTableViewLines = [&](const char* what, const QRegion& region) {
+        SCOPED_TRACE(what);
+        ASSERT_EQ(grid.gridStyle(), Qt::NoPen);
+        const QImage own = drawn(region);
+        grid.setGridStyle(Qt::SolidLine);
+        const QImage table = drawn(region);
+        grid.setGridStyle(Qt::NoPen);
+        EXPECT_TRUE(own == table);
+    };
+    const QRegion whole(grid.viewport()->rect());
+    expectTableViewLines("whole", whole);
+    expectTableViewLines("part of a cell", QRegion(33, 11, 57, 9));
+    expectTableViewLines("two parts", QRegion(0, 0, 120, 30) + QRegion(150, 60, 200, 45));
+    grid.verticalScrollBar()->setValue(11);
+    expectTableViewLines("scrolled down", whole);
+    grid.setColumnVisible(1, false);
+    expectTableViewLines("a hidden column", whole);
+    grid.setColumnVisible(1, true);
+    grid.setRowIndicator(true, 30);
+    expectTableViewLines("row indicator", whole);
+    grid.resize(220, 200);
+    QApplication::processEvents();
+    grid.horizontalScrollBar()->setValue(grid.horizontalScrollBar()->maximum());
+    expectTableViewLines("scrolled right", whole);
+    set.setFilter("SL = 3");
+    set.setFiltered(true);
+    grid.resize(640, 320);
+    QApplication::processEvents();
+    expectTableViewLines("fewer rows than room", QRegion(grid.viewport()->rect()));
+    set.setFiltered(false);
+
+    grid.setGroupField("ProductID");
+    EXPECT_EQ(grid.gridStyle(), Qt::SolidLine);
+    grid.setGroupField(QString());
+    EXPECT_EQ(grid.gridStyle(), Qt::NoPen);
+}
+
 TEST(DataGridCursor, CurrentRowFollowsTheDataSetBothWays)
 {
     Candidates c;
