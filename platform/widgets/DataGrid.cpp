@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QPrintPreviewDialog>
@@ -309,7 +310,8 @@ struct DataGrid::Private {
     GridHeader* header = nullptr;
     GridFooterBar* footer = nullptr;
     QVector<GridColumn> columns;
-    QVector<int> viewColumn; // grid column -> model column (field index), -1 when the field is missing
+    QVector<int> viewColumn;  // grid column -> model column (field index), -1 when the field is missing
+    QStringList askedColumns; // the fields last asked of the model
     bool autoColumns = true;
     bool readOnly = false;
     bool multiSelect = false;
@@ -403,6 +405,7 @@ void DataGrid::setDataSet(DataSet* dataSet)
         disconnect(d->dataSet, nullptr, this, nullptr);
     d->dataSet = dataSet;
     d->model = dataSet ? new DataSetModel(dataSet, this) : nullptr;
+    d->askedColumns.clear();
     useModel(d->model);
     delete oldGroups;
     if (dataSet)
@@ -469,6 +472,7 @@ void DataGrid::useModel(QAbstractItemModel* m)
 void DataGrid::applyGroupSpans()
 {
     clearSpans();
+    chooseGridLines();
     if (!d->grouped())
         return;
     // A group's caption runs from the first shown column up to the first column with a group sum.
@@ -670,16 +674,23 @@ void DataGrid::applyColumns()
         }
     }
     // The model shows the grid's fields in the grid's order; a field the set lacks shows nothing.
+    // The fields it lacks are asked for too: a closed set that has only its lookup fields gets the
+    // others back on open, and the model then shows them at once instead of being narrowed again.
     QStringList names;
+    bool found = false;
     for (const GridColumn& c : d->columns) {
         const Field f = d->dataSet->findField(c.fieldName);
-        if (f.isValid() && !names.contains(f.name(), Qt::CaseInsensitive))
-            names.append(f.name());
+        const QString name = f.isValid() ? f.name() : c.fieldName;
+        if (!name.isEmpty() && !names.contains(name, Qt::CaseInsensitive))
+            names.append(name);
+        found = found || f.isValid();
     }
-    if (names.isEmpty() && d->dataSet->fieldCount() > 0)
-        names.append(d->dataSet->field(0).name()); // an empty list would mean every field
-    if (d->model->columns() != names)
+    if (!found && d->dataSet->fieldCount() > 0)
+        names = QStringList{d->dataSet->field(0).name()}; // an empty list would mean every field
+    if (d->askedColumns != names) {
+        d->askedColumns = names;
         d->model->setColumns(names);
+    }
 
     QHeaderView* h = horizontalHeader();
     const int sections = d->model->columnCount();
@@ -987,6 +998,76 @@ void DataGrid::updateGeometries()
     if (footer != d->footer->geometry())
         d->footer->setGeometry(footer);
     d->footer->update();
+}
+
+// The table view draws its grid lines pixel row by pixel row. Where it lays out cells alone (no
+// spans of group rows, no alternate colours, no lines forced at the left and top), its pen is set
+// to none and the grid fills the same pixels as one-pixel rectangles after it.
+void DataGrid::chooseGridLines()
+{
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const bool own = !d->grouped() && !alternatingRowColors()
+                     && !style()->styleHint(QStyle::SH_Table_AlwaysDrawLeftTopGridLines, &option, this);
+    const Qt::PenStyle pen = own ? Qt::NoPen : Qt::SolidLine;
+    if (gridStyle() != pen)
+        setGridStyle(pen);
+}
+
+void DataGrid::paintEvent(QPaintEvent* event)
+{
+    QTableView::paintEvent(event);
+    const QHeaderView* rows = verticalHeader();
+    const QHeaderView* columns = horizontalHeader();
+    if (!showGrid() || gridStyle() != Qt::NoPen || !model() || rows->count() == 0 || columns->count() == 0)
+        return;
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const QColor color = QColor::fromRgba(QRgb(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
+    const bool rightToLeft = isRightToLeft();
+    const int lastX = columns->length() - columns->offset() - (rightToLeft ? 0 : 1);
+    const int lastY = rows->length() - rows->offset() - 1;
+    QPainter painter(viewport());
+    for (QRect area : event->region()) {
+        // As the table view bounds its cells and lines: within the rows and columns there are.
+        area.setBottom(std::min(area.bottom(), lastY));
+        if (rightToLeft)
+            area.setLeft(std::max(area.left(), viewport()->width() - lastX));
+        else
+            area.setRight(std::min(area.right(), lastX));
+        if (!area.isValid())
+            continue;
+        int left = columns->visualIndexAt(area.left());
+        int right = columns->visualIndexAt(area.right());
+        if (rightToLeft)
+            std::swap(left, right);
+        if (left == -1)
+            left = 0;
+        if (right == -1)
+            right = columns->count() - 1;
+        int bottom = rows->visualIndexAt(area.bottom());
+        if (bottom == -1)
+            bottom = rows->count() - 1;
+        const int top = rows->visualIndexAt(area.top());
+        if (top == -1 || top > bottom)
+            continue;
+        while (bottom >= 0 && rows->isSectionHidden(rows->logicalIndex(bottom)))
+            --bottom;
+        for (int v = top; v <= bottom; ++v) {
+            const int row = rows->logicalIndex(v);
+            if (rows->isSectionHidden(row))
+                continue;
+            const int y = rowViewportPosition(row) + rowHeight(row) - 1;
+            painter.fillRect(QRect(area.left(), y, area.width(), 1), color);
+        }
+        for (int h = left; h <= right; ++h) {
+            const int column = columns->logicalIndex(h);
+            if (columns->isSectionHidden(column))
+                continue;
+            const int x = columnViewportPosition(column) + (rightToLeft ? 0 : columnWidth(column) - 1);
+            painter.fillRect(QRect(x, area.top(), 1, area.height()), color);
+        }
+    }
 }
 
 void DataGrid::scrollContentsBy(int dx, int dy)

@@ -53,6 +53,7 @@ namespace {
 struct LaidText {
     QTextLayout layout;
     int lineHeight = 0;
+    QRectF ink; // where the glyphs' pixels lie, from the layout's origin, with a pixel to spare
     LaidText(const QString& text, const QFont& font) : layout(text, font) {}
 };
 
@@ -120,6 +121,8 @@ private:
             line = layOut(layout, width);
         }
         laid.lineHeight = qRound(line.height());
+        const QRectF glyphs = QFontMetricsF(option.font).boundingRect(layout.text());
+        laid.ink = glyphs.translated(line.naturalTextRect().x(), line.ascent()).adjusted(-1, -1, 1, 1);
     }
 
     std::vector<std::pair<QFont, std::unique_ptr<Texts>>> m_fonts;
@@ -132,24 +135,36 @@ bool paintPlainCell(QPainter* painter, const QStyleOptionViewItem& option, const
     if (!isPlain(option))
         return false;
     const QWidget* widget = option.widget;
-    painter->save();
-    painter->setClipRect(option.rect);
-    style->drawPrimitive(QStyle::PE_PanelItemViewItem, &option, painter, widget);
-    if (!option.text.isEmpty()) {
-        QPalette::ColorGroup group = option.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
-        if (group == QPalette::Normal && !(option.state & QStyle::State_Active))
-            group = QPalette::Inactive;
-        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
-        const QRect box = option.rect.adjusted(margin, 0, -margin, 0);
-        static LayoutCache cache; // painting happens in the GUI thread only
-        const LaidText& laid = cache.get(option, box.width());
-        const QRect lineBox = QStyle::alignedRect(option.direction, option.displayAlignment & Qt::AlignVertical_Mask,
-                                                  QSize(box.width(), laid.lineHeight), box);
-        const bool selected = option.state & QStyle::State_Selected;
-        painter->setPen(option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
-        laid.layout.draw(painter, QPointF(box.x(), lineBox.top()));
+    if (option.text.isEmpty()) {
+        // The panel fills the cell's rectangle alone and leaves the painter as it was.
+        style->drawPrimitive(QStyle::PE_PanelItemViewItem, &option, painter, widget);
+        return true;
     }
-    painter->restore();
+    QPalette::ColorGroup group = option.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+    if (group == QPalette::Normal && !(option.state & QStyle::State_Active))
+        group = QPalette::Inactive;
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    const QRect box = option.rect.adjusted(margin, 0, -margin, 0);
+    static LayoutCache cache; // painting happens in the GUI thread only
+    const LaidText& laid = cache.get(option, box.width());
+    const QRect lineBox = QStyle::alignedRect(option.direction, option.displayAlignment & Qt::AlignVertical_Mask,
+                                              QSize(box.width(), laid.lineHeight), box);
+    const QPointF origin(box.x(), lineBox.top());
+    // The style clips to the cell; a text whose glyphs lie inside it needs no clip.
+    const bool inside = QRectF(option.rect).contains(laid.ink.translated(origin));
+    const QPen pen = painter->pen();
+    if (!inside) {
+        painter->save();
+        painter->setClipRect(option.rect);
+    }
+    style->drawPrimitive(QStyle::PE_PanelItemViewItem, &option, painter, widget);
+    const bool selected = option.state & QStyle::State_Selected;
+    painter->setPen(option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+    laid.layout.draw(painter, origin);
+    if (inside)
+        painter->setPen(pen);
+    else
+        painter->restore();
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -189,6 +190,42 @@ TEST(DataGridColumns, LoadedAgainKeepTitlesWidthsAndHiddenColumns)
     EXPECT_EQ(look(), before);
 }
 
+// A set that keeps a calculated field while closed, loaded again as the forms load lines: while
+// closed the grid shows nothing, and the open shows the grid's columns at once, in one reset
+// of the rows, not the fields left over and then the grid's columns.
+TEST(DataGridColumns, AReloadedSetWithACalculatedFieldIsShownInOneReset)
+{
+    Candidates c;
+    const std::shared_ptr<kv::RecordSet> rows = c.set.recordSet();
+    c.set.close();
+    c.set.addCalcField("Note", kv::FieldType::String, 10);
+    c.set.open(std::make_shared<kv::RecordSet>(*rows));
+    kv::DataGrid grid;
+    grid.setDataSet(&c.set);
+    grid.clearColumns();
+    grid.addColumn("ProductID", "商品代码");
+    grid.addColumn("Note", "备注");
+    grid.addColumn("SL", "数量");
+    showGrid(grid);
+    const auto shown = [&] {
+        QStringList out;
+        for (int i = 0; i < grid.columnCount(); ++i)
+            out << QString::number(grid.viewColumnOf(i));
+        return out.join(u',') + QStringLiteral(" of %1").arg(grid.dataModel()->columnCount());
+    };
+    EXPECT_EQ(shown(), "0,1,2 of 3");
+    QSignalSpy resets(grid.dataModel(), &QAbstractItemModel::modelReset);
+    c.set.close();
+    EXPECT_EQ(shown(), "-1,-1,-1 of 0");
+    EXPECT_EQ(resets.count(), 1);
+    c.set.open(std::make_shared<kv::RecordSet>(*rows));
+    QApplication::processEvents();
+    EXPECT_EQ(resets.count(), 2);
+    EXPECT_EQ(shown(), "0,1,2 of 3");
+    EXPECT_EQ(grid.cellText(1, 0), "P02");
+    EXPECT_EQ(grid.cellText(1, 2), "3");
+}
+
 TEST(DataGridFooters, SumTheVisibleRowsAndFollowFilterAndEdits)
 {
     Candidates c;
@@ -247,6 +284,53 @@ TEST(DataGridFooters, SumTheVisibleRowsAndFollowFilterAndEdits)
     EXPECT_FALSE(footer->isVisible());
 }
 
+// The footer lines stay between the rows and the scroll bar through resizes of the grid and of
+// the footer, and the last row scrolls fully into sight above them.
+TEST(DataGridFooters, StayBetweenTheRowsAndTheScrollBar)
+{
+    kv::DataSet set;
+    std::vector<QVariantList> values;
+    for (int i = 0; i < 40; ++i)
+        values.push_back({QStringLiteral("P%1").arg(i), QStringLiteral("衬衫"), 2, 10.5});
+    set.open(makeRows({text("ProductID", 20, "商品代码"), text("ProductName", 30, "商品名称"), number("SL", "数量"),
+                       number("JE", "金额")},
+                      values));
+    kv::DataGrid grid;
+    sumColumns(grid, set);
+    grid.setFooter(2, kv::FooterKind::Max, "最大：0.00", 1);
+    showGrid(grid);
+    auto* footer = grid.findChild<QWidget*>("footer");
+    ASSERT_NE(footer, nullptr);
+    struct Case {
+        QSize size;
+        int lines;
+    };
+    const Case cases[] = {{{640, 320}, 2}, {{640, 500}, 2}, {{200, 260}, 2},
+                          {{640, 320}, 1}, {{200, 200}, 0}, {{640, 320}, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(
+            QStringLiteral("%1x%2, %3 lines").arg(c.size.width()).arg(c.size.height()).arg(c.lines).toStdString());
+        grid.resize(c.size);
+        grid.setFooterRowCount(c.lines);
+        QApplication::processEvents();
+        const QRect rows = grid.viewport()->geometry();
+        const QWidget* bar = grid.horizontalScrollBar()->parentWidget();
+        const int below = bar->isVisible() ? bar->geometry().top() : grid.contentsRect().bottom() + 1;
+        EXPECT_EQ(footer->isVisible(), c.lines > 0);
+        const int footerHeight = c.lines > 0 ? footer->height() : 0;
+        if (c.lines > 0) {
+            EXPECT_EQ(footer->geometry().top(), rows.bottom() + 1);
+            EXPECT_EQ(footer->geometry().left(), rows.left());
+            EXPECT_EQ(footer->width(), rows.width());
+        }
+        EXPECT_EQ(rows.bottom() + 1 + footerHeight, below);
+        grid.scrollToBottom();
+        const QRect last = grid.visualRect(grid.model()->index(39, 0));
+        EXPECT_LE(last.bottom(), grid.viewport()->height() - 1);
+        EXPECT_GE(last.top(), 0);
+    }
+}
+
 // The footer as drawn, against a grid made afresh on the same rows: drawn sums follow every change
 // of the rows and of the footers, not only the sums asked for.
 TEST(DataGridFooters, DrawnSumsFollowEveryChange)
@@ -290,6 +374,64 @@ TEST(DataGridFooters, DrawnSumsFollowEveryChange)
     expectDrawnAsNew("footer changed");
     c.set.close();
     expectDrawnAsNew("closed");
+}
+
+// The grid lines the grid fills itself lie on the very pixels the table view's own pen draws: whole
+// and partial paints, scrolled both ways, a hidden column, the row indicator, fewer rows than room.
+// Grouped, the table view draws them again (its group rows span several cells).
+TEST(DataGridLines, LieWhereTheTableViewDrawsThem)
+{
+    kv::DataSet set;
+    std::vector<QVariantList> values;
+    for (int i = 0; i < 40; ++i)
+        values.push_back({QStringLiteral("P%1").arg(i % 4), QStringLiteral("衬衫%1").arg(i), i % 7, 10.5 * i});
+    set.open(makeRows({text("ProductID", 20, "商品代码"), text("ProductName", 30, "商品名称"), number("SL", "数量"),
+                       number("JE", "金额")},
+                      values));
+    kv::DataGrid grid;
+    grid.setDataSet(&set);
+    showGrid(grid);
+    const auto drawn = [&](const QRegion& region) {
+        QImage image(grid.viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::magenta);
+        grid.viewport()->render(&image, QPoint(), region);
+        return image;
+    };
+    const auto expectTableViewLines = [&](const char* what, const QRegion& region) {
+        SCOPED_TRACE(what);
+        ASSERT_EQ(grid.gridStyle(), Qt::NoPen);
+        const QImage own = drawn(region);
+        grid.setGridStyle(Qt::SolidLine);
+        const QImage table = drawn(region);
+        grid.setGridStyle(Qt::NoPen);
+        EXPECT_TRUE(own == table);
+    };
+    const QRegion whole(grid.viewport()->rect());
+    expectTableViewLines("whole", whole);
+    expectTableViewLines("part of a cell", QRegion(33, 11, 57, 9));
+    expectTableViewLines("two parts", QRegion(0, 0, 120, 30) + QRegion(150, 60, 200, 45));
+    grid.verticalScrollBar()->setValue(11);
+    expectTableViewLines("scrolled down", whole);
+    grid.setColumnVisible(1, false);
+    expectTableViewLines("a hidden column", whole);
+    grid.setColumnVisible(1, true);
+    grid.setRowIndicator(true, 30);
+    expectTableViewLines("row indicator", whole);
+    grid.resize(220, 200);
+    QApplication::processEvents();
+    grid.horizontalScrollBar()->setValue(grid.horizontalScrollBar()->maximum());
+    expectTableViewLines("scrolled right", whole);
+    set.setFilter("SL = 3");
+    set.setFiltered(true);
+    grid.resize(640, 320);
+    QApplication::processEvents();
+    expectTableViewLines("fewer rows than room", QRegion(grid.viewport()->rect()));
+    set.setFiltered(false);
+
+    grid.setGroupField("ProductID");
+    EXPECT_EQ(grid.gridStyle(), Qt::SolidLine);
+    grid.setGroupField(QString());
+    EXPECT_EQ(grid.gridStyle(), Qt::NoPen);
 }
 
 TEST(DataGridCursor, CurrentRowFollowsTheDataSetBothWays)

@@ -89,6 +89,14 @@ TEST(GridCellPaint, PlainCellsLookAsTheStyleDrawsThem)
         {"cut", QStringLiteral("一个放不下的很长的商品名称 Long product name"), left, {60, 22}, {}, {}},
         {"cut number", QStringLiteral("123,456,789.00"), right, {35, 22}, {}, {}},
         {"narrower than its margins", QStringLiteral("XY"), left, {4, 22}, {}, {}},
+        {"lower than its line", QStringLiteral("Ag系统"), left, {60, 8}, {}, {}},
+        {"lower than its line, at the bottom",
+         QStringLiteral("Ag系统"),
+         Qt::AlignLeft | Qt::AlignBottom,
+         {60, 9},
+         {},
+         {}},
+        {"just wide enough", QStringLiteral("WWW"), right, {40, 22}, {}, {}},
         {"empty", QString(), left, {50, 22}, QBrush(QColor(0xD6, 0xE7, 0xFF)), {}},
         {"row colours", QStringLiteral("CK03"), left, {60, 22}, QBrush(QColor(0xD6, 0xE7, 0xFF)), QColor(Qt::red)},
         {"disabled", QStringLiteral("0102"), left, {60, 22}, {}, {}, QStyle::State_None},
@@ -173,6 +181,14 @@ TEST(GridCellPaint, OtherCellsAreLeftToTheStyle)
         return kv::paintPlainCell(&p, opt, view.style());
     };
     EXPECT_TRUE(quick([](QStyleOptionViewItem&) {}));
+    // The painter is left as it was given.
+    const QPen pen(QColor(Qt::blue), 2);
+    p.setPen(pen);
+    EXPECT_TRUE(quick([](QStyleOptionViewItem&) {}));
+    EXPECT_TRUE(quick([](QStyleOptionViewItem& o) { o.rect.setHeight(6); }));
+    EXPECT_TRUE(quick([](QStyleOptionViewItem& o) { o.text.clear(); }));
+    EXPECT_EQ(p.pen(), pen);
+    EXPECT_FALSE(p.hasClipping());
     EXPECT_TRUE(quick([](QStyleOptionViewItem& o) { o.state |= QStyle::State_Selected; }));
     EXPECT_FALSE(quick([](QStyleOptionViewItem& o) { o.state |= QStyle::State_HasFocus; }));
     EXPECT_FALSE(quick([](QStyleOptionViewItem& o) { o.state |= QStyle::State_Editing; }));

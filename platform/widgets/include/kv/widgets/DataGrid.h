@@ -162,6 +162,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void updateGeometries() override;
     void scrollContentsBy(int dx, int dy) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
@@ -173,6 +174,7 @@ private:
     void useModel(QAbstractItemModel* model);
     void applyGroupSummaries();
     void applyGroupSpans();
+    void chooseGridLines();
     friend class GridDelegate;
     const GridColumn& columnAt(int index) const; // index in range
     void styleCell(const QModelIndex& index, int gridColumn, QStyleOptionViewItem& option) const;
