@@ -1,11 +1,13 @@
 #include "kv/rtl/Application.h"
 
 #include <QPointer>
+#include <QStyleFactory>
 #include <QTimer>
 
 #include "kv/rtl/DataModule.h"
 #include "kv/rtl/DialogSeam.h"
 #include "kv/rtl/Dialogs.h"
+#include "kv/rtl/EditPanelStyle.h"
 #include "kv/rtl/Form.h"
 #include "kv/rtl/Guard.h"
 #include "kv/rtl/MainWindow.h"
@@ -56,7 +58,12 @@ void showErrorBox(std::exception_ptr error)
 
 } // namespace
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv), d(std::make_unique<Private>()) {}
+Application::Application(int& argc, char** argv) : QApplication(argc, argv), d(std::make_unique<Private>())
+{
+    // The style chosen for the process (default, -style or QT_STYLE_OVERRIDE), with its edit panels cached.
+    if (QStyle* base = QStyleFactory::create(style()->name()))
+        setStyle(new EditPanelStyle(base));
+}
 
 Application::~Application()
 {

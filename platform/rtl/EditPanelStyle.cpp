@@ -1,0 +1,153 @@
+#include "kv/rtl/EditPanelStyle.h"
+
+#include <cmath>
+
+#include <QCache>
+#include <QImage>
+#include <QList>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPixmap>
+#include <QRegion>
+#include <QStyleOption>
+
+namespace kv {
+
+namespace {
+
+// A panel as the base style draws it on a clear ground: its opaque pixels blit from the pixmap as
+// they are; the rest (the rounded corners, which blend with the ground) are drawn in place.
+struct Panel {
+    QPixmap pixmap;
+    QRegion opaque;       // panel coordinates
+    QList<QRect> inPlace; // panel coordinates, one base drawing each
+};
+
+constexpr qsizetype kCacheBytes = 8 * 1024 * 1024;
+
+bool isWhole(qreal v) { return v == std::floor(v); }
+
+// Whether a blit of the cached panel puts down the very pixels the base style would: a raster
+// painter at whole-pixel offsets, whole device pixel ratio, plain source-over at full opacity.
+bool blitIsExact(const QPainter* painter)
+{
+    const QPaintEngine* engine = painter->paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster)
+        return false;
+    if (painter->opacity() != 1.0 || painter->compositionMode() != QPainter::CompositionMode_SourceOver)
+        return false;
+    const QTransform& t = painter->worldTransform();
+    if (t.type() > QTransform::TxTranslate || !isWhole(t.dx()) || !isWhole(t.dy()))
+        return false;
+    const qreal dpr = painter->device()->devicePixelRatio();
+    return dpr >= 1 && isWhole(dpr);
+}
+
+bool isOpaque(const QImage& image, int x, int y, int dpr)
+{
+    for (int dy = 0; dy < dpr; ++dy) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y * dpr + dy));
+        for (int dx = 0; dx < dpr; ++dx)
+            if (qAlpha(line[x * dpr + dx]) != 255)
+                return false;
+    }
+    return true;
+}
+
+// Splits the drawn panel into what blits and what is drawn in place: the pixels that are not
+// opaque, bounded per quarter of the panel. A panel mostly see-through is drawn in place whole.
+Panel splitPanel(const QImage& image, QSize size, int dpr)
+{
+    const int midX = size.width() / 2;
+    const int midY = size.height() / 2;
+    QRect corners[4];
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            if (!isOpaque(image, x, y, dpr))
+                corners[(y >= midY ? 2 : 0) + (x >= midX ? 1 : 0)] |= QRect(x, y, 1, 1);
+    Panel panel;
+    const QRect whole(QPoint(0, 0), size);
+    QRegion inPlace;
+    qint64 area = 0;
+    for (const QRect& r : corners) {
+        if (r.isEmpty())
+            continue;
+        panel.inPlace.append(r);
+        inPlace += r;
+        area += qint64(r.width()) * r.height();
+    }
+    if (area * 4 > qint64(size.width()) * size.height()) {
+        panel.inPlace = {whole};
+        return panel;
+    }
+    panel.pixmap = QPixmap::fromImage(image);
+    panel.opaque = QRegion(whole) - inPlace;
+    return panel;
+}
+
+} // namespace
+
+struct EditPanelStyle::Private {
+    QCache<QString, Panel> panels{kCacheBytes};
+};
+
+EditPanelStyle::EditPanelStyle(QStyle* base) : QProxyStyle(base), d(std::make_unique<Private>()) {}
+
+EditPanelStyle::~EditPanelStyle() = default;
+
+int EditPanelStyle::cachedPanels() const { return int(d->panels.count()); }
+
+void EditPanelStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                                   const QWidget* widget) const
+{
+    const auto* frame = element == PE_PanelLineEdit ? qstyleoption_cast<const QStyleOptionFrame*>(option) : nullptr;
+    // Only the default style's drawing is known to read no more than the key below; a frameless
+    // panel is a plain fill and gains nothing.
+    if (!frame || frame->lineWidth <= 0 || frame->rect.isEmpty()
+        || baseStyle()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0
+        || frame->palette.brush(QPalette::Base).style() != Qt::SolidPattern || !blitIsExact(painter)) {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        return;
+    }
+    const int dpr = int(painter->device()->devicePixelRatio());
+    const QSize size = frame->rect.size();
+    const QString key =
+        QString::asprintf("%llx-%x-%d-%d-%d-%d-%d-%x-%d-%x", frame->palette.cacheKey(), unsigned(frame->state),
+                          int(frame->direction), size.width(), size.height(), frame->lineWidth, frame->midLineWidth,
+                          unsigned(frame->features), dpr, unsigned(painter->renderHints()));
+    Panel* panel = d->panels.object(key);
+    if (!panel) {
+        QImage image(size * dpr, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(dpr);
+        image.fill(Qt::transparent);
+        QStyleOptionFrame at = *frame;
+        at.rect = QRect(QPoint(0, 0), size);
+        QPainter p(&image);
+        p.setRenderHints(painter->renderHints());
+        QProxyStyle::drawPrimitive(element, &at, &p, widget);
+        p.end();
+        panel = new Panel(splitPanel(image, size, dpr));
+        const qsizetype bytes = qsizetype(image.sizeInBytes());
+        if (!d->panels.insert(key, panel, bytes))
+            panel = nullptr; // larger than the whole cache: drawn in place
+    }
+    const QPoint at = frame->rect.topLeft();
+    if (!panel) {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        return;
+    }
+    if (!panel->opaque.isEmpty()) {
+        painter->save();
+        painter->setClipRegion(panel->opaque.translated(at), Qt::IntersectClip);
+        painter->drawPixmap(at, panel->pixmap);
+        painter->restore();
+    }
+    for (const QRect& r : std::as_const(panel->inPlace)) {
+        painter->save();
+        painter->setClipRect(r.translated(at), Qt::IntersectClip);
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        painter->restore();
+    }
+}
+
+} // namespace kv

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+
+#include <QProxyStyle>
+
+namespace kv {
+
+// The application's style: the platform's default style, with the panel of a framed line edit
+// drawn once per size, state and palette into a pixmap and blitted from then on (the default
+// style draws it as antialiased paths, on every repaint of every edit). The pixels are those the
+// base style draws: only the panel's opaque pixels come from the pixmap; the few it blends with
+// what lies beneath (its rounded corners) the base style draws in place. Where a blit could differ
+// (another base style, a patterned base brush, a painter that scales, fades or composes otherwise)
+// the base style draws the whole panel as before.
+class EditPanelStyle : public QProxyStyle {
+    Q_OBJECT
+public:
+    explicit EditPanelStyle(QStyle* base = nullptr); // takes ownership of base
+    ~EditPanelStyle() override;
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget = nullptr) const override;
+
+    // The panels held, each drawn once (tests).
+    int cachedPanels() const;
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+} // namespace kv

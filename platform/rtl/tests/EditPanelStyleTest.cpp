@@ -1,0 +1,132 @@
+#include <functional>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QPainter>
+#include <QStyleFactory>
+#include <QStyleOption>
+
+#include "kv/rtl/EditPanelStyle.h"
+
+namespace {
+
+// A line edit whose panel option the test can build as its paint event does.
+class TOptionEdit : public QLineEdit {
+public:
+    using QLineEdit::initStyleOption;
+};
+
+QPalette otherPalette()
+{
+    QPalette p;
+    p.setColor(QPalette::Base, QColor(255, 250, 205));
+    p.setColor(QPalette::Window, QColor(60, 70, 90));
+    p.setColor(QPalette::Highlight, QColor(200, 30, 40));
+    p.setColor(QPalette::Text, QColor(20, 20, 120));
+    return p;
+}
+
+// A background of many colours, so any difference in how the panel's edges blend shows.
+QImage backdrop(QSize size, qreal dpr, QImage::Format format)
+{
+    QImage image(size * dpr, format);
+    image.setDevicePixelRatio(dpr);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb((x * 37) % 256, (y * 53) % 256, ((x + y) * 29) % 256));
+    return image;
+}
+
+QImage drawPanel(const QStyle& style, const QStyleOptionFrame& option, const QWidget& widget, qreal dpr,
+                 QImage::Format format)
+{
+    QImage image = backdrop(option.rect.size() + QSize(14, 10), dpr, format);
+    QPainter p(&image);
+    style.drawPrimitive(QStyle::PE_PanelLineEdit, &option, &p, &widget);
+    return image;
+}
+
+struct PanelCase {
+    const char* name;
+    QSize size;
+    std::function<void(TOptionEdit&)> setUp;
+    QStyle::State addState = QStyle::State_None;
+    qreal dpr = 1;
+};
+
+TEST(RtlEditPanelStyle, CachedPanelsHaveThePixelsOfTheBaseStyle)
+{
+    const PanelCase cases[] = {
+        {"plain 650 wide", {650, 24}, [](TOptionEdit&) {}},
+        {"small", {40, 20}, [](TOptionEdit&) {}},
+        {"tall", {120, 60}, [](TOptionEdit&) {}},
+        {"focused", {650, 24}, [](TOptionEdit&) {}, QStyle::State_HasFocus},
+        {"disabled", {200, 24}, [](TOptionEdit& e) { e.setEnabled(false); }},
+        {"read-only", {650, 24}, [](TOptionEdit& e) { e.setReadOnly(true); }},
+        {"hover", {200, 24}, [](TOptionEdit&) {}, QStyle::State_MouseOver},
+        {"frameless", {200, 24}, [](TOptionEdit& e) { e.setFrame(false); }},
+        {"other palette", {300, 24}, [](TOptionEdit& e) { e.setPalette(otherPalette()); }},
+        {"other palette focused",
+         {300, 24},
+         [](TOptionEdit& e) { e.setPalette(otherPalette()); },
+         QStyle::State_HasFocus},
+        {"right to left", {300, 24}, [](TOptionEdit& e) { e.setLayoutDirection(Qt::RightToLeft); }},
+        {"translucent base",
+         {300, 24},
+         [](TOptionEdit& e) {
+             QPalette p = e.palette();
+             p.setColor(QPalette::Base, QColor(255, 255, 255, 128));
+             e.setPalette(p);
+         }},
+        {"focused at ratio 2", {650, 24}, [](TOptionEdit&) {}, QStyle::State_HasFocus, 2},
+        {"read-only at ratio 2", {100, 22}, [](TOptionEdit& e) { e.setReadOnly(true); }, QStyle::State_None, 2},
+    };
+    const std::unique_ptr<QStyle> plain(QStyleFactory::create(QStringLiteral("Fusion")));
+    const kv::EditPanelStyle cached(QStyleFactory::create(QStringLiteral("Fusion")));
+    for (const PanelCase& c : cases) {
+        TOptionEdit edit;
+        edit.resize(c.size);
+        c.setUp(edit);
+        QStyleOptionFrame option;
+        edit.initStyleOption(&option);
+        option.state |= c.addState;
+        option.rect.translate(7, 5); // away from the image's corner, as inside a form
+        // A framed panel is drawn once, then every drawing (on any ground) comes from the one held.
+        const int held = cached.cachedPanels() + (edit.hasFrame() ? 1 : 0);
+        for (const QImage::Format format : {QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB32}) {
+            SCOPED_TRACE(testing::Message() << c.name << ", image format " << int(format));
+            const QImage expected = drawPanel(*plain, option, edit, c.dpr, format);
+            EXPECT_EQ(drawPanel(cached, option, edit, c.dpr, format), expected);
+            EXPECT_EQ(drawPanel(cached, option, edit, c.dpr, format), expected);
+            EXPECT_EQ(cached.cachedPanels(), held);
+        }
+    }
+}
+
+TEST(RtlEditPanelStyle, ShownEditsLookAsUnderTheBaseStyle)
+{
+    // The application object installs the style; an edit painted by it and by the plain base
+    // style gives the same picture, text and all, also when the text changes.
+    ASSERT_NE(qobject_cast<kv::EditPanelStyle*>(QApplication::style()), nullptr);
+    const std::unique_ptr<QStyle> plain(QStyleFactory::create(QStringLiteral("Fusion")));
+    for (const QString& text : {QStringLiteral("12,345.00"), QStringLiteral(u"合计 98.5")}) {
+        SCOPED_TRACE(text.toStdString());
+        QLineEdit shown(text);
+        QLineEdit base(text);
+        base.setStyle(plain.get());
+        for (QLineEdit* e : {&shown, &base}) {
+            e->setReadOnly(true);
+            e->resize(650, 24);
+        }
+        EXPECT_EQ(shown.grab().toImage(), base.grab().toImage());
+        shown.setText(text + QLatin1Char('0'));
+        base.setText(text + QLatin1Char('0'));
+        EXPECT_EQ(shown.grab().toImage(), base.grab().toImage());
+    }
+}
+
+} // namespace
