@@ -7,7 +7,9 @@
 
 #include <QApplication>
 #include <QDoubleValidator>
+#include <QFocusEvent>
 #include <QHeaderView>
+#include <QInputMethod>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -1206,6 +1208,56 @@ GridCellParams DataGrid::cellParams(int row, int index) const
     params.background = opt.backgroundBrush;
     params.textColor = d->onCellParams ? opt.palette.color(QPalette::Text) : QColor();
     return params;
+}
+
+// Cells of a grid without the focus, or in a window that is not active, are drawn in the palette's
+// inactive colours: unless these differ from the active ones, the focus changes only the current
+// cell's focus frame and the activation of the window nothing in the viewport.
+bool DataGrid::focusChangesColours() const
+{
+    return !viewport()->palette().isEqual(QPalette::Active, QPalette::Inactive);
+}
+
+// The frame around the viewport and the current cell: what the focus changes when the colours stay.
+void DataGrid::updateFocusLook()
+{
+    update(QRegion(rect()) - QRegion(viewport()->geometry()));
+    const QModelIndex current = currentIndex();
+    if (current.isValid())
+        update(current);
+}
+
+void DataGrid::focusInEvent(QFocusEvent* event)
+{
+    // Without a current cell the view picks one; it and other colours repaint everything.
+    const QModelIndex current = currentIndex();
+    if (!current.isValid() || focusChangesColours()) {
+        QTableView::focusInEvent(event);
+        return;
+    }
+    setAttribute(Qt::WA_InputMethodEnabled, bool(current.flags() & Qt::ItemIsEditable));
+    updateFocusLook();
+}
+
+void DataGrid::focusOutEvent(QFocusEvent* event)
+{
+    if (focusChangesColours()) {
+        QTableView::focusOutEvent(event);
+        return;
+    }
+    updateFocusLook();
+    if (qApp->autoSipEnabled())
+        QGuiApplication::inputMethod()->hide();
+}
+
+bool DataGrid::viewportEvent(QEvent* event)
+{
+    // The view draws every cell again when its window is activated or deactivated; the focus frame
+    // that goes or comes with it is drawn by the focus events. The scroll area passes the event on.
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::WindowActivate || type == QEvent::WindowDeactivate) && !focusChangesColours())
+        return QAbstractScrollArea::viewportEvent(event); // NOLINT(bugprone-parent-virtual-call)
+    return QTableView::viewportEvent(event);
 }
 
 } // namespace kv

@@ -166,6 +166,9 @@ protected:
     void updateGeometries() override;
     void scrollContentsBy(int dx, int dy) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
 
 private:
     friend class GridFooterBar;
@@ -179,6 +182,8 @@ private:
     const GridColumn& columnAt(int index) const; // index in range
     void styleCell(const QModelIndex& index, int gridColumn, QStyleOptionViewItem& option) const;
     void toggleCheck(const QModelIndex& index);
+    bool focusChangesColours() const;
+    void updateFocusLook();
     struct Private;
     std::unique_ptr<Private> d;
 };
