@@ -1,8 +1,11 @@
 #include "kv/rtl/EditPanelStyle.h"
 
 #include <cmath>
+#include <functional>
 
 #include <QCache>
+#include <QFont>
+#include <QHashFunctions>
 #include <QImage>
 #include <QList>
 #include <QPaintEngine>
@@ -85,55 +88,76 @@ Panel splitPanel(const QImage& image, QSize size, int dpr)
     return panel;
 }
 
+// What a column title's drawing reads: its option's fields, the painter's font and hints.
+struct HeaderKey {
+    qint64 palette;
+    unsigned state;
+    unsigned alignment;
+    unsigned hints;
+    QSize size;
+    int dpr;
+    int section;
+    qint8 direction;
+    qint8 orientation;
+    qint8 position;
+    qint8 selectedPosition;
+    qint8 sortIndicator;
+    QFont font;
+    QString text;
+
+    bool operator==(const HeaderKey& o) const
+    {
+        return palette == o.palette && state == o.state && alignment == o.alignment && hints == o.hints
+               && size == o.size && dpr == o.dpr && section == o.section && direction == o.direction
+               && orientation == o.orientation && position == o.position && selectedPosition == o.selectedPosition
+               && sortIndicator == o.sortIndicator && text == o.text && font == o.font;
+    }
+};
+
+size_t qHash(const HeaderKey& k, size_t seed = 0)
+{
+    return qHashMulti(seed, k.palette, k.state, k.size.width(), k.size.height(), k.sortIndicator, k.text);
+}
+
 } // namespace
 
 struct EditPanelStyle::Private {
     QCache<QString, Panel> panels{kCacheBytes};
+    QCache<HeaderKey, Panel> headers{kCacheBytes};
+
+    // Draws through the cache under key: the element drawn once on a clear ground at the origin,
+    // then its opaque pixels blitted and the rest drawn in place by draw (given the painter and the
+    // rect to draw at).
+    template <typename Key>
+    void drawCached(QCache<Key, Panel>& cache, const Key& key, const QRect& rect, QPainter* painter,
+                    const std::function<void(QPainter*, const QRect&)>& draw) const;
 };
 
-EditPanelStyle::EditPanelStyle(QStyle* base) : QProxyStyle(base), d(std::make_unique<Private>()) {}
-
-EditPanelStyle::~EditPanelStyle() = default;
-
-int EditPanelStyle::cachedPanels() const { return int(d->panels.count()); }
-
-void EditPanelStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
-                                   const QWidget* widget) const
+template <typename Key>
+void EditPanelStyle::Private::drawCached(QCache<Key, Panel>& cache, const Key& key, const QRect& rect,
+                                         QPainter* painter,
+                                         const std::function<void(QPainter*, const QRect&)>& draw) const
 {
-    const auto* frame = element == PE_PanelLineEdit ? qstyleoption_cast<const QStyleOptionFrame*>(option) : nullptr;
-    // Only the default style's drawing is known to read no more than the key below; a frameless
-    // panel is a plain fill and gains nothing.
-    if (!frame || frame->lineWidth <= 0 || frame->rect.isEmpty()
-        || baseStyle()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0
-        || frame->palette.brush(QPalette::Base).style() != Qt::SolidPattern || !blitIsExact(painter)) {
-        QProxyStyle::drawPrimitive(element, option, painter, widget);
-        return;
-    }
     const int dpr = int(painter->device()->devicePixelRatio());
-    const QSize size = frame->rect.size();
-    const QString key =
-        QString::asprintf("%llx-%x-%d-%d-%d-%d-%d-%x-%d-%x", frame->palette.cacheKey(), unsigned(frame->state),
-                          int(frame->direction), size.width(), size.height(), frame->lineWidth, frame->midLineWidth,
-                          unsigned(frame->features), dpr, unsigned(painter->renderHints()));
-    Panel* panel = d->panels.object(key);
+    const QSize size = rect.size();
+    Panel* panel = cache.object(key);
     if (!panel) {
         QImage image(size * dpr, QImage::Format_ARGB32_Premultiplied);
         image.setDevicePixelRatio(dpr);
         image.fill(Qt::transparent);
-        QStyleOptionFrame at = *frame;
-        at.rect = QRect(QPoint(0, 0), size);
         QPainter p(&image);
         p.setRenderHints(painter->renderHints());
-        QProxyStyle::drawPrimitive(element, &at, &p, widget);
+        p.setFont(painter->font());
+        draw(&p, QRect(QPoint(0, 0), size));
         p.end();
         panel = new Panel(splitPanel(image, size, dpr));
         const qsizetype bytes = qsizetype(image.sizeInBytes());
-        if (!d->panels.insert(key, panel, bytes))
+        if (!cache.insert(key, panel, bytes))
             panel = nullptr; // larger than the whole cache: drawn in place
     }
-    const QPoint at = frame->rect.topLeft();
+    const QPoint at = rect.topLeft();
     if (!panel) {
-        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        draw(painter, rect);
         return;
     }
     if (!panel->opaque.isEmpty()) {
@@ -145,9 +169,78 @@ void EditPanelStyle::drawPrimitive(PrimitiveElement element, const QStyleOption*
     for (const QRect& r : std::as_const(panel->inPlace)) {
         painter->save();
         painter->setClipRect(r.translated(at), Qt::IntersectClip);
-        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        draw(painter, rect);
         painter->restore();
     }
+}
+
+EditPanelStyle::EditPanelStyle(QStyle* base) : QProxyStyle(base), d(std::make_unique<Private>()) {}
+
+EditPanelStyle::~EditPanelStyle() = default;
+
+int EditPanelStyle::cachedPanels() const { return int(d->panels.count()); }
+
+int EditPanelStyle::cachedHeaders() const { return int(d->headers.count()); }
+
+bool EditPanelStyle::isFusion() const
+{
+    return baseStyle()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0;
+}
+
+void EditPanelStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                                   const QWidget* widget) const
+{
+    const auto* frame = element == PE_PanelLineEdit ? qstyleoption_cast<const QStyleOptionFrame*>(option) : nullptr;
+    // Only the default style's drawing is known to read no more than the key below; a frameless
+    // panel is a plain fill and gains nothing.
+    if (!frame || frame->lineWidth <= 0 || frame->rect.isEmpty() || !isFusion()
+        || frame->palette.brush(QPalette::Base).style() != Qt::SolidPattern || !blitIsExact(painter)) {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        return;
+    }
+    const int dpr = int(painter->device()->devicePixelRatio());
+    const QSize size = frame->rect.size();
+    const QString key =
+        QString::asprintf("%llx-%x-%d-%d-%d-%d-%d-%x-%d-%x", frame->palette.cacheKey(), unsigned(frame->state),
+                          int(frame->direction), size.width(), size.height(), frame->lineWidth, frame->midLineWidth,
+                          unsigned(frame->features), dpr, unsigned(painter->renderHints()));
+    d->drawCached(d->panels, key, frame->rect, painter, [&](QPainter* p, const QRect& r) {
+        QStyleOptionFrame at = *frame;
+        at.rect = r;
+        QProxyStyle::drawPrimitive(element, &at, p, widget);
+    });
+}
+
+void EditPanelStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                                 const QWidget* widget) const
+{
+    // A grid's column title: its section, text and sort arrow, shaped and drawn once per look.
+    const auto* header = element == CE_Header ? qstyleoption_cast<const QStyleOptionHeader*>(option) : nullptr;
+    if (!header || header->version != QStyleOptionHeader::Version || header->rect.isEmpty() || !header->icon.isNull()
+        || !isFusion() || header->palette.brush(QPalette::Button).style() != Qt::SolidPattern
+        || !blitIsExact(painter)) {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        return;
+    }
+    HeaderKey key{header->palette.cacheKey(),
+                  unsigned(header->state),
+                  unsigned(header->textAlignment),
+                  unsigned(painter->renderHints()),
+                  header->rect.size(),
+                  int(painter->device()->devicePixelRatio()),
+                  header->section,
+                  qint8(header->direction),
+                  qint8(header->orientation),
+                  qint8(header->position),
+                  qint8(header->selectedPosition),
+                  qint8(header->sortIndicator),
+                  painter->font(),
+                  header->text};
+    d->drawCached(d->headers, key, header->rect, painter, [&](QPainter* p, const QRect& r) {
+        QStyleOptionHeader at = *header;
+        at.rect = r;
+        QProxyStyle::drawControl(element, &at, p, widget);
+    });
 }
 
 } // namespace kv

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
@@ -103,6 +104,75 @@ TEST(RtlEditPanelStyle, CachedPanelsHaveThePixelsOfTheBaseStyle)
             EXPECT_EQ(drawPanel(cached, option, edit, c.dpr, format), expected);
             EXPECT_EQ(drawPanel(cached, option, edit, c.dpr, format), expected);
             EXPECT_EQ(cached.cachedPanels(), held);
+        }
+    }
+}
+
+QImage drawHeader(const QStyle& style, const QStyleOptionHeader& option, const QWidget& widget, const QFont& font,
+                  qreal dpr, QImage::Format format)
+{
+    QImage image = backdrop(option.rect.size() + QSize(14, 10), dpr, format);
+    QPainter p(&image);
+    p.setFont(font);
+    style.drawControl(QStyle::CE_Header, &option, &p, &widget);
+    return image;
+}
+
+struct HeaderCase {
+    const char* name;
+    QSize size;
+    QString text;
+    std::function<void(QStyleOptionHeader&, QFont&)> setUp;
+    qreal dpr = 1;
+};
+
+TEST(RtlEditPanelStyle, CachedColumnTitlesHaveThePixelsOfTheBaseStyle)
+{
+    using H = QStyleOptionHeader;
+    const auto none = [](H&, QFont&) {};
+    const HeaderCase cases[] = {
+        {"plain", {90, 22}, QStringLiteral(u"数量"), none},
+        {"latin", {120, 22}, QStringLiteral("SpProperty1"), none},
+        {"longer than its cell", {30, 22}, QStringLiteral(u"单据编号单据编号"), none},
+        {"sorted up", {90, 22}, QStringLiteral(u"金额"), [](H& o, QFont&) { o.sortIndicator = H::SortUp; }},
+        {"sorted down", {90, 22}, QStringLiteral(u"金额"), [](H& o, QFont&) { o.sortIndicator = H::SortDown; }},
+        {"pressed (bold)", {90, 22}, QStringLiteral(u"金额"), [](H& o, QFont&) { o.state |= QStyle::State_On; }},
+        {"inactive window", {90, 22}, QStringLiteral(u"金额"), [](H& o, QFont&) { o.state &= ~QStyle::State_Active; }},
+        {"disabled", {90, 22}, QStringLiteral(u"金额"), [](H& o, QFont&) { o.state &= ~QStyle::State_Enabled; }},
+        {"other palette", {90, 22}, QStringLiteral(u"金额"), [](H& o, QFont&) { o.palette = otherPalette(); }},
+        {"left aligned", {90, 22}, QStringLiteral("DJ"), [](H& o, QFont&) { o.textAlignment = Qt::AlignLeft; }},
+        {"right to left",
+         {90, 22},
+         QStringLiteral("ZK"),
+         [](H& o, QFont&) {
+             o.direction = Qt::RightToLeft;
+             o.sortIndicator = H::SortUp;
+         }},
+        {"other font", {90, 22}, QStringLiteral(u"金额"), [](H&, QFont& f) { f.setPointSize(f.pointSize() + 3); }},
+        {"two lines tall", {90, 44}, QStringLiteral(u"对方"), none},
+        {"sorted at ratio 2", {90, 22}, QStringLiteral(u"金额"), [](H& o, QFont&) { o.sortIndicator = H::SortUp; }, 2},
+    };
+    const std::unique_ptr<QStyle> plain(QStyleFactory::create(QStringLiteral("Fusion")));
+    const kv::EditPanelStyle cached(QStyleFactory::create(QStringLiteral("Fusion")));
+    QHeaderView view(Qt::Horizontal);
+    for (const HeaderCase& c : cases) {
+        H option;
+        option.initFrom(&view);
+        option.state |= QStyle::State_Active | QStyle::State_Enabled | QStyle::State_Horizontal;
+        option.orientation = Qt::Horizontal;
+        option.textAlignment = Qt::AlignCenter;
+        option.position = H::Middle;
+        option.text = c.text;
+        option.rect = QRect(QPoint(7, 5), c.size);
+        QFont font = view.font();
+        c.setUp(option, font);
+        const int held = cached.cachedHeaders() + 1;
+        for (const QImage::Format format : {QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB32}) {
+            SCOPED_TRACE(testing::Message() << c.name << ", image format " << int(format));
+            const QImage expected = drawHeader(*plain, option, view, font, c.dpr, format);
+            EXPECT_EQ(drawHeader(cached, option, view, font, c.dpr, format), expected);
+            EXPECT_EQ(drawHeader(cached, option, view, font, c.dpr, format), expected);
+            EXPECT_EQ(cached.cachedHeaders(), held);
         }
     }
 }

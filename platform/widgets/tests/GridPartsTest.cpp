@@ -1,17 +1,23 @@
+#include <functional>
+#include <memory>
+
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
 #include <QPdfWriter>
 #include <QSignalSpy>
 #include <QStandardItemModel>
+#include <QStyleFactory>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "kv/data/DataSet.h"
 #include "kv/data/RecordSet.h"
+#include "kv/rtl/EditPanelStyle.h"
 #include "kv/widgets/CardView.h"
 #include "kv/widgets/GridHeader.h"
 #include "kv/widgets/GridPrint.h"
@@ -71,6 +77,52 @@ TEST(DataGridHeader, TitlesOfSeveralLevelsShareTheirUpperParts)
     ASSERT_EQ(clicks.count(), 1);
     EXPECT_EQ(clicks.first().at(0).toInt(), 4);
     header->grab(); // paints without trouble
+}
+
+TEST(DataGridHeader, TitlesLookAsUnderThePlainStyleAlsoAfterChanges)
+{
+    // The application's style holds each drawn title; a header under the plain base style must show
+    // the very same pixels, also after the titles, widths, sort marker or activation changed.
+    const auto* style = qobject_cast<kv::EditPanelStyle*>(QApplication::style());
+    ASSERT_NE(style, nullptr);
+    const int held = style->cachedHeaders();
+    const std::unique_ptr<QStyle> plain(QStyleFactory::create(QStringLiteral("Fusion")));
+    QStandardItemModel model(1, 4);
+    struct Shown {
+        QTableView view;
+        kv::GridHeader* header = nullptr;
+    };
+    Shown cached, base;
+    for (Shown* s : {&cached, &base}) {
+        s->header = new kv::GridHeader(&s->view);
+        s->view.setHorizontalHeader(s->header);
+        s->view.setModel(&model);
+        s->header->setTitles({"单据编号", "尺码|S", "尺码|M", "金额"});
+        s->view.resize(400, 120);
+    }
+    base.header->setStyle(plain.get());
+    base.header->viewport()->setStyle(plain.get());
+    const auto same = [&](const char* step) {
+        SCOPED_TRACE(step);
+        EXPECT_EQ(cached.header->grab().toImage(), base.header->grab().toImage());
+    };
+    same("first drawing");
+    EXPECT_GT(style->cachedHeaders(), held);
+    same("drawn again");
+    const std::function<void(kv::GridHeader*)> changes[] = {
+        [](kv::GridHeader* h) {
+            h->setTitles({"单据编号", "尺码|S", "尺码|L", "数量"});
+        },
+        [](kv::GridHeader* h) { h->resizeSection(1, 90); },
+        [](kv::GridHeader* h) { h->setSortMarker(3, Qt::DescendingOrder); },
+        [](kv::GridHeader* h) { h->setSortMarker(0, Qt::AscendingOrder); },
+        [](kv::GridHeader* h) { h->setEnabled(false); },
+    };
+    for (const auto& change : changes) {
+        change(cached.header);
+        change(base.header);
+        same("after a change");
+    }
 }
 
 TEST(DataGridPrint, PagesTitlesRowsAndFooters)

@@ -12,7 +12,8 @@ namespace kv {
 // base style draws: only the panel's opaque pixels come from the pixmap; the few it blends with
 // what lies beneath (its rounded corners) the base style draws in place. Where a blit could differ
 // (another base style, a patterned base brush, a painter that scales, fades or composes otherwise)
-// the base style draws the whole panel as before.
+// the base style draws the whole panel as before. A column title of a header view is held the
+// same way, by its text, state, size and palette.
 class EditPanelStyle : public QProxyStyle {
     Q_OBJECT
 public:
@@ -21,11 +22,16 @@ public:
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget = nullptr) const override;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget = nullptr) const override;
 
     // The panels held, each drawn once (tests).
     int cachedPanels() const;
+    // The column titles held, each drawn once (tests).
+    int cachedHeaders() const;
 
 private:
+    bool isFusion() const;
     struct Private;
     std::unique_ptr<Private> d;
 };
