@@ -88,6 +88,31 @@ Panel splitPanel(const QImage& image, QSize size, int dpr)
     return panel;
 }
 
+// What a line edit panel's drawing reads: its frame option's fields and the painter's hints.
+struct PanelKey {
+    qint64 palette;
+    unsigned state;
+    unsigned features;
+    unsigned hints;
+    QSize size;
+    int dpr;
+    int lineWidth;
+    int midLineWidth;
+    qint8 direction;
+
+    bool operator==(const PanelKey& o) const
+    {
+        return palette == o.palette && state == o.state && features == o.features && hints == o.hints && size == o.size
+               && dpr == o.dpr && lineWidth == o.lineWidth && midLineWidth == o.midLineWidth
+               && direction == o.direction;
+    }
+};
+
+size_t qHash(const PanelKey& k, size_t seed = 0)
+{
+    return qHashMulti(seed, k.palette, k.state, k.size.width(), k.size.height(), k.features);
+}
+
 // What a column title's drawing reads: its option's fields, the painter's font and hints.
 struct HeaderKey {
     qint64 palette;
@@ -122,7 +147,7 @@ size_t qHash(const HeaderKey& k, size_t seed = 0)
 } // namespace
 
 struct EditPanelStyle::Private {
-    QCache<QString, Panel> panels{kCacheBytes};
+    QCache<PanelKey, Panel> panels{kCacheBytes};
     QCache<HeaderKey, Panel> headers{kCacheBytes};
 
     // Draws through the cache under key: the element drawn once on a clear ground at the origin,
@@ -198,12 +223,11 @@ void EditPanelStyle::drawPrimitive(PrimitiveElement element, const QStyleOption*
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;
     }
-    const int dpr = int(painter->device()->devicePixelRatio());
-    const QSize size = frame->rect.size();
-    const QString key =
-        QString::asprintf("%llx-%x-%d-%d-%d-%d-%d-%x-%d-%x", frame->palette.cacheKey(), unsigned(frame->state),
-                          int(frame->direction), size.width(), size.height(), frame->lineWidth, frame->midLineWidth,
-                          unsigned(frame->features), dpr, unsigned(painter->renderHints()));
+    const PanelKey key{frame->palette.cacheKey(), unsigned(frame->state),
+                       unsigned(frame->features), unsigned(painter->renderHints()),
+                       frame->rect.size(),        int(painter->device()->devicePixelRatio()),
+                       frame->lineWidth,          frame->midLineWidth,
+                       qint8(frame->direction)};
     d->drawCached(d->panels, key, frame->rect, painter, [&](QPainter* p, const QRect& r) {
         QStyleOptionFrame at = *frame;
         at.rect = r;
