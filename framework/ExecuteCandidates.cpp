@@ -81,7 +81,10 @@ void copyRows(kv::RecordSet& to, const kv::RecordSet& from)
         to.column(c) = columns[std::size_t(c)];
 }
 
-void fillList(kv::DataSet& list, kv::DataSet& rows, const QString& skipped, const std::function<void()>& addFields)
+namespace {
+
+// The list closed and given the rows' fields (but skipped) and the dialog's own.
+void takeFields(kv::DataSet& list, kv::DataSet& rows, const QString& skipped, const std::function<void()>& addFields)
 {
     list.close();
     list.setFiltered(false);
@@ -90,6 +93,13 @@ void fillList(kv::DataSet& list, kv::DataSet& rows, const QString& skipped, cons
         if (skipped.isEmpty() || rows.field(i).name().compare(skipped, Qt::CaseInsensitive) != 0)
             list.addField(rows.field(i).def());
     addFields();
+}
+
+} // namespace
+
+void fillList(kv::DataSet& list, kv::DataSet& rows, const QString& skipped, const std::function<void()>& addFields)
+{
+    takeFields(list, rows, skipped, addFields);
     list.createDataSet();
     list.disableControls();
     list.appendRows(rows, kv::RowStatus::Unchanged);
@@ -108,12 +118,7 @@ void takeList(kv::DataSet& list, kv::DataSet& rows, const std::function<void()>&
         fillList(list, rows, QString(), addFields);
         return;
     }
-    list.close();
-    list.setFiltered(false);
-    list.clearFields();
-    for (int i = 0; i < rows.fieldCount(); ++i)
-        list.addField(rows.field(i).def());
-    addFields();
+    takeFields(list, rows, QString(), addFields);
     rows.close();
     list.disableControls();
     const auto resume = qScopeGuard([&list] { list.enableControls(); });
