@@ -1053,8 +1053,6 @@ void DataGrid::paintEvent(QPaintEvent* event)
         const int top = rows->visualIndexAt(area.top());
         if (top == -1 || top > bottom)
             continue;
-        while (bottom >= 0 && rows->isSectionHidden(rows->logicalIndex(bottom)))
-            --bottom;
         for (int v = top; v <= bottom; ++v) {
             const int row = rows->logicalIndex(v);
             if (rows->isSectionHidden(row))
