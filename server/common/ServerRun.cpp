@@ -1,12 +1,15 @@
 #include "kv/server/ServerRun.h"
 
-#include <atomic>
 #include <csignal>
 #include <cstdio>
 
+#include <sys/signalfd.h>
+#include <unistd.h>
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QTimer>
+#include <QScopeGuard>
+#include <QSocketNotifier>
 
 #include "kv/remote/RemoteServer.h"
 
@@ -14,11 +17,22 @@ namespace kvserver {
 
 namespace {
 
-std::atomic<bool> quitRequested{false};
-
-extern "C" void onQuitSignal(int) { quitRequested = true; }
+sigset_t quitSignals()
+{
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, SIGINT);
+    sigaddset(&set, SIGTERM);
+    return set;
+}
 
 } // namespace
+
+void holdQuitSignals()
+{
+    const sigset_t set = quitSignals();
+    pthread_sigmask(SIG_BLOCK, &set, nullptr);
+}
 
 ListenOptions::ListenOptions()
     : port(QStringLiteral("port"), QStringLiteral("Port to listen on; 0 picks a free one."), QStringLiteral("N")),
@@ -55,18 +69,24 @@ int serve(kv::RemoteServer& server, const QString& program, const QHostAddress& 
     if (!server.listen(bind, port))
         return fail(program, QStringLiteral("cannot listen on %1:%2: %3")
                                  .arg(bind.toString(), QString::number(port), server.errorString()));
-    // A peer that reads the line below may signal at once: the handlers come first.
-    std::signal(SIGINT, onQuitSignal);
-    std::signal(SIGTERM, onQuitSignal);
+    // A peer that reads the line below may signal at once: the signals are held from here on (the
+    // caller held them before its threads started) and wait in the descriptor until the loop runs.
+    holdQuitSignals();
+    const sigset_t set = quitSignals();
+    const int quitFd = signalfd(-1, &set, SFD_CLOEXEC | SFD_NONBLOCK);
+    if (quitFd < 0)
+        return fail(program, QStringLiteral("cannot watch for SIGINT and SIGTERM"));
+    const auto closeQuitFd = qScopeGuard([quitFd] { ::close(quitFd); });
     std::printf("%s listening on %s:%d\n", qPrintable(program), qPrintable(bind.toString()), int(server.serverPort()));
     std::fflush(stdout);
 
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, QCoreApplication::instance(), [] {
-        if (quitRequested)
-            QCoreApplication::quit();
+    QSocketNotifier quit(quitFd, QSocketNotifier::Read);
+    QObject::connect(&quit, &QSocketNotifier::activated, QCoreApplication::instance(), [quitFd] {
+        signalfd_siginfo info;
+        while (::read(quitFd, &info, sizeof info) == ssize_t(sizeof info)) {
+        }
+        QCoreApplication::quit();
     });
-    poll.start(100);
     QCoreApplication::exec();
     if (stopping)
         stopping();

@@ -15,6 +15,7 @@
 
 int main(int argc, char** argv)
 {
+    kvserver::holdQuitSignals();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("updateserver"));
     const QString program = QStringLiteral("updateserver");

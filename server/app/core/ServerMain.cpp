@@ -39,6 +39,7 @@ int fail(const QString& message) { return kvserver::fail(QStringLiteral("appserv
 
 int serverMain(int argc, char** argv)
 {
+    kvserver::holdQuitSignals();
     // Every connection has its own thread and SQLite connection: no global lock around each
     // allocation for memory statistics nobody reads. Only possible before SQLite starts.
     sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);

@@ -1,3 +1,5 @@
+#include <csignal>
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -157,6 +159,35 @@ TEST(UpdateServerStart, PortZeroPicksAFreePortAndPrintsIt)
     ASSERT_TRUE(p.waitForFinished(10'000));
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(p.exitCode(), 0);
+}
+
+// Either quit signal ends the server cleanly while a peer is connected, whichever thread of the
+// server is running when it arrives.
+TEST(UpdateServerStart, EndsOnSigintOrSigtermWithAPeerConnected)
+{
+    for (const int signal : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(signal);
+        QProcess p;
+        p.start(QDir(kvtest::TestServer::binFolder()).filePath("updateserver"), {"--port", "0", "--release", "2.0"});
+        ASSERT_TRUE(p.waitForStarted(10'000));
+        QByteArray out;
+        while (!out.contains('\n') && p.waitForReadyRead(10'000))
+            out += p.readAllStandardOutput();
+        const auto m = QRegularExpression(R"(listening on 127\.0\.0\.1:(\d+)\n)").match(QString::fromUtf8(out));
+        ASSERT_TRUE(m.hasMatch()) << out.toStdString();
+        kv::RemoteConnection c;
+        c.setAddress("127.0.0.1");
+        c.setPort(m.captured(1).toInt());
+        c.setServerGuid(UpdateGuid);
+        c.setServerName(UpdateName);
+        c.setConnectTimeoutMs(10'000);
+        c.open();
+        EXPECT_TRUE(check(c, "1.0").boolValue());
+        ASSERT_EQ(::kill(pid_t(p.processId()), signal), 0);
+        ASSERT_TRUE(p.waitForFinished(10'000));
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p.exitCode(), 0);
+    }
 }
 
 TEST(UpdateServerStart, RefusesAReleaseThatIsNoDottedNumbersAndAMissingPort)

@@ -29,6 +29,11 @@ QString parseListen(const QCommandLineParser& parser, const ListenOptions& optio
 // "<program>: <message>" on stderr; answers the exit code 1.
 int fail(const QString& program, const QString& message);
 
+// Blocks SIGINT and SIGTERM in the calling thread and so in every thread started after it; call it
+// first in main, before anything starts a thread. serve() then takes them from a descriptor in the
+// main thread alone, so no other thread is interrupted by them.
+void holdQuitSignals();
+
 // Listens on bind:port (saying nonLoopbackWarning first when bind is not a loopback address),
 // prints "<program> listening on ADDR:PORT" and serves until SIGINT or SIGTERM; then runs stopping
 // and closes the server. Answers the process exit code.
