@@ -32,8 +32,16 @@ QVariantList variantOf(kv::DataSet& row)
 
 void openEmpty(const QList<kv::DataSet*>& sets, const QString& linesTable)
 {
-    for (kv::DataSet* set : sets)
-        OpenServerQuery(QStringLiteral("select Top 0 * from ") + linesTable, QString(), *set);
+    if (sets.isEmpty())
+        return;
+    // The table's layout is read once; every other set opens an empty copy of it.
+    kv::DataSet& first = *sets.front();
+    OpenServerQuery(QStringLiteral("select Top 0 * from ") + linesTable, QString(), first);
+    for (kv::DataSet* set : sets.mid(1)) {
+        kv::RecordSet layout = *first.recordSet();
+        set->close();
+        set->open(std::move(layout));
+    }
 }
 
 void pick(const QList<kv::DataSet*>& sets, kv::DataSet& row, const std::function<void(kv::DataSet&)>& add)

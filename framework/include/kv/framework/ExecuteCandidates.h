@@ -27,7 +27,7 @@ namespace ExecuteCandidates {
 QString variantKeys();
 QVariantList variantOf(kv::DataSet& row);
 
-// Each set opened empty with the layout of the lines table.
+// Each set opened empty with the layout of the lines table, read from the server once.
 void openEmpty(const QList<kv::DataSet*>& sets, const QString& linesTable);
 // Each set without a line of the row's variant takes the row's line from add, in order.
 void pick(const QList<kv::DataSet*>& sets, kv::DataSet& row, const std::function<void(kv::DataSet&)>& add);

@@ -302,6 +302,42 @@ TEST_F(RetNotice, PicksFillTheTwoCandidateSets)
     EXPECT_EQ(dataSet(dialog, "TempCDS2")->recordCount(), rows->recordCount());
 }
 
+// Both candidate sets open empty with the return notice lines' own columns, read from the server
+// once; a line picked into one is not in the other's rows.
+TEST_F(RetNotice, TheCandidateSetsTakeTheNoticeLinesLayoutFromOneRead)
+{
+    start();
+    const auto shapeReads = [this] {
+        return kvtest::sentFirstArgs(session->server(), QStringLiteral("GetDataFromSrvRdt"))
+            .filter(QStringLiteral("select Top 0 * from PurchaseRetNotListMX"))
+            .size();
+    };
+    const qsizetype before = shapeReads();
+    kv::Form* dialog = execute(kApp);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(shapeReads(), before + 1);
+    const auto layout = [dialog](const char* set) {
+        QStringList fields;
+        kv::DataSet* candidates = dataSet(dialog, set);
+        for (int i = 0; i < candidates->fieldCount(); ++i)
+            fields << candidates->field(i).name() + u':' + QString::number(int(candidates->field(i).type()));
+        return fields;
+    };
+    for (const char* set : {"TempCDS1", "TempCDS2"}) {
+        SCOPED_TRACE(set);
+        ASSERT_TRUE(dataSet(dialog, set)->isActive());
+        EXPECT_EQ(dataSet(dialog, set)->recordCount(), 0);
+        for (const char* name : {"DJBH", "SPXH", "ProductID", "SL", "JE", "BZJE"})
+            EXPECT_TRUE(dataSet(dialog, set)->findField(name).isValid()) << name;
+    }
+    EXPECT_EQ(layout("TempCDS2"), layout("TempCDS1"));
+    EXPECT_NE(dataSet(dialog, "TempCDS1")->recordSet(), dataSet(dialog, "TempCDS2")->recordSet());
+    dataSet(dialog, "TempCDS1")->append();
+    dataSet(dialog, "TempCDS1")->post();
+    EXPECT_EQ(dataSet(dialog, "TempCDS1")->recordCount(), 1);
+    EXPECT_EQ(dataSet(dialog, "TempCDS2")->recordCount(), 0);
+}
+
 // 全部 fills both sets with every open line, also after single picks: the zero set's lines are the
 // open set's in every column but the quantity and the two amounts, which are 0; all are new lines.
 // The candidate lines carry the list rows' own values and the drawn number: after "全部" every row
