@@ -62,16 +62,6 @@ QString failureText(const QString& message, const std::string& sql)
     throw kv::Exception(failureText(QString::fromUtf8(sqlite3_errmsg(db)), sql));
 }
 
-void execute(sqlite3* db, const std::string& sql)
-{
-    char* error = nullptr;
-    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
-        const QString message = QString::fromUtf8(error ? error : sqlite3_errmsg(db));
-        sqlite3_free(error);
-        throw kv::Exception(failureText(message, sql));
-    }
-}
-
 StmtPtr prepare(sqlite3* db, const std::string& sql)
 {
     sqlite3_stmt* raw = nullptr;
@@ -191,6 +181,23 @@ struct Session::Private {
     StmtPtr schemaCheck;
     StmtPtr mainVersion;
     StmtPtr tempVersion;
+
+    // The transaction statements (BEGIN, COMMIT, the savepoints of each depth), prepared once.
+    std::unordered_map<std::string, StmtPtr> transactionStatements;
+
+    void control(const std::string& sql)
+    {
+        StmtPtr& stmt = transactionStatements[sql];
+        if (!stmt)
+            stmt = prepare(db, sql);
+        const int rc = sqlite3_step(stmt.get());
+        if (rc != SQLITE_DONE && rc != SQLITE_ROW) {
+            const QString message = QString::fromUtf8(sqlite3_errmsg(db));
+            sqlite3_reset(stmt.get());
+            throw kv::Exception(failureText(message, sql));
+        }
+        sqlite3_reset(stmt.get());
+    }
 
     Private() = default;
     Private(const Private&) = delete;
@@ -321,18 +328,18 @@ void Session::run(std::string_view tsqlText, ResultSink* sink)
     std::string savepoint;
     if (nested) {
         savepoint = "tsql_" + std::to_string(++d->savepoints);
-        execute(db, "SAVEPOINT " + savepoint);
+        d->control("SAVEPOINT " + savepoint);
     } else {
-        execute(db, script.writes && writes(script.steps) ? "BEGIN IMMEDIATE" : "BEGIN");
+        d->control(script.writes && writes(script.steps) ? "BEGIN IMMEDIATE" : "BEGIN");
     }
     FirstResult first(sink);
     try {
         d->runSteps(*this, script.steps, first);
         if (nested) {
-            execute(db, "RELEASE " + savepoint);
+            d->control("RELEASE " + savepoint);
             --d->savepoints;
         } else {
-            execute(db, "COMMIT");
+            d->control("COMMIT");
         }
     } catch (...) {
         if (nested) {
