@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <functional>
+#include <stdexcept>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -263,16 +264,36 @@ TEST(TsqlSession, AFailureQuotesTheStartOfItsStatement)
     }
 }
 
-TEST(TsqlSession, TemporaryTablesBelongToTheirConnection)
-{
+// Two connections to one database file, with the adapter's functions.
+struct TwoConnections {
     QTemporaryDir dir;
-    const std::string path = QDir(dir.path()).filePath(QStringLiteral("t.db")).toStdString();
     sqlite3* a = nullptr;
     sqlite3* b = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &a), SQLITE_OK);
-    ASSERT_EQ(sqlite3_open(path.c_str(), &b), SQLITE_OK);
-    tsql::registerFunctions(a);
-    tsql::registerFunctions(b);
+    TwoConnections()
+    {
+        const std::string path = QDir(dir.path()).filePath(QStringLiteral("t.db")).toStdString();
+        if (sqlite3_open(path.c_str(), &a) != SQLITE_OK || sqlite3_open(path.c_str(), &b) != SQLITE_OK) {
+            sqlite3_close(a);
+            sqlite3_close(b);
+            throw std::runtime_error("cannot open " + path);
+        }
+        tsql::registerFunctions(a);
+        tsql::registerFunctions(b);
+    }
+    ~TwoConnections()
+    {
+        sqlite3_close(a);
+        sqlite3_close(b);
+    }
+    TwoConnections(const TwoConnections&) = delete;
+    TwoConnections& operator=(const TwoConnections&) = delete;
+};
+
+TEST(TsqlSession, TemporaryTablesBelongToTheirConnection)
+{
+    TwoConnections db;
+    sqlite3* a = db.a;
+    sqlite3* b = db.b;
     ASSERT_EQ(
         sqlite3_exec(a, "CREATE TABLE Base (k TEXT COLLATE KV, v INTEGER); INSERT INTO Base VALUES ('x', 1), ('y', 2)",
                      nullptr, nullptr, nullptr),
@@ -297,8 +318,6 @@ TEST(TsqlSession, TemporaryTablesBelongToTheirConnection)
         sa.run("select v from Base order by k", &values);
         EXPECT_EQ(values.rows, rows({{"10"}, {"3"}}));
     }
-    sqlite3_close(a);
-    sqlite3_close(b);
 }
 
 // A text run again on the same session answers as it would on a fresh one, whatever changed between
@@ -388,14 +407,9 @@ TEST(TsqlSession, ATextRunAgainAnswersAfterWhatChangedSinceItsLastRun)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        QTemporaryDir dir;
-        const std::string path = QDir(dir.path()).filePath(QStringLiteral("t.db")).toStdString();
-        sqlite3* a = nullptr;
-        sqlite3* b = nullptr;
-        ASSERT_EQ(sqlite3_open(path.c_str(), &a), SQLITE_OK);
-        ASSERT_EQ(sqlite3_open(path.c_str(), &b), SQLITE_OK);
-        tsql::registerFunctions(a);
-        tsql::registerFunctions(b);
+        TwoConnections db;
+        sqlite3* a = db.a;
+        sqlite3* b = db.b;
         exec(a, "CREATE TABLE T (k TEXT, v INTEGER); INSERT INTO T VALUES ('x', 1)");
         {
             tsql::Session mine(a);
@@ -411,7 +425,7 @@ TEST(TsqlSession, ATextRunAgainAnswersAfterWhatChangedSinceItsLastRun)
             }
         }
         EXPECT_EQ(sqlite3_close(a), SQLITE_OK) << "every statement of the session is finalized";
-        sqlite3_close(b);
+        db.a = nullptr;
     }
 }
 
