@@ -13,6 +13,8 @@
 #include "kv/remote/RemoteWire.h"
 #include "kv/rtlcore/Exceptions.h"
 
+#include "DirectSend_p.h"
+
 namespace kv {
 
 namespace {
@@ -104,7 +106,13 @@ struct RemoteConnection::Private {
 
     void send(const QByteArray& frame, const QDeadlineTimer& dl, const QString& what)
     {
-        if (socket->write(frame) != frame.size())
+        // Straight into the socket when nothing waits in its buffer: one system call instead of the
+        // buffer, the notifier it arms and a wait for room. What does not fit goes the buffered way.
+        const qint64 direct = detail::sendDirect(*socket, frame, QByteArray());
+        if (direct == frame.size())
+            return;
+        const QByteArray rest = direct > 0 ? frame.mid(direct) : frame;
+        if (socket->write(rest) != rest.size())
             fail(QStringLiteral("Cannot send %1 to %2: %3").arg(what, where(), socket->errorString()));
         while (socket->bytesToWrite() > 0) {
             if (dl.hasExpired())

@@ -26,6 +26,7 @@
 #include "kv/remote/RemoteWire.h"
 #include "kv/rtlcore/Exceptions.h"
 
+#include "DirectSend_p.h"
 #include "PartPipe_p.h"
 
 namespace kv {
@@ -274,9 +275,17 @@ private:
     // out); a peer that takes nothing for the stall time is cut off.
     void send(const QByteArray& frame, const QByteArray& more = QByteArray())
     {
-        m_sock->write(frame);
-        if (!more.isEmpty())
-            m_sock->write(more);
+        // Straight into the socket when nothing waits in its buffer; what does not fit is buffered.
+        const qint64 direct = detail::sendDirect(*m_sock, frame, more);
+        if (direct == frame.size() + more.size())
+            return;
+        if (direct < frame.size()) {
+            m_sock->write(direct > 0 ? frame.mid(direct) : frame);
+            if (!more.isEmpty())
+                m_sock->write(more);
+        } else {
+            m_sock->write(more.mid(direct - frame.size()));
+        }
         QDeadlineTimer stall(m_s.stallMs > 0 ? m_s.stallMs : -1);
         qint64 left = m_sock->bytesToWrite();
         while (left > 0 && m_sock->state() == QAbstractSocket::ConnectedState) {

@@ -28,7 +28,8 @@ int secretArg(const QString& method)
 bool carriesDigests(const QString& text)
 {
     static const QRegularExpression pwdColumn(QStringLiteral("\\bPWD\\b"), QRegularExpression::CaseInsensitiveOption);
-    return text.contains(QLatin1String("st_CheckUserLoginNew"), Qt::CaseInsensitive) || text.contains(pwdColumn);
+    return text.contains(QLatin1String("st_CheckUserLoginNew"), Qt::CaseInsensitive)
+           || (text.contains(QLatin1String("PWD"), Qt::CaseInsensitive) && text.contains(pwdColumn));
 }
 
 const QRegularExpression& quotedDigest()

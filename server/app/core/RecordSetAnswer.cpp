@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
+#include <string>
+#include <unordered_map>
 
 #include <sqlite3.h>
 
@@ -162,6 +165,32 @@ void putValue(kv::RecordSetWriter& w, kv::FieldType type, int scale, const Cell&
     w.putNull();
 }
 
+// The type a declared column type gives, or none: read once per text on each thread (the schema has
+// a few dozen), where every answer names the same ones again.
+struct DeclaredType {
+    kv::FieldType type;
+    int size;
+    int precision;
+    int scale;
+};
+
+std::optional<DeclaredType> declaredType(const char* decl)
+{
+    constexpr std::size_t MaxRemembered = 512;
+    thread_local std::unordered_map<std::string, std::optional<DeclaredType>> known;
+    std::string key(decl);
+    if (auto it = known.find(key); it != known.end())
+        return it->second;
+    kv::ColumnInfo c;
+    std::optional<DeclaredType> t;
+    if (kv::typeFromSqlDeclared(QString::fromUtf8(decl), &c))
+        t = DeclaredType{c.type, c.size, c.precision, c.scale};
+    if (known.size() >= MaxRemembered)
+        known.clear();
+    known.emplace(std::move(key), t);
+    return t;
+}
+
 } // namespace
 
 std::vector<kv::ColumnInfo> statementColumns(sqlite3_stmt* stmt, const std::vector<std::optional<kv::FieldType>>& hints,
@@ -188,9 +217,15 @@ std::vector<kv::ColumnInfo> statementColumns(sqlite3_stmt* stmt, const std::vect
                 c.nullable = notNull == 0;
             }
         }
-        const char* decl = sqlite3_column_decltype(stmt, i);
-        if (decl && kv::typeFromSqlDeclared(QString::fromUtf8(decl), &c))
-            continue;
+        if (const char* decl = sqlite3_column_decltype(stmt, i)) {
+            if (const std::optional<DeclaredType> t = declaredType(decl)) {
+                c.type = t->type;
+                c.size = t->size;
+                c.precision = t->precision;
+                c.scale = t->scale;
+                continue;
+            }
+        }
         if (size_t(i) < hints.size() && hints[size_t(i)]) {
             c.type = *hints[size_t(i)];
             if (c.type == kv::FieldType::Currency)

@@ -4,6 +4,8 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <unordered_map>
+#include <utility>
 
 #include <sqlite3.h>
 
@@ -58,16 +60,6 @@ QString failureText(const QString& message, const std::string& sql)
 [[noreturn]] void sqlFailure(sqlite3* db, const std::string& sql)
 {
     throw kv::Exception(failureText(QString::fromUtf8(sqlite3_errmsg(db)), sql));
-}
-
-void execute(sqlite3* db, const std::string& sql)
-{
-    char* error = nullptr;
-    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
-        const QString message = QString::fromUtf8(error ? error : sqlite3_errmsg(db));
-        sqlite3_free(error);
-        throw kv::Exception(failureText(message, sql));
-    }
 }
 
 StmtPtr prepare(sqlite3* db, const std::string& sql)
@@ -180,6 +172,100 @@ struct Session::Private {
     sqlite3* db = nullptr;
     int savepoints = 0;
 
+    // Statements of texts run before, kept prepared while the schema (main and temporary) is still the
+    // one they were prepared on; an expanded "*" or a column's declared type would otherwise be stale
+    // until their first step. A statement in use is out of the cache, so a nested run prepares its own.
+    static constexpr std::size_t MaxIdle = 64;
+    std::unordered_map<std::string, sqlite3_stmt*> idle;
+    std::pair<qint64, qint64> preparedOn{-1, -1};
+    StmtPtr schemaCheck;
+    StmtPtr mainVersion;
+    StmtPtr tempVersion;
+
+    // The transaction statements (BEGIN, COMMIT, the savepoints of each depth), prepared once.
+    std::unordered_map<std::string, StmtPtr> transactionStatements;
+
+    void control(const std::string& sql)
+    {
+        StmtPtr& stmt = transactionStatements[sql];
+        if (!stmt)
+            stmt = prepare(db, sql);
+        const int rc = sqlite3_step(stmt.get());
+        if (rc != SQLITE_DONE && rc != SQLITE_ROW) {
+            const QString message = QString::fromUtf8(sqlite3_errmsg(db));
+            sqlite3_reset(stmt.get());
+            throw kv::Exception(failureText(message, sql));
+        }
+        sqlite3_reset(stmt.get());
+    }
+
+    Private() = default;
+    Private(const Private&) = delete;
+    Private& operator=(const Private&) = delete;
+    ~Private() { dropIdle(); }
+
+    void dropIdle()
+    {
+        for (auto& entry : idle)
+            sqlite3_finalize(entry.second);
+        idle.clear();
+    }
+
+    // The first column of the first row of a statement kept for the session (-1: none).
+    qint64 firstValue(StmtPtr& stmt, const char* sql)
+    {
+        if (!stmt)
+            stmt = prepare(db, sql);
+        const qint64 version = sqlite3_step(stmt.get()) == SQLITE_ROW ? sqlite3_column_int64(stmt.get(), 0) : -1;
+        sqlite3_reset(stmt.get());
+        return version;
+    }
+
+    // A statement of the text, reset and unbound; given back when the holder goes.
+    class Held {
+    public:
+        Held(Private& owner, const std::string& sql, sqlite3_stmt* stmt) : m_owner(owner), m_sql(sql), m_stmt(stmt) {}
+        Held(const Held&) = delete;
+        Held& operator=(const Held&) = delete;
+        ~Held() { m_owner.giveBack(m_sql, m_stmt); }
+        sqlite3_stmt* get() const { return m_stmt; }
+
+    private:
+        Private& m_owner;
+        const std::string& m_sql;
+        sqlite3_stmt* m_stmt;
+    };
+
+    Held take(const std::string& sql)
+    {
+        // A statement that reads the schema table reloads a schema another connection has changed since
+        // this one last read it; a statement prepared on the old one would name the old columns until
+        // its first step.
+        firstValue(schemaCheck, "SELECT 1 FROM main.sqlite_master LIMIT 1");
+        const std::pair<qint64, qint64> versions{firstValue(mainVersion, "PRAGMA main.schema_version"),
+                                                 firstValue(tempVersion, "PRAGMA temp.schema_version")};
+        if (versions != preparedOn || versions.first < 0 || versions.second < 0) {
+            dropIdle();
+            preparedOn = versions;
+        }
+        if (auto it = idle.find(sql); it != idle.end()) {
+            sqlite3_stmt* stmt = it->second;
+            idle.erase(it);
+            return Held(*this, sql, stmt);
+        }
+        return Held(*this, sql, prepare(db, sql).release());
+    }
+
+    void giveBack(const std::string& sql, sqlite3_stmt* stmt)
+    {
+        sqlite3_reset(stmt);
+        sqlite3_clear_bindings(stmt);
+        if (idle.size() >= MaxIdle)
+            dropIdle();
+        if (!idle.try_emplace(sql, stmt).second)
+            sqlite3_finalize(stmt);
+    }
+
     void runSteps(Session& session, const std::vector<Step>& steps, FirstResult& first)
     {
         for (const auto& step : steps) {
@@ -201,7 +287,7 @@ struct Session::Private {
 
     void runSql(const Step& step, FirstResult& first)
     {
-        StmtPtr stmt = prepare(db, step.sql);
+        const Held stmt = take(step.sql);
         if (step.yieldsRows && first.wanted()) {
             TypeHints hints = step.hints;
             hints.resize(static_cast<std::size_t>(sqlite3_column_count(stmt.get())));
@@ -242,18 +328,18 @@ void Session::run(std::string_view tsqlText, ResultSink* sink)
     std::string savepoint;
     if (nested) {
         savepoint = "tsql_" + std::to_string(++d->savepoints);
-        execute(db, "SAVEPOINT " + savepoint);
+        d->control("SAVEPOINT " + savepoint);
     } else {
-        execute(db, script.writes && writes(script.steps) ? "BEGIN IMMEDIATE" : "BEGIN");
+        d->control(script.writes && writes(script.steps) ? "BEGIN IMMEDIATE" : "BEGIN");
     }
     FirstResult first(sink);
     try {
         d->runSteps(*this, script.steps, first);
         if (nested) {
-            execute(db, "RELEASE " + savepoint);
+            d->control("RELEASE " + savepoint);
             --d->savepoints;
         } else {
-            execute(db, "COMMIT");
+            d->control("COMMIT");
         }
     } catch (...) {
         if (nested) {

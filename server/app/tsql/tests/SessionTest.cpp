@@ -1,4 +1,6 @@
 #include <cstdio>
+#include <functional>
+#include <stdexcept>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -262,16 +264,36 @@ TEST(TsqlSession, AFailureQuotesTheStartOfItsStatement)
     }
 }
 
-TEST(TsqlSession, TemporaryTablesBelongToTheirConnection)
-{
+// Two connections to one database file, with the adapter's functions.
+struct TwoConnections {
     QTemporaryDir dir;
-    const std::string path = QDir(dir.path()).filePath(QStringLiteral("t.db")).toStdString();
     sqlite3* a = nullptr;
     sqlite3* b = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &a), SQLITE_OK);
-    ASSERT_EQ(sqlite3_open(path.c_str(), &b), SQLITE_OK);
-    tsql::registerFunctions(a);
-    tsql::registerFunctions(b);
+    TwoConnections()
+    {
+        const std::string path = QDir(dir.path()).filePath(QStringLiteral("t.db")).toStdString();
+        if (sqlite3_open(path.c_str(), &a) != SQLITE_OK || sqlite3_open(path.c_str(), &b) != SQLITE_OK) {
+            sqlite3_close(a);
+            sqlite3_close(b);
+            throw std::runtime_error("cannot open " + path);
+        }
+        tsql::registerFunctions(a);
+        tsql::registerFunctions(b);
+    }
+    ~TwoConnections()
+    {
+        sqlite3_close(a);
+        sqlite3_close(b);
+    }
+    TwoConnections(const TwoConnections&) = delete;
+    TwoConnections& operator=(const TwoConnections&) = delete;
+};
+
+TEST(TsqlSession, TemporaryTablesBelongToTheirConnection)
+{
+    TwoConnections db;
+    sqlite3* a = db.a;
+    sqlite3* b = db.b;
     ASSERT_EQ(
         sqlite3_exec(a, "CREATE TABLE Base (k TEXT COLLATE KV, v INTEGER); INSERT INTO Base VALUES ('x', 1), ('y', 2)",
                      nullptr, nullptr, nullptr),
@@ -296,8 +318,115 @@ TEST(TsqlSession, TemporaryTablesBelongToTheirConnection)
         sa.run("select v from Base order by k", &values);
         EXPECT_EQ(values.rows, rows({{"10"}, {"3"}}));
     }
-    sqlite3_close(a);
-    sqlite3_close(b);
+}
+
+// A text run again on the same session answers as it would on a fresh one, whatever changed between
+// the two runs: the columns a "*" stands for, their declared types, and the rows.
+TEST(TsqlSession, ATextRunAgainAnswersAfterWhatChangedSinceItsLastRun)
+{
+    struct Shape : tsql::ResultSink {
+        std::vector<std::string> columns; // name and declared type
+        Rows rows;
+        void statementRows(sqlite3_stmt* stmt, const std::vector<std::optional<kv::FieldType>>&) override
+        {
+            const int n = sqlite3_column_count(stmt);
+            for (int i = 0; i < n; ++i) {
+                const char* decl = sqlite3_column_decltype(stmt, i);
+                columns.push_back(std::string(sqlite3_column_name(stmt, i)) + " " + (decl ? decl : "-"));
+            }
+            while (sqlite3_step(stmt) == SQLITE_ROW) {
+                std::vector<QString> row;
+                for (int i = 0; i < n; ++i)
+                    row.push_back(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, i))));
+                rows.push_back(std::move(row));
+            }
+        }
+        void recordSetRows(const kv::RecordSet&) override {}
+    };
+    const auto exec = [](sqlite3* db, const char* sql) {
+        char* error = nullptr;
+        ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+    };
+    using Change = std::function<void(tsql::Session & mine, sqlite3 * other)>;
+    struct Case {
+        const char* what;
+        const char* text;
+        Change setUp;
+        Change change;
+        std::vector<std::string> columns;
+        Rows rows;
+    };
+    const Change none = [](tsql::Session&, sqlite3*) {};
+    const std::vector<Case> cases{
+        {"another connection adds a column",
+         "select * from T",
+         none,
+         [&](tsql::Session&, sqlite3* other) { exec(other, "ALTER TABLE T ADD COLUMN w VARCHAR(8) DEFAULT 'n'"); },
+         {"k TEXT", "v INTEGER", "w VARCHAR(8)"},
+         rows({{"x", "1", "n"}})},
+        {"another connection makes the table anew with other types",
+         "select * from T",
+         none,
+         [&](tsql::Session&, sqlite3* other) {
+             exec(other, "DROP TABLE T; CREATE TABLE T (k INTEGER, v VARCHAR(3)); INSERT INTO T VALUES (7, 'a')");
+         },
+         {"k INTEGER", "v VARCHAR(3)"},
+         rows({{"7", "a"}})},
+        {"another connection's schema change rolled back",
+         "select * from T",
+         none,
+         [&](tsql::Session&, sqlite3* other) { exec(other, "BEGIN; ALTER TABLE T ADD COLUMN w INTEGER; ROLLBACK"); },
+         {"k TEXT", "v INTEGER"},
+         rows({{"x", "1"}})},
+        {"this connection adds a column",
+         "select * from T",
+         none,
+         [&](tsql::Session& mine, sqlite3*) { exec(mine.db(), "ALTER TABLE T ADD COLUMN w DATETIME"); },
+         {"k TEXT", "v INTEGER", "w DATETIME"},
+         rows({{"x", "1", ""}})},
+        {"a work table made anew with other columns",
+         "select * from #t",
+         [](tsql::Session& mine, sqlite3*) { mine.run("select k, v into #t from T"); },
+         [](tsql::Session& mine, sqlite3*) { mine.run("drop table #t select v into #t from T"); },
+         {"v INT"},
+         rows({{"1"}})},
+        {"another connection's committed row",
+         "select k from T order by k",
+         none,
+         [&](tsql::Session&, sqlite3* other) { exec(other, "INSERT INTO T VALUES ('y', 2)"); },
+         {"k TEXT"},
+         rows({{"x"}, {"y"}})},
+        {"this connection's write rolled back",
+         "select v from T",
+         none,
+         [](tsql::Session& mine, sqlite3*) {
+             EXPECT_THROW(mine.run("update T set v=5 insert into NoSuchTable values (1)"), kv::Exception);
+         },
+         {"v INTEGER"},
+         rows({{"1"}})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TwoConnections db;
+        sqlite3* a = db.a;
+        sqlite3* b = db.b;
+        exec(a, "CREATE TABLE T (k TEXT, v INTEGER); INSERT INTO T VALUES ('x', 1)");
+        {
+            tsql::Session mine(a);
+            c.setUp(mine, b);
+            Shape before;
+            mine.run(c.text, &before);
+            c.change(mine, b);
+            for (int run = 0; run < 2; ++run) {
+                Shape after;
+                mine.run(c.text, &after);
+                EXPECT_EQ(after.columns, c.columns) << "run " << run;
+                EXPECT_EQ(after.rows, c.rows) << "run " << run;
+            }
+        }
+        EXPECT_EQ(sqlite3_close(a), SQLITE_OK) << "every statement of the session is finalized";
+        db.a = nullptr;
+    }
 }
 
 } // namespace
