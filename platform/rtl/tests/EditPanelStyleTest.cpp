@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyleFactory>
 #include <QStyleOption>
 
@@ -173,6 +174,136 @@ TEST(RtlEditPanelStyle, CachedColumnTitlesHaveThePixelsOfTheBaseStyle)
             EXPECT_EQ(drawHeader(cached, option, view, font, c.dpr, format), expected);
             EXPECT_EQ(drawHeader(cached, option, view, font, c.dpr, format), expected);
             EXPECT_EQ(cached.cachedHeaders(), held);
+        }
+    }
+}
+
+// A scroll bar whose option the test can build as its paint event does.
+class TOptionScrollBar : public QScrollBar {
+public:
+    using QScrollBar::initStyleOption;
+    using QScrollBar::QScrollBar;
+};
+
+QImage drawScrollBar(const QStyle& style, const QStyleOptionSlider& option, const QWidget& widget, qreal dpr,
+                     QImage::Format format)
+{
+    QImage image = backdrop(option.rect.size() + QSize(14, 10), dpr, format);
+    QPainter p(&image);
+    style.drawComplexControl(QStyle::CC_ScrollBar, &option, &p, &widget);
+    return image;
+}
+
+struct ScrollBarCase {
+    const char* name;
+    Qt::Orientation orientation;
+    QSize size;
+    std::function<void(TOptionScrollBar&)> setUp;
+    std::function<void(QStyleOptionSlider&)> adjust = [](QStyleOptionSlider&) {};
+    qreal dpr = 1;
+};
+
+TEST(RtlEditPanelStyle, CachedScrollBarsHaveThePixelsOfTheBaseStyle)
+{
+    using S = QStyleOptionSlider;
+    const auto range = [](int max, int value, int page) {
+        return [=](TOptionScrollBar& b) {
+            b.setRange(0, max);
+            b.setPageStep(page);
+            b.setValue(value);
+        };
+    };
+    const ScrollBarCase cases[] = {
+        {"lines, at the top", Qt::Vertical, {14, 60}, range(1999, 0, 1)},
+        {"list, in the middle", Qt::Vertical, {14, 632}, range(19977, 1000, 30)},
+        {"list, at the end", Qt::Vertical, {14, 632}, range(19977, 19977, 30)},
+        {"columns", Qt::Horizontal, {737, 14}, range(3200, 0, 700)},
+        {"columns, scrolled", Qt::Horizontal, {737, 14}, range(3200, 1700, 700)},
+        {"no range", Qt::Vertical, {14, 200}, range(0, 0, 10)},
+        {"disabled",
+         Qt::Horizontal,
+         {300, 14},
+         [&](TOptionScrollBar& b) {
+             range(100, 40, 10)(b);
+             b.setEnabled(false);
+         }},
+        {"slider hovered",
+         Qt::Vertical,
+         {14, 300},
+         range(100, 40, 10),
+         [](S& o) {
+             o.state |= QStyle::State_MouseOver;
+             o.activeSubControls = QStyle::SC_ScrollBarSlider;
+         }},
+        {"slider pressed",
+         Qt::Vertical,
+         {14, 300},
+         range(100, 40, 10),
+         [](S& o) {
+             o.state |= QStyle::State_Sunken;
+             o.activeSubControls = QStyle::SC_ScrollBarSlider;
+         }},
+        {"dragged ahead of its value",
+         Qt::Vertical,
+         {14, 300},
+         [&](TOptionScrollBar& b) {
+             range(100, 40, 10)(b);
+             b.setTracking(false);
+             b.setSliderPosition(70);
+         }},
+        {"arrow pressed",
+         Qt::Horizontal,
+         {300, 14},
+         range(100, 40, 10),
+         [](S& o) {
+             o.state |= QStyle::State_Sunken;
+             o.activeSubControls = QStyle::SC_ScrollBarAddLine;
+         }},
+        {"inactive window",
+         Qt::Vertical,
+         {14, 300},
+         range(100, 40, 10),
+         [](S& o) { o.state &= ~QStyle::State_Active; }},
+        {"other palette",
+         Qt::Vertical,
+         {14, 300},
+         [&](TOptionScrollBar& b) {
+             range(100, 60, 10)(b);
+             b.setPalette(otherPalette());
+         }},
+        {"right to left",
+         Qt::Horizontal,
+         {300, 14},
+         [&](TOptionScrollBar& b) {
+             range(100, 20, 10)(b);
+             b.setLayoutDirection(Qt::RightToLeft);
+         }},
+        {"upside down",
+         Qt::Vertical,
+         {14, 300},
+         [&](TOptionScrollBar& b) {
+             range(100, 20, 10)(b);
+             b.setInvertedAppearance(true);
+         }},
+        {"at ratio 2", Qt::Vertical, {14, 300}, range(100, 40, 10), [](S&) {}, 2},
+    };
+    const std::unique_ptr<QStyle> plain(QStyleFactory::create(QStringLiteral("Fusion")));
+    const kv::EditPanelStyle cached(QStyleFactory::create(QStringLiteral("Fusion")));
+    for (const ScrollBarCase& c : cases) {
+        TOptionScrollBar bar(c.orientation);
+        bar.resize(c.size);
+        c.setUp(bar);
+        S option;
+        bar.initStyleOption(&option);
+        c.adjust(option);
+        option.rect.translate(7, 5); // away from the image's corner, as inside a form
+        const int held = cached.cachedScrollBars() + 1;
+        for (const QImage::Format format : {QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB32}) {
+            SCOPED_TRACE(testing::Message() << c.name << ", image format " << int(format));
+            const QImage expected = drawScrollBar(*plain, option, bar, c.dpr, format);
+            EXPECT_EQ(drawScrollBar(cached, option, bar, c.dpr, format), expected);
+            EXPECT_EQ(drawScrollBar(cached, option, bar, c.dpr, format), expected);
+            EXPECT_EQ(cached.cachedScrollBars(), held);
         }
     }
 }
