@@ -213,6 +213,13 @@ TEST(RtlEditPanelStyle, CachedScrollBarsHaveThePixelsOfTheBaseStyle)
             b.setValue(value);
         };
     };
+    // The mouse over or pressing a part of the bar.
+    const auto under = [](QStyle::State state, QStyle::SubControl part) {
+        return [=](S& o) {
+            o.state |= state;
+            o.activeSubControls = part;
+        };
+    };
     const ScrollBarCase cases[] = {
         {"lines, at the top", Qt::Vertical, {14, 60}, range(1999, 0, 1)},
         {"list, in the middle", Qt::Vertical, {14, 632}, range(19977, 1000, 30)},
@@ -231,18 +238,12 @@ TEST(RtlEditPanelStyle, CachedScrollBarsHaveThePixelsOfTheBaseStyle)
          Qt::Vertical,
          {14, 300},
          range(100, 40, 10),
-         [](S& o) {
-             o.state |= QStyle::State_MouseOver;
-             o.activeSubControls = QStyle::SC_ScrollBarSlider;
-         }},
+         under(QStyle::State_MouseOver, QStyle::SC_ScrollBarSlider)},
         {"slider pressed",
          Qt::Vertical,
          {14, 300},
          range(100, 40, 10),
-         [](S& o) {
-             o.state |= QStyle::State_Sunken;
-             o.activeSubControls = QStyle::SC_ScrollBarSlider;
-         }},
+         under(QStyle::State_Sunken, QStyle::SC_ScrollBarSlider)},
         {"dragged ahead of its value",
          Qt::Vertical,
          {14, 300},
@@ -255,10 +256,7 @@ TEST(RtlEditPanelStyle, CachedScrollBarsHaveThePixelsOfTheBaseStyle)
          Qt::Horizontal,
          {300, 14},
          range(100, 40, 10),
-         [](S& o) {
-             o.state |= QStyle::State_Sunken;
-             o.activeSubControls = QStyle::SC_ScrollBarAddLine;
-         }},
+         under(QStyle::State_Sunken, QStyle::SC_ScrollBarAddLine)},
         {"inactive window",
          Qt::Vertical,
          {14, 300},
