@@ -328,4 +328,29 @@ TEST(RtlEditPanelStyle, ShownEditsLookAsUnderTheBaseStyle)
     }
 }
 
+TEST(RtlEditPanelStyle, ShownScrollBarsLookAsUnderTheBaseStyle)
+{
+    // A scroll bar painted by the application's style and by the plain base style gives the same
+    // picture, also after its range and value change.
+    ASSERT_NE(qobject_cast<kv::EditPanelStyle*>(QApplication::style()), nullptr);
+    const std::unique_ptr<QStyle> plain(QStyleFactory::create(QStringLiteral("Fusion")));
+    for (const Qt::Orientation orientation : {Qt::Vertical, Qt::Horizontal}) {
+        SCOPED_TRACE(int(orientation));
+        QScrollBar shown(orientation);
+        QScrollBar base(orientation);
+        base.setStyle(plain.get());
+        for (QScrollBar* b : {&shown, &base}) {
+            b->resize(orientation == Qt::Vertical ? QSize(14, 400) : QSize(400, 14));
+            b->setRange(0, 1999);
+            b->setPageStep(20);
+        }
+        EXPECT_EQ(shown.grab().toImage(), base.grab().toImage());
+        for (QScrollBar* b : {&shown, &base}) {
+            b->setRange(0, 19977);
+            b->setValue(1000);
+        }
+        EXPECT_EQ(shown.grab().toImage(), base.grab().toImage());
+    }
+}
+
 } // namespace
