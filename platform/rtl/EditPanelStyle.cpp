@@ -57,10 +57,29 @@ bool isOpaque(const QImage& image, int x, int y, int dpr)
     return true;
 }
 
+// Whether every pixel is opaque, as a scroll bar's are: then there is nothing to draw in place.
+bool isAllOpaque(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(line[x]) != 255)
+                return false;
+    }
+    return true;
+}
+
 // Splits the drawn panel into what blits and what is drawn in place: the pixels that are not
 // opaque, bounded per quarter of the panel. A panel mostly see-through is drawn in place whole.
 Panel splitPanel(const QImage& image, QSize size, int dpr)
 {
+    const QRect whole(QPoint(0, 0), size);
+    if (isAllOpaque(image)) {
+        Panel panel;
+        panel.pixmap = QPixmap::fromImage(image);
+        panel.opaque = QRegion(whole);
+        return panel;
+    }
     const int midX = size.width() / 2;
     const int midY = size.height() / 2;
     QRect corners[4];
@@ -69,7 +88,6 @@ Panel splitPanel(const QImage& image, QSize size, int dpr)
             if (!isOpaque(image, x, y, dpr))
                 corners[(y >= midY ? 2 : 0) + (x >= midX ? 1 : 0)] |= QRect(x, y, 1, 1);
     Panel panel;
-    const QRect whole(QPoint(0, 0), size);
     QRegion inPlace;
     qint64 area = 0;
     for (const QRect& r : corners) {
@@ -144,11 +162,47 @@ size_t qHash(const HeaderKey& k, size_t seed = 0)
     return qHashMulti(seed, k.palette, k.state, k.size.width(), k.size.height(), k.sortIndicator, k.text);
 }
 
+// What a scroll bar's drawing reads: its option's fields and the painter's hints.
+struct ScrollBarKey {
+    qint64 palette;
+    unsigned state;
+    unsigned subControls;
+    unsigned activeSubControls;
+    unsigned hints;
+    QSize size;
+    int dpr;
+    int minimum;
+    int maximum;
+    int sliderPosition;
+    int sliderValue;
+    int singleStep;
+    int pageStep;
+    qint8 direction;
+    qint8 orientation;
+    bool upsideDown;
+
+    bool operator==(const ScrollBarKey& o) const
+    {
+        return palette == o.palette && state == o.state && subControls == o.subControls
+               && activeSubControls == o.activeSubControls && hints == o.hints && size == o.size && dpr == o.dpr
+               && minimum == o.minimum && maximum == o.maximum && sliderPosition == o.sliderPosition
+               && sliderValue == o.sliderValue && singleStep == o.singleStep && pageStep == o.pageStep
+               && direction == o.direction && orientation == o.orientation && upsideDown == o.upsideDown;
+    }
+};
+
+size_t qHash(const ScrollBarKey& k, size_t seed = 0)
+{
+    return qHashMulti(seed, k.palette, k.state, k.size.width(), k.size.height(), k.minimum, k.maximum, k.sliderPosition,
+                      k.pageStep);
+}
+
 } // namespace
 
 struct EditPanelStyle::Private {
     QCache<PanelKey, Panel> panels{kCacheBytes};
     QCache<HeaderKey, Panel> headers{kCacheBytes};
+    QCache<ScrollBarKey, Panel> scrollBars{kCacheBytes};
 
     // Draws through the cache under key: the element drawn once on a clear ground at the origin,
     // then its opaque pixels blitted and the rest drawn in place by draw (given the painter and the
@@ -207,6 +261,8 @@ int EditPanelStyle::cachedPanels() const { return int(d->panels.count()); }
 
 int EditPanelStyle::cachedHeaders() const { return int(d->headers.count()); }
 
+int EditPanelStyle::cachedScrollBars() const { return int(d->scrollBars.count()); }
+
 bool EditPanelStyle::isFusion() const
 {
     return baseStyle()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0;
@@ -264,6 +320,39 @@ void EditPanelStyle::drawControl(ControlElement element, const QStyleOption* opt
         QStyleOptionHeader at = *header;
         at.rect = r;
         QProxyStyle::drawControl(element, &at, p, widget);
+    });
+}
+
+void EditPanelStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                                        const QWidget* widget) const
+{
+    // A scroll bar: its groove, arrows and slider drawn once per position, range, state and size.
+    const auto* bar = control == CC_ScrollBar ? qstyleoption_cast<const QStyleOptionSlider*>(option) : nullptr;
+    if (!bar || bar->version != QStyleOptionSlider::Version || bar->rect.isEmpty() || !isFusion()
+        || styleHint(SH_ScrollBar_Transient, option, widget) || !blitIsExact(painter)) {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        return;
+    }
+    const ScrollBarKey key{bar->palette.cacheKey(),
+                           unsigned(bar->state),
+                           unsigned(bar->subControls),
+                           unsigned(bar->activeSubControls),
+                           unsigned(painter->renderHints()),
+                           bar->rect.size(),
+                           int(painter->device()->devicePixelRatio()),
+                           bar->minimum,
+                           bar->maximum,
+                           bar->sliderPosition,
+                           bar->sliderValue,
+                           bar->singleStep,
+                           bar->pageStep,
+                           qint8(bar->direction),
+                           qint8(bar->orientation),
+                           bar->upsideDown};
+    d->drawCached(d->scrollBars, key, bar->rect, painter, [&](QPainter* p, const QRect& r) {
+        QStyleOptionSlider at = *bar;
+        at.rect = r;
+        QProxyStyle::drawComplexControl(control, &at, p, widget);
     });
 }
 

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyleFactory>
 #include <QStyleOption>
 
@@ -177,6 +178,134 @@ TEST(RtlEditPanelStyle, CachedColumnTitlesHaveThePixelsOfTheBaseStyle)
     }
 }
 
+// A scroll bar whose option the test can build as its paint event does.
+class TOptionScrollBar : public QScrollBar {
+public:
+    using QScrollBar::initStyleOption;
+    using QScrollBar::QScrollBar;
+};
+
+QImage drawScrollBar(const QStyle& style, const QStyleOptionSlider& option, const QWidget& widget, qreal dpr,
+                     QImage::Format format)
+{
+    QImage image = backdrop(option.rect.size() + QSize(14, 10), dpr, format);
+    QPainter p(&image);
+    style.drawComplexControl(QStyle::CC_ScrollBar, &option, &p, &widget);
+    return image;
+}
+
+struct ScrollBarCase {
+    const char* name;
+    Qt::Orientation orientation;
+    QSize size;
+    std::function<void(TOptionScrollBar&)> setUp;
+    std::function<void(QStyleOptionSlider&)> adjust = [](QStyleOptionSlider&) {};
+    qreal dpr = 1;
+};
+
+TEST(RtlEditPanelStyle, CachedScrollBarsHaveThePixelsOfTheBaseStyle)
+{
+    using S = QStyleOptionSlider;
+    const auto range = [](int max, int value, int page) {
+        return [=](TOptionScrollBar& b) {
+            b.setRange(0, max);
+            b.setPageStep(page);
+            b.setValue(value);
+        };
+    };
+    // The mouse over or pressing a part of the bar.
+    const auto under = [](QStyle::State state, QStyle::SubControl part) {
+        return [=](S& o) {
+            o.state |= state;
+            o.activeSubControls = part;
+        };
+    };
+    const ScrollBarCase cases[] = {
+        {"lines, at the top", Qt::Vertical, {14, 60}, range(1999, 0, 1)},
+        {"list, in the middle", Qt::Vertical, {14, 632}, range(19977, 1000, 30)},
+        {"list, at the end", Qt::Vertical, {14, 632}, range(19977, 19977, 30)},
+        {"columns", Qt::Horizontal, {737, 14}, range(3200, 0, 700)},
+        {"columns, scrolled", Qt::Horizontal, {737, 14}, range(3200, 1700, 700)},
+        {"no range", Qt::Vertical, {14, 200}, range(0, 0, 10)},
+        {"disabled",
+         Qt::Horizontal,
+         {300, 14},
+         [&](TOptionScrollBar& b) {
+             range(100, 40, 10)(b);
+             b.setEnabled(false);
+         }},
+        {"slider hovered",
+         Qt::Vertical,
+         {14, 300},
+         range(100, 40, 10),
+         under(QStyle::State_MouseOver, QStyle::SC_ScrollBarSlider)},
+        {"slider pressed",
+         Qt::Vertical,
+         {14, 300},
+         range(100, 40, 10),
+         under(QStyle::State_Sunken, QStyle::SC_ScrollBarSlider)},
+        {"dragged ahead of its value",
+         Qt::Vertical,
+         {14, 300},
+         [&](TOptionScrollBar& b) {
+             range(100, 40, 10)(b);
+             b.setTracking(false);
+             b.setSliderPosition(70);
+         }},
+        {"arrow pressed",
+         Qt::Horizontal,
+         {300, 14},
+         range(100, 40, 10),
+         under(QStyle::State_Sunken, QStyle::SC_ScrollBarAddLine)},
+        {"inactive window",
+         Qt::Vertical,
+         {14, 300},
+         range(100, 40, 10),
+         [](S& o) { o.state &= ~QStyle::State_Active; }},
+        {"other palette",
+         Qt::Vertical,
+         {14, 300},
+         [&](TOptionScrollBar& b) {
+             range(100, 60, 10)(b);
+             b.setPalette(otherPalette());
+         }},
+        {"right to left",
+         Qt::Horizontal,
+         {300, 14},
+         [&](TOptionScrollBar& b) {
+             range(100, 20, 10)(b);
+             b.setLayoutDirection(Qt::RightToLeft);
+         }},
+        {"upside down",
+         Qt::Vertical,
+         {14, 300},
+         [&](TOptionScrollBar& b) {
+             range(100, 20, 10)(b);
+             b.setInvertedAppearance(true);
+         }},
+        {"at ratio 2", Qt::Vertical, {14, 300}, range(100, 40, 10), [](S&) {}, 2},
+    };
+    const std::unique_ptr<QStyle> plain(QStyleFactory::create(QStringLiteral("Fusion")));
+    const kv::EditPanelStyle cached(QStyleFactory::create(QStringLiteral("Fusion")));
+    for (const ScrollBarCase& c : cases) {
+        TOptionScrollBar bar(c.orientation);
+        bar.resize(c.size);
+        c.setUp(bar);
+        S option;
+        bar.initStyleOption(&option);
+        c.adjust(option);
+        option.rect.translate(7, 5); // away from the image's corner, as inside a form
+        const int held = cached.cachedScrollBars() + 1;
+        for (const QImage::Format format : {QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB32}) {
+            SCOPED_TRACE(testing::Message() << c.name << ", image format " << int(format));
+            const QImage expected = drawScrollBar(*plain, option, bar, c.dpr, format);
+            EXPECT_EQ(drawScrollBar(cached, option, bar, c.dpr, format), expected);
+            EXPECT_EQ(drawScrollBar(cached, option, bar, c.dpr, format), expected);
+            EXPECT_EQ(cached.cachedScrollBars(), held);
+        }
+    }
+}
+
 TEST(RtlEditPanelStyle, ShownEditsLookAsUnderTheBaseStyle)
 {
     // The application object installs the style; an edit painted by it and by the plain base
@@ -195,6 +324,31 @@ TEST(RtlEditPanelStyle, ShownEditsLookAsUnderTheBaseStyle)
         EXPECT_EQ(shown.grab().toImage(), base.grab().toImage());
         shown.setText(text + QLatin1Char('0'));
         base.setText(text + QLatin1Char('0'));
+        EXPECT_EQ(shown.grab().toImage(), base.grab().toImage());
+    }
+}
+
+TEST(RtlEditPanelStyle, ShownScrollBarsLookAsUnderTheBaseStyle)
+{
+    // A scroll bar painted by the application's style and by the plain base style gives the same
+    // picture, also after its range and value change.
+    ASSERT_NE(qobject_cast<kv::EditPanelStyle*>(QApplication::style()), nullptr);
+    const std::unique_ptr<QStyle> plain(QStyleFactory::create(QStringLiteral("Fusion")));
+    for (const Qt::Orientation orientation : {Qt::Vertical, Qt::Horizontal}) {
+        SCOPED_TRACE(int(orientation));
+        QScrollBar shown(orientation);
+        QScrollBar base(orientation);
+        base.setStyle(plain.get());
+        for (QScrollBar* b : {&shown, &base}) {
+            b->resize(orientation == Qt::Vertical ? QSize(14, 400) : QSize(400, 14));
+            b->setRange(0, 1999);
+            b->setPageStep(20);
+        }
+        EXPECT_EQ(shown.grab().toImage(), base.grab().toImage());
+        for (QScrollBar* b : {&shown, &base}) {
+            b->setRange(0, 19977);
+            b->setValue(1000);
+        }
         EXPECT_EQ(shown.grab().toImage(), base.grab().toImage());
     }
 }
