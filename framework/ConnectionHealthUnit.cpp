@@ -14,7 +14,8 @@ bool IsNetworkConnected()
 {
     if (const std::optional<bool> forced = kv::networkOverride())
         return *forced;
-    return kv::networkInterfaceUp() || isLoopbackServerAddress();
+    // The configured address is looked at first: listing the interfaces costs system calls on every call.
+    return isLoopbackServerAddress() || kv::networkInterfaceUp();
 }
 
 quint32 GetIdleMilliseconds() { return kv::idleMilliseconds(); }
