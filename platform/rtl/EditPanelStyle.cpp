@@ -5,6 +5,7 @@
 
 #include <QCache>
 #include <QFont>
+#include <QFontMetrics>
 #include <QHashFunctions>
 #include <QImage>
 #include <QList>
@@ -18,8 +19,10 @@ namespace kv {
 
 namespace {
 
-// A panel as the base style draws it on a clear ground: its opaque pixels blit from the pixmap as
-// they are; the rest (the rounded corners, which blend with the ground) are drawn in place.
+// A piece as the base style draws it on a clear ground: its opaque pixels blit from the pixmap as
+// they are; those it blends with what lies beneath (rounded corners, soft edges) are drawn in place;
+// those it leaves clear it does not touch on any ground (its drawing only composes over), so
+// neither is done there.
 struct Panel {
     QPixmap pixmap;
     QRegion opaque;       // panel coordinates
@@ -46,28 +49,69 @@ bool blitIsExact(const QPainter* painter)
     return dpr >= 1 && isWhole(dpr);
 }
 
-bool isOpaque(const QImage& image, int x, int y, int dpr)
+// Window frames and title bars put pixels outside their rect when scaled: cached unscaled only.
+bool blitIsExactUnscaled(const QPainter* painter)
 {
-    for (int dy = 0; dy < dpr; ++dy) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y * dpr + dy));
-        for (int dx = 0; dx < dpr; ++dx)
-            if (qAlpha(line[x * dpr + dx]) != 255)
-                return false;
-    }
-    return true;
+    return painter->device()->devicePixelRatio() == 1 && blitIsExact(painter);
 }
 
-// Splits the drawn panel into what blits and what is drawn in place: the pixels that are not
-// opaque, bounded per quarter of the panel. A panel mostly see-through is drawn in place whole.
+enum class Cover : quint8 { Clear, Blended, Opaque };
+
+// How the base style covered the device pixels of one logical pixel.
+Cover coverAt(const QImage& image, int x, int y, int dpr)
+{
+    bool clear = true;
+    bool opaque = true;
+    for (int dy = 0; dy < dpr; ++dy) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y * dpr + dy));
+        for (int dx = 0; dx < dpr; ++dx) {
+            const int a = qAlpha(line[x * dpr + dx]);
+            clear = clear && a == 0;
+            opaque = opaque && a == 255;
+        }
+    }
+    return opaque ? Cover::Opaque : clear ? Cover::Clear : Cover::Blended;
+}
+
+// Splits the drawn panel into what blits and what is drawn in place: the blended pixels, bounded
+// per quarter of the panel. A panel mostly blended is drawn in place whole.
 Panel splitPanel(const QImage& image, QSize size, int dpr)
 {
     const int midX = size.width() / 2;
     const int midY = size.height() / 2;
     QRect corners[4];
-    for (int y = 0; y < size.height(); ++y)
-        for (int x = 0; x < size.width(); ++x)
-            if (!isOpaque(image, x, y, dpr))
+    // The opaque pixels as bands of rows with the same runs.
+    QList<QRect> opaque;
+    QList<QPair<int, int>> bandRuns;
+    QList<QPair<int, int>> rowRuns;
+    int bandTop = 0;
+    const auto closeBand = [&](int bottom) {
+        for (const auto& run : std::as_const(bandRuns))
+            opaque.append(QRect(run.first, bandTop, run.second - run.first, bottom - bandTop));
+    };
+    for (int y = 0; y < size.height(); ++y) {
+        rowRuns.clear();
+        int runStart = -1;
+        for (int x = 0; x < size.width(); ++x) {
+            const Cover cover = coverAt(image, x, y, dpr);
+            if (cover == Cover::Blended)
                 corners[(y >= midY ? 2 : 0) + (x >= midX ? 1 : 0)] |= QRect(x, y, 1, 1);
+            if (cover == Cover::Opaque && runStart < 0)
+                runStart = x;
+            if (cover != Cover::Opaque && runStart >= 0) {
+                rowRuns.append({runStart, x});
+                runStart = -1;
+            }
+        }
+        if (runStart >= 0)
+            rowRuns.append({runStart, size.width()});
+        if (rowRuns != bandRuns) {
+            closeBand(y);
+            bandRuns = rowRuns;
+            bandTop = y;
+        }
+    }
+    closeBand(size.height());
     Panel panel;
     const QRect whole(QPoint(0, 0), size);
     QRegion inPlace;
@@ -84,7 +128,8 @@ Panel splitPanel(const QImage& image, QSize size, int dpr)
         return panel;
     }
     panel.pixmap = QPixmap::fromImage(image);
-    panel.opaque = QRegion(whole) - inPlace;
+    panel.opaque.setRects(opaque.constData(), int(opaque.size()));
+    panel.opaque -= inPlace;
     return panel;
 }
 
@@ -144,11 +189,44 @@ size_t qHash(const HeaderKey& k, size_t seed = 0)
     return qHashMulti(seed, k.palette, k.state, k.size.width(), k.size.height(), k.sortIndicator, k.text);
 }
 
+// What a sub-window's title bar's drawing reads: its option's fields, the painter's font and hints.
+struct TitleBarKey {
+    qint64 palette;
+    qint64 icon;
+    unsigned state;
+    unsigned subControls;
+    unsigned activeSubControls;
+    unsigned flags;
+    unsigned hints;
+    int titleBarState;
+    QSize size;
+    int dpr;
+    qint8 direction;
+    QFont font;
+    QFontMetrics metrics;
+    QString text;
+
+    bool operator==(const TitleBarKey& o) const
+    {
+        return palette == o.palette && icon == o.icon && state == o.state && subControls == o.subControls
+               && activeSubControls == o.activeSubControls && flags == o.flags && hints == o.hints
+               && titleBarState == o.titleBarState && size == o.size && dpr == o.dpr && direction == o.direction
+               && text == o.text && font == o.font && metrics == o.metrics;
+    }
+};
+
+size_t qHash(const TitleBarKey& k, size_t seed = 0)
+{
+    return qHashMulti(seed, k.palette, k.state, k.size.width(), k.size.height(), k.activeSubControls, k.text);
+}
+
 } // namespace
 
 struct EditPanelStyle::Private {
     QCache<PanelKey, Panel> panels{kCacheBytes};
     QCache<HeaderKey, Panel> headers{kCacheBytes};
+    QCache<PanelKey, Panel> frames{kCacheBytes};
+    QCache<TitleBarKey, Panel> titleBars{kCacheBytes};
 
     // Draws through the cache under key: the element drawn once on a clear ground at the origin,
     // then its opaque pixels blitted and the rest drawn in place by draw (given the painter and the
@@ -207,6 +285,10 @@ int EditPanelStyle::cachedPanels() const { return int(d->panels.count()); }
 
 int EditPanelStyle::cachedHeaders() const { return int(d->headers.count()); }
 
+int EditPanelStyle::cachedWindowFrames() const { return int(d->frames.count()); }
+
+int EditPanelStyle::cachedTitleBars() const { return int(d->titleBars.count()); }
+
 bool EditPanelStyle::isFusion() const
 {
     return baseStyle()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0;
@@ -215,11 +297,13 @@ bool EditPanelStyle::isFusion() const
 void EditPanelStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                                    const QWidget* widget) const
 {
-    const auto* frame = element == PE_PanelLineEdit ? qstyleoption_cast<const QStyleOptionFrame*>(option) : nullptr;
+    const bool cachable = element == PE_PanelLineEdit || element == PE_FrameWindow;
+    const auto* frame = cachable ? qstyleoption_cast<const QStyleOptionFrame*>(option) : nullptr;
     // Only the default style's drawing is known to read no more than the key below; a frameless
     // panel is a plain fill and gains nothing.
     if (!frame || frame->lineWidth <= 0 || frame->rect.isEmpty() || !isFusion()
-        || frame->palette.brush(QPalette::Base).style() != Qt::SolidPattern || !blitIsExact(painter)) {
+        || frame->palette.brush(QPalette::Base).style() != Qt::SolidPattern
+        || !(element == PE_FrameWindow ? blitIsExactUnscaled(painter) : blitIsExact(painter))) {
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;
     }
@@ -228,11 +312,12 @@ void EditPanelStyle::drawPrimitive(PrimitiveElement element, const QStyleOption*
                        frame->rect.size(),        int(painter->device()->devicePixelRatio()),
                        frame->lineWidth,          frame->midLineWidth,
                        qint8(frame->direction)};
-    d->drawCached(d->panels, key, frame->rect, painter, [&](QPainter* p, const QRect& r) {
-        QStyleOptionFrame at = *frame;
-        at.rect = r;
-        QProxyStyle::drawPrimitive(element, &at, p, widget);
-    });
+    d->drawCached(element == PE_FrameWindow ? d->frames : d->panels, key, frame->rect, painter,
+                  [&](QPainter* p, const QRect& r) {
+                      QStyleOptionFrame at = *frame;
+                      at.rect = r;
+                      QProxyStyle::drawPrimitive(element, &at, p, widget);
+                  });
 }
 
 void EditPanelStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
@@ -264,6 +349,37 @@ void EditPanelStyle::drawControl(ControlElement element, const QStyleOption* opt
         QStyleOptionHeader at = *header;
         at.rect = r;
         QProxyStyle::drawControl(element, &at, p, widget);
+    });
+}
+
+void EditPanelStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                                        const QWidget* widget) const
+{
+    // A sub-window's title bar: its frame, caption, icon and buttons, drawn once per look.
+    const auto* bar = control == CC_TitleBar ? qstyleoption_cast<const QStyleOptionTitleBar*>(option) : nullptr;
+    if (!bar || bar->version != QStyleOptionTitleBar::Version || bar->rect.isEmpty() || !isFusion()
+        || bar->palette.brush(QPalette::Window).style() != Qt::SolidPattern || !blitIsExactUnscaled(painter)) {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        return;
+    }
+    const TitleBarKey key{bar->palette.cacheKey(),
+                          bar->icon.cacheKey(),
+                          unsigned(bar->state),
+                          unsigned(bar->subControls),
+                          unsigned(bar->activeSubControls),
+                          unsigned(bar->titleBarFlags),
+                          unsigned(painter->renderHints()),
+                          bar->titleBarState,
+                          bar->rect.size(),
+                          int(painter->device()->devicePixelRatio()),
+                          qint8(bar->direction),
+                          painter->font(),
+                          bar->fontMetrics,
+                          bar->text};
+    d->drawCached(d->titleBars, key, bar->rect, painter, [&](QPainter* p, const QRect& r) {
+        QStyleOptionTitleBar at = *bar;
+        at.rect = r;
+        QProxyStyle::drawComplexControl(control, &at, p, widget);
     });
 }
 

@@ -7,6 +7,8 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -175,6 +177,148 @@ TEST(RtlEditPanelStyle, CachedColumnTitlesHaveThePixelsOfTheBaseStyle)
             EXPECT_EQ(cached.cachedHeaders(), held);
         }
     }
+}
+
+// Draws one element as a widget's paint event would, on a many-coloured ground.
+QImage drawOn(const QRect& rect, qreal dpr, QImage::Format format, const QFont& font,
+              const std::function<void(QPainter*)>& draw)
+{
+    QImage image = backdrop(rect.size() + QSize(14, 10), dpr, format);
+    QPainter p(&image);
+    p.setFont(font);
+    draw(&p);
+    return image;
+}
+
+QIcon windowIcon()
+{
+    QImage image(16, 16, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(QColor(30, 120, 200));
+    p.drawEllipse(QRect(1, 1, 14, 14));
+    p.end();
+    return QIcon(QPixmap::fromImage(image));
+}
+
+struct TitleBarCase {
+    const char* name;
+    QSize size;
+    std::function<void(QStyleOptionTitleBar&, QFont&)> setUp;
+    qreal dpr = 1;
+};
+
+TEST(RtlEditPanelStyle, CachedSubWindowTitleBarsAndFramesHaveThePixelsOfTheBaseStyle)
+{
+    using T = QStyleOptionTitleBar;
+    const auto none = [](T&, QFont&) {};
+    const auto hover = [](QStyle::SubControl button) {
+        return [button](T& o, QFont&) {
+            o.activeSubControls = button;
+            o.state |= QStyle::State_MouseOver;
+        };
+    };
+    const TitleBarCase cases[] = {
+        {"active", {500, 24}, none},
+        {"inactive", {500, 24}, [](T& o, QFont&) { o.state &= ~QStyle::State_Active; }},
+        {"disabled", {500, 24}, [](T& o, QFont&) { o.state &= ~QStyle::State_Enabled; }},
+        {"hover on close", {500, 24}, hover(QStyle::SC_TitleBarCloseButton)},
+        {"hover on minimise", {500, 24}, hover(QStyle::SC_TitleBarMinButton)},
+        {"close pressed",
+         {500, 24},
+         [](T& o, QFont&) {
+             o.activeSubControls = QStyle::SC_TitleBarCloseButton;
+             o.state |= QStyle::State_Sunken;
+         }},
+        {"maximised", {500, 24}, [](T& o, QFont&) { o.titleBarState = Qt::WindowMaximized; }},
+        {"minimised", {160, 24}, [](T& o, QFont&) { o.titleBarState = Qt::WindowMinimized; }},
+        {"with icon", {500, 24}, [](T& o, QFont&) { o.icon = windowIcon(); }},
+        {"title longer than the bar", {90, 24}, [](T& o, QFont&) { o.text = o.text.repeated(12); }},
+        {"other palette", {500, 24}, [](T& o, QFont&) { o.palette = otherPalette(); }},
+        {"other font", {500, 24}, [](T&, QFont& f) { f.setPointSize(f.pointSize() + 3); }},
+        {"right to left", {500, 24}, [](T& o, QFont&) { o.direction = Qt::RightToLeft; }},
+        {"with icon at ratio 2", {500, 24}, [](T& o, QFont&) { o.icon = windowIcon(); }, 2},
+        {"maximised at ratio 3", {500, 24}, [](T& o, QFont&) { o.titleBarState = Qt::WindowMaximized; }, 3},
+    };
+    const std::unique_ptr<QStyle> plain(QStyleFactory::create(QStringLiteral("Fusion")));
+    const kv::EditPanelStyle cached(QStyleFactory::create(QStringLiteral("Fusion")));
+    QMdiArea area;
+    QMdiSubWindow* window = area.addSubWindow(new QWidget);
+    for (const TitleBarCase& c : cases) {
+        T option;
+        option.initFrom(window);
+        option.state |= QStyle::State_Active | QStyle::State_Enabled;
+        option.text = QStringLiteral(u"采购退货通知单");
+        option.titleBarFlags = Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                               | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
+        option.titleBarState = Qt::WindowNoState;
+        option.subControls = QStyle::SC_All;
+        option.activeSubControls = QStyle::SC_None;
+        option.rect = QRect(QPoint(7, 5), c.size);
+        QFont font = window->font();
+        c.setUp(option, font);
+        // The frame drawn around the same window, in the same state and palette.
+        QStyleOptionFrame frame;
+        frame.QStyleOption::operator=(option);
+        frame.rect = QRect(QPoint(7, 5), c.size + QSize(0, 300));
+        frame.lineWidth = plain->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, window);
+        // Scaled, both are drawn by the base style each time.
+        const int bars = cached.cachedTitleBars() + (c.dpr == 1 ? 1 : 0);
+        const int frames = cached.cachedWindowFrames() + 1;
+        for (const QImage::Format format : {QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB32}) {
+            SCOPED_TRACE(testing::Message() << c.name << ", image format " << int(format));
+            const auto bar = [&](const QStyle& style) {
+                return drawOn(option.rect, c.dpr, format, font,
+                              [&](QPainter* p) { style.drawComplexControl(QStyle::CC_TitleBar, &option, p, window); });
+            };
+            const auto border = [&](const QStyle& style) {
+                return drawOn(frame.rect, c.dpr, format, font,
+                              [&](QPainter* p) { style.drawPrimitive(QStyle::PE_FrameWindow, &frame, p, window); });
+            };
+            const QImage expectedBar = bar(*plain);
+            EXPECT_EQ(bar(cached), expectedBar);
+            EXPECT_EQ(bar(cached), expectedBar);
+            EXPECT_EQ(cached.cachedTitleBars(), bars);
+            const QImage expectedBorder = border(*plain);
+            // A frame reads only the state and palette: several cases share one.
+            EXPECT_EQ(border(cached), expectedBorder);
+            const int held = cached.cachedWindowFrames();
+            EXPECT_EQ(border(cached), expectedBorder);
+            EXPECT_EQ(cached.cachedWindowFrames(), held);
+            EXPECT_LE(held, frames);
+        }
+    }
+}
+
+TEST(RtlEditPanelStyle, ShownSubWindowsLookAsUnderTheBaseStyle)
+{
+    // A sub-window in its area, painted by the application's style and by the plain base style,
+    // active and not, gives the same picture, frame, caption and buttons.
+    const auto* style = qobject_cast<kv::EditPanelStyle*>(QApplication::style());
+    ASSERT_NE(style, nullptr);
+    const std::unique_ptr<QStyle> plain(QStyleFactory::create(QStringLiteral("Fusion")));
+    QMdiArea shownArea;
+    QMdiArea baseArea;
+    QMdiSubWindow* shown = shownArea.addSubWindow(new QWidget);
+    QMdiSubWindow* base = baseArea.addSubWindow(new QWidget);
+    base->setStyle(plain.get());
+    for (QMdiArea* a : {&shownArea, &baseArea})
+        a->resize(700, 500);
+    for (QMdiSubWindow* w : {shown, base}) {
+        w->setWindowTitle(QStringLiteral(u"采购退货通知单"));
+        w->setGeometry(10, 10, 520, 360);
+        w->show();
+    }
+    const int bars = style->cachedTitleBars();
+    for (const bool active : {true, false}) {
+        SCOPED_TRACE(active ? "active" : "inactive");
+        shownArea.setActiveSubWindow(active ? shown : nullptr);
+        baseArea.setActiveSubWindow(active ? base : nullptr);
+        EXPECT_EQ(shown->grab().toImage(), base->grab().toImage());
+        EXPECT_EQ(shown->grab().toImage(), base->grab().toImage());
+    }
+    EXPECT_GT(style->cachedTitleBars(), bars);
 }
 
 TEST(RtlEditPanelStyle, ShownEditsLookAsUnderTheBaseStyle)

@@ -13,7 +13,7 @@ namespace kv {
 // what lies beneath (its rounded corners) the base style draws in place. Where a blit could differ
 // (another base style, a patterned base brush, a painter that scales, fades or composes otherwise)
 // the base style draws the whole panel as before. A column title of a header view is held the
-// same way, by its text, state, size and palette.
+// same way, by its text, state, size and palette, and so are a sub-window's frame and title bar.
 class EditPanelStyle : public QProxyStyle {
     Q_OBJECT
 public:
@@ -24,11 +24,16 @@ public:
                        const QWidget* widget = nullptr) const override;
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget = nullptr) const override;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget = nullptr) const override;
 
     // The panels held, each drawn once (tests).
     int cachedPanels() const;
     // The column titles held, each drawn once (tests).
     int cachedHeaders() const;
+    // The sub-window frames and title bars held, each drawn once (tests).
+    int cachedWindowFrames() const;
+    int cachedTitleBars() const;
 
 private:
     bool isFusion() const;
