@@ -57,15 +57,14 @@ bool blitIsExactUnscaled(const QPainter* painter)
 
 enum class Cover : quint8 { Clear, Blended, Opaque };
 
-// How the base style covered the device pixels of one logical pixel.
-Cover coverAt(const QImage& image, int x, int y, int dpr)
+// How the base style covered the device pixels of one logical pixel, given the device rows under it.
+Cover coverAt(const QRgb* const* lines, int x, int dpr)
 {
     bool clear = true;
     bool opaque = true;
     for (int dy = 0; dy < dpr; ++dy) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y * dpr + dy));
         for (int dx = 0; dx < dpr; ++dx) {
-            const int a = qAlpha(line[x * dpr + dx]);
+            const int a = qAlpha(lines[dy][x * dpr + dx]);
             clear = clear && a == 0;
             opaque = opaque && a == 255;
         }
@@ -89,11 +88,19 @@ Panel splitPanel(const QImage& image, QSize size, int dpr)
         for (const auto& run : std::as_const(bandRuns))
             opaque.append(QRect(run.first, bandTop, run.second - run.first, bottom - bandTop));
     };
+    QList<const QRgb*> lines(dpr);
     for (int y = 0; y < size.height(); ++y) {
         rowRuns.clear();
         int runStart = -1;
-        for (int x = 0; x < size.width(); ++x) {
-            const Cover cover = coverAt(image, x, y, dpr);
+        QRgb all = 0xffffffff;
+        for (int dy = 0; dy < dpr; ++dy) {
+            lines[dy] = reinterpret_cast<const QRgb*>(image.constScanLine(y * dpr + dy));
+            for (int x = 0; x < size.width() * dpr; ++x)
+                all &= lines[dy][x];
+        }
+        // A row opaque from end to end (the common case) is one run.
+        for (int x = qAlpha(all) == 255 ? size.width() : 0; x < size.width(); ++x) {
+            const Cover cover = coverAt(lines.constData(), x, dpr);
             if (cover == Cover::Blended)
                 corners[(y >= midY ? 2 : 0) + (x >= midX ? 1 : 0)] |= QRect(x, y, 1, 1);
             if (cover == Cover::Opaque && runStart < 0)
@@ -103,7 +110,9 @@ Panel splitPanel(const QImage& image, QSize size, int dpr)
                 runStart = -1;
             }
         }
-        if (runStart >= 0)
+        if (qAlpha(all) == 255)
+            rowRuns.append({0, size.width()});
+        else if (runStart >= 0)
             rowRuns.append({runStart, size.width()});
         if (rowRuns != bandRuns) {
             closeBand(y);
@@ -220,6 +229,40 @@ size_t qHash(const TitleBarKey& k, size_t seed = 0)
     return qHashMulti(seed, k.palette, k.state, k.size.width(), k.size.height(), k.activeSubControls, k.text);
 }
 
+// What a scroll bar's drawing reads: its option's fields and the painter's hints.
+struct ScrollBarKey {
+    qint64 palette;
+    unsigned state;
+    unsigned subControls;
+    unsigned activeSubControls;
+    unsigned hints;
+    QSize size;
+    int minimum;
+    int maximum;
+    int sliderPosition;
+    int sliderValue;
+    int singleStep;
+    int pageStep;
+    qint8 orientation;
+    qint8 direction;
+    bool upsideDown;
+
+    bool operator==(const ScrollBarKey& o) const
+    {
+        return palette == o.palette && state == o.state && subControls == o.subControls
+               && activeSubControls == o.activeSubControls && hints == o.hints && size == o.size && minimum == o.minimum
+               && maximum == o.maximum && sliderPosition == o.sliderPosition && sliderValue == o.sliderValue
+               && singleStep == o.singleStep && pageStep == o.pageStep && orientation == o.orientation
+               && direction == o.direction && upsideDown == o.upsideDown;
+    }
+};
+
+size_t qHash(const ScrollBarKey& k, size_t seed = 0)
+{
+    return qHashMulti(seed, k.palette, k.state, k.size.width(), k.size.height(), k.maximum, k.sliderPosition,
+                      k.pageStep, k.activeSubControls);
+}
+
 } // namespace
 
 struct EditPanelStyle::Private {
@@ -227,6 +270,7 @@ struct EditPanelStyle::Private {
     QCache<HeaderKey, Panel> headers{kCacheBytes};
     QCache<PanelKey, Panel> frames{kCacheBytes};
     QCache<TitleBarKey, Panel> titleBars{kCacheBytes};
+    QCache<ScrollBarKey, Panel> scrollBars{kCacheBytes};
 
     // Draws through the cache under key: the element drawn once on a clear ground at the origin,
     // then its opaque pixels blitted and the rest drawn in place by draw (given the painter and the
@@ -288,6 +332,8 @@ int EditPanelStyle::cachedHeaders() const { return int(d->headers.count()); }
 int EditPanelStyle::cachedWindowFrames() const { return int(d->frames.count()); }
 
 int EditPanelStyle::cachedTitleBars() const { return int(d->titleBars.count()); }
+
+int EditPanelStyle::cachedScrollBars() const { return int(d->scrollBars.count()); }
 
 bool EditPanelStyle::isFusion() const
 {
@@ -355,6 +401,10 @@ void EditPanelStyle::drawControl(ControlElement element, const QStyleOption* opt
 void EditPanelStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                                         const QWidget* widget) const
 {
+    if (control == CC_ScrollBar) {
+        drawScrollBar(option, painter, widget);
+        return;
+    }
     // A sub-window's title bar: its frame, caption, icon and buttons, drawn once per look.
     const auto* bar = control == CC_TitleBar ? qstyleoption_cast<const QStyleOptionTitleBar*>(option) : nullptr;
     if (!bar || bar->version != QStyleOptionTitleBar::Version || bar->rect.isEmpty() || !isFusion()
@@ -380,6 +430,40 @@ void EditPanelStyle::drawComplexControl(ComplexControl control, const QStyleOpti
         QStyleOptionTitleBar at = *bar;
         at.rect = r;
         QProxyStyle::drawComplexControl(control, &at, p, widget);
+    });
+}
+
+void EditPanelStyle::drawScrollBar(const QStyleOptionComplex* option, QPainter* painter, const QWidget* widget) const
+{
+    // The whole bar, grooves, arrows and slider, drawn once per range, position and state. A bar
+    // that fades in and out (a transient one) is left to the base style.
+    const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+    if (!bar || bar->version != QStyleOptionSlider::Version || bar->rect.isEmpty() || !isFusion()
+        || bar->palette.brush(QPalette::Window).style() != Qt::SolidPattern
+        || bar->palette.brush(QPalette::Button).style() != Qt::SolidPattern
+        || styleHint(SH_ScrollBar_Transient, option, widget) || !blitIsExactUnscaled(painter)) {
+        QProxyStyle::drawComplexControl(CC_ScrollBar, option, painter, widget);
+        return;
+    }
+    const ScrollBarKey key{bar->palette.cacheKey(),
+                           unsigned(bar->state),
+                           unsigned(bar->subControls),
+                           unsigned(bar->activeSubControls),
+                           unsigned(painter->renderHints()),
+                           bar->rect.size(),
+                           bar->minimum,
+                           bar->maximum,
+                           bar->sliderPosition,
+                           bar->sliderValue,
+                           bar->singleStep,
+                           bar->pageStep,
+                           qint8(bar->orientation),
+                           qint8(bar->direction),
+                           bar->upsideDown};
+    d->drawCached(d->scrollBars, key, bar->rect, painter, [&](QPainter* p, const QRect& r) {
+        QStyleOptionSlider at = *bar;
+        at.rect = r;
+        QProxyStyle::drawComplexControl(CC_ScrollBar, &at, p, widget);
     });
 }
 

@@ -10,6 +10,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyleFactory>
 #include <QStyleOption>
 
@@ -287,6 +288,100 @@ TEST(RtlEditPanelStyle, CachedSubWindowTitleBarsAndFramesHaveThePixelsOfTheBaseS
             EXPECT_EQ(border(cached), expectedBorder);
             EXPECT_EQ(cached.cachedWindowFrames(), held);
             EXPECT_LE(held, frames);
+        }
+    }
+}
+
+// A scroll bar whose option the test can build as its paint event does.
+class TOptionScrollBar : public QScrollBar {
+public:
+    using QScrollBar::initStyleOption;
+    using QScrollBar::QScrollBar;
+};
+
+struct ScrollBarCase {
+    const char* name;
+    Qt::Orientation orientation;
+    QSize size;
+    std::function<void(TOptionScrollBar&)> setUp;                   // the bar, before its option is taken
+    std::function<void(QStyleOptionSlider&)> adjust = [](auto&) {}; // then its option
+    qreal dpr = 1;
+};
+
+TEST(RtlEditPanelStyle, CachedScrollBarsHaveThePixelsOfTheBaseStyle)
+{
+    using B = TOptionScrollBar;
+    using O = QStyleOptionSlider;
+    const auto at = [](int value) { return [value](B& b) { b.setValue(value); }; };
+    const auto on = [](QStyle::SubControl part, QStyle::State state) {
+        return [part, state](O& o) {
+            o.activeSubControls = part;
+            o.state |= state;
+        };
+    };
+    const QSize across(480, 16);
+    const QSize down(16, 320);
+    const ScrollBarCase cases[] = {
+        {"horizontal at the start", Qt::Horizontal, across, at(0)},
+        {"horizontal in the middle", Qt::Horizontal, across, at(40)},
+        {"horizontal at the end", Qt::Horizontal, across, at(100)},
+        {"vertical at the start", Qt::Vertical, down, at(0)},
+        {"vertical in the middle", Qt::Vertical, down, at(40)},
+        {"vertical at the end", Qt::Vertical, down, at(100)},
+        {"disabled", Qt::Vertical, down, [](B& b) { b.setEnabled(false); }},
+        {"inactive window", Qt::Horizontal, across, at(40), [](O& o) { o.state &= ~QStyle::State_Active; }},
+        {"hover on the slider", Qt::Vertical, down, at(40), on(QStyle::SC_ScrollBarSlider, QStyle::State_MouseOver)},
+        {"slider pressed", Qt::Horizontal, across, at(40), on(QStyle::SC_ScrollBarSlider, QStyle::State_Sunken)},
+        {"hover on the down arrow", Qt::Vertical, down, at(40),
+         on(QStyle::SC_ScrollBarAddLine, QStyle::State_MouseOver)},
+        {"up arrow pressed", Qt::Vertical, down, at(40), on(QStyle::SC_ScrollBarSubLine, QStyle::State_Sunken)},
+        {"page pressed", Qt::Horizontal, across, at(40), on(QStyle::SC_ScrollBarAddPage, QStyle::State_Sunken)},
+        {"focused", Qt::Horizontal, across, at(40), [](O& o) { o.state |= QStyle::State_HasFocus; }},
+        {"long range", Qt::Vertical, down,
+         [](B& b) {
+             b.setRange(0, 2000);
+             b.setPageStep(20);
+             b.setValue(1234);
+         }},
+        {"upside down", Qt::Vertical, down,
+         [](B& b) {
+             b.setInvertedAppearance(true);
+             b.setValue(30);
+         }},
+        {"right to left", Qt::Horizontal, across,
+         [](B& b) {
+             b.setLayoutDirection(Qt::RightToLeft);
+             b.setValue(30);
+         }},
+        {"other palette", Qt::Horizontal, across, [](B& b) { b.setPalette(otherPalette()); }},
+        {"short", Qt::Vertical, {16, 40}, at(50)},
+        {"at ratio 2", Qt::Vertical, down, at(40), [](O&) {}, 2},
+    };
+    const std::unique_ptr<QStyle> plain(QStyleFactory::create(QStringLiteral("Fusion")));
+    const kv::EditPanelStyle cached(QStyleFactory::create(QStringLiteral("Fusion")));
+    for (const ScrollBarCase& c : cases) {
+        B bar(c.orientation);
+        bar.resize(c.size);
+        bar.setRange(0, 100);
+        bar.setPageStep(25);
+        c.setUp(bar);
+        O option;
+        bar.initStyleOption(&option);
+        option.state |= QStyle::State_Active;
+        c.adjust(option);
+        option.rect.translate(7, 5);
+        // Scaled, the base style draws each time.
+        const int held = cached.cachedScrollBars() + (c.dpr == 1 ? 1 : 0);
+        for (const QImage::Format format : {QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB32}) {
+            SCOPED_TRACE(testing::Message() << c.name << ", image format " << int(format));
+            const auto draw = [&](const QStyle& style) {
+                return drawOn(option.rect, c.dpr, format, bar.font(),
+                              [&](QPainter* p) { style.drawComplexControl(QStyle::CC_ScrollBar, &option, p, &bar); });
+            };
+            const QImage expected = draw(*plain);
+            EXPECT_EQ(draw(cached), expected);
+            EXPECT_EQ(draw(cached), expected);
+            EXPECT_EQ(cached.cachedScrollBars(), held);
         }
     }
 }
