@@ -6,14 +6,17 @@
 #include <QCache>
 #include <QFont>
 #include <QFontMetrics>
+#include <QFrame>
 #include <QHashFunctions>
 #include <QImage>
 #include <QList>
+#include <QMetaObject>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPixmap>
 #include <QRegion>
 #include <QStyleOption>
+#include <QWidget>
 
 namespace kv {
 
@@ -30,6 +33,7 @@ struct Panel {
 };
 
 constexpr qsizetype kCacheBytes = 8 * 1024 * 1024;
+constexpr qint64 kLargestFrame = 1024 * 1024; // pixels
 
 bool isWhole(qreal v) { return v == std::floor(v); }
 
@@ -53,6 +57,18 @@ bool blitIsExact(const QPainter* painter)
 bool blitIsExactUnscaled(const QPainter* painter)
 {
     return painter->device()->devicePixelRatio() == 1 && blitIsExact(painter);
+}
+
+// Whether the palette's roles a frame's lines are drawn with are plain colours (a pattern would
+// be laid from the pixmap's origin instead of the widget's).
+bool framePaletteIsSolid(const QPalette& palette)
+{
+    for (const QPalette::ColorRole role :
+         {QPalette::Window, QPalette::Base, QPalette::Button, QPalette::Light, QPalette::Midlight, QPalette::Mid,
+          QPalette::Dark, QPalette::Shadow, QPalette::WindowText})
+        if (palette.brush(role).style() != Qt::SolidPattern)
+            return false;
+    return true;
 }
 
 enum class Cover : quint8 { Clear, Blended, Opaque };
@@ -153,12 +169,14 @@ struct PanelKey {
     int lineWidth;
     int midLineWidth;
     qint8 direction;
+    int shape = 0;                     // a shaped frame's shape and shadow
+    const QMetaObject* kind = nullptr; // a shaped frame's widget class, which the base style may ask
 
     bool operator==(const PanelKey& o) const
     {
         return palette == o.palette && state == o.state && features == o.features && hints == o.hints && size == o.size
-               && dpr == o.dpr && lineWidth == o.lineWidth && midLineWidth == o.midLineWidth
-               && direction == o.direction;
+               && dpr == o.dpr && lineWidth == o.lineWidth && midLineWidth == o.midLineWidth && direction == o.direction
+               && shape == o.shape && kind == o.kind;
     }
 };
 
@@ -269,6 +287,7 @@ struct EditPanelStyle::Private {
     QCache<PanelKey, Panel> panels{kCacheBytes};
     QCache<HeaderKey, Panel> headers{kCacheBytes};
     QCache<PanelKey, Panel> frames{kCacheBytes};
+    QCache<PanelKey, Panel> shapedFrames{kCacheBytes};
     QCache<TitleBarKey, Panel> titleBars{kCacheBytes};
     QCache<ScrollBarKey, Panel> scrollBars{kCacheBytes};
 
@@ -331,6 +350,8 @@ int EditPanelStyle::cachedHeaders() const { return int(d->headers.count()); }
 
 int EditPanelStyle::cachedWindowFrames() const { return int(d->frames.count()); }
 
+int EditPanelStyle::cachedShapedFrames() const { return int(d->shapedFrames.count()); }
+
 int EditPanelStyle::cachedTitleBars() const { return int(d->titleBars.count()); }
 
 int EditPanelStyle::cachedScrollBars() const { return int(d->scrollBars.count()); }
@@ -369,6 +390,10 @@ void EditPanelStyle::drawPrimitive(PrimitiveElement element, const QStyleOption*
 void EditPanelStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                                  const QWidget* widget) const
 {
+    if (element == CE_ShapedFrame) {
+        drawShapedFrame(option, painter, widget);
+        return;
+    }
     // A grid's column title: its section, text and sort arrow, shaped and drawn once per look.
     const auto* header = element == CE_Header ? qstyleoption_cast<const QStyleOptionHeader*>(option) : nullptr;
     if (!header || header->version != QStyleOptionHeader::Version || header->rect.isEmpty() || !header->icon.isNull()
@@ -395,6 +420,33 @@ void EditPanelStyle::drawControl(ControlElement element, const QStyleOption* opt
         QStyleOptionHeader at = *header;
         at.rect = r;
         QProxyStyle::drawControl(element, &at, p, widget);
+    });
+}
+
+void EditPanelStyle::drawShapedFrame(const QStyleOption* option, QPainter* painter, const QWidget* widget) const
+{
+    // A frame's lines around its widget (panels, boxes, rules), drawn once per shape and size; its
+    // inside is left untouched by the base style and so by the blit.
+    // A frameless widget draws nothing; a large frame, whose size changes with its window's, would
+    // cost more to hold than its few lines cost to draw.
+    const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
+    if (!frame || frame->version != QStyleOptionFrame::Version || frame->frameShape == QFrame::NoFrame
+        || frame->rect.isEmpty() || qint64(frame->rect.width()) * frame->rect.height() > kLargestFrame || !isFusion()
+        || !framePaletteIsSolid(frame->palette) || !blitIsExactUnscaled(painter)) {
+        QProxyStyle::drawControl(CE_ShapedFrame, option, painter, widget);
+        return;
+    }
+    PanelKey key{frame->palette.cacheKey(), unsigned(frame->state),
+                 unsigned(frame->features), unsigned(painter->renderHints()),
+                 frame->rect.size(),        1,
+                 frame->lineWidth,          frame->midLineWidth,
+                 qint8(frame->direction)};
+    key.shape = int(frame->frameShape);
+    key.kind = widget ? widget->metaObject() : nullptr;
+    d->drawCached(d->shapedFrames, key, frame->rect, painter, [&](QPainter* p, const QRect& r) {
+        QStyleOptionFrame at = *frame;
+        at.rect = r;
+        QProxyStyle::drawControl(CE_ShapedFrame, &at, p, widget);
     });
 }
 

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -288,6 +289,83 @@ TEST(RtlEditPanelStyle, CachedSubWindowTitleBarsAndFramesHaveThePixelsOfTheBaseS
             EXPECT_EQ(border(cached), expectedBorder);
             EXPECT_EQ(cached.cachedWindowFrames(), held);
             EXPECT_LE(held, frames);
+        }
+    }
+}
+
+// Framed widgets whose frame option the test can build as their paint event does.
+class TOptionFrame : public QFrame {
+public:
+    using QFrame::initStyleOption;
+};
+
+class TOptionLabel : public QLabel {
+public:
+    using QLabel::initStyleOption;
+};
+
+struct ShapedFrameCase {
+    const char* name;
+    int style; // shape | shadow
+    QSize size;
+    std::function<void(QFrame&)> setUp = [](QFrame&) {};
+    qreal dpr = 1;
+    bool label = false;
+};
+
+TEST(RtlEditPanelStyle, CachedShapedFramesHaveThePixelsOfTheBaseStyle)
+{
+    const auto wide = [](QFrame& f) {
+        f.setLineWidth(3);
+        f.setMidLineWidth(2);
+    };
+    const ShapedFrameCase cases[] = {
+        {"box", QFrame::Box | QFrame::Plain, {200, 80}},
+        {"raised box", QFrame::Box | QFrame::Raised, {200, 80}},
+        {"sunken box, wide lines", QFrame::Box | QFrame::Sunken, {200, 80}, wide},
+        {"raised panel", QFrame::Panel | QFrame::Raised, {300, 40}},
+        {"sunken panel", QFrame::Panel | QFrame::Sunken, {300, 40}},
+        {"sunken panel, wide lines", QFrame::Panel | QFrame::Sunken, {300, 40}, wide},
+        {"window panel", QFrame::WinPanel | QFrame::Sunken, {120, 60}},
+        {"styled panel", QFrame::StyledPanel | QFrame::Sunken, {400, 200}},
+        {"raised styled panel", QFrame::StyledPanel | QFrame::Raised, {400, 200}},
+        {"horizontal rule", QFrame::HLine | QFrame::Sunken, {300, 6}},
+        {"vertical rule", QFrame::VLine | QFrame::Raised, {6, 120}},
+        {"disabled panel", QFrame::Panel | QFrame::Sunken, {300, 40}, [](QFrame& f) { f.setEnabled(false); }},
+        {"other palette", QFrame::Panel | QFrame::Raised, {300, 40}, [](QFrame& f) { f.setPalette(otherPalette()); }},
+        {"styled panel of a label", QFrame::StyledPanel | QFrame::Sunken, {400, 200}, [](QFrame&) {}, 1, true},
+        {"panel of a label", QFrame::Panel | QFrame::Sunken, {300, 40}, [](QFrame&) {}, 1, true},
+        {"panel at ratio 2", QFrame::Panel | QFrame::Sunken, {300, 40}, [](QFrame&) {}, 2},
+        {"frameless label", QFrame::NoFrame, {300, 40}, [](QFrame&) {}, 1, true},
+    };
+    const std::unique_ptr<QStyle> plain(QStyleFactory::create(QStringLiteral("Fusion")));
+    const kv::EditPanelStyle cached(QStyleFactory::create(QStringLiteral("Fusion")));
+    for (const ShapedFrameCase& c : cases) {
+        TOptionFrame frame;
+        TOptionLabel label;
+        QFrame& widget = c.label ? static_cast<QFrame&>(label) : frame;
+        widget.setFrameStyle(c.style);
+        widget.resize(c.size);
+        c.setUp(widget);
+        QStyleOptionFrame option;
+        if (c.label)
+            label.initStyleOption(&option);
+        else
+            frame.initStyleOption(&option);
+        option.rect.translate(7, 5);
+        // Scaled, the base style draws each time; a frameless widget has nothing to hold.
+        const bool holds = c.dpr == 1 && (c.style & QFrame::Shape_Mask) != QFrame::NoFrame;
+        const int held = cached.cachedShapedFrames() + (holds ? 1 : 0);
+        for (const QImage::Format format : {QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB32}) {
+            SCOPED_TRACE(testing::Message() << c.name << ", image format " << int(format));
+            const auto draw = [&](const QStyle& style) {
+                return drawOn(option.rect, c.dpr, format, widget.font(),
+                              [&](QPainter* p) { style.drawControl(QStyle::CE_ShapedFrame, &option, p, &widget); });
+            };
+            const QImage expected = draw(*plain);
+            EXPECT_EQ(draw(cached), expected);
+            EXPECT_EQ(draw(cached), expected);
+            EXPECT_EQ(cached.cachedShapedFrames(), held);
         }
     }
 }

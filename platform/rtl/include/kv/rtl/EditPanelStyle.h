@@ -14,7 +14,7 @@ namespace kv {
 // (another base style, a patterned base brush, a painter that scales, fades or composes otherwise)
 // the base style draws the whole panel as before. A column title of a header view is held the
 // same way, by its text, state, size and palette, and so are a sub-window's frame and title bar
-// and a scroll bar.
+// a scroll bar and a framed widget's frame.
 class EditPanelStyle : public QProxyStyle {
     Q_OBJECT
 public:
@@ -35,11 +35,14 @@ public:
     // The sub-window frames and title bars held, each drawn once (tests).
     int cachedWindowFrames() const;
     int cachedTitleBars() const;
+    // The frames of framed widgets (panels, boxes, rules) held, each drawn once (tests).
+    int cachedShapedFrames() const;
     // The scroll bars held, each drawn once per range, position and state (tests).
     int cachedScrollBars() const;
 
 private:
     bool isFusion() const;
+    void drawShapedFrame(const QStyleOption* option, QPainter* painter, const QWidget* widget) const;
     void drawScrollBar(const QStyleOptionComplex* option, QPainter* painter, const QWidget* widget) const;
     struct Private;
     std::unique_ptr<Private> d;
