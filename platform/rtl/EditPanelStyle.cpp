@@ -5,21 +5,27 @@
 
 #include <QCache>
 #include <QFont>
+#include <QFontMetrics>
+#include <QFrame>
 #include <QHashFunctions>
 #include <QImage>
 #include <QList>
+#include <QMetaObject>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPixmap>
 #include <QRegion>
 #include <QStyleOption>
+#include <QWidget>
 
 namespace kv {
 
 namespace {
 
-// A panel as the base style draws it on a clear ground: its opaque pixels blit from the pixmap as
-// they are; the rest (the rounded corners, which blend with the ground) are drawn in place.
+// A piece as the base style draws it on a clear ground: its opaque pixels blit from the pixmap as
+// they are; those it blends with what lies beneath (rounded corners, soft edges) are drawn in place;
+// those it leaves clear it does not touch on any ground (its drawing only composes over), so
+// neither is done there.
 struct Panel {
     QPixmap pixmap;
     QRegion opaque;       // panel coordinates
@@ -27,6 +33,7 @@ struct Panel {
 };
 
 constexpr qsizetype kCacheBytes = 8 * 1024 * 1024;
+constexpr qint64 kLargestFrame = 1024 * 1024; // pixels
 
 bool isWhole(qreal v) { return v == std::floor(v); }
 
@@ -46,48 +53,92 @@ bool blitIsExact(const QPainter* painter)
     return dpr >= 1 && isWhole(dpr);
 }
 
-bool isOpaque(const QImage& image, int x, int y, int dpr)
+// Window frames and title bars put pixels outside their rect when scaled: cached unscaled only.
+bool blitIsExactUnscaled(const QPainter* painter)
 {
+    return painter->device()->devicePixelRatio() == 1 && blitIsExact(painter);
+}
+
+// Whether the palette's roles a frame's lines are drawn with are plain colours (a pattern would
+// be laid from the pixmap's origin instead of the widget's).
+bool framePaletteIsSolid(const QPalette& palette)
+{
+    for (const QPalette::ColorRole role :
+         {QPalette::Window, QPalette::Base, QPalette::Button, QPalette::Light, QPalette::Midlight, QPalette::Mid,
+          QPalette::Dark, QPalette::Shadow, QPalette::WindowText})
+        if (palette.brush(role).style() != Qt::SolidPattern)
+            return false;
+    return true;
+}
+
+enum class Cover : quint8 { Clear, Blended, Opaque };
+
+// How the base style covered the device pixels of one logical pixel, given the device rows under it.
+Cover coverAt(const QRgb* const* lines, int x, int dpr)
+{
+    bool clear = true;
+    bool opaque = true;
     for (int dy = 0; dy < dpr; ++dy) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y * dpr + dy));
-        for (int dx = 0; dx < dpr; ++dx)
-            if (qAlpha(line[x * dpr + dx]) != 255)
-                return false;
+        for (int dx = 0; dx < dpr; ++dx) {
+            const int a = qAlpha(lines[dy][x * dpr + dx]);
+            clear = clear && a == 0;
+            opaque = opaque && a == 255;
+        }
     }
-    return true;
+    return opaque ? Cover::Opaque : clear ? Cover::Clear : Cover::Blended;
 }
 
-// Whether every pixel is opaque, as a scroll bar's are: then there is nothing to draw in place.
-bool isAllOpaque(const QImage& image)
-{
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            if (qAlpha(line[x]) != 255)
-                return false;
-    }
-    return true;
-}
-
-// Splits the drawn panel into what blits and what is drawn in place: the pixels that are not
-// opaque, bounded per quarter of the panel. A panel mostly see-through is drawn in place whole.
+// Splits the drawn panel into what blits and what is drawn in place: the blended pixels, bounded
+// per quarter of the panel. A panel mostly blended is drawn in place whole.
 Panel splitPanel(const QImage& image, QSize size, int dpr)
 {
-    const QRect whole(QPoint(0, 0), size);
-    if (isAllOpaque(image)) {
-        Panel panel;
-        panel.pixmap = QPixmap::fromImage(image);
-        panel.opaque = QRegion(whole);
-        return panel;
-    }
     const int midX = size.width() / 2;
     const int midY = size.height() / 2;
     QRect corners[4];
-    for (int y = 0; y < size.height(); ++y)
-        for (int x = 0; x < size.width(); ++x)
-            if (!isOpaque(image, x, y, dpr))
+    // The opaque pixels as bands of rows with the same runs.
+    QList<QRect> opaque;
+    QList<QPair<int, int>> bandRuns;
+    QList<QPair<int, int>> rowRuns;
+    int bandTop = 0;
+    const auto closeBand = [&](int bottom) {
+        for (const auto& run : std::as_const(bandRuns))
+            opaque.append(QRect(run.first, bandTop, run.second - run.first, bottom - bandTop));
+    };
+    QList<const QRgb*> lines(dpr);
+    for (int y = 0; y < size.height(); ++y) {
+        rowRuns.clear();
+        int runStart = -1;
+        QRgb all = 0xffffffff;
+        for (int dy = 0; dy < dpr; ++dy) {
+            lines[dy] = reinterpret_cast<const QRgb*>(image.constScanLine(y * dpr + dy));
+            for (int x = 0; x < size.width() * dpr; ++x)
+                all &= lines[dy][x];
+        }
+        // A row opaque from end to end (the common case) is one run.
+        for (int x = qAlpha(all) == 255 ? size.width() : 0; x < size.width(); ++x) {
+            const Cover cover = coverAt(lines.constData(), x, dpr);
+            if (cover == Cover::Blended)
                 corners[(y >= midY ? 2 : 0) + (x >= midX ? 1 : 0)] |= QRect(x, y, 1, 1);
+            if (cover == Cover::Opaque && runStart < 0)
+                runStart = x;
+            if (cover != Cover::Opaque && runStart >= 0) {
+                rowRuns.append({runStart, x});
+                runStart = -1;
+            }
+        }
+        if (qAlpha(all) == 255)
+            rowRuns.append({0, size.width()});
+        else if (runStart >= 0)
+            rowRuns.append({runStart, size.width()});
+        if (rowRuns != bandRuns) {
+            closeBand(y);
+            bandRuns = rowRuns;
+            bandTop = y;
+        }
+    }
+    closeBand(size.height());
     Panel panel;
+    const QRect whole(QPoint(0, 0), size);
     QRegion inPlace;
     qint64 area = 0;
     for (const QRect& r : corners) {
@@ -102,7 +153,8 @@ Panel splitPanel(const QImage& image, QSize size, int dpr)
         return panel;
     }
     panel.pixmap = QPixmap::fromImage(image);
-    panel.opaque = QRegion(whole) - inPlace;
+    panel.opaque.setRects(opaque.constData(), int(opaque.size()));
+    panel.opaque -= inPlace;
     return panel;
 }
 
@@ -117,12 +169,14 @@ struct PanelKey {
     int lineWidth;
     int midLineWidth;
     qint8 direction;
+    int shape = 0;                     // a shaped frame's shape and shadow
+    const QMetaObject* kind = nullptr; // a shaped frame's widget class, which the base style may ask
 
     bool operator==(const PanelKey& o) const
     {
         return palette == o.palette && state == o.state && features == o.features && hints == o.hints && size == o.size
-               && dpr == o.dpr && lineWidth == o.lineWidth && midLineWidth == o.midLineWidth
-               && direction == o.direction;
+               && dpr == o.dpr && lineWidth == o.lineWidth && midLineWidth == o.midLineWidth && direction == o.direction
+               && shape == o.shape && kind == o.kind;
     }
 };
 
@@ -162,6 +216,37 @@ size_t qHash(const HeaderKey& k, size_t seed = 0)
     return qHashMulti(seed, k.palette, k.state, k.size.width(), k.size.height(), k.sortIndicator, k.text);
 }
 
+// What a sub-window's title bar's drawing reads: its option's fields, the painter's font and hints.
+struct TitleBarKey {
+    qint64 palette;
+    qint64 icon;
+    unsigned state;
+    unsigned subControls;
+    unsigned activeSubControls;
+    unsigned flags;
+    unsigned hints;
+    int titleBarState;
+    QSize size;
+    int dpr;
+    qint8 direction;
+    QFont font;
+    QFontMetrics metrics;
+    QString text;
+
+    bool operator==(const TitleBarKey& o) const
+    {
+        return palette == o.palette && icon == o.icon && state == o.state && subControls == o.subControls
+               && activeSubControls == o.activeSubControls && flags == o.flags && hints == o.hints
+               && titleBarState == o.titleBarState && size == o.size && dpr == o.dpr && direction == o.direction
+               && text == o.text && font == o.font && metrics == o.metrics;
+    }
+};
+
+size_t qHash(const TitleBarKey& k, size_t seed = 0)
+{
+    return qHashMulti(seed, k.palette, k.state, k.size.width(), k.size.height(), k.activeSubControls, k.text);
+}
+
 // What a scroll bar's drawing reads: its option's fields and the painter's hints.
 struct ScrollBarKey {
     qint64 palette;
@@ -170,31 +255,30 @@ struct ScrollBarKey {
     unsigned activeSubControls;
     unsigned hints;
     QSize size;
-    int dpr;
     int minimum;
     int maximum;
     int sliderPosition;
     int sliderValue;
     int singleStep;
     int pageStep;
-    qint8 direction;
     qint8 orientation;
+    qint8 direction;
     bool upsideDown;
 
     bool operator==(const ScrollBarKey& o) const
     {
         return palette == o.palette && state == o.state && subControls == o.subControls
-               && activeSubControls == o.activeSubControls && hints == o.hints && size == o.size && dpr == o.dpr
-               && minimum == o.minimum && maximum == o.maximum && sliderPosition == o.sliderPosition
-               && sliderValue == o.sliderValue && singleStep == o.singleStep && pageStep == o.pageStep
-               && direction == o.direction && orientation == o.orientation && upsideDown == o.upsideDown;
+               && activeSubControls == o.activeSubControls && hints == o.hints && size == o.size && minimum == o.minimum
+               && maximum == o.maximum && sliderPosition == o.sliderPosition && sliderValue == o.sliderValue
+               && singleStep == o.singleStep && pageStep == o.pageStep && orientation == o.orientation
+               && direction == o.direction && upsideDown == o.upsideDown;
     }
 };
 
 size_t qHash(const ScrollBarKey& k, size_t seed = 0)
 {
-    return qHashMulti(seed, k.palette, k.state, k.size.width(), k.size.height(), k.minimum, k.maximum, k.sliderPosition,
-                      k.pageStep);
+    return qHashMulti(seed, k.palette, k.state, k.size.width(), k.size.height(), k.maximum, k.sliderPosition,
+                      k.pageStep, k.activeSubControls);
 }
 
 } // namespace
@@ -202,6 +286,9 @@ size_t qHash(const ScrollBarKey& k, size_t seed = 0)
 struct EditPanelStyle::Private {
     QCache<PanelKey, Panel> panels{kCacheBytes};
     QCache<HeaderKey, Panel> headers{kCacheBytes};
+    QCache<PanelKey, Panel> frames{kCacheBytes};
+    QCache<PanelKey, Panel> shapedFrames{kCacheBytes};
+    QCache<TitleBarKey, Panel> titleBars{kCacheBytes};
     QCache<ScrollBarKey, Panel> scrollBars{kCacheBytes};
 
     // Draws through the cache under key: the element drawn once on a clear ground at the origin,
@@ -261,6 +348,12 @@ int EditPanelStyle::cachedPanels() const { return int(d->panels.count()); }
 
 int EditPanelStyle::cachedHeaders() const { return int(d->headers.count()); }
 
+int EditPanelStyle::cachedWindowFrames() const { return int(d->frames.count()); }
+
+int EditPanelStyle::cachedShapedFrames() const { return int(d->shapedFrames.count()); }
+
+int EditPanelStyle::cachedTitleBars() const { return int(d->titleBars.count()); }
+
 int EditPanelStyle::cachedScrollBars() const { return int(d->scrollBars.count()); }
 
 bool EditPanelStyle::isFusion() const
@@ -271,11 +364,13 @@ bool EditPanelStyle::isFusion() const
 void EditPanelStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                                    const QWidget* widget) const
 {
-    const auto* frame = element == PE_PanelLineEdit ? qstyleoption_cast<const QStyleOptionFrame*>(option) : nullptr;
+    const bool cachable = element == PE_PanelLineEdit || element == PE_FrameWindow;
+    const auto* frame = cachable ? qstyleoption_cast<const QStyleOptionFrame*>(option) : nullptr;
     // Only the default style's drawing is known to read no more than the key below; a frameless
     // panel is a plain fill and gains nothing.
     if (!frame || frame->lineWidth <= 0 || frame->rect.isEmpty() || !isFusion()
-        || frame->palette.brush(QPalette::Base).style() != Qt::SolidPattern || !blitIsExact(painter)) {
+        || frame->palette.brush(QPalette::Base).style() != Qt::SolidPattern
+        || !(element == PE_FrameWindow ? blitIsExactUnscaled(painter) : blitIsExact(painter))) {
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;
     }
@@ -284,16 +379,21 @@ void EditPanelStyle::drawPrimitive(PrimitiveElement element, const QStyleOption*
                        frame->rect.size(),        int(painter->device()->devicePixelRatio()),
                        frame->lineWidth,          frame->midLineWidth,
                        qint8(frame->direction)};
-    d->drawCached(d->panels, key, frame->rect, painter, [&](QPainter* p, const QRect& r) {
-        QStyleOptionFrame at = *frame;
-        at.rect = r;
-        QProxyStyle::drawPrimitive(element, &at, p, widget);
-    });
+    d->drawCached(element == PE_FrameWindow ? d->frames : d->panels, key, frame->rect, painter,
+                  [&](QPainter* p, const QRect& r) {
+                      QStyleOptionFrame at = *frame;
+                      at.rect = r;
+                      QProxyStyle::drawPrimitive(element, &at, p, widget);
+                  });
 }
 
 void EditPanelStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                                  const QWidget* widget) const
 {
+    if (element == CE_ShapedFrame) {
+        drawShapedFrame(option, painter, widget);
+        return;
+    }
     // A grid's column title: its section, text and sort arrow, shaped and drawn once per look.
     const auto* header = element == CE_Header ? qstyleoption_cast<const QStyleOptionHeader*>(option) : nullptr;
     if (!header || header->version != QStyleOptionHeader::Version || header->rect.isEmpty() || !header->icon.isNull()
@@ -323,14 +423,78 @@ void EditPanelStyle::drawControl(ControlElement element, const QStyleOption* opt
     });
 }
 
+void EditPanelStyle::drawShapedFrame(const QStyleOption* option, QPainter* painter, const QWidget* widget) const
+{
+    // A frame's lines around its widget (panels, boxes, rules), drawn once per shape and size; its
+    // inside is left untouched by the base style and so by the blit.
+    // A frameless widget draws nothing; a large frame, whose size changes with its window's, would
+    // cost more to hold than its few lines cost to draw.
+    const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
+    if (!frame || frame->version != QStyleOptionFrame::Version || frame->frameShape == QFrame::NoFrame
+        || frame->rect.isEmpty() || qint64(frame->rect.width()) * frame->rect.height() > kLargestFrame || !isFusion()
+        || !framePaletteIsSolid(frame->palette) || !blitIsExactUnscaled(painter)) {
+        QProxyStyle::drawControl(CE_ShapedFrame, option, painter, widget);
+        return;
+    }
+    PanelKey key{frame->palette.cacheKey(), unsigned(frame->state),
+                 unsigned(frame->features), unsigned(painter->renderHints()),
+                 frame->rect.size(),        1,
+                 frame->lineWidth,          frame->midLineWidth,
+                 qint8(frame->direction)};
+    key.shape = int(frame->frameShape);
+    key.kind = widget ? widget->metaObject() : nullptr;
+    d->drawCached(d->shapedFrames, key, frame->rect, painter, [&](QPainter* p, const QRect& r) {
+        QStyleOptionFrame at = *frame;
+        at.rect = r;
+        QProxyStyle::drawControl(CE_ShapedFrame, &at, p, widget);
+    });
+}
+
 void EditPanelStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                                         const QWidget* widget) const
 {
-    // A scroll bar: its groove, arrows and slider drawn once per position, range, state and size.
-    const auto* bar = control == CC_ScrollBar ? qstyleoption_cast<const QStyleOptionSlider*>(option) : nullptr;
-    if (!bar || bar->version != QStyleOptionSlider::Version || bar->rect.isEmpty() || !isFusion()
-        || styleHint(SH_ScrollBar_Transient, option, widget) || !blitIsExact(painter)) {
+    if (control == CC_ScrollBar) {
+        drawScrollBar(option, painter, widget);
+        return;
+    }
+    // A sub-window's title bar: its frame, caption, icon and buttons, drawn once per look.
+    const auto* bar = control == CC_TitleBar ? qstyleoption_cast<const QStyleOptionTitleBar*>(option) : nullptr;
+    if (!bar || bar->version != QStyleOptionTitleBar::Version || bar->rect.isEmpty() || !isFusion()
+        || bar->palette.brush(QPalette::Window).style() != Qt::SolidPattern || !blitIsExactUnscaled(painter)) {
         QProxyStyle::drawComplexControl(control, option, painter, widget);
+        return;
+    }
+    const TitleBarKey key{bar->palette.cacheKey(),
+                          bar->icon.cacheKey(),
+                          unsigned(bar->state),
+                          unsigned(bar->subControls),
+                          unsigned(bar->activeSubControls),
+                          unsigned(bar->titleBarFlags),
+                          unsigned(painter->renderHints()),
+                          bar->titleBarState,
+                          bar->rect.size(),
+                          int(painter->device()->devicePixelRatio()),
+                          qint8(bar->direction),
+                          painter->font(),
+                          bar->fontMetrics,
+                          bar->text};
+    d->drawCached(d->titleBars, key, bar->rect, painter, [&](QPainter* p, const QRect& r) {
+        QStyleOptionTitleBar at = *bar;
+        at.rect = r;
+        QProxyStyle::drawComplexControl(control, &at, p, widget);
+    });
+}
+
+void EditPanelStyle::drawScrollBar(const QStyleOptionComplex* option, QPainter* painter, const QWidget* widget) const
+{
+    // The whole bar, grooves, arrows and slider, drawn once per range, position and state. A bar
+    // that fades in and out (a transient one) is left to the base style.
+    const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+    if (!bar || bar->version != QStyleOptionSlider::Version || bar->rect.isEmpty() || !isFusion()
+        || bar->palette.brush(QPalette::Window).style() != Qt::SolidPattern
+        || bar->palette.brush(QPalette::Button).style() != Qt::SolidPattern
+        || styleHint(SH_ScrollBar_Transient, option, widget) || !blitIsExactUnscaled(painter)) {
+        QProxyStyle::drawComplexControl(CC_ScrollBar, option, painter, widget);
         return;
     }
     const ScrollBarKey key{bar->palette.cacheKey(),
@@ -339,20 +503,19 @@ void EditPanelStyle::drawComplexControl(ComplexControl control, const QStyleOpti
                            unsigned(bar->activeSubControls),
                            unsigned(painter->renderHints()),
                            bar->rect.size(),
-                           int(painter->device()->devicePixelRatio()),
                            bar->minimum,
                            bar->maximum,
                            bar->sliderPosition,
                            bar->sliderValue,
                            bar->singleStep,
                            bar->pageStep,
-                           qint8(bar->direction),
                            qint8(bar->orientation),
+                           qint8(bar->direction),
                            bar->upsideDown};
     d->drawCached(d->scrollBars, key, bar->rect, painter, [&](QPainter* p, const QRect& r) {
         QStyleOptionSlider at = *bar;
         at.rect = r;
-        QProxyStyle::drawComplexControl(control, &at, p, widget);
+        QProxyStyle::drawComplexControl(CC_ScrollBar, &at, p, widget);
     });
 }
 

@@ -6,7 +6,10 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyleFactory>
@@ -178,6 +181,195 @@ TEST(RtlEditPanelStyle, CachedColumnTitlesHaveThePixelsOfTheBaseStyle)
     }
 }
 
+// Draws one element as a widget's paint event would, on a many-coloured ground.
+QImage drawOn(const QRect& rect, qreal dpr, QImage::Format format, const QFont& font,
+              const std::function<void(QPainter*)>& draw)
+{
+    QImage image = backdrop(rect.size() + QSize(14, 10), dpr, format);
+    QPainter p(&image);
+    p.setFont(font);
+    draw(&p);
+    return image;
+}
+
+QIcon windowIcon()
+{
+    QImage image(16, 16, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(QColor(30, 120, 200));
+    p.drawEllipse(QRect(1, 1, 14, 14));
+    p.end();
+    return QIcon(QPixmap::fromImage(image));
+}
+
+struct TitleBarCase {
+    const char* name;
+    QSize size;
+    std::function<void(QStyleOptionTitleBar&, QFont&)> setUp;
+    qreal dpr = 1;
+};
+
+TEST(RtlEditPanelStyle, CachedSubWindowTitleBarsAndFramesHaveThePixelsOfTheBaseStyle)
+{
+    using T = QStyleOptionTitleBar;
+    const auto none = [](T&, QFont&) {};
+    const auto hover = [](QStyle::SubControl button) {
+        return [button](T& o, QFont&) {
+            o.activeSubControls = button;
+            o.state |= QStyle::State_MouseOver;
+        };
+    };
+    const TitleBarCase cases[] = {
+        {"active", {500, 24}, none},
+        {"inactive", {500, 24}, [](T& o, QFont&) { o.state &= ~QStyle::State_Active; }},
+        {"disabled", {500, 24}, [](T& o, QFont&) { o.state &= ~QStyle::State_Enabled; }},
+        {"hover on close", {500, 24}, hover(QStyle::SC_TitleBarCloseButton)},
+        {"hover on minimise", {500, 24}, hover(QStyle::SC_TitleBarMinButton)},
+        {"close pressed",
+         {500, 24},
+         [](T& o, QFont&) {
+             o.activeSubControls = QStyle::SC_TitleBarCloseButton;
+             o.state |= QStyle::State_Sunken;
+         }},
+        {"maximised", {500, 24}, [](T& o, QFont&) { o.titleBarState = Qt::WindowMaximized; }},
+        {"minimised", {160, 24}, [](T& o, QFont&) { o.titleBarState = Qt::WindowMinimized; }},
+        {"with icon", {500, 24}, [](T& o, QFont&) { o.icon = windowIcon(); }},
+        {"title longer than the bar", {90, 24}, [](T& o, QFont&) { o.text = o.text.repeated(12); }},
+        {"other palette", {500, 24}, [](T& o, QFont&) { o.palette = otherPalette(); }},
+        {"other font", {500, 24}, [](T&, QFont& f) { f.setPointSize(f.pointSize() + 3); }},
+        {"right to left", {500, 24}, [](T& o, QFont&) { o.direction = Qt::RightToLeft; }},
+        {"with icon at ratio 2", {500, 24}, [](T& o, QFont&) { o.icon = windowIcon(); }, 2},
+        {"maximised at ratio 3", {500, 24}, [](T& o, QFont&) { o.titleBarState = Qt::WindowMaximized; }, 3},
+    };
+    const std::unique_ptr<QStyle> plain(QStyleFactory::create(QStringLiteral("Fusion")));
+    const kv::EditPanelStyle cached(QStyleFactory::create(QStringLiteral("Fusion")));
+    QMdiArea area;
+    QMdiSubWindow* window = area.addSubWindow(new QWidget);
+    for (const TitleBarCase& c : cases) {
+        T option;
+        option.initFrom(window);
+        option.state |= QStyle::State_Active | QStyle::State_Enabled;
+        option.text = QStringLiteral(u"采购退货通知单");
+        option.titleBarFlags = Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                               | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
+        option.titleBarState = Qt::WindowNoState;
+        option.subControls = QStyle::SC_All;
+        option.activeSubControls = QStyle::SC_None;
+        option.rect = QRect(QPoint(7, 5), c.size);
+        QFont font = window->font();
+        c.setUp(option, font);
+        // The frame drawn around the same window, in the same state and palette.
+        QStyleOptionFrame frame;
+        frame.QStyleOption::operator=(option);
+        frame.rect = QRect(QPoint(7, 5), c.size + QSize(0, 300));
+        frame.lineWidth = plain->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, window);
+        // Scaled, both are drawn by the base style each time.
+        const int bars = cached.cachedTitleBars() + (c.dpr == 1 ? 1 : 0);
+        const int frames = cached.cachedWindowFrames() + 1;
+        for (const QImage::Format format : {QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB32}) {
+            SCOPED_TRACE(testing::Message() << c.name << ", image format " << int(format));
+            const auto bar = [&](const QStyle& style) {
+                return drawOn(option.rect, c.dpr, format, font,
+                              [&](QPainter* p) { style.drawComplexControl(QStyle::CC_TitleBar, &option, p, window); });
+            };
+            const auto border = [&](const QStyle& style) {
+                return drawOn(frame.rect, c.dpr, format, font,
+                              [&](QPainter* p) { style.drawPrimitive(QStyle::PE_FrameWindow, &frame, p, window); });
+            };
+            const QImage expectedBar = bar(*plain);
+            EXPECT_EQ(bar(cached), expectedBar);
+            EXPECT_EQ(bar(cached), expectedBar);
+            EXPECT_EQ(cached.cachedTitleBars(), bars);
+            const QImage expectedBorder = border(*plain);
+            // A frame reads only the state and palette: several cases share one.
+            EXPECT_EQ(border(cached), expectedBorder);
+            const int held = cached.cachedWindowFrames();
+            EXPECT_EQ(border(cached), expectedBorder);
+            EXPECT_EQ(cached.cachedWindowFrames(), held);
+            EXPECT_LE(held, frames);
+        }
+    }
+}
+
+// Framed widgets whose frame option the test can build as their paint event does.
+class TOptionFrame : public QFrame {
+public:
+    using QFrame::initStyleOption;
+};
+
+class TOptionLabel : public QLabel {
+public:
+    using QLabel::initStyleOption;
+};
+
+struct ShapedFrameCase {
+    const char* name;
+    int style; // shape | shadow
+    QSize size;
+    std::function<void(QFrame&)> setUp = [](QFrame&) {};
+    qreal dpr = 1;
+    bool label = false;
+};
+
+TEST(RtlEditPanelStyle, CachedShapedFramesHaveThePixelsOfTheBaseStyle)
+{
+    const auto wide = [](QFrame& f) {
+        f.setLineWidth(3);
+        f.setMidLineWidth(2);
+    };
+    const ShapedFrameCase cases[] = {
+        {"box", QFrame::Box | QFrame::Plain, {200, 80}},
+        {"raised box", QFrame::Box | QFrame::Raised, {200, 80}},
+        {"sunken box, wide lines", QFrame::Box | QFrame::Sunken, {200, 80}, wide},
+        {"raised panel", QFrame::Panel | QFrame::Raised, {300, 40}},
+        {"sunken panel", QFrame::Panel | QFrame::Sunken, {300, 40}},
+        {"sunken panel, wide lines", QFrame::Panel | QFrame::Sunken, {300, 40}, wide},
+        {"window panel", QFrame::WinPanel | QFrame::Sunken, {120, 60}},
+        {"styled panel", QFrame::StyledPanel | QFrame::Sunken, {400, 200}},
+        {"raised styled panel", QFrame::StyledPanel | QFrame::Raised, {400, 200}},
+        {"horizontal rule", QFrame::HLine | QFrame::Sunken, {300, 6}},
+        {"vertical rule", QFrame::VLine | QFrame::Raised, {6, 120}},
+        {"disabled panel", QFrame::Panel | QFrame::Sunken, {300, 40}, [](QFrame& f) { f.setEnabled(false); }},
+        {"other palette", QFrame::Panel | QFrame::Raised, {300, 40}, [](QFrame& f) { f.setPalette(otherPalette()); }},
+        {"styled panel of a label", QFrame::StyledPanel | QFrame::Sunken, {400, 200}, [](QFrame&) {}, 1, true},
+        {"panel of a label", QFrame::Panel | QFrame::Sunken, {300, 40}, [](QFrame&) {}, 1, true},
+        {"panel at ratio 2", QFrame::Panel | QFrame::Sunken, {300, 40}, [](QFrame&) {}, 2},
+        {"frameless label", QFrame::NoFrame, {300, 40}, [](QFrame&) {}, 1, true},
+    };
+    const std::unique_ptr<QStyle> plain(QStyleFactory::create(QStringLiteral("Fusion")));
+    const kv::EditPanelStyle cached(QStyleFactory::create(QStringLiteral("Fusion")));
+    for (const ShapedFrameCase& c : cases) {
+        TOptionFrame frame;
+        TOptionLabel label;
+        QFrame& widget = c.label ? static_cast<QFrame&>(label) : frame;
+        widget.setFrameStyle(c.style);
+        widget.resize(c.size);
+        c.setUp(widget);
+        QStyleOptionFrame option;
+        if (c.label)
+            label.initStyleOption(&option);
+        else
+            frame.initStyleOption(&option);
+        option.rect.translate(7, 5);
+        // Scaled, the base style draws each time; a frameless widget has nothing to hold.
+        const bool holds = c.dpr == 1 && (c.style & QFrame::Shape_Mask) != QFrame::NoFrame;
+        const int held = cached.cachedShapedFrames() + (holds ? 1 : 0);
+        for (const QImage::Format format : {QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB32}) {
+            SCOPED_TRACE(testing::Message() << c.name << ", image format " << int(format));
+            const auto draw = [&](const QStyle& style) {
+                return drawOn(option.rect, c.dpr, format, widget.font(),
+                              [&](QPainter* p) { style.drawControl(QStyle::CE_ShapedFrame, &option, p, &widget); });
+            };
+            const QImage expected = draw(*plain);
+            EXPECT_EQ(draw(cached), expected);
+            EXPECT_EQ(draw(cached), expected);
+            EXPECT_EQ(cached.cachedShapedFrames(), held);
+        }
+    }
+}
+
 // A scroll bar whose option the test can build as its paint event does.
 class TOptionScrollBar : public QScrollBar {
 public:
@@ -185,125 +377,136 @@ public:
     using QScrollBar::QScrollBar;
 };
 
-QImage drawScrollBar(const QStyle& style, const QStyleOptionSlider& option, const QWidget& widget, qreal dpr,
-                     QImage::Format format)
-{
-    QImage image = backdrop(option.rect.size() + QSize(14, 10), dpr, format);
-    QPainter p(&image);
-    style.drawComplexControl(QStyle::CC_ScrollBar, &option, &p, &widget);
-    return image;
-}
-
 struct ScrollBarCase {
     const char* name;
     Qt::Orientation orientation;
     QSize size;
-    std::function<void(TOptionScrollBar&)> setUp;
-    std::function<void(QStyleOptionSlider&)> adjust = [](QStyleOptionSlider&) {};
+    std::function<void(TOptionScrollBar&)> setUp;                   // the bar, before its option is taken
+    std::function<void(QStyleOptionSlider&)> adjust = [](auto&) {}; // then its option
     qreal dpr = 1;
 };
 
 TEST(RtlEditPanelStyle, CachedScrollBarsHaveThePixelsOfTheBaseStyle)
 {
-    using S = QStyleOptionSlider;
-    const auto range = [](int max, int value, int page) {
-        return [=](TOptionScrollBar& b) {
-            b.setRange(0, max);
-            b.setPageStep(page);
-            b.setValue(value);
-        };
-    };
-    // The mouse over or pressing a part of the bar.
-    const auto under = [](QStyle::State state, QStyle::SubControl part) {
-        return [=](S& o) {
-            o.state |= state;
+    using B = TOptionScrollBar;
+    using O = QStyleOptionSlider;
+    const auto at = [](int value) { return [value](B& b) { b.setValue(value); }; };
+    const auto on = [](QStyle::SubControl part, QStyle::State state) {
+        return [part, state](O& o) {
             o.activeSubControls = part;
+            o.state |= state;
         };
     };
+    const QSize across(480, 16);
+    const QSize down(16, 320);
     const ScrollBarCase cases[] = {
-        {"lines, at the top", Qt::Vertical, {14, 60}, range(1999, 0, 1)},
-        {"list, in the middle", Qt::Vertical, {14, 632}, range(19977, 1000, 30)},
-        {"list, at the end", Qt::Vertical, {14, 632}, range(19977, 19977, 30)},
-        {"columns", Qt::Horizontal, {737, 14}, range(3200, 0, 700)},
-        {"columns, scrolled", Qt::Horizontal, {737, 14}, range(3200, 1700, 700)},
-        {"no range", Qt::Vertical, {14, 200}, range(0, 0, 10)},
-        {"disabled",
-         Qt::Horizontal,
-         {300, 14},
-         [&](TOptionScrollBar& b) {
-             range(100, 40, 10)(b);
-             b.setEnabled(false);
+        {"horizontal at the start", Qt::Horizontal, across, at(0)},
+        {"horizontal in the middle", Qt::Horizontal, across, at(40)},
+        {"horizontal at the end", Qt::Horizontal, across, at(100)},
+        {"vertical at the start", Qt::Vertical, down, at(0)},
+        {"vertical in the middle", Qt::Vertical, down, at(40)},
+        {"vertical at the end", Qt::Vertical, down, at(100)},
+        {"disabled", Qt::Vertical, down, [](B& b) { b.setEnabled(false); }},
+        {"inactive window", Qt::Horizontal, across, at(40), [](O& o) { o.state &= ~QStyle::State_Active; }},
+        {"hover on the slider", Qt::Vertical, down, at(40), on(QStyle::SC_ScrollBarSlider, QStyle::State_MouseOver)},
+        {"slider pressed", Qt::Horizontal, across, at(40), on(QStyle::SC_ScrollBarSlider, QStyle::State_Sunken)},
+        {"hover on the down arrow", Qt::Vertical, down, at(40),
+         on(QStyle::SC_ScrollBarAddLine, QStyle::State_MouseOver)},
+        {"up arrow pressed", Qt::Vertical, down, at(40), on(QStyle::SC_ScrollBarSubLine, QStyle::State_Sunken)},
+        {"page pressed", Qt::Horizontal, across, at(40), on(QStyle::SC_ScrollBarAddPage, QStyle::State_Sunken)},
+        {"focused", Qt::Horizontal, across, at(40), [](O& o) { o.state |= QStyle::State_HasFocus; }},
+        {"long range", Qt::Vertical, down,
+         [](B& b) {
+             b.setRange(0, 2000);
+             b.setPageStep(20);
+             b.setValue(1234);
          }},
-        {"slider hovered",
+        {"upside down", Qt::Vertical, down,
+         [](B& b) {
+             b.setInvertedAppearance(true);
+             b.setValue(30);
+         }},
+        {"right to left", Qt::Horizontal, across,
+         [](B& b) {
+             b.setLayoutDirection(Qt::RightToLeft);
+             b.setValue(30);
+         }},
+        {"other palette", Qt::Horizontal, across, [](B& b) { b.setPalette(otherPalette()); }},
+        {"short", Qt::Vertical, {16, 40}, at(50)},
+        {"a long list in the middle",
          Qt::Vertical,
-         {14, 300},
-         range(100, 40, 10),
-         under(QStyle::State_MouseOver, QStyle::SC_ScrollBarSlider)},
-        {"slider pressed",
-         Qt::Vertical,
-         {14, 300},
-         range(100, 40, 10),
-         under(QStyle::State_Sunken, QStyle::SC_ScrollBarSlider)},
-        {"dragged ahead of its value",
-         Qt::Vertical,
-         {14, 300},
-         [&](TOptionScrollBar& b) {
-             range(100, 40, 10)(b);
+         {14, 632},
+         [](B& b) {
+             b.setRange(0, 19977);
+             b.setPageStep(30);
+             b.setValue(1000);
+         }},
+        {"no range", Qt::Vertical, down, [](B& b) { b.setRange(0, 0); }},
+        {"dragged ahead of its value", Qt::Vertical, down,
+         [](B& b) {
+             b.setValue(40);
              b.setTracking(false);
              b.setSliderPosition(70);
          }},
-        {"arrow pressed",
-         Qt::Horizontal,
-         {300, 14},
-         range(100, 40, 10),
-         under(QStyle::State_Sunken, QStyle::SC_ScrollBarAddLine)},
-        {"inactive window",
-         Qt::Vertical,
-         {14, 300},
-         range(100, 40, 10),
-         [](S& o) { o.state &= ~QStyle::State_Active; }},
-        {"other palette",
-         Qt::Vertical,
-         {14, 300},
-         [&](TOptionScrollBar& b) {
-             range(100, 60, 10)(b);
-             b.setPalette(otherPalette());
-         }},
-        {"right to left",
-         Qt::Horizontal,
-         {300, 14},
-         [&](TOptionScrollBar& b) {
-             range(100, 20, 10)(b);
-             b.setLayoutDirection(Qt::RightToLeft);
-         }},
-        {"upside down",
-         Qt::Vertical,
-         {14, 300},
-         [&](TOptionScrollBar& b) {
-             range(100, 20, 10)(b);
-             b.setInvertedAppearance(true);
-         }},
-        {"at ratio 2", Qt::Vertical, {14, 300}, range(100, 40, 10), [](S&) {}, 2},
+        {"at ratio 2", Qt::Vertical, down, at(40), [](O&) {}, 2},
     };
     const std::unique_ptr<QStyle> plain(QStyleFactory::create(QStringLiteral("Fusion")));
     const kv::EditPanelStyle cached(QStyleFactory::create(QStringLiteral("Fusion")));
     for (const ScrollBarCase& c : cases) {
-        TOptionScrollBar bar(c.orientation);
+        B bar(c.orientation);
         bar.resize(c.size);
+        bar.setRange(0, 100);
+        bar.setPageStep(25);
         c.setUp(bar);
-        S option;
+        O option;
         bar.initStyleOption(&option);
+        option.state |= QStyle::State_Active;
         c.adjust(option);
-        option.rect.translate(7, 5); // away from the image's corner, as inside a form
-        const int held = cached.cachedScrollBars() + 1;
+        option.rect.translate(7, 5);
+        // Scaled, the base style draws each time.
+        const int held = cached.cachedScrollBars() + (c.dpr == 1 ? 1 : 0);
         for (const QImage::Format format : {QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB32}) {
             SCOPED_TRACE(testing::Message() << c.name << ", image format " << int(format));
-            const QImage expected = drawScrollBar(*plain, option, bar, c.dpr, format);
-            EXPECT_EQ(drawScrollBar(cached, option, bar, c.dpr, format), expected);
-            EXPECT_EQ(drawScrollBar(cached, option, bar, c.dpr, format), expected);
+            const auto draw = [&](const QStyle& style) {
+                return drawOn(option.rect, c.dpr, format, bar.font(),
+                              [&](QPainter* p) { style.drawComplexControl(QStyle::CC_ScrollBar, &option, p, &bar); });
+            };
+            const QImage expected = draw(*plain);
+            EXPECT_EQ(draw(cached), expected);
+            EXPECT_EQ(draw(cached), expected);
             EXPECT_EQ(cached.cachedScrollBars(), held);
         }
     }
+}
+
+TEST(RtlEditPanelStyle, ShownSubWindowsLookAsUnderTheBaseStyle)
+{
+    // A sub-window in its area, painted by the application's style and by the plain base style,
+    // active and not, gives the same picture, frame, caption and buttons.
+    const auto* style = qobject_cast<kv::EditPanelStyle*>(QApplication::style());
+    ASSERT_NE(style, nullptr);
+    const std::unique_ptr<QStyle> plain(QStyleFactory::create(QStringLiteral("Fusion")));
+    QMdiArea shownArea;
+    QMdiArea baseArea;
+    QMdiSubWindow* shown = shownArea.addSubWindow(new QWidget);
+    QMdiSubWindow* base = baseArea.addSubWindow(new QWidget);
+    base->setStyle(plain.get());
+    for (QMdiArea* a : {&shownArea, &baseArea})
+        a->resize(700, 500);
+    for (QMdiSubWindow* w : {shown, base}) {
+        w->setWindowTitle(QStringLiteral(u"采购退货通知单"));
+        w->setGeometry(10, 10, 520, 360);
+        w->show();
+    }
+    const int bars = style->cachedTitleBars();
+    for (const bool active : {true, false}) {
+        SCOPED_TRACE(active ? "active" : "inactive");
+        shownArea.setActiveSubWindow(active ? shown : nullptr);
+        baseArea.setActiveSubWindow(active ? base : nullptr);
+        EXPECT_EQ(shown->grab().toImage(), base->grab().toImage());
+        EXPECT_EQ(shown->grab().toImage(), base->grab().toImage());
+    }
+    EXPECT_GT(style->cachedTitleBars(), bars);
 }
 
 TEST(RtlEditPanelStyle, ShownEditsLookAsUnderTheBaseStyle)

@@ -13,8 +13,8 @@ namespace kv {
 // what lies beneath (its rounded corners) the base style draws in place. Where a blit could differ
 // (another base style, a patterned base brush, a painter that scales, fades or composes otherwise)
 // the base style draws the whole panel as before. A column title of a header view is held the
-// same way, by its text, state, size and palette, and a scroll bar by its range, position, state,
-// size and palette.
+// same way, by its text, state, size and palette, and so are a sub-window's frame and title bar
+// a scroll bar and a framed widget's frame.
 class EditPanelStyle : public QProxyStyle {
     Q_OBJECT
 public:
@@ -32,11 +32,18 @@ public:
     int cachedPanels() const;
     // The column titles held, each drawn once (tests).
     int cachedHeaders() const;
-    // The scroll bars held, each drawn once (tests).
+    // The sub-window frames and title bars held, each drawn once (tests).
+    int cachedWindowFrames() const;
+    int cachedTitleBars() const;
+    // The frames of framed widgets (panels, boxes, rules) held, each drawn once (tests).
+    int cachedShapedFrames() const;
+    // The scroll bars held, each drawn once per range, position and state (tests).
     int cachedScrollBars() const;
 
 private:
     bool isFusion() const;
+    void drawShapedFrame(const QStyleOption* option, QPainter* painter, const QWidget* widget) const;
+    void drawScrollBar(const QStyleOptionComplex* option, QPainter* painter, const QWidget* widget) const;
     struct Private;
     std::unique_ptr<Private> d;
 };
