@@ -1,5 +1,6 @@
 #include "kv/rtl/EditPanelStyle.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -34,6 +35,7 @@ struct Panel {
 
 constexpr qsizetype kCacheBytes = 8 * 1024 * 1024;
 constexpr qint64 kLargestFrame = 1024 * 1024; // pixels
+constexpr int kBlitRows = 64;                 // device rows of one blit; the raster engine threads from 96 under a clip
 
 bool isWhole(qreal v) { return v == std::floor(v); }
 
@@ -326,12 +328,15 @@ void EditPanelStyle::Private::drawCached(QCache<Key, Panel>& cache, const Key& k
         draw(painter, rect);
         return;
     }
-    if (!panel->opaque.isEmpty()) {
-        painter->save();
-        painter->setClipRegion(panel->opaque.translated(at), Qt::IntersectClip);
-        painter->drawPixmap(at, panel->pixmap);
-        painter->restore();
-    }
+    // Each opaque band is blitted from its own source rect, in strips of at most kBlitRows rows: under
+    // a clip region the raster engine hands a taller blit to the thread pool, whose wake-ups cost
+    // more than such a small blit and which the thread checker cannot follow into Qt.
+    const int rows = std::max(1, kBlitRows / dpr);
+    for (const QRect& r : panel->opaque)
+        for (int top = r.top(); top <= r.bottom(); top += rows) {
+            const QRect strip(r.left(), top, r.width(), std::min(rows, r.bottom() + 1 - top));
+            painter->drawPixmap(strip.translated(at), panel->pixmap, QRect(strip.topLeft() * dpr, strip.size() * dpr));
+        }
     for (const QRect& r : std::as_const(panel->inPlace)) {
         painter->save();
         painter->setClipRect(r.translated(at), Qt::IntersectClip);
