@@ -1,6 +1,9 @@
 #include "kv/framework/GlobalUnit.h"
 
+#include <exception>
 #include <string_view>
+
+#include <QPointer>
 
 #include "kv/data/DataSet.h"
 #include "kv/data/RecordSet.h"
@@ -14,10 +17,6 @@
 #include "kv/remote/RemoteValue.h"
 #include "kv/rtl/Application.h"
 #include "kv/rtlcore/Exceptions.h"
-
-#include <exception>
-
-#include <QPointer>
 
 using kv::RemoteArgs;
 using kv::RemoteValue;
@@ -145,9 +144,8 @@ template <class Convert>
 auto callServer(Failure kind, const QString& method, const RemoteArgs& args, Convert convert,
                 const kv::RemoteConnection::AnswerPartReceiver& parts = {})
 {
-    return callServerWith(kind, [&](kv::RemoteConnection& socket) {
-        return invokeAndConvert(socket, method, args, convert, parts);
-    });
+    return callServerWith(
+        kind, [&](kv::RemoteConnection& socket) { return invokeAndConvert(socket, method, args, convert, parts); });
 }
 
 // The data-packet answer becomes the set's whole data. Filling the set is part of converting the

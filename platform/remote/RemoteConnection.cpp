@@ -245,7 +245,7 @@ struct RemoteConnection::Private {
             throw ERemoteError(e.message);
         }
         reject(QStringLiteral("Bad answer from %1 to %2: unexpected %3 frame")
-                      .arg(where(), method, wire::frameKindName(f.kind)));
+                   .arg(where(), method, wire::frameKindName(f.kind)));
     }
 
     // Reads the answer of the call sent and not waited for and keeps it for its wait().
@@ -348,8 +348,8 @@ void RemoteConnection::close()
         return;
     if (d->sent) {
         if (d->sent->ticket != 0) {
-            const QString message = QStringLiteral("Connection to %1 closed before the answer to %2")
-                                        .arg(d->where(), d->sent->method);
+            const QString message =
+                QStringLiteral("Connection to %1 closed before the answer to %2").arg(d->where(), d->sent->method);
             d->aside.push_back({d->sent->ticket, {}, std::make_exception_ptr(ERemoteError(message))});
         }
         d->sent.reset();
