@@ -1,6 +1,9 @@
 #include "kv/framework/GlobalUnit.h"
 
+#include <exception>
 #include <string_view>
+
+#include <QPointer>
 
 #include "kv/data/DataSet.h"
 #include "kv/data/RecordSet.h"
@@ -80,9 +83,9 @@ auto invokeAndConvert(kv::RemoteConnection& socket, const QString& method, const
     return result;
 }
 
-template <class Convert>
-auto callServer(Failure kind, const QString& method, const RemoteArgs& args, Convert convert,
-                const kv::RemoteConnection::AnswerPartReceiver& parts = {})
+// The socket a call of this kind goes to, after the kind's checks: a split call raises its own
+// texts, the others CallFailed.
+kv::RemoteConnection& callSocket(Failure kind)
 {
     switch (kind) {
     case Failure::Split: {
@@ -91,37 +94,58 @@ auto callServer(Failure kind, const QString& method, const RemoteArgs& args, Con
         kv::RemoteConnection* socket = dataModuleSocket();
         if (!socket || !socket->connected())
             throw kv::ERemoteError(kNotConnectedSplit);
-        try {
-            return invokeAndConvert(*socket, method, args, convert, parts);
-        } catch (...) {
-            throw kv::ERemoteError(kConnectionError);
-        }
+        return *socket;
     }
     case Failure::Reconnecting:
-        try {
-            kv::RemoteConnection* socket = dataModuleSocket();
-            if (!socket)
-                throw CallFailed{};
-            return invokeAndConvert(*socket, method, args, convert, parts);
-        } catch (...) {
-        }
-        ReconnectServer(); // raises the same text when the server cannot be reached
-        throw kv::ERemoteError(kConnectionError);
+        if (kv::RemoteConnection* socket = dataModuleSocket())
+            return *socket;
+        throw CallFailed{};
     case Failure::Guarded:
     case Failure::Closing: break;
     }
-    try {
-        if (!IsNetworkConnected())
-            throw CallFailed{};
-        kv::RemoteConnection* socket = dataModuleSocket();
-        if (!socket || !socket->connected())
-            throw CallFailed{};
-        return invokeAndConvert(*socket, method, args, convert, parts);
-    } catch (...) {
-    }
+    if (!IsNetworkConnected())
+        throw CallFailed{};
+    kv::RemoteConnection* socket = dataModuleSocket();
+    if (!socket || !socket->connected())
+        throw CallFailed{};
+    return *socket;
+}
+
+// What a failed call of this kind does and raises.
+[[noreturn]] void callFailed(Failure kind)
+{
+    if (kind == Failure::Reconnecting)
+        ReconnectServer(); // raises the same text when the server cannot be reached
     if (kind == Failure::Closing)
         closeDataModuleConnection();
     throw kv::ERemoteError(kConnectionError);
+}
+
+// call(socket) makes the call on the socket the kind's checks give and converts its answer.
+template <class Call>
+auto callServerWith(Failure kind, Call call)
+{
+    kv::RemoteConnection* socket = nullptr;
+    try {
+        socket = &callSocket(kind);
+    } catch (...) {
+        if (kind == Failure::Split)
+            throw;
+        callFailed(kind);
+    }
+    try {
+        return call(*socket);
+    } catch (...) {
+        callFailed(kind);
+    }
+}
+
+template <class Convert>
+auto callServer(Failure kind, const QString& method, const RemoteArgs& args, Convert convert,
+                const kv::RemoteConnection::AnswerPartReceiver& parts = {})
+{
+    return callServerWith(
+        kind, [&](kv::RemoteConnection& socket) { return invokeAndConvert(socket, method, args, convert, parts); });
 }
 
 // The data-packet answer becomes the set's whole data. Filling the set is part of converting the
@@ -180,15 +204,62 @@ void callServerDataSet(CallFailure kind, kv::DataSet& set, const QString& method
 
 kv::RecordSet callServerRecordSet(CallFailure kind, const QString& method, const kv::RemoteArgs& args)
 {
-    checkAgainstTable(kind, method, args, "AP");
+    ServerRecordSetCall call(kind, method, args);
+    return call.take();
+}
+
+struct ServerRecordSetCall::State {
+    CallFailure kind;
     kv::RecordSetParts rows;
-    return callServer(
-        kind, method, args,
-        [&rows](const RemoteValue& answer) {
-            rows.add(toBytes(answer));
-            return rows.take();
-        },
-        [&rows](const QByteArray& part) { rows.add(part); });
+    QPointer<kv::RemoteConnection> socket;
+    kv::RemoteConnection::Ticket ticket = 0;
+    std::exception_ptr checks; // what the kind's checks raised, raised again by take()
+    bool taken = false;
+};
+
+ServerRecordSetCall::ServerRecordSetCall(CallFailure kind, const QString& method, const kv::RemoteArgs& args)
+    : d(std::make_unique<State>())
+{
+    checkAgainstTable(kind, method, args, "AP");
+    d->kind = kind;
+    // What fails here is raised by take(), as the call would have raised it.
+    kv::RemoteConnection* socket = nullptr;
+    try {
+        socket = &callSocket(kind);
+    } catch (...) {
+        if (kind == Failure::Split)
+            d->checks = std::current_exception();
+        return;
+    }
+    try {
+        d->ticket = socket->send(method, args, [rows = &d->rows](const QByteArray& part) { rows->add(part); });
+        d->socket = socket;
+    } catch (...) {
+    }
+}
+
+ServerRecordSetCall::~ServerRecordSetCall()
+{
+    if (!d->taken && d->socket && d->ticket != 0)
+        d->socket->discard(d->ticket);
+}
+
+kv::RecordSet ServerRecordSetCall::take()
+{
+    d->taken = true;
+    if (d->checks)
+        std::rethrow_exception(d->checks);
+    if (!d->socket)
+        callFailed(d->kind);
+    kv::RemoteConnection& socket = *d->socket;
+    try {
+        d->rows.add(toBytes(socket.wait(d->ticket)));
+        kv::RecordSet rows = d->rows.take();
+        ProcessMessages();
+        return rows;
+    } catch (...) {
+        callFailed(d->kind);
+    }
 }
 
 QByteArray CallGetDataFromSrvRdt(const QString& sql, const QString& w2, const QString& w3, const QString& extra)

@@ -886,24 +886,26 @@ void TRouteBase::CDS_mainAfterScroll()
         if (hold)
             cxGrid1->setUpdatesEnabled(true);
     });
+    const QString sql = QStringLiteral("select ") + lineColumns().join(u',') + QStringLiteral(" from  ")
+                        + m_kind.linesTable + QStringLiteral("  where djbh=") + quotedSql(currentNumber());
+    // The call goes out first: the wait window is built and shown and the old lines go while the
+    // server steps the statement. The answer goes straight into the lines, not through a data set of
+    // its own.
+    const kv::ProtocolCall call = kv::protocolCall<"GetDataFromSrvRdt">(sql, QString(), QString(), QString());
+    ServerRecordSetCall lines(call.method.failure, call.name, call.args);
     ShowWaitMessage(QStringLiteral("等待"));
     // The wait window's pass lets messages through too: a move in it has loaded its own lines.
     if (load != m_linesLoad)
         return;
     try {
-        const QString number = currentNumber();
-        const QString sql = QStringLiteral("select ") + lineColumns().join(u',') + QStringLiteral(" from  ")
-                            + m_kind.linesTable + QStringLiteral("  where djbh=") + quotedSql(number);
-        // The call lets messages through: a move of the list during it starts a newer load, and the
-        // lines of the newer one stay. The grid and the sums follow once, when the lines are in (or
-        // the load failed), not also when the old ones go.
-        // The answer goes straight into the lines, not through a data set of its own.
+        // The answer's pass lets messages through: a move of the list during it starts a newer load,
+        // and the lines of the newer one stay. The grid and the sums follow once, when the lines are
+        // in (or the load failed), not also when the old ones go.
         kv::RecordSet rows;
         CDS_delta->disableControls();
         CDS_delta->close();
         try {
-            const kv::ProtocolCall call = kv::protocolCall<"GetDataFromSrvRdt">(sql, QString(), QString(), QString());
-            rows = callServerRecordSet(call.method.failure, call.name, call.args);
+            rows = lines.take();
         } catch (...) {
             CDS_delta->enableControls();
             throw;

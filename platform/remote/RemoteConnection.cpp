@@ -1,7 +1,9 @@
 #include "kv/remote/RemoteConnection.h"
 
 #include <algorithm>
+#include <exception>
 #include <optional>
+#include <vector>
 
 #include <sys/socket.h>
 
@@ -35,6 +37,31 @@ struct RemoteConnection::Private {
     wire::FrameDecoder decoder;
     bool accepted = false;
     bool busy = false;
+
+    // The call sent and not yet answered (ticket 0: discarded), and the answers read aside for calls
+    // sent before another one.
+    struct Sent {
+        Ticket ticket = 0;
+        QString method;
+        AnswerPartReceiver receiver;
+        QDeadlineTimer dl;
+    };
+    std::optional<Sent> sent;
+    struct Aside {
+        Ticket ticket = 0;
+        std::optional<RemoteValue> value;
+        std::exception_ptr error;
+    };
+    std::vector<Aside> aside;
+    Ticket lastTicket = 0;
+
+    struct Busy {
+        bool& busy;
+        explicit Busy(bool& b) : busy(b) { busy = true; }
+        ~Busy() { busy = false; }
+        Busy(const Busy&) = delete;
+        Busy& operator=(const Busy&) = delete;
+    };
 
     static QDeadlineTimer deadline(int ms)
     {
@@ -176,6 +203,69 @@ struct RemoteConnection::Private {
             }
         }
     }
+
+    // The answer to a call sent: its parts to the receiver, then the value or the server's error.
+    RemoteValue answer(const QString& method, const QDeadlineTimer& dl, const AnswerPartReceiver& receiver)
+    {
+        wire::Frame f = receive(dl, method);
+        // The limit on the answer counts what came before each part.
+        qint64 received = 0;
+        while (f.kind == wire::FrameKind::ResultPart && receiver) {
+            received += wire::HeaderBytes + 2 + f.payload.size();
+            decoder.setMaxFrameBytes(std::max<qint64>(maxFrame - received, 0));
+            try {
+                receiver(std::move(f.payload));
+            } catch (const std::exception& e) {
+                decoder.setMaxFrameBytes(maxFrame);
+                reject(
+                    QStringLiteral("Bad answer from %1 to %2: %3").arg(where(), method, QString::fromUtf8(e.what())));
+            }
+            f = receive(dl, method);
+        }
+        decoder.setMaxFrameBytes(maxFrame);
+        auto bad = [&](const ERemoteError& e) {
+            reject(QStringLiteral("Bad answer from %1 to %2: %3").arg(where(), method, e.message()));
+        };
+        if (f.kind == wire::FrameKind::Result) {
+            try {
+                return wire::decodeResult(std::move(f.payload));
+            } catch (const ERemoteError& e) {
+                bad(e);
+            }
+        }
+        if (f.kind == wire::FrameKind::Error) {
+            wire::Error e;
+            try {
+                e = wire::decodeError(f.payload);
+            } catch (const ERemoteError& x) {
+                bad(x);
+            }
+            if (e.fatal)
+                drop();
+            throw ERemoteError(e.message);
+        }
+        reject(QStringLiteral("Bad answer from %1 to %2: unexpected %3 frame")
+                   .arg(where(), method, wire::frameKindName(f.kind)));
+    }
+
+    // Reads the answer of the call sent and not waited for and keeps it for its wait().
+    void settle()
+    {
+        if (!sent)
+            return;
+        Sent s = std::move(*sent);
+        sent.reset();
+        const Busy hold(busy);
+        Aside a;
+        a.ticket = s.ticket;
+        try {
+            a.value = answer(s.method, s.dl, s.receiver);
+        } catch (...) {
+            a.error = std::current_exception();
+        }
+        if (a.ticket != 0)
+            aside.push_back(std::move(a));
+    }
 };
 
 RemoteConnection::RemoteConnection(QObject* parent) : QObject(parent), d(std::make_unique<Private>()) {}
@@ -256,6 +346,14 @@ void RemoteConnection::close()
 {
     if (d->busy)
         return;
+    if (d->sent) {
+        if (d->sent->ticket != 0) {
+            const QString message =
+                QStringLiteral("Connection to %1 closed before the answer to %2").arg(d->where(), d->sent->method);
+            d->aside.push_back({d->sent->ticket, {}, std::make_exception_ptr(ERemoteError(message))});
+        }
+        d->sent.reset();
+    }
     d->drop();
 }
 
@@ -263,7 +361,7 @@ bool RemoteConnection::connected() const
 {
     if (!d->accepted || !d->socket)
         return false;
-    if (!d->busy) {
+    if (!d->busy && !d->sent) {
         // A look at the socket without waiting, so a server that went away shows as closed
         // before the next call; between calls the server has nothing to say.
         if (d->socket->bytesAvailable() == 0)
@@ -281,57 +379,58 @@ RemoteValue RemoteConnection::invoke(const QString& method, const RemoteArgs& ar
 
 RemoteValue RemoteConnection::invoke(const QString& method, const RemoteArgs& args, const AnswerPartReceiver& receiver)
 {
+    return wait(send(method, args, receiver));
+}
+
+RemoteConnection::Ticket RemoteConnection::send(const QString& method, const RemoteArgs& args,
+                                                const AnswerPartReceiver& receiver)
+{
     if (d->busy)
         throw ERemoteError(QStringLiteral("A remote call is already running on this connection"));
+    d->settle();
     if (!connected())
         throw ERemoteError(QStringLiteral("Not connected to the server (calling %1)").arg(method));
-    d->busy = true;
-    struct Idle {
-        bool& busy;
-        ~Idle() { busy = false; }
-    } idle{d->busy};
-
+    const Private::Busy hold(d->busy);
     const QDeadlineTimer dl = Private::deadline(d->callMs);
     d->send(wire::encodeCall(method, args, bool(receiver)), dl, method);
-    wire::Frame f = d->receive(dl, method);
-    // The limit on the answer counts what came before each part.
-    qint64 received = 0;
-    while (f.kind == wire::FrameKind::ResultPart && receiver) {
-        received += wire::HeaderBytes + 2 + f.payload.size();
-        d->decoder.setMaxFrameBytes(std::max<qint64>(d->maxFrame - received, 0));
-        try {
-            receiver(std::move(f.payload));
-        } catch (const std::exception& e) {
-            d->decoder.setMaxFrameBytes(d->maxFrame);
-            d->reject(
-                QStringLiteral("Bad answer from %1 to %2: %3").arg(d->where(), method, QString::fromUtf8(e.what())));
-        }
-        f = d->receive(dl, method);
+    const Ticket ticket = ++d->lastTicket;
+    d->sent = Private::Sent{ticket, method, receiver, dl};
+    return ticket;
+}
+
+RemoteValue RemoteConnection::wait(Ticket ticket)
+{
+    if (d->busy)
+        throw ERemoteError(QStringLiteral("A remote call is already running on this connection"));
+    if (d->sent && d->sent->ticket == ticket && ticket != 0) {
+        Private::Sent s = std::move(*d->sent);
+        d->sent.reset();
+        const Private::Busy hold(d->busy);
+        return d->answer(s.method, s.dl, s.receiver);
     }
-    d->decoder.setMaxFrameBytes(d->maxFrame);
-    auto bad = [&](const ERemoteError& e) {
-        d->reject(QStringLiteral("Bad answer from %1 to %2: %3").arg(d->where(), method, e.message()));
-    };
-    if (f.kind == wire::FrameKind::Result) {
-        try {
-            return wire::decodeResult(std::move(f.payload));
-        } catch (const ERemoteError& e) {
-            bad(e);
-        }
+    const auto it = std::find_if(d->aside.begin(), d->aside.end(),
+                                 [ticket](const Private::Aside& a) { return a.ticket == ticket; });
+    if (it == d->aside.end())
+        throw ERemoteError(QStringLiteral("No answer is awaited for this call to %1").arg(d->where()));
+    Private::Aside a = std::move(*it);
+    d->aside.erase(it);
+    if (a.error)
+        std::rethrow_exception(a.error);
+    return std::move(*a.value);
+}
+
+void RemoteConnection::discard(Ticket ticket) noexcept
+{
+    if (d->sent && d->sent->ticket == ticket) {
+        d->sent->ticket = 0;
+        // The answer still comes in the parts asked for; they go nowhere.
+        if (d->sent->receiver)
+            d->sent->receiver = [](const QByteArray&) {};
+        return;
     }
-    if (f.kind == wire::FrameKind::Error) {
-        wire::Error e;
-        try {
-            e = wire::decodeError(f.payload);
-        } catch (const ERemoteError& x) {
-            bad(x);
-        }
-        if (e.fatal)
-            d->drop();
-        throw ERemoteError(e.message);
-    }
-    d->reject(QStringLiteral("Bad answer from %1 to %2: unexpected %3 frame")
-                  .arg(d->where(), method, wire::frameKindName(f.kind)));
+    d->aside.erase(std::remove_if(d->aside.begin(), d->aside.end(),
+                                  [ticket](const Private::Aside& a) { return a.ticket == ticket; }),
+                   d->aside.end());
 }
 
 } // namespace kv

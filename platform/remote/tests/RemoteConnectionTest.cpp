@@ -867,3 +867,73 @@ TEST_F(RemoteConnectionTest, APeerThatTakesNoPartsIsDroppedAndTheCallStopped)
         10'000));
     expectServing();
 }
+
+// A call sent and waited for later: the answer stays with its call whatever comes in between (another
+// call, a discard, a close), and the connection goes on answering plain calls.
+TEST_F(RemoteConnectionTest, ASentCallKeepsItsAnswerWhateverComesBeforeTheWait)
+{
+    enum class Between { Nothing, Call, Discard, Close, ServerError };
+    for (const Between between :
+         {Between::Nothing, Between::Call, Between::Discard, Between::Close, Between::ServerError}) {
+        SCOPED_TRACE(int(between));
+        auto c = client();
+        c->open();
+        QList<QByteArray> parts;
+        const auto ticket = between == Between::ServerError
+                                ? c->send("Fail", {})
+                                : c->send("Parts", {RemoteValue::fromInt(3), RemoteValue::fromInt(50)},
+                                          [&parts](QByteArray part) { parts << std::move(part); });
+        EXPECT_TRUE(c->connected()); // the answer on its way does not count as the server talking
+        switch (between) {
+        case Between::Nothing:
+        case Between::ServerError: break;
+        case Between::Call:
+            EXPECT_EQ(c->invoke("Echo", {RemoteValue::fromText("between")}), RemoteValue::fromText("between"));
+            EXPECT_EQ(parts.size(), 3); // read aside, before the call in between went out
+            break;
+        case Between::Discard:
+            c->discard(ticket);
+            EXPECT_EQ(c->invoke("Echo", {RemoteValue::fromText("next")}), RemoteValue::fromText("next"));
+            EXPECT_TRUE(parts.isEmpty());
+            EXPECT_THROW(c->wait(ticket), kv::ERemoteError);
+            continue;
+        case Between::Close:
+            c->close();
+            EXPECT_THROW(c->wait(ticket), kv::ERemoteError);
+            EXPECT_FALSE(c->connected());
+            continue;
+        }
+        if (between == Between::ServerError) {
+            try {
+                c->wait(ticket);
+                FAIL() << "no error";
+            } catch (const kv::ERemoteError& e) {
+                EXPECT_EQ(e.message(), QStringLiteral("Fail refused: 不行"));
+            }
+        } else {
+            EXPECT_EQ(c->wait(ticket), RemoteValue::fromInt(3));
+            ASSERT_EQ(parts.size(), 3);
+            EXPECT_EQ(parts[2], QByteArray(50, 'c'));
+        }
+        EXPECT_THROW(c->wait(ticket), kv::ERemoteError); // taken once
+        EXPECT_EQ(c->invoke("Echo", {RemoteValue::fromInt(9)}), RemoteValue::fromInt(9));
+    }
+}
+
+// The call's time limit runs from its send: a wait that comes after it has passed fails as invoke()
+// does and closes the connection.
+TEST_F(RemoteConnectionTest, ASentCallTimesOutFromItsSend)
+{
+    auto c = client();
+    c->open();
+    c->setCallTimeoutMs(200);
+    const auto ticket = c->send("Sleep", {RemoteValue::fromInt(1500)});
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    try {
+        c->wait(ticket);
+        FAIL() << "no timeout";
+    } catch (const kv::ERemoteError& e) {
+        EXPECT_TRUE(e.message().contains("Timed out")) << e.what();
+    }
+    EXPECT_FALSE(c->connected());
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <QByteArray>
 #include <QString>
 
@@ -26,6 +28,24 @@ QByteArray callServerBytes(CallFailure kind, const QString& method, const kv::Re
 // A record-set answer taken in parts and decoded as each arrives; a part that does not decode is a
 // failed call.
 kv::RecordSet callServerRecordSet(CallFailure kind, const QString& method, const kv::RemoteArgs& args);
+
+// callServerRecordSet in two steps, so the caller can work while the server answers: the constructor
+// makes the kind's checks and sends the call, take() waits for the answer and raises what the call
+// would have raised (also what failed in the constructor). Taken at most once; a call not taken has
+// its answer dropped.
+class ServerRecordSetCall {
+public:
+    ServerRecordSetCall(CallFailure kind, const QString& method, const kv::RemoteArgs& args);
+    ~ServerRecordSetCall();
+    ServerRecordSetCall(const ServerRecordSetCall&) = delete;
+    ServerRecordSetCall& operator=(const ServerRecordSetCall&) = delete;
+
+    kv::RecordSet take();
+
+private:
+    struct State;
+    std::unique_ptr<State> d;
+};
 // The data-packet answer becomes the set's whole data; filling the set is part of the call, so a set
 // that cannot take the answer is a failed call too. The set is untouched when the call fails.
 void callServerDataSet(CallFailure kind, kv::DataSet& set, const QString& method, const kv::RemoteArgs& args);

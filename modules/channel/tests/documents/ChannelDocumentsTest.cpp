@@ -16,9 +16,12 @@
 
 #include "kv/data/DataSet.h"
 #include "kv/data/RecordSet.h"
+#include "kv/framework/DMServerUnit.h"
 #include "kv/framework/PublicFunUnit.h"
+#include "kv/framework/WaitFormUnit.h"
 #include "kv/remote/RemoteConnection.h"
 #include "kv/rtl/Form.h"
+#include "kv/rtlcore/Exceptions.h"
 #include "kv/rtlcore/ProgramDir.h"
 #include "kv/rtltest/DialogScript.h"
 #include "kv/shell/kvMain.h"
@@ -276,6 +279,42 @@ TEST_F(ChannelDocuments, TheLastMoveWins)
         EXPECT_EQ(QSet<QString>(lines.begin(), lines.end()), QSet<QString>{number});
         EXPECT_EQ(routesteps::shownTotals(form),
                   routesteps::documentTotals(session, QStringLiteral("RoutePeihuoAppListMX"), number));
+    }
+}
+
+// The connection lost while the lines' call is on its way (in the wait window's own pass, or in the
+// pass after the answer): the load's message, the wait window gone, no lines and zero totals, the
+// form still open.
+TEST_F(ChannelDocuments, AConnectionLostDuringTheLineLoadSaysSo)
+{
+    for (const int pass : {1, 2}) {
+        SCOPED_TRACE(pass);
+        auto started = startSession(QStringLiteral("Q002"));
+        kvtest::ClientSession& session = *started;
+        kv::Form* form = open(session, kKinds[0]);
+        kv::DataSet* main = dataSet(form, "CDS_main");
+        ASSERT_GE(grid(form, u"cxGrid2")->rowCount(), 2);
+        session.dialogs().allowMessages();
+        // The failed load ends the move's handling silently, as the event loop would.
+        const auto move = [&] {
+            try {
+                main->setRecNo(1);
+            } catch (const kv::EAbort&) {
+            }
+        };
+        ASSERT_TRUE(kvtest::moveWhileWaiting(pass, move, [] { dataModuleSocket()->close(); }));
+        EXPECT_EQ(currentWaitForm(), nullptr);
+        EXPECT_TRUE(form->isVisible());
+        if (pass == 1) {
+            EXPECT_EQ(session.dialogs().texts(), QStringList{QStringLiteral("数据加载出错！")});
+            EXPECT_TRUE(gridColumn(grid(form, u"cxGrid1"), QStringLiteral("DJBH")).isEmpty());
+            EXPECT_EQ(kv::widgetByName<QLineEdit>(form, u"edtDFJE")->text(), QStringLiteral("0.00"));
+        } else {
+            // The answer was in: the lines are those of the document moved to.
+            EXPECT_TRUE(session.dialogs().texts().isEmpty()) << session.dialogs().texts().join(u'|').toStdString();
+            const QStringList lines = gridColumn(grid(form, u"cxGrid1"), QStringLiteral("DJBH"));
+            EXPECT_EQ(QSet<QString>(lines.begin(), lines.end()), QSet<QString>{currentNumber(form)});
+        }
     }
 }
 

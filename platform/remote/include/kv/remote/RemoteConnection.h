@@ -59,6 +59,17 @@ public:
     using AnswerPartReceiver = std::function<void(QByteArray part)>;
     RemoteValue invoke(const QString& method, const RemoteArgs& args, const AnswerPartReceiver& receiver);
 
+    // invoke() in two steps, so the caller can work while the server answers: send() sends the call
+    // (raising what invoke() raises up to then) and answers its ticket; wait() takes the answer as
+    // invoke() would. A call made in between reads the sent call's answer aside first, so each answer
+    // stays with its call; a close in between fails the wait. discard() forgets a sent call that will
+    // not be waited for (its answer is read and dropped before the next call). A receiver is called
+    // as the parts arrive, also while another call reads the answer aside, until discard().
+    using Ticket = quint64;
+    Ticket send(const QString& method, const RemoteArgs& args, const AnswerPartReceiver& receiver = {});
+    RemoteValue wait(Ticket ticket);
+    void discard(Ticket ticket) noexcept;
+
 private:
     struct Private;
     std::unique_ptr<Private> d;
