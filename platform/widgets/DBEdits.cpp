@@ -1,5 +1,8 @@
 #include "kv/widgets/DBEdits.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include <QDoubleValidator>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -443,9 +446,18 @@ void DBButtonEdit::reload()
 
 bool isDataAwareEdit(const QObject* o)
 {
-    return qobject_cast<const DBEdit*>(o) || qobject_cast<const DBNumberEdit*>(o) || qobject_cast<const DBDateEdit*>(o)
-           || qobject_cast<const DBMemo*>(o) || qobject_cast<const DBCheckBox*>(o)
-           || qobject_cast<const DBLookupCombo*>(o) || qobject_cast<const DBButtonEdit*>(o);
+    // One walk up the object's classes for all the edits, not one per edit: a form asks this of
+    // every widget it holds.
+    static const QMetaObject* const edits[] = {&DBEdit::staticMetaObject,      &DBNumberEdit::staticMetaObject,
+                                               &DBDateEdit::staticMetaObject,  &DBMemo::staticMetaObject,
+                                               &DBCheckBox::staticMetaObject,  &DBLookupCombo::staticMetaObject,
+                                               &DBButtonEdit::staticMetaObject};
+    if (!o)
+        return false;
+    for (const QMetaObject* m = o->metaObject(); m; m = m->superClass())
+        if (std::find(std::begin(edits), std::end(edits), m) != std::end(edits))
+            return true;
+    return false;
 }
 
 bool setDataAwareReadOnly(QObject* o, bool readOnly)

@@ -145,6 +145,17 @@ QSize GridHeader::sizeHint() const
     return {length(), lineHeight() * levelCount()};
 }
 
+bool GridHeader::viewportEvent(QEvent* event)
+{
+    // The view draws every title again when its window is activated or deactivated; titles drawn in
+    // inactive colours equal to the active ones look the same. The scroll area passes the event on.
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::WindowActivate || type == QEvent::WindowDeactivate)
+        && palette().isEqual(QPalette::Active, QPalette::Inactive))
+        return QAbstractScrollArea::viewportEvent(event); // NOLINT(bugprone-parent-virtual-call)
+    return QHeaderView::viewportEvent(event);
+}
+
 void GridHeader::paintEvent(QPaintEvent* event)
 {
     QPainter p(viewport());

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
 #include <QPaintEvent>
@@ -44,6 +45,8 @@ struct FocusWindow {
     kv::DataGrid* grid = new kv::DataGrid(QStringLiteral("grid"), &window);
     QLineEdit* other = new QLineEdit(&window);
     PaintWatch watch;
+    PaintWatch titlesWatch;
+    QRect titlesDrawn; // the column titles drawn before the last look
 
     explicit FocusWindow(const FocusCase& c)
     {
@@ -70,6 +73,7 @@ struct FocusWindow {
             grid->selectionModel()->select(grid->model()->index(3, 0),
                                            QItemSelectionModel::Select | QItemSelectionModel::Rows);
         grid->viewport()->installEventFilter(&watch);
+        grid->horizontalHeader()->viewport()->installEventFilter(&titlesWatch);
     }
 
     void settle()
@@ -84,8 +88,10 @@ struct FocusWindow {
     QRect expectShownAsDrawnAfresh(const char* step)
     {
         watch.painted = QRegion();
+        titlesWatch.painted = QRegion();
         settle();
         const QRect drawn = watch.painted.boundingRect();
+        titlesDrawn = titlesWatch.painted.boundingRect();
         const QImage shown =
             window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
         const QImage fresh = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -150,7 +156,25 @@ TEST(DataGridFocus, FocusChangesLookAsAFullPaint)
             EXPECT_TRUE(current.contains(drawnAway)) << drawnAway.width() << "x" << drawnAway.height();
             EXPECT_TRUE(current.contains(drawnActive)) << drawnActive.width() << "x" << drawnActive.height();
         }
+
+        // The same with the focus on another control: the column titles are drawn again only when
+        // their colours change.
+        w.other->setFocus();
+        w.expectShownAsDrawnAfresh("focus on another control");
+        wait.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&wait));
+        w.expectShownAsDrawnAfresh("window deactivated, grid without focus");
+        const QRect titlesAway = w.titlesDrawn;
+        w.window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w.window));
+        w.expectShownAsDrawnAfresh("window activated, grid without focus");
+        const QRect titlesActive = w.titlesDrawn;
+        const QRect titles = c.inactiveDiffers ? grid.horizontalHeader()->viewport()->rect() : QRect();
+        EXPECT_EQ(titlesAway, titles);
+        EXPECT_EQ(titlesActive, titles);
         wait.hide();
+        grid.setFocus();
+        w.expectShownAsDrawnAfresh("grid focused again");
 
         if (c.editor) {
             static_cast<QAbstractItemView&>(grid).edit(grid.currentIndex());
