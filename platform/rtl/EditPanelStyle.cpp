@@ -187,6 +187,16 @@ size_t qHash(const PanelKey& k, size_t seed = 0)
     return qHashMulti(seed, k.palette, k.state, k.size.width(), k.size.height(), k.features);
 }
 
+// The key of a frame's drawing through painter.
+PanelKey frameKey(const QStyleOptionFrame& frame, const QPainter* painter)
+{
+    return {frame.palette.cacheKey(), unsigned(frame.state),
+            unsigned(frame.features), unsigned(painter->renderHints()),
+            frame.rect.size(),        int(painter->device()->devicePixelRatio()),
+            frame.lineWidth,          frame.midLineWidth,
+            qint8(frame.direction)};
+}
+
 // What a column title's drawing reads: its option's fields, the painter's font and hints.
 struct HeaderKey {
     qint64 palette;
@@ -379,11 +389,7 @@ void EditPanelStyle::drawPrimitive(PrimitiveElement element, const QStyleOption*
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;
     }
-    const PanelKey key{frame->palette.cacheKey(), unsigned(frame->state),
-                       unsigned(frame->features), unsigned(painter->renderHints()),
-                       frame->rect.size(),        int(painter->device()->devicePixelRatio()),
-                       frame->lineWidth,          frame->midLineWidth,
-                       qint8(frame->direction)};
+    const PanelKey key = frameKey(*frame, painter);
     d->drawCached(element == PE_FrameWindow ? d->frames : d->panels, key, frame->rect, painter,
                   [&](QPainter* p, const QRect& r) {
                       QStyleOptionFrame at = *frame;
@@ -441,11 +447,7 @@ void EditPanelStyle::drawShapedFrame(const QStyleOption* option, QPainter* paint
         QProxyStyle::drawControl(CE_ShapedFrame, option, painter, widget);
         return;
     }
-    PanelKey key{frame->palette.cacheKey(), unsigned(frame->state),
-                 unsigned(frame->features), unsigned(painter->renderHints()),
-                 frame->rect.size(),        1,
-                 frame->lineWidth,          frame->midLineWidth,
-                 qint8(frame->direction)};
+    PanelKey key = frameKey(*frame, painter); // unscaled, so at ratio 1
     key.shape = int(frame->frameShape);
     key.kind = widget ? widget->metaObject() : nullptr;
     d->drawCached(d->shapedFrames, key, frame->rect, painter, [&](QPainter* p, const QRect& r) {
