@@ -211,6 +211,8 @@ struct HeaderKey {
     qint8 position;
     qint8 selectedPosition;
     qint8 sortIndicator;
+    qint8 elideMode;  // -1 for an option without the field, as a column title has it
+    qint8 dragTarget; // likewise
     QFont font;
     QString text;
 
@@ -219,7 +221,8 @@ struct HeaderKey {
         return palette == o.palette && state == o.state && alignment == o.alignment && hints == o.hints
                && size == o.size && dpr == o.dpr && section == o.section && direction == o.direction
                && orientation == o.orientation && position == o.position && selectedPosition == o.selectedPosition
-               && sortIndicator == o.sortIndicator && text == o.text && font == o.font;
+               && sortIndicator == o.sortIndicator && elideMode == o.elideMode && dragTarget == o.dragTarget
+               && text == o.text && font == o.font;
     }
 };
 
@@ -405,10 +408,14 @@ void EditPanelStyle::drawControl(ControlElement element, const QStyleOption* opt
         drawShapedFrame(option, painter, widget);
         return;
     }
-    // A grid's column title: its section, text and sort arrow, shaped and drawn once per look.
+    // A grid's column title or row number: its section, text and sort arrow, shaped and drawn once
+    // per look. The header view's own sections come with the eliding and drag-target fields.
     const auto* header = element == CE_Header ? qstyleoption_cast<const QStyleOptionHeader*>(option) : nullptr;
-    if (!header || header->version != QStyleOptionHeader::Version || header->rect.isEmpty() || !header->icon.isNull()
-        || !isFusion() || header->palette.brush(QPalette::Button).style() != Qt::SolidPattern
+    const auto* header2 = header && header->version == QStyleOptionHeaderV2::Version
+                              ? static_cast<const QStyleOptionHeaderV2*>(header)
+                              : nullptr;
+    if (!header || (header->version != QStyleOptionHeader::Version && !header2) || header->rect.isEmpty()
+        || !header->icon.isNull() || !isFusion() || header->palette.brush(QPalette::Button).style() != Qt::SolidPattern
         || !blitIsExact(painter)) {
         QProxyStyle::drawControl(element, option, painter, widget);
         return;
@@ -425,9 +432,17 @@ void EditPanelStyle::drawControl(ControlElement element, const QStyleOption* opt
                   qint8(header->position),
                   qint8(header->selectedPosition),
                   qint8(header->sortIndicator),
+                  qint8(header2 ? int(header2->textElideMode) : -1),
+                  qint8(header2 ? int(header2->isSectionDragTarget) : -1),
                   painter->font(),
                   header->text};
     d->drawCached(d->headers, key, header->rect, painter, [&](QPainter* p, const QRect& r) {
+        if (header2) {
+            QStyleOptionHeaderV2 at = *header2;
+            at.rect = r;
+            QProxyStyle::drawControl(element, &at, p, widget);
+            return;
+        }
         QStyleOptionHeader at = *header;
         at.rect = r;
         QProxyStyle::drawControl(element, &at, p, widget);

@@ -181,6 +181,56 @@ TEST(RtlEditPanelStyle, CachedColumnTitlesHaveThePixelsOfTheBaseStyle)
     }
 }
 
+// A header view's own sections come with the eliding and drag-target fields: row numbers among them.
+TEST(RtlEditPanelStyle, CachedRowNumbersHaveThePixelsOfTheBaseStyle)
+{
+    using H = QStyleOptionHeaderV2;
+    const auto none = [](H&) {};
+    const struct {
+        const char* name;
+        QSize size;
+        QString text;
+        std::function<void(H&)> setUp;
+    } cases[] = {
+        {"row number", {30, 25}, QStringLiteral("1"), none},
+        {"current row (bold)", {30, 25}, QStringLiteral("1"), [](H& o) { o.state |= QStyle::State_On; }},
+        {"wider than its cell, elided", {30, 25}, QStringLiteral("123456789"), none},
+        {"wider than its cell, not elided",
+         {30, 25},
+         QStringLiteral("123456789"),
+         [](H& o) { o.textElideMode = Qt::ElideNone; }},
+        {"drag target", {30, 25}, QStringLiteral("7"), [](H& o) { o.isSectionDragTarget = true; }},
+        {"inactive window", {30, 25}, QStringLiteral("2000"), [](H& o) { o.state &= ~QStyle::State_Active; }},
+    };
+    const std::unique_ptr<QStyle> plain(QStyleFactory::create(QStringLiteral("Fusion")));
+    const kv::EditPanelStyle cached(QStyleFactory::create(QStringLiteral("Fusion")));
+    QHeaderView view(Qt::Vertical);
+    for (const auto& c : cases) {
+        H option;
+        option.initFrom(&view);
+        option.state |= QStyle::State_Active | QStyle::State_Enabled;
+        option.orientation = Qt::Vertical;
+        option.textAlignment = Qt::AlignRight | Qt::AlignVCenter;
+        option.position = H::Middle;
+        option.textElideMode = Qt::ElideRight;
+        option.isSectionDragTarget = false;
+        option.text = c.text;
+        option.rect = QRect(QPoint(7, 5), c.size);
+        c.setUp(option);
+        QFont font = view.font();
+        if (option.state & QStyle::State_On)
+            font.setBold(true);
+        const int held = cached.cachedHeaders() + 1;
+        for (const QImage::Format format : {QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB32}) {
+            SCOPED_TRACE(testing::Message() << c.name << ", image format " << int(format));
+            const QImage expected = drawHeader(*plain, option, view, font, 1, format);
+            EXPECT_EQ(drawHeader(cached, option, view, font, 1, format), expected);
+            EXPECT_EQ(drawHeader(cached, option, view, font, 1, format), expected);
+            EXPECT_EQ(cached.cachedHeaders(), held);
+        }
+    }
+}
+
 // Draws one element as a widget's paint event would, on a many-coloured ground.
 QImage drawOn(const QRect& rect, qreal dpr, QImage::Format format, const QFont& font,
               const std::function<void(QPainter*)>& draw)
