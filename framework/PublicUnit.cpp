@@ -1,5 +1,6 @@
 #include "kv/framework/PublicUnit.h"
 
+#include <algorithm>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,8 @@
 
 #include "kv/data/DataSet.h"
 #include "kv/data/DateTimeText.h"
+#include "kv/data/Field.h"
+#include "kv/data/RecordSet.h"
 #include "kv/data/SqlTypes.h"
 #include "kv/framework/ErrorLogUnit.h"
 #include "kv/rtl/Application.h"
@@ -254,20 +257,70 @@ QString doubledQuotes(const QString& value)
     return text;
 }
 
+namespace {
+
+inline QChar wide(QChar c) { return c; }
+inline QChar wide(char c) { return QLatin1Char(c); }
+
+// Writes text at used, quoted and with its quotes doubled, then a comma; room is made as needed.
+template <class Text>
+void putQuoted(QString& list, qsizetype& used, Text text)
+{
+    const auto quote = [](auto c) { return wide(c) == u'\''; };
+    const qsizetype quotes = std::count_if(text.begin(), text.end(), quote);
+    const qsizetype size = used + qsizetype(text.size()) + quotes + 3;
+    if (size > list.size())
+        list.resize(std::max(size, 2 * list.size()));
+    QChar* out = list.data() + used;
+    *out++ = QLatin1Char('\'');
+    for (const auto c : text) {
+        *out++ = wide(c);
+        if (quote(c))
+            *out++ = QLatin1Char('\'');
+    }
+    *out++ = QLatin1Char('\'');
+    *out = QLatin1Char(',');
+    used = size;
+}
+
+} // namespace
+
 QString quotedSql(const QString& value)
 {
     // Written in one allocation: lists of thousands of numbers are quoted this way.
-    const qsizetype quotes = value.count(QLatin1Char('\''));
-    QString text(value.size() + quotes + 2, Qt::Uninitialized);
-    QChar* out = text.data();
-    *out++ = QLatin1Char('\'');
-    for (const QChar c : value) {
-        *out++ = c;
-        if (c == QLatin1Char('\''))
-            *out++ = c;
-    }
-    *out = QLatin1Char('\'');
+    QString text;
+    qsizetype used = 0;
+    putQuoted(text, used, QStringView(value));
+    text.truncate(used - 1); // no comma
     return text;
+}
+
+QString quotedSqlList(kv::DataSet& set, const QList<int>& rows, const kv::Field& field)
+{
+    // A browsed text column is read from its record set, an ASCII value without making a text of it.
+    const std::shared_ptr<kv::RecordSet> stored = set.recordSet();
+    int column = -1;
+    if (stored && set.state() == kv::DataSetState::Browse && field.kind() == kv::FieldKind::Data) {
+        column = stored->indexOf(field.name());
+        if (column >= 0 && !kv::isTextType(stored->column(column).type))
+            column = -1;
+    }
+    QString list;
+    qsizetype used = 0;
+    for (const int row : rows) {
+        const kv::Bookmark mark = column >= 0 ? set.bookmarkAt(row) : kv::Bookmark();
+        if (!mark.valid) {
+            putQuoted(list, used, QStringView(set.valueAt(row, field.index()).toString()));
+            continue;
+        }
+        const std::string_view value = stored->utf8At(stored->rowOfId(mark.rowId), column);
+        if (std::all_of(value.begin(), value.end(), [](char c) { return uchar(c) < 0x80; }))
+            putQuoted(list, used, value);
+        else
+            putQuoted(list, used, QStringView(QString::fromUtf8(value.data(), qsizetype(value.size()))));
+    }
+    list.truncate(used);
+    return list;
 }
 
 QString GetLocalComputerName()

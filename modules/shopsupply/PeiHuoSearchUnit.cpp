@@ -351,9 +351,7 @@ bool TPeiHuoSearch::handBack()
     if (CDS_main->isActive()) {
         const int current = CDS_main->recNo();
         CDS_main->disableControls();
-        const int number = CDS_main->fieldByName(u"DJBH").index();
-        for (int row : DBGridEh1->selectedRows())
-            list += quotedSql(CDS_main->valueAt(row, number).toString()) + QLatin1Char(',');
+        list = quotedSqlList(*CDS_main, DBGridEh1->selectedRows(), CDS_main->fieldByName(u"DJBH"));
         CDS_main->setRecNo(current);
         CDS_main->enableControls();
     }

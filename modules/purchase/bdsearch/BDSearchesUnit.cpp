@@ -1,9 +1,5 @@
 #include "kv/bdsearch/BDSearchesUnit.h"
 
-#include <algorithm>
-#include <memory>
-#include <string_view>
-
 #include <QAction>
 #include <QBoxLayout>
 #include <QCoreApplication>
@@ -18,8 +14,6 @@
 #include <QToolButton>
 
 #include "kv/data/DataSet.h"
-#include "kv/data/Field.h"
-#include "kv/data/RecordSet.h"
 #include "kv/framework/CacheTableUnit.h"
 #include "kv/framework/GlobalUnit.h"
 #include "kv/framework/PickerUnit.h"
@@ -51,60 +45,6 @@ int itemIndex(const QGroupBox* group)
         if (items.at(i)->isChecked())
             return i;
     return -1;
-}
-
-inline QChar wide(QChar c) { return c; }
-inline QChar wide(char c) { return QLatin1Char(c); }
-
-// Writes text at used, quoted and with its quotes doubled, then a comma; room is made as needed.
-template <class Text>
-void putQuoted(QString& list, qsizetype& used, Text text)
-{
-    const auto quote = [](auto c) { return wide(c) == u'\''; };
-    const qsizetype quotes = std::count_if(text.begin(), text.end(), quote);
-    const qsizetype size = used + qsizetype(text.size()) + quotes + 3;
-    if (size > list.size())
-        list.resize(std::max(size, 2 * list.size()));
-    QChar* out = list.data() + used;
-    *out++ = QLatin1Char('\'');
-    for (const auto c : text) {
-        *out++ = wide(c);
-        if (quote(c))
-            *out++ = QLatin1Char('\'');
-    }
-    *out++ = QLatin1Char('\'');
-    *out = QLatin1Char(',');
-    used = size;
-}
-
-// The chosen rows' numbers as "'a','b',", written in place into one text, as thousands of numbers
-// are handed back at once. A browsed text column is read from its record set, an ASCII number
-// without making a text of it.
-QString quotedNumbers(kv::DataSet& set, const QVector<int>& rows, const kv::Field& field)
-{
-    const std::shared_ptr<kv::RecordSet> stored = set.recordSet();
-    int column = -1;
-    if (stored && set.state() == kv::DataSetState::Browse && field.kind() == kv::FieldKind::Data) {
-        column = stored->indexOf(field.name());
-        if (column >= 0 && !kv::isTextType(stored->column(column).type))
-            column = -1;
-    }
-    QString list;
-    qsizetype used = 0;
-    for (const int row : rows) {
-        const kv::Bookmark mark = column >= 0 ? set.bookmarkAt(row) : kv::Bookmark();
-        if (!mark.valid) {
-            putQuoted(list, used, QStringView(set.valueAt(row, field.index()).toString()));
-            continue;
-        }
-        const std::string_view number = stored->utf8At(stored->rowOfId(mark.rowId), column);
-        if (std::all_of(number.begin(), number.end(), [](char c) { return uchar(c) < 0x80; }))
-            putQuoted(list, used, number);
-        else
-            putQuoted(list, used, QStringView(QString::fromUtf8(number.data(), qsizetype(number.size()))));
-    }
-    list.truncate(used);
-    return list;
 }
 
 void chooseAll(QGroupBox* group)
@@ -559,7 +499,7 @@ void TBDSearches::handBack()
     if (CDS_main->isActive()) {
         const int current = CDS_main->recNo();
         CDS_main->disableControls();
-        list = quotedNumbers(*CDS_main, DBGridEh1->selectedRows(), CDS_main->fieldByName(u"DJBH"));
+        list = quotedSqlList(*CDS_main, DBGridEh1->selectedRows(), CDS_main->fieldByName(u"DJBH"));
         CDS_main->setRecNo(current);
         CDS_main->enableControls();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 struct sqlite3;
@@ -8,6 +9,7 @@ class QWidget;
 namespace kv {
 class DataGrid;
 class DataSet;
+class Field;
 class Form;
 class ToolBar;
 struct ClassInfo;
@@ -55,6 +57,9 @@ QString doubledQuotes(const QString& value);
 // A value as an SQL string literal for the forms' SQL texts: its single quotes doubled, the whole
 // wrapped in single quotes ("O'Neil" -> 'O''Neil').
 QString quotedSql(const QString& value);
+// The rows' values of field, each as quotedSql gives it and followed by a comma ("'a','b',"),
+// written in place into one text: thousands of document numbers are handed back this way.
+QString quotedSqlList(kv::DataSet& set, const QList<int>& rows, const kv::Field& field);
 
 // The workstation's computer name, or "Unkown" when the system does not give it.
 QString GetLocalComputerName();
