@@ -167,9 +167,11 @@ void DataSet::Private::setCurrent(int pos, bool events)
     if (events && beforeScroll)
         beforeScroll(*q);
     cur = pos;
+    // The controls follow first, then the handler: what it does (a load that lets messages through)
+    // finds them on the new row.
+    notify(NotifyCurrent, cur);
     if (events && afterScroll)
         afterScroll(*q);
-    notify(NotifyCurrent, cur);
 }
 
 void DataSet::Private::startBuffer(int phys)

@@ -260,6 +260,7 @@ TEST_F(ChannelDocuments, AMoveLoadsTheLinesOfTheDocument)
 // A second move of the list's cursor while the lines of the first load (the call lets messages
 // through): the lines and the standard totals on screen are those of the document the cursor
 // stopped on, whether the move comes with the wait window's own pass or with the pass after the call.
+// While the lines load the list already shows the document moved to.
 TEST_F(ChannelDocuments, TheLastMoveWins)
 {
     for (const int pass : {1, 2}) {
@@ -270,8 +271,14 @@ TEST_F(ChannelDocuments, TheLastMoveWins)
         kv::DataGrid* list = grid(form, u"cxGrid2");
         kv::DataSet* main = dataSet(form, "CDS_main");
         ASSERT_GE(list->rowCount(), 3);
+        int shownWhileLoading = -1;
         ASSERT_TRUE(kvtest::moveWhileWaiting(
-            pass, [&] { main->setRecNo(1); }, [&] { main->setRecNo(2); }));
+            pass, [&] { main->setRecNo(1); },
+            [&] {
+                shownWhileLoading = list->currentRow();
+                main->setRecNo(2);
+            }));
+        EXPECT_EQ(shownWhileLoading, 1);
         EXPECT_EQ(list->currentRow(), 2);
         const QString number = currentNumber(form);
         const QStringList lines = gridColumn(grid(form, u"cxGrid1"), QStringLiteral("DJBH"));

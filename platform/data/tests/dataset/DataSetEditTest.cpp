@@ -145,6 +145,26 @@ TEST(DataSetEvents, OrderOfTheHandlers)
     EXPECT_EQ(log.join(','), "beforeDelete,beforeScroll,afterDelete,afterScroll");
 }
 
+// A move tells the controls before the after-scroll handler runs, so a handler that lets messages
+// through (a load with a wait window) has them drawn on the new row already.
+TEST(DataSetEvents, TheControlsFollowAMoveBeforeAfterScroll)
+{
+    kv::DataSet ds;
+    ds.open(lines());
+    int shown = -1;
+    QObject::connect(&ds, &kv::DataSet::currentChanged, [&](int recNo) { shown = recNo; });
+    QList<int> seen;
+    ds.setAfterScroll([&](kv::DataSet& s) {
+        EXPECT_EQ(s.recNo(), shown);
+        seen << shown;
+    });
+    ds.next();
+    ds.last();
+    ds.locate("DJBH", "A1");
+    ds.first();
+    EXPECT_EQ(seen, QList<int>({1, 4, 0, 0}));
+}
+
 TEST(DataSetEvents, FieldOnChangeAfterEachSet)
 {
     kv::DataSet ds;
