@@ -1,5 +1,7 @@
 #include "PeihuoNoticeExecuteUnit.h"
 
+#include <utility>
+
 #include <QAction>
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -241,16 +243,26 @@ void TPeihuoNoticeExecute::doClose(kv::CloseAction& action) { action = kv::Close
 
 void TPeihuoNoticeExecute::CDS_mainAfterScroll()
 {
+    // The wait window's pass and each call's let messages through: a move in them loads its own
+    // notice, and what it loaded stays.
+    const int load = ++m_linesLoad;
+    const auto overtaken = [this, load] { return load != m_linesLoad; };
     ShowWaitMessage(QStringLiteral("等待"));
+    if (overtaken())
+        return;
     try {
         CDS_delta->close();
         m_headerSaved = false;
         NewNumber.clear();
         if (CDS_main->isActive() && !CDS_main->isEmpty()) {
+            kv::DataSet rows;
             OpenServerQuery(QStringLiteral("select ") + QLatin1String(kLineColumns)
                                 + QStringLiteral(" from  VW_PeihuoNoticeExecuteMX  where djbh=")
                                 + quotedSql(CDS_main->fieldByName(u"DJBH").asString().trimmed()),
-                            QString(), *CDS_delta);
+                            QString(), rows);
+            if (overtaken())
+                return;
+            CDS_delta->open(rows.recordSet());
             ExecuteCandidates::fillList(*dx_main, *CDS_delta, QString(), [this] {
                 dx_main->addCalcField(QStringLiteral("SL4"), kv::FieldType::Int32);
                 dx_main->addLookupField(QStringLiteral("ProductName"), kv::FieldType::String, 30, SpList,
@@ -264,16 +276,26 @@ void TPeihuoNoticeExecute::CDS_mainAfterScroll()
         } else {
             dx_main->close();
         }
-        if (!Cds_Peihuo1->isActive()) {
-            OpenServerQuery(QStringLiteral("select top 0 * from PeihuoStoList"), QString(), *Cds_Peihuo1);
-            OpenServerQuery(QStringLiteral("select top 0 * from RoutePeihuoList"), QString(), *Cds_Peihuo2);
-            OpenServerQuery(QStringLiteral("select top 0 * from PeihuoStoListMX"), QString(), *TempCDS1);
-            OpenServerQuery(QStringLiteral("select top 0 * from RoutePeihuoListMX"), QString(), *TempCDS2);
+        // Each candidate set is read once; a load overtaken between the reads leaves the rest to the newer one.
+        const std::pair<kv::DataSet*, const char*> candidates[] = {{Cds_Peihuo1, "PeihuoStoList"},
+                                                                   {Cds_Peihuo2, "RoutePeihuoList"},
+                                                                   {TempCDS1, "PeihuoStoListMX"},
+                                                                   {TempCDS2, "RoutePeihuoListMX"}};
+        for (const auto& [set, table] : candidates) {
+            if (set->isActive())
+                continue;
+            OpenServerQuery(QStringLiteral("select top 0 * from ") + QLatin1String(table), QString(), *set);
+            if (overtaken())
+                return;
         }
         ExecuteCandidates::emptyAll({Cds_Peihuo1, Cds_Peihuo2, TempCDS1, TempCDS2});
-        if (CDS_main->isActive() && !CDS_main->isEmpty())
-            NewNumber = CallGetOutNumber((isShopNotice() ? QStringLiteral("PS") : QStringLiteral("QS"))
-                                         + CDS_main->fieldByName(u"DM1").asString().trimmed());
+        if (CDS_main->isActive() && !CDS_main->isEmpty()) {
+            const QString drawn = CallGetOutNumber((isShopNotice() ? QStringLiteral("PS") : QStringLiteral("QS"))
+                                                   + CDS_main->fieldByName(u"DM1").asString().trimmed());
+            if (overtaken())
+                return;
+            NewNumber = drawn;
+        }
     } catch (const std::exception&) {
         ShowWaitMessage(QString());
         kv::messageDlg(QStringLiteral("数据加载出错！"), kv::MessageKind::Confirmation);

@@ -95,6 +95,7 @@ private:
     bool saveHeader(const QString& notice, const QString& order);
     // The delivery header of the current number is on the server: a retry saves its lines only.
     bool m_headerSaved = false;
+    int m_linesLoad = 0; // counts the notice loads: a load a newer move overtook leaves the notice alone
 };
 
 } // namespace warehouse

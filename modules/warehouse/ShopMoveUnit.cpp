@@ -461,12 +461,22 @@ void TShopMove::doClose(kv::CloseAction& action)
 
 void TShopMove::CDS_mainAfterScroll()
 {
+    const int load = ++m_linesLoad;
     ShowWaitMessage(QStringLiteral("等待"));
+    // The wait window's pass and the call's let messages through: a move in them loads its own
+    // lines, and those stay.
+    if (load != m_linesLoad)
+        return;
     try {
         CDS_delta->close();
-        if (CDS_main->isActive() && !CDS_main->isEmpty())
+        if (CDS_main->isActive() && !CDS_main->isEmpty()) {
+            kv::DataSet rows;
             OpenServerQuery(QStringLiteral("select * from ShopMoveListMX where DJBH=") + quotedSql(number()), QString(),
-                            *CDS_delta);
+                            rows);
+            if (load != m_linesLoad)
+                return;
+            CDS_delta->open(rows.recordSet());
+        }
     } catch (const std::exception&) {
         ShowWaitMessage(QString());
         kv::messageDlg(QStringLiteral("数据加载出错！"), kv::MessageKind::Error);

@@ -141,6 +141,7 @@ private:
     QString number() const;
     QString partyName(const char* field) const;
     std::unique_ptr<TBillPrint> m_print;
+    int m_linesLoad = 0; // counts the line loads: a load a newer move overtook leaves the lines alone
 };
 
 } // namespace warehouse

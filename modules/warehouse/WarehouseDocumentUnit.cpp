@@ -249,7 +249,12 @@ void TWarehouseDocument::ApplyRights()
 
 void TWarehouseDocument::CDS_mainAfterScroll()
 {
+    const int load = ++m_linesLoad;
     ShowWaitMessage(QStringLiteral("等待"));
+    // The wait window's pass and the call's let messages through: a move in them loads its own
+    // lines, and those stay.
+    if (load != m_linesLoad)
+        return;
     const QString condition =
         CDS_main->isEmpty() ? QStringLiteral("djbh=''") : QStringLiteral("djbh=") + quotedSql(currentNumber());
     try {
@@ -257,6 +262,8 @@ void TWarehouseDocument::CDS_mainAfterScroll()
         OpenServerQuery(QStringLiteral("select ") + QString::fromLatin1(LineColumns) + QStringLiteral(" from ")
                             + m_params.linesTable + QStringLiteral(" where 1=1 and ") + condition,
                         QString(), rows);
+        if (load != m_linesLoad)
+            return;
         CDS_delta->disableControls();
         CDS_delta->close();
         CDS_delta->open(rows.recordSet());

@@ -168,6 +168,7 @@ protected:
 private:
     TWarehouseParams m_params;
     std::unique_ptr<TBillPrint> m_print;
+    int m_linesLoad = 0; // counts the line loads: a load a newer move overtook leaves the lines alone
 };
 
 } // namespace warehouse

@@ -1,8 +1,11 @@
 #include "kv/testsupport/MoveWhileWaiting.h"
 
 #include <QApplication>
+#include <QString>
 #include <QTimer>
 #include <QWidget>
+
+#include "kv/data/DataSet.h"
 
 namespace kvtest {
 
@@ -35,6 +38,24 @@ bool moveWhileWaiting(int pass, const std::function<void()>& start, const std::f
     start();
     QApplication::processEvents();
     return moved;
+}
+
+QString moveOnWhileWaiting(int pass, kv::DataSet& list)
+{
+    if (list.recordCount() < 3
+        || !moveWhileWaiting(
+            pass, [&] { list.setRecNo(1); }, [&] { list.setRecNo(2); })
+        || list.recNo() != 2)
+        return {};
+    return list.fieldByName(u"DJBH").asString().trimmed();
+}
+
+QStringList fieldTexts(kv::DataSet& set, QStringView field)
+{
+    QStringList texts;
+    for (set.first(); !set.eof(); set.next())
+        texts << set.fieldByName(field).asString().trimmed();
+    return texts;
 }
 
 } // namespace kvtest

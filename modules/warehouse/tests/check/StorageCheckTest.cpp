@@ -34,6 +34,7 @@
 #include "kv/testsupport/ClientHarness.h"
 #include "kv/testsupport/ClientSession.h"
 #include "kv/testsupport/DatabaseFile.h"
+#include "kv/testsupport/MoveWhileWaiting.h"
 #include "kv/testsupport/PickerSteps.h"
 #include "kv/testsupport/TestServer.h"
 #include "kv/testsupport/ToolBarSteps.h"
@@ -221,6 +222,25 @@ TEST(StorageCheck, TheToolbarFollowsTheStateAndTheRights)
     EXPECT_TRUE(codelists::visible(limited, u"btnSave"));
     EXPECT_FALSE(limited->findChild<QAction*>(QStringLiteral("N1"))->isVisible());
     EXPECT_TRUE(limited->findChild<QAction*>(QStringLiteral("N3"))->isVisible());
+}
+
+// A second move of the list while the first move's lines load (in the wait window's own pass or in
+// the call's): the lines on screen are those of the check the cursor stopped on.
+TEST(StorageCheck, TheLastMoveWins)
+{
+    for (const int pass : {1, 2}) {
+        SCOPED_TRACE(pass);
+        auto session = startSession(QStringLiteral("P008"));
+        kv::Form* form = openCheck(*session);
+        const QString number = kvtest::moveOnWhileWaiting(pass, *dataSet(form, "CDS_main"));
+        ASSERT_FALSE(number.isEmpty());
+        const int count = column(session->server(),
+                                 QStringLiteral("select count(*) from StorageInvListMX where DJBH = '%1'").arg(number))
+                              .value(0)
+                              .toInt();
+        ASSERT_GT(count, 0);
+        EXPECT_EQ(kvtest::fieldTexts(*dataSet(form, "CDS_delta"), u"DJBH"), QStringList(count, number));
+    }
 }
 
 // Choosing the warehouse draws "SI" + its code while the check is inserted, never for a saved

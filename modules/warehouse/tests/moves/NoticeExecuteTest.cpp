@@ -21,6 +21,7 @@
 #include "kv/testsupport/ClientHarness.h"
 #include "kv/testsupport/ClientSession.h"
 #include "kv/testsupport/DatabaseFile.h"
+#include "kv/testsupport/MoveWhileWaiting.h"
 #include "kv/testsupport/PdfText.h"
 #include "kv/testsupport/TestServer.h"
 #include "kv/widgets/DataGrid.h"
@@ -116,6 +117,32 @@ TEST(NoticeExecute, AChannelNoticeBecomesADelivery)
     kv::DataSet* main = dataSet(form, "CDS_main");
     ASSERT_FALSE(main->isEmpty());
     EXPECT_NE(main->fieldByName(u"DJBH").asString().trimmed(), s(kChannelNotice));
+}
+
+// A second move of the list while the first move's notice loads (in the wait window's own pass, the
+// line call's or the number draw's): the lines on screen are those of the notice the cursor stopped
+// on, and its execution saves under the number drawn for it.
+TEST(NoticeExecute, TheLastMoveWins)
+{
+    for (const int pass : {1, 2, 3}) {
+        SCOPED_TRACE(pass);
+        Opened o = openWindow();
+        kv::Form* form = o.form;
+        kv::DataSet* main = dataSet(form, "CDS_main");
+        ASSERT_TRUE(listed(form, "PT99400001"));
+        ASSERT_TRUE(listed(form, kChannelNotice));
+        ASSERT_TRUE(kvtest::moveWhileWaiting(
+            pass, [&] { main->locate(QStringLiteral("DJBH"), s("PT99400001")); },
+            [&] { main->locate(QStringLiteral("DJBH"), s(kChannelNotice)); }));
+        ASSERT_EQ(main->fieldByName(u"DJBH").asString().trimmed(), s(kChannelNotice));
+        EXPECT_EQ(kvtest::fieldTexts(*dataSet(form, "dx_main"), u"DJBH"), QStringList{s(kChannelNotice)});
+        chooseFirst(form);
+        execute(*o.session, form, "执行成功！");
+        const QString delivery = value(o.session->server(), QStringLiteral("select DJBH from RoutePeihuoList where "
+                                                                           "NoticeID = '%1'")
+                                                                .arg(s(kChannelNotice)));
+        EXPECT_TRUE(delivery.startsWith(QStringLiteral("QSY9944"))) << delivery.toStdString();
+    }
 }
 
 // A shop notice marks the notice ("4") before its lines are saved, then recomputes it ("/0").

@@ -20,6 +20,7 @@
 #include "kv/testsupport/CallLog.h"
 #include "kv/testsupport/ClientHarness.h"
 #include "kv/testsupport/ClientSession.h"
+#include "kv/testsupport/MoveWhileWaiting.h"
 #include "kv/testsupport/PdfText.h"
 #include "kv/testsupport/PickerSteps.h"
 #include "kv/testsupport/TestServer.h"
@@ -127,6 +128,20 @@ TEST(ShopMove, GenerationWritesTheMoveFromTheGivingStock)
     EXPECT_EQ(
         value(session->server(), QStringLiteral("select count(*) from ShopMoveList where DJBH = '%1'").arg(number)),
         QStringLiteral("1"));
+}
+
+// A second move of the list while the first move's lines load (in the wait window's own pass or in
+// the call's): the lines on screen are those of the shop move the cursor stopped on.
+TEST(ShopMove, TheLastMoveWins)
+{
+    for (const int pass : {1, 2}) {
+        SCOPED_TRACE(pass);
+        auto session = startSession(QStringLiteral("P019"));
+        kv::Form* form = openMoves(*session);
+        const QString number = kvtest::moveOnWhileWaiting(pass, *dataSet(form, "CDS_main"));
+        ASSERT_FALSE(number.isEmpty());
+        EXPECT_EQ(kvtest::fieldTexts(*dataSet(form, "CDS_delta"), u"DJBH"), QStringList{number}); // one line each
+    }
 }
 
 // A move saved before any generation has nothing on the server: the save is refused and the new
