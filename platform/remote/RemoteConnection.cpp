@@ -248,18 +248,24 @@ struct RemoteConnection::Private {
                    .arg(where(), method, wire::frameKindName(f.kind)));
     }
 
+    // Takes the call sent out and reads its answer.
+    RemoteValue answerSent()
+    {
+        Sent s = std::move(*sent);
+        sent.reset();
+        const Busy hold(busy);
+        return answer(s.method, s.dl, s.receiver);
+    }
+
     // Reads the answer of the call sent and not waited for and keeps it for its wait().
     void settle()
     {
         if (!sent)
             return;
-        Sent s = std::move(*sent);
-        sent.reset();
-        const Busy hold(busy);
         Aside a;
-        a.ticket = s.ticket;
+        a.ticket = sent->ticket;
         try {
-            a.value = answer(s.method, s.dl, s.receiver);
+            a.value = answerSent();
         } catch (...) {
             a.error = std::current_exception();
         }
@@ -402,12 +408,8 @@ RemoteValue RemoteConnection::wait(Ticket ticket)
 {
     if (d->busy)
         throw ERemoteError(QStringLiteral("A remote call is already running on this connection"));
-    if (d->sent && d->sent->ticket == ticket && ticket != 0) {
-        Private::Sent s = std::move(*d->sent);
-        d->sent.reset();
-        const Private::Busy hold(d->busy);
-        return d->answer(s.method, s.dl, s.receiver);
-    }
+    if (d->sent && d->sent->ticket == ticket && ticket != 0)
+        return d->answerSent();
     const auto it = std::find_if(d->aside.begin(), d->aside.end(),
                                  [ticket](const Private::Aside& a) { return a.ticket == ticket; });
     if (it == d->aside.end())
