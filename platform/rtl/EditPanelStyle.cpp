@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 
 #include <QCache>
 #include <QFont>
@@ -306,19 +305,24 @@ struct EditPanelStyle::Private {
     QCache<TitleBarKey, Panel> titleBars{kCacheBytes};
     QCache<ScrollBarKey, Panel> scrollBars{kCacheBytes};
 
-    // Draws through the cache under key: the element drawn once on a clear ground at the origin,
-    // then its opaque pixels blitted and the rest drawn in place by draw (given the painter and the
-    // rect to draw at).
-    template <typename Key>
-    void drawCached(QCache<Key, Panel>& cache, const Key& key, const QRect& rect, QPainter* painter,
-                    const std::function<void(QPainter*, const QRect&)>& draw) const;
+    // Draws the option's piece through the cache under key: drawn once on a clear ground at the
+    // origin, then its opaque pixels blitted and the rest drawn in place. base(at, painter) is the
+    // base style's drawing, given a copy of the option moved to where it is drawn.
+    template <typename Key, typename Option, typename Base>
+    void drawCached(QCache<Key, Panel>& cache, const Key& key, const Option& option, QPainter* painter,
+                    const Base& base) const;
 };
 
-template <typename Key>
-void EditPanelStyle::Private::drawCached(QCache<Key, Panel>& cache, const Key& key, const QRect& rect,
-                                         QPainter* painter,
-                                         const std::function<void(QPainter*, const QRect&)>& draw) const
+template <typename Key, typename Option, typename Base>
+void EditPanelStyle::Private::drawCached(QCache<Key, Panel>& cache, const Key& key, const Option& option,
+                                         QPainter* painter, const Base& base) const
 {
+    const auto draw = [&](QPainter* p, const QRect& r) {
+        Option at = option;
+        at.rect = r;
+        base(&at, p);
+    };
+    const QRect& rect = option.rect;
     const int dpr = int(painter->device()->devicePixelRatio());
     const QSize size = rect.size();
     Panel* panel = cache.object(key);
@@ -393,12 +397,9 @@ void EditPanelStyle::drawPrimitive(PrimitiveElement element, const QStyleOption*
         return;
     }
     const PanelKey key = frameKey(*frame, painter);
-    d->drawCached(element == PE_FrameWindow ? d->frames : d->panels, key, frame->rect, painter,
-                  [&](QPainter* p, const QRect& r) {
-                      QStyleOptionFrame at = *frame;
-                      at.rect = r;
-                      QProxyStyle::drawPrimitive(element, &at, p, widget);
-                  });
+    d->drawCached(
+        element == PE_FrameWindow ? d->frames : d->panels, key, *frame, painter,
+        [&](const QStyleOptionFrame* at, QPainter* p) { QProxyStyle::drawPrimitive(element, at, p, widget); });
 }
 
 void EditPanelStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
@@ -436,17 +437,11 @@ void EditPanelStyle::drawControl(ControlElement element, const QStyleOption* opt
                   qint8(header2 ? int(header2->isSectionDragTarget) : -1),
                   painter->font(),
                   header->text};
-    d->drawCached(d->headers, key, header->rect, painter, [&](QPainter* p, const QRect& r) {
-        if (header2) {
-            QStyleOptionHeaderV2 at = *header2;
-            at.rect = r;
-            QProxyStyle::drawControl(element, &at, p, widget);
-            return;
-        }
-        QStyleOptionHeader at = *header;
-        at.rect = r;
-        QProxyStyle::drawControl(element, &at, p, widget);
-    });
+    const auto base = [&](const QStyleOption* at, QPainter* p) { QProxyStyle::drawControl(element, at, p, widget); };
+    if (header2)
+        d->drawCached(d->headers, key, *header2, painter, base);
+    else
+        d->drawCached(d->headers, key, *header, painter, base);
 }
 
 void EditPanelStyle::drawShapedFrame(const QStyleOption* option, QPainter* painter, const QWidget* widget) const
@@ -465,10 +460,8 @@ void EditPanelStyle::drawShapedFrame(const QStyleOption* option, QPainter* paint
     PanelKey key = frameKey(*frame, painter); // unscaled, so at ratio 1
     key.shape = int(frame->frameShape);
     key.kind = widget ? widget->metaObject() : nullptr;
-    d->drawCached(d->shapedFrames, key, frame->rect, painter, [&](QPainter* p, const QRect& r) {
-        QStyleOptionFrame at = *frame;
-        at.rect = r;
-        QProxyStyle::drawControl(CE_ShapedFrame, &at, p, widget);
+    d->drawCached(d->shapedFrames, key, *frame, painter, [&](const QStyleOptionFrame* at, QPainter* p) {
+        QProxyStyle::drawControl(CE_ShapedFrame, at, p, widget);
     });
 }
 
@@ -500,10 +493,8 @@ void EditPanelStyle::drawComplexControl(ComplexControl control, const QStyleOpti
                           painter->font(),
                           bar->fontMetrics,
                           bar->text};
-    d->drawCached(d->titleBars, key, bar->rect, painter, [&](QPainter* p, const QRect& r) {
-        QStyleOptionTitleBar at = *bar;
-        at.rect = r;
-        QProxyStyle::drawComplexControl(control, &at, p, widget);
+    d->drawCached(d->titleBars, key, *bar, painter, [&](const QStyleOptionTitleBar* at, QPainter* p) {
+        QProxyStyle::drawComplexControl(control, at, p, widget);
     });
 }
 
@@ -534,10 +525,8 @@ void EditPanelStyle::drawScrollBar(const QStyleOptionComplex* option, QPainter* 
                            qint8(bar->orientation),
                            qint8(bar->direction),
                            bar->upsideDown};
-    d->drawCached(d->scrollBars, key, bar->rect, painter, [&](QPainter* p, const QRect& r) {
-        QStyleOptionSlider at = *bar;
-        at.rect = r;
-        QProxyStyle::drawComplexControl(CC_ScrollBar, &at, p, widget);
+    d->drawCached(d->scrollBars, key, *bar, painter, [&](const QStyleOptionSlider* at, QPainter* p) {
+        QProxyStyle::drawComplexControl(CC_ScrollBar, at, p, widget);
     });
 }
 
