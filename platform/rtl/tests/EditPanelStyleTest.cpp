@@ -55,6 +55,21 @@ QImage drawPanel(const QStyle& style, const QStyleOptionFrame& option, const QWi
     return image;
 }
 
+// Draws with the base style and twice through the cache, on both image formats: the same pixels each
+// time, and held pieces in the cache after (each drawn once, then blitted).
+void expectDrawnAsTheBase(const char* name, const QStyle& plain, const QStyle& cached,
+                          const std::function<QImage(const QStyle&, QImage::Format)>& draw,
+                          const std::function<int()>& count, int held)
+{
+    for (const QImage::Format format : {QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB32}) {
+        SCOPED_TRACE(testing::Message() << name << ", image format " << int(format));
+        const QImage expected = draw(plain, format);
+        EXPECT_EQ(draw(cached, format), expected);
+        EXPECT_EQ(draw(cached, format), expected);
+        EXPECT_EQ(count(), held);
+    }
+}
+
 struct PanelCase {
     const char* name;
     QSize size;
@@ -102,13 +117,10 @@ TEST(RtlEditPanelStyle, CachedPanelsHaveThePixelsOfTheBaseStyle)
         option.rect.translate(7, 5); // away from the image's corner, as inside a form
         // A framed panel is drawn once, then every drawing (on any ground) comes from the one held.
         const int held = cached.cachedPanels() + (edit.hasFrame() ? 1 : 0);
-        for (const QImage::Format format : {QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB32}) {
-            SCOPED_TRACE(testing::Message() << c.name << ", image format " << int(format));
-            const QImage expected = drawPanel(*plain, option, edit, c.dpr, format);
-            EXPECT_EQ(drawPanel(cached, option, edit, c.dpr, format), expected);
-            EXPECT_EQ(drawPanel(cached, option, edit, c.dpr, format), expected);
-            EXPECT_EQ(cached.cachedPanels(), held);
-        }
+        expectDrawnAsTheBase(
+            c.name, *plain, cached,
+            [&](const QStyle& style, QImage::Format format) { return drawPanel(style, option, edit, c.dpr, format); },
+            [&] { return cached.cachedPanels(); }, held);
     }
 }
 
@@ -171,13 +183,12 @@ TEST(RtlEditPanelStyle, CachedColumnTitlesHaveThePixelsOfTheBaseStyle)
         QFont font = view.font();
         c.setUp(option, font);
         const int held = cached.cachedHeaders() + 1;
-        for (const QImage::Format format : {QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB32}) {
-            SCOPED_TRACE(testing::Message() << c.name << ", image format " << int(format));
-            const QImage expected = drawHeader(*plain, option, view, font, c.dpr, format);
-            EXPECT_EQ(drawHeader(cached, option, view, font, c.dpr, format), expected);
-            EXPECT_EQ(drawHeader(cached, option, view, font, c.dpr, format), expected);
-            EXPECT_EQ(cached.cachedHeaders(), held);
-        }
+        expectDrawnAsTheBase(
+            c.name, *plain, cached,
+            [&](const QStyle& style, QImage::Format format) {
+                return drawHeader(style, option, view, font, c.dpr, format);
+            },
+            [&] { return cached.cachedHeaders(); }, held);
     }
 }
 
@@ -221,13 +232,12 @@ TEST(RtlEditPanelStyle, CachedRowNumbersHaveThePixelsOfTheBaseStyle)
         if (option.state & QStyle::State_On)
             font.setBold(true);
         const int held = cached.cachedHeaders() + 1;
-        for (const QImage::Format format : {QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB32}) {
-            SCOPED_TRACE(testing::Message() << c.name << ", image format " << int(format));
-            const QImage expected = drawHeader(*plain, option, view, font, 1, format);
-            EXPECT_EQ(drawHeader(cached, option, view, font, 1, format), expected);
-            EXPECT_EQ(drawHeader(cached, option, view, font, 1, format), expected);
-            EXPECT_EQ(cached.cachedHeaders(), held);
-        }
+        expectDrawnAsTheBase(
+            c.name, *plain, cached,
+            [&](const QStyle& style, QImage::Format format) {
+                return drawHeader(style, option, view, font, 1, format);
+            },
+            [&] { return cached.cachedHeaders(); }, held);
     }
 }
 
@@ -406,17 +416,13 @@ TEST(RtlEditPanelStyle, CachedShapedFramesHaveThePixelsOfTheBaseStyle)
         // Scaled, the base style draws each time; a frameless widget has nothing to hold.
         const bool holds = c.dpr == 1 && (c.style & QFrame::Shape_Mask) != QFrame::NoFrame;
         const int held = cached.cachedShapedFrames() + (holds ? 1 : 0);
-        for (const QImage::Format format : {QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB32}) {
-            SCOPED_TRACE(testing::Message() << c.name << ", image format " << int(format));
-            const auto draw = [&](const QStyle& style) {
+        expectDrawnAsTheBase(
+            c.name, *plain, cached,
+            [&](const QStyle& style, QImage::Format format) {
                 return drawOn(option.rect, c.dpr, format, widget.font(),
                               [&](QPainter* p) { style.drawControl(QStyle::CE_ShapedFrame, &option, p, &widget); });
-            };
-            const QImage expected = draw(*plain);
-            EXPECT_EQ(draw(cached), expected);
-            EXPECT_EQ(draw(cached), expected);
-            EXPECT_EQ(cached.cachedShapedFrames(), held);
-        }
+            },
+            [&] { return cached.cachedShapedFrames(); }, held);
     }
 }
 
@@ -515,17 +521,13 @@ TEST(RtlEditPanelStyle, CachedScrollBarsHaveThePixelsOfTheBaseStyle)
         option.rect.translate(7, 5);
         // Scaled, the base style draws each time.
         const int held = cached.cachedScrollBars() + (c.dpr == 1 ? 1 : 0);
-        for (const QImage::Format format : {QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB32}) {
-            SCOPED_TRACE(testing::Message() << c.name << ", image format " << int(format));
-            const auto draw = [&](const QStyle& style) {
+        expectDrawnAsTheBase(
+            c.name, *plain, cached,
+            [&](const QStyle& style, QImage::Format format) {
                 return drawOn(option.rect, c.dpr, format, bar.font(),
                               [&](QPainter* p) { style.drawComplexControl(QStyle::CC_ScrollBar, &option, p, &bar); });
-            };
-            const QImage expected = draw(*plain);
-            EXPECT_EQ(draw(cached), expected);
-            EXPECT_EQ(draw(cached), expected);
-            EXPECT_EQ(cached.cachedScrollBars(), held);
-        }
+            },
+            [&] { return cached.cachedScrollBars(); }, held);
     }
 }
 
