@@ -18,6 +18,7 @@
 #include "kv/data/RecordSet.h"
 #include "kv/data/SqlTypes.h"
 #include "kv/framework/ErrorLogUnit.h"
+#include "kv/framework/document/ToolbarTable.h"
 #include "kv/rtl/Application.h"
 #include "kv/rtl/Form.h"
 #include "kv/rtl/MainWindow.h"
@@ -368,123 +369,137 @@ void ReopenQuery(kv::DataSet* Query, const QString& SQLText)
 
 namespace {
 
-// One pass of SetToolBarByBillState over a header data set and its toolbar.
-class BillToolBarPass {
-public:
-    BillToolBarPass(kv::DataSet& set, kv::ToolBar& bar) : m_set(set), m_bar(bar)
-    {
-        const kv::DataSetState state = set.state();
-        m_browse = state == kv::DataSetState::Browse;
-        m_editing = state == kv::DataSetState::Edit || state == kv::DataSetState::Insert;
-        m_ready = m_browse && !set.isEmpty();
-    }
+// The operator's right of the current menu item: its ListLimit row, searched again each time.
+bool menuItemRight(const QString& flag)
+{
+    kv::MainWindow* main = kv::mainWindow();
+    if (!main)
+        throw kv::EDatabaseError(QStringLiteral("ListLimit: no main window"));
+    kv::DataSet& limits = main->listLimit();
+    if (!limits.locate(QStringLiteral("CDID"), CurrentCDID.trimmed()))
+        return false;
+    return limits.fieldByName(flag).asString() == QLatin1String("1");
+}
 
-    void run()
-    {
-        button(0)->setEnabled(m_editing);
-        button(1)->setEnabled(right("New") && m_browse);
-        button(4)->setEnabled(right("Deleted") && m_browse);
-        button(3)->setEnabled(m_editing);
-        button(m_bar.buttonCount() - 2)->setEnabled(m_browse);
-        for (int i = 0; i < m_bar.buttonCount(); ++i)
-            applyCaptionRule(button(i));
-    }
+QToolButton* billButton(const kv::ToolBar& bar, int index)
+{
+    QToolButton* b = index >= 0 ? bar.button(index) : nullptr;
+    if (!b)
+        throw kv::EInvalidOperation(QStringLiteral("The toolbar has no button %1").arg(index));
+    return b;
+}
 
-private:
-    QToolButton* button(int index) const
-    {
-        QToolButton* b = index >= 0 ? m_bar.button(index) : nullptr;
-        if (!b)
-            throw kv::EInvalidOperation(QStringLiteral("The toolbar has no button %1").arg(index));
-        return b;
-    }
+// The name of the first form met walking up from the toolbar, at most five levels.
+QString billFormName(const kv::ToolBar& bar)
+{
+    QWidget* w = bar.parentWidget();
+    for (int level = 0; w && level < 5; ++level, w = w->parentWidget())
+        if (qobject_cast<kv::Form*>(w))
+            return w->objectName();
+    return {};
+}
 
-    // The operator's right of the current menu item: its ListLimit row, searched again each time.
-    bool right(const char* flag) const
-    {
-        kv::MainWindow* main = kv::mainWindow();
-        if (!main)
-            throw kv::EDatabaseError(QStringLiteral("ListLimit: no main window"));
-        kv::DataSet& limits = main->listLimit();
-        if (!limits.locate(QStringLiteral("CDID"), CurrentCDID.trimmed()))
-            return false;
-        return limits.fieldByName(flag).asString() == QLatin1String("1");
-    }
+// The rules of SetToolBarByBillState by caption, after the fixed buttons.
+const kv::ToolbarTable& billStateTable()
+{
+    using kv::isSet;
+    using kv::notSet;
+    using kv::ToolbarContext;
+    using Rule = std::optional<bool>;
+    constexpr auto document = kv::ToolbarState::Document;
+    static const kv::ToolbarTable table = {
+        {{QStringLiteral("修改")},
+         document,
+         {},
+         {},
+         [](const ToolbarContext& c) -> Rule {
+             if (billFormName(c.toolBar) == u"BillClearApply")
+                 billButton(c.toolBar, 2)->setVisible(false);
+             else
+                 billButton(c.toolBar, 2)->setEnabled(c.right(QStringLiteral("Edit")) && c.browsing());
+             return std::nullopt;
+         }},
+        {{QStringLiteral("装箱")},
+         document,
+         {},
+         {},
+         [](const ToolbarContext& c) -> Rule { return billButton(c.toolBar, 2)->isEnabledTo(&c.toolBar); }},
+        {{QStringLiteral("验收")}, document, {notSet("Acception"), notSet("Stop")}, QStringLiteral("Acception")},
+        {{QStringLiteral("审核")}, document, {notSet("Checked"), notSet("Stop")}, QStringLiteral("Checked")},
+        {{QStringLiteral("复审")},
+         document,
+         {isSet("Checked"), notSet("Spare1"), notSet("Stop")},
+         QStringLiteral("rechecked")},
+        {{QStringLiteral("发出")}, document, {notSet("Send"), notSet("Stop")}, QStringLiteral("Send")},
+        {{QStringLiteral("执行")},
+         document,
+         {},
+         {},
+         [](const ToolbarContext& c) -> Rule {
+             const bool passed =
+                 billFormName(c.toolBar) == u"RoutePeihuoNotList" ? c.flag("Spare1") : c.flag("Checked");
+             return passed && !(c.flag("Executed") || c.flag("Stop") || c.flag("NoticeEnd"))
+                    && c.right(QStringLiteral("Executed")) && c.document();
+         }},
+        {{QStringLiteral("通知")}, document, {isSet("Checked"), notSet("Notice")}},
+        {{QStringLiteral("盘点")}, document, {notSet("PD")}},
+        {{QStringLiteral("盈亏")}, document, {notSet("YK")}, QStringLiteral("YK")},
+        {{QStringLiteral("终止")}, document, {notSet("Stop")}, QStringLiteral("Stop")},
+        {{QStringLiteral("完成")},
+         document,
+         {isSet("Checked"), notSet("Executed"), notSet("Stop"), notSet("NoticeEnd")},
+         QStringLiteral("NoticeEnd")},
+        {{QStringLiteral("打印"), QStringLiteral("预览")}, document, {}, QStringLiteral("Printion")},
+        {{QStringLiteral("EXCEL")}, document, {}, QStringLiteral("EXCEL")},
+        {{QStringLiteral("结算")},
+         document,
+         {},
+         {},
+         [](const ToolbarContext& c) -> Rule {
+             if (c.flag("JiZhang"))
+                 return false;
+             if (c.flag("Checked") && !c.flag("Stop"))
+                 return c.right(QStringLiteral("JIESUAN")) && c.document();
+             return std::nullopt;
+         }},
+        {{QStringLiteral("反结算")},
+         document,
+         {},
+         {},
+         [](const ToolbarContext& c) -> Rule {
+             if (c.text("JiZhang") == u"0")
+                 return false;
+             if (c.flag("Checked") && !c.flag("Stop") && c.flag("JiZhang"))
+                 return c.right(QStringLiteral("JIESUAN")) && c.document();
+             return std::nullopt;
+         }},
+        {{QStringLiteral("付款")},
+         document,
+         {},
+         {},
+         [](const ToolbarContext& c) -> Rule {
+             if ((c.text("Checked") == u"0" && c.text("Payment") == u"0") || c.flag("Payment"))
+                 return false;
+             if (c.flag("Checked") && !c.flag("Stop"))
+                 return c.right(QStringLiteral("Payment")) && c.document();
+             return std::nullopt;
+         }},
+    };
+    return table;
+}
 
-    QString flag(const char* name) const { return m_set.fieldByName(name).asString(); }
-    bool isOne(const char* name) const { return flag(name) == QLatin1String("1"); }
-
-    // The name of the first form met walking up from the toolbar, at most five levels.
-    QString formName() const
-    {
-        QWidget* w = m_bar.parentWidget();
-        for (int level = 0; w && level < 5; ++level, w = w->parentWidget())
-            if (qobject_cast<kv::Form*>(w))
-                return w->objectName();
-        return {};
-    }
-
-    void applyCaptionRule(QToolButton* b) const
-    {
-        const QString caption = b->text();
-        if (caption == u"修改") {
-            if (formName() == u"BillClearApply")
-                button(2)->setVisible(false);
-            else
-                button(2)->setEnabled(right("Edit") && m_browse);
-        } else if (caption == u"装箱") {
-            b->setEnabled(button(2)->isEnabledTo(&m_bar));
-        } else if (caption == u"验收") {
-            b->setEnabled(!(isOne("Acception") || isOne("Stop")) && right("Acception") && m_ready);
-        } else if (caption == u"审核") {
-            b->setEnabled(!(isOne("Checked") || isOne("Stop")) && right("Checked") && m_ready);
-        } else if (caption == u"复审") {
-            b->setEnabled(isOne("Checked") && !(isOne("Spare1") || isOne("Stop")) && right("rechecked") && m_ready);
-        } else if (caption == u"发出") {
-            b->setEnabled(!(isOne("Send") || isOne("Stop")) && right("Send") && m_ready);
-        } else if (caption == u"执行") {
-            const bool passed = formName() == u"RoutePeihuoNotList" ? isOne("Spare1") : isOne("Checked");
-            b->setEnabled(passed && !(isOne("Executed") || isOne("Stop") || isOne("NoticeEnd")) && right("Executed")
-                          && m_ready);
-        } else if (caption == u"通知") {
-            b->setEnabled(isOne("Checked") && !isOne("Notice") && m_ready);
-        } else if (caption == u"盘点") {
-            b->setEnabled(!isOne("PD") && m_ready);
-        } else if (caption == u"盈亏") {
-            b->setEnabled(!isOne("YK") && right("YK") && m_ready);
-        } else if (caption == u"终止") {
-            b->setEnabled(!isOne("Stop") && right("Stop") && m_ready);
-        } else if (caption == u"完成") {
-            b->setEnabled(isOne("Checked") && !(isOne("Executed") || isOne("Stop") || isOne("NoticeEnd"))
-                          && right("NoticeEnd") && m_ready);
-        } else if (caption == u"打印" || caption == u"预览") {
-            b->setEnabled(right("Printion") && m_ready);
-        } else if (caption == u"EXCEL") {
-            b->setEnabled(right("EXCEL") && m_ready);
-        } else if (caption == u"结算") {
-            if (isOne("JiZhang"))
-                b->setEnabled(false);
-            else if (isOne("Checked") && !isOne("Stop"))
-                b->setEnabled(right("JIESUAN") && m_ready);
-        } else if (caption == u"反结算") {
-            if (flag("JiZhang") == u"0")
-                b->setEnabled(false);
-            else if (isOne("Checked") && !isOne("Stop") && isOne("JiZhang"))
-                b->setEnabled(right("JIESUAN") && m_ready);
-        } else if (caption == u"付款") {
-            if ((flag("Checked") == u"0" && flag("Payment") == u"0") || isOne("Payment"))
-                b->setEnabled(false);
-            else if (isOne("Checked") && !isOne("Stop"))
-                b->setEnabled(right("Payment") && m_ready);
-        }
-    }
-
-    kv::DataSet& m_set;
-    kv::ToolBar& m_bar;
-    bool m_browse = false;
-    bool m_editing = false;
-    bool m_ready = false;
-};
+// One pass of SetToolBarByBillState: the fixed buttons by position, then the caption rules.
+void billToolBarPass(kv::DataSet& set, kv::ToolBar& bar)
+{
+    const bool browse = set.state() == kv::DataSetState::Browse;
+    const bool editing = set.isEditing();
+    billButton(bar, 0)->setEnabled(editing);
+    billButton(bar, 1)->setEnabled(menuItemRight(QStringLiteral("New")) && browse);
+    billButton(bar, 4)->setEnabled(menuItemRight(QStringLiteral("Deleted")) && browse);
+    billButton(bar, 3)->setEnabled(editing);
+    billButton(bar, bar.buttonCount() - 2)->setEnabled(browse);
+    kv::ApplyToolbarTable(billStateTable(), set, bar, {menuItemRight, true});
+}
 
 } // namespace
 
@@ -493,7 +508,7 @@ void SetToolBarByBillState(kv::DataSet* DataSet, kv::ToolBar* ToolBar)
     try {
         if (!DataSet || !ToolBar)
             throw kv::EInvalidOperation(QStringLiteral("SetToolBarByBillState needs a data set and a toolbar"));
-        BillToolBarPass(*DataSet, *ToolBar).run();
+        billToolBarPass(*DataSet, *ToolBar);
     } catch (...) {
         // Only a failure to write the log reaches the caller.
         WriteErrorLog(QStringLiteral("获取权限信息错误（按钮控制）"));

@@ -1,0 +1,63 @@
+#include "kv/framework/document/ScanVoice.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+
+#include "kv/rtlcore/IniFile.h"
+#include "kv/rtlcore/ProgramDir.h"
+#include "kv/speech/SpeechVoice.h"
+
+namespace kv {
+
+static_assert(ScanVoice::AllEvents == SpeechVoice::AllEvents);
+
+ScanVoice::Texts ScanVoice::readTexts()
+{
+    const IniFile config(programFile(u"Config\\VoiceConfig.ini"));
+    return {config.readString(QStringLiteral("Config"), QStringLiteral("error"), QStringLiteral("错误")),
+            config.readString(QStringLiteral("Config"), QStringLiteral("Correct"), QStringLiteral("正确"))};
+}
+
+int ScanVoice::chosenIndex(int installedVoices)
+{
+    if (installedVoices <= 0)
+        return -1;
+    return installedVoices > 3 ? 3 : 0;
+}
+
+void ScanVoice::listVoices(SpeechVoice& voice, QComboBox& box)
+{
+    voice.setEventInterests(AllEvents);
+    const QList<VoiceToken> voices = voice.voices();
+    for (const VoiceToken& token : voices)
+        box.addItem(token.description, token.id);
+    const int chosen = chosenIndex(int(voices.size()));
+    if (chosen < 0)
+        return;
+    box.setCurrentIndex(chosen);
+    useChosen(voice, box);
+}
+
+void ScanVoice::useChosen(SpeechVoice& voice, const QComboBox& box)
+{
+    const QString id = box.currentData().toString();
+    for (const VoiceToken& token : voice.voices())
+        if (token.id == id)
+            voice.setVoice(token);
+}
+
+void ScanVoice::prepare(SpeechVoice& voice, const QComboBox& box)
+{
+    voice.setRate(7);
+    voice.setVolume(100);
+    voice.setEventInterests(AllEvents);
+    useChosen(voice, box);
+}
+
+void ScanVoice::speak(SpeechVoice& voice, const QString& text, const QCheckBox& when)
+{
+    if (when.isChecked())
+        voice.speak(text, SpeechVoice::SpeakAsync);
+}
+
+} // namespace kv

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+
+#include <QString>
+
+namespace kv {
+
+class DataSet;
+
+// What a save of a header and its lines sends, and what it says when the server refuses.
+struct SaveSteps {
+    QString headerRefused = QStringLiteral("单据数据保存失败！");
+    QString linesRefused = QStringLiteral("明细表保存失败！");
+    // Run after the header was accepted, before the lines go.
+    std::function<void()> afterHeader = {};
+    // The lines are read back from this table by the document number ("select * from <table> where
+    // DJBH=<number>"); empty: not read back.
+    QString reloadTable;
+    QString number;
+};
+
+// The save sequence of a document: pending edits of the lines, then of the header, posted; the wait
+// text "请稍等系统正在提交数据！" shown; the controls of both sets held; the header's pending changes
+// sent, then the lines'; the lines read back. A refusal shows its text in an error box and raises
+// kv::Exception with it; the refused changes stay pending, so the next save completes the document.
+// The controls are let go and the wait text cleared whatever happens.
+void SaveHeaderThenLines(DataSet& header, DataSet& lines, const SaveSteps& steps);
+
+} // namespace kv

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+class QCheckBox;
+class QComboBox;
+
+namespace kv {
+
+class SpeechVoice;
+
+// The spoken feedback of a document form's barcode entry: the two texts of Config\VoiceConfig.ini
+// ([Config] error, default "错误", and Correct, default "正确"), the installed voices listed in a box,
+// the voice rule (the fourth voice; with fewer installed, the first; none without any), and the speech
+// settings of a scan (rate 7, volume 100, every event).
+class ScanVoice {
+public:
+    // Every speech event the forms listen to.
+    static constexpr int AllEvents = 33790;
+
+    struct Texts {
+        QString error;
+        QString correct;
+    };
+    static Texts readTexts();
+
+    // The voice index the rule picks of this many installed voices; -1 without any.
+    static int chosenIndex(int installedVoices);
+
+    // Lists the voice's installed voices in the box and makes the rule's pick the speaking voice.
+    static void listVoices(SpeechVoice& voice, QComboBox& box);
+    // Makes the box's current voice the speaking voice.
+    static void useChosen(SpeechVoice& voice, const QComboBox& box);
+    // The settings of a scan, then the box's voice.
+    static void prepare(SpeechVoice& voice, const QComboBox& box);
+    // Speaks the text without waiting when the switch is ticked.
+    static void speak(SpeechVoice& voice, const QString& text, const QCheckBox& when);
+};
+
+} // namespace kv
