@@ -15,6 +15,7 @@
 #include "kv/rtlcore/ClassRegistry.h"
 #include "kv/testsupport/ClientSession.h"
 #include "kv/testsupport/MoveWhileWaiting.h"
+#include "kv/testsupport/Print.h"
 #include "kv/widgets/ToolBar.h"
 
 namespace {

@@ -81,9 +81,10 @@ TEST_F(ToolbarTableTest, ButtonsNoRowNamesAndRulesThatAbstainKeepTheirState)
     bar.buttonByName(QStringLiteral("btnOther"))->setEnabled(false);
     bar.buttonByName(QStringLiteral("btnCheck"))->setEnabled(true);
     kv::ToolbarTable ruled = table;
-    ruled.prepend({{QStringLiteral("btnCheck")}, kv::ToolbarState::Never, {}, [](const kv::ToolbarContext& c) {
-                       return c.flag("Checked") ? std::nullopt : std::optional<bool>(false);
-                   }});
+    ruled.prepend(
+        kv::ToolbarRow{{QStringLiteral("btnCheck")}, kv::ToolbarState::Never, {}, {}, [](const kv::ToolbarContext& c) {
+                           return c.flag("Checked") ? std::nullopt : std::optional<bool>(false);
+                       }});
     kv::ApplyToolbarTable(ruled, header, bar);
     EXPECT_FALSE(enabled("btnOther"));
     EXPECT_TRUE(enabled("btnCheck"));
