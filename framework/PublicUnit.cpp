@@ -498,7 +498,9 @@ void billToolBarPass(kv::DataSet& set, kv::ToolBar& bar)
     billButton(bar, 4)->setEnabled(menuItemRight(QStringLiteral("Deleted")) && browse);
     billButton(bar, 3)->setEnabled(editing);
     billButton(bar, bar.buttonCount() - 2)->setEnabled(browse);
-    kv::ApplyToolbarTable(billStateTable(), set, bar, {menuItemRight, true});
+    // A lambda, not the function itself: std::function would export the function type's type info.
+    const kv::ToolbarOptions options{[](const QString& flag) { return menuItemRight(flag); }, true};
+    kv::ApplyToolbarTable(billStateTable(), set, bar, options);
 }
 
 } // namespace
