@@ -24,56 +24,42 @@ const QString ReturnNoticeView = QStringLiteral("vw_RoutePeihuoRetNotList");
 } // namespace
 
 TRouteNoticeExecute::TRouteNoticeExecute()
-    : TRouteExecuteBase(QStringLiteral("RouteNoticeExecute"), QStringLiteral("通知单执行"),
-                        {{"ProductID", "商品代码"},
-                         {"ProductName", "商品名称"},
-                         {"SpProperty1", "颜色"},
-                         {"GG1MC", "颜色名称"},
-                         {"SpProperty2", "尺码"},
-                         {"GG2MC", "尺码名称"},
-                         {"sl", "通知数"},
-                         {"sl2", "完成数"},
-                         {"SL5", "未执行数"}})
+    : TRouteExecuteBase([] {
+          kv::ExecuteKind kind;
+          kind.formName = QStringLiteral("RouteNoticeExecute");
+          kind.caption = QStringLiteral("通知单执行");
+          kind.size = {674, 488};
+          kind.columns = {{"ProductID", "商品代码"}, {"ProductName", "商品名称"}, {"SpProperty1", "颜色"},
+                          {"GG1MC", "颜色名称"},     {"SpProperty2", "尺码"},     {"GG2MC", "尺码名称"},
+                          {"sl", "通知数"},          {"sl2", "完成数"},           {"SL5", "未执行数"}};
+          kind.methods = {QStringLiteral("空白单"), QStringLiteral("数量零"), QStringLiteral("未执行数")};
+          kind.doneColumn = QStringLiteral("SL3");
+          kind.openColumn = QStringLiteral("SL5");
+          kind.openLine = {kv::ExecuteQuantity::Open, kv::ExecuteQuantity::Zero};
+          kind.zeroLine = {kv::ExecuteQuantity::Open, kv::ExecuteQuantity::Open};
+          kind.lineSl3 = true;
+          return kind;
+      }())
 {
-    resize(674, 488);
-    dx_main->setOnCalcFields([this](kv::DataSet& set) { dx_mainCalcFields(set); });
     cxCheckBox2 = new QCheckBox(QStringLiteral("通知完成"), cxCheckBox1->parentWidget());
     cxCheckBox2->setObjectName(QStringLiteral("cxCheckBox2"));
     bottomBar->insertWidget(bottomBar->indexOf(cxCheckBox1) + 1, cxCheckBox2);
-    kv::centreOnScreen(*this);
 }
 
 TRouteNoticeExecute::~TRouteNoticeExecute() = default;
 
 void TRouteNoticeExecute::Prepare()
 {
-    loadList(QStringLiteral("A.SL,A.SL1,A.SL2,  A.SL3,"), QStringLiteral("SL3"), QString());
+    loadList(QStringLiteral("A.SL,A.SL1,A.SL2,  A.SL3,"));
     openPrepared();
     drawnKey = (Mode == 1 ? QStringLiteral("QS") : QStringLiteral("QR")) + HandOver.DM1;
     NewNumber = CallGetOutNumber(drawnKey);
-    cxComboBox1->clear();
-    cxComboBox1->addItems({QStringLiteral("空白单"), QStringLiteral("数量零"), QStringLiteral("未执行数")});
+    offerMethods();
     cxTextEdit1->clear();
     cxComboBox1->setCurrentIndex(0);
 }
 
-void TRouteNoticeExecute::addListFields() { dx_main->addCalcField(QStringLiteral("SL5"), kv::FieldType::Int32); }
-
-void TRouteNoticeExecute::dx_mainCalcFields(kv::DataSet& set)
-{
-    set.fieldByName(u"SL5").setInteger(set.fieldByName(u"sl").asInteger() - set.fieldByName(u"SL3").asInteger());
-}
-
-void TRouteNoticeExecute::appendRowLine(kv::DataSet& set)
-{
-    const int open = dx_main->fieldByName(u"SL5").asInteger();
-    if (&set == TempCDS1)
-        appendLine(set, open, open, 0, 0);
-    else
-        appendLine(set, 0, open, open, 0);
-}
-
-TRouteExecuteBase::Target TRouteNoticeExecute::target() const
+kv::ExecuteTarget TRouteNoticeExecute::target() const
 {
     if (HandOver.sourceView == SupplyNoticeView)
         return {QStringLiteral("TRouteConsignment"), QStringLiteral("当前渠道配货单正处于编辑状态，操作被取消！")};
@@ -82,8 +68,9 @@ TRouteExecuteBase::Target TRouteNoticeExecute::target() const
     return {};
 }
 
-void TRouteNoticeExecute::writeHeader(kv::DataSet& header)
+void TRouteNoticeExecute::writeHeader(kv::DataSet& header, const QString& today)
 {
+    TRouteExecuteBase::writeHeader(header, today);
     header.fieldByName(u"NoticeID").setString(SourceNumber);
     header.fieldByName(u"OrderID").setString(HandOver.orderId);
     const int method = cxComboBox1->currentIndex();
@@ -95,9 +82,7 @@ void TRouteNoticeExecute::writeHeader(kv::DataSet& header)
         header.fieldByName(flag).setString(QStringLiteral("0"));
 }
 
-kv::DataSet* TRouteNoticeExecute::chosenLines(int method) const { return method == 1 ? TempCDS2 : TempCDS1; }
-
-void TRouteNoticeExecute::made()
+void TRouteNoticeExecute::made(TRouteBase&)
 {
     m_made = true;
     QString& flag = HandOver.sourceView == SupplyNoticeView ? RouteNoticeComplete : RouteRetNoticeComplete;
@@ -146,8 +131,6 @@ void OpenNoticeExecute(TRouteBase& source, int mode)
         throw;
     }
     OpenDialog = dialog;
-    if (mode == 1)
-        dialog->showModal();
-    else
-        dialog->show();
+    dialog->Modal = mode == 1;
+    dialog->showExecute();
 }

@@ -2,6 +2,8 @@
 
 #include "RouteExecuteBaseUnit.h"
 
+class QCheckBox;
+
 // "通知单执行": the lines of a re-checked notice (mode 1) or a return notice (mode 2) not yet fully
 // executed, marked and turned into a new, unsaved delivery (or return) in its own window; "通知完成"
 // asks that the notice be finished when that document is saved. Frees itself when closed; the
@@ -19,17 +21,13 @@ public:
     void Prepare();
 
 protected:
-    void addListFields() override;
-    void appendRowLine(kv::DataSet& set) override;
-    Target target() const override;
-    void writeHeader(kv::DataSet& header) override;
-    kv::DataSet* chosenLines(int method) const override;
-    void made() override;
+    kv::ExecuteTarget target() const override;
+    void writeHeader(kv::DataSet& header, const QString& today) override;
+    void made(TRouteBase& window) override;
     void doClose(kv::CloseAction& action) override;
 
 private:
     bool m_made = false;
-    void dx_mainCalcFields(kv::DataSet& set);
 };
 
 // Execute of a notice (mode 1: the channel supply notice, shown modally; mode 2: the return notice,

@@ -29,23 +29,24 @@ QPointer<TRouteOrderExecute> OpenDialog;
 } // namespace
 
 TRouteOrderExecute::TRouteOrderExecute()
-    : TRouteExecuteBase(QStringLiteral("RouteOrderExecute"), QStringLiteral("订单执行"),
-                        {{"ProductID", "商品代码"},
-                         {"ProductName", "商品名称"},
-                         {"SpProperty1", "颜色"},
-                         {"GG1MC", "颜色名称"},
-                         {"SpProperty2", "尺码"},
-                         {"GG2MC", "尺码名称"},
-                         {"sl", "订单数"},
-                         {"sl1", "通知数"},
-                         {"sl2", "完成数"},
-                         {"sl3", "未通知数"},
-                         {"kys", "可用数"}})
+    : TRouteExecuteBase([] {
+          kv::ExecuteKind kind;
+          kind.formName = QStringLiteral("RouteOrderExecute");
+          kind.caption = QStringLiteral("订单执行");
+          kind.columns = {
+              {"ProductID", "商品代码"}, {"ProductName", "商品名称"}, {"SpProperty1", "颜色"}, {"GG1MC", "颜色名称"},
+              {"SpProperty2", "尺码"},   {"GG2MC", "尺码名称"},       {"sl", "订单数"},        {"sl1", "通知数"},
+              {"sl2", "完成数"},         {"sl3", "未通知数"},         {"kys", "可用数"}};
+          kind.methods = {QStringLiteral("空白单"), QStringLiteral("数量零"), QStringLiteral("未通知数"),
+                          QStringLiteral("可用数")};
+          // The list's sl3 is its own calculated open quantity, not the line's SL3.
+          kind.doneColumn = QStringLiteral("SL1");
+          kind.openColumn = QStringLiteral("sl3");
+          return kind;
+      }())
 {
-    resize(701, 456);
     ADOQ_main = new kv::DataSet(QStringLiteral("ADOQ_main"), this);
     TempCDS3 = new kv::DataSet(QStringLiteral("TempCDS3"), this);
-    dx_main->setOnCalcFields([this](kv::DataSet& set) { dx_mainCalcFields(set); });
 
     RzBitBtn4 = kv::createButton(RzBitBtn3->parentWidget(), "RzBitBtn4", QStringLiteral("获取商品可用数"));
     topBar->insertWidget(topBar->indexOf(RzBitBtn3) + 1, RzBitBtn4);
@@ -55,20 +56,17 @@ TRouteOrderExecute::TRouteOrderExecute()
     bottomBar->insertWidget(0, cxLabel3);
 
     kv::connect(RzBitBtn4, &QPushButton::clicked, this, &TRouteOrderExecute::RzBitBtn4Click);
-    kv::centreOnScreen(*this);
 }
 
 TRouteOrderExecute::~TRouteOrderExecute() = default;
 
 void TRouteOrderExecute::Prepare()
 {
-    // The list's sl3 is its own calculated open quantity, not the line's SL3.
-    loadList(QStringLiteral("A.SL,A.SL1,A.SL2,A.SL3,"), QStringLiteral("SL1"), QStringLiteral("SL3"));
+    loadList(QStringLiteral("A.SL,A.SL1,A.SL2,A.SL3,"),
+             [this] { dx_main->addDataField(QStringLiteral("kys"), kv::FieldType::Float); });
     openPrepared();
 
-    cxComboBox1->clear();
-    cxComboBox1->addItems(
-        {QStringLiteral("空白单"), QStringLiteral("数量零"), QStringLiteral("未通知数"), QStringLiteral("可用数")});
+    offerMethods();
     if (Mode == 1) {
         drawnKey = QStringLiteral("QT") + HandOver.DM1;
         NewNumber = CallGetOutNumber(drawnKey);
@@ -85,27 +83,14 @@ void TRouteOrderExecute::Prepare()
     UsableCount = 0;
 }
 
-void TRouteOrderExecute::addListFields()
-{
-    dx_main->addDataField(QStringLiteral("kys"), kv::FieldType::Float);
-    dx_main->addCalcField(QStringLiteral("sl3"), kv::FieldType::Int32);
-}
-
-void TRouteOrderExecute::dx_mainCalcFields(kv::DataSet& set)
-{
-    set.fieldByName(u"sl3").setInteger(set.fieldByName(u"sl").asInteger() - set.fieldByName(u"sl1").asInteger());
-}
-
 QList<kv::DataSet*> TRouteOrderExecute::preparedSets() const { return {TempCDS1, TempCDS2, TempCDS3}; }
 
 void TRouteOrderExecute::appendRowLine(kv::DataSet& set)
 {
-    const int sl = dx_main->fieldByName(u"sl").asInteger();
-    if (&set == TempCDS1) {
-        appendLine(set, dx_main->fieldByName(u"sl3").asInteger(), sl, 0);
-    } else if (&set == TempCDS2) {
-        appendLine(set, 0, sl, 0);
+    if (&set != TempCDS3) {
+        TRouteExecuteBase::appendRowLine(set);
     } else if (Mode == 1) {
+        const int sl = dx_main->fieldByName(u"sl").asInteger();
         const int kys = dx_main->fieldByName(u"kys").asInteger();
         if (kys > 0) {
             const int usable = sl < kys ? sl : kys;
@@ -158,7 +143,7 @@ bool TRouteOrderExecute::okAllowed()
                   == kv::mrYes;
 }
 
-TRouteExecuteBase::Target TRouteOrderExecute::target() const
+kv::ExecuteTarget TRouteOrderExecute::target() const
 {
     if (HandOver.sourceView == u"vw_RoutePeihuoAppList")
         return {QStringLiteral("TRoutePeihuoNotList"),
@@ -169,8 +154,9 @@ TRouteExecuteBase::Target TRouteOrderExecute::target() const
     return {};
 }
 
-void TRouteOrderExecute::writeHeader(kv::DataSet& header)
+void TRouteOrderExecute::writeHeader(kv::DataSet& header, const QString& today)
 {
+    TRouteExecuteBase::writeHeader(header, today);
     header.fieldByName(u"OrderID").setString(HandOver.sourceNumber);
     for (const char* flag : {"checked", "Executed", "stop"})
         header.fieldByName(flag).setString(QStringLiteral("0"));
@@ -180,13 +166,14 @@ void TRouteOrderExecute::writeHeader(kv::DataSet& header)
 
 void TRouteOrderExecute::targetShown(TRouteBase& window)
 {
+    TRouteExecuteBase::targetShown(window);
     if (HandOver.sourceView == u"vw_RoutePeihuoAppList" && window.TabSheet3)
         window.RzPageWriteList->setTabVisible(window.RzPageWriteList->indexOf(window.TabSheet3), false);
 }
 
 kv::DataSet* TRouteOrderExecute::chosenLines(int method) const
 {
-    return method == 1 ? TempCDS2 : (Mode == 1 ? TempCDS3 : TempCDS1);
+    return method == 2 && Mode == 1 ? TempCDS3 : TRouteExecuteBase::chosenLines(method);
 }
 
 void TRouteOrderExecute::doClose(kv::CloseAction& action)

@@ -5,6 +5,7 @@
 #include "RouteExecuteBaseUnit.h"
 
 class QLabel;
+class QPushButton;
 
 // "订单执行": the open lines of a checked request (mode 1) or return application (mode 2), marked
 // and turned into a new, unsaved notice (or return notice) in its own window. Not modal; frees
@@ -31,18 +32,14 @@ public:
     void RzBitBtn4Click();
 
 protected:
-    void addListFields() override;
     QList<kv::DataSet*> preparedSets() const override;
     void appendRowLine(kv::DataSet& set) override;
     bool okAllowed() override;
-    Target target() const override;
-    void writeHeader(kv::DataSet& header) override;
+    kv::ExecuteTarget target() const override;
+    void writeHeader(kv::DataSet& header, const QString& today) override;
     void targetShown(TRouteBase& window) override;
     kv::DataSet* chosenLines(int method) const override;
     void doClose(kv::CloseAction& action) override;
-
-private:
-    void dx_mainCalcFields(kv::DataSet& set);
 };
 
 // Execute of a source form (mode 1: the request, mode 2: the return application): closes an open

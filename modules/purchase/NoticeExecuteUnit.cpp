@@ -2,8 +2,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 
 #include "kv/data/DataSet.h"
 #include "kv/framework/ExecuteCandidates.h"
@@ -20,12 +22,6 @@
 namespace {
 
 QPointer<TNoticeExecute> OpenDialog;
-
-bool headerEditing(kv::Form* form)
-{
-    auto* window = qobject_cast<TPurchaseBase1*>(form);
-    return window && window->CDS_main->isEditing();
-}
 
 } // namespace
 
@@ -45,25 +41,28 @@ TNoticeExecuteVariant PurchaseNoticeExecuteVariant()
 }
 
 TNoticeExecute::TNoticeExecute(TNoticeExecuteVariant variant)
-    : TPurchaseExecuteBase(QStringLiteral("NoticeExecute"), QStringLiteral("通知单执行"),
-                           {{"ProductID", "商品代码"},
-                            {"ProductName", "商品名称"},
-                            {"SpProperty1", "颜色"},
-                            {"SpProperty2", "尺码"},
-                            {"GG2MC", "尺码名"},
-                            {"sl", "数量"},
-                            {"sl2", "执行数"},
-                            {"sl3", "未执行数"}}),
+    : TPurchaseExecuteBase([] {
+          kv::ExecuteKind kind;
+          kind.formName = QStringLiteral("NoticeExecute");
+          kind.caption = QStringLiteral("通知单执行");
+          kind.columns = {{"ProductID", "商品代码"}, {"ProductName", "商品名称"}, {"SpProperty1", "颜色"},
+                          {"SpProperty2", "尺码"},   {"GG2MC", "尺码名"},         {"sl", "数量"},
+                          {"sl2", "执行数"},         {"sl3", "未执行数"}};
+          kind.methodsFirst = true;
+          kind.methods = {QStringLiteral("空白单"), QStringLiteral("数量零"), QStringLiteral("未执行数")};
+          // The list's query computes the open quantity (SL - SL3) as sl3.
+          kind.doneColumn = QStringLiteral("SL3");
+          kind.openColumn = QStringLiteral("sl3");
+          kind.openInQuery = true;
+          kind.openLine = {kv::ExecuteQuantity::Open, kv::ExecuteQuantity::Zero};
+          kind.zeroLine = {kv::ExecuteQuantity::Open, kv::ExecuteQuantity::Zero};
+          return kind;
+      }()),
       m_variant(std::move(variant))
 {
-    // The list's query computes the open quantity (SL - SL3) as sl3.
-    m_openColumn = QStringLiteral("sl3");
-    m_doneColumn.clear();
-    m_openInSl1 = true;
-    addMethodBox(QStringLiteral("未执行数"));
-    addAllBox();
-    cxCheckBox2 = addCheckBox(QStringLiteral("cxCheckBox2"), QStringLiteral("通知完成"));
-    finishFrame();
+    cxCheckBox2 = new QCheckBox(QStringLiteral("通知完成"), cxCheckBox1->parentWidget());
+    cxCheckBox2->setObjectName(QStringLiteral("cxCheckBox2"));
+    bottomBar->insertWidget(bottomBar->indexOf(RzBitBtn1), cxCheckBox2);
 }
 
 TNoticeExecute::~TNoticeExecute() = default;
@@ -73,12 +72,12 @@ void TNoticeExecute::FormShow()
     loadList(QStringLiteral(" select '0' zt,A.ProductID,B.ProductName,A.SL,A.SL1,A.SL3 SL2,  "
                             "(IsNull(A.SL,0)-IsNull(A.SL3,0)) sl3,  A.SpProperty1,C.GGMC GG1MC,A.SpProperty2,"
                             "D.GGMC GG2MC,  A.ZK,A.SPXH,A.DJ,A.BZJ,A.Remark  from ")
-                 + SourceLineTable + QStringLiteral(" A")
-                 + QStringLiteral(" left join splist B on A.ProductID=B.ProductID ")
-                 + QStringLiteral(" left join Guige1 C on A.SpProperty1=C.GGDM ")
-                 + QStringLiteral(" left join Guige2 D on A.SpProperty2=D.GGDM ") + QStringLiteral(" where A.djbh=")
-                 + quotedSql(NoticeNumber) + QStringLiteral(" and IsNull(A.SL,0)>IsNull(A.SL3,0)"),
-             [] {});
+             + SourceLineTable + QStringLiteral(" A")
+             + QStringLiteral(" left join splist B on A.ProductID=B.ProductID ")
+             + QStringLiteral(" left join Guige1 C on A.SpProperty1=C.GGDM ")
+             + QStringLiteral(" left join Guige2 D on A.SpProperty2=D.GGDM ") + QStringLiteral(" where A.djbh=")
+             + quotedSql(NoticeNumber) + QStringLiteral(" and IsNull(A.SL,0)>IsNull(A.") + kind().doneColumn
+             + QStringLiteral(",0)"));
 
     QString prefix = m_variant.prefixes.empty() ? QString() : m_variant.prefixes.back().second;
     for (const auto& [mode, text] : m_variant.prefixes)
@@ -89,43 +88,27 @@ void TNoticeExecute::FormShow()
     cxComboBox1->setCurrentIndex(0);
 }
 
-// The target window with the new header and, by the method, the chosen candidate lines.
-void TNoticeExecute::makeTarget()
+kv::ExecuteTarget TNoticeExecute::target() const
 {
-    const TNoticeExecuteTarget* target = nullptr;
     for (const TNoticeExecuteTarget& t : m_variant.targets)
         if (t.noticeView.compare(m_source.NoticeView, Qt::CaseInsensitive) == 0)
-            target = &t;
-    if (!target) {
-        close();
-        return;
-    }
-    for (kv::Form* form : kv::Form::forms()) {
-        if (form->objectName() == target->noticeForm && headerEditing(form)) {
-            kv::messageDlg(target->noticeBusy, kv::MessageKind::Error);
-            return;
-        }
-    }
-    auto* window = qobject_cast<TPurchaseBase1*>(
-        ExecuteCandidates::openTarget(target->targetClass, target->targetBusy, headerEditing));
-    if (!window)
-        return;
+            return {t.targetClass, t.targetBusy, t.noticeForm, t.noticeBusy};
+    return {};
+}
 
-    const QString today = GetServerDate().toString(u"yyyy-MM-dd");
-    kv::DataSet& header = *window->CDS_main;
-    newHeader(header, today, [this](kv::DataSet& set) {
-        set.fieldByName(u"NoticeID").setString(NoticeNumber);
-        set.fieldByName(u"OrderID").setString(m_source.SourceOrderID);
-        for (const char* flag : {"checked", "Executed", "stop", "Acception", "Send"})
-            set.fieldByName(flag).setString(QStringLiteral("0"));
-    });
-    SetToolBarByBillState(window->CDS_main, window->ToolBar1);
-    SetEditMode(window, header);
+void TNoticeExecute::writeHeader(kv::DataSet& header, const QString& today)
+{
+    TPurchaseExecuteBase::writeHeader(header, today);
+    header.fieldByName(u"NoticeID").setString(NoticeNumber);
+    header.fieldByName(u"OrderID").setString(m_source.SourceOrderID);
+    for (const char* flag : {"checked", "Executed", "stop", "Acception", "Send"})
+        header.fieldByName(flag).setString(QStringLiteral("0"));
+}
 
-    handOverChosenLines(*window->CDS_delta);
+void TNoticeExecute::made(TPurchaseBase1& window)
+{
     if (cxCheckBox2->isChecked())
-        window->NoticeCompletionFlag = true;
-    close();
+        window.NoticeCompletionFlag = true;
 }
 
 void TNoticeExecute::doClose(kv::CloseAction& action)

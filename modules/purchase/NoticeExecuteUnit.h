@@ -6,6 +6,8 @@
 
 #include "PurchaseExecuteBase.h"
 
+class QCheckBox;
+
 // Where a notice kind is executed into: the notice view of the hand-over, the notice window's name,
 // the target window's class, and the busy texts of the two windows.
 struct TNoticeExecuteTarget {
@@ -44,7 +46,9 @@ public:
 
 protected:
     void doClose(kv::CloseAction& action) override;
-    void makeTarget() override;
+    kv::ExecuteTarget target() const override;
+    void writeHeader(kv::DataSet& header, const QString& today) override;
+    void made(TPurchaseBase1& window) override;
 
 private:
     TNoticeExecuteVariant m_variant;

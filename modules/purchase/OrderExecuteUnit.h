@@ -21,10 +21,8 @@ public:
 
 protected:
     void doClose(kv::CloseAction& action) override;
-    void makeTarget() override;
-
-private:
-    void dx_mainCalcFields(kv::DataSet& set);
+    kv::ExecuteTarget target() const override;
+    void writeHeader(kv::DataSet& header, const QString& today) override;
 };
 
 // A source form's execute: closes an open dialog first (its number is not given back), then opens a

@@ -13,75 +13,33 @@
 #include "kv/data/RecordSet.h"
 #include "kv/framework/ExecuteCandidates.h"
 #include "kv/framework/GlobalUnit.h"
+#include "kv/framework/PublicUnit.h"
 #include "kv/rtl/Controls.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/Guard.h"
 #include "kv/widgets/DataGrid.h"
 
-TPurchaseExecuteBase::TPurchaseExecuteBase(const QString& name, const QString& caption,
-                                           std::initializer_list<Column> columns)
+namespace {
+
+kv::ExecuteKind withFrame(kv::ExecuteKind kind)
 {
-    setObjectName(name);
-    setCaption(caption);
-    setFormStyle(kv::FormStyle::StayOnTop);
-    resize(701, 456);
+    kind.listName = QStringLiteral("DBGridEh1");
+    kind.listHint = QStringLiteral("鼠标双击选择");
+    kind.takeRows = true;
+    kind.lineFields = {QStringLiteral("SPXH"),        QStringLiteral("ProductID"), QStringLiteral("SpProperty1"),
+                       QStringLiteral("SpProperty2"), QStringLiteral("BZJ"),       QStringLiteral("DJ"),
+                       QStringLiteral("ZK"),          QStringLiteral("Remark")};
+    return kind;
+}
 
-    cds = new kv::DataSet(QStringLiteral("cds"), this);
-    dx_main = new kv::DataSet(QStringLiteral("dx_main"), this);
-    TempCDS1 = new kv::DataSet(QStringLiteral("TempCDS1"), this);
-    TempCDS2 = new kv::DataSet(QStringLiteral("TempCDS2"), this);
+} // namespace
 
-    m_top = new QWidget(this);
-    m_top->setObjectName(QStringLiteral("Panel1"));
-    auto* topLayout = new QHBoxLayout(m_top);
-    ExecuteCandidates::addCodeSearch(*topLayout, m_top, cxTextEdit1, RzBitBtn3);
-
-    DBGridEh1 = new kv::DataGrid(QStringLiteral("DBGridEh1"), this);
-    DBGridEh1->setReadOnly(true);
-    DBGridEh1->setToolTip(QStringLiteral("鼠标双击选择"));
-    DBGridEh1->addColumn(ExecuteCandidates::markColumn());
-    for (const Column& c : columns)
-        DBGridEh1->addColumn(QString::fromLatin1(c.field), QString::fromUtf8(c.title));
-    DBGridEh1->setDataSet(dx_main);
-
-    m_bottom = new QWidget(this);
-    m_bottom->setObjectName(QStringLiteral("Panel2"));
-    m_bottomLayout = new QHBoxLayout(m_bottom);
+TPurchaseExecuteBase::TPurchaseExecuteBase(kv::ExecuteKind kind)
+    : kv::TExecuteBase<TPurchaseBase1>(withFrame(std::move(kind)))
+{
 }
 
 TPurchaseExecuteBase::~TPurchaseExecuteBase() = default;
-
-void TPurchaseExecuteBase::addMethodBox(const QString& openItem)
-{
-    m_bottomLayout->addWidget(new QLabel(QStringLiteral("生成方式："), m_bottom));
-    cxComboBox1 = new QComboBox(m_bottom);
-    cxComboBox1->setObjectName(QStringLiteral("cxComboBox1"));
-    cxComboBox1->addItems({QStringLiteral("空白单"), QStringLiteral("数量零"), openItem});
-    m_bottomLayout->addWidget(cxComboBox1);
-}
-
-void TPurchaseExecuteBase::addAllBox() { cxCheckBox1 = ExecuteCandidates::addAllBox(*m_bottomLayout, m_bottom); }
-
-QCheckBox* TPurchaseExecuteBase::addCheckBox(const QString& name, const QString& caption)
-{
-    auto* box = new QCheckBox(caption, m_bottom);
-    box->setObjectName(name);
-    m_bottomLayout->addWidget(box);
-    return box;
-}
-
-void TPurchaseExecuteBase::finishFrame()
-{
-    ExecuteCandidates::addOkExit(*m_bottomLayout, m_bottom, RzBitBtn1, RzBitBtn2);
-    ExecuteCandidates::stack(*this, m_top, DBGridEh1, m_bottom);
-
-    kv::connect(DBGridEh1, &kv::DataGrid::dblClick, this, &TPurchaseExecuteBase::DBGridEh1DblClick);
-    kv::connect(cxCheckBox1, &QCheckBox::clicked, this, &TPurchaseExecuteBase::cxCheckBox1Click);
-    kv::connect(RzBitBtn1, &QPushButton::clicked, this, &TPurchaseExecuteBase::RzBitBtn1Click);
-    kv::connect(RzBitBtn2, &QPushButton::clicked, this, &TPurchaseExecuteBase::RzBitBtn2Click);
-    kv::connect(RzBitBtn3, &QPushButton::clicked, this, &TPurchaseExecuteBase::RzBitBtn3Click);
-    kv::centreOnScreen(*this);
-}
 
 void TPurchaseExecuteBase::doShow()
 {
@@ -92,25 +50,15 @@ void TPurchaseExecuteBase::doShow()
     kv::guard([this] { FormShow(); });
 }
 
-void TPurchaseExecuteBase::loadList(const QString& sql, const std::function<void()>& addFields)
+void TPurchaseExecuteBase::loadList(const QString& sql)
 {
     m_source = ExecHandOver;
-    cds->close();
-    OpenServerQuery(sql, QString(), *cds);
-    ExecuteCandidates::takeList(*dx_main, *cds, addFields);
-    // The marked rows, the mark field found once for the list's fields rather than once a row.
-    dx_main->setOnFilterRecord([zt = dx_main->fieldByName(u"zt")](kv::DataSet&) { return zt.asString() == u"1"; });
-    ExecuteCandidates::openEmpty({TempCDS1, TempCDS2}, TargetLineTable);
+    kv::ExecuteBaseForm::loadList(sql);
+    openPrepared(TargetLineTable);
 }
 
-void TPurchaseExecuteBase::newHeader(kv::DataSet& header, const QString& today,
-                                     const std::function<void(kv::DataSet&)>& own) const
+void TPurchaseExecuteBase::writeHeader(kv::DataSet& header, const QString& today)
 {
-    // Each field written would have every control of the header read the row again.
-    header.disableControls();
-    const auto show = qScopeGuard([&header] { header.enableControls(); });
-    header.append();
-    header.edit();
     header.fieldByName(u"djbh").setString(NewNumber);
     header.fieldByName(u"DJRQ").setString(today);
     header.fieldByName(u"QDDM").setString(m_source.QDDM);
@@ -120,25 +68,12 @@ void TPurchaseExecuteBase::newHeader(kv::DataSet& header, const QString& today,
     header.fieldByName(u"DM2").setString(m_source.DM2);
     header.fieldByName(u"spare5").setFloat(double(m_source.Spare5));
     header.fieldByName(u"Remark").setString(m_source.Remark);
-    own(header);
 }
 
-void TPurchaseExecuteBase::handOverChosenLines(kv::DataSet& lines)
+void TPurchaseExecuteBase::targetShown(TPurchaseBase1& window)
 {
-    const int method = cxComboBox1->currentIndex();
-    if ((method != 1 && method != 2) || dx_main->isEmpty())
-        return;
-    // The candidate set gives its rows up rather than having them copied: the dialog closes next.
-    // A target that refuses them leaves the candidates as they were.
-    kv::DataSet* chosen = method == 1 ? TempCDS2 : TempCDS1;
-    const std::shared_ptr<kv::RecordSet> rows = chosen->recordSet();
-    chosen->close();
-    try {
-        lines.open(rows);
-    } catch (...) {
-        chosen->open(rows);
-        throw;
-    }
+    SetToolBarByBillState(window.CDS_main, window.ToolBar1);
+    SetEditMode(&window, *window.CDS_main);
 }
 
 namespace {
@@ -166,8 +101,10 @@ void TPurchaseExecuteBase::appendLines(kv::DataSet& target, const std::vector<in
     const auto in = [&from](const char16_t* name) { return from->indexOf(name); };
     const auto out = [&to](const char16_t* name) { return to->indexOf(name); };
     const int dj = in(u"dj"), bzj = in(u"bzj");
-    const int openCol = from->indexOf(m_openColumn);
-    const int doneCol = m_doneColumn.isEmpty() ? -1 : from->indexOf(m_doneColumn);
+    // A row's open quantity, as whole numbers: the list's own open column, or SL less the done column.
+    const bool given = kind().openInQuery;
+    const int openCol = from->indexOf(given ? kind().openColumn : QStringLiteral("sl"));
+    const int doneCol = given ? -1 : from->indexOf(kind().doneColumn);
     const auto whole = [&from](int row, int col) {
         return col < 0 || from->isNull(row, col) ? 0 : qint64(from->doubleAt(row, col));
     };
@@ -189,22 +126,20 @@ void TPurchaseExecuteBase::appendLines(kv::DataSet& target, const std::vector<in
         target.refresh();
         return;
     }
-    const struct {
+    struct Copied {
         int to;
         int from;
-    } copied[] = {{out(u"SPXH"), in(u"SPXH")},
-                  {out(u"ProductID"), in(u"ProductID")},
-                  {out(u"SpProperty1"), in(u"SpProperty1")},
-                  {out(u"SpProperty2"), in(u"SpProperty2")},
-                  {out(u"BZJ"), bzj},
-                  {out(u"DJ"), dj},
-                  {out(u"ZK"), in(u"zk")},
-                  {out(u"Remark"), in(u"Remark")}};
+    };
+    std::vector<Copied> copied;
+    for (const QString& name : kind().lineFields)
+        copied.push_back({to->indexOf(name), from->indexOf(name)});
     const int number = out(u"DJBH"), sl1 = out(u"SL1"), sl2 = out(u"SL2");
+    const int ordered = in(u"sl");
+    const auto& line = withQuantity ? kind().openLine : kind().zeroLine;
     const int first = to->appendRows(int(sourceRows.size()), kv::RowStatus::Inserted);
     // Columns stored alike are copied whole; the others cell by cell, converted.
-    std::vector<char> columnWise(std::size(copied), 0);
-    for (std::size_t k = 0; k < std::size(copied); ++k)
+    std::vector<char> columnWise(copied.size(), 0);
+    for (std::size_t k = 0; k < copied.size(); ++k)
         columnWise[k] = copied[k].to >= 0 && copied[k].from >= 0
                         && kv::copyColumnRows(*to, copied[k].to, first, *from, copied[k].from, sourceRows);
     for (std::size_t i = 0; i < sourceRows.size(); ++i) {
@@ -215,43 +150,34 @@ void TPurchaseExecuteBase::appendLines(kv::DataSet& target, const std::vector<in
             writeCell(*to, row, number, [&](int x, int c) { to->setText(x, c, NewNumber); });
         else
             writeCell(*to, row, number, [&](int x, int c) { to->copyValue(x, c, *to, first, c); });
-        for (std::size_t k = 0; k < std::size(copied); ++k)
+        for (std::size_t k = 0; k < copied.size(); ++k)
             if (!columnWise[k] && copied[k].from >= 0)
                 writeCell(*to, row, copied[k].to, [&](int x, int c) { to->copyValue(x, c, *from, r, copied[k].from); });
         const qint64 open = whole(r, openCol) - whole(r, doneCol);
+        const auto quantityOf = [&](kv::ExecuteQuantity q) {
+            switch (q) {
+            case kv::ExecuteQuantity::Open: return double(open);
+            case kv::ExecuteQuantity::Ordered: return double(whole(r, ordered));
+            case kv::ExecuteQuantity::Zero: break;
+            }
+            return 0.0;
+        };
         writeQuantity(row, r, withQuantity ? open : 0);
-        writeCell(*to, row, sl1, [&](int x, int c) { to->setDouble(x, c, m_openInSl1 ? double(open) : 0); });
-        writeCell(*to, row, sl2, [&](int x, int c) { to->setDouble(x, c, 0); });
+        writeCell(*to, row, sl1, [&](int x, int c) { to->setDouble(x, c, quantityOf(line.first)); });
+        writeCell(*to, row, sl2, [&](int x, int c) { to->setDouble(x, c, quantityOf(line.second)); });
     }
     target.refresh();
 }
 
-void TPurchaseExecuteBase::DBGridEh1DblClick()
+void TPurchaseExecuteBase::appendRowLine(kv::DataSet& set)
 {
-    if (!dx_main->isActive() || dx_main->isEmpty())
-        return;
-    if (dx_main->state() == kv::DataSetState::Browse)
-        dx_main->edit();
-    kv::Field zt = dx_main->fieldByName(u"zt");
-    if (zt.asString() != u"1") {
-        zt.setString(QStringLiteral("1"));
-        dx_main->post();
-        const std::vector<int> row{dx_main->recordSet()->rowOfId(dx_main->bookmark().rowId)};
-        ExecuteCandidates::pick({TempCDS1, TempCDS2}, *dx_main,
-                                [&](kv::DataSet& set) { appendLines(set, row, &set == TempCDS1); });
-    } else {
-        zt.setString(QStringLiteral("0"));
-        dx_main->post();
-        ExecuteCandidates::drop({TempCDS1, TempCDS2}, *dx_main);
-    }
+    const std::vector<int> row{dx_main->recordSet()->rowOfId(dx_main->bookmark().rowId)};
+    appendLines(set, row, &set == TempCDS1);
 }
 
-void TPurchaseExecuteBase::cxCheckBox1Click()
+void TPurchaseExecuteBase::markAll(bool on)
 {
-    if (!dx_main->isActive())
-        return;
-    const bool on = cxCheckBox1->isChecked();
-    ExecuteCandidates::emptyAll({TempCDS1, TempCDS2});
+    emptyPrepared();
     dx_main->checkBrowseMode();
     dx_main->disableControls();
     const auto resume = qScopeGuard([this] {
@@ -273,25 +199,4 @@ void TPurchaseExecuteBase::cxCheckBox1Click()
         appendLines(*TempCDS1, listed, true);
         appendLines(*TempCDS2, listed, false, TempCDS1);
     }
-}
-
-void TPurchaseExecuteBase::RzBitBtn3Click() { ExecuteCandidates::locateProduct(*dx_main, *cxTextEdit1); }
-
-void TPurchaseExecuteBase::RzBitBtn1Click()
-{
-    RzBitBtn1->setEnabled(false);
-    dx_main->checkBrowseMode();
-    if (!ExecuteCandidates::showMarked(
-            *dx_main, [] { kv::messageDlg(QStringLiteral("请至少选择一个商品！"), kv::MessageKind::Error); })) {
-        RzBitBtn1->setEnabled(true);
-        return;
-    }
-    const auto enable = qScopeGuard([this] { RzBitBtn1->setEnabled(true); });
-    makeTarget();
-}
-
-void TPurchaseExecuteBase::RzBitBtn2Click()
-{
-    dx_main->close();
-    close();
 }

@@ -19,33 +19,34 @@ bool supply(const TShopHandOver& h) { return h.NoticeView == u"vw_PeihuoStoNotLi
 } // namespace
 
 TPeiHuoNoticeExecute::TPeiHuoNoticeExecute()
-    : TShopExecuteBase(QStringLiteral("PeiHuoNoticeExecute"), QStringLiteral("通知单执行"),
-                       {QStringLiteral("ProductID"), QStringLiteral("ProductName"), QStringLiteral("SpProperty1"),
-                        QStringLiteral("GG1MC"), QStringLiteral("SpProperty2"), QStringLiteral("GG2MC"),
-                        QStringLiteral("sl"), QStringLiteral("sl3"), QStringLiteral("sl2"), QStringLiteral("sl4")},
-                       {QStringLiteral("商品代码"), QStringLiteral("商品名称"), QStringLiteral("颜色代码"),
-                        QStringLiteral("颜色名称"), QStringLiteral("尺码"), QStringLiteral("尺码名称"),
-                        QStringLiteral("通知数"), QStringLiteral("配货执行数"), QStringLiteral("完成数"),
-                        QStringLiteral("未配货数")})
+    : TShopExecuteBase([] {
+          kv::ExecuteKind kind;
+          kind.formName = QStringLiteral("PeiHuoNoticeExecute");
+          kind.caption = QStringLiteral("通知单执行");
+          kind.columns = {{"ProductID", "商品代码"}, {"ProductName", "商品名称"}, {"SpProperty1", "颜色代码"},
+                          {"GG1MC", "颜色名称"},     {"SpProperty2", "尺码"},     {"GG2MC", "尺码名称"},
+                          {"sl", "通知数"},          {"sl3", "配货执行数"},       {"sl2", "完成数"},
+                          {"sl4", "未配货数"}};
+          kind.methods = {QStringLiteral("空白单"), QStringLiteral("数量零"), QStringLiteral("未配货执行数")};
+          kind.doneColumn = QStringLiteral("SL3");
+          kind.openColumn = QStringLiteral("sl4");
+          kind.openLine = {kv::ExecuteQuantity::Open, kv::ExecuteQuantity::Zero};
+          kind.zeroLine = {kv::ExecuteQuantity::Open, kv::ExecuteQuantity::Open};
+          return kind;
+      }())
 {
-    resize(701, 456);
-    dx_main->setOnCalcFields([](kv::DataSet& set) {
-        set.fieldByName(u"sl4").setInteger(set.fieldByName(u"sl").asInteger() - set.fieldByName(u"sl3").asInteger());
-    });
     cxCheckBox2 = new QCheckBox(QStringLiteral("通知完成"), cxCheckBox1->parentWidget());
     cxCheckBox2->setObjectName(QStringLiteral("cxCheckBox2"));
     bottomBar->insertWidget(bottomBar->indexOf(cxCheckBox1) + 1, cxCheckBox2);
-    kv::centreOnScreen(*this);
 }
 
 TPeiHuoNoticeExecute::~TPeiHuoNoticeExecute() = default;
 
 void TPeiHuoNoticeExecute::Prepare()
 {
-    loadList(QStringLiteral("A.SL,A.SL1,A.SL2, A.SL3, "), QStringLiteral("SL3"));
+    loadList(QStringLiteral("A.SL,A.SL1,A.SL2, A.SL3, "));
     openPrepared();
-    cxComboBox1->clear();
-    cxComboBox1->addItems({QStringLiteral("空白单"), QStringLiteral("数量零"), QStringLiteral("未配货执行数")});
+    offerMethods();
     cxTextEdit1->clear();
     cxComboBox1->setCurrentIndex(0);
     NewNumber = CallGetOutNumber(numberKey());
@@ -56,18 +57,7 @@ QString TPeiHuoNoticeExecute::numberKey() const
     return (supply(HandOver) ? QStringLiteral("PS") : QStringLiteral("PR")) + HandOver.DM1;
 }
 
-void TPeiHuoNoticeExecute::addListFields() { dx_main->addCalcField(QStringLiteral("sl4"), kv::FieldType::Int32); }
-
-void TPeiHuoNoticeExecute::appendRowLine(kv::DataSet& set)
-{
-    const int open = dx_main->fieldByName(u"sl4").asInteger();
-    if (&set == TempCDS1)
-        appendLine(set, open, open, 0);
-    else
-        appendLine(set, 0, open, open);
-}
-
-TShopExecuteBase::Target TPeiHuoNoticeExecute::target() const
+kv::ExecuteTarget TPeiHuoNoticeExecute::target() const
 {
     if (supply(HandOver))
         return {QStringLiteral("TTerminalConsignment"), QStringLiteral("当前终端配货单正处于编辑状态，操作被取消！")};
@@ -76,8 +66,9 @@ TShopExecuteBase::Target TPeiHuoNoticeExecute::target() const
     return {};
 }
 
-void TPeiHuoNoticeExecute::writeHeader(kv::DataSet& header)
+void TPeiHuoNoticeExecute::writeHeader(kv::DataSet& header, const QString& today)
 {
+    TShopExecuteBase::writeHeader(header, today);
     header.fieldByName(u"NoticeID").setString(HandOver.SourceNumber);
     header.fieldByName(u"OrderID").setString(HandOver.SourceOrderID);
     const int method = cxComboBox1->currentIndex();
@@ -87,9 +78,7 @@ void TPeiHuoNoticeExecute::writeHeader(kv::DataSet& header)
         header.fieldByName(flag).setString(QStringLiteral("0"));
 }
 
-kv::DataSet* TPeiHuoNoticeExecute::chosenLines(int method) const { return method == 1 ? TempCDS2 : TempCDS1; }
-
-void TPeiHuoNoticeExecute::made()
+void TPeiHuoNoticeExecute::made(TTerminalBase&)
 {
     (supply(HandOver) ? DeliveryNoticeFinishedChoice : NoticeFinishedChoice) = cxCheckBox2->isChecked();
 }

@@ -2,6 +2,8 @@
 
 #include "ShopExecuteBaseUnit.h"
 
+class QCheckBox;
+
 // "通知单执行": the open lines of a checked shop supply notice (mode 1) or return notice (mode 2),
 // marked and turned into a new, unsaved delivery (or return bill) in its own window; "通知完成" asks
 // that the notice be finished when that document is saved. Not modal; frees itself when closed.
@@ -18,13 +20,10 @@ public:
     void Prepare();
 
 protected:
-    void addListFields() override;
-    void appendRowLine(kv::DataSet& set) override;
     QString numberKey() const override;
-    Target target() const override;
-    void writeHeader(kv::DataSet& header) override;
-    kv::DataSet* chosenLines(int method) const override;
-    void made() override;
+    kv::ExecuteTarget target() const override;
+    void writeHeader(kv::DataSet& header, const QString& today) override;
+    void made(TTerminalBase& window) override;
     void doClose(kv::CloseAction& action) override;
 };
 

@@ -31,21 +31,30 @@ bool fromRequest(const TShopHandOver& h) { return h.SourceKind == u"vw_PeihuoAPP
 } // namespace
 
 TPeiHuoOrderExecute::TPeiHuoOrderExecute()
-    : TShopExecuteBase(
-        QStringLiteral("PeiHuoOrderExecute"), QStringLiteral("订单执行"),
-        {QStringLiteral("ProductID"), QStringLiteral("ProductName"), QStringLiteral("SpProperty1"),
-         QStringLiteral("GG1MC"), QStringLiteral("SpProperty2"), QStringLiteral("GG2MC"), QStringLiteral("sl"),
-         QStringLiteral("sl1"), QStringLiteral("sl2"), QStringLiteral("sl3"), QStringLiteral("kys")},
-        {QStringLiteral("商品代码"), QStringLiteral("商品名称"), QStringLiteral("颜色代码"), QStringLiteral("颜色名称"),
-         QStringLiteral("尺码"), QStringLiteral("尺码名称"), QStringLiteral("订单数"), QStringLiteral("通知数"),
-         QStringLiteral("完成数"), QStringLiteral("未通知数"), QStringLiteral("可用数")})
+    : TShopExecuteBase([] {
+          kv::ExecuteKind kind;
+          kind.formName = QStringLiteral("PeiHuoOrderExecute");
+          kind.caption = QStringLiteral("订单执行");
+          kind.columns = {{"ProductID", "商品代码"},
+                          {"ProductName", "商品名称"},
+                          {"SpProperty1", "颜色代码"},
+                          {"GG1MC", "颜色名称"},
+                          {"SpProperty2", "尺码"},
+                          {"GG2MC", "尺码名称"},
+                          {"sl", "订单数"},
+                          {"sl1", "通知数"},
+                          {"sl2", "完成数"},
+                          {"sl3", "未通知数"},
+                          {"kys", "可用数"}};
+          kind.methods = {QStringLiteral("空白单"), QStringLiteral("数量零"), QStringLiteral("未通知数"),
+                          QStringLiteral("可用数")};
+          kind.doneColumn = QStringLiteral("SL1");
+          kind.openColumn = QStringLiteral("sl3");
+          return kind;
+      }())
 {
-    resize(701, 456);
     ADOQ_main = new kv::DataSet(QStringLiteral("ADOQ_main"), this);
     TempCDS3 = new kv::DataSet(QStringLiteral("TempCDS3"), this);
-    dx_main->setOnCalcFields([](kv::DataSet& set) {
-        set.fieldByName(u"sl3").setInteger(set.fieldByName(u"sl").asInteger() - set.fieldByName(u"sl1").asInteger());
-    });
     RzBitBtn4 = kv::createButton(RzBitBtn3->parentWidget(), "RzBitBtn4", QStringLiteral("获取商品可用数"));
     topBar->insertWidget(topBar->indexOf(RzBitBtn3) + 1, RzBitBtn4);
     cxLabel3 = new QLabel(QStringLiteral("注意：以可用数执行时需先获取商品可用数"), cxCheckBox1->parentWidget());
@@ -53,19 +62,17 @@ TPeiHuoOrderExecute::TPeiHuoOrderExecute()
     cxLabel3->setStyleSheet(QStringLiteral("color: red"));
     bottomBar->insertWidget(0, cxLabel3);
     kv::connect(RzBitBtn4, &QPushButton::clicked, this, &TPeiHuoOrderExecute::RzBitBtn4Click);
-    kv::centreOnScreen(*this);
 }
 
 TPeiHuoOrderExecute::~TPeiHuoOrderExecute() = default;
 
 void TPeiHuoOrderExecute::Prepare()
 {
-    loadList(QStringLiteral("A.SL,A.SL1,A.SL2, "), QStringLiteral("SL1"));
+    loadList(QStringLiteral("A.SL,A.SL1,A.SL2, "),
+             [this] { dx_main->addDataField(QStringLiteral("kys"), kv::FieldType::Float); });
     openPrepared();
     ShowWaitMessage(QStringLiteral("等待"));
-    cxComboBox1->clear();
-    cxComboBox1->addItems(
-        {QStringLiteral("空白单"), QStringLiteral("数量零"), QStringLiteral("未通知数"), QStringLiteral("可用数")});
+    offerMethods();
     if (fromRequest(HandOver)) {
         cxComboBox1->removeItem(2);
     } else {
@@ -91,23 +98,14 @@ QString TPeiHuoOrderExecute::numberKey() const
     return (fromRequest(HandOver) ? QStringLiteral("PT") : QStringLiteral("PN")) + HandOver.DM1;
 }
 
-void TPeiHuoOrderExecute::addListFields()
-{
-    dx_main->addDataField(QStringLiteral("kys"), kv::FieldType::Float);
-    dx_main->addCalcField(QStringLiteral("sl3"), kv::FieldType::Int32);
-}
-
 QList<kv::DataSet*> TPeiHuoOrderExecute::preparedSets() const { return {TempCDS1, TempCDS2, TempCDS3}; }
 
 void TPeiHuoOrderExecute::appendRowLine(kv::DataSet& set)
 {
-    const int sl = dx_main->fieldByName(u"sl").asInteger();
-    const int open = dx_main->fieldByName(u"sl3").asInteger();
-    if (&set == TempCDS1) {
-        appendLine(set, open, sl, 0);
-    } else if (&set == TempCDS2) {
-        appendLine(set, 0, sl, 0);
+    if (&set != TempCDS3) {
+        TShopExecuteBase::appendRowLine(set);
     } else if (Mode == 1) {
+        const int open = openQuantity();
         const int kys = dx_main->fieldByName(u"kys").asInteger();
         if (kys > 0) {
             const int usable = open < kys ? open : kys;
@@ -165,7 +163,7 @@ bool TPeiHuoOrderExecute::okAllowed()
                   == kv::mrYes;
 }
 
-TShopExecuteBase::Target TPeiHuoOrderExecute::target() const
+kv::ExecuteTarget TPeiHuoOrderExecute::target() const
 {
     if (fromRequest(HandOver))
         return {QStringLiteral("TPeihuoStoNotList"), QStringLiteral("当前终端配货通知单正处于编辑状态，操作被取消！")};
@@ -174,8 +172,9 @@ TShopExecuteBase::Target TPeiHuoOrderExecute::target() const
     return {};
 }
 
-void TPeiHuoOrderExecute::writeHeader(kv::DataSet& header)
+void TPeiHuoOrderExecute::writeHeader(kv::DataSet& header, const QString& today)
 {
+    TShopExecuteBase::writeHeader(header, today);
     header.fieldByName(u"OrderID").setString(HandOver.SourceNumber);
     header.fieldByName(u"Checked").setString(QStringLiteral("0"));
     header.fieldByName(u"Stop").setString(QStringLiteral("0"));
@@ -183,15 +182,14 @@ void TPeiHuoOrderExecute::writeHeader(kv::DataSet& header)
 
 void TPeiHuoOrderExecute::targetShown(TTerminalBase& window)
 {
+    TShopExecuteBase::targetShown(window);
     if (Mode == 1)
         window.RzPageControl2->setTabVisible(window.RzPageControl2->indexOf(window.TBSBarcodeInput), false);
 }
 
 kv::DataSet* TPeiHuoOrderExecute::chosenLines(int method) const
 {
-    if (method == 1)
-        return TempCDS2;
-    return Mode == 1 ? TempCDS3 : TempCDS1;
+    return method == 2 && Mode == 1 ? TempCDS3 : TShopExecuteBase::chosenLines(method);
 }
 
 void TPeiHuoOrderExecute::doClose(kv::CloseAction& action)

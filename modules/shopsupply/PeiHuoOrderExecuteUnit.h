@@ -5,6 +5,7 @@
 #include "ShopExecuteBaseUnit.h"
 
 class QLabel;
+class QPushButton;
 
 // "订单执行": the open lines of a checked shop supply request (mode 1) or return application (mode
 // 2), marked and turned into a new, unsaved notice (or return notice) in its own window. Not modal;
@@ -29,13 +30,12 @@ public:
     void RzBitBtn4Click();
 
 protected:
-    void addListFields() override;
     QList<kv::DataSet*> preparedSets() const override;
     void appendRowLine(kv::DataSet& set) override;
     QString numberKey() const override;
     bool okAllowed() override;
-    Target target() const override;
-    void writeHeader(kv::DataSet& header) override;
+    kv::ExecuteTarget target() const override;
+    void writeHeader(kv::DataSet& header, const QString& today) override;
     void targetShown(TTerminalBase& window) override;
     kv::DataSet* chosenLines(int method) const override;
     void doClose(kv::CloseAction& action) override;

@@ -1,203 +1,56 @@
 #include "ShopExecuteBaseUnit.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QPushButton>
-
 #include "kv/data/DataSet.h"
-#include "kv/framework/ExecuteCandidates.h"
 #include "kv/framework/GlobalUnit.h"
 #include "kv/framework/PublicFunUnit.h"
 #include "kv/framework/PublicUnit.h"
-#include "kv/rtl/Controls.h"
-#include "kv/rtl/Dialogs.h"
-#include "kv/rtl/Guard.h"
-#include "kv/rtlcore/Exceptions.h"
-#include "kv/widgets/DataGrid.h"
 
 #include "TerminalBaseUnit.h"
 
-TShopExecuteBase::TShopExecuteBase(const QString& name, const QString& caption, const QStringList& fields,
-                                   const QStringList& titles)
+namespace {
+
+kv::ExecuteKind withLines(kv::ExecuteKind kind)
 {
-    setObjectName(name);
-    setCaption(caption);
-    setFormStyle(kv::FormStyle::StayOnTop);
+    kind.methodsFirst = true;
+    kind.lineFields = {QStringLiteral("SPXH"),        QStringLiteral("ProductID"), QStringLiteral("SpProperty1"),
+                       QStringLiteral("SpProperty2"), QStringLiteral("BZJ"),       QStringLiteral("DJ"),
+                       QStringLiteral("ZK"),          QStringLiteral("Remark")};
+    kind.lineAmounts = {{QStringLiteral("JE"), QStringLiteral("DJ")}, {QStringLiteral("BZJE"), QStringLiteral("BZJ")}};
+    return kind;
+}
 
-    cds = new kv::DataSet(QStringLiteral("cds"), this);
-    dx_main = new kv::DataSet(QStringLiteral("dx_main"), this);
-    TempCDS1 = new kv::DataSet(QStringLiteral("TempCDS1"), this);
-    TempCDS2 = new kv::DataSet(QStringLiteral("TempCDS2"), this);
-    dx_main->setOnFilterRecord([](kv::DataSet& set) { return set.fieldByName(u"zt").asString() == u"1"; });
+} // namespace
 
-    auto* top = new QWidget(this);
-    top->setObjectName(QStringLiteral("Panel1"));
-    topBar = new QHBoxLayout(top);
-    ExecuteCandidates::addCodeSearch(*topBar, top, cxTextEdit1, RzBitBtn3);
-
-    cxGrid1DBTableView1 = new kv::DataGrid(QStringLiteral("cxGrid1DBTableView1"), this);
-    cxGrid1DBTableView1->setReadOnly(true);
-    cxGrid1DBTableView1->addColumn(ExecuteCandidates::markColumn());
-    for (int i = 0; i < fields.size(); ++i)
-        cxGrid1DBTableView1->addColumn(fields.at(i), titles.value(i));
-    cxGrid1DBTableView1->setDataSet(dx_main);
-
-    auto* bottom = new QWidget(this);
-    bottom->setObjectName(QStringLiteral("Panel2"));
-    bottomBar = new QHBoxLayout(bottom);
-    bottomBar->addWidget(new QLabel(QStringLiteral("生成方式："), bottom));
-    cxComboBox1 = new QComboBox(bottom);
-    cxComboBox1->setObjectName(QStringLiteral("cxComboBox1"));
-    bottomBar->addWidget(cxComboBox1);
-    cxCheckBox1 = ExecuteCandidates::addAllBox(*bottomBar, bottom);
-    ExecuteCandidates::addOkExit(*bottomBar, bottom, RzBitBtn1, RzBitBtn2);
-    ExecuteCandidates::stack(*this, top, cxGrid1DBTableView1, bottom);
-
-    kv::connect(cxGrid1DBTableView1, &kv::DataGrid::dblClick, this, &TShopExecuteBase::cxGrid1DBTableView1CellDblClick);
-    kv::connect(cxCheckBox1, &QCheckBox::clicked, this, &TShopExecuteBase::cxCheckBox1Click);
-    kv::connect(RzBitBtn1, &QPushButton::clicked, this, &TShopExecuteBase::RzBitBtn1Click);
-    kv::connect(RzBitBtn2, &QPushButton::clicked, this, &TShopExecuteBase::RzBitBtn2Click);
-    kv::connect(RzBitBtn3, &QPushButton::clicked, this, &TShopExecuteBase::RzBitBtn3Click);
+TShopExecuteBase::TShopExecuteBase(kv::ExecuteKind kind) : kv::TExecuteBase<TTerminalBase>(withLines(std::move(kind)))
+{
 }
 
 TShopExecuteBase::~TShopExecuteBase() = default;
 
-void TShopExecuteBase::loadList(const QString& quantities, const QString& done)
+void TShopExecuteBase::loadList(const QString& quantities, const std::function<void()>& addFields)
 {
-    cds->close();
-    OpenServerQuery(QStringLiteral(" select '0' zt,A.ProductID,B.ProductName,") + quantities
-                        + QStringLiteral(" A.SpProperty1,C.GGMC GG1MC,A.SpProperty2,D.GGMC GG2MC,  "
-                                         "A.ZK,A.SPXH,A.DJ,A.BZJ,A.Remark  from ")
-                        + SourceLinesTable
-                        + QStringLiteral(" A left join splist B on A.ProductID=B.ProductID  left join Guige1 C on "
-                                         "A.SpProperty1=C.GGDM  left join Guige2 D on A.SpProperty2=D.GGDM  where "
-                                         "A.djbh=")
-                        + quotedSql(SourceNumber) + QStringLiteral(" and ((IsNull(A.SL,0)>IsNull(A.") + done
-                        + QStringLiteral(",0)) or (A.") + done + QStringLiteral(" IS NULL))"),
-                    QString(), *cds);
-    ExecuteCandidates::fillList(*dx_main, *cds, QString(), [this] { addListFields(); });
+    const QString& done = kind().doneColumn;
+    kv::ExecuteBaseForm::loadList(
+        QStringLiteral(" select '0' zt,A.ProductID,B.ProductName,") + quantities
+            + QStringLiteral(" A.SpProperty1,C.GGMC GG1MC,A.SpProperty2,D.GGMC GG2MC,  "
+                             "A.ZK,A.SPXH,A.DJ,A.BZJ,A.Remark  from ")
+            + SourceLinesTable
+            + QStringLiteral(" A left join splist B on A.ProductID=B.ProductID  left join Guige1 C on "
+                             "A.SpProperty1=C.GGDM  left join Guige2 D on A.SpProperty2=D.GGDM  where "
+                             "A.djbh=")
+            + quotedSql(SourceNumber) + QStringLiteral(" and ((IsNull(A.SL,0)>IsNull(A.") + done
+            + QStringLiteral(",0)) or (A.") + done + QStringLiteral(" IS NULL))"),
+        addFields);
 }
 
-QList<kv::DataSet*> TShopExecuteBase::preparedSets() const { return {TempCDS1, TempCDS2}; }
-
-void TShopExecuteBase::openPrepared() { ExecuteCandidates::openEmpty(preparedSets(), TargetLinesTable); }
-
-void TShopExecuteBase::appendLine(kv::DataSet& set, int sl, int sl1, int sl2)
-{
-    kv::DataSet& row = *dx_main;
-    set.append();
-    set.fieldByName(u"DJBH").setString(NewNumber);
-    for (const char* name : {"SPXH", "ProductID", "SpProperty1", "SpProperty2", "BZJ", "DJ", "ZK", "Remark"})
-        set.fieldByName(name).setValue(row.fieldByName(name).value());
-    set.fieldByName(u"SL").setInteger(sl);
-    set.fieldByName(u"SL1").setInteger(sl1);
-    set.fieldByName(u"SL2").setInteger(sl2);
-    set.fieldByName(u"JE").setFloat(row.fieldByName(u"DJ").asFloat() * sl);
-    set.fieldByName(u"BZJE").setFloat(row.fieldByName(u"BZJ").asFloat() * sl);
-    set.post();
-}
-
-void TShopExecuteBase::emptyPrepared() { ExecuteCandidates::emptyAll(preparedSets()); }
-
-void TShopExecuteBase::drawOnDemand()
+void TShopExecuteBase::beforeMark()
 {
     if (NewNumber.trimmed().isEmpty())
         NewNumber = CallGetOutNumber(numberKey());
 }
 
-void TShopExecuteBase::cxGrid1DBTableView1CellDblClick()
+void TShopExecuteBase::writeHeader(kv::DataSet& header, const QString& today)
 {
-    if (!dx_main->isActive() || dx_main->isEmpty())
-        return;
-    if (dx_main->state() == kv::DataSetState::Browse)
-        dx_main->edit();
-    drawOnDemand();
-    kv::Field zt = dx_main->fieldByName(u"zt");
-    const bool on = zt.asString() != u"1";
-    zt.setString(on ? QStringLiteral("1") : QStringLiteral("0"));
-    dx_main->post();
-    if (on)
-        ExecuteCandidates::pick(preparedSets(), *dx_main, [this](kv::DataSet& set) { appendRowLine(set); });
-    else
-        ExecuteCandidates::drop(preparedSets(), *dx_main);
-}
-
-void TShopExecuteBase::cxCheckBox1Click()
-{
-    if (!dx_main->isActive())
-        return;
-    cxCheckBox1->setEnabled(false);
-    const bool on = cxCheckBox1->isChecked();
-    drawOnDemand();
-    emptyPrepared();
-    dx_main->disableControls();
-    try {
-        for (dx_main->first(); !dx_main->eof(); dx_main->next()) {
-            dx_main->edit();
-            dx_main->fieldByName(u"zt").setString(on ? QStringLiteral("1") : QStringLiteral("0"));
-            dx_main->post();
-            if (on)
-                for (kv::DataSet* set : preparedSets())
-                    appendRowLine(*set);
-        }
-    } catch (...) {
-        dx_main->enableControls();
-        cxCheckBox1->setEnabled(true);
-        throw;
-    }
-    dx_main->first();
-    dx_main->enableControls();
-    cxCheckBox1->setEnabled(true);
-}
-
-void TShopExecuteBase::RzBitBtn3Click() { ExecuteCandidates::locateProduct(*dx_main, *cxTextEdit1); }
-
-void TShopExecuteBase::RzBitBtn1Click()
-{
-    RzBitBtn1->setEnabled(false);
-    const auto refuse = [this] { RzBitBtn1->setEnabled(true); };
-    dx_main->checkBrowseMode();
-    dx_main->first();
-    if (!okAllowed())
-        return refuse();
-    if (!ExecuteCandidates::showMarked(
-            *dx_main, [] { kv::messageDlg(QStringLiteral("请至少选择一个商品！"), kv::MessageKind::Error); }))
-        return refuse();
-    try {
-        makeTarget();
-    } catch (...) {
-        refuse();
-        throw;
-    }
-}
-
-// The target window with the new header and, for a method with lines, the method's prepared lines.
-void TShopExecuteBase::makeTarget()
-{
-    const Target kind = target();
-    if (kind.className.isEmpty()) {
-        close();
-        return;
-    }
-    // Any open window of the kind holding an unsaved edit refuses, not only the active one.
-    kv::Form* shown = ExecuteCandidates::openTarget(kind.className, kind.busy, [](kv::Form* form) {
-        auto* open = qobject_cast<TTerminalBase*>(form);
-        return open && open->CDS_main->isEditing();
-    });
-    if (!shown) {
-        RzBitBtn1->setEnabled(true);
-        return;
-    }
-    auto* window = qobject_cast<TTerminalBase*>(shown);
-    if (!window)
-        throw kv::EInvalidOperation(kind.className + QStringLiteral(" is not open"));
-
-    const QString today = GetServerDate().toString(u"yyyy-MM-dd");
-    kv::DataSet& header = *window->CDS_main;
-    header.append();
-    header.edit();
     header.fieldByName(u"djbh").setString(NewNumber.trimmed());
     header.fieldByName(u"DJRQ").setString(today);
     header.fieldByName(u"QDDM").setString(HandOver.QDDM);
@@ -207,22 +60,9 @@ void TShopExecuteBase::makeTarget()
     header.fieldByName(u"DM2").setString(HandOver.DM2);
     header.fieldByName(u"spare5").setFloat(double(HandOver.ZK));
     header.fieldByName(u"Remark").setString(HandOver.Remark);
-    writeHeader(header);
-    window->toolbarRefresh();
-    targetShown(*window);
-
-    const int method = cxComboBox1->currentIndex();
-    if (method != 0 && !dx_main->isEmpty())
-        window->CDS_delta->open(chosenLines(method)->recordSet());
-    made();
-    close();
 }
 
-void TShopExecuteBase::RzBitBtn2Click()
-{
-    dx_main->close();
-    close();
-}
+void TShopExecuteBase::targetShown(TTerminalBase& window) { window.toolbarRefresh(); }
 
 void TShopExecuteBase::doClose(kv::CloseAction& action)
 {
