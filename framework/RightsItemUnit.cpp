@@ -20,12 +20,14 @@ kv::MainWindow& requireMainWindow()
 
 } // namespace
 
-bool HasRightsItem(const QString& itemCode)
+bool HasRightsItem(const QString& itemCode) { return requireMainWindow().IsAdministrator || HoldsRightsItem(itemCode); }
+
+bool HoldsRightsItem(const QString& itemCode)
 {
-    kv::MainWindow& main = requireMainWindow();
-    if (main.IsAdministrator)
-        return true;
-    kv::DataSet& items = main.vwLimitListMX();
+    kv::MainWindow* main = kv::mainWindow();
+    if (main == nullptr)
+        return false;
+    kv::DataSet& items = main->vwLimitListMX();
     if (!items.isActive())
         return false;
     const kv::Bookmark here = items.bookmark();

@@ -24,11 +24,14 @@
 #include "kv/framework/ProductSelUnit.h"
 #include "kv/framework/PublicFunUnit.h"
 #include "kv/framework/PublicUnit.h"
+#include "kv/framework/RightsItemUnit.h"
 #include "kv/framework/RouteSelUnit.h"
-#include "kv/framework/ScanVoiceUnit.h"
 #include "kv/framework/SelectDateConU.h"
 #include "kv/framework/StorageSelUnit.h"
 #include "kv/framework/SupplierSelUnit.h"
+#include "kv/framework/document/DocumentRights.h"
+#include "kv/framework/document/ScanVoice.h"
+#include "kv/framework/document/ToolbarTable.h"
 #include "kv/purchasescan/DocumentScan.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/Guard.h"
@@ -41,47 +44,56 @@
 #include "kv/widgets/DockPanel.h"
 #include "kv/widgets/ToolBar.h"
 
-QString OperatorName;
-QString OperatorChannel;
-QString VoiceErrorText;
-QString VoiceCorrectText;
-
-namespace {
-
-struct FormKind {
-    const char* name;
-    const char* prefix;
-    const char* stateField;
-};
-
-// The six purchase forms: rights prefix and the state field of the toolbar rule.
-constexpr FormKind kFormKinds[] = {
-    {"StockOrderForm", "004-001-", "Checked"},     {"PurchaseStoNotList", "004-002-", "Checked"},
-    {"PurchaseOrder", "004-003-", "Acception"},    {"PurchaseRetAppList", "004-004-", "Checked"},
-    {"PurchaseRetNotList", "004-005-", "Checked"}, {"PurchaseMove", "004-006-", "Send"},
-};
-
-const FormKind* kindOf(const QString& formName)
+void AddPurchaseRightsAndToolbar(kv::DocumentKind& kind, const char* stateField, bool ownExecute)
 {
-    for (const FormKind& k : kFormKinds)
-        if (formName.compare(QLatin1String(k.name), Qt::CaseInsensitive) == 0)
-            return &k;
-    return nullptr;
-}
+    kind.addRights({{"btnSave", "001"},
+                    {"btnNew", "002"},
+                    {"btnEdit", "003"},
+                    {"BtnCancel", "004"},
+                    {"btnDelete", "005"},
+                    {"confirm", "006"},
+                    {"Stop", "008"},
+                    {"ToolButton3", "010"},
+                    {"BtnPrint", "011"},
+                    {"ToolButton1", "012"},
+                    {"btnLocate", "013"},
+                    {"RzMenuButton1", "014"}});
+    if (ownExecute)
+        kind.addRights({{"Execute", "007"}, {"ToolButton2", "015"}});
 
-bool isForm(const QString& formName, const char* name)
-{
-    return formName.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
+    using kv::isSetTrimmed;
+    using kv::notSetTrimmed;
+    using kv::ToolbarState;
+    const kv::FlagTest state = notSetTrimmed(stateField);
+    kind.toolbar = {
+        {{QStringLiteral("btnSave"), QStringLiteral("BtnCancel")}, ToolbarState::Editing},
+        {{QStringLiteral("btnNew"), QStringLiteral("btnLocate"), QStringLiteral("ToolButton3"),
+          QStringLiteral("BtnPrint"), QStringLiteral("ToolButton1"), QStringLiteral("btnrefresh")},
+         ToolbarState::NotEditing},
+        {{QStringLiteral("btnEdit"), QStringLiteral("btnDelete")},
+         ToolbarState::NotEditing,
+         {state, notSetTrimmed("Stop")}},
+    };
+    if (ownExecute) {
+        kind.toolbar.append({{QStringLiteral("confirm")},
+                             ToolbarState::NotEditing,
+                             {state, notSetTrimmed("Stop"), notSetTrimmed("NoticeEnd"), notSetTrimmed("Executed")}});
+        kind.toolbar.append(
+            {{QStringLiteral("Execute")},
+             ToolbarState::NotEditing,
+             {isSetTrimmed(stateField), notSetTrimmed("Executed"), notSetTrimmed("Stop"), notSetTrimmed("NoticeEnd")}});
+        kind.toolbar.append({{QStringLiteral("ToolButton2")},
+                             ToolbarState::NotEditing,
+                             {isSetTrimmed(stateField), notSetTrimmed("NoticeEnd"), notSetTrimmed("Executed")}});
+        kind.toolbar.append(
+            {{QStringLiteral("Stop")}, ToolbarState::NotEditing, {notSetTrimmed("Stop"), notSetTrimmed("Executed")}});
+    } else {
+        kind.toolbar.append({{QStringLiteral("confirm")}, ToolbarState::NotEditing, {state, notSetTrimmed("Stop")}});
+        kind.toolbar.append({{QStringLiteral("Stop")},
+                             ToolbarState::NotEditing,
+                             {notSetTrimmed("Stop"), notSetTrimmed("Executed"), state}});
+    }
 }
-
-// A state field read as text, trimmed, compared with "1"; a missing field is not set.
-bool flagSet(kv::DataSet& set, const char* field)
-{
-    const kv::Field f = set.findField(field);
-    return f.isValid() && set.isActive() && !set.isEmpty() && f.asString().trimmed() == u"1";
-}
-
-} // namespace
 
 void SetEditMode(kv::Form* form, kv::DataSet& header)
 {
@@ -114,10 +126,10 @@ void SetEditMode(kv::Form* form, kv::DataSet& header)
         pages->setCurrentWidget(active);
 }
 
-TPurchaseBase1::TPurchaseBase1(const QString& formName, const QString& caption)
+TPurchaseBase1::TPurchaseBase1(const kv::DocumentKind& kind) : m_kind(kind)
 {
-    setObjectName(formName);
-    setCaption(caption);
+    setObjectName(m_kind.formName);
+    setCaption(m_kind.caption);
     setFormStyle(kv::FormStyle::MdiChild);
     setWindowState(Qt::WindowMaximized);
 
@@ -172,7 +184,9 @@ TPurchaseBase1::TPurchaseBase1(const QString& formName, const QString& caption)
 
     // Creation: the spoken texts, the voices, the cached tables, the operator, the rights.
     repaint();
-    ReadScanVoiceTexts(VoiceErrorText, VoiceCorrectText);
+    const kv::ScanVoice::Texts texts = kv::ScanVoice::readTexts();
+    VoiceErrorText = texts.error;
+    VoiceCorrectText = texts.correct;
     loadSpeech();
     loadCacheTables();
     if (kv::MainWindow* main = kv::mainWindow()) {
@@ -187,18 +201,6 @@ TPurchaseBase1::~TPurchaseBase1()
     // The sums follow the lines while the data sets are freed.
     QObject::disconnect(DBSumList1, nullptr, this, nullptr);
     DBSumList1->setDataSet(nullptr);
-}
-
-QString TPurchaseBase1::rightsPrefix() const
-{
-    const FormKind* k = kindOf(objectName());
-    return k ? QString::fromLatin1(k->prefix) : QString();
-}
-
-QString TPurchaseBase1::stateField() const
-{
-    const FormKind* k = kindOf(objectName());
-    return k ? QString::fromLatin1(k->stateField) : QStringLiteral("Checked");
 }
 
 void TPurchaseBase1::buildLayout()
@@ -491,10 +493,10 @@ void TPurchaseBase1::loadSpeech()
 {
     SpVoice = kv::createSpeechVoice(this).release();
     SpVoice->setParent(this);
-    LoadScanVoices(*SpVoice, *cbVoices);
+    kv::ScanVoice::listVoices(*SpVoice, *cbVoices);
 }
 
-void TPurchaseBase1::cbVoicesChange() { UseChosenVoice(*SpVoice, *cbVoices); }
+void TPurchaseBase1::cbVoicesChange() { kv::ScanVoice::useChosen(*SpVoice, *cbVoices); }
 
 void TPurchaseBase1::speak(const QString& text) { SpVoice->speak(text, kv::SpeechVoice::SpeakAsync); }
 
@@ -521,87 +523,18 @@ void TPurchaseBase1::ApplyRights()
         return;
     }
     try {
-        const QString prefix = rightsPrefix();
-        kv::DataSet& items = main->vwLimitListMX();
-        const auto holds = [&](const char* item) {
-            return items.locate(QStringLiteral("FunctionsItemID"), prefix + QString::fromLatin1(item),
-                                kv::LocateOption::CaseInsensitive);
-        };
-        ShowPrices = holds("016");
-        const bool ownExecute = !isForm(objectName(), "PurchaseOrder") && !isForm(objectName(), "PurchaseMove");
-        const struct {
-            const char* item;
-            QWidget* control;
-        } governed[] = {
-            {"001", btnSave},
-            {"002", btnNew},
-            {"003", btnEdit},
-            {"004", BtnCancel},
-            {"005", btnDelete},
-            {"006", confirm},
-            {"007", ownExecute ? Execute : nullptr},
-            {"008", Stop},
-            {"010", ToolButton3},
-            {"011", BtnPrint},
-            {"012", ToolButton1},
-            {"013", btnLocate},
-            {"014", RzMenuButton1},
-            {"015", ownExecute ? ToolButton2 : nullptr},
-        };
-        for (const auto& g : governed)
-            if (g.control)
-                g.control->setVisible(holds(g.item));
+        ShowPrices = HasRightsItem(m_kind.rightsItem("016"));
     } catch (const std::exception& e) {
         kv::messageBox(QStringLiteral("权限控制错误，原因是：") + QString::fromUtf8(e.what()), QStringLiteral("错误"),
                        kv::MessageButtons::Ok, kv::MessageKind::Error);
+        return;
     }
+    kv::ApplyDocumentRights(*this, m_kind);
 }
 
 void TPurchaseBase1::UpdateToolbarState(kv::DataSet& header, kv::ToolBar& toolBar)
 {
-    const auto button = [&toolBar](const char* name) {
-        return toolBar.findChild<QToolButton*>(QString::fromLatin1(name));
-    };
-    const auto enable = [&](const char* name, bool on) {
-        if (QToolButton* b = button(name))
-            b->setEnabled(on);
-    };
-    const QString form = objectName();
-    const bool ownExecute = !isForm(form, "PurchaseOrder") && !isForm(form, "PurchaseMove");
-    if (header.isEditing()) {
-        enable("btnSave", true);
-        enable("BtnCancel", true);
-        for (const char* name : {"btnNew", "btnEdit", "btnDelete", "confirm", "Stop", "btnLocate", "ToolButton3",
-                                 "BtnPrint", "ToolButton1", "btnrefresh"})
-            enable(name, false);
-        if (ownExecute) {
-            enable("Execute", false);
-            enable("ToolButton2", false);
-        }
-        return;
-    }
-    const QByteArray stateName = stateField().toLatin1();
-    const bool f = flagSet(header, stateName.constData());
-    const bool stop = flagSet(header, "Stop");
-    const bool executed = flagSet(header, "Executed");
-    const bool noticeEnd = flagSet(header, "NoticeEnd");
-    enable("btnSave", false);
-    enable("BtnCancel", false);
-    for (const char* name : {"btnNew", "btnLocate", "ToolButton3", "BtnPrint", "ToolButton1", "btnrefresh"})
-        enable(name, true);
-    enable("btnEdit", !f && !stop);
-    enable("btnDelete", !f && !stop);
-    enable("confirm", ownExecute ? !f && !stop && !noticeEnd && !executed : !f && !stop);
-    if (ownExecute) {
-        enable("Execute", f && !executed && !stop && !noticeEnd);
-        enable("ToolButton2", f && !noticeEnd && !executed);
-    }
-    bool stopAllowed = !stop && !executed;
-    if (isForm(form, "PurchaseOrder"))
-        stopAllowed = stopAllowed && !flagSet(header, "Acception");
-    else if (isForm(form, "PurchaseMove"))
-        stopAllowed = stopAllowed && !flagSet(header, "Send");
-    enable("Stop", stopAllowed);
+    kv::ApplyToolbarTable(m_kind.toolbar, header, toolBar);
 }
 
 void TPurchaseBase1::doShow()
@@ -704,7 +637,7 @@ void TPurchaseBase1::CheckBox3Click()
     edttm->clear();
     edttm->setEnabled(true);
     edttm->setFocus();
-    PrepareScanVoice(*SpVoice, *cbVoices);
+    kv::ScanVoice::prepare(*SpVoice, *cbVoices);
 }
 
 void TPurchaseBase1::edttmKeyPress()

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "kv/framework/document/DocumentKind.h"
 #include "kv/purchasescan/DocumentScan.h"
 #include "kv/rtl/Form.h"
 
@@ -28,12 +29,11 @@ class SpeechVoice;
 class ToolBar;
 } // namespace kv
 
-// The operator's name and channel and the spoken texts, shared by every purchase form; the form
-// created last sets them.
-extern QString OperatorName;
-extern QString OperatorChannel;
-extern QString VoiceErrorText;
-extern QString VoiceCorrectText;
+// The rights map and toolbar table of a purchase kind whose rightsPrefix is set: items 001 to 015
+// govern the toolbar and the export button (016 the prices); stateField, once set, blocks edit,
+// delete and confirm. A kind executed by its own buttons (ownExecute) governs Execute and
+// ToolButton2; the others leave them alone, and stateField blocks their stop too.
+void AddPurchaseRightsAndToolbar(kv::DocumentKind& kind, const char* stateField, bool ownExecute);
 
 // Switches the data-aware edits, list grids, line grids and entry pages of a form with the purchase
 // layout between browse and edit by the header's state.
@@ -41,12 +41,12 @@ void SetEditMode(kv::Form* form, kv::DataSet& header);
 
 // The base of the purchase document forms: the document list, header, lines, line entry, barcode
 // entry with voices, state page, search panel and toolbar; the cached tables, rights, toolbar state
-// and edit mode, scans, line numbers, deletion, totals, pictures. The form name decides the kind.
-// Not registered: the shell opens the descendants.
+// and edit mode, scans, line numbers, deletion, totals, pictures. The kind names the form and holds
+// its rights and toolbar. Not registered: the shell opens the descendants.
 class TPurchaseBase1 : public kv::Form {
     Q_OBJECT
 public:
-    explicit TPurchaseBase1(const QString& formName, const QString& caption);
+    explicit TPurchaseBase1(const kv::DocumentKind& kind);
     ~TPurchaseBase1() override;
 
     kv::ToolBar* ToolBar1 = nullptr;
@@ -143,6 +143,12 @@ public:
     kv::DBSumList* DBSumList1 = nullptr;
     kv::SpeechVoice* SpVoice = nullptr;
 
+    // The operator's name and channel and the spoken texts, read when the form is created.
+    QString OperatorName;
+    QString OperatorChannel;
+    QString VoiceErrorText;
+    QString VoiceCorrectText;
+
     int ProductEntryState = 0;
     QString SupplierFilterCode;
     QString RefreshNumber;
@@ -155,11 +161,11 @@ public:
     // Set by the notice execution: the next source recompute reports the notice complete.
     bool NoticeCompletionFlag = false;
 
-    // The rights prefix and the state field of the toolbar rule of this form's name.
-    QString rightsPrefix() const;
-    QString stateField() const;
+    const kv::DocumentKind& kind() const { return m_kind; }
 
+    // The kind's toolbar table on the header.
     void UpdateToolbarState(kv::DataSet& header, kv::ToolBar& toolBar);
+    // The kind's rights map on the form; the prices shown with the kind's item 016.
     void ApplyRights();
 
     virtual void btnNewClick();
@@ -201,6 +207,8 @@ protected:
     static double number(const QLineEdit* edit);
 
 private:
+    kv::DocumentKind m_kind;
+
     void buildLayout();
     void buildSearchPanel();
     void loadSpeech();

@@ -25,6 +25,8 @@ TPurchaseRetParams formParams()
     p.searchTitle = QStringLiteral("采购退货单");
     p.newFlags = {QStringLiteral("Send")};
     p.menuItem = QStringLiteral("00306");
+    p.rightsPrefix = QStringLiteral("004-006-");
+    AddPurchaseRightsAndToolbar(p, "Send", false);
     p.listHead = QStringLiteral("select * from PurchaseRetList where ");
     p.listOrder = QStringLiteral(" Order by DJRQ DESC,DJBH DESC");
     p.listFailure = QStringLiteral("系统数据加载失败！");

@@ -26,6 +26,8 @@ TPurchaseRetParams formParams()
     p.searchTitle = QStringLiteral("采购入库单");
     p.newFlags = {QStringLiteral("Acception"), QStringLiteral("Stop")};
     p.menuItem = QStringLiteral("00303");
+    p.rightsPrefix = QStringLiteral("004-003-");
+    AddPurchaseRightsAndToolbar(p, "Acception", false);
     p.listHead = QStringLiteral("select * from PurchaseStoList where ");
     p.listOrder = QStringLiteral(" order by DJRQ DESC,DJBH DESC");
     p.searchHead = QStringLiteral(" select Distinct A.* from PurchaseStoList A  left join  PurchaseStoListMX B ON "

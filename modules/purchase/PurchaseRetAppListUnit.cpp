@@ -43,6 +43,8 @@ TPurchaseRetParams formParams()
     p.historyCaption = QStringLiteral("历史退货");
     p.searchTitle = QStringLiteral("采购退货申请单");
     p.menuItem = QStringLiteral("00304");
+    p.rightsPrefix = QStringLiteral("004-004-");
+    AddPurchaseRightsAndToolbar(p, "Checked", true);
     p.listHead = QStringLiteral("Select * from PurchaseRetAppList where ");
     p.listOrder = QStringLiteral(" Order by DJRQ DESC,DJBH DESC ");
     p.searchHead = QStringLiteral(" select  Distinct A.* from PurchaseRetAppList  A  left join  "

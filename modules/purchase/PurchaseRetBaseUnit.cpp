@@ -52,8 +52,7 @@ QDateTime dayOf(const QString& isoDate) { return QDateTime(QDate::fromString(iso
 
 QString TPurchaseRetBase::serverDay() { return GetServerDate().toString(Qt::ISODate); }
 
-TPurchaseRetBase::TPurchaseRetBase(TPurchaseRetParams params)
-    : TPurchaseBase1(params.formName, params.caption), m_params(std::move(params))
+TPurchaseRetBase::TPurchaseRetBase(TPurchaseRetParams params) : TPurchaseBase1(params), m_params(std::move(params))
 {
     DeltaCopy = new kv::DataSet(QStringLiteral("DeltaCopy"), this);
     CDS_PRINT1 = new kv::DataSet(QStringLiteral("CDS_PRINT1"), this);
@@ -353,7 +352,9 @@ void TPurchaseRetBase::BtnCancelClick()
             if (CDS_main->state() == kv::DataSetState::Insert) {
                 const QString number = CDS_main->fieldByName(u"DJBH").asString().trimmed();
                 if (!number.isEmpty() || m_params.cancelGivesBackBlank)
-                    CallGetInNumber(m_params.numberPrefix + CDS_main->fieldByName(u"DM1").asString().trimmed(), number);
+                    CallGetInNumber(m_params.numberPrefix
+                                        + CDS_main->fieldByName(m_params.numberField).asString().trimmed(),
+                                    number);
                 RelocateNumber = ScrollNumber;
             }
             CDS_delta->cancelChanges();

@@ -9,14 +9,11 @@
 class TBillPrint;
 struct TBillPrintSets;
 
-// What tells the purchase return application from the return notice.
-struct TPurchaseRetParams {
-    QString formName;            // "PurchaseRetAppList"
-    QString caption;             // "采购退货申请单"
-    QString headerTable;         // "PurchaseRetAppList"
-    QString linesTable;          // "PurchaseRetAppListMX"
+// A purchase document kind: the document kind (the number key is numberPrefix and the supplier
+// DM1; rights and toolbar by AddPurchaseRightsAndToolbar) and the values of the purchase handlers.
+struct TPurchaseRetParams : kv::DocumentKind {
+    TPurchaseRetParams() { numberField = QStringLiteral("DM1"); }
     QString linesQuery;          // the lines of a document: the text before the quoted number
-    QString numberPrefix;        // "CA", followed by the supplier code
     QString reportTemplate;      // "report\\商品退货申请单.rtm"
     QString exportTitle;         // "商品采购退货申请单"
     QString historyCaption;      // "历史退货"
@@ -25,7 +22,6 @@ struct TPurchaseRetParams {
     QStringList newFlags{QStringLiteral("Checked"), QStringLiteral("Stop"), QStringLiteral("NoticeEnd"),
                          QStringLiteral("Executed")}; // the flags a new document starts with at "0"
     bool cancelGivesBackBlank = false;                // a new document without a number still gives back its key
-    QString menuItem;                                 // "00304"
     QString listHead;                                 // the period's list: the text before the date bound
     QString listOrder;                                // and its closing order
     QString searchHead;                               // the search panel's query: the text before the warehouse scope

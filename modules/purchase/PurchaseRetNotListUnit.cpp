@@ -24,6 +24,8 @@ TPurchaseRetParams formParams()
     p.searchTitle = QStringLiteral("采购退货通知单");
     p.newFlags = {QStringLiteral("Checked")};
     p.menuItem = QStringLiteral("00305");
+    p.rightsPrefix = QStringLiteral("004-005-");
+    AddPurchaseRightsAndToolbar(p, "Checked", true);
     p.listHead = QStringLiteral("select * from PurchaseRetNotList where ");
     p.listOrder = QStringLiteral(" order by DJRQ DESC,DJBH DESC");
     p.searchHead = QStringLiteral(" select Distinct A.* from PurchaseRetNotList  A  left join  PurchaseRetNotListMX B "

@@ -33,6 +33,8 @@ TPurchaseRetParams formParams()
     p.enterRecalculatesLine = true;
     p.newFlags = {QStringLiteral("Checked"), QStringLiteral("Stop")};
     p.menuItem = QStringLiteral("00302");
+    p.rightsPrefix = QStringLiteral("004-002-");
+    AddPurchaseRightsAndToolbar(p, "Checked", true);
     p.listHead = QStringLiteral("select * from  PurchaseStoNotList where ");
     p.listOrder = QStringLiteral(" order by DJRQ DESC,DJBH DESC");
     p.searchHead = QStringLiteral(" select Distinct A.* from PurchaseStoNotList  A  left join  PurchaseStoNotListMX B "

@@ -34,6 +34,8 @@ TPurchaseRetParams formParams()
     p.historyView = QStringLiteral("vw_PurchaseStoList");
     p.searchTitle = QStringLiteral("采购配货订单");
     p.menuItem = QStringLiteral("00301");
+    p.rightsPrefix = QStringLiteral("004-001-");
+    AddPurchaseRightsAndToolbar(p, "Checked", true);
     p.listHead = QStringLiteral("select * from PurchaseOrder where ");
     p.listOrder = QStringLiteral(" order by DJRQ DESC,DJBH DESC");
     p.listFailure = QStringLiteral("系统数据加载异常！");

@@ -32,12 +32,12 @@ namespace {
 TWarehouseParams moveParams()
 {
     TWarehouseParams p;
-    p.formKey = QStringLiteral("ProductMove");
+    p.formName = QStringLiteral("ProductMove");
     p.caption = QStringLiteral("商品移仓单");
     p.headerTable = QStringLiteral("MoveStorageList");
     p.linesTable = QStringLiteral("MoveStorageListMX");
     p.numberPrefix = QStringLiteral("YC");
-    p.numberWarehouse.clear();
+    p.numberField.clear();
     p.searchTitle = QStringLiteral("商品移仓单");
     p.exportTitle = QStringLiteral("商品移仓单");
     p.reportTitle = QStringLiteral("商品移仓单");
@@ -47,17 +47,26 @@ TWarehouseParams moveParams()
                   {QStringLiteral("DM1"), QStringLiteral("请选择移出仓！")},
                   {QStringLiteral("DM2"), QStringLiteral("请选择移入仓！")}};
     p.saveInOpenMonth = true;
-    const auto code = [](const char* suffix) { return QStringLiteral("011-004-") + QString::fromLatin1(suffix); };
-    p.rights = {
-        {QStringLiteral("btnSave"), code("001")},   {QStringLiteral("btnNew"), code("002")},
-        {QStringLiteral("btnEdit"), code("003")},   {QStringLiteral("BtnCancel"), code("004")},
-        {QStringLiteral("btnDelete"), code("005")}, {QStringLiteral("confirm"), code("006")},
-        {QStringLiteral("Execute"), code("007")},   {QStringLiteral("Stop"), code("008")},
-        {QStringLiteral("btnLocate"), code("009")}, {QStringLiteral("ToolButton3"), code("010")},
-        {QStringLiteral("BtnPrint"), code("011")},  {QStringLiteral("ToolButton1"), code("012")},
-        {QStringLiteral("N1"), code("013")},        {QStringLiteral("N2"), code("013")},
-        {QStringLiteral("N3"), code("011")},        {QStringLiteral("N4"), code("011")},
-    };
+    p.rightsPrefix = QStringLiteral("011-004-");
+    p.addRights({
+        {"btnSave", "001"},
+        {"btnNew", "002"},
+        {"btnEdit", "003"},
+        {"BtnCancel", "004"},
+        {"btnDelete", "005"},
+        {"confirm", "006"},
+        {"Execute", "007"},
+        {"Stop", "008"},
+        {"btnLocate", "009"},
+        {"ToolButton3", "010"},
+        {"BtnPrint", "011"},
+        {"ToolButton1", "012"},
+        {"N1", "013"},
+        {"N2", "013"},
+        {"N3", "011"},
+        {"N4", "011"},
+    });
+    p.toolbar = WarehouseToolbar(WarehouseStop::Unlinked);
     p.exportFields =
         QStringLiteral("SPXH,ProductID,ProductName,Spproperty1,GG1MC,SpProperty2,GG2MC,SL,DJ,ZK,JE,BZJ,BZJE,Remark")
             .split(u',');

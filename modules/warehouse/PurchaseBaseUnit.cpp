@@ -23,6 +23,8 @@
 #include "kv/framework/PublicUnit.h"
 #include "kv/framework/RouteSelUnit.h"
 #include "kv/framework/SelectDateConU.h"
+#include "kv/framework/document/ScanVoice.h"
+#include "kv/framework/document/ToolbarTable.h"
 #include "kv/purchasescan/DocumentScan.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/Guard.h"
@@ -38,32 +40,43 @@
 
 namespace warehouse {
 
-QString OperatorName;
-QString OperatorChannel;
-QString VoiceErrorText;
-QString VoiceCorrectText;
-QString ScannedProduct;
-QString ScannedColour;
-QString ScannedSize;
-
-namespace {
-
-// A state column's trimmed text is "1"; NULL, a missing column and anything else are not set.
-bool flagSet(kv::DataSet& set, const char* field)
+kv::ToolbarTable WarehouseToolbar(WarehouseStop stop)
 {
-    const kv::Field f = set.findField(field);
-    return f.isValid() && f.asString().trimmed() == u"1";
+    using kv::notSetTrimmed;
+    using kv::ToolbarState;
+    const QString save = QStringLiteral("保存F2");
+    kv::ToolbarTable table = {
+        {{save, QStringLiteral("取消")}, ToolbarState::Editing},
+        {{QStringLiteral("新增")}, ToolbarState::Browsing},
+        {{QStringLiteral("修改"), QStringLiteral("删除")},
+         ToolbarState::Document,
+         {notSetTrimmed("Acception"), notSetTrimmed("Checked"), notSetTrimmed("Send"), notSetTrimmed("Stop")}},
+        {{QStringLiteral("审核")}, ToolbarState::Document, {notSetTrimmed("Stop"), notSetTrimmed("Checked")}},
+        {{QStringLiteral("执行")}, ToolbarState::Document, {notSetTrimmed("Stop"), notSetTrimmed("Executed")}},
+        {{QStringLiteral("发出")}, ToolbarState::Document, {notSetTrimmed("Send"), notSetTrimmed("Stop")}},
+        {{QStringLiteral("验收")},
+         ToolbarState::Document,
+         {kv::isSetTrimmed("Send"), notSetTrimmed("Acception"), notSetTrimmed("Stop")}},
+    };
+    if (stop == WarehouseStop::Always)
+        table.append({{QStringLiteral("终止")}, ToolbarState::Document, {notSetTrimmed("Stop")}});
+    else if (stop == WarehouseStop::Unlinked)
+        table.append({{QStringLiteral("终止")},
+                      ToolbarState::Document,
+                      {},
+                      {},
+                      [](const kv::ToolbarContext& c) -> std::optional<bool> {
+                          return c.document() && c.text("Stop").trimmed() != u"1"
+                                 && c.header.fieldByName(u"DJGL").asString().trimmed().isEmpty();
+                      }});
+    return table;
 }
 
-bool isKey(const QString& key, const char* name) { return key.compare(QLatin1String(name), Qt::CaseInsensitive) == 0; }
-
-} // namespace
-
-TPurchaseBase::TPurchaseBase(const QString& formName, const QString& caption, Parties parties,
-                             const QString& pricingWarehouse)
+TPurchaseBase::TPurchaseBase(const kv::DocumentKind& kind, Parties parties, const QString& pricingWarehouse)
+    : m_kind(kind)
 {
-    setObjectName(formName);
-    setCaption(caption);
+    setObjectName(m_kind.formName);
+    setCaption(m_kind.caption);
     setFormStyle(kv::FormStyle::MdiChild);
     setWindowState(Qt::WindowMaximized);
 
@@ -136,10 +149,12 @@ TPurchaseBase::TPurchaseBase(const QString& formName, const QString& caption, Pa
     buildLayout();
 
     // Creation: the spoken texts, the voices, the cached tables, the operator.
-    ReadScanVoiceTexts(VoiceErrorText, VoiceCorrectText);
+    const kv::ScanVoice::Texts texts = kv::ScanVoice::readTexts();
+    VoiceErrorText = texts.error;
+    VoiceCorrectText = texts.correct;
     SpVoice = kv::createSpeechVoice(this).release();
     SpVoice->setParent(this);
-    LoadScanVoices(*SpVoice, *cbVoices);
+    kv::ScanVoice::listVoices(*SpVoice, *cbVoices);
     loadCacheTables();
     if (kv::MainWindow* main = kv::mainWindow()) {
         OperatorName = main->UserName;
@@ -436,7 +451,7 @@ void TPurchaseBase::loadCacheTables()
 
 void TPurchaseBase::speak(const QString& text) { SpVoice->speak(text, kv::SpeechVoice::SpeakAsync); }
 
-void TPurchaseBase::cbVoicesChange() { UseChosenVoice(*SpVoice, *cbVoices); }
+void TPurchaseBase::cbVoicesChange() { kv::ScanVoice::useChosen(*SpVoice, *cbVoices); }
 
 void TPurchaseBase::ShowTotals()
 {
@@ -450,50 +465,14 @@ void TPurchaseBase::ShowTotals()
 
 void TPurchaseBase::DBSumList1SumListChanged() { ShowTotals(); }
 
-void TPurchaseBase::UpdateToolbarState(kv::DataSet& header, kv::ToolBar& toolBar, const QString& formKey)
+void TPurchaseBase::UpdateToolbarState(kv::DataSet& header, kv::ToolBar& toolBar)
 {
     if (!header.isActive()) {
         kv::messageBox(QStringLiteral("数据读取失败，数据集未打开！"), QStringLiteral("错误"), kv::MessageButtons::Ok,
                        kv::MessageKind::Error);
         return;
     }
-    const bool editing = header.isEditing();
-    const bool browsing = header.state() == kv::DataSetState::Browse;
-    const bool rows = browsing && !header.isEmpty();
-    const auto set = [&](const char* field) { return rows && flagSet(header, field); };
-    const bool acception = set("Acception");
-    const bool checked = set("Checked");
-    const bool send = set("Send");
-    const bool stop = set("Stop");
-    const bool executed = set("Executed");
-    const bool open = rows && !acception && !checked && !send && !stop;
-    bool stopEnabled = false;
-    bool stopKnown = true;
-    if (isKey(formKey, "StorageCheck") || isKey(formKey, "StoragePL") || isKey(formKey, "ProductMove"))
-        stopEnabled = rows && !stop && header.fieldByName(u"DJGL").asString().trimmed().isEmpty();
-    else if (isKey(formKey, "StockAdjust"))
-        stopEnabled = rows && !stop;
-    else
-        stopKnown = false;
-    for (QToolButton* button : toolBar.findChildren<QToolButton*>()) {
-        const QString caption = button->text();
-        if (caption == u"保存F2" || caption == u"取消")
-            button->setEnabled(editing);
-        else if (caption == u"新增")
-            button->setEnabled(browsing);
-        else if (caption == u"修改" || caption == u"删除")
-            button->setEnabled(open);
-        else if (caption == u"审核")
-            button->setEnabled(rows && !stop && !checked);
-        else if (caption == u"执行")
-            button->setEnabled(rows && !stop && !executed);
-        else if (caption == u"终止" && stopKnown)
-            button->setEnabled(stopEnabled);
-        else if (caption == u"发出")
-            button->setEnabled(rows && !send && !stop);
-        else if (caption == u"验收")
-            button->setEnabled(rows && send && !acception && !stop);
-    }
+    kv::ApplyToolbarTable(m_kind.toolbar, header, toolBar);
 }
 
 void TPurchaseBase::SetEditControlsState(kv::DataSet& header)
@@ -664,14 +643,11 @@ void TPurchaseBase::CheckBox3Click()
     edttm->clear();
     edttm->setEnabled(true);
     edttm->setFocus();
-    PrepareScanVoice(*SpVoice, *cbVoices);
+    kv::ScanVoice::prepare(*SpVoice, *cbVoices);
 }
 
 void TPurchaseBase::edttmKeyPress()
 {
-    ScannedProduct.clear();
-    ScannedColour.clear();
-    ScannedSize.clear();
     if (!CDS_main->isEditing())
         return;
     const QString code = edttm->text();
@@ -681,9 +657,6 @@ void TPurchaseBase::edttmKeyPress()
         return;
     }
     edttm->clear();
-    ScannedProduct = variant.product;
-    ScannedColour = variant.colour;
-    ScannedSize = variant.size;
     if (!CallCheckStandard(variant.product, variant.colour, variant.size)) {
         if (CheckBox2->isChecked())
             speak(VoiceErrorText);

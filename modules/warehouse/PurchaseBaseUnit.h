@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "kv/framework/document/DocumentKind.h"
 #include "kv/rtl/Form.h"
 
 class QAction;
@@ -27,22 +28,18 @@ class ToolBar;
 
 namespace warehouse {
 
-// The operator's name and channel and the spoken texts of the warehouse forms; the form created
-// last sets them.
-extern QString OperatorName;
-extern QString OperatorChannel;
-extern QString VoiceErrorText;
-extern QString VoiceCorrectText;
-// The parts of the last scan.
-extern QString ScannedProduct;
-extern QString ScannedColour;
-extern QString ScannedSize;
+// Which documents the "终止" button of a warehouse kind stops: those without a linked number, every
+// one, or the kind leaves the button alone.
+enum class WarehouseStop { Unlinked, Always, None };
+
+// The toolbar of a warehouse document kind, by caption: save and cancel while editing, new while
+// browsing, the others on a document by its state flags.
+kv::ToolbarTable WarehouseToolbar(WarehouseStop stop);
 
 // "库存管理业务基类": the base of the warehouse documents: the document list, header, lines, line
 // entry, barcode entry with voices, state page, query panel and toolbar; the cached tables, the
-// toolbar and edit controls by state, totals, the scan, line deletes and pictures. The form key
-// ("StorageCheck", "StoragePL", "ProductMove", "StockAdjust") decides the stop rule. Not
-// registered: the shell opens the descendants.
+// toolbar and edit controls by state, totals, the scan, line deletes and pictures. The kind names
+// the form and holds its toolbar table. Not registered: the shell opens the descendants.
 class TPurchaseBase : public kv::Form {
     Q_OBJECT
 public:
@@ -52,7 +49,7 @@ public:
     enum class Parties { Supplier, Warehouses };
     // pricingWarehouse: the header field of the warehouse whose price column, discount and rate
     // (price, zk, kl) price the lines of a warehouses' document.
-    TPurchaseBase(const QString& formName, const QString& caption, Parties parties,
+    TPurchaseBase(const kv::DocumentKind& kind, Parties parties,
                   const QString& pricingWarehouse = QStringLiteral("DM2"));
     ~TPurchaseBase() override;
 
@@ -147,13 +144,22 @@ public:
     kv::DBSumList* DBSumList1 = nullptr;
     kv::SpeechVoice* SpVoice = nullptr;
 
+    // The operator's name and channel and the spoken texts, read when the form is created.
+    QString OperatorName;
+    QString OperatorChannel;
+    QString VoiceErrorText;
+    QString VoiceCorrectText;
+
     int DetailEntryMode = 0;
     QString RefreshNumber;
     QString PreviousNumber;
     QString CancelReturnNumber;
 
     virtual void ShowTotals();
-    virtual void UpdateToolbarState(kv::DataSet& header, kv::ToolBar& toolBar, const QString& formKey);
+    const kv::DocumentKind& kind() const { return m_kind; }
+
+    // The kind's toolbar table on the header; a closed header is refused with a message.
+    virtual void UpdateToolbarState(kv::DataSet& header, kv::ToolBar& toolBar);
     virtual void SetEditControlsState(kv::DataSet& header);
 
     virtual void btnNewClick();
@@ -188,6 +194,8 @@ protected:
     static double number(const QLineEdit* edit);
 
 private:
+    kv::DocumentKind m_kind;
+
     void buildLayout();
     void buildEntryPages();
     void buildSearchPanel();

@@ -29,29 +29,37 @@ namespace {
 TWarehouseParams adjustParams()
 {
     TWarehouseParams p;
-    p.formKey = QStringLiteral("StockAdjust");
+    p.formName = QStringLiteral("StockAdjust");
     p.caption = QStringLiteral("库存调整单");
     p.headerTable = QStringLiteral("StorageAdjList");
     p.linesTable = QStringLiteral("StorageAdjListMX");
     p.numberPrefix = QStringLiteral("SA");
-    p.numberWarehouse.clear();
+    p.numberField.clear();
     p.searchTitle = QStringLiteral("库存调整单");
     p.exportTitle = QStringLiteral("商品库存调整单");
     p.reportTitle = QStringLiteral("商品调整单");
     p.scanWarehouse = QStringLiteral("DM2");
     p.linkedNumberSearch = true;
     p.saveInOpenMonth = true;
-    const auto code = [](const char* suffix) { return QStringLiteral("011-003-") + QString::fromLatin1(suffix); };
-    p.rights = {
-        {QStringLiteral("btnSave"), code("001")},     {QStringLiteral("btnNew"), code("002")},
-        {QStringLiteral("btnEdit"), code("003")},     {QStringLiteral("BtnCancel"), code("004")},
-        {QStringLiteral("btnDelete"), code("005")},   {QStringLiteral("confirm"), code("006")},
-        {QStringLiteral("Stop"), code("007")},        {QStringLiteral("btnLocate"), code("008")},
-        {QStringLiteral("ToolButton3"), code("009")}, {QStringLiteral("BtnPrint"), code("010")},
-        {QStringLiteral("N3"), code("010")},          {QStringLiteral("N4"), code("010")},
-        {QStringLiteral("ToolButton1"), code("011")}, {QStringLiteral("N1"), code("015")},
-        {QStringLiteral("N2"), code("015")},
-    };
+    p.rightsPrefix = QStringLiteral("011-003-");
+    p.addRights({
+        {"btnSave", "001"},
+        {"btnNew", "002"},
+        {"btnEdit", "003"},
+        {"BtnCancel", "004"},
+        {"btnDelete", "005"},
+        {"confirm", "006"},
+        {"Stop", "007"},
+        {"btnLocate", "008"},
+        {"ToolButton3", "009"},
+        {"BtnPrint", "010"},
+        {"N3", "010"},
+        {"N4", "010"},
+        {"ToolButton1", "011"},
+        {"N1", "015"},
+        {"N2", "015"},
+    });
+    p.toolbar = WarehouseToolbar(WarehouseStop::Always);
     p.exportFields =
         QStringLiteral("SPXH,ProductID,ProductName,Spproperty1,GG1MC,SpProperty2,GG2MC,SL,DJ,ZK,JE,BZJ,BZJE,Remark")
             .split(u',');

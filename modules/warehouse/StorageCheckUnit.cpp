@@ -38,7 +38,7 @@ namespace {
 TWarehouseParams checkParams()
 {
     TWarehouseParams p;
-    p.formKey = QStringLiteral("StorageCheck");
+    p.formName = QStringLiteral("StorageCheck");
     p.caption = QStringLiteral("仓库盘点单");
     p.headerTable = QStringLiteral("StorageInvList");
     p.linesTable = QStringLiteral("StorageInvListMX");
@@ -47,17 +47,25 @@ TWarehouseParams checkParams()
     p.exportTitle = QStringLiteral("仓库盘点单");
     p.reportTitle = QStringLiteral("仓库盘点单");
     p.scanWarehouse = QStringLiteral("DM2");
-    const auto code = [](const char* suffix) { return QStringLiteral("011-001-") + QString::fromLatin1(suffix); };
-    p.rights = {
-        {QStringLiteral("btnSave"), code("001")},     {QStringLiteral("btnNew"), code("002")},
-        {QStringLiteral("btnEdit"), code("003")},     {QStringLiteral("BtnCancel"), code("004")},
-        {QStringLiteral("btnDelete"), code("005")},   {QStringLiteral("confirm"), code("006")},
-        {QStringLiteral("Stop"), code("008")},        {QStringLiteral("btnLocate"), code("014")},
-        {QStringLiteral("ToolButton3"), code("011")}, {QStringLiteral("BtnPrint"), code("012")},
-        {QStringLiteral("ToolButton1"), code("013")}, {QStringLiteral("N1"), code("015")},
-        {QStringLiteral("N2"), code("015")},          {QStringLiteral("N3"), code("012")},
-        {QStringLiteral("N4"), code("012")},
-    };
+    p.rightsPrefix = QStringLiteral("011-001-");
+    p.addRights({
+        {"btnSave", "001"},
+        {"btnNew", "002"},
+        {"btnEdit", "003"},
+        {"BtnCancel", "004"},
+        {"btnDelete", "005"},
+        {"confirm", "006"},
+        {"Stop", "008"},
+        {"btnLocate", "014"},
+        {"ToolButton3", "011"},
+        {"BtnPrint", "012"},
+        {"ToolButton1", "013"},
+        {"N1", "015"},
+        {"N2", "015"},
+        {"N3", "012"},
+        {"N4", "012"},
+    });
+    p.toolbar = WarehouseToolbar(WarehouseStop::Unlinked);
     p.exportFields = QStringLiteral("SPXH,ProductID,Spproperty1,SpProperty2,SL,dj,zk,JE,BZJ,bzje,remark").split(u',');
     p.exportHeads = {QStringLiteral("单据编号:=djbh"), QStringLiteral("单据日期：=djrq"),
                      QStringLiteral("仓库：=DM2MC")};

@@ -18,6 +18,7 @@
 #include "kv/framework/ProductSelUnit.h"
 #include "kv/framework/PublicFunUnit.h"
 #include "kv/framework/PublicUnit.h"
+#include "kv/framework/RightsItemUnit.h"
 #include "kv/framework/StatLevelsUnit.h"
 #include "kv/framework/StorageSelUnit.h"
 #include "kv/framework/WaitFormUnit.h"
@@ -33,16 +34,6 @@
 namespace warehouse {
 
 namespace {
-
-// Whether the operator's rights table holds the code (letter case ignored), whoever the operator is.
-bool holdsItem(const QString& code)
-{
-    kv::MainWindow* main = kv::mainWindow();
-    if (!main)
-        return false;
-    kv::DataSet& items = main->vwLimitListMX();
-    return items.isActive() && items.locate(QStringLiteral("FunctionsItemID"), code, kv::LocateOption::CaseInsensitive);
-}
 
 // Only Backspace and Enter reach a picker's edit.
 class PickerKeys : public QObject {
@@ -192,7 +183,8 @@ void TStorageLedgerBase::doShow()
     dpt2->setDate(today);
     try {
         kv::MainWindow* main = kv::mainWindow();
-        const bool allPrices = (main && main->IsAdministrator) || holdsItem(QString::fromLatin1(m_params.priceRight));
+        const bool allPrices =
+            (main && main->IsAdministrator) || HoldsRightsItem(QString::fromLatin1(m_params.priceRight));
         OpenServerQuery(QStringLiteral("Select * from VW_PriceList where 1=1 ")
                             + (allPrices ? QStringLiteral(" and PriceName<>'CostPrice'")
                                          : QStringLiteral(" and PriceName in ('OutPrice1','OutPrice2','OutPrice3',"
@@ -203,7 +195,7 @@ void TStorageLedgerBase::doShow()
             cbx2->addItem(ADO_Price->fieldByName(u"Caption").asString(),
                           ADO_Price->fieldByName(u"PriceName").asString().trimmed());
         cbx2->setCurrentIndex(cbx2->findData(QStringLiteral("OutPrice1")));
-        EXCEL1->setVisible(holdsItem(QString::fromLatin1(m_params.exportRight)));
+        EXCEL1->setVisible(HoldsRightsItem(QString::fromLatin1(m_params.exportRight)));
     } catch (const std::exception& e) {
         kv::messageBox(QStringLiteral("权限控制错误，原因是：") + QString::fromUtf8(e.what()), QStringLiteral("错误"),
                        kv::MessageButtons::Ok, kv::MessageKind::Error);

@@ -38,26 +38,33 @@ namespace {
 TWarehouseParams sheetParams()
 {
     TWarehouseParams p;
-    p.formKey = QStringLiteral("StoragePL");
+    p.formName = QStringLiteral("StoragePL");
     p.caption = QStringLiteral("仓库盈亏表");
     p.headerTable = QStringLiteral("StoragePALList");
     p.linesTable = QStringLiteral("StoragePALListMX");
     p.numberPrefix = QStringLiteral("SP");
-    p.numberWarehouse.clear();
+    p.numberField.clear();
     p.searchTitle = QStringLiteral("仓库盈亏单");
     p.exportTitle = QStringLiteral("仓库盈亏单");
     p.reportTitle = QStringLiteral("仓库盈亏单");
     p.scanWarehouse = QStringLiteral("DM2");
     p.linkedNumberSearch = true;
-    const auto code = [](const char* suffix) { return QStringLiteral("011-002-") + QString::fromLatin1(suffix); };
-    p.rights = {
-        {QStringLiteral("btnSave"), code("001")},     {QStringLiteral("btnNew"), code("002")},
-        {QStringLiteral("btnEdit"), code("003")},     {QStringLiteral("BtnCancel"), code("004")},
-        {QStringLiteral("btnDelete"), code("005")},   {QStringLiteral("confirm"), code("006")},
-        {QStringLiteral("Stop"), code("007")},        {QStringLiteral("btnLocate"), code("008")},
-        {QStringLiteral("ToolButton3"), code("009")}, {QStringLiteral("BtnPrint"), code("010")},
-        {QStringLiteral("ToolButton1"), code("011")}, {QStringLiteral("RzBitBtn6"), code("012")},
-    };
+    p.rightsPrefix = QStringLiteral("011-002-");
+    p.addRights({
+        {"btnSave", "001"},
+        {"btnNew", "002"},
+        {"btnEdit", "003"},
+        {"BtnCancel", "004"},
+        {"btnDelete", "005"},
+        {"confirm", "006"},
+        {"Stop", "007"},
+        {"btnLocate", "008"},
+        {"ToolButton3", "009"},
+        {"BtnPrint", "010"},
+        {"ToolButton1", "011"},
+        {"RzBitBtn6", "012"},
+    });
+    p.toolbar = WarehouseToolbar(WarehouseStop::Unlinked);
     p.exportFields = QStringLiteral("SPXH,ProductID,Spproperty1,SpProperty2,SL,SL1,SL2,JE,BZJ").split(u',');
     p.exportHeads = {QStringLiteral("单据编号:=djbh"), QStringLiteral("单据日期：=djrq"),
                      QStringLiteral("仓库：=DM2MC")};

@@ -25,6 +25,7 @@
 #include "kv/framework/PublicFunUnit.h"
 #include "kv/framework/PublicUnit.h"
 #include "kv/framework/WaitFormUnit.h"
+#include "kv/framework/document/DocumentRights.h"
 #include "kv/purchasescan/DocumentScan.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/Guard.h"
@@ -144,7 +145,7 @@ QString WarehouseCondition()
 }
 
 TWarehouseDocument::TWarehouseDocument(TWarehouseParams params, Parties parties)
-    : TPurchaseBase(params.formKey, params.caption, parties, params.pricingWarehouse), m_params(std::move(params))
+    : TPurchaseBase(params, parties, params.pricingWarehouse), m_params(std::move(params))
 {
     DeltaCopy = new kv::DataSet(QStringLiteral("DeltaCopy"), this);
     cds = new kv::DataSet(QStringLiteral("cds"), this);
@@ -204,7 +205,7 @@ QString TWarehouseDocument::currentNumber() const
 
 void TWarehouseDocument::refreshState()
 {
-    UpdateToolbarState(*CDS_main, *ToolBar1, m_params.formKey);
+    UpdateToolbarState(*CDS_main, *ToolBar1);
     SetEditControlsState(*CDS_main);
 }
 
@@ -227,25 +228,7 @@ void TWarehouseDocument::failHandler(QToolButton* button, const QString& message
     }
 }
 
-void TWarehouseDocument::ApplyRights()
-{
-    kv::MainWindow* main = kv::mainWindow();
-    if (main == nullptr || main->IsAdministrator)
-        return;
-    try {
-        kv::DataSet& items = main->vwLimitListMX();
-        for (const auto& [name, code] : m_params.rights) {
-            const bool held = items.locate(QStringLiteral("FunctionsItemID"), code, kv::LocateOption::CaseInsensitive);
-            if (auto* widget = findChild<QWidget*>(name))
-                widget->setVisible(held);
-            else if (auto* action = findChild<QAction*>(name))
-                action->setVisible(held);
-        }
-    } catch (const std::exception& e) {
-        kv::messageBox(QStringLiteral("权限控制错误，原因是：") + QString::fromUtf8(e.what()), QStringLiteral("错误"),
-                       kv::MessageButtons::Ok, kv::MessageKind::Error);
-    }
-}
+void TWarehouseDocument::ApplyRights() { kv::ApplyDocumentRights(*this, m_params); }
 
 void TWarehouseDocument::CDS_mainAfterScroll()
 {
@@ -376,19 +359,19 @@ QString TWarehouseDocument::checkedCondition() const
 
 void TWarehouseDocument::ToolButton3Click()
 {
-    if (BDSearches() && SearchOwner.trimmed() != m_params.formKey)
+    if (BDSearches() && SearchOwner.trimmed() != m_params.formName)
         CloseBDSearches();
     SearchBaseSQL =
         QStringLiteral(" select * from ") + m_params.headerTable + QStringLiteral(" WHERE ") + searchCondition();
     SearchResultDataSet = CDS_main;
-    SearchOwner = m_params.formKey;
+    SearchOwner = m_params.formName;
     OpenBDSearches(WarehouseSearchVariant(), m_params.searchTitle);
 }
 
 void TWarehouseDocument::doClose(kv::CloseAction& action)
 {
     TPurchaseBase::doClose(action);
-    if (SearchOwner.trimmed() == m_params.formKey) {
+    if (SearchOwner.trimmed() == m_params.formName) {
         CloseBDSearches();
         SearchOwner.clear();
         SearchResultDataSet = nullptr;
@@ -880,9 +863,9 @@ void TWarehouseDocument::BtnCancelClick()
                 if (!number.isEmpty()) {
                     releaseNewDocument(number);
                     CallGetInNumber(m_params.numberPrefix
-                                        + (m_params.numberWarehouse.isEmpty()
+                                        + (m_params.numberField.isEmpty()
                                                ? QString()
-                                               : CDS_main->fieldByName(m_params.numberWarehouse).asString().trimmed()),
+                                               : CDS_main->fieldByName(m_params.numberField).asString().trimmed()),
                                     number);
                 }
                 CancelReturnNumber = PreviousNumber;

@@ -18,22 +18,16 @@ class TBillPrint;
 
 namespace warehouse {
 
-// The values of one warehouse document kind that the shared handlers use.
-struct TWarehouseParams {
-    QString formKey;                                  // "StorageCheck"
-    QString caption;                                  // "仓库盘点单"
-    QString headerTable;                              // "StorageInvList"
-    QString linesTable;                               // "StorageInvListMX"
-    QString numberPrefix;                             // "SI", followed by the warehouse code
+// A warehouse document kind: the document kind (the number key is numberPrefix and the warehouse
+// numberField, "DM2" unless cleared) and the values the shared handlers use.
+struct TWarehouseParams : kv::DocumentKind {
+    TWarehouseParams() { numberField = QStringLiteral("DM2"); }
     QString searchTitle;                              // the search window's and the size-grid export's title
     QString exportTitle;                              // the standard export's title
     QString reportTitle;                              // the template report/<title>.rtm
     QString scanWarehouse;                            // the header field the scan requires: "DM2"
-    QString numberWarehouse = QStringLiteral("DM2");  // the header field after the prefix
     QString pricingWarehouse = QStringLiteral("DM2"); // the header field whose warehouse prices the lines
-    // Controls by object name (menu items too) and the rights item each needs.
-    std::vector<std::pair<QString, QString>> rights;
-    QStringList exportFields;   // the standard export's line columns
+    QStringList exportFields;                         // the standard export's line columns
     QStringList exportHeads;    // header fields of the standard export after its title: label=FIELD
     QStringList exportFeet;     // and its footer lines
     QStringList sizeGridLabels; // the size-grid export's two warehouse captions
@@ -80,6 +74,7 @@ public:
     kv::DataSet* cds = nullptr;
     QLineEdit* RzEdit1 = nullptr; // "关联单号" of the query panel, where the kind has one
 
+    // The kind's rights map on the form.
     void ApplyRights();
     void CDS_mainAfterScroll();
     void btnrefreshClick() override;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include <QBuffer>
-#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -15,18 +14,9 @@
 #include "kv/framework/PictureViewerUnit.h"
 #include "kv/framework/PublicFunUnit.h"
 #include "kv/framework/PublicUnit.h"
-#include "kv/framework/ScanVoiceUnit.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/Guard.h"
-#include "kv/rtlcore/IniFile.h"
 #include "kv/rtlcore/ProgramDir.h"
-#include "kv/speech/SpeechVoice.h"
-
-namespace {
-
-constexpr int AllSpeechEvents = 33790;
-
-} // namespace
 
 int MaxLineNumber(kv::DataSet& lines)
 {
@@ -146,42 +136,6 @@ bool TakeScannedLine(kv::DataSet& lines, kv::DataSet& products, const ScannedVar
     lines.post();
     lines.edit();
     return true;
-}
-
-void ReadScanVoiceTexts(QString& errorText, QString& correctText)
-{
-    const kv::IniFile voiceConfig(kv::programFile(u"Config\\VoiceConfig.ini"));
-    errorText = voiceConfig.readString(QStringLiteral("Config"), QStringLiteral("error"), QStringLiteral("错误"));
-    correctText = voiceConfig.readString(QStringLiteral("Config"), QStringLiteral("Correct"), QStringLiteral("正确"));
-}
-
-void LoadScanVoices(kv::SpeechVoice& voice, QComboBox& list)
-{
-    voice.setEventInterests(AllSpeechEvents);
-    const QList<kv::VoiceToken> voices = voice.voices();
-    for (const kv::VoiceToken& token : voices)
-        list.addItem(token.description, token.id);
-    const int chosen = ScanVoiceIndex(int(voices.size()));
-    if (chosen < 0)
-        return;
-    list.setCurrentIndex(chosen);
-    UseChosenVoice(voice, list);
-}
-
-void UseChosenVoice(kv::SpeechVoice& voice, const QComboBox& list)
-{
-    const QString id = list.currentData().toString();
-    for (const kv::VoiceToken& token : voice.voices())
-        if (token.id == id)
-            voice.setVoice(token);
-}
-
-void PrepareScanVoice(kv::SpeechVoice& voice, const QComboBox& list)
-{
-    voice.setRate(7);
-    voice.setVolume(100);
-    voice.setEventInterests(AllSpeechEvents);
-    UseChosenVoice(voice, list);
 }
 
 void DeleteProductLines(kv::DataSet& lines, const QString& product)

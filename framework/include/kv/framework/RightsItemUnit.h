@@ -11,6 +11,10 @@ class QWidget;
 // kv::EInvalidOperation when there is no main window.
 bool HasRightsItem(const QString& itemCode);
 
+// Whether the operator's rights table holds the code, looked up as HasRightsItem does, whoever the
+// operator is (an administrator too); the table's current row stays. False without a main window.
+bool HoldsRightsItem(const QString& itemCode);
+
 // A widget and the rights item code that shows it.
 struct RightsItemWidget {
     QString itemCode;

@@ -1,3 +1,5 @@
+#include <string_view>
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -79,6 +81,30 @@ public:
     kv::RecordingSpeechVoice* last = nullptr;
 };
 
+// The base's kind of one of the six forms (the name in any letter case): its rights prefix, state
+// field and whether it keeps its own execute and finish buttons.
+kv::DocumentKind purchaseKind(const QString& form)
+{
+    const struct {
+        const char* name;
+        const char* prefix;
+        const char* stateField;
+    } kinds[] = {
+        {"StockOrderForm", "004-001-", "Checked"},     {"PurchaseStoNotList", "004-002-", "Checked"},
+        {"PurchaseOrder", "004-003-", "Acception"},    {"PurchaseRetAppList", "004-004-", "Checked"},
+        {"PurchaseRetNotList", "004-005-", "Checked"}, {"PurchaseMove", "004-006-", "Send"},
+    };
+    kv::DocumentKind kind;
+    kind.formName = form;
+    kind.caption = QStringLiteral("采购业务基类");
+    for (const auto& k : kinds)
+        if (form.compare(QLatin1String(k.name), Qt::CaseInsensitive) == 0) {
+            kind.rightsPrefix = QLatin1String(k.prefix);
+            AddPurchaseRightsAndToolbar(kind, k.stateField, std::string_view(k.stateField) == "Checked");
+        }
+    return kind;
+}
+
 } // namespace
 
 // The base's rules on a bare form of each of the six names: the toolbar by state, the two
@@ -127,7 +153,7 @@ TEST(PurchaseBase, TheToolbarFollowsTheFormNameAndTheDocumentsState)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.form) + " " + c.flags + (c.editing ? " editing" : ""));
-        TPurchaseBase1 form(s(c.form), s("采购业务基类"));
+        TPurchaseBase1 form(purchaseKind(s(c.form)));
         // Execute and ToolButton2 start enabled, so "keeps their state" shows as enabled.
         kv::DataSet header;
         for (const char* f : {"DJBH", "Checked", "Stop", "Executed", "NoticeEnd", "Acception", "Send"})

@@ -639,6 +639,19 @@ TEST(StorageCheck, TheSearchWindowFindsTheChecksOfTheOperatorsWarehouses)
     EXPECT_TRUE(search->isMinimized());
 }
 
+// The base named as a warehouse form with that form's stop rule.
+static kv::DocumentKind warehouseKind(const QString& key)
+{
+    kv::DocumentKind kind;
+    kind.formName = key;
+    kind.caption = QStringLiteral("库存管理业务基类");
+    const bool unlinked = key == u"StorageCheck" || key == u"StoragePL" || key == u"ProductMove";
+    kind.toolbar = warehouse::WarehouseToolbar(unlinked                ? warehouse::WarehouseStop::Unlinked
+                                               : key == u"StockAdjust" ? warehouse::WarehouseStop::Always
+                                                                       : warehouse::WarehouseStop::None);
+    return kind;
+}
+
 // acceptance; captions the rule does not know keep their state.
 TEST(WarehouseBase, TheToolbarFollowsTheStateFlagsAndTheFormKey)
 {
@@ -664,7 +677,7 @@ TEST(WarehouseBase, TheToolbarFollowsTheStateFlagsAndTheFormKey)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " " + c.flags + (c.editing ? " editing" : ""));
-        warehouse::TPurchaseBase form(s(c.key), s("库存管理业务基类"), warehouse::TPurchaseBase::Parties::Warehouses);
+        warehouse::TPurchaseBase form(warehouseKind(s(c.key)), warehouse::TPurchaseBase::Parties::Warehouses);
         kv::DataSet header;
         for (const char* f : {"DJBH", "DJGL", "Checked", "Stop", "Executed", "Acception", "Send"})
             header.addDataField(QString::fromLatin1(f), kv::FieldType::String, 10);
@@ -679,7 +692,7 @@ TEST(WarehouseBase, TheToolbarFollowsTheStateFlagsAndTheFormKey)
         if (c.editing)
             header.edit();
         // The "验收" button and the one "终止" keeps start enabled.
-        form.UpdateToolbarState(header, *form.ToolBar1, s(c.key));
+        form.UpdateToolbarState(header, *form.ToolBar1);
         QStringList enabled;
         for (const QString& caption : s(all).split(u' '))
             for (QToolButton* b : form.ToolBar1->findChildren<QToolButton*>())
@@ -688,11 +701,11 @@ TEST(WarehouseBase, TheToolbarFollowsTheStateFlagsAndTheFormKey)
         EXPECT_EQ(enabled.join(u' '), s(c.enabled));
     }
     {
-        warehouse::TPurchaseBase form(QStringLiteral("StorageCheck"), s("库存管理业务基类"),
+        warehouse::TPurchaseBase form(warehouseKind(QStringLiteral("StorageCheck")),
                                       warehouse::TPurchaseBase::Parties::Warehouses);
         kv::DataSet closed;
         session->dialogs().answer(kv::mrOk, s("数据读取失败，数据集未打开！"));
-        form.UpdateToolbarState(closed, *form.ToolBar1, QStringLiteral("StorageCheck"));
+        form.UpdateToolbarState(closed, *form.ToolBar1);
         EXPECT_EQ(session->dialogs().lastText(), s("数据读取失败，数据集未打开！"));
         EXPECT_TRUE(form.btnSave->isEnabled()) << "unchanged";
     }

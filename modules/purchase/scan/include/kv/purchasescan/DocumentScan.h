@@ -4,11 +4,8 @@
 
 #include <QString>
 
-class QComboBox;
-
 namespace kv {
 class DataSet;
-class SpeechVoice;
 } // namespace kv
 
 // The largest SPXH among the rows the line set shows (its filter applies); -1 when it shows none.
@@ -44,15 +41,6 @@ struct ScanLineRule {
 // while the variant is searched.
 bool TakeScannedLine(kv::DataSet& lines, kv::DataSet& products, const ScannedVariant& variant, const ScanLineRule& rule,
                      const std::function<void()>& speakError);
-
-// The texts spoken after a wrong and a correct scan, from Config\VoiceConfig.ini.
-void ReadScanVoiceTexts(QString& errorText, QString& correctText);
-// Lists the installed voices and makes the scan voice (the fourth, or the first of fewer) speak.
-void LoadScanVoices(kv::SpeechVoice& voice, QComboBox& list);
-// The voice chosen in the list speaks.
-void UseChosenVoice(kv::SpeechVoice& voice, const QComboBox& list);
-// The scan edit switched on: rate 7, volume 100, every event, the chosen voice.
-void PrepareScanVoice(kv::SpeechVoice& voice, const QComboBox& list);
 
 // Deletes every line of the trimmed product; the lines' controls are suspended meanwhile.
 void DeleteProductLines(kv::DataSet& lines, const QString& product);
