@@ -564,7 +564,7 @@ void TPurchaseRetBase::btnrefreshClick()
 
 void TPurchaseRetBase::CDS_mainAfterScroll()
 {
-    const int load = ++m_linesLoad;
+    const kv::LineLoad::Ticket load = m_linesLoad.begin();
     // A new header without a number has no lines on the server.
     if (CDS_main->state() == kv::DataSetState::Insert && currentNumber().isEmpty() && CDS_delta->isActive()) {
         CDS_delta->emptyDataSet();
@@ -576,12 +576,13 @@ void TPurchaseRetBase::CDS_mainAfterScroll()
         // The call lets messages through: a later move starts a newer load, whose lines stay.
         kv::DataSet rows;
         OpenServerQuery(sql, QString(), rows);
-        if (load != m_linesLoad)
+        if (load.overtaken())
             return;
         CDS_delta->disableControls();
         CDS_delta->close();
         CDS_delta->open(rows.recordSet());
         CDS_delta->enableControls();
+        m_linesLoad.loaded(load, currentNumber());
         ShowWaitMessage(QString());
     } catch (...) {
         ShowWaitMessage(QString());

@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "kv/framework/document/LineLoad.h"
+
 #include "PurchaseBaseUnit.h"
 
 class TBillPrint;
@@ -167,7 +169,7 @@ protected:
 private:
     TPurchaseRetParams m_params;
     std::unique_ptr<TBillPrint> m_print;
-    int m_linesLoad = 0;
+    kv::LineLoad m_linesLoad;
 
     bool m_shown = false;
     // The header is changed by the form itself, in one step: its state changes draw nothing.

@@ -88,11 +88,6 @@ TStockOrderForm::TStockOrderForm() : TPurchaseRetBase(formParams())
 
 TStockOrderForm::~TStockOrderForm() = default;
 
-void TStockOrderForm::ControlBtnState(kv::DataSet& header, kv::ToolBar& toolBar)
-{
-    UpdateToolbarState(header, toolBar);
-}
-
 void TStockOrderForm::ExecuteClick()
 {
     Execute->setEnabled(false);

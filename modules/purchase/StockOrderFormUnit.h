@@ -11,7 +11,5 @@ public:
     TStockOrderForm();
     ~TStockOrderForm() override;
 
-    // The toolbar rule: the base form's rule for documents whose check field is Checked.
-    void ControlBtnState(kv::DataSet& header, kv::ToolBar& toolBar);
     void ExecuteClick();
 };

@@ -21,9 +21,11 @@
 #include "kv/framework/GlobalUnit.h"
 #include "kv/framework/PublicFunUnit.h"
 #include "kv/framework/PublicUnit.h"
-#include "kv/framework/RightsItemUnit.h"
 #include "kv/framework/SelectDateConU.h"
 #include "kv/framework/WaitFormUnit.h"
+#include "kv/framework/document/DocumentKind.h"
+#include "kv/framework/document/DocumentRights.h"
+#include "kv/framework/document/ToolbarTable.h"
 #include "kv/report/Report.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/Guard.h"
@@ -45,6 +47,49 @@ namespace {
 
 const QString kTable = QStringLiteral("ShopMoveList");
 
+// The shop move's rights map and toolbar table.
+const kv::DocumentKind& shopMoveKind()
+{
+    static const kv::DocumentKind kind = [] {
+        using kv::notSetTrimmed;
+        using kv::ToolbarState;
+        kv::DocumentKind k;
+        k.formName = QStringLiteral("ShopMove");
+        k.headerTable = kTable;
+        k.linesTable = QStringLiteral("ShopMoveListMX");
+        k.numberPrefix = QStringLiteral("YD");
+        k.rightsPrefix = QStringLiteral("011-005-");
+        k.addRights({{"btnSave", "001"},
+                     {"btnNew", "002"},
+                     {"btnEdit", "003"},
+                     {"BtnCancel", "004"},
+                     {"btnDelete", "005"},
+                     {"confirm", "006"},
+                     {"Execute", "007"},
+                     {"Stop", "008"},
+                     {"btnLocate", "009"},
+                     {"ToolButton3", "010"},
+                     {"BtnPrint", "011"},
+                     {"N1", "014"}});
+        k.toolbar = {
+            {{QStringLiteral("btnSave"), QStringLiteral("BtnCancel")}, ToolbarState::Editing},
+            {{QStringLiteral("btnNew"), QStringLiteral("btnLocate"), QStringLiteral("ToolButton3"),
+              QStringLiteral("BtnPrint"), QStringLiteral("ToolButton1"), QStringLiteral("btnrefresh"),
+              QStringLiteral("btnClose")},
+             ToolbarState::Browsing},
+            {{QStringLiteral("btnEdit"), QStringLiteral("btnDelete")},
+             ToolbarState::Document,
+             {notSetTrimmed("Executed"), notSetTrimmed("Checked"), notSetTrimmed("Stop")}},
+            {{QStringLiteral("confirm")}, ToolbarState::Document, {notSetTrimmed("Stop"), notSetTrimmed("Checked")}},
+            {{QStringLiteral("Execute"), QStringLiteral("Stop")},
+             ToolbarState::Document,
+             {notSetTrimmed("Stop"), notSetTrimmed("Executed")}},
+        };
+        return k;
+    }();
+    return kind;
+}
+
 QString operatorName()
 {
     kv::MainWindow* main = kv::mainWindow();
@@ -55,12 +100,6 @@ QString operatorCode()
 {
     kv::MainWindow* main = kv::mainWindow();
     return main ? main->UserCode.trimmed() : QString();
-}
-
-bool flagSet(kv::DataSet& set, const char* field)
-{
-    const kv::Field f = set.findField(field);
-    return f.isValid() && f.asString().trimmed() == u"1";
 }
 
 void errorBox(const QString& text) { kv::messageDlg(text, kv::MessageKind::Error); }
@@ -379,21 +418,7 @@ bool TShopMove::eventFilter(QObject* watched, QEvent* event)
     return kv::Form::eventFilter(watched, event);
 }
 
-void TShopMove::SetLimit()
-{
-    ApplyRightsItems({{QStringLiteral("011-005-001"), btnSave},
-                      {QStringLiteral("011-005-002"), btnNew},
-                      {QStringLiteral("011-005-003"), btnEdit},
-                      {QStringLiteral("011-005-004"), BtnCancel},
-                      {QStringLiteral("011-005-005"), btnDelete},
-                      {QStringLiteral("011-005-006"), confirm},
-                      {QStringLiteral("011-005-007"), Execute},
-                      {QStringLiteral("011-005-008"), Stop},
-                      {QStringLiteral("011-005-009"), btnLocate},
-                      {QStringLiteral("011-005-010"), ToolButton3},
-                      {QStringLiteral("011-005-011"), BtnPrint}});
-    kv::guard([this] { N1->setVisible(HasRightsItem(QStringLiteral("011-005-014"))); });
-}
+void TShopMove::SetLimit() { kv::ApplyDocumentRights(*this, shopMoveKind()); }
 
 void TShopMove::UpdateToolbarState()
 {
@@ -402,21 +427,7 @@ void TShopMove::UpdateToolbarState()
                        kv::MessageKind::Error);
         return;
     }
-    const bool editing = CDS_main->isEditing();
-    const bool browsing = CDS_main->state() == kv::DataSetState::Browse;
-    const bool rows = browsing && !CDS_main->isEmpty();
-    const bool checked = rows && flagSet(*CDS_main, "Checked");
-    const bool executed = rows && flagSet(*CDS_main, "Executed");
-    const bool stopped = rows && flagSet(*CDS_main, "Stop");
-    btnSave->setEnabled(editing);
-    BtnCancel->setEnabled(editing);
-    for (QToolButton* b : {btnNew, btnLocate, ToolButton3, BtnPrint, ToolButton1, btnrefresh, btnClose})
-        b->setEnabled(browsing);
-    btnEdit->setEnabled(rows && !executed && !checked && !stopped);
-    btnDelete->setEnabled(rows && !executed && !checked && !stopped);
-    confirm->setEnabled(rows && !stopped && !checked);
-    Execute->setEnabled(rows && !stopped && !executed);
-    Stop->setEnabled(rows && !stopped && !executed);
+    kv::ApplyToolbarTable(shopMoveKind().toolbar, *CDS_main, *ToolBar1);
 }
 
 void TShopMove::SetEditControlsState()
@@ -461,11 +472,11 @@ void TShopMove::doClose(kv::CloseAction& action)
 
 void TShopMove::CDS_mainAfterScroll()
 {
-    const int load = ++m_linesLoad;
+    const kv::LineLoad::Ticket load = m_linesLoad.begin();
     ShowWaitMessage(QStringLiteral("等待"));
     // The wait window's pass and the call's let messages through: a move in them loads its own
     // lines, and those stay.
-    if (load != m_linesLoad)
+    if (load.overtaken())
         return;
     try {
         CDS_delta->close();
@@ -473,9 +484,10 @@ void TShopMove::CDS_mainAfterScroll()
             kv::DataSet rows;
             OpenServerQuery(QStringLiteral("select * from ShopMoveListMX where DJBH=") + quotedSql(number()), QString(),
                             rows);
-            if (load != m_linesLoad)
+            if (load.overtaken())
                 return;
             CDS_delta->open(rows.recordSet());
+            m_linesLoad.loaded(load, number());
         }
     } catch (const std::exception&) {
         ShowWaitMessage(QString());

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include "kv/framework/document/LineLoad.h"
 #include "kv/rtl/Form.h"
 
 class QAction;
@@ -141,7 +142,7 @@ private:
     QString number() const;
     QString partyName(const char* field) const;
     std::unique_ptr<TBillPrint> m_print;
-    int m_linesLoad = 0; // counts the line loads: a load a newer move overtook leaves the lines alone
+    kv::LineLoad m_linesLoad; // a load a newer move overtook leaves the lines alone
 };
 
 } // namespace warehouse

@@ -232,11 +232,11 @@ void TWarehouseDocument::ApplyRights() { kv::ApplyDocumentRights(*this, m_params
 
 void TWarehouseDocument::CDS_mainAfterScroll()
 {
-    const int load = ++m_linesLoad;
+    const kv::LineLoad::Ticket load = m_linesLoad.begin();
     ShowWaitMessage(QStringLiteral("等待"));
     // The wait window's pass and the call's let messages through: a move in them loads its own
     // lines, and those stay.
-    if (load != m_linesLoad)
+    if (load.overtaken())
         return;
     const QString condition =
         CDS_main->isEmpty() ? QStringLiteral("djbh=''") : QStringLiteral("djbh=") + quotedSql(currentNumber());
@@ -245,12 +245,13 @@ void TWarehouseDocument::CDS_mainAfterScroll()
         OpenServerQuery(QStringLiteral("select ") + QString::fromLatin1(LineColumns) + QStringLiteral(" from ")
                             + m_params.linesTable + QStringLiteral(" where 1=1 and ") + condition,
                         QString(), rows);
-        if (load != m_linesLoad)
+        if (load.overtaken())
             return;
         CDS_delta->disableControls();
         CDS_delta->close();
         CDS_delta->open(rows.recordSet());
         CDS_delta->enableControls();
+        m_linesLoad.loaded(load, currentNumber());
         ShowWaitMessage(QString());
     } catch (...) {
         if (CDS_delta->controlsDisabled())

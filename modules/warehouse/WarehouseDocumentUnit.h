@@ -12,6 +12,8 @@
 class QBoxLayout;
 class QLayout;
 
+#include "kv/framework/document/LineLoad.h"
+
 #include "PurchaseBaseUnit.h"
 
 class TBillPrint;
@@ -163,7 +165,7 @@ protected:
 private:
     TWarehouseParams m_params;
     std::unique_ptr<TBillPrint> m_print;
-    int m_linesLoad = 0; // counts the line loads: a load a newer move overtook leaves the lines alone
+    kv::LineLoad m_linesLoad; // a load a newer move overtook leaves the lines alone
 };
 
 } // namespace warehouse
