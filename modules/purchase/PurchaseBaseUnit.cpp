@@ -30,6 +30,7 @@
 #include "kv/framework/StorageSelUnit.h"
 #include "kv/framework/SupplierSelUnit.h"
 #include "kv/framework/document/DocumentRights.h"
+#include "kv/framework/document/HeaderTotals.h"
 #include "kv/framework/document/ScanVoice.h"
 #include "kv/framework/document/ToolbarTable.h"
 #include "kv/purchasescan/DocumentScan.h"
@@ -175,9 +176,7 @@ TPurchaseBase1::TPurchaseBase1(const kv::DocumentKind& kind) : m_kind(kind)
     SupplierList->setOnFilterRecord(
         [this](kv::DataSet& s) { return s.fieldByName(u"SupplierID").asString() == SupplierFilterCode; });
 
-    DBSumList1 = new kv::DBSumList(QStringLiteral("DBSumList1"), this);
-    DBSumList1->setFields({QStringLiteral("sl"), QStringLiteral("je"), QStringLiteral("bzje")});
-    DBSumList1->setDataSet(CDS_delta);
+    DBSumList1 = kv::CreateHeaderTotals(this, CDS_delta);
     kv::connect(DBSumList1, &kv::DBSumList::changed, this, [this] { DBSumList1SumListChanged(); });
 
     buildLayout();
@@ -687,13 +686,9 @@ void TPurchaseBase1::btndelMainClick() { DeleteCurrentProduct(*CDS_main, *CDS_de
 
 void TPurchaseBase1::DBSumList1SumListChanged()
 {
-    if (CDS_delta->filtered() || !CDS_main->isEditing())
+    if (CDS_delta->filtered())
         return;
-    kv::guard([this] {
-        CDS_main->fieldByName(u"SL").setFloat(DBSumList1->sum(0));
-        CDS_main->fieldByName(u"JE").setFloat(DBSumList1->sum(1));
-        CDS_main->fieldByName(u"BZJE").setFloat(DBSumList1->sum(2));
-    });
+    kv::guard([this] { kv::WriteHeaderTotals(*DBSumList1, *CDS_main); });
 }
 
 void TPurchaseBase1::btnLocateClick()

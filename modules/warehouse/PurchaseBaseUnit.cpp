@@ -23,6 +23,7 @@
 #include "kv/framework/PublicUnit.h"
 #include "kv/framework/RouteSelUnit.h"
 #include "kv/framework/SelectDateConU.h"
+#include "kv/framework/document/HeaderTotals.h"
 #include "kv/framework/document/ScanVoice.h"
 #include "kv/framework/document/ToolbarTable.h"
 #include "kv/purchasescan/DocumentScan.h"
@@ -134,16 +135,10 @@ TPurchaseBase::TPurchaseBase(const kv::DocumentKind& kind, Parties parties, cons
     CDS_main->setBeforePost([this](kv::DataSet& main) {
         if (CDS_delta->filtered())
             return;
-        kv::guard([&] {
-            main.fieldByName(u"SL").setFloat(DBSumList1->sum(0));
-            main.fieldByName(u"JE").setFloat(DBSumList1->sum(1));
-            main.fieldByName(u"BZJE").setFloat(DBSumList1->sum(2));
-        });
+        kv::guard([&] { kv::WriteHeaderTotals(*DBSumList1, main); });
     });
 
-    DBSumList1 = new kv::DBSumList(QStringLiteral("DBSumList1"), this);
-    DBSumList1->setFields({QStringLiteral("sl"), QStringLiteral("je"), QStringLiteral("bzje")});
-    DBSumList1->setDataSet(CDS_delta);
+    DBSumList1 = kv::CreateHeaderTotals(this, CDS_delta);
     kv::connect(DBSumList1, &kv::DBSumList::changed, this, [this] { DBSumList1SumListChanged(); });
 
     buildLayout();

@@ -26,6 +26,7 @@
 #include "kv/framework/PublicUnit.h"
 #include "kv/framework/WaitFormUnit.h"
 #include "kv/framework/document/DocumentRights.h"
+#include "kv/framework/document/SaveHeaderThenLines.h"
 #include "kv/purchasescan/DocumentScan.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/Guard.h"
@@ -719,40 +720,15 @@ void TWarehouseDocument::btnSaveClick()
         btnSave->setEnabled(true);
         return;
     }
-    const auto resume = [this] {
-        ShowWaitMessage(QString());
-        CDS_main->enableControls();
-        CDS_delta->enableControls();
-    };
     try {
-        if (CDS_delta->isEditing())
-            CDS_delta->post();
-        if (CDS_main->isEditing())
-            CDS_main->post();
-        ShowWaitMessage(QStringLiteral("请稍等系统正在提交数据！"));
-        CDS_main->disableControls();
-        CDS_delta->disableControls();
-        const QString number = currentNumber();
-        if (!SaveADODataSet(*CDS_main)) {
-            kv::messageDlg(QStringLiteral("单据数据保存失败！"), kv::MessageKind::Error);
-            throw kv::Exception(QStringLiteral("header refused"));
-        }
-        if (!SaveADODataSet(*CDS_delta)) {
-            kv::messageDlg(QStringLiteral("明细表保存失败！"), kv::MessageKind::Error);
-            throw kv::Exception(QStringLiteral("lines refused"));
-        }
-        kv::DataSet rows;
-        OpenServerQuery(QStringLiteral("select * from ") + m_params.linesTable + QStringLiteral(" where DJBH=")
-                            + quotedSql(number),
-                        QString(), rows);
-        CDS_delta->close();
-        CDS_delta->open(rows.recordSet());
+        kv::SaveSteps steps;
+        steps.reloadTable = m_params.linesTable;
+        steps.number = CDS_main->fieldByName(u"DJBH").asString().trimmed();
+        kv::SaveHeaderThenLines(*CDS_main, *CDS_delta, steps);
     } catch (...) {
-        resume();
         refreshState();
         failHandler(btnSave, QStringLiteral("远程数据连接错误！"));
     }
-    resume();
     refreshState();
 }
 
