@@ -117,11 +117,9 @@ void AddStandardRights(TRouteFormKind& kind)
 kv::ToolbarTable StandardToolbar(const TRouteFormKind& kind)
 {
     using kv::isSet;
-    using kv::isSetTrimmed;
     using kv::notSet;
     using kv::notSetTrimmed;
     using State = kv::ToolbarState;
-    const QString follows = kind.executeFollows;
     return {
         {{QStringLiteral("保存F2"), QStringLiteral("取消")}, State::Editing},
         {{QStringLiteral("新增"), QStringLiteral("刷新")}, State::Browsing},
@@ -137,7 +135,7 @@ kv::ToolbarTable StandardToolbar(const TRouteFormKind& kind)
         {{QStringLiteral("复审")}, State::Document, {isSet("Checked"), notSet("Stop"), notSet("Spare1")}},
         {{QStringLiteral("执行"), QStringLiteral("完成")},
          State::Document,
-         {kv::FlagTest{follows}, notSet("Executed"), notSet("Stop"), notSet("NoticeEnd")}},
+         {kv::FlagTest{kind.executeFollows}, notSet("Executed"), notSet("Stop"), notSet("NoticeEnd")}},
         {{QStringLiteral("终止")},
          State::Document,
          {notSetTrimmed("Stop"), notSet("Executed"), kind.delivery ? notSetTrimmed("Send") : notSet("NoticeEnd")}},
