@@ -13,8 +13,12 @@ namespace kv {
 
 namespace {
 
-[[noreturn]] void refuse(const QString& text)
+[[noreturn]] void refuse(const QString& text, const SaveSteps& steps)
 {
+    if (steps.abortsOnRefusal) {
+        messageBox(text, QString(), MessageButtons::Ok, MessageKind::Error);
+        throw EAbort();
+    }
     messageDlg(text, MessageKind::Error);
     throw Exception(text);
 }
@@ -25,7 +29,7 @@ void SaveHeaderThenLines(DataSet& header, DataSet& lines, const SaveSteps& steps
 {
     if (lines.isEditing())
         lines.post();
-    if (header.isEditing())
+    if (steps.postsHeader && header.isEditing())
         header.post();
     ShowWaitMessage(QStringLiteral("请稍等系统正在提交数据！"));
     header.disableControls();
@@ -36,11 +40,11 @@ void SaveHeaderThenLines(DataSet& header, DataSet& lines, const SaveSteps& steps
         ShowWaitMessage(QString());
     });
     if (!SaveADODataSet(header))
-        refuse(steps.headerRefused);
+        refuse(steps.headerRefused, steps);
     if (steps.afterHeader)
         steps.afterHeader();
     if (!SaveADODataSet(lines))
-        refuse(steps.linesRefused);
+        refuse(steps.linesRefused, steps);
     if (steps.reloadTable.isEmpty())
         return;
     DataSet rows;

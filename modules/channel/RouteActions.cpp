@@ -77,8 +77,9 @@ bool TRouteBase::serverFlagSet(const QString& field)
 bool TRouteBase::runStateProcedure(const QString& action)
 {
     const QString sql = QStringLiteral("EXEC dbo.st_RoutePeihuo_ToSDPeiHuo '") + doubledQuotes(currentNumber())
-                        + QStringLiteral("',") + QStringLiteral("'") + m_kind.prefix + QStringLiteral("','") + action
-                        + QStringLiteral("','") + doubledQuotes(ModuleUserName.trimmed()) + QStringLiteral("'");
+                        + QStringLiteral("',") + QStringLiteral("'") + m_kind.numberPrefix + QStringLiteral("','")
+                        + action + QStringLiteral("','") + doubledQuotes(ModuleUserName.trimmed())
+                        + QStringLiteral("'");
     return CallUpDateTableSTR(sql, QStringLiteral("0"));
 }
 

@@ -9,9 +9,9 @@
 #include "kv/framework/DialogUnit.h"
 #include "kv/framework/GlobalUnit.h"
 #include "kv/framework/PublicUnit.h"
+#include "kv/framework/document/ScanVoice.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/MainWindow.h"
-#include "kv/speech/SpeechVoice.h"
 #include "kv/widgets/DBEdits.h"
 
 #include "LinePricing.h"
@@ -19,9 +19,6 @@
 #include "SpxhRule.h"
 
 namespace {
-
-constexpr int ScanRate = 7;
-constexpr int ScanVolume = 100;
 
 QString text(kv::DataSet& set, const char* field)
 {
@@ -55,10 +52,7 @@ void TRouteBase::CheckBox3Click()
     edttm->setVisible(true);
     edttm->clear();
     edttm->setFocus();
-    SpVoice->setRate(ScanRate);
-    SpVoice->setVolume(ScanVolume);
-    SpVoice->setEventInterests(kv::SpeechVoice::AllEvents);
-    cbVoicesChange();
+    kv::ScanVoice::prepare(*SpVoice, *cbVoices);
 }
 
 void TRouteBase::edttmKeyPress()
@@ -91,8 +85,7 @@ void TRouteBase::edttmKeyPress()
     const QString size = text(*ADO_SpBarcode, "GG2DM");
     const bool fromNotice = !text(*CDS_main, "NoticeID").isEmpty();
     const auto speak = [this](QCheckBox* wanted, const QString& spoken) {
-        if (wanted->isChecked())
-            SpVoice->speak(spoken, kv::SpeechVoice::SpeakAsync);
+        kv::ScanVoice::speak(*SpVoice, spoken, *wanted);
     };
 
     const int found = lineOfVariant(*CDS_delta, product, colour, size);

@@ -28,15 +28,16 @@
 #include "kv/framework/RemoteCall.h"
 #include "kv/framework/RightsItemUnit.h"
 #include "kv/framework/RouteSelUnit.h"
-#include "kv/framework/ScanVoiceUnit.h"
 #include "kv/framework/SelectDateConU.h"
 #include "kv/framework/WaitFormUnit.h"
+#include "kv/framework/document/DocumentRights.h"
+#include "kv/framework/document/HeaderTotals.h"
+#include "kv/framework/document/ScanVoice.h"
+#include "kv/framework/document/ToolbarTable.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/Guard.h"
 #include "kv/rtl/MainWindow.h"
 #include "kv/rtlcore/Exceptions.h"
-#include "kv/rtlcore/IniFile.h"
-#include "kv/rtlcore/ProgramDir.h"
 #include "kv/speech/SpeechVoice.h"
 #include "kv/widgets/DBEdits.h"
 #include "kv/widgets/DataGrid.h"
@@ -53,8 +54,6 @@ QString VoiceErrorText;
 QString VoiceCorrectText;
 
 namespace {
-
-constexpr int AllSpeechEvents = 33790;
 
 // The 39 columns of a line, in the order the line statement names them.
 const QStringList& lineColumns()
@@ -78,23 +77,6 @@ const QStringList& exportColumns()
     return columns;
 }
 
-// The rights prefix of a form name, letter case ignored; empty for a name of no channel form.
-QString rightsPrefixOf(const QString& formName)
-{
-    static const QList<QPair<QString, QString>> prefixes = {
-        {QStringLiteral("RoutePeihuoAppList"), QStringLiteral("005-001-")},
-        {QStringLiteral("RoutePeihuoNotList"), QStringLiteral("005-002-")},
-        {QStringLiteral("RouteConsignment"), QStringLiteral("005-003-")},
-        {QStringLiteral("RoutePeihuoRetAppList"), QStringLiteral("005-004-")},
-        {QStringLiteral("RoutePeihuoRetNotList"), QStringLiteral("005-005-")},
-        {QStringLiteral("RouteRetList"), QStringLiteral("005-006-")},
-    };
-    for (const auto& p : prefixes)
-        if (p.first.compare(formName, Qt::CaseInsensitive) == 0)
-            return p.second;
-    return {};
-}
-
 QLineEdit* addEntryEdit(QWidget* parent, QGridLayout* grid, const QString& name, const QString& label, int row,
                         int column)
 {
@@ -111,6 +93,54 @@ QStringList StandardPriceColumns()
 {
     return {QStringLiteral("DFJ"), QStringLiteral("DFZK"), QStringLiteral("DFJE"), QStringLiteral("DFBZJ"),
             QStringLiteral("DFBZJE")};
+}
+
+void AddStandardRights(TRouteFormKind& kind)
+{
+    kind.addRights({{"btnSave", "001"},
+                    {"btnNew", "002"},
+                    {"BtnCancel", "003"},
+                    {"btnEdit", "004"},
+                    {"btnDelete", "005"},
+                    {"ToolButton1", "006"},
+                    {"ToolButton5", "007"},
+                    {"ToolButton3", "008"},
+                    {"ToolButton2", "009"},
+                    {"ToolButton6", "010"},
+                    {"btnLocate", "011"},
+                    {"ToolButton7", "012"},
+                    {"BtnPrint", "013"},
+                    {"ToolButton4", "014"},
+                    {"btnrefresh", "015"}});
+}
+
+kv::ToolbarTable StandardToolbar(const TRouteFormKind& kind)
+{
+    using kv::isSet;
+    using kv::notSet;
+    using kv::notSetTrimmed;
+    using State = kv::ToolbarState;
+    return {
+        {{QStringLiteral("保存F2"), QStringLiteral("取消")}, State::Editing},
+        {{QStringLiteral("新增"), QStringLiteral("刷新")}, State::Browsing},
+        {{QStringLiteral("修改")},
+         State::Document,
+         {notSetTrimmed("Checked"), notSetTrimmed("Stop"), notSetTrimmed("Send")}},
+        {{QStringLiteral("删除")}, State::Document, {notSet("Checked"), notSet("Stop"), notSet("Send")}},
+        {{QStringLiteral("审核")}, State::Document, {notSet("Checked"), notSet("Stop")}},
+        {{QStringLiteral("发出"), QStringLiteral("装箱")}, State::Document, {notSet("Send"), notSet("Stop")}},
+        {{QStringLiteral("验收"), QStringLiteral("待验收")},
+         State::Document,
+         {isSet("Send"), notSetTrimmed("Acception"), notSet("Stop")}},
+        {{QStringLiteral("复审")}, State::Document, {isSet("Checked"), notSet("Stop"), notSet("Spare1")}},
+        {{QStringLiteral("执行"), QStringLiteral("完成")},
+         State::Document,
+         {kv::FlagTest{kind.executeFollows}, notSet("Executed"), notSet("Stop"), notSet("NoticeEnd")}},
+        {{QStringLiteral("终止")},
+         State::Document,
+         {notSetTrimmed("Stop"), notSet("Executed"), kind.delivery ? notSetTrimmed("Send") : notSet("NoticeEnd")}},
+        {{QStringLiteral("打印"), QStringLiteral("预览")}, State::Document},
+    };
 }
 
 QStringList CheckedSearchPieces()
@@ -139,6 +169,8 @@ QStringList ExecutedSearchPieces(const QString& linesTable, const QString& execu
 
 TRouteBase::TRouteBase(TRouteFormKind kind) : m_kind(std::move(kind))
 {
+    if (m_kind.toolbar.isEmpty())
+        m_kind.toolbar = StandardToolbar(m_kind);
     setObjectName(m_kind.formName);
     setCaption(m_kind.caption);
     setFormStyle(kv::FormStyle::MdiChild);
@@ -224,10 +256,7 @@ TRouteBase::TRouteBase(TRouteFormKind kind) : m_kind(std::move(kind))
         }
     });
 
-    DBSumList1 = new kv::DBSumList(QStringLiteral("DBSumList1"), this);
-    DBSumList1->setFields({QStringLiteral("sl"), QStringLiteral("je"), QStringLiteral("bzje"), QStringLiteral("DFJE"),
-                           QStringLiteral("DFBZJE")});
-    DBSumList1->setDataSet(CDS_delta);
+    DBSumList1 = kv::CreateHeaderTotals(this, CDS_delta, {QStringLiteral("DFJE"), QStringLiteral("DFBZJE")});
 
     buildLayout();
     LineEntry = new TRouteLineEntry(this);
@@ -238,11 +267,12 @@ TRouteBase::TRouteBase(TRouteFormKind kind) : m_kind(std::move(kind))
 
     // Creation: the spoken texts, the voices, the cached tables, the business-way tabs.
     repaint();
-    const kv::IniFile voiceConfig(kv::programFile(u"Config\\VoiceConfig.ini"));
-    VoiceErrorText = voiceConfig.readString(QStringLiteral("Config"), QStringLiteral("error"), QStringLiteral("错误"));
-    VoiceCorrectText =
-        voiceConfig.readString(QStringLiteral("Config"), QStringLiteral("Correct"), QStringLiteral("正确"));
-    loadSpeech();
+    const kv::ScanVoice::Texts voiceTexts = kv::ScanVoice::readTexts();
+    VoiceErrorText = voiceTexts.error;
+    VoiceCorrectText = voiceTexts.correct;
+    SpVoice = kv::createSpeechVoice(this).release();
+    SpVoice->setParent(this);
+    kv::ScanVoice::listVoices(*SpVoice, *cbVoices);
     loadCacheTables();
     buildBusinessWayTabs();
     BarCode_Guige1->setFiltered(false);
@@ -479,8 +509,7 @@ void TRouteBase::buildLayout()
         } else if (q.field == u"SL2") {
             format = QStringLiteral("0");
             group = m_kind.sl2Group;
-        } else if ((q.field == u"SL3" && m_kind.delivery)
-                   || (q.field == u"Spare7" && m_kind.formName == u"RouteConsignment")) {
+        } else if (q.summed) {
             format = QStringLiteral("0");
         }
         kv::GridColumn column =
@@ -488,8 +517,6 @@ void TRouteBase::buildLayout()
         column.visible = !q.hidden;
         cxGrid1->addColumn(column);
     }
-    const QString standardPrice =
-        m_kind.formName == u"RoutePeihuoAppList" ? QStringLiteral("合计标准价") : QStringLiteral("标准价");
     cxGrid1->addColumn(lineColumn(QStringLiteral("DJ"), QStringLiteral("优惠单价")));
     cxGrid1->addColumn(lineColumn(QStringLiteral("ZK"), QStringLiteral("优惠折扣")));
     cxGrid1->addColumn(sumColumn(QStringLiteral("JE"), QStringLiteral("优惠金额"), QStringLiteral("0.00"),
@@ -500,11 +527,11 @@ void TRouteBase::buildLayout()
     cxGrid1->addColumn(lineColumn(QStringLiteral("DFJ"), QStringLiteral("标准单价")));
     cxGrid1->addColumn(lineColumn(QStringLiteral("DFZK"), QStringLiteral("标准折扣")));
     cxGrid1->addColumn(lineColumn(QStringLiteral("DFJE"), QStringLiteral("标准金额")));
-    cxGrid1->addColumn(lineColumn(QStringLiteral("DFBZJ"), standardPrice));
+    cxGrid1->addColumn(lineColumn(QStringLiteral("DFBZJ"), m_kind.standardPriceTitle));
     cxGrid1->addColumn(lineColumn(QStringLiteral("DFBZJE"), QStringLiteral("合计标准金额")));
     cxGrid1->addColumn(lineColumn(QStringLiteral("Remark"), QStringLiteral("备注")));
     for (const char* field : {"DJ", "ZK", "JE", "BZJ", "BZJE"}) {
-        if (m_kind.formName == u"RoutePeihuoRetNotList" && qstrcmp(field, "BZJE") == 0)
+        if (!m_kind.standardAmountFormatted && qstrcmp(field, "BZJE") == 0)
             continue;
         const int index = cxGrid1->columnOfField(QString::fromLatin1(field));
         kv::GridColumn column = cxGrid1->column(index);
@@ -650,28 +677,7 @@ void TRouteBase::buildLayout()
     layout->addWidget(dxDockPanel2);
 }
 
-void TRouteBase::loadSpeech()
-{
-    SpVoice = kv::createSpeechVoice(this).release();
-    SpVoice->setParent(this);
-    SpVoice->setEventInterests(AllSpeechEvents);
-    const QList<kv::VoiceToken> voices = SpVoice->voices();
-    for (const kv::VoiceToken& voice : voices)
-        cbVoices->addItem(voice.description, voice.id);
-    const int chosen = ScanVoiceIndex(int(voices.size()));
-    if (chosen < 0)
-        return;
-    cbVoices->setCurrentIndex(chosen);
-    cbVoicesChange();
-}
-
-void TRouteBase::cbVoicesChange()
-{
-    const QString id = cbVoices->currentData().toString();
-    for (const kv::VoiceToken& voice : SpVoice->voices())
-        if (voice.id == id)
-            SpVoice->setVoice(voice);
-}
+void TRouteBase::cbVoicesChange() { kv::ScanVoice::useChosen(*SpVoice, *cbVoices); }
 
 void TRouteBase::loadCacheTables()
 {
@@ -762,8 +768,9 @@ void TRouteBase::doShow()
 void TRouteBase::showStep()
 {
     // AttachMainGrid loads the lines once in this step.
-    m_showLoad = -1;
-    const auto showEnds = qScopeGuard([this] { m_showLoad = 0; });
+    m_inShow = true;
+    m_linesLoad.forget();
+    const auto showEnds = qScopeGuard([this] { m_inShow = false; });
     // The base's part: the entry controls cleared, the product classes, the business way, the rights.
     for (QLineEdit* edit : findChildren<QLineEdit*>())
         if (!kv::isDataAwareEdit(edit) && edit->parent() != cxLookupComboBox1 && edit->parent() != edtsl)
@@ -787,7 +794,7 @@ void TRouteBase::showStep()
 
     // The document's part: the pending-acceptance button, the search state, the list.
     if (m_kind.delivery)
-        ToolButton6->setVisible(HasRightsItem(m_kind.rightsPrefix + QStringLiteral("008")));
+        ToolButton6->setVisible(HasRightsItem(m_kind.rightsItem("008")));
     cxComboBox2->setCurrentText(QStringLiteral("全部"));
     ShowWaitMessage(QStringLiteral("请稍等"));
     bool listed = true;
@@ -825,7 +832,7 @@ void TRouteBase::loadList()
 
 void TRouteBase::closingSteps()
 {
-    SetCurrentMenuItem(m_kind.cdid);
+    SetCurrentMenuItem(m_kind.menuItem);
     ShowWaitMessage(QString());
     ControlBtnState(*CDS_main, *ToolBar1);
     SetEditControlsState();
@@ -848,26 +855,17 @@ void TRouteBase::AttachMainGrid()
         cxGrid2->setDataSet(CDS_main);
     hookMainScroll();
     // Within one show step the lines of a document are loaded once.
-    if (m_showLoad > 0 && m_showLoad == m_linesLoad && CDS_delta->isActive() && m_showNumber == currentNumber())
+    if (m_inShow && CDS_delta->isActive() && m_linesLoad.holds(currentNumber()))
         return;
-    loadCurrentLines();
+    CDS_mainAfterScroll();
 }
 
 void TRouteBase::hookMainScroll()
 {
     if (m_scrollHooked)
         return;
-    CDS_main->setAfterScroll([this](kv::DataSet&) { loadCurrentLines(); });
+    CDS_main->setAfterScroll([this](kv::DataSet&) { CDS_mainAfterScroll(); });
     m_scrollHooked = true;
-}
-
-void TRouteBase::loadCurrentLines()
-{
-    CDS_mainAfterScroll();
-    if (m_showLoad != 0 && CDS_delta->isActive()) {
-        m_showLoad = m_linesLoad;
-        m_showNumber = currentNumber();
-    }
 }
 
 QString TRouteBase::currentNumber() const
@@ -877,7 +875,8 @@ QString TRouteBase::currentNumber() const
 
 void TRouteBase::CDS_mainAfterScroll()
 {
-    const int load = ++m_linesLoad;
+    const kv::LineLoad::Ticket load = m_linesLoad.begin();
+    const QString number = currentNumber();
     // The lines grid is drawn once, with the lines loaded, not in the event passes of the load.
     const bool hold = cxGrid1->updatesEnabled();
     if (hold)
@@ -887,7 +886,7 @@ void TRouteBase::CDS_mainAfterScroll()
             cxGrid1->setUpdatesEnabled(true);
     });
     const QString sql = QStringLiteral("select ") + lineColumns().join(u',') + QStringLiteral(" from  ")
-                        + m_kind.linesTable + QStringLiteral("  where djbh=") + quotedSql(currentNumber());
+                        + m_kind.linesTable + QStringLiteral("  where djbh=") + quotedSql(number);
     // The call goes out first: the wait window is built and shown and the old lines go while the
     // server steps the statement. The answer goes straight into the lines, not through a data set of
     // its own.
@@ -895,7 +894,7 @@ void TRouteBase::CDS_mainAfterScroll()
     ServerRecordSetCall lines(call.method.failure, call.name, call.args);
     ShowWaitMessage(QStringLiteral("等待"));
     // The wait window's pass lets messages through too: a move in it has loaded its own lines.
-    if (load != m_linesLoad)
+    if (load.overtaken())
         return;
     try {
         // The answer's pass lets messages through: a move of the list during it starts a newer load,
@@ -910,11 +909,12 @@ void TRouteBase::CDS_mainAfterScroll()
             CDS_delta->enableControls();
             throw;
         }
-        if (load != m_linesLoad) {
+        if (load.overtaken()) {
             CDS_delta->enableControls();
             return;
         }
         CDS_delta->open(std::move(rows));
+        m_linesLoad.loaded(load, number);
         cxGrid1->setProperty("GridMode", true);
         CDS_delta->enableControls();
         writeTotals();
@@ -1045,68 +1045,10 @@ void TRouteBase::Rz2ButtonClick()
 
 void TRouteBase::ControlBtnState(kv::DataSet& dataSet, kv::ToolBar& toolBar)
 {
-    const bool browsing = dataSet.state() == kv::DataSetState::Browse;
-    const bool editing = dataSet.isEditing();
-    const bool document = browsing && !dataSet.isEmpty();
-    const auto raw = [&](const char* field) {
-        const kv::Field f = dataSet.findField(field);
-        return f.isValid() ? f.asString() : QString();
-    };
-    const auto set = [&](const char* field) { return raw(field) == u"1"; };
-    const auto setTrimmed = [&](const char* field) { return raw(field).trimmed() == u"1"; };
-    const bool notice = m_kind.formName.compare(u"RoutePeihuoNotList", Qt::CaseInsensitive) == 0;
-    const bool sends = m_kind.formName.compare(u"RouteConsignment", Qt::CaseInsensitive) == 0
-                       || m_kind.formName.compare(u"RouteRetList", Qt::CaseInsensitive) == 0;
-    const bool executable =
-        document && (notice ? set("Spare1") : set("Checked")) && !set("Executed") && !set("Stop") && !set("NoticeEnd");
-    for (QToolButton* button : toolBar.findChildren<QToolButton*>()) {
-        const QString caption = button->text();
-        bool enabled = false;
-        if (caption == u"保存F2" || caption == u"取消")
-            enabled = editing;
-        else if (caption == u"新增" || caption == u"刷新")
-            enabled = browsing;
-        else if (caption == u"修改")
-            enabled = document && !setTrimmed("Checked") && !setTrimmed("Stop") && !setTrimmed("Send");
-        else if (caption == u"删除")
-            enabled = document && !set("Checked") && !set("Stop") && !set("Send");
-        else if (caption == u"审核")
-            enabled = document && !set("Checked") && !set("Stop");
-        else if (caption == u"发出" || caption == u"装箱")
-            enabled = document && !set("Send") && !set("Stop");
-        else if (caption == u"验收" || caption == u"待验收")
-            enabled = document && set("Send") && !setTrimmed("Acception") && !set("Stop");
-        else if (caption == u"复审")
-            enabled = document && set("Checked") && !set("Stop") && !set("Spare1");
-        else if (caption == u"执行" || caption == u"完成")
-            enabled = executable;
-        else if (caption == u"终止")
-            enabled = document && !setTrimmed("Stop") && !set("Executed")
-                      && (sends ? !setTrimmed("Send") : !set("NoticeEnd"));
-        else if (caption == u"打印" || caption == u"预览")
-            enabled = document;
-        else
-            continue;
-        button->setEnabled(enabled);
-    }
+    kv::ApplyToolbarTable(m_kind.toolbar, dataSet, toolBar);
 }
 
-void TRouteBase::SetLimit()
-{
-    const QString prefix = rightsPrefixOf(m_kind.formName);
-    const QList<QWidget*> buttons = {btnSave,     btnEdit,     BtnCancel,   btnNew,      btnDelete,
-                                     ToolButton1, ToolButton5, ToolButton3, ToolButton2, ToolButton6,
-                                     btnLocate,   ToolButton7, BtnPrint,    ToolButton4, btnrefresh};
-    const QStringList numbers = {QStringLiteral("001"), QStringLiteral("004"), QStringLiteral("003"),
-                                 QStringLiteral("002"), QStringLiteral("005"), QStringLiteral("006"),
-                                 QStringLiteral("007"), QStringLiteral("008"), QStringLiteral("009"),
-                                 QStringLiteral("010"), QStringLiteral("011"), QStringLiteral("012"),
-                                 QStringLiteral("013"), QStringLiteral("014"), QStringLiteral("015")};
-    QList<RightsItemWidget> items;
-    for (int i = 0; i < buttons.size(); ++i)
-        items.append({prefix + numbers.at(i), buttons.at(i)});
-    ApplyRightsItems(items);
-}
+void TRouteBase::SetLimit() { kv::ApplyDocumentRights(*this, m_kind); }
 
 void TRouteBase::SetEditControlsState()
 {
@@ -1145,9 +1087,7 @@ void TRouteBase::setPrintSources(const QString& dj, const QString& zk, const QSt
 void TRouteBase::applyPriceRights()
 {
     // An administrator holds every code.
-    const auto granted = [this](const char* code) {
-        return HasRightsItem(m_kind.rightsPrefix + QString::fromLatin1(code));
-    };
+    const auto granted = [this](const char* code) { return HasRightsItem(m_kind.rightsItem(code)); };
     QStringList exportFields = exportColumns();
     const auto showColumns = [&](std::initializer_list<const char*> fields, bool visible) {
         for (const char* field : fields) {

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "kv/framework/document/DocumentKind.h"
+#include "kv/framework/document/LineLoad.h"
 #include "kv/rtl/Form.h"
 
 class QAction;
@@ -50,16 +52,10 @@ struct TDjType {
     QString sheetName;
 };
 
-// What tells one kind of channel document from the others.
-struct TRouteFormKind {
-    QString formName;      // "RoutePeihuoAppList" ...
-    QString caption;       // "渠道配货申请单"
-    QString headerTable;   // "RoutePeihuoAppList"
-    QString linesTable;    // "RoutePeihuoAppListMX"
-    QString cdid;          // "00401"
-    QString rightsPrefix;  // "005-001-"
+// What tells one kind of channel document from the others, after what every document kind has.
+struct TRouteFormKind : kv::DocumentKind {
     QString listFailure;   // shown when the list cannot be loaded
-    bool delivery = false; // the delivery and the return: "发出", "装箱", "验收", "待验收"
+    bool delivery = false; // the delivery and the return: "发出", "装箱", "验收", "待验收"; stop follows Send
     bool reconnectOnLinesFailure = false;
     bool hidesBarcodeTab = false; // the notice: no barcode entry
     // The state button captions that differ from the base's (ToolButton1, 5, 3, 6).
@@ -67,6 +63,8 @@ struct TRouteFormKind {
     QString caption5 = QStringLiteral("复审");
     QString caption3 = QStringLiteral("执行");
     QString caption6 = QStringLiteral("完成");
+    // The header flag execute and finish follow ("执行", "完成"); the notice's: its re-check, Spare1.
+    QString executeFollows = QStringLiteral("Checked");
     // The list grid's columns after DJBH, DJRQ and JXSMC: field, title, tick column.
     struct ListColumn {
         QString field;
@@ -74,17 +72,21 @@ struct TRouteFormKind {
         bool checkBox = false;
     };
     QList<ListColumn> listColumns;
-    // The line grid's quantity columns after SL (field, title, hidden) and its editable fields.
+    // The line grid's quantity columns after SL (field, title, hidden, a footer sum) and its editable
+    // fields. SL1 and SL2 always sum, with their group texts.
     struct QuantityColumn {
         QString field;
         QString title;
         bool hidden = false;
+        bool summed = false;
     };
     QList<QuantityColumn> quantityColumns;
     QStringList editableColumns;
     QString sl1Group = QStringLiteral("通知数：0");
     QString sl2Group = QStringLiteral("完成数：0");
-    QString stateItems; // the search panel's state box, items joined by ","
+    QString standardPriceTitle = QStringLiteral("标准价"); // the DFBZJ column's
+    bool standardAmountFormatted = true;                   // BZJE shows two decimals
+    QString stateItems;                                    // the search panel's state box, items joined by ","
     // The search panel's pieces by item index of state box 1, state box 2 and the re-check box
     // (no re-check box when empty); the return's manual number; "  WHERE" in the query.
     QStringList searchPieces1;
@@ -92,7 +94,7 @@ struct TRouteFormKind {
     QStringList recheckPieces;
     bool searchesManualNumber = false;
     bool searchWideWhere = false;
-    QString prefix; // the number prefix and the state procedure's kind code: "QD" ...
+    bool recheckTakesEnter = false; // Enter in the re-check box finds
     // What edit and delete refuse, in order: a flag set on the server and its message.
     struct Refusal {
         QString field;
@@ -100,7 +102,37 @@ struct TRouteFormKind {
     };
     QList<Refusal> changeRefusals = {{QStringLiteral("Checked"), QStringLiteral("该单据已审核，操作取消！")},
                                      {QStringLiteral("Stop"), QStringLiteral("该单据已终止，操作取消！")}};
+    // What the size/colour matrix is handed: the caller's class, its third tab's caption and view, and
+    // the last delivery and return (the delivery's tab shown first always, otherwise only from the
+    // double-click; the return lets messages through first).
+    struct ProductDelta {
+        QString callerClass;
+        QString thirdCaption = QStringLiteral("渠道配货数量");
+        QString viewName = QStringLiteral(" vw_RoutePeihuoList ");
+        bool lastInfo = false;
+        bool lastInfoTabAlways = false;
+        bool settlesBeforeLastInfo = false;
+    };
+    ProductDelta productDelta;
+    // The line entry panel's variant.
+    enum class Entry { Request, Notice, Delivery, ReturnApplication, ReturnNotice, Return };
+    Entry entry = Entry::Request;
+    // The family's steps (RouteFamilyUnit.cpp).
+    bool noticeSteps = false;           // the notice's new, save, cancel and hand-over
+    bool saveFocusesLinesFirst = false; // the lines take the focus before the button goes off
+    QString agentRequired = QStringLiteral("请选择代理！");
+    QString agentConditionTail = QStringLiteral(" "); // after the agent picker's condition
+    bool shopOnNewOnly = false;                       // the shop picker only while the header is new
+    // The header fields sums 3, 4 ... of DBSumList1 are written to after SL, JE and BZJE.
+    QStringList moreHeaderTotals;
+    QString linesReloadTable; // the save reads the lines back from it; empty: linesTable
+    QString saveFailure = QStringLiteral("远程数据连接错误！");
 };
+
+// The rights of the channel's toolbar buttons (items 001 to 015 of the kind's rights prefix).
+void AddStandardRights(TRouteFormKind& kind);
+// The channel's toolbar by the header's state and flags, buttons by caption.
+kv::ToolbarTable StandardToolbar(const TRouteFormKind& kind);
 
 // The standard price set of a line: DFJ, DFZK, DFJE, DFBZJ, DFBZJE.
 QStringList StandardPriceColumns();
@@ -324,9 +356,8 @@ protected:
 
 private:
     TRouteFormKind m_kind;
-    int m_linesLoad = 0; // counts the line loads; a load that a later one overtook is dropped
-    int m_showLoad = 0;  // in a show step: -1, then the load that brought its lines; 0 outside
-    QString m_showNumber;
+    kv::LineLoad m_linesLoad; // the last move wins; a show step loads a document's lines once
+    bool m_inShow = false;
     bool m_shown = false;
     bool m_scrollHooked = false;
     QList<QWidget*> m_alwaysReadOnly; // the chosen partner and date edits, the number, the bound labels
@@ -337,15 +368,13 @@ private:
     QList<QWidget*> m_priceEdits; // cxTextEdit2 .. 5
     QList<QWidget*> m_twins;      // cxTextEdit8, 10, 11, 12
 
-    void hookMainScroll();   // the list's after-scroll loads the lines
-    void loadCurrentLines(); // the current document's lines, counted for the show step
+    void hookMainScroll(); // the list's after-scroll loads the lines
     void buildLayout();
     void buildLineMenus();
     void buildSearchPanel();                                                 // RouteSearchPanel.cpp
     void importRows(kv::DataSet& rows, Tbarform& bar, QStringList& missing); // RouteExcelImport.cpp
     void pasteLines();                                                       // RouteCopyPaste.cpp
     void openDiscount(int mode);
-    void loadSpeech();
     void loadCacheTables();
     void buildBusinessWayTabs();
     void setBusinessWayCode(const QString& code);

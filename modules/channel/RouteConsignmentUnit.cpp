@@ -27,11 +27,13 @@ TRouteFormKind formKind()
     kind.caption = QStringLiteral("渠道配货单");
     kind.headerTable = QStringLiteral("RoutePeihuoList");
     kind.linesTable = QStringLiteral("RoutePeihuoListMX");
-    kind.cdid = QStringLiteral("00403");
-    kind.prefix = QStringLiteral("QS");
+    kind.menuItem = QStringLiteral("00403");
+    kind.numberPrefix = QStringLiteral("QS");
+    kind.numberField = QStringLiteral("DM1");
     kind.changeRefusals = {{QStringLiteral("Send"), QStringLiteral("该单据已发出，操作取消！")},
                            {QStringLiteral("Stop"), QStringLiteral("该单据已终止，操作取消！")}};
     kind.rightsPrefix = QStringLiteral("005-003-");
+    AddStandardRights(kind);
     kind.listFailure = QStringLiteral("远程数据连接错误！");
     kind.delivery = true;
     kind.caption1 = QStringLiteral("发出");
@@ -41,16 +43,27 @@ TRouteFormKind formKind()
     kind.listColumns = {{QStringLiteral("Acception"), QStringLiteral("验收"), true},
                         {QStringLiteral("DJGL"), QStringLiteral("关联单号")},
                         {QStringLiteral("Spare8"), QStringLiteral("打印次数")}};
-    kind.quantityColumns = {{QStringLiteral("Spare7"), QStringLiteral("已装箱数")},
+    kind.quantityColumns = {{QStringLiteral("Spare7"), QStringLiteral("已装箱数"), false, true},
                             {QStringLiteral("SL1"), QStringLiteral("通知数")},
                             {QStringLiteral("SL2"), QStringLiteral("差异数")},
-                            {QStringLiteral("SL3"), QStringLiteral("实际收货数")}};
+                            {QStringLiteral("SL3"), QStringLiteral("实际收货数"), false, true}};
     kind.editableColumns = QStringList{QStringLiteral("SL"), QStringLiteral("SL3")} + standardPrices;
     kind.sl2Group = QStringLiteral("差异数：0");
     kind.stateItems = QStringLiteral("未发出,发出,全部");
     kind.searchPieces1 = AcceptedSearchPieces();
     kind.searchPieces2 = SentSearchPieces();
     kind.searchWideWhere = true;
+    kind.productDelta = {QStringLiteral("TRouteConsignment"),
+                         QStringLiteral("最近一次渠道配、退信息"),
+                         QStringLiteral(" vw_RoutePeihuoList "),
+                         true,
+                         true,
+                         false};
+    kind.entry = TRouteFormKind::Entry::Delivery;
+    kind.saveFocusesLinesFirst = true;
+    kind.agentRequired = QStringLiteral("请选择代理");
+    kind.agentConditionTail = QString();
+    kind.shopOnNewOnly = true;
     return kind;
 }
 
@@ -245,8 +258,8 @@ void TRouteConsignment::ToolButton3Click()
             if (!OpenPeihuoAcceptionList(this, *CDS_main, *CDS_delta, *BarCode, kind().linesTable, m_road.acceptKind))
                 return;
             const QString sql = QStringLiteral("EXEC ST_ExecuteTodiffListExp '") + doubledQuotes(currentNumber())
-                                + QStringLiteral("',") + QStringLiteral("'") + kind().prefix + QStringLiteral("','")
-                                + doubledQuotes(ModuleUserName) + QStringLiteral("','' ");
+                                + QStringLiteral("',") + QStringLiteral("'") + kind().numberPrefix
+                                + QStringLiteral("','") + doubledQuotes(ModuleUserName) + QStringLiteral("','' ");
             if (!CallUpDateTableSTR(sql, QStringLiteral("0")))
                 fail(QStringLiteral("验收失败！"));
             markAccepted();

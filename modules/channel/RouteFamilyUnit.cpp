@@ -14,6 +14,8 @@
 #include "kv/framework/PublicUnit.h"
 #include "kv/framework/StorageSelUnit.h"
 #include "kv/framework/WaitFormUnit.h"
+#include "kv/framework/document/HeaderTotals.h"
+#include "kv/framework/document/SaveHeaderThenLines.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/Guard.h"
 #include "kv/rtl/MainWindow.h"
@@ -57,14 +59,7 @@ TRouteFamily::~TRouteFamily()
     CDS_main->setBeforePost(nullptr);
 }
 
-bool TRouteFamily::isNotice() const { return kind().formName == u"RoutePeihuoNotList"; }
-
-bool TRouteFamily::isDelivery() const { return kind().formName == u"RouteConsignment"; }
-
-bool TRouteFamily::isReturn() const
-{
-    return kind().prefix == u"QA" || kind().prefix == u"QN" || kind().prefix == u"QR";
-}
+bool TRouteFamily::isNotice() const { return kind().noticeSteps; }
 
 QStringList TRouteFamily::newHeaderFlags() const
 {
@@ -129,16 +124,15 @@ void TRouteFamily::RZ12ButtonClick()
         return;
     }
     TCustomerSel picker;
-    picker.ExtraCondition =
-        QStringLiteral(" AND QDDM='") + doubledQuotes(channel)
-        + QStringLiteral("' AND SXDM in ('4','2') AND ISNULL(Stop,'1')<>'0'")
-        + (isDelivery() || kind().prefix == u"QA" || kind().prefix == u"QR" ? QString() : QStringLiteral(" "));
+    picker.ExtraCondition = QStringLiteral(" AND QDDM='") + doubledQuotes(channel)
+                            + QStringLiteral("' AND SXDM in ('4','2') AND ISNULL(Stop,'1')<>'0'")
+                            + kind().agentConditionTail;
     if (picker.showModal() != kv::mrOk)
         return;
     CDS_main->fieldByName(u"QDDM").setString(picker.Temp->fieldByName(u"QDDM").asString());
     CDS_main->fieldByName(u"DM1").setString(picker.Temp->fieldByName(u"DefStock").asString());
     CDS_main->fieldByName(u"spare5").setFloat(CDS_main->fieldByName(u"zkk").asFloat());
-    DrawnKey = kind().prefix + picker.Temp->fieldByName(u"CustomerID").asString().trimmed();
+    DrawnKey = kind().numberPrefix + picker.Temp->fieldByName(u"CustomerID").asString().trimmed();
     CDS_main->fieldByName(u"djbh").setString(CallGetOutNumber(DrawnKey));
 }
 
@@ -155,7 +149,7 @@ void TRouteFamily::RZ13ButtonClick()
 
 void TRouteFamily::RZEd_DPButtonClick()
 {
-    const bool newOnly = isNotice() || isDelivery() || isReturn();
+    const bool newOnly = kind().shopOnNewOnly;
     if (newOnly ? CDS_main->state() != kv::DataSetState::Insert : !CDS_main->isEditing())
         return;
     if (CDS_main->fieldByName(u"QDDM").asString().trimmed().isEmpty()) {
@@ -181,12 +175,11 @@ void TRouteFamily::writeHeaderTotals()
     if (CDS_delta->isActive() && !CDS_delta->isEmpty()
         && CDS_delta->fieldByName(u"DJBH").asString().trimmed() != CDS_main->fieldByName(u"DJBH").asString().trimmed())
         return;
-    // The return application and notice also take the standard set's totals.
-    const char* const fields[] = {"sl", "JE", "bzje", "JE1", "JE2"};
-    const int count = kind().prefix == u"QA" || kind().prefix == u"QN" ? 5 : 3;
-    for (int i = 0; i < count; ++i)
-        if (kv::Field field = CDS_main->findField(fields[i]); field.isValid())
-            field.setFloat(DBSumList1->sum(i));
+    kv::WriteHeaderTotals(*DBSumList1, *CDS_main);
+    const QStringList& more = kind().moreHeaderTotals;
+    for (int i = 0; i < more.size(); ++i)
+        if (kv::Field field = CDS_main->findField(more.at(i)); field.isValid())
+            field.setFloat(DBSumList1->sum(3 + i));
 }
 
 void TRouteFamily::CDS_mainBeforePost() { writeHeaderTotals(); }
@@ -209,22 +202,19 @@ void TRouteFamily::btnSaveClick()
 {
     const bool notice = isNotice();
     // The notice and the delivery run the base's save before the button goes off.
-    const bool baseFirst = notice || isDelivery();
+    const bool baseFirst = kind().saveFocusesLinesFirst;
     if (baseFirst)
         TRouteBase::btnSaveClick();
     btnSave->setEnabled(false);
     if (GridHead_PageControl->count() > 0)
         GridHead_PageControl->setCurrentIndex(0);
-    const struct {
-        const char* field;
-        const char* message;
-    } required[] = {{"QDDM", "请选择渠道！"},
-                    {"DM1", isDelivery() ? "请选择代理" : "请选择代理！"},
-                    {"DM2", "请选择仓库！"}};
-    for (const auto& r : required) {
-        const QString value = CDS_main->fieldByName(r.field).asString();
+    const QPair<const char*, QString> required[] = {{"QDDM", QStringLiteral("请选择渠道！")},
+                                                    {"DM1", kind().agentRequired},
+                                                    {"DM2", QStringLiteral("请选择仓库！")}};
+    for (const auto& [field, message] : required) {
+        const QString value = CDS_main->fieldByName(field).asString();
         if ((notice ? value : value.trimmed()).isEmpty()) {
-            refuse(btnSave, QString::fromUtf8(r.message));
+            refuse(btnSave, message);
             return;
         }
     }
@@ -246,34 +236,18 @@ void TRouteFamily::btnSaveClick()
             e->setText(text(DBSumList1->sum(3)));
         if (auto* e = findChild<QLineEdit*>(QStringLiteral("DFBZJE")))
             e->setText(text(DBSumList1->sum(4)));
-        if (!notice)
-            CDS_main->post();
-        ShowWaitMessage(QStringLiteral("请稍等系统正在提交数据！"));
-        CDS_main->disableControls();
-        CDS_delta->disableControls();
-        {
-            const auto unfreeze = qScopeGuard([this] {
-                CDS_main->enableControls();
-                CDS_delta->enableControls();
-            });
-            if (!SaveADODataSet(*CDS_main))
-                fail(QStringLiteral("单据数据保存失败！"));
-            DrawnKey.clear();
-            if (!SaveADODataSet(*CDS_delta))
-                fail(QStringLiteral("明细表保存失败！"));
-            const QString lines = kind().prefix == u"QD" ? QStringLiteral("routePeiHuoAppListMX") : kind().linesTable;
-            OpenServerQuery(QStringLiteral("select * from ") + lines + QStringLiteral(" where DJBH=")
-                                + quotedSql(number),
-                            QString(), *CDS_delta);
-        }
+        kv::SaveSteps steps;
+        steps.abortsOnRefusal = true;
+        steps.postsHeader = !notice;
+        steps.afterHeader = [this] { DrawnKey.clear(); };
+        steps.reloadTable = kind().linesReloadTable.isEmpty() ? kind().linesTable : kind().linesReloadTable;
+        steps.number = number;
+        kv::SaveHeaderThenLines(*CDS_main, *CDS_delta, steps);
         afterSave(number);
-        ShowWaitMessage(QString());
         CDS_main->locate(QStringLiteral("djbh"), number);
     };
     if (!notice) {
-        const bool returnSource = kind().prefix == u"QA" || kind().prefix == u"QN";
-        runAction(btnSave, true, saveStep,
-                  returnSource ? QStringLiteral("单据保存时出现异常！") : QStringLiteral("远程数据连接错误！"));
+        runAction(btnSave, true, saveStep, kind().saveFailure);
         return;
     }
     // The notice's save stands when the source bookkeeping fails: the message, the button again.
@@ -318,7 +292,7 @@ void TRouteFamily::BtnCancelClick()
             const QString number = currentNumber();
             QString key = DrawnKey;
             if (key.isEmpty())
-                key = kind().prefix + CDS_main->fieldByName(u"DM1").asString().trimmed();
+                key = kind().numberPrefix + CDS_main->fieldByName(kind().numberField).asString().trimmed();
             if (!number.isEmpty())
                 CallGetInNumber(key, number);
             DrawnKey.clear();

@@ -30,9 +30,6 @@ public:
 protected:
     // The notice's variants of the family steps.
     bool isNotice() const;
-    bool isDelivery() const;
-    // The return application, the return notice and the return.
-    bool isReturn() const;
     // Execute of a request (mode 1) or a return application (mode 2): the counter, then the request
     // execution dialog, not waiting.
     void executeRequest(int mode);
@@ -56,7 +53,7 @@ protected:
     void writeHandOver(const QString& sourceView);
     // Counts the execution in the header's spare9 on the server and in the header; false when refused.
     bool countExecution();
-    // Sets sl, JE and bzje from sums 0, 1 and 2 of the sum list.
+    // Sets SL, JE and BZJE from sums 0, 1 and 2 of the sum list, then the kind's more totals.
     void writeHeaderTotals();
     // The fields of a new header.
     virtual void initNewHeader();

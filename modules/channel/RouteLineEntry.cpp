@@ -61,21 +61,9 @@ QString discountText(const QString& value)
 
 } // namespace
 
-TRouteLineEntry::TRouteLineEntry(TRouteBase* form) : QObject(form), m_form(form)
+TRouteLineEntry::TRouteLineEntry(TRouteBase* form) : QObject(form), m_form(form), m_member(form->kind().entry)
 {
     setObjectName(QStringLiteral("LineEntry"));
-    static const QList<QPair<QString, Member>> members = {
-        {QStringLiteral("RoutePeihuoAppList"), Member::Request},
-        {QStringLiteral("RoutePeihuoNotList"), Member::Notice},
-        {QStringLiteral("RouteConsignment"), Member::Delivery},
-        {QStringLiteral("RoutePeihuoRetAppList"), Member::ReturnApplication},
-        {QStringLiteral("RoutePeihuoRetNotList"), Member::ReturnNotice},
-        {QStringLiteral("RouteRetList"), Member::Return},
-    };
-    m_member = Member::Request;
-    for (const auto& m : members)
-        if (m.first.compare(form->kind().formName, Qt::CaseInsensitive) == 0)
-            m_member = m.second;
 
     const auto edit = [form](const char* name) { return form->findChild<QLineEdit*>(QString::fromLatin1(name)); };
     cxButtonEdit1 = form->findChild<kv::ButtonEdit*>(QStringLiteral("cxButtonEdit1"));

@@ -3,9 +3,10 @@
 #include <QObject>
 #include <QString>
 
+#include "RouteBaseUnit.h"
+
 class QLineEdit;
 class QToolButton;
-class TRouteBase;
 
 namespace kv {
 class ButtonEdit;
@@ -17,7 +18,7 @@ struct Bookmark;
 // dealer's prices, the product picker, the hand corrections of discount, unit price and amount, the
 // panel's "保存" into the product's lines, the recomputation of a line whose quantity changes and
 // the deletion of one line or of all lines of a product. The form owns it; what differs between
-// the six kinds follows the form's name.
+// the six kinds follows the kind's entry variant.
 class TRouteLineEntry : public QObject {
     Q_OBJECT
     Q_PROPERTY(double KeptLineQuantity MEMBER KeptLineQuantity)
@@ -69,7 +70,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    enum class Member { Request, Notice, Delivery, ReturnApplication, ReturnNotice, Return };
+    using Member = TRouteFormKind::Entry;
     TRouteBase* m_form;
     Member m_member;
     bool m_inLookup = false; // the Enter lookup moves the focus itself

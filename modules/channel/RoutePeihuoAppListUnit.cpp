@@ -22,9 +22,11 @@ TRouteFormKind formKind()
     kind.caption = QStringLiteral("渠道配货申请单");
     kind.headerTable = QStringLiteral("RoutePeihuoAppList");
     kind.linesTable = QStringLiteral("RoutePeihuoAppListMX");
-    kind.cdid = QStringLiteral("00401");
-    kind.prefix = QStringLiteral("QD");
+    kind.menuItem = QStringLiteral("00401");
+    kind.numberPrefix = QStringLiteral("QD");
+    kind.numberField = QStringLiteral("DM1");
     kind.rightsPrefix = QStringLiteral("005-001-");
+    AddStandardRights(kind);
     kind.listFailure = QStringLiteral("远程数据连接错误！");
     kind.caption1 = QStringLiteral("审核");
     kind.listColumns = {{QStringLiteral("Checked"), QStringLiteral("审核"), true}};
@@ -38,6 +40,9 @@ TRouteFormKind formKind()
     kind.stateItems = QStringLiteral("全部执行,部分执行,未执行,全部");
     kind.searchPieces1 = CheckedSearchPieces();
     kind.searchPieces2 = ExecutedSearchPieces(kind.linesTable, QStringLiteral("sl1"));
+    kind.standardPriceTitle = QStringLiteral("合计标准价");
+    kind.entry = TRouteFormKind::Entry::Request;
+    kind.linesReloadTable = QStringLiteral("routePeiHuoAppListMX");
     return kind;
 }
 

@@ -25,10 +25,12 @@ TRouteFormKind formKind()
     kind.caption = QStringLiteral("渠道配货通知单");
     kind.headerTable = QStringLiteral("RoutePeihuoNotList");
     kind.linesTable = QStringLiteral("RoutePeihuoNotListMX");
-    kind.cdid = QStringLiteral("00402");
-    kind.prefix = QStringLiteral("QT");
+    kind.menuItem = QStringLiteral("00402");
+    kind.numberPrefix = QStringLiteral("QT");
+    kind.numberField = QStringLiteral("DM1");
     kind.changeRefusals.prepend({QStringLiteral("spare1"), QStringLiteral("该单据已复审，操作取消！")});
     kind.rightsPrefix = QStringLiteral("005-002-");
+    AddStandardRights(kind);
     kind.listFailure = QStringLiteral("远程数据连接错误！");
     kind.caption1 = QStringLiteral("审核");
     kind.hidesBarcodeTab = true;
@@ -47,6 +49,13 @@ TRouteFormKind formKind()
                                               QStringLiteral(" and IsNull(A.NoticeEnd,'0')='0'"));
     kind.recheckPieces = {QStringLiteral(" and IsNull(A.Spare1,'0')='0'"),
                           QStringLiteral(" and isnull(A.Spare1,'')='1'")};
+    kind.recheckTakesEnter = true;
+    kind.executeFollows = QStringLiteral("Spare1");
+    kind.productDelta.callerClass = QStringLiteral("TRoutePeihuoNotList");
+    kind.entry = TRouteFormKind::Entry::Notice;
+    kind.noticeSteps = true;
+    kind.saveFocusesLinesFirst = true;
+    kind.shopOnNewOnly = true;
     return kind;
 }
 

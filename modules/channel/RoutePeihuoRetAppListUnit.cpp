@@ -15,9 +15,11 @@ TRouteFormKind formKind()
     kind.caption = QStringLiteral("渠道退货申请单");
     kind.headerTable = QStringLiteral("RoutePeihuoRetAppList");
     kind.linesTable = QStringLiteral("RoutePeihuoRetAppListMX");
-    kind.cdid = QStringLiteral("00404");
-    kind.prefix = QStringLiteral("QA");
+    kind.menuItem = QStringLiteral("00404");
+    kind.numberPrefix = QStringLiteral("QA");
+    kind.numberField = QStringLiteral("DM1");
     kind.rightsPrefix = QStringLiteral("005-004-");
+    AddStandardRights(kind);
     kind.listFailure = QStringLiteral("系统数据加载失败！");
     kind.caption1 = QStringLiteral("审核");
     kind.listColumns = {{QStringLiteral("Checked"), QStringLiteral("审核"), true}};
@@ -29,6 +31,13 @@ TRouteFormKind formKind()
     kind.searchPieces1 = CheckedSearchPieces();
     kind.searchPieces2 = ExecutedSearchPieces(kind.linesTable, QStringLiteral("sl1"));
     kind.searchWideWhere = true;
+    kind.productDelta.thirdCaption = QStringLiteral("渠道退货数量");
+    kind.productDelta.viewName = QStringLiteral(" vw_RoutePeihuoRetList ");
+    kind.entry = TRouteFormKind::Entry::ReturnApplication;
+    kind.agentConditionTail = QString();
+    kind.shopOnNewOnly = true;
+    kind.moreHeaderTotals = {QStringLiteral("JE1"), QStringLiteral("JE2")};
+    kind.saveFailure = QStringLiteral("单据保存时出现异常！");
     return kind;
 }
 

@@ -24,9 +24,11 @@ TRouteFormKind formKind()
     kind.caption = QStringLiteral("渠道退货通知单");
     kind.headerTable = QStringLiteral("RoutePeihuoRetNotList");
     kind.linesTable = QStringLiteral("RoutePeihuoRetNotListMX");
-    kind.cdid = QStringLiteral("00405");
-    kind.prefix = QStringLiteral("QN");
+    kind.menuItem = QStringLiteral("00405");
+    kind.numberPrefix = QStringLiteral("QN");
+    kind.numberField = QStringLiteral("DM1");
     kind.rightsPrefix = QStringLiteral("005-005-");
+    AddStandardRights(kind);
     kind.listFailure = QStringLiteral("远程数据连接错误！");
     kind.caption1 = QStringLiteral("审核");
     kind.listColumns = {{QStringLiteral("Checked"), QStringLiteral("审核"), true}};
@@ -43,6 +45,13 @@ TRouteFormKind formKind()
                                               QStringLiteral("  and IsNull(A.NoticeEnd,'0')='0'"));
     kind.recheckPieces = {QStringLiteral(" and IsNull(A.Spare1,'0')='0'"), QStringLiteral(" and A.Spare1=1")};
     kind.searchWideWhere = true;
+    kind.standardAmountFormatted = false;
+    kind.productDelta.thirdCaption = QStringLiteral("渠道退货数量");
+    kind.productDelta.viewName = QStringLiteral(" vw_RoutePeihuoRetList ");
+    kind.entry = TRouteFormKind::Entry::ReturnNotice;
+    kind.shopOnNewOnly = true;
+    kind.moreHeaderTotals = {QStringLiteral("JE1"), QStringLiteral("JE2")};
+    kind.saveFailure = QStringLiteral("单据保存时出现异常！");
     return kind;
 }
 

@@ -12,32 +12,6 @@
 
 namespace {
 
-// What each form hands to the matrix.
-struct DeltaKind {
-    const char16_t* formName;
-    const char16_t* callerClass;
-    const char16_t* thirdCaption;
-    const char16_t* viewName;
-    bool lastInfo; // the last delivery and the last return
-};
-
-const DeltaKind DeltaKinds[] = {
-    {u"RoutePeihuoAppList", u"", u"渠道配货数量", u" vw_RoutePeihuoList ", false},
-    {u"RoutePeihuoNotList", u"TRoutePeihuoNotList", u"渠道配货数量", u" vw_RoutePeihuoList ", false},
-    {u"RouteConsignment", u"TRouteConsignment", u"最近一次渠道配、退信息", u" vw_RoutePeihuoList ", true},
-    {u"RoutePeihuoRetAppList", u"", u"渠道退货数量", u" vw_RoutePeihuoRetList ", false},
-    {u"RoutePeihuoRetNotList", u"", u"渠道退货数量", u" vw_RoutePeihuoRetList ", false},
-    {u"RouteRetList", u"TRouteRetList", u"最近一次渠道配、退信息", u" vw_RoutePeihuoRetList ", true},
-};
-
-const DeltaKind* deltaKind(const QString& formName)
-{
-    for (const DeltaKind& k : DeltaKinds)
-        if (formName == QStringView(k.formName))
-            return &k;
-    return nullptr;
-}
-
 const QString Ordering = QStringLiteral(" order by B.djrq desc,B.djbh desc");
 
 // The last delivery of the product to the dealer; the entry panel's text sums the amounts, the
@@ -70,8 +44,8 @@ QString lastReturnSql(const QString& product, const QString& date, const QString
 bool TRouteBase::OpenProductDelta(const QString& productId, const TProductDeltaPrices& prices,
                                   const QString& businessWay, QWidget* focusOnOk, bool fromEntryPanel)
 {
-    const DeltaKind* k = deltaKind(m_kind.formName);
-    if (!k || !CDS_delta->isActive() || !CDS_main->isActive())
+    const TRouteFormKind::ProductDelta& k = m_kind.productDelta;
+    if (!CDS_delta->isActive() || !CDS_main->isActive())
         return false;
     auto* dialog = new TRouteInputProductDelta(this);
     dialog->ProductID = productId.trimmed();
@@ -79,16 +53,16 @@ bool TRouteBase::OpenProductDelta(const QString& productId, const TProductDeltaP
     dialog->CDS_main = CDS_main;
     dialog->Prices = prices;
     dialog->BusinessWayID = businessWay;
-    dialog->ThirdCaption = QString::fromUtf16(k->thirdCaption);
-    dialog->ViewName = QString::fromUtf16(k->viewName);
-    dialog->CallerClass = QString::fromUtf16(k->callerClass);
+    dialog->ThirdCaption = k.thirdCaption;
+    dialog->ViewName = k.viewName;
+    dialog->CallerClass = k.callerClass;
     dialog->FocusOnOk = focusOnOk;
     bool ok = false;
     kv::guard([&] {
-        if (k->lastInfo) {
+        if (k.lastInfo) {
             const QString date = CDS_main->fieldByName("DJRQ").asString();
             const QString dm1 = CDS_main->fieldByName("DM1").asString().trimmed();
-            if (m_kind.formName == u"RouteRetList")
+            if (k.settlesBeforeLastInfo)
                 QCoreApplication::processEvents();
             OpenServerQuery(lastDeliverySql(dialog->ProductID, date, dm1, fromEntryPanel), QString(),
                             *dialog->ADOQ_Peihuo);
@@ -97,7 +71,7 @@ bool TRouteBase::OpenProductDelta(const QString& productId, const TProductDeltaP
                 QString(), *dialog->ADOQ_Ret);
             dialog->Panel4->show();
             dialog->Panel3->hide();
-            if (m_kind.formName == u"RouteConsignment" || !fromEntryPanel)
+            if (k.lastInfoTabAlways || !fromEntryPanel)
                 dialog->PageControl1->setCurrentWidget(dialog->TabSheet3);
         }
         dialog->Prepare();

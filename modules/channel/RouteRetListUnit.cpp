@@ -15,11 +15,13 @@ TRouteFormKind formKind()
     kind.caption = QStringLiteral("渠道退货单");
     kind.headerTable = QStringLiteral("RoutePeihuoRetList");
     kind.linesTable = QStringLiteral("RoutePeihuoRetListMX");
-    kind.cdid = QStringLiteral("00406");
-    kind.prefix = QStringLiteral("QR");
+    kind.menuItem = QStringLiteral("00406");
+    kind.numberPrefix = QStringLiteral("QR");
+    kind.numberField = QStringLiteral("DM1");
     kind.changeRefusals = {{QStringLiteral("Send"), QStringLiteral("该单据已发出，操作取消！")},
                            {QStringLiteral("Stop"), QStringLiteral("该单据已终止，操作取消！")}};
     kind.rightsPrefix = QStringLiteral("005-006-");
+    AddStandardRights(kind);
     kind.listFailure = QStringLiteral("远程数据连接错误！");
     kind.delivery = true;
     kind.reconnectOnLinesFailure = true;
@@ -32,7 +34,7 @@ TRouteFormKind formKind()
     kind.quantityColumns = {{QStringLiteral("Spare7"), QStringLiteral("已装箱数")},
                             {QStringLiteral("SL1"), QStringLiteral("通知数")},
                             {QStringLiteral("SL2"), QStringLiteral("差异数")},
-                            {QStringLiteral("SL3"), QStringLiteral("实际收货数")}};
+                            {QStringLiteral("SL3"), QStringLiteral("实际收货数"), false, true}};
     kind.editableColumns =
         QStringList{QStringLiteral("SL"), QStringLiteral("Spare7"), QStringLiteral("SL3")} + standardPrices;
     kind.sl2Group = QStringLiteral("差异数：0");
@@ -41,6 +43,15 @@ TRouteFormKind formKind()
     kind.searchPieces2 = SentSearchPieces();
     kind.searchWideWhere = true;
     kind.searchesManualNumber = true;
+    kind.productDelta = {QStringLiteral("TRouteRetList"),
+                         QStringLiteral("最近一次渠道配、退信息"),
+                         QStringLiteral(" vw_RoutePeihuoRetList "),
+                         true,
+                         false,
+                         true};
+    kind.entry = TRouteFormKind::Entry::Return;
+    kind.agentConditionTail = QString();
+    kind.shopOnNewOnly = true;
     return kind;
 }
 

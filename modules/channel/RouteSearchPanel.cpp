@@ -149,7 +149,7 @@ void TRouteBase::buildSearchPanel()
     for (QWidget* w :
          std::initializer_list<QWidget*>{RzEdit1, cxButtonEdit3, cxButtonEdit4, cxComboBox1, cxComboBox3, cxcmb10})
         w->installEventFilter(enter);
-    if (cxComboBox4 != nullptr && m_kind.formName == u"RoutePeihuoNotList")
+    if (cxComboBox4 != nullptr && m_kind.recheckTakesEnter)
         cxComboBox4->installEventFilter(enter);
     dxDockPanel2->setAutoHide(true);
     dxDockPanel2->hidePanel();

@@ -12,6 +12,10 @@ class DataSet;
 struct SaveSteps {
     QString headerRefused = QStringLiteral("单据数据保存失败！");
     QString linesRefused = QStringLiteral("明细表保存失败！");
+    // A refusal's box has no caption and the save ends with kv::EAbort instead of kv::Exception.
+    bool abortsOnRefusal = false;
+    // The header's pending edit is posted first; false: the save takes the header as it is.
+    bool postsHeader = true;
     // Run after the header was accepted, before the lines go.
     std::function<void()> afterHeader = {};
     // The lines are read back from this table by the document number ("select * from <table> where
