@@ -46,11 +46,12 @@ TTerminalFormValues formValues()
     v.caption = QStringLiteral("商品调货管理");
     v.headerTable = QStringLiteral("TransferManagement");
     v.linesTable = QStringLiteral("TransferManagementMX");
-    v.prefix = QStringLiteral("TH");
+    v.numberPrefix = QStringLiteral("TH");
+    v.numberField = QStringLiteral("DM1");
     v.reportFile = QStringLiteral("商店调货管理.rtm");
     v.exportTitle = QStringLiteral("商品调货管理");
     v.searchTitle = QStringLiteral("商品调货管理");
-    v.cdid = QStringLiteral("00701");
+    v.menuItem = QStringLiteral("00701");
     v.deltaCaller = QStringLiteral("TPeiHuoMusterFreight");
     v.copyFile = QStringLiteral("CacheData/MusterFreight.dat");
     v.pasteNeedsParty = false;
@@ -84,14 +85,22 @@ TTerminalFormValues formValues()
     box("cxComboBox4", "复审", "复审,未复审,全部", "Spare1");
     box("cxComboBox5", "验收", "验收,未验收,全部", "Acception");
     box("cxComboBox6", "终止", "终止,未终止,全部", "Stop");
-    const char* const buttons[][2] = {
-        {"btnSave", "001"},     {"btnNew", "002"},      {"btnEdit", "003"},       {"BtnCancel", "004"},
-        {"btnDelete", "005"},   {"ToolButton1", "006"}, {"ToolButton3", "008"},   {"ToolButton4", "009"},
-        {"ToolButton2", "010"}, {"btnLocate", "011"},   {"ToolButton6", "012"},   {"BtnPrint", "013"},
-        {"btnPre", "014"},      {"btnrefresh", "015"},  {"RzMenuButton1", "020"},
-    };
-    for (const auto& b : buttons)
-        v.rights.append({QString::fromLatin1(b[0]), QStringLiteral("010-001-") + QLatin1String(b[1])});
+    v.rightsPrefix = QStringLiteral("010-001-");
+    v.addRights({{"btnSave", "001"},
+                 {"btnNew", "002"},
+                 {"btnEdit", "003"},
+                 {"BtnCancel", "004"},
+                 {"btnDelete", "005"},
+                 {"ToolButton1", "006"},
+                 {"ToolButton3", "008"},
+                 {"ToolButton4", "009"},
+                 {"ToolButton2", "010"},
+                 {"btnLocate", "011"},
+                 {"ToolButton6", "012"},
+                 {"BtnPrint", "013"},
+                 {"btnPre", "014"},
+                 {"btnrefresh", "015"},
+                 {"RzMenuButton1", "020"}});
     return v;
 }
 
@@ -245,7 +254,7 @@ void TPeiHuoMusterFreight::showStep()
                             + QString::fromLatin1(kOwnTransfers).arg(quotedSql(window->UserCode))
                             + QStringLiteral(" order by DJRQ DESC,DJBH DESC"),
                         QString(), *main);
-        SetCurrentMenuItem(values().cdid);
+        SetCurrentMenuItem(values().menuItem);
         QApplication::processEvents();
     });
 }
@@ -484,8 +493,8 @@ void TPeiHuoMusterFreight::RZ12ButtonClick()
     if (picker.showModal() != kv::mrOk)
         return;
     const QString stock = picker.Temp->fieldByName(u"DefStock").asString().trimmed();
-    CallGetInNumber(values().prefix + text("DM1").trimmed(), text("DJBH").trimmed());
-    main->fieldByName(u"DJBH").setString(CallGetOutNumber(values().prefix + stock));
+    CallGetInNumber(values().numberPrefix + text("DM1").trimmed(), text("DJBH").trimmed());
+    main->fieldByName(u"DJBH").setString(CallGetOutNumber(values().numberPrefix + stock));
     main->fieldByName(u"DM1").setString(stock);
     main->fieldByName(u"DCZK").setFloat(picker.Temp->fieldByName(u"ZK").asFloat());
     main->fieldByName(u"Spare5").setFloat(main->fieldByName(u"zk").asFloat());
@@ -551,7 +560,7 @@ void TPeiHuoMusterFreight::BtnCancelClick()
             const auto reattach = qScopeGuard([this] { kv::guard([this] { ReattachMainGrid(); }); });
             QString returnNumber;
             if (main->state() == kv::DataSetState::Insert) {
-                CallGetInNumber(values().prefix + text("DM1").trimmed(), text("DJBH").trimmed());
+                CallGetInNumber(values().numberPrefix + text("DM1").trimmed(), text("DJBH").trimmed());
                 returnNumber = PreviousDJBH;
             }
             if (Delta->isActive()) {
@@ -680,7 +689,7 @@ void TPeiHuoMusterFreight::btnDeleteClick()
                 btnDelete->setEnabled(true);
                 return;
             }
-            CallGetInNumber(values().prefix + sender, number);
+            CallGetInNumber(values().numberPrefix + sender, number);
             DetachMainGrid();
             const auto reattach = qScopeGuard([this] { kv::guard([this] { ReattachMainGrid(); }); });
             if (Delta->isActive())

@@ -31,20 +31,32 @@ TTerminalFormValues formValues()
     v.caption = QStringLiteral("商店配货申请单");
     v.headerTable = QStringLiteral("PeihuoAPPList");
     v.linesTable = QStringLiteral("PeihuoAPPListMX");
-    v.prefix = QStringLiteral("PD");
+    v.numberPrefix = QStringLiteral("PD");
+    v.numberField = QStringLiteral("DM1");
     v.reportFile = QStringLiteral("商店配货订单.rtm");
     v.exportTitle = QStringLiteral("终端配货申请单");
     v.searchTitle = QStringLiteral("商店配货申请单");
-    v.cdid = QStringLiteral("00501");
+    v.menuItem = QStringLiteral("00501");
     v.deleteQuestion = QStringLiteral("当前终端配货申请单将被删除，请确认是否继续");
     v.historyCaption = QStringLiteral("历史配货");
     v.historyView = QStringLiteral("vw_PeihuoStoList");
     v.historyKind = QStringLiteral("PeiHuoListSumAll");
     v.refreshOnMessage = true;
-    v.numberRights(QStringLiteral("007-001-"),
-                   {"btnSave", "btnNew", "btnEdit", "BtnCancel", "btnDelete", "ToolButton1", "ToolButton3",
-                    "ToolButton2", "btnLocate", "ToolButton6", "BtnPrint", "btnPre", "btnrefresh"},
-                   "018");
+    v.rightsPrefix = QStringLiteral("007-001-");
+    v.addRights({{"btnSave", "001"},
+                 {"btnNew", "002"},
+                 {"btnEdit", "003"},
+                 {"BtnCancel", "004"},
+                 {"btnDelete", "005"},
+                 {"ToolButton1", "006"},
+                 {"ToolButton3", "007"},
+                 {"ToolButton2", "008"},
+                 {"btnLocate", "009"},
+                 {"ToolButton6", "010"},
+                 {"BtnPrint", "011"},
+                 {"btnPre", "012"},
+                 {"btnrefresh", "013"},
+                 {"RzMenuButton1", "018"}});
     return v;
 }
 
@@ -118,14 +130,14 @@ void TPeihuoAPPList::showStep()
         DetachMainGrid();
         openDocumentList();
         ReattachMainGrid();
-        SetCurrentMenuItem(values().cdid);
+        SetCurrentMenuItem(values().menuItem);
         QApplication::processEvents();
     } catch (const kv::EAbort&) {
-        SetCurrentMenuItem(values().cdid);
+        SetCurrentMenuItem(values().menuItem);
         throw;
     } catch (...) {
         error("远程数据连接错误！");
-        SetCurrentMenuItem(values().cdid);
+        SetCurrentMenuItem(values().menuItem);
         throw kv::EAbort();
     }
 }

@@ -58,11 +58,12 @@ TTerminalFormValues formValues()
     v.caption = QStringLiteral("商店配货通知单");
     v.headerTable = QStringLiteral("PeihuoStoNotList");
     v.linesTable = QStringLiteral("PeihuoStoNotListMX");
-    v.prefix = QStringLiteral("PT");
+    v.numberPrefix = QStringLiteral("PT");
+    v.numberField = QStringLiteral("DM1");
     v.reportFile = QStringLiteral("商店配货通知单.rtm");
     v.exportTitle = QStringLiteral("终端配货通知单");
     v.searchTitle = QStringLiteral("商店配货通知单");
-    v.cdid = QStringLiteral("00502");
+    v.menuItem = QStringLiteral("00502");
     v.deleteQuestion = QStringLiteral("当前终端配货通知单将被删除，请确认是否继续");
     v.historyCaption = QStringLiteral("历史配货");
     v.historyView = QStringLiteral("vw_PeihuoStoList");
@@ -70,10 +71,22 @@ TTerminalFormValues formValues()
     v.deltaCaller = QStringLiteral("TPeihuoStoNotList");
     v.refreshOnMessage = true;
     addNoticePanel(v);
-    v.numberRights(QStringLiteral("007-002-"),
-                   {"btnSave", "btnNew", "btnEdit", "BtnCancel", "btnDelete", "ToolButton1", "ToolButton4",
-                    "ToolButton3", "ToolButton2", "btnLocate", "ToolButton6", "BtnPrint", "btnPre", "btnrefresh"},
-                   "019");
+    v.rightsPrefix = QStringLiteral("007-002-");
+    v.addRights({{"btnSave", "001"},
+                 {"btnNew", "002"},
+                 {"btnEdit", "003"},
+                 {"BtnCancel", "004"},
+                 {"btnDelete", "005"},
+                 {"ToolButton1", "006"},
+                 {"ToolButton4", "007"},
+                 {"ToolButton3", "008"},
+                 {"ToolButton2", "009"},
+                 {"btnLocate", "010"},
+                 {"ToolButton6", "011"},
+                 {"BtnPrint", "012"},
+                 {"btnPre", "013"},
+                 {"btnrefresh", "014"},
+                 {"RzMenuButton1", "019"}});
     return v;
 }
 
@@ -161,13 +174,13 @@ void TPeihuoStoNotList::showStep()
             CDS_delta->close();
         DetachMainGrid();
         openDocumentList();
-        SetCurrentMenuItem(values().cdid);
+        SetCurrentMenuItem(values().menuItem);
     } catch (const kv::EAbort&) {
-        SetCurrentMenuItem(values().cdid);
+        SetCurrentMenuItem(values().menuItem);
         throw;
     } catch (...) {
         error("远程数据连接错误！");
-        SetCurrentMenuItem(values().cdid);
+        SetCurrentMenuItem(values().menuItem);
         throw kv::EAbort();
     }
 }

@@ -33,13 +33,13 @@
 #include "kv/framework/ProductSelUnit.h"
 #include "kv/framework/PublicFunUnit.h"
 #include "kv/framework/PublicUnit.h"
-#include "kv/framework/RightsItemUnit.h"
 #include "kv/framework/RouteSelUnit.h"
 #include "kv/framework/ScanVoiceUnit.h"
 #include "kv/framework/SelectDateConU.h"
 #include "kv/framework/StorageSelUnit.h"
 #include "kv/framework/WaitFormUnit.h"
 #include "kv/framework/bar.h"
+#include "kv/framework/document/DocumentRights.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/FormMessage.h"
 #include "kv/rtl/Guard.h"
@@ -936,13 +936,7 @@ bool TTerminalBase::eventFilter(QObject* watched, QEvent* event)
     return kv::Form::eventFilter(watched, event);
 }
 
-void TTerminalBase::SetLimit()
-{
-    QList<RightsItemWidget> items;
-    for (const auto& r : m_values.rights)
-        items.append({r.itemCode, findChild<QWidget*>(r.component)});
-    ApplyRightsItems(items);
-}
+void TTerminalBase::SetLimit() { kv::ApplyDocumentRights(*this, m_values); }
 
 void TTerminalBase::clearEntryRow()
 {
@@ -1005,7 +999,8 @@ void TTerminalBase::BtnCancelClick()
             const auto reattach = qScopeGuard([this] { kv::guard([this] { ReattachMainGrid(); }); });
             QString returnNumber;
             if (CDS_main->state() == kv::DataSetState::Insert) {
-                CallGetInNumber(m_values.prefix + CDS_main->fieldByName(u"DM1").asString().trimmed(),
+                CallGetInNumber(m_values.numberPrefix
+                                    + CDS_main->fieldByName(m_values.numberField).asString().trimmed(),
                                 CDS_main->fieldByName(u"DJBH").asString().trimmed());
                 returnNumber = PreviousDJBH;
             }
@@ -1050,15 +1045,6 @@ void TTerminalFormValues::addPanelBox(const char* component, const char* caption
                           QString::fromUtf8(items).split(u','), std::move(conditions)});
 }
 
-void TTerminalFormValues::numberRights(const QString& prefix, std::initializer_list<const char*> buttons,
-                                       const char* exportItem)
-{
-    int number = 0;
-    for (const char* b : buttons)
-        rights.append({QString::fromLatin1(b), prefix + QStringLiteral("%1").arg(++number, 3, 10, QLatin1Char('0'))});
-    rights.append({QStringLiteral("RzMenuButton1"), prefix + QLatin1String(exportItem)});
-}
-
 void TTerminalBase::addLineColumn(const char* field, const char* title, const char* footer, bool readOnly)
 {
     kv::GridColumn column;
@@ -1091,7 +1077,7 @@ void TTerminalBase::openDocumentList()
 QString TTerminalBase::stateStatement(const QString& number, const char* action) const
 {
     return QStringLiteral("EXEC dbo.ST_SDPeihuo_ToRoutePeihuo ") + quotedSql(number) + QStringLiteral(",'")
-           + m_values.prefix + QStringLiteral("','") + QLatin1String(action) + QStringLiteral("',")
+           + m_values.numberPrefix + QStringLiteral("','") + QLatin1String(action) + QStringLiteral("',")
            + quotedSql(kv::mainWindow()->UserName.trimmed());
 }
 
@@ -1197,7 +1183,7 @@ void TTerminalBase::RZ12ButtonClick()
     CDS_main->fieldByName(u"DM2").setString(picker.Temp->fieldByName(u"DefCK").asString().trimmed());
     CDS_main->fieldByName(u"JGXZ").setString(CDS_main->fieldByName(u"Price").asString());
     CDS_main->fieldByName(u"spare5").setFloat(CDS_main->fieldByName(u"zk").asFloat());
-    CDS_main->fieldByName(u"DJBH").setString(CallGetOutNumber(m_values.prefix + stock));
+    CDS_main->fieldByName(u"DJBH").setString(CallGetOutNumber(m_values.numberPrefix + stock));
     if (m_values.pickerSetsIfDiff)
         CDS_main->fieldByName(u"IFDiff").setString(picker.Temp->fieldByName(u"SPARE8").asString().trimmed());
 }
@@ -1573,7 +1559,7 @@ void TTerminalBase::showListStep(const std::function<void()>& open)
 {
     ShowWaitMessage(QStringLiteral("请稍等"));
     const auto ends = qScopeGuard([this] {
-        SetCurrentMenuItem(m_values.cdid);
+        SetCurrentMenuItem(m_values.menuItem);
         ShowWaitMessage(QString());
         kv::guard([this] { ReattachMainGrid(); });
         toolbarRefresh();

@@ -54,11 +54,12 @@ TTerminalFormValues formValues()
     v.caption = QStringLiteral("商店配货单");
     v.headerTable = QStringLiteral("PeihuoStoList");
     v.linesTable = QStringLiteral("PeihuoStoListMX");
-    v.prefix = QStringLiteral("PS");
+    v.numberPrefix = QStringLiteral("PS");
+    v.numberField = QStringLiteral("DM1");
     v.reportFile = QStringLiteral("商店配货单.rtm");
     v.exportTitle = QStringLiteral("终端配货单");
     v.searchTitle = QStringLiteral("商店配货单");
-    v.cdid = QStringLiteral("00503");
+    v.menuItem = QStringLiteral("00503");
     v.deleteQuestion = QStringLiteral("当前终端配货单将被删除，请确认是否继续");
     v.historyCaption = QStringLiteral("历史配货");
     v.historyView = QStringLiteral("vw_PeihuoStoList");
@@ -66,10 +67,22 @@ TTerminalFormValues formValues()
     v.deltaCaller = QStringLiteral("TTerminalConsignment");
     v.pickerSetsIfDiff = true;
     addDeliveryPanel(v);
-    v.numberRights(QStringLiteral("007-003-"),
-                   {"btnSave", "btnNew", "btnEdit", "BtnCancel", "btnDelete", "ToolButton1", "ToolButton5",
-                    "ToolButton3", "ToolButton2", "btnLocate", "ToolButton6", "BtnPrint", "btnPre", "btnrefresh"},
-                   "019");
+    v.rightsPrefix = QStringLiteral("007-003-");
+    v.addRights({{"btnSave", "001"},
+                 {"btnNew", "002"},
+                 {"btnEdit", "003"},
+                 {"BtnCancel", "004"},
+                 {"btnDelete", "005"},
+                 {"ToolButton1", "006"},
+                 {"ToolButton5", "007"},
+                 {"ToolButton3", "008"},
+                 {"ToolButton2", "009"},
+                 {"btnLocate", "010"},
+                 {"ToolButton6", "011"},
+                 {"BtnPrint", "012"},
+                 {"btnPre", "013"},
+                 {"btnrefresh", "014"},
+                 {"RzMenuButton1", "019"}});
     return v;
 }
 
@@ -545,7 +558,7 @@ void TTerminalConsignment::ToolButton3Click()
                 return toolbarRefresh();
             // A refused acceptance sends no ifdiff update.
             if (!CallUpDateTableSTR(QStringLiteral("EXEC ST_ExecuteTodiffListExp ") + quotedSql(number)
-                                        + QStringLiteral(",'") + values().prefix + QStringLiteral("',")
+                                        + QStringLiteral(",'") + values().numberPrefix + QStringLiteral("',")
                                         + quotedSql(OperatorName.trimmed()) + QStringLiteral(",'' "),
                                     QStringLiteral("0"))) {
                 error(QStringLiteral("验收失败！"));
