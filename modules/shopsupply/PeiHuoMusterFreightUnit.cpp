@@ -85,6 +85,23 @@ TTerminalFormValues formValues()
     box("cxComboBox4", "复审", "复审,未复审,全部", "Spare1");
     box("cxComboBox5", "验收", "验收,未验收,全部", "Acception");
     box("cxComboBox6", "终止", "终止,未终止,全部", "Stop");
+    // The transfer's rows: its flags are trimmed, an edit or a delete needs no state.
+    using kv::isSetTrimmed;
+    using kv::notSetTrimmed;
+    using State = kv::ToolbarState;
+    const auto row = [&v](const char* caption, State state, QList<kv::FlagTest> flags = {}) {
+        v.toolbar.append({{QString::fromUtf8(caption)}, state, std::move(flags)});
+    };
+    row("修改", State::Browsing);
+    row("删除", State::Document);
+    row("审核", State::Document, {notSetTrimmed("Checked"), notSetTrimmed("Stop"), notSetTrimmed("Executed")});
+    row("复审", State::Document, {isSetTrimmed("Checked"), notSetTrimmed("Stop"), notSetTrimmed("Spare1")});
+    row("执行", State::Document, {notSetTrimmed("Executed"), notSetTrimmed("Stop"), notSetTrimmed("NoticeEnd")});
+    row("验收", State::Document, {notSetTrimmed("Acception"), notSetTrimmed("Stop")});
+    row("终止", State::Document, {notSetTrimmed("Stop")});
+    row("发出", State::Document, {notSetTrimmed("Send"), notSetTrimmed("Stop")});
+    row("完成", State::Document,
+        {isSetTrimmed("Checked"), notSetTrimmed("Executed"), notSetTrimmed("Stop"), notSetTrimmed("NoticeEnd")});
     v.rightsPrefix = QStringLiteral("010-001-");
     v.addRights({{"btnSave", "001"},
                  {"btnNew", "002"},
@@ -266,44 +283,7 @@ void TPeiHuoMusterFreight::toolbarRefresh()
     SetEditControls();
 }
 
-void TPeiHuoMusterFreight::ControlTransferBtnState()
-{
-    if (!main->isActive()) {
-        kv::messageBox(QStringLiteral("数据读取失败，数据集未打开！"), QStringLiteral("错误"), kv::MessageButtons::Ok,
-                       kv::MessageKind::Error);
-        return;
-    }
-    const bool browsing = main->state() == kv::DataSetState::Browse;
-    const bool editing = main->isEditing();
-    const bool rows = browsing && !main->isEmpty();
-    const auto set = [this](const char* field) { return flag(*main, field); };
-    const struct {
-        const char* caption;
-        bool enabled;
-    } table[] = {
-        {"保存F2", editing},
-        {"取消", editing},
-        {"新增", browsing},
-        {"修改", browsing},
-        {"刷新", browsing},
-        {"删除", rows},
-        {"打印", rows},
-        {"预览", rows},
-        {"审核", rows && !set("Checked") && !set("Stop") && !set("Executed")},
-        {"复审", rows && set("Checked") && !set("Stop") && !set("Spare1")},
-        {"执行", rows && !set("Executed") && !set("Stop") && !set("NoticeEnd")},
-        {"验收", rows && !set("Acception") && !set("Stop")},
-        {"终止", rows && !set("Stop")},
-        {"发出", rows && !set("Send") && !set("Stop")},
-        {"完成", rows && set("Checked") && !set("Executed") && !set("Stop") && !set("NoticeEnd")},
-    };
-    for (QToolButton* button : ToolBar1->findChildren<QToolButton*>())
-        for (const auto& row : table)
-            if (button->text() == QString::fromUtf8(row.caption)) {
-                button->setEnabled(row.enabled);
-                break;
-            }
-}
+void TPeiHuoMusterFreight::ControlTransferBtnState() { ControlBtnState(*main, *ToolBar1); }
 
 void TPeiHuoMusterFreight::ShowTransferStatus()
 {

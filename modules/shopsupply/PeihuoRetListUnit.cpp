@@ -27,6 +27,7 @@ TTerminalFormValues formValues()
     v.pickerSetsIfDiff = true;
     v.returnTerms = true;
     addDeliveryPanel(v);
+    addDeliveryStop(v);
     v.rightsPrefix = QStringLiteral("007-006-");
     v.addRights({{"btnSave", "001"},
                  {"btnNew", "002"},

@@ -40,6 +40,7 @@
 #include "kv/framework/WaitFormUnit.h"
 #include "kv/framework/bar.h"
 #include "kv/framework/document/DocumentRights.h"
+#include "kv/framework/document/ToolbarTable.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/FormMessage.h"
 #include "kv/rtl/Guard.h"
@@ -99,12 +100,6 @@ kv::ButtonEdit* addEntryButtonEdit(QWidget* parent, QGridLayout* grid, const cha
     return edit;
 }
 
-bool flagSet(kv::DataSet& set, const char* field)
-{
-    const kv::Field f = set.findField(field);
-    return f.isValid() && f.asString().trimmed() == u"1";
-}
-
 // The request's panel, also that of the forms that name no boxes: the linked number; check,
 // execution by SL1, print and stop. The "未…" items find a NULL flag too.
 void requestPanel(TTerminalFormValues& v)
@@ -126,16 +121,48 @@ void requestPanel(TTerminalFormValues& v)
                   {QStringLiteral(" and A.Stop ='1'"), QStringLiteral(" and IsNull(A.Stop,'0')='0'"), {}});
 }
 
-TTerminalFormValues withPanel(TTerminalFormValues v)
+// The family's toolbar rows by caption, after the kind's own.
+kv::ToolbarTable standardToolbar()
+{
+    using kv::isSet;
+    using kv::notSet;
+    using kv::notSetTrimmed;
+    using State = kv::ToolbarState;
+    const auto row = [](std::initializer_list<const char*> captions, State state, QList<kv::FlagTest> flags = {}) {
+        kv::ToolbarRow r;
+        for (const char* caption : captions)
+            r.buttons << QString::fromUtf8(caption);
+        r.state = state;
+        r.flags = std::move(flags);
+        return r;
+    };
+    return {
+        row({"保存F2", "取消"}, State::Editing),
+        row({"新增", "刷新"}, State::Browsing),
+        row({"修改", "删除"}, State::Document, {notSet("Checked"), notSet("Stop"), notSet("Send")}),
+        row({"发出"}, State::Document, {notSet("Send"), notSet("Stop")}),
+        row({"审核"}, State::Document, {notSet("Checked"), notSet("Stop")}),
+        row({"复审"}, State::Document, {isSet("Checked"), notSet("Stop"), notSet("Spare1")}),
+        row({"执行", "完成"}, State::Document,
+            {isSet("Checked"), notSet("Executed"), notSet("Stop"), notSet("NoticeEnd")}),
+        row({"装箱"}, State::Document, {notSet("Send"), notSet("Stop"), notSet("Executed")}),
+        row({"验收", "待验收"}, State::Document, {isSet("Send"), notSetTrimmed("Acception"), notSet("Stop")}),
+        row({"终止"}, State::Document, {notSetTrimmed("Stop"), notSetTrimmed("Executed"), notSet("NoticeEnd")}),
+        row({"打印", "预览"}, State::Document),
+    };
+}
+
+TTerminalFormValues withFamilyDefaults(TTerminalFormValues v)
 {
     if (v.panelTexts.isEmpty() && v.panelBoxes.isEmpty())
         requestPanel(v);
+    v.toolbar += standardToolbar();
     return v;
 }
 
 } // namespace
 
-TTerminalBase::TTerminalBase(TTerminalFormValues values) : m_values(withPanel(std::move(values)))
+TTerminalBase::TTerminalBase(TTerminalFormValues values) : m_values(withFamilyDefaults(std::move(values)))
 {
     setObjectName(m_values.formName);
     setCaption(m_values.caption);
@@ -712,49 +739,7 @@ void TTerminalBase::ControlBtnState(kv::DataSet& dataSet, kv::ToolBar& toolBar)
                        kv::MessageKind::Error);
         return;
     }
-    const bool browsing = dataSet.state() == kv::DataSetState::Browse;
-    const bool editing = dataSet.isEditing();
-    const bool rows = browsing && !dataSet.isEmpty();
-    const auto set = [&](const char* field) {
-        const kv::Field f = dataSet.findField(field);
-        return f.isValid() && f.asString() == u"1";
-    };
-    const auto setTrimmed = [&](const char* field) { return flagSet(dataSet, field); };
-    const QString form = objectName().toUpper();
-    const bool sends = form == u"TERMINALCONSIGNMENT" || form == u"PEIHUORETLIST";
-    // Caption, and when its button is enabled.
-    const QList<QPair<QString, std::function<bool()>>> table = {
-        {QStringLiteral("保存F2"), [&] { return editing; }},
-        {QStringLiteral("取消"), [&] { return editing; }},
-        {QStringLiteral("新增"), [&] { return browsing; }},
-        {QStringLiteral("刷新"), [&] { return browsing; }},
-        {QStringLiteral("修改"), [&] { return rows && !set("Checked") && !set("Stop") && !set("Send"); }},
-        {QStringLiteral("删除"), [&] { return rows && !set("Checked") && !set("Stop") && !set("Send"); }},
-        {QStringLiteral("发出"), [&] { return rows && !set("Send") && !set("Stop"); }},
-        {QStringLiteral("审核"), [&] { return rows && !set("Checked") && !set("Stop"); }},
-        {QStringLiteral("复审"), [&] { return rows && set("Checked") && !set("Stop") && !set("Spare1"); }},
-        {QStringLiteral("执行"),
-         [&] { return rows && set("Checked") && !set("Executed") && !set("Stop") && !set("NoticeEnd"); }},
-        {QStringLiteral("完成"),
-         [&] { return rows && set("Checked") && !set("Executed") && !set("Stop") && !set("NoticeEnd"); }},
-        {QStringLiteral("装箱"), [&] { return rows && !set("Send") && !set("Stop") && !set("Executed"); }},
-        {QStringLiteral("验收"), [&] { return rows && set("Send") && !setTrimmed("Acception") && !set("Stop"); }},
-        {QStringLiteral("待验收"), [&] { return rows && set("Send") && !setTrimmed("Acception") && !set("Stop"); }},
-        {QStringLiteral("终止"),
-         [&] {
-             return rows && !setTrimmed("Stop") && !setTrimmed("Executed") && !set("NoticeEnd")
-                    && (!sends || !setTrimmed("Send"));
-         }},
-        {QStringLiteral("打印"), [&] { return rows; }},
-        {QStringLiteral("预览"), [&] { return rows; }},
-    };
-    for (QToolButton* button : toolBar.findChildren<QToolButton*>()) {
-        for (const auto& [caption, enabled] : table)
-            if (button->text() == caption) {
-                button->setEnabled(enabled());
-                break;
-            }
-    }
+    kv::ApplyToolbarTable(m_values.toolbar, dataSet, toolBar);
 }
 
 void TTerminalBase::SetEditControlsState()

@@ -45,6 +45,15 @@ void addDeliveryPanel(TTerminalFormValues& v)
                   {QStringLiteral(" and A.Stop ='1'"), QStringLiteral(" and IsNull(A.Stop,'0')='0'"), {}});
 }
 
+void addDeliveryStop(TTerminalFormValues& v)
+{
+    using kv::notSet;
+    using kv::notSetTrimmed;
+    v.toolbar.append({{QStringLiteral("终止")},
+                      kv::ToolbarState::Document,
+                      {notSetTrimmed("Stop"), notSetTrimmed("Executed"), notSet("NoticeEnd"), notSetTrimmed("Send")}});
+}
+
 namespace {
 
 TTerminalFormValues formValues()
@@ -67,6 +76,7 @@ TTerminalFormValues formValues()
     v.deltaCaller = QStringLiteral("TTerminalConsignment");
     v.pickerSetsIfDiff = true;
     addDeliveryPanel(v);
+    addDeliveryStop(v);
     v.rightsPrefix = QStringLiteral("007-003-");
     v.addRights({{"btnSave", "001"},
                  {"btnNew", "002"},

@@ -275,25 +275,33 @@ TEST_F(ShopRequest, TheToolbarFollowsTheRequestsState)
     EXPECT_FALSE(grid(form, u"cxGrid2")->isEnabled());
 }
 
-// "终止" of a sent document: a delivery or a return bill refuses it, the other forms do not.
+// "终止" of a sent document: a delivery or a return bill refuses it, the requests do not.
 TEST_F(ShopRequest, ASentDeliveryOrReturnBillCannotBeStopped)
 {
-    auto started = startSession(QStringLiteral("S003"),
-                                {QStringLiteral("UPDATE PeihuoAPPList SET Send = '1' WHERE Remark = '已审核'")});
+    const QString open = QStringLiteral(" SET Send = '1', Stop = '0', Executed = '0', NoticeEnd = '0'");
+    auto started =
+        startSession(QStringLiteral("S003"),
+                     {QStringLiteral("UPDATE PeihuoAPPList SET Send = '1' WHERE Remark = '已审核'"),
+                      QStringLiteral("UPDATE PeihuoRetAppList") + open, QStringLiteral("UPDATE PeihuoStoList") + open,
+                      QStringLiteral("UPDATE PeihuoRetList") + open});
     kvtest::ClientSession& session = *started;
-    kv::Form* form = openRequest(session);
+    session.loadModule(QStringLiteral("ShopSupplyModule"));
     const struct {
-        const char* formName;
+        const char* formClass;
         bool stoppable;
-    } cases[] = {{"PeihuoAPPList", true},
-                 {"TerminalConsignment", false},
-                 {"PeihuoRetList", false},
-                 {"PeihuoRetAppList", true}};
+    } cases[] = {{"TPeihuoAPPList", true},
+                 {"TTerminalConsignment", false},
+                 {"TPeihuoRetList", false},
+                 {"TPeihuoRetAppList", true}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.formName);
-        form->setObjectName(s(c.formName));
+        SCOPED_TRACE(c.formClass);
+        kv::Form* form = session.openForm(QString::fromLatin1(c.formClass));
+        ASSERT_GT(grid(form, u"cxGrid2")->rowCount(), 0);
         grid(form, u"cxGrid2")->setCurrentRow(0);
-        ASSERT_TRUE(moveToState(form, s("已审核")));
+        if (qstrcmp(c.formClass, "TPeihuoAPPList") == 0) {
+            ASSERT_TRUE(moveToState(form, s("已审核")));
+        }
+        EXPECT_EQ(dataSet(form, "CDS_main")->fieldByName(u"Send").asString(), QStringLiteral("1"));
         EXPECT_EQ(button(form, u"ToolButton2")->isEnabled(), c.stoppable);
     }
 }
