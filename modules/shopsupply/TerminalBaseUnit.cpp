@@ -772,7 +772,13 @@ void TTerminalBase::ReattachMainGrid()
     if (cxGrid2->dataSet() == nullptr)
         cxGrid2->setDataSet(CDS_main);
     if (!m_scrollHooked) {
-        CDS_main->setAfterScroll([this](kv::DataSet&) { CDS_mainAfterScroll(); });
+        CDS_main->setAfterScroll([this](kv::DataSet&) {
+            // A list opened from outside had the lines of its current document loaded by the open.
+            const QString number = currentNumber();
+            if (!number.isEmpty() && CDS_delta->isActive() && m_lines.holds(number))
+                return;
+            CDS_mainAfterScroll();
+        });
         m_scrollHooked = true;
     }
     CDS_mainAfterScroll();
@@ -780,26 +786,28 @@ void TTerminalBase::ReattachMainGrid()
 
 void TTerminalBase::CDS_mainAfterScroll()
 {
-    const int load = ++m_linesLoad;
+    const kv::LineLoad::Ticket load = m_lines.begin();
     ShowWaitMessage(QStringLiteral("等待"));
     // The wait window's pass lets messages through too: a move in it has loaded its own lines.
-    if (load != m_linesLoad)
+    if (load.overtaken())
         return;
     try {
         if (CDS_delta->isActive())
             CDS_delta->close();
+        const QString number = currentNumber();
         const QString columns = m_values.lineColumns.isEmpty() ? lineColumns() : m_values.lineColumns;
         const QString sql = QStringLiteral("select ") + columns + QStringLiteral(" from  ") + m_values.linesTable
-                            + QStringLiteral("  where djbh=") + quotedSql(currentNumber()) + m_values.linesOrder;
+                            + QStringLiteral("  where djbh=") + quotedSql(number) + m_values.linesOrder;
         // The call lets messages through: a move of the list during it starts a newer load, whose
         // lines stay.
         kv::DataSet rows;
         CDS_delta->disableControls();
         const auto enable = qScopeGuard([this] { CDS_delta->enableControls(); });
         OpenServerQuery(sql, QString(), rows);
-        if (load != m_linesLoad)
+        if (load.overtaken())
             return;
         CDS_delta->open(rows.recordSet());
+        m_lines.loaded(load, number);
         ShowWaitMessage(QString());
     } catch (...) {
         ShowWaitMessage(QString());

@@ -355,7 +355,7 @@ private:
     TTerminalFormValues m_values;
     bool m_shown = false;
     bool m_scrollHooked = false;
-    int m_linesLoad = 0; // counts the line loads; a load that a later one overtook is dropped
+    kv::LineLoad m_lines; // the lines of the last move; an overtaken load is dropped
     QList<QWidget*> m_alwaysReadOnly;
 
     void buildLayout();

@@ -698,6 +698,34 @@ TEST_F(ShopRequest, TheSearchHandsBackTheChosenRequests)
         EXPECT_NE(child->objectName(), u"PeiHuoSearch");
 }
 
+// The requests handed back by the search come with the lines of the current one, queried once.
+TEST_F(ShopRequest, TheHandedBackListQueriesTheCurrentLinesOnce)
+{
+    auto started = startSession(QStringLiteral("S003"));
+    kvtest::ClientSession& session = *started;
+    kv::Form* form = openRequest(session);
+    kv::Form* search = openSearch(session, form);
+    ASSERT_NE(search, nullptr);
+    kv::clickButton(search, u"RzBitBtn1");
+    kv::DataGrid* found = grid(search, u"DBGridEh1");
+    ASSERT_GE(found->rowCount(), 2);
+    selectRows(found, {0, 1});
+    const QString method = QStringLiteral("GetDataFromSrvRdt");
+    const qsizetype before = kvtest::sentFirstArgs(session.server(), method).size();
+    search->findChild<QAction*>(QStringLiteral("N1"))->trigger();
+    const QString number = currentNumber(form);
+    ASSERT_FALSE(number.isEmpty());
+    QStringList lineQueries;
+    for (const QString& sql : kvtest::sentFirstArgs(session.server(), method).mid(before))
+        if (sql.contains(QStringLiteral(" from  PeihuoAPPListMX ")))
+            lineQueries << sql;
+    ASSERT_EQ(lineQueries.size(), 1) << lineQueries.join(u'\n').toStdString();
+    EXPECT_TRUE(lineQueries.first().endsWith(QStringLiteral("  where djbh='%1'").arg(number)))
+        << lineQueries.first().toStdString();
+    const QStringList lines = kvtest::fieldTexts(*dataSet(form, "CDS_delta"), u"DJBH");
+    EXPECT_EQ(lines, QStringList(lines.size(), number));
+}
+
 // An emptied end date restricts nothing; a product condition finds each request once, however many
 // of its lines hold the product.
 TEST_F(ShopRequest, TheSearchConditions)
