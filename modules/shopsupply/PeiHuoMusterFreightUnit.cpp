@@ -21,6 +21,7 @@
 #include "kv/framework/PublicUnit.h"
 #include "kv/framework/StorageSelUnit.h"
 #include "kv/framework/WaitFormUnit.h"
+#include "kv/framework/document/SaveHeaderThenLines.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/Guard.h"
 #include "kv/rtl/MainWindow.h"
@@ -604,23 +605,19 @@ void TPeiHuoMusterFreight::btnSaveClick()
     }
     main->post(); // the sums follow the lines before every post
     const QString number = currentNumber();
-    ShowWaitMessage(QStringLiteral("请稍等系统正在提交数据！"));
+    // Any failure, a refusal or a lost call, is told once the controls are back.
+    kv::SaveSteps steps;
+    steps.headerRefused.clear();
+    steps.linesRefused.clear();
+    steps.raises = false;
+    steps.linesOptional = true;
     bool saved = false;
-    {
-        main->disableControls();
-        Delta->disableControls();
-        const auto resume = qScopeGuard([this] {
-            main->enableControls();
-            Delta->enableControls();
-            ShowWaitMessage(QString());
-        });
-        try {
-            saved = SaveADODataSet(*main) && (!Delta->isActive() || SaveADODataSet(*Delta));
-        } catch (const kv::EAbort&) {
-            throw;
-        } catch (...) {
-            saved = false;
-        }
+    try {
+        saved = kv::SaveHeaderThenLines(*main, *Delta, steps);
+    } catch (const kv::EAbort&) {
+        throw;
+    } catch (...) {
+        saved = false;
     }
     if (!saved) {
         error(QStringLiteral("远程数据连接错误！"));

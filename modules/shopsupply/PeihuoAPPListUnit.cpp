@@ -11,6 +11,7 @@
 #include "kv/framework/PublicFunUnit.h"
 #include "kv/framework/PublicUnit.h"
 #include "kv/framework/WaitFormUnit.h"
+#include "kv/framework/document/SaveHeaderThenLines.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/Guard.h"
 #include "kv/rtl/MainWindow.h"
@@ -151,22 +152,11 @@ void TPeihuoAPPList::btnSaveClick()
         const QString number = currentNumber();
         DetachMainGrid();
         const auto reattach = qScopeGuard([this] { kv::guard([this] { ReattachMainGrid(); }); });
-        if (CDS_delta->isEditing())
-            CDS_delta->post();
         CDS_main->edit();
-        CDS_main->post();
-        ShowWaitMessage(QStringLiteral("请稍等系统正在提交数据！"));
-        CDS_main->disableControls();
-        CDS_delta->disableControls();
-        const auto unfreeze = qScopeGuard([this] {
-            ShowWaitMessage(QString());
-            CDS_main->enableControls();
-            CDS_delta->enableControls();
-        });
-        if (!SaveADODataSet(*CDS_main))
-            error("单据数据保存失败！");
-        else if (!SaveADODataSet(*CDS_delta))
-            error("明细表保存失败！");
+        // A refusal is shown and the list returns to the request all the same.
+        kv::SaveSteps steps;
+        steps.raises = false;
+        kv::SaveHeaderThenLines(*CDS_main, *CDS_delta, steps);
         QApplication::processEvents();
         CDS_main->locate(QStringLiteral("DJBH"), number);
         toolbarRefresh();

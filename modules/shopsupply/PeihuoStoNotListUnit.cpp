@@ -11,6 +11,7 @@
 #include "kv/framework/PublicFunUnit.h"
 #include "kv/framework/PublicUnit.h"
 #include "kv/framework/WaitFormUnit.h"
+#include "kv/framework/document/SaveHeaderThenLines.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/Guard.h"
 #include "kv/rtl/MainWindow.h"
@@ -230,35 +231,19 @@ void TPeihuoStoNotList::btnSaveClick()
         const QString number = currentNumber();
         DetachMainGrid();
         const auto reattach = qScopeGuard([this] { kv::guard([this] { ReattachMainGrid(); }); });
-        if (CDS_delta->isEditing())
-            CDS_delta->post();
         const bool isNew = CDS_main->state() == kv::DataSetState::Insert;
         CDS_main->edit();
-        CDS_main->post();
         const QString orderId = CDS_main->fieldByName(u"OrderID").asString().trimmed();
-        ShowWaitMessage(QStringLiteral("请稍等系统正在提交数据！"));
-        CDS_main->disableControls();
-        CDS_delta->disableControls();
-        bool saved = false;
-        {
-            const auto unfreeze = qScopeGuard([this] {
-                ShowWaitMessage(QString());
-                CDS_main->enableControls();
-                CDS_delta->enableControls();
-            });
-            const bool marks = isNew && !orderId.isEmpty();
-            if (marks && !m_road.returnCallOrder)
-                markRequest(orderId, "4");
-            if (!SaveADODataSet(*CDS_main)) {
-                error("单据数据保存失败！");
-            } else if (!SaveADODataSet(*CDS_delta)) {
-                error("明细表保存失败！");
-            } else {
-                saved = true;
-                if (marks && m_road.returnCallOrder)
-                    markRequest(orderId, "4");
-            }
-        }
+        // A new notice of a request marks it ("4"): the supply's before its header goes, the
+        // return's once its lines were accepted.
+        const bool marks = isNew && !orderId.isEmpty();
+        kv::SaveSteps steps;
+        steps.raises = false;
+        if (marks && !m_road.returnCallOrder)
+            steps.beforeHeader = [this, &orderId] { markRequest(orderId, "4"); };
+        const bool saved = kv::SaveHeaderThenLines(*CDS_main, *CDS_delta, steps);
+        if (saved && marks && m_road.returnCallOrder)
+            markRequest(orderId, "4");
         if (saved && !orderId.isEmpty())
             recomputeAndMirror(orderId, QStringLiteral("1"));
         QApplication::processEvents();

@@ -12,6 +12,7 @@
 #include "kv/framework/PublicUnit.h"
 #include "kv/framework/RightsItemUnit.h"
 #include "kv/framework/WaitFormUnit.h"
+#include "kv/framework/document/SaveHeaderThenLines.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/FormMessage.h"
 #include "kv/rtl/Guard.h"
@@ -363,38 +364,23 @@ void TTerminalConsignment::btnSaveClick()
         const QString number = currentNumber();
         DetachMainGrid();
         const auto reattach = qScopeGuard([this] { kv::guard([this] { ReattachMainGrid(); }); });
-        if (CDS_delta->isEditing())
-            CDS_delta->post();
         if (CDS_main->state() == kv::DataSetState::Insert)
             m_unmarkedNew = number;
         CDS_main->edit();
-        CDS_main->post();
         const QString noticeId = CDS_main->fieldByName(u"NoticeID").asString().trimmed();
         const QString orderId = CDS_main->fieldByName(u"OrderID").asString().trimmed();
-        ShowWaitMessage(QStringLiteral("请稍等系统正在提交数据！"));
-        CDS_main->disableControls();
-        CDS_delta->disableControls();
-        bool saved = false;
-        {
-            const auto unfreeze = qScopeGuard([this] {
-                CDS_main->enableControls();
-                CDS_delta->enableControls();
-            });
-            if (!SaveADODataSet(*CDS_main)) {
-                error(QStringLiteral("单据数据保存失败！"));
-            } else {
-                // The return bill marks its notice once, when the server first holds the bill.
-                if (!noticeId.isEmpty() && (m_road.deliverySteps || m_unmarkedNew == number))
-                    markNotice(noticeId, "4");
-                if (m_unmarkedNew == number)
-                    m_unmarkedNew.clear();
-                if (!SaveADODataSet(*CDS_delta))
-                    error(QStringLiteral("明细表保存失败！"));
-                else
-                    saved = true;
-            }
-        }
-        if (!saved) {
+        // The wait text stays through the recomputation.
+        kv::SaveSteps steps;
+        steps.raises = false;
+        steps.keepsWaitText = true;
+        steps.afterHeader = [this, &noticeId, &number] {
+            // The return bill marks its notice once, when the server first holds the bill.
+            if (!noticeId.isEmpty() && (m_road.deliverySteps || m_unmarkedNew == number))
+                markNotice(noticeId, "4");
+            if (m_unmarkedNew == number)
+                m_unmarkedNew.clear();
+        };
+        if (!kv::SaveHeaderThenLines(*CDS_main, *CDS_delta, steps)) {
             ShowWaitMessage(QString());
             btnSave->setEnabled(true);
             return;
