@@ -34,19 +34,19 @@
 #include "kv/framework/PublicFunUnit.h"
 #include "kv/framework/PublicUnit.h"
 #include "kv/framework/RouteSelUnit.h"
-#include "kv/framework/ScanVoiceUnit.h"
 #include "kv/framework/SelectDateConU.h"
 #include "kv/framework/StorageSelUnit.h"
 #include "kv/framework/WaitFormUnit.h"
 #include "kv/framework/bar.h"
 #include "kv/framework/document/DocumentRights.h"
+#include "kv/framework/document/HeaderTotals.h"
+#include "kv/framework/document/ScanVoice.h"
 #include "kv/framework/document/ToolbarTable.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/FormMessage.h"
 #include "kv/rtl/Guard.h"
 #include "kv/rtl/MainWindow.h"
 #include "kv/rtlcore/Exceptions.h"
-#include "kv/rtlcore/IniFile.h"
 #include "kv/rtlcore/ProgramDir.h"
 #include "kv/speech/SpeechVoice.h"
 #include "kv/widgets/ButtonEdit.h"
@@ -65,8 +65,6 @@ QString VoiceErrorText;
 QString VoiceCorrectText;
 
 namespace {
-
-constexpr int AllSpeechEvents = 33790;
 
 const QString& lineColumns()
 {
@@ -228,15 +226,10 @@ TTerminalBase::TTerminalBase(TTerminalFormValues values) : m_values(withFamilyDe
         if (!main.isEmpty())
             PreviousDJBH = main.fieldByName(u"DJBH").asString().trimmed();
     });
-    CDS_main->setBeforePost([this](kv::DataSet&) { writeFooterSums(); });
+    CDS_main->setBeforePost([this](kv::DataSet&) { kv::WriteHeaderTotals(*DBSumList1, *CDS_main); });
 
-    DBSumList1 = new kv::DBSumList(QStringLiteral("DBSumList1"), this);
-    DBSumList1->setFields({QStringLiteral("sl"), QStringLiteral("je"), QStringLiteral("bzje")});
-    DBSumList1->setDataSet(CDS_delta);
-    kv::connect(DBSumList1, &kv::DBSumList::changed, this, [this] {
-        if (CDS_main->isEditing())
-            writeFooterSums();
-    });
+    DBSumList1 = kv::CreateHeaderTotals(this, CDS_delta);
+    kv::connect(DBSumList1, &kv::DBSumList::changed, this, [this] { kv::WriteHeaderTotals(*DBSumList1, *CDS_main); });
 
     TerminalPrinting = std::make_unique<TTerminalPrint>(*this);
 
@@ -244,11 +237,12 @@ TTerminalBase::TTerminalBase(TTerminalFormValues values) : m_values(withFamilyDe
     buildSearchPanel();
 
     repaint();
-    const kv::IniFile voiceConfig(kv::programFile(u"Config\\VoiceConfig.ini"));
-    VoiceErrorText = voiceConfig.readString(QStringLiteral("Config"), QStringLiteral("error"), QStringLiteral("错误"));
-    VoiceCorrectText =
-        voiceConfig.readString(QStringLiteral("Config"), QStringLiteral("Correct"), QStringLiteral("正确"));
-    loadSpeech();
+    const kv::ScanVoice::Texts voiceTexts = kv::ScanVoice::readTexts();
+    VoiceErrorText = voiceTexts.error;
+    VoiceCorrectText = voiceTexts.correct;
+    SpVoice = kv::createSpeechVoice(this).release();
+    SpVoice->setParent(this);
+    kv::ScanVoice::listVoices(*SpVoice, *cbVoices);
     loadCacheTables();
     if (kv::MainWindow* main = kv::mainWindow()) {
         OperatorChannel = main->ChannelCode;
@@ -585,34 +579,9 @@ void TTerminalBase::buildSearchPanel()
     dxDockPanel2->hidePanel();
 }
 
-void TTerminalBase::loadSpeech()
-{
-    SpVoice = kv::createSpeechVoice(this).release();
-    SpVoice->setParent(this);
-    SpVoice->setEventInterests(AllSpeechEvents);
-    const QList<kv::VoiceToken> voices = SpVoice->voices();
-    for (const kv::VoiceToken& voice : voices)
-        cbVoices->addItem(voice.description, voice.id);
-    const int chosen = ScanVoiceIndex(int(voices.size()));
-    if (chosen < 0)
-        return;
-    cbVoices->setCurrentIndex(chosen);
-    cbVoicesChange();
-}
+void TTerminalBase::cbVoicesChange() { kv::ScanVoice::useChosen(*SpVoice, *cbVoices); }
 
-void TTerminalBase::cbVoicesChange()
-{
-    const QString id = cbVoices->currentData().toString();
-    for (const kv::VoiceToken& voice : SpVoice->voices())
-        if (voice.id == id)
-            SpVoice->setVoice(voice);
-}
-
-void TTerminalBase::speak(const QString& text, QCheckBox* when)
-{
-    if (when->isChecked())
-        SpVoice->speak(text, kv::SpeechVoice::SpeakAsync);
-}
+void TTerminalBase::speak(const QString& text, QCheckBox* when) { kv::ScanVoice::speak(*SpVoice, text, *when); }
 
 void TTerminalBase::loadCacheTables()
 {
@@ -817,15 +786,6 @@ void TTerminalBase::CDS_mainAfterScroll()
     }
     if (CDS_main->state() == kv::DataSetState::Browse)
         toolbarRefresh();
-}
-
-void TTerminalBase::writeFooterSums()
-{
-    if (!CDS_main->isEditing())
-        return;
-    CDS_main->fieldByName(u"sl").setFloat(DBSumList1->sum(0));
-    CDS_main->fieldByName(u"je").setFloat(DBSumList1->sum(1));
-    CDS_main->fieldByName(u"bzje").setFloat(DBSumList1->sum(2));
 }
 
 int TTerminalBase::NextLineNumber(const QString& productId)
@@ -1463,10 +1423,7 @@ void TTerminalBase::CheckBox3Click()
     edttm->setEnabled(true);
     edttm->clear();
     edttm->setFocus();
-    SpVoice->setRate(7);
-    SpVoice->setVolume(100);
-    SpVoice->setEventInterests(AllSpeechEvents);
-    cbVoicesChange();
+    kv::ScanVoice::prepare(*SpVoice, *cbVoices);
 }
 
 void TTerminalBase::edttmKeyPress()

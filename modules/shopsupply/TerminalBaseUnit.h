@@ -360,7 +360,5 @@ private:
 
     void buildLayout();
     void buildSearchPanel();
-    void loadSpeech();
     void loadCacheTables();
-    void writeFooterSums();
 };
