@@ -13,19 +13,24 @@ namespace kv {
 
 namespace {
 
-[[noreturn]] void refuse(const QString& text, const SaveSteps& steps)
+// Shows the refusal's text (none when empty); raises when the steps say so.
+bool refuse(const QString& text, const SaveSteps& steps)
 {
     if (steps.abortsOnRefusal) {
-        messageBox(text, QString(), MessageButtons::Ok, MessageKind::Error);
+        if (!text.isEmpty())
+            messageBox(text, QString(), MessageButtons::Ok, MessageKind::Error);
         throw EAbort();
     }
-    messageDlg(text, MessageKind::Error);
-    throw Exception(text);
+    if (!text.isEmpty())
+        messageDlg(text, MessageKind::Error);
+    if (steps.raises)
+        throw Exception(text);
+    return false;
 }
 
 } // namespace
 
-void SaveHeaderThenLines(DataSet& header, DataSet& lines, const SaveSteps& steps)
+bool SaveHeaderThenLines(DataSet& header, DataSet& lines, const SaveSteps& steps)
 {
     if (lines.isEditing())
         lines.post();
@@ -37,22 +42,26 @@ void SaveHeaderThenLines(DataSet& header, DataSet& lines, const SaveSteps& steps
     const auto resume = qScopeGuard([&] {
         header.enableControls();
         lines.enableControls();
-        ShowWaitMessage(QString());
+        if (!steps.keepsWaitText)
+            ShowWaitMessage(QString());
     });
+    if (steps.beforeHeader)
+        steps.beforeHeader();
     if (!SaveADODataSet(header))
-        refuse(steps.headerRefused, steps);
+        return refuse(steps.headerRefused, steps);
     if (steps.afterHeader)
         steps.afterHeader();
-    if (!SaveADODataSet(lines))
-        refuse(steps.linesRefused, steps);
+    if (!(steps.linesOptional && !lines.isActive()) && !SaveADODataSet(lines))
+        return refuse(steps.linesRefused, steps);
     if (steps.reloadTable.isEmpty())
-        return;
+        return true;
     DataSet rows;
     OpenServerQuery(QStringLiteral("select * from ") + steps.reloadTable + QStringLiteral(" where DJBH=")
                         + quotedSql(steps.number),
                     QString(), rows);
     lines.close();
     lines.open(rows.recordSet());
+    return true;
 }
 
 } // namespace kv

@@ -21,6 +21,7 @@
 #include "kv/framework/PublicUnit.h"
 #include "kv/framework/StorageSelUnit.h"
 #include "kv/framework/WaitFormUnit.h"
+#include "kv/framework/document/SaveHeaderThenLines.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/Guard.h"
 #include "kv/rtl/MainWindow.h"
@@ -46,11 +47,12 @@ TTerminalFormValues formValues()
     v.caption = QStringLiteral("商品调货管理");
     v.headerTable = QStringLiteral("TransferManagement");
     v.linesTable = QStringLiteral("TransferManagementMX");
-    v.prefix = QStringLiteral("TH");
+    v.numberPrefix = QStringLiteral("TH");
+    v.numberField = QStringLiteral("DM1");
     v.reportFile = QStringLiteral("商店调货管理.rtm");
     v.exportTitle = QStringLiteral("商品调货管理");
     v.searchTitle = QStringLiteral("商品调货管理");
-    v.cdid = QStringLiteral("00701");
+    v.menuItem = QStringLiteral("00701");
     v.deltaCaller = QStringLiteral("TPeiHuoMusterFreight");
     v.copyFile = QStringLiteral("CacheData/MusterFreight.dat");
     v.pasteNeedsParty = false;
@@ -84,14 +86,39 @@ TTerminalFormValues formValues()
     box("cxComboBox4", "复审", "复审,未复审,全部", "Spare1");
     box("cxComboBox5", "验收", "验收,未验收,全部", "Acception");
     box("cxComboBox6", "终止", "终止,未终止,全部", "Stop");
-    const char* const buttons[][2] = {
-        {"btnSave", "001"},     {"btnNew", "002"},      {"btnEdit", "003"},       {"BtnCancel", "004"},
-        {"btnDelete", "005"},   {"ToolButton1", "006"}, {"ToolButton3", "008"},   {"ToolButton4", "009"},
-        {"ToolButton2", "010"}, {"btnLocate", "011"},   {"ToolButton6", "012"},   {"BtnPrint", "013"},
-        {"btnPre", "014"},      {"btnrefresh", "015"},  {"RzMenuButton1", "020"},
+    // The transfer's rows: its flags are trimmed, an edit or a delete needs no state.
+    using kv::isSetTrimmed;
+    using kv::notSetTrimmed;
+    using State = kv::ToolbarState;
+    const auto row = [&v](const char* caption, State state, QList<kv::FlagTest> flags = {}) {
+        v.toolbar.append({{QString::fromUtf8(caption)}, state, std::move(flags)});
     };
-    for (const auto& b : buttons)
-        v.rights.append({QString::fromLatin1(b[0]), QStringLiteral("010-001-") + QLatin1String(b[1])});
+    row("修改", State::Browsing);
+    row("删除", State::Document);
+    row("审核", State::Document, {notSetTrimmed("Checked"), notSetTrimmed("Stop"), notSetTrimmed("Executed")});
+    row("复审", State::Document, {isSetTrimmed("Checked"), notSetTrimmed("Stop"), notSetTrimmed("Spare1")});
+    row("执行", State::Document, {notSetTrimmed("Executed"), notSetTrimmed("Stop"), notSetTrimmed("NoticeEnd")});
+    row("验收", State::Document, {notSetTrimmed("Acception"), notSetTrimmed("Stop")});
+    row("终止", State::Document, {notSetTrimmed("Stop")});
+    row("发出", State::Document, {notSetTrimmed("Send"), notSetTrimmed("Stop")});
+    row("完成", State::Document,
+        {isSetTrimmed("Checked"), notSetTrimmed("Executed"), notSetTrimmed("Stop"), notSetTrimmed("NoticeEnd")});
+    v.rightsPrefix = QStringLiteral("010-001-");
+    v.addRights({{"btnSave", "001"},
+                 {"btnNew", "002"},
+                 {"btnEdit", "003"},
+                 {"BtnCancel", "004"},
+                 {"btnDelete", "005"},
+                 {"ToolButton1", "006"},
+                 {"ToolButton3", "008"},
+                 {"ToolButton4", "009"},
+                 {"ToolButton2", "010"},
+                 {"btnLocate", "011"},
+                 {"ToolButton6", "012"},
+                 {"BtnPrint", "013"},
+                 {"btnPre", "014"},
+                 {"btnrefresh", "015"},
+                 {"RzMenuButton1", "020"}});
     return v;
 }
 
@@ -245,7 +272,7 @@ void TPeiHuoMusterFreight::showStep()
                             + QString::fromLatin1(kOwnTransfers).arg(quotedSql(window->UserCode))
                             + QStringLiteral(" order by DJRQ DESC,DJBH DESC"),
                         QString(), *main);
-        SetCurrentMenuItem(values().cdid);
+        SetCurrentMenuItem(values().menuItem);
         QApplication::processEvents();
     });
 }
@@ -257,44 +284,7 @@ void TPeiHuoMusterFreight::toolbarRefresh()
     SetEditControls();
 }
 
-void TPeiHuoMusterFreight::ControlTransferBtnState()
-{
-    if (!main->isActive()) {
-        kv::messageBox(QStringLiteral("数据读取失败，数据集未打开！"), QStringLiteral("错误"), kv::MessageButtons::Ok,
-                       kv::MessageKind::Error);
-        return;
-    }
-    const bool browsing = main->state() == kv::DataSetState::Browse;
-    const bool editing = main->isEditing();
-    const bool rows = browsing && !main->isEmpty();
-    const auto set = [this](const char* field) { return flag(*main, field); };
-    const struct {
-        const char* caption;
-        bool enabled;
-    } table[] = {
-        {"保存F2", editing},
-        {"取消", editing},
-        {"新增", browsing},
-        {"修改", browsing},
-        {"刷新", browsing},
-        {"删除", rows},
-        {"打印", rows},
-        {"预览", rows},
-        {"审核", rows && !set("Checked") && !set("Stop") && !set("Executed")},
-        {"复审", rows && set("Checked") && !set("Stop") && !set("Spare1")},
-        {"执行", rows && !set("Executed") && !set("Stop") && !set("NoticeEnd")},
-        {"验收", rows && !set("Acception") && !set("Stop")},
-        {"终止", rows && !set("Stop")},
-        {"发出", rows && !set("Send") && !set("Stop")},
-        {"完成", rows && set("Checked") && !set("Executed") && !set("Stop") && !set("NoticeEnd")},
-    };
-    for (QToolButton* button : ToolBar1->findChildren<QToolButton*>())
-        for (const auto& row : table)
-            if (button->text() == QString::fromUtf8(row.caption)) {
-                button->setEnabled(row.enabled);
-                break;
-            }
-}
+void TPeiHuoMusterFreight::ControlTransferBtnState() { ControlBtnState(*main, *ToolBar1); }
 
 void TPeiHuoMusterFreight::ShowTransferStatus()
 {
@@ -484,8 +474,8 @@ void TPeiHuoMusterFreight::RZ12ButtonClick()
     if (picker.showModal() != kv::mrOk)
         return;
     const QString stock = picker.Temp->fieldByName(u"DefStock").asString().trimmed();
-    CallGetInNumber(values().prefix + text("DM1").trimmed(), text("DJBH").trimmed());
-    main->fieldByName(u"DJBH").setString(CallGetOutNumber(values().prefix + stock));
+    CallGetInNumber(values().numberPrefix + text("DM1").trimmed(), text("DJBH").trimmed());
+    main->fieldByName(u"DJBH").setString(CallGetOutNumber(values().numberPrefix + stock));
     main->fieldByName(u"DM1").setString(stock);
     main->fieldByName(u"DCZK").setFloat(picker.Temp->fieldByName(u"ZK").asFloat());
     main->fieldByName(u"Spare5").setFloat(main->fieldByName(u"zk").asFloat());
@@ -551,7 +541,7 @@ void TPeiHuoMusterFreight::BtnCancelClick()
             const auto reattach = qScopeGuard([this] { kv::guard([this] { ReattachMainGrid(); }); });
             QString returnNumber;
             if (main->state() == kv::DataSetState::Insert) {
-                CallGetInNumber(values().prefix + text("DM1").trimmed(), text("DJBH").trimmed());
+                CallGetInNumber(values().numberPrefix + text("DM1").trimmed(), text("DJBH").trimmed());
                 returnNumber = PreviousDJBH;
             }
             if (Delta->isActive()) {
@@ -615,23 +605,19 @@ void TPeiHuoMusterFreight::btnSaveClick()
     }
     main->post(); // the sums follow the lines before every post
     const QString number = currentNumber();
-    ShowWaitMessage(QStringLiteral("请稍等系统正在提交数据！"));
+    // Any failure, a refusal or a lost call, is told once the controls are back.
+    kv::SaveSteps steps;
+    steps.headerRefused.clear();
+    steps.linesRefused.clear();
+    steps.raises = false;
+    steps.linesOptional = true;
     bool saved = false;
-    {
-        main->disableControls();
-        Delta->disableControls();
-        const auto resume = qScopeGuard([this] {
-            main->enableControls();
-            Delta->enableControls();
-            ShowWaitMessage(QString());
-        });
-        try {
-            saved = SaveADODataSet(*main) && (!Delta->isActive() || SaveADODataSet(*Delta));
-        } catch (const kv::EAbort&) {
-            throw;
-        } catch (...) {
-            saved = false;
-        }
+    try {
+        saved = kv::SaveHeaderThenLines(*main, *Delta, steps);
+    } catch (const kv::EAbort&) {
+        throw;
+    } catch (...) {
+        saved = false;
     }
     if (!saved) {
         error(QStringLiteral("远程数据连接错误！"));
@@ -680,7 +666,7 @@ void TPeiHuoMusterFreight::btnDeleteClick()
                 btnDelete->setEnabled(true);
                 return;
             }
-            CallGetInNumber(values().prefix + sender, number);
+            CallGetInNumber(values().numberPrefix + sender, number);
             DetachMainGrid();
             const auto reattach = qScopeGuard([this] { kv::guard([this] { ReattachMainGrid(); }); });
             if (Delta->isActive())

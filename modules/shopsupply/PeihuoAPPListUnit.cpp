@@ -11,6 +11,7 @@
 #include "kv/framework/PublicFunUnit.h"
 #include "kv/framework/PublicUnit.h"
 #include "kv/framework/WaitFormUnit.h"
+#include "kv/framework/document/SaveHeaderThenLines.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/Guard.h"
 #include "kv/rtl/MainWindow.h"
@@ -31,20 +32,32 @@ TTerminalFormValues formValues()
     v.caption = QStringLiteral("商店配货申请单");
     v.headerTable = QStringLiteral("PeihuoAPPList");
     v.linesTable = QStringLiteral("PeihuoAPPListMX");
-    v.prefix = QStringLiteral("PD");
+    v.numberPrefix = QStringLiteral("PD");
+    v.numberField = QStringLiteral("DM1");
     v.reportFile = QStringLiteral("商店配货订单.rtm");
     v.exportTitle = QStringLiteral("终端配货申请单");
     v.searchTitle = QStringLiteral("商店配货申请单");
-    v.cdid = QStringLiteral("00501");
+    v.menuItem = QStringLiteral("00501");
     v.deleteQuestion = QStringLiteral("当前终端配货申请单将被删除，请确认是否继续");
     v.historyCaption = QStringLiteral("历史配货");
     v.historyView = QStringLiteral("vw_PeihuoStoList");
     v.historyKind = QStringLiteral("PeiHuoListSumAll");
     v.refreshOnMessage = true;
-    v.numberRights(QStringLiteral("007-001-"),
-                   {"btnSave", "btnNew", "btnEdit", "BtnCancel", "btnDelete", "ToolButton1", "ToolButton3",
-                    "ToolButton2", "btnLocate", "ToolButton6", "BtnPrint", "btnPre", "btnrefresh"},
-                   "018");
+    v.rightsPrefix = QStringLiteral("007-001-");
+    v.addRights({{"btnSave", "001"},
+                 {"btnNew", "002"},
+                 {"btnEdit", "003"},
+                 {"BtnCancel", "004"},
+                 {"btnDelete", "005"},
+                 {"ToolButton1", "006"},
+                 {"ToolButton3", "007"},
+                 {"ToolButton2", "008"},
+                 {"btnLocate", "009"},
+                 {"ToolButton6", "010"},
+                 {"BtnPrint", "011"},
+                 {"btnPre", "012"},
+                 {"btnrefresh", "013"},
+                 {"RzMenuButton1", "018"}});
     return v;
 }
 
@@ -118,14 +131,14 @@ void TPeihuoAPPList::showStep()
         DetachMainGrid();
         openDocumentList();
         ReattachMainGrid();
-        SetCurrentMenuItem(values().cdid);
+        SetCurrentMenuItem(values().menuItem);
         QApplication::processEvents();
     } catch (const kv::EAbort&) {
-        SetCurrentMenuItem(values().cdid);
+        SetCurrentMenuItem(values().menuItem);
         throw;
     } catch (...) {
         error("远程数据连接错误！");
-        SetCurrentMenuItem(values().cdid);
+        SetCurrentMenuItem(values().menuItem);
         throw kv::EAbort();
     }
 }
@@ -139,22 +152,11 @@ void TPeihuoAPPList::btnSaveClick()
         const QString number = currentNumber();
         DetachMainGrid();
         const auto reattach = qScopeGuard([this] { kv::guard([this] { ReattachMainGrid(); }); });
-        if (CDS_delta->isEditing())
-            CDS_delta->post();
         CDS_main->edit();
-        CDS_main->post();
-        ShowWaitMessage(QStringLiteral("请稍等系统正在提交数据！"));
-        CDS_main->disableControls();
-        CDS_delta->disableControls();
-        const auto unfreeze = qScopeGuard([this] {
-            ShowWaitMessage(QString());
-            CDS_main->enableControls();
-            CDS_delta->enableControls();
-        });
-        if (!SaveADODataSet(*CDS_main))
-            error("单据数据保存失败！");
-        else if (!SaveADODataSet(*CDS_delta))
-            error("明细表保存失败！");
+        // A refusal is shown and the list returns to the request all the same.
+        kv::SaveSteps steps;
+        steps.raises = false;
+        kv::SaveHeaderThenLines(*CDS_main, *CDS_delta, steps);
         QApplication::processEvents();
         CDS_main->locate(QStringLiteral("DJBH"), number);
         toolbarRefresh();

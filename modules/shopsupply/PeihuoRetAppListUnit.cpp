@@ -11,21 +11,33 @@ TTerminalFormValues formValues()
     v.caption = QStringLiteral("商店退货申请单");
     v.headerTable = QStringLiteral("PeihuoRetAppList");
     v.linesTable = QStringLiteral("PeihuoRetAppListMX");
-    v.prefix = QStringLiteral("PA");
+    v.numberPrefix = QStringLiteral("PA");
+    v.numberField = QStringLiteral("DM1");
     v.reportFile = QStringLiteral("商店退货申请单.rtm");
     v.exportTitle = QStringLiteral("终端退货申请单");
     v.searchTitle = QStringLiteral("商店退货申请单");
-    v.cdid = QStringLiteral("00504");
+    v.menuItem = QStringLiteral("00504");
     v.deleteQuestion = QStringLiteral("当前终端退货申请单将被删除，请确认是否继续");
     v.historyCaption = QStringLiteral("历史退货");
     v.historyView = QStringLiteral("vw_PeihuoRetList");
     v.historyKind = QStringLiteral("PeiHuoListSumAll");
     v.returnTerms = true;
     v.receiverNatures = QStringLiteral("('3','7')");
-    v.numberRights(QStringLiteral("007-004-"),
-                   {"btnSave", "btnNew", "btnEdit", "BtnCancel", "btnDelete", "ToolButton1", "ToolButton3",
-                    "ToolButton2", "btnLocate", "ToolButton6", "BtnPrint", "btnPre", "btnrefresh"},
-                   "018");
+    v.rightsPrefix = QStringLiteral("007-004-");
+    v.addRights({{"btnSave", "001"},
+                 {"btnNew", "002"},
+                 {"btnEdit", "003"},
+                 {"BtnCancel", "004"},
+                 {"btnDelete", "005"},
+                 {"ToolButton1", "006"},
+                 {"ToolButton3", "007"},
+                 {"ToolButton2", "008"},
+                 {"btnLocate", "009"},
+                 {"ToolButton6", "010"},
+                 {"BtnPrint", "011"},
+                 {"btnPre", "012"},
+                 {"btnrefresh", "013"},
+                 {"RzMenuButton1", "018"}});
     return v;
 }
 

@@ -13,11 +13,12 @@ TTerminalFormValues formValues()
     v.caption = QStringLiteral("商店退货单");
     v.headerTable = QStringLiteral("PeihuoRetList");
     v.linesTable = QStringLiteral("PeihuoRetListMX");
-    v.prefix = QStringLiteral("PR");
+    v.numberPrefix = QStringLiteral("PR");
+    v.numberField = QStringLiteral("DM1");
     v.reportFile = QStringLiteral("商店退货单.rtm");
     v.exportTitle = QStringLiteral("终端退货单");
     v.searchTitle = QStringLiteral("商店退货单");
-    v.cdid = QStringLiteral("00506");
+    v.menuItem = QStringLiteral("00506");
     v.deleteQuestion = QStringLiteral("当前终端退货单将被删除，请确认是否继续");
     v.historyCaption = QStringLiteral("历史退货");
     v.historyView = QStringLiteral("vw_PeihuoRetList");
@@ -26,10 +27,22 @@ TTerminalFormValues formValues()
     v.pickerSetsIfDiff = true;
     v.returnTerms = true;
     addDeliveryPanel(v);
-    v.numberRights(QStringLiteral("007-006-"),
-                   {"btnSave", "btnNew", "btnEdit", "BtnCancel", "btnDelete", "ToolButton1", "ToolButton3",
-                    "ToolButton2", "btnLocate", "ToolButton6", "BtnPrint", "btnPre", "btnrefresh"},
-                   "018");
+    addDeliveryStop(v);
+    v.rightsPrefix = QStringLiteral("007-006-");
+    v.addRights({{"btnSave", "001"},
+                 {"btnNew", "002"},
+                 {"btnEdit", "003"},
+                 {"BtnCancel", "004"},
+                 {"btnDelete", "005"},
+                 {"ToolButton1", "006"},
+                 {"ToolButton3", "007"},
+                 {"ToolButton2", "008"},
+                 {"btnLocate", "009"},
+                 {"ToolButton6", "010"},
+                 {"BtnPrint", "011"},
+                 {"btnPre", "012"},
+                 {"btnrefresh", "013"},
+                 {"RzMenuButton1", "018"}});
     return v;
 }
 

@@ -11,11 +11,12 @@ TTerminalFormValues formValues()
     v.caption = QStringLiteral("商店退货通知单");
     v.headerTable = QStringLiteral("PeihuoRetNotList");
     v.linesTable = QStringLiteral("PeihuoRetNotListMX");
-    v.prefix = QStringLiteral("PN");
+    v.numberPrefix = QStringLiteral("PN");
+    v.numberField = QStringLiteral("DM1");
     v.reportFile = QStringLiteral("商店退货通知单.rtm");
     v.exportTitle = QStringLiteral("终端退货通知单");
     v.searchTitle = QStringLiteral("商店退货通知单");
-    v.cdid = QStringLiteral("00505");
+    v.menuItem = QStringLiteral("00505");
     v.deleteQuestion = QStringLiteral("当前终端退货通知单将被删除，请确认是否继续");
     v.historyCaption = QStringLiteral("历史退货");
     v.historyView = QStringLiteral("vw_PeihuoRetList");
@@ -24,10 +25,22 @@ TTerminalFormValues formValues()
     v.discountRangeCheck = false;
     v.noShopText = QStringLiteral("请先选择仓库代号！");
     addNoticePanel(v);
-    v.numberRights(QStringLiteral("007-005-"),
-                   {"btnSave", "btnNew", "btnEdit", "BtnCancel", "btnDelete", "ToolButton1", "ToolButton4",
-                    "ToolButton3", "ToolButton2", "btnLocate", "ToolButton6", "BtnPrint", "btnPre", "btnrefresh"},
-                   "019");
+    v.rightsPrefix = QStringLiteral("007-005-");
+    v.addRights({{"btnSave", "001"},
+                 {"btnNew", "002"},
+                 {"btnEdit", "003"},
+                 {"BtnCancel", "004"},
+                 {"btnDelete", "005"},
+                 {"ToolButton1", "006"},
+                 {"ToolButton4", "007"},
+                 {"ToolButton3", "008"},
+                 {"ToolButton2", "009"},
+                 {"btnLocate", "010"},
+                 {"ToolButton6", "011"},
+                 {"BtnPrint", "012"},
+                 {"btnPre", "013"},
+                 {"btnrefresh", "014"},
+                 {"RzMenuButton1", "019"}});
     return v;
 }
 

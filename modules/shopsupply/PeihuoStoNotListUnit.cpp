@@ -11,6 +11,7 @@
 #include "kv/framework/PublicFunUnit.h"
 #include "kv/framework/PublicUnit.h"
 #include "kv/framework/WaitFormUnit.h"
+#include "kv/framework/document/SaveHeaderThenLines.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/Guard.h"
 #include "kv/rtl/MainWindow.h"
@@ -58,11 +59,12 @@ TTerminalFormValues formValues()
     v.caption = QStringLiteral("商店配货通知单");
     v.headerTable = QStringLiteral("PeihuoStoNotList");
     v.linesTable = QStringLiteral("PeihuoStoNotListMX");
-    v.prefix = QStringLiteral("PT");
+    v.numberPrefix = QStringLiteral("PT");
+    v.numberField = QStringLiteral("DM1");
     v.reportFile = QStringLiteral("商店配货通知单.rtm");
     v.exportTitle = QStringLiteral("终端配货通知单");
     v.searchTitle = QStringLiteral("商店配货通知单");
-    v.cdid = QStringLiteral("00502");
+    v.menuItem = QStringLiteral("00502");
     v.deleteQuestion = QStringLiteral("当前终端配货通知单将被删除，请确认是否继续");
     v.historyCaption = QStringLiteral("历史配货");
     v.historyView = QStringLiteral("vw_PeihuoStoList");
@@ -70,10 +72,22 @@ TTerminalFormValues formValues()
     v.deltaCaller = QStringLiteral("TPeihuoStoNotList");
     v.refreshOnMessage = true;
     addNoticePanel(v);
-    v.numberRights(QStringLiteral("007-002-"),
-                   {"btnSave", "btnNew", "btnEdit", "BtnCancel", "btnDelete", "ToolButton1", "ToolButton4",
-                    "ToolButton3", "ToolButton2", "btnLocate", "ToolButton6", "BtnPrint", "btnPre", "btnrefresh"},
-                   "019");
+    v.rightsPrefix = QStringLiteral("007-002-");
+    v.addRights({{"btnSave", "001"},
+                 {"btnNew", "002"},
+                 {"btnEdit", "003"},
+                 {"BtnCancel", "004"},
+                 {"btnDelete", "005"},
+                 {"ToolButton1", "006"},
+                 {"ToolButton4", "007"},
+                 {"ToolButton3", "008"},
+                 {"ToolButton2", "009"},
+                 {"btnLocate", "010"},
+                 {"ToolButton6", "011"},
+                 {"BtnPrint", "012"},
+                 {"btnPre", "013"},
+                 {"btnrefresh", "014"},
+                 {"RzMenuButton1", "019"}});
     return v;
 }
 
@@ -161,13 +175,13 @@ void TPeihuoStoNotList::showStep()
             CDS_delta->close();
         DetachMainGrid();
         openDocumentList();
-        SetCurrentMenuItem(values().cdid);
+        SetCurrentMenuItem(values().menuItem);
     } catch (const kv::EAbort&) {
-        SetCurrentMenuItem(values().cdid);
+        SetCurrentMenuItem(values().menuItem);
         throw;
     } catch (...) {
         error("远程数据连接错误！");
-        SetCurrentMenuItem(values().cdid);
+        SetCurrentMenuItem(values().menuItem);
         throw kv::EAbort();
     }
 }
@@ -217,35 +231,19 @@ void TPeihuoStoNotList::btnSaveClick()
         const QString number = currentNumber();
         DetachMainGrid();
         const auto reattach = qScopeGuard([this] { kv::guard([this] { ReattachMainGrid(); }); });
-        if (CDS_delta->isEditing())
-            CDS_delta->post();
         const bool isNew = CDS_main->state() == kv::DataSetState::Insert;
         CDS_main->edit();
-        CDS_main->post();
         const QString orderId = CDS_main->fieldByName(u"OrderID").asString().trimmed();
-        ShowWaitMessage(QStringLiteral("请稍等系统正在提交数据！"));
-        CDS_main->disableControls();
-        CDS_delta->disableControls();
-        bool saved = false;
-        {
-            const auto unfreeze = qScopeGuard([this] {
-                ShowWaitMessage(QString());
-                CDS_main->enableControls();
-                CDS_delta->enableControls();
-            });
-            const bool marks = isNew && !orderId.isEmpty();
-            if (marks && !m_road.returnCallOrder)
-                markRequest(orderId, "4");
-            if (!SaveADODataSet(*CDS_main)) {
-                error("单据数据保存失败！");
-            } else if (!SaveADODataSet(*CDS_delta)) {
-                error("明细表保存失败！");
-            } else {
-                saved = true;
-                if (marks && m_road.returnCallOrder)
-                    markRequest(orderId, "4");
-            }
-        }
+        // A new notice of a request marks it ("4"): the supply's before its header goes, the
+        // return's once its lines were accepted.
+        const bool marks = isNew && !orderId.isEmpty();
+        kv::SaveSteps steps;
+        steps.raises = false;
+        if (marks && !m_road.returnCallOrder)
+            steps.beforeHeader = [this, &orderId] { markRequest(orderId, "4"); };
+        const bool saved = kv::SaveHeaderThenLines(*CDS_main, *CDS_delta, steps);
+        if (saved && marks && m_road.returnCallOrder)
+            markRequest(orderId, "4");
         if (saved && !orderId.isEmpty())
             recomputeAndMirror(orderId, QStringLiteral("1"));
         QApplication::processEvents();

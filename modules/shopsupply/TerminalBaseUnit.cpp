@@ -33,19 +33,20 @@
 #include "kv/framework/ProductSelUnit.h"
 #include "kv/framework/PublicFunUnit.h"
 #include "kv/framework/PublicUnit.h"
-#include "kv/framework/RightsItemUnit.h"
 #include "kv/framework/RouteSelUnit.h"
-#include "kv/framework/ScanVoiceUnit.h"
 #include "kv/framework/SelectDateConU.h"
 #include "kv/framework/StorageSelUnit.h"
 #include "kv/framework/WaitFormUnit.h"
 #include "kv/framework/bar.h"
+#include "kv/framework/document/DocumentRights.h"
+#include "kv/framework/document/HeaderTotals.h"
+#include "kv/framework/document/ScanVoice.h"
+#include "kv/framework/document/ToolbarTable.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/FormMessage.h"
 #include "kv/rtl/Guard.h"
 #include "kv/rtl/MainWindow.h"
 #include "kv/rtlcore/Exceptions.h"
-#include "kv/rtlcore/IniFile.h"
 #include "kv/rtlcore/ProgramDir.h"
 #include "kv/speech/SpeechVoice.h"
 #include "kv/widgets/ButtonEdit.h"
@@ -64,8 +65,6 @@ QString VoiceErrorText;
 QString VoiceCorrectText;
 
 namespace {
-
-constexpr int AllSpeechEvents = 33790;
 
 const QString& lineColumns()
 {
@@ -99,12 +98,6 @@ kv::ButtonEdit* addEntryButtonEdit(QWidget* parent, QGridLayout* grid, const cha
     return edit;
 }
 
-bool flagSet(kv::DataSet& set, const char* field)
-{
-    const kv::Field f = set.findField(field);
-    return f.isValid() && f.asString().trimmed() == u"1";
-}
-
 // The request's panel, also that of the forms that name no boxes: the linked number; check,
 // execution by SL1, print and stop. The "未…" items find a NULL flag too.
 void requestPanel(TTerminalFormValues& v)
@@ -126,16 +119,48 @@ void requestPanel(TTerminalFormValues& v)
                   {QStringLiteral(" and A.Stop ='1'"), QStringLiteral(" and IsNull(A.Stop,'0')='0'"), {}});
 }
 
-TTerminalFormValues withPanel(TTerminalFormValues v)
+// The family's toolbar rows by caption, after the kind's own.
+kv::ToolbarTable standardToolbar()
+{
+    using kv::isSet;
+    using kv::notSet;
+    using kv::notSetTrimmed;
+    using State = kv::ToolbarState;
+    const auto row = [](std::initializer_list<const char*> captions, State state, QList<kv::FlagTest> flags = {}) {
+        kv::ToolbarRow r;
+        for (const char* caption : captions)
+            r.buttons << QString::fromUtf8(caption);
+        r.state = state;
+        r.flags = std::move(flags);
+        return r;
+    };
+    return {
+        row({"保存F2", "取消"}, State::Editing),
+        row({"新增", "刷新"}, State::Browsing),
+        row({"修改", "删除"}, State::Document, {notSet("Checked"), notSet("Stop"), notSet("Send")}),
+        row({"发出"}, State::Document, {notSet("Send"), notSet("Stop")}),
+        row({"审核"}, State::Document, {notSet("Checked"), notSet("Stop")}),
+        row({"复审"}, State::Document, {isSet("Checked"), notSet("Stop"), notSet("Spare1")}),
+        row({"执行", "完成"}, State::Document,
+            {isSet("Checked"), notSet("Executed"), notSet("Stop"), notSet("NoticeEnd")}),
+        row({"装箱"}, State::Document, {notSet("Send"), notSet("Stop"), notSet("Executed")}),
+        row({"验收", "待验收"}, State::Document, {isSet("Send"), notSetTrimmed("Acception"), notSet("Stop")}),
+        row({"终止"}, State::Document, {notSetTrimmed("Stop"), notSetTrimmed("Executed"), notSet("NoticeEnd")}),
+        row({"打印", "预览"}, State::Document),
+    };
+}
+
+TTerminalFormValues withFamilyDefaults(TTerminalFormValues v)
 {
     if (v.panelTexts.isEmpty() && v.panelBoxes.isEmpty())
         requestPanel(v);
+    v.toolbar += standardToolbar();
     return v;
 }
 
 } // namespace
 
-TTerminalBase::TTerminalBase(TTerminalFormValues values) : m_values(withPanel(std::move(values)))
+TTerminalBase::TTerminalBase(TTerminalFormValues values) : m_values(withFamilyDefaults(std::move(values)))
 {
     setObjectName(m_values.formName);
     setCaption(m_values.caption);
@@ -201,15 +226,10 @@ TTerminalBase::TTerminalBase(TTerminalFormValues values) : m_values(withPanel(st
         if (!main.isEmpty())
             PreviousDJBH = main.fieldByName(u"DJBH").asString().trimmed();
     });
-    CDS_main->setBeforePost([this](kv::DataSet&) { writeFooterSums(); });
+    CDS_main->setBeforePost([this](kv::DataSet&) { kv::WriteHeaderTotals(*DBSumList1, *CDS_main); });
 
-    DBSumList1 = new kv::DBSumList(QStringLiteral("DBSumList1"), this);
-    DBSumList1->setFields({QStringLiteral("sl"), QStringLiteral("je"), QStringLiteral("bzje")});
-    DBSumList1->setDataSet(CDS_delta);
-    kv::connect(DBSumList1, &kv::DBSumList::changed, this, [this] {
-        if (CDS_main->isEditing())
-            writeFooterSums();
-    });
+    DBSumList1 = kv::CreateHeaderTotals(this, CDS_delta);
+    kv::connect(DBSumList1, &kv::DBSumList::changed, this, [this] { kv::WriteHeaderTotals(*DBSumList1, *CDS_main); });
 
     TerminalPrinting = std::make_unique<TTerminalPrint>(*this);
 
@@ -217,11 +237,12 @@ TTerminalBase::TTerminalBase(TTerminalFormValues values) : m_values(withPanel(st
     buildSearchPanel();
 
     repaint();
-    const kv::IniFile voiceConfig(kv::programFile(u"Config\\VoiceConfig.ini"));
-    VoiceErrorText = voiceConfig.readString(QStringLiteral("Config"), QStringLiteral("error"), QStringLiteral("错误"));
-    VoiceCorrectText =
-        voiceConfig.readString(QStringLiteral("Config"), QStringLiteral("Correct"), QStringLiteral("正确"));
-    loadSpeech();
+    const kv::ScanVoice::Texts voiceTexts = kv::ScanVoice::readTexts();
+    VoiceErrorText = voiceTexts.error;
+    VoiceCorrectText = voiceTexts.correct;
+    SpVoice = kv::createSpeechVoice(this).release();
+    SpVoice->setParent(this);
+    kv::ScanVoice::listVoices(*SpVoice, *cbVoices);
     loadCacheTables();
     if (kv::MainWindow* main = kv::mainWindow()) {
         OperatorChannel = main->ChannelCode;
@@ -558,34 +579,9 @@ void TTerminalBase::buildSearchPanel()
     dxDockPanel2->hidePanel();
 }
 
-void TTerminalBase::loadSpeech()
-{
-    SpVoice = kv::createSpeechVoice(this).release();
-    SpVoice->setParent(this);
-    SpVoice->setEventInterests(AllSpeechEvents);
-    const QList<kv::VoiceToken> voices = SpVoice->voices();
-    for (const kv::VoiceToken& voice : voices)
-        cbVoices->addItem(voice.description, voice.id);
-    const int chosen = ScanVoiceIndex(int(voices.size()));
-    if (chosen < 0)
-        return;
-    cbVoices->setCurrentIndex(chosen);
-    cbVoicesChange();
-}
+void TTerminalBase::cbVoicesChange() { kv::ScanVoice::useChosen(*SpVoice, *cbVoices); }
 
-void TTerminalBase::cbVoicesChange()
-{
-    const QString id = cbVoices->currentData().toString();
-    for (const kv::VoiceToken& voice : SpVoice->voices())
-        if (voice.id == id)
-            SpVoice->setVoice(voice);
-}
-
-void TTerminalBase::speak(const QString& text, QCheckBox* when)
-{
-    if (when->isChecked())
-        SpVoice->speak(text, kv::SpeechVoice::SpeakAsync);
-}
+void TTerminalBase::speak(const QString& text, QCheckBox* when) { kv::ScanVoice::speak(*SpVoice, text, *when); }
 
 void TTerminalBase::loadCacheTables()
 {
@@ -712,49 +708,7 @@ void TTerminalBase::ControlBtnState(kv::DataSet& dataSet, kv::ToolBar& toolBar)
                        kv::MessageKind::Error);
         return;
     }
-    const bool browsing = dataSet.state() == kv::DataSetState::Browse;
-    const bool editing = dataSet.isEditing();
-    const bool rows = browsing && !dataSet.isEmpty();
-    const auto set = [&](const char* field) {
-        const kv::Field f = dataSet.findField(field);
-        return f.isValid() && f.asString() == u"1";
-    };
-    const auto setTrimmed = [&](const char* field) { return flagSet(dataSet, field); };
-    const QString form = objectName().toUpper();
-    const bool sends = form == u"TERMINALCONSIGNMENT" || form == u"PEIHUORETLIST";
-    // Caption, and when its button is enabled.
-    const QList<QPair<QString, std::function<bool()>>> table = {
-        {QStringLiteral("保存F2"), [&] { return editing; }},
-        {QStringLiteral("取消"), [&] { return editing; }},
-        {QStringLiteral("新增"), [&] { return browsing; }},
-        {QStringLiteral("刷新"), [&] { return browsing; }},
-        {QStringLiteral("修改"), [&] { return rows && !set("Checked") && !set("Stop") && !set("Send"); }},
-        {QStringLiteral("删除"), [&] { return rows && !set("Checked") && !set("Stop") && !set("Send"); }},
-        {QStringLiteral("发出"), [&] { return rows && !set("Send") && !set("Stop"); }},
-        {QStringLiteral("审核"), [&] { return rows && !set("Checked") && !set("Stop"); }},
-        {QStringLiteral("复审"), [&] { return rows && set("Checked") && !set("Stop") && !set("Spare1"); }},
-        {QStringLiteral("执行"),
-         [&] { return rows && set("Checked") && !set("Executed") && !set("Stop") && !set("NoticeEnd"); }},
-        {QStringLiteral("完成"),
-         [&] { return rows && set("Checked") && !set("Executed") && !set("Stop") && !set("NoticeEnd"); }},
-        {QStringLiteral("装箱"), [&] { return rows && !set("Send") && !set("Stop") && !set("Executed"); }},
-        {QStringLiteral("验收"), [&] { return rows && set("Send") && !setTrimmed("Acception") && !set("Stop"); }},
-        {QStringLiteral("待验收"), [&] { return rows && set("Send") && !setTrimmed("Acception") && !set("Stop"); }},
-        {QStringLiteral("终止"),
-         [&] {
-             return rows && !setTrimmed("Stop") && !setTrimmed("Executed") && !set("NoticeEnd")
-                    && (!sends || !setTrimmed("Send"));
-         }},
-        {QStringLiteral("打印"), [&] { return rows; }},
-        {QStringLiteral("预览"), [&] { return rows; }},
-    };
-    for (QToolButton* button : toolBar.findChildren<QToolButton*>()) {
-        for (const auto& [caption, enabled] : table)
-            if (button->text() == caption) {
-                button->setEnabled(enabled());
-                break;
-            }
-    }
+    kv::ApplyToolbarTable(m_values.toolbar, dataSet, toolBar);
 }
 
 void TTerminalBase::SetEditControlsState()
@@ -787,7 +741,13 @@ void TTerminalBase::ReattachMainGrid()
     if (cxGrid2->dataSet() == nullptr)
         cxGrid2->setDataSet(CDS_main);
     if (!m_scrollHooked) {
-        CDS_main->setAfterScroll([this](kv::DataSet&) { CDS_mainAfterScroll(); });
+        CDS_main->setAfterScroll([this](kv::DataSet&) {
+            // A list opened from outside had the lines of its current document loaded by the open.
+            const QString number = currentNumber();
+            if (!number.isEmpty() && CDS_delta->isActive() && m_lines.holds(number))
+                return;
+            CDS_mainAfterScroll();
+        });
         m_scrollHooked = true;
     }
     CDS_mainAfterScroll();
@@ -795,26 +755,28 @@ void TTerminalBase::ReattachMainGrid()
 
 void TTerminalBase::CDS_mainAfterScroll()
 {
-    const int load = ++m_linesLoad;
+    const kv::LineLoad::Ticket load = m_lines.begin();
     ShowWaitMessage(QStringLiteral("等待"));
     // The wait window's pass lets messages through too: a move in it has loaded its own lines.
-    if (load != m_linesLoad)
+    if (load.overtaken())
         return;
     try {
         if (CDS_delta->isActive())
             CDS_delta->close();
+        const QString number = currentNumber();
         const QString columns = m_values.lineColumns.isEmpty() ? lineColumns() : m_values.lineColumns;
         const QString sql = QStringLiteral("select ") + columns + QStringLiteral(" from  ") + m_values.linesTable
-                            + QStringLiteral("  where djbh=") + quotedSql(currentNumber()) + m_values.linesOrder;
+                            + QStringLiteral("  where djbh=") + quotedSql(number) + m_values.linesOrder;
         // The call lets messages through: a move of the list during it starts a newer load, whose
         // lines stay.
         kv::DataSet rows;
         CDS_delta->disableControls();
         const auto enable = qScopeGuard([this] { CDS_delta->enableControls(); });
         OpenServerQuery(sql, QString(), rows);
-        if (load != m_linesLoad)
+        if (load.overtaken())
             return;
         CDS_delta->open(rows.recordSet());
+        m_lines.loaded(load, number);
         ShowWaitMessage(QString());
     } catch (...) {
         ShowWaitMessage(QString());
@@ -824,15 +786,6 @@ void TTerminalBase::CDS_mainAfterScroll()
     }
     if (CDS_main->state() == kv::DataSetState::Browse)
         toolbarRefresh();
-}
-
-void TTerminalBase::writeFooterSums()
-{
-    if (!CDS_main->isEditing())
-        return;
-    CDS_main->fieldByName(u"sl").setFloat(DBSumList1->sum(0));
-    CDS_main->fieldByName(u"je").setFloat(DBSumList1->sum(1));
-    CDS_main->fieldByName(u"bzje").setFloat(DBSumList1->sum(2));
 }
 
 int TTerminalBase::NextLineNumber(const QString& productId)
@@ -936,13 +889,7 @@ bool TTerminalBase::eventFilter(QObject* watched, QEvent* event)
     return kv::Form::eventFilter(watched, event);
 }
 
-void TTerminalBase::SetLimit()
-{
-    QList<RightsItemWidget> items;
-    for (const auto& r : m_values.rights)
-        items.append({r.itemCode, findChild<QWidget*>(r.component)});
-    ApplyRightsItems(items);
-}
+void TTerminalBase::SetLimit() { kv::ApplyDocumentRights(*this, m_values); }
 
 void TTerminalBase::clearEntryRow()
 {
@@ -1005,7 +952,8 @@ void TTerminalBase::BtnCancelClick()
             const auto reattach = qScopeGuard([this] { kv::guard([this] { ReattachMainGrid(); }); });
             QString returnNumber;
             if (CDS_main->state() == kv::DataSetState::Insert) {
-                CallGetInNumber(m_values.prefix + CDS_main->fieldByName(u"DM1").asString().trimmed(),
+                CallGetInNumber(m_values.numberPrefix
+                                    + CDS_main->fieldByName(m_values.numberField).asString().trimmed(),
                                 CDS_main->fieldByName(u"DJBH").asString().trimmed());
                 returnNumber = PreviousDJBH;
             }
@@ -1050,15 +998,6 @@ void TTerminalFormValues::addPanelBox(const char* component, const char* caption
                           QString::fromUtf8(items).split(u','), std::move(conditions)});
 }
 
-void TTerminalFormValues::numberRights(const QString& prefix, std::initializer_list<const char*> buttons,
-                                       const char* exportItem)
-{
-    int number = 0;
-    for (const char* b : buttons)
-        rights.append({QString::fromLatin1(b), prefix + QStringLiteral("%1").arg(++number, 3, 10, QLatin1Char('0'))});
-    rights.append({QStringLiteral("RzMenuButton1"), prefix + QLatin1String(exportItem)});
-}
-
 void TTerminalBase::addLineColumn(const char* field, const char* title, const char* footer, bool readOnly)
 {
     kv::GridColumn column;
@@ -1091,7 +1030,7 @@ void TTerminalBase::openDocumentList()
 QString TTerminalBase::stateStatement(const QString& number, const char* action) const
 {
     return QStringLiteral("EXEC dbo.ST_SDPeihuo_ToRoutePeihuo ") + quotedSql(number) + QStringLiteral(",'")
-           + m_values.prefix + QStringLiteral("','") + QLatin1String(action) + QStringLiteral("',")
+           + m_values.numberPrefix + QStringLiteral("','") + QLatin1String(action) + QStringLiteral("',")
            + quotedSql(kv::mainWindow()->UserName.trimmed());
 }
 
@@ -1197,7 +1136,7 @@ void TTerminalBase::RZ12ButtonClick()
     CDS_main->fieldByName(u"DM2").setString(picker.Temp->fieldByName(u"DefCK").asString().trimmed());
     CDS_main->fieldByName(u"JGXZ").setString(CDS_main->fieldByName(u"Price").asString());
     CDS_main->fieldByName(u"spare5").setFloat(CDS_main->fieldByName(u"zk").asFloat());
-    CDS_main->fieldByName(u"DJBH").setString(CallGetOutNumber(m_values.prefix + stock));
+    CDS_main->fieldByName(u"DJBH").setString(CallGetOutNumber(m_values.numberPrefix + stock));
     if (m_values.pickerSetsIfDiff)
         CDS_main->fieldByName(u"IFDiff").setString(picker.Temp->fieldByName(u"SPARE8").asString().trimmed());
 }
@@ -1484,10 +1423,7 @@ void TTerminalBase::CheckBox3Click()
     edttm->setEnabled(true);
     edttm->clear();
     edttm->setFocus();
-    SpVoice->setRate(7);
-    SpVoice->setVolume(100);
-    SpVoice->setEventInterests(AllSpeechEvents);
-    cbVoicesChange();
+    kv::ScanVoice::prepare(*SpVoice, *cbVoices);
 }
 
 void TTerminalBase::edttmKeyPress()
@@ -1573,7 +1509,7 @@ void TTerminalBase::showListStep(const std::function<void()>& open)
 {
     ShowWaitMessage(QStringLiteral("请稍等"));
     const auto ends = qScopeGuard([this] {
-        SetCurrentMenuItem(m_values.cdid);
+        SetCurrentMenuItem(m_values.menuItem);
         ShowWaitMessage(QString());
         kv::guard([this] { ReattachMainGrid(); });
         toolbarRefresh();

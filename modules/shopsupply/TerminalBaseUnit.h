@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "kv/framework/document/DocumentKind.h"
+#include "kv/framework/document/LineLoad.h"
 #include "kv/rtl/Form.h"
 
 class QAction;
@@ -41,17 +43,12 @@ extern QString OperatorChannel;
 extern QString VoiceErrorText;
 extern QString VoiceCorrectText;
 
-// What tells one shop document form from the others.
-struct TTerminalFormValues {
-    QString formName;    // "PeihuoAPPList": the form key
-    QString caption;     // "商店配货申请单"
-    QString headerTable; // "PeihuoAPPList"
-    QString linesTable;  // "PeihuoAPPListMX"
-    QString prefix;      // "PD": the number key is the prefix and the shop's warehouse
+// What tells one shop document form from the others: the document kind (its number key is the prefix
+// and the shop's warehouse, numberField "DM1") and the family's own values.
+struct TTerminalFormValues : kv::DocumentKind {
     QString reportFile;  // "商店配货订单.rtm" in the report folder
     QString exportTitle; // "终端配货申请单"
     QString searchTitle; // "商店配货申请单"
-    QString cdid;        // "00501"
     QString deleteQuestion;
     // The size/colour entry: its history tab (caption, view, kind; empty: none) and the caller
     // class whose checks it applies.
@@ -59,15 +56,6 @@ struct TTerminalFormValues {
     QString historyView;
     QString historyKind;
     QString deltaCaller;
-    // The toolbar buttons by component name and their rights item codes.
-    struct RightsButton {
-        QString component;
-        QString itemCode;
-    };
-    QList<RightsButton> rights;
-    // The rights items "<prefix>001" ... of the buttons in order, and "<prefix><exportItem>" of the
-    // export menu button.
-    void numberRights(const QString& prefix, std::initializer_list<const char*> buttons, const char* exportItem);
     // Refreshes itself on WM_USER + 1 (posted after a linked delivery's save).
     bool refreshOnMessage = false;
     // The shop picker writes the shop's acceptance with a line check (SPARE8) into IFDiff.
@@ -367,12 +355,10 @@ private:
     TTerminalFormValues m_values;
     bool m_shown = false;
     bool m_scrollHooked = false;
-    int m_linesLoad = 0; // counts the line loads; a load that a later one overtook is dropped
+    kv::LineLoad m_lines; // the lines of the last move; an overtaken load is dropped
     QList<QWidget*> m_alwaysReadOnly;
 
     void buildLayout();
     void buildSearchPanel();
-    void loadSpeech();
     void loadCacheTables();
-    void writeFooterSums();
 };

@@ -12,6 +12,7 @@
 #include "kv/framework/PublicUnit.h"
 #include "kv/framework/RightsItemUnit.h"
 #include "kv/framework/WaitFormUnit.h"
+#include "kv/framework/document/SaveHeaderThenLines.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/FormMessage.h"
 #include "kv/rtl/Guard.h"
@@ -45,6 +46,15 @@ void addDeliveryPanel(TTerminalFormValues& v)
                   {QStringLiteral(" and A.Stop ='1'"), QStringLiteral(" and IsNull(A.Stop,'0')='0'"), {}});
 }
 
+void addDeliveryStop(TTerminalFormValues& v)
+{
+    using kv::notSet;
+    using kv::notSetTrimmed;
+    v.toolbar.append({{QStringLiteral("终止")},
+                      kv::ToolbarState::Document,
+                      {notSetTrimmed("Stop"), notSetTrimmed("Executed"), notSet("NoticeEnd"), notSetTrimmed("Send")}});
+}
+
 namespace {
 
 TTerminalFormValues formValues()
@@ -54,11 +64,12 @@ TTerminalFormValues formValues()
     v.caption = QStringLiteral("商店配货单");
     v.headerTable = QStringLiteral("PeihuoStoList");
     v.linesTable = QStringLiteral("PeihuoStoListMX");
-    v.prefix = QStringLiteral("PS");
+    v.numberPrefix = QStringLiteral("PS");
+    v.numberField = QStringLiteral("DM1");
     v.reportFile = QStringLiteral("商店配货单.rtm");
     v.exportTitle = QStringLiteral("终端配货单");
     v.searchTitle = QStringLiteral("商店配货单");
-    v.cdid = QStringLiteral("00503");
+    v.menuItem = QStringLiteral("00503");
     v.deleteQuestion = QStringLiteral("当前终端配货单将被删除，请确认是否继续");
     v.historyCaption = QStringLiteral("历史配货");
     v.historyView = QStringLiteral("vw_PeihuoStoList");
@@ -66,10 +77,23 @@ TTerminalFormValues formValues()
     v.deltaCaller = QStringLiteral("TTerminalConsignment");
     v.pickerSetsIfDiff = true;
     addDeliveryPanel(v);
-    v.numberRights(QStringLiteral("007-003-"),
-                   {"btnSave", "btnNew", "btnEdit", "BtnCancel", "btnDelete", "ToolButton1", "ToolButton5",
-                    "ToolButton3", "ToolButton2", "btnLocate", "ToolButton6", "BtnPrint", "btnPre", "btnrefresh"},
-                   "019");
+    addDeliveryStop(v);
+    v.rightsPrefix = QStringLiteral("007-003-");
+    v.addRights({{"btnSave", "001"},
+                 {"btnNew", "002"},
+                 {"btnEdit", "003"},
+                 {"BtnCancel", "004"},
+                 {"btnDelete", "005"},
+                 {"ToolButton1", "006"},
+                 {"ToolButton5", "007"},
+                 {"ToolButton3", "008"},
+                 {"ToolButton2", "009"},
+                 {"btnLocate", "010"},
+                 {"ToolButton6", "011"},
+                 {"BtnPrint", "012"},
+                 {"btnPre", "013"},
+                 {"btnrefresh", "014"},
+                 {"RzMenuButton1", "019"}});
     return v;
 }
 
@@ -340,38 +364,23 @@ void TTerminalConsignment::btnSaveClick()
         const QString number = currentNumber();
         DetachMainGrid();
         const auto reattach = qScopeGuard([this] { kv::guard([this] { ReattachMainGrid(); }); });
-        if (CDS_delta->isEditing())
-            CDS_delta->post();
         if (CDS_main->state() == kv::DataSetState::Insert)
             m_unmarkedNew = number;
         CDS_main->edit();
-        CDS_main->post();
         const QString noticeId = CDS_main->fieldByName(u"NoticeID").asString().trimmed();
         const QString orderId = CDS_main->fieldByName(u"OrderID").asString().trimmed();
-        ShowWaitMessage(QStringLiteral("请稍等系统正在提交数据！"));
-        CDS_main->disableControls();
-        CDS_delta->disableControls();
-        bool saved = false;
-        {
-            const auto unfreeze = qScopeGuard([this] {
-                CDS_main->enableControls();
-                CDS_delta->enableControls();
-            });
-            if (!SaveADODataSet(*CDS_main)) {
-                error(QStringLiteral("单据数据保存失败！"));
-            } else {
-                // The return bill marks its notice once, when the server first holds the bill.
-                if (!noticeId.isEmpty() && (m_road.deliverySteps || m_unmarkedNew == number))
-                    markNotice(noticeId, "4");
-                if (m_unmarkedNew == number)
-                    m_unmarkedNew.clear();
-                if (!SaveADODataSet(*CDS_delta))
-                    error(QStringLiteral("明细表保存失败！"));
-                else
-                    saved = true;
-            }
-        }
-        if (!saved) {
+        // The wait text stays through the recomputation.
+        kv::SaveSteps steps;
+        steps.raises = false;
+        steps.keepsWaitText = true;
+        steps.afterHeader = [this, &noticeId, &number] {
+            // The return bill marks its notice once, when the server first holds the bill.
+            if (!noticeId.isEmpty() && (m_road.deliverySteps || m_unmarkedNew == number))
+                markNotice(noticeId, "4");
+            if (m_unmarkedNew == number)
+                m_unmarkedNew.clear();
+        };
+        if (!kv::SaveHeaderThenLines(*CDS_main, *CDS_delta, steps)) {
             ShowWaitMessage(QString());
             btnSave->setEnabled(true);
             return;
@@ -545,7 +554,7 @@ void TTerminalConsignment::ToolButton3Click()
                 return toolbarRefresh();
             // A refused acceptance sends no ifdiff update.
             if (!CallUpDateTableSTR(QStringLiteral("EXEC ST_ExecuteTodiffListExp ") + quotedSql(number)
-                                        + QStringLiteral(",'") + values().prefix + QStringLiteral("',")
+                                        + QStringLiteral(",'") + values().numberPrefix + QStringLiteral("',")
                                         + quotedSql(OperatorName.trimmed()) + QStringLiteral(",'' "),
                                     QStringLiteral("0"))) {
                 error(QStringLiteral("验收失败！"));

@@ -25,6 +25,8 @@ struct TShopDeliveryRoad {
 
 // The delivery's lines order and search panel on the tables of the values.
 void addDeliveryPanel(TTerminalFormValues& v);
+// A sent delivery or return bill is not stopped.
+void addDeliveryStop(TTerminalFormValues& v);
 
 // The shop supply delivery (PS): goods a supplying warehouse sends to a shop, made from a notice by
 // the notice execution dialog or entered by hand; boxed up, sent, and accepted by the shop in one

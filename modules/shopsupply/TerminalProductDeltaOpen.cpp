@@ -4,6 +4,7 @@
 #include <QScopeGuard>
 
 #include "kv/data/DataSet.h"
+#include "kv/framework/document/HeaderTotals.h"
 #include "kv/rtl/Guard.h"
 #include "kv/widgets/ButtonEdit.h"
 
@@ -48,7 +49,7 @@ bool TTerminalBase::OpenProductDelta(const QString& productId, double standardPr
     CDS_delta->setFiltered(false);
     if (CDS_delta->controlsDisabled())
         CDS_delta->enableControls();
-    writeFooterSums();
+    kv::WriteHeaderTotals(*DBSumList1, *CDS_main);
     return ok;
 }
 

@@ -275,25 +275,33 @@ TEST_F(ShopRequest, TheToolbarFollowsTheRequestsState)
     EXPECT_FALSE(grid(form, u"cxGrid2")->isEnabled());
 }
 
-// "终止" of a sent document: a delivery or a return bill refuses it, the other forms do not.
+// "终止" of a sent document: a delivery or a return bill refuses it, the requests do not.
 TEST_F(ShopRequest, ASentDeliveryOrReturnBillCannotBeStopped)
 {
-    auto started = startSession(QStringLiteral("S003"),
-                                {QStringLiteral("UPDATE PeihuoAPPList SET Send = '1' WHERE Remark = '已审核'")});
+    const QString open = QStringLiteral(" SET Send = '1', Stop = '0', Executed = '0', NoticeEnd = '0'");
+    auto started =
+        startSession(QStringLiteral("S003"),
+                     {QStringLiteral("UPDATE PeihuoAPPList SET Send = '1' WHERE Remark = '已审核'"),
+                      QStringLiteral("UPDATE PeihuoRetAppList") + open, QStringLiteral("UPDATE PeihuoStoList") + open,
+                      QStringLiteral("UPDATE PeihuoRetList") + open});
     kvtest::ClientSession& session = *started;
-    kv::Form* form = openRequest(session);
+    session.loadModule(QStringLiteral("ShopSupplyModule"));
     const struct {
-        const char* formName;
+        const char* formClass;
         bool stoppable;
-    } cases[] = {{"PeihuoAPPList", true},
-                 {"TerminalConsignment", false},
-                 {"PeihuoRetList", false},
-                 {"PeihuoRetAppList", true}};
+    } cases[] = {{"TPeihuoAPPList", true},
+                 {"TTerminalConsignment", false},
+                 {"TPeihuoRetList", false},
+                 {"TPeihuoRetAppList", true}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.formName);
-        form->setObjectName(s(c.formName));
+        SCOPED_TRACE(c.formClass);
+        kv::Form* form = session.openForm(QString::fromLatin1(c.formClass));
+        ASSERT_GT(grid(form, u"cxGrid2")->rowCount(), 0);
         grid(form, u"cxGrid2")->setCurrentRow(0);
-        ASSERT_TRUE(moveToState(form, s("已审核")));
+        if (qstrcmp(c.formClass, "TPeihuoAPPList") == 0) {
+            ASSERT_TRUE(moveToState(form, s("已审核")));
+        }
+        EXPECT_EQ(dataSet(form, "CDS_main")->fieldByName(u"Send").asString(), QStringLiteral("1"));
         EXPECT_EQ(button(form, u"ToolButton2")->isEnabled(), c.stoppable);
     }
 }
@@ -688,6 +696,34 @@ TEST_F(ShopRequest, TheSearchHandsBackTheChosenRequests)
     QApplication::processEvents();
     for (kv::Form* child : session.mdiChildren())
         EXPECT_NE(child->objectName(), u"PeiHuoSearch");
+}
+
+// The requests handed back by the search come with the lines of the current one, queried once.
+TEST_F(ShopRequest, TheHandedBackListQueriesTheCurrentLinesOnce)
+{
+    auto started = startSession(QStringLiteral("S003"));
+    kvtest::ClientSession& session = *started;
+    kv::Form* form = openRequest(session);
+    kv::Form* search = openSearch(session, form);
+    ASSERT_NE(search, nullptr);
+    kv::clickButton(search, u"RzBitBtn1");
+    kv::DataGrid* found = grid(search, u"DBGridEh1");
+    ASSERT_GE(found->rowCount(), 2);
+    selectRows(found, {0, 1});
+    const QString method = QStringLiteral("GetDataFromSrvRdt");
+    const qsizetype before = kvtest::sentFirstArgs(session.server(), method).size();
+    search->findChild<QAction*>(QStringLiteral("N1"))->trigger();
+    const QString number = currentNumber(form);
+    ASSERT_FALSE(number.isEmpty());
+    QStringList lineQueries;
+    for (const QString& sql : kvtest::sentFirstArgs(session.server(), method).mid(before))
+        if (sql.contains(QStringLiteral(" from  PeihuoAPPListMX ")))
+            lineQueries << sql;
+    ASSERT_EQ(lineQueries.size(), 1) << lineQueries.join(u'\n').toStdString();
+    EXPECT_TRUE(lineQueries.first().endsWith(QStringLiteral("  where djbh='%1'").arg(number)))
+        << lineQueries.first().toStdString();
+    const QStringList lines = kvtest::fieldTexts(*dataSet(form, "CDS_delta"), u"DJBH");
+    EXPECT_EQ(lines, QStringList(lines.size(), number));
 }
 
 // An emptied end date restricts nothing; a product condition finds each request once, however many

@@ -8,7 +8,8 @@ namespace kv {
 
 class DataSet;
 
-// What a save of a header and its lines sends, and what it says when the server refuses.
+// What a save of a header and its lines sends, and what it says when the server refuses (an empty
+// text: no box).
 struct SaveSteps {
     QString headerRefused = QStringLiteral("单据数据保存失败！");
     QString linesRefused = QStringLiteral("明细表保存失败！");
@@ -16,8 +17,16 @@ struct SaveSteps {
     bool abortsOnRefusal = false;
     // The header's pending edit is posted first; false: the save takes the header as it is.
     bool postsHeader = true;
+    // Run once the controls are held, before the header goes.
+    std::function<void()> beforeHeader = {};
     // Run after the header was accepted, before the lines go.
     std::function<void()> afterHeader = {};
+    // A refusal raises kv::Exception; false: the save answers false instead.
+    bool raises = true;
+    // The wait text stays up for the caller's next steps; the caller clears it.
+    bool keepsWaitText = false;
+    // Closed lines are not sent (a save of the header alone).
+    bool linesOptional = false;
     // The lines are read back from this table by the document number ("select * from <table> where
     // DJBH=<number>"); empty: not read back.
     QString reloadTable;
@@ -28,7 +37,7 @@ struct SaveSteps {
 // text "请稍等系统正在提交数据！" shown; the controls of both sets held; the header's pending changes
 // sent, then the lines'; the lines read back. A refusal shows its text in an error box and raises
 // kv::Exception with it; the refused changes stay pending, so the next save completes the document.
-// The controls are let go and the wait text cleared whatever happens.
-void SaveHeaderThenLines(DataSet& header, DataSet& lines, const SaveSteps& steps);
+// The controls are let go and the wait text cleared whatever happens. True when both sets were saved.
+bool SaveHeaderThenLines(DataSet& header, DataSet& lines, const SaveSteps& steps);
 
 } // namespace kv
