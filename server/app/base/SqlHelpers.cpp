@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include "kv/rtlcore/Exceptions.h"
+#include "kv/tsql/Translator.h"
 
 namespace appbase {
 
@@ -142,6 +143,17 @@ QString quoteName(const QString& name)
     QString q = name;
     q.replace(QLatin1Char('"'), QLatin1String("\"\""));
     return QLatin1Char('"') + q + QLatin1Char('"');
+}
+
+QString sqlLiteral(const QString& text) { return QString::fromStdString(tsql::quoteString(text.toStdString())); }
+
+QString dayOf(sqlite3* db, const QString& procedure, const QString& text)
+{
+    Statement st(db, "SELECT tsql_date(?1)");
+    st.bindText(1, text);
+    if (!st.step() || st.nullColumn(0) || st.textColumn(0).isEmpty())
+        throw kv::Exception(QStringLiteral("%1: %2 is no date").arg(procedure, text));
+    return st.textColumn(0).left(10);
 }
 
 } // namespace appbase

@@ -12,6 +12,7 @@ namespace appchannel {
 namespace {
 
 using appbase::procedureArg;
+using appbase::sqlLiteral;
 using appbase::StateAction;
 
 constexpr StateAction kCheckStop[] = {
@@ -47,11 +48,6 @@ constexpr NoticeSource kNoticeSources[] = {
     {"RoutePeihuoRetNotList", "RoutePeihuoRetNotListMX", "RoutePeihuoRetAppList", "RoutePeihuoRetAppListMX"},
 };
 
-QString literal(const QString& text)
-{
-    return QLatin1Char('\'') + QString(text).replace(QLatin1Char('\''), QLatin1String("''")) + QLatin1Char('\'');
-}
-
 // A stopped delivery no longer counts on its notice and request.
 void recomputeDeliveryAfterStop(sqlite3* db, const QString& number, const QString& person)
 {
@@ -61,8 +57,8 @@ void recomputeDeliveryAfterStop(sqlite3* db, const QString& number, const QStrin
     if (!sources.step() || sources.textColumn(0).isEmpty())
         return;
     const QString live = QStringLiteral("SELECT DJBH FROM RoutePeihuoList WHERE %1 = %2 AND IFNULL(Stop, '0') <> '1'");
-    const QString notice = literal(sources.textColumn(0));
-    const QString order = literal(sources.textColumn(1));
+    const QString notice = sqlLiteral(sources.textColumn(0));
+    const QString order = sqlLiteral(sources.textColumn(1));
     DeliveryChain chain;
     chain.deliveryLines = QStringLiteral("RoutePeihuoListMX");
     chain.notice = {QStringLiteral("RoutePeihuoNotListMX"), QStringLiteral("RoutePeihuoNotList"),
@@ -87,7 +83,7 @@ void recomputeAfterStop(sqlite3* db, const char* header, const QString& number, 
         order.bindText(1, number);
         if (!order.step() || order.textColumn(0).isEmpty())
             return;
-        const QString source = literal(order.textColumn(0));
+        const QString source = sqlLiteral(order.textColumn(0));
         SourceChain chain{QLatin1String(n.lines),
                           QLatin1String(n.header),
                           QLatin1String(n.sourceLines),

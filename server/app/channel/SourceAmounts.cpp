@@ -13,6 +13,7 @@ namespace appchannel {
 namespace {
 
 using appbase::quoteName;
+using appbase::sqlLiteral;
 
 // "lines/header" as two names of the schema.
 std::pair<QString, QString> tablePair(sqlite3* db, const QString& text)
@@ -241,7 +242,7 @@ QString reopenedNotices(sqlite3* db, const DeliveryChain& chain)
                 .toStdString());
     QStringList numbers;
     while (select.step())
-        numbers << QStringLiteral("'%1'").arg(select.textColumn(0).replace(QLatin1Char('\''), QStringLiteral("''")));
+        numbers << sqlLiteral(select.textColumn(0));
     return numbers.isEmpty() ? QStringLiteral("NULL") : numbers.join(QLatin1Char(','));
 }
 

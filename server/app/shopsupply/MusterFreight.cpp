@@ -38,17 +38,6 @@ QString priceColumn(sqlite3* db, const QString& name)
     return appbase::quoteName(column);
 }
 
-// The day of a date text, "yyyy-mm-dd"; a text that is no date is refused.
-QString dayOf(sqlite3* db, const QString& text)
-{
-    Statement st(db, "SELECT date(tsql_date(?1))");
-    st.bindText(1, text.trimmed());
-    const QString day = st.step() ? st.textColumn(0) : QString();
-    if (day.isEmpty())
-        throw kv::Exception(QStringLiteral("MusterFreightCreate: no date %1").arg(text));
-    return day;
-}
-
 // A discount sent as a 32-bit float, to the four places the tables keep.
 double discountOf(const kv::RemoteValue& value) { return std::round(value.floatValue() * 10000.0) / 10000.0; }
 
@@ -153,7 +142,7 @@ kv::RemoteValue musterFreightCreate(appsrv::MethodCall& call)
     std::tie(t.transit, date) = codeAndRest(call.text(3));
     if (mode != QLatin1String("INSERT") && mode != QLatin1String("UPDATE"))
         throw kv::Exception(QStringLiteral("MusterFreightCreate: no mode %1").arg(call.text(2)));
-    t.day = dayOf(db, date);
+    t.day = appbase::dayOf(db, QStringLiteral("MusterFreightCreate"), date);
 
     appbase::WriteTransaction tx(db);
     {

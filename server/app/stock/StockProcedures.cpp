@@ -139,11 +139,7 @@ void getOrdExeUsableCount(tsql::ProcedureCall& call)
 
 QString dayText(sqlite3* db, const QString& text)
 {
-    Statement st(db, "SELECT tsql_date(?1) || ' 00:00:00'");
-    st.bindText(1, text);
-    if (!st.step() || st.nullColumn(0))
-        throw kv::Exception(QStringLiteral("ST_CKJXCMXTOTABLE: %1 is no date").arg(text));
-    return st.textColumn(0);
+    return appbase::dayOf(db, QStringLiteral("ST_CKJXCMXTOTABLE"), text) + QStringLiteral(" 00:00:00");
 }
 
 // What the journal should hold for a rule: its booked events and reversals, and the OUTs its IN rules

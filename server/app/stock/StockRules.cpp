@@ -59,7 +59,7 @@ const std::vector<StockRule> kRules = {
      StockEvent::One, "DM2", "DM1", -1, nullptr, nullptr},
 };
 
-QString lit(const char* text) { return QStringLiteral("'%1'").arg(QString::fromUtf8(text)); }
+QString lit(const char* text) { return appbase::sqlLiteral(QString::fromUtf8(text)); }
 QString name(const char* text) { return QString::fromUtf8(text); }
 
 // A party of a rule: a header column, or an expression over the header h where it is derived.
@@ -136,7 +136,7 @@ QString trigger(const StockRule& r, const char* suffix, const QString& when, con
         .arg(name(r.kind), QLatin1String(suffix), when, body);
 }
 
-QString refusal(const char* message) { return QStringLiteral("SELECT RAISE(ABORT, '%1');\n").arg(name(message)); }
+QString refusal(const char* message) { return QStringLiteral("SELECT RAISE(ABORT, %1);\n").arg(lit(message)); }
 
 QString ruleObjects(const std::vector<StockRule>& rules, const StockRule& r)
 {
@@ -421,8 +421,8 @@ QString noticeReserveRows(sqlite3* db)
 QString shopReserveRows(sqlite3* db)
 {
     const auto method = [](const char* name) {
-        return QStringLiteral(" AND (SELECT TRIM(COALESCE(MAX(SDUsableCountMethod), '')) FROM Information) = '%1'")
-            .arg(QLatin1String(name));
+        return QStringLiteral(" AND (SELECT TRIM(COALESCE(MAX(SDUsableCountMethod), '')) FROM Information) = %1")
+            .arg(lit(name));
     };
     QStringList parts;
     if (tableExists(db, "Information")) {

@@ -50,18 +50,6 @@ bool startsStatement(const Token& t)
                              "rollback", "print",  "return", "go",     "alter",    "use"});
 }
 
-std::string quoteString(std::string_view v)
-{
-    std::string out = "'";
-    for (char c : v) {
-        out += c;
-        if (c == '\'')
-            out += '\'';
-    }
-    out += '\'';
-    return out;
-}
-
 // A name as SQLite reads it: bare when it is a plain identifier and no keyword, else double-quoted.
 std::string quoteName(std::string_view name)
 {
@@ -467,8 +455,7 @@ void render(const std::vector<Step>& steps, QString& out, int depth)
         case Step::Kind::Exec: {
             QStringList args;
             for (const auto& a : s.args)
-                args << (a ? QStringLiteral("'%1'").arg(QString(*a).replace(QLatin1Char('\''), QStringLiteral("''")))
-                           : QStringLiteral("NULL"));
+                args << (a ? QString::fromStdString(quoteString(a->toStdString())) : QStringLiteral("NULL"));
             out += indent + QStringLiteral("EXEC ") + s.procedure;
             if (!args.isEmpty())
                 out += QLatin1Char(' ') + args.join(QStringLiteral(", "));
@@ -499,6 +486,18 @@ QString renderScript(const Script& script)
 {
     QString out;
     render(script.steps, out, 0);
+    return out;
+}
+
+std::string quoteString(std::string_view text)
+{
+    std::string out = "'";
+    for (char c : text) {
+        out += c;
+        if (c == '\'')
+            out += '\'';
+    }
+    out += '\'';
     return out;
 }
 

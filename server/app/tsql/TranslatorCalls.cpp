@@ -221,7 +221,7 @@ Ex Parser::call(const std::string& nameAsWritten)
             rest.push_back(expression());
         expectSymbol(")");
         arity(name, rest, name == "datepart" ? 1 : 2, name == "datepart" ? 1 : 2);
-        std::string sql = "tsql_" + name + "('" + part + "'";
+        std::string sql = "tsql_" + name + "(" + quoteString(part);
         for (const auto& a : rest)
             sql += ", " + a.sql;
         return plain(sql + ")", name == "dateadd" ? FieldType::DateTime : FieldType::Int32);
@@ -289,7 +289,7 @@ Ex Parser::call(const std::string& nameAsWritten)
     }
     if (name == "year" || name == "month" || name == "day") {
         arity(name, args, 1, 1);
-        return plain("tsql_datepart('" + name + "', " + args[0].sql + ")", FieldType::Int32);
+        return plain("tsql_datepart(" + quoteString(name) + ", " + args[0].sql + ")", FieldType::Int32);
     }
     if (name == "str") {
         arity(name, args, 1, 3);

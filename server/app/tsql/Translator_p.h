@@ -29,7 +29,6 @@ bool oneOf(std::string_view word, std::initializer_list<std::string_view> words)
 bool isReserved(std::string_view w);
 // Words that begin a statement, so a text may run statements together without separators.
 bool startsStatement(const Token& t);
-std::string quoteString(std::string_view v);
 // A name as SQLite reads it: bare when it is a plain identifier and no keyword, else double-quoted.
 std::string quoteName(std::string_view name);
 bool looksNumeric(std::string_view s);

@@ -12,19 +12,10 @@ namespace appwarehouse {
 
 namespace {
 
+using appbase::dayOf;
 using appbase::procedureArg;
 using appbase::Statement;
 using appbase::StatementRefused;
-
-// The day of a date text ("yyyy-mm-dd"); refused when it is no date.
-QString dayOf(sqlite3* db, const QString& procedure, const QString& text)
-{
-    Statement st(db, "SELECT tsql_date(?1)");
-    st.bindText(1, text);
-    if (!st.step() || st.nullColumn(0) || st.textColumn(0).isEmpty())
-        throw StatementRefused(QStringLiteral("%1: %2 is no date").arg(procedure, text));
-    return st.textColumn(0).left(10);
-}
 
 // The warehouse a customer's stock is kept in: its DefStock, the code itself when blank.
 QString stockOf(sqlite3* db, const QString& customer)

@@ -29,16 +29,6 @@ QString priceColumn(const QString& number)
     return QStringLiteral("OutPrice%1").arg(n - 3);
 }
 
-// A date text as the day "yyyy-mm-dd".
-QString dayOf(sqlite3* db, const QString& text)
-{
-    Statement st(db, "SELECT tsql_date(?1)");
-    st.bindText(1, text);
-    if (!st.step() || st.nullColumn(0))
-        throw kv::Exception(QStringLiteral("%1 is no date").arg(text));
-    return st.textColumn(0);
-}
-
 // The checked, live, uncollected stock checks of a warehouse and day that a sheet collects.
 const char* const kCollectable = "FROM StorageInvList h WHERE IFNULL(h.DJGL, '') = '' AND date(h.DJRQ) = ?2 AND "
                                  "h.DM2 = ?1 AND h.Checked = '1' AND IFNULL(h.Stop, '0') <> '1' AND "
@@ -70,7 +60,7 @@ kv::RemoteValue storagePLCreate(appsrv::MethodCall& call)
     if (mode != u"ALL" && mode != u"PART" && mode != u"SPLB")
         throw kv::Exception(QStringLiteral("StoragePLCreate: no mode %1").arg(call.text(3)));
     sqlite3* db = call.db;
-    const QString day = dayOf(db, call.text(1));
+    const QString day = appbase::dayOf(db, QStringLiteral("StoragePLCreate"), call.text(1));
     appbase::WriteTransaction tx(db);
 
     std::map<Variant, Figures> lines;
@@ -153,7 +143,7 @@ kv::RemoteValue createAdjustData(appsrv::MethodCall& call)
 {
     sqlite3* db = call.db;
     const QString sheet = call.text(0).trimmed();
-    const QString day = dayOf(db, call.text(1));
+    const QString day = appbase::dayOf(db, QStringLiteral("CreateAdjustData"), call.text(1));
     const QString column = priceColumn(call.text(5));
     appbase::WriteTransaction tx(db);
     const QString number =

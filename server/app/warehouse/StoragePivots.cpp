@@ -211,7 +211,7 @@ const char* const kProductNames =
 void stockAtDate(tsql::ProcedureCall& call, const QString& procedure)
 {
     sqlite3* db = call.session.db();
-    const QString day = dayOf(db, procedure, procedureArg(call, 0));
+    const QString day = appbase::dayOf(db, procedure, procedureArg(call, 0));
     const QString unit = priceColumn(db, procedure, procedureArg(call, 2));
     const QString standard = priceColumn(db, procedure, procedureArg(call, 3));
     const appstock::BookDate by = bookDateOf(procedure, procedureArg(call, 4));
@@ -239,7 +239,7 @@ void stockAtDate(tsql::ProcedureCall& call, const QString& procedure)
 void usableAtDate(tsql::ProcedureCall& call, const QString& procedure)
 {
     sqlite3* db = call.session.db();
-    const QString day = dayOf(db, procedure, procedureArg(call, 0));
+    const QString day = appbase::dayOf(db, procedure, procedureArg(call, 0));
     const QString price = priceColumn(db, procedure, procedureArg(call, 2));
     Figures rows;
     for (const QString& w : warehouses(db)) {
@@ -360,8 +360,8 @@ void storageJxcAnalyse(tsql::ProcedureCall& call)
     sqlite3* db = call.session.db();
     const bool transit = procedureArg(call, 0) == u"1";
     const bool byOther = procedureArg(call, 1) == u"1";
-    const QString from = dayOf(db, kJxcProcedure, procedureArg(call, 2));
-    const QString to = dayOf(db, kJxcProcedure, procedureArg(call, 3));
+    const QString from = appbase::dayOf(db, kJxcProcedure, procedureArg(call, 2));
+    const QString to = appbase::dayOf(db, kJxcProcedure, procedureArg(call, 3));
     const QString condition = procedureArg(call, 4);
     const QString standard = priceColumn(db, kJxcProcedure, procedureArg(call, 5));
     const QString unit = priceColumn(db, kJxcProcedure, procedureArg(call, 6));

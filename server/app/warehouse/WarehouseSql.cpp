@@ -17,20 +17,11 @@ kv::Exception noDate(const QString& procedure, const QString& text)
 
 } // namespace
 
-QString dayOf(sqlite3* db, const QString& procedure, const QString& text)
-{
-    appbase::Statement st(db, "SELECT tsql_date(?1)");
-    st.bindText(1, text);
-    if (!st.step() || st.nullColumn(0) || st.textColumn(0).isEmpty())
-        throw noDate(procedure, text);
-    return st.textColumn(0).left(10);
-}
-
 QString dayStart(sqlite3* db, const QString& procedure, const QString& text)
 {
     if (text.isEmpty())
         throw noDate(procedure, text);
-    return dayOf(db, procedure, text) + QStringLiteral(" 00:00:00");
+    return appbase::dayOf(db, procedure, text) + QStringLiteral(" 00:00:00");
 }
 
 QString productPriceColumn(sqlite3* db, const QString& procedure, const QString& key)

@@ -8,9 +8,6 @@ namespace appwarehouse {
 
 // What the warehouse procedures share in reading their arguments.
 
-// The day of a date text, "yyyy-mm-dd"; a text that is no date is refused in the procedure's name.
-QString dayOf(sqlite3* db, const QString& procedure, const QString& text);
-
 // The start of the day of a date text, "yyyy-mm-dd 00:00:00"; an empty text, or one that is no
 // date, is refused in the procedure's name.
 QString dayStart(sqlite3* db, const QString& procedure, const QString& text);

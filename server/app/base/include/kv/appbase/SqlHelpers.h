@@ -65,4 +65,11 @@ QString findColumn(const std::vector<SchemaColumn>& columns, const QString& name
 // "name" with inner quotes doubled, for names already checked against the schema.
 QString quoteName(const QString& name);
 
+// 'text' with inner single quotes doubled: a value written into a statement's text.
+QString sqlLiteral(const QString& text);
+
+// The day of a date text, "yyyy-mm-dd", read as T-SQL reads it: a text that is no date fails with
+// the conversion error, and the refusal names the procedure when no day comes back.
+QString dayOf(sqlite3* db, const QString& procedure, const QString& text);
+
 } // namespace appbase

@@ -39,4 +39,7 @@ Script translateScript(std::string_view text);
 // A readable rendering of a script: its SQLite statements, EXEC and IF steps in order.
 QString renderScript(const Script& script);
 
+// 'text' with inner single quotes doubled: a value as a string literal of a statement's text.
+std::string quoteString(std::string_view text);
+
 } // namespace tsql
