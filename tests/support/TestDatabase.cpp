@@ -6,9 +6,10 @@
 
 #include <sqlite3.h>
 
-#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
+#include "kv/appcore/Database.h"
 #include "kv/tsql/Session.h"
 
 namespace kvtest {
@@ -50,15 +51,14 @@ sqlite3* build(const DatabaseContent& content)
     sqlite3* db = openMemory();
     try {
         for (const QString& folder : content.folders) {
-            const QDir dir(folder);
-            const QStringList names = dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
-            if (names.isEmpty())
+            const QStringList files = appsrv::sqlFiles(folder);
+            if (files.isEmpty())
                 throw std::runtime_error("no *.sql in " + folder.toStdString());
-            for (const QString& name : names) {
-                QFile f(dir.filePath(name));
+            for (const QString& file : files) {
+                QFile f(file);
                 if (!f.open(QIODevice::ReadOnly))
-                    throw std::runtime_error("cannot read " + f.fileName().toStdString());
-                execOrThrow(db, f.readAll().constData(), name.toStdString());
+                    throw std::runtime_error("cannot read " + file.toStdString());
+                execOrThrow(db, f.readAll().constData(), QFileInfo(file).fileName().toStdString());
             }
         }
         if (!content.sql.empty())

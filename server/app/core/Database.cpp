@@ -57,6 +57,13 @@ std::vector<SchemaStep>& schemaSteps()
     return steps;
 }
 
+// The business areas in the order the build lists them (KV_SCHEMA_AREAS).
+const QStringList& schemaAreas()
+{
+    static const QStringList areas = QStringLiteral(KV_SCHEMA_AREAS).split(u',');
+    return areas;
+}
+
 } // namespace
 
 void registerSchemaStep(SchemaStep step) { schemaSteps().push_back(step); }
@@ -88,10 +95,21 @@ void closeConnection(sqlite3* db)
 
 QStringList sqlFiles(const QString& folder)
 {
-    QDir dir(folder);
+    const QDir dir(folder);
     QStringList names = dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
+    QStringList ordered;
+    for (const QString& area : schemaAreas()) {
+        const QString name = area + QStringLiteral(".sql");
+        if (names.removeOne(name))
+            ordered << name;
+    }
+    if (!ordered.isEmpty() && !names.isEmpty())
+        throw kv::Exception(
+            QStringLiteral("%1 is no business area of the schema order").arg(dir.filePath(names.first())));
+    if (ordered.isEmpty())
+        ordered = names;
     QStringList paths;
-    for (const QString& n : names)
+    for (const QString& n : ordered)
         paths << dir.filePath(n);
     return paths;
 }

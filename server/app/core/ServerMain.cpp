@@ -53,7 +53,8 @@ int serverMain(int argc, char** argv)
                                    QStringLiteral("FILE"));
     const kvserver::ListenOptions listenOpts;
     const QCommandLineOption schemaOpt(QStringLiteral("schema"),
-                                       QStringLiteral("Folder of *.sql files for a new database; may be repeated."),
+                                       QStringLiteral("Folder of *.sql files for a new database (the area files in the "
+                                                      "areas' order, others by name); may be repeated."),
                                        QStringLiteral("DIR"));
     const QCommandLineOption demoOpt(QStringLiteral("demo"), QStringLiteral("Add the demo company to a new database."));
     const QCommandLineOption callLimitOpt(

@@ -13,6 +13,7 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 
+#include "kv/appcore/Database.h"
 #include "kv/data/RecordSetStream.h"
 #include "kv/remote/RemoteConnection.h"
 #include "kv/remote/RemoteWire.h"
@@ -383,6 +384,39 @@ TEST(AppServerStart, BadSchemaFailsWithTextAndLeavesNoDatabase)
     EXPECT_TRUE(err.contains("10-bad.sql")) << err.toStdString();
     EXPECT_TRUE(err.contains("already exists")) << err.toStdString();
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("x.db")));
+}
+
+// A folder of area files goes in the order of the build's area list, a folder of other files by name;
+// an area folder with another file among it is refused, so no area can be missing from the list.
+TEST(AppServerStart, SchemaFilesGoInTheAreasOrder)
+{
+    const auto folder = [](const QTemporaryDir& dir, const QStringList& names) {
+        for (const QString& name : names) {
+            QFile f(dir.filePath(name));
+            EXPECT_TRUE(f.open(QIODevice::WriteOnly)) << name.toStdString();
+        }
+        return dir.path();
+    };
+    const auto names = [](const QStringList& paths) {
+        QStringList out;
+        for (const QString& path : paths)
+            out << QFileInfo(path).fileName();
+        return out;
+    };
+    const QTemporaryDir areas;
+    EXPECT_EQ(names(appsrv::sqlFiles(folder(areas, {"warehouse.sql", "company.sql", "channel.sql", "stock.sql"}))),
+              (QStringList{"company.sql", "stock.sql", "channel.sql", "warehouse.sql"}));
+    const QTemporaryDir others;
+    EXPECT_EQ(names(appsrv::sqlFiles(folder(others, {"20-rows.sql", "10-items.sql"}))),
+              (QStringList{"10-items.sql", "20-rows.sql"}));
+    const QTemporaryDir mixed;
+    folder(mixed, {"company.sql", "98-more.sql"});
+    const QString refusal = kvtest::raisedText([&] { appsrv::sqlFiles(mixed.path()); });
+    EXPECT_TRUE(refusal.contains("98-more.sql")) << refusal.toStdString();
+    for (const char* tree : {"server/schema", "server/demo"}) {
+        const QDir dir(QDir(kvtest::TestServer::sourceFolder()).filePath(tree));
+        EXPECT_EQ(appsrv::sqlFiles(dir.path()).size(), dir.entryList({"*.sql"}, QDir::Files).size()) << tree;
+    }
 }
 
 // Two registrations of one name: the server names both and does not start.

@@ -14,7 +14,8 @@ namespace kvtest {
 
 using Rows = std::vector<std::vector<QString>>; // NULL shown as "NULL"
 
-// What a test database is made of: *.sql folders in order (each folder's files by name), then SQL text.
+// What a test database is made of: *.sql folders in order (each folder's files as the server takes
+// them, appsrv::sqlFiles), then SQL text.
 struct DatabaseContent {
     QStringList folders;
     std::string sql;

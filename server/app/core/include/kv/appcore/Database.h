@@ -16,10 +16,13 @@ inline constexpr int LockWaitMs = 10'000;
 sqlite3* openConnection(const QString& path);
 void closeConnection(sqlite3* db);
 
-// The *.sql files of a folder in name order.
+// The *.sql files of a folder: one per business area (<area>.sql, as server/schema and server/demo
+// hold them) in the order of the build's area list, or, in a folder of other names, all in name
+// order. A folder of area files with another file among them is refused, so a new area cannot be
+// missing from the list unnoticed.
 QStringList sqlFiles(const QString& folder);
 
-// Creates a new database file from the *.sql files of each folder in turn, in one transaction.
+// Creates a new database file from the sqlFiles of each folder in turn, in one transaction.
 // Built beside the target and renamed into place, so a failure leaves no half-made database.
 // Raises kv::Exception naming the file and statement that failed.
 void createDatabase(const QString& path, const QStringList& folders);

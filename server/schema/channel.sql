@@ -1,0 +1,839 @@
+-- The channel documents: six kinds, each a header table keyed by DJBH and a line table keyed by
+-- DJBH and MXBH. Flags are one-character texts, "1" set, "0" or NULL not set.
+
+-- The channel supply requests (QD).
+CREATE TABLE RoutePeihuoAppList (
+    DJBH        VARCHAR(30) COLLATE KV NOT NULL PRIMARY KEY,
+    DJRQ        DATETIME,
+    DJGL        VARCHAR(30) COLLATE KV,
+    JGXZ        VARCHAR(10) COLLATE KV,
+    YJWG        DATETIME,
+    QDDM        VARCHAR(6) COLLATE KV,
+    DM1         VARCHAR(6) COLLATE KV,
+    DM2         VARCHAR(6) COLLATE KV,
+    DM3         VARCHAR(6) COLLATE KV,
+    DM4         VARCHAR(6) COLLATE KV,
+    DM5         VARCHAR(6) COLLATE KV,
+    DM1KW       VARCHAR(20) COLLATE KV,
+    DM2KW       VARCHAR(20) COLLATE KV,
+    DM3KW       VARCHAR(20) COLLATE KV,
+    DM4KW       VARCHAR(20) COLLATE KV,
+    DM5KW       VARCHAR(20) COLLATE KV,
+    Manager     VARCHAR(10) COLLATE KV,
+    SL          DECIMAL(10,2),
+    SL1         DECIMAL(10,2),
+    SL2         DECIMAL(10,2),
+    SL3         DECIMAL(10,2),
+    JE          DECIMAL(10,2),
+    JE1         DECIMAL(10,2),
+    JE2         DECIMAL(10,2),
+    JE3         DECIMAL(10,2),
+    BZJE        DECIMAL(10,2),
+    SJJE        DECIMAL(10,2),
+    Acception   CHAR(1)     COLLATE KV,
+    Accepter    VARCHAR(10) COLLATE KV,
+    AccTime     DATETIME,
+    Checked     CHAR(1)     COLLATE KV,
+    Checker     VARCHAR(10) COLLATE KV,
+    CheckTime   DATETIME,
+    Send        CHAR(1)     COLLATE KV,
+    Sender      VARCHAR(10) COLLATE KV,
+    SendTime    DATETIME,
+    Executed    CHAR(1)     COLLATE KV,
+    Executer    VARCHAR(10) COLLATE KV,
+    ExecuteTime DATETIME,
+    Stop        CHAR(1)     COLLATE KV,
+    Stoper      VARCHAR(10) COLLATE KV,
+    StopTime    DATETIME,
+    Notice      CHAR(1)     COLLATE KV,
+    NoticeEnd   CHAR(1)     COLLATE KV,
+    NoticeTime  DATETIME,
+    RKEnd       CHAR(1)     COLLATE KV,
+    Remark      VARCHAR(200) COLLATE KV,
+    Spare1      CHAR(1)     COLLATE KV,
+    Spare2      VARCHAR(50) COLLATE KV,
+    Spare3      VARCHAR(50) COLLATE KV,
+    Spare4      VARCHAR(50) COLLATE KV,
+    Spare5      DECIMAL(10,2),
+    Spare6      DECIMAL(10,2),
+    Spare7      DECIMAL(10,2),
+    Spare8      INT,
+    Spare9      INT,
+    Spare10     DATETIME,
+    ZDR         VARCHAR(10) COLLATE KV,
+    ZDRQ        DATETIME,
+    OrderID     VARCHAR(30) COLLATE KV,
+    NoticeID    VARCHAR(30) COLLATE KV
+);
+
+CREATE TABLE RoutePeihuoAppListMX (
+    DJBH          VARCHAR(30) COLLATE KV NOT NULL,
+    MXBH          INT,
+    SPXH          INT,
+    ProductID     VARCHAR(20) COLLATE KV,
+    SpProperty1   VARCHAR(6) COLLATE KV,
+    SpProperty2   VARCHAR(6) COLLATE KV,
+    SL            DECIMAL(10,2),
+    SL1           DECIMAL(10,2),
+    SL2           DECIMAL(10,2),
+    SL3           DECIMAL(10,2),
+    DJ            DECIMAL(10,2),
+    ZK            DECIMAL(10,2),
+    JE            DECIMAL(18,2),
+    BZJ           DECIMAL(18,2),
+    VIP           VARCHAR(10) COLLATE KV,
+    BZJE          DECIMAL(10,2),
+    BCJE          DECIMAL(10,2),
+    REMARK        VARCHAR(200) COLLATE KV,
+    CXCL          VARCHAR(200) COLLATE KV,
+    YYY1          VARCHAR(10) COLLATE KV,
+    YYY2          VARCHAR(10) COLLATE KV,
+    YYY3          VARCHAR(10) COLLATE KV,
+    YYY4          VARCHAR(10) COLLATE KV,
+    Spare1        CHAR(1)     COLLATE KV,
+    Spare2        CHAR(1)     COLLATE KV,
+    Spare3        VARCHAR(50) COLLATE KV,
+    Spare4        VARCHAR(50) COLLATE KV,
+    Spare5        DECIMAL(10,2),
+    Spare6        DECIMAL(10,2),
+    Spare7        DECIMAL(10,2),
+    Spare8        INT,
+    Spare9        INT,
+    Spare10       DATETIME,
+    BusinessWayID VARCHAR(6) COLLATE KV,
+    DFJ           DECIMAL(18,2),
+    DFJE          DECIMAL(18,2),
+    DFBZJE        DECIMAL(18,2),
+    DFBZJ         DECIMAL(18,2),
+    DFZK          DECIMAL(18,2),
+    PRIMARY KEY (DJBH, MXBH)
+);
+
+-- A line saved without MXBH takes the next one of its document.
+CREATE TRIGGER RoutePeihuoAppListMX_NextMXBH AFTER INSERT ON RoutePeihuoAppListMX
+WHEN NEW.MXBH IS NULL OR NEW.MXBH = 0 OR NEW.MXBH = ''
+BEGIN
+    UPDATE RoutePeihuoAppListMX
+    SET MXBH = (SELECT COALESCE(MAX(MXBH), 0) + 1 FROM RoutePeihuoAppListMX WHERE DJBH = NEW.DJBH AND MXBH > 0)
+    WHERE rowid = NEW.rowid;
+END;
+
+-- Lines with the header's warehouse, date and stop flag.
+CREATE VIEW vw_RoutePeihuoAppList AS
+SELECT l.DJBH, l.MXBH, l.ProductID, l.SpProperty1, l.SpProperty2, l.SL, h.DM1, h.DJRQ, h.Stop
+FROM RoutePeihuoAppList h
+JOIN RoutePeihuoAppListMX l ON l.DJBH = h.DJBH;
+
+-- The channel supply notices (QT).
+CREATE TABLE RoutePeihuoNotList (
+    DJBH        VARCHAR(30) COLLATE KV NOT NULL PRIMARY KEY,
+    DJRQ        DATETIME,
+    DJGL        VARCHAR(30) COLLATE KV,
+    JGXZ        VARCHAR(10) COLLATE KV,
+    YJWG        DATETIME,
+    QDDM        VARCHAR(6) COLLATE KV,
+    DM1         VARCHAR(6) COLLATE KV,
+    DM2         VARCHAR(6) COLLATE KV,
+    DM3         VARCHAR(6) COLLATE KV,
+    DM4         VARCHAR(6) COLLATE KV,
+    DM5         VARCHAR(6) COLLATE KV,
+    DM1KW       VARCHAR(20) COLLATE KV,
+    DM2KW       VARCHAR(20) COLLATE KV,
+    DM3KW       VARCHAR(20) COLLATE KV,
+    DM4KW       VARCHAR(20) COLLATE KV,
+    DM5KW       VARCHAR(20) COLLATE KV,
+    Manager     VARCHAR(10) COLLATE KV,
+    SL          DECIMAL(10,2),
+    SL1         DECIMAL(10,2),
+    SL2         DECIMAL(10,2),
+    SL3         DECIMAL(10,2),
+    JE          DECIMAL(10,2),
+    JE1         DECIMAL(10,2),
+    JE2         DECIMAL(10,2),
+    JE3         DECIMAL(10,2),
+    BZJE        DECIMAL(10,2),
+    SJJE        DECIMAL(10,2),
+    Acception   CHAR(1)     COLLATE KV,
+    Accepter    VARCHAR(10) COLLATE KV,
+    AccTime     DATETIME,
+    Checked     CHAR(1)     COLLATE KV,
+    Checker     VARCHAR(10) COLLATE KV,
+    CheckTime   DATETIME,
+    Send        CHAR(1)     COLLATE KV,
+    Sender      VARCHAR(10) COLLATE KV,
+    SendTime    DATETIME,
+    Executed    CHAR(1)     COLLATE KV,
+    Executer    VARCHAR(10) COLLATE KV,
+    ExecuteTime DATETIME,
+    Stop        CHAR(1)     COLLATE KV,
+    Stoper      VARCHAR(10) COLLATE KV,
+    StopTime    DATETIME,
+    Notice      CHAR(1)     COLLATE KV,
+    NoticeEnd   CHAR(1)     COLLATE KV,
+    NoticeTime  DATETIME,
+    RKEnd       CHAR(1)     COLLATE KV,
+    Remark      VARCHAR(200) COLLATE KV,
+    Spare1      CHAR(1)     COLLATE KV,
+    Spare2      VARCHAR(50) COLLATE KV,
+    Spare3      VARCHAR(50) COLLATE KV,
+    Spare4      VARCHAR(50) COLLATE KV,
+    Spare5      DECIMAL(10,2),
+    Spare6      DECIMAL(10,2),
+    Spare7      DECIMAL(10,2),
+    Spare8      INT,
+    Spare9      INT,
+    Spare10     DATETIME,
+    ZDR         VARCHAR(10) COLLATE KV,
+    ZDRQ        DATETIME,
+    OrderID     VARCHAR(30) COLLATE KV,
+    NoticeID    VARCHAR(30) COLLATE KV
+);
+
+CREATE TABLE RoutePeihuoNotListMX (
+    DJBH          VARCHAR(30) COLLATE KV NOT NULL,
+    MXBH          INT,
+    SPXH          INT,
+    ProductID     VARCHAR(20) COLLATE KV,
+    SpProperty1   VARCHAR(6) COLLATE KV,
+    SpProperty2   VARCHAR(6) COLLATE KV,
+    SL            DECIMAL(10,2),
+    SL1           DECIMAL(10,2),
+    SL2           DECIMAL(10,2),
+    SL3           DECIMAL(10,2),
+    DJ            DECIMAL(10,2),
+    ZK            DECIMAL(10,2),
+    JE            DECIMAL(18,2),
+    BZJ           DECIMAL(18,2),
+    VIP           VARCHAR(10) COLLATE KV,
+    BZJE          DECIMAL(10,2),
+    BCJE          DECIMAL(10,2),
+    REMARK        VARCHAR(200) COLLATE KV,
+    CXCL          VARCHAR(200) COLLATE KV,
+    YYY1          VARCHAR(10) COLLATE KV,
+    YYY2          VARCHAR(10) COLLATE KV,
+    YYY3          VARCHAR(10) COLLATE KV,
+    YYY4          VARCHAR(10) COLLATE KV,
+    Spare1        CHAR(1)     COLLATE KV,
+    Spare2        CHAR(1)     COLLATE KV,
+    Spare3        VARCHAR(50) COLLATE KV,
+    Spare4        VARCHAR(50) COLLATE KV,
+    Spare5        DECIMAL(10,2),
+    Spare6        DECIMAL(10,2),
+    Spare7        DECIMAL(10,2),
+    Spare8        INT,
+    Spare9        INT,
+    Spare10       DATETIME,
+    BusinessWayID VARCHAR(6) COLLATE KV,
+    DFJ           DECIMAL(18,2),
+    DFJE          DECIMAL(18,2),
+    DFBZJE        DECIMAL(18,2),
+    DFBZJ         DECIMAL(18,2),
+    DFZK          DECIMAL(18,2),
+    PRIMARY KEY (DJBH, MXBH)
+);
+
+-- A line saved without MXBH takes the next one of its document.
+CREATE TRIGGER RoutePeihuoNotListMX_NextMXBH AFTER INSERT ON RoutePeihuoNotListMX
+WHEN NEW.MXBH IS NULL OR NEW.MXBH = 0 OR NEW.MXBH = ''
+BEGIN
+    UPDATE RoutePeihuoNotListMX
+    SET MXBH = (SELECT COALESCE(MAX(MXBH), 0) + 1 FROM RoutePeihuoNotListMX WHERE DJBH = NEW.DJBH AND MXBH > 0)
+    WHERE rowid = NEW.rowid;
+END;
+
+-- Lines with the header's warehouse, date and stop flag.
+CREATE VIEW vw_RoutePeihuoNotList AS
+SELECT l.DJBH, l.MXBH, l.ProductID, l.SpProperty1, l.SpProperty2, l.SL, h.DM1, h.DJRQ, h.Stop
+FROM RoutePeihuoNotList h
+JOIN RoutePeihuoNotListMX l ON l.DJBH = h.DJBH;
+
+-- The channel deliveries (QS).
+CREATE TABLE RoutePeihuoList (
+    DJBH        VARCHAR(30) COLLATE KV NOT NULL PRIMARY KEY,
+    DJRQ        DATETIME,
+    DJGL        VARCHAR(30) COLLATE KV,
+    JGXZ        VARCHAR(10) COLLATE KV,
+    YJWG        DATETIME,
+    QDDM        VARCHAR(6) COLLATE KV,
+    DM1         VARCHAR(6) COLLATE KV,
+    DM2         VARCHAR(6) COLLATE KV,
+    DM3         VARCHAR(6) COLLATE KV,
+    DM4         VARCHAR(6) COLLATE KV,
+    DM5         VARCHAR(6) COLLATE KV,
+    DM1KW       VARCHAR(20) COLLATE KV,
+    DM2KW       VARCHAR(20) COLLATE KV,
+    DM3KW       VARCHAR(20) COLLATE KV,
+    DM4KW       VARCHAR(20) COLLATE KV,
+    DM5KW       VARCHAR(20) COLLATE KV,
+    Manager     VARCHAR(10) COLLATE KV,
+    SL          DECIMAL(10,2),
+    SL1         DECIMAL(10,2),
+    SL2         DECIMAL(10,2),
+    SL3         DECIMAL(10,2),
+    JE          DECIMAL(10,2),
+    JE1         DECIMAL(10,2),
+    JE2         DECIMAL(10,2),
+    JE3         DECIMAL(10,2),
+    BZJE        DECIMAL(10,2),
+    SJJE        DECIMAL(10,2),
+    Acception   CHAR(1)     COLLATE KV,
+    Accepter    VARCHAR(10) COLLATE KV,
+    AccTime     DATETIME,
+    Checked     CHAR(1)     COLLATE KV,
+    Checker     VARCHAR(10) COLLATE KV,
+    CheckTime   DATETIME,
+    Send        CHAR(1)     COLLATE KV,
+    Sender      VARCHAR(10) COLLATE KV,
+    SendTime    DATETIME,
+    Executed    CHAR(1)     COLLATE KV,
+    Executer    VARCHAR(10) COLLATE KV,
+    ExecuteTime DATETIME,
+    Stop        CHAR(1)     COLLATE KV,
+    Stoper      VARCHAR(10) COLLATE KV,
+    StopTime    DATETIME,
+    Notice      CHAR(1)     COLLATE KV,
+    NoticeEnd   CHAR(1)     COLLATE KV,
+    NoticeTime  DATETIME,
+    RKEnd       CHAR(1)     COLLATE KV,
+    Remark      VARCHAR(200) COLLATE KV,
+    Spare1      CHAR(1)     COLLATE KV,
+    Spare2      VARCHAR(50) COLLATE KV,
+    Spare3      VARCHAR(50) COLLATE KV,
+    Spare4      VARCHAR(50) COLLATE KV,
+    Spare5      DECIMAL(10,2),
+    Spare6      DECIMAL(10,2),
+    Spare7      DECIMAL(10,2),
+    Spare8      INT,
+    Spare9      INT,
+    Spare10     DATETIME,
+    ZDR         VARCHAR(10) COLLATE KV,
+    ZDRQ        DATETIME,
+    OrderID     VARCHAR(30) COLLATE KV,
+    NoticeID    VARCHAR(30) COLLATE KV,
+    FillSL      CHAR(1)     COLLATE KV
+);
+
+CREATE TABLE RoutePeihuoListMX (
+    DJBH          VARCHAR(30) COLLATE KV NOT NULL,
+    MXBH          INT,
+    SPXH          INT,
+    ProductID     VARCHAR(20) COLLATE KV,
+    SpProperty1   VARCHAR(6) COLLATE KV,
+    SpProperty2   VARCHAR(6) COLLATE KV,
+    SL            DECIMAL(10,2),
+    SL1           DECIMAL(10,2),
+    SL2           DECIMAL(10,2),
+    SL3           DECIMAL(10,2),
+    DJ            DECIMAL(10,2),
+    ZK            DECIMAL(10,2),
+    JE            DECIMAL(18,2),
+    BZJ           DECIMAL(18,2),
+    VIP           VARCHAR(10) COLLATE KV,
+    BZJE          DECIMAL(10,2),
+    BCJE          DECIMAL(10,2),
+    REMARK        VARCHAR(200) COLLATE KV,
+    CXCL          VARCHAR(200) COLLATE KV,
+    YYY1          VARCHAR(10) COLLATE KV,
+    YYY2          VARCHAR(10) COLLATE KV,
+    YYY3          VARCHAR(10) COLLATE KV,
+    YYY4          VARCHAR(10) COLLATE KV,
+    Spare1        CHAR(1)     COLLATE KV,
+    Spare2        CHAR(1)     COLLATE KV,
+    Spare3        VARCHAR(50) COLLATE KV,
+    Spare4        VARCHAR(50) COLLATE KV,
+    Spare5        DECIMAL(10,2),
+    Spare6        DECIMAL(10,2),
+    Spare7        DECIMAL(10,2),
+    Spare8        INT,
+    Spare9        INT,
+    Spare10       DATETIME,
+    BusinessWayID VARCHAR(6) COLLATE KV,
+    DFJ           DECIMAL(18,2),
+    DFJE          DECIMAL(18,2),
+    DFBZJE        DECIMAL(18,2),
+    DFBZJ         DECIMAL(18,2),
+    DFZK          DECIMAL(18,2),
+    PRIMARY KEY (DJBH, MXBH)
+);
+
+-- A line saved without MXBH takes the next one of its document.
+CREATE TRIGGER RoutePeihuoListMX_NextMXBH AFTER INSERT ON RoutePeihuoListMX
+WHEN NEW.MXBH IS NULL OR NEW.MXBH = 0 OR NEW.MXBH = ''
+BEGIN
+    UPDATE RoutePeihuoListMX
+    SET MXBH = (SELECT COALESCE(MAX(MXBH), 0) + 1 FROM RoutePeihuoListMX WHERE DJBH = NEW.DJBH AND MXBH > 0)
+    WHERE rowid = NEW.rowid;
+END;
+
+-- Lines with the header's warehouse, date and stop flag.
+CREATE VIEW vw_RoutePeihuoList AS
+SELECT l.DJBH, l.MXBH, l.ProductID, l.SpProperty1, l.SpProperty2, l.SL, h.DM1, h.DJRQ, h.Stop
+FROM RoutePeihuoList h
+JOIN RoutePeihuoListMX l ON l.DJBH = h.DJBH;
+
+-- The channel return applications (QA).
+CREATE TABLE RoutePeihuoRetAppList (
+    DJBH        VARCHAR(30) COLLATE KV NOT NULL PRIMARY KEY,
+    DJRQ        DATETIME,
+    DJGL        VARCHAR(30) COLLATE KV,
+    JGXZ        VARCHAR(10) COLLATE KV,
+    YJWG        DATETIME,
+    QDDM        VARCHAR(6) COLLATE KV,
+    DM1         VARCHAR(6) COLLATE KV,
+    DM2         VARCHAR(6) COLLATE KV,
+    DM3         VARCHAR(6) COLLATE KV,
+    DM4         VARCHAR(6) COLLATE KV,
+    DM5         VARCHAR(6) COLLATE KV,
+    DM1KW       VARCHAR(20) COLLATE KV,
+    DM2KW       VARCHAR(20) COLLATE KV,
+    DM3KW       VARCHAR(20) COLLATE KV,
+    DM4KW       VARCHAR(20) COLLATE KV,
+    DM5KW       VARCHAR(20) COLLATE KV,
+    Manager     VARCHAR(10) COLLATE KV,
+    SL          DECIMAL(10,2),
+    SL1         DECIMAL(10,2),
+    SL2         DECIMAL(10,2),
+    SL3         DECIMAL(10,2),
+    JE          DECIMAL(10,2),
+    JE1         DECIMAL(10,2),
+    JE2         DECIMAL(10,2),
+    JE3         DECIMAL(10,2),
+    BZJE        DECIMAL(10,2),
+    SJJE        DECIMAL(10,2),
+    Acception   CHAR(1)     COLLATE KV,
+    Accepter    VARCHAR(10) COLLATE KV,
+    AccTime     DATETIME,
+    Checked     CHAR(1)     COLLATE KV,
+    Checker     VARCHAR(10) COLLATE KV,
+    CheckTime   DATETIME,
+    Send        CHAR(1)     COLLATE KV,
+    Sender      VARCHAR(10) COLLATE KV,
+    SendTime    DATETIME,
+    Executed    CHAR(1)     COLLATE KV,
+    Executer    VARCHAR(10) COLLATE KV,
+    ExecuteTime DATETIME,
+    Stop        CHAR(1)     COLLATE KV,
+    Stoper      VARCHAR(10) COLLATE KV,
+    StopTime    DATETIME,
+    Notice      CHAR(1)     COLLATE KV,
+    NoticeEnd   CHAR(1)     COLLATE KV,
+    NoticeTime  DATETIME,
+    RKEnd       CHAR(1)     COLLATE KV,
+    Remark      VARCHAR(200) COLLATE KV,
+    Spare1      CHAR(1)     COLLATE KV,
+    Spare2      VARCHAR(50) COLLATE KV,
+    Spare3      VARCHAR(50) COLLATE KV,
+    Spare4      VARCHAR(50) COLLATE KV,
+    Spare5      DECIMAL(10,2),
+    Spare6      DECIMAL(10,2),
+    Spare7      DECIMAL(10,2),
+    Spare8      INT,
+    Spare9      INT,
+    Spare10     DATETIME,
+    ZDR         VARCHAR(10) COLLATE KV,
+    ZDRQ        DATETIME,
+    OrderID     VARCHAR(30) COLLATE KV,
+    NoticeID    VARCHAR(30) COLLATE KV
+);
+
+CREATE TABLE RoutePeihuoRetAppListMX (
+    DJBH          VARCHAR(30) COLLATE KV NOT NULL,
+    MXBH          INT,
+    SPXH          INT,
+    ProductID     VARCHAR(20) COLLATE KV,
+    SpProperty1   VARCHAR(6) COLLATE KV,
+    SpProperty2   VARCHAR(6) COLLATE KV,
+    SL            DECIMAL(10,2),
+    SL1           DECIMAL(10,2),
+    SL2           DECIMAL(10,2),
+    SL3           DECIMAL(10,2),
+    DJ            DECIMAL(10,2),
+    ZK            DECIMAL(10,2),
+    JE            DECIMAL(18,2),
+    BZJ           DECIMAL(18,2),
+    VIP           VARCHAR(10) COLLATE KV,
+    BZJE          DECIMAL(10,2),
+    BCJE          DECIMAL(10,2),
+    REMARK        VARCHAR(200) COLLATE KV,
+    CXCL          VARCHAR(200) COLLATE KV,
+    YYY1          VARCHAR(10) COLLATE KV,
+    YYY2          VARCHAR(10) COLLATE KV,
+    YYY3          VARCHAR(10) COLLATE KV,
+    YYY4          VARCHAR(10) COLLATE KV,
+    Spare1        CHAR(1)     COLLATE KV,
+    Spare2        CHAR(1)     COLLATE KV,
+    Spare3        VARCHAR(50) COLLATE KV,
+    Spare4        VARCHAR(50) COLLATE KV,
+    Spare5        DECIMAL(10,2),
+    Spare6        DECIMAL(10,2),
+    Spare7        DECIMAL(10,2),
+    Spare8        INT,
+    Spare9        INT,
+    Spare10       DATETIME,
+    BusinessWayID VARCHAR(6) COLLATE KV,
+    DFJ           DECIMAL(18,2),
+    DFJE          DECIMAL(18,2),
+    DFBZJE        DECIMAL(18,2),
+    DFBZJ         DECIMAL(18,2),
+    DFZK          DECIMAL(18,2),
+    PRIMARY KEY (DJBH, MXBH)
+);
+
+-- A line saved without MXBH takes the next one of its document.
+CREATE TRIGGER RoutePeihuoRetAppListMX_NextMXBH AFTER INSERT ON RoutePeihuoRetAppListMX
+WHEN NEW.MXBH IS NULL OR NEW.MXBH = 0 OR NEW.MXBH = ''
+BEGIN
+    UPDATE RoutePeihuoRetAppListMX
+    SET MXBH = (SELECT COALESCE(MAX(MXBH), 0) + 1 FROM RoutePeihuoRetAppListMX WHERE DJBH = NEW.DJBH AND MXBH > 0)
+    WHERE rowid = NEW.rowid;
+END;
+
+-- Lines with the header's warehouse, date and stop flag.
+CREATE VIEW vw_RoutePeihuoRetAppList AS
+SELECT l.DJBH, l.MXBH, l.ProductID, l.SpProperty1, l.SpProperty2, l.SL, h.DM1, h.DJRQ, h.Stop
+FROM RoutePeihuoRetAppList h
+JOIN RoutePeihuoRetAppListMX l ON l.DJBH = h.DJBH;
+
+-- The channel return notices (QN).
+CREATE TABLE RoutePeihuoRetNotList (
+    DJBH        VARCHAR(30) COLLATE KV NOT NULL PRIMARY KEY,
+    DJRQ        DATETIME,
+    DJGL        VARCHAR(30) COLLATE KV,
+    JGXZ        VARCHAR(10) COLLATE KV,
+    YJWG        DATETIME,
+    QDDM        VARCHAR(6) COLLATE KV,
+    DM1         VARCHAR(6) COLLATE KV,
+    DM2         VARCHAR(6) COLLATE KV,
+    DM3         VARCHAR(6) COLLATE KV,
+    DM4         VARCHAR(6) COLLATE KV,
+    DM5         VARCHAR(6) COLLATE KV,
+    DM1KW       VARCHAR(20) COLLATE KV,
+    DM2KW       VARCHAR(20) COLLATE KV,
+    DM3KW       VARCHAR(20) COLLATE KV,
+    DM4KW       VARCHAR(20) COLLATE KV,
+    DM5KW       VARCHAR(20) COLLATE KV,
+    Manager     VARCHAR(10) COLLATE KV,
+    SL          DECIMAL(10,2),
+    SL1         DECIMAL(10,2),
+    SL2         DECIMAL(10,2),
+    SL3         DECIMAL(10,2),
+    JE          DECIMAL(10,2),
+    JE1         DECIMAL(10,2),
+    JE2         DECIMAL(10,2),
+    JE3         DECIMAL(10,2),
+    BZJE        DECIMAL(10,2),
+    SJJE        DECIMAL(10,2),
+    Acception   CHAR(1)     COLLATE KV,
+    Accepter    VARCHAR(10) COLLATE KV,
+    AccTime     DATETIME,
+    Checked     CHAR(1)     COLLATE KV,
+    Checker     VARCHAR(10) COLLATE KV,
+    CheckTime   DATETIME,
+    Send        CHAR(1)     COLLATE KV,
+    Sender      VARCHAR(10) COLLATE KV,
+    SendTime    DATETIME,
+    Executed    CHAR(1)     COLLATE KV,
+    Executer    VARCHAR(10) COLLATE KV,
+    ExecuteTime DATETIME,
+    Stop        CHAR(1)     COLLATE KV,
+    Stoper      VARCHAR(10) COLLATE KV,
+    StopTime    DATETIME,
+    Notice      CHAR(1)     COLLATE KV,
+    NoticeEnd   CHAR(1)     COLLATE KV,
+    NoticeTime  DATETIME,
+    RKEnd       CHAR(1)     COLLATE KV,
+    Remark      VARCHAR(200) COLLATE KV,
+    Spare1      CHAR(1)     COLLATE KV,
+    Spare2      VARCHAR(50) COLLATE KV,
+    Spare3      VARCHAR(50) COLLATE KV,
+    Spare4      VARCHAR(50) COLLATE KV,
+    Spare5      DECIMAL(10,2),
+    Spare6      DECIMAL(10,2),
+    Spare7      DECIMAL(10,2),
+    Spare8      INT,
+    Spare9      INT,
+    Spare10     DATETIME,
+    ZDR         VARCHAR(10) COLLATE KV,
+    ZDRQ        DATETIME,
+    OrderID     VARCHAR(30) COLLATE KV,
+    NoticeID    VARCHAR(30) COLLATE KV
+);
+
+CREATE TABLE RoutePeihuoRetNotListMX (
+    DJBH          VARCHAR(30) COLLATE KV NOT NULL,
+    MXBH          INT,
+    SPXH          INT,
+    ProductID     VARCHAR(20) COLLATE KV,
+    SpProperty1   VARCHAR(6) COLLATE KV,
+    SpProperty2   VARCHAR(6) COLLATE KV,
+    SL            DECIMAL(10,2),
+    SL1           DECIMAL(10,2),
+    SL2           DECIMAL(10,2),
+    SL3           DECIMAL(10,2),
+    DJ            DECIMAL(10,2),
+    ZK            DECIMAL(10,2),
+    JE            DECIMAL(18,2),
+    BZJ           DECIMAL(18,2),
+    VIP           VARCHAR(10) COLLATE KV,
+    BZJE          DECIMAL(10,2),
+    BCJE          DECIMAL(10,2),
+    REMARK        VARCHAR(200) COLLATE KV,
+    CXCL          VARCHAR(200) COLLATE KV,
+    YYY1          VARCHAR(10) COLLATE KV,
+    YYY2          VARCHAR(10) COLLATE KV,
+    YYY3          VARCHAR(10) COLLATE KV,
+    YYY4          VARCHAR(10) COLLATE KV,
+    Spare1        CHAR(1)     COLLATE KV,
+    Spare2        CHAR(1)     COLLATE KV,
+    Spare3        VARCHAR(50) COLLATE KV,
+    Spare4        VARCHAR(50) COLLATE KV,
+    Spare5        DECIMAL(10,2),
+    Spare6        DECIMAL(10,2),
+    Spare7        DECIMAL(10,2),
+    Spare8        INT,
+    Spare9        INT,
+    Spare10       DATETIME,
+    BusinessWayID VARCHAR(6) COLLATE KV,
+    DFJ           DECIMAL(18,2),
+    DFJE          DECIMAL(18,2),
+    DFBZJE        DECIMAL(18,2),
+    DFBZJ         DECIMAL(18,2),
+    DFZK          DECIMAL(18,2),
+    PRIMARY KEY (DJBH, MXBH)
+);
+
+-- A line saved without MXBH takes the next one of its document.
+CREATE TRIGGER RoutePeihuoRetNotListMX_NextMXBH AFTER INSERT ON RoutePeihuoRetNotListMX
+WHEN NEW.MXBH IS NULL OR NEW.MXBH = 0 OR NEW.MXBH = ''
+BEGIN
+    UPDATE RoutePeihuoRetNotListMX
+    SET MXBH = (SELECT COALESCE(MAX(MXBH), 0) + 1 FROM RoutePeihuoRetNotListMX WHERE DJBH = NEW.DJBH AND MXBH > 0)
+    WHERE rowid = NEW.rowid;
+END;
+
+-- Lines with the header's warehouse, date and stop flag.
+CREATE VIEW vw_RoutePeihuoRetNotList AS
+SELECT l.DJBH, l.MXBH, l.ProductID, l.SpProperty1, l.SpProperty2, l.SL, h.DM1, h.DJRQ, h.Stop
+FROM RoutePeihuoRetNotList h
+JOIN RoutePeihuoRetNotListMX l ON l.DJBH = h.DJBH;
+
+-- The channel returns (QR).
+CREATE TABLE RoutePeihuoRetList (
+    DJBH        VARCHAR(30) COLLATE KV NOT NULL PRIMARY KEY,
+    DJRQ        DATETIME,
+    DJGL        VARCHAR(30) COLLATE KV,
+    JGXZ        VARCHAR(10) COLLATE KV,
+    YJWG        DATETIME,
+    QDDM        VARCHAR(6) COLLATE KV,
+    DM1         VARCHAR(6) COLLATE KV,
+    DM2         VARCHAR(6) COLLATE KV,
+    DM3         VARCHAR(6) COLLATE KV,
+    DM4         VARCHAR(6) COLLATE KV,
+    DM5         VARCHAR(6) COLLATE KV,
+    DM1KW       VARCHAR(20) COLLATE KV,
+    DM2KW       VARCHAR(20) COLLATE KV,
+    DM3KW       VARCHAR(20) COLLATE KV,
+    DM4KW       VARCHAR(20) COLLATE KV,
+    DM5KW       VARCHAR(20) COLLATE KV,
+    Manager     VARCHAR(10) COLLATE KV,
+    SL          DECIMAL(10,2),
+    SL1         DECIMAL(10,2),
+    SL2         DECIMAL(10,2),
+    SL3         DECIMAL(10,2),
+    JE          DECIMAL(10,2),
+    JE1         DECIMAL(10,2),
+    JE2         DECIMAL(10,2),
+    JE3         DECIMAL(10,2),
+    BZJE        DECIMAL(10,2),
+    SJJE        DECIMAL(10,2),
+    Acception   CHAR(1)     COLLATE KV,
+    Accepter    VARCHAR(10) COLLATE KV,
+    AccTime     DATETIME,
+    Checked     CHAR(1)     COLLATE KV,
+    Checker     VARCHAR(10) COLLATE KV,
+    CheckTime   DATETIME,
+    Send        CHAR(1)     COLLATE KV,
+    Sender      VARCHAR(10) COLLATE KV,
+    SendTime    DATETIME,
+    Executed    CHAR(1)     COLLATE KV,
+    Executer    VARCHAR(10) COLLATE KV,
+    ExecuteTime DATETIME,
+    Stop        CHAR(1)     COLLATE KV,
+    Stoper      VARCHAR(10) COLLATE KV,
+    StopTime    DATETIME,
+    Notice      CHAR(1)     COLLATE KV,
+    NoticeEnd   CHAR(1)     COLLATE KV,
+    NoticeTime  DATETIME,
+    RKEnd       CHAR(1)     COLLATE KV,
+    Remark      VARCHAR(200) COLLATE KV,
+    Spare1      CHAR(1)     COLLATE KV,
+    Spare2      VARCHAR(50) COLLATE KV,
+    Spare3      VARCHAR(50) COLLATE KV,
+    Spare4      VARCHAR(50) COLLATE KV,
+    Spare5      DECIMAL(10,2),
+    Spare6      DECIMAL(10,2),
+    Spare7      DECIMAL(10,2),
+    Spare8      INT,
+    Spare9      INT,
+    Spare10     DATETIME,
+    ZDR         VARCHAR(10) COLLATE KV,
+    ZDRQ        DATETIME,
+    OrderID     VARCHAR(30) COLLATE KV,
+    NoticeID    VARCHAR(30) COLLATE KV,
+    FillSL      CHAR(1)     COLLATE KV
+);
+
+CREATE TABLE RoutePeihuoRetListMX (
+    DJBH          VARCHAR(30) COLLATE KV NOT NULL,
+    MXBH          INT,
+    SPXH          INT,
+    ProductID     VARCHAR(20) COLLATE KV,
+    SpProperty1   VARCHAR(6) COLLATE KV,
+    SpProperty2   VARCHAR(6) COLLATE KV,
+    SL            DECIMAL(10,2),
+    SL1           DECIMAL(10,2),
+    SL2           DECIMAL(10,2),
+    SL3           DECIMAL(10,2),
+    DJ            DECIMAL(10,2),
+    ZK            DECIMAL(10,2),
+    JE            DECIMAL(18,2),
+    BZJ           DECIMAL(18,2),
+    VIP           VARCHAR(10) COLLATE KV,
+    BZJE          DECIMAL(10,2),
+    BCJE          DECIMAL(10,2),
+    REMARK        VARCHAR(200) COLLATE KV,
+    CXCL          VARCHAR(200) COLLATE KV,
+    YYY1          VARCHAR(10) COLLATE KV,
+    YYY2          VARCHAR(10) COLLATE KV,
+    YYY3          VARCHAR(10) COLLATE KV,
+    YYY4          VARCHAR(10) COLLATE KV,
+    Spare1        CHAR(1)     COLLATE KV,
+    Spare2        CHAR(1)     COLLATE KV,
+    Spare3        VARCHAR(50) COLLATE KV,
+    Spare4        VARCHAR(50) COLLATE KV,
+    Spare5        DECIMAL(10,2),
+    Spare6        DECIMAL(10,2),
+    Spare7        DECIMAL(10,2),
+    Spare8        INT,
+    Spare9        INT,
+    Spare10       DATETIME,
+    BusinessWayID VARCHAR(6) COLLATE KV,
+    DFJ           DECIMAL(18,2),
+    DFJE          DECIMAL(18,2),
+    DFBZJE        DECIMAL(18,2),
+    DFBZJ         DECIMAL(18,2),
+    DFZK          DECIMAL(18,2),
+    PRIMARY KEY (DJBH, MXBH)
+);
+
+-- A line saved without MXBH takes the next one of its document.
+CREATE TRIGGER RoutePeihuoRetListMX_NextMXBH AFTER INSERT ON RoutePeihuoRetListMX
+WHEN NEW.MXBH IS NULL OR NEW.MXBH = 0 OR NEW.MXBH = ''
+BEGIN
+    UPDATE RoutePeihuoRetListMX
+    SET MXBH = (SELECT COALESCE(MAX(MXBH), 0) + 1 FROM RoutePeihuoRetListMX WHERE DJBH = NEW.DJBH AND MXBH > 0)
+    WHERE rowid = NEW.rowid;
+END;
+
+-- Lines with the header's warehouse, date and stop flag.
+CREATE VIEW vw_RoutePeihuoRetList AS
+SELECT l.DJBH, l.MXBH, l.ProductID, l.SpProperty1, l.SpProperty2, l.SL, h.DM1, h.DJRQ, h.Stop
+FROM RoutePeihuoRetList h
+JOIN RoutePeihuoRetListMX l ON l.DJBH = h.DJBH;
+
+-- Products with the name of their class (the first property).
+CREATE VIEW VW_SplistView AS
+SELECT s.*, p.GGMC AS lbmc
+FROM SpList s
+LEFT JOIN SpProperty1 p ON p.GGDM = s.SpProperty1;
+
+-- Box-up lists: one header per box of a delivery or return (DJGL the packed document, BoxID the
+-- box) and the products by colour and size put into it; SL1 and the acceptance flag are written
+-- when the boxes are accepted one by one.
+CREATE TABLE WholeSaleBoxUpList (
+    DJBH      VARCHAR(30) COLLATE KV NOT NULL PRIMARY KEY,
+    DJRQ      DATETIME,
+    DJGL      VARCHAR(30) COLLATE KV,
+    SL        DECIMAL(10,2),
+    SL1       DECIMAL(10,2),
+    DM1       VARCHAR(20) COLLATE KV,
+    DM3       VARCHAR(20) COLLATE KV,
+    BoxID     VARCHAR(20) COLLATE KV,
+    ZDR       VARCHAR(20) COLLATE KV,
+    ZDRQ      DATETIME,
+    Remark    VARCHAR(200) COLLATE KV,
+    Acception CHAR(1)     COLLATE KV,
+    Accepter  VARCHAR(20) COLLATE KV,
+    AccTime   DATETIME
+);
+CREATE INDEX WholeSaleBoxUpList_DJGL ON WholeSaleBoxUpList (DJGL);
+
+CREATE TABLE WholeSaleBoxUpListMX (
+    DJBH        VARCHAR(30) COLLATE KV NOT NULL,
+    MXBH        INT NOT NULL,
+    SPXH        INT,
+    ProductID   VARCHAR(20) COLLATE KV,
+    ProductName VARCHAR(60) COLLATE KV,
+    SpProperty1 VARCHAR(6)  COLLATE KV,
+    SpProperty2 VARCHAR(6)  COLLATE KV,
+    SL          DECIMAL(10,2),
+    PRIMARY KEY (DJBH, MXBH)
+);
+
+-- The batch distribution orders (WM) as far as the channel supply notices use them: a notice made
+-- from an order carries its number in DJGL, and stopping the order's last live notice opens it again.
+CREATE TABLE WholeMixNotList (
+    DJBH        VARCHAR(30) COLLATE KV NOT NULL PRIMARY KEY,
+    DJRQ        DATETIME,
+    QDDM        VARCHAR(6) COLLATE KV,
+    DM1         VARCHAR(6) COLLATE KV,
+    DM2         VARCHAR(6) COLLATE KV,
+    Checked     CHAR(1)     COLLATE KV,
+    Executed    CHAR(1)     COLLATE KV,
+    Executer    VARCHAR(10) COLLATE KV,
+    ExecuteTime DATETIME,
+    Stop        CHAR(1)     COLLATE KV,
+    Remark      VARCHAR(200) COLLATE KV
+);
+
+-- The supply difference bills that an acceptance with differences writes: one per accepted channel
+-- delivery (DJLX 'QS') or return ('QR') whose received quantities differ, SingleID the document, DM1
+-- the receiving warehouse; a line per variant with SL the difference, SL1 received, SL2 delivered.
+CREATE TABLE RoutePeihuoDiffList (
+    DJBH      VARCHAR(30) COLLATE KV NOT NULL PRIMARY KEY,
+    DJRQ      DATETIME,
+    DJLX      VARCHAR(4)  COLLATE KV,
+    SingleID  VARCHAR(30) COLLATE KV,
+    QDDM      VARCHAR(6)  COLLATE KV,
+    DM1       VARCHAR(6)  COLLATE KV,
+    DM2       VARCHAR(6)  COLLATE KV,
+    SL        DECIMAL(10,2),
+    ZDR       VARCHAR(20) COLLATE KV,
+    ZDRQ      DATETIME,
+    Acception CHAR(1)     COLLATE KV,
+    Accepter  VARCHAR(20) COLLATE KV,
+    AccTime   DATETIME,
+    Stop      CHAR(1)     COLLATE KV,
+    Stoper    VARCHAR(20) COLLATE KV,
+    StopTime  DATETIME,
+    Remark    VARCHAR(200) COLLATE KV
+);
+CREATE INDEX RoutePeihuoDiffList_SingleID ON RoutePeihuoDiffList (SingleID);
+
+CREATE TABLE RoutePeihuoDiffListMX (
+    DJBH        VARCHAR(30) COLLATE KV NOT NULL,
+    MXBH        INT NOT NULL,
+    SPXH        INT,
+    ProductID   VARCHAR(20) COLLATE KV,
+    SpProperty1 VARCHAR(6)  COLLATE KV,
+    SpProperty2 VARCHAR(6)  COLLATE KV,
+    SL          DECIMAL(10,2),
+    SL1         DECIMAL(10,2),
+    SL2         DECIMAL(10,2),
+    DJ          DECIMAL(10,2),
+    ZK          DECIMAL(10,2),
+    JE          DECIMAL(18,2),
+    BZJ         DECIMAL(18,2),
+    BZJE        DECIMAL(18,2),
+    PRIMARY KEY (DJBH, MXBH)
+);

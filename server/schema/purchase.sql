@@ -1,0 +1,718 @@
+-- The purchase return documents: applications (CA), notices (CN) and return bills (CR), each a
+-- header table keyed by DJBH and a line table keyed by DJBH and MXBH. Flags are one-character texts,
+-- "1" set, "0" or NULL not set.
+
+-- The purchase return applications.
+CREATE TABLE PurchaseRetAppList (
+    DJBH        VARCHAR(30) COLLATE KV NOT NULL PRIMARY KEY,
+    DJRQ        DATETIME,
+    DJGL        VARCHAR(30) COLLATE KV,
+    JGXZ        VARCHAR(10) COLLATE KV,
+    YJWG        DATETIME,
+    QDDM        VARCHAR(6) COLLATE KV,
+    DM1         VARCHAR(6) COLLATE KV,
+    DM2         VARCHAR(6) COLLATE KV,
+    DM3         VARCHAR(6) COLLATE KV,
+    DM4         VARCHAR(6) COLLATE KV,
+    DM5         VARCHAR(6) COLLATE KV,
+    DM1KW       VARCHAR(20) COLLATE KV,
+    DM2KW       VARCHAR(20) COLLATE KV,
+    DM3KW       VARCHAR(20) COLLATE KV,
+    DM4KW       VARCHAR(20) COLLATE KV,
+    DM5KW       VARCHAR(20) COLLATE KV,
+    Manager     VARCHAR(10) COLLATE KV,
+    SL          DECIMAL(10,2),
+    SL1         DECIMAL(10,2),
+    SL2         DECIMAL(10,2),
+    SL3         DECIMAL(10,2),
+    JE          DECIMAL(10,2),
+    JE1         DECIMAL(10,2),
+    JE2         DECIMAL(10,2),
+    JE3         DECIMAL(10,2),
+    BZJE        DECIMAL(10,2),
+    SJJE        DECIMAL(10,2),
+    Acception   CHAR(1)     COLLATE KV,
+    Accepter    VARCHAR(10) COLLATE KV,
+    AccTime     DATETIME,
+    Checked     CHAR(1)     COLLATE KV,
+    Checker     VARCHAR(10) COLLATE KV,
+    CheckTime   DATETIME,
+    Send        CHAR(1)     COLLATE KV,
+    Sender      VARCHAR(10) COLLATE KV,
+    SendTime    DATETIME,
+    Executed    CHAR(1)     COLLATE KV,
+    Executer    VARCHAR(10) COLLATE KV,
+    ExecuteTime DATETIME,
+    Stop        CHAR(1)     COLLATE KV,
+    Stoper      VARCHAR(10) COLLATE KV,
+    StopTime    DATETIME,
+    Notice      CHAR(1)     COLLATE KV,
+    NoticeEnd   CHAR(1)     COLLATE KV,
+    NoticeTime  DATETIME,
+    RKEnd       CHAR(1)     COLLATE KV,
+    Remark      VARCHAR(200) COLLATE KV,
+    Spare1      CHAR(1)     COLLATE KV,
+    Spare2      VARCHAR(50) COLLATE KV,
+    Spare3      VARCHAR(50) COLLATE KV,
+    Spare4      VARCHAR(50) COLLATE KV,
+    Spare5      DECIMAL(10,2),
+    Spare6      DECIMAL(10,2),
+    Spare7      DECIMAL(10,2),
+    Spare8      INT,
+    Spare9      INT,
+    Spare10     DATETIME,
+    ZDR         VARCHAR(10) COLLATE KV,
+    ZDRQ        DATETIME,
+    OrderID     VARCHAR(30) COLLATE KV,
+    NoticeID    VARCHAR(30) COLLATE KV
+);
+
+CREATE TABLE PurchaseRetAppListMX (
+    DJBH          VARCHAR(30) COLLATE KV NOT NULL,
+    MXBH          INT,
+    SPXH          INT,
+    ProductID     VARCHAR(20) COLLATE KV,
+    SpProperty1   VARCHAR(6) COLLATE KV,
+    SpProperty2   VARCHAR(6) COLLATE KV,
+    SL            DECIMAL(10,2),
+    SL1           DECIMAL(10,2),
+    SL2           DECIMAL(10,2),
+    SL3           DECIMAL(10,2),
+    DJ            DECIMAL(10,2),
+    ZK            DECIMAL(10,2),
+    JE            DECIMAL(18,2),
+    BZJ           DECIMAL(18,2),
+    VIP           VARCHAR(10) COLLATE KV,
+    BZJE          DECIMAL(10,2),
+    BCJE          DECIMAL(10,2),
+    REMARK        VARCHAR(200) COLLATE KV,
+    CXCL          VARCHAR(200) COLLATE KV,
+    YYY1          VARCHAR(10) COLLATE KV,
+    YYY2          VARCHAR(10) COLLATE KV,
+    YYY3          VARCHAR(10) COLLATE KV,
+    YYY4          VARCHAR(10) COLLATE KV,
+    Spare1        CHAR(1)     COLLATE KV,
+    Spare2        CHAR(1)     COLLATE KV,
+    Spare3        VARCHAR(50) COLLATE KV,
+    Spare4        VARCHAR(50) COLLATE KV,
+    Spare5        DECIMAL(10,2),
+    Spare6        DECIMAL(10,2),
+    Spare7        DECIMAL(10,2),
+    Spare8        INT,
+    Spare9        INT,
+    Spare10       DATETIME,
+    PRIMARY KEY (DJBH, MXBH)
+);
+
+-- A line saved without MXBH takes the next one of its document.
+CREATE TRIGGER PurchaseRetAppListMX_NextMXBH AFTER INSERT ON PurchaseRetAppListMX
+WHEN NEW.MXBH IS NULL OR NEW.MXBH = 0 OR NEW.MXBH = ''
+BEGIN
+    UPDATE PurchaseRetAppListMX
+    SET MXBH = (SELECT COALESCE(MAX(MXBH), 0) + 1 FROM PurchaseRetAppListMX WHERE DJBH = NEW.DJBH AND MXBH > 0)
+    WHERE rowid = NEW.rowid;
+END;
+
+CREATE VIEW vw_PurchaseRetAppList AS
+SELECT l.DJBH, l.MXBH, l.ProductID, l.SpProperty1, l.SpProperty2, l.SL, l.SL1, l.SL2, l.SL3, l.DJ, l.ZK,
+       l.JE, l.BZJ, l.BZJE, h.DM1, h.DM2, h.QDDM, h.DJRQ, h.Checked, h.Stop
+FROM PurchaseRetAppList h
+JOIN PurchaseRetAppListMX l ON l.DJBH = h.DJBH;
+
+-- The purchase return notices; OrderID holds the application.
+CREATE TABLE PurchaseRetNotList (
+    DJBH        VARCHAR(30) COLLATE KV NOT NULL PRIMARY KEY,
+    DJRQ        DATETIME,
+    DJGL        VARCHAR(30) COLLATE KV,
+    JGXZ        VARCHAR(10) COLLATE KV,
+    YJWG        DATETIME,
+    QDDM        VARCHAR(6) COLLATE KV,
+    DM1         VARCHAR(6) COLLATE KV,
+    DM2         VARCHAR(6) COLLATE KV,
+    DM3         VARCHAR(6) COLLATE KV,
+    DM4         VARCHAR(6) COLLATE KV,
+    DM5         VARCHAR(6) COLLATE KV,
+    DM1KW       VARCHAR(20) COLLATE KV,
+    DM2KW       VARCHAR(20) COLLATE KV,
+    DM3KW       VARCHAR(20) COLLATE KV,
+    DM4KW       VARCHAR(20) COLLATE KV,
+    DM5KW       VARCHAR(20) COLLATE KV,
+    Manager     VARCHAR(10) COLLATE KV,
+    SL          DECIMAL(10,2),
+    SL1         DECIMAL(10,2),
+    SL2         DECIMAL(10,2),
+    SL3         DECIMAL(10,2),
+    JE          DECIMAL(10,2),
+    JE1         DECIMAL(10,2),
+    JE2         DECIMAL(10,2),
+    JE3         DECIMAL(10,2),
+    BZJE        DECIMAL(10,2),
+    SJJE        DECIMAL(10,2),
+    Acception   CHAR(1)     COLLATE KV,
+    Accepter    VARCHAR(10) COLLATE KV,
+    AccTime     DATETIME,
+    Checked     CHAR(1)     COLLATE KV,
+    Checker     VARCHAR(10) COLLATE KV,
+    CheckTime   DATETIME,
+    Send        CHAR(1)     COLLATE KV,
+    Sender      VARCHAR(10) COLLATE KV,
+    SendTime    DATETIME,
+    Executed    CHAR(1)     COLLATE KV,
+    Executer    VARCHAR(10) COLLATE KV,
+    ExecuteTime DATETIME,
+    Stop        CHAR(1)     COLLATE KV,
+    Stoper      VARCHAR(10) COLLATE KV,
+    StopTime    DATETIME,
+    Notice      CHAR(1)     COLLATE KV,
+    NoticeEnd   CHAR(1)     COLLATE KV,
+    NoticeTime  DATETIME,
+    RKEnd       CHAR(1)     COLLATE KV,
+    Remark      VARCHAR(200) COLLATE KV,
+    Spare1      CHAR(1)     COLLATE KV,
+    Spare2      VARCHAR(50) COLLATE KV,
+    Spare3      VARCHAR(50) COLLATE KV,
+    Spare4      VARCHAR(50) COLLATE KV,
+    Spare5      DECIMAL(10,2),
+    Spare6      DECIMAL(10,2),
+    Spare7      DECIMAL(10,2),
+    Spare8      INT,
+    Spare9      INT,
+    Spare10     DATETIME,
+    ZDR         VARCHAR(10) COLLATE KV,
+    ZDRQ        DATETIME,
+    OrderID     VARCHAR(30) COLLATE KV,
+    NoticeID    VARCHAR(30) COLLATE KV
+);
+
+CREATE TABLE PurchaseRetNotListMX (
+    DJBH          VARCHAR(30) COLLATE KV NOT NULL,
+    MXBH          INT,
+    SPXH          INT,
+    ProductID     VARCHAR(20) COLLATE KV,
+    SpProperty1   VARCHAR(6) COLLATE KV,
+    SpProperty2   VARCHAR(6) COLLATE KV,
+    SL            DECIMAL(10,2),
+    SL1           DECIMAL(10,2),
+    SL2           DECIMAL(10,2),
+    SL3           DECIMAL(10,2),
+    DJ            DECIMAL(10,2),
+    ZK            DECIMAL(10,2),
+    JE            DECIMAL(18,2),
+    BZJ           DECIMAL(18,2),
+    VIP           VARCHAR(10) COLLATE KV,
+    BZJE          DECIMAL(10,2),
+    BCJE          DECIMAL(10,2),
+    REMARK        VARCHAR(200) COLLATE KV,
+    CXCL          VARCHAR(200) COLLATE KV,
+    YYY1          VARCHAR(10) COLLATE KV,
+    YYY2          VARCHAR(10) COLLATE KV,
+    YYY3          VARCHAR(10) COLLATE KV,
+    YYY4          VARCHAR(10) COLLATE KV,
+    Spare1        CHAR(1)     COLLATE KV,
+    Spare2        CHAR(1)     COLLATE KV,
+    Spare3        VARCHAR(50) COLLATE KV,
+    Spare4        VARCHAR(50) COLLATE KV,
+    Spare5        DECIMAL(10,2),
+    Spare6        DECIMAL(10,2),
+    Spare7        DECIMAL(10,2),
+    Spare8        INT,
+    Spare9        INT,
+    Spare10       DATETIME,
+    PRIMARY KEY (DJBH, MXBH)
+);
+
+-- A line saved without MXBH takes the next one of its document.
+CREATE TRIGGER PurchaseRetNotListMX_NextMXBH AFTER INSERT ON PurchaseRetNotListMX
+WHEN NEW.MXBH IS NULL OR NEW.MXBH = 0 OR NEW.MXBH = ''
+BEGIN
+    UPDATE PurchaseRetNotListMX
+    SET MXBH = (SELECT COALESCE(MAX(MXBH), 0) + 1 FROM PurchaseRetNotListMX WHERE DJBH = NEW.DJBH AND MXBH > 0)
+    WHERE rowid = NEW.rowid;
+END;
+
+CREATE VIEW vw_PurchaseRetNotList AS
+SELECT l.DJBH, l.MXBH, l.ProductID, l.SpProperty1, l.SpProperty2, l.SL, l.SL1, l.SL2, l.SL3, l.DJ, l.ZK,
+       l.JE, l.BZJ, l.BZJE, h.DM1, h.DM2, h.QDDM, h.DJRQ, h.Checked, h.Stop
+FROM PurchaseRetNotList h
+JOIN PurchaseRetNotListMX l ON l.DJBH = h.DJBH;
+
+-- The purchase return bills; NoticeID holds the notice.
+CREATE TABLE PurchaseRetList (
+    DJBH        VARCHAR(30) COLLATE KV NOT NULL PRIMARY KEY,
+    DJRQ        DATETIME,
+    DJGL        VARCHAR(30) COLLATE KV,
+    JGXZ        VARCHAR(10) COLLATE KV,
+    YJWG        DATETIME,
+    QDDM        VARCHAR(6) COLLATE KV,
+    DM1         VARCHAR(6) COLLATE KV,
+    DM2         VARCHAR(6) COLLATE KV,
+    DM3         VARCHAR(6) COLLATE KV,
+    DM4         VARCHAR(6) COLLATE KV,
+    DM5         VARCHAR(6) COLLATE KV,
+    DM1KW       VARCHAR(20) COLLATE KV,
+    DM2KW       VARCHAR(20) COLLATE KV,
+    DM3KW       VARCHAR(20) COLLATE KV,
+    DM4KW       VARCHAR(20) COLLATE KV,
+    DM5KW       VARCHAR(20) COLLATE KV,
+    Manager     VARCHAR(10) COLLATE KV,
+    SL          DECIMAL(10,2),
+    SL1         DECIMAL(10,2),
+    SL2         DECIMAL(10,2),
+    SL3         DECIMAL(10,2),
+    JE          DECIMAL(10,2),
+    JE1         DECIMAL(10,2),
+    JE2         DECIMAL(10,2),
+    JE3         DECIMAL(10,2),
+    BZJE        DECIMAL(10,2),
+    SJJE        DECIMAL(10,2),
+    Acception   CHAR(1)     COLLATE KV,
+    Accepter    VARCHAR(10) COLLATE KV,
+    AccTime     DATETIME,
+    Checked     CHAR(1)     COLLATE KV,
+    Checker     VARCHAR(10) COLLATE KV,
+    CheckTime   DATETIME,
+    Send        CHAR(1)     COLLATE KV,
+    Sender      VARCHAR(10) COLLATE KV,
+    SendTime    DATETIME,
+    Executed    CHAR(1)     COLLATE KV,
+    Executer    VARCHAR(10) COLLATE KV,
+    ExecuteTime DATETIME,
+    Stop        CHAR(1)     COLLATE KV,
+    Stoper      VARCHAR(10) COLLATE KV,
+    StopTime    DATETIME,
+    Notice      CHAR(1)     COLLATE KV,
+    NoticeEnd   CHAR(1)     COLLATE KV,
+    NoticeTime  DATETIME,
+    RKEnd       CHAR(1)     COLLATE KV,
+    Remark      VARCHAR(200) COLLATE KV,
+    Spare1      CHAR(1)     COLLATE KV,
+    Spare2      VARCHAR(50) COLLATE KV,
+    Spare3      VARCHAR(50) COLLATE KV,
+    Spare4      VARCHAR(50) COLLATE KV,
+    Spare5      DECIMAL(10,2),
+    Spare6      DECIMAL(10,2),
+    Spare7      DECIMAL(10,2),
+    Spare8      INT,
+    Spare9      INT,
+    Spare10     DATETIME,
+    ZDR         VARCHAR(10) COLLATE KV,
+    ZDRQ        DATETIME,
+    OrderID     VARCHAR(30) COLLATE KV,
+    NoticeID    VARCHAR(30) COLLATE KV
+);
+
+CREATE TABLE PurchaseRetListMX (
+    DJBH          VARCHAR(30) COLLATE KV NOT NULL,
+    MXBH          INT,
+    SPXH          INT,
+    ProductID     VARCHAR(20) COLLATE KV,
+    SpProperty1   VARCHAR(6) COLLATE KV,
+    SpProperty2   VARCHAR(6) COLLATE KV,
+    SL            DECIMAL(10,2),
+    SL1           DECIMAL(10,2),
+    SL2           DECIMAL(10,2),
+    SL3           DECIMAL(10,2),
+    DJ            DECIMAL(10,2),
+    ZK            DECIMAL(10,2),
+    JE            DECIMAL(18,2),
+    BZJ           DECIMAL(18,2),
+    VIP           VARCHAR(10) COLLATE KV,
+    BZJE          DECIMAL(10,2),
+    BCJE          DECIMAL(10,2),
+    REMARK        VARCHAR(200) COLLATE KV,
+    CXCL          VARCHAR(200) COLLATE KV,
+    YYY1          VARCHAR(10) COLLATE KV,
+    YYY2          VARCHAR(10) COLLATE KV,
+    YYY3          VARCHAR(10) COLLATE KV,
+    YYY4          VARCHAR(10) COLLATE KV,
+    Spare1        CHAR(1)     COLLATE KV,
+    Spare2        CHAR(1)     COLLATE KV,
+    Spare3        VARCHAR(50) COLLATE KV,
+    Spare4        VARCHAR(50) COLLATE KV,
+    Spare5        DECIMAL(10,2),
+    Spare6        DECIMAL(10,2),
+    Spare7        DECIMAL(10,2),
+    Spare8        INT,
+    Spare9        INT,
+    Spare10       DATETIME,
+    PRIMARY KEY (DJBH, MXBH)
+);
+
+-- A line saved without MXBH takes the next one of its document.
+CREATE TRIGGER PurchaseRetListMX_NextMXBH AFTER INSERT ON PurchaseRetListMX
+WHEN NEW.MXBH IS NULL OR NEW.MXBH = 0 OR NEW.MXBH = ''
+BEGIN
+    UPDATE PurchaseRetListMX
+    SET MXBH = (SELECT COALESCE(MAX(MXBH), 0) + 1 FROM PurchaseRetListMX WHERE DJBH = NEW.DJBH AND MXBH > 0)
+    WHERE rowid = NEW.rowid;
+END;
+
+CREATE VIEW vw_PurchaseRetList AS
+SELECT l.DJBH, l.MXBH, l.ProductID, l.SpProperty1, l.SpProperty2, l.SL, l.SL1, l.SL2, l.SL3, l.DJ, l.ZK,
+       l.JE, l.BZJ, l.BZJE, h.DM1, h.DM2, h.QDDM, h.DJRQ, h.Checked, h.Stop
+FROM PurchaseRetList h
+JOIN PurchaseRetListMX l ON l.DJBH = h.DJBH;
+
+-- The purchase orders (CD) and the purchase receipt notices (CT) made from them, each a header
+-- table keyed by DJBH and a line table keyed by DJBH and MXBH. An order books and reserves no stock.
+
+-- The purchase orders; SL1 of a line is the quantity taken into receipt notices.
+CREATE TABLE PurchaseOrder (
+    DJBH        VARCHAR(30) COLLATE KV NOT NULL PRIMARY KEY,
+    DJRQ        DATETIME,
+    DJGL        VARCHAR(30) COLLATE KV,
+    JGXZ        VARCHAR(10) COLLATE KV,
+    YJWG        DATETIME,
+    QDDM        VARCHAR(6) COLLATE KV,
+    DM1         VARCHAR(6) COLLATE KV,
+    DM2         VARCHAR(6) COLLATE KV,
+    DM3         VARCHAR(6) COLLATE KV,
+    DM4         VARCHAR(6) COLLATE KV,
+    DM5         VARCHAR(6) COLLATE KV,
+    DM1KW       VARCHAR(20) COLLATE KV,
+    DM2KW       VARCHAR(20) COLLATE KV,
+    DM3KW       VARCHAR(20) COLLATE KV,
+    DM4KW       VARCHAR(20) COLLATE KV,
+    DM5KW       VARCHAR(20) COLLATE KV,
+    Manager     VARCHAR(10) COLLATE KV,
+    SL          DECIMAL(10,2),
+    SL1         DECIMAL(10,2),
+    SL2         DECIMAL(10,2),
+    SL3         DECIMAL(10,2),
+    JE          DECIMAL(10,2),
+    JE1         DECIMAL(10,2),
+    JE2         DECIMAL(10,2),
+    JE3         DECIMAL(10,2),
+    BZJE        DECIMAL(10,2),
+    SJJE        DECIMAL(10,2),
+    Acception   CHAR(1)     COLLATE KV,
+    Accepter    VARCHAR(10) COLLATE KV,
+    AccTime     DATETIME,
+    Checked     CHAR(1)     COLLATE KV,
+    Checker     VARCHAR(10) COLLATE KV,
+    CheckTime   DATETIME,
+    Send        CHAR(1)     COLLATE KV,
+    Sender      VARCHAR(10) COLLATE KV,
+    SendTime    DATETIME,
+    Executed    CHAR(1)     COLLATE KV,
+    Executer    VARCHAR(10) COLLATE KV,
+    ExecuteTime DATETIME,
+    Stop        CHAR(1)     COLLATE KV,
+    Stoper      VARCHAR(10) COLLATE KV,
+    StopTime    DATETIME,
+    Notice      CHAR(1)     COLLATE KV,
+    NoticeEnd   CHAR(1)     COLLATE KV,
+    NoticeTime  DATETIME,
+    RKEnd       CHAR(1)     COLLATE KV,
+    Remark      VARCHAR(200) COLLATE KV,
+    Spare1      CHAR(1)     COLLATE KV,
+    Spare2      VARCHAR(50) COLLATE KV,
+    Spare3      VARCHAR(50) COLLATE KV,
+    Spare4      VARCHAR(50) COLLATE KV,
+    Spare5      DECIMAL(10,2),
+    Spare6      DECIMAL(10,2),
+    Spare7      DECIMAL(10,2),
+    Spare8      INT,
+    Spare9      INT,
+    Spare10     DATETIME,
+    ZDR         VARCHAR(10) COLLATE KV,
+    ZDRQ        DATETIME,
+    OrderID     VARCHAR(30) COLLATE KV,
+    NoticeID    VARCHAR(30) COLLATE KV
+);
+
+CREATE TABLE PurchaseOrderMX (
+    DJBH          VARCHAR(30) COLLATE KV NOT NULL,
+    MXBH          INT,
+    SPXH          INT,
+    ProductID     VARCHAR(20) COLLATE KV,
+    SpProperty1   VARCHAR(6) COLLATE KV,
+    SpProperty2   VARCHAR(6) COLLATE KV,
+    SL            DECIMAL(10,2),
+    SL1           DECIMAL(10,2),
+    SL2           DECIMAL(10,2),
+    SL3           DECIMAL(10,2),
+    DJ            DECIMAL(10,2),
+    ZK            DECIMAL(10,2),
+    JE            DECIMAL(18,2),
+    BZJ           DECIMAL(18,2),
+    VIP           VARCHAR(10) COLLATE KV,
+    BZJE          DECIMAL(10,2),
+    BCJE          DECIMAL(10,2),
+    REMARK        VARCHAR(200) COLLATE KV,
+    CXCL          VARCHAR(200) COLLATE KV,
+    YYY1          VARCHAR(10) COLLATE KV,
+    YYY2          VARCHAR(10) COLLATE KV,
+    YYY3          VARCHAR(10) COLLATE KV,
+    YYY4          VARCHAR(10) COLLATE KV,
+    Spare1        CHAR(1)     COLLATE KV,
+    Spare2        CHAR(1)     COLLATE KV,
+    Spare3        VARCHAR(50) COLLATE KV,
+    Spare4        VARCHAR(50) COLLATE KV,
+    Spare5        DECIMAL(10,2),
+    Spare6        DECIMAL(10,2),
+    Spare7        DECIMAL(10,2),
+    Spare8        INT,
+    Spare9        INT,
+    Spare10       DATETIME,
+    PRIMARY KEY (DJBH, MXBH)
+);
+
+-- A line saved without MXBH takes the next one of its document.
+CREATE TRIGGER PurchaseOrderMX_NextMXBH AFTER INSERT ON PurchaseOrderMX
+WHEN NEW.MXBH IS NULL OR NEW.MXBH = 0 OR NEW.MXBH = ''
+BEGIN
+    UPDATE PurchaseOrderMX
+    SET MXBH = (SELECT COALESCE(MAX(MXBH), 0) + 1 FROM PurchaseOrderMX WHERE DJBH = NEW.DJBH AND MXBH > 0)
+    WHERE rowid = NEW.rowid;
+END;
+
+CREATE VIEW vw_PurchaseOrder AS
+SELECT l.DJBH, l.MXBH, l.ProductID, l.SpProperty1, l.SpProperty2, l.SL, l.SL1, l.SL2, l.SL3, l.DJ, l.ZK,
+       l.JE, l.BZJ, l.BZJE, h.DM1, h.DM2, h.QDDM, h.DJRQ, h.Checked, h.Stop
+FROM PurchaseOrder h
+JOIN PurchaseOrderMX l ON l.DJBH = h.DJBH;
+
+-- The purchase receipt notices; OrderID holds the order.
+CREATE TABLE PurchaseStoNotList (
+    DJBH        VARCHAR(30) COLLATE KV NOT NULL PRIMARY KEY,
+    DJRQ        DATETIME,
+    DJGL        VARCHAR(30) COLLATE KV,
+    JGXZ        VARCHAR(10) COLLATE KV,
+    YJWG        DATETIME,
+    QDDM        VARCHAR(6) COLLATE KV,
+    DM1         VARCHAR(6) COLLATE KV,
+    DM2         VARCHAR(6) COLLATE KV,
+    DM3         VARCHAR(6) COLLATE KV,
+    DM4         VARCHAR(6) COLLATE KV,
+    DM5         VARCHAR(6) COLLATE KV,
+    DM1KW       VARCHAR(20) COLLATE KV,
+    DM2KW       VARCHAR(20) COLLATE KV,
+    DM3KW       VARCHAR(20) COLLATE KV,
+    DM4KW       VARCHAR(20) COLLATE KV,
+    DM5KW       VARCHAR(20) COLLATE KV,
+    Manager     VARCHAR(10) COLLATE KV,
+    SL          DECIMAL(10,2),
+    SL1         DECIMAL(10,2),
+    SL2         DECIMAL(10,2),
+    SL3         DECIMAL(10,2),
+    JE          DECIMAL(10,2),
+    JE1         DECIMAL(10,2),
+    JE2         DECIMAL(10,2),
+    JE3         DECIMAL(10,2),
+    BZJE        DECIMAL(10,2),
+    SJJE        DECIMAL(10,2),
+    Acception   CHAR(1)     COLLATE KV,
+    Accepter    VARCHAR(10) COLLATE KV,
+    AccTime     DATETIME,
+    Checked     CHAR(1)     COLLATE KV,
+    Checker     VARCHAR(10) COLLATE KV,
+    CheckTime   DATETIME,
+    Send        CHAR(1)     COLLATE KV,
+    Sender      VARCHAR(10) COLLATE KV,
+    SendTime    DATETIME,
+    Executed    CHAR(1)     COLLATE KV,
+    Executer    VARCHAR(10) COLLATE KV,
+    ExecuteTime DATETIME,
+    Stop        CHAR(1)     COLLATE KV,
+    Stoper      VARCHAR(10) COLLATE KV,
+    StopTime    DATETIME,
+    Notice      CHAR(1)     COLLATE KV,
+    NoticeEnd   CHAR(1)     COLLATE KV,
+    NoticeTime  DATETIME,
+    RKEnd       CHAR(1)     COLLATE KV,
+    Remark      VARCHAR(200) COLLATE KV,
+    Spare1      CHAR(1)     COLLATE KV,
+    Spare2      VARCHAR(50) COLLATE KV,
+    Spare3      VARCHAR(50) COLLATE KV,
+    Spare4      VARCHAR(50) COLLATE KV,
+    Spare5      DECIMAL(10,2),
+    Spare6      DECIMAL(10,2),
+    Spare7      DECIMAL(10,2),
+    Spare8      INT,
+    Spare9      INT,
+    Spare10     DATETIME,
+    ZDR         VARCHAR(10) COLLATE KV,
+    ZDRQ        DATETIME,
+    OrderID     VARCHAR(30) COLLATE KV,
+    NoticeID    VARCHAR(30) COLLATE KV
+);
+
+CREATE TABLE PurchaseStoNotListMX (
+    DJBH          VARCHAR(30) COLLATE KV NOT NULL,
+    MXBH          INT,
+    SPXH          INT,
+    ProductID     VARCHAR(20) COLLATE KV,
+    SpProperty1   VARCHAR(6) COLLATE KV,
+    SpProperty2   VARCHAR(6) COLLATE KV,
+    SL            DECIMAL(10,2),
+    SL1           DECIMAL(10,2),
+    SL2           DECIMAL(10,2),
+    SL3           DECIMAL(10,2),
+    DJ            DECIMAL(10,2),
+    ZK            DECIMAL(10,2),
+    JE            DECIMAL(18,2),
+    BZJ           DECIMAL(18,2),
+    VIP           VARCHAR(10) COLLATE KV,
+    BZJE          DECIMAL(10,2),
+    BCJE          DECIMAL(10,2),
+    REMARK        VARCHAR(200) COLLATE KV,
+    CXCL          VARCHAR(200) COLLATE KV,
+    YYY1          VARCHAR(10) COLLATE KV,
+    YYY2          VARCHAR(10) COLLATE KV,
+    YYY3          VARCHAR(10) COLLATE KV,
+    YYY4          VARCHAR(10) COLLATE KV,
+    Spare1        CHAR(1)     COLLATE KV,
+    Spare2        CHAR(1)     COLLATE KV,
+    Spare3        VARCHAR(50) COLLATE KV,
+    Spare4        VARCHAR(50) COLLATE KV,
+    Spare5        DECIMAL(10,2),
+    Spare6        DECIMAL(10,2),
+    Spare7        DECIMAL(10,2),
+    Spare8        INT,
+    Spare9        INT,
+    Spare10       DATETIME,
+    PRIMARY KEY (DJBH, MXBH)
+);
+
+-- A line saved without MXBH takes the next one of its document.
+CREATE TRIGGER PurchaseStoNotListMX_NextMXBH AFTER INSERT ON PurchaseStoNotListMX
+WHEN NEW.MXBH IS NULL OR NEW.MXBH = 0 OR NEW.MXBH = ''
+BEGIN
+    UPDATE PurchaseStoNotListMX
+    SET MXBH = (SELECT COALESCE(MAX(MXBH), 0) + 1 FROM PurchaseStoNotListMX WHERE DJBH = NEW.DJBH AND MXBH > 0)
+    WHERE rowid = NEW.rowid;
+END;
+
+CREATE VIEW vw_PurchaseStoNotList AS
+SELECT l.DJBH, l.MXBH, l.ProductID, l.SpProperty1, l.SpProperty2, l.SL, l.SL1, l.SL2, l.SL3, l.DJ, l.ZK,
+       l.JE, l.BZJ, l.BZJE, h.DM1, h.DM2, h.QDDM, h.DJRQ, h.Checked, h.Stop
+FROM PurchaseStoNotList h
+JOIN PurchaseStoNotListMX l ON l.DJBH = h.DJBH;
+
+-- The purchase receipts (CS): a supplier's goods into a warehouse, booked into stock by their
+-- acceptance; NoticeID names the receipt notice and OrderID the order behind it.
+
+CREATE TABLE PurchaseStoList (
+    DJBH        VARCHAR(30) COLLATE KV NOT NULL PRIMARY KEY,
+    DJRQ        DATETIME,
+    DJGL        VARCHAR(30) COLLATE KV,
+    JGXZ        VARCHAR(10) COLLATE KV,
+    YJWG        DATETIME,
+    QDDM        VARCHAR(6) COLLATE KV,
+    DM1         VARCHAR(6) COLLATE KV,
+    DM2         VARCHAR(6) COLLATE KV,
+    DM3         VARCHAR(6) COLLATE KV,
+    DM4         VARCHAR(6) COLLATE KV,
+    DM5         VARCHAR(6) COLLATE KV,
+    DM1KW       VARCHAR(20) COLLATE KV,
+    DM2KW       VARCHAR(20) COLLATE KV,
+    DM3KW       VARCHAR(20) COLLATE KV,
+    DM4KW       VARCHAR(20) COLLATE KV,
+    DM5KW       VARCHAR(20) COLLATE KV,
+    Manager     VARCHAR(10) COLLATE KV,
+    SL          DECIMAL(10,2),
+    SL1         DECIMAL(10,2),
+    SL2         DECIMAL(10,2),
+    SL3         DECIMAL(10,2),
+    JE          DECIMAL(10,2),
+    JE1         DECIMAL(10,2),
+    JE2         DECIMAL(10,2),
+    JE3         DECIMAL(10,2),
+    BZJE        DECIMAL(10,2),
+    SJJE        DECIMAL(10,2),
+    Acception   CHAR(1)     COLLATE KV,
+    Accepter    VARCHAR(10) COLLATE KV,
+    AccTime     DATETIME,
+    Checked     CHAR(1)     COLLATE KV,
+    Checker     VARCHAR(10) COLLATE KV,
+    CheckTime   DATETIME,
+    Send        CHAR(1)     COLLATE KV,
+    Sender      VARCHAR(10) COLLATE KV,
+    SendTime    DATETIME,
+    Executed    CHAR(1)     COLLATE KV,
+    Executer    VARCHAR(10) COLLATE KV,
+    ExecuteTime DATETIME,
+    Stop        CHAR(1)     COLLATE KV,
+    Stoper      VARCHAR(10) COLLATE KV,
+    StopTime    DATETIME,
+    Notice      CHAR(1)     COLLATE KV,
+    NoticeEnd   CHAR(1)     COLLATE KV,
+    NoticeTime  DATETIME,
+    RKEnd       CHAR(1)     COLLATE KV,
+    Remark      VARCHAR(200) COLLATE KV,
+    Spare1      CHAR(1)     COLLATE KV,
+    Spare2      VARCHAR(50) COLLATE KV,
+    Spare3      VARCHAR(50) COLLATE KV,
+    Spare4      VARCHAR(50) COLLATE KV,
+    Spare5      DECIMAL(10,2),
+    Spare6      DECIMAL(10,2),
+    Spare7      DECIMAL(10,2),
+    Spare8      INT,
+    Spare9      INT,
+    Spare10     DATETIME,
+    ZDR         VARCHAR(10) COLLATE KV,
+    ZDRQ        DATETIME,
+    OrderID     VARCHAR(30) COLLATE KV,
+    NoticeID    VARCHAR(30) COLLATE KV
+);
+
+CREATE TABLE PurchaseStoListMX (
+    DJBH          VARCHAR(30) COLLATE KV NOT NULL,
+    MXBH          INT,
+    SPXH          INT,
+    ProductID     VARCHAR(20) COLLATE KV,
+    SpProperty1   VARCHAR(6) COLLATE KV,
+    SpProperty2   VARCHAR(6) COLLATE KV,
+    SL            DECIMAL(10,2),
+    SL1           DECIMAL(10,2),
+    SL2           DECIMAL(10,2),
+    SL3           DECIMAL(10,2),
+    DJ            DECIMAL(10,2),
+    ZK            DECIMAL(10,2),
+    JE            DECIMAL(18,2),
+    BZJ           DECIMAL(18,2),
+    VIP           VARCHAR(10) COLLATE KV,
+    BZJE          DECIMAL(10,2),
+    BCJE          DECIMAL(10,2),
+    REMARK        VARCHAR(200) COLLATE KV,
+    CXCL          VARCHAR(200) COLLATE KV,
+    YYY1          VARCHAR(10) COLLATE KV,
+    YYY2          VARCHAR(10) COLLATE KV,
+    YYY3          VARCHAR(10) COLLATE KV,
+    YYY4          VARCHAR(10) COLLATE KV,
+    Spare1        CHAR(1)     COLLATE KV,
+    Spare2        CHAR(1)     COLLATE KV,
+    Spare3        VARCHAR(50) COLLATE KV,
+    Spare4        VARCHAR(50) COLLATE KV,
+    Spare5        DECIMAL(10,2),
+    Spare6        DECIMAL(10,2),
+    Spare7        DECIMAL(10,2),
+    Spare8        INT,
+    Spare9        INT,
+    Spare10       DATETIME,
+    PRIMARY KEY (DJBH, MXBH)
+);
+
+-- A line saved without MXBH takes the next one of its document.
+CREATE TRIGGER PurchaseStoListMX_NextMXBH AFTER INSERT ON PurchaseStoListMX
+WHEN NEW.MXBH IS NULL OR NEW.MXBH = 0 OR NEW.MXBH = ''
+BEGIN
+    UPDATE PurchaseStoListMX
+    SET MXBH = (SELECT COALESCE(MAX(MXBH), 0) + 1 FROM PurchaseStoListMX WHERE DJBH = NEW.DJBH AND MXBH > 0)
+    WHERE rowid = NEW.rowid;
+END;
+
+CREATE VIEW vw_PurchaseStoList AS
+SELECT l.DJBH, l.MXBH, l.ProductID, l.SpProperty1, l.SpProperty2, l.SL, l.SL1, l.SL2, l.SL3, l.DJ, l.ZK,
+       l.JE, l.BZJ, l.BZJE, h.DM1, h.DM2, h.QDDM, h.DJRQ, h.Acception, h.Stop, h.NoticeID, h.OrderID
+FROM PurchaseStoList h
+JOIN PurchaseStoListMX l ON l.DJBH = h.DJBH;
+
+-- The return's lines with its send state and sources.
+DROP VIEW IF EXISTS vw_PurchaseRetList;
+CREATE VIEW vw_PurchaseRetList AS
+SELECT l.DJBH, l.MXBH, l.ProductID, l.SpProperty1, l.SpProperty2, l.SL, l.SL1, l.SL2, l.SL3, l.DJ, l.ZK,
+       l.JE, l.BZJ, l.BZJE, h.DM1, h.DM2, h.QDDM, h.DJRQ, h.Checked, h.Stop, h.Send, h.NoticeID, h.OrderID
+FROM PurchaseRetList h
+JOIN PurchaseRetListMX l ON l.DJBH = h.DJBH;
