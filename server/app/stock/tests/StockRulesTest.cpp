@@ -25,10 +25,31 @@ CREATE TABLE TestMoveListMX (DJBH VARCHAR(20) COLLATE KV, MXBH INT, ProductID VA
 )";
 
 const std::vector<appstock::StockRule> kMoveRules = {
-    {"TestMove_Out", "移出", 15, "TestMoveList", "TestMoveListMX", "Send", "Sender", "SendTime", StockEvent::Out, "DM1",
-     "DM2", -1, nullptr, nullptr},
-    {"TestMove_In", "移入", 14, "TestMoveList", "TestMoveListMX", "Acception", "Accepter", "AccTime", StockEvent::In,
-     "DM2", "DM1", 1, nullptr, "TestMove_Out"},
+    {.kind = "TestMove_Out",
+     .name = "移出",
+     .ledgerColumn = 15,
+     .header = "TestMoveList",
+     .lines = "TestMoveListMX",
+     .flag = "Send",
+     .user = "Sender",
+     .date = "SendTime",
+     .event = StockEvent::Out,
+     .warehouse = "DM1",
+     .otherParty = "DM2",
+     .sign = -1},
+    {.kind = "TestMove_In",
+     .name = "移入",
+     .ledgerColumn = 14,
+     .header = "TestMoveList",
+     .lines = "TestMoveListMX",
+     .flag = "Acception",
+     .user = "Accepter",
+     .date = "AccTime",
+     .event = StockEvent::In,
+     .warehouse = "DM2",
+     .otherParty = "DM1",
+     .sign = 1,
+     .outKind = "TestMove_Out"},
 };
 
 struct MoveDatabase : kvtest::TestDatabase {

@@ -16,20 +16,20 @@ enum class StockEvent { Out, In, One };
 // One row of the booking rules: a document flag turning '1' books the document's lines into the
 // journal CKJXCMX as SL * sign into the header's warehouse column.
 struct StockRule {
-    const char* kind;       // the repair code (Kind)
-    const char* name;       // LXMC
-    int ledgerColumn;       // SCol, 1 to 25
-    const char* header;     // header table
-    const char* lines;      // line table (joined by DJBH)
-    const char* flag;       // the state flag that books
-    const char* user;       // its user column (Operator)
-    const char* date;       // its date column (RQ; the server date when blank)
-    StockEvent event;       // OUT, IN or ONE
-    const char* warehouse;  // header column of the warehouse whose stock changes (CKDM), or an expression over h
-    const char* otherParty; // header column (or expression) of the other party (CKDM1), or nullptr
-    int sign;               // +1 into the warehouse, -1 out of it
-    const char* filter;     // more condition on the header h, or nullptr
-    const char* outKind;    // an IN rule's OUT of the same document, booked with it when missing; or nullptr
+    const char* kind;      // the repair code (Kind)
+    const char* name;      // LXMC
+    int ledgerColumn;      // SCol, 1 to 25
+    const char* header;    // header table
+    const char* lines;     // line table (joined by DJBH)
+    const char* flag;      // the state flag that books
+    const char* user;      // its user column (Operator)
+    const char* date;      // its date column (RQ; the server date when blank)
+    StockEvent event;      // OUT, IN or ONE
+    const char* warehouse; // header column of the warehouse whose stock changes (CKDM), or an expression over h
+    const char* otherParty = nullptr; // header column (or expression) of the other party (CKDM1), or none
+    int sign;                         // +1 into the warehouse, -1 out of it
+    const char* filter = nullptr;     // more condition on the header h, or none
+    const char* outKind = nullptr;    // an IN rule's OUT of the same document, booked with it when missing; or none
 };
 
 const std::vector<StockRule>& stockRules();
