@@ -262,15 +262,15 @@ kv::RecordSet ServerRecordSetCall::take()
     }
 }
 
-QByteArray CallGetDataFromSrvRdt(const QString& sql, const QString& w2, const QString& w3, const QString& extra)
+QByteArray CallGetDataFromSrvRdt(const QString& sql, const QString& spare1, const QString& spare2, const QString& extra)
 {
-    return callProtocolMethod<"GetDataFromSrvRdt">(sql, w2, w3, extra);
+    return callProtocolMethod<"GetDataFromSrvRdt">(sql, spare1, spare2, extra);
 }
 
-bool CallSaveADOData(const QByteArray& recordSet, const QString& w1, const QString& w2, const QString& w3,
-                     const QString& w4, const QString& w5)
+bool CallSaveADOData(const QByteArray& recordSet, const QString& spare1, const QString& spare2, const QString& spare3,
+                     const QString& spare4, const QString& spare5)
 {
-    return callProtocolMethod<"SaveADOData">(recordSet, w1, w2, w3, w4, w5);
+    return callProtocolMethod<"SaveADOData">(recordSet, spare1, spare2, spare3, spare4, spare5);
 }
 
 bool CallUpDateTableSTR(const QString& sql, const QString& flag)
@@ -278,9 +278,9 @@ bool CallUpDateTableSTR(const QString& sql, const QString& flag)
     return callProtocolMethod<"UpDateTableSTR">(sql, flag);
 }
 
-void GetDataFromServer(kv::DataSet& set, const QString& sql, const QString& w2, const QString& w3)
+void GetDataFromServer(kv::DataSet& set, const QString& sql, const QString& spare1, const QString& spare2)
 {
-    fillFromProtocolMethod<"GetDataFromServer">(set, sql, w2, w3);
+    fillFromProtocolMethod<"GetDataFromServer">(set, sql, spare1, spare2);
 }
 
 QString CallGetOutNumber(const QString& key) { return callProtocolMethod<"GetOutNumber">(key); }
@@ -295,10 +295,12 @@ bool CallCheckOperationState(const QString& number, const QString& stateField, c
     return callProtocolMethod<"CheckOperationState">(number, stateField, table);
 }
 
-bool CallUpdateOrderNoticeAmount(const QString& w1, const QString& w2, const QString& w3, const QString& w4,
-                                 const QString& w5, const QString& w6, const QString& w7, const QString& mode)
+bool CallUpdateOrderNoticeAmount(const QString& view, const QString& noticeTables, const QString& orderTables,
+                                 const QString& orderSuccessors, const QString& noticeSuccessors,
+                                 const QString& orderLines, const QString& noticeLines, const QString& mode)
 {
-    return callProtocolMethod<"UpdateOrderNoticeAmount">(w1, w2, w3, w4, w5, w6, w7, mode);
+    return callProtocolMethod<"UpdateOrderNoticeAmount">(view, noticeTables, orderTables, orderSuccessors,
+                                                         noticeSuccessors, orderLines, noticeLines, mode);
 }
 
 bool CallCheckMoveGoodsUNExcuted(const QString& number)
@@ -306,10 +308,12 @@ bool CallCheckMoveGoodsUNExcuted(const QString& number)
     return callProtocolMethod<"CheckMoveGoodsUNExcuted">(number);
 }
 
-bool CallMusterFreightCreate(const QString& w1, const QString& w2, const QString& w3, const QString& w4,
-                             const QString& w5, const QString& w6, float f1, float f2)
+bool CallMusterFreightCreate(const QString& number, const QString& senderAndOperator, const QString& receiverAndMode,
+                             const QString& transitAndDate, const QString& sendingPriceColumn,
+                             const QString& receivingPriceColumn, float inDiscount, float outDiscount)
 {
-    return callProtocolMethod<"MusterFreightCreate">(w1, w2, w3, w4, w5, w6, f1, f2);
+    return callProtocolMethod<"MusterFreightCreate">(number, senderAndOperator, receiverAndMode, transitAndDate,
+                                                     sendingPriceColumn, receivingPriceColumn, inDiscount, outDiscount);
 }
 
 bool CallCheckStandard(const QString& product, const QString& colour, const QString& size)
@@ -323,9 +327,9 @@ void CallGetQueryDataFromServer(kv::DataSet& set, const QString& view, const QSt
 }
 
 bool CallApplyUpdateMaster(const QByteArray& delta, const QString& table, const QString& key1, const QString& key2,
-                           const QString& w5, const QString& w6)
+                           const QString& spare1, const QString& spare2)
 {
-    return callProtocolMethod<"ApplyUpdateMaster">(delta, table, key1, key2, w5, w6);
+    return callProtocolMethod<"ApplyUpdateMaster">(delta, table, key1, key2, spare1, spare2);
 }
 
 bool CallApplyUpdateDelta(const QByteArray& delta, const QString& table, const QString& key1, const QString& key2,
@@ -341,9 +345,9 @@ bool CallApplyUpdateMrpData(const QByteArray& delta, const QString& table, const
     return callProtocolMethod<"ApplyUpdateMrpData">(delta, table, key1, key2, key3, key4, key5, key6, key7, key8);
 }
 
-bool CallCanDelbaseDoc(qint32 kind, const QString& code, const QString& w3, const QString& w4)
+bool CallCanDelbaseDoc(qint32 kind, const QString& code, const QString& spare1, const QString& spare2)
 {
-    return callProtocolMethod<"CanDelbaseDoc">(kind, code, w3, w4);
+    return callProtocolMethod<"CanDelbaseDoc">(kind, code, spare1, spare2);
 }
 
 bool CallCreateStorageList(const QString& key) { return callProtocolMethod<"CreateStorageList">(key); }
@@ -355,20 +359,20 @@ bool CallUpdatetProductCostPrice(const QString& number)
     return callProtocolMethod<"UpdatetProductCostPrice">(number);
 }
 
-bool CallUpdateOrderQuitAmount(const QString& code, const QString& w2, const QString& w3, const QString& w4,
-                               const QString& table, const QString& number, const QString& w7)
+bool CallUpdateOrderQuitAmount(const QString& code, const QString& spare1, const QString& spare2, const QString& spare3,
+                               const QString& table, const QString& number, const QString& spare4)
 {
-    return callProtocolMethod<"UpdateOrderQuitAmount">(code, w2, w3, w4, table, number, w7);
+    return callProtocolMethod<"UpdateOrderQuitAmount">(code, spare1, spare2, spare3, table, number, spare4);
 }
 
-bool CallStoreClosingProductSign(const QString& year, const QString& month, const QString& w3, const QString& action)
+bool CallStoreClosingProductSign(const QString& year, const QString& month, const QString& spare, const QString& action)
 {
-    return callProtocolMethod<"StoreClosingProductSign">(year, month, w3, action);
+    return callProtocolMethod<"StoreClosingProductSign">(year, month, spare, action);
 }
 
-bool CallMaintenanceBillID(const QString& key, qint16 counter, const QString& w3)
+bool CallMaintenanceBillID(const QString& key, qint16 counter, const QString& spare)
 {
-    return callProtocolMethod<"MaintenanceBillID">(key, counter, w3);
+    return callProtocolMethod<"MaintenanceBillID">(key, counter, spare);
 }
 
 bool CallStoragePLCreate(const QString& number, const QString& date, const QString& warehouse, const QString& scope)
@@ -387,16 +391,18 @@ bool CallCustAveryDayInOutStockSub(const QString& step, const QString& date)
     return callProtocolMethod<"CustAveryDayInOutStockSub">(step, date);
 }
 
-bool CallProductStockChangeCompList(const QString& step, const QString& w2, const QString& w3, const QString& w4,
-                                    const QString& w5)
+bool CallProductStockChangeCompList(const QString& step, const QString& periodEnd, const QString& periodStart,
+                                    const QString& filter1, const QString& filter2)
 {
-    return callProtocolMethod<"ProductStockChangeCompList">(step, w2, w3, w4, w5);
+    return callProtocolMethod<"ProductStockChangeCompList">(step, periodEnd, periodStart, filter1, filter2);
 }
 
-bool CallUpdateUpBillToDownBillExeNumb(const QString& w1, const QString& w2, const QString& w3, const QString& w4,
-                                       const QString& w5, const QString& w6, const QString& w7, const QString& mode)
+bool CallUpdateUpBillToDownBillExeNumb(const QString& view, const QString& noticeTables, const QString& orderTables,
+                                       const QString& orderSuccessors, const QString& noticeSuccessors,
+                                       const QString& orderLines, const QString& noticeLines, const QString& mode)
 {
-    return callProtocolMethod<"UpdateUpBillToDownBillExeNumb">(w1, w2, w3, w4, w5, w6, w7, mode);
+    return callProtocolMethod<"UpdateUpBillToDownBillExeNumb">(view, noticeTables, orderTables, orderSuccessors,
+                                                               noticeSuccessors, orderLines, noticeLines, mode);
 }
 
 bool CallWholeMusterFreightExe(const QString& number, const QString& operatorName, const QString& mode)
@@ -405,15 +411,16 @@ bool CallWholeMusterFreightExe(const QString& number, const QString& operatorNam
 }
 
 void CallWholeMusterFreightExeJudge(kv::DataSet& set, const QString& number, const QString& operatorName,
-                                    const QString& w3)
+                                    const QString& spare)
 {
-    fillFromProtocolMethod<"WholeMusterFreightExeJudge">(set, number, operatorName, w3);
+    fillFromProtocolMethod<"WholeMusterFreightExeJudge">(set, number, operatorName, spare);
 }
 
-void CallStorageDataAnalyse(kv::DataSet& set, const QString& w1, const QString& w2, const QString& w3,
-                            const QString& w4, const QString& w5, const QString& w6)
+void CallStorageDataAnalyse(kv::DataSet& set, const QString& date, const QString& productCondition,
+                            const QString& spare1, const QString& spare2, const QString& warehouseCondition,
+                            const QString& kind)
 {
-    fillFromProtocolMethod<"StorageDataAnalyse">(set, w1, w2, w3, w4, w5, w6);
+    fillFromProtocolMethod<"StorageDataAnalyse">(set, date, productCondition, spare1, spare2, warehouseCondition, kind);
 }
 
 bool CallWholeMixOrdExe(const QString& number, const QString& operatorName)
@@ -421,9 +428,9 @@ bool CallWholeMixOrdExe(const QString& number, const QString& operatorName)
     return callProtocolMethod<"WholeMixOrdExe">(number, operatorName);
 }
 
-bool CallNonBusinessDays(const QString& w1, const QString& shops)
+bool CallNonBusinessDays(const QString& spare, const QString& shops)
 {
-    return callProtocolMethod<"NonBusinessDays">(w1, shops);
+    return callProtocolMethod<"NonBusinessDays">(spare, shops);
 }
 
 QString CallGetLogin(const QString& clerk, const QString& passwordDigest, const QString& terminal)
@@ -431,23 +438,25 @@ QString CallGetLogin(const QString& clerk, const QString& passwordDigest, const 
     return callProtocolMethod<"GetLogin">(clerk, passwordDigest, terminal);
 }
 
-QString CallBeginPosBusiness(const QString& w1, const QString& w2, const QString& w3, const QString& w4)
+QString CallBeginPosBusiness(const QString& terminal, const QString& terminalAgain, const QString& clerk,
+                             const QString& password)
 {
-    return callProtocolMethod<"BeginPosBusiness">(w1, w2, w3, w4);
+    return callProtocolMethod<"BeginPosBusiness">(terminal, terminalAgain, clerk, password);
 }
 
-bool CallEndPosBusiness(const QString& w1, const QString& w2, const QString& w3, const QString& w4)
+bool CallEndPosBusiness(const QString& terminal, const QString& terminalAgain, const QString& clerk,
+                        const QString& password)
 {
-    return callProtocolMethod<"EndPosBusiness">(w1, w2, w3, w4);
+    return callProtocolMethod<"EndPosBusiness">(terminal, terminalAgain, clerk, password);
 }
 
-void GetDataFromServer(kv::RemoteConnection& connection, kv::DataSet& set, const QString& sql, const QString& w2,
-                       const QString& w3, QString& error)
+void GetDataFromServer(kv::RemoteConnection& connection, kv::DataSet& set, const QString& sql, const QString& spare1,
+                       const QString& spare2, QString& error)
 {
     error.clear();
     try {
         // A worker thread: no event-loop pass here, it belongs to the main thread.
-        const kv::ProtocolCall call = kv::protocolCall<"GetDataFromServer">(sql, w2, w3);
+        const kv::ProtocolCall call = kv::protocolCall<"GetDataFromServer">(sql, spare1, spare2);
         kv::RecordSet answer = toRecordSet(connection.invoke(call.name, call.args));
         set.close();
         set.open(std::move(answer));
@@ -457,7 +466,7 @@ void GetDataFromServer(kv::RemoteConnection& connection, kv::DataSet& set, const
 }
 
 bool CallApplyUpdateMaster(kv::RemoteConnection& connection, const QByteArray& delta, const QString& table,
-                           const QString& key1, const QString& key2, const QString& w5, const QString& w6)
+                           const QString& key1, const QString& key2, const QString& spare1, const QString& spare2)
 {
     try {
         if (!IsNetworkConnected())
@@ -465,7 +474,7 @@ bool CallApplyUpdateMaster(kv::RemoteConnection& connection, const QByteArray& d
         kv::RemoteConnection* socket = dataModuleSocket();
         if (!socket || !socket->connected())
             throw CallFailed{};
-        const kv::ProtocolCall call = kv::protocolCall<"ApplyUpdateMaster">(delta, table, key1, key2, w5, w6);
+        const kv::ProtocolCall call = kv::protocolCall<"ApplyUpdateMaster">(delta, table, key1, key2, spare1, spare2);
         return invokeAndConvert(connection, call.name, call.args, toBoolean);
     } catch (...) {
     }

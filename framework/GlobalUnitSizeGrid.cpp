@@ -187,23 +187,23 @@ QString ExcelColumnName(int column)
 }
 
 void ExportSizeGridToExcel(kv::DataSet& linesQuery, kv::DataSet& sizeQuery, const QString& lineTable,
-                           const QString& documentNumber, const QString& title, const QString& unused6,
-                           const QString& firstPartyLabel, const QString& secondPartyLabel, const QString& unused9,
-                           const QString& layout)
+                           const QString& documentNumber, const QString& title, const QString& secondTitle,
+                           const QString& firstPartyLabel, const QString& secondPartyLabel,
+                           const QString& locationLabel, const QString& layout)
 {
-    Q_UNUSED(unused6);
-    Q_UNUSED(unused9);
+    Q_UNUSED(secondTitle);
+    Q_UNUSED(locationLabel);
     exportSizeGrid(linesQuery, sizeQuery, lineTable, documentNumber, title, firstPartyLabel, secondPartyLabel, layout,
                    false);
 }
 
 void ExportSizeGridAmountToExcel(kv::DataSet& linesQuery, kv::DataSet& sizeQuery, const QString& lineTable,
-                                 const QString& documentNumber, const QString& title, const QString& unused6,
+                                 const QString& documentNumber, const QString& title, const QString& secondTitle,
                                  const QString& firstPartyLabel, const QString& secondPartyLabel,
-                                 const QString& unused9, const QString& layout)
+                                 const QString& locationLabel, const QString& layout)
 {
-    Q_UNUSED(unused6);
-    Q_UNUSED(unused9);
+    Q_UNUSED(secondTitle);
+    Q_UNUSED(locationLabel);
     exportSizeGrid(linesQuery, sizeQuery, lineTable, documentNumber, title, firstPartyLabel, secondPartyLabel, layout,
                    true);
 }

@@ -28,64 +28,79 @@ class Worksheet;
 // D arguments are record-set streams (a whole record set or a change packet). Numbers passed by
 // reference on the server's side are taken by value: the client never reads them back.
 // The data-packet wrappers replace the whole content of the data set they are given.
+// A spare argument is a text of the method that its callers leave empty.
 
-QByteArray CallGetDataFromSrvRdt(const QString& sql, const QString& w2, const QString& w3, const QString& extra);
-bool CallSaveADOData(const QByteArray& recordSet, const QString& w1, const QString& w2, const QString& w3,
-                     const QString& w4, const QString& w5);
+QByteArray CallGetDataFromSrvRdt(const QString& sql, const QString& spare1, const QString& spare2,
+                                 const QString& extra);
+bool CallSaveADOData(const QByteArray& recordSet, const QString& spare1, const QString& spare2, const QString& spare3,
+                     const QString& spare4, const QString& spare5);
 bool CallUpDateTableSTR(const QString& sql, const QString& flag);
-void GetDataFromServer(kv::DataSet& set, const QString& sql, const QString& w2, const QString& w3);
+void GetDataFromServer(kv::DataSet& set, const QString& sql, const QString& spare1, const QString& spare2);
 QString CallGetOutNumber(const QString& key);
 bool CallGetInNumber(const QString& key, const QString& number);
 bool CallCheckOperationState(const QString& number, const QString& stateField, const QString& table);
-bool CallUpdateOrderNoticeAmount(const QString& w1, const QString& w2, const QString& w3, const QString& w4,
-                                 const QString& w5, const QString& w6, const QString& w7, const QString& mode);
+// The slots as the chain modes fill them ("1" after a notice changed, "0" after a document made from a
+// notice, "6" for the completed quantities): the successor's view, the notice's and the order's
+// "lines/header", conditions on the order's and on the notice's successors, and on the order's and
+// the notice's lines. Mode "1" sends the operator as noticeSuccessors and mode "0" appends "/" and
+// the operator to it; modes "4" and "5" send a source table as view and its rows as orderSuccessors.
+bool CallUpdateOrderNoticeAmount(const QString& view, const QString& noticeTables, const QString& orderTables,
+                                 const QString& orderSuccessors, const QString& noticeSuccessors,
+                                 const QString& orderLines, const QString& noticeLines, const QString& mode);
 bool CallCheckMoveGoodsUNExcuted(const QString& number);
-bool CallMusterFreightCreate(const QString& w1, const QString& w2, const QString& w3, const QString& w4,
-                             const QString& w5, const QString& w6, float f1, float f2);
+bool CallMusterFreightCreate(const QString& number, const QString& senderAndOperator, const QString& receiverAndMode,
+                             const QString& transitAndDate, const QString& sendingPriceColumn,
+                             const QString& receivingPriceColumn, float inDiscount, float outDiscount);
 bool CallCheckStandard(const QString& product, const QString& colour, const QString& size);
 void CallGetQueryDataFromServer(kv::DataSet& set, const QString& view, const QString& condition, const QString& kind);
 bool CallApplyUpdateMaster(const QByteArray& delta, const QString& table, const QString& key1, const QString& key2,
-                           const QString& w5, const QString& w6);
+                           const QString& spare1, const QString& spare2);
 bool CallApplyUpdateDelta(const QByteArray& delta, const QString& table, const QString& key1, const QString& key2,
                           const QString& key3, const QString& key4, const QString& key5, const QString& key6);
 bool CallApplyUpdateMrpData(const QByteArray& delta, const QString& table, const QString& key1, const QString& key2,
                             const QString& key3, const QString& key4, const QString& key5, const QString& key6,
                             const QString& key7, const QString& key8);
-bool CallCanDelbaseDoc(qint32 kind, const QString& code, const QString& w3, const QString& w4);
+bool CallCanDelbaseDoc(qint32 kind, const QString& code, const QString& spare1, const QString& spare2);
 bool CallCreateStorageList(const QString& key);
 bool CallUpdatetProductPrice(const QString& number);
 bool CallUpdatetProductCostPrice(const QString& number);
-bool CallUpdateOrderQuitAmount(const QString& code, const QString& w2, const QString& w3, const QString& w4,
-                               const QString& table, const QString& number, const QString& w7);
-bool CallStoreClosingProductSign(const QString& year, const QString& month, const QString& w3, const QString& action);
-bool CallMaintenanceBillID(const QString& key, qint16 counter, const QString& w3);
+bool CallUpdateOrderQuitAmount(const QString& code, const QString& spare1, const QString& spare2, const QString& spare3,
+                               const QString& table, const QString& number, const QString& spare4);
+bool CallStoreClosingProductSign(const QString& year, const QString& month, const QString& spare,
+                                 const QString& action);
+bool CallMaintenanceBillID(const QString& key, qint16 counter, const QString& spare);
 bool CallStoragePLCreate(const QString& number, const QString& date, const QString& warehouse, const QString& scope);
 bool CallCreateAdjustData(const QString& number, const QString& date, const QString& channel, const QString& maker,
                           const QString& warehouse, const QString& mode);
 bool CallCustAveryDayInOutStockSub(const QString& step, const QString& date);
-bool CallProductStockChangeCompList(const QString& step, const QString& w2, const QString& w3, const QString& w4,
-                                    const QString& w5);
-bool CallUpdateUpBillToDownBillExeNumb(const QString& w1, const QString& w2, const QString& w3, const QString& w4,
-                                       const QString& w5, const QString& w6, const QString& w7, const QString& mode);
+bool CallProductStockChangeCompList(const QString& step, const QString& periodEnd, const QString& periodStart,
+                                    const QString& filter1, const QString& filter2);
+// The production chain's CallUpdateOrderNoticeAmount, slot for slot.
+bool CallUpdateUpBillToDownBillExeNumb(const QString& view, const QString& noticeTables, const QString& orderTables,
+                                       const QString& orderSuccessors, const QString& noticeSuccessors,
+                                       const QString& orderLines, const QString& noticeLines, const QString& mode);
 bool CallWholeMusterFreightExe(const QString& number, const QString& operatorName, const QString& mode);
 void CallWholeMusterFreightExeJudge(kv::DataSet& set, const QString& number, const QString& operatorName,
-                                    const QString& w3);
-void CallStorageDataAnalyse(kv::DataSet& set, const QString& w1, const QString& w2, const QString& w3,
-                            const QString& w4, const QString& w5, const QString& w6);
+                                    const QString& spare);
+void CallStorageDataAnalyse(kv::DataSet& set, const QString& date, const QString& productCondition,
+                            const QString& spare1, const QString& spare2, const QString& warehouseCondition,
+                            const QString& kind);
 bool CallWholeMixOrdExe(const QString& number, const QString& operatorName);
-bool CallNonBusinessDays(const QString& w1, const QString& shops);
+bool CallNonBusinessDays(const QString& spare, const QString& shops);
 QString CallGetLogin(const QString& clerk, const QString& passwordDigest, const QString& terminal);
-QString CallBeginPosBusiness(const QString& w1, const QString& w2, const QString& w3, const QString& w4);
-bool CallEndPosBusiness(const QString& w1, const QString& w2, const QString& w3, const QString& w4);
+QString CallBeginPosBusiness(const QString& terminal, const QString& terminalAgain, const QString& clerk,
+                             const QString& password);
+bool CallEndPosBusiness(const QString& terminal, const QString& terminalAgain, const QString& clerk,
+                        const QString& password);
 
 // Connection-first variants for a worker thread that owns its connection.
 // No tests, nothing raised: a failure puts "远程服务器连接错误！" into error (empty on success).
-void GetDataFromServer(kv::RemoteConnection& connection, kv::DataSet& set, const QString& sql, const QString& w2,
-                       const QString& w3, QString& error);
+void GetDataFromServer(kv::RemoteConnection& connection, kv::DataSet& set, const QString& sql, const QString& spare1,
+                       const QString& spare2, QString& error);
 // Tests the network and the data module's connection as a guarded wrapper does, then calls through
 // the given connection.
 bool CallApplyUpdateMaster(kv::RemoteConnection& connection, const QByteArray& delta, const QString& table,
-                           const QString& key1, const QString& key2, const QString& w5, const QString& w6);
+                           const QString& key1, const QString& key2, const QString& spare1, const QString& spare2);
 
 // Record-set routines.
 
@@ -129,13 +144,13 @@ QStringList GridCaptionParts(const QString& caption);
 // workbook is shown unsaved. linesQuery holds the form's print fields (twelve header fields,
 // product code, colour name, WZ1..WZn, the exported trailing fields, the colour code last).
 void ExportSizeGridToExcel(kv::DataSet& linesQuery, kv::DataSet& sizeQuery, const QString& lineTable,
-                           const QString& documentNumber, const QString& title, const QString& unused6,
-                           const QString& firstPartyLabel, const QString& secondPartyLabel, const QString& unused9,
-                           const QString& layout);
+                           const QString& documentNumber, const QString& title, const QString& secondTitle,
+                           const QString& firstPartyLabel, const QString& secondPartyLabel,
+                           const QString& locationLabel, const QString& layout);
 void ExportSizeGridAmountToExcel(kv::DataSet& linesQuery, kv::DataSet& sizeQuery, const QString& lineTable,
-                                 const QString& documentNumber, const QString& title, const QString& unused6,
+                                 const QString& documentNumber, const QString& title, const QString& secondTitle,
                                  const QString& firstPartyLabel, const QString& secondPartyLabel,
-                                 const QString& unused9, const QString& layout);
+                                 const QString& locationLabel, const QString& layout);
 void ExportStockSizeGridToExcel();
 // The letter of sheet column k (1 = "A") from the exports' fixed table of 35 names ("A" to "AI");
 // raises kv::EConvertError beyond it.
