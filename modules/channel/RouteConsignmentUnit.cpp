@@ -255,7 +255,8 @@ void TRouteConsignment::ToolButton3Click()
                 refuse(ToolButton3, QStringLiteral("该单据已验收，操作取消！"));
                 return;
             }
-            if (!OpenPeihuoAcceptionList(this, *CDS_main, *CDS_delta, *BarCode, kind().linesTable, m_road.acceptKind))
+            if (!OpenPeihuoAcceptionList(this, *CDS_main, *CDS_delta, *BarCode, kind().linesTable, m_road.acceptKind,
+                                         {VoiceErrorText, VoiceCorrectText}))
                 return;
             const QString sql = QStringLiteral("EXEC ST_ExecuteTodiffListExp '") + doubledQuotes(currentNumber())
                                 + QStringLiteral("',") + QStringLiteral("'") + kind().numberPrefix
@@ -317,6 +318,7 @@ void TRouteConsignment::ToolButton5Click()
         source.headerTable = kind().headerTable;
         source.linesTable = kind().linesTable;
         source.lines = CDS_delta;
+        source.voiceTexts = {VoiceErrorText, VoiceCorrectText};
         OpenWholeSaleBoxUpList(source);
         CDS_mainAfterScroll();
     });

@@ -17,6 +17,7 @@
 
 #include "kv/data/DBSumList.h"
 #include "kv/data/DataSet.h"
+#include "kv/docscan/DocumentScan.h"
 #include "kv/framework/CacheTableUnit.h"
 #include "kv/framework/DialogUnit.h"
 #include "kv/framework/GlobalUnit.h"
@@ -33,7 +34,6 @@
 #include "kv/framework/document/HeaderTotals.h"
 #include "kv/framework/document/ScanVoice.h"
 #include "kv/framework/document/ToolbarTable.h"
-#include "kv/purchasescan/DocumentScan.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/Guard.h"
 #include "kv/rtl/MainWindow.h"

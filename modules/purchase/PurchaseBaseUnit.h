@@ -2,8 +2,8 @@
 
 #include <QString>
 
+#include "kv/docscan/DocumentScan.h"
 #include "kv/framework/document/DocumentKind.h"
-#include "kv/purchasescan/DocumentScan.h"
 #include "kv/rtl/Form.h"
 
 class QAction;

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "kv/bdsearch/BDSearchesUnit.h"
+#include "kv/docsearch/BDSearchesUnit.h"
 
 namespace kv {
 class DataSet;

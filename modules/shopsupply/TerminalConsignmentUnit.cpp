@@ -550,7 +550,8 @@ void TTerminalConsignment::ToolButton3Click()
         }
         const QString number = currentNumber();
         if (text(*CDS_main, "IFDiff").trimmed() == u"1" || text(*CDS_main, "DiffIF").trimmed() == u"1") {
-            if (!OpenPeihuoAcceptionList(this, *CDS_main, *CDS_delta, *BarCode, values().linesTable, m_road.acceptKind))
+            if (!OpenPeihuoAcceptionList(this, *CDS_main, *CDS_delta, *BarCode, values().linesTable, m_road.acceptKind,
+                                         {VoiceErrorText, VoiceCorrectText}))
                 return toolbarRefresh();
             // A refused acceptance sends no ifdiff update.
             if (!CallUpDateTableSTR(QStringLiteral("EXEC ST_ExecuteTodiffListExp ") + quotedSql(number)
@@ -602,6 +603,7 @@ void TTerminalConsignment::ToolButton5Click()
     source.headerTable = values().headerTable;
     source.linesTable = values().linesTable;
     source.lines = CDS_delta;
+    source.voiceTexts = {VoiceErrorText, VoiceCorrectText};
     OpenWholeSaleBoxUpList(source);
 }
 

@@ -13,10 +13,11 @@
 #include <QScopeGuard>
 #include <QToolButton>
 
-#include "kv/bdsearch/BDSearchesUnit.h"
 #include "kv/data/DataSet.h"
 #include "kv/data/RecordSet.h"
 #include "kv/data/RecordSetStream.h"
+#include "kv/docscan/DocumentScan.h"
+#include "kv/docsearch/BDSearchesUnit.h"
 #include "kv/framework/BillPrintUnit.h"
 #include "kv/framework/DataPersistentUnit.h"
 #include "kv/framework/DialogUnit.h"
@@ -27,7 +28,6 @@
 #include "kv/framework/WaitFormUnit.h"
 #include "kv/framework/document/DocumentRights.h"
 #include "kv/framework/document/SaveHeaderThenLines.h"
-#include "kv/purchasescan/DocumentScan.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/Guard.h"
 #include "kv/rtl/InputQuery.h"

@@ -1,5 +1,5 @@
 // The entry points of the warehouse module library.
-#include "kv/bdsearch/BDSearchesUnit.h"
+#include "kv/docsearch/BDSearchesUnit.h"
 #include "kv/framework/ModuleEntry.h"
 
 KV_MODULE_ENTRY_POINTS()

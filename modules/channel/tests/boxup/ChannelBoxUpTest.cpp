@@ -26,15 +26,14 @@
 
 inline void PrintTo(const QString& text, std::ostream* os) { *os << text.toStdString(); }
 
-// The module-wide spoken texts the library reads, which a module linking it defines.
-QString VoiceErrorText;
-QString VoiceCorrectText;
-
 namespace {
 
 using namespace codelists;
 
 QString s(const char* text) { return QString::fromUtf8(text); }
+
+// The spoken texts a module reads where Config\VoiceConfig.ini names none.
+const kv::ScanVoice::Texts kVoiceTexts{QStringLiteral("错误"), QStringLiteral("正确")};
 
 // The demo's deliveries of the agent K94A: made with zero quantities (FillSL "0"), entered by hand
 // with 2 of its first line boxed, and sent in two boxes.
@@ -89,8 +88,8 @@ struct Delivery {
 
     TBoxUpSource source()
     {
-        return TBoxUpSource{header("DJBH"),   header("DM1"),     header("DM3"),       header("Send"),
-                            header("FillSL"), "RoutePeihuoList", "RoutePeihuoListMX", CDS_delta};
+        return TBoxUpSource{header("DJBH"),    header("DM1"),       header("DM3"), header("Send"), header("FillSL"),
+                            "RoutePeihuoList", "RoutePeihuoListMX", CDS_delta,     kVoiceTexts};
     }
 
     // The line of the variant: its field.
@@ -150,7 +149,7 @@ protected:
     {
         session->dialogs().onModal(QStringLiteral("TPeihuoAcceptionList"), std::move(drive));
         return OpenPeihuoAcceptionList(&delivery.owner, *delivery.CDS_main, *delivery.CDS_delta, layout,
-                                       QStringLiteral("RoutePeihuoListMX"), QStringLiteral("1"));
+                                       QStringLiteral("RoutePeihuoListMX"), QStringLiteral("1"), kVoiceTexts);
     }
 
     std::unique_ptr<kvtest::ClientSession> session;

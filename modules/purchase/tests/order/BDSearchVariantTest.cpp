@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include "kv/bdsearch/BDSearchesUnit.h"
+#include "kv/docsearch/BDSearchesUnit.h"
 #include "kv/widgets/ButtonEdit.h"
 #include "kv/widgets/DataGrid.h"
 

@@ -13,7 +13,7 @@ bool OpenWholeSaleBoxUpList(const TBoxUpSource& source)
 {
     if (TWholeSaleBoxUpList* open = WholeSaleBoxUpList())
         open->close();
-    QPointer<TWholeSaleBoxUpList> form = new TWholeSaleBoxUpList();
+    QPointer<TWholeSaleBoxUpList> form = new TWholeSaleBoxUpList(source.voiceTexts);
     form->RelatedBillNo = source.DJBH.trimmed();
     form->SourceWarehouseCode = source.DM1.trimmed();
     form->SourceCustomerCode = source.DM3.trimmed();
@@ -30,9 +30,10 @@ bool OpenWholeSaleBoxUpList(const TBoxUpSource& source)
 }
 
 bool OpenPeihuoAcceptionList(QWidget* owner, kv::DataSet& header, kv::DataSet& lines, kv::DataSet& barcodeLayout,
-                             const QString& sourceLinesTable, const QString& acceptKind)
+                             const QString& sourceLinesTable, const QString& acceptKind,
+                             const kv::ScanVoice::Texts& voiceTexts)
 {
-    TPeihuoAcceptionList dialog(owner);
+    TPeihuoAcceptionList dialog(owner, voiceTexts);
     dialog.setDataSets(&header, &lines);
     if (barcodeLayout.isActive())
         dialog.BarcodeLayout->loadFrom(barcodeLayout);

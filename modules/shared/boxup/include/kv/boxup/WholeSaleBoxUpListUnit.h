@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "kv/boxup/BoxUpOpen.h"
 #include "kv/rtl/Form.h"
 
 class QCheckBox;
@@ -24,7 +25,7 @@ class ToolBar;
 class TWholeSaleBoxUpList : public kv::Form {
     Q_OBJECT
 public:
-    TWholeSaleBoxUpList();
+    explicit TWholeSaleBoxUpList(const kv::ScanVoice::Texts& voiceTexts);
     ~TWholeSaleBoxUpList() override;
 
     QString RelatedBillNo;

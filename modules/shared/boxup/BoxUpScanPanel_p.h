@@ -3,6 +3,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "kv/boxup/BoxUpOpen.h"
+
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -12,17 +14,13 @@ namespace kv {
 class SpeechVoice;
 }
 
-// The module-wide spoken texts, read from Config\VoiceConfig.ini by the first form that scans; each
-// module that links the library defines them.
-extern QString VoiceErrorText;
-extern QString VoiceCorrectText;
-
 // The barcode tab of the box-up and acceptance forms: the barcode box, "数量" with its spin, the
-// voices and the two voice switches.
+// voices and the two voice switches; it speaks the texts it is given.
 class TBoxUpScanPanel : public QWidget {
     Q_OBJECT
 public:
-    TBoxUpScanPanel(QWidget* parent, const char* barcodeName, const char* quantityName);
+    TBoxUpScanPanel(QWidget* parent, const char* barcodeName, const char* quantityName,
+                    const kv::ScanVoice::Texts& voiceTexts);
 
     QLineEdit* edttm = nullptr;
     QCheckBox* chksl = nullptr;
@@ -42,4 +40,7 @@ public:
 
 signals:
     void scanned(); // Enter in the barcode box
+
+private:
+    kv::ScanVoice::Texts m_voiceTexts;
 };

@@ -1,4 +1,4 @@
-#include "kv/purchasescan/DocumentScan.h"
+#include "kv/docscan/DocumentScan.h"
 
 #include <algorithm>
 

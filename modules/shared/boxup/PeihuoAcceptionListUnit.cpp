@@ -34,7 +34,7 @@ int layoutValue(kv::DataSet& layout, const char* field) { return layout.fieldByN
 
 } // namespace
 
-TPeihuoAcceptionList::TPeihuoAcceptionList(QWidget* owner) : kv::Form(owner)
+TPeihuoAcceptionList::TPeihuoAcceptionList(QWidget* owner, const kv::ScanVoice::Texts& voiceTexts) : kv::Form(owner)
 {
     setObjectName(QStringLiteral("PeihuoAcceptionList"));
     setCaption(QStringLiteral("单据验收"));
@@ -82,7 +82,7 @@ TPeihuoAcceptionList::TPeihuoAcceptionList(QWidget* owner) : kv::Form(owner)
 
     RzPageControl1 = new QTabWidget(this);
     RzPageControl1->setObjectName(QStringLiteral("RzPageControl1"));
-    ScanPanel = new TBoxUpScanPanel(RzPageControl1, "edttm", "Chksl");
+    ScanPanel = new TBoxUpScanPanel(RzPageControl1, "edttm", "Chksl", voiceTexts);
     RzPageControl1->addTab(ScanPanel, QStringLiteral("条码输入"));
 
     auto* layout = new QVBoxLayout(this);

@@ -89,7 +89,7 @@ int NextMXBH(kv::DataSet& boxLines)
     return highest.isNull() ? 1 : highest.toInt() + 1;
 }
 
-TWholeSaleBoxUpList::TWholeSaleBoxUpList()
+TWholeSaleBoxUpList::TWholeSaleBoxUpList(const kv::ScanVoice::Texts& voiceTexts)
 {
     OpenForm = this;
     setObjectName(QStringLiteral("WholeSaleBoxUpList"));
@@ -155,7 +155,7 @@ TWholeSaleBoxUpList::TWholeSaleBoxUpList()
     CheckBox3->setObjectName(QStringLiteral("CheckBox3"));
     CheckBox3->setChecked(true);
     scanLayout->addWidget(CheckBox3);
-    ScanPanel = new TBoxUpScanPanel(scanTab, "edttm", "chksl");
+    ScanPanel = new TBoxUpScanPanel(scanTab, "edttm", "chksl", voiceTexts);
     scanLayout->addWidget(ScanPanel, 1);
     RzPageControl1->addTab(scanTab, QStringLiteral("条码输入"));
 

@@ -7,13 +7,13 @@
 
 #include "kv/framework/ScanVoiceUnit.h"
 #include "kv/rtl/Guard.h"
-#include "kv/rtlcore/IniFile.h"
-#include "kv/rtlcore/ProgramDir.h"
 #include "kv/speech/SpeechVoice.h"
 
 #include "BoxUpScanPanel_p.h"
 
-TBoxUpScanPanel::TBoxUpScanPanel(QWidget* parent, const char* barcodeName, const char* quantityName) : QWidget(parent)
+TBoxUpScanPanel::TBoxUpScanPanel(QWidget* parent, const char* barcodeName, const char* quantityName,
+                                 const kv::ScanVoice::Texts& voiceTexts)
+    : QWidget(parent), m_voiceTexts(voiceTexts)
 {
     setObjectName(QStringLiteral("TabSheet1"));
     auto* layout = new QHBoxLayout(this);
@@ -42,10 +42,6 @@ TBoxUpScanPanel::TBoxUpScanPanel(QWidget* parent, const char* barcodeName, const
     CheckBox2->setChecked(true);
     layout->addWidget(CheckBox2);
 
-    const kv::IniFile voiceConfig(kv::programFile(u"Config\\VoiceConfig.ini"));
-    VoiceErrorText = voiceConfig.readString(QStringLiteral("Config"), QStringLiteral("error"), QStringLiteral("错误"));
-    VoiceCorrectText =
-        voiceConfig.readString(QStringLiteral("Config"), QStringLiteral("Correct"), QStringLiteral("正确"));
     SpVoice = kv::createSpeechVoice(this).release();
     SpVoice->setParent(this);
     try {
@@ -81,13 +77,13 @@ QString TBoxUpScanPanel::takeBarcode()
 void TBoxUpScanPanel::speakCorrect()
 {
     if (CheckBox1->isChecked())
-        SpVoice->speak(VoiceCorrectText, kv::SpeechVoice::SpeakAsync);
+        SpVoice->speak(m_voiceTexts.correct, kv::SpeechVoice::SpeakAsync);
 }
 
 void TBoxUpScanPanel::speakError()
 {
     if (CheckBox2->isChecked())
-        SpVoice->speak(VoiceErrorText, kv::SpeechVoice::SpeakAsync);
+        SpVoice->speak(m_voiceTexts.error, kv::SpeechVoice::SpeakAsync);
 }
 
 void TBoxUpScanPanel::cbVoicesChange()

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "kv/boxup/BoxUpOpen.h"
 #include "kv/rtl/Form.h"
 
 class QLabel;
@@ -21,7 +22,7 @@ class ToolBar;
 class TPeihuoAcceptionList : public kv::Form {
     Q_OBJECT
 public:
-    explicit TPeihuoAcceptionList(QWidget* owner = nullptr);
+    TPeihuoAcceptionList(QWidget* owner, const kv::ScanVoice::Texts& voiceTexts);
     ~TPeihuoAcceptionList() override;
 
     kv::DataSet* BarcodeLayout = nullptr; // a copy of the caller's BarCode table

@@ -1,4 +1,4 @@
-#include "kv/bdsearch/BDSearchesUnit.h"
+#include "kv/docsearch/BDSearchesUnit.h"
 
 #include <QAction>
 #include <QBoxLayout>
