@@ -282,22 +282,16 @@ void TRouteBase::RzBitBtn1Click()
 
 void TRouteBase::ToolButton7Click()
 {
-    if (RouteSearch && RouteSearchServedForm.trimmed() != objectName()) {
-        RouteSearch->close();
-        RouteSearch = nullptr;
-    }
     const QString user = quotedSql(kv::mainWindow()->UserCode);
-    RouteSearchBaseSql = QStringLiteral(" select * from ") + kind().headerTable
-                         + QStringLiteral(" WHERE ( EXISTS(SELECT CKDM FROM UserListMX WHERE ULDM =") + user
-                         + QStringLiteral(" AND CKDM=DM1) OR NOT EXISTS(SELECT CKDM FROM UserListMX  WHERE ULDM =")
-                         + user + QStringLiteral(" ))");
     // The form whose button was pressed is the active document window.
-    RouteSearchTarget = CDS_main;
-    RouteSearchServedForm = objectName();
-    if (!RouteSearch)
-        RouteSearch = new TRouteSearch;
-    RouteSearch->KindCaption = kind().caption;
-    RouteSearch->SetupForKind();
-    RouteSearch->show();
-    RouteSearch->setWindowState(Qt::WindowMaximized);
+    TRouteSearch& search =
+        OpenRouteSearch({QStringLiteral(" select * from ") + kind().headerTable
+                             + QStringLiteral(" WHERE ( EXISTS(SELECT CKDM FROM UserListMX WHERE ULDM =") + user
+                             + QStringLiteral(" AND CKDM=DM1) OR NOT EXISTS(SELECT CKDM FROM UserListMX  WHERE ULDM =")
+                             + user + QStringLiteral(" ))"),
+                         CDS_main, objectName()});
+    search.KindCaption = kind().caption;
+    search.SetupForKind();
+    search.show();
+    search.setWindowState(Qt::WindowMaximized);
 }

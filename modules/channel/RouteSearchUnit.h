@@ -1,39 +1,24 @@
 #pragma once
 
-#include <QPointer>
+#include <QList>
 #include <QString>
 
-#include "kv/rtl/Form.h"
+#include "kv/docsearch/DocSearchUnit.h"
 
-class QAction;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
-class QToolButton;
 class QWidget;
 
 namespace kv {
 class ButtonEdit;
-class DataGrid;
 class DataSet;
 } // namespace kv
 
-class TRouteSearch;
-
-// One search dialog in the module, with what the find button of a document form set for it: the
-// opening SELECT with the operator's rights condition, the form it serves and the list it fills.
-extern QPointer<TRouteSearch> RouteSearch;
-extern QString RouteSearchBaseSql;
-extern QString RouteSearchServedForm;
-extern QPointer<kv::DataSet> RouteSearchTarget;
-
-// Closes the search dialog when it serves the form of that name.
-void CloseRouteSearchFor(const QString& formName);
-
 // The channel document search: documents of one kind across any period by numbers, dates, states,
 // agent, shop and (the return) manual number; the chosen ones go into the served form's list.
-class TRouteSearch : public kv::Form {
+class TRouteSearch : public TDocSearchForm {
     Q_OBJECT
 public:
     TRouteSearch();
@@ -54,31 +39,31 @@ public:
     QWidget* Panel3 = nullptr; // execution
     QWidget* Panel4 = nullptr; // acceptance
     QWidget* Panel5 = nullptr; // sent
-    kv::DataGrid* DBGridEh1 = nullptr;
     kv::DataSet* CDS_main = nullptr;
     kv::DataSet* Route = nullptr;
     kv::DataSet* StorageList = nullptr;
-    QAction* N1 = nullptr;
-    QAction* N2 = nullptr;
 
     QString AgentCondition;
     QString ShopCondition;
 
     void SetupForKind(); // the edits, panels and columns of KindCaption; the states back to "全部"
     QString searchCondition() const;
-    void RzBitBtn1Click();
-    void N1Click();
-    void N2Click();
+    void RzBitBtn1Click() override;
+    void N1Click() override;
+    void N2Click() override;
     void cxButtonEdit1PropertiesButtonClick();
     void cxButtonEdit8PropertiesButtonClick();
 
 protected:
     void doShow() override;
-    bool closeQuery() override;
-    void doClose(kv::CloseAction& action) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QList<QRadioButton*> m_states; // per panel: 全部, the flag set, the flag not set
     QLabel* m_manualLabel = nullptr;
 };
+
+// The module's one search dialog, opened for a document form's context: a dialog serving another form
+// closes first.
+TRouteSearch& OpenRouteSearch(const TDocSearchContext& context);
+// Closes the search dialog when it serves the form of that name.
+void CloseRouteSearchFor(const QString& formName);

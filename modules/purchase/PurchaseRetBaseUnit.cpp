@@ -1023,24 +1023,17 @@ void TPurchaseRetBase::N2Click()
 
 void TPurchaseRetBase::ToolButton3Click()
 {
-    if (BDSearches() && SearchOwner.trimmed() != objectName())
-        CloseBDSearches();
     const QString user = quotedSql(kv::mainWindow()->UserCode);
-    SearchBaseSQL = QStringLiteral(" select * from ") + m_params.headerTable
-                    + QStringLiteral(" WHERE ( EXISTS(SELECT CKDM FROM UserListMX WHERE ULDM =") + user
-                    + QStringLiteral(" AND CKDM=DM2) OR NOT EXISTS(SELECT CKDM FROM UserListMX  WHERE ULDM =") + user
-                    + QStringLiteral(" )) ");
-    SearchResultDataSet = CDS_main;
-    SearchOwner = objectName();
-    OpenBDSearches(PurchaseSearchVariant(), m_params.searchTitle);
+    OpenBDSearches(PurchaseSearchVariant(), m_params.searchTitle,
+                   {QStringLiteral(" select * from ") + m_params.headerTable
+                        + QStringLiteral(" WHERE ( EXISTS(SELECT CKDM FROM UserListMX WHERE ULDM =") + user
+                        + QStringLiteral(" AND CKDM=DM2) OR NOT EXISTS(SELECT CKDM FROM UserListMX  WHERE ULDM =")
+                        + user + QStringLiteral(" )) "),
+                    CDS_main, objectName()});
 }
 
 void TPurchaseRetBase::doClose(kv::CloseAction& action)
 {
     TPurchaseBase1::doClose(action);
-    if (SearchOwner.trimmed() == objectName()) {
-        CloseBDSearches();
-        SearchOwner.clear();
-        SearchResultDataSet = nullptr;
-    }
+    CloseBDSearchesFor(objectName());
 }

@@ -1,34 +1,21 @@
 #pragma once
 
-#include <QPointer>
 #include <QString>
 
-#include "kv/rtl/Form.h"
+#include "kv/docsearch/DocSearchUnit.h"
 
-class QAction;
-class QButtonGroup;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QToolButton;
 
 namespace kv {
 class ButtonEdit;
-class DataGrid;
 class DataSet;
 } // namespace kv
 
-class TPeiHuoSearch;
-
-// Shared by the search and the shop document forms.
-extern QPointer<TPeiHuoSearch> PeiHuoSearchInstance;
-extern QString SearchBaseSql;                     // the caller's opening SELECT, ending with its rights condition
-extern QPointer<kv::DataSet> SearchTargetDataSet; // receives the chosen documents
-extern QString SearchOwnerName;                   // the form that opened the search
-
 // The shop document search: documents of one kind by numbers, dates, shops, products and state,
 // handed back to the form that opened it.
-class TPeiHuoSearch : public kv::Form {
+class TPeiHuoSearch : public TDocSearchForm {
     Q_OBJECT
 public:
     TPeiHuoSearch();
@@ -50,12 +37,9 @@ public:
     QGroupBox* cxRadioGroup2 = nullptr;      // 执行
     QGroupBox* cxRadioGroup4 = nullptr;      // 发出
     QGroupBox* cxRadioGroup3 = nullptr;      // 验收
-    kv::DataGrid* DBGridEh1 = nullptr;
     kv::DataSet* CDS_main = nullptr;
     kv::DataSet* Route = nullptr;
     kv::DataSet* StorageList = nullptr;
-    QAction* N1 = nullptr;
-    QAction* N2 = nullptr;
 
     QString ShopCondition;
     QString SecondPartyCondition;
@@ -63,17 +47,15 @@ public:
 
     void SetupForBillKind();
     QString searchConditions() const; // the conditions the inputs give, in their order
-    void RzBitBtn1Click();
-    void N1Click();
-    void N2Click();
+    void RzBitBtn1Click() override;
+    void N1Click() override;
+    void N2Click() override;
     void cxButtonEdit1PropertiesButtonClick();
     void cxButtonEdit2PropertiesButtonClick();
     void cxButtonEdit3PropertiesButtonClick();
 
 protected:
     void doShow() override;
-    void doClose(kv::CloseAction& action) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QLabel* m_shopLabel = nullptr;
@@ -82,3 +64,9 @@ private:
     QLabel* m_noticeLabel = nullptr;
     bool handBack();
 };
+
+// The module's one search, opened for a shop document form's context: a search serving another form
+// closes first.
+TPeiHuoSearch& OpenPeiHuoSearch(const TDocSearchContext& context);
+// Closes the search when it serves the form of that name.
+void ClosePeiHuoSearchFor(const QString& formName);

@@ -815,16 +815,13 @@ void TTerminalBase::btnCloseClick() { close(); }
 void TTerminalBase::doClose(kv::CloseAction& action)
 {
     action = kv::CloseAction::Free;
-    if (PeiHuoSearchInstance && SearchOwnerName.trimmed() == m_values.formName)
-        PeiHuoSearchInstance->close();
+    ClosePeiHuoSearchFor(m_values.formName);
 }
 
 void TTerminalBase::ToolButton6Click()
 {
-    if (PeiHuoSearchInstance && SearchOwnerName.trimmed() != m_values.formName)
-        PeiHuoSearchInstance->close();
     const QString user = quotedSql(kv::mainWindow()->UserCode);
-    SearchBaseSql =
+    const QString baseSql =
         !m_values.documentSearchSql.isEmpty()
             ? m_values.documentSearchSql.arg(user)
             : QStringLiteral(" select Distinct\tA.* from ") + m_values.headerTable + QStringLiteral(" A left join  ")
@@ -832,15 +829,12 @@ void TTerminalBase::ToolButton6Click()
                   + QStringLiteral(" B ON A.DJBH=B.DJBH  WHERE ( EXISTS(SELECT CKDM FROM UserListMX WHERE ULDM =")
                   + user + QStringLiteral(" AND CKDM=DM1) OR NOT EXISTS(SELECT CKDM FROM UserListMX  WHERE ULDM =")
                   + user + QStringLiteral(" )) ");
-    SearchTargetDataSet = CDS_main;
-    SearchOwnerName = m_values.formName;
-    if (!PeiHuoSearchInstance)
-        PeiHuoSearchInstance = new TPeiHuoSearch;
-    PeiHuoSearchInstance->BillTableName = m_values.headerTable;
-    PeiHuoSearchInstance->BillKindCaption = m_values.searchTitle;
-    PeiHuoSearchInstance->SetupForBillKind();
-    PeiHuoSearchInstance->show();
-    PeiHuoSearchInstance->setWindowState(Qt::WindowMaximized);
+    TPeiHuoSearch& search = OpenPeiHuoSearch({baseSql, CDS_main, m_values.formName});
+    search.BillTableName = m_values.headerTable;
+    search.BillKindCaption = m_values.searchTitle;
+    search.SetupForBillKind();
+    search.show();
+    search.setWindowState(Qt::WindowMaximized);
 }
 
 void TTerminalBase::keyPressEvent(QKeyEvent* event)

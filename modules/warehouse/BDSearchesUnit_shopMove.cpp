@@ -6,9 +6,6 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QPointer>
-#include <QRadioButton>
-#include <QToolButton>
 
 #include "kv/data/DataSet.h"
 #include "kv/framework/CacheTableUnit.h"
@@ -28,59 +25,24 @@ namespace warehouse {
 
 namespace {
 
-QPointer<TBDSearches_shopMove> theSearch;
-
-QGroupBox* stateGroup(QWidget* parent, const char* name, const char* title, const char* yes, const char* no)
-{
-    auto* box = new QGroupBox(QString::fromUtf8(title), parent);
-    box->setObjectName(QString::fromLatin1(name));
-    auto* row = new QHBoxLayout(box);
-    for (const char* caption : {yes, no, "全部"}) {
-        auto* b = new QRadioButton(QString::fromUtf8(caption), box);
-        b->setChecked(qstrcmp(caption, "全部") == 0);
-        row->addWidget(b);
-    }
-    return box;
-}
-
-// The chosen item of a state group: 0 the state set, 1 not set, 2 全部.
-int chosen(QGroupBox* box)
-{
-    const QList<QRadioButton*> buttons = box->findChildren<QRadioButton*>();
-    for (int i = 0; i < buttons.size(); ++i)
-        if (buttons[i]->isChecked())
-            return i;
-    return 2;
-}
+TDocSearchInstance<TBDSearches_shopMove> Instance;
 
 } // namespace
 
-TBDSearches_shopMove::TBDSearches_shopMove()
+TBDSearches_shopMove::TBDSearches_shopMove() : TDocSearchForm(QStringLiteral("BDSearches_shopMove"))
 {
-    setObjectName(QStringLiteral("BDSearches_shopMove"));
-    setCaption(QStringLiteral("单据查找"));
-    setFormStyle(kv::FormStyle::MdiChild);
-    setWindowState(Qt::WindowMaximized);
     CDS_Search = new kv::DataSet(QStringLiteral("CDS_Search"), this);
     CustomerList = new kv::DataSet(QStringLiteral("CustomerList"), this);
     LoadCacheTable(*CustomerList, QStringLiteral("customerList"), QStringLiteral("CustomerList内存表"));
 
-    auto* layout = new QVBoxLayout(this);
     auto* fields = new QFormLayout;
-    layout->addLayout(fields);
+    searchLayout()->addLayout(fields);
     RzEdit1 = new QLineEdit(this);
     RzEdit1->setObjectName(QStringLiteral("RzEdit1"));
-    kv::connect(RzEdit1, &QLineEdit::textEdited, this, [this](const QString& text) {
-        if (text != text.toUpper())
-            RzEdit1->setText(text.toUpper());
-    });
+    typeCapitals(RzEdit1);
     fields->addRow(QStringLiteral("单据编号"), RzEdit1);
-    for (const auto& [edit, name] :
-         {std::pair{&RzDateTimeEdit1, "RzDateTimeEdit1"}, std::pair{&RzDateTimeEdit2, "RzDateTimeEdit2"}}) {
-        *edit = new QDateEdit(this);
-        (*edit)->setObjectName(QString::fromLatin1(name));
-        (*edit)->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    }
+    RzDateTimeEdit1 = dateEdit("RzDateTimeEdit1");
+    RzDateTimeEdit2 = dateEdit("RzDateTimeEdit2");
     fields->addRow(QStringLiteral("日期从"), RzDateTimeEdit1);
     fields->addRow(QStringLiteral("到"), RzDateTimeEdit2);
     const auto party = [this, fields](kv::ButtonEdit** edit, const char* name, const char* label, const char* column,
@@ -100,50 +62,41 @@ TBDSearches_shopMove::TBDSearches_shopMove()
     };
     party(&cxButtonEdit2, "cxButtonEdit2", "移  入  仓", "DM1", &DM1Condition);
     party(&cxButtonEdit1, "cxButtonEdit1", "移  出  仓", "DM2", &DM2Condition);
-    RadioGroup1 = stateGroup(this, "RadioGroup1", "执行", "执行", "未执行");
-    RadioGroup2 = stateGroup(this, "RadioGroup2", "审核", "审核", "未审核");
-    RadioGroup3 = stateGroup(this, "RadioGroup3", "终止", "终止", "未终止");
-    for (QGroupBox* box : {RadioGroup1, RadioGroup2, RadioGroup3})
+    const auto state = [this, fields](const char* name, const char* flag, const char* unsetItem) {
+        QGroupBox* box = stateGroup(name, flag, unsetItem);
+        box->setTitle(QString::fromUtf8(flag));
         fields->addRow(box);
-    auto* buttons = new QHBoxLayout;
-    layout->addLayout(buttons);
-    for (const auto& [button, name, text] :
-         {std::tuple{&RzBitBtn1, "RzBitBtn1", "检索"}, std::tuple{&RzBitBtn2, "RzBitBtn2", "退出"}}) {
-        *button = new QToolButton(this);
-        (*button)->setObjectName(QString::fromLatin1(name));
-        (*button)->setText(QString::fromUtf8(text));
-        buttons->addWidget(*button);
-    }
+        return box;
+    };
+    RadioGroup1 = state("RadioGroup1", "执行", "未执行");
+    RadioGroup2 = state("RadioGroup2", "审核", "未审核");
+    RadioGroup3 = state("RadioGroup3", "终止", "未终止");
+    QHBoxLayout* buttons = addRow();
+    addSearchButtons(buttons);
     buttons->addStretch();
-    kv::connect(RzBitBtn1, &QToolButton::clicked, this, [this] { RzBitBtn1Click(); });
-    kv::connect(RzBitBtn2, &QToolButton::clicked, this, [this] { close(); });
 
-    DBGridEh1 = new kv::DataGrid(QStringLiteral("DBGridEh1"), this);
-    DBGridEh1->setReadOnly(true);
-    DBGridEh1->setRowSelect(true);
-    DBGridEh1->setMultiSelect(true);
-    for (const auto& [field, title] : {std::pair{"DJBH", "单据编号"},
-                                       std::pair{"MoveRQ", "移店日期"},
-                                       std::pair{"DM1", "移入方"},
-                                       std::pair{"DM2", "移出方"},
-                                       std::pair{"SL", "数量"},
-                                       std::pair{"JE", "金额"},
-                                       std::pair{"BZJE", "标准金额"},
-                                       std::pair{"Spare8", "打印次数"},
-                                       std::pair{"Checked", "审核"},
-                                       std::pair{"Checker", "审核人"},
-                                       std::pair{"CheckTime", "审核日期"},
-                                       std::pair{"Executed", "执行"},
-                                       std::pair{"Executer", "执行人"},
-                                       std::pair{"ExecuteTime", "执行日期"},
-                                       std::pair{"Stop", "终止"},
-                                       std::pair{"Stoper", "终止人"},
-                                       std::pair{"StopTime", "终止日期"},
-                                       std::pair{"ZDR", "制单人"},
-                                       std::pair{"ZDRQ", "制单日期"},
-                                       std::pair{"Remark", "备注"}})
-        DBGridEh1->addColumn(QString::fromLatin1(field), QString::fromUtf8(title));
-    DBGridEh1->setDataSet(CDS_Search);
+    addGrid(*CDS_Search,
+            {{"DJBH", "单据编号"},
+             {"MoveRQ", "移店日期"},
+             {"DM1", "移入方"},
+             {"DM2", "移出方"},
+             {"SL", "数量"},
+             {"JE", "金额"},
+             {"BZJE", "标准金额"},
+             {"Spare8", "打印次数"},
+             {"Checked", "审核"},
+             {"Checker", "审核人"},
+             {"CheckTime", "审核日期"},
+             {"Executed", "执行"},
+             {"Executer", "执行人"},
+             {"ExecuteTime", "执行日期"},
+             {"Stop", "终止"},
+             {"Stoper", "终止人"},
+             {"StopTime", "终止日期"},
+             {"ZDR", "制单人"},
+             {"ZDRQ", "制单日期"},
+             {"Remark", "备注"}},
+            {});
     DBGridEh1->setContextMenuPolicy(Qt::ActionsContextMenu);
     N1 = new QAction(QStringLiteral("具体数据"), DBGridEh1);
     N1->setObjectName(QStringLiteral("N1"));
@@ -153,25 +106,11 @@ TBDSearches_shopMove::TBDSearches_shopMove()
     DBGridEh1->addAction(N2);
     kv::connect(N1, &QAction::triggered, this, [this] { N1Click(); });
     kv::connect(N2, &QAction::triggered, this, [this] { N2Click(); });
-    kv::connect(DBGridEh1, &kv::DataGrid::dblClick, this, [this] { N1Click(); });
-    layout->addWidget(DBGridEh1, 1);
 }
 
 TBDSearches_shopMove::~TBDSearches_shopMove() = default;
 
-void TBDSearches_shopMove::doShow()
-{
-    const QDate today = GetServerDate();
-    RzDateTimeEdit1->setDate(today.addMonths(-1));
-    RzDateTimeEdit2->setDate(today);
-}
-
-void TBDSearches_shopMove::doClose(kv::CloseAction& action)
-{
-    DM1Condition.clear();
-    DM2Condition.clear();
-    action = kv::CloseAction::Free;
-}
+void TBDSearches_shopMove::doShow() { showLastMonth(RzDateTimeEdit1, RzDateTimeEdit2); }
 
 QString TBDSearches_shopMove::searchStatement() const
 {
@@ -197,7 +136,7 @@ QString TBDSearches_shopMove::searchStatement() const
         const char* column;
     } states[] = {{RadioGroup1, "executed"}, {RadioGroup2, "checked"}, {RadioGroup3, "stop"}};
     for (const auto& s : states) {
-        const int item = chosen(s.box);
+        const int item = stateIndex(s.box);
         if (item == 0)
             sql += QStringLiteral(" and %1='1'").arg(QLatin1String(s.column));
         else if (item == 1)
@@ -214,20 +153,22 @@ void TBDSearches_shopMove::RzBitBtn1Click()
 
 void TBDSearches_shopMove::N1Click()
 {
-    if (!Header || !CDS_Search->isActive() || CDS_Search->isEmpty())
+    kv::DataSet* header = Context.target;
+    if (!header || !CDS_Search->isActive() || CDS_Search->isEmpty())
         return;
-    Header->close();
+    header->close();
     OpenServerQuery(QStringLiteral("select * from shopMoveList where djbh=")
                         + quotedSql(CDS_Search->fieldByName(u"DJBH").asString().trimmed()),
-                    QString(), *Header);
-    if (Header->isEmpty() && Lines)
+                    QString(), *header);
+    if (header->isEmpty() && Lines)
         Lines->close();
     setWindowState(Qt::WindowMinimized);
 }
 
 void TBDSearches_shopMove::N2Click()
 {
-    if (!Header || !CDS_Search->isActive())
+    kv::DataSet* header = Context.target;
+    if (!header || !CDS_Search->isActive())
         return;
     DBGridEh1->selectAllRows();
     QStringList numbers;
@@ -239,10 +180,10 @@ void TBDSearches_shopMove::N2Click()
     }
     ShowWaitMessage(QStringLiteral("请稍等系统正在提交数据！"));
     try {
-        Header->close();
-        OpenServerQuery(QStringLiteral("select * from shopMoveList where 1=1 and  djbh in (") + numbers.join(u',')
-                            + QStringLiteral(") Order by DJBH"),
-                        QString(), *Header);
+        header->close();
+        OpenServerQuery(
+            handBackStatement(QStringLiteral("select * from shopMoveList where 1=1 and "), numbers.join(u',')),
+            QString(), *header);
     } catch (...) {
         ShowWaitMessage(QString());
         throw;
@@ -253,19 +194,13 @@ void TBDSearches_shopMove::N2Click()
 
 void OpenShopMoveSearch(kv::DataSet* header, kv::DataSet* lines)
 {
-    if (!theSearch)
-        theSearch = new TBDSearches_shopMove;
-    theSearch->Header = header;
-    theSearch->Lines = lines;
-    theSearch->show();
-    theSearch->setWindowState(Qt::WindowMaximized);
+    TBDSearches_shopMove& search = Instance.open({QString(), header, QString()});
+    search.Lines = lines;
+    search.show();
+    search.setWindowState(Qt::WindowMaximized);
 }
 
-void CloseShopMoveSearch()
-{
-    if (theSearch)
-        theSearch->close();
-}
+void CloseShopMoveSearch() { Instance.close(); }
 
 KV_REGISTER_CLASS(TBDSearches_shopMove)
 

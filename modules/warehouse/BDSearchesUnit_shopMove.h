@@ -2,25 +2,22 @@
 
 #include <QString>
 
-#include "kv/rtl/Form.h"
+#include "kv/docsearch/DocSearchUnit.h"
 
-class QAction;
 class QDateEdit;
 class QGroupBox;
 class QLineEdit;
-class QToolButton;
 
 namespace kv {
 class ButtonEdit;
-class DataGrid;
 class DataSet;
 } // namespace kv
 
 namespace warehouse {
 
 // "单据查找" of the shop moves: number, dates, both parties and the three states; the chosen moves
-// reload the shop move form's list.
-class TBDSearches_shopMove : public kv::Form {
+// reload the shop move form's list (the context's target).
+class TBDSearches_shopMove : public TDocSearchForm {
     Q_OBJECT
 public:
     TBDSearches_shopMove();
@@ -34,27 +31,20 @@ public:
     QGroupBox* RadioGroup1 = nullptr;        // 执行
     QGroupBox* RadioGroup2 = nullptr;        // 审核
     QGroupBox* RadioGroup3 = nullptr;        // 终止
-    QToolButton* RzBitBtn1 = nullptr;        // 检索
-    QToolButton* RzBitBtn2 = nullptr;        // 退出
-    QAction* N1 = nullptr;                   // 具体数据
-    QAction* N2 = nullptr;                   // 全部记录
-    kv::DataGrid* DBGridEh1 = nullptr;
     kv::DataSet* CDS_Search = nullptr;
     kv::DataSet* CustomerList = nullptr;
-    kv::DataSet* Header = nullptr; // the shop move form's sets
-    kv::DataSet* Lines = nullptr;
+    kv::DataSet* Lines = nullptr; // the shop move form's lines
 
     QString DM1Condition;
     QString DM2Condition;
 
     QString searchStatement() const;
-    void RzBitBtn1Click();
-    void N1Click();
-    void N2Click();
+    void RzBitBtn1Click() override;
+    void N1Click() override;
+    void N2Click() override;
 
 protected:
     void doShow() override;
-    void doClose(kv::CloseAction& action) override;
 };
 
 // The module's one search of the shop moves, made when missing, given the form's sets and shown.

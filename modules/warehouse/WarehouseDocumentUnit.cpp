@@ -361,23 +361,16 @@ QString TWarehouseDocument::checkedCondition() const
 
 void TWarehouseDocument::ToolButton3Click()
 {
-    if (BDSearches() && SearchOwner.trimmed() != m_params.formName)
-        CloseBDSearches();
-    SearchBaseSQL =
-        QStringLiteral(" select * from ") + m_params.headerTable + QStringLiteral(" WHERE ") + searchCondition();
-    SearchResultDataSet = CDS_main;
-    SearchOwner = m_params.formName;
-    OpenBDSearches(WarehouseSearchVariant(), m_params.searchTitle);
+    OpenBDSearches(
+        WarehouseSearchVariant(), m_params.searchTitle,
+        {QStringLiteral(" select * from ") + m_params.headerTable + QStringLiteral(" WHERE ") + searchCondition(),
+         CDS_main, m_params.formName});
 }
 
 void TWarehouseDocument::doClose(kv::CloseAction& action)
 {
     TPurchaseBase::doClose(action);
-    if (SearchOwner.trimmed() == m_params.formName) {
-        CloseBDSearches();
-        SearchOwner.clear();
-        SearchResultDataSet = nullptr;
-    }
+    CloseBDSearchesFor(m_params.formName);
 }
 
 void TWarehouseDocument::cxButtonEdit1KeyDown()

@@ -1,17 +1,11 @@
 #include "kv/docsearch/BDSearchesUnit.h"
 
-#include <QAction>
 #include <QBoxLayout>
 #include <QCoreApplication>
-#include <QGridLayout>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
-#include <QRadioButton>
 #include <QScopeGuard>
-#include <QToolButton>
 
 #include "kv/data/DataSet.h"
 #include "kv/framework/CacheTableUnit.h"
@@ -19,7 +13,6 @@
 #include "kv/framework/PickerUnit.h"
 #include "kv/framework/PublicFunUnit.h"
 #include "kv/framework/PublicUnit.h"
-#include "kv/framework/SelectDateConU.h"
 #include "kv/framework/StorageSelUnit.h"
 #include "kv/framework/SupplierSelUnit.h"
 #include "kv/framework/WaitFormUnit.h"
@@ -29,40 +22,9 @@
 #include "kv/widgets/ButtonEdit.h"
 #include "kv/widgets/DataGrid.h"
 
-QString SearchBaseSQL;
-QPointer<kv::DataSet> SearchResultDataSet;
-QString SearchOwner;
-
 namespace {
 
-QPointer<TBDSearches> Instance;
-
-// The chosen item of a radio group: 0, 1 or 2 (全部).
-int itemIndex(const QGroupBox* group)
-{
-    const QList<QRadioButton*> items = group->findChildren<QRadioButton*>();
-    for (int i = 0; i < items.size(); ++i)
-        if (items.at(i)->isChecked())
-            return i;
-    return -1;
-}
-
-void chooseAll(QGroupBox* group)
-{
-    for (QRadioButton* item : group->findChildren<QRadioButton*>())
-        item->setChecked(item->text() == u"全部");
-}
-
-QString flagCondition(const QGroupBox* group, const char* flag)
-{
-    if (!group || group->isHidden())
-        return {};
-    switch (itemIndex(group)) {
-    case 0: return QStringLiteral("  and %1=1 ").arg(QLatin1String(flag));
-    case 1: return QStringLiteral(" and  (%1=0 or %1 is null)").arg(QLatin1String(flag));
-    default: return {};
-    }
-}
+TDocSearchInstance<TBDSearches> Instance;
 
 TBDSearchVariant purchaseVariant()
 {
@@ -149,12 +111,9 @@ const TBDSearchVariant& ModuleSearchVariant() { return moduleVariant(); }
 
 void SetModuleSearchVariant(const TBDSearchVariant& variant) { moduleVariant() = variant; }
 
-TBDSearches::TBDSearches(const TBDSearchVariant& variant) : m_variant(variant)
+TBDSearches::TBDSearches(const TBDSearchVariant& variant)
+    : TDocSearchForm(QStringLiteral("BDSearches")), m_variant(variant)
 {
-    setObjectName(QStringLiteral("BDSearches"));
-    setCaption(QStringLiteral("单据查找"));
-    setFormStyle(kv::FormStyle::MdiChild);
-    setWindowState(Qt::WindowMaximized);
     CDS_main = new kv::DataSet(QStringLiteral("CDS_main"), this);
     Route = new kv::DataSet(QStringLiteral("Route"), this);
     SupplierList = new kv::DataSet(QStringLiteral("SupplierList"), this);
@@ -171,161 +130,95 @@ TBDSearches::TBDSearches(const TBDSearchVariant& variant) : m_variant(variant)
     CDS_main->addLookupField(QStringLiteral("DM2MC"), kv::FieldType::String, 30, StorageList, QStringLiteral("DM2"),
                              QStringLiteral("storageID"), QStringLiteral("storageName"), QStringLiteral("仓库名称"));
 
-    auto* layout = new QVBoxLayout(this);
-    auto* inputs = new QGridLayout;
-    layout->addLayout(inputs);
-    const auto label = [&](const QString& text, int row, int column) {
-        auto* l = new QLabel(text, this);
-        inputs->addWidget(l, row, column * 2);
-        return l;
+    addInputGrid();
+    const auto number = [this](const char* name, int row, int column) {
+        QLineEdit* edit = addTextEdit(name, row, column);
+        typeCapitals(edit);
+        return edit;
     };
-    const auto text = [&](const char* name, int row, int column) {
-        auto* e = new QLineEdit(this);
-        e->setObjectName(QString::fromLatin1(name));
-        kv::connect(e, &QLineEdit::textEdited, e, [e](const QString& t) {
-            if (t != t.toUpper())
-                e->setText(t.toUpper());
-        });
-        inputs->addWidget(e, row, column * 2 + 1);
-        return e;
-    };
-    const auto button = [&](const char* name, int row, int column) {
-        auto* e = new kv::ButtonEdit(this);
-        e->setObjectName(QString::fromLatin1(name));
-        inputs->addWidget(e, row, column * 2 + 1);
-        return e;
-    };
-    label(QStringLiteral("单据编号"), 0, 0);
-    cxTextEdit1 = text("cxTextEdit1", 0, 0);
-    label(QStringLiteral("关联单号"), 0, 1);
-    cxTextEdit2 = text("cxTextEdit2", 0, 1);
+    addLabel(QStringLiteral("单据编号"), 0, 0);
+    cxTextEdit1 = number("cxTextEdit1", 0, 0);
+    addLabel(QStringLiteral("关联单号"), 0, 1);
+    cxTextEdit2 = number("cxTextEdit2", 0, 1);
     if (m_variant.orderNoticeEdits) {
-        label(QStringLiteral("订单号"), 1, 0);
-        cxTextEdit3 = text("cxTextEdit3", 1, 0);
-        label(QStringLiteral("通知单号"), 1, 1);
-        cxTextEdit4 = text("cxTextEdit4", 1, 1);
+        addLabel(QStringLiteral("订单号"), 1, 0);
+        cxTextEdit3 = number("cxTextEdit3", 1, 0);
+        addLabel(QStringLiteral("通知单号"), 1, 1);
+        cxTextEdit4 = number("cxTextEdit4", 1, 1);
     }
-    m_firstLabel = label(m_variant.firstLabel, 2, 0);
-    cxButtonEdit1 = button("cxButtonEdit1", 2, 0);
-    m_secondLabel = label(m_variant.secondLabel, 2, 1);
-    cxButtonEdit2 = button("cxButtonEdit2", 2, 1);
-    // The party fields are filled by their pickers: Backspace empties them, Enter passes.
-    cxButtonEdit1->installEventFilter(this);
-    cxButtonEdit2->installEventFilter(this);
-    label(QStringLiteral("单据日期"), 3, 0);
-    cxDateEdit1 = button("cxDateEdit1", 3, 0);
-    label(QStringLiteral("至"), 3, 1);
-    cxDateEdit2 = button("cxDateEdit2", 3, 1);
+    m_firstLabel = addLabel(m_variant.firstLabel, 2, 0);
+    cxButtonEdit1 = addButtonEdit("cxButtonEdit1", 2, 0);
+    m_secondLabel = addLabel(m_variant.secondLabel, 2, 1);
+    cxButtonEdit2 = addButtonEdit("cxButtonEdit2", 2, 1);
+    fillByPicker(cxButtonEdit1);
+    fillByPicker(cxButtonEdit2);
+    addLabel(QStringLiteral("单据日期"), 3, 0);
+    cxDateEdit1 = addButtonEdit("cxDateEdit1", 3, 0);
+    addLabel(QStringLiteral("至"), 3, 1);
+    cxDateEdit2 = addButtonEdit("cxDateEdit2", 3, 1);
 
-    auto* states = new QHBoxLayout;
-    layout->addLayout(states);
-    const auto radioGroup = [&](const char* name, const char* a, const char* b) {
-        auto* group = new QGroupBox(this);
-        group->setObjectName(QString::fromLatin1(name));
-        auto* row = new QHBoxLayout(group);
-        for (const QString& caption : {QString::fromUtf8(a), QString::fromUtf8(b), QStringLiteral("全部")})
-            row->addWidget(new QRadioButton(caption, group));
-        chooseAll(group);
-        states->addWidget(group);
-        return group;
+    QHBoxLayout* states = addRow();
+    const auto group = [this, states](const char* name, const char* setItem, const char* unsetItem) {
+        QGroupBox* g = stateGroup(name, setItem, unsetItem);
+        states->addWidget(g);
+        return g;
     };
-    cxRadioGroup1 = radioGroup("cxRadioGroup1", "审核", "未审核");
+    cxRadioGroup1 = group("cxRadioGroup1", "审核", "未审核");
     if (m_variant.orderNoticeEdits)
-        cxRadioGroup2 = radioGroup("cxRadioGroup2", "执行", "未执行");
-    cxRadioGroup3 = radioGroup("cxRadioGroup3", "验收", "未验收");
-    cxRadioGroup4 = radioGroup("cxRadioGroup4", "发出", "未发出");
-    auto* RzBitBtn1 = new QToolButton(this);
-    RzBitBtn1->setObjectName(QStringLiteral("RzBitBtn1"));
-    RzBitBtn1->setText(QStringLiteral("检索"));
-    auto* RzBitBtn2 = new QToolButton(this);
-    RzBitBtn2->setObjectName(QStringLiteral("RzBitBtn2"));
-    RzBitBtn2->setText(QStringLiteral("退出"));
-    states->addWidget(RzBitBtn1);
-    states->addWidget(RzBitBtn2);
-    kv::connect(RzBitBtn1, &QToolButton::clicked, this, [this] { RzBitBtn1Click(); });
-    kv::connect(RzBitBtn2, &QToolButton::clicked, this, [this] { close(); });
+        cxRadioGroup2 = group("cxRadioGroup2", "执行", "未执行");
+    cxRadioGroup3 = group("cxRadioGroup3", "验收", "未验收");
+    cxRadioGroup4 = group("cxRadioGroup4", "发出", "未发出");
+    addSearchButtons(states);
 
-    DBGridEh1 = new kv::DataGrid(QStringLiteral("DBGridEh1"), this);
-    DBGridEh1->setReadOnly(true);
-    DBGridEh1->setRowSelect(true);
-    DBGridEh1->setMultiSelect(true);
-    DBGridEh1->setTitleButtons(true);
+    addGrid(*CDS_main,
+            {
+                {"DJBH", QStringLiteral("单据编号")},
+                {"DJRQ", QStringLiteral("日期")},
+                {"DJGL", QStringLiteral("关联单号")},
+                {"JGXZ", QStringLiteral("价格选择")},
+                {"YJWG", QStringLiteral("完工日")},
+                {"QDDM", QStringLiteral("渠道代码")},
+                {"QDMC", QStringLiteral("渠道名称")},
+                {"DM1", m_variant.dm1Title},
+                {"DM1MC", m_variant.dm1NameTitle},
+                {"DM2", m_variant.dm2Title},
+                {"DM2MC", QStringLiteral("仓库名称")},
+                {"Manager", QStringLiteral("业务员")},
+                {"OrderID", QStringLiteral("订单")},
+                {"NoticeID", QStringLiteral("通知单")},
+                {"SL", QStringLiteral("数量")},
+                {"JE", QStringLiteral("金额")},
+                {"BZJE", QStringLiteral("标准金额")},
+                {"Acception", QStringLiteral("验收")},
+                {"Accepter", QStringLiteral("验收人")},
+                {"AccTime", QStringLiteral("验收日期")},
+                {"Checked", QStringLiteral("审核")},
+                {"Checker", QStringLiteral("审核人")},
+                {"CheckTime", QStringLiteral("审核日期")},
+                {"Send", QStringLiteral("发出")},
+                {"Sender", QStringLiteral("发出人")},
+                {"SendTime", QStringLiteral("发出日期")},
+                {"Executed", QStringLiteral("执行")},
+                {"Executer", QStringLiteral("执行人")},
+                {"ExecuteTime", QStringLiteral("执行日期")},
+                {"Stop", QStringLiteral("终止")},
+                {"Stoper", QStringLiteral("终止人")},
+                {"StopTime", QStringLiteral("终止日期")},
+                {"Notice", QStringLiteral("通知")},
+                {"NoticeEnd", QStringLiteral("通知完成")},
+                {"NoticeTime", QStringLiteral("通知完成日")},
+                {"RKEnd", QStringLiteral("入库完成")},
+                {"Remark", QStringLiteral("备注")},
+                {"ZDR", QStringLiteral("制单人")},
+                {"ZDRQ", QStringLiteral("制单日期")},
+            },
+            {QStringLiteral("Acception"), QStringLiteral("Checked"), QStringLiteral("Send"), QStringLiteral("Executed"),
+             QStringLiteral("Stop")});
     DBGridEh1->setToolTip(QStringLiteral("双击鼠标查案当前记录"));
-    const QStringList checks = {QStringLiteral("Acception"), QStringLiteral("Checked"), QStringLiteral("Send"),
-                                QStringLiteral("Executed"), QStringLiteral("Stop")};
-    const struct {
-        const char* field;
-        QString title;
-    } columns[] = {
-        {"DJBH", QStringLiteral("单据编号")},
-        {"DJRQ", QStringLiteral("日期")},
-        {"DJGL", QStringLiteral("关联单号")},
-        {"JGXZ", QStringLiteral("价格选择")},
-        {"YJWG", QStringLiteral("完工日")},
-        {"QDDM", QStringLiteral("渠道代码")},
-        {"QDMC", QStringLiteral("渠道名称")},
-        {"DM1", m_variant.dm1Title},
-        {"DM1MC", m_variant.dm1NameTitle},
-        {"DM2", m_variant.dm2Title},
-        {"DM2MC", QStringLiteral("仓库名称")},
-        {"Manager", QStringLiteral("业务员")},
-        {"OrderID", QStringLiteral("订单")},
-        {"NoticeID", QStringLiteral("通知单")},
-        {"SL", QStringLiteral("数量")},
-        {"JE", QStringLiteral("金额")},
-        {"BZJE", QStringLiteral("标准金额")},
-        {"Acception", QStringLiteral("验收")},
-        {"Accepter", QStringLiteral("验收人")},
-        {"AccTime", QStringLiteral("验收日期")},
-        {"Checked", QStringLiteral("审核")},
-        {"Checker", QStringLiteral("审核人")},
-        {"CheckTime", QStringLiteral("审核日期")},
-        {"Send", QStringLiteral("发出")},
-        {"Sender", QStringLiteral("发出人")},
-        {"SendTime", QStringLiteral("发出日期")},
-        {"Executed", QStringLiteral("执行")},
-        {"Executer", QStringLiteral("执行人")},
-        {"ExecuteTime", QStringLiteral("执行日期")},
-        {"Stop", QStringLiteral("终止")},
-        {"Stoper", QStringLiteral("终止人")},
-        {"StopTime", QStringLiteral("终止日期")},
-        {"Notice", QStringLiteral("通知")},
-        {"NoticeEnd", QStringLiteral("通知完成")},
-        {"NoticeTime", QStringLiteral("通知完成日")},
-        {"RKEnd", QStringLiteral("入库完成")},
-        {"Remark", QStringLiteral("备注")},
-        {"ZDR", QStringLiteral("制单人")},
-        {"ZDRQ", QStringLiteral("制单日期")},
-    };
-    for (const auto& c : columns) {
-        const int index = DBGridEh1->addColumn(QString::fromLatin1(c.field), c.title);
-        if (checks.contains(QString::fromLatin1(c.field)))
-            DBGridEh1->setColumnCheckBox(index, QStringLiteral("1"), QStringLiteral("0"));
-    }
-    DBGridEh1->setDataSet(CDS_main);
-    layout->addWidget(DBGridEh1, 1);
-    auto* menu = new QMenu(DBGridEh1);
-    N1 = menu->addAction(QStringLiteral("具体数据"));
-    N1->setObjectName(QStringLiteral("N1"));
-    N1->setVisible(false);
-    N2 = menu->addAction(QStringLiteral("全部记录"));
-    N2->setObjectName(QStringLiteral("N2"));
-    kv::connect(N1, &QAction::triggered, this, [this] { N1Click(); });
-    kv::connect(N2, &QAction::triggered, this, [this] { N2Click(); });
-    DBGridEh1->setContextMenuPolicy(Qt::CustomContextMenu);
-    kv::connect(DBGridEh1, &QWidget::customContextMenuRequested, this,
-                [this, menu](const QPoint& at) { menu->popup(DBGridEh1->mapToGlobal(at)); });
-    kv::connect(DBGridEh1, &kv::DataGrid::dblClick, this, [this] { N1Click(); });
-    kv::connect(DBGridEh1, &kv::DataGrid::titleClick, this,
-                [this](int, const QString& field) { ToggleADOSort(CDS_main, field); });
+    addGridMenu();
 
-    for (kv::ButtonEdit* edit : {cxDateEdit1, cxDateEdit2})
-        kv::connect(edit, &kv::ButtonEdit::buttonClicked, this, [edit] {
-            TSelectDateCon picker;
-            picker.SetDate(ShortDateText(GetServerDate()));
-            if (picker.showModal() == kv::mrOk)
-                edit->setText(picker.GetDate());
-        });
+    pickDateOnClick(cxDateEdit1);
+    pickDateOnClick(cxDateEdit2);
     kv::connect(cxButtonEdit1, &kv::ButtonEdit::buttonClicked, this, [this] { cxButtonEdit1PropertiesButtonClick(); });
     kv::connect(cxButtonEdit2, &kv::ButtonEdit::buttonClicked, this, [this] { cxButtonEdit2PropertiesButtonClick(); });
 
@@ -375,47 +268,23 @@ void TBDSearches::ApplyBillKind()
 
 void TBDSearches::doShow()
 {
-    kv::Form::doShow();
+    TDocSearchForm::doShow();
     if (m_shown)
         return;
     m_shown = true;
-    const QDate today = GetServerDate();
-    cxDateEdit1->setText(today.addMonths(-1).toString(Qt::ISODate));
-    cxDateEdit2->setText(today.toString(Qt::ISODate));
-    for (QLineEdit* e : {cxTextEdit1, cxTextEdit2, cxTextEdit3, cxTextEdit4, static_cast<QLineEdit*>(cxButtonEdit1),
-                         static_cast<QLineEdit*>(cxButtonEdit2)})
-        if (e)
-            e->clear();
+    showLastMonth(cxDateEdit1, cxDateEdit2);
+    clearEdits({cxTextEdit1, cxTextEdit2, cxTextEdit3, cxTextEdit4, cxButtonEdit1, cxButtonEdit2});
     for (QGroupBox* group : {cxRadioGroup1, cxRadioGroup2, cxRadioGroup3, cxRadioGroup4})
         if (group)
             chooseAll(group);
 }
 
-void TBDSearches::doClose(kv::CloseAction& action)
+void TBDSearches::pickerEditCleared(QLineEdit* edit)
 {
-    CDS_main->close();
-    SearchBaseSQL.clear();
-    if (Instance == this)
-        Instance = nullptr;
-    action = kv::CloseAction::Free;
-}
-
-bool TBDSearches::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Backspace) {
-            static_cast<QLineEdit*>(watched)->clear();
-            if (watched == cxButtonEdit1)
-                DM1Condition.clear();
-            else
-                DM2Condition.clear();
-            return true;
-        }
-        if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Tab)
-            return true;
-    }
-    return kv::Form::eventFilter(watched, event);
+    if (edit == cxButtonEdit1)
+        DM1Condition.clear();
+    else
+        DM2Condition.clear();
 }
 
 QString TBDSearches::searchConditions() const
@@ -434,10 +303,7 @@ QString TBDSearches::searchConditions() const
                + QLatin1Char(' ');
     else
         sql += QStringLiteral(" and djrq<=") + end + QLatin1Char(' ');
-    sql += flagCondition(cxRadioGroup2, "Executed");
-    sql += flagCondition(cxRadioGroup1, "Checked");
-    sql += flagCondition(cxRadioGroup3, "Acception");
-    sql += flagCondition(cxRadioGroup4, "Send");
+    sql += stateConditions(cxRadioGroup2, cxRadioGroup1, cxRadioGroup3, cxRadioGroup4);
     if (!text(cxButtonEdit2).isEmpty())
         sql += DM2Condition;
     if (!text(cxButtonEdit1).isEmpty())
@@ -454,7 +320,7 @@ void TBDSearches::RzBitBtn1Click()
     try {
         // Read aside first: a failed search leaves the grid as it was.
         kv::DataSet rows;
-        OpenServerQuery(SearchBaseSQL + QStringLiteral(" and ") + searchConditions()
+        OpenServerQuery(Context.baseSql + QStringLiteral(" and ") + searchConditions()
                             + QStringLiteral(" order by DJRQ DESC,DJBH DESC"),
                         QString(), rows);
         CDS_main->close();
@@ -495,26 +361,16 @@ void TBDSearches::handBack()
 {
     ShowWaitMessage(QStringLiteral("请稍等系统正在提交数据！"));
     const auto hide = qScopeGuard([] { ShowWaitMessage(QString()); });
-    QString list;
-    if (CDS_main->isActive()) {
-        const int current = CDS_main->recNo();
-        CDS_main->disableControls();
-        list = quotedSqlList(*CDS_main, DBGridEh1->selectedRows(), CDS_main->fieldByName(u"DJBH"));
-        CDS_main->setRecNo(current);
-        CDS_main->enableControls();
-    }
-    if (list.isEmpty()) {
+    const QString numbers = chosenNumbers();
+    if (numbers.isEmpty()) {
         ShowWaitMessage(QString());
-        kv::messageBox(QStringLiteral("请选择需要检索的记录！"), QString(), kv::MessageButtons::Ok,
-                       kv::MessageKind::Information);
+        sayNoneChosen();
         return;
     }
-    list.chop(1);
-    if (SearchResultDataSet) {
+    if (Context.target) {
         try {
-            OpenServerQuery(SearchBaseSQL + QStringLiteral(" and ") + QStringLiteral(" djbh in (") + list
-                                + QStringLiteral(")") + QStringLiteral(" Order by DJBH"),
-                            QString(), *SearchResultDataSet);
+            OpenServerQuery(handBackStatement(Context.baseSql + QStringLiteral(" and "), numbers), QString(),
+                            *Context.target);
         } catch (const std::exception&) {
             ShowWaitMessage(QString());
             kv::messageDlg(QStringLiteral("远程数据连接错误！"), kv::MessageKind::Error);
@@ -564,20 +420,13 @@ void TBDSearches::cxButtonEdit2PropertiesButtonClick()
     pickParty(picker, QStringLiteral("仓库多选"), cxButtonEdit2, m_variant.dm2Prefix, DM2Condition);
 }
 
-TBDSearches* BDSearches() { return Instance; }
-
-void OpenBDSearches(const TBDSearchVariant& variant, const QString& billKindName)
+void OpenBDSearches(const TBDSearchVariant& variant, const QString& billKindName, const TDocSearchContext& context)
 {
-    if (!Instance)
-        Instance = new TBDSearches(variant);
-    Instance->BillKindName = billKindName;
-    Instance->ApplyBillKind();
-    Instance->show();
-    Instance->showMaximized();
+    TBDSearches& window = Instance.open(context, variant);
+    window.BillKindName = billKindName;
+    window.ApplyBillKind();
+    window.show();
+    window.showMaximized();
 }
 
-void CloseBDSearches()
-{
-    if (Instance)
-        Instance->close();
-}
+void CloseBDSearchesFor(const QString& owner) { Instance.closeFor(owner); }

@@ -2,30 +2,19 @@
 
 #include <vector>
 
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 
-#include "kv/rtl/Form.h"
+#include "kv/docsearch/DocSearchUnit.h"
 
-class QAction;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QToolButton;
 
 namespace kv {
 class ButtonEdit;
-class DataGrid;
 class DataSet;
 } // namespace kv
-
-// The search context of the module: the calling form's SELECT over its header table (with the
-// operator's warehouse restriction), the header set that receives the documents found and the form's
-// name. Each module library linking this unit holds its own.
-extern QString SearchBaseSQL;
-extern QPointer<kv::DataSet> SearchResultDataSet;
-extern QString SearchOwner;
 
 // What one document kind shows: which inputs are enabled or shown, and how the party fields read.
 struct TBDSearchKind {
@@ -71,9 +60,9 @@ const TBDSearchVariant& ModuleSearchVariant();
 void SetModuleSearchVariant(const TBDSearchVariant& variant);
 
 // "单据查找": documents of one kind by numbers, dates, state and parties; the chosen ones are loaded
-// into SearchResultDataSet and the window minimises, staying open for the next search. One instance
+// into the context's target and the window minimises, staying open for the next search. One instance
 // per module library.
-class TBDSearches : public kv::Form {
+class TBDSearches : public TDocSearchForm {
     Q_OBJECT
 public:
     explicit TBDSearches(const TBDSearchVariant& variant = ModuleSearchVariant());
@@ -95,27 +84,23 @@ public:
     QGroupBox* cxRadioGroup2 = nullptr;      // 执行
     QGroupBox* cxRadioGroup3 = nullptr;      // 验收
     QGroupBox* cxRadioGroup4 = nullptr;      // 发出
-    kv::DataGrid* DBGridEh1 = nullptr;
     kv::DataSet* CDS_main = nullptr;
     kv::DataSet* Route = nullptr;
     kv::DataSet* SupplierList = nullptr;
     kv::DataSet* StorageList = nullptr;
-    QAction* N1 = nullptr;
-    QAction* N2 = nullptr;
 
     void ApplyBillKind();
     // The conditions of the inputs in their order, the leading " and" removed.
     QString searchConditions() const;
-    void RzBitBtn1Click();
-    void N1Click();
-    void N2Click();
+    void RzBitBtn1Click() override;
+    void N1Click() override;
+    void N2Click() override;
     void cxButtonEdit1PropertiesButtonClick();
     void cxButtonEdit2PropertiesButtonClick();
 
 protected:
     void doShow() override;
-    void doClose(kv::CloseAction& action) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void pickerEditCleared(QLineEdit* edit) override;
 
 private:
     TBDSearchVariant m_variant;
@@ -127,10 +112,8 @@ private:
     void applyAmountRights();
 };
 
-// The module's open window, or none.
-TBDSearches* BDSearches();
-// The calling protocol of a document form's "查找": a window of another form closes; the window is
-// created when there is none, prepared for the kind and shown maximised.
-void OpenBDSearches(const TBDSearchVariant& variant, const QString& billKindName);
-// Closes the module's window when one is open.
-void CloseBDSearches();
+// The calling protocol of a document form's "查找": a window serving another form closes; the window
+// is created when there is none, takes the form's context, is prepared for the kind and shown maximised.
+void OpenBDSearches(const TBDSearchVariant& variant, const QString& billKindName, const TDocSearchContext& context);
+// Closes the module's window when it serves the form of that name.
+void CloseBDSearchesFor(const QString& owner);
