@@ -62,9 +62,11 @@ void TRouteNoticeExecute::Prepare()
 kv::ExecuteTarget TRouteNoticeExecute::target() const
 {
     if (HandOver.sourceView == SupplyNoticeView)
-        return {QStringLiteral("TRouteConsignment"), QStringLiteral("当前渠道配货单正处于编辑状态，操作被取消！")};
+        return {.className = QStringLiteral("TRouteConsignment"),
+                .busy = QStringLiteral("当前渠道配货单正处于编辑状态，操作被取消！")};
     if (HandOver.sourceView == ReturnNoticeView)
-        return {QStringLiteral("TRouteRetList"), QStringLiteral("当前渠道退货单正处于编辑状态，操作被取消！")};
+        return {.className = QStringLiteral("TRouteRetList"),
+                .busy = QStringLiteral("当前渠道退货单正处于编辑状态，操作被取消！")};
     return {};
 }
 

@@ -146,11 +146,11 @@ bool TRouteOrderExecute::okAllowed()
 kv::ExecuteTarget TRouteOrderExecute::target() const
 {
     if (HandOver.sourceView == u"vw_RoutePeihuoAppList")
-        return {QStringLiteral("TRoutePeihuoNotList"),
-                QStringLiteral("当前渠道配货通知单正处于编辑状态，操作被取消！")};
+        return {.className = QStringLiteral("TRoutePeihuoNotList"),
+                .busy = QStringLiteral("当前渠道配货通知单正处于编辑状态，操作被取消！")};
     if (HandOver.sourceView == u"vw_RoutePeihuoRetAppList")
-        return {QStringLiteral("TRoutePeihuoRetNotList"),
-                QStringLiteral("当前渠道退货通知单正处于编辑状态，操作被取消！")};
+        return {.className = QStringLiteral("TRoutePeihuoRetNotList"),
+                .busy = QStringLiteral("当前渠道退货通知单正处于编辑状态，操作被取消！")};
     return {};
 }
 

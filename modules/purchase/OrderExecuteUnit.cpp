@@ -65,11 +65,11 @@ void TOrderExecute::FormShow()
 kv::ExecuteTarget TOrderExecute::target() const
 {
     if (m_source.SourceKind == u"vw_PurchaseOrder")
-        return {QStringLiteral("TPurchaseStoNotList"),
-                QStringLiteral("当前采购入库通知单正处于编辑状态，操作被取消！")};
+        return {.className = QStringLiteral("TPurchaseStoNotList"),
+                .busy = QStringLiteral("当前采购入库通知单正处于编辑状态，操作被取消！")};
     if (m_source.SourceKind == u"vw_PurchaseRetAppList")
-        return {QStringLiteral("TPurchaseRetNotList"),
-                QStringLiteral("当前采购退货通知单正处于编辑状态，操作被取消！")};
+        return {.className = QStringLiteral("TPurchaseRetNotList"),
+                .busy = QStringLiteral("当前采购退货通知单正处于编辑状态，操作被取消！")};
     return {};
 }
 

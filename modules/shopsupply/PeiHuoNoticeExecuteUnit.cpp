@@ -60,9 +60,11 @@ QString TPeiHuoNoticeExecute::numberKey() const
 kv::ExecuteTarget TPeiHuoNoticeExecute::target() const
 {
     if (supply(HandOver))
-        return {QStringLiteral("TTerminalConsignment"), QStringLiteral("当前终端配货单正处于编辑状态，操作被取消！")};
+        return {.className = QStringLiteral("TTerminalConsignment"),
+                .busy = QStringLiteral("当前终端配货单正处于编辑状态，操作被取消！")};
     if (HandOver.NoticeView == u"vw_PeihuoRetNotList")
-        return {QStringLiteral("TPeihuoRetList"), QStringLiteral("当前终端退货单正处于编辑状态，操作被取消！")};
+        return {.className = QStringLiteral("TPeihuoRetList"),
+                .busy = QStringLiteral("当前终端退货单正处于编辑状态，操作被取消！")};
     return {};
 }
 

@@ -166,9 +166,11 @@ bool TPeiHuoOrderExecute::okAllowed()
 kv::ExecuteTarget TPeiHuoOrderExecute::target() const
 {
     if (fromRequest(HandOver))
-        return {QStringLiteral("TPeihuoStoNotList"), QStringLiteral("当前终端配货通知单正处于编辑状态，操作被取消！")};
+        return {.className = QStringLiteral("TPeihuoStoNotList"),
+                .busy = QStringLiteral("当前终端配货通知单正处于编辑状态，操作被取消！")};
     if (HandOver.SourceKind == u"vw_PeihuoRetAppList")
-        return {QStringLiteral("TPeihuoRetNotList"), QStringLiteral("当前终端退货通知单正处于编辑状态，操作被取消！")};
+        return {.className = QStringLiteral("TPeihuoRetNotList"),
+                .busy = QStringLiteral("当前终端退货通知单正处于编辑状态，操作被取消！")};
     return {};
 }
 

@@ -58,10 +58,10 @@ struct ExecuteKind {
 // unsaved edit; sourceForm (by object name) refuses with sourceBusy the same way. Empty: no target,
 // the dialog closes.
 struct ExecuteTarget {
-    QString className;
-    QString busy;
-    QString sourceForm;
-    QString sourceBusy;
+    QString className = {};
+    QString busy = {};
+    QString sourceForm = {};
+    QString sourceBusy = {};
 };
 
 // The frame of the execution dialogs: the source's open lines in dx_main, marked one by one (double
