@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QSpinBox>
 
-#include "kv/framework/ScanVoiceUnit.h"
+#include "kv/framework/document/ScanVoice.h"
 #include "kv/rtl/Guard.h"
 #include "kv/speech/SpeechVoice.h"
 
@@ -48,7 +48,7 @@ TBoxUpScanPanel::TBoxUpScanPanel(QWidget* parent, const char* barcodeName, const
         const QList<kv::VoiceToken> voices = SpVoice->voices();
         for (const kv::VoiceToken& voice : voices)
             cbVoices->addItem(voice.description, voice.id);
-        const int chosen = ScanVoiceIndex(int(voices.size()));
+        const int chosen = kv::ScanVoice::chosenIndex(int(voices.size()));
         if (chosen >= 0) {
             cbVoices->setCurrentIndex(chosen);
             cbVoicesChange();
@@ -74,22 +74,8 @@ QString TBoxUpScanPanel::takeBarcode()
     return code;
 }
 
-void TBoxUpScanPanel::speakCorrect()
-{
-    if (CheckBox1->isChecked())
-        SpVoice->speak(m_voiceTexts.correct, kv::SpeechVoice::SpeakAsync);
-}
+void TBoxUpScanPanel::speakCorrect() { kv::ScanVoice::speak(*SpVoice, m_voiceTexts.correct, *CheckBox1); }
 
-void TBoxUpScanPanel::speakError()
-{
-    if (CheckBox2->isChecked())
-        SpVoice->speak(m_voiceTexts.error, kv::SpeechVoice::SpeakAsync);
-}
+void TBoxUpScanPanel::speakError() { kv::ScanVoice::speak(*SpVoice, m_voiceTexts.error, *CheckBox2); }
 
-void TBoxUpScanPanel::cbVoicesChange()
-{
-    const QString id = cbVoices->currentData().toString();
-    for (const kv::VoiceToken& voice : SpVoice->voices())
-        if (voice.id == id)
-            SpVoice->setVoice(voice);
-}
+void TBoxUpScanPanel::cbVoicesChange() { kv::ScanVoice::useChosen(*SpVoice, *cbVoices); }
