@@ -245,8 +245,8 @@ void TPeihuoNoticeExecute::CDS_mainAfterScroll()
 {
     // The wait window's pass and each call's let messages through: a move in them loads its own
     // notice, and what it loaded stays.
-    const int load = ++m_linesLoad;
-    const auto overtaken = [this, load] { return load != m_linesLoad; };
+    const kv::LineLoad::Ticket load = m_linesLoad.begin();
+    const auto overtaken = [&load] { return load.overtaken(); };
     ShowWaitMessage(QStringLiteral("等待"));
     if (overtaken())
         return;

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "kv/framework/document/LineLoad.h"
 #include "kv/rtl/Form.h"
 
 class QAction;
@@ -95,7 +96,7 @@ private:
     bool saveHeader(const QString& notice, const QString& order);
     // The delivery header of the current number is on the server: a retry saves its lines only.
     bool m_headerSaved = false;
-    int m_linesLoad = 0; // counts the notice loads: a load a newer move overtook leaves the notice alone
+    kv::LineLoad m_linesLoad; // a load a newer move overtook leaves the notice alone
 };
 
 } // namespace warehouse
