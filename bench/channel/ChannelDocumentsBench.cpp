@@ -9,11 +9,6 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
-#if __has_include(<valgrind/callgrind.h>)
-#include <valgrind/callgrind.h>
-#else
-#define CALLGRIND_TOGGLE_COLLECT
-#endif
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -27,6 +22,7 @@
 #include "kv/widgets/DataGrid.h"
 
 #include "BenchSteps.h"
+#include "Callgrind.h"
 #include "FormBench.h"
 
 namespace {
@@ -127,10 +123,10 @@ void measure(benchmark::State& state)
         const double show = msSince(clock);
         auto* main = form->findChild<kv::DataSet*>(QStringLiteral("CDS_main"));
         clock.restart();
-        CALLGRIND_TOGGLE_COLLECT;
+        kvbench::toggleCollect();
         main->locate(QStringLiteral("DJBH"), kBigDocument);
         draw(lines);
-        CALLGRIND_TOGGLE_COLLECT;
+        kvbench::toggleCollect();
         const double move = msSince(clock);
         listRows = list->rowCount();
         lineRows = lines->rowCount();

@@ -10,11 +10,6 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
-#if __has_include(<valgrind/callgrind.h>)
-#include <valgrind/callgrind.h>
-#else
-#define CALLGRIND_TOGGLE_COLLECT
-#endif
 
 #include <QApplication>
 #include <QCheckBox>
@@ -34,6 +29,7 @@
 #include "kv/widgets/DataGrid.h"
 
 #include "BenchSteps.h"
+#include "Callgrind.h"
 #include "FormBench.h"
 
 namespace {
@@ -143,7 +139,7 @@ void measure(benchmark::State& state)
         clock.start();
         const auto count = [counted = run > 0] {
             if (counted)
-                CALLGRIND_TOGGLE_COLLECT;
+                kvbench::toggleCollect();
         };
         count();
         dialog->findChild<QCheckBox*>(QStringLiteral("cxCheckBox1"))->click();

@@ -9,11 +9,6 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
-#if __has_include(<valgrind/callgrind.h>)
-#include <valgrind/callgrind.h>
-#else
-#define CALLGRIND_TOGGLE_COLLECT
-#endif
 
 #include <QAction>
 #include <QApplication>
@@ -27,6 +22,7 @@
 #include "kv/widgets/DataGrid.h"
 
 #include "BenchSteps.h"
+#include "Callgrind.h"
 #include "FormBench.h"
 
 namespace {
@@ -86,12 +82,12 @@ void measure(benchmark::State& state)
         QElapsedTimer clock;
         clock.start();
         if (run > 0)
-            CALLGRIND_TOGGLE_COLLECT;
+            kvbench::toggleCollect();
         all->trigger();
         QApplication::processEvents();
         list->viewport()->repaint();
         if (run > 0)
-            CALLGRIND_TOGGLE_COLLECT;
+            kvbench::toggleCollect();
         const double click = kvbench::msSince(clock);
         if (run > 0)
             clicks.push_back(click); // the first is the warm-up

@@ -10,11 +10,6 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
-#if __has_include(<valgrind/callgrind.h>)
-#include <valgrind/callgrind.h>
-#else
-#define CALLGRIND_TOGGLE_COLLECT
-#endif
 
 #include <QApplication>
 #include <QDateEdit>
@@ -35,6 +30,7 @@
 #include "kv/widgets/ToolBar.h"
 
 #include "BenchSteps.h"
+#include "Callgrind.h"
 #include "FormBench.h"
 
 namespace {
@@ -148,12 +144,12 @@ void measure(benchmark::State& state)
         QElapsedTimer clock;
         clock.start();
         if (run > 0)
-            CALLGRIND_TOGGLE_COLLECT;
+            kvbench::toggleCollect();
         confirm->click();
         QApplication::processEvents();
         toolBar->repaint();
         if (run > 0)
-            CALLGRIND_TOGGLE_COLLECT;
+            kvbench::toggleCollect();
         const double ms = msSince(clock);
         if (main->fieldByName(u"Acception").asString() != u"1") {
             state.SkipWithError("the receipt was not accepted");
