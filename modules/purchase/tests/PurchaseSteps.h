@@ -19,16 +19,15 @@
 #include "kv/rtltest/DialogScript.h"
 #include "kv/testsupport/CallLog.h"
 #include "kv/testsupport/ClientHarness.h"
+#include "kv/testsupport/FormSteps.h"
 #include "kv/testsupport/TestServer.h"
 #include "kv/widgets/ButtonEdit.h"
 #include "kv/widgets/DataGrid.h"
 #include "kv/widgets/ToolBar.h"
 
-#include "CodeListSteps.h"
-
 namespace purchasesteps {
 
-using namespace codelists;
+using namespace kvtest::FormSteps;
 
 inline QString s(const char* text) { return QString::fromUtf8(text); }
 
@@ -47,7 +46,6 @@ inline std::unique_ptr<kvtest::ClientSession> startSession(const QString& user, 
     return session;
 }
 
-inline kv::DataSet* dataSet(QObject* form, const char* name) { return form->findChild<kv::DataSet*>(s(name)); }
 inline kv::DataGrid* grid(QWidget* form, const char16_t* name) { return kv::widgetByName<kv::DataGrid>(form, name); }
 inline QString field(QObject* form, const char* set, const char16_t* name)
 {

@@ -23,6 +23,7 @@
 #include "kv/rtltest/DialogScript.h"
 #include "kv/testsupport/CallLog.h"
 #include "kv/testsupport/ClientSession.h"
+#include "kv/testsupport/FormSteps.h"
 #include "kv/testsupport/TestServer.h"
 #include "kv/widgets/ButtonEdit.h"
 #include "kv/widgets/CheckListBox.h"
@@ -32,13 +33,6 @@
 #include "ListStyle.h"
 
 namespace {
-
-kvtest::ClientSessionOptions logging()
-{
-    kvtest::ClientSessionOptions o;
-    o.server.logCalls = true;
-    return o;
-}
 
 // ADMIN with BasicsModule, the call log and a connection of its own to the server's database.
 class AppsTest : public ::testing::Test {
@@ -168,7 +162,7 @@ protected:
         choose(form, QStringLiteral("EdREJGXZ"), QStringLiteral("零售价"));
     }
 
-    kvtest::ClientSession session{logging()};
+    kvtest::ClientSession session{kvtest::FormSteps::adminSession()};
     std::unique_ptr<kv::RemoteConnection> db;
 };
 

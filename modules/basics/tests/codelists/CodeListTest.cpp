@@ -7,14 +7,13 @@
 #include "kv/remote/RemoteConnection.h"
 #include "kv/rtl/Form.h"
 #include "kv/rtltest/DialogScript.h"
+#include "kv/testsupport/FormSteps.h"
 #include "kv/widgets/DBEdits.h"
 #include "kv/widgets/DataGrid.h"
 
-#include "CodeListSteps.h"
-
 namespace {
 
-using namespace codelists;
+using namespace kvtest::FormSteps;
 
 // Brands the server refuses: "99" cannot be added, "LK" cannot be deleted; "O'1" holds a quote.
 const QStringList BrandFixture = {

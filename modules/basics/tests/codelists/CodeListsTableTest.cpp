@@ -9,14 +9,13 @@
 #include "kv/rtl/Form.h"
 #include "kv/rtlcore/ProgramDir.h"
 #include "kv/rtltest/DialogScript.h"
+#include "kv/testsupport/FormSteps.h"
 #include "kv/testsupport/ModuleLibrary.h"
 #include "kv/widgets/DataGrid.h"
 
-#include "CodeListSteps.h"
-
 namespace {
 
-using namespace codelists;
+using namespace kvtest::FormSteps;
 
 // Every code list of the product master data with what it states: captions (the display names of
 // the demo company's system parameters), table and fields, the entity word of its messages, its

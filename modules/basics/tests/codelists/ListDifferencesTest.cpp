@@ -5,14 +5,13 @@
 
 #include "kv/rtl/Form.h"
 #include "kv/rtltest/DialogScript.h"
+#include "kv/testsupport/FormSteps.h"
 #include "kv/widgets/DBEdits.h"
 #include "kv/widgets/DataGrid.h"
 
-#include "CodeListSteps.h"
-
 namespace {
 
-using namespace codelists;
+using namespace kvtest::FormSteps;
 
 // Chooses an entry of a drop-down as the operator does.
 void choose(kv::Form* form, QStringView name, const QString& text)
@@ -47,7 +46,7 @@ TEST(SizeList, PositionsAreEditedWithTheRowAndMayStayEmpty)
     type(form, u"RZ2", QStringLiteral("均码"));
     kv::clickButton(form, u"btnSave");
     EXPECT_TRUE(session.dialogs().texts().isEmpty());
-    EXPECT_EQ(codelists::column(
+    EXPECT_EQ(kvtest::FormSteps::column(
                   session.server(),
                   QStringLiteral("select GGDM, GGWZ1, GGWZ2 from guige2 where GGDM in ('XXL', 'F') order by GGDM")),
               (QStringList{QStringLiteral("F:-:-"), QStringLiteral("XXL:1:5")}));
@@ -90,7 +89,7 @@ TEST(UnitList, ARefusedSaveIsShownAndLogged)
     session.dialogs().answer(kv::mrOk, QStringLiteral("代码重复，记录更新失败！"));
     kv::clickButton(form, u"btnSave");
     EXPECT_TRUE(errorLog().contains(QStringLiteral("代码重复，记录更新失败！")));
-    EXPECT_EQ(codelists::column(session.server(), QStringLiteral("select DWDM from Danwei where DWDM = '99'")),
+    EXPECT_EQ(kvtest::FormSteps::column(session.server(), QStringLiteral("select DWDM from Danwei where DWDM = '99'")),
               QStringList());
 }
 
@@ -123,7 +122,7 @@ TEST(ColourList, DeleteWarnsOfItsSearchAndShowsTheWaitWindow)
     session.dialogs().answer(kv::mrYes, QStringLiteral("除过程将搜索约束关系，这会持续一会儿，请耐心等待..."));
     kv::clickButton(form, u"btnDelete");
     EXPECT_EQ(waits.shown, 1);
-    EXPECT_EQ(codelists::column(session.server(), QStringLiteral("select GGDM from guige1 order by GGDM")),
+    EXPECT_EQ(kvtest::FormSteps::column(session.server(), QStringLiteral("select GGDM from guige1 order by GGDM")),
               (QStringList{QStringLiteral("01"), QStringLiteral("02")}));
     EXPECT_EQ(grid->rowCount(), 2);
 }

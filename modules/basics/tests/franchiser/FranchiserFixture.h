@@ -17,6 +17,7 @@
 #include "kv/testsupport/CallLog.h"
 #include "kv/testsupport/ClientSession.h"
 #include "kv/testsupport/Columns.h"
+#include "kv/testsupport/FormSteps.h"
 #include "kv/widgets/ButtonEdit.h"
 #include "kv/widgets/DBEdits.h"
 #include "kv/widgets/DBTreeView.h"
@@ -118,12 +119,6 @@ inline void pickWarehouse(kvtest::ClientSession& session, kv::Form* form, QStrin
 
 class FranchiserTestBase : public ::testing::Test {
 protected:
-    static kvtest::ClientSessionOptions logging()
-    {
-        kvtest::ClientSessionOptions options;
-        options.server.logCalls = true;
-        return options;
-    }
     void SetUp() override { session.loadModule(QStringLiteral("BasicsModule")); }
     kv::Form* open() { return session.openForm(QStringLiteral("TFranchiser")); }
     // The texts sent by a remote method, in order.
@@ -153,7 +148,7 @@ protected:
         for (const char* discount : {"cxDBTextEdit1", "cxDBTextEdit3", "cxDBTextEdit4", "cxDBTextEdit13"})
             type(form, QString::fromLatin1(discount), QStringLiteral("0.9"));
     }
-    mutable kvtest::ClientSession session{logging()};
+    mutable kvtest::ClientSession session{kvtest::FormSteps::adminSession()};
 };
 
 } // namespace franchisertest

@@ -6,13 +6,12 @@
 
 #include "kv/rtl/Form.h"
 #include "kv/rtltest/DialogScript.h"
+#include "kv/testsupport/FormSteps.h"
 #include "kv/widgets/DataGrid.h"
-
-#include "CodeListSteps.h"
 
 namespace {
 
-using namespace codelists;
+using namespace kvtest::FormSteps;
 
 const QStringList RefusePriority99 = {
     QStringLiteral("CREATE TRIGGER refuse_layout BEFORE INSERT ON BarCode WHEN new.PRI = 99 "

@@ -7,14 +7,13 @@
 
 #include "kv/rtl/Form.h"
 #include "kv/rtltest/DialogScript.h"
+#include "kv/testsupport/FormSteps.h"
 #include "kv/widgets/ButtonEdit.h"
 #include "kv/widgets/DataGrid.h"
 
-#include "CodeListSteps.h"
-
 namespace {
 
-using namespace codelists;
+using namespace kvtest::FormSteps;
 
 // The codes the parent-channel chooser holds in both lists; it closes with OK after choosing pick
 // (when given).

@@ -12,6 +12,7 @@
 #include "kv/rtl/Form.h"
 #include "kv/rtltest/DialogScript.h"
 #include "kv/testsupport/CallLog.h"
+#include "kv/testsupport/FormSteps.h"
 #include "kv/testsupport/TestServer.h"
 #include "kv/tsql/Session.h"
 
@@ -19,9 +20,7 @@ namespace pricetest {
 
 std::unique_ptr<kvtest::ClientSession> session()
 {
-    kvtest::ClientSessionOptions options;
-    options.server.logCalls = true;
-    auto s = std::make_unique<kvtest::ClientSession>(options);
+    auto s = std::make_unique<kvtest::ClientSession>(kvtest::FormSteps::adminSession());
     s->loadModule(QStringLiteral("BasicsModule"));
     return s;
 }

@@ -13,7 +13,7 @@
 #include "kv/remote/RemoteValue.h"
 #include "kv/rtl/Form.h"
 #include "kv/rtltest/DialogScript.h"
-#include "kv/testsupport/CallLog.h"
+#include "kv/testsupport/FormSteps.h"
 #include "kv/testsupport/TestServer.h"
 
 namespace kvtest {
@@ -58,12 +58,7 @@ void BasicsSession::exec(const QString& sql) const
 
 QStringList BasicsSession::calls(const QString& method) const
 {
-    QStringList out;
-    for (const LoggedCall& call : withoutLogins(loggedCalls(session->server()))) {
-        if (call.method == method)
-            out << (call.args.isEmpty() ? QString() : call.args.first());
-    }
-    return out;
+    return FormSteps::sentTexts(session->server(), method);
 }
 
 kv::DataSet* dataSetOf(QWidget* root, const QString& name)

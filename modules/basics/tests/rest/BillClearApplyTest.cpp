@@ -10,14 +10,14 @@
 #include "kv/rtl/Form.h"
 #include "kv/rtltest/DialogScript.h"
 #include "kv/testsupport/CallLog.h"
+#include "kv/testsupport/FormSteps.h"
 #include "kv/widgets/DBEdits.h"
 
-#include "CodeListSteps.h"
 #include "FormSession.h"
 
 namespace {
 
-using namespace codelists;
+using namespace kvtest::FormSteps;
 
 QString u8(const char* text) { return QString::fromUtf8(text); }
 

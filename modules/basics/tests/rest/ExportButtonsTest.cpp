@@ -9,13 +9,12 @@
 #include "kv/rtl/Form.h"
 #include "kv/rtlcore/ProgramDir.h"
 #include "kv/rtltest/DialogScript.h"
+#include "kv/testsupport/FormSteps.h"
 #include "kv/widgets/DataGrid.h"
-
-#include "CodeListSteps.h"
 
 namespace {
 
-using namespace codelists;
+using namespace kvtest::FormSteps;
 
 // A window's list exported by its EXCEL button: the form, the page shown first, the workbook's
 // title, and the server's rows the sheet holds (code column first).

@@ -12,16 +12,16 @@
 
 #include "kv/rtl/Form.h"
 #include "kv/rtltest/DialogScript.h"
+#include "kv/testsupport/FormSteps.h"
 #include "kv/widgets/ButtonEdit.h"
 #include "kv/widgets/DBEdits.h"
 #include "kv/widgets/DataGrid.h"
 
-#include "CodeListSteps.h"
 #include "FormSession.h"
 
 namespace {
 
-using namespace codelists;
+using namespace kvtest::FormSteps;
 
 QString u8(const char* text) { return QString::fromUtf8(text); }
 

@@ -15,16 +15,16 @@
 #include "kv/framework/GlobalUnit.h"
 #include "kv/rtl/Form.h"
 #include "kv/rtltest/DialogScript.h"
+#include "kv/testsupport/FormSteps.h"
 #include "kv/widgets/DataGrid.h"
 #include "kv/widgets/ToolBar.h"
 
-#include "CodeListSteps.h"
 #include "FormSession.h"
 #include "UpdateServerSel.h"
 
 namespace {
 
-using namespace codelists;
+using namespace kvtest::FormSteps;
 
 QString u8(const char* text) { return QString::fromUtf8(text); }
 

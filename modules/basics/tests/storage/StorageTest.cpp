@@ -15,6 +15,7 @@
 #include "kv/rtltest/DialogScript.h"
 #include "kv/testsupport/CallLog.h"
 #include "kv/testsupport/ClientSession.h"
+#include "kv/testsupport/FormSteps.h"
 #include "kv/widgets/ButtonEdit.h"
 #include "kv/widgets/DBTreeView.h"
 #include "kv/widgets/DataGrid.h"
@@ -61,12 +62,6 @@ void pick(kvtest::ClientSession& session, kv::Form* form, QStringView editor, co
 
 class StorageTest : public ::testing::Test {
 protected:
-    static kvtest::ClientSessionOptions logging()
-    {
-        kvtest::ClientSessionOptions options;
-        options.server.logCalls = true;
-        return options;
-    }
     void SetUp() override
     {
         session.loadModule(QStringLiteral("BasicsModule"));
@@ -75,7 +70,7 @@ protected:
                                  "Stop) VALUES ('CK05', '广州店仓', '3', '0101', 'S01', '02', '02', '1', '1')"));
     }
     kv::Form* open() { return session.openForm(QStringLiteral("TStorage")); }
-    kvtest::ClientSession session{logging()};
+    kvtest::ClientSession session{kvtest::FormSteps::adminSession()};
 };
 
 TEST_F(StorageTest, TheNatureTreesFilterTheListByArea)

@@ -22,14 +22,13 @@
 #include "kv/speech/RecordedSpeech.h"
 #include "kv/speech/SpeechVoice.h"
 #include "kv/testsupport/BarcodeScan.h"
+#include "kv/testsupport/FormSteps.h"
 #include "kv/testsupport/TestServer.h"
 #include "kv/widgets/DataGrid.h"
 
-#include "CodeListSteps.h"
-
 namespace {
 
-using namespace codelists;
+using namespace kvtest::FormSteps;
 
 QString s(const char* text) { return QString::fromUtf8(text); }
 
@@ -44,8 +43,6 @@ std::unique_ptr<kvtest::ClientSession> startSession(const QStringList& changes =
     session->logInAgain(QStringLiteral("Q002"), QStringLiteral("1234"));
     return session;
 }
-
-kv::DataSet* dataSet(kv::Form* form, const char* name) { return form->findChild<kv::DataSet*>(s(name)); }
 
 // The voice the forms create: five installed, recording what they speak.
 using Voices = kv::RecordedSpeech;

@@ -20,15 +20,13 @@
 #include "kv/rtl/MainWindow.h"
 #include "kv/rtltest/DialogScript.h"
 #include "kv/testsupport/CallLog.h"
+#include "kv/testsupport/FormSteps.h"
+#include "kv/testsupport/Print.h"
 #include "kv/testsupport/TestServer.h"
-
-#include "CodeListSteps.h"
-
-inline void PrintTo(const QString& text, std::ostream* os) { *os << text.toStdString(); }
 
 namespace {
 
-using namespace codelists;
+using namespace kvtest::FormSteps;
 
 QString s(const char* text) { return QString::fromUtf8(text); }
 
@@ -105,8 +103,6 @@ struct Delivery {
         return -1;
     }
 };
-
-kv::DataSet* dataSet(QObject* form, const char* name) { return form->findChild<kv::DataSet*>(QString::fromUtf8(name)); }
 
 void scan(QWidget* form, const QString& code)
 {

@@ -11,13 +11,12 @@
 #include "kv/shell/kvMain.h"
 #include "kv/testsupport/CallLog.h"
 #include "kv/testsupport/DatabaseFile.h"
+#include "kv/testsupport/FormSteps.h"
+#include "kv/testsupport/Print.h"
 #include "kv/testsupport/TestServer.h"
 #include "kv/widgets/DataGrid.h"
 
-#include "CodeListSteps.h"
 #include "RouteFormSteps.h"
-
-inline void PrintTo(const QString& text, std::ostream* os) { *os << text.toStdString(); }
 
 // The shop supply notice form as the delivery meets it: an MDI child that refreshes on WM_USER + 1.
 class TPeihuoStoNotList : public kv::Form {
@@ -36,7 +35,7 @@ protected:
 
 namespace {
 
-using namespace codelists;
+using namespace kvtest::FormSteps;
 using namespace routesteps;
 
 std::unique_ptr<kvtest::ClientSession> startSession() { return channelSession(QStringLiteral("Q011")); }

@@ -26,6 +26,7 @@
 #include "kv/rtltest/DialogScript.h"
 #include "kv/shell/kvMain.h"
 #include "kv/speech/SpeechVoice.h"
+#include "kv/testsupport/FormSteps.h"
 #include "kv/testsupport/MoveWhileWaiting.h"
 #include "kv/testsupport/TestServer.h"
 #include "kv/testsupport/ToolBarSteps.h"
@@ -34,12 +35,11 @@
 #include "kv/widgets/DataGrid.h"
 #include "kv/widgets/ToolBar.h"
 
-#include "CodeListSteps.h"
 #include "RouteFormSteps.h"
 
 namespace {
 
-using namespace codelists;
+using namespace kvtest::FormSteps;
 
 // The six kinds: class, form name, header and line tables, menu caption, rights prefix.
 struct Kind {
@@ -96,7 +96,6 @@ QStringList withoutItems(const QStringList& items)
     return sql;
 }
 
-kv::DataSet* dataSet(kv::Form* form, const char* name) { return form->findChild<kv::DataSet*>(s(name)); }
 kv::DataGrid* grid(kv::Form* form, const char16_t* name) { return kv::widgetByName<kv::DataGrid>(form, name); }
 
 QStringList gridColumn(kv::DataGrid* g, const QString& field)

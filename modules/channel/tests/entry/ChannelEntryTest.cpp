@@ -15,21 +15,19 @@
 #include "kv/rtlcore/ProgramDir.h"
 #include "kv/rtltest/DialogScript.h"
 #include "kv/shell/kvMain.h"
+#include "kv/testsupport/FormSteps.h"
 #include "kv/testsupport/TestServer.h"
 #include "kv/testsupport/Wait.h"
 #include "kv/widgets/ButtonEdit.h"
 #include "kv/widgets/DataGrid.h"
 #include "kv/widgets/StringGrid.h"
 
-#include "CodeListSteps.h"
-
 namespace {
 
-using namespace codelists;
+using namespace kvtest::FormSteps;
 
 QString s(const char* text) { return QString::fromUtf8(text); }
 
-kv::DataSet* dataSet(kv::Form* form, const char* name) { return form->findChild<kv::DataSet*>(s(name)); }
 QLineEdit* edit(kv::Form* form, const char* name) { return form->findChild<QLineEdit*>(s(name)); }
 QString text(kv::Form* form, const char* name) { return edit(form, name)->text(); }
 QObject* entry(kv::Form* form) { return form->findChild<QObject*>(QStringLiteral("LineEntry")); }

@@ -14,13 +14,14 @@
 #include "kv/rtltest/DialogScript.h"
 #include "kv/testsupport/ClientHarness.h"
 #include "kv/testsupport/ClientSession.h"
+#include "kv/testsupport/FormSteps.h"
 #include "kv/testsupport/TestServer.h"
 
 namespace {
 
 QString s(const char* text) { return QString::fromUtf8(text); }
 
-kv::DataSet* dataSet(kv::Form* form, const char* name) { return form->findChild<kv::DataSet*>(s(name)); }
+using kvtest::FormSteps::dataSet;
 
 std::unique_ptr<kvtest::ClientSession> channelSession(const QStringList& withoutItems)
 {

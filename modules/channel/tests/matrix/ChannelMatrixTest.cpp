@@ -15,16 +15,16 @@
 #include "kv/rtl/Form.h"
 #include "kv/rtlcore/ProgramDir.h"
 #include "kv/rtltest/DialogScript.h"
+#include "kv/testsupport/FormSteps.h"
 #include "kv/testsupport/TestServer.h"
 #include "kv/widgets/DataGrid.h"
 #include "kv/widgets/StringGrid.h"
 
-#include "CodeListSteps.h"
 #include "MatrixSteps.h"
 
 namespace {
 
-using namespace codelists;
+using namespace kvtest::FormSteps;
 using namespace matrixsteps;
 
 QString s(const char* text) { return QString::fromUtf8(text); }

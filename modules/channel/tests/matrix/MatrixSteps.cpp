@@ -25,9 +25,7 @@ QString today() { return QDate::currentDate().toString(QStringLiteral("yyyy-MM-d
 
 std::unique_ptr<kvtest::ClientSession> changedDemo(const QStringList& changes, const QString& user)
 {
-    kvtest::ClientSessionOptions options;
-    options.server.logCalls = true;
-    auto session = std::make_unique<kvtest::ClientSession>(options);
+    auto session = std::make_unique<kvtest::ClientSession>(kvtest::FormSteps::adminSession());
     auto connection = session->server().connect();
     for (const QString& sql : changes)
         kvtest::query(*connection, sql);
@@ -175,8 +173,6 @@ QString lastSent(const kvtest::TestServer& server, const QString& begins)
 {
     return kvtest::lastSentText(server, QStringLiteral("GetDataFromSrvRdt"), begins);
 }
-
-kv::DataSet* dataSet(QObject* form, const char* name) { return form->findChild<kv::DataSet*>(QString::fromUtf8(name)); }
 
 void refused(kvtest::ClientSession& session, kv::StringGrid* g, int col, int row, const QString& text,
              const QString& message)

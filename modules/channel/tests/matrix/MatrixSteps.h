@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "kv/testsupport/FormSteps.h"
+
 namespace kv {
 class DataSet;
 class Form;
@@ -52,7 +54,7 @@ void typeCell(kv::StringGrid* g, int col, int row, const QString& text);
 void typingRefusedThenOk(kv::StringGrid* g);
 // The last text sent by GetDataFromSrvRdt that begins so.
 QString lastSent(const kvtest::TestServer& server, const QString& begins);
-kv::DataSet* dataSet(QObject* form, const char* name);
+using kvtest::FormSteps::dataSet;
 // A refused entry: the message, the editor still open with the text, the cell as it was.
 void refused(kvtest::ClientSession& session, kv::StringGrid* g, int col, int row, const QString& text,
              const QString& message);

@@ -11,22 +11,19 @@
 #include "kv/rtl/Form.h"
 #include "kv/rtltest/DialogScript.h"
 #include "kv/testsupport/CallLog.h"
+#include "kv/testsupport/FormSteps.h"
 #include "kv/testsupport/TestServer.h"
 #include "kv/widgets/DataGrid.h"
 
-#include "CodeListSteps.h"
-
 namespace {
 
-using namespace codelists;
+using namespace kvtest::FormSteps;
 
 // The demo's re-checked notice with lines of 50 noticed and 20 executed beside one executed in
 // full, a second re-checked notice, and a checked return notice of the same shape.
 const QString kNotice = QStringLiteral("QTA019501");
 const QString kOther = QStringLiteral("QTA019502");
 const QString kReturnNotice = QStringLiteral("QNA019501");
-
-kv::DataSet* dataSet(QObject* form, const char* name) { return form->findChild<kv::DataSet*>(QString::fromUtf8(name)); }
 
 QList<kv::Form*> openDialogs()
 {

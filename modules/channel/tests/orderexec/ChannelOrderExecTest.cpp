@@ -9,21 +9,18 @@
 #include "kv/data/DataSet.h"
 #include "kv/rtl/Form.h"
 #include "kv/rtltest/DialogScript.h"
+#include "kv/testsupport/FormSteps.h"
 #include "kv/testsupport/TestServer.h"
 #include "kv/widgets/DataGrid.h"
 
-#include "CodeListSteps.h"
-
 namespace {
 
-using namespace codelists;
+using namespace kvtest::FormSteps;
 
 // The demo's checked request over stock of its own (30, 80 and none of three variants, 50 each),
 // and a second checked request.
 const QString kRequest = QStringLiteral("QDA019101");
 const QString kOther = QStringLiteral("QDA010002");
-
-kv::DataSet* dataSet(QObject* form, const char* name) { return form->findChild<kv::DataSet*>(QString::fromUtf8(name)); }
 
 QString today() { return QDate::currentDate().toString(Qt::ISODate); }
 

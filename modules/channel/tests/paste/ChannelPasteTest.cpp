@@ -8,17 +8,16 @@
 #include "kv/rtl/Form.h"
 #include "kv/rtlcore/ProgramDir.h"
 #include "kv/rtltest/DialogScript.h"
+#include "kv/testsupport/FormSteps.h"
+#include "kv/testsupport/Print.h"
 #include "kv/testsupport/TestServer.h"
 #include "kv/widgets/DataGrid.h"
 
-#include "CodeListSteps.h"
 #include "RouteFormSteps.h"
-
-inline void PrintTo(const QString& text, std::ostream* os) { *os << text.toStdString(); }
 
 namespace {
 
-using namespace codelists;
+using namespace kvtest::FormSteps;
 using namespace routesteps;
 
 std::unique_ptr<kvtest::ClientSession> startSession() { return channelSession(QStringLiteral("Q014")); }

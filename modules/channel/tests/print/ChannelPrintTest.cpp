@@ -17,6 +17,7 @@
 #include "kv/rtltest/DialogScript.h"
 #include "kv/testsupport/CallLog.h"
 #include "kv/testsupport/ClientSession.h"
+#include "kv/testsupport/FormSteps.h"
 #include "kv/testsupport/PdfText.h"
 #include "kv/testsupport/Print.h"
 #include "kv/testsupport/TestServer.h"
@@ -42,7 +43,7 @@ const Kind kKinds[] = {
 
 QString s(const char* text) { return QString::fromUtf8(text); }
 
-kv::DataSet* dataSet(kv::Form* form, const char* name) { return form->findChild<kv::DataSet*>(s(name)); }
+using kvtest::FormSteps::dataSet;
 
 QString currentNumber(kv::Form* form) { return dataSet(form, "CDS_main")->fieldByName(u"DJBH").asString().trimmed(); }
 

@@ -26,20 +26,19 @@
 #include "kv/rtl/Form.h"
 #include "kv/rtltest/DialogScript.h"
 #include "kv/testsupport/CallLog.h"
+#include "kv/testsupport/FormSteps.h"
+#include "kv/testsupport/Print.h"
 #include "kv/testsupport/TestServer.h"
 #include "kv/widgets/ButtonEdit.h"
 #include "kv/widgets/DBEdits.h"
 #include "kv/widgets/DataGrid.h"
 #include "kv/widgets/DockPanel.h"
 
-#include "CodeListSteps.h"
 #include "RouteFormSteps.h"
-
-inline void PrintTo(const QString& text, std::ostream* os) { *os << text.toStdString(); }
 
 namespace {
 
-using namespace codelists;
+using namespace kvtest::FormSteps;
 
 QString s(const char* text) { return QString::fromUtf8(text); }
 
@@ -138,7 +137,6 @@ kv::Form* open(kvtest::ClientSession& session, const char* cls)
     return session.openForm(s(cls));
 }
 
-kv::DataSet* dataSet(QObject* form, const char* name) { return form->findChild<kv::DataSet*>(s(name)); }
 kv::DataGrid* grid(QWidget* form, const char16_t* name) { return kv::widgetByName<kv::DataGrid>(form, name); }
 QComboBox* combo(QWidget* form, const char16_t* name) { return kv::widgetByName<QComboBox>(form, name); }
 QLineEdit* edit(QWidget* form, const char16_t* name) { return kv::widgetByName<QLineEdit>(form, name); }

@@ -6,10 +6,9 @@
 #include "kv/data/DataSet.h"
 #include "kv/rtl/Form.h"
 #include "kv/rtltest/DialogScript.h"
+#include "kv/testsupport/FormSteps.h"
 #include "kv/testsupport/TestServer.h"
 #include "kv/widgets/DataGrid.h"
-
-#include "CodeListSteps.h"
 
 namespace routesteps {
 
@@ -17,7 +16,7 @@ QString s(const char* text) { return QString::fromUtf8(text); }
 
 std::unique_ptr<kvtest::ClientSession> channelSession(const QString& operatorCode)
 {
-    auto session = std::make_unique<kvtest::ClientSession>(codelists::adminSession());
+    auto session = std::make_unique<kvtest::ClientSession>(kvtest::FormSteps::adminSession());
     session->logInAgain(operatorCode, QStringLiteral("1234"));
     session->loadModule(QStringLiteral("ChannelModule"));
     return session;
@@ -57,7 +56,7 @@ QStringList documentTotals(kvtest::ClientSession& session, const QString& linesT
 
 QString one(kvtest::ClientSession& session, const QString& sql)
 {
-    return codelists::column(session.server(), sql).value(0);
+    return kvtest::FormSteps::column(session.server(), sql).value(0);
 }
 
 } // namespace routesteps

@@ -29,18 +29,18 @@
 #include "kv/speech/SpeechVoice.h"
 #include "kv/testsupport/ClientHarness.h"
 #include "kv/testsupport/DatabaseFile.h"
+#include "kv/testsupport/FormSteps.h"
 #include "kv/testsupport/TestServer.h"
 #include "kv/widgets/ButtonEdit.h"
 #include "kv/widgets/DataGrid.h"
 #include "kv/widgets/ToolBar.h"
 
-#include "CodeListSteps.h"
 #include "PurchaseBaseUnit.h"
 #include "PurchaseSteps.h"
 
 namespace {
 
-using namespace codelists;
+using namespace kvtest::FormSteps;
 using namespace purchasesteps;
 
 kv::Form* openApplication(kvtest::ClientSession& session)

@@ -17,6 +17,7 @@
 #include "kv/rtltest/DialogScript.h"
 #include "kv/testsupport/ClientHarness.h"
 #include "kv/testsupport/ClientSession.h"
+#include "kv/testsupport/FormSteps.h"
 #include "kv/testsupport/PdfText.h"
 #include "kv/testsupport/TestServer.h"
 
@@ -24,7 +25,7 @@ namespace {
 
 QString s(const char* text) { return QString::fromUtf8(text); }
 
-kv::DataSet* dataSet(kv::Form* form, const char* name) { return form->findChild<kv::DataSet*>(s(name)); }
+using kvtest::FormSteps::dataSet;
 
 class PurchasePrint : public ::testing::Test {
 protected:

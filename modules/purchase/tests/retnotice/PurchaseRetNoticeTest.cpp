@@ -20,16 +20,15 @@
 #include "kv/shell/kvMain.h"
 #include "kv/testsupport/CallLog.h"
 #include "kv/testsupport/DatabaseFile.h"
+#include "kv/testsupport/FormSteps.h"
 #include "kv/testsupport/TestServer.h"
 #include "kv/widgets/ButtonEdit.h"
 #include "kv/widgets/DBEdits.h"
 #include "kv/widgets/DataGrid.h"
 
-#include "CodeListSteps.h"
-
 namespace {
 
-using namespace codelists;
+using namespace kvtest::FormSteps;
 
 QString s(const char* text) { return QString::fromUtf8(text); }
 
@@ -37,8 +36,6 @@ QString s(const char* text) { return QString::fromUtf8(text); }
 const QString kApp = QStringLiteral("CAG019601");
 
 QString today() { return QDate::currentDate().toString(Qt::ISODate); }
-
-kv::DataSet* dataSet(QObject* form, const char* name) { return form->findChild<kv::DataSet*>(s(name)); }
 
 QString field(QObject* form, const char* set, const char16_t* name)
 {

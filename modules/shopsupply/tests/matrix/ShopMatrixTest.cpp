@@ -18,19 +18,18 @@
 #include "kv/rtlcore/ProgramDir.h"
 #include "kv/rtltest/DialogScript.h"
 #include "kv/testsupport/CallLog.h"
+#include "kv/testsupport/FormSteps.h"
+#include "kv/testsupport/Print.h"
 #include "kv/testsupport/TestServer.h"
 #include "kv/widgets/ButtonEdit.h"
 #include "kv/widgets/DataGrid.h"
 #include "kv/widgets/StringGrid.h"
 
-#include "CodeListSteps.h"
 #include "MatrixSteps.h"
-
-inline void PrintTo(const QString& text, std::ostream* os) { *os << text.toStdString(); }
 
 namespace {
 
-using namespace codelists;
+using namespace kvtest::FormSteps;
 using namespace matrixsteps;
 
 QString s(const char* text) { return QString::fromUtf8(text); }

@@ -12,16 +12,14 @@
 #include "kv/rtltest/DialogScript.h"
 #include "kv/testsupport/CallLog.h"
 #include "kv/testsupport/ClientSession.h"
+#include "kv/testsupport/FormSteps.h"
+#include "kv/testsupport/Print.h"
 #include "kv/testsupport/TestServer.h"
 #include "kv/widgets/DataGrid.h"
 
-#include "CodeListSteps.h"
-
-inline void PrintTo(const QString& text, std::ostream* os) { *os << text.toStdString(); }
-
 namespace {
 
-using namespace codelists;
+using namespace kvtest::FormSteps;
 
 QString s(const char* text) { return QString::fromUtf8(text); }
 
@@ -52,8 +50,6 @@ std::unique_ptr<kvtest::ClientSession> startSession()
     session->loadModule(QStringLiteral("ShopSupplyModule"));
     return session;
 }
-
-kv::DataSet* dataSet(kv::Form* form, const char* name) { return form->findChild<kv::DataSet*>(s(name)); }
 
 QStringList numbers(kv::DataSet* set, const char* field)
 {

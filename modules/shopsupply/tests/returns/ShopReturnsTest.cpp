@@ -16,21 +16,20 @@
 #include "kv/testsupport/CallLog.h"
 #include "kv/testsupport/ClientSession.h"
 #include "kv/testsupport/DatabaseFile.h"
+#include "kv/testsupport/FormSteps.h"
 #include "kv/testsupport/PickerSteps.h"
+#include "kv/testsupport/Print.h"
 #include "kv/testsupport/TestServer.h"
 #include "kv/testsupport/ToolBarSteps.h"
 #include "kv/widgets/ButtonEdit.h"
 #include "kv/widgets/DataGrid.h"
 #include "kv/widgets/StringGrid.h"
 
-#include "CodeListSteps.h"
 #include "MatrixSteps.h"
-
-inline void PrintTo(const QString& text, std::ostream* os) { *os << text.toStdString(); }
 
 namespace {
 
-using namespace codelists;
+using namespace kvtest::FormSteps;
 
 QString s(const char* text) { return QString::fromUtf8(text); }
 
@@ -73,7 +72,6 @@ std::unique_ptr<kvtest::ClientSession> startSession(const QStringList& fixture =
     return session;
 }
 
-kv::DataSet* dataSet(QObject* form, const char* name) { return form->findChild<kv::DataSet*>(s(name)); }
 QToolButton* button(kv::Form* form, const char16_t* name) { return kv::widgetByName<QToolButton>(form, name); }
 QString value(kvtest::TestServer& server, const QString& sql) { return column(server, sql).value(0); }
 QString field(kv::Form* form, const char16_t* name)

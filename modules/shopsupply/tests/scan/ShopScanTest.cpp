@@ -13,19 +13,16 @@
 #include "kv/speech/RecordedSpeech.h"
 #include "kv/speech/SpeechVoice.h"
 #include "kv/testsupport/BarcodeScan.h"
+#include "kv/testsupport/FormSteps.h"
 #include "kv/testsupport/PickerSteps.h"
+#include "kv/testsupport/Print.h"
 #include "kv/testsupport/TestServer.h"
 #include "kv/widgets/ButtonEdit.h"
 #include "kv/widgets/DataGrid.h"
 
-#include "CodeListSteps.h"
-
-// Texts in the failure messages as text.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << text.toStdString(); }
-
 namespace {
 
-using namespace codelists;
+using namespace kvtest::FormSteps;
 
 QString s(const char* text) { return QString::fromUtf8(text); }
 

@@ -21,19 +21,17 @@
 #include "kv/testsupport/CallLog.h"
 #include "kv/testsupport/ClientSession.h"
 #include "kv/testsupport/DatabaseFile.h"
+#include "kv/testsupport/FormSteps.h"
 #include "kv/testsupport/PickerSteps.h"
+#include "kv/testsupport/Print.h"
 #include "kv/testsupport/TestServer.h"
 #include "kv/testsupport/ToolBarSteps.h"
 #include "kv/widgets/ButtonEdit.h"
 #include "kv/widgets/DataGrid.h"
 
-#include "CodeListSteps.h"
-
-inline void PrintTo(const QString& text, std::ostream* os) { *os << text.toStdString(); }
-
 namespace {
 
-using namespace codelists;
+using namespace kvtest::FormSteps;
 
 QString s(const char* text) { return QString::fromUtf8(text); }
 

@@ -34,8 +34,10 @@
 #include "kv/testsupport/ClientHarness.h"
 #include "kv/testsupport/ClientSession.h"
 #include "kv/testsupport/DatabaseFile.h"
+#include "kv/testsupport/FormSteps.h"
 #include "kv/testsupport/MoveWhileWaiting.h"
 #include "kv/testsupport/PickerSteps.h"
+#include "kv/testsupport/Print.h"
 #include "kv/testsupport/TestServer.h"
 #include "kv/testsupport/ToolBarSteps.h"
 #include "kv/widgets/ButtonEdit.h"
@@ -43,22 +45,18 @@
 #include "kv/widgets/StringGrid.h"
 #include "kv/widgets/ToolBar.h"
 
-#include "CodeListSteps.h"
 #include "MatrixSteps.h"
 #include "PurchaseBaseUnit.h"
 
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
-
 namespace {
 
-using codelists::column;
+using kvtest::FormSteps::column;
+using kvtest::FormSteps::dataSet;
 using matrixsteps::cells;
 using matrixsteps::gridRows;
 using matrixsteps::typeCell;
 
 QString s(const char* text) { return QString::fromUtf8(text); }
-
-kv::DataSet* dataSet(QObject* form, const char* name) { return form->findChild<kv::DataSet*>(s(name)); }
 
 QString today() { return QDate::currentDate().toString(Qt::ISODate); }
 
@@ -66,7 +64,7 @@ QString today() { return QDate::currentDate().toString(Qt::ISODate); }
 // K9901, P009 none, P010 lacks the check and the exports).
 std::unique_ptr<kvtest::ClientSession> startSession(const QString& user, const QStringList& changes = {})
 {
-    auto session = std::make_unique<kvtest::ClientSession>(codelists::adminSession());
+    auto session = std::make_unique<kvtest::ClientSession>(kvtest::FormSteps::adminSession());
     auto connection = session->server().connect();
     for (const QString& sql : changes)
         kvtest::query(*connection, sql);
@@ -210,7 +208,7 @@ TEST(StorageCheck, TheToolbarFollowsTheStateAndTheRights)
     EXPECT_EQ(kvtest::enabledCaptions(form), kvtest::captions("保存F2 取消 打印 预览 刷新"));
     EXPECT_TRUE(main->fieldByName(u"DJBH").asString().isEmpty()) << "no number before the warehouse";
     for (const char* hidden : {"btnexpand", "Execute", "ToolButton2"})
-        EXPECT_EQ(codelists::visible(form, s(hidden)), s(hidden) == u"btnexpand") << hidden;
+        EXPECT_EQ(kvtest::FormSteps::visible(form, s(hidden)), s(hidden) == u"btnexpand") << hidden;
 
     session->dialogs().answer(kv::mrYes, s("当前所有单据"));
     kv::clickButton(form, u"BtnCancel");
@@ -218,8 +216,8 @@ TEST(StorageCheck, TheToolbarFollowsTheStateAndTheRights)
     session.reset();
     auto assistant = startSession(QStringLiteral("P010"));
     kv::Form* limited = openCheck(*assistant);
-    EXPECT_FALSE(codelists::visible(limited, u"confirm"));
-    EXPECT_TRUE(codelists::visible(limited, u"btnSave"));
+    EXPECT_FALSE(kvtest::FormSteps::visible(limited, u"confirm"));
+    EXPECT_TRUE(kvtest::FormSteps::visible(limited, u"btnSave"));
     EXPECT_FALSE(limited->findChild<QAction*>(QStringLiteral("N1"))->isVisible());
     EXPECT_TRUE(limited->findChild<QAction*>(QStringLiteral("N3"))->isVisible());
 }

@@ -15,11 +15,11 @@
 #include "kv/rtltest/DialogScript.h"
 #include "kv/testsupport/CallLog.h"
 #include "kv/testsupport/ClientSession.h"
+#include "kv/testsupport/FormSteps.h"
 #include "kv/testsupport/TestServer.h"
 #include "kv/widgets/ButtonEdit.h"
 #include "kv/widgets/DataGrid.h"
 
-#include "CodeListSteps.h"
 #include "MoveSteps.h"
 
 namespace {
@@ -192,7 +192,7 @@ TEST(Ledgers, TheRunningLedgerStepsWithTheJournal)
     EXPECT_EQ(grid(form)->columnTitle(11), s("期初|数量"));
     EXPECT_EQ(grid(form)->columnTitle(13), s("期间收入|数量"));
     kv::DataSet* set = dataSet(form, "Ado_Pro_Col_Size");
-    const QStringList journal = codelists::column(
+    const QStringList journal = kvtest::FormSteps::column(
         session->server(),
         QStringLiteral("select DJBH + '|' + ProductID + SpProperty1 + SpProperty2 + '|' + CAST(CAST(SL "
                        "AS INT) AS varchar(9)) from CKJXCMX where CKDM = 'Y9943' order by RQ, JID"));

@@ -13,25 +13,25 @@
 #include "kv/rtltest/DialogScript.h"
 #include "kv/testsupport/CallLog.h"
 #include "kv/testsupport/ClientSession.h"
+#include "kv/testsupport/FormSteps.h"
 #include "kv/testsupport/TestServer.h"
 #include "kv/widgets/DataGrid.h"
-
-#include "CodeListSteps.h"
 
 namespace movesteps {
 
 QString s(const char* text) { return QString::fromUtf8(text); }
 
-kv::DataSet* dataSet(QObject* form, const char* name) { return form->findChild<kv::DataSet*>(s(name)); }
-
-QString value(kvtest::TestServer& server, const QString& sql) { return codelists::column(server, sql).value(0); }
+QString value(kvtest::TestServer& server, const QString& sql)
+{
+    return kvtest::FormSteps::column(server, sql).value(0);
+}
 
 QString today() { return QDate::currentDate().toString(Qt::ISODate); }
 
 std::unique_ptr<kvtest::ClientSession> startSession(const QString& user, const QStringList& changes,
                                                     const QStringList& fixture)
 {
-    auto session = std::make_unique<kvtest::ClientSession>(codelists::adminSession(fixture));
+    auto session = std::make_unique<kvtest::ClientSession>(kvtest::FormSteps::adminSession(fixture));
     auto connection = session->server().connect();
     for (const QString& sql : changes)
         kvtest::query(*connection, sql);

@@ -2,12 +2,12 @@
 
 #include <functional>
 #include <memory>
-#include <ostream>
 
 #include <QString>
 #include <QStringList>
 
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+#include "kv/testsupport/FormSteps.h"
+#include "kv/testsupport/Print.h"
 
 class QObject;
 class QWidget;
@@ -25,7 +25,7 @@ class TestServer;
 namespace movesteps {
 
 QString s(const char* text);
-kv::DataSet* dataSet(QObject* form, const char* name);
+using kvtest::FormSteps::dataSet;
 QString value(kvtest::TestServer& server, const QString& sql);
 QString today();
 

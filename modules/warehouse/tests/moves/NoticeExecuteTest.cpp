@@ -21,12 +21,12 @@
 #include "kv/testsupport/ClientHarness.h"
 #include "kv/testsupport/ClientSession.h"
 #include "kv/testsupport/DatabaseFile.h"
+#include "kv/testsupport/FormSteps.h"
 #include "kv/testsupport/MoveWhileWaiting.h"
 #include "kv/testsupport/PdfText.h"
 #include "kv/testsupport/TestServer.h"
 #include "kv/widgets/DataGrid.h"
 
-#include "CodeListSteps.h"
 #include "MoveSteps.h"
 
 namespace {

@@ -20,13 +20,13 @@
 #include "kv/testsupport/CallLog.h"
 #include "kv/testsupport/ClientHarness.h"
 #include "kv/testsupport/ClientSession.h"
+#include "kv/testsupport/FormSteps.h"
 #include "kv/testsupport/MoveWhileWaiting.h"
 #include "kv/testsupport/PdfText.h"
 #include "kv/testsupport/PickerSteps.h"
 #include "kv/testsupport/TestServer.h"
 #include "kv/widgets/ButtonEdit.h"
 
-#include "CodeListSteps.h"
 #include "MoveSteps.h"
 
 namespace {
@@ -68,7 +68,8 @@ QString counter(kvtest::TestServer& server, const QString& number)
 
 QString journal(kvtest::TestServer& server, const QString& number)
 {
-    return codelists::column(server, QStringLiteral("select CKDM + '|' + CKDM1 + '|' + ProductID + '|' + SpProperty2 "
+    return kvtest::FormSteps::column(server,
+                                     QStringLiteral("select CKDM + '|' + CKDM1 + '|' + ProductID + '|' + SpProperty2 "
                                                     "+ '|' + CAST(CAST(SL AS INT) AS varchar(10)) + '|' + "
                                                     "CONVERT(VARCHAR(10), RQ, 120) from CKJXCMX where DJBH = '%1' "
                                                     "order by CKDM, SpProperty2")
@@ -116,11 +117,11 @@ TEST(ShopMove, GenerationWritesTheMoveFromTheGivingStock)
     EXPECT_EQ(value(session->server(), QStringLiteral("select Remark from ShopMoveList where DJBH = '%1'").arg(number)),
               s("甲店调乙店"));
     EXPECT_EQ(
-        codelists::column(session->server(),
-                          QStringLiteral("select SpProperty2 + '|' + CAST(CAST(SL AS INT) AS varchar(10)) + '|' + "
-                                         "CAST(CAST(SPXH AS INT) AS varchar(10)) from ShopMoveListMX where DJBH = "
-                                         "'%1' order by SpProperty2 desc")
-                              .arg(number))
+        kvtest::FormSteps::column(
+            session->server(), QStringLiteral("select SpProperty2 + '|' + CAST(CAST(SL AS INT) AS varchar(10)) + '|' + "
+                                              "CAST(CAST(SPXH AS INT) AS varchar(10)) from ShopMoveListMX where DJBH = "
+                                              "'%1' order by SpProperty2 desc")
+                                   .arg(number))
             .join(u','),
         QStringLiteral("S|4|1002,M|4|1001"));
     EXPECT_EQ(lines->recordCount(), 2);

@@ -19,11 +19,11 @@
 #include "kv/rtltest/DialogScript.h"
 #include "kv/testsupport/CallLog.h"
 #include "kv/testsupport/ClientSession.h"
+#include "kv/testsupport/FormSteps.h"
 #include "kv/testsupport/TestServer.h"
 #include "kv/tsql/Session.h"
 #include "kv/widgets/ButtonEdit.h"
 
-#include "CodeListSteps.h"
 #include "MoveSteps.h"
 
 namespace {
@@ -288,7 +288,7 @@ TEST(Pivots, TheInSalesStockRunFillsReadsAndDropsItsWorkTable)
                                        + jxc(from, to, mine, QStringLiteral("3"), QStringLiteral(" VW_CKJXCMX")),
                                    QStringLiteral("0")));
     const QString table = QStringLiteral("StorageJXCList") + mine;
-    const QStringList unbalanced = codelists::column(
+    const QStringList unbalanced = kvtest::FormSteps::column(
         session->server(),
         QStringLiteral("select ProductID from %1 group by ProductID, "
                        "SpProperty1, SpProperty2 having abs(sum(case when jzlx = '期末' then -SL else SL end)) > 0.001")

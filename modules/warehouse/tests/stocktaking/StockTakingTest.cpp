@@ -23,31 +23,29 @@
 #include "kv/testsupport/ClientHarness.h"
 #include "kv/testsupport/ClientSession.h"
 #include "kv/testsupport/DatabaseFile.h"
+#include "kv/testsupport/FormSteps.h"
 #include "kv/testsupport/PickerSteps.h"
+#include "kv/testsupport/Print.h"
 #include "kv/testsupport/TestServer.h"
 #include "kv/testsupport/ToolBarSteps.h"
 #include "kv/widgets/ButtonEdit.h"
 #include "kv/widgets/DBEdits.h"
 
-#include "CodeListSteps.h"
 #include "SelectDateFormStorU.h"
-
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace {
 
-using codelists::column;
+using kvtest::FormSteps::column;
+using kvtest::FormSteps::dataSet;
 
 QString s(const char* text) { return QString::fromUtf8(text); }
-
-kv::DataSet* dataSet(QObject* form, const char* name) { return form->findChild<kv::DataSet*>(s(name)); }
 
 QString day(int offset = 0) { return QDate::currentDate().addDays(offset).toString(Qt::ISODate); }
 
 // The demo company logged in as a warehouse operator (P015 manages K9931, P016 none, P017 K9932).
 std::unique_ptr<kvtest::ClientSession> startSession(const QString& user = QStringLiteral("P015"))
 {
-    auto session = std::make_unique<kvtest::ClientSession>(codelists::adminSession());
+    auto session = std::make_unique<kvtest::ClientSession>(kvtest::FormSteps::adminSession());
     session->logInAgain(user, QStringLiteral("1234"));
     session->loadModule(QStringLiteral("WarehouseModule"));
     return session;
@@ -580,9 +578,9 @@ TEST(ProductMove, RightsAndListFilters)
         SCOPED_TRACE(f.form);
         kv::Form* form = session->openForm(s(f.form));
         for (const QString& name : s(f.hidden).split(u' '))
-            EXPECT_FALSE(codelists::visible(form, QStringView(name))) << name.toStdString();
-        EXPECT_TRUE(codelists::visible(form, u"btnSave"));
-        EXPECT_TRUE(codelists::visible(form, u"btnNew"));
+            EXPECT_FALSE(kvtest::FormSteps::visible(form, QStringView(name))) << name.toStdString();
+        EXPECT_TRUE(kvtest::FormSteps::visible(form, u"btnSave"));
+        EXPECT_TRUE(kvtest::FormSteps::visible(form, u"btnNew"));
     }
     kv::Form* move = nullptr;
     for (kv::Form* child : session->mdiChildren())

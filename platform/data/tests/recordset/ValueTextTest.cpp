@@ -11,11 +11,9 @@
 #include "kv/data/DisplayFormat.h"
 #include "kv/data/SqlTypes.h"
 #include "kv/rtlcore/Exceptions.h"
+#include "kv/testsupport/Print.h"
 
 #include "NumberTextCases.h"
-
-// Texts in failure messages as text, not as code units.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "CodeListSteps.h"
+#include "kv/testsupport/FormSteps.h"
 
 #include <QApplication>
 #include <QFile>
@@ -6,29 +6,31 @@
 #include <QLineEdit>
 #include <QToolButton>
 
+#include "kv/data/DataSet.h"
 #include "kv/data/RecordSet.h"
 #include "kv/remote/RemoteConnection.h"
 #include "kv/rtl/Form.h"
 #include "kv/rtlcore/Encoding.h"
 #include "kv/rtlcore/ProgramDir.h"
 #include "kv/rtltest/DialogScript.h"
+#include "kv/testsupport/TestServer.h"
 
-namespace codelists {
+namespace kvtest::FormSteps {
 
-kvtest::ClientSessionOptions adminSession(const QStringList& fixtureSql)
+ClientSessionOptions adminSession(const QStringList& fixtureSql)
 {
-    kvtest::ClientSessionOptions options;
+    ClientSessionOptions options;
     options.server.logCalls = true;
     options.server.fixtureSql = fixtureSql;
     return options;
 }
 
-kvtest::ClientSessionOptions shopOperator(const QStringList& items)
+ClientSessionOptions shopOperator(const QStringList& items)
 {
     QStringList rows;
     for (const QString& item : items)
         rows << QStringLiteral("('01', '%1', '1', '1')").arg(item);
-    kvtest::ClientSessionOptions options =
+    ClientSessionOptions options =
         adminSession({QStringLiteral("INSERT INTO ModuleRightsMx (GroupID, FunctionsItemsID, Rights, MKLB) VALUES ")
                       + rows.join(QStringLiteral(", ")) + QLatin1Char(';')});
     options.operatorCode = QStringLiteral("U001");
@@ -36,7 +38,7 @@ kvtest::ClientSessionOptions shopOperator(const QStringList& items)
     return options;
 }
 
-kvtest::ClientSessionOptions operatorWithoutSave()
+ClientSessionOptions operatorWithoutSave()
 {
     QStringList items;
     for (int item = 2; item <= 8; ++item)
@@ -62,9 +64,11 @@ bool enabled(kv::Form* form, QStringView button) { return kv::widgetByName<QTool
 
 bool visible(kv::Form* form, QStringView button) { return !kv::widgetByName<QToolButton>(form, button)->isHidden(); }
 
-QStringList column(kvtest::TestServer& server, const QString& sql)
+kv::DataSet* dataSet(QObject* form, const char* name) { return form->findChild<kv::DataSet*>(QString::fromUtf8(name)); }
+
+QStringList column(TestServer& server, const QString& sql)
 {
-    const kv::RecordSet rows = kvtest::query(*server.connect(), sql);
+    const kv::RecordSet rows = query(*server.connect(), sql);
     QStringList values;
     for (int r = 0; r < rows.rowCount(); ++r) {
         QStringList cells;
@@ -75,10 +79,10 @@ QStringList column(kvtest::TestServer& server, const QString& sql)
     return values;
 }
 
-QStringList sentTexts(const kvtest::TestServer& server, const QString& method)
+QStringList sentTexts(const TestServer& server, const QString& method)
 {
     QStringList texts;
-    for (const kvtest::LoggedCall& call : kvtest::withoutLogins(kvtest::loggedCalls(server)))
+    for (const LoggedCall& call : withoutLogins(loggedCalls(server)))
         if (call.method == method)
             texts << (call.args.isEmpty() ? QString() : call.args.first());
     return texts;
@@ -90,4 +94,4 @@ QString errorLog()
     return file.open(QIODevice::ReadOnly) ? kv::fromGbk(file.readAll()) : QString();
 }
 
-} // namespace codelists
+} // namespace kvtest::FormSteps
