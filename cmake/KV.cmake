@@ -64,18 +64,28 @@ function(kv_module name)
   endif()
 endfunction()
 
-# kv_test(NAME [THREADS] SOURCES ... LIBS ... [INCLUDES dir ...] [LOCK resource]): a GoogleTest
-# program, discovered when ctest runs (test programs create a QApplication, so discovery must not run
-# at build time). LOCK: its tests never run beside another test holding the same resource.
+# kv_test(NAME [THREADS] SOURCES ... LIBS ... [INCLUDES dir ...] [LOCK resource] [SERVERS]
+#         [MODULE name ...] [DEPENDS target ...]): a GoogleTest program, discovered when ctest runs (test
+# programs create a QApplication, so discovery must not run at build time). LOCK: its tests never run
+# beside another test holding the same resource.
 # THREADS marks a program that starts threads or a server: the thread-sanitizer folder builds and runs
 # only those (the others exist there outside "all" and kv_tests, so their folders need no guards).
+# What the program starts or loads is built before it: SERVERS the reference servers (appserver,
+# updateserver), MODULE the servers and these module libraries, DEPENDS any other targets.
 # The target kv_tests builds every test program of the folder.
 function(kv_test name)
-  cmake_parse_arguments(A "THREADS" "TIMEOUT;LOCK" "SOURCES;LIBS;INCLUDES" ${ARGN})
+  cmake_parse_arguments(A "THREADS;SERVERS" "TIMEOUT;LOCK" "SOURCES;LIBS;INCLUDES;MODULE;DEPENDS" ${ARGN})
+  set(needs ${A_DEPENDS})
+  if(A_SERVERS OR A_MODULE)
+    list(PREPEND needs appserver updateserver ${A_MODULE})
+  endif()
   if(KV_SANITIZE STREQUAL "thread" AND NOT A_THREADS)
     add_executable(${name} EXCLUDE_FROM_ALL ${A_SOURCES})
     target_include_directories(${name} PRIVATE ${A_INCLUDES})
     target_link_libraries(${name} PRIVATE ${A_LIBS} GTest::gtest GTest::gmock)
+    if(needs)
+      add_dependencies(${name} ${needs})
+    endif()
     return()
   endif()
   add_executable(${name} ${A_SOURCES})
@@ -89,6 +99,9 @@ function(kv_test name)
   target_compile_options(${name} PRIVATE ${KV_WARNINGS})
   target_include_directories(${name} PRIVATE ${A_INCLUDES})
   target_link_libraries(${name} PRIVATE ${A_LIBS} GTest::gtest GTest::gmock)
+  if(needs)
+    add_dependencies(${name} ${needs})
+  endif()
   if(NOT A_TIMEOUT)
     set(A_TIMEOUT 300)
   endif()
