@@ -16,6 +16,7 @@
 
 #include "kv/data/RecordSetStream.h"
 #include "kv/remote/RemoteConnection.h"
+#include "kv/testsupport/TempFolders.h"
 #include "kv/testsupport/Wait.h"
 
 #include "ServerProcess_p.h"
@@ -28,7 +29,7 @@ namespace {
 
 // The databases this test program's servers started with, one per content (schema folders, fixture
 // rows, demo company): the first server of a content builds it from the schema, later ones start on
-// a copy.
+// a copy. They live in the program's own temporary folder, never in a test's.
 class DatabaseTemplates {
 public:
     QString find(const QString& key) const
@@ -62,7 +63,7 @@ public:
     }
 
 private:
-    QTemporaryDir m_dir{QDir::temp().filePath(QStringLiteral("kv-templates-XXXXXX"))};
+    QTemporaryDir m_dir{QDir(programTempFolder()).filePath(QStringLiteral("kv-templates-XXXXXX"))};
     std::map<QString, QString> m_paths;
 };
 

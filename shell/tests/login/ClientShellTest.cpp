@@ -1,8 +1,6 @@
-#include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPointer>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -18,30 +16,10 @@
 
 namespace {
 
-// The run announces the program's title through a socket in the temporary folder; each test has its
-// own folder, so another program or test announcing the same title at the same time is not seen.
-class ClientShell : public LoginFixture {
-protected:
-    void SetUp() override
-    {
-        m_oldTmp = qgetenv("TMPDIR");
-        ASSERT_TRUE(m_tmp.isValid());
-        qputenv("TMPDIR", QFile::encodeName(m_tmp.path()));
-        LoginFixture::SetUp();
-    }
-    void TearDown() override
-    {
-        LoginFixture::TearDown();
-        if (m_oldTmp.isNull())
-            qunsetenv("TMPDIR");
-        else
-            qputenv("TMPDIR", m_oldTmp);
-    }
-
-private:
-    QTemporaryDir m_tmp;
-    QByteArray m_oldTmp;
-};
+// The run announces the program's title through a socket in the temporary folder, which the test
+// main makes each test's own (kvtest::TestTempFolders), so another program or test announcing the same
+// title at the same time is not seen.
+class ClientShell : public LoginFixture {};
 
 TEST_F(ClientShell, ALoginShowsTheMainWindowUntilItIsClosed)
 {
