@@ -16,9 +16,8 @@
 #include "kv/framework/showitem.h"
 #include "kv/rtl/Application.h"
 #include "kv/rtltest/DialogScript.h"
-#include "kv/shell/kvMain.h"
-#include "kv/shelltest/LocalDatabaseTest.h"
 #include "kv/testsupport/ClientHarness.h"
+#include "kv/testsupport/LocalDatabaseTest.h"
 #include "kv/testsupport/Print.h"
 #include "kv/widgets/CheckListBox.h"
 
@@ -52,7 +51,7 @@ QStringList describeAll(const Cube& cube)
     return out;
 }
 
-class CubeRoutinesTest : public kvshelltest::LocalDatabaseTest {
+class CubeRoutinesTest : public kvtest::LocalDatabaseTest {
 protected:
     void SetUp() override
     {

@@ -1,5 +1,5 @@
-// Grid and cube layouts saved, loaded, deleted and cleared in List_view of the local database
-// LocalBase/LocalData.mdb, as the shell's main window opens it in a program folder.
+// Grid and cube layouts saved, loaded, deleted and cleared in List_view of the main window's local
+// database LocalBase/LocalData.mdb in a program folder.
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -14,10 +14,9 @@
 #include "kv/rtl/Application.h"
 #include "kv/rtlcore/Exceptions.h"
 #include "kv/rtltest/DialogScript.h"
-#include "kv/shell/kvMain.h"
-#include "kv/shelltest/LocalDatabaseTest.h"
 #include "kv/testsupport/ClientHarness.h"
 #include "kv/testsupport/Columns.h"
+#include "kv/testsupport/LocalDatabaseTest.h"
 #include "kv/testsupport/Print.h"
 #include "kv/widgets/DataGrid.h"
 
@@ -25,7 +24,7 @@ namespace {
 
 const QString Detail = QStringLiteral("渠道配货统计_明细");
 
-class ListLayoutTest : public kvshelltest::LocalDatabaseTest {
+class ListLayoutTest : public kvtest::LocalDatabaseTest {
 protected:
     void SetUp() override
     {

@@ -7,14 +7,16 @@
 #include <QString>
 #include <QStringList>
 
+#include "kv/rtl/MainWindow.h"
 #include "kv/rtltest/DialogScript.h"
-#include "kv/shell/kvMain.h"
 #include "kv/testsupport/ClientHarness.h"
 
-namespace kvshelltest {
+namespace kvtest {
 
-// A test with the shell's main window shown in a program folder of one operator (OperatorCache),
-// so its local database LocalBase/LocalData.mdb is open; message boxes are answered and kept.
+// A test with a main window as the libraries see it (kv::MainWindow, registered with the
+// application) in a program folder: empty memory tables, and the local database
+// LocalBase/LocalData.mdb open with its table of saved layouts List_view, as the shell's main window
+// opens it; message boxes are answered and kept. Freeing main leaves no main window.
 class LocalDatabaseTest : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -26,11 +28,11 @@ protected:
     QStringList newTexts();
 
     kv::DialogScript dialogs;
-    kvtest::ClientFolder folder;
-    std::unique_ptr<Tmain> main;
+    ClientFolder folder;
+    std::unique_ptr<kv::MainWindow> main;
 
 private:
     int m_seen = 0;
 };
 
-} // namespace kvshelltest
+} // namespace kvtest
