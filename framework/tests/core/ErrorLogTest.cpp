@@ -36,7 +36,7 @@ protected:
 TEST_F(ErrorLog, NewFileHoldsExactlyTheTwoLinesOfTheEntry)
 {
     WriteErrorLog(kv::programDir() + QStringLiteral("/error.log"), QStringLiteral(u"SpList内存表加载"));
-    // Hours, minutes and seconds (the ruling on the Part's "hh:ss").
+    // The entry's time in hours, minutes and seconds (hh:mm:ss).
     EXPECT_EQ(logBytes(), QByteArray("2012-05-03 09:05:03  ") + kv::toGbk(u"SpList内存表加载") + "\r\n" + kSeparator);
 }
 
