@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -180,7 +181,7 @@ TEST_F(ShopDelivery, TheNoticeExecutionMakesTheDelivery)
     EXPECT_EQ(value(session.server(), QStringLiteral("select NoticeEnd from PeihuoStoNotList where DJBH = "
                                                      "'PTCK9810001'")),
               QStringLiteral("1"));
-    QTest::qWait(50);
+    QCoreApplication::sendPostedEvents(); // the posted window message
     kv::DataSet* noticeHeader = dataSet(notice, "CDS_main");
     ASSERT_TRUE(noticeHeader->locate(QStringLiteral("DJBH"), QStringLiteral("PTCK9810001")));
     EXPECT_EQ(noticeHeader->fieldByName(u"NoticeEnd").asString(), QStringLiteral("1"));
@@ -343,7 +344,7 @@ TEST_F(ShopDelivery, FromRequestToAcceptedDelivery)
     EXPECT_EQ(
         value(server, QStringLiteral("select NoticeEnd from PeihuoStoNotList where DJBH = '%1'").arg(noticeNumber)),
         QStringLiteral("1"));
-    QTest::qWait(100);
+    QCoreApplication::sendPostedEvents(); // the posted window message
     ASSERT_TRUE(dataSet(request, "CDS_main")->locate(QStringLiteral("DJBH"), QStringLiteral("PDCK9810001")));
     EXPECT_EQ(dataSet(request, "CDS_main")->fieldByName(u"Remark").asString(), QStringLiteral("reloaded"));
 

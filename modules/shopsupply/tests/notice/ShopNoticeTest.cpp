@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QSet>
 #include <QTest>
 #include <QToolButton>
@@ -251,13 +252,13 @@ TEST_F(ShopNotice, RefreshesOnTheDeliveryMessage)
     auto c = session.server().connect();
     kvtest::query(*c, QStringLiteral("UPDATE PeihuoStoNotList SET Remark = 'changed' WHERE DJBH = 'PTCK9810001'"));
     EXPECT_EQ(kv::postMdiChildrenMessage(QStringLiteral("TPeihuoStoNotList"), kv::UserMessage + 1, 1, 1), 1);
-    QTest::qWait(50);
+    QCoreApplication::sendPostedEvents(); // the posted window message
     ASSERT_TRUE(moveTo(form, QStringLiteral("PTCK9810001")));
     EXPECT_EQ(dataSet(form, "CDS_main")->fieldByName(u"Remark").asString(), QStringLiteral("changed"));
 
     button(form, u"btnNew")->click();
     kv::postFormMessage(form, kv::UserMessage + 1, 1, 1);
-    QTest::qWait(50);
+    QCoreApplication::sendPostedEvents(); // the posted window message
     EXPECT_EQ(dataSet(form, "CDS_main")->state(), kv::DataSetState::Insert);
 }
 

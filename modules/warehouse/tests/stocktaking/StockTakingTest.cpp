@@ -269,7 +269,7 @@ TEST(StoragePL, TheCheckMakesTheAdjustmentWhoseCheckBooksTheCount)
                                            "where DJBH = '%1'")
                                 .arg(number)),
               QStringLiteral("0||NULL"));
-    QTest::qWait(50);
+    QCoreApplication::sendPostedEvents(); // the posted window message
     QCoreApplication::processEvents();
     ASSERT_TRUE(moveTo(sheet, number));
     EXPECT_EQ(field(sheet, u"Checked").trimmed(), QStringLiteral("0")) << "the open sheet was refreshed";
@@ -756,7 +756,7 @@ TEST(StoragePL, WindowMessagesRefreshTheSheetAndClearTheAdjustmentsEntry)
     ASSERT_TRUE(moveTo(sheet, QStringLiteral("SP993002")));
     exec(*session, QStringLiteral("UPDATE StoragePALList SET Remark = 'changed' WHERE DJBH = 'SP993002'"));
     kv::postFormMessage(sheet, kv::UserMessage + 1, 0, 0);
-    QTest::qWait(50);
+    QCoreApplication::sendPostedEvents(); // the posted window message
     EXPECT_EQ(field(sheet, u"DJBH").trimmed(), QStringLiteral("SP993002"));
     EXPECT_EQ(field(sheet, u"Remark"), QStringLiteral("changed"));
 
@@ -768,7 +768,7 @@ TEST(StoragePL, WindowMessagesRefreshTheSheetAndClearTheAdjustmentsEntry)
     edit("cxButtonEdit2")->setText(QStringLiteral("3"));
     edit("cxTextEdit6")->setText(QStringLiteral("kept"));
     kv::postFormMessage(adjust, kv::UserMessage, 0, 0);
-    QTest::qWait(50);
+    QCoreApplication::sendPostedEvents(); // the posted window message
     for (const char* cleared : {"cxButtonEdit1", "cxTextEdit1", "cxButtonEdit2"})
         EXPECT_EQ(edit(cleared)->text(), QString()) << cleared;
     EXPECT_EQ(edit("cxTextEdit6")->text(), QStringLiteral("kept"));
