@@ -53,6 +53,8 @@ bool SaveHeaderThenLines(DataSet& header, DataSet& lines, const SaveSteps& steps
         steps.afterHeader();
     if (!(steps.linesOptional && !lines.isActive()) && !SaveADODataSet(lines))
         return refuse(steps.linesRefused, steps);
+    if (steps.afterLines)
+        steps.afterLines();
     if (steps.reloadTable.isEmpty())
         return true;
     DataSet rows;

@@ -24,6 +24,7 @@
 #include "kv/framework/StorageSelUnit.h"
 #include "kv/framework/SupplierSelUnit.h"
 #include "kv/framework/WaitFormUnit.h"
+#include "kv/framework/document/SaveHeaderThenLines.h"
 #include "kv/inputdelta/InputProductDeltaUnit.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/Guard.h"
@@ -384,50 +385,26 @@ void TPurchaseRetBase::btnSaveClick()
             return;
         }
     }
-    const auto resume = [this] {
-        ShowWaitMessage(QString());
-        CDS_main->enableControls();
-        CDS_delta->enableControls();
-    };
     try {
-        if (CDS_delta->isEditing())
-            CDS_delta->post();
-        if (CDS_main->isEditing())
-            CDS_main->post();
-        ShowWaitMessage(QStringLiteral("请稍等系统正在提交数据！"));
-        CDS_main->disableControls();
-        CDS_delta->disableControls();
-        const QString number = CDS_main->fieldByName(u"DJBH").asString().trimmed();
-        if (!SaveADODataSet(*CDS_main)) {
-            resume();
-            kv::messageDlg(QStringLiteral("单据数据保存失败！"), kv::MessageKind::Error);
+        kv::SaveSteps steps;
+        steps.raises = false;
+        steps.afterLines = [this] { recomputeSources(); };
+        steps.reloadTable = m_params.linesTable;
+        steps.number = CDS_main->fieldByName(u"DJBH").asString().trimmed();
+        if (!kv::SaveHeaderThenLines(*CDS_main, *CDS_delta, steps)) {
             if (m_params.saveRefusalAborts)
                 kv::messageDlg(m_params.saveFailure, kv::MessageKind::Error);
             endHandler(btnSave);
             refreshState();
             return;
         }
-        if (!SaveADODataSet(*CDS_delta)) {
-            resume();
-            kv::messageDlg(QStringLiteral("明细表保存失败！"), kv::MessageKind::Error);
-            if (m_params.saveRefusalAborts)
-                kv::messageDlg(m_params.saveFailure, kv::MessageKind::Error);
-            endHandler(btnSave);
-            refreshState();
-            return;
-        }
-        recomputeSources();
-        OpenServerQuery(QStringLiteral("select * from ") + m_params.linesTable + QStringLiteral(" where DJBH=")
-                            + quotedSql(number),
-                        QString(), *CDS_delta);
     } catch (...) {
-        resume();
+        ShowWaitMessage(QString());
         kv::messageDlg(m_params.saveFailure, kv::MessageKind::Error);
         endHandler(btnSave);
         refreshState();
         throw kv::EAbort();
     }
-    resume();
     refreshState();
 }
 

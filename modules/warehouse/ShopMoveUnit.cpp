@@ -9,7 +9,6 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMenu>
-#include <QScopeGuard>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -25,6 +24,7 @@
 #include "kv/framework/WaitFormUnit.h"
 #include "kv/framework/document/DocumentKind.h"
 #include "kv/framework/document/DocumentRights.h"
+#include "kv/framework/document/SaveHeaderThenLines.h"
 #include "kv/framework/document/ToolbarTable.h"
 #include "kv/report/Report.h"
 #include "kv/rtl/Dialogs.h"
@@ -650,27 +650,10 @@ void TShopMove::SaveDocument()
         }
     }
     protectedAction(btnSave, [this] {
-        if (CDS_main->state() == kv::DataSetState::Edit)
-            CDS_main->post();
-        ShowWaitMessage(QStringLiteral("请稍等系统正在提交数据！"));
-        CDS_main->disableControls();
-        CDS_delta->disableControls();
-        const auto enable = qScopeGuard([this] {
-            CDS_main->enableControls();
-            CDS_delta->enableControls();
-        });
-        if (!SaveADODataSet(*CDS_main)) {
-            errorBox(QStringLiteral("单据数据保存失败！"));
-            throw kv::EAbort();
-        }
-        if (!SaveADODataSet(*CDS_delta)) {
-            errorBox(QStringLiteral("明细表保存失败！"));
-            throw kv::EAbort();
-        }
-        CDS_delta->close();
-        OpenServerQuery(QStringLiteral("select * from ShopMoveListMX where DJBH=") + quotedSql(number()), QString(),
-                        *CDS_delta);
-        ShowWaitMessage(QString());
+        kv::SaveSteps steps;
+        steps.reloadTable = QStringLiteral("ShopMoveListMX");
+        steps.number = number();
+        kv::SaveHeaderThenLines(*CDS_main, *CDS_delta, steps);
         UpdateToolbarState();
         SetEditControlsState();
     });

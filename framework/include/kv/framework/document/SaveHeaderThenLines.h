@@ -27,6 +27,8 @@ struct SaveSteps {
     bool keepsWaitText = false;
     // Closed lines are not sent (a save of the header alone).
     bool linesOptional = false;
+    // Run after the lines were accepted, before they are read back.
+    std::function<void()> afterLines = {};
     // The lines are read back from this table by the document number ("select * from <table> where
     // DJBH=<number>"); empty: not read back.
     QString reloadTable;
@@ -35,9 +37,9 @@ struct SaveSteps {
 
 // The save sequence of a document: pending edits of the lines, then of the header, posted; the wait
 // text "请稍等系统正在提交数据！" shown; the controls of both sets held; the header's pending changes
-// sent, then the lines'; the lines read back. A refusal shows its text in an error box and raises
-// kv::Exception with it; the refused changes stay pending, so the next save completes the document.
-// The controls are let go and the wait text cleared whatever happens. True when both sets were saved.
+// sent, then the lines'; the afterLines hook run; the lines read back. A refusal shows its text in an error box and
+// raises kv::Exception with it; the refused changes stay pending, so the next save completes the document. The controls
+// are let go and the wait text cleared whatever happens. True when both sets were saved.
 bool SaveHeaderThenLines(DataSet& header, DataSet& lines, const SaveSteps& steps);
 
 } // namespace kv
