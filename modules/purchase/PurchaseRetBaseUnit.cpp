@@ -144,7 +144,7 @@ TPurchaseRetBase::~TPurchaseRetBase() = default;
 
 TBillPrintSets TPurchaseRetBase::printSets(kv::DataSet* print) const
 {
-    return {CDS_main, CDS_delta, print, Splist, Guige1};
+    return {CDS_main, CDS_delta, print, SpList, Guige1};
 }
 
 void TPurchaseRetBase::markState(const QStringList& flags, const QString& userColumn, const QString& timeColumn,
@@ -223,7 +223,7 @@ void TPurchaseRetBase::addLineColumns(const std::vector<TLineColumn>& columns, c
 
 void TPurchaseRetBase::showStateBoxes(const QStringList& names)
 {
-    for (kv::DBCheckBox* box : TabSheet3->findChildren<kv::DBCheckBox*>())
+    for (kv::DBCheckBox* box : StatePage->findChildren<kv::DBCheckBox*>())
         box->setVisible(names.contains(box->objectName()));
 }
 

@@ -116,7 +116,7 @@ TProductMove::TProductMove() : TWarehouseDocument(moveParams(), Parties::Warehou
             }
         }
     }
-    for (kv::DBCheckBox* box : TabSheet4->findChildren<kv::DBCheckBox*>())
+    for (kv::DBCheckBox* box : StatePage->findChildren<kv::DBCheckBox*>())
         box->setVisible(box->objectName() == u"cbSend" || box->objectName() == u"cbAcception"
                         || box->objectName() == u"cbStop");
 

@@ -26,6 +26,7 @@
 #include "kv/framework/document/DocumentRights.h"
 #include "kv/framework/document/SaveHeaderThenLines.h"
 #include "kv/framework/document/ToolbarTable.h"
+#include "kv/purchasebase/HeaderGroups.h"
 #include "kv/report/Report.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/Guard.h"
@@ -39,7 +40,6 @@
 #include "kv/widgets/ToolBar.h"
 
 #include "BDSearchesUnit_shopMove.h"
-#include "HeaderGroups.h"
 
 namespace warehouse {
 

@@ -83,7 +83,7 @@ TStockAdjust::TStockAdjust() : TWarehouseDocument(adjustParams(), Parties::Wareh
         hideRow(e);
     RzBitBtn4->setVisible(false);
     hideRow(DBEdit3);
-    for (kv::DBCheckBox* box : TabSheet4->findChildren<kv::DBCheckBox*>())
+    for (kv::DBCheckBox* box : StatePage->findChildren<kv::DBCheckBox*>())
         box->setVisible(box->objectName() == u"cbChecked" || box->objectName() == u"cbStop");
     hideRow(BasecxComboBox2);
 
@@ -116,7 +116,7 @@ void TStockAdjust::messageReceived(int message, qintptr wParam, qintptr lParam)
     cxButtonEdit1->clear();
     cxTextEdit1->clear();
     cxButtonEdit2->clear();
-    if (RzPageControl2->currentWidget() == TabSheet2)
+    if (RzPageControl2->currentWidget() == EntryPage)
         cxButtonEdit1->setFocus();
 }
 

@@ -91,7 +91,7 @@ TStorageCheck::TStorageCheck() : TWarehouseDocument(checkParams(), Parties::Ware
     Excel1->setObjectName(QStringLiteral("Excel1"));
     Excel2 = menu->addAction(QStringLiteral("Excel格式导入"));
     Excel2->setObjectName(QStringLiteral("Excel2"));
-    for (kv::DBCheckBox* box : TabSheet4->findChildren<kv::DBCheckBox*>())
+    for (kv::DBCheckBox* box : StatePage->findChildren<kv::DBCheckBox*>())
         box->setVisible(box->objectName() == u"cbChecked" || box->objectName() == u"cbStop");
     hideRow(DBEdit3);
     hideRow(BasecxComboBox2);

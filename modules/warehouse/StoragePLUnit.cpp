@@ -119,9 +119,9 @@ TStoragePL::TStoragePL() : TWarehouseDocument(sheetParams(), Parties::Warehouses
     for (QToolButton* b : {btnDeldelta, btndelMain, btnCopy, btnplaster})
         b->setVisible(false);
     hideRow(RZ12);
-    for (QWidget* page : {TabSheet2, TabSheet3})
+    for (QWidget* page : {EntryPage, ScanPage})
         RzPageControl2->setTabVisible(RzPageControl2->indexOf(page), false);
-    RzPageControl2->setCurrentWidget(TabSheet4);
+    RzPageControl2->setCurrentWidget(StatePage);
 
     btnexpand->setText(QStringLiteral("差异导出"));
     RzMenuButton1->setText(QStringLiteral("创建盈亏单"));
@@ -168,10 +168,10 @@ TStoragePL::TStoragePL() : TWarehouseDocument(sheetParams(), Parties::Warehouses
     DBEdit4 = new kv::DBEdit(QStringLiteral("DBEdit4"), DBEdit3->parentWidget());
     DBEdit4->setProperty("kvAlwaysReadOnly", true);
     DBEdit4->setReadOnly(true);
-    for (auto* form : TabSheet4->findChildren<QFormLayout*>())
+    for (auto* form : StatePage->findChildren<QFormLayout*>())
         if (form->indexOf(DBEdit3) >= 0)
             form->insertRow(form->indexOf(DBEdit3) / 2, QStringLiteral("盈亏数"), DBEdit4);
-    for (kv::DBCheckBox* box : TabSheet4->findChildren<kv::DBCheckBox*>())
+    for (kv::DBCheckBox* box : StatePage->findChildren<kv::DBCheckBox*>())
         box->setVisible(box->objectName() == u"cbChecked" || box->objectName() == u"cbStop");
 
     DBGridEh1->setColumnCheckBox(DBGridEh1->addColumn(QStringLiteral("Checked"), QStringLiteral("审核"), 40));
@@ -234,7 +234,7 @@ void TStoragePL::SetEditControlsState(kv::DataSet& header)
     Rz2->setEnabled(editing);
     Rz2->setReadOnly(!editing);
     cxGrid1DBTableView1->setReadOnly(true);
-    RzPageControl2->setCurrentWidget(TabSheet4);
+    RzPageControl2->setCurrentWidget(StatePage);
 }
 
 void TStoragePL::ShowTotals()

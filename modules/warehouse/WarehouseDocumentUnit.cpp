@@ -443,7 +443,7 @@ void TWarehouseDocument::cxButtonEdit2KeyDown(int key)
     if ((key != Qt::Key_Return && key != Qt::Key_Enter) || CDS_main->state() == kv::DataSetState::Browse)
         return;
     if (ShowProductDelta(this, cxButtonEdit1->text(), *CDS_main, *CDS_delta, number(cxTextEdit2), number(cxTextEdit3),
-                         number(cxTextEdit4), DetailEntryMode)) {
+                         number(cxTextEdit4), ProductEntryState)) {
         for (QLineEdit* e :
              {static_cast<QLineEdit*>(cxButtonEdit1), cxTextEdit1, static_cast<QLineEdit*>(cxButtonEdit2)})
             e->clear();
@@ -825,7 +825,7 @@ void TWarehouseDocument::BtnCancelClick()
         if (kv::messageBox(QStringLiteral("当前所有单据的未保存信息都将被取消，请您确认是否继续？"), QString(),
                            kv::MessageButtons::YesNo, kv::MessageKind::Confirmation)
             == kv::mrYes) {
-            CancelReturnNumber.clear();
+            RelocateNumber.clear();
             // A new document whose save was refused is still new.
             if (CDS_main->state() == kv::DataSetState::Insert
                 || (!CDS_main->isEmpty() && CDS_main->rowStatus() == kv::RowStatus::Inserted)) {
@@ -838,12 +838,12 @@ void TWarehouseDocument::BtnCancelClick()
                                                : CDS_main->fieldByName(m_params.numberField).asString().trimmed()),
                                     number);
                 }
-                CancelReturnNumber = PreviousNumber;
+                RelocateNumber = ScrollNumber;
             }
             CDS_delta->cancelChanges();
             CDS_main->cancelChanges();
-            if (!CancelReturnNumber.trimmed().isEmpty())
-                CDS_main->locate(QStringLiteral("DJBH"), CancelReturnNumber);
+            if (!RelocateNumber.trimmed().isEmpty())
+                CDS_main->locate(QStringLiteral("DJBH"), RelocateNumber);
             CDS_mainAfterScroll();
         }
     } catch (...) {

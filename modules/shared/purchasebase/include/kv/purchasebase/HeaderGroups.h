@@ -9,8 +9,6 @@ namespace kv {
 class DataSet;
 }
 
-namespace warehouse {
-
 // The header's group boxes side by side in one row, each a form of labelled edits bound to the
 // header set; a fixed edit stays read-only in every edit state.
 class HeaderGroups {
@@ -45,5 +43,3 @@ private:
     QHBoxLayout* m_row;
     kv::DataSet* m_header;
 };
-
-} // namespace warehouse
