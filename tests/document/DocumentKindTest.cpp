@@ -10,6 +10,7 @@
 #include "kv/framework/document/DocumentKind.h"
 #include "kv/framework/document/DocumentRights.h"
 #include "kv/framework/document/LineLoad.h"
+#include "kv/framework/document/SaveHeaderThenLines.h"
 #include "kv/framework/document/ToolbarTable.h"
 #include "kv/rtl/Form.h"
 #include "kv/rtlcore/ClassRegistry.h"
@@ -154,6 +155,41 @@ TEST_F(DocumentKindTest, TheLinesOfTheLastMoveStay)
         ASSERT_FALSE(stayed.isEmpty());
         EXPECT_EQ(stayed, QStringList(stayed.size(), number));
     }
+}
+
+TEST_F(DocumentKindTest, TheHookAfterTheLinesRunsOnceTheyAreAcceptedAndBeforeTheyAreReadBack)
+{
+    header.first();
+    const QString number = header.fieldByName(u"DJBH").asString().trimmed();
+    ASSERT_FALSE(lines.isEmpty());
+    lines.first();
+    lines.edit();
+    lines.fieldByName(u"REMARK").setString(QStringLiteral("钩子之前"));
+    const auto serverRemarks = [&] {
+        kv::DataSet rows;
+        OpenServerQuery(QStringLiteral("select REMARK from RoutePeihuoAppListMX where DJBH=") + quotedSql(number),
+                        QString(), rows);
+        return kvtest::fieldTexts(rows, u"REMARK");
+    };
+    int runs = 0;
+    QStringList seen;
+    kv::SaveSteps steps;
+    steps.afterLines = [&] {
+        ++runs;
+        seen = serverRemarks();
+        // The read-back that follows replaces the lines with the server's.
+        lines.first();
+        lines.edit();
+        lines.fieldByName(u"REMARK").setString(QStringLiteral("未保存"));
+        lines.post();
+    };
+    steps.reloadTable = QStringLiteral("RoutePeihuoAppListMX");
+    steps.number = number;
+    ASSERT_TRUE(kv::SaveHeaderThenLines(header, lines, steps));
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(seen.contains(QStringLiteral("钩子之前")));
+    EXPECT_EQ(kvtest::fieldTexts(lines, u"REMARK"), serverRemarks());
+    EXPECT_FALSE(kvtest::fieldTexts(lines, u"REMARK").contains(QStringLiteral("未保存")));
 }
 
 } // namespace
