@@ -37,6 +37,7 @@ function(kv_library name kind)
   if(kind STREQUAL "STATIC")
     set_target_properties(${name} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
   endif()
+  kv_pch(${name})
 endfunction()
 
 # kv_module(NAME SOURCES ... [LIBS ...]): a module library, the shared object NAME.so (no "lib"
@@ -55,6 +56,7 @@ function(kv_module name)
     LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin
     CXX_VISIBILITY_PRESET hidden
     VISIBILITY_INLINES_HIDDEN ON)
+  kv_pch(${name})
   # A symbol missing at link time fails the build, not the dlopen (sanitizer runtimes live in the
   # executable, so not in the sanitizer folders).
   if(NOT KV_SANITIZE)
@@ -89,6 +91,7 @@ function(kv_test name)
   target_compile_options(${name} PRIVATE ${KV_WARNINGS})
   target_include_directories(${name} PRIVATE ${A_INCLUDES})
   target_link_libraries(${name} PRIVATE ${A_LIBS} GTest::gtest GTest::gmock)
+  kv_pch(${name})
   if(NOT A_TIMEOUT)
     set(A_TIMEOUT 300)
   endif()
@@ -158,6 +161,7 @@ function(kv_bench name)
   target_compile_options(${name} PRIVATE ${KV_WARNINGS})
   target_link_libraries(${name} PRIVATE ${A_LIBS} benchmark::benchmark)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+  kv_pch(${name})
 endfunction()
 
 # kv_require_targets(TARGET ...): a configure error naming each target that does not exist, for a
