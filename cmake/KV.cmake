@@ -91,6 +91,9 @@ function(kv_test name)
   target_compile_options(${name} PRIVATE ${KV_WARNINGS})
   target_include_directories(${name} PRIVATE ${A_INCLUDES})
   target_link_libraries(${name} PRIVATE ${A_LIBS} GTest::gtest GTest::gmock)
+  # The test program's own code at -O1: it builds in about half the time of -O3, and what it tests
+  # keeps the build's level.
+  target_compile_options(${name} PRIVATE $<$<CONFIG:Release>:-O1>)
   kv_pch(${name})
   if(NOT A_TIMEOUT)
     set(A_TIMEOUT 300)
