@@ -1,6 +1,9 @@
 # Shared helpers for every folder's CMakeLists.txt.
 
 set(KV_WARNINGS -Wall -Wextra -Wno-unused-parameter)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  list(APPEND KV_WARNINGS -Wreserved-identifier)
+endif()
 if(KV_WERROR)
   list(APPEND KV_WARNINGS -Werror)
 endif()

@@ -1,0 +1,23 @@
+# kv_moc_warnings(): in the clang folders, moc's output of every target (its mocs_compilation.cpp)
+# is compiled without -Wreserved-identifier, as moc names its tables after the class with "__" for
+# "::"; our own sources keep the warning (KV_WARNINGS).
+function(kv_moc_warnings)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    return()
+  endif()
+  set(dirs ${CMAKE_SOURCE_DIR})
+  while(dirs)
+    list(POP_FRONT dirs dir)
+    get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+    list(APPEND dirs ${subdirs})
+    get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target IN LISTS targets)
+      get_target_property(automoc ${target} AUTOMOC)
+      get_target_property(binary_dir ${target} BINARY_DIR)
+      if(automoc)
+        set_property(SOURCE ${binary_dir}/${target}_autogen/mocs_compilation.cpp TARGET_DIRECTORY ${target}
+          APPEND PROPERTY COMPILE_OPTIONS -Wno-reserved-identifier)
+      endif()
+    endforeach()
+  endwhile()
+endfunction()
