@@ -74,6 +74,10 @@ function(_kv_pch_host out qt test visibility)
   if(visibility STREQUAL "hidden")
     set_target_properties(${host} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
   endif()
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    # without the header's time in it, ccache can take the units built on it
+    target_compile_options(${host} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
+  endif()
   target_precompile_headers(${host} PRIVATE ${headers})
 endfunction()
 
