@@ -1,6 +1,6 @@
-# kv_moc_warnings(): in the clang folders, moc's output of every target (its mocs_compilation.cpp)
-# is compiled without -Wreserved-identifier, as moc names its tables after the class with "__" for
-# "::"; our own sources keep the warning (KV_WARNINGS).
+# kv_moc_warnings(): in the clang folders, moc's output is compiled without -Wreserved-identifier, as
+# moc names its tables after the class with "__" for "::": every target's mocs_compilation.cpp, and
+# the sources that include their own .moc file. The rest of our sources keep it (KV_WARNINGS).
 function(kv_moc_warnings)
   if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     return()
@@ -13,11 +13,24 @@ function(kv_moc_warnings)
     get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
     foreach(target IN LISTS targets)
       get_target_property(automoc ${target} AUTOMOC)
-      get_target_property(binary_dir ${target} BINARY_DIR)
-      if(automoc)
-        set_property(SOURCE ${binary_dir}/${target}_autogen/mocs_compilation.cpp TARGET_DIRECTORY ${target}
-          APPEND PROPERTY COMPILE_OPTIONS -Wno-reserved-identifier)
+      if(NOT automoc)
+        continue()
       endif()
+      get_target_property(binary_dir ${target} BINARY_DIR)
+      get_target_property(source_dir ${target} SOURCE_DIR)
+      get_target_property(sources ${target} SOURCES)
+      set(moc_sources ${binary_dir}/${target}_autogen/mocs_compilation.cpp)
+      foreach(source IN LISTS sources)
+        get_filename_component(source ${source} ABSOLUTE BASE_DIR ${source_dir})
+        if(source MATCHES "\\.cpp$" AND EXISTS ${source})
+          file(STRINGS ${source} includes REGEX "^#include \"[^\"]+\\.moc\"")
+          if(includes)
+            list(APPEND moc_sources ${source})
+          endif()
+        endif()
+      endforeach()
+      set_property(SOURCE ${moc_sources} TARGET_DIRECTORY ${target}
+        APPEND PROPERTY COMPILE_OPTIONS -Wno-reserved-identifier)
     endforeach()
   endwhile()
 endfunction()
