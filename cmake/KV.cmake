@@ -1,6 +1,9 @@
 # Shared helpers for every folder's CMakeLists.txt.
 
 set(KV_WARNINGS -Wall -Wextra -Wno-unused-parameter)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  list(APPEND KV_WARNINGS -Wreserved-identifier)
+endif()
 if(KV_WERROR)
   list(APPEND KV_WARNINGS -Werror)
 endif()
@@ -37,6 +40,7 @@ function(kv_library name kind)
   if(kind STREQUAL "STATIC")
     set_target_properties(${name} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
   endif()
+  kv_pch(${name})
 endfunction()
 
 # kv_module(NAME SOURCES ... [LIBS ...]): a module library, the shared object NAME.so (no "lib"
@@ -55,6 +59,7 @@ function(kv_module name)
     LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin
     CXX_VISIBILITY_PRESET hidden
     VISIBILITY_INLINES_HIDDEN ON)
+  kv_pch(${name})
   # A symbol missing at link time fails the build, not the dlopen (sanitizer runtimes live in the
   # executable, so not in the sanitizer folders).
   if(NOT KV_SANITIZE)
@@ -102,6 +107,10 @@ function(kv_test name)
   if(needs)
     add_dependencies(${name} ${needs})
   endif()
+  # The test program's own code at -O1: it builds in about half the time of -O3, and what it tests
+  # keeps the build's level.
+  target_compile_options(${name} PRIVATE $<$<CONFIG:Release>:-O1>)
+  kv_pch(${name})
   if(NOT A_TIMEOUT)
     set(A_TIMEOUT 300)
   endif()
@@ -171,6 +180,7 @@ function(kv_bench name)
   target_compile_options(${name} PRIVATE ${KV_WARNINGS})
   target_link_libraries(${name} PRIVATE ${A_LIBS} benchmark::benchmark)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+  kv_pch(${name})
 endfunction()
 
 # kv_require_targets(TARGET ...): a configure error naming each target that does not exist, for a

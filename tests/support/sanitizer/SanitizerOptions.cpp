@@ -4,6 +4,8 @@
 // Undefined behaviour, leaks and thread races fail the run with a stack; no suppressions. The
 // runtimes look these functions up by their reserved names.
 
+#pragma clang diagnostic ignored "-Wreserved-identifier"
+
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
 // NOLINTNEXTLINE(bugprone-reserved-identifier,cert-dcl37-c,cert-dcl51-cpp)
