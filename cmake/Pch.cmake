@@ -32,8 +32,11 @@ function(_kv_pch_links out target)
   set(seen)
   while(queue)
     list(POP_FRONT queue item)
-    # $<LINK_ONLY:x> and $<LINK_LIBRARY:FEATURE,x> name the library x
-    string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" item "${item}")
+    # $<LINK_ONLY:x> brings x's code but not its compile definitions, so it does not choose the
+    # header (GoogleTest's GTEST_HAS_PTHREAD would differ); $<LINK_LIBRARY:FEATURE,x> names x
+    if(item MATCHES "^\\$<LINK_ONLY:")
+      continue()
+    endif()
     string(REGEX REPLACE "^\\$<LINK_LIBRARY:[A-Z_]+,(.*)>$" "\\1" item "${item}")
     if(NOT item OR item IN_LIST seen OR NOT TARGET ${item})
       continue()
