@@ -44,20 +44,7 @@ TTerminalFormValues formValues()
     v.historyKind = QStringLiteral("PeiHuoListSumAll");
     v.refreshOnMessage = true;
     v.rightsPrefix = QStringLiteral("007-001-");
-    v.addRights({{"btnSave", "001"},
-                 {"btnNew", "002"},
-                 {"btnEdit", "003"},
-                 {"BtnCancel", "004"},
-                 {"btnDelete", "005"},
-                 {"ToolButton1", "006"},
-                 {"ToolButton3", "007"},
-                 {"ToolButton2", "008"},
-                 {"btnLocate", "009"},
-                 {"ToolButton6", "010"},
-                 {"BtnPrint", "011"},
-                 {"btnPre", "012"},
-                 {"btnrefresh", "013"},
-                 {"RzMenuButton1", "018"}});
+    v.addRequestRights();
     return v;
 }
 

@@ -24,20 +24,7 @@ TTerminalFormValues formValues()
     v.returnTerms = true;
     v.receiverNatures = QStringLiteral("('3','7')");
     v.rightsPrefix = QStringLiteral("007-004-");
-    v.addRights({{"btnSave", "001"},
-                 {"btnNew", "002"},
-                 {"btnEdit", "003"},
-                 {"BtnCancel", "004"},
-                 {"btnDelete", "005"},
-                 {"ToolButton1", "006"},
-                 {"ToolButton3", "007"},
-                 {"ToolButton2", "008"},
-                 {"btnLocate", "009"},
-                 {"ToolButton6", "010"},
-                 {"BtnPrint", "011"},
-                 {"btnPre", "012"},
-                 {"btnrefresh", "013"},
-                 {"RzMenuButton1", "018"}});
+    v.addRequestRights();
     return v;
 }
 

@@ -73,21 +73,7 @@ TTerminalFormValues formValues()
     v.refreshOnMessage = true;
     addNoticePanel(v);
     v.rightsPrefix = QStringLiteral("007-002-");
-    v.addRights({{"btnSave", "001"},
-                 {"btnNew", "002"},
-                 {"btnEdit", "003"},
-                 {"BtnCancel", "004"},
-                 {"btnDelete", "005"},
-                 {"ToolButton1", "006"},
-                 {"ToolButton4", "007"},
-                 {"ToolButton3", "008"},
-                 {"ToolButton2", "009"},
-                 {"btnLocate", "010"},
-                 {"ToolButton6", "011"},
-                 {"BtnPrint", "012"},
-                 {"btnPre", "013"},
-                 {"btnrefresh", "014"},
-                 {"RzMenuButton1", "019"}});
+    v.addNoticeRights();
     return v;
 }
 

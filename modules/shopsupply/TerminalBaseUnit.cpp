@@ -1743,3 +1743,40 @@ void TTerminalBase::MenuItem1Click()
     viewer->dx_Photo->first();
     viewer->showModal();
 }
+
+void TTerminalFormValues::addRequestRights()
+{
+    addRights({{"btnSave", "001"},
+               {"btnNew", "002"},
+               {"btnEdit", "003"},
+               {"BtnCancel", "004"},
+               {"btnDelete", "005"},
+               {"ToolButton1", "006"},
+               {"ToolButton3", "007"},
+               {"ToolButton2", "008"},
+               {"btnLocate", "009"},
+               {"ToolButton6", "010"},
+               {"BtnPrint", "011"},
+               {"btnPre", "012"},
+               {"btnrefresh", "013"},
+               {"RzMenuButton1", "018"}});
+}
+
+void TTerminalFormValues::addNoticeRights()
+{
+    addRights({{"btnSave", "001"},
+               {"btnNew", "002"},
+               {"btnEdit", "003"},
+               {"BtnCancel", "004"},
+               {"btnDelete", "005"},
+               {"ToolButton1", "006"},
+               {"ToolButton4", "007"},
+               {"ToolButton3", "008"},
+               {"ToolButton2", "009"},
+               {"btnLocate", "010"},
+               {"ToolButton6", "011"},
+               {"BtnPrint", "012"},
+               {"btnPre", "013"},
+               {"btnrefresh", "014"},
+               {"RzMenuButton1", "019"}});
+}

@@ -46,6 +46,12 @@ extern QString VoiceCorrectText;
 // What tells one shop document form from the others: the document kind (its number key is the prefix
 // and the shop's warehouse, numberField "DM1") and the family's own values.
 struct TTerminalFormValues : kv::DocumentKind {
+    // The rights of the request-type kinds (request, return application, return bill) under rightsPrefix:
+    // the toolbar's buttons numbered from "001", the export menu "018".
+    void addRequestRights();
+    // The rights of the notice-type kinds: as the request's with ToolButton4 after ToolButton1, the
+    // export menu "019".
+    void addNoticeRights();
     QString reportFile;  // "商店配货订单.rtm" in the report folder
     QString exportTitle; // "终端配货申请单"
     QString searchTitle; // "商店配货申请单"
