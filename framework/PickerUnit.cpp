@@ -73,6 +73,7 @@ struct TPickerForm::Private {
     std::vector<ListField> fields;
     bool centreOnMainWindow = false;
     QVBoxLayout* listArea = nullptr;
+    QWidget* buttonPanel = nullptr; // holds OK and cancel; may be the tick panel
 };
 
 TPickerForm::TPickerForm(const PickerLayout& layout) : d(std::make_unique<Private>())
@@ -149,14 +150,12 @@ TPickerForm::TPickerForm(const PickerLayout& layout) : d(std::make_unique<Privat
     auto* bottomRow = new QHBoxLayout;
     if (!layout.tickPanelName.isEmpty()) {
         tickPanel = named(new QWidget(this), layout.tickPanelName);
-        RzShapeButton1 = kv::createButton(tickPanel, "RzShapeButton1", QString());
-        RzShapeButton2 = kv::createButton(tickPanel, "RzShapeButton2", QString());
+        RzShapeButton1 = kv::createButton(tickPanel, "RzShapeButton1", QStringLiteral("全选"));
+        RzShapeButton2 = kv::createButton(tickPanel, "RzShapeButton2", QStringLiteral("不选"));
         auto* ticks = new QHBoxLayout(tickPanel);
         ticks->setContentsMargins(0, 0, 0, 0);
         ticks->addWidget(RzShapeButton1);
-        ticks->addWidget(new QLabel(QStringLiteral("全选"), tickPanel));
         ticks->addWidget(RzShapeButton2);
-        ticks->addWidget(new QLabel(QStringLiteral("不选"), tickPanel));
         bottomRow->addWidget(tickPanel);
         kv::connect(RzShapeButton1, &QPushButton::clicked, this, &TPickerForm::RzShapeButton1Click);
         kv::connect(RzShapeButton2, &QPushButton::clicked, this, &TPickerForm::RzShapeButton2Click);
@@ -176,6 +175,7 @@ TPickerForm::TPickerForm(const PickerLayout& layout) : d(std::make_unique<Privat
         buttons->addWidget(RzBitBtn3);
         bottomRow->addWidget(buttonPanel);
     }
+    d->buttonPanel = buttonPanel;
 
     auto* right = new QVBoxLayout;
     right->addLayout(topRow);
@@ -192,6 +192,7 @@ TPickerForm::TPickerForm(const PickerLayout& layout) : d(std::make_unique<Privat
     kv::connect(RadioButton1, &QRadioButton::toggled, this, &TPickerForm::edtspChange);
     kv::connect(RzBitBtn1, &QPushButton::clicked, this, &TPickerForm::RzBitBtn1Click);
     kv::connect(DBGridEh1, &kv::DataGrid::dblClick, this, &TPickerForm::DBGridEh1DblClick);
+    kv::connect(DBGridEh1, &kv::DataGrid::cellClick, this, &TPickerForm::DBGridEh1CellClick);
     kv::connect(tv1, &kv::CheckTree::nodePressed, this, &TPickerForm::BuildTreeFilter);
     kv::connect(RzBitBtn2, &QPushButton::clicked, this, &TPickerForm::RzBitBtn2Click);
 }
@@ -357,6 +358,7 @@ void TPickerForm::runListQuery(const ListQuery& query)
     ChosenCount = 0;
     if (query.sql.isEmpty()) {
         emptyList();
+        lblCount->setNum(0);
         return;
     }
     if (query.wait)
@@ -370,6 +372,7 @@ void TPickerForm::runListQuery(const ListQuery& query)
         return;
     }
     reloadList();
+    lblCount->setNum(Temp->isActive() ? Temp->recordCount() : 0);
     if (query.wait)
         ShowWaitMessage(QString());
 }
@@ -521,6 +524,23 @@ bool TPickerForm::eventFilter(QObject* watched, QEvent* event)
     return kv::Form::eventFilter(watched, event);
 }
 
+void TPickerForm::keyPressEvent(QKeyEvent* event)
+{
+    // What the focused control leaves: Esc cancels; Enter presses the focused button, else OK.
+    QPushButton* target = nullptr;
+    if (event->key() == Qt::Key_Escape) {
+        target = RzBitBtn3;
+    } else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        auto* focused = qobject_cast<QPushButton*>(focusWidget());
+        target = focused && isAncestorOf(focused) ? focused : RzBitBtn2;
+    }
+    if (!target || !target->isVisible() || !target->isEnabled()) {
+        kv::Form::keyPressEvent(event);
+        return;
+    }
+    target->click();
+}
+
 // ---- Handlers
 
 QString TPickerForm::searchField(bool byName) const
@@ -572,7 +592,27 @@ void TPickerForm::BuildTreeFilter()
     runListQuery(treeQuery());
 }
 
+bool TPickerForm::onTickBox(int index) const
+{
+    return index >= 0 && index < DBGridEh1->columnCount() && DBGridEh1->column(index).checkBox;
+}
+
+void TPickerForm::DBGridEh1CellClick(int row, int index)
+{
+    // A click on the tick box ticks as a double click on the row does.
+    if (onTickBox(index) && Temp->isActive() && row == Temp->recNo())
+        toggleTick();
+}
+
 void TPickerForm::DBGridEh1DblClick()
+{
+    // On the tick box the click has ticked already.
+    if (onTickBox(DBGridEh1->gridColumnAt(DBGridEh1->currentIndex().column())))
+        return;
+    toggleTick();
+}
+
+void TPickerForm::toggleTick()
 {
     if (!Temp->isActive() || Temp->isEmpty())
         return;
@@ -622,10 +662,21 @@ void TPickerForm::applyMode(bool property)
     GroupBox1->setEnabled(!property);
     DBGridEh1->setEnabled(!property);
     if (tickPanel) {
-        tickPanel->setVisible(AllowMulti);
+        setTicksVisible(AllowMulti);
         RzShapeButton1->setEnabled(!property);
         RzShapeButton2->setEnabled(!property);
     }
+}
+
+void TPickerForm::setTicksVisible(bool visible)
+{
+    if (!tickPanel)
+        return;
+    RzShapeButton1->setVisible(visible);
+    RzShapeButton2->setVisible(visible);
+    // A panel that also holds OK and cancel stays.
+    if (tickPanel != d->buttonPanel)
+        tickPanel->setVisible(visible);
 }
 
 void TPickerForm::RadioButton3Click() { applyMode(false); }

@@ -137,8 +137,8 @@ void TProductSel::applyMode(bool property)
     Temp1->close();
     Panel5->hide();
     listPanel->show();
-    if (property && tickPanel)
-        tickPanel->hide();
+    if (property)
+        setTicksVisible(false);
 }
 
 void TProductSel::openEmpty(kv::DataSet& list)
@@ -160,8 +160,7 @@ void TProductSel::CheckBox1Click()
     if (several)
         openEmpty(*Temp1);
     listPanel->setVisible(!several);
-    if (tickPanel)
-        tickPanel->setVisible(!several && AllowMulti);
+    setTicksVisible(!several && AllowMulti);
     Panel5->setVisible(several);
     requeryCandidates();
 }

@@ -1,5 +1,8 @@
 #include "kv/testsupport/PickerSteps.h"
 
+#include <gtest/gtest.h>
+
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -23,7 +26,14 @@ void choosePickerRow(QWidget* dlg, const QString& codeField, const QString& code
             list->scrollTo(cell);
             QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(cell).center());
         }
-    kv::clickButton(dlg, u"RzBitBtn2");
+    // The operator presses the OK the picker shows.
+    auto* ok = kv::widgetByName<QPushButton>(dlg, u"RzBitBtn2");
+    if (!ok->isVisible()) {
+        ADD_FAILURE() << "the picker shows no 确定";
+        ok->click();
+        return;
+    }
+    QTest::mouseClick(ok, Qt::LeftButton);
 }
 
 } // namespace kvtest

@@ -99,6 +99,15 @@ void doubleClickRow(TPickerForm& picker, int row)
     QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
 }
 
+void clickTickBox(TPickerForm& picker, int row)
+{
+    kv::DataGrid* grid = picker.DBGridEh1;
+    ASSERT_LT(row, grid->rowCount());
+    const QModelIndex index = grid->model()->index(row, grid->viewColumnOf(grid->columnOfField(QStringLiteral("sel"))));
+    grid->scrollTo(index);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
+}
+
 QStringList column(const kv::DataGrid* grid, const QString& field)
 {
     QStringList texts;

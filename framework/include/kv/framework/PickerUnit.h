@@ -26,7 +26,9 @@ class DataSet;
 // The base of the pickers: a modal dialog that the caller creates without owner, prepares, shows
 // (showModal) and frees. On the left a filter tree with check marks (tv1), above the list a code or
 // name search (edtsp), the list itself (DBGridEh1 on the memory table Temp, tick column sel "1"/"0"),
-// tick-all and untick-all, "确定" and "取消". Not registered: callers create the descendants.
+// tick-all and untick-all, "确定" and "取消". A click on a row's tick box ticks it as a double click
+// on the row does; Enter is OK (in the search box it queries), Esc cancels. Not registered: callers
+// create the descendants.
 //
 // Results. Single choice: Temp is left filtered to the ticked row (its current row). Multiple
 // choice (SelectMode equal to the picker's multiSelectMode()): ResultCondition is an SQL fragment
@@ -83,13 +85,13 @@ public:
     QRadioButton* RadioButton1 = nullptr; // 代码
     QRadioButton* RadioButton2 = nullptr; // 名称
     QLineEdit* edtsp = nullptr;
-    QPushButton* RzBitBtn1 = nullptr;     // 查询
-    QGroupBox* GroupBox4 = nullptr;       // 筛选类别; nullptr without property mode
-    QRadioButton* RadioButton3 = nullptr; // list mode
-    QRadioButton* RadioButton4 = nullptr; // property mode
-    QGroupBox* GroupBox2 = nullptr;       // 条件信息
-    QLabel* lblCondition = nullptr;       // value labels, cleared on show
-    QLabel* lblCount = nullptr;
+    QPushButton* RzBitBtn1 = nullptr;      // 查询
+    QGroupBox* GroupBox4 = nullptr;        // 筛选类别; nullptr without property mode
+    QRadioButton* RadioButton3 = nullptr;  // list mode
+    QRadioButton* RadioButton4 = nullptr;  // property mode
+    QGroupBox* GroupBox2 = nullptr;        // 条件信息
+    QLabel* lblCondition = nullptr;        // value labels, cleared on show
+    QLabel* lblCount = nullptr;            // the list's rows after each query
     QWidget* listPanel = nullptr;          // holds the grid
     QWidget* tickPanel = nullptr;          // tick-all and untick-all; nullptr without them
     QPushButton* RzShapeButton1 = nullptr; // 全选
@@ -104,8 +106,9 @@ public:
     void edtspChange();
     void RzBitBtn1Click(); // 查询
     void DBGridEh1DblClick();
-    void RzShapeButton1Click(); // 全选
-    void RzShapeButton2Click(); // 不选
+    void DBGridEh1CellClick(int row, int index); // a click on the tick box ticks
+    void RzShapeButton1Click();                  // 全选
+    void RzShapeButton2Click();                  // 不选
     void RadioButton3Click();
     void RadioButton4Click();
     void BuildTreeFilter(); // after any press on a tree node
@@ -173,6 +176,7 @@ protected:
     void runListQuery(const ListQuery& query);
     void reloadList(); // Temp from Cds_Main, every sel as the mode asks ("0" list, "1" property)
     void emptyList();
+    void setTicksVisible(bool visible); // tick-all and untick-all (their panel when it holds nothing else)
     int tickedCount();
     QString choiceCaption() const;
     QString searchText() const; // edtsp trimmed
@@ -206,9 +210,12 @@ protected:
     void doShow() override;
     void doClose(kv::CloseAction& action) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override; // Esc: cancel; Enter: OK
 
 private:
     void setSel(const QString& value);
+    bool onTickBox(int index) const;
+    void toggleTick(); // the current row, as a double click on it does
     void confirmSingle();
     struct Private;
     std::unique_ptr<Private> d;
