@@ -599,18 +599,13 @@ bool TPickerForm::onTickBox(int index) const
 
 void TPickerForm::DBGridEh1CellClick(int row, int index)
 {
-    // A click on the tick box ticks as a double click on the row does.
+    // A click on the tick box ticks as a double click on the row does (a double click there brings
+    // two presses and the double click: ticked once).
     if (onTickBox(index) && Temp->isActive() && row == Temp->recNo())
         toggleTick();
 }
 
-void TPickerForm::DBGridEh1DblClick()
-{
-    // On the tick box the click has ticked already.
-    if (onTickBox(DBGridEh1->gridColumnAt(DBGridEh1->currentIndex().column())))
-        return;
-    toggleTick();
-}
+void TPickerForm::DBGridEh1DblClick() { toggleTick(); }
 
 void TPickerForm::toggleTick()
 {

@@ -99,13 +99,32 @@ void doubleClickRow(TPickerForm& picker, int row)
     QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
 }
 
-void clickTickBox(TPickerForm& picker, int row)
+namespace {
+
+QPoint tickBox(TPickerForm& picker, int row)
 {
     kv::DataGrid* grid = picker.DBGridEh1;
-    ASSERT_LT(row, grid->rowCount());
+    EXPECT_LT(row, grid->rowCount());
     const QModelIndex index = grid->model()->index(row, grid->viewColumnOf(grid->columnOfField(QStringLiteral("sel"))));
     grid->scrollTo(index);
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
+    return grid->visualRect(index).center();
+}
+
+} // namespace
+
+void clickTickBox(TPickerForm& picker, int row)
+{
+    QTest::mouseClick(picker.DBGridEh1->viewport(), Qt::LeftButton, {}, tickBox(picker, row));
+}
+
+void doubleClickTickBox(TPickerForm& picker, int row)
+{
+    QWidget* viewport = picker.DBGridEh1->viewport();
+    const QPoint at = tickBox(picker, row);
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, at);
+    QTest::mousePress(viewport, Qt::LeftButton, {}, at);
+    QTest::mouseDClick(viewport, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, at);
 }
 
 QStringList column(const kv::DataGrid* grid, const QString& field)

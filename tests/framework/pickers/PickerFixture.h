@@ -63,8 +63,10 @@ void expectMultipleChoice(kvtest::ClientSession& session, Picker& picker, const 
 void pressCheckMark(TPickerForm& picker, const QString& caption);
 // Double-clicks a row of the list (on its second column).
 void doubleClickRow(TPickerForm& picker, int row);
-// Clicks the tick box of a row of the list once.
+// Clicks the tick box of a row of the list once; double-clicks it as the window system delivers a
+// double click (press, release, press, double click, release).
 void clickTickBox(TPickerForm& picker, int row);
+void doubleClickTickBox(TPickerForm& picker, int row);
 // The texts a grid shows in a field's column, top to bottom.
 QStringList column(const kv::DataGrid* grid, const QString& field);
 // A field of every row of the list (Temp), shown in the grid or not.

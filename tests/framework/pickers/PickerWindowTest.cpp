@@ -157,8 +157,12 @@ TEST(PickerWindow, OneClickOnATickBoxTicksTheRow)
             clickTickBox(p, 0);
             EXPECT_EQ(ticks(), (QStringList{"0", several ? "1" : "0"}));
             EXPECT_EQ(p.ChosenCount, several ? 1 : 0);
-            // A double click elsewhere on the row ticks it too, once.
+            // A double click on the row or on its tick box ticks it once.
             pickertest::doubleClickRow(p, 0);
+            EXPECT_EQ(ticks().first(), QStringLiteral("1"));
+            clickTickBox(p, 0);
+            EXPECT_EQ(ticks().first(), QStringLiteral("0"));
+            pickertest::doubleClickTickBox(p, 0);
             EXPECT_EQ(ticks().first(), QStringLiteral("1"));
             QTest::mouseClick(p.RzBitBtn3, Qt::LeftButton);
         });
