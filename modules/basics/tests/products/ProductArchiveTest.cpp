@@ -1,17 +1,26 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QColor>
 #include <QComboBox>
 #include <QDate>
 #include <QDir>
 #include <QImage>
+#include <QLabel>
+#include <QProcess>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
 #include <QToolButton>
 
 #include "kv/data/DataSet.h"
 #include "kv/rtl/Form.h"
 #include "kv/rtltest/DialogScript.h"
 #include "kv/testsupport/ClientHarness.h"
+#include "kv/testsupport/TestServer.h"
 #include "kv/widgets/ButtonEdit.h"
 #include "kv/widgets/CardView.h"
 #include "kv/widgets/DataGrid.h"
@@ -228,6 +237,82 @@ TEST(ProductArchive, AColoursPictureFromTheProgramFoldersPictureFolder)
     EXPECT_FALSE(gallery->cardPicture(0).isNull());
     kvtest::moveTo(form, QStringLiteral("CDS_Main"), QStringLiteral("ProductID"), QStringLiteral("A26002"));
     EXPECT_EQ(gallery->cardCount(), 0);
+}
+
+// The lightness range of the middle of a drawn picture: a picture, not a plain square, has
+// both dark and light pixels.
+struct Tones {
+    int darkest = 255;
+    int lightest = 0;
+};
+
+Tones tonesOf(const QImage& image, const QRect& area)
+{
+    Tones t;
+    const QRect inside = area.intersected(image.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const int lightness = QColor(image.pixel(x, y)).lightness();
+            t.darkest = std::min(t.darkest, lightness);
+            t.lightest = std::max(t.lightest, lightness);
+        }
+    }
+    return t;
+}
+
+QRect middleOf(const QRect& r, int margin) { return r.adjusted(margin, margin, -margin, -margin); }
+
+TEST(ProductArchive, TheDemoPicturesShowTheProductInTheGalleryAndTheViewer)
+{
+    BasicsSession s;
+    const QString folder = s.session->folder().filePath(QStringLiteral("Image/Products"));
+    ASSERT_EQ(QProcess::execute(kvtest::TestServer::binFolder() + QStringLiteral("/demopictures"),
+                                {s.session->server().databasePath(), folder}),
+              0);
+
+    kv::Form* form = s.open(QStringLiteral("TProductList"));
+    form->window()->resize(1600, 1000);
+    form->parentWidget()->resize(1600, 1000);
+    kvtest::moveTo(form, QStringLiteral("CDS_Main"), QStringLiteral("ProductID"), QStringLiteral("A26001"));
+    QTabBar* pages = kv::widgetByName<QTabWidget>(form, u"cxPageControl1")->tabBar();
+    QTest::mouseClick(pages, Qt::LeftButton, {}, pages->tabRect(1).center()); // 商品规格
+    auto* gallery = kv::widgetByName<kv::CardView>(form, u"cxGrid1DBCardView1");
+    ASSERT_TRUE(gallery->isVisible());
+    ASSERT_EQ(gallery->cardCount(), 3);
+    QApplication::processEvents();
+    const QImage drawn = gallery->viewport()->grab().toImage();
+    const int side = gallery->cardWidth();
+    int seen = 0;
+    for (int row = 0; row < gallery->cardCount(); ++row) {
+        SCOPED_TRACE(gallery->cardCaption(row).toStdString());
+        const QRect card = gallery->visualRect(gallery->model()->index(row, gallery->pictureColumn()));
+        const QRect picture = middleOf(QRect(card.topLeft(), QSize(side, side)), 10);
+        if (!drawn.rect().contains(picture))
+            continue;
+        ++seen;
+        const Tones t = tonesOf(drawn, picture);
+        EXPECT_LT(t.darkest, 100);
+        EXPECT_GT(t.lightest, 160);
+    }
+    EXPECT_GE(seen, 2);
+
+    // The first colour is black: the viewer shows it drawn, not as a black square.
+    bool viewed = false;
+    s.session->dialogs().onModal(QStringLiteral("TPictureViewer"), [&](QWidget* viewer) {
+        auto* picture = viewer->findChild<QLabel*>(QStringLiteral("cxDBImage1"));
+        ASSERT_NE(picture, nullptr);
+        QApplication::processEvents();
+        const QImage shown = picture->grab().toImage();
+        const Tones t = tonesOf(shown, middleOf(shown.rect(), 4));
+        EXPECT_LT(t.darkest, 100);
+        EXPECT_GT(t.lightest, 160);
+        viewed = true;
+        kv::clickButton(viewer, u"btnClose");
+    });
+    const QRect first = gallery->visualRect(gallery->model()->index(0, gallery->pictureColumn()));
+    QTest::mouseClick(gallery->viewport(), Qt::LeftButton, {}, first.center());
+    QTest::mouseDClick(gallery->viewport(), Qt::LeftButton, {}, first.center());
+    EXPECT_TRUE(viewed);
 }
 
 TEST(ProductArchive, DeleteRemovesTheProductWithItsColoursAndSizes)
