@@ -225,6 +225,8 @@ INSERT INTO UserList (ULDM, ULMC, PWD, SSBM, URLB, QDDM, JXSDM, CustomerID, scop
     ('ADMIN', '系统管理员', '73acd9a5972130b75066c82595a1fae3', '', '1', '01', '000', 'CK01', '1', '1', '''000''', '''超级管理员''', '01', '0', ''),
     ('U001', '门店营业员', '81dc9bdb52d04dc20036dbd8313ed055', '', '3', '0101', 'S01', 'CK02', '0', '1', '''01''', '''门店营业员''', '02', '1', '');
 
+-- ADMIN manages every warehouse of the demo: the others are his at the end of the demo
+-- (warehouse.sql), once every area has added its own.
 INSERT INTO UserListMX (ULDM, CKDM) VALUES
     ('ADMIN', 'CK01'),
     ('U001', 'CK02');

@@ -720,3 +720,9 @@ SELECT g.GroupID, f.FunctionsID, '1', '1' FROM (SELECT '90' AS GroupID UNION ALL
 
 INSERT INTO ModuleRightsMx (GroupID, FunctionsItemsID, Rights, MKLB)
 SELECT '90', FunctionsItemID, '1', '1' FROM ModuleFunctionsItems WHERE FunctionsID IN ('011-113', '011-114', '011-115');
+
+-- The administrator manages every warehouse of the demo, so that the document lists, which keep
+-- the documents of the operator's warehouses, show ADMIN the documents of every area.
+INSERT INTO UserListMX (ULDM, CKDM)
+SELECT 'ADMIN', StorageID FROM StorageList
+WHERE StorageID NOT IN (SELECT CKDM FROM UserListMX WHERE ULDM = 'ADMIN');

@@ -122,9 +122,20 @@ TEST_F(CacheDownload, TheLoginSavesTheFiftyFourTablesWithTheProgressOnTheForm)
     ASSERT_EQ(user.rowCount(), 1);
     EXPECT_EQ(user.textAt(0, user.indexOf(u"ULDM")), QStringLiteral("ADMIN"));
     EXPECT_GE(user.indexOf(u"SJQD"), 0);
+    // The operator's warehouses, not those of the others (the demo's ADMIN manages every one).
     const kv::RecordSet stores = cached(*folder, QStringLiteral("UserListMX"));
-    ASSERT_EQ(stores.rowCount(), 1);
-    EXPECT_EQ(stores.textAt(0, stores.indexOf(u"CKDM")), QStringLiteral("CK01"));
+    QStringList cachedStores;
+    for (int r = 0; r < stores.rowCount(); ++r)
+        cachedStores << stores.textAt(r, stores.indexOf(u"ULDM")).trimmed() + u'|'
+                            + stores.textAt(r, stores.indexOf(u"CKDM")).trimmed();
+    cachedStores.sort();
+    QStringList own =
+        kvtest::queryRows(admin(), QStringLiteral("select ULDM, CKDM from UserListMX where ULDM = 'ADMIN'"));
+    own.sort();
+    EXPECT_EQ(cachedStores, own);
+    EXPECT_TRUE(cachedStores.contains(QStringLiteral("ADMIN|CK01")));
+    EXPECT_LT(cachedStores.size(),
+              kvtest::queryRows(admin(), QStringLiteral("select ULDM, CKDM from UserListMX")).size());
     EXPECT_GT(cached(*folder, QStringLiteral("VW_LimitList")).rowCount(), 0);
     EXPECT_GT(cached(*folder, QStringLiteral("SpList")).rowCount(), 0);
 }
@@ -158,6 +169,8 @@ TEST_F(CacheDownload, TheRefreshRewritesTheFilesAndShowsTheProgressInItsWindow)
     logIn(QStringLiteral("admin"), QStringLiteral("admin"));
     ASSERT_EQ(f.modalResult(), kv::mrOk);
     const QString loginText = f.bsSkinStdLabel1->text();
+    const int storesAtLogin = cached(*folder, QStringLiteral("UserListMX")).rowCount();
+    ASSERT_GT(storesAtLogin, 0);
 
     // Made inactive since the login, the operator's row is no longer given.
     kvtest::query(admin(), QStringLiteral("update UserList set SYZT = 0 where ULDM = 'ADMIN'"));
@@ -186,7 +199,7 @@ TEST_F(CacheDownload, TheRefreshRewritesTheFilesAndShowsTheProgressInItsWindow)
     EXPECT_EQ(user.rowCount(), 0);
     EXPECT_GE(user.indexOf(u"ULDM"), 0);
     // The same operator's warehouses as at the login.
-    EXPECT_EQ(cached(*folder, QStringLiteral("UserListMX")).rowCount(), 1);
+    EXPECT_EQ(cached(*folder, QStringLiteral("UserListMX")).rowCount(), storesAtLogin);
 }
 
 TEST_F(CacheDownload, TheLoginAndTheRefreshWriteTheProductsColoursAndSizesIntoTheLocalDatabase)

@@ -1,3 +1,5 @@
+#include <string_view>
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -205,6 +207,31 @@ TEST_F(ChannelDocuments, EachFormOpensFromTheMenuWithTheOperatorsDocuments)
             EXPECT_TRUE(session.dialogs().shown().isEmpty());
         }
         EXPECT_EQ(session.mdiChildren().size(), 6);
+    }
+}
+
+// The README's login, ADMIN, manages every warehouse of the demo: each list holds every document
+// of the period, those of the flagship's CK02 and the agent's CK03 among them.
+TEST_F(ChannelDocuments, TheAdministratorSeesTheDemoDocumentsOfEveryWarehouse)
+{
+    auto started = startSession(QStringLiteral("ADMIN"));
+    kvtest::ClientSession& session = *started;
+    const QString from = QDate::currentDate().addDays(-billCount(session.server())).toString(Qt::ISODate);
+    for (const Kind& kind : kKinds) {
+        SCOPED_TRACE(kind.form);
+        kv::Form* form = open(session, kind);
+        const QStringList all = column(session.server(), QStringLiteral("select DJBH from %1 where DJRQ >= '%2'"
+                                                                        " order by DJRQ desc, DJBH desc")
+                                                             .arg(s(kind.header), from));
+        EXPECT_EQ(gridColumn(grid(form, u"cxGrid2"), QStringLiteral("DJBH")), all);
+        const QStringList warehouses =
+            column(session.server(),
+                   QStringLiteral("select distinct DM1 from %1 where DJRQ >= '%2'").arg(s(kind.header), from));
+        EXPECT_TRUE(warehouses.contains(QStringLiteral("CK03")));
+        if (std::string_view(kind.header) != "RoutePeihuoRetList") { // the demo returns nothing from CK02
+            EXPECT_TRUE(warehouses.contains(QStringLiteral("CK02")));
+        }
+        EXPECT_TRUE(session.dialogs().shown().isEmpty());
     }
 }
 

@@ -234,6 +234,35 @@ TEST_F(ShopRequest, OpensFromTheMenuWithTheOperatorsRequests)
     }
 }
 
+// The README's login, ADMIN, manages every warehouse of the demo: each shop list holds every
+// document of the period.
+TEST_F(ShopRequest, TheAdministratorSeesTheDemoDocumentsOfEveryShop)
+{
+    struct Kind {
+        const char* cls;
+        const char* header;
+    };
+    const Kind kinds[] = {
+        {"TPeihuoAPPList", "PeihuoAPPList"},       {"TPeihuoStoNotList", "PeihuoStoNotList"},
+        {"TTerminalConsignment", "PeihuoStoList"}, {"TPeihuoRetAppList", "PeihuoRetAppList"},
+        {"TPeihuoRetNotList", "PeihuoRetNotList"}, {"TPeihuoRetList", "PeihuoRetList"},
+    };
+    auto started = startSession(QStringLiteral("ADMIN"));
+    kvtest::ClientSession& session = *started;
+    session.loadModule(QStringLiteral("ShopSupplyModule"));
+    const QString from = QDate::currentDate().addDays(-billCount(session.server())).toString(Qt::ISODate);
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.cls);
+        kv::Form* form = session.openForm(s(kind.cls));
+        const QStringList all = column(session.server(), QStringLiteral("select DJBH from %1 where DJRQ >= '%2'"
+                                                                        " order by DJRQ desc, DJBH desc")
+                                                             .arg(s(kind.header), from));
+        ASSERT_FALSE(all.isEmpty());
+        EXPECT_EQ(gridColumn(grid(form, u"cxGrid2"), QStringLiteral("DJBH")), all);
+        EXPECT_TRUE(session.dialogs().shown().isEmpty());
+    }
+}
+
 // BillCount 0 reaches back to the server's date only: the list is empty and only 新增 and 刷新 work.
 TEST_F(ShopRequest, AnEmptyPeriodListsNothing)
 {

@@ -256,6 +256,9 @@ TEST_F(ShopTransfer, ANewTransferTakesTheReceivingShopThenTheSendingShopsNumber)
 TEST_F(ShopTransfer, AnEmptyListHasNothingToEdit)
 {
     kvtest::ClientSession session(adminSession());
+    // ADMIN keeps only the head office's warehouse, which no transfer names.
+    kvtest::query(*session.server().connect(),
+                  QStringLiteral("DELETE FROM UserListMX WHERE ULDM = 'ADMIN' AND CKDM <> 'CK01'"));
     session.loadModule(QStringLiteral("ShopSupplyModule"));
     kv::Form* form = openTransfer(session);
     ASSERT_TRUE(header(form)->isEmpty());
