@@ -429,10 +429,10 @@ void Tmain::BuildMainMenu(QMenuBar* menu, kv::DataSet& groups, kv::DataSet& func
     menuState->windowMenu = window->menu();
     addCommand(window->menu(), QStringLiteral("水平平铺"), QStringLiteral("shuipingpingpu"));
     addCommand(window->menu(), QStringLiteral("垂直平铺"), QStringLiteral("chuizhipingpu"));
-    addItem(window->menu()->addSeparator())->setText(QStringLiteral("-"));
+    addItem(window->menu()->addSeparator());
     addCommand(window->menu(), QStringLiteral("层叠"), QStringLiteral("cengdie"));
     addCommand(window->menu(), QStringLiteral("排列图标"), QStringLiteral("pailietubiao"));
-    addItem(window->menu()->addSeparator())->setText(QStringLiteral("-"));
+    addItem(window->menu()->addSeparator());
     addCommand(window->menu(), QStringLiteral("关闭所有窗体"), QStringLiteral("guanbisuoyouchuangti"));
     connect(window->menu(), &QMenu::aboutToShow, this, [this] { windowListItems(); });
     QAction* exit = addGroupItem(nullptr, QStringLiteral("退出系统"));

@@ -226,7 +226,7 @@ TEST_F(MenuTest, TreeAndMenuHoldTheShownGroupsAndTheirFunctions)
     QStringList fixed;
     const QList<QAction*> items = m.menuItems();
     for (qsizetype i = items.indexOf(itemNamed(QStringLiteral("ModCode"))); i >= 0 && i < items.size(); ++i)
-        fixed << items[i]->text() + u'/' + items[i]->objectName();
+        fixed << (items[i]->isSeparator() ? QStringLiteral("-") : items[i]->text()) + u'/' + items[i]->objectName();
     EXPECT_EQ(fixed,
               QStringList({"修改密码/ModCode", "窗口/", "水平平铺/shuipingpingpu", "垂直平铺/chuizhipingpu", "-/",
                            "层叠/cengdie", "排列图标/pailietubiao", "-/", "关闭所有窗体/guanbisuoyouchuangti",
@@ -475,6 +475,34 @@ TEST_F(MenuTest, TheWindowMenuListsArrangesAndClosesTheChildWindows)
     EXPECT_TRUE(subWindowOf(c)->isMinimized());
     EXPECT_EQ(m.windowListItems().size(), 1);
     EXPECT_TRUE(dialogs.shown().isEmpty());
+}
+
+// The window menu as it opens: its two "-" entries are drawn as separator lines, lower than an
+// item, with no caption.
+TEST_F(MenuTest, TheWindowMenusDashesAreSeparatorLines)
+{
+    kv::DialogScript dialogs;
+    Tmain& m = start();
+    QMenu* window = nullptr;
+    for (QAction* top : m.MainMenu1->actions())
+        if (top->text() == QStringLiteral("窗口"))
+            window = top->menu();
+    ASSERT_NE(window, nullptr);
+    window->popup(QPoint(0, 0));
+    kv::application().processMessages();
+    const int itemHeight = window->actionGeometry(itemNamed(QStringLiteral("cengdie"))).height();
+    int separators = 0;
+    for (QAction* entry : window->actions()) {
+        SCOPED_TRACE(entry->text().toStdString());
+        EXPECT_NE(entry->text(), QStringLiteral("-"));
+        if (!entry->isSeparator())
+            continue;
+        ++separators;
+        EXPECT_TRUE(entry->text().isEmpty());
+        EXPECT_LT(window->actionGeometry(entry).height(), itemHeight);
+    }
+    EXPECT_EQ(separators, 2);
+    window->hide();
 }
 
 TEST_F(MenuTest, MonthEndFormsBehindTheAccessCode)
