@@ -186,8 +186,13 @@ TUserManage::TUserManage()
     auto* page = new QWidget(RzPageControl1);
     page->setObjectName(QStringLiteral("TabSheet1"));
     auto* pageLayout = new QVBoxLayout(page);
+    // The warehouses by code, with the name from the cached warehouse list.
+    CDS_Delta->addLookupField(QStringLiteral("CKMC"), kv::FieldType::String, 50, StorageList, QStringLiteral("CKDM"),
+                              QStringLiteral("storageID"), QStringLiteral("storageName"));
     DBGridEh2 = new kv::DataGrid(QStringLiteral("DBGridEh2"), page);
     DBGridEh2->setDataSet(CDS_Delta);
+    DBGridEh2->addColumn(QStringLiteral("CKDM"), QStringLiteral("仓库代码"), 80);
+    DBGridEh2->addColumn(QStringLiteral("CKMC"), QStringLiteral("仓库名称"), 160);
     DBGridEh2->setReadOnly(true);
     DBGridEh2->setContextMenuPolicy(Qt::CustomContextMenu);
     pageLayout->addWidget(DBGridEh2, 1);

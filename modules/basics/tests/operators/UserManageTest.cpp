@@ -155,6 +155,23 @@ TEST(UserManage, ADealerChooserWithoutAChannelOpensNothing)
     click(form, "BtnCancel");
 }
 
+// The page "管理仓库" shows the operator's warehouses by code and name.
+TEST(UserManage, TheManagedWarehousesShowCodeAndName)
+{
+    optest::Session s;
+    kv::Form* form = s.client.openForm(QStringLiteral("TUserManage"));
+    kv::widgetByName<QTabBar>(form, u"RzPageControl2")->setCurrentIndex(2); // 商店
+    ASSERT_TRUE(optest::dataSetOf(form, "DBGridEh1").locate(QStringLiteral("ULDM"), QStringLiteral("U001")));
+    auto* grid = kv::widgetByName<kv::DataGrid>(form, u"DBGridEh2");
+    QStringList titles;
+    for (int c = 0; c < grid->columnCount(); ++c)
+        titles << grid->columnTitle(c);
+    EXPECT_EQ(titles, (QStringList{QStringLiteral("仓库代码"), QStringLiteral("仓库名称")}));
+    ASSERT_EQ(grid->rowCount(), 1);
+    EXPECT_EQ(grid->cellText(0, 0).trimmed(), QStringLiteral("CK02"));
+    EXPECT_EQ(grid->cellText(0, 1).trimmed(), QStringLiteral("上海旗舰店仓"));
+}
+
 // A salesman holds the customers whose default warehouse he manages, tested on the warehouses as
 // edited: a warehouse added in the edit whose customer another operator holds refuses the save.
 TEST(UserManage, SalesmanReassignmentTestsTheWarehousesAsEdited)
