@@ -2,6 +2,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 #include "kv/framework/DMServerUnit.h"
 #include "kv/remote/RemoteConnection.h"
@@ -80,6 +81,29 @@ TEST_F(Login, TypedLettersTurnUpperCaseAndEnterLeadsFromCodeToPasswordToTheLogin
     module->Socket->close();
     module->Socket->open();
     PresentOperatorLogin(*module->Socket);
+}
+
+// Typed ahead in one burst to the window, as the program shows it: code, Tab, password and Return
+// reach the edits in order and log in.
+TEST_F(Login, CodeTabPasswordAndReturnTypedAheadLogIn)
+{
+    kv::DialogScript script;
+    script.answer(kv::mrOk, QStringLiteral("更新配置错误，请重新配置！"));
+    login = std::make_unique<TLogin>();
+    script.onModal(QStringLiteral("TLogin"), [](QWidget* form) {
+        QWindow* window = form->windowHandle();
+        const auto typeInto = [window](const char* text) {
+            for (const char* c = text; *c != 0; ++c)
+                QTest::keyClick(window, *c);
+        };
+        typeInto("admin");
+        QTest::keyClick(window, Qt::Key_Tab);
+        typeInto("admin");
+        QTest::keyClick(window, Qt::Key_Return);
+    });
+    EXPECT_EQ(login->showModal(), kv::mrOk);
+    EXPECT_EQ(login->edtUser->text(), QStringLiteral("ADMIN"));
+    EXPECT_EQ(operatorChecks(), QStringList{QStringLiteral("Exec st_CheckUserLoginNew 'ADMIN','***','/1','0'")});
 }
 
 TEST_F(Login, ARefusedCodeAndPasswordAsSentAndTheFormWaitsAgain)
