@@ -235,8 +235,9 @@ TEST_F(ShopRequest, OpensFromTheMenuWithTheOperatorsRequests)
 }
 
 // The README's login, ADMIN, manages every warehouse of the demo: each shop list holds every
-// document of the period.
-TEST_F(ShopRequest, TheAdministratorSeesTheDemoDocumentsOfEveryShop)
+// document of the period. The shop operator S006 (CK981) finds his shop's documents in the three
+// lists he holds.
+TEST_F(ShopRequest, TheAdministratorAndAShopOperatorSeeTheirDemoDocuments)
 {
     struct Kind {
         const char* cls;
@@ -247,19 +248,33 @@ TEST_F(ShopRequest, TheAdministratorSeesTheDemoDocumentsOfEveryShop)
         {"TTerminalConsignment", "PeihuoStoList"}, {"TPeihuoRetAppList", "PeihuoRetAppList"},
         {"TPeihuoRetNotList", "PeihuoRetNotList"}, {"TPeihuoRetList", "PeihuoRetList"},
     };
-    auto started = startSession(QStringLiteral("ADMIN"));
-    kvtest::ClientSession& session = *started;
-    session.loadModule(QStringLiteral("ShopSupplyModule"));
-    const QString from = QDate::currentDate().addDays(-billCount(session.server())).toString(Qt::ISODate);
-    for (const Kind& kind : kinds) {
-        SCOPED_TRACE(kind.cls);
-        kv::Form* form = session.openForm(s(kind.cls));
-        const QStringList all = column(session.server(), QStringLiteral("select DJBH from %1 where DJRQ >= '%2'"
-                                                                        " order by DJRQ desc, DJBH desc")
-                                                             .arg(s(kind.header), from));
-        ASSERT_FALSE(all.isEmpty());
-        EXPECT_EQ(gridColumn(grid(form, u"cxGrid2"), QStringLiteral("DJBH")), all);
-        EXPECT_TRUE(session.dialogs().shown().isEmpty());
+    struct Operator {
+        const char* code;
+        int kinds;     // the first ones of the table
+        QString where; // the documents he sees
+    };
+    const Operator operators[] = {
+        {"ADMIN", 6, QString()},
+        {"S006", 3, QStringLiteral(" and DM1 = 'CK981'")},
+    };
+    for (const Operator& op : operators) {
+        SCOPED_TRACE(op.code);
+        auto started = startSession(s(op.code));
+        kvtest::ClientSession& session = *started;
+        session.loadModule(QStringLiteral("ShopSupplyModule"));
+        const QString from = QDate::currentDate().addDays(-billCount(session.server())).toString(Qt::ISODate);
+        for (int k = 0; k < op.kinds; ++k) {
+            const Kind& kind = kinds[k];
+            SCOPED_TRACE(kind.cls);
+            kv::Form* form = session.openForm(s(kind.cls));
+            const QStringList expected =
+                column(session.server(), QStringLiteral("select DJBH from %1 where DJRQ >= '%2'%3"
+                                                        " order by DJRQ desc, DJBH desc")
+                                             .arg(s(kind.header), from, op.where));
+            ASSERT_FALSE(expected.isEmpty());
+            EXPECT_EQ(gridColumn(grid(form, u"cxGrid2"), QStringLiteral("DJBH")), expected);
+            EXPECT_TRUE(session.dialogs().shown().isEmpty());
+        }
     }
 }
 
