@@ -11,13 +11,16 @@
 #include <QPointer>
 #include <QProcess>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
 #include "kv/data/DataSet.h"
+#include "kv/framework/WaitFormUnit.h"
 #include "kv/rtl/Application.h"
+#include "kv/rtl/DialogSeam.h"
 #include "kv/rtlcore/Components.h"
 #include "kv/rtltest/DialogScript.h"
 #include "kv/shell/ClientShell.h"
@@ -144,8 +147,11 @@ void ShellRun::run(const QString& code, const QString& password, kv::DialogScrip
     std::exception_ptr raised;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
+        // The main window is up once the program's message loop runs: its first show, before the
+        // loop, lets events run while it builds the tree and opens the local database.
         auto* main = qobject_cast<Tmain*>(app.mainForm());
-        if (!main || !main->isVisible())
+        if (!main || !main->isVisible() || QThread::currentThread()->loopLevel() == 0 || currentWaitForm()
+            || !kv::runningModals().isEmpty())
             return;
         poll.stop();
         reached = true;
