@@ -29,10 +29,12 @@ struct Operator {
     const char16_t* password;
 };
 
-// The administrator sees every entry; the shop operator the shop's few.
+// The administrator sees every entry; the shop's operator its catalogue and till; the shop supply
+// operator the shop documents under its own rights.
 constexpr Operator Operators[] = {
     {u"ADMIN", u"ADMIN"},
     {u"U001", u"1234"},
+    {u"S006", u"1234"},
 };
 
 // The form classes that open maximised.
@@ -347,5 +349,7 @@ void walkAs(const Operator& op)
 TEST(Walk, Administrator) { walkAs(Operators[0]); }
 
 TEST(Walk, ShopOperator) { walkAs(Operators[1]); }
+
+TEST(Walk, ShopSupplyOperator) { walkAs(Operators[2]); }
 
 } // namespace
