@@ -180,6 +180,7 @@ public:
     void loggedIn(const QStringList& seam);
     void visit(Tmain& main, const kvtest::MenuEntry& entry, QStringList& seam, WalkDialogs& dialogs);
     QStringList fresh() const { return m_fresh; }
+    QStringList knownSeen() const { return m_knownSeen; }
     QStringList seen() const { return m_seen; }
     QString write(const QStringList& vanished) const { return m_report.write(vanished); }
 
@@ -192,8 +193,9 @@ private:
     QString m_operator;
     const walk::KnownFindings& m_known;
     walk::WalkReport m_report;
-    QStringList m_fresh; // the findings not in the known list, as lines
-    QStringList m_seen;  // every finding's line
+    QStringList m_fresh;     // the findings not in the known list, as lines with their figures
+    QStringList m_knownSeen; // the known ones
+    QStringList m_seen;      // every finding's line
 };
 
 void Walk::note(walk::EntryRecord& record, const QString& text, const QString& detail)
@@ -201,8 +203,8 @@ void Walk::note(walk::EntryRecord& record, const QString& text, const QString& d
     walk::Finding finding{text, detail, m_known.contains(m_operator, record.caption, text)};
     const QString line = walk::findingLine(m_operator, record.caption, text);
     m_seen.append(line);
-    if (!finding.known)
-        m_fresh.append(detail.isEmpty() ? line : line + QStringLiteral(" (") + detail + u')');
+    (finding.known ? m_knownSeen : m_fresh)
+        .append(detail.isEmpty() ? line : line + QStringLiteral(" (") + detail + u')');
     record.findings.append(finding);
 }
 
@@ -335,7 +337,9 @@ void walkAs(const Operator& op)
     const QString index = walk.write(vanished);
 
     std::cout << "walk: " << code.toStdString() << ": " << entries << " entries, " << walk.fresh().size()
-              << " findings, " << (walk.seen().size() - walk.fresh().size()) << " known\n";
+              << " findings, " << walk.knownSeen().size() << " known\n";
+    for (const QString& line : walk.knownSeen())
+        std::cout << "walk: known finding " << line.toStdString() << '\n';
     for (const QString& line : walk.fresh())
         std::cout << "walk: finding " << line.toStdString() << '\n';
     for (const QString& line : std::as_const(vanished))
