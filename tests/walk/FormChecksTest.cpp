@@ -168,6 +168,7 @@ TEST(KnownFindings, AreReadByOperatorEntryAndFinding)
     EXPECT_TRUE(known.contains(QStringLiteral("ADMIN"), QStringLiteral("品牌维护"), QStringLiteral("no window opens")));
     EXPECT_FALSE(known.contains(QStringLiteral("U001"), QStringLiteral("品牌维护"), QStringLiteral("no window opens")));
     EXPECT_EQ(known.of(QStringLiteral("U001")), QStringList{QStringLiteral("U001/前台收银: no window opens")});
+    EXPECT_EQ(walk::findingEntry(QStringLiteral("U001/前台收银: no window opens")), QStringLiteral("前台收银"));
 }
 
 } // namespace

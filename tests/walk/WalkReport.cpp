@@ -36,6 +36,13 @@ QString findingLine(const QString& operatorCode, const QString& entry, const QSt
     return operatorCode + u'/' + entry + QStringLiteral(": ") + text;
 }
 
+QString findingEntry(const QString& line)
+{
+    const qsizetype from = line.indexOf(u'/') + 1;
+    const qsizetype to = line.indexOf(QStringLiteral(": "), from);
+    return to < 0 ? QString() : line.mid(from, to - from);
+}
+
 KnownFindings KnownFindings::load(const QString& file)
 {
     KnownFindings known;

@@ -41,6 +41,8 @@ private:
 };
 
 QString findingLine(const QString& operatorCode, const QString& entry, const QString& text);
+// The entry of a finding's line.
+QString findingEntry(const QString& line);
 
 // The walk's pictures and pages in root: root/<operator>/ with one picture per entry and the
 // operator's section, and root/index.html showing every operator's section found there.

@@ -312,26 +312,34 @@ void walkAs(const Operator& op)
     QStringList seam;
     script.setFailureReporter([&seam](const QString& text) { seam.append(text); });
     WalkDialogs dialogs(script);
+    // KV_WALK_ENTRIES="品牌维护,用户管理" walks those entries alone.
+    const QStringList chosen = qEnvironmentVariable("KV_WALK_ENTRIES").split(u',', Qt::SkipEmptyParts);
+    QSet<QString> visited;
     int entries = 0;
     try {
         shell.run(code, QString::fromUtf16(op.password), script, [&](Tmain& main) {
             const QList<kvtest::MenuEntry> all = kvtest::menuEntries(main);
             walk.loggedIn(seam);
-            entries = int(all.size());
-            for (const kvtest::MenuEntry& entry : all)
+            for (const kvtest::MenuEntry& entry : all) {
+                if (!chosen.isEmpty() && !chosen.contains(entry.caption))
+                    continue;
+                visited.insert(entry.caption);
                 walk.visit(main, entry, seam, dialogs);
+            }
+            entries = int(visited.size());
         });
     } catch (const std::exception& e) {
         ADD_FAILURE() << code.toStdString() << ": " << e.what() << "; " << seam.join(u"; ").toStdString();
         return;
     }
-    EXPECT_GT(entries, 0) << code.toStdString() << " sees no entry in the function tree";
+    if (chosen.isEmpty())
+        EXPECT_GT(entries, 0) << code.toStdString() << " sees no entry in the function tree";
 
     QStringList vanished;
     const QStringList seenLines = walk.seen();
     const QSet<QString> seen(seenLines.begin(), seenLines.end());
     for (const QString& line : known.of(code)) {
-        if (!seen.contains(line))
+        if (!seen.contains(line) && visited.contains(walk::findingEntry(line)))
             vanished.append(line);
     }
     const QString index = walk.write(vanished);
