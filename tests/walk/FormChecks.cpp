@@ -260,8 +260,10 @@ QList<FormFault> captionFaults(QWidget* window)
     QList<FormFault> faults;
     for (QWidget* w : visibleControls(window)) {
         auto* button = qobject_cast<QAbstractButton*>(w);
-        if (button && (qobject_cast<QPushButton*>(w) || qobject_cast<QToolButton*>(w))
-            && button->text().trimmed().isEmpty() && button->icon().isNull())
+        auto* tool = qobject_cast<QToolButton*>(w);
+        const bool arrow = tool && tool->arrowType() != Qt::NoArrow; // an arrow is its picture
+        if (button && (qobject_cast<QPushButton*>(w) || tool) && !arrow && button->text().trimmed().isEmpty()
+            && button->icon().isNull())
             faults.append({QStringLiteral("%1 has neither caption nor icon").arg(describeControl(w)), QString()});
         if (auto* view = qobject_cast<QAbstractItemView*>(w))
             gridFaults(view, faults);

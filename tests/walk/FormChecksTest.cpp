@@ -102,6 +102,10 @@ const Case Cases[] = {
          icon->setObjectName(QStringLiteral("btnIcon"));
          icon->setIcon(w.style()->standardIcon(QStyle::SP_DialogOkButton));
          icon->setGeometry(0, 80, 80, 30);
+         auto* arrow = new QToolButton(&w);
+         arrow->setObjectName(QStringLiteral("btnDown"));
+         arrow->setArrowType(Qt::DownArrow);
+         arrow->setGeometry(0, 120, 80, 30);
      },
      {},
      {QStringLiteral("QPushButton btnBlank has neither caption nor icon"),
