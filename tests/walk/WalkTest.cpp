@@ -332,8 +332,9 @@ void walkAs(const Operator& op)
         ADD_FAILURE() << code.toStdString() << ": " << e.what() << "; " << seam.join(u"; ").toStdString();
         return;
     }
-    if (chosen.isEmpty())
+    if (chosen.isEmpty()) {
         EXPECT_GT(entries, 0) << code.toStdString() << " sees no entry in the function tree";
+    }
 
     QStringList vanished;
     const QStringList seenLines = walk.seen();
