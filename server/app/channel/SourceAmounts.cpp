@@ -10,6 +10,7 @@
 
 #include "kv/appbase/SqlHelpers.h"
 #include "kv/appcore/MethodRegistry.h"
+#include "kv/data/TextCompare.h"
 #include "kv/rtlcore/Exceptions.h"
 #include "kv/tsql/Session.h"
 
@@ -197,38 +198,54 @@ const appsrv::MethodRegistrar amountsRegistrar("UpdateOrderNoticeAmount", update
 
 namespace {
 
+// A line's identity: product, colour, size and business way (empty where the kinds keep none),
+// compared as the collation KV compares them.
+struct LineKey {
+    QString product;
+    QString colour;
+    QString size;
+    QString way;
+    LineKey variant() const { return {product, colour, size, QString()}; }
+};
+struct KeyLess {
+    bool operator()(const LineKey& a, const LineKey& b) const
+    {
+        for (const auto& [x, y] : {std::pair{&a.product, &b.product}, std::pair{&a.colour, &b.colour},
+                                   std::pair{&a.size, &b.size}, std::pair{&a.way, &b.way}}) {
+            if (const int c = kv::compareText(*x, *y))
+                return c < 0;
+        }
+        return false;
+    }
+};
+using KeyTotals = std::map<LineKey, double, KeyLess>;
+
 // One source line and what its successors give it.
 struct LineShare {
     qint64 row = 0;
     QString document;
-    qint64 variantGroup = 0; // the first line of the document with its variant
-    qint64 keyGroup = 0;     // the first line of the document with its variant and business way
-    double quantity = 0;     // SL
-    double before = 0;       // the column as it stood
-    double own = 0;          // the successors' lines of its variant and business way
-    double stray = 0;        // the successors' lines of its variant under a business way no line has
+    LineKey key;
+    double quantity = 0; // SL
+    double before = 0;   // the column as it stood
     double share = 0;
 };
-
-QString sameVariant(const char* x, const char* y)
-{
-    return QStringLiteral("%1.ProductID = %2.ProductID COLLATE KV AND IFNULL(%1.SpProperty1, '') = "
-                          "IFNULL(%2.SpProperty1, '') COLLATE KV AND IFNULL(%1.SpProperty2, '') = "
-                          "IFNULL(%2.SpProperty2, '') COLLATE KV")
-        .arg(QLatin1String(x), QLatin1String(y));
-}
 
 bool hasBusinessWay(sqlite3* db, const QString& table)
 {
     return !appbase::findColumn(appbase::tableColumns(db, table), QStringLiteral("BusinessWayID")).isEmpty();
 }
 
-QString sameWay(bool byWay, const char* x, const char* y)
+// The key columns of the lines a: product, colour, size and business way.
+QString keyColumns(bool byWay, const char* a)
 {
-    if (!byWay)
-        return QStringLiteral("1");
-    return QStringLiteral("IFNULL(%1.BusinessWayID, '') = IFNULL(%2.BusinessWayID, '') COLLATE KV")
-        .arg(QLatin1String(x), QLatin1String(y));
+    return QStringLiteral("%1.ProductID, IFNULL(%1.SpProperty1, ''), IFNULL(%1.SpProperty2, ''), %2")
+        .arg(QLatin1String(a),
+             byWay ? QStringLiteral("IFNULL(%1.BusinessWayID, '')").arg(QLatin1String(a)) : QStringLiteral("''"));
+}
+
+LineKey keyAt(const appbase::Statement& st, int first)
+{
+    return {st.textColumn(first), st.textColumn(first + 1), st.textColumn(first + 2), st.textColumn(first + 3)};
 }
 
 // Fills the lines in their order up to their quantities; the last one takes what is left.
@@ -242,6 +259,30 @@ void fill(std::vector<LineShare>& lines, const std::vector<size_t>& group, doubl
     }
 }
 
+// One document's lines (indexes into lines) take the successors' totals.
+void shareDocument(std::vector<LineShare>& lines, const std::vector<size_t>& document, const KeyTotals& totals)
+{
+    std::map<LineKey, std::vector<size_t>, KeyLess> byKey;
+    std::map<LineKey, std::vector<size_t>, KeyLess> byVariant;
+    for (const size_t i : document) {
+        byKey[lines[i].key].push_back(i);
+        byVariant[lines[i].key.variant()].push_back(i);
+    }
+    KeyTotals stray;
+    for (const auto& [key, total] : totals) {
+        const auto own = byKey.find(key);
+        if (own != byKey.end())
+            fill(lines, own->second, total);
+        else
+            stray[key.variant()] += total;
+    }
+    for (const auto& [variant, total] : stray) {
+        const auto group = byVariant.find(variant);
+        if (group != byVariant.end())
+            fill(lines, group->second, total);
+    }
+}
+
 // The successors' quantities shared out over the source lines. A line is known by its variant and,
 // where both kinds keep one, its business way: it takes the successors' lines of the same, so that
 // one variant on two business ways stays two lines. Lines of one variant and business way fill up in
@@ -250,45 +291,40 @@ std::vector<LineShare> shareOut(sqlite3* db, const QString& column, const Delive
                                 const QString& successorLines)
 {
     const bool byWay = hasBusinessWay(db, source.lines) && hasBusinessWay(db, successorLines);
-    const auto way = [byWay](const char* x, const char* y) { return sameWay(byWay, x, y); };
-    const QString lines = quoteName(source.lines);
-    const QString successors = quoteName(successorLines);
-    const QString sql =
-        QStringLiteral(
-            "SELECT t.rowid, t.DJBH, (SELECT MIN(u.rowid) FROM %1 u WHERE u.DJBH = t.DJBH AND %5), "
-            "(SELECT MIN(u.rowid) FROM %1 u WHERE u.DJBH = t.DJBH AND %5 AND %6), IFNULL(t.SL, 0), "
-            "IFNULL(t.%2, 0), IFNULL((SELECT SUM(s.SL) FROM %3 s WHERE s.DJBH IN (%4) AND %7 AND %8), 0), "
-            "IFNULL((SELECT SUM(s.SL) FROM %3 s WHERE s.DJBH IN (%4) AND %7 AND NOT EXISTS (SELECT 1 FROM %1 u "
-            "WHERE u.DJBH = t.DJBH AND %9 AND %10)), 0) FROM %1 t WHERE t.DJBH IN (%11) ORDER BY t.DJBH, t.MXBH, "
-            "t.rowid")
-            .arg(lines, column, successors, source.deliveries, sameVariant("u", "t"), way("u", "t"),
-                 sameVariant("s", "t"), way("s", "t"), sameVariant("u", "s"))
-            .arg(way("u", "s"), source.sources);
-    appbase::Statement select(db, sql.toUtf8().toStdString());
-    std::vector<LineShare> shares;
+    KeyTotals totals;
+    appbase::Statement sums(db,
+                            QStringLiteral("SELECT %1, SUM(s.SL) FROM %2 s WHERE s.DJBH IN (%3) GROUP BY 1, 2, 3, 4")
+                                .arg(keyColumns(byWay, "s"), quoteName(successorLines), source.deliveries)
+                                .toUtf8()
+                                .toStdString());
+    while (sums.step())
+        totals[keyAt(sums, 0)] += sqlite3_column_double(sums.get(), 4);
+    appbase::Statement select(
+        db,
+        QStringLiteral("SELECT t.rowid, t.DJBH, %1, IFNULL(t.SL, 0), IFNULL(t.%2, 0) FROM %3 t WHERE t.DJBH IN (%4) "
+                       "ORDER BY t.DJBH, t.MXBH, t.rowid")
+            .arg(keyColumns(byWay, "t"), column, quoteName(source.lines), source.sources)
+            .toUtf8()
+            .toStdString());
+    std::vector<LineShare> lines;
+    std::vector<size_t> document;
     while (select.step()) {
         LineShare line;
         line.row = select.intColumn(0);
         line.document = select.textColumn(1);
-        line.variantGroup = select.intColumn(2);
-        line.keyGroup = select.intColumn(3);
-        line.quantity = sqlite3_column_double(select.get(), 4);
-        line.before = sqlite3_column_double(select.get(), 5);
-        line.own = sqlite3_column_double(select.get(), 6);
-        line.stray = sqlite3_column_double(select.get(), 7);
-        shares.push_back(line);
+        line.key = keyAt(select, 2);
+        line.quantity = sqlite3_column_double(select.get(), 6);
+        line.before = sqlite3_column_double(select.get(), 7);
+        if (!document.empty() && !kv::sameText(lines[document.front()].document, line.document)) {
+            shareDocument(lines, document, totals);
+            document.clear();
+        }
+        document.push_back(lines.size());
+        lines.push_back(line);
     }
-    std::map<qint64, std::vector<size_t>> byKey;
-    std::map<qint64, std::vector<size_t>> byVariant;
-    for (size_t i = 0; i < shares.size(); ++i) {
-        byKey[shares[i].keyGroup].push_back(i);
-        byVariant[shares[i].variantGroup].push_back(i);
-    }
-    for (const auto& [key, group] : byKey)
-        fill(shares, group, shares[group.front()].own);
-    for (const auto& [key, group] : byVariant)
-        fill(shares, group, shares[group.front()].stray);
-    return shares;
+    if (!document.empty())
+        shareDocument(lines, document, totals);
+    return lines;
 }
 
 void writeShares(sqlite3* db, const QString& lines, const QString& column, const std::vector<LineShare>& shares)
