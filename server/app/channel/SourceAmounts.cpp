@@ -194,10 +194,6 @@ kv::RemoteValue updateDeliverySources(appsrv::MethodCall& call)
 
 const appsrv::MethodRegistrar amountsRegistrar("UpdateOrderNoticeAmount", updateOrderNoticeAmount);
 
-} // namespace
-
-namespace {
-
 // A line's identity: product, colour, size and business way (empty where the kinds keep none),
 // compared as the collation KV compares them.
 struct LineKey {

@@ -18,8 +18,8 @@ struct SourceChain {
 };
 
 // The source lines' SL1 := the summed SL of the live successors' lines of the same line identity
-// (variant and, where both kinds keep one, business way; see sumIntoLines); the source's Executed "1" (with person and
-// today) when every line is covered, else "0" (cleared).
+// (variant and, where both kinds keep one, business way; see sumIntoLines); the source's Executed
+// "1" (with person and today) when every line is covered, else "0" (cleared).
 void recomputeSource(sqlite3* db, const SourceChain& chain, const QString& person);
 
 // A source of deliveries (a notice or its request): its line and header tables, the live deliveries
