@@ -1,8 +1,16 @@
 // UpdateOrderNoticeAmount: the noticed quantities and the executed flag of a source document from the
 // documents made from it, by the table names and conditions the client sends.
 
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <vector>
+
+#include <sqlite3.h>
+
 #include "kv/appbase/SqlHelpers.h"
 #include "kv/appcore/MethodRegistry.h"
+#include "kv/data/TextCompare.h"
 #include "kv/rtlcore/Exceptions.h"
 #include "kv/tsql/Session.h"
 
@@ -186,21 +194,171 @@ kv::RemoteValue updateDeliverySources(appsrv::MethodCall& call)
 
 const appsrv::MethodRegistrar amountsRegistrar("UpdateOrderNoticeAmount", updateOrderNoticeAmount);
 
+// A line's identity: product, colour, size and business way (empty where the kinds keep none),
+// compared as the collation KV compares them.
+struct LineKey {
+    QString product;
+    QString colour;
+    QString size;
+    QString way;
+    LineKey variant() const { return {product, colour, size, QString()}; }
+};
+struct KeyLess {
+    bool operator()(const LineKey& a, const LineKey& b) const
+    {
+        for (const auto& [x, y] : {std::pair{&a.product, &b.product}, std::pair{&a.colour, &b.colour},
+                                   std::pair{&a.size, &b.size}, std::pair{&a.way, &b.way}}) {
+            if (const int c = kv::compareText(*x, *y))
+                return c < 0;
+        }
+        return false;
+    }
+};
+using KeyTotals = std::map<LineKey, double, KeyLess>;
+
+// One source line and what its successors give it.
+struct LineShare {
+    qint64 row = 0;
+    QString document;
+    LineKey key;
+    double quantity = 0; // SL
+    double before = 0;   // the column as it stood
+    double share = 0;
+};
+
+bool hasBusinessWay(sqlite3* db, const QString& table)
+{
+    return !appbase::findColumn(appbase::tableColumns(db, table), QStringLiteral("BusinessWayID")).isEmpty();
+}
+
+// The key columns of the lines a: product, colour, size and business way.
+QString keyColumns(bool byWay, const char* a)
+{
+    return QStringLiteral("%1.ProductID, IFNULL(%1.SpProperty1, ''), IFNULL(%1.SpProperty2, ''), %2")
+        .arg(QLatin1String(a),
+             byWay ? QStringLiteral("IFNULL(%1.BusinessWayID, '')").arg(QLatin1String(a)) : QStringLiteral("''"));
+}
+
+LineKey keyAt(const appbase::Statement& st, int first)
+{
+    return {st.textColumn(first), st.textColumn(first + 1), st.textColumn(first + 2), st.textColumn(first + 3)};
+}
+
+// Fills the lines in their order up to their quantities; the last one takes what is left.
+void fill(std::vector<LineShare>& lines, const std::vector<size_t>& group, double amount)
+{
+    for (const size_t i : group) {
+        const double open = std::max(lines[i].quantity - lines[i].share, 0.0);
+        const double take = i == group.back() ? amount : std::min(open, amount);
+        lines[i].share += take;
+        amount -= take;
+    }
+}
+
+// One document's lines (indexes into lines) take the successors' totals.
+void shareDocument(std::vector<LineShare>& lines, const std::vector<size_t>& document, const KeyTotals& totals)
+{
+    std::map<LineKey, std::vector<size_t>, KeyLess> byKey;
+    std::map<LineKey, std::vector<size_t>, KeyLess> byVariant;
+    for (const size_t i : document) {
+        byKey[lines[i].key].push_back(i);
+        byVariant[lines[i].key.variant()].push_back(i);
+    }
+    KeyTotals stray;
+    for (const auto& [key, total] : totals) {
+        const auto own = byKey.find(key);
+        if (own != byKey.end())
+            fill(lines, own->second, total);
+        else
+            stray[key.variant()] += total;
+    }
+    for (const auto& [variant, total] : stray) {
+        const auto group = byVariant.find(variant);
+        if (group != byVariant.end())
+            fill(lines, group->second, total);
+    }
+}
+
+// The successors' quantities shared out over the source lines. A line is known by its variant and,
+// where both kinds keep one, its business way: it takes the successors' lines of the same, so that
+// one variant on two business ways stays two lines. Lines of one variant and business way fill up in
+// line order, and so does a successor's variant under a business way that no line of the document has.
+std::vector<LineShare> shareOut(sqlite3* db, const QString& column, const DeliverySource& source,
+                                const QString& successorLines)
+{
+    const bool byWay = hasBusinessWay(db, source.lines) && hasBusinessWay(db, successorLines);
+    KeyTotals totals;
+    appbase::Statement sums(db,
+                            QStringLiteral("SELECT %1, SUM(s.SL) FROM %2 s WHERE s.DJBH IN (%3) GROUP BY 1, 2, 3, 4")
+                                .arg(keyColumns(byWay, "s"), quoteName(successorLines), source.deliveries)
+                                .toUtf8()
+                                .toStdString());
+    while (sums.step())
+        totals[keyAt(sums, 0)] += sqlite3_column_double(sums.get(), 4);
+    appbase::Statement select(
+        db,
+        QStringLiteral("SELECT t.rowid, t.DJBH, %1, IFNULL(t.SL, 0), IFNULL(t.%2, 0) FROM %3 t WHERE t.DJBH IN (%4) "
+                       "ORDER BY t.DJBH, t.MXBH, t.rowid")
+            .arg(keyColumns(byWay, "t"), column, quoteName(source.lines), source.sources)
+            .toUtf8()
+            .toStdString());
+    std::vector<LineShare> lines;
+    std::vector<size_t> document;
+    while (select.step()) {
+        LineShare line;
+        line.row = select.intColumn(0);
+        line.document = select.textColumn(1);
+        line.key = keyAt(select, 2);
+        line.quantity = sqlite3_column_double(select.get(), 6);
+        line.before = sqlite3_column_double(select.get(), 7);
+        if (!document.empty() && !kv::sameText(lines[document.front()].document, line.document)) {
+            shareDocument(lines, document, totals);
+            document.clear();
+        }
+        document.push_back(lines.size());
+        lines.push_back(line);
+    }
+    if (!document.empty())
+        shareDocument(lines, document, totals);
+    return lines;
+}
+
+void writeShares(sqlite3* db, const QString& lines, const QString& column, const std::vector<LineShare>& shares)
+{
+    appbase::Statement update(
+        db,
+        QStringLiteral("UPDATE %1 SET %2 = ?1 WHERE rowid = ?2").arg(quoteName(lines), column).toUtf8().toStdString());
+    for (const LineShare& line : shares) {
+        update.reset();
+        // Whole quantities stay integers, as a sum of integers is.
+        if (line.share == std::trunc(line.share) && std::abs(line.share) < 1e15)
+            update.bindInt64(1, qint64(line.share));
+        else
+            sqlite3_bind_double(update.get(), 1, line.share);
+        update.bindInt64(2, line.row);
+        update.execute();
+    }
+}
+
+// The documents of which a line's quantity falls, as a list of quoted numbers.
+QString fallenDocuments(const std::vector<LineShare>& shares)
+{
+    QStringList numbers;
+    for (const LineShare& line : shares) {
+        if (line.share < line.before && !numbers.contains(sqlLiteral(line.document)))
+            numbers << sqlLiteral(line.document);
+    }
+    return numbers.isEmpty() ? QStringLiteral("NULL") : numbers.join(QLatin1Char(','));
+}
+
 } // namespace
 
 void recomputeSource(sqlite3* db, const SourceChain& chain, const QString& person)
 {
     const QString lines = quoteName(chain.sourceLines);
     const QString header = quoteName(chain.sourceHeader);
-    const QString sameVariant =
-        QStringLiteral("s.ProductID = t.ProductID AND IFNULL(s.SpProperty1, '') = IFNULL(t.SpProperty1, '') "
-                       "COLLATE KV AND IFNULL(s.SpProperty2, '') = IFNULL(t.SpProperty2, '') COLLATE KV");
-    appbase::executeSql(
-        db, QStringLiteral("UPDATE %1 AS t SET SL1 = IFNULL((SELECT SUM(s.SL) FROM %2 s WHERE s.DJBH IN (%3) AND %4), "
-                           "0) WHERE t.DJBH IN (%5)")
-                .arg(lines, quoteName(chain.successorLines), chain.successors, sameVariant, chain.sources)
-                .toUtf8()
-                .toStdString());
+    sumIntoLines(db, QStringLiteral("SL1"), {chain.sourceLines, chain.sourceHeader, chain.successors, chain.sources},
+                 chain.successorLines);
     const QString covered = QStringLiteral("(EXISTS (SELECT 1 FROM %1 l WHERE l.DJBH = h.DJBH) AND NOT EXISTS "
                                            "(SELECT 1 FROM %1 l WHERE l.DJBH = h.DJBH AND IFNULL(l.SL1, 0) < "
                                            "IFNULL(l.SL, 0)))")
@@ -220,42 +378,18 @@ void recomputeSource(sqlite3* db, const SourceChain& chain, const QString& perso
 
 namespace {
 
-// The successors' summed SL by variant (p, c, z, total), and its row of line t's variant.
-QString successorTotals(const DeliverySource& source, const QString& successorLines)
-{
-    return QStringLiteral("(SELECT s.ProductID AS p, IFNULL(s.SpProperty1, '') COLLATE KV AS c, IFNULL(s.SpProperty2, "
-                          "'') COLLATE KV AS z, SUM(s.SL) AS total FROM %1 s WHERE s.DJBH IN (%2) GROUP BY 1, 2, 3)")
-        .arg(quoteName(successorLines), source.deliveries);
-}
-const char* const kSameVariant = "a.p = t.ProductID COLLATE KV AND a.c = IFNULL(t.SpProperty1, '') COLLATE KV AND "
-                                 "a.z = IFNULL(t.SpProperty2, '') COLLATE KV";
-
-// The notices of which a line's delivered quantity is about to fall, as a list of quoted numbers.
-QString reopenedNotices(sqlite3* db, const DeliveryChain& chain)
-{
-    appbase::Statement select(
-        db, QStringLiteral("SELECT DISTINCT t.DJBH FROM %1 t LEFT JOIN %2 AS a ON %3 WHERE t.DJBH IN (%4) AND "
-                           "IFNULL(a.total, 0) < IFNULL(t.SL3, 0)")
-                .arg(quoteName(chain.notice.lines), successorTotals(chain.notice, chain.deliveryLines),
-                     QLatin1String(kSameVariant), chain.notice.sources)
-                .toUtf8()
-                .toStdString());
-    QStringList numbers;
-    while (select.step())
-        numbers << sqlLiteral(select.textColumn(0));
-    return numbers.isEmpty() ? QStringLiteral("NULL") : numbers.join(QLatin1Char(','));
-}
-
-// The notice's flags when covering executes only: finish ends it, covering executes it, a line
-// whose delivered quantity fell while it stays uncovered reopens it; otherwise they stay.
-void updateExecutedNotice(sqlite3* db, const DeliveryChain& chain, const QString& person, const QString& reopened)
+// The notice's flags: finish ends it and so does covering every line (unless covering executes only);
+// covering executes it; a line whose delivered quantity fell while it stays uncovered reopens it (a
+// delivery deleted, stopped or lowered). Otherwise they stay, a finish by hand included.
+void updateNotice(sqlite3* db, const DeliveryChain& chain, const QString& person, const QString& reopened)
 {
     const QString covered = QStringLiteral("(EXISTS (SELECT 1 FROM %1 l WHERE l.DJBH = h.DJBH) AND NOT EXISTS (SELECT "
                                            "1 FROM %1 l WHERE l.DJBH = h.DJBH AND IFNULL(l.SL3, 0) < IFNULL(l.SL, 0)))")
                                 .arg(quoteName(chain.notice.lines));
+    const QString finish = chain.finish ? QStringLiteral("1") : QStringLiteral("0");
     const QString reopens = QStringLiteral("(NOT %1 AND h.DJBH IN (%2))").arg(covered, reopened);
-    const QString executed =
-        QStringLiteral("(%1 OR %2)").arg(chain.finish ? QStringLiteral("1") : QStringLiteral("0"), covered);
+    const QString executed = QStringLiteral("(%1 OR %2)").arg(finish, covered);
+    const QString ends = chain.coverExecutesOnly ? finish : executed;
     const QString already = QStringLiteral("IFNULL(h.Executed, '0') = '1'");
     appbase::Statement update(
         db,
@@ -264,8 +398,7 @@ void updateExecutedNotice(sqlite3* db, const DeliveryChain& chain, const QString
                        "Executer = CASE WHEN %4 AND NOT %5 THEN ?1 WHEN %3 THEN NULL ELSE h.Executer END, "
                        "ExecuteTime = CASE WHEN %4 AND NOT %5 THEN date('now', 'localtime') || ' 00:00:00' "
                        "WHEN %3 THEN NULL ELSE h.ExecuteTime END WHERE h.DJBH IN (%6)")
-            .arg(quoteName(chain.notice.header), chain.finish ? QStringLiteral("1") : QStringLiteral("0"), reopens,
-                 executed, already, chain.notice.sources)
+            .arg(quoteName(chain.notice.header), ends, reopens, executed, already, chain.notice.sources)
             .toUtf8()
             .toStdString());
     update.bindText(1, person);
@@ -276,48 +409,17 @@ void updateExecutedNotice(sqlite3* db, const DeliveryChain& chain, const QString
 
 void sumIntoLines(sqlite3* db, const QString& column, const DeliverySource& source, const QString& successorLines)
 {
-    // The successors' sums by variant once, then each line takes its variant's sum (0 without one).
-    const QString lines = quoteName(source.lines);
-    appbase::executeSql(db, QStringLiteral("UPDATE %1 AS t SET %2 = 0 WHERE t.DJBH IN (%3)")
-                                .arg(lines, column, source.sources)
-                                .toUtf8()
-                                .toStdString());
-    appbase::executeSql(db, QStringLiteral("UPDATE %1 AS t SET %2 = a.total FROM %3 AS a WHERE t.DJBH IN (%4) AND %5")
-                                .arg(lines, column, successorTotals(source, successorLines), source.sources,
-                                     QLatin1String(kSameVariant))
-                                .toUtf8()
-                                .toStdString());
+    writeShares(db, source.lines, column, shareOut(db, column, source, successorLines));
 }
 
 void recomputeDeliverySources(sqlite3* db, const DeliveryChain& chain, const QString& person)
 {
-    // Which notices reopen compares the new quantities with the old ones, so it goes first.
-    const QString reopened = chain.coverExecutesOnly ? reopenedNotices(db, chain) : QString();
-    for (const DeliverySource* source : {&chain.notice, &chain.request}) {
-        if (!source->lines.isEmpty())
-            sumIntoLines(db, QStringLiteral("SL3"), *source, chain.deliveryLines);
-    }
-    if (chain.coverExecutesOnly) {
-        updateExecutedNotice(db, chain, person, reopened);
-        return;
-    }
-    // The notice is finished when every line is delivered, or when the client says so.
-    const QString finished =
-        QStringLiteral("(%1 OR (EXISTS (SELECT 1 FROM %2 l WHERE l.DJBH = h.DJBH) AND NOT EXISTS (SELECT 1 FROM %2 "
-                       "l WHERE l.DJBH = h.DJBH AND IFNULL(l.SL3, 0) < IFNULL(l.SL, 0))))")
-            .arg(chain.finish ? QStringLiteral("1") : QStringLiteral("0"), quoteName(chain.notice.lines));
-    const QString already = QStringLiteral("IFNULL(h.NoticeEnd, '0') = '1'");
-    appbase::Statement update(
-        db, QStringLiteral("UPDATE %1 AS h SET NoticeEnd = CASE WHEN %2 THEN '1' ELSE '0' END, "
-                           "Executed = CASE WHEN %2 THEN '1' ELSE '0' END, "
-                           "Executer = CASE WHEN NOT %2 THEN NULL WHEN %3 THEN h.Executer ELSE ?1 END, "
-                           "ExecuteTime = CASE WHEN NOT %2 THEN NULL WHEN %3 THEN h.ExecuteTime "
-                           "ELSE date('now', 'localtime') || ' 00:00:00' END WHERE h.DJBH IN (%4)")
-                .arg(quoteName(chain.notice.header), finished, already, chain.notice.sources)
-                .toUtf8()
-                .toStdString());
-    update.bindText(1, person);
-    update.execute();
+    // Which notices reopen compares the new quantities with the old ones.
+    const std::vector<LineShare> notice = shareOut(db, QStringLiteral("SL3"), chain.notice, chain.deliveryLines);
+    writeShares(db, chain.notice.lines, QStringLiteral("SL3"), notice);
+    if (!chain.request.lines.isEmpty())
+        sumIntoLines(db, QStringLiteral("SL3"), chain.request, chain.deliveryLines);
+    updateNotice(db, chain, person, fallenDocuments(notice));
 }
 
 } // namespace appchannel

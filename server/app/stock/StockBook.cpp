@@ -154,16 +154,17 @@ VariantSums reservedBy(sqlite3* db, const StockScope& scope, const QString& rows
 
 VariantSums reserve(sqlite3* db, const StockScope& scope) { return reservedBy(db, scope, noticeReserveRows(db)); }
 
-VariantSums usable(sqlite3* db, const StockScope& scope, UsableRule rule, bool virtualToo)
+VariantSums usable(sqlite3* db, const StockScope& scope, UsableRule rule, bool virtualToo, const QString& day)
 {
-    VariantSums sums = book(db, scope, serverDay(db));
+    const QString at = day.isEmpty() ? serverDay(db) : day;
+    VariantSums sums = book(db, scope, at);
     for (const auto& [v, q] : uncertain(db, scope))
         sums[v] -= q;
     for (const auto& [v, q] :
          rule == UsableRule::Channel ? reserve(db, scope) : reservedBy(db, scope, shopReserveRows(db)))
         sums[v] -= q;
     if (virtualToo) {
-        for (const auto& [v, q] : inTransit(db, scope, serverDay(db)))
+        for (const auto& [v, q] : inTransit(db, scope, at))
             sums[v] += q;
     }
     return withoutZeros(std::move(sums));

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -172,6 +173,20 @@ int collateKV(void*, int lenA, const void* a, int lenB, const void* b)
 
 // ---------------------------------------------------------------- functions
 
+// The double nearest v's decimal text of 15 significant digits: the value a DECIMAL or NUMERIC
+// column holds for that decimal, so that a sum such as 0.10 + 0.20 meets 0.30 exactly.
+double decimalValue(double v)
+{
+    if (!std::isfinite(v) || v == 0)
+        return v;
+    char text[40];
+    const auto written = std::to_chars(text, text + sizeof text, v, std::chars_format::general, 15);
+    double d = v;
+    if (written.ec == std::errc())
+        std::from_chars(text, written.ptr, d);
+    return d;
+}
+
 // a + b: texts join, a number on either side adds, NULL on either side gives NULL.
 void fnAdd(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 {
@@ -214,8 +229,66 @@ void fnAdd(sqlite3_context* ctx, int argc, sqlite3_value** argv)
             return;
         }
     }
-    sqlite3_result_double(ctx, da + db);
+    sqlite3_result_double(ctx, decimalValue(da + db));
 }
+
+// SUM(x) in place of SQLite's, as an aggregate and a window function: NULLs left out, NULL without
+// values; whole values sum as an integer (an overflow fails), any other makes the sum a number
+// summed with compensation and given as decimalValue.
+struct SumState {
+    sqlite3_int64 count = 0;
+    sqlite3_int64 whole = 0;
+    bool overflow = false;
+    bool fractions = false;
+    double sum = 0;
+    double compensation = 0;
+
+    void add(double v)
+    {
+        const double t = sum + v;
+        compensation += std::fabs(sum) >= std::fabs(v) ? (sum - t) + v : (v - t) + sum;
+        sum = t;
+    }
+};
+
+void sumValue(sqlite3_context* ctx, sqlite3_value* v, int sign)
+{
+    const int type = sqlite3_value_numeric_type(v);
+    if (type == SQLITE_NULL)
+        return;
+    auto* state = static_cast<SumState*>(sqlite3_aggregate_context(ctx, sizeof(SumState)));
+    if (!state)
+        return;
+    state->count += sign;
+    if (type == SQLITE_INTEGER) {
+        const sqlite3_int64 i = sqlite3_value_int64(v);
+        if (sign > 0 ? __builtin_add_overflow(state->whole, i, &state->whole)
+                     : __builtin_sub_overflow(state->whole, i, &state->whole))
+            state->overflow = true;
+        state->add(sign * double(i));
+        return;
+    }
+    state->fractions = true;
+    state->add(sign * sqlite3_value_double(v));
+}
+
+void sumStep(sqlite3_context* ctx, int, sqlite3_value** argv) { sumValue(ctx, argv[0], 1); }
+void sumInverse(sqlite3_context* ctx, int, sqlite3_value** argv) { sumValue(ctx, argv[0], -1); }
+
+void sumResult(sqlite3_context* ctx)
+{
+    const auto* state = static_cast<SumState*>(sqlite3_aggregate_context(ctx, 0));
+    if (!state || state->count == 0)
+        sqlite3_result_null(ctx);
+    else if (state->fractions)
+        sqlite3_result_double(ctx, decimalValue(state->sum + state->compensation));
+    else if (state->overflow)
+        sqlite3_result_error(ctx, "integer overflow", -1);
+    else
+        sqlite3_result_int64(ctx, state->whole);
+}
+
+void sumFinal(sqlite3_context* ctx) { sumResult(ctx); }
 
 // CONVERT(VARCHAR(n), x[, style]): date-times formatted by style, the text cut to n characters.
 void fnVarchar(sqlite3_context* ctx, int, sqlite3_value** argv)
@@ -689,6 +762,16 @@ void registerFunctions(sqlite3* db)
     if (rc != SQLITE_OK)
         throw kv::Exception(
             QStringLiteral("cannot register collation KV: %1").arg(QString::fromUtf8(sqlite3_errstr(rc))));
+    // Texts equal under KV may differ in length, which the join Bloom filter of this SQLite hashes
+    // apart: a join on two such columns would miss rows in the plans that use one.
+    constexpr int kBloomFilter = 0x00080000;
+    constexpr int kBloomPulldown = 0x00100000;
+    sqlite3_test_control(SQLITE_TESTCTRL_OPTIMIZATIONS, db, kBloomFilter | kBloomPulldown);
+    const int sum = sqlite3_create_window_function(db, "sum", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, sumStep,
+                                                   sumFinal, sumResult, sumInverse, nullptr);
+    if (sum != SQLITE_OK)
+        throw kv::Exception(
+            QStringLiteral("cannot register SQL function sum: %1").arg(QString::fromUtf8(sqlite3_errstr(sum))));
     add(db, "tsql_add", 2, fnAdd);
     add(db, "tsql_div", 2, fnDiv);
     add(db, "tsql_varchar", 3, fnVarchar);

@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include "Translator_p.h"
 
 // SELECT: unions and ORDER BY, the select list, FROM with its joins and table sources.
@@ -14,6 +16,7 @@ Query Parser::query(bool topLevel)
     };
     std::vector<Term> terms;
     std::vector<std::string> ops;
+    std::vector<SelectItem> items; // of the first SELECT, whose names and positions ORDER BY takes
     Query q;
     for (;;) {
         Term term;
@@ -25,8 +28,8 @@ Query Parser::query(bool topLevel)
             if (terms.empty())
                 q.hints = inner.hints;
         } else {
-            term.sql =
-                selectCore(terms.empty() && topLevel ? &q : nullptr, term.top, terms.empty() ? &q.hints : nullptr);
+            term.sql = selectCore(terms.empty() && topLevel ? &q : nullptr, term.top,
+                                  terms.empty() ? &q.hints : nullptr, terms.empty() ? &items : nullptr);
         }
         terms.push_back(std::move(term));
         if (word("union")) {
@@ -46,7 +49,7 @@ Query Parser::query(bool topLevel)
         m_pos += 2;
         order = " ORDER BY ";
         for (bool first = true; first || acceptSymbol(","); first = false) {
-            order += (first ? "" : ", ") + expression().sql;
+            order += (first ? "" : ", ") + orderTerm(items);
             if (acceptWord("asc"))
                 order += " ASC";
             else if (acceptWord("desc"))
@@ -75,8 +78,28 @@ Query Parser::query(bool topLevel)
     return q;
 }
 
-// One SELECT without ORDER BY; TOP goes to top. into receives SELECT ... INTO where allowed.
-std::string Parser::selectCore(Query* into, std::string& top, TypeHints* hints)
+// One ORDER BY term. An expression orders as the collation of its column would, not by its bytes,
+// and so does a name or position of an expression in the select list; a column keeps its own.
+std::string Parser::orderTerm(const std::vector<SelectItem>& items)
+{
+    const Ex term = expression();
+    bool expression = !term.column && term.lit != Ex::Lit::Number;
+    if (term.column) {
+        const std::string name = upper(term.sql);
+        expression = std::any_of(items.begin(), items.end(),
+                                 [&name](const SelectItem& i) { return i.expression && i.alias == name; });
+    } else if (term.lit == Ex::Lit::Number && term.litValue.find_first_not_of("0123456789") == std::string::npos) {
+        const std::size_t position = std::strtoul(term.litValue.c_str(), nullptr, 10);
+        expression = position >= 1 && position <= items.size() && items[position - 1].expression;
+    }
+    if (!expression)
+        return term.sql;
+    return (term.sql.find(' ') == std::string::npos ? term.sql : "(" + term.sql + ")") + " COLLATE KV";
+}
+
+// One SELECT without ORDER BY; TOP goes to top. into receives SELECT ... INTO where allowed, items
+// the select list up to its first star.
+std::string Parser::selectCore(Query* into, std::string& top, TypeHints* hints, std::vector<SelectItem>* items)
 {
     expectWord("select");
     std::string sql = "SELECT ";
@@ -100,9 +123,12 @@ std::string Parser::selectCore(Query* into, std::string& top, TypeHints* hints)
     bool starSeen = false;
     for (bool first = true; first || acceptSymbol(","); first = false) {
         std::optional<FieldType> hint;
-        sql += (first ? "" : ", ") + selectItem(hint, starSeen);
+        SelectItem item;
+        sql += (first ? "" : ", ") + selectItem(hint, starSeen, item);
         if (hints && !starSeen)
             hints->push_back(hint);
+        if (items && !starSeen)
+            items->push_back(item);
     }
     if (acceptWord("into")) {
         if (!into)
@@ -126,7 +152,7 @@ std::string Parser::selectCore(Query* into, std::string& top, TypeHints* hints)
     return sql;
 }
 
-std::string Parser::selectItem(std::optional<FieldType>& hint, bool& starSeen)
+std::string Parser::selectItem(std::optional<FieldType>& hint, bool& starSeen, SelectItem& item)
 {
     if (acceptSymbol("*")) {
         starSeen = true;
@@ -139,6 +165,7 @@ std::string Parser::selectItem(std::optional<FieldType>& hint, bool& starSeen)
         m_pos += 2;
         Ex e = expression();
         hint = e.hint;
+        item = {upper(quoteName(name)), !e.column};
         return e.sql + " AS " + quoteName(name);
     }
     // t.* and dbo.t.*
@@ -154,8 +181,11 @@ std::string Parser::selectItem(std::optional<FieldType>& hint, bool& starSeen)
     }
     Ex e = expression();
     hint = e.hint;
-    if (auto a = alias(true))
+    item.expression = !e.column;
+    if (auto a = alias(true)) {
+        item.alias = upper(quoteName(*a));
         return e.sql + " AS " + quoteName(*a);
+    }
     return e.sql;
 }
 

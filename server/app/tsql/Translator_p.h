@@ -174,8 +174,15 @@ private:
     // ---- queries (TranslatorQueries.cpp)
 
     Query query(bool topLevel);
-    std::string selectCore(Query* into, std::string& top, TypeHints* hints);
-    std::string selectItem(std::optional<FieldType>& hint, bool& starSeen);
+    // What ORDER BY needs of a select-list item: its alias as quoteName gives it, in upper case, and
+    // whether it is an expression rather than a bare column.
+    struct SelectItem {
+        std::string alias;
+        bool expression = false;
+    };
+    std::string selectCore(Query* into, std::string& top, TypeHints* hints, std::vector<SelectItem>* items);
+    std::string selectItem(std::optional<FieldType>& hint, bool& starSeen, SelectItem& item);
+    std::string orderTerm(const std::vector<SelectItem>& items);
     std::vector<FromItem> fromList();
     FromItem tableSource();
     void tableHints();

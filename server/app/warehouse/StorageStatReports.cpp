@@ -32,7 +32,7 @@ enum class Figure { Book, Usable };
 
 void run(sqlite3* db, const QString& sql) { appbase::executeSql(db, sql.toUtf8().toStdString()); }
 
-// Every warehouse's figure per variant into temp.stk_stat, then only the rows the client's condition
+// Every warehouse's figure per variant at the day into temp.stk_stat, then only the rows the client's condition
 // ("1=1 and CKDM in (...) and ProductID in (...)") lets through.
 void collectStock(sqlite3* db, Figure figure, const QString& day, const QString& condition)
 {
@@ -51,7 +51,7 @@ void collectStock(sqlite3* db, Figure figure, const QString& day, const QString&
         const appstock::StockScope scope{warehouse, {}, {}};
         const appstock::VariantSums sums = figure == Figure::Book
                                                ? appstock::book(db, scope, day)
-                                               : appstock::usable(db, scope, appstock::UsableRule::Channel);
+                                               : appstock::usable(db, scope, appstock::UsableRule::Channel, false, day);
         for (const auto& [v, q] : sums) {
             insert.reset();
             insert.bindText(1, warehouse);

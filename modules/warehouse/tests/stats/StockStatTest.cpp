@@ -428,6 +428,36 @@ TEST(SizeStat, CheckingANoticeLowersTheUsableQuantity)
     EXPECT_DOUBLE_EQ(cell(stock), 12);
 }
 
+// The notice-usable quantities are those of the chosen date: a week back, before the move of five
+// days ago, they are the book of that day as the stock distribution shows it (no notice reserves).
+TEST(SizeStat, TheUsableQuantitiesAreThoseOfTheDate)
+{
+    auto session = startSession(QStringLiteral("ADMIN"));
+    kv::Form* usable = session->openForm(QStringLiteral("TNoticeUsableStat"));
+    kv::Form* stock = session->openForm(QStringLiteral("TStorageClassStat"));
+    const auto totals = [&](kv::Form* form, int back) {
+        kv::widgetByName<QDateEdit>(form, u"cxDateEdit2")->setDate(QDate::currentDate().addDays(-back));
+        run(form);
+        kv::DataSet* set = dataSet(form, "CDS_MXGN");
+        QStringList got;
+        for (set->first(); !set->eof(); set->next())
+            got << QStringLiteral("%1|%2|%3")
+                       .arg(set->fieldByName(u"ProductID").asString().trimmed(),
+                            set->fieldByName(u"SpProperty1").asString().trimmed(),
+                            QString::number(set->fieldByName(u"SUMSL").asFloat()));
+        return got;
+    };
+    for (kv::Form* form : {usable, stock}) {
+        chooseWarehouse(*session, form, QStringLiteral("W99811"));
+        check(form, "rzcheckbox1", true);
+    }
+    const QStringList today = totals(usable, 0);
+    EXPECT_EQ(today, totals(stock, 0));
+    const QStringList weekAgo = totals(usable, 7);
+    EXPECT_EQ(weekAgo, totals(stock, 7));
+    EXPECT_NE(weekAgo, today);
+}
+
 // The procedures refuse a kind, a price column or a date they do not know: a price name never
 // reaches the statement unless it is a column of the product master.
 TEST(StockStatServer, UnknownKindsPricesAndDatesAreRefused)

@@ -63,6 +63,19 @@ const std::string kFlags =
     " Stop CHAR(1) COLLATE KV);"
     "INSERT INTO Sells VALUES ('L1', '', ''), ('L2', '0', '0'), ('L3', '1', '1'), ('L4', NULL, NULL);";
 
+const std::string kCodes = "CREATE TABLE Codes (k VARCHAR(4) COLLATE KV, n INT);"
+                           "INSERT INTO Codes VALUES ('b', 1), ('A', 2), ('C ', 3), (NULL, 4);";
+
+// Two tables of codes equal under the collation but not in their bytes: letter case and trailing blanks.
+const std::string kPairs = "CREATE TABLE Lefts (k VARCHAR(4) COLLATE KV, n INT);"
+                           "CREATE TABLE Rights (k VARCHAR(4) COLLATE KV, v INT);"
+                           "INSERT INTO Lefts VALUES ('B ', 1), ('a', 2), ('C', 3);"
+                           "INSERT INTO Rights VALUES ('b', 10), ('A', 20), ('c', 30);";
+
+const std::string kAmounts = "CREATE TABLE Amounts (k VARCHAR(4) COLLATE KV, je DECIMAL(10,2), sl NUMERIC);"
+                             "INSERT INTO Amounts VALUES ('x', 0.10, 1), ('x', 0.20, 2), ('y', 0.30, NULL),"
+                             " ('z', NULL, NULL);";
+
 INSTANTIATE_TEST_SUITE_P(
     Rules, TsqlSemantics,
     testing::Values(
@@ -137,7 +150,75 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"isnull(Stop,0)<>1 compares numbers",
              kFlags,
              "select DJBH from Sells where isnull(Stop,0)<>1 order by 1",
-             {{"L1"}, {"L2"}, {"L4"}}}));
+             {{"L1"}, {"L2"}, {"L4"}}},
+        // An expression of a column orders by the column's collation, by itself, its alias or its place.
+        Case{"ORDER BY isnull(col,'')",
+             kCodes,
+             "select n from Codes order by isnull(k,''), n",
+             {{"4"}, {"2"}, {"1"}, {"3"}}},
+        Case{"ORDER BY rtrim(col) descending",
+             kCodes,
+             "select n from Codes order by rtrim(k) desc, n",
+             {{"3"}, {"1"}, {"2"}, {"4"}}},
+        Case{"ORDER BY the alias of an expression",
+             kCodes,
+             "select isnull(k,'') code, n from Codes order by code",
+             {{"", "4"}, {"A", "2"}, {"b", "1"}, {"C ", "3"}}},
+        Case{"ORDER BY the place of an expression",
+             kCodes,
+             "select rtrim(k) as code, n from Codes where k is not null order by 1 desc",
+             {{"C", "3"}, {"b", "1"}, {"A", "2"}}},
+        // A join on two columns of the collation meets every pair it holds equal, whatever the plan.
+        Case{"join without an index",
+             kPairs,
+             "select L.n, R.v from Lefts L join Rights R on L.k = R.k order by 1",
+             {{"1", "10"}, {"2", "20"}, {"3", "30"}}},
+        Case{"join through an index",
+             kPairs + "CREATE INDEX Rights_k ON Rights (k);",
+             "select L.n, R.v from Lefts L join Rights R on R.k = L.k order by 1",
+             {{"1", "10"}, {"2", "20"}, {"3", "30"}}},
+        Case{"join of a grouped query",
+             kPairs,
+             "select L.n, r.v from Lefts L, (select k, sum(v) v from Rights group by k) r where r.k = L.k order by 1",
+             {{"1", "10"}, {"2", "20"}, {"3", "30"}}},
+        Case{"IN and EXISTS over the other table",
+             kPairs,
+             "select n from Lefts L where L.k in (select k from Rights) and exists (select 1 from Rights R where "
+             "R.k = L.k) order by 1",
+             {{"1"}, {"2"}, {"3"}}},
+        // Sums of decimals are the decimals they come to: 0.10 + 0.20 is 0.30, not more.
+        Case{"a + b of decimals",
+             kAmounts,
+             "select case when 0.10 + 0.20 > 0.30 then 'more' else 'not' end, case when 0.10 + 0.20 = 0.30 then "
+             "'equal' else 'not' end",
+             {{"not", "equal"}}},
+        Case{"column + column meets a decimal",
+             kAmounts,
+             "select a.k from Amounts a, Amounts b where a.je = 0.10 and b.je = 0.20 and a.je + b.je = 0.30",
+             {{"x"}}},
+        Case{"SUM meets a decimal",
+             kAmounts,
+             "select k from Amounts group by k having sum(je) = 0.30 and not sum(je) > 0.30 order by k",
+             {{"x"}, {"y"}}},
+        Case{"SUM less a decimal", kAmounts, "select sum(je) - 0.30 from Amounts where k = 'x'", {{"0.0"}}},
+        Case{"SUM of whole numbers, of none and of NULLs",
+             kAmounts,
+             "select k, sum(sl), sum(je) from Amounts group by k order by k",
+             {{"x", "3", "0.3"}, {"y", "NULL", "0.3"}, {"z", "NULL", "NULL"}}}));
+
+// SUM as a window function, the frame moving over decimals, and a whole sum that overflows.
+TEST(TsqlSemantics, SumAsAWindowFunction)
+{
+    tsqltest::TestDb db;
+    db.exec(kAmounts);
+    EXPECT_EQ(db.query("SELECT sum(je) OVER (ORDER BY je ROWS BETWEEN 1 PRECEDING AND CURRENT ROW) FROM Amounts "
+                       "WHERE je IS NOT NULL ORDER BY je"),
+              (Rows{{QStringLiteral("0.1")}, {QStringLiteral("0.3")}, {QStringLiteral("0.5")}}));
+    EXPECT_EQ(db.query("SELECT sum(sl) OVER (ORDER BY sl ROWS BETWEEN 1 PRECEDING AND CURRENT ROW) FROM Amounts "
+                       "WHERE sl IS NOT NULL ORDER BY sl"),
+              (Rows{{QStringLiteral("1")}, {QStringLiteral("3")}}));
+    EXPECT_ANY_THROW(db.query("SELECT sum(v) FROM (SELECT 9223372036854775807 AS v UNION ALL SELECT 1)"));
+}
 
 // The plain prefix pattern keeps the index of a column of the collation; a leading wildcard cannot.
 TEST(TsqlSemantics, PrefixLikeSearchesTheIndex)

@@ -45,10 +45,12 @@ VariantSums uncertain(sqlite3* db, const StockScope& scope);
 // The open quantity of the checked, live, unfinished notices giving from W.
 VariantSums reserve(sqlite3* db, const StockScope& scope);
 
-// The usable stock: channel rule Book(today) - Uncertain - Reserve (virtualToo adds InTransit); shop
-// rule Book(today) - Uncertain - the open requests or notices from W of Information.SDUsableCountMethod.
+// The usable stock: channel rule Book(D) - Uncertain - Reserve (virtualToo adds InTransit by D); shop
+// rule Book(D) - Uncertain - the open requests or notices from W of Information.SDUsableCountMethod.
+// D is the day given, today when none is.
 enum class UsableRule { Channel, Shop };
-VariantSums usable(sqlite3* db, const StockScope& scope, UsableRule rule, bool virtualToo = false);
+VariantSums usable(sqlite3* db, const StockScope& scope, UsableRule rule, bool virtualToo = false,
+                   const QString& day = {});
 
 // The server's date, "yyyy-mm-dd".
 QString serverDay(sqlite3* db);
