@@ -1,9 +1,18 @@
 #include "kv/testsupport/FormSteps.h"
 
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QRegularExpression>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include "kv/data/DataSet.h"
@@ -14,6 +23,8 @@
 #include "kv/rtlcore/ProgramDir.h"
 #include "kv/rtltest/DialogScript.h"
 #include "kv/testsupport/TestServer.h"
+#include "kv/widgets/ButtonEdit.h"
+#include "kv/widgets/DataGrid.h"
 
 namespace kvtest::FormSteps {
 
@@ -63,6 +74,117 @@ void pressKey(kv::Form* form, int key)
 bool enabled(kv::Form* form, QStringView button) { return kv::widgetByName<QToolButton>(form, button)->isEnabled(); }
 
 bool visible(kv::Form* form, QStringView button) { return !kv::widgetByName<QToolButton>(form, button)->isHidden(); }
+
+QAbstractButton* buttonByCaption(QWidget* root, const QString& caption)
+{
+    static const QRegularExpression decoration(QStringLiteral("\\(&.\\)|&|F\\d+$"));
+    for (QAbstractButton* b : root->findChildren<QAbstractButton*>())
+        if (b->isVisible() && (b->text() == caption || QString(b->text()).remove(decoration).trimmed() == caption))
+            return b;
+    return nullptr;
+}
+
+void clickCaption(QWidget* root, const QString& caption)
+{
+    QAbstractButton* button = buttonByCaption(root, caption);
+    if (!button) {
+        ADD_FAILURE() << "no button " << caption.toStdString() << " shows in " << root->objectName().toStdString();
+        return;
+    }
+    if (!button->isEnabled()) {
+        ADD_FAILURE() << "the button " << caption.toStdString() << " is disabled";
+        return;
+    }
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void clickTab(QWidget* root, const QString& caption)
+{
+    for (QTabWidget* pages : root->findChildren<QTabWidget*>())
+        for (int i = 0; i < pages->count(); ++i)
+            if (pages->isVisible() && pages->isTabVisible(i) && pages->tabText(i) == caption) {
+                QTabBar* bar = pages->tabBar();
+                QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
+                return;
+            }
+    ADD_FAILURE() << "no tab " << caption.toStdString() << " shows";
+}
+
+void clickEditButton(QWidget* root, QStringView name)
+{
+    auto* edit = kv::widgetByName<kv::ButtonEdit>(root, name);
+    if (!edit)
+        return;
+    if (!edit->button()->isVisible() || !edit->button()->isEnabled()) {
+        ADD_FAILURE() << "the button of " << name.toString().toStdString() << " is not there to click";
+        return;
+    }
+    QTest::mouseClick(edit->button(), Qt::LeftButton);
+}
+
+void typeKeys(QWidget* root, QStringView name, const QString& text)
+{
+    auto* edit = kv::widgetByName<QLineEdit>(root, name);
+    if (!edit)
+        return;
+    QTest::mouseClick(edit, Qt::LeftButton);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+}
+
+void pressKeyIn(QWidget* root, QStringView name, int key)
+{
+    if (QWidget* widget = kv::widgetByName(root, name))
+        QTest::keyClick(widget, Qt::Key(key));
+}
+
+void chooseItem(QWidget* root, QStringView name, const QString& text)
+{
+    auto* list = kv::widgetByName<QComboBox>(root, name);
+    if (!list)
+        return;
+    const int wanted = list->findText(text);
+    if (wanted < 0) {
+        ADD_FAILURE() << name.toString().toStdString() << " offers no " << text.toStdString();
+        return;
+    }
+    list->setFocus();
+    while (list->currentIndex() != wanted) {
+        const int before = list->currentIndex();
+        QTest::keyClick(list, before < wanted ? Qt::Key_Down : Qt::Key_Up);
+        if (list->currentIndex() == before) {
+            ADD_FAILURE() << name.toString().toStdString() << " does not move to " << text.toStdString();
+            return;
+        }
+    }
+}
+
+void pickRow(QWidget* picker, const QString& codeField, const QString& code, bool queried)
+{
+    auto* list = kv::widgetByName<kv::DataGrid>(picker, u"DBGridEh1");
+    if (list->rowCount() == 0) {
+        // A picker that lists nothing until asked is asked for the code.
+        if (!queried) {
+            typeKeys(picker, u"edtsp", code);
+            clickCaption(picker, QStringLiteral("查询"));
+        }
+        QTimer::singleShot(10, picker, [picker, codeField, code] { pickRow(picker, codeField, code, true); });
+        return;
+    }
+    const int index = list->columnOfField(codeField);
+    bool found = false;
+    for (int r = 0; r < list->rowCount() && !found; ++r)
+        if (list->cellText(r, index).trimmed() == code) {
+            const QModelIndex cell = list->model()->index(r, list->viewColumnOf(index));
+            list->scrollTo(cell);
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(cell).center());
+            found = true;
+        }
+    if (!found)
+        ADD_FAILURE() << "the picker lists no " << code.toStdString();
+    clickCaption(picker, QStringLiteral("确定"));
+}
 
 kv::DataSet* dataSet(QObject* form, const char* name) { return form->findChild<kv::DataSet*>(QString::fromUtf8(name)); }
 

@@ -3,11 +3,14 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <Qt>
 
 #include "kv/testsupport/CallLog.h"
 #include "kv/testsupport/ClientSession.h"
 
+class QAbstractButton;
 class QObject;
+class QWidget;
 
 namespace kv {
 class DataSet;
@@ -30,6 +33,27 @@ void type(kv::Form* form, QStringView name, const QString& text);
 void pressKey(kv::Form* form, int key);
 bool enabled(kv::Form* form, QStringView button);
 bool visible(kv::Form* form, QStringView button);
+
+// Click steps, as the operator meets the window: a failure names what the operator could not find.
+// The shown button under root whose caption is caption (an accelerator "&" or "(&O)" and a function
+// key after the caption, as in "保存F2", left out); null when none shows it.
+QAbstractButton* buttonByCaption(QWidget* root, const QString& caption);
+// Clicks that button with the mouse; a missing or disabled button fails the test.
+void clickCaption(QWidget* root, const QString& caption);
+// Shows the page of a tab widget under root by clicking its tab.
+void clickTab(QWidget* root, const QString& caption);
+// Clicks the button of a button edit (a picker's opener).
+void clickEditButton(QWidget* root, QStringView name);
+// Types the keys of text into the edit, which the click focuses, after its text is selected.
+void typeKeys(QWidget* root, QStringView name, const QString& text);
+// Presses a key in the widget of that name.
+void pressKeyIn(QWidget* root, QStringView name, int key = Qt::Key_Return);
+// Chooses the item of that text in a drop-down list with the arrow keys.
+void chooseItem(QWidget* root, QStringView name, const QString& text);
+// In a picker: ticks the row whose codeField is code by a double click on it, once the picker lists
+// its rows (one that lists none is asked for the code through its search box and "查询"), then
+// clicks "确定".
+void pickRow(QWidget* picker, const QString& codeField, const QString& code, bool queried = false);
 
 // The data set of a form (or dialog) by component name; null when it has none of that name.
 kv::DataSet* dataSet(QObject* form, const char* name);
