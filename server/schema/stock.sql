@@ -51,7 +51,7 @@ CREATE TABLE StorageAdjList (
 );
 CREATE TABLE StorageAdjListMX (
     DJBH        VARCHAR(20)  COLLATE KV NOT NULL,
-    MXBH        INT          NOT NULL,
+    MXBH        INT,
     SPXH        INT,
     ProductID   VARCHAR(20)  COLLATE KV,
     SpProperty1 VARCHAR(10)  COLLATE KV,
@@ -86,6 +86,15 @@ CREATE TABLE StorageAdjListMX (
     Spare10     DATETIME     COLLATE KV,
     PRIMARY KEY (DJBH, MXBH)
 );
+
+-- A line saved without MXBH takes the next one of its document.
+CREATE TRIGGER StorageAdjListMX_NextMXBH AFTER INSERT ON StorageAdjListMX
+WHEN NEW.MXBH IS NULL OR NEW.MXBH = 0 OR NEW.MXBH = ''
+BEGIN
+    UPDATE StorageAdjListMX
+    SET MXBH = (SELECT COALESCE(MAX(MXBH), 0) + 1 FROM StorageAdjListMX WHERE DJBH = NEW.DJBH AND MXBH > 0)
+    WHERE rowid = NEW.rowid;
+END;
 
 -- One row per booked line and event. SL is signed: + into CKDM. Rev 1 is the reversal written when
 -- a booked document is stopped. The unique key makes a second booking of one event a no-op.

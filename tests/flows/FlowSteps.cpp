@@ -72,9 +72,9 @@ QString Flow::shownNumber(kv::Form* window, const char16_t* edit)
     return kv::widgetByName<QLineEdit>(window, edit)->text().trimmed();
 }
 
-void Flow::answerDate()
+void Flow::answerDate(const char* dialog)
 {
-    session->dialogs().onModal(QStringLiteral("TSelectDateForm"),
+    session->dialogs().onModal(QString::fromLatin1(dialog),
                                [](QWidget* dlg) { clickCaption(dlg, QStringLiteral("确定")); });
 }
 

@@ -49,8 +49,8 @@ protected:
     void scan(kv::Form* window, const QStringList& codes);
     // The number the window's number edit shows.
     static QString shownNumber(kv::Form* window, const char16_t* edit = u"RZ1");
-    // Answers the date dialog of a send or an acceptance with its 确定.
-    void answerDate();
+    // Answers the date dialog of a send, an acceptance or a check with its 确定.
+    void answerDate(const char* dialog = "TSelectDateForm");
 
     // The stock of a warehouse as the stock statistics window "库存统计" shows it, split by colour and
     // size: the window opened, its warehouse picked, both splits ticked, "统计" pressed and the grid read.

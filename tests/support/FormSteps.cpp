@@ -1,5 +1,7 @@
 #include "kv/testsupport/FormSteps.h"
 
+#include <memory>
+
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -8,6 +10,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
@@ -78,10 +81,16 @@ bool visible(kv::Form* form, QStringView button) { return !kv::widgetByName<QToo
 QAbstractButton* buttonByCaption(QWidget* root, const QString& caption)
 {
     static const QRegularExpression decoration(QStringLiteral("\\(&.\\)|&|F\\d+$"));
+    // A push or tool button before a check or radio box of the same caption.
+    QAbstractButton* box = nullptr;
     for (QAbstractButton* b : root->findChildren<QAbstractButton*>())
-        if (b->isVisible() && (b->text() == caption || QString(b->text()).remove(decoration).trimmed() == caption))
-            return b;
-    return nullptr;
+        if (b->isVisible() && (b->text() == caption || QString(b->text()).remove(decoration).trimmed() == caption)) {
+            if (!b->isCheckable() || qobject_cast<QToolButton*>(b))
+                return b;
+            if (!box)
+                box = b;
+        }
+    return box;
 }
 
 void clickCaption(QWidget* root, const QString& caption)
@@ -137,6 +146,42 @@ void pressKeyIn(QWidget* root, QStringView name, int key)
 {
     if (QWidget* widget = kv::widgetByName(root, name))
         QTest::keyClick(widget, Qt::Key(key));
+}
+
+void chooseMenuItem(QWidget* root, const QString& button, const QString& item)
+{
+    auto chosen = std::make_shared<bool>(false);
+    QTimer::singleShot(0, root, [item, chosen] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (QAction* action : menu->actions())
+            if (action->isVisible() && action->text().remove(u'&') == item) {
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+                *chosen = true;
+                return;
+            }
+        menu->close();
+    });
+    clickCaption(root, button);
+    if (!*chosen)
+        ADD_FAILURE() << "the menu of " << button.toStdString() << " offers no " << item.toStdString();
+}
+
+void clickRow(QWidget* root, QStringView grid, const QString& field, const QString& value)
+{
+    auto* list = kv::widgetByName<kv::DataGrid>(root, grid);
+    if (!list)
+        return;
+    const int index = list->columnOfField(field);
+    for (int r = 0; r < list->rowCount(); ++r)
+        if (list->cellText(r, index).trimmed() == value) {
+            const QModelIndex cell = list->model()->index(r, list->viewColumnOf(index));
+            list->scrollTo(cell);
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(cell).center());
+            return;
+        }
+    ADD_FAILURE() << grid.toString().toStdString() << " shows no " << value.toStdString();
 }
 
 void chooseItem(QWidget* root, QStringView name, const QString& text)

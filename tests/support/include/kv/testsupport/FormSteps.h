@@ -48,6 +48,10 @@ void clickEditButton(QWidget* root, QStringView name);
 void typeKeys(QWidget* root, QStringView name, const QString& text);
 // Presses a key in the widget of that name.
 void pressKeyIn(QWidget* root, QStringView name, int key = Qt::Key_Return);
+// Clicks the menu button of that caption and, in the menu it pops up, the item of that caption.
+void chooseMenuItem(QWidget* root, const QString& button, const QString& item);
+// Clicks the row of the grid whose field shows value; a grid without it fails the test.
+void clickRow(QWidget* root, QStringView grid, const QString& field, const QString& value);
 // Chooses the item of that text in a drop-down list with the arrow keys.
 void chooseItem(QWidget* root, QStringView name, const QString& text);
 // In a picker: ticks the row whose codeField is code by a double click on it, once the picker lists
