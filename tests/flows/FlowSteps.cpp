@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 
+#include "kv/data/RecordSet.h"
+#include "kv/remote/RemoteConnection.h"
 #include "kv/rtl/Form.h"
 #include "kv/rtltest/DialogScript.h"
 #include "kv/testsupport/ModuleLibrary.h"
@@ -17,6 +19,15 @@ void Flow::start(const QString& operatorCode, const QString& password)
     options.operatorCode = operatorCode;
     options.password = password;
     session = std::make_unique<kvtest::ClientSession>(options);
+}
+
+void Flow::startManagingEveryWarehouse()
+{
+    start();
+    kvtest::query(*session->server().connect(),
+                  QStringLiteral("INSERT INTO UserListMX (ULDM, CKDM) SELECT 'ADMIN', StorageID FROM StorageList WHERE "
+                                 "StorageID NOT IN (SELECT CKDM FROM UserListMX WHERE ULDM = 'ADMIN')"));
+    session->logInAgain(QStringLiteral("ADMIN"), QStringLiteral("ADMIN"));
 }
 
 kv::Form* Flow::openWindow(const char* name)
@@ -135,6 +146,14 @@ Stock Flow::change(const Stock& before, const Stock& after)
         if (!after.contains(it.key()) && it.value() != 0)
             moved[it.key()] = -it.value();
     return moved;
+}
+
+QStringList Flow::linesOf(const char* table, const QString& number)
+{
+    return column(session->server(),
+                  QStringLiteral("select ProductID, SpProperty1, SpProperty2, cast(SL as int) from %1 "
+                                 "where DJBH = '%2' order by SPXH")
+                      .arg(QString::fromLatin1(table), number));
 }
 
 QString Flow::db(const QString& sql) { return column(session->server(), sql).value(0); }

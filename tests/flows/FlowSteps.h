@@ -32,6 +32,9 @@ protected:
     // Logs the operator in on a fresh demo company.
     void start(const QString& operatorCode = QStringLiteral("ADMIN"),
                const QString& password = QStringLiteral("ADMIN"));
+    // Logs the administrator in as the managing operator of every warehouse of the demo, whose
+    // document lists and warehouse pickers then hold every area's.
+    void startManagingEveryWarehouse();
 
     // The open window of that component name, else the form the module opens for the class.
     kv::Form* window(const char* module, const char* name, const char* className);
@@ -60,6 +63,8 @@ protected:
     // after - before, the zero entries left out.
     static Stock change(const Stock& before, const Stock& after);
 
+    // The saved lines of a document as "product:colour:size:quantity", in their order.
+    QStringList linesOf(const char* table, const QString& number);
     QString db(const QString& sql);
 
     std::unique_ptr<kvtest::ClientSession> session;

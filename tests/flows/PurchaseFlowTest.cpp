@@ -25,9 +25,7 @@ TEST_F(PurchaseFlow, OrderNoticeReceiptAndTheStockReceived)
     press(order, "保存");
     const QString orderNumber = shownNumber(order);
     ASSERT_TRUE(orderNumber.startsWith(u"CDG01")) << orderNumber.toStdString();
-    EXPECT_EQ(column(session->server(), QStringLiteral("select ProductID, SpProperty1, SpProperty2, cast(SL as int) "
-                                                       "from PurchaseOrderMX where DJBH = '%1' order by SPXH")
-                                            .arg(orderNumber)),
+    EXPECT_EQ(linesOf("PurchaseOrderMX", orderNumber),
               (QStringList{QStringLiteral("A26001:01:M:2"), QStringLiteral("A26001:02:L:1")}));
     pressAndConfirm(order, "审核", "审核");
     EXPECT_EQ(db(QStringLiteral("select Checked from PurchaseOrder where DJBH = '%1'").arg(orderNumber)), u"1");

@@ -11,14 +11,6 @@ class WarehouseFlow : public Flow {
 protected:
     kv::Form* adjustments() { return window("WarehouseModule", "StockAdjust", "TStockAdjust"); }
     kv::Form* moves() { return window("WarehouseModule", "ProductMove", "TProductMove"); }
-
-    QStringList linesOf(const char* table, const QString& number)
-    {
-        return column(session->server(),
-                      QStringLiteral("select ProductID, SpProperty1, SpProperty2, cast(SL as int) from %1 where DJBH = "
-                                     "'%2' order by SPXH")
-                          .arg(QString::fromLatin1(table), number));
-    }
 };
 
 // A stock adjustment of CK01 scanned, saved and checked on its check date: the stock window shows what

@@ -205,30 +205,46 @@ void chooseItem(QWidget* root, QStringView name, const QString& text)
     }
 }
 
-void pickRow(QWidget* picker, const QString& codeField, const QString& code, bool queried)
+namespace {
+
+// The picker's rows are listed by its show or by a query; a picker that lists nothing within about
+// two seconds is cancelled.
+void pickListedRow(QWidget* picker, const QString& codeField, const QString& code, bool queried, int waits)
 {
     auto* list = kv::widgetByName<kv::DataGrid>(picker, u"DBGridEh1");
     if (list->rowCount() == 0) {
+        if (waits > 200) {
+            ADD_FAILURE() << "the picker lists nothing for " << code.toStdString();
+            clickCaption(picker, QStringLiteral("取消"));
+            return;
+        }
         // A picker that lists nothing until asked is asked for the code.
         if (!queried) {
             typeKeys(picker, u"edtsp", code);
             clickCaption(picker, QStringLiteral("查询"));
         }
-        QTimer::singleShot(10, picker, [picker, codeField, code] { pickRow(picker, codeField, code, true); });
+        QTimer::singleShot(
+            10, picker, [picker, codeField, code, waits] { pickListedRow(picker, codeField, code, true, waits + 1); });
         return;
     }
     const int index = list->columnOfField(codeField);
-    bool found = false;
-    for (int r = 0; r < list->rowCount() && !found; ++r)
+    for (int r = 0; r < list->rowCount(); ++r)
         if (list->cellText(r, index).trimmed() == code) {
             const QModelIndex cell = list->model()->index(r, list->viewColumnOf(index));
             list->scrollTo(cell);
             QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(cell).center());
-            found = true;
+            clickCaption(picker, QStringLiteral("确定"));
+            return;
         }
-    if (!found)
-        ADD_FAILURE() << "the picker lists no " << code.toStdString();
-    clickCaption(picker, QStringLiteral("确定"));
+    ADD_FAILURE() << "the picker lists no " << code.toStdString();
+    clickCaption(picker, QStringLiteral("取消"));
+}
+
+} // namespace
+
+void pickRow(QWidget* picker, const QString& codeField, const QString& code)
+{
+    pickListedRow(picker, codeField, code, false, 0);
 }
 
 kv::DataSet* dataSet(QObject* form, const char* name) { return form->findChild<kv::DataSet*>(QString::fromUtf8(name)); }

@@ -56,8 +56,8 @@ void clickRow(QWidget* root, QStringView grid, const QString& field, const QStri
 void chooseItem(QWidget* root, QStringView name, const QString& text);
 // In a picker: ticks the row whose codeField is code by a double click on it, once the picker lists
 // its rows (one that lists none is asked for the code through its search box and "查询"), then
-// clicks "确定".
-void pickRow(QWidget* picker, const QString& codeField, const QString& code, bool queried = false);
+// clicks "确定"; a picker without that row fails the test and is cancelled.
+void pickRow(QWidget* picker, const QString& codeField, const QString& code);
 
 // The data set of a form (or dialog) by component name; null when it has none of that name.
 kv::DataSet* dataSet(QObject* form, const char* name);
