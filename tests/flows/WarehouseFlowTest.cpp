@@ -1,3 +1,5 @@
+#include <QLineEdit>
+
 #include "kv/rtl/Form.h"
 #include "kv/rtltest/DialogScript.h"
 
@@ -121,6 +123,42 @@ TEST_F(WarehouseFlow, AStockCheckThroughItsProfitAndLossSheetSetsTheStockToTheCo
     for (auto it = after.begin(); it != after.end();)
         it = it.value() == 0 ? after.erase(it) : std::next(it);
     EXPECT_EQ(after, expected);
+}
+
+// A stock adjustment of CK01 checked, then its check revoked by a bill state revocation typed,
+// ticked, saved and checked: the stock window shows CK01 as before the adjustment.
+TEST_F(WarehouseFlow, ARevokedCheckTakesTheAdjustmentOutOfTheStockAgain)
+{
+    start();
+    const Stock before = stockShown(QStringLiteral("CK01"));
+
+    kv::Form* adjust = adjustments();
+    press(adjust, "新增");
+    pick(adjust, u"RZ13", "TStorageSel", "storageID", QStringLiteral("CK01"));
+    scan(adjust, {QStringLiteral("A2600102L")});
+    press(adjust, "保存");
+    const QString number = shownNumber(adjust);
+    answerDate("SelectDateFormStor");
+    pressAndConfirm(adjust, "审核", "验收操作");
+    ASSERT_EQ(change(before, stockShown(QStringLiteral("CK01"))), (Stock{{QStringLiteral("A26001|02|L"), 1}}));
+
+    kv::Form* revocation = window("BasicsModule", "BillClearApply", "TBillClearApply");
+    press(revocation, "新增");
+    typeKeys(revocation, u"edYWDH", number);
+    pressKeyIn(revocation, u"edYWDH");
+    EXPECT_EQ(kv::widgetByName<QLineEdit>(revocation, u"edYWMC")->text(), s("库存调整单"));
+    press(revocation, "审    核");
+    press(revocation, "保存");
+    const QString revocationNumber = shownNumber(revocation, u"edDJBH");
+    ASSERT_TRUE(revocationNumber.startsWith(u"CL")) << revocationNumber.toStdString();
+    session->dialogs().answer(kv::mrYes, s("审核操作"));
+    session->dialogs().answer(kv::mrOk, s("单据标志位执行完毕！"));
+    press(revocation, "审核");
+    EXPECT_EQ(db(QStringLiteral("select Checked from BillClearApply where DJBH = '%1'").arg(revocationNumber)), u"1");
+    EXPECT_EQ(db(QStringLiteral("select Checked from StorageAdjList where DJBH = '%1'").arg(number)), u"0");
+
+    EXPECT_EQ(booked(number, QStringLiteral("CK01")), Stock{});
+    EXPECT_EQ(change(before, stockShown(QStringLiteral("CK01"))), Stock{});
 }
 
 } // namespace
