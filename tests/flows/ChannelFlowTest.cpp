@@ -12,10 +12,9 @@ protected:
     void SetUp() override { startManagingEveryWarehouse(); }
 };
 
-// A request of the agent A01 from CK01 scanned, saved, checked and executed by the usable quantities
-// into a notice; the notice saved, checked, re-checked and executed into a delivery; the delivery
-// saved, sent and accepted: the stock window shows the goods gone from CK01 and arrived in the
-// agent's CK03.
+// A request of the agent A01 from CK01 entered through its size matrix, saved, checked and executed by the usable
+// quantities into a notice; the notice saved, checked, re-checked and executed into a delivery; the delivery saved,
+// sent and accepted: the stock window shows the goods gone from CK01 and arrived in the agent's CK03.
 TEST_F(ChannelFlow, RequestNoticeAndDeliveryMoveTheStockToTheAgent)
 {
     const Stock giverBefore = stockShown(QStringLiteral("CK01"));
@@ -26,7 +25,8 @@ TEST_F(ChannelFlow, RequestNoticeAndDeliveryMoveTheStockToTheAgent)
     pick(request, u"RZ11", "TRouteSel", "QDDM", QStringLiteral("0102"));
     pick(request, u"RZ12", "TCustomerSel", "CustomerID", QStringLiteral("A01"));
     pick(request, u"RZ13", "TStorageSel", "storageID", QStringLiteral("CK01"));
-    scan(request, {QStringLiteral("A2600101M"), QStringLiteral("A2600101M"), QStringLiteral("A2600102L")});
+    enterLines(request, QStringLiteral("A26001"), {{QStringLiteral("01|M"), 2}, {QStringLiteral("02|L"), 1}},
+               "RouteInputProductDelta");
     press(request, "保存");
     const QString requestNumber = shownNumber(request);
     ASSERT_TRUE(requestNumber.startsWith(u"QDA01")) << requestNumber.toStdString();

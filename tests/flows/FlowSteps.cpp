@@ -78,6 +78,24 @@ void Flow::scan(kv::Form* window, const QStringList& codes)
     }
 }
 
+void Flow::enterLines(kv::Form* window, const QString& product, const Stock& quantities, const char* matrix)
+{
+    clickTab(window, s("明细输入"));
+    typeKeys(window, u"cxButtonEdit1", product);
+    pressKeyIn(window, u"cxButtonEdit1");
+    bool shown = false;
+    session->dialogs().onModal(QString::fromLatin1(matrix), [&shown, quantities](QWidget* dialog) {
+        shown = true;
+        for (auto it = quantities.begin(); it != quantities.end(); ++it) {
+            const QStringList cell = it.key().split(u'|');
+            typeInCell(dialog, u"StringGrid1", cell.value(0), cell.value(1), QString::number(it.value()));
+        }
+        clickCaption(dialog, QStringLiteral("确定"));
+    });
+    pressKeyIn(window, u"cxButtonEdit2");
+    EXPECT_TRUE(shown) << "no size matrix for " << product.toStdString();
+}
+
 QString Flow::shownNumber(kv::Form* window, const char16_t* edit)
 {
     return kv::widgetByName<QLineEdit>(window, edit)->text().trimmed();

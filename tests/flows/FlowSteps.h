@@ -50,6 +50,11 @@ protected:
     void pick(QWidget* window, const char16_t* edit, const char* picker, const char* codeField, const QString& code);
     // Scans each code once on the window's barcode page.
     void scan(kv::Form* window, const QStringList& codes);
+    // Enters the quantities of one product on the window's entry page "明细输入": the product code
+    // typed, Enter, Enter in the quantity, and in the size matrix that opens each "colour|size" cell
+    // typed, then its "确定".
+    void enterLines(kv::Form* window, const QString& product, const Stock& quantities,
+                    const char* matrix = "InputProductDelta");
     // The number the window's number edit shows.
     static QString shownNumber(kv::Form* window, const char16_t* edit = u"RZ1");
     // Answers the date dialog of a send, an acceptance or a check with its 确定.

@@ -9,9 +9,9 @@ using namespace flows;
 
 class PurchaseFlow : public Flow {};
 
-// An order of G01 into CK01 scanned, saved, checked and executed into a receipt notice; the notice
-// saved, checked and executed into a receipt; the receipt saved and accepted: the stock window shows
-// what the receipt booked into CK01.
+// An order of G01 into CK01 entered through its size matrix, saved, checked and executed into a receipt notice; the
+// notice saved, checked and executed into a receipt; the receipt saved and accepted: the stock window shows what the
+// receipt booked into CK01.
 TEST_F(PurchaseFlow, OrderNoticeReceiptAndTheStockReceived)
 {
     start();
@@ -21,7 +21,7 @@ TEST_F(PurchaseFlow, OrderNoticeReceiptAndTheStockReceived)
     press(order, "新增");
     pick(order, u"RZ12", "TSupplierSel", "SupplierID", QStringLiteral("G01"));
     pick(order, u"RZ13", "TStorageSel", "storageID", QStringLiteral("CK01"));
-    scan(order, {QStringLiteral("A2600101M"), QStringLiteral("A2600101M"), QStringLiteral("A2600102L")});
+    enterLines(order, QStringLiteral("A26001"), {{QStringLiteral("01|M"), 2}, {QStringLiteral("02|L"), 1}});
     press(order, "保存");
     const QString orderNumber = shownNumber(order);
     ASSERT_TRUE(orderNumber.startsWith(u"CDG01")) << orderNumber.toStdString();

@@ -12,9 +12,9 @@ protected:
     void SetUp() override { startManagingEveryWarehouse(); }
 };
 
-// A request of the shop S01 scanned, saved, checked and executed by the usable quantities into a
-// notice; the notice saved, checked and executed into a delivery; the delivery saved, sent and
-// accepted: the stock window shows the goods gone from CK01 and arrived in the shop's CK02.
+// A request of the shop S01 entered through its size matrix, saved, checked and executed by the usable quantities into
+// a notice; the notice saved, checked and executed into a delivery; the delivery saved, sent and accepted: the stock
+// window shows the goods gone from CK01 and arrived in the shop's CK02.
 TEST_F(ShopSupplyFlow, RequestNoticeAndDeliveryMoveTheStockToTheShop)
 {
     const Stock giverBefore = stockShown(QStringLiteral("CK01"));
@@ -23,7 +23,8 @@ TEST_F(ShopSupplyFlow, RequestNoticeAndDeliveryMoveTheStockToTheShop)
     kv::Form* request = window("ShopSupplyModule", "PeihuoAPPList", "TPeihuoAPPList");
     press(request, "新增");
     pick(request, u"RZ12", "TCustomerSel", "CustomerID", QStringLiteral("S01"));
-    scan(request, {QStringLiteral("A2600101M"), QStringLiteral("A2600101M"), QStringLiteral("A2600102L")});
+    enterLines(request, QStringLiteral("A26001"), {{QStringLiteral("01|M"), 2}, {QStringLiteral("02|L"), 1}},
+               "TerminalInputProductDelta");
     press(request, "保存");
     const QString requestNumber = shownNumber(request);
     ASSERT_TRUE(requestNumber.startsWith(u"PDCK02")) << requestNumber.toStdString();

@@ -15,8 +15,8 @@ protected:
     kv::Form* moves() { return window("WarehouseModule", "ProductMove", "TProductMove"); }
 };
 
-// A stock adjustment of CK01 scanned, saved and checked on its check date: the stock window shows what
-// it booked.
+// A stock adjustment of CK01 entered through the size matrix and scanned, saved and checked on its check date: the
+// stock window shows what it booked.
 TEST_F(WarehouseFlow, AStockAdjustmentBooksOnItsCheck)
 {
     start();
@@ -25,7 +25,8 @@ TEST_F(WarehouseFlow, AStockAdjustmentBooksOnItsCheck)
     kv::Form* adjust = adjustments();
     press(adjust, "新增");
     pick(adjust, u"RZ13", "TStorageSel", "storageID", QStringLiteral("CK01"));
-    scan(adjust, {QStringLiteral("A2600101M"), QStringLiteral("A2600101M"), QStringLiteral("B2600103XL")});
+    enterLines(adjust, QStringLiteral("A26001"), {{QStringLiteral("01|M"), 2}});
+    scan(adjust, {QStringLiteral("B2600103XL")});
     press(adjust, "保存");
     const QString number = shownNumber(adjust);
     ASSERT_TRUE(number.startsWith(u"SA")) << number.toStdString();

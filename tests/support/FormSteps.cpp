@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -182,6 +183,49 @@ void clickRow(QWidget* root, QStringView grid, const QString& field, const QStri
             return;
         }
     ADD_FAILURE() << grid.toString().toStdString() << " shows no " << value.toStdString();
+}
+
+void typeInCell(QWidget* root, QStringView grid, const QString& rowTitle, const QString& columnTitle,
+                const QString& text)
+{
+    auto* table = kv::widgetByName<QTableWidget>(root, grid);
+    if (!table)
+        return;
+    const auto titled = [table](int row, int column) {
+        const QTableWidgetItem* item = table->item(row, column);
+        return item ? item->text().trimmed() : QString();
+    };
+    int row = -1;
+    int column = -1;
+    for (int r = 1; r < table->rowCount() && row < 0; ++r)
+        if (titled(r, 0) == rowTitle)
+            row = r;
+    for (int c = 1; c < table->columnCount() && column < 0; ++c)
+        if (titled(0, c) == columnTitle)
+            column = c;
+    if (row < 0 || column < 0) {
+        ADD_FAILURE() << grid.toString().toStdString() << " has no cell " << rowTitle.toStdString() << "/"
+                      << columnTitle.toStdString();
+        return;
+    }
+    const QModelIndex cell = table->model()->index(row, column);
+    table->scrollTo(cell);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(cell).center());
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(cell).center());
+    QLineEdit* editor = nullptr;
+    for (QLineEdit* open : table->viewport()->findChildren<QLineEdit*>())
+        if (open->isVisible())
+            editor = open;
+    if (!editor) {
+        ADD_FAILURE() << "the cell " << rowTitle.toStdString() << "/" << columnTitle.toStdString()
+                      << " opens no editor";
+        return;
+    }
+    editor->selectAll();
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void chooseItem(QWidget* root, QStringView name, const QString& text)

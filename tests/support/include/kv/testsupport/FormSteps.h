@@ -52,6 +52,10 @@ void pressKeyIn(QWidget* root, QStringView name, int key = Qt::Key_Return);
 void chooseMenuItem(QWidget* root, const QString& button, const QString& item);
 // Clicks the row of the grid whose field shows value; a grid without it fails the test.
 void clickRow(QWidget* root, QStringView grid, const QString& field, const QString& value);
+// In a matrix whose first row and first column hold the titles (sizes across, colours down): clicks
+// the cell of that row and column title, types the text into its editor and presses Enter.
+void typeInCell(QWidget* root, QStringView grid, const QString& rowTitle, const QString& columnTitle,
+                const QString& text);
 // Chooses the item of that text in a drop-down list with the arrow keys.
 void chooseItem(QWidget* root, QStringView name, const QString& text);
 // In a picker: ticks the row whose codeField is code by a double click on it, once the picker lists
