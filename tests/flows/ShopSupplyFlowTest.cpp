@@ -78,6 +78,63 @@ TEST_F(ShopSupplyFlow, RequestNoticeAndDeliveryMoveTheStockToTheShop)
     EXPECT_EQ(change(shopBefore, stockShown(QStringLiteral("CK02"))), in);
 }
 
+// A return application of the shop S01 (whose CK02 holds five black S shirts) scanned, saved, checked
+// and executed into a return notice; the notice saved, checked and executed into a return bill; the
+// bill saved, sent and accepted: the stock window shows the goods gone from CK02 and back in CK01.
+TEST_F(ShopSupplyFlow, ReturnApplicationNoticeAndReturnBillBringTheStockBack)
+{
+    const Stock shopBefore = stockShown(QStringLiteral("CK02"));
+    const Stock takerBefore = stockShown(QStringLiteral("CK01"));
+
+    kv::Form* application = window("ShopSupplyModule", "PeihuoRetAppList", "TPeihuoRetAppList");
+    press(application, "新增");
+    pick(application, u"RZ12", "TCustomerSel", "CustomerID", QStringLiteral("S01"));
+    scan(application, {QStringLiteral("A2600101S"), QStringLiteral("A2600101S")});
+    press(application, "保存");
+    const QString applicationNumber = shownNumber(application);
+    ASSERT_TRUE(applicationNumber.startsWith(u"PACK02")) << applicationNumber.toStdString();
+    EXPECT_EQ(linesOf("PeihuoRetAppListMX", applicationNumber), QStringList{QStringLiteral("A26001:01:S:2")});
+    pressAndConfirm(application, "审核", "审核");
+
+    press(application, "执行");
+    kv::Form* applicationExecute = openWindow("PeiHuoOrderExecute");
+    ASSERT_TRUE(applicationExecute);
+    press(applicationExecute, "全部");
+    chooseItem(applicationExecute, u"cxComboBox1", s("未通知数"));
+    press(applicationExecute, "确定");
+    kv::Form* notice = openWindow("PeihuoRetNotList");
+    ASSERT_TRUE(notice);
+    press(notice, "保存");
+    const QString noticeNumber = shownNumber(notice);
+    ASSERT_TRUE(noticeNumber.startsWith(u"PNCK02")) << noticeNumber.toStdString();
+    EXPECT_EQ(linesOf("PeihuoRetNotListMX", noticeNumber), QStringList{QStringLiteral("A26001:01:S:2")});
+    pressAndConfirm(notice, "审核", "审核");
+
+    press(notice, "执行");
+    kv::Form* noticeExecute = openWindow("PeiHuoNoticeExecute");
+    ASSERT_TRUE(noticeExecute);
+    press(noticeExecute, "全部");
+    chooseItem(noticeExecute, u"cxComboBox1", s("未配货执行数"));
+    press(noticeExecute, "确定");
+    kv::Form* bill = openWindow("PeihuoRetList");
+    ASSERT_TRUE(bill);
+    press(bill, "保存");
+    const QString billNumber = shownNumber(bill);
+    ASSERT_TRUE(billNumber.startsWith(u"PR")) << billNumber.toStdString();
+    EXPECT_EQ(linesOf("PeihuoRetListMX", billNumber), QStringList{QStringLiteral("A26001:01:S:2")});
+    pressAndConfirm(bill, "发出", "发出");
+    pressAndConfirm(bill, "验收", "验收");
+    EXPECT_EQ(db(QStringLiteral("select Send, Acception from PeihuoRetList where DJBH = '%1'").arg(billNumber)),
+              u"1:1");
+
+    const Stock out{{QStringLiteral("A26001|01|S"), -2}};
+    const Stock in{{QStringLiteral("A26001|01|S"), 2}};
+    EXPECT_EQ(booked(billNumber, QStringLiteral("CK02")), out);
+    EXPECT_EQ(booked(billNumber, QStringLiteral("CK01")), in);
+    EXPECT_EQ(change(shopBefore, stockShown(QStringLiteral("CK02"))), out);
+    EXPECT_EQ(change(takerBefore, stockShown(QStringLiteral("CK01"))), in);
+}
+
 // A shop move from the shop S01 to the agent A01 generated from the shop's stock, saved, checked and
 // executed: the stock window shows the shop's goods gone from its CK02 and arrived in the agent's CK03.
 TEST_F(ShopSupplyFlow, AShopMoveTakesTheGivingShopsStockToTheReceivingParty)
