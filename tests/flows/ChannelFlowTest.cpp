@@ -9,7 +9,7 @@ using namespace flows;
 
 class ChannelFlow : public Flow {
 protected:
-    void SetUp() override { startManagingEveryWarehouse(); }
+    void SetUp() override { start(); }
 };
 
 // A request of the agent A01 from CK01 entered through its size matrix, saved, checked and executed by the usable

@@ -4,8 +4,6 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 
-#include "kv/data/RecordSet.h"
-#include "kv/remote/RemoteConnection.h"
 #include "kv/rtl/Form.h"
 #include "kv/rtltest/DialogScript.h"
 #include "kv/testsupport/ModuleLibrary.h"
@@ -13,22 +11,7 @@
 
 namespace flows {
 
-void Flow::start(const QString& operatorCode, const QString& password)
-{
-    kvtest::ClientSessionOptions options = adminSession();
-    options.operatorCode = operatorCode;
-    options.password = password;
-    session = std::make_unique<kvtest::ClientSession>(options);
-}
-
-void Flow::startManagingEveryWarehouse()
-{
-    start();
-    kvtest::query(*session->server().connect(),
-                  QStringLiteral("INSERT INTO UserListMX (ULDM, CKDM) SELECT 'ADMIN', StorageID FROM StorageList WHERE "
-                                 "StorageID NOT IN (SELECT CKDM FROM UserListMX WHERE ULDM = 'ADMIN')"));
-    session->logInAgain(QStringLiteral("ADMIN"), QStringLiteral("ADMIN"));
-}
+void Flow::start() { session = std::make_unique<kvtest::ClientSession>(adminSession()); }
 
 kv::Form* Flow::openWindow(const char* name)
 {

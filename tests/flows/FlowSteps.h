@@ -1,6 +1,6 @@
 #pragma once
 
-// The steps the document chains share: a session of one operator on the demo company, the windows
+// The steps the document chains share: a session of the administrator on the demo company, the windows
 // opened as the menu opens them, the header's pickers, the lines scanned, the toolbar's buttons
 // pressed by their captions and the stock read back through the stock statistics window.
 #include <memory>
@@ -29,12 +29,8 @@ using Stock = QMap<QString, int>;
 
 class Flow : public ::testing::Test {
 protected:
-    // Logs the operator in on a fresh demo company.
-    void start(const QString& operatorCode = QStringLiteral("ADMIN"),
-               const QString& password = QStringLiteral("ADMIN"));
-    // Logs the administrator in as the managing operator of every warehouse of the demo, whose
-    // document lists and warehouse pickers then hold every area's.
-    void startManagingEveryWarehouse();
+    // Logs the demo company's administrator, who manages every warehouse, in on a fresh demo company.
+    void start();
 
     // The open window of that component name, else the form the module opens for the class.
     kv::Form* window(const char* module, const char* name, const char* className);

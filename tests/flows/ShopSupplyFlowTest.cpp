@@ -9,7 +9,7 @@ using namespace flows;
 
 class ShopSupplyFlow : public Flow {
 protected:
-    void SetUp() override { startManagingEveryWarehouse(); }
+    void SetUp() override { start(); }
 };
 
 // A request of the shop S01 entered through its size matrix, saved, checked and executed by the usable quantities into
