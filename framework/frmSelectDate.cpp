@@ -17,6 +17,7 @@ bool SelectDateCanClose = false;
 TSelectDateForm::TSelectDateForm(QWidget* parent) : kv::Form(parent)
 {
     setObjectName(QStringLiteral("SelectDateForm"));
+    setCaption(QStringLiteral("选择日期...")); // callers with a title of their own replace it
     // A single border with the system menu only.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);

@@ -194,6 +194,7 @@ TEST(SelectDateForm, ADateBeforeTheMinimumIsRefusedTheMinimumItselfAccepted)
     kvtest::ClientSession session;
     session.dialogs().answer(kv::mrOk, QStringLiteral("操作日期不能小于2026-03-10,操作终止！"));
     TSelectDateForm form;
+    EXPECT_EQ(form.caption(), QStringLiteral("选择日期..."));
     form.MinDate = QDateTime(QDate(2026, 3, 10), QTime());
     form.CheckStorageCode = QStringLiteral("CK01");
     form.DateTimePicker1->setDate(QDate(2026, 3, 9));
