@@ -24,6 +24,7 @@ struct Form::Private {
     bool forcedEnd = false;
     QEventLoop* loop = nullptr;
     bool embedded = false;
+    bool showRun = false; // the show hook ran and the form has not hidden itself since
 };
 
 namespace {
@@ -210,8 +211,9 @@ bool Form::event(QEvent* event)
 void Form::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (event->spontaneous())
+    if (event->spontaneous() || d->showRun)
         return;
+    d->showRun = true;
     guard([&] { doShow(); });
     emit shown();
 }
@@ -234,8 +236,15 @@ void Form::setVisible(bool visible)
 void Form::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
-    if (!event->spontaneous())
-        guard([&] { doHide(); });
+    if (event->spontaneous() || !d->showRun)
+        return;
+    // Only the form's own hiding counts: its MDI window hides what it holds while it is being
+    // minimised, restored or maximised, and the form is still shown when it comes back.
+    const bool minimised = d->embedded && parentWidget() && parentWidget()->isMinimized();
+    if (!isHidden() || minimised)
+        return;
+    d->showRun = false;
+    guard([&] { doHide(); });
 }
 
 void Form::closeEvent(QCloseEvent* event)

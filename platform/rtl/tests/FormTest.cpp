@@ -211,6 +211,73 @@ TEST(RtlForm, TheSubWindowsCloseButtonFollowsTheFormsCloseAction)
     kv::application().setMdiHost(nullptr);
 }
 
+// A form that maximises itself before it is shown opens maximised in its window; another opens at its
+// own size.
+TEST(RtlForm, AnMdiChildThatMaximisesItselfOpensMaximised)
+{
+    QMdiArea area;
+    kv::MdiAreaHost host(&area);
+    kv::application().setMdiHost(&host);
+    area.resize(800, 600);
+    area.show();
+
+    for (const bool maximised : {false, true}) {
+        SCOPED_TRACE(maximised ? "maximised" : "normal");
+        auto form = std::make_unique<TRtlHookForm>();
+        form->setFormStyle(kv::FormStyle::MdiChild);
+        if (maximised)
+            form->setWindowState(Qt::WindowMaximized);
+        form->show();
+        auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget());
+        ASSERT_NE(sub, nullptr);
+        EXPECT_EQ(sub->isMaximized(), maximised);
+        EXPECT_EQ(form->shows, 1);
+        EXPECT_EQ(form->hides, 0);
+        if (maximised)
+            EXPECT_EQ(sub->geometry(), area.viewport()->rect());
+    }
+    kv::application().setMdiHost(nullptr);
+}
+
+// Minimising, restoring and maximising an MDI child's window, or opening another maximised child
+// over it, leaves the form shown: its show and hide hooks run only when the form itself shows and
+// hides.
+TEST(RtlForm, AnMdiChildsWindowStatesRunNoShowOrHideHooks)
+{
+    QMdiArea area;
+    kv::MdiAreaHost host(&area);
+    kv::application().setMdiHost(&host);
+    area.resize(800, 600);
+    area.show();
+
+    auto form = std::make_unique<TRtlHookForm>();
+    form->setFormStyle(kv::FormStyle::MdiChild);
+    form->show();
+    auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    sub->showMinimized();
+    sub->showNormal();
+    sub->showMaximized();
+    sub->showMinimized();
+    sub->showMaximized();
+    auto other = std::make_unique<TRtlHookForm>();
+    other->setFormStyle(kv::FormStyle::MdiChild);
+    other->setWindowState(Qt::WindowMaximized);
+    other->show();
+    host.activateMdiChild(form.get());
+    sub->showNormal();
+    EXPECT_EQ(form->shows, 1);
+    EXPECT_EQ(form->hides, 0);
+    EXPECT_EQ(other->shows, 1);
+    EXPECT_EQ(other->hides, 0);
+
+    form->hide();
+    EXPECT_EQ(form->hides, 1);
+    host.activateMdiChild(form.get());
+    EXPECT_EQ(form->shows, 2);
+    kv::application().setMdiHost(nullptr);
+}
+
 TEST(RtlForm, MdiChildWithoutHostIsAWindowOfItsOwn)
 {
     TRtlPassDialog form;

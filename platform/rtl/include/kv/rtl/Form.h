@@ -28,6 +28,9 @@ enum class CloseAction { None, Hide, Free, Minimize };
 //
 // An MDI-child form opens in the application's MDI host when shown (a top-level window when no
 // host is registered).
+//
+// The show hook runs when the form shows itself and the hide hook when it hides itself: an MDI
+// child whose window is minimised, restored or maximised stays shown, its hooks do not run.
 class Form : public QWidget {
     Q_OBJECT
 public:

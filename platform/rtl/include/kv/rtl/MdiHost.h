@@ -11,7 +11,8 @@ class Form;
 class MdiHost {
 public:
     virtual ~MdiHost();
-    // Embeds the form as a child window and shows it; the form stays the host's until freed.
+    // Embeds the form as a child window and shows it (maximised when the form's window state says
+    // so); the form stays the host's until freed.
     virtual void addMdiChild(Form* form) = 0;
     virtual QList<Form*> mdiChildren() const = 0;  // in creation order
     virtual Form* activeMdiChild() const = 0;      // nullptr when none
