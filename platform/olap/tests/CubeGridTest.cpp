@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QToolButton>
 
 #include "kv/olap/Cube.h"
 #include "kv/olap/CubeFieldChooser.h"
@@ -136,4 +137,76 @@ TEST(CubeGrid, CellAttributesSelectionStartAndDoubleClick)
     QTest::mouseDClick(grid.table()->viewport(), Qt::LeftButton, {}, cell.center());
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(grid.selStartRow(), 1) << "the double-clicked cell is selected";
+}
+
+// Twenty-five page fields in a narrow grid: every field button keeps its caption's width, the buttons
+// wrap onto further lines inside their area, the four areas and the table show, and a click on a
+// button opens the field chooser on its field.
+TEST(CubeGrid, FieldButtonsWrapAtTheirCaptionsWidthInVisibleAreas)
+{
+    Cube cube;
+    cube.addField("CKMC", "CKMC", CubeOrientation::Row)->setCaption("仓库名称");
+    cube.addField("GG1MC", "GG1MC", CubeOrientation::Column)->setCaption("颜色名称");
+    cube.addField("SL", "SL", CubeOrientation::Data)->setCaption("数量");
+    QStringList pages;
+    for (int i = 1; i <= 25; ++i) {
+        pages.append(QStringLiteral("P%1").arg(i));
+        cube.addField(pages.last(), pages.last(), CubeOrientation::Page)
+            ->setCaption(QStringLiteral("页面字段%1").arg(i));
+    }
+    for (int r = 0; r < 3; ++r) {
+        QVariantList row = {QStringLiteral("仓%1").arg(r), QStringLiteral("红")};
+        for (int i = 0; i < 25; ++i)
+            row.append(QStringLiteral("值%1").arg(i));
+        row.append(r + 1);
+        cube.addRow(row);
+    }
+    kv::CubeGrid grid(&cube);
+    grid.resize(700, 600);
+    grid.show();
+    QApplication::processEvents();
+
+    QWidget* pageArea = grid.area(int(CubeOrientation::Page));
+    ASSERT_NE(pageArea, nullptr);
+    QSet<int> lines;
+    QList<QRect> placed;
+    for (const QString& name : pages) {
+        SCOPED_TRACE(name.toStdString());
+        auto* button = grid.findChild<QToolButton*>(name + "Field");
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(button->isVisible());
+        EXPECT_GE(button->width(), button->fontMetrics().horizontalAdvance(button->text()));
+        auto* choice = grid.findChild<QComboBox*>(name);
+        ASSERT_NE(choice, nullptr);
+        EXPECT_TRUE(choice->isVisible());
+        EXPECT_GE(choice->width(), choice->minimumSizeHint().width());
+        const QRect box(button->mapTo(pageArea, QPoint(0, 0)),
+                        choice->mapTo(pageArea, QPoint(choice->width(), choice->height())) - QPoint(1, 1));
+        EXPECT_TRUE(pageArea->rect().contains(box)) << "inside its area";
+        for (const QRect& other : placed)
+            EXPECT_FALSE(other.intersects(box)) << "no button covers another";
+        placed.append(box);
+        lines.insert(box.top());
+    }
+    EXPECT_GT(lines.size(), 2) << "the buttons wrap";
+
+    for (const CubeOrientation o :
+         {CubeOrientation::Page, CubeOrientation::Column, CubeOrientation::Row, CubeOrientation::Data}) {
+        QWidget* area = grid.area(int(o));
+        ASSERT_NE(area, nullptr);
+        EXPECT_TRUE(area->isVisible()) << area->objectName().toStdString();
+        EXPECT_GT(area->height(), 0) << area->objectName().toStdString();
+    }
+    auto* rowButton = grid.area(int(CubeOrientation::Row))->findChild<QToolButton*>("CKMCField");
+    ASSERT_NE(rowButton, nullptr);
+    EXPECT_TRUE(rowButton->isVisible());
+    EXPECT_EQ(rowButton->text(), "仓库名称");
+    EXPECT_NE(grid.area(int(CubeOrientation::Data))->findChild<QToolButton*>("SLField"), nullptr);
+    EXPECT_GT(grid.table()->height(), grid.table()->rowHeight(0) * 3) << "the table keeps its rows";
+
+    QTest::mouseClick(rowButton, Qt::LeftButton);
+    auto* chooser = grid.findChild<kv::CubeFieldChooser*>();
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_EQ(chooser->selectedField(), cube.fieldByName("CKMC"));
+    chooser->close();
 }
