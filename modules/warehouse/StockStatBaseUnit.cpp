@@ -103,6 +103,8 @@ void TStockStatBase::doShow()
     Condition->prepare();
 }
 
+void TStockStatBase::doClose(kv::CloseAction& action) { action = kv::CloseAction::Free; }
+
 void TStockStatBase::RzBitBtn2Click() { close(); }
 
 QString TStockStatBase::conditionText(const QString& lead) const

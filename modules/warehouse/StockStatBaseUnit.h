@@ -63,6 +63,7 @@ public:
 
 protected:
     void doShow() override;
+    void doClose(kv::CloseAction& action) override; // the window is freed
     QAction* addMenuItem(const char* name, const char* caption, std::function<void()> handler);
     // Runs the statistics inside the wait window; a failure closes it and shows the run's message.
     void runWaiting(const std::function<void()>& run);

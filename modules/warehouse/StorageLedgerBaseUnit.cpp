@@ -176,6 +176,8 @@ kv::DataSet* TStorageLedgerBase::levelSet(int index) const
     return sets[index];
 }
 
+void TStorageLedgerBase::doClose(kv::CloseAction& action) { action = kv::CloseAction::Free; }
+
 void TStorageLedgerBase::doShow()
 {
     const QDate today = QDate::currentDate();

@@ -92,6 +92,7 @@ public:
 
 protected:
     void doShow() override;
+    void doClose(kv::CloseAction& action) override; // the window is freed
     // The fields of a level's data set, declared once: the key fields and the figures.
     virtual void declareFields(kv::DataSet& set, bool colour, bool size);
     // The fields that become grid columns (the detail statistics leave out SelPrice).
