@@ -176,8 +176,11 @@ void CubeGrid::rebuildAreas()
             delete item;
         }
         const CubeFieldList fields = areaFields(m_cube, a.orientation);
-        for (int i = 0; i < fields.count(); ++i)
-            flow->addWidget(fieldButton(fields.field(i), flow->parentWidget()));
+        for (int i = 0; i < fields.count(); ++i) {
+            QWidget* button = fieldButton(fields.field(i), flow->parentWidget());
+            flow->addWidget(button);
+            button->show(); // on a shown grid at once, not on a later pass
+        }
         flow->invalidate();
     }
 }

@@ -209,4 +209,11 @@ TEST(CubeGrid, FieldButtonsWrapAtTheirCaptionsWidthInVisibleAreas)
     ASSERT_NE(chooser, nullptr);
     EXPECT_EQ(chooser->selectedField(), cube.fieldByName("CKMC"));
     chooser->close();
+
+    // A field moved on the shown grid shows its button in its new area at once.
+    cube.fieldByName("GG1MC")->setOrientation(CubeOrientation::Row);
+    QApplication::processEvents();
+    auto* moved = grid.area(int(CubeOrientation::Row))->findChild<QToolButton*>("GG1MCField");
+    ASSERT_NE(moved, nullptr);
+    EXPECT_TRUE(moved->isVisible());
 }

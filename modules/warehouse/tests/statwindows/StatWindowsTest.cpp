@@ -196,9 +196,11 @@ TEST(StatWindows, ThePivotKeepsItsResultAndCaptionsWhenMaximised)
     EXPECT_EQ(dataCaptions(cube), captions) << "not Costprice and CostJe";
     auto* grid = form->findChild<kv::CubeGrid*>();
     ASSERT_NE(grid, nullptr);
+    QCoreApplication::processEvents();
     QStringList shown;
     for (auto* b : grid->area(int(kv::CubeOrientation::Data))->findChildren<QToolButton*>())
-        shown << b->text();
+        if (b->isVisible())
+            shown << b->text();
     EXPECT_TRUE(shown.contains(s("成本价")));
     EXPECT_FALSE(shown.contains(QStringLiteral("Costprice")));
     EXPECT_TRUE(session->dialogs().texts().isEmpty()) << session->dialogs().texts().join(u'|').toStdString();
