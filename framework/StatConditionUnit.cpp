@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QDateEdit>
-#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 
@@ -48,12 +48,18 @@ TStatCondition::TStatCondition(const StatConditionValues& values, QWidget* paren
 {
     d->values = values;
     setObjectName(QStringLiteral("ConditionPanel"));
-    auto* grid = new QGridLayout(this);
-    int column = 0;
+    // Dates and picker boxes on the first line, price lists and check boxes on the second.
+    auto* lines = new QVBoxLayout(this);
+    lines->setContentsMargins(0, 0, 0, 0);
+    auto* first = new QHBoxLayout;
+    auto* second = new QHBoxLayout;
+    lines->addLayout(first);
+    lines->addLayout(second);
+    QHBoxLayout* line = first;
     const auto place = [&](const QString& caption, QWidget* w) {
         if (!caption.isEmpty())
-            grid->addWidget(new QLabel(caption, this), 0, column++);
-        grid->addWidget(w, 0, column++);
+            line->addWidget(new QLabel(caption, this));
+        line->addWidget(w);
     };
     for (const StatDateBox& v : values.dates) {
         auto* e = new QDateEdit(this);
@@ -66,6 +72,8 @@ TStatCondition::TStatCondition(const StatConditionValues& values, QWidget* paren
     for (const StatPickerBox& v : values.boxes) {
         auto* e = new kv::ButtonEdit(this);
         e->setObjectName(v.name);
+        // room for a chosen warehouse's name and code
+        e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 24);
         const QString name = v.name;
         connect(e, &kv::ButtonEdit::buttonClicked, this, [this, name] { pick(name); });
         if (!v.typed)
@@ -74,6 +82,7 @@ TStatCondition::TStatCondition(const StatConditionValues& values, QWidget* paren
         d->fragments.append(QString());
         place(v.caption, e);
     }
+    line = second;
     for (const StatPriceBox& v : values.prices) {
         auto* list = new kv::DataSet(QStringLiteral("PriceList"), this);
         auto* e = new kv::DBLookupCombo(v.name, this);
@@ -88,7 +97,8 @@ TStatCondition::TStatCondition(const StatConditionValues& values, QWidget* paren
         d->checks.append(c);
         place(QString(), c);
     }
-    grid->setColumnStretch(column, 1);
+    first->addStretch(1);
+    second->addStretch(1);
 }
 
 TStatCondition::~TStatCondition() = default;

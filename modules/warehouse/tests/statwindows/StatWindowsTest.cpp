@@ -159,6 +159,8 @@ TEST(StatWindows, MinimisingAndMaximisingKeepTheConditions)
         auto* box = kv::widgetByName<kv::ButtonEdit>(form, QString::fromLatin1(w.warehouseBox));
         const QString chosen = box->text();
         EXPECT_FALSE(chosen.isEmpty());
+        EXPECT_GE(box->width() - box->button()->width(), box->fontMetrics().horizontalAdvance(chosen))
+            << "the chosen warehouse shows whole";
         auto* date = form->findChild<QDateEdit*>();
         ASSERT_NE(date, nullptr);
         date->setDate(day);
