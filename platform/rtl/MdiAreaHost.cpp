@@ -37,20 +37,15 @@ void MdiAreaHost::addMdiChild(Form* form)
 {
     if (!form || !d->area || subWindowOf(form))
         return;
-    // A form that maximises itself opens maximised in its window. The window is maximised before it
-    // takes the form in: maximising a window hides and shows again what it holds.
+    // A form that maximises itself opens maximised in its window.
     const bool maximised = form->windowState().testFlag(Qt::WindowMaximized);
-    auto* sub = new QMdiSubWindow;
+    QMdiSubWindow* sub = d->area->addSubWindow(form);
     // The form's close action decides what its window's close button does: a sub-window that
     // deleted itself on close would take a hidden form with it.
     sub->setAttribute(Qt::WA_DeleteOnClose, false);
     sub->setWindowTitle(form->windowTitle());
     sub->setWindowIcon(form->windowIcon());
     sub->setObjectName(form->objectName() + QStringLiteral("_MdiWindow"));
-    d->area->addSubWindow(sub);
-    if (maximised)
-        sub->showMaximized();
-    sub->setWidget(form);
     form->installEventFilter(this);
     // The sub-window goes with its form. Held as a QObject: when the sub-window itself is being
     // destroyed (taking the form along), it is no longer a QMdiSubWindow.
@@ -59,7 +54,10 @@ void MdiAreaHost::addMdiChild(Form* form)
         if (guard)
             guard->deleteLater();
     });
-    sub->show();
+    if (maximised)
+        sub->showMaximized();
+    else
+        sub->show();
     form->show();
     d->area->setActiveSubWindow(sub);
 }

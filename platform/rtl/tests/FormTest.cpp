@@ -233,8 +233,12 @@ TEST(RtlForm, AnMdiChildThatMaximisesItselfOpensMaximised)
         EXPECT_EQ(sub->isMaximized(), maximised);
         EXPECT_EQ(form->shows, 1);
         EXPECT_EQ(form->hides, 0);
-        if (maximised)
+        if (maximised) {
             EXPECT_EQ(sub->geometry(), area.viewport()->rect());
+        } else {
+            EXPECT_GE(form->width(), form->minimumSizeHint().width()) << "at the form's own size";
+            EXPECT_GE(form->height(), form->minimumSizeHint().height());
+        }
     }
     kv::application().setMdiHost(nullptr);
 }
