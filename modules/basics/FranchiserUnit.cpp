@@ -125,6 +125,7 @@ TFranchiser::TFranchiser()
 {
     setObjectName(QStringLiteral("Franchiser"));
     setCaption(QStringLiteral("经销商档案管理"));
+    setWindowState(windowState() | Qt::WindowMaximized);
     setFormStyle(kv::FormStyle::MdiChild);
 
     const auto dataSet = [this](const char* name) { return new kv::DataSet(QLatin1String(name), this); };

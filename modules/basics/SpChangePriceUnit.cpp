@@ -46,6 +46,7 @@ TspChangePriceFrm::TspChangePriceFrm()
 {
     setObjectName(QStringLiteral("spChangePriceFrm"));
     setCaption(QStringLiteral("经销商商品调价单"));
+    setWindowState(windowState() | Qt::WindowMaximized);
     btnCheck = addToolButton(QStringLiteral("btnCheck"), QStringLiteral("审核"));
     btnReCheck = addToolButton(QStringLiteral("btnReCheck"), QStringLiteral("复审"));
     btnExecute = addToolButton(QStringLiteral("btnExecute"), QStringLiteral("执行"));

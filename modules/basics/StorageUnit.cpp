@@ -74,6 +74,7 @@ TStorage::TStorage()
 {
     setObjectName(QStringLiteral("Storage"));
     setCaption(QStringLiteral("仓库档案管理"));
+    setWindowState(windowState() | Qt::WindowMaximized);
     setFormStyle(kv::FormStyle::MdiChild);
 
     CDS_Main = new kv::DataSet(QStringLiteral("CDS_Main"), this);
