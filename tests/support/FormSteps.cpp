@@ -26,6 +26,7 @@
 #include "kv/rtlcore/Encoding.h"
 #include "kv/rtlcore/ProgramDir.h"
 #include "kv/rtltest/DialogScript.h"
+#include "kv/testsupport/PickerSteps.h"
 #include "kv/testsupport/TestServer.h"
 #include "kv/widgets/ButtonEdit.h"
 #include "kv/widgets/DataGrid.h"
@@ -271,15 +272,10 @@ void pickListedRow(QWidget* picker, const QString& codeField, const QString& cod
             10, picker, [picker, codeField, code, waits] { pickListedRow(picker, codeField, code, true, waits + 1); });
         return;
     }
-    const int index = list->columnOfField(codeField);
-    for (int r = 0; r < list->rowCount(); ++r)
-        if (list->cellText(r, index).trimmed() == code) {
-            const QModelIndex cell = list->model()->index(r, list->viewColumnOf(index));
-            list->scrollTo(cell);
-            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(cell).center());
-            clickCaption(picker, QStringLiteral("确定"));
-            return;
-        }
+    if (doubleClickPickerRow(picker, codeField, code)) {
+        clickCaption(picker, QStringLiteral("确定"));
+        return;
+    }
     ADD_FAILURE() << "the picker lists no " << code.toStdString();
     clickCaption(picker, QStringLiteral("取消"));
 }

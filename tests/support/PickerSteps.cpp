@@ -12,6 +12,20 @@
 
 namespace kvtest {
 
+bool doubleClickPickerRow(QWidget* picker, const QString& codeField, const QString& code)
+{
+    auto* list = kv::widgetByName<kv::DataGrid>(picker, u"DBGridEh1");
+    const int index = list->columnOfField(codeField);
+    for (int r = 0; r < list->rowCount(); ++r)
+        if (list->cellText(r, index).trimmed() == code) {
+            const QModelIndex cell = list->model()->index(r, list->viewColumnOf(index));
+            list->scrollTo(cell);
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(cell).center());
+            return true;
+        }
+    return false;
+}
+
 void choosePickerRow(QWidget* dlg, const QString& codeField, const QString& code)
 {
     auto* list = kv::widgetByName<kv::DataGrid>(dlg, u"DBGridEh1");
@@ -19,13 +33,7 @@ void choosePickerRow(QWidget* dlg, const QString& codeField, const QString& code
         QTimer::singleShot(10, dlg, [dlg, codeField, code] { choosePickerRow(dlg, codeField, code); });
         return;
     }
-    const int index = list->columnOfField(codeField);
-    for (int r = 0; r < list->rowCount(); ++r)
-        if (list->cellText(r, index).trimmed() == code) {
-            const QModelIndex cell = list->model()->index(r, list->viewColumnOf(index));
-            list->scrollTo(cell);
-            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(cell).center());
-        }
+    doubleClickPickerRow(dlg, codeField, code);
     // The operator presses the OK the picker shows.
     auto* ok = kv::widgetByName<QPushButton>(dlg, u"RzBitBtn2");
     if (!ok->isVisible()) {
