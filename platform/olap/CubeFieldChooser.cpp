@@ -26,17 +26,6 @@ const Area kAreas[] = {
     {CubeOrientation::Hidden, "hiddenList", "toHidden", "隐藏"},
 };
 
-CubeFieldList areaFields(const Cube* cube, CubeOrientation o)
-{
-    switch (o) {
-    case CubeOrientation::Row: return cube->rowFields();
-    case CubeOrientation::Column: return cube->columnFields();
-    case CubeOrientation::Data: return cube->dataFields();
-    case CubeOrientation::Page: return cube->pageFields();
-    default: return cube->hiddenFields();
-    }
-}
-
 } // namespace
 
 CubeFieldChooser::CubeFieldChooser(Cube* cube, QWidget* parent) : QDialog(parent), m_cube(cube)
@@ -93,7 +82,7 @@ void CubeFieldChooser::fill()
         QListWidget* list = m_lists[int(a.orientation)];
         const QSignalBlocker quiet(list);
         list->clear();
-        const CubeFieldList fields = areaFields(m_cube, a.orientation);
+        const CubeFieldList fields = m_cube->areaFields(a.orientation);
         for (int i = 0; i < fields.count(); ++i) {
             CubeField* f = fields.field(i);
             auto* item = new QListWidgetItem(f->caption(), list);

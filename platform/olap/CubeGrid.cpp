@@ -37,17 +37,6 @@ const AreaText kAreaTexts[] = {
     {CubeOrientation::Data, "dataArea", "数据"},
 };
 
-CubeFieldList areaFields(const Cube* cube, CubeOrientation o)
-{
-    switch (o) {
-    case CubeOrientation::Row: return cube->rowFields();
-    case CubeOrientation::Column: return cube->columnFields();
-    case CubeOrientation::Data: return cube->dataFields();
-    case CubeOrientation::Page: return cube->pageFields();
-    default: return cube->hiddenFields();
-    }
-}
-
 } // namespace
 
 CubeGrid::CubeGrid(Cube* cube, QWidget* parent)
@@ -175,7 +164,7 @@ void CubeGrid::rebuildAreas()
             delete item->widget();
             delete item;
         }
-        const CubeFieldList fields = areaFields(m_cube, a.orientation);
+        const CubeFieldList fields = m_cube->areaFields(a.orientation);
         for (int i = 0; i < fields.count(); ++i) {
             QWidget* button = fieldButton(fields.field(i), flow->parentWidget());
             flow->addWidget(button);

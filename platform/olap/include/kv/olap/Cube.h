@@ -137,6 +137,7 @@ public:
     CubeFieldList dataFields() const { return {this, int(CubeOrientation::Data)}; }
     CubeFieldList hiddenFields() const { return {this, int(CubeOrientation::Hidden)}; }
     CubeFieldList pageFields() const { return {this, int(CubeOrientation::Page)}; }
+    CubeFieldList areaFields(CubeOrientation area) const { return {this, int(area)}; }
     CubeField* addField(const QString& source, const QString& name, CubeOrientation orientation);
     void clearFields();                                // and the rows
     CubeField* fieldByName(const QString& name) const; // ignoring case
