@@ -136,10 +136,10 @@ TProductMove::TProductMove() : TWarehouseDocument(moveParams(), Parties::Warehou
             form->insertRow(row + 1, QStringLiteral("验收"), cxComboBox1);
     }
 
-    // The list filters above the document list.
-    auto* filters = new QHBoxLayout;
-    const auto panel = [this, filters](QRadioButton** radios, QToolButton** button, const char* name, const char* with,
-                                       const char* without) {
+    // The list filters above the document list, one under the other, so the list keeps its width.
+    auto* listColumn = new QVBoxLayout;
+    const auto panel = [this, listColumn](QRadioButton** radios, QToolButton** button, const char* name,
+                                          const char* with, const char* without) {
         auto* box = new QGroupBox(this);
         auto* row = new QHBoxLayout(box);
         const char* captions[] = {with, without, "全部"};
@@ -152,13 +152,18 @@ TProductMove::TProductMove() : TWarehouseDocument(moveParams(), Parties::Warehou
         (*button)->setObjectName(QString::fromLatin1(name));
         (*button)->setText(QStringLiteral("Replace"));
         row->addWidget(*button);
-        filters->addWidget(box);
+        listColumn->addWidget(box);
     };
     panel(RzRadioSend, &RzBitBtn6, "RzBitBtn6", "发出", "未发出");
     panel(RzRadioAccept, &RzBitBtn5, "RzBitBtn5", "验收", "未验收");
     panel(RzRadioPrint, &RzBitBtn7, "RzBitBtn7", "打印", "未打印");
-    if (QBoxLayout* body = boxOf(layout(), DBGridEh1))
-        body->insertLayout(body->indexOf(DBGridEh1), filters);
+    if (QBoxLayout* body = boxOf(layout(), DBGridEh1)) {
+        const int at = body->indexOf(DBGridEh1);
+        const int stretch = body->stretch(at);
+        body->removeWidget(DBGridEh1);
+        listColumn->addWidget(DBGridEh1, 1);
+        body->insertLayout(at, listColumn, stretch);
+    }
 
     DBGridEh1->setColumnCheckBox(DBGridEh1->addColumn(QStringLiteral("Send"), QStringLiteral("发出"), 40));
     DBGridEh1->addColumn(QStringLiteral("DJBH"), QStringLiteral("单据编号"), 110);

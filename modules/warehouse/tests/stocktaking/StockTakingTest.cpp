@@ -612,6 +612,26 @@ TEST(ProductMove, RightsAndListFilters)
     EXPECT_EQ(numbers(), QStringLiteral("YC993001 YC993002 YC993003 YC993004 YC993005"));
 }
 
+// The move's three list filters ("发出", "验收", "打印") stand one under the other above the document
+// list, which keeps the whole width of its column.
+TEST(ProductMove, TheListFiltersStandAboveTheList)
+{
+    auto session = startSession(QStringLiteral("P016"));
+    kv::Form* move = session->openForm(QStringLiteral("TProductMove"));
+    QCoreApplication::processEvents();
+    const auto area = [move](QWidget* w) { return QRect(w->mapTo(move, QPoint(0, 0)), w->size()); };
+    const QRect list = area(kv::widgetByName<QWidget>(move, u"DBGridEh1"));
+    int above = -1;
+    for (const char16_t* name : {u"RzBitBtn6", u"RzBitBtn5", u"RzBitBtn7"}) {
+        SCOPED_TRACE(QString::fromUtf16(name).toStdString());
+        const QRect panel = area(kv::widgetByName<QWidget>(move, name)->parentWidget());
+        EXPECT_GT(panel.top(), above);
+        EXPECT_LT(panel.bottom(), list.top());
+        EXPECT_GE(list.width(), panel.width());
+        above = panel.bottom();
+    }
+}
+
 // The query panel of the sheet and of the adjustment also finds documents by their linked number;
 // the move's has no such box.
 TEST(WarehouseQueryPanel, FindsByTheLinkedNumber)
