@@ -375,6 +375,9 @@ void Tmain::BuildFunctionTreeAndMenu()
 
 bool Tmain::closeQuery()
 {
+    // A document that keeps its typed data keeps the program open.
+    if (!d->mdiHost->childrenMayClose())
+        return false;
     FormCloseQuery();
     return true;
 }

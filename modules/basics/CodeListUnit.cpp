@@ -15,6 +15,7 @@
 #include "kv/data/RecordSetStream.h"
 #include "kv/framework/ErrorLogUnit.h"
 #include "kv/framework/GlobalUnit.h"
+#include "kv/framework/PendingEditsUnit.h"
 #include "kv/framework/PublicUnit.h"
 #include "kv/framework/WaitFormUnit.h"
 #include "kv/rtl/Application.h"
@@ -403,6 +404,8 @@ QString TCodeListForm::exportPath() const { return kv::programFile(m_params.expo
 void TCodeListForm::btnExcelClick() { ExportListToXls(*DBGridEh1, exportPath(), m_params.exportTitle); }
 
 void TCodeListForm::btnCloseClick() { close(); }
+
+bool TCodeListForm::closeQuery() { return ConfirmDiscardEdits({CDS_Main}); }
 
 void TCodeListForm::doClose(kv::CloseAction& action) { action = kv::CloseAction::Free; }
 

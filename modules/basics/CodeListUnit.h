@@ -149,6 +149,7 @@ protected:
     virtual void codeKeyDown(QKeyEvent* event);
 
     void doShow() override;
+    bool closeQuery() override;
     void doClose(kv::CloseAction& action) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

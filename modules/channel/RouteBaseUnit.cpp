@@ -23,6 +23,7 @@
 #include "kv/framework/CacheTableUnit.h"
 #include "kv/framework/ConnectionHealthUnit.h"
 #include "kv/framework/GlobalUnit.h"
+#include "kv/framework/PendingEditsUnit.h"
 #include "kv/framework/PublicFunUnit.h"
 #include "kv/framework/PublicUnit.h"
 #include "kv/framework/RemoteCall.h"
@@ -32,6 +33,7 @@
 #include "kv/framework/WaitFormUnit.h"
 #include "kv/framework/document/DocumentRights.h"
 #include "kv/framework/document/HeaderTotals.h"
+#include "kv/framework/document/QuantityEdit.h"
 #include "kv/framework/document/ScanVoice.h"
 #include "kv/framework/document/ToolbarTable.h"
 #include "kv/rtl/Dialogs.h"
@@ -259,6 +261,9 @@ TRouteBase::TRouteBase(TRouteFormKind kind) : m_kind(std::move(kind))
     DBSumList1 = kv::CreateHeaderTotals(this, CDS_delta, {QStringLiteral("DFJE"), QStringLiteral("DFBZJE")});
 
     buildLayout();
+    // The standard totals follow the lines also while they are entered or handed over, not only
+    // when they are loaded.
+    kv::connect(DBSumList1, &kv::DBSumList::changed, this, [this] { writeTotals(); });
     LineEntry = new TRouteLineEntry(this);
     kv::connect(findChild<QToolButton*>(QStringLiteral("btnCopy")), &QToolButton::clicked, this,
                 [this] { btnCopyClick(); });
@@ -493,11 +498,11 @@ void TRouteBase::buildLayout()
     cxGrid1->addColumn(lineColumn(QStringLiteral("BusinessWayID"), QStringLiteral("业务代码")));
     cxGrid1->addColumn(lineColumn(QStringLiteral("BusinessWayName"), QStringLiteral("业务名称")));
     cxGrid1->addColumn(lineColumn(QStringLiteral("ProductID"), QStringLiteral("商品代码")));
-    cxGrid1->addColumn(lineColumn(QStringLiteral("SPMC"), QStringLiteral(" ")));
+    cxGrid1->addColumn(lineColumn(QStringLiteral("SPMC"), QStringLiteral("商品名称")));
     cxGrid1->addColumn(lineColumn(QStringLiteral("SpProperty1"), QStringLiteral("颜色")));
-    cxGrid1->addColumn(lineColumn(QStringLiteral("GG1MC"), QStringLiteral(" ")));
+    cxGrid1->addColumn(lineColumn(QStringLiteral("GG1MC"), QStringLiteral("颜色名称")));
     cxGrid1->addColumn(lineColumn(QStringLiteral("SpProperty2"), QStringLiteral("尺码")));
-    cxGrid1->addColumn(lineColumn(QStringLiteral("GG2MC"), QStringLiteral(" ")));
+    cxGrid1->addColumn(lineColumn(QStringLiteral("GG2MC"), QStringLiteral("尺码名称")));
     cxGrid1->addColumn(
         sumColumn(QStringLiteral("SL"), QStringLiteral("数量"), QStringLiteral("0"), QStringLiteral("数量：0")));
     for (const auto& q : m_kind.quantityColumns) {
@@ -562,6 +567,7 @@ void TRouteBase::buildLayout()
     entry->addWidget(Panel7, 0, 0, 1, 8);
     auto* cxButtonEdit2 = new kv::ButtonEdit(TabSheet2);
     cxButtonEdit2->setObjectName(QStringLiteral("cxButtonEdit2"));
+    kv::AcceptWholeQuantities(*cxButtonEdit2);
     entry->addWidget(new QLabel(QStringLiteral("数量"), TabSheet2), 1, 0);
     entry->addWidget(cxButtonEdit2, 1, 1);
     const QList<QPair<QString, QString>> priceEdits = {
@@ -980,6 +986,8 @@ void TRouteBase::btnSaveClick()
 }
 
 void TRouteBase::btnCloseClick() { close(); }
+
+bool TRouteBase::closeQuery() { return ConfirmDiscardEdits({CDS_delta, CDS_main}); }
 
 void TRouteBase::doClose(kv::CloseAction& action)
 {

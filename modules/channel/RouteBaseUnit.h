@@ -350,6 +350,7 @@ public:
 
 protected:
     void doShow() override;
+    bool closeQuery() override;
     void doClose(kv::CloseAction& action) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -27,6 +27,7 @@
 #include "kv/framework/DialogUnit.h"
 #include "kv/framework/ExcelDataImportUnit.h"
 #include "kv/framework/GlobalUnit.h"
+#include "kv/framework/PendingEditsUnit.h"
 #include "kv/framework/PickerUnit.h"
 #include "kv/framework/PictureViewerUnit.h"
 #include "kv/framework/ProductPictureUnit.h"
@@ -40,6 +41,7 @@
 #include "kv/framework/bar.h"
 #include "kv/framework/document/DocumentRights.h"
 #include "kv/framework/document/HeaderTotals.h"
+#include "kv/framework/document/QuantityEdit.h"
 #include "kv/framework/document/ScanVoice.h"
 #include "kv/framework/document/ToolbarTable.h"
 #include "kv/rtl/Dialogs.h"
@@ -446,6 +448,7 @@ void TTerminalBase::buildLayout()
     kv::connect(cxButtonEdit1, &kv::ButtonEdit::buttonClicked, this, [this] { cxButtonEdit1PropertiesButtonClick(); });
     cxTextEdit1 = addEntryEdit(TBSMXInput, entry, "cxTextEdit1", "商品名称", 0, 1);
     cxButtonEdit2 = addEntryButtonEdit(TBSMXInput, entry, "cxButtonEdit2", "数量", 0, 2);
+    kv::AcceptWholeQuantities(*cxButtonEdit2);
     cxTextEdit2 = addEntryEdit(TBSMXInput, entry, "cxTextEdit2", "标准价", 1, 0);
     cxTextEdit3 = addEntryEdit(TBSMXInput, entry, "cxTextEdit3", "折扣", 1, 1);
     cxTextEdit4 = addEntryEdit(TBSMXInput, entry, "cxTextEdit4", "单价", 1, 2);
@@ -576,6 +579,11 @@ void TTerminalBase::buildSearchPanel()
     kv::connect(cxButtonEdit5, &kv::ButtonEdit::buttonClicked, this, [this] { cxButtonEdit5PropertiesButtonClick(); });
     kv::connect(cxButtonEdit6, &kv::ButtonEdit::buttonClicked, this, [this] { cxButtonEdit6PropertiesButtonClick(); });
     kv::connect(cxButtonEdit7, &kv::ButtonEdit::buttonClicked, this, [this] { cxButtonEdit7PropertiesButtonClick(); });
+    // On the left of the document list, never over the toolbar.
+    auto* list = findChild<QWidget*>(QStringLiteral("RzSizePanel1"));
+    for (int i = 0; i < layout()->count(); ++i)
+        if (auto* body = qobject_cast<QBoxLayout*>(layout()->itemAt(i)->layout()); body && body->indexOf(list) >= 0)
+            body->insertWidget(body->indexOf(list), dxDockPanel2);
     dxDockPanel2->hidePanel();
 }
 
@@ -811,6 +819,8 @@ int TTerminalBase::NextLineNumber(const QString& productId)
 }
 
 void TTerminalBase::btnCloseClick() { close(); }
+
+bool TTerminalBase::closeQuery() { return ConfirmDiscardEdits({CDS_delta, CDS_main}); }
 
 void TTerminalBase::doClose(kv::CloseAction& action)
 {

@@ -321,6 +321,7 @@ public:
 
 protected:
     void doShow() override;
+    bool closeQuery() override;
     void doClose(kv::CloseAction& action) override;
     void messageReceived(int message, qintptr wParam, qintptr lParam) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -18,6 +18,7 @@
 #include "kv/framework/CacheTableUnit.h"
 #include "kv/framework/CustomerSelUnit.h"
 #include "kv/framework/GlobalUnit.h"
+#include "kv/framework/PendingEditsUnit.h"
 #include "kv/framework/PublicFunUnit.h"
 #include "kv/framework/PublicUnit.h"
 #include "kv/framework/SelectDateConU.h"
@@ -255,10 +256,12 @@ void TShopMove::buildLayout()
     DBGridEh1 = new kv::DataGrid(QStringLiteral("DBGridEh1"), this);
     DBGridEh1->setReadOnly(true);
     DBGridEh1->setRowSelect(true);
+    // The three flags as tick boxes, then the number and the date.
     for (const auto& [field, title] :
-         {std::pair{"Checked", "审核"}, std::pair{"Executed", "执行"}, std::pair{"Stop", "终止"},
-          std::pair{"DJBH", "单据编号"}, std::pair{"MoveRQ", "移店日期"}})
-        DBGridEh1->addColumn(QString::fromLatin1(field), QString::fromUtf8(title), field[0] == 'D' ? 110 : 40);
+         {std::pair{"Checked", "审核"}, std::pair{"Executed", "执行"}, std::pair{"Stop", "终止"}})
+        DBGridEh1->setColumnCheckBox(DBGridEh1->addColumn(QString::fromLatin1(field), QString::fromUtf8(title), 40));
+    DBGridEh1->addColumn(QStringLiteral("DJBH"), QStringLiteral("单据编号"), 110);
+    DBGridEh1->addColumn(QStringLiteral("MoveRQ"), QStringLiteral("移店日期"), 90);
     DBGridEh1->setDataSet(CDS_main);
     body->addWidget(DBGridEh1, 1);
 
@@ -463,6 +466,8 @@ void TShopMove::doShow()
     SetEditControlsState();
     UpdateToolbarState();
 }
+
+bool TShopMove::closeQuery() { return ConfirmDiscardEdits({CDS_delta, CDS_main}); }
 
 void TShopMove::doClose(kv::CloseAction& action)
 {

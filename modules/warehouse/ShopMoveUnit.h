@@ -125,6 +125,7 @@ public:
 
 protected:
     void doShow() override;
+    bool closeQuery() override;
     void doClose(kv::CloseAction& action) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

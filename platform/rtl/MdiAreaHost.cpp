@@ -62,6 +62,15 @@ void MdiAreaHost::addMdiChild(Form* form)
     d->area->setActiveSubWindow(sub);
 }
 
+bool MdiAreaHost::childrenMayClose() const
+{
+    const QList<Form*> children = mdiChildren();
+    for (const QPointer<Form> child : children)
+        if (child && !child->runCloseQuery())
+            return false;
+    return true;
+}
+
 QList<Form*> MdiAreaHost::mdiChildren() const
 {
     QList<Form*> result;

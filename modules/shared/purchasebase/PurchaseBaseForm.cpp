@@ -22,11 +22,13 @@
 #include "kv/framework/CacheTableUnit.h"
 #include "kv/framework/DialogUnit.h"
 #include "kv/framework/GlobalUnit.h"
+#include "kv/framework/PendingEditsUnit.h"
 #include "kv/framework/PublicFunUnit.h"
 #include "kv/framework/PublicUnit.h"
 #include "kv/framework/RouteSelUnit.h"
 #include "kv/framework/SelectDateConU.h"
 #include "kv/framework/document/HeaderTotals.h"
+#include "kv/framework/document/QuantityEdit.h"
 #include "kv/framework/document/ScanVoice.h"
 #include "kv/purchasebase/HeaderGroups.h"
 #include "kv/rtl/Dialogs.h"
@@ -239,6 +241,9 @@ void TPurchaseBaseForm::buildLayout()
     right->addWidget(RzPageControl2);
     buildEntryPages();
     buildSearchPanel();
+    // The panel takes its place on the right of the header and lines, shown by "检索".
+    body->addWidget(dxDockPanel2);
+    dxDockPanel2->hidePanel();
 }
 
 void TPurchaseBaseForm::buildEntryPages()
@@ -277,6 +282,7 @@ void TPurchaseBaseForm::buildEntryPages()
         entry->addWidget(edits[i].edit, cell.row, cell.column * 2 + 1);
     }
     cxTextEdit7->setVisible(false);
+    kv::AcceptWholeQuantities(*cxButtonEdit2);
     RzBitBtn4 = new QToolButton(EntryPage);
     RzBitBtn4->setObjectName(QStringLiteral("RzBitBtn4"));
     RzBitBtn4->setText(QStringLiteral("保存"));
@@ -443,6 +449,8 @@ void TPurchaseBaseForm::doShow()
             b->setChecked(false);
     edttm->setVisible(false);
 }
+
+bool TPurchaseBaseForm::closeQuery() { return ConfirmDiscardEdits({CDS_delta, CDS_main}); }
 
 void TPurchaseBaseForm::doClose(kv::CloseAction& action) { action = kv::CloseAction::Free; }
 

@@ -282,6 +282,34 @@ TEST(RtlForm, AnMdiChildsWindowStatesRunNoShowOrHideHooks)
     kv::application().setMdiHost(nullptr);
 }
 
+// The frame may close when every child agrees: the children's close queries run in creation order
+// up to the first that refuses, and none of them closes.
+TEST(RtlForm, ChildrenMayCloseAsksTheChildrenInTurn)
+{
+    QMdiArea area;
+    kv::MdiAreaHost host(&area);
+    kv::application().setMdiHost(&host);
+    area.show();
+    TRtlHookForm* children[3] = {new TRtlHookForm, new TRtlHookForm, new TRtlHookForm};
+    for (TRtlHookForm* child : children) {
+        child->setFormStyle(kv::FormStyle::MdiChild);
+        child->show();
+    }
+    EXPECT_TRUE(host.childrenMayClose());
+    children[1]->allowClose = false;
+    EXPECT_FALSE(host.childrenMayClose());
+    EXPECT_EQ(children[0]->queries, 2);
+    EXPECT_EQ(children[1]->queries, 2);
+    EXPECT_EQ(children[2]->queries, 1);
+    for (TRtlHookForm* child : children) {
+        EXPECT_EQ(child->closes, 0);
+        EXPECT_TRUE(child->isVisible());
+        delete child;
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    kv::application().setMdiHost(nullptr);
+}
+
 TEST(RtlForm, MdiChildWithoutHostIsAWindowOfItsOwn)
 {
     TRtlPassDialog form;

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QPointer>
 #include <QToolButton>
 
 #include "kv/framework/DMServerUnit.h"
+#include "kv/framework/PendingEditsUnit.h"
 #include "kv/remote/RemoteConnection.h"
 #include "kv/rtl/Form.h"
 #include "kv/rtltest/DialogScript.h"
@@ -120,6 +123,35 @@ TEST_F(BrandList, AnEditKeepsTheCodeAndChecksOnlyWhatChanged)
     kv::clickButton(form, u"BtnCancel");
     EXPECT_FALSE(enabled(form, u"btnSave"));
     EXPECT_EQ(grid->cellText(0, 1), QStringLiteral("演示二"));
+}
+
+// Closing the list by the window's close box while a brand is being entered ("关闭" is disabled
+// then) asks before the typed data goes: "否" keeps the form open with what was typed, "是" closes
+// it and nothing is saved. A list in browse state closes without a word.
+TEST_F(BrandList, ClosingWhileEnteringAsksBeforeGivingUpTheTypedData)
+{
+    QPointer<kv::Form> brand = form;
+    newBrand(QStringLiteral("07"), QStringLiteral("未存"));
+    EXPECT_FALSE(enabled(brand, u"btnClose"));
+    session.dialogs().answer(kv::mrNo, DiscardEditsQuestion);
+    brand->close();
+    ASSERT_TRUE(brand);
+    EXPECT_TRUE(brand->isVisible());
+    EXPECT_TRUE(enabled(brand, u"btnSave"));
+    EXPECT_EQ(kv::widgetByName<kv::DBEdit>(brand, u"RZ2")->text(), QStringLiteral("未存"));
+
+    session.dialogs().answer(kv::mrYes, DiscardEditsQuestion);
+    brand->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(brand);
+    EXPECT_EQ(saves(), 0);
+    EXPECT_FALSE(brands().contains(QStringLiteral("07")));
+
+    QPointer<kv::Form> browsed = session.openForm(QStringLiteral("TPinPai"));
+    kv::clickButton(browsed, u"btnClose");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(browsed);
+    EXPECT_EQ(session.dialogs().texts().size(), 2);
 }
 
 // The brand list used to write a refused save to error.log only; it shows it as the other lists do.

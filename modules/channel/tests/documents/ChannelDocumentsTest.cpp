@@ -10,6 +10,7 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QSet>
 #include <QTabWidget>
 #include <QTest>
@@ -19,6 +20,7 @@
 #include "kv/data/DataSet.h"
 #include "kv/data/RecordSet.h"
 #include "kv/framework/DMServerUnit.h"
+#include "kv/framework/PendingEditsUnit.h"
 #include "kv/framework/PublicFunUnit.h"
 #include "kv/framework/WaitFormUnit.h"
 #include "kv/remote/RemoteConnection.h"
@@ -846,6 +848,71 @@ TEST_F(ChannelDocuments, TheSpeakingVoiceAfterCreation)
         QApplication::processEvents();
     }
     kv::setSpeechVoiceFactory({});
+}
+
+// The line grid's name columns are captioned "商品名称", "颜色名称" and "尺码名称" beside the codes
+// on all six forms.
+TEST_F(ChannelDocuments, TheLineGridNamesItsNameColumns)
+{
+    auto started = startSession(QStringLiteral("Q002"));
+    for (const Kind& kind : kKinds) {
+        SCOPED_TRACE(kind.form);
+        kv::DataGrid* lines = grid(open(*started, kind), u"cxGrid1");
+        QStringList titles;
+        for (const char* field : {"ProductID", "SPMC", "SpProperty1", "GG1MC", "SpProperty2", "GG2MC"})
+            titles << lines->columnTitle(lines->columnOfField(s(field)));
+        EXPECT_EQ(titles.join(u' '), s("商品代码 商品名称 颜色 颜色名称 尺码 尺码名称"));
+    }
+}
+
+// Closing a document while it is being edited asks before the typed data goes (the entry's quantity
+// taking digits only meanwhile): "否" keeps the form
+// open with what was typed, "是" gives it up and closes; nothing reaches the server either way. A
+// browsed document closes without a word.
+TEST_F(ChannelDocuments, ClosingWhileEditingAsksBeforeGivingUpTheTypedData)
+{
+    auto started = startSession(QStringLiteral("Q002"));
+    kvtest::ClientSession& session = *started;
+    for (const Kind* kind : {&kKinds[0], &kKinds[2]}) {
+        SCOPED_TRACE(kind->form);
+        QPointer<kv::Form> form = open(session, *kind);
+        ASSERT_TRUE(moveToState(form, QStringLiteral("新建")));
+        const QString number = currentNumber(form);
+        kv::clickButton(form, u"btnEdit");
+        kv::DataSet* main = dataSet(form, "CDS_main");
+        ASSERT_EQ(main->state(), kv::DataSetState::Edit);
+        auto* linked = kv::widgetByName<QLineEdit>(form, u"RZ3");
+        linked->clear();
+        QTest::keyClicks(linked, QStringLiteral("GL001"));
+        // The entry's quantity is a whole number: other characters are not taken.
+        auto* quantity = kv::widgetByName<QLineEdit>(form, u"cxButtonEdit2");
+        quantity->clear();
+        QTest::keyClicks(quantity, QStringLiteral("abc7x"));
+        EXPECT_EQ(quantity->text(), QStringLiteral("7"));
+
+        session.dialogs().answer(kv::mrNo, DiscardEditsQuestion);
+        kv::clickButton(form, u"btnClose");
+        ASSERT_TRUE(form);
+        EXPECT_TRUE(form->isVisible());
+        EXPECT_EQ(main->state(), kv::DataSetState::Edit);
+        EXPECT_EQ(linked->text(), QStringLiteral("GL001"));
+        EXPECT_EQ(quantity->text(), QStringLiteral("7"));
+
+        session.dialogs().answer(kv::mrYes, DiscardEditsQuestion);
+        kv::clickButton(form, u"btnClose");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(form);
+        EXPECT_EQ(
+            column(session.server(),
+                   QStringLiteral("select IsNull(DJGL,'') from %1 where DJBH = '%2'").arg(s(kind->header), number)),
+            QStringList{QString()});
+    }
+    QPointer<kv::Form> browsed = open(session, kKinds[0]);
+    kv::clickButton(browsed, u"btnClose");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(browsed);
+    EXPECT_EQ(session.dialogs().texts(),
+              (QStringList{DiscardEditsQuestion, DiscardEditsQuestion, DiscardEditsQuestion, DiscardEditsQuestion}));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include "kv/data/DataSet.h"
+#include "kv/framework/PendingEditsUnit.h"
 #include "kv/rtl/Form.h"
 #include "kv/rtl/MainWindow.h"
 #include "kv/rtlcore/ProgramDir.h"
@@ -74,6 +75,14 @@ protected:
         if (!dealerStorage.isNull())
             main->fieldByName(u"DM1").setString(dealerStorage);
         return form;
+    }
+
+    // Closes the form; a header still in edit is given up when the close asks.
+    void closeForm(kv::Form* form)
+    {
+        if (dataSet(form, "CDS_main")->isEditing())
+            session->dialogs().answer(kv::mrYes, DiscardEditsQuestion);
+        form->close();
     }
 
     // The lines of a product in the form: the fields asked for, joined by ":".
@@ -361,7 +370,7 @@ TEST_F(ChannelEntry, TheCorrectionsDifferByForm)
         if (c.reported) {
             EXPECT_EQ(session->dialogs().shown().first().messageKind, kv::MessageKind::Error);
         }
-        form->close();
+        closeForm(form);
     }
 }
 
@@ -456,7 +465,7 @@ TEST_F(ChannelEntry, AQuantityChangeIsCheckedAgainstPackingAndNotice)
         EXPECT_EQ(values.join(u' '), s(c.after));
         const double kept = entry(form)->property("KeptLineQuantity").toDouble();
         EXPECT_DOUBLE_EQ(kept, s(c.cls) == u"TRoutePeihuoAppList" ? 0.0 : delta->fieldByName(u"SL").asFloat());
-        form->close();
+        closeForm(form);
     }
 }
 
@@ -504,7 +513,7 @@ TEST_F(ChannelEntry, DeletingLinesRespectsThePacking)
         if (QString::fromUtf16(c.button) == u"btndelMain" && s(c.cls) == u"TRouteConsignment") {
             EXPECT_EQ(entry(form)->property("KeptProductID").toString(), "E85001");
         }
-        form->close();
+        closeForm(form);
     }
 }
 
@@ -564,7 +573,7 @@ TEST_F(ChannelEntry, TheFormEvents)
     auto* list = form->findChild<kv::DataGrid*>(QStringLiteral("cxGrid2"));
     list->setCurrentRow(list->currentRow() == 0 ? 1 : 0);
     EXPECT_TRUE(lines->property("GridMode").toBool());
-    form->close();
+    closeForm(form);
 
     QFile::link(QDir(kvtest::TestServer::binFolder()).filePath(QStringLiteral("ChannelModule.so")),
                 kv::programFile(u"ChannelModule.so"));

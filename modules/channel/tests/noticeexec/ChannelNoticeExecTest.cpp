@@ -8,6 +8,7 @@
 #include <QToolButton>
 
 #include "kv/data/DataSet.h"
+#include "kv/framework/PendingEditsUnit.h"
 #include "kv/rtl/Form.h"
 #include "kv/rtltest/DialogScript.h"
 #include "kv/testsupport/CallLog.h"
@@ -80,6 +81,14 @@ protected:
             if (c->objectName() == QLatin1String(name))
                 return c;
         return nullptr;
+    }
+
+    // The session ends with the program: a delivery or return left unsaved asks first and is given up.
+    void TearDown() override
+    {
+        for (const char* name : {"RouteConsignment", "RouteRetList"})
+            if (kv::Form* made = child(name); made && dataSet(made, "CDS_main")->isEditing())
+                session->dialogs().answer(kv::mrYes, DiscardEditsQuestion);
     }
 
     // Presses execute on that document of the form.

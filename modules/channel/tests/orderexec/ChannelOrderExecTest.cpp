@@ -7,6 +7,7 @@
 #include <QToolButton>
 
 #include "kv/data/DataSet.h"
+#include "kv/framework/PendingEditsUnit.h"
 #include "kv/rtl/Form.h"
 #include "kv/rtltest/DialogScript.h"
 #include "kv/testsupport/FormSteps.h"
@@ -109,6 +110,13 @@ protected:
         QCoreApplication::processEvents();
     }
 
+    // The session ends with the program: a notice left unsaved asks first and is given up.
+    void TearDown() override
+    {
+        if (kv::Form* target = notice(); target && dataSet(target, "CDS_main")->isEditing())
+            session->dialogs().answer(kv::mrYes, DiscardEditsQuestion);
+    }
+
     // The notice window the dialog filled.
     kv::Form* notice()
     {
@@ -160,7 +168,8 @@ TEST_F(OrderExecute, ExecuteCountsAndListsTheOpenLines)
 }
 
 // The usable quantities of CK01 by the channel rule, as the server answers the fetch: at most the
-// ordered quantity, rows without any left out after the question.
+// ordered quantity, rows without any left out after the question; the new notice shows its
+// standard totals before it is saved.
 TEST_F(OrderExecute, UsableQuantitiesMakeTheNoticeLines)
 {
     kv::Form* dialog = execute(kRequest);
@@ -199,6 +208,9 @@ TEST_F(OrderExecute, UsableQuantitiesMakeTheNoticeLines)
         rowsOf(dataSet(target, "CDS_delta"), {QStringLiteral("ProductID"), QStringLiteral("SL"), QStringLiteral("SL1"),
                                               QStringLiteral("SL2"), QStringLiteral("JE"), QStringLiteral("DFBZJE")}),
         (QStringList{QStringLiteral("K26090|30|30|0|2400|3000"), QStringLiteral("K26091|50|50|0|4000|5000")}));
+    // The unsaved notice shows its standard totals already.
+    EXPECT_EQ(kv::editText(target, u"edtDFJE"), QStringLiteral("6400.00"));
+    EXPECT_EQ(kv::editText(target, u"edtDFBZJE"), QStringLiteral("8000.00"));
 }
 
 // The new notice's header: a "QT" number of the agent's warehouse, the request as OrderID, the

@@ -7,9 +7,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFocusEvent>
+#include <QLineEdit>
+#include <QPointer>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
 
+#include "kv/framework/PendingEditsUnit.h"
 #include "kv/framework/PublicFunUnit.h"
 #include "kv/report/Report.h"
 #include "kv/rtl/MainWindow.h"
@@ -525,4 +530,60 @@ TEST(StockOrderForm, PrintsCountAndThePreviewDoesNot)
     kv::clickButton(form, u"ToolButton1");
     EXPECT_EQ(session->dialogs().shown().last().kind, kv::DialogKind::PrintPreview);
     EXPECT_EQ(orderValue(*session, "Spare8", "CDG0299001"), QStringLiteral("2"));
+}
+
+// Closing an order being edited asks before the typed data goes: "否" keeps the form open with what
+// was typed, "是" closes it and nothing reaches the server. The entry's quantity takes digits only.
+TEST(StockOrderForm, ClosingWhileEditingAsksAndTheQuantityTakesDigitsOnly)
+{
+    auto session = startSession(QStringLiteral("ADMIN"));
+    QPointer<kv::Form> form = openOrders(*session);
+    kv::DataSet* main = dataSet(form, "CDS_main");
+    ASSERT_TRUE(main->locate(QStringLiteral("DJBH"), QStringLiteral("CDG0299001")));
+    kv::clickButton(form, u"btnEdit");
+    ASSERT_TRUE(main->isEditing());
+    auto* quantity = kv::widgetByName<QLineEdit>(form, u"cxButtonEdit2");
+    quantity->clear();
+    QTest::keyClicks(quantity, QStringLiteral("abc12x"));
+    EXPECT_EQ(quantity->text(), QStringLiteral("12"));
+    auto* linked = kv::widgetByName<QLineEdit>(form, u"RZ3");
+    linked->clear();
+    QTest::keyClicks(linked, QStringLiteral("GL009"));
+
+    session->dialogs().answer(kv::mrNo, DiscardEditsQuestion);
+    kv::clickButton(form, u"btnClose");
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(main->isEditing());
+    EXPECT_EQ(linked->text(), QStringLiteral("GL009"));
+    EXPECT_EQ(quantity->text(), QStringLiteral("12"));
+
+    session->dialogs().answer(kv::mrYes, DiscardEditsQuestion);
+    kv::clickButton(form, u"btnClose");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(form);
+    EXPECT_EQ(orderValue(*session, "IsNull(DJGL, '')", "CDG0299001"), QString());
+}
+
+// The search panel "检索面板" of the order and the receipt opens beside the lines, clear of every
+// toolbar button.
+TEST(StockOrderForm, TheSearchPanelCoversNoToolbarButton)
+{
+    auto session = startSession(QStringLiteral("ADMIN"));
+    session->loadModule(QStringLiteral("PurchaseModule"));
+    for (const char* name : {"TStockOrderForm", "TPurchaseOrder"}) {
+        SCOPED_TRACE(name);
+        kv::Form* form = session->openForm(s(name));
+        kv::clickButton(form, u"btnLocate");
+        QCoreApplication::processEvents();
+        auto* panel = kv::widgetByName<QWidget>(form, u"dxDockPanel2");
+        ASSERT_TRUE(panel->isVisible());
+        const QRect area(panel->mapTo(form, QPoint(0, 0)), panel->size());
+        for (QToolButton* button : kv::widgetByName<QWidget>(form, u"ToolBar1")->findChildren<QToolButton*>()) {
+            if (!button->isVisible())
+                continue;
+            const QRect place(button->mapTo(form, QPoint(0, 0)), button->size());
+            EXPECT_FALSE(area.intersects(place)) << button->text().toStdString();
+        }
+    }
 }

@@ -13,6 +13,7 @@
 #include <QToolButton>
 
 #include "kv/data/DataSet.h"
+#include "kv/framework/PendingEditsUnit.h"
 #include "kv/remote/RemoteConnection.h"
 #include "kv/rtl/Form.h"
 #include "kv/rtl/MainWindow.h"
@@ -666,6 +667,8 @@ TEST_F(Receipts, TheReturnNoticeExecutesIntoAReturn)
     EXPECT_EQ(field(ret, "CDS_main", u"Send"), QStringLiteral("0"));
     EXPECT_EQ(rowsOf(dataSet(ret, "CDS_delta"), QStringLiteral("ProductID|SpProperty1|SpProperty2|SL|SL1")),
               (QStringList{QStringLiteral("K26050|01|M|2|2"), QStringLiteral("K26050|01|S|1|1")}));
+    // The session ends with the program: the unsaved return asks first and is given up.
+    session->dialogs().answer(kv::mrYes, DiscardEditsQuestion);
 }
 
 // The receipt notice's list filters on the loaded list: checked or not, executed by the execution

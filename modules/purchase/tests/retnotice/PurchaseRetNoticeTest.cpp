@@ -11,6 +11,7 @@
 #include <QToolButton>
 
 #include "kv/data/DataSet.h"
+#include "kv/framework/PendingEditsUnit.h"
 #include "kv/framework/PublicFunUnit.h"
 #include "kv/remote/RemoteConnection.h"
 #include "kv/rtl/Form.h"
@@ -473,6 +474,8 @@ TEST_F(RetNotice, TheNewNoticesWindowIsActiveAndDrawnOnce)
     frame->removeEventFilter(&paints);
     EXPECT_EQ(paints.count, 1);
     EXPECT_EQ(dataSet(notice, "CDS_delta")->recordCount(), openLines(kApp).size());
+    // The session ends with the program: the unsaved notice asks first and is given up.
+    session->dialogs().answer(kv::mrYes, DiscardEditsQuestion);
 }
 
 // The new notice's header from the hand-over and its lines by the method: 空白单 a header only,
@@ -559,6 +562,8 @@ TEST_F(RetNotice, TheNewNoticesHeaderControlsShowItsValues)
     }
     EXPECT_EQ(kv::editText(notice, u"RzDBEdit1").trimmed(), kApp);
     EXPECT_FALSE(kv::widgetByName<kv::DBEdit>(notice, u"RZ3")->isReadOnly());
+    // The session ends with the program: the unsaved notice asks first and is given up.
+    session->dialogs().answer(kv::mrYes, DiscardEditsQuestion);
 }
 
 // Saving a notice made from the application sends the recomputation; the open application window
@@ -868,6 +873,8 @@ TEST_F(RetNotice, ASecondExecuteMakesTheSecondApplicationsNotice)
               db(QStringLiteral("select DM1, DM2, Remark from PurchaseRetAppList where DJBH = '%1'").arg(other)));
     EXPECT_EQ(rowsOf(dataSet(notice, "CDS_delta"), QStringLiteral("ProductID|SpProperty1|SpProperty2|SL")),
               openLines(other));
+    // The session ends with the program: the unsaved notice asks first and is given up.
+    session->dialogs().answer(kv::mrYes, DiscardEditsQuestion);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <QToolButton>
 
 #include "kv/data/DataSet.h"
+#include "kv/framework/PendingEditsUnit.h"
 #include "kv/remote/RemoteConnection.h"
 #include "kv/rtl/Form.h"
 #include "kv/rtltest/DialogScript.h"
@@ -190,6 +191,8 @@ TEST_F(ShopOrderExec, BlankNoChoiceAndTheRulings)
     EXPECT_EQ(session.dialogs().lastText(), s("当前终端配货通知单正处于编辑状态，操作被取消！"));
     EXPECT_EQ(dataSet(notice, "CDS_delta")->recordCount(), 0);
     EXPECT_EQ(openForm("PeiHuoOrderExecute"), dialog);
+    // The session ends with the program: the unsaved notice asks first and is given up.
+    session.dialogs().answer(kv::mrYes, DiscardEditsQuestion);
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 #include "kv/data/DataSet.h"
 #include "kv/excel/BiffWriter.h"
 #include "kv/excel/XlsFile.h"
+#include "kv/framework/PendingEditsUnit.h"
 #include "kv/framework/PublicFunUnit.h"
 #include "kv/remote/RemoteConnection.h"
 #include "kv/report/Report.h"
@@ -645,6 +646,49 @@ TEST_F(ShopRequest, TheEntryRowComputesAndRefuses)
         EXPECT_EQ(edit(u"cxTextEdit3")->text(), s(d.kept));
     }
     EXPECT_EQ(session.dialogs().texts().count(s("折扣在0~1之间，请重新输入！")), 2);
+}
+
+// A new request: the entry's quantity takes digits only; closing asks before the typed data goes
+// ("否" keeps the form open with it, "是" closes and nothing is saved). The search panel "检索面板"
+// opens beside the list, clear of every toolbar button.
+TEST_F(ShopRequest, ClosingWhileEnteringAsksAndTheSearchPanelLeavesTheToolbarFree)
+{
+    auto started = startSession(QStringLiteral("S003"));
+    kvtest::ClientSession& session = *started;
+    QPointer<kv::Form> form = openRequest(session);
+    button(form, u"btnLocate")->click();
+    QCoreApplication::processEvents();
+    auto* panel = kv::widgetByName<QWidget>(form, u"dxDockPanel2");
+    ASSERT_TRUE(panel->isVisible());
+    const QRect area(panel->mapTo(form, QPoint(0, 0)), panel->size());
+    for (QToolButton* b : kv::widgetByName<QWidget>(form, u"ToolBar1")->findChildren<QToolButton*>())
+        if (b->isVisible())
+            EXPECT_FALSE(area.intersects(QRect(b->mapTo(form, QPoint(0, 0)), b->size()))) << b->text().toStdString();
+    kv::clickButton(form, u"RzBitBtn2");
+
+    button(form, u"btnNew")->click();
+    kv::DataSet* main = dataSet(form, "CDS_main");
+    ASSERT_EQ(main->state(), kv::DataSetState::Insert);
+    const QString number = main->fieldByName(u"DJBH").asString().trimmed();
+    auto* quantity = kv::widgetByName<QLineEdit>(form, u"cxButtonEdit2");
+    quantity->clear();
+    QTest::keyClicks(quantity, QStringLiteral("abc3x"));
+    EXPECT_EQ(quantity->text(), QStringLiteral("3"));
+
+    session.dialogs().answer(kv::mrNo, DiscardEditsQuestion);
+    button(form, u"btnClose")->click();
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(main->state(), kv::DataSetState::Insert);
+    EXPECT_EQ(quantity->text(), QStringLiteral("3"));
+
+    session.dialogs().answer(kv::mrYes, DiscardEditsQuestion);
+    button(form, u"btnClose")->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(form);
+    EXPECT_EQ(
+        column(session.server(), QStringLiteral("select count(*) from PeihuoAPPList where DJBH = '%1'").arg(number)),
+        QStringList{QStringLiteral("0")});
 }
 
 // The search panel: the "未…" items find a NULL flag too; the product condition lists each

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -13,6 +14,7 @@
 #include <QToolButton>
 
 #include "kv/data/DataSet.h"
+#include "kv/framework/PendingEditsUnit.h"
 #include "kv/remote/RemoteConnection.h"
 #include "kv/report/Report.h"
 #include "kv/rtl/Form.h"
@@ -26,6 +28,7 @@
 #include "kv/testsupport/PickerSteps.h"
 #include "kv/testsupport/TestServer.h"
 #include "kv/widgets/ButtonEdit.h"
+#include "kv/widgets/DataGrid.h"
 
 #include "MoveSteps.h"
 
@@ -160,6 +163,40 @@ TEST(ShopMove, SavingWithoutAGenerationIsRefused)
     EXPECT_EQ(main->state(), kv::DataSetState::Insert);
     EXPECT_EQ(main->fieldByName(u"DJBH").asString(), number);
     EXPECT_TRUE(button(form, u"btnSave")->isEnabled());
+}
+
+// The document list shows the three flags as tick boxes; closing a move being entered by the
+// window's close box ("关闭" is disabled then) asks before the typed data goes: "否" keeps the form
+// open with it, "是" closes and nothing is saved.
+TEST(ShopMove, FlagsAreTickBoxesAndClosingAnEnteredMoveAsks)
+{
+    auto session = startSession(QStringLiteral("P019"));
+    QPointer<kv::Form> form = openMoves(*session);
+    auto* list = kv::widgetByName<kv::DataGrid>(form, u"DBGridEh1");
+    for (const char* flag : {"Checked", "Executed", "Stop"})
+        EXPECT_TRUE(list->column(list->columnOfField(s(flag))).checkBox) << flag;
+    EXPECT_FALSE(list->column(list->columnOfField(QStringLiteral("DJBH"))).checkBox);
+
+    button(form, u"btnNew")->click();
+    kv::DataSet* main = dataSet(form, "CDS_main");
+    const QString number = main->fieldByName(u"DJBH").asString().trimmed();
+    auto* remark = kv::widgetByName<QLineEdit>(form, u"CX4");
+    QTest::keyClicks(remark, QStringLiteral("unsaved"));
+    EXPECT_FALSE(button(form, u"btnClose")->isEnabled());
+    session->dialogs().answer(kv::mrNo, DiscardEditsQuestion);
+    form->close();
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(main->state(), kv::DataSetState::Insert);
+    EXPECT_EQ(remark->text(), QStringLiteral("unsaved"));
+
+    session->dialogs().answer(kv::mrYes, DiscardEditsQuestion);
+    form->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(form);
+    EXPECT_EQ(
+        value(session->server(), QStringLiteral("select count(*) from ShopMoveList where DJBH = '%1'").arg(number)),
+        QStringLiteral("0"));
 }
 
 // The check stores the server's day as "yyyy-mm-dd"; execute sends the procedure's arguments, shows

@@ -27,6 +27,10 @@ public:
     void activateMdiChild(Form* form) override;
     void minimizeMdiChild(Form* form) override;
 
+    // Whether every child agrees to close: their close queries in creation order, up to the first
+    // that refuses (the frame's own close query asks this first).
+    bool childrenMayClose() const;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
