@@ -866,9 +866,8 @@ TEST_F(ChannelDocuments, TheLineGridNamesItsNameColumns)
 }
 
 // Closing a document while it is being edited asks before the typed data goes (the entry's quantity
-// taking digits only meanwhile): "否" keeps the form
-// open with what was typed, "是" gives it up and closes; nothing reaches the server either way. A
-// browsed document closes without a word.
+// taking digits only meanwhile): "否" keeps the form open with what was typed, "是" gives it up and
+// closes; nothing reaches the server either way. A browsed document closes without a word.
 TEST_F(ChannelDocuments, ClosingWhileEditingAsksBeforeGivingUpTheTypedData)
 {
     auto started = startSession(QStringLiteral("Q002"));
