@@ -732,6 +732,8 @@ void TRouteBase::buildBusinessWayTabs()
             GridHead_PageControl->setCurrentIndex(0);
         }
         BusinessWayList->first();
+        // The strip is as high as its tabs, no higher.
+        GridHead_PageControl->setMaximumHeight(GridHead_PageControl->minimumSizeHint().height());
     } catch (const std::exception& e) {
         kv::messageBox(QString::fromUtf8(e.what()), QString(), kv::MessageButtons::Ok, kv::MessageKind::Warning);
     }

@@ -586,7 +586,7 @@ TEST_F(ChannelDocuments, RightsShowButtonsColumnsEditsAndLabels)
     }
 }
 
-// The cache tables and the business-way tabs.
+// The cache tables and the business-way tabs, their strip as high as its tabs.
 TEST_F(ChannelDocuments, BusinessWayTabsFilterTheLines)
 {
     auto started = startSession(QStringLiteral("Q002"));
@@ -598,6 +598,9 @@ TEST_F(ChannelDocuments, BusinessWayTabsFilterTheLines)
     for (int i = 0; i < tabs->count(); ++i)
         captions << tabs->tabText(i);
     EXPECT_EQ(captions, QStringList{QStringLiteral("全部")} + ways);
+    // The strip shows its tabs whole.
+    QCoreApplication::processEvents();
+    EXPECT_GE(tabs->height(), tabs->minimumSizeHint().height());
     kv::DataSet* lines = dataSet(form, "CDS_delta");
     auto* box = kv::widgetByName<QComboBox>(form, u"cxLookupComboBox1");
     const QStringList codes = column(session.server(), QStringLiteral("select BusinessWayID from BusinessWayList"));
