@@ -229,7 +229,9 @@ bool TLogin::eventFilter(QObject* watched, QEvent* event)
                 return true;
             }
             if (watched == edtPwd) {
-                kv::guard([this] { LoginButtonClick(); });
+                // A disabled edit still passes its keys through this filter.
+                if (!m_loggingIn)
+                    kv::guard([this] { LoginButtonClick(); });
                 return true;
             }
         }
@@ -239,20 +241,31 @@ bool TLogin::eventFilter(QObject* watched, QEvent* event)
 
 // ---- Login
 
+void TLogin::setInputEnabled(bool enabled)
+{
+    for (QLineEdit* edit : {EDTQD, edtUser, edtPwd}) {
+        edit->setReadOnly(!enabled);
+        edit->setEnabled(enabled);
+    }
+    LoginButton->setVisible(enabled);
+    CancelButton->setVisible(enabled);
+}
+
 void TLogin::restoreForm()
 {
-    edtUser->setReadOnly(false);
-    edtPwd->setReadOnly(false);
-    LoginButton->show();
-    CancelButton->show();
+    m_loggingIn = false;
+    setInputEnabled(true);
+    if (!focusWidget() || !focusWidget()->isEnabled())
+        edtPwd->setFocus();
 }
 
 void TLogin::LoginButtonClick()
 {
-    edtUser->setReadOnly(true);
-    edtPwd->setReadOnly(true);
-    LoginButton->hide();
-    CancelButton->hide();
+    // The check and the download pump messages: input that arrives meanwhile starts nothing.
+    if (m_loggingIn)
+        return;
+    m_loggingIn = true;
+    setInputEnabled(false);
     ++LoginAttemptCount;
     LoginUserCode = edtUser->text().trimmed();
 

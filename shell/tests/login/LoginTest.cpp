@@ -106,6 +106,47 @@ TEST_F(Login, CodeTabPasswordAndReturnTypedAheadLogIn)
     EXPECT_EQ(operatorChecks(), QStringList{QStringLiteral("Exec st_CheckUserLoginNew 'ADMIN','***','/1','0'")});
 }
 
+// While the check and the download run, the form takes no input: Return pressed again in the
+// password field, to the field or to the window, starts no second login.
+TEST_F(Login, ASecondReturnDuringTheDownloadStartsNoSecondLogin)
+{
+    kv::DialogScript script;
+    TLogin& f = createLogin(script);
+    type(f.edtUser, QStringLiteral("admin"));
+    type(f.edtPwd, QStringLiteral("admin"));
+    int pressedDuring = 0;
+    QObject::connect(f.RzPbar, &QProgressBar::valueChanged, &f, [&](int value) {
+        if (value != 1 && value != 50)
+            return;
+        ++pressedDuring;
+        EXPECT_FALSE(f.edtUser->isEnabled());
+        EXPECT_FALSE(f.edtPwd->isEnabled());
+        EXPECT_FALSE(f.LoginButton->isVisible());
+        EXPECT_FALSE(f.CancelButton->isVisible());
+        QTest::keyClick(f.edtPwd, Qt::Key_Return);
+        if (QWindow* window = f.windowHandle())
+            QTest::keyClick(window, Qt::Key_Return);
+    });
+    QTest::keyClick(f.edtPwd, Qt::Key_Return);
+    EXPECT_EQ(pressedDuring, 2);
+    EXPECT_EQ(f.modalResult(), kv::mrOk);
+    EXPECT_EQ(LoginAttemptCount, 1);
+    EXPECT_EQ(operatorChecks(), QStringList{QStringLiteral("Exec st_CheckUserLoginNew 'ADMIN','***','/1','0'")});
+}
+
+// A failed download gives the input back: the edits enabled, the password field focused.
+TEST_F(Login, AFailedDownloadEnablesTheEditsAgain)
+{
+    kvtest::query(admin(), QStringLiteral("drop table BarCode"));
+    kv::DialogScript script;
+    TLogin& f = createLogin(script);
+    script.answer(kv::mrOk, QStringLiteral("用户数据加载发生异常"));
+    logIn(QStringLiteral("admin"), QStringLiteral("admin"));
+    EXPECT_TRUE(f.edtUser->isEnabled());
+    EXPECT_TRUE(f.edtPwd->isEnabled());
+    expectRestored(f);
+}
+
 TEST_F(Login, ARefusedCodeAndPasswordAsSentAndTheFormWaitsAgain)
 {
     struct Case {

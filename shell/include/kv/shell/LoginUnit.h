@@ -50,12 +50,14 @@ private:
     bool ConnectUpdateServer();
     QString ReadInstalledVersion() const;
     void WriteUpdateIni() const;
+    void setInputEnabled(bool enabled); // edits and buttons, off while a login runs
     void restoreForm();
 
     QString m_customerId;
     QString m_softTypeCode;
     QPointer<kv::RemoteConnection> m_updateConnection;
-    int m_refusedCount = 0; // checks the server refused
+    int m_refusedCount = 0;   // checks the server refused
+    bool m_loggingIn = false; // a check or download is running
 };
 
 // The run's login form; nullptr before it is created.
