@@ -8,7 +8,6 @@
 #include "kv/framework/md5.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/Guard.h"
-#include "kv/rtl/MainWindow.h"
 
 namespace {
 QPointer<TPosBusinessDayDialog> g_dialog;
@@ -33,9 +32,7 @@ void TEndPosBussiness::RzBitBtn1Click()
         if (CallGetLogin(clerk, DigestToHex(DigestText(password)), terminal).isEmpty()) {
             kv::showWarning(QStringLiteral("用户身份验证失败！"));
         } else if (CallEndPosBusiness(terminal, terminal, clerk, password)) {
-            // The day has ended: the cash register is not to be asked for until the next begin.
-            if (kv::MainWindow* main = kv::mainWindow())
-                main->PosBusinessResult.clear();
+            // The begin's stored answer stays: only a failed begin empties it.
             kv::showInformation(QStringLiteral("POS前台营业已结束,数据已转入终端配货申请单！"));
         }
     } catch (...) {

@@ -204,7 +204,7 @@ TEST_F(PosBusinessDayTest, BeginAndEndTheDay)
         EXPECT_TRUE(end(script, QStringLiteral(" U001"), QStringLiteral("1234 ")));
         EXPECT_EQ(script.shown().last().messageKind, kv::MessageKind::Information);
     }
-    EXPECT_EQ(main->PosBusinessResult, QString()) << "the day has ended";
+    EXPECT_EQ(main->PosBusinessResult, day) << "ending the day keeps the begin's answer";
     calls = dayCalls();
     ASSERT_EQ(calls.size(), 6);
     EXPECT_EQ(calls[4].method, "GetLogin");
