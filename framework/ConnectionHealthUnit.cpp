@@ -10,13 +10,7 @@
 // The input watch, the tick and the network state live once per process in the os layer; the
 // framework is linked into every deliverable.
 
-bool IsNetworkConnected()
-{
-    if (const std::optional<bool> forced = kv::networkOverride())
-        return *forced;
-    // The configured address is looked at first: listing the interfaces costs system calls on every call.
-    return isLoopbackServerAddress() || kv::networkInterfaceUp();
-}
+bool IsNetworkConnected() { return kv::networkInterfaceUp(); }
 
 quint32 GetIdleMilliseconds() { return kv::idleMilliseconds(); }
 

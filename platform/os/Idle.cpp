@@ -7,6 +7,8 @@
 #include <QEvent>
 #include <QPointer>
 
+#include "DesktopIdle_p.h"
+
 namespace kv {
 
 namespace {
@@ -24,7 +26,7 @@ QElapsedTimer& tickClock()
 }
 
 // Stamps the time of every input event the application receives. There is no desktop-wide
-// last-input time offscreen or on Wayland, so the application's own input is the measure.
+// last-input time offscreen or on Wayland, so there the application's own input is the measure.
 class InputWatch : public QObject {
 public:
     explicit InputWatch(QObject* parent) : QObject(parent), lastInput(idleTick()) {}
@@ -56,6 +58,18 @@ protected:
 // Main thread only: installed with the application object and read by its timer.
 QPointer<InputWatch> g_watch;
 
+DesktopIdleSource& desktopSource()
+{
+    static DesktopIdleSource source;
+    return source;
+}
+
+bool onX11()
+{
+    const QCoreApplication* app = QCoreApplication::instance();
+    return app && app->property("platformName").toString() == QLatin1String("xcb");
+}
+
 void installInputWatch()
 {
     QCoreApplication* app = QCoreApplication::instance();
@@ -79,8 +93,21 @@ namespace kv {
 
 quint32 idleTick() { return quint32(tickClock().elapsed()) + g_tickOffset.load(); }
 
+std::optional<quint32> desktopIdleMilliseconds()
+{
+    if (const DesktopIdleSource& source = desktopSource())
+        return source();
+    if (!onX11())
+        return std::nullopt;
+    return sessionX11IdleMilliseconds();
+}
+
+void setDesktopIdleSource(DesktopIdleSource source) { desktopSource() = std::move(source); }
+
 quint32 idleMilliseconds()
 {
+    if (const std::optional<quint32> desktop = desktopIdleMilliseconds())
+        return *desktop;
     installInputWatch();
     if (!g_watch)
         return 0;

@@ -152,6 +152,40 @@ TEST_F(ConnectionHealthReconnect, NetworkDownShowsOneBoxAndLeavesTheConnection)
     EXPECT_TRUE(socket()->connected());
 }
 
+// A server on this machine needs the network too: the interfaces the system reports decide.
+TEST_F(ConnectionHealthReconnect, TheNetworkStateDecidesAlsoForAServerOnThisMachine)
+{
+    ASSERT_TRUE(isLoopbackServerAddress());
+    using Flags = QNetworkInterface::InterfaceFlags;
+    const Flags loopback =
+        Flags(QNetworkInterface::IsUp) | QNetworkInterface::IsRunning | QNetworkInterface::IsLoopBack;
+    const Flags lanUp = Flags(QNetworkInterface::IsUp) | QNetworkInterface::IsRunning;
+    struct Case {
+        const char* what;
+        QList<Flags> interfaces;
+        bool connected;
+    };
+    const Case cases[] = {
+        {"no interface", {}, false},
+        {"loopback only", {loopback}, false},
+        {"a LAN without a link", {loopback, Flags(QNetworkInterface::IsUp)}, false},
+        {"a LAN up", {loopback, lanUp}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        kv::setNetworkInterfacesSource([&c] { return c.interfaces; });
+        EXPECT_EQ(IsNetworkConnected(), c.connected);
+        if (!c.connected) {
+            kv::DialogScript script;
+            script.answer(kv::mrOk, QStringLiteral("网络连接已断开,请检查网络配置！"));
+            EXPECT_EQ(raisedText([] { ReconnectServer(); }), QString());
+            EXPECT_EQ(script.shown().size(), 1);
+        }
+    }
+    kv::setNetworkInterfacesSource({});
+    EXPECT_TRUE(socket()->connected()) << "the connection was never touched";
+}
+
 TEST_F(ConnectionHealthReconnect, StoppedServerRaisesAndEndsClosed)
 {
     server.stop();

@@ -4,14 +4,13 @@
 
 #include <QtGlobal>
 
-// True when a network interface other than loopback is up and running, or when the data module's
-// server address is a loopback address (a server on this machine needs no network).
+// True when a network interface other than loopback is up and running, whatever the server's address.
 // Sends nothing to the server.
 bool IsNetworkConnected();
 
-// Milliseconds since the last keyboard or mouse input to this application, in unsigned 32-bit
-// arithmetic so the answer stays right across a wrap of the tick counter. Counts from application
-// start when there has been no input yet.
+// Milliseconds since the last keyboard or mouse input on the operator's desktop (kv::idleMilliseconds:
+// on X11 input to any program, elsewhere to this application), in unsigned 32-bit arithmetic so the
+// answer stays right across a wrap of the tick counter.
 quint32 GetIdleMilliseconds();
 
 // Closes and reopens the data module's connection with its saved address and port and presents

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <optional>
+
+#include <QList>
+#include <QNetworkInterface>
 
 namespace kv {
 
@@ -11,5 +15,10 @@ bool networkInterfaceUp();
 // Test seam: forces the network state's answer for the whole process (nullopt: ask the system again).
 void setNetworkOverride(std::optional<bool> connected);
 std::optional<bool> networkOverride();
+
+// Test seam: the flags of the interfaces the system reports, one entry per interface (empty
+// function: ask the system again).
+using NetworkInterfacesSource = std::function<QList<QNetworkInterface::InterfaceFlags>()>;
+void setNetworkInterfacesSource(NetworkInterfacesSource source);
 
 } // namespace kv
