@@ -241,8 +241,8 @@ TFranchiser::TFranchiser()
     loadLookups();
     {
         const QScopedValueRollback loading(m_loading, true);
-        OpenServerQuery(QStringLiteral("Select * from CustomerList where SXDM is not null ORDER BY  SXDM,CustomerID  "),
-                        QString(), *ADO_Main);
+        openQuery(QStringLiteral("Select * from CustomerList where SXDM is not null ORDER BY  SXDM,CustomerID  "),
+                  QString(), *ADO_Main);
     }
     CustomerMode = 3;
     StorageMode = 3;
@@ -258,7 +258,7 @@ void TFranchiser::loadLookups()
         {ADO_User, "Select * from userlist order by ULDM "}};
     for (const auto& [set, sql] : queries) {
         try {
-            OpenServerQuery(QString::fromUtf8(sql), QString(), *set);
+            openQuery(QString::fromUtf8(sql), QString(), *set);
         } catch (const kv::Exception&) {
             // The lookups of that table stay empty.
             logQuietly(set->objectName() + QStringLiteral("加载错误"));
@@ -674,7 +674,7 @@ void TFranchiser::FormShow()
     const AtEnd freeWait{[] { ShowWaitMessage(QString()); }};
     const QScopedValueRollback loading(m_loading, true);
     for (int n = 0; n < 8; ++n) {
-        OpenServerQuery(QStringLiteral("EXEC st_Area '%1','1'").arg(n + 1), QString(), *ADOTree[n]);
+        openQuery(QStringLiteral("EXEC st_Area '%1','1'").arg(n + 1), QString(), *ADOTree[n]);
         dxDBTreeView[n]->expandAll();
     }
     if (ADO_Main->isActive()) {
@@ -752,7 +752,7 @@ void TFranchiser::dxDBTreeViewChange(int kind)
     }
     {
         const QScopedValueRollback loading(m_loading, true);
-        OpenServerQuery(sql, QString(), *ADO_Main);
+        openQuery(sql, QString(), *ADO_Main);
     }
     ADO_MainAfterScroll();
 }
@@ -774,7 +774,7 @@ void TFranchiser::ADO_MainAfterScroll()
         for (const auto& [set, sql] : rows) {
             set->close();
             const QScopedValueRollback loading(m_loading, true);
-            OpenServerQuery(sql, QString(), *set);
+            openQuery(sql, QString(), *set);
         }
     } catch (const kv::EAbort&) {
         throw;
@@ -862,8 +862,8 @@ void TFranchiser::btnSaveClick()
     }
     if (saved) {
         if (CustomerMode == 0) {
-            OpenServerQuery(QStringLiteral("Select CustomerID, CustomerName from CustomerList order by CustomerID "),
-                            QString(), *ADO_Customer);
+            openQuery(QStringLiteral("Select CustomerID, CustomerName from CustomerList order by CustomerID "),
+                      QString(), *ADO_Customer);
             ADO_Customer2->open(ADO_Customer->recordSet());
         }
         backToList();
@@ -924,8 +924,8 @@ void TFranchiser::saveCustomer()
         // A new record's warehouses were loaded before its code was typed: ask again for that code.
         if (inserting) {
             ADO_Storage->close();
-            OpenServerQuery(ownWarehousesSql(quotedSql(ADO_Main->fieldByName(u"CustomerID").asString())), QString(),
-                            *ADO_Storage);
+            openQuery(ownWarehousesSql(quotedSql(ADO_Main->fieldByName(u"CustomerID").asString())), QString(),
+                      *ADO_Storage);
         }
         if (text("SXDM") != u"5" && text("DefStock").isEmpty() && ADO_Storage->isEmpty()) {
             receivingwarehouse::appendReceivingWarehouse(*ADO_Storage, *ADO_Main);
@@ -990,11 +990,11 @@ void TFranchiser::btnDeleteClick()
     }
     // Warehouses left behind that still name the dealer or its warehouse.
     kv::DataSet left;
-    OpenServerQuery(QStringLiteral("select StorageID from StorageList where rtrim(JXSDM)=") + code
-                        + QStringLiteral(" or rtrim(DefCK)=") + code + QStringLiteral(" or rtrim(DefTCK)=") + code
-                        + QStringLiteral(" union select StorageID from StorageListMX where rtrim(MoveCKDM)=") + code
-                        + QStringLiteral(" order by StorageID"),
-                    QString(), left);
+    openQuery(QStringLiteral("select StorageID from StorageList where rtrim(JXSDM)=") + code
+                  + QStringLiteral(" or rtrim(DefCK)=") + code + QStringLiteral(" or rtrim(DefTCK)=") + code
+                  + QStringLiteral(" union select StorageID from StorageListMX where rtrim(MoveCKDM)=") + code
+                  + QStringLiteral(" order by StorageID"),
+              QString(), left);
     QStringList codes;
     for (int r = 0; r < left.recordCount(); ++r)
         codes << left.valueAt(r, 0).toString().trimmed();
@@ -1069,9 +1069,9 @@ void TFranchiser::RzBitBtn2Click()
     try {
         {
             const QScopedValueRollback loading(m_loading, true);
-            OpenServerQuery(QStringLiteral("Select * from CustomerList ") + conditions
-                                + QStringLiteral(" ORDER BY  SXDM,CustomerID "),
-                            QString(), *ADO_Main);
+            openQuery(QStringLiteral("Select * from CustomerList ") + conditions
+                          + QStringLiteral(" ORDER BY  SXDM,CustomerID "),
+                      QString(), *ADO_Main);
         }
         if (!ADO_Main->isEmpty())
             ADO_Main->first();
@@ -1103,6 +1103,22 @@ void TFranchiser::BtnPrintClick() { DBGridEh1->printPreview(); }
 void TFranchiser::btnCloseClick() { close(); }
 
 void TFranchiser::doClose(kv::CloseAction& action) { action = kv::CloseAction::Free; }
+
+bool TFranchiser::closeQuery()
+{
+    // A close that arrives between the calls of a load waits for the load.
+    if (m_fetching > 0) {
+        kv::showMessage(QStringLiteral("数据交互中,请稍后关闭..."));
+        return false;
+    }
+    return kv::Form::closeQuery();
+}
+
+void TFranchiser::openQuery(const QString& sql, const QString& extra, kv::DataSet& set)
+{
+    const QScopedValueRollback fetching(m_fetching, m_fetching + 1);
+    OpenServerQuery(sql, extra, set);
+}
 
 void TFranchiser::AddPro2_1Click()
 {
@@ -1378,12 +1394,11 @@ void TFranchiser::ADO_StorageListAfterScroll()
                                        : QString());
     try {
         ADO_StorageListMX->close();
-        OpenServerQuery(QStringLiteral("Select StorageID,MoveCKDM,Arrivaldays from StorageListMX where StorageID=")
-                            + code,
-                        QString(), *ADO_StorageListMX);
+        openQuery(QStringLiteral("Select StorageID,MoveCKDM,Arrivaldays from StorageListMX where StorageID=") + code,
+                  QString(), *ADO_StorageListMX);
         ADO_TransferArea->close();
-        OpenServerQuery(QStringLiteral("Select StorageID,QYDM from  TransferArea where StorageID=") + code, QString(),
-                        *ADO_TransferArea);
+        openQuery(QStringLiteral("Select StorageID,QYDM from  TransferArea where StorageID=") + code, QString(),
+                  *ADO_TransferArea);
     } catch (const kv::Exception&) {
         ShowWaitMessage(QString());
         kv::messageDlg(QStringLiteral("远程服务器连接错误！..."), kv::MessageKind::Error);

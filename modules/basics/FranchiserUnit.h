@@ -184,6 +184,7 @@ public:
 protected:
     void doShow() override;
     void doClose(kv::CloseAction& action) override;
+    bool closeQuery() override; // refused while a list loads
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -194,6 +195,7 @@ private:
     void buildSearchPanel();
     void connectHandlers();
     void loadLookups();
+    void openQuery(const QString& sql, const QString& extra, kv::DataSet& set); // counted in m_fetching
     void SetEditorsReadOnly(kv::DataSet& set);
     void refreshControls(kv::DataSet& set);
     void showOnly(QWidget* page);
@@ -209,5 +211,6 @@ private:
     void chooseWarehouse(kv::DataSet& target, const QString& condition, const QString& caption, const char* codeField);
     bool m_busy = false;
     bool m_loading = false;
+    int m_fetching = 0;      // server queries of the window's data sets running
     bool m_holdRows = false; // the per-customer rows are not reloaded while a save runs
 };

@@ -83,6 +83,28 @@ TEST_F(FranchiserTest, TheKindTreesFilterTheListByArea)
     EXPECT_TRUE(gridColumn(form, u"DBGridEh1", QStringLiteral("DefStockMC")).contains(QStringLiteral("杭州代理仓")));
 }
 
+// A click on "关闭" that reaches the window while a list is being fetched is refused with the notice;
+// once the list is in, "关闭" closes the window.
+TEST_F(FranchiserTest, CloseWhileAListLoadsWaitsForTheLoad)
+{
+    const QPointer<kv::Form> form = open();
+    ASSERT_FALSE(form.isNull());
+    QMetaObject::invokeMethod(
+        form, [form] { kv::clickButton(form, u"btnClose"); }, Qt::QueuedConnection);
+    session.dialogs().answer(kv::mrOk, QStringLiteral("数据交互中,请稍后关闭..."));
+    showKind(form, 3); // the agents' list is fetched
+    EXPECT_EQ(session.dialogs().texts(), QStringList{QStringLiteral("数据交互中,请稍后关闭...")});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(form.isNull()) << "the window stays open";
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(gridColumn(form, u"DBGridEh1", QStringLiteral("CustomerID")),
+              serverColumn(QStringLiteral("select CustomerID from CustomerList where SXDM = '4' order by CustomerID")))
+        << "the agents' list arrived";
+    kv::clickButton(form, u"btnClose");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(form.isNull());
+}
+
 TEST_F(FranchiserTest, ANewAgentWithoutWarehousesGetsItsReceivingWarehouseAndPriceRows)
 {
     kv::Form* form = open();
