@@ -113,6 +113,14 @@ TCodeListForm::TCodeListForm(const TCodeListParams& params) : m_params(params)
     cxComboBox1->setCurrentIndex(0);
     cxTextEdit1 = new QLineEdit(dxDockPanel2->content());
     cxTextEdit1->setObjectName(QStringLiteral("cxTextEdit1"));
+    if (m_params.findUpperCase)
+        connect(cxTextEdit1, &QLineEdit::textEdited, cxTextEdit1, [this](const QString& text) {
+            if (text != text.toUpper()) {
+                const int cursor = cxTextEdit1->cursorPosition();
+                cxTextEdit1->setText(text.toUpper());
+                cxTextEdit1->setCursorPosition(cursor);
+            }
+        });
     RzBitBtn1 = new QPushButton(QStringLiteral("查找"), dxDockPanel2->content());
     RzBitBtn1->setObjectName(QStringLiteral("RzBitBtn1"));
     find->addWidget(findLabel);
@@ -236,6 +244,9 @@ void TCodeListForm::btnNewClick()
 {
     busyRun([this] {
         RZ1->setFocus();
+        m_codeBeforeNew = CDS_Main->isActive() && !CDS_Main->isEmpty()
+                              ? CDS_Main->fieldByName(m_params.codeField).asString().trimmed()
+                              : QString();
         CDS_Main->append();
         refreshControls();
     });
@@ -255,8 +266,12 @@ void TCodeListForm::BtnCancelClick()
     busyRun([this] {
         if (kv::messageDlg(QStringLiteral("当前更改将被取消，请确认是否继续？"), kv::MessageKind::Confirmation,
                            kv::MessageButtons::YesNo)
-            == kv::mrYes)
+            == kv::mrYes) {
+            const bool wasNew = CDS_Main->state() == kv::DataSetState::Insert;
             CDS_Main->cancel();
+            if (wasNew && m_params.cancelReturnsToPrevious && !m_codeBeforeNew.isEmpty())
+                CDS_Main->locate(m_params.codeField, m_codeBeforeNew);
+        }
         refreshControls();
     });
 }
@@ -378,19 +393,26 @@ void TCodeListForm::RzBitBtn1Click()
 {
     if (CDS_Main->isEditing())
         return;
+    QString where;
+    if (!findCondition(where))
+        return;
+    CDS_Main->close();
+    OpenServerQuery(m_params.listSql + where + m_params.orderSql, QString(), *CDS_Main);
+    refreshControls();
+}
+
+bool TCodeListForm::findCondition(QString& where)
+{
     const QString text = cxTextEdit1->text().trimmed();
-    QString sql = m_params.listSql;
     if (!text.isEmpty()) {
         const int choice = cxComboBox1->currentIndex();
         const QString field = choice >= 0 && choice < m_params.findFields.size() ? m_params.findFields.at(choice)
                               : choice == 1                                      ? m_params.nameField
                                                                                  : m_params.codeField;
-        sql += QStringLiteral("where ") + field + QStringLiteral(" like ")
-               + quotedSql(QLatin1Char('%') + text + QLatin1Char('%')) + QLatin1Char(' ');
+        where = QStringLiteral("where ") + field + QStringLiteral(" like ")
+                + quotedSql(QLatin1Char('%') + text + QLatin1Char('%')) + QLatin1Char(' ');
     }
-    CDS_Main->close();
-    OpenServerQuery(sql + m_params.orderSql, QString(), *CDS_Main);
-    refreshControls();
+    return true;
 }
 
 void TCodeListForm::BtnPrintClick()

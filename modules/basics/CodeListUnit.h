@@ -36,6 +36,7 @@ class ToolBar;
 //    runDeleteStatement() sends the delete (default: CallUpDateTableSTR at once);
 //  - checkFields() checks further fields between the blank and the duplicate checks (refuseSave()
 //    refuses the save with a warning); postRow() posts the checked row;
+//  - findCondition() builds the find's condition (default: the find choice's column like the text);
 //  - codeKeyDown() handles the keys of the code edit (default: Enter moves the focus on);
 //    moveFocusOnEnter() gives another editor that Enter.
 // A list never copies a handler: a rule two lists share belongs here.
@@ -74,8 +75,10 @@ struct TCodeListParams {
     // A document-style toolbar: the buttons follow the operator's ListLimit row of this menu item ID
     // (no rights items), and the code stays editable while a row is edited.
     QString menuItemId;
-    bool rightsAtCreation = false; // the rights are applied once when created, not at each show
-    bool logFailures = false;      // save and delete failures are also written to error.log
+    bool rightsAtCreation = false;        // the rights are applied once when created, not at each show
+    bool cancelReturnsToPrevious = false; // a cancelled new row returns the list to the row current before it
+    bool findUpperCase = false;           // letters typed into the find's text turn upper case
+    bool logFailures = false;             // save and delete failures are also written to error.log
 };
 
 class TCodeListForm : public kv::Form {
@@ -147,6 +150,9 @@ protected:
     virtual bool confirmDelete();
     virtual bool runDeleteStatement(const QString& sql);
     virtual void codeKeyDown(QKeyEvent* event);
+    // The find's condition, "where ..." with a trailing blank, or empty for the whole list; false when
+    // the find is to do nothing.
+    virtual bool findCondition(QString& where);
 
     void doShow() override;
     bool closeQuery() override;
@@ -167,5 +173,6 @@ private:
     TCodeListParams m_params;
     QString m_oldCode; // code and name as they were when the edit began
     QString m_oldName;
+    QString m_codeBeforeNew; // the current row's code when "新增" appended a row
     QList<QObject*> m_enterMovesOn;
 };

@@ -39,6 +39,8 @@ TCodeListParams updateServerList()
     p.findFields = {QStringLiteral("SXDM"), QStringLiteral("ServerName"), QStringLiteral("IP"), QStringLiteral("Port")};
     p.saveRefusedDialogs = {QStringLiteral("主表数据保存失败！"), QStringLiteral("远程数据连接错误！")};
     p.deleteRefusedFollowUp = QStringLiteral("远程数据连接错误！");
+    p.cancelReturnsToPrevious = true;
+    p.findUpperCase = true;
     return p;
 }
 

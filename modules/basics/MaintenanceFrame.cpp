@@ -1,5 +1,6 @@
 #include "MaintenanceFrame.h"
 
+#include <QComboBox>
 #include <QToolButton>
 
 #include "kv/data/DataSet.h"
@@ -166,6 +167,19 @@ kv::DataSet* CodeNameTable(QObject* owner, const QString& name, const QList<QPai
     }
     set->acceptChanges();
     return set;
+}
+
+QComboBox* CachedCodeChoice(kv::DataSet& table, const char* codeField, const char* nameField, QWidget* parent)
+{
+    auto* box = new QComboBox(parent);
+    if (!table.isActive())
+        return box;
+    for (table.first(); !table.eof(); table.next())
+        box->addItem(table.fieldByName(codeField).asString().trimmed().toUpper() + QLatin1Char(' ')
+                         + table.fieldByName(nameField).asString().trimmed(),
+                     table.fieldByName(codeField).asString().trimmed());
+    box->setCurrentIndex(-1);
+    return box;
 }
 
 QStringList TickedValues(kv::DataSet& temp, const QString& field)

@@ -7,6 +7,7 @@
 
 #include "kv/framework/CacheTableUnit.h"
 
+class QComboBox;
 class QObject;
 class QToolButton;
 class QWidget;
@@ -55,6 +56,10 @@ void logQuietly(const QString& text);
 
 // A memory table of codes (DM) and names (MC) for a fixed drop-down, owned by owner.
 kv::DataSet* CodeNameTable(QObject* owner, const QString& name, const QList<QPair<QString, QString>>& entries);
+
+// A find panel's drop-down over a cached table: each entry the code (upper case) and the name, the
+// code as its data; none chosen at first.
+QComboBox* CachedCodeChoice(kv::DataSet& table, const char* codeField, const char* nameField, QWidget* parent);
 
 // The values of a field over the rows ticked (sel "1") in a picker's memory table.
 QStringList TickedValues(kv::DataSet& temp, const QString& field);

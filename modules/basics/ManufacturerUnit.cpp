@@ -54,21 +54,8 @@ TCodeListParams supplierList()
     p.saveRefusedDialogs = {QStringLiteral("主表数据保存失败！"), QStringLiteral("远程数据连接错误！")};
     p.deleteRefusedFollowUp = QStringLiteral("远程数据连接错误！");
     p.rightsAtCreation = true;
+    p.cancelReturnsToPrevious = true;
     return p;
-}
-
-// A drop-down of a cached table's codes (shown in upper case) with their names.
-QComboBox* codeChoice(kv::DataSet& table, const char* codeField, const char* nameField, QWidget* parent)
-{
-    auto* box = new QComboBox(parent);
-    if (!table.isActive())
-        return box;
-    for (table.first(); !table.eof(); table.next())
-        box->addItem(table.fieldByName(codeField).asString().trimmed().toUpper() + QLatin1Char(' ')
-                         + table.fieldByName(nameField).asString().trimmed(),
-                     table.fieldByName(codeField).asString().trimmed());
-    box->setCurrentIndex(-1);
-    return box;
 }
 
 } // namespace
@@ -155,11 +142,11 @@ TManufacturer::TManufacturer() : TCodeListForm(supplierList())
         find->addWidget(value, r, 1);
         return box;
     };
-    LookupRoute = codeChoice(*Route, "QDDM", "QDMC", findPanel);
+    LookupRoute = CachedCodeChoice(*Route, "QDDM", "QDMC", findPanel);
     LookupRoute->setObjectName(QStringLiteral("LookupRoute"));
-    LookupArea = codeChoice(*Area, "QYDM", "QYMC", findPanel);
+    LookupArea = CachedCodeChoice(*Area, "QYDM", "QYMC", findPanel);
     LookupArea->setObjectName(QStringLiteral("LookupArea"));
-    LookupClass = codeChoice(*SupplierClass, "LBDM", "LBMC", findPanel);
+    LookupClass = CachedCodeChoice(*SupplierClass, "LBDM", "LBMC", findPanel);
     LookupClass->setObjectName(QStringLiteral("LookupClass"));
     Edit1 = new QLineEdit(findPanel);
     Edit1->setObjectName(QStringLiteral("Edit1"));

@@ -2,19 +2,26 @@
 
 #include <memory>
 
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRegularExpressionValidator>
 
 #include "kv/data/DataSet.h"
 #include "kv/framework/GlobalUnit.h"
+#include "kv/framework/PublicUnit.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/Guard.h"
 #include "kv/rtlcore/ClassRegistry.h"
 #include "kv/rtlcore/Exceptions.h"
 #include "kv/widgets/DBEdits.h"
+#include "kv/widgets/DockPanel.h"
 
 #include "ChoiseAreaUnit.h"
 #include "MaintenanceFrame.h"
@@ -45,6 +52,7 @@ TCodeListParams channelList()
     p.exportTitle = QStringLiteral("渠道");
     p.findChoices = {QStringLiteral("渠道代码"), QStringLiteral("渠道名称")};
     p.rightsAtCreation = true;
+    p.cancelReturnsToPrevious = true;
     return p;
 }
 
@@ -98,8 +106,67 @@ TRoute::TRoute() : TCodeListForm(channelList())
         moveFocusOnEnter(edit);
     }
     moveFocusOnEnter(RZ2);
+    buildFindPanel();
     kv::connect(RZB1, &kv::DBButtonEdit::buttonClicked, this, &TRoute::RZB1ButtonClick);
     kv::connect(RZB2, &kv::DBButtonEdit::buttonClicked, this, &TRoute::RZB2ButtonClick);
+}
+
+void TRoute::buildFindPanel()
+{
+    cxComboBox1->hide();
+    cxTextEdit1->hide();
+    auto* findPanel = new QWidget(dxDockPanel2->content());
+    auto* find = new QGridLayout(findPanel);
+    const auto findRow = [&](int r, const char* name, const char* caption, QWidget* value) {
+        auto* box = new QCheckBox(QString::fromUtf8(caption), findPanel);
+        box->setObjectName(QString::fromLatin1(name));
+        find->addWidget(box, r, 0);
+        find->addWidget(value, r, 1);
+        return box;
+    };
+    const auto lookup = [findPanel](kv::DataSet& table, const char* name, const char* code, const char* caption) {
+        QComboBox* box = CachedCodeChoice(table, code, caption, findPanel);
+        box->setObjectName(QString::fromLatin1(name));
+        return box;
+    };
+    LookupRoute = lookup(*Route, "LookupRoute", "QDDM", "QDMC");
+    LookupArea = lookup(*Area, "LookupArea", "QYDM", "QYMC");
+    LookupClass = lookup(*RouteClass, "LookupClass", "LBDM", "LBMC");
+    Edit1 = new QLineEdit(findPanel);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit2 = new QLineEdit(findPanel);
+    Edit2->setObjectName(QStringLiteral("Edit2"));
+    CheckBox1 = findRow(0, "CheckBox1", "上级渠道", LookupRoute);
+    CheckBox2 = findRow(1, "CheckBox2", "区域", LookupArea);
+    CheckBox3 = findRow(2, "CheckBox3", "渠道类别", LookupClass);
+    CheckBox4 = findRow(3, "CheckBox4", "渠道代码", Edit1);
+    CheckBox5 = findRow(4, "CheckBox5", "渠道名称", Edit2);
+    auto* panelLayout = static_cast<QBoxLayout*>(dxDockPanel2->content()->layout());
+    panelLayout->insertWidget(panelLayout->indexOf(RzBitBtn1), findPanel, 1);
+    RzBitBtn2 = new QPushButton(QStringLiteral("取消"), dxDockPanel2->content());
+    RzBitBtn2->setObjectName(QStringLiteral("RzBitBtn2"));
+    panelLayout->addWidget(RzBitBtn2);
+    kv::connect(RzBitBtn2, &QPushButton::clicked, this, [this] { dxDockPanel2->hidePanel(); });
+}
+
+// Every ticked condition applies; none ticked leaves the list as it is.
+bool TRoute::findCondition(QString& where)
+{
+    QStringList conditions;
+    const auto contains = [&](QCheckBox* box, const char* column, const QString& text) {
+        if (box->isChecked())
+            conditions << QString::fromLatin1(column) + QStringLiteral("  LIKE ")
+                              + quotedSql(QLatin1Char('%') + text.trimmed() + QLatin1Char('%'));
+    };
+    contains(CheckBox1, "SJQD", LookupRoute->currentData().toString());
+    contains(CheckBox2, "QYDM", LookupArea->currentData().toString());
+    contains(CheckBox3, "LBDM", LookupClass->currentData().toString());
+    contains(CheckBox4, "QDDM", Edit1->text());
+    contains(CheckBox5, "QDMC", Edit2->text());
+    if (conditions.isEmpty())
+        return false;
+    where = QStringLiteral(" where ") + conditions.join(QStringLiteral(" and ")) + QLatin1Char(' ');
+    return true;
 }
 
 void TRoute::checkFields()

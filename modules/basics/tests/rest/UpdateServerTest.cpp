@@ -103,6 +103,24 @@ TEST(UpdateServer, ABlankFieldOrATakenCodeOrNameIsRefusedBeforeAnythingIsSent)
     EXPECT_EQ(s.servers(), before);
 }
 
+// Letters typed into the find's text turn upper case, and the find asks for them so.
+TEST(UpdateServer, TheFindUpperCasesItsInput)
+{
+    Session s(adminSession({QStringLiteral(
+        "INSERT INTO UpdateServerList (SXDM, ServerName, IP, Port) VALUES ('AB1', '华北更新服务器', '10.1.1.1', '211');")}));
+    kv::clickButton(s.form, u"btnLocate");
+    kv::widgetByName<QComboBox>(s.form, u"cxComboBox1")->setCurrentIndex(0);
+    auto* text = kv::widgetByName<QLineEdit>(s.form, u"cxTextEdit1");
+    text->setFocus();
+    QTest::keyClicks(text, QStringLiteral("ab"));
+    EXPECT_EQ(text->text(), QStringLiteral("AB"));
+    kv::clickButton(s.form, u"RzBitBtn1");
+    auto* grid = kv::widgetByName<kv::DataGrid>(s.form, u"DBGridEh1");
+    ASSERT_EQ(grid->rowCount(), 1);
+    EXPECT_EQ(grid->cellText(0, 0), QStringLiteral("AB1"));
+    EXPECT_TRUE(sentTexts(s.client.server(), QStringLiteral("GetDataFromSrvRdt")).last().contains(u"'%AB%'"));
+}
+
 TEST(UpdateServer, TheEditorsTakeOnlyAnAddressAndAPortAndTheServerSavesFindsAndDeletes)
 {
     Session s(adminSession(refusals()));
