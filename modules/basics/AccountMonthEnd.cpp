@@ -303,11 +303,13 @@ void TFrmAccountMonthEnd::BitBtn3Click()
     }
     Memo1->clear();
     addLog(QStringLiteral("系统正在处理反月结。。。"));
+    bool stockReopened = false;
     try {
         if (!CallStoreClosingProductSign(year, month, QString(), QStringLiteral("RCLOSING"))) {
             kv::showMessage(QStringLiteral("反月结失败"));
             return;
         }
+        stockReopened = true;
         if (readMonthRow(year, month)) {
             Cds1->edit();
             Cds1->fieldByName(u"IsAccountMonEnd").setString(QStringLiteral("0"));
@@ -319,6 +321,17 @@ void TFrmAccountMonthEnd::BitBtn3Click()
             throw kv::Exception(QStringLiteral("代码重复，记录更新失败！"));
         addLog(QStringLiteral("反月结成功结束。。。"));
     } catch (const std::exception&) {
+        // The month stays closed: a stock reopening its record did not follow is closed again.
+        if (stockReopened) {
+            try {
+                if (CallStoreClosingProductSign(year, month, QString(), QStringLiteral("CLOSING"))) {
+                    AdvS->setCell(2, row, ClosedText);
+                    paintStates();
+                }
+            } catch (const std::exception&) {
+                // The log line below tells of the failure.
+            }
+        }
         addLog(QStringLiteral("系统发现异常，反月结失败。。。"));
     }
 }

@@ -335,6 +335,56 @@ TEST_F(RightsTest, ANewRightsGroupGetsEachMenuItemOnce)
               QStringList{QStringLiteral("仓库组")});
 }
 
+// A new rights group may take neither another group's code nor its name; an edited group keeping its
+// own code and name passes, one taking another's name does not.
+TEST_F(RightsTest, ARightsGroupsCodeAndNameAreItsOwn)
+{
+    const QStringList groups =
+        rows(session, QStringLiteral("select GroupID, GroupName from UserPopedom order by GroupID"));
+    ASSERT_GE(groups.size(), 2);
+    const QString firstCode = groups[0].section(u'|', 0, 0);
+    const QString secondCode = groups[1].section(u'|', 0, 0);
+    const QString secondName = groups[1].section(u'|', 1);
+    kv::Form* form = session.openForm(QStringLiteral("TUserUopedomSet"));
+    kv::DataSet* list = dataSet(form, "cds_main");
+    const auto cancel = [&] {
+        session.dialogs().answer(kv::mrYes, QStringLiteral("当前更改将被取消"));
+        kv::clickButton(form, u"BtnCancel");
+    };
+    struct Case {
+        QString code;
+        QString name;
+        const char* message;
+    };
+    const Case cases[] = {
+        {secondCode, QStringLiteral("新权限组"), "属性代号重复,请重新输入！"},
+        {QStringLiteral("N9"), secondName, "属性名称重复,请重新输入！"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        kv::clickButton(form, u"btnNew");
+        type(form, u"RZ1", c.code);
+        type(form, u"RZ2", c.name);
+        session.dialogs().answer(kv::mrOk, QString::fromUtf8(c.message));
+        kv::clickButton(form, u"btnSave");
+        EXPECT_EQ(session.dialogs().lastText(), QString::fromUtf8(c.message));
+        EXPECT_EQ(list->state(), kv::DataSetState::Insert) << "the row stays to be mended";
+        cancel();
+    }
+    ASSERT_TRUE(list->locate(QStringLiteral("GroupID"), firstCode));
+    kv::clickButton(form, u"btnEdit");
+    type(form, u"RZ2", secondName);
+    session.dialogs().answer(kv::mrOk, QStringLiteral("属性名称重复,请重新输入！"));
+    kv::clickButton(form, u"btnSave");
+    EXPECT_EQ(list->state(), kv::DataSetState::Edit);
+    type(form, u"RZ2", groups[0].section(u'|', 1));
+    const qsizetype shown = session.dialogs().shown().size();
+    kv::clickButton(form, u"btnSave");
+    EXPECT_EQ(session.dialogs().shown().size(), shown) << "its own name passes";
+    EXPECT_EQ(list->state(), kv::DataSetState::Browse);
+    EXPECT_EQ(rows(session, QStringLiteral("select GroupID, GroupName from UserPopedom order by GroupID")), groups);
+}
+
 TEST_F(RightsTest, RightsGroupColumnOperationsAndPasteTouchTheirRowsOnly)
 {
     kv::Form* form = session.openForm(QStringLiteral("TUserUopedomSet"));
