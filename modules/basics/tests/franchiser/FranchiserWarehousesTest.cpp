@@ -76,6 +76,33 @@ TEST_F(FranchiserWarehousesTest, AWarehouseCodeMayBeNeitherAWarehouseNorACustome
     EXPECT_TRUE(sent(QStringLiteral("SaveADOData")).isEmpty());
 }
 
+// The own shop's warehouse CK02, without transfer areas, is offered the shops of its dealer in its
+// area: not the dealer's other warehouses, not another dealer's shops, not another area's.
+TEST_F(FranchiserWarehousesTest, TransferWarehousesAreTheDealersShopsOfTheArea)
+{
+    serverRun(QStringLiteral(
+        "INSERT INTO StorageList (StorageID, StorageName, XZDM, QDDM, JXSDM, QYDM, LBDM, Xz, Stop) VALUES "
+        "('T1', '同商同区店', '3', '0101', 'S01', '01', '02', '1', '1'), "
+        "('T2', '同商南区店', '7', '0101', 'S01', '02', '02', '1', '1'), "
+        "('T3', '同商同区仓', '4', '0101', 'S01', '01', '02', '1', '1'), "
+        "('T4', '他商同区店', '8', '0101', 'A01', '01', '02', '1', '1')"));
+    kv::Form* form = open();
+    showKind(form, 2);
+    selectNode(form, 2, QStringLiteral("#3"));
+    kv::clickButton(form, u"btnEdit");
+    kv::clickButton(form, u"RzBtnMod");
+    QStringList offered;
+    storagetest::pickTransferWarehouse(session, form, u"RzBitBtn9", QStringLiteral("T1"), offered);
+    const std::string shown = offered.join(u',').toStdString();
+    for (const char* code : {"CK02", "T1"})
+        EXPECT_TRUE(offered.contains(QLatin1String(code))) << code << " in " << shown;
+    for (const char* code : {"T2", "T3", "T4"})
+        EXPECT_FALSE(offered.contains(QLatin1String(code))) << code << " in " << shown;
+    EXPECT_TRUE(gridColumn(form, u"DBGridEh5", QStringLiteral("MoveCKDM")).split(u',').contains(u"T1"));
+    session.dialogs().answer(kv::mrYes, QStringLiteral("当前更改将被取消，请确认是否继续？"));
+    kv::clickButton(form, u"RzBitBtn12");
+}
+
 TEST_F(FranchiserWarehousesTest, CancellingTheWarehouseEditRestoresItsTransferAreas)
 {
     kv::Form* form = open();

@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <QTreeWidgetItem>
 
+#include "kv/data/DataSet.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/Form.h"
 #include "kv/rtltest/DialogScript.h"
@@ -26,6 +27,7 @@
 namespace {
 
 using storagetest::gridColumn;
+using storagetest::pickTransferWarehouse;
 using storagetest::serverColumn;
 using storagetest::serverRun;
 using storagetest::type;
@@ -262,6 +264,53 @@ TEST_F(StorageTest, ChosenTransferAreasReplaceTheEarlierOnesAndOnlyShopsHaveThem
     kv::clickButton(form, u"btnEdit");
     kv::clickButton(form, u"RzBitBtn4");
     EXPECT_EQ(session.dialogs().shown().size(), shown);
+}
+
+// A shop warehouse without transfer areas is offered the shops of its own dealer in its own area; one
+// with transfer areas the shops of those areas. Warehouses that are not shops are never offered.
+TEST_F(StorageTest, TransferWarehousesComeFromTheDealersAreaOrTheTransferAreas)
+{
+    serverRun(QStringLiteral(
+        "INSERT INTO StorageList (StorageID, StorageName, XZDM, QDDM, JXSDM, QYDM, LBDM, Xz, Stop) VALUES "
+        "('T1', '同商同区店', '3', '0101', 'S01', '01', '02', '1', '1'), "
+        "('T2', '同商南区店', '7', '0101', 'S01', '02', '02', '1', '1'), "
+        "('T3', '同商同区仓', '4', '0101', 'S01', '01', '02', '1', '1'), "
+        "('T4', '他商同区店', '8', '0101', 'A01', '01', '02', '1', '1'); "
+        "INSERT INTO TransferArea (StorageID, QYDM) VALUES ('T2', '01')"));
+    struct Case {
+        const char* what;
+        int tab;
+        const char* node;
+        const char* warehouse;
+        QStringList offered;
+        QStringList left;
+    };
+    const Case cases[] = {
+        {"no transfer areas", 2, "01", "CK02", {"CK02", "T1"}, {"T2", "T3", "T4", "CK05"}},
+        {"transfer area 01", 6, "02", "T2", {"CK02", "T1", "T4"}, {"T2", "T3", "CK05"}},
+    };
+    kv::Form* form = open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        showNature(form, c.tab);
+        selectNode(form, c.tab, QString::fromLatin1(c.node));
+        auto* list = kv::widgetByName<kv::DataGrid>(form, u"DBGridEh1");
+        for (int r = 0; r < list->rowCount(); ++r)
+            if (list->cellText(r, list->columnOfField(QStringLiteral("StorageID"))) == QLatin1String(c.warehouse))
+                list->setCurrentRow(r);
+        kv::clickButton(form, u"btnEdit");
+        ASSERT_EQ(kv::editText(form, u"RZ1"), QString::fromLatin1(c.warehouse));
+        QStringList offered;
+        pickTransferWarehouse(session, form, u"RzBitBtn6", QStringLiteral("T1"), offered);
+        for (const QString& code : c.offered)
+            EXPECT_TRUE(offered.contains(code)) << code.toStdString() << " in " << offered.join(u',').toStdString();
+        for (const QString& code : c.left)
+            EXPECT_FALSE(offered.contains(code)) << code.toStdString() << " in " << offered.join(u',').toStdString();
+        EXPECT_TRUE(gridColumn(form, u"DBGridEh2", QStringLiteral("MoveCKDM")).split(u',').contains(u"T1"))
+            << "the ticked shop became a transfer warehouse";
+        session.dialogs().answer(kv::mrYes, QStringLiteral("当前更改将被取消，请确认是否继续？"));
+        kv::clickButton(form, u"BtnCancel");
+    }
 }
 
 // The list writes its selected row in red; in the record, Enter moves on from an editor and any key
