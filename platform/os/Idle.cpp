@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QPointer>
+#include <QVariant>
 
 #include "DesktopIdle_p.h"
 
