@@ -661,9 +661,11 @@ TEST_F(ShopRequest, ClosingWhileEnteringAsksAndTheSearchPanelLeavesTheToolbarFre
     auto* panel = kv::widgetByName<QWidget>(form, u"dxDockPanel2");
     ASSERT_TRUE(panel->isVisible());
     const QRect area(panel->mapTo(form, QPoint(0, 0)), panel->size());
-    for (QToolButton* b : kv::widgetByName<QWidget>(form, u"ToolBar1")->findChildren<QToolButton*>())
-        if (b->isVisible())
+    for (QToolButton* b : kv::widgetByName<QWidget>(form, u"ToolBar1")->findChildren<QToolButton*>()) {
+        if (b->isVisible()) {
             EXPECT_FALSE(area.intersects(QRect(b->mapTo(form, QPoint(0, 0)), b->size()))) << b->text().toStdString();
+        }
+    }
     kv::clickButton(form, u"RzBitBtn2");
 
     button(form, u"btnNew")->click();
