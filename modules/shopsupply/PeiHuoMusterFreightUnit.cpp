@@ -729,4 +729,6 @@ TLinePricing TPeiHuoMusterFreight::linePricing(bool paste)
     return {column.isEmpty() ? QStringLiteral("OutPrice1") : column, rate.asFloat(), rate.asString()};
 }
 
+TLinePricing TPeiHuoMusterFreight::importPricing() { return linePricing(false); }
+
 KV_REGISTER_CLASS(TPeiHuoMusterFreight)

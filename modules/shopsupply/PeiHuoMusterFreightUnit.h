@@ -39,6 +39,7 @@ public:
     void cxTextEdit3KeyDown() override;
     void edttmKeyPress() override;
     TLinePricing linePricing(bool paste) override;
+    TLinePricing importPricing() override; // as the entry line and the barcode
 
     void ToolButton1Click(); // check
     void ToolButton3Click(); // execute

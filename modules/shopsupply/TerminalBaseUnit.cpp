@@ -688,6 +688,12 @@ TLinePricing TTerminalBase::linePricing(bool)
             CDS_main->fieldByName(u"Spare5").asString()};
 }
 
+TLinePricing TTerminalBase::importPricing()
+{
+    return {CDS_main->fieldByName(u"JGXZ").asString().trimmed(), CDS_main->fieldByName(u"Spare5").asFloat(),
+            CDS_main->fieldByName(u"Spare5").asString()};
+}
+
 void TTerminalBase::toolbarRefresh()
 {
     ControlBtnState(*CDS_main, *ToolBar1);
@@ -1659,7 +1665,15 @@ void TTerminalBase::Excel2Click()
     TExcelDataImport dialog(this);
     if (dialog.showModal() != kv::mrOk)
         return;
-    kv::DataSet& rows = *dialog.ADO_ExcelData;
+    QStringList missing;
+    importExcelRows(*dialog.ADO_ExcelData, missing);
+    if (!missing.isEmpty())
+        kv::messageBox(QStringLiteral("以下数量所在的尺码位置商品没有，未导入：\n") + missing.join(u'\n'), QString(),
+                       kv::MessageButtons::Ok, kv::MessageKind::Warning);
+}
+
+void TTerminalBase::importExcelRows(kv::DataSet& rows, QStringList& missing)
+{
     auto* bar = new Tbarform;
     bar->setCaption(QStringLiteral("正在写入界面数据..."));
     bar->ProgressBar1->setRange(0, rows.recordCount());
@@ -1675,8 +1689,9 @@ void TTerminalBase::Excel2Click()
         QStringLiteral("SELECT 'A' AS GGDM,'B' AS GGMC, MAX(GGWZ1) AS GGWZ1,MAX(GGWZ2) AS GGWZ2 FROM GUIGE2"),
         QString(), highest);
     const int positions = highest.fieldByName(u"GGWZ2").asInteger();
-    const QString priceColumn = CDS_main->fieldByName(u"JGXZ").asString().trimmed();
-    const double rate = CDS_main->fieldByName(u"Spare5").asFloat();
+    const TLinePricing pricing = importPricing();
+    const QString& priceColumn = pricing.priceColumn;
+    const double rate = pricing.rate;
     for (rows.first(); !rows.eof(); rows.next()) {
         const QString product = rows.field(2).asString().trimmed();
         const QString colour = rows.field(3).asString().trimmed();
@@ -1696,9 +1711,11 @@ void TTerminalBase::Excel2Click()
             const kv::Field cell = rows.field(4 + p);
             if (cell.isNull() || cell.asString().trimmed().isEmpty())
                 continue;
-            // A quantity under a position the product has no size for is left out.
-            if (!cds->locate(QStringLiteral("GGWZ2"), p))
+            // A quantity under a position the product has no size for makes no line.
+            if (!cds->locate(QStringLiteral("GGWZ2"), p)) {
+                missing << QStringLiteral("%1 %2 %3").arg(product, colour).arg(p);
                 continue;
+            }
             const QString size = cds->fieldByName(u"GGDM").asString().trimmed();
             const double quantity = cell.asFloat();
             if (CDS_delta->locate(QStringLiteral("ProductID;SpProperty1;SpProperty2"),

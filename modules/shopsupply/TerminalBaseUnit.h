@@ -300,11 +300,16 @@ public:
     void Excel1Click();
     void Excel2Click();
     void MenuItem1Click();
+    // The workbook's rows as lines; "<product> <colour> <position>" of each quantity under a size
+    // position the product lacks goes to missing.
+    void importExcelRows(kv::DataSet& rows, QStringList& missing);
 
     // A data-aware edit that stays read-only while editing.
     void keepReadOnly(QWidget* edit);
     // How a new line is priced: by the entry line and the barcode (paste false) or by the paste.
     virtual TLinePricing linePricing(bool paste);
+    // How the Excel import prices a new line: the header's price column JGXZ and discount Spare5.
+    virtual TLinePricing importPricing();
 
     // The search panel's query: the kind's base and the panel's conditions.
     QString panelSearchSql() const;

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
@@ -14,6 +15,8 @@
 #include <QToolButton>
 
 #include "kv/data/DataSet.h"
+#include "kv/excel/BiffWriter.h"
+#include "kv/excel/XlsFile.h"
 #include "kv/remote/RemoteConnection.h"
 #include "kv/rtl/Form.h"
 #include "kv/rtltest/DialogScript.h"
@@ -470,6 +473,71 @@ TEST_F(ShopTransfer, TheEntryLineAndThePastePriceNewLines)
               (QStringList{"1", "99", "0.8", "79.20", "79.20"}));
 }
 
+// The Excel import prices its lines as the entry line does, by the sending shop's column and the
+// receiving shop's discount; a quantity under a size position the product lacks is named, not imported.
+TEST_F(ShopTransfer, TheExcelImportPricesLinesAsTheEntryAndNamesMissingSizes)
+{
+    auto session = startSession(kTypeOne);
+    kv::Form* form = openTransfer(*session);
+    newTransfer(*session, form);
+    const QString path = QDir(session->server().folder()).filePath(QStringLiteral("transfer.xls"));
+    kv::excel::saveXlsWorkbook(path, QStringLiteral("Sheet1"), [](kv::excel::BiffWriter& w) {
+        const QStringList heads = {s("仓库名称"),       s("大类名称"),       s("商品代码"),       s("颜色"),
+                                   s("单价"),           QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                                   QStringLiteral("4"), s("合计数量"),       s("标准金额")};
+        for (int c = 0; c < heads.size(); ++c)
+            w.writeLabelAt(0, c, heads.at(c));
+        // H997001 has no size at positions 1 and 4.
+        const struct {
+            const char* product;
+            const char* colour;
+            int quantities[4];
+        } rows[] = {{"H997001", "01", {2, 3, 1, 0}}, {"A26001", "01", {0, 2, 0, 0}}, {"H997001", "02", {0, 0, 4, 5}}};
+        int r = 1;
+        for (const auto& row : rows) {
+            w.writeLabelAt(r, 0, s("无锡调出商店仓"));
+            w.writeLabelAt(r, 1, s("上衣"));
+            w.writeLabelAt(r, 2, s(row.product));
+            w.writeLabelAt(r, 3, s(row.colour));
+            w.writeNumberAt(r, 4, 99);
+            for (int p = 0; p < 4; ++p)
+                if (row.quantities[p] != 0)
+                    w.writeNumberAt(r, 5 + p, row.quantities[p]);
+            ++r;
+        }
+    });
+    session->dialogs().answerFile(path);
+    session->dialogs().onModal(QStringLiteral("TExcelDataImport"), [](QWidget* dlg) {
+        kv::clickButton(dlg, u"RzBitBtn1");
+        kv::clickButton(dlg, u"RzBitBtn2");
+    });
+    const QString missing = s("以下数量所在的尺码位置商品没有，未导入：\nH997001 01 1\nH997001 02 4");
+    session->dialogs().answer(kv::mrOk, missing);
+    form->findChild<QAction*>(QStringLiteral("Excel2"))->trigger();
+    EXPECT_EQ(session->dialogs().lastText(), missing);
+    kv::DataSet* delta = lines(form);
+    QStringList got;
+    for (delta->first(); !delta->eof(); delta->next()) {
+        got << QStringLiteral("%1 %2 %3 %4 %5")
+                   .arg(delta->fieldByName("SPXH").asString(), delta->fieldByName("ProductID").asString(),
+                        delta->fieldByName("SpProperty1").asString(), delta->fieldByName("SpProperty2").asString(),
+                        delta->fieldByName("SL").asString());
+        for (const char* f : {"BZJ", "ZK", "DJ", "JE"})
+            got.last() += QLatin1Char(' ') + QString::number(delta->fieldByName(f).asFloat());
+    }
+    got.sort();
+    // H997001 by the sending shop's OutPrice2 180, A26001 by its 99, both with the receiving shop's 0.8.
+    EXPECT_EQ(got, (QStringList{"1001 H997001 01 M 3 180 0.8 144 432", "1002 H997001 01 L 1 180 0.8 144 144",
+                                "1003 H997001 02 L 4 180 0.8 144 576", "2001 A26001 01 M 2 99 0.8 79.2 158.4"}));
+
+    // The lines save with the transfer.
+    button(form, u"btnSave")->click();
+    EXPECT_EQ(header(form)->state(), kv::DataSetState::Browse);
+    EXPECT_EQ(db(session->server(),
+                 QStringLiteral("select count(*), sum(SL) from TransferManagementMX where DJBH = 'THCK997100006'")),
+              QStringLiteral("4:10"));
+}
+
 // How each way of entering prices a new line: the entry line and the scan by the sending shop's
 // column (OutPrice2) and the receiving shop's discount 0.8, the paste by the sending shop's column and
 // discount 0.9; a line pasted again raises its quantity.
@@ -592,6 +660,145 @@ TEST_F(ShopTransfer, CheckExecuteAndAcceptMoveTheGoodsThroughTheTransitWarehouse
               s("1:系统管理员:") + today);
     EXPECT_EQ(stock("CK9972").toInt(), before2.toInt() + 3);
     EXPECT_EQ(stateLine(form)->text(), s("已验收"));
+}
+
+// The check and the execution test the receiving shop's closed dates, the acceptance the sending
+// shop's; a refusal sends nothing and gives the button back.
+TEST_F(ShopTransfer, TheStateChangesTestTheirShopsClosedDates)
+{
+    const struct {
+        const char* number;
+        const char16_t* button;
+        const char* closed;  // a warehouse's profit-and-loss sheet, or "month"
+        const char* refusal; // nullptr: the step goes on to its question or its date
+    } cases[] = {
+        {"THCK997100001", u"ToolButton1", "CK9972", "单据日期在盈亏日期之内,操作终止！！"},
+        {"THCK997100001", u"ToolButton1", "month", "单据日期在月结日期之内,操作终止！！"},
+        {"THCK997100001", u"ToolButton1", "CK9971", nullptr},
+        {"THCK997100002", u"ToolButton3", "CK9972", "单据日期在盈亏日期之内,操作终止！！"},
+        {"THCK997100002", u"ToolButton3", "month", "单据日期在月结日期之内,操作终止！！"},
+        {"THCK997100002", u"ToolButton3", "CK9971", nullptr},
+        {"THCK997100003", u"ToolButton4", "CK9971", "单据日期在盈亏日期之内,操作终止！！"},
+        {"THCK997100003", u"ToolButton4", "CK9972", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.number) + " " + QString::fromUtf16(c.button).toStdString() + " " + c.closed);
+        const QString number = s(c.number);
+        QStringList changes;
+        if (qstrcmp(c.closed, "month") == 0) {
+            // The demo's transfer n is dated n days ago.
+            const QDate dated = QDate::currentDate().addDays(-number.right(1).toInt());
+            changes << QStringLiteral("INSERT INTO AccountMonthEnd (Year, Month, IsAccountMonEnd) VALUES (%1, %2, '1')")
+                           .arg(dated.year())
+                           .arg(dated.month());
+        } else {
+            changes << QStringLiteral("INSERT INTO StoragePALList (DJBH, DJRQ, DM2, Stop) VALUES ('PL%1', "
+                                      "'2099-01-01 00:00:00', '%1', '0')")
+                           .arg(s(c.closed));
+        }
+        auto session = startSession(kTypeOne, changes);
+        kvtest::TestServer& server = session->server();
+        kv::Form* form = openTransfer(*session, c.number);
+        const auto flags = [&server, &number] {
+            return db(server, QStringLiteral("select Checked, Checker, Executed, Acception from TransferManagement "
+                                             "where DJBH = '%1'")
+                                  .arg(number));
+        };
+        const QString before = flags();
+        const bool check = QStringView(c.button) == u"ToolButton1";
+        bool dated = false;
+        if (c.refusal != nullptr) {
+            session->dialogs().answer(kv::mrOk, s(c.refusal));
+        } else if (check) {
+            session->dialogs().answer(kv::mrNo, s("您将对此单据进行审核操作"));
+        } else {
+            // The execution and the acceptance ask for their date, here cancelled.
+            session->dialogs().onModal(QStringLiteral("TSelectDateForm"), [&dated](QWidget* dlg) {
+                dated = true;
+                kv::clickButton(dlg, u"btnCancel");
+            });
+        }
+        button(form, c.button)->click();
+        if (c.refusal != nullptr)
+            EXPECT_EQ(session->dialogs().lastText(), s(c.refusal));
+        else if (check)
+            EXPECT_EQ(session->dialogs().texts().size(), 1);
+        else
+            EXPECT_TRUE(dated);
+        EXPECT_TRUE(kvtest::joinedCalls(server, QStringLiteral("MusterFreightCreate")).isEmpty());
+        EXPECT_EQ(flags(), before);
+        EXPECT_TRUE(button(form, c.button)->isEnabled());
+    }
+}
+
+// A cancelled courier dialog sends nothing; a transfer checked, executed, accepted or stopped from
+// another window since the list was loaded is refused before anything is sent.
+TEST_F(ShopTransfer, CancelsAndStaleWindowsSendNothing)
+{
+    const struct {
+        const char* user;
+        const char* number;
+        const char16_t* button;
+        const char* elsewhere; // the flag set on the server after the list was loaded; nullptr: none
+        const char* refusal;   // nullptr: the courier dialog is cancelled
+    } cases[] = {
+        {"ADMIN", "THCK997100002", u"ToolButton3", nullptr, nullptr},
+        {"ADMIN", "THCK997100001", u"ToolButton1", "Checked", "该单据已被审核，操作取消，请刷新此单据！！！"},
+        {"ADMIN", "THCK997100002", u"ToolButton3", "Executed", "该单据已被执行，操作被取消，请刷新此单据！！！"},
+        {"S020", "THCK997100003", u"ToolButton4", "Acception", "该单据已被验收，操作被取消，请刷新单据！！！"},
+        {"S019", "THCK997100001", u"ToolButton2", "Stop", "该单据已被终止，操作取消！"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.user) + " " + c.number + " " + (c.elsewhere ? c.elsewhere : "cancel"));
+        auto session = startSession(s(c.user));
+        kvtest::TestServer& server = session->server();
+        const QString number = s(c.number);
+        kv::Form* form = openTransfer(*session, c.number);
+        const auto row = [&server, &number] {
+            return db(server, QStringLiteral("select Checked, Checker, Executed, Executer, SGDH, Acception, "
+                                             "Accepter, Stop, Stoper from TransferManagement where DJBH = '%1'")
+                                  .arg(number));
+        };
+        if (c.elsewhere != nullptr)
+            kvtest::query(
+                *server.connect(),
+                QStringLiteral("UPDATE TransferManagement SET %1 = '1' WHERE DJBH = '%2'").arg(s(c.elsewhere), number));
+        const QString before = row();
+        const QStringView pressed(c.button);
+        if (pressed == u"ToolButton1" || pressed == u"ToolButton2")
+            session->dialogs().answer(kv::mrYes, s("您将对此单据进行"));
+        if (pressed == u"ToolButton3" || pressed == u"ToolButton4")
+            session->dialogs().onModal(QStringLiteral("TSelectDateForm"),
+                                       [](QWidget* dlg) { kv::clickButton(dlg, u"btnOk"); });
+        bool courier = false;
+        if (pressed == u"ToolButton3")
+            session->dialogs().onModal(QStringLiteral("TMailInfo"), [&](QWidget* dlg) {
+                courier = true;
+                if (c.refusal == nullptr) {
+                    kv::clickButton(dlg, u"btnCancel");
+                    return;
+                }
+                kv::widgetByName<QComboBox>(dlg, u"cxComboBox1")->setCurrentText(s("自取"));
+                kv::widgetByName<QLineEdit>(dlg, u"cxTextEdit11")->setText(QStringLiteral("00-0000009"));
+                session->dialogs().answer(kv::mrYes, s("请确认所填信息是否准确无误"));
+                session->dialogs().answer(kv::mrOk, s(c.refusal));
+                kv::clickButton(dlg, u"btnOK");
+            });
+        else if (c.refusal != nullptr)
+            session->dialogs().answer(kv::mrOk, s(c.refusal));
+        const QString stateBefore = stateLine(form)->text();
+        button(form, c.button)->click();
+        if (c.refusal != nullptr) {
+            EXPECT_EQ(session->dialogs().lastText(), s(c.refusal));
+        } else {
+            EXPECT_TRUE(courier);
+            EXPECT_TRUE(session->dialogs().texts().isEmpty());
+            EXPECT_EQ(stateLine(form)->text(), stateBefore);
+            EXPECT_TRUE(button(form, c.button)->isEnabled());
+        }
+        EXPECT_TRUE(kvtest::joinedCalls(server, QStringLiteral("MusterFreightCreate")).isEmpty());
+        EXPECT_EQ(row(), before);
+    }
 }
 
 // The stop of a saved transfer stores the stopper and the server's day.
