@@ -35,6 +35,8 @@ TPeiHuoNoticeExecute::TPeiHuoNoticeExecute()
           return kind;
       }())
 {
+    // Unlike the request's dialog, this one does not stay above the document windows.
+    setFormStyle(kv::FormStyle::Normal);
     cxCheckBox2 = new QCheckBox(QStringLiteral("通知完成"), cxCheckBox1->parentWidget());
     cxCheckBox2->setObjectName(QStringLiteral("cxCheckBox2"));
     bottomBar->insertWidget(bottomBar->indexOf(cxCheckBox1) + 1, cxCheckBox2);

@@ -9,6 +9,7 @@
 #include <QToolButton>
 
 #include "kv/data/DataSet.h"
+#include "kv/framework/PendingEditsUnit.h"
 #include "kv/remote/RemoteConnection.h"
 #include "kv/rtl/Form.h"
 #include "kv/rtl/MainWindow.h"
@@ -77,7 +78,69 @@ kv::Form* openDelivery(kvtest::ClientSession& session, const char* number)
     return form;
 }
 
+// Double-clicks the execution list's row of that size code.
+void doubleClickSize(kv::Form* dialog, const char* size)
+{
+    auto* list = dialog->findChild<kv::DataGrid*>();
+    ASSERT_NE(list, nullptr);
+    const int index = list->columnOfField(QStringLiteral("SpProperty2"));
+    for (int r = 0; r < list->rowCount(); ++r)
+        if (list->cellText(r, index).trimmed() == s(size)) {
+            const QModelIndex cell = list->model()->index(r, list->viewColumnOf(index));
+            list->scrollTo(cell);
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(cell).center());
+            return;
+        }
+    ADD_FAILURE() << "no row of size " << size;
+}
+
 class ShopDelivery : public ::testing::Test {};
+
+// The notice execution dialog is an ordinary window, not on top; a double-click picks a row, a second drops it;
+// "数量零" makes lines of SL 0 with SL1 and SL2 the quantity still to deliver, without amounts.
+TEST_F(ShopDelivery, TheNoticeExecutionsDoubleClicksAndZeroQuantityLines)
+{
+    auto started = startSession({QStringLiteral("UPDATE PeihuoStoList SET Stop = '1' WHERE DJBH = 'PSCK9810009'")});
+    kvtest::ClientSession& session = *started;
+    kv::Form* notice = session.openForm(QStringLiteral("TPeihuoStoNotList"));
+    ASSERT_TRUE(dataSet(notice, "CDS_main")->locate(QStringLiteral("DJBH"), QStringLiteral("PTCK9810001")));
+    QTest::qWait(0);
+    button(notice, u"ToolButton3")->click();
+    kv::Form* dialog = openForm("PeiHuoNoticeExecute");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isWindow());
+    EXPECT_FALSE(dialog->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(dialog->formStyle(), kv::FormStyle::Normal);
+
+    kv::DataSet* list = dataSet(dialog, "dx_main");
+    const auto zt = [list](const char* size) {
+        return list->locate(QStringLiteral("SpProperty2"), s(size)) ? list->fieldByName(u"zt").asString() : QString();
+    };
+    doubleClickSize(dialog, "L");
+    doubleClickSize(dialog, "M");
+    EXPECT_EQ(zt("L") + zt("M"), QStringLiteral("11"));
+    doubleClickSize(dialog, "L");
+    EXPECT_EQ(zt("L") + zt("M"), QStringLiteral("01"));
+    ASSERT_TRUE(list->locate(QStringLiteral("SpProperty2"), QStringLiteral("M")));
+    const QString open = list->fieldByName(u"sl4").asString();
+
+    kv::widgetByName<QComboBox>(dialog, u"cxComboBox1")->setCurrentText(s("数量零"));
+    kv::clickButton(dialog, u"RzBitBtn1");
+    kv::Form* delivery = openForm("TerminalConsignment");
+    ASSERT_NE(delivery, nullptr);
+    EXPECT_EQ(dataSet(delivery, "CDS_main")->fieldByName(u"FillSL").asString(), QStringLiteral("0"));
+    kv::DataSet* lines = dataSet(delivery, "CDS_delta");
+    ASSERT_EQ(lines->recordCount(), 1);
+    lines->first();
+    QStringList got;
+    for (const char* f : {"SpProperty2", "SL", "SL1", "SL2", "JE", "BZJE"})
+        got << lines->fieldByName(f).asString();
+    // 8 noticed, 2 delivered.
+    EXPECT_EQ(open, QStringLiteral("6"));
+    EXPECT_EQ(got.join(u' '), QStringLiteral("M 0 6 6 0 0"));
+    // The session ends with the program: the unsaved delivery asks first and is given up.
+    session.dialogs().answer(kv::mrYes, DiscardEditsQuestion);
+}
 
 // The line quantity: above the notice quantity or below the boxed one it is set back; a boxed line
 // cannot be deleted.
