@@ -79,7 +79,70 @@ void tickAll(kv::Form* dialog)
     emit all->clicked(all->isChecked());
 }
 
+// Double-clicks the list row of that size code.
+void doubleClickSize(kv::Form* dialog, const char* size)
+{
+    auto* list = dialog->findChild<kv::DataGrid*>();
+    ASSERT_NE(list, nullptr);
+    const int index = list->columnOfField(QStringLiteral("SpProperty2"));
+    for (int r = 0; r < list->rowCount(); ++r)
+        if (list->cellText(r, index).trimmed() == s(size)) {
+            const QModelIndex cell = list->model()->index(r, list->viewColumnOf(index));
+            list->scrollTo(cell);
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(cell).center());
+            return;
+        }
+    ADD_FAILURE() << "no row of size " << size;
+}
+
+QString chosen(kv::Form* dialog)
+{
+    kv::DataSet* list = dataSet(dialog, "dx_main");
+    QStringList sizes;
+    for (list->first(); !list->eof(); list->next())
+        if (list->fieldByName(u"zt").asString() == u"1")
+            sizes << list->fieldByName(u"SpProperty2").asString();
+    sizes.sort();
+    return sizes.join(u' ');
+}
+
 class ShopOrderExec : public ::testing::Test {};
+
+// The dialog stays on top of the document windows; a double-click picks a row and a second one
+// drops it again; "数量零" makes lines of SL 0 with SL1 the ordered quantity and no amounts.
+TEST_F(ShopOrderExec, DoubleClicksPickAndDropRowsForTheZeroQuantityNotice)
+{
+    auto started = startSession();
+    kvtest::ClientSession& session = *started;
+    kv::Form* request = nullptr;
+    kv::Form* dialog = executeRequest(session, request);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(dialog->formStyle(), kv::FormStyle::StayOnTop);
+
+    doubleClickSize(dialog, "M");
+    EXPECT_EQ(chosen(dialog), QStringLiteral("M"));
+    doubleClickSize(dialog, "L");
+    EXPECT_EQ(chosen(dialog), QStringLiteral("L M"));
+    doubleClickSize(dialog, "L");
+    EXPECT_EQ(chosen(dialog), QStringLiteral("M"));
+
+    choose(dialog, "数量零");
+    kv::clickButton(dialog, u"RzBitBtn1");
+    QTest::qWait(0);
+    EXPECT_EQ(openForm("PeiHuoOrderExecute"), nullptr);
+    kv::Form* notice = openForm("PeihuoStoNotList");
+    ASSERT_NE(notice, nullptr);
+    kv::DataSet* lines = dataSet(notice, "CDS_delta");
+    ASSERT_EQ(lines->recordCount(), 1);
+    lines->first();
+    QStringList got;
+    for (const char* f : {"SpProperty2", "SL", "SL1", "SL2", "DJ", "JE", "BZJE"})
+        got << lines->fieldByName(f).asString();
+    EXPECT_EQ(got.join(u' '), QStringLiteral("M 0 8 0 139 0 0"));
+    // The session ends with the program: the unsaved notice asks first and is given up.
+    session.dialogs().answer(kv::mrYes, DiscardEditsQuestion);
+}
 
 // By usable stock: refused before a fetch; the fetch's text; a row without usable stock asked about
 // and left out; the other's quantity the smaller of open and usable. The notice takes the request's
