@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QToolButton>
@@ -221,6 +222,65 @@ TEST_F(ShopPanel, TheReturnPanelsSearchTheReturnTables)
     QTest::qWait(0);
     EXPECT_TRUE(kvtest::lastSentText(session.server(), QStringLiteral("GetDataFromSrvRdt"), QStringLiteral("select "))
                     .endsWith(QStringLiteral(" where djbh='PRCK991100002' ORDER BY SPXH")));
+}
+
+// The document search window of each kind: its labels and which inputs and state boxes it shows;
+// the transfer's third number searches the manual number.
+TEST_F(ShopPanel, TheSearchWindowShowsTheInputsOfEachKind)
+{
+    kvtest::ClientSession session(adminSession());
+    kvtest::query(*session.server().connect(), QStringLiteral("DELETE FROM UserListMX WHERE ULDM = 'ADMIN'"));
+    session.loadModule(QStringLiteral("ShopSupplyModule"));
+    const struct {
+        const char* form;
+        const char* labels; // shown, in their order
+        const char* shown;
+        const char* hidden;
+    } kinds[] = {
+        {"TPeihuoRetAppList", "单据编号 关联单号 单据日期 至 商店代码 商品代码", "cxRadioGroup1 cxRadioGroup2",
+         "cxTextEdit3 cxTextEdit4 cxButtonEdit2 cxRadioGroup4 cxRadioGroup3"},
+        {"TPeihuoStoNotList", "单据编号 关联单号 申请单号 单据日期 至 商店代码 商品代码",
+         "cxTextEdit3 cxRadioGroup1 cxRadioGroup2", "cxTextEdit4 cxButtonEdit2 cxRadioGroup4 cxRadioGroup3"},
+        {"TPeihuoRetNotList", "单据编号 关联单号 申请单号 单据日期 至 商店代码 商品代码",
+         "cxTextEdit3 cxRadioGroup1 cxRadioGroup2", "cxTextEdit4 cxButtonEdit2 cxRadioGroup4 cxRadioGroup3"},
+        {"TTerminalConsignment", "单据编号 关联单号 申请单号 通知单号 单据日期 至 商店代码 商品代码",
+         "cxTextEdit3 cxTextEdit4 cxRadioGroup4 cxRadioGroup3", "cxButtonEdit2 cxRadioGroup1 cxRadioGroup2"},
+        {"TPeihuoRetList", "单据编号 关联单号 申请单号 通知单号 单据日期 至 商店代码 商品代码",
+         "cxTextEdit3 cxTextEdit4 cxRadioGroup4 cxRadioGroup3", "cxButtonEdit2 cxRadioGroup1 cxRadioGroup2"},
+        {"TPeiHuoMusterFreight", "单据编号 关联单号 手工单号 单据日期 至 调出商店 调入商店 商品代码",
+         "cxTextEdit3 cxButtonEdit2 cxRadioGroup1 cxRadioGroup2 cxRadioGroup3", "cxTextEdit4 cxRadioGroup4"},
+    };
+    kv::Form* search = nullptr;
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.form);
+        kv::Form* form = session.openForm(s(k.form));
+        ASSERT_NE(form, nullptr);
+        kv::clickButton(form, u"ToolButton6");
+        search = nullptr;
+        for (kv::Form* child : session.mdiChildren())
+            if (child->objectName() == u"PeiHuoSearch")
+                search = child;
+        ASSERT_NE(search, nullptr);
+        QStringList labels;
+        for (QLabel* label : search->findChildren<QLabel*>())
+            if (!label->isHidden() && !label->text().isEmpty())
+                labels << label->text();
+        EXPECT_EQ(labels.join(u' '), s(k.labels));
+        for (const QString& name : s(k.shown).split(u' '))
+            EXPECT_FALSE(kv::widgetByName<QWidget>(search, name)->isHidden()) << name.toStdString();
+        for (const QString& name : s(k.hidden).split(u' '))
+            EXPECT_TRUE(kv::widgetByName<QWidget>(search, name)->isHidden()) << name.toStdString();
+    }
+
+    // The transfer's search (the last one opened) by the manual number.
+    kv::widgetByName<QLineEdit>(search, u"cxTextEdit3")->setText(QStringLiteral("00-0000002"));
+    kv::clickButton(search, u"RzBitBtn1");
+    const QString sent =
+        kvtest::lastSentText(session.server(), QStringLiteral("GetDataFromSrvRdt"), QStringLiteral(" select Distinct"));
+    EXPECT_TRUE(sent.contains(QStringLiteral(" from TransferManagement A "))) << sent.toStdString();
+    EXPECT_TRUE(sent.contains(QStringLiteral(" and SGDH = '00-0000002' "))) << sent.toStdString();
+    EXPECT_FALSE(sent.contains(QStringLiteral("OrderID"))) << sent.toStdString();
+    EXPECT_EQ(numbers(dataSet(search, "CDS_main"), "DJBH"), QStringList{QStringLiteral("THCK997100004")});
 }
 
 } // namespace
