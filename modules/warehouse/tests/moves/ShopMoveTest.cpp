@@ -276,6 +276,71 @@ TEST(ShopMove, AMoveInAClosedMonthIsNotExecuted)
     EXPECT_TRUE(button(form, u"Execute")->isEnabled());
 }
 
+// The giving party's profit-and-loss sheet dated on or after the move refuses its execution; the
+// receiving party's does not.
+TEST(ShopMove, TheGivingPartysProfitAndLossDateRefusesTheExecution)
+{
+    const struct {
+        const char* sheetOf;
+        const char* message;
+        const char* executed;
+    } cases[] = {
+        {"Z99401", "单据日期在盈亏日期之内,操作终止！！", "0"},
+        {"Z99402", "恭喜，成功执行从【移店甲店】到【移店乙店】的移店操作！", "1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sheetOf);
+        auto session = startSession(QStringLiteral("P020"),
+                                    {QStringLiteral("INSERT INTO StoragePALList (DJBH, DJRQ, DM2, Stop) VALUES "
+                                                    "('PL994', '2099-01-01 00:00:00', '%1', '0')")
+                                         .arg(s(c.sheetOf))});
+        kv::Form* form = openMoves(*session);
+        ASSERT_TRUE(dataSet(form, "CDS_main")->locate(QStringLiteral("DJBH"), QStringLiteral("YD99400002")));
+        QTest::qWait(0);
+        session->dialogs().answer(kv::mrOk, s(c.message));
+        button(form, u"Execute")->click();
+        EXPECT_EQ(session->dialogs().lastText(), s(c.message));
+        EXPECT_EQ(
+            value(session->server(), QStringLiteral("select Executed from ShopMoveList where DJBH = 'YD99400002'")),
+            s(c.executed));
+        EXPECT_EQ(journal(session->server(), QStringLiteral("YD99400002")).isEmpty(), qstrcmp(c.executed, "0") == 0);
+        EXPECT_EQ(button(form, u"Execute")->isEnabled(), qstrcmp(c.executed, "0") == 0);
+    }
+}
+
+// Once the new move holds lines its giving party and its date stay: their buttons are refused; the
+// receiving party can still be picked.
+TEST(ShopMove, TheGivingPartyAndTheDateStayOnceTheMoveHasLines)
+{
+    // P019 sees every customer in the pickers.
+    auto session = startSession(QStringLiteral("P019"),
+                                {QStringLiteral("UPDATE UserList SET scope = '1', URLB = '1' WHERE ULDM = 'P019'")});
+    kv::Form* form = openMoves(*session);
+    newMove(*session, form);
+    kv::DataSet* main = dataSet(form, "CDS_main");
+    ASSERT_EQ(main->state(), kv::DataSetState::Insert);
+    ASSERT_FALSE(dataSet(form, "CDS_delta")->isEmpty());
+    const QString date = main->fieldByName(u"MoveRQ").asString();
+    const struct {
+        const char16_t* edit;
+        const char* refusal;
+    } refused[] = {{u"RZ3", "明细表中有数据，操作被取消！"}, {u"RZ12", "明细表中有数据, 操作被迫中止.."}};
+    for (const auto& r : refused) {
+        SCOPED_TRACE(QString::fromUtf16(r.edit).toStdString());
+        session->dialogs().answer(kv::mrOk, s(r.refusal));
+        kv::widgetByName<kv::ButtonEdit>(form, r.edit)->button()->click();
+        EXPECT_EQ(session->dialogs().lastText(), s(r.refusal));
+    }
+    EXPECT_EQ(main->fieldByName(u"DM2").asString().trimmed(), s(kShopA.code));
+    EXPECT_EQ(main->fieldByName(u"MoveRQ").asString(), date);
+
+    session->dialogs().onModal(QStringLiteral("TCustomerSel"), [](QWidget* dlg) {
+        kvtest::choosePickerRow(dlg, QStringLiteral("CustomerID"), s(kDealer.code));
+    });
+    kv::widgetByName<kv::ButtonEdit>(form, u"RZ2")->button()->click();
+    EXPECT_EQ(main->fieldByName(u"DM1").asString().trimmed(), s(kDealer.code));
+}
+
 // The search dialog: a number, both parties and the states make the query; its rows reload the
 // move window's list.
 TEST(ShopMove, TheSearchDialogQueriesNumberPartiesAndStates)
