@@ -97,6 +97,14 @@ std::optional<QDateTime> dateTimeOfText(const QString& text)
 
 QString ShortDateText(const QDate& date) { return date.toString(QStringLiteral("yyyy-MM-dd")); }
 
+QString ConditionDateText(const QString& text)
+{
+    const std::optional<QDateTime> at = dateTimeOfText(text);
+    if (!at)
+        throw kv::EConvertError(QStringLiteral("'%1' is not a valid date").arg(text.trimmed()));
+    return ShortDateText(at->date());
+}
+
 QDate GetServerDate()
 {
     try {

@@ -215,11 +215,9 @@ QString TRouteBase::searchPanelSql()
     if (!text(RzEdit1).isEmpty())
         pieces += QStringLiteral(" and A.djbh=") + quotedSql(text(RzEdit1));
     if (!text(cxButtonEdit3).isEmpty())
-        pieces += QStringLiteral(" and A.djrq>='") + ShortDateText(QDate::fromString(text(cxButtonEdit3), Qt::ISODate))
-                  + QStringLiteral("' ");
+        pieces += QStringLiteral(" and A.djrq>='") + ConditionDateText(text(cxButtonEdit3)) + QStringLiteral("' ");
     if (!text(cxButtonEdit4).isEmpty())
-        pieces += QStringLiteral(" and A.djrq<='") + ShortDateText(QDate::fromString(text(cxButtonEdit4), Qt::ISODate))
-                  + QStringLiteral("' ");
+        pieces += QStringLiteral(" and A.djrq<='") + ConditionDateText(text(cxButtonEdit4)) + QStringLiteral("' ");
     pieces += piece(m_kind.searchPieces1, cxComboBox1);
     pieces += piece(m_kind.searchPieces2, cxComboBox2);
     if (cxComboBox3->currentIndex() == 0) {
@@ -257,8 +255,18 @@ QString TRouteBase::searchPanelSql()
 
 void TRouteBase::RzBitBtn1Click()
 {
+    const auto fail = [](const std::exception& e) {
+        kv::messageBox(QStringLiteral("远程数据连接错误！") + QString::fromUtf8(e.what()), QString(),
+                       kv::MessageButtons::Ok, kv::MessageKind::Error);
+        throw kv::EAbort();
+    };
     CheckDateRangeText(cxButtonEdit3, cxButtonEdit4);
-    const QString sql = searchPanelSql();
+    QString sql;
+    try {
+        sql = searchPanelSql();
+    } catch (const kv::EConvertError& e) {
+        fail(e);
+    }
     ShowWaitMessage(QStringLiteral("请稍等"));
     DetachMainGrid();
     CDS_main->disableControls();
@@ -270,9 +278,7 @@ void TRouteBase::RzBitBtn1Click()
         CDS_delta->enableControls();
         ShowWaitMessage(QString());
         AttachMainGrid();
-        kv::messageBox(QStringLiteral("远程数据连接错误！") + QString::fromUtf8(e.what()), QString(),
-                       kv::MessageButtons::Ok, kv::MessageKind::Error);
-        throw kv::EAbort();
+        fail(e);
     }
     CDS_main->enableControls();
     CDS_delta->enableControls();

@@ -21,22 +21,6 @@
 
 #include "PurchaseRetBaseUnit.h"
 
-namespace {
-
-// A search date as "yyyy-mm-dd"; a text that is no date raises.
-QString searchDate(const kv::ButtonEdit* edit)
-{
-    const QString text = edit->text().trimmed();
-    QDate date = QDate::fromString(text, Qt::ISODate);
-    if (!date.isValid())
-        date = QDate::fromString(text, QStringLiteral("yyyy/M/d"));
-    if (!date.isValid())
-        throw kv::EConvertError(QStringLiteral("'%1' is not a valid date").arg(text));
-    return date.toString(Qt::ISODate);
-}
-
-} // namespace
-
 QString TPurchaseRetBase::warehouseScope()
 {
     const QString user = quotedSql(kv::mainWindow()->UserCode);
@@ -125,9 +109,11 @@ void TPurchaseRetBase::baseRzBitBtn8Click()
         if (!number.isEmpty())
             conditions += QStringLiteral(" and A.djbh=") + quotedSql(number) + m_params.numberTail;
         if (!cxButtonEdit3->text().trimmed().isEmpty())
-            conditions += QStringLiteral(" and A.djrq>='") + searchDate(cxButtonEdit3) + QStringLiteral("' ");
+            conditions +=
+                QStringLiteral(" and A.djrq>='") + ConditionDateText(cxButtonEdit3->text()) + QStringLiteral("' ");
         if (!cxButtonEdit4->text().trimmed().isEmpty())
-            conditions += QStringLiteral(" and A.djrq<='") + searchDate(cxButtonEdit4) + QStringLiteral("' ");
+            conditions +=
+                QStringLiteral(" and A.djrq<='") + ConditionDateText(cxButtonEdit4->text()) + QStringLiteral("' ");
         const int checked = cxComboBox1->currentIndex();
         if (checked == 0)
             conditions += m_params.unsetCondition.isEmpty()

@@ -315,14 +315,20 @@ void TWarehouseDocument::baseRzBitBtn8Click()
     const QString linked = RzEdit1 ? RzEdit1->text().trimmed() : QString();
     if (!linked.isEmpty())
         condition += QStringLiteral(" and DJGL=") + quotedSql(linked) + QLatin1Char(' ');
-    const auto date = [](kv::ButtonEdit* edit) {
-        const QDate day = QDate::fromString(edit->text().trimmed(), Qt::ISODate);
-        return day.isValid() ? day.toString(Qt::ISODate) : QString();
+    const auto fail = [](const std::exception& e) {
+        kv::messageDlg(QStringLiteral("远程数据连接错误！") + QString::fromUtf8(e.what()), kv::MessageKind::Error);
+        throw kv::EAbort();
     };
-    if (!date(BasecxButtonEdit3).isEmpty())
-        condition += QStringLiteral(" and djrq>='") + date(BasecxButtonEdit3) + QStringLiteral("' ");
-    if (!date(BasecxButtonEdit4).isEmpty())
-        condition += QStringLiteral(" and djrq<='") + date(BasecxButtonEdit4) + QStringLiteral("' ");
+    try {
+        if (!BasecxButtonEdit3->text().trimmed().isEmpty())
+            condition +=
+                QStringLiteral(" and djrq>='") + ConditionDateText(BasecxButtonEdit3->text()) + QStringLiteral("' ");
+        if (!BasecxButtonEdit4->text().trimmed().isEmpty())
+            condition +=
+                QStringLiteral(" and djrq<='") + ConditionDateText(BasecxButtonEdit4->text()) + QStringLiteral("' ");
+    } catch (const kv::EConvertError& e) {
+        fail(e);
+    }
     condition += stateConditions();
     if (BasecxComboBox3->currentText() == u"未打印") {
         condition += QStringLiteral(" and (spare8=0 or spare8 is null)");
@@ -344,8 +350,7 @@ void TWarehouseDocument::baseRzBitBtn8Click()
         ShowWaitMessage(QString());
     } catch (const std::exception& e) {
         ShowWaitMessage(QString());
-        kv::messageDlg(QStringLiteral("远程数据连接错误！") + QString::fromUtf8(e.what()), kv::MessageKind::Error);
-        throw kv::EAbort();
+        fail(e);
     }
     CDS_mainAfterScroll();
 }

@@ -18,6 +18,10 @@ class ButtonEdit;
 // The workstation's short date format: year, month and day joined by "-".
 QString ShortDateText(const QDate& date);
 
+// A date text as the workstation reads it, given back as "yyyy-mm-dd" for a query condition; a text
+// that is not a date raises EConvertError.
+QString ConditionDateText(const QString& text);
+
 // The server's current date (SELECT GETDATE()). A failed read or conversion shows its error in an
 // error box; the workstation's date is answered then.
 QDate GetServerDate();

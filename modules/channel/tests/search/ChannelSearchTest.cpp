@@ -414,6 +414,47 @@ TEST_F(ChannelSearch, TypedTextsDatesAndTheReset)
     EXPECT_TRUE(panel->autoHide());
 }
 
+// A typed date the workstation reads (one-digit parts, "/") enters the query as "yyyy-mm-dd"; a text
+// that is no date fails the find with the connection error box and sends nothing.
+TEST_F(ChannelSearch, TypedDatesAreReadOrFailTheFind)
+{
+    auto started = startSession(QStringLiteral("Q002"));
+    kvtest::ClientSession& session = *started;
+    kv::Form* form = open(session, "TRouteRetList");
+    kv::clickButton(form, u"btnLocate");
+    const struct {
+        const char* start;
+        const char* end;
+        const char* pieces; // empty: the find fails
+        const char* error;
+    } cases[] = {
+        {"2026-3-5", "2026/3/9", " and A.djrq>='2026-03-05'  and A.djrq<='2026-03-09' ", ""},
+        {"", "2026.12.1", " and A.djrq<='2026-12-01' ", ""},
+        {"abc", "", "", "'abc' is not a valid date"},
+        {"2026-03-01", "2026-13-40", "", "'2026-13-40' is not a valid date"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.start + std::string(" ") + c.end);
+        for (const auto& [name, text] : {std::pair{u"cxButtonEdit3", c.start}, std::pair{u"cxButtonEdit4", c.end}}) {
+            edit(form, name)->clear();
+            QTest::keyClicks(edit(form, name), s(text));
+        }
+        const QString head = QStringLiteral(" select DISTINCT A.*");
+        const int sent = sentCount(session.server(), head);
+        const int rows = grid(form, u"cxGrid2")->rowCount();
+        if (*c.pieces != 0) {
+            EXPECT_EQ(find(session, form), panelQuery(kKinds[5], QStringLiteral("Q002"), s(c.pieces)));
+            continue;
+        }
+        session.dialogs().answer(kv::mrOk, s("远程数据连接错误！") + s(c.error));
+        kv::clickButton(form, u"RzBitBtn1");
+        EXPECT_EQ(session.dialogs().shown().last().messageKind, kv::MessageKind::Error);
+        EXPECT_EQ(sentCount(session.server(), head), sent);
+        EXPECT_EQ(grid(form, u"cxGrid2")->rowCount(), rows);
+        EXPECT_TRUE(kv::widgetByName<QToolButton>(form, u"RzBitBtn1")->isEnabled());
+    }
+}
+
 // The warehouse and shop pickers keep their conditions, applied only while their edits show text.
 TEST_F(ChannelSearch, ThePickersConditionsApplyWhileTheirEditsShowText)
 {
