@@ -74,7 +74,7 @@ TWarehouseParams moveParams()
                      QStringLiteral("移出仓：=DM1MC"), QStringLiteral("移入仓：=DM2MC")};
     p.exportFeet = {QStringLiteral("制单人:=ZDR"), QStringLiteral("制单日期:=ZDRQ"), QStringLiteral("验收人:=Accepter"),
                     QStringLiteral("验收日期:=AccTime")};
-    p.sizeGridLabels = {QStringLiteral("移出仓："), QStringLiteral("移入仓：")};
+    p.sizeGridLabels = {QStringLiteral("移出仓:"), QStringLiteral("移入仓：")};
     return p;
 }
 

@@ -14,7 +14,10 @@
 #include "kv/data/DataSet.h"
 #include "kv/data/RecordSet.h"
 #include "kv/excel/DesktopOpen.h"
+#include "kv/excel/ExcelApplication.h"
 #include "kv/excel/SheetReader.h"
+#include "kv/excel/Workbook.h"
+#include "kv/excel/Worksheet.h"
 #include "kv/remote/RemoteConnection.h"
 #include "kv/rtl/Form.h"
 #include "kv/rtl/FormMessage.h"
@@ -666,6 +669,79 @@ TEST(WarehouseQueryPanel, FindsByTheLinkedNumber)
     }
     kv::Form* move = session->openForm(QStringLiteral("TProductMove"));
     EXPECT_EQ(move->findChild<QLineEdit*>(QStringLiteral("RzEdit1")), nullptr);
+}
+
+// The panel's dates are read as the workstation reads them; a text that is no date fails the find
+// with the connection error box and leaves the list as it was.
+TEST(WarehouseQueryPanel, TypedDatesAreReadOrFailTheFind)
+{
+    auto session = startSession(QStringLiteral("P016"));
+    kv::Form* form = session->openForm(QStringLiteral("TStockAdjust"));
+    const struct {
+        const char* start;
+        const char* end;
+        const char* found; // the demo's documents listed; empty with error: the find fails
+        const char* error;
+    } cases[] = {
+        {"", "", "SA993002 SA993001 SA993902 SA993901", ""},
+        {"2999-1-1", "", "", ""},
+        {"1990/1/1", "2999.12.31", "SA993002 SA993001 SA993902 SA993901", ""},
+        {"", "1990-1-1", "", ""},
+        {"abc", "", "", "'abc' is not a valid date"},
+        {"", "2026-13-40", "", "'2026-13-40' is not a valid date"},
+    };
+    kv::DataSet* list = dataSet(form, "CDS_main");
+    const auto listed = [list] {
+        QStringList found;
+        for (int r = 0; r < list->recordCount(); ++r) {
+            const QString n = list->valueAt(r, list->fieldByName(u"DJBH").index()).toString().trimmed();
+            if (n.startsWith(u"SA993"))
+                found << n;
+        }
+        return found.join(u' ');
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.start + std::string(" ") + c.end);
+        for (const auto& [name, text] :
+             {std::pair{u"BasecxButtonEdit3", c.start}, std::pair{u"BasecxButtonEdit4", c.end}}) {
+            auto* edit = kv::widgetByName<QLineEdit>(form, name);
+            edit->clear();
+            QTest::keyClicks(edit, s(text));
+        }
+        const QString before = listed();
+        if (*c.error != 0)
+            session->dialogs().answer(kv::mrOk, s("远程数据连接错误！") + s(c.error));
+        kv::clickButton(form, u"baseRzBitBtn8");
+        EXPECT_EQ(listed(), *c.error != 0 ? before : s(c.found));
+    }
+}
+
+// The move's "扩展格式" labels the giving warehouse DM1 and the receiving one DM2 before their names.
+TEST(WarehouseDocuments, TheExtendedFormatLabelsBothWarehouses)
+{
+    auto session = startSession(QStringLiteral("P016"));
+    const struct {
+        const char* form;
+        const char* number;
+        const char* first;
+        const char* second;
+    } cases[] = {
+        {"TProductMove", "YC993001", "移出仓:", "移入仓："},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form);
+        kv::Form* form = session->openForm(s(c.form));
+        ASSERT_TRUE(moveTo(form, s(c.number)));
+        QList<kv::excel::Worksheet> sheets;
+        const auto old = kv::excel::ExcelApplication::setHandOverHook(
+            [&sheets](kv::excel::ExcelApplication& app) { sheets.append(app.workbook(1).worksheet(1)); });
+        form->findChild<QAction*>(QStringLiteral("N2"))->trigger();
+        kv::excel::ExcelApplication::setHandOverHook(old);
+        ASSERT_EQ(sheets.size(), 1);
+        EXPECT_EQ(sheets.first().text(4, 1), s(c.first) + field(form, u"DM1MC").trimmed());
+        EXPECT_EQ(sheets.first().text(5, 1), s(c.second) + field(form, u"DM2MC").trimmed());
+        form->close();
+    }
 }
 
 // The move's line entry prices from the giving warehouse: its price column and its discount.
