@@ -23,6 +23,7 @@
 #include "kv/testsupport/FormSteps.h"
 #include "kv/testsupport/Print.h"
 #include "kv/testsupport/TestServer.h"
+#include "kv/widgets/DataGrid.h"
 
 namespace {
 
@@ -411,6 +412,65 @@ TEST_F(BoxUp, AnotherModeBoxesUpToTheUnboxedQuantity)
                                                  "order by SPXH")
                                       .arg(kByHand)),
         (QStringList{QStringLiteral("1001:%1:%1").arg(quantity), QStringLiteral("1002:3:1")}));
+}
+
+// A quantity typed into a box line moves the source's boxed quantity by the difference, up to the
+// unboxed quantity (more is refused and the line keeps its quantity); "删明细" takes the line's
+// quantity off the source again.
+TEST_F(BoxUp, TypedQuantitiesAndDeletedLinesMoveTheBoxedQuantity)
+{
+    start();
+    Delivery delivery(kByHand);
+    const double quantity = delivery.line("01", "M", "SL");
+    const double boxed = delivery.line("01", "M", "Spare7");
+    ASSERT_GE(quantity - boxed, 3);
+    open(delivery, [&](QWidget* form) {
+        kv::clickButton(form, u"ToolButton4");
+        scanQuantity(form, QStringLiteral("A2600101M"), 1);
+        ASSERT_EQ(source(form, "01", "M", "Spare7"), boxed + 1);
+        auto* grid = kv::widgetByName<kv::DataGrid>(form, u"cxGrid2");
+        kv::DataSet* box = dataSet(form, "CDS_delta");
+        const auto type = [&](double value) {
+            const QModelIndex cell =
+                grid->model()->index(0, grid->viewColumnOf(grid->columnOfField(QStringLiteral("SL"))));
+            grid->setCurrentIndex(cell);
+            static_cast<QAbstractItemView*>(grid)->edit(cell);
+            auto* editor = qobject_cast<QLineEdit*>(grid->indexWidget(cell));
+            ASSERT_NE(editor, nullptr);
+            editor->selectAll();
+            QTest::keyClicks(editor, QString::number(value));
+            // What Enter in the cell does: the value written, the editor closed.
+            emit grid->itemDelegate()->commitData(editor);
+            emit grid->itemDelegate()->closeEditor(editor, QAbstractItemDelegate::SubmitModelCache);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        };
+        const struct {
+            double typed;
+            double line;   // the box line's SL afterwards
+            double source; // the source line's Spare7 afterwards
+            const char* refusal;
+        } cases[] = {
+            {2, 2, boxed + 2, ""},
+            {quantity - boxed, quantity - boxed, quantity, ""},
+            {quantity - boxed + 1, quantity - boxed, quantity, "本次装箱数大于未装箱数！"},
+            {1, 1, boxed + 1, ""},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.typed);
+            if (*c.refusal != 0)
+                session->dialogs().answer(kv::mrOk, s(c.refusal));
+            type(c.typed);
+            EXPECT_EQ(box->fieldByName(u"SL").asFloat(), c.line);
+            EXPECT_EQ(source(form, "01", "M", "Spare7"), c.source);
+        }
+        session->dialogs().answer(kv::mrYes, s("当前记录明细将被删除，请确认是否继续"));
+        kv::clickButton(form, u"btnDeldelta");
+        EXPECT_EQ(box->recordCount(), 0);
+        EXPECT_EQ(source(form, "01", "M", "Spare7"), boxed);
+        session->dialogs().answer(kv::mrYes, s("当前所有单据的未保存信息都将被取消"));
+        kv::clickButton(form, u"BtnCancel");
+        kv::clickButton(form, u"ToolButton2");
+    });
 }
 
 // The product and its stop flag are checked before the source line; a variant the source lacks is named.
