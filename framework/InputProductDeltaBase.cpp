@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "kv/data/DataSet.h"
+#include "kv/framework/CacheTableUnit.h"
 #include "kv/framework/GlobalUnit.h"
 #include "kv/framework/PublicUnit.h"
 #include "kv/framework/WaitFormUnit.h"
@@ -48,6 +49,10 @@ TInputProductDeltaBase::TInputProductDeltaBase(QWidget* owner, const Options& op
     ADO_SPGG1 = new kv::DataSet(QStringLiteral("ADO_SPGG1"), this);
     ADO_SPGG2 = new kv::DataSet(QStringLiteral("ADO_SPGG2"), this);
     m_main = new kv::DataSet(options.mainQueryName, this);
+    Guige1 = new kv::DataSet(QStringLiteral("guige1"), this);
+    Guige2 = new kv::DataSet(QStringLiteral("guige2"), this);
+    m_cachesLoaded = LoadCacheTable(*Guige1, QStringLiteral("guige1"), QStringLiteral("guige1内存表加载"))
+                     && LoadCacheTable(*Guige2, QStringLiteral("guige2"), QStringLiteral("guige2内存表加载"));
 
     StringGrid1 = new kv::StringGrid(this);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));

@@ -88,6 +88,8 @@ bool ShowProductDelta(QWidget* form, const QString& product, kv::DataSet& header
     form->setUpdatesEnabled(false);
     const auto unlock = qScopeGuard([form] { form->setUpdatesEnabled(true); });
     TInputProductDelta dialog;
+    if (!dialog.cachesLoaded())
+        return false; // logged; the dialog is not shown
     dialog.ProductCode = product.trimmed();
     dialog.HeaderDataSet = &header;
     dialog.ShowLines = &lines;

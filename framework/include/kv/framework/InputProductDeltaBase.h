@@ -51,6 +51,12 @@ public:
     QPushButton* RzBitBtn3 = nullptr;
     kv::DataSet* ADO_SPGG1 = nullptr;
     kv::DataSet* ADO_SPGG2 = nullptr;
+    kv::DataSet* Guige1 = nullptr; // the colour names, from the cache
+    kv::DataSet* Guige2 = nullptr; // the size names, from the cache
+
+    // False when the colour or the size cache failed to load at creation (logged; after a failed
+    // colour load the sizes are not tried).
+    bool cachesLoaded() const { return m_cachesLoaded; }
 
     TSizeMatrix& matrix() { return *m_matrix; }
     kv::DataSet* mainQuery() const { return m_main; }
@@ -102,6 +108,7 @@ private:
     QString checkCell(const TSizeMatrix::Cell& cell);
 
     Options m_options;
+    bool m_cachesLoaded = false;
     Context m_context;
     kv::DataSet* m_main = nullptr;
     std::unique_ptr<TSizeMatrix> m_matrix;

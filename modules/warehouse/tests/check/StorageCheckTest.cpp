@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -455,6 +456,38 @@ TEST(StorageCheck, TheMatrixWritesCellsAndItsExitRestoresTheLines)
     EXPECT_TRUE(driven);
     EXPECT_EQ(lineRows(form), before);
     EXPECT_FALSE(lines->filtered());
+}
+
+// Without its colour or its size cache the matrix logs the table and is not shown; the lines stay.
+TEST(StorageCheck, WithoutItsColourOrSizeCacheTheMatrixIsNotShown)
+{
+    auto session = startSession(QStringLiteral("P008"));
+    kv::Form* form = openCheck(*session);
+    ASSERT_TRUE(moveTo(form, QStringLiteral("SIK990199001")));
+    kv::clickButton(form, u"btnEdit");
+    const QString before = lineRows(form);
+    const struct {
+        const char* missing;
+        const char* logged;
+        const char* notLogged;
+    } cases[] = {
+        {"guige1", "guige1内存表加载", "guige2内存表加载"},
+        {"guige2", "guige2内存表加载", "guige1内存表加载"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.missing);
+        const QString file = kv::programFile(QStringLiteral("CacheData\\%1.dat").arg(s(c.missing)));
+        ASSERT_TRUE(QFile::rename(file, file + QStringLiteral(".kept")));
+        const auto restore = qScopeGuard([&file] { QFile::rename(file + QStringLiteral(".kept"), file); });
+        QFile::remove(kv::programFile(u"error.log"));
+        const qsizetype shown = session->dialogs().shown().size();
+        kv::widgetByName<QLineEdit>(form, u"cxButtonEdit1")->setText(QStringLiteral("W99002"));
+        matrixsteps::pressEnter(kv::widgetByName<QLineEdit>(form, u"cxButtonEdit2"));
+        EXPECT_TRUE(kvtest::FormSteps::errorLog().contains(s(c.logged)));
+        EXPECT_FALSE(kvtest::FormSteps::errorLog().contains(s(c.notLogged)));
+        EXPECT_EQ(lineRows(form), before);
+        EXPECT_EQ(session->dialogs().shown().size(), shown) << "no matrix, no message";
+    }
 }
 
 // Copy and paste, and the counted-lines file: the paste needs the warehouse, merges by variant and
