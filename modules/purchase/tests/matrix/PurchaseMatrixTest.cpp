@@ -196,3 +196,39 @@ TEST(PurchaseMatrix, AdditionalInformationTabsShowTheServersFigures)
         doubleClickLine(form, u"cxGrid1DBTableView1", s(p.product));
     }
 }
+
+// A colour or size cache that fails to load is logged (after the colours the sizes are not tried);
+// the matrix still opens with the product's colours and sizes.
+TEST(PurchaseMatrix, AMissingColourOrSizeCacheIsLoggedAndTheMatrixOpens)
+{
+    auto started = changedDemo({});
+    kvtest::ClientSession& session = *started;
+    kv::Form* form = openApplication(session, QStringLiteral("CAG010001"));
+    kv::widgetByName<QToolButton>(form, u"btnEdit")->click();
+    const struct {
+        const char* missing;
+        const char* logged;
+        const char* notLogged;
+    } cases[] = {
+        {"guige1", "guige1内存表加载", "guige2内存表加载"},
+        {"guige2", "guige2内存表加载", "guige1内存表加载"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.missing);
+        const QString file = kv::programFile(QStringLiteral("CacheData\\%1.dat").arg(s(c.missing)));
+        ASSERT_TRUE(QFile::rename(file, file + QStringLiteral(".kept")));
+        QFile::remove(kv::programFile(u"error.log"));
+        bool driven = false;
+        session.dialogs().onModal(QStringLiteral("TInputProductDelta"), [&](QWidget* dlg) {
+            driven = true;
+            EXPECT_EQ(gridRows(cells(dlg, u"StringGrid1")).first(), s("|L|M|S|XL|合计"));
+            kv::clickButton(dlg, u"RzBitBtn2");
+        });
+        kv::widgetByName<QLineEdit>(form, u"cxButtonEdit1")->setText(QStringLiteral("A26001"));
+        pressEnter(kv::widgetByName<QLineEdit>(form, u"cxButtonEdit2"));
+        QFile::rename(file + QStringLiteral(".kept"), file);
+        EXPECT_TRUE(driven);
+        EXPECT_TRUE(errorLog().contains(s(c.logged)));
+        EXPECT_FALSE(errorLog().contains(s(c.notLogged)));
+    }
+}
