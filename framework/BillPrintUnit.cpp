@@ -122,8 +122,13 @@ void DeclareSizeGridExportFields(kv::DataSet& rows, const TBillPrintSets& sets, 
     rows.close();
     rows.clearFields();
     rows.addDataField(QStringLiteral("DJBH"), FieldType::String, 30);
-    for (const HeaderField& h : ExportHeaderFields)
-        addHeaderLookup(rows, sets, h, true);
+    // Every header field has its place in the export, a blank one where the header lacks it.
+    for (const HeaderField& h : ExportHeaderFields) {
+        if (sets.header->isActive() && !sets.header->findField(QString::fromLatin1(h.name)).isValid())
+            rows.addCalcField(QString::fromLatin1(h.name), h.type);
+        else
+            addHeaderLookup(rows, sets, h, true);
+    }
     rows.addDataField(QStringLiteral("ProductID"), FieldType::String, 20);
     addColourName(rows, sets);
     addSizeFields(rows);

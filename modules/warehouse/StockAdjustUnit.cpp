@@ -67,7 +67,7 @@ TWarehouseParams adjustParams()
                      QStringLiteral("仓库：=DM1MC"), QStringLiteral("仓库：=DM2MC")};
     p.exportFeet = {QStringLiteral("制单人:=ZDR"), QStringLiteral("制单日期:=ZDRQ"), QStringLiteral("验收人:=Accepter"),
                     QStringLiteral("验收日期:=AccTime")};
-    p.sizeGridLabels = {QStringLiteral("仓库："), QStringLiteral("仓库:")};
+    p.sizeGridLabels = {QStringLiteral("仓库:"), QStringLiteral("仓库：")};
     return p;
 }
 

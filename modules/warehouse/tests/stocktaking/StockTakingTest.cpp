@@ -716,7 +716,8 @@ TEST(WarehouseQueryPanel, TypedDatesAreReadOrFailTheFind)
     }
 }
 
-// The move's "扩展格式" labels the giving warehouse DM1 and the receiving one DM2 before their names.
+// "扩展格式" labels the two warehouses before their names, DM1's first; the adjustment, whose header
+// has no sender, exports as well.
 TEST(WarehouseDocuments, TheExtendedFormatLabelsBothWarehouses)
 {
     auto session = startSession(QStringLiteral("P016"));
@@ -727,6 +728,7 @@ TEST(WarehouseDocuments, TheExtendedFormatLabelsBothWarehouses)
         const char* second;
     } cases[] = {
         {"TProductMove", "YC993001", "移出仓:", "移入仓："},
+        {"TStockAdjust", "SA993001", "仓库:", "仓库："},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.form);
