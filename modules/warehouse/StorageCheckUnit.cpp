@@ -71,7 +71,7 @@ TWarehouseParams checkParams()
                      QStringLiteral("仓库：=DM2MC")};
     p.exportFeet = {QStringLiteral("制单人:=ZDR"), QStringLiteral("制单日期:=ZDRQ"), QStringLiteral("审核人:=Checker"),
                     QStringLiteral("审核日期:=CheckTime")};
-    p.sizeGridLabels = {QStringLiteral("仓库："), QStringLiteral("仓库:")};
+    p.sizeGridLabels = {QStringLiteral("仓库:"), QStringLiteral("仓库：")};
     return p;
 }
 

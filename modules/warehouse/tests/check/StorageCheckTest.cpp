@@ -458,6 +458,23 @@ TEST(StorageCheck, TheMatrixWritesCellsAndItsExitRestoresTheLines)
     EXPECT_FALSE(lines->filtered());
 }
 
+// "扩展格式" writes the warehouse labels as the other warehouse documents do, the ASCII colon first.
+TEST(StorageCheck, TheExtendedFormatLabelsTheWarehouses)
+{
+    auto session = startSession(QStringLiteral("P008"));
+    kv::Form* form = openCheck(*session);
+    ASSERT_TRUE(moveTo(form, QStringLiteral("SIK990199001")));
+    kv::DataSet* header = dataSet(form, "CDS_main");
+    QList<kv::excel::Worksheet> sheets;
+    const auto old = kv::excel::ExcelApplication::setHandOverHook(
+        [&sheets](kv::excel::ExcelApplication& app) { sheets.append(app.workbook(1).worksheet(1)); });
+    form->findChild<QAction*>(QStringLiteral("N2"))->trigger();
+    kv::excel::ExcelApplication::setHandOverHook(old);
+    ASSERT_EQ(sheets.size(), 1);
+    EXPECT_EQ(sheets.first().text(4, 1), s("仓库:") + header->fieldByName(u"DM1MC").asString().trimmed());
+    EXPECT_EQ(sheets.first().text(5, 1), s("仓库：") + header->fieldByName(u"DM2MC").asString().trimmed());
+}
+
 // Without its colour or its size cache the matrix logs the table and is not shown; the lines stay.
 TEST(StorageCheck, WithoutItsColourOrSizeCacheTheMatrixIsNotShown)
 {
