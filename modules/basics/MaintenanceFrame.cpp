@@ -1,6 +1,8 @@
 #include "MaintenanceFrame.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QToolButton>
 
 #include "kv/data/DataSet.h"
@@ -179,6 +181,15 @@ QComboBox* CachedCodeChoice(kv::DataSet& table, const char* codeField, const cha
                          + table.fieldByName(nameField).asString().trimmed(),
                      table.fieldByName(codeField).asString().trimmed());
     box->setCurrentIndex(-1);
+    return box;
+}
+
+QCheckBox* AddFindRow(QGridLayout& grid, int row, const char* name, const char* caption, QWidget* value)
+{
+    auto* box = new QCheckBox(QString::fromUtf8(caption), value->parentWidget());
+    box->setObjectName(QString::fromLatin1(name));
+    grid.addWidget(box, row, 0);
+    grid.addWidget(value, row, 1);
     return box;
 }
 

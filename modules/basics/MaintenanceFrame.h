@@ -7,7 +7,9 @@
 
 #include "kv/framework/CacheTableUnit.h"
 
+class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QObject;
 class QToolButton;
 class QWidget;
@@ -60,6 +62,9 @@ kv::DataSet* CodeNameTable(QObject* owner, const QString& name, const QList<QPai
 // A find panel's drop-down over a cached table: each entry the code (upper case) and the name, the
 // code as its data; none chosen at first.
 QComboBox* CachedCodeChoice(kv::DataSet& table, const char* codeField, const char* nameField, QWidget* parent);
+
+// A find panel's row: the tick box named name with its caption, and beside it the value's editor.
+QCheckBox* AddFindRow(QGridLayout& grid, int row, const char* name, const char* caption, QWidget* value);
 
 // The values of a field over the rows ticked (sel "1") in a picker's memory table.
 QStringList TickedValues(kv::DataSet& temp, const QString& field);

@@ -135,13 +135,6 @@ TManufacturer::TManufacturer() : TCodeListForm(supplierList())
         frameFind->hide();
     auto* findPanel = new QWidget(dxDockPanel2->content());
     auto* find = new QGridLayout(findPanel);
-    const auto findRow = [&](int r, const char* name, const char* caption, QWidget* value) {
-        auto* box = new QCheckBox(QString::fromUtf8(caption), findPanel);
-        box->setObjectName(QString::fromLatin1(name));
-        find->addWidget(box, r, 0);
-        find->addWidget(value, r, 1);
-        return box;
-    };
     LookupRoute = CachedCodeChoice(*Route, "QDDM", "QDMC", findPanel);
     LookupRoute->setObjectName(QStringLiteral("LookupRoute"));
     LookupArea = CachedCodeChoice(*Area, "QYDM", "QYMC", findPanel);
@@ -152,11 +145,11 @@ TManufacturer::TManufacturer() : TCodeListForm(supplierList())
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit2 = new QLineEdit(findPanel);
     Edit2->setObjectName(QStringLiteral("Edit2"));
-    CheckBox1 = findRow(0, "CheckBox1", "所属渠道", LookupRoute);
-    CheckBox2 = findRow(1, "CheckBox2", "区域", LookupArea);
-    CheckBox3 = findRow(2, "CheckBox3", "类别", LookupClass);
-    CheckBox4 = findRow(3, "CheckBox4", "厂商代码", Edit1);
-    CheckBox5 = findRow(4, "CheckBox5", "厂商名称", Edit2);
+    CheckBox1 = AddFindRow(*find, 0, "CheckBox1", "所属渠道", LookupRoute);
+    CheckBox2 = AddFindRow(*find, 1, "CheckBox2", "区域", LookupArea);
+    CheckBox3 = AddFindRow(*find, 2, "CheckBox3", "类别", LookupClass);
+    CheckBox4 = AddFindRow(*find, 3, "CheckBox4", "厂商代码", Edit1);
+    CheckBox5 = AddFindRow(*find, 4, "CheckBox5", "厂商名称", Edit2);
     RzBitBtn2 = new QPushButton(QStringLiteral("查找"), findPanel);
     RzBitBtn2->setObjectName(QStringLiteral("RzBitBtn2"));
     RzBitBtn3 = new QPushButton(QStringLiteral("取消"), findPanel);

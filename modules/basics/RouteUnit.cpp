@@ -117,13 +117,6 @@ void TRoute::buildFindPanel()
     cxTextEdit1->hide();
     auto* findPanel = new QWidget(dxDockPanel2->content());
     auto* find = new QGridLayout(findPanel);
-    const auto findRow = [&](int r, const char* name, const char* caption, QWidget* value) {
-        auto* box = new QCheckBox(QString::fromUtf8(caption), findPanel);
-        box->setObjectName(QString::fromLatin1(name));
-        find->addWidget(box, r, 0);
-        find->addWidget(value, r, 1);
-        return box;
-    };
     const auto lookup = [findPanel](kv::DataSet& table, const char* name, const char* code, const char* caption) {
         QComboBox* box = CachedCodeChoice(table, code, caption, findPanel);
         box->setObjectName(QString::fromLatin1(name));
@@ -136,11 +129,11 @@ void TRoute::buildFindPanel()
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit2 = new QLineEdit(findPanel);
     Edit2->setObjectName(QStringLiteral("Edit2"));
-    CheckBox1 = findRow(0, "CheckBox1", "上级渠道", LookupRoute);
-    CheckBox2 = findRow(1, "CheckBox2", "区域", LookupArea);
-    CheckBox3 = findRow(2, "CheckBox3", "渠道类别", LookupClass);
-    CheckBox4 = findRow(3, "CheckBox4", "渠道代码", Edit1);
-    CheckBox5 = findRow(4, "CheckBox5", "渠道名称", Edit2);
+    CheckBox1 = AddFindRow(*find, 0, "CheckBox1", "上级渠道", LookupRoute);
+    CheckBox2 = AddFindRow(*find, 1, "CheckBox2", "区域", LookupArea);
+    CheckBox3 = AddFindRow(*find, 2, "CheckBox3", "渠道类别", LookupClass);
+    CheckBox4 = AddFindRow(*find, 3, "CheckBox4", "渠道代码", Edit1);
+    CheckBox5 = AddFindRow(*find, 4, "CheckBox5", "渠道名称", Edit2);
     auto* panelLayout = static_cast<QBoxLayout*>(dxDockPanel2->content()->layout());
     panelLayout->insertWidget(panelLayout->indexOf(RzBitBtn1), findPanel, 1);
     RzBitBtn2 = new QPushButton(QStringLiteral("取消"), dxDockPanel2->content());
