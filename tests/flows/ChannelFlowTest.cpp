@@ -56,7 +56,7 @@ TEST_F(ChannelFlow, RequestNoticeAndDeliveryMoveTheStockToTheAgent)
     EXPECT_EQ(db(QStringLiteral("select Checked, Spare1 from RoutePeihuoNotList where DJBH = '%1'").arg(noticeNumber)),
               u"1:1");
 
-    session->dialogs().onModal(QStringLiteral("TRouteNoticeExecute"), [this](QWidget* dialog) {
+    session->dialogs().onModal(QStringLiteral("TRouteNoticeExecute"), [](QWidget* dialog) {
         press(dialog, "全部");
         chooseItem(dialog, u"cxComboBox1", s("未执行数"));
         press(dialog, "确定");
