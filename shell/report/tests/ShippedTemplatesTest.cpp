@@ -59,6 +59,16 @@ QStringList acceptanceFields()
             QStringLiteral("ZDRQ"),     QStringLiteral("Remark"),  QStringLiteral("Acception"),
             QStringLiteral("Accepter"), QStringLiteral("AccTime"), QStringLiteral("DiffSL")};
 }
+// The coupon creation's print view.
+QStringList couponCreationFields()
+{
+    return {QStringLiteral("CreateDH"),    QStringLiteral("DJRQ"),          QStringLiteral("WDDM"),
+            QStringLiteral("WDMC"),        QStringLiteral("CouponsPrefix"), QStringLiteral("CouponsSuffix"),
+            QStringLiteral("StartNumber"), QStringLiteral("StopNumber"),    QStringLiteral("ZDR"),
+            QStringLiteral("ZDRQ"),        QStringLiteral("Checker"),       QStringLiteral("CheckTime"),
+            QStringLiteral("Remark"),      QStringLiteral("CreateNo"),      QStringLiteral("CouponsID"),
+            QStringLiteral("JE"),          QStringLiteral("UseStateName")};
+}
 const QStringList AcceptanceHeaderFields{QStringLiteral("DJGL"),        QStringLiteral("DJBH"), QStringLiteral("DM1"),
                                          QStringLiteral("storageName"), QStringLiteral("LXDH"), QStringLiteral("LXDZ")};
 
@@ -90,6 +100,7 @@ void fill(kv::DataSet& set, const QStringList& fields, const QString& prefix)
 struct Shipped {
     const char* file;
     QStringList (*fields)();
+    const char* quantity = "SL"; // the number every copy prints
 };
 
 const Shipped Templates[] = {
@@ -107,7 +118,7 @@ const Shipped Templates[] = {
     {"仓库盘点单", documentFields},      {"仓库盈亏单", documentFields},
     {"商品调整单", documentFields},      {"商品移仓单", documentFields},
     {"移店单", documentFields},          {"通知单执行_渠道", documentFields},
-    {"通知单执行_商店", documentFields},
+    {"通知单执行_商店", documentFields}, {"提货券制券单", couponCreationFields, "JE"},
 };
 
 } // namespace
@@ -149,7 +160,7 @@ TEST(ShippedTemplates, EachIsInTheProgramFolderReadsAndPrintsEveryFieldItNames)
             }
         // Every document prints its number and its quantities.
         EXPECT_TRUE(expected.contains(QStringLiteral("t0")) || expected.contains(QStringLiteral("h0")));
-        EXPECT_TRUE(expected.contains(QString::number(10 + fields.indexOf(QStringLiteral("SL")))));
+        EXPECT_TRUE(expected.contains(QString::number(10 + fields.indexOf(QString::fromLatin1(s.quantity)))));
 
         Report report(&data);
         report.addDataSet(QStringLiteral("ADO_Print"), &header);

@@ -891,3 +891,28 @@ GO
 GO
  select * from PurchaseOrder WHERE ( EXISTS(SELECT CKDM FROM UserListMX WHERE ULDM ='A01' AND CKDM=DM2) OR NOT EXISTS(SELECT CKDM FROM UserListMX  WHERE ULDM ='A01' ))  and  djbh in ('CD01','CD02') Order by DJBH
 GO
+-- coupon creation
+select * from CouponsCreateList where  djrq >='2026-01-01' order by djrq desc,CreateDH desc
+GO
+select CreateDH, CreateNo, CouponsID, GGK_PW, GuestName, GuestPhone, GuestAddress, JE, OutDJBH, WDLimitIF, SPLimitIF, DateLimitIF, BeginDate, EndDate, UseState, UseStateName, UseWD, UseTime, UseJE, UseName, UsePhone, UseAddress, UseRemark from  CouponsCreateListMX  where CreateDH='COC00001'
+GO
+select CouponsID from CouponsCreateListMX where CouponsID IN ('A000042B','A000043B')
+GO
+select * from CouponsCreateListMX where CouponsID='NEW''1'
+GO
+select * from CouponsCreateListMX where CreateDH='COC00001'
+GO
+UPDATE CouponsCreateList SET checked=1, checker='张三',checkTime='2026-01-02' where CreateDH='COC00001'
+GO
+UPDATE CouponsCreateList SET ReChecked=1, ReCheckR='张三',ReCheckDate='2026-01-02' where CreateDH='COC00001'
+GO
+UPDATE CouponsCreateList SET Stop=1, Stoper='张三',StopTime='2026-01-02' where CreateDH='COC00001'
+GO
+Delete CouponsCreateListMX Where CreateDH='COC00001'
+GO
+Delete CouponsCreateList Where CreateDH='COC00001'
+GO
+ select DISTINCT A.* from CouponsCreateList A left join  CouponsCreateListMX B ON A.CreateDH=B.CreateDH  WHERE 1=1  and A.CreateDH='COC00001'  and A.djrq>='2026-01-01' and A.djrq<='2026-02-01' and IsNull(A.Checked,'0')='0' and A.ReChecked=1 and IsNull(A.Stop,'0')='0' and WDDM in ('CK01','CK02') order by A.DJRQ DESC,A.CreateDH DESC
+GO
+select * from vw_CouponsCreatePnt where CreateDH='COC00001'
+GO

@@ -1,0 +1,247 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include <QString>
+#include <QStringList>
+
+#include "kv/framework/document/DocumentKind.h"
+#include "kv/framework/document/LineLoad.h"
+#include "kv/rtl/Form.h"
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QFormLayout;
+class QGroupBox;
+class QHBoxLayout;
+class QLineEdit;
+class QTabWidget;
+class QToolButton;
+class QVBoxLayout;
+class QWidget;
+
+namespace kv {
+class ButtonEdit;
+class DataGrid;
+class DataSet;
+class DBButtonEdit;
+class DBEdit;
+class DBSumList;
+class DockPanel;
+class SpeechVoice;
+class ToolBar;
+} // namespace kv
+
+// A state change of a coupon document: the button, the action word of the confirmation, the state
+// column asked of the server and its refusal, the statement's columns and the failure text.
+struct TCouponStateStep {
+    QString button;  // object name: "confirm"
+    QString action;  // "审核"
+    QString refusal; // "该单据已审核，操作取消！"
+    QString flag;    // "Checked": asked of the server and set locally
+    QString sqlFlag; // as the statement spells it: "checked"
+    QString person;  // "Checker"
+    QString sqlPerson;
+    QString date; // "CheckTime"
+    QString sqlDate;
+    QString numberColumn; // "CreateDH" as the statement spells it
+    QString failure;      // "审核失败！"
+};
+
+// A column of the document list or the line grid: field, title, a check box for a "1"/"0" flag.
+struct TCouponColumn {
+    const char* field;
+    const char* title;
+    bool checkBox = false;
+};
+
+// A coupon document kind: the document kind and the values the base's conventions read.
+struct TCouponKind : kv::DocumentKind {
+    QString numberKey;      // the header's number column: "CreateDH" or "DJBH"
+    QString listOrder;      // "djrq desc,CreateDH desc"
+    QString lineQuery;      // the lines of a document, "%1" the quoted number
+    QString deleteQuestion; // the delete's confirmation
+    QString reportTitle;    // the template report/<title>.rtm and the export's title
+    QString printView;      // the print data, "%1" the quoted number
+    QString lineCaption;    // the line tab's caption
+    std::vector<TCouponColumn> listColumns;
+    std::vector<TCouponColumn> lineColumns;
+    QString countColumn; // the line column whose footer counts the lines as "总数："
+    std::vector<TCouponStateStep> states;
+    // The standard export: line columns, header lines (label=FIELD) and footer lines.
+    QStringList exportColumns;
+    QStringList exportHeads;
+    QStringList exportFeet;
+};
+
+// The base of the coupon documents: header, toolbar, document list, line grid with its entry panel,
+// export menu and search panel, and the conventions every coupon document follows with its kind's
+// values (rights, list, lines, edit state, state changes, cancel, delete, print, export, speech).
+// Not registered: the shell opens only the descendants.
+class TCoupnsBase : public kv::Form {
+    Q_OBJECT
+public:
+    explicit TCoupnsBase(TCouponKind kind);
+    ~TCoupnsBase() override;
+
+    const TCouponKind& kind() const { return m_kind; }
+
+    kv::ToolBar* ToolBar1 = nullptr;
+    QToolButton* btnSave = nullptr;
+    QToolButton* btnNew = nullptr;
+    QToolButton* btnEdit = nullptr;
+    QToolButton* BtnCancel = nullptr;
+    QToolButton* btnDelete = nullptr;
+    QToolButton* confirm = nullptr;
+    QToolButton* ToolButton4 = nullptr;
+    QToolButton* ToolButton2 = nullptr;
+    QToolButton* Execute = nullptr;
+    QToolButton* Stop = nullptr;
+    QToolButton* btnLocate = nullptr;
+    QToolButton* ToolButton3 = nullptr;
+    QToolButton* BtnPrint = nullptr;
+    QToolButton* ToolButton1 = nullptr;
+    QToolButton* btnrefresh = nullptr;
+    QToolButton* btnClose = nullptr;
+
+    QGroupBox* RzGroupBox3 = nullptr; // 单据信息
+    QGroupBox* RzGroupBox2 = nullptr; // 供需方, the descendant's fields
+    QGroupBox* RzGroupBox1 = nullptr; // 附加信息
+    QFormLayout* infoLayout = nullptr;
+    QFormLayout* partyLayout = nullptr;
+    kv::DBEdit* RZ1 = nullptr;
+    kv::DBButtonEdit* Rz2 = nullptr;
+    kv::DBEdit* RZ21 = nullptr;
+    kv::DBEdit* RZ22 = nullptr;
+    kv::DBEdit* RZ23 = nullptr;
+    kv::DBEdit* RZ31 = nullptr;
+    kv::DBEdit* RZ32 = nullptr;
+    kv::DBEdit* RZ33 = nullptr;
+
+    kv::DataGrid* DBGridEh1 = nullptr;
+    QTabWidget* RzPageControl1 = nullptr;
+    QWidget* TabSheet1 = nullptr;
+    kv::DataGrid* cxGrid1DBTableView1 = nullptr;
+    QWidget* Panel16 = nullptr; // the line entry
+    QVBoxLayout* entryLayout = nullptr;
+    QHBoxLayout* lineButtons = nullptr; // Panel8: the descendant's line buttons, then the export menu
+    QToolButton* RzMenuButton1 = nullptr;
+    QAction* N1 = nullptr;
+    QAction* N2 = nullptr;
+    QAction* N3 = nullptr;
+    QAction* N4 = nullptr;
+
+    kv::DockPanel* dxDockPanel2 = nullptr;
+    QFormLayout* searchLayout = nullptr;
+    QLineEdit* RzEdit1 = nullptr;
+    kv::ButtonEdit* cxButtonEdit3 = nullptr;
+    kv::ButtonEdit* cxButtonEdit4 = nullptr;
+    QComboBox* cxComboBox1 = nullptr;
+    QComboBox* cxComboBox2 = nullptr;
+    QComboBox* cxComboBox3 = nullptr;
+    kv::ButtonEdit* cxButtonEdit5 = nullptr;
+    kv::ButtonEdit* cxButtonEdit6 = nullptr;
+    kv::ButtonEdit* cxButtonEdit7 = nullptr;
+    QToolButton* btnSearch = nullptr;
+    QToolButton* RzBitBtn2 = nullptr;
+
+    kv::DataSet* CDS_main = nullptr;
+    kv::DataSet* CDS_delta = nullptr;
+    kv::DataSet* Print = nullptr;
+    kv::DataSet* CustomerList = nullptr;
+    kv::DBSumList* DBSumList1 = nullptr;
+    kv::SpeechVoice* SpVoice = nullptr;
+    QString VoiceErrorText;
+    QString VoiceCorrectText;
+
+    // The operator's name and channel, read when the form is created.
+    QString CurrentUserName;
+    QString CurrentChannelCode;
+
+    void btnCloseClick();
+    virtual void btnSaveClick();
+    virtual void btnLocateClick();
+    virtual void btnSearchClick();
+    void RzBitBtn2Click();
+    void Rz2ButtonClick();
+    virtual void btnrefreshClick();
+    virtual void CDS_mainAfterScroll();
+    virtual void btnCancelClick();
+    virtual void btnDeleteClick();
+    void BtnPrintClick();
+    void ToolButton1Click();
+    void N1Click();
+    void N3Click();
+    void N4Click();
+
+    // The toolbar by the kind's table, then the edit state.
+    void refreshState();
+
+protected:
+    void doShow() override;
+    bool closeQuery() override;
+    void doClose(kv::CloseAction& action) override;
+
+    // The document list from BillCount days before the server date (convention 10).
+    void loadList();
+    // The number of the current document, trimmed; empty without one.
+    QString currentNumber() const;
+    // A state change of the kind's step (convention 13); more statements follow the step's.
+    void changeState(const TCouponStateStep& step, const QString& more = {});
+    const TCouponStateStep& step(const QString& button) const;
+    // The edit state (convention 12): the list grid and the data-aware edits by state, the numbering
+    // group only while the document has no lines.
+    virtual void updateEditState();
+    // Cancel (convention 14) gives a new document's number back to the kind's prefix.
+    // Delete (convention 15): the states that refuse it, asked in order.
+    virtual QStringList deleteRefusingStates() const { return {QStringLiteral("Checked"), QStringLiteral("Stop")}; }
+    // The standard export's line columns; the kind's by default.
+    virtual QStringList exportColumns() const { return m_kind.exportColumns; }
+    // The print data and the template; false when the print data could not be read.
+    bool openPrint(bool& loaded);
+    // A search date picked into the edit, the panel held open.
+    void pickSearchDate(kv::ButtonEdit* edit);
+    // The date picker preset with the server date; the chosen text, empty when cancelled.
+    static QString pickDate();
+    // The period conditions of the search: " and <column>>='<from>'", " and <column><='<to>'"; a text
+    // that is not a date raises kv::EConvertError.
+    QString periodConditions(const QString& column) const;
+    // The state combo's condition: first item, second item, "全部" none.
+    static QString comboCondition(const QComboBox* box, const QString& first, const QString& second);
+    // Adds the line grid's columns by the kind; the count footer under countColumn.
+    void addLineColumns();
+    // The group whose fields only a document without lines may change; null: none.
+    QWidget* numberingGroup = nullptr;
+    // A handler already running (a call lets clicks through): a second press does nothing.
+    bool m_busy = false;
+    // Sets the lines of the current document from the rows (the load's ticket decides).
+    kv::LineLoad m_linesLoad;
+    // Remembers the document to locate after a reload.
+    QString m_relocate;
+
+private:
+    TCouponKind m_kind;
+    void buildLayout();
+    void buildSearchPanel();
+};
+
+// Runs the handler unless one is running; a second press while a call lets clicks through does
+// nothing.
+class CouponBusy {
+public:
+    explicit CouponBusy(bool& flag) : m_flag(flag), m_taken(!flag) { m_flag = true; }
+    ~CouponBusy()
+    {
+        if (m_taken)
+            m_flag = false;
+    }
+    CouponBusy(const CouponBusy&) = delete;
+    CouponBusy& operator=(const CouponBusy&) = delete;
+    bool taken() const { return m_taken; }
+
+private:
+    bool& m_flag;
+    bool m_taken;
+};
