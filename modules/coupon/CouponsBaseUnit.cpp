@@ -139,23 +139,13 @@ void TCoupnsBase::buildLayout()
     Rz2->setProperty("kvAlwaysReadOnly", true);
     infoLayout->addRow(QStringLiteral("单据日期"), Rz2);
     kv::connect(Rz2, &kv::ButtonEdit::buttonClicked, this, [this] { Rz2ButtonClick(); });
-    const struct {
-        kv::DBEdit** edit;
-        const char* name;
-        const char* field;
-        const char* label;
-    } extras[] = {
-        {&RZ21, "RZ21", "ZDRQ", "制单日期"},     {&RZ22, "RZ22", "CheckTime", "审核日期"},
-        {&RZ23, "RZ23", "StopTime", "终止日期"}, {&RZ31, "RZ31", "ZDR", "制单人"},
-        {&RZ32, "RZ32", "Checker", "审核人"},    {&RZ33, "RZ33", "Stoper", "终止人"},
-    };
-    for (const auto& e : extras) {
-        *e.edit = new kv::DBEdit(QString::fromLatin1(e.name), this);
-        (*e.edit)->bind(CDS_main, QString::fromLatin1(e.field));
-        (*e.edit)->setProperty("kvAlwaysReadOnly", true);
-        (*e.edit)->setReadOnly(true);
-        (*e.edit)->setEnabled(false);
-        extra->addRow(QString::fromUtf8(e.label), *e.edit);
+    for (const auto& [name, field, label] : m_kind.extraFields) {
+        auto* e = new kv::DBEdit(QString::fromLatin1(name), this);
+        e->bind(CDS_main, QString::fromLatin1(field));
+        e->setProperty("kvAlwaysReadOnly", true);
+        e->setReadOnly(true);
+        e->setEnabled(false);
+        extra->addRow(QString::fromUtf8(label), e);
     }
 
     auto* body = new QHBoxLayout;
@@ -282,7 +272,7 @@ void TCoupnsBase::addLineColumns()
     for (const TCouponColumn& c : m_kind.lineColumns) {
         const int index = cxGrid1DBTableView1->addColumn(QString::fromLatin1(c.field), QString::fromUtf8(c.title), 90);
         if (m_kind.countColumn == QLatin1String(c.field))
-            cxGrid1DBTableView1->setFooter(index, kv::FooterKind::Count, QStringLiteral("总数：0"));
+            cxGrid1DBTableView1->setFooter(index, kv::FooterKind::Count, m_kind.countFormat);
     }
 }
 
@@ -463,12 +453,10 @@ void TCoupnsBase::changeState(const TCouponStateStep& s, const QString& more)
         }
         const QString name = CurrentUserName.trimmed();
         const QDate today = GetServerDate();
-        const QString sql = QStringLiteral("UPDATE %1 SET %2=1, %3=%4,%5=%6 where %7=%8")
-                                .arg(m_kind.headerTable, s.sqlFlag, s.sqlPerson, quotedSql(name), s.sqlDate,
-                                     quotedSql(today.toString(Qt::ISODate)), s.numberColumn, quotedSql(number))
-                            + more;
+        const QString sql =
+            s.statement.arg(quotedSql(name), quotedSql(today.toString(Qt::ISODate)), quotedSql(number)) + more;
         if (!CallUpDateTableSTR(sql, QStringLiteral("0"))) {
-            kv::messageDlg(s.failure, kv::MessageKind::Error);
+            refused(s.failure);
             return;
         }
         CDS_main->edit();
@@ -484,6 +472,14 @@ void TCoupnsBase::changeState(const TCouponStateStep& s, const QString& more)
     }
 }
 
+void TCoupnsBase::refused(const QString& text) const
+{
+    if (m_kind.plainFailures)
+        kv::showMessage(text);
+    else
+        kv::messageDlg(text, kv::MessageKind::Error);
+}
+
 void TCoupnsBase::btnCancelClick()
 {
     const auto end = qScopeGuard([this] { refreshState(); });
@@ -497,6 +493,7 @@ void TCoupnsBase::btnCancelClick()
             const QString number = currentNumber();
             if (!number.isEmpty())
                 CallGetInNumber(m_kind.numberPrefix, number);
+            m_relocate = LastDocumentNumber;
         } else {
             m_relocate = currentNumber();
         }
@@ -528,13 +525,18 @@ void TCoupnsBase::btnDeleteClick()
         ShowWaitMessage(QStringLiteral("请稍等系统正在提交数据！"));
         const auto wait = qScopeGuard([] { ShowWaitMessage(QString()); });
         const QString quoted = quotedSql(number);
-        if (!CallUpDateTableSTR(QStringLiteral("Delete ") + m_kind.linesTable + QStringLiteral(" Where ")
-                                    + m_kind.numberKey + QStringLiteral("=") + quoted,
-                                QStringLiteral("0"))
-            || !CallUpDateTableSTR(QStringLiteral("Delete ") + m_kind.headerTable + QStringLiteral(" Where ")
-                                       + m_kind.numberKey + QStringLiteral("=") + quoted,
-                                   QStringLiteral("0"))) {
-            kv::messageDlg(QStringLiteral("删除失败！操作终止！可能链接服务器失败！"), kv::MessageKind::Information);
+        const QString lines = QStringLiteral("Delete ") + m_kind.linesTable + QStringLiteral(" Where ")
+                              + m_kind.numberKey + u'=' + quoted;
+        const QString header = QStringLiteral("Delete ") + m_kind.headerTable + QStringLiteral(" Where ")
+                               + m_kind.numberKey + u'=' + quoted;
+        const bool deleted = m_kind.deleteInOneCall ? CallUpDateTableSTR(lines + u' ' + header, QStringLiteral("0"))
+                                                    : CallUpDateTableSTR(lines, QStringLiteral("0"))
+                                                          && CallUpDateTableSTR(header, QStringLiteral("0"));
+        if (!deleted) {
+            if (m_kind.plainFailures)
+                kv::showMessage(m_kind.deleteFailure);
+            else
+                kv::messageDlg(m_kind.deleteFailure, kv::MessageKind::Information);
             return;
         }
         CDS_delta->close();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <tuple>
 #include <vector>
 
 #include <QString>
@@ -35,19 +36,16 @@ class ToolBar;
 } // namespace kv
 
 // A state change of a coupon document: the button, the action word of the confirmation, the state
-// column asked of the server and its refusal, the statement's columns and the failure text.
+// column asked of the server and its refusal, the statement and the failure text.
 struct TCouponStateStep {
-    QString button;  // object name: "confirm"
-    QString action;  // "审核"
-    QString refusal; // "该单据已审核，操作取消！"
-    QString flag;    // "Checked": asked of the server and set locally
-    QString sqlFlag; // as the statement spells it: "checked"
-    QString person;  // "Checker"
-    QString sqlPerson;
-    QString date; // "CheckTime"
-    QString sqlDate;
-    QString numberColumn; // "CreateDH" as the statement spells it
-    QString failure;      // "审核失败！"
+    QString button;    // object name: "confirm"
+    QString action;    // "审核"
+    QString refusal;   // "该单据已审核，操作取消！"
+    QString flag;      // "Checked": asked of the server and set locally
+    QString person;    // "Checker"
+    QString date;      // "CheckTime"
+    QString statement; // %1 the quoted user, %2 the quoted date "yyyy-mm-dd", %3 the quoted number
+    QString failure;   // "审核失败！"
 };
 
 // A column of the document list or the line grid: field, title, a check box for a "1"/"0" flag.
@@ -63,12 +61,20 @@ struct TCouponKind : kv::DocumentKind {
     QString listOrder;      // "djrq desc,CreateDH desc"
     QString lineQuery;      // the lines of a document, "%1" the quoted number
     QString deleteQuestion; // the delete's confirmation
-    QString reportTitle;    // the template report/<title>.rtm and the export's title
-    QString printView;      // the print data, "%1" the quoted number
-    QString lineCaption;    // the line tab's caption
+    QString deleteFailure = QStringLiteral("删除失败！操作终止！可能链接服务器失败！");
+    bool deleteInOneCall = false; // lines and header in one text
+    bool plainFailures = false;   // refused statements say so in a plain message
+    // The "附加信息" edits: name, field and label.
+    std::vector<std::tuple<const char*, const char*, const char*>> extraFields = {
+        {"RZ21", "ZDRQ", "制单日期"}, {"RZ22", "CheckTime", "审核日期"}, {"RZ23", "StopTime", "终止日期"},
+        {"RZ31", "ZDR", "制单人"},    {"RZ32", "Checker", "审核人"},     {"RZ33", "Stoper", "终止人"}};
+    QString reportTitle; // the template report/<title>.rtm and the export's title
+    QString printView;   // the print data, "%1" the quoted number
+    QString lineCaption; // the line tab's caption
     std::vector<TCouponColumn> listColumns;
     std::vector<TCouponColumn> lineColumns;
-    QString countColumn; // the line column whose footer counts the lines as "总数："
+    QString countColumn; // the line column whose footer counts the lines
+    QString countFormat = QStringLiteral("总数：0");
     std::vector<TCouponStateStep> states;
     // The standard export: line columns, header lines (label=FIELD) and footer lines.
     QStringList exportColumns;
@@ -113,12 +119,6 @@ public:
     QFormLayout* partyLayout = nullptr;
     kv::DBEdit* RZ1 = nullptr;
     kv::DBButtonEdit* Rz2 = nullptr;
-    kv::DBEdit* RZ21 = nullptr;
-    kv::DBEdit* RZ22 = nullptr;
-    kv::DBEdit* RZ23 = nullptr;
-    kv::DBEdit* RZ31 = nullptr;
-    kv::DBEdit* RZ32 = nullptr;
-    kv::DBEdit* RZ33 = nullptr;
 
     kv::DataGrid* DBGridEh1 = nullptr;
     QTabWidget* RzPageControl1 = nullptr;
@@ -156,6 +156,8 @@ public:
     QString VoiceErrorText;
     QString VoiceCorrectText;
 
+    // The document current when 新增 was pressed: a cancelled new document goes back to it.
+    QString LastDocumentNumber;
     // The operator's name and channel, read when the form is created.
     QString CurrentUserName;
     QString CurrentChannelCode;
@@ -173,7 +175,7 @@ public:
     void BtnPrintClick();
     void ToolButton1Click();
     void N1Click();
-    void N3Click();
+    virtual void N3Click();
     void N4Click();
 
     // The toolbar by the kind's table, then the edit state.
@@ -194,7 +196,6 @@ protected:
     // The edit state (convention 12): the list grid and the data-aware edits by state, the numbering
     // group only while the document has no lines.
     virtual void updateEditState();
-    // Cancel (convention 14) gives a new document's number back to the kind's prefix.
     // Delete (convention 15): the states that refuse it, asked in order.
     virtual QStringList deleteRefusingStates() const { return {QStringLiteral("Checked"), QStringLiteral("Stop")}; }
     // The standard export's line columns; the kind's by default.
@@ -203,6 +204,8 @@ protected:
     bool openPrint(bool& loaded);
     // A search date picked into the edit, the panel held open.
     void pickSearchDate(kv::ButtonEdit* edit);
+    // A refused statement's text, plain or in an error box by the kind.
+    void refused(const QString& text) const;
     // The date picker preset with the server date; the chosen text, empty when cancelled.
     static QString pickDate();
     // The period conditions of the search: " and <column>>='<from>'", " and <column><='<to>'"; a text

@@ -126,28 +126,26 @@ TCouponKind formKind()
                         {"UseJE", "使用金额"},
                         {"UseRemark", "使用备注"}};
     kind.countColumn = QStringLiteral("CouponsID");
-    const auto state = [](const char* button, const char* action, const char* flag, const char* sqlFlag,
-                          const char* person, const char* sqlPerson, const char* date, const char* sqlDate,
-                          const char* done) {
+    const auto state = [](const char* button, const char* action, const char* flag, const char* person,
+                          const char* date, const char* statement) {
         TCouponStateStep s;
         s.button = QString::fromLatin1(button);
         s.action = QString::fromUtf8(action);
-        s.refusal = QStringLiteral("该单据已") + QString::fromUtf8(done) + QStringLiteral("，操作取消！");
+        s.refusal = QStringLiteral("该单据已") + s.action + QStringLiteral("，操作取消！");
         s.flag = QString::fromLatin1(flag);
-        s.sqlFlag = QString::fromLatin1(sqlFlag);
         s.person = QString::fromLatin1(person);
-        s.sqlPerson = QString::fromLatin1(sqlPerson);
         s.date = QString::fromLatin1(date);
-        s.sqlDate = QString::fromLatin1(sqlDate);
-        s.numberColumn = QStringLiteral("CreateDH");
+        s.statement = QString::fromLatin1(statement);
         s.failure = s.action + QStringLiteral("失败！");
         return s;
     };
     kind.states = {
-        state("confirm", "审核", "Checked", "checked", "Checker", "checker", "CheckTime", "checkTime", "审核"),
-        state("ToolButton4", "复审", "ReChecked", "ReChecked", "ReCheckR", "ReCheckR", "ReCheckDate", "ReCheckDate",
-              "复审"),
-        state("Stop", "终止", "Stop", "Stop", "Stoper", "Stoper", "StopTime", "StopTime", "终止"),
+        state("confirm", "审核", "Checked", "Checker", "CheckTime",
+              "UPDATE CouponsCreateList SET checked=1, checker=%1,checkTime=%2 where CreateDH=%3"),
+        state("ToolButton4", "复审", "ReChecked", "ReCheckR", "ReCheckDate",
+              "UPDATE CouponsCreateList SET ReChecked=1, ReCheckR=%1,ReCheckDate=%2 where CreateDH=%3"),
+        state("Stop", "终止", "Stop", "Stoper", "StopTime",
+              "UPDATE CouponsCreateList SET Stop=1, Stoper=%1,StopTime=%2 where CreateDH=%3"),
     };
     kind.exportColumns = QString::fromLatin1(LineColumns).split(QStringLiteral(", "));
     kind.exportHeads = {QStringLiteral("单据编号:=CreateDH"), QStringLiteral("单据日期：=DJRQ"),
@@ -351,6 +349,7 @@ void TCouponsCreateFrm::updateEditState()
 void TCouponsCreateFrm::btnNewClick()
 {
     btnNew->setEnabled(false);
+    LastDocumentNumber = currentNumber();
     const auto end = qScopeGuard([this] { refreshState(); });
     try {
         CDS_main->append();

@@ -69,6 +69,14 @@ QStringList couponCreationFields()
             QStringLiteral("Remark"),      QStringLiteral("CreateNo"),      QStringLiteral("CouponsID"),
             QStringLiteral("JE"),          QStringLiteral("UseStateName")};
 }
+// The coupon scrap's print view.
+QStringList couponScrapFields()
+{
+    return {QStringLiteral("DJBH"),      QStringLiteral("DJRQ"),     QStringLiteral("WDDM"),
+            QStringLiteral("OpName"),    QStringLiteral("InitTime"), QStringLiteral("Checker"),
+            QStringLiteral("CheckTime"), QStringLiteral("Remark"),   QStringLiteral("MXBH"),
+            QStringLiteral("CouponsID"), QStringLiteral("JE"),       QStringLiteral("UseStateName")};
+}
 const QStringList AcceptanceHeaderFields{QStringLiteral("DJGL"),        QStringLiteral("DJBH"), QStringLiteral("DM1"),
                                          QStringLiteral("storageName"), QStringLiteral("LXDH"), QStringLiteral("LXDZ")};
 
@@ -104,21 +112,37 @@ struct Shipped {
 };
 
 const Shipped Templates[] = {
-    {"渠道配货申请单", documentFields},  {"渠道配货通知单", documentFields},
-    {"渠道配货单", documentFields},      {"渠道退货申请单", documentFields},
-    {"渠道退货通知单", documentFields},  {"渠道退货单", documentFields},
-    {"渠道装箱单", boxFields},           {"装箱单", boxFields},
-    {"按箱验收单", acceptanceFields},    {"商店配货订单", documentFields},
-    {"商店配货通知单", documentFields},  {"商店配货单", documentFields},
-    {"商店退货申请单", documentFields},  {"商店退货通知单", documentFields},
-    {"商店退货单", documentFields},      {"商店调货管理", documentFields},
-    {"商品退货申请单", documentFields},  {"商品退货通知单", documentFields},
-    {"商品采购订单", documentFields},    {"商品采购通知单", documentFields},
-    {"商品采购入库单", documentFields},  {"商品退货单", documentFields},
-    {"仓库盘点单", documentFields},      {"仓库盈亏单", documentFields},
-    {"商品调整单", documentFields},      {"商品移仓单", documentFields},
-    {"移店单", documentFields},          {"通知单执行_渠道", documentFields},
-    {"通知单执行_商店", documentFields}, {"提货券制券单", couponCreationFields, "JE"},
+    {"渠道配货申请单", documentFields},
+    {"渠道配货通知单", documentFields},
+    {"渠道配货单", documentFields},
+    {"渠道退货申请单", documentFields},
+    {"渠道退货通知单", documentFields},
+    {"渠道退货单", documentFields},
+    {"渠道装箱单", boxFields},
+    {"装箱单", boxFields},
+    {"按箱验收单", acceptanceFields},
+    {"商店配货订单", documentFields},
+    {"商店配货通知单", documentFields},
+    {"商店配货单", documentFields},
+    {"商店退货申请单", documentFields},
+    {"商店退货通知单", documentFields},
+    {"商店退货单", documentFields},
+    {"商店调货管理", documentFields},
+    {"商品退货申请单", documentFields},
+    {"商品退货通知单", documentFields},
+    {"商品采购订单", documentFields},
+    {"商品采购通知单", documentFields},
+    {"商品采购入库单", documentFields},
+    {"商品退货单", documentFields},
+    {"仓库盘点单", documentFields},
+    {"仓库盈亏单", documentFields},
+    {"商品调整单", documentFields},
+    {"商品移仓单", documentFields},
+    {"移店单", documentFields},
+    {"通知单执行_渠道", documentFields},
+    {"通知单执行_商店", documentFields},
+    {"提货券制券单", couponCreationFields, "JE"},
+    {"提货券报废单", couponScrapFields, "JE"},
 };
 
 } // namespace

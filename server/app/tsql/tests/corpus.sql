@@ -916,3 +916,41 @@ GO
 GO
 select * from vw_CouponsCreatePnt where CreateDH='COC00001'
 GO
+-- coupon number picker
+Select Top 0 * from VW_CouponsOutOut
+GO
+Select Top 2 * from VW_CouponsScrapOut where 1=1 and CouponsID like 'TQ%'
+GO
+Select * from VW_CouponsScrapOut where 1=1 and CouponsID in (select CouponsID from CouponsCreateListMX where CreateDH='COC00002')
+GO
+Select * from VW_CouponsScrapOut where 1=1 and CouponsID in (select CouponsID from CouponsPrintListMX where DJBH='CPF00003')
+GO
+Select * from VW_CouponsOutOut where WDDM='CK01' and CreateDH='COC00003' and (UseState='0' or UseState='1')
+GO
+-- translate-only
+Select * from VW_CouponsScrapOut where 1=1 and CouponsID in (select CouponsID from CouponsOutListMX where DJBH='CO00001')
+GO
+-- translate-only
+Select Top 5 * from VIW_SELL_COUPONS1 where InCKDM='CK01' and CouponsID like 'TQ%'
+GO
+-- coupon scrap
+select * from CouponsScrapList where  djrq >='2026-01-01' order by djrq desc,DJBH desc
+GO
+select DJBH,MXBH,CouponsID from CouponsScrapListMX where DJBH='CSK00001'
+GO
+select distinct CouponsID from CouponsCreateListMX where CouponsID='TQ0001'
+GO
+select CouponsID from CouponsCreateListMX where CouponsID='TQ0001' and (UseState='3' or CouponsID in (select distinct IsNull(CouponsID,'*') from CouponsScrapListMx))
+GO
+Update CouponsScrapList Set Checked='1', Checker='张三',CheckTime='2026-01-02'Where DJBH='CSK00001'
+GO
+Update CouponsScrapList Set ReChecked='1', ReCheckR='张三',ReCheckDate='2026-01-02'Where DJBH='CSK00001'
+GO
+ Update CouponsScrapList Set Executed='1', Executer='张三',ExecuteTime='2026-01-02'Where DJBH='CSK00001' UPDATE CouponsCreateListMX SET UseState = '3',UseStateName='已报废' WHERE CouponsID IN (SELECT CouponsID FROM CouponsScrapListMX WHERE DJBH='CSK00001')
+GO
+Delete CouponsScrapListMx Where DJBH='CSK00001' Delete CouponsScrapList Where DJBH='CSK00001'
+GO
+ select * from CouponsScrapList Where 1=1  and djbh='CSK00001' and djrq>='2026-01-01' and djrq<='2026-02-01' and Isnull(checked,'0') ='0' and Rechecked = 1 and Isnull(Executed,'0') ='0' and WDDM='CK01' order by DJRQ DESC,DJBH DESC
+GO
+Select * from VW_CouponsScrapPnt where djbh='CSK00002'
+GO
