@@ -451,25 +451,31 @@ void TCoupnsBase::changeState(const TCouponStateStep& s, const QString& more)
             kv::messageDlg(s.refusal, kv::MessageKind::Error);
             return;
         }
-        const QString name = CurrentUserName.trimmed();
-        const QDate today = GetServerDate();
-        const QString sql =
-            s.statement.arg(quotedSql(name), quotedSql(today.toString(Qt::ISODate)), quotedSql(number)) + more;
-        if (!CallUpDateTableSTR(sql, QStringLiteral("0"))) {
-            refused(s.failure);
-            return;
-        }
-        CDS_main->edit();
-        CDS_main->fieldByName(s.flag).setString(QStringLiteral("1"));
-        CDS_main->fieldByName(s.person).setString(name);
-        CDS_main->fieldByName(s.date).setDateTime(QDateTime(today, QTime(0, 0)));
-        CDS_main->post();
-        CDS_main->acceptChanges({CDS_main->bookmark()});
+        sendState(s, more);
     } catch (const kv::EAbort&) {
         throw;
     } catch (...) {
         kv::messageDlg(QStringLiteral("远程数据连接错误！"), kv::MessageKind::Error);
     }
+}
+
+bool TCoupnsBase::sendState(const TCouponStateStep& s, const QString& more)
+{
+    const QString name = CurrentUserName.trimmed();
+    const QDate today = GetServerDate();
+    const QString sql =
+        s.statement.arg(quotedSql(name), quotedSql(today.toString(Qt::ISODate)), quotedSql(currentNumber())) + more;
+    if (!CallUpDateTableSTR(sql, QStringLiteral("0"))) {
+        refused(s.failure);
+        return false;
+    }
+    CDS_main->edit();
+    CDS_main->fieldByName(s.flag).setString(QStringLiteral("1"));
+    CDS_main->fieldByName(s.person).setString(name);
+    CDS_main->fieldByName(s.date).setDateTime(QDateTime(today, QTime(0, 0)));
+    CDS_main->post();
+    CDS_main->acceptChanges({CDS_main->bookmark()});
+    return true;
 }
 
 void TCoupnsBase::refused(const QString& text) const
@@ -605,7 +611,7 @@ void TCoupnsBase::BtnPrintClick()
 void TCoupnsBase::ToolButton1Click()
 {
     if (!CDS_main->isActive() || CDS_main->isEmpty()) {
-        kv::messageDlg(QStringLiteral("无数据,无法预览！"), kv::MessageKind::Warning);
+        kv::messageDlg(m_kind.emptyPreview, kv::MessageKind::Warning);
         return;
     }
     bool loaded = false;
@@ -622,8 +628,9 @@ void TCoupnsBase::N3Click()
 
 void TCoupnsBase::N4Click()
 {
-    if (BtnPrint->isVisible() && BtnPrint->isEnabled())
-        BtnPrint->click();
+    QToolButton* button = printButton();
+    if (button->isVisible() && button->isEnabled())
+        button->click();
 }
 
 void TCoupnsBase::N1Click()

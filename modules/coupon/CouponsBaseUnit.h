@@ -70,6 +70,7 @@ struct TCouponKind : kv::DocumentKind {
         {"RZ31", "ZDR", "制单人"},    {"RZ32", "Checker", "审核人"},     {"RZ33", "Stoper", "终止人"}};
     QString reportTitle; // the template report/<title>.rtm and the export's title
     QString printView;   // the print data, "%1" the quoted number
+    QString emptyPreview = QStringLiteral("无数据,无法预览！");
     QString lineCaption; // the line tab's caption
     std::vector<TCouponColumn> listColumns;
     std::vector<TCouponColumn> lineColumns;
@@ -192,6 +193,11 @@ protected:
     QString currentNumber() const;
     // A state change of the kind's step (convention 13); more statements follow the step's.
     void changeState(const TCouponStateStep& step, const QString& more = {});
+    // The step's statement (and more) sent, the state mirrored on the current row and committed
+    // locally; false when the server refused it (its failure shown).
+    bool sendState(const TCouponStateStep& step, const QString& more = {});
+    // The button "标准打印" clicks.
+    virtual QToolButton* printButton() const { return BtnPrint; }
     const TCouponStateStep& step(const QString& button) const;
     // The edit state (convention 12): the list grid and the data-aware edits by state, the numbering
     // group only while the document has no lines.

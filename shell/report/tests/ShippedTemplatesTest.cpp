@@ -69,6 +69,13 @@ QStringList couponCreationFields()
             QStringLiteral("Remark"),      QStringLiteral("CreateNo"),      QStringLiteral("CouponsID"),
             QStringLiteral("JE"),          QStringLiteral("UseStateName")};
 }
+// The coupon print document's faces.
+QStringList couponFaceFields()
+{
+    return {QStringLiteral("DJBH"), QStringLiteral("DJRQ"),      QStringLiteral("WDDM"),
+            QStringLiteral("WDMC"), QStringLiteral("MXBH"),      QStringLiteral("CouponsID"),
+            QStringLiteral("JE"),   QStringLiteral("BeginDate"), QStringLiteral("EndDate")};
+}
 // The coupon scrap's print view.
 QStringList couponScrapFields()
 {
@@ -143,6 +150,7 @@ const Shipped Templates[] = {
     {"通知单执行_商店", documentFields},
     {"提货券制券单", couponCreationFields, "JE"},
     {"提货券报废单", couponScrapFields, "JE"},
+    {"礼券打印单", couponFaceFields, "JE"},
 };
 
 } // namespace

@@ -954,3 +954,28 @@ GO
 GO
 Select * from VW_CouponsScrapPnt where djbh='CSK00002'
 GO
+-- coupon print document
+select * from CouponsPrintList where  djrq >='2026-01-01' order by DJRQ DESC
+GO
+Select * from CouponsPrintListMX Where DJBH='CPF00001'
+GO
+select * from CouponsPrintListMX where DJBH='CPF00001'
+GO
+UPDATE CouponsPrintList SET checked=1, checker='张三',checkTime='2026-01-02' where djbh='CPF00001'
+GO
+UPDATE CouponsPrintList SET rechecked=1, RecheckR='张三',RecheckDate='2026-01-02' where djbh='CPF00001'
+GO
+UPDATE CouponsPrintList SET JEPrinted='1', JEPrintName='张三',JEPrintData='2026-01-02' where djbh='CPF00001'
+GO
+select * from VIW_CouponsPrintPnt where DJBH='CPF00001'
+GO
+SELECT CouponsID FROM CouponsCreateListMX A,CouponsCreateList B WHERE A.CreateDH=B.CreateDH AND ISNULL(STOP,'0')<>'1' AND ISNULL(rechecked,'0')='1' AND A.UseState='0' AND CouponsID='TQ0001' and CouponsID not in (select distinct isnull(CouponsID,'') from CouponsPrintListMx)
+GO
+UPDATE CouponsPrintList SET Executed='1', Executer='张三',ExecuteTime='2026-01-02' where djbh='CPF00002' UPDATE CouponsCreateListMX SET UseState = '1',UseStateName='已打印金额',BeginDate='2026-01-02',EndDate='2026-03-01',JE=200.00 WHERE CouponsID IN (SELECT CouponsID FROM CouponsPrintListMX WHERE UseState='1' AND DJBH='CPF00002') AND ISNULL(UseState,'0')='0'
+GO
+Delete CouponsPrintListMX Where DJBH='CPF00001'
+GO
+Delete CouponsPrintList Where DJBH='CPF00001'
+GO
+ select * from CouponsPrintList WHERE 1=1  and djbh='CPF00001'  and djrq>='2026-01-01' and djrq<='2026-02-01' and IsNull(Checked,'0')='0' and executed = 1 and IsNull(JEPrinted,'0')='0' and JE=100 and EndDate>='2026-01-01' and EndDate<='2026-12-31' and WDDM='CK01' order by DJRQ DESC,DJBH DESC
+GO
