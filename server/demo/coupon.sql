@@ -96,10 +96,10 @@ INSERT INTO BillList (BillID, BillName, BillCount) VALUES
 
 -- 提货劵制劵单
 INSERT INTO CouponsCreateList (CreateDH, DJRQ, InitTime, CouponsPrefix, CouponsSuffix, CouponsDigit, StartNumber, StopNumber, WDDM, Remark, ZDR, ZDRQ, Checked, ReChecked, Stop, Acception, Send, Executed) VALUES
-    ('COC00001', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), 'XJ', '', 4, 1, 3, 'CK01', '新建', '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '0', '0', '0', '0', '0', '0'),
-    ('COC00002', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), 'SH', '', 4, 1, 2, 'CK01', '已审核', '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), '0', '0', '0', '0', '0', '0'),
-    ('COC00003', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), 'TQ', '', 4, 1, 10, 'CK01', '已复审', '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), '0', '0', '0', '0', '0', '0'),
-    ('COC00004', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-4 days'), strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-4 days'), 'ZZ', '', 4, 1, 2, 'CK01', '已终止', '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-4 days'), '0', '0', '0', '0', '0', '0');
+    ('COC00001', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), 'XJ', '', 4, 1, 3, '000', '新建', '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '0', '0', '0', '0', '0', '0'),
+    ('COC00002', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), 'SH', '', 4, 1, 2, '000', '已审核', '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), '0', '0', '0', '0', '0', '0'),
+    ('COC00003', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), 'TQ', '', 4, 1, 10, '000', '已复审', '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), '0', '0', '0', '0', '0', '0'),
+    ('COC00004', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-4 days'), strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-4 days'), 'ZZ', '', 4, 1, 2, '000', '已终止', '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-4 days'), '0', '0', '0', '0', '0', '0');
 
 INSERT INTO CouponsCreateListMX (CreateDH, CreateNo, CouponsID, GGK_PW, JE, WDLimitIF, SPLimitIF, DateLimitIF, BeginDate, EndDate, UseState, UseStateName) VALUES
     ('COC00001', 1, 'XJ0001', '0123456789', NULL, '0', '0', '1', NULL, NULL, '0', '未打印金额'),
@@ -126,9 +126,9 @@ UPDATE CouponsCreateList SET Stop = '1', Stoper = '系统管理员', StopTime = 
 
 -- 提货券打印单
 INSERT INTO CouponsPrintList (DJBH, DJRQ, JE, EndDate, WDDM, OpName, InitTime, Remark, Checked, ReChecked, JEPrinted, Executed, Stop) VALUES
-    ('CPF00001', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), 50, strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '+60 days'), 'CK01', '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '新建', '0', '0', '0', '0', '0'),
-    ('CPF00002', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), 200, strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '+60 days'), 'CK01', '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), '待验收', '0', '0', '0', '0', '0'),
-    ('CPF00003', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), 100, strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '+90 days'), 'CK01', '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), '已验收', '0', '0', '0', '0', '0');
+    ('CPF00001', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), 50, strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '+60 days'), '000', '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '新建', '0', '0', '0', '0', '0'),
+    ('CPF00002', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), 200, strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '+60 days'), '000', '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), '待验收', '0', '0', '0', '0', '0'),
+    ('CPF00003', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), 100, strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '+90 days'), '000', '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), '已验收', '0', '0', '0', '0', '0');
 
 INSERT INTO CouponsPrintListMX (DJBH, MXBH, CouponsID, JE, EndDate, UseState, UseStateName) VALUES
     ('CPF00001', 0, NULL, 50, strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '+60 days'), '0', '未打印金额'),
@@ -146,8 +146,8 @@ UPDATE CouponsPrintList SET JEPrinted = '1', JEPrintName = '系统管理员', JE
 
 -- 提货券报废单
 INSERT INTO CouponsScrapList (DJBH, DJRQ, WDDM, OpName, InitTime, Remark, Checked, ReChecked, Executed) VALUES
-    ('CSK00001', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), 'CK01', '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '新建', '0', '0', '0'),
-    ('CSK00002', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), 'CK01', '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), '已执行', '0', '0', '0');
+    ('CSK00001', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '000', '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '新建', '0', '0', '0'),
+    ('CSK00002', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), '000', '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), '已执行', '0', '0', '0');
 
 INSERT INTO CouponsScrapListMX (DJBH, MXBH, CouponsID) VALUES
     ('CSK00001', 1, 'XJ0003'),
