@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include "kv/data/DataSet.h"
@@ -174,6 +175,23 @@ TEST_F(CouponsCreate, EdgesOfTheGeneration)
     generate();
     EXPECT_TRUE(lines()->isEmpty());
     EXPECT_EQ(session->dialogs().shown().size(), before);
+}
+
+// A second press of "生成券号" while the first one's duplicate query runs does nothing.
+TEST_F(CouponsCreate, ASecondPressWhileGeneratingDoesNothing)
+{
+    start();
+    newDocument(QStringLiteral("W"), {}, QStringLiteral("1"), QStringLiteral("4"), QStringLiteral("2"));
+    QWidget* button = buttonByCaption(form, s("生成券号"));
+    ASSERT_NE(button, nullptr);
+    QTimer::singleShot(0, button, [button] { QTest::mouseClick(button, Qt::LeftButton); });
+    generate();
+    EXPECT_EQ(lines()->recordCount(), 4);
+    EXPECT_TRUE(session->dialogs().shown().isEmpty());
+    EXPECT_EQ(kvtest::joinedCalls(session->server(), QStringLiteral("GetDataFromSrvRdt"))
+                  .filter(QStringLiteral("CouponsID IN ("))
+                  .size(),
+              1);
 }
 
 // Passwords: two documents generated within a second get different ones; "生成密码" renews every
