@@ -15,6 +15,7 @@
 #include <QToolButton>
 
 #include "kv/data/DataSet.h"
+#include "kv/data/RecordSet.h"
 #include "kv/framework/CustomerSelUnit.h"
 #include "kv/framework/DialogUnit.h"
 #include "kv/framework/GlobalUnit.h"
@@ -503,17 +504,35 @@ void TCouponsCreateFrm::RzBitBtn4Click()
             RZ43->setFocus();
             return;
         }
-        m_generating = true;
-        const auto done = qScopeGuard([this] {
-            m_generating = false;
-            CDS_delta->enableControls();
-        });
-        CDS_delta->disableControls();
-        int number = highestLineNumber();
-        for (qsizetype i = 0; i < coupons.size(); ++i) {
-            appendLine(++number, coupons.at(i), passwords.at(i), QStringLiteral("1"));
-            bar->ProgressBar1->stepBy();
+        // The lines are made in a record set of the lines' columns and join the lines at once.
+        kv::RecordSet made(CDS_delta->recordSet()->columns());
+        const int first = made.appendRows(int(coupons.size()), kv::RowStatus::Inserted);
+        const auto column = [&made](const char16_t* name) { return made.indexOf(name); };
+        const int createDH = column(u"CreateDH"), createNo = column(u"CreateNo"), id = column(u"CouponsID"),
+                  password = column(u"GGK_PW"), wdLimit = column(u"WDLimitIF"), spLimit = column(u"SPLimitIF"),
+                  dateLimit = column(u"DateLimitIF"), useState = column(u"UseState"),
+                  useStateName = column(u"UseStateName");
+        const QString number = currentNumber();
+        const int highest = highestLineNumber();
+        const int step = std::max(1, int(coupons.size()) / 100);
+        for (int i = 0; i < int(coupons.size()); ++i) {
+            const int row = first + i;
+            made.setText(row, createDH, number);
+            made.setInt64(row, createNo, highest + i + 1);
+            made.setText(row, id, coupons.at(i));
+            made.setText(row, password, passwords.at(i));
+            made.setText(row, wdLimit, QStringLiteral("0"));
+            made.setText(row, spLimit, QStringLiteral("0"));
+            made.setText(row, dateLimit, QStringLiteral("1"));
+            made.setText(row, useState, QStringLiteral("0"));
+            made.setText(row, useStateName, QStringLiteral("未打印金额"));
+            // The bar redraws on every change: it moves by hundredths.
+            if ((i + 1) % step == 0 || i + 1 == int(coupons.size()))
+                bar->ProgressBar1->setPosition(i + 1);
         }
+        kv::DataSet batch;
+        batch.open(std::move(made));
+        CDS_delta->appendRows(batch, kv::RowStatus::Inserted);
     } catch (const kv::EAbort&) {
         throw;
     } catch (...) {
