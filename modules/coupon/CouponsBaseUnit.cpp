@@ -17,6 +17,7 @@
 #include "kv/data/DataSet.h"
 #include "kv/framework/BillPrintUnit.h"
 #include "kv/framework/CacheTableUnit.h"
+#include "kv/framework/CustomerSelUnit.h"
 #include "kv/framework/DialogUnit.h"
 #include "kv/framework/GlobalUnit.h"
 #include "kv/framework/PendingEditsUnit.h"
@@ -40,6 +41,21 @@
 #include "kv/widgets/DataGrid.h"
 #include "kv/widgets/DockPanel.h"
 #include "kv/widgets/ToolBar.h"
+
+TCouponStateStep CouponStateStep(const char* button, const char* action, const char* flag, const char* person,
+                                 const char* date, const char* statement, const QString& failure)
+{
+    TCouponStateStep s;
+    s.button = QString::fromLatin1(button);
+    s.action = QString::fromUtf8(action);
+    s.refusal = QStringLiteral("该单据已") + s.action + QStringLiteral("，操作取消！");
+    s.flag = QString::fromLatin1(flag);
+    s.person = QString::fromLatin1(person);
+    s.date = QString::fromLatin1(date);
+    s.statement = QString::fromUtf8(statement);
+    s.failure = failure.isEmpty() ? s.action + QStringLiteral("失败！") : failure;
+    return s;
+}
 
 TCoupnsBase::TCoupnsBase(TCouponKind kind) : m_kind(std::move(kind))
 {
@@ -267,6 +283,56 @@ void TCoupnsBase::buildSearchPanel()
         kv::connect(e, &QLineEdit::returnPressed, btnSearch, &QToolButton::click);
 }
 
+void TCoupnsBase::relabelSearch(QWidget* field, const char* label)
+{
+    if (auto* l = qobject_cast<QLabel*>(searchLayout->labelForField(field)))
+        l->setText(QString::fromUtf8(label));
+}
+
+QToolButton* TCoupnsBase::addLineButton(const char* name, const char* caption, int at)
+{
+    auto* button = new QToolButton(this);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setText(QString::fromUtf8(caption));
+    lineButtons->insertWidget(at, button);
+    return button;
+}
+
+void TCoupnsBase::runSearch(const QString& sql)
+{
+    ShowWaitMessage(QStringLiteral("请稍等"));
+    try {
+        OpenServerQuery(sql, QString(), *CDS_main);
+        ShowWaitMessage(QString());
+    } catch (const std::exception& e) {
+        ShowWaitMessage(QString());
+        kv::messageDlg(QStringLiteral("远程数据连接错误！") + QString::fromUtf8(e.what()), kv::MessageKind::Error);
+        return;
+    }
+    CDS_mainAfterScroll();
+    refreshState();
+}
+
+void TCoupnsBase::remoteError()
+{
+    try {
+        throw;
+    } catch (const kv::EAbort&) {
+        throw;
+    } catch (...) {
+        kv::messageDlg(QStringLiteral("远程数据连接错误！"), kv::MessageKind::Error);
+    }
+}
+
+QString TCoupnsBase::pickDealer(const char16_t* field)
+{
+    TCustomerSel picker;
+    picker.ExtraCondition = QStringLiteral(" and 1=1 ");
+    if (picker.showModal() != kv::mrOk)
+        return {};
+    return picker.Temp->fieldByName(field).asString().trimmed();
+}
+
 void TCoupnsBase::addLineColumns()
 {
     for (const TCouponColumn& c : m_kind.lineColumns) {
@@ -452,10 +518,8 @@ void TCoupnsBase::changeState(const TCouponStateStep& s, const QString& more)
             return;
         }
         sendState(s, more);
-    } catch (const kv::EAbort&) {
-        throw;
     } catch (...) {
-        kv::messageDlg(QStringLiteral("远程数据连接错误！"), kv::MessageKind::Error);
+        remoteError();
     }
 }
 
@@ -506,10 +570,8 @@ void TCoupnsBase::btnCancelClick()
         CDS_delta->cancelChanges();
         CDS_main->cancelChanges();
         loadList();
-    } catch (const kv::EAbort&) {
-        throw;
     } catch (...) {
-        kv::messageDlg(QStringLiteral("远程数据连接错误！"), kv::MessageKind::Error);
+        remoteError();
     }
 }
 
@@ -549,10 +611,8 @@ void TCoupnsBase::btnDeleteClick()
         CDS_main->deleteRecord();
         CDS_main->acceptChanges();
         CDS_mainAfterScroll();
-    } catch (const kv::EAbort&) {
-        throw;
     } catch (...) {
-        kv::messageDlg(QStringLiteral("远程数据连接错误！"), kv::MessageKind::Error);
+        remoteError();
     }
 }
 

@@ -48,6 +48,10 @@ struct TCouponStateStep {
     QString failure;   // "审核失败！"
 };
 
+// A state step: the refusal "该单据已<action>，操作取消！" and the failure "<action>失败！" unless given.
+TCouponStateStep CouponStateStep(const char* button, const char* action, const char* flag, const char* person,
+                                 const char* date, const char* statement, const QString& failure = {});
+
 // A column of the document list or the line grid: field, title, a check box for a "1"/"0" flag.
 struct TCouponColumn {
     const char* field;
@@ -210,6 +214,17 @@ protected:
     bool openPrint(bool& loaded);
     // A search date picked into the edit, the panel held open.
     void pickSearchDate(kv::ButtonEdit* edit);
+    // The label of a search panel's field.
+    void relabelSearch(QWidget* field, const char* label);
+    // A line button of Panel8 at that place before the export menu.
+    QToolButton* addLineButton(const char* name, const char* caption, int at);
+    // The search's statement into the list with the wait window "请稍等"; the lines follow. A failure
+    // says "远程数据连接错误！" and its text.
+    void runSearch(const QString& sql);
+    // Inside a catch block: an abort passes on, any other error says "远程数据连接错误！".
+    static void remoteError();
+    // The dealer picker (" and 1=1 "): the field of the chosen row, empty when cancelled.
+    static QString pickDealer(const char16_t* field);
     // A refused statement's text, plain or in an error box by the kind.
     void refused(const QString& text) const;
     // The date picker preset with the server date; the chosen text, empty when cancelled.

@@ -127,26 +127,13 @@ TCouponKind formKind()
                         {"UseJE", "使用金额"},
                         {"UseRemark", "使用备注"}};
     kind.countColumn = QStringLiteral("CouponsID");
-    const auto state = [](const char* button, const char* action, const char* flag, const char* person,
-                          const char* date, const char* statement) {
-        TCouponStateStep s;
-        s.button = QString::fromLatin1(button);
-        s.action = QString::fromUtf8(action);
-        s.refusal = QStringLiteral("该单据已") + s.action + QStringLiteral("，操作取消！");
-        s.flag = QString::fromLatin1(flag);
-        s.person = QString::fromLatin1(person);
-        s.date = QString::fromLatin1(date);
-        s.statement = QString::fromLatin1(statement);
-        s.failure = s.action + QStringLiteral("失败！");
-        return s;
-    };
     kind.states = {
-        state("confirm", "审核", "Checked", "Checker", "CheckTime",
-              "UPDATE CouponsCreateList SET checked=1, checker=%1,checkTime=%2 where CreateDH=%3"),
-        state("ToolButton4", "复审", "ReChecked", "ReCheckR", "ReCheckDate",
-              "UPDATE CouponsCreateList SET ReChecked=1, ReCheckR=%1,ReCheckDate=%2 where CreateDH=%3"),
-        state("Stop", "终止", "Stop", "Stoper", "StopTime",
-              "UPDATE CouponsCreateList SET Stop=1, Stoper=%1,StopTime=%2 where CreateDH=%3"),
+        CouponStateStep("confirm", "审核", "Checked", "Checker", "CheckTime",
+                        "UPDATE CouponsCreateList SET checked=1, checker=%1,checkTime=%2 where CreateDH=%3"),
+        CouponStateStep("ToolButton4", "复审", "ReChecked", "ReCheckR", "ReCheckDate",
+                        "UPDATE CouponsCreateList SET ReChecked=1, ReCheckR=%1,ReCheckDate=%2 where CreateDH=%3"),
+        CouponStateStep("Stop", "终止", "Stop", "Stoper", "StopTime",
+                        "UPDATE CouponsCreateList SET Stop=1, Stoper=%1,StopTime=%2 where CreateDH=%3"),
     };
     kind.exportColumns = QString::fromLatin1(LineColumns).split(QStringLiteral(", "));
     kind.exportHeads = {QStringLiteral("单据编号:=CreateDH"), QStringLiteral("单据日期：=DJRQ"),
@@ -154,12 +141,6 @@ TCouponKind formKind()
     kind.exportFeet = {QStringLiteral("制单人:=ZDR"), QStringLiteral("制单日期:=ZDRQ"),
                        QStringLiteral("验收人:=Accepter"), QStringLiteral("验收日期:=AccTime")};
     return kind;
-}
-
-void relabel(QFormLayout* form, QWidget* field, const char* label)
-{
-    if (auto* l = qobject_cast<QLabel*>(form->labelForField(field)))
-        l->setText(QString::fromUtf8(label));
 }
 
 void offer(QComboBox* box, const char* items)
@@ -245,21 +226,10 @@ TCouponsCreateFrm::TCouponsCreateFrm() : TCoupnsBase(formKind())
     kv::connect(cbVoices, &QComboBox::activated, this, [this] { kv::ScanVoice::useChosen(*SpVoice, *cbVoices); });
     kv::ScanVoice::listVoices(*SpVoice, *cbVoices);
 
-    const struct {
-        QToolButton** button;
-        const char* name;
-        const char* caption;
-    } buttons[] = {{&btnDeldelta, "btnDeldelta", "全部删除"},
-                   {&RzBitBtn1, "RzBitBtn1", "生成密码"},
-                   {&RzBitBtn3, "RzBitBtn3", "删除明细"},
-                   {&RzBitBtn4, "RzBitBtn4", "生成券号"}};
-    int at = 0;
-    for (const auto& b : buttons) {
-        *b.button = new QToolButton(this);
-        (*b.button)->setObjectName(QString::fromLatin1(b.name));
-        (*b.button)->setText(QString::fromUtf8(b.caption));
-        lineButtons->insertWidget(at++, *b.button);
-    }
+    btnDeldelta = addLineButton("btnDeldelta", "全部删除", 0);
+    RzBitBtn1 = addLineButton("RzBitBtn1", "生成密码", 1);
+    RzBitBtn3 = addLineButton("RzBitBtn3", "删除明细", 2);
+    RzBitBtn4 = addLineButton("RzBitBtn4", "生成券号", 3);
     kv::connect(btnDeldelta, &QToolButton::clicked, this, [this] { btnDeldeltaClick(); });
     kv::connect(RzBitBtn1, &QToolButton::clicked, this, [this] { RzBitBtn1Click(); });
     kv::connect(RzBitBtn3, &QToolButton::clicked, this, [this] { RzBitBtn3Click(); });
@@ -278,11 +248,11 @@ TCouponsCreateFrm::TCouponsCreateFrm() : TCoupnsBase(formKind())
     });
 
     // The search panel of this document.
-    relabel(searchLayout, cxComboBox2, "复审");
+    relabelSearch(cxComboBox2, "复审");
     offer(cxComboBox2, "未复审,复审,全部");
-    relabel(searchLayout, cxComboBox3, "终止");
+    relabelSearch(cxComboBox3, "终止");
     offer(cxComboBox3, "未终止,终止,全部");
-    relabel(searchLayout, cxButtonEdit6, "经销商代码");
+    relabelSearch(cxButtonEdit6, "经销商代码");
     searchLayout->setRowVisible(cxButtonEdit5, false);
     searchLayout->setRowVisible(cxButtonEdit7, false);
     cxButtonEdit6->installEventFilter(this);
@@ -379,10 +349,9 @@ void TCouponsCreateFrm::RZ3ButtonClick()
 {
     if (CDS_main->state() != kv::DataSetState::Insert)
         return;
-    TCustomerSel picker;
-    picker.ExtraCondition = QStringLiteral(" and 1=1 ");
-    if (picker.showModal() == kv::mrOk)
-        CDS_main->fieldByName(u"WDDM").setString(picker.Temp->fieldByName(u"DefStock").asString().trimmed());
+    const QString dealer = pickDealer(u"DefStock");
+    if (!dealer.isEmpty())
+        CDS_main->fieldByName(u"WDDM").setString(dealer);
 }
 
 int TCouponsCreateFrm::highestLineNumber() const
@@ -533,10 +502,8 @@ void TCouponsCreateFrm::RzBitBtn4Click()
         kv::DataSet batch;
         batch.open(std::move(made));
         CDS_delta->appendRows(batch, kv::RowStatus::Inserted);
-    } catch (const kv::EAbort&) {
-        throw;
     } catch (...) {
-        kv::messageDlg(QStringLiteral("远程数据连接错误！"), kv::MessageKind::Error);
+        remoteError();
     }
     CDS_delta->first();
     updateEditState();
@@ -590,10 +557,8 @@ void TCouponsCreateFrm::cxButtonEdit1KeyDown()
         bool ok = false;
         const QStringList password = GeneratePasswords(PasswordDigits, 1, ok);
         appendLine(highestLineNumber() + 1, coupon, password.value(0), QStringLiteral("0"));
-    } catch (const kv::EAbort&) {
-        throw;
     } catch (...) {
-        kv::messageDlg(QStringLiteral("远程数据连接错误！"), kv::MessageKind::Error);
+        remoteError();
     }
     refreshState();
 }
@@ -621,10 +586,8 @@ void TCouponsCreateFrm::edttmKeyPress()
         bool ok = false;
         const QStringList password = GeneratePasswords(PasswordDigits, 1, ok);
         appendLine(highestLineNumber() + 1, coupon, password.value(0), QStringLiteral("0"));
-    } catch (const kv::EAbort&) {
-        throw;
     } catch (...) {
-        kv::messageDlg(QStringLiteral("远程数据连接错误！"), kv::MessageKind::Error);
+        remoteError();
     }
     refreshState();
     edttm->setFocus();
@@ -738,10 +701,8 @@ void TCouponsCreateFrm::btnEditClick()
         CDS_main->edit();
         if (CDS_delta->isActive() && !CDS_delta->isEmpty())
             CDS_delta->edit();
-    } catch (const kv::EAbort&) {
-        throw;
     } catch (...) {
-        kv::messageDlg(QStringLiteral("远程数据连接错误！"), kv::MessageKind::Error);
+        remoteError();
     }
 }
 
@@ -767,20 +728,9 @@ void TCouponsCreateFrm::btnSearchClick()
     const QString dealers = cxButtonEdit6->text().trimmed();
     if (!dealers.isEmpty())
         condition += QStringLiteral(" and WDDM ") + dealers;
-    ShowWaitMessage(QStringLiteral("请稍等"));
-    try {
-        OpenServerQuery(QStringLiteral(" select DISTINCT A.* from CouponsCreateList A left join  CouponsCreateListMX B "
-                                       "ON A.CreateDH=B.CreateDH  WHERE 1=1 ")
-                            + condition + QStringLiteral(" order by A.DJRQ DESC,A.CreateDH DESC"),
-                        QString(), *CDS_main);
-        ShowWaitMessage(QString());
-    } catch (const std::exception& e) {
-        ShowWaitMessage(QString());
-        kv::messageDlg(QStringLiteral("远程数据连接错误！") + QString::fromUtf8(e.what()), kv::MessageKind::Error);
-        return;
-    }
-    CDS_mainAfterScroll();
-    refreshState();
+    runSearch(QStringLiteral(" select DISTINCT A.* from CouponsCreateList A left join  CouponsCreateListMX B ON "
+                             "A.CreateDH=B.CreateDH  WHERE 1=1 ")
+              + condition + QStringLiteral(" order by A.DJRQ DESC,A.CreateDH DESC"));
 }
 
 void TCouponsCreateFrm::cxButtonEdit6PropertiesButtonClick()

@@ -35,38 +35,20 @@
 
 namespace {
 
-TCouponStateStep state(const char* button, const char* action, const char* flag, const char* person, const char* date,
-                       const char* statement)
-{
-    TCouponStateStep s;
-    s.button = QString::fromLatin1(button);
-    s.action = QString::fromUtf8(action);
-    s.refusal = QStringLiteral("该单据已") + s.action + QStringLiteral("，操作取消！");
-    s.flag = QString::fromLatin1(flag);
-    s.person = QString::fromLatin1(person);
-    s.date = QString::fromLatin1(date);
-    s.statement = QString::fromLatin1(statement);
-    s.failure = s.action + QStringLiteral("失败！");
-    return s;
-}
-
 // The amount print and the acceptance, sent by their own steps.
 const TCouponStateStep& printedStep()
 {
     static const TCouponStateStep step =
-        state("ToolButton2", "打印", "JEPrinted", "JEPrintName", "JEPrintData",
-              "UPDATE CouponsPrintList SET JEPrinted='1', JEPrintName=%1,JEPrintData=%2 where djbh=%3");
+        CouponStateStep("ToolButton2", "打印", "JEPrinted", "JEPrintName", "JEPrintData",
+                        "UPDATE CouponsPrintList SET JEPrinted='1', JEPrintName=%1,JEPrintData=%2 where djbh=%3");
     return step;
 }
 const TCouponStateStep& acceptedStep()
 {
-    static TCouponStateStep step = [] {
-        TCouponStateStep s =
-            state("Execute", "验收", "Executed", "Executer", "ExecuteTime",
-                  "UPDATE CouponsPrintList SET Executed='1', Executer=%1,ExecuteTime=%2 where djbh=%3");
-        s.failure = QStringLiteral("执行失败！");
-        return s;
-    }();
+    static const TCouponStateStep step =
+        CouponStateStep("Execute", "验收", "Executed", "Executer", "ExecuteTime",
+                        "UPDATE CouponsPrintList SET Executed='1', Executer=%1,ExecuteTime=%2 where djbh=%3",
+                        QStringLiteral("执行失败！"));
     return step;
 }
 
@@ -128,10 +110,10 @@ TCouponKind formKind()
                         {"UseStateName", "状态"}};
     kind.countColumn = QStringLiteral("MXBH");
     kind.states = {
-        state("confirm", "审核", "Checked", "Checker", "CheckTime",
-              "UPDATE CouponsPrintList SET checked=1, checker=%1,checkTime=%2 where djbh=%3"),
-        state("ToolButton4", "复审", "ReChecked", "ReCheckR", "ReCheckDate",
-              "UPDATE CouponsPrintList SET rechecked=1, RecheckR=%1,RecheckDate=%2 where djbh=%3"),
+        CouponStateStep("confirm", "审核", "Checked", "Checker", "CheckTime",
+                        "UPDATE CouponsPrintList SET checked=1, checker=%1,checkTime=%2 where djbh=%3"),
+        CouponStateStep("ToolButton4", "复审", "ReChecked", "ReCheckR", "ReCheckDate",
+                        "UPDATE CouponsPrintList SET rechecked=1, RecheckR=%1,RecheckDate=%2 where djbh=%3"),
     };
     kind.exportColumns = {QStringLiteral("MXBH"), QStringLiteral("CouponsID"), QStringLiteral("JE"),
                           QStringLiteral("EndDate"), QStringLiteral("UseStateName")};
@@ -141,12 +123,6 @@ TCouponKind formKind()
     kind.exportFeet = {QStringLiteral("制单人:=OpName"), QStringLiteral("制单日期:=InitTime"),
                        QStringLiteral("审核人:=Checker"), QStringLiteral("审核日期:=CheckTime")};
     return kind;
-}
-
-void relabel(QFormLayout* form, QWidget* field, const char* label)
-{
-    if (auto* l = qobject_cast<QLabel*>(form->labelForField(field)))
-        l->setText(QString::fromUtf8(label));
 }
 
 } // namespace
@@ -214,10 +190,7 @@ TCouponsPrintListFrm::TCouponsPrintListFrm() : TCoupnsBase(formKind())
     kv::connect(edttm, &QLineEdit::returnPressed, this, [this] { edttmKeyPress(); });
     kv::connect(RzBitBtn4, &QToolButton::clicked, this, [this] { RzBitBtn4Click(); });
 
-    RzBitBtn1 = new QToolButton(this);
-    RzBitBtn1->setObjectName(QStringLiteral("RzBitBtn1"));
-    RzBitBtn1->setText(QStringLiteral("删除所有明细"));
-    lineButtons->insertWidget(0, RzBitBtn1);
+    RzBitBtn1 = addLineButton("RzBitBtn1", "删除所有明细", 0);
     kv::connect(RzBitBtn1, &QToolButton::clicked, this, [this] { RzBitBtn1Click(); });
     addLineColumns();
 
@@ -241,11 +214,11 @@ TCouponsPrintListFrm::TCouponsPrintListFrm() : TCoupnsBase(formKind())
     });
 
     // The search panel of this document.
-    relabel(searchLayout, cxComboBox2, "验收");
+    relabelSearch(cxComboBox2, "验收");
     cxComboBox2->clear();
     cxComboBox2->addItems({QStringLiteral("未验收"), QStringLiteral("验收"), QStringLiteral("全部")});
     cxComboBox2->setCurrentText(QStringLiteral("全部"));
-    relabel(searchLayout, cxButtonEdit6, "经销商");
+    relabelSearch(cxButtonEdit6, "经销商");
     searchLayout->setRowVisible(cxButtonEdit5, false);
     searchLayout->setRowVisible(cxButtonEdit7, false);
     QWidget* content = dxDockPanel2->content();
@@ -266,10 +239,9 @@ TCouponsPrintListFrm::TCouponsPrintListFrm() : TCoupnsBase(formKind())
     }
     kv::connect(cxButtonEdit6, &kv::ButtonEdit::buttonClicked, this, [this] {
         dxDockPanel2->setAutoHide(false);
-        TCustomerSel picker;
-        picker.ExtraCondition = QStringLiteral(" and 1=1 ");
-        if (picker.showModal() == kv::mrOk)
-            cxButtonEdit6->setText(picker.Temp->fieldByName(u"DefStock").asString().trimmed());
+        const QString dealer = pickDealer(u"DefStock");
+        if (!dealer.isEmpty())
+            cxButtonEdit6->setText(dealer);
     });
     kv::ApplyDocumentRights(*this, kind());
 }
@@ -354,10 +326,8 @@ void TCouponsPrintListFrm::btnNewClick()
         CDS_main->fieldByName(u"WDDM").setString(kv::mainWindow()->DealerCode.trimmed());
         if (!CDS_delta->isActive())
             CDS_mainAfterScroll();
-    } catch (const kv::EAbort&) {
-        throw;
     } catch (...) {
-        kv::messageDlg(QStringLiteral("远程数据连接错误！"), kv::MessageKind::Error);
+        remoteError();
     }
     RZ12->setFocus();
 }
@@ -370,10 +340,9 @@ void TCouponsPrintListFrm::RZ12ButtonClick()
         kv::messageDlg(QStringLiteral("明细表中已有数据，不能修改经销商!!"), kv::MessageKind::Error);
         return;
     }
-    TCustomerSel picker;
-    picker.ExtraCondition = QStringLiteral(" and 1=1 ");
-    if (picker.showModal() == kv::mrOk)
-        CDS_main->fieldByName(u"WDDM").setString(picker.Temp->fieldByName(u"DefStock").asString().trimmed());
+    const QString dealer = pickDealer(u"DefStock");
+    if (!dealer.isEmpty())
+        CDS_main->fieldByName(u"WDDM").setString(dealer);
 }
 
 void TCouponsPrintListFrm::RB2ButtonClick()
@@ -503,10 +472,8 @@ void TCouponsPrintListFrm::ToolButton2Click()
         report.loadTemplate(kv::programFile(QStringLiteral("report/") + kind().reportTitle + QStringLiteral(".rtm")));
         report.print();
         sendState(printedStep());
-    } catch (const kv::EAbort&) {
-        throw;
     } catch (...) {
-        kv::messageDlg(QStringLiteral("远程数据连接错误！"), kv::MessageKind::Error);
+        remoteError();
     }
 }
 
@@ -608,10 +575,8 @@ void TCouponsPrintListFrm::ExecuteClick()
         if (sendState(acceptedStep(), register_))
             kv::messageBox(QStringLiteral("恭喜，验收成功！"), QStringLiteral("提示"), kv::MessageButtons::Ok,
                            kv::MessageKind::Information);
-    } catch (const kv::EAbort&) {
-        throw;
     } catch (...) {
-        kv::messageDlg(QStringLiteral("远程数据连接错误！"), kv::MessageKind::Error);
+        remoteError();
     }
 }
 
@@ -646,19 +611,8 @@ void TCouponsPrintListFrm::btnSearchClick()
     const QString dealer = cxButtonEdit6->text().trimmed();
     if (!dealer.isEmpty())
         condition += QStringLiteral(" and WDDM=") + quotedSql(dealer);
-    ShowWaitMessage(QStringLiteral("请稍等"));
-    try {
-        OpenServerQuery(QStringLiteral(" select * from CouponsPrintList WHERE 1=1 ") + condition
-                            + QStringLiteral(" order by DJRQ DESC,DJBH DESC"),
-                        QString(), *CDS_main);
-        ShowWaitMessage(QString());
-    } catch (const std::exception& e) {
-        ShowWaitMessage(QString());
-        kv::messageDlg(QStringLiteral("远程数据连接错误！") + QString::fromUtf8(e.what()), kv::MessageKind::Error);
-        return;
-    }
-    CDS_mainAfterScroll();
-    refreshState();
+    runSearch(QStringLiteral(" select * from CouponsPrintList WHERE 1=1 ") + condition
+              + QStringLiteral(" order by DJRQ DESC,DJBH DESC"));
 }
 
 KV_REGISTER_CLASS(TCouponsPrintListFrm)

@@ -95,40 +95,25 @@ TCouponKind formKind()
     kind.lineColumns = {{"DJBH", "单据编号"}, {"MXBH", "序号"}, {"CouponsID", "券号"}};
     kind.countColumn = QStringLiteral("MXBH");
     kind.countFormat = QStringLiteral("记录数:0");
-    const auto state = [](const char* button, const char* action, const char* flag, const char* person,
-                          const char* date, const char* statement) {
-        TCouponStateStep s;
-        s.button = QString::fromLatin1(button);
-        s.action = QString::fromUtf8(action);
-        s.refusal = QStringLiteral("该单据已") + s.action + QStringLiteral("，操作取消！");
-        s.flag = QString::fromLatin1(flag);
-        s.person = QString::fromLatin1(person);
-        s.date = QString::fromLatin1(date);
-        s.statement = QString::fromUtf8(statement);
-        s.failure = QStringLiteral("可能由于系统繁忙，%1失败，请重新%1").arg(s.action);
-        return s;
-    };
     kind.states = {
-        state("confirm", "审核", "Checked", "Checker", "CheckTime",
-              "Update CouponsScrapList Set Checked='1', Checker=%1,CheckTime=%2Where DJBH=%3"),
-        state("ToolButton4", "复审", "ReChecked", "ReCheckR", "ReCheckDate",
-              "Update CouponsScrapList Set ReChecked='1', ReCheckR=%1,ReCheckDate=%2Where DJBH=%3"),
-        state("Execute", "执行", "Executed", "Executer", "ExecuteTime",
-              " Update CouponsScrapList Set Executed='1', Executer=%1,ExecuteTime=%2Where DJBH=%3 UPDATE "
-              "CouponsCreateListMX SET UseState = '3',UseStateName='已报废' WHERE CouponsID IN (SELECT CouponsID "
-              "FROM CouponsScrapListMX WHERE DJBH=%3)"),
+        CouponStateStep("confirm", "审核", "Checked", "Checker", "CheckTime",
+                        "Update CouponsScrapList Set Checked='1', Checker=%1,CheckTime=%2Where DJBH=%3",
+                        QStringLiteral("可能由于系统繁忙，审核失败，请重新审核")),
+        CouponStateStep("ToolButton4", "复审", "ReChecked", "ReCheckR", "ReCheckDate",
+                        "Update CouponsScrapList Set ReChecked='1', ReCheckR=%1,ReCheckDate=%2Where DJBH=%3",
+                        QStringLiteral("可能由于系统繁忙，复审失败，请重新复审")),
+        CouponStateStep(
+            "Execute", "执行", "Executed", "Executer", "ExecuteTime",
+            " Update CouponsScrapList Set Executed='1', Executer=%1,ExecuteTime=%2Where DJBH=%3 UPDATE "
+            "CouponsCreateListMX SET UseState = '3',UseStateName='已报废' WHERE CouponsID IN (SELECT CouponsID "
+            "FROM CouponsScrapListMX WHERE DJBH=%3)",
+            QStringLiteral("可能由于系统繁忙，执行失败，请重新执行")),
     };
     kind.exportColumns = {QStringLiteral("MXBH"), QStringLiteral("CouponsID")};
     kind.exportHeads = {QStringLiteral("单据编号:=DJBH"), QStringLiteral("单据日期：=DJRQ")};
     kind.exportFeet = {QStringLiteral("制单人:=OpName"), QStringLiteral("制单日期:=InitTime"),
                        QStringLiteral("审核人:=Checker"), QStringLiteral("审核日期:=CheckTime")};
     return kind;
-}
-
-void relabel(QFormLayout* form, QWidget* field, const char* label)
-{
-    if (auto* l = qobject_cast<QLabel*>(form->labelForField(field)))
-        l->setText(QString::fromUtf8(label));
 }
 
 } // namespace
@@ -188,20 +173,9 @@ TCouponsScrapListFrm::TCouponsScrapListFrm() : TCoupnsBase(formKind())
     kv::connect(edttm, &QLineEdit::returnPressed, this, [this] { addByNumber(edttm); });
     kv::connect(cxButtonEdit1, &kv::ButtonEdit::buttonClicked, this, [this] { RzBitBtn3Click(); });
 
-    const struct {
-        QToolButton** button;
-        const char* name;
-        const char* caption;
-    } buttons[] = {{&RzBitBtn3, "RzBitBtn3", "新增明细"},
-                   {&btnDelOne, "btnDelOne", "单条删除"},
-                   {&btnDeldelta, "btnDeldelta", "全部删除"}};
-    int at = 0;
-    for (const auto& b : buttons) {
-        *b.button = new QToolButton(this);
-        (*b.button)->setObjectName(QString::fromLatin1(b.name));
-        (*b.button)->setText(QString::fromUtf8(b.caption));
-        lineButtons->insertWidget(at++, *b.button);
-    }
+    RzBitBtn3 = addLineButton("RzBitBtn3", "新增明细", 0);
+    btnDelOne = addLineButton("btnDelOne", "单条删除", 1);
+    btnDeldelta = addLineButton("btnDeldelta", "全部删除", 2);
     kv::connect(RzBitBtn3, &QToolButton::clicked, this, [this] { RzBitBtn3Click(); });
     kv::connect(btnDelOne, &QToolButton::clicked, this, [this] {
         if (!CDS_main->isEditing() || !CDS_delta->isActive() || CDS_delta->isEmpty())
@@ -227,8 +201,8 @@ TCouponsScrapListFrm::TCouponsScrapListFrm() : TCoupnsBase(formKind())
     kv::connect(btnEdit, &QToolButton::clicked, this, [this] { btnEditClick(); });
     addLineColumns();
 
-    relabel(searchLayout, cxButtonEdit6, "经销商");
-    relabel(searchLayout, cxComboBox2, "执行");
+    relabelSearch(cxButtonEdit6, "经销商");
+    relabelSearch(cxComboBox2, "执行");
     cxComboBox2->clear();
     cxComboBox2->addItems({QStringLiteral("未执行"), QStringLiteral("执行"), QStringLiteral("全部")});
     cxComboBox2->setCurrentText(QStringLiteral("全部"));
@@ -241,10 +215,9 @@ TCouponsScrapListFrm::TCouponsScrapListFrm() : TCoupnsBase(formKind())
     searchLayout->setRowVisible(cxButtonEdit7, false);
     searchLayout->setRowVisible(cxComboBox3, false);
     kv::connect(cxButtonEdit6, &kv::ButtonEdit::buttonClicked, this, [this] {
-        TCustomerSel picker;
-        picker.ExtraCondition = QStringLiteral(" and 1=1 ");
-        if (picker.showModal() == kv::mrOk)
-            cxButtonEdit6->setText(picker.Temp->fieldByName(u"DefStock").asString().trimmed());
+        const QString dealer = pickDealer(u"DefStock");
+        if (!dealer.isEmpty())
+            cxButtonEdit6->setText(dealer);
     });
 
     ToolButton2->setVisible(false);
@@ -296,10 +269,8 @@ void TCouponsScrapListFrm::btnNewClick()
         CDS_main->fieldByName(u"WDDM").setString(kv::mainWindow()->DealerCode.trimmed());
         if (!CDS_delta->isActive())
             CDS_mainAfterScroll();
-    } catch (const kv::EAbort&) {
-        throw;
     } catch (...) {
-        kv::messageDlg(QStringLiteral("远程数据连接错误！"), kv::MessageKind::Error);
+        remoteError();
     }
 }
 
@@ -314,10 +285,8 @@ void TCouponsScrapListFrm::btnEditClick()
         CDS_main->edit();
         if (CDS_delta->isActive() && !CDS_delta->isEmpty())
             CDS_delta->edit();
-    } catch (const kv::EAbort&) {
-        throw;
     } catch (...) {
-        kv::messageDlg(QStringLiteral("远程数据连接错误！"), kv::MessageKind::Error);
+        remoteError();
     }
 }
 
@@ -409,10 +378,8 @@ void TCouponsScrapListFrm::addByNumber(QLineEdit* box)
         appendLine(coupon);
         box->clear();
         box->setFocus();
-    } catch (const kv::EAbort&) {
-        throw;
     } catch (...) {
-        kv::messageDlg(QStringLiteral("远程数据连接错误！"), kv::MessageKind::Error);
+        remoteError();
     }
 }
 
@@ -466,29 +433,17 @@ void TCouponsScrapListFrm::btnSearchClick()
     const QString dealer = cxButtonEdit6->text().trimmed();
     if (!dealer.isEmpty())
         condition += QStringLiteral(" and WDDM=") + quotedSql(dealer);
-    ShowWaitMessage(QStringLiteral("请稍等"));
-    try {
-        OpenServerQuery(QStringLiteral(" select * from CouponsScrapList Where 1=1 ") + condition
-                            + QStringLiteral(" order by DJRQ DESC,DJBH DESC"),
-                        QString(), *CDS_main);
-        ShowWaitMessage(QString());
-    } catch (const std::exception& e) {
-        ShowWaitMessage(QString());
-        kv::messageDlg(QStringLiteral("远程数据连接错误！") + QString::fromUtf8(e.what()), kv::MessageKind::Error);
-        return;
-    }
-    CDS_mainAfterScroll();
-    refreshState();
+    runSearch(QStringLiteral(" select * from CouponsScrapList Where 1=1 ") + condition
+              + QStringLiteral(" order by DJRQ DESC,DJBH DESC"));
 }
 
 void TCouponsScrapListFrm::RZ12ButtonClick()
 {
     if (!CDS_main->isEditing())
         return;
-    TCustomerSel picker;
-    picker.ExtraCondition = QStringLiteral(" and 1=1 ");
-    if (picker.showModal() == kv::mrOk)
-        CDS_main->fieldByName(u"WDDM").setString(picker.Temp->fieldByName(u"CustomerID").asString().trimmed());
+    const QString dealer = pickDealer(u"CustomerID");
+    if (!dealer.isEmpty())
+        CDS_main->fieldByName(u"WDDM").setString(dealer);
 }
 
 void TCouponsScrapListFrm::N3Click()
