@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDate>
+#include <QFile>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -231,6 +233,26 @@ TEST_F(CouponsCreate, PasswordColumnFollowsItsRightsItem)
                 index = i;
         ASSERT_GE(index, 0);
         EXPECT_EQ(grid->column(index).visible, shown);
+        session.reset();
+    }
+}
+
+// The standard export holds the passwords only with their rights item.
+TEST_F(CouponsCreate, ExportHoldsPasswordsOnlyWithTheirRightsItem)
+{
+    for (const auto& [user, shown] : {std::pair{"C001", true}, std::pair{"C002", false}}) {
+        SCOPED_TRACE(user);
+        start(user);
+        moveTo(QStringLiteral("COC00001"));
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("coupons.xls"));
+        session->dialogs().answerFile(path);
+        chooseMenuItem(form, s("单据导出"), s("标准格式"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        EXPECT_TRUE(bytes.contains("XJ0001"));
+        EXPECT_EQ(bytes.contains("0123456789"), shown);
         session.reset();
     }
 }

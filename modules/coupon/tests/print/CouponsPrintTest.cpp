@@ -150,6 +150,12 @@ TEST_F(CouponsPrint, PrintScanAndAccept)
     session->dialogs().answer(kv::mrOk, s("对不起，券号不存在或已使用！"));
     scan(QStringLiteral("SH0001"));
     scan(QStringLiteral("TQ0001"));
+    // Scrapped meanwhile elsewhere: the acceptance leaves it as it is.
+    {
+        auto connection = session->server().connect();
+        kvtest::query(*connection,
+                      QStringLiteral("update CouponsCreateListMX set UseState='3' where CouponsID='TQ0001'"));
+    }
     session->dialogs().answer(kv::mrYes, s("扫描完成，是否进行验收操作？"));
     session->dialogs().answer(kv::mrYes, s("确定执行验收操作？"));
     session->dialogs().answer(kv::mrOk, s("恭喜，验收成功！"));
@@ -165,7 +171,7 @@ TEST_F(CouponsPrint, PrintScanAndAccept)
     EXPECT_EQ(
         column(session->server(), QStringLiteral("select CouponsID, UseState, JE from CouponsCreateListMX where "
                                                  "CouponsID in ('TQ0001','TQ0002','TQ0005') order by CouponsID")),
-        (QStringList{QStringLiteral("TQ0001:1:200"), QStringLiteral("TQ0002:1:200"), QStringLiteral("TQ0005:1:100")}));
+        (QStringList{QStringLiteral("TQ0001:3:-"), QStringLiteral("TQ0002:1:200"), QStringLiteral("TQ0005:1:100")}));
     EXPECT_EQ(db(QStringLiteral("select Executed from CouponsPrintList where DJBH='CPF00002'")), QStringLiteral("1"));
 }
 
