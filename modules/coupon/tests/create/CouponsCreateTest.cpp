@@ -14,6 +14,7 @@
 #include "kv/data/DataSet.h"
 #include "kv/framework/PublicFunUnit.h"
 #include "kv/remote/RemoteConnection.h"
+#include "kv/report/Report.h"
 #include "kv/rtl/Form.h"
 #include "kv/rtl/MainWindow.h"
 #include "kv/rtltest/DialogScript.h"
@@ -21,6 +22,7 @@
 #include "kv/speech/RecordedSpeech.h"
 #include "kv/testsupport/CallLog.h"
 #include "kv/testsupport/FormSteps.h"
+#include "kv/testsupport/PdfText.h"
 #include "kv/testsupport/TestServer.h"
 #include "kv/widgets/ButtonEdit.h"
 #include "kv/widgets/DataGrid.h"
@@ -255,6 +257,24 @@ TEST_F(CouponsCreate, ExportHoldsPasswordsOnlyWithTheirRightsItem)
         EXPECT_EQ(bytes.contains("0123456789"), shown);
         session.reset();
     }
+}
+
+// "打印" prints the document's coupons through the shipped template, without their passwords.
+TEST_F(CouponsCreate, PrintsTheCouponsWithoutTheirPasswords)
+{
+    start();
+    moveTo(QStringLiteral("COC00001"));
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("coupons.pdf"));
+    kv::report::setPrintRedirection(pdf);
+    const int printed = kv::report::printCount();
+    clickCaption(form, s("打印"));
+    kv::report::setPrintRedirection({});
+    EXPECT_EQ(kv::report::printCount(), printed + 1);
+    const QString text = kvtest::pdfText(pdf);
+    for (const char* coupon : {"XJ0001", "XJ0002", "XJ0003", "提货券制券单"})
+        EXPECT_TRUE(text.contains(s(coupon))) << coupon;
+    EXPECT_FALSE(text.contains(QStringLiteral("0123456789")));
 }
 
 // Typed and scanned coupons: one already on the lines or on the server is refused; a scan that only
