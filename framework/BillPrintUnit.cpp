@@ -230,6 +230,18 @@ bool TBillPrint::countPrint()
         }
         return true;
     }
+    if (m_kind.counterSetsCount) {
+        const QString sql = QStringLiteral("Update %1 set %2=%3 where rtrim(djbh)=")
+                                .arg(m_kind.headerTable, m_kind.counterField, QString::number(printed))
+                            + quotedSql(headerNumber(header).trimmed());
+        if (!CallUpDateTableSTR(sql, QStringLiteral("0")))
+            return false;
+        header.edit();
+        header.fieldByName(m_kind.counterField).setInteger(printed);
+        header.post();
+        header.acceptChanges({header.bookmark()});
+        return true;
+    }
     const QString number = quotedSql(headerNumber(header));
     const QString sql =
         first

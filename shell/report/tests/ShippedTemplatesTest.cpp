@@ -151,6 +151,7 @@ const Shipped Templates[] = {
     {"提货券制券单", couponCreationFields, "JE"},
     {"提货券报废单", couponScrapFields, "JE"},
     {"礼券打印单", couponFaceFields, "JE"},
+    {"批发销货订单", documentFields},
 };
 
 } // namespace

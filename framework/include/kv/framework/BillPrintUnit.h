@@ -21,6 +21,9 @@ struct TBillPrintKind {
     // How the counter is kept: an UPDATE of the header table (an empty counter becomes 1, a refusal
     // shows "打印出错！"), or the header row raised (NULL counting 0) and saved with SaveADODataSet.
     bool counterSavedWithHeader = false;
+    // Or the UPDATE sets the new count ("Update <header> set spare8=<n> where rtrim(djbh)='<number>'"),
+    // a refusal ending silently.
+    bool counterSetsCount = false;
     // The extended export's JE with a discount of 0: SL × DJ, or 0 as the report's.
     bool exportAmountWithoutDiscount = true;
 };
