@@ -313,6 +313,11 @@ void TWholeSaleDocument::CDS_mainAfterScroll()
     if (load.overtaken())
         return;
     Cds_Delta->open(rows.recordSet());
+    // A quantity changed by hand or by a scan recomputes its line's amounts.
+    Cds_Delta->fieldByName(u"SL").setOnChange([this](kv::Field) {
+        if (Cds_Main->isEditing())
+            recalcLine();
+    });
     m_linesLoad.loaded(load, number);
     if (Cds_Main->state() == kv::DataSetState::Browse)
         stateRefresh();

@@ -23,7 +23,6 @@ TWholeSaleKind formKind()
     kind.successorLink = QStringLiteral("OrderID");
     kind.successorRefusal = QStringLiteral("该单据已生成批发销货通知单，不能终止！");
     kind.deleteQuestion = QStringLiteral("当前批发销货订单将被删除，请确认是否继续");
-    kind.editableColumns = {QStringLiteral("SL"), QStringLiteral("ProductName")};
     return kind;
 }
 

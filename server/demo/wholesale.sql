@@ -32,55 +32,55 @@ INSERT INTO ModuleFunctionsItems (FunctionsID, FunctionsItemID, FunctionsItemsNa
     ('006-001', '006-001-013', '刷新', '013', '1'),
     ('006-001', '006-001-018', '单据导出', '018', '1');
 
--- Wholesalers (SXDM 5) of the demo channel 01, served by the head office's warehouse: W01 with
--- delivery and return terms, W02 without return terms; each its own receiving warehouse.
+-- Wholesalers (SXDM 5) of the demo channel 01, served by the head office's warehouse: WS01 with
+-- delivery and return terms, WS02 without return terms; each its own receiving warehouse.
 INSERT INTO CustomerList (CustomerID, CustomerName, SXDM, QDDM, SJJXS, DefCK, DefStock, QYDM, LBDM, JGXZ, ZK, KL, REJGXZ, REZK, PREJGXZ, PREZK, DPJGXZ, DPZK, JZLX, Stop, IsSelfShopBigArea, Spare8) VALUES
-    ('W01', '苏州批发商', '5', '01', '000', 'CK01', 'W01', '01', '02', 'OutPrice2', 0.9, 0.9, 'OutPrice2', 0.85, 'OutPrice2', 0.9, 'OutPrice2', 0.9, '1', '1', '0', 0),
-    ('W02', '无锡批发商', '5', '01', '000', 'CK01', 'W02', '01', '02', 'OutPrice2', 0.8, 0.8, '', 0, '', 0, 'OutPrice2', 0.8, '1', '1', '0', 0);
+    ('WS01', '苏州批发商', '5', '01', '000', 'CK01', 'WS01', '01', '02', 'OutPrice2', 0.9, 0.9, 'OutPrice2', 0.85, 'OutPrice2', 0.9, 'OutPrice2', 0.9, '1', '1', '0', 0),
+    ('WS02', '无锡批发商', '5', '01', '000', 'CK01', 'WS02', '01', '02', 'OutPrice2', 0.8, 0.8, '', 0, '', 0, 'OutPrice2', 0.8, '1', '1', '0', 0);
 
 -- 批发销货订单: new, checked, stopped, partly noticed (checked, a line of 10 with 4 noticed),
 -- executed (checked, all noticed), and one before the period.
 INSERT INTO WholeSalePeihuoAppList (DJBH, DJRQ, QDDM, DM1, DM2, JGXZ, Spare5, SL, JE, BZJE, ZDR, ZDRQ, Checked, Executed, Stop, Remark) VALUES
-    ('PFW0100001', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '01', 'W01', 'CK01', 'OutPrice2', 0.9, 6, 537.3, 597, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '0', '0', '0', '新建'),
-    ('PFW0100002', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), '01', 'W01', 'CK01', 'OutPrice2', 0.9, 6, 537.3, 597, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), '0', '0', '0', '已审核'),
-    ('PFW0100003', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), '01', 'W01', 'CK01', 'OutPrice2', 0.9, 6, 537.3, 597, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), '0', '0', '0', '已终止'),
-    ('PFW0100004', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-4 days'), '01', 'W01', 'CK01', 'OutPrice2', 0.9, 12, 1074.6, 1194, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-4 days'), '0', '0', '0', '部分通知'),
-    ('PFW0100005', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-5 days'), '01', 'W02', 'CK01', 'OutPrice2', 0.8, 6, 477.6, 597, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-5 days'), '0', '0', '0', '已执行'),
-    ('PFW0100006', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-60 days'), '01', 'W01', 'CK01', 'OutPrice2', 0.9, 6, 537.3, 597, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-60 days'), '0', '0', '0', '期外');
+    ('PFWS0100001', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '01', 'WS01', 'CK01', 'OutPrice2', 0.9, 6, 537.3, 597, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '0', '0', '0', '新建'),
+    ('PFWS0100002', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), '01', 'WS01', 'CK01', 'OutPrice2', 0.9, 6, 537.3, 597, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), '0', '0', '0', '已审核'),
+    ('PFWS0100003', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), '01', 'WS01', 'CK01', 'OutPrice2', 0.9, 6, 537.3, 597, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), '0', '0', '0', '已终止'),
+    ('PFWS0100004', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-4 days'), '01', 'WS01', 'CK01', 'OutPrice2', 0.9, 12, 1074.6, 1194, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-4 days'), '0', '0', '0', '部分通知'),
+    ('PFWS0100005', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-5 days'), '01', 'WS02', 'CK01', 'OutPrice2', 0.8, 6, 477.6, 597, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-5 days'), '0', '0', '0', '已执行'),
+    ('PFWS0100006', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-60 days'), '01', 'WS01', 'CK01', 'OutPrice2', 0.9, 6, 537.3, 597, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-60 days'), '0', '0', '0', '期外');
 
 INSERT INTO WholeSalePeihuoAppListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, SL1, SL2, SL3, DJ, ZK, JE, BZJ, BZJE) VALUES
-    ('PFW0100001', 1, 1001, 'A26001', '01', 'M', 4, 0, 0, 0, 89.1, 0.9, 356.4, 99, 396),
-    ('PFW0100001', 2, 1002, 'A26001', '02', 'L', 2, 0, 0, 0, 89.1, 0.9, 178.2, 99, 198),
-    ('PFW0100002', 1, 1001, 'A26001', '01', 'M', 4, 0, 0, 0, 89.1, 0.9, 356.4, 99, 396),
-    ('PFW0100002', 2, 1002, 'A26001', '02', 'L', 2, 0, 0, 0, 89.1, 0.9, 178.2, 99, 198),
-    ('PFW0100003', 1, 1001, 'A26001', '01', 'M', 4, 0, 0, 0, 89.1, 0.9, 356.4, 99, 396),
-    ('PFW0100003', 2, 1002, 'A26001', '02', 'L', 2, 0, 0, 0, 89.1, 0.9, 178.2, 99, 198),
-    ('PFW0100004', 1, 1001, 'A26001', '01', 'M', 10, 4, 0, 0, 89.1, 0.9, 891, 99, 990),
-    ('PFW0100004', 2, 1002, 'A26001', '02', 'L', 2, 0, 0, 0, 89.1, 0.9, 178.2, 99, 198),
-    ('PFW0100005', 1, 1001, 'A26001', '01', 'M', 4, 4, 0, 0, 79.2, 0.8, 316.8, 99, 396),
-    ('PFW0100005', 2, 1002, 'A26001', '02', 'L', 2, 2, 0, 0, 79.2, 0.8, 158.4, 99, 198),
-    ('PFW0100006', 1, 1001, 'A26001', '01', 'M', 4, 0, 0, 0, 89.1, 0.9, 356.4, 99, 396),
-    ('PFW0100006', 2, 1002, 'A26001', '02', 'L', 2, 0, 0, 0, 89.1, 0.9, 178.2, 99, 198);
+    ('PFWS0100001', 1, 1001, 'A26001', '01', 'M', 4, 0, 0, 0, 89.1, 0.9, 356.4, 99, 396),
+    ('PFWS0100001', 2, 1002, 'A26001', '02', 'L', 2, 0, 0, 0, 89.1, 0.9, 178.2, 99, 198),
+    ('PFWS0100002', 1, 1001, 'A26001', '01', 'M', 4, 0, 0, 0, 89.1, 0.9, 356.4, 99, 396),
+    ('PFWS0100002', 2, 1002, 'A26001', '02', 'L', 2, 0, 0, 0, 89.1, 0.9, 178.2, 99, 198),
+    ('PFWS0100003', 1, 1001, 'A26001', '01', 'M', 4, 0, 0, 0, 89.1, 0.9, 356.4, 99, 396),
+    ('PFWS0100003', 2, 1002, 'A26001', '02', 'L', 2, 0, 0, 0, 89.1, 0.9, 178.2, 99, 198),
+    ('PFWS0100004', 1, 1001, 'A26001', '01', 'M', 10, 4, 0, 0, 89.1, 0.9, 891, 99, 990),
+    ('PFWS0100004', 2, 1002, 'A26001', '02', 'L', 2, 0, 0, 0, 89.1, 0.9, 178.2, 99, 198),
+    ('PFWS0100005', 1, 1001, 'A26001', '01', 'M', 4, 4, 0, 0, 79.2, 0.8, 316.8, 99, 396),
+    ('PFWS0100005', 2, 1002, 'A26001', '02', 'L', 2, 2, 0, 0, 79.2, 0.8, 158.4, 99, 198),
+    ('PFWS0100006', 1, 1001, 'A26001', '01', 'M', 4, 0, 0, 0, 89.1, 0.9, 356.4, 99, 396),
+    ('PFWS0100006', 2, 1002, 'A26001', '02', 'L', 2, 0, 0, 0, 89.1, 0.9, 178.2, 99, 198);
 
-UPDATE WholeSalePeihuoAppList SET Checked = '1', Checker = '系统管理员', CheckTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days') WHERE DJBH IN ('PFW0100002', 'PFW0100004', 'PFW0100005');
-UPDATE WholeSalePeihuoAppList SET Stop = '1', Stoper = '系统管理员', StopTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days') WHERE DJBH = 'PFW0100003';
-UPDATE WholeSalePeihuoAppList SET Executed = '1', Executer = '系统管理员', ExecuteTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-5 days') WHERE DJBH = 'PFW0100005';
+UPDATE WholeSalePeihuoAppList SET Checked = '1', Checker = '系统管理员', CheckTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days') WHERE DJBH IN ('PFWS0100002', 'PFWS0100004', 'PFWS0100005');
+UPDATE WholeSalePeihuoAppList SET Stop = '1', Stoper = '系统管理员', StopTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days') WHERE DJBH = 'PFWS0100003';
+UPDATE WholeSalePeihuoAppList SET Executed = '1', Executer = '系统管理员', ExecuteTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-5 days') WHERE DJBH = 'PFWS0100005';
 
--- 批发销货通知单 on the partly noticed order: PGW0100001 live (Stop NULL), PGW0100002 stopped.
+-- 批发销货通知单 on the partly noticed order: PGWS0100001 live (Stop NULL), PGWS0100002 stopped.
 INSERT INTO WholeSalePeihuoNotList (DJBH, DJRQ, QDDM, DM1, DM2, JGXZ, Spare5, SL, JE, BZJE, ZDR, ZDRQ, Checked, Executed, OrderID, Remark) VALUES
-    ('PGW0100001', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), '01', 'W01', 'CK01', 'OutPrice2', 0.9, 4, 356.4, 396, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), '0', '0', 'PFW0100004', '通知'),
-    ('PGW0100002', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), '01', 'W01', 'CK01', 'OutPrice2', 0.9, 2, 178.2, 198, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), '0', '0', 'PFW0100004', '已终止');
+    ('PGWS0100001', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), '01', 'WS01', 'CK01', 'OutPrice2', 0.9, 4, 356.4, 396, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), '0', '0', 'PFWS0100004', '通知'),
+    ('PGWS0100002', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), '01', 'WS01', 'CK01', 'OutPrice2', 0.9, 2, 178.2, 198, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), '0', '0', 'PFWS0100004', '已终止');
 
 INSERT INTO WholeSalePeihuoNotListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, SL1, SL2, SL3, DJ, ZK, JE, BZJ, BZJE) VALUES
-    ('PGW0100001', 1, 1001, 'A26001', '01', 'M', 4, 4, 0, 0, 89.1, 0.9, 356.4, 99, 396),
-    ('PGW0100002', 1, 1002, 'A26001', '02', 'L', 2, 2, 0, 0, 89.1, 0.9, 178.2, 99, 198);
+    ('PGWS0100001', 1, 1001, 'A26001', '01', 'M', 4, 4, 0, 0, 89.1, 0.9, 356.4, 99, 396),
+    ('PGWS0100002', 1, 1002, 'A26001', '02', 'L', 2, 2, 0, 0, 89.1, 0.9, 178.2, 99, 198);
 
-UPDATE WholeSalePeihuoNotList SET Stop = '1', Stoper = '系统管理员', StopTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days') WHERE DJBH = 'PGW0100002';
+UPDATE WholeSalePeihuoNotList SET Stop = '1', Stoper = '系统管理员', StopTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days') WHERE DJBH = 'PGWS0100002';
 
 INSERT INTO BillList (BillID, BillName, BillCount) VALUES
-    ('PFW01', '', 6),
-    ('PFW02', '', 0),
-    ('PGW01', '', 2);
+    ('PFWS01', '', 6),
+    ('PFWS02', '', 0),
+    ('PGWS01', '', 2);
 
 -- The wholesale operator W001 (password 1234), managing no warehouse: group W1 holds the order with
 -- the save, new, edit, cancel, check, search dialog and refresh items only.

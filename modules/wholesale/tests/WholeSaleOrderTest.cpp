@@ -104,7 +104,7 @@ TEST(WholeSaleOrder, OpensFromTheMenuWithTheOrdersOfTheLastBillCountDays)
                       QStringLiteral("Select DJBH,MXBH,SPXH,ProductID,SpProperty1,SpProperty2,SL,SL1,SL2,SL3,DJ,ZK,JE,"
                                      "BZJ,VIP,BZJE,BCJE,REMARK,CXCL,YYY1,YYY2,YYY3,YYY4,Spare1,Spare2,Spare3,Spare4,"
                                      "Spare5,Spare6,Spare7,Spare8,Spare9,Spare10 from  WholeSalePeihuoAppListMX  "
-                                     "where djbh='PFW0100001'"));
+                                     "where djbh='PFWS0100001'"));
             EXPECT_EQ(lineRows(form), QStringLiteral("1001|A26001|01|M|4,1002|A26001|02|L|2"));
             EXPECT_EQ(
                 gridColumn(kv::widgetByName<kv::DataGrid>(form, u"cxGrid1DBTableView1"), QStringLiteral("ProductName")),
@@ -201,17 +201,18 @@ TEST(WholeSaleOrder, TheWholesalerDrawsTheNumberAndTheSaveSendsHeaderThenLines)
     auto session = startSession(QStringLiteral("ADMIN"));
     kv::Form* form = openOrder(*session);
     kv::DataSet* main = dataSet(form, "Cds_Main");
-    // The picker lists the wholesalers of the operator's channel by their delivery terms: W02, whose
+    // The picker lists the wholesalers of the operator's channel by their delivery terms: WS02, whose
     // return terms are blank, is taken; choosing again draws a second number, the first kept.
-    newOrder(*session, form, QStringLiteral("W02"));
+    newOrder(*session, form, QStringLiteral("WS02"));
     const QString listed = lastSent(session->server(), QStringLiteral("Select * FROM CustomerList"));
     EXPECT_TRUE(listed.contains(QStringLiteral(" AND QDDM='01'  and SXDM=5 "))) << listed.toStdString();
-    EXPECT_EQ(field(form, "Cds_Main", u"DJBH"), QStringLiteral("PFW0200001"));
+    EXPECT_EQ(field(form, "Cds_Main", u"DJBH"), QStringLiteral("PFWS0200001"));
     EXPECT_DOUBLE_EQ(main->fieldByName(u"Spare5").asFloat(), 0.8);
-    session->dialogs().onModal(QStringLiteral("TCustomerSel"),
-                               [](QWidget* dlg) { pickRow(dlg, QStringLiteral("CustomerID"), QStringLiteral("W01")); });
+    session->dialogs().onModal(QStringLiteral("TCustomerSel"), [](QWidget* dlg) {
+        pickRow(dlg, QStringLiteral("CustomerID"), QStringLiteral("WS01"));
+    });
     clickEditButton(form, u"RZ12");
-    EXPECT_EQ(field(form, "Cds_Main", u"DJBH"), QStringLiteral("PFW0100007"));
+    EXPECT_EQ(field(form, "Cds_Main", u"DJBH"), QStringLiteral("PFWS0100007"));
     EXPECT_EQ(field(form, "Cds_Main", u"JGXZ"), QStringLiteral("OutPrice2"));
     EXPECT_DOUBLE_EQ(main->fieldByName(u"Spare5").asFloat(), 0.9);
     EXPECT_EQ(field(form, "Cds_Main", u"DM2"), QStringLiteral("CK01"));
@@ -220,20 +221,21 @@ TEST(WholeSaleOrder, TheWholesalerDrawsTheNumberAndTheSaveSendsHeaderThenLines)
     EXPECT_EQ(field(form, "Cds_Main", u"Checked"), QStringLiteral("0"));
 
     EXPECT_EQ(kvtest::joinedCalls(session->server(), QStringLiteral("GetOutNumber")),
-              (QStringList{QStringLiteral("PFW02"), QStringLiteral("PFW01")}));
+              (QStringList{QStringLiteral("PFWS02"), QStringLiteral("PFWS01")}));
     EXPECT_TRUE(kvtest::joinedCalls(session->server(), QStringLiteral("GetInNumber")).isEmpty());
 
     // The cached row lost its price column while the server still has it.
     kv::DataSet* customers = dataSet(form, "CustomerList");
-    ASSERT_TRUE(customers->locate(QStringLiteral("CustomerID"), QStringLiteral("W02")));
+    ASSERT_TRUE(customers->locate(QStringLiteral("CustomerID"), QStringLiteral("WS02")));
     customers->edit();
     customers->fieldByName(u"JGXZ").setString(QString());
     customers->post();
     session->dialogs().answer(kv::mrOk, s("请重新登录系统，并加载本地内存表!"));
-    session->dialogs().onModal(QStringLiteral("TCustomerSel"),
-                               [](QWidget* dlg) { pickRow(dlg, QStringLiteral("CustomerID"), QStringLiteral("W02")); });
+    session->dialogs().onModal(QStringLiteral("TCustomerSel"), [](QWidget* dlg) {
+        pickRow(dlg, QStringLiteral("CustomerID"), QStringLiteral("WS02"));
+    });
     clickEditButton(form, u"RZ12");
-    EXPECT_EQ(field(form, "Cds_Main", u"DM1"), QStringLiteral("W01"));
+    EXPECT_EQ(field(form, "Cds_Main", u"DM1"), QStringLiteral("WS01"));
     EXPECT_EQ(kvtest::joinedCalls(session->server(), QStringLiteral("GetOutNumber")).size(), 2);
 
     // The header's checks in order, each a refusal that keeps the order being entered.
@@ -256,29 +258,38 @@ TEST(WholeSaleOrder, TheWholesalerDrawsTheNumberAndTheSaveSendsHeaderThenLines)
     kv::widgetByName<QCheckBox>(form, u"CheckBox3")->click();
     scan(form, QStringLiteral("A2600101M"));
     scan(form, QStringLiteral("A2600101M"));
+    // A quantity changed as the grid changes it recomputes the line's amounts and the header's sums.
+    kv::DataSet* lines = dataSet(form, "Cds_Delta");
+    lines->edit();
+    lines->fieldByName(u"SL").setFloat(5);
+    lines->post();
+    EXPECT_DOUBLE_EQ(lines->fieldByName(u"JE").asFloat(), 5 * 0.9 * 99);
+    EXPECT_DOUBLE_EQ(lines->fieldByName(u"BZJE").asFloat(), 5 * 99);
+    EXPECT_DOUBLE_EQ(main->fieldByName(u"SL").asFloat(), 5);
     clickCaption(form, s("保存F2"));
     EXPECT_FALSE(main->isEditing());
     EXPECT_EQ(column(session->server(), QStringLiteral("select DM1, CAST(SL AS INT), JGXZ from "
-                                                       "WholeSalePeihuoAppList where DJBH='PFW0100007'")),
-              QStringList{QStringLiteral("W01:2:OutPrice2")});
+                                                       "WholeSalePeihuoAppList where DJBH='PFWS0100007'")),
+              QStringList{QStringLiteral("WS01:5:OutPrice2")});
     EXPECT_EQ(column(session->server(), QStringLiteral("select SPXH, ProductID, CAST(SL AS INT), DJ, BZJ from "
-                                                       "WholeSalePeihuoAppListMX where DJBH='PFW0100007'")),
-              QStringList{QStringLiteral("1001:A26001:2:89.1:99")});
+                                                       "WholeSalePeihuoAppListMX where DJBH='PFWS0100007'")),
+              QStringList{QStringLiteral("1001:A26001:5:89.1:99")});
     EXPECT_EQ(kvtest::joinedCalls(session->server(), QStringLiteral("SaveADOData")).size(), 2);
 
     // A header the server refuses (the number of an existing order): the lines are not sent.
     clickCaption(form, s("新增"));
-    session->dialogs().onModal(QStringLiteral("TCustomerSel"),
-                               [](QWidget* dlg) { pickRow(dlg, QStringLiteral("CustomerID"), QStringLiteral("W01")); });
+    session->dialogs().onModal(QStringLiteral("TCustomerSel"), [](QWidget* dlg) {
+        pickRow(dlg, QStringLiteral("CustomerID"), QStringLiteral("WS01"));
+    });
     clickEditButton(form, u"RZ12");
     scan(form, QStringLiteral("A2600102L"));
-    main->fieldByName(u"DJBH").setString(QStringLiteral("PFW0100001"));
+    main->fieldByName(u"DJBH").setString(QStringLiteral("PFWS0100001"));
     const qsizetype shown = session->dialogs().shown().size();
     clickCaption(form, s("保存F2"));
     EXPECT_EQ(kvtest::joinedCalls(session->server(), QStringLiteral("SaveADOData")).size(), 3);
     EXPECT_EQ(session->dialogs().shown().size(), shown);
     EXPECT_EQ(
-        onServer(*session, QStringLiteral("select count(*) from WholeSalePeihuoAppListMX where DJBH='PFW0100001'")),
+        onServer(*session, QStringLiteral("select count(*) from WholeSalePeihuoAppListMX where DJBH='PFWS0100001'")),
         QStringLiteral("2"));
 }
 
@@ -294,20 +305,20 @@ TEST(WholeSaleOrder, TheCancelGivesTheNumberBackAndReturnsToTheOrderBefore)
     clickCaption(form, s("取消"));
     EXPECT_EQ(kvtest::joinedCalls(session->server(), QStringLiteral("GetInNumber")),
               QStringList{QStringLiteral("PF|")});
-    EXPECT_EQ(field(form, "Cds_Main", u"DJBH"), QStringLiteral("PFW0100002"));
+    EXPECT_EQ(field(form, "Cds_Main", u"DJBH"), QStringLiteral("PFWS0100002"));
 
-    newOrder(*session, form, QStringLiteral("W01"));
+    newOrder(*session, form, QStringLiteral("WS01"));
     const QString number = field(form, "Cds_Main", u"DJBH");
     session->dialogs().answer(kv::mrYes, s("当前所有单据的未保存信息都将被取消"));
     clickCaption(form, s("取消"));
     EXPECT_EQ(kvtest::joinedCalls(session->server(), QStringLiteral("GetInNumber")).last(),
-              QStringLiteral("PFW01|") + number);
-    EXPECT_EQ(field(form, "Cds_Main", u"DJBH"), QStringLiteral("PFW0100002"));
-    EXPECT_EQ(onServer(*session, QStringLiteral("select BillCount from BillList where BillID='PFW01'")),
+              QStringLiteral("PFWS01|") + number);
+    EXPECT_EQ(field(form, "Cds_Main", u"DJBH"), QStringLiteral("PFWS0100002"));
+    EXPECT_EQ(onServer(*session, QStringLiteral("select BillCount from BillList where BillID='PFWS01'")),
               QStringLiteral("6"));
 }
 
-// Scans on a new order of W01 (OutPrice2 at 0.9): one line per variant raised by each scan, lines
+// Scans on a new order of WS01 (OutPrice2 at 0.9): one line per variant raised by each scan, lines
 // numbered in their product's block, priced from the product; the refusals.
 TEST(WholeSaleOrder, ScansAddAndRaiseLinesNumberedByProduct)
 {
@@ -335,8 +346,9 @@ TEST(WholeSaleOrder, ScansAddAndRaiseLinesNumberedByProduct)
     EXPECT_EQ(kv::widgetByName<QLineEdit>(form, u"edttm")->text(), QStringLiteral("A2600101M"));
     kv::widgetByName<QLineEdit>(form, u"edttm")->clear();
 
-    session->dialogs().onModal(QStringLiteral("TCustomerSel"),
-                               [](QWidget* dlg) { pickRow(dlg, QStringLiteral("CustomerID"), QStringLiteral("W01")); });
+    session->dialogs().onModal(QStringLiteral("TCustomerSel"), [](QWidget* dlg) {
+        pickRow(dlg, QStringLiteral("CustomerID"), QStringLiteral("WS01"));
+    });
     clickEditButton(form, u"RZ12");
     clickTab(form, s("条码输入"));
     if (!kv::widgetByName<QLineEdit>(form, u"edttm")->isVisible())
@@ -378,7 +390,7 @@ TEST(WholeSaleOrder, ScansAddAndRaiseLinesNumberedByProduct)
     EXPECT_DOUBLE_EQ(lines->fieldByName(u"ZK").asFloat(), 0.9);
 
     // Made from a notice: no more than noticed, nothing the notice lacks.
-    main->fieldByName(u"NoticeID").setString(QStringLiteral("PGW0100001"));
+    main->fieldByName(u"NoticeID").setString(QStringLiteral("PGWS0100001"));
     ASSERT_TRUE(lines->locate(QStringLiteral("ProductID;SpProperty1;SpProperty2"),
                               {QStringLiteral("A26001"), QStringLiteral("01"), QStringLiteral("M")}));
     lines->edit();
@@ -423,7 +435,7 @@ TEST(WholeSaleOrder, CheckEditDeleteAndStopFollowTheServersState)
 
     // Checked meanwhile at another workstation: the local row still shows it unchecked.
     ASSERT_TRUE(moveTo(form, s("新建")));
-    execute(*session, QStringLiteral("UPDATE WholeSalePeihuoAppList SET Checked='1' WHERE DJBH='PFW0100001'"));
+    execute(*session, QStringLiteral("UPDATE WholeSalePeihuoAppList SET Checked='1' WHERE DJBH='PFWS0100001'"));
     session->dialogs().answer(kv::mrYes, s("当前正在进行单据审核操作")).answer(kv::mrOk, s("该单据已审核，操作取消！"));
     clickCaption(form, s("审核"));
     session->dialogs().answer(kv::mrOk, s("该单据已审核，操作取消！"));
@@ -435,13 +447,13 @@ TEST(WholeSaleOrder, CheckEditDeleteAndStopFollowTheServersState)
     EXPECT_EQ(field(form, "Cds_Main", u"Checked"), QStringLiteral("0"));
 
     // The check: the flag with the operator and the server's day, on the server and on this row alone.
-    execute(*session, QStringLiteral("UPDATE WholeSalePeihuoAppList SET Checked='0' WHERE DJBH='PFW0100001'"));
+    execute(*session, QStringLiteral("UPDATE WholeSalePeihuoAppList SET Checked='0' WHERE DJBH='PFWS0100001'"));
     session->dialogs().answer(kv::mrYes, s("当前正在进行单据审核操作，请确认是否继续！"));
     clickCaption(form, s("审核"));
     EXPECT_EQ(lastUpdate(session->server()), QStringLiteral("Update WholeSalePeihuoAppList set Checked=1,Checker='")
                                                  + user + QStringLiteral("',CheckTime='") + today()
-                                                 + QStringLiteral("' where rtrim(djbh)='PFW0100001'"));
-    EXPECT_EQ(onServer(*session, QStringLiteral("select Checked from WholeSalePeihuoAppList where DJBH='PFW0100001'")),
+                                                 + QStringLiteral("' where rtrim(djbh)='PFWS0100001'"));
+    EXPECT_EQ(onServer(*session, QStringLiteral("select Checked from WholeSalePeihuoAppList where DJBH='PFWS0100001'")),
               QStringLiteral("1"));
     EXPECT_EQ(field(form, "Cds_Main", u"Checked"), QStringLiteral("1"));
     EXPECT_FALSE(main->pendingChanges());
@@ -453,23 +465,23 @@ TEST(WholeSaleOrder, CheckEditDeleteAndStopFollowTheServersState)
         .answer(kv::mrOk, s("该单据已生成批发销货通知单，不能终止！"));
     clickCaption(form, s("终止"));
     EXPECT_EQ(lastSent(session->server(), QStringLiteral("SELECT * FROM WholeSalePeihuoNotList")),
-              QStringLiteral("SELECT * FROM WholeSalePeihuoNotList WHERE OrderID='PFW0100004' AND "
+              QStringLiteral("SELECT * FROM WholeSalePeihuoNotList WHERE OrderID='PFWS0100004' AND "
                              "IsNull(STOP,'0')='0'"));
     EXPECT_EQ(onServer(*session, QStringLiteral("select IsNull(Stop,'-') from WholeSalePeihuoAppList where "
-                                                "DJBH='PFW0100004'")),
+                                                "DJBH='PFWS0100004'")),
               QStringLiteral("0"));
-    execute(*session, QStringLiteral("UPDATE WholeSalePeihuoNotList SET Stop='1' WHERE DJBH='PGW0100001'"));
+    execute(*session, QStringLiteral("UPDATE WholeSalePeihuoNotList SET Stop='1' WHERE DJBH='PGWS0100001'"));
     session->dialogs().answer(kv::mrYes, s("当前正在进行单据终止操作"));
     clickCaption(form, s("终止"));
     EXPECT_EQ(lastUpdate(session->server()), QStringLiteral("Update WholeSalePeihuoAppList set Stop=1,Stoper='") + user
                                                  + QStringLiteral("',StopTime='") + today()
-                                                 + QStringLiteral("'where rtrim(djbh)='PFW0100004'"));
-    EXPECT_EQ(onServer(*session, QStringLiteral("select Stop from WholeSalePeihuoAppList where DJBH='PFW0100004'")),
+                                                 + QStringLiteral("'where rtrim(djbh)='PFWS0100004'"));
+    EXPECT_EQ(onServer(*session, QStringLiteral("select Stop from WholeSalePeihuoAppList where DJBH='PFWS0100004'")),
               QStringLiteral("1"));
     EXPECT_EQ(field(form, "Cds_Main", u"Stop"), QStringLiteral("1"));
 
     // Delete: both statements in one text.
-    newOrder(*session, form, QStringLiteral("W01"));
+    newOrder(*session, form, QStringLiteral("WS01"));
     clickTab(form, s("条码输入"));
     kv::widgetByName<QCheckBox>(form, u"CheckBox3")->click();
     scan(form, QStringLiteral("A2600101M"));
@@ -511,12 +523,12 @@ TEST(WholeSaleOrder, ThePanelSearchFindsByStateAndRefusesWhatIsNoDateOrCount)
         {"部分执行",
          QStringLiteral(" and A.DJBH in (SELECT djbh FROM WholeSalePeihuoAppListMX  GROUP BY djbh HAVING "
                         "SUM(sl)>SUM(sl1) AND SUM(sl1)>0)"),
-         "PFW0100004"},
+         "PFWS0100004"},
         {"未执行",
          QStringLiteral(" and A.DJBH in (SELECT djbh FROM WholeSalePeihuoAppListMX  GROUP BY djbh HAVING "
                         "IsNull(SUM(sl1),0)=0)"),
-         "PFW0100001 PFW0100002 PFW0100003"},
-        {"全部执行", QStringLiteral(" and IsNull(A.Executed,'0') ='1'"), "PFW0100005"},
+         "PFWS0100001 PFWS0100002 PFWS0100003"},
+        {"全部执行", QStringLiteral(" and IsNull(A.Executed,'0') ='1'"), "PFWS0100005"},
     };
     auto* list = kv::widgetByName<kv::DataGrid>(form, u"DBGridEh1");
     for (const auto& c : cases) {
@@ -526,6 +538,24 @@ TEST(WholeSaleOrder, ThePanelSearchFindsByStateAndRefusesWhatIsNoDateOrCount)
         EXPECT_EQ(gridColumn(list, QStringLiteral("DJBH")).join(u' '), QString::fromLatin1(c.found));
     }
     chooseItem(form, u"cxComboBox2", s("全部"));
+
+    // The check state: an order whose flag is NULL counts as unchecked.
+    execute(*session, QStringLiteral("UPDATE WholeSalePeihuoAppList SET Checked=NULL WHERE DJBH='PFWS0100003'"));
+    const struct {
+        const char* state;
+        QString piece;
+        const char* found;
+    } checks[] = {
+        {"未审核", QStringLiteral(" and IsNull(A.Checked,0)=0 "), "PFWS0100001 PFWS0100003"},
+        {"审核", QStringLiteral(" and A.Checked=1"), "PFWS0100002 PFWS0100004 PFWS0100005"},
+    };
+    for (const auto& c : checks) {
+        chooseItem(form, u"cxComboBox1", s(c.state));
+        clickCaption(kv::widgetByName(form, u"dxDockPanel2"), s("查找"));
+        EXPECT_EQ(lastSent(session->server(), QStringLiteral(" select Distinct")), head + from + c.piece + tail);
+        EXPECT_EQ(gridColumn(list, QStringLiteral("DJBH")).join(u' '), QString::fromLatin1(c.found));
+    }
+    chooseItem(form, u"cxComboBox1", s("全部"));
 
     // "打印": the count asked; Cancel adds nothing.
     chooseItem(form, u"cxComboBox3", s("打印"));
@@ -561,8 +591,9 @@ TEST(WholeSaleOrder, ThePanelSearchFindsByStateAndRefusesWhatIsNoDateOrCount)
     // No products chosen: the product condition goes, the wholesalers' stays.
     auto* dealers = kv::widgetByName<QLineEdit>(form, u"cxButtonEdit6");
     kv::widgetByName<QLineEdit>(form, u"cxButtonEdit3")->clear();
-    session->dialogs().onModal(QStringLiteral("TCustomerSel"),
-                               [](QWidget* dlg) { pickRow(dlg, QStringLiteral("CustomerID"), QStringLiteral("W02")); });
+    session->dialogs().onModal(QStringLiteral("TCustomerSel"), [](QWidget* dlg) {
+        pickRow(dlg, QStringLiteral("CustomerID"), QStringLiteral("WS02"));
+    });
     clickEditButton(form, u"cxButtonEdit6");
     EXPECT_FALSE(dealers->text().isEmpty());
     session->dialogs().onModal(QStringLiteral("TProductSel"), [](QWidget* dlg) {
@@ -574,9 +605,9 @@ TEST(WholeSaleOrder, ThePanelSearchFindsByStateAndRefusesWhatIsNoDateOrCount)
     clickEditButton(form, u"cxButtonEdit7");
     clickCaption(kv::widgetByName(form, u"dxDockPanel2"), s("查找"));
     const QString sentText = lastSent(session->server(), QStringLiteral(" select Distinct"));
-    EXPECT_TRUE(sentText.contains(QStringLiteral(" and  DM1 in ('W02')"))) << sentText.toStdString();
+    EXPECT_TRUE(sentText.contains(QStringLiteral(" and  DM1 in ('WS02')"))) << sentText.toStdString();
     EXPECT_FALSE(sentText.contains(QStringLiteral("ProductID"))) << sentText.toStdString();
-    EXPECT_EQ(gridColumn(list, QStringLiteral("DJBH")).join(u' '), QStringLiteral("PFW0100005"));
+    EXPECT_EQ(gridColumn(list, QStringLiteral("DJBH")).join(u' '), QStringLiteral("PFWS0100005"));
 }
 
 // Printing counts on the server with the count set: 1, then 2, also through "标准打印"; the preview
@@ -594,13 +625,13 @@ TEST(WholeSaleOrder, PrintingCountsAndThePreviewDoesNot)
     clickCaption(form, s("打印"));
     EXPECT_EQ(kv::report::printCount(), before + 1);
     EXPECT_EQ(lastUpdate(session->server()),
-              QStringLiteral("Update WholeSalePeihuoAppList set spare8=1 where rtrim(djbh)='PFW0100001'"));
+              QStringLiteral("Update WholeSalePeihuoAppList set spare8=1 where rtrim(djbh)='PFWS0100001'"));
     EXPECT_EQ(main->fieldByName(u"spare8").asInteger(), 1);
     EXPECT_FALSE(main->pendingChanges());
     chooseMenuItem(form, s("单据导出"), s("标准打印"));
     EXPECT_EQ(lastUpdate(session->server()),
-              QStringLiteral("Update WholeSalePeihuoAppList set spare8=2 where rtrim(djbh)='PFW0100001'"));
-    EXPECT_EQ(onServer(*session, QStringLiteral("select spare8 from WholeSalePeihuoAppList where DJBH='PFW0100001'")),
+              QStringLiteral("Update WholeSalePeihuoAppList set spare8=2 where rtrim(djbh)='PFWS0100001'"));
+    EXPECT_EQ(onServer(*session, QStringLiteral("select spare8 from WholeSalePeihuoAppList where DJBH='PFWS0100001'")),
               QStringLiteral("2"));
     const int updates = kvtest::sentFirstArgs(session->server(), QStringLiteral("UpDateTableSTR")).size();
     session->dialogs().onModal(QStringLiteral("ReportPreview"),
@@ -632,7 +663,7 @@ TEST(WholeSaleOrder, TheStandardExportWritesTheOrdersLines)
     for (int r = 0; r < sheet.rowCount(); ++r)
         for (int c = 0; c < sheet.columnCount(); ++c)
             cells << sheet.textAt(r, c).trimmed();
-    for (const char* cell : {"单据编号:PFW0100004", "批发仓库：苏州批发商", "仓库：总部成品仓", "SPXH", "SL1", "1001",
+    for (const char* cell : {"单据编号:PFWS0100004", "批发仓库：苏州批发商", "仓库：总部成品仓", "SPXH", "SL1", "1001",
                              "A26001", "男式圆领T恤", "审核人:系统管理员", "制单人:系统管理员"})
         EXPECT_TRUE(cells.contains(s(cell))) << cell << " in " << cells.join(u' ').toStdString();
 }
@@ -643,9 +674,10 @@ TEST(WholeSaleOrder, AHeaderRecordSetFromOutsideShowsItsOrderAndLines)
     auto session = startSession(QStringLiteral("ADMIN"));
     kv::Form* form = openOrder(*session);
     kv::DataSet headers;
-    OpenServerQuery(QStringLiteral("select * from WholeSalePeihuoAppList where DJBH='PFW0100006'"), QString(), headers);
+    OpenServerQuery(QStringLiteral("select * from WholeSalePeihuoAppList where DJBH='PFWS0100006'"), QString(),
+                    headers);
     ASSERT_TRUE(QMetaObject::invokeMethod(form, "AssignHeaders", Q_ARG(kv::DataSet*, &headers)));
     EXPECT_EQ(gridColumn(kv::widgetByName<kv::DataGrid>(form, u"DBGridEh1"), QStringLiteral("DJBH")),
-              QStringList{QStringLiteral("PFW0100006")});
+              QStringList{QStringLiteral("PFWS0100006")});
     EXPECT_EQ(lineRows(form), QStringLiteral("1001|A26001|01|M|4,1002|A26001|02|L|2"));
 }

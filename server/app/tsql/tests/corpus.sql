@@ -978,4 +978,24 @@ GO
 Delete CouponsPrintList Where DJBH='CPF00001'
 GO
  select * from CouponsPrintList WHERE 1=1  and djbh='CPF00001'  and djrq>='2026-01-01' and djrq<='2026-02-01' and IsNull(Checked,'0')='0' and executed = 1 and IsNull(JEPrinted,'0')='0' and JE=100 and EndDate>='2026-01-01' and EndDate<='2026-12-31' and WDDM='CK01' order by DJRQ DESC,DJBH DESC
+-- wholesale order
+Select * From WholeSalePeihuoAppList Where  djrq >='2026-01-01'  Order by DJRQ DESC,DJBH DESC
+GO
+Select DJBH,MXBH,SPXH,ProductID,SpProperty1,SpProperty2,SL,SL1,SL2,SL3,DJ,ZK,JE,BZJ,VIP,BZJE,BCJE,REMARK,CXCL,YYY1,YYY2,YYY3,YYY4,Spare1,Spare2,Spare3,Spare4,Spare5,Spare6,Spare7,Spare8,Spare9,Spare10 from  WholeSalePeihuoAppListMX  where djbh='PFW0100001'
+GO
+Update WholeSalePeihuoAppList set Checked=1,Checker='系统管理员',CheckTime='2026-01-01' where rtrim(djbh)='PFW0100001'
+GO
+Update WholeSalePeihuoAppList set Stop=1,Stoper='系统管理员',StopTime='2026-01-01'where rtrim(djbh)='PFW0100001'
+GO
+SELECT * FROM WholeSalePeihuoNotList WHERE OrderID='PFW0100001' AND IsNull(STOP,'0')='0'
+GO
+delete from WholeSalePeihuoAppListMX where rtrim(djbh)='PFW0100001' delete from WholeSalePeihuoAppList where rtrim(djbh)='PFW0100001'
+GO
+Update WholeSalePeihuoAppList set spare8=2 where rtrim(djbh)='PFW0100001'
+GO
+ select Distinct A.* from WholeSalePeihuoAppList A  left join  WholeSalePeihuoAppListMX B ON A.DJBH=B.DJBH  WHERE 1=1  and A.djbh='PF''X'  and A.djrq>='2026-01-01'  and A.djrq<='2026-02-01'  and IsNull(A.Checked,0)=0  and A.DJBH in (SELECT djbh FROM WholeSalePeihuoAppListMX  GROUP BY djbh HAVING SUM(sl)>SUM(sl1) AND SUM(sl1)>0) and IsNull(A.spare8,0)=0 and  DM1 in ('W01')  and  ProductID in ('A26001')  order by A.DJRQ DESC,A.DJBH DESC
+GO
+ select Distinct A.* from WholeSalePeihuoAppList A  left join  WholeSalePeihuoAppListMX B ON A.DJBH=B.DJBH  WHERE 1=1  and A.Checked=1 and A.DJBH in (SELECT djbh FROM WholeSalePeihuoAppListMX  GROUP BY djbh HAVING IsNull(SUM(sl1),0)=0) and A.spare8>='2' order by A.DJRQ DESC,A.DJBH DESC
+GO
+ select Distinct A.* from WholeSalePeihuoAppList A  left join  WholeSalePeihuoAppListMX B ON A.DJBH=B.DJBH  WHERE 1=1  and IsNull(A.Executed,'0') ='1' order by A.DJRQ DESC,A.DJBH DESC
 GO
