@@ -198,6 +198,9 @@ void TWholeSaleBase::buildLayout()
           std::tuple{"RZ33", "终止人", "Stoper"}, std::tuple{"RZ23", "终止日期", "StopTime"}})
         header.bound(extra, new kv::DBEdit(QString::fromLatin1(name), this), label, field, true);
     RZ34 = header.bound(extra, new kv::DBEdit(QStringLiteral("RZ34"), this), "备    注", "Remark", false);
+    RZ15 = header.bound(parties, new kv::DBEdit(QStringLiteral("RZ15"), this), "业务人员", "Manager", true);
+    RZ15->setVisible(false);
+    parties->setRowVisible(RZ15, false);
 
     auto* lineTools = new QHBoxLayout;
     right->addLayout(lineTools);
@@ -436,6 +439,7 @@ void TWholeSaleBase::SetEditControlsState()
     cxGrid1DBTableView1->setReadOnly(!editing);
     Rz2->setEnabled(editing);
     Rz2->setButtonVisible(editing);
+    RZ11->setButtonVisible(editing);
     RZ3->setReadOnly(!editing);
     RZ12->setEnabled(inserting);
     RZ12->setButtonVisible(inserting);

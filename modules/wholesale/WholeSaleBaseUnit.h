@@ -80,6 +80,7 @@ public:
     kv::DBButtonEdit* RZ13 = nullptr;
     kv::DBEdit* RZ14 = nullptr;
     kv::DBEdit* RZ34 = nullptr;
+    kv::DBEdit* RZ15 = nullptr; // 业务人员, shown by the kinds that have a salesman
 
     QToolButton* btnDeldelta = nullptr;
     QToolButton* btndelMain = nullptr;

@@ -1,7 +1,9 @@
 #include "WholeSaleDocumentUnit.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QFormLayout>
 #include <QLineEdit>
 #include <QScopeGuard>
 #include <QTabWidget>
@@ -24,6 +26,7 @@
 #include "kv/rtl/MainWindow.h"
 #include "kv/rtlcore/Exceptions.h"
 #include "kv/widgets/ButtonEdit.h"
+#include "kv/widgets/DBEdits.h"
 #include "kv/widgets/DataGrid.h"
 #include "kv/widgets/ToolBar.h"
 
@@ -68,6 +71,14 @@ TWholeSaleDocument::TWholeSaleDocument(TWholeSaleKind kind)
     ToolButton1->setVisible(!m_kind.caption1.isEmpty());
     ToolButton3->setText(m_kind.caption3);
     ToolButton5->setVisible(m_kind.finishShown);
+    if (!m_kind.stateBoxes.isEmpty())
+        for (QCheckBox* box : TabSheet4->findChildren<QCheckBox*>())
+            box->setVisible(m_kind.stateBoxes.contains(box->objectName().mid(2)));
+    if (m_kind.showsManager) {
+        if (auto* form = qobject_cast<QFormLayout*>(RZ15->parentWidget()->layout()))
+            form->setRowVisible(RZ15, true);
+        RZ15->setVisible(true);
+    }
 
     TBillPrintKind print;
     print.title = m_kind.caption;

@@ -25,6 +25,9 @@ struct TWholeSaleKind : kv::DocumentKind {
     QString caption1 = QStringLiteral("审核");
     QString caption3 = QStringLiteral("执行");
     bool finishShown = false;
+    // The state page's flags shown (empty: all) and whether the header shows its salesman.
+    QStringList stateBoxes;
+    bool showsManager = false;
     // The flags a new header writes as 0.
     QStringList newFlags = {QStringLiteral("Checked"), QStringLiteral("Executed"), QStringLiteral("Stop")};
     // The live successor that blocks the stop: table, link column and refusal.

@@ -153,6 +153,13 @@ TEST(WholeSaleOrder, TheToolbarAndTheEditorsFollowTheOrdersState)
         ASSERT_TRUE(moveTo(form, s(c.remark))) << c.remark;
         EXPECT_EQ(enabledCaptions(form), s(c.enabled)) << c.remark;
     }
+    // The order's state page shows its three flags; its header the salesman.
+    QStringList boxes;
+    for (QCheckBox* box : kv::widgetByName(form, u"TabSheet4")->findChildren<QCheckBox*>())
+        if (!box->isHidden())
+            boxes << box->text();
+    EXPECT_EQ(boxes, (QStringList{s("执行"), s("终止"), s("审核")}));
+    EXPECT_FALSE(kv::widgetByName(form, u"RZ15")->isHidden());
     ASSERT_TRUE(moveTo(form, s("新建")));
     clickCaption(form, s("修改"));
     EXPECT_EQ(enabledCaptions(form), s("保存F2 取消 检索 查找 关闭"));
