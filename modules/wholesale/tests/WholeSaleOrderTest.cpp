@@ -688,3 +688,48 @@ TEST(WholeSaleOrder, AHeaderRecordSetFromOutsideShowsItsOrderAndLines)
               QStringList{QStringLiteral("PFWS0100006")});
     EXPECT_EQ(lineRows(form), QStringLiteral("1001|A26001|01|M|4,1002|A26001|02|L|2"));
 }
+
+// Lines the server refuses after their header was accepted: the save says so, the lines stay
+// pending and the next save completes the order.
+TEST(WholeSaleOrder, RefusedLinesSaySoAndTheNextSaveCompletesTheOrder)
+{
+    auto session = startSession(QStringLiteral("ADMIN"));
+    kv::Form* form = openOrder(*session);
+    newOrder(*session, form, QStringLiteral("WS01"));
+    clickTab(form, s("条码输入"));
+    kv::widgetByName<QCheckBox>(form, u"CheckBox3")->click();
+    scan(form, QStringLiteral("A2600101M"));
+    scan(form, QStringLiteral("A2600102L"));
+    kv::DataSet* lines = dataSet(form, "Cds_Delta");
+    // Two lines of one line number: the server refuses the batch.
+    for (int row = 0; row < lines->recordCount(); ++row) {
+        lines->setRecNo(row);
+        lines->edit();
+        lines->fieldByName(u"MXBH").setInteger(1);
+        lines->post();
+    }
+    const QString number = field(form, "Cds_Main", u"DJBH");
+    session->dialogs().answer(kv::mrOk, s("明细表保存失败！"));
+    clickCaption(form, s("保存F2"));
+    EXPECT_EQ(
+        onServer(*session, QStringLiteral("select count(*) from WholeSalePeihuoAppList where DJBH='%1'").arg(number)),
+        QStringLiteral("1"));
+    EXPECT_EQ(
+        onServer(*session, QStringLiteral("select count(*) from WholeSalePeihuoAppListMX where DJBH='%1'").arg(number)),
+        QStringLiteral("0"));
+    EXPECT_TRUE(lines->pendingChanges());
+    EXPECT_EQ(lines->recordCount(), 2);
+
+    lines->last();
+    clickCaption(form, s("修改"));
+    lines->edit();
+    lines->fieldByName(u"MXBH").setInteger(2);
+    lines->post();
+    clickCaption(form, s("保存F2"));
+    EXPECT_EQ(column(session->server(), QStringLiteral("select SPXH, CAST(SL AS INT) from WholeSalePeihuoAppListMX "
+                                                       "where DJBH='%1' order by SPXH")
+                                            .arg(number)),
+              (QStringList{QStringLiteral("1001:1"), QStringLiteral("1002:1")}));
+    EXPECT_FALSE(lines->pendingChanges());
+    EXPECT_EQ(session->dialogs().texts(), QStringList{s("明细表保存失败！")});
+}
