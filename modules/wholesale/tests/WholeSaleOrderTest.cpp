@@ -1,9 +1,12 @@
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFocusEvent>
+#include <QHeaderView>
 #include <QLabel>
 #include <QScopeGuard>
 #include <QSpinBox>
@@ -732,4 +735,55 @@ TEST(WholeSaleOrder, RefusedLinesSaySoAndTheNextSaveCompletesTheOrder)
               (QStringList{QStringLiteral("1001:1"), QStringLiteral("1002:1")}));
     EXPECT_FALSE(lines->pendingChanges());
     EXPECT_EQ(session->dialogs().texts(), QStringList{s("明细表保存失败！")});
+}
+
+// The base's line buttons, list sort and entry checks on an order being entered: "删商品" takes every
+// line of the product, "删明细" the current line; a title sorts up, down and up again; a discount
+// outside 0 to 1 and an empty product are refused.
+TEST(WholeSaleOrder, LineDeletesSortsAndEntryChecks)
+{
+    auto session = startSession(QStringLiteral("ADMIN"));
+    kv::Form* form = openOrder(*session);
+    kv::DataSet* main = dataSet(form, "Cds_Main");
+    kv::DataSet* lines = dataSet(form, "Cds_Delta");
+
+    for (const char* sort : {"DJBH ASC", "DJBH DESC", "DJBH ASC"}) {
+        auto* list = kv::widgetByName<kv::DataGrid>(form, u"DBGridEh1");
+        QTest::mouseClick(list->horizontalHeader()->viewport(), Qt::LeftButton, {},
+                          QPoint(list->columnViewportPosition(list->columnOfField(QStringLiteral("DJBH"))) + 5, 5));
+        EXPECT_EQ(main->sort(), QString::fromLatin1(sort));
+    }
+
+    newOrder(*session, form, QStringLiteral("WS01"));
+    clickTab(form, s("条码输入"));
+    kv::widgetByName<QCheckBox>(form, u"CheckBox3")->click();
+    for (const char* code : {"A2600101M", "A2600102L", "A2600103S", "B2600101S", "B2600102M"})
+        scan(form, QString::fromLatin1(code));
+    ASSERT_TRUE(
+        lines->locate(QStringLiteral("ProductID;SpProperty1"), {QStringLiteral("A26001"), QStringLiteral("02")}));
+    session->dialogs().answer(kv::mrYes, s("当前商品将被删除，请确认是否继续"));
+    clickCaption(form, s("删商品"));
+    EXPECT_EQ(lineRows(form), QStringLiteral("2001|B26001|01|S|1,2002|B26001|02|M|1"));
+    session->dialogs().answer(kv::mrNo, s("当前记录明细将被删除，请确认是否继续"));
+    clickCaption(form, s("删明细"));
+    EXPECT_EQ(lines->recordCount(), 2);
+    session->dialogs().answer(kv::mrYes, s("当前记录明细将被删除，请确认是否继续"));
+    clickCaption(form, s("删明细"));
+    EXPECT_EQ(lines->recordCount(), 1);
+
+    // The delivery discount stays within 0 to 1.
+    main->fieldByName(u"Spare5").setFloat(1.5);
+    session->dialogs().answer(kv::mrOk, s("发货折扣在0~1之间，请重新输入！"));
+    auto* discount = kv::widgetByName<QLineEdit>(form, u"RZ14");
+    QFocusEvent left(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(discount, &left);
+    EXPECT_EQ(session->dialogs().lastText(), s("发货折扣在0~1之间，请重新输入！"));
+
+    // The detail entry: letters never reach a price; the save wants a product first.
+    clickTab(form, s("明细输入"));
+    typeKeys(form, u"cxTextEdit4", QStringLiteral("1a2.5"));
+    EXPECT_EQ(kv::widgetByName<QLineEdit>(form, u"cxTextEdit4")->text(), QStringLiteral("12.5"));
+    session->dialogs().answer(kv::mrOk, s("商品不能为空，请先选择商品!!!"));
+    clickCaption(kv::widgetByName(form, u"TabSheet2"), s("保存"));
+    EXPECT_EQ(session->dialogs().lastText(), s("商品不能为空，请先选择商品!!!"));
 }
