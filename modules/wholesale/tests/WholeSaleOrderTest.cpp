@@ -15,7 +15,10 @@
 #include <QToolButton>
 
 #include "kv/data/RecordSet.h"
+#include "kv/excel/ExcelApplication.h"
 #include "kv/excel/SheetReader.h"
+#include "kv/excel/Workbook.h"
+#include "kv/excel/Worksheet.h"
 #include "kv/framework/GlobalUnit.h"
 #include "kv/framework/PublicFunUnit.h"
 #include "kv/report/Report.h"
@@ -786,4 +789,29 @@ TEST(WholeSaleOrder, LineDeletesSortsAndEntryChecks)
     session->dialogs().answer(kv::mrOk, s("商品不能为空，请先选择商品!!!"));
     clickCaption(kv::widgetByName(form, u"TabSheet2"), s("保存"));
     EXPECT_EQ(session->dialogs().lastText(), s("商品不能为空，请先选择商品!!!"));
+}
+
+// The extended format: the order's sheet by size with its title, number and the amounts of its lines.
+TEST(WholeSaleOrder, TheExtendedFormatWritesTheOrderBySize)
+{
+    auto session = startSession(QStringLiteral("ADMIN"));
+    kv::Form* form = openOrder(*session);
+    ASSERT_TRUE(moveTo(form, s("部分通知")));
+    QList<kv::excel::Worksheet> sheets;
+    const auto old = kv::excel::ExcelApplication::setHandOverHook(
+        [&sheets](kv::excel::ExcelApplication& app) { sheets.append(app.workbook(1).worksheet(1)); });
+    chooseMenuItem(form, s("单据导出"), s("扩展格式"));
+    kv::excel::ExcelApplication::setHandOverHook(old);
+    ASSERT_EQ(sheets.size(), 1);
+    const kv::excel::Worksheet& sheet = sheets.first();
+    EXPECT_EQ(sheet.text(1, 1), s("批发销货订单"));
+    EXPECT_EQ(sheet.text(3, 1), s("单据编号：PFWS0100004"));
+    EXPECT_EQ(lastSent(session->server(), QStringLiteral("exec st_PrintTable")),
+              QStringLiteral("exec st_PrintTable 'WholeSalePeihuoAppListMX','PFWS0100004'"));
+    kv::DataSet* rows = dataSet(form, "CDS_PRINT");
+    double total = 0;
+    for (rows->first(); !rows->eof(); rows->next())
+        total += rows->fieldByName(u"JE").asFloat();
+    // SL × DJ ÷ ZK: 12 at the standard price 99.
+    EXPECT_DOUBLE_EQ(total, 12 * 99);
 }
