@@ -417,7 +417,9 @@ TEST(WholeSaleOrder, ScansAddAndRaiseLinesNumberedByProduct)
     EXPECT_EQ(lineRows(form), before);
     EXPECT_EQ(shown, (QStringList{s("请先选择批发商！"), s("当前条码规格不存在！"), s("数量不能大于通知数！"),
                                   s("不能新增本次通知以外的商品！")}));
-    EXPECT_EQ(voices.spoken(), s("正确,正确,正确,正确,正确,正确,正确,错误,正确"));
+    EXPECT_EQ(voices.spoken(),
+              s("voice-4:正确,voice-4:正确,voice-4:正确,voice-4:正确,voice-4:正确,voice-4:正确,voice-4:正确,"
+                "voice-4:错误,voice-4:正确"));
 }
 
 // A scan while the order is only browsed changes nothing and leaves the text in the edit.

@@ -14,10 +14,10 @@
 #include "kv/remote/RemoteConnection.h"
 #include "kv/rtl/Form.h"
 #include "kv/rtltest/DialogScript.h"
-#include "kv/speech/SpeechVoice.h"
 #include "kv/testsupport/CallLog.h"
 #include "kv/testsupport/ClientHarness.h"
 #include "kv/testsupport/FormSteps.h"
+#include "kv/testsupport/RecordedVoices.h"
 #include "kv/testsupport/TestServer.h"
 #include "kv/widgets/ButtonEdit.h"
 #include "kv/widgets/DataGrid.h"
@@ -107,30 +107,6 @@ inline QString lastUpdate(const kvtest::TestServer& server)
     return texts.isEmpty() ? QString() : texts.last();
 }
 
-// Forms made while it lives speak through a recording voice of four installed voices.
-class RecordedVoices {
-public:
-    RecordedVoices()
-    {
-        kv::setSpeechVoiceFactory([this](QObject* parent) {
-            auto voice = std::make_unique<kv::RecordingSpeechVoice>(4, parent);
-            last = voice.get();
-            return std::unique_ptr<kv::SpeechVoice>(std::move(voice));
-        });
-    }
-    ~RecordedVoices() { kv::setSpeechVoiceFactory({}); }
-    RecordedVoices(const RecordedVoices&) = delete;
-    RecordedVoices& operator=(const RecordedVoices&) = delete;
-
-    QString spoken() const
-    {
-        QStringList texts;
-        for (const auto& said : last->spoken())
-            texts << said.text;
-        return texts.join(u',');
-    }
-
-    kv::RecordingSpeechVoice* last = nullptr;
-};
+using kvtest::RecordedVoices;
 
 } // namespace wholesalesteps
