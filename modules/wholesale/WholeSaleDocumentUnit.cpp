@@ -147,14 +147,14 @@ void TWholeSaleDocument::buildColumns()
         {"SpProperty2", QStringLiteral("尺码"), 50, nullptr, nullptr},
         {"GG2MC", QStringLiteral("尺码名称"), 70, nullptr, nullptr},
         {"SL", QStringLiteral("数量"), 60, "0", "数量：0"},
-        {"SL1", QStringLiteral("通知数"), 60, "0", "通知数：0"},
+        {"SL1", QStringLiteral("通知数"), 80, "0", "通知数：0"},
         {"SL3", m_kind.sl3Title, 60, nullptr, nullptr},
-        {"SL2", QStringLiteral("完成数"), 60, "0", "完成数：0"},
+        {"SL2", QStringLiteral("完成数"), 80, "0", "完成数：0"},
         {"DJ", QStringLiteral("单价"), 70, nullptr, nullptr},
         {"ZK", QStringLiteral("折扣"), 50, nullptr, nullptr},
-        {"JE", QStringLiteral("金额"), 80, "0.00", "金额：0.00"},
+        {"JE", QStringLiteral("金额"), 100, "0.00", "金额：0.00"},
         {"BZJ", QStringLiteral("标准价"), 70, nullptr, nullptr},
-        {"BZJE", QStringLiteral("标准金额"), 80, "0.00", "标准金额：0.00"},
+        {"BZJE", QStringLiteral("标准金额"), 120, "0.00", "标准金额：0.00"},
         {"Remark", QStringLiteral("备注"), 120, nullptr, nullptr},
     };
     for (const Column& c : columns) {
@@ -307,6 +307,9 @@ void TWholeSaleDocument::CDS_mainAfterScroll()
     const auto resume = qScopeGuard([this] {
         cxGrid1DBTableView1->setProperty("GridMode", true);
         Cds_Delta->enableControls();
+        // The lines grouped by product, each group led by its sums.
+        if (Cds_Delta->isActive() && cxGrid1DBTableView1->groupField().isEmpty())
+            cxGrid1DBTableView1->setGroupField(QStringLiteral("ProductID"));
     });
     kv::DataSet rows;
     try {

@@ -112,6 +112,11 @@ TEST(WholeSaleOrder, OpensFromTheMenuWithTheOrdersOfTheLastBillCountDays)
                                      "Spare5,Spare6,Spare7,Spare8,Spare9,Spare10 from  WholeSalePeihuoAppListMX  "
                                      "where djbh='PFWS0100001'"));
             EXPECT_EQ(lineRows(form), QStringLiteral("1001|A26001|01|M|4,1002|A26001|02|L|2"));
+            // Grouped by product, the group led by its sums.
+            auto* linesGrid = kv::widgetByName<kv::DataGrid>(form, u"cxGrid1DBTableView1");
+            ASSERT_EQ(linesGrid->viewRowCount(), 3);
+            EXPECT_TRUE(linesGrid->isGroupRow(0));
+            EXPECT_EQ(linesGrid->viewCellText(0, linesGrid->columnOfField(QStringLiteral("SL"))), s("数量：6"));
             EXPECT_EQ(
                 gridColumn(kv::widgetByName<kv::DataGrid>(form, u"cxGrid1DBTableView1"), QStringLiteral("ProductName")),
                 (QStringList{s("男式圆领T恤"), s("男式圆领T恤")}));
