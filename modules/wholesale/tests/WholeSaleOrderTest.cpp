@@ -822,3 +822,23 @@ TEST(WholeSaleOrder, TheExtendedFormatWritesTheOrderBySize)
     // SL × DJ ÷ ZK: 12 at the standard price 99.
     EXPECT_DOUBLE_EQ(total, 12 * 99);
 }
+
+// An operator whose name holds a quote checks and stops with the quote doubled in the statement and
+// kept as typed on the server.
+TEST(WholeSaleOrder, TheOperatorsNameIsQuotedInTheStateStatements)
+{
+    auto session = startSession(QStringLiteral("ADMIN"),
+                                {QStringLiteral("UPDATE UserList SET ULMC = 'O''Neil' WHERE ULDM = 'ADMIN'")});
+    kv::Form* form = openOrder(*session);
+    ASSERT_TRUE(moveTo(form, s("新建")));
+    session->dialogs().answer(kv::mrYes, s("当前正在进行单据审核操作"));
+    clickCaption(form, s("审核"));
+    EXPECT_TRUE(lastUpdate(session->server()).contains(QStringLiteral("Checker='O''Neil'")))
+        << lastUpdate(session->server()).toStdString();
+    session->dialogs().answer(kv::mrYes, s("当前正在进行单据终止操作"));
+    clickCaption(form, s("终止"));
+    EXPECT_EQ(column(session->server(),
+                     QStringLiteral("select Checker, Stoper from WholeSalePeihuoAppList where DJBH='PFWS0100001'")),
+              QStringList{QStringLiteral("O'Neil:O'Neil")});
+    EXPECT_EQ(field(form, "Cds_Main", u"Stoper"), QStringLiteral("O'Neil"));
+}
