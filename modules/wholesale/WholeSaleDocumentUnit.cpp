@@ -729,5 +729,3 @@ void TWholeSaleDocument::DBGridEh1TitleClick(const QString& field)
 }
 
 void TWholeSaleDocument::SetLimit() { kv::ApplyDocumentRights(*this, m_kind); }
-
-void TWholeSaleDocument::doClose(kv::CloseAction& action) { TWholeSaleBase::doClose(action); }

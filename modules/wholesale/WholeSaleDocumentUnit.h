@@ -95,7 +95,6 @@ public:
 
 protected:
     void doShow() override;
-    void doClose(kv::CloseAction& action) override;
     // The execution dialog of the kind (none yet: the lines are reloaded only).
     virtual void openExecution() {}
 
