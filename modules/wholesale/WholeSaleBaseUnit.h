@@ -43,6 +43,8 @@ extern QString ScanSizeCode;
 // It loads, saves and changes no document: the descendants do. Not registered.
 class TWholeSaleBase : public kv::Form {
     Q_OBJECT
+    Q_PROPERTY(QString DealerCondition MEMBER DealerCondition)
+    Q_PROPERTY(QString ProductCondition MEMBER ProductCondition)
 public:
     // The header's lookups Price and ZK read these columns of the wholesaler's cached row.
     TWholeSaleBase(kv::DocumentKind kind, const QString& priceColumn, const QString& discountColumn);

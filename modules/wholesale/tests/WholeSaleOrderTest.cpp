@@ -616,13 +616,32 @@ TEST(WholeSaleOrder, ThePanelSearchFindsByStateAndRefusesWhatIsNoDateOrCount)
     });
     clickEditButton(form, u"cxButtonEdit6");
     EXPECT_FALSE(dealers->text().isEmpty());
+    // A26001 chosen, then no product at all.
     session->dialogs().onModal(QStringLiteral("TProductSel"), [](QWidget* dlg) {
+        kv::setEditText(dlg, u"edtsp", QStringLiteral("A26001"));
+        kv::clickButton(dlg, u"RzBitBtn1");
+        auto* temp = dlg->findChild<kv::DataSet*>(QStringLiteral("Temp"));
+        ASSERT_TRUE(temp->locate(QStringLiteral("ProductID"), QStringLiteral("A26001")));
+        temp->edit();
+        temp->fieldByName(u"sel").setString(QStringLiteral("1"));
+        temp->post();
+        kv::clickButton(dlg, u"RzBitBtn2");
+    });
+    clickEditButton(form, u"cxButtonEdit7");
+    const QString dealerCondition = form->property("DealerCondition").toString();
+    EXPECT_FALSE(dealerCondition.isEmpty());
+    EXPECT_TRUE(form->property("ProductCondition").toString().contains(QStringLiteral("A26001")));
+    // Listed, none ticked, OK.
+    session->dialogs().onModal(QStringLiteral("TProductSel"), [](QWidget* dlg) {
+        kv::setEditText(dlg, u"edtsp", QStringLiteral("A26001"));
         kv::clickButton(dlg, u"RzBitBtn1");
         kv::clickButton(dlg, u"RzBitBtn2");
-        if (dlg->isVisible())
+        if (static_cast<kv::Form*>(dlg)->modalResult() == kv::mrNone)
             kv::clickButton(dlg, u"RzBitBtn3");
     });
     clickEditButton(form, u"cxButtonEdit7");
+    EXPECT_EQ(form->property("ProductCondition").toString(), QString());
+    EXPECT_EQ(form->property("DealerCondition").toString(), dealerCondition);
     clickCaption(kv::widgetByName(form, u"dxDockPanel2"), s("查找"));
     const QString sentText = lastSent(session->server(), QStringLiteral(" select Distinct"));
     EXPECT_TRUE(sentText.contains(QStringLiteral(" and  DM1 in ('WS02')"))) << sentText.toStdString();
