@@ -9,6 +9,7 @@
 #include "kv/framework/PublicUnit.h"
 #include "kv/report/Report.h"
 #include "kv/rtl/Dialogs.h"
+#include "kv/rtlcore/Exceptions.h"
 #include "kv/rtlcore/ProgramDir.h"
 
 namespace {
@@ -150,27 +151,53 @@ void ExportBillLinesToXls(kv::DataSet& lines, const QString& path, const QString
         return productNames && column.compare(u"ProductName", Qt::CaseInsensitive) == 0 ? QStringLiteral("SPMC")
                                                                                         : column;
     };
-    kv::excel::saveXlsWorkbook(path, sheetName, [&](kv::excel::BiffWriter& w) {
-        int row = 0;
-        for (const QString& line : heads)
-            w.writeLabelAt(row++, 0, line);
-        for (int c = 0; c < columns.size(); ++c)
-            w.writeLabelAt(row, c, lines.fieldByName(fieldOf(columns.at(c))).displayLabel());
-        ++row;
-        for (lines.first(); !lines.eof(); lines.next(), ++row) {
-            for (int c = 0; c < columns.size(); ++c) {
-                const kv::Field f = lines.fieldByName(fieldOf(columns.at(c)));
-                if (f.isNull())
-                    w.writeBlankAt(row, c);
-                else if (kv::isNumericType(f.type()))
-                    w.writeNumberAt(row, c, f.asFloat());
-                else
-                    w.writeLabelAt(row, c, f.asString());
-            }
-        }
-        for (const QString& line : feet)
-            w.writeLabelAt(row++, 0, line);
-    });
+    if (columns.size() > kv::excel::XlsMaxColumns)
+        throw kv::EInOutError(kv::excel::xlsTooManyColumnsText());
+    QList<kv::Field> fields;
+    for (const QString& column : columns)
+        fields.append(lines.fieldByName(fieldOf(column)));
+    // Each sheet has the header lines and the titles; lines past a sheet's go on into further sheets,
+    // the footer lines after the last line.
+    const int top = static_cast<int>(heads.size()) + 1;
+    const int perSheet = kv::excel::XlsMaxRows - top;
+    if (feet.size() >= perSheet)
+        throw kv::EInOutError(kv::excel::xlsTooManyRowsText());
+    QList<kv::excel::XlsSheetCells> sheets;
+    lines.first();
+    const int count = lines.recordCount();
+    const int room = perSheet - static_cast<int>(feet.size()); // the lines the last sheet holds
+    for (int first = 0, n = 1, last = 0; first < count || n == 1; first = last, ++n) {
+        const int rest = count - first;
+        last = first + (rest <= room ? rest : rest <= perSheet ? room : perSheet);
+        const bool lastSheet = last >= count;
+        sheets.append({kv::excel::continuedSheetName(sheetName, n), [&, first, last, lastSheet](kv::excel::BiffWriter& w) {
+                           int row = 0;
+                           for (const QString& line : heads)
+                               w.writeLabelAt(row++, 0, line);
+                           for (int c = 0; c < fields.size(); ++c)
+                               w.writeLabelAt(row, c, fields.at(c).displayLabel());
+                           ++row;
+                           lines.setRecNo(first);
+                           for (int r = first; r < last && !lines.eof(); ++r, lines.next(), ++row) {
+                               for (int c = 0; c < fields.size(); ++c) {
+                                   const kv::Field& f = fields.at(c);
+                                   if (f.isNull())
+                                       w.writeBlankAt(row, c);
+                                   else if (kv::isNumericType(f.type()))
+                                       w.writeNumberAt(row, c, f.asFloat());
+                                   else if (f.type() == kv::FieldType::DateTime)
+                                       kv::excel::writeDateAt(w, row, c, f.asDateTime());
+                                   else
+                                       w.writeLabelAt(row, c, f.asString());
+                               }
+                           }
+                           // The footer lines after the last line.
+                           if (lastSheet)
+                               for (const QString& line : feet)
+                                   w.writeLabelAt(row++, 0, line);
+                       }});
+    }
+    kv::excel::saveXlsWorkbook(path, sheets);
 }
 
 void ExportBillToXls(kv::DataSet& header, kv::DataSet& lines, kv::DataSet& copy, const QString& title,
