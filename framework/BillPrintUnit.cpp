@@ -170,32 +170,33 @@ void ExportBillLinesToXls(kv::DataSet& lines, const QString& path, const QString
         const int rest = count - first;
         last = first + (rest <= room ? rest : rest <= perSheet ? room : perSheet);
         const bool lastSheet = last >= count;
-        sheets.append({kv::excel::continuedSheetName(sheetName, n), [&, first, last, lastSheet](kv::excel::BiffWriter& w) {
-                           int row = 0;
-                           for (const QString& line : heads)
-                               w.writeLabelAt(row++, 0, line);
-                           for (int c = 0; c < fields.size(); ++c)
-                               w.writeLabelAt(row, c, fields.at(c).displayLabel());
-                           ++row;
-                           lines.setRecNo(first);
-                           for (int r = first; r < last && !lines.eof(); ++r, lines.next(), ++row) {
-                               for (int c = 0; c < fields.size(); ++c) {
-                                   const kv::Field& f = fields.at(c);
-                                   if (f.isNull())
-                                       w.writeBlankAt(row, c);
-                                   else if (kv::isNumericType(f.type()))
-                                       w.writeNumberAt(row, c, f.asFloat());
-                                   else if (f.type() == kv::FieldType::DateTime)
-                                       kv::excel::writeDateAt(w, row, c, f.asDateTime());
-                                   else
-                                       w.writeLabelAt(row, c, f.asString());
-                               }
-                           }
-                           // The footer lines after the last line.
-                           if (lastSheet)
-                               for (const QString& line : feet)
-                                   w.writeLabelAt(row++, 0, line);
-                       }});
+        sheets.append(
+            {kv::excel::continuedSheetName(sheetName, n), [&, first, last, lastSheet](kv::excel::BiffWriter& w) {
+                 int row = 0;
+                 for (const QString& line : heads)
+                     w.writeLabelAt(row++, 0, line);
+                 for (int c = 0; c < fields.size(); ++c)
+                     w.writeLabelAt(row, c, fields.at(c).displayLabel());
+                 ++row;
+                 lines.setRecNo(first);
+                 for (int r = first; r < last && !lines.eof(); ++r, lines.next(), ++row) {
+                     for (int c = 0; c < fields.size(); ++c) {
+                         const kv::Field& f = fields.at(c);
+                         if (f.isNull())
+                             w.writeBlankAt(row, c);
+                         else if (kv::isNumericType(f.type()))
+                             w.writeNumberAt(row, c, f.asFloat());
+                         else if (f.type() == kv::FieldType::DateTime)
+                             kv::excel::writeDateAt(w, row, c, f.asDateTime());
+                         else
+                             w.writeLabelAt(row, c, f.asString());
+                     }
+                 }
+                 // The footer lines after the last line.
+                 if (lastSheet)
+                     for (const QString& line : feet)
+                         w.writeLabelAt(row++, 0, line);
+             }});
     }
     kv::excel::saveXlsWorkbook(path, sheets);
 }

@@ -197,7 +197,7 @@ void ExportGridEhToExcel(kv::DataSet& dataSet, kv::DataGrid& grid, const QString
     // The sheet file holds one sheet: what does not fit it is refused before anything is written.
     if (dataSet.recordCount() > kv::excel::XlsMaxRows || visible.size() > kv::excel::XlsMaxColumns) {
         kv::showMessage(dataSet.recordCount() > kv::excel::XlsMaxRows ? kv::excel::xlsTooManyRowsText()
-                                                                     : kv::excel::xlsTooManyColumnsText());
+                                                                      : kv::excel::xlsTooManyColumnsText());
         return;
     }
     const QString path = chooseSheetFile(saveFilter);

@@ -43,7 +43,7 @@ void ExportGridToXls(kv::DataGrid& grid, const QString& path, const QString& hea
         const kv::Field field = set && set->isActive() ? set->findField(column.fieldName) : kv::Field();
         if (field.isValid()) {
             c.field = field.index();
-            c.kind = kv::isNumericType(field.type())             ? Kind::Number
+            c.kind = kv::isNumericType(field.type())           ? Kind::Number
                      : field.type() == kv::FieldType::DateTime ? Kind::Date
                                                                : Kind::Text;
         }

@@ -42,7 +42,10 @@ constexpr quint16 BiffBoundSheet = 0x0085;
 constexpr quint16 BiffMulRk = 0x00BD;
 constexpr quint16 Biff8Version = 0x0600;
 
-bool isCompoundFile(const QByteArray& bytes) { return bytes.startsWith(QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8)); }
+bool isCompoundFile(const QByteArray& bytes)
+{
+    return bytes.startsWith(QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8));
+}
 
 QByteArray codePageName(quint16 page)
 {

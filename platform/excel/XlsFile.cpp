@@ -92,7 +92,7 @@ QByteArray fontRecord(bool bold)
 {
     QByteArray data;
     put16(data, 200);              // height in twips
-    put16(data, 0);                // options
+    put16(data, bold ? 0x01 : 0);  // options: bold, as older readers take it
     put16(data, 0x7FFF);           // the window's text colour
     put16(data, bold ? 700 : 400); // weight
     put16(data, 0);                // escapement
@@ -124,8 +124,8 @@ QByteArray xfRecord(quint16 font, quint16 numberFormat, bool style)
     data.append('\0');                    // no indent
     // The attributes a cell format sets itself: its font, its number format.
     data.append(static_cast<char>(style ? 0 : (font ? 0x08 : 0) | (numberFormat ? 0x04 : 0)));
-    put32(data, 0);                   // no borders
-    put32(data, 0);                   // border colours
+    put32(data, 0);                  // no borders
+    put32(data, 0);                  // border colours
     put16(data, 0x40 | (0x41 << 7)); // pattern colours
     return data;
 }
@@ -161,9 +161,9 @@ QByteArray window2(bool first)
 {
     QByteArray data;
     put16(data, first ? 0x06B6 : 0x00B6); // grid, headings, zeros; the first sheet selected and shown
-    put16(data, 0);                        // top row
-    put16(data, 0);                        // left column
-    put32(data, 64);                       // heading colour
+    put16(data, 0);                       // top row
+    put16(data, 0);                       // left column
+    put32(data, 64);                      // heading colour
     put16(data, 0);
     put16(data, 0);
     put32(data, 0);

@@ -26,7 +26,8 @@ QString footerText(const QByteArray& data)
     const bool wide = data.size() > 2 && (data[2] & 1);
     QString out;
     for (int i = 0; i < length; ++i)
-        out.append(wide ? QChar(at16(data, 3 + 2 * i)) : QChar(3 + i < data.size() ? static_cast<quint8>(data[3 + i]) : 0));
+        out.append(wide ? QChar(at16(data, 3 + 2 * i))
+                        : QChar(3 + i < data.size() ? static_cast<quint8>(data[3 + i]) : 0));
     return out;
 }
 
@@ -65,7 +66,8 @@ XlsLayout readXlsLayout(const QString& path)
             boldFormats.append(boldFonts.value(at16(data, 0)));
         } else if (substream == 1 && number == BiffFooter && !data.isEmpty()) {
             layout.footerRecord = biff8 ? footerText(data) : kv::fromGbk(data.mid(1, static_cast<quint8>(data[0])));
-            layout.pageFooter = layout.footerRecord.startsWith(u"&C") ? layout.footerRecord.mid(2) : layout.footerRecord;
+            layout.pageFooter =
+                layout.footerRecord.startsWith(u"&C") ? layout.footerRecord.mid(2) : layout.footerRecord;
         } else if (substream == 1
                    && (number == BiffLabel || number == BiffLabelSst || number == BiffNumber || number == BiffRk
                        || number == BiffBlank)) {

@@ -2,9 +2,9 @@
 #include <algorithm>
 #include <map>
 
-#include <QDateTime>
-
 #include <xlsxwriter.h>
+
+#include <QDateTime>
 
 #include "kv/excel/Workbook.h"
 #include "kv/rtlcore/Exceptions.h"
@@ -120,8 +120,8 @@ private:
             if (dated.numberFormat == u"General")
                 dated.numberFormat = t.time().msecsSinceStartOfDay() == 0 ? QStringLiteral("yyyy-mm-dd")
                                                                           : QStringLiteral("yyyy-mm-dd hh:mm:ss");
-            lxw_datetime d{t.date().year(), t.date().month(), t.date().day(), t.time().hour(), t.time().minute(),
-                           t.time().second() + t.time().msec() / 1000.0};
+            lxw_datetime d{t.date().year(), t.date().month(),  t.date().day(),
+                           t.time().hour(), t.time().minute(), t.time().second() + t.time().msec() / 1000.0};
             e = worksheet_write_datetime(ws, r, c, &d, formatOf(dated));
         } else {
             e = worksheet_write_string(ws, r, c, cell.value.toString().toUtf8().constData(), f);

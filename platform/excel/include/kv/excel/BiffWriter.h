@@ -42,8 +42,8 @@ inline constexpr qint32 BiffRkMin = -536870912;
 inline constexpr int XlsMaxRows = 65536;
 inline constexpr int XlsMaxColumns = 256;
 inline constexpr int XlsMaxTextLength = 32767; // characters of a cell's text
-QString xlsTooManyRowsText();    // "数据超过Excel工作表的最大行数"
-QString xlsTooManyColumnsText(); // "数据超过Excel工作表的最大列数"
+QString xlsTooManyRowsText();                  // "数据超过Excel工作表的最大行数"
+QString xlsTooManyColumnsText();               // "数据超过Excel工作表的最大列数"
 
 // The shared string table of a BIFF8 workbook: each text once, numbered in the order first written.
 class BiffStrings {
