@@ -35,11 +35,12 @@ quint32 BiffStrings::add(const QString& text)
     return n;
 }
 
-BiffWriter::BiffWriter(QIODevice& device) : m_device(device) {}
+BiffWriter::BiffWriter(QIODevice& device) : m_device(device) { m_buffer.reserve(FlushSize + 256); }
 
 BiffWriter::BiffWriter(QIODevice& device, BiffStrings& strings)
     : m_device(device), m_strings(&strings), m_rows(XlsMaxRows), m_columns(XlsMaxColumns)
 {
+    m_buffer.reserve(FlushSize + 256);
 }
 
 BiffWriter::~BiffWriter()
@@ -56,7 +57,7 @@ void BiffWriter::flush()
     if (m_buffer.isEmpty())
         return;
     const bool ok = m_device.write(m_buffer) == m_buffer.size();
-    m_buffer.clear();
+    m_buffer.truncate(0); // keeps its room
     if (!ok)
         throw kv::EInOutError(m_device.errorString());
 }
@@ -123,6 +124,16 @@ void BiffWriter::writeLabelAt(int row, int column, const QString& text)
         qToLittleEndian<quint16>(static_cast<quint16>(bytes.size()), p);
         std::memcpy(p + 2, bytes.constData(), static_cast<size_t>(bytes.size()));
     }
+    if (m_buffer.size() >= FlushSize)
+        flush();
+}
+
+void BiffWriter::writeSharedLabelAt(int row, int column, quint32 index)
+{
+    if (!m_strings)
+        throw kv::EInvalidOperation(QStringLiteral("a sheet file has no shared strings"));
+    char* p = cellRecord(BiffLabelSst, 10, row, column, m_format);
+    qToLittleEndian<quint32>(index, p);
     if (m_buffer.size() >= FlushSize)
         flush();
 }

@@ -355,6 +355,11 @@ QByteArray compoundFile(const QString& streamName, const QByteArray& stream)
 QByteArray xlsWorkbookData(const QList<XlsSheetCells>& sheets)
 {
     BiffStrings strings;
+    return xlsWorkbookData(sheets, strings);
+}
+
+QByteArray xlsWorkbookData(const QList<XlsSheetCells>& sheets, BiffStrings& strings)
+{
     QList<QByteArray> sheetData;
     for (int i = 0; i < sheets.size(); ++i) {
         QByteArray sheet;
@@ -419,7 +424,13 @@ QByteArray xlsWorkbookData(const QString& sheetName, const std::function<void(Bi
 
 void saveXlsWorkbook(const QString& path, const QList<XlsSheetCells>& sheets)
 {
-    const QByteArray bytes = xlsWorkbookData(sheets);
+    BiffStrings strings;
+    saveXlsWorkbook(path, sheets, strings);
+}
+
+void saveXlsWorkbook(const QString& path, const QList<XlsSheetCells>& sheets, BiffStrings& strings)
+{
+    const QByteArray bytes = xlsWorkbookData(sheets, strings);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         throw kv::EInOutError(QStringLiteral("%1: %2").arg(path, file.errorString()));

@@ -80,6 +80,8 @@ public:
     void writeNumberAt(int row, int column, double value);
     void writeRkAt(int row, int column, qint32 value); // integer value, not scaled; a NUMBER outside the RK range
     void writeBlankAt(int row, int column);
+    // A label of a text already in the shared strings (a workbook's writer only).
+    void writeSharedLabelAt(int row, int column, quint32 index);
     // Whether a place fits the sheet.
     bool fits(int row, int column) const { return row >= 0 && column >= 0 && row < m_rows && column < m_columns; }
     int maxRows() const { return m_rows; }

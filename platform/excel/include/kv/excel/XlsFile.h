@@ -9,6 +9,7 @@
 
 namespace kv::excel {
 
+class BiffStrings;
 class BiffWriter;
 
 // One sheet of a workbook: its name (at most 31 characters are kept) and what writes its cells.
@@ -26,9 +27,12 @@ struct XlsSheetCells {
 // is given XlsBoldFormat (setCellFormat).
 QByteArray xlsWorkbookData(const QList<XlsSheetCells>& sheets);
 QByteArray xlsWorkbookData(const QString& sheetName, const std::function<void(BiffWriter&)>& writeCells);
+// With the shared strings the caller has begun (the texts it writes with writeSharedLabelAt).
+QByteArray xlsWorkbookData(const QList<XlsSheetCells>& sheets, BiffStrings& strings);
 // The same into a file, replacing it; nothing is written when the workbook cannot be made. Raises
 // kv::EInOutError when it cannot be written.
 void saveXlsWorkbook(const QString& path, const QList<XlsSheetCells>& sheets);
+void saveXlsWorkbook(const QString& path, const QList<XlsSheetCells>& sheets, BiffStrings& strings);
 void saveXlsWorkbook(const QString& path, const QString& sheetName, const std::function<void(BiffWriter&)>& writeCells);
 
 // The cell formats of such a workbook: the default one, the same in a bold font, a date
