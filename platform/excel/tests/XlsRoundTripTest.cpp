@@ -63,11 +63,24 @@ void write(BiffWriter& w, int row, int column, const QVariant& v)
     }
 }
 
-QString readerText(const QVariant& v)
+// A value as the cases compare it: numbers in 17 digits, dates as the readers print them, "<blank>".
+QString comparable(const QVariant& v)
 {
+    if (v.isNull())
+        return QStringLiteral("<blank>");
+    if (v.typeId() == QMetaType::Double)
+        return QString::number(v.toDouble(), 'g', 17);
     if (v.typeId() == QMetaType::QDateTime)
         return v.toDateTime().toString(u"yyyy-MM-dd hh:mm:ss");
     return v.toString();
+}
+
+// A cell an independent reader gives, likewise.
+QString comparable(const ReadCell& c)
+{
+    if (c.kind == u"b")
+        return QStringLiteral("<blank>");
+    return comparable(c.kind == u"n" ? QVariant(c.value.toDouble()) : QVariant(c.value.toString()));
 }
 
 // The reader's check, or the reason it is skipped.
@@ -119,28 +132,22 @@ TEST(XlsRoundTrip, EveryKindOfValueComesBackFromEveryReader)
     for (int i = 0; i < table.size(); ++i) {
         const Value& v = table[i];
         SCOPED_TRACE(v.what);
-        const QVariant got = cells[{i + 1, 1}];
-        if (v.kind == u"n")
-            EXPECT_EQ(got.toDouble(), v.read.toDouble());
-        else if (v.kind == u"b")
-            EXPECT_TRUE(got.isNull() && cells.count({i + 1, 1}));
-        else
-            EXPECT_EQ(readerText(got), v.read.toString());
-        if (v.kind == u"n")
-            EXPECT_EQ(rs.textAt(i, 1), QString::number(v.read.toDouble(), 'g', 15));
-        else if (v.kind == u"s")
-            EXPECT_EQ(rs.textAt(i, 1), v.read.toString());
+        ASSERT_EQ(cells.count({i + 1, 1}), 1U);
+        EXPECT_EQ(comparable(cells[{i + 1, 1}]), comparable(v.read));
+        // freexl's table: numbers as their text, dates as text of their own.
+        if (v.kind != u"d") {
+            const QString table = v.kind == u"n" ? QString::number(v.read.toDouble(), 'g', 15) : v.read.toString();
+            EXPECT_EQ(rs.textAt(i, 1), table);
+        }
         if (!xlrd || xlrd->isEmpty())
             continue;
         const auto cell = xlrd->first().at(i + 1, 1);
         ASSERT_TRUE(cell.has_value());
         EXPECT_EQ(cell->kind, v.kind);
-        if (v.kind == u"b")
-            EXPECT_EQ(cell->value.toInt(), XlsNormalFormat);
-        else if (v.kind == u"n")
-            EXPECT_EQ(cell->value.toDouble(), v.read.toDouble());
-        else
-            EXPECT_EQ(cell->value.toString(), v.read.toString());
+        EXPECT_EQ(comparable(*cell), comparable(v.read));
+        if (v.kind == u"b") {
+            EXPECT_EQ(cell->value.toInt(), XlsNormalFormat) << "the blank's cell format is the workbook's";
+        }
         EXPECT_FALSE(cell->bold);
     }
     if (xlrd && !xlrd->isEmpty()) {
@@ -171,10 +178,9 @@ TEST(XlsRoundTrip, EveryKindOfValueComesBackFromTheXlsxFile)
     for (int i = 0; i < table.size(); ++i) {
         const Value& v = table[i];
         SCOPED_TRACE(v.what);
-        if (v.kind == u"s")
+        if (v.kind == u"s" || v.kind == u"b") {
             EXPECT_EQ(rs.textAt(i, 1), v.read.toString());
-        else if (v.kind == u"b")
-            EXPECT_TRUE(rs.textAt(i, 1).isEmpty());
+        }
         if (!openpyxl || openpyxl->isEmpty())
             continue;
         const auto cell = openpyxl->first().at(i + 1, 1);
@@ -184,13 +190,11 @@ TEST(XlsRoundTrip, EveryKindOfValueComesBackFromTheXlsxFile)
         }
         ASSERT_TRUE(cell.has_value());
         EXPECT_EQ(cell->kind, v.kind);
-        if (v.kind == u"n")
-            EXPECT_EQ(cell->value.toDouble(), v.read.toDouble());
-        else
-            EXPECT_EQ(cell->value.toString(), v.read.toString());
+        EXPECT_EQ(comparable(*cell), comparable(v.read));
     }
-    if (openpyxl && !openpyxl->isEmpty())
+    if (openpyxl && !openpyxl->isEmpty()) {
         EXPECT_TRUE(openpyxl->first().at(0, 1)->bold);
+    }
 }
 
 // A full sheet of 65,536 rows of eight numbers is a workbook over 8 MB (its allocation table listed
