@@ -164,6 +164,14 @@ QByteArrayView slice(QByteArrayView data, qsizetype at, qsizetype n = -1)
     return data.sliced(at, n);
 }
 
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw kv::EInOutError(QStringLiteral("无法打开文件 %1：%2").arg(path, file.errorString()));
+    return file.readAll();
+}
+
 struct RawRecord {
     quint16 number = 0;
     QByteArrayView data;
@@ -186,6 +194,73 @@ QList<RawRecord> recordsFrom(const QByteArray& stream, qsizetype at)
     return out;
 }
 
+// What a sheet's cells are read with: the text form and code page, the shared strings, the cell
+// formats that show dates.
+struct SheetContext {
+    bool biff8 = false;
+    QByteArray codePage = "GBK";
+    QStringList strings;
+    QList<bool> dateFormats; // by XF
+};
+
+// The cells of a sheet's records (BOF first; a CODEPAGE among them sets the code page). Raises
+// kv::EStreamError on a cell record too short for its kind.
+QList<BiffCell> sheetCells(const QList<RawRecord>& records, SheetContext context)
+{
+    if (records.isEmpty() || records.first().number != BiffBof)
+        broken(QStringLiteral("缺少 BOF"));
+    const auto number = [&](quint16 xf, double v) {
+        return context.dateFormats.value(xf) ? QVariant(serialDate(v)) : QVariant(v);
+    };
+    QList<BiffCell> cells;
+    for (const RawRecord& r : records.mid(1)) {
+        const char* d = r.data.data();
+        const qsizetype length = r.data.size();
+        if (r.number == BiffCodePage && length >= 2) {
+            context.codePage = codePageName(get16(d));
+            continue;
+        }
+        if (r.number != BiffLabel && r.number != BiffLabelSst && r.number != BiffNumber && r.number != BiffRk
+            && r.number != BiffBlank && r.number != BiffMulRk)
+            continue;
+        if (length < 6)
+            broken(QStringLiteral("单元格记录太短"));
+        const int row = get16(d);
+        const int column = get16(d + 2);
+        const quint16 xf = get16(d + 4);
+        if (r.number == BiffMulRk) {
+            for (qsizetype k = 4; k + 6 <= length - 2; k += 6)
+                cells.append({row, column + static_cast<int>((k - 4) / 6),
+                              number(get16(d + k), rkValue(qFromLittleEndian<quint32>(d + k + 2)))});
+            continue;
+        }
+        BiffCell c{row, column, {}};
+        if (r.number == BiffLabel) {
+            if (length < 8 || (!context.biff8 && 8 + get16(d + 6) > length))
+                broken(QStringLiteral("LABEL 长度不符"));
+            c.value = context.biff8 ? TextReader({slice(r.data, 6)}).unicode(false)
+                                    : kv::decodeText(slice(r.data, 8, get16(d + 6)), context.codePage);
+        } else if (r.number == BiffLabelSst) {
+            if (length < 10)
+                broken(QStringLiteral("LABELSST 长度不符"));
+            c.value = context.strings.value(static_cast<qsizetype>(qFromLittleEndian<quint32>(d + 6)));
+        } else if (r.number == BiffNumber) {
+            if (length < 14)
+                broken(QStringLiteral("NUMBER 长度不符"));
+            const quint64 bits = qFromLittleEndian<quint64>(d + 6);
+            double v = 0;
+            std::memcpy(&v, &bits, sizeof v);
+            c.value = number(xf, v);
+        } else if (r.number == BiffRk) {
+            if (length < 10)
+                broken(QStringLiteral("RK 长度不符"));
+            c.value = number(xf, rkValue(qFromLittleEndian<quint32>(d + 6)));
+        }
+        cells.append(c);
+    }
+    return cells;
+}
+
 } // namespace
 
 QList<BiffSheet> readXlsWorkbookData(const QByteArray& file)
@@ -199,28 +274,28 @@ QList<BiffSheet> readXlsWorkbookData(const QByteArray& file)
     const QList<RawRecord> globals = recordsFrom(stream, 0);
     if (globals.isEmpty() || globals.first().number != BiffBof || globals.first().data.size() < 2)
         broken(QStringLiteral("缺少 BOF"));
-    const bool biff8 = get16(globals.first().data.data()) >= Biff8Version;
-    QByteArray codePage = "GBK";
+    SheetContext context;
+    context.biff8 = get16(globals.first().data.data()) >= Biff8Version;
+    const bool biff8 = context.biff8;
     QHash<quint16, QString> formats;
-    QList<bool> dateFormats; // by XF
-    QStringList strings;
     QList<std::pair<quint32, QString>> sheets;
     for (qsizetype i = 0; i < globals.size(); ++i) {
         const RawRecord& r = globals[i];
         const char* d = r.data.data();
         if (r.number == BiffCodePage && r.data.size() >= 2) {
-            codePage = codePageName(get16(d));
+            context.codePage = codePageName(get16(d));
         } else if (r.number == BiffFormat && r.data.size() >= 3) {
             TextReader text({slice(r.data, 2)});
-            formats.insert(get16(d), biff8 ? text.unicode(false)
-                                           : kv::decodeText(slice(r.data, 3, static_cast<quint8>(d[2])), codePage));
+            formats.insert(get16(d),
+                           biff8 ? text.unicode(false)
+                                 : kv::decodeText(slice(r.data, 3, static_cast<quint8>(d[2])), context.codePage));
         } else if (r.number == BiffXf && r.data.size() >= 4) {
             const quint16 format = get16(d + 2);
-            dateFormats.append(isDateFormat(format, formats.value(format)));
+            context.dateFormats.append(isDateFormat(format, formats.value(format)));
         } else if (r.number == BiffBoundSheet && r.data.size() >= 7) {
             const quint32 at = qFromLittleEndian<quint32>(d);
             const QString name = biff8 ? TextReader({slice(r.data, 6)}).unicode(true)
-                                       : kv::decodeText(slice(r.data, 7, static_cast<quint8>(d[6])), codePage);
+                                       : kv::decodeText(slice(r.data, 7, static_cast<quint8>(d[6])), context.codePage);
             if (((static_cast<quint8>(d[5])) & 0x0F) == 0) // worksheets, not charts or macros
                 sheets.append({at, name});
         } else if (r.number == BiffSst && r.data.size() >= 8) {
@@ -230,132 +305,28 @@ QList<BiffSheet> readXlsWorkbookData(const QByteArray& file)
             TextReader text(parts);
             const quint32 unique = qFromLittleEndian<quint32>(d + 4);
             for (quint32 n = 0; n < unique && !text.atEnd(); ++n)
-                strings.append(text.unicode(false));
+                context.strings.append(text.unicode(false));
         }
     }
     QList<BiffSheet> out;
-    for (const auto& [at, name] : sheets) {
-        BiffSheet sheet{name, {}};
-        const QList<RawRecord> records = recordsFrom(stream, at);
-        if (records.isEmpty() || records.first().number != BiffBof)
-            broken(QStringLiteral("缺少 BOF"));
-        const auto number = [&](quint16 xf, double v) {
-            return dateFormats.value(xf) ? QVariant(serialDate(v)) : QVariant(v);
-        };
-        for (const RawRecord& r : records) {
-            const char* d = r.data.data();
-            const qsizetype length = r.data.size();
-            if (length < 6
-                || (r.number != BiffLabel && r.number != BiffLabelSst && r.number != BiffNumber && r.number != BiffRk
-                    && r.number != BiffBlank && r.number != BiffMulRk))
-                continue;
-            const int row = get16(d);
-            const int column = get16(d + 2);
-            const quint16 xf = get16(d + 4);
-            if (r.number == BiffMulRk) {
-                for (qsizetype k = 4; k + 6 <= length - 2; k += 6)
-                    sheet.cells.append({row, column + static_cast<int>((k - 4) / 6),
-                                        number(get16(d + k), rkValue(qFromLittleEndian<quint32>(d + k + 2)))});
-                continue;
-            }
-            BiffCell c{row, column, {}};
-            if (r.number == BiffLabel) {
-                if (length < 8)
-                    broken(QStringLiteral("LABEL 长度不符"));
-                c.value = biff8 ? TextReader({slice(r.data, 6)}).unicode(false)
-                                : kv::decodeText(slice(r.data, 8, get16(d + 6)), codePage);
-            } else if (r.number == BiffLabelSst) {
-                if (length < 10)
-                    broken(QStringLiteral("LABELSST 长度不符"));
-                c.value = strings.value(static_cast<qsizetype>(qFromLittleEndian<quint32>(d + 6)));
-            } else if (r.number == BiffNumber) {
-                if (length < 14)
-                    broken(QStringLiteral("NUMBER 长度不符"));
-                const quint64 bits = qFromLittleEndian<quint64>(d + 6);
-                double v = 0;
-                std::memcpy(&v, &bits, sizeof v);
-                c.value = number(xf, v);
-            } else if (r.number == BiffRk) {
-                if (length < 10)
-                    broken(QStringLiteral("RK 长度不符"));
-                c.value = number(xf, rkValue(qFromLittleEndian<quint32>(d + 6)));
-            }
-            sheet.cells.append(c);
-        }
-        out.append(sheet);
-    }
+    for (const auto& [at, name] : sheets)
+        out.append({name, sheetCells(recordsFrom(stream, at), context)});
     return out;
 }
 
-QList<BiffSheet> readXlsWorkbook(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw kv::EInOutError(QStringLiteral("无法打开文件 %1：%2").arg(path, file.errorString()));
-    return readXlsWorkbookData(file.readAll());
-}
+QList<BiffSheet> readXlsWorkbook(const QString& path) { return readXlsWorkbookData(fileBytes(path)); }
 
 QList<BiffCell> readBiffSheetData(const QByteArray& bytes)
 {
     if (isCompoundFile(bytes))
         return readXlsWorkbookData(bytes).value(0).cells;
-    QList<BiffCell> cells;
-    QByteArray codePage = "GBK";
-    qsizetype at = 0;
-    bool begun = false;
-    while (at + 4 <= bytes.size()) {
-        const quint16 number = get16(bytes.constData() + at);
-        const quint16 length = get16(bytes.constData() + at + 2);
-        at += 4;
-        if (at + length > bytes.size())
-            broken(QStringLiteral("记录 0x%1 不完整").arg(number, 4, 16, QLatin1Char('0')));
-        const char* d = bytes.constData() + at;
-        at += length;
-        if (!begun) {
-            if (number != BiffBof)
-                broken(QStringLiteral("缺少 BOF"));
-            begun = true;
-            continue;
-        }
-        if (number == BiffEof)
-            return cells;
-        if (number == BiffCodePage && length >= 2) {
-            codePage = codePageName(get16(d));
-            continue;
-        }
-        const bool cell = number == BiffLabel || number == BiffNumber || number == BiffRk || number == BiffBlank;
-        if (!cell)
-            continue;
-        if (length < 6)
-            broken(QStringLiteral("单元格记录太短"));
-        BiffCell c{get16(d), get16(d + 2), {}};
-        if (number == BiffLabel) {
-            if (length < 8 || 8 + get16(d + 6) > length)
-                broken(QStringLiteral("LABEL 长度不符"));
-            c.value = kv::decodeText(QByteArrayView(d + 8, get16(d + 6)), codePage);
-        } else if (number == BiffNumber) {
-            if (length < 14)
-                broken(QStringLiteral("NUMBER 长度不符"));
-            const quint64 bits = qFromLittleEndian<quint64>(d + 6);
-            double v = 0;
-            std::memcpy(&v, &bits, sizeof v);
-            c.value = v;
-        } else if (number == BiffRk) {
-            if (length < 10)
-                broken(QStringLiteral("RK 长度不符"));
-            c.value = rkValue(qFromLittleEndian<quint32>(d + 6));
-        }
-        cells.append(c);
-    }
-    broken(QStringLiteral("缺少 EOF"));
+    const QList<RawRecord> records = recordsFrom(bytes, 0);
+    if (records.isEmpty() || records.last().number != BiffEof)
+        broken(records.isEmpty() || records.first().number == BiffBof ? QStringLiteral("缺少 EOF")
+                                                                      : QStringLiteral("缺少 BOF"));
+    return sheetCells(records, {});
 }
 
-QList<BiffCell> readBiffSheet(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw kv::EInOutError(QStringLiteral("无法打开文件 %1：%2").arg(path, file.errorString()));
-    return readBiffSheetData(file.readAll());
-}
+QList<BiffCell> readBiffSheet(const QString& path) { return readBiffSheetData(fileBytes(path)); }
 
 } // namespace kv::excel
