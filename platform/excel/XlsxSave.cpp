@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 
+#include "kv/excel/BiffWriter.h"
 #include "kv/excel/Workbook.h"
 #include "kv/rtlcore/Exceptions.h"
 
@@ -187,7 +188,7 @@ void saveXlsx(const QString& path, const std::vector<const Worksheet*>& sheets)
         for (const CellArea& m : s->merges())
             rows = std::max(rows, m.bottom);
         if (rows > SheetRows)
-            throw kv::EInOutError(QStringLiteral("数据超过Excel工作表的最大行数"));
+            throw kv::EInOutError(xlsTooManyRowsText());
         int columns = s->lastColumn();
         for (const auto& [column, width] : s->columnWidths())
             columns = std::max(columns, column);
@@ -196,7 +197,7 @@ void saveXlsx(const QString& path, const std::vector<const Worksheet*>& sheets)
         for (const CellArea& m : s->merges())
             columns = std::max(columns, m.right);
         if (columns > SheetColumns)
-            throw kv::EInOutError(QStringLiteral("数据超过Excel工作表的最大列数"));
+            throw kv::EInOutError(xlsTooManyColumnsText());
     }
     XlsxFile file(path);
     int index = 1;

@@ -32,13 +32,19 @@ struct List {
     explicit List(int rows, int columns = 0)
     {
         std::vector<kv::ColumnInfo> info;
+        const auto add = [&](const QString& name, kv::FieldType type) {
+            kv::ColumnInfo c;
+            c.name = name;
+            c.type = type;
+            info.push_back(c);
+        };
         if (columns == 0) {
-            info = {{"Code", kv::FieldType::String, 20},
-                    {"Qty", kv::FieldType::Int32},
-                    {"Day", kv::FieldType::DateTime}};
+            add(QStringLiteral("Code"), kv::FieldType::String);
+            add(QStringLiteral("Qty"), kv::FieldType::Int32);
+            add(QStringLiteral("Day"), kv::FieldType::DateTime);
         } else {
             for (int c = 0; c < columns; ++c)
-                info.push_back({QStringLiteral("F%1").arg(c), kv::FieldType::Int32});
+                add(QStringLiteral("F%1").arg(c), kv::FieldType::Int32);
         }
         kv::RecordSet rs(info);
         rs.appendRows(rows);

@@ -84,13 +84,12 @@ public:
     void writeSharedLabelAt(int row, int column, quint32 index);
     // Whether a place fits the sheet.
     bool fits(int row, int column) const { return row >= 0 && column >= 0 && row < m_rows && column < m_columns; }
-    int maxRows() const { return m_rows; }
-    int maxColumns() const { return m_columns; }
     // The rows and columns used so far: one past the last; 0 before any cell.
     int usedRows() const { return m_usedRows; }
     int usedColumns() const { return m_usedColumns; }
 
-    // The cell format (XF index) the label, number and integer cells are written with; 0 unless set.
+    // The cell format (XF index) the label, number and integer cells (and a workbook's blanks) are
+    // written with; 0 unless set.
     quint16 cellFormat() const { return m_format; }
     void setCellFormat(quint16 format) { m_format = format; }
 
