@@ -28,6 +28,8 @@
 #include "kv/widgets/DockPanel.h"
 #include "kv/widgets/ToolBar.h"
 
+#include "FrmExeU.h"
+
 namespace {
 
 const QString kFailure = QStringLiteral("远程数据连接错误！");
@@ -264,13 +266,17 @@ void TProductInNotList::btnNewClick()
         if (CDS_delta->isActive())
             CDS_delta->emptyDataSet();
         refreshState();
-        kv::DataSet plans;
-        OpenServerQuery(QStringLiteral("select djbh,djrq,ProcessorCode  from vwM_ProducePlan where sl1>isnull(sl3,0) "
-                                       "and (void is null or void<>1) and (checked=1) and (Plancomplete<>1 or "
-                                       "Plancomplete is null) group by djbh,djrq,ProcessorCode"),
-                        QString(), plans);
-        if (plans.isEmpty())
+        TFrmExe window;
+        window.Target = this;
+        window.EditMode = true;
+        window.NewNumber = CallGetOutNumber(productKind().numberPrefix);
+        if (!window.openPlans()) {
             kv::messageDlg(QStringLiteral("没有可用的生产计划单数据！！！"), kv::MessageKind::Warning);
+        } else {
+            window.TargetKind = QStringLiteral("生产入库通知单");
+            window.cds_BillAfterScroll();
+            window.showModal();
+        }
     } catch (...) {
         kv::messageDlg(kFailure, kv::MessageKind::Error);
         refreshState();

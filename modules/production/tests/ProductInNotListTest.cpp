@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 
@@ -406,4 +409,83 @@ TEST_F(Notice, NewWithoutAPlan)
     EXPECT_EQ(kvtest::joinedCalls(session->server(), QStringLiteral("GetInNumber")),
               QStringList{QStringLiteral("PM|")});
     EXPECT_EQ(main()->state(), kv::DataSetState::Browse);
+}
+
+namespace {
+
+void doubleClickRow(QWidget* dialog, int row)
+{
+    auto* grid = kv::widgetByName<kv::DataGrid>(dialog, u"cxGrid1DBTableView1");
+    const QRect cell = grid->visualRect(grid->model()->index(row, 1));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+}
+
+int buffered(QWidget* dialog) { return dataSet(dialog, "TempCDS1")->recordCount(); }
+
+} // namespace
+
+// New from a plan: the plan list, its open lines; a double click takes a line once per variant,
+// twice gives it back; ticking locks the plan list and "撤消编辑" frees it; OK without a tick is
+// refused; "全部" takes every line; OK writes the number, the plan, the processor and the client's
+// date and hands the lines over; the save puts them on the plan.
+TEST_F(Notice, NewFromAPlan)
+{
+    open(QStringLiteral("P041"));
+    QStringList plans;
+    QStringList firstLines;
+    session->dialogs().onModal(QStringLiteral("FrmExe"), [&](QWidget* dlg) {
+        kv::DataSet* bills = dataSet(dlg, "cds_Bill");
+        for (bills->first(); !bills->eof(); bills->next())
+            plans << bills->fieldByName(u"djbh").asString().trimmed();
+        bills->first();
+        kv::DataSet* rows = dataSet(dlg, "dx_main");
+        for (rows->first(); !rows->eof(); rows->next())
+            firstLines << rows->fieldByName(u"ProductID").asString().trimmed() + u' '
+                              + rows->fieldByName(u"SpProperty2").asString().trimmed() + u' '
+                              + rows->fieldByName(u"sl3").asString();
+        auto* planPanel = kv::widgetByName<QWidget>(dlg, u"PlanPanel");
+        EXPECT_FALSE(kv::widgetByName<QPushButton>(dlg, u"RzBitBtn1")->isEnabled());
+        doubleClickRow(dlg, 0);
+        EXPECT_EQ(buffered(dlg), 1);
+        EXPECT_FALSE(planPanel->isEnabled());
+        EXPECT_EQ(kv::widgetByName<QLabel>(dlg, u"RzLabel2")->text(), s("编辑"));
+        doubleClickRow(dlg, 3); // the same variant on the plan's fourth line
+        EXPECT_EQ(buffered(dlg), 1);
+        kv::clickButton(dlg, u"RzBitBtn5");
+        EXPECT_TRUE(planPanel->isEnabled());
+        EXPECT_EQ(buffered(dlg), 0);
+        doubleClickRow(dlg, 1);
+        doubleClickRow(dlg, 1);
+        EXPECT_EQ(buffered(dlg), 0) << "twice changes nothing";
+        session->dialogs().answer(kv::mrOk, s("请至少选择一个商品！"));
+        kv::clickButton(dlg, u"RzBitBtn1");
+        kv::widgetByName<QCheckBox>(dlg, u"cxCheckBox1")->click();
+        EXPECT_EQ(buffered(dlg), 5);
+        kv::clickButton(dlg, u"RzBitBtn1");
+    });
+    clickCaption(form, s("新增"));
+    EXPECT_EQ(plans, (QStringList{"SC001", "SC002"}));
+    EXPECT_EQ(firstLines, (QStringList{"A26001 M 7", "A26001 L 15", "A26001 M 10", "A26001 M 2", "B26001 L 12"}));
+    EXPECT_EQ(main()->state(), kv::DataSetState::Insert);
+    const QString number = main()->fieldByName(u"DJBH").asString();
+    EXPECT_TRUE(number.startsWith(u"PM")) << number.toStdString();
+    EXPECT_EQ(main()->fieldByName(u"DJGL").asString(), QStringLiteral("SC001"));
+    EXPECT_EQ(main()->fieldByName(u"DM1").asString(), QStringLiteral("JG01"));
+    EXPECT_EQ(main()->fieldByName(u"DJRQ").asDateTime().date(), QDate::currentDate());
+    QStringList taken;
+    for (lines()->first(); !lines()->eof(); lines()->next())
+        taken << QStringList{lines()->fieldByName(u"SPXH").asString(), lines()->fieldByName(u"SL").asString(),
+                             lines()->fieldByName(u"DJ").asString(),   lines()->fieldByName(u"JE").asString(),
+                             lines()->fieldByName(u"BZJ").asString(),  lines()->fieldByName(u"BZJE").asString()}
+                     .join(u'|');
+    EXPECT_EQ(taken, (QStringList{"1|7|0|0|45|315", "2|15|0|0|45|675", "3|10|0|0|45|450", "4|2|0|0|45|90",
+                                  "5|12|0|0|85|1020"}));
+    main()->fieldByName(u"DM2").setString(QStringLiteral("CK01"));
+    clickCaption(form, s("保存"));
+    EXPECT_EQ(main()->state(), kv::DataSetState::Browse);
+    EXPECT_EQ(recomputes(), QStringList{recompute(number, "SC001", "PI11")});
+    EXPECT_EQ(noticed("SC001"), (QStringList{"20", "15", "10", "5", "15"}));
+    EXPECT_EQ(db(QStringLiteral("select count(*) from P_ProduceStorNotListMX where DJBH = '%1'").arg(number)),
+              QStringLiteral("5"));
 }
