@@ -117,6 +117,23 @@ void DeclareBillPrintFields(kv::DataSet& print, const TBillPrintSets& sets)
     calculateAmounts(print, false);
 }
 
+void DeclareProcedurePrintFields(kv::DataSet& print, const TBillPrintSets& sets)
+{
+    print.close();
+    print.clearFields();
+    print.addDataField(QStringLiteral("DJBH"), FieldType::String, 30);
+    print.addDataField(QStringLiteral("ProductID"), FieldType::String, 20);
+    print.addDataField(QStringLiteral("SpProperty1"), FieldType::String, 6);
+    addSizeFields(print);
+    for (const char* amount : {"BZJ", "BZJE", "DJ", "JE"})
+        print.addDataField(QString::fromLatin1(amount), FieldType::Float);
+    for (const HeaderField& h : ReportHeaderFields)
+        addHeaderLookup(print, sets, h, false);
+    print.addLookupField(QStringLiteral("ProductName"), FieldType::String, 30, sets.products,
+                         QStringLiteral("ProductID"), QStringLiteral("ProductID"), QStringLiteral("ProductName"));
+    addColourName(print, sets);
+}
+
 void DeclareSizeGridExportFields(kv::DataSet& rows, const TBillPrintSets& sets, bool withPrices,
                                  bool amountWithoutDiscount)
 {
@@ -236,6 +253,13 @@ void TBillPrint::openPrintData(bool readTemplate)
     if (readTemplate)
         m_report->loadTemplate(
             kv::programFile(QString(QStringLiteral("report/") + m_kind.title + QStringLiteral(".rtm"))));
+    if (!m_kind.printProcedure.isEmpty()) {
+        DeclareProcedurePrintFields(*m_sets.print, m_sets);
+        OpenServerQuery(QStringLiteral("exec ") + m_kind.printProcedure + QLatin1Char(' ')
+                            + quotedSql(m_kind.linesTable) + QLatin1Char(',') + quotedSql(headerNumber(*m_sets.header)),
+                        QString(), *m_sets.print);
+        return;
+    }
     DeclareBillPrintFields(*m_sets.print, m_sets);
     OpenPrintTable(*m_sets.print, m_kind.linesTable, headerNumber(*m_sets.header));
 }
@@ -254,6 +278,8 @@ bool TBillPrint::countPrint()
         header.post();
         if (!SaveADODataSet(header)) {
             header.cancelChanges(); // the row as it was; the handler ends silently
+            if (!m_kind.countRefused.isEmpty())
+                throw kv::Exception(m_kind.countRefused);
             return false;
         }
         return true;

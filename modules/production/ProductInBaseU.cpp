@@ -166,6 +166,14 @@ TProductInBase::TProductInBase(const TProductInKind& kind) : TPurchaseBaseForm(k
         if (auto* label = qobject_cast<QLabel*>(parties->labelForField(RZ12)))
             label->setText(QStringLiteral("加工商"));
 
+    // The state page's totals as the production documents name them.
+    for (QLabel* label : StatePage->findChildren<QLabel*>()) {
+        if (label->text().startsWith(QStringLiteral("标准金额")))
+            label->setText(QStringLiteral("参考金额:"));
+        else if (label->text().startsWith(QStringLiteral("实际金额")))
+            label->setText(QStringLiteral("批次金额:"));
+    }
+
     // The line picking's button beside the line deletes; the hidden line tools take no part.
     btnAddDelta = new QToolButton(this);
     btnAddDelta->setObjectName(QStringLiteral("btnAddDelta"));

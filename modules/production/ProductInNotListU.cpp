@@ -1,5 +1,6 @@
 #include "ProductInNotListU.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QFormLayout>
@@ -10,12 +11,14 @@
 #include <QToolButton>
 
 #include "kv/data/DataSet.h"
+#include "kv/framework/BillPrintUnit.h"
 #include "kv/framework/GlobalUnit.h"
 #include "kv/framework/PublicFunUnit.h"
 #include "kv/framework/PublicUnit.h"
 #include "kv/framework/StorageSelUnit.h"
 #include "kv/framework/WaitFormUnit.h"
 #include "kv/framework/document/SaveHeaderThenLines.h"
+#include "kv/report/Report.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/Guard.h"
 #include "kv/rtl/InputQuery.h"
@@ -127,6 +130,26 @@ TProductInNotList::TProductInNotList() : TProductInBase(noticeKind())
     kv::connect(Stop, &QToolButton::clicked, this, [this] { StopClick(); });
     kv::connect(ToolButton2, &QToolButton::clicked, this, [this] { ToolButton2Click(); });
     kv::connect(RZ13, &kv::ButtonEdit::buttonClicked, this, [this] { RZ13ButtonClick(); });
+    kv::connect(BtnPrint, &QToolButton::clicked, this, [this] { BtnPrintClick(); });
+    kv::connect(ToolButton1, &QToolButton::clicked, this, [this] { ToolButton1Click(); });
+    kv::connect(N1, &QAction::triggered, this, [this] { N1Click(); });
+    kv::connect(N3, &QAction::triggered, this, [this] { N3Click(); });
+    kv::connect(N4, &QAction::triggered, this, [this] { N4Click(); });
+
+    TBillPrintKind print;
+    print.title = QStringLiteral("商品生产入库通知单");
+    print.headerTable = productKind().headerTable;
+    print.linesTable = QStringLiteral("P_ProduceStorNotlistMX");
+    print.counterField = QStringLiteral("Spare8");
+    print.counterSavedWithHeader = true;
+    print.printProcedure = QStringLiteral("stp_PrintTable");
+    print.countRefused = QStringLiteral("代码重复，记录更新失败！");
+    const TBillPrintSets sets{CDS_main, CDS_delta, Print, SpList, Guige1};
+    m_print = std::make_unique<TBillPrint>(print, sets);
+    TBillPrintKind standard = print;
+    standard.linesTable = QStringLiteral("P_ProduceStorNotlist");
+    standard.printProcedure.clear();
+    m_standardPrint = std::make_unique<TBillPrint>(standard, sets);
     kv::connect(cxGrid1DBTableView1->itemDelegate(), &QAbstractItemDelegate::commitData, this, [this] {
         const int index = cxGrid1DBTableView1->gridColumnAt(cxGrid1DBTableView1->currentIndex().column());
         if (index >= 0)
@@ -665,6 +688,35 @@ void TProductInNotList::cxGrid1DBTableView1EditKeyDown(int key)
     CDS_delta->fieldByName(u"BZJE").setFloat(quantity * CDS_delta->fieldByName(u"BZJ").asFloat());
     CDS_delta->fieldByName(u"SL2").setFloat(whole(CDS_delta->fieldByName(u"SL1").asFloat()) - whole(quantity));
     CDS_delta->post();
+}
+
+void TProductInNotList::BtnPrintClick() { m_print->printAndCount(); }
+
+void TProductInNotList::ToolButton1Click() { m_print->preview(); }
+
+void TProductInNotList::N4Click()
+{
+    m_standardPrint->openPrintData();
+    m_standardPrint->report().print();
+}
+
+void TProductInNotList::N3Click()
+{
+    if (CDS_main->isEditing()) {
+        kv::messageDlg(QStringLiteral("新增、修改单据时，不能进行打印设置！"), kv::MessageKind::Information);
+        return;
+    }
+    m_standardPrint->design();
+}
+
+void TProductInNotList::N1Click()
+{
+    const QStringList plain =
+        QStringLiteral("SPXH,ProductID,ProductName,Spproperty1,GG1MC,SpProperty2,GG2MC,SL,SL1,SL2").split(u',');
+    const QStringList columns = CanSeePrices ? plain + QStringLiteral("DJ,ZK,JE,BZJ,BZJE,Remark").split(u',')
+                                             : plain + QStringLiteral("SL3,Remark").split(u',');
+    ExportBillToXls(*CDS_main, *CDS_delta, *cds_ExportToExcel, QStringLiteral("商品生产入库通知单"),
+                    QStringLiteral("加工商："), columns);
 }
 
 KV_REGISTER_CLASS(TProductInNotList)

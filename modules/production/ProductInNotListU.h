@@ -1,10 +1,13 @@
 #pragma once
 
+#include <memory>
+
 #include "kv/framework/document/LineLoad.h"
 
 #include "ProductInBaseU.h"
 
 class QComboBox;
+class TBillPrint;
 
 // The production receipt notice (PM): made from an approved production plan, saved header then
 // lines with the plan's noticed quantities recomputed around the save, checked, stopped, finished.
@@ -31,6 +34,11 @@ public:
     void RZ13ButtonClick();
     void cxGrid1DBTableView1EditValueChanged(const QString& field);
     void cxGrid1DBTableView1EditKeyDown(int key);
+    void BtnPrintClick();    // "打印": print without a dialog and count
+    void ToolButton1Click(); // "预览"
+    void N1Click();          // "标准格式"
+    void N3Click();          // "打印设置"
+    void N4Click();          // "标准打印"
 
     // The plan's noticed quantities recomputed with this notice ("PI11") or without it ("PI10");
     // nothing for a notice without a plan.
@@ -41,6 +49,9 @@ protected:
 
 private:
     kv::LineLoad m_linesLoad;
+    // The print with the lines' prices, and the standard print of the header's lines.
+    std::unique_ptr<TBillPrint> m_print;
+    std::unique_ptr<TBillPrint> m_standardPrint;
     // A state change's call is running: a second press does nothing.
     bool m_busy = false;
     // The header is changed by the form itself: its state changes redraw nothing.

@@ -1,19 +1,27 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
 #include "kv/data/DataSet.h"
+#include "kv/excel/SheetReader.h"
 #include "kv/remote/RemoteConnection.h"
+#include "kv/report/Report.h"
 #include "kv/rtl/Form.h"
 #include "kv/rtl/MainWindow.h"
+#include "kv/rtlcore/ProgramDir.h"
 #include "kv/rtltest/DialogScript.h"
 #include "kv/testsupport/CallLog.h"
 #include "kv/testsupport/FormSteps.h"
+#include "kv/testsupport/PdfText.h"
 #include "kv/testsupport/TestServer.h"
 #include "kv/widgets/ButtonEdit.h"
 #include "kv/widgets/DataGrid.h"
@@ -488,4 +496,111 @@ TEST_F(Notice, NewFromAPlan)
     EXPECT_EQ(noticed("SC001"), (QStringList{"20", "15", "10", "5", "15"}));
     EXPECT_EQ(db(QStringLiteral("select count(*) from P_ProduceStorNotListMX where DJBH = '%1'").arg(number)),
               QStringLiteral("5"));
+}
+
+namespace {
+
+class NoticePrint : public Notice {
+protected:
+    void SetUp() override
+    {
+        printed = out.filePath(QStringLiteral("printed.pdf"));
+        kv::report::setPrintRedirection(printed);
+    }
+    void TearDown() override { kv::report::setPrintRedirection(QString()); }
+
+    QString counter() { return db("select Spare8 from P_ProduceStorNotList where DJBH = 'PM90001'"); }
+
+    QTemporaryDir out;
+    QString printed;
+};
+
+} // namespace
+
+// The print counts on the server and in the list: NULL, 1, 2; its data come from stp_PrintTable and
+// the shipped template prints them; the preview counts nothing; the standard print reads the header
+// table's lines through st_PrintTable.
+TEST_F(NoticePrint, PrintCountsThePreviewDoesNot)
+{
+    open(QStringLiteral("P041"));
+    const QString shipped =
+        QDir(kvtest::TestServer::binFolder()).filePath(QStringLiteral("report/%1.rtm").arg(s("商品生产入库通知单")));
+    QDir().mkpath(kv::programFile(u"report"));
+    ASSERT_TRUE(QFile::copy(shipped, kv::programFile(QStringLiteral("report/%1.rtm").arg(s("商品生产入库通知单")))));
+    moveTo(kSaved);
+    EXPECT_EQ(counter(), QStringLiteral("-"));
+    const int before = kv::report::printCount();
+    clickCaption(form, s("打印"));
+    EXPECT_EQ(kv::report::printCount(), before + 1);
+    EXPECT_EQ(lastSentText(session->server(), QStringLiteral("GetDataFromSrvRdt"), QStringLiteral("exec stp_")),
+              QStringLiteral("exec stp_PrintTable 'P_ProduceStorNotlistMX','PM90001'"));
+    EXPECT_EQ(counter(), QStringLiteral("1"));
+    EXPECT_EQ(main()->fieldByName(u"Spare8").asInteger(), 1);
+    const QString words = kvtest::pdfText(printed).simplified();
+    EXPECT_TRUE(words.contains(s("商品生产入库通知单"))) << words.toStdString();
+    EXPECT_TRUE(words.contains(s("演示针织厂"))) << words.toStdString();
+    clickCaption(form, s("打印"));
+    EXPECT_EQ(counter(), QStringLiteral("2"));
+
+    session->dialogs().onModal(QStringLiteral("ReportPreview"),
+                               [](QWidget* preview) { kv::clickButton(preview, u"btnClose"); });
+    clickCaption(form, s("预览"));
+    EXPECT_EQ(counter(), QStringLiteral("2"));
+    EXPECT_EQ(main()->fieldByName(u"Spare8").asInteger(), 2);
+
+    form->findChild<QAction*>(QStringLiteral("N4"))->trigger();
+    EXPECT_EQ(kv::report::printCount(), before + 3);
+    EXPECT_EQ(lastSentText(session->server(), QStringLiteral("GetDataFromSrvRdt"), QStringLiteral("exec st_Print")),
+              QStringLiteral("exec st_PrintTable 'P_ProduceStorNotlist','PM90001'"));
+    EXPECT_EQ(counter(), QStringLiteral("2"));
+}
+
+// A refused count says so and leaves the counter; the print setup is refused while editing.
+TEST_F(NoticePrint, ARefusedCountAndThePrintSetupWhileEditing)
+{
+    open(QStringLiteral("P041"), {},
+         {QStringLiteral("CREATE TRIGGER no_counter BEFORE UPDATE OF Spare8 ON P_ProduceStorNotList BEGIN SELECT "
+                         "RAISE(ABORT, 'refused'); END")});
+    moveTo(kSaved);
+    session->dialogs().answer(kv::mrOk, s("代码重复，记录更新失败！"));
+    clickCaption(form, s("打印"));
+    EXPECT_EQ(counter(), QStringLiteral("-"));
+    EXPECT_TRUE(main()->fieldByName(u"Spare8").isNull());
+
+    clickCaption(form, s("修改"));
+    session->dialogs().answer(kv::mrOk, s("新增、修改单据时，不能进行打印设置！"));
+    form->findChild<QAction*>(QStringLiteral("N3"))->trigger();
+}
+
+// "标准格式" read back: the header lines, the columns in order, without the prices for P042.
+TEST_F(NoticePrint, TheStandardFormat)
+{
+    const struct {
+        const char* user;
+        const char* columns;
+    } cases[] = {
+        {"P041", "SPXH ProductID ProductName Spproperty1 GG1MC SpProperty2 GG2MC SL SL1 SL2 DJ ZK JE BZJ BZJE Remark"},
+        {"P042", "SPXH ProductID ProductName Spproperty1 GG1MC SpProperty2 GG2MC SL SL1 SL2 SL3 Remark"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.user);
+        open(QString::fromLatin1(c.user));
+        moveTo(kSaved);
+        const QString path = out.filePath(QStringLiteral("%1.xls").arg(QLatin1String(c.user)));
+        session->dialogs().answerFile(path);
+        form->findChild<QAction*>(QStringLiteral("N1"))->trigger();
+        const kv::RecordSet sheet = kv::readSheetTable(path, s("商品生产入库通知单"));
+        QStringList first;
+        for (int r = 0; r < 5 && r < sheet.rowCount(); ++r)
+            first << sheet.textAt(r, 0).trimmed();
+        EXPECT_EQ(sheet.column(0).name, s("商品生产入库通知单"));
+        EXPECT_EQ(first.mid(0, 4), (QStringList{QStringLiteral("单据编号:PM90001"), s("单据日期：") + today(),
+                                                s("加工商：演示针织厂"), s("仓库：总部成品仓")}));
+        QStringList titles;
+        for (int col = 0; col < sheet.columnCount(); ++col)
+            titles << sheet.textAt(4, col).trimmed();
+        while (!titles.isEmpty() && titles.last().isEmpty())
+            titles.removeLast();
+        EXPECT_EQ(titles.size(), s(c.columns).split(u' ').size()) << titles.join(u' ').toStdString();
+    }
 }

@@ -152,6 +152,7 @@ const Shipped Templates[] = {
     {"提货券报废单", couponScrapFields, "JE"},
     {"礼券打印单", couponFaceFields, "JE"},
     {"批发销货订单", documentFields},
+    {"商品生产入库通知单", documentFields},
 };
 
 } // namespace
