@@ -20,6 +20,7 @@
 #include "kv/widgets/ButtonEdit.h"
 #include "kv/widgets/DataGrid.h"
 
+#include "HasTreeBaseFileSelU.h"
 #include "ProductInBaseU.h"
 
 namespace {
@@ -101,6 +102,7 @@ TFrmExeBase::TFrmExeBase(TFrmExeKind kind) : m_kind(std::move(kind))
     kv::connect(RzBitBtn3, &QPushButton::clicked, this, [this] { RzBitBtn3Click(); });
     kv::connect(cxTextEdit1, &QLineEdit::returnPressed, this, [this] { RzBitBtn3Click(); });
     kv::connect(RzBitBtn1, &QPushButton::clicked, this, [this] { RzBitBtn1Click(); });
+    kv::connect(RzButtonEdit1, &kv::ButtonEdit::buttonClicked, this, [this] { RzButtonEdit1ButtonClick(); });
     kv::connect(RzBitBtn2, &QPushButton::clicked, this, [this] { close(); });
     kv::centreOnScreen(*this);
 }
@@ -222,6 +224,19 @@ void TFrmExeBase::RzBitBtn3Click()
         return;
     const QScopedValueRollback busy(m_busy, true);
     ExecuteCandidates::locateProduct(*dx_main, *cxTextEdit1);
+}
+
+void TFrmExeBase::RzButtonEdit1ButtonClick()
+{
+    THasTreeBaseFileSel picker;
+    picker.SetupTypePicker(ProcessorPickerSetup());
+    picker.SetMultiple(false);
+    if (picker.showModal() != kv::mrOk || picker.Temp->isEmpty())
+        return;
+    RzButtonEdit1->setText(picker.Temp->fieldByName(u"Name").asString().trimmed());
+    cds_Bill->setFilter(m_kind.billPartyField + QStringLiteral("=")
+                        + quotedSql(picker.Temp->fieldByName(u"code").asString().trimmed()));
+    cds_Bill->setFiltered(true);
 }
 
 void TFrmExeBase::RzBitBtn1Click()

@@ -75,6 +75,8 @@ public:
     void RzBitBtn5Click();
     void RzBitBtn3Click();
     void RzBitBtn1Click();
+    // The source documents of one processor, chosen with the type picker.
+    void RzButtonEdit1ButtonClick();
 
 protected:
     explicit TFrmExeBase(TFrmExeKind kind);

@@ -13,6 +13,7 @@
 #include "kv/framework/PickerUnit.h"
 #include "kv/framework/ProductSelUnit.h"
 #include "kv/framework/PublicFunUnit.h"
+#include "kv/framework/PublicUnit.h"
 #include "kv/framework/RightsItemUnit.h"
 #include "kv/framework/StorageSelUnit.h"
 #include "kv/framework/document/DocumentRights.h"
@@ -25,6 +26,8 @@
 #include "kv/widgets/DataGrid.h"
 #include "kv/widgets/DockPanel.h"
 #include "kv/widgets/ToolBar.h"
+
+#include "HasTreeBaseFileSelU.h"
 
 void AddProductionRightsAndToolbar(TProductInKind& kind)
 {
@@ -152,6 +155,8 @@ TProductInBase::TProductInBase(const TProductInKind& kind) : TPurchaseBaseForm(k
             if (e == cxButtonEdit4)
                 dxDockPanel2->setAutoHide(true);
         });
+    kv::connect(cxButtonEdit5, &kv::ButtonEdit::buttonClicked, this, [this] { cxButtonEdit5PropertiesButtonClick(); });
+    kv::connect(RZ12, &kv::ButtonEdit::buttonClicked, this, [this] { RZ12ButtonClick(); });
     kv::connect(cxButtonEdit6, &kv::ButtonEdit::buttonClicked, this, [this] { cxButtonEdit6PropertiesButtonClick(); });
     kv::connect(cxButtonEdit7, &kv::ButtonEdit::buttonClicked, this, [this] { cxButtonEdit7PropertiesButtonClick(); });
 
@@ -258,6 +263,38 @@ void TProductInBase::btnAddDeltaClick()
     // The line picking takes place only while the document is edited.
     if (!CDS_main->isEditing())
         return;
+}
+
+void TProductInBase::cxButtonEdit5PropertiesButtonClick()
+{
+    dxDockPanel2->setAutoHide(false);
+    THasTreeBaseFileSel picker;
+    picker.SetupTypePicker(ProcessorPickerSetup());
+    picker.SetMultiple(true);
+    if (picker.showModal() != kv::mrOk)
+        return;
+    picker.Temp->setFiltered(false);
+    picker.Temp->setFiltered(true);
+    QStringList codes;
+    QStringList names;
+    for (picker.Temp->first(); !picker.Temp->eof(); picker.Temp->next()) {
+        codes << quotedSql(picker.Temp->fieldByName(u"code").asString().trimmed());
+        names << quotedSql(picker.Temp->fieldByName(u"Name").asString().trimmed());
+    }
+    ProcessorFilter = codes.isEmpty() ? QString() : QStringLiteral("and DM1 in (") + codes.join(u',') + u')';
+    cxButtonEdit5->setText(names.join(u','));
+}
+
+void TProductInBase::RZ12ButtonClick()
+{
+    if (!CDS_main->isEditing())
+        return;
+    THasTreeBaseFileSel picker;
+    picker.SetupTypePicker(ProcessorPickerSetup());
+    picker.SetMultiple(false);
+    if (picker.showModal() != kv::mrOk || picker.Temp->isEmpty())
+        return;
+    CDS_main->fieldByName(u"DM1").setString(picker.Temp->fieldByName(u"code").asString().trimmed());
 }
 
 void TProductInBase::cxButtonEdit6PropertiesButtonClick()

@@ -62,6 +62,9 @@ public:
     bool PlanComplete();
 
     virtual void btnAddDeltaClick();
+    void cxButtonEdit5PropertiesButtonClick();
+    // The header's processor from the type picker (one processor), while the header is edited.
+    void RZ12ButtonClick();
     void cxButtonEdit6PropertiesButtonClick();
     void cxButtonEdit7PropertiesButtonClick();
 

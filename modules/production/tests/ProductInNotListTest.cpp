@@ -24,6 +24,7 @@
 #include "kv/testsupport/PdfText.h"
 #include "kv/testsupport/TestServer.h"
 #include "kv/widgets/ButtonEdit.h"
+#include "kv/widgets/DBTreeView.h"
 #include "kv/widgets/DataGrid.h"
 #include "kv/widgets/ToolBar.h"
 
@@ -603,4 +604,82 @@ TEST_F(NoticePrint, TheStandardFormat)
             titles.removeLast();
         EXPECT_EQ(titles.size(), s(c.columns).split(u' ').size()) << titles.join(u' ').toStdString();
     }
+}
+
+namespace {
+
+QStringList pickerCodes(QWidget* picker)
+{
+    QStringList codes;
+    kv::DataSet* temp = dataSet(picker, "Temp");
+    for (temp->first(); !temp->eof(); temp->next())
+        codes << temp->fieldByName(u"code").asString() + u':' + temp->fieldByName(u"sel").asString();
+    return codes;
+}
+
+void chooseType(QWidget* picker, const char* code)
+{
+    auto* tree = kv::widgetByName<kv::DBTreeView>(picker, u"cxDBTreeList1");
+    QTreeWidgetItem* node = tree->nodeOfKey(QString::fromLatin1(code));
+    ASSERT_NE(node, nullptr) << code;
+    tree->scrollToItem(node);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(node).center());
+}
+
+} // namespace
+
+// The processor picker of the header: a type lists its subtree, not a branch whose path code merely
+// holds the type's (010102 holds 0102); locate is exact and ignores case;
+// OK takes the current processor.
+TEST_F(Notice, TheHeadersProcessorPicker)
+{
+    open(QStringLiteral("P041"));
+    moveTo(kSaved);
+    clickCaption(form, s("修改"));
+    session->dialogs().onModal(QStringLiteral("HasTreeBaseFileSel"), [](QWidget* picker) {
+        EXPECT_EQ(picker->windowTitle(), s("加工商选择"));
+        EXPECT_EQ(pickerCodes(picker), (QStringList{"JG01:0", "JG02:0", "JG03:0"}));
+        chooseType(picker, "0101");
+        EXPECT_EQ(pickerCodes(picker), (QStringList{"JG01:0", "JG03:0"}));
+        chooseType(picker, "0102");
+        EXPECT_EQ(pickerCodes(picker), (QStringList{"JG02:0"}));
+        chooseType(picker, "01");
+        type(static_cast<kv::Form*>(picker), u"Edit1", QStringLiteral("jg0"));
+        kv::clickButton(picker, u"btnLocate");
+        EXPECT_EQ(dataSet(picker, "Temp")->fieldByName(u"code").asString(), QStringLiteral("JG01"));
+        type(static_cast<kv::Form*>(picker), u"Edit1", QStringLiteral("jg03"));
+        kv::clickButton(picker, u"btnLocate");
+        EXPECT_EQ(dataSet(picker, "Temp")->fieldByName(u"code").asString(), QStringLiteral("JG03"));
+        kv::clickButton(picker, u"btnOk");
+    });
+    clickEditButton(form, u"RZ12");
+    EXPECT_EQ(main()->fieldByName(u"DM1").asString(), QStringLiteral("JG03"));
+    EXPECT_EQ(main()->fieldByName(u"DM1MC").asString(), s("演示梭织厂"));
+}
+
+// The panel's processors, several marked: a type change clears the marks; the search keeps the
+// marked processor's notices.
+TEST_F(Notice, ThePanelsProcessors)
+{
+    open(QStringLiteral("P041"));
+    clickCaption(form, s("检索"));
+    session->dialogs().onModal(QStringLiteral("HasTreeBaseFileSel"), [](QWidget* picker) {
+        auto* grid = kv::widgetByName<kv::DataGrid>(picker, u"cxGrid1DBTableView1");
+        const auto dbl = [grid](int row) {
+            const QRect cell = grid->visualRect(grid->model()->index(row, 1));
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+            QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+        };
+        chooseType(picker, "0101");
+        dbl(0);
+        EXPECT_EQ(pickerCodes(picker), (QStringList{"JG01:1", "JG03:0"}));
+        chooseType(picker, "010101");
+        EXPECT_EQ(pickerCodes(picker), (QStringList{"JG01:0"})) << "a type change clears the marks";
+        dbl(0);
+        kv::clickButton(picker, u"btnOk");
+    });
+    clickEditButton(form, u"cxButtonEdit5");
+    EXPECT_EQ(kv::editText(form, u"cxButtonEdit5"), s("'演示针织厂'"));
+    kv::clickButton(form, u"baseRzBitBtn8");
+    EXPECT_EQ(listed(), QString("PM90001 PM90003 PM90004 PM90005 PM90007").split(u' '));
 }
