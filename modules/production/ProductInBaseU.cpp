@@ -21,12 +21,14 @@
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/Guard.h"
 #include "kv/rtl/MainWindow.h"
+#include "kv/rtlcore/Exceptions.h"
 #include "kv/widgets/ButtonEdit.h"
 #include "kv/widgets/DBEdits.h"
 #include "kv/widgets/DataGrid.h"
 #include "kv/widgets/DockPanel.h"
 #include "kv/widgets/ToolBar.h"
 
+#include "AddDeltaU.h"
 #include "HasTreeBaseFileSelU.h"
 
 void AddProductionRightsAndToolbar(TProductInKind& kind)
@@ -263,6 +265,28 @@ void TProductInBase::btnAddDeltaClick()
     // The line picking takes place only while the document is edited.
     if (!CDS_main->isEditing())
         return;
+    try {
+        if (m_addDelta.isNull())
+            m_addDelta = new TAddDelta();
+        TAddDelta& window = *m_addDelta;
+        window.Target = this;
+        window.SourceNumber = CDS_main->fieldByName(m_kind.pickSourceField).asString().trimmed();
+        window.SourceView = m_kind.pickSourceView;
+        window.TargetTable = m_kind.pickTargetTable;
+        window.DocumentNumber = currentNumber();
+        // The window writes into this document's own line rows.
+        if (!CDS_delta->isActive())
+            OpenServerQuery(QStringLiteral("select Top 0 * from ") + m_kind.pickTargetTable, QString(), *CDS_delta);
+        CDS_delta->checkBrowseMode();
+        window.TempCDS1->open(CDS_delta->recordSet());
+        window.TempCDS2->open(CDS_delta->recordSet());
+        window.show();
+    } catch (...) {
+        kv::messageDlg(QStringLiteral("远程数据连接错误！"), kv::MessageKind::Error);
+        ControlBtnState();
+        SetEditControlsState();
+        throw kv::EAbort();
+    }
 }
 
 void TProductInBase::cxButtonEdit5PropertiesButtonClick()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 
 #include "kv/framework/document/DocumentKind.h"
@@ -19,6 +20,10 @@ class DataSet;
 struct TProductInKind : kv::DocumentKind {
     QString stateFlag;
     bool notice = true; // a notice form: Execute and "完成" are its own
+    // The line picking: the header field naming the source, the source's lines and the own lines' table.
+    QString pickSourceField;
+    QString pickSourceView;
+    QString pickTargetTable;
 };
 
 // The rights map and the toolbar table of a production kind: items 001 to 015 the toolbar and the
@@ -29,6 +34,8 @@ void AddProductionRightsAndToolbar(TProductInKind& kind);
 // list, the rights with the prices' item, the toolbar table and edit controls by state, the plan guard,
 // the line picking's button and the search panel's pickers. Not registered: the shell opens the
 // descendants.
+class TAddDelta;
+
 class TProductInBase : public TPurchaseBaseForm {
     Q_OBJECT
 public:
@@ -76,4 +83,5 @@ protected:
 
 private:
     TProductInKind m_kind;
+    QPointer<TAddDelta> m_addDelta;
 };

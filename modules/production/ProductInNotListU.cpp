@@ -49,6 +49,9 @@ TProductInKind noticeKind()
     k.rightsPrefix = QStringLiteral("0045-001-");
     k.stateFlag = QStringLiteral("Checked");
     k.notice = true;
+    k.pickSourceField = QStringLiteral("DJGL");
+    k.pickSourceView = QStringLiteral("VWM_ProducePlanCost");
+    k.pickTargetTable = QStringLiteral("P_ProduceStorNotlistmx");
     AddProductionRightsAndToolbar(k);
     return k;
 }

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -422,9 +423,9 @@ TEST_F(Notice, NewWithoutAPlan)
 
 namespace {
 
-void doubleClickRow(QWidget* dialog, int row)
+void doubleClickRow(QWidget* dialog, int row, QStringView name = u"cxGrid1DBTableView1")
 {
-    auto* grid = kv::widgetByName<kv::DataGrid>(dialog, u"cxGrid1DBTableView1");
+    auto* grid = kv::widgetByName<kv::DataGrid>(dialog, name);
     const QRect cell = grid->visualRect(grid->model()->index(row, 1));
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
     QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
@@ -682,4 +683,69 @@ TEST_F(Notice, ThePanelsProcessors)
     EXPECT_EQ(kv::editText(form, u"cxButtonEdit5"), s("'演示针织厂'"));
     kv::clickButton(form, u"baseRzBitBtn8");
     EXPECT_EQ(listed(), QString("PM90001 PM90003 PM90004 PM90005 PM90007").split(u' '));
+}
+
+namespace {
+
+kv::Form* openWindow(const char* name)
+{
+    for (kv::Form* f : kv::Form::forms())
+        if (f->objectName() == QLatin1String(name) && f->isVisible())
+            return f;
+    return nullptr;
+}
+
+QStringList offered(kv::Form* window)
+{
+    QStringList rows;
+    kv::DataSet* list = dataSet(window, "dx_main");
+    for (list->first(); !list->eof(); list->next())
+        rows << QStringList{list->fieldByName(u"ProductID").asString().trimmed(),
+                            list->fieldByName(u"SpProperty1").asString().trimmed(),
+                            list->fieldByName(u"SpProperty2").asString().trimmed()}
+                    .join(u' ');
+    return rows;
+}
+
+} // namespace
+
+// Line picking from the plan: the variants the notice holds are not offered, each found by its
+// codes exactly (a held A26001 hides no A260011); a double click adds the open quantity, a second
+// takes it away; OK closes the window and the save keeps the line; "删商品" removes every line of
+// the product.
+TEST_F(Notice, LinePickingFromThePlan)
+{
+    open(QStringLiteral("P041"),
+         {QStringLiteral("insert into M_producePlanMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, "
+                         "SpProperty2, SL, SL1, SL3, Price) values ('SC001', 6, 0, 'A260011', "
+                         "'01', 'M', 5, 5, 0, 45)")});
+    moveTo(kSaved);
+    clickCaption(form, s("增明细"));
+    EXPECT_EQ(openWindow("AddDelta"), nullptr) << "while browsing nothing opens";
+    clickCaption(form, s("修改"));
+    clickCaption(form, s("增明细"));
+    kv::Form* picking = openWindow("AddDelta");
+    ASSERT_NE(picking, nullptr);
+    EXPECT_EQ(picking->windowTitle(), s("通知单执行"));
+    EXPECT_EQ(offered(picking), (QStringList{"A260011 01 M", "A26001 01 L", "A26001 02 M", "B26001 02 L"}));
+    doubleClickRow(picking, 1, u"DBGridEh1");
+    EXPECT_EQ(lines()->recordCount(), 3);
+    doubleClickRow(picking, 1, u"DBGridEh1");
+    EXPECT_EQ(lines()->recordCount(), 2) << "twice changes nothing";
+    doubleClickRow(picking, 1, u"DBGridEh1");
+    ASSERT_EQ(lines()->recordCount(), 3);
+    QPointer<kv::Form> closing = picking;
+    kv::clickButton(picking, u"RzBitBtn1");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(closing.isNull());
+    clickCaption(form, s("保存"));
+    EXPECT_EQ(db("select cast(SL as int) from P_ProduceStorNotListMX where DJBH = 'PM90001' and SpProperty2 = 'L'"),
+              QStringLiteral("15"));
+    EXPECT_EQ(noticed("SC001").value(1), QStringLiteral("15"));
+
+    clickCaption(form, s("修改"));
+    lines()->first();
+    session->dialogs().answer(kv::mrYes, s("当前商品将被删除"));
+    clickCaption(form, s("删商品"));
+    EXPECT_EQ(lines()->recordCount(), 0);
 }
