@@ -94,9 +94,8 @@ QString headerNumber(kv::DataSet& header)
     return header.isActive() && !header.isEmpty() ? header.fieldByName(u"djbh").asString().trimmed() : QString();
 }
 
-} // namespace
-
-void DeclareBillPrintFields(kv::DataSet& print, const TBillPrintSets& sets)
+// The pivot's own columns: DJBH, ProductID, SpProperty1, the size places and SL.
+void declarePivotFields(kv::DataSet& print)
 {
     print.close();
     print.clearFields();
@@ -104,6 +103,13 @@ void DeclareBillPrintFields(kv::DataSet& print, const TBillPrintSets& sets)
     print.addDataField(QStringLiteral("ProductID"), FieldType::String, 20);
     print.addDataField(QStringLiteral("SpProperty1"), FieldType::String, 6);
     addSizeFields(print);
+}
+
+} // namespace
+
+void DeclareBillPrintFields(kv::DataSet& print, const TBillPrintSets& sets)
+{
+    declarePivotFields(print);
     // The same on every row: for the template's header, not a column of the built-in table.
     for (const HeaderField& h : ReportHeaderFields)
         addHeaderLookup(print, sets, h, false);
@@ -119,12 +125,7 @@ void DeclareBillPrintFields(kv::DataSet& print, const TBillPrintSets& sets)
 
 void DeclareProcedurePrintFields(kv::DataSet& print, const TBillPrintSets& sets)
 {
-    print.close();
-    print.clearFields();
-    print.addDataField(QStringLiteral("DJBH"), FieldType::String, 30);
-    print.addDataField(QStringLiteral("ProductID"), FieldType::String, 20);
-    print.addDataField(QStringLiteral("SpProperty1"), FieldType::String, 6);
-    addSizeFields(print);
+    declarePivotFields(print);
     for (const char* amount : {"BZJ", "BZJE", "DJ", "JE"})
         print.addDataField(QString::fromLatin1(amount), FieldType::Float);
     for (const HeaderField& h : ReportHeaderFields)
