@@ -155,6 +155,21 @@ TEST_F(Notice, OpensWithTheListOfTheOperatorsWarehouses)
     EXPECT_EQ(grid->cellText(0, grid->columnOfField(QStringLiteral("SPMC"))).trimmed(), s("男式圆领T恤"));
 }
 
+// A missing cache file writes its line into error.log and the form opens without its names.
+TEST_F(Notice, AMissingCacheFileOpensTheForm)
+{
+    session = std::make_unique<kvtest::ClientSession>(adminSession());
+    session->logInAgain(QStringLiteral("P041"), QStringLiteral("1234"));
+    session->loadModule(QStringLiteral("ProductionInModule"));
+    ASSERT_TRUE(QFile::remove(kv::programFile(u"CacheData\\StorageList.dat")));
+    form = session->openForm(QStringLiteral("TProductInNotList"));
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(errorLog().contains(s("StorageList内存表加载"))) << errorLog().toStdString();
+    EXPECT_EQ(listed().size(), 7);
+    moveTo(kSaved);
+    EXPECT_TRUE(main()->fieldByName(u"DM2MC").asString().isEmpty());
+}
+
 // P041 manages no warehouse and sees every notice; P040 manages CK01; with BillCount 0 only
 // today's notice is listed.
 TEST_F(Notice, TheListFollowsTheWarehousesAndTheBillCount)
@@ -476,6 +491,10 @@ TEST_F(Notice, NewFromAPlan)
     });
     clickCaption(form, s("新增"));
     EXPECT_EQ(plans, (QStringList{"SC001", "SC002"}));
+    EXPECT_EQ(lastSentText(session->server(), QStringLiteral("GetDataFromSrvRdt"), QStringLiteral("select djbh,djrq")),
+              QStringLiteral("select djbh,djrq,ProcessorCode  from vwM_ProducePlan where sl1>isnull(sl3,0) and (void "
+                             "is null or void<>1) and (checked=1) and (Plancomplete<>1 or Plancomplete is null) group "
+                             "by djbh,djrq,ProcessorCode"));
     EXPECT_EQ(firstLines, (QStringList{"A26001 M 7", "A26001 L 15", "A26001 M 10", "A26001 M 2", "B26001 L 12"}));
     EXPECT_EQ(main()->state(), kv::DataSetState::Insert);
     const QString number = main()->fieldByName(u"DJBH").asString();
