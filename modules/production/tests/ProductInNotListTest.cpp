@@ -429,6 +429,7 @@ TEST_F(Notice, NewWithoutAPlan)
     clickCaption(form, s("新增"));
     EXPECT_EQ(main()->state(), kv::DataSetState::Insert);
     EXPECT_TRUE(main()->fieldByName(u"DJBH").asString().isEmpty());
+    EXPECT_EQ(enabledButtons(form), names("btnSave BtnCancel"));
     session->dialogs().answer(kv::mrYes, s("未保存信息都将被取消"));
     clickCaption(form, s("取消"));
     EXPECT_EQ(kvtest::joinedCalls(session->server(), QStringLiteral("GetInNumber")),
