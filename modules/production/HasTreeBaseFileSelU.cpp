@@ -15,6 +15,8 @@
 #include "kv/widgets/DBTreeView.h"
 #include "kv/widgets/DataGrid.h"
 
+#include "ProductInBaseU.h"
+
 TTypePickerSetup ProcessorPickerSetup()
 {
     TTypePickerSetup s;
@@ -101,7 +103,7 @@ void THasTreeBaseFileSel::SetupTypePicker(const TTypePickerSetup& setup)
     Edit1->clear();
     {
         const QScopedValueRollback building(m_building, true);
-        kv::guard([this] {
+        IgnoringFailure([this] {
             const TTypePickerSetup& s = m_setup;
             GetBasalData(*Types, QStringLiteral("select %1 Typecode,%2 Typename,%3 TypeUp,%4 LikeCode,'['+%1+']'+%2 "
                                                 "TypeCodeName from %5")
@@ -127,7 +129,7 @@ void THasTreeBaseFileSel::SetupTypePicker(const TTypePickerSetup& setup)
     cbLocate->clear();
     cbLocate->addItems({m_setup.codeCaption, m_setup.nameCaption});
     cbLocate->setCurrentIndex(0);
-    kv::guard([this] {
+    IgnoringFailure([this] {
         const TTypePickerSetup& s = m_setup;
         OpenServerQuery(
             QStringLiteral("select %1 code,%2 name,%3 TyCode,%4 TyName,%5 TlikeCode from %6 %7 order by %1")

@@ -164,7 +164,7 @@ TProductInBase::TProductInBase(const TProductInKind& kind) : TPurchaseBaseForm(k
 
     // The processors come from the server; without them the names stay empty.
     M_Processor = new kv::DataSet(QStringLiteral("M_Processor"), this);
-    kv::guard([this] {
+    IgnoringFailure([this] {
         OpenServerQuery(QStringLiteral("select ProcessorCode,ProcessorName from M_Processor"), QString(), *M_Processor);
     });
     CDS_main->addLookupField(QStringLiteral("DM1MC"), kv::FieldType::String, 50, M_Processor, QStringLiteral("DM1"),

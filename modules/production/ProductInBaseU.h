@@ -15,6 +15,17 @@ class ButtonEdit;
 class DataSet;
 } // namespace kv
 
+// Runs f; a failure of it is passed over without a message.
+template <typename F>
+void IgnoringFailure(F&& f) noexcept
+{
+    try {
+        f();
+    } catch (...) {
+        // passed over
+    }
+}
+
 // A production document kind: the document kind (rights prefix, toolbar, tables) and the flag that
 // blocks editing ("Checked" for the notices).
 struct TProductInKind : kv::DocumentKind {

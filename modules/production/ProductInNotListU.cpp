@@ -340,7 +340,7 @@ void TProductInNotList::btnSaveClick()
     bool recomputeOwed = false;
     const auto recomputeAfter = qScopeGuard([&] {
         if (recomputeOwed)
-            kv::guard([this] { OrdExeNumbAndOrdCapUpdate(QStringLiteral("PI11")); });
+            IgnoringFailure([this] { OrdExeNumbAndOrdCapUpdate(QStringLiteral("PI11")); });
     });
     try {
         if (CDS_delta->isActive() && CDS_delta->isEditing())
@@ -467,7 +467,7 @@ void TProductInNotList::btnDeleteClick()
     }
     ShowWaitMessage(QString());
     if (!deleted) {
-        kv::guard([this] { OrdExeNumbAndOrdCapUpdate(QStringLiteral("PI11")); });
+        IgnoringFailure([this] { OrdExeNumbAndOrdCapUpdate(QStringLiteral("PI11")); });
         kv::messageDlg(QStringLiteral("删除失败！操作终止！可能链接服务器失败！"), kv::MessageKind::Information);
         btnDelete->setEnabled(true);
         refreshState();
@@ -554,7 +554,7 @@ void TProductInNotList::StopClick()
         if (!CallUpDateTableSTR(sql, QStringLiteral("0"))) {
             kv::showMessage(QStringLiteral("可能由于系统繁忙，终止失败，请重新终止"));
         } else {
-            kv::guard([this] { OrdExeNumbAndOrdCapUpdate(QStringLiteral("PI10")); });
+            IgnoringFailure([this] { OrdExeNumbAndOrdCapUpdate(QStringLiteral("PI10")); });
             markState({QStringLiteral("Stop")}, QStringLiteral("Stoper"), QStringLiteral("StopTime"), day);
         }
     } catch (...) {
