@@ -220,35 +220,20 @@ void TProductInNotList::doShow()
 
 void TProductInNotList::CDS_mainAfterScroll()
 {
-    const kv::LineLoad::Ticket load = m_linesLoad.begin();
+    const kv::LineLoad::Ticket load = LinesLoad.begin();
     // A new header without a number has no lines on the server.
     if (CDS_main->state() == kv::DataSetState::Insert && currentNumber().isEmpty() && CDS_delta->isActive()) {
         CDS_delta->emptyDataSet();
         return;
     }
     ShowWaitMessage(QStringLiteral("等待"));
-    try {
-        const QString sql =
-            QStringLiteral("select DJBH,MXBH,SPXH,ProductID,SpProperty1,SpProperty2,SL,SL1,SL2,SL3,DJ,ZK,JE,BZJ,"
-                           "VIP,BZJE,BCJE,REMARK,CXCL,YYY1,YYY2,YYY3,YYY4,Spare1,Spare2,Spare3,Spare4,Spare5,"
-                           "Spare6,Spare7,Spare8,Spare9,Spare10 from P_ProduceStorNotlistMX where djbh=")
-            + quotedSql(currentNumber());
-        kv::DataSet rows;
-        OpenServerQuery(sql, QString(), rows);
-        if (load.overtaken())
-            return;
-        CDS_delta->disableControls();
-        CDS_delta->close();
-        CDS_delta->open(rows.recordSet());
-        CDS_delta->enableControls();
-        m_linesLoad.loaded(load, currentNumber());
-        ShowWaitMessage(QString());
-    } catch (...) {
-        ShowWaitMessage(QString());
-        kv::messageBox(QStringLiteral("数据加载出错！"), QString(), kv::MessageButtons::Ok,
-                       kv::MessageKind::Confirmation);
-        throw kv::EAbort();
-    }
+    const QString sql =
+        QStringLiteral("select DJBH,MXBH,SPXH,ProductID,SpProperty1,SpProperty2,SL,SL1,SL2,SL3,DJ,ZK,JE,BZJ,"
+                       "VIP,BZJE,BCJE,REMARK,CXCL,YYY1,YYY2,YYY3,YYY4,Spare1,Spare2,Spare3,Spare4,Spare5,"
+                       "Spare6,Spare7,Spare8,Spare9,Spare10 from P_ProduceStorNotlistMX where djbh=")
+        + quotedSql(currentNumber());
+    if (!loadDocumentLines(load, sql, currentNumber()))
+        return;
     if (CDS_main->state() == kv::DataSetState::Browse)
         refreshState();
 }
@@ -474,7 +459,7 @@ void TProductInNotList::btnDeleteClick()
         return;
     }
     CDS_delta->close();
-    m_linesLoad.forget();
+    LinesLoad.forget();
     CDS_main->deleteRecord();
     CDS_main->acceptChanges();
     refreshState();

@@ -2,8 +2,6 @@
 
 #include <memory>
 
-#include "kv/framework/document/LineLoad.h"
-
 #include "ProductInBaseU.h"
 
 class QComboBox;
@@ -48,7 +46,6 @@ protected:
     void doShow() override;
 
 private:
-    kv::LineLoad m_linesLoad;
     // The print with the lines' prices, and the standard print of the header's lines.
     std::unique_ptr<TBillPrint> m_print;
     std::unique_ptr<TBillPrint> m_standardPrint;
