@@ -16,6 +16,8 @@
 #include "kv/testsupport/FormSteps.h"
 #include "kv/testsupport/TestServer.h"
 
+#include "../CouponSearchSteps.h"
+
 namespace {
 
 using namespace kvtest::FormSteps;
@@ -213,6 +215,35 @@ TEST_F(CouponsScrap, PickerFindsCouponsByDocumentKind)
             }
         }
     });
+}
+
+// Each search condition alone, with the period "检索" fills in: the statement holds its condition and
+// the list holds what the server answers to it. An end before the start is swapped; a period that is
+// no date sends nothing.
+TEST_F(CouponsScrap, SearchConditions)
+{
+    start();
+    {
+        auto connection = session->server().connect();
+        for (const char* sql :
+             {"update CouponsScrapList set Checked='1', ReChecked='1' where DJBH='CSK00001'",
+              "update CouponsScrapList set Checked='0', ReChecked='0', Executed='1', WDDM='CK02' where "
+              "DJBH='CSK00002'"})
+            kvtest::query(*connection, QString::fromUtf8(sql));
+    }
+    const QString head = QStringLiteral(" select * from CouponsScrapList Where 1=1 ");
+    coupontest::checkSearchCases(*session, form, head, QStringLiteral("CouponsScrapList"),
+                                 {
+                                     {"RzEdit1", "CSK00002", " and djbh='CSK00002'"},
+                                     {"cxComboBox1", "未审核", " and Isnull(checked,'0') ='0'"},
+                                     {"cxComboBox1", "审核", " and checked = 1"},
+                                     {"cxComboBox4", "未复审", " and Isnull(Rechecked,'0') ='0'"},
+                                     {"cxComboBox4", "复审", " and Rechecked = 1"},
+                                     {"cxComboBox2", "未执行", " and Isnull(Executed,'0') ='0'"},
+                                     {"cxComboBox2", "执行", " and Executed = 1"},
+                                     {"cxButtonEdit6", "CK02", " and WDDM='CK02'"},
+                                 });
+    coupontest::checkSearchPeriod(*session, form, head);
 }
 
 } // namespace
