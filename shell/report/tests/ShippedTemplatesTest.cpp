@@ -153,6 +153,7 @@ const Shipped Templates[] = {
     {"礼券打印单", couponFaceFields, "JE"},
     {"批发销货订单", documentFields},
     {"商品生产入库通知单", documentFields},
+    {"终端销售单", documentFields},
 };
 
 } // namespace

@@ -1,0 +1,573 @@
+#include "POSConsignmentUnit.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDate>
+#include <QLineEdit>
+#include <QScopeGuard>
+#include <QToolButton>
+
+#include "kv/data/DataSet.h"
+#include "kv/framework/BillPrintUnit.h"
+#include "kv/framework/CustomerSelUnit.h"
+#include "kv/framework/GlobalUnit.h"
+#include "kv/framework/PickerUnit.h"
+#include "kv/framework/PublicFunUnit.h"
+#include "kv/framework/PublicUnit.h"
+#include "kv/framework/WaitFormUnit.h"
+#include "kv/framework/document/DocumentRights.h"
+#include "kv/framework/document/SaveHeaderThenLines.h"
+#include "kv/remote/RemoteConnection.h"
+#include "kv/report/Report.h"
+#include "kv/rtl/DataModule.h"
+#include "kv/rtl/Dialogs.h"
+#include "kv/rtl/Guard.h"
+#include "kv/rtl/MainWindow.h"
+#include "kv/rtlcore/ClassRegistry.h"
+#include "kv/rtlcore/Exceptions.h"
+#include "kv/rtlcore/IniFile.h"
+#include "kv/rtlcore/ProgramDir.h"
+#include "kv/widgets/ButtonEdit.h"
+#include "kv/widgets/DataGrid.h"
+#include "kv/widgets/ToolBar.h"
+
+namespace {
+
+const char* const kHeader = "POSSellList";
+
+TPOSFormValues consignmentValues()
+{
+    TPOSFormValues v;
+    v.formName = QStringLiteral("POSConsignment");
+    v.caption = QStringLiteral("终端销售单");
+    v.headerTable = QLatin1String(kHeader);
+    v.linesTable = QStringLiteral("POSSellListMX");
+    v.numberPrefix = QStringLiteral("ZX");
+    v.numberField = QStringLiteral("DM1");
+    v.rightsPrefix = QStringLiteral("008-001-");
+    v.reportTitle = QStringLiteral("终端销售单");
+    v.addRights({{"btnSave", "001"},
+                 {"btnNew", "002"},
+                 {"btnEdit", "003"},
+                 {"BtnCancel", "004"},
+                 {"btnDelete", "005"},
+                 {"ToolButton1", "006"},
+                 {"ToolButton2", "007"},
+                 {"btnLocate", "008"},
+                 {"ToolButton3", "009"},
+                 {"BtnPrint", "010"},
+                 {"btnPre", "011"},
+                 {"btnrefresh", "012"}});
+    return v;
+}
+
+void errorBox(const QString& text) { kv::messageBox(text, QString(), kv::MessageButtons::Ok, kv::MessageKind::Error); }
+
+QString operatorName() { return kv::mainWindow()->UserName.trimmed(); }
+
+QString chooserFile() { return QStringLiteral("Config/GuigeshowConfig.ini"); }
+
+// The operator's warehouses, or all when none is assigned to him; column the header's.
+QString warehouseScope(const QString& user, const char* column)
+{
+    return QStringLiteral("( EXISTS(SELECT CKDM FROM UserListMX WHERE ULDM =") + quotedSql(user)
+           + QStringLiteral(" AND CKDM=") + QLatin1String(column)
+           + QStringLiteral(") OR NOT EXISTS(SELECT CKDM FROM UserListMX  WHERE ULDM =") + quotedSql(user)
+           + QStringLiteral(" ))");
+}
+
+} // namespace
+
+TPOSConsignment::TPOSConsignment() : TPOSBase(consignmentValues())
+{
+    auto* lines = DBGridEh2;
+    const struct {
+        const char* field;
+        const char* title;
+        bool readOnly;
+    } columns[] = {
+        {"ProductID", "商品代码", false},
+        {"ProductName", "商品名称", true},
+        {"SpProperty1", "颜色代码", false},
+        {"GG1MC", "颜色名称", true},
+        {"SpProperty2", "尺码代码", false},
+        {"GG2MC", "尺码名称", true},
+        {"SL", "数量", false},
+        {"BZJ", "标准价", true},
+        {"ZK", "折扣", false},
+        {"DJ", "单价", false},
+        {"JE", "金额", false},
+        {"VIP", "VIP", false},
+        {"BZJE", "标准金额", true},
+        {"BCJE", "补差金额", true},
+        {"LQJE", "抵扣金额", true},
+        {"Remark", "备注", false},
+    };
+    for (const auto& c : columns) {
+        kv::GridColumn column;
+        column.fieldName = QString::fromLatin1(c.field);
+        column.title = QString::fromUtf8(c.title);
+        column.readOnly = c.readOnly;
+        for (const char* money : {"DJ", "ZK", "JE", "BZJ", "BZJE"})
+            if (qstrcmp(money, c.field) == 0)
+                column.displayFormat = QStringLiteral("0.00");
+        lines->addColumn(column);
+    }
+
+    TBillPrintKind kind;
+    kind.title = values().reportTitle;
+    kind.headerTable = values().headerTable;
+    kind.linesTable = values().linesTable;
+    kind.counterSavedWithHeader = true;
+    m_print = std::make_unique<TBillPrint>(kind, TBillPrintSets{CDS_main, CDS_delta, Print, SpList, Guige1});
+
+    kv::connect(N1, &QAction::triggered, this, [this] { kv::guard([this] { N1Click(); }); });
+    kv::connect(N4, &QAction::triggered, this, [this] { kv::guard([this] { N4Click(); }); });
+    kv::connect(N3, &QAction::triggered, this, [this] { setChooserSwitch(true, true); });
+    kv::connect(N6, &QAction::triggered, this, [this] { setChooserSwitch(true, false); });
+    kv::connect(N5, &QAction::triggered, this, [this] { setChooserSwitch(false, true); });
+    kv::connect(N7, &QAction::triggered, this, [this] { setChooserSwitch(false, false); });
+    kv::connect(cxButtonEdit5, &kv::ButtonEdit::buttonClicked, this,
+                [this] { kv::guard([this] { cxButtonEdit5PropertiesButtonClick(); }); });
+
+    const kv::IniFile ini(kv::programFile(chooserFile()));
+    ColourChooserSwitch = ini.readString(QStringLiteral("Guige_Ini"), QStringLiteral("GG1"));
+    SizeChooserSwitch = ini.readString(QStringLiteral("Guige_Ini"), QStringLiteral("GG2"));
+    showChooserSwitches();
+}
+
+TPOSConsignment::~TPOSConsignment() = default;
+
+void TPOSConsignment::showChooserSwitches()
+{
+    const bool colour = ColourChooserSwitch.compare(QLatin1String("TRUE"), Qt::CaseInsensitive) == 0;
+    const bool size = SizeChooserSwitch.compare(QLatin1String("TRUE"), Qt::CaseInsensitive) == 0;
+    N3->setEnabled(!colour);
+    N3->setChecked(colour);
+    N6->setEnabled(colour);
+    N6->setChecked(!colour);
+    N5->setEnabled(!size);
+    N5->setChecked(size);
+    N7->setEnabled(size);
+    N7->setChecked(!size);
+}
+
+void TPOSConsignment::setChooserSwitch(bool colour, bool on)
+{
+    const QString value = on ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+    kv::IniFile ini(kv::programFile(chooserFile()));
+    ini.writeString(QStringLiteral("Guige_Ini"), colour ? QStringLiteral("GG1") : QStringLiteral("GG2"), value);
+    (colour ? ColourChooserSwitch : SizeChooserSwitch) = value;
+    showChooserSwitches();
+}
+
+void TPOSConsignment::hookScroll()
+{
+    if (m_scrollHooked)
+        return;
+    m_scrollHooked = true;
+    CDS_main->setAfterScroll([this](kv::DataSet&) {
+        // A header set handed in from outside had its current bill's lines loaded already.
+        const QString number = currentNumber();
+        if (!number.isEmpty() && CDS_delta->isActive() && m_lines.holds(number))
+            return;
+        loadLines();
+    });
+}
+
+void TPOSConsignment::openList(const std::function<void()>& open)
+{
+    ShowWaitMessage(QStringLiteral("请稍等"));
+    const auto ends = qScopeGuard([this] {
+        ShowWaitMessage(QString());
+        toolbarRefresh();
+    });
+    try {
+        if (CDS_delta->isActive())
+            CDS_delta->close();
+        open();
+    } catch (const kv::EAbort&) {
+        throw;
+    } catch (...) {
+        errorBox(QStringLiteral("远程数据连接错误！"));
+        throw kv::EAbort();
+    }
+    hookScroll();
+    loadLines();
+}
+
+void TPOSConsignment::showStep()
+{
+    kv::ApplyDocumentRights(*this, values());
+    openList([this] {
+        kv::MainWindow* main = kv::mainWindow();
+        const int days = main->information().fieldByName(u"BillCount").asInteger();
+        const QDate from = days != 0 ? GetServerDate().addDays(-days) : QDate::currentDate();
+        const QString condition = QStringLiteral(" djrq >='") + ShortDateText(from) + QStringLiteral("' AND ")
+                                  + warehouseScope(main->UserCode.trimmed(), days != 0 ? "DM2" : "DM1");
+        OpenServerQuery(QStringLiteral(" select * from POSSellList where ") + condition
+                            + QStringLiteral(" order by DJRQ DESC,DJBH DESC"),
+                        QString(), *CDS_main);
+    });
+}
+
+bool TPOSConsignment::connected(QToolButton* pressed)
+{
+    kv::DataModule* data = kv::dataModule();
+    if (data != nullptr && data->socket()->connected())
+        return true;
+    errorBox(QStringLiteral("远程数据连接断开了！"));
+    if (pressed != nullptr)
+        pressed->setEnabled(true);
+    return false;
+}
+
+bool TPOSConsignment::refusedByState(QToolButton* pressed, const char* flag, const char* text)
+{
+    if (!CallCheckOperationState(currentNumber(), QLatin1String(flag), QLatin1String(kHeader)))
+        return false;
+    errorBox(QString::fromUtf8(text));
+    pressed->setEnabled(true);
+    return true;
+}
+
+void TPOSConsignment::btnNewClick()
+{
+    if (!connected(btnNew))
+        return;
+    btnNew->setEnabled(false);
+    serverStep(btnNew, [this] {
+        CDS_main->append();
+        const QString today = ShortDateText(GetServerDate());
+        for (const char* field : {"DJRQ", "SupplementTime", "ZDRQ"})
+            CDS_main->fieldByName(field).setString(today);
+        CDS_main->fieldByName(u"QDDM").setString(kv::mainWindow()->ChannelCode.trimmed());
+        CDS_main->fieldByName(u"ZDR").setString(operatorName());
+        CDS_main->fieldByName(u"DM1").setString(QString());
+        CDS_main->fieldByName(u"DM2").setString(QString());
+        CDS_main->fieldByName(u"Acception").setString(QStringLiteral("0"));
+        CDS_main->fieldByName(u"Stop").setString(QStringLiteral("0"));
+        toolbarRefresh();
+    });
+}
+
+void TPOSConsignment::RZ12ButtonClick()
+{
+    if (CDS_main->state() != kv::DataSetState::Insert)
+        return;
+    if (CDS_delta->isActive() && !CDS_delta->isEmpty()) {
+        errorBox(QStringLiteral("明细表中有数据，不可在修改终端名称"));
+        return;
+    }
+    TCustomerSel picker;
+    picker.PriceCheck = QStringLiteral("1");
+    picker.ExtraCondition = QStringLiteral(" AND QDDM=") + quotedSql(CDS_main->fieldByName(u"QDDM").asString())
+                            + QStringLiteral(" and SXDM in ('3','7','8') and ISNULL(Stop,'1')<>'0'");
+    if (picker.showModal() != kv::mrOk)
+        return;
+    FilterCustomerID = picker.Temp->fieldByName(u"CustomerID").asString().trimmed();
+    const bool found = CustomerList->isActive() && CustomerList->locate(QStringLiteral("CustomerID"), FilterCustomerID);
+    if (!found || CustomerList->fieldByName(u"JGXZ").asString().trimmed().isEmpty()
+        || CustomerList->fieldByName(u"ZK").asFloat() <= 0) {
+        errorBox(QStringLiteral("请重新登录系统，并加载本地内存表!"));
+        return;
+    }
+    CallGetInNumber(QStringLiteral("ZX") + CDS_main->fieldByName(u"DM1").asString().trimmed(),
+                    CDS_main->fieldByName(u"DJBH").asString().trimmed());
+    const QString stock = picker.Temp->fieldByName(u"DefStock").asString().trimmed();
+    CDS_main->fieldByName(u"DJBH").setString(CallGetOutNumber(QStringLiteral("ZX") + stock));
+    CDS_main->fieldByName(u"DM1").setString(stock);
+    CDS_main->fieldByName(u"DM2").setString(stock);
+    CDS_main->fieldByName(u"JGXZ").setString(CDS_main->fieldByName(u"Price").asString());
+}
+
+void TPOSConsignment::btnSaveClick()
+{
+    btnSave->setEnabled(false);
+    ToolBar1->setFocus();
+    const struct {
+        const char* field;
+        const char* text;
+    } checks[] = {{"QDDM", "请选择渠道！"},
+                  {"DM1", "请选择商店！"},
+                  {"DM2", "请选择仓库！"},
+                  {"DJBH", "单据编号不能为空！"}};
+    for (const auto& c : checks)
+        if (CDS_main->fieldByName(c.field).asString().trimmed().isEmpty()) {
+            errorBox(QString::fromUtf8(c.text));
+            btnSave->setEnabled(true);
+            return;
+        }
+    serverStep(btnSave, [this] {
+        const int closed = CheckBillDateClosed(CDS_main->fieldByName(u"DM1").asString().trimmed(),
+                                               CDS_main->fieldByName(u"DJRQ").asDateTime());
+        if (closed != 0) {
+            kv::messageBox(closed == 1 ? QStringLiteral("单据日期在月结日期之内,不能保存！！")
+                                       : QStringLiteral("单据日期在盈亏日期之内,不能保存！！"),
+                           QString());
+            btnSave->setEnabled(true);
+        }
+    });
+    if (btnSave->isEnabled())
+        return;
+    if (!connected(nullptr)) {
+        btnSave->setEnabled(true);
+        return;
+    }
+    if (CDS_delta->isActive() && CDS_delta->isEditing()) {
+        try {
+            CDS_delta->post();
+        } catch (...) {
+            btnSave->setEnabled(true);
+            throw kv::EAbort();
+        }
+    }
+    const QString number = currentNumber();
+    serverStep(btnSave, [this, &number] {
+        kv::SaveSteps steps;
+        steps.raises = false;
+        const bool saved = kv::SaveHeaderThenLines(*CDS_main, *CDS_delta, steps);
+        if (!saved) {
+            btnSave->setEnabled(true);
+            return;
+        }
+        CDS_main->locate(QStringLiteral("DJBH"), number);
+        m_lines.forget();
+        loadLines();
+        toolbarRefresh();
+        if (CDS_delta->isActive())
+            CDS_delta->last();
+    });
+}
+
+void TPOSConsignment::BtnCancelClick()
+{
+    if (!connected(BtnCancel))
+        return;
+    serverStep(BtnCancel, [this] {
+        if (kv::messageBox(QStringLiteral("当前所有单据的未保存信息都将被取消，请您确认是否继续？"), QString(),
+                           kv::MessageButtons::YesNo, kv::MessageKind::Confirmation)
+            == kv::mrYes) {
+            if (CDS_main->state() == kv::DataSetState::Insert)
+                CallGetInNumber(QStringLiteral("ZX") + CDS_main->fieldByName(u"DM1").asString().trimmed(),
+                                CDS_main->fieldByName(u"DJBH").asString().trimmed());
+            if (CDS_delta->isActive()) {
+                CDS_delta->cancel();
+                CDS_delta->cancelChanges();
+            }
+            CDS_main->cancel();
+            CDS_main->cancelChanges();
+            m_lines.forget();
+            loadLines();
+        }
+        toolbarRefresh();
+    });
+}
+
+void TPOSConsignment::btnEditClick()
+{
+    if (!connected(btnEdit))
+        return;
+    btnEdit->setEnabled(false);
+    serverStep(btnEdit, [this] {
+        if (refusedByState(btnEdit, "Acception", "该单据已验收，操作取消！")
+            || refusedByState(btnEdit, "Stop", "该单据已终止，操作取消！"))
+            return;
+        CDS_main->edit();
+        if (CDS_delta->isEmpty())
+            CDS_delta->append();
+        else
+            CDS_delta->last();
+        toolbarRefresh();
+    });
+}
+
+void TPOSConsignment::btnDeleteClick()
+{
+    if (!connected(btnDelete))
+        return;
+    serverStep(btnDelete, [this] {
+        if (refusedByState(btnDelete, "Acception", "该单据已验收，操作取消！")
+            || refusedByState(btnDelete, "Stop", "该单据已终止，操作取消！"))
+            return;
+        if (kv::messageBox(QStringLiteral("当前终端销售单将被删除，请确认是否继续"), QString(),
+                           kv::MessageButtons::YesNo, kv::MessageKind::Confirmation)
+            != kv::mrYes)
+            return;
+        const QString n = currentNumber();
+        const QString key = quotedSql(n);
+        const QString sql = QStringLiteral("delete From POSSellListMX where DJBH=") + key + QStringLiteral(" ")
+                            + QStringLiteral(" delete From POSEachSellList where djbh=") + key
+                            + QStringLiteral(" Delete From POSSellList where DJBH=") + key + QStringLiteral(" ");
+        if (CallUpDateTableSTR(sql, QStringLiteral("0"))) {
+            const QString shop = CDS_main->fieldByName(u"DM1").asString().trimmed();
+            CDS_delta->close();
+            m_lines.forget();
+            CDS_main->deleteRecord();
+            CDS_main->acceptChanges();
+            CallGetInNumber(QStringLiteral("ZX") + shop, n);
+        }
+        toolbarRefresh();
+    });
+}
+
+void TPOSConsignment::ToolButton1Click()
+{
+    if (!connected(ToolButton1))
+        return;
+    QString date;
+    SelectDate(QStringLiteral("选择验收日期。。。"), CDS_main->fieldByName(u"DM2").asString().trimmed(), date,
+               CDS_main->fieldByName(u"DJRQ").asDateTime());
+    if (date.isEmpty())
+        return;
+    serverStep(ToolButton1, [this] {
+        // A bill stopped from another window is not accepted.
+        if (refusedByState(ToolButton1, "Acception", "该单据已验收，操作取消！")
+            || refusedByState(ToolButton1, "Stop", "该单据已终止，操作取消！"))
+            return;
+        const QString number = currentNumber();
+        ShowWaitMessage(QStringLiteral("请稍等"));
+        const auto wait = qScopeGuard([] { ShowWaitMessage(QString()); });
+        const QString sql =
+            QStringLiteral("UPdate POSSellList SET Acception='1',Accepter=") + quotedSql(operatorName())
+            + QStringLiteral(", AccTime=CONVERT(VARCHAR(10),GETDATE(),120) ,SL=ISNULL(A.SL,0),JE=ISNULL(A.JE,0),"
+                             "BZJE=ISNULL(A.BZJE,0)  FROM ( SELECT DJBH,SUM(sl) AS sl ,SUM(je)AS je ,SUM(bzje) AS bzje "
+                             "FROM dbo.POSSellListMX  WHERE djbh=")
+            + quotedSql(number) + QStringLiteral(" GROUP BY djbh   ) A WHERE POSSellList.DJBH=A.DJBH ");
+        if (CallUpDateTableSTR(sql, QStringLiteral("0"))) {
+            // The statement joins the line sums: a bill without lines stays as it was.
+            if (!CallCheckOperationState(number, QStringLiteral("Acception"), QLatin1String(kHeader))) {
+                errorBox(QStringLiteral("该单据没有明细，未验收！"));
+            } else {
+                CDS_main->edit();
+                CDS_main->fieldByName(u"Acception").setString(QStringLiteral("1"));
+                CDS_main->fieldByName(u"Accepter").setString(operatorName());
+                CDS_main->fieldByName(u"AccTime").setString(ShortDateText(GetServerDate()));
+                CDS_main->post();
+            }
+        }
+        m_lines.forget();
+        loadLines();
+        toolbarRefresh();
+    });
+}
+
+void TPOSConsignment::ToolButton2Click()
+{
+    if (!connected(ToolButton2))
+        return;
+    serverStep(ToolButton2, [this] {
+        if (kv::messageBox(QStringLiteral("当前正在进行单据终止操作，请确认是否继续！"), QString(),
+                           kv::MessageButtons::YesNo, kv::MessageKind::Confirmation)
+            != kv::mrYes)
+            return;
+        if (refusedByState(ToolButton2, "Acception", "该单据已验收，操作取消！"))
+            return;
+        const QString sql = QStringLiteral("UPDATE POSSellList SET Stop='1',Stoper=") + quotedSql(operatorName())
+                            + QStringLiteral(",StopTime=CONVERT(VARCHAR(10),GETDATE(),120)  WHERE DJBH=")
+                            + quotedSql(currentNumber()) + QStringLiteral(" ");
+        if (CallUpDateTableSTR(sql, QStringLiteral("0"))) {
+            CDS_main->edit();
+            CDS_main->fieldByName(u"Stop").setString(QStringLiteral("1"));
+            CDS_main->fieldByName(u"Stoper").setString(operatorName());
+            CDS_main->fieldByName(u"StopTime").setString(ShortDateText(GetServerDate()));
+            CDS_main->post();
+        }
+        m_lines.forget();
+        loadLines();
+        toolbarRefresh();
+    });
+}
+
+void TPOSConsignment::BtnPrintClick()
+{
+    if (!connected(nullptr))
+        return;
+    m_print->openPrintData();
+    m_print->report().print();
+    if (!CDS_main->isEmpty() && !m_print->countPrint())
+        errorBox(QStringLiteral("代码重复，记录更新失败！"));
+    m_lines.forget();
+    loadLines();
+}
+
+void TPOSConsignment::btnPreClick()
+{
+    if (connected(nullptr))
+        m_print->preview();
+}
+
+void TPOSConsignment::N4Click() { m_print->design(); }
+
+void TPOSConsignment::N1Click()
+{
+    static const QStringList columns =
+        QStringLiteral("SPXH,ProductID,ProductName,Spproperty1,GG1MC,SpProperty2,GG2MC,SL,DJ,ZK,JE,BZJ,BZJE,Remark")
+            .split(u',');
+    ExportBillToXls(*CDS_main, *CDS_delta, *DeltaPrint, values().reportTitle, QStringLiteral("终端："), columns);
+}
+
+void TPOSConsignment::btnrefreshClick()
+{
+    const QString number = currentNumber();
+    showStep();
+    if (!number.isEmpty())
+        CDS_main->locate(QStringLiteral("DJBH"), number);
+    ControlBtnState(*CDS_main, *ToolBar1);
+}
+
+void TPOSConsignment::RzBitBtn1Click()
+{
+    TPOSBase::RzBitBtn1Click();
+    // A date field that holds no date is refused before anything is sent.
+    const struct {
+        kv::ButtonEdit* edit;
+        const char* condition;
+        const char* label;
+    } dates[] = {{cxButtonEdit3, " and djrq>=", "日期从"}, {cxButtonEdit4, " and djrq<=", "日期到"}};
+    QString conditions;
+    for (const auto& d : dates) {
+        const QString text = d.edit->text().trimmed();
+        if (text.isEmpty())
+            continue;
+        const QDate date = QDate::fromString(text, Qt::ISODate);
+        if (!date.isValid()) {
+            errorBox(QStringLiteral("“%1”不是有效的日期（yyyy-mm-dd），请重新输入！").arg(QString::fromUtf8(d.label)));
+            return;
+        }
+        conditions += QLatin1String(d.condition) + quotedSql(ShortDateText(date));
+    }
+    conditions += PanelShopFilter;
+    const QString number = cxTextEdit8->text().trimmed();
+    if (!number.isEmpty())
+        conditions += QStringLiteral(" and djbh like ") + quotedSql(QLatin1Char('%') + number + QLatin1Char('%'));
+    const struct {
+        QComboBox* box;
+        const char* on;
+        const char* off;
+    } boxes[] = {{cxComboBox1, " and Acception ='1'", " and Acception ='0'"},
+                 {cxComboBox3, " and spare8 >='1'", " and spare8 ='0'"},
+                 {cxComboBox2, " and Stop ='1'", " and Stop ='0'"}};
+    for (const auto& b : boxes) {
+        if (b.box->currentIndex() == 0)
+            conditions += QLatin1String(b.on);
+        else if (b.box->currentIndex() == 1)
+            conditions += QLatin1String(b.off);
+    }
+    const QString sql = QStringLiteral(" select * from POSSellList  where  ")
+                        + warehouseScope(kv::mainWindow()->UserCode.trimmed(), "DM1") + QLatin1Char(' ')
+                        + conditions.trimmed();
+    openList([this, &sql] { OpenServerQuery(sql, QString(), *CDS_main); });
+}
+
+void TPOSConsignment::cxButtonEdit5PropertiesButtonClick()
+{
+    TCustomerSel picker;
+    picker.ExtraCondition = QStringLiteral(" and SXDM IN ('3','7','8')");
+    QString condition;
+    if (!PickMany(picker, QStringLiteral("经销商多选"), cxButtonEdit5, QStringLiteral("DM1"), condition))
+        return;
+    PanelShopFilter = condition;
+}
+
+KV_REGISTER_CLASS(TPOSConsignment)

@@ -1,0 +1,344 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QDate>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QTest>
+#include <QToolButton>
+
+#include "kv/data/DataSet.h"
+#include "kv/framework/PublicFunUnit.h"
+#include "kv/remote/RemoteConnection.h"
+#include "kv/rtl/Form.h"
+#include "kv/rtltest/DialogScript.h"
+#include "kv/speech/RecordedSpeech.h"
+#include "kv/testsupport/BarcodeScan.h"
+#include "kv/testsupport/FormSteps.h"
+#include "kv/testsupport/PickerSteps.h"
+#include "kv/testsupport/TestServer.h"
+#include "kv/testsupport/ToolBarSteps.h"
+#include "kv/widgets/ButtonEdit.h"
+#include "kv/widgets/DataGrid.h"
+
+namespace {
+
+using namespace kvtest::FormSteps;
+
+QString s(const char* text) { return QString::fromUtf8(text); }
+
+// The demo company changed by the statements, the operator logged in: ADMIN (managing every warehouse), T001
+// (managing the shop warehouse TK01) or T002 (managing none), the terminal operators with 1234.
+std::unique_ptr<kvtest::ClientSession> startSession(const QString& user, const QStringList& changes = {})
+{
+    auto session = std::make_unique<kvtest::ClientSession>(adminSession());
+    auto connection = session->server().connect();
+    for (const QString& sql : changes)
+        kvtest::query(*connection, sql);
+    session->logInAgain(user, user == u"ADMIN" ? user : QStringLiteral("1234"));
+    return session;
+}
+
+class Bill {
+public:
+    explicit Bill(kvtest::ClientSession& s) : session(s)
+    {
+        session.loadModule(QStringLiteral("TillSales"));
+        form = session.openForm(QStringLiteral("TPOSConsignment"));
+        main = dataSet(form, "CDS_main");
+        lines = dataSet(form, "CDS_delta");
+    }
+
+    QStringList listed() const
+    {
+        QStringList numbers;
+        auto* list = kv::widgetByName<kv::DataGrid>(form, u"DBGridEh1");
+        for (int r = 0; r < list->rowCount(); ++r)
+            numbers << list->cellText(r, list->columnOfField(QStringLiteral("DJBH"))).trimmed();
+        return numbers;
+    }
+    void choose(const QString& number) { clickRow(form, u"DBGridEh1", QStringLiteral("DJBH"), number); }
+    QString number() const { return main->fieldByName(u"DJBH").asString().trimmed(); }
+
+    // A new bill of the shop chosen in the shop picker, barcode entry on with both voices.
+    void newBill(const QString& shop)
+    {
+        clickCaption(form, s("新增"));
+        session.dialogs().onModal(QStringLiteral("TCustomerSel"), [shop](QWidget* dlg) {
+            kvtest::choosePickerRow(dlg, QStringLiteral("CustomerID"), shop);
+        });
+        clickEditButton(form, u"RZ12");
+        kv::widgetByName<QCheckBox>(form, u"CheckBox3")->click();
+        kv::widgetByName<QCheckBox>(form, u"CheckBox1")->setChecked(true);
+        kv::widgetByName<QCheckBox>(form, u"CheckBox2")->setChecked(true);
+    }
+    QString scan(const QString& code, bool shows = false)
+    {
+        return kvtest::scanBarcode(session.dialogs(), form, code, shows);
+    }
+    // Accepts with that date in the date dialog (OK pressed; a refused date keeps it open, then cancelled).
+    void accept(const QDate& date, bool refused = false)
+    {
+        session.dialogs().onModal(QStringLiteral("TSelectDateForm"), [date, refused, this](QWidget* dlg) {
+            dlg->findChild<QDateEdit*>(QStringLiteral("DateTimePicker1"))->setDate(date);
+            kv::clickButton(dlg, u"btnOk");
+            dateDialogStayed = dlg->isVisible();
+            if (refused && dlg->isVisible())
+                kv::clickButton(dlg, u"btnCancel");
+        });
+        clickCaption(form, s("验收"));
+    }
+    QString line(int row, const char* fields) const
+    {
+        QStringList values;
+        for (const QString& f : s(fields).split(u';'))
+            values << lines->valueAt(row, lines->fieldByName(f).index()).toString().trimmed();
+        return values.join(u':');
+    }
+    QString db(const QString& sql) const { return column(session.server(), sql).value(0); }
+
+    kvtest::ClientSession& session;
+    kv::Form* form = nullptr;
+    kv::DataSet* main = nullptr;
+    kv::DataSet* lines = nullptr;
+    bool dateDialogStayed = false;
+};
+
+QString listCondition(const QString& user, const QDate& from, const char* column)
+{
+    return QStringLiteral(" djrq >='") + ShortDateText(from)
+           + QStringLiteral("' AND ( EXISTS(SELECT CKDM FROM UserListMX WHERE ULDM ='") + user
+           + QStringLiteral("' AND CKDM=") + QLatin1String(column)
+           + QStringLiteral(") OR NOT EXISTS(SELECT CKDM FROM UserListMX  WHERE ULDM ='") + user
+           + QStringLiteral("' ))");
+}
+
+} // namespace
+
+// The list as each operator meets it: the bills of the last BillCount days by the server's date,
+// of the warehouses he manages (DM2), all of them for an operator without any; with BillCount 0 the
+// bills of today by the workstation's date, tested on DM1.
+TEST(POSConsignment, ListByBillCountAndWarehouses)
+{
+    const QString today = QStringLiteral("UPDATE POSSellList SET DJRQ = CONVERT(VARCHAR(10),GETDATE(),120) WHERE "
+                                         "DJBH = 'ZXTK0100002'");
+    const QString elsewhere = QStringLiteral("UPDATE UserListMX SET CKDM = 'TK07' WHERE ULDM = 'T001'");
+    const struct {
+        const char* user;
+        int days;
+        QString change;
+        const char* column;
+        QStringList numbers;
+    } cases[] = {
+        {"T002", 7, {}, "DM2", {"ZXTK0100001", "ZXTK0100002", "ZXTK0100003"}},
+        {"T001", 7, {}, "DM2", {"ZXTK0100001", "ZXTK0100002", "ZXTK0100003"}},
+        {"T001", 7, elsewhere, "DM2", {}},
+        {"ADMIN", 7, {}, "DM2", {"ZXTK0100001", "ZXTK0100002", "ZXTK0100003"}},
+        {"T002", 0, today, "DM1", {"ZXTK0100002"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.user + QString::number(c.days).toStdString() + c.change.toStdString());
+        QStringList changes{QStringLiteral("UPDATE Information SET BillCount = %1").arg(c.days)};
+        if (!c.change.isEmpty())
+            changes << c.change;
+        auto session = startSession(s(c.user), changes);
+        Bill bill(*session);
+        EXPECT_EQ(bill.listed(), c.numbers);
+        const QDate from = c.days == 0 ? QDate::currentDate() : GetServerDate().addDays(-c.days);
+        EXPECT_EQ(kvtest::lastSentText(session->server(), QStringLiteral("GetDataFromSrvRdt"),
+                                       QStringLiteral(" select * from POSSellList where")),
+                  QStringLiteral(" select * from POSSellList where ") + listCondition(s(c.user), from, c.column)
+                      + QStringLiteral(" order by DJRQ DESC,DJBH DESC"));
+    }
+}
+
+// The toolbar by the bill's state; the rights of the operator's group show the buttons.
+TEST(POSConsignment, ToolbarByStateAndRights)
+{
+    auto session = startSession(QStringLiteral("T002"), {QStringLiteral("UPDATE Information SET BillCount = 7")});
+    Bill bill(*session);
+    const struct {
+        const char* number;
+        const char* enabled;
+    } cases[] = {
+        {"ZXTK0100003", "新增 打印 预览 刷新"},
+        {"ZXTK0100002", "新增 打印 预览 刷新"},
+        {"ZXTK0100001", "新增 修改 删除 验收 终止 打印 预览 刷新"},
+    };
+    for (const auto& c : cases) {
+        bill.choose(s(c.number));
+        EXPECT_EQ(kvtest::enabledCaptions(bill.form), kvtest::captions(c.enabled)) << c.number;
+    }
+    auto elsewhere = startSession(QStringLiteral("T001"), {QStringLiteral("UPDATE UserListMX SET CKDM = 'TK07' WHERE "
+                                                                          "ULDM = 'T001'")});
+    Bill empty(*elsewhere);
+    EXPECT_EQ(empty.listed(), QStringList());
+    EXPECT_EQ(kvtest::enabledCaptions(empty.form), kvtest::captions("新增 刷新"));
+
+    auto entry = startSession(QStringLiteral("T001"), {QStringLiteral("UPDATE Information SET BillCount = 7")});
+    Bill limited(*entry);
+    for (const char* shown : {"btnSave", "btnNew", "btnEdit", "BtnCancel", "btnDelete", "btnLocate", "btnrefresh"})
+        EXPECT_TRUE(visible(limited.form, QString::fromLatin1(shown))) << shown;
+    for (const char* hidden : {"ToolButton1", "ToolButton2", "ToolButton3", "BtnPrint", "btnPre"})
+        EXPECT_FALSE(visible(limited.form, QString::fromLatin1(hidden))) << hidden;
+}
+
+// A new bill: the shop picker's terms and condition, the number of the shop drawn (a second shop
+// gives the first number back), the scan's line, the save's header and lines, no stock booked.
+TEST(POSConsignment, NewBillScannedAndSaved)
+{
+    kv::RecordedSpeech voices;
+    auto session = startSession(QStringLiteral("T002"), {QStringLiteral("UPDATE Information SET BillCount = 7")});
+    Bill bill(*session);
+    bill.newBill(QStringLiteral("T07"));
+    EXPECT_EQ(bill.number(), QStringLiteral("ZXTK0700001"));
+    session->dialogs().onModal(QStringLiteral("TCustomerSel"), [](QWidget* dlg) {
+        kvtest::choosePickerRow(dlg, QStringLiteral("CustomerID"), QStringLiteral("T01"));
+    });
+    clickEditButton(bill.form, u"RZ12");
+    EXPECT_EQ(bill.number(), QStringLiteral("ZXTK0100004"));
+    EXPECT_EQ(joinedCalls(session->server(), QStringLiteral("GetInNumber")).mid(1),
+              QStringList{QStringLiteral("ZXTK07|ZXTK0700001")});
+    EXPECT_EQ(bill.db(QStringLiteral("select BillCount from BillList where BillID = 'ZXTK07'")), QStringLiteral("0"));
+    bool conditioned = false;
+    for (const QString& sql : sentTexts(session->server(), QStringLiteral("GetDataFromSrvRdt")))
+        conditioned |=
+            sql.contains(QStringLiteral(" AND QDDM='01' and SXDM in ('3','7','8') and ISNULL(Stop,'1')<>'0'"));
+    EXPECT_TRUE(conditioned);
+    EXPECT_EQ(bill.main->fieldByName(u"DM2").asString(), QStringLiteral("TK01"));
+    EXPECT_EQ(bill.main->fieldByName(u"JGXZ").asString(), QStringLiteral("OutPrice1"));
+
+    bill.scan(QStringLiteral("T6600101M"));
+    ASSERT_EQ(bill.lines->recordCount(), 1);
+    EXPECT_EQ(bill.line(0, "SPXH;ProductID;SpProperty1;SpProperty2;SL;BZJ;DJ;ZK;JE;BZJE;Spare7"),
+              QStringLiteral("1:T66001:01:M:1:200:200:1:200:200:70"));
+    EXPECT_EQ(voices.texts(), QStringList{s("正确")});
+
+    clickCaption(bill.form, s("保存"));
+    EXPECT_EQ(bill.db(QStringLiteral("select DJBH, DM1, DM2, CAST(SL AS INT), CAST(JE AS INT) from POSSellList where "
+                                     "DJBH = 'ZXTK0100004'")),
+              QStringLiteral("ZXTK0100004:TK01:TK01:1:200"));
+    EXPECT_EQ(bill.db(QStringLiteral("select count(*) from POSSellListMX where DJBH = 'ZXTK0100004'")),
+              QStringLiteral("1"));
+    EXPECT_EQ(bill.db(QStringLiteral("select count(*) from CKJXCMX where DJBH = 'ZXTK0100004'")), QStringLiteral("0"));
+}
+
+// The scan's refusals, each in the scanning box with the error voice; nothing is appended.
+TEST(POSConsignment, ScanRefusals)
+{
+    kv::RecordedSpeech voices;
+    auto session = startSession(
+        QStringLiteral("T002"),
+        {QStringLiteral("UPDATE Information SET BillCount = 7"),
+         QStringLiteral("UPDATE BarCode SET spstart = 1, splengh = 6, G1start = 7, G1lengh = 2, G2start = 9, "
+                        "G2lengh = 2")});
+    Bill bill(*session);
+    bill.newBill(QStringLiteral("T01"));
+    const struct {
+        const char* code;
+        const char* text;
+    } cases[] = {
+        {"X6600101M", "当前条码商品代码不存在！"},
+        {"T6600201M", "当前商品已停用！"},
+        {"T6600109M", "当前条码商品颜色代码不存在！"},
+        {"T6600101XX", "当前条码商品尺码代码不存在！"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(bill.scan(s(c.code), true), s(c.text)) << c.code;
+        EXPECT_EQ(bill.lines->recordCount(), 0) << c.code;
+    }
+    EXPECT_EQ(voices.texts().size(), 4);
+}
+
+// Acceptance: a date before the bill's keeps the dialog open; the server's UPDATE; the toolbar; a
+// second acceptance refused; the stock out of the shop's warehouse once; a bill stopped from another
+// window and a bill without lines are not accepted.
+TEST(POSConsignment, AcceptBooksStockOnce)
+{
+    auto session = startSession(QStringLiteral("T002"), {QStringLiteral("UPDATE Information SET BillCount = 7")});
+    Bill bill(*session);
+    bill.choose(QStringLiteral("ZXTK0100001"));
+    session->dialogs().answer(kv::mrOk, s("操作日期不能小于"));
+    bill.accept(GetServerDate().addDays(-5), true);
+    EXPECT_TRUE(bill.dateDialogStayed);
+    EXPECT_EQ(bill.db(QStringLiteral("select Acception from POSSellList where DJBH = 'ZXTK0100001'")),
+              QStringLiteral("0"));
+
+    bill.accept(GetServerDate());
+    EXPECT_EQ(bill.db(QStringLiteral("select Acception, Accepter, CONVERT(VARCHAR(10),AccTime,120) from POSSellList "
+                                     "where DJBH = 'ZXTK0100001'")),
+              QStringLiteral("1:终端主管:") + GetServerDate().toString(Qt::ISODate));
+    EXPECT_EQ(kvtest::enabledCaptions(bill.form), kvtest::captions("新增 打印 预览 刷新"));
+    EXPECT_EQ(bill.db(QStringLiteral("select CAST(SUM(SL) AS INT) from vw_ckjxcmx where DJBH = 'ZXTK0100001' and "
+                                     "ckdm = 'TK01'")),
+              QStringLiteral("-3"));
+
+    // Deleting the accepted bill's lines is refused by the server.
+    EXPECT_ANY_THROW(kvtest::query(*session->server().connect(),
+                                   QStringLiteral("DELETE FROM POSSellListMX WHERE DJBH = 'ZXTK0100001'")));
+
+    // The bill changed from another window after it was listed.
+    const struct {
+        const char* change;
+        const char* text;
+        const char* accepted; // on the server afterwards
+        const char* booked;   // journal rows
+    } refusals[] = {
+        {"UPDATE POSSellList SET Acception = '1' WHERE DJBH = 'ZXTK0100005'", "该单据已验收，操作取消！", "1", "1"},
+        {"UPDATE POSSellList SET Stop = '1' WHERE DJBH = 'ZXTK0100005'", "该单据已终止，操作取消！", "0", "0"},
+        {"DELETE FROM POSSellListMX WHERE DJBH = 'ZXTK0100005'", "该单据没有明细，未验收！", "0", "0"},
+    };
+    for (const auto& r : refusals) {
+        auto other = startSession(
+            QStringLiteral("T002"),
+            {QStringLiteral("UPDATE Information SET BillCount = 7"),
+             QStringLiteral("INSERT INTO POSSellList (DJBH, DJRQ, QDDM, DM1, DM2, JGXZ, Acception, Stop) VALUES "
+                            "('ZXTK0100005', DATEADD(day, -1, CONVERT(VARCHAR(10),GETDATE(),120)), '01', "
+                            "'TK01', 'TK01', 'OutPrice1', '0', '0')"),
+             QStringLiteral("INSERT INTO POSSellListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, "
+                            "DJ, ZK, JE, BZJ, BZJE) VALUES ('ZXTK0100005', 1, 1, 'T66001', '01', 'S', 1, 200, 1, 200, "
+                            "200, 200)")});
+        Bill stale(*other);
+        stale.choose(QStringLiteral("ZXTK0100005"));
+        kvtest::query(*other->server().connect(), s(r.change));
+        other->dialogs().answer(kv::mrOk, s(r.text));
+        stale.accept(GetServerDate());
+        EXPECT_EQ(stale.db(QStringLiteral("select Acception from POSSellList where DJBH = 'ZXTK0100005'")),
+                  s(r.accepted))
+            << r.text;
+        EXPECT_EQ(stale.main->fieldByName(u"Acception").asString(), QStringLiteral("0")) << r.text;
+        EXPECT_EQ(stale.db(QStringLiteral("select count(*) from CKJXCMX where DJBH = 'ZXTK0100005'")), s(r.booked))
+            << r.text;
+    }
+}
+
+// Delete sends the one statement and gives the number back; stop books nothing.
+TEST(POSConsignment, DeleteAndStop)
+{
+    auto session = startSession(QStringLiteral("T002"), {QStringLiteral("UPDATE Information SET BillCount = 7")});
+    Bill bill(*session);
+    bill.newBill(QStringLiteral("T01"));
+    bill.scan(QStringLiteral("T6600101M"));
+    clickCaption(bill.form, s("保存"));
+    ASSERT_EQ(bill.number(), QStringLiteral("ZXTK0100004"));
+
+    session->dialogs().answer(kv::mrYes, s("当前终端销售单将被删除"));
+    clickCaption(bill.form, s("删除"));
+    const QString n = QStringLiteral("ZXTK0100004");
+    EXPECT_EQ(kvtest::lastSentText(session->server(), QStringLiteral("UpDateTableSTR"), QStringLiteral("delete")),
+              QStringLiteral("delete From POSSellListMX where DJBH='%1'  delete From POSEachSellList where djbh='%1' "
+                             "Delete From POSSellList where DJBH='%1' ")
+                  .arg(n));
+    EXPECT_EQ(bill.db(QStringLiteral("select count(*) from POSSellList where DJBH = 'ZXTK0100004'")),
+              QStringLiteral("0"));
+    EXPECT_EQ(bill.db(QStringLiteral("select BillCount from BillList where BillID = 'ZXTK01'")), QStringLiteral("3"));
+
+    bill.choose(QStringLiteral("ZXTK0100001"));
+    session->dialogs().answer(kv::mrYes, s("单据终止"));
+    clickCaption(bill.form, s("终止"));
+    EXPECT_EQ(bill.db(QStringLiteral("select Stop, CONVERT(VARCHAR(10),StopTime,120) from POSSellList where DJBH = "
+                                     "'ZXTK0100001'")),
+              QStringLiteral("1:") + GetServerDate().toString(Qt::ISODate));
+    EXPECT_EQ(kvtest::enabledCaptions(bill.form), kvtest::captions("新增 打印 预览 刷新"));
+    EXPECT_EQ(bill.db(QStringLiteral("select count(*) from CKJXCMX where DJBH = 'ZXTK0100001'")), QStringLiteral("0"));
+}
