@@ -44,6 +44,8 @@
 #include "kv/widgets/DockPanel.h"
 #include "kv/widgets/ToolBar.h"
 
+#include "SpecsChooseUnit.h"
+
 QString CurrentUserName;
 QString VoiceErrorText;
 QString VoiceCorrectText;
@@ -496,11 +498,15 @@ void TPOSBase::hookLines()
         }
     });
     const auto columnLeft = [this](const QModelIndex& current, const QModelIndex& previous) {
-        if (!previous.isValid() || current.column() == previous.column() || DBGridEh2->isReadOnly())
+        if (current.column() == previous.column() || DBGridEh2->isReadOnly())
             return;
-        const int index = DBGridEh2->gridColumnAt(previous.column());
-        if (index >= 0)
-            kv::guard([&] { DBGridEh2ColExit(DBGridEh2->column(index).fieldName); });
+        const int left = previous.isValid() ? DBGridEh2->gridColumnAt(previous.column()) : -1;
+        bool passed = true;
+        if (left >= 0)
+            kv::guard([&] { passed = DBGridEh2ColExit(DBGridEh2->column(left).fieldName); });
+        const int entered = current.isValid() ? DBGridEh2->gridColumnAt(current.column()) : -1;
+        if (passed && entered >= 0 && CDS_main->isEditing())
+            kv::guard([&] { DBGridEh2ColEnter(DBGridEh2->column(entered).fieldName); });
     };
     if (QItemSelectionModel* selection = DBGridEh2->selectionModel())
         kv::connect(selection, &QItemSelectionModel::currentChanged, this, columnLeft);
@@ -988,6 +994,7 @@ bool TPOSBase::DBGridEh2ColExit(const QString& field)
                           : QStringLiteral("输入的商品尺码不存在，请重新输入！！！"),
                    field);
             l.fieldByName(field).setString(QString());
+            ShowSpecs(product, colour);
             return false;
         }
         return true;

@@ -165,6 +165,8 @@ public:
     void edttmKeyPress();
     // The rules when the line column of the field is left; false: refused (the focus on the column).
     bool DBGridEh2ColExit(const QString& field);
+    // A line column entered while the bill is edited.
+    virtual void DBGridEh2ColEnter(const QString& field) {}
 
 protected:
     void doShow() override;

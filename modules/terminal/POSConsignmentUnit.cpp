@@ -31,6 +31,8 @@
 #include "kv/widgets/DataGrid.h"
 #include "kv/widgets/ToolBar.h"
 
+#include "SpecsChooseUnit.h"
+
 namespace {
 
 const char* const kHeader = "POSSellList";
@@ -127,6 +129,7 @@ TPOSConsignment::TPOSConsignment() : TPOSBase(consignmentValues())
     kv::connect(N6, &QAction::triggered, this, [this] { setChooserSwitch(true, false); });
     kv::connect(N5, &QAction::triggered, this, [this] { setChooserSwitch(false, true); });
     kv::connect(N7, &QAction::triggered, this, [this] { setChooserSwitch(false, false); });
+    kv::connect(DBGridEh2, &kv::DataGrid::dblClick, this, [this] { kv::guard([this] { DBGridEh2DblClick(); }); });
     kv::connect(cxButtonEdit5, &kv::ButtonEdit::buttonClicked, this,
                 [this] { kv::guard([this] { cxButtonEdit5PropertiesButtonClick(); }); });
 
@@ -159,6 +162,46 @@ void TPOSConsignment::setChooserSwitch(bool colour, bool on)
     ini.writeString(QStringLiteral("Guige_Ini"), colour ? QStringLiteral("GG1") : QStringLiteral("GG2"), value);
     (colour ? ColourChooserSwitch : SizeChooserSwitch) = value;
     showChooserSwitches();
+}
+
+void TPOSConsignment::chooseLineSpec(bool colour)
+{
+    QString code;
+    QString name;
+    if (!ChooseSpec(CDS_delta->fieldByName(u"ProductID").asString().trimmed(), colour, code, name))
+        return;
+    if (!CDS_delta->isEditing())
+        CDS_delta->edit();
+    CDS_delta->fieldByName(colour ? u"SpProperty1" : u"SpProperty2").setString(code);
+}
+
+void TPOSConsignment::DBGridEh2ColEnter(const QString& field)
+{
+    const QString f = field.toUpper();
+    static const QStringList free{QStringLiteral("SPPROPERTY1"), QStringLiteral("SPPROPERTY2"),
+                                  QStringLiteral("PRODUCTID"), QStringLiteral("SL"), QStringLiteral("JE")};
+    if (!free.contains(f) && CDS_delta->fieldByName(u"ProductID").asString().trimmed().isEmpty()) {
+        kv::messageBox(QStringLiteral("请先输入商品！！！"), QString());
+        focusColumn(QStringLiteral("ProductID"));
+        throw kv::EAbort();
+    }
+    const auto on = [](const QString& value) { return value.compare(QLatin1String("TRUE"), Qt::CaseInsensitive) == 0; };
+    if (f == u"SPPROPERTY1" && on(ColourChooserSwitch))
+        chooseLineSpec(true);
+    else if (f == u"SPPROPERTY2" && on(SizeChooserSwitch))
+        chooseLineSpec(false);
+}
+
+void TPOSConsignment::DBGridEh2DblClick()
+{
+    if (!CDS_main->isEditing())
+        return;
+    const int index = DBGridEh2->gridColumnAt(DBGridEh2->currentIndex().column());
+    const auto on = [](const QString& value) { return value.compare(QLatin1String("TRUE"), Qt::CaseInsensitive) == 0; };
+    if (index == 2 && on(ColourChooserSwitch))
+        chooseLineSpec(true);
+    else if (index == 4 && on(SizeChooserSwitch))
+        chooseLineSpec(false);
 }
 
 void TPOSConsignment::hookScroll()
@@ -554,9 +597,11 @@ void TPOSConsignment::RzBitBtn1Click()
         else if (b.box->currentIndex() == 1)
             conditions += QLatin1String(b.off);
     }
-    const QString sql = QStringLiteral(" select * from POSSellList  where  ")
-                        + warehouseScope(kv::mainWindow()->UserCode.trimmed(), "DM1") + QLatin1Char(' ')
-                        + conditions.trimmed();
+    const QString user = quotedSql(kv::mainWindow()->UserCode.trimmed());
+    const QString sql =
+        QStringLiteral(" select * from POSSellList  where  ( EXISTS(SELECT CKDM FROM UserListMX WHERE ULDM =") + user
+        + QStringLiteral(" AND CKDM=DM1)  OR NOT EXISTS(SELECT CKDM FROM UserListMX  WHERE ULDM =") + user
+        + QStringLiteral(" ))") + conditions.trimmed();
     openList([this, &sql] { OpenServerQuery(sql, QString(), *CDS_main); });
 }
 

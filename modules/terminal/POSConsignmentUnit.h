@@ -24,6 +24,8 @@ public:
     void N1Click();
     void N4Click();
     void setChooserSwitch(bool colour, bool on);
+    void DBGridEh2ColEnter(const QString& field) override;
+    void DBGridEh2DblClick();
 
 protected:
     void showStep() override;
@@ -50,4 +52,6 @@ private:
     // Refused when the server holds the flag set: its text, the button enabled again.
     bool refusedByState(QToolButton* pressed, const char* flag, const char* text);
     void showChooserSwitches();
+    // The chooser of the line's product (colour or size) modal, its choice into the line.
+    void chooseLineSpec(bool colour);
 };

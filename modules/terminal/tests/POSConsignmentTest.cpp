@@ -1,21 +1,31 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCheckBox>
 #include <QDate>
 #include <QDateEdit>
+#include <QDir>
 #include <QLineEdit>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
 #include "kv/data/DataSet.h"
+#include "kv/data/RecordSet.h"
+#include "kv/excel/SheetReader.h"
 #include "kv/framework/PublicFunUnit.h"
 #include "kv/remote/RemoteConnection.h"
+#include "kv/report/Report.h"
 #include "kv/rtl/Form.h"
 #include "kv/rtltest/DialogScript.h"
 #include "kv/speech/RecordedSpeech.h"
 #include "kv/testsupport/BarcodeScan.h"
+#include "kv/testsupport/ClientHarness.h"
 #include "kv/testsupport/FormSteps.h"
+#include "kv/testsupport/PdfText.h"
 #include "kv/testsupport/PickerSteps.h"
+#include "kv/testsupport/Print.h"
 #include "kv/testsupport/TestServer.h"
 #include "kv/testsupport/ToolBarSteps.h"
 #include "kv/widgets/ButtonEdit.h"
@@ -341,4 +351,221 @@ TEST(POSConsignment, DeleteAndStop)
               QStringLiteral("1:") + GetServerDate().toString(Qt::ISODate));
     EXPECT_EQ(kvtest::enabledCaptions(bill.form), kvtest::captions("新增 打印 预览 刷新"));
     EXPECT_EQ(bill.db(QStringLiteral("select count(*) from CKJXCMX where DJBH = 'ZXTK0100001'")), QStringLiteral("0"));
+}
+
+// The search panel's conditions, each alone after the panel's own dates; "未打印" finds Spare8 0 and
+// not NULL. A date field that holds no date is refused and nothing is sent.
+TEST(POSConsignment, SearchPanelConditions)
+{
+    auto session = startSession(QStringLiteral("T002"), {QStringLiteral("UPDATE Information SET BillCount = 7")});
+    Bill bill(*session);
+    const QString head = QStringLiteral(
+        " select * from POSSellList  where  ( EXISTS(SELECT CKDM FROM UserListMX WHERE ULDM ='T002' AND CKDM=DM1)  "
+        "OR NOT EXISTS(SELECT CKDM FROM UserListMX  WHERE ULDM ='T002' ))");
+    const QString dates = QStringLiteral("and djrq>='%1' and djrq<='%2'")
+                              .arg(ShortDateText(GetServerDate().addDays(-7)), ShortDateText(GetServerDate()));
+    const struct {
+        const char* widget;
+        const char* value;
+        const char* condition;
+        QStringList found;
+    } cases[] = {
+        {"cxTextEdit8", "0002", " and djbh like '%0002%'", {"ZXTK0100002"}},
+        {"cxComboBox1", "验收", " and Acception ='1'", {"ZXTK0100003"}},
+        {"cxComboBox1", "未验收", " and Acception ='0'", {"ZXTK0100001", "ZXTK0100002"}},
+        {"cxComboBox3", "打印", " and spare8 >='1'", {"ZXTK0100003"}},
+        {"cxComboBox3", "未打印", " and spare8 ='0'", {"ZXTK0100002"}},
+        {"cxComboBox2", "终止", " and Stop ='1'", {"ZXTK0100002"}},
+        {"cxComboBox2", "未终止", " and Stop ='0'", {"ZXTK0100001", "ZXTK0100003"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        clickCaption(bill.form, s("检索"));
+        if (qstrcmp(c.widget, "cxTextEdit8") == 0)
+            typeKeys(bill.form, u"cxTextEdit8", s(c.value));
+        else
+            chooseItem(bill.form, QString::fromLatin1(c.widget), s(c.value));
+        kv::clickButton(bill.form, u"RzBitBtn1"); // the panel's 查找
+        EXPECT_EQ(kvtest::lastSentText(session->server(), QStringLiteral("GetDataFromSrvRdt"),
+                                       QStringLiteral(" select * from POSSellList  where")),
+                  head + dates + s(c.condition));
+        QStringList listed = bill.listed();
+        listed.sort();
+        EXPECT_EQ(listed, c.found);
+        clickCaption(bill.form, s("退出"));
+    }
+
+    clickCaption(bill.form, s("检索"));
+    typeKeys(bill.form, u"cxButtonEdit3", QStringLiteral("2026-13-45"));
+    const qsizetype sent = sentTexts(session->server(), QStringLiteral("GetDataFromSrvRdt")).size();
+    session->dialogs().answer(kv::mrOk, s("日期从"));
+    kv::clickButton(bill.form, u"RzBitBtn1");
+    EXPECT_EQ(sentTexts(session->server(), QStringLiteral("GetDataFromSrvRdt")).size(), sent);
+}
+
+// Printing counts in Spare8 saved with the header (NULL first, then 1, 2, 3); preview counts nothing;
+// the print setup is refused while a bill is entered; the standard format reads back.
+TEST(POSConsignment, PrintCountsAndExport)
+{
+    auto session = startSession(QStringLiteral("T002"), {QStringLiteral("UPDATE Information SET BillCount = 7")});
+    Bill bill(*session);
+    bill.choose(QStringLiteral("ZXTK0100001"));
+    const auto count = [&] {
+        return bill.db(QStringLiteral("select ISNULL(CONVERT(varchar(10), Spare8), 'NULL') from POSSellList where "
+                                      "DJBH = 'ZXTK0100001'"));
+    };
+    EXPECT_EQ(count(), QStringLiteral("NULL"));
+    QTemporaryDir out;
+    const QString printed = out.filePath(QStringLiteral("printed.pdf"));
+    kv::report::setPrintRedirection(printed);
+    const auto redirected = qScopeGuard([] { kv::report::setPrintRedirection(QString()); });
+    for (const char* expected : {"1", "2", "3"}) {
+        clickCaption(bill.form, s("打印"));
+        EXPECT_EQ(count(), s(expected));
+        EXPECT_EQ(bill.main->fieldByName(u"Spare8").asString(), s(expected));
+    }
+    const QString pdf = kvtest::pdfText(printed);
+    EXPECT_TRUE(pdf.contains(QStringLiteral("ZXTK0100001")));
+    EXPECT_TRUE(pdf.contains(QStringLiteral("T66001")));
+    for (const char* size : {"24", "25"})
+        EXPECT_TRUE(pdf.contains(QLatin1String(size))) << size;
+
+    session->dialogs().onModal(QStringLiteral("ReportPreview"),
+                               [](QWidget* preview) { kv::clickButton(preview, u"btnClose"); });
+    clickCaption(bill.form, s("预览"));
+    EXPECT_EQ(count(), QStringLiteral("3"));
+
+    const QString path = QDir(session->folder().path()).filePath(QStringLiteral("standard.xls"));
+    session->dialogs().answerFile(path);
+    chooseMenuItem(bill.form, s("单据导出"), s("标准格式"));
+    const kv::RecordSet sheet = kv::readSheetTable(path, s("终端销售单"));
+    QStringList rows{sheet.column(0).name.trimmed()};
+    for (int r = 0; r < sheet.rowCount(); ++r)
+        rows << sheet.textAt(r, 0).trimmed();
+    ASSERT_GE(rows.size(), 10);
+    EXPECT_EQ(rows.mid(0, 5), (QStringList{s("终端销售单"), s("单据编号:ZXTK0100001"),
+                                           s("单据日期：") + bill.main->fieldByName(u"DJRQ").displayText(),
+                                           s("终端：终端一号店仓"), s("仓库：终端一号店仓")}));
+    EXPECT_EQ(rows.at(6), QStringLiteral("1"));
+
+    clickCaption(bill.form, s("新增"));
+    session->dialogs().answer(kv::mrOk, s("新增、修改单据时，不能进行打印设置！"));
+    chooseMenuItem(bill.form, s("单据导出"), s("打印设置"));
+    EXPECT_EQ(session->dialogs().lastText(), s("新增、修改单据时，不能进行打印设置！"));
+}
+
+// The rules when a line's column is left, on a scanned line of the standard price set first.
+TEST(POSConsignment, ColumnRules)
+{
+    auto session = startSession(QStringLiteral("T002"), {QStringLiteral("UPDATE Information SET BillCount = 7")});
+    Bill bill(*session);
+    bill.newBill(QStringLiteral("T01"));
+    auto* grid = kv::widgetByName<kv::DataGrid>(bill.form, u"DBGridEh2");
+    const auto focus = [&](const QString& field) {
+        grid->setCurrentIndex(
+            grid->model()->index(bill.lines->recNo(), grid->viewColumnOf(grid->columnOfField(field))));
+    };
+    // The operator types the value into the cell and leaves it for 备注.
+    const auto typeCell = [&](const QString& field, const QString& value) {
+        focus(field);
+        if (!bill.lines->isEditing())
+            bill.lines->edit();
+        if (value.isEmpty())
+            bill.lines->fieldByName(field).clear();
+        else
+            bill.lines->fieldByName(field).setString(value);
+        focus(QStringLiteral("Remark"));
+    };
+    const struct {
+        const char* bzj;
+        const char* typed; // field=value;field=value
+        const char* refusal;
+        const char* shown; // SL;DJ;ZK;JE;BZJE after
+    } cases[] = {
+        {"100", "DJ=80", "", "1:80:0.8:80:200"},
+        {"120", "ZK=0.75", "", "1:90:0.75:90:200"},
+        {"100", "SL=2;JE=150", "", "2:75:0.75:150:200"},
+        {"50", "SL=3;JE=100", "", "3:33.33:0.67:100:150"},
+        {"200", "ZK=1.2", "折扣在0~1之间，请重新输入！", ""},
+        {"200", "ZK=-0.1", "折扣在0~1之间，请重新输入！", ""},
+        {"200", "DJ=250", "单价不能大于标准价，请重新输入！", ""},
+        {"200", "SL=", "", "0:200:1:200:0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        bill.scan(QStringLiteral("T6600101M"));
+        bill.lines->last();
+        bill.lines->edit();
+        bill.lines->fieldByName(u"BZJ").setString(s(c.bzj));
+        if (*c.refusal != 0)
+            session->dialogs().answer(kv::mrOk, s(c.refusal));
+        for (const QString& step : s(c.typed).split(u';')) {
+            const QStringList pair = step.split(u'=');
+            typeCell(pair.at(0), pair.at(1));
+        }
+        if (*c.refusal != 0) {
+            EXPECT_EQ(session->dialogs().lastText(), s(c.refusal));
+            EXPECT_EQ(grid->column(grid->gridColumnAt(grid->currentIndex().column())).fieldName,
+                      s(c.typed).section(u'=', 0, 0));
+            bill.lines->cancel();
+            continue;
+        }
+        EXPECT_EQ(bill.line(bill.lines->recNo(), "SL;DJ;ZK;JE;BZJE"), s(c.shown));
+        bill.lines->post();
+    }
+}
+
+// The line numbers of a scan follow the highest (1, 5, 3 give 6); "删商品" removes the lines of the
+// current line's product and no other; the picture of a product without a folder is refused.
+TEST(POSConsignment, LineNumbersDeletesAndPicture)
+{
+    auto session = startSession(
+        QStringLiteral("T002"),
+        {QStringLiteral("UPDATE Information SET BillCount = 7"),
+         QStringLiteral("UPDATE POSSellListMX SET SPXH = 5 WHERE DJBH = 'ZXTK0100001' AND MXBH = 2"),
+         QStringLiteral("INSERT INTO POSSellListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, DJ, "
+                        "ZK, JE, BZJ, BZJE) VALUES ('ZXTK0100001', 3, 3, 'T66003', '03', '', 1, 60, 1, 60, 60, 60)")});
+    Bill bill(*session);
+    bill.choose(QStringLiteral("ZXTK0100001"));
+    ASSERT_EQ(bill.lines->recordCount(), 3);
+
+    bill.lines->last();
+    ASSERT_EQ(bill.lines->fieldByName(u"ProductID").asString(), QStringLiteral("T66003"));
+    session->dialogs().answer(kv::mrOk, s("此商品的图片路径未设置，无法访问此商品图片"));
+    bill.form->findChild<QAction*>(QStringLiteral("N8"))->trigger();
+    EXPECT_EQ(session->dialogs().lastText(), s("此商品的图片路径未设置，无法访问此商品图片"));
+    for (const kv::ShownDialog& shown : session->dialogs().shown())
+        EXPECT_NE(shown.className, QStringLiteral("TPictureViewer"));
+
+    clickCaption(bill.form, s("修改"));
+    kv::widgetByName<QCheckBox>(bill.form, u"CheckBox3")->click();
+    bill.scan(QStringLiteral("T6600102S"));
+    EXPECT_EQ(bill.line(bill.lines->recNo(), "SPXH;ProductID"), QStringLiteral("6:T66001"));
+
+    bill.lines->first();
+    ASSERT_EQ(bill.lines->fieldByName(u"ProductID").asString(), QStringLiteral("T66001"));
+    session->dialogs().answer(kv::mrYes, s("当前商品将被删除"));
+    kv::clickButton(bill.form, u"btndelMain");
+    EXPECT_FALSE(bill.lines->filtered());
+    ASSERT_EQ(bill.lines->recordCount(), 1);
+    EXPECT_EQ(bill.line(0, "ProductID"), QStringLiteral("T66003"));
+}
+
+// A toolbar button pressed again while its own action waits does nothing.
+TEST(POSConsignment, ButtonPressedAgainWhileItsActionRuns)
+{
+    auto session = startSession(QStringLiteral("T002"), {QStringLiteral("UPDATE Information SET BillCount = 7")});
+    Bill bill(*session);
+    bill.choose(QStringLiteral("ZXTK0100001"));
+    session->dialogs().onModal(QStringLiteral("TSelectDateForm"), [&](QWidget* dlg) {
+        kv::clickButton(bill.form, u"ToolButton1");
+        kv::clickButton(dlg, u"btnCancel");
+    });
+    clickCaption(bill.form, s("验收"));
+    int dateDialogs = 0;
+    for (const kv::ShownDialog& shown : session->dialogs().shown())
+        dateDialogs += shown.className == u"TSelectDateForm" ? 1 : 0;
+    EXPECT_EQ(dateDialogs, 1);
+    EXPECT_EQ(bill.db(QStringLiteral("select Acception from POSSellList where DJBH = 'ZXTK0100001'")),
+              QStringLiteral("0"));
 }
