@@ -998,4 +998,22 @@ GO
  select Distinct A.* from WholeSalePeihuoAppList A  left join  WholeSalePeihuoAppListMX B ON A.DJBH=B.DJBH  WHERE 1=1  and A.Checked=1 and A.DJBH in (SELECT djbh FROM WholeSalePeihuoAppListMX  GROUP BY djbh HAVING IsNull(SUM(sl1),0)=0) and A.spare8>='2' order by A.DJRQ DESC,A.DJBH DESC
 GO
  select Distinct A.* from WholeSalePeihuoAppList A  left join  WholeSalePeihuoAppListMX B ON A.DJBH=B.DJBH  WHERE 1=1  and IsNull(A.Executed,'0') ='1' order by A.DJRQ DESC,A.DJBH DESC
+-- terminal sales bill
+ select * from POSSellList where  djrq >='2026-01-01' AND ( EXISTS(SELECT CKDM FROM UserListMX WHERE ULDM ='T001' AND CKDM=DM2) OR NOT EXISTS(SELECT CKDM FROM UserListMX  WHERE ULDM ='T001' )) order by DJRQ DESC,DJBH DESC
+GO
+select DJBH,MXBH,SPXH,ProductID,SpProperty1,SpProperty2,SL,SL1,SL2,SL3,DJ,ZK,JE,BZJ,VIP,BZJE,LQJE,BCJE,REMARK,CXCL,YYY1,YYY2,YYY3,YYY4,Spare1,Spare2,Spare3,Spare4,Spare5,Spare6,Spare7,Spare8,Spare9,Spare10 from  POSSellListMX  where djbh='ZXTK0100001' Order by spare3 ,MXBH
+GO
+UPdate POSSellList SET Acception='1',Accepter='终端''主管', AccTime=CONVERT(VARCHAR(10),GETDATE(),120) ,SL=ISNULL(A.SL,0),JE=ISNULL(A.JE,0),BZJE=ISNULL(A.BZJE,0)  FROM ( SELECT DJBH,SUM(sl) AS sl ,SUM(je)AS je ,SUM(bzje) AS bzje FROM dbo.POSSellListMX  WHERE djbh='ZXTK0100001' GROUP BY djbh   ) A WHERE POSSellList.DJBH=A.DJBH 
+GO
+UPDATE POSSellList SET Stop='1',Stoper='终端主管',StopTime=CONVERT(VARCHAR(10),GETDATE(),120)  WHERE DJBH='ZXTK0100001' 
+GO
+delete From POSSellListMX where DJBH='ZXTK0100001'  delete From POSEachSellList where djbh='ZXTK0100001' Delete From POSSellList where DJBH='ZXTK0100001' 
+GO
+ select * from POSSellList  where  ( EXISTS(SELECT CKDM FROM UserListMX WHERE ULDM ='T001' AND CKDM=DM1)  OR NOT EXISTS(SELECT CKDM FROM UserListMX  WHERE ULDM ='T001' ))and djrq>='2026-01-01' and djrq<='2026-02-01' and DM1 in ('TK01') and djbh like '%0001%' and Acception ='1' and spare8 ='0' and Stop ='0'
+GO
+select Productid,stop from splist where productid='T66001'
+GO
+select top 1 spdm,ggdm from spguige1 where spdm='T66001' order by ggdm
+GO
+ Select  spdm,ggdm  from  SPGuige2  where  spdm='T66001'
 GO
