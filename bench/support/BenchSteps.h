@@ -13,6 +13,7 @@
 
 #include "kv/appcore/AppSession.h"
 #include "kv/remote/RemoteValue.h"
+#include "kv/testsupport/CallLog.h"
 #include "kv/testsupport/TestServer.h"
 
 namespace kvbench {
@@ -58,6 +59,23 @@ public:
         const kv::RemoteValue answer = m_session.call(QStringLiteral("GetDataFromSrvRdt"), args);
         const double ms = msSince(t);
         benchmark::DoNotOptimize(answer.bytes().size());
+        return ms;
+    }
+    // The time of the logged calls made again in order, each with its method and its arguments as
+    // sent, in ms.
+    double replay(const QList<kvtest::LoggedCall>& calls)
+    {
+        double ms = 0;
+        for (const kvtest::LoggedCall& c : calls) {
+            kv::RemoteArgs args;
+            for (const QString& a : c.args)
+                args.push_back(kv::RemoteValue::fromText(kvtest::sentText(a)));
+            QElapsedTimer t;
+            t.start();
+            const kv::RemoteValue answer = m_session.call(c.method, args);
+            ms += msSince(t);
+            benchmark::DoNotOptimize(answer.bytes().size());
+        }
         return ms;
     }
     // The median time of runs calls after a warm-up, in ms.

@@ -16,7 +16,6 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include "kv/appcore/AppSession.h"
 #include "kv/data/DataSet.h"
 #include "kv/remote/RemoteConnection.h"
 #include "kv/rtl/Application.h"
@@ -63,25 +62,6 @@ QStringList fixture()
 const QString kReset =
     QStringLiteral("update POSSellList set Acception = '0', Accepter = NULL, AccTime = NULL where DJBH = '%1'")
         .arg(kBill);
-
-// The calls of the acceptance replayed on the server's own session, after the reset; their time.
-double replay(appsrv::AppSession& server, const QList<kvtest::LoggedCall>& calls)
-{
-    const auto text = [](const QString& s) { return kv::RemoteValue::fromText(s); };
-    server.call(QStringLiteral("GetDataFromSrvRdt"), {text(kReset), text({}), text({}), text({})});
-    double ms = 0;
-    for (const kvtest::LoggedCall& c : calls) {
-        kv::RemoteArgs args;
-        for (const QString& a : c.args)
-            args.push_back(text(kvtest::sentText(a)));
-        QElapsedTimer t;
-        t.start();
-        const kv::RemoteValue answer = server.call(c.method, args);
-        ms += msSince(t);
-        benchmark::DoNotOptimize(answer.bytes().size());
-    }
-    return ms;
-}
 
 void measure(benchmark::State& state)
 {
@@ -133,13 +113,11 @@ void measure(benchmark::State& state)
         state.SkipWithError("the acceptance did not book the lines");
         return;
     }
-    appsrv::AppSession server(session.server().databasePath(), QStringLiteral("bench"), nullptr, 0);
-    server.call(QStringLiteral("GetDataFromSrvRdt"),
-                {kv::RemoteValue::fromText(kvtest::loginText(kOperator, kPassword)), kv::RemoteValue::fromText({}),
-                 kv::RemoteValue::fromText({}), kv::RemoteValue::fromText({})});
+    kvbench::InProcessServer server(session.server().databasePath(), kOperator, kPassword);
     std::vector<double> own;
     for (int run = 0; run < kRuns + 1; ++run) {
-        const double ms = replay(server, accepted);
+        server.call(kReset);
+        const double ms = server.replay(accepted);
         if (run > 0)
             own.push_back(ms);
     }
