@@ -475,20 +475,12 @@ void TPOSBase::hookLines()
         if (BulkAppend)
             return;
         const QString product = lines.fieldByName(u"ProductID").asString().trimmed();
-        if (!product.isEmpty() && product != LastProductID) {
-            OpenServerQuery(QStringLiteral("select productid from splist where productid=") + quotedSql(product),
-                            QString(), *cds);
-            if (cds->isEmpty()) {
-                refuse(QStringLiteral("输入的商品不存在，请重新输入！！！"), QStringLiteral("ProductID"));
-                throw kv::EAbort();
-            }
-            if (lines.state() == kv::DataSetState::Insert && lines.fieldByName(u"SL").isNull()) {
-                lines.fieldByName(u"SL").setFloat(1);
-                ++LineCounter;
-            }
-            lines.fieldByName(u"SPXH").setInteger(LineCounter);
-            LastProductID = product;
-        }
+        if (!product.isEmpty() && product != LastProductID && !takeProduct(true))
+            throw kv::EAbort();
+        const int current = DBGridEh2->gridColumnAt(DBGridEh2->currentIndex().column());
+        const QString at = current >= 0 ? DBGridEh2->column(current).fieldName.toUpper() : QString();
+        if ((at == u"SPPROPERTY1" || at == u"SPPROPERTY2") && !DBGridEh2ColExit(DBGridEh2->column(current).fieldName))
+            throw kv::EAbort();
         for (const char* field : {"SL", "ZK", "DJ", "JE"})
             if (!DBGridEh2ColExit(QString::fromLatin1(field)))
                 throw kv::EAbort();
@@ -498,7 +490,8 @@ void TPOSBase::hookLines()
         }
     });
     const auto columnLeft = [this](const QModelIndex& current, const QModelIndex& previous) {
-        if (current.column() == previous.column() || DBGridEh2->isReadOnly())
+        // A refusal's move back to its column runs no rule.
+        if (current.column() == previous.column() || DBGridEh2->isReadOnly() || m_refocusing)
             return;
         const int left = previous.isValid() ? DBGridEh2->gridColumnAt(previous.column()) : -1;
         bool passed = true;
@@ -893,6 +886,8 @@ void TPOSBase::focusColumn(const QString& field)
     if (index < 0 || DBGridEh2->model() == nullptr)
         return;
     const int row = std::max(0, DBGridEh2->currentRow());
+    m_refocusing = true;
+    const auto done = qScopeGuard([this] { m_refocusing = false; });
     DBGridEh2->setCurrentIndex(DBGridEh2->model()->index(row, DBGridEh2->viewColumnOf(index)));
 }
 
@@ -901,6 +896,67 @@ bool TPOSBase::refuse(const QString& text, const QString& field)
     kv::messageBox(text, QString());
     focusColumn(field);
     return false;
+}
+
+bool TPOSBase::takeProduct(bool posting)
+{
+    kv::DataSet& l = *CDS_delta;
+    const QString product = l.fieldByName(u"ProductID").asString().trimmed();
+    // Leaving the column takes products in use only; a post takes any product there is.
+    OpenServerQuery((posting
+                         ? QStringLiteral("select productid from splist where productid=")
+                         : QStringLiteral("select productid from splist where IsNull(stop,'0')<>'1' and productid="))
+                        + quotedSql(product),
+                    QString(), *cds);
+    if (cds->isEmpty())
+        return refuse(posting ? QStringLiteral("输入的商品不存在，请重新输入！！！")
+                              : QStringLiteral("输入的商品不存在或已停用，请重新输入！！！"),
+                      QStringLiteral("ProductID"));
+    const QString upper = product.toUpper();
+    if (!SpList->isActive() || !SpList->locate(QStringLiteral("ProductID"), upper)) {
+        l.fieldByName(u"ProductID").setString(QString());
+        focusColumn(QStringLiteral("ProductID"));
+        kv::messageBox(QStringLiteral("您输入的商品代码不存在，请核对！"), QString(), kv::MessageButtons::Ok,
+                       kv::MessageKind::Information);
+        return false;
+    }
+    OpenServerQuery(QStringLiteral("select top 1 spdm,ggdm from spguige1 where spdm=") + quotedSql(upper)
+                        + QStringLiteral(" order by ggdm"),
+                    QString(), *CDS_GUIGE1);
+    if (CDS_GUIGE1->isEmpty())
+        return refuse(QStringLiteral("此商品没有对应的颜色，商品不完成，请验证商品信息完整后，再进行业务处理！！！"),
+                      QStringLiteral("ProductID"));
+    OpenServerQuery(QStringLiteral("select top 1 spdm,ggdm from spguige2 where spdm=") + quotedSql(upper)
+                        + QStringLiteral(" order by ggdm"),
+                    QString(), *CDS_GUIGE2);
+    if (CDS_GUIGE2->isEmpty())
+        return refuse(QStringLiteral("此商品没有对应的尺码，商品不完成，请验证商品信息完整后，再进行业务处理！！！"),
+                      QStringLiteral("ProductID"));
+    double sl = l.fieldByName(u"SL").asFloat();
+    if (l.state() == kv::DataSetState::Insert) {
+        sl = 1;
+        ++LineCounter;
+    }
+    const int last = MaxLineNumber(l);
+    l.fieldByName(u"SL").setFloat(sl);
+    l.fieldByName(u"SPXH").setInteger(posting ? LineCounter : (last < 0 ? 1 : last + 1));
+    l.fieldByName(u"DJBH").setString(CDS_main->fieldByName(u"DJBH").asString());
+    l.fieldByName(u"ProductID").setString(upper);
+    l.fieldByName(u"SpProperty1").setString(CDS_GUIGE1->fieldByName(u"ggdm").asString().trimmed());
+    l.fieldByName(u"SpProperty2").setString(CDS_GUIGE2->fieldByName(u"ggdm").asString().trimmed());
+    QString column = CDS_main->fieldByName(u"Price").asString().trimmed();
+    if (column.isEmpty() && !posting)
+        column = QStringLiteral("OutPrice1");
+    if (!column.isEmpty() && SpList->findField(column).isValid()) {
+        const double p = SpList->fieldByName(column).asFloat();
+        l.fieldByName(u"BZJ").setFloat(p);
+        l.fieldByName(u"DJ").setFloat(p);
+        l.fieldByName(u"BZJE").setFloat(round2(p * sl));
+        l.fieldByName(u"JE").setFloat(round2(p * sl));
+    }
+    l.fieldByName(u"ZK").setFloat(1);
+    rememberLine();
+    return true;
 }
 
 bool TPOSBase::DBGridEh2ColExit(const QString& field)
@@ -923,60 +979,7 @@ bool TPOSBase::DBGridEh2ColExit(const QString& field)
     if (f == QLatin1String("PRODUCTID")) {
         if (product.isEmpty())
             return refuse(QStringLiteral("请先输入商品！！！"), QStringLiteral("ProductID"));
-        if (product == LastProductID)
-            return true;
-        OpenServerQuery(QStringLiteral("select productid from splist where IsNull(stop,'0')<>'1' and productid=")
-                            + quotedSql(product),
-                        QString(), *cds);
-        if (cds->isEmpty())
-            return refuse(QStringLiteral("输入的商品不存在或已停用，请重新输入！！！"), QStringLiteral("ProductID"));
-        const QString upper = product.toUpper();
-        if (!SpList->isActive() || !SpList->locate(QStringLiteral("ProductID"), upper)) {
-            l.fieldByName(u"ProductID").setString(QString());
-            focusColumn(QStringLiteral("ProductID"));
-            kv::messageBox(QStringLiteral("您输入的商品代码不存在，请核对！"), QString(), kv::MessageButtons::Ok,
-                           kv::MessageKind::Information);
-            return false;
-        }
-        OpenServerQuery(QStringLiteral("select top 1 spdm,ggdm from spguige1 where spdm=") + quotedSql(upper)
-                            + QStringLiteral(" order by ggdm"),
-                        QString(), *CDS_GUIGE1);
-        if (CDS_GUIGE1->isEmpty())
-            return refuse(
-                QStringLiteral("此商品没有对应的颜色，商品不完成，请验证商品信息完整后，再进行业务处理！！！"),
-                QStringLiteral("ProductID"));
-        OpenServerQuery(QStringLiteral("select top 1 spdm,ggdm from spguige2 where spdm=") + quotedSql(upper)
-                            + QStringLiteral(" order by ggdm"),
-                        QString(), *CDS_GUIGE2);
-        if (CDS_GUIGE2->isEmpty())
-            return refuse(
-                QStringLiteral("此商品没有对应的尺码，商品不完成，请验证商品信息完整后，再进行业务处理！！！"),
-                QStringLiteral("ProductID"));
-        double sl = l.fieldByName(u"SL").asFloat();
-        if (l.state() == kv::DataSetState::Insert) {
-            sl = 1;
-            ++LineCounter;
-        }
-        const int last = MaxLineNumber(l);
-        l.fieldByName(u"SL").setFloat(sl);
-        l.fieldByName(u"SPXH").setInteger(last < 0 ? 1 : last + 1);
-        l.fieldByName(u"DJBH").setString(CDS_main->fieldByName(u"DJBH").asString());
-        l.fieldByName(u"ProductID").setString(upper);
-        l.fieldByName(u"SpProperty1").setString(CDS_GUIGE1->fieldByName(u"ggdm").asString().trimmed());
-        l.fieldByName(u"SpProperty2").setString(CDS_GUIGE2->fieldByName(u"ggdm").asString().trimmed());
-        QString column = CDS_main->fieldByName(u"Price").asString().trimmed();
-        if (column.isEmpty())
-            column = QStringLiteral("OutPrice1");
-        if (SpList->findField(column).isValid()) {
-            const double p = SpList->fieldByName(column).asFloat();
-            l.fieldByName(u"BZJ").setFloat(p);
-            l.fieldByName(u"DJ").setFloat(p);
-            l.fieldByName(u"BZJE").setFloat(round2(p * sl));
-            l.fieldByName(u"JE").setFloat(round2(p * sl));
-        }
-        l.fieldByName(u"ZK").setFloat(1);
-        rememberLine();
-        return true;
+        return product == LastProductID || takeProduct(false);
     }
     if (f == QLatin1String("SPPROPERTY1") || f == QLatin1String("SPPROPERTY2")) {
         const bool colour = f == QLatin1String("SPPROPERTY1");
@@ -1002,7 +1005,7 @@ bool TPOSBase::DBGridEh2ColExit(const QString& field)
     const kv::Field sl = l.fieldByName(u"SL");
     const double bzj = l.fieldByName(u"BZJ").asFloat();
     if (f == QLatin1String("SL")) {
-        if (sl.asInteger() == LastSL && !sl.isNull())
+        if (sl.asInteger() == LastSL)
             return true;
         if (!needProduct())
             return false;
@@ -1018,7 +1021,7 @@ bool TPOSBase::DBGridEh2ColExit(const QString& field)
     }
     if (f == QLatin1String("ZK")) {
         const kv::Field zk = l.fieldByName(u"ZK");
-        if (!zk.isNull() && zk.asFloat() == LastZK)
+        if (zk.asFloat() == LastZK)
             return true;
         if (zk.isNull() || zk.asString().trimmed().isEmpty())
             return refuse(QStringLiteral("折扣不能为空，请重新输入！"), field);
@@ -1035,7 +1038,7 @@ bool TPOSBase::DBGridEh2ColExit(const QString& field)
     }
     if (f == QLatin1String("DJ")) {
         const kv::Field dj = l.fieldByName(u"DJ");
-        if (!dj.isNull() && dj.asFloat() == LastDJ)
+        if (dj.asFloat() == LastDJ)
             return true;
         if (dj.isNull() || dj.asString().trimmed().isEmpty())
             return refuse(QStringLiteral("单价不能为空，请重新输入！"), field);

@@ -199,13 +199,15 @@ protected:
     bool refuse(const QString& text, const QString& field);
     void focusColumn(const QString& field);
     void rememberLine();
+    // The rule of a product typed into a line (posting: any product, priced only by the shop's column).
+    bool takeProduct(bool posting);
 
     kv::LineLoad m_lines;
 
 private:
     TPOSFormValues m_values;
     bool m_shown = false;
-    int m_lastColumn = -1;
+    bool m_refocusing = false;
 
     void buildLayout();
     void buildSearchPanel();

@@ -3,6 +3,9 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QScopeGuard>
 #include <QToolButton>
@@ -99,7 +102,7 @@ TPOSConsignment::TPOSConsignment() : TPOSBase(consignmentValues())
         {"ZK", "折扣", false},
         {"DJ", "单价", false},
         {"JE", "金额", false},
-        {"VIP", "VIP", false},
+        {"VIP", "会员卡号", false},
         {"BZJE", "标准金额", true},
         {"BCJE", "补差金额", true},
         {"LQJE", "抵扣金额", true},
@@ -130,6 +133,7 @@ TPOSConsignment::TPOSConsignment() : TPOSBase(consignmentValues())
     kv::connect(N5, &QAction::triggered, this, [this] { setChooserSwitch(false, true); });
     kv::connect(N7, &QAction::triggered, this, [this] { setChooserSwitch(false, false); });
     kv::connect(DBGridEh2, &kv::DataGrid::dblClick, this, [this] { kv::guard([this] { DBGridEh2DblClick(); }); });
+    DBGridEh2->installEventFilter(this);
     kv::connect(cxButtonEdit5, &kv::ButtonEdit::buttonClicked, this,
                 [this] { kv::guard([this] { cxButtonEdit5PropertiesButtonClick(); }); });
 
@@ -158,7 +162,9 @@ void TPOSConsignment::showChooserSwitches()
 void TPOSConsignment::setChooserSwitch(bool colour, bool on)
 {
     const QString value = on ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
-    kv::IniFile ini(kv::programFile(chooserFile()));
+    const QString file = kv::programFile(chooserFile());
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    kv::IniFile ini(file);
     ini.writeString(QStringLiteral("Guige_Ini"), colour ? QStringLiteral("GG1") : QStringLiteral("GG2"), value);
     (colour ? ColourChooserSwitch : SizeChooserSwitch) = value;
     showChooserSwitches();
@@ -202,6 +208,82 @@ void TPOSConsignment::DBGridEh2DblClick()
         chooseLineSpec(true);
     else if (index == 4 && on(SizeChooserSwitch))
         chooseLineSpec(false);
+}
+
+bool TPOSConsignment::lineProductUsable()
+{
+    const QString product = CDS_delta->fieldByName(u"ProductID").asString().trimmed().toUpper();
+    return !product.isEmpty() && SpList->isActive() && SpList->locate(QStringLiteral("ProductID"), product)
+           && SpList->fieldByName(u"stop").asString().trimmed() != u"1";
+}
+
+void TPOSConsignment::appendLine()
+{
+    CDS_delta->append();
+    focusColumn(QStringLiteral("ProductID"));
+}
+
+bool TPOSConsignment::DBGridEh2KeyDown(int key)
+{
+    if (!CDS_main->isEditing() || !CDS_delta->isActive() || DBGridEh2->model() == nullptr)
+        return false;
+    const int column = DBGridEh2->gridColumnAt(DBGridEh2->currentIndex().column());
+    const int last = DBGridEh2->columnCount() - 1;
+    const auto refused = [this] {
+        focusColumn(QStringLiteral("ProductID"));
+        return true;
+    };
+    const auto moveTo = [this](int index) {
+        const int row = std::max(0, DBGridEh2->currentRow());
+        DBGridEh2->setCurrentIndex(DBGridEh2->model()->index(row, DBGridEh2->viewColumnOf(index)));
+        return true;
+    };
+    // A line just appended stands at the end of the lines.
+    const bool atEnd = CDS_delta->state() == kv::DataSetState::Insert || CDS_delta->isEmpty()
+                       || CDS_delta->recNo() == CDS_delta->recordCount() - 1;
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (column == 0 || column == 2 || column == 4 || column == 6)
+            return moveTo(column + 2);
+        if (column >= 0 && column < last)
+            return moveTo(column + 1);
+        if (column == last && lineProductUsable())
+            appendLine();
+        return true;
+    case Qt::Key_Up:
+        if (!lineProductUsable() || CDS_delta->state() == kv::DataSetState::Insert)
+            return refused();
+        return false;
+    case Qt::Key_Right: return column == 2 && !lineProductUsable() ? refused() : false;
+    case Qt::Key_Down:
+        if (!lineProductUsable())
+            return refused();
+        if (atEnd) {
+            CDS_delta->checkBrowseMode();
+            appendLine();
+            return true;
+        }
+        return false;
+    default: return false;
+    }
+}
+
+bool TPOSConsignment::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == DBGridEh2 && event->type() == QEvent::KeyPress) {
+        bool taken = false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        try {
+            taken = DBGridEh2KeyDown(key);
+        } catch (...) {
+            // a failure swallows the key
+            taken = true;
+        }
+        if (taken)
+            return true;
+    }
+    return TPOSBase::eventFilter(watched, event);
 }
 
 void TPOSConsignment::hookScroll()
@@ -353,7 +435,8 @@ void TPOSConsignment::btnSaveClick()
     });
     if (btnSave->isEnabled())
         return;
-    if (!connected(nullptr)) {
+    if (kv::dataModule() == nullptr || !kv::dataModule()->socket()->connected()) {
+        errorBox(QStringLiteral("远程数据连接错误！"));
         btnSave->setEnabled(true);
         return;
     }

@@ -26,8 +26,11 @@ public:
     void setChooserSwitch(bool colour, bool on);
     void DBGridEh2ColEnter(const QString& field) override;
     void DBGridEh2DblClick();
+    // The line grid's Enter and arrow keys; true when the key was taken (moved or refused).
+    bool DBGridEh2KeyDown(int key);
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showStep() override;
     void btnSaveClick() override;
     void btnNewClick() override;
@@ -54,4 +57,7 @@ private:
     void showChooserSwitches();
     // The chooser of the line's product (colour or size) modal, its choice into the line.
     void chooseLineSpec(bool colour);
+    // The line's product is in the cache and not stopped.
+    bool lineProductUsable();
+    void appendLine();
 };

@@ -1,36 +1,36 @@
 -- The terminal sales bills of the demo company: four shops of the head office's channel "01" (T01 of
 -- kind 3, T07 of kind 7, T08 of kind 8, and T09 without delivery terms), their warehouses TK01, TK07,
--- TK08 and TK09, three products (T66001 with colours and sizes, T66002 stopped, T66003 without sizes
+-- TK08 and TK09, three products (ZS6601 with colours and sizes, ZS6602 stopped, ZS6603 without sizes
 -- or picture folder), bills of TK01 saved, stopped and accepted (inserted unaccepted, then
 -- accepted by the form's own UPDATE) with payments of two modes, the window on the menu with its
--- rights items, and two terminal operators: T001 manages TK01 with some of the rights, T002 manages
--- no warehouse and holds every right.
+-- rights items, and three terminal operators: T001 manages TK01 with some of the rights, T002 the
+-- three shops' warehouses with every right, T003 no warehouse with every right.
 
 INSERT INTO StorageList (StorageID, StorageName, XZDM, QDDM, JXSDM, QYDM, LBDM, DefCK, MoveRange, Xz, Stop, JGXZ, ZK, KL) VALUES
-    ('TK01', '终端一号店仓', '3', '01', 'T01', '01', '02', 'CK01', '0', '1', '1', 'OutPrice1', 0.9, 0.9),
-    ('TK07', '终端七号店仓', '3', '01', 'T07', '01', '02', 'CK01', '0', '1', '1', 'OutPrice2', 1, 1),
-    ('TK08', '终端八号店仓', '3', '01', 'T08', '01', '02', 'CK01', '0', '1', '1', 'OutPrice1', 0.8, 0.8),
-    ('TK09', '终端九号店仓', '3', '01', 'T09', '01', '02', 'CK01', '0', '1', '1', '', 0, 0);
+    ('TK01', '终端一号店仓', '8', '01', 'T01', '01', '02', 'CK01', '0', '1', '1', 'OutPrice1', 0.9, 0.9),
+    ('TK07', '终端七号店仓', '8', '01', 'T07', '01', '02', 'CK01', '0', '1', '1', 'OutPrice2', 1, 1),
+    ('TK08', '终端八号店仓', '8', '01', 'T08', '01', '02', 'CK01', '0', '1', '1', 'OutPrice1', 0.8, 0.8),
+    ('TK09', '终端九号店仓', '8', '01', 'T09', '01', '02', 'CK01', '0', '1', '1', '', 0, 0);
 
 INSERT INTO CustomerList (CustomerID, CustomerName, SXDM, QDDM, SJJXS, DefCK, DefStock, QYDM, LBDM, JGXZ, ZK, KL, REJGXZ, REZK, PREJGXZ, PREZK, DPJGXZ, DPZK, JZLX, Stop, IsSelfShopBigArea, Spare8) VALUES
-    ('T01', '终端一号店', '3', '01', '000', 'CK01', 'TK01', '01', '02', 'OutPrice1', 0.9, 0.9, 'OutPrice1', 1, 'OutPrice1', 1, 'OutPrice1', 1, '1', '1', '0', 0),
-    ('T07', '终端七号店', '7', '01', '000', 'CK01', 'TK07', '01', '02', 'OutPrice2', 1, 1, 'OutPrice2', 1, 'OutPrice2', 1, 'OutPrice1', 1, '1', '1', '0', 0),
-    ('T08', '终端八号店', '8', '01', '000', 'CK01', 'TK08', '01', '02', 'OutPrice1', 0.8, 0.8, 'OutPrice1', 1, 'OutPrice1', 1, 'OutPrice1', 1, '1', '1', '0', 0),
-    ('T09', '终端九号店', '3', '01', '000', 'CK01', 'TK09', '01', '02', '', 0, 0, '', 0, '', 0, '', 0, '1', '1', '0', 0);
+    ('T01', '终端一号店', '3', '01', '', 'CK01', 'TK01', '01', '02', 'OutPrice1', 0.9, 0.9, 'OutPrice1', 1, 'OutPrice1', 1, 'OutPrice1', 1, '1', '1', '0', 0),
+    ('T07', '终端七号店', '7', '01', '', 'CK01', 'TK07', '01', '02', 'OutPrice2', 1, 1, 'OutPrice2', 1, 'OutPrice2', 1, 'OutPrice1', 1, '1', '1', '0', 0),
+    ('T08', '终端八号店', '8', '01', '', 'CK01', 'TK08', '01', '02', 'OutPrice1', 0.8, 0.8, 'OutPrice1', 1, 'OutPrice1', 1, 'OutPrice1', 1, '1', '1', '0', 0),
+    ('T09', '终端九号店', '3', '01', '', 'CK01', 'TK09', '01', '02', '', 0, 0, '', 0, '', 0, '', 0, '1', '1', '0', 0);
 
-INSERT INTO SpList (ProductID, ProductName, ProductDW, SpProperty1, SpProperty2, SpProperty3, SpProperty4, InPrice1, InPrice2, OutPrice1, OutPrice2, OutPrice3, OutPrice4, CostPrice, BarCode, Stop, CreateUser, CreateDate, Spare4) VALUES
-    ('T66001', '终端演示卫衣', '件', '01', '01', '2026', 'U', 60, 62, 200, 180, 150, 190, 70, 'T6600101M', '0', '系统管理员', '2026-01-01 00:00:00', 'Image/Products'),
-    ('T66002', '终端停用夹克', '件', '01', '01', '2026', 'U', 80, 82, 300, 280, 250, 290, 90, 'T6600201M', '1', '系统管理员', '2026-01-01 00:00:00', 'Image/Products'),
-    ('T66003', '终端均码围巾', '条', '01', '01', '2026', 'U', 20, 22, 60, 55, 50, 58, 25, 'T6600301', '0', '系统管理员', '2026-01-01 00:00:00', '');
+INSERT INTO SpList (ProductID, ProductName, ProductDW, InPrice1, InPrice2, OutPrice1, OutPrice2, OutPrice3, OutPrice4, CostPrice, BarCode, Stop, CreateUser, CreateDate, Spare4) VALUES
+    ('ZS6601', '终端演示卫衣', '件', 60, 62, 200, 180, 150, 190, 70, 'ZS660101M', '0', '系统管理员', '2026-01-01 00:00:00', 'Image/Products'),
+    ('ZS6602', '终端停用夹克', '件', 80, 82, 300, 280, 250, 290, 90, 'ZS660201M', '1', '系统管理员', '2026-01-01 00:00:00', 'Image/Products'),
+    ('ZS6603', '终端均码围巾', '条', 20, 22, 60, 55, 50, 58, 25, 'ZS660301', '0', '系统管理员', '2026-01-01 00:00:00', '');
 
 INSERT INTO SpGuige1 (SPDM, GGDM) VALUES
-    ('T66001', '01'), ('T66001', '02'),
-    ('T66002', '01'),
-    ('T66003', '03');
+    ('ZS6601', '01'), ('ZS6601', '02'),
+    ('ZS6602', '01'),
+    ('ZS6603', '03');
 
 INSERT INTO SpGuige2 (SPDM, GGDM) VALUES
-    ('T66001', 'S'), ('T66001', 'M'), ('T66001', 'L'),
-    ('T66002', 'M');
+    ('ZS6601', 'S'), ('ZS6601', 'M'), ('ZS6601', 'L'),
+    ('ZS6602', 'M');
 
 INSERT INTO AccountCloseMode (CloseID, CloseName) VALUES
     ('01', '现金'),
@@ -63,17 +63,22 @@ INSERT INTO ModuleFunctionsItems (FunctionsID, FunctionsItemID, FunctionsItemsNa
     ('008-001', '008-001-012', '刷新', '013', '1');
 
 -- The terminal operators (password 1234). Group 92 holds the window with save, new, edit, cancel,
--- delete, the search panel and refresh; group 93 every item.
+-- delete, the search panel and refresh; group 93 every item. T001 manages TK01, T002 the three shops'
+-- warehouses, T003 none.
 INSERT INTO UserGroup (GroupID, GroupName, Remark, MKLB) VALUES
     ('92', '终端录单员', '', '1'),
     ('93', '终端主管', '', '1');
 
 INSERT INTO UserList (ULDM, ULMC, PWD, SSBM, URLB, QDDM, JXSDM, CustomerID, scope, SYZT, GroupID, GroupIDMC, Dept, Operation, Remark) VALUES
-    ('T001', '终端录单员', '81dc9bdb52d04dc20036dbd8313ed055', '', '1', '01', '000', 'T01', '1', '1', '''92''', '''终端录单员''', '01', '0', ''),
-    ('T002', '终端主管', '81dc9bdb52d04dc20036dbd8313ed055', '', '1', '01', '000', 'CK01', '1', '1', '''93''', '''终端主管''', '01', '0', '');
+    ('T001', '终端录单员', '81dc9bdb52d04dc20036dbd8313ed055', '', '2', '01', '000', 'T01', '1', '1', '''92''', '''终端录单员''', '01', '0', ''),
+    ('T002', '终端主管', '81dc9bdb52d04dc20036dbd8313ed055', '', '2', '01', '000', 'T01', '1', '1', '''93''', '''终端主管''', '01', '0', ''),
+    ('T003', '终端稽核', '81dc9bdb52d04dc20036dbd8313ed055', '', '2', '01', '000', 'CK01', '1', '1', '''93''', '''终端主管''', '01', '0', '');
 
 INSERT INTO UserListMX (ULDM, CKDM) VALUES
-    ('T001', 'TK01');
+    ('T001', 'TK01'),
+    ('T002', 'TK01'),
+    ('T002', 'TK07'),
+    ('T002', 'TK08');
 
 INSERT INTO ModuleRights (GroupID, FunctionsID, Rights, MKLB) VALUES
     ('92', '008-001', '1', '1'),
@@ -94,11 +99,11 @@ INSERT INTO POSSellList (DJBH, DJRQ, SupplementTime, QDDM, DM1, DM2, JGXZ, SL, J
     ('ZXTK0100003', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), '01', 'TK01', 'TK01', 'OutPrice1', 0, 0, 0, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), '0', '0', 2, '已验收');
 
 INSERT INTO POSSellListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, DJ, ZK, JE, BZJ, BZJE, Spare7) VALUES
-    ('ZXTK0100001', 1, 1, 'T66001', '01', 'M', 2, 180, 0.9, 360, 200, 400, 70),
-    ('ZXTK0100001', 2, 2, 'T66001', '02', 'L', 1, 180, 0.9, 180, 200, 200, 70),
-    ('ZXTK0100002', 1, 1, 'T66001', '01', 'S', 1, 180, 0.9, 180, 200, 200, 70),
-    ('ZXTK0100003', 1, 1, 'T66001', '01', 'M', 2, 180, 0.9, 360, 200, 400, 70),
-    ('ZXTK0100003', 2, 2, 'T66001', '02', 'S', 1, 200, 1, 200, 200, 200, 70);
+    ('ZXTK0100001', 1, 1, 'ZS6601', '01', 'M', 2, 180, 0.9, 360, 200, 400, 70),
+    ('ZXTK0100001', 2, 2, 'ZS6601', '02', 'L', 1, 180, 0.9, 180, 200, 200, 70),
+    ('ZXTK0100002', 1, 1, 'ZS6601', '01', 'S', 1, 180, 0.9, 180, 200, 200, 70),
+    ('ZXTK0100003', 1, 1, 'ZS6601', '01', 'M', 2, 180, 0.9, 360, 200, 400, 70),
+    ('ZXTK0100003', 2, 2, 'ZS6601', '02', 'S', 1, 200, 1, 200, 200, 200, 70);
 
 UPDATE POSSellList SET Stop = '1', Stoper = '系统管理员', StopTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days')
 WHERE DJBH = 'ZXTK0100002';

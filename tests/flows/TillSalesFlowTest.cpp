@@ -26,20 +26,20 @@ TEST_F(TillSalesFlow, ScannedSaleAcceptedTakesTheStockOutOfTheShop)
     pick(bill, u"RZ12", "TCustomerSel", "CustomerID", QStringLiteral("T01"));
     kvtest::FormSteps::clickTab(bill, s("条码输入"));
     press(bill, "条码输入");
-    scan(bill, {QStringLiteral("T6600101M"), QStringLiteral("T6600101M"), QStringLiteral("T6600102S")});
+    scan(bill, {QStringLiteral("ZS660101M"), QStringLiteral("ZS660101M"), QStringLiteral("ZS660102S")});
     press(bill, "保存");
     const QString number = shownNumber(bill);
     ASSERT_TRUE(number.startsWith(u"ZXTK01")) << number.toStdString();
     EXPECT_EQ(linesOf("POSSellListMX", number),
-              (QStringList{QStringLiteral("T66001:01:M:1"), QStringLiteral("T66001:01:M:1"),
-                           QStringLiteral("T66001:02:S:1")}));
+              (QStringList{QStringLiteral("ZS6601:01:M:1"), QStringLiteral("ZS6601:01:M:1"),
+                           QStringLiteral("ZS6601:02:S:1")}));
     EXPECT_EQ(booked(number, QStringLiteral("TK01")), Stock{});
 
     answerDate();
     press(bill, "验收");
     EXPECT_EQ(db(QStringLiteral("select Acception from POSSellList where DJBH = '%1'").arg(number)), u"1");
 
-    const Stock out{{QStringLiteral("T66001|01|M"), -2}, {QStringLiteral("T66001|02|S"), -1}};
+    const Stock out{{QStringLiteral("ZS6601|01|M"), -2}, {QStringLiteral("ZS6601|02|S"), -1}};
     EXPECT_EQ(booked(number, QStringLiteral("TK01")), out);
     EXPECT_EQ(change(shopBefore, stockShown(QStringLiteral("TK01"))), out);
 }

@@ -9,6 +9,7 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include "kv/data/DataSet.h"
@@ -18,6 +19,8 @@
 #include "kv/remote/RemoteConnection.h"
 #include "kv/report/Report.h"
 #include "kv/rtl/Form.h"
+#include "kv/rtlcore/IniFile.h"
+#include "kv/rtlcore/ProgramDir.h"
 #include "kv/rtltest/DialogScript.h"
 #include "kv/speech/RecordedSpeech.h"
 #include "kv/testsupport/BarcodeScan.h"
@@ -37,8 +40,8 @@ using namespace kvtest::FormSteps;
 
 QString s(const char* text) { return QString::fromUtf8(text); }
 
-// The demo company changed by the statements, the operator logged in: ADMIN (managing every warehouse), T001
-// (managing the shop warehouse TK01) or T002 (managing none), the terminal operators with 1234.
+// The demo company changed by the statements, the operator logged in: ADMIN (managing every warehouse), or
+// the terminal operators with 1234: T001 (managing TK01), T002 (TK01, TK07, TK08) or T003 (none).
 std::unique_ptr<kvtest::ClientSession> startSession(const QString& user, const QStringList& changes = {})
 {
     auto session = std::make_unique<kvtest::ClientSession>(adminSession());
@@ -140,11 +143,11 @@ TEST(POSConsignment, ListByBillCountAndWarehouses)
         const char* column;
         QStringList numbers;
     } cases[] = {
-        {"T002", 7, {}, "DM2", {"ZXTK0100001", "ZXTK0100002", "ZXTK0100003"}},
+        {"T003", 7, {}, "DM2", {"ZXTK0100001", "ZXTK0100002", "ZXTK0100003"}},
         {"T001", 7, {}, "DM2", {"ZXTK0100001", "ZXTK0100002", "ZXTK0100003"}},
         {"T001", 7, elsewhere, "DM2", {}},
         {"ADMIN", 7, {}, "DM2", {"ZXTK0100001", "ZXTK0100002", "ZXTK0100003"}},
-        {"T002", 0, today, "DM1", {"ZXTK0100002"}},
+        {"T003", 0, today, "DM1", {"ZXTK0100002"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.user + QString::number(c.days).toStdString() + c.change.toStdString());
@@ -218,10 +221,10 @@ TEST(POSConsignment, NewBillScannedAndSaved)
     EXPECT_EQ(bill.main->fieldByName(u"DM2").asString(), QStringLiteral("TK01"));
     EXPECT_EQ(bill.main->fieldByName(u"JGXZ").asString(), QStringLiteral("OutPrice1"));
 
-    bill.scan(QStringLiteral("T6600101M"));
+    bill.scan(QStringLiteral("ZS660101M"));
     ASSERT_EQ(bill.lines->recordCount(), 1);
     EXPECT_EQ(bill.line(0, "SPXH;ProductID;SpProperty1;SpProperty2;SL;BZJ;DJ;ZK;JE;BZJE;Spare7"),
-              QStringLiteral("1:T66001:01:M:1:200:200:1:200:200:70"));
+              QStringLiteral("1:ZS6601:01:M:1:200:200:1:200:200:70"));
     EXPECT_EQ(voices.texts(), QStringList{s("正确")});
 
     clickCaption(bill.form, s("保存"));
@@ -248,10 +251,10 @@ TEST(POSConsignment, ScanRefusals)
         const char* code;
         const char* text;
     } cases[] = {
-        {"X6600101M", "当前条码商品代码不存在！"},
-        {"T6600201M", "当前商品已停用！"},
-        {"T6600109M", "当前条码商品颜色代码不存在！"},
-        {"T6600101XX", "当前条码商品尺码代码不存在！"},
+        {"ZX660101M", "当前条码商品代码不存在！"},
+        {"ZS660201M", "当前商品已停用！"},
+        {"ZS660109M", "当前条码商品颜色代码不存在！"},
+        {"ZS660101XX", "当前条码商品尺码代码不存在！"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(bill.scan(s(c.code), true), s(c.text)) << c.code;
@@ -306,7 +309,7 @@ TEST(POSConsignment, AcceptBooksStockOnce)
                             "('ZXTK0100005', DATEADD(day, -1, CONVERT(VARCHAR(10),GETDATE(),120)), '01', "
                             "'TK01', 'TK01', 'OutPrice1', '0', '0')"),
              QStringLiteral("INSERT INTO POSSellListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, "
-                            "DJ, ZK, JE, BZJ, BZJE) VALUES ('ZXTK0100005', 1, 1, 'T66001', '01', 'S', 1, 200, 1, 200, "
+                            "DJ, ZK, JE, BZJ, BZJE) VALUES ('ZXTK0100005', 1, 1, 'ZS6601', '01', 'S', 1, 200, 1, 200, "
                             "200, 200)")});
         Bill stale(*other);
         stale.choose(QStringLiteral("ZXTK0100005"));
@@ -328,7 +331,7 @@ TEST(POSConsignment, DeleteAndStop)
     auto session = startSession(QStringLiteral("T002"), {QStringLiteral("UPDATE Information SET BillCount = 7")});
     Bill bill(*session);
     bill.newBill(QStringLiteral("T01"));
-    bill.scan(QStringLiteral("T6600101M"));
+    bill.scan(QStringLiteral("ZS660101M"));
     clickCaption(bill.form, s("保存"));
     ASSERT_EQ(bill.number(), QStringLiteral("ZXTK0100004"));
 
@@ -426,7 +429,7 @@ TEST(POSConsignment, PrintCountsAndExport)
     }
     const QString pdf = kvtest::pdfText(printed);
     EXPECT_TRUE(pdf.contains(QStringLiteral("ZXTK0100001")));
-    EXPECT_TRUE(pdf.contains(QStringLiteral("T66001")));
+    EXPECT_TRUE(pdf.contains(QStringLiteral("ZS6601")));
     for (const char* size : {"24", "25"})
         EXPECT_TRUE(pdf.contains(QLatin1String(size))) << size;
 
@@ -493,7 +496,7 @@ TEST(POSConsignment, ColumnRules)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
-        bill.scan(QStringLiteral("T6600101M"));
+        bill.scan(QStringLiteral("ZS660101M"));
         bill.lines->last();
         bill.lines->edit();
         bill.lines->fieldByName(u"BZJ").setString(s(c.bzj));
@@ -524,13 +527,13 @@ TEST(POSConsignment, LineNumbersDeletesAndPicture)
         {QStringLiteral("UPDATE Information SET BillCount = 7"),
          QStringLiteral("UPDATE POSSellListMX SET SPXH = 5 WHERE DJBH = 'ZXTK0100001' AND MXBH = 2"),
          QStringLiteral("INSERT INTO POSSellListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, DJ, "
-                        "ZK, JE, BZJ, BZJE) VALUES ('ZXTK0100001', 3, 3, 'T66003', '03', '', 1, 60, 1, 60, 60, 60)")});
+                        "ZK, JE, BZJ, BZJE) VALUES ('ZXTK0100001', 3, 3, 'ZS6603', '03', '', 1, 60, 1, 60, 60, 60)")});
     Bill bill(*session);
     bill.choose(QStringLiteral("ZXTK0100001"));
     ASSERT_EQ(bill.lines->recordCount(), 3);
 
     bill.lines->last();
-    ASSERT_EQ(bill.lines->fieldByName(u"ProductID").asString(), QStringLiteral("T66003"));
+    ASSERT_EQ(bill.lines->fieldByName(u"ProductID").asString(), QStringLiteral("ZS6603"));
     session->dialogs().answer(kv::mrOk, s("此商品的图片路径未设置，无法访问此商品图片"));
     bill.form->findChild<QAction*>(QStringLiteral("N8"))->trigger();
     EXPECT_EQ(session->dialogs().lastText(), s("此商品的图片路径未设置，无法访问此商品图片"));
@@ -539,16 +542,16 @@ TEST(POSConsignment, LineNumbersDeletesAndPicture)
 
     clickCaption(bill.form, s("修改"));
     kv::widgetByName<QCheckBox>(bill.form, u"CheckBox3")->click();
-    bill.scan(QStringLiteral("T6600102S"));
-    EXPECT_EQ(bill.line(bill.lines->recNo(), "SPXH;ProductID"), QStringLiteral("6:T66001"));
+    bill.scan(QStringLiteral("ZS660102S"));
+    EXPECT_EQ(bill.line(bill.lines->recNo(), "SPXH;ProductID"), QStringLiteral("6:ZS6601"));
 
     bill.lines->first();
-    ASSERT_EQ(bill.lines->fieldByName(u"ProductID").asString(), QStringLiteral("T66001"));
+    ASSERT_EQ(bill.lines->fieldByName(u"ProductID").asString(), QStringLiteral("ZS6601"));
     session->dialogs().answer(kv::mrYes, s("当前商品将被删除"));
     kv::clickButton(bill.form, u"btndelMain");
     EXPECT_FALSE(bill.lines->filtered());
     ASSERT_EQ(bill.lines->recordCount(), 1);
-    EXPECT_EQ(bill.line(0, "ProductID"), QStringLiteral("T66003"));
+    EXPECT_EQ(bill.line(0, "ProductID"), QStringLiteral("ZS6603"));
 }
 
 // A toolbar button pressed again while its own action waits does nothing.
@@ -568,4 +571,154 @@ TEST(POSConsignment, ButtonPressedAgainWhileItsActionRuns)
     EXPECT_EQ(dateDialogs, 1);
     EXPECT_EQ(bill.db(QStringLiteral("select Acception from POSSellList where DJBH = 'ZXTK0100001'")),
               QStringLiteral("0"));
+}
+
+// The line grid's keys while a bill is entered: Enter moves past the name columns, Down on the last
+// line appends one, Up on a line just appended is refused, and Enter in 备注 appends a line only for a
+// product in use. Enter in the scan box while the bill is browsed does nothing.
+TEST(POSConsignment, LineGridKeys)
+{
+    auto session = startSession(
+        QStringLiteral("T002"),
+        {QStringLiteral("UPDATE Information SET BillCount = 7"),
+         QStringLiteral("UPDATE POSSellListMX SET ProductID = 'ZS6602', SpProperty2 = 'M' WHERE DJBH = 'ZXTK0100001' "
+                        "AND MXBH = 2")});
+    Bill bill(*session);
+    bill.choose(QStringLiteral("ZXTK0100001"));
+    const int saved = bill.lines->recordCount();
+    bill.scan(QStringLiteral("ZS660101M"));
+    EXPECT_EQ(bill.lines->recordCount(), saved);
+    EXPECT_TRUE(session->dialogs().shown().isEmpty());
+
+    clickCaption(bill.form, s("修改"));
+    session->dialogs().allowMessages(kv::mrOk);
+    auto* grid = kv::widgetByName<kv::DataGrid>(bill.form, u"DBGridEh2");
+    const auto at = [&](const char* field) {
+        grid->setCurrentIndex(
+            grid->model()->index(bill.lines->recNo(), grid->viewColumnOf(grid->columnOfField(QLatin1String(field)))));
+    };
+    const auto columnNow = [&] { return grid->column(grid->gridColumnAt(grid->currentIndex().column())).fieldName; };
+    grid->setFocus();
+    bill.lines->last();
+    ASSERT_EQ(bill.lines->fieldByName(u"ProductID").asString(), QStringLiteral("ZS6602"));
+    at("Remark");
+    QTest::keyClick(grid, Qt::Key_Return);
+    EXPECT_EQ(bill.lines->recordCount(), saved);
+
+    bill.lines->first();
+    at("ProductID");
+    QTest::keyClick(grid, Qt::Key_Return);
+    EXPECT_EQ(columnNow(), QStringLiteral("SpProperty1"));
+    QTest::keyClick(grid, Qt::Key_Return);
+    EXPECT_EQ(columnNow(), QStringLiteral("SpProperty2"));
+    at("Remark");
+    QTest::keyClick(grid, Qt::Key_Return);
+    EXPECT_EQ(bill.lines->recordCount(), saved + 1);
+    EXPECT_EQ(bill.lines->state(), kv::DataSetState::Insert);
+    EXPECT_EQ(columnNow(), QStringLiteral("ProductID"));
+    const int fresh = bill.lines->recNo();
+    QTest::keyClick(grid, Qt::Key_Up);
+    EXPECT_EQ(bill.lines->recNo(), fresh);
+    EXPECT_EQ(bill.lines->state(), kv::DataSetState::Insert);
+}
+
+// A bill whose shop names no price column: a product typed into a line takes OutPrice1 when its
+// column is left, and no price when the line is posted straight away.
+TEST(POSConsignment, ProductTypedWithoutAShopPriceColumn)
+{
+    auto session =
+        startSession(QStringLiteral("T003"),
+                     {QStringLiteral("UPDATE Information SET BillCount = 7"),
+                      QStringLiteral("UPDATE POSSellList SET DM1 = 'TK09', DM2 = 'TK09' WHERE DJBH = 'ZXTK0100001'")});
+    Bill bill(*session);
+    bill.choose(QStringLiteral("ZXTK0100001"));
+    ASSERT_TRUE(bill.main->fieldByName(u"Price").asString().trimmed().isEmpty());
+    clickCaption(bill.form, s("修改"));
+    auto* grid = kv::widgetByName<kv::DataGrid>(bill.form, u"DBGridEh2");
+    const auto at = [&](const char* field) {
+        grid->setCurrentIndex(
+            grid->model()->index(bill.lines->recNo(), grid->viewColumnOf(grid->columnOfField(QLatin1String(field)))));
+    };
+    const struct {
+        bool leaves;
+        const char* shown; // ProductID;SpProperty1;SpProperty2;SL;BZJ;DJ after
+    } cases[] = {
+        {true, "ZS6601:01:L:1:200:200"},
+        {false, "ZS6601:01:L:1::"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.leaves);
+        bill.lines->last();
+        bill.lines->append();
+        at("ProductID");
+        bill.lines->fieldByName(u"ProductID").setString(QStringLiteral("zs6601"));
+        if (c.leaves)
+            at("Remark");
+        else
+            bill.lines->post();
+        EXPECT_EQ(bill.line(bill.lines->recNo(), "ProductID;SpProperty1;SpProperty2;SL;BZJ;DJ"), s(c.shown));
+        bill.lines->checkBrowseMode();
+    }
+}
+
+// The colour chooser: switched on and off from the line grid's menu (kept in GuigeshowConfig.ini),
+// opened modally on entering the colour column while on, and without waiting after a colour the
+// product does not have.
+TEST(POSConsignment, ColourChooser)
+{
+    auto session = startSession(QStringLiteral("T002"), {QStringLiteral("UPDATE Information SET BillCount = 7")});
+    Bill bill(*session);
+    const auto action = [&](const char* name) { return bill.form->findChild<QAction*>(QLatin1String(name)); };
+    const auto ini = [] {
+        return kv::IniFile(kv::programFile(u"Config/GuigeshowConfig.ini"))
+            .readString(QStringLiteral("Guige_Ini"), QStringLiteral("GG1"));
+    };
+    EXPECT_TRUE(action("N3")->isEnabled());
+    EXPECT_FALSE(action("N6")->isEnabled());
+    action("N3")->trigger();
+    EXPECT_EQ(ini(), QStringLiteral("TRUE"));
+    EXPECT_FALSE(action("N3")->isEnabled());
+    EXPECT_TRUE(action("N3")->isChecked());
+    EXPECT_TRUE(action("N6")->isEnabled());
+
+    bill.newBill(QStringLiteral("T01"));
+    bill.scan(QStringLiteral("ZS660101M"));
+    auto* grid = kv::widgetByName<kv::DataGrid>(bill.form, u"DBGridEh2");
+    const auto at = [&](const char* field) {
+        grid->setCurrentIndex(
+            grid->model()->index(bill.lines->recNo(), grid->viewColumnOf(grid->columnOfField(QLatin1String(field)))));
+    };
+    at("SL");
+    QStringList listed;
+    // Once the chooser lists the product's colours (the query lets events through): 02 found and chosen.
+    std::function<void(QPointer<QWidget>, int)> choose = [&listed, &choose](QPointer<QWidget> dlg, int turns) {
+        auto* list = kv::widgetByName<kv::DataGrid>(dlg, u"DBGridEh1");
+        if (list->dataSet() == nullptr && turns > 0) {
+            QTimer::singleShot(10, dlg, [dlg, turns, &choose] { choose(dlg, turns - 1); });
+            return;
+        }
+        for (int r = 0; r < list->rowCount(); ++r)
+            listed << list->cellText(r, 0).trimmed() + u':' + list->cellText(r, 1).trimmed();
+        kv::setEditText(dlg, u"cxTextEdit1", QStringLiteral("02"));
+        kv::clickButton(dlg, u"RzBitBtn1");
+        kv::clickButton(dlg, u"RzBitBtn2");
+    };
+    session->dialogs().onModal(QStringLiteral("TSpecsChoose"), [&choose](QWidget* dlg) { choose(dlg, 500); });
+    at("SpProperty1");
+    EXPECT_EQ(listed, (QStringList{s("01:黑色"), s("02:白色")}));
+    EXPECT_EQ(bill.lines->fieldByName(u"SpProperty1").asString(), QStringLiteral("02"));
+
+    action("N6")->trigger();
+    EXPECT_EQ(ini(), QStringLiteral("FALSE"));
+    at("SL");
+    bill.lines->fieldByName(u"SpProperty1").setString(QStringLiteral("03"));
+    session->dialogs().answer(kv::mrOk, s("输入的商品颜色不存在，请重新输入！！！"));
+    at("SpProperty1");
+    at("Remark");
+    EXPECT_EQ(session->dialogs().lastText(), s("输入的商品颜色不存在，请重新输入！！！"));
+    EXPECT_TRUE(bill.lines->fieldByName(u"SpProperty1").asString().isEmpty());
+    bool shownWithoutWaiting = false;
+    for (kv::Form* f : kv::Form::forms())
+        shownWithoutWaiting |= f->objectName() == u"SpecsChoose" && f->isVisible();
+    EXPECT_TRUE(shownWithoutWaiting);
 }

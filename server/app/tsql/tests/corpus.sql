@@ -1011,9 +1011,9 @@ delete From POSSellListMX where DJBH='ZXTK0100001'  delete From POSEachSellList 
 GO
  select * from POSSellList  where  ( EXISTS(SELECT CKDM FROM UserListMX WHERE ULDM ='T001' AND CKDM=DM1)  OR NOT EXISTS(SELECT CKDM FROM UserListMX  WHERE ULDM ='T001' ))and djrq>='2026-01-01' and djrq<='2026-02-01' and DM1 in ('TK01') and djbh like '%0001%' and Acception ='1' and spare8 ='0' and Stop ='0'
 GO
-select Productid,stop from splist where productid='T66001'
+select Productid,stop from splist where productid='ZS6601'
 GO
-select top 1 spdm,ggdm from spguige1 where spdm='T66001' order by ggdm
+select top 1 spdm,ggdm from spguige1 where spdm='ZS6601' order by ggdm
 GO
- Select  spdm,ggdm  from  SPGuige2  where  spdm='T66001'
+ Select  spdm,ggdm  from  SPGuige2  where  spdm='ZS6601'
 GO
