@@ -43,7 +43,11 @@ constexpr int FunctionImage = 2; // the function tree's image of a function node
 void linkBuildFiles(const QString& folder)
 {
     const QDir bin(TestServer::binFolder());
-    QStringList names = bin.entryList({QStringLiteral("*Module.so")}, QDir::Files);
+    // Every module library: the shared objects without the "lib" of the platform's libraries.
+    QStringList names;
+    for (const QString& name : bin.entryList({QStringLiteral("*.so")}, QDir::Files))
+        if (!name.startsWith(QLatin1String("lib")))
+            names << name;
     if (bin.exists(QStringLiteral("report")))
         names << QStringLiteral("report");
     for (const QString& name : std::as_const(names)) {

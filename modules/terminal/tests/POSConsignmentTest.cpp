@@ -260,7 +260,59 @@ TEST(POSConsignment, ScanRefusals)
         EXPECT_EQ(bill.scan(s(c.code), true), s(c.text)) << c.code;
         EXPECT_EQ(bill.lines->recordCount(), 0) << c.code;
     }
+    EXPECT_EQ(voices.texts(), QStringList(4, s("错误")));
+    kv::widgetByName<QCheckBox>(bill.form, u"CheckBox2")->setChecked(false);
+    EXPECT_EQ(bill.scan(QStringLiteral("ZX660101M"), true), s("当前条码商品代码不存在！"));
     EXPECT_EQ(voices.texts().size(), 4);
+    auto again = startSession(QStringLiteral("T002"), {QStringLiteral("DELETE FROM BarCode")});
+    Bill unset(*again);
+    unset.newBill(QStringLiteral("T01"));
+    EXPECT_EQ(unset.scan(QStringLiteral("ZS660101M"), true), s("条码解析规则尚未设置，请在软件供应商的指导下进行！"));
+    EXPECT_EQ(unset.lines->recordCount(), 0);
+}
+
+// The save's checks in their order, each refusing before anything is sent; a shop is not changed
+// once the bill has lines; the header goes before the lines.
+TEST(POSConsignment, SaveChecksAndShopWithLines)
+{
+    auto session = startSession(QStringLiteral("T002"), {QStringLiteral("UPDATE Information SET BillCount = 7")});
+    Bill bill(*session);
+    clickCaption(bill.form, s("新增"));
+    const struct {
+        const char* field;
+        const char* text;
+    } checks[] = {{"QDDM", "请选择渠道！"},
+                  {"DM1", "请选择商店！"},
+                  {"DM2", "请选择仓库！"},
+                  {"DJBH", "单据编号不能为空！"}};
+    const qsizetype saves = joinedCalls(session->server(), QStringLiteral("SaveADOData")).size();
+    for (const auto& c : checks) {
+        // Every field before the checked one filled, the checked one and those after it empty.
+        bool before = true;
+        for (const char* field : {"QDDM", "DM1", "DM2", "DJBH"}) {
+            if (qstrcmp(field, c.field) == 0)
+                before = false;
+            bill.main->fieldByName(field).setString(before ? QStringLiteral("TK01") : QString());
+        }
+        session->dialogs().answer(kv::mrOk, s(c.text));
+        clickCaption(bill.form, s("保存"));
+        EXPECT_EQ(session->dialogs().lastText(), s(c.text)) << c.field;
+    }
+    EXPECT_EQ(joinedCalls(session->server(), QStringLiteral("SaveADOData")).size(), saves);
+    session->dialogs().answer(kv::mrYes, s("未保存信息"));
+    clickCaption(bill.form, s("取消"));
+
+    bill.newBill(QStringLiteral("T01"));
+    bill.scan(QStringLiteral("ZS660101M"));
+    session->dialogs().answer(kv::mrOk, s("明细表中有数据，不可在修改终端名称"));
+    clickEditButton(bill.form, u"RZ12");
+    EXPECT_EQ(session->dialogs().lastText(), s("明细表中有数据，不可在修改终端名称"));
+    EXPECT_EQ(bill.number(), QStringLiteral("ZXTK0100004"));
+    clickCaption(bill.form, s("保存"));
+    const QStringList saved = joinedCalls(session->server(), QStringLiteral("SaveADOData")).mid(saves);
+    ASSERT_EQ(saved.size(), 2);
+    EXPECT_EQ(bill.db(QStringLiteral("select count(*) from POSSellListMX where DJBH = 'ZXTK0100004'")),
+              QStringLiteral("1"));
 }
 
 // Acceptance: a date before the bill's keeps the dialog open; the server's UPDATE; the toolbar; a
@@ -691,7 +743,8 @@ TEST(POSConsignment, ColourChooser)
     at("SL");
     QStringList listed;
     // Once the chooser lists the product's colours (the query lets events through): 02 found and chosen.
-    std::function<void(QPointer<QWidget>, int)> choose = [&listed, &choose](QPointer<QWidget> dlg, int turns) {
+    std::function<void(const QPointer<QWidget>&, int)> choose = [&listed, &choose](const QPointer<QWidget>& dlg,
+                                                                                   int turns) {
         auto* list = kv::widgetByName<kv::DataGrid>(dlg, u"DBGridEh1");
         if (list->dataSet() == nullptr && turns > 0) {
             QTimer::singleShot(10, dlg, [dlg, turns, &choose] { choose(dlg, turns - 1); });
