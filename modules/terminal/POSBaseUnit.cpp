@@ -5,6 +5,8 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -20,6 +22,7 @@
 
 #include "kv/data/DBSumList.h"
 #include "kv/data/DataSet.h"
+#include "kv/data/RecordSetStream.h"
 #include "kv/docscan/DocumentScan.h"
 #include "kv/framework/CacheTableUnit.h"
 #include "kv/framework/DialogUnit.h"
@@ -37,6 +40,7 @@
 #include "kv/rtl/Guard.h"
 #include "kv/rtl/MainWindow.h"
 #include "kv/rtlcore/Exceptions.h"
+#include "kv/rtlcore/ProgramDir.h"
 #include "kv/speech/SpeechVoice.h"
 #include "kv/widgets/ButtonEdit.h"
 #include "kv/widgets/DBEdits.h"
@@ -122,6 +126,7 @@ TPOSBase::TPOSBase(TPOSFormValues values) : m_values(std::move(values))
     cds = set("cds");
     CDS_GUIGE1 = set("CDS_GUIGE1");
     CDS_GUIGE2 = set("CDS_GUIGE2");
+    MaxSPXH = set("MaxSPXH");
     Print = set("Print");
     DeltaPrint = set("DeltaPrint");
     DX_SPImage = set("DX_SPImage");
@@ -466,7 +471,7 @@ void TPOSBase::hookLines()
 {
     CDS_delta->setAfterScroll([this](kv::DataSet&) { rememberLine(); });
     CDS_delta->setBeforePost([this](kv::DataSet& lines) {
-        if (!CDS_main->isEditing())
+        if (CopyingLines || !CDS_main->isEditing())
             return;
         if (CDS_main->fieldByName(u"DM1").asString().trimmed().isEmpty()) {
             ShowDialog(QStringLiteral("请先选择终端代号！"));
@@ -626,10 +631,16 @@ void TPOSBase::toolbarRefresh()
 
 int TPOSBase::MaxLineNumber(kv::DataSet& lines)
 {
-    const bool wasFiltered = lines.filtered();
-    lines.setFiltered(false);
-    const auto restore = qScopeGuard([&] { lines.setFiltered(wasFiltered); });
-    return ::MaxLineNumber(lines);
+    CopyingLines = true;
+    const auto done = qScopeGuard([this] { CopyingLines = false; });
+    if (!lines.isActive() || lines.isEmpty())
+        return -1;
+    // Every line, whatever the set's filter, through the scratch copy of the lines.
+    const QString path = kv::programFile(u"CacheData/PosDelta.dat");
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    kv::saveRecordSet(*lines.recordSet(), path);
+    MaxSPXH->open(kv::loadRecordSet(path));
+    return ::MaxLineNumber(*MaxSPXH);
 }
 
 void TPOSBase::loadLines()

@@ -83,6 +83,7 @@ public:
     kv::DataSet* cds = nullptr;
     kv::DataSet* CDS_GUIGE1 = nullptr;
     kv::DataSet* CDS_GUIGE2 = nullptr;
+    kv::DataSet* MaxSPXH = nullptr; // the scratch copy of the lines the line numbers are read from
     kv::DataSet* DX_SPImage = nullptr;
     kv::DataSet* Print = nullptr;
     kv::DataSet* DeltaPrint = nullptr;
@@ -136,6 +137,7 @@ public:
 
     bool ScanBusy = false;
     bool BulkAppend = false;
+    bool CopyingLines = false;
     int LineCounter = 0;
     QString FilterCustomerID;
     QString LastProductID;
@@ -148,7 +150,7 @@ public:
     void ControlBtnState(kv::DataSet& header, kv::ToolBar& toolBar);
     void SetEditState(kv::DataSet& header);
     void toolbarRefresh();
-    // The highest SPXH of the lines, -1 without lines.
+    // The highest SPXH of the lines whatever their filter, -1 without lines.
     int MaxLineNumber(kv::DataSet& lines);
 
     void btnDeldeltaClick();

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QDateEdit>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -774,4 +775,28 @@ TEST(POSConsignment, ColourChooser)
     for (kv::Form* f : kv::Form::forms())
         shownWithoutWaiting |= f->objectName() == u"SpecsChoose" && f->isVisible();
     EXPECT_TRUE(shownWithoutWaiting);
+}
+
+// Enter in the scan box again while a scan waits for the server: "请重新输入条码！！！", and the scan
+// under way appends its one line.
+TEST(POSConsignment, EnterAgainWhileAScanRuns)
+{
+    auto session = startSession(QStringLiteral("T002"), {QStringLiteral("UPDATE Information SET BillCount = 7")});
+    Bill bill(*session);
+    bill.newBill(QStringLiteral("T01"));
+    auto* edit = kv::widgetByName<QLineEdit>(bill.form, u"edttm");
+    QString again;
+    session->dialogs().onModal(QStringLiteral("TDialog"), [&again](QWidget* dlg) {
+        again = kv::widgetByName<QLabel>(dlg, u"Label1")->text();
+        kv::clickButton(dlg, u"RzBitBtn1");
+    });
+    // The first event pass of the scan's server call.
+    QTimer::singleShot(0, edit, [edit] {
+        edit->setText(QStringLiteral("ZS660102S"));
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    bill.scan(QStringLiteral("ZS660101M"));
+    EXPECT_EQ(again, s("请重新输入条码！！！"));
+    ASSERT_EQ(bill.lines->recordCount(), 1);
+    EXPECT_EQ(bill.line(0, "ProductID;SpProperty1;SpProperty2"), QStringLiteral("ZS6601:01:M"));
 }
