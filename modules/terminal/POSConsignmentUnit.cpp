@@ -529,8 +529,10 @@ void TPOSConsignment::btnDeleteClick()
             const QString shop = CDS_main->fieldByName(u"DM1").asString().trimmed();
             CDS_delta->close();
             m_lines.forget();
+            // Only the deleted row is committed: a change the server refused earlier stays pending.
+            const kv::Bookmark row = CDS_main->bookmark();
             CDS_main->deleteRecord();
-            CDS_main->acceptChanges();
+            CDS_main->acceptChanges({row});
             CallGetInNumber(QStringLiteral("ZX") + shop, n);
         }
         toolbarRefresh();
@@ -570,6 +572,8 @@ void TPOSConsignment::ToolButton1Click()
                 CDS_main->fieldByName(u"Accepter").setString(operatorName());
                 CDS_main->fieldByName(u"AccTime").setString(ShortDateText(GetServerDate()));
                 CDS_main->post();
+                // The server holds the row so: it is no pending change of the window.
+                CDS_main->acceptChanges({CDS_main->bookmark()});
             }
         }
         m_lines.forget();
@@ -598,6 +602,7 @@ void TPOSConsignment::ToolButton2Click()
             CDS_main->fieldByName(u"Stoper").setString(operatorName());
             CDS_main->fieldByName(u"StopTime").setString(ShortDateText(GetServerDate()));
             CDS_main->post();
+            CDS_main->acceptChanges({CDS_main->bookmark()});
         }
         m_lines.forget();
         loadLines();

@@ -335,6 +335,7 @@ TEST(POSConsignment, AcceptBooksStockOnce)
                                      "where DJBH = 'ZXTK0100001'")),
               QStringLiteral("1:终端主管:") + GetServerDate().toString(Qt::ISODate));
     EXPECT_EQ(kvtest::enabledCaptions(bill.form), kvtest::captions("新增 打印 预览 刷新"));
+    EXPECT_FALSE(bill.main->pendingChanges());
     EXPECT_EQ(bill.db(QStringLiteral("select CAST(SUM(SL) AS INT) from vw_ckjxcmx where DJBH = 'ZXTK0100001' and "
                                      "ckdm = 'TK01'")),
               QStringLiteral("-3"));
@@ -406,6 +407,7 @@ TEST(POSConsignment, DeleteAndStop)
                                      "'ZXTK0100001'")),
               QStringLiteral("1:") + GetServerDate().toString(Qt::ISODate));
     EXPECT_EQ(kvtest::enabledCaptions(bill.form), kvtest::captions("新增 打印 预览 刷新"));
+    EXPECT_FALSE(bill.main->pendingChanges());
     EXPECT_EQ(bill.db(QStringLiteral("select count(*) from CKJXCMX where DJBH = 'ZXTK0100001'")), QStringLiteral("0"));
 }
 
