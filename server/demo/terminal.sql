@@ -74,6 +74,11 @@ INSERT INTO UserList (ULDM, ULMC, PWD, SSBM, URLB, QDDM, JXSDM, CustomerID, scop
     ('T002', '终端主管', '81dc9bdb52d04dc20036dbd8313ed055', '', '2', '01', '000', 'T01', '1', '1', '''93''', '''终端主管''', '01', '0', ''),
     ('T003', '终端稽核', '81dc9bdb52d04dc20036dbd8313ed055', '', '2', '01', '000', 'CK01', '1', '1', '''93''', '''终端主管''', '01', '0', '');
 
+-- The administrator manages every warehouse, the shops' too.
+INSERT INTO UserListMX (ULDM, CKDM)
+SELECT 'ADMIN', StorageID FROM StorageList
+WHERE StorageID LIKE 'TK%' AND StorageID NOT IN (SELECT CKDM FROM UserListMX WHERE ULDM = 'ADMIN');
+
 INSERT INTO UserListMX (ULDM, CKDM) VALUES
     ('T001', 'TK01'),
     ('T002', 'TK01'),

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScopeGuard>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -331,6 +332,12 @@ TEST(POSConsignment, AcceptBooksStockOnce)
               QStringLiteral("0"));
 
     bill.accept(GetServerDate());
+    EXPECT_EQ(kvtest::lastSentText(session->server(), QStringLiteral("UpDateTableSTR"), QStringLiteral("UPdate")),
+              QStringLiteral(
+                  "UPdate POSSellList SET Acception='1',Accepter='终端主管', AccTime=CONVERT(VARCHAR(10),GETDATE(),"
+                  "120) ,SL=ISNULL(A.SL,0),JE=ISNULL(A.JE,0),BZJE=ISNULL(A.BZJE,0)  FROM ( SELECT DJBH,"
+                  "SUM(sl) AS sl ,SUM(je)AS je ,SUM(bzje) AS bzje FROM dbo.POSSellListMX  WHERE "
+                  "djbh='ZXTK0100001' GROUP BY djbh   ) A WHERE POSSellList.DJBH=A.DJBH "));
     EXPECT_EQ(bill.db(QStringLiteral("select Acception, Accepter, CONVERT(VARCHAR(10),AccTime,120) from POSSellList "
                                      "where DJBH = 'ZXTK0100001'")),
               QStringLiteral("1:终端主管:") + GetServerDate().toString(Qt::ISODate));
@@ -801,4 +808,47 @@ TEST(POSConsignment, EnterAgainWhileAScanRuns)
     EXPECT_EQ(again, s("请重新输入条码！！！"));
     ASSERT_EQ(bill.lines->recordCount(), 1);
     EXPECT_EQ(bill.line(0, "ProductID;SpProperty1;SpProperty2"), QStringLiteral("ZS6601:01:M"));
+}
+
+// The barcode split by the layout's first row (product 1-6, colour 7-9, size 10-11): the scanned
+// line's fields; a layout without a size piece and a product the cache does not know yet refused.
+TEST(POSConsignment, ScanByTheBarcodeLayout)
+{
+    kv::RecordedSpeech voices;
+    const QStringList product{
+        QStringLiteral("UPDATE BarCode SET spstart = 1, splengh = 6, G1start = 7, G1lengh = 3, G2start = 10, "
+                       "G2lengh = 2"),
+        QStringLiteral("INSERT INTO Guige1 (GGDM, GGMC) VALUES ('RED', '大红')"),
+        QStringLiteral("INSERT INTO Guige2 (GGDM, GGMC, GGWZ1, GGWZ2) VALUES ('38', '38', 2, 5)"),
+        QStringLiteral("INSERT INTO SpList (ProductID, ProductName, ProductDW, OutPrice1, CostPrice, Stop) VALUES "
+                       "('ABC123', '条码演示', '件', 150, 66, '0')"),
+        QStringLiteral("INSERT INTO SpGuige1 (SPDM, GGDM) VALUES ('ABC123', 'RED')"),
+        QStringLiteral("INSERT INTO SpGuige2 (SPDM, GGDM) VALUES ('ABC123', '38')"),
+    };
+    auto session = startSession(QStringLiteral("T002"), product);
+    Bill bill(*session);
+    bill.newBill(QStringLiteral("T08"));
+    kv::widgetByName<QCheckBox>(bill.form, u"chksl")->setChecked(true);
+    kv::widgetByName<QSpinBox>(bill.form, u"edtsl")->setValue(2);
+    bill.scan(QStringLiteral("ABC123RED38"));
+    ASSERT_EQ(bill.lines->recordCount(), 1);
+    EXPECT_EQ(bill.line(0, "SPXH;ProductID;SpProperty1;SpProperty2;SL;BZJ;DJ;ZK;JE;BZJE;Spare7"),
+              QStringLiteral("1:ABC123:RED:38:2:150:150:1:300:300:66"));
+
+    kvtest::query(*session->server().connect(),
+                  QStringLiteral("INSERT INTO SpList (ProductID, ProductName, ProductDW, OutPrice1, Stop) VALUES "
+                                 "('ABC124', '缓存外', '件', 10, '0')"));
+    kvtest::query(*session->server().connect(),
+                  QStringLiteral("INSERT INTO SpGuige1 (SPDM, GGDM) VALUES ('ABC124', 'RED')"));
+    kvtest::query(*session->server().connect(),
+                  QStringLiteral("INSERT INTO SpGuige2 (SPDM, GGDM) VALUES ('ABC124', '38')"));
+    EXPECT_EQ(bill.scan(QStringLiteral("ABC124RED38"), true), s("当前条码无法解析！"));
+    EXPECT_EQ(bill.lines->recordCount(), 1);
+
+    auto sizeless =
+        startSession(QStringLiteral("T002"), product + QStringList{QStringLiteral("UPDATE BarCode SET G2start = 0")});
+    Bill other(*sizeless);
+    other.newBill(QStringLiteral("T08"));
+    EXPECT_EQ(other.scan(QStringLiteral("ABC123RED38"), true), s("当前条码商品尺码代码不存在！"));
+    EXPECT_EQ(other.lines->recordCount(), 0);
 }
