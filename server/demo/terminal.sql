@@ -62,17 +62,17 @@ INSERT INTO ModuleFunctionsItems (FunctionsID, FunctionsItemID, FunctionsItemsNa
     ('008-001', '008-001-011', '预览', '017', '1'),
     ('008-001', '008-001-012', '刷新', '013', '1');
 
--- The terminal operators (password 1234). Group 92 holds the window with save, new, edit, cancel,
--- delete, the search panel and refresh; group 93 every item. T001 manages TK01, T002 the three shops'
+-- The terminal operators (password 1234). Group 97 holds the window with save, new, edit, cancel,
+-- delete, the search panel and refresh; group 98 every item. T001 manages TK01, T002 the three shops'
 -- warehouses, T003 none.
 INSERT INTO UserGroup (GroupID, GroupName, Remark, MKLB) VALUES
-    ('92', '终端录单员', '', '1'),
-    ('93', '终端主管', '', '1');
+    ('97', '终端录单员', '', '1'),
+    ('98', '终端主管', '', '1');
 
 INSERT INTO UserList (ULDM, ULMC, PWD, SSBM, URLB, QDDM, JXSDM, CustomerID, scope, SYZT, GroupID, GroupIDMC, Dept, Operation, Remark) VALUES
-    ('T001', '终端录单员', '81dc9bdb52d04dc20036dbd8313ed055', '', '2', '01', '000', 'T01', '1', '1', '''92''', '''终端录单员''', '01', '0', ''),
-    ('T002', '终端主管', '81dc9bdb52d04dc20036dbd8313ed055', '', '2', '01', '000', 'T01', '1', '1', '''93''', '''终端主管''', '01', '0', ''),
-    ('T003', '终端稽核', '81dc9bdb52d04dc20036dbd8313ed055', '', '2', '01', '000', 'CK01', '1', '1', '''93''', '''终端主管''', '01', '0', '');
+    ('T001', '终端录单员', '81dc9bdb52d04dc20036dbd8313ed055', '', '2', '01', '000', 'T01', '1', '1', '''97''', '''终端录单员''', '01', '0', ''),
+    ('T002', '终端主管', '81dc9bdb52d04dc20036dbd8313ed055', '', '2', '01', '000', 'T01', '1', '1', '''98''', '''终端主管''', '01', '0', ''),
+    ('T003', '终端稽核', '81dc9bdb52d04dc20036dbd8313ed055', '', '2', '01', '000', 'CK01', '1', '1', '''98''', '''终端主管''', '01', '0', '');
 
 -- The administrator manages every warehouse, the shops' too.
 INSERT INTO UserListMX (ULDM, CKDM)
@@ -86,16 +86,16 @@ INSERT INTO UserListMX (ULDM, CKDM) VALUES
     ('T002', 'TK08');
 
 INSERT INTO ModuleRights (GroupID, FunctionsID, Rights, MKLB) VALUES
-    ('92', '008-001', '1', '1'),
-    ('93', '008-001', '1', '1');
+    ('97', '008-001', '1', '1'),
+    ('98', '008-001', '1', '1');
 
 INSERT INTO ModuleRightsMx (GroupID, FunctionsItemsID, Rights, MKLB)
-SELECT '92', FunctionsItemID, '1', '1' FROM ModuleFunctionsItems
+SELECT '97', FunctionsItemID, '1', '1' FROM ModuleFunctionsItems
 WHERE FunctionsID = '008-001' AND FunctionsItemID IN ('008-001-001', '008-001-002', '008-001-003', '008-001-004',
                                                         '008-001-005', '008-001-008', '008-001-012');
 
 INSERT INTO ModuleRightsMx (GroupID, FunctionsItemsID, Rights, MKLB)
-SELECT '93', FunctionsItemID, '1', '1' FROM ModuleFunctionsItems WHERE FunctionsID = '008-001';
+SELECT '98', FunctionsItemID, '1', '1' FROM ModuleFunctionsItems WHERE FunctionsID = '008-001';
 
 -- 终端销售单 of TK01: ZXTK0100001 saved, ZXTK0100002 stopped, ZXTK0100003 accepted.
 INSERT INTO POSSellList (DJBH, DJRQ, SupplementTime, QDDM, DM1, DM2, JGXZ, SL, JE, BZJE, ZDR, ZDRQ, Acception, Stop, Spare8, Remark) VALUES
