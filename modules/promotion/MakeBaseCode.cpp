@@ -53,10 +53,6 @@ TfrmMakeExpression::TfrmMakeExpression()
 
     ADS_BaseCode = new kv::DataSet(QStringLiteral("ADS_BaseCode"), this);
     ADS_Expression = new kv::DataSet(QStringLiteral("ADS_Expression"), this);
-    ADS_Expression->addLookupField(QStringLiteral("FA_BaseName"), kv::FieldType::String, 50, ADS_BaseCode,
-                                   QStringLiteral("FA_BaseCode"), QStringLiteral("Code"), QStringLiteral("Descr"),
-                                   QStringLiteral("促销名称"));
-    ADS_Expression->setOnNewRecord([](kv::DataSet& set) { set.fieldByName(u"State").setString(QStringLiteral("0")); });
     FilterTypes = new kv::DataSet(QStringLiteral("FilterTypes"), this);
     FilterTypes->addDataField(QStringLiteral("DM"), kv::FieldType::String, 1);
     FilterTypes->addDataField(QStringLiteral("MC"), kv::FieldType::String, 20);
@@ -68,6 +64,13 @@ TfrmMakeExpression::TfrmMakeExpression()
         FilterTypes->post();
     }
     FilterTypes->acceptChanges();
+    ADS_Expression->addLookupField(QStringLiteral("FA_TypeName"), kv::FieldType::String, 20, FilterTypes,
+                                   QStringLiteral("FA_TypeCode"), QStringLiteral("DM"), QStringLiteral("MC"),
+                                   QStringLiteral("过滤类型"));
+    ADS_Expression->addLookupField(QStringLiteral("FA_BaseName"), kv::FieldType::String, 50, ADS_BaseCode,
+                                   QStringLiteral("FA_BaseCode"), QStringLiteral("Code"), QStringLiteral("Descr"),
+                                   QStringLiteral("促销名称"));
+    ADS_Expression->setOnNewRecord([](kv::DataSet& set) { set.fieldByName(u"State").setString(QStringLiteral("0")); });
 
     auto* layout = new QVBoxLayout(this);
     cxSplitter1 = new QSplitter(Qt::Horizontal, this);
@@ -80,7 +83,7 @@ TfrmMakeExpression::TfrmMakeExpression()
         {"Descr", "描述"},
         {"FA_BaseCode", "促销代码"},
         {"FA_BaseName", "促销名称"},
-        {"FA_TypeCode", "过滤类型"},
+        {"FA_TypeName", "过滤类型"},
         {"ExFilters", "过滤条件"},
         {"expression", "表达式"},
         {"Parameters", "参数"},

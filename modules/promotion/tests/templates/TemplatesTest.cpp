@@ -136,6 +136,9 @@ TEST(RuleTemplates, TheCodeIsReadOnlyOnAnEditAndTheStopBoxStoresOne)
 {
     TemplateSession s(adminSession());
     clickRow(s.form, u"cxGrid1", QStringLiteral("Code"), QStringLiteral("E002"));
+    auto* grid = kv::widgetByName<kv::DataGrid>(s.form, u"cxGrid1");
+    EXPECT_EQ(grid->cellText(grid->currentRow(), grid->columnOfField(QStringLiteral("FA_TypeName"))),
+              QStringLiteral("数据集过滤"));
     EXPECT_TRUE(kv::widgetByName<QLineEdit>(s.form, u"edtCode")->isReadOnly());
     clickCaption(s.form, QStringLiteral("修改"));
     EXPECT_TRUE(kv::widgetByName<QLineEdit>(s.form, u"edtCode")->isReadOnly());

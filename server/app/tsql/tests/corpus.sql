@@ -891,3 +891,14 @@ GO
 GO
  select * from PurchaseOrder WHERE ( EXISTS(SELECT CKDM FROM UserListMX WHERE ULDM ='A01' AND CKDM=DM2) OR NOT EXISTS(SELECT CKDM FROM UserListMX  WHERE ULDM ='A01' ))  and  djbh in ('CD01','CD02') Order by DJBH
 GO
+-- TfrmMakeExpression, TfrmMakeCondition, TfrmSelBaseCode: kinds, templates, parameters, delete
+select * from FA_BaseCode
+GO
+select * from FA_Expression
+GO
+select * from FA_Paramters where InfoCode='1' order by tablename,seq
+GO
+select * from FA_Paramters where InfoCode='2' and ISNULL(state,'1')='1' order by tablename,seq
+GO
+delete from FA_Expression where Code='Q''1' and FA_BaseCode='007'
+GO
