@@ -167,6 +167,21 @@ public:
     }
 
 private:
+    // Nesting beyond this fails rather than running the stack out.
+    static constexpr int MaxDepth = 256;
+
+    struct Nest {
+        explicit Nest(Parser& p) : parser(p)
+        {
+            if (++parser.depth_ > MaxDepth)
+                parser.fail(QStringLiteral("nested too deeply"));
+        }
+        ~Nest() { --parser.depth_; }
+        Nest(const Nest&) = delete;
+        Nest& operator=(const Nest&) = delete;
+        Parser& parser;
+    };
+
     const Token& peek() const { return tokens_.at(at_); }
 
     [[noreturn]] void fail(const QString& reason) const
@@ -205,6 +220,7 @@ private:
     // An empty statement is allowed, as before End and between semicolons.
     void statement()
     {
+        const Nest nest(*this);
         if (word("BEGIN")) {
             compound();
         } else if (word("IF")) {
@@ -282,6 +298,7 @@ private:
 
     void factor()
     {
+        const Nest nest(*this);
         const Token& t = peek();
         switch (t.kind) {
         case Tok::Plus:
@@ -310,6 +327,7 @@ private:
 
     QList<Token> tokens_;
     int at_ = 0;
+    int depth_ = 0;
 };
 
 } // namespace

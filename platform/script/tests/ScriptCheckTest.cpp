@@ -73,4 +73,19 @@ TEST(ScriptCheck, FailurePointsAtTheOffendingName)
     EXPECT_TRUE(check.reason.contains(QStringLiteral("FAVIP_POINTS")));
 }
 
+TEST(ScriptCheck, DeepNestingFailsInsteadOfRunningTheStackOut)
+{
+    const auto nested = [](int depth) {
+        return QStringLiteral("Begin if ") + QString(depth, QLatin1Char('(')) + QStringLiteral("1")
+               + QString(depth, QLatin1Char(')')) + QStringLiteral(" > 0 then Result := '1' End;");
+    };
+    EXPECT_TRUE(kv::checkRuleScript(nested(100)).ok);
+    const kv::ScriptCheck deep = kv::checkRuleScript(nested(100000));
+    EXPECT_FALSE(deep.ok);
+    EXPECT_EQ(deep.reason, QStringLiteral("nested too deeply"));
+    EXPECT_FALSE(kv::checkRuleScript(QStringLiteral("Begin Result := ") + QString(100000, QLatin1Char('-'))
+                                     + QStringLiteral("1 End;"))
+                     .ok);
+}
+
 } // namespace

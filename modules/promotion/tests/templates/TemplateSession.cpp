@@ -1,5 +1,7 @@
 #include "TemplateSession.h"
 
+#include <gtest/gtest.h>
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLineEdit>
