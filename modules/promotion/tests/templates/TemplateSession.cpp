@@ -8,7 +8,6 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTest>
-#include <QTimer>
 
 #include "kv/data/DataSet.h"
 #include "kv/rtl/Form.h"
@@ -56,22 +55,6 @@ void TemplateSession::editScript(std::function<void(QWidget*)> drive)
 QString TemplateSession::field(const char* name) const
 {
     return dataSet(form, "ADS_Expression")->fieldByName(name).asString();
-}
-
-void whenReady(QWidget* window, std::function<bool()> ready, std::function<void()> act, int waits)
-{
-    if (ready()) {
-        act();
-        return;
-    }
-    if (waits > 300) {
-        ADD_FAILURE() << "the window did not get ready";
-        window->close();
-        return;
-    }
-    QTimer::singleShot(10, window, [window, ready = std::move(ready), act = std::move(act), waits]() mutable {
-        whenReady(window, std::move(ready), std::move(act), waits + 1);
-    });
 }
 
 void clickParameter(QWidget* editor, const QString& description)

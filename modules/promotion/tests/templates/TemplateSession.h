@@ -29,10 +29,6 @@ struct TemplateSession {
     kv::Form* form = nullptr;
 };
 
-// Runs act once ready holds, handling events meanwhile without blocking the window's own calls (its
-// rows come in while the dialog shows); fails the test after about three seconds.
-void whenReady(QWidget* window, std::function<bool()> ready, std::function<void()> act, int waits = 0);
-
 // In the condition editor: a click on the parameter item of that description.
 void clickParameter(QWidget* editor, const QString& description);
 // In the condition editor: "检查语法", the test values typed in the check in order, its "检查语法".
