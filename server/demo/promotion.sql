@@ -1,6 +1,8 @@
 -- The promotions of the demo company: the seven promotion kinds, two rules, the parameters of both
--- groups (one of each stopped), a rule template of every kind (one stopped), and the template
--- editor on the menu with its rights items 009-001-001 to -006.
+-- groups (one of each stopped), a rule template of every kind (one stopped), the template editor on
+-- the menu with its rights items 009-001-001 to -006, gifts, and scheme and distribution bills in
+-- each state. Flags are set by UPDATE after the rows exist, as the forms set them. Promotions move
+-- no goods.
 
 INSERT INTO FA_BaseCode (Code, Descr, TableMXName) VALUES
     ('001', '送积分', 'FA_ExpressionPoint'),
@@ -81,3 +83,70 @@ INSERT INTO ModuleFunctionsItems (FunctionsID, FunctionsItemID, FunctionsItemsNa
     ('009-001', '009-001-004', '取消', '004', '1'),
     ('009-001', '009-001-005', '删除', '005', '1'),
     ('009-001', '009-001-006', 'EXCEL', '006', '1');
+
+-- Gifts and scheme bills in each state: saved (FA00001, three lines with points, gifts and cash),
+-- checked (FA00002), checked and re-checked (FA00003), stopped (FA00004) and one whose flags were
+-- never written (FA00005). Rewards are keyed by the bill number followed by the line number.
+INSERT INTO vipGifts (Code, Name) VALUES
+    ('G01', '保温杯'),
+    ('G02', '购物袋'),
+    ('G03', '雨伞');
+
+INSERT INTO BillList (BillID, ListID, BillName, BillCount) VALUES
+    ('FA', 'FA_ProList', '促销方案制成单', 5),
+    ('FS', 'FA_PeiList', '促销方案投放单', 4);
+
+INSERT INTO FA_ProList (DJBH, DJRQ, Checked, CheckR, CheckTime, Spare1, ReCheckR, ReCheckTime, Stop, StopR, StopTime, ZDR, ZDRQ, ProDescr, RulesCode, Remark, CKDM) VALUES
+    ('FA00001', '2026-03-01 00:00:00', '0', NULL, NULL, '0', NULL, NULL, '0', NULL, NULL, '系统管理员', '2026-03-01 00:00:00', '春季会员回馈', '001', '', 'S01'),
+    ('FA00002', '2026-03-02 00:00:00', '0', NULL, NULL, '0', NULL, NULL, '0', NULL, NULL, '系统管理员', '2026-03-02 00:00:00', '会员九折', '001', '', 'S01'),
+    ('FA00003', '2026-03-03 00:00:00', '0', NULL, NULL, '0', NULL, NULL, '0', NULL, NULL, '系统管理员', '2026-03-03 00:00:00', '买三送T恤', '002', '', 'E01'),
+    ('FA00004', '2026-03-04 00:00:00', '0', NULL, NULL, '0', NULL, NULL, '0', NULL, NULL, '系统管理员', '2026-03-04 00:00:00', '停用的积分方案', '001', '', 'S01'),
+    ('FA00005', '2026-03-05 00:00:00', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, '系统管理员', '2026-03-05 00:00:00', '旧方案', '001', '', NULL);
+
+INSERT INTO FA_ProListMX (DJBH, MXXH, ExpressionCode, ExFilters, Expression, Parameters, TableName, ExpressionID)
+SELECT b.DJBH, b.MXXH, e.Code, e.ExFilters, e.expression, e.Parameters, e.TableName, b.DJBH || b.MXXH
+FROM (SELECT 'FA00001' AS DJBH, 1 AS MXXH, 'E001' AS Code UNION ALL
+      SELECT 'FA00001', 2, 'E002' UNION ALL
+      SELECT 'FA00001', 3, 'E003' UNION ALL
+      SELECT 'FA00002', 1, 'E007' UNION ALL
+      SELECT 'FA00003', 1, 'E005' UNION ALL
+      SELECT 'FA00004', 1, 'E001') b
+JOIN FA_Expression e ON e.Code = b.Code;
+
+INSERT INTO FA_ExpressionPoint (ExpressionID, Points) VALUES ('FA000011', 12.5), ('FA000041', 5);
+INSERT INTO FA_ExpressionGifts (ExpressionID, VIPGiftsCode, VIPGiftsName) VALUES
+    ('FA000012', 'G01', '保温杯'),
+    ('FA000012', 'G02', '购物袋');
+INSERT INTO FA_ExpressionCash (ExpressionID, Cash) VALUES ('FA000013', 20);
+INSERT INTO FA_ExpressionZK (ExpressionID, ZK) VALUES ('FA000021', 0.9);
+INSERT INTO FA_ExpressionSP (ExpressionID, ProductID, ProductName) VALUES ('FA000031', 'A26001', '男式圆领T恤');
+
+UPDATE FA_ProList SET Checked = '1', CheckR = '系统管理员', CheckTime = DJRQ WHERE DJBH IN ('FA00002', 'FA00003');
+UPDATE FA_ProList SET Spare1 = '1', ReCheckR = '系统管理员', ReCheckTime = DJRQ WHERE DJBH = 'FA00003';
+UPDATE FA_ProList SET Stop = '1', StopR = '系统管理员', StopTime = DJRQ WHERE DJBH = 'FA00004';
+
+-- Distribution bills of the checked schemes: saved (FS00001, two schemes at two outlets), checked
+-- (FS00002), checked and sent (FS00003) and stopped (FS00004).
+INSERT INTO FA_PeiList (DJBH, DJRQ, Checked, Send, Stop, ZDR, ZDRQ, RulesCode, BeginDate, EndDate, Remark) VALUES
+    ('FS00001', '2026-03-10 00:00:00', '0', '0', '0', '系统管理员', '2026-03-10 00:00:00', '001', '2026-04-01 00:00:00', '2026-04-30 00:00:00', ''),
+    ('FS00002', '2026-03-11 00:00:00', '0', '0', '0', '系统管理员', '2026-03-11 00:00:00', '001', '2026-04-01 00:00:00', '2026-04-30 00:00:00', ''),
+    ('FS00003', '2026-03-12 00:00:00', '0', '0', '0', '系统管理员', '2026-03-12 00:00:00', '002', '2026-05-01 00:00:00', '2026-05-31 00:00:00', ''),
+    ('FS00004', '2026-03-13 00:00:00', '0', '0', '0', '系统管理员', '2026-03-13 00:00:00', '001', '2026-06-01 00:00:00', NULL, '');
+
+INSERT INTO FA_PeiListMX (DJBH, SPXH, ProListDJBH, ProDescr, Remark) VALUES
+    ('FS00001', 1, 'FA00002', '会员九折', ''),
+    ('FS00001', 2, 'FA00003', '买三送T恤', ''),
+    ('FS00002', 1, 'FA00002', '会员九折', ''),
+    ('FS00003', 1, 'FA00003', '买三送T恤', ''),
+    ('FS00004', 1, 'FA00002', '会员九折', '');
+
+INSERT INTO FA_PeiCustomerList (DJBH, CKDM) VALUES
+    ('FS00001', 'S01'),
+    ('FS00001', 'E01'),
+    ('FS00002', 'S01'),
+    ('FS00003', 'E02'),
+    ('FS00004', 'S01');
+
+UPDATE FA_PeiList SET Checked = '1', Checker = '系统管理员', CheckTime = DJRQ WHERE DJBH IN ('FS00002', 'FS00003');
+UPDATE FA_PeiList SET Send = '1', SendR = '系统管理员', sendTime = DJRQ WHERE DJBH = 'FS00003';
+UPDATE FA_PeiList SET Stop = '1', Stoper = '系统管理员', StopTime = DJRQ WHERE DJBH = 'FS00004';

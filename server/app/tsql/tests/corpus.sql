@@ -902,3 +902,8 @@ select * from FA_Paramters where InfoCode='2' and ISNULL(state,'1')='1' order by
 GO
 delete from FA_Expression where Code='Q''1' and FA_BaseCode='007'
 GO
+-- the promotion bills' print rows and the schemes a distribution may take
+exec st_PrintTable 'FA_PeiListMX','FS00001'
+GO
+SELECT * from VW_FAProlist 
+GO
