@@ -907,3 +907,18 @@ exec st_PrintTable 'FA_PeiListMX','FS00001'
 GO
 SELECT * from VW_FAProlist 
 GO
+-- TFA_ProListFrm: list, rewards and lines of a bill, delete
+Select DJBH, DJRQ, CreateDatetime, Checked, CheckR, CheckTime, Spare1, ReCheckR, ReCheckTime,  Stop, StopR, StopTime, ZDR, ZDRQ, ProDescr, RulesCode, Remark from FA_ProList
+GO
+Select * from FA_ExpressionCash  Where 1=1 and ExpressionID In (SELECT ExpressionID FROM FA_ProListMX WHERE djbh='FA00001' )
+GO
+Select DJBH, MXXH, ExpressionCode, ExFilters, Expression, Parameters, TableName,ExpressionID From FA_ProListMX Where 1=1 And DJBH ='FA00001'
+GO
+Delete from FA_ExpressionCash Where 1=1 and ExpressionID In (SELECT ExpressionID FROM FA_ProListMX WHERE djbh='FA00001' )
+Delete from FA_ExpressionGifts Where 1=1 and ExpressionID In (SELECT ExpressionID FROM FA_ProListMX WHERE djbh='FA00001' )
+Delete from FA_ExpressionPoint Where 1=1 and ExpressionID In (SELECT ExpressionID FROM FA_ProListMX WHERE djbh='FA00001' )
+Delete from FA_ExpressionSP Where 1=1 and ExpressionID In (SELECT ExpressionID FROM FA_ProListMX WHERE djbh='FA00001' )
+Delete from FA_ExpressionZK Where 1=1 and ExpressionID In (SELECT ExpressionID FROM FA_ProListMX WHERE djbh='FA00001' )
+Delete from FA_ProListMX  Where djbh ='FA00001'
+Delete from FA_ProList  Where djbh ='FA00001'
+GO
