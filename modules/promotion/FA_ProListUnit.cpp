@@ -1,10 +1,8 @@
 #include "FA_ProListUnit.h"
 
-#include <QCheckBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -13,12 +11,16 @@
 #include "kv/framework/GlobalUnit.h"
 #include "kv/framework/PublicUnit.h"
 #include "kv/framework/document/SaveHeaderThenLines.h"
+#include "kv/rtl/Dialogs.h"
 #include "kv/rtl/Guard.h"
 #include "kv/rtlcore/ClassRegistry.h"
 #include "kv/rtlcore/Exceptions.h"
 #include "kv/widgets/DBEdits.h"
 #include "kv/widgets/DataGrid.h"
 #include "kv/widgets/ToolBar.h"
+
+#include "FADeltaInputUnit.h"
+#include "RewardPages.h"
 
 namespace {
 
@@ -48,9 +50,6 @@ TFABillKind schemeBill()
                    {QStringLiteral("Spare1"), QStringLiteral("复审")}};
     return b;
 }
-
-// The reward pages in the kinds' order 001 to 007.
-const char* const kRewardPages[] = {"送积分", "送礼品", "送现金", "送储值卡", "送物品", "送积分卷", "打折"};
 
 } // namespace
 
@@ -91,6 +90,14 @@ TFA_ProListFrm::TFA_ProListFrm() : TListBaseFrm(schemeBill())
         extraGroup()->addRow(QString::fromUtf8(label), edit);
     }
 
+    btnLineEntry = new QToolButton(this);
+    btnLineEntry->setObjectName(QStringLiteral("btnLineEntry"));
+    btnLineEntry->setText(QStringLiteral("明细输入"));
+    lineButtons()->addWidget(btnLineEntry);
+    lineButtons()->addStretch(1);
+    kv::connect(btnLineEntry, &QToolButton::clicked, this, &TFA_ProListFrm::LineEntryClick);
+    kv::connect(cxGrid1, &kv::DataGrid::cellClick, this, [this] { LineEntryClick(); });
+
     const std::pair<const char*, const char*> lineColumns[] = {{"MXXH", "序号"},
                                                                {"ExpressionCode", "雏形方案代码"},
                                                                {"ExpressionName", "方案名称"},
@@ -107,52 +114,8 @@ TFA_ProListFrm::TFA_ProListFrm() : TListBaseFrm(schemeBill())
         cxGrid1->addColumn(column);
     }
 
-    RzPageControl1 = new QStackedWidget(this);
-    RzPageControl1->setObjectName(QStringLiteral("RzPageControl1"));
-    const auto valuePage = [this](const char* label, kv::DataSet* rewards, const char* field) {
-        auto* page = new QWidget(RzPageControl1);
-        auto* form = new QFormLayout(page);
-        auto* edit = new kv::DBEdit(page);
-        edit->setObjectName(QStringLiteral("edt") + QString::fromLatin1(field));
-        edit->bind(rewards, QString::fromLatin1(field));
-        edit->setProperty("kvAlwaysReadOnly", true);
-        edit->setReadOnly(true);
-        form->addRow(QString::fromUtf8(label), edit);
-        return page;
-    };
-    const auto listPage = [this](const char* label, kv::DataSet* rewards, const char* code, const char* codeTitle,
-                                 const char* name, const char* nameTitle) {
-        auto* page = new QWidget(RzPageControl1);
-        auto* box = new QVBoxLayout(page);
-        box->addWidget(new QLabel(QString::fromUtf8(label), page));
-        auto* grid = new kv::DataGrid(QStringLiteral("grd") + QString::fromLatin1(code), page);
-        grid->setReadOnly(true);
-        grid->addColumn(QString::fromLatin1(code), QString::fromUtf8(codeTitle), 100);
-        grid->addColumn(QString::fromLatin1(name), QString::fromUtf8(nameTitle), 180);
-        grid->setDataSet(rewards);
-        box->addWidget(grid);
-        return page;
-    };
-    const auto allowPage = [this](const char* caption) {
-        auto* page = new QWidget(RzPageControl1);
-        auto* box = new QVBoxLayout(page);
-        auto* check = new QCheckBox(QString::fromUtf8(caption), page);
-        check->setChecked(true);
-        check->setEnabled(false);
-        box->addWidget(check);
-        box->addStretch();
-        return page;
-    };
-    RzPageControl1->addWidget(valuePage("您输入的积分", CDS_Point, "Points"));
-    RzPageControl1->addWidget(
-        listPage("您输入的礼品集合", CDS_Gifts, "VIPGiftsCode", "礼品代码", "VIPGiftsName", "礼品名称"));
-    RzPageControl1->addWidget(valuePage("您输入的现金", CDS_Cash, "Cash"));
-    RzPageControl1->addWidget(allowPage("允许送储值卡"));
-    RzPageControl1->addWidget(listPage("您输入的商品集合", CDS_SP, "ProductID", "商品代码", "ProductName", "商品名称"));
-    RzPageControl1->addWidget(allowPage("允许送礼券"));
-    RzPageControl1->addWidget(valuePage("您输入的折扣", CDS_ZK, "ZK"));
-    for (int i = 0; i < RzPageControl1->count(); ++i)
-        RzPageControl1->widget(i)->setObjectName(QString::fromUtf8(kRewardPages[i]));
+    RzPageControl1 =
+        new RewardPages(QStringLiteral("RzPageControl1"), {CDS_Point, CDS_Gifts, CDS_Cash, CDS_SP, CDS_ZK}, this);
     auto* details = new QLabel(QStringLiteral("详细信息"), this);
     bottomPanel()->addWidget(details);
     bottomPanel()->addWidget(RzPageControl1);
@@ -214,20 +177,25 @@ void TFA_ProListFrm::loadLines(const kv::LineLoad::Ticket& ticket)
 // The line's kind shows its reward page, the reward set narrowed to the line.
 void TFA_ProListFrm::CDS_deltaAfterScroll()
 {
-    if (!CDS_delta->isActive() || CDS_delta->isEmpty())
+    if (CDS_delta->isActive() && !CDS_delta->isEmpty())
+        RzPageControl1->showLine(CDS_delta->fieldByName(u"FA_BaseCode").asString(),
+                                 CDS_delta->fieldByName(u"DJBH").asString().trimmed()
+                                     + CDS_delta->fieldByName(u"MXXH").asString().trimmed());
+}
+
+// The line entry works on this bill's own line and reward sets; what it changed stays whichever
+// button closed it.
+void TFA_ProListFrm::LineEntryClick()
+{
+    if (!CDS_main->isEditing())
         return;
-    const QString kind = CDS_delta->fieldByName(u"FA_BaseCode").asString().trimmed();
-    const int page = kind.toInt();
-    if (page < 1 || page > RzPageControl1->count())
+    if (CDS_main->fieldByName(u"ProDescr").asString().trimmed().isEmpty()) {
+        kv::messageDlg(QStringLiteral("请输入促销方案名称！"), kv::MessageKind::Information);
         return;
-    RzPageControl1->setCurrentIndex(page - 1);
-    kv::DataSet* const byKind[] = {CDS_Point, CDS_Gifts, CDS_Cash, nullptr, CDS_SP, nullptr, CDS_ZK};
-    if (kv::DataSet* rewards = byKind[page - 1]; rewards && rewards->isActive()) {
-        rewards->setFilter(QStringLiteral("ExpressionID=")
-                           + quotedSql(CDS_delta->fieldByName(u"DJBH").asString().trimmed()
-                                       + CDS_delta->fieldByName(u"MXXH").asString().trimmed()));
-        rewards->setFiltered(true);
     }
+    TFADeltaInputFrm entry(number(), CDS_delta, {CDS_Point, CDS_Gifts, CDS_Cash, CDS_SP, CDS_ZK});
+    entry.showModal();
+    CDS_deltaAfterScroll();
 }
 
 void TFA_ProListFrm::newBill()

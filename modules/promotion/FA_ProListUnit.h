@@ -2,7 +2,7 @@
 
 #include "FAListBaseUnit.h"
 
-class QStackedWidget;
+class RewardPages;
 
 namespace kv {
 class DataSet;
@@ -25,7 +25,8 @@ public:
     kv::DataSet* CDS_ZK;
     kv::DBEdit* edtProDescr;
     kv::DBLookupCombo* cbRulesCode;
-    QStackedWidget* RzPageControl1; // the reward of the current line, by kind
+    RewardPages* RzPageControl1; // the reward of the current line, by kind
+    QToolButton* btnLineEntry;   // 明细输入
 
     // The reward sets in the order the bill saves them after its lines.
     QList<kv::DataSet*> rewardSets() const;
@@ -33,6 +34,7 @@ public:
     static QString rewardCondition(const QString& number);
 
     void CDS_deltaAfterScroll();
+    void LineEntryClick();
 
 protected:
     QString listSql() const override;

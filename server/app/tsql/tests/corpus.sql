@@ -922,3 +922,8 @@ Delete from FA_ExpressionZK Where 1=1 and ExpressionID In (SELECT ExpressionID F
 Delete from FA_ProListMX  Where djbh ='FA00001'
 Delete from FA_ProList  Where djbh ='FA00001'
 GO
+-- TFADeltaInputFrm, TSelectGiftFrm: candidates of the checked kinds, gifts found by code
+Select * from FA_Expression Where State <>'1'  And FA_BaseCode in ('001','003')
+GO
+select Code,name from vipGifts   where Code like 'G''0%'
+GO
