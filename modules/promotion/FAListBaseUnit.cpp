@@ -322,23 +322,30 @@ void TListBaseFrm::stateClick(const TFAStateAction& action)
             || kv::messageBox(action.confirmation, QString(), kv::MessageButtons::YesNo, kv::MessageKind::Confirmation)
                    != kv::mrYes)
             return;
+        QString failure;
+        ShowWaitMessage(QStringLiteral("请稍等系统正在提交数据！"));
         try {
-            if (refusedByState({{action.flag, action.already}}))
-                return;
-            CDS_main->edit();
-            CDS_main->fieldByName(action.flag).setString(QStringLiteral("1"));
-            CDS_main->fieldByName(action.person).setString(UserName);
-            CDS_main->fieldByName(action.time).setDateTime(QDateTime(QDate::currentDate(), QTime(0, 0)));
-            CDS_main->post();
-            if (!SaveADODataSet(*CDS_main)) {
-                CDS_main->cancelChanges();
-                errorBox(QStringLiteral("单据数据保存失败！"));
+            if (CallCheckOperationState(number(), action.flag, m_bill.kind.headerTable)) {
+                failure = action.already;
+            } else {
+                CDS_main->edit();
+                CDS_main->fieldByName(action.flag).setString(QStringLiteral("1"));
+                CDS_main->fieldByName(action.person).setString(UserName);
+                CDS_main->fieldByName(action.time).setDateTime(QDateTime(QDate::currentDate(), QTime(0, 0)));
+                CDS_main->post();
+                if (!SaveADODataSet(*CDS_main)) {
+                    CDS_main->cancelChanges();
+                    failure = QStringLiteral("单据数据保存失败！");
+                }
             }
         } catch (const std::exception&) {
             if (CDS_main->isActive())
                 CDS_main->cancelChanges();
-            errorBox(ConnectionError);
+            failure = ConnectionError;
         }
+        ShowWaitMessage(QString());
+        if (!failure.isEmpty())
+            errorBox(failure);
         refreshControls();
     });
 }

@@ -9,6 +9,7 @@
 #include "kv/rtl/Form.h"
 #include "kv/rtltest/DialogScript.h"
 #include "kv/testsupport/FormSteps.h"
+#include "kv/testsupport/MoveWhileWaiting.h"
 #include "kv/widgets/DataGrid.h"
 
 namespace {
@@ -222,6 +223,29 @@ TEST(SchemeBill, TheRightsRowsDecideTheButtons)
     EXPECT_TRUE(visible(form, u"btnClose"));
     form->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
+namespace {
+
+// A second press while the first one's calls run does nothing: one save, one check.
+TEST(SchemeBill, ASecondPressWhileTheCallRunsDoesNothing)
+{
+    SchemeSession s;
+    clickCaption(s.form, u8("新增"));
+    type(s.form, u"edtProDescr", u8("双击保存"));
+    ASSERT_TRUE(kvtest::moveWhileWaiting(
+        2, [&] { kv::clickButton(s.form, u"btnSave"); }, [&] { kv::clickButton(s.form, u"btnSave"); }));
+    // The header, the lines and the five reward sets, once each.
+    EXPECT_EQ(sentTexts(s.client.server(), QStringLiteral("SaveADOData")).size(), 7);
+
+    s.select(QStringLiteral("FA00001"));
+    s.client.dialogs().answer(kv::mrYes, Checking);
+    ASSERT_TRUE(kvtest::moveWhileWaiting(
+        2, [&] { kv::clickButton(s.form, u"btnCheck"); }, [&] { kv::clickButton(s.form, u"btnCheck"); }));
+    EXPECT_EQ(sentTexts(s.client.server(), QStringLiteral("CheckOperationState")).size(), 1);
+    EXPECT_EQ(s.flags(QStringLiteral("FA00001")).section(QLatin1Char(':'), 0, 1), u8("1:系统管理员"));
 }
 
 } // namespace
