@@ -15,6 +15,7 @@ using namespace flows;
 class PromotionFlow : public Flow {
 protected:
     kv::Form* templates() { return window("PromotionModule", "frmMakeExpression", "TfrmMakeExpression"); }
+    kv::Form* schemes() { return window("PromotionModule", "FA_ProListFrm", "TFA_ProListFrm"); }
 };
 
 // A rule template made by clicks and typing: its kind picked, its condition built with the editor's
@@ -64,6 +65,35 @@ TEST_F(PromotionFlow, ARuleTemplateIsBuiltCheckedAndSaved)
         QStringLiteral("001:FA_ExpressionPoint:FAVIP_Points:0"));
     EXPECT_TRUE(db(QStringLiteral("select expression from FA_Expression where Code = 'F01'"))
                     .contains(QStringLiteral("if FAVIP_Points>100 then")));
+}
+
+// A scheme bill made by clicks and typing: a points line entered with its reward, saved and checked.
+TEST_F(PromotionFlow, ASchemeBillIsMadeWithAPointsLineSavedAndChecked)
+{
+    start();
+    kv::Form* bill = schemes();
+    press(bill, "新增");
+    typeKeys(bill, u"edtProDescr", QStringLiteral("VIP points"));
+    session->dialogs().onModal(QStringLiteral("TFADeltaInputFrm"), [](QWidget* entry) {
+        auto* kinds = kv::widgetByName<QListWidget>(entry, u"cxCheckListBox1");
+        QListWidgetItem* points = kinds->item(0);
+        QTest::mouseClick(kinds->viewport(), Qt::LeftButton, {}, kinds->visualItemRect(points).center());
+        QTest::keyClick(kinds, Qt::Key_Space);
+        clickRow(entry, u"cxGrid1", QStringLiteral("Code"), QStringLiteral("E001"));
+        typeKeys(entry, u"edtPoints", QStringLiteral("10"));
+        press(entry, "→");
+        press(entry, "确定");
+    });
+    press(bill, "明细输入");
+    press(bill, "保存");
+    const QString number = shownNumber(bill);
+    ASSERT_TRUE(number.startsWith(u"FA")) << number.toStdString();
+    EXPECT_EQ(db(QStringLiteral("select ExpressionCode, ExpressionID from FA_ProListMX where DJBH = '%1'").arg(number)),
+              QStringLiteral("E001:") + number + QStringLiteral("1"));
+    EXPECT_EQ(db(QStringLiteral("select Points from FA_ExpressionPoint where ExpressionID = '%1'").arg(number + u'1')),
+              QStringLiteral("10"));
+    pressAndConfirm(bill, "审核", "单据审核操作");
+    EXPECT_EQ(db(QStringLiteral("select Checked from FA_ProList where DJBH = '%1'").arg(number)), u"1");
 }
 
 } // namespace
