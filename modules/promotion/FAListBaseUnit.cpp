@@ -269,6 +269,8 @@ void TListBaseFrm::btnNewClick()
         for (const QString& flag : m_bill.newFlags)
             CDS_main->fieldByName(flag).setString(QStringLiteral("0"));
         CDS_main->fieldByName(u"RulesCode").setString(QStringLiteral("001"));
+        // The new bill's lines and further sets start empty, in their tables' columns.
+        loadLines(m_lineLoad.begin());
         newBill();
         refreshControls();
     });

@@ -198,13 +198,7 @@ void TFA_ProListFrm::LineEntryClick()
     CDS_deltaAfterScroll();
 }
 
-void TFA_ProListFrm::newBill()
-{
-    // A new bill's lines and rewards start empty, in the tables' columns.
-    const kv::LineLoad::Ticket ticket = m_lineLoad.begin();
-    loadLines(ticket);
-    edtProDescr->setFocus();
-}
+void TFA_ProListFrm::newBill() { edtProDescr->setFocus(); }
 
 void TFA_ProListFrm::cancelBillSets()
 {

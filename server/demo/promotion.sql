@@ -1,8 +1,8 @@
 -- The promotions of the demo company: the seven promotion kinds, two rules, the parameters of both
 -- groups (one of each stopped), a rule template of every kind (one stopped), the template editor
--- and the scheme bill on the menu with their rights items (009-001-001 to -006, 009-002-001 to
--- -012), gifts, and scheme and distribution bills in each state. Flags are set by UPDATE after the
--- rows exist, as the forms set them. Promotions move no goods.
+-- and both bills on the menu with their rights items (009-001-001 to -006, 009-002-001 to -012,
+-- 009-003-001 to -012), gifts, and scheme and distribution bills in each state. Flags are set by
+-- UPDATE after the rows exist, as the forms set them. Promotions move no goods.
 
 INSERT INTO FA_BaseCode (Code, Descr, TableMXName) VALUES
     ('001', '送积分', 'FA_ExpressionPoint'),
@@ -75,7 +75,8 @@ INSERT OR IGNORE INTO ModuleGroup (ModuleID, Name, Mop, MKLB) VALUES
 
 INSERT INTO ModuleFunctions (FunctionsID, FunctionsName, ModuleID, DllName, FormName, FormClassName, OrderNo, MKLB) VALUES
     ('009-001', '方案模板编辑', '900', 'PromotionModule.dll', 'frmMakeExpression', 'TfrmMakeExpression', 1, '1'),
-    ('009-002', '促销方案制成单', '900', 'PromotionModule.dll', 'FA_ProListFrm', 'TFA_ProListFrm', 2, '1');
+    ('009-002', '促销方案制成单', '900', 'PromotionModule.dll', 'FA_ProListFrm', 'TFA_ProListFrm', 2, '1'),
+    ('009-003', '促销方案投放单', '900', 'PromotionModule.dll', 'FA_StockOutListFrm', 'TFA_StockOutListFrm', 3, '1');
 
 INSERT INTO ModuleFunctionsItems (FunctionsID, FunctionsItemID, FunctionsItemsName, ItemPositionCode, MKLB) VALUES
     ('009-001', '009-001-001', '保存', '001', '1'),
@@ -95,7 +96,19 @@ INSERT INTO ModuleFunctionsItems (FunctionsID, FunctionsItemID, FunctionsItemsNa
     ('009-002', '009-002-009', '检索', '009', '1'),
     ('009-002', '009-002-010', '查找', '010', '1'),
     ('009-002', '009-002-011', '打印', '011', '1'),
-    ('009-002', '009-002-012', '预览', '012', '1');
+    ('009-002', '009-002-012', '预览', '012', '1'),
+    ('009-003', '009-003-001', '保存', '001', '1'),
+    ('009-003', '009-003-002', '新增', '002', '1'),
+    ('009-003', '009-003-003', '修改', '003', '1'),
+    ('009-003', '009-003-004', '取消', '004', '1'),
+    ('009-003', '009-003-005', '删除', '005', '1'),
+    ('009-003', '009-003-006', '审核', '006', '1'),
+    ('009-003', '009-003-007', '发出', '007', '1'),
+    ('009-003', '009-003-008', '终止', '008', '1'),
+    ('009-003', '009-003-009', '检索', '009', '1'),
+    ('009-003', '009-003-010', '查找', '010', '1'),
+    ('009-003', '009-003-011', '打印', '011', '1'),
+    ('009-003', '009-003-012', '预览', '012', '1');
 
 -- Gifts and scheme bills in each state: saved (FA00001, three lines with points, gifts and cash),
 -- checked (FA00002), checked and re-checked (FA00003), stopped (FA00004) and one whose flags were

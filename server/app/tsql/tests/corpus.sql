@@ -927,3 +927,18 @@ Select * from FA_Expression Where State <>'1'  And FA_BaseCode in ('001','003')
 GO
 select Code,name from vipGifts   where Code like 'G''0%'
 GO
+-- TFA_StockOutListFrm, TSearchDJBHFrm, TFARankFrm: list, outlets, lines, offered schemes, priorities, delete
+Select DJBH, DJRQ, Checked, Checker, CheckTime, send, sendR, sendTime,   Stop, Stoper, StopTime, ZDR, ZDRQ, RulesCode,BeginDate, EndDate, Remark from FA_PeiList
+GO
+select DJBH, CKDM from FA_PeiCustomerList where djbh='FS00001'
+GO
+select DJBH, SPXH, ProListDJBH, ProDescr, Remark from FA_PeiListMX where djbh='FS00001'
+GO
+Update FA_PeiListMX Set SPXH=-3 Where DJBH='FS00001' and ProListDJBH='FA00003'
+Update FA_PeiListMX Set SPXH=3 Where DJBH='FS00001' and ProListDJBH='FA00002'
+Update FA_PeiListMX Set SPXH=2 Where DJBH='FS00001' and ProListDJBH='FA00003'
+GO
+Delete FA_PeiListMX Where DJBH='FS00001'
+Delete FA_PeiCustomerList Where DJBH='FS00001'
+Delete FA_PeiList Where DJBH='FS00001'
+GO
