@@ -16,10 +16,12 @@
 #include "kv/framework/SelectDateConU.h"
 #include "kv/framework/WaitFormUnit.h"
 #include "kv/framework/document/SaveHeaderThenLines.h"
+#include "kv/report/Report.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/Guard.h"
 #include "kv/rtlcore/ClassRegistry.h"
 #include "kv/rtlcore/Exceptions.h"
+#include "kv/rtlcore/ProgramDir.h"
 #include "kv/widgets/ButtonEdit.h"
 #include "kv/widgets/DBEdits.h"
 #include "kv/widgets/DataGrid.h"
@@ -133,6 +135,10 @@ TFA_StockOutListFrm::TFA_StockOutListFrm() : TListBaseFrm(distributionBill())
     outletLayout->addWidget(grdOutlets);
     bottomPanel()->addWidget(outlets);
     kv::connect(edtOutlets, &kv::ButtonEdit::buttonClicked, this, &TFA_StockOutListFrm::OutletsButtonClick);
+
+    ADO_Print = new kv::DataSet(QStringLiteral("ADO_Print"), this);
+    kv::connect(btnPrint, &QToolButton::clicked, this, [this] { PrintClick(false); });
+    kv::connect(btnPreview, &QToolButton::clicked, this, [this] { PrintClick(true); });
 
     // 终止 first refuses a sent bill.
     QObject::disconnect(btnStop, nullptr, this, nullptr);
@@ -278,6 +284,21 @@ void TFA_StockOutListFrm::stopClick()
         return;
     }
     stateClick(bill().states.at(2));
+}
+
+// The bill's rows per scheme and outlet in the shipped template, printed without the print dialog or
+// previewed; a template that does not load leaves the built-in layout.
+void TFA_StockOutListFrm::PrintClick(bool preview)
+{
+    if (CDS_main->isEmpty())
+        return;
+    OpenPrintTable(*ADO_Print, QStringLiteral("FA_PeiListMX"), number());
+    kv::report::Report report(ADO_Print, bill().kind.caption);
+    report.loadTemplate(kv::programFile(u"report/促销方案投放单.rtm"));
+    if (preview)
+        report.preview();
+    else
+        report.print();
 }
 
 void TFA_StockOutListFrm::cancelBillSets()

@@ -19,6 +19,7 @@ public:
     kv::DataSet* FA_Rules;
     kv::DataSet* CustomerList;
     kv::DataSet* CDS_Customer; // the bill's outlets
+    kv::DataSet* ADO_Print;    // the print rows
     kv::DBButtonEdit* edtBeginDate;
     kv::DBButtonEdit* edtEndDate;
     kv::DBLookupCombo* cbRulesCode;
@@ -34,6 +35,7 @@ public:
     void DeleteLineClick();
     void PrioritiesClick();
     void stopClick();
+    void PrintClick(bool preview);
 
 protected:
     QString listSql() const override;

@@ -87,6 +87,16 @@ void fill(kv::DataSet& set, const QStringList& fields, const QString& prefix)
     set.open(kvtest::makeRows(columns, {row}));
 }
 
+// The print rows of a promotion distribution bill: one per scheme line and outlet.
+QStringList distributionFields()
+{
+    return {QStringLiteral("DJBH"),     QStringLiteral("CKDM"),        QStringLiteral("Checker"),
+            QStringLiteral("SendR"),    QStringLiteral("Stoper"),      QStringLiteral("CheckTime"),
+            QStringLiteral("sendTime"), QStringLiteral("StopTime"),    QStringLiteral("BeginDate"),
+            QStringLiteral("EndDate"),  QStringLiteral("ProListDJBH"), QStringLiteral("SPXH"),
+            QStringLiteral("ProDescr"), QStringLiteral("Remark")};
+}
+
 struct Shipped {
     const char* file;
     QStringList (*fields)();
@@ -107,7 +117,7 @@ const Shipped Templates[] = {
     {"仓库盘点单", documentFields},      {"仓库盈亏单", documentFields},
     {"商品调整单", documentFields},      {"商品移仓单", documentFields},
     {"移店单", documentFields},          {"通知单执行_渠道", documentFields},
-    {"通知单执行_商店", documentFields},
+    {"通知单执行_商店", documentFields}, {"促销方案投放单", distributionFields},
 };
 
 } // namespace
@@ -147,9 +157,11 @@ TEST(ShippedTemplates, EachIsInTheProgramFolderReadsAndPrintsEveryFieldItNames)
                              : isNumber(name) ? QString::number(10 + at)
                                               : QStringLiteral("t%1").arg(at));
             }
-        // Every document prints its number and its quantities.
+        // Every document prints its number, and one that moves goods its quantities.
         EXPECT_TRUE(expected.contains(QStringLiteral("t0")) || expected.contains(QStringLiteral("h0")));
-        EXPECT_TRUE(expected.contains(QString::number(10 + fields.indexOf(QStringLiteral("SL")))));
+        if (fields.contains(QStringLiteral("SL"))) {
+            EXPECT_TRUE(expected.contains(QString::number(10 + fields.indexOf(QStringLiteral("SL")))));
+        }
 
         Report report(&data);
         report.addDataSet(QStringLiteral("ADO_Print"), &header);

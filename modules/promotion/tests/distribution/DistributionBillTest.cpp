@@ -1,14 +1,20 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QListWidget>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 
 #include "kv/data/DataSet.h"
+#include "kv/report/Report.h"
 #include "kv/rtl/Form.h"
 #include "kv/rtltest/DialogScript.h"
 #include "kv/testsupport/FormSteps.h"
+#include "kv/testsupport/PdfText.h"
 #include "kv/widgets/DataGrid.h"
 
 namespace {
@@ -246,6 +252,25 @@ TEST(DistributionPriorities, ARefusedMoveIsReportedAndTheOrderStays)
     });
     EXPECT_EQ(s.order(QStringLiteral("FS09001")),
               (QStringList{QStringLiteral("FA10001:1"), QStringLiteral("FA10002:2"), QStringLiteral("FA10003:3")}));
+}
+
+TEST(DistributionBill, ThePrintShowsEachSchemeAtEachOutlet)
+{
+    QTemporaryDir out;
+    const QString pdf = out.filePath(QStringLiteral("print.pdf"));
+    kv::report::setPrintRedirection(pdf);
+    const auto reset = qScopeGuard([] { kv::report::setPrintRedirection(QString()); });
+    DistributionSession s;
+    s.select(QStringLiteral("FS00001"));
+    clickCaption(s.form, u8("打印"));
+    const QStringList sent = sentTexts(s.client.server(), QStringLiteral("GetDataFromSrvRdt"));
+    EXPECT_TRUE(std::any_of(sent.begin(), sent.end(), [](const QString& text) {
+        return text.contains(QStringLiteral("exec st_PrintTable 'FA_PeiListMX','FS00001'"));
+    })) << sent.join(u'|').toStdString();
+    const QStringList words = kvtest::pdfText(pdf).simplified().split(u' ');
+    for (const char* value : {"促销方案投放单", "FS00001", "FA00002", "FA00003", "S01", "E01", "会员九折"})
+        EXPECT_TRUE(words.contains(u8(value))) << value;
+    EXPECT_EQ(words.count(QStringLiteral("FA00002")), 2);
 }
 
 } // namespace
