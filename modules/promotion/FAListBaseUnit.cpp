@@ -1,9 +1,11 @@
 #include "FAListBaseUnit.h"
 
+#include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QScopeGuard>
 #include <QToolButton>
@@ -15,14 +17,18 @@
 #include "kv/framework/GlobalUnit.h"
 #include "kv/framework/PendingEditsUnit.h"
 #include "kv/framework/PublicFunUnit.h"
+#include "kv/framework/PublicUnit.h"
 #include "kv/framework/WaitFormUnit.h"
 #include "kv/framework/document/DocumentRights.h"
 #include "kv/framework/document/ToolbarTable.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/Guard.h"
 #include "kv/rtl/MainWindow.h"
+#include "kv/rtlcore/Exceptions.h"
+#include "kv/widgets/ButtonEdit.h"
 #include "kv/widgets/DBEdits.h"
 #include "kv/widgets/DataGrid.h"
+#include "kv/widgets/DockPanel.h"
 #include "kv/widgets/ToolBar.h"
 
 namespace {
@@ -164,6 +170,53 @@ void TListBaseFrm::buildLayout()
     right->addWidget(cxGrid1, 2);
     m_bottom = new QVBoxLayout;
     right->addLayout(m_bottom, 1);
+    buildSearchPanel(layout);
+}
+
+void TListBaseFrm::buildSearchPanel(QHBoxLayout* layout)
+{
+    dxDockPanel1 = new kv::DockPanel(QStringLiteral("dxDockPanel1"), QStringLiteral("检索面板"), this);
+    dxDockPanel1->setDockSide(Qt::BottomDockWidgetArea);
+    QWidget* panel = dxDockPanel1->content();
+    auto* form = new QFormLayout(panel);
+    RzEdit1 = new QLineEdit(panel);
+    RzEdit1->setObjectName(QStringLiteral("RzEdit1"));
+    form->addRow(QStringLiteral("单据编号"), RzEdit1);
+    const auto dateEdit = [panel, form](const char* name, const char* label) {
+        auto* edit = new kv::ButtonEdit(panel);
+        edit->setObjectName(QString::fromLatin1(name));
+        form->addRow(QString::fromUtf8(label), edit);
+        return edit;
+    };
+    cxDateFrom = dateEdit("cxDateFrom", "日期起");
+    cxDateTo = dateEdit("cxDateTo", "日期止");
+    const auto states = [panel, form](const char* name, const char* label, const char* no, const char* yes) {
+        auto* box = new QComboBox(panel);
+        box->setObjectName(QString::fromLatin1(name));
+        box->addItems({QString::fromUtf8(no), QString::fromUtf8(yes), QStringLiteral("全部")});
+        box->setCurrentIndex(2);
+        form->addRow(QString::fromUtf8(label), box);
+        return box;
+    };
+    cbChecked = states("cbChecked", "审     核", "未审核", "审核");
+    cbSend = m_bill.searchBySend ? states("cbSend", "发     出", "未发出", "发出") : nullptr;
+    edtOutlet = nullptr;
+    if (m_bill.searchByOutlet) {
+        edtOutlet = new QLineEdit(panel);
+        edtOutlet->setObjectName(QStringLiteral("edtOutlet"));
+        form->addRow(QStringLiteral("网点代码"), edtOutlet);
+    }
+    btnSearch = new QToolButton(panel);
+    btnSearch->setObjectName(QStringLiteral("btnSearch"));
+    btnSearch->setText(QStringLiteral("查找"));
+    btnSearchExit = new QToolButton(panel);
+    btnSearchExit->setObjectName(QStringLiteral("btnSearchExit"));
+    btnSearchExit->setText(QStringLiteral("退出"));
+    form->addRow(btnSearch, btnSearchExit);
+    dxDockPanel1->setAutoHide(true);
+    layout->addWidget(dxDockPanel1);
+    kv::connect(btnSearch, &QToolButton::clicked, this, &TListBaseFrm::btnSearchClick);
+    kv::connect(btnSearchExit, &QToolButton::clicked, this, &TListBaseFrm::btnSearchExitClick);
 }
 
 QFormLayout* TListBaseFrm::headerGroup(const char* title)
@@ -213,6 +266,7 @@ void TListBaseFrm::SetDetailButtons()
     for (int i = 0; i < m_lineButtons->count(); ++i)
         if (QWidget* w = m_lineButtons->itemAt(i)->widget())
             w->setEnabled(on);
+    dxDockPanel1->content()->setEnabled(!CDS_main->isEditing());
 }
 
 void TListBaseFrm::refreshControls()
@@ -256,6 +310,80 @@ void TListBaseFrm::CDS_mainAfterScroll()
 }
 
 void TListBaseFrm::btnRefreshClick() { loadList(); }
+
+// 检索: the panel, dated from today back the system's BillCount days.
+void TListBaseFrm::btnLocateClick()
+{
+    int days = 0;
+    if (kv::MainWindow* main = kv::mainWindow())
+        days = main->information().fieldByName(u"BillCount").asInteger();
+    cxDateFrom->setText(ShortDateText(QDate::currentDate().addDays(-days)));
+    cxDateTo->setText(ShortDateText(QDate::currentDate()));
+    dxDockPanel1->showPanel();
+}
+
+QString TListBaseFrm::searchSql() const
+{
+    const QString header = m_bill.kind.headerTable;
+    QString sql = QStringLiteral("select distinct A.* from ") + header + QStringLiteral(" A left join ")
+                  + m_bill.kind.linesTable + QStringLiteral(" B on A.DJBH=B.DJBH where ")
+                  + m_bill.searchOperatorClause.arg(
+                      quotedSql(kv::mainWindow() ? kv::mainWindow()->UserCode.trimmed() : QString()));
+    if (const QString number = RzEdit1->text().trimmed(); !number.isEmpty())
+        sql += QStringLiteral(" and A.djbh=") + quotedSql(number);
+    for (const auto& [edit, op] : {std::pair{cxDateFrom, ">="}, std::pair{cxDateTo, "<="}}) {
+        const QString text = edit->text().trimmed();
+        if (text.isEmpty())
+            continue;
+        const QDate date = QDate::fromString(text, Qt::ISODate);
+        if (!date.isValid())
+            throw kv::Exception(QStringLiteral("'%1' is not a valid date").arg(text));
+        sql += QStringLiteral(" and A.djrq") + QLatin1String(op) + quotedSql(ShortDateText(date));
+    }
+    const auto state = [&sql](QComboBox* box, const char* field) {
+        if (box == nullptr || box->currentIndex() == 2)
+            return;
+        sql += box->currentIndex() == 0 ? QStringLiteral(" and (A.%1 is null or A.%1='0')").arg(QLatin1String(field))
+                                        : QStringLiteral(" and A.%1='1'").arg(QLatin1String(field));
+    };
+    state(cbChecked, "Checked");
+    state(cbSend, "send");
+    if (edtOutlet != nullptr && !edtOutlet->text().trimmed().isEmpty())
+        sql += QStringLiteral(" and A.CKDM=") + quotedSql(edtOutlet->text().trimmed());
+    return sql + QStringLiteral(" order by A.DJRQ desc, A.DJBH desc");
+}
+
+void TListBaseFrm::btnSearchClick()
+{
+    if (CDS_main->isEditing())
+        return;
+    try {
+        const QString sql = searchSql();
+        ShowWaitMessage(QStringLiteral("请稍等"));
+        CDS_delta->close();
+        OpenServerQuery(sql, QString(), *CDS_main);
+        CDS_mainAfterScroll();
+    } catch (const std::exception& e) {
+        ShowWaitMessage(QString());
+        errorBox(ConnectionError + QString::fromLocal8Bit(e.what()));
+        return;
+    }
+    ShowWaitMessage(QString());
+    refreshControls();
+}
+
+void TListBaseFrm::btnSearchExitClick()
+{
+    RzEdit1->clear();
+    cxDateFrom->clear();
+    cxDateTo->clear();
+    if (edtOutlet != nullptr)
+        edtOutlet->clear();
+    for (QComboBox* box : {cbChecked, cbSend})
+        if (box != nullptr)
+            box->setCurrentIndex(2);
+    dxDockPanel1->hidePanel();
+}
 
 void TListBaseFrm::btnNewClick()
 {

@@ -8,14 +8,18 @@
 #include "kv/framework/document/LineLoad.h"
 #include "kv/rtl/Form.h"
 
+class QComboBox;
 class QFormLayout;
+class QLineEdit;
 class QHBoxLayout;
 class QKeyEvent;
 class QToolButton;
 class QVBoxLayout;
 
 namespace kv {
+class ButtonEdit;
 class DataGrid;
+class DockPanel;
 class DataSet;
 class ToolBar;
 } // namespace kv
@@ -36,6 +40,11 @@ struct TFAStateAction {
 // the three state actions, the flags a new bill starts with "0" and the list's flag columns.
 struct TFABillKind {
     kv::DocumentKind kind;
+    // The search: the operator clause on UserListMX (%1 the operator's code, quoted), whether the
+    // send drop-down and the outlet field are offered.
+    QString searchOperatorClause;
+    bool searchBySend = false;
+    bool searchByOutlet = false;
     QString secondStateCaption; // "复审" or "发出"
     QList<TFAStateAction> states;
     QStringList newFlags;
@@ -70,10 +79,19 @@ public:
     QToolButton* btnPreview;
     QToolButton* btnRefresh;
     QToolButton* btnClose;
-    QToolButton* RzMenuButton1; // 单据导出
-    kv::DataGrid* DBGridEh1;    // the bill list
-    kv::DataGrid* cxGrid1;      // the lines
-    QString UserName;           // the operator, as written into maker and state columns
+    QToolButton* RzMenuButton1;  // 单据导出
+    kv::DataGrid* DBGridEh1;     // the bill list
+    kv::DataGrid* cxGrid1;       // the lines
+    QString UserName;            // the operator, as written into maker and state columns
+    kv::DockPanel* dxDockPanel1; // 检索面板
+    QLineEdit* RzEdit1;          // 单据编号
+    kv::ButtonEdit* cxDateFrom;
+    kv::ButtonEdit* cxDateTo;
+    QComboBox* cbChecked;
+    QComboBox* cbSend;          // the distribution bill's only
+    QLineEdit* edtOutlet;       // the scheme bill's only
+    QToolButton* btnSearch;     // 查找
+    QToolButton* btnSearchExit; // 退出
 
     const TFABillKind& bill() const { return m_bill; }
     QString number() const; // the current bill's DJBH, trimmed
@@ -92,6 +110,11 @@ public:
     void btnSaveClick();
     void btnRefreshClick();
     void exportStandard();
+    void btnLocateClick();
+    void btnSearchClick();
+    void btnSearchExitClick();
+    // The search's statement from the panel's fields; throws when a date field holds no date.
+    QString searchSql() const;
 
 protected:
     // The bill's own parts of the layout, in the order they stand.
@@ -126,6 +149,7 @@ protected:
 
 private:
     void buildLayout();
+    void buildSearchPanel(QHBoxLayout* layout);
     bool refusedByState(const QList<std::pair<QString, QString>>& states);
     template <typename Body>
     void busyRun(Body body);

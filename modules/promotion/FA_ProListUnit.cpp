@@ -34,6 +34,9 @@ TFABillKind schemeBill()
     b.kind.numberPrefix = QStringLiteral("FA");
     b.kind.rightsPrefix = QStringLiteral("009-002-");
     b.secondStateCaption = QStringLiteral("复审");
+    b.searchOperatorClause = QStringLiteral("(EXISTS(SELECT ULDM FROM UserListMX WHERE ULDM=%1) OR NOT EXISTS(SELECT "
+                                            "ULDM FROM UserListMX WHERE ULDM=%1))");
+    b.searchByOutlet = true;
     const QString checking = QStringLiteral("当前正在进行单据审核操作，请确认是否继续！");
     const QString checked = QStringLiteral("该单据已审核，操作取消！");
     b.states = {

@@ -42,6 +42,9 @@ TFABillKind distributionBill()
     b.kind.numberPrefix = QStringLiteral("FS");
     b.kind.rightsPrefix = QStringLiteral("009-003-");
     b.secondStateCaption = QStringLiteral("发出");
+    b.searchOperatorClause = QStringLiteral("(EXISTS(SELECT CKDM FROM UserListMX WHERE ULDM=%1 AND CKDM=CKDM) OR NOT "
+                                            "EXISTS(SELECT CKDM FROM UserListMX WHERE ULDM=%1))");
+    b.searchBySend = true;
     b.states = {
         {QStringLiteral("btnCheck"), QStringLiteral("当前正在进行单据审核操作，请确认是否继续！"),
          QStringLiteral("Checked"), QStringLiteral("Checker"), QStringLiteral("CheckTime"),
@@ -136,6 +139,7 @@ TFA_StockOutListFrm::TFA_StockOutListFrm() : TListBaseFrm(distributionBill())
     bottomPanel()->addWidget(outlets);
     kv::connect(edtOutlets, &kv::ButtonEdit::buttonClicked, this, &TFA_StockOutListFrm::OutletsButtonClick);
 
+    kv::connect(btnLocate, &QToolButton::clicked, this, &TFA_StockOutListFrm::btnLocateClick);
     ADO_Print = new kv::DataSet(QStringLiteral("ADO_Print"), this);
     kv::connect(btnPrint, &QToolButton::clicked, this, [this] { PrintClick(false); });
     kv::connect(btnPreview, &QToolButton::clicked, this, [this] { PrintClick(true); });

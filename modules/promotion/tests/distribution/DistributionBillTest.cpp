@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QEvent>
 #include <QListWidget>
 #include <QScopeGuard>
@@ -252,6 +253,34 @@ TEST(DistributionPriorities, ARefusedMoveIsReportedAndTheOrderStays)
     });
     EXPECT_EQ(s.order(QStringLiteral("FS09001")),
               (QStringList{QStringLiteral("FA10001:1"), QStringLiteral("FA10002:2"), QStringLiteral("FA10003:3")}));
+}
+
+TEST(DistributionBill, TheSearchReachesBackBillCountDaysAndRefusesAnUnreadableDate)
+{
+    DistributionSession s;
+    clickCaption(s.form, u8("检索"));
+    const int days = column(s.client.server(), QStringLiteral("select BillCount from Information")).value(0).toInt();
+    EXPECT_EQ(kv::editText(s.form, u"cxDateFrom"), QDate::currentDate().addDays(-days).toString(Qt::ISODate));
+    EXPECT_EQ(kv::editText(s.form, u"cxDateTo"), QDate::currentDate().toString(Qt::ISODate));
+
+    const qsizetype before = sentTexts(s.client.server(), QStringLiteral("GetDataFromSrvRdt")).size();
+    kv::setEditText(s.form, u"cxDateFrom", QStringLiteral("2026-13-45"));
+    s.client.dialogs().answer(kv::mrOk, u8("远程数据连接错误！"));
+    kv::clickButton(s.form, u"btnSearch");
+    EXPECT_EQ(sentTexts(s.client.server(), QStringLiteral("GetDataFromSrvRdt")).size(), before);
+
+    // The checked bills of March, the newest first.
+    kv::setEditText(s.form, u"cxDateFrom", QStringLiteral("2026-03-01"));
+    kv::setEditText(s.form, u"cxDateTo", QStringLiteral("2026-03-31"));
+    kv::setEditText(s.form, u"cbChecked", u8("审核"));
+    kv::clickButton(s.form, u"btnSearch");
+    auto* list = kv::widgetByName<kv::DataGrid>(s.form, u"DBGridEh1");
+    ASSERT_EQ(list->rowCount(), 2);
+    EXPECT_EQ(list->cellText(0, list->columnOfField(QStringLiteral("DJBH"))), QStringLiteral("FS00003"));
+    EXPECT_EQ(list->cellText(1, list->columnOfField(QStringLiteral("DJBH"))), QStringLiteral("FS00002"));
+    EXPECT_EQ(kv::widgetByName<kv::DataGrid>(s.form, u"cxGrid1")->rowCount(), 1);
+    kv::clickButton(s.form, u"btnSearchExit");
+    EXPECT_EQ(kv::editText(s.form, u"cbChecked"), u8("全部"));
 }
 
 TEST(DistributionBill, ThePrintShowsEachSchemeAtEachOutlet)

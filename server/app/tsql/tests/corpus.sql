@@ -942,3 +942,8 @@ Delete FA_PeiListMX Where DJBH='FS00001'
 Delete FA_PeiCustomerList Where DJBH='FS00001'
 Delete FA_PeiList Where DJBH='FS00001'
 GO
+-- the promotion bills' search
+select distinct A.* from FA_PeiList A left join FA_PeiListMX B on A.DJBH=B.DJBH where (EXISTS(SELECT CKDM FROM UserListMX WHERE ULDM='ADMIN' AND CKDM=CKDM) OR NOT EXISTS(SELECT CKDM FROM UserListMX WHERE ULDM='ADMIN')) and A.djbh='FS''1' and A.djrq>='2026-03-01' and A.djrq<='2026-03-31' and A.Checked='1' and (A.send is null or A.send='0') order by A.DJRQ desc, A.DJBH desc
+GO
+select distinct A.* from FA_ProList A left join FA_ProListMX B on A.DJBH=B.DJBH where (EXISTS(SELECT ULDM FROM UserListMX WHERE ULDM='ADMIN') OR NOT EXISTS(SELECT ULDM FROM UserListMX WHERE ULDM='ADMIN')) and A.CKDM='S01' order by A.DJRQ desc, A.DJBH desc
+GO
