@@ -4,8 +4,11 @@
 #include <QDate>
 #include <QEvent>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 
 #include "kv/data/DataSet.h"
+#include "kv/data/RecordSet.h"
+#include "kv/excel/SheetReader.h"
 #include "kv/rtl/Form.h"
 #include "kv/rtltest/DialogScript.h"
 #include "kv/testsupport/FormSteps.h"
@@ -147,6 +150,28 @@ TEST(SchemeBill, TheCheckWritesFlagPersonAndDate)
     EXPECT_FALSE(enabled(s.form, u"btnCheck"));
     EXPECT_TRUE(enabled(s.form, u"btnSecond"));
     EXPECT_FALSE(enabled(s.form, u"btnStop"));
+}
+
+TEST(SchemeBill, TheStandardExportWritesTheLinesUnderTheBillsHeaderLines)
+{
+    SchemeSession s;
+    s.select(QStringLiteral("FA00001"));
+    clickCaption(s.form, u8("修改"));
+    QTemporaryDir out;
+    const QString path = out.filePath(QStringLiteral("lines.xls"));
+    s.client.dialogs().answerFile(path);
+    chooseMenuItem(s.form, u8("单据导出"), u8("标准格式"));
+    const kv::RecordSet sheet = kv::readSheetTable(path, u8("促销方案制成单"));
+    ASSERT_GT(sheet.rowCount(), 3);
+    EXPECT_EQ(sheet.column(0).name, u8("促销方案制成单"));
+    QStringList cells;
+    for (int r = 0; r < sheet.rowCount(); ++r)
+        for (int c = 0; c < sheet.columnCount(); ++c)
+            cells << sheet.textAt(r, c);
+    for (const char* text : {"单据编号:FA00001", "E001", "E002", "E003", "积分满百送积分", "制单人:系统管理员"})
+        EXPECT_TRUE(cells.contains(u8(text))) << text;
+    s.client.dialogs().answer(kv::mrYes);
+    clickCaption(s.form, u8("取消"));
 }
 
 // What another client did meanwhile: the server's flag refuses the check, the edit and the delete.
