@@ -1,6 +1,5 @@
 #include "FADeltaInputUnit.h"
 
-#include <QCheckBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -107,22 +106,12 @@ TFADeltaInputFrm::TFADeltaInputFrm(const QString& number, kv::DataSet* lines, co
         EntryPages->addWidget(page);
         return edit;
     };
-    const auto allowPage = [this](const char* caption) {
-        auto* page = new QWidget(EntryPages);
-        auto* box = new QVBoxLayout(page);
-        auto* check = new QCheckBox(QString::fromUtf8(caption), page);
-        check->setChecked(true);
-        check->setEnabled(false);
-        box->addWidget(check);
-        box->addStretch();
-        EntryPages->addWidget(page);
-    };
     edtPoints = valuePage("请输入积分：", "edtPoints");
     edtGifts = listPage("请查找礼品", "edtGifts", Gifts, "VIPGiftsCode", "礼品代码", "VIPGiftsName", "礼品名称");
     edtCash = valuePage("请输入金额：", "edtCash");
-    allowPage("允许送储值卡");
+    EntryPages->addWidget(AllowedRewardPage(EntryPages, QStringLiteral("允许送储值卡")));
     edtProducts = listPage("请查找商品", "edtProducts", Products, "ProductID", "商品代码", "ProductName", "商品名称");
-    allowPage("允许送储值卡");
+    EntryPages->addWidget(AllowedRewardPage(EntryPages, QStringLiteral("允许送储值卡")));
     edtZK = valuePage("请输入折扣：", "edtZK");
 
     auto* moves = new QVBoxLayout;

@@ -16,6 +16,18 @@ const char* const kPages[] = {"送积分", "送礼品", "送现金", "送储值�
 
 } // namespace
 
+QWidget* AllowedRewardPage(QWidget* parent, const QString& caption)
+{
+    auto* page = new QWidget(parent);
+    auto* box = new QVBoxLayout(page);
+    auto* check = new QCheckBox(caption, page);
+    check->setChecked(true);
+    check->setEnabled(false);
+    box->addWidget(check);
+    box->addStretch();
+    return page;
+}
+
 RewardPages::RewardPages(const QString& name, const Sets& sets, QWidget* parent) : QStackedWidget(parent), m_sets(sets)
 {
     setObjectName(name);
@@ -42,22 +54,12 @@ RewardPages::RewardPages(const QString& name, const Sets& sets, QWidget* parent)
         box->addWidget(grid);
         return page;
     };
-    const auto allowPage = [this](const char* caption) {
-        auto* page = new QWidget(this);
-        auto* box = new QVBoxLayout(page);
-        auto* check = new QCheckBox(QString::fromUtf8(caption), page);
-        check->setChecked(true);
-        check->setEnabled(false);
-        box->addWidget(check);
-        box->addStretch();
-        return page;
-    };
     addWidget(valuePage("您输入的积分", sets.points, "Points"));
     addWidget(listPage("您输入的礼品集合", sets.gifts, "VIPGiftsCode", "礼品代码", "VIPGiftsName", "礼品名称"));
     addWidget(valuePage("您输入的现金", sets.cash, "Cash"));
-    addWidget(allowPage("允许送储值卡"));
+    addWidget(AllowedRewardPage(this, QStringLiteral("允许送储值卡")));
     addWidget(listPage("您输入的商品集合", sets.goods, "ProductID", "商品代码", "ProductName", "商品名称"));
-    addWidget(allowPage("允许送礼券"));
+    addWidget(AllowedRewardPage(this, QStringLiteral("允许送礼券")));
     addWidget(valuePage("您输入的折扣", sets.discount, "ZK"));
     for (int i = 0; i < count(); ++i)
         widget(i)->setObjectName(QString::fromUtf8(kPages[i]));

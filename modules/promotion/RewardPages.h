@@ -6,6 +6,9 @@ namespace kv {
 class DataSet;
 }
 
+// A reward page of a kind that keeps no value: its box, checked and read-only.
+QWidget* AllowedRewardPage(QWidget* parent, const QString& caption);
+
 // The reward of a scheme line on one page per promotion kind (001 to 007, tabs hidden), read-only:
 // points, the gifts, cash, the stored-value card, the goods, the points coupon, the discount.
 class RewardPages : public QStackedWidget {

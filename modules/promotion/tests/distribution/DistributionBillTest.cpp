@@ -18,6 +18,8 @@
 #include "kv/testsupport/PdfText.h"
 #include "kv/widgets/DataGrid.h"
 
+#include "PromotionForm.h"
+
 namespace {
 
 using namespace kvtest::FormSteps;
@@ -38,20 +40,11 @@ const QString Schemes = QStringLiteral(
     "('FS09002', 7, 'FA10002', 'B', '');"
     "INSERT INTO FA_PeiCustomerList (DJBH, CKDM) VALUES ('FS09001', 'S01');");
 
-struct DistributionSession {
-    explicit DistributionSession(const QStringList& fixtureSql = {Schemes}) : client(adminSession(fixtureSql))
+struct DistributionSession : PromotionForm {
+    explicit DistributionSession(const QStringList& fixtureSql = {Schemes})
+        : PromotionForm(adminSession(fixtureSql), QStringLiteral("TFA_StockOutListFrm"))
     {
-        client.loadModule(QStringLiteral("PromotionModule"));
-        form = client.openForm(QStringLiteral("TFA_StockOutListFrm"));
     }
-    ~DistributionSession()
-    {
-        client.dialogs().allowMessages(kv::mrYes);
-        form->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    DistributionSession(const DistributionSession&) = delete;
-    DistributionSession& operator=(const DistributionSession&) = delete;
 
     void select(const QString& number) { clickRow(form, u"DBGridEh1", QStringLiteral("DJBH"), number); }
     QString header(const char* field) const { return dataSet(form, "CDS_main")->fieldByName(field).asString(); }
@@ -94,9 +87,6 @@ struct DistributionSession {
         client.dialogs().onModal(QStringLiteral("TFARankFrm"), std::move(drive));
         clickCaption(form, u8("优先级处理"));
     }
-
-    kvtest::ClientSession client;
-    kv::Form* form = nullptr;
 };
 
 void move(QWidget* rank, int row, const char* button)

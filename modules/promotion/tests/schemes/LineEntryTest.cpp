@@ -11,26 +11,16 @@
 #include "kv/testsupport/FormSteps.h"
 #include "kv/widgets/DataGrid.h"
 
+#include "PromotionForm.h"
+
 namespace {
 
 using namespace kvtest::FormSteps;
 
 QString u8(const char* text) { return QString::fromUtf8(text); }
 
-struct EntrySession {
-    EntrySession() : client(adminSession())
-    {
-        client.loadModule(QStringLiteral("PromotionModule"));
-        form = client.openForm(QStringLiteral("TFA_ProListFrm"));
-    }
-    ~EntrySession()
-    {
-        client.dialogs().allowMessages(kv::mrYes);
-        form->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    EntrySession(const EntrySession&) = delete;
-    EntrySession& operator=(const EntrySession&) = delete;
+struct EntrySession : PromotionForm {
+    EntrySession() : PromotionForm(adminSession(), QStringLiteral("TFA_ProListFrm")) {}
 
     // A new bill with its name typed, its line entry driven by drive.
     void newBill(std::function<void(QWidget*)> drive)
@@ -41,9 +31,6 @@ struct EntrySession {
         clickCaption(form, u8("明细输入"));
     }
     QStringList server(const QString& sql) { return column(client.server(), sql); }
-
-    kvtest::ClientSession client;
-    kv::Form* form = nullptr;
 };
 
 void checkKind(QWidget* entry, const QString& code)

@@ -15,6 +15,8 @@
 #include "kv/testsupport/MoveWhileWaiting.h"
 #include "kv/widgets/DataGrid.h"
 
+#include "PromotionForm.h"
+
 namespace {
 
 using namespace kvtest::FormSteps;
@@ -24,20 +26,11 @@ QString u8(const char* text) { return QString::fromUtf8(text); }
 const QString Checking = QStringLiteral("当前正在进行单据审核操作，请确认是否继续！");
 const QString AlreadyChecked = QStringLiteral("该单据已审核，操作取消！");
 
-struct SchemeSession {
-    explicit SchemeSession(const QStringList& fixtureSql = {}) : client(adminSession(fixtureSql))
+struct SchemeSession : PromotionForm {
+    explicit SchemeSession(const QStringList& fixtureSql = {})
+        : PromotionForm(adminSession(fixtureSql), QStringLiteral("TFA_ProListFrm"))
     {
-        client.loadModule(QStringLiteral("PromotionModule"));
-        form = client.openForm(QStringLiteral("TFA_ProListFrm"));
     }
-    ~SchemeSession()
-    {
-        client.dialogs().allowMessages(kv::mrYes);
-        form->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    SchemeSession(const SchemeSession&) = delete;
-    SchemeSession& operator=(const SchemeSession&) = delete;
 
     void select(const QString& number) { clickRow(form, u"DBGridEh1", QStringLiteral("DJBH"), number); }
     QString header(const char* field) const { return dataSet(form, "CDS_main")->fieldByName(field).asString(); }
@@ -47,9 +40,6 @@ struct SchemeSession {
         return server(QStringLiteral("select Checked, CheckR, CheckTime, Spare1, Stop from FA_ProList where DJBH='%1'")
                           .arg(number));
     }
-
-    kvtest::ClientSession client;
-    kv::Form* form = nullptr;
 };
 
 TEST(SchemeBill, ANewBillDrawsItsNumberWithFaAndStartsWithRuleOneAndFlagsClear)

@@ -16,19 +16,6 @@
 
 using namespace kvtest::FormSteps;
 
-TemplateSession::TemplateSession(const kvtest::ClientSessionOptions& options) : client(options)
-{
-    client.loadModule(QStringLiteral("PromotionModule"));
-    form = client.openForm(QStringLiteral("TfrmMakeExpression"));
-}
-
-TemplateSession::~TemplateSession()
-{
-    client.dialogs().allowMessages(kv::mrYes);
-    form->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 void TemplateSession::newTemplate(const QString& code, const QString& kind)
 {
     clickCaption(form, QStringLiteral("新增"));

@@ -6,6 +6,8 @@
 
 #include "kv/testsupport/ClientSession.h"
 
+#include "PromotionForm.h"
+
 class QWidget;
 
 namespace kv {
@@ -13,20 +15,17 @@ class Form;
 }
 
 // The template editor opened from the module library on a fresh demo server; closed at the end.
-struct TemplateSession {
-    explicit TemplateSession(const kvtest::ClientSessionOptions& options);
-    ~TemplateSession();
-    TemplateSession(const TemplateSession&) = delete;
-    TemplateSession& operator=(const TemplateSession&) = delete;
+struct TemplateSession : PromotionForm {
+    explicit TemplateSession(const kvtest::ClientSessionOptions& options)
+        : PromotionForm(options, QStringLiteral("TfrmMakeExpression"))
+    {
+    }
 
     // A new template with its code and kind typed, the condition editor opened on its script by a
     // double click and driven by drive.
     void newTemplate(const QString& code, const QString& kind);
     void editScript(std::function<void(QWidget*)> drive);
     QString field(const char* name) const; // of the current template row
-
-    kvtest::ClientSession client;
-    kv::Form* form = nullptr;
 };
 
 // In the condition editor: a click on the parameter item of that description.
