@@ -9,6 +9,7 @@
 #include "kv/framework/PublicUnit.h"
 #include "kv/report/Report.h"
 #include "kv/rtl/Dialogs.h"
+#include "kv/rtlcore/Exceptions.h"
 #include "kv/rtlcore/ProgramDir.h"
 
 namespace {
@@ -93,9 +94,8 @@ QString headerNumber(kv::DataSet& header)
     return header.isActive() && !header.isEmpty() ? header.fieldByName(u"djbh").asString().trimmed() : QString();
 }
 
-} // namespace
-
-void DeclareBillPrintFields(kv::DataSet& print, const TBillPrintSets& sets)
+// The pivot's own columns: DJBH, ProductID, SpProperty1, the size places and SL.
+void declarePivotFields(kv::DataSet& print)
 {
     print.close();
     print.clearFields();
@@ -103,6 +103,13 @@ void DeclareBillPrintFields(kv::DataSet& print, const TBillPrintSets& sets)
     print.addDataField(QStringLiteral("ProductID"), FieldType::String, 20);
     print.addDataField(QStringLiteral("SpProperty1"), FieldType::String, 6);
     addSizeFields(print);
+}
+
+} // namespace
+
+void DeclareBillPrintFields(kv::DataSet& print, const TBillPrintSets& sets)
+{
+    declarePivotFields(print);
     // The same on every row: for the template's header, not a column of the built-in table.
     for (const HeaderField& h : ReportHeaderFields)
         addHeaderLookup(print, sets, h, false);
@@ -114,6 +121,18 @@ void DeclareBillPrintFields(kv::DataSet& print, const TBillPrintSets& sets)
     print.addCalcField(QStringLiteral("JE"), FieldType::Float);
     print.addCalcField(QStringLiteral("ZKJE"), FieldType::Float);
     calculateAmounts(print, false);
+}
+
+void DeclareProcedurePrintFields(kv::DataSet& print, const TBillPrintSets& sets)
+{
+    declarePivotFields(print);
+    for (const char* amount : {"BZJ", "BZJE", "DJ", "JE"})
+        print.addDataField(QString::fromLatin1(amount), FieldType::Float);
+    for (const HeaderField& h : ReportHeaderFields)
+        addHeaderLookup(print, sets, h, false);
+    print.addLookupField(QStringLiteral("ProductName"), FieldType::String, 30, sets.products,
+                         QStringLiteral("ProductID"), QStringLiteral("ProductID"), QStringLiteral("ProductName"));
+    addColourName(print, sets);
 }
 
 void DeclareSizeGridExportFields(kv::DataSet& rows, const TBillPrintSets& sets, bool withPrices,
@@ -150,27 +169,54 @@ void ExportBillLinesToXls(kv::DataSet& lines, const QString& path, const QString
         return productNames && column.compare(u"ProductName", Qt::CaseInsensitive) == 0 ? QStringLiteral("SPMC")
                                                                                         : column;
     };
-    kv::excel::saveXlsWorkbook(path, sheetName, [&](kv::excel::BiffWriter& w) {
-        int row = 0;
-        for (const QString& line : heads)
-            w.writeLabelAt(row++, 0, line);
-        for (int c = 0; c < columns.size(); ++c)
-            w.writeLabelAt(row, c, lines.fieldByName(fieldOf(columns.at(c))).displayLabel());
-        ++row;
-        for (lines.first(); !lines.eof(); lines.next(), ++row) {
-            for (int c = 0; c < columns.size(); ++c) {
-                const kv::Field f = lines.fieldByName(fieldOf(columns.at(c)));
-                if (f.isNull())
-                    w.writeBlankAt(row, c);
-                else if (kv::isNumericType(f.type()))
-                    w.writeNumberAt(row, c, f.asFloat());
-                else
-                    w.writeLabelAt(row, c, f.asString());
-            }
-        }
-        for (const QString& line : feet)
-            w.writeLabelAt(row++, 0, line);
-    });
+    if (columns.size() > kv::excel::XlsMaxColumns)
+        throw kv::EInOutError(kv::excel::xlsTooManyColumnsText());
+    QList<kv::Field> fields;
+    for (const QString& column : columns)
+        fields.append(lines.fieldByName(fieldOf(column)));
+    // Each sheet has the header lines and the titles; lines past a sheet's go on into further sheets,
+    // the footer lines after the last line.
+    const int top = static_cast<int>(heads.size()) + 1;
+    const int perSheet = kv::excel::XlsMaxRows - top;
+    if (feet.size() >= perSheet)
+        throw kv::EInOutError(kv::excel::xlsTooManyRowsText());
+    QList<kv::excel::XlsSheetCells> sheets;
+    lines.first();
+    const int count = lines.recordCount();
+    const int room = perSheet - static_cast<int>(feet.size()); // the lines the last sheet holds
+    for (int first = 0, n = 1, last = 0; first < count || n == 1; first = last, ++n) {
+        const int rest = count - first;
+        last = first + (rest <= room ? rest : rest <= perSheet ? room : perSheet);
+        const bool lastSheet = last >= count;
+        sheets.append(
+            {kv::excel::continuedSheetName(sheetName, n), [&, first, last, lastSheet](kv::excel::BiffWriter& w) {
+                 int row = 0;
+                 for (const QString& line : heads)
+                     w.writeLabelAt(row++, 0, line);
+                 for (int c = 0; c < fields.size(); ++c)
+                     w.writeLabelAt(row, c, fields.at(c).displayLabel());
+                 ++row;
+                 lines.setRecNo(first);
+                 for (int r = first; r < last && !lines.eof(); ++r, lines.next(), ++row) {
+                     for (int c = 0; c < fields.size(); ++c) {
+                         const kv::Field& f = fields.at(c);
+                         if (f.isNull())
+                             w.writeBlankAt(row, c);
+                         else if (kv::isNumericType(f.type()))
+                             w.writeNumberAt(row, c, f.asFloat());
+                         else if (f.type() == kv::FieldType::DateTime)
+                             kv::excel::writeDateAt(w, row, c, f.asDateTime());
+                         else
+                             w.writeLabelAt(row, c, f.asString());
+                     }
+                 }
+                 // The footer lines after the last line.
+                 if (lastSheet)
+                     for (const QString& line : feet)
+                         w.writeLabelAt(row++, 0, line);
+             }});
+    }
+    kv::excel::saveXlsWorkbook(path, sheets);
 }
 
 void ExportBillToXls(kv::DataSet& header, kv::DataSet& lines, kv::DataSet& copy, const QString& title,
@@ -208,6 +254,13 @@ void TBillPrint::openPrintData(bool readTemplate)
     if (readTemplate)
         m_report->loadTemplate(
             kv::programFile(QString(QStringLiteral("report/") + m_kind.title + QStringLiteral(".rtm"))));
+    if (!m_kind.printProcedure.isEmpty()) {
+        DeclareProcedurePrintFields(*m_sets.print, m_sets);
+        OpenServerQuery(QStringLiteral("exec ") + m_kind.printProcedure + QLatin1Char(' ')
+                            + quotedSql(m_kind.linesTable) + QLatin1Char(',') + quotedSql(headerNumber(*m_sets.header)),
+                        QString(), *m_sets.print);
+        return;
+    }
     DeclareBillPrintFields(*m_sets.print, m_sets);
     OpenPrintTable(*m_sets.print, m_kind.linesTable, headerNumber(*m_sets.header));
 }
@@ -226,8 +279,22 @@ bool TBillPrint::countPrint()
         header.post();
         if (!SaveADODataSet(header)) {
             header.cancelChanges(); // the row as it was; the handler ends silently
+            if (!m_kind.countRefused.isEmpty())
+                throw kv::Exception(m_kind.countRefused);
             return false;
         }
+        return true;
+    }
+    if (m_kind.counterSetsCount) {
+        const QString sql = QStringLiteral("Update %1 set %2=%3 where rtrim(djbh)=")
+                                .arg(m_kind.headerTable, m_kind.counterField, QString::number(printed))
+                            + quotedSql(headerNumber(header).trimmed());
+        if (!CallUpDateTableSTR(sql, QStringLiteral("0")))
+            return false;
+        header.edit();
+        header.fieldByName(m_kind.counterField).setInteger(printed);
+        header.post();
+        header.acceptChanges({header.bookmark()});
         return true;
     }
     const QString number = quotedSql(headerNumber(header));

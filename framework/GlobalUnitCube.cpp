@@ -58,6 +58,17 @@ void ExportCubeToExcel(kv::Cube& cube, const QString& saveFilter, const QString&
         kv::showMessage(QStringLiteral("列数太多已超出256极限数，不能导出！"));
         return;
     }
+    const int x = headingRow;
+    const int y = firstColumn;
+    const int levels = cubeColumnHeadingDepth(cube);
+    // The sheet file holds one sheet: a view whose rows do not fit it is refused before the dialog.
+    int viewRows = 0;
+    for (int r = 0; r < cube.rowCount(); r = cube.nextRow(r))
+        ++viewRows;
+    if (x + levels - 1 + viewRows > kv::excel::XlsMaxRows) {
+        kv::showMessage(kv::excel::xlsTooManyRowsText());
+        return;
+    }
     const QString path = chooseSheetFile(saveFilter);
     if (path.isEmpty())
         return;
@@ -65,10 +76,7 @@ void ExportCubeToExcel(kv::Cube& cube, const QString& saveFilter, const QString&
     bar->ProgressBar1->setRange(0, cube.rowCount());
     bar->ProgressBar1->setPosition(0);
 
-    const int x = headingRow;
-    const int y = firstColumn;
     const int rowHeadings = cubeRowHeadingDepth(cube);
-    const int levels = cubeColumnHeadingDepth(cube);
     writeCubeFile(path, cube, x + levels - 1, y, rowHeadings, *bar->ProgressBar1);
 
     kv::excel::ExcelApplication excel;

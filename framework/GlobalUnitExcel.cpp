@@ -190,13 +190,19 @@ void ExportGridEhToExcel(kv::DataSet& dataSet, kv::DataGrid& grid, const QString
 {
     if (dataSet.recordCount() <= 0)
         return;
-    const QString path = chooseSheetFile(saveFilter);
-    if (path.isEmpty())
-        return;
     QList<int> visible;
     for (int i = 0; i < grid.columnCount(); ++i)
         if (grid.column(i).visible)
             visible.append(i);
+    // The sheet file holds one sheet: what does not fit it is refused before anything is written.
+    if (dataSet.recordCount() > kv::excel::XlsMaxRows || visible.size() > kv::excel::XlsMaxColumns) {
+        kv::showMessage(dataSet.recordCount() > kv::excel::XlsMaxRows ? kv::excel::xlsTooManyRowsText()
+                                                                      : kv::excel::xlsTooManyColumnsText());
+        return;
+    }
+    const QString path = chooseSheetFile(saveFilter);
+    if (path.isEmpty())
+        return;
     const int columns = int(visible.size());
     auto bar = std::make_unique<Tbarform>();
     bar->ProgressBar1->setRange(0, dataSet.recordCount() + 1);

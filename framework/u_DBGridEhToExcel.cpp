@@ -97,6 +97,17 @@ void TDBGridEhToExcel::ExportToFile()
         if (set->field(i).displayLabel().contains(QStringLiteral("*****")))
             set->field(i).setVisible(false);
 
+    // The file holds one sheet: a grid whose rows or fields do not fit it is refused before anything
+    // is written.
+    const int headings = TDBGridEhTitle(DBGridEh).Depth;
+    const int titleRows = 2 + (BeginDate.trimmed().isEmpty() && EndDate.trimmed().isEmpty() ? 0 : 1);
+    const qint64 rows = qint64(titleRows) + headings + set->recordCount() + DBGridEh->footerRowCount();
+    if (rows > kv::excel::XlsMaxRows || set->fieldCount() > kv::excel::XlsMaxColumns) {
+        kv::showMessage(rows > kv::excel::XlsMaxRows ? kv::excel::xlsTooManyRowsText()
+                                                     : kv::excel::xlsTooManyColumnsText());
+        return;
+    }
+
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
         bool go = true;

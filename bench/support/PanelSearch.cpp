@@ -68,8 +68,12 @@ void measurePanelSearch(benchmark::State& state, const PanelSearch& search)
     session.loadModule(search.module);
     kv::Form* form = session.openForm(search.formClass);
     form->findChild<QToolButton*>(QStringLiteral("btnLocate"))->click();
-    session.dialogs().onModal(QStringLiteral("TProductSel"), chooseProduct);
-    form->findChild<kv::ButtonEdit*>(QStringLiteral("cxButtonEdit7"))->button()->click();
+    if (search.stateBox.isEmpty()) {
+        session.dialogs().onModal(QStringLiteral("TProductSel"), chooseProduct);
+        form->findChild<kv::ButtonEdit*>(QStringLiteral("cxButtonEdit7"))->button()->click();
+    } else {
+        kv::setEditText(form, search.stateBox, search.stateItem);
+    }
     auto* list = form->findChild<kv::DataGrid*>(search.listGrid);
     auto* lines = form->findChild<kv::DataGrid*>(search.linesGrid);
     auto* find = form->findChild<QToolButton*>(search.findButton);
@@ -91,7 +95,7 @@ void measurePanelSearch(benchmark::State& state, const PanelSearch& search)
     }
     const QString searchSql =
         kvtest::lastSentText(session.server(), QStringLiteral("GetDataFromSrvRdt"), search.sentPrefix);
-    if (listRows < search.documents || lineRows != search.lines || !searchSql.contains(QStringLiteral("ProductID"))) {
+    if (listRows < search.documents || lineRows != search.lines || !searchSql.contains(search.sentHolds)) {
         state.SkipWithError("the form did not list the documents or the lines");
         return;
     }

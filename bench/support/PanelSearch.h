@@ -1,7 +1,7 @@
 #pragma once
 
 // The figure of a document form's search panel: from the click on its find button with a product
-// condition (A26001 through the product picker) to the documents listed and the first one's lines
+// condition (A26001 through the product picker) or a state box's item to the documents listed and the first one's lines
 // drawn, against the server's own time for the search statement the form sent. Used by the module
 // benchmarks over their own generated documents.
 
@@ -25,6 +25,11 @@ struct PanelSearch {
     QString documentName; // "requests", "applications": the printed line
     int documents = 0;
     int lines = 0;
+    // A state box and its item chosen instead of the product condition (empty: the product), and
+    // what the sent statement then holds.
+    QString stateBox;
+    QString stateItem;
+    QString sentHolds = QStringLiteral("ProductID");
 };
 
 void measurePanelSearch(benchmark::State& state, const PanelSearch& search);

@@ -541,32 +541,15 @@ void TPurchaseRetBase::btnrefreshClick()
 
 void TPurchaseRetBase::CDS_mainAfterScroll()
 {
-    const kv::LineLoad::Ticket load = m_linesLoad.begin();
+    const kv::LineLoad::Ticket load = LinesLoad.begin();
     // A new header without a number has no lines on the server.
     if (CDS_main->state() == kv::DataSetState::Insert && currentNumber().isEmpty() && CDS_delta->isActive()) {
         CDS_delta->emptyDataSet();
         return;
     }
     ShowWaitMessage(QStringLiteral("等待"));
-    try {
-        const QString sql = m_params.linesQuery + quotedSql(currentNumber());
-        // The call lets messages through: a later move starts a newer load, whose lines stay.
-        kv::DataSet rows;
-        OpenServerQuery(sql, QString(), rows);
-        if (load.overtaken())
-            return;
-        CDS_delta->disableControls();
-        CDS_delta->close();
-        CDS_delta->open(rows.recordSet());
-        CDS_delta->enableControls();
-        m_linesLoad.loaded(load, currentNumber());
-        ShowWaitMessage(QString());
-    } catch (...) {
-        ShowWaitMessage(QString());
-        kv::messageBox(QStringLiteral("数据加载出错！"), QString(), kv::MessageButtons::Ok,
-                       kv::MessageKind::Confirmation);
-        throw kv::EAbort();
-    }
+    if (!loadDocumentLines(load, m_params.linesQuery + quotedSql(currentNumber()), currentNumber()))
+        return;
     if (CDS_main->state() == kv::DataSetState::Browse)
         refreshState();
 }

@@ -169,7 +169,6 @@ protected:
 private:
     TPurchaseRetParams m_params;
     std::unique_ptr<TBillPrint> m_print;
-    kv::LineLoad m_linesLoad;
 
     bool m_shown = false;
     // The header is changed by the form itself, in one step: its state changes draw nothing.

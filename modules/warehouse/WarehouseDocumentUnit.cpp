@@ -233,7 +233,7 @@ void TWarehouseDocument::ApplyRights() { kv::ApplyDocumentRights(*this, m_params
 
 void TWarehouseDocument::CDS_mainAfterScroll()
 {
-    const kv::LineLoad::Ticket load = m_linesLoad.begin();
+    const kv::LineLoad::Ticket load = LinesLoad.begin();
     ShowWaitMessage(QStringLiteral("等待"));
     // The wait window's pass and the call's let messages through: a move in them loads its own
     // lines, and those stay.
@@ -241,27 +241,11 @@ void TWarehouseDocument::CDS_mainAfterScroll()
         return;
     const QString condition =
         CDS_main->isEmpty() ? QStringLiteral("djbh=''") : QStringLiteral("djbh=") + quotedSql(currentNumber());
-    try {
-        kv::DataSet rows;
-        OpenServerQuery(QStringLiteral("select ") + QString::fromLatin1(LineColumns) + QStringLiteral(" from ")
-                            + m_params.linesTable + QStringLiteral(" where 1=1 and ") + condition,
-                        QString(), rows);
-        if (load.overtaken())
-            return;
-        CDS_delta->disableControls();
-        CDS_delta->close();
-        CDS_delta->open(rows.recordSet());
-        CDS_delta->enableControls();
-        m_linesLoad.loaded(load, currentNumber());
-        ShowWaitMessage(QString());
-    } catch (...) {
-        if (CDS_delta->controlsDisabled())
-            CDS_delta->enableControls();
-        ShowWaitMessage(QString());
-        kv::messageBox(QStringLiteral("数据加载出错！"), QString(), kv::MessageButtons::Ok,
-                       kv::MessageKind::Confirmation);
-        throw kv::EAbort();
-    }
+    if (!loadDocumentLines(load,
+                           QStringLiteral("select ") + QString::fromLatin1(LineColumns) + QStringLiteral(" from ")
+                               + m_params.linesTable + QStringLiteral(" where 1=1 and ") + condition,
+                           currentNumber()))
+        return;
     if (CDS_main->state() == kv::DataSetState::Browse)
         refreshState();
     ShowTotals();

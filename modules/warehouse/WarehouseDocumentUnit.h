@@ -165,7 +165,6 @@ protected:
 private:
     TWarehouseParams m_params;
     std::unique_ptr<TBillPrint> m_print;
-    kv::LineLoad m_linesLoad; // a load a newer move overtook leaves the lines alone
 };
 
 } // namespace warehouse

@@ -10,7 +10,7 @@ namespace {
 
 // Columns and rows Excel's largest sheet has.
 constexpr int MaxRows = SheetRows;
-constexpr int MaxColumns = 16384;
+constexpr int MaxColumns = SheetColumns;
 
 struct CellRef {
     int row = 0; // 0: a whole column

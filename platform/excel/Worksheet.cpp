@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QDateTime>
 #include <QLocale>
 
 namespace kv::excel {
@@ -17,6 +18,10 @@ QVariant storedValue(const QVariant& value, const CellFormat& format)
 {
     if (value.isNull())
         return {};
+    if (value.typeId() == QMetaType::QDate)
+        return QDateTime(value.toDate(), QTime(0, 0));
+    if (value.typeId() == QMetaType::QDateTime)
+        return value;
     if (value.typeId() == QMetaType::QString || value.typeId() == QMetaType::QByteArray) {
         const QString text = value.toString();
         if (text.isEmpty())
@@ -193,6 +198,10 @@ QString Worksheet::text(int row, int column) const
     const QVariant v = value(row, column);
     if (v.typeId() == QMetaType::Double)
         return QString::number(v.toDouble(), 'g', 15);
+    if (v.typeId() == QMetaType::QDateTime) {
+        const QDateTime t = v.toDateTime();
+        return t.toString(t.time().msecsSinceStartOfDay() == 0 ? u"yyyy-MM-dd" : u"yyyy-MM-dd hh:mm:ss");
+    }
     return v.toString();
 }
 

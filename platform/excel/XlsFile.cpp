@@ -16,74 +16,214 @@ namespace {
 
 constexpr quint16 BiffBoundSheet = 0x0085;
 constexpr quint16 BiffColInfo = 0x007D;
+constexpr quint16 BiffDimensions = 0x0200;
+constexpr quint16 BiffWindow1 = 0x003D;
+constexpr quint16 BiffWindow2 = 0x023E;
+constexpr quint16 BiffStyle = 0x0293;
+constexpr quint16 BiffExtSst = 0x00FF;
 constexpr quint8 GbkCharacterSet = 134;
-constexpr quint16 Biff5 = 0x0500;
+constexpr quint16 Biff8 = 0x0600;
 constexpr quint16 GlobalsKind = 0x0005;
 constexpr quint16 SheetKind = 0x0010;
+constexpr int MaxRecordData = 8224;
+constexpr quint16 DateNumberFormat = 164;
+constexpr quint16 DateTimeNumberFormat = 165;
 
 constexpr int SectorSize = 512;
+constexpr int SectorEntries = SectorSize / 4;
+constexpr int HeaderFatEntries = 109;
 constexpr int MiniSectorSize = 64;
 constexpr int MiniStreamCutoff = 4096;
 constexpr quint32 EndOfChain = 0xFFFFFFFE;
 constexpr quint32 FreeSector = 0xFFFFFFFF;
 constexpr quint32 FatSector = 0xFFFFFFFD;
+constexpr quint32 DifatSector = 0xFFFFFFFC;
 constexpr quint32 NoStream = 0xFFFFFFFF;
 
 QByteArray bof(quint16 kind)
 {
     QByteArray data;
-    put16(data, Biff5);
+    put16(data, Biff8);
     put16(data, kind);
-    put16(data, 0); // build
-    put16(data, 0); // year
+    put16(data, 0x0DBB); // build
+    put16(data, 0x07CC); // year
+    put32(data, 0);      // file history
+    put32(data, 0x0006); // lowest version to read it
     return data;
+}
+
+bool latin1Only(const QString& text)
+{
+    for (const QChar c : text)
+        if (c.unicode() > 0x7F)
+            return false;
+    return true;
+}
+
+// The characters of a BIFF8 text after its option byte: one byte each when all are ASCII, else UTF-16.
+void appendCharacters(QByteArray& out, QStringView text, bool wide)
+{
+    if (!wide) {
+        for (const QChar c : text)
+            out.append(static_cast<char>(c.unicode()));
+        return;
+    }
+    const qsizetype at = out.size();
+    out.resize(at + 2 * text.size());
+    qToLittleEndian<quint16>(text.utf16(), text.size(), out.data() + at);
+}
+
+// A BIFF8 text: its length in 8 or 16 bits, the option byte, the characters.
+QByteArray unicodeText(const QString& text, bool shortLength)
+{
+    const bool wide = !latin1Only(text);
+    QByteArray out;
+    if (shortLength)
+        out.append(static_cast<char>(text.size()));
+    else
+        put16(out, static_cast<quint32>(text.size()));
+    out.append(static_cast<char>(wide ? 1 : 0));
+    appendCharacters(out, text, wide);
+    return out;
 }
 
 // A FONT record of 10 points in 宋体, bold or not.
 QByteArray fontRecord(bool bold)
 {
-    const QByteArray name = kv::toGbk(u"宋体");
     QByteArray data;
     put16(data, 200);              // height in twips
-    put16(data, bold ? 0x01 : 0);  // options
+    put16(data, bold ? 0x01 : 0);  // options: bold, as older readers take it
     put16(data, 0x7FFF);           // the window's text colour
     put16(data, bold ? 700 : 400); // weight
     put16(data, 0);                // escapement
     data.append(2, '\0');          // underline, family
     data.append(static_cast<char>(GbkCharacterSet));
     data.append('\0');
-    data.append(static_cast<char>(name.size()));
-    data.append(name);
+    data.append(unicodeText(QStringLiteral("宋体"), true));
     return data;
 }
 
-// An XF record: a style format (parent none) or a cell format of the Normal style, in a font, with
-// the general number format, bottom-aligned, the default colours and no borders.
-QByteArray xfRecord(quint16 font, bool style)
+QByteArray formatRecord(quint16 index, const QString& code)
+{
+    QByteArray data;
+    put16(data, index);
+    data.append(unicodeText(code, false));
+    return data;
+}
+
+// An XF record: a style format (parent none) or a cell format of the Normal style, in a font and
+// number format, bottom-aligned, the default colours and no borders.
+QByteArray xfRecord(quint16 font, quint16 numberFormat, bool style)
 {
     QByteArray data;
     put16(data, font);
-    put16(data, 0);                                      // general number format
-    put16(data, style ? 0xFFF5 : 0x0001);                // locked; a style's parent is none
-    put16(data, 0x0020 | (style || !font ? 0 : 0x0800)); // bottom-aligned; a cell's own font
-    put16(data, 0x40 | (0x41 << 7));                     // pattern colours
-    put16(data, 0);                                      // no pattern, no bottom line
-    put16(data, 0);
-    put16(data, 0);
+    put16(data, numberFormat);
+    put16(data, style ? 0xFFF5 : 0x0001); // locked; a style's parent is none
+    data.append('\x20');                  // bottom-aligned
+    data.append('\0');                    // no rotation
+    data.append('\0');                    // no indent
+    // The attributes a cell format sets itself: its font, its number format.
+    data.append(static_cast<char>(style ? 0 : (font ? 0x08 : 0) | (numberFormat ? 0x04 : 0)));
+    put32(data, 0);                  // no borders
+    put32(data, 0);                  // border colours
+    put16(data, 0x40 | (0x41 << 7)); // pattern colours
     return data;
 }
 
-// The globals' fonts (0 to 3 plain; the fifth record is font 5, bold: there is no font 4) and cell
-// formats (15 style formats, then XlsNormalFormat and XlsBoldFormat).
+// The globals' fonts (0 to 3 plain; the fifth record is font 5, bold: there is no font 4), number
+// formats and cell formats (15 style formats, then XlsNormalFormat, XlsBoldFormat, XlsDateFormat
+// and XlsDateTimeFormat), the Normal style.
 void writeFormats(BiffWriter& writer)
 {
     for (int i = 0; i < 4; ++i)
         writer.writeRecord(BiffFont, fontRecord(false));
     writer.writeRecord(BiffFont, fontRecord(true));
+    writer.writeRecord(BiffFormat, formatRecord(DateNumberFormat, QStringLiteral("yyyy-mm-dd")));
+    writer.writeRecord(BiffFormat, formatRecord(DateTimeNumberFormat, QStringLiteral("yyyy-mm-dd hh:mm:ss")));
     for (int i = 0; i < XlsNormalFormat; ++i)
-        writer.writeRecord(BiffXf, xfRecord(0, true));
-    writer.writeRecord(BiffXf, xfRecord(0, false));
-    writer.writeRecord(BiffXf, xfRecord(5, false));
+        writer.writeRecord(BiffXf, xfRecord(0, 0, true));
+    writer.writeRecord(BiffXf, xfRecord(0, 0, false));
+    writer.writeRecord(BiffXf, xfRecord(5, 0, false));
+    writer.writeRecord(BiffXf, xfRecord(0, DateNumberFormat, false));
+    writer.writeRecord(BiffXf, xfRecord(0, DateTimeNumberFormat, false));
+    writer.writeRecord(BiffStyle, QByteArray("\x00\x80\x00\xFF", 4)); // built-in Normal on XF 0
+}
+
+QByteArray window1()
+{
+    QByteArray data;
+    for (const quint32 v : {0U, 0U, 0x4000U, 0x2000U, 0x0038U, 0U, 0U, 1U, 0x0258U})
+        put16(data, v);
+    return data;
+}
+
+QByteArray window2(bool first)
+{
+    QByteArray data;
+    put16(data, first ? 0x06B6 : 0x00B6); // grid, headings, zeros; the first sheet selected and shown
+    put16(data, 0);                       // top row
+    put16(data, 0);                       // left column
+    put32(data, 64);                      // heading colour
+    put16(data, 0);
+    put16(data, 0);
+    put32(data, 0);
+    return data;
+}
+
+// The shared strings as SST with its CONTINUE records, then EXTSST, for an SST that begins at
+// stream offset `at`. A text's head never splits; its characters go on in a CONTINUE after an
+// option byte of their own.
+QByteArray sharedStrings(const BiffStrings& strings, qsizetype at)
+{
+    QByteArray out;
+    QByteArray record;
+    put32(record, strings.total());
+    put32(record, static_cast<quint32>(strings.texts().size()));
+    quint16 number = BiffSst;
+    const auto close = [&] {
+        put16(out, number);
+        put16(out, static_cast<quint32>(record.size()));
+        out.append(record);
+        record.clear();
+        number = BiffContinue;
+    };
+    const int count = static_cast<int>(strings.texts().size());
+    const int perBucket = std::max(8, (count + 127) / 128);
+    QByteArray buckets;
+    for (int i = 0; i < count; ++i) {
+        const QString& text = strings.texts().at(i);
+        const bool wide = !latin1Only(text);
+        const int unit = wide ? 2 : 1;
+        if (record.size() + 3 + unit > MaxRecordData)
+            close();
+        if (i % perBucket == 0) {
+            put32(buckets, static_cast<quint32>(at + out.size() + 4 + record.size()));
+            put16(buckets, static_cast<quint32>(4 + record.size()));
+            put16(buckets, 0);
+        }
+        put16(record, static_cast<quint32>(text.size()));
+        record.append(static_cast<char>(wide ? 1 : 0));
+        QStringView rest(text);
+        while (!rest.isEmpty()) {
+            const qsizetype room = (MaxRecordData - record.size()) / unit;
+            if (room == 0) {
+                close();
+                record.append(static_cast<char>(wide ? 1 : 0));
+                continue;
+            }
+            const qsizetype n = std::min(room, rest.size());
+            appendCharacters(record, rest.left(n), wide);
+            rest = rest.mid(n);
+        }
+    }
+    close();
+    QByteArray ext;
+    put16(ext, static_cast<quint32>(perBucket));
+    ext.append(buckets);
+    put16(out, BiffExtSst);
+    put16(out, static_cast<quint32>(ext.size()));
+    out.append(ext);
+    return out;
 }
 
 void padTo(QByteArray& bytes, int unit, char fill)
@@ -124,40 +264,54 @@ void chain(QList<quint32>& table, quint32 first, int count)
 
 QByteArray compoundFile(const QString& streamName, const QByteArray& stream)
 {
-    // Sectors: the allocation table, the directory, the mini allocation table, the data (the mini
-    // stream of a short stream, else the stream itself).
+    // Sectors: the allocation table, the sectors listing its sectors beyond the header's 109, the
+    // directory, the mini allocation table, the data (the mini stream of a short stream, else the
+    // stream itself).
+    if (stream.size() > 0x7FFFFFFF - (1 << 20))
+        throw kv::EInOutError(QStringLiteral("workbook too large"));
     const bool mini = stream.size() < MiniStreamCutoff;
-    QByteArray data = stream;
+    QByteArray miniData;
     QByteArray miniTable;
     if (mini) {
-        padTo(data, MiniSectorSize, '\0');
+        miniData = stream;
+        padTo(miniData, MiniSectorSize, '\0');
         QList<quint32> table;
-        chain(table, 0, static_cast<int>(data.size() / MiniSectorSize));
+        chain(table, 0, static_cast<int>(miniData.size() / MiniSectorSize));
         for (quint32 v : table)
             put32(miniTable, v);
         padTo(miniTable, SectorSize, '\xFF');
     }
-    const int miniData = static_cast<int>(data.size());
-    padTo(data, SectorSize, '\0');
-    const int dataSectors = static_cast<int>(data.size() / SectorSize);
+    const qsizetype dataBytes = mini ? miniData.size() : stream.size();
+    const int dataSectors = static_cast<int>((dataBytes + SectorSize - 1) / SectorSize);
     const int miniSectors = static_cast<int>(miniTable.size() / SectorSize);
     int fatSectors = 1;
-    while (fatSectors + 1 + miniSectors + dataSectors > fatSectors * (SectorSize / 4))
+    int difatSectors = 0;
+    for (;;) {
+        difatSectors = fatSectors > HeaderFatEntries
+                           ? (fatSectors - HeaderFatEntries + SectorEntries - 2) / (SectorEntries - 1)
+                           : 0;
+        if (fatSectors + difatSectors + 1 + miniSectors + dataSectors <= fatSectors * SectorEntries)
+            break;
         ++fatSectors;
-    if (fatSectors > 109)
-        throw kv::EInOutError(QStringLiteral("workbook too large"));
-    const auto directorySector = static_cast<quint32>(fatSectors);
+    }
+    const auto difatFirst = static_cast<quint32>(fatSectors);
+    const auto directorySector = static_cast<quint32>(fatSectors + difatSectors);
     const quint32 miniTableSector = directorySector + 1;
     const quint32 dataSector = miniTableSector + static_cast<quint32>(miniSectors);
 
-    QList<quint32> fat(fatSectors, FatSector);
+    QList<quint32> fat;
+    fat.reserve(fatSectors * SectorEntries);
+    fat.fill(FatSector, fatSectors);
+    for (int i = 0; i < difatSectors; ++i)
+        fat.append(DifatSector);
     chain(fat, directorySector, 1);
     chain(fat, miniTableSector, miniSectors);
     chain(fat, dataSector, dataSectors);
-    while (fat.size() < fatSectors * (SectorSize / 4))
+    while (fat.size() < fatSectors * SectorEntries)
         fat.append(FreeSector);
 
     QByteArray out;
+    out.reserve(SectorSize * (qsizetype(fatSectors) + difatSectors + 2 + miniSectors + dataSectors));
     out.append("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
     out.append(16, '\0'); // class id
     put16(out, 0x003E);   // minor version
@@ -173,66 +327,145 @@ QByteArray compoundFile(const QString& streamName, const QByteArray& stream)
     put32(out, MiniStreamCutoff);
     put32(out, mini ? miniTableSector : EndOfChain);
     put32(out, static_cast<quint32>(miniSectors));
-    put32(out, EndOfChain); // no further allocation-table sectors
-    put32(out, 0);
-    for (int i = 0; i < 109; ++i)
+    put32(out, difatSectors ? difatFirst : EndOfChain);
+    put32(out, static_cast<quint32>(difatSectors));
+    for (int i = 0; i < HeaderFatEntries; ++i)
         put32(out, i < fatSectors ? static_cast<quint32>(i) : FreeSector);
     for (quint32 v : fat)
         put32(out, v);
+    // Each further list sector: 127 table sectors, then the next list sector.
+    for (int d = 0; d < difatSectors; ++d) {
+        for (int i = 0; i < SectorEntries - 1; ++i) {
+            const int n = HeaderFatEntries + d * (SectorEntries - 1) + i;
+            put32(out, n < fatSectors ? static_cast<quint32>(n) : FreeSector);
+        }
+        put32(out, d + 1 < difatSectors ? difatFirst + static_cast<quint32>(d) + 1 : EndOfChain);
+    }
     out.append(directoryEntry(QStringLiteral("Root Entry"), 5, 1, mini ? dataSector : EndOfChain,
-                              mini ? static_cast<quint32>(miniData) : 0));
+                              mini ? static_cast<quint32>(miniData.size()) : 0));
     out.append(directoryEntry(streamName, 2, NoStream, mini ? 0 : dataSector, static_cast<quint32>(stream.size())));
     out.append(directoryEntry(QString(), 0, NoStream, 0, 0));
     out.append(directoryEntry(QString(), 0, NoStream, 0, 0));
     out.append(miniTable);
-    out.append(data);
+    out.append(mini ? miniData : stream);
+    padTo(out, SectorSize, '\0');
     return out;
+}
+
+QByteArray xlsWorkbookData(const QList<XlsSheetCells>& sheets)
+{
+    BiffStrings strings;
+    return xlsWorkbookData(sheets, strings);
+}
+
+QByteArray xlsWorkbookData(const QList<XlsSheetCells>& sheets, BiffStrings& strings)
+{
+    QList<QByteArray> sheetData;
+    for (int i = 0; i < sheets.size(); ++i) {
+        QByteArray sheet;
+        QBuffer buffer(&sheet);
+        buffer.open(QIODevice::WriteOnly);
+        BiffWriter writer(buffer, strings);
+        writer.writeRecord(BiffBof, bof(SheetKind));
+        writer.writeRecord(BiffDimensions, QByteArray(14, '\0'));
+        writer.setCellFormat(XlsNormalFormat);
+        if (sheets[i].writeCells)
+            sheets[i].writeCells(writer);
+        writer.setCellFormat(XlsNormalFormat);
+        writer.writeRecord(BiffWindow2, window2(i == 0));
+        writer.writeEof();
+        // The used area into the dimensions after the BOF.
+        char* d = sheet.data() + 4 + 16 + 4;
+        qToLittleEndian<quint32>(0, d);
+        qToLittleEndian<quint32>(static_cast<quint32>(writer.usedRows()), d + 4);
+        qToLittleEndian<quint16>(0, d + 8);
+        qToLittleEndian<quint16>(static_cast<quint16>(writer.usedColumns()), d + 10);
+        sheetData.append(sheet);
+    }
+    QByteArray codePage;
+    put16(codePage, BiffUnicodeCodePage);
+    // The globals: BOF, CODEPAGE, the window, the fonts and formats, BOUNDSHEET for each sheet (its
+    // offset in the stream and its name), the shared strings, EOF.
+    QByteArray book;
+    QList<qsizetype> boundSheets;
+    {
+        QBuffer buffer(&book);
+        buffer.open(QIODevice::WriteOnly);
+        BiffWriter writer(buffer);
+        writer.writeRecord(BiffBof, bof(GlobalsKind));
+        writer.writeRecord(BiffCodePage, codePage);
+        writer.writeRecord(BiffWindow1, window1());
+        writeFormats(writer);
+        for (const XlsSheetCells& s : sheets) {
+            writer.flush();
+            boundSheets.append(book.size() + 4);
+            QByteArray boundSheet;
+            put32(boundSheet, 0); // the sheet's offset, below
+            put16(boundSheet, 0); // visible worksheet
+            boundSheet.append(unicodeText(s.name.left(31), true));
+            writer.writeRecord(BiffBoundSheet, boundSheet);
+        }
+        writer.flush();
+    }
+    book.append(sharedStrings(strings, book.size()));
+    book.append("\x0A\x00\x00\x00", 4); // EOF
+    for (int i = 0; i < sheetData.size(); ++i) {
+        qToLittleEndian<quint32>(static_cast<quint32>(book.size()), book.data() + boundSheets[i]);
+        book.append(sheetData[i]);
+        sheetData[i].clear();
+    }
+    return compoundFile(QStringLiteral("Workbook"), book);
 }
 
 QByteArray xlsWorkbookData(const QString& sheetName, const std::function<void(BiffWriter&)>& writeCells)
 {
-    const QByteArray name = kv::toGbk(sheetName).left(31);
-    QByteArray sheet;
-    {
-        QBuffer buffer(&sheet);
-        buffer.open(QIODevice::WriteOnly);
-        BiffWriter writer(buffer);
-        writer.writeRecord(BiffBof, bof(SheetKind));
-        writer.setCellFormat(XlsNormalFormat);
-        writeCells(writer);
-        writer.writeEof();
-    }
-    QByteArray codePage;
-    put16(codePage, BiffGbkCodePage);
-    // The globals: BOF, CODEPAGE, the fonts and formats, BOUNDSHEET (the sheet's offset in the
-    // stream and its name), EOF.
-    QByteArray book;
-    QBuffer buffer(&book);
-    buffer.open(QIODevice::WriteOnly);
-    BiffWriter writer(buffer);
-    writer.writeRecord(BiffBof, bof(GlobalsKind));
-    writer.writeRecord(BiffCodePage, codePage);
-    writeFormats(writer);
-    const auto sheetAt = static_cast<int>(book.size()) + (4 + 7 + static_cast<int>(name.size())) + 4;
-    QByteArray boundSheet;
-    put32(boundSheet, static_cast<quint32>(sheetAt));
-    put16(boundSheet, 0); // visible worksheet
-    boundSheet.append(static_cast<char>(name.size()));
-    boundSheet.append(name);
-    writer.writeRecord(BiffBoundSheet, boundSheet);
-    writer.writeEof();
-    buffer.close();
-    Q_ASSERT(book.size() == sheetAt);
-    book.append(sheet);
-    return compoundFile(QStringLiteral("Book"), book);
+    return xlsWorkbookData(QList<XlsSheetCells>{{sheetName, writeCells}});
+}
+
+void saveXlsWorkbook(const QString& path, const QList<XlsSheetCells>& sheets)
+{
+    BiffStrings strings;
+    saveXlsWorkbook(path, sheets, strings);
+}
+
+void saveXlsWorkbook(const QString& path, const QList<XlsSheetCells>& sheets, BiffStrings& strings)
+{
+    const QByteArray bytes = xlsWorkbookData(sheets, strings);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw kv::EInOutError(QStringLiteral("%1: %2").arg(path, file.errorString()));
 }
 
 void saveXlsWorkbook(const QString& path, const QString& sheetName, const std::function<void(BiffWriter&)>& writeCells)
 {
-    const QByteArray bytes = xlsWorkbookData(sheetName, writeCells);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw kv::EInOutError(QStringLiteral("%1: %2").arg(path, file.errorString()));
+    saveXlsWorkbook(path, QList<XlsSheetCells>{{sheetName, writeCells}});
+}
+
+double excelSerialDay(const QDateTime& value)
+{
+    static const QDate epoch(1899, 12, 30);
+    const QTime time = value.time();
+    return static_cast<double>(epoch.daysTo(value.date())) + time.msecsSinceStartOfDay() / 86400000.0;
+}
+
+void writeDateAt(BiffWriter& writer, int row, int column, const QDateTime& value)
+{
+    if (!value.isValid()) {
+        writer.writeBlankAt(row, column);
+        return;
+    }
+    const quint16 format = writer.cellFormat();
+    writer.setCellFormat(value.time().msecsSinceStartOfDay() == 0 ? XlsDateFormat : XlsDateTimeFormat);
+    writer.writeNumberAt(row, column, excelSerialDay(value));
+    writer.setCellFormat(format);
+}
+
+QString continuedSheetName(const QString& name, int n)
+{
+    if (n <= 1)
+        return name.left(31);
+    const QString suffix = QStringLiteral(" (%1)").arg(n);
+    return name.left(31 - suffix.size()) + suffix;
 }
 
 void writeColumnWidth(BiffWriter& writer, int column, int characters)
@@ -241,7 +474,7 @@ void writeColumnWidth(BiffWriter& writer, int column, int characters)
     put16(data, static_cast<quint32>(column));
     put16(data, static_cast<quint32>(column));
     put16(data, static_cast<quint32>(qBound(1, characters, 255) * 256));
-    put16(data, 0x0F); // the default cell format
+    put16(data, XlsNormalFormat);
     put16(data, 0);
     put16(data, 0);
     writer.writeRecord(BiffColInfo, data);
@@ -249,11 +482,10 @@ void writeColumnWidth(BiffWriter& writer, int column, int characters)
 
 void writePageFooter(BiffWriter& writer, const QString& text)
 {
-    const QByteArray bytes = kv::toGbk(text).left(255);
-    QByteArray data;
-    data.append(static_cast<char>(bytes.size()));
-    data.append(bytes);
-    writer.writeRecord(BiffFooter, data);
+    const bool placed = text.startsWith(u"&L", Qt::CaseInsensitive) || text.startsWith(u"&C", Qt::CaseInsensitive)
+                        || text.startsWith(u"&R", Qt::CaseInsensitive);
+    const QString footer = ((placed || text.isEmpty()) ? text : QStringLiteral("&C") + text).left(255);
+    writer.writeRecord(BiffFooter, footer.isEmpty() ? QByteArray() : unicodeText(footer, false));
 }
 
 QByteArray compoundFileStream(const QByteArray& file, const QString& streamName)
@@ -279,13 +511,31 @@ QByteArray compoundFileStream(const QByteArray& file, const QString& streamName)
             throw bad("sector beyond the file");
         return file.mid(at, sectorSize);
     };
-    // The allocation table from the header's sector list (a file of 109 table sectors at most).
+    // The allocation table from the header's sector list and the list sectors after it.
     const quint32 fatSectors = u32(file, 44);
-    if (fatSectors > 109 || u32(file, 72) != 0)
-        throw bad("too large");
+    if (static_cast<qsizetype>(fatSectors) > file.size() / sectorSize)
+        throw bad("allocation table beyond the file");
+    const qsizetype perList = sectorSize / 4 - 1;
     QByteArray fat;
-    for (quint32 i = 0; i < fatSectors; ++i)
-        fat.append(sector(u32(file, 76 + 4 * i)));
+    quint32 list = u32(file, 68);
+    QByteArray listSector;
+    for (quint32 i = 0; i < fatSectors; ++i) {
+        quint32 n = 0;
+        if (i < HeaderFatEntries) {
+            n = u32(file, 76 + 4 * static_cast<qsizetype>(i));
+        } else {
+            const qsizetype k = (i - HeaderFatEntries) % perList;
+            if (k == 0) {
+                if (i > HeaderFatEntries)
+                    list = u32(listSector, 4 * perList);
+                if (list == EndOfChain || list == FreeSector)
+                    throw bad("allocation table list ends early");
+                listSector = sector(list);
+            }
+            n = u32(listSector, 4 * k);
+        }
+        fat.append(sector(n));
+    }
     const auto follow = [&](const QByteArray& table, quint32 first, const std::function<QByteArray(quint32)>& part) {
         QByteArray out;
         const qsizetype limit = table.size() / 4;

@@ -19,6 +19,18 @@ quint16 at16(const QByteArray& data, qsizetype at)
     return at + 2 <= data.size() ? qFromLittleEndian<quint16>(data.constData() + at) : 0;
 }
 
+// A BIFF8 text of 16-bit length and an option byte: one byte or two per character.
+QString footerText(const QByteArray& data)
+{
+    const int length = at16(data, 0);
+    const bool wide = data.size() > 2 && (data[2] & 1);
+    QString out;
+    for (int i = 0; i < length; ++i)
+        out.append(wide ? QChar(at16(data, 3 + 2 * i))
+                        : QChar(3 + i < data.size() ? static_cast<quint8>(data[3 + i]) : 0));
+    return out;
+}
+
 } // namespace
 
 XlsLayout readXlsLayout(const QString& path)
@@ -26,7 +38,14 @@ XlsLayout readXlsLayout(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw kv::EInOutError(QStringLiteral("%1: %2").arg(path, file.errorString()));
-    const QByteArray book = compoundFileStream(file.readAll(), QStringLiteral("Book"));
+    const QByteArray bytes = file.readAll();
+    QByteArray book;
+    try {
+        book = compoundFileStream(bytes, QStringLiteral("Workbook"));
+    } catch (const kv::EStreamError&) {
+        book = compoundFileStream(bytes, QStringLiteral("Book"));
+    }
+    const bool biff8 = at16(book, 4) >= 0x0600;
 
     XlsLayout layout;
     QList<bool> boldFonts; // by font index (there is no font 4)
@@ -46,9 +65,12 @@ XlsLayout readXlsLayout(const QString& path)
         } else if (substream == 0 && number == BiffXf) {
             boldFormats.append(boldFonts.value(at16(data, 0)));
         } else if (substream == 1 && number == BiffFooter && !data.isEmpty()) {
-            layout.pageFooter = kv::fromGbk(data.mid(1, static_cast<quint8>(data[0])));
+            layout.footerRecord = biff8 ? footerText(data) : kv::fromGbk(data.mid(1, static_cast<quint8>(data[0])));
+            layout.pageFooter =
+                layout.footerRecord.startsWith(u"&C") ? layout.footerRecord.mid(2) : layout.footerRecord;
         } else if (substream == 1
-                   && (number == BiffLabel || number == BiffNumber || number == BiffRk || number == BiffBlank)) {
+                   && (number == BiffLabel || number == BiffLabelSst || number == BiffNumber || number == BiffRk
+                       || number == BiffBlank)) {
             if (boldFormats.value(at16(data, 4)))
                 layout.boldCells.append({at16(data, 0), at16(data, 2)});
         }

@@ -1,8 +1,12 @@
 // Writing the in-memory sheets as an .xlsx workbook through libxlsxwriter.
+#include <algorithm>
 #include <map>
 
 #include <xlsxwriter.h>
 
+#include <QDateTime>
+
+#include "kv/excel/BiffWriter.h"
 #include "kv/excel/Workbook.h"
 #include "kv/rtlcore/Exceptions.h"
 
@@ -105,12 +109,27 @@ private:
         const auto r = static_cast<lxw_row_t>(row - 1);
         const auto c = static_cast<lxw_col_t>(column - 1);
         lxw_format* f = formatOf(cell.format);
-        if (cell.value.isNull())
-            worksheet_write_blank(ws, r, c, f);
-        else if (cell.value.typeId() == QMetaType::Double)
-            worksheet_write_number(ws, r, c, cell.value.toDouble(), f);
-        else
-            worksheet_write_string(ws, r, c, cell.value.toString().toUtf8().constData(), f);
+        lxw_error e = LXW_NO_ERROR;
+        if (cell.value.isNull()) {
+            e = worksheet_write_blank(ws, r, c, f);
+        } else if (cell.value.typeId() == QMetaType::Double) {
+            e = worksheet_write_number(ws, r, c, cell.value.toDouble(), f);
+        } else if (cell.value.typeId() == QMetaType::QDateTime) {
+            // A date cell in a date format unless the cell has a number format of its own.
+            const QDateTime t = cell.value.toDateTime();
+            CellFormat dated = cell.format;
+            if (dated.numberFormat == u"General")
+                dated.numberFormat = t.time().msecsSinceStartOfDay() == 0 ? QStringLiteral("yyyy-mm-dd")
+                                                                          : QStringLiteral("yyyy-mm-dd hh:mm:ss");
+            lxw_datetime d{t.date().year(), t.date().month(),  t.date().day(),
+                           t.time().hour(), t.time().minute(), t.time().second() + t.time().msec() / 1000.0};
+            e = worksheet_write_datetime(ws, r, c, &d, formatOf(dated));
+        } else {
+            e = worksheet_write_string(ws, r, c, cell.value.toString().toUtf8().constData(), f);
+        }
+        if (e != LXW_NO_ERROR)
+            throw kv::EInOutError(
+                QStringLiteral("无法写入文件 %1：%2").arg(m_path, QString::fromUtf8(lxw_strerror(e))));
     }
 
     lxw_format* formatOf(const CellFormat& f)
@@ -163,6 +182,23 @@ private:
 
 void saveXlsx(const QString& path, const std::vector<const Worksheet*>& sheets)
 {
+    // A sheet larger than the format's is refused before the file is made.
+    for (const Worksheet* s : sheets) {
+        int rows = s->lastRow();
+        for (const CellArea& m : s->merges())
+            rows = std::max(rows, m.bottom);
+        if (rows > SheetRows)
+            throw kv::EInOutError(xlsTooManyRowsText());
+        int columns = s->lastColumn();
+        for (const auto& [column, width] : s->columnWidths())
+            columns = std::max(columns, column);
+        for (const auto& [column, format] : s->columnFormats())
+            columns = std::max(columns, column);
+        for (const CellArea& m : s->merges())
+            columns = std::max(columns, m.right);
+        if (columns > SheetColumns)
+            throw kv::EInOutError(xlsTooManyColumnsText());
+    }
     XlsxFile file(path);
     int index = 1;
     for (const Worksheet* s : sheets)

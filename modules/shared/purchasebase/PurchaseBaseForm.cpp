@@ -27,6 +27,7 @@
 #include "kv/framework/PublicUnit.h"
 #include "kv/framework/RouteSelUnit.h"
 #include "kv/framework/SelectDateConU.h"
+#include "kv/framework/WaitFormUnit.h"
 #include "kv/framework/document/HeaderTotals.h"
 #include "kv/framework/document/QuantityEdit.h"
 #include "kv/framework/document/ScanVoice.h"
@@ -34,6 +35,7 @@
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/Guard.h"
 #include "kv/rtl/MainWindow.h"
+#include "kv/rtlcore/Exceptions.h"
 #include "kv/speech/SpeechVoice.h"
 #include "kv/widgets/ButtonEdit.h"
 #include "kv/widgets/DBEdits.h"
@@ -498,6 +500,30 @@ void TPurchaseBaseForm::pickSearchDate(kv::ButtonEdit* edit)
     picker.SetDate(ShortDateText(GetServerDate()));
     if (picker.showModal() == kv::mrOk)
         edit->setText(picker.GetDate());
+}
+
+bool TPurchaseBaseForm::loadDocumentLines(const kv::LineLoad::Ticket& load, const QString& sql, const QString& number)
+{
+    try {
+        kv::DataSet rows;
+        OpenServerQuery(sql, QString(), rows);
+        if (load.overtaken())
+            return false;
+        CDS_delta->disableControls();
+        CDS_delta->close();
+        CDS_delta->open(rows.recordSet());
+        CDS_delta->enableControls();
+        LinesLoad.loaded(load, number);
+        ShowWaitMessage(QString());
+        return true;
+    } catch (...) {
+        if (CDS_delta->controlsDisabled())
+            CDS_delta->enableControls();
+        ShowWaitMessage(QString());
+        kv::messageBox(QStringLiteral("数据加载出错！"), QString(), kv::MessageButtons::Ok,
+                       kv::MessageKind::Confirmation);
+        throw kv::EAbort();
+    }
 }
 
 void TPurchaseBaseForm::Rz2ButtonClick()

@@ -84,6 +84,17 @@ TEST(XlsFile, ThePageFooterAndTheBoldTitlesReadBack)
 
 TEST(XlsFile, AStreamIsFoundByNameOrRefused)
 {
+    // A short stream (the mini stream), one of its own sectors, and one whose allocation table is
+    // listed in several sectors beyond the header's.
+    for (const qsizetype size : {qsizetype(100), qsizetype(5000), qsizetype(40) << 20}) {
+        QByteArray big(size, '\0');
+        for (qsizetype i = 0; i < size; i += 4096)
+            big[i] = static_cast<char>(i / 4096);
+        EXPECT_EQ(kv::excel::compoundFileStream(kv::excel::compoundFile(QStringLiteral("Workbook"), big),
+                                                QStringLiteral("Workbook")),
+                  big)
+            << size;
+    }
     const QByteArray stream(5000, 'x');
     const QByteArray file = kv::excel::compoundFile(QStringLiteral("Book"), stream);
     EXPECT_EQ(kv::excel::compoundFileStream(file, QStringLiteral("book")), stream);

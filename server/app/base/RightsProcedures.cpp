@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "kv/appbase/Operators.h"
+#include "kv/appbase/PrintPivot.h"
 #include "kv/appbase/PrintTables.h"
 #include "kv/appbase/ProcedureAnswer.h"
 #include "kv/appbase/SqlHelpers.h"
@@ -105,7 +106,7 @@ constexpr int PrintSizePositions = 25;
 // The size pivot of a line table with products, colours (SpProperty1), sizes (SpProperty2) and
 // quantities (SL): one row per product and colour in the order of their first line, the quantity
 // of each size position GGWZ2 of Guige2 in WZ1..WZ25 and the whole quantity in SL.
-QString sizePivotSql(const QString& table, const std::vector<SchemaColumn>& columns)
+QString sizePivotSql(const QString& table, const std::vector<SchemaColumn>& columns, const QStringList& amounts)
 {
     const QString number = quoteName(findColumn(columns, QStringLiteral("DJBH")));
     const QString product = quoteName(findColumn(columns, QStringLiteral("ProductID")));
@@ -117,18 +118,33 @@ QString sizePivotSql(const QString& table, const std::vector<SchemaColumn>& colu
         QStringLiteral("SELECT l.%1 AS DJBH, l.%2 AS ProductID, l.%3 AS SpProperty1").arg(number, product, colour);
     for (int p = 1; p <= PrintSizePositions; ++p)
         sql += QStringLiteral(", SUM(CASE WHEN g.GGWZ2 = %1 THEN %2 ELSE 0 END) AS WZ%1").arg(p).arg(quantity);
-    sql += QStringLiteral(", SUM(%1) AS SL FROM %2 l LEFT JOIN Guige2 g ON g.GGDM = l.%3 WHERE l.%4 = ?1"
-                          " GROUP BY l.%5, l.%6")
-               .arg(quantity, quoteName(table), size, number, product, colour);
+    sql += QStringLiteral(", SUM(%1) AS SL").arg(quantity);
+    // A price is the lowest of the product and colour's lines, an amount their sum.
+    for (const QString& a : amounts) {
+        const QString c = quoteName(findColumn(columns, a));
+        sql += a.endsWith(QLatin1String("JE"), Qt::CaseInsensitive)
+                   ? QStringLiteral(", SUM(IFNULL(l.%1, 0)) AS %2").arg(c, a)
+                   : QStringLiteral(", MIN(IFNULL(l.%1, 0)) AS %2").arg(c, a);
+    }
+    sql += QStringLiteral(" FROM %1 l LEFT JOIN Guige2 g ON g.GGDM = l.%2 WHERE l.%3 = ?1 GROUP BY l.%4, l.%5")
+               .arg(quoteName(table), size, number, product, colour);
     const QString line = findColumn(columns, QStringLiteral("MXBH"));
     sql += line.isEmpty() ? QStringLiteral(" ORDER BY l.%1, l.%2").arg(product, colour)
                           : QStringLiteral(" ORDER BY MIN(l.%1), l.%2, l.%3").arg(quoteName(line), product, colour);
     return sql;
 }
 
+bool sizedLines(const std::vector<SchemaColumn>& columns)
+{
+    bool sized = true;
+    for (const char* name : {"ProductID", "SpProperty1", "SpProperty2", "SL"})
+        sized = sized && !findColumn(columns, QString::fromLatin1(name)).isEmpty();
+    return sized;
+}
+
 // exec st_PrintTable lineTable, number: the print rows of one document. A table an area registered
-// answers its statement; a line table with products, colours and sizes its size pivot; any other its
-// lines.
+// answers its statement; a line table with products, colours and sizes its size pivot, and so does a
+// header table through its line table (<header>MX); any other its lines.
 void printTable(tsql::ProcedureCall& call)
 {
     sqlite3* db = call.session.db();
@@ -145,17 +161,13 @@ void printTable(tsql::ProcedureCall& call)
     const QString number = findColumn(columns, QStringLiteral("DJBH"));
     if (number.isEmpty())
         throw kv::Exception(QStringLiteral("st_PrintTable: %1 has no DJBH").arg(table));
-    bool sized = true;
-    for (const char* name : {"ProductID", "SpProperty1", "SpProperty2", "SL"})
-        sized = sized && !findColumn(columns, QString::fromLatin1(name)).isEmpty();
-    if (sized) {
-        Statement st(db, sizePivotSql(table, columns).toUtf8().toStdString());
-        st.bindText(1, procedureArg(call, 1));
-        if (!call.sink)
-            return;
-        std::vector<std::optional<kv::FieldType>> hints(3, kv::FieldType::String);
-        hints.resize(3 + PrintSizePositions + 1, kv::FieldType::Int32);
-        call.sink->statementRows(st.get(), hints);
+    if (sizedLines(columns)) {
+        answerPrintPivot(call, table, {});
+        return;
+    }
+    const QString lines = tableName(db, table + QStringLiteral("MX"));
+    if (!lines.isEmpty() && sizedLines(tableColumns(db, lines))) {
+        answerPrintPivot(call, lines, {});
         return;
     }
     QString sql = QStringLiteral("SELECT * FROM %1 WHERE %2 = ?1").arg(quoteName(table), quoteName(number));
@@ -179,5 +191,22 @@ const tsql::ProcedureRegistrar printTableRegistrar(QStringLiteral("st_PrintTable
                                                    printTable);
 
 } // namespace
+
+void answerPrintPivot(tsql::ProcedureCall& call, const QString& lineTable, const QStringList& amounts)
+{
+    sqlite3* db = call.session.db();
+    const auto columns = tableColumns(db, lineTable);
+    for (const QString& a : amounts)
+        if (findColumn(columns, a).isEmpty())
+            throw kv::Exception(QStringLiteral("print pivot: %1 has no %2").arg(lineTable, a));
+    Statement st(db, sizePivotSql(lineTable, columns, amounts).toUtf8().toStdString());
+    st.bindText(1, procedureArg(call, 1));
+    if (!call.sink)
+        return;
+    std::vector<std::optional<kv::FieldType>> hints(3, kv::FieldType::String);
+    hints.resize(3 + PrintSizePositions + 1, kv::FieldType::Int32);
+    hints.resize(hints.size() + amounts.size(), kv::FieldType::Float);
+    call.sink->statementRows(st.get(), hints);
+}
 
 } // namespace appbase

@@ -59,6 +59,31 @@ QStringList acceptanceFields()
             QStringLiteral("ZDRQ"),     QStringLiteral("Remark"),  QStringLiteral("Acception"),
             QStringLiteral("Accepter"), QStringLiteral("AccTime"), QStringLiteral("DiffSL")};
 }
+// The coupon creation's print view.
+QStringList couponCreationFields()
+{
+    return {QStringLiteral("CreateDH"),    QStringLiteral("DJRQ"),          QStringLiteral("WDDM"),
+            QStringLiteral("WDMC"),        QStringLiteral("CouponsPrefix"), QStringLiteral("CouponsSuffix"),
+            QStringLiteral("StartNumber"), QStringLiteral("StopNumber"),    QStringLiteral("ZDR"),
+            QStringLiteral("ZDRQ"),        QStringLiteral("Checker"),       QStringLiteral("CheckTime"),
+            QStringLiteral("Remark"),      QStringLiteral("CreateNo"),      QStringLiteral("CouponsID"),
+            QStringLiteral("JE"),          QStringLiteral("UseStateName")};
+}
+// The coupon print document's faces.
+QStringList couponFaceFields()
+{
+    return {QStringLiteral("DJBH"), QStringLiteral("DJRQ"),      QStringLiteral("WDDM"),
+            QStringLiteral("WDMC"), QStringLiteral("MXBH"),      QStringLiteral("CouponsID"),
+            QStringLiteral("JE"),   QStringLiteral("BeginDate"), QStringLiteral("EndDate")};
+}
+// The coupon scrap's print view.
+QStringList couponScrapFields()
+{
+    return {QStringLiteral("DJBH"),      QStringLiteral("DJRQ"),     QStringLiteral("WDDM"),
+            QStringLiteral("OpName"),    QStringLiteral("InitTime"), QStringLiteral("Checker"),
+            QStringLiteral("CheckTime"), QStringLiteral("Remark"),   QStringLiteral("MXBH"),
+            QStringLiteral("CouponsID"), QStringLiteral("JE"),       QStringLiteral("UseStateName")};
+}
 const QStringList AcceptanceHeaderFields{QStringLiteral("DJGL"),        QStringLiteral("DJBH"), QStringLiteral("DM1"),
                                          QStringLiteral("storageName"), QStringLiteral("LXDH"), QStringLiteral("LXDZ")};
 
@@ -66,7 +91,7 @@ bool isNumber(const QString& field)
 {
     static const QStringList numbers{QStringLiteral("SL"), QStringLiteral("SL1"), QStringLiteral("DiffSL"),
                                      QStringLiteral("DJ"), QStringLiteral("ZK"),  QStringLiteral("BZJ"),
-                                     QStringLiteral("JE"), QStringLiteral("ZKJE")};
+                                     QStringLiteral("JE"), QStringLiteral("ZKJE"), QStringLiteral("SPXH")};
     return field.startsWith(u"WZ") || numbers.contains(field);
 }
 
@@ -100,24 +125,45 @@ QStringList distributionFields()
 struct Shipped {
     const char* file;
     QStringList (*fields)();
+    const char* quantity = "SL"; // the number every copy prints
 };
 
 const Shipped Templates[] = {
-    {"渠道配货申请单", documentFields},  {"渠道配货通知单", documentFields},
-    {"渠道配货单", documentFields},      {"渠道退货申请单", documentFields},
-    {"渠道退货通知单", documentFields},  {"渠道退货单", documentFields},
-    {"渠道装箱单", boxFields},           {"装箱单", boxFields},
-    {"按箱验收单", acceptanceFields},    {"商店配货订单", documentFields},
-    {"商店配货通知单", documentFields},  {"商店配货单", documentFields},
-    {"商店退货申请单", documentFields},  {"商店退货通知单", documentFields},
-    {"商店退货单", documentFields},      {"商店调货管理", documentFields},
-    {"商品退货申请单", documentFields},  {"商品退货通知单", documentFields},
-    {"商品采购订单", documentFields},    {"商品采购通知单", documentFields},
-    {"商品采购入库单", documentFields},  {"商品退货单", documentFields},
-    {"仓库盘点单", documentFields},      {"仓库盈亏单", documentFields},
-    {"商品调整单", documentFields},      {"商品移仓单", documentFields},
-    {"移店单", documentFields},          {"通知单执行_渠道", documentFields},
-    {"通知单执行_商店", documentFields}, {"促销方案投放单", distributionFields},
+    {"渠道配货申请单", documentFields},
+    {"渠道配货通知单", documentFields},
+    {"渠道配货单", documentFields},
+    {"渠道退货申请单", documentFields},
+    {"渠道退货通知单", documentFields},
+    {"渠道退货单", documentFields},
+    {"渠道装箱单", boxFields},
+    {"装箱单", boxFields},
+    {"按箱验收单", acceptanceFields},
+    {"商店配货订单", documentFields},
+    {"商店配货通知单", documentFields},
+    {"商店配货单", documentFields},
+    {"商店退货申请单", documentFields},
+    {"商店退货通知单", documentFields},
+    {"商店退货单", documentFields},
+    {"商店调货管理", documentFields},
+    {"商品退货申请单", documentFields},
+    {"商品退货通知单", documentFields},
+    {"商品采购订单", documentFields},
+    {"商品采购通知单", documentFields},
+    {"商品采购入库单", documentFields},
+    {"商品退货单", documentFields},
+    {"仓库盘点单", documentFields},
+    {"仓库盈亏单", documentFields},
+    {"商品调整单", documentFields},
+    {"商品移仓单", documentFields},
+    {"移店单", documentFields},
+    {"通知单执行_渠道", documentFields},
+    {"通知单执行_商店", documentFields},
+    {"提货券制券单", couponCreationFields, "JE"},
+    {"提货券报废单", couponScrapFields, "JE"},
+    {"礼券打印单", couponFaceFields, "JE"},
+    {"批发销货订单", documentFields},
+    {"商品生产入库通知单", documentFields},
+    {"促销方案投放单", distributionFields, "SPXH"},
 };
 
 } // namespace
@@ -157,11 +203,9 @@ TEST(ShippedTemplates, EachIsInTheProgramFolderReadsAndPrintsEveryFieldItNames)
                              : isNumber(name) ? QString::number(10 + at)
                                               : QStringLiteral("t%1").arg(at));
             }
-        // Every document prints its number, and one that moves goods its quantities.
+        // Every document prints its number and its quantities.
         EXPECT_TRUE(expected.contains(QStringLiteral("t0")) || expected.contains(QStringLiteral("h0")));
-        if (fields.contains(QStringLiteral("SL"))) {
-            EXPECT_TRUE(expected.contains(QString::number(10 + fields.indexOf(QStringLiteral("SL")))));
-        }
+        EXPECT_TRUE(expected.contains(QString::number(10 + fields.indexOf(QString::fromLatin1(s.quantity)))));
 
         Report report(&data);
         report.addDataSet(QStringLiteral("ADO_Print"), &header);

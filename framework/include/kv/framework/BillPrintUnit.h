@@ -21,8 +21,17 @@ struct TBillPrintKind {
     // How the counter is kept: an UPDATE of the header table (an empty counter becomes 1, a refusal
     // shows "打印出错！"), or the header row raised (NULL counting 0) and saved with SaveADODataSet.
     bool counterSavedWithHeader = false;
+    // Or the UPDATE sets the new count ("Update <header> set spare8=<n> where rtrim(djbh)='<number>'"),
+    // a refusal ending silently.
+    bool counterSetsCount = false;
     // The extended export's JE with a discount of 0: SL × DJ, or 0 as the report's.
     bool exportAmountWithoutDiscount = true;
+    // The print data's procedure ("exec <procedure> '<lines>','<number>'") answering the pivot with the
+    // lines' prices and amounts BZJ, BZJE, DJ and JE itself; empty: st_PrintTable, the prices looked up.
+    QString printProcedure = {};
+    // A counter saved with the header and refused raises kv::Exception with this text; empty: the
+    // print ends silently.
+    QString countRefused = {};
 };
 
 // The data sets a document form prints from. A print set's property "LookupSources" may name the
@@ -73,6 +82,8 @@ private:
 // WZ1-WZ25, SL; the header's fields by DJBH (hidden: one value on every row), DJ, ZK and BZJ from
 // the lines, ProductName, GG1MC; JE = SL × DJ ÷ ZK (0 when ZK is 0) and ZKJE = SL × DJ.
 void DeclareBillPrintFields(kv::DataSet& print, const TBillPrintSets& sets);
+// The same for a print procedure's answer, which brings BZJ, BZJE, DJ and JE itself.
+void DeclareProcedurePrintFields(kv::DataSet& print, const TBillPrintSets& sets);
 // The size-grid exports' rows in the order they read them: DJBH and eleven header fields, ProductID,
 // GG1MC, WZ1-WZ25, then SL, with prices DJ, JE, ZK and ZKJE, the colour code last.
 void DeclareSizeGridExportFields(kv::DataSet& rows, const TBillPrintSets& sets, bool withPrices,

@@ -279,6 +279,8 @@ TEST_F(FranchiserTest, DeleteTakesTheSameCodeWarehouseWithItsRowsAndWarnsOfTheRe
 
 TEST_F(FranchiserTest, ACodeWithAQuoteIsDeletedWithItDoubled)
 {
+    // The quoted code is the only wholesaler: the demo's own are set apart as shops.
+    serverRun(QStringLiteral("UPDATE CustomerList SET SXDM = '3' WHERE SXDM = '5'"));
     serverRun(
         QStringLiteral("INSERT INTO CustomerList (CustomerID, CustomerName, SXDM) VALUES ('B''1', '奥客户', '5')"));
     const int before = serverColumn(QStringLiteral("SELECT COUNT(*) FROM CustomerList")).toInt();

@@ -30,6 +30,7 @@
 #include "kv/testsupport/ClientHarness.h"
 #include "kv/testsupport/DatabaseFile.h"
 #include "kv/testsupport/FormSteps.h"
+#include "kv/testsupport/RecordedVoices.h"
 #include "kv/testsupport/TestServer.h"
 #include "kv/widgets/ButtonEdit.h"
 #include "kv/widgets/DataGrid.h"
@@ -56,30 +57,7 @@ void scan(kv::Form* form, const QString& code)
     QTest::keyClick(box, Qt::Key_Return);
 }
 
-class RecordedVoices {
-public:
-    RecordedVoices()
-    {
-        kv::setSpeechVoiceFactory([this](QObject* parent) {
-            auto voice = std::make_unique<kv::RecordingSpeechVoice>(4, parent);
-            last = voice.get();
-            return std::unique_ptr<kv::SpeechVoice>(std::move(voice));
-        });
-    }
-    ~RecordedVoices() { kv::setSpeechVoiceFactory({}); }
-    RecordedVoices(const RecordedVoices&) = delete;
-    RecordedVoices& operator=(const RecordedVoices&) = delete;
-
-    QString spoken() const
-    {
-        QStringList texts;
-        for (const auto& s : last->spoken())
-            texts << s.voiceId + QLatin1Char(':') + s.text;
-        return texts.join(u',');
-    }
-
-    kv::RecordingSpeechVoice* last = nullptr;
-};
+using kvtest::RecordedVoices;
 
 // The base's kind of one of the six forms (the name in any letter case): its rights prefix, state
 // field and whether it keeps its own execute and finish buttons.

@@ -39,6 +39,7 @@
 #include "kv/testsupport/MoveWhileWaiting.h"
 #include "kv/testsupport/PickerSteps.h"
 #include "kv/testsupport/Print.h"
+#include "kv/testsupport/RecordedVoices.h"
 #include "kv/testsupport/TestServer.h"
 #include "kv/testsupport/ToolBarSteps.h"
 #include "kv/widgets/ButtonEdit.h"
@@ -138,31 +139,7 @@ QString dbLines(kvtest::TestServer& server, const QString& number)
         .join(u',');
 }
 
-// Forms made while it lives speak through a recording voice of the given number of voices.
-class RecordedVoices {
-public:
-    explicit RecordedVoices(int voices = 4)
-    {
-        kv::setSpeechVoiceFactory([this, voices](QObject* parent) {
-            auto voice = std::make_unique<kv::RecordingSpeechVoice>(voices, parent);
-            last = voice.get();
-            return std::unique_ptr<kv::SpeechVoice>(std::move(voice));
-        });
-    }
-    ~RecordedVoices() { kv::setSpeechVoiceFactory({}); }
-    RecordedVoices(const RecordedVoices&) = delete;
-    RecordedVoices& operator=(const RecordedVoices&) = delete;
-
-    QString spoken() const
-    {
-        QStringList texts;
-        for (const auto& t : last->spoken())
-            texts << t.voiceId + QLatin1Char(':') + t.text;
-        return texts.join(u',');
-    }
-
-    kv::RecordingSpeechVoice* last = nullptr;
-};
+using kvtest::RecordedVoices;
 
 // The scanning message box's text, answered with its OK.
 QString scanBox(kvtest::ClientSession& session, kv::Form* form, const QString& code)

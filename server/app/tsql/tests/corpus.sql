@@ -891,6 +891,114 @@ GO
 GO
  select * from PurchaseOrder WHERE ( EXISTS(SELECT CKDM FROM UserListMX WHERE ULDM ='A01' AND CKDM=DM2) OR NOT EXISTS(SELECT CKDM FROM UserListMX  WHERE ULDM ='A01' ))  and  djbh in ('CD01','CD02') Order by DJBH
 GO
+-- coupon creation
+select * from CouponsCreateList where  djrq >='2026-01-01' order by djrq desc,CreateDH desc
+GO
+select CreateDH, CreateNo, CouponsID, GGK_PW, GuestName, GuestPhone, GuestAddress, JE, OutDJBH, WDLimitIF, SPLimitIF, DateLimitIF, BeginDate, EndDate, UseState, UseStateName, UseWD, UseTime, UseJE, UseName, UsePhone, UseAddress, UseRemark from  CouponsCreateListMX  where CreateDH='COC00001'
+GO
+select CouponsID from CouponsCreateListMX where CouponsID IN ('A000042B','A000043B')
+GO
+select * from CouponsCreateListMX where CouponsID='NEW''1'
+GO
+select * from CouponsCreateListMX where CreateDH='COC00001'
+GO
+UPDATE CouponsCreateList SET checked=1, checker='张三',checkTime='2026-01-02' where CreateDH='COC00001'
+GO
+UPDATE CouponsCreateList SET ReChecked=1, ReCheckR='张三',ReCheckDate='2026-01-02' where CreateDH='COC00001'
+GO
+UPDATE CouponsCreateList SET Stop=1, Stoper='张三',StopTime='2026-01-02' where CreateDH='COC00001'
+GO
+Delete CouponsCreateListMX Where CreateDH='COC00001'
+GO
+Delete CouponsCreateList Where CreateDH='COC00001'
+GO
+ select DISTINCT A.* from CouponsCreateList A left join  CouponsCreateListMX B ON A.CreateDH=B.CreateDH  WHERE 1=1  and A.CreateDH='COC00001'  and A.djrq>='2026-01-01' and A.djrq<='2026-02-01' and IsNull(A.Checked,'0')='0' and A.ReChecked=1 and IsNull(A.Stop,'0')='0' and WDDM in ('CK01','CK02') order by A.DJRQ DESC,A.CreateDH DESC
+GO
+select * from vw_CouponsCreatePnt where CreateDH='COC00001'
+GO
+-- coupon number picker
+Select Top 0 * from VW_CouponsOutOut
+GO
+Select Top 2 * from VW_CouponsScrapOut where 1=1 and CouponsID like 'TQ%'
+GO
+Select * from VW_CouponsScrapOut where 1=1 and CouponsID in (select CouponsID from CouponsCreateListMX where CreateDH='COC00002')
+GO
+Select * from VW_CouponsScrapOut where 1=1 and CouponsID in (select CouponsID from CouponsPrintListMX where DJBH='CPF00003')
+GO
+Select * from VW_CouponsOutOut where WDDM='CK01' and CreateDH='COC00003' and (UseState='0' or UseState='1')
+GO
+-- translate-only
+Select * from VW_CouponsScrapOut where 1=1 and CouponsID in (select CouponsID from CouponsOutListMX where DJBH='CO00001')
+GO
+-- translate-only
+Select Top 5 * from VIW_SELL_COUPONS1 where InCKDM='CK01' and CouponsID like 'TQ%'
+GO
+-- coupon scrap
+select * from CouponsScrapList where  djrq >='2026-01-01' order by djrq desc,DJBH desc
+GO
+select DJBH,MXBH,CouponsID from CouponsScrapListMX where DJBH='CSK00001'
+GO
+select distinct CouponsID from CouponsCreateListMX where CouponsID='TQ0001'
+GO
+select CouponsID from CouponsCreateListMX where CouponsID='TQ0001' and (UseState='3' or CouponsID in (select distinct IsNull(CouponsID,'*') from CouponsScrapListMx))
+GO
+Update CouponsScrapList Set Checked='1', Checker='张三',CheckTime='2026-01-02'Where DJBH='CSK00001'
+GO
+Update CouponsScrapList Set ReChecked='1', ReCheckR='张三',ReCheckDate='2026-01-02'Where DJBH='CSK00001'
+GO
+ Update CouponsScrapList Set Executed='1', Executer='张三',ExecuteTime='2026-01-02'Where DJBH='CSK00001' UPDATE CouponsCreateListMX SET UseState = '3',UseStateName='已报废' WHERE CouponsID IN (SELECT CouponsID FROM CouponsScrapListMX WHERE DJBH='CSK00001')
+GO
+Delete CouponsScrapListMx Where DJBH='CSK00001' Delete CouponsScrapList Where DJBH='CSK00001'
+GO
+ select * from CouponsScrapList Where 1=1  and djbh='CSK00001' and djrq>='2026-01-01' and djrq<='2026-02-01' and Isnull(checked,'0') ='0' and Rechecked = 1 and Isnull(Executed,'0') ='0' and WDDM='CK01' order by DJRQ DESC,DJBH DESC
+GO
+Select * from VW_CouponsScrapPnt where djbh='CSK00002'
+GO
+-- coupon print document
+select * from CouponsPrintList where  djrq >='2026-01-01' order by DJRQ DESC
+GO
+Select * from CouponsPrintListMX Where DJBH='CPF00001'
+GO
+select * from CouponsPrintListMX where DJBH='CPF00001'
+GO
+UPDATE CouponsPrintList SET checked=1, checker='张三',checkTime='2026-01-02' where djbh='CPF00001'
+GO
+UPDATE CouponsPrintList SET rechecked=1, RecheckR='张三',RecheckDate='2026-01-02' where djbh='CPF00001'
+GO
+UPDATE CouponsPrintList SET JEPrinted='1', JEPrintName='张三',JEPrintData='2026-01-02' where djbh='CPF00001'
+GO
+select * from VIW_CouponsPrintPnt where DJBH='CPF00001'
+GO
+SELECT CouponsID FROM CouponsCreateListMX A,CouponsCreateList B WHERE A.CreateDH=B.CreateDH AND ISNULL(STOP,'0')<>'1' AND ISNULL(rechecked,'0')='1' AND A.UseState='0' AND CouponsID='TQ0001' and CouponsID not in (select distinct isnull(CouponsID,'') from CouponsPrintListMx)
+GO
+UPDATE CouponsPrintList SET Executed='1', Executer='张三',ExecuteTime='2026-01-02' where djbh='CPF00002' UPDATE CouponsCreateListMX SET UseState = '1',UseStateName='已打印金额',BeginDate='2026-01-02',EndDate='2026-03-01',JE=200.00 WHERE CouponsID IN (SELECT CouponsID FROM CouponsPrintListMX WHERE UseState='1' AND DJBH='CPF00002') AND ISNULL(UseState,'0')='0'
+GO
+Delete CouponsPrintListMX Where DJBH='CPF00001'
+GO
+Delete CouponsPrintList Where DJBH='CPF00001'
+GO
+ select * from CouponsPrintList WHERE 1=1  and djbh='CPF00001'  and djrq>='2026-01-01' and djrq<='2026-02-01' and IsNull(Checked,'0')='0' and executed = 1 and IsNull(JEPrinted,'0')='0' and JE=100 and EndDate>='2026-01-01' and EndDate<='2026-12-31' and WDDM='CK01' order by DJRQ DESC,DJBH DESC
+-- wholesale order
+Select * From WholeSalePeihuoAppList Where  djrq >='2026-01-01'  Order by DJRQ DESC,DJBH DESC
+GO
+Select DJBH,MXBH,SPXH,ProductID,SpProperty1,SpProperty2,SL,SL1,SL2,SL3,DJ,ZK,JE,BZJ,VIP,BZJE,BCJE,REMARK,CXCL,YYY1,YYY2,YYY3,YYY4,Spare1,Spare2,Spare3,Spare4,Spare5,Spare6,Spare7,Spare8,Spare9,Spare10 from  WholeSalePeihuoAppListMX  where djbh='PFW0100001'
+GO
+Update WholeSalePeihuoAppList set Checked=1,Checker='系统管理员',CheckTime='2026-01-01' where rtrim(djbh)='PFW0100001'
+GO
+Update WholeSalePeihuoAppList set Stop=1,Stoper='系统管理员',StopTime='2026-01-01'where rtrim(djbh)='PFW0100001'
+GO
+SELECT * FROM WholeSalePeihuoNotList WHERE OrderID='PFW0100001' AND IsNull(STOP,'0')='0'
+GO
+delete from WholeSalePeihuoAppListMX where rtrim(djbh)='PFW0100001' delete from WholeSalePeihuoAppList where rtrim(djbh)='PFW0100001'
+GO
+Update WholeSalePeihuoAppList set spare8=2 where rtrim(djbh)='PFW0100001'
+GO
+ select Distinct A.* from WholeSalePeihuoAppList A  left join  WholeSalePeihuoAppListMX B ON A.DJBH=B.DJBH  WHERE 1=1  and A.djbh='PF''X'  and A.djrq>='2026-01-01'  and A.djrq<='2026-02-01'  and IsNull(A.Checked,0)=0  and A.DJBH in (SELECT djbh FROM WholeSalePeihuoAppListMX  GROUP BY djbh HAVING SUM(sl)>SUM(sl1) AND SUM(sl1)>0) and IsNull(A.spare8,0)=0 and  DM1 in ('W01')  and  ProductID in ('A26001')  order by A.DJRQ DESC,A.DJBH DESC
+GO
+ select Distinct A.* from WholeSalePeihuoAppList A  left join  WholeSalePeihuoAppListMX B ON A.DJBH=B.DJBH  WHERE 1=1  and A.Checked=1 and A.DJBH in (SELECT djbh FROM WholeSalePeihuoAppListMX  GROUP BY djbh HAVING IsNull(SUM(sl1),0)=0) and A.spare8>='2' order by A.DJRQ DESC,A.DJBH DESC
+GO
+ select Distinct A.* from WholeSalePeihuoAppList A  left join  WholeSalePeihuoAppListMX B ON A.DJBH=B.DJBH  WHERE 1=1  and IsNull(A.Executed,'0') ='1' order by A.DJRQ DESC,A.DJBH DESC
+GO
 -- TfrmMakeExpression, TfrmMakeCondition, TfrmSelBaseCode: kinds, templates, parameters, delete
 select * from FA_BaseCode
 GO

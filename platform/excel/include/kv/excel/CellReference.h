@@ -5,6 +5,7 @@
 namespace kv::excel {
 
 inline constexpr int SheetRows = 1048576;
+inline constexpr int SheetColumns = 16384;
 
 // A block of cells, rows and columns counting from 1 (A1 is row 1, column 1), corners included.
 struct CellArea {

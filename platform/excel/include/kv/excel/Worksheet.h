@@ -47,7 +47,7 @@ struct CellFormat {
 };
 
 struct Cell {
-    QVariant value; // null: empty; a double or a text
+    QVariant value; // null: empty; a double, a QDateTime (a date) or a text
     CellFormat format;
 };
 
@@ -64,7 +64,7 @@ public:
     Worksheet& worksheet() const { return *m_sheet; }
 
     // A text becomes a number unless the cell's number format is text ("@") or it is no number;
-    // an empty text or a null value empties the cell.
+    // a QDate or QDateTime stays a date; an empty text or a null value empties the cell.
     void setValue(const QVariant& value);
     QVariant value() const;
     void clearContents();
@@ -116,7 +116,7 @@ public:
 
     // What the sheet holds.
     QVariant value(int row, int column) const;
-    QString text(int row, int column) const; // the value as text ("" for empty, "12" for 12.0)
+    QString text(int row, int column) const; // the value as text ("" for empty, "12" for 12.0, "2026-12-30")
     CellFormat format(int row, int column) const;
     const std::map<std::pair<int, int>, Cell>& cellMap() const { return m_cells; }
     const QList<CellArea>& merges() const { return m_merges; }

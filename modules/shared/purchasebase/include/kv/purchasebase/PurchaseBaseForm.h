@@ -7,6 +7,7 @@
 
 #include "kv/data/RecordSet.h"
 #include "kv/framework/document/DocumentKind.h"
+#include "kv/framework/document/LineLoad.h"
 #include "kv/rtl/Form.h"
 
 class QAction;
@@ -273,6 +274,13 @@ protected:
     static double number(const QLineEdit* edit);
     // A search date picked into the edit, the panel held open.
     void pickSearchDate(kv::ButtonEdit* edit);
+    // The lines of the document number read by sql into CDS_delta, the wait text closed. The call lets
+    // messages through: a move meanwhile starts a newer load, whose lines stay, and this one answers
+    // false. A failure shows "数据加载出错！" and aborts.
+    bool loadDocumentLines(const kv::LineLoad::Ticket& load, const QString& sql, const QString& number);
+
+    // The loads of the current document's lines.
+    kv::LineLoad LinesLoad;
 
 private:
     kv::DocumentKind m_kind;

@@ -1,0 +1,342 @@
+#include "ProductInBaseU.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include "kv/data/DataSet.h"
+#include "kv/framework/GlobalUnit.h"
+#include "kv/framework/PickerUnit.h"
+#include "kv/framework/ProductSelUnit.h"
+#include "kv/framework/PublicFunUnit.h"
+#include "kv/framework/PublicUnit.h"
+#include "kv/framework/RightsItemUnit.h"
+#include "kv/framework/StorageSelUnit.h"
+#include "kv/framework/document/DocumentRights.h"
+#include "kv/framework/document/ToolbarTable.h"
+#include "kv/rtl/Dialogs.h"
+#include "kv/rtl/Guard.h"
+#include "kv/rtl/MainWindow.h"
+#include "kv/rtlcore/Exceptions.h"
+#include "kv/widgets/ButtonEdit.h"
+#include "kv/widgets/DBEdits.h"
+#include "kv/widgets/DataGrid.h"
+#include "kv/widgets/DockPanel.h"
+#include "kv/widgets/ToolBar.h"
+
+#include "AddDeltaU.h"
+#include "HasTreeBaseFileSelU.h"
+
+void AddProductionRightsAndToolbar(TProductInKind& kind)
+{
+    kind.addRights({{"btnSave", "001"},
+                    {"btnNew", "002"},
+                    {"btnEdit", "003"},
+                    {"BtnCancel", "004"},
+                    {"btnDelete", "005"},
+                    {"confirm", "006"},
+                    {"Stop", "008"},
+                    {"btnLocate", "013"},
+                    {"ToolButton3", "010"},
+                    {"BtnPrint", "011"},
+                    {"ToolButton1", "012"},
+                    {"RzMenuButton1", "014"}});
+    if (kind.notice)
+        kind.addRights({{"Execute", "007"}, {"ToolButton2", "015"}});
+
+    using kv::isSetTrimmed;
+    using kv::notSetTrimmed;
+    using kv::ToolbarState;
+    const QByteArray flagName = kind.stateFlag.toLatin1();
+    const kv::FlagTest flag = notSetTrimmed(flagName.constData());
+    const kv::FlagTest flagSet = isSetTrimmed(flagName.constData());
+    kind.toolbar = {
+        {{QStringLiteral("btnSave"), QStringLiteral("BtnCancel")}, ToolbarState::Editing},
+        {{QStringLiteral("btnNew"), QStringLiteral("btnLocate"), QStringLiteral("ToolButton3"),
+          QStringLiteral("BtnPrint"), QStringLiteral("ToolButton1"), QStringLiteral("btnrefresh")},
+         ToolbarState::NotEditing},
+        {{QStringLiteral("btnEdit"), QStringLiteral("btnDelete")},
+         ToolbarState::NotEditing,
+         {flag, notSetTrimmed("Stop")}},
+        {{QStringLiteral("Stop")}, ToolbarState::NotEditing, {notSetTrimmed("Stop"), flag}},
+    };
+    if (kind.notice) {
+        kind.toolbar.append({{QStringLiteral("confirm")},
+                             ToolbarState::NotEditing,
+                             {flag, notSetTrimmed("Stop"), notSetTrimmed("NoticeEnd"), notSetTrimmed("Executed")}});
+        kind.toolbar.append({{QStringLiteral("Execute")},
+                             ToolbarState::NotEditing,
+                             {flagSet, notSetTrimmed("Executed"), notSetTrimmed("Stop"), notSetTrimmed("NoticeEnd")}});
+        kind.toolbar.append({{QStringLiteral("ToolButton2")},
+                             ToolbarState::NotEditing,
+                             {flagSet, notSetTrimmed("NoticeEnd"), notSetTrimmed("Executed")}});
+    } else {
+        kind.toolbar.append({{QStringLiteral("confirm")}, ToolbarState::NotEditing, {flag, notSetTrimmed("Stop")}});
+    }
+}
+
+namespace {
+
+// The box layout under root that holds the widget.
+QBoxLayout* boxHolding(QLayout* root, QWidget* widget)
+{
+    if (root == nullptr)
+        return nullptr;
+    if (auto* box = qobject_cast<QBoxLayout*>(root); box && box->indexOf(widget) >= 0)
+        return box;
+    for (int i = 0; i < root->count(); ++i)
+        if (QBoxLayout* found = boxHolding(root->itemAt(i)->layout(), widget))
+            return found;
+    return nullptr;
+}
+
+TPurchaseBaseVariant productionVariant()
+{
+    using kv::FieldType;
+    using Source = TPurchaseBaseVariant::Source;
+    TPurchaseBaseVariant v;
+    v.productListName = QStringLiteral("Splist");
+    v.productListFile = QStringLiteral("SpList");
+    v.headerLookups = {
+        {"DM2MC", FieldType::String, 30, Source::Storages, QStringLiteral("DM2"), "StorageID", "StorageName"},
+        {"DefCK", FieldType::String, 6, Source::Storages, QStringLiteral("DM1"), "StorageID", "DefCK"},
+    };
+    v.fixedParties = false;
+    v.extraFields = {{"RZ21", "制单日期", "ZDRQ"}, {"RZ22", "审核日期", "CheckTime"}, {"RZ23", "终止日期", "StopTime"},
+                     {"RZ31", "制单人", "ZDR"},    {"RZ32", "审核人", "Checker"},     {"RZ33", "终止人", "Stoper"}};
+    v.entryPageName = "TabSheet2";
+    v.scanPageName = "TabSheet3";
+    v.statePageName = "TabSheet4";
+    v.entryCells = {{"商品代码", 0, 0}, {"", 0, 1},     {"数量", 0, 2}, {"标准价", 1, 0}, {"折扣", 1, 1},
+                    {"单价", 1, 2},     {"金额", 1, 3}, {"备注", 2, 0}, {"", 2, 1}};
+    v.entryButtonRow = 2;
+    v.entryButtonColumn = 4;
+    v.scanBoxFirst = true;
+    v.stateFlags = {{"RKEnd", "入库完成", true}, {"Executed", "执行", true}, {"NoticeEnd", "通知完成", true},
+                    {"Stop", "终止", true},      {"Checked", "审核", true},  {"Acception", "验收", true},
+                    {"Send", "发出", true},      {"Notice", "通知", true}};
+    v.stateLabelEnd = QStringLiteral(":");
+    v.totalsOnPost = false;
+    v.searchNumber = {"RzEdit1", "单据编号"};
+    v.searchFrom = {"cxButtonEdit3", "日  期  起"};
+    v.searchTo = {"cxButtonEdit4", "日  期  止"};
+    v.searchStates = {{"cxComboBox1", "审核", "未审核,审核,全部"},
+                      {"cxComboBox2", "执行", "全部执行,部分执行,未执行,全部"},
+                      {"cxComboBox3", "打印", "未打印,打印,全部"}};
+    v.searchPickers = {{"cxButtonEdit5", "厂商代码"}, {"cxButtonEdit6", "仓库代码"}, {"cxButtonEdit7", "商品代码"}};
+    v.searchStatesStartEmpty = false;
+    v.searchExitClearsAll = true;
+    v.entryLocatesProduct = false;
+    v.scanPriceField = QStringLiteral("JGXZ");
+    v.scanAlwaysUnfilters = false;
+    return v;
+}
+
+} // namespace
+
+QString TProductInBase::serverDay() { return GetServerDate().toString(Qt::ISODate); }
+
+TProductInBase::TProductInBase(const TProductInKind& kind) : TPurchaseBaseForm(kind, productionVariant()), m_kind(kind)
+{
+    RzEdit1 = SearchNumber;
+    cxButtonEdit3 = SearchFrom;
+    cxButtonEdit4 = SearchTo;
+    cxComboBox1 = SearchStates.at(0);
+    cxComboBox2 = SearchStates.at(1);
+    cxComboBox3 = SearchStates.at(2);
+    cxButtonEdit5 = SearchPickers.at(0);
+    cxButtonEdit6 = SearchPickers.at(1);
+    cxButtonEdit7 = SearchPickers.at(2);
+    for (kv::ButtonEdit* e : {cxButtonEdit3, cxButtonEdit4})
+        kv::connect(e, &kv::ButtonEdit::buttonClicked, this, [this, e] {
+            pickSearchDate(e);
+            if (e == cxButtonEdit4)
+                dxDockPanel2->setAutoHide(true);
+        });
+    kv::connect(cxButtonEdit5, &kv::ButtonEdit::buttonClicked, this, [this] { cxButtonEdit5PropertiesButtonClick(); });
+    kv::connect(RZ12, &kv::ButtonEdit::buttonClicked, this, [this] { RZ12ButtonClick(); });
+    kv::connect(cxButtonEdit6, &kv::ButtonEdit::buttonClicked, this, [this] { cxButtonEdit6PropertiesButtonClick(); });
+    kv::connect(cxButtonEdit7, &kv::ButtonEdit::buttonClicked, this, [this] { cxButtonEdit7PropertiesButtonClick(); });
+
+    // The processors come from the server; without them the names stay empty.
+    M_Processor = new kv::DataSet(QStringLiteral("M_Processor"), this);
+    IgnoringFailure([this] {
+        OpenServerQuery(QStringLiteral("select ProcessorCode,ProcessorName from M_Processor"), QString(), *M_Processor);
+    });
+    CDS_main->addLookupField(QStringLiteral("DM1MC"), kv::FieldType::String, 50, M_Processor, QStringLiteral("DM1"),
+                             QStringLiteral("ProcessorCode"), QStringLiteral("ProcessorName"));
+    if (auto* parties = qobject_cast<QFormLayout*>(RZ12->parentWidget()->layout()))
+        if (auto* label = qobject_cast<QLabel*>(parties->labelForField(RZ12)))
+            label->setText(QStringLiteral("加工商"));
+
+    // The state page's totals as the production documents name them.
+    for (QLabel* label : StatePage->findChildren<QLabel*>()) {
+        if (label->text().startsWith(QStringLiteral("标准金额")))
+            label->setText(QStringLiteral("参考金额:"));
+        else if (label->text().startsWith(QStringLiteral("实际金额")))
+            label->setText(QStringLiteral("批次金额:"));
+    }
+
+    // The line picking's button beside the line deletes; the hidden line tools take no part.
+    btnAddDelta = new QToolButton(this);
+    btnAddDelta->setObjectName(QStringLiteral("btnAddDelta"));
+    btnAddDelta->setText(QStringLiteral("增明细"));
+    if (QBoxLayout* tools = boxHolding(layout(), btnDeldelta))
+        tools->insertWidget(tools->indexOf(btndelMain) + 1, btnAddDelta);
+    for (QToolButton* hidden : {btnCopy, btnplaster, btnexpand})
+        hidden->setVisible(false);
+    kv::connect(btnAddDelta, &QToolButton::clicked, this, [this] { btnAddDeltaClick(); });
+
+    // The entry and scan pages take no part in the notices.
+    if (m_kind.notice) {
+        RzPageControl2->setTabVisible(RzPageControl2->indexOf(EntryPage), false);
+        RzPageControl2->setTabVisible(RzPageControl2->indexOf(ScanPage), false);
+    } else {
+        RzPageControl2->setTabVisible(RzPageControl2->indexOf(EntryPage), false);
+    }
+    if (!m_kind.notice)
+        for (QToolButton* b : {Execute, ToolButton2})
+            b->setVisible(false);
+
+    SetLimit();
+}
+
+TProductInBase::~TProductInBase() = default;
+
+void TProductInBase::SetLimit()
+{
+    kv::MainWindow* main = kv::mainWindow();
+    if (main == nullptr || main->IsAdministrator) {
+        CanSeePrices = true;
+        return;
+    }
+    try {
+        CanSeePrices = HasRightsItem(m_kind.rightsItem("016"));
+    } catch (const std::exception& e) {
+        kv::messageBox(QStringLiteral("权限控制错误，原因是：") + QString::fromUtf8(e.what()), QStringLiteral("错误"),
+                       kv::MessageButtons::Ok, kv::MessageKind::Error);
+        return;
+    }
+    kv::ApplyDocumentRights(*this, m_kind);
+}
+
+void TProductInBase::ControlBtnState() { kv::ApplyToolbarTable(m_kind.toolbar, *CDS_main, *ToolBar1); }
+
+void TProductInBase::SetEditControlsState()
+{
+    const bool editing = CDS_main->isEditing();
+    const bool browsing = CDS_main->state() == kv::DataSetState::Browse;
+    if (!editing && !browsing)
+        return;
+    for (QWidget* w : findChildren<QWidget*>())
+        if (kv::isDataAwareEdit(w) && !w->property("kvAlwaysReadOnly").toBool())
+            kv::setDataAwareReadOnly(w, !editing);
+    DBGridEh1->setEnabled(!editing);
+    cxGrid1DBTableView1->setReadOnly(!editing);
+    Rz2->setEnabled(editing);
+    Rz2->setButtonVisible(editing);
+    RZ3->setReadOnly(!editing);
+    RzPageControl2->setTabEnabled(RzPageControl2->indexOf(EntryPage), editing);
+    RzPageControl2->setTabEnabled(RzPageControl2->indexOf(ScanPage), editing && !m_kind.notice);
+    if (editing) {
+        CheckBox3->setChecked(false);
+        if (!m_kind.notice)
+            RzPageControl2->setCurrentWidget(ScanPage);
+    } else {
+        RzPageControl2->setCurrentWidget(StatePage);
+    }
+}
+
+bool TProductInBase::PlanComplete()
+{
+    const QString plan = CDS_main->isActive() ? CDS_main->fieldByName(u"DJGL").asString().trimmed() : QString();
+    if (!CallCheckOperationState(plan, QStringLiteral("plancomplete"), QStringLiteral("M_produceplan")))
+        return false;
+    kv::messageDlg(QStringLiteral("关联计划单已完成，操作取消！"), kv::MessageKind::Error);
+    return true;
+}
+
+void TProductInBase::btnAddDeltaClick()
+{
+    // The line picking takes place only while the document is edited.
+    if (!CDS_main->isEditing())
+        return;
+    try {
+        if (m_addDelta.isNull())
+            m_addDelta = new TAddDelta();
+        TAddDelta& window = *m_addDelta;
+        window.Target = this;
+        window.SourceNumber = CDS_main->fieldByName(m_kind.pickSourceField).asString().trimmed();
+        window.SourceView = m_kind.pickSourceView;
+        window.TargetTable = m_kind.pickTargetTable;
+        window.DocumentNumber = currentNumber();
+        // The window writes into this document's own line rows.
+        if (!CDS_delta->isActive())
+            OpenServerQuery(QStringLiteral("select Top 0 * from ") + m_kind.pickTargetTable, QString(), *CDS_delta);
+        CDS_delta->checkBrowseMode();
+        window.TempCDS1->open(CDS_delta->recordSet());
+        window.TempCDS2->open(CDS_delta->recordSet());
+        window.show();
+    } catch (...) {
+        kv::messageDlg(QStringLiteral("远程数据连接错误！"), kv::MessageKind::Error);
+        ControlBtnState();
+        SetEditControlsState();
+        throw kv::EAbort();
+    }
+}
+
+void TProductInBase::cxButtonEdit5PropertiesButtonClick()
+{
+    dxDockPanel2->setAutoHide(false);
+    THasTreeBaseFileSel picker;
+    picker.SetupTypePicker(ProcessorPickerSetup());
+    picker.SetMultiple(true);
+    if (picker.showModal() != kv::mrOk)
+        return;
+    picker.Temp->setFiltered(false);
+    picker.Temp->setFiltered(true);
+    QStringList codes;
+    QStringList names;
+    for (picker.Temp->first(); !picker.Temp->eof(); picker.Temp->next()) {
+        codes << quotedSql(picker.Temp->fieldByName(u"code").asString().trimmed());
+        names << quotedSql(picker.Temp->fieldByName(u"Name").asString().trimmed());
+    }
+    ProcessorFilter = codes.isEmpty() ? QString() : QStringLiteral("and DM1 in (") + codes.join(u',') + u')';
+    cxButtonEdit5->setText(names.join(u','));
+}
+
+void TProductInBase::RZ12ButtonClick()
+{
+    if (!CDS_main->isEditing())
+        return;
+    THasTreeBaseFileSel picker;
+    picker.SetupTypePicker(ProcessorPickerSetup());
+    picker.SetMultiple(false);
+    if (picker.showModal() != kv::mrOk || picker.Temp->isEmpty())
+        return;
+    CDS_main->fieldByName(u"DM1").setString(picker.Temp->fieldByName(u"code").asString().trimmed());
+}
+
+void TProductInBase::cxButtonEdit6PropertiesButtonClick()
+{
+    dxDockPanel2->setAutoHide(false);
+    TStorageSel picker;
+    PickMany(picker, QStringLiteral("仓库多选"), cxButtonEdit6, QStringLiteral("DM2"), StorageFilter);
+}
+
+void TProductInBase::cxButtonEdit7PropertiesButtonClick()
+{
+    dxDockPanel2->setAutoHide(false);
+    TProductSel picker;
+    PickMany(picker, QStringLiteral("商品多选"), cxButtonEdit7, QStringLiteral("ProductID"), ProductFilter);
+}
+
+QString TProductInBase::currentNumber() const
+{
+    return CDS_main->isActive() && !CDS_main->isEmpty() ? CDS_main->fieldByName(u"DJBH").asString().trimmed()
+                                                        : QString();
+}

@@ -1,0 +1,710 @@
+#include "ProductInNotListU.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScopeGuard>
+#include <QScopedValueRollback>
+#include <QToolButton>
+
+#include "kv/data/DataSet.h"
+#include "kv/framework/BillPrintUnit.h"
+#include "kv/framework/GlobalUnit.h"
+#include "kv/framework/PublicFunUnit.h"
+#include "kv/framework/PublicUnit.h"
+#include "kv/framework/StorageSelUnit.h"
+#include "kv/framework/WaitFormUnit.h"
+#include "kv/framework/document/SaveHeaderThenLines.h"
+#include "kv/report/Report.h"
+#include "kv/rtl/Dialogs.h"
+#include "kv/rtl/Guard.h"
+#include "kv/rtl/InputQuery.h"
+#include "kv/rtl/MainWindow.h"
+#include "kv/rtlcore/ClassRegistry.h"
+#include "kv/rtlcore/Exceptions.h"
+#include "kv/widgets/ButtonEdit.h"
+#include "kv/widgets/DBEdits.h"
+#include "kv/widgets/DataGrid.h"
+#include "kv/widgets/DockPanel.h"
+#include "kv/widgets/ToolBar.h"
+
+#include "FrmExeU.h"
+
+namespace {
+
+const QString kFailure = QStringLiteral("远程数据连接错误！");
+
+TProductInKind noticeKind()
+{
+    TProductInKind k;
+    k.formName = QStringLiteral("ProductInNotList");
+    k.caption = QStringLiteral("生产入库通知单");
+    k.headerTable = QStringLiteral("P_ProduceStorNotList");
+    k.linesTable = QStringLiteral("P_ProduceStorNotListMX");
+    k.numberPrefix = QStringLiteral("PM");
+    k.menuItem = QStringLiteral("00302");
+    k.rightsPrefix = QStringLiteral("0045-001-");
+    k.stateFlag = QStringLiteral("Checked");
+    k.notice = true;
+    k.pickSourceField = QStringLiteral("DJGL");
+    k.pickSourceView = QStringLiteral("VWM_ProducePlanCost");
+    k.pickTargetTable = QStringLiteral("P_ProduceStorNotlistmx");
+    AddProductionRightsAndToolbar(k);
+    return k;
+}
+
+QDateTime dayOf(const QString& isoDate) { return QDateTime(QDate::fromString(isoDate, Qt::ISODate), QTime(0, 0)); }
+
+double whole(double value) { return double(qint64(value)); }
+
+} // namespace
+
+TProductInNotList::TProductInNotList() : TProductInBase(noticeKind())
+{
+    confirm->setText(QStringLiteral("审核"));
+    if (auto* info = qobject_cast<QFormLayout*>(RZ3->parentWidget()->layout()))
+        if (auto* label = qobject_cast<QLabel*>(info->labelForField(RZ3)))
+            label->setText(QStringLiteral("关联计划"));
+
+    const auto listColumn = [this](const char* field, const char* title, int width) {
+        return DBGridEh1->addColumn(QString::fromLatin1(field), QString::fromUtf8(title), width);
+    };
+    DBGridEh1->setColumnCheckBox(listColumn("Checked", "审核", 40));
+    listColumn("DJBH", "单据编号", 110);
+    listColumn("DJRQ", "单据日期", 90);
+
+    const struct {
+        const char* field;
+        const char* title;
+        const char* footer;
+        bool editable;
+    } lines[] = {
+        {"SPXH", "序号", nullptr, false},      {"ProductID", "商品代码", nullptr, false},
+        {"SPMC", "商品名称", nullptr, false},  {"SpProperty1", "颜色", nullptr, false},
+        {"GG1MC", "颜色名称", nullptr, false}, {"SpProperty2", "尺码", nullptr, false},
+        {"GG2MC", "尺码名称", nullptr, false}, {"SL", "数量", "0", true},
+        {"SL1", "执行数", "0", false},         {"BZJ", "参考成本价", nullptr, false},
+        {"BZJE", "参考金额", "0.00", false},   {"DJ", "批次成本价", nullptr, false},
+        {"JE", "批次金额", "0.00", false},     {"Remark", "备注", nullptr, true},
+    };
+    for (const auto& l : lines) {
+        kv::GridColumn c;
+        c.fieldName = QString::fromLatin1(l.field);
+        c.title = QString::fromUtf8(l.title);
+        c.readOnly = !l.editable;
+        if (l.footer)
+            c.footers = {kv::GridFooter{kv::FooterKind::Sum, QString(), QString::fromLatin1(l.footer), QString()}};
+        cxGrid1DBTableView1->addColumn(c);
+    }
+    cxGrid1DBTableView1->setDataSet(CDS_delta);
+
+    // The panel's completion filter after its print filter; the processor labelled as such.
+    cxComboBox4 = new QComboBox(dxDockPanel2->content());
+    cxComboBox4->setObjectName(QStringLiteral("cxComboBox4"));
+    cxComboBox4->addItems({QStringLiteral("未完成"), QStringLiteral("完成"), QStringLiteral("全部")});
+    cxComboBox4->setCurrentText(QStringLiteral("全部"));
+    if (auto* panel = qobject_cast<QFormLayout*>(dxDockPanel2->content()->layout())) {
+        int row = 0;
+        QFormLayout::ItemRole role{};
+        panel->getWidgetPosition(cxComboBox3, &row, &role);
+        panel->insertRow(row + 1, QStringLiteral("完      成"), cxComboBox4);
+        if (auto* label = qobject_cast<QLabel*>(panel->labelForField(cxButtonEdit5)))
+            label->setText(QStringLiteral("加  工  商"));
+    }
+    for (QComboBox* box : {cxComboBox1, cxComboBox2, cxComboBox3})
+        box->setCurrentText(QStringLiteral("全部"));
+
+    kv::connect(CDS_main, &kv::DataSet::stateChanged, this, [this](kv::DataSetState state) {
+        if (m_quietState)
+            return;
+        if (state == kv::DataSetState::Browse || state == kv::DataSetState::Edit || state == kv::DataSetState::Insert)
+            refreshState();
+    });
+    CDS_main->setAfterScroll([this](kv::DataSet&) { CDS_mainAfterScroll(); });
+
+    kv::connect(btnEdit, &QToolButton::clicked, this, [this] { btnEditClick(); });
+    kv::connect(BtnCancel, &QToolButton::clicked, this, [this] { BtnCancelClick(); });
+    kv::connect(btnSave, &QToolButton::clicked, this, [this] { btnSaveClick(); });
+    kv::connect(btnDelete, &QToolButton::clicked, this, [this] { btnDeleteClick(); });
+    kv::connect(confirm, &QToolButton::clicked, this, [this] { confirmClick(); });
+    kv::connect(Stop, &QToolButton::clicked, this, [this] { StopClick(); });
+    kv::connect(ToolButton2, &QToolButton::clicked, this, [this] { ToolButton2Click(); });
+    kv::connect(RZ13, &kv::ButtonEdit::buttonClicked, this, [this] { RZ13ButtonClick(); });
+    kv::connect(BtnPrint, &QToolButton::clicked, this, [this] { BtnPrintClick(); });
+    kv::connect(ToolButton1, &QToolButton::clicked, this, [this] { ToolButton1Click(); });
+    kv::connect(N1, &QAction::triggered, this, [this] { N1Click(); });
+    kv::connect(N3, &QAction::triggered, this, [this] { N3Click(); });
+    kv::connect(N4, &QAction::triggered, this, [this] { N4Click(); });
+
+    TBillPrintKind print;
+    print.title = QStringLiteral("商品生产入库通知单");
+    print.headerTable = productKind().headerTable;
+    print.linesTable = QStringLiteral("P_ProduceStorNotlistMX");
+    print.counterField = QStringLiteral("Spare8");
+    print.counterSavedWithHeader = true;
+    print.printProcedure = QStringLiteral("stp_PrintTable");
+    print.countRefused = QStringLiteral("代码重复，记录更新失败！");
+    const TBillPrintSets sets{CDS_main, CDS_delta, Print, SpList, Guige1};
+    m_print = std::make_unique<TBillPrint>(print, sets);
+    TBillPrintKind standard = print;
+    standard.linesTable = QStringLiteral("P_ProduceStorNotlist");
+    standard.printProcedure.clear();
+    m_standardPrint = std::make_unique<TBillPrint>(standard, sets);
+    kv::connect(cxGrid1DBTableView1->itemDelegate(), &QAbstractItemDelegate::commitData, this, [this] {
+        const int index = cxGrid1DBTableView1->gridColumnAt(cxGrid1DBTableView1->currentIndex().column());
+        if (index >= 0)
+            cxGrid1DBTableView1EditValueChanged(cxGrid1DBTableView1->column(index).fieldName);
+    });
+    kv::connect(cxGrid1DBTableView1, &kv::DataGrid::keyDown, this,
+                [this](int key, Qt::KeyboardModifiers) { cxGrid1DBTableView1EditKeyDown(key); });
+}
+
+TProductInNotList::~TProductInNotList() = default;
+
+QString TProductInNotList::warehouseScope()
+{
+    const QString user = quotedSql(kv::mainWindow()->UserCode);
+    return QStringLiteral("( EXISTS(SELECT CKDM FROM UserListMX WHERE ULDM =") + user
+           + QStringLiteral(" AND CKDM=DM2) OR NOT EXISTS(SELECT CKDM FROM UserListMX  WHERE ULDM =") + user
+           + QStringLiteral(" )) ");
+}
+
+void TProductInNotList::refreshState()
+{
+    ControlBtnState();
+    SetEditControlsState();
+}
+
+void TProductInNotList::loadList(const QString& sql)
+{
+    CDS_main->setAfterScroll(nullptr);
+    CDS_main->disableControls();
+    const auto reattach = qScopeGuard([this] {
+        CDS_main->enableControls();
+        CDS_main->setAfterScroll([this](kv::DataSet&) { CDS_mainAfterScroll(); });
+    });
+    OpenServerQuery(sql, QString(), *CDS_main);
+}
+
+void TProductInNotList::doShow()
+{
+    TProductInBase::doShow();
+    ShowWaitMessage(QStringLiteral("请稍等"));
+    cxComboBox2->setCurrentText(QStringLiteral("全部"));
+    try {
+        const int days = kv::mainWindow()->information().fieldByName(u"BillCount").asInteger();
+        const QString since = ShortDateText(GetServerDate().addDays(-days));
+        loadList(QStringLiteral("select * from  P_ProduceStorNotlist where  djrq >='") + since
+                 + QStringLiteral("' AND ") + warehouseScope() + QStringLiteral(" Order by DJRQ DESC,DJBH DESC"));
+        SetCurrentMenuItem(productKind().menuItem);
+        if (!CanSeePrices) {
+            for (const char* field : {"BZJ", "DJ", "JE", "BZJE"}) {
+                const int index = cxGrid1DBTableView1->columnOfField(QString::fromLatin1(field));
+                if (index >= 0)
+                    cxGrid1DBTableView1->setColumnVisible(index, false);
+            }
+            for (QLineEdit* edit : {static_cast<QLineEdit*>(DBEdit2), static_cast<QLineEdit*>(DBEdit3)})
+                edit->setEchoMode(QLineEdit::Password);
+        }
+        ShowWaitMessage(QString());
+    } catch (...) {
+        ShowWaitMessage(QString());
+        kv::messageDlg(kFailure, kv::MessageKind::Error);
+    }
+    kv::guard([this] { CDS_mainAfterScroll(); });
+    refreshState();
+}
+
+void TProductInNotList::CDS_mainAfterScroll()
+{
+    const kv::LineLoad::Ticket load = LinesLoad.begin();
+    // A new header without a number has no lines on the server.
+    if (CDS_main->state() == kv::DataSetState::Insert && currentNumber().isEmpty() && CDS_delta->isActive()) {
+        CDS_delta->emptyDataSet();
+        return;
+    }
+    ShowWaitMessage(QStringLiteral("等待"));
+    const QString sql =
+        QStringLiteral("select DJBH,MXBH,SPXH,ProductID,SpProperty1,SpProperty2,SL,SL1,SL2,SL3,DJ,ZK,JE,BZJ,"
+                       "VIP,BZJE,BCJE,REMARK,CXCL,YYY1,YYY2,YYY3,YYY4,Spare1,Spare2,Spare3,Spare4,Spare5,"
+                       "Spare6,Spare7,Spare8,Spare9,Spare10 from P_ProduceStorNotlistMX where djbh=")
+        + quotedSql(currentNumber());
+    if (!loadDocumentLines(load, sql, currentNumber()))
+        return;
+    if (CDS_main->state() == kv::DataSetState::Browse)
+        refreshState();
+}
+
+void TProductInNotList::DBGridEh1TitleClick(const QString& field)
+{
+    TProductInBase::DBGridEh1TitleClick(field);
+    CDS_mainAfterScroll();
+}
+
+void TProductInNotList::btnrefreshClick()
+{
+    TProductInBase::btnrefreshClick();
+    btnrefresh->setEnabled(false);
+    const QString number = RefreshNumber;
+    kv::guard([&] {
+        doShow();
+        if (!number.isEmpty())
+            CDS_main->locate(QStringLiteral("DJBH"), number);
+    });
+    btnrefresh->setEnabled(true);
+}
+
+void TProductInNotList::btnNewClick()
+{
+    TProductInBase::btnNewClick();
+    btnNew->setEnabled(false);
+    try {
+        PreviousBillNo = currentNumber();
+        kv::MainWindow* main = kv::mainWindow();
+        const QDateTime today = dayOf(serverDay());
+        CDS_main->append();
+        CDS_main->fieldByName(u"DJRQ").setDateTime(today);
+        CDS_main->fieldByName(u"QDDM").setString(main->ChannelCode.trimmed());
+        CDS_main->fieldByName(u"ZDR").setString(main->UserName.trimmed());
+        CDS_main->fieldByName(u"ZDRQ").setDateTime(today);
+        CDS_main->fieldByName(u"Checked").setString(QStringLiteral("0"));
+        CDS_main->fieldByName(u"Stop").setString(QStringLiteral("0"));
+        if (!main->DefaultStorageCode.trimmed().isEmpty())
+            CDS_main->fieldByName(u"DM2").setString(main->DefaultStorageCode.trimmed());
+        if (CDS_delta->isActive())
+            CDS_delta->emptyDataSet();
+        refreshState();
+        TFrmExe window;
+        window.Target = this;
+        window.EditMode = true;
+        window.NewNumber = CallGetOutNumber(productKind().numberPrefix);
+        if (!window.openPlans()) {
+            kv::messageDlg(QStringLiteral("没有可用的生产计划单数据！！！"), kv::MessageKind::Warning);
+        } else {
+            window.TargetKind = QStringLiteral("生产入库通知单");
+            window.cds_BillAfterScroll();
+            window.showModal();
+        }
+    } catch (...) {
+        kv::messageDlg(kFailure, kv::MessageKind::Error);
+        refreshState();
+        throw kv::EAbort();
+    }
+    refreshState();
+}
+
+void TProductInNotList::OrdExeNumbAndOrdCapUpdate(const QString& mode)
+{
+    const QString plan = CDS_main->fieldByName(u"DJGL").asString().trimmed();
+    if (plan.isEmpty())
+        return;
+    CallUpdateUpBillToDownBillExeNumb(QStringLiteral("P_ProduceStorNotListMX"), QStringLiteral("M_producePlanMX"),
+                                      QString(), QString(), QString(), currentNumber(), plan, mode);
+}
+
+void TProductInNotList::btnSaveClick()
+{
+    btnSave->setEnabled(false);
+    cxGrid1DBTableView1->setFocus();
+    const struct {
+        const char16_t* field;
+        const char* message;
+    } required[] = {{u"QDDM", "请选择渠道！"}, {u"DM1", "请选择加工商！"}, {u"DM2", "请选择仓库！"}};
+    for (const auto& r : required) {
+        if (CDS_main->fieldByName(r.field).asString().trimmed().isEmpty()) {
+            kv::messageDlg(QString::fromUtf8(r.message), kv::MessageKind::Error);
+            btnSave->setEnabled(true);
+            return;
+        }
+    }
+    // Once the notice's old quantities went off the plan, the plan gets the stored ones back
+    // whatever becomes of the save.
+    bool recomputeOwed = false;
+    const auto recomputeAfter = qScopeGuard([&] {
+        if (recomputeOwed)
+            IgnoringFailure([this] { OrdExeNumbAndOrdCapUpdate(QStringLiteral("PI11")); });
+    });
+    try {
+        if (CDS_delta->isActive() && CDS_delta->isEditing())
+            CDS_delta->post();
+        if (CDS_main->state() == kv::DataSetState::Edit
+            && !CDS_main->fieldByName(u"DJGL").asString().trimmed().isEmpty()) {
+            recomputeOwed = true;
+            OrdExeNumbAndOrdCapUpdate(QStringLiteral("PI10"));
+        }
+        kv::SaveSteps steps;
+        steps.headerRefused = kFailure;
+        steps.linesRefused = kFailure;
+        steps.raises = false;
+        steps.afterLines = [&] {
+            recomputeOwed = false;
+            OrdExeNumbAndOrdCapUpdate(QStringLiteral("PI11"));
+        };
+        steps.reloadTable = productKind().linesTable;
+        steps.number = currentNumber();
+        if (!kv::SaveHeaderThenLines(*CDS_main, *CDS_delta, steps)) {
+            btnSave->setEnabled(true);
+            ShowWaitMessage(QString());
+            refreshState();
+            return;
+        }
+    } catch (...) {
+        ShowWaitMessage(QString());
+        kv::messageDlg(kFailure, kv::MessageKind::Error);
+        btnSave->setEnabled(true);
+        refreshState();
+        throw kv::EAbort();
+    }
+    refreshState();
+}
+
+bool TProductInNotList::refusedByState(const QString& number)
+{
+    if (CallCheckOperationState(number, QStringLiteral("Checked"), QStringLiteral("P_ProduceStorNotlist"))) {
+        kv::messageDlg(QStringLiteral("该单据已审核，操作取消！"), kv::MessageKind::Error);
+        return true;
+    }
+    if (CallCheckOperationState(number, QStringLiteral("Stop"), QStringLiteral("P_ProduceStorNotlist"))) {
+        kv::messageDlg(QStringLiteral("该单据已终止，操作取消！"), kv::MessageKind::Error);
+        return true;
+    }
+    return false;
+}
+
+void TProductInNotList::btnEditClick()
+{
+    if (PlanComplete())
+        return;
+    btnEdit->setEnabled(false);
+    try {
+        if (refusedByState(currentNumber())) {
+            btnEdit->setEnabled(true);
+            return;
+        }
+        CDS_main->edit();
+        if (CDS_delta->isActive() && !CDS_delta->isEmpty())
+            CDS_delta->edit();
+    } catch (...) {
+        kv::messageDlg(QStringLiteral("远程数据连接错误！！"), kv::MessageKind::Error);
+        refreshState();
+        throw kv::EAbort();
+    }
+    refreshState();
+}
+
+void TProductInNotList::BtnCancelClick()
+{
+    BtnCancel->setEnabled(false);
+    try {
+        if (kv::messageBox(QStringLiteral("当前所有单据的未保存信息都将被取消，请您确认是否继续？"), QString(),
+                           kv::MessageButtons::YesNo, kv::MessageKind::Confirmation)
+            != kv::mrYes) {
+            BtnCancel->setEnabled(true);
+            return;
+        }
+        const bool inserted = CDS_main->state() == kv::DataSetState::Insert;
+        if (inserted)
+            CallGetInNumber(productKind().numberPrefix, currentNumber());
+        CDS_delta->cancelChanges();
+        CDS_main->cancelChanges();
+        if (inserted && !PreviousBillNo.isEmpty())
+            CDS_main->locate(QStringLiteral("DJBH"), PreviousBillNo);
+        CDS_mainAfterScroll();
+    } catch (...) {
+        kv::messageDlg(kFailure, kv::MessageKind::Error);
+        refreshState();
+        throw kv::EAbort();
+    }
+    refreshState();
+}
+
+void TProductInNotList::btnDeleteClick()
+{
+    if (PlanComplete())
+        return;
+    btnDelete->setEnabled(false);
+    const QString number = currentNumber();
+    if (refusedByState(number)) {
+        btnDelete->setEnabled(true);
+        return;
+    }
+    if (kv::messageBox(QStringLiteral("当前生产入库通知单将被删除，请确认是否继续"), QString(),
+                       kv::MessageButtons::YesNo, kv::MessageKind::Confirmation)
+        != kv::mrYes) {
+        btnDelete->setEnabled(true);
+        return;
+    }
+    // The lines and the header go in one text: a refusal deletes neither, and the plan gets the
+    // notice's quantities back.
+    bool deleted = false;
+    try {
+        OrdExeNumbAndOrdCapUpdate(QStringLiteral("PI10"));
+        ShowWaitMessage(QStringLiteral("请稍等系统正在提交数据！"));
+        deleted =
+            CallUpDateTableSTR(QStringLiteral("Delete P_ProduceStorNotListMX Where DJBH=") + quotedSql(number)
+                                   + QStringLiteral(" Delete P_ProduceStorNotList Where DJBH=") + quotedSql(number),
+                               QStringLiteral("0"));
+    } catch (...) {
+        deleted = false;
+    }
+    ShowWaitMessage(QString());
+    if (!deleted) {
+        IgnoringFailure([this] { OrdExeNumbAndOrdCapUpdate(QStringLiteral("PI11")); });
+        kv::messageDlg(QStringLiteral("删除失败！操作终止！可能链接服务器失败！"), kv::MessageKind::Information);
+        btnDelete->setEnabled(true);
+        refreshState();
+        return;
+    }
+    CDS_delta->close();
+    LinesLoad.forget();
+    CDS_main->deleteRecord();
+    CDS_main->acceptChanges();
+    refreshState();
+}
+
+void TProductInNotList::markState(const QStringList& flags, const QString& userColumn, const QString& timeColumn,
+                                  const QString& day)
+{
+    {
+        const QScopedValueRollback quiet(m_quietState, true);
+        CDS_main->edit();
+        for (const QString& flag : flags)
+            CDS_main->fieldByName(flag).setString(QStringLiteral("1"));
+        CDS_main->fieldByName(userColumn).setString(OperatorName.trimmed());
+        CDS_main->fieldByName(timeColumn).setDateTime(dayOf(day));
+        CDS_main->post();
+        CDS_main->acceptChanges();
+    }
+    refreshState();
+}
+
+void TProductInNotList::confirmClick()
+{
+    if (m_busy)
+        return;
+    const QScopedValueRollback busy(m_busy, true);
+    confirm->setEnabled(false);
+    try {
+        if (kv::messageBox(QStringLiteral("当前正在进行单据审核操作，请确认是否继续！"), QString(),
+                           kv::MessageButtons::YesNo, kv::MessageKind::Confirmation)
+            != kv::mrYes) {
+            refreshState();
+            return;
+        }
+        if (CallCheckOperationState(currentNumber(), QStringLiteral("Checked"),
+                                    QStringLiteral("P_ProduceStorNotlist"))) {
+            kv::messageDlg(QStringLiteral("该单据已审核，操作取消！"), kv::MessageKind::Error);
+            refreshState();
+            return;
+        }
+        const QString day = serverDay();
+        const QString sql = QStringLiteral("Update P_ProduceStorNotlist Set Checked='1', Checker=")
+                            + quotedSql(OperatorName.trimmed()) + QStringLiteral(",CheckTime='") + day
+                            + QStringLiteral("'Where DJBH=") + quotedSql(currentNumber());
+        if (!CallUpDateTableSTR(sql, QStringLiteral("0")))
+            kv::showMessage(QStringLiteral("可能由于系统繁忙，审核失败，请重新审核"));
+        else
+            markState({QStringLiteral("Checked")}, QStringLiteral("Checker"), QStringLiteral("CheckTime"), day);
+    } catch (...) {
+        kv::messageDlg(kFailure, kv::MessageKind::Error);
+    }
+    refreshState();
+}
+
+void TProductInNotList::StopClick()
+{
+    if (m_busy || PlanComplete())
+        return;
+    const QScopedValueRollback busy(m_busy, true);
+    Stop->setEnabled(false);
+    try {
+        if (kv::messageBox(QStringLiteral("当前正在进行单据终止操作，请确认是否继续！"), QString(),
+                           kv::MessageButtons::YesNo, kv::MessageKind::Confirmation)
+            != kv::mrYes) {
+            refreshState();
+            return;
+        }
+        if (CallCheckOperationState(currentNumber(), QStringLiteral("Stop"), QStringLiteral("P_ProduceStorNotlist"))) {
+            kv::messageDlg(QStringLiteral("该单据已终止，操作取消！"), kv::MessageKind::Error);
+            refreshState();
+            return;
+        }
+        const QString day = serverDay();
+        const QString sql = QStringLiteral("Update P_ProduceStorNotlist Set Stop='1', Stoper=")
+                            + quotedSql(OperatorName.trimmed()) + QStringLiteral(",StopTime='") + day
+                            + QStringLiteral("'Where DJBH=") + quotedSql(currentNumber());
+        if (!CallUpDateTableSTR(sql, QStringLiteral("0"))) {
+            kv::showMessage(QStringLiteral("可能由于系统繁忙，终止失败，请重新终止"));
+        } else {
+            IgnoringFailure([this] { OrdExeNumbAndOrdCapUpdate(QStringLiteral("PI10")); });
+            markState({QStringLiteral("Stop")}, QStringLiteral("Stoper"), QStringLiteral("StopTime"), day);
+        }
+    } catch (...) {
+        kv::messageDlg(kFailure, kv::MessageKind::Error);
+    }
+    refreshState();
+}
+
+void TProductInNotList::ToolButton2Click()
+{
+    if (m_busy)
+        return;
+    const QScopedValueRollback busy(m_busy, true);
+    if (CDS_main->fieldByName(u"Stop").asString().trimmed() == u"1") {
+        kv::messageDlg(QStringLiteral("此单据已经停止，不能完成！"), kv::MessageKind::Warning);
+        return;
+    }
+    try {
+        if (kv::messageBox(QStringLiteral("你确定要完成单据么？"), QString(), kv::MessageButtons::YesNo,
+                           kv::MessageKind::Confirmation)
+            != kv::mrYes)
+            return;
+        const QString day = serverDay();
+        const QString sql = QStringLiteral("Update P_ProduceStorNotlist Set NoticeEnd='1',Executed='1', Executer=")
+                            + quotedSql(OperatorName.trimmed()) + QStringLiteral(",ExecuteTime='") + day
+                            + QStringLiteral("'Where DJBH=") + quotedSql(currentNumber());
+        if (!CallUpDateTableSTR(sql, QStringLiteral("0")))
+            kv::showMessage(QStringLiteral("可能由于系统繁忙，完成失败，请重新完成"));
+        else
+            markState({QStringLiteral("NoticeEnd"), QStringLiteral("Executed")}, QStringLiteral("Executer"),
+                      QStringLiteral("ExecuteTime"), day);
+    } catch (...) {
+        kv::messageDlg(kFailure, kv::MessageKind::Error);
+    }
+    refreshState();
+}
+
+void TProductInNotList::baseRzBitBtn8Click()
+{
+    TProductInBase::baseRzBitBtn8Click();
+    QString conditions;
+    try {
+        const QString number = RzEdit1->text().trimmed();
+        if (!number.isEmpty())
+            conditions += QStringLiteral(" and A.djbh=") + quotedSql(number) + QLatin1Char(' ');
+        // A typed date that is no date raises before anything is sent.
+        if (!cxButtonEdit3->text().trimmed().isEmpty())
+            conditions +=
+                QStringLiteral(" and A.djrq>='") + ConditionDateText(cxButtonEdit3->text()) + QStringLiteral("' ");
+        if (!cxButtonEdit4->text().trimmed().isEmpty())
+            conditions +=
+                QStringLiteral(" and A.djrq<='") + ConditionDateText(cxButtonEdit4->text()) + QStringLiteral("' ");
+        // A finished notice is found whatever the check filter says.
+        const QString completed = cxComboBox4->currentText();
+        const QString checked = completed == u"完成" ? QString() : cxComboBox1->currentText();
+        if (checked == u"未审核")
+            conditions += QStringLiteral(" and Isnull(A.checked,'0') ='0'");
+        else if (checked == u"审核")
+            conditions += QStringLiteral(" and A.checked = 1");
+        const QString executed = cxComboBox2->currentText();
+        if (executed == u"全部执行")
+            conditions += QStringLiteral(" and IsNull(A.Executed,'0') ='1'");
+        else if (executed == u"部分执行")
+            conditions += QStringLiteral(" and A.DJBH in (SELECT djbh FROM P_ProduceStorNotlistMX  GROUP BY djbh "
+                                         "HAVING SUM(sl)>SUM(sl3) AND SUM(sl3)>0)");
+        else if (executed == u"未执行")
+            conditions += QStringLiteral(" and A.DJBH in (SELECT djbh FROM P_ProduceStorNotlistMX  GROUP BY djbh "
+                                         "HAVING IsNull(SUM(sl3),0)=0)");
+        if (completed == u"未完成")
+            conditions += QStringLiteral(" and IsNull(A.NoticeEnd,'0')='0'");
+        else if (completed == u"完成")
+            conditions += QStringLiteral(" and A.NoticeEnd >= 1");
+        const QString printed = cxComboBox3->currentText();
+        if (printed == u"未打印") {
+            conditions += QStringLiteral(" and IsNull(A.spare8,0)=0");
+        } else if (printed == u"打印") {
+            QString count = QStringLiteral("1");
+            if (kv::inputQuery(QStringLiteral("查询"), QStringLiteral("请输入要查询的打印次数"), count)) {
+                bool isWhole = false;
+                const int times = count.trimmed().toInt(&isWhole);
+                if (!isWhole)
+                    throw kv::EConvertError(QStringLiteral("'%1' is not a count").arg(count.trimmed()));
+                conditions += QStringLiteral(" and A.spare8>='") + QString::number(times) + QLatin1Char('\'');
+            }
+        }
+        if (!cxButtonEdit5->text().trimmed().isEmpty())
+            conditions += ProcessorFilter;
+        if (!cxButtonEdit6->text().trimmed().isEmpty())
+            conditions += StorageFilter;
+        if (!cxButtonEdit7->text().trimmed().isEmpty())
+            conditions += ProductFilter;
+        ShowWaitMessage(QStringLiteral("请稍等"));
+        loadList(
+            QStringLiteral(" select  Distinct A.* from P_ProduceStorNotlist A  left join  P_ProduceStorNotlistmx B "
+                           "ON A.DJBH=B.DJBH   WHERE ")
+            + warehouseScope() + conditions + QStringLiteral(" order by A.DJRQ DESC,A.DJBH DESC"));
+        ShowWaitMessage(QString());
+    } catch (...) {
+        ShowWaitMessage(QString());
+        kv::messageDlg(kFailure, kv::MessageKind::Error);
+        return;
+    }
+    kv::guard([this] { CDS_mainAfterScroll(); });
+    refreshState();
+}
+
+void TProductInNotList::RZ13ButtonClick()
+{
+    if (!CDS_main->isEditing())
+        return;
+    TStorageSel picker;
+    if (picker.showModal() != kv::mrOk)
+        return;
+    CDS_main->fieldByName(u"DM2").setString(picker.Temp->fieldByName(u"storageID").asString());
+}
+
+void TProductInNotList::cxGrid1DBTableView1EditValueChanged(const QString& field)
+{
+    if (field.compare(u"SL", Qt::CaseInsensitive) != 0 || !CDS_delta->isEditing())
+        return;
+    const double quantity = CDS_delta->fieldByName(u"SL").asFloat();
+    CDS_delta->fieldByName(u"JE").setFloat(CDS_delta->fieldByName(u"DJ").asFloat() * quantity);
+    CDS_delta->fieldByName(u"BZJE").setFloat(CDS_delta->fieldByName(u"BZJ").asFloat() * quantity);
+}
+
+void TProductInNotList::cxGrid1DBTableView1EditKeyDown(int key)
+{
+    if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        return;
+    if (!CDS_delta->isActive() || !CDS_delta->isEditing())
+        return;
+    const double quantity = CDS_delta->fieldByName(u"SL").asFloat();
+    CDS_delta->fieldByName(u"JE").setFloat(quantity * CDS_delta->fieldByName(u"DJ").asFloat());
+    CDS_delta->fieldByName(u"BZJE").setFloat(quantity * CDS_delta->fieldByName(u"BZJ").asFloat());
+    CDS_delta->fieldByName(u"SL2").setFloat(whole(CDS_delta->fieldByName(u"SL1").asFloat()) - whole(quantity));
+    CDS_delta->post();
+}
+
+void TProductInNotList::BtnPrintClick() { m_print->printAndCount(); }
+
+void TProductInNotList::ToolButton1Click() { m_print->preview(); }
+
+void TProductInNotList::N4Click()
+{
+    m_standardPrint->openPrintData();
+    m_standardPrint->report().print();
+}
+
+void TProductInNotList::N3Click()
+{
+    if (CDS_main->isEditing()) {
+        kv::messageDlg(QStringLiteral("新增、修改单据时，不能进行打印设置！"), kv::MessageKind::Information);
+        return;
+    }
+    m_standardPrint->design();
+}
+
+void TProductInNotList::N1Click()
+{
+    const QStringList plain =
+        QStringLiteral("SPXH,ProductID,ProductName,Spproperty1,GG1MC,SpProperty2,GG2MC,SL,SL1,SL2").split(u',');
+    const QStringList columns = CanSeePrices ? plain + QStringLiteral("DJ,ZK,JE,BZJ,BZJE,Remark").split(u',')
+                                             : plain + QStringLiteral("SL3,Remark").split(u',');
+    ExportBillToXls(*CDS_main, *CDS_delta, *cds_ExportToExcel, QStringLiteral("商品生产入库通知单"),
+                    QStringLiteral("加工商："), columns);
+}
+
+KV_REGISTER_CLASS(TProductInNotList)

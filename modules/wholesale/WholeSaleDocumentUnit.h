@@ -1,0 +1,129 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include <QString>
+#include <QStringList>
+
+#include "kv/framework/document/LineLoad.h"
+
+#include "WholeSaleBaseUnit.h"
+
+class TBillPrint;
+
+// What tells one wholesale document kind from the others, after what every document kind has.
+struct TWholeSaleKind : kv::DocumentKind {
+    // The customer picker's price check and the customer columns behind the header's Price and ZK.
+    QString priceCheck = QStringLiteral("1");
+    QString priceColumn = QStringLiteral("JGXZ");
+    QString discountColumn = QStringLiteral("ZK");
+    // The picker's condition after the channel: "  and SXDM=5 " (the return notice and bill: one blank).
+    QString partyConditionTail = QStringLiteral("'  and SXDM=5 ");
+    // The state buttons' captions (ToolButton1, ToolButton3, ToolButton2) and whether ToolButton5
+    // "完成" shows.
+    QString caption1 = QStringLiteral("审核");
+    QString caption3 = QStringLiteral("执行");
+    bool finishShown = false;
+    // The state page's flags shown (empty: all) and whether the header shows its salesman.
+    QStringList stateBoxes;
+    bool showsManager = false;
+    // The flags a new header writes as 0.
+    QStringList newFlags = {QStringLiteral("Checked"), QStringLiteral("Executed"), QStringLiteral("Stop")};
+    // The live successor that blocks the stop: table, link column and refusal.
+    QString successorTable;
+    QString successorLink;
+    QString successorRefusal;
+    QString deleteQuestion;
+    // The standard export's party lines and third footer pair: label and header field.
+    QString firstPartyLabel = QStringLiteral("批发仓库：");
+    QString secondPartyLabel = QStringLiteral("仓库：");
+    QString thirdPersonLabel = QStringLiteral("审核人:");
+    QString thirdPersonField = QStringLiteral("Checker");
+    QString thirdDateLabel = QStringLiteral("审核日期:");
+    QString thirdDateField = QStringLiteral("CheckTime");
+    // The line grid's SL3 title, and the lines' editable columns while the header is edited.
+    QString sl3Title = QStringLiteral("销货数");
+    QStringList editableColumns = {QStringLiteral("SL")};
+};
+
+// The standard rights map of a wholesale kind: the shown buttons numbered from 001 in toolbar order,
+// the export button by its own item.
+void AddWholeSaleRights(TWholeSaleKind& kind, const char* exportItem);
+
+// The wholesale document form: the list of the last BillCount days, the lines of its current
+// document, new with the wholesaler's number, edit, cancel, save of header then lines, delete,
+// check, stop, the execute hook, printing with its counter, the exports, the search panel and the
+// rights. One class for every wholesale kind; the kind holds the tables, texts and codes.
+class TWholeSaleDocument : public TWholeSaleBase {
+    Q_OBJECT
+    Q_PROPERTY(bool Busy MEMBER Busy)
+public:
+    explicit TWholeSaleDocument(TWholeSaleKind kind);
+    ~TWholeSaleDocument() override;
+
+    const TWholeSaleKind& wholeSaleKind() const { return m_kind; }
+
+    bool Busy = false;
+    QString LastDJBH;
+
+    // Takes the header rows of another set (a search, a drill-down) and loads the current row's lines.
+    Q_INVOKABLE void AssignHeaders(kv::DataSet* headers);
+
+    void btnNewClick() override;
+    void btnSaveClick() override;
+    void RZ12ButtonClick() override;
+    void RzBitBtn9Click() override;
+    void DBGridEh1TitleClick(const QString& field) override;
+    void btnEditClick();
+    void BtnCancelClick();
+    void btnDeleteClick();
+    void ToolButton1Click(); // check
+    void ToolButton2Click(); // stop
+    void ToolButton3Click(); // execute
+    void ToolButton4Click(); // preview
+    void BtnPrintClick();
+    void N1Click();
+    void N2Click();
+    void N3Click();
+    void N4Click();
+    void btnrefreshClick();
+    void CDS_mainAfterScroll();
+    void SetLimit();
+    // The search panel's query; empty when a field was refused (its message shown).
+    QString searchPanelSql();
+
+protected:
+    void doShow() override;
+    // The execution dialog of the kind (none yet: the lines are reloaded only).
+    virtual void openExecution() {}
+
+private:
+    TWholeSaleKind m_kind;
+    std::unique_ptr<TBillPrint> m_print;
+    kv::LineLoad m_linesLoad;
+    bool m_shown = false;
+
+    QString currentNumber() const;
+    void stateRefresh();
+    // Opens the list of the last BillCount days; false when the server failed (its box shown).
+    bool openList();
+    // Locates a number in the list by its leading part.
+    void locate(const QString& number);
+    // A toolbar step: a failure shows "远程数据连接错误！" and refreshes the state.
+    void guarded(const std::function<void()>& step, bool refreshOnFailure = true);
+    // The same, silent on failure, not reentrant while Busy.
+    void busy(const std::function<void()>& step, bool silent);
+    bool confirmed(const QString& text);
+    void refuse(const QString& text);
+    // The server's flag of the current document (CallCheckOperationState).
+    bool serverFlagSet(const char* field);
+    // Refuses edit and delete of a checked or stopped document; true when refused.
+    bool refusesChange();
+    // The flag, its person and date on the server ("Update <header> set <flag>=1,..."), then on the
+    // header row alone; false when the server refused.
+    bool setState(const char* flag, const char* person, const char* date, const char* beforeWhere);
+    void buildColumns();
+    void writeTotals();
+    void recalcLine();
+};

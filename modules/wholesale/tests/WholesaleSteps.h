@@ -1,0 +1,112 @@
+#pragma once
+
+// Steps of the wholesale form tests: sessions of the demo company, the order form, the wholesaler
+// picked in its picker, scans, the lines as text and the statements sent.
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QStringList>
+#include <QTest>
+
+#include "kv/data/DataSet.h"
+#include "kv/remote/RemoteConnection.h"
+#include "kv/rtl/Form.h"
+#include "kv/rtltest/DialogScript.h"
+#include "kv/testsupport/CallLog.h"
+#include "kv/testsupport/ClientHarness.h"
+#include "kv/testsupport/FormSteps.h"
+#include "kv/testsupport/RecordedVoices.h"
+#include "kv/testsupport/TestServer.h"
+#include "kv/widgets/ButtonEdit.h"
+#include "kv/widgets/DataGrid.h"
+
+namespace wholesalesteps {
+
+using namespace kvtest::FormSteps;
+
+inline QString s(const char* text) { return QString::fromUtf8(text); }
+
+// A session on the demo company changed by the statements, logged in as ADMIN or as the wholesale
+// operator W001 (password 1234).
+inline std::unique_ptr<kvtest::ClientSession> startSession(const QString& user, const QStringList& changes = {})
+{
+    auto session = std::make_unique<kvtest::ClientSession>(adminSession());
+    if (user == u"ADMIN" && changes.isEmpty())
+        return session;
+    auto connection = session->server().connect();
+    for (const QString& sql : changes)
+        kvtest::query(*connection, sql);
+    session->logInAgain(user, user == u"ADMIN" ? user : QStringLiteral("1234"));
+    return session;
+}
+
+inline kv::Form* openOrder(kvtest::ClientSession& session)
+{
+    session.loadModule(QStringLiteral("WholesaleModule"));
+    return session.openForm(QStringLiteral("TWholeSalePeihuoAppList"));
+}
+
+inline QString field(QObject* form, const char* set, const char16_t* name)
+{
+    return dataSet(form, set)->fieldByName(name).asString().trimmed();
+}
+
+// Moves the list to the order whose Remark names the demo state.
+inline bool moveTo(kv::Form* form, const QString& remark)
+{
+    kv::DataSet* main = dataSet(form, "Cds_Main");
+    for (int r = 0; r < main->recordCount(); ++r) {
+        main->setRecNo(r);
+        if (main->fieldByName(u"Remark").asString() == remark)
+            return true;
+    }
+    return false;
+}
+
+// 新增, then the wholesaler chosen in its picker by a double click on its row and "确定".
+inline void newOrder(kvtest::ClientSession& session, kv::Form* form, const QString& wholesaler)
+{
+    clickCaption(form, s("新增"));
+    session.dialogs().onModal(QStringLiteral("TCustomerSel"),
+                              [wholesaler](QWidget* dlg) { pickRow(dlg, QStringLiteral("CustomerID"), wholesaler); });
+    clickEditButton(form, u"RZ12");
+}
+
+inline void scan(kv::Form* form, const QString& code)
+{
+    auto* box = kv::widgetByName<QLineEdit>(form, u"edttm");
+    QTest::keyClicks(box, code);
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
+// Every line as "SPXH|ProductID|colour|size|SL", sorted.
+inline QString lineRows(kv::Form* form)
+{
+    QStringList rows;
+    kv::DataSet* lines = dataSet(form, "Cds_Delta");
+    for (int r = 0; r < lines->recordCount(); ++r) {
+        const auto v = [&](const char16_t* f) {
+            return lines->displayTextAt(r, lines->fieldByName(f).index()).trimmed();
+        };
+        rows << QStringList{v(u"SPXH"), v(u"ProductID"), v(u"SpProperty1"), v(u"SpProperty2"), v(u"SL")}.join(u'|');
+    }
+    rows.sort();
+    return rows.join(u',');
+}
+
+inline QString lastSent(const kvtest::TestServer& server, const QString& begins)
+{
+    return kvtest::lastSentText(server, QStringLiteral("GetDataFromSrvRdt"), begins);
+}
+
+inline QString lastUpdate(const kvtest::TestServer& server)
+{
+    const QStringList texts = kvtest::sentFirstArgs(server, QStringLiteral("UpDateTableSTR"));
+    return texts.isEmpty() ? QString() : texts.last();
+}
+
+using kvtest::RecordedVoices;
+
+} // namespace wholesalesteps

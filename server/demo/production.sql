@@ -1,0 +1,121 @@
+-- The production receipt notices of the demo company: the form on the menu with its rights items;
+-- processor types three levels deep; the approved plans SC001 (open lines in colours and sizes, the
+-- variant A26001 black M on two lines) and SC002, the complete plan SC003 and the void plan SC004;
+-- notices in each state into CK01 and one into CK992; group 92 holding every item of the notice
+-- (P040 managing CK01, P041 none), group 93 without the delete and the prices (P042), group 94
+-- without the panel search (P043). A plan line's SL3 is the quantity of its live notices.
+
+INSERT INTO ModuleGroup (ModuleID, Name, Mop, MKLB) VALUES
+    ('450', '生产管理', '450', '1');
+
+INSERT INTO ModuleFunctions (FunctionsID, FunctionsName, ModuleID, DllName, FormName, FormClassName, OrderNo, MKLB) VALUES
+    ('0045-001', '生产入库通知单', '450', 'ProductionInModule.dll', 'ProductInNotList', 'TProductInNotList', 1, '1');
+
+INSERT INTO ModuleFunctionsItems (FunctionsID, FunctionsItemID, FunctionsItemsName, ItemPositionCode, MKLB) VALUES
+    ('0045-001', '0045-001-001', '保存', '001', '1'),
+    ('0045-001', '0045-001-002', '新增', '002', '1'),
+    ('0045-001', '0045-001-003', '修改', '003', '1'),
+    ('0045-001', '0045-001-004', '取消', '004', '1'),
+    ('0045-001', '0045-001-005', '删除', '005', '1'),
+    ('0045-001', '0045-001-006', '审核', '006', '1'),
+    ('0045-001', '0045-001-007', '执行', '007', '1'),
+    ('0045-001', '0045-001-008', '终止', '008', '1'),
+    ('0045-001', '0045-001-009', '检索', '009', '1'),
+    ('0045-001', '0045-001-010', '查找', '010', '1'),
+    ('0045-001', '0045-001-011', '打印', '011', '1'),
+    ('0045-001', '0045-001-012', '预览', '012', '1'),
+    ('0045-001', '0045-001-013', '检索', '013', '1'),
+    ('0045-001', '0045-001-014', '单据导出', '014', '1'),
+    ('0045-001', '0045-001-015', '完成', '015', '1'),
+    ('0045-001', '0045-001-016', '价格', '016', '1');
+
+INSERT INTO BillList (BillID, BillName, BillCount) VALUES
+    ('PM', '生产入库通知单', 0);
+
+INSERT INTO UserGroup (GroupID, GroupName, Remark, MKLB) VALUES
+    ('92', '生产入库操作员', '', '1'),
+    ('93', '生产入库录入员', '', '1'),
+    ('94', '生产入库助理', '', '1');
+
+INSERT INTO UserList (ULDM, ULMC, PWD, SSBM, URLB, QDDM, JXSDM, CustomerID, scope, SYZT, GroupID, GroupIDMC, Dept, Operation, Remark) VALUES
+    ('P040', '生产专员', '81dc9bdb52d04dc20036dbd8313ed055', '', '2', '01', '000', 'CK01', '1', '1', '''92''', '''生产入库操作员''', '92', '0', ''),
+    ('P041', '生产主管', '81dc9bdb52d04dc20036dbd8313ed055', '', '2', '01', '000', 'CK01', '1', '1', '''92''', '''生产入库操作员''', '92', '0', ''),
+    ('P042', '生产录入', '81dc9bdb52d04dc20036dbd8313ed055', '', '2', '01', '000', 'CK01', '1', '1', '''93''', '''生产入库录入员''', '93', '0', ''),
+    ('P043', '生产助理', '81dc9bdb52d04dc20036dbd8313ed055', '', '2', '01', '000', 'CK01', '1', '1', '''94''', '''生产入库助理''', '94', '0', '');
+
+INSERT INTO UserListMX (ULDM, CKDM) VALUES
+    ('P040', 'CK01');
+
+INSERT INTO ModuleRights (GroupID, FunctionsID, Rights, MKLB) VALUES
+    ('92', '0045-001', '1', '1'),
+    ('93', '0045-001', '1', '1'),
+    ('94', '0045-001', '1', '1');
+
+INSERT INTO ModuleRightsMx (GroupID, FunctionsItemsID, Rights, MKLB)
+SELECT g.GroupID, i.FunctionsItemID, '1', '1'
+FROM (SELECT '92' AS GroupID UNION ALL SELECT '93' UNION ALL SELECT '94') g
+JOIN ModuleFunctionsItems i ON i.FunctionsID = '0045-001'
+WHERE NOT (g.GroupID = '93' AND i.ItemPositionCode IN ('005', '016'))
+  AND NOT (g.GroupID = '94' AND i.ItemPositionCode = '013');
+
+-- The notice's menu item (shared with the purchase receipt notice) in the rights list of its groups.
+INSERT INTO LimitList (GroupID, ModelID, CDID, Show, Saved, New, Edit, Cancel, Deleted, Checked, Rechecked, Executed, Send, Acception, Stop, Selected, Printion, Refresh, Closed, EXCEL, PD, YK, JIESUAN, Payment, NoticeEnd, JE, DJ, BZJ, BZJE, DFJ, DFJE, DFBZJE, DFBZJ, DFZK, ZK)
+SELECT g.GroupID, '003', '00302', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1'
+FROM (SELECT '92' AS GroupID UNION ALL SELECT '93' UNION ALL SELECT '94') g;
+
+INSERT INTO M_ProcessorType (Code, Name, Up, UPCode) VALUES
+    ('01', '加工商', NULL, '01'),
+    ('0101', '服装加工', '01', '0101'),
+    ('010101', '针织加工', '0101', '010101'),
+    ('010102', '梭织加工', '0101', '010102'),
+    ('0102', '鞋类加工', '01', '0102');
+
+INSERT INTO M_Processor (ProcessorCode, ProcessorName, TypeCode, CurrencyType, Rate) VALUES
+    ('JG01', '演示针织厂', '010101', 'RMB', 1),
+    ('JG02', '演示制鞋厂', '0102', 'RMB', 1),
+    ('JG03', '演示梭织厂', '010102', 'RMB', 1);
+
+INSERT INTO M_producePlan (DJBH, DJRQ, ProcessorCode, QDDM, SL, Checked, Void, Plancomplete, ZDR, ZDRQ) VALUES
+    ('SC001', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-5 days'), 'JG01', '01', 65, '1', '0', '0', '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-5 days')),
+    ('SC002', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-4 days'), 'JG02', '01', 20, '1', '0', '0', '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-4 days')),
+    ('SC003', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-9 days'), 'JG03', '01', 10, '1', '0', '1', '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-9 days')),
+    ('SC004', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-8 days'), 'JG01', '01', 10, '1', '1', '0', '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-8 days'));
+
+INSERT INTO M_producePlanMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, SL1, SL3, Price) VALUES
+    ('SC001', 1, 1, 'A26001', '01', 'M', 20, 20, 13, 45),
+    ('SC001', 2, 2, 'A26001', '01', 'L', 15, 15, 0, 45),
+    ('SC001', 3, 3, 'A26001', '02', 'M', 10, 10, 0, 45),
+    ('SC001', 4, 4, 'A26001', '01', 'M', 5, 5, 3, 45),
+    ('SC001', 5, 5, 'B26001', '02', 'L', 15, 15, 3, 85),
+    ('SC002', 1, 1, 'C26001', '03', '40', 12, 12, 12, 130),
+    ('SC002', 2, 2, 'C26001', '03', '41', 8, 8, 0, 130),
+    ('SC003', 1, 1, 'B26001', '02', 'M', 10, 10, 4, 85),
+    ('SC004', 1, 1, 'A26002', '01', 'S', 10, 10, 0, 65);
+
+-- PM90001 saved (today), PM90002 checked, PM90003 executed once, PM90004 finished, PM90005 stopped,
+-- PM90006 saved on the complete plan, PM90007 saved into CK992.
+INSERT INTO P_ProduceStorNotList (DJBH, DJRQ, DJGL, QDDM, DM1, DM2, SL, JE, BZJE, ZDR, ZDRQ, Spare9, Remark) VALUES
+    ('PM90001', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime'), 'SC001', '01', 'JG01', 'CK01', 8, 0, 360, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime'), 0, ''),
+    ('PM90002', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), 'SC002', '01', 'JG02', 'CK01', 12, 0, 1560, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), 0, ''),
+    ('PM90003', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), 'SC001', '01', 'JG01', 'CK01', 3, 0, 255, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), 1, ''),
+    ('PM90004', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), 'SC001', '01', 'JG01', 'CK01', 0, 0, 0, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), 0, ''),
+    ('PM90005', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), 'SC001', '01', 'JG01', 'CK01', 6, 0, 270, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), 0, ''),
+    ('PM90006', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), 'SC003', '01', 'JG03', 'CK01', 4, 0, 340, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), 0, ''),
+    ('PM90007', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), 'SC001', '01', 'JG01', 'CK992', 8, 0, 360, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), 0, '');
+
+INSERT INTO P_ProduceStorNotListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, SL1, SL2, SL3, DJ, ZK, JE, BZJ, BZJE) VALUES
+    ('PM90001', 1, 1, 'A26001', '01', 'M', 5, 0, 0, 0, 0, 1, 0, 45, 225),
+    ('PM90001', 2, 4, 'A26001', '01', 'M', 3, 0, 0, 0, 0, 1, 0, 45, 135),
+    ('PM90002', 1, 1, 'C26001', '03', '40', 12, 0, 0, 0, 0, 1, 0, 130, 1560),
+    ('PM90003', 1, 5, 'B26001', '02', 'L', 3, 2, 0, 0, 0, 1, 0, 85, 255),
+    ('PM90005', 1, 2, 'A26001', '01', 'L', 6, 0, 0, 0, 0, 1, 0, 45, 270),
+    ('PM90006', 1, 1, 'B26001', '02', 'M', 4, 0, 0, 0, 0, 1, 0, 85, 340),
+    ('PM90007', 1, 1, 'A26001', '01', 'M', 8, 0, 0, 0, 0, 1, 0, 45, 360);
+
+UPDATE P_ProduceStorNotList SET Checked = '1', Checker = '系统管理员', CheckTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days')
+WHERE DJBH IN ('PM90002', 'PM90003', 'PM90004');
+UPDATE P_ProduceStorNotList SET Executed = '1', Executer = '系统管理员', ExecuteTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days')
+WHERE DJBH = 'PM90004';
+UPDATE P_ProduceStorNotList SET NoticeEnd = '1' WHERE DJBH = 'PM90004';
+UPDATE P_ProduceStorNotList SET Stop = '1', Stoper = '系统管理员', StopTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days')
+WHERE DJBH = 'PM90005';

@@ -1,0 +1,98 @@
+-- The wholesale documents of the demo company: wholesalers of the demo channel, orders in every
+-- state within the document period and one before it, two notices on the partly noticed order (one
+-- live, one stopped), the order form on the menu with its rights items, and a wholesale operator
+-- holding some of them. Flags are set by UPDATE after the rows exist, as the forms set them.
+
+INSERT INTO ModuleGroup (ModuleID, Name, Mop, MKLB) VALUES
+    ('600', '批发管理', '600', '1');
+
+INSERT INTO ModuleFunctions (FunctionsID, FunctionsName, ModuleID, DllName, FormName, FormClassName, OrderNo, MKLB) VALUES
+    ('006-001', '批发销货订单', '600', 'WholesaleModule.dll', 'WholeSalePeihuoAppList', 'TWholeSalePeihuoAppList', 1, '1');
+
+INSERT OR IGNORE INTO ModuleFunctionsItemsPosition (ItemPositionCode, ItemName, Attribute) VALUES
+    ('014', '预览', '0'),
+    ('015', '刷新', '0'),
+    ('016', '打印格式', '1'),
+    ('017', '合计标准价', '1'),
+    ('018', '优惠标准价', '1');
+
+INSERT INTO ModuleFunctionsItems (FunctionsID, FunctionsItemID, FunctionsItemsName, ItemPositionCode, MKLB) VALUES
+    ('006-001', '006-001-001', '保存', '001', '1'),
+    ('006-001', '006-001-002', '新增', '002', '1'),
+    ('006-001', '006-001-003', '修改', '003', '1'),
+    ('006-001', '006-001-004', '取消', '004', '1'),
+    ('006-001', '006-001-005', '删除', '005', '1'),
+    ('006-001', '006-001-006', '审核', '006', '1'),
+    ('006-001', '006-001-007', '执行', '007', '1'),
+    ('006-001', '006-001-008', '终止', '008', '1'),
+    ('006-001', '006-001-009', '检索', '009', '1'),
+    ('006-001', '006-001-010', '查找', '010', '1'),
+    ('006-001', '006-001-011', '打印', '011', '1'),
+    ('006-001', '006-001-012', '预览', '012', '1'),
+    ('006-001', '006-001-013', '刷新', '013', '1'),
+    ('006-001', '006-001-018', '单据导出', '018', '1');
+
+-- Wholesalers (SXDM 5) of the demo channel 01, served by the head office's warehouse: WS01 with
+-- delivery and return terms, WS02 without return terms; each its own receiving warehouse.
+INSERT INTO CustomerList (CustomerID, CustomerName, SXDM, QDDM, SJJXS, DefCK, DefStock, QYDM, LBDM, JGXZ, ZK, KL, REJGXZ, REZK, PREJGXZ, PREZK, DPJGXZ, DPZK, JZLX, Stop, IsSelfShopBigArea, Spare8) VALUES
+    ('WS01', '苏州批发商', '5', '01', '000', 'CK01', 'WS01', '01', '02', 'OutPrice2', 0.9, 0.9, 'OutPrice2', 0.85, 'OutPrice2', 0.9, 'OutPrice2', 0.9, '1', '1', '0', 0),
+    ('WS02', '无锡批发商', '5', '01', '000', 'CK01', 'WS02', '01', '02', 'OutPrice2', 0.8, 0.8, '', 0, '', 0, 'OutPrice2', 0.8, '1', '1', '0', 0);
+
+-- 批发销货订单: new, checked, stopped, partly noticed (checked, a line of 10 with 4 noticed),
+-- executed (checked, all noticed), and one before the period.
+INSERT INTO WholeSalePeihuoAppList (DJBH, DJRQ, QDDM, DM1, DM2, JGXZ, Spare5, SL, JE, BZJE, ZDR, ZDRQ, Checked, Executed, Stop, Remark) VALUES
+    ('PFWS0100001', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '01', 'WS01', 'CK01', 'OutPrice2', 0.9, 6, 537.3, 597, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '0', '0', '0', '新建'),
+    ('PFWS0100002', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), '01', 'WS01', 'CK01', 'OutPrice2', 0.9, 6, 537.3, 597, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), '0', '0', '0', '已审核'),
+    ('PFWS0100003', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), '01', 'WS01', 'CK01', 'OutPrice2', 0.9, 6, 537.3, 597, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), '0', '0', '0', '已终止'),
+    ('PFWS0100004', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-4 days'), '01', 'WS01', 'CK01', 'OutPrice2', 0.9, 12, 1074.6, 1194, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-4 days'), '0', '0', '0', '部分通知'),
+    ('PFWS0100005', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-5 days'), '01', 'WS02', 'CK01', 'OutPrice2', 0.8, 6, 477.6, 597, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-5 days'), '0', '0', '0', '已执行'),
+    ('PFWS0100006', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-60 days'), '01', 'WS01', 'CK01', 'OutPrice2', 0.9, 6, 537.3, 597, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-60 days'), '0', '0', '0', '期外');
+
+INSERT INTO WholeSalePeihuoAppListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, SL1, SL2, SL3, DJ, ZK, JE, BZJ, BZJE) VALUES
+    ('PFWS0100001', 1, 1001, 'A26001', '01', 'M', 4, 0, 0, 0, 89.1, 0.9, 356.4, 99, 396),
+    ('PFWS0100001', 2, 1002, 'A26001', '02', 'L', 2, 0, 0, 0, 89.1, 0.9, 178.2, 99, 198),
+    ('PFWS0100002', 1, 1001, 'A26001', '01', 'M', 4, 0, 0, 0, 89.1, 0.9, 356.4, 99, 396),
+    ('PFWS0100002', 2, 1002, 'A26001', '02', 'L', 2, 0, 0, 0, 89.1, 0.9, 178.2, 99, 198),
+    ('PFWS0100003', 1, 1001, 'A26001', '01', 'M', 4, 0, 0, 0, 89.1, 0.9, 356.4, 99, 396),
+    ('PFWS0100003', 2, 1002, 'A26001', '02', 'L', 2, 0, 0, 0, 89.1, 0.9, 178.2, 99, 198),
+    ('PFWS0100004', 1, 1001, 'A26001', '01', 'M', 10, 4, 0, 0, 89.1, 0.9, 891, 99, 990),
+    ('PFWS0100004', 2, 1002, 'A26001', '02', 'L', 2, 0, 0, 0, 89.1, 0.9, 178.2, 99, 198),
+    ('PFWS0100005', 1, 1001, 'A26001', '01', 'M', 4, 4, 0, 0, 79.2, 0.8, 316.8, 99, 396),
+    ('PFWS0100005', 2, 1002, 'A26001', '02', 'L', 2, 2, 0, 0, 79.2, 0.8, 158.4, 99, 198),
+    ('PFWS0100006', 1, 1001, 'A26001', '01', 'M', 4, 0, 0, 0, 89.1, 0.9, 356.4, 99, 396),
+    ('PFWS0100006', 2, 1002, 'A26001', '02', 'L', 2, 0, 0, 0, 89.1, 0.9, 178.2, 99, 198);
+
+UPDATE WholeSalePeihuoAppList SET Checked = '1', Checker = '系统管理员', CheckTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days') WHERE DJBH IN ('PFWS0100002', 'PFWS0100004', 'PFWS0100005');
+UPDATE WholeSalePeihuoAppList SET Stop = '1', Stoper = '系统管理员', StopTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days') WHERE DJBH = 'PFWS0100003';
+UPDATE WholeSalePeihuoAppList SET Executed = '1', Executer = '系统管理员', ExecuteTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-5 days') WHERE DJBH = 'PFWS0100005';
+
+-- 批发销货通知单 on the partly noticed order: PGWS0100001 live (Stop NULL), PGWS0100002 stopped.
+INSERT INTO WholeSalePeihuoNotList (DJBH, DJRQ, QDDM, DM1, DM2, JGXZ, Spare5, SL, JE, BZJE, ZDR, ZDRQ, Checked, Executed, OrderID, Remark) VALUES
+    ('PGWS0100001', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), '01', 'WS01', 'CK01', 'OutPrice2', 0.9, 4, 356.4, 396, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), '0', '0', 'PFWS0100004', '通知'),
+    ('PGWS0100002', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), '01', 'WS01', 'CK01', 'OutPrice2', 0.9, 2, 178.2, 198, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), '0', '0', 'PFWS0100004', '已终止');
+
+INSERT INTO WholeSalePeihuoNotListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, SL1, SL2, SL3, DJ, ZK, JE, BZJ, BZJE) VALUES
+    ('PGWS0100001', 1, 1001, 'A26001', '01', 'M', 4, 4, 0, 0, 89.1, 0.9, 356.4, 99, 396),
+    ('PGWS0100002', 1, 1002, 'A26001', '02', 'L', 2, 2, 0, 0, 89.1, 0.9, 178.2, 99, 198);
+
+UPDATE WholeSalePeihuoNotList SET Stop = '1', Stoper = '系统管理员', StopTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days') WHERE DJBH = 'PGWS0100002';
+
+INSERT INTO BillList (BillID, BillName, BillCount) VALUES
+    ('PFWS01', '', 6),
+    ('PFWS02', '', 0),
+    ('PGWS01', '', 2);
+
+-- The wholesale operator W001 (password 1234), managing no warehouse: group W1 holds the order with
+-- the save, new, edit, cancel, check, search dialog and refresh items only.
+INSERT INTO UserGroup (GroupID, GroupName, Remark, MKLB) VALUES
+    ('W1', '批发操作员', '', '1');
+
+INSERT INTO UserList (ULDM, ULMC, PWD, SSBM, URLB, QDDM, JXSDM, CustomerID, scope, SYZT, GroupID, GroupIDMC, Dept, Operation, Remark) VALUES
+    ('W001', '批发专员', '81dc9bdb52d04dc20036dbd8313ed055', '', '2', '01', '000', 'CK01', '1', '1', '''W1''', '''批发操作员''', 'W1', '0', '');
+
+INSERT INTO ModuleRights (GroupID, FunctionsID, Rights, MKLB) VALUES
+    ('W1', '006-001', '1', '1');
+
+INSERT INTO ModuleRightsMx (GroupID, FunctionsItemsID, Rights, MKLB)
+SELECT 'W1', FunctionsItemID, '1', '1' FROM ModuleFunctionsItems
+WHERE FunctionsItemID IN ('006-001-001', '006-001-002', '006-001-003', '006-001-004', '006-001-006', '006-001-010', '006-001-013');

@@ -1,0 +1,192 @@
+-- The coupon documents: creation (COC, keyed by CreateDH), the print document (CPF) and the scrap
+-- document (CSK), each a header and a line table. CouponsCreateListMX is the coupon register, one row
+-- per coupon; UseState "0" amount not printed, "1" printed, "3" scrapped, "4" sold. Flags are
+-- one-character texts, "1" set, "0" or NULL not set. Coupons move no goods.
+
+-- The coupon creation documents.
+CREATE TABLE CouponsCreateList (
+    CreateDH      VARCHAR(20) COLLATE KV NOT NULL PRIMARY KEY,
+    DJRQ          DATETIME,
+    InitTime      DATETIME,
+    CouponsPrefix VARCHAR(50) COLLATE KV,
+    CouponsSuffix VARCHAR(50) COLLATE KV,
+    CouponsDigit  INT,
+    StartNumber   INT,
+    StopNumber    INT,
+    WDDM          VARCHAR(20) COLLATE KV,
+    Remark        VARCHAR(200) COLLATE KV,
+    ZDR           VARCHAR(10) COLLATE KV,
+    ZDRQ          DATETIME,
+    Checked       CHAR(1)     COLLATE KV,
+    Checker       VARCHAR(10) COLLATE KV,
+    CheckTime     DATETIME,
+    ReChecked     CHAR(1)     COLLATE KV,
+    ReCheckR      VARCHAR(20) COLLATE KV,
+    ReCheckDate   DATETIME,
+    Stop          CHAR(1)     COLLATE KV,
+    Stoper        VARCHAR(10) COLLATE KV,
+    StopTime      DATETIME,
+    Acception     CHAR(1)     COLLATE KV,
+    Accepter      VARCHAR(10) COLLATE KV,
+    AccTime       DATETIME,
+    Send          CHAR(1)     COLLATE KV,
+    Sender        VARCHAR(10) COLLATE KV,
+    SendTime      DATETIME,
+    Executed      CHAR(1)     COLLATE KV,
+    Executer      VARCHAR(10) COLLATE KV,
+    ExecuteTime   DATETIME,
+    Notice        CHAR(1)     COLLATE KV,
+    NoticeEnd     CHAR(1)     COLLATE KV,
+    NoticeTime    DATETIME
+);
+
+-- The coupon register: one row per coupon, its number unique over all documents.
+CREATE TABLE CouponsCreateListMX (
+    CreateDH     VARCHAR(20) COLLATE KV NOT NULL,
+    CreateNo     INT NOT NULL,
+    CouponsID    VARCHAR(30) COLLATE KV NOT NULL UNIQUE,
+    GGK_PW       VARCHAR(20) COLLATE KV,
+    GuestName    VARCHAR(50) COLLATE KV,
+    GuestPhone   VARCHAR(20) COLLATE KV,
+    GuestAddress VARCHAR(200) COLLATE KV,
+    JE           DECIMAL(18,2),
+    OutDJBH      VARCHAR(20) COLLATE KV,
+    WDLimitIF    CHAR(1)     COLLATE KV,
+    SPLimitIF    CHAR(1)     COLLATE KV,
+    DateLimitIF  CHAR(1)     COLLATE KV,
+    BeginDate    DATETIME,
+    EndDate      DATETIME,
+    UseState     CHAR(1)     COLLATE KV,
+    UseStateName VARCHAR(20) COLLATE KV,
+    UseWD        VARCHAR(20) COLLATE KV,
+    UseTime      DATETIME,
+    UseJE        DECIMAL(18,2),
+    UseName      VARCHAR(50) COLLATE KV,
+    UsePhone     VARCHAR(20) COLLATE KV,
+    UseAddress   VARCHAR(200) COLLATE KV,
+    UseRemark    VARCHAR(200) COLLATE KV,
+    Ignored      CHAR(1)     COLLATE KV,
+    DJMC         VARCHAR(50) COLLATE KV,
+    PRIMARY KEY (CreateDH, CreateNo)
+);
+
+-- The coupon print documents: one amount and validity end for every sheet.
+CREATE TABLE CouponsPrintList (
+    DJBH        VARCHAR(20) COLLATE KV NOT NULL PRIMARY KEY,
+    DJRQ        DATETIME,
+    JE          DECIMAL(18,2),
+    BeginDate   DATETIME,
+    EndDate     DATETIME,
+    WDDM        VARCHAR(20) COLLATE KV,
+    OpName      VARCHAR(20) COLLATE KV,
+    InitTime    DATETIME,
+    Remark      VARCHAR(1000) COLLATE KV,
+    Checked     CHAR(1)     COLLATE KV,
+    Checker     VARCHAR(10) COLLATE KV,
+    CheckTime   DATETIME,
+    ReChecked   CHAR(1)     COLLATE KV,
+    ReCheckR    VARCHAR(20) COLLATE KV,
+    ReCheckDate DATETIME,
+    JEPrinted   CHAR(1)     COLLATE KV,
+    JEPrintName VARCHAR(20) COLLATE KV,
+    JEPrintData DATETIME,
+    Executed    CHAR(1)     COLLATE KV,
+    Executer    VARCHAR(10) COLLATE KV,
+    ExecuteTime DATETIME,
+    Stop        CHAR(1)     COLLATE KV,
+    Stoper      VARCHAR(10) COLLATE KV,
+    StopTime    DATETIME,
+    Acception   CHAR(1)     COLLATE KV,
+    Accepter    VARCHAR(10) COLLATE KV,
+    AccTime     DATETIME,
+    Send        CHAR(1)     COLLATE KV,
+    Sender      VARCHAR(10) COLLATE KV,
+    SendTime    DATETIME,
+    Notice      CHAR(1)     COLLATE KV,
+    NoticeEnd   CHAR(1)     COLLATE KV,
+    NoticeTime  DATETIME
+);
+
+-- The sheets of a print document; CouponsID is tied to a sheet by scanning.
+CREATE TABLE CouponsPrintListMX (
+    DJBH         VARCHAR(20) COLLATE KV NOT NULL,
+    MXBH         INT NOT NULL,
+    CouponsID    VARCHAR(20) COLLATE KV,
+    JE           DECIMAL(18,2),
+    BeginDate    DATETIME,
+    EndDate      DATETIME,
+    UseState     CHAR(1)     COLLATE KV,
+    UseStateName VARCHAR(20) COLLATE KV,
+    PRIMARY KEY (DJBH, MXBH)
+);
+
+-- The coupon scrap documents.
+CREATE TABLE CouponsScrapList (
+    DJBH        VARCHAR(20) COLLATE KV NOT NULL PRIMARY KEY,
+    DJRQ        DATETIME,
+    WDDM        VARCHAR(20) COLLATE KV,
+    OpName      VARCHAR(20) COLLATE KV,
+    InitTime    DATETIME,
+    Remark      VARCHAR(200) COLLATE KV,
+    Checked     CHAR(1)     COLLATE KV,
+    Checker     VARCHAR(10) COLLATE KV,
+    CheckTime   DATETIME,
+    ReChecked   CHAR(1)     COLLATE KV,
+    ReCheckR    VARCHAR(20) COLLATE KV,
+    ReCheckDate DATETIME,
+    Executed    CHAR(1)     COLLATE KV,
+    Executer    VARCHAR(10) COLLATE KV,
+    ExecuteTime DATETIME,
+    Stop        CHAR(1)     COLLATE KV,
+    Stoper      VARCHAR(10) COLLATE KV,
+    StopTime    DATETIME
+);
+
+CREATE TABLE CouponsScrapListMX (
+    DJBH      VARCHAR(20) COLLATE KV NOT NULL,
+    MXBH      INT NOT NULL,
+    CouponsID VARCHAR(30) COLLATE KV,
+    PRIMARY KEY (DJBH, MXBH)
+);
+
+-- The creation print: one row per coupon of a document, with the dealer's name; the scratch-card
+-- passwords stay out of it.
+CREATE VIEW vw_CouponsCreatePnt AS
+SELECT h.CreateDH, h.DJRQ, h.WDDM, c.CustomerName AS WDMC, h.CouponsPrefix, h.CouponsSuffix, h.StartNumber,
+       h.StopNumber, h.ZDR, h.ZDRQ, h.Checker, h.CheckTime, h.Remark, l.CreateNo, l.CouponsID, l.JE,
+       l.UseStateName
+FROM CouponsCreateList h
+JOIN CouponsCreateListMX l ON l.CreateDH = h.CreateDH
+LEFT JOIN CustomerList c ON c.CustomerID = h.WDDM;
+
+-- The coupon faces: one sheet per row with its amount and validity.
+CREATE VIEW VIW_CouponsPrintPnt AS
+SELECT h.DJBH, h.DJRQ, h.WDDM, c.CustomerName AS WDMC, l.MXBH, l.CouponsID, l.JE, l.BeginDate, l.EndDate
+FROM CouponsPrintList h
+JOIN CouponsPrintListMX l ON l.DJBH = h.DJBH
+LEFT JOIN CustomerList c ON c.CustomerID = h.WDDM;
+
+-- The scrap print: one row per scrapped coupon with its amount.
+CREATE VIEW VW_CouponsScrapPnt AS
+SELECT h.DJBH, h.DJRQ, h.WDDM, h.OpName, h.InitTime, h.Checker, h.CheckTime, h.Remark, l.MXBH, l.CouponsID,
+       r.JE, r.UseStateName
+FROM CouponsScrapList h
+JOIN CouponsScrapListMX l ON l.DJBH = h.DJBH
+LEFT JOIN CouponsCreateListMX r ON r.CouponsID = l.CouponsID;
+
+-- The coupons an issue may take: of re-checked, unstopped creation documents, amount printed or not,
+-- not issued yet.
+CREATE VIEW VW_CouponsOutOut AS
+SELECT l.CouponsID, l.UseState, l.UseStateName AS usestatename, l.JE, l.BeginDate, l.EndDate, h.WDDM,
+       l.CreateDH AS CreateDH
+FROM CouponsCreateListMX l
+JOIN CouponsCreateList h ON h.CreateDH = l.CreateDH
+WHERE IFNULL(h.ReChecked, '0') = '1' AND IFNULL(h.Stop, '0') <> '1' AND l.UseState IN ('0', '1')
+  AND IFNULL(l.OutDJBH, '') = '';
+
+-- The coupons a scrap may take: not scrapped and on no scrap line.
+CREATE VIEW VW_CouponsScrapOut AS
+SELECT l.CouponsID, l.UseState, l.UseStateName AS usestatename, l.JE, l.BeginDate, l.EndDate, l.CreateDH
+FROM CouponsCreateListMX l
+WHERE IFNULL(l.UseState, '') <> '3'
+  AND l.CouponsID NOT IN (SELECT IFNULL(CouponsID, '*') FROM CouponsScrapListMX);

@@ -1,0 +1,201 @@
+-- The production receipt documents: the processors (contract manufacturers) and their types, the
+-- production plans (M_producePlan, kept by the head office; the notices read them) and the receipt
+-- notices (PM) made from them. Flags are one-character texts, "1" set, "0" or NULL not set; a notice
+-- books and reserves nothing.
+
+-- Processor types: Up names the parent type (none for the top), UPCode is the type's path code.
+CREATE TABLE M_ProcessorType (
+    Code   VARCHAR(10) COLLATE KV NOT NULL PRIMARY KEY,
+    Name   VARCHAR(50) COLLATE KV,
+    Up     VARCHAR(10) COLLATE KV,
+    UPCode VARCHAR(60) COLLATE KV
+);
+
+CREATE TABLE M_Processor (
+    ProcessorCode VARCHAR(6)  COLLATE KV NOT NULL PRIMARY KEY,
+    ProcessorName VARCHAR(50) COLLATE KV,
+    TypeCode      VARCHAR(10) COLLATE KV,
+    CurrencyType  VARCHAR(6)  COLLATE KV,
+    Rate          DECIMAL(10,4),
+    Stop          CHAR(1)     COLLATE KV DEFAULT '0'
+);
+
+CREATE VIEW VWM_Processor AS
+SELECT p.ProcessorCode, p.ProcessorName, p.TypeCode, t.Name AS processortypename, t.UPCode,
+       p.CurrencyType, p.CurrencyType AS CurrencyTypeName, p.Rate
+FROM M_Processor p
+LEFT JOIN M_ProcessorType t ON t.Code = p.TypeCode;
+
+-- A plan line's SL and SL1 hold the planned quantity, SL3 the quantity on stored notices not stopped.
+CREATE TABLE M_producePlan (
+    DJBH          VARCHAR(30) COLLATE KV NOT NULL PRIMARY KEY,
+    DJRQ          DATETIME,
+    ProcessorCode VARCHAR(6)  COLLATE KV,
+    QDDM          VARCHAR(6)  COLLATE KV,
+    SL            DECIMAL(10,2),
+    Checked       CHAR(1)     COLLATE KV DEFAULT '0',
+    Checker       VARCHAR(10) COLLATE KV,
+    CheckTime     DATETIME,
+    Void          CHAR(1)     COLLATE KV DEFAULT '0',
+    Plancomplete  CHAR(1)     COLLATE KV DEFAULT '0',
+    Remark        VARCHAR(200) COLLATE KV,
+    ZDR           VARCHAR(10) COLLATE KV,
+    ZDRQ          DATETIME
+);
+
+CREATE TABLE M_producePlanMX (
+    DJBH        VARCHAR(30) COLLATE KV NOT NULL,
+    MXBH        INT NOT NULL,
+    SPXH        INT,
+    ProductID   VARCHAR(20) COLLATE KV,
+    SpProperty1 VARCHAR(6)  COLLATE KV,
+    SpProperty2 VARCHAR(6)  COLLATE KV,
+    SL          DECIMAL(10,2),
+    SL1         DECIMAL(10,2),
+    SL3         DECIMAL(10,2) DEFAULT 0,
+    Price       DECIMAL(18,2),
+    Remark      VARCHAR(200) COLLATE KV,
+    PRIMARY KEY (DJBH, MXBH)
+);
+
+-- Plan lines with their header.
+CREATE VIEW vwM_ProducePlan AS
+SELECT h.DJBH, h.DJRQ, h.ProcessorCode, h.QDDM, h.Checked, h.Void, h.Plancomplete, l.MXBH, l.SPXH, l.ProductID,
+       l.SpProperty1, l.SpProperty2, l.SL, l.SL1, l.SL3, l.Price
+FROM M_producePlan h
+JOIN M_producePlanMX l ON l.DJBH = h.DJBH;
+
+-- Plan lines with their cost price and the names of product, colour and size.
+CREATE VIEW VWM_ProducePlanCost AS
+SELECT l.DJBH, l.MXBH, l.SPXH, l.ProductID, s.ProductName, l.SL, l.SL1, l.SL3, l.SpProperty1 AS Pcolorcode,
+       g1.GGMC AS pcolorname, l.SpProperty2 AS psizecode, g2.GGMC AS psizename, l.Price AS price, l.Remark,
+       h.ProcessorCode, h.Checked, h.Void, h.Plancomplete
+FROM M_producePlanMX l
+JOIN M_producePlan h ON h.DJBH = l.DJBH
+LEFT JOIN SpList s ON s.ProductID = l.ProductID
+LEFT JOIN Guige1 g1 ON g1.GGDM = l.SpProperty1
+LEFT JOIN Guige2 g2 ON g2.GGDM = l.SpProperty2;
+
+-- The production receipt notices (PM): DJGL names the plan, DM1 the processor, DM2 the warehouse.
+CREATE TABLE P_ProduceStorNotList (
+    DJBH        VARCHAR(30) COLLATE KV NOT NULL PRIMARY KEY,
+    DJRQ        DATETIME,
+    DJGL        VARCHAR(30) COLLATE KV,
+    JGXZ        VARCHAR(10) COLLATE KV,
+    YJWG        DATETIME,
+    QDDM        VARCHAR(6) COLLATE KV,
+    DM1         VARCHAR(6) COLLATE KV,
+    DM2         VARCHAR(6) COLLATE KV,
+    DM3         VARCHAR(6) COLLATE KV,
+    DM4         VARCHAR(6) COLLATE KV,
+    DM5         VARCHAR(6) COLLATE KV,
+    DM1KW       VARCHAR(20) COLLATE KV,
+    DM2KW       VARCHAR(20) COLLATE KV,
+    DM3KW       VARCHAR(20) COLLATE KV,
+    DM4KW       VARCHAR(20) COLLATE KV,
+    DM5KW       VARCHAR(20) COLLATE KV,
+    Manager     VARCHAR(10) COLLATE KV,
+    SL          DECIMAL(10,2),
+    SL1         DECIMAL(10,2),
+    SL2         DECIMAL(10,2),
+    SL3         DECIMAL(10,2),
+    JE          DECIMAL(10,2),
+    JE1         DECIMAL(10,2),
+    JE2         DECIMAL(10,2),
+    JE3         DECIMAL(10,2),
+    BZJE        DECIMAL(10,2),
+    SJJE        DECIMAL(10,2),
+    Acception   CHAR(1)     COLLATE KV DEFAULT '0',
+    Accepter    VARCHAR(10) COLLATE KV,
+    AccTime     DATETIME,
+    Checked     CHAR(1)     COLLATE KV DEFAULT '0',
+    Checker     VARCHAR(10) COLLATE KV,
+    CheckTime   DATETIME,
+    Send        CHAR(1)     COLLATE KV DEFAULT '0',
+    Sender      VARCHAR(10) COLLATE KV,
+    SendTime    DATETIME,
+    Executed    CHAR(1)     COLLATE KV DEFAULT '0',
+    Executer    VARCHAR(10) COLLATE KV,
+    ExecuteTime DATETIME,
+    Stop        CHAR(1)     COLLATE KV DEFAULT '0',
+    Stoper      VARCHAR(10) COLLATE KV,
+    StopTime    DATETIME,
+    Notice      CHAR(1)     COLLATE KV DEFAULT '0',
+    NoticeEnd   CHAR(1)     COLLATE KV DEFAULT '0',
+    NoticeTime  DATETIME,
+    RKEnd       CHAR(1)     COLLATE KV DEFAULT '0',
+    Remark      VARCHAR(200) COLLATE KV,
+    Spare1      CHAR(1)     COLLATE KV,
+    Spare2      VARCHAR(50) COLLATE KV,
+    Spare3      VARCHAR(50) COLLATE KV,
+    Spare4      VARCHAR(50) COLLATE KV,
+    Spare5      DECIMAL(10,2),
+    Spare6      DECIMAL(10,2),
+    Spare7      DECIMAL(10,2),
+    Spare8      INT,
+    Spare9      INT,
+    Spare10     DATETIME,
+    ZDR         VARCHAR(10) COLLATE KV,
+    ZDRQ        DATETIME,
+    OrderID     VARCHAR(30) COLLATE KV,
+    NoticeID    VARCHAR(30) COLLATE KV
+);
+
+CREATE TABLE P_ProduceStorNotListMX (
+    DJBH          VARCHAR(30) COLLATE KV NOT NULL,
+    MXBH          INT,
+    SPXH          INT,
+    ProductID     VARCHAR(20) COLLATE KV,
+    SpProperty1   VARCHAR(6) COLLATE KV,
+    SpProperty2   VARCHAR(6) COLLATE KV,
+    SL            DECIMAL(10,2),
+    SL1           DECIMAL(10,2),
+    SL2           DECIMAL(10,2),
+    SL3           DECIMAL(10,2),
+    DJ            DECIMAL(10,2),
+    ZK            DECIMAL(10,2),
+    JE            DECIMAL(18,2),
+    BZJ           DECIMAL(18,2),
+    VIP           VARCHAR(10) COLLATE KV,
+    BZJE          DECIMAL(10,2),
+    BCJE          DECIMAL(10,2),
+    REMARK        VARCHAR(200) COLLATE KV,
+    CXCL          VARCHAR(200) COLLATE KV,
+    YYY1          VARCHAR(10) COLLATE KV,
+    YYY2          VARCHAR(10) COLLATE KV,
+    YYY3          VARCHAR(10) COLLATE KV,
+    YYY4          VARCHAR(10) COLLATE KV,
+    Spare1        CHAR(1)     COLLATE KV,
+    Spare2        CHAR(1)     COLLATE KV,
+    Spare3        VARCHAR(50) COLLATE KV,
+    Spare4        VARCHAR(50) COLLATE KV,
+    Spare5        DECIMAL(10,2),
+    Spare6        DECIMAL(10,2),
+    Spare7        DECIMAL(10,2),
+    Spare8        INT,
+    Spare9        INT,
+    Spare10       DATETIME,
+    PRIMARY KEY (DJBH, MXBH)
+);
+
+-- A line saved without MXBH takes the next one of its document.
+CREATE TRIGGER P_ProduceStorNotListMX_NextMXBH AFTER INSERT ON P_ProduceStorNotListMX
+WHEN NEW.MXBH IS NULL OR NEW.MXBH = 0 OR NEW.MXBH = ''
+BEGIN
+    UPDATE P_ProduceStorNotListMX
+    SET MXBH = (SELECT COALESCE(MAX(MXBH), 0) + 1 FROM P_ProduceStorNotListMX WHERE DJBH = NEW.DJBH AND MXBH > 0)
+    WHERE rowid = NEW.rowid;
+END;
+
+-- Notice lines with their header (the view names differ in case only, so one view serves both).
+CREATE VIEW VWP_ProduceStorNotList AS
+SELECT l.DJBH, l.MXBH, l.SPXH, l.ProductID, s.ProductName, l.SpProperty1, g1.GGMC AS GG1MC, l.SpProperty2,
+       g2.GGMC AS GG2MC, l.SL, l.SL1, l.SL2, l.SL3, l.DJ, l.ZK, l.JE, l.BZJ, l.BZJE, l.REMARK, h.DJRQ, h.DJGL, h.QDDM,
+       h.DM1, h.DM2, h.ZDR, h.Checked, h.Stop, h.Executed, h.NoticeEnd, h.Spare5, h.Spare8, h.Spare9,
+       p.Plancomplete
+FROM P_ProduceStorNotList h
+JOIN P_ProduceStorNotListMX l ON l.DJBH = h.DJBH
+LEFT JOIN SpList s ON s.ProductID = l.ProductID
+LEFT JOIN Guige1 g1 ON g1.GGDM = l.SpProperty1
+LEFT JOIN Guige2 g2 ON g2.GGDM = l.SpProperty2
+LEFT JOIN M_producePlan p ON p.DJBH = h.DJGL;

@@ -1,0 +1,47 @@
+#include "kv/rtl/Form.h"
+#include "kv/rtltest/DialogScript.h"
+
+#include "FlowSteps.h"
+
+namespace {
+
+using namespace flows;
+
+class ProductionFlow : public Flow {};
+
+// A receipt notice made from the plan SC001 in the plan window (all its open lines), its warehouse
+// picked, saved, checked and finished; the plan's lines are noticed in full; a notice books nothing,
+// so the stock window shows CK01 as before.
+TEST_F(ProductionFlow, NoticeFromThePlanCheckedAndFinishedBooksNothing)
+{
+    start();
+    const Stock before = stockShown(QStringLiteral("CK01"));
+
+    kv::Form* notice = window("ProductionInModule", "ProductInNotList", "TProductInNotList");
+    session->dialogs().onModal(QStringLiteral("FrmExe"), [](QWidget* plans) {
+        press(plans, "全部");
+        press(plans, "确定");
+    });
+    press(notice, "新增");
+    pick(notice, u"RZ13", "TStorageSel", "storageID", QStringLiteral("CK01"));
+    press(notice, "保存");
+    const QString number = shownNumber(notice);
+    ASSERT_TRUE(number.startsWith(u"PM")) << number.toStdString();
+    EXPECT_EQ(linesOf("P_ProduceStorNotListMX", number),
+              (QStringList{QStringLiteral("A26001:01:M:7"), QStringLiteral("A26001:01:L:15"),
+                           QStringLiteral("A26001:02:M:10"), QStringLiteral("A26001:01:M:2"),
+                           QStringLiteral("B26001:02:L:12")}));
+    EXPECT_EQ(db(QStringLiteral("select DJGL, DM1, DM2 from P_ProduceStorNotList where DJBH = '%1'").arg(number)),
+              QStringLiteral("SC001:JG01:CK01"));
+    EXPECT_EQ(db(QStringLiteral("select sum(SL1 - SL3) from M_producePlanMX where DJBH = 'SC001'")), u"0");
+
+    pressAndConfirm(notice, "审核", "审核");
+    EXPECT_EQ(db(QStringLiteral("select Checked from P_ProduceStorNotList where DJBH = '%1'").arg(number)), u"1");
+    pressAndConfirm(notice, "完成", "完成");
+    EXPECT_EQ(db(QStringLiteral("select NoticeEnd from P_ProduceStorNotList where DJBH = '%1'").arg(number)), u"1");
+
+    EXPECT_TRUE(booked(number, QStringLiteral("CK01")).isEmpty());
+    EXPECT_EQ(change(before, stockShown(QStringLiteral("CK01"))), Stock{});
+}
+
+} // namespace
