@@ -89,8 +89,8 @@ const QStringList AcceptanceHeaderFields{QStringLiteral("DJGL"),        QStringL
 
 bool isNumber(const QString& field)
 {
-    static const QStringList numbers{QStringLiteral("SL"), QStringLiteral("SL1"), QStringLiteral("DiffSL"),
-                                     QStringLiteral("DJ"), QStringLiteral("ZK"),  QStringLiteral("BZJ"),
+    static const QStringList numbers{QStringLiteral("SL"), QStringLiteral("SL1"),  QStringLiteral("DiffSL"),
+                                     QStringLiteral("DJ"), QStringLiteral("ZK"),   QStringLiteral("BZJ"),
                                      QStringLiteral("JE"), QStringLiteral("ZKJE"), QStringLiteral("SPXH")};
     return field.startsWith(u"WZ") || numbers.contains(field);
 }
