@@ -675,14 +675,14 @@ void TCoupnsBase::ToolButton1Click()
         return;
     }
     bool loaded = false;
-    if (openPrint(loaded))
+    if (openPrint(loaded) && (loaded || !m_kind.previewNeedsTemplate))
         couponReport(Print, m_kind.reportTitle)->preview();
 }
 
 void TCoupnsBase::N3Click()
 {
     bool loaded = false;
-    if (openPrint(loaded))
+    if (openPrint(loaded) && (loaded || !m_kind.previewNeedsTemplate))
         couponReport(Print, m_kind.reportTitle)->design();
 }
 

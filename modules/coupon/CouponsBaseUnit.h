@@ -75,7 +75,8 @@ struct TCouponKind : kv::DocumentKind {
     QString reportTitle; // the template report/<title>.rtm and the export's title
     QString printView;   // the print data, "%1" the quoted number
     QString emptyPreview = QStringLiteral("无数据,无法预览！");
-    QString lineCaption; // the line tab's caption
+    bool previewNeedsTemplate = false; // preview and designer show nothing without the template
+    QString lineCaption;               // the line tab's caption
     std::vector<TCouponColumn> listColumns;
     std::vector<TCouponColumn> lineColumns;
     QString countColumn; // the line column whose footer counts the lines

@@ -473,35 +473,41 @@ void TCouponsCreateFrm::RzBitBtn4Click()
             RZ43->setFocus();
             return;
         }
-        // The lines are made in a record set of the lines' columns and join the lines at once.
-        kv::RecordSet made(CDS_delta->recordSet()->columns());
-        const int first = made.appendRows(int(coupons.size()), kv::RowStatus::Inserted);
+        // The lines are written straight into the lines' record set and shown at once.
+        kv::RecordSet& made = *CDS_delta->recordSet();
         const auto column = [&made](const char16_t* name) { return made.indexOf(name); };
         const int createDH = column(u"CreateDH"), createNo = column(u"CreateNo"), id = column(u"CouponsID"),
                   password = column(u"GGK_PW"), wdLimit = column(u"WDLimitIF"), spLimit = column(u"SPLimitIF"),
                   dateLimit = column(u"DateLimitIF"), useState = column(u"UseState"),
                   useStateName = column(u"UseStateName");
-        const QString number = currentNumber();
+        // The cells every line shares, as the bytes the record set keeps.
+        const std::string number = currentNumber().toStdString();
+        const std::string notPrinted = QStringLiteral("未打印金额").toStdString();
         const int highest = highestLineNumber();
         const int step = std::max(1, int(coupons.size()) / 100);
+        const int first = made.appendRows(int(coupons.size()), kv::RowStatus::Inserted);
+        // A value a column cannot take: none of the lines is added.
+        auto dropMade = qScopeGuard([&made, first] {
+            for (int r = made.rowCount() - 1; r >= first; --r)
+                made.removeRow(r);
+        });
         for (int i = 0; i < int(coupons.size()); ++i) {
             const int row = first + i;
-            made.setText(row, createDH, number);
+            made.setUtf8(row, createDH, number);
             made.setInt64(row, createNo, highest + i + 1);
             made.setText(row, id, coupons.at(i));
             made.setText(row, password, passwords.at(i));
-            made.setText(row, wdLimit, QStringLiteral("0"));
-            made.setText(row, spLimit, QStringLiteral("0"));
-            made.setText(row, dateLimit, QStringLiteral("1"));
-            made.setText(row, useState, QStringLiteral("0"));
-            made.setText(row, useStateName, QStringLiteral("未打印金额"));
+            made.setUtf8(row, wdLimit, "0");
+            made.setUtf8(row, spLimit, "0");
+            made.setUtf8(row, dateLimit, "1");
+            made.setUtf8(row, useState, "0");
+            made.setUtf8(row, useStateName, notPrinted);
             // The bar redraws on every change: it moves by hundredths.
             if ((i + 1) % step == 0 || i + 1 == int(coupons.size()))
                 bar->ProgressBar1->setPosition(i + 1);
         }
-        kv::DataSet batch;
-        batch.open(std::move(made));
-        CDS_delta->appendRows(batch, kv::RowStatus::Inserted);
+        dropMade.dismiss();
+        CDS_delta->refresh();
     } catch (...) {
         remoteError();
     }

@@ -97,6 +97,7 @@ TCouponKind formKind()
     kind.reportTitle = QStringLiteral("礼券打印单");
     kind.printView = QStringLiteral("select * from VIW_CouponsPrintPnt where DJBH=%1");
     kind.emptyPreview = QStringLiteral("无可预览数据！");
+    kind.previewNeedsTemplate = true;
     kind.lineCaption = QStringLiteral("劵信息");
     kind.listColumns = {{"Checked", "审核", true},
                         {"ReChecked", "复审", true},

@@ -18,6 +18,8 @@
 #include "kv/testsupport/FormSteps.h"
 #include "kv/testsupport/TestServer.h"
 
+#include "../CouponSearchSteps.h"
+
 namespace {
 
 using namespace kvtest::FormSteps;
@@ -189,6 +191,36 @@ TEST_F(CouponsPrint, ASecondPressWhileTheCallRunsDoesNothing)
     EXPECT_EQ(kvtest::sentFirstArgs(session->server(), QStringLiteral("UpDateTableSTR")).size(), 1);
     EXPECT_EQ(session->dialogs().texts().size(), 1);
     EXPECT_EQ(db(QStringLiteral("select Checked from CouponsPrintList where DJBH='CPF00001'")), QStringLiteral("1"));
+}
+
+// Each search condition alone, with the period "检索" fills in: the statement holds its condition and
+// the list holds what the server answers to it. An end before the start is swapped; a period that is
+// no date sends nothing.
+TEST_F(CouponsPrint, SearchConditions)
+{
+    start();
+    {
+        auto connection = session->server().connect();
+        for (const char* sql : {"update CouponsPrintList set Checked='1' where DJBH='CPF00001'",
+                                "update CouponsPrintList set Executed='1', JEPrinted='1' where DJBH='CPF00003'"})
+            kvtest::query(*connection, s(sql));
+    }
+    coupontest::checkSearchCases(*session, form, QStringLiteral(" select * from CouponsPrintList WHERE 1=1 "),
+                                 QStringLiteral("CouponsPrintList"),
+                                 {
+                                     {"RzEdit1", "CPF00003", " and djbh='CPF00003' "},
+                                     {"cxComboBox1", "未审核", " and IsNull(Checked,'0')='0'"},
+                                     {"cxComboBox1", "审核", " and Checked = 1"},
+                                     {"cxComboBox2", "未验收", " and IsNull(executed,'0')='0'"},
+                                     {"cxComboBox2", "验收", " and executed = 1"},
+                                     {"cxComboBox3", "未打印", " and IsNull(JEPrinted,'0')='0'"},
+                                     {"cxComboBox3", "打印", " and JEPrinted = 1"},
+                                     {"RzNumericEdit1", "200", " and JE=200"},
+                                     {"cxButtonEdit1", "2000-01-01", " and EndDate>='2000-01-01'"},
+                                     {"cxButtonEdit2", "2000-01-01", " and EndDate<='2000-01-01'"},
+                                     {"cxButtonEdit6", "CK02", " and WDDM='CK02'"},
+                                 });
+    coupontest::checkSearchPeriod(*session, form, QStringLiteral(" select * from CouponsPrintList WHERE 1=1 "));
 }
 
 } // namespace

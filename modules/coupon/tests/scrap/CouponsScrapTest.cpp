@@ -16,6 +16,8 @@
 #include "kv/testsupport/FormSteps.h"
 #include "kv/testsupport/TestServer.h"
 
+#include "../CouponSearchSteps.h"
+
 namespace {
 
 using namespace kvtest::FormSteps;
@@ -172,31 +174,32 @@ TEST_F(CouponsScrap, PickerExcludesExactNumbersInEveryQuery)
 // The scrap mode finds coupons by the number of a document of each kind.
 TEST_F(CouponsScrap, PickerFindsCouponsByDocumentKind)
 {
-    start();
-    clickCaption(form, s("新增"));
     const struct {
         const char* kind;
         const char* number;
         const char* lines;
+        bool known; // the and the sale's lines come with their documents: the server refuses
+                    // the query, which ends the connection, so each kind has a session of its own
     } kinds[] = {
-        {"制劵单", "COC00002", "CouponsCreateListMX where CreateDH="},
-        {"打印单", "CPF00003", "CouponsPrintListMX where DJBH="},
-        // The lines come with its document: the server refuses the query, which ends the
-        // connection, so this row comes last.
-        {"投放单", "CO00001", "CouponsOutListMX where DJBH="},
+        {"制劵单", "COC00002", "CouponsCreateListMX where CreateDH=", true},
+        {"打印单", "CPF00003", "CouponsPrintListMX where DJBH=", true},
+        {"投放单", "CO00001", "CouponsOutListMX where DJBH=", false},
+        {"销售单", "CS00001", "CouponsSalesListMx where DJBH=", false},
     };
-    pick([&](QWidget* dialog) {
-        auto* byDocument = kv::widgetByName<QRadioButton>(dialog, u"RadioButton2");
-        ASSERT_TRUE(byDocument->isVisibleTo(dialog));
-        QTest::mouseClick(byDocument, Qt::LeftButton);
-        for (const auto& k : kinds) {
-            SCOPED_TRACE(k.kind);
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.kind);
+        session.reset();
+        start();
+        clickCaption(form, s("新增"));
+        pick([&](QWidget* dialog) {
+            auto* byDocument = kv::widgetByName<QRadioButton>(dialog, u"RadioButton2");
+            ASSERT_TRUE(byDocument->isVisibleTo(dialog));
+            QTest::mouseClick(byDocument, Qt::LeftButton);
             for (QRadioButton* b : kv::widgetByName<QGroupBox>(dialog, u"RadioGroup1")->findChildren<QRadioButton*>())
                 if (b->text() == s(k.kind))
                     QTest::mouseClick(b, Qt::LeftButton);
             typeKeys(dialog, u"edtCoupons", s(k.number));
-            const bool known = k.kind != std::string_view("投放单");
-            if (!known)
+            if (!k.known)
                 session->dialogs().answer(kv::mrOk, s("远程服务器连接错误！"));
             clickCaption(dialog, s("查询"));
             EXPECT_EQ(kvtest::lastSentText(session->server(), QStringLiteral("GetDataFromSrvRdt"),
@@ -204,15 +207,44 @@ TEST_F(CouponsScrap, PickerFindsCouponsByDocumentKind)
                       QStringLiteral("Select * from VW_CouponsScrapOut where 1=1 and CouponsID in (select CouponsID "
                                      "from %1'%2')")
                           .arg(s(k.lines), s(k.number)));
-            if (known) {
+            if (k.known) {
                 EXPECT_EQ(candidates(dialog),
                           column(session->server(),
                                  QStringLiteral("select CouponsID from VW_CouponsScrapOut where CouponsID in (select "
                                                 "CouponsID from %1'%2')")
                                      .arg(s(k.lines), s(k.number))));
             }
-        }
-    });
+        });
+    }
+}
+
+// Each search condition alone, with the period "检索" fills in: the statement holds its condition and
+// the list holds what the server answers to it. An end before the start is swapped; a period that is
+// no date sends nothing.
+TEST_F(CouponsScrap, SearchConditions)
+{
+    start();
+    {
+        auto connection = session->server().connect();
+        for (const char* sql :
+             {"update CouponsScrapList set Checked='1', ReChecked='1' where DJBH='CSK00001'",
+              "update CouponsScrapList set Checked='0', ReChecked='0', Executed='1', WDDM='CK02' where "
+              "DJBH='CSK00002'"})
+            kvtest::query(*connection, QString::fromUtf8(sql));
+    }
+    const QString head = QStringLiteral(" select * from CouponsScrapList Where 1=1 ");
+    coupontest::checkSearchCases(*session, form, head, QStringLiteral("CouponsScrapList"),
+                                 {
+                                     {"RzEdit1", "CSK00002", " and djbh='CSK00002'"},
+                                     {"cxComboBox1", "未审核", " and Isnull(checked,'0') ='0'"},
+                                     {"cxComboBox1", "审核", " and checked = 1"},
+                                     {"cxComboBox4", "未复审", " and Isnull(Rechecked,'0') ='0'"},
+                                     {"cxComboBox4", "复审", " and Rechecked = 1"},
+                                     {"cxComboBox2", "未执行", " and Isnull(Executed,'0') ='0'"},
+                                     {"cxComboBox2", "执行", " and Executed = 1"},
+                                     {"cxButtonEdit6", "CK02", " and WDDM='CK02'"},
+                                 });
+    coupontest::checkSearchPeriod(*session, form, head);
 }
 
 } // namespace
