@@ -282,6 +282,31 @@ void pickListedRow(QWidget* picker, const QString& codeField, const QString& cod
 
 } // namespace
 
+namespace {
+
+void whenReadyAfter(QWidget* dialog, std::function<bool()> ready, std::function<void()> act, int waits)
+{
+    if (ready()) {
+        act();
+        return;
+    }
+    if (waits > 300) {
+        ADD_FAILURE() << "the dialog did not get ready";
+        dialog->close();
+        return;
+    }
+    QTimer::singleShot(10, dialog, [dialog, ready = std::move(ready), act = std::move(act), waits]() mutable {
+        whenReadyAfter(dialog, std::move(ready), std::move(act), waits + 1);
+    });
+}
+
+} // namespace
+
+void whenReady(QWidget* dialog, std::function<bool()> ready, std::function<void()> act)
+{
+    whenReadyAfter(dialog, std::move(ready), std::move(act), 0);
+}
+
 void pickRow(QWidget* picker, const QString& codeField, const QString& code)
 {
     pickListedRow(picker, codeField, code, false, 0);

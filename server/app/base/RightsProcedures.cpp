@@ -4,6 +4,7 @@
 
 #include "kv/appbase/Operators.h"
 #include "kv/appbase/PrintPivot.h"
+#include "kv/appbase/PrintTables.h"
 #include "kv/appbase/ProcedureAnswer.h"
 #include "kv/appbase/SqlHelpers.h"
 #include "kv/rtlcore/Exceptions.h"
@@ -141,15 +142,21 @@ bool sizedLines(const std::vector<SchemaColumn>& columns)
     return sized;
 }
 
-// exec st_PrintTable lineTable, number: the print rows of one document. A line table with
-// products, colours and sizes answers its size pivot, and so does a header table through its
-// line table (<header>MX); any other answers its lines.
+// exec st_PrintTable lineTable, number: the print rows of one document. A table an area registered
+// answers its statement; a line table with products, colours and sizes its size pivot, and so does a
+// header table through its line table (<header>MX); any other its lines.
 void printTable(tsql::ProcedureCall& call)
 {
     sqlite3* db = call.session.db();
     const QString table = tableName(db, procedureArg(call, 0), true);
     if (table.isEmpty())
         throw kv::Exception(QStringLiteral("st_PrintTable: no table %1").arg(procedureArg(call, 0)));
+    if (const QString registered = registeredPrintStatement(table); !registered.isEmpty()) {
+        Statement st(db, registered.toUtf8().toStdString());
+        st.bindText(1, procedureArg(call, 1));
+        answerRows(call, st);
+        return;
+    }
     const auto columns = tableColumns(db, table);
     const QString number = findColumn(columns, QStringLiteral("DJBH"));
     if (number.isEmpty())

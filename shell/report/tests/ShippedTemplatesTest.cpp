@@ -89,9 +89,9 @@ const QStringList AcceptanceHeaderFields{QStringLiteral("DJGL"),        QStringL
 
 bool isNumber(const QString& field)
 {
-    static const QStringList numbers{QStringLiteral("SL"), QStringLiteral("SL1"), QStringLiteral("DiffSL"),
-                                     QStringLiteral("DJ"), QStringLiteral("ZK"),  QStringLiteral("BZJ"),
-                                     QStringLiteral("JE"), QStringLiteral("ZKJE")};
+    static const QStringList numbers{QStringLiteral("SL"), QStringLiteral("SL1"),  QStringLiteral("DiffSL"),
+                                     QStringLiteral("DJ"), QStringLiteral("ZK"),   QStringLiteral("BZJ"),
+                                     QStringLiteral("JE"), QStringLiteral("ZKJE"), QStringLiteral("SPXH")};
     return field.startsWith(u"WZ") || numbers.contains(field);
 }
 
@@ -110,6 +110,16 @@ void fill(kv::DataSet& set, const QStringList& fields, const QString& prefix)
         }
     }
     set.open(kvtest::makeRows(columns, {row}));
+}
+
+// The print rows of a promotion distribution bill: one per scheme line and outlet.
+QStringList distributionFields()
+{
+    return {QStringLiteral("DJBH"),     QStringLiteral("CKDM"),        QStringLiteral("Checker"),
+            QStringLiteral("SendR"),    QStringLiteral("Stoper"),      QStringLiteral("CheckTime"),
+            QStringLiteral("sendTime"), QStringLiteral("StopTime"),    QStringLiteral("BeginDate"),
+            QStringLiteral("EndDate"),  QStringLiteral("ProListDJBH"), QStringLiteral("SPXH"),
+            QStringLiteral("ProDescr"), QStringLiteral("Remark")};
 }
 
 struct Shipped {
@@ -154,6 +164,7 @@ const Shipped Templates[] = {
     {"批发销货订单", documentFields},
     {"商品生产入库通知单", documentFields},
     {"终端销售单", documentFields},
+    {"促销方案投放单", distributionFields, "SPXH"},
 };
 
 } // namespace

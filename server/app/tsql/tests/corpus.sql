@@ -1017,3 +1017,59 @@ select top 1 spdm,ggdm from spguige1 where spdm='ZS6601' order by ggdm
 GO
  Select  spdm,ggdm  from  SPGuige2  where  spdm='ZS6601'
 GO
+-- TfrmMakeExpression, TfrmMakeCondition, TfrmSelBaseCode: kinds, templates, parameters, delete
+select * from FA_BaseCode
+GO
+select * from FA_Expression
+GO
+select * from FA_Paramters where InfoCode='1' order by tablename,seq
+GO
+select * from FA_Paramters where InfoCode='2' and ISNULL(state,'1')='1' order by tablename,seq
+GO
+delete from FA_Expression where Code='Q''1' and FA_BaseCode='007'
+GO
+-- the promotion bills' print rows and the schemes a distribution may take
+exec st_PrintTable 'FA_PeiListMX','FS00001'
+GO
+SELECT * from VW_FAProlist 
+GO
+-- TFA_ProListFrm: list, rewards and lines of a bill, delete
+Select DJBH, DJRQ, CreateDatetime, Checked, CheckR, CheckTime, Spare1, ReCheckR, ReCheckTime,  Stop, StopR, StopTime, ZDR, ZDRQ, ProDescr, RulesCode, Remark from FA_ProList
+GO
+Select * from FA_ExpressionCash  Where 1=1 and ExpressionID In (SELECT ExpressionID FROM FA_ProListMX WHERE djbh='FA00001' )
+GO
+Select DJBH, MXXH, ExpressionCode, ExFilters, Expression, Parameters, TableName,ExpressionID From FA_ProListMX Where 1=1 And DJBH ='FA00001'
+GO
+Delete from FA_ExpressionCash Where 1=1 and ExpressionID In (SELECT ExpressionID FROM FA_ProListMX WHERE djbh='FA00001' )
+Delete from FA_ExpressionGifts Where 1=1 and ExpressionID In (SELECT ExpressionID FROM FA_ProListMX WHERE djbh='FA00001' )
+Delete from FA_ExpressionPoint Where 1=1 and ExpressionID In (SELECT ExpressionID FROM FA_ProListMX WHERE djbh='FA00001' )
+Delete from FA_ExpressionSP Where 1=1 and ExpressionID In (SELECT ExpressionID FROM FA_ProListMX WHERE djbh='FA00001' )
+Delete from FA_ExpressionZK Where 1=1 and ExpressionID In (SELECT ExpressionID FROM FA_ProListMX WHERE djbh='FA00001' )
+Delete from FA_ProListMX  Where djbh ='FA00001'
+Delete from FA_ProList  Where djbh ='FA00001'
+GO
+-- TFADeltaInputFrm, TSelectGiftFrm: candidates of the checked kinds, gifts found by code
+Select * from FA_Expression Where State <>'1'  And FA_BaseCode in ('001','003')
+GO
+select Code,name from vipGifts   where Code like 'G''0%'
+GO
+-- TFA_StockOutListFrm, TSearchDJBHFrm, TFARankFrm: list, outlets, lines, offered schemes, priorities, delete
+Select DJBH, DJRQ, Checked, Checker, CheckTime, send, sendR, sendTime,   Stop, Stoper, StopTime, ZDR, ZDRQ, RulesCode,BeginDate, EndDate, Remark from FA_PeiList
+GO
+select DJBH, CKDM from FA_PeiCustomerList where djbh='FS00001'
+GO
+select DJBH, SPXH, ProListDJBH, ProDescr, Remark from FA_PeiListMX where djbh='FS00001'
+GO
+Update FA_PeiListMX Set SPXH=-3 Where DJBH='FS00001' and ProListDJBH='FA00003'
+Update FA_PeiListMX Set SPXH=3 Where DJBH='FS00001' and ProListDJBH='FA00002'
+Update FA_PeiListMX Set SPXH=2 Where DJBH='FS00001' and ProListDJBH='FA00003'
+GO
+Delete FA_PeiListMX Where DJBH='FS00001'
+Delete FA_PeiCustomerList Where DJBH='FS00001'
+Delete FA_PeiList Where DJBH='FS00001'
+GO
+-- the promotion bills' search
+select distinct A.* from FA_PeiList A left join FA_PeiListMX B on A.DJBH=B.DJBH where (EXISTS(SELECT CKDM FROM UserListMX WHERE ULDM='ADMIN' AND CKDM=CKDM) OR NOT EXISTS(SELECT CKDM FROM UserListMX WHERE ULDM='ADMIN')) and A.djbh='FS''1' and A.djrq>='2026-03-01' and A.djrq<='2026-03-31' and A.Checked='1' and (A.send is null or A.send='0') order by A.DJRQ desc, A.DJBH desc
+GO
+select distinct A.* from FA_ProList A left join FA_ProListMX B on A.DJBH=B.DJBH where (EXISTS(SELECT ULDM FROM UserListMX WHERE ULDM='ADMIN') OR NOT EXISTS(SELECT ULDM FROM UserListMX WHERE ULDM='ADMIN')) and A.CKDM='S01' order by A.DJRQ desc, A.DJBH desc
+GO

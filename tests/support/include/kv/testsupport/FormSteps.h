@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -58,6 +60,10 @@ void typeInCell(QWidget* root, QStringView grid, const QString& rowTitle, const 
                 const QString& text);
 // Chooses the item of that text in a drop-down list with the arrow keys.
 void chooseItem(QWidget* root, QStringView name, const QString& text);
+// In a dialog that loads while it shows: runs act once ready holds, letting the dialog's own calls
+// finish meanwhile (it never waits inside them); a dialog not ready within about three seconds fails
+// the test and is closed.
+void whenReady(QWidget* dialog, std::function<bool()> ready, std::function<void()> act);
 // In a picker: ticks the row whose codeField is code by a double click on it, once the picker lists
 // its rows (one that lists none is asked for the code through its search box and "查询"), then
 // clicks "确定"; a picker without that row fails the test and is cancelled.

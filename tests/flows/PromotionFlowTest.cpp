@@ -1,0 +1,99 @@
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include "kv/rtl/Form.h"
+#include "kv/rtltest/DialogScript.h"
+#include "kv/widgets/DataGrid.h"
+
+#include "FlowSteps.h"
+
+namespace {
+
+using namespace flows;
+
+class PromotionFlow : public Flow {
+protected:
+    kv::Form* templates() { return window("PromotionModule", "frmMakeExpression", "TfrmMakeExpression"); }
+    kv::Form* schemes() { return window("PromotionModule", "FA_ProListFrm", "TFA_ProListFrm"); }
+};
+
+// A rule template made by clicks and typing: its kind picked, its condition built with the editor's
+// parameter list and operator buttons, checked with a test value, and saved.
+TEST_F(PromotionFlow, ARuleTemplateIsBuiltCheckedAndSaved)
+{
+    start();
+    kv::Form* form = templates();
+    press(form, "新增");
+    typeKeys(form, u"edtCode", QStringLiteral("F01"));
+    session->dialogs().onModal(QStringLiteral("TfrmSelBaseCode"), [](QWidget* chooser) {
+        whenReady(
+            chooser, [chooser] { return kv::widgetByName<kv::DataGrid>(chooser, u"cxGrid1")->rowCount() > 0; },
+            [chooser] {
+                clickRow(chooser, u"cxGrid1", QStringLiteral("Code"), QStringLiteral("001"));
+                press(chooser, "确定");
+            });
+    });
+    clickEditButton(form, u"edtBaseCode");
+    typeKeys(form, u"edtDescr", QStringLiteral("VIP100"));
+
+    session->dialogs().onModal(QStringLiteral("TfrmMakeCondition"), [this](QWidget* editor) {
+        auto* vip = kv::widgetByName<QListWidget>(editor, u"lbVipFields");
+        whenReady(
+            editor, [vip] { return vip->count() > 0; },
+            [this, editor, vip] {
+                QListWidgetItem* points = vip->findItems(s("会员积分"), Qt::MatchExactly).value(0);
+                ASSERT_NE(points, nullptr);
+                QTest::mouseClick(vip->viewport(), Qt::LeftButton, {}, vip->visualItemRect(points).center());
+                press(editor, ">");
+                QTest::keyClicks(kv::widgetByName<QPlainTextEdit>(editor, u"Memo1"), QStringLiteral("100"));
+                session->dialogs().onModal(QStringLiteral("TfrmMakeCheck"), [this](QWidget* check) {
+                    typeKeys(check, u"Edit1", QStringLiteral("150"));
+                    pressKeyIn(check, u"Edit1");
+                    session->dialogs().answer(kv::mrOk, s("恭喜，检查通过！"));
+                    press(check, "检查语法");
+                });
+                press(editor, "检查语法");
+                press(editor, "确定");
+            });
+    });
+    auto* script = kv::widgetByName<QPlainTextEdit>(form, u"memExpression");
+    QTest::mouseDClick(script->viewport(), Qt::LeftButton, {}, script->viewport()->rect().center());
+    press(form, "保存");
+    EXPECT_EQ(
+        db(QStringLiteral("select FA_BaseCode, TableName, Parameters, State from FA_Expression where Code = 'F01'")),
+        QStringLiteral("001:FA_ExpressionPoint:FAVIP_Points:0"));
+    EXPECT_TRUE(db(QStringLiteral("select expression from FA_Expression where Code = 'F01'"))
+                    .contains(QStringLiteral("if FAVIP_Points>100 then")));
+}
+
+// A scheme bill made by clicks and typing: a points line entered with its reward, saved and checked.
+TEST_F(PromotionFlow, ASchemeBillIsMadeWithAPointsLineSavedAndChecked)
+{
+    start();
+    kv::Form* bill = schemes();
+    press(bill, "新增");
+    typeKeys(bill, u"edtProDescr", QStringLiteral("VIP points"));
+    session->dialogs().onModal(QStringLiteral("TFADeltaInputFrm"), [](QWidget* entry) {
+        auto* kinds = kv::widgetByName<QListWidget>(entry, u"cxCheckListBox1");
+        QListWidgetItem* points = kinds->item(0);
+        QTest::mouseClick(kinds->viewport(), Qt::LeftButton, {}, kinds->visualItemRect(points).center());
+        QTest::keyClick(kinds, Qt::Key_Space);
+        clickRow(entry, u"cxGrid1", QStringLiteral("Code"), QStringLiteral("E001"));
+        typeKeys(entry, u"edtPoints", QStringLiteral("10"));
+        press(entry, "→");
+        press(entry, "确定");
+    });
+    press(bill, "明细输入");
+    press(bill, "保存");
+    const QString number = shownNumber(bill);
+    ASSERT_TRUE(number.startsWith(u"FA")) << number.toStdString();
+    EXPECT_EQ(db(QStringLiteral("select ExpressionCode, ExpressionID from FA_ProListMX where DJBH = '%1'").arg(number)),
+              QStringLiteral("E001:") + number + QStringLiteral("1"));
+    EXPECT_EQ(db(QStringLiteral("select Points from FA_ExpressionPoint where ExpressionID = '%1'").arg(number + u'1')),
+              QStringLiteral("10"));
+    pressAndConfirm(bill, "审核", "单据审核操作");
+    EXPECT_EQ(db(QStringLiteral("select Checked from FA_ProList where DJBH = '%1'").arg(number)), u"1");
+}
+
+} // namespace
