@@ -156,8 +156,43 @@ TEST(CallStop, SigtermDuringARunawayWriteEndsTheServerKeepingWhatWasCommitted)
     sqlite3_close(db);
 }
 
-// A database another program holds locked: the connection is refused with SQLite's reason before
-// the client's own connect timeout (10 s) could end it.
+// A stop that lands after the commit leaves the answer true; one that lands before it rolls the
+// write back and answers false: the answer tells what is in the database.
+TEST(CallStop, TheAnswerToAWriteTellsWhetherItIsInTheDatabase)
+{
+    struct Case {
+        const char* method;
+        bool answer;
+    };
+    for (const Case& k : {Case{"TestRunThenStop", true}, Case{"TestStopThenRun", false}}) {
+        SCOPED_TRACE(k.method);
+        kvtest::TestServer server;
+        server.start(fixture());
+        RemoteValue answer;
+        {
+            auto c = server.connect();
+            answer = c->invoke(k.method, {t("INSERT INTO Items VALUES ('K1', 'new', 7777, 1)")});
+        }
+        qint64 stopMs = 0;
+        server.terminate(5'000, &stopMs);
+        EXPECT_FALSE(server.running());
+        ASSERT_EQ(answer.kind(), RemoteValue::Kind::Bool);
+        EXPECT_EQ(answer.boolValue(), k.answer) << server.errorOutput().toStdString();
+
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(server.databasePath().toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr),
+                  SQLITE_OK);
+        sqlite3_stmt* st = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM Items WHERE Qty = 7777", -1, &st, nullptr), SQLITE_OK);
+        ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+        EXPECT_EQ(sqlite3_column_int(st, 0), k.answer ? 1 : 0);
+        sqlite3_finalize(st);
+        sqlite3_close(db);
+    }
+}
+
+// A database another program holds locked: the login, with which the connection opens the database,
+// is refused with SQLite's reason before the client's own connect timeout (10 s) could end it.
 TEST(CallStop, LockedDatabaseAtOpenIsRefusedWithTheReason)
 {
     kvtest::TestServer server;
@@ -170,8 +205,7 @@ TEST(CallStop, LockedDatabaseAtOpenIsRefusedWithTheReason)
     QElapsedTimer timer;
     timer.start();
     const QString error = kvtest::raisedText([&] { server.connect(); });
-    EXPECT_TRUE(error.contains("refused the connection") && error.contains("database is locked"))
-        << error.toStdString();
+    EXPECT_TRUE(error.contains("GetDataFromSrvRdt") && error.contains("database is locked")) << error.toStdString();
     EXPECT_LT(timer.elapsed(), 9'000);
     sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(holder);

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "kv/data/RecordSetStream.h"
 #include "kv/remote/RemoteConnection.h"
@@ -130,4 +132,33 @@ TEST(ServerLimits, ConnectionWithoutAThreadIsRefusedUnderAProcessLimit)
         return again != nullptr;
     }));
     EXPECT_LE(answerMs(*again), AnswerMs);
+}
+
+// The WAL file grows with a burst of writes and is emptied once the server is quiet, while the
+// client that wrote stays connected.
+TEST(ServerLimits, WalFileIsEmptiedWhenTheServerIsQuiet)
+{
+    kvtest::TestServer server;
+    kvtest::TestServerOptions o;
+    o.executable = "appserver_test";
+    o.schemaFolders = {QDir(kvtest::TestServer::sourceFolder()).filePath("server/app/tests/schema")};
+    server.start(o);
+    auto c = server.connect();
+    const QString big(1'000'000, QLatin1Char('x'));
+    for (int i = 0; i < 8; ++i)
+        ASSERT_TRUE(c->invoke("TestRun", {RemoteValue::fromText(QStringLiteral("INSERT INTO Items VALUES ('W%1', '%2', "
+                                                                               "1, 1)")
+                                                                    .arg(i)
+                                                                    .arg(big))})
+                        .boolValue());
+    const QFileInfo wal(server.databasePath() + "-wal");
+    EXPECT_TRUE(kvtest::waitUntil(
+        [&] {
+            QFileInfo now(wal);
+            now.refresh();
+            return now.exists() && now.size() == 0;
+        },
+        5'000))
+        << QFileInfo(wal.filePath()).size();
+    EXPECT_EQ(kvtest::queryRows(*c, "SELECT COUNT(*) AS n FROM Items WHERE ItemID LIKE 'W%'"), QStringList{"8"});
 }
