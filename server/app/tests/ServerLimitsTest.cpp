@@ -162,3 +162,33 @@ TEST(ServerLimits, WalFileIsEmptiedWhenTheServerIsQuiet)
         << QFileInfo(wal.filePath()).size();
     EXPECT_EQ(kvtest::queryRows(*c, "SELECT COUNT(*) AS n FROM Items WHERE ItemID LIKE 'W%'"), QStringList{"8"});
 }
+
+// Under the usual soft limit of 1,024 descriptors the server fits its connection count to them and
+// says so: every connection up to it is served, the one past it is refused with the reason.
+TEST(ServerLimits, ConnectionCountFitsTheDescriptors)
+{
+    kvtest::TestServer server;
+    kvtest::TestServerOptions o;
+    o.launcher = {"prlimit", "--nofile=1024"};
+    server.start(o);
+    ASSERT_TRUE(kvtest::waitUntil([&] { return server.errorOutput().contains("--max-connections 512 lowered to"); }))
+        << server.errorOutput().toStdString();
+    const QString said = server.errorOutput();
+    const qsizetype at = said.indexOf("lowered to ") + 11;
+    const int fitted = said.mid(at, said.indexOf(':', at) - at).toInt();
+    EXPECT_GT(fitted, 200);
+    EXPECT_LT(fitted, 340);
+    std::vector<std::unique_ptr<kv::RemoteConnection>> open;
+    for (int i = 0; i < fitted; ++i) {
+        std::unique_ptr<kv::RemoteConnection> c;
+        const std::string error = kvtest::raisedText([&] { c = server.connect(); }).toStdString();
+        ASSERT_TRUE(c) << i << ": " << error;
+        open.push_back(std::move(c));
+    }
+    std::unique_ptr<kv::RemoteConnection> over;
+    const std::string error = kvtest::raisedText([&] { over = server.connect(); }).toStdString();
+    EXPECT_FALSE(over);
+    EXPECT_NE(error.find("Too many connections"), std::string::npos) << error;
+    EXPECT_EQ(kvtest::queryRows(*open.front(), "SELECT 1 AS n"), QStringList{"1"});
+    EXPECT_EQ(kvtest::queryRows(*open.back(), "SELECT 2 AS n"), QStringList{"2"});
+}

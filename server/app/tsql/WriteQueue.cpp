@@ -55,7 +55,16 @@ bool WriteQueue::enter(int waitMs, const std::function<bool()>& stop)
     ++d->waiting;
     while (d->serving != ticket) {
         const auto now = std::chrono::steady_clock::now();
-        if (now >= until || (stop && stop())) {
+        bool giveUp = now >= until;
+        if (!giveUp && stop) {
+            // Asked without the lock: it may look at the queue.
+            lock.unlock();
+            giveUp = stop();
+            lock.lock();
+            if (d->serving == ticket)
+                break;
+        }
+        if (giveUp) {
             --d->waiting;
             d->gaveUp.insert(ticket);
             return false;
