@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <limits>
 
+#include <malloc.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
 
@@ -37,6 +38,8 @@ QString defaultFolder(const QString& name)
 }
 
 int fail(const QString& message) { return kvserver::fail(QStringLiteral("appserver"), message); }
+
+constexpr int MallocArenas = 4;
 
 // Descriptors of a logged-in connection: its socket, and its database connection's file and WAL.
 constexpr int DescriptorsPerConnection = 3;
@@ -78,6 +81,10 @@ int fitConnections(int requested)
 int serverMain(int argc, char** argv)
 {
     kvserver::holdQuitSignals();
+    // A few heaps shared by all connection threads. With one per thread (the C library's default),
+    // every allocation of a thread whose heap cannot be made under memory pressure tries to make it
+    // again, and a refusal takes a second instead of a moment.
+    mallopt(M_ARENA_MAX, MallocArenas);
     // Every connection has its own thread and SQLite connection: no global lock around each
     // allocation for memory statistics nobody reads. Only possible before SQLite starts.
     sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);

@@ -192,3 +192,37 @@ TEST(ServerLimits, ConnectionCountFitsTheDescriptors)
     EXPECT_EQ(kvtest::queryRows(*open.front(), "SELECT 1 AS n"), QStringList{"1"});
     EXPECT_EQ(kvtest::queryRows(*open.back(), "SELECT 2 AS n"), QStringList{"2"});
 }
+
+// Under a memory limit the connections past what the server can take are refused, each at once.
+TEST(ServerLimits, RefusalUnderMemoryPressureIsAnsweredAtOnce)
+{
+#ifdef KV_SANITIZED
+    GTEST_SKIP() << "the sanitizers' allocators reserve more address space than the limit";
+#endif
+    kvtest::TestServer server;
+    kvtest::TestServerOptions o;
+    o.launcher = {"prlimit", "--as=1200000000"};
+    server.start(o);
+    auto client = server.connect();
+    std::vector<std::unique_ptr<kv::RemoteConnection>> held;
+    std::vector<qint64> refusalMs;
+    QStringList refusals;
+    for (int i = 0; i < 400 && refusalMs.size() < 5; ++i) {
+        std::unique_ptr<kv::RemoteConnection> c;
+        const auto start = std::chrono::steady_clock::now();
+        const QString error = kvtest::raisedText([&] { c = server.connect(); });
+        const qint64 ms =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+        if (c) {
+            held.push_back(std::move(c));
+        } else {
+            refusalMs.push_back(ms);
+            refusals << error;
+        }
+    }
+    ASSERT_FALSE(refusalMs.empty()) << held.size() << " connections taken";
+    for (std::size_t i = 0; i < refusalMs.size(); ++i)
+        EXPECT_LT(refusalMs[i], 300) << refusals.at(qsizetype(i)).toStdString();
+    EXPECT_TRUE(server.running());
+    EXPECT_LE(answerMs(*client), AnswerMs);
+}
