@@ -35,6 +35,8 @@ RemoteSession::~RemoteSession() = default;
 
 bool RemoteSession::loggedIn() const { return true; }
 
+int RemoteSession::loginsTried() const { return 0; }
+
 bool RemoteSession::peerLeft() const
 {
     if (m_peerSocket < 0)
@@ -167,8 +169,9 @@ public:
         sock.setSocketOption(QAbstractSocket::LowDelayOption, 1);
         m_decoder = wire::FrameDecoder(std::min(m_s.maxFrame, wire::HelloMaxFrameBytes));
         const qint64 started = m_s.now();
-        // The identity and the login are due within the hello time.
-        const qint64 helloAt = m_s.helloMs > 0 ? started + m_s.helloMs : Never;
+        // The identity and the login are due within the hello time (again from each login tried).
+        qint64 helloAt = m_s.helloMs > 0 ? started + m_s.helloMs : Never;
+        int loginsTried = 0;
         qint64 frameBegan = -1; // when the first byte of the frame at the head came in
         qint64 lastCall = started;
 
@@ -219,6 +222,10 @@ public:
                     waiting = true;
             }
             const qint64 now = m_s.now();
+            if (m_session && !m_loggedIn && m_s.helloMs > 0 && m_session->loginsTried() != loginsTried) {
+                loginsTried = m_session->loginsTried();
+                helloAt = now + m_s.helloMs;
+            }
             if (handled > 0) {
                 lastCall = now;
                 // What is left began with the last read.

@@ -940,23 +940,30 @@ TEST_F(RemoteConnectionTest, ASentCallTimesOutFromItsSend)
 
 namespace {
 
-// A session with a login: before "Login" every call is refused.
+// A session with a login: before "Login" every call is refused; "WrongLogin" is a login refused.
 class LoginSession : public kv::RemoteSession {
 public:
     RemoteValue call(const QString& method, const RemoteArgs& args) override
     {
         if (method == "Login") {
+            ++m_tried;
             m_in = true;
             return RemoteValue::fromBool(true);
+        }
+        if (method == "WrongLogin") {
+            ++m_tried;
+            return RemoteValue::fromBool(false);
         }
         if (!m_in)
             throw kv::Exception(QStringLiteral("not logged in"));
         return args.empty() ? RemoteValue::null() : args.front();
     }
     bool loggedIn() const override { return m_in; }
+    int loginsTried() const override { return m_tried; }
 
 private:
     bool m_in = false;
+    int m_tried = 0;
 };
 
 } // namespace
@@ -997,6 +1004,20 @@ TEST_F(RemoteConnectionTest, BeforeTheLoginFramesAreSmallAndTheLoginIsDueWithinT
     clock.ms += 1;
     EXPECT_NE(keepAlive.fatalError().find("not logged in within 10 s"), std::string::npos);
     EXPECT_TRUE(kvtest::waitUntil([&] { return server->connectionCount() == 1; }));
+
+    // A login tried, even a wrong one, gives the peer the time again.
+    RawPeer mistyped;
+    mistyped.open(server->serverPort());
+    clock.ms += 8'000;
+    clock.settle();
+    mistyped.write(wire::encodeCall("WrongLogin", {}));
+    ASSERT_TRUE(mistyped.nextFrame(3000).has_value());
+    clock.settle();
+    clock.ms += 9'999;
+    clock.settle();
+    EXPECT_EQ(server->connectionCount(), 2);
+    clock.ms += 1;
+    EXPECT_NE(mistyped.fatalError().find("not logged in within 10 s"), std::string::npos);
 
     clock.ms += 60'000;
     clock.settle();

@@ -309,6 +309,7 @@ struct AppSession::Private {
     sqlite3* db = nullptr;                  // the connection's own, from its login on
     std::unique_ptr<tsql::Session> session;
     int wrongLogins = 0;
+    int loginsTried = 0;
     qint64 nextLoginMs = 0; // of the login throttle's clock
     int callLimitMs = 0;
     CallState state; // inCall and stop; the rest is the call thread's own
@@ -482,6 +483,8 @@ AppSession::~AppSession()
 
 bool AppSession::loggedIn() const { return !d->operatorCode.isEmpty(); }
 
+int AppSession::loginsTried() const { return d->loginsTried; }
+
 kv::RemoteValue AppSession::call(const QString& method, const kv::RemoteArgs& args)
 {
     QElapsedTimer timer;
@@ -525,6 +528,7 @@ kv::RemoteValue AppSession::call(const QString& method, const kv::RemoteArgs& ar
         return refuse(QStringLiteral("%1: the server is stopping").arg(method));
 
     if (loginCall) {
+        ++d->loginsTried;
         // Wrong logins before this one, of the connection or of its address, delay it.
         LoginThrottle& throttle = LoginThrottle::instance();
         if (const qint64 wait = throttle.reserve(workstationOf(d->peer), d->nextLoginMs) - throttle.now(); wait > 0) {

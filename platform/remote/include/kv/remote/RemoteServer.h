@@ -32,6 +32,9 @@ public:
     // small and count against a budget of their own, it must log in within the hello time, and such
     // connections are limited apart (RemoteServer::setMaxPreLoginConnections).
     virtual bool loggedIn() const;
+    // How many logins the peer has tried (0 for a session without a login); each one tried gives the
+    // peer the hello time again to log in, so a client whose operator mistyped is not cut off.
+    virtual int loginsTried() const;
 
     // Whether the peer has closed its end of the connection. A long call looks now and then, on its
     // own thread, and stops when nobody waits for its answer. False for a session no server serves.

@@ -38,6 +38,7 @@ public:
     // the call; once a commit has gone through, the call is not stopped and answers what it did.
     kv::RemoteValue call(const QString& method, const kv::RemoteArgs& args) override;
     bool loggedIn() const override; // a login has granted an operator
+    int loginsTried() const override;
 
 private:
     struct Private;
