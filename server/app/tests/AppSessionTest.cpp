@@ -1,8 +1,11 @@
 #include <atomic>
 #include <vector>
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -359,4 +362,31 @@ TEST(AppSession, WrongLoginsSlowTheNextOnesDown)
     for (int wrong = 1; wrong < 10'000; ++wrong)
         total += appsrv::LoginThrottle::delayAfter(wrong);
     EXPECT_GT(total, qint64(3) * 3600 * 1000);
+}
+
+// With no descriptor left, opening the database is refused with that reason.
+TEST(AppSession, OpeningWithoutADescriptorLeftSaysSo)
+{
+    QTemporaryDir dir;
+    const QString db = dir.filePath("s.db");
+    appsrv::createDatabase(db, {});
+    rlimit before{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &before), 0);
+    std::vector<int> taken;
+    QString error;
+    {
+        rlimit low = before;
+        low.rlim_cur = std::min<rlim_t>(before.rlim_cur, 512);
+        ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
+        for (int fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC); fd >= 0 && taken.size() < 1024;
+             fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC))
+            taken.push_back(fd);
+        error = kvtest::raisedText([&] { appsrv::closeConnection(appsrv::openConnection(db)); });
+        for (int fd : taken)
+            ::close(fd);
+        ::setrlimit(RLIMIT_NOFILE, &before);
+    }
+    EXPECT_FALSE(taken.empty());
+    EXPECT_TRUE(error.contains("the server is out of descriptors")) << error.toStdString();
+    EXPECT_NO_THROW(appsrv::closeConnection(appsrv::openConnection(db)));
 }
