@@ -1,8 +1,13 @@
 #include "kv/appcore/ServerMain.h"
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 #include <malloc.h>
 #include <sqlite3.h>
@@ -40,6 +45,26 @@ QString defaultFolder(const QString& name)
 int fail(const QString& message) { return kvserver::fail(QStringLiteral("appserver"), message); }
 
 constexpr int MallocArenas = 4;
+
+// Makes the heaps now, while there is memory, with threads that each allocate once at the same time:
+// a heap made later under pressure would fail on every allocation of its thread.
+void makeHeaps()
+{
+    std::mutex mutex;
+    std::condition_variable all;
+    int started = 0;
+    std::vector<std::thread> threads;
+    for (int i = 1; i < MallocArenas; ++i)
+        threads.emplace_back([&] {
+            std::unique_lock lock(mutex);
+            std::free(std::malloc(64));
+            ++started;
+            all.notify_all();
+            all.wait(lock, [&] { return started == MallocArenas - 1; });
+        });
+    for (std::thread& t : threads)
+        t.join();
+}
 
 // Descriptors of a logged-in connection: its socket, and its database connection's file and WAL.
 constexpr int DescriptorsPerConnection = 3;
@@ -85,6 +110,7 @@ int serverMain(int argc, char** argv)
     // every allocation of a thread whose heap cannot be made under memory pressure tries to make it
     // again, and a refusal takes a second instead of a moment.
     mallopt(M_ARENA_MAX, MallocArenas);
+    makeHeaps();
     // Every connection has its own thread and SQLite connection: no global lock around each
     // allocation for memory statistics nobody reads. Only possible before SQLite starts.
     sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
