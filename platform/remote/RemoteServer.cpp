@@ -33,6 +33,10 @@ namespace kv {
 
 RemoteSession::~RemoteSession() = default;
 
+bool RemoteSession::loggedIn() const { return true; }
+
+int RemoteSession::loginsTried() const { return 0; }
+
 bool RemoteSession::peerLeft() const
 {
     if (m_peerSocket < 0)
@@ -56,6 +60,8 @@ constexpr qint64 Never = std::numeric_limits<qint64>::max();
 constexpr int MaxLingering = 64;         // refused connections waiting for their peer to read the refusal
 constexpr int AcceptBackoffFirstMs = 50; // after an accept failed for want of descriptors or memory
 constexpr int AcceptBackoffLastMs = 1000;
+// The frames being received on connections that have not logged in, together.
+constexpr qint64 PreLoginBudgetBytes = qint64(4) * 1024 * 1024;
 
 struct Settings {
     QList<RemoteIdentity> identities;
@@ -64,11 +70,19 @@ struct Settings {
     int stallMs = 60'000;
     qint64 idleMs = qint64(30) * 60 * 1000;
     int maxConnections = 512;
+    int maxPreLogin = -1; // -1: an eighth of maxConnections
     qint64 budget = qint64(1024) * 1024 * 1024;
     QString info = QStringLiteral("KV application server");
     std::function<void(const QString&)> log;
     std::function<qint64()> clock;
     std::function<std::thread(std::function<void()>)> startThread;
+
+    int preLoginLimit() const
+    {
+        if (maxPreLogin >= 0)
+            return maxPreLogin;
+        return maxConnections > 0 ? std::max(1, maxConnections / 8) : 64;
+    }
 
     qint64 now() const
     {
@@ -129,11 +143,17 @@ private:
 class Connection {
 public:
     Connection(qintptr handle, const Settings& s, const RemoteSessionFactory& factory, FrameBudget& budget,
-               std::atomic<bool>& stop)
-        : m_handle(handle), m_s(s), m_factory(factory), m_budget(budget), m_stop(stop)
+               FrameBudget& preLoginBudget, std::atomic<int>& preLogin, std::atomic<bool>& stop)
+        : m_handle(handle), m_s(s), m_factory(factory), m_budget(&preLoginBudget), m_mainBudget(budget),
+          m_preLogin(preLogin), m_stop(stop)
     {
     }
-    ~Connection() { m_budget.give(m_reserved); }
+    ~Connection()
+    {
+        m_budget->give(m_reserved);
+        if (!m_loggedIn)
+            --m_preLogin;
+    }
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
@@ -149,7 +169,9 @@ public:
         sock.setSocketOption(QAbstractSocket::LowDelayOption, 1);
         m_decoder = wire::FrameDecoder(std::min(m_s.maxFrame, wire::HelloMaxFrameBytes));
         const qint64 started = m_s.now();
-        const qint64 helloAt = m_s.helloMs > 0 ? started + m_s.helloMs : Never;
+        // The identity and the login are due within the hello time (again from each login tried).
+        qint64 helloAt = m_s.helloMs > 0 ? started + m_s.helloMs : Never;
+        int loginsTried = 0;
         qint64 frameBegan = -1; // when the first byte of the frame at the head came in
         qint64 lastCall = started;
 
@@ -161,7 +183,7 @@ public:
                 auto f = m_decoder.next();
                 if (!f)
                     break;
-                m_budget.give(m_reserved);
+                m_budget->give(m_reserved);
                 m_reserved = 0;
                 ++handled;
                 handle(*f);
@@ -188,18 +210,22 @@ public:
                 break;
             waiting = false;
             if (const qint64 need = m_decoder.headFrameBytes(); need > m_reserved) {
-                if (m_budget.total() > 0 && need > m_budget.total()) {
+                if (m_budget->total() > 0 && need > m_budget->total()) {
                     fatal(QStringLiteral("Frame of %1 bytes refused: the server receives at most %2 bytes at a time")
                               .arg(need)
-                              .arg(m_budget.total()));
+                              .arg(m_budget->total()));
                     break;
                 }
-                if (m_budget.take(need - m_reserved))
+                if (m_budget->take(need - m_reserved))
                     m_reserved = need;
                 else
                     waiting = true;
             }
             const qint64 now = m_s.now();
+            if (m_session && !m_loggedIn && m_s.helloMs > 0 && m_session->loginsTried() != loginsTried) {
+                loginsTried = m_session->loginsTried();
+                helloAt = now + m_s.helloMs;
+            }
             if (handled > 0) {
                 lastCall = now;
                 // What is left began with the last read.
@@ -208,6 +234,13 @@ public:
             if (!m_session && now >= helloAt) {
                 log(QStringLiteral("no identity presented in time"));
                 send(wire::encodeRefuse(QStringLiteral("No identity presented in time")));
+                m_done = true;
+                break;
+            }
+            if (m_session && !m_loggedIn && now >= helloAt) {
+                log(QStringLiteral("not logged in within %1 s; connection closed").arg(m_s.helloMs / 1000.0));
+                send(wire::encodeError(
+                    {true, QStringLiteral("Connection closed: not logged in within %1 s").arg(m_s.helloMs / 1000.0)}));
                 m_done = true;
                 break;
             }
@@ -231,7 +264,7 @@ public:
             }
             if (waiting) {
                 // Not even into the socket's buffer: the peer's bytes wait in the network.
-                m_budget.waitForRoom(PollMs);
+                m_budget->waitForRoom(PollMs);
                 continue;
             }
             if (sock.bytesAvailable() > 0)
@@ -307,6 +340,19 @@ private:
         }
     }
 
+    // From the login on, frames up to the largest call, against the budget of every connection.
+    void noteLogin()
+    {
+        if (m_loggedIn || !m_session->loggedIn())
+            return;
+        m_loggedIn = true;
+        --m_preLogin;
+        m_decoder.setMaxFrameBytes(m_s.maxFrame);
+        m_budget->give(m_reserved);
+        m_reserved = 0;
+        m_budget = &m_mainBudget;
+    }
+
     void fatal(const QString& message)
     {
         log(message);
@@ -354,7 +400,7 @@ private:
                 m_done = true;
                 return;
             }
-            m_decoder.setMaxFrameBytes(m_s.maxFrame);
+            noteLogin();
             send(wire::encodeAccept(m_s.info));
             return;
         }
@@ -407,13 +453,17 @@ private:
                 return;
             }
         }
+        noteLogin();
         send(answer.first, answer.second);
     }
 
     qintptr m_handle;
     const Settings& m_s;
     const RemoteSessionFactory& m_factory;
-    FrameBudget& m_budget;
+    FrameBudget* m_budget; // the pre-login one until the login
+    FrameBudget& m_mainBudget;
+    std::atomic<int>& m_preLogin; // connections not logged in
+    bool m_loggedIn = false;
     std::atomic<bool>& m_stop;
     qint64 m_reserved = 0; // room taken in the budget for the frame at the head
     QTcpSocket* m_sock = nullptr;
@@ -453,11 +503,13 @@ struct RemoteServer::Private {
     RemoteSessionFactory factory;
     Settings settings;
     FrameBudget budget;
+    FrameBudget preLoginBudget;
     std::atomic<bool> stop{false};
     std::thread acceptThread;
     quint16 port = 0;
     QString error;
     std::atomic<int> open{0};
+    std::atomic<int> preLogin{0}; // open connections that have not logged in
 
     std::mutex mutex;
     std::list<Worker> workers;
@@ -523,14 +575,20 @@ struct RemoteServer::Private {
                            .arg(settings.maxConnections));
             return;
         }
+        if (preLogin >= settings.preLoginLimit()) {
+            refuse(fd, QStringLiteral("Too many connections that have not logged in (at most %1); try again later")
+                           .arg(settings.preLoginLimit()));
+            return;
+        }
         std::unique_lock lock(mutex);
         Worker* w = nullptr;
         try {
             w = &workers.emplace_back();
             ++open;
+            ++preLogin;
             auto body = [this, fd, w] {
                 {
-                    Connection c(fd, settings, factory, budget, stop);
+                    Connection c(fd, settings, factory, budget, preLoginBudget, preLogin, stop);
                     c.run();
                 }
                 --open;
@@ -542,6 +600,7 @@ struct RemoteServer::Private {
             if (w) {
                 workers.pop_back();
                 --open;
+                --preLogin;
             }
             lock.unlock();
             refuse(fd, QStringLiteral("The server cannot take the connection now (%1); try again later")
@@ -603,6 +662,8 @@ void RemoteServer::setHelloTimeoutMs(int ms) { d->settings.helloMs = ms; }
 void RemoteServer::setStallTimeoutMs(int ms) { d->settings.stallMs = ms; }
 void RemoteServer::setIdleTimeoutMs(qint64 ms) { d->settings.idleMs = ms; }
 void RemoteServer::setMaxConnections(int count) { d->settings.maxConnections = count; }
+void RemoteServer::setMaxPreLoginConnections(int count) { d->settings.maxPreLogin = count; }
+int RemoteServer::maxPreLoginConnections() const { return d->settings.preLoginLimit(); }
 void RemoteServer::setReceiveBudgetBytes(qint64 bytes) { d->settings.budget = bytes; }
 void RemoteServer::setClock(std::function<qint64()> msNow) { d->settings.clock = std::move(msNow); }
 void RemoteServer::setThreadStarter(std::function<std::thread(std::function<void()>)> start)
@@ -618,6 +679,8 @@ bool RemoteServer::listen(const QHostAddress& address, quint16 port)
     d->stop = false;
     d->error.clear();
     d->budget.setTotal(d->settings.budget);
+    d->preLoginBudget.setTotal(d->settings.budget > 0 ? std::min(d->settings.budget, PreLoginBudgetBytes)
+                                                      : PreLoginBudgetBytes);
     std::promise<QString> started;
     auto result = started.get_future();
     // The accept loop waits on its own thread, so the server needs no event loop from its owner.

@@ -937,3 +937,122 @@ TEST_F(RemoteConnectionTest, ASentCallTimesOutFromItsSend)
     }
     EXPECT_FALSE(c->connected());
 }
+
+namespace {
+
+// A session with a login: before "Login" every call is refused; "WrongLogin" is a login refused.
+class LoginSession : public kv::RemoteSession {
+public:
+    RemoteValue call(const QString& method, const RemoteArgs& args) override
+    {
+        if (method == "Login") {
+            ++m_tried;
+            m_in = true;
+            return RemoteValue::fromBool(true);
+        }
+        if (method == "WrongLogin") {
+            ++m_tried;
+            return RemoteValue::fromBool(false);
+        }
+        if (!m_in)
+            throw kv::Exception(QStringLiteral("not logged in"));
+        return args.empty() ? RemoteValue::null() : args.front();
+    }
+    bool loggedIn() const override { return m_in; }
+    int loginsTried() const override { return m_tried; }
+
+private:
+    bool m_in = false;
+    int m_tried = 0;
+};
+
+} // namespace
+
+// Before its login a connection's frames are as small as the hello, and it must log in within the
+// hello time, whatever refused calls it sends meanwhile; after the login neither holds.
+TEST_F(RemoteConnectionTest, BeforeTheLoginFramesAreSmallAndTheLoginIsDueWithinTheHelloTime)
+{
+    server = std::make_unique<kv::RemoteServer>([](const QString&) { return std::make_unique<LoginSession>(); });
+    server->setAcceptedIdentities({{Guid, ProgId}});
+    server->setClock(clock.fn());
+    server->setHelloTimeoutMs(10'000);
+    ASSERT_TRUE(server->listen(QHostAddress::LocalHost, 0));
+    const RemoteValue big = RemoteValue::fromText(QString(100 * 1024, QLatin1Char('x')));
+
+    RawPeer large;
+    large.open(server->serverPort());
+    large.write(wire::encodeCall("Echo", {big}));
+    EXPECT_NE(large.fatalError().find("Oversized frame"), std::string::npos);
+
+    RawPeer keepAlive;
+    keepAlive.open(server->serverPort());
+    auto client = this->client();
+    client->open();
+    EXPECT_EQ(client->invoke("Login", {}), RemoteValue::fromBool(true));
+    clock.settle();
+    for (int i = 0; i < 2; ++i) {
+        clock.ms += 4'000;
+        clock.settle();
+        keepAlive.write(wire::encodeCall("Echo", {RemoteValue::fromInt(i)}));
+        const auto f = keepAlive.nextFrame(3000);
+        ASSERT_TRUE(f.has_value());
+        EXPECT_EQ(f->kind, wire::FrameKind::Error);
+    }
+    clock.ms += 1'999;
+    clock.settle();
+    EXPECT_EQ(server->connectionCount(), 2);
+    clock.ms += 1;
+    EXPECT_NE(keepAlive.fatalError().find("not logged in within 10 s"), std::string::npos);
+    EXPECT_TRUE(kvtest::waitUntil([&] { return server->connectionCount() == 1; }));
+
+    // A login tried, even a wrong one, gives the peer the time again.
+    RawPeer mistyped;
+    mistyped.open(server->serverPort());
+    clock.ms += 8'000;
+    clock.settle();
+    mistyped.write(wire::encodeCall("WrongLogin", {}));
+    ASSERT_TRUE(mistyped.nextFrame(3000).has_value());
+    clock.settle();
+    clock.ms += 9'999;
+    clock.settle();
+    EXPECT_EQ(server->connectionCount(), 2);
+    clock.ms += 1;
+    EXPECT_NE(mistyped.fatalError().find("not logged in within 10 s"), std::string::npos);
+
+    clock.ms += 60'000;
+    clock.settle();
+    EXPECT_EQ(client->invoke("Echo", {big}), big);
+}
+
+// Connections that have not logged in are limited apart, well below the maximum: more are refused
+// with the reason while logged-in clients go on and new ones come in once there is room.
+TEST_F(RemoteConnectionTest, ConnectionsNotLoggedInHaveALimitOfTheirOwn)
+{
+    server = std::make_unique<kv::RemoteServer>([](const QString&) { return std::make_unique<LoginSession>(); });
+    server->setAcceptedIdentities({{Guid, ProgId}});
+    server->setMaxConnections(16);
+    ASSERT_TRUE(server->listen(QHostAddress::LocalHost, 0));
+    EXPECT_EQ(server->maxPreLoginConnections(), 2);
+    auto in = client();
+    in->open();
+    in->invoke("Login", {});
+    std::vector<std::unique_ptr<RawPeer>> waiting;
+    for (int i = 0; i < 2; ++i) {
+        waiting.push_back(std::make_unique<RawPeer>());
+        waiting.back()->open(server->serverPort());
+    }
+    auto refused = client();
+    try {
+        refused->open();
+        FAIL() << "a third connection not logged in was accepted";
+    } catch (const kv::ERemoteError& e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("have not logged in"))) << e.what();
+    }
+    EXPECT_EQ(in->invoke("Echo", {RemoteValue::fromInt(5)}), RemoteValue::fromInt(5));
+    waiting.pop_back();
+    ASSERT_TRUE(kvtest::waitUntil([&] { return server->connectionCount() == 2; }));
+    auto next = client();
+    next->open();
+    EXPECT_EQ(next->invoke("Login", {}), RemoteValue::fromBool(true));
+    EXPECT_EQ(next->invoke("Echo", {RemoteValue::fromInt(6)}), RemoteValue::fromInt(6));
+}

@@ -86,7 +86,7 @@ void executeSql(sqlite3* db, std::string_view sql)
     st.execute();
 }
 
-WriteTransaction::WriteTransaction(sqlite3* db) : m_db(db), m_nested(sqlite3_get_autocommit(db) == 0)
+WriteTransaction::WriteTransaction(sqlite3* db) : m_db(db), m_nested(sqlite3_get_autocommit(db) == 0), m_turn(!m_nested)
 {
     // IMMEDIATE takes the write lock up front, so two writers never deadlock on an upgrade.
     executeSql(db, m_nested ? "SAVEPOINT kv_write" : "BEGIN IMMEDIATE");
@@ -107,6 +107,7 @@ void WriteTransaction::commit()
 {
     executeSql(m_db, m_nested ? "RELEASE kv_write" : "COMMIT");
     m_done = true;
+    m_turn.release();
 }
 
 QString tableName(sqlite3* db, const QString& name, bool viewsToo)

@@ -4,17 +4,22 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <functional>
+#include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <thread>
 
 #include <sqlite3.h>
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QUuid>
 
 #include "kv/appcore/DataMethods.h"
 #include "kv/appcore/Database.h"
+#include "kv/appcore/LoginThrottle.h"
 #include "kv/appcore/MethodRegistry.h"
 #include "kv/data/RecordSetStream.h"
 #include "kv/remote/Protocol.h"
@@ -68,25 +73,103 @@ QString outcomeOf(const kv::RemoteValue& v)
 
 const QLatin1String LoginProcedure("st_CheckUserLoginNew");
 
-// The one call a connection may make before it has logged in: GetDataFromSrvRdt of a text that is
-// nothing but an EXEC of the login procedure (whose arguments are literals), and no text after.
-bool isLoginCall(const QString& method, const kv::RemoteArgs& args)
+// Skips blanks from i on.
+qsizetype skipBlanks(QStringView text, qsizetype i)
+{
+    while (i < text.size() && text.at(i).isSpace())
+        ++i;
+    return i;
+}
+
+// Whether text continues at i with word (without regard to case), the word ending there.
+bool wordAt(QStringView text, qsizetype i, QLatin1String word)
+{
+    if (text.size() - i < word.size() || text.mid(i, word.size()).compare(word, Qt::CaseInsensitive) != 0)
+        return false;
+    const qsizetype end = i + word.size();
+    return end == text.size() || !(text.at(end).isLetterOrNumber() || text.at(end) == u'_');
+}
+
+// The arguments of a text that is nothing but an EXEC of the login procedure with literal arguments
+// (texts, numbers, NULL) and at most a semicolon after them; nullopt for any other text. One pass
+// over the text, however long it is.
+std::optional<QStringList> loginArguments(QStringView text)
+{
+    qsizetype i = skipBlanks(text, 0);
+    if (wordAt(text, i, QLatin1String("execute")))
+        i += 7;
+    else if (wordAt(text, i, QLatin1String("exec")))
+        i += 4;
+    else
+        return std::nullopt;
+    i = skipBlanks(text, i);
+    if (text.size() - i >= 4 && text.mid(i, 4).compare(QLatin1String("dbo."), Qt::CaseInsensitive) == 0)
+        i += 4;
+    if (!wordAt(text, i, LoginProcedure))
+        return std::nullopt;
+    i = skipBlanks(text, i + LoginProcedure.size());
+    QStringList args;
+    while (i < text.size() && text.at(i) != u';') {
+        if (!args.isEmpty()) {
+            if (text.at(i) != u',')
+                return std::nullopt;
+            i = skipBlanks(text, i + 1);
+        }
+        if (i < text.size() && (text.at(i) == u'N' || text.at(i) == u'n') && i + 1 < text.size()
+            && text.at(i + 1) == u'\'')
+            ++i;
+        if (i < text.size() && text.at(i) == u'\'') {
+            QString arg;
+            for (++i;; ++i) {
+                if (i >= text.size())
+                    return std::nullopt;
+                if (text.at(i) == u'\'') {
+                    if (i + 1 < text.size() && text.at(i + 1) == u'\'') {
+                        arg += u'\'';
+                        ++i;
+                        continue;
+                    }
+                    ++i;
+                    break;
+                }
+                arg += text.at(i);
+            }
+            args << arg;
+        } else if (wordAt(text, i, QLatin1String("null"))) {
+            args << QString();
+            i += 4;
+        } else {
+            const qsizetype start = i;
+            if (i < text.size() && (text.at(i) == u'-' || text.at(i) == u'+'))
+                ++i;
+            while (i < text.size() && (text.at(i).isDigit() || text.at(i) == u'.'))
+                ++i;
+            if (i == start || !(text.at(i - 1).isDigit() || text.at(i - 1) == u'.'))
+                return std::nullopt;
+            args << text.mid(start, i - start).toString();
+        }
+        i = skipBlanks(text, i);
+    }
+    if (i < text.size())
+        i = skipBlanks(text, i + 1);
+    if (i != text.size())
+        return std::nullopt;
+    return args;
+}
+
+// The login of a call: GetDataFromSrvRdt of a text that is nothing but an EXEC of the login
+// procedure, and no text after; its arguments, or nullopt for any other call.
+std::optional<QStringList> loginOf(const QString& method, const kv::RemoteArgs& args)
 {
     if (method != QLatin1String("GetDataFromSrvRdt") || args.size() != 4)
-        return false;
+        return std::nullopt;
     for (const kv::RemoteValue& a : args) {
         if (a.kind() != kv::RemoteValue::Kind::Text)
-            return false;
+            return std::nullopt;
     }
-    if (!args[3].text().trimmed().isEmpty() || !args[0].text().contains(LoginProcedure, Qt::CaseInsensitive))
-        return false;
-    try {
-        const tsql::Script script = tsql::translateScript(args[0].text().toStdString());
-        return script.steps.size() == 1 && script.steps[0].kind == tsql::Step::Kind::Exec
-               && script.steps[0].procedure.compare(LoginProcedure, Qt::CaseInsensitive) == 0;
-    } catch (const std::exception&) {
-        return false;
-    }
+    if (!args[3].text().trimmed().isEmpty())
+        return std::nullopt;
+    return loginArguments(args[0].text());
 }
 
 // The operator code a login answer grants: its ULDM when its GroupID is not empty.
@@ -139,6 +222,9 @@ struct CallState {
     QString id; // unique across server runs
     std::atomic<bool> inCall{false};
     std::atomic<Stop> stop{Stop::None};
+    // A commit of the running call went through: from then on the call is not stopped, so its answer
+    // tells what it left in the database.
+    bool committed = false; // under Sessions::mutex
 };
 
 // The open sessions.
@@ -146,6 +232,9 @@ struct Sessions {
     std::mutex mutex;
     std::set<CallState*> open;
     bool stopping = false;
+    int inFlight = 0;            // calls running
+    quint64 commits = 0;         // commits of calls so far
+    Clock::time_point lastEnd{}; // when the last call ended
 };
 
 Sessions& sessions()
@@ -154,7 +243,53 @@ Sessions& sessions()
     return s;
 }
 
+// The one connection per database file on which the logins of connections that have not logged in
+// run, one at a time: such a connection holds no database connection of its own. Closed with the
+// last session of the file.
+struct LoginConnection {
+    std::mutex mutex;
+    sqlite3* db = nullptr;
+    std::unique_ptr<tsql::Session> session;
+    ~LoginConnection()
+    {
+        session.reset();
+        closeConnection(db);
+    }
+};
+
+std::shared_ptr<LoginConnection> loginConnectionOf(const QString& path)
+{
+    static std::mutex mutex;
+    static std::map<QString, std::weak_ptr<LoginConnection>> connections;
+    std::lock_guard lock(mutex);
+    for (auto it = connections.begin(); it != connections.end();)
+        it = it->second.expired() ? connections.erase(it) : std::next(it);
+    std::weak_ptr<LoginConnection>& slot = connections[path];
+    std::shared_ptr<LoginConnection> c = slot.lock();
+    if (!c) {
+        c = std::make_shared<LoginConnection>();
+        slot = c;
+    }
+    return c;
+}
+
+// Waits up to ms, in short steps, while goOn holds.
+void waitWhile(qint64 ms, const std::function<bool()>& goOn)
+{
+    const Clock::time_point until = Clock::now() + std::chrono::milliseconds(ms);
+    while (goOn() && Clock::now() < until)
+        std::this_thread::sleep_for(std::min<Clock::duration>(std::chrono::milliseconds(50), until - Clock::now()));
+}
+
+std::function<void(qint64)>& loginWaitSeam()
+{
+    static std::function<void(qint64)> wait;
+    return wait;
+}
+
 } // namespace
+
+void setLoginWait(std::function<void(qint64)> wait) { loginWaitSeam() = std::move(wait); }
 
 bool sessionConnected(const QString& sessionId)
 {
@@ -169,8 +304,13 @@ struct AppSession::Private {
     QString sessionId;    // unique across server runs
     QString operatorCode; // empty until the login procedure has granted an operator
     std::shared_ptr<kvserver::CallLog> log;
-    sqlite3* db = nullptr;
+    QString dbPath;
+    std::shared_ptr<LoginConnection> login; // where the logins run before the first has granted one
+    sqlite3* db = nullptr;                  // the connection's own, from its login on
     std::unique_ptr<tsql::Session> session;
+    int wrongLogins = 0;
+    int loginsTried = 0;
+    qint64 nextLoginMs = 0; // of the login throttle's clock
     int callLimitMs = 0;
     CallState state; // inCall and stop; the rest is the call thread's own
     std::atomic<bool>& inCall = state.inCall;
@@ -197,9 +337,31 @@ struct AppSession::Private {
     // The progress handler: a non-zero answer interrupts the statement.
     static int goOn(void* self) { return static_cast<Private*>(self)->stopNow() ? 1 : 0; }
 
+    // The commit hook: a call to stop rolls its write back; one that commits is no longer stopped.
+    static int beforeCommit(void* self)
+    {
+        auto* d = static_cast<Private*>(self);
+        if (!d->inCall)
+            return 0;
+        Sessions& s = sessions();
+        std::lock_guard lock(s.mutex);
+        if (d->stopNow())
+            return 1;
+        d->state.committed = true;
+        ++s.commits;
+        return 0;
+    }
+
+    bool committed()
+    {
+        Sessions& s = sessions();
+        std::lock_guard lock(s.mutex);
+        return state.committed;
+    }
+
     bool stopNow()
     {
-        if (!inCall)
+        if (!inCall || state.committed)
             return false;
         if (stop != Stop::None)
             return true;
@@ -227,6 +389,28 @@ struct AppSession::Private {
         return QString();
     }
 
+    // The call's stop, time limit and lock wait on a connection.
+    void hook(sqlite3* c)
+    {
+        sqlite3_progress_handler(c, ProgressInstructions, &Private::goOn, this);
+        sqlite3_busy_handler(c, &Private::waitForLock, this);
+        sqlite3_commit_hook(c, &Private::beforeCommit, this);
+    }
+
+    // Opens the connection's own database connection once a login has granted an operator.
+    void openOwn()
+    {
+        if (db)
+            return;
+        sqlite3* c = openConnection(dbPath);
+        hook(c);
+        session = std::make_unique<tsql::Session>(c);
+        Sessions& s = sessions();
+        std::lock_guard lock(s.mutex);
+        db = c;
+        state.db = c;
+    }
+
     void logCall(const QString& method, const kv::RemoteArgs& args, const QString& outcome, const QElapsedTimer& t)
     {
         if (log)
@@ -234,6 +418,21 @@ struct AppSession::Private {
                        t.elapsed());
     }
 };
+
+bool callsQuiet(int quietMs, quint64* commits)
+{
+    Sessions& s = sessions();
+    std::lock_guard lock(s.mutex);
+    *commits = s.commits;
+    return s.inFlight == 0 && Clock::now() - s.lastEnd >= std::chrono::milliseconds(quietMs);
+}
+
+bool serverStopping()
+{
+    Sessions& s = sessions();
+    std::lock_guard lock(s.mutex);
+    return s.stopping;
+}
 
 void interruptAllSessions()
 {
@@ -243,7 +442,8 @@ void interruptAllSessions()
     for (CallState* p : s.open) {
         p->stop = Stop::ServerStopping;
         // A statement between two progress checks stops at once; the handler catches the next ones.
-        if (p->inCall)
+        // A call that has committed runs to its answer.
+        if (p->inCall && !p->committed)
             sqlite3_interrupt(p->db);
     }
 }
@@ -252,17 +452,16 @@ AppSession::AppSession(const QString& dbPath, QString peer, std::shared_ptr<kvse
     : d(std::make_unique<Private>())
 {
     registerCoreMethods();
+    if (!QFileInfo(dbPath).isFile())
+        throw kv::Exception(QStringLiteral("Cannot open database %1: no such file").arg(dbPath));
     d->owner = this;
     d->peer = std::move(peer);
     d->log = std::move(log);
     d->callLimitMs = callLimitMs;
-    d->db = openConnection(dbPath);
-    d->state.db = d->db;
-    d->session = std::make_unique<tsql::Session>(d->db);
+    d->dbPath = dbPath;
+    d->login = loginConnectionOf(dbPath);
     d->sessionId = QUuid::createUuid().toString(QUuid::WithoutBraces);
     d->state.id = d->sessionId;
-    sqlite3_progress_handler(d->db, ProgressInstructions, &Private::goOn, d.get());
-    sqlite3_busy_handler(d->db, &Private::waitForLock, d.get());
     Sessions& s = sessions();
     std::lock_guard lock(s.mutex);
     if (s.stopping)
@@ -282,6 +481,10 @@ AppSession::~AppSession()
     closeConnection(d->db);
 }
 
+bool AppSession::loggedIn() const { return !d->operatorCode.isEmpty(); }
+
+int AppSession::loginsTried() const { return d->loginsTried; }
+
 kv::RemoteValue AppSession::call(const QString& method, const kv::RemoteArgs& args)
 {
     QElapsedTimer timer;
@@ -290,6 +493,15 @@ kv::RemoteValue AppSession::call(const QString& method, const kv::RemoteArgs& ar
         d->logCall(method, args, QStringLiteral("error: %1").arg(message), timer);
         throw kv::Exception(message);
     };
+
+    // Before the login has granted an operator the only call taken is the login, known by one pass
+    // over its text; any other answers the same, whatever its method; the connection stays open.
+    const std::optional<QStringList> login = loginOf(method, args);
+    if (d->operatorCode.isEmpty() && !login) {
+        std::fprintf(stderr, "appserver: %s: %s refused: not logged in\n", qPrintable(d->peer),
+                     qPrintable(method.left(100)));
+        return refuse(QStringLiteral("not logged in"));
+    }
 
     const kv::ProtocolMethod* proto = kv::findProtocolMethod(QStringView(method));
     const MethodInfo* info = findMethod(method);
@@ -310,18 +522,47 @@ kv::RemoteValue AppSession::call(const QString& method, const kv::RemoteArgs& ar
     if (!implemented)
         return refuse(QStringLiteral("Method %1 is not implemented on this server").arg(method));
     const char answerKind = proto ? proto->answerKind : info->answerKind;
-    // A checked call runs only once the connection has logged in, the login itself excepted; the
-    // connection stays open either way.
-    const bool loginCall = isLoginCall(method, args);
-    if (d->operatorCode.isEmpty() && !loginCall) {
-        std::fprintf(stderr, "appserver: %s: %s refused: not logged in\n", qPrintable(d->peer), qPrintable(method));
-        return refuse(QStringLiteral("not logged in"));
-    }
+    const bool loginCall = login.has_value();
 
     if (d->stop == Stop::ServerStopping)
         return refuse(QStringLiteral("%1: the server is stopping").arg(method));
 
-    MethodCall mc{*d->session, d->db, args, d->peer, d->operatorCode, workstationOf(d->peer), d->sessionId, {}};
+    if (loginCall) {
+        ++d->loginsTried;
+        // Wrong logins before this one, of the connection or of its address, delay it.
+        LoginThrottle& throttle = LoginThrottle::instance();
+        if (const qint64 wait = throttle.reserve(workstationOf(d->peer), d->nextLoginMs) - throttle.now(); wait > 0) {
+            if (loginWaitSeam())
+                loginWaitSeam()(wait);
+            else
+                waitWhile(wait, [this] { return d->stop != Stop::ServerStopping && !peerLeft(); });
+        }
+        if (d->stop == Stop::ServerStopping)
+            return refuse(QStringLiteral("%1: the server is stopping").arg(method));
+    }
+
+    // Until the connection has its own database connection, its login runs on the shared one.
+    std::unique_lock<std::mutex> shared;
+    sqlite3* db = d->db;
+    tsql::Session* session = d->session.get();
+    if (!db) {
+        shared = std::unique_lock(d->login->mutex);
+        if (!d->login->db) {
+            try {
+                d->login->db = openConnection(d->dbPath);
+                d->login->session = std::make_unique<tsql::Session>(d->login->db);
+            } catch (const kv::Exception& e) {
+                closeConnection(d->login->db);
+                d->login->db = nullptr;
+                return refuse(QStringLiteral("%1: %2").arg(method, e.message()));
+            }
+        }
+        db = d->login->db;
+        session = d->login->session.get();
+        d->hook(db);
+    }
+
+    MethodCall mc{*session, db, args, d->peer, d->operatorCode, workstationOf(d->peer), d->sessionId, {}};
     qint64 partBytes = 0; // sent ahead of the answer
     // The login's answer is read here whole, so it never goes in parts.
     if (answerInParts() && !loginCall)
@@ -337,8 +578,18 @@ kv::RemoteValue AppSession::call(const QString& method, const kv::RemoteArgs& ar
     d->deadline =
         d->callLimitMs > 0 ? Clock::now() + std::chrono::milliseconds(d->callLimitMs) : Clock::time_point::max();
     d->nextPeerCheck = Clock::now() + PeerCheckInterval;
+    {
+        Sessions& s = sessions();
+        std::lock_guard lock(s.mutex);
+        d->state.committed = false;
+        d->state.db = db;
+        ++s.inFlight;
+    }
     d->inCall = true;
     try {
+        // The call's limit and stop cover the translation of its texts and its wait for the write turn,
+        // not only their statements.
+        const tsql::CallStopScope stopping([this] { return d->stopNow(); });
         answer = info->method(mc);
         if (!answerFits(answerKind, answer))
             failure = QStringLiteral("the method gave an answer of the wrong kind");
@@ -354,27 +605,61 @@ kv::RemoteValue AppSession::call(const QString& method, const kv::RemoteArgs& ar
         Sessions& s = sessions();
         std::lock_guard lock(s.mutex);
         d->inCall = false;
+        d->state.db = d->db;
+        --s.inFlight;
+        s.lastEnd = Clock::now();
     }
-    // A stopped call fails whatever its method made of the interruption.
+    // A stopped call fails whatever its method made of the interruption; a stop after its commit
+    // leaves the answer as the method gave it.
     if (const QString reason = d->stopReason(); !reason.isEmpty()) {
-        failure = reason;
+        if (!d->committed())
+            failure = reason;
         if (d->stop != Stop::ServerStopping)
             d->stop = Stop::None;
     }
-    if (failure.isEmpty()) {
-        if (loginCall) {
-            // A refused login leaves an earlier one in place.
-            if (const QString code = loggedInOperator(answer); !code.isEmpty())
+    if (!failure.isEmpty())
+        rollbackOpen(db);
+    if (shared) {
+        sqlite3_progress_handler(db, 0, nullptr, nullptr);
+        sqlite3_busy_handler(db, nullptr, nullptr);
+        sqlite3_busy_timeout(db, LockWaitMs);
+        sqlite3_commit_hook(db, nullptr, nullptr);
+        shared.unlock();
+    }
+    QString outcome;
+    if (failure.isEmpty() && loginCall) {
+        // A refused login leaves an earlier one in place.
+        if (const QString code = loggedInOperator(answer); !code.isEmpty()) {
+            try {
+                d->openOwn();
                 d->operatorCode = code;
+                d->wrongLogins = 0;
+                d->nextLoginMs = 0;
+            } catch (const kv::Exception& e) {
+                failure = e.message();
+            }
+        } else {
+            LoginThrottle& throttle = LoginThrottle::instance();
+            const QString address = workstationOf(d->peer);
+            const QString tried = login->value(0).left(40);
+            const int fromAddress = throttle.wrongLogin(address);
+            d->nextLoginMs = throttle.now() + LoginThrottle::delayAfter(++d->wrongLogins);
+            outcome = QStringLiteral("wrong login for operator \"%1\" (%2 on this connection, %3 from %4)")
+                          .arg(tried)
+                          .arg(d->wrongLogins)
+                          .arg(fromAddress)
+                          .arg(address);
+            std::fprintf(stderr, "appserver: %s: %s\n", qPrintable(d->peer), qPrintable(outcome));
         }
-        d->logCall(method, args,
-                   partBytes > 0
-                       ? QStringLiteral("record set of %1 bytes in parts").arg(partBytes + answer.bytes().size())
-                       : outcomeOf(answer),
-                   timer);
+    }
+    if (failure.isEmpty()) {
+        if (outcome.isEmpty())
+            outcome = partBytes > 0
+                          ? QStringLiteral("record set of %1 bytes in parts").arg(partBytes + answer.bytes().size())
+                          : outcomeOf(answer);
+        d->logCall(method, args, outcome, timer);
         return answer;
     }
-    rollbackOpen(d->db);
     std::fprintf(stderr, "appserver: %s: %s failed: %s\n", qPrintable(d->peer), qPrintable(method),
                  qPrintable(kvserver::CallLog::maskSecrets(method, args, failure)));
     if (answerKind == 'B') {

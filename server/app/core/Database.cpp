@@ -1,6 +1,9 @@
 #include "kv/appcore/Database.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <string>
 #include <vector>
 
 #include <sqlite3.h>
@@ -37,7 +40,11 @@ sqlite3* openRaw(const QString& path, int flags)
     const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, connectionOpenFlags(flags), nullptr);
     if (rc != SQLITE_OK) {
         const QString msg = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
+        const int sysErr = db ? sqlite3_system_errno(db) : 0;
         sqlite3_close(db);
+        if (sysErr == EMFILE || sysErr == ENFILE)
+            throw kv::Exception(
+                QStringLiteral("Cannot open database %1: the server is out of descriptors; try again later").arg(path));
         throw kv::Exception(QStringLiteral("Cannot open database %1: %2").arg(path, msg));
     }
     sqlite3_extended_result_codes(db, 1);
@@ -64,7 +71,12 @@ const QStringList& schemaAreas()
     return areas;
 }
 
+std::atomic<Synchronous> synchronousMode{Synchronous::Full};
+
 } // namespace
+
+void setSynchronous(Synchronous mode) { synchronousMode = mode; }
+Synchronous synchronous() { return synchronousMode; }
 
 void registerSchemaStep(SchemaStep step) { schemaSteps().push_back(step); }
 
@@ -78,7 +90,8 @@ sqlite3* openConnection(const QString& path)
                 QStringLiteral("The database file %1 is read-only; the server must be able to write it").arg(path));
         sqlite3_busy_timeout(db, OpenLockWaitMs);
         exec(db, "PRAGMA journal_mode=WAL", path);
-        exec(db, "PRAGMA synchronous=NORMAL", path);
+        exec(db, synchronousMode == Synchronous::Full ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL", path);
+        exec(db, ("PRAGMA journal_size_limit=" + std::to_string(WalSizeLimitBytes)).c_str(), path);
         sqlite3_busy_timeout(db, LockWaitMs);
     } catch (...) {
         sqlite3_close(db);

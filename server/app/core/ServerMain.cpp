@@ -1,9 +1,17 @@
 #include "kv/appcore/ServerMain.h"
 
+#include <algorithm>
+#include <condition_variable>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
+#include <mutex>
+#include <thread>
+#include <vector>
 
+#include <malloc.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -14,6 +22,7 @@
 #include "kv/appcore/DataMethods.h"
 #include "kv/appcore/Database.h"
 #include "kv/appcore/MethodRegistry.h"
+#include "kv/appcore/QuietCheckpoint.h"
 #include "kv/remote/RemoteServer.h"
 #include "kv/rtlcore/Exceptions.h"
 #include "kv/server/CallLog.h"
@@ -35,11 +44,73 @@ QString defaultFolder(const QString& name)
 
 int fail(const QString& message) { return kvserver::fail(QStringLiteral("appserver"), message); }
 
+constexpr int MallocArenas = 4;
+
+// Makes the heaps now, while there is memory, with threads that each allocate once at the same time:
+// a heap made later under pressure would fail on every allocation of its thread.
+void makeHeaps()
+{
+    std::mutex mutex;
+    std::condition_variable all;
+    int started = 0;
+    std::vector<std::thread> threads;
+    for (int i = 1; i < MallocArenas; ++i)
+        threads.emplace_back([&] {
+            std::unique_lock lock(mutex);
+            std::free(std::malloc(64));
+            ++started;
+            all.notify_all();
+            all.wait(lock, [&] { return started == MallocArenas - 1; });
+        });
+    for (std::thread& t : threads)
+        t.join();
+}
+
+// Descriptors of a logged-in connection: its socket, and its database connection's file and WAL.
+constexpr int DescriptorsPerConnection = 3;
+// Kept apart from the connections: standard streams, the listener, the call log, the login and
+// checkpoint connections, refused connections waiting to close, the rest of the process.
+constexpr int ReservedDescriptors = 96;
+
+// Raises the soft descriptor limit to the hard one and fits the connection count to it, saying so,
+// so that a connection past the count is refused with the reason rather than left without a
+// descriptor. 0 asks for no limit: as many as the descriptors allow.
+int fitConnections(int requested)
+{
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0)
+        return requested;
+    if (limit.rlim_cur < limit.rlim_max) {
+        rlimit raised = limit;
+        raised.rlim_cur = limit.rlim_max;
+        if (::setrlimit(RLIMIT_NOFILE, &raised) == 0)
+            limit = raised;
+    }
+    if (limit.rlim_cur == RLIM_INFINITY)
+        return requested;
+    const rlim_t usable = limit.rlim_cur > rlim_t(ReservedDescriptors) ? limit.rlim_cur - ReservedDescriptors : 0;
+    const int fits = int(std::min<rlim_t>(usable / DescriptorsPerConnection, rlim_t(std::numeric_limits<int>::max())));
+    if (requested > 0 && requested <= fits)
+        return requested;
+    const int fitted = std::max(1, fits);
+    std::fprintf(stderr,
+                 "appserver: --max-connections %s lowered to %d: the process may open %llu descriptors, and a "
+                 "connection takes %d\n",
+                 requested > 0 ? qPrintable(QString::number(requested)) : "0 (no limit)", fitted,
+                 static_cast<unsigned long long>(limit.rlim_cur), DescriptorsPerConnection);
+    return fitted;
+}
+
 } // namespace
 
 int serverMain(int argc, char** argv)
 {
     kvserver::holdQuitSignals();
+    // A few heaps shared by all connection threads. With one per thread (the C library's default),
+    // every allocation of a thread whose heap cannot be made under memory pressure tries to make it
+    // again, and a refusal takes a second instead of a moment.
+    mallopt(M_ARENA_MAX, MallocArenas);
+    makeHeaps();
     // Every connection has its own thread and SQLite connection: no global lock around each
     // allocation for memory statistics nobody reads. Only possible before SQLite starts.
     sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
@@ -74,8 +145,13 @@ int serverMain(int argc, char** argv)
     const QCommandLineOption budgetOpt(QStringLiteral("receive-budget"),
                                        QStringLiteral("MiB of calls being received on all connections together."),
                                        QStringLiteral("MIB"), QStringLiteral("1024"));
+    const QCommandLineOption syncOpt(
+        QStringLiteral("synchronous"),
+        QStringLiteral("full (default): a commit is on disk before its answer; normal: faster, but a power loss or an "
+                       "OS crash may lose the last commits."),
+        QStringLiteral("MODE"), QStringLiteral("full"));
     p.addOptions({dbOpt, listenOpts.port, listenOpts.bind, schemaOpt, demoOpt, listenOpts.logCalls, maxConnOpt, idleOpt,
-                  frameTimeOpt, budgetOpt, callLimitOpt});
+                  frameTimeOpt, budgetOpt, callLimitOpt, syncOpt});
     p.process(app);
 
     // Two registrations of one method or procedure name: which one a client reaches would depend
@@ -120,6 +196,12 @@ int serverMain(int argc, char** argv)
     if (!ok || callLimitSeconds < 0 || callLimitSeconds > 86'400 * 365)
         return fail(QStringLiteral("invalid call limit %1").arg(p.value(callLimitOpt)));
     const int callLimitMs = int(callLimitSeconds * 1000);
+    if (const QString mode = p.value(syncOpt).toLower(); mode == QLatin1String("full"))
+        setSynchronous(Synchronous::Full);
+    else if (mode == QLatin1String("normal"))
+        setSynchronous(Synchronous::Normal);
+    else
+        return fail(QStringLiteral("invalid synchronous mode %1 (full or normal)").arg(p.value(syncOpt)));
 
     try {
         if (!QFileInfo::exists(dbPath)) {
@@ -147,12 +229,14 @@ int serverMain(int argc, char** argv)
         }
     }
 
+    const QuietCheckpoint checkpoint(dbPath);
+
     kv::RemoteServer server([dbPath, log, callLimitMs](const QString& peer) {
         return std::make_unique<AppSession>(dbPath, peer, log, callLimitMs);
     });
     server.setAcceptedIdentities(acceptedIdentities());
     server.setServerInfo(QStringLiteral("appserver"));
-    server.setMaxConnections(maxConnections);
+    server.setMaxConnections(fitConnections(maxConnections));
     server.setIdleTimeoutMs(idleMs);
     server.setStallTimeoutMs(int(frameMs));
     server.setReceiveBudgetBytes(budgetMiB * 1024 * 1024);

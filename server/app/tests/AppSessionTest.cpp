@@ -1,14 +1,23 @@
+#include <atomic>
+#include <vector>
+
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "kv/appcore/AppSession.h"
 #include "kv/appcore/Database.h"
+#include "kv/appcore/LoginThrottle.h"
 #include "kv/appcore/MethodRegistry.h"
 #include "kv/data/RecordSetStream.h"
 #include "kv/remote/Protocol.h"
 #include "kv/rtlcore/Exceptions.h"
+#include "kv/server/CallLog.h"
 #include "kv/testsupport/Raised.h"
 #include "kv/tsql/Session.h"
 
@@ -89,6 +98,10 @@ TEST(AppSession, OnlyTheLoginRunsBeforeItHasGrantedAnOperator)
     };
     for (const char* sql : notLogin)
         EXPECT_EQ(errorOf(s, "GetDataFromSrvRdt", sqlArgs(sql)), "not logged in") << sql;
+    // Any other method too, known or not: nothing before the login names the server's methods.
+    EXPECT_EQ(errorOf(s, "UpdateProductPrice", {text("")}), "not logged in");
+    EXPECT_EQ(errorOf(s, "CheckStandard", {text("")}), "not logged in");
+    EXPECT_EQ(errorOf(s, "SaveADOData", argsOfKinds("DWWWWW")), "not logged in");
     EXPECT_EQ(errorOf(s, "GetDataFromSrvRdt", sqlArgs("exec st_CheckUserLoginNew 'T1','ok','/1','0'", "drop table T")),
               "not logged in")
         << "no text after the login";
@@ -109,6 +122,7 @@ TEST(AppSession, MissingMethodsAnswerErrorsNamingThem)
     const QString db = dir.filePath("s.db");
     appsrv::createDatabase(db, {});
     appsrv::AppSession s(db, "test", nullptr);
+    logIn(s);
     const RemoteValue e = RemoteValue::fromText("");
     struct Case {
         const char* method;
@@ -134,7 +148,6 @@ TEST(AppSession, MissingMethodsAnswerErrorsNamingThem)
     };
     for (const auto& c : cases)
         EXPECT_EQ(errorOf(s, QString::fromLatin1(c.method), c.args), QString::fromLatin1(c.error)) << c.method;
-    logIn(s);
     EXPECT_EQ(s.call("GetDataFromSrvRdt", {RemoteValue::fromText("SELECT 1 AS one"), RemoteValue::fromText(""),
                                            RemoteValue::fromText(""), RemoteValue::fromText("")})
                   .kind(),
@@ -149,6 +162,7 @@ TEST(AppSession, EveryProtocolMethodHasItsArgumentsChecked)
     const QString db = dir.filePath("s.db");
     appsrv::createDatabase(db, {});
     appsrv::AppSession s(db, "test", nullptr);
+    logIn(s);
     for (const kv::ProtocolMethod& m : kv::protocolMethods) {
         const QString method = kv::protocolMethodName(m);
         const std::string name(m.name);
@@ -188,7 +202,8 @@ TEST(AppSession, ProtocolMethodNamesAreExact)
     EXPECT_FALSE(kv::findProtocolMethod(u"CheckMoveGoodsUnExecuted"));
 }
 
-// Each client's connection: WAL, synchronous=NORMAL and a busy timeout, so writers wait for each other.
+// Each client's connection: WAL kept to its size limit, synchronous=FULL and a busy timeout, so writers
+// wait for each other.
 TEST(AppSession, ConnectionSettings)
 {
     QTemporaryDir dir;
@@ -205,7 +220,8 @@ TEST(AppSession, ConnectionSettings)
         return value;
     };
     EXPECT_EQ(pragma("PRAGMA journal_mode"), "wal");
-    EXPECT_EQ(pragma("PRAGMA synchronous"), "1"); // NORMAL
+    EXPECT_EQ(pragma("PRAGMA synchronous"), "2"); // FULL
+    EXPECT_EQ(pragma("PRAGMA journal_size_limit").toLongLong(), appsrv::WalSizeLimitBytes);
     EXPECT_GE(pragma("PRAGMA busy_timeout").toInt(), 1000);
     appsrv::closeConnection(db);
 }
@@ -266,3 +282,111 @@ TEST(AppSession, MissingDatabaseIsRefused)
 }
 
 } // namespace
+
+// A commit is on disk before its answer unless the server was started with --synchronous normal.
+TEST(AppSession, ConnectionsSyncEveryCommitUnlessToldOtherwise)
+{
+    QTemporaryDir dir;
+    const QString db = dir.filePath("s.db");
+    appsrv::createDatabase(db, {});
+    struct Case {
+        appsrv::Synchronous mode;
+        int pragma;
+    };
+    for (const Case& k : {Case{appsrv::Synchronous::Full, 2}, Case{appsrv::Synchronous::Normal, 1}}) {
+        appsrv::setSynchronous(k.mode);
+        sqlite3* c = appsrv::openConnection(db);
+        sqlite3_stmt* st = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(c, "PRAGMA synchronous", -1, &st, nullptr), SQLITE_OK);
+        ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+        EXPECT_EQ(sqlite3_column_int(st, 0), k.pragma);
+        sqlite3_finalize(st);
+        appsrv::closeConnection(c);
+    }
+    appsrv::setSynchronous(appsrv::Synchronous::Full);
+}
+
+// Wrong logins slow down the next ones of the connection and of its address, doubling up to the
+// cap, so that guessing the 10,000 four-digit passwords takes hours; a right login still works, and
+// the call log names the peer and the operator code tried, never the digest.
+TEST(AppSession, WrongLoginsSlowTheNextOnesDown)
+{
+    registerLoginProcedure();
+    QTemporaryDir dir;
+    const QString db = dir.filePath("s.db");
+    appsrv::createDatabase(db, {});
+    std::atomic<qint64> now{1'000'000};
+    std::vector<qint64> waits;
+    appsrv::LoginThrottle::instance().setClock([&] { return now.load(); });
+    appsrv::setLoginWait([&](qint64 ms) {
+        waits.push_back(ms);
+        now += ms;
+    });
+    const auto log = std::make_shared<kvserver::CallLog>(dir.filePath("calls.log"));
+    {
+        appsrv::AppSession guesser(db, "10.9.9.1:5000", log);
+        for (int i = 0; i < 8; ++i)
+            guesser.call("GetDataFromSrvRdt",
+                         sqlArgs("exec st_CheckUserLoginNew 'T1','0123456789abcdef0123456789abcdef','/1','0'"));
+        EXPECT_EQ(waits, (std::vector<qint64>{100, 200, 400, 800, 1600, 3200, 5000}));
+        EXPECT_EQ(errorOf(guesser, "GetDataFromSrvRdt", sqlArgs("select 1")), "not logged in");
+
+        // Another connection from the address waits its turn too; one from elsewhere does not.
+        waits.clear();
+        appsrv::AppSession sameAddress(db, "10.9.9.1:5001", log);
+        logIn(sameAddress);
+        EXPECT_EQ(waits, (std::vector<qint64>{5000}));
+        EXPECT_EQ(sameAddress.call("GetDataFromSrvRdt", sqlArgs("select 1 as n")).kind(), RemoteValue::Kind::RecordSet);
+        waits.clear();
+        appsrv::AppSession elsewhere(db, "10.9.9.2:5000", log);
+        logIn(elsewhere);
+        EXPECT_TRUE(waits.empty());
+        // The right login of the guessing connection works after its wait.
+        waits.clear();
+        logIn(guesser);
+        EXPECT_EQ(waits.size(), 1U);
+        EXPECT_EQ(guesser.call("GetDataFromSrvRdt", sqlArgs("select 1 as n")).kind(), RemoteValue::Kind::RecordSet);
+    }
+    appsrv::setLoginWait({});
+    appsrv::LoginThrottle::instance().setClock({});
+
+    QFile file(dir.filePath("calls.log"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString lines = QString::fromUtf8(file.readAll());
+    EXPECT_EQ(lines.count(QStringLiteral("10.9.9.1:5000")), 11) << lines.toStdString();
+    EXPECT_EQ(lines.count(QStringLiteral("wrong login for operator \"T1\"")), 8) << lines.toStdString();
+    EXPECT_FALSE(lines.contains(QStringLiteral("0123456789abcdef"))) << lines.toStdString();
+
+    // 10,000 guesses from one address, one after the other however many connections it opens.
+    qint64 total = 0;
+    for (int wrong = 1; wrong < 10'000; ++wrong)
+        total += appsrv::LoginThrottle::delayAfter(wrong);
+    EXPECT_GT(total, qint64(3) * 3600 * 1000);
+}
+
+// With no descriptor left, opening the database is refused with that reason.
+TEST(AppSession, OpeningWithoutADescriptorLeftSaysSo)
+{
+    QTemporaryDir dir;
+    const QString db = dir.filePath("s.db");
+    appsrv::createDatabase(db, {});
+    rlimit before{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &before), 0);
+    std::vector<int> taken;
+    QString error;
+    {
+        rlimit low = before;
+        low.rlim_cur = std::min<rlim_t>(before.rlim_cur, 512);
+        ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
+        for (int fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC); fd >= 0 && taken.size() < 1024;
+             fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC))
+            taken.push_back(fd);
+        error = kvtest::raisedText([&] { appsrv::closeConnection(appsrv::openConnection(db)); });
+        for (int fd : taken)
+            ::close(fd);
+        ::setrlimit(RLIMIT_NOFILE, &before);
+    }
+    EXPECT_FALSE(taken.empty());
+    EXPECT_TRUE(error.contains("the server is out of descriptors")) << error.toStdString();
+    EXPECT_NO_THROW(appsrv::closeConnection(appsrv::openConnection(db)));
+}

@@ -2,7 +2,11 @@
 // refuses at open.
 #include <atomic>
 #include <csignal>
+#include <memory>
+#include <set>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -156,8 +160,98 @@ TEST(CallStop, SigtermDuringARunawayWriteEndsTheServerKeepingWhatWasCommitted)
     sqlite3_close(db);
 }
 
-// A database another program holds locked: the connection is refused with SQLite's reason before
-// the client's own connect timeout (10 s) could end it.
+// A stop that lands after the commit leaves the answer true; one that lands before it rolls the
+// write back and answers false: the answer tells what is in the database.
+TEST(CallStop, TheAnswerToAWriteTellsWhetherItIsInTheDatabase)
+{
+    struct Case {
+        const char* method;
+        bool answer;
+    };
+    for (const Case& k : {Case{"TestRunThenStop", true}, Case{"TestStopThenRun", false}}) {
+        SCOPED_TRACE(k.method);
+        kvtest::TestServer server;
+        server.start(fixture());
+        RemoteValue answer;
+        {
+            auto c = server.connect();
+            answer = c->invoke(k.method, {t("INSERT INTO Items VALUES ('K1', 'new', 7777, 1)")});
+        }
+        qint64 stopMs = 0;
+        server.terminate(5'000, &stopMs);
+        EXPECT_FALSE(server.running());
+        ASSERT_EQ(answer.kind(), RemoteValue::Kind::Bool);
+        EXPECT_EQ(answer.boolValue(), k.answer) << server.errorOutput().toStdString();
+
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(server.databasePath().toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr),
+                  SQLITE_OK);
+        sqlite3_stmt* st = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM Items WHERE Qty = 7777", -1, &st, nullptr), SQLITE_OK);
+        ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+        EXPECT_EQ(sqlite3_column_int(st, 0), k.answer ? 1 : 0);
+        sqlite3_finalize(st);
+        sqlite3_close(db);
+    }
+}
+
+// SIGTERM while 20 clients write: every write answered true is in the database, every write answered
+// false is not.
+TEST(CallStop, SigtermDuringTwentyWritersKeepsExactlyTheWritesAnsweredTrue)
+{
+    kvtest::TestServer server;
+    server.start(fixture());
+    constexpr int Writers = 20;
+    std::atomic<int> answered{0};
+    std::vector<std::vector<std::pair<QString, bool>>> answers(Writers);
+    std::vector<std::thread> writers;
+    for (int w = 0; w < Writers; ++w)
+        writers.emplace_back([&, w] {
+            std::unique_ptr<kv::RemoteConnection> c;
+            kvtest::raisedText([&] { c = server.connect(); });
+            for (int i = 0; c && i < 5'000; ++i) {
+                const QString id = QStringLiteral("s%1-%2").arg(w).arg(i);
+                try {
+                    const bool ok =
+                        c->invoke("TestRun", {t(QStringLiteral("INSERT INTO Items VALUES ('%1', 'x', 5, 1)").arg(id))})
+                            .boolValue();
+                    answers[std::size_t(w)].emplace_back(id, ok);
+                    ++answered;
+                } catch (const std::exception&) {
+                    break; // the server is gone: no answer
+                }
+            }
+        });
+    EXPECT_TRUE(kvtest::waitUntil([&] { return answered >= 200; }, 20'000));
+    qint64 stopMs = 0;
+    EXPECT_TRUE(server.terminate(5'000, &stopMs));
+    server.stop();
+    for (std::thread& w : writers)
+        w.join();
+
+    std::set<QString> stored;
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(server.databasePath().toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr),
+              SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT CAST(ItemID AS BLOB) FROM Items WHERE Qty = 5", -1, &st, nullptr),
+              SQLITE_OK);
+    while (sqlite3_step(st) == SQLITE_ROW)
+        stored.insert(
+            QString::fromUtf8(static_cast<const char*>(sqlite3_column_blob(st, 0)), sqlite3_column_bytes(st, 0)));
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    int yes = 0;
+    for (const auto& mine : answers)
+        for (const auto& [id, ok] : mine) {
+            EXPECT_EQ(stored.count(id), ok ? 1U : 0U) << id.toStdString() << " answered " << ok;
+            yes += ok ? 1 : 0;
+        }
+    EXPECT_GE(yes, 200);
+}
+
+// A database another program holds locked: the login, with which the connection opens the database,
+// is refused with SQLite's reason before the client's own connect timeout (10 s) could end it.
 TEST(CallStop, LockedDatabaseAtOpenIsRefusedWithTheReason)
 {
     kvtest::TestServer server;
@@ -170,8 +264,7 @@ TEST(CallStop, LockedDatabaseAtOpenIsRefusedWithTheReason)
     QElapsedTimer timer;
     timer.start();
     const QString error = kvtest::raisedText([&] { server.connect(); });
-    EXPECT_TRUE(error.contains("refused the connection") && error.contains("database is locked"))
-        << error.toStdString();
+    EXPECT_TRUE(error.contains("GetDataFromSrvRdt") && error.contains("database is locked")) << error.toStdString();
     EXPECT_LT(timer.elapsed(), 9'000);
     sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(holder);

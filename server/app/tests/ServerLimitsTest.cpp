@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "kv/data/RecordSetStream.h"
 #include "kv/remote/RemoteConnection.h"
@@ -130,4 +132,97 @@ TEST(ServerLimits, ConnectionWithoutAThreadIsRefusedUnderAProcessLimit)
         return again != nullptr;
     }));
     EXPECT_LE(answerMs(*again), AnswerMs);
+}
+
+// The WAL file grows with a burst of writes and is emptied once the server is quiet, while the
+// client that wrote stays connected.
+TEST(ServerLimits, WalFileIsEmptiedWhenTheServerIsQuiet)
+{
+    kvtest::TestServer server;
+    kvtest::TestServerOptions o;
+    o.executable = "appserver_test";
+    o.schemaFolders = {QDir(kvtest::TestServer::sourceFolder()).filePath("server/app/tests/schema")};
+    server.start(o);
+    auto c = server.connect();
+    const QString big(1'000'000, QLatin1Char('x'));
+    for (int i = 0; i < 8; ++i)
+        ASSERT_TRUE(c->invoke("TestRun", {RemoteValue::fromText(QStringLiteral("INSERT INTO Items VALUES ('W%1', '%2', "
+                                                                               "1, 1)")
+                                                                    .arg(i)
+                                                                    .arg(big))})
+                        .boolValue());
+    const QFileInfo wal(server.databasePath() + "-wal");
+    EXPECT_TRUE(kvtest::waitUntil(
+        [&] {
+            QFileInfo now(wal);
+            now.refresh();
+            return now.exists() && now.size() == 0;
+        },
+        5'000))
+        << QFileInfo(wal.filePath()).size();
+    EXPECT_EQ(kvtest::queryRows(*c, "SELECT COUNT(*) AS n FROM Items WHERE ItemID LIKE 'W%'"), QStringList{"8"});
+}
+
+// Under the usual soft limit of 1,024 descriptors the server fits its connection count to them and
+// says so: every connection up to it is served, the one past it is refused with the reason.
+TEST(ServerLimits, ConnectionCountFitsTheDescriptors)
+{
+    kvtest::TestServer server;
+    kvtest::TestServerOptions o;
+    o.launcher = {"prlimit", "--nofile=1024"};
+    server.start(o);
+    ASSERT_TRUE(kvtest::waitUntil([&] { return server.errorOutput().contains("--max-connections 512 lowered to"); }))
+        << server.errorOutput().toStdString();
+    const QString said = server.errorOutput();
+    const qsizetype at = said.indexOf("lowered to ") + 11;
+    const int fitted = said.mid(at, said.indexOf(':', at) - at).toInt();
+    EXPECT_GT(fitted, 200);
+    EXPECT_LT(fitted, 340);
+    std::vector<std::unique_ptr<kv::RemoteConnection>> open;
+    for (int i = 0; i < fitted; ++i) {
+        std::unique_ptr<kv::RemoteConnection> c;
+        const std::string error = kvtest::raisedText([&] { c = server.connect(); }).toStdString();
+        ASSERT_TRUE(c) << i << ": " << error;
+        open.push_back(std::move(c));
+    }
+    std::unique_ptr<kv::RemoteConnection> over;
+    const std::string error = kvtest::raisedText([&] { over = server.connect(); }).toStdString();
+    EXPECT_FALSE(over);
+    EXPECT_NE(error.find("Too many connections"), std::string::npos) << error;
+    EXPECT_EQ(kvtest::queryRows(*open.front(), "SELECT 1 AS n"), QStringList{"1"});
+    EXPECT_EQ(kvtest::queryRows(*open.back(), "SELECT 2 AS n"), QStringList{"2"});
+}
+
+// Under a memory limit the connections past what the server can take are refused, each at once.
+TEST(ServerLimits, RefusalUnderMemoryPressureIsAnsweredAtOnce)
+{
+#ifdef KV_SANITIZED
+    GTEST_SKIP() << "the sanitizers' allocators reserve more address space than the limit";
+#endif
+    kvtest::TestServer server;
+    kvtest::TestServerOptions o;
+    o.launcher = {"prlimit", "--as=1200000000"};
+    server.start(o);
+    auto client = server.connect();
+    std::vector<std::unique_ptr<kv::RemoteConnection>> held;
+    std::vector<qint64> refusalMs;
+    QStringList refusals;
+    for (int i = 0; i < 400 && refusalMs.size() < 5; ++i) {
+        std::unique_ptr<kv::RemoteConnection> c;
+        const auto start = std::chrono::steady_clock::now();
+        const QString error = kvtest::raisedText([&] { c = server.connect(); });
+        const qint64 ms =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+        if (c) {
+            held.push_back(std::move(c));
+        } else {
+            refusalMs.push_back(ms);
+            refusals << error;
+        }
+    }
+    ASSERT_FALSE(refusalMs.empty()) << held.size() << " connections taken";
+    for (std::size_t i = 0; i < refusalMs.size(); ++i)
+        EXPECT_LT(refusalMs[i], 300) << refusals.at(qsizetype(i)).toStdString();
+    EXPECT_TRUE(server.running());
+    EXPECT_LE(answerMs(*client), AnswerMs);
 }

@@ -1,6 +1,12 @@
 // Methods that exist only in appserver_test, for the tests of the dispatcher.
-#include <sqlite3.h>
+#include <csignal>
 
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <QDeadlineTimer>
+
+#include "kv/appcore/AppSession.h"
 #include "kv/appcore/MethodRegistry.h"
 #include "kv/rtlcore/Exceptions.h"
 #include "kv/tsql/Session.h"
@@ -34,6 +40,29 @@ const MethodRegistrar writeThenRaise(QStringLiteral("TestWriteRaise"), "W", 'B',
 
 // Runs the text and answers true.
 const MethodRegistrar runText(QStringLiteral("TestRun"), "W", 'B', [](MethodCall& c) {
+    c.session.run(c.text(0).toStdString());
+    return RemoteValue::fromBool(true);
+});
+
+// Sends the server SIGTERM and waits (at most 5 s) until its sessions are stopping.
+void stopServer()
+{
+    ::kill(::getpid(), SIGTERM);
+    const QDeadlineTimer limit(5'000);
+    while (!appsrv::serverStopping() && !limit.hasExpired())
+        sqlite3_sleep(5);
+}
+
+// The server's stop lands between the text's commit and the answer.
+const MethodRegistrar runThenStop(QStringLiteral("TestRunThenStop"), "W", 'B', [](MethodCall& c) {
+    c.session.run(c.text(0).toStdString());
+    stopServer();
+    return RemoteValue::fromBool(true);
+});
+
+// The stop lands before the text runs.
+const MethodRegistrar stopThenRun(QStringLiteral("TestStopThenRun"), "W", 'B', [](MethodCall& c) {
+    stopServer();
     c.session.run(c.text(0).toStdString());
     return RemoteValue::fromBool(true);
 });

@@ -12,6 +12,7 @@
 #include <QDir>
 
 #include "kv/tsql/Translator.h"
+#include "kv/tsql/WriteQueue.h"
 
 namespace tsql {
 
@@ -326,11 +327,14 @@ void Session::run(std::string_view tsqlText, ResultSink* sink)
     sqlite3* db = d->db;
     const bool nested = !sqlite3_get_autocommit(db);
     std::string savepoint;
+    const bool writer = !nested && script.writes && writes(script.steps);
+    // Writers take the write lock in the order they came.
+    WriteTurn turn(writer);
     if (nested) {
         savepoint = "tsql_" + std::to_string(++d->savepoints);
         d->control("SAVEPOINT " + savepoint);
     } else {
-        d->control(script.writes && writes(script.steps) ? "BEGIN IMMEDIATE" : "BEGIN");
+        d->control(writer ? "BEGIN IMMEDIATE" : "BEGIN");
     }
     FirstResult first(sink);
     try {

@@ -446,6 +446,31 @@ namespace tsql {
 
 namespace {
 
+thread_local std::function<bool()> callStop;
+
+} // namespace
+
+bool callStopped() { return callStop && callStop(); }
+
+namespace detail {
+
+void checkTranslateStop()
+{
+    if (callStopped())
+        throw kv::Exception(QStringLiteral("the translation was stopped"));
+}
+
+} // namespace detail
+
+CallStopScope::CallStopScope(std::function<bool()> stop) : m_previous(std::move(callStop))
+{
+    callStop = std::move(stop);
+}
+
+CallStopScope::~CallStopScope() { callStop = std::move(m_previous); }
+
+namespace {
+
 void render(const std::vector<Step>& steps, QString& out, int depth)
 {
     const QString indent(depth * 2, QLatin1Char(' '));

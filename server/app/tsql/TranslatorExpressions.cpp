@@ -201,38 +201,97 @@ Ex Parser::predicate()
     return left;
 }
 
+namespace {
+
+// An operator chain built in one pass: each operator that wraps the expression so far in a function
+// adds its opening to the front (kept in order, joined once at the end) and its rest to the back, so
+// no step copies what came before.
+class Chain {
+public:
+    explicit Chain(Ex first) : m_first(std::move(first)) {}
+    bool empty() const { return !m_joined; }
+    std::optional<FieldType> hint() const { return m_joined ? m_hint : m_first.hint; }
+    // fn( <so far> rest
+    void wrap(std::string opening, const std::string& rest, std::optional<FieldType> hint = std::nullopt)
+    {
+        start();
+        m_openings.push_back(std::move(opening));
+        m_body += rest;
+        m_hint = hint;
+    }
+    void append(const std::string& rest)
+    {
+        start();
+        m_body += rest;
+        m_hint.reset();
+    }
+    Ex take()
+    {
+        if (!m_joined)
+            return std::move(m_first);
+        std::string sql;
+        std::size_t size = m_body.size();
+        for (const std::string& o : m_openings)
+            size += o.size();
+        sql.reserve(size);
+        for (auto it = m_openings.rbegin(); it != m_openings.rend(); ++it)
+            sql += *it;
+        sql += m_body;
+        Ex e;
+        e.sql = std::move(sql);
+        e.hint = m_hint;
+        return e;
+    }
+
+private:
+    void start()
+    {
+        if (m_joined)
+            return;
+        m_joined = true;
+        m_body = std::move(m_first.sql);
+    }
+    Ex m_first;
+    bool m_joined = false;
+    std::vector<std::string> m_openings;
+    std::string m_body;
+    std::optional<FieldType> m_hint;
+};
+
+} // namespace
+
 Ex Parser::additive()
 {
-    Ex e = multiplicative();
+    Chain chain(multiplicative());
     for (;;) {
         if (symbol("+") || symbol("-")) {
             // A date-time plus or minus a number of days, as GETDATE()-7.
             const bool plus = symbol("+");
-            if (e.hint == FieldType::DateTime && (at(1).is(Kind::Number) || at(1).isSymbol("("))) {
+            if (chain.hint() == FieldType::DateTime && (at(1).is(Kind::Number) || at(1).isSymbol("("))) {
                 ++m_pos;
                 Ex r = multiplicative();
-                e = plain("tsql_dateadd('day', " + std::string(plus ? "" : "-") + "(" + r.sql + "), " + e.sql + ")",
-                          FieldType::DateTime);
+                chain.wrap("tsql_dateadd('day', " + std::string(plus ? "" : "-") + "(" + r.sql + "), ", ")",
+                           FieldType::DateTime);
                 continue;
             }
         }
         if (acceptSymbol("+")) {
             Ex r = multiplicative();
-            e = plain("tsql_add(" + e.sql + ", " + r.sql + ")");
+            chain.wrap("tsql_add(", ", " + r.sql + ")");
         } else if (symbol("-") || symbol("&") || symbol("|") || symbol("^")) {
             std::string op = at().text;
             ++m_pos;
             Ex r = multiplicative();
-            e = plain(e.sql + " " + op + " " + r.sql);
+            chain.append(" " + op + " " + r.sql);
         } else {
-            return e;
+            return chain.take();
         }
     }
 }
 
 Ex Parser::multiplicative()
 {
-    Ex e = unary();
+    Chain chain(unary());
     while (symbol("*") || symbol("/") || symbol("%")) {
         std::string op = at().text;
         ++m_pos;
@@ -240,11 +299,11 @@ Ex Parser::multiplicative()
         // Decimal columns hold whole values as integers here, so plain "/" would cut
         // amount / quantity to a whole number.
         if (op == "/")
-            e = plain("tsql_div(" + e.sql + ", " + r.sql + ")");
+            chain.wrap("tsql_div(", ", " + r.sql + ")");
         else
-            e = plain(e.sql + " " + op + " " + r.sql);
+            chain.append(" " + op + " " + r.sql);
     }
-    return e;
+    return chain.take();
 }
 
 Ex Parser::unary()

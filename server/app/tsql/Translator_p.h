@@ -19,6 +19,9 @@
 
 namespace tsql::detail {
 
+// Raises kv::Exception when the thread's CallStopScope says to stop.
+void checkTranslateStop();
+
 using Kind = Token::Kind;
 using kv::FieldType;
 
@@ -92,6 +95,7 @@ private:
     std::vector<Token> m_tokens;
     std::size_t m_pos = 0;
     int m_depth = 0;
+    unsigned m_nodes = 0; // parsed so far, for the stop check
 
     // Bounds the recursion of nested expressions and queries, so no text can exhaust the stack.
     class Nested {
@@ -100,6 +104,8 @@ private:
         {
             if (++m_parser.m_depth > 200)
                 refuse("nesting deeper than 200 levels");
+            if ((++m_parser.m_nodes & 1023U) == 0)
+                checkTranslateStop();
         }
         ~Nested() { --m_parser.m_depth; }
         Nested(const Nested&) = delete;

@@ -1,8 +1,11 @@
+#include <algorithm>
+#include <chrono>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "kv/tsql/Session.h"
+#include "kv/tsql/Translator.h"
 
 namespace {
 
@@ -236,3 +239,51 @@ INSTANTIATE_TEST_SUITE_P(
                 "nesting deeper"}));
 
 } // namespace
+
+namespace {
+
+// The time of the translation of a chain of n terms joined by + and -.
+double chainSeconds(int n)
+{
+    std::string text = "SELECT a";
+    for (int i = 1; i < n; ++i)
+        text += i % 2 ? " + a" : " - 1";
+    text += " AS n FROM T";
+    const auto start = std::chrono::steady_clock::now();
+    const tsql::Script script = tsql::translateScript(text);
+    EXPECT_EQ(script.steps.size(), 1U);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+} // namespace
+
+// A long chain of + and - costs in proportion to its length: ten times the terms, not a hundred
+// times the time.
+TEST(TsqlTranslateScript, ChainsOfPlusAndMinusTranslateInLinearTime)
+{
+    EXPECT_EQ(tsql::translate("SELECT a + b - 1 + c AS n FROM T").toStdString(),
+              "SELECT tsql_add(tsql_add(a, b) - 1, c) AS n FROM T;\n");
+    EXPECT_EQ(tsql::translate("SELECT a * b / c % 2 / d AS n FROM T").toStdString(),
+              "SELECT tsql_div(tsql_div(a * b, c) % 2, d) AS n FROM T;\n");
+    chainSeconds(10'000); // warms up
+    const double small = chainSeconds(10'000);
+    const double large = chainSeconds(100'000);
+    EXPECT_LT(large, std::max(small, 0.001) * 30) << small << " s for 10,000 terms, " << large << " s for 100,000";
+}
+
+// A call's stop reaches its translation: a scope whose stop answers true ends it with an error.
+TEST(TsqlTranslateScript, TranslationAsksTheCallsStop)
+{
+    std::string text = "SELECT a";
+    for (int i = 0; i < 20'000; ++i)
+        text += " + a";
+    text += " AS n FROM T";
+    int asked = 0;
+    {
+        const tsql::CallStopScope stop([&] { return ++asked >= 3; });
+        EXPECT_THROW(tsql::translateScript(text), kv::Exception);
+    }
+    EXPECT_EQ(asked, 3);
+    EXPECT_NO_THROW(tsql::translateScript(text));
+    EXPECT_EQ(asked, 3);
+}

@@ -28,6 +28,13 @@ public:
     // The answer of one call. A kv::Exception (or any std::exception) becomes an error answer with its
     // text; the connection stays open.
     virtual RemoteValue call(const QString& method, const RemoteArgs& args) = 0;
+    // Whether the peer has logged in (true for a session without a login). Before, its frames are
+    // small and count against a budget of their own, it must log in within the hello time, and such
+    // connections are limited apart (RemoteServer::setMaxPreLoginConnections).
+    virtual bool loggedIn() const;
+    // How many logins the peer has tried (0 for a session without a login); each one tried gives the
+    // peer the hello time again to log in, so a client whose operator mistyped is not cut off.
+    virtual int loginsTried() const;
 
     // Whether the peer has closed its end of the connection. A long call looks now and then, on its
     // own thread, and stops when nobody waits for its answer. False for a session no server serves.
@@ -64,12 +71,15 @@ public:
     // The settings apply to connections accepted after them; 0 for a time or a count: no limit.
     void setAcceptedIdentities(const QList<RemoteIdentity>& identities);
     void setMaxFrameBytes(qint64 bytes); // largest call accepted
-    void setHelloTimeoutMs(int ms);      // a peer must present its identity within this
+    void setHelloTimeoutMs(int ms);      // a peer must present its identity and log in within this
     // A frame begun must be whole within this (default 60 s), however slowly its bytes come; a peer
     // that takes nothing of an answer for this long is dropped.
     void setStallTimeoutMs(int ms);
-    void setIdleTimeoutMs(qint64 ms);         // a session without a call for this long is closed (default 30 min)
-    void setMaxConnections(int count);        // more open connections are refused (default 512)
+    void setIdleTimeoutMs(qint64 ms);  // a session without a call for this long is closed (default 30 min)
+    void setMaxConnections(int count); // more open connections are refused (default 512)
+    // More connections that have not logged in are refused (default an eighth of the maximum, at least 1).
+    void setMaxPreLoginConnections(int count);
+    int maxPreLoginConnections() const;
     void setReceiveBudgetBytes(qint64 bytes); // frames being received on all connections together (default 1 GiB)
     void setServerInfo(const QString& info);  // told to accepted clients
     void setLogger(std::function<void(const QString&)> log); // protocol events; called from connection threads

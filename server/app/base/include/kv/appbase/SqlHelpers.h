@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include "kv/tsql/WriteQueue.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -38,7 +40,7 @@ private:
 void executeSql(sqlite3* db, std::string_view sql);
 
 // One write transaction: BEGIN IMMEDIATE when none is open, a savepoint inside an open one.
-// Rolled back unless commit() is called.
+// Rolled back unless commit() is called. The outermost one takes its write turn (tsql::WriteTurn).
 class WriteTransaction {
 public:
     explicit WriteTransaction(sqlite3* db);
@@ -51,6 +53,7 @@ private:
     sqlite3* m_db;
     bool m_nested;
     bool m_done = false;
+    tsql::WriteTurn m_turn; // the write lock in the order writers came
 };
 
 // Names as the schema spells them, found without regard to case; empty when missing.

@@ -10,9 +10,20 @@ namespace appsrv {
 // How long a statement waits for another connection's lock before it fails "database is locked".
 inline constexpr int LockWaitMs = 10'000;
 
-// Opens one client connection's own SQLite connection: WAL, synchronous=NORMAL, a busy timeout, the
-// SQL adapter's functions and collation. Raises kv::Exception naming the file, also for a file it
-// could open only for reading.
+// When a commit is on disk. Full (the default): before its answer. Normal: in the WAL file, on disk at
+// the next checkpoint; the last commits before a power loss or an OS crash may be lost.
+enum class Synchronous { Full, Normal };
+// For the connections opened after it; the server sets it once at start.
+void setSynchronous(Synchronous mode);
+Synchronous synchronous();
+
+// The WAL file is cut back to this after a checkpoint has emptied it.
+inline constexpr qint64 WalSizeLimitBytes = qint64(64) * 1024 * 1024;
+
+// Opens one client connection's own SQLite connection: WAL (kept to WalSizeLimitBytes), the
+// synchronous mode, a busy timeout, the SQL adapter's functions and collation. Raises kv::Exception
+// naming the file, also for a file it could open only for reading, and "the server is out of
+// descriptors" when the process has none left.
 sqlite3* openConnection(const QString& path);
 void closeConnection(sqlite3* db);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,6 +32,22 @@ struct Script {
     std::vector<Step> steps;
     bool writes = false; // some step may change data
 };
+
+// While one lives on a thread, the translations and the waits for the write turn on that thread ask
+// stop now and then and give up with a kv::Exception when it answers true, so a call's time limit
+// and stop cover them too.
+class CallStopScope {
+public:
+    explicit CallStopScope(std::function<bool()> stop);
+    ~CallStopScope();
+    CallStopScope(const CallStopScope&) = delete;
+    CallStopScope& operator=(const CallStopScope&) = delete;
+
+private:
+    std::function<bool()> m_previous;
+};
+// Whether the thread's CallStopScope says to stop (false without one).
+bool callStopped();
 
 // Parses and translates every statement of a client text; throws TranslateError naming the first
 // construct it cannot translate.
