@@ -134,8 +134,9 @@ TEST_F(CouponsReport, PreviewAndDesignerUseTheShippedTemplate)
         const qsizetype boxes = session->dialogs().shown().size();
         EXPECT_EQ(preview(!doc.onlyWithTemplate), !doc.onlyWithTemplate);
         EXPECT_EQ(design(!doc.onlyWithTemplate).has_value(), !doc.onlyWithTemplate);
-        if (doc.onlyWithTemplate)
+        if (doc.onlyWithTemplate) {
             EXPECT_EQ(session->dialogs().shown().size(), boxes);
+        }
 
         ship(doc);
         const int printed = kv::report::printCount();
