@@ -726,10 +726,7 @@ TEST(WholeSaleOrder, AHeaderRecordSetFromOutsideShowsItsOrderAndLines)
 TEST(WholeSaleOrder, RefusedLinesSaySoAndTheNextSaveCompletesTheOrder)
 {
     auto session = startSession(QStringLiteral("ADMIN"));
-    kv::Form* form = openOrder(*session);
-    newOrder(*session, form, QStringLiteral("WS01"));
-    clickTab(form, s("条码输入"));
-    kv::widgetByName<QCheckBox>(form, u"CheckBox3")->click();
+    kv::Form* form = newOrderOnScanPage(*session, QStringLiteral("WS01"));
     scan(form, QStringLiteral("A2600101M"));
     scan(form, QStringLiteral("A2600102L"));
     kv::DataSet* lines = dataSet(form, "Cds_Delta");
@@ -868,10 +865,7 @@ TEST(WholeSaleOrder, TheOperatorsNameIsQuotedInTheStateStatements)
 TEST(WholeSaleOrder, TheLinesProductNameIsTypedInTheGrid)
 {
     auto session = startSession(QStringLiteral("ADMIN"));
-    kv::Form* form = openOrder(*session);
-    newOrder(*session, form, QStringLiteral("WS01"));
-    clickTab(form, s("条码输入"));
-    kv::widgetByName<QCheckBox>(form, u"CheckBox3")->click();
+    kv::Form* form = newOrderOnScanPage(*session, QStringLiteral("WS01"));
     scan(form, QStringLiteral("A2600101M"));
     ASSERT_EQ(lineRows(form), QStringLiteral("1001|A26001|01|M|1"));
 

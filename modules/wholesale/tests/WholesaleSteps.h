@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QStringList>
@@ -74,6 +75,16 @@ inline void newOrder(kvtest::ClientSession& session, kv::Form* form, const QStri
     session.dialogs().onModal(QStringLiteral("TCustomerSel"),
                               [wholesaler](QWidget* dlg) { pickRow(dlg, QStringLiteral("CustomerID"), wholesaler); });
     clickEditButton(form, u"RZ12");
+}
+
+// The order form opened, a new order of that wholesaler and its barcode page switched on.
+inline kv::Form* newOrderOnScanPage(kvtest::ClientSession& session, const QString& wholesaler)
+{
+    kv::Form* form = openOrder(session);
+    newOrder(session, form, wholesaler);
+    clickTab(form, s("条码输入"));
+    kv::widgetByName<QCheckBox>(form, u"CheckBox3")->click();
+    return form;
 }
 
 inline void scan(kv::Form* form, const QString& code)
