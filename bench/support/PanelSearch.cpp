@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPixmap>
 #include <QPointer>
 #include <QTimer>
 #include <QToolButton>
@@ -99,14 +100,41 @@ void measurePanelSearch(benchmark::State& state, const PanelSearch& search)
         state.SkipWithError("the form did not list the documents or the lines");
         return;
     }
+    const QString linesSql =
+        search.linesPrefix.isEmpty()
+            ? QString()
+            : kvtest::lastSentText(session.server(), QStringLiteral("GetDataFromSrvRdt"), search.linesPrefix);
+    if (!search.linesPrefix.isEmpty() && linesSql.isEmpty()) {
+        state.SkipWithError("the form sent no lines statement");
+        return;
+    }
     InProcessServer server(session.server().databasePath(), search.operatorCode, search.password);
     const double click = median(clicks);
     const double searchMs = server.medianCall(searchSql, kRuns);
-    std::printf("click to %d %s listed and the first one's %d lines drawn: %.1f ms; server's own search "
-                "statement: %.1f ms; ratio %.2f (target at most 2)\n",
-                listRows, qPrintable(search.documentName), lineRows, click, searchMs, click / searchMs);
     state.counters["click_ms"] = click;
     state.counters["search_server_ms"] = searchMs;
+    if (search.linesPrefix.isEmpty()) {
+        std::printf("click to %d %s listed and the first one's %d lines drawn: %.1f ms; server's own search "
+                    "statement: %.1f ms; ratio %.2f (target at most 2)\n",
+                    listRows, qPrintable(search.documentName), lineRows, click, searchMs, click / searchMs);
+        return;
+    }
+    const double linesMs = server.medianCall(linesSql, kRuns);
+    const double renderMs = medianAfterWarmUp(kRuns, [form] {
+        QElapsedTimer t;
+        t.start();
+        static_cast<void>(form->grab());
+        return msSince(t);
+    });
+    const double baseline = searchMs + linesMs + renderMs;
+    std::printf("click to %d %s listed and the first one's %d lines drawn: %.1f ms; baseline %.1f ms (server's "
+                "own search %.1f ms + lines %.1f ms, one render of the form %.1f ms); ratio %.2f (target at most "
+                "2)\n",
+                listRows, qPrintable(search.documentName), lineRows, click, baseline, searchMs, linesMs, renderMs,
+                click / baseline);
+    state.counters["lines_server_ms"] = linesMs;
+    state.counters["render_ms"] = renderMs;
+    state.counters["baseline_ms"] = baseline;
 }
 
 } // namespace kvbench

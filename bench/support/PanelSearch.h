@@ -30,6 +30,9 @@ struct PanelSearch {
     QString stateBox;
     QString stateItem;
     QString sentHolds = QStringLiteral("ProductID");
+    // How the first document's lines statement begins; given, the baseline is the server's own time
+    // for both statements plus one render of the form the click refills.
+    QString linesPrefix;
 };
 
 void measurePanelSearch(benchmark::State& state, const PanelSearch& search);

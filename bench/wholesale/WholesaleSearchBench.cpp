@@ -1,8 +1,8 @@
 // What a wholesale operator waits for in the order's search panel: from the click on "查找" with the
 // execution state "部分执行" over 20,000 orders of 10 lines each (every fourth partly noticed) to the
 // orders listed and the first one's lines drawn, through the module library against a reference
-// server; against the server's own time for the search statement the form sent, run in-process on
-// its database file. Prints both, their ratio and the target.
+// server; against the server's own time for the search and the lines statements the form sent, run
+// in-process on its database file, plus one render of the form. Prints both, their ratio and the target.
 
 #include <benchmark/benchmark.h>
 
@@ -58,6 +58,7 @@ void BM_WholesaleOrderSearch20k(benchmark::State& state)
     search.stateBox = QStringLiteral("cxComboBox2");
     search.stateItem = QStringLiteral("部分执行");
     search.sentHolds = QStringLiteral("HAVING SUM(sl)>SUM(sl1) AND SUM(sl1)>0");
+    search.linesPrefix = QStringLiteral("Select DJBH,MXBH");
     kvbench::runFormBench(state, [&](benchmark::State& st) { kvbench::measurePanelSearch(st, search); });
 }
 

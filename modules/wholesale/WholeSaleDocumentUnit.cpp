@@ -163,6 +163,9 @@ void TWholeSaleDocument::buildColumns()
         column.title = c.title;
         column.width = c.width;
         column.readOnly = !m_kind.editableColumns.contains(column.fieldName);
+        if (kv::Field f = Cds_Delta->findField(column.fieldName);
+            !column.readOnly && f.isValid() && f.kind() == kv::FieldKind::Lookup)
+            f.setLookupEditable(true);
         if (c.footer != nullptr)
             column.footers = {{kv::FooterKind::Sum, QString(), QString::fromLatin1(c.footer), QString()}};
         if (c.group != nullptr) {

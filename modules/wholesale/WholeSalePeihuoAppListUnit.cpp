@@ -24,6 +24,7 @@ TWholeSaleKind formKind()
     kind.successorRefusal = QStringLiteral("该单据已生成批发销货通知单，不能终止！");
     kind.stateBoxes = {QStringLiteral("Executed"), QStringLiteral("Stop"), QStringLiteral("Checked")};
     kind.showsManager = true;
+    kind.editableColumns = {QStringLiteral("SL"), QStringLiteral("ProductName")};
     kind.deleteQuestion = QStringLiteral("当前批发销货订单将被删除，请确认是否继续");
     return kind;
 }

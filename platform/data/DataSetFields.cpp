@@ -476,6 +476,12 @@ void DataSet::Private::writeField(int field, const std::function<void(RecordSet&
     } else {
         if (!editing)
             fail(QStringLiteral("Dataset not in edit or insert mode"));
+        if (f.def.kind == FieldKind::Lookup && f.def.lookupEditable && !f.def.readOnly) {
+            writeLookupKeys(field, calcValue);
+            if (f.onChange)
+                f.onChange(Field(q, field));
+            return;
+        }
         if (f.def.kind != FieldKind::Data || f.def.readOnly)
             fail(QStringLiteral("Field '%1' cannot be modified").arg(f.def.name));
         writeData(*buf, 0, f.col);
@@ -485,6 +491,34 @@ void DataSet::Private::writeField(int field, const std::function<void(RecordSet&
     if (f.onChange)
         f.onChange(Field(q, field));
     notify(NotifyRecord, cur);
+}
+
+void DataSet::Private::writeLookupKeys(int field, const QVariant& value)
+{
+    const FieldRt& f = fields[std::size_t(field)];
+    DataSet* l = f.def.lookupDataSet;
+    const std::vector<int> keys = fieldList(f.def.keyFields);
+    const QStringList lookupKeys = f.def.lookupKeyFields.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    if (qsizetype(keys.size()) != lookupKeys.size())
+        fail(QStringLiteral("Field '%1': key fields and lookup key fields differ in number").arg(f.def.name));
+    const QString text = value.isNull() ? QString() : value.toString().trimmed();
+    QVariantList found;
+    if (!text.isEmpty()) {
+        if (!l || !l->isActive())
+            fail(QStringLiteral("Field '%1': its lookup data set is not open").arg(f.def.name));
+        for (const QString& k : lookupKeys) {
+            const QVariant v = l->lookup(f.def.lookupResultField, {text}, k.trimmed());
+            if (v.isNull())
+                fail(QStringLiteral("'%1' is not a value of field '%2'")
+                         .arg(text, f.def.displayLabel.isEmpty() ? f.def.name : f.def.displayLabel));
+            found.append(v);
+        }
+    }
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const QVariant v = found.isEmpty() ? QVariant() : found.at(qsizetype(i));
+        writeField(
+            keys[i], [&](RecordSet& rs, int row, int col) { rs.setValue(row, col, v); }, v);
+    }
 }
 
 // ======================================================================== DataSet

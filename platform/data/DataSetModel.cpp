@@ -222,7 +222,9 @@ Qt::ItemFlags DataSetModel::flags(const QModelIndex& index) const
         return Qt::NoItemFlags;
     Qt::ItemFlags fl = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     const Field f = fieldAt(index.column());
-    if (f.isValid() && !f.readOnly() && (f.kind() == FieldKind::Data || f.kind() == FieldKind::InternalCalc))
+    if (f.isValid() && !f.readOnly()
+        && (f.kind() == FieldKind::Data || f.kind() == FieldKind::InternalCalc
+            || (f.kind() == FieldKind::Lookup && f.lookupEditable())))
         fl |= Qt::ItemIsEditable;
     return fl;
 }

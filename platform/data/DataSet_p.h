@@ -159,6 +159,7 @@ struct DataSet::Private {
     QString displayRef(const RowRef& ref, int field);
     const std::vector<QVariant>& calcValues(const RowRef& ref);
     QVariant lookupValue(const RowRef& ref, int field);
+    void writeLookupKeys(int field, const QVariant& value); // an editable lookup field's keys
     // Writes: prepares the place (edit buffer or calculated value) and calls write there.
     void writeField(int field, const std::function<void(RecordSet&, int row, int col)>& writeData,
                     const QVariant& calcValue);

@@ -78,6 +78,13 @@ void Field::setReadOnly(bool readOnly)
 
 bool Field::required() const { return def().required; }
 
+bool Field::lookupEditable() const { return def().lookupEditable; }
+
+void Field::setLookupEditable(bool editable)
+{
+    setProperty(KV_D, m_index, [&](FieldRt& f) { f.def.lookupEditable = editable; });
+}
+
 void Field::setRequired(bool required)
 {
     setProperty(KV_D, m_index, [&](FieldRt& f) { f.def.required = required; });

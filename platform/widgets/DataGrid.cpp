@@ -6,6 +6,8 @@
 #include <utility>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QCompleter>
 #include <QDoubleValidator>
 #include <QFocusEvent>
 #include <QHeaderView>
@@ -20,6 +22,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QScrollBar>
+#include <QSet>
 #include <QStyledItemDelegate>
 
 #include "kv/data/DataSet.h"
@@ -255,6 +258,8 @@ public:
     // Numbers with decimals are typed as text: a spin box would round them to two places.
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
+        if (const Field f = editableLookupAt(index); f.isValid())
+            return lookupEditor(parent, f);
         if (!isDecimalCell(index))
             return QStyledItemDelegate::createEditor(parent, option, index);
         auto* editor = new QLineEdit(parent);
@@ -269,6 +274,10 @@ public:
 
     void setEditorData(QWidget* editor, const QModelIndex& index) const override
     {
+        if (auto* box = qobject_cast<QComboBox*>(editor)) {
+            box->setCurrentText(index.data(Qt::EditRole).toString());
+            return;
+        }
         auto* line = qobject_cast<QLineEdit*>(editor);
         if (!line || !isDecimalCell(index)) {
             QStyledItemDelegate::setEditorData(editor, index);
@@ -280,6 +289,11 @@ public:
 
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
     {
+        if (auto* box = qobject_cast<QComboBox*>(editor)) {
+            if (box->currentText() != index.data(Qt::EditRole).toString())
+                model->setData(index, box->currentText(), Qt::EditRole);
+            return;
+        }
         auto* line = qobject_cast<QLineEdit*>(editor);
         if (!line || !isDecimalCell(index)) {
             QStyledItemDelegate::setModelData(editor, model, index);
@@ -295,6 +309,39 @@ public:
     }
 
 private:
+    Field editableLookupAt(const QModelIndex& index) const
+    {
+        if (!m_grid->dataModel() || m_grid->isGroupRow(index.row()))
+            return {};
+        const Field f = m_grid->dataModel()->fieldAt(index.column());
+        return f.isValid() && f.kind() == FieldKind::Lookup && f.lookupEditable() ? f : Field();
+    }
+
+    // A look-up list: the lookup set's values of the result field, in its order, each once.
+    static QWidget* lookupEditor(QWidget* parent, const Field& f)
+    {
+        auto* box = new QComboBox(parent);
+        box->setEditable(true);
+        box->setInsertPolicy(QComboBox::NoInsert);
+        box->setFrame(false);
+        DataSet* l = f.def().lookupDataSet;
+        const Field result = l && l->isActive() ? l->findField(f.def().lookupResultField) : Field();
+        if (result.isValid()) {
+            QStringList names;
+            QSet<QString> seen;
+            for (int r = 0, n = l->recordCount(); r < n; ++r) {
+                const QString name = l->displayTextAt(r, result.index());
+                if (!name.isEmpty() && !seen.contains(name)) {
+                    seen.insert(name);
+                    names.append(name);
+                }
+            }
+            box->addItems(names);
+        }
+        box->completer()->setCaseSensitivity(Qt::CaseInsensitive);
+        return box;
+    }
+
     bool isDecimalCell(const QModelIndex& index) const
     {
         if (!m_grid->dataModel() || m_grid->isGroupRow(index.row()))

@@ -726,10 +726,7 @@ TEST(WholeSaleOrder, AHeaderRecordSetFromOutsideShowsItsOrderAndLines)
 TEST(WholeSaleOrder, RefusedLinesSaySoAndTheNextSaveCompletesTheOrder)
 {
     auto session = startSession(QStringLiteral("ADMIN"));
-    kv::Form* form = openOrder(*session);
-    newOrder(*session, form, QStringLiteral("WS01"));
-    clickTab(form, s("条码输入"));
-    kv::widgetByName<QCheckBox>(form, u"CheckBox3")->click();
+    kv::Form* form = newOrderOnScanPage(*session, QStringLiteral("WS01"));
     scan(form, QStringLiteral("A2600101M"));
     scan(form, QStringLiteral("A2600102L"));
     kv::DataSet* lines = dataSet(form, "Cds_Delta");
@@ -860,4 +857,55 @@ TEST(WholeSaleOrder, TheOperatorsNameIsQuotedInTheStateStatements)
                      QStringLiteral("select Checker, Stoper from WholeSalePeihuoAppList where DJBH='PFWS0100001'")),
               QStringList{QStringLiteral("O'Neil:O'Neil")});
     EXPECT_EQ(field(form, "Cds_Main", u"Stoper"), QStringLiteral("O'Neil"));
+}
+
+// While the order is entered the line's product name is typed in the grid (its look-up list offers
+// the cached products): the line takes that product's code and keeps its colour and size; a name of
+// no product is refused and changes nothing. Other names stay read-only, and so does a saved order.
+TEST(WholeSaleOrder, TheLinesProductNameIsTypedInTheGrid)
+{
+    auto session = startSession(QStringLiteral("ADMIN"));
+    kv::Form* form = newOrderOnScanPage(*session, QStringLiteral("WS01"));
+    scan(form, QStringLiteral("A2600101M"));
+    ASSERT_EQ(lineRows(form), QStringLiteral("1001|A26001|01|M|1"));
+
+    QLineEdit* editor = openLineEditor(form, s("商品名称"));
+    ASSERT_NE(editor, nullptr);
+    auto* list = qobject_cast<QComboBox*>(editor->parentWidget());
+    ASSERT_NE(list, nullptr);
+    EXPECT_GE(list->findText(s("女式衬衫")), 0);
+    EXPECT_GE(list->findText(s("运动鞋")), 0);
+    QTest::keyClick(editor, Qt::Key_Escape);
+
+    const struct {
+        const char* typed;
+        const char* refusal; // the message shown, none when taken
+        const char* rows;
+    } cases[] = {
+        {"女式衬衫", nullptr, "1001|A26002|01|M|1"},
+        {"无此商品", "无此商品", "1001|A26002|01|M|1"},
+        {"运动鞋", nullptr, "1001|C26001|01|M|1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const qsizetype shown = session->dialogs().shown().size();
+        if (c.refusal != nullptr)
+            session->dialogs().answer(kv::mrOk, s(c.refusal));
+        typeInLine(form, s("商品名称"), s(c.typed));
+        EXPECT_EQ(session->dialogs().shown().size(), shown + (c.refusal != nullptr ? 1 : 0));
+        dataSet(form, "Cds_Delta")->checkBrowseMode();
+        EXPECT_EQ(lineRows(form), QString::fromLatin1(c.rows));
+    }
+    EXPECT_EQ(gridColumn(kv::widgetByName<kv::DataGrid>(form, u"cxGrid1DBTableView1"), QStringLiteral("ProductName")),
+              QStringList{s("运动鞋")});
+    EXPECT_EQ(openLineEditor(form, s("颜色名称")), nullptr);
+
+    clickCaption(form, s("保存F2"));
+    ASSERT_FALSE(dataSet(form, "Cds_Main")->isEditing());
+    EXPECT_EQ(
+        column(session->server(), QStringLiteral("select ProductID, SpProperty1, SpProperty2, CAST(SL AS INT) from "
+                                                 "WholeSalePeihuoAppListMX where DJBH='%1'")
+                                      .arg(field(form, "Cds_Main", u"DJBH"))),
+        QStringList{QStringLiteral("C26001:01:M:1")});
+    EXPECT_EQ(openLineEditor(form, s("商品名称")), nullptr);
 }

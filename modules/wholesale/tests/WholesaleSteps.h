@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QStringList>
 #include <QTest>
@@ -74,6 +77,16 @@ inline void newOrder(kvtest::ClientSession& session, kv::Form* form, const QStri
     clickEditButton(form, u"RZ12");
 }
 
+// The order form opened, a new order of that wholesaler and its barcode page switched on.
+inline kv::Form* newOrderOnScanPage(kvtest::ClientSession& session, const QString& wholesaler)
+{
+    kv::Form* form = openOrder(session);
+    newOrder(session, form, wholesaler);
+    clickTab(form, s("条码输入"));
+    kv::widgetByName<QCheckBox>(form, u"CheckBox3")->click();
+    return form;
+}
+
 inline void scan(kv::Form* form, const QString& code)
 {
     auto* box = kv::widgetByName<QLineEdit>(form, u"edttm");
@@ -94,6 +107,46 @@ inline QString lineRows(kv::Form* form)
     }
     rows.sort();
     return rows.join(u',');
+}
+
+// Opens the editor of the line grid's last row in the column of that title by a click and a double
+// click, as a user does; null when the cell opens none.
+inline QLineEdit* openLineEditor(kv::Form* form, const QString& columnTitle)
+{
+    auto* grid = kv::widgetByName<kv::DataGrid>(form, u"cxGrid1DBTableView1");
+    int column = -1;
+    for (int c = 0; c < grid->columnCount() && column < 0; ++c)
+        if (grid->columnTitle(c) == columnTitle)
+            column = c;
+    if (column < 0 || grid->viewRowCount() == 0) {
+        ADD_FAILURE() << "the line grid has no column " << columnTitle.toStdString() << " or no row";
+        return nullptr;
+    }
+    const QModelIndex cell = grid->model()->index(grid->viewRowCount() - 1, grid->viewColumnOf(column));
+    grid->scrollTo(cell);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
+    for (QLineEdit* open : grid->viewport()->findChildren<QLineEdit*>())
+        if (open->isVisible())
+            return open;
+    return nullptr;
+}
+
+// Types the text (through the input method) into the last line's cell of that column and presses Enter.
+inline void typeInLine(kv::Form* form, const QString& columnTitle, const QString& text)
+{
+    QLineEdit* editor = openLineEditor(form, columnTitle);
+    if (!editor) {
+        ADD_FAILURE() << "the column " << columnTitle.toStdString() << " opens no editor";
+        return;
+    }
+    editor->selectAll();
+    // Chinese comes as the input method commits it.
+    QInputMethodEvent typed;
+    typed.setCommitString(text);
+    QApplication::sendEvent(editor, &typed);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
 }
 
 inline QString lastSent(const kvtest::TestServer& server, const QString& begins)

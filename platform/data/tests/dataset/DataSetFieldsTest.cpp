@@ -2,6 +2,7 @@
 
 #include <QSignalSpy>
 
+#include "kv/data/DataSetModel.h"
 #include "kv/rtlcore/Exceptions.h"
 
 #include "DataSetFixture.h"
@@ -455,6 +456,57 @@ TEST(DataSetFields, LookupKeysOfKindredTypes)
     ds.open(heads);
     EXPECT_EQ(column(ds, "DM2MC"), "总仓,门店,,");
     EXPECT_EQ(column(ds, "XZMC"), "分仓,门店,,");
+}
+
+// A lookup field marked editable takes a name and writes its key from the lookup set's row; the
+// model lets its cells be edited. Unmarked lookup fields stay as they were.
+TEST(DataSetFields, AnEditableLookupFieldWritesItsKeyFromTheName)
+{
+    kv::DataSet look("SpProperty1");
+    look.open(colours());
+    kv::DataSet ds("Cds_Delta");
+    kv::Field name = ds.addLookupField("spsx1", FieldType::String, 30, &look, "ProductID", "GGDM", "GGMC");
+    ds.addLookupField("rate", FieldType::Float, 0, &look, "ProductID", "GGDM", "Rate");
+    ds.open(lines());
+    kv::DataSetModel model(&ds);
+    const int nameColumn = model.columnOf(u"spsx1");
+    EXPECT_FALSE(model.flags(model.index(0, nameColumn)) & Qt::ItemIsEditable);
+    name = ds.fieldByName("spsx1");
+    name.setLookupEditable(true);
+    EXPECT_TRUE(model.flags(model.index(0, nameColumn)) & Qt::ItemIsEditable);
+    EXPECT_FALSE(model.flags(model.index(0, model.columnOf(u"rate"))) & Qt::ItemIsEditable);
+
+    const struct {
+        const char* typed;
+        bool taken;
+        const char* key; // the row's ProductID afterwards
+        const char* shown;
+    } cases[] = {
+        {"蓝色", true, "P200", "蓝色"},
+        {" 绿色 ", true, "P300", "绿色"},
+        {"紫色", false, "P300", "绿色"}, // no such name: refused, the key kept
+        {"", true, "", ""},              // blank: no key
+    };
+    ds.first();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ds.edit();
+        if (c.taken)
+            ds.fieldByName("spsx1").setString(QString::fromUtf8(c.typed));
+        else
+            EXPECT_THROW(ds.fieldByName("spsx1").setString(QString::fromUtf8(c.typed)), kv::EDatabaseError);
+        EXPECT_EQ(ds.fieldByName("ProductID").asString().trimmed(), QString::fromUtf8(c.key));
+        EXPECT_EQ(ds.fieldByName("spsx1").asString(), QString::fromUtf8(c.shown));
+        ds.post();
+    }
+    // Through the model, as a grid cell writes it.
+    EXPECT_TRUE(model.setData(model.index(1, nameColumn), QStringLiteral("红色")));
+    ds.post();
+    EXPECT_EQ(ds.recNo(), 1);
+    EXPECT_EQ(ds.fieldByName("ProductID").asString(), "P100");
+    ds.edit();
+    EXPECT_THROW(ds.fieldByName("rate").setFloat(1), kv::EDatabaseError);
+    ds.cancel();
 }
 
 } // namespace

@@ -39,6 +39,9 @@ struct FieldDef {
     QString keyFields;
     QString lookupKeyFields;
     QString lookupResultField;
+    // An editable lookup field takes a value of lookupResultField and writes the keyFields from the
+    // first row of lookupDataSet that shows it (letter case ignored); NULL or blank clears them.
+    bool lookupEditable = false;
 };
 
 // A handle on one field of a data set: cheap to copy, valid while the data set's field list stays
@@ -66,6 +69,8 @@ public:
     void setReadOnly(bool readOnly);
     bool required() const;
     void setRequired(bool required);
+    bool lookupEditable() const;
+    void setLookupEditable(bool editable);
     QString displayFormat() const;
     void setDisplayFormat(const QString& format);
     // Called after the field's value was set in edit or insert state.

@@ -1,0 +1,56 @@
+#include <QAction>
+#include <QDir>
+#include <QFile>
+
+#include "kv/rtl/Form.h"
+#include "kv/rtlcore/ProgramDir.h"
+#include "kv/rtltest/DialogScript.h"
+#include "kv/shell/kvMain.h"
+#include "kv/testsupport/TestServer.h"
+
+#include "FlowSteps.h"
+
+namespace {
+
+using namespace flows;
+
+class WholesaleFlow : public Flow {
+protected:
+    void SetUp() override { start(); }
+
+    // The window the demo menu's item of that caption opens, the module library found beside the program.
+    kv::Form* fromMenu(const char* caption, const char* library, const char* name)
+    {
+        QFile::link(QDir(kvtest::TestServer::binFolder()).filePath(QString::fromLatin1(library)),
+                    kv::programFile(QString::fromLatin1(library)));
+        for (QAction* item : session->mainForm().menuItems())
+            if (item->text() == s(caption))
+                item->trigger();
+        return openWindow(name);
+    }
+};
+
+// An order of the wholesaler WS01 opened from the demo menu: the wholesaler picked in its picker, three
+// colours and sizes scanned (one twice), saved and checked.
+TEST_F(WholesaleFlow, OrderEnteredSavedAndChecked)
+{
+    kv::Form* order = fromMenu("批发销货订单", "WholesaleModule.so", "WholeSalePeihuoAppList");
+    ASSERT_TRUE(order);
+    press(order, "新增");
+    pick(order, u"RZ12", "TCustomerSel", "CustomerID", QStringLiteral("WS01"));
+    clickTab(order, s("条码输入"));
+    press(order, "条码输入");
+    scan(order, {QStringLiteral("A2600101M"), QStringLiteral("A2600101M"), QStringLiteral("A2600102L")});
+    press(order, "保存F2");
+    const QString number = shownNumber(order);
+    ASSERT_TRUE(number.startsWith(u"PFWS01")) << number.toStdString();
+    EXPECT_EQ(linesOf("WholeSalePeihuoAppListMX", number),
+              (QStringList{QStringLiteral("A26001:01:M:2"), QStringLiteral("A26001:02:L:1")}));
+    EXPECT_EQ(
+        db(QStringLiteral("select DM1, CAST(SL AS INT) from WholeSalePeihuoAppList where DJBH = '%1'").arg(number)),
+        u"WS01:3");
+    pressAndConfirm(order, "审核", "审核");
+    EXPECT_EQ(db(QStringLiteral("select Checked from WholeSalePeihuoAppList where DJBH = '%1'").arg(number)), u"1");
+}
+
+} // namespace
