@@ -135,7 +135,7 @@ void TfrmMakeCondition::LoadParameters(bool all)
     VipNames.clear();
     PosCodes.clear();
     PosNames.clear();
-    const auto load = [this, all](const char* infoCode, QStringList& codes, QStringList& names, QListWidget* group) {
+    const auto load = [all](const char* infoCode, QStringList& codes, QStringList& names, QListWidget* group) {
         group->clear();
         kv::DataSet rows;
         const QString inUse = all ? QString() : QStringLiteral(" and ISNULL(state,'1')='1'");

@@ -305,7 +305,7 @@ void TWholeSaleBase::buildEntryPages()
 
     page(&TabSheet3, "TabSheet3", "条码输入");
     auto* scan = new QHBoxLayout(TabSheet3);
-    const auto box = [this](const char* name, const char* caption, QWidget* parent) {
+    const auto box = [](const char* name, const char* caption, QWidget* parent) {
         auto* b = new QCheckBox(QString::fromUtf8(caption), parent);
         b->setObjectName(QString::fromLatin1(name));
         return b;
