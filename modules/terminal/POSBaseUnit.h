@@ -167,6 +167,8 @@ public:
     void edttmKeyPress();
     // The rules when the line column of the field is left; false: refused (the focus on the column).
     bool DBGridEh2ColExit(const QString& field);
+    // The lines grid left for another control: the current column's code checked once more, a bad one emptied.
+    void DBGridEh2Exit();
     // A line column entered while the bill is edited.
     virtual void DBGridEh2ColEnter(const QString& field) {}
 
