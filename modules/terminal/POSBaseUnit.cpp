@@ -1007,13 +1007,7 @@ bool TPOSBase::DBGridEh2ColExit(const QString& field)
         if (value.isEmpty())
             return refuse(colour ? QStringLiteral("请输入商品颜色！！！") : QStringLiteral("请输入商品尺码！！！"),
                           field);
-        OpenServerQuery(QStringLiteral("select ggdm from %1 where spdm=").arg(colour ? u"spguige1" : u"spguige2")
-                            + quotedSql(product) + QStringLiteral(" and ggdm=") + quotedSql(value),
-                        QString(), *cds);
-        if (cds->isEmpty()) {
-            refuse(colour ? QStringLiteral("输入的商品颜色不存在，请重新输入！！！")
-                          : QStringLiteral("输入的商品尺码不存在，请重新输入！！！"),
-                   field);
+        if (!specOfProduct(product, colour, value)) {
             l.fieldByName(field).setString(QString());
             ShowSpecs(product, colour);
             return false;
@@ -1135,13 +1129,18 @@ void TPOSBase::DBGridEh2Exit()
         refuse(QStringLiteral("请先输入商品！！！"), QStringLiteral("ProductID"));
         return;
     }
+    if (!specOfProduct(product, colour, value))
+        empty();
+}
+
+bool TPOSBase::specOfProduct(const QString& product, bool colour, const QString& value)
+{
     OpenServerQuery(QStringLiteral("select ggdm from %1 where spdm=").arg(colour ? u"spguige1" : u"spguige2")
                         + quotedSql(product) + QStringLiteral(" and ggdm=") + quotedSql(value),
                     QString(), *cds);
-    if (cds->isEmpty()) {
-        refuse(colour ? QStringLiteral("输入的商品颜色不存在，请重新输入！！！")
-                      : QStringLiteral("输入的商品尺码不存在，请重新输入！！！"),
-               field);
-        empty();
-    }
+    if (!cds->isEmpty())
+        return true;
+    return refuse(colour ? QStringLiteral("输入的商品颜色不存在，请重新输入！！！")
+                         : QStringLiteral("输入的商品尺码不存在，请重新输入！！！"),
+                  colour ? QStringLiteral("SpProperty1") : QStringLiteral("SpProperty2"));
 }

@@ -201,6 +201,8 @@ protected:
     void loadLines();
     // A refused rule: the text in a box, the focus on the field's column.
     bool refuse(const QString& text, const QString& field);
+    // The colour (or size) is one of the product's; otherwise refused, the focus on its column.
+    bool specOfProduct(const QString& product, bool colour, const QString& value);
     void focusColumn(const QString& field);
     void rememberLine();
     // The rule of a product typed into a line (posting: any product, priced only by the shop's column).
