@@ -1096,7 +1096,7 @@ bool TPOSBase::DBGridEh2ColExit(const QString& field)
 
 void TPOSBase::DBGridEh2Exit()
 {
-    if (!CDS_main->isEditing() || !CDS_delta->isActive() || CDS_delta->isEmpty())
+    if (!CDS_main->isEditing() || !CDS_delta->isActive() || (CDS_delta->isEmpty() && !CDS_delta->isEditing()))
         return;
     const int current = DBGridEh2->gridColumnAt(DBGridEh2->currentIndex().column());
     if (current < 0)
