@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
@@ -508,6 +509,12 @@ void TPOSBase::hookLines()
     };
     if (QItemSelectionModel* selection = DBGridEh2->selectionModel())
         kv::connect(selection, &QItemSelectionModel::currentChanged, this, columnLeft);
+    // Only a move to another control of the form leaves the grid; a cell editor or a box over it does not.
+    kv::connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        const auto inGrid = [this](const QWidget* w) { return w == DBGridEh2 || DBGridEh2->isAncestorOf(w); };
+        if (old != nullptr && now != nullptr && inGrid(old) && !inGrid(now) && now->window() == DBGridEh2->window())
+            kv::guard([this] { DBGridEh2Exit(); });
+    });
 }
 
 void TPOSBase::loadCacheTables()
@@ -1000,13 +1007,7 @@ bool TPOSBase::DBGridEh2ColExit(const QString& field)
         if (value.isEmpty())
             return refuse(colour ? QStringLiteral("请输入商品颜色！！！") : QStringLiteral("请输入商品尺码！！！"),
                           field);
-        OpenServerQuery(QStringLiteral("select ggdm from %1 where spdm=").arg(colour ? u"spguige1" : u"spguige2")
-                            + quotedSql(product) + QStringLiteral(" and ggdm=") + quotedSql(value),
-                        QString(), *cds);
-        if (cds->isEmpty()) {
-            refuse(colour ? QStringLiteral("输入的商品颜色不存在，请重新输入！！！")
-                          : QStringLiteral("输入的商品尺码不存在，请重新输入！！！"),
-                   field);
+        if (!specOfProduct(product, colour, value)) {
             l.fieldByName(field).setString(QString());
             ShowSpecs(product, colour);
             return false;
@@ -1091,4 +1092,55 @@ bool TPOSBase::DBGridEh2ColExit(const QString& field)
         return true;
     }
     return true;
+}
+
+void TPOSBase::DBGridEh2Exit()
+{
+    if (!CDS_main->isEditing() || !CDS_delta->isActive() || (CDS_delta->isEmpty() && !CDS_delta->isEditing()))
+        return;
+    const int current = DBGridEh2->gridColumnAt(DBGridEh2->currentIndex().column());
+    if (current < 0)
+        return;
+    const QString field = DBGridEh2->column(current).fieldName;
+    const QString f = field.toUpper();
+    const bool colour = f == QLatin1String("SPPROPERTY1");
+    if (f != QLatin1String("PRODUCTID") && !colour && f != QLatin1String("SPPROPERTY2"))
+        return;
+    kv::DataSet& l = *CDS_delta;
+    const QString value = l.fieldByName(field).asString().trimmed();
+    if (value.isEmpty())
+        return;
+    const auto empty = [&] {
+        if (!l.isEditing())
+            l.edit();
+        l.fieldByName(field).setString(QString());
+    };
+    if (f == QLatin1String("PRODUCTID")) {
+        OpenServerQuery(QStringLiteral("select productid from splist where productid=") + quotedSql(value), QString(),
+                        *cds);
+        if (cds->isEmpty()) {
+            refuse(QStringLiteral("输入的商品不存在，请重新输入！！！"), field);
+            empty();
+        }
+        return;
+    }
+    const QString product = l.fieldByName(u"ProductID").asString().trimmed();
+    if (product.isEmpty()) {
+        refuse(QStringLiteral("请先输入商品！！！"), QStringLiteral("ProductID"));
+        return;
+    }
+    if (!specOfProduct(product, colour, value))
+        empty();
+}
+
+bool TPOSBase::specOfProduct(const QString& product, bool colour, const QString& value)
+{
+    OpenServerQuery(QStringLiteral("select ggdm from %1 where spdm=").arg(colour ? u"spguige1" : u"spguige2")
+                        + quotedSql(product) + QStringLiteral(" and ggdm=") + quotedSql(value),
+                    QString(), *cds);
+    if (!cds->isEmpty())
+        return true;
+    return refuse(colour ? QStringLiteral("输入的商品颜色不存在，请重新输入！！！")
+                         : QStringLiteral("输入的商品尺码不存在，请重新输入！！！"),
+                  colour ? QStringLiteral("SpProperty1") : QStringLiteral("SpProperty2"));
 }

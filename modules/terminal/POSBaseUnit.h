@@ -167,6 +167,8 @@ public:
     void edttmKeyPress();
     // The rules when the line column of the field is left; false: refused (the focus on the column).
     bool DBGridEh2ColExit(const QString& field);
+    // The lines grid left for another control: the current column's code checked once more, a bad one emptied.
+    void DBGridEh2Exit();
     // A line column entered while the bill is edited.
     virtual void DBGridEh2ColEnter(const QString& field) {}
 
@@ -199,6 +201,8 @@ protected:
     void loadLines();
     // A refused rule: the text in a box, the focus on the field's column.
     bool refuse(const QString& text, const QString& field);
+    // The colour (or size) is one of the product's; otherwise refused, the focus on its column.
+    bool specOfProduct(const QString& product, bool colour, const QString& value);
     void focusColumn(const QString& field);
     void rememberLine();
     // The rule of a product typed into a line (posting: any product, priced only by the shop's column).

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDate>
 #include <QDateEdit>
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScopeGuard>
@@ -17,6 +19,7 @@
 #include "kv/data/DataSet.h"
 #include "kv/data/RecordSet.h"
 #include "kv/excel/SheetReader.h"
+#include "kv/framework/GlobalUnit.h"
 #include "kv/framework/PublicFunUnit.h"
 #include "kv/remote/RemoteConnection.h"
 #include "kv/report/Report.h"
@@ -42,11 +45,13 @@ using namespace kvtest::FormSteps;
 
 QString s(const char* text) { return QString::fromUtf8(text); }
 
-// The demo company changed by the statements, the operator logged in: ADMIN (managing every warehouse), or
-// the terminal operators with 1234: T001 (managing TK01), T002 (TK01, TK07, TK08) or T003 (none).
-std::unique_ptr<kvtest::ClientSession> startSession(const QString& user, const QStringList& changes = {})
+// The demo company changed by the statements (and the fixtures, raw SQL such as triggers), the operator
+// logged in: ADMIN (managing every warehouse), or the terminal operators with 1234: T001 (managing TK01),
+// T002 (TK01, TK07, TK08) or T003 (none).
+std::unique_ptr<kvtest::ClientSession> startSession(const QString& user, const QStringList& changes = {},
+                                                    const QStringList& fixtures = {})
 {
-    auto session = std::make_unique<kvtest::ClientSession>(adminSession());
+    auto session = std::make_unique<kvtest::ClientSession>(adminSession(fixtures));
     auto connection = session->server().connect();
     for (const QString& sql : changes)
         kvtest::query(*connection, sql);
@@ -851,4 +856,130 @@ TEST(POSConsignment, ScanByTheBarcodeLayout)
     other.newBill(QStringLiteral("T08"));
     EXPECT_EQ(other.scan(QStringLiteral("ABC123RED38"), true), s("当前条码商品尺码代码不存在！"));
     EXPECT_EQ(other.lines->recordCount(), 0);
+}
+
+// A count the server refuses says so and leaves the counter as it was.
+TEST(POSConsignment, ARefusedPrintCount)
+{
+    auto session =
+        startSession(QStringLiteral("T002"), {QStringLiteral("UPDATE Information SET BillCount = 7")},
+                     {QStringLiteral("CREATE TRIGGER no_counter BEFORE UPDATE OF Spare8 ON POSSellList BEGIN "
+                                     "SELECT RAISE(ABORT, 'refused'); END")});
+    Bill bill(*session);
+    bill.choose(QStringLiteral("ZXTK0100001"));
+    QTemporaryDir out;
+    kv::report::setPrintRedirection(out.filePath(QStringLiteral("printed.pdf")));
+    const auto redirected = qScopeGuard([] { kv::report::setPrintRedirection(QString()); });
+    session->dialogs().answer(kv::mrOk, s("代码重复，记录更新失败！"));
+    clickCaption(bill.form, s("打印"));
+    EXPECT_EQ(session->dialogs().lastText(), s("代码重复，记录更新失败！"));
+    EXPECT_EQ(bill.db(QStringLiteral("select ISNULL(CONVERT(varchar(10), Spare8), 'NULL') from POSSellList where "
+                                     "DJBH = 'ZXTK0100001'")),
+              QStringLiteral("NULL"));
+    EXPECT_TRUE(bill.main->fieldByName(u"Spare8").isNull());
+    EXPECT_EQ(bill.number(), QStringLiteral("ZXTK0100001"));
+}
+
+// A header set opened into CDS_main by another window (a search) shows that bill and its lines.
+TEST(POSConsignment, AHeaderSetOpenedFromOutside)
+{
+    auto session = startSession(QStringLiteral("T002"), {QStringLiteral("UPDATE Information SET BillCount = 7")});
+    Bill bill(*session);
+    bill.choose(QStringLiteral("ZXTK0100001"));
+    OpenServerQuery(QStringLiteral("select * from POSSellList where DJBH = 'ZXTK0100003'"), QString(), *bill.main);
+    EXPECT_EQ(bill.listed(), QStringList{QStringLiteral("ZXTK0100003")});
+    auto* grid = kv::widgetByName<kv::DataGrid>(bill.form, u"DBGridEh2");
+    QStringList shown;
+    for (int r = 0; r < grid->rowCount(); ++r) {
+        QStringList cells;
+        for (const char* field : {"ProductID", "SpProperty1", "SpProperty2", "SL"})
+            cells << grid->cellText(r, grid->columnOfField(QLatin1String(field))).trimmed();
+        shown << cells.join(u':');
+    }
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("ZS6601:01:M:2"), QStringLiteral("ZS6601:02:S:1")}));
+    EXPECT_EQ(kvtest::enabledCaptions(bill.form), kvtest::captions("新增 打印 预览 刷新"));
+}
+
+// A title of the list clicked sorts by its column, ascending first, the same title again descending.
+TEST(POSConsignment, ListTitleSort)
+{
+    auto session = startSession(QStringLiteral("T002"), {QStringLiteral("UPDATE Information SET BillCount = 7")});
+    Bill bill(*session);
+    auto* list = kv::widgetByName<kv::DataGrid>(bill.form, u"DBGridEh1");
+    const QStringList byDate{QStringLiteral("ZXTK0100001"), QStringLiteral("ZXTK0100002"),
+                             QStringLiteral("ZXTK0100003")};
+    const QStringList backwards{byDate.at(2), byDate.at(1), byDate.at(0)};
+    const struct {
+        const char* field;
+        QStringList listed;
+    } cases[] = {
+        {"DJRQ", backwards},
+        {"DJRQ", byDate},
+        {"DJBH", byDate},
+        {"DJBH", backwards},
+    };
+    ASSERT_EQ(bill.listed(), byDate);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        QHeaderView* titles = list->horizontalHeader();
+        const int at = list->viewColumnOf(list->columnOfField(QLatin1String(c.field)));
+        QTest::mouseClick(
+            titles->viewport(), Qt::LeftButton, {},
+            QPoint(titles->sectionViewportPosition(at) + titles->sectionSize(at) / 2, titles->height() / 2));
+        EXPECT_EQ(bill.listed(), c.listed);
+    }
+}
+
+// The lines grid left for the scan box: the current column's code checked once more; a bad one is
+// emptied with the focus back on its column, a good one kept without a word.
+TEST(POSConsignment, LeavingTheLinesGrid)
+{
+    auto session = startSession(QStringLiteral("T002"), {QStringLiteral("UPDATE Information SET BillCount = 7")});
+    Bill bill(*session);
+    bill.newBill(QStringLiteral("T01"));
+    bill.scan(QStringLiteral("ZS660101M"));
+    if (bill.lines->isEditing())
+        bill.lines->post();
+    bill.form->window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(bill.form->window()));
+    auto* grid = kv::widgetByName<kv::DataGrid>(bill.form, u"DBGridEh2");
+    auto* scanBox = kv::widgetByName<QLineEdit>(bill.form, u"edttm");
+    const auto currentField = [&] { return grid->column(grid->gridColumnAt(grid->currentIndex().column())).fieldName; };
+    const struct {
+        const char* column;
+        const char* typed; // field=value;field=value, typed in the current cell
+        const char* refusal;
+        const char* focus;
+        const char* kept; // ProductID:SpProperty1:SpProperty2 after
+    } cases[] = {
+        {"ProductID", "ProductID=ZS9999", "输入的商品不存在，请重新输入！！！", "ProductID", ":01:M"},
+        {"SpProperty1", "SpProperty1=03", "输入的商品颜色不存在，请重新输入！！！", "SpProperty1", "ZS6601::M"},
+        {"SpProperty2", "SpProperty2=XL", "输入的商品尺码不存在，请重新输入！！！", "SpProperty2", "ZS6601:01:"},
+        {"SpProperty1", "ProductID=;SpProperty1=02", "请先输入商品！！！", "ProductID", ":02:M"},
+        {"SpProperty2", "SpProperty2=S", "", "SpProperty2", "ZS6601:01:S"},
+        {"SL", "SL=4", "", "SL", "ZS6601:01:M"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        grid->setFocus();
+        grid->setCurrentIndex(grid->model()->index(bill.lines->recNo(),
+                                                   grid->viewColumnOf(grid->columnOfField(QLatin1String(c.column)))));
+        bill.lines->edit();
+        for (const QString& step : s(c.typed).split(u';')) {
+            const QStringList pair = step.split(u'=');
+            bill.lines->fieldByName(pair.at(0)).setString(pair.at(1));
+        }
+        const qsizetype boxes = session->dialogs().shown().size();
+        if (*c.refusal != 0)
+            session->dialogs().answer(kv::mrOk, s(c.refusal));
+        QTest::mouseClick(scanBox, Qt::LeftButton);
+        EXPECT_EQ(QApplication::focusWidget(), scanBox);
+        if (*c.refusal != 0)
+            EXPECT_EQ(session->dialogs().lastText(), s(c.refusal));
+        else
+            EXPECT_EQ(session->dialogs().shown().size(), boxes);
+        EXPECT_EQ(currentField(), s(c.focus));
+        EXPECT_EQ(bill.line(bill.lines->recNo(), "ProductID;SpProperty1;SpProperty2"), s(c.kept));
+        bill.lines->cancel();
+    }
 }
