@@ -286,6 +286,8 @@ protected:
     bool loadDocumentLines(const kv::LineLoad::Ticket& load, const QString& sql, const QString& number);
     // The three rows of list filters with their apply buttons, put under the document list.
     void addListFilters();
+    // The loaded list filtered locally; none for an empty filter.
+    void applyListFilter(const QString& filter);
 
     // The loads of the current document's lines.
     kv::LineLoad LinesLoad;
@@ -299,8 +301,6 @@ private:
     void buildEntryPages();
     void buildSearchPanel();
     void loadCacheTables();
-    // The list's filter of one row's choice; empty for "全部".
-    void applyListFilter(const QString& filter);
     int chosenListFilter(int row) const;
     // The scan's line: found by variant and raised, or appended; false when the scan ended.
     bool takeScannedVariant(const QString& product, const QString& colour, const QString& size);
