@@ -100,6 +100,7 @@ TProductInNotList::TProductInNotList() : TProductInBase(noticeKind())
         cxGrid1DBTableView1->addColumn(c);
     }
     cxGrid1DBTableView1->setDataSet(CDS_delta);
+    addListFilters();
 
     // The panel's completion filter after its print filter; the processor labelled as such.
     cxComboBox4 = new QComboBox(dxDockPanel2->content());
@@ -376,6 +377,9 @@ bool TProductInNotList::refusedByState(const QString& number)
 
 void TProductInNotList::btnEditClick()
 {
+    if (m_busy)
+        return;
+    const QScopedValueRollback busy(m_busy, true);
     if (PlanComplete())
         return;
     btnEdit->setEnabled(false);
@@ -423,6 +427,9 @@ void TProductInNotList::BtnCancelClick()
 
 void TProductInNotList::btnDeleteClick()
 {
+    if (m_busy)
+        return;
+    const QScopedValueRollback busy(m_busy, true);
     if (PlanComplete())
         return;
     btnDelete->setEnabled(false);
@@ -516,9 +523,11 @@ void TProductInNotList::confirmClick()
 
 void TProductInNotList::StopClick()
 {
-    if (m_busy || PlanComplete())
+    if (m_busy)
         return;
     const QScopedValueRollback busy(m_busy, true);
+    if (PlanComplete())
+        return;
     Stop->setEnabled(false);
     try {
         if (kv::messageBox(QStringLiteral("当前正在进行单据终止操作，请确认是否继续！"), QString(),

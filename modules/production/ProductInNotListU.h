@@ -49,7 +49,7 @@ private:
     // The print with the lines' prices, and the standard print of the header's lines.
     std::unique_ptr<TBillPrint> m_print;
     std::unique_ptr<TBillPrint> m_standardPrint;
-    // A state change's call is running: a second press does nothing.
+    // An edit, delete or state change is running, its plan guard too: a second press does nothing.
     bool m_busy = false;
     // The header is changed by the form itself: its state changes redraw nothing.
     bool m_quietState = false;

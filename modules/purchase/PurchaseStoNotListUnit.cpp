@@ -1,13 +1,7 @@
 #include "PurchaseStoNotListUnit.h"
 
-#include <QBoxLayout>
-#include <QGroupBox>
-#include <QPushButton>
-#include <QRadioButton>
-
 #include "kv/data/DataSet.h"
 #include "kv/rtl/Guard.h"
-#include "kv/rtl/InputQuery.h"
 #include "kv/rtlcore/ClassRegistry.h"
 #include "kv/widgets/DataGrid.h"
 
@@ -66,21 +60,6 @@ TPurchaseNoticeKind noticeKind()
     return k;
 }
 
-// The layout among those under root that holds the widget, with its index there.
-std::pair<QBoxLayout*, int> boxOf(QLayout* root, QWidget* widget)
-{
-    if (!root)
-        return {nullptr, -1};
-    for (int i = 0; i < root->count(); ++i) {
-        QLayoutItem* item = root->itemAt(i);
-        if (item->widget() == widget)
-            return {qobject_cast<QBoxLayout*>(root), i};
-        if (const auto found = boxOf(item->layout(), widget); found.first)
-            return found;
-    }
-    return {nullptr, -1};
-}
-
 } // namespace
 
 TPurchaseStoNotList::TPurchaseStoNotList() : TPurchaseNoticeBase(formParams(), noticeKind())
@@ -106,86 +85,7 @@ TPurchaseStoNotList::TPurchaseStoNotList() : TPurchaseNoticeBase(formParams(), n
         },
         {QStringLiteral("SL"), QStringLiteral("ZK"), QStringLiteral("JE"), QStringLiteral("Remark")});
 
-    // Three rows of choices with their apply buttons under the document list.
-    auto* panel = new QWidget(this);
-    panel->setObjectName(QStringLiteral("Panel3"));
-    auto* rows = new QVBoxLayout(panel);
-    const struct {
-        const char* first;
-        const char* second;
-        const char* button;
-        void (TPurchaseStoNotList::*apply)();
-    } filters[] = {{"审核", "未审核", "RzBitBtn5", &TPurchaseStoNotList::RzBitBtn5Click},
-                   {"执行", "未执行", "RzBitBtn6", &TPurchaseStoNotList::RzBitBtn6Click},
-                   {"打印", "未打印", "RzBitBtn7", &TPurchaseStoNotList::RzBitBtn7Click}};
-    for (const auto& f : filters) {
-        auto* row = new QGroupBox(panel);
-        row->setObjectName(QStringLiteral("RzRadioGroup%1").arg(m_filterRows.size() + 1));
-        auto* line = new QHBoxLayout(row);
-        for (const char* caption : {f.first, f.second, "全部"})
-            line->addWidget(new QRadioButton(QString::fromUtf8(caption), row));
-        row->findChildren<QRadioButton*>().first()->setChecked(true);
-        auto* apply = new QPushButton(QStringLiteral("确定"), row);
-        apply->setObjectName(QString::fromLatin1(f.button));
-        line->addWidget(apply);
-        kv::connect(apply, &QPushButton::clicked, this, [this, handler = f.apply] { (this->*handler)(); });
-        rows->addWidget(row);
-        m_filterRows << row;
-    }
-    if (const auto [box, index] = boxOf(layout(), DBGridEh1); box) {
-        auto* column = new QVBoxLayout;
-        box->insertLayout(index, column, 1);
-        box->removeWidget(DBGridEh1);
-        column->addWidget(DBGridEh1, 1);
-        column->addWidget(panel);
-    }
-}
-
-int TPurchaseStoNotList::chosen(int row) const
-{
-    const QList<QRadioButton*> choices = m_filterRows.at(row)->findChildren<QRadioButton*>();
-    for (int i = 0; i < choices.size(); ++i)
-        if (choices.at(i)->isChecked())
-            return i;
-    return 2;
-}
-
-void TPurchaseStoNotList::applyListFilter(const QString& filter)
-{
-    CDS_main->setFiltered(false);
-    if (filter.isEmpty())
-        return;
-    CDS_main->setFilter(filter);
-    CDS_main->setFiltered(true);
-}
-
-void TPurchaseStoNotList::RzBitBtn5Click()
-{
-    const QString filters[] = {QStringLiteral("Checked=1"), QStringLiteral("Checked=0 or Checked is null"), QString()};
-    applyListFilter(filters[chosen(0)]);
-}
-
-void TPurchaseStoNotList::RzBitBtn6Click()
-{
-    const QString filters[] = {QStringLiteral("spare9>=1"), QStringLiteral("spare9=0 or spare9 is null"), QString()};
-    applyListFilter(filters[chosen(1)]);
-}
-
-void TPurchaseStoNotList::RzBitBtn7Click()
-{
-    const int choice = chosen(2);
-    if (choice == 1) {
-        applyListFilter(QStringLiteral("spare8=0 or spare8 is null"));
-        return;
-    }
-    applyListFilter(QString());
-    QString count = QStringLiteral("1");
-    if (choice == 0 && kv::inputQuery(QStringLiteral("查询"), QStringLiteral("请输入要查询的打印次数"), count)) {
-        bool whole = false;
-        const int times = count.trimmed().toInt(&whole);
-        if (whole)
-            applyListFilter(QStringLiteral("spare8>=%1").arg(times));
-    }
+    addListFilters();
 }
 
 TPurchaseStoNotList::~TPurchaseStoNotList() = default;

@@ -327,27 +327,18 @@ void TProductMove::StopClick()
     refreshState();
 }
 
-void TProductMove::applyFilter(const QString& filter)
-{
-    CDS_main->setFiltered(false);
-    if (filter.isEmpty())
-        return;
-    CDS_main->setFilter(filter);
-    CDS_main->setFiltered(true);
-}
-
 void TProductMove::RzBitBtn6Click()
 {
-    applyFilter(RzRadioSend[0]->isChecked()   ? QStringLiteral("Send=1")
-                : RzRadioSend[1]->isChecked() ? QStringLiteral("Send=0 or send is null")
-                                              : QString());
+    applyListFilter(RzRadioSend[0]->isChecked()   ? QStringLiteral("Send=1")
+                    : RzRadioSend[1]->isChecked() ? QStringLiteral("Send=0 or send is null")
+                                                  : QString());
 }
 
 void TProductMove::RzBitBtn5Click()
 {
-    applyFilter(RzRadioAccept[0]->isChecked()   ? QStringLiteral("Acception=1")
-                : RzRadioAccept[1]->isChecked() ? QStringLiteral("Acception=0 or Acception is null")
-                                                : QString());
+    applyListFilter(RzRadioAccept[0]->isChecked()   ? QStringLiteral("Acception=1")
+                    : RzRadioAccept[1]->isChecked() ? QStringLiteral("Acception=0 or Acception is null")
+                                                    : QString());
 }
 
 void TProductMove::RzBitBtn7Click()
@@ -359,14 +350,14 @@ void TProductMove::RzBitBtn7Click()
         if (kv::inputQuery(QStringLiteral("查询"), QStringLiteral("请输入要查询的打印次数"), count)) {
             const int times = count.trimmed().toInt(&ok);
             if (ok) {
-                applyFilter(QStringLiteral("spare8>='") + QString::number(times) + QLatin1Char('\''));
+                applyListFilter(QStringLiteral("spare8>='") + QString::number(times) + QLatin1Char('\''));
                 return;
             }
         }
-        applyFilter(QString());
+        applyListFilter(QString());
         return;
     }
-    applyFilter(RzRadioPrint[1]->isChecked() ? QStringLiteral("spare8=0 or spare8 is null") : QString());
+    applyListFilter(RzRadioPrint[1]->isChecked() ? QStringLiteral("spare8=0 or spare8 is null") : QString());
 }
 
 KV_REGISTER_CLASS(TProductMove)

@@ -45,7 +45,6 @@ private:
                        const QString& warehouse, const QString& limitField, const QString& limitName,
                        const QString& refusal);
     void pickWarehouse(const char* field);
-    void applyFilter(const QString& filter);
 };
 
 } // namespace warehouse

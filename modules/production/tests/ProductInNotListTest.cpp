@@ -8,8 +8,10 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include "kv/data/DataSet.h"
@@ -361,6 +363,92 @@ TEST_F(Notice, StopAndFinish)
                                   "ExecuteTime='")
                                     + today() + QStringLiteral("'Where DJBH='PM90002'"));
     EXPECT_EQ(db("select NoticeEnd, Executed from P_ProduceStorNotList where DJBH = 'PM90002'"), QStringLiteral("1:1"));
+}
+
+// A second press of edit, delete, check, stop or finish while its calls run, the plan guard's
+// too, does nothing: the calls and the question of one press.
+TEST_F(Notice, ASecondPressWhileTheCallRunsDoesNothing)
+{
+    const struct {
+        const char* notice;
+        const char* caption;
+        const char* question; // none when empty
+        int states;           // state questions to the server
+        int statements;
+    } cases[] = {{"PM90001", "修改", "", 3, 0},
+                 {"PM90001", "删除", "当前生产入库通知单将被删除，请确认是否继续", 3, 1},
+                 {"PM90001", "审核", "当前正在进行单据审核操作，请确认是否继续！", 1, 1},
+                 {"PM90001", "终止", "当前正在进行单据终止操作，请确认是否继续！", 2, 1},
+                 {"PM90002", "完成", "你确定要完成单据么？", 0, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
+        open(QStringLiteral("P041"));
+        moveTo(QString::fromLatin1(c.notice));
+        QWidget* button = buttonByCaption(form, s(c.caption));
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->isEnabled());
+        if (*c.question)
+            session->dialogs().answer(kv::mrYes, s(c.question));
+        // The second press comes in while the first one's calls let events through.
+        QTimer::singleShot(0, button, [button] { QTest::mouseClick(button, Qt::LeftButton); });
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(kvtest::joinedCalls(session->server(), QStringLiteral("CheckOperationState")).size(), c.states);
+        EXPECT_EQ(updates().size(), c.statements);
+        EXPECT_EQ(session->dialogs().texts().size(), *c.question ? 1 : 0);
+        if (main()->isEditing()) {
+            session->dialogs().answer(kv::mrYes, s("未保存信息都将被取消"));
+            clickCaption(form, s("取消"));
+        }
+    }
+}
+
+// The list filters under the list act on the loaded notices, each button on its own row: checked
+// or not, executed by the execution count (not the Executed flag) or not, printed at least the
+// asked count or never, and all again.
+TEST_F(Notice, TheListFiltersTheLoadedNotices)
+{
+    open(QStringLiteral("P041"), {QStringLiteral("update P_ProduceStorNotList set Spare8 = 2 where DJBH = 'PM90002'"),
+                                  QStringLiteral("update P_ProduceStorNotList set Spare8 = 1 where DJBH = 'PM90003'")});
+    const struct {
+        const char* row;
+        const char* choice;
+        const char* button;
+        const char* count; // the print count answered, none when empty
+        const char* listed;
+    } cases[] = {
+        {"RzRadioGroup1", "审核", "RzBitBtn5", "", "PM90002 PM90003 PM90004"},
+        {"RzRadioGroup1", "未审核", "RzBitBtn5", "", "PM90001 PM90005 PM90006 PM90007"},
+        {"RzRadioGroup2", "执行", "RzBitBtn6", "", "PM90003"},
+        {"RzRadioGroup2", "未执行", "RzBitBtn6", "", "PM90001 PM90002 PM90004 PM90005 PM90006 PM90007"},
+        {"RzRadioGroup3", "打印", "RzBitBtn7", "2", "PM90002"},
+        {"RzRadioGroup3", "打印", "RzBitBtn7", "1", "PM90002 PM90003"},
+        {"RzRadioGroup3", "未打印", "RzBitBtn7", "", "PM90001 PM90004 PM90005 PM90006 PM90007"},
+        {"RzRadioGroup2", "全部", "RzBitBtn6", "", "PM90001 PM90002 PM90003 PM90004 PM90005 PM90006 PM90007"},
+    };
+    // The notices' queries so far: the filters send none, only the current notice's lines load.
+    const auto listQueries = [this] {
+        return sentTexts(session->server(), QStringLiteral("GetDataFromSrvRdt"))
+            .filter(QStringLiteral("P_ProduceStorNotlist "), Qt::CaseInsensitive)
+            .size();
+    };
+    const qsizetype queries = listQueries();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.button) + " " + c.choice + " " + c.count);
+        auto* row = kv::widgetByName<QWidget>(form, QString::fromLatin1(c.row));
+        for (QRadioButton* choice : row->findChildren<QRadioButton*>())
+            if (choice->text() == s(c.choice))
+                QTest::mouseClick(choice, Qt::LeftButton);
+        if (*c.count)
+            session->dialogs().onModal(QStringLiteral("InputQuery"),
+                                       [count = QString::fromLatin1(c.count)](QWidget* box) {
+                                           kv::setEditText(box, u"Edit1", count);
+                                           kv::clickButton(box, u"btnOk");
+                                       });
+        kv::clickButton(form, QString::fromLatin1(c.button));
+        EXPECT_EQ(listed().join(u' '), s(c.listed));
+    }
+    EXPECT_EQ(listQueries(), queries);
 }
 
 // The delete sends one text and leaves the plan with the other notices' quantities; a refused

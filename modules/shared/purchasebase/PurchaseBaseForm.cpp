@@ -2,16 +2,20 @@
 
 #include <iterator>
 #include <tuple>
+#include <utility>
 
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QToolButton>
@@ -34,6 +38,7 @@
 #include "kv/purchasebase/HeaderGroups.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/Guard.h"
+#include "kv/rtl/InputQuery.h"
 #include "kv/rtl/MainWindow.h"
 #include "kv/rtlcore/Exceptions.h"
 #include "kv/speech/SpeechVoice.h"
@@ -42,6 +47,25 @@
 #include "kv/widgets/DataGrid.h"
 #include "kv/widgets/DockPanel.h"
 #include "kv/widgets/ToolBar.h"
+
+namespace {
+
+// The layout among those under root that holds the widget, with its index there.
+std::pair<QBoxLayout*, int> boxOf(QLayout* root, QWidget* widget)
+{
+    if (!root)
+        return {nullptr, -1};
+    for (int i = 0; i < root->count(); ++i) {
+        QLayoutItem* item = root->itemAt(i);
+        if (item->widget() == widget)
+            return {qobject_cast<QBoxLayout*>(root), i};
+        if (const auto found = boxOf(item->layout(), widget); found.first)
+            return found;
+    }
+    return {nullptr, -1};
+}
+
+} // namespace
 
 TPurchaseBaseForm::TPurchaseBaseForm(const kv::DocumentKind& kind, const TPurchaseBaseVariant& variant)
     : m_kind(kind), m_variant(variant)
@@ -676,6 +700,90 @@ void TPurchaseBaseForm::DBGridEh1TitleClick(const QString& field)
 {
     const QString ascending = field + QStringLiteral(" ASC");
     CDS_main->setSort(CDS_main->sort() == ascending ? field + QStringLiteral(" DESC") : ascending);
+}
+
+void TPurchaseBaseForm::addListFilters()
+{
+    auto* panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("Panel3"));
+    auto* rows = new QVBoxLayout(panel);
+    const struct {
+        const char* first;
+        const char* second;
+        const char* button;
+        void (TPurchaseBaseForm::*apply)();
+    } filters[] = {{"审核", "未审核", "RzBitBtn5", &TPurchaseBaseForm::RzBitBtn5Click},
+                   {"执行", "未执行", "RzBitBtn6", &TPurchaseBaseForm::RzBitBtn6Click},
+                   {"打印", "未打印", "RzBitBtn7", &TPurchaseBaseForm::RzBitBtn7Click}};
+    for (const auto& f : filters) {
+        auto* row = new QGroupBox(panel);
+        row->setObjectName(QStringLiteral("RzRadioGroup%1").arg(m_filterRows.size() + 1));
+        auto* line = new QHBoxLayout(row);
+        for (const char* caption : {f.first, f.second, "全部"})
+            line->addWidget(new QRadioButton(QString::fromUtf8(caption), row));
+        row->findChildren<QRadioButton*>().first()->setChecked(true);
+        auto* apply = new QPushButton(QStringLiteral("确定"), row);
+        apply->setObjectName(QString::fromLatin1(f.button));
+        line->addWidget(apply);
+        kv::connect(apply, &QPushButton::clicked, this, [this, handler = f.apply] { (this->*handler)(); });
+        rows->addWidget(row);
+        m_filterRows << row;
+    }
+    if (const auto [box, index] = boxOf(layout(), DBGridEh1); box) {
+        auto* column = new QVBoxLayout;
+        box->insertLayout(index, column, 1);
+        box->removeWidget(DBGridEh1);
+        column->addWidget(DBGridEh1, 1);
+        column->addWidget(panel);
+    }
+}
+
+int TPurchaseBaseForm::chosenListFilter(int row) const
+{
+    const QList<QRadioButton*> choices = m_filterRows.at(row)->findChildren<QRadioButton*>();
+    for (int i = 0; i < choices.size(); ++i)
+        if (choices.at(i)->isChecked())
+            return i;
+    return 2;
+}
+
+void TPurchaseBaseForm::applyListFilter(const QString& filter)
+{
+    CDS_main->setFiltered(false);
+    if (filter.isEmpty())
+        return;
+    CDS_main->setFilter(filter);
+    CDS_main->setFiltered(true);
+}
+
+void TPurchaseBaseForm::RzBitBtn5Click()
+{
+    const QString filters[] = {QStringLiteral("Checked=1"), QStringLiteral("Checked=0 or Checked is null"), QString()};
+    applyListFilter(filters[chosenListFilter(0)]);
+}
+
+void TPurchaseBaseForm::RzBitBtn6Click()
+{
+    const QString filters[] = {QStringLiteral("spare9>=1"), QStringLiteral("spare9=0 or spare9 is null"), QString()};
+    applyListFilter(filters[chosenListFilter(1)]);
+}
+
+void TPurchaseBaseForm::RzBitBtn7Click()
+{
+    const int choice = chosenListFilter(2);
+    if (choice == 1) {
+        applyListFilter(QStringLiteral("spare8=0 or spare8 is null"));
+        return;
+    }
+    applyListFilter(QString());
+    QString count = QStringLiteral("1");
+    // The count goes into the filter as a whole number; other text leaves the list unfiltered.
+    if (choice == 0 && kv::inputQuery(QStringLiteral("查询"), QStringLiteral("请输入要查询的打印次数"), count)) {
+        bool whole = false;
+        const int times = count.trimmed().toInt(&whole);
+        if (whole)
+            applyListFilter(QStringLiteral("spare8>=%1").arg(times));
+    }
 }
 
 void TPurchaseBaseForm::MenuItem1Click() { ShowLinePicture(*CDS_delta, *DX_SPImage); }

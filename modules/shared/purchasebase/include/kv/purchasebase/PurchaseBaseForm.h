@@ -14,6 +14,7 @@ class QAction;
 class QCheckBox;
 class QComboBox;
 class QFormLayout;
+class QGroupBox;
 class QLineEdit;
 class QSpinBox;
 class QTabWidget;
@@ -257,6 +258,11 @@ public:
     virtual void DBGridEh1TitleClick(const QString& field);
     void DBSumList1SumListChanged();
     void MenuItem1Click();
+    // The list filters under the document list, on the loaded list: 审核, 执行 (the execution count)
+    // and 打印; each applies its own row.
+    void RzBitBtn5Click();
+    void RzBitBtn6Click();
+    void RzBitBtn7Click();
 
 protected:
     void doShow() override;
@@ -278,6 +284,10 @@ protected:
     // messages through: a move meanwhile starts a newer load, whose lines stay, and this one answers
     // false. A failure shows "数据加载出错！" and aborts.
     bool loadDocumentLines(const kv::LineLoad::Ticket& load, const QString& sql, const QString& number);
+    // The three rows of list filters with their apply buttons, put under the document list.
+    void addListFilters();
+    // The loaded list filtered locally; none for an empty filter.
+    void applyListFilter(const QString& filter);
 
     // The loads of the current document's lines.
     kv::LineLoad LinesLoad;
@@ -285,11 +295,13 @@ protected:
 private:
     kv::DocumentKind m_kind;
     TPurchaseBaseVariant m_variant;
+    QList<QGroupBox*> m_filterRows;
 
     void buildLayout();
     void buildEntryPages();
     void buildSearchPanel();
     void loadCacheTables();
+    int chosenListFilter(int row) const;
     // The scan's line: found by variant and raised, or appended; false when the scan ended.
     bool takeScannedVariant(const QString& product, const QString& colour, const QString& size);
 };
