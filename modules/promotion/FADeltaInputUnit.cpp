@@ -1,5 +1,8 @@
 #include "FADeltaInputUnit.h"
 
+#include <tuple>
+
+#include <QAction>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -164,6 +167,18 @@ TFADeltaInputFrm::TFADeltaInputFrm(const QString& number, kv::DataSet* lines, co
     kv::connect(edtProducts, &kv::ButtonEdit::buttonClicked, this, &TFADeltaInputFrm::edtProductsButtonClick);
     kv::connect(btnOK, &QPushButton::clicked, this, &TFADeltaInputFrm::btnOKClick);
     setButtonModalResult(btnCancel, kv::mrCancel);
+
+    // The chosen line's gifts: added from the gift picker, deleted under the cursor.
+    auto* chosenGifts = ChosenPages->findChild<kv::DataGrid*>(QStringLiteral("ChosenPages_VIPGiftsCode"));
+    chosenGifts->setContextMenuPolicy(Qt::ActionsContextMenu);
+    for (const auto& [action, name, caption] :
+         {std::tuple{&GiftAdd, "GiftAdd", "添加"}, std::tuple{&GiftDelete, "GiftDelete", "删除"}}) {
+        *action = new QAction(QString::fromUtf8(caption), chosenGifts);
+        (*action)->setObjectName(QString::fromLatin1(name));
+        chosenGifts->addAction(*action);
+    }
+    kv::connect(GiftAdd, &QAction::triggered, this, &TFADeltaInputFrm::GiftAddClick);
+    kv::connect(GiftDelete, &QAction::triggered, this, &TFADeltaInputFrm::GiftDeleteClick);
 }
 
 void TFADeltaInputFrm::doShow()
@@ -342,6 +357,40 @@ void TFADeltaInputFrm::edtGiftsButtonClick()
         names << picker.Temp->fieldByName(u"Name").asString();
     }
     edtGifts->setText(names.join(QLatin1Char(',')));
+}
+
+void TFADeltaInputFrm::GiftAddClick()
+{
+    kv::DataSet* gifts = m_rewards.gifts;
+    if (!m_lines->isActive() || m_lines->isEmpty() || !gifts->isActive())
+        return;
+    const QString key = m_lines->fieldByName(u"ExpressionID").asString().trimmed();
+    TSelectGiftFrm picker;
+    if (picker.showModal() != kv::mrOk)
+        return;
+    // A line holds a gift once: one the line has already is skipped.
+    QStringList present;
+    const int codeField = gifts->fieldByName(u"VIPGiftsCode").index();
+    for (int r = 0; r < gifts->recordCount(); ++r)
+        present << gifts->valueAt(r, codeField).toString().trimmed();
+    for (picker.Temp->first(); !picker.Temp->eof(); picker.Temp->next()) {
+        const QString code = picker.Temp->fieldByName(u"Code").asString().trimmed();
+        if (present.contains(code))
+            continue;
+        present << code;
+        gifts->append();
+        gifts->fieldByName(u"ExpressionID").setString(key);
+        gifts->fieldByName(u"VIPGiftsCode").setString(code);
+        gifts->fieldByName(u"VIPGiftsName").setString(picker.Temp->fieldByName(u"Name").asString());
+        gifts->post();
+    }
+}
+
+void TFADeltaInputFrm::GiftDeleteClick()
+{
+    kv::DataSet* gifts = m_rewards.gifts;
+    if (gifts->isActive() && !gifts->isEmpty())
+        gifts->deleteRecord();
 }
 
 void TFADeltaInputFrm::edtProductsButtonClick()

@@ -4,6 +4,7 @@
 
 #include "RewardPages.h"
 
+class QAction;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -42,6 +43,8 @@ public:
     RewardPages* ChosenPages;
     QPushButton* btnOK;
     QPushButton* btnCancel;
+    QAction* GiftAdd;    // 添加, on the chosen line's gifts
+    QAction* GiftDelete; // 删除
 
     void KindsClick();
     void ShowEntryPage();
@@ -50,6 +53,8 @@ public:
     void ChosenAfterScroll();
     void edtGiftsButtonClick();
     void edtProductsButtonClick();
+    void GiftAddClick();
+    void GiftDeleteClick();
     void btnOKClick();
     // The highest line number of the bill's lines, -1 without lines.
     int GetMaxLineNo() const;

@@ -1,6 +1,7 @@
 #include "FAListBaseUnit.h"
 
 #include <QComboBox>
+#include <QDate>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -18,6 +19,7 @@
 #include "kv/framework/PendingEditsUnit.h"
 #include "kv/framework/PublicFunUnit.h"
 #include "kv/framework/PublicUnit.h"
+#include "kv/framework/SelectDateConU.h"
 #include "kv/framework/WaitFormUnit.h"
 #include "kv/framework/document/DocumentRights.h"
 #include "kv/framework/document/ToolbarTable.h"
@@ -217,6 +219,33 @@ void TListBaseFrm::buildSearchPanel(QHBoxLayout* layout)
     layout->addWidget(dxDockPanel1);
     kv::connect(btnSearch, &QToolButton::clicked, this, &TListBaseFrm::btnSearchClick);
     kv::connect(btnSearchExit, &QToolButton::clicked, this, &TListBaseFrm::btnSearchExitClick);
+    if (!m_bill.searchByKeys)
+        return;
+    for (kv::ButtonEdit* edit : {cxDateFrom, cxDateTo})
+        kv::connect(edit, &kv::ButtonEdit::buttonClicked, this, [edit] {
+            TSelectDateCon picker;
+            picker.SetDate(ShortDateText(QDate::currentDate()));
+            if (picker.showModal() == kv::mrOk)
+                edit->setText(picker.GetDate());
+        });
+    m_searchFields = {RzEdit1, cxDateFrom, cxDateTo, cbChecked};
+    if (cbSend)
+        m_searchFields << cbSend;
+    for (QObject* field : m_searchFields)
+        field->installEventFilter(this);
+}
+
+bool TListBaseFrm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && m_searchFields.contains(watched)) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (btnSearch->isEnabled())
+                kv::guard([this] { btnSearchClick(); });
+            return true;
+        }
+    }
+    return kv::Form::eventFilter(watched, event);
 }
 
 QFormLayout* TListBaseFrm::headerGroup(const char* title)

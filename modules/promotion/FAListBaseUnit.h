@@ -45,6 +45,8 @@ struct TFABillKind {
     QString searchOperatorClause;
     bool searchBySend = false;
     bool searchByOutlet = false;
+    // The date fields' buttons open the date picker and Enter in a field starts the search.
+    bool searchByKeys = false;
     QString secondStateCaption; // "复审" or "发出"
     QList<TFAStateAction> states;
     QStringList newFlags;
@@ -146,6 +148,7 @@ protected:
     bool closeQuery() override;
     void doClose(kv::CloseAction& action) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildLayout();
@@ -159,5 +162,6 @@ private:
     QFormLayout* m_extra = nullptr;
     QHBoxLayout* m_lineButtons = nullptr;
     QVBoxLayout* m_bottom = nullptr;
+    QList<QObject*> m_searchFields; // Enter in them starts the search
     bool m_busy = false;
 };

@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -15,6 +16,7 @@
 #include "kv/framework/PublicUnit.h"
 #include "kv/framework/SelectDateConU.h"
 #include "kv/framework/WaitFormUnit.h"
+#include "kv/framework/bar.h"
 #include "kv/framework/document/SaveHeaderThenLines.h"
 #include "kv/report/Report.h"
 #include "kv/rtl/Dialogs.h"
@@ -25,6 +27,7 @@
 #include "kv/widgets/ButtonEdit.h"
 #include "kv/widgets/DBEdits.h"
 #include "kv/widgets/DataGrid.h"
+#include "kv/widgets/ProgressBar.h"
 #include "kv/widgets/ToolBar.h"
 
 #include "FARankUnit.h"
@@ -45,6 +48,7 @@ TFABillKind distributionBill()
     b.searchOperatorClause = QStringLiteral("(EXISTS(SELECT CKDM FROM UserListMX WHERE ULDM=%1 AND CKDM=CKDM) OR NOT "
                                             "EXISTS(SELECT CKDM FROM UserListMX WHERE ULDM=%1))");
     b.searchBySend = true;
+    b.searchByKeys = true;
     b.states = {
         {QStringLiteral("btnCheck"), QStringLiteral("当前正在进行单据审核操作，请确认是否继续！"),
          QStringLiteral("Checked"), QStringLiteral("Checker"), QStringLiteral("CheckTime"),
@@ -245,8 +249,15 @@ void TFA_StockOutListFrm::AddLinesClick()
             chooser.Candidates->fieldByName(field).setString(offered.fieldByName(field).asString());
         chooser.Candidates->post();
     }
-    if (chooser.showModal() != kv::mrOk)
+    if (chooser.showModal() != kv::mrOk || chooser.Chosen->isEmpty())
         return;
+    auto* bar = new Tbarform;
+    bar->setParent(this, bar->windowFlags());
+    bar->setFormStyle(kv::FormStyle::StayOnTop);
+    bar->ProgressBar1->setRange(0, chooser.Chosen->recordCount());
+    bar->ProgressBar1->setPosition(0);
+    bar->show();
+    const auto closeBar = qScopeGuard([bar] { bar->close(); });
     for (chooser.Chosen->first(); !chooser.Chosen->eof(); chooser.Chosen->next()) {
         CDS_delta->append();
         CDS_delta->fieldByName(u"DJBH").setString(number());
@@ -255,6 +266,7 @@ void TFA_StockOutListFrm::AddLinesClick()
         CDS_delta->fieldByName(u"ProDescr").setString(chooser.Chosen->fieldByName(u"ProDescr").asString());
         CDS_delta->fieldByName(u"Remark").setString(chooser.Chosen->fieldByName(u"Remark").asString());
         CDS_delta->post();
+        bar->ProgressBar1->stepBy(1);
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QCalendarWidget>
 #include <QCoreApplication>
 #include <QDate>
 #include <QEvent>
@@ -17,6 +19,8 @@
 #include "kv/testsupport/FormSteps.h"
 #include "kv/testsupport/PdfText.h"
 #include "kv/widgets/DataGrid.h"
+#include "kv/widgets/DockPanel.h"
+#include "kv/widgets/ProgressBar.h"
 
 #include "PromotionForm.h"
 
@@ -87,6 +91,32 @@ struct DistributionSession : PromotionForm {
         client.dialogs().onModal(QStringLiteral("TFARankFrm"), std::move(drive));
         clickCaption(form, u8("优先级处理"));
     }
+};
+
+// The progress window as the operator sees it: its owner, whether it stays on top and its gauge's
+// maximum when it shows, the gauge's position when it closes.
+struct ProgressWatch : QObject {
+    ProgressWatch() { qApp->installEventFilter(this); }
+    ~ProgressWatch() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* window = qobject_cast<QWidget*>(watched);
+        if (window == nullptr || !window->isWindow() || window->objectName() != QLatin1String("barform"))
+            return false;
+        auto* gauge = window->findChild<kv::ProgressBar*>(QStringLiteral("ProgressBar1"));
+        if (event->type() == QEvent::Show) {
+            owner = window->parentWidget();
+            onTop = window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+            maximum = gauge->maximum();
+        } else if (event->type() == QEvent::Close) {
+            position = gauge->position();
+        }
+        return false;
+    }
+    QWidget* owner = nullptr;
+    bool onTop = false;
+    int maximum = -1;
+    int position = -1;
 };
 
 void move(QWidget* rank, int row, const char* button)
@@ -271,6 +301,51 @@ TEST(DistributionBill, TheSearchReachesBackBillCountDaysAndRefusesAnUnreadableDa
     EXPECT_EQ(kv::widgetByName<kv::DataGrid>(s.form, u"cxGrid1")->rowCount(), 1);
     kv::clickButton(s.form, u"btnSearchExit");
     EXPECT_EQ(kv::editText(s.form, u"cbChecked"), u8("全部"));
+}
+
+TEST(DistributionBill, ChosenSchemesComeInUnderTheProgressWindow)
+{
+    DistributionSession s;
+    clickCaption(s.form, u8("新增"));
+    s.pickOutlet(QStringLiteral("S01"));
+    ProgressWatch progress;
+    s.chooseSchemes(3, 5);
+    EXPECT_EQ(progress.owner, s.form);
+    EXPECT_TRUE(progress.onTop);
+    EXPECT_EQ(progress.maximum, 3);
+    EXPECT_EQ(progress.position, 3);
+    EXPECT_EQ(kv::widgetByName<kv::DataGrid>(s.form, u"cxGrid1")->rowCount(), 3);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (QWidget* window : QApplication::topLevelWidgets())
+        EXPECT_NE(window->objectName(), QStringLiteral("barform"));
+}
+
+// The panel's dates come from the date picker, opened at today, and Enter in a field searches.
+TEST(DistributionBill, TheSearchPanelsDatesArePickedAndEnterInAFieldSearches)
+{
+    DistributionSession s;
+    clickCaption(s.form, u8("检索"));
+    auto* panel = kv::widgetByName<kv::DockPanel>(s.form, u"dxDockPanel1");
+    for (const auto& [edit, date] :
+         {std::pair{u"cxDateFrom", QDate(2026, 3, 1)}, std::pair{u"cxDateTo", QDate(2026, 3, 31)}}) {
+        s.client.dialogs().onModal(QStringLiteral("TSelectDateCon"), [date](QWidget* dates) {
+            auto* calendar = dates->findChild<QCalendarWidget*>(QStringLiteral("CldDate"));
+            EXPECT_EQ(calendar->selectedDate(), QDate::currentDate());
+            calendar->setSelectedDate(date);
+            kv::clickButton(dates, u"btnOk");
+        });
+        clickEditButton(s.form, edit);
+        EXPECT_EQ(kv::editText(s.form, edit), date.toString(Qt::ISODate));
+        EXPECT_TRUE(panel->isVisible());
+    }
+    kv::setEditText(s.form, u"cbChecked", u8("审核"));
+    auto* list = kv::widgetByName<kv::DataGrid>(s.form, u"DBGridEh1");
+    for (const char16_t* field : {u"RzEdit1", u"cxDateFrom", u"cxDateTo", u"cbChecked", u"cbSend"}) {
+        clickCaption(s.form, u8("刷新"));
+        ASSERT_GT(list->rowCount(), 2) << QString::fromUtf16(field).toStdString();
+        pressKeyIn(s.form, field);
+        EXPECT_EQ(list->rowCount(), 2) << QString::fromUtf16(field).toStdString();
+    }
 }
 
 TEST(DistributionBill, ThePrintShowsEachSchemeAtEachOutlet)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLineEdit>
@@ -133,6 +134,55 @@ TEST(SchemeLineEntry, TheNextLineNumberIsTheHighestPlusOne)
     EXPECT_TRUE(
         s.server(QStringLiteral("select ExpressionID from FA_ExpressionCash where ExpressionID like '%1%'").arg(number))
             .isEmpty());
+}
+
+// The gift picker with every gift marked, OK.
+void pickAllGifts(QWidget* picker)
+{
+    whenReady(
+        picker, [picker] { return kv::widgetByName<kv::DataGrid>(picker, u"DBGridEh1")->rowCount() == 3; },
+        [picker] {
+            clickCaption(picker, u8("全选"));
+            clickCaption(picker, u8("确定"));
+        });
+}
+
+TEST(SchemeLineEntry, TheChosenLinesGiftsTakeTheGiftsItLacksAndLoseTheOneUnderTheCursor)
+{
+    EntrySession s;
+    s.newBill([&s](QWidget* entry) {
+        checkKind(entry, QStringLiteral("002"));
+        s.client.dialogs().onModal(QStringLiteral("TSelectGiftFrm"), pickAllGifts);
+        clickRow(entry, u"cxGrid1", QStringLiteral("Code"), QStringLiteral("E002"));
+        clickEditButton(entry, u"edtGifts");
+        add(entry, "E002");
+        auto* gifts = kv::widgetByName<kv::DataGrid>(entry, u"ChosenPages_VIPGiftsCode");
+        ASSERT_EQ(gifts->rowCount(), 3);
+        EXPECT_EQ(gifts->contextMenuPolicy(), Qt::ActionsContextMenu);
+        QStringList captions;
+        for (const QAction* action : gifts->actions())
+            captions << action->text();
+        EXPECT_EQ(captions, (QStringList{u8("添加"), u8("删除")}));
+
+        clickRow(entry, u"ChosenPages_VIPGiftsCode", QStringLiteral("VIPGiftsName"), u8("雨伞"));
+        gifts->actions().at(1)->trigger();
+        EXPECT_EQ(gifts->rowCount(), 2);
+        // Every gift chosen again: only the one the line lacks is added.
+        s.client.dialogs().onModal(QStringLiteral("TSelectGiftFrm"), pickAllGifts);
+        gifts->actions().at(0)->trigger();
+        EXPECT_EQ(gifts->rowCount(), 3);
+        clickRow(entry, u"ChosenPages_VIPGiftsCode", QStringLiteral("VIPGiftsName"), u8("保温杯"));
+        gifts->actions().at(1)->trigger();
+        clickCaption(entry, u8("确定"));
+    });
+    clickCaption(s.form, u8("保存"));
+    const QString key = dataSet(s.form, "CDS_main")->fieldByName(u"DJBH").asString() + QStringLiteral("1");
+    QStringList names =
+        s.server(QStringLiteral("select VIPGiftsName from FA_ExpressionGifts where ExpressionID='%1'").arg(key));
+    names.sort();
+    QStringList expected{u8("购物袋"), u8("雨伞")};
+    expected.sort();
+    EXPECT_EQ(names, expected);
 }
 
 } // namespace
