@@ -326,8 +326,9 @@ TEST(DistributionBill, TheSearchPanelsDatesArePickedAndEnterInAFieldSearches)
     DistributionSession s;
     clickCaption(s.form, u8("检索"));
     auto* panel = kv::widgetByName<kv::DockPanel>(s.form, u"dxDockPanel1");
-    for (const auto& [edit, date] :
+    for (const auto& [edit, picked] :
          {std::pair{u"cxDateFrom", QDate(2026, 3, 1)}, std::pair{u"cxDateTo", QDate(2026, 3, 31)}}) {
+        const QDate date = picked;
         s.client.dialogs().onModal(QStringLiteral("TSelectDateCon"), [date](QWidget* dates) {
             auto* calendar = dates->findChild<QCalendarWidget*>(QStringLiteral("CldDate"));
             EXPECT_EQ(calendar->selectedDate(), QDate::currentDate());
