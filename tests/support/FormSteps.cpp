@@ -21,6 +21,7 @@
 
 #include "kv/data/DataSet.h"
 #include "kv/data/RecordSet.h"
+#include "kv/framework/WaitFormUnit.h"
 #include "kv/remote/RemoteConnection.h"
 #include "kv/rtl/Form.h"
 #include "kv/rtlcore/Encoding.h"
@@ -257,6 +258,15 @@ namespace {
 void pickListedRow(QWidget* picker, const QString& codeField, const QString& code, bool queried, int waits)
 {
     auto* list = kv::widgetByName<kv::DataGrid>(picker, u"DBGridEh1");
+    // A picker still loading its first list (its wait message shown) is let finish first: the rows of
+    // a query typed meanwhile would be replaced by that list before 确定.
+    const TWaitForm* wait = currentWaitForm();
+    if (wait && wait->isVisible() && waits <= 200) {
+        QTimer::singleShot(10, picker, [picker, codeField, code, queried, waits] {
+            pickListedRow(picker, codeField, code, queried, waits + 1);
+        });
+        return;
+    }
     if (list->rowCount() == 0) {
         if (waits > 200) {
             ADD_FAILURE() << "the picker lists nothing for " << code.toStdString();
