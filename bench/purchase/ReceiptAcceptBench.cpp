@@ -6,30 +6,18 @@
 // in-process on its database file. Prints the two, their ratio and the target. Under valgrind
 // --tool=callgrind --collect-atstart=no only the clicks after the warm-up are counted.
 
-#include <cstdio>
-#include <vector>
-
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QDateEdit>
-#include <QElapsedTimer>
-#include <QPushButton>
-#include <QScopeGuard>
-#include <QToolButton>
 
 #include "kv/data/DataSet.h"
-#include "kv/remote/RemoteConnection.h"
 #include "kv/rtl/Application.h"
 #include "kv/rtl/Form.h"
 #include "kv/rtltest/DialogScript.h"
-#include "kv/testsupport/CallLog.h"
 #include "kv/testsupport/ClientSession.h"
 #include "kv/testsupport/TestServer.h"
-#include "kv/widgets/ToolBar.h"
 
-#include "BenchSteps.h"
-#include "Callgrind.h"
+#include "AcceptanceRun.h"
 #include "FormBench.h"
 
 namespace {
@@ -41,9 +29,6 @@ const QString kPassword = QStringLiteral("1234");
 const QString kOrder = QStringLiteral("CD990001");
 const QString kNotice = QStringLiteral("CT990001");
 const QString kReceipt = QStringLiteral("CS990001");
-
-using kvbench::median;
-using kvbench::msSince;
 
 // The lines of a document of 2,000 variants (SL 10), with their source quantities.
 QString lines(const char* table, const QString& number, const char* extra, const char* values)
@@ -101,65 +86,16 @@ void measure(benchmark::State& state)
     moveTo(session, "TStockOrderForm", kOrder);
     moveTo(session, "TPurchaseStoNotList", kNotice);
     kv::Form* receipt = moveTo(session, "TPurchaseOrder", kReceipt);
-    auto* main = receipt->findChild<kv::DataSet*>(QStringLiteral("CDS_main"));
-    auto* confirm = receipt->findChild<QToolButton*>(QStringLiteral("confirm"));
-    auto* toolBar = receipt->findChild<kv::ToolBar*>(QStringLiteral("ToolBar1"));
-    auto connection = session.server().connect();
-    std::vector<double> clicks;
-    QList<kvtest::LoggedCall> accepted;
-    for (int run = 0; run < kRuns + 1; ++run) {
-        kvtest::query(*connection, kReset);
-        receipt->findChild<QToolButton*>(QStringLiteral("btnrefresh"))->click();
-        main->locate(QStringLiteral("DJBH"), kReceipt);
-        QApplication::processEvents();
-        if (!confirm->isEnabled()) {
-            state.SkipWithError("the receipt cannot be accepted");
-            return;
-        }
-        session.dialogs().onModal(QStringLiteral("TSelectDateForm"), [](QWidget* dlg) {
-            dlg->findChild<QDateEdit*>(QStringLiteral("DateTimePicker1"))->setDate(QDate::currentDate());
-            dlg->findChild<QPushButton*>(QStringLiteral("btnOk"))->click();
-        });
-        const qsizetype before = kvtest::withoutLogins(kvtest::loggedCalls(session.server())).size();
-        QElapsedTimer clock;
-        clock.start();
-        if (run > 0)
-            kvbench::toggleCollect();
-        confirm->click();
-        QApplication::processEvents();
-        toolBar->repaint();
-        if (run > 0)
-            kvbench::toggleCollect();
-        const double ms = msSince(clock);
-        if (main->fieldByName(u"Acception").asString() != u"1") {
-            state.SkipWithError("the receipt was not accepted");
-            return;
-        }
-        accepted = kvtest::withoutLogins(kvtest::loggedCalls(session.server())).mid(before);
-        if (run > 0)
-            clicks.push_back(ms);
-    }
-    const QStringList booked =
-        kvtest::queryRows(*connection, QStringLiteral("select count(*) from CKJXCMX where DJBH = '%1'").arg(kReceipt));
-    if (booked.value(0) != QString::number(kLines)) {
-        state.SkipWithError("the acceptance did not book the lines");
-        return;
-    }
-    kvbench::InProcessServer server(session.server().databasePath(), kOperator, kPassword);
-    std::vector<double> own;
-    for (int run = 0; run < kRuns + 1; ++run) {
-        server.call(kReset);
-        const double ms = server.replay(accepted);
-        if (run > 0)
-            own.push_back(ms);
-    }
-    const double click = median(clicks);
-    const double serverMs = median(own);
-    std::printf("验收 of a receipt of %d lines from a notice (%d calls): click to toolbar drawn %.1f ms; server's own "
-                "time for its calls %.1f ms; ratio %.2f (target at most 2)\n",
-                kLines, int(accepted.size()), click, serverMs, click / serverMs);
-    state.counters["click_ms"] = click;
-    state.counters["server_ms"] = serverMs;
+    kvbench::AcceptanceRun run;
+    run.operatorCode = kOperator;
+    run.password = kPassword;
+    run.button = QStringLiteral("confirm");
+    run.number = kReceipt;
+    run.reset = kReset;
+    run.lines = kLines;
+    run.runs = kRuns;
+    run.what = "a receipt of 2000 lines from a notice";
+    kvbench::measureAcceptance(state, session, receipt, run);
 }
 
 void BM_PurchaseReceiptAccept2000(benchmark::State& state)
