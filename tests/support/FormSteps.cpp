@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRegularExpression>
@@ -21,7 +22,6 @@
 
 #include "kv/data/DataSet.h"
 #include "kv/data/RecordSet.h"
-#include "kv/framework/WaitFormUnit.h"
 #include "kv/remote/RemoteConnection.h"
 #include "kv/rtl/Form.h"
 #include "kv/rtlcore/Encoding.h"
@@ -258,13 +258,12 @@ namespace {
 void pickListedRow(QWidget* picker, const QString& codeField, const QString& code, bool queried, int waits)
 {
     auto* list = kv::widgetByName<kv::DataGrid>(picker, u"DBGridEh1");
-    // A picker still loading its first list (its wait message shown) is let finish first: the rows of
+    // A picker still loading its first list (its count not shown yet) is let finish first: the rows of
     // a query typed meanwhile would be replaced by that list before 确定.
-    const TWaitForm* wait = currentWaitForm();
-    if (wait && wait->isVisible() && waits <= 200) {
-        QTimer::singleShot(10, picker, [picker, codeField, code, queried, waits] {
-            pickListedRow(picker, codeField, code, queried, waits + 1);
-        });
+    const auto* count = picker->findChild<QLabel*>(QStringLiteral("lblCount"));
+    if (count && count->text().isEmpty() && !queried && waits <= 200) {
+        QTimer::singleShot(
+            10, picker, [picker, codeField, code, waits] { pickListedRow(picker, codeField, code, false, waits + 1); });
         return;
     }
     if (list->rowCount() == 0) {
