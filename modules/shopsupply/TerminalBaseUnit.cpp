@@ -619,13 +619,7 @@ void TTerminalBase::doShow()
         return;
     m_shown = true;
     // The base's part: the entry and panel texts cleared, the plain boxes unticked.
-    for (QLineEdit* edit : findChildren<QLineEdit*>())
-        if (!kv::isDataAwareEdit(edit) && edit->parent() != edtsl
-            && qobject_cast<QComboBox*>(edit->parent()) == nullptr)
-            edit->clear();
-    for (QCheckBox* box : findChildren<QCheckBox*>())
-        if (!kv::isDataAwareEdit(box))
-            box->setChecked(false);
+    kv::clearPlainEntries(this, edtsl);
     edttm->setVisible(false);
     kv::guard([this] { showStep(); });
 }

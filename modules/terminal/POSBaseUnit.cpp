@@ -537,13 +537,7 @@ void TPOSBase::doShow()
     if (m_shown)
         return;
     m_shown = true;
-    for (QLineEdit* edit : findChildren<QLineEdit*>())
-        if (!kv::isDataAwareEdit(edit) && edit->parent() != edtsl
-            && qobject_cast<QComboBox*>(edit->parent()) == nullptr)
-            edit->clear();
-    for (QCheckBox* box : findChildren<QCheckBox*>())
-        if (!kv::isDataAwareEdit(box))
-            box->setChecked(false);
+    kv::clearPlainEntries(this, edtsl);
     edttm->setVisible(false);
     ScanBusy = false;
     BulkAppend = false;

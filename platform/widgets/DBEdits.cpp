@@ -444,6 +444,16 @@ void DBButtonEdit::reload()
 
 // ---- The form's switch
 
+void clearPlainEntries(QWidget* form, const QWidget* keep)
+{
+    for (QLineEdit* edit : form->findChildren<QLineEdit*>())
+        if (!isDataAwareEdit(edit) && edit->parent() != keep && qobject_cast<QComboBox*>(edit->parent()) == nullptr)
+            edit->clear();
+    for (QCheckBox* box : form->findChildren<QCheckBox*>())
+        if (!isDataAwareEdit(box))
+            box->setChecked(false);
+}
+
 bool isDataAwareEdit(const QObject* o)
 {
     // One walk up the object's classes for all the edits, not one per edit: a form asks this of

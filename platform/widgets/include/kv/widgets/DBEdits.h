@@ -172,5 +172,8 @@ private:
 // above, which it sets read-only or editable; false for anything else, which it leaves alone.
 bool isDataAwareEdit(const QObject* object);
 bool setDataAwareReadOnly(QObject* object, bool readOnly);
+// A form's entry texts cleared and its plain boxes unticked, its data-aware edits left alone, and the
+// line edits of combo boxes and of keep too.
+void clearPlainEntries(QWidget* form, const QWidget* keep);
 
 } // namespace kv
