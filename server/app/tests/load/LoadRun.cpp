@@ -312,13 +312,20 @@ int runLoad(int connections, int seconds, int processes, const QString& synchron
         if (sqlite3_open_v2(server.databasePath().toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr)
             != SQLITE_OK)
             throw std::runtime_error("cannot read the database");
+        // The server's quiet checkpoint may hold the file for a moment: wait for it, and take a read
+        // that did not finish for a failure, never for writes that are missing.
+        sqlite3_busy_timeout(db, 10000);
         sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(db, "SELECT PairID, COUNT(*) FROM LoadPairs GROUP BY PairID", -1, &st, nullptr);
-        while (sqlite3_step(st) == SQLITE_ROW)
-            sides[QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)))] =
-                sqlite3_column_int(st, 1);
+        int rc = sqlite3_prepare_v2(db, "SELECT PairID, COUNT(*) FROM LoadPairs GROUP BY PairID", -1, &st, nullptr);
+        if (rc == SQLITE_OK)
+            while ((rc = sqlite3_step(st)) == SQLITE_ROW)
+                sides[QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)))] =
+                    sqlite3_column_int(st, 1);
+        const std::string failure = rc == SQLITE_DONE ? std::string() : std::string(sqlite3_errmsg(db));
         sqlite3_finalize(st);
         sqlite3_close(db);
+        if (!failure.empty())
+            throw std::runtime_error("cannot read the pairs: " + failure);
     }
     qint64 missing = 0;
     for (const QString& p : pairs)
