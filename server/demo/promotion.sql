@@ -176,3 +176,89 @@ INSERT INTO FA_PeiCustomerList (DJBH, CKDM) VALUES
 UPDATE FA_PeiList SET Checked = '1', Checker = '系统管理员', CheckTime = DJRQ WHERE DJBH IN ('FS00002', 'FS00003');
 UPDATE FA_PeiList SET Send = '1', SendR = '系统管理员', sendTime = DJRQ WHERE DJBH = 'FS00003';
 UPDATE FA_PeiList SET Stop = '1', Stoper = '系统管理员', StopTime = DJRQ WHERE DJBH = 'FS00004';
+
+-- Special-sale schemes: one from the settings window (TS00001, no type, no shops), a unit-price
+-- scheme (TM00001, two shops) and a discount scheme (TM00002, one shop). Price bills: saved
+-- (SS00001), checked (SS00002), checked and executed with its prices in force (SS00003) and
+-- checked and stopped (SS00004).
+INSERT INTO BillList (BillID, ListID, BillName, BillCount) VALUES
+    ('TS', 'SDTMScheme', '特卖方案设置', 1),
+    ('TM', 'SDTMScheme', '专场调价方案', 2),
+    ('SS', 'SDTMSPList', '专场商品调价单', 4),
+    ('CJ', 'PromotionsBuyAndGetrmb', '消费满X元送Y元', 1),
+    ('CZ', 'PromotionsBuyAndGetZK', '消费满X元打Y折', 1),
+    ('PGC260301', 'PointsForCashCardScheme', '积分兑换现金卡方案', 2),
+    ('PRS', 'PromotionRegular', '促销套餐设置', 2);
+
+INSERT INTO SDTMScheme (SchemeID, SchemeName, BeginDatetime, EndDatetime, ZDR, ZDRQ, TJLX) VALUES
+    ('TS00001', '春季特卖', '2026-03-01 00:00:00', '2026-03-31 00:00:00', '系统管理员', '2026-02-20 00:00:00', NULL),
+    ('TM00001', '五一单价特卖', '2026-05-01 00:00:00', '2026-05-07 00:00:00', '系统管理员', '2026-04-20 00:00:00', '0'),
+    ('TM00002', '国庆折扣特卖', '2026-10-01 00:00:00', '2026-10-07 00:00:00', '系统管理员', '2026-09-20 00:00:00', '1');
+
+INSERT INTO SDTMSDList (SchemeID, StorageID, StorageName) VALUES
+    ('TM00001', 'S01', '上海旗舰店'),
+    ('TM00001', 'S92', '南京分部商店'),
+    ('TM00002', 'S98', '无锡分部商店');
+
+INSERT INTO SDTMSPList (TMBH, SchemeID, DJRQ, ZDR, ZDRQ, Checked, Executed, Stoped, Remark) VALUES
+    ('SS00001', 'TM00001', '2026-04-21 00:00:00', '系统管理员', '2026-04-21 00:00:00', '0', '0', '0', ''),
+    ('SS00002', 'TM00001', '2026-04-22 00:00:00', '系统管理员', '2026-04-22 00:00:00', '0', '0', '0', ''),
+    ('SS00003', 'TM00002', '2026-09-21 00:00:00', '系统管理员', '2026-09-21 00:00:00', '0', '0', '0', ''),
+    ('SS00004', 'TM00002', '2026-09-22 00:00:00', '系统管理员', '2026-09-22 00:00:00', '0', '0', '0', '');
+
+INSERT INTO SDTMSPListMX (TMBH, ProductID, DJ, BZJ, ZK, ZSZ, IFPointExChange) VALUES
+    ('SS00001', 'A26001', 99, 139, 0.71, '0', '1'),
+    ('SS00001', 'A26002', 149, 199, 0.75, '1', '0'),
+    ('SS00002', 'A26002', 159, 199, 0.8, '0', '0'),
+    ('SS00003', 'A26001', 111.2, 139, 0.8, '1', '1'),
+    ('SS00004', 'A26002', 179.1, 199, 0.9, '0', '0');
+
+UPDATE SDTMSPList SET Checked = '1', Checker = '系统管理员', CheckTime = DJRQ WHERE TMBH IN ('SS00002', 'SS00003', 'SS00004');
+UPDATE SDTMSPList SET Executed = '1', Executer = '系统管理员', ExecuteTime = DJRQ WHERE TMBH = 'SS00003';
+UPDATE SDTMSPList SET Stoped = '1', Stoper = '系统管理员', StopTime = DJRQ WHERE TMBH = 'SS00004';
+
+INSERT INTO LocalSDTMSPListHost (SchemeID, TMBH, ProductID, DJ, BZJ, ZK, ZSZ, IFPointExChange, Executer, ExecuteTime) VALUES
+    ('TM00002', 'SS00003', 'A26001', 111.2, 139, 0.8, '1', '1', '系统管理员', '2026-09-21 00:00:00');
+
+-- Spend-and-get schemes: a cash scheme at two shops (CJ00001) and a checked discount scheme at one
+-- (CZ00001).
+INSERT INTO PromotionsBuyAndGetrmb (BuyandGetBH, StorageID, PromotionsCode, StartDate, StopDate, JE, JE1, Remark, ZDR, CreateTime, StorageStr, StorageStr1, Checked) VALUES
+    ('CJ00001', 'S01', '0001', '2026-06-01 00:00:00', '2026-06-30 00:00:00', 500, 50, '', '系统管理员', '2026-05-20 10:00:00', '''上海旗舰店'',''南京分部商店''', '  StorageID in (''S01'',''S92'') ', '0'),
+    ('CJ00001', 'S92', '0001', '2026-06-01 00:00:00', '2026-06-30 00:00:00', 500, 50, '', '系统管理员', '2026-05-20 10:00:00', '''上海旗舰店'',''南京分部商店''', '  StorageID in (''S01'',''S92'') ', '0');
+
+INSERT INTO PromotionsBuyAndGetZK (BuyandGetBH, StorageID, PromotionsCode, StartDate, StopDate, JE, ZK, Remark, ZDR, CreateTime, StorageStr, StorageStr1, Checked, Checker, CheckTime) VALUES
+    ('CZ00001', 'S01', '0002', '2026-07-01 00:00:00', '2026-07-31 00:00:00', 300, 0.9, '', '系统管理员', '2026-06-20 10:00:00', '''上海旗舰店''', '  StorageID in (''S01'') ', '1', '系统管理员', '2026-06-21 00:00:00');
+
+-- Points-for-cash card schemes: a new one at two shops (March) and a checked one at one of them
+-- (April).
+INSERT INTO PointsForCashCardScheme (SchemeID, SchemeName, PointsUnit, CashCardJE, BeginDate, EndDate, Checked, Executed, Stoped, Documenter, DocumentTime, Remark) VALUES
+    ('PGC26030100001', '三月积分换卡', 100, 10, '2026-03-01 00:00:00', '2026-03-31 00:00:00', '0', '0', '0', '系统管理员', '2026-03-01 00:00:00', ''),
+    ('PGC26030100002', '四月积分换卡', 200, 25, '2026-04-01 00:00:00', '2026-04-30 00:00:00', '0', '0', '0', '系统管理员', '2026-03-01 00:00:00', '');
+
+INSERT INTO PointsForCashCardSchemeMX (SchemeID, SDDM, STATUS) VALUES
+    ('PGC26030100001', 'S9971', '0'),
+    ('PGC26030100001', 'S9972', '0'),
+    ('PGC26030100002', 'S9971', '1');
+
+UPDATE PointsForCashCardScheme SET Checked = '1', Checker = '系统管理员', CheckedTime = '2026-03-02 00:00:00' WHERE SchemeID = 'PGC26030100002';
+
+-- Packages: an unchecked one with two detail rows at one shop (PRS00001) and a checked one
+-- (PRS00002).
+INSERT INTO PromotionRegular (DJBH, DJMC, EndDate, JE, Checked, ZDR, ZDRQ) VALUES
+    ('PRS00001', '夏季T恤套餐', '2026-08-31 00:00:00', 297, '0', '系统管理员', '2026-06-01 00:00:00'),
+    ('PRS00002', '衬衫两件套', '2026-09-30 00:00:00', 260, '0', '系统管理员', '2026-06-02 00:00:00');
+
+INSERT INTO PromotionRegularMx (DJBH, XH, SpProperty1, SpProperty1MC, DJ, SL, IsReq) VALUES
+    ('PRS00001', 1, '01,', '01,', 99, 2, '1'),
+    ('PRS00001', 2, 'A01,', 'A01,', 99, 1, '0'),
+    ('PRS00002', 1, '01,', '01,', 130, 2, '1');
+
+INSERT INTO PromotionRegSD (DJBH, SDID) VALUES
+    ('PRS00001', 'S01'),
+    ('PRS00002', 'S92');
+
+UPDATE PromotionRegular SET Checked = '1', Checker = '系统管理员', CheckTime = '2026-06-03 00:00:00' WHERE DJBH = 'PRS00002';
+
+-- The special-sale scheme settings on the menu; they check no rights.
+INSERT INTO ModuleFunctions (FunctionsID, FunctionsName, ModuleID, DllName, FormName, FormClassName, OrderNo, MKLB) VALUES
+    ('009-006', '特卖方案设置', '900', 'PromotionModule.dll', 'SDTMScheme', 'TSDTMScheme', 6, '1');

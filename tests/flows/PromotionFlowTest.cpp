@@ -1,3 +1,4 @@
+#include <QDate>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -16,6 +17,7 @@ class PromotionFlow : public Flow {
 protected:
     kv::Form* templates() { return window("PromotionModule", "frmMakeExpression", "TfrmMakeExpression"); }
     kv::Form* schemes() { return window("PromotionModule", "FA_ProListFrm", "TFA_ProListFrm"); }
+    kv::Form* specialSchemes() { return window("PromotionModule", "SDTMScheme", "TSDTMScheme"); }
 };
 
 // A rule template made by clicks and typing: its kind picked, its condition built with the editor's
@@ -94,6 +96,25 @@ TEST_F(PromotionFlow, ASchemeBillIsMadeWithAPointsLineSavedAndChecked)
               QStringLiteral("10"));
     pressAndConfirm(bill, "审核", "单据审核操作");
     EXPECT_EQ(db(QStringLiteral("select Checked from FA_ProList where DJBH = '%1'").arg(number)), u"1");
+}
+
+// A special-sale scheme made by clicks and typing: its name typed, both dates taken from the
+// calendar, saved.
+TEST_F(PromotionFlow, ASpecialSaleSchemeIsMadeAndSaved)
+{
+    start();
+    kv::Form* form = specialSchemes();
+    press(form, "新增");
+    typeKeys(form, u"cxDBTextEdit1", QStringLiteral("Weekend sale"));
+    for (const char16_t* edit : {u"cxDBButtonEdit1", u"cxDBButtonEdit2"}) {
+        session->dialogs().onModal(QStringLiteral("TSelectDateCon"), [](QWidget* dates) { press(dates, "确定"); });
+        clickEditButton(form, edit);
+    }
+    press(form, "保存F2");
+    const QString today = QDate::currentDate().toString(Qt::ISODate);
+    EXPECT_EQ(db(QStringLiteral("select SchemeName, CONVERT(VARCHAR(10),BeginDatetime,120), "
+                                "CONVERT(VARCHAR(10),EndDatetime,120) from SDTMScheme where SchemeID = 'TS00002'")),
+              QStringLiteral("Weekend sale:") + today + u':' + today);
 }
 
 } // namespace

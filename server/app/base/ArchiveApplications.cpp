@@ -15,11 +15,12 @@ namespace appbase {
 namespace {
 
 // ApplyUpdateMaster(change packet, table, key field 1, key field 2, '', ''): the packet's pending
-// rows applied to the named table by the named keys, all or nothing.
+// rows applied to the named table by the named keys (by the whole primary key where that holds
+// them), all or nothing.
 kv::RemoteValue applyUpdateMaster(appsrv::MethodCall& call)
 {
     const kv::RecordSet rs = kv::decodeRecordSet(call.args.at(0).bytes(), QStringLiteral("ApplyUpdateMaster"));
-    applyChanges(call.db, rs, ApplyTarget{call.text(1), {call.text(2), call.text(3)}});
+    applyChanges(call.db, rs, ApplyTarget{call.text(1), {call.text(2), call.text(3)}, true});
     return kv::RemoteValue::fromBool(true);
 }
 

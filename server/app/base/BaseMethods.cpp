@@ -63,21 +63,19 @@ kv::RemoteValue getInNumber(appsrv::MethodCall& call)
         takeBackNumber(call.db, call.text(0), call.text(1), drawerOf(call), appsrv::sessionConnected));
 }
 
-// The column a state check finds its row by: DJBH, or the one-column key of a table numbered
-// otherwise (the order fairs of OrderClass by LBDM).
+// The column a state check finds its row by: DJBH, or the first column of the key of a table
+// numbered otherwise (the order fairs of OrderClass by LBDM, the spend-and-get schemes by
+// BuyandGetBH before StorageID).
 QString numberColumn(const std::vector<SchemaColumn>& columns)
 {
     const QString number = findColumn(columns, QStringLiteral("DJBH"));
     if (!number.isEmpty())
         return number;
-    QString key;
     for (const auto& c : columns) {
         if (c.keyPosition == 1)
-            key = c.name;
-        else if (c.keyPosition > 1)
-            return {};
+            return c.name;
     }
-    return key;
+    return {};
 }
 
 // CheckOperationState(number, state field, header table): true when the document's flag is "1".

@@ -167,15 +167,24 @@ private:
                     names << b.dbColumn;
             }
         }
-        if (names.isEmpty()) {
-            std::vector<SchemaColumn> pk;
-            for (const auto& c : schema) {
-                if (c.keyPosition > 0)
-                    pk.push_back(c);
-            }
-            std::sort(pk.begin(), pk.end(), [](const auto& a, const auto& b) { return a.keyPosition < b.keyPosition; });
-            for (const auto& c : pk)
-                names << c.name;
+        std::vector<SchemaColumn> pk;
+        for (const auto& c : schema) {
+            if (c.keyPosition > 0)
+                pk.push_back(c);
+        }
+        std::sort(pk.begin(), pk.end(), [](const auto& a, const auto& b) { return a.keyPosition < b.keyPosition; });
+        QStringList primary;
+        for (const auto& c : pk)
+            primary << c.name;
+        if (names.isEmpty())
+            names = primary;
+        else if (target.wholePrimaryKey && primary.size() > names.size()) {
+            const bool inside = std::all_of(names.begin(), names.end(),
+                                            [&](const QString& n) { return primary.contains(n, Qt::CaseInsensitive); });
+            const bool carried =
+                std::all_of(primary.begin(), primary.end(), [&](const QString& n) { return bound(n) != nullptr; });
+            if (inside && carried)
+                names = primary;
         }
         if (names.isEmpty())
             throw kv::Exception(QStringLiteral("no key for %1").arg(m_table));

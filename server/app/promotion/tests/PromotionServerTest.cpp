@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "kv/data/RecordSet.h"
+#include "kv/data/RecordSetStream.h"
 #include "kv/remote/RemoteConnection.h"
 #include "kv/testsupport/TestServer.h"
 
@@ -24,8 +25,31 @@ QStringList rows(const kv::RecordSet& rs, const QStringList& columns)
     return out;
 }
 
+bool answer(kv::RemoteConnection& c, const QString& method, const kv::RemoteArgs& args)
+{
+    bool ok = false;
+    const bool result = c.invoke(method, args).toBoolean(&ok);
+    EXPECT_TRUE(ok);
+    return result;
+}
+
+kv::RemoteArgs texts(const kv::RecordSet& packet, const QStringList& values)
+{
+    kv::RemoteArgs args{kv::RemoteValue::fromRecordSet(kv::encodeRecordSet(packet))};
+    for (const QString& v : values)
+        args.push_back(kv::RemoteValue::fromText(v));
+    return args;
+}
+
 class PromotionServer : public ::testing::Test {
 protected:
+    QString cells(const QString& sql) { return kvtest::queryRows(*connection, sql).join(u';'); }
+    bool update(const QString& sql)
+    {
+        return answer(*connection, QStringLiteral("UpDateTableSTR"),
+                      {kv::RemoteValue::fromText(sql), kv::RemoteValue::fromText(QStringLiteral("0"))});
+    }
+
     void SetUp() override
     {
         kvtest::TestServerOptions options;
@@ -90,3 +114,96 @@ TEST_F(PromotionServer, TheDemoRewardsAreKeyedByBillAndLine)
 }
 
 } // namespace
+
+// A spend-and-get packet names BuyandGetBH alone; each shop's row is found by the whole key.
+TEST_F(PromotionServer, ApplyUpdateMasterFindsARowByTheWholePrimaryKeyThatHoldsTheNamedFields)
+{
+    kv::RecordSet rs = query(*connection, QStringLiteral("select * from PromotionsBuyAndGetrmb where "
+                                                         "BuyandGetBH='CJ00001' order by StorageID"));
+    ASSERT_EQ(rs.rowCount(), 2);
+    int je1 = -1;
+    for (int c = 0; c < rs.columnCount(); ++c)
+        if (rs.column(c).name.compare(QStringLiteral("JE1"), Qt::CaseInsensitive) == 0)
+            je1 = c;
+    rs.markModified(0);
+    rs.setText(0, je1, QStringLiteral("60"));
+    rs.markDeleted(1);
+    const QString key = QStringLiteral("BuyandGetBH");
+    EXPECT_TRUE(answer(*connection, QStringLiteral("ApplyUpdateMaster"),
+                       texts(rs, {QStringLiteral("PromotionsBuyAndGetRMB"), key, key, QString(), QString()})));
+    EXPECT_EQ(cells(QStringLiteral("select StorageID, JE1 from PromotionsBuyAndGetrmb where BuyandGetBH='CJ00001'")),
+              QStringLiteral("S01|60"));
+}
+
+TEST_F(PromotionServer, ApplyUpdateDeltaAppliesAShopListByItsSixKeyTexts)
+{
+    kv::RecordSet rs = query(*connection, QStringLiteral("SELECT SchemeID,SDDM,Status FROM PointsForCashCardSchemeMX "
+                                                         "where SchemeID='PGC26030100001' order by SDDM"));
+    ASSERT_EQ(rs.rowCount(), 2);
+    rs.markDeleted(0);
+    const int added = rs.appendRow(kv::RowStatus::Inserted);
+    rs.setText(added, 0, QStringLiteral("PGC26030100001"));
+    rs.setText(added, 1, QStringLiteral("S9973"));
+    rs.setText(added, 2, QStringLiteral("0"));
+    const QString id = QStringLiteral("SchemeID");
+    const QString shop = QStringLiteral("SDDM");
+    EXPECT_TRUE(answer(*connection, QStringLiteral("ApplyUpdateDelta"),
+                       texts(rs, {QStringLiteral("PointsForCashCardSchemeMX"), id, shop, id, shop, shop, QString()})));
+    EXPECT_EQ(cells(QStringLiteral("select SDDM from PointsForCashCardSchemeMX where SchemeID='PGC26030100001' "
+                                   "order by SDDM")),
+              QStringLiteral("S9972;S9973"));
+}
+
+TEST_F(PromotionServer, TheStateCheckFindsASpendAndGetSchemeByTheFirstColumnOfItsKey)
+{
+    auto checked = [&](const char* number, const char* table) {
+        return answer(*connection, QStringLiteral("CheckOperationState"),
+                      {kv::RemoteValue::fromText(QString::fromLatin1(number)),
+                       kv::RemoteValue::fromText(QStringLiteral("Checked")),
+                       kv::RemoteValue::fromText(QString::fromLatin1(table))});
+    };
+    EXPECT_FALSE(checked("CJ00001", "PromotionsBuyAndGetRmb"));
+    EXPECT_TRUE(checked("CZ00001", "PromotionsBuyAndGetZK"));
+}
+
+// The execution writes the bill's lines under its scheme; run again it replaces them, and an
+// unchecked, executed or stopped bill is refused.
+TEST_F(PromotionServer, ThePriceBillsExecutionPutsItsLinesInForceOnceAndOnlyForACheckedBill)
+{
+    const QString host = QStringLiteral("select SchemeID, TMBH, ProductID, DJ, Executer from LocalSDTMSPListHost "
+                                        "where TMBH='SS00002'");
+    EXPECT_TRUE(update(QStringLiteral("EXEC ST_LocalSDTMSPList'SS00002','系统管理员'")));
+    EXPECT_EQ(cells(host), QStringLiteral("TM00001|SS00002|A26002|159|系统管理员"));
+    EXPECT_TRUE(update(QStringLiteral("EXEC ST_LocalSDTMSPList'SS00002','系统管理员'")));
+    EXPECT_EQ(cells(host), QStringLiteral("TM00001|SS00002|A26002|159|系统管理员"));
+    for (const char* bill : {"SS00001", "SS00003", "SS00004", "SS09999"}) {
+        SCOPED_TRACE(bill);
+        EXPECT_FALSE(update(QStringLiteral("EXEC ST_LocalSDTMSPList'%1','系统管理员'").arg(QLatin1String(bill))));
+    }
+    EXPECT_EQ(cells(QStringLiteral("select count(*) from LocalSDTMSPListHost where TMBH in ('SS00001','SS00004')")),
+              QStringLiteral("0"));
+}
+
+TEST_F(PromotionServer, ThePointsCardCheckMarksConflictsOrStoresTheCheck)
+{
+    const QString check = QStringLiteral(" Exec st_PointForCashCardChecked'PGC26030100001','2026-03-01','管理员'");
+    const QString shops = QStringLiteral(
+        "select SDDM, STATUS from PointsForCashCardSchemeMX where SchemeID='PGC26030100001' order by SDDM");
+    // The checked April scheme is moved to touch March's last day: S9971 is in both.
+    ASSERT_TRUE(update(QStringLiteral("update PointsForCashCardScheme set BeginDate='2026-03-31' where "
+                                      "SchemeID='PGC26030100002'")));
+    EXPECT_EQ(cells(check), QStringLiteral("1"));
+    EXPECT_EQ(cells(shops), QStringLiteral("S9971|9;S9972|0"));
+    EXPECT_EQ(cells(QStringLiteral("select Checked from PointsForCashCardScheme where SchemeID='PGC26030100001'")),
+              QStringLiteral("0"));
+
+    ASSERT_TRUE(update(QStringLiteral("update PointsForCashCardScheme set BeginDate='2026-04-01' where "
+                                      "SchemeID='PGC26030100002'")));
+    EXPECT_EQ(cells(check), QStringLiteral("2"));
+    EXPECT_EQ(cells(shops), QStringLiteral("S9971|1;S9972|1"));
+    EXPECT_EQ(cells(QStringLiteral("select Checked, Checker from PointsForCashCardScheme where "
+                                   "SchemeID='PGC26030100001'")),
+              QStringLiteral("1|管理员"));
+    // Checked now: the check is not stored again.
+    EXPECT_EQ(cells(check), QStringLiteral("0"));
+}

@@ -18,6 +18,9 @@ namespace appbase {
 struct ApplyTarget {
     QString table;
     QStringList keys;
+    // Named keys that lie inside the table's primary key give way to the whole primary key, when
+    // the record set carries all of it: a row found by a part of its key would hit its neighbours.
+    bool wholePrimaryKey = false;
 };
 
 struct ApplyCounts {
