@@ -262,3 +262,20 @@ UPDATE PromotionRegular SET Checked = '1', Checker = '系统管理员', CheckTim
 -- The special-sale scheme settings on the menu; they check no rights.
 INSERT INTO ModuleFunctions (FunctionsID, FunctionsName, ModuleID, DllName, FormName, FormClassName, OrderNo, MKLB) VALUES
     ('009-006', '特卖方案设置', '900', 'PromotionModule.dll', 'SDTMScheme', 'TSDTMScheme', 6, '1');
+
+-- The special-event price bill on the menu with its rights items (009-004-001 to -011).
+INSERT INTO ModuleFunctions (FunctionsID, FunctionsName, ModuleID, DllName, FormName, FormClassName, OrderNo, MKLB) VALUES
+    ('009-004', '专场商品调价单', '900', 'PromotionModule.dll', 'SDTMSPList', 'TSDTMSPList', 4, '1');
+
+INSERT INTO ModuleFunctionsItems (FunctionsID, FunctionsItemID, FunctionsItemsName, ItemPositionCode, MKLB) VALUES
+    ('009-004', '009-004-001', '保存', '001', '1'),
+    ('009-004', '009-004-002', '新增', '002', '1'),
+    ('009-004', '009-004-003', '修改', '003', '1'),
+    ('009-004', '009-004-004', '取消', '004', '1'),
+    ('009-004', '009-004-005', '删除', '005', '1'),
+    ('009-004', '009-004-006', '审核', '006', '1'),
+    ('009-004', '009-004-007', '执行', '007', '1'),
+    ('009-004', '009-004-008', '终止', '008', '1'),
+    ('009-004', '009-004-009', '查找', '009', '1'),
+    ('009-004', '009-004-010', '打印', '010', '1'),
+    ('009-004', '009-004-011', '完成', '011', '1');

@@ -63,19 +63,25 @@ kv::RemoteValue getInNumber(appsrv::MethodCall& call)
         takeBackNumber(call.db, call.text(0), call.text(1), drawerOf(call), appsrv::sessionConnected));
 }
 
-// The column a state check finds its row by: DJBH, or the first column of the key of a table
-// numbered otherwise (the order fairs of OrderClass by LBDM, the spend-and-get schemes by
-// BuyandGetBH before StorageID).
+// The column a state check finds its row by: DJBH, the one-column key of a table numbered
+// otherwise (the order fairs of OrderClass by LBDM), or a number ("...BH") that begins a key of
+// several columns (a spend-and-get scheme's rows by BuyandGetBH, then StorageID).
 QString numberColumn(const std::vector<SchemaColumn>& columns)
 {
     const QString number = findColumn(columns, QStringLiteral("DJBH"));
     if (!number.isEmpty())
         return number;
+    QString key;
+    bool several = false;
     for (const auto& c : columns) {
         if (c.keyPosition == 1)
-            return c.name;
+            key = c.name;
+        else if (c.keyPosition > 1)
+            several = true;
     }
-    return {};
+    if (several && !key.endsWith(QLatin1String("BH"), Qt::CaseInsensitive))
+        return {};
+    return key;
 }
 
 // CheckOperationState(number, state field, header table): true when the document's flag is "1".
