@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -40,6 +41,7 @@
 #include "kv/widgets/DockPanel.h"
 #include "kv/widgets/ToolBar.h"
 
+#include "SearchBill.h"
 #include "SelFA.h"
 
 namespace {
@@ -410,6 +412,20 @@ QWidget* TSDTMSPList::buildBillPage()
     btnDeldeltaAll->setObjectName(QStringLiteral("btnDeldeltaAll"));
     lineButtons->addWidget(btnDeldelta);
     lineButtons->addWidget(btnDeldeltaAll);
+    RzMenuButton1 = new QToolButton(page);
+    RzMenuButton1->setObjectName(QStringLiteral("RzMenuButton1"));
+    RzMenuButton1->setText(QStringLiteral("单据导出"));
+    RzMenuButton1->setPopupMode(QToolButton::InstantPopup);
+    auto* exports = new QMenu(RzMenuButton1);
+    for (const auto& [name, caption, handler] : {std::tuple{"MenuItem1", "标准格式", &TSDTMSPList::MenuItem1Click},
+                                                 std::tuple{"Excel1", "Excel格式导出", &TSDTMSPList::Excel1Click},
+                                                 std::tuple{"Excel2", "Excel数据导入", &TSDTMSPList::Excel2Click}}) {
+        QAction* action = exports->addAction(QString::fromUtf8(caption));
+        action->setObjectName(QString::fromLatin1(name));
+        kv::connect(action, &QAction::triggered, this, handler);
+    }
+    RzMenuButton1->setMenu(exports);
+    lineButtons->addWidget(RzMenuButton1);
     lineButtons->addStretch(1);
     layout->addLayout(lineButtons);
 
@@ -457,6 +473,7 @@ QWidget* TSDTMSPList::buildBillPage()
     kv::connect(ToolButton3, &QToolButton::clicked, this, &TSDTMSPList::ToolButton3Click);
     kv::connect(ToolButton4, &QToolButton::clicked, this, &TSDTMSPList::ToolButton4Click);
     kv::connect(ToolButton5, &QToolButton::clicked, this, &TSDTMSPList::ToolButton5Click);
+    kv::connect(ToolButton6, &QToolButton::clicked, this, &TSDTMSPList::ToolButton6Click);
     kv::connect(ToolButton8, &QToolButton::clicked, this, &TSDTMSPList::ToolButton8Click);
     kv::connect(ToolButton9, &QToolButton::clicked, this, [this] { close(); });
     kv::connect(btnCheck, &QToolButton::clicked, this, &TSDTMSPList::btnCheckClick);
@@ -1104,6 +1121,15 @@ void TSDTMSPList::ToolButton8Click()
         if (!number.isEmpty())
             ADO_Main->locate(QStringLiteral("TMBH"), number, kv::LocateOption::CaseInsensitive);
     });
+}
+
+void TSDTMSPList::ToolButton6Click()
+{
+    TfrmSearchBill search(this);
+    if (search.showModal() != kv::mrOk)
+        return;
+    ADO_Main->locate(QStringLiteral("TMBH"), search.SelectedTMBH, kv::LocateOption::CaseInsensitive);
+    SetRules();
 }
 
 // Line entry.

@@ -108,6 +108,7 @@ public:
     QPushButton* RzBitBtn4; // 保存
     QPushButton* btnDeldelta;
     QPushButton* btnDeldeltaAll;
+    QToolButton* RzMenuButton1; // 单据导出
 
     void FormShow();
     void RadioTypeClick();
@@ -151,7 +152,13 @@ public:
     void RzBitBtn4Click();
     void btnDeldeltaClick();
     void btnDeldeltaAllClick();
-    void markAll(int how); // 0 全选, 1 不选, 2 反选
+    void markAll(int how);   // 0 全选, 1 不选, 2 反选
+    void ToolButton6Click(); // 查找
+
+    // Excel exchange.
+    void MenuItem1Click(); // 标准格式
+    void Excel1Click();    // Excel格式导出: the import template
+    void Excel2Click();    // Excel数据导入
 
 protected:
     void doShow() override;

@@ -4,6 +4,7 @@
 #include <QDate>
 
 #include "kv/data/DataSet.h"
+#include "kv/framework/GlobalUnit.h"
 #include "kv/rtl/Form.h"
 #include "kv/rtltest/DialogScript.h"
 #include "kv/testsupport/FormSteps.h"
@@ -138,14 +139,19 @@ TEST(SpecialSchemes, ARefusedChangeLogIsReportedAndNotMerged)
 TEST(SpecialSchemes, ThePickerRefusesOkOnAnEmptyTableAndHandsBackTheChosenScheme)
 {
     {
-        kvtest::ClientSession client(adminSession({QStringLiteral("DELETE FROM SDTMScheme")}));
+        kvtest::ClientSession client(adminSession());
+        ASSERT_TRUE(CallUpDateTableSTR(QStringLiteral("DELETE FROM SDTMScheme"), QStringLiteral("0")));
         TfrmSelFA picker;
         bool refused = false;
         client.dialogs().onModal(QStringLiteral("TfrmSelFA"), [&](QWidget* dialog) {
-            client.dialogs().answer(kv::mrOk, u8("对不起，没有可选择数据！"));
-            kv::clickButton(dialog, u"BitBtn1");
-            refused = client.dialogs().lastText() == u8("对不起，没有可选择数据！");
-            kv::clickButton(dialog, u"BitBtn2");
+            whenReady(
+                dialog, [dialog] { return dataSet(dialog, "ADO_Scheme")->isActive(); },
+                [&client, &refused, dialog] {
+                    client.dialogs().answer(kv::mrOk, u8("对不起，没有可选择数据！"));
+                    kv::clickButton(dialog, u"BitBtn1");
+                    refused = client.dialogs().lastText() == u8("对不起，没有可选择数据！");
+                    kv::clickButton(dialog, u"BitBtn2");
+                });
         });
         EXPECT_EQ(picker.showModal(), kv::mrCancel);
         EXPECT_TRUE(refused);
