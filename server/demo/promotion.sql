@@ -223,11 +223,11 @@ INSERT INTO LocalSDTMSPListHost (SchemeID, TMBH, ProductID, DJ, BZJ, ZK, ZSZ, IF
 -- Spend-and-get schemes: a cash scheme at two shops (CJ00001) and a checked discount scheme at one
 -- (CZ00001).
 INSERT INTO PromotionsBuyAndGetrmb (BuyandGetBH, StorageID, PromotionsCode, StartDate, StopDate, JE, JE1, Remark, ZDR, CreateTime, StorageStr, StorageStr1, Checked) VALUES
-    ('CJ00001', 'S01', '0001', '2026-06-01 00:00:00', '2026-06-30 00:00:00', 500, 50, '', '系统管理员', '2026-05-20 10:00:00', '''上海旗舰店'',''南京分部商店''', '  StorageID in (''S01'',''S92'') ', '0'),
-    ('CJ00001', 'S92', '0001', '2026-06-01 00:00:00', '2026-06-30 00:00:00', 500, 50, '', '系统管理员', '2026-05-20 10:00:00', '''上海旗舰店'',''南京分部商店''', '  StorageID in (''S01'',''S92'') ', '0');
+    ('CJ00001', 'CK02', '0001', '2026-06-01 00:00:00', '2026-06-30 00:00:00', 500, 50, '', '系统管理员', '2026-05-20 10:00:00', '''上海旗舰店仓'',''南京分部商店仓''', '  StorageID in (''CK02'',''CK92'') ', '0'),
+    ('CJ00001', 'CK92', '0001', '2026-06-01 00:00:00', '2026-06-30 00:00:00', 500, 50, '', '系统管理员', '2026-05-20 10:00:00', '''上海旗舰店仓'',''南京分部商店仓''', '  StorageID in (''CK02'',''CK92'') ', '0');
 
 INSERT INTO PromotionsBuyAndGetZK (BuyandGetBH, StorageID, PromotionsCode, StartDate, StopDate, JE, ZK, Remark, ZDR, CreateTime, StorageStr, StorageStr1, Checked, Checker, CheckTime) VALUES
-    ('CZ00001', 'S01', '0002', '2026-07-01 00:00:00', '2026-07-31 00:00:00', 300, 0.9, '', '系统管理员', '2026-06-20 10:00:00', '''上海旗舰店''', '  StorageID in (''S01'') ', '1', '系统管理员', '2026-06-21 00:00:00');
+    ('CZ00001', 'CK02', '0002', '2026-07-01 00:00:00', '2026-07-31 00:00:00', 300, 0.9, '', '系统管理员', '2026-06-20 10:00:00', '''上海旗舰店仓''', '  StorageID in (''CK02'') ', '1', '系统管理员', '2026-06-21 00:00:00');
 
 -- Points-for-cash card schemes: a new one at two shops (March) and a checked one at one of them
 -- (April).
@@ -279,3 +279,8 @@ INSERT INTO ModuleFunctionsItems (FunctionsID, FunctionsItemID, FunctionsItemsNa
     ('009-004', '009-004-009', '查找', '009', '1'),
     ('009-004', '009-004-010', '打印', '010', '1'),
     ('009-004', '009-004-011', '完成', '011', '1');
+
+-- The spend-and-get schemes on the menu; they check no rights.
+INSERT INTO ModuleFunctions (FunctionsID, FunctionsName, ModuleID, DllName, FormName, FormClassName, OrderNo, MKLB) VALUES
+    ('009-007', '消费满X元送Y元', '900', 'PromotionModule.dll', 'SalPrtSet', 'TSalPrtSet', 7, '1'),
+    ('009-008', '消费满X元打Y折', '900', 'PromotionModule.dll', 'SalesPromList', 'TSalesPromList', 8, '1');

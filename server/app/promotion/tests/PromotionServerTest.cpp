@@ -132,7 +132,7 @@ TEST_F(PromotionServer, ApplyUpdateMasterFindsARowByTheWholePrimaryKeyThatHoldsT
     EXPECT_TRUE(answer(*connection, QStringLiteral("ApplyUpdateMaster"),
                        texts(rs, {QStringLiteral("PromotionsBuyAndGetRMB"), key, key, QString(), QString()})));
     EXPECT_EQ(cells(QStringLiteral("select StorageID, JE1 from PromotionsBuyAndGetrmb where BuyandGetBH='CJ00001'")),
-              QStringLiteral("S01|60"));
+              QStringLiteral("CK02|60"));
 }
 
 TEST_F(PromotionServer, ApplyUpdateDeltaAppliesAShopListByItsSixKeyTexts)
