@@ -236,9 +236,9 @@ INSERT INTO PointsForCashCardScheme (SchemeID, SchemeName, PointsUnit, CashCardJ
     ('PGC26030100002', '四月积分换卡', 200, 25, '2026-04-01 00:00:00', '2026-04-30 00:00:00', '0', '0', '0', '系统管理员', '2026-03-01 00:00:00', '');
 
 INSERT INTO PointsForCashCardSchemeMX (SchemeID, SDDM, STATUS) VALUES
-    ('PGC26030100001', 'S9971', '0'),
-    ('PGC26030100001', 'S9972', '0'),
-    ('PGC26030100002', 'S9971', '1');
+    ('PGC26030100001', 'CK02', '0'),
+    ('PGC26030100001', 'CK21', '0'),
+    ('PGC26030100002', 'CK02', '1');
 
 UPDATE PointsForCashCardScheme SET Checked = '1', Checker = '系统管理员', CheckedTime = '2026-03-02 00:00:00' WHERE SchemeID = 'PGC26030100002';
 
@@ -284,3 +284,7 @@ INSERT INTO ModuleFunctionsItems (FunctionsID, FunctionsItemID, FunctionsItemsNa
 INSERT INTO ModuleFunctions (FunctionsID, FunctionsName, ModuleID, DllName, FormName, FormClassName, OrderNo, MKLB) VALUES
     ('009-007', '消费满X元送Y元', '900', 'PromotionModule.dll', 'SalPrtSet', 'TSalPrtSet', 7, '1'),
     ('009-008', '消费满X元打Y折', '900', 'PromotionModule.dll', 'SalesPromList', 'TSalesPromList', 8, '1');
+
+-- The points-for-cash card schemes on the menu; they check no rights.
+INSERT INTO ModuleFunctions (FunctionsID, FunctionsName, ModuleID, DllName, FormName, FormClassName, OrderNo, MKLB) VALUES
+    ('009-009', '积分兑换现金卡方案', '900', 'PromotionModule.dll', 'PointsForCashCardScheme', 'TPointsForCashCardScheme', 9, '1');

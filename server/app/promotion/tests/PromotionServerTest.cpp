@@ -143,7 +143,7 @@ TEST_F(PromotionServer, ApplyUpdateDeltaAppliesAShopListByItsSixKeyTexts)
     rs.markDeleted(0);
     const int added = rs.appendRow(kv::RowStatus::Inserted);
     rs.setText(added, 0, QStringLiteral("PGC26030100001"));
-    rs.setText(added, 1, QStringLiteral("S9973"));
+    rs.setText(added, 1, QStringLiteral("CK92"));
     rs.setText(added, 2, QStringLiteral("0"));
     const QString id = QStringLiteral("SchemeID");
     const QString shop = QStringLiteral("SDDM");
@@ -151,7 +151,7 @@ TEST_F(PromotionServer, ApplyUpdateDeltaAppliesAShopListByItsSixKeyTexts)
                        texts(rs, {QStringLiteral("PointsForCashCardSchemeMX"), id, shop, id, shop, shop, QString()})));
     EXPECT_EQ(cells(QStringLiteral("select SDDM from PointsForCashCardSchemeMX where SchemeID='PGC26030100001' "
                                    "order by SDDM")),
-              QStringLiteral("S9972;S9973"));
+              QStringLiteral("CK21;CK92"));
 }
 
 TEST_F(PromotionServer, TheStateCheckFindsASpendAndGetSchemeByTheFirstColumnOfItsKey)
@@ -189,18 +189,18 @@ TEST_F(PromotionServer, ThePointsCardCheckMarksConflictsOrStoresTheCheck)
     const QString check = QStringLiteral(" Exec st_PointForCashCardChecked'PGC26030100001','2026-03-01','管理员'");
     const QString shops = QStringLiteral(
         "select SDDM, STATUS from PointsForCashCardSchemeMX where SchemeID='PGC26030100001' order by SDDM");
-    // The checked April scheme is moved to touch March's last day: S9971 is in both.
+    // The checked April scheme is moved to touch March's last day: CK02 is in both.
     ASSERT_TRUE(update(QStringLiteral("update PointsForCashCardScheme set BeginDate='2026-03-31' where "
                                       "SchemeID='PGC26030100002'")));
     EXPECT_EQ(cells(check), QStringLiteral("1"));
-    EXPECT_EQ(cells(shops), QStringLiteral("S9971|9;S9972|0"));
+    EXPECT_EQ(cells(shops), QStringLiteral("CK02|9;CK21|0"));
     EXPECT_EQ(cells(QStringLiteral("select Checked from PointsForCashCardScheme where SchemeID='PGC26030100001'")),
               QStringLiteral("0"));
 
     ASSERT_TRUE(update(QStringLiteral("update PointsForCashCardScheme set BeginDate='2026-04-01' where "
                                       "SchemeID='PGC26030100002'")));
     EXPECT_EQ(cells(check), QStringLiteral("2"));
-    EXPECT_EQ(cells(shops), QStringLiteral("S9971|1;S9972|1"));
+    EXPECT_EQ(cells(shops), QStringLiteral("CK02|1;CK21|1"));
     EXPECT_EQ(cells(QStringLiteral("select Checked, Checker from PointsForCashCardScheme where "
                                    "SchemeID='PGC26030100001'")),
               QStringLiteral("1|管理员"));
