@@ -33,6 +33,7 @@
 #include "kv/widgets/ToolBar.h"
 
 #include "SalesPromStorageTermUnit.h"
+#include "SchemeSteps.h"
 
 namespace {
 
@@ -272,20 +273,17 @@ QList<int> TBuyAndGetScheme::schemeRows(const QString& scheme)
 
 bool TBuyAndGetScheme::applyChanges()
 {
-    Cds_Main->checkBrowseMode();
-    if (!Cds_Main->pendingChanges())
-        return true;
-    bool accepted = false;
-    try {
-        accepted =
-            CallApplyUpdateMaster(kv::encodeRecordSet(Cds_Main->changePacket()), m_kind.remoteTable,
-                                  QStringLiteral("BuyandGetBH"), QStringLiteral("BuyandGetBH"), QString(), QString());
-    } catch (const std::exception&) {
-        accepted = false;
+    return ApplyChangeLog(*Cds_Main, m_kind.remoteTable, QStringLiteral("BuyandGetBH"), QStringLiteral("BuyandGetBH"));
+}
+
+void TBuyAndGetScheme::removeScheme(const QString& scheme)
+{
+    for (Cds_Main->first(); !Cds_Main->eof();) {
+        if (Cds_Main->fieldByName(u"BuyandGetBH").asString().trimmed() == scheme)
+            Cds_Main->deleteRecord();
+        else
+            Cds_Main->next();
     }
-    if (accepted)
-        Cds_Main->acceptChanges();
-    return accepted;
 }
 
 void TBuyAndGetScheme::btnNewClick()
@@ -378,12 +376,7 @@ void TBuyAndGetScheme::cxButton1Click()
     const QString scheme = number();
     Cds_Main->disableControls();
     const auto enable = qScopeGuard([this] { Cds_Main->enableControls(); });
-    for (Cds_Main->first(); !Cds_Main->eof();) {
-        if (Cds_Main->fieldByName(u"BuyandGetBH").asString().trimmed() == scheme)
-            Cds_Main->deleteRecord();
-        else
-            Cds_Main->next();
-    }
+    removeScheme(scheme);
     const QString made = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
     for (shops.first(); !shops.eof(); shops.next()) {
         Cds_Main->append();
@@ -451,14 +444,6 @@ void TBuyAndGetScheme::btnDeleteClick()
                        kv::MessageButtons::YesNo)
         != kv::mrYes)
         return;
-    const auto removeRows = [this, scheme] {
-        for (Cds_Main->first(); !Cds_Main->eof();) {
-            if (Cds_Main->fieldByName(u"BuyandGetBH").asString().trimmed() == scheme)
-                Cds_Main->deleteRecord();
-            else
-                Cds_Main->next();
-        }
-    };
     if (m_kind.cash) {
         // The server removes every shop's row: so does the list, with nothing left pending.
         if (!CallUpDateTableSTR(QStringLiteral(" delete from ") + m_kind.table
@@ -468,10 +453,10 @@ void TBuyAndGetScheme::btnDeleteClick()
             SetStates();
             return;
         }
-        removeRows();
+        removeScheme(scheme);
         Cds_Main->acceptChanges();
     } else {
-        removeRows();
+        removeScheme(scheme);
         if (!applyChanges()) {
             Cds_Main->cancelChanges();
             kv::messageDlg(QStringLiteral("远程数据连接错误！！"), kv::MessageKind::Error);

@@ -106,6 +106,7 @@ private:
     QString number() const;
     void clearEdits();
     QList<int> schemeRows(const QString& number);
+    void removeScheme(const QString& number); // its rows out of the list
     // Sends the change log; true when the server took it (merged then).
     bool applyChanges();
     TBuyAndGetKind m_kind;

@@ -31,6 +31,7 @@
 #include "kv/widgets/ToolBar.h"
 
 #include "FARankUnit.h"
+#include "SchemeSteps.h"
 #include "SearchDJBHUnit.h"
 
 namespace {
@@ -186,16 +187,7 @@ void TFA_StockOutListFrm::loadLines(const kv::LineLoad::Ticket& ticket)
     m_lineLoad.loaded(ticket, bill);
 }
 
-void TFA_StockOutListFrm::DateButtonClick(const char* field)
-{
-    if (!CDS_main->isEditing())
-        return;
-    TSelectDateCon dialog;
-    dialog.SetDate(QString());
-    if (dialog.showModal() == kv::mrOk)
-        CDS_main->fieldByName(field).setDateTime(
-            QDateTime(QDate::fromString(dialog.GetDate(), Qt::ISODate), QTime(0, 0)));
-}
+void TFA_StockOutListFrm::DateButtonClick(const char* field) { PickDateInto(*CDS_main, field); }
 
 // Outlets already on the bill are neither offered nor added again.
 void TFA_StockOutListFrm::OutletsButtonClick()

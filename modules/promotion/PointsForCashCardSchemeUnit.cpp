@@ -26,6 +26,7 @@
 #include "kv/widgets/ToolBar.h"
 
 #include "SalesPromStorageTermUnit.h"
+#include "SchemeSteps.h"
 
 namespace {
 
@@ -303,16 +304,7 @@ void TPointsForCashCardScheme::btnEditClick()
     SetStates();
 }
 
-void TPointsForCashCardScheme::DateButtonClick(const char* field)
-{
-    if (!CDS_Main->isEditing())
-        return;
-    TSelectDateCon dialog;
-    dialog.SetDate(QString());
-    if (dialog.showModal() == kv::mrOk)
-        CDS_Main->fieldByName(field).setDateTime(
-            QDateTime(QDate::fromString(dialog.GetDate(), Qt::ISODate), QTime(0, 0)));
-}
+void TPointsForCashCardScheme::DateButtonClick(const char* field) { PickDateInto(*CDS_Main, field); }
 
 void TPointsForCashCardScheme::RzBitBtn1Click()
 {
@@ -387,13 +379,7 @@ void TPointsForCashCardScheme::btnSaveClick()
         ShowWaitMessage(QStringLiteral("请稍等系统正在提交数据！"));
         const QString id = QStringLiteral("SchemeID");
         const QString shop = QStringLiteral("SDDM");
-        bool saved = true;
-        if (CDS_Main->pendingChanges()) {
-            saved = CallApplyUpdateMaster(kv::encodeRecordSet(CDS_Main->changePacket()), Table, id, id, QString(),
-                                          QString());
-            if (saved)
-                CDS_Main->acceptChanges();
-        }
+        bool saved = ApplyChangeLog(*CDS_Main, Table, id, id);
         if (saved && CDS_Delta->pendingChanges()) {
             saved =
                 CallApplyUpdateDelta(kv::encodeRecordSet(CDS_Delta->changePacket()),

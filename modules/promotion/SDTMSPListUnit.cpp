@@ -41,6 +41,7 @@
 #include "kv/widgets/DockPanel.h"
 #include "kv/widgets/ToolBar.h"
 
+#include "SchemeSteps.h"
 #include "SearchBill.h"
 #include "SelFA.h"
 
@@ -235,15 +236,7 @@ QWidget* TSDTMSPList::buildSchemePage()
         edit->setProperty("kvAlwaysReadOnly", true);
         edit->setReadOnly(true);
         form->addRow(QString::fromUtf8(caption), edit);
-        kv::connect(edit, &kv::ButtonEdit::buttonClicked, this, [this, field] {
-            if (!ADO_Scheme->isEditing())
-                return;
-            TSelectDateCon dialog;
-            dialog.SetDate(QString());
-            if (dialog.showModal() == kv::mrOk)
-                ADO_Scheme->fieldByName(field).setDateTime(
-                    QDateTime(QDate::fromString(dialog.GetDate(), Qt::ISODate), QTime(0, 0)));
-        });
+        kv::connect(edit, &kv::ButtonEdit::buttonClicked, this, [this, field] { PickDateInto(*ADO_Scheme, field); });
         return edit;
     };
     edtSchemeID = readOnly("edtSchemeID", "方案代码", "SchemeID");
@@ -926,16 +919,7 @@ void TSDTMSPList::ApplyTypeLocks()
     cxTextEdit3->setReadOnly(PriceAdjustType == u"1");
 }
 
-void TSDTMSPList::Rz2ButtonClick()
-{
-    if (!billEditing())
-        return;
-    TSelectDateCon dialog;
-    dialog.SetDate(QString());
-    if (dialog.showModal() == kv::mrOk)
-        ADO_Main->fieldByName(u"DJRQ").setDateTime(
-            QDateTime(QDate::fromString(dialog.GetDate(), Qt::ISODate), QTime(0, 0)));
-}
+void TSDTMSPList::Rz2ButtonClick() { PickDateInto(*ADO_Main, "DJRQ"); }
 
 void TSDTMSPList::ToolButton3Click()
 {

@@ -22,6 +22,8 @@
 #include "kv/widgets/DataGrid.h"
 #include "kv/widgets/ToolBar.h"
 
+#include "SchemeSteps.h"
+
 namespace {
 
 const QString ConnectionError = QStringLiteral("远程数据连接错误！");
@@ -157,31 +159,12 @@ void TSDTMScheme::btnEditClick()
     SetToolbar();
 }
 
-void TSDTMScheme::DateButtonClick(const char* field)
-{
-    if (!cds_Main->isEditing())
-        return;
-    TSelectDateCon dialog;
-    dialog.SetDate(QString());
-    if (dialog.showModal() == kv::mrOk)
-        cds_Main->fieldByName(field).setDateTime(
-            QDateTime(QDate::fromString(dialog.GetDate(), Qt::ISODate), QTime(0, 0)));
-}
+void TSDTMScheme::DateButtonClick(const char* field) { PickDateInto(*cds_Main, field); }
 
 bool TSDTMScheme::applyChanges()
 {
-    if (!cds_Main->pendingChanges())
-        return true;
-    bool accepted = false;
-    try {
-        accepted = CallApplyUpdateMaster(kv::encodeRecordSet(cds_Main->changePacket()), QStringLiteral("SDTMScheme"),
-                                         QStringLiteral("SchemeID"), QStringLiteral("SchemeID"), QString(), QString());
-    } catch (const std::exception&) {
-        accepted = false;
-    }
-    if (accepted)
-        cds_Main->acceptChanges();
-    return accepted;
+    return ApplyChangeLog(*cds_Main, QStringLiteral("SDTMScheme"), QStringLiteral("SchemeID"),
+                          QStringLiteral("SchemeID"));
 }
 
 void TSDTMScheme::btnSaveClick()

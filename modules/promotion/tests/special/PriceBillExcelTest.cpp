@@ -43,16 +43,7 @@ struct ExcelSession : PromotionForm {
     void newBill()
     {
         kv::clickButton(form, u"ToolButton2");
-        client.dialogs().onModal(QStringLiteral("TfrmSelFA"), [](QWidget* picker) {
-            auto* grid = kv::widgetByName<kv::DataGrid>(picker, u"DBGridEh1");
-            whenReady(
-                picker, [grid] { return grid->rowCount() > 0; },
-                [picker] {
-                    clickRow(picker, u"DBGridEh1", QStringLiteral("SchemeID"), QStringLiteral("TM00002"));
-                    kv::clickButton(picker, u"BitBtn1");
-                });
-        });
-        clickEditButton(form, u"RzDBButtonEdit1");
+        pickScheme(u"RzDBButtonEdit1", QStringLiteral("TM00002"));
     }
     void writeSheet(const QString& path, const QString& sheet, const QList<std::pair<QString, double>>& rows)
     {

@@ -54,37 +54,13 @@ struct PriceBillSession : PromotionForm {
         const QStringList texts = sentUpdates();
         return texts.contains(sql) || texts.contains(u'"' + sql + u'"');
     }
-    void pickDate(QStringView button, const QDate& date)
-    {
-        client.dialogs().onModal(QStringLiteral("TSelectDateCon"), [date](QWidget* dates) {
-            dates->findChild<QCalendarWidget*>(QStringLiteral("CldDate"))->setSelectedDate(date);
-            kv::clickButton(dates, u"btnOk");
-        });
-        clickEditButton(form, button);
-    }
-    // A new TM scheme of that period; the shop picker lists what it offers, and the shop is taken.
-    QStringList newScheme(const QDate& begin, const QDate& end, const QString& shop)
+    // A new TM scheme of that period.
+    void newScheme(const QDate& begin, const QDate& end)
     {
         click(u"btnNew");
         type(form, u"edtSchemeName", QStringLiteral("May sale"));
         pickDate(u"edtBeginDatetime", begin);
         pickDate(u"edtEndDatetime", end);
-        QStringList offered;
-        if (shop.isEmpty())
-            return offered;
-        client.dialogs().onModal(QStringLiteral("TCustomerSel"), [&offered, shop](QWidget* picker) {
-            auto* grid = kv::widgetByName<kv::DataGrid>(picker, u"DBGridEh1");
-            whenReady(
-                picker, [grid] { return grid->rowCount() > 0; },
-                [&offered, grid, picker, shop] {
-                    const int code = grid->columnOfField(QStringLiteral("CustomerID"));
-                    for (int r = 0; r < grid->rowCount(); ++r)
-                        offered << grid->cellText(r, code).trimmed();
-                    pickRow(picker, QStringLiteral("CustomerID"), shop);
-                });
-        });
-        click(u"RzBitBtn1");
-        return offered;
     }
     QStringList sentUpdates() { return sentTexts(client.server(), QStringLiteral("UpDateTableSTR")); }
 };
@@ -94,7 +70,7 @@ TEST(PriceBill, ASchemeIsCheckedForItsPeriodAndShopsAndOverlappingShopsAreNotOff
     PriceBillSession s;
     EXPECT_EQ(s.form->caption(), u8("专场商品调价单"));
     // 2026-04-25 to 2026-05-01 touches TM00001 (S01, S92) on its first day; TM00002 (S98) is in October.
-    s.newScheme(QDate(2026, 5, 1), QDate(2026, 4, 25), QString());
+    s.newScheme(QDate(2026, 5, 1), QDate(2026, 4, 25));
     EXPECT_EQ(s.set("ADO_Scheme")->fieldByName(u"SchemeID").asString(), QStringLiteral("TM00003"));
     s.client.dialogs().answer(kv::mrOk, u8("结束日期不得早于开始日期！"));
     s.click(u"btnSave");
@@ -172,16 +148,7 @@ TEST(PriceBill, ANewBillTakesItsSchemeAndTypeAndKeepsItOnceItHasLines)
     s.billPage();
     s.click(u"ToolButton2");
     EXPECT_EQ(s.set("ADO_Main")->fieldByName(u"TMBH").asString(), QStringLiteral("SS00005"));
-    s.client.dialogs().onModal(QStringLiteral("TfrmSelFA"), [](QWidget* picker) {
-        auto* grid = kv::widgetByName<kv::DataGrid>(picker, u"DBGridEh1");
-        whenReady(
-            picker, [grid] { return grid->rowCount() > 0; },
-            [picker] {
-                clickRow(picker, u"DBGridEh1", QStringLiteral("SchemeID"), QStringLiteral("TM00002"));
-                kv::clickButton(picker, u"BitBtn1");
-            });
-    });
-    clickEditButton(s.form, u"RzDBButtonEdit1");
+    s.pickScheme(u"RzDBButtonEdit1", QStringLiteral("TM00002"));
     EXPECT_EQ(s.set("ADO_Main")->fieldByName(u"SchemeID").asString(), QStringLiteral("TM00002"));
     // A discount scheme: the price is read-only and follows the discount.
     EXPECT_TRUE(kv::widgetByName<QLineEdit>(s.form, u"cxTextEdit3")->isReadOnly());

@@ -27,15 +27,6 @@ struct SettingsSession : PromotionForm {
 
     kv::DataSet* list() const { return dataSet(form, "cds_Main"); }
     QStringList server(const QString& sql) { return column(client.server(), sql); }
-    // Picks the date in the calendar the date button opens.
-    void pickDate(QStringView button, const QDate& date)
-    {
-        client.dialogs().onModal(QStringLiteral("TSelectDateCon"), [date](QWidget* dates) {
-            dates->findChild<QCalendarWidget*>(QStringLiteral("CldDate"))->setSelectedDate(date);
-            kv::clickButton(dates, u"btnOk");
-        });
-        clickEditButton(form, button);
-    }
 };
 
 TEST(SpecialSchemes, ANewSchemeDrawsATsNumberAndSavesAfterItsThreeChecks)
