@@ -286,6 +286,14 @@ void TBuyAndGetScheme::removeScheme(const QString& scheme)
     }
 }
 
+bool TBuyAndGetScheme::refusedAsChecked(const QString& scheme)
+{
+    if (!CallCheckOperationState(scheme, QStringLiteral("Checked"), m_kind.remoteTable))
+        return false;
+    kv::messageDlg(AlreadyChecked, kv::MessageKind::Error);
+    return true;
+}
+
 void TBuyAndGetScheme::btnNewClick()
 {
     clearEdits();
@@ -306,10 +314,8 @@ void TBuyAndGetScheme::btnEditClick()
     if (Cds_Main->isEmpty())
         return;
     const QString scheme = Cds_Main->fieldByName(u"BuyandGetBH").asString().trimmed();
-    if (CallCheckOperationState(scheme, QStringLiteral("Checked"), m_kind.remoteTable)) {
-        kv::messageDlg(AlreadyChecked, kv::MessageKind::Error);
+    if (refusedAsChecked(scheme))
         return;
-    }
     EditMode = 2;
     clearEdits();
     BuyandGetBH->setText(scheme);
@@ -436,10 +442,8 @@ void TBuyAndGetScheme::btnDeleteClick()
     if (Cds_Main->isEmpty())
         return;
     const QString scheme = Cds_Main->fieldByName(u"BuyandGetBH").asString().trimmed();
-    if (CallCheckOperationState(scheme, QStringLiteral("Checked"), m_kind.remoteTable)) {
-        kv::messageDlg(AlreadyChecked, kv::MessageKind::Error);
+    if (refusedAsChecked(scheme))
         return;
-    }
     if (kv::messageDlg(QStringLiteral("当前促销方案将被删除，请确认是否继续"), kv::MessageKind::Confirmation,
                        kv::MessageButtons::YesNo)
         != kv::mrYes)
@@ -479,10 +483,8 @@ void TBuyAndGetScheme::confirmClick()
         SetStates();
     });
     const QString scheme = Cds_Main->fieldByName(u"BuyandGetBH").asString().trimmed();
-    if (CallCheckOperationState(scheme, QStringLiteral("Checked"), m_kind.remoteTable)) {
-        kv::messageDlg(AlreadyChecked, kv::MessageKind::Error);
+    if (refusedAsChecked(scheme))
         return;
-    }
     const QString today = QDate::currentDate().toString(Qt::ISODate);
     for (int r : schemeRows(scheme)) {
         Cds_Main->setRecNo(r);

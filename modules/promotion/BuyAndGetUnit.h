@@ -107,6 +107,8 @@ private:
     void clearEdits();
     QList<int> schemeRows(const QString& number);
     void removeScheme(const QString& number); // its rows out of the list
+    // The server has the scheme checked: said, and true.
+    bool refusedAsChecked(const QString& number);
     // Sends the change log; true when the server took it (merged then).
     bool applyChanges();
     TBuyAndGetKind m_kind;

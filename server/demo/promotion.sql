@@ -237,7 +237,7 @@ INSERT INTO PointsForCashCardScheme (SchemeID, SchemeName, PointsUnit, CashCardJ
 
 INSERT INTO PointsForCashCardSchemeMX (SchemeID, SDDM, STATUS) VALUES
     ('PGC26030100001', 'CK02', '0'),
-    ('PGC26030100001', 'CK21', '0'),
+    ('PGC26030100001', 'CK92', '0'),
     ('PGC26030100002', 'CK02', '1');
 
 UPDATE PointsForCashCardScheme SET Checked = '1', Checker = '系统管理员', CheckedTime = '2026-03-02 00:00:00' WHERE SchemeID = 'PGC26030100002';

@@ -143,7 +143,7 @@ TEST_F(PromotionServer, ApplyUpdateDeltaAppliesAShopListByItsSixKeyTexts)
     rs.markDeleted(0);
     const int added = rs.appendRow(kv::RowStatus::Inserted);
     rs.setText(added, 0, QStringLiteral("PGC26030100001"));
-    rs.setText(added, 1, QStringLiteral("CK92"));
+    rs.setText(added, 1, QStringLiteral("CK93"));
     rs.setText(added, 2, QStringLiteral("0"));
     const QString id = QStringLiteral("SchemeID");
     const QString shop = QStringLiteral("SDDM");
@@ -151,7 +151,7 @@ TEST_F(PromotionServer, ApplyUpdateDeltaAppliesAShopListByItsSixKeyTexts)
                        texts(rs, {QStringLiteral("PointsForCashCardSchemeMX"), id, shop, id, shop, shop, QString()})));
     EXPECT_EQ(cells(QStringLiteral("select SDDM from PointsForCashCardSchemeMX where SchemeID='PGC26030100001' "
                                    "order by SDDM")),
-              QStringLiteral("CK21;CK92"));
+              QStringLiteral("CK92;CK93"));
 }
 
 TEST_F(PromotionServer, TheStateCheckFindsASpendAndGetSchemeByTheFirstColumnOfItsKey)
@@ -193,14 +193,14 @@ TEST_F(PromotionServer, ThePointsCardCheckMarksConflictsOrStoresTheCheck)
     ASSERT_TRUE(update(QStringLiteral("update PointsForCashCardScheme set BeginDate='2026-03-31' where "
                                       "SchemeID='PGC26030100002'")));
     EXPECT_EQ(cells(check), QStringLiteral("1"));
-    EXPECT_EQ(cells(shops), QStringLiteral("CK02|9;CK21|0"));
+    EXPECT_EQ(cells(shops), QStringLiteral("CK02|9;CK92|0"));
     EXPECT_EQ(cells(QStringLiteral("select Checked from PointsForCashCardScheme where SchemeID='PGC26030100001'")),
               QStringLiteral("0"));
 
     ASSERT_TRUE(update(QStringLiteral("update PointsForCashCardScheme set BeginDate='2026-04-01' where "
                                       "SchemeID='PGC26030100002'")));
     EXPECT_EQ(cells(check), QStringLiteral("2"));
-    EXPECT_EQ(cells(shops), QStringLiteral("CK02|1;CK21|1"));
+    EXPECT_EQ(cells(shops), QStringLiteral("CK02|1;CK92|1"));
     EXPECT_EQ(cells(QStringLiteral("select Checked, Checker from PointsForCashCardScheme where "
                                    "SchemeID='PGC26030100001'")),
               QStringLiteral("1|管理员"));
