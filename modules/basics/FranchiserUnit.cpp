@@ -26,6 +26,7 @@
 #include "kv/framework/ErrorLogUnit.h"
 #include "kv/framework/GlobalUnit.h"
 #include "kv/framework/GridXlsExportUnit.h"
+#include "kv/framework/PropertyListsUnit.h"
 #include "kv/framework/PublicUnit.h"
 #include "kv/framework/WaitFormUnit.h"
 #include "kv/rtl/Dialogs.h"
@@ -46,7 +47,6 @@
 #include "MaintenanceStates_p.h"
 #include "ReceivingWarehouse_p.h"
 #include "ShopAreaSetUnit.h"
-#include "SpecialPriceLists_p.h"
 #include "UpdateServerSel.h"
 #include "WarehouseSteps_p.h"
 

@@ -288,3 +288,16 @@ INSERT INTO ModuleFunctions (FunctionsID, FunctionsName, ModuleID, DllName, Form
 -- The points-for-cash card schemes on the menu; they check no rights.
 INSERT INTO ModuleFunctions (FunctionsID, FunctionsName, ModuleID, DllName, FormName, FormClassName, OrderNo, MKLB) VALUES
     ('009-009', '积分兑换现金卡方案', '900', 'PromotionModule.dll', 'PointsForCashCardScheme', 'TPointsForCashCardScheme', 9, '1');
+
+-- The promotion packages on the menu with their rights items (009-005-001 to -007).
+INSERT INTO ModuleFunctions (FunctionsID, FunctionsName, ModuleID, DllName, FormName, FormClassName, OrderNo, MKLB) VALUES
+    ('009-005', '促销套餐设置', '900', 'PromotionModule.dll', 'SetRegular', 'TSetRegular', 5, '1');
+
+INSERT INTO ModuleFunctionsItems (FunctionsID, FunctionsItemID, FunctionsItemsName, ItemPositionCode, MKLB) VALUES
+    ('009-005', '009-005-001', '保存', '001', '1'),
+    ('009-005', '009-005-002', '新增', '002', '1'),
+    ('009-005', '009-005-003', '修改', '003', '1'),
+    ('009-005', '009-005-004', '取消', '004', '1'),
+    ('009-005', '009-005-005', '删除', '005', '1'),
+    ('009-005', '009-005-006', '审核', '006', '1'),
+    ('009-005', '009-005-007', '查找', '007', '1');

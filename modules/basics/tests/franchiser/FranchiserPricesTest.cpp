@@ -1,10 +1,10 @@
 #include <QAbstractItemModel>
 
+#include "kv/framework/PropertyListsUnit.h"
 #include "kv/widgets/CheckListBox.h"
 #include "kv/widgets/DataGrid.h"
 
 #include "FranchiserFixture.h"
-#include "SpecialPriceLists_p.h"
 
 namespace {
 

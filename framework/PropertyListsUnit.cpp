@@ -1,6 +1,6 @@
-#include <QStringList>
+#include "kv/framework/PropertyListsUnit.h"
 
-#include "SpecialPriceLists_p.h"
+#include <QStringList>
 
 namespace {
 

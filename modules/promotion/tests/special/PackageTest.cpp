@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <QListWidgetItem>
+
+#include "kv/data/DataSet.h"
+#include "kv/framework/GlobalUnit.h"
+#include "kv/rtl/Form.h"
+#include "kv/rtltest/DialogScript.h"
+#include "kv/testsupport/FormSteps.h"
+#include "kv/widgets/CheckListBox.h"
+#include "kv/widgets/DataGrid.h"
+
+#include "PromotionForm.h"
+
+namespace {
+
+using namespace kvtest::FormSteps;
+
+QString u8(const char* text) { return QString::fromUtf8(text); }
+
+struct PackageSession : PromotionForm {
+    explicit PackageSession(const QStringList& fixtureSql = {})
+        : PromotionForm(adminSession(fixtureSql), QStringLiteral("TSetRegular"))
+    {
+    }
+    kv::DataSet* packages() const { return dataSet(form, "CDS_Main"); }
+    kv::DataSet* rows() const { return dataSet(form, "CDS_Delta"); }
+    kv::DataSet* shops() const { return dataSet(form, "CDS_Shop"); }
+    QString server(const QString& sql) { return column(client.server(), sql).join(u';'); }
+    void select(const char* number)
+    {
+        clickRow(form, u"DBGridEh1", QStringLiteral("DJBH"), QString::fromLatin1(number));
+    }
+    // A detail row of the values ticked in property 1, at a price and quantity.
+    void addRow(const QStringList& values, const char* price = "99", const char* quantity = "1")
+    {
+        client.dialogs().onModal(QStringLiteral("TSelRegMx"), [values, price, quantity](QWidget* dlg) {
+            auto* box = kv::widgetByName<kv::CheckListBox>(dlg, u"CheckListBox1");
+            for (const QString& value : values) {
+                const int index = int(box->entries().indexOf(value));
+                ASSERT_GE(index, 0) << value.toStdString();
+                box->setCurrentRow(index);
+                box->item(index)->setCheckState(Qt::Checked);
+            }
+            kv::setEditText(dlg, u"edtDJ", QString::fromLatin1(price));
+            kv::setEditText(dlg, u"edtSL", QString::fromLatin1(quantity));
+            kv::clickButton(dlg, u"RzBitBtn1");
+        });
+        kv::clickButton(form, u"RzBitBtn5");
+    }
+};
+
+// Values are compared whole: "1," is not within "11,".
+TEST(Package, ANewPackageDrawsAPrsNumberAndItsRowsConflictOnlyWhenEveryPropertyMeets)
+{
+    PackageSession s({QStringLiteral("INSERT INTO SpProperty1 (GGDM, GGMC) VALUES ('1', '甲'), ('11', '乙')")});
+    EXPECT_EQ(s.form->caption(), u8("促销套餐设置"));
+    kv::clickButton(s.form, u"btnNew");
+    EXPECT_EQ(s.packages()->fieldByName(u"DJBH").asString(), QStringLiteral("PRS00003"));
+    s.addRow({u8("11-乙")}, "50", "2");
+    s.addRow({u8("1-甲")});
+    EXPECT_EQ(s.rows()->recordCount(), 2);
+    s.client.dialogs().answer(kv::mrOk, u8("此方案有冲突，请检查!!!"));
+    s.addRow({u8("1-甲"), u8("01-上衣")});
+    EXPECT_EQ(s.rows()->recordCount(), 2);
+    EXPECT_EQ(s.packages()->fieldByName(u"JE").asFloat(), 199);
+
+    s.client.dialogs().answer(kv::mrOk, u8("请输入套餐名称！"));
+    kv::clickButton(s.form, u"btnSave");
+    type(s.form, u"edtDJMC", QStringLiteral("Two shirts"));
+    kv::clickButton(s.form, u"btnSave");
+    EXPECT_EQ(s.server(QStringLiteral("select DJMC, JE, Checked from PromotionRegular where DJBH='PRS00003'")),
+              QStringLiteral("Two shirts:199:0"));
+    EXPECT_EQ(s.server(QStringLiteral("select XH, SpProperty1, DJ, SL, IsReq from PromotionRegularMx where "
+                                      "DJBH='PRS00003' order by XH")),
+              QStringLiteral("1:11,:50:2:0;2:1,:99:1:0"));
+}
+
+TEST(Package, ARefusedDetailSaveSaysSoAndKeepsTheRowsPending)
+{
+    PackageSession s({QStringLiteral("CREATE TRIGGER refuse_row BEFORE INSERT ON PromotionRegularMx WHEN new.DJBH = "
+                                     "'PRS00003' BEGIN SELECT RAISE(ABORT, 'refused'); END")});
+    kv::clickButton(s.form, u"btnNew");
+    type(s.form, u"edtDJMC", QStringLiteral("Refused"));
+    s.addRow({u8("02-裤装")});
+    s.client.dialogs().answer(kv::mrOk, u8("套餐明细保存失败！"));
+    kv::clickButton(s.form, u"btnSave");
+    EXPECT_TRUE(s.rows()->pendingChanges());
+    EXPECT_TRUE(s.packages()->isEditing());
+    EXPECT_EQ(s.server(QStringLiteral("select count(*) from PromotionRegular where DJBH='PRS00003'")),
+              QStringLiteral("1"));
+}
+
+TEST(Package, APackageWhoseCheckIsEmptyIsEditableButNeitherDeletedNorChecked)
+{
+    PackageSession s;
+    ASSERT_TRUE(CallUpDateTableSTR(QStringLiteral("update PromotionRegular set Checked='' where DJBH='PRS00001'"),
+                                   QStringLiteral("0")));
+    kv::clickButton(s.form, u"btnrefresh");
+    s.select("PRS00001");
+    EXPECT_TRUE(enabled(s.form, u"btnEdit"));
+    EXPECT_FALSE(enabled(s.form, u"btnDelete"));
+    EXPECT_FALSE(enabled(s.form, u"btnConfirm"));
+    s.select("PRS00002"); // checked
+    EXPECT_FALSE(enabled(s.form, u"btnEdit"));
+}
+
+TEST(Package, DeleteSendsItsThreeStatementsAndTheCheckMarksThePackage)
+{
+    PackageSession s;
+    s.select("PRS00001");
+    s.client.dialogs().answer(kv::mrYes, u8("当前正在进行套餐审核操作"));
+    kv::clickButton(s.form, u"btnConfirm");
+    EXPECT_EQ(s.server(QStringLiteral("select Checked, Checker from PromotionRegular where DJBH='PRS00001'")),
+              u8("1:系统管理员"));
+    EXPECT_FALSE(enabled(s.form, u"btnDelete"));
+
+    ASSERT_TRUE(CallUpDateTableSTR(QStringLiteral("update PromotionRegular set Checked='0' where DJBH='PRS00001'"),
+                                   QStringLiteral("0")));
+    kv::clickButton(s.form, u"btnrefresh");
+    s.select("PRS00001");
+    s.client.dialogs().answer(kv::mrYes, u8("当前套餐将被删除"));
+    kv::clickButton(s.form, u"btnDelete");
+    const QStringList sent = sentTexts(s.client.server(), QStringLiteral("UpDateTableSTR"));
+    EXPECT_TRUE(sent.last().contains(QStringLiteral("Delete PromotionRegSD Where DJBH='PRS00001' Delete "
+                                                    "PromotionRegularMx Where DJBH='PRS00001' Delete PromotionRegular "
+                                                    "Where DJBH='PRS00001'")))
+        << sent.last().toStdString();
+    EXPECT_EQ(s.server(QStringLiteral("select (select count(*) from PromotionRegular where DJBH='PRS00001') + (select "
+                                      "count(*) from PromotionRegularMx where DJBH='PRS00001') + (select count(*) from "
+                                      "PromotionRegSD where DJBH='PRS00001')")),
+              QStringLiteral("0"));
+}
+
+// A shop is skipped only when its code is one the package has; a code that begins another is not.
+TEST(Package, TheShopChoiceComparesCodesWhole)
+{
+    PackageSession s;
+    ASSERT_TRUE(CallUpDateTableSTR(QStringLiteral("update PromotionRegSD set SDID='S9912' where DJBH='PRS00001'"),
+                                   QStringLiteral("0")));
+    kv::clickButton(s.form, u"btnrefresh");
+    s.select("PRS00001");
+    kv::clickButton(s.form, u"btnEdit");
+    for (const char* code : {"S991", "S9912"}) {
+        s.client.dialogs().onModal(QStringLiteral("TCustomerSel"), [code](QWidget* picker) {
+            pickRow(picker, QStringLiteral("CustomerID"), QString::fromLatin1(code));
+        });
+        kv::clickButton(s.form, u"RzBitBtn15");
+    }
+    QStringList codes;
+    for (int r = 0; r < s.shops()->recordCount(); ++r)
+        codes << s.shops()->valueAt(r, s.shops()->fieldByName(u"SDID").index()).toString().trimmed();
+    codes.sort();
+    EXPECT_EQ(codes, (QStringList{QStringLiteral("S991"), QStringLiteral("S9912")}));
+}
+
+} // namespace
