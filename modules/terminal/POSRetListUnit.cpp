@@ -1,0 +1,115 @@
+#include "POSRetListUnit.h"
+
+#include <QDate>
+
+#include "kv/data/DataSet.h"
+#include "kv/framework/PublicFunUnit.h"
+#include "kv/framework/PublicUnit.h"
+#include "kv/rtl/MainWindow.h"
+#include "kv/rtlcore/ClassRegistry.h"
+#include "kv/widgets/DataGrid.h"
+
+namespace {
+
+TPOSFormValues returnValues()
+{
+    TPOSFormValues v;
+    v.formName = QStringLiteral("POSRetList");
+    v.caption = QStringLiteral("终端退货单");
+    v.headerTable = QStringLiteral("POSRetList");
+    v.linesTable = QStringLiteral("POSRetListMX");
+    v.numberPrefix = QStringLiteral("ZT");
+    v.numberField = QStringLiteral("DM1");
+    v.rightsPrefix = QStringLiteral("008-002-");
+    v.reportTitle = QStringLiteral("终端退货单");
+    v.paymentsTable = QStringLiteral("POSEachRetList");
+    v.shopPrice = QStringLiteral("REJGXZ");
+    v.shopDiscount = QStringLiteral("REZK");
+    v.storageRate = QStringLiteral("KL");
+    v.searchBase = QStringLiteral(" select * from POSRetList  ");
+    v.shopTerms = QStringLiteral("2");
+    v.shopCondition = QStringLiteral(" and SXDM in ('3','7','8')  and ISNULL(Stop,'1')<>'0'");
+    v.lineColumns = QStringLiteral("ProductID,ProductName,SpProperty1,GG1MC,SpProperty2,GG2MC,SL,BZJ,ZK,DJ,JE,BZJE,"
+                                   "VIP,BCJE,LQJE,Remark")
+                        .split(u',');
+    v.readOnlyLines = QStringLiteral("ProductName,GG1MC,GG2MC,BZJ,BZJE,VIP,BCJE,LQJE").split(u',');
+    v.addRights({{"btnSave", "001"},
+                 {"btnNew", "002"},
+                 {"btnEdit", "003"},
+                 {"BtnCancel", "004"},
+                 {"btnDelete", "005"},
+                 {"ToolButton1", "006"},
+                 {"ToolButton2", "007"},
+                 {"btnLocate", "008"},
+                 {"ToolButton3", "009"},
+                 {"BtnPrint", "010"},
+                 {"btnPre", "011"},
+                 {"btnrefresh", "012"}});
+    return v;
+}
+
+QString operatorName() { return kv::mainWindow()->UserName.trimmed(); }
+
+} // namespace
+
+TPOSRetList::TPOSRetList() : TPOSConsignment(returnValues())
+{
+    const int sent = DBGridEh1->addColumn(QStringLiteral("Send"), QStringLiteral("发出"), 40);
+    DBGridEh1->setColumnVisible(sent, false);
+    for (const char* field : {"BCJE", "LQJE"}) {
+        const int index = DBGridEh2->columnOfField(QString::fromLatin1(field));
+        kv::GridColumn column = DBGridEh2->column(index);
+        column.displayFormat = QStringLiteral("0.00");
+        DBGridEh2->setColumn(index, column);
+    }
+    DBGridEh2->setFooterRowCount(1);
+    DBGridEh2->setFooter(DBGridEh2->columnOfField(QStringLiteral("SL")), kv::FooterKind::Sum);
+    DBGridEh2->setFooter(DBGridEh2->columnOfField(QStringLiteral("ZK")), kv::FooterKind::Average,
+                         QStringLiteral("0.00"));
+    for (const char* field : {"JE", "BZJE"})
+        DBGridEh2->setFooter(DBGridEh2->columnOfField(QString::fromLatin1(field)), kv::FooterKind::Sum,
+                             QStringLiteral("0.00"));
+}
+
+TPOSRetList::~TPOSRetList() = default;
+
+QString TPOSRetList::listStatement()
+{
+    kv::MainWindow* main = kv::mainWindow();
+    const int days = main->information().fieldByName(u"BillCount").asInteger();
+    const QString user = quotedSql(main->UserCode);
+    return QStringLiteral(" select * from POSRetList where  djrq >='") + ShortDateText(GetServerDate().addDays(-days))
+           + QStringLiteral("'  AND ( EXISTS(SELECT CKDM FROM UserListMX WHERE ULDM =") + user
+           + QStringLiteral(" AND CKDM=DM2) OR NOT EXISTS(SELECT CKDM FROM UserListMX  WHERE ULDM =") + user
+           + QStringLiteral(" )) order by DJRQ DESC,DJBH DESC");
+}
+
+QString TPOSRetList::linesStatement(const QString& number) const
+{
+    return QStringLiteral("select ") + lineFields() + QStringLiteral(" from  POSRetListMX  where djbh=")
+           + quotedSql(number) + QStringLiteral("  ORDER BY Spare3,MXBH ");
+}
+
+QString TPOSRetList::acceptStatement(const QString& number) const
+{
+    return QStringLiteral("UPdate POSRetList SET Acception='1',Accepter=") + quotedSql(operatorName())
+           + QStringLiteral(", AccTime=CONVERT(VARCHAR(10),GETDATE(),120) ,SL=ISNULL(A.SL,0),JE=ISNULL(A.JE,0),"
+                            "BZJE=ISNULL(A.BZJE,0)  FROM ( SELECT DJBH,SUM(sl) AS sl ,SUM(je)AS je ,SUM(bzje) AS bzje "
+                            "FROM dbo.POSRetListMX  WHERE djbh=")
+           + quotedSql(number) + QStringLiteral(" GROUP BY djbh  ) A WHERE POSRetList.DJBH=A.DJBH ");
+}
+
+QString TPOSRetList::stopStatement(const QString& number) const
+{
+    return QStringLiteral("UPDATE POSRetList SET Stop='1',Stoper=") + quotedSql(operatorName())
+           + QStringLiteral(", StopTime=CONVERT(VARCHAR(10),GETDATE(),120) WHERE DJBH=") + quotedSql(number)
+           + QStringLiteral(" ");
+}
+
+void TPOSRetList::editStarted()
+{
+    if (CDS_delta->isActive() && !CDS_delta->isEmpty() && CDS_delta->state() != kv::DataSetState::Insert)
+        CDS_delta->first();
+}
+
+KV_REGISTER_CLASS(TPOSRetList)
