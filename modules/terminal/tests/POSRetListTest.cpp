@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 #include "kv/data/DataSet.h"
 #include "kv/framework/CustomerSelUnit.h"
 #include "kv/framework/GlobalUnit.h"
 #include "kv/framework/PublicFunUnit.h"
+#include "kv/report/Report.h"
 #include "kv/testsupport/CallLog.h"
 #include "kv/testsupport/FormSteps.h"
+#include "kv/testsupport/PdfText.h"
 #include "kv/testsupport/PickerSteps.h"
 #include "kv/testsupport/Print.h"
 #include "kv/testsupport/ToolBarSteps.h"
@@ -273,4 +277,21 @@ TEST(POSRetList, StopRefusalsAndAnEmptyList)
     const qsizetype sent = joinedCalls(elsewhere->server(), QStringLiteral("UpDateTableSTR")).size();
     remove->click();
     EXPECT_EQ(joinedCalls(elsewhere->server(), QStringLiteral("UpDateTableSTR")).size(), sent);
+}
+
+// Printing a return uses its own template and counts in its Spare8.
+TEST(POSRetList, PrintsOnItsTemplate)
+{
+    auto session = startSession(QStringLiteral("T002"), {QStringLiteral("UPDATE Information SET BillCount = 7")});
+    Return bill(*session);
+    bill.choose(QStringLiteral("ZTTK0100001"));
+    QTemporaryDir out;
+    const QString printed = out.filePath(QStringLiteral("printed.pdf"));
+    kv::report::setPrintRedirection(printed);
+    const auto redirected = qScopeGuard([] { kv::report::setPrintRedirection(QString()); });
+    clickCaption(bill.form, s("打印"));
+    EXPECT_EQ(bill.db(QStringLiteral("select Spare8 from POSRetList where DJBH = 'ZTTK0100001'")), QStringLiteral("1"));
+    const QString pdf = kvtest::pdfText(printed);
+    for (const char* text : {"终端退货单", "ZTTK0100001", "ZS6601"})
+        EXPECT_TRUE(pdf.contains(s(text))) << text;
 }
