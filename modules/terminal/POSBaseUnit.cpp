@@ -171,6 +171,19 @@ bool TypedSearchDate(const QString& typed, const QString& label, QString& date)
 TPOSBase::TPOSBase(TPOSFormValues values) : m_values(std::move(values))
 {
     m_values.toolbar += posToolbar();
+    // Both bills show the same buttons by the item numbers of their own rights prefix.
+    m_values.addRights({{"btnSave", "001"},
+                        {"btnNew", "002"},
+                        {"btnEdit", "003"},
+                        {"BtnCancel", "004"},
+                        {"btnDelete", "005"},
+                        {"ToolButton1", "006"},
+                        {"ToolButton2", "007"},
+                        {"btnLocate", "008"},
+                        {"ToolButton3", "009"},
+                        {"BtnPrint", "010"},
+                        {"btnPre", "011"},
+                        {"btnrefresh", "012"}});
     setObjectName(m_values.formName);
     setCaption(m_values.caption);
     setFormStyle(kv::FormStyle::MdiChild);
@@ -755,7 +768,7 @@ QString TPOSBase::lineFields()
 QString TPOSBase::linesStatement(const QString& number) const
 {
     return QStringLiteral("select ") + lineFields() + QStringLiteral(" from  ") + m_values.linesTable
-           + QStringLiteral("  where djbh=") + quotedSql(number) + QStringLiteral(" Order by spare3 ,MXBH");
+           + QStringLiteral("  where djbh=") + quotedSql(number) + m_values.linesOrder;
 }
 
 void TPOSBase::sumsChanged()

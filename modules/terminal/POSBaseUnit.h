@@ -56,6 +56,11 @@ struct TPOSFormValues : kv::DocumentKind {
     QString shopCondition;     // its condition after the channel's code
     QStringList readOnlyLines; // line columns shown but not typed into
     QStringList lineColumns;   // the line grid's columns in order
+    QString linesOrder;        // the end of the lines' select, after the number
+    // The blanks of the acceptance before ") A", and of the stop before StopTime and before WHERE.
+    QString acceptGroupEnd;
+    QString stopTimeLead;
+    QString stopWhereLead;
 };
 
 // The base of the terminal bills: the bill list on the left, the header, the lines, the barcode and
@@ -220,7 +225,7 @@ protected:
     QString currentNumber() const;
     // The 34 columns of a bill's lines, and the select of one bill's lines.
     static QString lineFields();
-    virtual QString linesStatement(const QString& number) const;
+    QString linesStatement(const QString& number) const;
     // Runs a step: a failure shows "远程数据连接错误！", enables the button again and aborts.
     void serverStep(QToolButton* pressed, const std::function<void()>& step);
     // The lines of the current header (a failure: "数据加载出错！").

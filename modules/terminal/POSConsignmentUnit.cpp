@@ -61,18 +61,10 @@ TPOSFormValues consignmentValues()
                                    "BZJE,BCJE,LQJE,Remark")
                         .split(u',');
     v.readOnlyLines = QStringLiteral("ProductName,GG1MC,GG2MC,BZJ,BZJE,BCJE,LQJE").split(u',');
-    v.addRights({{"btnSave", "001"},
-                 {"btnNew", "002"},
-                 {"btnEdit", "003"},
-                 {"BtnCancel", "004"},
-                 {"btnDelete", "005"},
-                 {"ToolButton1", "006"},
-                 {"ToolButton2", "007"},
-                 {"btnLocate", "008"},
-                 {"ToolButton3", "009"},
-                 {"BtnPrint", "010"},
-                 {"btnPre", "011"},
-                 {"btnrefresh", "012"}});
+    v.linesOrder = QStringLiteral(" Order by spare3 ,MXBH");
+    v.acceptGroupEnd = QStringLiteral("   ");
+    v.stopTimeLead = QStringLiteral(",");
+    v.stopWhereLead = QStringLiteral("  ");
     return v;
 }
 
@@ -702,18 +694,22 @@ void TPOSConsignment::RzBitBtn1Click()
 
 QString TPOSConsignment::acceptStatement(const QString& number) const
 {
-    return QStringLiteral("UPdate POSSellList SET Acception='1',Accepter=") + quotedSql(operatorName())
+    const TPOSFormValues& v = values();
+    return QStringLiteral("UPdate ") + v.headerTable + QStringLiteral(" SET Acception='1',Accepter=")
+           + quotedSql(operatorName())
            + QStringLiteral(", AccTime=CONVERT(VARCHAR(10),GETDATE(),120) ,SL=ISNULL(A.SL,0),JE=ISNULL(A.JE,0),"
                             "BZJE=ISNULL(A.BZJE,0)  FROM ( SELECT DJBH,SUM(sl) AS sl ,SUM(je)AS je ,SUM(bzje) AS bzje "
-                            "FROM dbo.POSSellListMX  WHERE djbh=")
-           + quotedSql(number) + QStringLiteral(" GROUP BY djbh   ) A WHERE POSSellList.DJBH=A.DJBH ");
+                            "FROM dbo.")
+           + v.linesTable + QStringLiteral("  WHERE djbh=") + quotedSql(number) + QStringLiteral(" GROUP BY djbh")
+           + v.acceptGroupEnd + QStringLiteral(") A WHERE ") + v.headerTable + QStringLiteral(".DJBH=A.DJBH ");
 }
 
 QString TPOSConsignment::stopStatement(const QString& number) const
 {
-    return QStringLiteral("UPDATE POSSellList SET Stop='1',Stoper=") + quotedSql(operatorName())
-           + QStringLiteral(",StopTime=CONVERT(VARCHAR(10),GETDATE(),120)  WHERE DJBH=") + quotedSql(number)
-           + QStringLiteral(" ");
+    const TPOSFormValues& v = values();
+    return QStringLiteral("UPDATE ") + v.headerTable + QStringLiteral(" SET Stop='1',Stoper=")
+           + quotedSql(operatorName()) + v.stopTimeLead + QStringLiteral("StopTime=CONVERT(VARCHAR(10),GETDATE(),120)")
+           + v.stopWhereLead + QStringLiteral("WHERE DJBH=") + quotedSql(number) + QStringLiteral(" ");
 }
 
 void TPOSConsignment::ToolButton3Click()

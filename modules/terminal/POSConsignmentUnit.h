@@ -33,8 +33,8 @@ protected:
     // The bill kind's own implementation: its values and its texts.
     explicit TPOSConsignment(TPOSFormValues kind);
     virtual QString listStatement();
-    virtual QString acceptStatement(const QString& number) const;
-    virtual QString stopStatement(const QString& number) const;
+    QString acceptStatement(const QString& number) const;
+    QString stopStatement(const QString& number) const;
     // Edit and delete first ask whether the connection is up.
     virtual bool asksConnection() const { return true; }
     // The bill and its lines have just gone into edit.

@@ -33,22 +33,12 @@ TPOSFormValues returnValues()
                                    "VIP,BCJE,LQJE,Remark")
                         .split(u',');
     v.readOnlyLines = QStringLiteral("ProductName,GG1MC,GG2MC,BZJ,BZJE,VIP,BCJE,LQJE").split(u',');
-    v.addRights({{"btnSave", "001"},
-                 {"btnNew", "002"},
-                 {"btnEdit", "003"},
-                 {"BtnCancel", "004"},
-                 {"btnDelete", "005"},
-                 {"ToolButton1", "006"},
-                 {"ToolButton2", "007"},
-                 {"btnLocate", "008"},
-                 {"ToolButton3", "009"},
-                 {"BtnPrint", "010"},
-                 {"btnPre", "011"},
-                 {"btnrefresh", "012"}});
+    v.linesOrder = QStringLiteral("  ORDER BY Spare3,MXBH ");
+    v.acceptGroupEnd = QStringLiteral("  ");
+    v.stopTimeLead = QStringLiteral(", ");
+    v.stopWhereLead = QStringLiteral(" ");
     return v;
 }
-
-QString operatorName() { return kv::mainWindow()->UserName.trimmed(); }
 
 } // namespace
 
@@ -82,28 +72,6 @@ QString TPOSRetList::listStatement()
            + QStringLiteral("'  AND ( EXISTS(SELECT CKDM FROM UserListMX WHERE ULDM =") + user
            + QStringLiteral(" AND CKDM=DM2) OR NOT EXISTS(SELECT CKDM FROM UserListMX  WHERE ULDM =") + user
            + QStringLiteral(" )) order by DJRQ DESC,DJBH DESC");
-}
-
-QString TPOSRetList::linesStatement(const QString& number) const
-{
-    return QStringLiteral("select ") + lineFields() + QStringLiteral(" from  POSRetListMX  where djbh=")
-           + quotedSql(number) + QStringLiteral("  ORDER BY Spare3,MXBH ");
-}
-
-QString TPOSRetList::acceptStatement(const QString& number) const
-{
-    return QStringLiteral("UPdate POSRetList SET Acception='1',Accepter=") + quotedSql(operatorName())
-           + QStringLiteral(", AccTime=CONVERT(VARCHAR(10),GETDATE(),120) ,SL=ISNULL(A.SL,0),JE=ISNULL(A.JE,0),"
-                            "BZJE=ISNULL(A.BZJE,0)  FROM ( SELECT DJBH,SUM(sl) AS sl ,SUM(je)AS je ,SUM(bzje) AS bzje "
-                            "FROM dbo.POSRetListMX  WHERE djbh=")
-           + quotedSql(number) + QStringLiteral(" GROUP BY djbh  ) A WHERE POSRetList.DJBH=A.DJBH ");
-}
-
-QString TPOSRetList::stopStatement(const QString& number) const
-{
-    return QStringLiteral("UPDATE POSRetList SET Stop='1',Stoper=") + quotedSql(operatorName())
-           + QStringLiteral(", StopTime=CONVERT(VARCHAR(10),GETDATE(),120) WHERE DJBH=") + quotedSql(number)
-           + QStringLiteral(" ");
 }
 
 void TPOSRetList::editStarted()

@@ -12,9 +12,6 @@ public:
 
 protected:
     QString listStatement() override;
-    QString linesStatement(const QString& number) const override;
-    QString acceptStatement(const QString& number) const override;
-    QString stopStatement(const QString& number) const override;
     bool asksConnection() const override { return false; }
     void editStarted() override;
 };
