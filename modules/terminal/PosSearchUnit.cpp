@@ -1,5 +1,6 @@
 #include "PosSearchUnit.h"
 
+#include <QBoxLayout>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QScopeGuard>
