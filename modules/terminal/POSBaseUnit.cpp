@@ -1241,8 +1241,15 @@ void TPOSBase::appendFileLine(const std::function<void()>& fill)
     CDS_delta->append();
     CDS_delta->fieldByName(u"DJBH").setString(CDS_main->fieldByName(u"DJBH").asString());
     CDS_delta->fieldByName(u"SPXH").setInteger(last < 0 ? 1 : last + 1);
-    fill();
-    CDS_delta->post();
+    try {
+        fill();
+        CDS_delta->post();
+    } catch (...) {
+        // The line that failed is not left half taken over.
+        if (CDS_delta->state() == kv::DataSetState::Insert)
+            CDS_delta->cancel();
+        throw;
+    }
 }
 
 void TPOSBase::RzBitBtn3Click()
@@ -1285,8 +1292,6 @@ void TPOSBase::RzBitBtn3Click()
                     CDS_delta->fieldByName(field).setValue(CDS_Import->fieldByName(field).value());
             });
     } catch (const std::exception& e) {
-        if (CDS_delta->isActive() && CDS_delta->state() == kv::DataSetState::Insert)
-            CDS_delta->cancel();
         kv::messageBox(QStringLiteral("必须前台终端销售单导出的dat文件才能导入本单据，原因是：")
                            + QString::fromUtf8(e.what()),
                        QStringLiteral("错误"), kv::MessageButtons::Ok, kv::MessageKind::Error);

@@ -56,6 +56,7 @@ struct TPOSFormValues : kv::DocumentKind {
     QString shopCondition;     // its condition after the channel's code
     QStringList readOnlyLines; // line columns shown but not typed into
     QStringList lineColumns;   // the line grid's columns in order
+    QStringList moneyLines;    // the line columns shown with two decimals
     QString linesOrder;        // the end of the lines' select, after the number
     // The blanks of the acceptance before ") A", and of the stop before StopTime and before WHERE.
     QString acceptGroupEnd;

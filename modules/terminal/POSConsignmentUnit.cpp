@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScopeGuard>
@@ -61,6 +62,7 @@ TPOSFormValues consignmentValues()
                                    "BZJE,BCJE,LQJE,Remark")
                         .split(u',');
     v.readOnlyLines = QStringLiteral("ProductName,GG1MC,GG2MC,BZJ,BZJE,BCJE,LQJE").split(u',');
+    v.moneyLines = QStringLiteral("DJ,ZK,JE,BZJ,BZJE").split(u',');
     v.linesOrder = QStringLiteral(" Order by spare3 ,MXBH");
     v.acceptGroupEnd = QStringLiteral("   ");
     v.stopTimeLead = QStringLiteral(",");
@@ -113,13 +115,12 @@ TPOSConsignment::TPOSConsignment() : TPOSConsignment(consignmentValues()) {}
 
 TPOSConsignment::TPOSConsignment(TPOSFormValues bill) : TPOSBase(std::move(bill))
 {
-    static const QStringList money = QStringLiteral("DJ,ZK,JE,BZJ,BZJE").split(u',');
     for (const QString& field : values().lineColumns) {
         kv::GridColumn column;
         column.fieldName = field;
         column.title = lineTitle(field);
         column.readOnly = values().readOnlyLines.contains(field);
-        if (money.contains(field))
+        if (values().moneyLines.contains(field))
             column.displayFormat = QStringLiteral("0.00");
         DBGridEh2->addColumn(column);
     }

@@ -33,6 +33,7 @@ TPOSFormValues returnValues()
                                    "VIP,BCJE,LQJE,Remark")
                         .split(u',');
     v.readOnlyLines = QStringLiteral("ProductName,GG1MC,GG2MC,BZJ,BZJE,VIP,BCJE,LQJE").split(u',');
+    v.moneyLines = QStringLiteral("DJ,ZK,JE,BZJ,BZJE,BCJE,LQJE").split(u',');
     v.linesOrder = QStringLiteral("  ORDER BY Spare3,MXBH ");
     v.acceptGroupEnd = QStringLiteral("  ");
     v.stopTimeLead = QStringLiteral(", ");
@@ -46,12 +47,6 @@ TPOSRetList::TPOSRetList() : TPOSConsignment(returnValues())
 {
     const int sent = DBGridEh1->addColumn(QStringLiteral("Send"), QStringLiteral("发出"), 40);
     DBGridEh1->setColumnVisible(sent, false);
-    for (const char* field : {"BCJE", "LQJE"}) {
-        const int index = DBGridEh2->columnOfField(QString::fromLatin1(field));
-        kv::GridColumn column = DBGridEh2->column(index);
-        column.displayFormat = QStringLiteral("0.00");
-        DBGridEh2->setColumn(index, column);
-    }
     DBGridEh2->setFooterRowCount(1);
     DBGridEh2->setFooter(DBGridEh2->columnOfField(QStringLiteral("SL")), kv::FooterKind::Sum);
     DBGridEh2->setFooter(DBGridEh2->columnOfField(QStringLiteral("ZK")), kv::FooterKind::Average,

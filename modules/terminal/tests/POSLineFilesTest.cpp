@@ -203,6 +203,20 @@ TEST(POSLineFiles, CopyAndPaste)
         EXPECT_EQ(bill.line(before, "ProductID;SL"), QStringLiteral("ZS6601:3"));
     }
 
+    // A price column the products lack ends the paste at its first line, which is not left half taken.
+    kv::DataSet* customers = dataSet(bill.form, "CustomerList");
+    ASSERT_TRUE(customers->locate(QStringLiteral("DefStock"), QStringLiteral("TK01")));
+    customers->edit();
+    customers->fieldByName(u"JGXZ").setString(QStringLiteral("OutPrice9"));
+    customers->post();
+    const int pasted = bill.lines->recordCount();
+    session->dialogs().answer(kv::mrYes, s("是否需要重新刷新黏贴数据的单价和折扣！！！"));
+    kv::clickButton(bill.form, u"btnplaster");
+    EXPECT_EQ(bill.lines->recordCount(), pasted);
+    EXPECT_NE(bill.lines->state(), kv::DataSetState::Insert);
+    EXPECT_TRUE(session->dialogs().lastText().contains(QStringLiteral("OutPrice9")))
+        << session->dialogs().lastText().toStdString();
+
     kv::DataSet none;
     OpenServerQuery(linesOf(QStringLiteral("POSSellListMX"), QStringLiteral("1=0")), QString(), none);
     kv::saveRecordSet(*none.recordSet(), clipboard);
