@@ -74,6 +74,10 @@ TPosSearch::TPosSearch() : TDocSearchForm(QStringLiteral("PosSearch"))
                 {"Remark", "备注"},      {"ZDR", "制单人"},     {"ZDRQ", "制单日期"},
             },
             {QStringLiteral("Acception"), QStringLiteral("Stop")});
+    // A whole bill number shows.
+    kv::GridColumn number = DBGridEh1->column(0);
+    number.width = 110;
+    DBGridEh1->setColumn(0, number);
     DBGridEh1->setToolTip(QStringLiteral("双击鼠标查看当前记录"));
     addGridMenu();
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -16,6 +17,7 @@
 #include "kv/widgets/ButtonEdit.h"
 #include "kv/widgets/DataGrid.h"
 
+#include "FormChecks.h"
 #include "TillSteps.h"
 
 namespace {
@@ -222,4 +224,23 @@ TEST(POSSearch, OneSearchForOneBillKind)
     returns.form->close();
     QApplication::processEvents();
     EXPECT_FALSE(second);
+}
+
+// The search as the walk reads a window: on the walk's screen, maximised, with bills found, no
+// squeezed or covered control and every button and column captioned.
+TEST(POSSearch, TheWindowReads)
+{
+    auto session = startSession(QStringLiteral("T002"), {QStringLiteral("UPDATE Information SET BillCount = 7")});
+    Bill bill(*session);
+    bill.form->window()->resize(1280, 1024);
+    kv::Form* search = openSearch(bill);
+    ASSERT_NE(search, nullptr);
+    kv::clickButton(search, u"RzBitBtn1");
+    QApplication::processEvents();
+    QStringList faults;
+    for (const walk::FormFault& fault : walk::layoutFaults(search) + walk::captionFaults(search))
+        faults << fault.text + QLatin1Char(' ') + fault.detail;
+    EXPECT_EQ(faults, QStringList());
+    if (!qEnvironmentVariableIsEmpty("KV_SEARCH_PICTURE"))
+        search->window()->grab().save(qEnvironmentVariable("KV_SEARCH_PICTURE"));
 }
