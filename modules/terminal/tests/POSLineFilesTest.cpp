@@ -226,3 +226,27 @@ TEST(POSLineFiles, CopyAndPaste)
     EXPECT_EQ(bill.lines->recordCount(), before);
     EXPECT_EQ(session->dialogs().lastText(), s("无待黏贴明细！"));
 }
+
+// The return bill takes a return file and refuses a sales file.
+TEST(POSLineFiles, TheReturnBillTakesReturnFiles)
+{
+    auto session = startSession(QStringLiteral("T002"), {QStringLiteral("UPDATE Information SET BillCount = 7")});
+    QTemporaryDir folder;
+    const QString sales = lineFile(folder.path(), "sales.dat",
+                                   linesOf(QStringLiteral("POSSellListMX"), QStringLiteral("djbh='ZXTK0100001'")));
+    const QString returns = lineFile(folder.path(), "returns.dat",
+                                     linesOf(QStringLiteral("POSRetListMX"), QStringLiteral("djbh='ZTTK0100001'")));
+    Bill bill(*session, QStringLiteral("TPOSRetList"));
+    clickCaption(bill.form, s("新增"));
+    session->dialogs().onModal(QStringLiteral("TCustomerSel"), [](QWidget* dlg) {
+        kvtest::choosePickerRow(dlg, QStringLiteral("CustomerID"), QStringLiteral("T01"));
+    });
+    clickEditButton(bill.form, u"RZ12");
+    ASSERT_TRUE(bill.number().startsWith(u"ZT"));
+    import(*session, bill, sales, s("导入的数据以当前模块不匹配，请核查！"));
+    EXPECT_EQ(bill.lines->recordCount(), 0);
+    import(*session, bill, returns, s("数据加载完成！！！"));
+    ASSERT_EQ(bill.lines->recordCount(), 1);
+    EXPECT_EQ(bill.line(0, "DJBH;SPXH;ProductID;SpProperty1;SpProperty2;SL;JE"),
+              bill.number() + QStringLiteral(":1:ZS6601:01:M:1:200"));
+}
