@@ -62,6 +62,52 @@ namespace {
 
 double round2(double v) { return std::round(v * 100.0) / 100.0; }
 
+QString clipboardFile() { return kv::programFile(u"CacheData/PosSell.dat"); }
+
+// The columns a file of terminal bill lines carries, by name and kind: text, whole number, number, date.
+enum class LineKind { Text, Whole, Number, Date };
+
+bool kindFits(LineKind kind, kv::FieldType type)
+{
+    switch (kind) {
+    case LineKind::Text: return kv::isTextType(type) || type == kv::FieldType::Memo;
+    case LineKind::Whole:
+    case LineKind::Number: return kv::isNumericType(type);
+    case LineKind::Date: return type == kv::FieldType::DateTime;
+    }
+    return false;
+}
+
+// Throws naming the first column the rows lack or cannot convert.
+void requireLineColumns(const kv::RecordSet& rows)
+{
+    using K = LineKind;
+    static const struct {
+        const char* name;
+        LineKind kind;
+    } columns[] = {
+        {"DJBH", K::Text},        {"MXBH", K::Whole},       {"SPXH", K::Whole},    {"ProductID", K::Text},
+        {"SpProperty1", K::Text}, {"SpProperty2", K::Text}, {"SL", K::Number},     {"SL1", K::Number},
+        {"SL2", K::Number},       {"SL3", K::Number},       {"DJ", K::Number},     {"ZK", K::Number},
+        {"JE", K::Number},        {"BZJ", K::Number},       {"VIP", K::Text},      {"BZJE", K::Number},
+        {"BCJE", K::Number},      {"LQJE", K::Number},      {"Remark", K::Text},   {"CXCL", K::Text},
+        {"YYY1", K::Text},        {"YYY2", K::Text},        {"YYY3", K::Text},     {"YYY4", K::Text},
+        {"Spare1", K::Text},      {"Spare2", K::Text},      {"Spare3", K::Text},   {"Spare4", K::Text},
+        {"Spare5", K::Number},    {"Spare6", K::Number},    {"Spare7", K::Number}, {"Spare8", K::Whole},
+        {"Spare9", K::Whole},     {"Spare10", K::Date},
+    };
+    for (const auto& c : columns) {
+        const QString name = QString::fromLatin1(c.name);
+        const int index = rows.indexOf(name);
+        if (index < 0)
+            throw kv::Exception(QStringLiteral("文件缺少列 ") + name);
+        const kv::FieldType type = rows.columns().at(index).type;
+        if (!kindFits(c.kind, type))
+            throw kv::Exception(QStringLiteral("列 ") + name + QStringLiteral(" 的类型 ") + kv::fieldTypeName(type)
+                                + QStringLiteral(" 不能转换"));
+    }
+}
+
 // The family's toolbar by caption.
 kv::ToolbarTable posToolbar()
 {
@@ -106,9 +152,38 @@ QComboBox* addStateBox(QWidget* parent, QGridLayout* grid, const char* name, con
 
 } // namespace
 
+bool TypedSearchDate(const QString& typed, const QString& label, QString& date)
+{
+    date.clear();
+    const QString text = typed.trimmed();
+    if (text.isEmpty())
+        return true;
+    const QDate day = QDate::fromString(text, Qt::ISODate);
+    if (!day.isValid()) {
+        kv::messageBox(QStringLiteral("“%1”不是有效的日期（yyyy-mm-dd），请重新输入！").arg(label), QString(),
+                       kv::MessageButtons::Ok, kv::MessageKind::Error);
+        return false;
+    }
+    date = ShortDateText(day);
+    return true;
+}
+
 TPOSBase::TPOSBase(TPOSFormValues values) : m_values(std::move(values))
 {
     m_values.toolbar += posToolbar();
+    // Both bills show the same buttons by the item numbers of their own rights prefix.
+    m_values.addRights({{"btnSave", "001"},
+                        {"btnNew", "002"},
+                        {"btnEdit", "003"},
+                        {"BtnCancel", "004"},
+                        {"btnDelete", "005"},
+                        {"ToolButton1", "006"},
+                        {"ToolButton2", "007"},
+                        {"btnLocate", "008"},
+                        {"ToolButton3", "009"},
+                        {"BtnPrint", "010"},
+                        {"btnPre", "011"},
+                        {"btnrefresh", "012"}});
     setObjectName(m_values.formName);
     setCaption(m_values.caption);
     setFormStyle(kv::FormStyle::MdiChild);
@@ -130,6 +205,8 @@ TPOSBase::TPOSBase(TPOSFormValues values) : m_values(std::move(values))
     MaxSPXH = set("MaxSPXH");
     Print = set("Print");
     DeltaPrint = set("DeltaPrint");
+    CDS_Copy = set("CDS_Copy");
+    CDS_Import = set("CDS_Import");
     DX_SPImage = set("DX_SPImage");
     DX_SPImage->addDataField(QStringLiteral("ImageID"), kv::FieldType::String, 30);
     DX_SPImage->addDataField(QStringLiteral("ImageName"), kv::FieldType::String, 60);
@@ -147,9 +224,12 @@ TPOSBase::TPOSBase(TPOSFormValues values) : m_values(std::move(values))
     lookup("JG", FieldType::String, 10, CustomerList, "DM1", "DefStock", "JGXZ");
     lookup("CustomerID", FieldType::String, 20, CustomerList, "DM1", "DefStock", "CustomerID");
     lookup("CustomerName", FieldType::String, 50, CustomerList, "DM1", "DefStock", "CustomerName");
-    lookup("Price", FieldType::String, 10, CustomerList, "DM1", "DefStock", "JGXZ");
-    lookup("zk", FieldType::Float, 0, CustomerList, "DM1", "DefStock", "ZK");
-    lookup("kl", FieldType::Float, 0, StorageList, "DM1", "storageID", "kl");
+    CDS_main->addLookupField(QStringLiteral("Price"), FieldType::String, 10, CustomerList, QStringLiteral("DM1"),
+                             QStringLiteral("DefStock"), m_values.shopPrice);
+    CDS_main->addLookupField(QStringLiteral("zk"), FieldType::Float, 0, CustomerList, QStringLiteral("DM1"),
+                             QStringLiteral("DefStock"), m_values.shopDiscount);
+    CDS_main->addLookupField(QStringLiteral("kl"), FieldType::Float, 0, StorageList, QStringLiteral("DM1"),
+                             QStringLiteral("storageID"), m_values.storageRate);
     CDS_delta->addLookupField(QStringLiteral("ProductName"), FieldType::String, 30, SpList, QStringLiteral("ProductID"),
                               QStringLiteral("ProductID"), QStringLiteral("ProductName"));
     CDS_delta->addLookupField(QStringLiteral("GG1MC"), FieldType::String, 20, Guige1, QStringLiteral("SpProperty1"),
@@ -326,6 +406,10 @@ void TPOSBase::buildLayout()
                 [this] { kv::guard([this] { btnDeldeltaClick(); }); });
     kv::connect(lineButton("btndelMain", "删商品"), &QToolButton::clicked, this,
                 [this] { kv::guard([this] { btndelMainClick(); }); });
+    btnCopy = lineButton("btnCopy", "复制");
+    btnplaster = lineButton("btnplaster", "粘贴");
+    kv::connect(btnCopy, &QToolButton::clicked, this, [this] { kv::guard([this] { btnCopyClick(); }); });
+    kv::connect(btnplaster, &QToolButton::clicked, this, [this] { kv::guard([this] { btnplasterClick(); }); });
     auto* RzMenuButton1 = lineButton("RzMenuButton1", "单据导出");
     RzMenuButton1->setPopupMode(QToolButton::InstantPopup);
     auto* PopupMenu1 = new QMenu(RzMenuButton1);
@@ -340,6 +424,8 @@ void TPOSBase::buildLayout()
     N2->setEnabled(false);
     N4 = item(PopupMenu1, "N4", "打印设置");
     RzMenuButton1->setMenu(PopupMenu1);
+    RzBitBtn3 = lineButton("RzBitBtn3", "数据导入");
+    kv::connect(RzBitBtn3, &QToolButton::clicked, this, [this] { kv::guard([this] { RzBitBtn3Click(); }); });
     strip->addStretch();
     right->addWidget(Panel8);
 
@@ -655,12 +741,7 @@ void TPOSBase::loadLines()
             CDS_delta->close();
         const QString number = currentNumber();
         kv::DataSet rows;
-        OpenServerQuery(
-            QStringLiteral("select DJBH,MXBH,SPXH,ProductID,SpProperty1,SpProperty2,SL,SL1,SL2,SL3,DJ,ZK,JE,"
-                           "BZJ,VIP,BZJE,LQJE,BCJE,REMARK,CXCL,YYY1,YYY2,YYY3,YYY4,Spare1,Spare2,Spare3,"
-                           "Spare4,Spare5,Spare6,Spare7,Spare8,Spare9,Spare10 from  POSSellListMX  where djbh=")
-                + quotedSql(number) + QStringLiteral(" Order by spare3 ,MXBH"),
-            QString(), rows);
+        OpenServerQuery(linesStatement(number), QString(), rows);
         if (load.overtaken())
             return;
         CDS_delta->open(rows.recordSet());
@@ -675,6 +756,19 @@ void TPOSBase::loadLines()
     }
     if (CDS_main->state() == kv::DataSetState::Browse)
         toolbarRefresh();
+}
+
+QString TPOSBase::lineFields()
+{
+    return QStringLiteral("DJBH,MXBH,SPXH,ProductID,SpProperty1,SpProperty2,SL,SL1,SL2,SL3,DJ,ZK,JE,BZJ,VIP,BZJE,LQJE,"
+                          "BCJE,REMARK,CXCL,YYY1,YYY2,YYY3,YYY4,Spare1,Spare2,Spare3,Spare4,Spare5,Spare6,Spare7,"
+                          "Spare8,Spare9,Spare10");
+}
+
+QString TPOSBase::linesStatement(const QString& number) const
+{
+    return QStringLiteral("select ") + lineFields() + QStringLiteral(" from  ") + m_values.linesTable
+           + QStringLiteral("  where djbh=") + quotedSql(number) + m_values.linesOrder;
 }
 
 void TPOSBase::sumsChanged()
@@ -1137,4 +1231,135 @@ bool TPOSBase::specOfProduct(const QString& product, bool colour, const QString&
     return refuse(colour ? QStringLiteral("输入的商品颜色不存在，请重新输入！！！")
                          : QStringLiteral("输入的商品尺码不存在，请重新输入！！！"),
                   colour ? QStringLiteral("SpProperty1") : QStringLiteral("SpProperty2"));
+}
+
+void TPOSBase::appendFileLine(const std::function<void()>& fill)
+{
+    const int last = MaxLineNumber(*CDS_delta);
+    BulkAppend = true;
+    const auto done = qScopeGuard([this] { BulkAppend = false; });
+    CDS_delta->append();
+    CDS_delta->fieldByName(u"DJBH").setString(CDS_main->fieldByName(u"DJBH").asString());
+    CDS_delta->fieldByName(u"SPXH").setInteger(last < 0 ? 1 : last + 1);
+    try {
+        fill();
+        CDS_delta->post();
+    } catch (...) {
+        // The line that failed is not left half taken over.
+        if (CDS_delta->state() == kv::DataSetState::Insert)
+            CDS_delta->cancel();
+        throw;
+    }
+}
+
+void TPOSBase::RzBitBtn3Click()
+{
+    if (!CDS_main->isEditing())
+        return;
+    if (CDS_main->fieldByName(u"DM1").asString().trimmed().isEmpty()) {
+        kv::messageBox(QStringLiteral("请先选择终端代号！"), QString(), kv::MessageButtons::Ok,
+                       kv::MessageKind::Information);
+        return;
+    }
+    const QString path = kv::openFileDialog(QString(), QString(), QStringLiteral("*.dat (*.dat)"));
+    if (path.isEmpty())
+        return;
+    try {
+        if (CDS_Import->isActive())
+            CDS_Import->close();
+        CDS_Import->clearFields();
+        kv::RecordSet rows = kv::loadRecordSet(path);
+        requireLineColumns(rows);
+        CDS_Import->open(std::move(rows));
+        if (CDS_Import->isEmpty()) {
+            kv::messageBox(QStringLiteral("无待导入明细！"), QString(), kv::MessageButtons::Ok,
+                           kv::MessageKind::Warning);
+            return;
+        }
+        CDS_Import->first();
+        const auto kindOf = [](const QString& number) { return number.trimmed().toUpper().left(2); };
+        if (kindOf(CDS_Import->fieldByName(u"DJBH").asString()) != kindOf(CDS_main->fieldByName(u"DJBH").asString())) {
+            kv::messageBox(QStringLiteral("导入的数据以当前模块不匹配，请核查！"), QString(), kv::MessageButtons::Ok,
+                           kv::MessageKind::Error);
+            return;
+        }
+        CDS_delta->disableControls();
+        const auto shown = qScopeGuard([this] { CDS_delta->enableControls(); });
+        for (; !CDS_Import->eof(); CDS_Import->next())
+            appendFileLine([this] {
+                for (const char* field : {"ProductID", "SpProperty1", "SpProperty2", "SL", "SL1", "SL2", "BZJ", "DJ",
+                                          "ZK", "JE", "BZJE", "LQJE", "Spare3", "Remark", "VIP"})
+                    CDS_delta->fieldByName(field).setValue(CDS_Import->fieldByName(field).value());
+            });
+    } catch (const std::exception& e) {
+        kv::messageBox(QStringLiteral("必须前台终端销售单导出的dat文件才能导入本单据，原因是：")
+                           + QString::fromUtf8(e.what()),
+                       QStringLiteral("错误"), kv::MessageButtons::Ok, kv::MessageKind::Error);
+        return;
+    }
+    kv::messageBox(QStringLiteral("数据加载完成！！！"), QString(), kv::MessageButtons::Ok,
+                   kv::MessageKind::Information);
+}
+
+void TPOSBase::btnCopyClick()
+{
+    if (!CDS_delta->isActive())
+        return;
+    CDS_delta->checkBrowseMode();
+    const QString path = clipboardFile();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    kv::saveRecordSet(*CDS_delta->recordSet(), path);
+    kv::messageBox(QStringLiteral("明细复制成功！"), QString(), kv::MessageButtons::Ok, kv::MessageKind::Information);
+}
+
+void TPOSBase::btnplasterClick()
+{
+    if (!CDS_main->isEditing())
+        return;
+    if (CDS_Copy->isActive())
+        CDS_Copy->close();
+    CDS_Copy->clearFields();
+    CDS_Copy->open(kv::loadRecordSet(clipboardFile()));
+    if (CDS_Copy->isEmpty()) {
+        kv::messageBox(QStringLiteral("无待黏贴明细！"), QString(), kv::MessageButtons::Ok, kv::MessageKind::Warning);
+        return;
+    }
+    if (CDS_main->fieldByName(u"DM1").asString().trimmed().isEmpty()) {
+        kv::messageBox(QStringLiteral("请先选择终端代号！"), QString(), kv::MessageButtons::Ok,
+                       kv::MessageKind::Information);
+        return;
+    }
+    const bool reprice = kv::messageBox(QStringLiteral("是否需要重新刷新黏贴数据的单价和折扣！！！"), QString(),
+                                        kv::MessageButtons::YesNo, kv::MessageKind::Confirmation)
+                         == kv::mrYes;
+    QString priceColumn = CDS_main->fieldByName(u"Price").asString().trimmed();
+    if (priceColumn.isEmpty())
+        priceColumn = QStringLiteral("OutPrice1");
+    const double discount = CDS_main->fieldByName(u"zk").asFloat();
+    CDS_delta->disableControls();
+    const auto shown = qScopeGuard([this] { CDS_delta->enableControls(); });
+    for (CDS_Copy->first(); !CDS_Copy->eof(); CDS_Copy->next())
+        appendFileLine([&] {
+            for (const char* field : {"ProductID", "SpProperty1", "SpProperty2", "SL", "SL1", "SL2"})
+                CDS_delta->fieldByName(field).setValue(CDS_Copy->fieldByName(field).value());
+            if (!reprice) {
+                for (const char* field : {"BZJ", "DJ", "ZK", "JE", "BZJE"})
+                    CDS_delta->fieldByName(field).setValue(CDS_Copy->fieldByName(field).value());
+            } else {
+                const QString product = CDS_Copy->fieldByName(u"ProductID").asString().trimmed();
+                const double bzj = SpList->isActive() && SpList->locate(QStringLiteral("ProductID"), product)
+                                       ? SpList->fieldByName(priceColumn).asFloat()
+                                       : 0;
+                const double dj = round2(bzj * discount);
+                const int sl = CDS_Copy->fieldByName(u"SL").asInteger();
+                CDS_delta->fieldByName(u"BZJ").setFloat(bzj);
+                CDS_delta->fieldByName(u"DJ").setFloat(dj);
+                CDS_delta->fieldByName(u"ZK").setFloat(discount);
+                CDS_delta->fieldByName(u"JE").setFloat(round2(dj * sl));
+                CDS_delta->fieldByName(u"BZJE").setFloat(round2(bzj * sl));
+            }
+            for (const char* field : {"VIP", "Remark"})
+                CDS_delta->fieldByName(field).setValue(CDS_Copy->fieldByName(field).value());
+        });
+    kv::messageBox(QStringLiteral("数据处理完成！"), QString(), kv::MessageButtons::Ok, kv::MessageKind::Information);
 }

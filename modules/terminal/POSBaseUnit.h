@@ -3,6 +3,7 @@
 #include <functional>
 
 #include <QString>
+#include <QStringList>
 
 #include "kv/framework/document/DocumentKind.h"
 #include "kv/framework/document/LineLoad.h"
@@ -38,10 +39,29 @@ extern QString ScanProductCode;
 extern QString ScanColourCode;
 extern QString ScanSizeCode;
 
+// A search date typed into a field as the SQL text of that date ("yyyy-mm-dd"), empty for an empty
+// field; false, after a box naming the field, for a text that is no date.
+bool TypedSearchDate(const QString& typed, const QString& label, QString& date);
+
 // What tells one terminal bill from the other: the document kind (its number key is the prefix and
 // the shop's warehouse DM1) and the family's own values.
 struct TPOSFormValues : kv::DocumentKind {
-    QString reportTitle; // "终端销售单": report/<title>.rtm, the export's title
+    QString reportTitle;       // "终端销售单": report/<title>.rtm, the export's title
+    QString paymentsTable;     // the per-sale payment rows deleted with the bill
+    QString shopPrice;         // the CustomerList column of the header's price column look-up (Price)
+    QString shopDiscount;      // and of its discount (zk)
+    QString storageRate;       // the StorageList column of the warehouse's rate (kl)
+    QString searchBase;        // the bill search's select of the header table
+    QString shopTerms;         // the shop picker's price check
+    QString shopCondition;     // its condition after the channel's code
+    QStringList readOnlyLines; // line columns shown but not typed into
+    QStringList lineColumns;   // the line grid's columns in order
+    QStringList moneyLines;    // the line columns shown with two decimals
+    QString linesOrder;        // the end of the lines' select, after the number
+    // The blanks of the acceptance before ") A", and of the stop before StopTime and before WHERE.
+    QString acceptGroupEnd;
+    QString stopTimeLead;
+    QString stopWhereLead;
 };
 
 // The base of the terminal bills: the bill list on the left, the header, the lines, the barcode and
@@ -87,6 +107,8 @@ public:
     kv::DataSet* DX_SPImage = nullptr;
     kv::DataSet* Print = nullptr;
     kv::DataSet* DeltaPrint = nullptr;
+    kv::DataSet* CDS_Copy = nullptr;   // lines read from the clipboard file
+    kv::DataSet* CDS_Import = nullptr; // lines read from a front-end file
     kv::DBSumList* DBSumList1 = nullptr;
 
     kv::DataGrid* DBGridEh1 = nullptr; // the bill list
@@ -99,6 +121,10 @@ public:
     kv::DBButtonEdit* RZ12 = nullptr;
     kv::DBButtonEdit* RZ13 = nullptr;
     kv::DBEdit* Remark = nullptr;
+
+    QToolButton* btnCopy = nullptr;
+    QToolButton* btnplaster = nullptr;
+    QToolButton* RzBitBtn3 = nullptr; // front-end import
 
     QTabWidget* RzPageControl1 = nullptr;
     QWidget* TbsInfo = nullptr;
@@ -155,6 +181,9 @@ public:
 
     void btnDeldeltaClick();
     void btndelMainClick();
+    void RzBitBtn3Click();
+    void btnCopyClick();
+    void btnplasterClick();
     void Rz2ButtonClick();
     void RZ4ButtonClick();
     void RZ11ButtonClick();
@@ -195,6 +224,9 @@ protected:
     virtual void RZ12ButtonClick() = 0;
 
     QString currentNumber() const;
+    // The 34 columns of a bill's lines, and the select of one bill's lines.
+    static QString lineFields();
+    QString linesStatement(const QString& number) const;
     // Runs a step: a failure shows "远程数据连接错误！", enables the button again and aborts.
     void serverStep(QToolButton* pressed, const std::function<void()>& step);
     // The lines of the current header (a failure: "数据加载出错！").
@@ -220,5 +252,7 @@ private:
     void loadCacheTables();
     void hookLines();
     void sumsChanged();
+    // One line appended from a file's row, numbered after the highest, posted with the line checks held.
+    void appendFileLine(const std::function<void()>& fill);
     bool scanRefused(const QString& text, bool spoken);
 };

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScopeGuard>
@@ -34,36 +35,63 @@
 #include "kv/widgets/DataGrid.h"
 #include "kv/widgets/ToolBar.h"
 
+#include "PosSearchUnit.h"
 #include "SpecsChooseUnit.h"
 
 namespace {
-
-const char* const kHeader = "POSSellList";
 
 TPOSFormValues consignmentValues()
 {
     TPOSFormValues v;
     v.formName = QStringLiteral("POSConsignment");
     v.caption = QStringLiteral("终端销售单");
-    v.headerTable = QLatin1String(kHeader);
+    v.headerTable = QStringLiteral("POSSellList");
     v.linesTable = QStringLiteral("POSSellListMX");
     v.numberPrefix = QStringLiteral("ZX");
     v.numberField = QStringLiteral("DM1");
     v.rightsPrefix = QStringLiteral("008-001-");
     v.reportTitle = QStringLiteral("终端销售单");
-    v.addRights({{"btnSave", "001"},
-                 {"btnNew", "002"},
-                 {"btnEdit", "003"},
-                 {"BtnCancel", "004"},
-                 {"btnDelete", "005"},
-                 {"ToolButton1", "006"},
-                 {"ToolButton2", "007"},
-                 {"btnLocate", "008"},
-                 {"ToolButton3", "009"},
-                 {"BtnPrint", "010"},
-                 {"btnPre", "011"},
-                 {"btnrefresh", "012"}});
+    v.paymentsTable = QStringLiteral("POSEachSellList");
+    v.shopPrice = QStringLiteral("JGXZ");
+    v.shopDiscount = QStringLiteral("ZK");
+    v.storageRate = QStringLiteral("kl");
+    v.searchBase = QStringLiteral(" select * from POSSellList");
+    v.shopTerms = QStringLiteral("1");
+    v.shopCondition = QStringLiteral(" and SXDM in ('3','7','8') and ISNULL(Stop,'1')<>'0'");
+    v.lineColumns = QStringLiteral("ProductID,ProductName,SpProperty1,GG1MC,SpProperty2,GG2MC,SL,BZJ,ZK,DJ,JE,VIP,"
+                                   "BZJE,BCJE,LQJE,Remark")
+                        .split(u',');
+    v.readOnlyLines = QStringLiteral("ProductName,GG1MC,GG2MC,BZJ,BZJE,BCJE,LQJE").split(u',');
+    v.moneyLines = QStringLiteral("DJ,ZK,JE,BZJ,BZJE").split(u',');
+    v.linesOrder = QStringLiteral(" Order by spare3 ,MXBH");
+    v.acceptGroupEnd = QStringLiteral("   ");
+    v.stopTimeLead = QStringLiteral(",");
+    v.stopWhereLead = QStringLiteral("  ");
     return v;
+}
+
+// The line grid's captions by field.
+QString lineTitle(const QString& field)
+{
+    static const QHash<QString, QString> titles{
+        {QStringLiteral("ProductID"), QStringLiteral("商品代码")},
+        {QStringLiteral("ProductName"), QStringLiteral("商品名称")},
+        {QStringLiteral("SpProperty1"), QStringLiteral("颜色代码")},
+        {QStringLiteral("GG1MC"), QStringLiteral("颜色名称")},
+        {QStringLiteral("SpProperty2"), QStringLiteral("尺码代码")},
+        {QStringLiteral("GG2MC"), QStringLiteral("尺码名称")},
+        {QStringLiteral("SL"), QStringLiteral("数量")},
+        {QStringLiteral("BZJ"), QStringLiteral("标准价")},
+        {QStringLiteral("ZK"), QStringLiteral("折扣")},
+        {QStringLiteral("DJ"), QStringLiteral("单价")},
+        {QStringLiteral("JE"), QStringLiteral("金额")},
+        {QStringLiteral("VIP"), QStringLiteral("会员卡号")},
+        {QStringLiteral("BZJE"), QStringLiteral("标准金额")},
+        {QStringLiteral("BCJE"), QStringLiteral("补差金额")},
+        {QStringLiteral("LQJE"), QStringLiteral("抵扣金额")},
+        {QStringLiteral("Remark"), QStringLiteral("备注")},
+    };
+    return titles.value(field);
 }
 
 void errorBox(const QString& text) { kv::messageBox(text, QString(), kv::MessageButtons::Ok, kv::MessageKind::Error); }
@@ -83,40 +111,18 @@ QString warehouseScope(const QString& user, const char* column)
 
 } // namespace
 
-TPOSConsignment::TPOSConsignment() : TPOSBase(consignmentValues())
+TPOSConsignment::TPOSConsignment() : TPOSConsignment(consignmentValues()) {}
+
+TPOSConsignment::TPOSConsignment(TPOSFormValues bill) : TPOSBase(std::move(bill))
 {
-    auto* lines = DBGridEh2;
-    const struct {
-        const char* field;
-        const char* title;
-        bool readOnly;
-    } columns[] = {
-        {"ProductID", "商品代码", false},
-        {"ProductName", "商品名称", true},
-        {"SpProperty1", "颜色代码", false},
-        {"GG1MC", "颜色名称", true},
-        {"SpProperty2", "尺码代码", false},
-        {"GG2MC", "尺码名称", true},
-        {"SL", "数量", false},
-        {"BZJ", "标准价", true},
-        {"ZK", "折扣", false},
-        {"DJ", "单价", false},
-        {"JE", "金额", false},
-        {"VIP", "会员卡号", false},
-        {"BZJE", "标准金额", true},
-        {"BCJE", "补差金额", true},
-        {"LQJE", "抵扣金额", true},
-        {"Remark", "备注", false},
-    };
-    for (const auto& c : columns) {
+    for (const QString& field : values().lineColumns) {
         kv::GridColumn column;
-        column.fieldName = QString::fromLatin1(c.field);
-        column.title = QString::fromUtf8(c.title);
-        column.readOnly = c.readOnly;
-        for (const char* money : {"DJ", "ZK", "JE", "BZJ", "BZJE"})
-            if (qstrcmp(money, c.field) == 0)
-                column.displayFormat = QStringLiteral("0.00");
-        lines->addColumn(column);
+        column.fieldName = field;
+        column.title = lineTitle(field);
+        column.readOnly = values().readOnlyLines.contains(field);
+        if (values().moneyLines.contains(field))
+            column.displayFormat = QStringLiteral("0.00");
+        DBGridEh2->addColumn(column);
     }
 
     TBillPrintKind kind;
@@ -321,19 +327,21 @@ void TPOSConsignment::openList(const std::function<void()>& open)
     loadLines();
 }
 
+QString TPOSConsignment::listStatement()
+{
+    kv::MainWindow* main = kv::mainWindow();
+    const int days = main->information().fieldByName(u"BillCount").asInteger();
+    const QDate from = days != 0 ? GetServerDate().addDays(-days) : QDate::currentDate();
+    const QString condition = QStringLiteral(" djrq >='") + ShortDateText(from) + QStringLiteral("' AND ")
+                              + warehouseScope(main->UserCode.trimmed(), days != 0 ? "DM2" : "DM1");
+    return QStringLiteral(" select * from POSSellList where ") + condition
+           + QStringLiteral(" order by DJRQ DESC,DJBH DESC");
+}
+
 void TPOSConsignment::showStep()
 {
     kv::ApplyDocumentRights(*this, values());
-    openList([this] {
-        kv::MainWindow* main = kv::mainWindow();
-        const int days = main->information().fieldByName(u"BillCount").asInteger();
-        const QDate from = days != 0 ? GetServerDate().addDays(-days) : QDate::currentDate();
-        const QString condition = QStringLiteral(" djrq >='") + ShortDateText(from) + QStringLiteral("' AND ")
-                                  + warehouseScope(main->UserCode.trimmed(), days != 0 ? "DM2" : "DM1");
-        OpenServerQuery(QStringLiteral(" select * from POSSellList where ") + condition
-                            + QStringLiteral(" order by DJRQ DESC,DJBH DESC"),
-                        QString(), *CDS_main);
-    });
+    openList([this] { OpenServerQuery(listStatement(), QString(), *CDS_main); });
 }
 
 bool TPOSConsignment::connected(QToolButton* pressed)
@@ -349,7 +357,7 @@ bool TPOSConsignment::connected(QToolButton* pressed)
 
 bool TPOSConsignment::refusedByState(QToolButton* pressed, const char* flag, const char* text)
 {
-    if (!CallCheckOperationState(currentNumber(), QLatin1String(flag), QLatin1String(kHeader)))
+    if (!CallCheckOperationState(currentNumber(), QLatin1String(flag), values().headerTable))
         return false;
     errorBox(QString::fromUtf8(text));
     pressed->setEnabled(true);
@@ -385,9 +393,9 @@ void TPOSConsignment::RZ12ButtonClick()
         return;
     }
     TCustomerSel picker;
-    picker.PriceCheck = QStringLiteral("1");
-    picker.ExtraCondition = QStringLiteral(" AND QDDM=") + quotedSql(CDS_main->fieldByName(u"QDDM").asString())
-                            + QStringLiteral(" and SXDM in ('3','7','8') and ISNULL(Stop,'1')<>'0'");
+    picker.PriceCheck = values().shopTerms;
+    picker.ExtraCondition =
+        QStringLiteral(" AND QDDM=") + quotedSql(CDS_main->fieldByName(u"QDDM").asString()) + values().shopCondition;
     if (picker.showModal() != kv::mrOk)
         return;
     FilterCustomerID = picker.Temp->fieldByName(u"CustomerID").asString().trimmed();
@@ -397,10 +405,10 @@ void TPOSConsignment::RZ12ButtonClick()
         errorBox(QStringLiteral("请重新登录系统，并加载本地内存表!"));
         return;
     }
-    CallGetInNumber(QStringLiteral("ZX") + CDS_main->fieldByName(u"DM1").asString().trimmed(),
+    CallGetInNumber(values().numberPrefix + CDS_main->fieldByName(u"DM1").asString().trimmed(),
                     CDS_main->fieldByName(u"DJBH").asString().trimmed());
     const QString stock = picker.Temp->fieldByName(u"DefStock").asString().trimmed();
-    CDS_main->fieldByName(u"DJBH").setString(CallGetOutNumber(QStringLiteral("ZX") + stock));
+    CDS_main->fieldByName(u"DJBH").setString(CallGetOutNumber(values().numberPrefix + stock));
     CDS_main->fieldByName(u"DM1").setString(stock);
     CDS_main->fieldByName(u"DM2").setString(stock);
     CDS_main->fieldByName(u"JGXZ").setString(CDS_main->fieldByName(u"Price").asString());
@@ -475,7 +483,7 @@ void TPOSConsignment::BtnCancelClick()
                            kv::MessageButtons::YesNo, kv::MessageKind::Confirmation)
             == kv::mrYes) {
             if (CDS_main->state() == kv::DataSetState::Insert)
-                CallGetInNumber(QStringLiteral("ZX") + CDS_main->fieldByName(u"DM1").asString().trimmed(),
+                CallGetInNumber(values().numberPrefix + CDS_main->fieldByName(u"DM1").asString().trimmed(),
                                 CDS_main->fieldByName(u"DJBH").asString().trimmed());
             if (CDS_delta->isActive()) {
                 CDS_delta->cancel();
@@ -492,7 +500,7 @@ void TPOSConsignment::BtnCancelClick()
 
 void TPOSConsignment::btnEditClick()
 {
-    if (!connected(btnEdit))
+    if (asksConnection() && !connected(btnEdit))
         return;
     btnEdit->setEnabled(false);
     serverStep(btnEdit, [this] {
@@ -505,26 +513,31 @@ void TPOSConsignment::btnEditClick()
         else
             CDS_delta->last();
         toolbarRefresh();
+        editStarted();
     });
 }
 
 void TPOSConsignment::btnDeleteClick()
 {
-    if (!connected(btnDelete))
+    if (asksConnection() && !connected(btnDelete))
         return;
     serverStep(btnDelete, [this] {
         if (refusedByState(btnDelete, "Acception", "该单据已验收，操作取消！")
             || refusedByState(btnDelete, "Stop", "该单据已终止，操作取消！"))
             return;
-        if (kv::messageBox(QStringLiteral("当前终端销售单将被删除，请确认是否继续"), QString(),
-                           kv::MessageButtons::YesNo, kv::MessageKind::Confirmation)
+        if (kv::messageBox(QStringLiteral("当前") + values().caption + QStringLiteral("将被删除，请确认是否继续"),
+                           QString(), kv::MessageButtons::YesNo, kv::MessageKind::Confirmation)
             != kv::mrYes)
+            return;
+        // An empty list has no bill to delete.
+        if (!CDS_main->isActive() || CDS_main->isEmpty())
             return;
         const QString n = currentNumber();
         const QString key = quotedSql(n);
-        const QString sql = QStringLiteral("delete From POSSellListMX where DJBH=") + key + QStringLiteral(" ")
-                            + QStringLiteral(" delete From POSEachSellList where djbh=") + key
-                            + QStringLiteral(" Delete From POSSellList where DJBH=") + key + QStringLiteral(" ");
+        const QString sql = QStringLiteral("delete From ") + values().linesTable + QStringLiteral(" where DJBH=") + key
+                            + QStringLiteral("  delete From ") + values().paymentsTable + QStringLiteral(" where djbh=")
+                            + key + QStringLiteral(" Delete From ") + values().headerTable
+                            + QStringLiteral(" where DJBH=") + key + QStringLiteral(" ");
         if (CallUpDateTableSTR(sql, QStringLiteral("0"))) {
             const QString shop = CDS_main->fieldByName(u"DM1").asString().trimmed();
             CDS_delta->close();
@@ -533,7 +546,7 @@ void TPOSConsignment::btnDeleteClick()
             const kv::Bookmark row = CDS_main->bookmark();
             CDS_main->deleteRecord();
             CDS_main->acceptChanges({row});
-            CallGetInNumber(QStringLiteral("ZX") + shop, n);
+            CallGetInNumber(values().numberPrefix + shop, n);
         }
         toolbarRefresh();
     });
@@ -556,15 +569,9 @@ void TPOSConsignment::ToolButton1Click()
         const QString number = currentNumber();
         ShowWaitMessage(QStringLiteral("请稍等"));
         const auto wait = qScopeGuard([] { ShowWaitMessage(QString()); });
-        const QString sql =
-            QStringLiteral("UPdate POSSellList SET Acception='1',Accepter=") + quotedSql(operatorName())
-            + QStringLiteral(", AccTime=CONVERT(VARCHAR(10),GETDATE(),120) ,SL=ISNULL(A.SL,0),JE=ISNULL(A.JE,0),"
-                             "BZJE=ISNULL(A.BZJE,0)  FROM ( SELECT DJBH,SUM(sl) AS sl ,SUM(je)AS je ,SUM(bzje) AS bzje "
-                             "FROM dbo.POSSellListMX  WHERE djbh=")
-            + quotedSql(number) + QStringLiteral(" GROUP BY djbh   ) A WHERE POSSellList.DJBH=A.DJBH ");
-        if (CallUpDateTableSTR(sql, QStringLiteral("0"))) {
+        if (CallUpDateTableSTR(acceptStatement(number), QStringLiteral("0"))) {
             // The statement joins the line sums: a bill without lines stays as it was.
-            if (!CallCheckOperationState(number, QStringLiteral("Acception"), QLatin1String(kHeader))) {
+            if (!CallCheckOperationState(number, QStringLiteral("Acception"), values().headerTable)) {
                 errorBox(QStringLiteral("该单据没有明细，未验收！"));
             } else {
                 CDS_main->edit();
@@ -593,10 +600,7 @@ void TPOSConsignment::ToolButton2Click()
             return;
         if (refusedByState(ToolButton2, "Acception", "该单据已验收，操作取消！"))
             return;
-        const QString sql = QStringLiteral("UPDATE POSSellList SET Stop='1',Stoper=") + quotedSql(operatorName())
-                            + QStringLiteral(",StopTime=CONVERT(VARCHAR(10),GETDATE(),120)  WHERE DJBH=")
-                            + quotedSql(currentNumber()) + QStringLiteral(" ");
-        if (CallUpDateTableSTR(sql, QStringLiteral("0"))) {
+        if (CallUpDateTableSTR(stopStatement(currentNumber()), QStringLiteral("0"))) {
             CDS_main->edit();
             CDS_main->fieldByName(u"Stop").setString(QStringLiteral("1"));
             CDS_main->fieldByName(u"Stoper").setString(operatorName());
@@ -644,7 +648,7 @@ void TPOSConsignment::btnrefreshClick()
     showStep();
     if (!number.isEmpty())
         CDS_main->locate(QStringLiteral("DJBH"), number);
-    ControlBtnState(*CDS_main, *ToolBar1);
+    toolbarRefresh();
 }
 
 void TPOSConsignment::RzBitBtn1Click()
@@ -658,15 +662,11 @@ void TPOSConsignment::RzBitBtn1Click()
     } dates[] = {{cxButtonEdit3, " and djrq>=", "日期从"}, {cxButtonEdit4, " and djrq<=", "日期到"}};
     QString conditions;
     for (const auto& d : dates) {
-        const QString text = d.edit->text().trimmed();
-        if (text.isEmpty())
-            continue;
-        const QDate date = QDate::fromString(text, Qt::ISODate);
-        if (!date.isValid()) {
-            errorBox(QStringLiteral("“%1”不是有效的日期（yyyy-mm-dd），请重新输入！").arg(QString::fromUtf8(d.label)));
+        QString date;
+        if (!TypedSearchDate(d.edit->text(), QString::fromUtf8(d.label), date))
             return;
-        }
-        conditions += QLatin1String(d.condition) + quotedSql(ShortDateText(date));
+        if (!date.isEmpty())
+            conditions += QLatin1String(d.condition) + quotedSql(date);
     }
     conditions += PanelShopFilter;
     const QString number = cxTextEdit8->text().trimmed();
@@ -686,11 +686,49 @@ void TPOSConsignment::RzBitBtn1Click()
             conditions += QLatin1String(b.off);
     }
     const QString user = quotedSql(kv::mainWindow()->UserCode.trimmed());
-    const QString sql =
-        QStringLiteral(" select * from POSSellList  where  ( EXISTS(SELECT CKDM FROM UserListMX WHERE ULDM =") + user
-        + QStringLiteral(" AND CKDM=DM1)  OR NOT EXISTS(SELECT CKDM FROM UserListMX  WHERE ULDM =") + user
-        + QStringLiteral(" ))") + conditions.trimmed();
+    const QString sql = QStringLiteral(" select * from ") + values().headerTable
+                        + QStringLiteral("  where  ( EXISTS(SELECT CKDM FROM UserListMX WHERE ULDM =") + user
+                        + QStringLiteral(" AND CKDM=DM1)  OR NOT EXISTS(SELECT CKDM FROM UserListMX  WHERE ULDM =")
+                        + user + QStringLiteral(" ))") + conditions.trimmed();
     openList([this, &sql] { OpenServerQuery(sql, QString(), *CDS_main); });
+}
+
+QString TPOSConsignment::acceptStatement(const QString& number) const
+{
+    const TPOSFormValues& v = values();
+    return QStringLiteral("UPdate ") + v.headerTable + QStringLiteral(" SET Acception='1',Accepter=")
+           + quotedSql(operatorName())
+           + QStringLiteral(", AccTime=CONVERT(VARCHAR(10),GETDATE(),120) ,SL=ISNULL(A.SL,0),JE=ISNULL(A.JE,0),"
+                            "BZJE=ISNULL(A.BZJE,0)  FROM ( SELECT DJBH,SUM(sl) AS sl ,SUM(je)AS je ,SUM(bzje) AS bzje "
+                            "FROM dbo.")
+           + v.linesTable + QStringLiteral("  WHERE djbh=") + quotedSql(number) + QStringLiteral(" GROUP BY djbh")
+           + v.acceptGroupEnd + QStringLiteral(") A WHERE ") + v.headerTable + QStringLiteral(".DJBH=A.DJBH ");
+}
+
+QString TPOSConsignment::stopStatement(const QString& number) const
+{
+    const TPOSFormValues& v = values();
+    return QStringLiteral("UPDATE ") + v.headerTable + QStringLiteral(" SET Stop='1',Stoper=")
+           + quotedSql(operatorName()) + v.stopTimeLead + QStringLiteral("StopTime=CONVERT(VARCHAR(10),GETDATE(),120)")
+           + v.stopWhereLead + QStringLiteral("WHERE DJBH=") + quotedSql(number) + QStringLiteral(" ");
+}
+
+void TPOSConsignment::ToolButton3Click()
+{
+    if (!connected(nullptr))
+        return;
+    PosSearchSQL = values().searchBase;
+    PosSearchTarget = CDS_main;
+    PosSearchOwner = values().formName;
+    TPosSearch& search = PosSearchForm.open({PosSearchSQL, PosSearchTarget, PosSearchOwner});
+    search.show();
+    search.setWindowState(Qt::WindowMaximized);
+}
+
+void TPOSConsignment::doClose(kv::CloseAction& action)
+{
+    TPOSBase::doClose(action);
+    PosSearchForm.closeFor(values().formName);
 }
 
 void TPOSConsignment::cxButtonEdit5PropertiesButtonClick()

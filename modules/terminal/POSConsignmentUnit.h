@@ -30,6 +30,16 @@ public:
     bool DBGridEh2KeyDown(int key);
 
 protected:
+    // The bill kind's own implementation: its values and its texts.
+    explicit TPOSConsignment(TPOSFormValues kind);
+    virtual QString listStatement();
+    QString acceptStatement(const QString& number) const;
+    QString stopStatement(const QString& number) const;
+    // Edit and delete first ask whether the connection is up.
+    virtual bool asksConnection() const { return true; }
+    // The bill and its lines have just gone into edit.
+    virtual void editStarted() {}
+
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showStep() override;
     void btnSaveClick() override;
@@ -43,6 +53,8 @@ protected:
     void btnPreClick() override;
     void btnrefreshClick() override;
     void RZ12ButtonClick() override;
+    void ToolButton3Click() override;
+    void doClose(kv::CloseAction& action) override;
 
 private:
     std::unique_ptr<TBillPrint> m_print;

@@ -1,5 +1,6 @@
--- The terminal sales bills of the demo company: four shops of the head office's channel "01" (T01 of
--- kind 3, T07 of kind 7, T08 of kind 8, and T09 without delivery terms), their warehouses TK01, TK07,
+-- The terminal sales and return bills of the demo company: four shops of the head office's channel "01"
+-- (T01 of kind 3, T07 of kind 7 without return terms, T08 of kind 8, and T09 with return terms but without
+-- delivery terms), their warehouses TK01, TK07,
 -- TK08 and TK09, three products (ZS6601 with colours and sizes, ZS6602 stopped, ZS6603 without sizes
 -- or picture folder), bills of TK01 saved, stopped and accepted (inserted unaccepted, then
 -- accepted by the form's own UPDATE) with payments of two modes, the window on the menu with its
@@ -14,9 +15,9 @@ INSERT INTO StorageList (StorageID, StorageName, XZDM, QDDM, JXSDM, QYDM, LBDM, 
 
 INSERT INTO CustomerList (CustomerID, CustomerName, SXDM, QDDM, SJJXS, DefCK, DefStock, QYDM, LBDM, JGXZ, ZK, KL, REJGXZ, REZK, PREJGXZ, PREZK, DPJGXZ, DPZK, JZLX, Stop, IsSelfShopBigArea, Spare8) VALUES
     ('T01', '终端一号店', '3', '01', '', 'CK01', 'TK01', '01', '02', 'OutPrice1', 0.9, 0.9, 'OutPrice1', 1, 'OutPrice1', 1, 'OutPrice1', 1, '1', '1', '0', 0),
-    ('T07', '终端七号店', '7', '01', '', 'CK01', 'TK07', '01', '02', 'OutPrice2', 1, 1, 'OutPrice2', 1, 'OutPrice2', 1, 'OutPrice1', 1, '1', '1', '0', 0),
+    ('T07', '终端七号店', '7', '01', '', 'CK01', 'TK07', '01', '02', 'OutPrice2', 1, 1, '', 0, 'OutPrice2', 1, 'OutPrice1', 1, '1', '1', '0', 0),
     ('T08', '终端八号店', '8', '01', '', 'CK01', 'TK08', '01', '02', 'OutPrice1', 0.8, 0.8, 'OutPrice1', 1, 'OutPrice1', 1, 'OutPrice1', 1, '1', '1', '0', 0),
-    ('T09', '终端九号店', '3', '01', '', 'CK01', 'TK09', '01', '02', '', 0, 0, '', 0, '', 0, '', 0, '1', '1', '0', 0);
+    ('T09', '终端九号店', '3', '01', '', 'CK01', 'TK09', '01', '02', '', 0, 0, 'OutPrice1', 0.9, '', 0, '', 0, '1', '1', '0', 0);
 
 INSERT INTO SpList (ProductID, ProductName, ProductDW, InPrice1, InPrice2, OutPrice1, OutPrice2, OutPrice3, OutPrice4, CostPrice, BarCode, Stop, CreateUser, CreateDate, Spare4) VALUES
     ('ZS6601', '终端演示卫衣', '件', 60, 62, 200, 180, 150, 190, 70, 'ZS660101M', '0', '系统管理员', '2026-01-01 00:00:00', 'Image/Products'),
@@ -36,9 +37,10 @@ INSERT INTO AccountCloseMode (CloseID, CloseName) VALUES
     ('01', '现金'),
     ('02', '银行卡');
 
--- The window on the menu, under 终端销售.
+-- The windows on the menu, under 终端销售.
 INSERT INTO ModuleFunctions (FunctionsID, FunctionsName, ModuleID, DllName, FormName, FormClassName, OrderNo, MKLB) VALUES
-    ('008-001', '终端销售单', '300', 'TillSales.dll', 'POSConsignment', 'TPOSConsignment', 2, '1');
+    ('008-001', '终端销售单', '300', 'TillSales.dll', 'POSConsignment', 'TPOSConsignment', 2, '1'),
+    ('008-002', '终端退货单', '300', 'TillSales.dll', 'POSRetList', 'TPOSRetList', 3, '1');
 
 INSERT OR IGNORE INTO ModuleFunctionsItemsPosition (ItemPositionCode, ItemName, Attribute) VALUES
     ('014', '验收', '0'),
@@ -60,7 +62,19 @@ INSERT INTO ModuleFunctionsItems (FunctionsID, FunctionsItemID, FunctionsItemsNa
     ('008-001', '008-001-009', '查找', '006', '1'),
     ('008-001', '008-001-010', '打印', '007', '1'),
     ('008-001', '008-001-011', '预览', '017', '1'),
-    ('008-001', '008-001-012', '刷新', '013', '1');
+    ('008-001', '008-001-012', '刷新', '013', '1'),
+    ('008-002', '008-002-001', '保存', '001', '1'),
+    ('008-002', '008-002-002', '新增', '002', '1'),
+    ('008-002', '008-002-003', '修改', '003', '1'),
+    ('008-002', '008-002-004', '取消', '004', '1'),
+    ('008-002', '008-002-005', '删除', '005', '1'),
+    ('008-002', '008-002-006', '验收', '014', '1'),
+    ('008-002', '008-002-007', '终止', '015', '1'),
+    ('008-002', '008-002-008', '检索', '016', '1'),
+    ('008-002', '008-002-009', '查找', '006', '1'),
+    ('008-002', '008-002-010', '打印', '007', '1'),
+    ('008-002', '008-002-011', '预览', '017', '1'),
+    ('008-002', '008-002-012', '刷新', '013', '1');
 
 -- The terminal operators (password 1234). Group 97 holds the window with save, new, edit, cancel,
 -- delete, the search panel and refresh; group 98 every item. T001 manages TK01, T002 the three shops'
@@ -87,7 +101,9 @@ INSERT INTO UserListMX (ULDM, CKDM) VALUES
 
 INSERT INTO ModuleRights (GroupID, FunctionsID, Rights, MKLB) VALUES
     ('97', '008-001', '1', '1'),
-    ('98', '008-001', '1', '1');
+    ('98', '008-001', '1', '1'),
+    ('97', '008-002', '1', '1'),
+    ('98', '008-002', '1', '1');
 
 INSERT INTO ModuleRightsMx (GroupID, FunctionsItemsID, Rights, MKLB)
 SELECT '97', FunctionsItemID, '1', '1' FROM ModuleFunctionsItems
@@ -96,6 +112,14 @@ WHERE FunctionsID = '008-001' AND FunctionsItemID IN ('008-001-001', '008-001-00
 
 INSERT INTO ModuleRightsMx (GroupID, FunctionsItemsID, Rights, MKLB)
 SELECT '98', FunctionsItemID, '1', '1' FROM ModuleFunctionsItems WHERE FunctionsID = '008-001';
+
+INSERT INTO ModuleRightsMx (GroupID, FunctionsItemsID, Rights, MKLB)
+SELECT '97', FunctionsItemID, '1', '1' FROM ModuleFunctionsItems
+WHERE FunctionsID = '008-002' AND FunctionsItemID IN ('008-002-001', '008-002-002', '008-002-003', '008-002-004',
+                                                        '008-002-005', '008-002-008', '008-002-012');
+
+INSERT INTO ModuleRightsMx (GroupID, FunctionsItemsID, Rights, MKLB)
+SELECT '98', FunctionsItemID, '1', '1' FROM ModuleFunctionsItems WHERE FunctionsID = '008-002';
 
 -- 终端销售单 of TK01: ZXTK0100001 saved, ZXTK0100002 stopped, ZXTK0100003 accepted.
 INSERT INTO POSSellList (DJBH, DJRQ, SupplementTime, QDDM, DM1, DM2, JGXZ, SL, JE, BZJE, ZDR, ZDRQ, Acception, Stop, Spare8, Remark) VALUES
@@ -125,4 +149,29 @@ INSERT INTO POSEachSellList (DJBH, XPH, CloseID, JE) VALUES
     ('ZXTK0100003', '0002', '02', 150);
 
 INSERT INTO BillList (BillID, BillName, BillCount) VALUES
-    ('ZXTK01', '', 3);
+    ('ZXTK01', '', 3),
+    ('ZTTK01', '', 3);
+
+-- 终端退货单 of TK01: ZTTK0100001 saved, ZTTK0100002 stopped, ZTTK0100003 accepted (inserted unaccepted,
+-- then accepted by the form's own UPDATE, which books its goods back into TK01).
+INSERT INTO POSRetList (DJBH, DJRQ, SupplementTime, DJGL, QDDM, DM1, DM2, JGXZ, SL, JE, BZJE, ZDR, ZDRQ, Acception, Stop, Spare8, Remark) VALUES
+    ('ZTTK0100001', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), 'ZXTK0100003', '01', 'TK01', 'TK01', 'OutPrice1', 1, 200, 200, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '0', '0', NULL, '已保存'),
+    ('ZTTK0100002', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), '', '01', 'TK01', 'TK01', 'OutPrice1', 1, 200, 200, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), '0', '0', 0, '已终止'),
+    ('ZTTK0100003', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), 'ZXTK0100003', '01', 'TK01', 'TK01', 'OutPrice1', 0, 0, 0, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), '0', '0', 1, '已验收');
+
+INSERT INTO POSRetListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, DJ, ZK, JE, BZJ, BZJE, Spare7) VALUES
+    ('ZTTK0100001', 1, 1, 'ZS6601', '01', 'M', 1, 200, 1, 200, 200, 200, 70),
+    ('ZTTK0100002', 1, 1, 'ZS6601', '02', 'S', 1, 200, 1, 200, 200, 200, 70),
+    ('ZTTK0100003', 1, 1, 'ZS6601', '01', 'M', 1, 180, 0.9, 180, 200, 200, 70);
+
+UPDATE POSRetList SET Stop = '1', Stoper = '系统管理员', StopTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days')
+WHERE DJBH = 'ZTTK0100002';
+
+UPDATE POSRetList SET Acception='1',Accepter='系统管理员', AccTime=strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'),
+    SL=IFNULL(A.SL,0),JE=IFNULL(A.JE,0),BZJE=IFNULL(A.BZJE,0)
+FROM (SELECT DJBH,SUM(sl) AS sl,SUM(je) AS je,SUM(bzje) AS bzje FROM POSRetListMX WHERE djbh='ZTTK0100003' GROUP BY djbh) A
+WHERE POSRetList.DJBH=A.DJBH;
+
+-- The cash paid back on the accepted return's ticket.
+INSERT INTO POSEachRetList (DJBH, XPH, CloseID, JE) VALUES
+    ('ZTTK0100003', '0001', '01', 180);

@@ -313,21 +313,12 @@ CREATE TABLE IF NOT EXISTS WholeSalePeihuoRetList (
     Stop      CHAR(1)     COLLATE KV
 );
 
--- The headers of the purchase receipt (CS) and the terminal return that the same check reads,
--- where their own areas have not made them.
+-- The header of the purchase receipt (CS) that the same check reads, where its own area has not made it.
 CREATE TABLE IF NOT EXISTS PurchaseStoList (
     DJBH      VARCHAR(30) COLLATE KV NOT NULL PRIMARY KEY,
     DJRQ      DATETIME,
     DM1       VARCHAR(6)  COLLATE KV,
     DM2       VARCHAR(6)  COLLATE KV,
-    SL        DECIMAL(18,2),
-    Acception CHAR(1)     COLLATE KV,
-    Stop      CHAR(1)     COLLATE KV
-);
-CREATE TABLE IF NOT EXISTS POSRetList (
-    DJBH      VARCHAR(30) COLLATE KV NOT NULL PRIMARY KEY,
-    DJRQ      DATETIME,
-    DM1       VARCHAR(6)  COLLATE KV,
     SL        DECIMAL(18,2),
     Acception CHAR(1)     COLLATE KV,
     Stop      CHAR(1)     COLLATE KV

@@ -43,6 +43,8 @@ while IFS='|' read -r product colour; do
   pictures=$((pictures + 1))
 done < <(sqlite3 "file:$build/run/demo.db?mode=ro" "select trim(SPDM), trim(GGDM) from SpGuige1")
 ((pictures > 0)) || fail "the demo database names no product colours"
+# The sample front-end sales file for the terminal bills' import.
+[[ -s $build/bin/前台销售单样例.dat ]] || fail "no sample front-end sales file"
 servers=$(cat "$build/run/pids")
 [[ $(wc -w <<<"$servers") == 2 ]] || fail "the run has not two servers: $servers"
 

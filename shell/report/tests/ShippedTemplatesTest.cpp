@@ -164,6 +164,7 @@ const Shipped Templates[] = {
     {"批发销货订单", documentFields},
     {"商品生产入库通知单", documentFields},
     {"终端销售单", documentFields},
+    {"终端退货单", documentFields},
     {"促销方案投放单", distributionFields, "SPXH"},
 };
 

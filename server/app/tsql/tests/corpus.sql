@@ -1017,6 +1017,21 @@ select top 1 spdm,ggdm from spguige1 where spdm='ZS6601' order by ggdm
 GO
  Select  spdm,ggdm  from  SPGuige2  where  spdm='ZS6601'
 GO
+-- terminal return bill and the terminal bill search
+ select * from POSRetList where  djrq >='2026-01-01'  AND ( EXISTS(SELECT CKDM FROM UserListMX WHERE ULDM ='T001' AND CKDM=DM2) OR NOT EXISTS(SELECT CKDM FROM UserListMX  WHERE ULDM ='T001' )) order by DJRQ DESC,DJBH DESC
+GO
+select DJBH,MXBH,SPXH,ProductID,SpProperty1,SpProperty2,SL,SL1,SL2,SL3,DJ,ZK,JE,BZJ,VIP,BZJE,LQJE,BCJE,REMARK,CXCL,YYY1,YYY2,YYY3,YYY4,Spare1,Spare2,Spare3,Spare4,Spare5,Spare6,Spare7,Spare8,Spare9,Spare10 from  POSRetListMX  where djbh='ZTTK0100001'  ORDER BY Spare3,MXBH 
+GO
+UPdate POSRetList SET Acception='1',Accepter='终端''主管', AccTime=CONVERT(VARCHAR(10),GETDATE(),120) ,SL=ISNULL(A.SL,0),JE=ISNULL(A.JE,0),BZJE=ISNULL(A.BZJE,0)  FROM ( SELECT DJBH,SUM(sl) AS sl ,SUM(je)AS je ,SUM(bzje) AS bzje FROM dbo.POSRetListMX  WHERE djbh='ZTTK0100001' GROUP BY djbh  ) A WHERE POSRetList.DJBH=A.DJBH 
+GO
+UPDATE POSRetList SET Stop='1',Stoper='终端主管', StopTime=CONVERT(VARCHAR(10),GETDATE(),120) WHERE DJBH='ZTTK0100001' 
+GO
+delete From POSRetListMX where DJBH='ZTTK0100001'  delete From POSEachRetList where djbh='ZTTK0100001' Delete From POSRetList where DJBH='ZTTK0100001' 
+GO
+ select * from POSRetList   where ( EXISTS(SELECT CKDM FROM UserListMX WHERE ULDM ='T001' AND CKDM=DM2) OR NOT EXISTS(SELECT CKDM FROM UserListMX  WHERE ULDM ='T001' ))  and djbh='ZT''1'  and DJGL='ZX1'  and djrq>='2026-01-01' and djrq<='2026-02-01'  and (Acception=0 or Acception is null)  and  DM1 in ('TK01')  order by DJRQ DESC,DJBH DESC
+GO
+ select * from POSSellList where  djbh in ('ZXTK0100001','ZXTK0100003') Order by DJBH
+GO
 -- TfrmMakeExpression, TfrmMakeCondition, TfrmSelBaseCode: kinds, templates, parameters, delete
 select * from FA_BaseCode
 GO
