@@ -215,21 +215,7 @@ QString TPointsForCashCardScheme::user() const
 template <typename Body>
 void TPointsForCashCardScheme::busyRun(QToolButton* button, Body body)
 {
-    // A second press while a call of the first runs does nothing.
-    if (m_busy)
-        return;
-    m_busy = true;
-    button->setEnabled(false);
-    const auto done = qScopeGuard([this] {
-        m_busy = false;
-        ShowWaitMessage(QString());
-        SetStates();
-    });
-    try {
-        body();
-    } catch (const std::exception&) {
-        errorBox(ConnectionError);
-    }
+    RunOnce(m_busy, button, body, [this] { SetStates(); });
 }
 
 void TPointsForCashCardScheme::FormShow()

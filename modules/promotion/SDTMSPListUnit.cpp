@@ -437,6 +437,8 @@ QWidget* TSDTMSPList::buildBillPage()
     };
     cxButtonEdit1 = new kv::ButtonEdit(entry);
     cxButtonEdit1->setObjectName(QStringLiteral("cxButtonEdit1"));
+    // Products are entered by code; the property chooser is not offered here yet.
+    cxButtonEdit1->setButtonVisible(false);
     labelled("商品代码", cxButtonEdit1);
     cxTextEdit2 = lineEdit("cxTextEdit2", true);
     labelled("商品名称", cxTextEdit2);

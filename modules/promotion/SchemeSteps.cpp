@@ -2,11 +2,15 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QScopeGuard>
+#include <QToolButton>
 
 #include "kv/data/DataSet.h"
 #include "kv/data/RecordSetStream.h"
 #include "kv/framework/GlobalUnit.h"
 #include "kv/framework/SelectDateConU.h"
+#include "kv/framework/WaitFormUnit.h"
+#include "kv/rtl/Dialogs.h"
 
 void PickDateInto(kv::DataSet& set, const char* field)
 {
@@ -33,4 +37,23 @@ bool ApplyChangeLog(kv::DataSet& set, const QString& table, const QString& key1,
     if (accepted)
         set.acceptChanges();
     return accepted;
+}
+
+void RunOnce(bool& busy, QToolButton* button, const std::function<void()>& body, const std::function<void()>& after)
+{
+    if (busy)
+        return;
+    busy = true;
+    button->setEnabled(false);
+    const auto done = qScopeGuard([&busy, &after] {
+        busy = false;
+        ShowWaitMessage(QString());
+        after();
+    });
+    try {
+        body();
+    } catch (const std::exception&) {
+        ShowWaitMessage(QString());
+        kv::messageDlg(QStringLiteral("远程数据连接错误！"), kv::MessageKind::Error);
+    }
 }

@@ -266,22 +266,7 @@ QString TSetRegular::number() const
 template <typename Body>
 void TSetRegular::busyRun(QToolButton* button, Body body)
 {
-    // A second press while a call of the first runs does nothing.
-    if (m_busy)
-        return;
-    m_busy = true;
-    button->setEnabled(false);
-    const auto done = qScopeGuard([this] {
-        m_busy = false;
-        ShowWaitMessage(QString());
-        SetRules();
-    });
-    try {
-        body();
-    } catch (const std::exception&) {
-        ShowWaitMessage(QString());
-        errorBox(ConnectionError);
-    }
+    RunOnce(m_busy, button, body, [this] { SetRules(); });
 }
 
 void TSetRegular::FormShow()

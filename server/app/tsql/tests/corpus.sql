@@ -1088,3 +1088,79 @@ select distinct A.* from FA_PeiList A left join FA_PeiListMX B on A.DJBH=B.DJBH 
 GO
 select distinct A.* from FA_ProList A left join FA_ProListMX B on A.DJBH=B.DJBH where (EXISTS(SELECT ULDM FROM UserListMX WHERE ULDM='ADMIN') OR NOT EXISTS(SELECT ULDM FROM UserListMX WHERE ULDM='ADMIN')) and A.CKDM='S01' order by A.DJRQ desc, A.DJBH desc
 GO
+-- TSDTMScheme, TfrmSelFA: the special-sale schemes and the scheme picker
+SELECT SchemeID,SchemeName,BeginDatetime,EndDatetime,ZDR,ZDRQ FROM SDTMScheme  Order by  SchemeID 
+GO
+select * from SDTMScheme order by SchemeID
+GO
+-- TSDTMSPList: schemes, bills, tree, shops, lines, the finish test, state statements, deletes
+SELECT SchemeID,'' AS TMBH,SchemeID+'_'+SchemeName AS SchemeName FROM SDTMScheme UNION SELECT SchemeID,TMBH,TMBH as SchemeID FROM SDTMSPList ORDER BY SchemeID,TMBH 
+GO
+SELECT * FROM SDTMSDList where SchemeID='TM00001'
+GO
+SELECT 1 FROM SDTMSPList WHERE SchemeID='TM00001' AND EXECUTED='1'
+GO
+select 1 from LocalSDTMSPListHost where SchemeID='TM00001'
+GO
+select * from SDTMSPListMX where TMBH='SS00001'
+GO
+select 1 from SDTMSPList WHERE SchemeID='TM00001'
+GO
+ delete from SDTMScheme where SchemeID='TS00001' delete from SDTMSDList where SchemeID='TS00001'
+GO
+delete from LocalSDTMSPListHost where SchemeID='TM00002'
+GO
+select * from SDTMScheme where 1=1  and SchemeName like '%五''一%' and SchemeID like '%TM%' and TJLX ='0'
+GO
+Update SDTMSPList set Checked=1,Checker='系统管理员',CheckTime='2026-04-22' where rtrim(TMBH)='SS00001'
+GO
+EXEC ST_LocalSDTMSPList'SS00002','系统管理员'
+GO
+Update SDTMSPList set Executed='1',Executer='系统管理员',ExecuteTime='2026-04-22' where rtrim(TMBH)='SS00002'
+GO
+Delete SDTMSPListMX Where TMBH='SS00001'
+GO
+Delete SDTMSPList Where TMBH='SS00001'
+GO
+select top 0 ProductID,dj,zk from SDTMSPListMX 
+GO
+-- TfrmSearchBill
+ SELECT A.*,B.BeginDatetime,B.EndDatetime,B.SchemeName,B.TJLX FROM SDTMSPList A LEFT JOIN SDTMScheme B ON A.SchemeID=B.SchemeID where 1=1  and A.TMBH like '%SS%' and A.DJRQ >='2026-04-01' and A.DJRQ <='2026-04-30' and (A.CHECKED<>'1' or A.CHECKED is null) and A.Executed='1'
+GO
+-- TSalPrtSet, TSalesPromList, TSalesPromStorageTerm: lists, shop expansion, delete, search, the picker
+Select * from PromotionsBuyAndGetrmb order by BuyandGetBH 
+GO
+Select StorageID from Storagelist where   xzdm not in('1','2')  and  QDDM in ('0101')
+GO
+ delete from PromotionsBuyAndGetrmb where rtrim(BuyandGetBH)='CJ00001'
+GO
+select * from PromotionsBuyAndGetZK where BuyandGetBH='CZ00001' and (Checked='0' or Checked is null) order by BuyandGetBH desc
+GO
+select storageID,storageName,QDDM,QYDM,LBDM,XZDM FROM  storageList  where xzdm not in('1','2') and xzdm in ('3','7')
+GO
+-- TPointsForCashCardScheme: list, shops, check, execute, stop, delete
+select SchemeID, SchemeName, PointsUnit, CashCardJE, BeginDate, EndDate, Checked, CheckedTime, Checker, Executed, ExecutedTime, Executer, Stoped, StopedTime, Stoper, Documenter, DocumentTime, Remark from PointsForCashCardScheme order by SchemeID
+GO
+SELECT  SchemeID,SDDM,Status FROM PointsForCashCardSchemeMX where SchemeID='PGC26030100001'  
+GO
+ Exec st_PointForCashCardChecked'PGC26030100001','2026-03-01','系统管理员'
+GO
+UPdate PointsForCashCardScheme set Executed ='1',Executer='系统管理员',ExecutedTime=CONVERT(VARCHAR(10),GETDATE(),120) WHERE SchemeID ='PGC26030100002'  UPdate PointsForCashCardSchemeMX SET STATUS='2' WHERE SchemeID ='PGC26030100002' 
+GO
+UPdate PointsForCashCardScheme set Stoped ='1',Stoper='系统管理员',StopedTime=CONVERT(VARCHAR(10),GETDATE(),120) WHERE SchemeID ='PGC26030100002' 
+GO
+ DELETE FROM PointsForCashCardSchemeMX WHERE SchemeID='PGC26030100001' DELETE FROM PointsForCashCardScheme WHERE SchemeID='PGC26030100001' 
+GO
+-- TSetRegular: list, rows, shops, delete, check, search
+SELECT * FROM PromotionRegular order by ZDRQ DESC,DJBH DESC 
+GO
+select * from PromotionRegularMx where DJBH='PRS00001'
+GO
+select DJBH,SDID from PromotionRegSD where DJBH='PRS00001'
+GO
+Delete PromotionRegSD Where DJBH='PRS00001' Delete PromotionRegularMx Where DJBH='PRS00001' Delete PromotionRegular Where DJBH='PRS00001'
+GO
+Update PromotionRegular Set Checked='1', Checker='系统管理员',CheckTime='2026-06-03'Where DJBH='PRS00001'
+GO
+Select * from PromotionRegular where DJMC like '%T恤%'  order by ZDRQ DESC,DJBH DESC 
+GO
