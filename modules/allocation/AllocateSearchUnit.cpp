@@ -154,6 +154,16 @@ void TAllocateSearch::doShow()
     clearEdits({cxTextEdit1, cxButtonEdit1});
 }
 
+void TAllocateSearch::pickerEditCleared(QLineEdit* edit)
+{
+    if (edit == cxButtonEdit1)
+        InShopCondition.clear();
+    else if (edit == cxButtonEdit2)
+        OutShopCondition.clear();
+    else if (edit == cxButtonEdit6)
+        ProductCondition.clear();
+}
+
 QString TAllocateSearch::searchConditions() const
 {
     const auto text = [](const QLineEdit* e) { return e->text().trimmed(); };

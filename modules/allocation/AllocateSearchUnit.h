@@ -54,6 +54,8 @@ public:
 
 protected:
     void doShow() override;
+    // A party or product edit emptied by Backspace drops its condition.
+    void pickerEditCleared(QLineEdit* edit) override;
 
 private:
     bool handBack();

@@ -196,7 +196,7 @@ void TAllocate::buildColumns()
         c.width = width;
         c.readOnly = c.fieldName != u"SL";
         if (*footer)
-            c.footers = {kv::GridFooter{kv::FooterKind::Sum, QString::fromLatin1(footer)}};
+            c.footers = {kv::GridFooter{kv::FooterKind::Sum, QString(), QString::fromLatin1(footer)}};
         cxGrid1DBTableView1->addColumn(c);
     }
 }

@@ -26,9 +26,9 @@ INSERT INTO CustomerList (CustomerID, CustomerName, SXDM, QDDM, SJJXS, DefCK, De
 INSERT INTO StorageListMX (StorageID, MoveCKDM, Arrivaldays) VALUES
     ('AK9982', 'AK9981', 2);
 
-INSERT INTO SpList (ProductID, ProductName, ProductDW, SpProperty1, SpProperty2, SpProperty3, SpProperty4, InPrice1, InPrice2, OutPrice1, OutPrice2, OutPrice3, OutPrice4, CostPrice, Stop, CreateUser, CreateDate) VALUES
-    ('A99801', '调拨夹克', '件', '01', '01', '2026', 'M', 80, 82, 300, 250, 200, 280, 90, '0', '系统管理员', '2026-01-01 00:00:00'),
-    ('A99802', '调拨长裤', '条', '02', '02', '2026', 'M', 60, 62, 200, 150, 120, 180, 70, '0', '系统管理员', '2026-01-01 00:00:00');
+INSERT INTO SpList (ProductID, ProductName, ProductDW, SpProperty1, SpProperty2, SpProperty3, SpProperty4, InPrice1, InPrice2, OutPrice1, OutPrice2, OutPrice3, OutPrice4, CostPrice, Stop, CreateUser, CreateDate, Spare4) VALUES
+    ('A99801', '调拨夹克', '件', '01', '01', '2026', 'M', 80, 82, 300, 250, 200, 280, 90, '0', '系统管理员', '2026-01-01 00:00:00', 'Image/Products'),
+    ('A99802', '调拨长裤', '条', '02', '02', '2026', 'M', 60, 62, 200, 150, 120, 180, 70, '0', '系统管理员', '2026-01-01 00:00:00', 'Image/Products');
 
 INSERT INTO SpGuige1 (SPDM, GGDM) VALUES
     ('A99801', '01'),
@@ -59,8 +59,8 @@ INSERT INTO ModuleFunctions (FunctionsID, FunctionsName, ModuleID, DllName, Form
 INSERT INTO TransferManagement (DJBH, DJRQ, QDDM, TransferType, DM1, DM2, DM3, DCZK, DRZK, FHXX, DeliveryType, SGDH, Spare4, SL, JE, BZJE, Checked, Spare1, Executed, Acception, Stop, Spare8, ZDR, ZDRQ, DJGL, Remark) VALUES
     ('THA998100001', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '0101', '01', 'A9981', 'A9982', '', 0.9, 0.8, '★由调拨出货商店调入调拨收货商店★调货类型：01', '', '', '', 3, 600, 900, '0', '0', '0', '0', '0', 0, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '', '新建'),
     ('THA998100002', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), '0101', '01', 'A9981', 'A9982', '', 0.9, 0.8, '★由调拨出货商店调入调拨收货商店★调货类型：01', '', '', '', 4, 800, 1200, '0', '0', '0', '0', '0', 0, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), '', '已审核'),
-    ('THA998100003', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), '0101', '01', 'A9981', 'A9982', '', 0.9, 0.8, '★由调拨出货商店调入调拨收货商店★到货天数:2天', '快递', '00-0000011', 'SF0011', 2, 400, 600, '0', '0', '0', '0', '0', 0, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), '', '已执行'),
-    ('THA998100004', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-4 days'), '0101', '02', 'A9981', 'A9982', '', 0.9, 0.8, '★由调拨出货商店调入调拨收货商店★到货天数:2天', '自取', '00-0000012', '', 1, 200, 300, '0', '0', '0', '0', '0', 0, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-4 days'), '', '已验收'),
+    ('THA998100003', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), '0101', '01', 'A9981', 'A9982', '', 0.9, 0.8, '★由调拨出货商店调入调拨收货商店★到货天数:2天', '快递', '01-0000011', 'SF0011', 2, 400, 600, '0', '0', '0', '0', '0', 0, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), '', '已执行'),
+    ('THA998100004', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-4 days'), '0101', '02', 'A9981', 'A9982', '', 0.9, 0.8, '★由调拨出货商店调入调拨收货商店★到货天数:2天', '自取', '01-0000012', '', 1, 200, 300, '0', '0', '0', '0', '0', 0, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-4 days'), '', '已验收'),
     ('THA998100005', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-5 days'), '0101', '01', 'A9981', 'A9985', '', 0.9, 1, '★由调拨出货商店调入无线路商店★调货类型：01', '', '', '', 1, 270, 300, '0', '0', '0', '0', '0', 0, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-5 days'), '', '已终止');
 
 INSERT INTO TransferManagementMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, SL1, SL2, SL3, DJ, ZK, JE, BZJ, BZJE) VALUES
