@@ -11,6 +11,7 @@
 #include "kv/framework/PublicFunUnit.h"
 #include "kv/framework/PublicUnit.h"
 #include "kv/framework/WaitFormUnit.h"
+#include "kv/framework/document/StateSteps.h"
 #include "kv/mailinfo/MailInfoUnit.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/MainWindow.h"
@@ -27,25 +28,13 @@ QString serverDay() { return GetServerDate().toString(Qt::ISODate); }
 
 QDateTime dayOf(const QString& text) { return QDateTime(QDate::fromString(text, Qt::ISODate), QTime(0, 0)); }
 
-// The date tests of a state change on the shop's warehouse: false after the message.
-bool dateOpen(const QString& shop, const QDateTime& date)
-{
-    const int closed = CheckBillDateClosed(shop, date);
-    if (closed == 0)
-        return true;
-    kv::messageBox(closed == 1 ? QStringLiteral("单据日期在月结日期之内,操作终止！！")
-                               : QStringLiteral("单据日期在盈亏日期之内,操作终止！！"),
-                   QString(), kv::MessageButtons::Ok, kv::MessageKind::Plain);
-    return false;
-}
-
 } // namespace
 
 void TAllocate::ToolButton1Click()
 {
     ToolButton1->setEnabled(false);
     serverStep(ToolButton1, [this] {
-        if (!dateOpen(text("DM2"), CDS_main->fieldByName(u"DJRQ").asDateTime())) {
+        if (!kv::StateDateOpen(text("DM2"), CDS_main->fieldByName(u"DJRQ").asDateTime())) {
             ToolButton1->setEnabled(true);
             return;
         }
@@ -95,7 +84,7 @@ void TAllocate::ToolButton3Click()
 {
     ToolButton3->setEnabled(false);
     serverStep(ToolButton3, [this] {
-        if (!dateOpen(text("DM2"), CDS_main->fieldByName(u"DJRQ").asDateTime())) {
+        if (!kv::StateDateOpen(text("DM2"), CDS_main->fieldByName(u"DJRQ").asDateTime())) {
             ToolButton3->setEnabled(true);
             return;
         }
@@ -185,7 +174,7 @@ void TAllocate::ToolButton4Click()
 {
     ToolButton4->setEnabled(false);
     serverStep(ToolButton4, [this] {
-        if (!dateOpen(text("DM1"), CDS_main->fieldByName(u"DJRQ").asDateTime())) {
+        if (!kv::StateDateOpen(text("DM1"), CDS_main->fieldByName(u"DJRQ").asDateTime())) {
             ToolButton4->setEnabled(true);
             return;
         }

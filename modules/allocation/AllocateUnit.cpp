@@ -24,6 +24,7 @@
 #include "kv/framework/WaitFormUnit.h"
 #include "kv/framework/document/HeaderTotals.h"
 #include "kv/framework/document/SaveHeaderThenLines.h"
+#include "kv/framework/document/StateSteps.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/Guard.h"
 #include "kv/rtl/MainWindow.h"
@@ -215,20 +216,7 @@ void TAllocate::toolbarRefresh()
     SetEditControlsState();
 }
 
-void TAllocate::serverStep(QToolButton* button, const std::function<void()>& step)
-{
-    try {
-        step();
-    } catch (const kv::EAbort&) {
-        throw;
-    } catch (...) {
-        ShowWaitMessage(QString());
-        error(kConnectionFailure);
-        if (button)
-            button->setEnabled(true);
-        throw kv::EAbort();
-    }
-}
+void TAllocate::serverStep(QToolButton* button, const std::function<void()>& step) { kv::RunServerStep(button, step); }
 
 void TAllocate::markSaved() { CDS_main->acceptChanges({CDS_main->bookmark()}); }
 

@@ -9,6 +9,7 @@
 #include "kv/framework/PublicFunUnit.h"
 #include "kv/framework/PublicUnit.h"
 #include "kv/framework/WaitFormUnit.h"
+#include "kv/framework/document/StateSteps.h"
 #include "kv/mailinfo/MailInfoUnit.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/MainWindow.h"
@@ -30,18 +31,6 @@ QString operatorName() { return kv::mainWindow()->UserName.trimmed(); }
 
 QString serverDay() { return GetServerDate().toString(Qt::ISODate); }
 
-// The date tests of a state change on the warehouse: false after the message.
-bool dateOpen(const QString& warehouse, const QDateTime& date)
-{
-    const int closed = CheckBillDateClosed(warehouse, date);
-    if (closed == 0)
-        return true;
-    kv::messageBox(closed == 1 ? QStringLiteral("单据日期在月结日期之内,操作终止！！")
-                               : QStringLiteral("单据日期在盈亏日期之内,操作终止！！"),
-                   QString(), kv::MessageButtons::Ok, kv::MessageKind::Plain);
-    return false;
-}
-
 } // namespace
 
 bool TPeiHuoMusterFreight::moveGoods(const char* mode, const QString& date)
@@ -57,7 +46,7 @@ void TPeiHuoMusterFreight::ToolButton1Click()
 {
     ToolButton1->setEnabled(false);
     serverStep(ToolButton1, [this] {
-        if (!dateOpen(text("DM2").trimmed(), main->fieldByName(u"DJRQ").asDateTime())) {
+        if (!kv::StateDateOpen(text("DM2").trimmed(), main->fieldByName(u"DJRQ").asDateTime())) {
             ToolButton1->setEnabled(true);
             return;
         }
@@ -98,7 +87,7 @@ void TPeiHuoMusterFreight::ToolButton3Click()
 {
     ToolButton3->setEnabled(false);
     serverStep(ToolButton3, [this] {
-        if (!dateOpen(text("DM2").trimmed(), main->fieldByName(u"DJRQ").asDateTime())) {
+        if (!kv::StateDateOpen(text("DM2").trimmed(), main->fieldByName(u"DJRQ").asDateTime())) {
             ToolButton3->setEnabled(true);
             return;
         }
@@ -183,7 +172,7 @@ void TPeiHuoMusterFreight::ToolButton4Click()
 {
     ToolButton4->setEnabled(false);
     serverStep(ToolButton4, [this] {
-        if (!dateOpen(text("DM1").trimmed(), main->fieldByName(u"DJRQ").asDateTime())) {
+        if (!kv::StateDateOpen(text("DM1").trimmed(), main->fieldByName(u"DJRQ").asDateTime())) {
             ToolButton4->setEnabled(true);
             return;
         }

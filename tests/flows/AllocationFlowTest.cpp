@@ -1,4 +1,4 @@
-// The shop allocation from A9981 to A9982: the type chosen, both shops picked, the lines entered in
+// The shop allocation from S9981 to S9982: the type chosen, both shops picked, the lines entered in
 // the size matrix, saved, checked, executed with the courier details and accepted; the stock window
 // shows the goods gone from the sending shop's warehouse and arrived in the receiving one's.
 #include <QComboBox>
@@ -22,8 +22,8 @@ protected:
 
 TEST_F(AllocationFlow, AnAllocationMovesTheGoodsFromShopToShop)
 {
-    const Stock senderBefore = stockShown(QStringLiteral("AK9981"));
-    const Stock receiverBefore = stockShown(QStringLiteral("AK9982"));
+    const Stock senderBefore = stockShown(QStringLiteral("CK9981"));
+    const Stock receiverBefore = stockShown(QStringLiteral("CK9982"));
 
     kv::Form* allocation = window("AllocationModule", "Allocate", "TAllocate");
     session->dialogs().onModal(QStringLiteral("ChoiseType"), [](QWidget* dlg) {
@@ -33,15 +33,15 @@ TEST_F(AllocationFlow, AnAllocationMovesTheGoodsFromShopToShop)
         press(dlg, "确认");
     });
     press(allocation, "新增");
-    pick(allocation, u"RZ13", "TCustomerSel", "CustomerID", QStringLiteral("A9982"));
-    pick(allocation, u"RZ12", "TCustomerSel", "CustomerID", QStringLiteral("A9981"));
+    pick(allocation, u"RZ13", "TCustomerSel", "CustomerID", QStringLiteral("S9982"));
+    pick(allocation, u"RZ12", "TCustomerSel", "CustomerID", QStringLiteral("S9981"));
     const Stock quantities{{QStringLiteral("01|M"), 3}, {QStringLiteral("02|L"), 2}};
-    enterLines(allocation, QStringLiteral("A99801"), quantities, "AllocateInputProductDelte");
+    enterLines(allocation, QStringLiteral("H99801"), quantities, "AllocateInputProductDelte");
     press(allocation, "保存F2");
     const QString number = shownNumber(allocation);
-    ASSERT_TRUE(number.startsWith(u"THA9981")) << number.toStdString();
+    ASSERT_TRUE(number.startsWith(u"THS9981")) << number.toStdString();
     EXPECT_EQ(linesOf("TransferManagementMX", number),
-              (QStringList{QStringLiteral("A99801:01:M:3"), QStringLiteral("A99801:02:L:2")}));
+              (QStringList{QStringLiteral("H99801:01:M:3"), QStringLiteral("H99801:02:L:2")}));
     pressAndConfirm(allocation, "审核", "审核");
     EXPECT_EQ(db(QStringLiteral("select Checked, Spare1 from TransferManagement where DJBH = '%1'").arg(number)),
               u"1:1");
@@ -62,12 +62,12 @@ TEST_F(AllocationFlow, AnAllocationMovesTheGoodsFromShopToShop)
 
     Stock gone;
     for (auto it = quantities.begin(); it != quantities.end(); ++it)
-        gone[QStringLiteral("A99801|") + it.key()] = -it.value();
+        gone[QStringLiteral("H99801|") + it.key()] = -it.value();
     Stock arrived;
     for (auto it = gone.begin(); it != gone.end(); ++it)
         arrived[it.key()] = -it.value();
-    EXPECT_EQ(change(senderBefore, stockShown(QStringLiteral("AK9981"))), gone);
-    EXPECT_EQ(change(receiverBefore, stockShown(QStringLiteral("AK9982"))), arrived);
+    EXPECT_EQ(change(senderBefore, stockShown(QStringLiteral("CK9981"))), gone);
+    EXPECT_EQ(change(receiverBefore, stockShown(QStringLiteral("CK9982"))), arrived);
 }
 
 } // namespace

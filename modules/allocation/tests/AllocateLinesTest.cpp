@@ -64,7 +64,7 @@ TEST(AllocateLines, TheMatrixWritesNumbersNegativesAndRestores)
     kv::Form* form = openAllocate(*session);
     newAllocation(*session, form);
     kv::DataSet* l = lines(form);
-    enterProduct(form, QStringLiteral("A99801"));
+    enterProduct(form, QStringLiteral("H99801"));
     EXPECT_EQ(edit(form, u"cxTextEdit4")->text(), QStringLiteral("300.00"));
     bool driven = false;
     session->dialogs().onModal(QStringLiteral("AllocateInputProductDelte"), [&](QWidget* dlg) {
@@ -80,7 +80,7 @@ TEST(AllocateLines, TheMatrixWritesNumbersNegativesAndRestores)
         typeCell(g, 2, 1, QString());
         // The stock page of the sending shop: its DefStock's usable stock.
         kv::clickButton(dlg, u"RzBitBtn3");
-        const QString usable = QStringLiteral("EXEC St_GetOrdExeUsableCount '%1','','','AK9981','4','A99801','' ")
+        const QString usable = QStringLiteral("EXEC St_GetOrdExeUsableCount '%1','','','CK9981','4','H99801','' ")
                                    .arg(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
         EXPECT_EQ(figureCells(cells(dlg, u"StringGrid2")), matrixsteps::answerCells(server, usable));
         // 20 of each less what the demo's two deliveries took out.
@@ -90,17 +90,17 @@ TEST(AllocateLines, TheMatrixWritesNumbersNegativesAndRestores)
     });
     enterIn(form, u"cxButtonEdit2");
     ASSERT_TRUE(driven);
-    EXPECT_EQ(lineTexts(l), (QStringList{QStringLiteral("A99801-01-L:2 300 1 600 600 #1001"),
-                                         QStringLiteral("A99801-02-L:-2 300 1 -600 -600 #1003")}));
+    EXPECT_EQ(lineTexts(l), (QStringList{QStringLiteral("H99801-01-L:2 300 1 600 600 #1001"),
+                                         QStringLiteral("H99801-02-L:-2 300 1 -600 -600 #1003")}));
     EXPECT_EQ(header(form)->fieldByName("SL").asFloat(), 0);
 
-    enterProduct(form, QStringLiteral("A99802"));
+    enterProduct(form, QStringLiteral("H99802"));
     session->dialogs().onModal(QStringLiteral("AllocateInputProductDelte"), [](QWidget* dlg) {
         typeCell(cells(dlg, u"StringGrid1"), 1, 1, QStringLiteral("1"));
         kv::clickButton(dlg, u"RzBitBtn1");
     });
     enterIn(form, u"cxButtonEdit2");
-    EXPECT_EQ(lineTexts(l).last(), QStringLiteral("A99802-01-L:1 200 1 200 200 #2001"));
+    EXPECT_EQ(lineTexts(l).last(), QStringLiteral("H99802-01-L:1 200 1 200 200 #2001"));
 
     // "退出" after changes and a delete restores every line as it was.
     const QStringList before = lineTexts(l);
@@ -111,8 +111,8 @@ TEST(AllocateLines, TheMatrixWritesNumbersNegativesAndRestores)
         typeCell(g, 2, 2, QStringLiteral("4"));
         kv::clickButton(dlg, u"RzBitBtn2");
     });
-    l->locate(QStringLiteral("ProductID"), QStringLiteral("A99801"));
-    edit(form, u"cxButtonEdit1")->setText(QStringLiteral("A99801"));
+    l->locate(QStringLiteral("ProductID"), QStringLiteral("H99801"));
+    edit(form, u"cxButtonEdit1")->setText(QStringLiteral("H99801"));
     enterIn(form, u"cxButtonEdit2");
     EXPECT_EQ(lineTexts(l), before);
 
@@ -120,9 +120,9 @@ TEST(AllocateLines, TheMatrixWritesNumbersNegativesAndRestores)
     button(form, u"btnSave")->click();
     EXPECT_EQ(kvtest::FormSteps::column(server, QStringLiteral("select SPXH, ProductID, SpProperty1, SpProperty2, "
                                                                "cast(SL as int) from TransferManagementMX where DJBH = "
-                                                               "'THA998100006' order by SPXH")),
-              (QStringList{QStringLiteral("1001:A99801:01:L:2"), QStringLiteral("1003:A99801:02:L:-2"),
-                           QStringLiteral("2001:A99802:01:L:1")}));
+                                                               "'THS998100006' order by SPXH")),
+              (QStringList{QStringLiteral("1001:H99801:01:L:2"), QStringLiteral("1003:H99801:02:L:-2"),
+                           QStringLiteral("2001:H99802:01:L:1")}));
 }
 
 // The entry page: the parties first; Enter in the amount at quantity 0 gives the price "0.00"; "保存"
@@ -131,7 +131,7 @@ TEST(AllocateLines, TheEntryPageAsksForThePartiesAndRepricesTheProduct)
 {
     auto session = startSession({QStringLiteral(
         "INSERT INTO TransferManagementMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, DJ, ZK, JE, BZJ, "
-        "BZJE) VALUES ('THA998100001', 3, 1002, 'A99801', '02', 'L', 1, 200, 0.8, 200, 300, 300)")});
+        "BZJE) VALUES ('THS998100001', 3, 1002, 'H99801', '02', 'L', 1, 200, 0.8, 200, 300, 300)")});
     kv::Form* form = openAllocate(*session);
     answerChoice(session->dialogs(), s("店间调货"));
     button(form, u"btnNew")->click();
@@ -143,7 +143,7 @@ TEST(AllocateLines, TheEntryPageAsksForThePartiesAndRepricesTheProduct)
     session->dialogs().answer(kv::mrYes, s("您将对此单据进行取消操作"));
     button(form, u"BtnCancel")->click();
 
-    ASSERT_TRUE(moveTo(form, QStringLiteral("THA998100001")));
+    ASSERT_TRUE(moveTo(form, QStringLiteral("THS998100001")));
     kv::DataSet* l = lines(form);
     // Browsing: the keys of the entry do nothing.
     edit(form, u"cxTextEdit5")->setText(QStringLiteral("100"));
@@ -151,7 +151,7 @@ TEST(AllocateLines, TheEntryPageAsksForThePartiesAndRepricesTheProduct)
     EXPECT_EQ(edit(form, u"cxTextEdit4")->text(), QString());
 
     button(form, u"btnEdit")->click();
-    enterProduct(form, QStringLiteral("A99801"));
+    enterProduct(form, QStringLiteral("H99801"));
     EXPECT_EQ(edit(form, u"cxTextEdit4")->text(), QStringLiteral("200.00"));
     edit(form, u"cxButtonEdit2")->setText(QStringLiteral("0"));
     edit(form, u"cxTextEdit5")->setText(QStringLiteral("100"));
@@ -162,9 +162,9 @@ TEST(AllocateLines, TheEntryPageAsksForThePartiesAndRepricesTheProduct)
     edit(form, u"cxTextEdit4")->setText(QStringLiteral("150"));
     edit(form, u"cxTextEdit2")->setText(QStringLiteral("300"));
     button(form, u"RzBitBtn4")->click();
-    EXPECT_EQ(lineTexts(l), (QStringList{QStringLiteral("A99801-01-M:2 150 0.5 300 600 #1001"),
-                                         QStringLiteral("A99801-02-L:1 150 0.5 150 300 #1002"),
-                                         QStringLiteral("A99802-01-M:1 200 1 200 200 #2001")}));
+    EXPECT_EQ(lineTexts(l), (QStringList{QStringLiteral("H99801-01-M:2 150 0.5 300 600 #1001"),
+                                         QStringLiteral("H99801-02-L:1 150 0.5 150 300 #1002"),
+                                         QStringLiteral("H99802-01-M:1 200 1 200 200 #2001")}));
     EXPECT_EQ(edit(form, u"cxButtonEdit1")->text(), QString());
     EXPECT_EQ(header(form)->fieldByName("JE").asFloat(), 650);
 }
@@ -179,28 +179,28 @@ TEST(AllocateLines, ScansRaiseTheVariantsLineAndAreRefusedPlainly)
         newAllocation(*session, form);
         kv::DataSet* l = lines(form);
         kv::widgetByName<QCheckBox>(form, u"CheckBox3")->click();
-        scan(*session, form, "A9980101M");
-        scan(*session, form, "A9980101M");
-        EXPECT_EQ(lineTexts(l), QStringList{QStringLiteral("A99801-01-M:2 300 1 600 600 #1001")});
+        scan(*session, form, "H9980101M");
+        scan(*session, form, "H9980101M");
+        EXPECT_EQ(lineTexts(l), QStringList{QStringLiteral("H99801-01-M:2 300 1 600 600 #1001")});
         kv::widgetByName<QCheckBox>(form, u"Chksl")->click();
         kv::widgetByName<QSpinBox>(form, u"edtsl")->setValue(5);
-        scan(*session, form, "A9980101M");
-        EXPECT_EQ(lineTexts(l), QStringList{QStringLiteral("A99801-01-M:7 300 1 2100 2100 #1001")});
+        scan(*session, form, "H9980101M");
+        EXPECT_EQ(lineTexts(l), QStringList{QStringLiteral("H99801-01-M:7 300 1 2100 2100 #1001")});
         session->dialogs().answer(kv::mrOk, s("当前条码商品颜色代码不存在！"));
-        scan(*session, form, "A9980103M");
+        scan(*session, form, "H9980103M");
         EXPECT_EQ(session->dialogs().lastText(), s("当前条码商品颜色代码不存在！"));
         EXPECT_EQ(l->recordCount(), 1);
 
         button(form, u"btnSave")->click();
         ASSERT_EQ(header(form)->state(), kv::DataSetState::Browse);
-        scan(*session, form, "A9980101M");
-        EXPECT_EQ(lineTexts(l), QStringList{QStringLiteral("A99801-01-M:7 300 1 2100 2100 #1001")});
+        scan(*session, form, "H9980101M");
+        EXPECT_EQ(lineTexts(l), QStringList{QStringLiteral("H99801-01-M:7 300 1 2100 2100 #1001")});
     }
     auto session = startSession({QStringLiteral("DELETE FROM BarCode")});
     kv::Form* form = openAllocate(*session);
     newAllocation(*session, form);
     kv::widgetByName<QCheckBox>(form, u"CheckBox3")->click();
-    EXPECT_EQ(scan(*session, form, "A9980101M", true), s("条码解析规则尚未设置，请在软件供应商的指导下进行！"));
+    EXPECT_EQ(scan(*session, form, "H9980101M", true), s("条码解析规则尚未设置，请在软件供应商的指导下进行！"));
     EXPECT_EQ(lines(form)->recordCount(), 0);
 }
 
@@ -210,8 +210,8 @@ TEST(AllocateLines, CopyAndPasteAddQuantitiesAndNumberNewLines)
 {
     auto session = startSession({QStringLiteral(
         "INSERT INTO TransferManagementMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, DJ, ZK, JE, BZJ, "
-        "BZJE) VALUES ('THA998100001', 3, 1005, 'A99801', '02', 'L', 1, 200, 0.8, 200, 300, 300)")});
-    kv::Form* form = openAllocate(*session, QStringLiteral("THA998100001"));
+        "BZJE) VALUES ('THS998100001', 3, 1005, 'H99801', '02', 'L', 1, 200, 0.8, 200, 300, 300)")});
+    kv::Form* form = openAllocate(*session, QStringLiteral("THS998100001"));
     kv::DataSet* l = lines(form);
     session->dialogs().answer(kv::mrOk, s("明细复制成功！"));
     button(form, u"btnCopy")->click();
@@ -221,16 +221,16 @@ TEST(AllocateLines, CopyAndPasteAddQuantitiesAndNumberNewLines)
     button(form, u"btnplaster")->click();
     EXPECT_EQ(lineTexts(l), before);
 
-    // Into a document holding A99801-02-L at 1005.
+    // Into a document holding H99801-02-L at 1005.
     kvtest::query(*session->server().connect(),
-                  QStringLiteral("DELETE FROM TransferManagementMX WHERE DJBH = 'THA998100001' AND SPXH <> 1005"));
+                  QStringLiteral("DELETE FROM TransferManagementMX WHERE DJBH = 'THS998100001' AND SPXH <> 1005"));
     button(form, u"btnrefresh")->click();
-    ASSERT_EQ(lineTexts(l), QStringList{QStringLiteral("A99801-02-L:1 200 0.8 200 300 #1005")});
+    ASSERT_EQ(lineTexts(l), QStringList{QStringLiteral("H99801-02-L:1 200 0.8 200 300 #1005")});
     button(form, u"btnEdit")->click();
     session->dialogs().answer(kv::mrOk, s("数据处理完成！"));
     button(form, u"btnplaster")->click();
     EXPECT_EQ(session->dialogs().lastText(), s("数据处理完成！"));
-    EXPECT_EQ(lineTexts(l), (QStringList{QStringLiteral("A99801-02-L:2 200 0.8 400 600 #1005"),
-                                         QStringLiteral("A99801-01-M:2 200 0.8 400 600 #1006"),
-                                         QStringLiteral("A99802-01-M:1 200 1 200 200 #2001")}));
+    EXPECT_EQ(lineTexts(l), (QStringList{QStringLiteral("H99801-02-L:2 200 0.8 400 600 #1005"),
+                                         QStringLiteral("H99801-01-M:2 200 0.8 400 600 #1006"),
+                                         QStringLiteral("H99802-01-M:1 200 1 200 200 #2001")}));
 }

@@ -57,8 +57,8 @@ QStringList found(kv::Form* window)
 TEST(AllocateSearch, FindsByItsConditionsAndHandsTheChoiceBack)
 {
     auto session = startSession({QStringLiteral("DELETE FROM UserListMX WHERE ULDM = 'ADMIN'"),
-                                 QStringLiteral("UPDATE TransferManagement SET DJGL = 'TA998800012' WHERE DJBH = "
-                                                "'THA998100002'")});
+                                 QStringLiteral("UPDATE TransferManagement SET DJGL = 'TS998800012' WHERE DJBH = "
+                                                "'THS998100002'")});
     kvtest::TestServer& server = session->server();
     kv::Form* form = openAllocate(*session);
     button(form, u"ToolButton6")->click();
@@ -76,10 +76,10 @@ TEST(AllocateSearch, FindsByItsConditionsAndHandsTheChoiceBack)
         const char* value;
         QStringList numbers;
     } cases[] = {
-        {"the number exactly", u"cxTextEdit1", "THA998100003", {QStringLiteral("THA998100003")}},
-        {"no part of a number", u"cxTextEdit1", "THA99810000", {}},
-        {"a manual number anywhere", u"cxButtonEdit3", "0000011", {QStringLiteral("THA998100003")}},
-        {"a linked number anywhere", u"cxButtonEdit7", "8800", {QStringLiteral("THA998100002")}},
+        {"the number exactly", u"cxTextEdit1", "THS998100003", {QStringLiteral("THS998100003")}},
+        {"no part of a number", u"cxTextEdit1", "THS99810000", {}},
+        {"a manual number anywhere", u"cxButtonEdit3", "0000011", {QStringLiteral("THS998100003")}},
+        {"a linked number anywhere", u"cxButtonEdit7", "8800", {QStringLiteral("THS998100002")}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -93,11 +93,11 @@ TEST(AllocateSearch, FindsByItsConditionsAndHandsTheChoiceBack)
     text(u"cxButtonEdit7")->clear();
     text(u"cxButtonEdit3")->clear();
     session->dialogs().onModal(QStringLiteral("TCustomerSel"), [](QWidget* dlg) {
-        kvtest::choosePickerRow(dlg, QStringLiteral("CustomerID"), QStringLiteral("A9985"));
+        kvtest::choosePickerRow(dlg, QStringLiteral("CustomerID"), QStringLiteral("S9985"));
     });
     kv::widgetByName<kv::ButtonEdit>(window, u"cxButtonEdit1")->button()->click();
     search();
-    EXPECT_EQ(found(window), QStringList{QStringLiteral("THA998100005")});
+    EXPECT_EQ(found(window), QStringList{QStringLiteral("THS998100005")});
 
     // 全部记录 of the manual numbers "01-00000": both executed documents go back to the window.
     // Backspace empties the receiving shop and its condition.
@@ -105,15 +105,15 @@ TEST(AllocateSearch, FindsByItsConditionsAndHandsTheChoiceBack)
     EXPECT_EQ(text(u"cxButtonEdit1")->text(), QString());
     text(u"cxButtonEdit3")->setText(QStringLiteral("01-00000"));
     search();
-    ASSERT_EQ(found(window), (QStringList{QStringLiteral("THA998100003"), QStringLiteral("THA998100004")}));
+    ASSERT_EQ(found(window), (QStringList{QStringLiteral("THS998100003"), QStringLiteral("THS998100004")}));
     window->findChild<QAction*>(QStringLiteral("N2"))->trigger();
     EXPECT_EQ(matrixsteps::lastSent(server, QStringLiteral("select * from TransferManagement")),
-              QStringLiteral("select * from TransferManagement where  djbh in ('THA998100003','THA998100004') "
+              QStringLiteral("select * from TransferManagement where  djbh in ('THS998100003','THS998100004') "
                              "Order by DJBH"));
     EXPECT_EQ(header(form)->recordCount(), 2);
     EXPECT_EQ(lines(form)->fieldByName("DJBH").asString().trimmed(), field(form, "DJBH"));
 
-    text(u"cxTextEdit1")->setText(QStringLiteral("THA998199999"));
+    text(u"cxTextEdit1")->setText(QStringLiteral("THS998199999"));
     search();
     session->dialogs().answer(kv::mrOk, s("请选择需要检索的记录！"));
     window->findChild<QAction*>(QStringLiteral("N2"))->trigger();
@@ -133,9 +133,9 @@ TEST(AllocateSearch, ASecondPictureOfAProductAndColourLoadsNothing)
     QDir().mkpath(kv::programFile(u"Image/Products"));
     QImage image(4, 4, QImage::Format_RGB32);
     image.fill(Qt::red);
-    ASSERT_TRUE(image.save(kv::programFile(u"Image/Products/A9980101.JPG"), "JPG"));
-    kv::Form* form = openAllocate(*session, QStringLiteral("THA998100001"));
-    ASSERT_TRUE(lines(form)->locate(QStringLiteral("ProductID"), QStringLiteral("A99801")));
+    ASSERT_TRUE(image.save(kv::programFile(u"Image/Products/H9980101.JPG"), "JPG"));
+    kv::Form* form = openAllocate(*session, QStringLiteral("THS998100001"));
+    ASSERT_TRUE(lines(form)->locate(QStringLiteral("ProductID"), QStringLiteral("H99801")));
     QList<int> pictures;
     for (int i = 0; i < 2; ++i) {
         session->dialogs().onModal(QStringLiteral("TPictureViewer"), [&pictures](QWidget* dlg) {
@@ -153,7 +153,7 @@ TEST(AllocateSearch, ASecondPictureOfAProductAndColourLoadsNothing)
 TEST(AllocateSearch, ASecondPressWhileTheCallRunsDoesNothing)
 {
     for (const auto& [number, name] :
-         {std::pair{"THA998100002", u"ToolButton3"}, std::pair{"THA998100003", u"ToolButton4"}}) {
+         {std::pair{"THS998100002", u"ToolButton3"}, std::pair{"THS998100003", u"ToolButton4"}}) {
         SCOPED_TRACE(number);
         auto session = startSession();
         kv::Form* form = openAllocate(*session, s(number));

@@ -44,9 +44,9 @@ void answerChoice(kv::DialogScript& dialogs, const QString& caption);
 void pickCustomer(kv::DialogScript& dialogs, const QString& code);
 // Clicks the button of a button edit.
 void clickPicker(kv::Form* form, const char16_t* edit);
-// A new document of type 01 from A9981 to A9982.
-void newAllocation(kvtest::ClientSession& session, kv::Form* form, const char* receiving = "A9982",
-                   const char* sending = "A9981");
+// A new document of type 01 from S9981 to S9982.
+void newAllocation(kvtest::ClientSession& session, kv::Form* form, const char* receiving = "S9982",
+                   const char* sending = "S9981");
 
 // The lines as "product-colour-size:SL DJ ZK JE BZJE #SPXH", sorted by SPXH.
 QStringList lineTexts(kv::DataSet* lines);
@@ -55,6 +55,6 @@ QStringList lineTexts(kv::DataSet* lines);
 QStringList statements(kvtest::TestServer& server);
 
 // The book of a warehouse in a product, as vw_ckjxcmx reads it.
-int stock(kvtest::TestServer& server, const char* warehouse, const char* product = "A99801");
+int stock(kvtest::TestServer& server, const char* warehouse, const char* product = "H99801");
 
 } // namespace allocsteps

@@ -75,9 +75,9 @@ TEST(Allocate, TheToolbarAndStateLabelFollowTheFlags)
         bool red;
         const char* enabled; // of 审核 执行 验收 终止
     } cases[] = {
-        {"THA998100001", "请审核", false, "审核 终止"}, {"THA998100002", "请执行", false, "执行 终止"},
-        {"THA998100003", "请验收", true, "验收"},       {"THA998100004", "已验收", true, ""},
-        {"THA998100005", "已终止", true, ""},
+        {"THS998100001", "请审核", false, "审核 终止"}, {"THS998100002", "请执行", false, "执行 终止"},
+        {"THS998100003", "请验收", true, "验收"},       {"THS998100004", "已验收", true, ""},
+        {"THS998100005", "已终止", true, ""},
     };
     const QSet<QString> stateButtons = kvtest::captions("审核 执行 验收 终止");
     for (const auto& c : cases) {
@@ -103,10 +103,10 @@ TEST(Allocate, TheToolbarAndStateLabelFollowTheFlags)
 // titles alternate the sort; the search panel presets the last BillCount days.
 TEST(Allocate, TheBaseFormsPickersDeletesSortAndPanel)
 {
-    auto session = startSession({QStringLiteral("UPDATE TransferManagement SET DM3 = 'A9985' WHERE DJBH = "
-                                                "'THA998100001'")});
+    auto session = startSession({QStringLiteral("UPDATE TransferManagement SET DM3 = 'S9985' WHERE DJBH = "
+                                                "'THS998100001'")});
     kvtest::TestServer& server = session->server();
-    kv::Form* form = openAllocate(*session, QStringLiteral("THA998100001"));
+    kv::Form* form = openAllocate(*session, QStringLiteral("THS998100001"));
     kv::DataSet* l = lines(form);
     ASSERT_EQ(l->recordCount(), 2);
 
@@ -123,13 +123,13 @@ TEST(Allocate, TheBaseFormsPickersDeletesSortAndPanel)
     clickPicker(form, u"RZ11");
     EXPECT_EQ(field(form, "QDDM"), QStringLiteral("0102"));
     EXPECT_EQ(field(form, "DM2") + field(form, "DM3") + field(form, "DM2MC") + field(form, "DM3MC"), QString());
-    EXPECT_EQ(field(form, "DM1"), QStringLiteral("A9981"));
+    EXPECT_EQ(field(form, "DM1"), QStringLiteral("S9981"));
 
-    // "删商品" on the line of A99801: its lines go, A99802's stay.
-    l->locate(QStringLiteral("ProductID"), QStringLiteral("A99801"));
+    // "删商品" on the line of H99801: its lines go, H99802's stay.
+    l->locate(QStringLiteral("ProductID"), QStringLiteral("H99801"));
     session->dialogs().answer(kv::mrYes, s("当前商品将被删除，请确认是否继续"));
     button(form, u"btndelMain")->click();
-    EXPECT_EQ(lineTexts(l), QStringList{QStringLiteral("A99802-01-M:1 200 1 200 200 #2001")});
+    EXPECT_EQ(lineTexts(l), QStringList{QStringLiteral("H99802-01-M:1 200 1 200 200 #2001")});
     EXPECT_FALSE(l->filtered());
 
     session->dialogs().answer(kv::mrYes, s("您将对此单据进行取消操作"));
@@ -185,8 +185,8 @@ TEST(Allocate, ANewDocumentTakesItsShopsAndNumber)
     EXPECT_EQ(session->dialogs().lastText(), s("请输入调入方！！！"));
 
     // A shop without transfer terms keeps the picker open.
-    for (const auto& [code, refusal] : {std::pair{"A9983", "调货价格为空，请在经销商维护中设置！"},
-                                        std::pair{"A9984", "调货折扣为0，请在经销商维护中设置！"}}) {
+    for (const auto& [code, refusal] : {std::pair{"S9983", "调货价格为空，请在经销商维护中设置！"},
+                                        std::pair{"S9984", "调货折扣为0，请在经销商维护中设置！"}}) {
         SCOPED_TRACE(code);
         bool open = false;
         session->dialogs().onModal(QStringLiteral("TCustomerSel"), [&, code = code, refusal = refusal](QWidget* dlg) {
@@ -204,9 +204,9 @@ TEST(Allocate, ANewDocumentTakesItsShopsAndNumber)
         EXPECT_TRUE(open);
         EXPECT_EQ(field(form, "DM2"), QString());
     }
-    pickCustomer(session->dialogs(), QStringLiteral("A9982"));
+    pickCustomer(session->dialogs(), QStringLiteral("S9982"));
     clickPicker(form, u"RZ13");
-    EXPECT_EQ(field(form, "DM2"), QStringLiteral("A9982"));
+    EXPECT_EQ(field(form, "DM2"), QStringLiteral("S9982"));
     EXPECT_EQ(header(form)->fieldByName("DRZK").asFloat(), 0.8);
 
     QStringList offered;
@@ -217,26 +217,26 @@ TEST(Allocate, ANewDocumentTakesItsShopsAndNumber)
                 kv::DataSet* rows = kvtest::FormSteps::dataSet(dlg, "Temp");
                 for (rows->first(); !rows->eof(); rows->next())
                     offered << rows->fieldByName("CustomerID").asString().trimmed();
-                kvtest::choosePickerRow(dlg, QStringLiteral("CustomerID"), QStringLiteral("A9985"));
+                kvtest::choosePickerRow(dlg, QStringLiteral("CustomerID"), QStringLiteral("S9985"));
             });
     });
     clickPicker(form, u"RZ12");
-    EXPECT_TRUE(offered.contains(QStringLiteral("A9981")));
-    EXPECT_FALSE(offered.contains(QStringLiteral("A9982")));
-    EXPECT_EQ(field(form, "DJBH"), QStringLiteral("THA998500001"));
-    EXPECT_EQ(field(form, "DM1"), QStringLiteral("A9985"));
+    EXPECT_TRUE(offered.contains(QStringLiteral("S9981")));
+    EXPECT_FALSE(offered.contains(QStringLiteral("S9982")));
+    EXPECT_EQ(field(form, "DJBH"), QStringLiteral("THS998500001"));
+    EXPECT_EQ(field(form, "DM1"), QStringLiteral("S9985"));
 
-    pickCustomer(session->dialogs(), QStringLiteral("A9981"));
+    pickCustomer(session->dialogs(), QStringLiteral("S9981"));
     clickPicker(form, u"RZ12");
-    EXPECT_EQ(field(form, "DJBH"), QStringLiteral("THA998100006"));
+    EXPECT_EQ(field(form, "DJBH"), QStringLiteral("THS998100006"));
     EXPECT_EQ(header(form)->fieldByName("DCZK").asFloat(), 0.9);
     EXPECT_EQ(kvtest::joinedCalls(server, QStringLiteral("GetInNumber")),
-              QStringList{QStringLiteral("THA9985|THA998500001")});
+              QStringList{QStringLiteral("THS9985|THS998500001")});
 
     // With a line the receiving shop stays.
     lines(form)->append();
     lines(form)->fieldByName("DJBH").setString(field(form, "DJBH"));
-    lines(form)->fieldByName("ProductID").setString(QStringLiteral("A99801"));
+    lines(form)->fieldByName("ProductID").setString(QStringLiteral("H99801"));
     lines(form)->post();
     session->dialogs().answer(kv::mrOk, s("该单据明细已经存在，不可修改申请方！！！"));
     clickPicker(form, u"RZ13");
@@ -246,7 +246,7 @@ TEST(Allocate, ANewDocumentTakesItsShopsAndNumber)
     session->dialogs().answer(kv::mrYes, s("您将对此单据进行取消操作"));
     button(form, u"BtnCancel")->click();
     EXPECT_EQ(kvtest::joinedCalls(server, QStringLiteral("GetInNumber")).value(1),
-              QStringLiteral("THA9981|THA998100006"));
+              QStringLiteral("THS9981|THS998100006"));
     EXPECT_EQ(header(form)->state(), kv::DataSetState::Browse);
 }
 
@@ -267,7 +267,7 @@ TEST(Allocate, SaveRefusesAndComposesTheDeliveryText)
          "单据日期不在当前会计月历之内,不能保存！！"},
         {"DM1's profit-and-loss date",
          QStringLiteral("INSERT INTO StoragePALList (DJBH, DJRQ, DM2, Stop) VALUES "
-                        "('PL9981', '2099-01-01 00:00:00', 'A9981', '0')"),
+                        "('PL9981', '2099-01-01 00:00:00', 'S9981', '0')"),
          "单据日期在盈亏日期之内,不能保存！！"},
         {"saved", QStringLiteral("SELECT %1").arg(month.year()), nullptr},
     };
@@ -294,7 +294,7 @@ TEST(Allocate, SaveRefusesAndComposesTheDeliveryText)
         button(form, u"btnSave")->click();
         EXPECT_EQ(header(form)->state(), kv::DataSetState::Browse);
         EXPECT_EQ(db(server, QStringLiteral("select FHXX, ZDR, TransferType from TransferManagement where DJBH = "
-                                            "'THA998100006'")),
+                                            "'THS998100006'")),
                   s("★由调拨出货商店调入调拨收货商店★调货类型：01★发货类型：快递:系统管理员:01"));
         EXPECT_EQ(stateLabel(form)->text(), s("请审核"));
     }
@@ -311,9 +311,9 @@ TEST(Allocate, TheCheckAndTheRecheck)
         bool refused;
     } cases[] = {
         {"a route", QString(), true, false},
-        {"no route", QStringLiteral("UPDATE TransferManagement SET DM2 = 'A9985' WHERE DJBH = 'THA998100001'"), false,
+        {"no route", QStringLiteral("UPDATE TransferManagement SET DM2 = 'S9985' WHERE DJBH = 'THS998100001'"), false,
          false},
-        {"no sending shop", QStringLiteral("UPDATE TransferManagement SET DM1 = '' WHERE DJBH = 'THA998100001'"), false,
+        {"no sending shop", QStringLiteral("UPDATE TransferManagement SET DM1 = '' WHERE DJBH = 'THS998100001'"), false,
          false},
         {"a refused check",
          QStringLiteral("CREATE TRIGGER refuse_check BEFORE UPDATE OF Checked ON TransferManagement BEGIN "
@@ -324,24 +324,24 @@ TEST(Allocate, TheCheckAndTheRecheck)
         SCOPED_TRACE(c.what);
         auto session = startSession(c.change.isEmpty() ? QStringList{} : QStringList{c.change});
         kvtest::TestServer& server = session->server();
-        kv::Form* form = openAllocate(*session, QStringLiteral("THA998100001"));
+        kv::Form* form = openAllocate(*session, QStringLiteral("THS998100001"));
         session->dialogs().answer(kv::mrYes, s("您将对此单据进行审核操作"));
         button(form, u"ToolButton1")->click();
         QStringList expected{s("update transferManagement set checked='1', checker='系统管理员',checkTime='%1' where "
-                               "djbh='THA998100001'")
+                               "djbh='THS998100001'")
                                  .arg(today())};
         if (c.recheck)
             expected << s("update transferManagement set Spare1='1', Spare2='系统管理员',Spare10='%1' where "
-                          "djbh='THA998100001'")
+                          "djbh='THS998100001'")
                             .arg(today());
         EXPECT_EQ(statements(server), expected);
         const QStringList asked = kvtest::joinedCalls(server, QStringLiteral("NonBusinessDays"));
         if (c.refused || QString(c.what) == u"no sending shop")
             EXPECT_TRUE(asked.isEmpty());
         else
-            EXPECT_EQ(asked.value(0), QString(c.recheck ? "|A9982/A9981" : "|A9985/A9981"));
+            EXPECT_EQ(asked.value(0), QString(c.recheck ? "|S9982/S9981" : "|S9985/S9981"));
         EXPECT_EQ(db(server, QStringLiteral("select Checked, Spare1 from TransferManagement where DJBH = "
-                                            "'THA998100001'")),
+                                            "'THS998100001'")),
                   QString(c.refused   ? "0:0"
                           : c.recheck ? "1:1"
                                       : "1:0"));
@@ -360,9 +360,9 @@ TEST(Allocate, ExecutionAndAcceptanceMoveTheGoodsOnce)
     // ADMIN manages no warehouse here, so the delivery window lists every delivery.
     auto session = startSession({QStringLiteral("DELETE FROM UserListMX WHERE ULDM = 'ADMIN'")});
     kvtest::TestServer& server = session->server();
-    kv::Form* form = openAllocate(*session, QStringLiteral("THA998100002"));
-    const int sender = stock(server, "AK9981");
-    const int receiver = stock(server, "AK9982");
+    kv::Form* form = openAllocate(*session, QStringLiteral("THS998100002"));
+    const int sender = stock(server, "CK9981");
+    const int receiver = stock(server, "CK9982");
 
     // A date before the document's is refused by the date dialog; the document's own passes.
     bool refusedEarly = false;
@@ -390,22 +390,22 @@ TEST(Allocate, ExecutionAndAcceptanceMoveTheGoodsOnce)
                            "★联系方式:0571-88880000★邮编:310000★发货类型:自取★快递公司名:★收件地址:杭州市延安路9号"
                            "★到货天数:2天");
     EXPECT_EQ(statements(server).value(0),
-              s(" EXEC St_MusterFreightEx 'THA998100002','A9982','A9981','系统管理员','%1','自取','00-0000031','','%2',"
+              s(" EXEC St_MusterFreightEx 'THS998100002','S9982','S9981','系统管理员','%1','自取','00-0000031','','%2',"
                 "'Executed'")
                   .arg(info, daysAgo(2)));
     EXPECT_EQ(db(server, QStringLiteral("select Executed, Executer, convert(varchar(10), ExecuteTime, 23), FHXX, "
                                         "DeliveryType, SGDH, Spare4 from TransferManagement where DJBH = "
-                                        "'THA998100002'")),
+                                        "'THS998100002'")),
               s("1:系统管理员:%1:%2:自取:00-0000031:").arg(daysAgo(2), info));
     EXPECT_EQ(field(form, "FHXX"), info);
     EXPECT_EQ(stateLabel(form)->text(), s("请验收"));
-    EXPECT_EQ(db(server, QStringLiteral("select count(*) from PeihuoRetList where DJGL = 'THA998100002'")),
+    EXPECT_EQ(db(server, QStringLiteral("select count(*) from PeihuoRetList where DJGL = 'THS998100002'")),
               QStringLiteral("0"));
     EXPECT_EQ(db(server, QStringLiteral("select DJBH, DM1, DM2, Send from PeihuoStoList where DJGL = "
-                                        "'THA998100002'")),
-              QStringLiteral("PSAK998200003:AK9982:AK9981:1"));
-    EXPECT_EQ(stock(server, "AK9981"), sender - 4);
-    EXPECT_EQ(stock(server, "AK9982"), receiver);
+                                        "'THS998100002'")),
+              QStringLiteral("PSCK998200003:CK9982:CK9981:1"));
+    EXPECT_EQ(stock(server, "CK9981"), sender - 4);
+    EXPECT_EQ(stock(server, "CK9982"), receiver);
 
     EXPECT_FALSE(button(form, u"ToolButton2")->isEnabled());
 
@@ -417,7 +417,7 @@ TEST(Allocate, ExecutionAndAcceptanceMoveTheGoodsOnce)
     for (int r = 0; r < list->rowCount() && !found; ++r) {
         list->setCurrentRow(r);
         found = kvtest::FormSteps::dataSet(deliveries, "CDS_main")->fieldByName("DJBH").asString().trimmed()
-                == u"PSAK998200003";
+                == u"PSCK998200003";
     }
     ASSERT_TRUE(found);
     session->dialogs().answer(kv::mrOk, s("此单据为调拨产生的配货单"));
@@ -425,18 +425,18 @@ TEST(Allocate, ExecutionAndAcceptanceMoveTheGoodsOnce)
     EXPECT_TRUE(session->dialogs().lastText().startsWith(s("此单据为调拨产生的配货单")));
     deliveries->close();
     QTest::qWait(0);
-    EXPECT_EQ(stock(server, "AK9982"), receiver);
+    EXPECT_EQ(stock(server, "CK9982"), receiver);
 
     answerDate(session->dialogs(), daysAgo(2));
     button(form, u"ToolButton4")->click();
     EXPECT_EQ(statements(server).value(1),
-              s(" EXEC St_MusterFreightEx 'THA998100002','A9982','A9981','系统管理员','','','','','%1','Acception'")
+              s(" EXEC St_MusterFreightEx 'THS998100002','S9982','S9981','系统管理员','','','','','%1','Acception'")
                   .arg(daysAgo(2)));
     EXPECT_EQ(db(server, QStringLiteral("select Acception, Accepter, convert(varchar(10), AccTime, 23) from "
-                                        "TransferManagement where DJBH = 'THA998100002'")),
+                                        "TransferManagement where DJBH = 'THS998100002'")),
               s("1:系统管理员:%1").arg(daysAgo(2)));
-    EXPECT_EQ(stock(server, "AK9981"), sender - 4);
-    EXPECT_EQ(stock(server, "AK9982"), receiver + 4);
+    EXPECT_EQ(stock(server, "CK9981"), sender - 4);
+    EXPECT_EQ(stock(server, "CK9982"), receiver + 4);
     EXPECT_EQ(stateLabel(form)->text(), s("已验收"));
     EXPECT_EQ(header(form)->pendingCount(), 0);
 
@@ -444,8 +444,8 @@ TEST(Allocate, ExecutionAndAcceptanceMoveTheGoodsOnce)
     ASSERT_TRUE(kvtest::FormSteps::column(server, QStringLiteral("select 1")).size() == 1);
     auto c = server.connect();
     kvtest::query(
-        *c, s(" EXEC St_MusterFreightEx 'THA998100002','A9982','A9981','x','','','','','%1','Acception'").arg(today()));
-    EXPECT_EQ(stock(server, "AK9982"), receiver + 4);
+        *c, s(" EXEC St_MusterFreightEx 'THS998100002','S9982','S9981','x','','','','','%1','Acception'").arg(today()));
+    EXPECT_EQ(stock(server, "CK9982"), receiver + 4);
     // The shop transfer still makes its return bill and delivery.
     EXPECT_EQ(db(server, QStringLiteral("select count(*) from PeihuoRetList where DJGL = 'THCK997100003'")),
               QStringLiteral("1"));
@@ -459,12 +459,12 @@ TEST(Allocate, ARefusedAcceptanceSaveReloadsTheServersRow)
         "CREATE TRIGGER refuse_save BEFORE UPDATE OF Accepter ON TransferManagement WHEN NEW.Accepter = "
         "OLD.Accepter AND NEW.Acception = '1' BEGIN SELECT RAISE(ABORT, 'refused'); END")});
     kvtest::TestServer& server = session->server();
-    kv::Form* form = openAllocate(*session, QStringLiteral("THA998100003"));
+    kv::Form* form = openAllocate(*session, QStringLiteral("THS998100003"));
     answerDate(session->dialogs(), today());
     session->dialogs().answer(kv::mrOk, s("验收失败"));
     button(form, u"ToolButton4")->click();
     EXPECT_EQ(session->dialogs().lastText(), s("验收失败"));
-    EXPECT_EQ(db(server, QStringLiteral("select Acception from TransferManagement where DJBH = 'THA998100003'")),
+    EXPECT_EQ(db(server, QStringLiteral("select Acception from TransferManagement where DJBH = 'THS998100003'")),
               QStringLiteral("1"));
     EXPECT_EQ(field(form, "Acception"), QStringLiteral("1"));
     EXPECT_EQ(header(form)->pendingCount(), 0);
@@ -481,24 +481,24 @@ TEST(Allocate, DeleteSendsOneTextAndARefusalDeletesNothing)
                                                  "BEGIN SELECT RAISE(ABORT, 'refused'); END")}
                     : QStringList{});
         kvtest::TestServer& server = session->server();
-        kv::Form* form = openAllocate(*session, QStringLiteral("THA998100001"));
+        kv::Form* form = openAllocate(*session, QStringLiteral("THS998100001"));
         session->dialogs().answer(kv::mrYes, s("您将对此单据进行删除操作"));
         if (refused)
             session->dialogs().answer(kv::mrOk, s("删除失败！操作终止！可能链接服务器失败！"));
         button(form, u"btnDelete")->click();
         EXPECT_EQ(statements(server),
-                  QStringList{QStringLiteral("Delete TransferManagementMX Where DJBH='THA998100001' Delete "
-                                             "TransferManagement Where DJBH='THA998100001'")});
-        EXPECT_EQ(db(server, QStringLiteral("select count(*) from TransferManagementMX where DJBH = 'THA998100001'")),
+                  QStringList{QStringLiteral("Delete TransferManagementMX Where DJBH='THS998100001' Delete "
+                                             "TransferManagement Where DJBH='THS998100001'")});
+        EXPECT_EQ(db(server, QStringLiteral("select count(*) from TransferManagementMX where DJBH = 'THS998100001'")),
                   QString(refused ? "2" : "0"));
-        EXPECT_EQ(db(server, QStringLiteral("select count(*) from TransferManagement where DJBH = 'THA998100001'")),
+        EXPECT_EQ(db(server, QStringLiteral("select count(*) from TransferManagement where DJBH = 'THS998100001'")),
                   QString(refused ? "1" : "0"));
         if (refused) {
             EXPECT_EQ(session->dialogs().lastText(), s("删除失败！操作终止！可能链接服务器失败！"));
             EXPECT_TRUE(button(form, u"btnDelete")->isEnabled());
         } else {
             EXPECT_EQ(kvtest::joinedCalls(server, QStringLiteral("GetInNumber")),
-                      QStringList{QStringLiteral("THA9981|THA998100001")});
+                      QStringList{QStringLiteral("THS9981|THS998100001")});
         }
     }
 }
@@ -507,9 +507,9 @@ TEST(Allocate, DeleteSendsOneTextAndARefusalDeletesNothing)
 TEST(Allocate, RefreshReturnsToTheCurrentDocument)
 {
     auto session = startSession();
-    kv::Form* form = openAllocate(*session, QStringLiteral("THA998100003"));
+    kv::Form* form = openAllocate(*session, QStringLiteral("THS998100003"));
     button(form, u"btnrefresh")->click();
-    EXPECT_EQ(field(form, "DJBH"), QStringLiteral("THA998100003"));
+    EXPECT_EQ(field(form, "DJBH"), QStringLiteral("THS998100003"));
     EXPECT_EQ(lines(form)->recordCount(), 1);
     EXPECT_EQ(stateLabel(form)->text(), s("请验收"));
 }
@@ -519,14 +519,14 @@ TEST(Allocate, AStopOfADocumentExecutedElsewhereIsRefused)
 {
     auto session = startSession();
     kvtest::TestServer& server = session->server();
-    kv::Form* form = openAllocate(*session, QStringLiteral("THA998100002"));
+    kv::Form* form = openAllocate(*session, QStringLiteral("THS998100002"));
     kvtest::query(*server.connect(),
-                  QStringLiteral("UPDATE TransferManagement SET Executed = '1' WHERE DJBH = 'THA998100002'"));
+                  QStringLiteral("UPDATE TransferManagement SET Executed = '1' WHERE DJBH = 'THS998100002'"));
     session->dialogs().answer(kv::mrOk, s("该单据已被执行，操作取消！"));
     button(form, u"ToolButton2")->click();
     EXPECT_EQ(session->dialogs().lastText(), s("该单据已被执行，操作取消！"));
     EXPECT_EQ(field(form, "Stop"), QStringLiteral("0"));
-    EXPECT_EQ(db(server, QStringLiteral("select Stop from TransferManagement where DJBH = 'THA998100002'")),
+    EXPECT_EQ(db(server, QStringLiteral("select Stop from TransferManagement where DJBH = 'THS998100002'")),
               QStringLiteral("0"));
     EXPECT_TRUE(button(form, u"ToolButton2")->isEnabled());
 }

@@ -14,12 +14,12 @@ QString s(const char* text) { return QString::fromUtf8(text); }
 
 // The statement the window sends, its ten arguments quoted.
 QString musterFreightEx(const QString& number, const QString& mode, const QString& day = today(),
-                        const QString& receiving = QStringLiteral("A9982"))
+                        const QString& receiving = QStringLiteral("S9982"))
 {
     const bool executing = mode == u"Executed";
     const QStringList args{number,
                            receiving,
-                           QStringLiteral("A9981"),
+                           QStringLiteral("S9981"),
                            s("系统管理员"),
                            executing ? s("★由调拨出货商店调入调拨收货商店★到货天数:2天") : QString(),
                            executing ? s("快递") : QString(),
@@ -36,13 +36,13 @@ QString musterFreightEx(const QString& number, const QString& mode, const QStrin
 int book(kv::RemoteConnection& c, const char* warehouse)
 {
     return rows(c, QStringLiteral("select cast(ISNULL(sum(SL), 0) as int) from vw_ckjxcmx where ckdm = '%1' and "
-                                  "ProductID = 'A99801'")
+                                  "ProductID = 'H99801'")
                        .arg(QLatin1String(warehouse)))
         .value(0)
         .toInt();
 }
 
-std::pair<int, int> books(kv::RemoteConnection& c) { return {book(c, "AK9981"), book(c, "AK9982")}; }
+std::pair<int, int> books(kv::RemoteConnection& c) { return {book(c, "CK9981"), book(c, "CK9982")}; }
 
 QStringList documents(kv::RemoteConnection& c, const QString& number)
 {
@@ -70,11 +70,11 @@ TEST(AllocationServer, NonBusinessDaysAnswersWhetherARouteLeadsFromTheSendingSho
         const char* shops;
         bool answer;
     } cases[] = {
-        {"A9982/A9981", true},   // AK9981 -> AK9982
-        {"A9981/A9982", false},  // the other way
-        {"A9985/A9981", false},  // no route
-        {"AK9982/AK9981", true}, // warehouse codes read as themselves
-        {"A9982", false},        {"", false},
+        {"S9982/S9981", true},   // CK9981 -> CK9982
+        {"S9981/S9982", false},  // the other way
+        {"S9985/S9981", false},  // no route
+        {"CK9982/CK9981", true}, // warehouse codes read as themselves
+        {"S9982", false},        {"", false},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.shops);
@@ -86,22 +86,22 @@ TEST(AllocationServer, AnExecutionSendsOneDeliveryAndTheAcceptanceBooksTheReceiv
 {
     DemoServer fixture;
     auto& c = *fixture.connection;
-    const QString number = QStringLiteral("THA998100002");
+    const QString number = QStringLiteral("THS998100002");
     const auto before = books(c);
     ASSERT_TRUE(run(c, musterFreightEx(number, QStringLiteral("Executed"))));
     // One delivery from the sending shop's DefStock to the receiving one's, by the receiving shop's
     // transfer price column and the header's DRZK, sent; no return bill.
-    EXPECT_EQ(documents(c, number), QStringList{QStringLiteral("PS|PSAK998200003|AK9982|AK9981|OutPrice2|0.8|1|0")});
+    EXPECT_EQ(documents(c, number), QStringList{QStringLiteral("PS|PSCK998200003|CK9982|CK9981|OutPrice2|0.8|1|0")});
     EXPECT_EQ(rows(c, QStringLiteral("select cast(SL as int), DJ, ZK, JE, BZJ, BZJE from PeihuoStoListMX where DJBH "
-                                     "= 'PSAK998200003'")),
+                                     "= 'PSCK998200003'")),
               QStringList{QStringLiteral("4|200|0.8|800|250|1000")});
     EXPECT_EQ(
         state(c, number),
         QStringList{
             s("1|系统管理员|%1|★由调拨出货商店调入调拨收货商店★到货天数:2天|快递|00-0000021|SF0021|0||").arg(today())});
     EXPECT_EQ(books(c), std::make_pair(before.first - 4, before.second));
-    EXPECT_EQ(journal(c, QStringLiteral("PSAK998200003")),
-              QStringList{QStringLiteral("1|OUT|0|AK9981|A99801|01|M|-4|%1").arg(today())});
+    EXPECT_EQ(journal(c, QStringLiteral("PSCK998200003")),
+              QStringList{QStringLiteral("1|OUT|0|CK9981|H99801|01|M|-4|%1").arg(today())});
 
     // A repeat moves and writes nothing again.
     ASSERT_TRUE(run(c, musterFreightEx(number, QStringLiteral("Executed"), QStringLiteral("2026-01-01"))));
@@ -109,7 +109,7 @@ TEST(AllocationServer, AnExecutionSendsOneDeliveryAndTheAcceptanceBooksTheReceiv
     EXPECT_EQ(state(c, number).value(0).section(QLatin1Char('|'), 2, 2), today());
 
     ASSERT_TRUE(run(c, musterFreightEx(number, QStringLiteral("Acception"))));
-    EXPECT_EQ(documents(c, number), QStringList{QStringLiteral("PS|PSAK998200003|AK9982|AK9981|OutPrice2|0.8|1|1")});
+    EXPECT_EQ(documents(c, number), QStringList{QStringLiteral("PS|PSCK998200003|CK9982|CK9981|OutPrice2|0.8|1|1")});
     EXPECT_EQ(state(c, number).value(0).section(QLatin1Char('|'), 7), s("1|系统管理员|%1").arg(today()));
     EXPECT_EQ(books(c), std::make_pair(before.first - 4, before.second + 4));
     ASSERT_TRUE(run(c, musterFreightEx(number, QStringLiteral("Acception"))));
@@ -128,14 +128,14 @@ TEST(AllocationServer, RefusedCallsChangeNothing)
         const char* what;
         QString text;
     } cases[] = {
-        {"an unknown allocation", musterFreightEx(QStringLiteral("THA998199999"), QStringLiteral("Executed"))},
-        {"an unchecked one", musterFreightEx(QStringLiteral("THA998100001"), QStringLiteral("Executed"))},
+        {"an unknown allocation", musterFreightEx(QStringLiteral("THS998199999"), QStringLiteral("Executed"))},
+        {"an unchecked one", musterFreightEx(QStringLiteral("THS998100001"), QStringLiteral("Executed"))},
         {"a stopped one",
-         musterFreightEx(QStringLiteral("THA998100005"), QStringLiteral("Executed"), today(), QStringLiteral("A9985"))},
+         musterFreightEx(QStringLiteral("THS998100005"), QStringLiteral("Executed"), today(), QStringLiteral("S9985"))},
         {"an acceptance before the execution",
-         musterFreightEx(QStringLiteral("THA998100002"), QStringLiteral("Acception"))},
-        {"an unknown mode", musterFreightEx(QStringLiteral("THA998100002"), QStringLiteral("Delete"))},
-        {"no date", musterFreightEx(QStringLiteral("THA998100002"), QStringLiteral("Executed"), QString())},
+         musterFreightEx(QStringLiteral("THS998100002"), QStringLiteral("Acception"))},
+        {"an unknown mode", musterFreightEx(QStringLiteral("THS998100002"), QStringLiteral("Delete"))},
+        {"no date", musterFreightEx(QStringLiteral("THS998100002"), QStringLiteral("Executed"), QString())},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.what);
@@ -144,4 +144,18 @@ TEST(AllocationServer, RefusedCallsChangeNothing)
         EXPECT_EQ(rows(c, QStringLiteral("select DJBH from PeihuoStoList order by 1")), deliveries);
         EXPECT_EQ(rows(c, executedSql), executed);
     }
+}
+
+// The usable stock of a shop named by its CustomerID is that of its DefStock.
+TEST(AllocationServer, AShopsUsableStockIsItsDefStocks)
+{
+    DemoServer fixture;
+    auto& c = *fixture.connection;
+    const auto usable = [&c](const char* party) {
+        return variantRows(
+            kvtest::query(c, QStringLiteral("EXEC St_GetOrdExeUsableCount '%1','','','%2','4','H99801','' ")
+                                 .arg(today(), QLatin1String(party))));
+    };
+    EXPECT_EQ(usable("S9981"), (QStringList{QStringLiteral("01|M|19"), QStringLiteral("02|L|18")}));
+    EXPECT_EQ(usable("S9981"), usable("CK9981"));
 }
