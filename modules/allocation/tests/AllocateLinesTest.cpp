@@ -234,3 +234,19 @@ TEST(AllocateLines, CopyAndPasteAddQuantitiesAndNumberNewLines)
                                          QStringLiteral("H99801-01-M:2 200 0.8 400 600 #1006"),
                                          QStringLiteral("H99802-01-M:1 200 1 200 200 #2001")}));
 }
+
+// A scan raises the line of its variant only: a line whose size merely begins with the scanned size
+// is another variant, and the scan makes a line of its own.
+TEST(AllocateLines, AScanMatchesItsVariantExactly)
+{
+    auto session = startSession({QStringLiteral("UPDATE TransferManagementMX SET SpProperty2 = 'ML' WHERE DJBH = "
+                                                "'THS998100001' AND ProductID = 'H99801'")});
+    kv::Form* form = openAllocate(*session, QStringLiteral("THS998100001"));
+    button(form, u"btnEdit")->click();
+    ASSERT_TRUE(header(form)->isEditing());
+    kv::widgetByName<QCheckBox>(form, u"CheckBox3")->click();
+    scan(*session, form, "H9980101M");
+    EXPECT_EQ(lineTexts(lines(form)), (QStringList{QStringLiteral("H99801-01-ML:2 200 0.8 400 600 #1001"),
+                                                   QStringLiteral("H99801-01-M:1 300 1 300 300 #1002"),
+                                                   QStringLiteral("H99802-01-M:1 200 1 200 200 #2001")}));
+}
