@@ -1,5 +1,5 @@
 -- The shop allocations of the demo company: the shop S9981 (warehouse CK9981, stocked by the checked
--- adjustment SH998001) sends to the shop S9982 (warehouse CK9982, two arrival days from CK9981) the
+-- adjustment SA998001) sends to the shop S9982 (warehouse CK9982, two arrival days from CK9981) the
 -- products H99801 (two colours, two sizes) and H99802 (one colour, three sizes); S9983 has no transfer
 -- price column and S9984 a transfer discount of 0, so the transfer pickers refuse them; S9985 is a
 -- shop without a route from CK9981. Allocations in every state: saved, checked, executed, accepted and
@@ -44,12 +44,12 @@ INSERT INTO SpGuige2 (SPDM, GGDM) VALUES
 
 -- The sending shop's stock: a checked adjustment, which books as it is saved.
 INSERT INTO StorageAdjList (DJBH, DJRQ, QDDM, DM2, SL, JE, BZJE, Checked, Checker, CheckTime, Acception, Stop, ZDR, ZDRQ, Remark) VALUES
-    ('SH998001', '2026-02-06 00:00:00', '0101', 'CK9981', 50, 13000, 13000, '1', '系统管理员', '2026-02-06 00:00:00', '0', '0', '系统管理员', '2026-02-06 00:00:00', '期初库存');
+    ('SA998001', '2026-02-06 00:00:00', '0101', 'CK9981', 50, 13000, 13000, '1', '系统管理员', '2026-02-06 00:00:00', '0', '0', '系统管理员', '2026-02-06 00:00:00', '期初库存');
 
 INSERT INTO StorageAdjListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, DJ, ZK, JE, BZJ, BZJE) VALUES
-    ('SH998001', 1, 1, 'H99801', '01', 'M', 20, 300, 1, 6000, 300, 6000),
-    ('SH998001', 2, 2, 'H99801', '02', 'L', 20, 300, 1, 6000, 300, 6000),
-    ('SH998001', 3, 3, 'H99802', '01', 'M', 10, 200, 1, 2000, 200, 2000);
+    ('SA998001', 1, 1, 'H99801', '01', 'M', 20, 300, 1, 6000, 300, 6000),
+    ('SA998001', 2, 2, 'H99801', '02', 'L', 20, 300, 1, 6000, 300, 6000),
+    ('SA998001', 3, 3, 'H99802', '01', 'M', 10, 200, 1, 2000, 200, 2000);
 
 INSERT INTO ModuleFunctions (FunctionsID, FunctionsName, ModuleID, DllName, FormName, FormClassName, OrderNo, MKLB) VALUES
     ('010-002', '商店调拨单', '700', 'AllocationModule.dll', 'Allocate', 'TAllocate', 8, '1');

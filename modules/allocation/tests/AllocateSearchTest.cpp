@@ -171,3 +171,20 @@ TEST(AllocateSearch, ASecondPressWhileTheCallRunsDoesNothing)
         EXPECT_TRUE(button(form, name)->isEnabled());
     }
 }
+
+// A stop writes its triple on the server and in the window; the state buttons then rest.
+TEST(AllocateSearch, AStopIsSavedWithItsTriple)
+{
+    auto session = startSession();
+    kvtest::TestServer& server = session->server();
+    kv::Form* form = openAllocate(*session, QStringLiteral("THS998100001"));
+    session->dialogs().answer(kv::mrYes, s("您将对此单据进行终止"));
+    button(form, u"ToolButton2")->click();
+    EXPECT_EQ(db(server, QStringLiteral("select Stop, Stoper, convert(varchar(10), StopTime, 23) from "
+                                        "TransferManagement where DJBH = 'THS998100001'")),
+              s("1:系统管理员:%1").arg(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))));
+    EXPECT_EQ(field(form, "Stop"), QStringLiteral("1"));
+    EXPECT_EQ(header(form)->pendingCount(), 0);
+    EXPECT_FALSE(button(form, u"ToolButton1")->isEnabled());
+    EXPECT_FALSE(button(form, u"ToolButton2")->isEnabled());
+}
