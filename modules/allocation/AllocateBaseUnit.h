@@ -144,7 +144,7 @@ public:
     void SetEditControlsState();
 
     void Rz2ButtonClick();
-    virtual void RZ11ButtonClick();
+    void RZ11ButtonClick();
     void btnDeldeltaClick();
     void btndelMainClick();
     void MenuItem1Click();

@@ -296,8 +296,8 @@ void musterFreightEx(tsql::ProcedureCall& call)
         done.bindText(1, t.number);
         done.bindText(2, t.person);
         done.bindText(3, t.day);
-        for (int i = 0; i < 4; ++i)
-            done.bindText(4 + i, procedureArg(call, size_t(4 + i)));
+        for (size_t i = 4; i < 8; ++i)
+            done.bindText(int(i), procedureArg(call, i));
         done.execute();
         return;
     }
