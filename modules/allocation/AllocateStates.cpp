@@ -96,53 +96,35 @@ void TAllocate::ToolButton3Click()
             ToolButton3->setEnabled(true);
             return;
         }
-        QString info;
-        QString deliveryType;
-        QString manual;
-        QString courier;
-        bool ok = false;
-        {
-            TMailInfo dialog;
-            const QString receiving = doubledQuotes(text("DM2"));
-            const QString sending = doubledQuotes(text("DM1"));
-            OpenServerQuery(
-                QStringLiteral("SELECT A.*, B.Arrivaldays FROM StorageList A  Left join ( SELECT * FROM StorageListMX "
-                               "WHERE   EXISTS(SELECT 1 FROM Customerlist where CustomerID='")
-                    + receiving + QStringLiteral("' ")
-                    + QStringLiteral(" AND StorageListMX.StorageID=Customerlist.DefStock )  ")
-                    + QStringLiteral(" AND EXISTS(SELECT 1 FROM Customerlist where CustomerID='") + sending
-                    + QStringLiteral("' ")
-                    + QStringLiteral(" AND StorageListMX.MoveCKDM=Customerlist.DefStock ) ) B ON "
-                                     "A.StorageID=B.StorageID ")
-                    + QStringLiteral(" WHERE EXISTS(SELECT 1 FROM Customerlist where CustomerID='") + receiving
-                    + QStringLiteral("' ") + QStringLiteral(" AND A.StorageID=Customerlist.DefStock ) "),
-                QString(), *MailStorage);
-            dialog.StorageTable = MailStorage;
-            if (!MailStorage->isEmpty()) {
-                dialog.ReceiverStorageID = MailStorage->fieldByName(u"StorageID").asString().trimmed();
-                dialog.cxTextEdit10->setText(MailStorage->fieldByName(u"Arrivaldays").asString().trimmed());
-            }
-            dialog.TransferNo = number();
-            dialog.TransferTypeCode = text("TransferType");
-            dialog.DeliveryTypeText = text("DeliveryType");
-            dialog.DeliveryInfo = QStringLiteral("★由") + CDS_main->fieldByName(u"DM1MC").asString()
-                                  + QStringLiteral("调入") + CDS_main->fieldByName(u"DM2MC").asString();
-            ok = dialog.showModal() == kv::mrOk;
-            if (ok) {
-                info = dialog.DeliveryInfo.trimmed();
-                deliveryType = dialog.cxComboBox1->currentText().trimmed();
-                manual = dialog.cxTextEdit11->text().trimmed();
-                courier = dialog.cxTextEdit4->text().trimmed();
-            }
-        }
+        const QString receiving = doubledQuotes(text("DM2"));
+        const QString sending = doubledQuotes(text("DM1"));
+        OpenServerQuery(
+            QStringLiteral("SELECT A.*, B.Arrivaldays FROM StorageList A  Left join ( SELECT * FROM StorageListMX "
+                           "WHERE   EXISTS(SELECT 1 FROM Customerlist where CustomerID='")
+                + receiving + QStringLiteral("' ")
+                + QStringLiteral(" AND StorageListMX.StorageID=Customerlist.DefStock )  ")
+                + QStringLiteral(" AND EXISTS(SELECT 1 FROM Customerlist where CustomerID='") + sending
+                + QStringLiteral("' ")
+                + QStringLiteral(" AND StorageListMX.MoveCKDM=Customerlist.DefStock ) ) B ON A.StorageID=B.StorageID ")
+                + QStringLiteral(" WHERE EXISTS(SELECT 1 FROM Customerlist where CustomerID='") + receiving
+                + QStringLiteral("' ") + QStringLiteral(" AND A.StorageID=Customerlist.DefStock ) "),
+            QString(), *MailStorage);
+        const bool found = !MailStorage->isEmpty();
+        const std::optional<TMailAnswer> mail =
+            AskMailInfo({MailStorage, found ? MailStorage->fieldByName(u"StorageID").asString().trimmed() : QString(),
+                         found ? MailStorage->fieldByName(u"Arrivaldays").asString().trimmed() : QString(), number(),
+                         text("TransferType"), text("DeliveryType"),
+                         QStringLiteral("★由") + CDS_main->fieldByName(u"DM1MC").asString() + QStringLiteral("调入")
+                             + CDS_main->fieldByName(u"DM2MC").asString()});
         const auto ends = qScopeGuard([this] {
             ShowWaitMessage(QString());
             toolbarRefresh();
         });
-        if (!ok) {
+        if (!mail) {
             ToolButton3->setEnabled(true);
             return;
         }
+        const QString& info = mail->info;
         ShowWaitMessage(QStringLiteral("请稍等系统正在提交数据！"));
         const QString current = number();
         if (CallCheckOperationState(current, QStringLiteral("Executed"), values().headerTable)) {
@@ -150,9 +132,9 @@ void TAllocate::ToolButton3Click()
             error(QStringLiteral("该单据已被执行，操作被取消，请刷新此单据！！！"));
             return;
         }
-        const QStringList args{quotedSql(current),          quotedSql(text("DM2")), quotedSql(text("DM1")),
-                               quotedSql(operatorName()),   quotedSql(info),        quotedSql(deliveryType),
-                               quotedSql(manual),           quotedSql(courier),     quotedSql(date),
+        const QStringList args{quotedSql(current),          quotedSql(text("DM2")),   quotedSql(text("DM1")),
+                               quotedSql(operatorName()),   quotedSql(info),          quotedSql(mail->deliveryType),
+                               quotedSql(mail->manual),     quotedSql(mail->courier), quotedSql(date),
                                QStringLiteral("'Executed'")};
         if (!CallUpDateTableSTR(QStringLiteral(" EXEC St_MusterFreightEx ") + args.join(QLatin1Char(',')),
                                 QStringLiteral("0")))
@@ -162,9 +144,9 @@ void TAllocate::ToolButton3Click()
         CDS_main->fieldByName(u"Executer").setString(operatorName());
         CDS_main->fieldByName(u"ExecuteTime").setDateTime(dayOf(date));
         CDS_main->fieldByName(u"FHXX").setString(info);
-        CDS_main->fieldByName(u"DeliveryType").setString(deliveryType);
-        CDS_main->fieldByName(u"SGDH").setString(manual);
-        CDS_main->fieldByName(u"Spare4").setString(courier);
+        CDS_main->fieldByName(u"DeliveryType").setString(mail->deliveryType);
+        CDS_main->fieldByName(u"SGDH").setString(mail->manual);
+        CDS_main->fieldByName(u"Spare4").setString(mail->courier);
         CDS_main->post();
         markSaved();
     });

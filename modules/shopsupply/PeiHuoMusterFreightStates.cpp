@@ -99,36 +99,20 @@ void TPeiHuoMusterFreight::ToolButton3Click()
             return;
         }
         date = date.trimmed();
-        QString info;
-        QString deliveryType;
-        QString manual;
-        QString courier;
-        bool ok = false;
-        {
-            TMailInfo dialog;
-            dialog.StorageTable = StorageList;
-            const QString days = arrivalDays();
-            if (!days.isEmpty())
-                dialog.cxTextEdit10->setText(days);
-            dialog.TransferNo = currentNumber();
-            dialog.ReceiverStorageID = text("DM2").trimmed();
-            dialog.TransferTypeCode = text("TransferType").trimmed();
-            dialog.DeliveryTypeText = text("DeliveryType").trimmed();
-            dialog.DeliveryInfo = QStringLiteral("★由") + text("DM1MC") + QStringLiteral("调入") + text("DM2MC");
-            ok = dialog.showModal() == kv::mrOk;
-            if (ok) {
-                info = dialog.DeliveryInfo.trimmed();
-                deliveryType = dialog.cxComboBox1->currentText().trimmed();
-                manual = dialog.cxTextEdit11->text().trimmed();
-                courier = dialog.cxTextEdit4->text().trimmed();
-            }
-        }
+        const std::optional<TMailAnswer> mail =
+            AskMailInfo({StorageList, text("DM2").trimmed(), arrivalDays(), currentNumber(),
+                         text("TransferType").trimmed(), text("DeliveryType").trimmed(),
+                         QStringLiteral("★由") + text("DM1MC") + QStringLiteral("调入") + text("DM2MC")});
         const auto ends = qScopeGuard([this] {
             ShowWaitMessage(QString());
             toolbarRefresh();
         });
-        if (!ok)
+        if (!mail)
             return;
+        const QString& info = mail->info;
+        const QString& deliveryType = mail->deliveryType;
+        const QString& manual = mail->manual;
+        const QString& courier = mail->courier;
         ShowWaitMessage(QStringLiteral("请稍等系统正在提交数据！"));
         const QString number = currentNumber();
         if (CallCheckOperationState(number, QStringLiteral("Executed"), values().headerTable)) {
