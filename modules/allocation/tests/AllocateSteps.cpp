@@ -69,22 +69,9 @@ QString field(kv::Form* form, const char* name) { return header(form)->fieldByNa
 QToolButton* button(kv::Form* form, const char16_t* name) { return kv::widgetByName<QToolButton>(form, name); }
 QString db(kvtest::TestServer& server, const QString& sql) { return kvtest::FormSteps::column(server, sql).value(0); }
 
-void answerChoice(kv::DialogScript& dialogs, const QString& caption)
-{
-    dialogs.onModal(QStringLiteral("ChoiseType"), [caption](QWidget* dlg) {
-        EXPECT_EQ(dlg->windowTitle(), s("选择调拨类型"));
-        for (QRadioButton* r : dlg->findChildren<QRadioButton*>())
-            if (r->text() == caption)
-                r->click();
-        kv::clickButton(dlg, u"RzBitBtn1");
-    });
-}
+void answerChoice(kv::DialogScript& dialogs, const QString& caption) { kvtest::answerChoiceType(dialogs, caption); }
 
-void pickCustomer(kv::DialogScript& dialogs, const QString& code)
-{
-    dialogs.onModal(QStringLiteral("TCustomerSel"),
-                    [code](QWidget* dlg) { kvtest::choosePickerRow(dlg, QStringLiteral("CustomerID"), code); });
-}
+void pickCustomer(kv::DialogScript& dialogs, const QString& code) { kvtest::pickCustomerRow(dialogs, code); }
 
 void clickPicker(kv::Form* form, const char16_t* edit)
 {

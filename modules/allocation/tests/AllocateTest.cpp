@@ -6,9 +6,11 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -170,8 +172,23 @@ TEST(Allocate, ANewDocumentTakesItsShopsAndNumber)
     auto session = startSession();
     kvtest::TestServer& server = session->server();
     kv::Form* form = openAllocate(*session);
-    answerChoice(session->dialogs(), s("店间调货"));
+    QString title;
+    QString group;
+    QStringList items;
+    session->dialogs().onModal(QStringLiteral("ChoiseType"), [&](QWidget* dlg) {
+        title = dlg->windowTitle();
+        group = kv::widgetByName<QGroupBox>(dlg, u"RadioType")->title();
+        for (QRadioButton* r : dlg->findChildren<QRadioButton*>())
+            items << r->text();
+        for (QRadioButton* r : dlg->findChildren<QRadioButton*>())
+            if (r->text() == s("店间调货"))
+                r->click();
+        kv::clickButton(dlg, u"RzBitBtn1");
+    });
     button(form, u"btnNew")->click();
+    EXPECT_EQ(title, s("选择调拨类型"));
+    EXPECT_EQ(group, s("调拨类型  "));
+    EXPECT_EQ(items, (QStringList{s("店间调货"), s("退仓调货")}));
     ASSERT_EQ(header(form)->state(), kv::DataSetState::Insert);
     EXPECT_EQ(field(form, "TransferType"), QStringLiteral("01"));
     EXPECT_EQ(field(form, "Checked") + field(form, "Spare1") + field(form, "Executed") + field(form, "Acception")
