@@ -9,6 +9,7 @@
 #include "kv/framework/PublicFunUnit.h"
 #include "kv/framework/PublicUnit.h"
 #include "kv/framework/WaitFormUnit.h"
+#include "kv/framework/document/StateSteps.h"
 #include "kv/mailinfo/MailInfoUnit.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/MainWindow.h"
@@ -30,18 +31,6 @@ QString operatorName() { return kv::mainWindow()->UserName.trimmed(); }
 
 QString serverDay() { return GetServerDate().toString(Qt::ISODate); }
 
-// The date tests of a state change on the warehouse: false after the message.
-bool dateOpen(const QString& warehouse, const QDateTime& date)
-{
-    const int closed = CheckBillDateClosed(warehouse, date);
-    if (closed == 0)
-        return true;
-    kv::messageBox(closed == 1 ? QStringLiteral("单据日期在月结日期之内,操作终止！！")
-                               : QStringLiteral("单据日期在盈亏日期之内,操作终止！！"),
-                   QString(), kv::MessageButtons::Ok, kv::MessageKind::Plain);
-    return false;
-}
-
 } // namespace
 
 bool TPeiHuoMusterFreight::moveGoods(const char* mode, const QString& date)
@@ -57,7 +46,7 @@ void TPeiHuoMusterFreight::ToolButton1Click()
 {
     ToolButton1->setEnabled(false);
     serverStep(ToolButton1, [this] {
-        if (!dateOpen(text("DM2").trimmed(), main->fieldByName(u"DJRQ").asDateTime())) {
+        if (!kv::StateDateOpen(text("DM2").trimmed(), main->fieldByName(u"DJRQ").asDateTime())) {
             ToolButton1->setEnabled(true);
             return;
         }
@@ -98,7 +87,7 @@ void TPeiHuoMusterFreight::ToolButton3Click()
 {
     ToolButton3->setEnabled(false);
     serverStep(ToolButton3, [this] {
-        if (!dateOpen(text("DM2").trimmed(), main->fieldByName(u"DJRQ").asDateTime())) {
+        if (!kv::StateDateOpen(text("DM2").trimmed(), main->fieldByName(u"DJRQ").asDateTime())) {
             ToolButton3->setEnabled(true);
             return;
         }
@@ -110,36 +99,20 @@ void TPeiHuoMusterFreight::ToolButton3Click()
             return;
         }
         date = date.trimmed();
-        QString info;
-        QString deliveryType;
-        QString manual;
-        QString courier;
-        bool ok = false;
-        {
-            TMailInfo dialog;
-            dialog.StorageTable = StorageList;
-            const QString days = arrivalDays();
-            if (!days.isEmpty())
-                dialog.cxTextEdit10->setText(days);
-            dialog.TransferNo = currentNumber();
-            dialog.ReceiverStorageID = text("DM2").trimmed();
-            dialog.TransferTypeCode = text("TransferType").trimmed();
-            dialog.DeliveryTypeText = text("DeliveryType").trimmed();
-            dialog.DeliveryInfo = QStringLiteral("★由") + text("DM1MC") + QStringLiteral("调入") + text("DM2MC");
-            ok = dialog.showModal() == kv::mrOk;
-            if (ok) {
-                info = dialog.DeliveryInfo.trimmed();
-                deliveryType = dialog.cxComboBox1->currentText().trimmed();
-                manual = dialog.cxTextEdit11->text().trimmed();
-                courier = dialog.cxTextEdit4->text().trimmed();
-            }
-        }
+        const std::optional<TMailAnswer> mail =
+            AskMailInfo({StorageList, text("DM2").trimmed(), arrivalDays(), currentNumber(),
+                         text("TransferType").trimmed(), text("DeliveryType").trimmed(),
+                         QStringLiteral("★由") + text("DM1MC") + QStringLiteral("调入") + text("DM2MC")});
         const auto ends = qScopeGuard([this] {
             ShowWaitMessage(QString());
             toolbarRefresh();
         });
-        if (!ok)
+        if (!mail)
             return;
+        const QString& info = mail->info;
+        const QString& deliveryType = mail->deliveryType;
+        const QString& manual = mail->manual;
+        const QString& courier = mail->courier;
         ShowWaitMessage(QStringLiteral("请稍等系统正在提交数据！"));
         const QString number = currentNumber();
         if (CallCheckOperationState(number, QStringLiteral("Executed"), values().headerTable)) {
@@ -183,7 +156,7 @@ void TPeiHuoMusterFreight::ToolButton4Click()
 {
     ToolButton4->setEnabled(false);
     serverStep(ToolButton4, [this] {
-        if (!dateOpen(text("DM1").trimmed(), main->fieldByName(u"DJRQ").asDateTime())) {
+        if (!kv::StateDateOpen(text("DM1").trimmed(), main->fieldByName(u"DJRQ").asDateTime())) {
             ToolButton4->setEnabled(true);
             return;
         }

@@ -43,6 +43,7 @@
 #include "kv/framework/document/HeaderTotals.h"
 #include "kv/framework/document/QuantityEdit.h"
 #include "kv/framework/document/ScanVoice.h"
+#include "kv/framework/document/StateSteps.h"
 #include "kv/framework/document/ToolbarTable.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/FormMessage.h"
@@ -696,17 +697,7 @@ void TTerminalBase::toolbarRefresh()
 
 void TTerminalBase::serverStep(QToolButton* pressed, const std::function<void()>& step)
 {
-    try {
-        step();
-    } catch (const kv::EAbort&) {
-        throw;
-    } catch (...) {
-        ShowWaitMessage(QString());
-        kv::messageBox(QStringLiteral("远程数据连接错误！"), QString(), kv::MessageButtons::Ok, kv::MessageKind::Error);
-        if (pressed != nullptr)
-            pressed->setEnabled(true);
-        throw kv::EAbort();
-    }
+    kv::RunServerStep(pressed, step);
 }
 
 void TTerminalBase::ControlBtnState(kv::DataSet& dataSet, kv::ToolBar& toolBar)

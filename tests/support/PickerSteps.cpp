@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 
@@ -42,6 +43,22 @@ void choosePickerRow(QWidget* dlg, const QString& codeField, const QString& code
         return;
     }
     QTest::mouseClick(ok, Qt::LeftButton);
+}
+
+void pickCustomerRow(kv::DialogScript& dialogs, const QString& code)
+{
+    dialogs.onModal(QStringLiteral("TCustomerSel"),
+                    [code](QWidget* dlg) { choosePickerRow(dlg, QStringLiteral("CustomerID"), code); });
+}
+
+void answerChoiceType(kv::DialogScript& dialogs, const QString& caption)
+{
+    dialogs.onModal(QStringLiteral("ChoiseType"), [caption](QWidget* dlg) {
+        for (QRadioButton* r : dlg->findChildren<QRadioButton*>())
+            if (r->text() == caption)
+                r->click();
+        kv::clickButton(dlg, u"RzBitBtn1");
+    });
 }
 
 } // namespace kvtest

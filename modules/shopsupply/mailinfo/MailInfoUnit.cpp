@@ -283,3 +283,20 @@ void TMailInfo::btnCancelClick()
     cxComboBox1->setEditText(QString());
     setModalResult(kv::mrCancel);
 }
+
+std::optional<TMailAnswer> AskMailInfo(const TMailRequest& request)
+{
+    TMailInfo dialog;
+    dialog.StorageTable = request.storage;
+    dialog.ReceiverStorageID = request.receiverStorageID;
+    if (!request.arrivalDays.isEmpty())
+        dialog.cxTextEdit10->setText(request.arrivalDays);
+    dialog.TransferNo = request.transferNo;
+    dialog.TransferTypeCode = request.transferType;
+    dialog.DeliveryTypeText = request.deliveryType;
+    dialog.DeliveryInfo = request.deliveryInfo;
+    if (dialog.showModal() != kv::mrOk)
+        return std::nullopt;
+    return TMailAnswer{dialog.DeliveryInfo.trimmed(), dialog.cxComboBox1->currentText().trimmed(),
+                       dialog.cxTextEdit11->text().trimmed(), dialog.cxTextEdit4->text().trimmed()};
+}

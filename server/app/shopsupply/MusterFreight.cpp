@@ -1,16 +1,21 @@
-// MusterFreightCreate: the goods documents of a shop-to-shop transfer. "/INSERT" (execution) makes a
-// shop return bill PR from the sending shop into the transit warehouse, sent and accepted, and a shop
-// delivery PS from the transit warehouse to the receiving shop, sent; "/UPDATE" (acceptance) accepts
-// that delivery. Both are linked to the transfer by DJGL and inserted unbooked, so the stock rules
-// book them when their flags are set.
+// The goods documents of a shop-to-shop transfer. An execution makes a shop return bill PR from the
+// sending shop into the transit warehouse, sent and accepted, and a shop delivery PS from the transit
+// warehouse to the receiving shop, sent; without a transit warehouse the delivery PS goes from the
+// sending shop to the receiving one and no PR is made. An acceptance accepts that delivery. Both are
+// linked to the transfer by DJGL and inserted unbooked, so the stock rules book them when their flags
+// are set. MusterFreightCreate (the shop transfer) and St_MusterFreightEx (the shop allocation) run the
+// same routine in their transaction.
 
 #include <cmath>
 
 #include <sqlite3.h>
 
 #include "kv/appbase/DocumentNumbers.h"
+#include "kv/appbase/ProcedureAnswer.h"
 #include "kv/appbase/SqlHelpers.h"
+#include "kv/appbase/StatementRefusal.h"
 #include "kv/appcore/MethodRegistry.h"
+#include "kv/appstock/StockBook.h"
 #include "kv/rtlcore/Exceptions.h"
 #include "kv/tsql/Session.h"
 
@@ -125,6 +130,72 @@ void setFlag(sqlite3* db, const char* header, const char* flag, const char* pers
     st.execute();
 }
 
+// What the routine prices and draws by.
+struct Pricing {
+    QString sendingColumn;
+    QString receivingColumn;
+    double inDiscount = 0;
+    double outDiscount = 0;
+};
+
+enum class Answer { Refused, Repeated, Moved };
+
+// The transfer's state as the routine tests it; false for an unknown one.
+bool readTransfer(sqlite3* db, Transfer& t, QString& stop)
+{
+    Statement st(db, "SELECT IFNULL(Stop, '0'), IFNULL(QDDM, '') FROM TransferManagement WHERE DJBH = ?1");
+    st.bindText(1, t.number);
+    if (!st.step())
+        return false;
+    stop = st.textColumn(0).trimmed();
+    t.channel = st.textColumn(1).trimmed();
+    return true;
+}
+
+// The transfer's execution made its documents already.
+bool executedBefore(sqlite3* db, const Transfer& t)
+{
+    return (t.transit.isEmpty() || !linkedDocument(db, "PeihuoRetList", t.number).isEmpty())
+           && !linkedDocument(db, "PeihuoStoList", t.number).isEmpty();
+}
+
+// The execution: the documents the transfer lacks (a repeat makes none).
+Answer execute(sqlite3* db, const Transfer& t, const Pricing& p, const appbase::NumberDrawer& by)
+{
+    if (executedBefore(db, t))
+        return Answer::Repeated;
+    const bool viaTransit = !t.transit.isEmpty();
+    const QString returned = viaTransit ? linkedDocument(db, "PeihuoRetList", t.number) : QString();
+    const QString delivered = linkedDocument(db, "PeihuoStoList", t.number);
+    if (viaTransit && returned.isEmpty()) {
+        const QString bill = appbase::drawNumber(db, QStringLiteral("PR") + t.sender, by);
+        insertDocument(db, "PeihuoRetList", bill, t, t.sender, t.transit, p.sendingColumn, p.outDiscount);
+        setFlag(db, "PeihuoRetList", "Send", "Sender", "SendTime", bill, t);
+        setFlag(db, "PeihuoRetList", "Acception", "Accepter", "AccTime", bill, t);
+    }
+    if (delivered.isEmpty()) {
+        const QString delivery = appbase::drawNumber(db, QStringLiteral("PS") + t.receiver, by);
+        insertDocument(db, "PeihuoStoList", delivery, t, t.receiver, viaTransit ? t.transit : t.sender,
+                       p.receivingColumn, p.inDiscount);
+        setFlag(db, "PeihuoStoList", "Send", "Sender", "SendTime", delivery, t);
+    }
+    return Answer::Moved;
+}
+
+// The acceptance of the transfer's delivery; refused before the execution.
+Answer accept(sqlite3* db, const Transfer& t)
+{
+    const QString delivered = linkedDocument(db, "PeihuoStoList", t.number);
+    if (delivered.isEmpty())
+        return Answer::Refused;
+    Statement accepted(db, "SELECT IFNULL(Acception, '0') FROM PeihuoStoList WHERE DJBH = ?1");
+    accepted.bindText(1, delivered);
+    if (!accepted.step() || accepted.textColumn(0).trimmed() == QLatin1String("1"))
+        return Answer::Repeated;
+    setFlag(db, "PeihuoStoList", "Acception", "Accepter", "AccTime", delivered, t);
+    return Answer::Moved;
+}
+
 // MusterFreightCreate(number, DM1 "/" operator, DM2 "/INSERT" or "/UPDATE", DM3 "/" date, sending price
 // column, receiving price column, transfer-in discount, transfer-out discount). False, changing
 // nothing, for an unknown or stopped transfer and for an acceptance before the execution. A repeated
@@ -145,48 +216,104 @@ kv::RemoteValue musterFreightCreate(appsrv::MethodCall& call)
     t.day = appbase::dayOf(db, QStringLiteral("MusterFreightCreate"), date);
 
     appbase::WriteTransaction tx(db);
-    {
-        Statement st(db, "SELECT IFNULL(Stop, '0'), IFNULL(QDDM, '') FROM TransferManagement WHERE DJBH = ?1");
-        st.bindText(1, t.number);
-        if (!st.step() || st.textColumn(0).trimmed() == QLatin1String("1"))
-            return kv::RemoteValue::fromBool(false);
-        t.channel = st.textColumn(1).trimmed();
-    }
-    const QString delivered = linkedDocument(db, "PeihuoStoList", t.number);
+    QString stop;
+    if (!readTransfer(db, t, stop) || stop == QLatin1String("1"))
+        return kv::RemoteValue::fromBool(false);
+    Answer answer = Answer::Refused;
     if (mode == QLatin1String("UPDATE")) {
-        if (delivered.isEmpty())
-            return kv::RemoteValue::fromBool(false);
-        Statement accepted(db, "SELECT IFNULL(Acception, '0') FROM PeihuoStoList WHERE DJBH = ?1");
-        accepted.bindText(1, delivered);
-        if (accepted.step() && accepted.textColumn(0).trimmed() != QLatin1String("1"))
-            setFlag(db, "PeihuoStoList", "Acception", "Accepter", "AccTime", delivered, t);
-        tx.commit();
-        return kv::RemoteValue::fromBool(true);
+        answer = accept(db, t);
+    } else if (executedBefore(db, t)) {
+        answer = Answer::Repeated;
+    } else {
+        const Pricing p{priceColumn(db, call.text(4)), priceColumn(db, call.text(5)), discountOf(call.args.at(6)),
+                        discountOf(call.args.at(7))};
+        answer = execute(db, t, p, appbase::NumberDrawer{call.operatorCode, call.workstation, call.sessionId});
     }
-    const QString returned = linkedDocument(db, "PeihuoRetList", t.number);
-    if (!returned.isEmpty() && !delivered.isEmpty())
-        return kv::RemoteValue::fromBool(true);
-    const QString sendingColumn = priceColumn(db, call.text(4));
-    const QString receivingColumn = priceColumn(db, call.text(5));
-    const double inDiscount = discountOf(call.args.at(6));
-    const double outDiscount = discountOf(call.args.at(7));
-    const appbase::NumberDrawer by{call.operatorCode, call.workstation, call.sessionId};
-    if (returned.isEmpty()) {
-        const QString bill = appbase::drawNumber(db, QStringLiteral("PR") + t.sender, by);
-        insertDocument(db, "PeihuoRetList", bill, t, t.sender, t.transit, sendingColumn, outDiscount);
-        setFlag(db, "PeihuoRetList", "Send", "Sender", "SendTime", bill, t);
-        setFlag(db, "PeihuoRetList", "Acception", "Accepter", "AccTime", bill, t);
-    }
-    if (delivered.isEmpty()) {
-        const QString delivery = appbase::drawNumber(db, QStringLiteral("PS") + t.receiver, by);
-        insertDocument(db, "PeihuoStoList", delivery, t, t.receiver, t.transit, receivingColumn, inDiscount);
-        setFlag(db, "PeihuoStoList", "Send", "Sender", "SendTime", delivery, t);
-    }
+    if (answer == Answer::Refused)
+        return kv::RemoteValue::fromBool(false);
     tx.commit();
     return kv::RemoteValue::fromBool(true);
 }
 
+// EXEC St_MusterFreightEx number, receiving shop DM2, sending shop DM1, operator, delivery information,
+// delivery type, manual number, courier number, date, 'Executed' or 'Acception': the shop allocation's
+// execution or acceptance. Both shops are read as their DefStock; the delivery is priced by the
+// receiving shop's transfer price column and the header's DRZK. 'Executed' sends the delivery on the
+// date and writes the execution triple with the delivery columns; 'Acception' accepts it and writes the
+// acceptance triple. Refused, changing nothing, for an unknown, unchecked or stopped allocation and for
+// an acceptance before the execution; a repeat moves and writes nothing again.
+void musterFreightEx(tsql::ProcedureCall& call)
+{
+    sqlite3* db = call.session.db();
+    const QString procedure = QStringLiteral("St_MusterFreightEx");
+    using appbase::procedureArg;
+    Transfer t;
+    t.number = procedureArg(call, 0);
+    const QString receivingShop = procedureArg(call, 1);
+    const QString sendingShop = procedureArg(call, 2);
+    t.person = procedureArg(call, 3);
+    const QString mode = procedureArg(call, 9);
+    const bool executing = mode.compare(QLatin1String("Executed"), Qt::CaseInsensitive) == 0;
+    if (!executing && mode.compare(QLatin1String("Acception"), Qt::CaseInsensitive) != 0)
+        throw appbase::StatementRefused(QStringLiteral("%1: no mode %2").arg(procedure, mode));
+    t.day = appbase::dayOf(db, procedure, procedureArg(call, 8));
+    QString checked;
+    QString executed;
+    QString accepted;
+    double inDiscount = 0;
+    {
+        Statement st(db, "SELECT IFNULL(Checked, '0'), IFNULL(Executed, '0'), IFNULL(Acception, '0'), "
+                         "IFNULL(DRZK, 0) FROM TransferManagement WHERE DJBH = ?1");
+        st.bindText(1, t.number);
+        if (!st.step())
+            throw appbase::StatementRefused(QStringLiteral("%1: no allocation %2").arg(procedure, t.number));
+        checked = st.textColumn(0).trimmed();
+        executed = st.textColumn(1).trimmed();
+        accepted = st.textColumn(2).trimmed();
+        inDiscount = std::round(sqlite3_column_double(st.get(), 3) * 10000.0) / 10000.0;
+    }
+    QString stop;
+    readTransfer(db, t, stop);
+    if (checked != QLatin1String("1") || stop == QLatin1String("1"))
+        throw appbase::StatementRefused(QStringLiteral("%1: %2 is unchecked or stopped").arg(procedure, t.number));
+    if (!executing && executed != QLatin1String("1"))
+        throw appbase::StatementRefused(QStringLiteral("%1: %2 is not executed").arg(procedure, t.number));
+    if ((executing ? executed : accepted) == QLatin1String("1"))
+        return; // a repeat
+    t.sender = appstock::stockOf(db, sendingShop);
+    t.receiver = appstock::stockOf(db, receivingShop);
+    if (executing) {
+        QString column;
+        Statement price(db, "SELECT IFNULL(PREJGXZ, '') FROM CustomerList WHERE CustomerID = ?1");
+        price.bindText(1, receivingShop);
+        if (price.step())
+            column = price.textColumn(0);
+        const Pricing p{QString(), priceColumn(db, column), inDiscount, 0};
+        // A procedure knows no caller: the server's own draw.
+        execute(db, t, p, appbase::NumberDrawer{});
+        Statement done(db, "UPDATE TransferManagement SET Executed = '1', Executer = ?2, ExecuteTime = ?3 || "
+                           "' 00:00:00', FHXX = ?4, DeliveryType = ?5, SGDH = ?6, Spare4 = ?7 WHERE DJBH = ?1");
+        done.bindText(1, t.number);
+        done.bindText(2, t.person);
+        done.bindText(3, t.day);
+        for (size_t i = 4; i < 8; ++i)
+            done.bindText(int(i), procedureArg(call, i));
+        done.execute();
+        return;
+    }
+    if (accept(db, t) == Answer::Refused)
+        throw appbase::StatementRefused(QStringLiteral("%1: %2 has no delivery").arg(procedure, t.number));
+    Statement done(db, "UPDATE TransferManagement SET Acception = '1', Accepter = ?2, AccTime = ?3 || ' 00:00:00' "
+                       "WHERE DJBH = ?1");
+    done.bindText(1, t.number);
+    done.bindText(2, t.person);
+    done.bindText(3, t.day);
+    done.execute();
+}
+
 const appsrv::MethodRegistrar musterFreightRegistrar("MusterFreightCreate", musterFreightCreate);
+const tsql::ProcedureRegistrar musterFreightExRegistrar(QStringLiteral("St_MusterFreightEx"),
+                                                        tsql::ProcedureAccess::Writes, musterFreightEx);
 
 } // namespace
 

@@ -63,6 +63,22 @@ QString serverDay(sqlite3* db)
     return st.textColumn(0);
 }
 
+QString stockOf(sqlite3* db, const QString& customer)
+{
+    Statement st(db, "SELECT NULLIF(TRIM(DefStock), '') FROM CustomerList WHERE CustomerID = ?1");
+    st.bindText(1, customer);
+    if (st.step() && !st.nullColumn(0))
+        return st.textColumn(0);
+    return customer;
+}
+
+QString warehouseOf(sqlite3* db, const QString& code)
+{
+    Statement st(db, "SELECT 1 FROM StorageList WHERE StorageID = ?1");
+    st.bindText(1, code);
+    return st.step() ? code : stockOf(db, code);
+}
+
 VariantSums plainBook(sqlite3* db, const StockScope& scope, const QString& day, BookDate by)
 {
     const QString sql =

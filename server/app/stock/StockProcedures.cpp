@@ -106,13 +106,16 @@ void fillUsable(sqlite3* db, const StockScope& scope, UsableRule rule)
 
 // EXEC St_GetOrdExeUsableCount date, lines, number, warehouse, mode, product, ''. Modes 4 (channel
 // rule) and 5 (shop rule): ProductID, SpProperty1, SpProperty2 and SL of the warehouse's usable
-// variants, of one product when named. Modes 3 (channel rule) and 1 (shop rule): the lines of the
-// numbered document of the line table with kys, the warehouse's usable quantity of each line's variant.
+// variants, of one product when named; a party code that is no warehouse reads its stockOf. Modes 3 (channel rule) and
+// 1 (shop rule): the lines of the numbered document of the line table with kys, the warehouse's usable quantity of each
+// line's variant.
 void getOrdExeUsableCount(tsql::ProcedureCall& call)
 {
     sqlite3* db = call.session.db();
     const QString mode = procedureArg(call, 4);
     StockScope scope{procedureArg(call, 3), {}, {}};
+    if (mode == QLatin1String("4") || mode == QLatin1String("5"))
+        scope.warehouse = warehouseOf(db, scope.warehouse);
     if (mode == QLatin1String("4") || mode == QLatin1String("5")) {
         scope.product = procedureArg(call, 5);
         fillUsable(db, scope, mode == QLatin1String("4") ? UsableRule::Channel : UsableRule::Shop);

@@ -17,16 +17,6 @@ using appbase::procedureArg;
 using appbase::Statement;
 using appbase::StatementRefused;
 
-// The warehouse a customer's stock is kept in: its DefStock, the code itself when blank.
-QString stockOf(sqlite3* db, const QString& customer)
-{
-    Statement st(db, "SELECT NULLIF(TRIM(DefStock), '') FROM CustomerList WHERE CustomerID = ?1");
-    st.bindText(1, customer);
-    if (st.step() && !st.nullColumn(0))
-        return st.textColumn(0);
-    return customer;
-}
-
 // exec st_GenerateShopMove number, receiving DM1, giving DM2, date, operator, '0': writes the move
 // with one line per product, colour and size the giving party holds on the date, priced at the
 // product's first sales price. Refused when the number exists or nothing is in stock.
@@ -48,7 +38,7 @@ void generateShopMove(tsql::ProcedureCall& call)
         if (exists.step())
             throw StatementRefused(QStringLiteral("%1: %2 exists").arg(procedure, number));
     }
-    appstock::VariantSums stock = appstock::book(db, appstock::StockScope{stockOf(db, giving), {}, {}}, day);
+    appstock::VariantSums stock = appstock::book(db, appstock::StockScope{appstock::stockOf(db, giving), {}, {}}, day);
     std::erase_if(stock, [](const auto& entry) { return entry.second <= 0; });
     if (stock.empty())
         throw StatementRefused(QStringLiteral("%1: %2 holds no stock on %3").arg(procedure, giving, day));

@@ -88,22 +88,9 @@ QToolButton* button(kv::Form* form, const char16_t* name) { return kv::widgetByN
 QLineEdit* stateLine(kv::Form* form) { return kv::widgetByName<QLineEdit>(form, u"CxEditStatus"); }
 QColor stateColour(kv::Form* form) { return stateLine(form)->palette().color(QPalette::Text); }
 
-// Chooses the item of that caption in the choice dialog and presses its OK.
-void answerChoice(kv::DialogScript& dialogs, const QString& caption)
-{
-    dialogs.onModal(QStringLiteral("ChoiseType"), [caption](QWidget* dlg) {
-        for (QRadioButton* r : dlg->findChildren<QRadioButton*>())
-            if (r->text() == caption)
-                r->click();
-        kv::clickButton(dlg, u"RzBitBtn1");
-    });
-}
+void answerChoice(kv::DialogScript& dialogs, const QString& caption) { kvtest::answerChoiceType(dialogs, caption); }
 
-void pickCustomer(kv::DialogScript& dialogs, const QString& code)
-{
-    dialogs.onModal(QStringLiteral("TCustomerSel"),
-                    [code](QWidget* dlg) { kvtest::choosePickerRow(dlg, QStringLiteral("CustomerID"), code); });
-}
+void pickCustomer(kv::DialogScript& dialogs, const QString& code) { kvtest::pickCustomerRow(dialogs, code); }
 
 // A new transfer of type 01 from S9971 (same area) to S9972.
 void newTransfer(kvtest::ClientSession& session, kv::Form* form)

@@ -228,3 +228,28 @@ TEST(MusterFreight, EachLineIsPricedByItsOwnProductAndTheJournalCarriesThePrices
                                      "where DJGL = 'THCK997199990'")),
               (QStringList{QStringLiteral("8|576|639.99"), QStringLiteral("8|480|600")}));
 }
+
+// Without a transit warehouse the execution sends one delivery from the sending shop to the receiving
+// one and makes no return bill; the acceptance books the receiving shop.
+TEST(MusterFreight, WithoutATransitWarehouseOneDeliveryGoesFromShopToShop)
+{
+    DemoServer fixture;
+    auto& c = *fixture.connection;
+    ASSERT_TRUE(run(c, QStringLiteral("UPDATE TransferManagement SET DM3 = '' WHERE DJBH = 'THCK997100002'")));
+    const Books before = books(c);
+    Call call{QStringLiteral("THCK997100002")};
+    call.transit = QStringLiteral("/") + today();
+    ASSERT_TRUE(musterFreight(c, call));
+    EXPECT_EQ(document(c, "PeihuoRetList", QStringLiteral("THCK997100002")), QStringList{});
+    EXPECT_EQ(
+        document(c, "PeihuoStoList", QStringLiteral("THCK997100002")),
+        QStringList{
+            QStringLiteral("CK9972|CK9971|OutPrice1|0.8|1|%1|0||4|640|1|01|M|4|160|0.8|640|200|800").arg(today())});
+    EXPECT_EQ(books(c), (Books{before.sender - 4, before.transit, before.receiver}));
+    ASSERT_TRUE(musterFreight(c, call));
+    EXPECT_EQ(books(c), (Books{before.sender - 4, before.transit, before.receiver}));
+    Call accepting = call;
+    accepting.receiver = QStringLiteral("CK9972/UPDATE");
+    ASSERT_TRUE(musterFreight(c, accepting));
+    EXPECT_EQ(books(c), (Books{before.sender - 4, before.transit, before.receiver + 4}));
+}

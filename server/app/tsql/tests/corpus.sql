@@ -1164,3 +1164,27 @@ Update PromotionRegular Set Checked='1', Checker='系统管理员',CheckTime='20
 GO
 Select * from PromotionRegular where DJMC like '%T恤%'  order by ZDRQ DESC,DJBH DESC 
 GO
+-- TAllocate: list, lines, check and re-check, execution and acceptance, delete, the courier details' warehouse
+select * from TransferManagement where  djrq >='2026-03-01' order by DJRQ DESC,DJBH DESC
+GO
+select DJBH,MXBH,SPXH,ProductID,SpProperty1,SpProperty2,SL,SL1,SL2,SL3,DJ,ZK,JE,BZJ,VIP,BZJE,LQJE,BCJE,REMARK,CXCL,YYY1,YYY2,YYY3,YYY4,Spare1,Spare2,Spare3,Spare4,Spare5,Spare6,Spare7,Spare8,Spare9,Spare10 from  TransferManagementMX  where djbh='THS998100001'
+GO
+update transferManagement set checked='1', checker='系统管理员',checkTime='2026-03-01' where djbh='THS998100001'
+GO
+update transferManagement set Spare1='1', Spare2='系统管理员',Spare10='2026-03-01' where djbh='THS998100001'
+GO
+ EXEC St_MusterFreightEx 'THS998100002','S9982','S9981','系统管理员','★由调拨出货商店调入调拨收货商店★到货天数:2天','自取','00-0000031','','2026-03-01','Executed'
+GO
+ EXEC St_MusterFreightEx 'THS998100002','S9982','S9981','系统管理员','','','','','2026-03-01','Acception'
+GO
+Delete TransferManagementMX Where DJBH='THS998100001' Delete TransferManagement Where DJBH='THS998100001'
+GO
+SELECT A.*, B.Arrivaldays FROM StorageList A  Left join ( SELECT * FROM StorageListMX WHERE   EXISTS(SELECT 1 FROM Customerlist where CustomerID='S9982'  AND StorageListMX.StorageID=Customerlist.DefStock )   AND EXISTS(SELECT 1 FROM Customerlist where CustomerID='S9981'  AND StorageListMX.MoveCKDM=Customerlist.DefStock ) ) B ON A.StorageID=B.StorageID  WHERE EXISTS(SELECT 1 FROM Customerlist where CustomerID='S9982'  AND A.StorageID=Customerlist.DefStock ) 
+GO
+select spdm from SpGuige1 where spdm='H99801' and ggdm='01'
+GO
+-- TAllocateSearch: the shop allocation's search and the hand-back
+ select Distinct	A.* from TransferManagement A left join  TransferManagementMX B ON A.DJBH=B.DJBH where ( EXISTS(SELECT CKDM FROM UserListMX WHERE ULDM ='ADMIN' AND CKDM=DM2)  OR  EXISTS(SELECT CKDM FROM UserListMX WHERE ULDM ='ADMIN' AND CKDM=DM1) OR NOT EXISTS(SELECT CKDM FROM UserListMX  WHERE ULDM ='ADMIN' ))  and A.djbh='TH''1'  and djrq>='2026-03-01' and djrq<='2026-03-31'   and Executed=1  and  (Checked=0 or Checked is null) and A.SGDH like '%01-0%'  and  ProductID in ('H99801')  and  DM1 in ('S9981')  and A.DJGL like '%TA%'  and  DM2 in ('S9982')  order by A.DJRQ DESC,A.DJBH DESC
+GO
+select * from TransferManagement where  djbh in ('THS998100003','THS998100004') Order by DJBH
+GO

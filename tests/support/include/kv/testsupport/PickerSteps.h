@@ -4,6 +4,10 @@
 
 class QWidget;
 
+namespace kv {
+class DialogScript;
+}
+
 namespace kvtest {
 
 // Double-clicks the listed row whose codeField is code in the picker, as the operator ticks it;
@@ -13,5 +17,11 @@ bool doubleClickPickerRow(QWidget* picker, const QString& codeField, const QStri
 // Double-clicks the row whose codeField is code in the picker dlg and clicks its OK (a failure when
 // the picker does not show it), once the picker has listed its rows.
 void choosePickerRow(QWidget* dlg, const QString& codeField, const QString& code);
+
+// Answers the next dealer/shop picker (TCustomerSel) with the row of that CustomerID.
+void pickCustomerRow(kv::DialogScript& dialogs, const QString& code);
+
+// Answers the next choice dialog (ChoiseType) by clicking the item of that caption and its OK.
+void answerChoiceType(kv::DialogScript& dialogs, const QString& caption);
 
 } // namespace kvtest

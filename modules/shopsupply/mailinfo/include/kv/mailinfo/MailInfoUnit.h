@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <QString>
 
 #include "kv/rtl/Form.h"
@@ -71,3 +73,26 @@ private:
     // A check that failed: the message and the focus on the edit.
     void refuse(const QString& text, QWidget* focus);
 };
+
+// What an execution hands the courier details: the receiving warehouse's table and row, the
+// arrival days (empty: none), the number, the transfer and delivery types and the text's beginning.
+struct TMailRequest {
+    kv::DataSet* storage = nullptr;
+    QString receiverStorageID;
+    QString arrivalDays;
+    QString transferNo;
+    QString transferType;
+    QString deliveryType;
+    QString deliveryInfo;
+};
+
+// What the courier details answer on OK, each trimmed.
+struct TMailAnswer {
+    QString info;         // the delivery information text
+    QString deliveryType; // the delivery type's text
+    QString manual;       // the manual number
+    QString courier;      // the courier, waybill, flight or truck number
+};
+
+// The dialog filled from the request and shown modally; its answer on OK, none on cancel.
+std::optional<TMailAnswer> AskMailInfo(const TMailRequest& request);

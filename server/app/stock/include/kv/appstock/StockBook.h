@@ -55,6 +55,11 @@ VariantSums usable(sqlite3* db, const StockScope& scope, UsableRule rule, bool v
 // The server's date, "yyyy-mm-dd".
 QString serverDay(sqlite3* db);
 
+// The warehouse a customer's stock is kept in: its DefStock, the code itself when blank.
+QString stockOf(sqlite3* db, const QString& customer);
+// The warehouse a party code names: the code when it is a StorageID, else the customer's stockOf.
+QString warehouseOf(sqlite3* db, const QString& code);
+
 double sumOf(const VariantSums& sums); // over all variants
 
 } // namespace appstock

@@ -1,0 +1,177 @@
+#pragma once
+
+#include <QString>
+
+#include "kv/framework/document/DocumentKind.h"
+#include "kv/rtl/Form.h"
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QSpinBox;
+class QTabWidget;
+class QToolButton;
+class QWidget;
+
+namespace kv {
+class ButtonEdit;
+class DataGrid;
+class DataSet;
+class DBButtonEdit;
+class DBEdit;
+class DBSumList;
+class DockPanel;
+class SpeechVoice;
+class ToolBar;
+} // namespace kv
+
+// What the allocation documents differ in beyond their kind.
+struct TAllocateValues : kv::DocumentKind {
+    QString receivingLabel = QStringLiteral("调入方");
+    QString sendingLabel = QStringLiteral("调出方");
+};
+
+// The base of the allocation document forms: document list, toolbar, header, lines, the entry, scan
+// and state pages and the search panel; the cached tables, the edit state, the header's date and
+// channel pickers, line deletes, the product picture, the list's sorting, the barcode switch with
+// its voices and the header totals. It loads, saves and changes no document: the descendants do.
+// Not registered.
+class TAllocateBase : public kv::Form {
+    Q_OBJECT
+public:
+    explicit TAllocateBase(TAllocateValues values);
+    ~TAllocateBase() override;
+
+    const TAllocateValues& values() const { return m_values; }
+
+    kv::ToolBar* ToolBar1 = nullptr;
+    QToolButton* btnSave = nullptr;
+    QToolButton* btnNew = nullptr;
+    QToolButton* btnEdit = nullptr;
+    QToolButton* BtnCancel = nullptr;
+    QToolButton* btnDelete = nullptr;
+    QToolButton* ToolButton1 = nullptr; // 验收 (re-captioned by the descendants)
+    QToolButton* ToolButton5 = nullptr; // 复审, hidden
+    QToolButton* ToolButton3 = nullptr; // 执行
+    QToolButton* ToolButton4 = nullptr; // 验收_1, hidden
+    QToolButton* ToolButton2 = nullptr; // 终止
+    QToolButton* btnLocate = nullptr;
+    QToolButton* ToolButton6 = nullptr; // 查找
+    QToolButton* BtnPrint = nullptr;
+    QToolButton* btnPre = nullptr;
+    QToolButton* btnrefresh = nullptr;
+    QToolButton* btnClose = nullptr;
+
+    kv::DataGrid* DBGridEh1 = nullptr;           // the document list
+    kv::DataGrid* cxGrid1DBTableView1 = nullptr; // the lines
+    QMenu* PopupMenu2 = nullptr;
+    QAction* MenuItem1 = nullptr; // 显示商品图片
+
+    kv::DBEdit* RZ1 = nullptr;
+    kv::DBButtonEdit* Rz2 = nullptr;
+    kv::DBEdit* RZ3 = nullptr;
+    kv::DBButtonEdit* RZ11 = nullptr;
+    kv::DBButtonEdit* RZ12 = nullptr;
+    kv::DBButtonEdit* RZ13 = nullptr;
+
+    QToolButton* btnDeldelta = nullptr;
+    QToolButton* btndelMain = nullptr;
+    QToolButton* btnCopy = nullptr;
+    QToolButton* btnplaster = nullptr;
+    QToolButton* btnexpand = nullptr;
+    QToolButton* RzMenuButton1 = nullptr;
+    QAction* N1 = nullptr; // 标准格式
+    QAction* N2 = nullptr; // 扩展格式
+    QAction* N3 = nullptr; // 打印设置
+    QAction* N4 = nullptr; // 标准打印
+
+    QTabWidget* RzPageControl2 = nullptr; // entry, scan and state pages
+    QWidget* TBSMXInput = nullptr;        // 明细输入
+    QWidget* TBSBarcodeInput = nullptr;   // 条码输入
+    QWidget* TBSStatusInfo = nullptr;     // 状态信息
+    kv::ButtonEdit* cxButtonEdit1 = nullptr;
+    QLineEdit* cxTextEdit1 = nullptr;
+    kv::ButtonEdit* cxButtonEdit2 = nullptr;
+    QLineEdit* cxTextEdit2 = nullptr;
+    QLineEdit* cxTextEdit3 = nullptr;
+    QLineEdit* cxTextEdit4 = nullptr;
+    QLineEdit* cxTextEdit5 = nullptr;
+    QLineEdit* cxTextEdit6 = nullptr;
+    QLineEdit* cxTextEdit7 = nullptr;
+    QToolButton* RzBitBtn4 = nullptr;
+    QCheckBox* CheckBox3 = nullptr;
+    QLineEdit* edttm = nullptr;
+    QCheckBox* Chksl = nullptr;
+    QSpinBox* edtsl = nullptr;
+    QComboBox* cbVoices = nullptr;
+    QCheckBox* CheckBox1 = nullptr; // 正确语音
+    QCheckBox* CheckBox2 = nullptr; // 错误语音
+    QLabel* cxLabel6 = nullptr;     // 状态
+    QWidget* StateFlags = nullptr;  // the read-only flag boxes
+
+    kv::DockPanel* dxDockPanel2 = nullptr;
+    QDateEdit* dateBegin = nullptr;
+    QDateEdit* dateEnd = nullptr;
+    QLineEdit* teDjbh = nullptr;
+    kv::ButtonEdit* beShop = nullptr;
+    kv::ButtonEdit* bePHF = nullptr;
+    QComboBox* cbCheck = nullptr;
+    QComboBox* cbExecute = nullptr;
+    QComboBox* cbPrint = nullptr;
+    QComboBox* cbStop = nullptr;
+    QToolButton* btnFindDJ = nullptr;
+    QToolButton* RzBitBtn2 = nullptr; // 退出
+
+    kv::DataSet* CDS_main = nullptr;
+    kv::DataSet* CDS_Delta = nullptr;
+    kv::DataSet* Route = nullptr;
+    kv::DataSet* SpList = nullptr;
+    kv::DataSet* guige1 = nullptr;
+    kv::DataSet* guige2 = nullptr;
+    kv::DataSet* BarCode = nullptr;
+    kv::DataSet* CustomerList = nullptr;
+    kv::DataSet* TransferType = nullptr;
+    kv::DataSet* DX_SPImage = nullptr;
+    kv::DBSumList* DBSumList1 = nullptr;
+    kv::SpeechVoice* SpVoice = nullptr;
+
+    // The window as the header's state wants it: browsing locks the header and shows the state page,
+    // editing locks the list and shows the entry pages.
+    void SetEditControlsState();
+
+    void Rz2ButtonClick();
+    void RZ11ButtonClick();
+    void btnDeldeltaClick();
+    void btndelMainClick();
+    void MenuItem1Click();
+    void btnLocateClick();
+    void RzBitBtn2Click();
+    virtual void btnFindDJClick();
+    void DBGridEh1TitleClick(const QString& field);
+    void CheckBox3Click();
+    void cbVoicesChange();
+    virtual void btnCloseClick();
+
+protected:
+    void doShow() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void speakError();
+    void speakCorrect();
+
+private:
+    TAllocateValues m_values;
+
+    void buildLayout();
+    void buildEntryPages();
+    void buildSearchPanel();
+    void loadCacheTables();
+};
+
+// The module's operator name and spoken texts, kept by the window created last.
+extern QString AllocateUserName;
+extern QString AllocateErrorText;
+extern QString AllocateCorrectText;

@@ -1,0 +1,4 @@
+-- The shop allocations (TH) keep their documents in TransferManagement and TransferManagementMX (shop
+-- supply area): the sending shop DM1 and the receiving shop DM2 are CustomerIDs, their stock is their
+-- DefStock, and DM3 stays blank. St_MusterFreightEx sends and accepts them; they need no tables of
+-- their own.
