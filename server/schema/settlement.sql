@@ -46,7 +46,7 @@ CREATE TABLE YewuJiesuanList (
 
 CREATE TABLE YewuJiesuanListMX (
     DJBH    VARCHAR(30)  COLLATE KV NOT NULL,
-    MXBH    INT NOT NULL,
+    MXBH    INT,
     YWDH    VARCHAR(30)  COLLATE KV,
     DJMC    VARCHAR(30)  COLLATE KV,
     DJRQ    DATETIME,
@@ -112,7 +112,7 @@ CREATE TABLE JinhuoJiesuanList (
 
 CREATE TABLE JinhuoJiesuanListMX (
     DJBH    VARCHAR(30)  COLLATE KV NOT NULL,
-    MXBH    INT NOT NULL,
+    MXBH    INT,
     YWDH    VARCHAR(30)  COLLATE KV,
     DJMC    VARCHAR(30)  COLLATE KV,
     DJRQ    DATETIME,
@@ -241,7 +241,7 @@ CREATE TABLE OtherSubjectsFeeList (
 );
 CREATE TABLE OtherSubjectsFeeListMX (
     DJBH    VARCHAR(30)  COLLATE KV NOT NULL,
-    MXBH    INT NOT NULL,
+    MXBH    INT,
     CIDM    VARCHAR(6)   COLLATE KV,
     CIMC    VARCHAR(30)  COLLATE KV,
     JE      DECIMAL(18,2),
@@ -282,7 +282,7 @@ CREATE TABLE YewuJiesuanList_Pre (
 );
 CREATE TABLE YewuJiesuanList_PreMX (
     DJBH        VARCHAR(30)  COLLATE KV NOT NULL,
-    MXBH        INT NOT NULL,
+    MXBH        INT,
     YWDH        VARCHAR(30)  COLLATE KV,
     DJMC        VARCHAR(30)  COLLATE KV,
     DJRQ        DATETIME,
