@@ -38,6 +38,7 @@
 #include "kv/widgets/DataGrid.h"
 #include "kv/widgets/ToolBar.h"
 
+#include "BillSteps.h"
 #include "SelDetail.h"
 
 namespace {
@@ -381,10 +382,7 @@ void TBalanceBase::doShow()
 void TBalanceBase::loadList()
 {
     ShowWaitMessage(QStringLiteral("请稍等"));
-    const int days = Information->isActive() ? Information->fieldByName(u"BillCount").asInteger() : 0;
-    const QString from = ShortDateText(GetServerDate().addDays(-days));
-    const QString condition = days != 0 ? QStringLiteral(" djrq >=") + quotedSql(from)
-                                        : QStringLiteral(" djrq >=") + quotedSql(from) + QLatin1Char(' ');
+    const QString condition = settlement::billCountCondition(*Information);
     CDS_Delta->close();
     m_lineLoad.forget();
     const bool loaded = GetBasalADOData(*CDS_main, m_bill.kind.headerTable, QStringLiteral("DJBH"), condition, 0);
@@ -600,13 +598,7 @@ void TBalanceBase::btnSaveClick()
     });
 }
 
-bool TBalanceBase::refusedAsChecked(const QString& table)
-{
-    if (!CallCheckOperationState(number(), QStringLiteral("Checked"), table))
-        return false;
-    errorBox(QStringLiteral("该单据已审核，操作取消！"));
-    return true;
-}
+bool TBalanceBase::refusedAsChecked(const QString& table) { return settlement::refusedAsChecked(number(), table); }
 
 void TBalanceBase::btnEditClick()
 {
@@ -646,25 +638,14 @@ void TBalanceBase::btnDeleteClick()
                        kv::MessageKind::Confirmation)
         != kv::mrYes)
         return;
-    ShowWaitMessage(QStringLiteral("请稍等"));
-    bool deleted = false;
     try {
-        deleted = CallUpDateTableSTR(m_bill.deleteStatement.arg(quotedSql(number())), QStringLiteral("0"));
+        if (settlement::deleteBill(*CDS_main, *CDS_Delta, m_bill.deleteStatement.arg(quotedSql(number())))) {
+            m_lineLoad.forget();
+            CDS_mainAfterScroll();
+        }
     } catch (const std::exception&) {
-        ShowWaitMessage(QString());
         errorBox(ConnectionError);
         throw kv::EAbort();
-    }
-    ShowWaitMessage(QString());
-    if (deleted) {
-        const kv::Bookmark row = CDS_main->bookmark();
-        CDS_Delta->close();
-        m_lineLoad.forget();
-        CDS_main->deleteRecord();
-        CDS_main->acceptChanges({row});
-        CDS_mainAfterScroll();
-    } else {
-        kv::showMessage(QStringLiteral("可能由于系统繁忙，删除失败，请重新删除"));
     }
     refreshControls();
 }
@@ -681,22 +662,7 @@ void TBalanceBase::btnCheckClick()
             refreshControls();
             return;
         }
-        const QString today = ShortDateText(GetServerDate());
-        const QString sql = QStringLiteral("Update ") + m_bill.checkStateTable
-                            + QStringLiteral(" Set Checked='1', Checker=") + quotedSql(UserName)
-                            + QStringLiteral(",CheckTime=") + quotedSql(today) + QStringLiteral(" Where DJBH=")
-                            + quotedSql(number());
-        if (CallUpDateTableSTR(sql, QStringLiteral("0"))) {
-            const kv::Bookmark row = CDS_main->bookmark();
-            CDS_main->edit();
-            CDS_main->fieldByName(u"Checked").setString(QStringLiteral("1"));
-            CDS_main->fieldByName(u"Checker").setString(UserName);
-            CDS_main->fieldByName(u"CheckTime").setString(today);
-            CDS_main->post();
-            CDS_main->acceptChanges({row});
-        } else {
-            kv::showMessage(QStringLiteral("可能由于系统繁忙，审核失败，请重新审核"));
-        }
+        settlement::checkBill(*CDS_main, m_bill.checkStateTable, UserName);
     } catch (const kv::EAbort&) {
         throw;
     } catch (const std::exception&) {

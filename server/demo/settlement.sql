@@ -80,7 +80,11 @@ INSERT OR IGNORE INTO ModuleGroup (ModuleID, Name, Mop, MKLB) VALUES
 
 INSERT INTO ModuleFunctions (FunctionsID, FunctionsName, ModuleID, DllName, FormName, FormClassName, OrderNo, MKLB) VALUES
     ('012-001', '进货结算单', '800', 'SettlementModule.dll', 'StockBalance', 'TStockBalance', 1, '1'),
-    ('012-002', '销售结算单', '800', 'SettlementModule.dll', 'OperationBalance', 'TOperationBalance', 2, '1');
+    ('012-002', '销售结算单', '800', 'SettlementModule.dll', 'OperationBalance', 'TOperationBalance', 2, '1'),
+    ('012-003', '财务其他科目费用单', '800', 'SettlementModule.dll', 'OtherSubjectsFeeList', 'TOtherSubjectsFeeList', 3, '1'),
+    ('012-004', 'POS销售预结算单', '800', 'SettlementModule.dll', 'frmPosSalePreJieSuan', 'TfrmPosSalePreJieSuan', 4, '1'),
+    ('012-005', '代理商预结算单', '800', 'SettlementModule.dll', 'frmDLSSalePreJieSuan', 'TfrmDLSSalePreJieSuan', 5, '1'),
+    ('012-006', '结算方式属性设置', '800', 'SettlementModule.dll', 'frmJieSuanWaySet', 'TfrmJieSuanWaySet', 6, '1');
 
 INSERT INTO ModuleFunctionsItems (FunctionsID, FunctionsItemID, FunctionsItemsName, ItemPositionCode, MKLB)
 SELECT f.FunctionsID, f.FunctionsID || '-' || i.code, i.name, i.code, '1'
