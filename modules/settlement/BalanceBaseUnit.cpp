@@ -54,6 +54,13 @@ void hint(const QString& text)
 // Amounts are compared in cents, as the columns keep them.
 qint64 cents(double amount) { return qRound64(amount * 100.0); }
 
+// The party label of a sales party kind ("0" agent, "1" shop, "2" wholesaler).
+QString partyLabelOf(int kind)
+{
+    static const char* const labels[] = {"代理商", "商    店", "批发商"};
+    return QString::fromUtf8(labels[qBound(0, kind, 2)]);
+}
+
 const struct {
     const char* name;
     const char* caption;
@@ -326,11 +333,10 @@ void TBalanceBase::fieldChanged(const QString& field)
     } else if (field == QLatin1String("ACTUALAMT")) {
         CDS_main->fieldByName(u"PREAMT").setFloat(value("ACTUALAMT") - value("SHOULDAMT"));
     } else if (field == QLatin1String("JSLX")) {
-        const int kind = CDS_main->fieldByName(u"JSLX").asString().trimmed().toInt();
-        static const char* const labels[] = {"代理商", "商    店", "批发商"};
-        lblParty->setText(QString::fromUtf8(labels[qBound(0, kind, 2)]));
+        const int kind = qBound(0, CDS_main->fieldByName(u"JSLX").asString().trimmed().toInt(), 2);
+        lblParty->setText(partyLabelOf(kind));
         if (cbJSLX != nullptr)
-            cbJSLX->setCurrentIndex(qBound(0, kind, 2));
+            cbJSLX->setCurrentIndex(kind);
     } else if (field == QLatin1String("DM1")) {
         deleteAllLines();
     }
@@ -360,8 +366,12 @@ void TBalanceBase::SetControlState()
     for (QAction* action : DBGridEh2->actions())
         action->setEnabled(editing);
     DBGridEh2->setReadOnly(!editing);
-    if (cbJSLX != nullptr && CDS_main->isActive() && !CDS_main->isEmpty())
-        cbJSLX->setCurrentIndex(qBound(0, CDS_main->fieldByName(u"JSLX").asString().trimmed().toInt(), 2));
+    // The kind and the party label show the current bill's kind.
+    if (cbJSLX != nullptr && CDS_main->isActive() && !CDS_main->isEmpty()) {
+        const int kind = qBound(0, CDS_main->fieldByName(u"JSLX").asString().trimmed().toInt(), 2);
+        cbJSLX->setCurrentIndex(kind);
+        lblParty->setText(partyLabelOf(kind));
+    }
 }
 
 void TBalanceBase::refreshControls()
@@ -768,11 +778,15 @@ void TBalanceBase::printClick(bool toPrinter)
     for (const auto& [name, field] :
          {std::pair{"DJRQ1", "DJRQ"}, std::pair{"PREAMT", "PREAMT"}, std::pair{"SHOULDAMT", "SHOULDAMT"},
           std::pair{"ACTUALAMT", "ACTUALAMT"}, std::pair{"CustomerID", "DM1"}, std::pair{"CustomerName", "DM1MC"},
-          std::pair{"QDDM", "QDDM"}, std::pair{"QDMC", "QDMC"}})
+          std::pair{"QDDM", "QDDM"}, std::pair{"QDMC", "QDMC"}, std::pair{"ZDR", "ZDR"}, std::pair{"ZDRQ", "ZDRQ"}})
         print.addLookupField(QString::fromLatin1(name), kv::FieldType::String, 60, CDS_main, QStringLiteral("DJBH"),
                              QStringLiteral("DJBH"), QString::fromLatin1(field));
-    print.addLookupField(QStringLiteral("DM1MC"), kv::FieldType::String, 60, StorageList, QStringLiteral("DM1"),
-                         QStringLiteral("StorageID"), QStringLiteral("StorageName"));
+    if (m_bill.linesNamedByParty)
+        print.addLookupField(QStringLiteral("DM1MC"), kv::FieldType::String, 60, Party, QStringLiteral("DM1"),
+                             m_bill.partyKey, m_bill.partyName);
+    else
+        print.addLookupField(QStringLiteral("DM1MC"), kv::FieldType::String, 60, StorageList, QStringLiteral("DM1"),
+                             QStringLiteral("StorageID"), QStringLiteral("StorageName"));
     print.open(kv::decodeRecordSet(file.readAll(), scratch));
     kv::report::Report report;
     report.loadTemplate(kv::programFile(QStringLiteral("report/") + m_bill.printTitle + QStringLiteral(".rtm")));

@@ -44,6 +44,7 @@ struct TBalanceKind {
     QString reverseUnsettled; // Rvalue "2" of a reverse
     QString printTitle;       // report/<title>.rtm
     QString printFile;        // the scratch file of the lines in the program folder
+    bool linesNamedByParty = false; // the lines' DM1 names a party of the party table, not a warehouse
 };
 
 // The base of the settlement bills: the bill list, the toolbar by captions with its state table and

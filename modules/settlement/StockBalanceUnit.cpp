@@ -53,6 +53,7 @@ TBalanceKind purchaseBill()
     b.reverseUnsettled = QStringLiteral("此单据未结算，亲刷新后重试！");
     b.printTitle = QStringLiteral("进货结算单");
     b.printFile = QStringLiteral("JinhuoJiesuanList_print");
+    b.linesNamedByParty = true;
     return b;
 }
 

@@ -3,12 +3,18 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
+#include <QFile>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "kv/data/DataSet.h"
 #include "kv/rtl/Form.h"
 #include "kv/rtltest/DialogScript.h"
+#include "kv/report/Report.h"
+#include "kv/rtlcore/ProgramDir.h"
 #include "kv/testsupport/FormSteps.h"
+#include "kv/testsupport/PdfText.h"
 #include "kv/testsupport/MoveWhileWaiting.h"
 #include "kv/widgets/ButtonEdit.h"
 #include "kv/widgets/DataGrid.h"
@@ -102,6 +108,18 @@ TEST(SalesSettlement, ANewBillStartsWithThePlaceholderPartyAndAgentKind)
     s.client.dialogs().answer(kv::mrOk, u8("请选择代理商！"));
     clickCaption(s.form, u8("选择单据明细"));
     EXPECT_EQ(s.client.dialogs().lastText(), u8("请选择代理商！"));
+}
+
+// Each toolbar button shows only with its rights item; 关闭 needs none.
+TEST(SalesSettlement, RightsHideTheButtonsTheOperatorDoesNotHold)
+{
+    SalesSession s(shopOperator({QStringLiteral("012-002-002"), QStringLiteral("012-002-007"),
+                                 QStringLiteral("012-002-013")}));
+    for (const char* shown : {"btnNew", "btnSettle", "btnRefresh", "btnClose"})
+        EXPECT_TRUE(visible(s.form, QString::fromLatin1(shown))) << shown;
+    for (const char* hidden : {"btnSave", "btnEdit", "btnCancel", "btnDelete", "btnCheck", "btnReverse", "btnLocate",
+                               "btnFind", "btnPrint", "btnPreview"})
+        EXPECT_FALSE(visible(s.form, QString::fromLatin1(hidden))) << hidden;
 }
 
 // The save's refusals in their order, each leaving the bill in edit and sending nothing.
@@ -288,6 +306,23 @@ TEST(SalesSettlement, ASecondPressWhileTheSettlementRunsSendsNothing)
     EXPECT_TRUE(pressed);
     EXPECT_EQ(s.sentSettlements().size(), 1);
     EXPECT_EQ(s.header("JiZhang"), QStringLiteral("1"));
+}
+
+// The print reads the lines saved beside the program with the header's fields and prints without a
+// dialog.
+TEST(SalesSettlement, APrintShowsTheLinesWithTheHeadersAmounts)
+{
+    SalesSession s;
+    QTemporaryDir out;
+    const QString pdf = out.filePath(QStringLiteral("printed.pdf"));
+    kv::report::setPrintRedirection(pdf);
+    const auto restore = qScopeGuard([] { kv::report::setPrintRedirection(QString()); });
+    s.select(QStringLiteral("JS00002"));
+    clickCaption(s.form, u8("打印"));
+    const QString text = kvtest::pdfText(pdf);
+    for (const char* shown : {"销售结算单", "JS00002", "QSJS00002", "杭州代理商", "600", "200"})
+        EXPECT_TRUE(text.contains(u8(shown))) << shown << " missing in " << text.toStdString();
+    EXPECT_TRUE(QFile::exists(kv::programFile(u"YewuJiesuanList_print")));
 }
 
 } // namespace

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <ostream>
-
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
@@ -19,9 +17,8 @@
 #include "kv/rtltest/DialogScript.h"
 #include "kv/testsupport/ClientSession.h"
 #include "kv/testsupport/FormSteps.h"
+#include "kv/testsupport/Print.h"
 #include "kv/widgets/DataGrid.h"
-
-inline void PrintTo(const QString& text, std::ostream* os) { *os << text.toStdString(); }
 
 // One window of the settlement module opened on a fresh demo server; closed at the end, whatever it
 // still asks then answered Yes.

@@ -1,13 +1,10 @@
-#include <ostream>
-
 #include <gtest/gtest.h>
 
 #include <QStringList>
 
 #include "kv/remote/RemoteConnection.h"
+#include "kv/testsupport/Print.h"
 #include "kv/testsupport/TestServer.h"
-
-inline void PrintTo(const QString& text, std::ostream* os) { *os << text.toStdString(); }
 
 namespace {
 
