@@ -75,18 +75,13 @@ const struct {
 
 } // namespace
 
-TBalanceBase::TBalanceBase(const TBalanceKind& bill) : m_bill(bill)
+TBalanceBase::TBalanceBase(const TBalanceKind& bill)
+    : TSettlementBill(bill.kind.formName, bill.kind.caption, bill.kind.linesTable), m_bill(bill)
 {
     for (const auto& t : kTools)
         if (t.item != nullptr)
             m_bill.kind.addRights({{t.name, t.item}});
-    setObjectName(m_bill.kind.formName);
-    setCaption(m_bill.kind.caption);
-    setFormStyle(kv::FormStyle::MdiChild);
-    setWindowState(Qt::WindowMaximized);
     const auto set = [this](const char* name) { return new kv::DataSet(QString::fromLatin1(name), this); };
-    CDS_main = set("CDS_main");
-    CDS_Delta = set("CDS_Delta");
     qryPro = set("qryPro");
     Route = set("Route");
     StorageList = set("StorageList");
@@ -96,17 +91,12 @@ TBalanceBase::TBalanceBase(const TBalanceKind& bill) : m_bill(bill)
     LoadCacheTable(*StorageList, QStringLiteral("StorageList"), QStringLiteral("StorageList内存表加载"));
     LoadCacheTable(*Party, m_bill.partyTable, m_bill.partyTable + QStringLiteral("内存表加载"));
     LoadCacheTable(*Information, QStringLiteral("Information"), QStringLiteral("Information内存表加载"));
-    if (kv::MainWindow* main = kv::mainWindow()) {
-        UserName = main->UserName.trimmed();
-        ChannelCode = main->ChannelCode.trimmed();
-    }
     CDS_main->addLookupField(QStringLiteral("QDMC"), kv::FieldType::String, 50, Route, QStringLiteral("QDDM"),
                              QStringLiteral("QDDM"), QStringLiteral("QDMC"));
     CDS_main->addLookupField(QStringLiteral("DM1MC"), kv::FieldType::String, 60, Party, QStringLiteral("DM1"),
                              m_bill.partyKey, m_bill.partyName);
     CDS_Delta->addLookupField(QStringLiteral("DM1MC"), kv::FieldType::String, 60, StorageList, QStringLiteral("DM1"),
                               QStringLiteral("StorageID"), QStringLiteral("StorageName"));
-    CDS_main->setAfterScroll([this](kv::DataSet&) { kv::guard([this] { CDS_mainAfterScroll(); }); });
     CDS_main->setAfterOpen([this](kv::DataSet& s) {
         for (const char* field : {"PREAMT", "SHOULDAMT", "ACTUALAMT", "JSLX", "DM1"})
             if (kv::Field f = s.findField(field); f.isValid())
@@ -120,22 +110,12 @@ TBalanceBase::~TBalanceBase() = default;
 void TBalanceBase::buildLayout()
 {
     auto* layout = new QHBoxLayout(this);
-    DBGridEh1 = new kv::DataGrid(QStringLiteral("DBGridEh1"), this);
-    DBGridEh1->setReadOnly(true);
-    DBGridEh1->setRowSelect(true);
-    DBGridEh1->setTitleButtons(true);
-    DBGridEh1->setColumnCheckBox(DBGridEh1->addColumn(QStringLiteral("Checked"), QStringLiteral("审核"), 40));
-    DBGridEh1->setColumnCheckBox(DBGridEh1->addColumn(QStringLiteral("JiZhang"), QStringLiteral("记账"), 40));
-    DBGridEh1->addColumn(QStringLiteral("DJBH"), QStringLiteral("单据编号"), 100);
-    DBGridEh1->addColumn(QStringLiteral("DJRQ"), QStringLiteral("单据日期"), 90);
-    DBGridEh1->setDataSet(CDS_main);
+    buildList({{"Checked", "审核"}, {"JiZhang", "记账"}});
     kv::connect(DBGridEh1, &kv::DataGrid::titleClick, this, [this] { CDS_mainAfterScroll(); });
     layout->addWidget(DBGridEh1, 1);
 
     auto* right = new QVBoxLayout;
     layout->addLayout(right, 3);
-    ToolBar1 = new kv::ToolBar(this);
-    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
     right->addWidget(ToolBar1);
     for (const auto& t : kTools)
         ToolBar1->addButton(QString::fromLatin1(t.name), QString::fromUtf8(t.caption));
@@ -256,7 +236,7 @@ void TBalanceBase::buildLayout()
     strip->addStretch(1);
     kv::connect(btnSel, &QToolButton::clicked, this, &TBalanceBase::btnSelClick);
     kv::connect(btnDelOne, &QToolButton::clicked, this, &TBalanceBase::deleteOneLine);
-    kv::connect(btnDelAll, &QToolButton::clicked, this, &TBalanceBase::deleteAllLines);
+    kv::connect(btnDelAll, &QToolButton::clicked, this, &TBalanceBase::deleteAllLinesClick);
 
     DBGridEh2 = new kv::DataGrid(QStringLiteral("DBGridEh2"), this);
     DBGridEh2->setFooterRowCount(1);
@@ -281,7 +261,7 @@ void TBalanceBase::buildLayout()
     DBGridEh2->setDataSet(CDS_Delta);
     DBGridEh2->setContextMenuPolicy(Qt::ActionsContextMenu);
     for (const auto& [name, caption, slot] : {std::tuple{"N1", "删除单条明细", &TBalanceBase::deleteOneLine},
-                                              std::tuple{"N2", "删除所有明细", &TBalanceBase::deleteAllLines}}) {
+                                              std::tuple{"N2", "删除所有明细", &TBalanceBase::deleteAllLinesClick}}) {
         auto* action = new QAction(QString::fromUtf8(caption), DBGridEh2);
         action->setObjectName(QString::fromLatin1(name));
         DBGridEh2->addAction(action);
@@ -303,11 +283,7 @@ bool TBalanceBase::eventFilter(QObject* watched, QEvent* event)
     return kv::Form::eventFilter(watched, event);
 }
 
-QString TBalanceBase::number() const { return CDS_main->fieldByName(u"DJBH").asString().trimmed(); }
-
 QString TBalanceBase::partyCaption() const { return lblParty->text(); }
-
-bool TBalanceBase::hasLines() const { return CDS_Delta->isActive() && !CDS_Delta->isEmpty(); }
 
 template <typename Body>
 void TBalanceBase::busyRun(Body body)
@@ -405,17 +381,7 @@ void TBalanceBase::loadList()
     refreshControls();
 }
 
-void TBalanceBase::loadLines(const QString& bill)
-{
-    const kv::LineLoad::Ticket ticket = m_lineLoad.begin();
-    kv::DataSet lines;
-    OpenServerQuery(m_bill.linesSql + quotedSql(bill), QString(), lines);
-    if (ticket.overtaken())
-        return;
-    CDS_Delta->close();
-    CDS_Delta->open(lines.recordSet());
-    m_lineLoad.loaded(ticket, bill);
-}
+void TBalanceBase::loadBillLines(const QString& bill) { loadLines(m_bill.linesSql + quotedSql(bill), bill); }
 
 void TBalanceBase::CDS_mainAfterScroll()
 {
@@ -423,7 +389,7 @@ void TBalanceBase::CDS_mainAfterScroll()
         return;
     ShowWaitMessage(QStringLiteral("请稍等"));
     try {
-        loadLines(number());
+        loadBillLines(number());
     } catch (const std::exception&) {
         ShowWaitMessage(QString());
         errorBox(QStringLiteral("数据加载出错！"));
@@ -440,7 +406,7 @@ void TBalanceBase::btnNewClick()
         try {
             const QString bill = CallGetOutNumber(m_bill.kind.numberPrefix);
             const QDate today = GetServerDate();
-            loadLines(QString());
+            loadBillLines(QString());
             CDS_main->append();
             CDS_main->fieldByName(u"DJBH").setString(bill);
             CDS_main->fieldByName(u"DJRQ").setString(ShortDateText(today));
@@ -506,14 +472,10 @@ void TBalanceBase::deleteOneLine()
         CDS_Delta->deleteRecord();
 }
 
-void TBalanceBase::deleteAllLines()
+void TBalanceBase::deleteAllLinesClick()
 {
-    if (!hasLines())
-        return;
-    if (CDS_Delta->isEditing())
-        CDS_Delta->cancel();
-    for (CDS_Delta->last(); !CDS_Delta->isEmpty(); CDS_Delta->last())
-        CDS_Delta->deleteRecord();
+    if (CDS_main->isEditing())
+        deleteAllLines();
 }
 
 void TBalanceBase::btnSaveClick()
@@ -587,23 +549,7 @@ void TBalanceBase::btnSaveClick()
             for (const char* flag : {"Checked", "JiZhang", "Stop", "Payment"})
                 CDS_main->fieldByName(flag).setString(QStringLiteral("0"));
         }
-        kv::SaveSteps steps;
-        steps.headerRefused = ConnectionError;
-        steps.linesRefused = ConnectionError;
-        steps.abortsOnRefusal = true;
-        steps.reloadTable = m_bill.kind.linesTable;
-        steps.number = number();
-        try {
-            kv::SaveHeaderThenLines(*CDS_main, *CDS_Delta, steps);
-        } catch (const kv::EAbort&) {
-            ToolBar1->buttonByName(QStringLiteral("btnSave"))->setEnabled(true);
-            throw;
-        } catch (const std::exception&) {
-            errorBox(ConnectionError);
-            ToolBar1->buttonByName(QStringLiteral("btnSave"))->setEnabled(true);
-            throw kv::EAbort();
-        }
-        m_lineLoad.forget();
+        saveHeaderThenLines();
         refreshControls();
     });
 }
@@ -620,24 +566,8 @@ void TBalanceBase::btnEditClick()
 
 void TBalanceBase::btnCancelClick()
 {
-    if (kv::messageBox(QStringLiteral("当前所有单据的未保存信息都将被取消，请您确认是否继续？"), QString(),
-                       kv::MessageButtons::YesNo, kv::MessageKind::Confirmation)
-        != kv::mrYes)
-        return;
-    const QString bill = number();
-    try {
-        const bool unsaved =
-            CDS_main->state() == kv::DataSetState::Insert || CDS_main->rowStatus() == kv::RowStatus::Inserted;
-        if (unsaved)
-            CallGetInNumber(m_bill.kind.numberPrefix, bill);
-        CDS_main->cancelChanges();
-        if (CDS_Delta->isActive())
-            CDS_Delta->cancelChanges();
-    } catch (const std::exception&) {
-        errorBox(ConnectionError + QStringLiteral("！"));
-        throw kv::EAbort();
-    }
-    btnRefreshClick();
+    if (cancelChanges(m_bill.kind.numberPrefix))
+        btnRefreshClick();
 }
 
 void TBalanceBase::btnDeleteClick()
@@ -745,17 +675,9 @@ void TBalanceBase::btnFindClick()
 
 void TBalanceBase::btnRefreshClick()
 {
-    QToolButton* button = ToolBar1->buttonByName(QStringLiteral("btnRefresh"));
-    button->setEnabled(false);
-    const auto enable = qScopeGuard([this, button] {
-        button->setEnabled(true);
-        if (CDS_main->isActive())
-            refreshControls();
-    });
-    const QString remembered = CDS_main->isActive() && !CDS_main->isEmpty() ? number() : QString();
-    loadList();
-    if (!remembered.isEmpty() && CDS_main->locate(QStringLiteral("DJBH"), remembered))
-        CDS_mainAfterScroll();
+    refreshKeeping(ToolBar1->buttonByName(QStringLiteral("btnRefresh")));
+    if (CDS_main->isActive())
+        refreshControls();
 }
 
 // The lines saved as a record-set file beside the program, read back as the print data with the
@@ -795,19 +717,4 @@ void TBalanceBase::printClick(bool toPrinter)
         report.print();
     else
         report.preview();
-}
-
-bool TBalanceBase::closeQuery() { return ConfirmDiscardEdits({CDS_Delta, CDS_main}); }
-
-void TBalanceBase::doClose(kv::CloseAction& action) { action = kv::CloseAction::Free; }
-
-void TBalanceBase::keyPressEvent(QKeyEvent* event)
-{
-    QToolButton* save = ToolBar1->buttonByName(QStringLiteral("btnSave"));
-    if (event->key() == Qt::Key_F2) {
-        if (save->isVisible() && save->isEnabled())
-            kv::guard([this] { btnSaveClick(); });
-        return;
-    }
-    kv::Form::keyPressEvent(event);
 }

@@ -3,8 +3,8 @@
 #include <QString>
 
 #include "kv/framework/document/DocumentKind.h"
-#include "kv/framework/document/LineLoad.h"
-#include "kv/rtl/Form.h"
+
+#include "SettlementBillUnit.h"
 
 class QComboBox;
 class QKeyEvent;
@@ -39,11 +39,11 @@ struct TBalanceKind {
     QString partyMissing;     // at save
     QString pickWithoutParty; // at picking; empty: "请选择" and the party label
     QString preCaption, shouldCaption, actualCaption;
-    QString sumMismatch;      // at save
-    QString bothZero;         // at save
-    QString reverseUnsettled; // Rvalue "2" of a reverse
-    QString printTitle;       // report/<title>.rtm
-    QString printFile;        // the scratch file of the lines in the program folder
+    QString sumMismatch;            // at save
+    QString bothZero;               // at save
+    QString reverseUnsettled;       // Rvalue "2" of a reverse
+    QString printTitle;             // report/<title>.rtm
+    QString printFile;              // the scratch file of the lines in the program folder
     bool linesNamedByParty = false; // the lines' DM1 names a party of the party table, not a warehouse
 };
 
@@ -51,21 +51,17 @@ struct TBalanceKind {
 // rights, the header groups, the lines with their buttons, and the bill's life: new with a drawn
 // number, the amount rules, source documents picked, the save checks in their order, edit, cancel,
 // delete, check, settle and reverse through ST_BILLJIESUAN, find, refresh and print. Not registered.
-class TBalanceBase : public kv::Form {
+class TBalanceBase : public TSettlementBill {
     Q_OBJECT
 public:
     explicit TBalanceBase(const TBalanceKind& bill);
     ~TBalanceBase() override;
 
-    kv::DataSet* CDS_main;  // the bill list
-    kv::DataSet* CDS_Delta; // the current bill's lines
-    kv::DataSet* qryPro;    // ST_BILLJIESUAN's answer
+    kv::DataSet* qryPro; // ST_BILLJIESUAN's answer
     kv::DataSet* Route;
     kv::DataSet* StorageList;
     kv::DataSet* Party; // CustomerList or SupplierList
     kv::DataSet* Information;
-    kv::ToolBar* ToolBar1;
-    kv::DataGrid* DBGridEh1; // the bill list
     kv::DataGrid* DBGridEh2; // the lines
     kv::DBEdit* RZ1;         // 单据编号
     kv::DBButtonEdit* RZ2;   // 单据日期
@@ -79,17 +75,14 @@ public:
     QToolButton* btnSel;    // 选择单据明细
     QToolButton* btnDelOne; // 删除单条明细
     QToolButton* btnDelAll; // 删除所有明细
-    QString UserName;
-    QString ChannelCode;
 
     const TBalanceKind& bill() const { return m_bill; }
-    QString number() const;
 
     void SetToolbarState();
     void SetControlState();
     void refreshControls();
 
-    void btnSaveClick();
+    void btnSaveClick() override;
     void btnNewClick();
     void btnEditClick();
     void btnCancelClick();
@@ -101,7 +94,7 @@ public:
     void printClick(bool toPrinter);
     void btnSelClick();
     void deleteOneLine();
-    void deleteAllLines();
+    void deleteAllLinesClick();
 
 protected:
     // The source view of the party's documents, with its picker's party caption.
@@ -114,26 +107,21 @@ protected:
     virtual QString findBill() = 0;
     // The party label's caption as the operator reads it.
     QString partyCaption() const;
-    bool hasLines() const;
 
     void doShow() override;
-    bool closeQuery() override;
-    void doClose(kv::CloseAction& action) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    void loadList() override;
+    void CDS_mainAfterScroll() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildLayout();
-    void loadList();
-    void CDS_mainAfterScroll();
-    void loadLines(const QString& bill);
+    void loadBillLines(const QString& bill);
     void fieldChanged(const QString& field);
     bool refusedAsChecked(const QString& table);
     template <typename Body>
     void busyRun(Body body);
 
     TBalanceKind m_bill;
-    kv::LineLoad m_lineLoad;
     bool m_inRule = false;
     bool m_busy = false;
 };

@@ -16,13 +16,14 @@
 #include "kv/framework/GlobalUnit.h"
 #include "kv/framework/PublicFunUnit.h"
 #include "kv/framework/PublicUnit.h"
-#include "kv/framework/SelectDateConU.h"
 #include "kv/framework/SupplierSelUnit.h"
 #include "kv/framework/WaitFormUnit.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/Guard.h"
 #include "kv/widgets/ButtonEdit.h"
 #include "kv/widgets/DataGrid.h"
+
+#include "SettlementDialogs.h"
 
 TBalanceSearch::TBalanceSearch(const TBalanceSearchKind& kind, QWidget* parent) : kv::Form(parent), m_kind(kind)
 {
@@ -67,23 +68,8 @@ TBalanceSearch::TBalanceSearch(const TBalanceSearchKind& kind, QWidget* parent) 
                 edtParty->setText(picker.Temp->fieldByName(u"CustomerID").asString().trimmed());
         }
     });
-    const auto dateEdit = [this, top](const char* name) {
-        auto* edit = new kv::ButtonEdit(this);
-        edit->setObjectName(QString::fromLatin1(name));
-        edit->setMinimumWidth(110);
-        top->addWidget(edit);
-        kv::connect(edit, &kv::ButtonEdit::buttonClicked, this, [edit] {
-            TSelectDateCon picker;
-            picker.SetDate(edit->text());
-            if (picker.showModal() == kv::mrOk)
-                edit->setText(picker.GetDate());
-        });
-        return edit;
-    };
-    top->addWidget(new QLabel(QStringLiteral("单据日期"), this));
-    dtFrom = dateEdit("dtFrom");
-    top->addWidget(new QLabel(QStringLiteral("至"), this));
-    dtTo = dateEdit("dtTo");
+    dtFrom = settlement::addDateEdit(this, top, "dtFrom", "单据日期");
+    dtTo = settlement::addDateEdit(this, top, "dtTo", "至");
 
     const auto group = [this, top](const char* title, const char* name, std::initializer_list<const char*> captions) {
         auto* box = new QGroupBox(QString::fromUtf8(title), this);
@@ -108,12 +94,8 @@ TBalanceSearch::TBalanceSearch(const TBalanceSearchKind& kind, QWidget* parent) 
     rbSettled = settles.at(0);
     rbUnsettled = settles.at(1);
     rbSettleAll = settles.at(2);
-    btnSearch = new QPushButton(QStringLiteral("检索"), this);
-    btnSearch->setObjectName(QStringLiteral("btnSearch"));
-    btnExit = new QPushButton(QStringLiteral("退出"), this);
-    btnExit->setObjectName(QStringLiteral("btnExit"));
-    top->addWidget(btnSearch);
-    top->addWidget(btnExit);
+    btnSearch = settlement::addButton(this, top, "btnSearch", "检索");
+    btnExit = settlement::addButton(this, top, "btnExit", "退出");
     top->addStretch(1);
     kv::connect(btnSearch, &QPushButton::clicked, this, &TBalanceSearch::btnSearchClick);
     kv::connect(btnExit, &QPushButton::clicked, this, [this] { setModalResult(kv::mrCancel); });

@@ -12,6 +12,8 @@
 #include "kv/rtl/Guard.h"
 #include "kv/widgets/DataGrid.h"
 
+#include "SettlementDialogs.h"
+
 TfrmSelCI::TfrmSelCI(QWidget* parent) : kv::Form(parent)
 {
     setObjectName(QStringLiteral("frmSelCI"));
@@ -49,17 +51,11 @@ TfrmSelCI::TfrmSelCI(QWidget* parent) : kv::Form(parent)
     layout->addWidget(note);
     auto* bottom = new QHBoxLayout;
     layout->addLayout(bottom);
-    const auto button = [this, bottom](const char* name, const char* caption) {
-        auto* b = new QPushButton(QString::fromUtf8(caption), this);
-        b->setObjectName(QString::fromLatin1(name));
-        bottom->addWidget(b);
-        return b;
-    };
-    btnAll = button("btnAll", "全选");
-    btnNone = button("btnNone", "全清");
+    btnAll = settlement::addButton(this, bottom, "btnAll", "全选");
+    btnNone = settlement::addButton(this, bottom, "btnNone", "全清");
     bottom->addStretch(1);
-    btnOk = button("btnOk", "确定");
-    btnCancel = button("btnCancel", "取消");
+    btnOk = settlement::addButton(this, bottom, "btnOk", "确定");
+    btnCancel = settlement::addButton(this, bottom, "btnCancel", "取消");
     kv::connect(btnAll, &QPushButton::clicked, this, [this] { tickAll(true); });
     kv::connect(btnNone, &QPushButton::clicked, this, [this] { tickAll(false); });
     kv::connect(btnOk, &QPushButton::clicked, this, &TfrmSelCI::btnOkClick);
@@ -96,13 +92,7 @@ bool TfrmSelCI::eventFilter(QObject* watched, QEvent* event)
 
 void TfrmSelCI::tickAll(bool on)
 {
-    cds->checkBrowseMode();
-    for (cds->first(); !cds->eof(); cds->next()) {
-        cds->edit();
-        cds->fieldByName(u"SEL").setString(on ? QStringLiteral("1") : QStringLiteral("0"));
-        cds->post();
-    }
-    cds->first();
+    settlement::setEveryRow(*cds, "SEL", on ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 void TfrmSelCI::btnOkClick()

@@ -11,11 +11,12 @@
 #include "kv/framework/GlobalUnit.h"
 #include "kv/framework/PublicFunUnit.h"
 #include "kv/framework/PublicUnit.h"
-#include "kv/framework/SelectDateConU.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/Guard.h"
 #include "kv/widgets/ButtonEdit.h"
 #include "kv/widgets/DataGrid.h"
+
+#include "SettlementDialogs.h"
 
 TfrmSelDetail::TfrmSelDetail(QWidget* parent) : kv::Form(parent)
 {
@@ -26,22 +27,8 @@ TfrmSelDetail::TfrmSelDetail(QWidget* parent) : kv::Form(parent)
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
     layout->addLayout(top);
-    const auto dateEdit = [this, top](const char* name, const char* label) {
-        top->addWidget(new QLabel(QString::fromUtf8(label), this));
-        auto* edit = new kv::ButtonEdit(this);
-        edit->setObjectName(QString::fromLatin1(name));
-        edit->setMinimumWidth(110);
-        top->addWidget(edit);
-        kv::connect(edit, &kv::ButtonEdit::buttonClicked, this, [edit] {
-            TSelectDateCon picker;
-            picker.SetDate(edit->text());
-            if (picker.showModal() == kv::mrOk)
-                edit->setText(picker.GetDate());
-        });
-        return edit;
-    };
-    dtBegin = dateEdit("dtBegin", "开始日期");
-    dtEnd = dateEdit("dtEnd", "结束日期");
+    dtBegin = settlement::addDateEdit(this, top, "dtBegin", "开始日期");
+    dtEnd = settlement::addDateEdit(this, top, "dtEnd", "结束日期");
     lblParty = new QLabel(this);
     lblParty->setObjectName(QStringLiteral("lblParty"));
     lblPartyName = new QLabel(this);
@@ -79,17 +66,11 @@ TfrmSelDetail::TfrmSelDetail(QWidget* parent) : kv::Form(parent)
 
     auto* bottom = new QHBoxLayout;
     layout->addLayout(bottom);
-    const auto button = [this, bottom](const char* name, const char* caption) {
-        auto* b = new QPushButton(QString::fromUtf8(caption), this);
-        b->setObjectName(QString::fromLatin1(name));
-        bottom->addWidget(b);
-        return b;
-    };
-    btnAll = button("btnAll", "全选");
-    btnNone = button("btnNone", "全清");
+    btnAll = settlement::addButton(this, bottom, "btnAll", "全选");
+    btnNone = settlement::addButton(this, bottom, "btnNone", "全清");
     bottom->addStretch(1);
-    btnOk = button("btnOk", "确定");
-    btnCancel = button("btnCancel", "取消");
+    btnOk = settlement::addButton(this, bottom, "btnOk", "确定");
+    btnCancel = settlement::addButton(this, bottom, "btnCancel", "取消");
     kv::connect(btnSearch, &QPushButton::clicked, this, &TfrmSelDetail::btnSearchClick);
     kv::connect(btnAll, &QPushButton::clicked, this, [this] { tickAll(true); });
     kv::connect(btnNone, &QPushButton::clicked, this, [this] { tickAll(false); });
@@ -119,19 +100,7 @@ QString TfrmSelDetail::searchSql() const
 
 void TfrmSelDetail::btnSearchClick() { OpenServerQuery(searchSql(), QString(), *cds); }
 
-void TfrmSelDetail::tickAll(bool on)
-{
-    if (!cds->isActive())
-        return;
-    cds->disableControls();
-    for (cds->first(); !cds->eof(); cds->next()) {
-        cds->edit();
-        cds->fieldByName(u"sel").setInteger(on ? 1 : 0);
-        cds->post();
-    }
-    cds->first();
-    cds->enableControls();
-}
+void TfrmSelDetail::tickAll(bool on) { settlement::setEveryRow(*cds, "sel", on ? 1 : 0); }
 
 void TfrmSelDetail::grd1DblClick()
 {

@@ -11,11 +11,12 @@
 #include "kv/framework/GlobalUnit.h"
 #include "kv/framework/PublicFunUnit.h"
 #include "kv/framework/PublicUnit.h"
-#include "kv/framework/SelectDateConU.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/Guard.h"
 #include "kv/widgets/ButtonEdit.h"
 #include "kv/widgets/DataGrid.h"
+
+#include "SettlementDialogs.h"
 
 TfrmSelDetail3::TfrmSelDetail3(QWidget* parent) : kv::Form(parent)
 {
@@ -26,22 +27,8 @@ TfrmSelDetail3::TfrmSelDetail3(QWidget* parent) : kv::Form(parent)
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
     layout->addLayout(top);
-    const auto dateEdit = [this, top](const char* name, const char* label) {
-        top->addWidget(new QLabel(QString::fromUtf8(label), this));
-        auto* edit = new kv::ButtonEdit(this);
-        edit->setObjectName(QString::fromLatin1(name));
-        edit->setMinimumWidth(110);
-        top->addWidget(edit);
-        kv::connect(edit, &kv::ButtonEdit::buttonClicked, this, [edit] {
-            TSelectDateCon picker;
-            picker.SetDate(edit->text());
-            if (picker.showModal() == kv::mrOk)
-                edit->setText(picker.GetDate());
-        });
-        return edit;
-    };
-    dtBegin = dateEdit("dtBegin", "开始日期：");
-    dtEnd = dateEdit("dtEnd", "结束日期：");
+    dtBegin = settlement::addDateEdit(this, top, "dtBegin", "开始日期：");
+    dtEnd = settlement::addDateEdit(this, top, "dtEnd", "结束日期：");
     top->addWidget(new QLabel(QStringLiteral("商店名称："), this));
     lblPartyName = new QLabel(this);
     lblPartyName->setObjectName(QStringLiteral("lblPartyName"));
@@ -87,17 +74,11 @@ TfrmSelDetail3::TfrmSelDetail3(QWidget* parent) : kv::Form(parent)
 
     auto* bottom = new QHBoxLayout;
     layout->addLayout(bottom);
-    const auto button = [this, bottom](const char* name, const char* caption) {
-        auto* b = new QPushButton(QString::fromUtf8(caption), this);
-        b->setObjectName(QString::fromLatin1(name));
-        bottom->addWidget(b);
-        return b;
-    };
-    btn1 = button("btn1", "全选");
-    btn2 = button("btn2", "全清");
+    btn1 = settlement::addButton(this, bottom, "btn1", "全选");
+    btn2 = settlement::addButton(this, bottom, "btn2", "全清");
     bottom->addStretch(1);
-    btnOk = button("btnOk", "确定");
-    btnCa = button("btnCa", "取消");
+    btnOk = settlement::addButton(this, bottom, "btnOk", "确定");
+    btnCa = settlement::addButton(this, bottom, "btnCa", "取消");
     kv::connect(btnSearch, &QPushButton::clicked, this, &TfrmSelDetail3::btnSearchClick);
     kv::connect(btn1, &QPushButton::clicked, this, [this] { tickAll(true); });
     kv::connect(btn2, &QPushButton::clicked, this, [this] { tickAll(false); });
@@ -143,19 +124,7 @@ void TfrmSelDetail3::btnSearchClick()
     cds->first();
 }
 
-void TfrmSelDetail3::tickAll(bool on)
-{
-    if (!cds->isActive())
-        return;
-    cds->disableControls();
-    for (cds->first(); !cds->eof(); cds->next()) {
-        cds->edit();
-        cds->fieldByName(u"sel").setInteger(on ? 1 : 0);
-        cds->post();
-    }
-    cds->first();
-    cds->enableControls();
-}
+void TfrmSelDetail3::tickAll(bool on) { settlement::setEveryRow(*cds, "sel", on ? 1 : 0); }
 
 void TfrmSelDetail3::grd1DblClick()
 {

@@ -39,26 +39,16 @@ const QString ConnectionError = QString::fromUtf8(settlement::ConnectionError);
 
 } // namespace
 
-TSubBillBase::TSubBillBase(const TSubBillKind& bill) : m_bill(bill)
+TSubBillBase::TSubBillBase(const TSubBillKind& bill)
+    : TSettlementBill(bill.kind.formName, bill.kind.caption, bill.kind.linesTable), m_bill(bill)
 {
-    setObjectName(m_bill.kind.formName);
-    setCaption(m_bill.kind.caption);
-    setFormStyle(kv::FormStyle::MdiChild);
-    setWindowState(Qt::WindowMaximized);
-    CDS_main = new kv::DataSet(QStringLiteral("CDS_main"), this);
-    CDS_Delta = new kv::DataSet(QStringLiteral("CDS_Delta"), this);
     CustomerList = new kv::DataSet(QStringLiteral("CustomerList"), this);
     Information = new kv::DataSet(QStringLiteral("Information"), this);
     LoadCacheTable(*CustomerList, QStringLiteral("CustomerList"), QStringLiteral("CustomerList内存表加载"));
     LoadCacheTable(*Information, QStringLiteral("Information"), QStringLiteral("Information内存表加载"));
-    if (kv::MainWindow* main = kv::mainWindow()) {
-        UserName = main->UserName.trimmed();
-        ChannelCode = main->ChannelCode.trimmed();
-    }
     if (!m_bill.partyNameStored)
         CDS_main->addLookupField(QStringLiteral("DM1MC"), kv::FieldType::String, 60, CustomerList,
                                  QStringLiteral("DM1"), QStringLiteral("CustomerID"), QStringLiteral("CustomerName"));
-    CDS_main->setAfterScroll([this](kv::DataSet&) { kv::guard([this] { CDS_mainAfterScroll(); }); });
     buildLayout();
 }
 
@@ -67,22 +57,13 @@ TSubBillBase::~TSubBillBase() = default;
 void TSubBillBase::buildLayout()
 {
     auto* layout = new QHBoxLayout(this);
-    DBGridEh1 = new kv::DataGrid(QStringLiteral("DBGridEh1"), this);
-    DBGridEh1->setReadOnly(true);
-    DBGridEh1->setRowSelect(true);
-    DBGridEh1->setTitleButtons(true);
-    DBGridEh1->setColumnCheckBox(DBGridEh1->addColumn(QStringLiteral("Checked"), QStringLiteral("审核"), 40));
-    DBGridEh1->addColumn(QStringLiteral("DJBH"), QStringLiteral("单据编号"), 110);
-    DBGridEh1->addColumn(QStringLiteral("DJRQ"), QStringLiteral("单据日期"), 90);
-    DBGridEh1->setDataSet(CDS_main);
+    buildList({{"Checked", "审核"}});
     kv::connect(DBGridEh1, &kv::DataGrid::titleClick, this,
                 [this](int, const QString& field) { ToggleIndexSort(CDS_main, field); });
     layout->addWidget(DBGridEh1, 1);
 
     auto* right = new QVBoxLayout;
     layout->addLayout(right, 3);
-    ToolBar1 = new kv::ToolBar(this);
-    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
     right->addWidget(ToolBar1);
     const struct {
         const char* name;
@@ -208,10 +189,6 @@ bool TSubBillBase::eventFilter(QObject* watched, QEvent* event)
     return kv::Form::eventFilter(watched, event);
 }
 
-QString TSubBillBase::number() const { return CDS_main->fieldByName(u"DJBH").asString().trimmed(); }
-
-bool TSubBillBase::hasLines() const { return CDS_Delta->isActive() && !CDS_Delta->isEmpty(); }
-
 void TSubBillBase::refreshControls()
 {
     if (!CDS_main->isActive()) {
@@ -251,26 +228,18 @@ void TSubBillBase::loadList()
     refreshControls();
 }
 
-void TSubBillBase::loadLines(const QString& bill)
+void TSubBillBase::loadBillLines(const QString& bill)
 {
-    const kv::LineLoad::Ticket ticket = m_lineLoad.begin();
-    kv::DataSet lines;
-    OpenServerQuery(QStringLiteral("select * from ") + m_bill.kind.linesTable + QStringLiteral(" where DJBH=")
-                        + quotedSql(bill),
-                    QString(), lines);
-    if (ticket.overtaken())
-        return;
-    CDS_Delta->close();
-    CDS_Delta->open(lines.recordSet());
-    m_lineLoad.loaded(ticket, bill);
-    CDS_Delta->setAfterPost([this](kv::DataSet&) {
+    loadLines(QStringLiteral("select * from ") + m_bill.kind.linesTable + QStringLiteral(" where DJBH=")
+                  + quotedSql(bill),
+              bill);
+    // The header's total follows the lines while the bill is edited.
+    const auto total = [this](kv::DataSet&) {
         if (CDS_main->isEditing())
             CDS_main->fieldByName(u"JE").setFloat(linesTotal());
-    });
-    CDS_Delta->setAfterDelete([this](kv::DataSet&) {
-        if (CDS_main->isEditing())
-            CDS_main->fieldByName(u"JE").setFloat(linesTotal());
-    });
+    };
+    CDS_Delta->setAfterPost(total);
+    CDS_Delta->setAfterDelete(total);
 }
 
 void TSubBillBase::CDS_mainAfterScroll()
@@ -279,7 +248,7 @@ void TSubBillBase::CDS_mainAfterScroll()
         return;
     ShowWaitMessage(QStringLiteral("等待"));
     try {
-        loadLines(number());
+        loadBillLines(number());
     } catch (const std::exception&) {
         ShowWaitMessage(QString());
         errorBox(QStringLiteral("数据加载出错！"));
@@ -295,7 +264,7 @@ void TSubBillBase::btnNewClick()
     try {
         const QString bill = CallGetOutNumber(m_bill.kind.numberPrefix);
         const QString today = ShortDateText(GetServerDate());
-        loadLines(QString());
+        loadBillLines(QString());
         CDS_main->append();
         CDS_main->fieldByName(u"DJBH").setString(bill);
         CDS_main->fieldByName(u"DJRQ").setString(today);
@@ -332,15 +301,7 @@ void TSubBillBase::RZ12ButtonClick()
         CDS_main->fieldByName(u"DM1MC").setString(picker.Temp->fieldByName(u"CustomerName").asString().trimmed());
 }
 
-void TSubBillBase::btnDelAllClick()
-{
-    if (!hasLines())
-        return;
-    if (CDS_Delta->isEditing())
-        CDS_Delta->cancel();
-    for (CDS_Delta->last(); !CDS_Delta->isEmpty(); CDS_Delta->last())
-        CDS_Delta->deleteRecord();
-}
+void TSubBillBase::btnDelAllClick() { deleteAllLines(); }
 
 void TSubBillBase::btnSaveClick()
 {
@@ -361,23 +322,7 @@ void TSubBillBase::btnSaveClick()
     if (!CDS_main->isEditing())
         CDS_main->edit();
     CDS_main->fieldByName(u"JE").setFloat(linesTotal());
-    kv::SaveSteps steps;
-    steps.headerRefused = ConnectionError;
-    steps.linesRefused = ConnectionError;
-    steps.abortsOnRefusal = true;
-    steps.reloadTable = m_bill.kind.linesTable;
-    steps.number = number();
-    try {
-        kv::SaveHeaderThenLines(*CDS_main, *CDS_Delta, steps);
-    } catch (const kv::EAbort&) {
-        ToolBar1->buttonByName(QStringLiteral("btnSave"))->setEnabled(true);
-        throw;
-    } catch (const std::exception&) {
-        errorBox(ConnectionError);
-        ToolBar1->buttonByName(QStringLiteral("btnSave"))->setEnabled(true);
-        throw kv::EAbort();
-    }
-    m_lineLoad.forget();
+    saveHeaderThenLines();
     refreshControls();
 }
 
@@ -392,21 +337,8 @@ void TSubBillBase::btnEditClick()
 
 void TSubBillBase::btnCancelClick()
 {
-    if (kv::messageBox(QStringLiteral("当前所有单据的未保存信息都将被取消，请您确认是否继续？"), QString(),
-                       kv::MessageButtons::YesNo, kv::MessageKind::Confirmation)
-        != kv::mrYes)
+    if (!cancelChanges(m_bill.kind.numberPrefix))
         return;
-    try {
-        if (CDS_main->state() == kv::DataSetState::Insert || CDS_main->rowStatus() == kv::RowStatus::Inserted)
-            CallGetInNumber(m_bill.kind.numberPrefix, number());
-        CDS_main->cancelChanges();
-        if (CDS_Delta->isActive())
-            CDS_Delta->cancelChanges();
-    } catch (const std::exception&) {
-        errorBox(ConnectionError + QStringLiteral("！"));
-        refreshControls();
-        throw kv::EAbort();
-    }
     CDS_mainAfterScroll();
     refreshControls();
 }
@@ -455,30 +387,7 @@ void TSubBillBase::btnCheckClick()
 
 void TSubBillBase::btnrefreshClick()
 {
-    if (!CDS_main->isActive() || CDS_main->isEmpty()) {
-        refreshControls();
-        return;
-    }
-    QToolButton* button = ToolBar1->buttonByName(QStringLiteral("btnrefresh"));
-    button->setEnabled(false);
-    const auto enable = qScopeGuard([button] { button->setEnabled(true); });
-    const QString remembered = number();
-    loadList();
-    if (!remembered.isEmpty() && CDS_main->locate(QStringLiteral("DJBH"), remembered))
-        CDS_mainAfterScroll();
-}
-
-bool TSubBillBase::closeQuery() { return ConfirmDiscardEdits({CDS_Delta, CDS_main}); }
-
-void TSubBillBase::doClose(kv::CloseAction& action) { action = kv::CloseAction::Free; }
-
-void TSubBillBase::keyPressEvent(QKeyEvent* event)
-{
-    QToolButton* save = ToolBar1->buttonByName(QStringLiteral("btnSave"));
-    if (event->key() == Qt::Key_F2) {
-        if (save->isVisible() && save->isEnabled())
-            kv::guard([this] { btnSaveClick(); });
-        return;
-    }
-    kv::Form::keyPressEvent(event);
+    if (CDS_main->isActive() && !CDS_main->isEmpty())
+        refreshKeeping(ToolBar1->buttonByName(QStringLiteral("btnrefresh")));
+    refreshControls();
 }

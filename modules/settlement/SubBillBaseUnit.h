@@ -4,8 +4,8 @@
 #include <QString>
 
 #include "kv/framework/document/DocumentKind.h"
-#include "kv/framework/document/LineLoad.h"
-#include "kv/rtl/Form.h"
+
+#include "SettlementBillUnit.h"
 
 class QKeyEvent;
 class QLabel;
@@ -49,33 +49,25 @@ struct TSubBillKind {
 // captions, the header groups, the line buttons and grid, and the bill's life (new with a drawn number,
 // save of header then lines, edit, cancel, delete and check refused once the server has the bill
 // checked, refresh). Not registered.
-class TSubBillBase : public kv::Form {
+class TSubBillBase : public TSettlementBill {
     Q_OBJECT
 public:
     explicit TSubBillBase(const TSubBillKind& bill);
     ~TSubBillBase() override;
 
-    kv::DataSet* CDS_main;
-    kv::DataSet* CDS_Delta;
     kv::DataSet* CustomerList;
     kv::DataSet* Information;
-    kv::ToolBar* ToolBar1;
-    kv::DataGrid* DBGridEh1;
     kv::DataGrid* cxGrid1;
     kv::DBButtonEdit* RZ12;
     QLabel* lblParty;
     QToolButton* btnSel;
     QToolButton* btnDelAll;
     QToolButton* RzMenuButton1; // 单据导出
-    QString UserName;
-    QString ChannelCode;
 
     const TSubBillKind& bill() const { return m_bill; }
-    QString number() const;
-    bool hasLines() const;
 
     void refreshControls();
-    void btnSaveClick();
+    void btnSaveClick() override;
     void btnNewClick();
     void btnEditClick();
     void btnCancelClick();
@@ -96,20 +88,16 @@ protected:
     virtual void printSetup() {}
 
     void doShow() override;
-    bool closeQuery() override;
-    void doClose(kv::CloseAction& action) override;
-    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-    void loadList();
-    void CDS_mainAfterScroll();
+    void loadList() override;
+    void CDS_mainAfterScroll() override;
 
 private:
     void buildLayout();
-    void loadLines(const QString& bill);
+    void loadBillLines(const QString& bill);
 
     TSubBillKind m_bill;
-    kv::LineLoad m_lineLoad;
     QString m_partyCode; // the party the lines were picked for
     bool m_busy = false;
 };

@@ -69,7 +69,7 @@ INSERT INTO CardBatchRechargeMX (BatchRecID, Account, UserName, CardNo, Transcod
 
 -- A paid sale of the agent's warehouse CK03, inserted unaccepted and accepted as the till does.
 INSERT INTO POSSellList (DJBH, DJRQ, SupplementTime, QDDM, DM1, DM2, JGXZ, SL, JE, BZJE, ZDR, ZDRQ, Acception, Stop, Remark) VALUES
-    ('ZXCK0300001', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '0102', 'CK03', 'CK03', 'OutPrice1', 0, 250, 250, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '0', '0', '代理商销售');
+    ('ZXCK0300001', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-45 days'), strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-45 days'), '0102', 'CK03', 'CK03', 'OutPrice1', 0, 250, 250, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '0', '0', '代理商销售');
 UPDATE POSSellList SET Acception = '1', Accepter = '系统管理员', AccTime = DJRQ WHERE DJBH = 'ZXCK0300001';
 INSERT INTO POSEachSellList (DJBH, XPH, CloseID, JE) VALUES
     ('ZXCK0300001', '0001', '01', 100),

@@ -89,12 +89,12 @@ const QStringList AcceptanceHeaderFields{QStringLiteral("DJGL"),        QStringL
 
 bool isNumber(const QString& field)
 {
-    static const QStringList numbers{QStringLiteral("SL"), QStringLiteral("SL1"),  QStringLiteral("DiffSL"),
-                                     QStringLiteral("DJ"), QStringLiteral("ZK"),   QStringLiteral("BZJ"),
-                                     QStringLiteral("JE"), QStringLiteral("ZKJE"), QStringLiteral("SPXH"),
-                                     QStringLiteral("HAVEJE"), QStringLiteral("NHAVEJE"), QStringLiteral("EXEJE"),
-                                     QStringLiteral("PREAMT"), QStringLiteral("SHOULDAMT"), QStringLiteral("ACTUALAMT"),
-                                     QStringLiteral("IsJiesuan"), QStringLiteral("MXJE")};
+    static const QStringList numbers{
+        QStringLiteral("SL"),     QStringLiteral("SL1"),       QStringLiteral("DiffSL"),    QStringLiteral("DJ"),
+        QStringLiteral("ZK"),     QStringLiteral("BZJ"),       QStringLiteral("JE"),        QStringLiteral("ZKJE"),
+        QStringLiteral("SPXH"),   QStringLiteral("HAVEJE"),    QStringLiteral("NHAVEJE"),   QStringLiteral("EXEJE"),
+        QStringLiteral("PREAMT"), QStringLiteral("SHOULDAMT"), QStringLiteral("ACTUALAMT"), QStringLiteral("IsJiesuan"),
+        QStringLiteral("MXJE")};
     return field.startsWith(u"WZ") || numbers.contains(field);
 }
 
@@ -128,21 +128,21 @@ QStringList distributionFields()
 // The print rows of a settlement bill: its lines with the header's fields by DJBH.
 QStringList settlementFields()
 {
-    return {QStringLiteral("DJBH"),      QStringLiteral("YWDH"),       QStringLiteral("DJMC"),
-            QStringLiteral("DJRQ"),      QStringLiteral("JE"),         QStringLiteral("HAVEJE"),
-            QStringLiteral("NHAVEJE"),   QStringLiteral("EXEJE"),      QStringLiteral("Remark"),
-            QStringLiteral("DM1MC"),     QStringLiteral("DJRQ1"),      QStringLiteral("PREAMT"),
-            QStringLiteral("SHOULDAMT"), QStringLiteral("ACTUALAMT"),  QStringLiteral("CustomerID"),
-            QStringLiteral("CustomerName"), QStringLiteral("QDDM"),    QStringLiteral("QDMC"),
-            QStringLiteral("ZDR"),       QStringLiteral("ZDRQ")};
+    return {QStringLiteral("DJBH"),         QStringLiteral("YWDH"),      QStringLiteral("DJMC"),
+            QStringLiteral("DJRQ"),         QStringLiteral("JE"),        QStringLiteral("HAVEJE"),
+            QStringLiteral("NHAVEJE"),      QStringLiteral("EXEJE"),     QStringLiteral("Remark"),
+            QStringLiteral("DM1MC"),        QStringLiteral("DJRQ1"),     QStringLiteral("PREAMT"),
+            QStringLiteral("SHOULDAMT"),    QStringLiteral("ACTUALAMT"), QStringLiteral("CustomerID"),
+            QStringLiteral("CustomerName"), QStringLiteral("QDDM"),      QStringLiteral("QDMC"),
+            QStringLiteral("ZDR"),          QStringLiteral("ZDRQ")};
 }
 
 // The print rows of a pre-settlement bill: the header with each line, the line's amount as MXJE.
 QStringList preSettlementFields()
 {
-    return {QStringLiteral("DJBH"),     QStringLiteral("DJRQ"),        QStringLiteral("DM1"),
-            QStringLiteral("ZDR"),      QStringLiteral("Checker"),     QStringLiteral("JE"),
-            QStringLiteral("YWDH"),     QStringLiteral("DJMC"),        QStringLiteral("MXDJRQ"),
+    return {QStringLiteral("DJBH"),        QStringLiteral("DJRQ"),      QStringLiteral("DM1"),
+            QStringLiteral("ZDR"),         QStringLiteral("Checker"),   QStringLiteral("JE"),
+            QStringLiteral("YWDH"),        QStringLiteral("DJMC"),      QStringLiteral("MXDJRQ"),
             QStringLiteral("JieSuanName"), QStringLiteral("IsJiesuan"), QStringLiteral("MXJE"),
             QStringLiteral("MXRemark")};
 }

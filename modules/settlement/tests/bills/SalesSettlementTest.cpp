@@ -2,20 +2,22 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QLabel>
+#include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "kv/data/DataSet.h"
-#include "kv/rtl/Form.h"
-#include "kv/rtltest/DialogScript.h"
 #include "kv/report/Report.h"
+#include "kv/rtl/Form.h"
 #include "kv/rtlcore/ProgramDir.h"
+#include "kv/rtltest/DialogScript.h"
 #include "kv/testsupport/FormSteps.h"
-#include "kv/testsupport/PdfText.h"
 #include "kv/testsupport/MoveWhileWaiting.h"
+#include "kv/testsupport/PdfText.h"
+#include "kv/testsupport/TestServer.h"
 #include "kv/widgets/ButtonEdit.h"
 #include "kv/widgets/DataGrid.h"
 
@@ -113,8 +115,8 @@ TEST(SalesSettlement, ANewBillStartsWithThePlaceholderPartyAndAgentKind)
 // Each toolbar button shows only with its rights item; 关闭 needs none.
 TEST(SalesSettlement, RightsHideTheButtonsTheOperatorDoesNotHold)
 {
-    SalesSession s(shopOperator({QStringLiteral("012-002-002"), QStringLiteral("012-002-007"),
-                                 QStringLiteral("012-002-013")}));
+    SalesSession s(
+        shopOperator({QStringLiteral("012-002-002"), QStringLiteral("012-002-007"), QStringLiteral("012-002-013")}));
     for (const char* shown : {"btnNew", "btnSettle", "btnRefresh", "btnClose"})
         EXPECT_TRUE(visible(s.form, QString::fromLatin1(shown))) << shown;
     for (const char* hidden : {"btnSave", "btnEdit", "btnCancel", "btnDelete", "btnCheck", "btnReverse", "btnLocate",
@@ -317,6 +319,10 @@ TEST(SalesSettlement, APrintShowsTheLinesWithTheHeadersAmounts)
     const QString pdf = out.filePath(QStringLiteral("printed.pdf"));
     kv::report::setPrintRedirection(pdf);
     const auto restore = qScopeGuard([] { kv::report::setPrintRedirection(QString()); });
+    // The template the build ships, in the program folder as the shell's folder holds it.
+    ASSERT_TRUE(QDir().mkpath(kv::programFile(u"report")));
+    ASSERT_TRUE(QFile::copy(QDir(kvtest::TestServer::binFolder()).filePath(QStringLiteral("report/销售结算单.rtm")),
+                            kv::programFile(u"report/销售结算单.rtm")));
     s.select(QStringLiteral("JS00002"));
     clickCaption(s.form, u8("打印"));
     const QString text = kvtest::pdfText(pdf);

@@ -1,0 +1,54 @@
+#include "SettlementDialogs.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+#include "kv/data/DataSet.h"
+#include "kv/framework/SelectDateConU.h"
+#include "kv/rtl/Guard.h"
+#include "kv/widgets/ButtonEdit.h"
+
+namespace settlement {
+
+kv::ButtonEdit* addDateEdit(QWidget* owner, QBoxLayout* row, const char* name, const char* label)
+{
+    if (label != nullptr)
+        row->addWidget(new QLabel(QString::fromUtf8(label), owner));
+    auto* edit = new kv::ButtonEdit(owner);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setMinimumWidth(110);
+    row->addWidget(edit);
+    kv::connect(edit, &kv::ButtonEdit::buttonClicked, owner, [edit] {
+        TSelectDateCon picker;
+        picker.SetDate(edit->text());
+        if (picker.showModal() == kv::mrOk)
+            edit->setText(picker.GetDate());
+    });
+    return edit;
+}
+
+QPushButton* addButton(QWidget* owner, QBoxLayout* row, const char* name, const char* caption)
+{
+    auto* button = new QPushButton(QString::fromUtf8(caption), owner);
+    button->setObjectName(QString::fromLatin1(name));
+    row->addWidget(button);
+    return button;
+}
+
+void setEveryRow(kv::DataSet& set, const char* field, const QVariant& value)
+{
+    if (!set.isActive())
+        return;
+    set.checkBrowseMode();
+    set.disableControls();
+    for (set.first(); !set.eof(); set.next()) {
+        set.edit();
+        set.fieldByName(field).setValue(value);
+        set.post();
+    }
+    set.first();
+    set.enableControls();
+}
+
+} // namespace settlement
