@@ -383,22 +383,6 @@ void TBalanceBase::loadList()
 
 void TBalanceBase::loadBillLines(const QString& bill) { loadLines(m_bill.linesSql + quotedSql(bill), bill); }
 
-void TBalanceBase::CDS_mainAfterScroll()
-{
-    if (!CDS_main->isActive() || CDS_main->state() != kv::DataSetState::Browse)
-        return;
-    ShowWaitMessage(QStringLiteral("请稍等"));
-    try {
-        loadBillLines(number());
-    } catch (const std::exception&) {
-        ShowWaitMessage(QString());
-        errorBox(QStringLiteral("数据加载出错！"));
-        throw kv::EAbort();
-    }
-    ShowWaitMessage(QString());
-    refreshControls();
-}
-
 void TBalanceBase::btnNewClick()
 {
     busyRun([this] {

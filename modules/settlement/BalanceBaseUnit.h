@@ -80,7 +80,7 @@ public:
 
     void SetToolbarState();
     void SetControlState();
-    void refreshControls();
+    void refreshControls() override;
 
     void btnSaveClick() override;
     void btnNewClick();
@@ -110,12 +110,11 @@ protected:
 
     void doShow() override;
     void loadList() override;
-    void CDS_mainAfterScroll() override;
+    void loadBillLines(const QString& bill) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildLayout();
-    void loadBillLines(const QString& bill);
     void fieldChanged(const QString& field);
     bool refusedAsChecked(const QString& table);
     template <typename Body>

@@ -8,6 +8,7 @@
 #include "kv/framework/GlobalUnit.h"
 #include "kv/framework/PendingEditsUnit.h"
 #include "kv/framework/PublicUnit.h"
+#include "kv/framework/WaitFormUnit.h"
 #include "kv/framework/document/SaveHeaderThenLines.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/Guard.h"
@@ -75,6 +76,22 @@ void TSettlementBill::loadLines(const QString& sql, const QString& bill)
     CDS_Delta->close();
     CDS_Delta->open(lines.recordSet());
     m_lineLoad.loaded(ticket, bill);
+}
+
+void TSettlementBill::CDS_mainAfterScroll()
+{
+    if (!CDS_main->isActive() || CDS_main->state() != kv::DataSetState::Browse)
+        return;
+    ShowWaitMessage(m_moveWaitText);
+    try {
+        loadBillLines(number());
+    } catch (const std::exception&) {
+        ShowWaitMessage(QString());
+        settlement::errorBox(QStringLiteral("数据加载出错！"));
+        throw kv::EAbort();
+    }
+    ShowWaitMessage(QString());
+    refreshControls();
 }
 
 void TSettlementBill::saveHeaderThenLines()

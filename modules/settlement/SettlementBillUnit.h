@@ -52,7 +52,12 @@ protected:
     // The list loaded again, the current bill found again; the button off meanwhile.
     void refreshKeeping(QToolButton* button);
     virtual void loadList() = 0;
-    virtual void CDS_mainAfterScroll() = 0;
+    virtual void loadBillLines(const QString& bill) = 0;
+    virtual void refreshControls() = 0;
+    // After a move in browse: the current bill's lines under the wait text; a failure says
+    // "数据加载出错！" and ends with EAbort.
+    void CDS_mainAfterScroll();
+    QString m_moveWaitText = QStringLiteral("请稍等");
 
     bool closeQuery() override;
     void doClose(kv::CloseAction& action) override;

@@ -49,6 +49,7 @@ TSubBillBase::TSubBillBase(const TSubBillKind& bill)
     if (!m_bill.partyNameStored)
         CDS_main->addLookupField(QStringLiteral("DM1MC"), kv::FieldType::String, 60, CustomerList,
                                  QStringLiteral("DM1"), QStringLiteral("CustomerID"), QStringLiteral("CustomerName"));
+    m_moveWaitText = QStringLiteral("等待");
     buildLayout();
 }
 
@@ -240,22 +241,6 @@ void TSubBillBase::loadBillLines(const QString& bill)
     };
     CDS_Delta->setAfterPost(total);
     CDS_Delta->setAfterDelete(total);
-}
-
-void TSubBillBase::CDS_mainAfterScroll()
-{
-    if (!CDS_main->isActive() || CDS_main->state() != kv::DataSetState::Browse)
-        return;
-    ShowWaitMessage(QStringLiteral("等待"));
-    try {
-        loadBillLines(number());
-    } catch (const std::exception&) {
-        ShowWaitMessage(QString());
-        errorBox(QStringLiteral("数据加载出错！"));
-        throw kv::EAbort();
-    }
-    ShowWaitMessage(QString());
-    refreshControls();
 }
 
 void TSubBillBase::btnNewClick()

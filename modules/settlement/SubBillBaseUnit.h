@@ -66,7 +66,7 @@ public:
 
     const TSubBillKind& bill() const { return m_bill; }
 
-    void refreshControls();
+    void refreshControls() override;
     void btnSaveClick() override;
     void btnNewClick();
     void btnEditClick();
@@ -91,11 +91,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     void loadList() override;
-    void CDS_mainAfterScroll() override;
+    void loadBillLines(const QString& bill) override;
 
 private:
     void buildLayout();
-    void loadBillLines(const QString& bill);
 
     TSubBillKind m_bill;
     QString m_partyCode; // the party the lines were picked for
