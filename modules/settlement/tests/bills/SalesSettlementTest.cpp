@@ -193,6 +193,30 @@ TEST(SalesSettlement, ChannelAndPartyAreNeededAndBothAmountsMayNotBeZero)
               QStringLiteral("999:300:300"));
 }
 
+// Texts that are no date or no amount are refused before anything is sent.
+TEST(SalesSettlement, ADateOrAmountThatIsNoneSendsNothing)
+{
+    SalesSession s;
+    clickCaption(s.form, u8("新增"));
+    s.typeParty(QStringLiteral("A01"));
+    s.client.dialogs().onModal(QStringLiteral("TfrmSelDetail"), [&s](QWidget* picker) {
+        typeKeys(picker, u"dtBegin", QStringLiteral("2026-02-30"));
+        s.client.dialogs().allowMessages(kv::mrOk);
+        clickCaption(picker, u8("检索"));
+        EXPECT_FALSE(s.client.dialogs().texts().isEmpty());
+        clickCaption(picker, u8("取消"));
+    });
+    clickCaption(s.form, u8("选择单据明细"));
+    for (const QString& text : sentTexts(s.client.server(), QStringLiteral("GetDataFromSrvRdt")))
+        EXPECT_FALSE(text.contains(QLatin1String("nofinish"))) << text.toStdString();
+    // A sign alone is no amount: the amount stays empty and the save refuses it as none.
+    s.typeAmount(u"edtPREAMT", QStringLiteral("-"));
+    EXPECT_TRUE(dataSet(s.form, "CDS_main")->fieldByName("PREAMT").isNull());
+    s.client.dialogs().answer(kv::mrOk, u8("预收金额和应收金额不可同时为0！"));
+    clickCaption(s.form, u8("保存"));
+    EXPECT_TRUE(sentTexts(s.client.server(), QStringLiteral("SaveADOData")).isEmpty());
+}
+
 TEST(SalesSettlement, PickingAddsADocumentOnceAndAnotherPartyNeedsTheLinesGone)
 {
     SalesSession s;
