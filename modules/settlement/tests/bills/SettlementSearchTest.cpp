@@ -33,6 +33,14 @@ struct SearchSession : SettlementForm {
     }
 };
 
+// The sales search is one of the module's registered classes, as the shell asks GetForm for it.
+TEST(SettlementSearch, TheSalesSearchIsRegistered)
+{
+    SettlementForm search(adminSession(), QStringLiteral("TBDSearches1"));
+    EXPECT_EQ(search.form->caption(), u8("销售结算单据检索"));
+    EXPECT_EQ(search.form->objectName(), QStringLiteral("BDSearches1"));
+}
+
 TEST(SettlementSearch, AStateAloneMakesTheWhereClauseOfOneEqualsOne)
 {
     SearchSession s;
