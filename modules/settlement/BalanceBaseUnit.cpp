@@ -386,30 +386,13 @@ void TBalanceBase::loadBillLines(const QString& bill) { loadLines(m_bill.linesSq
 void TBalanceBase::btnNewClick()
 {
     busyRun([this] {
-        ShowWaitMessage(QStringLiteral("请稍等"));
-        try {
-            const QString bill = CallGetOutNumber(m_bill.kind.numberPrefix);
-            const QDate today = GetServerDate();
-            loadBillLines(QString());
-            CDS_main->append();
-            CDS_main->fieldByName(u"DJBH").setString(bill);
-            CDS_main->fieldByName(u"DJRQ").setString(ShortDateText(today));
+        appendBill(m_bill.kind.numberPrefix, QStringLiteral("请稍等"), [this](const QString& today) {
             CDS_main->fieldByName(u"QDDM").setString(ChannelCode);
-            CDS_main->fieldByName(u"ZDR").setString(UserName);
-            CDS_main->fieldByName(u"ZDRQ").setString(ShortDateText(today));
-            CDS_main->fieldByName(u"StartRQ").setString(ShortDateText(today));
-            CDS_main->fieldByName(u"EndRQ").setString(ShortDateText(today));
-            CDS_main->fieldByName(u"Checked").setString(QStringLiteral("0"));
+            CDS_main->fieldByName(u"StartRQ").setString(today);
+            CDS_main->fieldByName(u"EndRQ").setString(today);
             CDS_main->fieldByName(u"JiZhang").setString(QStringLiteral("0"));
             newBill();
-        } catch (const std::exception&) {
-            ShowWaitMessage(QString());
-            errorBox(ConnectionError + QStringLiteral("！"));
-            refreshControls();
-            throw kv::EAbort();
-        }
-        ShowWaitMessage(QString());
-        refreshControls();
+        });
     });
 }
 

@@ -49,13 +49,12 @@ TfrmSelCI::TfrmSelCI(QWidget* parent) : kv::Form(parent)
     note->setObjectName(QStringLiteral("Label1"));
     note->setWordWrap(true);
     layout->addWidget(note);
-    auto* bottom = new QHBoxLayout;
-    layout->addLayout(bottom);
-    btnAll = settlement::addButton(this, bottom, "btnAll", "全选");
-    btnNone = settlement::addButton(this, bottom, "btnNone", "全清");
-    bottom->addStretch(1);
-    btnOk = settlement::addButton(this, bottom, "btnOk", "确定");
-    btnCancel = settlement::addButton(this, bottom, "btnCancel", "取消");
+    const settlement::PickButtons buttons =
+        settlement::addPickButtons(this, layout, "btnAll", "btnNone", "btnOk", "btnCancel");
+    btnAll = buttons.all;
+    btnNone = buttons.none;
+    btnOk = buttons.ok;
+    btnCancel = buttons.cancel;
     kv::connect(btnAll, &QPushButton::clicked, this, [this] { tickAll(true); });
     kv::connect(btnNone, &QPushButton::clicked, this, [this] { tickAll(false); });
     kv::connect(btnOk, &QPushButton::clicked, this, &TfrmSelCI::btnOkClick);

@@ -64,13 +64,12 @@ TfrmSelDetail::TfrmSelDetail(QWidget* parent) : kv::Form(parent)
     grd1->setDataSet(cds);
     layout->addWidget(grd1, 1);
 
-    auto* bottom = new QHBoxLayout;
-    layout->addLayout(bottom);
-    btnAll = settlement::addButton(this, bottom, "btnAll", "全选");
-    btnNone = settlement::addButton(this, bottom, "btnNone", "全清");
-    bottom->addStretch(1);
-    btnOk = settlement::addButton(this, bottom, "btnOk", "确定");
-    btnCancel = settlement::addButton(this, bottom, "btnCancel", "取消");
+    const settlement::PickButtons buttons =
+        settlement::addPickButtons(this, layout, "btnAll", "btnNone", "btnOk", "btnCancel");
+    btnAll = buttons.all;
+    btnNone = buttons.none;
+    btnOk = buttons.ok;
+    btnCancel = buttons.cancel;
     kv::connect(btnSearch, &QPushButton::clicked, this, &TfrmSelDetail::btnSearchClick);
     kv::connect(btnAll, &QPushButton::clicked, this, [this] { tickAll(true); });
     kv::connect(btnNone, &QPushButton::clicked, this, [this] { tickAll(false); });

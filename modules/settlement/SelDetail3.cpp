@@ -72,13 +72,11 @@ TfrmSelDetail3::TfrmSelDetail3(QWidget* parent) : kv::Form(parent)
     grd1->setDataSet(cds);
     layout->addWidget(grd1, 1);
 
-    auto* bottom = new QHBoxLayout;
-    layout->addLayout(bottom);
-    btn1 = settlement::addButton(this, bottom, "btn1", "全选");
-    btn2 = settlement::addButton(this, bottom, "btn2", "全清");
-    bottom->addStretch(1);
-    btnOk = settlement::addButton(this, bottom, "btnOk", "确定");
-    btnCa = settlement::addButton(this, bottom, "btnCa", "取消");
+    const settlement::PickButtons buttons = settlement::addPickButtons(this, layout, "btn1", "btn2", "btnOk", "btnCa");
+    btn1 = buttons.all;
+    btn2 = buttons.none;
+    btnOk = buttons.ok;
+    btnCa = buttons.cancel;
     kv::connect(btnSearch, &QPushButton::clicked, this, &TfrmSelDetail3::btnSearchClick);
     kv::connect(btn1, &QPushButton::clicked, this, [this] { tickAll(true); });
     kv::connect(btn2, &QPushButton::clicked, this, [this] { tickAll(false); });

@@ -7,6 +7,7 @@
 #include "kv/data/DataSet.h"
 #include "kv/framework/GlobalUnit.h"
 #include "kv/framework/PendingEditsUnit.h"
+#include "kv/framework/PublicFunUnit.h"
 #include "kv/framework/PublicUnit.h"
 #include "kv/framework/WaitFormUnit.h"
 #include "kv/framework/document/SaveHeaderThenLines.h"
@@ -88,6 +89,31 @@ void TSettlementBill::CDS_mainAfterScroll()
     } catch (const std::exception&) {
         ShowWaitMessage(QString());
         settlement::errorBox(QStringLiteral("数据加载出错！"));
+        throw kv::EAbort();
+    }
+    ShowWaitMessage(QString());
+    refreshControls();
+}
+
+void TSettlementBill::appendBill(const QString& prefix, const QString& waitText,
+                                 const std::function<void(const QString&)>& fields)
+{
+    ShowWaitMessage(waitText);
+    try {
+        const QString bill = CallGetOutNumber(prefix);
+        const QString today = ShortDateText(GetServerDate());
+        loadBillLines(QString());
+        CDS_main->append();
+        CDS_main->fieldByName(u"DJBH").setString(bill);
+        CDS_main->fieldByName(u"DJRQ").setString(today);
+        CDS_main->fieldByName(u"ZDR").setString(UserName);
+        CDS_main->fieldByName(u"ZDRQ").setString(today);
+        CDS_main->fieldByName(u"Checked").setString(QStringLiteral("0"));
+        fields(today);
+    } catch (const std::exception&) {
+        ShowWaitMessage(QString());
+        settlement::errorBox(QString::fromUtf8(settlement::ConnectionError) + QStringLiteral("！"));
+        refreshControls();
         throw kv::EAbort();
     }
     ShowWaitMessage(QString());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QString>
 
 #include "kv/framework/document/LineLoad.h"
@@ -43,6 +45,10 @@ protected:
     void buildList(std::initializer_list<std::pair<const char*, const char*>> flags);
     // The lines of a bill from the statement; a newer load takes over.
     void loadLines(const QString& sql, const QString& bill);
+    // A new bill under the wait text: its number drawn under the prefix, its lines empty, DJBH, DJRQ,
+    // ZDR, ZDRQ and Checked "0" set, then the bill's own fields (given the server date as text); a
+    // failure says "远程数据连接错误！！" and ends with EAbort.
+    void appendBill(const QString& prefix, const QString& waitText, const std::function<void(const QString&)>& fields);
     // The header, then the lines, sent; a refusal says "远程数据连接错误！", leaves the bill in edit with
     // the save button on and ends with EAbort.
     void saveHeaderThenLines();

@@ -36,6 +36,20 @@ QPushButton* addButton(QWidget* owner, QBoxLayout* row, const char* name, const 
     return button;
 }
 
+PickButtons addPickButtons(QWidget* owner, QBoxLayout* layout, const char* all, const char* none, const char* ok,
+                           const char* cancel)
+{
+    auto* row = new QHBoxLayout;
+    layout->addLayout(row);
+    PickButtons b{};
+    b.all = addButton(owner, row, all, "全选");
+    b.none = addButton(owner, row, none, "全清");
+    row->addStretch(1);
+    b.ok = addButton(owner, row, ok, "确定");
+    b.cancel = addButton(owner, row, cancel, "取消");
+    return b;
+}
+
 void setEveryRow(kv::DataSet& set, const char* field, const QVariant& value)
 {
     if (!set.isActive())

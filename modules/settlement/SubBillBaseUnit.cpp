@@ -245,27 +245,10 @@ void TSubBillBase::loadBillLines(const QString& bill)
 
 void TSubBillBase::btnNewClick()
 {
-    ShowWaitMessage(QStringLiteral("请稍等系统正在提交数据！"));
-    try {
-        const QString bill = CallGetOutNumber(m_bill.kind.numberPrefix);
-        const QString today = ShortDateText(GetServerDate());
-        loadBillLines(QString());
-        CDS_main->append();
-        CDS_main->fieldByName(u"DJBH").setString(bill);
-        CDS_main->fieldByName(u"DJRQ").setString(today);
-        CDS_main->fieldByName(u"ZDR").setString(UserName);
-        CDS_main->fieldByName(u"ZDRQ").setString(today);
-        CDS_main->fieldByName(u"Checked").setString(QStringLiteral("0"));
+    appendBill(m_bill.kind.numberPrefix, QStringLiteral("请稍等系统正在提交数据！"), [this](const QString&) {
         m_partyCode.clear();
         newBill();
-    } catch (const std::exception&) {
-        ShowWaitMessage(QString());
-        errorBox(ConnectionError + QStringLiteral("！"));
-        refreshControls();
-        throw kv::EAbort();
-    }
-    ShowWaitMessage(QString());
-    refreshControls();
+    });
 }
 
 void TSubBillBase::RZ12ButtonClick()
