@@ -537,46 +537,9 @@ void TBalanceBase::btnCancelClick()
         btnRefreshClick();
 }
 
-void TBalanceBase::btnDeleteClick()
-{
-    if (!CDS_main->isActive() || CDS_main->isEmpty() || refusedAsChecked(m_bill.deleteStateTable))
-        return;
-    if (kv::messageBox(QStringLiteral("当前单据将被删除，请确认是否继续"), QString(), kv::MessageButtons::YesNo,
-                       kv::MessageKind::Confirmation)
-        != kv::mrYes)
-        return;
-    try {
-        if (settlement::deleteBill(*CDS_main, *CDS_Delta, m_bill.deleteStatement.arg(quotedSql(number())))) {
-            m_lineLoad.forget();
-            CDS_mainAfterScroll();
-        }
-    } catch (const std::exception&) {
-        errorBox(ConnectionError);
-        throw kv::EAbort();
-    }
-    refreshControls();
-}
+void TBalanceBase::btnDeleteClick() { deleteCurrent(m_bill.deleteStateTable, m_bill.deleteStatement); }
 
-void TBalanceBase::btnCheckClick()
-{
-    if (!CDS_main->isActive() || CDS_main->isEmpty()
-        || kv::messageBox(QStringLiteral("当前正在进行单据审核操作，请确认是否继续！"), QString(),
-                          kv::MessageButtons::YesNo, kv::MessageKind::Confirmation)
-               != kv::mrYes)
-        return;
-    try {
-        if (refusedAsChecked(m_bill.checkStateTable)) {
-            refreshControls();
-            return;
-        }
-        settlement::checkBill(*CDS_main, m_bill.checkStateTable, UserName);
-    } catch (const kv::EAbort&) {
-        throw;
-    } catch (const std::exception&) {
-        errorBox(ConnectionError);
-    }
-    refreshControls();
-}
+void TBalanceBase::btnCheckClick() { checkCurrent(m_bill.checkStateTable); }
 
 void TBalanceBase::settleClick(bool posting)
 {

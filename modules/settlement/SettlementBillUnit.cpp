@@ -120,6 +120,48 @@ void TSettlementBill::appendBill(const QString& prefix, const QString& waitText,
     refreshControls();
 }
 
+QString TSettlementBill::deleteCurrent(const QString& stateTable, const QString& statement)
+{
+    if (!CDS_main->isActive() || CDS_main->isEmpty() || settlement::refusedAsChecked(number(), stateTable))
+        return {};
+    if (kv::messageBox(QStringLiteral("当前单据将被删除，请确认是否继续"), QString(), kv::MessageButtons::YesNo,
+                       kv::MessageKind::Confirmation)
+        != kv::mrYes)
+        return {};
+    const QString bill = number();
+    bool deleted = false;
+    try {
+        deleted = settlement::deleteBill(*CDS_main, *CDS_Delta, statement.arg(quotedSql(bill)));
+        if (deleted) {
+            m_lineLoad.forget();
+            CDS_mainAfterScroll();
+        }
+    } catch (const std::exception&) {
+        settlement::errorBox(QString::fromUtf8(settlement::ConnectionError));
+        refreshControls();
+        throw kv::EAbort();
+    }
+    refreshControls();
+    return deleted ? bill : QString();
+}
+
+bool TSettlementBill::checkCurrent(const QString& table)
+{
+    if (!CDS_main->isActive() || CDS_main->isEmpty()
+        || kv::messageBox(QStringLiteral("当前正在进行单据审核操作，请确认是否继续！"), QString(),
+                          kv::MessageButtons::YesNo, kv::MessageKind::Confirmation)
+               != kv::mrYes)
+        return false;
+    bool checked = false;
+    try {
+        checked = !settlement::refusedAsChecked(number(), table) && settlement::checkBill(*CDS_main, table, UserName);
+    } catch (const std::exception&) {
+        settlement::errorBox(QString::fromUtf8(settlement::ConnectionError));
+    }
+    refreshControls();
+    return checked;
+}
+
 void TSettlementBill::saveHeaderThenLines()
 {
     const QString refused = QString::fromUtf8(settlement::ConnectionError);

@@ -49,6 +49,11 @@ protected:
     // ZDR, ZDRQ and Checked "0" set, then the bill's own fields (given the server date as text); a
     // failure says "远程数据连接错误！！" and ends with EAbort.
     void appendBill(const QString& prefix, const QString& waitText, const std::function<void(const QString&)>& fields);
+    // The current bill deleted (lines and header by the statement, %1 its quoted number) after the
+    // server's check state and the operator's Yes; its number, empty when it was not deleted.
+    QString deleteCurrent(const QString& stateTable, const QString& statement);
+    // The current bill checked after the operator's Yes and the server's check state; true when done.
+    bool checkCurrent(const QString& table);
     // The header, then the lines, sent; a refusal says "远程数据连接错误！", leaves the bill in edit with
     // the save button on and ends with EAbort.
     void saveHeaderThenLines();

@@ -313,44 +313,16 @@ void TSubBillBase::btnCancelClick()
 
 void TSubBillBase::btnDeleteClick()
 {
-    if (!CDS_main->isActive() || CDS_main->isEmpty() || settlement::refusedAsChecked(number(), m_bill.checkTable))
-        return;
-    if (kv::messageBox(QStringLiteral("当前单据将被删除，请确认是否继续"), QString(), kv::MessageButtons::YesNo,
-                       kv::MessageKind::Confirmation)
-        != kv::mrYes)
-        return;
-    const QString bill = number();
-    try {
-        if (settlement::deleteBill(*CDS_main, *CDS_Delta, m_bill.deleteStatement.arg(quotedSql(bill)))) {
-            if (m_bill.givesNumberBackOnDelete)
-                CallGetInNumber(m_bill.kind.numberPrefix, bill);
-            m_lineLoad.forget();
-            CDS_mainAfterScroll();
-        }
-    } catch (const std::exception&) {
-        errorBox(ConnectionError);
-        refreshControls();
-        throw kv::EAbort();
-    }
-    refreshControls();
+    const QString bill = deleteCurrent(m_bill.checkTable, m_bill.deleteStatement);
+    if (!bill.isEmpty() && m_bill.givesNumberBackOnDelete)
+        CallGetInNumber(m_bill.kind.numberPrefix, bill);
 }
 
 void TSubBillBase::btnCheckClick()
 {
-    if (!CDS_main->isActive() || CDS_main->isEmpty()
-        || kv::messageBox(QStringLiteral("当前正在进行单据审核操作，请确认是否继续！"), QString(),
-                          kv::MessageButtons::YesNo, kv::MessageKind::Confirmation)
-               != kv::mrYes)
-        return;
-    try {
-        if (!settlement::refusedAsChecked(number(), m_bill.checkTable)
-            && settlement::checkBill(*CDS_main, m_bill.checkTable, UserName))
-            kv::messageBox(QStringLiteral("恭喜，审核成功！"), QStringLiteral("提示"), kv::MessageButtons::Ok,
-                           kv::MessageKind::Information);
-    } catch (const std::exception&) {
-        errorBox(ConnectionError);
-    }
-    refreshControls();
+    if (checkCurrent(m_bill.checkTable))
+        kv::messageBox(QStringLiteral("恭喜，审核成功！"), QStringLiteral("提示"), kv::MessageButtons::Ok,
+                       kv::MessageKind::Information);
 }
 
 void TSubBillBase::btnrefreshClick()
