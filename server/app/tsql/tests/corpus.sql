@@ -1111,6 +1111,7 @@ GO
  select Distinct	A.* from TransferManagement A left join  TransferManagementMX B ON A.DJBH=B.DJBH where ( EXISTS(SELECT CKDM FROM UserListMX WHERE ULDM ='ADMIN' AND CKDM=DM2)  OR  EXISTS(SELECT CKDM FROM UserListMX WHERE ULDM ='ADMIN' AND CKDM=DM1) OR NOT EXISTS(SELECT CKDM FROM UserListMX  WHERE ULDM ='ADMIN' ))  and A.djbh='TH''1'  and djrq>='2026-03-01' and djrq<='2026-03-31'   and Executed=1  and  (Checked=0 or Checked is null) and A.SGDH like '%01-0%'  and  ProductID in ('H99801')  and  DM1 in ('S9981')  and A.DJGL like '%TA%'  and  DM2 in ('S9982')  order by A.DJRQ DESC,A.DJBH DESC
 GO
 select * from TransferManagement where  djbh in ('THS998100003','THS998100004') Order by DJBH
+GO
 -- settlement bills, their searches and source pickers, the fee and pre-settlement bills, the settlement ways
  select * from   YewuJiesuanList where  djrq >='2026-01-01'  order  by  DJBH  
 GO
