@@ -291,7 +291,8 @@ BEGIN
     WHERE rowid = NEW.rowid;
 END;
 
--- The wholesale sale (PH) and return (PK) headers, as far as the open-bill check of a sheet reads them.
+-- The wholesale sale (PH) and return (PK) headers, as far as the open-bill check of a sheet and the
+-- settlement's source views read them.
 CREATE TABLE IF NOT EXISTS WholeSalePeihuoList (
     DJBH      VARCHAR(30) COLLATE KV NOT NULL PRIMARY KEY,
     DJRQ      DATETIME,
@@ -300,7 +301,10 @@ CREATE TABLE IF NOT EXISTS WholeSalePeihuoList (
     SL        DECIMAL(18,2),
     Send      CHAR(1)     COLLATE KV,
     Acception CHAR(1)     COLLATE KV,
-    Stop      CHAR(1)     COLLATE KV
+    Stop      CHAR(1)     COLLATE KV,
+    JE        DECIMAL(18,2),
+    AccTime   DATETIME,
+    Remark    VARCHAR(200) COLLATE KV
 );
 CREATE TABLE IF NOT EXISTS WholeSalePeihuoRetList (
     DJBH      VARCHAR(30) COLLATE KV NOT NULL PRIMARY KEY,
@@ -310,7 +314,10 @@ CREATE TABLE IF NOT EXISTS WholeSalePeihuoRetList (
     SL        DECIMAL(18,2),
     Send      CHAR(1)     COLLATE KV,
     Acception CHAR(1)     COLLATE KV,
-    Stop      CHAR(1)     COLLATE KV
+    Stop      CHAR(1)     COLLATE KV,
+    JE        DECIMAL(18,2),
+    AccTime   DATETIME,
+    Remark    VARCHAR(200) COLLATE KV
 );
 
 -- The header of the purchase receipt (CS) that the same check reads, where its own area has not made it.

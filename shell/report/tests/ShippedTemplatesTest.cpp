@@ -89,9 +89,12 @@ const QStringList AcceptanceHeaderFields{QStringLiteral("DJGL"),        QStringL
 
 bool isNumber(const QString& field)
 {
-    static const QStringList numbers{QStringLiteral("SL"), QStringLiteral("SL1"),  QStringLiteral("DiffSL"),
-                                     QStringLiteral("DJ"), QStringLiteral("ZK"),   QStringLiteral("BZJ"),
-                                     QStringLiteral("JE"), QStringLiteral("ZKJE"), QStringLiteral("SPXH")};
+    static const QStringList numbers{
+        QStringLiteral("SL"),     QStringLiteral("SL1"),       QStringLiteral("DiffSL"),    QStringLiteral("DJ"),
+        QStringLiteral("ZK"),     QStringLiteral("BZJ"),       QStringLiteral("JE"),        QStringLiteral("ZKJE"),
+        QStringLiteral("SPXH"),   QStringLiteral("HAVEJE"),    QStringLiteral("NHAVEJE"),   QStringLiteral("EXEJE"),
+        QStringLiteral("PREAMT"), QStringLiteral("SHOULDAMT"), QStringLiteral("ACTUALAMT"), QStringLiteral("IsJiesuan"),
+        QStringLiteral("MXJE")};
     return field.startsWith(u"WZ") || numbers.contains(field);
 }
 
@@ -120,6 +123,28 @@ QStringList distributionFields()
             QStringLiteral("sendTime"), QStringLiteral("StopTime"),    QStringLiteral("BeginDate"),
             QStringLiteral("EndDate"),  QStringLiteral("ProListDJBH"), QStringLiteral("SPXH"),
             QStringLiteral("ProDescr"), QStringLiteral("Remark")};
+}
+
+// The print rows of a settlement bill: its lines with the header's fields by DJBH.
+QStringList settlementFields()
+{
+    return {QStringLiteral("DJBH"),         QStringLiteral("YWDH"),      QStringLiteral("DJMC"),
+            QStringLiteral("DJRQ"),         QStringLiteral("JE"),        QStringLiteral("HAVEJE"),
+            QStringLiteral("NHAVEJE"),      QStringLiteral("EXEJE"),     QStringLiteral("Remark"),
+            QStringLiteral("DM1MC"),        QStringLiteral("DJRQ1"),     QStringLiteral("PREAMT"),
+            QStringLiteral("SHOULDAMT"),    QStringLiteral("ACTUALAMT"), QStringLiteral("CustomerID"),
+            QStringLiteral("CustomerName"), QStringLiteral("QDDM"),      QStringLiteral("QDMC"),
+            QStringLiteral("ZDR"),          QStringLiteral("ZDRQ")};
+}
+
+// The print rows of a pre-settlement bill: the header with each line, the line's amount as MXJE.
+QStringList preSettlementFields()
+{
+    return {QStringLiteral("DJBH"),        QStringLiteral("DJRQ"),      QStringLiteral("DM1"),
+            QStringLiteral("ZDR"),         QStringLiteral("Checker"),   QStringLiteral("JE"),
+            QStringLiteral("YWDH"),        QStringLiteral("DJMC"),      QStringLiteral("MXDJRQ"),
+            QStringLiteral("JieSuanName"), QStringLiteral("IsJiesuan"), QStringLiteral("MXJE"),
+            QStringLiteral("MXRemark")};
 }
 
 struct Shipped {
@@ -166,6 +191,10 @@ const Shipped Templates[] = {
     {"终端销售单", documentFields},
     {"终端退货单", documentFields},
     {"促销方案投放单", distributionFields, "SPXH"},
+    {"销售结算单", settlementFields, "EXEJE"},
+    {"进货结算单", settlementFields, "EXEJE"},
+    {"POS销售预结算单", preSettlementFields, "MXJE"},
+    {"代理商预结算单", preSettlementFields, "MXJE"},
 };
 
 } // namespace

@@ -1188,3 +1188,48 @@ GO
 GO
 select * from TransferManagement where  djbh in ('THS998100003','THS998100004') Order by DJBH
 GO
+-- settlement bills, their searches and source pickers, the fee and pre-settlement bills, the settlement ways
+ select * from   YewuJiesuanList where  djrq >='2026-01-01'  order  by  DJBH  
+GO
+select * from YewuJiesuanListMX where DJBH='JS00001'
+GO
+select  DJBH,MXBH,YWDH,DJMC,DJRQ,DM1,SL,ZK,JE,Remark,HAVEJE,NHAVEJE,EXEJE  from  JinhuoJiesuanListMX  where djbh='JJ00001'
+GO
+Update YeWuJiesuanList Set Checked='1', Checker='系统''管理员',CheckTime='2026-01-01' Where DJBH='JS00001'
+GO
+Delete YewuJiesuanListMX Where DJBH='JS00001' Delete YewuJiesuanList Where DJBH='JS00001'
+GO
+Delete JinHuoJiesuanListMX Where DJBH='JJ00001' Delete JinHuoJiesuanList Where DJBH='JJ00001'
+GO
+Exec  ST_BILLJIESUAN  'JS00001','YEWUJIESUANLIST',1,'系统管理员','0'
+GO
+Exec  ST_BILLJIESUAN  'JJ00001','JINHUOJIESUANLIST',0,'系统管理员','0'
+GO
+select * from YewuJiesuanList where djbh='JS''1'
+GO
+select *  from YeWuJieSuanList where 1=1 and  Checked=1  ORDER BY djrq DESC
+GO
+select *  from JinHuoJieSuanList where 1=1 and djbh='JJ00001'  and djrq>='2026-01-01'  and djrq<='2026-02-01'  and  (Checked=0 or Checked is null) and  (jizhang=0 or jizhang is null) and dm1='G01'  ORDER BY djrq DESC
+GO
+select * FROM  vw_routePeihuo_nofinish  where 1=1  and dm1='A01'  and djrq>='2026-01-01'  and  djrq<='2026-02-01' 
+GO
+SELECT * FROM OtherSubjectsFeeList WHERE  djrq >='2026-01-01' 
+GO
+select * from OtherSubjectsFeeListMX where DJBH='OS00001'
+GO
+select CIDM,CIMC from CWCostItem
+GO
+Delete OtherSubjectsFeeList Where DJBH='OS00001' Delete OtherSubjectsFeeListMX Where DJBH='OS00001'
+GO
+ select * from   YewuJiesuanList_Pre where  ISNULL(IsDLS,0)=0 AND ISNULL(DLSVersion,0)=0 AND  djrq >='2026-01-01'   order  by  DJBH  
+GO
+select * from VW_JieSuanPreDLS where DM1='A01' and DJRQ>='2026-01-01' and DJRQ<='2026-02-01'
+GO
+SELECT * FROM vw_YewuJiesuanList_Pre WHERE djbh='PP00001'
+GO
+Delete YewuJiesuanList_Pre Where DJBH='PP00001' Delete YewuJiesuanList_PreMX Where DJBH='PP00001'
+GO
+select * from vip_TranCD
+GO
+select * from AccountCloseMode
+GO
