@@ -113,7 +113,8 @@ void TDBGridEhToExcel::ExportToFile()
         bool go = true;
         if (QFile::exists(FileName)) {
             go = kv::messageBox(QStringLiteral("已存在文件（") + FileName + QStringLiteral("），是否覆盖？"),
-                                QStringLiteral("提示"), kv::MessageButtons::YesNo, kv::MessageKind::Confirmation)
+                                QStringLiteral("提示"), kv::MessageButtons::YesNo, kv::MessageKind::Confirmation,
+                                kv::mrNo)
                  == kv::mrYes;
             if (go)
                 QFile::remove(FileName);

@@ -477,7 +477,7 @@ void TBalanceBase::btnSaveClick()
         }
         if (mixed
             && kv::messageDlg(QStringLiteral("发现明细待结算金额和本单结算金额符号不一致，确定进行结算？"),
-                              kv::MessageKind::Warning, kv::MessageButtons::YesNo)
+                              kv::MessageKind::Warning, kv::MessageButtons::YesNo, kv::mrNo)
                    != kv::mrYes)
             return;
         if (zero) {

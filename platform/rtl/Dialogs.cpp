@@ -55,6 +55,12 @@ ModalResult messageEscapeAnswer(MessageButtons buttons)
     return all.first();
 }
 
+ModalResult messageDefaultAnswer(MessageButtons buttons, ModalResult wanted)
+{
+    const QList<ModalResult> all = messageButtonList(buttons);
+    return all.contains(wanted) ? wanted : all.first();
+}
+
 DialogHandler::~DialogHandler() = default;
 
 DialogHandler* setDialogHandler(DialogHandler* handler)
@@ -176,9 +182,10 @@ QString buttonCaption(ModalResult button)
     }
 }
 
-ModalResult messageBox(const QString& text, const QString& caption, MessageButtons buttons, MessageKind kind)
+ModalResult messageBox(const QString& text, const QString& caption, MessageButtons buttons, MessageKind kind,
+                       ModalResult defaultButton)
 {
-    MessageRequest request{kind, titleOr(caption), text, buttons};
+    MessageRequest request{kind, titleOr(caption), text, buttons, messageDefaultAnswer(buttons, defaultButton)};
     if (g_handler)
         return g_handler->message(request);
 
@@ -198,7 +205,7 @@ ModalResult messageBox(const QString& text, const QString& caption, MessageButto
     for (ModalResult r : all) {
         QPushButton* b = box.addButton(buttonCaption(r), QMessageBox::ActionRole);
         answers.insert(b, r);
-        if (r == all.first())
+        if (r == request.defaultButton)
             box.setDefaultButton(b);
         if (r == escape)
             box.setEscapeButton(b);
@@ -210,9 +217,9 @@ ModalResult messageBox(const QString& text, const QString& caption, MessageButto
     return answers.value(box.clickedButton(), escape);
 }
 
-ModalResult messageDlg(const QString& text, MessageKind kind, MessageButtons buttons)
+ModalResult messageDlg(const QString& text, MessageKind kind, MessageButtons buttons, ModalResult defaultButton)
 {
-    return messageBox(text, messageKindCaption(kind), buttons, kind);
+    return messageBox(text, messageKindCaption(kind), buttons, kind, defaultButton);
 }
 
 void showMessage(const QString& text) { messageBox(text, QString(), MessageButtons::Ok, MessageKind::Plain); }

@@ -159,6 +159,7 @@ TEST(TDBGridEhToExcel, DatesGoBesideTheTitleAndAnExistingFileIsOverwrittenOnlyOn
         script.answer(kv::mrNo, QStringLiteral("已存在文件（") + exporter.FileName + QStringLiteral("），是否覆盖？"));
         exporter.ExportToFile();
         EXPECT_EQ(script.shown().value(0).caption, QStringLiteral("提示"));
+        EXPECT_EQ(script.shown().value(0).defaultButton, kv::mrNo);
     }
     EXPECT_EQ(fileBytes(exporter.FileName), QByteArray("old"));
     EXPECT_TRUE(handOver.opened.isEmpty());

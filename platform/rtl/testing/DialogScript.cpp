@@ -168,6 +168,7 @@ ModalResult DialogScript::message(const MessageRequest& request)
     record.className = QStringLiteral("Message");
     record.caption = request.caption;
     record.text = request.text;
+    record.defaultButton = request.defaultButton;
     const QList<ModalResult> buttons = messageButtonList(request.buttons);
     if (!d->messages.empty()) {
         MessageEntry entry = d->messages.front();
@@ -180,7 +181,7 @@ ModalResult DialogScript::message(const MessageRequest& request)
                         .arg(describe(request), QLatin1String(modalResultName(entry.answer))));
         record.answer = entry.answer;
     } else if (d->allowMessages) {
-        record.answer = d->allowedAnswer == mrNone ? buttons.first() : d->allowedAnswer;
+        record.answer = d->allowedAnswer == mrNone ? request.defaultButton : d->allowedAnswer;
     } else {
         record.answer = messageEscapeAnswer(request.buttons);
         record.expected = false;

@@ -1,11 +1,15 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QKeyEvent>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "kv/rtl/Application.h"
+#include "kv/rtl/DialogSeam.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtltest/DialogScript.h"
 
@@ -208,6 +212,41 @@ TEST(RtlDialogScript, AllowedMessagesAreRecordedNotFailed)
     EXPECT_EQ(kv::messageBox(QStringLiteral("a"), {}, kv::MessageButtons::YesNo), kv::mrYes);
     kv::showMessage(QStringLiteral("b"));
     EXPECT_EQ(script.texts(), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
+}
+
+// The button Enter answers: the one asked for when the box has it, else the first; the script
+// records it and an allowed box answers it.
+TEST(RtlDialogScript, DefaultButtonIsRecordedAndAnswersAllowedBoxes)
+{
+    kv::DialogScript script;
+    script.allowMessages();
+    EXPECT_EQ(kv::messageDlg(QStringLiteral("a"), kv::MessageKind::Warning, kv::MessageButtons::YesNo, kv::mrNo),
+              kv::mrNo);
+    EXPECT_EQ(kv::messageBox(QStringLiteral("b"), {}, kv::MessageButtons::YesNo), kv::mrYes);
+    EXPECT_EQ(kv::messageBox(QStringLiteral("c"), {}, kv::MessageButtons::OkCancel, kv::MessageKind::Plain, kv::mrNo),
+              kv::mrOk);
+    const auto& s = script.shown();
+    ASSERT_EQ(s.size(), 3);
+    EXPECT_EQ(s[0].defaultButton, kv::mrNo);
+    EXPECT_EQ(s[1].defaultButton, kv::mrYes);
+    EXPECT_EQ(s[2].defaultButton, kv::mrOk);
+}
+
+// Without a handler the real box runs: Enter answers its default button.
+TEST(RtlDialogScript, EnterOnARealBoxAnswersItsDefaultButton)
+{
+    kv::DialogHandler* previous = kv::setDialogHandler(nullptr);
+    for (kv::ModalResult wanted : {kv::mrNo, kv::mrYes}) {
+        QTimer::singleShot(0, [] {
+            QWidget* box = QApplication::activeModalWidget();
+            ASSERT_NE(box, nullptr);
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QCoreApplication::sendEvent(box, &enter);
+        });
+        EXPECT_EQ(kv::messageBox(QStringLiteral("?"), {}, kv::MessageButtons::YesNo, kv::MessageKind::Warning, wanted),
+                  wanted);
+    }
+    kv::setDialogHandler(previous);
 }
 
 } // namespace

@@ -144,6 +144,7 @@ TEST(SalesSettlement, TheSaveRefusesInItsOrder)
     // Mixed signs asked, No stops.
     s.typeLine(QStringLiteral("QSJS00001"), QStringLiteral("-100"));
     refused("发现明细待结算金额和本单结算金额符号不一致，确定进行结算？", kv::mrNo);
+    EXPECT_EQ(s.client.dialogs().shown().last().defaultButton, kv::mrNo);
     // A line of 0 is deleted on Yes only.
     s.typeLine(QStringLiteral("QSJS00001"), QStringLiteral("500"));
     refused("明细存在未结算单据", kv::mrNo);

@@ -19,6 +19,7 @@ struct MessageRequest {
     QString caption;
     QString text;
     MessageButtons buttons = MessageButtons::Ok;
+    ModalResult defaultButton = mrOk; // the button Enter answers (messageDefaultAnswer)
 };
 
 struct FileRequest {

@@ -20,12 +20,14 @@ void showMessage(const QString& text);
 
 // The system's MessageBox(text, caption, flags): answers the button pressed (mrOk, mrYes, ...);
 // closing the box answers the Cancel or No button when it has one, else OK. An empty caption
-// takes the application title. The first button is the default.
+// takes the application title. The default button (Enter) is defaultButton when the box has it,
+// else the first.
 ModalResult messageBox(const QString& text, const QString& caption, MessageButtons buttons = MessageButtons::Ok,
-                       MessageKind kind = MessageKind::Plain);
+                       MessageKind kind = MessageKind::Plain, ModalResult defaultButton = mrNone);
 
 // The system's MessageDlg: the caption follows the kind ("警告", "错误", "信息", "确认").
-ModalResult messageDlg(const QString& text, MessageKind kind, MessageButtons buttons = MessageButtons::Ok);
+ModalResult messageDlg(const QString& text, MessageKind kind, MessageButtons buttons = MessageButtons::Ok,
+                       ModalResult defaultButton = mrNone);
 
 // Shorthands with an OK button and the application title as caption.
 void showInformation(const QString& text);
@@ -41,6 +43,8 @@ const char* messageKindName(MessageKind kind); // "Plain", "Information", ...
 // The buttons of a box in their order, and the one Escape (or an unscripted test) answers.
 QList<ModalResult> messageButtonList(MessageButtons buttons);
 ModalResult messageEscapeAnswer(MessageButtons buttons);
+// The button Enter answers: wanted when the box has it, else the first.
+ModalResult messageDefaultAnswer(MessageButtons buttons, ModalResult wanted = mrNone);
 
 // File dialogs: the chosen path, or an empty text when cancelled. Filter as Qt's
 // ("Excel (*.xls);;All files (*)").

@@ -21,7 +21,8 @@ struct ShownDialog {
     QString caption;
     QString text; // message boxes: the text; file dialogs: the path answered
     ModalResult answer = mrNone;
-    bool expected = true; // false: nothing in the script was waiting for it
+    ModalResult defaultButton = mrNone; // message boxes: the button Enter answers
+    bool expected = true;               // false: nothing in the script was waiting for it
 };
 
 // A test's script for the dialog seam (GoogleTest). While it lives it answers every message box,
