@@ -60,9 +60,10 @@ bool askYes(const QString& text, kv::MessageKind kind = kv::MessageKind::Confirm
     return kv::messageDlg(text, kind, kv::MessageButtons::YesNo) == kv::mrYes;
 }
 
+// A warning question with No preselected.
 bool warnYesNo(const QString& text)
 {
-    return kv::messageBox(text, QStringLiteral("提示"), kv::MessageButtons::YesNo, kv::MessageKind::Warning)
+    return kv::messageBox(text, QStringLiteral("提示"), kv::MessageButtons::YesNo, kv::MessageKind::Warning, kv::mrNo)
            == kv::mrYes;
 }
 
@@ -773,7 +774,7 @@ void TSDTMSPList::ToolButton10Click()
     busyRun(ToolButton10, [this] {
         if (kv::messageBox(
                 QStringLiteral("此操作会删除所有此方案的商品调价信息（此方案已完成，不再使用），确认执行此操作？"),
-                QStringLiteral("提示"), kv::MessageButtons::YesNo, kv::MessageKind::Warning)
+                QStringLiteral("提示"), kv::MessageButtons::YesNo, kv::MessageKind::Warning, kv::mrNo)
             == kv::mrNo)
             return;
         if (CallUpDateTableSTR(QStringLiteral("delete from LocalSDTMSPListHost where SchemeID=")
