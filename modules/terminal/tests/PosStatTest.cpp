@@ -1,0 +1,324 @@
+// The retail statistics through the module library on the demo company: the required shop, the
+// statements of a run, the levels, the layouts, a detail row opening its bill and the monthly sales
+// quantities.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QPointer>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolButton>
+
+#include "kv/data/DataSet.h"
+#include "kv/testsupport/CallLog.h"
+#include "kv/testsupport/FormSteps.h"
+#include "kv/testsupport/PickerSteps.h"
+#include "kv/widgets/ButtonEdit.h"
+#include "kv/widgets/DataGrid.h"
+
+#include "TillSteps.h"
+
+namespace {
+
+using namespace till;
+
+class StatWindow {
+public:
+    StatWindow(kvtest::ClientSession& client, const char* formClass) : session(client)
+    {
+        session.loadModule(QStringLiteral("TillSales"));
+        form = session.openForm(s(formClass));
+    }
+    void chooseShop(const QString& shop)
+    {
+        session.dialogs().onModal(QStringLiteral("TCustomerSel"), [shop](QWidget* dlg) {
+            kvtest::choosePickerRow(dlg, QStringLiteral("CustomerID"), shop);
+        });
+        clickEditButton(form, u"cxButtonEdit1");
+    }
+    void setDates(const char* from, const char* to)
+    {
+        kv::widgetByName<QDateEdit>(form, u"cxDateEdit1")->setDate(QDate::fromString(s(from), Qt::ISODate));
+        kv::widgetByName<QDateEdit>(form, u"cxDateEdit2")->setDate(QDate::fromString(s(to), Qt::ISODate));
+    }
+    void choose(const char* list, const char* item) { chooseItem(form, s(list), s(item)); }
+    void run() { kv::clickButton(form, u"RzBitBtn1"); }
+    QString sent(const char* head) const
+    {
+        return kvtest::lastSentText(session.server(), QStringLiteral("GetDataFromSrvRdt"), s(head));
+    }
+    int sentCount(const char* head) const
+    {
+        int n = 0;
+        for (const QString& t : kvtest::sentFirstArgs(session.server(), QStringLiteral("GetDataFromSrvRdt")))
+            n += t.startsWith(s(head)) ? 1 : 0;
+        return n;
+    }
+    kv::DataGrid* view(int level) const
+    {
+        return kv::widgetByName<kv::DataGrid>(form, QStringLiteral("cxGrid1DBTableView%1").arg(level));
+    }
+
+    kvtest::ClientSession& session;
+    kv::Form* form = nullptr;
+};
+
+QStringList titles(const kv::DataGrid* grid)
+{
+    QStringList t;
+    for (int i = 0; i < grid->columnCount(); ++i)
+        t << grid->columnTitle(i) + (grid->column(i).visible ? QString() : QStringLiteral("(hidden)"));
+    return t;
+}
+
+void doubleClickRow(kv::DataGrid* grid, const QString& field, const QString& value)
+{
+    const int column = grid->columnOfField(field);
+    for (int row = 0; row < grid->rowCount(); ++row)
+        if (grid->cellText(row, column).trimmed() == value) {
+            const QModelIndex index = grid->model()->index(row, grid->viewColumnOf(column));
+            grid->scrollTo(index);
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
+            QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
+            QApplication::processEvents();
+            return;
+        }
+    ADD_FAILURE() << "no row " << value.toStdString();
+}
+
+const char kPosRun[] = "EXEC GetPosSellList1";
+
+} // namespace
+
+// A blank shop box, also one a Backspace emptied, stops the run with its message and sends nothing.
+TEST(PosStat, TheShopIsRequired)
+{
+    auto session = startSession(QStringLiteral("ADMIN"));
+    StatWindow w(*session, "TPosStat");
+    ASSERT_NE(w.form, nullptr);
+    EXPECT_EQ(w.form->caption(), s("终端零售统计"));
+    for (bool picked : {false, true}) {
+        if (picked) {
+            w.chooseShop(QStringLiteral("T01"));
+            EXPECT_FALSE(kv::editText(w.form, u"cxButtonEdit1").trimmed().isEmpty());
+            pressKeyIn(w.form, u"cxButtonEdit1", Qt::Key_Backspace);
+            EXPECT_TRUE(kv::editText(w.form, u"cxButtonEdit1").isEmpty());
+        }
+        session->dialogs().answer(kv::mrOk, s("商店不能为空，请选择！"));
+        w.run();
+        EXPECT_EQ(session->dialogs().lastText(), s("商店不能为空，请选择！")) << picked;
+        EXPECT_EQ(w.sentCount(kPosRun), 0) << picked;
+    }
+}
+
+// The conditions as sent: the view by bill kind, the acceptance, dates and stop fragments without
+// their leading " and", the shop's condition and the level's key; all "全部" and blank dates send ''.
+TEST(PosStat, TheRunSendsTheConditionsAndTheLevelKey)
+{
+    auto session = startSession(QStringLiteral("ADMIN"));
+    StatWindow w(*session, "TPosStat");
+    w.chooseShop(QStringLiteral("T01"));
+    w.setDates("2009-01-01", "2009-01-31");
+    w.choose("cxComboBox2", "未验收");
+    w.run();
+    EXPECT_EQ(w.sent(kPosRun), s("EXEC GetPosSellList1 ' VW_POSALL',' Acception<>1  and djrq>=''2009-01-01'' and "
+                                 "djrq<=''2009-01-31'' and Stop<>1 ','in (''TK01'')','','POSListNull'"));
+    EXPECT_TRUE(w.view(4)->isVisible());
+
+    const struct {
+        int shape; // 明细, 汇总, 分类
+        bool colour;
+        bool size;
+        const char* kind;
+        const char* view;
+        const char* key;
+        int level;
+    } cases[] = {
+        {0, true, true, "销售（不含退货）", " VW_POSSell ", "POSListAll", 1},
+        {0, true, false, "销售退货", " VW_POSRetSell ", "POSListG1", 2},
+        {0, false, true, "销售（含退货）", " VW_POSALL", "POSListG2", 3},
+        {1, true, true, "销售（含退货）", " VW_POSALL", "POSListSumAll", 5},
+        {1, true, false, "销售（含退货）", " VW_POSALL", "POSListSumG1", 6},
+        {1, false, true, "销售（含退货）", " VW_POSALL", "POSListSumG2", 7},
+        {1, false, false, "销售（含退货）", " VW_POSALL", "POSListSumNull", 8},
+        {2, true, true, "销售（含退货）", " VW_POSALL", "POSListFLNull", 9},
+    };
+    for (const auto& c : cases) {
+        kv::widgetByName<QRadioButton>(w.form, QStringLiteral("RadioGroup1%1").arg(c.shape + 1))->click();
+        kv::widgetByName<QCheckBox>(w.form, u"cxCheckBox1")->setChecked(c.colour);
+        kv::widgetByName<QCheckBox>(w.form, u"cxCheckBox2")->setChecked(c.size);
+        w.choose("cxComboBox1", c.kind);
+        w.run();
+        const QString sent = w.sent(kPosRun);
+        EXPECT_TRUE(sent.startsWith(QStringLiteral("EXEC GetPosSellList1 '%1',").arg(s(c.view)))) << sent.toStdString();
+        EXPECT_TRUE(sent.endsWith(QStringLiteral(",'%1'").arg(s(c.key)))) << sent.toStdString();
+        EXPECT_TRUE(w.view(c.level)->isVisible()) << c.key;
+    }
+    EXPECT_EQ(titles(w.view(9)), QStringList({s("商品类别"), s("类别名称"), s("数量"), s("标准价"), s("单价"),
+                                              s("折扣"), s("金额"), s("标准金额"), s("补差金额"), s("抵扣金额")}));
+
+    // every state "全部" and both dates blanked by Backspace: an empty condition
+    kv::widgetByName<QRadioButton>(w.form, u"RadioGroup11")->click();
+    kv::widgetByName<QCheckBox>(w.form, u"cxCheckBox1")->setChecked(false);
+    kv::widgetByName<QCheckBox>(w.form, u"cxCheckBox2")->setChecked(false);
+    w.choose("cxComboBox2", "全部");
+    w.choose("cxComboBox3", "全部");
+    pressKeyIn(w.form, u"cxDateEdit1", Qt::Key_Backspace);
+    pressKeyIn(w.form, u"cxDateEdit2", Qt::Key_Delete);
+    w.run();
+    EXPECT_EQ(w.sent(kPosRun), s("EXEC GetPosSellList1 ' VW_POSALL','','in (''TK01'')','','POSListNull'"));
+}
+
+// The rows of the demo's shop TK01 within the last month: the bills' lines by bill and product, the
+// stopped ones left out by default, returns against the sales; the count in the status bar; a
+// layout saved on a level is back at its next showing and gone after "清除格式".
+TEST(PosStat, TheRowsTheCountAndTheLayouts)
+{
+    auto session = startSession(QStringLiteral("ADMIN"));
+    StatWindow w(*session, "TPosStat");
+    w.chooseShop(QStringLiteral("T01"));
+    w.run();
+    kv::DataSet* rows = dataSet(w.form, "CDS_Level4");
+    ASSERT_TRUE(rows->isActive());
+    QStringList bills;
+    for (rows->first(); !rows->eof(); rows->next())
+        bills << rows->fieldByName(u"DJBH").asString().trimmed() + QLatin1Char(':')
+                     + rows->fieldByName(u"SL").asString();
+    bills.sort();
+    EXPECT_EQ(bills, QStringList({QStringLiteral("ZTTK0100001:-1"), QStringLiteral("ZTTK0100003:-1"),
+                                  QStringLiteral("ZXTK0100001:3"), QStringLiteral("ZXTK0100003:3")}));
+    EXPECT_EQ(kv::widgetByName<QLabel>(w.form, u"StatusPanel1")->text(), s("当前记录数：4"));
+
+    // "统计" during a run: nothing more is sent
+    const int before = w.sentCount(kPosRun);
+    bool clickedAgain = false;
+    rows->setAfterOpen([&](kv::DataSet&) {
+        if (!clickedAgain) {
+            clickedAgain = true;
+            w.run();
+        }
+    });
+    w.run();
+    rows->setAfterOpen({});
+    EXPECT_TRUE(clickedAgain);
+    EXPECT_EQ(w.sentCount(kPosRun), before + 1);
+
+    // hide the second column, save, open again: hidden at the next showing
+    w.view(4)->setColumnVisible(1, false);
+    session->dialogs().answer(kv::mrOk, s("格式成功保存！"));
+    chooseMenuItem(w.form, s("操作"), s("保存格式"));
+    w.form->close();
+    StatWindow again(*session, "TPosStat");
+    EXPECT_FALSE(again.view(4)->column(1).visible);
+    session->dialogs().answer(kv::mrOk, s("删除格式成功！"));
+    chooseMenuItem(again.form, s("操作"), s("清除格式"));
+    EXPECT_TRUE(again.view(4)->column(1).visible);
+    StatWindow third(*session, "TPosStat");
+    EXPECT_TRUE(third.view(4)->column(1).visible);
+}
+
+// A detail row opens its bill: a sale in the sales bill window, a return in the return bill window;
+// a window holding an edited bill keeps it and says so.
+TEST(PosStat, ADetailRowOpensItsBill)
+{
+    auto session = startSession(QStringLiteral("ADMIN"));
+    StatWindow w(*session, "TPosStat");
+    w.chooseShop(QStringLiteral("T01"));
+    w.run();
+    doubleClickRow(w.view(4), QStringLiteral("DJBH"), QStringLiteral("ZXTK0100003"));
+    kv::Form* sales = nullptr;
+    for (kv::Form* f : w.form->window()->findChildren<kv::Form*>(QStringLiteral("POSConsignment")))
+        sales = f;
+    ASSERT_NE(sales, nullptr);
+    kv::DataSet* header = dataSet(sales, "CDS_main");
+    EXPECT_EQ(header->recordCount(), 1);
+    EXPECT_EQ(header->fieldByName(u"DJBH").asString().trimmed(), QStringLiteral("ZXTK0100003"));
+    EXPECT_EQ(dataSet(sales, "CDS_delta")->recordCount(), 2);
+
+    w.form->activateWindow();
+    doubleClickRow(w.view(4), QStringLiteral("DJBH"), QStringLiteral("ZTTK0100001"));
+    kv::Form* returns = nullptr;
+    for (kv::Form* f : w.form->window()->findChildren<kv::Form*>(QStringLiteral("POSRetList")))
+        returns = f;
+    ASSERT_NE(returns, nullptr);
+    EXPECT_EQ(dataSet(returns, "CDS_main")->fieldByName(u"DJBH").asString().trimmed(), QStringLiteral("ZTTK0100001"));
+
+    // the sales bill window being edited: the message, its bill stays
+    header->edit();
+    session->dialogs().answer(kv::mrOk, s("当前终端销售单正处于编辑状态，操作被取消！"));
+    doubleClickRow(w.view(4), QStringLiteral("DJBH"), QStringLiteral("ZXTK0100001"));
+    EXPECT_EQ(session->dialogs().lastText(), s("当前终端销售单正处于编辑状态，操作被取消！"));
+    EXPECT_EQ(header->fieldByName(u"DJBH").asString().trimmed(), QStringLiteral("ZXTK0100003"));
+    header->cancel();
+}
+
+// The monthly quantities: the statement with the shop's condition after the fragments, the stopped
+// bills counted by default, the running totals; a blank shop box sends nothing; Esc closes.
+TEST(MonthSaleCount, TheRunAndEsc)
+{
+    auto session = startSession(QStringLiteral("ADMIN"));
+    StatWindow w(*session, "TMonthSaleCount");
+    ASSERT_NE(w.form, nullptr);
+    session->dialogs().answer(kv::mrOk, s("商店不能为空，请选择！"));
+    w.run();
+    EXPECT_EQ(session->dialogs().lastText(), s("商店不能为空，请选择！"));
+    EXPECT_EQ(w.sentCount("EXEC st_MonthSaleCount"), 0);
+
+    w.chooseShop(QStringLiteral("T01"));
+    w.setDates("2009-01-01", "2009-01-31");
+    w.choose("cxComboBox1", "销售（不含退货）");
+    w.run();
+    EXPECT_EQ(w.sent("EXEC st_MonthSaleCount"),
+              s("EXEC st_MonthSaleCount ' VW_POSSell ',' and djrq>=''2009-01-01'' and djrq<=''2009-01-31'' and DM1 in "
+                "(''TK01'')'"));
+
+    // the last month: every sale of TK01, the stopped one too, a day each
+    w.setDates(QDate::currentDate().addMonths(-1).toString(Qt::ISODate).toUtf8().constData(),
+               QDate::currentDate().toString(Qt::ISODate).toUtf8().constData());
+    w.run();
+    kv::DataSet* rows = dataSet(w.form, "CDS_Main");
+    QStringList days;
+    for (rows->first(); !rows->eof(); rows->next())
+        days << rows->fieldByName(u"DM1").asString().trimmed() + QLatin1Char(':') + rows->fieldByName(u"SL").asString()
+                    + QLatin1Char(':') + rows->fieldByName(u"SumSL").asString() + QLatin1Char(':')
+                    + rows->fieldByName(u"SumAMT").asString();
+    EXPECT_EQ(days, QStringList({QStringLiteral("TK01:3:3:560"), QStringLiteral("TK01:1:4:740"),
+                                 QStringLiteral("TK01:3:7:1280")}));
+
+    QPointer<kv::Form> open = w.form;
+    pressKeyIn(w.form, u"cxComboBox1", Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_TRUE(open.isNull() || !open->isVisible());
+}
+
+// The server reads the three bill line views alone, their names trimmed, and the nine keys alone.
+TEST(PosStat, TheServerTakesItsViewsAndKeysAlone)
+{
+    auto session = startSession(QStringLiteral("ADMIN"));
+    auto connection = session->server().connect();
+    const struct {
+        const char* sql;
+        bool taken;
+    } cases[] = {
+        {"EXEC GetPosSellList1 ' VW_POSSell ','','in (''TK01'')','','POSListSumNull'", true},
+        {"EXEC GetPosSellList1 'VW_POSRetSell','','','','POSListFLNull'", true},
+        {"EXEC GetPosSellList1 ' SpList ','','','','POSListNull'", false},
+        {"EXEC GetPosSellList1 ' VW_POSALL','','','','POSListOther'", false},
+        {"EXEC st_MonthSaleCount ' VW_POSALL',''", true},
+        {"EXEC st_MonthSaleCount 'UserList',''", false},
+    };
+    for (const auto& c : cases) {
+        bool taken = true;
+        try {
+            kvtest::query(*connection, s(c.sql));
+        } catch (...) {
+            taken = false;
+        }
+        EXPECT_EQ(taken, c.taken) << c.sql;
+    }
+}

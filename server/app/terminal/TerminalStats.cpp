@@ -1,0 +1,190 @@
+// The terminal bills' statistics: GetPosSellList1 (the bill lines of a view summed by bill, product,
+// class, colour and size) and st_MonthSaleCount (per shop and day, with running totals). The view
+// names arrive padded and are trimmed; a view or a key not listed here is refused. The client's
+// condition texts are T-SQL over the view's columns.
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include <sqlite3.h>
+
+#include "kv/appbase/ProcedureAnswer.h"
+#include "kv/appbase/SqlHelpers.h"
+#include "kv/data/RecordSet.h"
+#include "kv/rtlcore/Exceptions.h"
+#include "kv/tsql/Session.h"
+
+namespace appterminal {
+
+namespace {
+
+using appbase::procedureArg;
+using appbase::Statement;
+
+// The bill line views a statistics call may name.
+QString lineView(const QString& procedure, const QString& sent)
+{
+    for (const char* view : {"VW_POSSell", "VW_POSRetSell", "VW_POSALL"})
+        if (sent.compare(QLatin1String(view), Qt::CaseInsensitive) == 0)
+            return QLatin1String(view);
+    throw kv::Exception(QStringLiteral("%1: no view %2").arg(procedure, sent));
+}
+
+// The rows of the view the conditions let through, as a sub-select of the database's SQL.
+QString filteredRows(const QString& view, const QStringList& conditions)
+{
+    QString text = QStringLiteral("SELECT * FROM ") + view + QStringLiteral(" WHERE 1=1");
+    for (const QString& c : conditions)
+        if (!c.trimmed().isEmpty())
+            text += QStringLiteral(" and ") + c;
+    const QByteArray utf8 = text.toUtf8();
+    QString sql = tsql::translate(std::string_view(utf8.constData(), size_t(utf8.size()))).trimmed();
+    while (sql.endsWith(QLatin1Char(';')))
+        sql.chop(1);
+    return QLatin1Char('(') + sql + QStringLiteral(") v");
+}
+
+// A condition text sent without its leading " and": the condition as it is; with it: without it.
+QString withoutLeadingAnd(const QString& condition)
+{
+    const QString t = condition.trimmed();
+    return t.startsWith(QLatin1String("and "), Qt::CaseInsensitive) ? t.mid(4) : t;
+}
+
+struct Column {
+    QString expression;
+    QString name;
+    bool number = false;
+};
+
+void answer(tsql::ProcedureCall& call, const std::vector<Column>& columns, const QString& from, const QString& group,
+            const QString& order)
+{
+    QStringList select;
+    std::vector<std::optional<kv::FieldType>> hints;
+    for (const Column& c : columns) {
+        select << c.expression + QStringLiteral(" AS ") + c.name;
+        hints.emplace_back(c.number ? kv::FieldType::Float : kv::FieldType::String);
+    }
+    QString sql = QStringLiteral("SELECT %1 FROM %2").arg(select.join(QStringLiteral(", ")), from);
+    if (!group.isEmpty())
+        sql += QStringLiteral(" GROUP BY ") + group;
+    sql += QStringLiteral(" ORDER BY ") + order;
+    Statement st(call.session.db(), sql.toUtf8().toStdString());
+    if (call.sink)
+        call.sink->statementRows(st.get(), hints);
+}
+
+std::vector<Column> amounts()
+{
+    return {{QStringLiteral("round(SUM(v.SL), 2)"), QStringLiteral("SL"), true},
+            {QStringLiteral("round(AVG(v.BZJ), 2)"), QStringLiteral("BZJ"), true},
+            {QStringLiteral("round(AVG(v.DJ), 2)"), QStringLiteral("DJ"), true},
+            {QStringLiteral("round(AVG(v.ZK), 2)"), QStringLiteral("ZK"), true},
+            {QStringLiteral("round(SUM(v.JE), 2)"), QStringLiteral("JE"), true},
+            {QStringLiteral("round(SUM(v.BZJE), 2)"), QStringLiteral("BZJE"), true},
+            {QStringLiteral("round(SUM(COALESCE(v.BCJE, 0)), 2)"), QStringLiteral("BCJE"), true},
+            {QStringLiteral("round(SUM(COALESCE(v.LQJE, 0)), 2)"), QStringLiteral("LQJE"), true}};
+}
+
+// EXEC GetPosSellList1 view, condition, shop condition ("in (...)" over DM1), product condition
+// (over ProductID), key: POSList<split> the lines by bill, POSListSum<split> by product,
+// POSListFLNull by product class; the split All by colour and size, G1 by colour, G2 by size, Null none.
+void posSellList(tsql::ProcedureCall& call)
+{
+    const QString procedure = QStringLiteral("GetPosSellList1");
+    const QString view = lineView(procedure, procedureArg(call, 0));
+    const QString shop = procedureArg(call, 2);
+    const QString product = procedureArg(call, 3);
+    const QString key = procedureArg(call, 4);
+    struct Kind {
+        const char* key;
+        char shape; // 'D' detail, 'S' summary, 'C' class
+        bool colour;
+        bool size;
+    };
+    static const Kind kinds[] = {{"POSListAll", 'D', true, true},     {"POSListG1", 'D', true, false},
+                                 {"POSListG2", 'D', false, true},     {"POSListNull", 'D', false, false},
+                                 {"POSListSumAll", 'S', true, true},  {"POSListSumG1", 'S', true, false},
+                                 {"POSListSumG2", 'S', false, true},  {"POSListSumNull", 'S', false, false},
+                                 {"POSListFLNull", 'C', false, false}};
+    const Kind* kind = nullptr;
+    for (const Kind& k : kinds)
+        if (key.compare(QLatin1String(k.key), Qt::CaseInsensitive) == 0)
+            kind = &k;
+    if (!kind)
+        throw kv::Exception(QStringLiteral("%1: no key %2").arg(procedure, key));
+    const QString from =
+        filteredRows(view, {procedureArg(call, 1), shop.isEmpty() ? QString() : QStringLiteral("DM1 ") + shop,
+                            product.isEmpty() ? QString() : QStringLiteral("ProductID ") + product});
+
+    std::vector<Column> columns;
+    QStringList group;
+    const auto byColumn = [&](const char* name) {
+        columns.push_back({QStringLiteral("v.") + QLatin1String(name), QLatin1String(name)});
+        group << QStringLiteral("v.") + QLatin1String(name);
+    };
+    const auto shown = [&](const char* name) {
+        columns.push_back({QStringLiteral("MAX(v.") + QLatin1String(name) + QLatin1Char(')'), QLatin1String(name)});
+    };
+    if (kind->shape == 'C') {
+        byColumn("SPLB");
+        shown("LBMC");
+    } else {
+        if (kind->shape == 'D') {
+            byColumn("DJBH");
+            byColumn("Spare3");
+            for (const char* name :
+                 {"DJRQ", "AccTime", "Accepter", "DJGL", "ZDR", "ZDRQ", "DM1", "DM1MC", "DM2", "DM2MC"})
+                shown(name);
+        }
+        byColumn("ProductID");
+        shown("ProductName");
+        if (kind->colour) {
+            byColumn("SpProperty1");
+            shown("SX1MC");
+        }
+        if (kind->size) {
+            byColumn("SpProperty2");
+            shown("SX2MC");
+        }
+    }
+    for (const Column& c : amounts())
+        columns.push_back(c);
+    if (kind->shape == 'D')
+        shown("Expr5");
+    answer(call, columns, from, group.join(QStringLiteral(", ")), group.join(QStringLiteral(", ")));
+}
+
+// EXEC st_MonthSaleCount view, condition (with its leading " and"): per shop and day the quantity
+// and the amount, and their running totals per shop.
+void monthSaleCount(tsql::ProcedureCall& call)
+{
+    const QString procedure = QStringLiteral("st_MonthSaleCount");
+    const QString view = lineView(procedure, procedureArg(call, 0));
+    const QString days =
+        QStringLiteral("(SELECT v.DM1, MAX(v.DM1MC) AS DM1MC, v.DJRQ, SUM(v.SL) AS SL, SUM(v.JE) AS JE "
+                       "FROM %1 GROUP BY v.DM1, v.DJRQ) d")
+            .arg(filteredRows(view, {withoutLeadingAnd(procedureArg(call, 1))}));
+    const std::vector<Column> columns = {
+        {QStringLiteral("d.DM1"), QStringLiteral("DM1")},
+        {QStringLiteral("d.DM1MC"), QStringLiteral("DM1MC")},
+        {QStringLiteral("d.DJRQ"), QStringLiteral("DJRQ")},
+        {QStringLiteral("round(d.SL, 2)"), QStringLiteral("SL"), true},
+        {QStringLiteral("round(d.JE, 2)"), QStringLiteral("JE"), true},
+        {QStringLiteral("round(SUM(d.SL) OVER (PARTITION BY d.DM1 ORDER BY d.DJRQ), 2)"), QStringLiteral("SumSL"),
+         true},
+        {QStringLiteral("round(SUM(d.JE) OVER (PARTITION BY d.DM1 ORDER BY d.DJRQ), 2)"), QStringLiteral("SumAMT"),
+         true}};
+    answer(call, columns, days, QString(), QStringLiteral("d.DM1, d.DJRQ"));
+}
+
+const tsql::ProcedureRegistrar listRegistrar(QStringLiteral("GetPosSellList1"), tsql::ProcedureAccess::Reads,
+                                             posSellList);
+const tsql::ProcedureRegistrar monthRegistrar(QStringLiteral("st_MonthSaleCount"), tsql::ProcedureAccess::Reads,
+                                              monthSaleCount);
+
+} // namespace
+
+} // namespace appterminal
