@@ -59,7 +59,7 @@ QLineEdit* AddBrandBox(TStatWindow* window, QBoxLayout* options)
     return brand;
 }
 
-QString PosStateFragments(const TStatCondition& condition)
+QString PosStateFragments(const TStatCondition& condition, const QString& dateColumn)
 {
     QString text;
     const QString accept = condition.choiceText(QString::fromLatin1(kAcceptChoice));
@@ -69,10 +69,10 @@ QString PosStateFragments(const TStatCondition& condition)
         text += QStringLiteral(" and Acception=1 ");
     const QString from = condition.dateText(QString::fromLatin1(kFromDate));
     if (!from.isEmpty())
-        text += QStringLiteral(" and djrq>='") + from + QLatin1Char('\'');
+        text += QStringLiteral(" and ") + dateColumn + QStringLiteral(">='") + from + QLatin1Char('\'');
     const QString to = condition.dateText(QString::fromLatin1(kToDate));
     if (!to.isEmpty())
-        text += QStringLiteral(" and djrq<='") + to + QLatin1Char('\'');
+        text += QStringLiteral(" and ") + dateColumn + QStringLiteral("<='") + to + QLatin1Char('\'');
     const QString stop = condition.choiceText(QString::fromLatin1(kStopChoice));
     if (stop == u"未终止")
         text += QStringLiteral(" and Stop<>1 ");

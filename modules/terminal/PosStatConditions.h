@@ -33,8 +33,9 @@ StatWindowValues PosStatWindowValues(const char* formName, const char* caption, 
 // The brand box beside the panel: shows "全部", has no chooser and takes no part in a run.
 QLineEdit* AddBrandBox(TStatWindow* window, QBoxLayout* options);
 
-// The acceptance, date and stop fragments, each with its leading " and".
-QString PosStateFragments(const TStatCondition& condition);
+// The acceptance, date and stop fragments, each with its leading " and"; the dates bound to the
+// date column ("djrq", "SendTime", "ACCTime").
+QString PosStateFragments(const TStatCondition& condition, const QString& dateColumn = QStringLiteral("djrq"));
 // The view the bill kind names, padded as sent: " VW_POSSell ", " VW_POSRetSell " or " VW_POSALL".
 QString PosViewName(const TStatCondition& condition);
 

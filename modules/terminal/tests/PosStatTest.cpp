@@ -322,3 +322,66 @@ TEST(PosStat, TheServerTakesItsViewsAndKeysAlone)
         EXPECT_EQ(taken, c.taken) << c.sql;
     }
 }
+
+// The size columns: a title per position naming the size of each size line ("_" where a later line
+// has none), or none without sizes; the statement over the size-column view; title clicks sort
+// descending, then ascending; a product box emptied by Backspace drops its condition.
+TEST(PosStatExp, TheSizeColumnsTheStatementAndTheSort)
+{
+    const QStringList sizes = {
+        QStringLiteral("DELETE FROM Guige2"),
+        QStringLiteral("INSERT INTO Guige2 (GGDM, GGMC, GGWZ1, GGWZ2) VALUES ('S', 'S', 1, 1), ('M', 'M', 1, 2), "
+                       "('XL', 'XL', 1, 3), ('110', '110', 2, 1), ('120', '120', 2, 2)")};
+    auto session = startSession(QStringLiteral("ADMIN"), sizes);
+    StatWindow w(*session, "TPosStatExp");
+    ASSERT_NE(w.form, nullptr);
+    w.chooseShop(QStringLiteral("T01"));
+    w.setDates("2009-01-01", "2009-01-31");
+    w.run();
+    EXPECT_EQ(w.sent("exec st_getQueryDataFromServer"),
+              s("exec st_getQueryDataFromServer ' VW_POSALLExp ',' djrq>=''2009-01-01'' and djrq<=''2009-01-31'' and "
+                "Stop<>1  and  DM1 in (''TK01'')','PurchaseAppMXKZNG'"));
+    auto* grid = kv::widgetByName<kv::DataGrid>(w.form, u"DBGridEh1");
+    QStringList shown = titles(grid);
+    ASSERT_EQ(shown.size(), 17 + 3 + 3);
+    EXPECT_EQ(shown.mid(17), QStringList({s("尺码|S|110"), s("尺码|M|120"), s("尺码|XL|_"), s("合计数量"), s("标准价"),
+                                          s("标准金额")}));
+    EXPECT_EQ(grid->column(0).width, 60);
+
+    // the last month: the bills' rows; a title clicked twice sorts descending, then ascending
+    w.setDates(QDate::currentDate().addMonths(-1).toString(Qt::ISODate).toUtf8().constData(),
+               QDate::currentDate().toString(Qt::ISODate).toUtf8().constData());
+    w.run();
+    kv::DataSet* rows = dataSet(w.form, "CDS_MX");
+    EXPECT_EQ(rows->recordCount(), 4);
+    const int column = grid->columnOfField(QStringLiteral("DJBH"));
+    emit grid->titleClick(column, QStringLiteral("DJBH"));
+    EXPECT_EQ(rows->sort(), QStringLiteral("DJBH DESC"));
+    rows->first();
+    EXPECT_EQ(rows->fieldByName(u"DJBH").asString().trimmed(), QStringLiteral("ZXTK0100003"));
+    emit grid->titleClick(column, QStringLiteral("DJBH"));
+    EXPECT_EQ(rows->sort(), QStringLiteral("DJBH ASC"));
+    rows->first();
+    EXPECT_EQ(rows->fieldByName(u"DJBH").asString().trimmed(), QStringLiteral("ZTTK0100001"));
+
+    // the product chosen, then its box emptied by Backspace: no product condition
+    session->dialogs().onModal(QStringLiteral("TProductSel"), [](QWidget* dlg) {
+        pickRow(dlg, QStringLiteral("ProductID"), QStringLiteral("ZS6601"));
+    });
+    clickEditButton(w.form, u"cxButtonEdit3");
+    w.run();
+    EXPECT_TRUE(w.sent("exec st_getQueryDataFromServer").contains(QStringLiteral("and  ProductID ")))
+        << w.sent("exec st_getQueryDataFromServer").toStdString();
+    auto* product = kv::widgetByName<kv::ButtonEdit>(w.form, u"cxButtonEdit3");
+    while (!product->text().isEmpty())
+        pressKeyIn(w.form, u"cxButtonEdit3", Qt::Key_Backspace);
+    w.run();
+    EXPECT_FALSE(w.sent("exec st_getQueryDataFromServer").contains(QStringLiteral("ProductID")));
+    EXPECT_EQ(rows->recordCount(), 4);
+
+    // without sizes: the fixed and the total columns alone
+    auto connection = session->server().connect();
+    kvtest::query(*connection, QStringLiteral("DELETE FROM Guige2"));
+    w.run();
+    EXPECT_EQ(titles(grid).size(), 17 + 3);
+}

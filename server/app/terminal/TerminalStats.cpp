@@ -11,6 +11,7 @@
 
 #include "kv/appbase/ProcedureAnswer.h"
 #include "kv/appbase/SqlHelpers.h"
+#include "kv/appstock/QueryKinds.h"
 #include "kv/data/RecordSet.h"
 #include "kv/rtlcore/Exceptions.h"
 #include "kv/tsql/Session.h"
@@ -22,12 +23,17 @@ namespace {
 using appbase::procedureArg;
 using appbase::Statement;
 
-// The bill line views a statistics call may name.
-QString lineView(const QString& procedure, const QString& sent)
+// The highest size position with a quantity column of its own.
+constexpr int kSizePositions = 25;
+
+// The bill line views a statistics call may name, of the plain or the size-column family.
+QString lineView(const QString& procedure, const QString& sent, bool sizeColumns = false)
 {
-    for (const char* view : {"VW_POSSell", "VW_POSRetSell", "VW_POSALL"})
-        if (sent.compare(QLatin1String(view), Qt::CaseInsensitive) == 0)
-            return QLatin1String(view);
+    for (const char* view : {"VW_POSSell", "VW_POSRetSell", "VW_POSALL"}) {
+        const QString name = QLatin1String(view) + (sizeColumns ? QStringLiteral("Exp") : QString());
+        if (sent.compare(name, Qt::CaseInsensitive) == 0)
+            return name;
+    }
     throw kv::Exception(QStringLiteral("%1: no view %2").arg(procedure, sent));
 }
 
@@ -179,6 +185,73 @@ void monthSaleCount(tsql::ProcedureCall& call)
          true}};
     answer(call, columns, days, QString(), QStringLiteral("d.DM1, d.DJRQ"));
 }
+
+// exec st_GetQueryDataFromServer view, condition, kind over the size-column views: the quantity of
+// the sizes at each position WZ1..WZ25, their total, the standard price and amount. PurchaseAppMXKZ
+// by bill, product and colour, ...NG without the colour; PurchaseAppSUMKZ by product and colour,
+// ...NG by product.
+void sizeColumnList(tsql::ProcedureCall& call, bool detail, bool colour)
+{
+    const QString kind = procedureArg(call, 2);
+    const QString view = lineView(kind, procedureArg(call, 0), true);
+    const QString from = filteredRows(view, {procedureArg(call, 1)});
+    std::vector<Column> columns;
+    QStringList group;
+    const auto byColumn = [&](const char* name, const char* as = nullptr) {
+        columns.push_back({QStringLiteral("v.") + QLatin1String(name), QLatin1String(as ? as : name)});
+        group << QStringLiteral("v.") + QLatin1String(name);
+    };
+    const auto shown = [&](const char* name, const char* as = nullptr) {
+        columns.push_back(
+            {QStringLiteral("MAX(v.") + QLatin1String(name) + QLatin1Char(')'), QLatin1String(as ? as : name)});
+    };
+    if (detail) {
+        shown("DJRQ");
+        byColumn("DJBH");
+        for (const char* name : {"DM1", "DM1MC", "DM2", "DM2MC", "SendTime", "Sender", "AccTime", "Accepter", "OrderID",
+                                 "NoticeID", "DJGL", "SPLB", "LBMC"})
+            shown(name);
+        byColumn("ProductID");
+        shown("ProductName", "SPMC");
+    } else if (colour) {
+        shown("SPLB");
+        shown("LBMC");
+        byColumn("ProductID");
+        shown("ProductName", "SPMC");
+    } else {
+        byColumn("ProductID");
+        shown("ProductName", "SPMC");
+        shown("SPLB");
+        shown("LBMC");
+    }
+    if (colour) {
+        byColumn("SpProperty1");
+        shown("SX1MC");
+    }
+    for (int h = 1; h <= kSizePositions; ++h)
+        columns.push_back({QStringLiteral("SUM(CASE WHEN v.GGWZ2 = %1 THEN v.SL ELSE 0 END)").arg(h),
+                           QStringLiteral("WZ%1").arg(h), true});
+    columns.push_back({QStringLiteral("round(SUM(v.SL), 2)"), QStringLiteral("SUMSL"), true});
+    columns.push_back(
+        {QStringLiteral("round(AVG(v.BZJ), 2)"), detail ? QStringLiteral("bzj") : QStringLiteral("BZJ"), true});
+    columns.push_back({QStringLiteral("round(SUM(v.BZJE), 2)"), QStringLiteral("JE"), true});
+    if (detail) {
+        shown("ZDRQ");
+        shown("ZDR");
+        shown("Expr5");
+    }
+    answer(call, columns, from, group.join(QStringLiteral(", ")), group.join(QStringLiteral(", ")));
+}
+
+const appstock::QueryKindRegistrar detailColourKind(QStringLiteral("PurchaseAppMXKZ"), [](tsql::ProcedureCall& call) {
+    sizeColumnList(call, true, true);
+});
+const appstock::QueryKindRegistrar detailKind(QStringLiteral("PurchaseAppMXKZNG"),
+                                              [](tsql::ProcedureCall& call) { sizeColumnList(call, true, false); });
+const appstock::QueryKindRegistrar sumColourKind(QStringLiteral("PurchaseAppSUMKZ"),
+                                                 [](tsql::ProcedureCall& call) { sizeColumnList(call, false, true); });
+const appstock::QueryKindRegistrar sumKind(QStringLiteral("PurchaseAppSUMKZNG"),
+                                           [](tsql::ProcedureCall& call) { sizeColumnList(call, false, false); });
 
 const tsql::ProcedureRegistrar listRegistrar(QStringLiteral("GetPosSellList1"), tsql::ProcedureAccess::Reads,
                                              posSellList);
