@@ -11,10 +11,12 @@
 #include <QLabel>
 #include <QPointer>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QToolButton>
 
 #include "kv/data/DataSet.h"
+#include "kv/olap/Cube.h"
 #include "kv/testsupport/CallLog.h"
 #include "kv/testsupport/FormSteps.h"
 #include "kv/testsupport/PickerSteps.h"
@@ -311,13 +313,18 @@ TEST(PosStat, TheServerTakesItsViewsAndKeysAlone)
         {"EXEC GetPosSellList1 ' VW_POSALL','','','','POSListOther'", false},
         {"EXEC st_MonthSaleCount ' VW_POSALL',''", true},
         {"EXEC st_MonthSaleCount 'UserList',''", false},
+        {"exec st_SellStoreComp '1','2009-01-31',' and djrq>=''2009-01-01''/ABC',' and CKDM in (''TK01'')'", true},
+        {"exec st_SellStoreComp '2','2009-01-31','/ABC',''", false},
+        {"exec st_SellStoreComp '0','2009-02-30','/ABC',''", false},
     };
     for (const auto& c : cases) {
         bool taken = true;
         try {
             kvtest::query(*connection, s(c.sql));
-        } catch (...) {
+        } catch (const std::exception& e) {
             taken = false;
+            if (c.taken)
+                ADD_FAILURE() << e.what();
         }
         EXPECT_EQ(taken, c.taken) << c.sql;
     }
@@ -384,4 +391,101 @@ TEST(PosStatExp, TheSizeColumnsTheStatementAndTheSort)
     kvtest::query(*connection, QStringLiteral("DELETE FROM Guige2"));
     w.run();
     EXPECT_EQ(titles(grid).size(), 17 + 3);
+}
+
+namespace {
+
+QStringList cubeFields(kv::Form* form)
+{
+    auto* cube = form->findChild<kv::Cube*>(QStringLiteral("DCube1"));
+    QStringList fields;
+    for (kv::CubeOrientation area :
+         {kv::CubeOrientation::Row, kv::CubeOrientation::Column, kv::CubeOrientation::Data}) {
+        const kv::CubeFieldList list = cube->areaFields(area);
+        for (int i = 0; i < list.count(); ++i)
+            fields << QStringLiteral("%1:%2:%3:%4")
+                          .arg(int(area))
+                          .arg(list.field(i)->caption())
+                          .arg(list.field(i)->summaryKind())
+                          .arg(list.field(i)->numberFormat());
+    }
+    return fields;
+}
+
+double soldAndStock(kv::Form* form, const char* colour, const char* size, const char* column)
+{
+    kv::DataSet* rows = dataSet(form, "CDS_Main");
+    for (rows->first(); !rows->eof(); rows->next())
+        if (rows->fieldByName(u"ckdm").asString().trimmed() == u"TK01"
+            && rows->fieldByName(u"productid").asString().trimmed() == u"ZS6601"
+            && rows->fieldByName(u"SPproperty1").asString().trimmed() == s(colour)
+            && rows->fieldByName(u"GG2MC").asString().trimmed() == s(size))
+            return rows->fieldByName(s(column)).asFloat();
+    return -1;
+}
+
+} // namespace
+
+// Sales against stock: the statement with a new run key each run, the default layout with none saved
+// and after "清除格式", the stock equal to the journal's book, lowered by an accepted sale.
+TEST(TerminalSellBalance, TheRunKeyTheLayoutAndTheStock)
+{
+    auto session = startSession(QStringLiteral("ADMIN"));
+    StatWindow w(*session, "TTerminalSellBalance");
+    ASSERT_NE(w.form, nullptr);
+    const QStringList defaults = cubeFields(w.form);
+    ASSERT_EQ(defaults.size(), 14);
+    EXPECT_EQ(defaults.first(), s("2:大类代码:1:"));
+    EXPECT_EQ(defaults.at(6), s("2:颜色代码:0:"));
+    EXPECT_EQ(defaults.at(11), s("1:仓库名称:1:"));
+    EXPECT_EQ(defaults.at(12), s("3:销售数:0:##"));
+
+    w.chooseShop(QStringLiteral("T01"));
+    w.setDates("2009-01-01", "2009-01-31");
+    QStringList keys;
+    for (int run = 0; run < 2; ++run) {
+        w.run();
+        const QString sent = w.sent("exec st_SellStoreComp");
+        const QRegularExpression shape(s("^exec st_SellStoreComp '0','2009-01-31',' and djrq>=''2009-01-01'' and "
+                                         "djrq<=''2009-01-31''/([0-9A-F]{12})',' and CKDM in \\(''TK01''\\)'$"));
+        const QRegularExpressionMatch match = shape.match(sent);
+        ASSERT_TRUE(match.hasMatch()) << sent.toStdString();
+        keys << match.captured(1);
+    }
+    EXPECT_NE(keys.at(0), keys.at(1));
+
+    // the last month: the book of TK01 per variant at the end day, then a sale accepted today
+    w.setDates(QDate::currentDate().addMonths(-1).toString(Qt::ISODate).toUtf8().constData(),
+               QDate::currentDate().toString(Qt::ISODate).toUtf8().constData());
+    w.run();
+    const auto book = [&session] {
+        return column(session->server(), QStringLiteral("select coalesce(sum(SL), 0) from CKJXCMX where CKDM = 'TK01' "
+                                                        "and ProductID = 'ZS6601' and SpProperty1 = '02' and "
+                                                        "SpProperty2 = 'L'"))
+            .value(0)
+            .toDouble();
+    };
+    const double before = soldAndStock(w.form, "02", "L", "kcsl");
+    EXPECT_EQ(before, book());
+    EXPECT_EQ(soldAndStock(w.form, "02", "L", "xssl"), 1);
+    {
+        Bill bill(*session);
+        bill.choose(QStringLiteral("ZXTK0100001"));
+        bill.accept(QDate::currentDate());
+        bill.form->close();
+    }
+    w.run();
+    EXPECT_EQ(soldAndStock(w.form, "02", "L", "kcsl"), book());
+    EXPECT_EQ(soldAndStock(w.form, "02", "L", "kcsl"), before - 1);
+
+    // a layout arranged and saved, then cleared: the default one again
+    auto* cube = w.form->findChild<kv::Cube*>(QStringLiteral("DCube1"));
+    cube->fieldByName(QStringLiteral("dlmc"))->setOrientation(kv::CubeOrientation::Hidden);
+    session->dialogs().answer(kv::mrOk, s("格式保存成功"));
+    chooseMenuItem(w.form, s("菜单操作"), s("保存格式"));
+    StatWindow saved(*session, "TTerminalSellBalance");
+    EXPECT_NE(cubeFields(saved.form), defaults);
+    session->dialogs().answer(kv::mrOk, s("删除格式成功！"));
+    chooseMenuItem(saved.form, s("菜单操作"), s("清除格式"));
+    EXPECT_EQ(cubeFields(saved.form), defaults);
 }

@@ -12,6 +12,7 @@
 #include "kv/appbase/ProcedureAnswer.h"
 #include "kv/appbase/SqlHelpers.h"
 #include "kv/appstock/QueryKinds.h"
+#include "kv/appstock/StockBook.h"
 #include "kv/data/RecordSet.h"
 #include "kv/rtlcore/Exceptions.h"
 #include "kv/tsql/Session.h"
@@ -252,6 +253,82 @@ const appstock::QueryKindRegistrar sumColourKind(QStringLiteral("PurchaseAppSUMK
                                                  [](tsql::ProcedureCall& call) { sizeColumnList(call, false, true); });
 const appstock::QueryKindRegistrar sumKind(QStringLiteral("PurchaseAppSUMKZNG"),
                                            [](tsql::ProcedureCall& call) { sizeColumnList(call, false, false); });
+
+void run(sqlite3* db, const QString& sql) { appbase::executeSql(db, sql.toUtf8().toStdString()); }
+
+// exec st_SellStoreComp kind, end day, condition + "/" + run key, restriction: per shop warehouse and
+// variant the quantity sold in the condition's period (xssl; kind 1 with the returns against it) and
+// the book of the warehouse at the end day (kcsl). The restriction (" and CKDM in (...) and  ProductID
+// ...") keeps the rows it names; the run key is not needed here.
+void sellStoreComp(tsql::ProcedureCall& call)
+{
+    const QString procedure = QStringLiteral("st_SellStoreComp");
+    sqlite3* db = call.session.db();
+    const QString kind = procedureArg(call, 0);
+    if (kind != u"0" && kind != u"1")
+        throw kv::Exception(QStringLiteral("%1: no kind %2").arg(procedure, kind));
+    const QString day = appbase::dayOf(db, procedure, procedureArg(call, 1));
+    QString condition = procedureArg(call, 2);
+    const qsizetype slash = condition.lastIndexOf(QLatin1Char('/'));
+    if (slash >= 0)
+        condition.truncate(slash);
+    const QString restriction = withoutLeadingAnd(procedureArg(call, 3));
+
+    run(db, QStringLiteral("DROP TABLE IF EXISTS temp.sell_comp"));
+    run(db, QStringLiteral("CREATE TEMP TABLE sell_comp (RowNo INTEGER PRIMARY KEY, CKDM TEXT COLLATE KV, ProductID "
+                           "TEXT COLLATE KV, SpProperty1 TEXT COLLATE KV, SpProperty2 TEXT COLLATE KV, xssl FLOAT, "
+                           "kcsl FLOAT)"));
+    run(db, QStringLiteral("INSERT INTO temp.sell_comp (CKDM, ProductID, SpProperty1, SpProperty2, xssl, kcsl) "
+                           "SELECT v.DM1, v.ProductID, v.SpProperty1, v.SpProperty2, SUM(v.SL), 0 FROM %1 "
+                           "GROUP BY v.DM1, v.ProductID, v.SpProperty1, v.SpProperty2")
+                .arg(filteredRows(kind == u"1" ? QStringLiteral("VW_POSALL") : QStringLiteral("VW_POSSell"),
+                                  {withoutLeadingAnd(condition)})));
+    QStringList warehouses;
+    {
+        Statement st(db, "SELECT StorageID FROM StorageList WHERE XZDM = '8' ORDER BY StorageID");
+        while (st.step())
+            warehouses << st.textColumn(0).trimmed();
+    }
+    Statement insert(db, "INSERT INTO temp.sell_comp (CKDM, ProductID, SpProperty1, SpProperty2, xssl, kcsl) "
+                         "VALUES (?1, ?2, ?3, ?4, 0, ?5)");
+    for (const QString& warehouse : warehouses)
+        for (const auto& [v, q] : appstock::book(db, appstock::StockScope{warehouse, {}, {}}, day)) {
+            insert.reset();
+            insert.bindText(1, warehouse);
+            insert.bindText(2, v.productId);
+            insert.bindText(3, v.spProperty1);
+            insert.bindText(4, v.spProperty2);
+            sqlite3_bind_double(insert.get(), 5, q);
+            insert.execute();
+        }
+    const QString kept = filteredRows(QStringLiteral("sell_comp"), {restriction});
+    const std::vector<Column> columns = {
+        {QStringLiteral("MAX(p.SpProperty1)"), QStringLiteral("dldm")},
+        {QStringLiteral("MAX(d.GGMC)"), QStringLiteral("dlmc")},
+        {QStringLiteral("MAX(p.SpProperty2)"), QStringLiteral("ABCCode")},
+        {QStringLiteral("MAX(a.GGMC)"), QStringLiteral("ABCName")},
+        {QStringLiteral("v.ProductID"), QStringLiteral("productid")},
+        {QStringLiteral("MAX(p.ProductName)"), QStringLiteral("ProductName")},
+        {QStringLiteral("v.SpProperty1"), QStringLiteral("SPproperty1")},
+        {QStringLiteral("MAX(g1.GGMC)"), QStringLiteral("GG1MC")},
+        {QStringLiteral("MAX(g2.GGMC)"), QStringLiteral("GG2MC")},
+        {QStringLiteral("round(MAX(p.OutPrice1), 2)"), QStringLiteral("outprice1"), true},
+        {QStringLiteral("v.CKDM"), QStringLiteral("ckdm")},
+        {QStringLiteral("MAX(s.StorageName)"), QStringLiteral("ckmc")},
+        {QStringLiteral("round(SUM(v.xssl), 2)"), QStringLiteral("xssl"), true},
+        {QStringLiteral("round(SUM(v.kcsl), 2)"), QStringLiteral("kcsl"), true}};
+    const QString from = kept
+                         + QStringLiteral(" LEFT JOIN SpList p ON p.ProductID = v.ProductID LEFT JOIN SpProperty1 d "
+                                          "ON d.GGDM = p.SpProperty1 LEFT JOIN SpProperty2 a ON a.GGDM = "
+                                          "p.SpProperty2 LEFT JOIN Guige1 g1 ON g1.GGDM = v.SpProperty1 LEFT JOIN "
+                                          "Guige2 g2 ON g2.GGDM = v.SpProperty2 LEFT JOIN StorageList s ON "
+                                          "s.StorageID = v.CKDM");
+    const QString group = QStringLiteral("v.CKDM, v.ProductID, v.SpProperty1, v.SpProperty2");
+    answer(call, columns, from, group, group);
+}
+
+const tsql::ProcedureRegistrar sellStoreRegistrar(QStringLiteral("st_SellStoreComp"), tsql::ProcedureAccess::Reads,
+                                                  sellStoreComp);
 
 const tsql::ProcedureRegistrar listRegistrar(QStringLiteral("GetPosSellList1"), tsql::ProcedureAccess::Reads,
                                              posSellList);
