@@ -12,10 +12,13 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
 #include "kv/data/DataSet.h"
+#include "kv/excel/ExcelApplication.h"
+#include "kv/excel/Worksheet.h"
 #include "kv/olap/Cube.h"
 #include "kv/testsupport/CallLog.h"
 #include "kv/testsupport/FormSteps.h"
@@ -488,4 +491,36 @@ TEST(TerminalSellBalance, TheRunKeyTheLayoutAndTheStock)
     session->dialogs().answer(kv::mrOk, s("删除格式成功！"));
     chooseMenuItem(saved.form, s("菜单操作"), s("清除格式"));
     EXPECT_EQ(cubeFields(saved.form), defaults);
+}
+
+// The export of the size columns: the three title lines of the last run, then the grid's titles
+// from row 5.
+TEST(PosStatExp, TheExportCarriesThreeTitleLines)
+{
+    auto session = startSession(QStringLiteral("ADMIN"));
+    StatWindow w(*session, "TPosStatExp");
+    w.chooseShop(QStringLiteral("T01"));
+    w.run();
+    QList<kv::excel::Worksheet> sheets;
+    const auto old = kv::excel::ExcelApplication::setHandOverHook(
+        [&](kv::excel::ExcelApplication& app) { sheets << app.workbook(1).worksheet(1); });
+    QTemporaryDir dir;
+    session->dialogs().answerFile(dir.filePath(s("扩展.xls")));
+    w.form->findChild<QAction*>(QStringLiteral("EXCEL1"))->trigger();
+    kv::excel::ExcelApplication::setHandOverHook(old);
+    ASSERT_EQ(sheets.size(), 1);
+    QStringList rows;
+    for (int r = 1; r <= sheets[0].lastRow(); ++r) {
+        QStringList cells;
+        for (int c = 1; c <= sheets[0].lastColumn(); ++c)
+            cells << sheets[0].text(r, c);
+        rows << cells.join(QLatin1Char('|'));
+    }
+    const QString shop = kv::widgetByName<kv::ButtonEdit>(w.form, u"cxButtonEdit1")->text();
+    EXPECT_TRUE(rows.value(0).startsWith(s("日期: "))) << rows.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(rows.value(0).contains(s("单据选择：全部")));
+    EXPECT_TRUE(rows.value(1).startsWith(s("商店：") + shop));
+    EXPECT_TRUE(rows.value(2).startsWith(s("商品：全部")));
+    EXPECT_TRUE(rows.value(3).remove(QLatin1Char('|')).isEmpty());
+    EXPECT_TRUE(rows.value(4).startsWith(s("单据日期|单据编号"))) << rows.value(4).toStdString();
 }
