@@ -37,6 +37,18 @@ kv::FooterKind footerKind(StatTotal total)
 
 } // namespace
 
+StatLevelColumn StatColumn(const char* field, const char* title, StatTotal footer, const char* footerFormat,
+                           const char* groupFormat)
+{
+    StatLevelColumn c;
+    c.field = QString::fromLatin1(field);
+    c.title = QString::fromUtf8(title);
+    c.footer = footer;
+    c.footerFormat = QString::fromLatin1(footerFormat);
+    c.groupFormat = QString::fromUtf8(groupFormat);
+    return c;
+}
+
 TStatLevels::TStatLevels(const QVector<StatLevel>& levels, QWidget* parent)
     : QWidget(parent), d(std::make_unique<Private>())
 {

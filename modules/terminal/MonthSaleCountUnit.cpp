@@ -25,22 +25,12 @@ StatWindowValues windowValues()
 
 StatLevel level()
 {
-    const auto column = [](const char* field, const char* title, StatTotal footer = StatTotal::None,
-                           const char* footerFormat = "", const char* groupFormat = "") {
-        StatLevelColumn c;
-        c.field = QString::fromLatin1(field);
-        c.title = QString::fromUtf8(title);
-        c.footer = footer;
-        c.footerFormat = QString::fromLatin1(footerFormat);
-        c.groupFormat = QString::fromUtf8(groupFormat);
-        return c;
-    };
     return {QStringLiteral("CDS_Main"),
             QStringLiteral("终端销售月销量报表"),
-            {column("DM1", "经销商代码"), column("DM1MC", "经销商名称"), column("DJRQ", "单据日期"),
-             column("SL", "数量", StatTotal::Sum, "0", "数量：0"),
-             column("JE", "金额", StatTotal::Sum, "0.00", "结算金额：0.00"), column("SumSL", "累计数量"),
-             column("SumAMT", "累计金额")}};
+            {StatColumn("DM1", "经销商代码"), StatColumn("DM1MC", "经销商名称"), StatColumn("DJRQ", "单据日期"),
+             StatColumn("SL", "数量", StatTotal::Sum, "0", "数量：0"),
+             StatColumn("JE", "金额", StatTotal::Sum, "0.00", "结算金额：0.00"), StatColumn("SumSL", "累计数量"),
+             StatColumn("SumAMT", "累计金额")}};
 }
 
 } // namespace

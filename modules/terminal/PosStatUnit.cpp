@@ -41,21 +41,11 @@ StatWindowValues windowValues()
     return values;
 }
 
-StatLevelColumn column(const char* field, const char* title)
-{
-    StatLevelColumn c;
-    c.field = QString::fromLatin1(field);
-    c.title = QString::fromUtf8(title);
-    return c;
-}
+StatLevelColumn column(const char* field, const char* title) { return StatColumn(field, title); }
 
 StatLevelColumn figure(const char* field, const char* title, StatTotal total, const char* group)
 {
-    StatLevelColumn c = column(field, title);
-    c.footer = total;
-    c.footerFormat = QString::fromLatin1(total == StatTotal::Sum && qstrcmp(field, "SL") == 0 ? "0" : "0.00");
-    c.groupFormat = QString::fromUtf8(group);
-    return c;
+    return StatColumn(field, title, total, qstrcmp(field, "SL") == 0 ? "0" : "0.00", group);
 }
 
 QVector<StatLevelColumn> amounts()

@@ -28,6 +28,10 @@ struct StatLevelColumn {
     QString groupFormat;  // "数量：0": the group rows' sum; empty: none
 };
 
+// A column of the table of a level: "0"/"0.00" footers, "数量：0" group rows.
+StatLevelColumn StatColumn(const char* field, const char* title, StatTotal footer = StatTotal::None,
+                           const char* footerFormat = "", const char* groupFormat = "");
+
 struct StatLevel {
     QString dataSetName; // "CDS_NULL"
     QString listName;    // "库存统计_明细"
