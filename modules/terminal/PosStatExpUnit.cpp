@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QBoxLayout>
+#include <QDateEdit>
 #include <QLineEdit>
 
 #include "kv/data/DataSet.h"
