@@ -3,12 +3,16 @@
 #include <memory>
 
 #include <QBoxLayout>
+#include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QRadioButton>
 
 #include "kv/data/DataSet.h"
+#include "kv/framework/CustomerSelUnit.h"
 #include "kv/framework/GlobalUnit.h"
 #include "kv/framework/ProductSelUnit.h"
 #include "kv/framework/PublicFunUnit.h"
@@ -26,6 +30,8 @@ struct TStatCondition::Private {
     QVector<kv::DBLookupCombo*> prices;
     QVector<kv::DataSet*> priceLists;
     QVector<QCheckBox*> checks;
+    QVector<QComboBox*> choices;
+    QVector<QButtonGroup*> options;
 
     template <typename V>
     static int indexOf(const QVector<V>& table, const QString& name)
@@ -66,6 +72,12 @@ TStatCondition::TStatCondition(const StatConditionValues& values, QWidget* paren
         e->setObjectName(v.name);
         e->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
         e->setCalendarPopup(true);
+        if (v.mayBeBlank) {
+            // the lowest date stands for no date
+            e->setMinimumDate(QDate(1900, 1, 1));
+            e->setSpecialValueText(QStringLiteral(" "));
+            e->installEventFilter(this);
+        }
         d->dates.append(e);
         place(v.caption, e);
     }
@@ -76,7 +88,7 @@ TStatCondition::TStatCondition(const StatConditionValues& values, QWidget* paren
         e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 24);
         const QString name = v.name;
         connect(e, &kv::ButtonEdit::buttonClicked, this, [this, name] { pick(name); });
-        if (!v.typed)
+        if (!v.typed || v.clearOnBackspace)
             e->installEventFilter(this);
         d->boxes.append(e);
         d->fragments.append(QString());
@@ -97,6 +109,26 @@ TStatCondition::TStatCondition(const StatConditionValues& values, QWidget* paren
         d->checks.append(c);
         place(QString(), c);
     }
+    for (const StatChoice& v : values.choices) {
+        auto* c = new QComboBox(this);
+        c->setObjectName(v.name);
+        c->addItems(v.items);
+        c->setCurrentText(v.initial);
+        d->choices.append(c);
+        place(v.caption, c);
+    }
+    for (const StatOption& v : values.options) {
+        auto* group = new QButtonGroup(this);
+        group->setObjectName(v.name);
+        for (int i = 0; i < v.captions.size(); ++i) {
+            auto* b = new QRadioButton(v.captions.at(i), this);
+            b->setObjectName(v.name + QString::number(i + 1));
+            group->addButton(b, i);
+            b->setChecked(i == 0);
+            place(QString(), b);
+        }
+        d->options.append(group);
+    }
     first->addStretch(1);
     second->addStretch(1);
 }
@@ -106,12 +138,20 @@ TStatCondition::~TStatCondition() = default;
 void TStatCondition::prepare()
 {
     const QDate today = GetServerDate();
-    for (int i = 0; i < d->dates.size(); ++i)
-        d->dates.at(i)->setDate(d->values.dates.at(i).monthBack ? today.addMonths(-1) : today);
+    for (int i = 0; i < d->dates.size(); ++i) {
+        const StatDateBox& v = d->values.dates.at(i);
+        if (v.startsBlank)
+            d->dates.at(i)->setDate(d->dates.at(i)->minimumDate());
+        else
+            d->dates.at(i)->setDate(v.monthBack ? today.addMonths(-1) : today);
+    }
     for (int i = 0; i < d->boxes.size(); ++i) {
-        d->boxes.at(i)->clear();
+        d->boxes.at(i)->setText(d->values.boxes.at(i).initialText);
         d->fragments[i].clear();
     }
+    for (int i = 0; i < d->choices.size(); ++i)
+        if (!d->values.choices.at(i).keptOnShow)
+            d->choices.at(i)->setCurrentText(d->values.choices.at(i).initial);
     for (int i = 0; i < d->prices.size(); ++i) {
         const StatPriceBox& v = d->values.prices.at(i);
         const QString scope = HasRightsItem(v.right) ? v.withRight : v.without;
@@ -196,16 +236,45 @@ void TStatCondition::pick(const QString& name)
         return;
     const StatPickerBox& v = d->values.boxes.at(i);
     std::unique_ptr<TPickerForm> picker;
-    if (v.picker == StatPicker::Storage)
+    if (v.picker == StatPicker::Storage) {
         picker = std::make_unique<TStorageSel>();
-    else
+    } else if (v.picker == StatPicker::Customer) {
+        auto customers = std::make_unique<TCustomerSel>();
+        customers->ExtraCondition = v.extra;
+        picker = std::move(customers);
+    } else {
         picker = std::make_unique<TProductSel>();
+    }
     picker->SelectMode = v.mode;
     if (picker->showModal() != kv::mrOk)
         return;
     d->boxes.at(i)->setText(picker->ResultCaption.trimmed());
     const QString fragment = picker->ResultCondition.trimmed();
     d->fragments[i] = fragment.isEmpty() ? QString() : v.prefix + fragment;
+}
+
+QString TStatCondition::choiceText(const QString& name) const
+{
+    QComboBox* c = choice(name);
+    return c ? c->currentText() : QString();
+}
+
+int TStatCondition::option(const QString& name) const
+{
+    QButtonGroup* g = optionGroup(name);
+    return g ? g->checkedId() : -1;
+}
+
+QComboBox* TStatCondition::choice(const QString& name) const
+{
+    const int i = Private::indexOf(d->values.choices, name);
+    return i < 0 ? nullptr : d->choices.at(i);
+}
+
+QButtonGroup* TStatCondition::optionGroup(const QString& name) const
+{
+    const int i = Private::indexOf(d->values.options, name);
+    return i < 0 ? nullptr : d->options.at(i);
 }
 
 QDateEdit* TStatCondition::date(const QString& name) const
@@ -234,10 +303,27 @@ QCheckBox* TStatCondition::check(const QString& name) const
 
 bool TStatCondition::eventFilter(QObject* watched, QEvent* event)
 {
-    // A box filled by its picker: Backspace erases, Enter passes, nothing else is typed.
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    // A date that may be blank: Backspace or Delete blanks it.
+    auto* date = qobject_cast<QDateEdit*>(watched);
+    if (date && d->dates.contains(date) && (key == Qt::Key_Backspace || key == Qt::Key_Delete)) {
+        date->setDate(date->minimumDate());
+        return true;
+    }
+    // A box filled by its picker: Backspace erases (or empties the box and drops its fragment),
+    // Enter passes, nothing else is typed.
     auto* edit = qobject_cast<kv::ButtonEdit*>(watched);
-    if (event->type() == QEvent::KeyPress && edit && d->boxes.contains(edit)) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
+    const int i = edit ? int(d->boxes.indexOf(edit)) : -1;
+    if (i >= 0) {
+        if (key == Qt::Key_Backspace && d->values.boxes.at(i).clearOnBackspace) {
+            edit->clear();
+            d->fragments[i].clear();
+            return true;
+        }
+        if (d->values.boxes.at(i).typed)
+            return false;
         return key != Qt::Key_Backspace && key != Qt::Key_Return && key != Qt::Key_Enter;
     }
     return QWidget::eventFilter(watched, event);

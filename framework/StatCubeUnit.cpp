@@ -72,6 +72,41 @@ bool TStatCube::loadLayout(const QString& mode)
     return LoadCubeLayoutWithDefaults(d->cube, d->result, d->ADOQ, d->listName, mode);
 }
 
+bool TStatCube::loadTableLayout(const StatCubeLayout& table)
+{
+    if (LoadCubeLayout(d->cube, d->result, d->ADOQ, d->listName, QStringLiteral("1"))) {
+        const kv::CubeFieldList fields = d->cube->fields();
+        for (int i = 0; i < fields.count(); ++i) {
+            kv::CubeField* f = fields.field(i);
+            if (f->orientation() == kv::CubeOrientation::Data)
+                f->setNumberFormat(table.dataFormat);
+            else
+                f->setSummaryKind(table.keptTotals.contains(f->name().trimmed().toUpper())
+                                      ? kv::CubeSummary::Subtotals
+                                      : kv::CubeSummary::NoSubtotals);
+        }
+        return true;
+    }
+    d->cube->clearFields();
+    d->cube->setAutoDataRefresh(false);
+    d->cube->setConnectType(kv::Cube::UnboundConnect);
+    for (const StatCubeField& f : table.fields) {
+        kv::CubeField* field = d->cube->addField(f.name, f.name, f.area);
+        field->setCaption(f.caption);
+        if (f.area == kv::CubeOrientation::Data)
+            field->setNumberFormat(f.format);
+        else
+            field->setSummaryKind(f.totals ? kv::CubeSummary::Subtotals : kv::CubeSummary::NoSubtotals);
+    }
+    return false;
+}
+
+void TStatCube::deleteLayout(const StatCubeLayout& table)
+{
+    DeleteListLayout(d->ADOQ, d->listName);
+    loadTableLayout(table);
+}
+
 void TStatCube::refresh()
 {
     d->cube->setAutoDataRefresh(false);
@@ -96,6 +131,11 @@ void TStatCube::clearLayout(bool reload)
                         QStringLiteral(" where (clistname='") + doubledQuotes(d->listName) + QStringLiteral("')"));
     if (reload)
         loadLayout();
+}
+
+void TStatCube::exportExcel(const QString& title, const QStringList& lines, int firstRow)
+{
+    ExportCubeToExcel(*d->cube, QStringLiteral("Microsoft Excel Workbook (*.xls)|*.XLS"), title, firstRow, 1, lines);
 }
 
 void TStatCube::exportExcel(const QString& title, const QStringList& lines)

@@ -17,6 +17,7 @@ struct TStatLevels::Private {
     QVector<StatLevel> levels;
     QVector<kv::DataGrid*> views;
     QVector<kv::DataSet*> sets;
+    QVector<bool> filled;
     QStackedWidget* stack = nullptr;
     kv::DataSet* ADOQ = nullptr;
     int active = 0;
@@ -35,6 +36,18 @@ kv::FooterKind footerKind(StatTotal total)
 }
 
 } // namespace
+
+StatLevelColumn StatColumn(const char* field, const char* title, StatTotal footer, const char* footerFormat,
+                           const char* groupFormat)
+{
+    StatLevelColumn c;
+    c.field = QString::fromLatin1(field);
+    c.title = QString::fromUtf8(title);
+    c.footer = footer;
+    c.footerFormat = QString::fromLatin1(footerFormat);
+    c.groupFormat = QString::fromUtf8(groupFormat);
+    return c;
+}
 
 TStatLevels::TStatLevels(const QVector<StatLevel>& levels, QWidget* parent)
     : QWidget(parent), d(std::make_unique<Private>())
@@ -67,6 +80,7 @@ TStatLevels::TStatLevels(const QVector<StatLevel>& levels, QWidget* parent)
         d->stack->addWidget(view);
         d->views.append(view);
         d->sets.append(set);
+        d->filled.append(false);
     }
 }
 
@@ -94,8 +108,14 @@ void TStatLevels::closeAll()
 void TStatLevels::open(const QString& sql)
 {
     closeAll();
-    if (kv::DataSet* set = activeDataSet())
-        OpenServerQuery(sql, QString(), *set);
+    kv::DataSet* set = activeDataSet();
+    if (!set)
+        return;
+    OpenServerQuery(sql, QString(), *set);
+    if (!d->filled.at(d->active - 1)) {
+        d->filled[d->active - 1] = true;
+        ApplyGridLayoutByPosition(d->ADOQ, d->levels.at(d->active - 1).listName, activeView());
+    }
 }
 
 kv::DataGrid* TStatLevels::view(int level) const
@@ -118,6 +138,16 @@ void TStatLevels::saveLayout()
 {
     if (d->active > 0)
         SaveGridLayout(d->ADOQ, d->levels.at(d->active - 1).listName, activeView());
+}
+
+void TStatLevels::clearLayout()
+{
+    kv::DataGrid* grid = activeView();
+    if (!grid)
+        return;
+    DeleteListLayout(d->ADOQ, d->levels.at(d->active - 1).listName);
+    for (int i = 0; i < grid->columnCount(); ++i)
+        grid->setColumnVisible(i, true);
 }
 
 void TStatLevels::showItems() { ShowGridItems(activeView()); }

@@ -12,10 +12,12 @@
 #include "kv/framework/ListViewUnit.h"
 #include "kv/framework/PublicUnit.h"
 #include "kv/framework/StatLevelsUnit.h"
+#include "kv/rtlcore/Exceptions.h"
 #include "kv/widgets/DataGrid.h"
 
 struct TStatSizeGrid::Private {
     QVector<StatSizeSet> sets;
+    StatSizeGridOptions options;
     QVector<kv::DataSet*> data;
     kv::DataGrid* grid = nullptr;
     kv::DataSet* axis = nullptr; // cds_ExportToExcel
@@ -38,10 +40,11 @@ QStringList SizeColumnTitles(const QVector<StatSize>& sizes, int groups, int pos
     return titles;
 }
 
-TStatSizeGrid::TStatSizeGrid(const QVector<StatSizeSet>& sets, QWidget* parent)
+TStatSizeGrid::TStatSizeGrid(const QVector<StatSizeSet>& sets, QWidget* parent, const StatSizeGridOptions& options)
     : QWidget(parent), d(std::make_unique<Private>())
 {
     d->sets = sets;
+    d->options = options;
     for (const StatSizeSet& s : sets)
         d->data.append(new kv::DataSet(s.dataSetName, this));
     d->axis = new kv::DataSet(QStringLiteral("cds_ExportToExcel"), this);
@@ -108,8 +111,8 @@ void TStatSizeGrid::run(int set, const QString& sql)
     for (int i = 0; i < fixed && i < fields; ++i) {
         const QString name = data->field(i).name();
         const QString upper = name.toUpper();
-        grid->addColumn(name, data->field(i).displayLabel(),
-                        upper == QLatin1String("SPMC") || upper == QLatin1String("CKMC") ? 120 : 80);
+        const int width = upper == QLatin1String("SPMC") || upper == QLatin1String("CKMC") ? 120 : 80;
+        grid->addColumn(name, data->field(i).displayLabel(), d->options.fixedWidth > 0 ? d->options.fixedWidth : width);
     }
     const auto addSummed = [grid](const QString& field, const QString& title, int width) {
         kv::GridColumn c;
@@ -122,7 +125,8 @@ void TStatSizeGrid::run(int set, const QString& sql)
     const QStringList titles = SizeColumnTitles(sizes, groups, positions);
     for (int h = 1; h <= titles.size() && fixed + h - 1 < fields; ++h)
         addSummed(data->field(fixed + h - 1).name(), titles.at(h - 1), 25);
-    for (int i = std::max(fixed, fields - 3); i < fields; ++i)
+    const int totals = d->options.totalsAfterSizes ? std::min(fixed + StatSizePositions, fields) : fields - 3;
+    for (int i = std::max(fixed, totals); i < fields && i < std::max(fixed, totals) + 3; ++i)
         addSummed(data->field(i).name(), data->field(i).displayLabel(), 80);
 
     grid->setDataSet(data);
@@ -133,6 +137,14 @@ void TStatSizeGrid::run(int set, const QString& sql)
 
 void TStatSizeGrid::applyLayout(const QString& listName)
 {
+    if (d->options.layoutByPosition) {
+        try {
+            LoadGridEhLayout(d->ADOQ, listName, d->grid);
+        } catch (const kv::EInvalidOperation&) {
+            // rows beyond the grid's columns: the columns that exist are set, the rest is skipped
+        }
+        return;
+    }
     // By field name: width and visibility; a row naming no column of the grid is skipped.
     ReopenQuery(d->ADOQ, QStringLiteral("select * from List_view where cListName=") + quotedSql(listName)
                              + QStringLiteral(" order by ino"));
@@ -150,8 +162,11 @@ void TStatSizeGrid::applyLayout(const QString& listName)
 
 void TStatSizeGrid::titleClick(const QString& fieldName)
 {
-    if (kv::DataSet* set = shown(); set && !fieldName.isEmpty())
-        set->setSort(fieldName + QStringLiteral(" DESC"));
+    kv::DataSet* set = shown();
+    if (!set || fieldName.isEmpty())
+        return;
+    const QString descending = fieldName + QStringLiteral(" DESC");
+    set->setSort(d->options.sortToggles && set->sort() == descending ? fieldName + QStringLiteral(" ASC") : descending);
 }
 
 void TStatSizeGrid::filterRows()
@@ -212,8 +227,13 @@ void TStatSizeGrid::clearLayouts()
     // the clause as it has always been sent: no blank before the third term's "or"
     QString where = QStringLiteral(" where ");
     for (int i = 0; i < terms.size(); ++i)
-        where += (i == 0 ? QString() : i == 2 ? QStringLiteral("or ") : QStringLiteral(" or ")) + terms.at(i);
+        where += (i == 0                                  ? QString()
+                  : i == 2 && !d->options.evenClearClause ? QStringLiteral("or ")
+                                                          : QStringLiteral(" or "))
+                 + terms.at(i);
     ClearAllListLayouts(d->ADOQ, where);
+    if (d->options.clearKeepsGrid)
+        return;
     for (int i = 0; i < d->grid->columnCount(); ++i)
         d->grid->setColumnVisible(i, true);
 }
@@ -221,8 +241,8 @@ void TStatSizeGrid::clearLayouts()
 void TStatSizeGrid::exportExcel(const QString& title, const QStringList& lines)
 {
     if (kv::DataSet* set = shown())
-        ExportGridEhToExcel(*set, *d->grid, QStringLiteral("Microsoft Excel Workbook (*.xls)|*.XLS"), title, 4, 1,
-                            lines);
+        ExportGridEhToExcel(*set, *d->grid, QStringLiteral("Microsoft Excel Workbook (*.xls)|*.XLS"), title,
+                            d->options.exportRow, 1, lines);
 }
 
 void TStatSizeGrid::showPictures()

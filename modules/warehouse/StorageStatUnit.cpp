@@ -21,31 +21,19 @@ const StockStatParams kStorageStat = {
 const char* const kColour = "cxCheckBox2";
 const char* const kSize = "cxCheckBox1";
 
-StatLevelColumn column(const char* field, const char* title, StatTotal footer = StatTotal::None,
-                       const char* footerFormat = "", const char* groupFormat = "")
-{
-    StatLevelColumn c;
-    c.field = QString::fromLatin1(field);
-    c.title = QString::fromUtf8(title);
-    c.footer = footer;
-    c.footerFormat = QString::fromLatin1(footerFormat);
-    c.groupFormat = QString::fromUtf8(groupFormat);
-    return c;
-}
-
 // The four levels: the product columns, the colour and size columns the level splits by, the figures.
 QVector<StatLevel> levels()
 {
     const auto level = [](const char* set, const char* list, bool colour, bool size, const char* colourTitle) {
-        QVector<StatLevelColumn> columns = {column("ProductID", "商品代码"), column("productname", "商品名称"),
-                                            column("DLDM", "大类代码"), column("dlmc", "大类名称")};
+        QVector<StatLevelColumn> columns = {StatColumn("ProductID", "商品代码"), StatColumn("productname", "商品名称"),
+                                            StatColumn("DLDM", "大类代码"), StatColumn("dlmc", "大类名称")};
         if (colour)
-            columns << column("SpProperty1", "颜色代码") << column("sx1mc", colourTitle);
+            columns << StatColumn("SpProperty1", "颜色代码") << StatColumn("sx1mc", colourTitle);
         if (size)
-            columns << column("SpProperty2", "尺码代码") << column("sx2mc", "尺码名");
-        columns << column("SL", "数量", StatTotal::Sum, "0", "数量：0")
-                << column("BZJ", "标准价", StatTotal::Average, "0.00", "标准价：0.00")
-                << column("BZJE", "标准金额", StatTotal::Sum, "0.00", "标准金额：0.00");
+            columns << StatColumn("SpProperty2", "尺码代码") << StatColumn("sx2mc", "尺码名");
+        columns << StatColumn("SL", "数量", StatTotal::Sum, "0", "数量：0")
+                << StatColumn("BZJ", "标准价", StatTotal::Average, "0.00", "标准价：0.00")
+                << StatColumn("BZJE", "标准金额", StatTotal::Sum, "0.00", "标准金额：0.00");
         return StatLevel{QString::fromLatin1(set), QString::fromUtf8(list), columns};
     };
     return {level("CDS_Main", "库存统计_颜色_尺码", true, true, "颜色"),

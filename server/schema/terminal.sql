@@ -254,3 +254,42 @@ CREATE TABLE POSEachRetList (
     JE      DECIMAL(18,2),
     PRIMARY KEY (DJBH, XPH, CloseID)
 );
+
+-- The bill lines the retail statistics read: a line with its bill's header, the shop's, the
+-- warehouse's, the product's and its class's names and the colour and size names; the ticket
+-- number is the line's Spare3. The dates are days ("yyyy-mm-dd"). Sales and returns alike; in
+-- VW_POSALL a return's quantity and amounts count against the sales.
+CREATE VIEW VW_POSSell AS
+SELECT h.DJBH, m.Spare3, date(h.DJRQ) AS DJRQ, h.AccTime, h.Accepter, h.DJGL,
+       h.ZDR, h.ZDRQ, h.SendTime, h.Sender, h.OrderID, h.NoticeID, h.Acception, h.Stop, h.DM1, s1.StorageName AS DM1MC, h.DM2,
+       s2.StorageName AS DM2MC, m.ProductID, p.ProductName, m.SpProperty1, g1.GGMC AS SX1MC, m.SpProperty2,
+       g2.GGMC AS SX2MC, g2.GGWZ2, p.SpProperty1 AS SPLB, c.GGMC AS LBMC, m.SL, m.BZJ, m.DJ, m.ZK, m.JE, m.BZJE,
+       m.BCJE, m.LQJE, m.Spare7, h.Remark AS Expr5, m.MXBH
+FROM POSSellList h JOIN POSSellListMX m ON m.DJBH = h.DJBH
+LEFT JOIN StorageList s1 ON s1.StorageID = h.DM1 LEFT JOIN StorageList s2 ON s2.StorageID = h.DM2
+LEFT JOIN SpList p ON p.ProductID = m.ProductID LEFT JOIN SpProperty1 c ON c.GGDM = p.SpProperty1
+LEFT JOIN Guige1 g1 ON g1.GGDM = m.SpProperty1 LEFT JOIN Guige2 g2 ON g2.GGDM = m.SpProperty2;
+
+CREATE VIEW VW_POSRetSell AS
+SELECT h.DJBH, m.Spare3, date(h.DJRQ) AS DJRQ, h.AccTime, h.Accepter, h.DJGL,
+       h.ZDR, h.ZDRQ, h.SendTime, h.Sender, h.OrderID, h.NoticeID, h.Acception, h.Stop, h.DM1, s1.StorageName AS DM1MC, h.DM2,
+       s2.StorageName AS DM2MC, m.ProductID, p.ProductName, m.SpProperty1, g1.GGMC AS SX1MC, m.SpProperty2,
+       g2.GGMC AS SX2MC, g2.GGWZ2, p.SpProperty1 AS SPLB, c.GGMC AS LBMC, m.SL, m.BZJ, m.DJ, m.ZK, m.JE, m.BZJE,
+       m.BCJE, m.LQJE, m.Spare7, h.Remark AS Expr5, m.MXBH
+FROM POSRetList h JOIN POSRetListMX m ON m.DJBH = h.DJBH
+LEFT JOIN StorageList s1 ON s1.StorageID = h.DM1 LEFT JOIN StorageList s2 ON s2.StorageID = h.DM2
+LEFT JOIN SpList p ON p.ProductID = m.ProductID LEFT JOIN SpProperty1 c ON c.GGDM = p.SpProperty1
+LEFT JOIN Guige1 g1 ON g1.GGDM = m.SpProperty1 LEFT JOIN Guige2 g2 ON g2.GGDM = m.SpProperty2;
+
+CREATE VIEW VW_POSALL AS
+SELECT * FROM VW_POSSell
+UNION ALL
+SELECT DJBH, Spare3, DJRQ, AccTime, Accepter, DJGL, ZDR, ZDRQ, SendTime, Sender, OrderID, NoticeID, Acception, Stop, DM1, DM1MC, DM2,
+       DM2MC, ProductID, ProductName, SpProperty1, SX1MC, SpProperty2, SX2MC, GGWZ2, SPLB, LBMC, -SL, BZJ, DJ, ZK, -JE,
+       -BZJE, -BCJE, -LQJE, Spare7, Expr5, MXBH
+FROM VW_POSRetSell;
+
+-- The same lines for the statistics with a quantity column per size position (GGWZ2).
+CREATE VIEW VW_POSSellExp AS SELECT * FROM VW_POSSell;
+CREATE VIEW VW_POSRetSellExp AS SELECT * FROM VW_POSRetSell;
+CREATE VIEW VW_POSALLExp AS SELECT * FROM VW_POSALL;

@@ -3,10 +3,13 @@
 #include <memory>
 
 #include <QString>
+#include <QStringList>
 #include <QVector>
 #include <QWidget>
 
+class QButtonGroup;
 class QCheckBox;
+class QComboBox;
 class QDateEdit;
 
 namespace kv {
@@ -23,18 +26,38 @@ struct StatDateBox {
     QString caption;
     QString requiredMessage; // empty: optional
     bool monthBack = false;  // starts one month before the server date
+    bool mayBeBlank = false; // Backspace or Delete blanks it: no date
+    bool startsBlank = false;
 };
 
-enum class StatPicker { Storage, Product };
+enum class StatPicker { Storage, Product, Customer };
 
 struct StatPickerBox {
     QString name; // "cxButtonEdit4"
     QString caption;
     StatPicker picker = StatPicker::Storage;
-    QString mode;            // "仓库多选"
-    QString prefix;          // " and CKDM ": followed by the picker's trimmed fragment
-    bool typed = false;      // accepts typing; else only Backspace and Enter
-    QString requiredMessage; // empty: optional
+    QString mode;                  // "仓库多选"
+    QString prefix;                // " and CKDM ": followed by the picker's trimmed fragment
+    bool typed = false;            // accepts typing; else only Backspace and Enter
+    QString requiredMessage;       // empty: optional
+    QString extra;                 // the customer picker's ExtraCondition
+    bool clearOnBackspace = false; // Backspace empties the box and drops its fragment
+    QString initialText;           // shown on show ("全部")
+};
+
+// A drop-down list of fixed items; initial is chosen at creation and, unless kept, on show.
+struct StatChoice {
+    QString name;
+    QString caption;
+    QStringList items;
+    QString initial;
+    bool keptOnShow = false;
+};
+
+// Radio buttons, one per caption; the first is chosen at creation.
+struct StatOption {
+    QString name;
+    QStringList captions;
 };
 
 struct StatPriceBox {
@@ -55,6 +78,8 @@ struct StatConditionValues {
     QVector<StatPickerBox> boxes;
     QVector<StatPriceBox> prices;
     QVector<StatCheckBox> checks;
+    QVector<StatChoice> choices;
+    QVector<StatOption> options;
 };
 
 // The rights texts of the price lists most statistics share.
@@ -81,12 +106,16 @@ public:
     QString priceCaption(const QString& price) const;        // its shown text
     int pricePosition(const QString& price) const;           // its row in the list, from 0
     bool isChecked(const QString& check) const;
-    void pick(const QString& box); // the box's ellipsis: its picker in multiple-choice mode
+    QString choiceText(const QString& choice) const; // the chosen item
+    int option(const QString& option) const;         // the chosen radio button, from 0
+    void pick(const QString& box);                   // the box's ellipsis: its picker in multiple-choice mode
 
     QDateEdit* date(const QString& name) const;
     kv::ButtonEdit* box(const QString& name) const;
     kv::DBLookupCombo* price(const QString& name) const;
     QCheckBox* check(const QString& name) const;
+    QComboBox* choice(const QString& name) const;
+    QButtonGroup* optionGroup(const QString& name) const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -4,7 +4,10 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVector>
 #include <QWidget>
+
+#include "kv/olap/Cube.h"
 
 namespace kv {
 class Cube;
@@ -22,6 +25,24 @@ QString CubeRunKey();
 // level of VW_Area1; nothing when there is none.
 void AddAreaLevelFields(kv::DataSet* result);
 
+// A field of a window's default layout: its area, source column (and name), caption, whether it
+// shows totals and, for a data field, its number format.
+struct StatCubeField {
+    kv::CubeOrientation area = kv::CubeOrientation::Row;
+    QString name;
+    QString caption;
+    bool totals = true;
+    QString format;
+};
+
+// A window's layout table: the default fields, the fields that keep their totals under a saved layout
+// (upper-case names) and the saved data fields' format.
+struct StatCubeLayout {
+    QVector<StatCubeField> fields;
+    QStringList keptTotals;
+    QString dataFormat;
+};
+
 class TStatCube : public QWidget {
     Q_OBJECT
 public:
@@ -36,6 +57,11 @@ public:
 
     // The saved layout, or the default from the result's fields; true when a saved one was found.
     bool loadLayout(const QString& mode = QStringLiteral("0"));
+    // The saved layout (mode "1": no fields of its own when none is saved), then the table's totals
+    // and format on it; without one the table's fields. True when a saved one was found.
+    bool loadTableLayout(const StatCubeLayout& table);
+    // "清除格式" by deleting the layout ("删除格式成功！"), then the table's layout again.
+    void deleteLayout(const StatCubeLayout& table);
     // Feeds the pivot from the result set: refresh with the automatic refresh off.
     void refresh();
     void saveLayout();             // "保存格式"
@@ -43,6 +69,8 @@ public:
     void clearLayout(bool reload); // "清除格式"; reload: the default layout at once
     // "导出EXCEL": the view under the title and header lines (the table's first row follows them).
     void exportExcel(const QString& title, const QStringList& lines);
+    // The same from the sheet row firstRow on.
+    void exportExcel(const QString& title, const QStringList& lines, int firstRow);
 
 private:
     void fetchData();

@@ -28,6 +28,10 @@ struct StatLevelColumn {
     QString groupFormat;  // "数量：0": the group rows' sum; empty: none
 };
 
+// A column of the table of a level: "0"/"0.00" footers, "数量：0" group rows.
+StatLevelColumn StatColumn(const char* field, const char* title, StatTotal footer = StatTotal::None,
+                           const char* footerFormat = "", const char* groupFormat = "");
+
 struct StatLevel {
     QString dataSetName; // "CDS_NULL"
     QString listName;    // "库存统计_明细"
@@ -45,7 +49,8 @@ public:
     // Shows the level and, when it changes, applies its saved layout by position (rows beyond its
     // columns and rows naming a field it lacks are skipped).
     void setActiveLevel(int level);
-    // Closes every set, then opens sql into the active level's set.
+    // Closes every set, then opens sql into the active level's set; its first fill applies its
+    // saved layout again.
     void open(const QString& sql);
     void closeAll();
 
@@ -57,6 +62,7 @@ public:
 
     // The menu's commands on the active view.
     void saveLayout();                          // "保存格式"
+    void clearLayout();                         // "清除格式": the active level's, then every column shown
     void showItems();                           // "显示格式"
     void sortRows();                            // "排序"
     void exportExcel(const QString& title);     // "导出EXCEL": every row, groups expanded

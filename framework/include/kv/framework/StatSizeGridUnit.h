@@ -23,6 +23,17 @@ struct StatSizeSet {
     int fixedColumns = 0;
 };
 
+// Where the frame's windows differ.
+struct StatSizeGridOptions {
+    bool totalsAfterSizes = false; // the totals are the three columns after WZ25, not the last three
+    int fixedWidth = 0;            // the fixed columns' width; 0: 80, names 120
+    bool sortToggles = false;      // the same title again sorts ascending
+    bool layoutByPosition = false; // saved rows set the columns by position, not by field name
+    bool evenClearClause = false;  // " or " between every term of the clear clause
+    bool clearKeepsGrid = false;   // "清除格式" leaves the grid as it is until the next run
+    int exportRow = 4;             // the sheet row the exported grid starts at
+};
+
 // One size of the axis: its name, group (GGWZ1) and position (GGWZ2).
 struct StatSize {
     QString code;
@@ -42,7 +53,7 @@ QStringList SizeColumnTitles(const QVector<StatSize>& sizes, int groups, int pos
 class TStatSizeGrid : public QWidget {
     Q_OBJECT
 public:
-    TStatSizeGrid(const QVector<StatSizeSet>& sets, QWidget* parent);
+    TStatSizeGrid(const QVector<StatSizeSet>& sets, QWidget* parent, const StatSizeGridOptions& options = {});
     ~TStatSizeGrid() override;
 
     // Opens sql into the set, reads the size axis and builds every column; then the set's layout.
@@ -53,7 +64,7 @@ public:
     kv::DataSet* dataSet(int set) const;
     kv::DataSet* layoutQuery() const;
 
-    void titleClick(const QString& fieldName); // descending by the field
+    void titleClick(const QString& fieldName); // descending by the field (then ascending, when it toggles)
     void filterRows();                         // "过滤"
     void cancelFilter();                       // "取消过滤"
     void showItems();                          // "显示格式"
