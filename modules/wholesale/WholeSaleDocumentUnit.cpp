@@ -11,6 +11,7 @@
 
 #include "kv/data/DBSumList.h"
 #include "kv/data/DataSet.h"
+#include "kv/docsearch/BDSearchesUnit.h"
 #include "kv/framework/BillPrintUnit.h"
 #include "kv/framework/CustomerSelUnit.h"
 #include "kv/framework/GlobalUnit.h"
@@ -29,6 +30,8 @@
 #include "kv/widgets/DBEdits.h"
 #include "kv/widgets/DataGrid.h"
 #include "kv/widgets/ToolBar.h"
+
+#include "WholeSaleLineEntry.h"
 
 namespace {
 
@@ -88,6 +91,7 @@ TWholeSaleDocument::TWholeSaleDocument(TWholeSaleKind kind)
     m_print = std::make_unique<TBillPrint>(print, TBillPrintSets{Cds_Main, Cds_Delta, Print, SpList, Guige1});
 
     buildColumns();
+    m_entry = new TWholeSaleLineEntry(this);
 
     const auto on = [this](QToolButton* button, void (TWholeSaleDocument::*handler)()) {
         kv::connect(button, &QToolButton::clicked, this, [this, handler] { kv::guard([&] { (this->*handler)(); }); });
@@ -99,6 +103,7 @@ TWholeSaleDocument::TWholeSaleDocument(TWholeSaleKind kind)
     on(ToolButton2, &TWholeSaleDocument::ToolButton2Click);
     on(ToolButton3, &TWholeSaleDocument::ToolButton3Click);
     on(ToolButton4, &TWholeSaleDocument::ToolButton4Click);
+    on(ToolButton6, &TWholeSaleDocument::ToolButton6Click);
     on(BtnPrint, &TWholeSaleDocument::BtnPrintClick);
     on(btnrefresh, &TWholeSaleDocument::btnrefreshClick);
     const auto item = [this](QAction* action, void (TWholeSaleDocument::*handler)()) {
@@ -349,8 +354,26 @@ void TWholeSaleDocument::writeTotals()
 void TWholeSaleDocument::recalcLine()
 {
     const double sl = double(qint64(Cds_Delta->fieldByName(u"SL").asFloat()));
+    // DJ = BZJ x ZK, where the line has a standard price.
+    if (!Cds_Delta->fieldByName(u"BZJ").isNull())
+        Cds_Delta->fieldByName(u"DJ").setFloat(Cds_Delta->fieldByName(u"BZJ").asFloat()
+                                               * Cds_Delta->fieldByName(u"ZK").asFloat());
     Cds_Delta->fieldByName(u"JE").setFloat(Cds_Delta->fieldByName(u"DJ").asFloat() * sl);
     Cds_Delta->fieldByName(u"BZJE").setFloat(Cds_Delta->fieldByName(u"BZJ").asFloat() * sl);
+}
+
+bool TWholeSaleDocument::RzBitBtn4Click()
+{
+    m_entry->RzBitBtn4Click();
+    return true;
+}
+
+bool TWholeSaleDocument::cxTextEdit3Exit() { return TWholeSaleBase::cxTextEdit3Exit() && m_entry->cxTextEdit3Exit(); }
+
+void TWholeSaleDocument::cxGrid1DBTableView1DblClick()
+{
+    TWholeSaleBase::cxGrid1DBTableView1DblClick();
+    m_entry->cxGrid1DBTableView1DblClick();
 }
 
 void TWholeSaleDocument::btnNewClick()
@@ -729,6 +752,19 @@ void TWholeSaleDocument::DBGridEh1TitleClick(const QString& field)
 {
     TWholeSaleBase::DBGridEh1TitleClick(field);
     CDS_mainAfterScroll();
+}
+
+void TWholeSaleDocument::ToolButton6Click()
+{
+    OpenBDSearches(WholeSaleSearchVariant(), m_kind.caption,
+                   {QStringLiteral(" select * from ") + m_kind.headerTable + QStringLiteral(" WHERE 1=1 "), Cds_Main,
+                    m_kind.formName});
+}
+
+void TWholeSaleDocument::doClose(kv::CloseAction& action)
+{
+    TWholeSaleBase::doClose(action);
+    CloseBDSearchesFor(m_kind.formName);
 }
 
 void TWholeSaleDocument::SetLimit() { kv::ApplyDocumentRights(*this, m_kind); }

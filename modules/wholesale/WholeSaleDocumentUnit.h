@@ -11,6 +11,7 @@
 #include "WholeSaleBaseUnit.h"
 
 class TBillPrint;
+class TWholeSaleLineEntry;
 
 // What tells one wholesale document kind from the others, after what every document kind has.
 struct TWholeSaleKind : kv::DocumentKind {
@@ -45,6 +46,15 @@ struct TWholeSaleKind : kv::DocumentKind {
     // The line grid's SL3 title, and the lines' editable columns while the header is edited.
     QString sl3Title = QStringLiteral("销货数");
     QStringList editableColumns = {QStringLiteral("SL")};
+    // The matrix's third tab: its caption and the view of the quantities billed so far, and the
+    // caller's class that switches its bill checks on.
+    QString summaryCaption = QStringLiteral("批发销货数量");
+    QString summaryView = QStringLiteral(" vw_WholeSalePeihuoList ");
+    QString callerClassName;
+    // The entry panel: Enter in a blank discount writes 1 (else does nothing); the refusal when the
+    // wholesaler is missing.
+    bool blankDiscountOnEnterIsOne = true;
+    QString partyMissing = QStringLiteral("请先选择批发仓库！");
 };
 
 // The standard rights map of a wholesale kind: the shown buttons numbered from 001 in toolbar order,
@@ -72,6 +82,9 @@ public:
 
     void btnNewClick() override;
     void btnSaveClick() override;
+    bool RzBitBtn4Click() override;
+    bool cxTextEdit3Exit() override;
+    void cxGrid1DBTableView1DblClick() override;
     void RZ12ButtonClick() override;
     void RzBitBtn9Click() override;
     void DBGridEh1TitleClick(const QString& field) override;
@@ -82,6 +95,7 @@ public:
     void ToolButton2Click(); // stop
     void ToolButton3Click(); // execute
     void ToolButton4Click(); // preview
+    void ToolButton6Click(); // the search window
     void BtnPrintClick();
     void N1Click();
     void N2Click();
@@ -95,12 +109,14 @@ public:
 
 protected:
     void doShow() override;
+    void doClose(kv::CloseAction& action) override;
     // The execution dialog of the kind (none yet: the lines are reloaded only).
     virtual void openExecution() {}
 
 private:
     TWholeSaleKind m_kind;
     std::unique_ptr<TBillPrint> m_print;
+    TWholeSaleLineEntry* m_entry = nullptr;
     kv::LineLoad m_linesLoad;
     bool m_shown = false;
 

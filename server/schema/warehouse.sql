@@ -291,34 +291,8 @@ BEGIN
     WHERE rowid = NEW.rowid;
 END;
 
--- The wholesale sale (PH) and return (PK) headers, as far as the open-bill check of a sheet and the
--- settlement's source views read them.
-CREATE TABLE IF NOT EXISTS WholeSalePeihuoList (
-    DJBH      VARCHAR(30) COLLATE KV NOT NULL PRIMARY KEY,
-    DJRQ      DATETIME,
-    DM1       VARCHAR(6)  COLLATE KV,
-    DM2       VARCHAR(6)  COLLATE KV,
-    SL        DECIMAL(18,2),
-    Send      CHAR(1)     COLLATE KV,
-    Acception CHAR(1)     COLLATE KV,
-    Stop      CHAR(1)     COLLATE KV,
-    JE        DECIMAL(18,2),
-    AccTime   DATETIME,
-    Remark    VARCHAR(200) COLLATE KV
-);
-CREATE TABLE IF NOT EXISTS WholeSalePeihuoRetList (
-    DJBH      VARCHAR(30) COLLATE KV NOT NULL PRIMARY KEY,
-    DJRQ      DATETIME,
-    DM1       VARCHAR(6)  COLLATE KV,
-    DM2       VARCHAR(6)  COLLATE KV,
-    SL        DECIMAL(18,2),
-    Send      CHAR(1)     COLLATE KV,
-    Acception CHAR(1)     COLLATE KV,
-    Stop      CHAR(1)     COLLATE KV,
-    JE        DECIMAL(18,2),
-    AccTime   DATETIME,
-    Remark    VARCHAR(200) COLLATE KV
-);
+-- The wholesale sale (PH) and return (PK) headers that the open-bill check of a sheet and the
+-- settlement's source views read are the wholesale area's (wholesale.sql).
 
 -- The header of the purchase receipt (CS) that the same check reads, where its own area has not made it.
 CREATE TABLE IF NOT EXISTS PurchaseStoList (

@@ -229,3 +229,491 @@ SELECT l.DJBH, l.MXBH, l.SPXH, l.ProductID, l.SpProperty1, l.SpProperty2, l.SL, 
        l.BZJ, h.QDDM, h.DM1, h.DM2, h.DJRQ, h.Checked, h.Stop
 FROM WholeSalePeihuoAppList h
 JOIN WholeSalePeihuoAppListMX l ON l.DJBH = h.DJBH;
+
+-- The wholesale return applications (PI); their lines' SL1 to SL3 are the quantities their return
+-- notices and bills executed.
+CREATE TABLE WholeSalePeihuoRetAppList (
+    DJBH        VARCHAR(30) COLLATE KV NOT NULL PRIMARY KEY,
+    DJRQ        DATETIME,
+    DJGL        VARCHAR(30) COLLATE KV,
+    JGXZ        VARCHAR(10) COLLATE KV,
+    YJWG        DATETIME,
+    QDDM        VARCHAR(6) COLLATE KV,
+    DM1         VARCHAR(6) COLLATE KV,
+    DM1KW       VARCHAR(20) COLLATE KV,
+    DM2         VARCHAR(6) COLLATE KV,
+    DM2KW       VARCHAR(20) COLLATE KV,
+    DM3         VARCHAR(6) COLLATE KV,
+    DM3KW       VARCHAR(20) COLLATE KV,
+    DM4         VARCHAR(6) COLLATE KV,
+    DM4KW       VARCHAR(20) COLLATE KV,
+    DM5         VARCHAR(6) COLLATE KV,
+    DM5KW       VARCHAR(20) COLLATE KV,
+    Manager     VARCHAR(10) COLLATE KV,
+    SL          DECIMAL(10,2),
+    SL1         DECIMAL(10,2),
+    SL2         DECIMAL(10,2),
+    SL3         DECIMAL(10,2),
+    JE          DECIMAL(10,2),
+    JE1         DECIMAL(10,2),
+    JE2         DECIMAL(10,2),
+    JE3         DECIMAL(10,2),
+    BZJE        DECIMAL(10,2),
+    SJJE        DECIMAL(10,2),
+    Acception   CHAR(1)     COLLATE KV,
+    Accepter    VARCHAR(10) COLLATE KV,
+    AccTime     DATETIME,
+    Checked     CHAR(1)     COLLATE KV,
+    Checker     VARCHAR(10) COLLATE KV,
+    CheckTime   DATETIME,
+    Send        CHAR(1)     COLLATE KV,
+    Sender      VARCHAR(10) COLLATE KV,
+    SendTime    DATETIME,
+    Executed    CHAR(1)     COLLATE KV,
+    Executer    VARCHAR(10) COLLATE KV,
+    ExecuteTime DATETIME,
+    Stop        CHAR(1)     COLLATE KV,
+    Stoper      VARCHAR(10) COLLATE KV,
+    StopTime    DATETIME,
+    Notice      CHAR(1)     COLLATE KV,
+    NoticeEnd   CHAR(1)     COLLATE KV,
+    NoticeTime  DATETIME,
+    RKEnd       CHAR(1)     COLLATE KV,
+    Remark      VARCHAR(200) COLLATE KV,
+    Spare1      CHAR(1)     COLLATE KV,
+    Spare2      VARCHAR(20) COLLATE KV,
+    Spare3      VARCHAR(50) COLLATE KV,
+    Spare4      VARCHAR(50) COLLATE KV,
+    Spare5      DECIMAL(10,2),
+    Spare6      DECIMAL(10,2),
+    Spare7      DECIMAL(10,2),
+    Spare8      INT,
+    Spare9      INT,
+    Spare10     DATETIME,
+    ZDR         VARCHAR(10) COLLATE KV,
+    ZDRQ        DATETIME,
+    OrderID     VARCHAR(30) COLLATE KV,
+    NoticeID    VARCHAR(30) COLLATE KV
+);
+
+CREATE TABLE WholeSalePeihuoRetAppListMX (
+    DJBH          VARCHAR(30) COLLATE KV NOT NULL,
+    MXBH          INT,
+    SPXH          INT,
+    ProductID     VARCHAR(20) COLLATE KV,
+    SpProperty1   VARCHAR(6) COLLATE KV,
+    SpProperty2   VARCHAR(6) COLLATE KV,
+    SL            DECIMAL(10,2),
+    SL1           DECIMAL(10,2),
+    SL2           DECIMAL(10,2),
+    SL3           DECIMAL(10,2),
+    DJ            DECIMAL(10,2),
+    ZK            DECIMAL(10,2),
+    JE            DECIMAL(18,2),
+    BZJ           DECIMAL(18,2),
+    VIP           VARCHAR(20) COLLATE KV,
+    BZJE          DECIMAL(10,2),
+    BCJE          DECIMAL(10,2),
+    REMARK        VARCHAR(200) COLLATE KV,
+    CXCL          VARCHAR(200) COLLATE KV,
+    YYY1          VARCHAR(10) COLLATE KV,
+    YYY2          VARCHAR(10) COLLATE KV,
+    YYY3          VARCHAR(10) COLLATE KV,
+    YYY4          VARCHAR(10) COLLATE KV,
+    Spare1        CHAR(1)     COLLATE KV,
+    Spare2        VARCHAR(20) COLLATE KV,
+    Spare3        VARCHAR(50) COLLATE KV,
+    Spare4        VARCHAR(50) COLLATE KV,
+    Spare5        DECIMAL(10,2),
+    Spare6        DECIMAL(10,2),
+    Spare7        DECIMAL(10,2),
+    Spare8        INT,
+    Spare9        INT,
+    Spare10       DATETIME,
+    PRIMARY KEY (DJBH, MXBH)
+);
+
+-- A line saved without MXBH takes the next one of its document.
+CREATE TRIGGER WholeSalePeihuoRetAppListMX_NextMXBH AFTER INSERT ON WholeSalePeihuoRetAppListMX
+WHEN NEW.MXBH IS NULL OR NEW.MXBH = 0 OR NEW.MXBH = ''
+BEGIN
+    UPDATE WholeSalePeihuoRetAppListMX
+    SET MXBH = (SELECT COALESCE(MAX(MXBH), 0) + 1 FROM WholeSalePeihuoRetAppListMX WHERE DJBH = NEW.DJBH AND MXBH > 0)
+    WHERE rowid = NEW.rowid;
+END;
+
+-- The wholesale return notices (PJ); OrderID names the application a notice was made from.
+CREATE TABLE WholeSalePeihuoRetNotList (
+    DJBH        VARCHAR(30) COLLATE KV NOT NULL PRIMARY KEY,
+    DJRQ        DATETIME,
+    DJGL        VARCHAR(30) COLLATE KV,
+    JGXZ        VARCHAR(10) COLLATE KV,
+    YJWG        DATETIME,
+    QDDM        VARCHAR(6) COLLATE KV,
+    DM1         VARCHAR(6) COLLATE KV,
+    DM1KW       VARCHAR(20) COLLATE KV,
+    DM2         VARCHAR(6) COLLATE KV,
+    DM2KW       VARCHAR(20) COLLATE KV,
+    DM3         VARCHAR(6) COLLATE KV,
+    DM3KW       VARCHAR(20) COLLATE KV,
+    DM4         VARCHAR(6) COLLATE KV,
+    DM4KW       VARCHAR(20) COLLATE KV,
+    DM5         VARCHAR(6) COLLATE KV,
+    DM5KW       VARCHAR(20) COLLATE KV,
+    Manager     VARCHAR(10) COLLATE KV,
+    SL          DECIMAL(10,2),
+    SL1         DECIMAL(10,2),
+    SL2         DECIMAL(10,2),
+    SL3         DECIMAL(10,2),
+    JE          DECIMAL(10,2),
+    JE1         DECIMAL(10,2),
+    JE2         DECIMAL(10,2),
+    JE3         DECIMAL(10,2),
+    BZJE        DECIMAL(10,2),
+    SJJE        DECIMAL(10,2),
+    Acception   CHAR(1)     COLLATE KV,
+    Accepter    VARCHAR(10) COLLATE KV,
+    AccTime     DATETIME,
+    Checked     CHAR(1)     COLLATE KV,
+    Checker     VARCHAR(10) COLLATE KV,
+    CheckTime   DATETIME,
+    Send        CHAR(1)     COLLATE KV,
+    Sender      VARCHAR(10) COLLATE KV,
+    SendTime    DATETIME,
+    Executed    CHAR(1)     COLLATE KV,
+    Executer    VARCHAR(10) COLLATE KV,
+    ExecuteTime DATETIME,
+    Stop        CHAR(1)     COLLATE KV,
+    Stoper      VARCHAR(10) COLLATE KV,
+    StopTime    DATETIME,
+    Notice      CHAR(1)     COLLATE KV,
+    NoticeEnd   CHAR(1)     COLLATE KV,
+    NoticeTime  DATETIME,
+    RKEnd       CHAR(1)     COLLATE KV,
+    Remark      VARCHAR(200) COLLATE KV,
+    Spare1      CHAR(1)     COLLATE KV,
+    Spare2      VARCHAR(20) COLLATE KV,
+    Spare3      VARCHAR(50) COLLATE KV,
+    Spare4      VARCHAR(50) COLLATE KV,
+    Spare5      DECIMAL(10,2),
+    Spare6      DECIMAL(10,2),
+    Spare7      DECIMAL(10,2),
+    Spare8      INT,
+    Spare9      INT,
+    Spare10     DATETIME,
+    ZDR         VARCHAR(10) COLLATE KV,
+    ZDRQ        DATETIME,
+    OrderID     VARCHAR(30) COLLATE KV,
+    NoticeID    VARCHAR(30) COLLATE KV
+);
+
+CREATE TABLE WholeSalePeihuoRetNotListMX (
+    DJBH          VARCHAR(30) COLLATE KV NOT NULL,
+    MXBH          INT,
+    SPXH          INT,
+    ProductID     VARCHAR(20) COLLATE KV,
+    SpProperty1   VARCHAR(6) COLLATE KV,
+    SpProperty2   VARCHAR(6) COLLATE KV,
+    SL            DECIMAL(10,2),
+    SL1           DECIMAL(10,2),
+    SL2           DECIMAL(10,2),
+    SL3           DECIMAL(10,2),
+    DJ            DECIMAL(10,2),
+    ZK            DECIMAL(10,2),
+    JE            DECIMAL(18,2),
+    BZJ           DECIMAL(18,2),
+    VIP           VARCHAR(20) COLLATE KV,
+    BZJE          DECIMAL(10,2),
+    BCJE          DECIMAL(10,2),
+    REMARK        VARCHAR(200) COLLATE KV,
+    CXCL          VARCHAR(200) COLLATE KV,
+    YYY1          VARCHAR(10) COLLATE KV,
+    YYY2          VARCHAR(10) COLLATE KV,
+    YYY3          VARCHAR(10) COLLATE KV,
+    YYY4          VARCHAR(10) COLLATE KV,
+    Spare1        CHAR(1)     COLLATE KV,
+    Spare2        VARCHAR(20) COLLATE KV,
+    Spare3        VARCHAR(50) COLLATE KV,
+    Spare4        VARCHAR(50) COLLATE KV,
+    Spare5        DECIMAL(10,2),
+    Spare6        DECIMAL(10,2),
+    Spare7        DECIMAL(10,2),
+    Spare8        INT,
+    Spare9        INT,
+    Spare10       DATETIME,
+    PRIMARY KEY (DJBH, MXBH)
+);
+
+-- A line saved without MXBH takes the next one of its document.
+CREATE TRIGGER WholeSalePeihuoRetNotListMX_NextMXBH AFTER INSERT ON WholeSalePeihuoRetNotListMX
+WHEN NEW.MXBH IS NULL OR NEW.MXBH = 0 OR NEW.MXBH = ''
+BEGIN
+    UPDATE WholeSalePeihuoRetNotListMX
+    SET MXBH = (SELECT COALESCE(MAX(MXBH), 0) + 1 FROM WholeSalePeihuoRetNotListMX WHERE DJBH = NEW.DJBH AND MXBH > 0)
+    WHERE rowid = NEW.rowid;
+END;
+
+-- The wholesale sales bills (PH): NoticeID and OrderID name their notice and order, FillSL the
+-- fill mode of a bill made from a notice, BillType its kind.
+CREATE TABLE WholeSalePeihuoList (
+    DJBH        VARCHAR(30) COLLATE KV NOT NULL PRIMARY KEY,
+    DJRQ        DATETIME,
+    DJGL        VARCHAR(30) COLLATE KV,
+    JGXZ        VARCHAR(10) COLLATE KV,
+    YJWG        DATETIME,
+    QDDM        VARCHAR(6) COLLATE KV,
+    DM1         VARCHAR(6) COLLATE KV,
+    DM1KW       VARCHAR(20) COLLATE KV,
+    DM2         VARCHAR(6) COLLATE KV,
+    DM2KW       VARCHAR(20) COLLATE KV,
+    DM3         VARCHAR(6) COLLATE KV,
+    DM3KW       VARCHAR(20) COLLATE KV,
+    DM4         VARCHAR(6) COLLATE KV,
+    DM4KW       VARCHAR(20) COLLATE KV,
+    DM5         VARCHAR(6) COLLATE KV,
+    DM5KW       VARCHAR(20) COLLATE KV,
+    Manager     VARCHAR(10) COLLATE KV,
+    SL          DECIMAL(10,2),
+    SL1         DECIMAL(10,2),
+    SL2         DECIMAL(10,2),
+    SL3         DECIMAL(10,2),
+    JE          DECIMAL(10,2),
+    JE1         DECIMAL(10,2),
+    JE2         DECIMAL(10,2),
+    JE3         DECIMAL(10,2),
+    BZJE        DECIMAL(10,2),
+    SJJE        DECIMAL(10,2),
+    Acception   CHAR(1)     COLLATE KV,
+    Accepter    VARCHAR(10) COLLATE KV,
+    AccTime     DATETIME,
+    Checked     CHAR(1)     COLLATE KV,
+    Checker     VARCHAR(10) COLLATE KV,
+    CheckTime   DATETIME,
+    Send        CHAR(1)     COLLATE KV,
+    Sender      VARCHAR(10) COLLATE KV,
+    SendTime    DATETIME,
+    Executed    CHAR(1)     COLLATE KV,
+    Executer    VARCHAR(10) COLLATE KV,
+    ExecuteTime DATETIME,
+    Stop        CHAR(1)     COLLATE KV,
+    Stoper      VARCHAR(10) COLLATE KV,
+    StopTime    DATETIME,
+    Notice      CHAR(1)     COLLATE KV,
+    NoticeEnd   CHAR(1)     COLLATE KV,
+    NoticeTime  DATETIME,
+    RKEnd       CHAR(1)     COLLATE KV,
+    Remark      VARCHAR(200) COLLATE KV,
+    Spare1      CHAR(1)     COLLATE KV,
+    Spare2      VARCHAR(20) COLLATE KV,
+    Spare3      VARCHAR(50) COLLATE KV,
+    Spare4      VARCHAR(50) COLLATE KV,
+    Spare5      DECIMAL(10,2),
+    Spare6      DECIMAL(10,2),
+    Spare7      DECIMAL(10,2),
+    Spare8      INT,
+    Spare9      INT,
+    Spare10     DATETIME,
+    ZDR         VARCHAR(10) COLLATE KV,
+    ZDRQ        DATETIME,
+    OrderID     VARCHAR(30) COLLATE KV,
+    NoticeID    VARCHAR(30) COLLATE KV,
+    FillSL      VARCHAR(1)  COLLATE KV,
+    BillType    VARCHAR(10) COLLATE KV
+);
+
+CREATE TABLE WholeSalePeihuoListMX (
+    DJBH          VARCHAR(30) COLLATE KV NOT NULL,
+    MXBH          INT,
+    SPXH          INT,
+    ProductID     VARCHAR(20) COLLATE KV,
+    SpProperty1   VARCHAR(6) COLLATE KV,
+    SpProperty2   VARCHAR(6) COLLATE KV,
+    SL            DECIMAL(10,2),
+    SL1           DECIMAL(10,2),
+    SL2           DECIMAL(10,2),
+    SL3           DECIMAL(10,2),
+    DJ            DECIMAL(10,2),
+    ZK            DECIMAL(10,2),
+    JE            DECIMAL(18,2),
+    BZJ           DECIMAL(18,2),
+    VIP           VARCHAR(20) COLLATE KV,
+    BZJE          DECIMAL(10,2),
+    BCJE          DECIMAL(10,2),
+    REMARK        VARCHAR(200) COLLATE KV,
+    CXCL          VARCHAR(200) COLLATE KV,
+    YYY1          VARCHAR(10) COLLATE KV,
+    YYY2          VARCHAR(10) COLLATE KV,
+    YYY3          VARCHAR(10) COLLATE KV,
+    YYY4          VARCHAR(10) COLLATE KV,
+    Spare1        CHAR(1)     COLLATE KV,
+    Spare2        VARCHAR(20) COLLATE KV,
+    Spare3        VARCHAR(50) COLLATE KV,
+    Spare4        VARCHAR(50) COLLATE KV,
+    Spare5        DECIMAL(10,2),
+    Spare6        DECIMAL(10,2),
+    Spare7        DECIMAL(10,2),
+    Spare8        INT,
+    Spare9        INT,
+    Spare10       DATETIME,
+    PRIMARY KEY (DJBH, MXBH)
+);
+
+-- A line saved without MXBH takes the next one of its document.
+CREATE TRIGGER WholeSalePeihuoListMX_NextMXBH AFTER INSERT ON WholeSalePeihuoListMX
+WHEN NEW.MXBH IS NULL OR NEW.MXBH = 0 OR NEW.MXBH = ''
+BEGIN
+    UPDATE WholeSalePeihuoListMX
+    SET MXBH = (SELECT COALESCE(MAX(MXBH), 0) + 1 FROM WholeSalePeihuoListMX WHERE DJBH = NEW.DJBH AND MXBH > 0)
+    WHERE rowid = NEW.rowid;
+END;
+
+-- The wholesale return bills (PK).
+CREATE TABLE WholeSalePeihuoRetList (
+    DJBH        VARCHAR(30) COLLATE KV NOT NULL PRIMARY KEY,
+    DJRQ        DATETIME,
+    DJGL        VARCHAR(30) COLLATE KV,
+    JGXZ        VARCHAR(10) COLLATE KV,
+    YJWG        DATETIME,
+    QDDM        VARCHAR(6) COLLATE KV,
+    DM1         VARCHAR(6) COLLATE KV,
+    DM1KW       VARCHAR(20) COLLATE KV,
+    DM2         VARCHAR(6) COLLATE KV,
+    DM2KW       VARCHAR(20) COLLATE KV,
+    DM3         VARCHAR(6) COLLATE KV,
+    DM3KW       VARCHAR(20) COLLATE KV,
+    DM4         VARCHAR(6) COLLATE KV,
+    DM4KW       VARCHAR(20) COLLATE KV,
+    DM5         VARCHAR(6) COLLATE KV,
+    DM5KW       VARCHAR(20) COLLATE KV,
+    Manager     VARCHAR(10) COLLATE KV,
+    SL          DECIMAL(10,2),
+    SL1         DECIMAL(10,2),
+    SL2         DECIMAL(10,2),
+    SL3         DECIMAL(10,2),
+    JE          DECIMAL(10,2),
+    JE1         DECIMAL(10,2),
+    JE2         DECIMAL(10,2),
+    JE3         DECIMAL(10,2),
+    BZJE        DECIMAL(10,2),
+    SJJE        DECIMAL(10,2),
+    Acception   CHAR(1)     COLLATE KV,
+    Accepter    VARCHAR(10) COLLATE KV,
+    AccTime     DATETIME,
+    Checked     CHAR(1)     COLLATE KV,
+    Checker     VARCHAR(10) COLLATE KV,
+    CheckTime   DATETIME,
+    Send        CHAR(1)     COLLATE KV,
+    Sender      VARCHAR(10) COLLATE KV,
+    SendTime    DATETIME,
+    Executed    CHAR(1)     COLLATE KV,
+    Executer    VARCHAR(10) COLLATE KV,
+    ExecuteTime DATETIME,
+    Stop        CHAR(1)     COLLATE KV,
+    Stoper      VARCHAR(10) COLLATE KV,
+    StopTime    DATETIME,
+    Notice      CHAR(1)     COLLATE KV,
+    NoticeEnd   CHAR(1)     COLLATE KV,
+    NoticeTime  DATETIME,
+    RKEnd       CHAR(1)     COLLATE KV,
+    Remark      VARCHAR(200) COLLATE KV,
+    Spare1      CHAR(1)     COLLATE KV,
+    Spare2      VARCHAR(20) COLLATE KV,
+    Spare3      VARCHAR(50) COLLATE KV,
+    Spare4      VARCHAR(50) COLLATE KV,
+    Spare5      DECIMAL(10,2),
+    Spare6      DECIMAL(10,2),
+    Spare7      DECIMAL(10,2),
+    Spare8      INT,
+    Spare9      INT,
+    Spare10     DATETIME,
+    ZDR         VARCHAR(10) COLLATE KV,
+    ZDRQ        DATETIME,
+    OrderID     VARCHAR(30) COLLATE KV,
+    NoticeID    VARCHAR(30) COLLATE KV
+);
+
+CREATE TABLE WholeSalePeihuoRetListMX (
+    DJBH          VARCHAR(30) COLLATE KV NOT NULL,
+    MXBH          INT,
+    SPXH          INT,
+    ProductID     VARCHAR(20) COLLATE KV,
+    SpProperty1   VARCHAR(6) COLLATE KV,
+    SpProperty2   VARCHAR(6) COLLATE KV,
+    SL            DECIMAL(10,2),
+    SL1           DECIMAL(10,2),
+    SL2           DECIMAL(10,2),
+    SL3           DECIMAL(10,2),
+    DJ            DECIMAL(10,2),
+    ZK            DECIMAL(10,2),
+    JE            DECIMAL(18,2),
+    BZJ           DECIMAL(18,2),
+    VIP           VARCHAR(20) COLLATE KV,
+    BZJE          DECIMAL(10,2),
+    BCJE          DECIMAL(10,2),
+    REMARK        VARCHAR(200) COLLATE KV,
+    CXCL          VARCHAR(200) COLLATE KV,
+    YYY1          VARCHAR(10) COLLATE KV,
+    YYY2          VARCHAR(10) COLLATE KV,
+    YYY3          VARCHAR(10) COLLATE KV,
+    YYY4          VARCHAR(10) COLLATE KV,
+    Spare1        CHAR(1)     COLLATE KV,
+    Spare2        VARCHAR(20) COLLATE KV,
+    Spare3        VARCHAR(50) COLLATE KV,
+    Spare4        VARCHAR(50) COLLATE KV,
+    Spare5        DECIMAL(10,2),
+    Spare6        DECIMAL(10,2),
+    Spare7        DECIMAL(10,2),
+    Spare8        INT,
+    Spare9        INT,
+    Spare10       DATETIME,
+    PRIMARY KEY (DJBH, MXBH)
+);
+
+-- A line saved without MXBH takes the next one of its document.
+CREATE TRIGGER WholeSalePeihuoRetListMX_NextMXBH AFTER INSERT ON WholeSalePeihuoRetListMX
+WHEN NEW.MXBH IS NULL OR NEW.MXBH = 0 OR NEW.MXBH = ''
+BEGIN
+    UPDATE WholeSalePeihuoRetListMX
+    SET MXBH = (SELECT COALESCE(MAX(MXBH), 0) + 1 FROM WholeSalePeihuoRetListMX WHERE DJBH = NEW.DJBH AND MXBH > 0)
+    WHERE rowid = NEW.rowid;
+END;
+
+-- The notice lines with their header's wholesaler, warehouse, date, state and source.
+CREATE VIEW vw_WholeSalePeihuoNotList AS
+SELECT l.DJBH, l.MXBH, l.SPXH, l.ProductID, l.SpProperty1, l.SpProperty2, l.SL, l.SL1, l.SL2, l.SL3, l.DJ, l.ZK,
+       l.BZJ, h.QDDM, h.DM1, h.DM2, h.DJRQ, h.Checked, h.Executed, h.NoticeEnd, h.Send, h.Acception, h.Stop,
+       h.OrderID, h.NoticeID
+FROM WholeSalePeihuoNotList h
+JOIN WholeSalePeihuoNotListMX l ON l.DJBH = h.DJBH;
+
+-- The return application lines with their header.
+CREATE VIEW vw_WholeSalePeihuoRetAppList AS
+SELECT l.DJBH, l.MXBH, l.SPXH, l.ProductID, l.SpProperty1, l.SpProperty2, l.SL, l.SL1, l.SL2, l.SL3, l.DJ, l.ZK,
+       l.BZJ, h.QDDM, h.DM1, h.DM2, h.DJRQ, h.Checked, h.Executed, h.NoticeEnd, h.Send, h.Acception, h.Stop,
+       h.OrderID, h.NoticeID
+FROM WholeSalePeihuoRetAppList h
+JOIN WholeSalePeihuoRetAppListMX l ON l.DJBH = h.DJBH;
+
+-- The return notice lines with their header.
+CREATE VIEW vw_WholeSalePeihuoRetNotList AS
+SELECT l.DJBH, l.MXBH, l.SPXH, l.ProductID, l.SpProperty1, l.SpProperty2, l.SL, l.SL1, l.SL2, l.SL3, l.DJ, l.ZK,
+       l.BZJ, h.QDDM, h.DM1, h.DM2, h.DJRQ, h.Checked, h.Executed, h.NoticeEnd, h.Send, h.Acception, h.Stop,
+       h.OrderID, h.NoticeID
+FROM WholeSalePeihuoRetNotList h
+JOIN WholeSalePeihuoRetNotListMX l ON l.DJBH = h.DJBH;
+
+-- The sales bill lines with their header: the quantities billed to a wholesaler so far.
+CREATE VIEW vw_WholeSalePeihuoList AS
+SELECT l.DJBH, l.MXBH, l.SPXH, l.ProductID, l.SpProperty1, l.SpProperty2, l.SL, l.SL1, l.SL2, l.SL3, l.DJ, l.ZK,
+       l.BZJ, h.QDDM, h.DM1, h.DM2, h.DJRQ, h.Checked, h.Executed, h.NoticeEnd, h.Send, h.Acception, h.Stop,
+       h.OrderID, h.NoticeID
+FROM WholeSalePeihuoList h
+JOIN WholeSalePeihuoListMX l ON l.DJBH = h.DJBH;
+
+-- The return bill lines with their header: the quantities a wholesaler returned so far.
+CREATE VIEW vw_WholeSalePeihuoRetList AS
+SELECT l.DJBH, l.MXBH, l.SPXH, l.ProductID, l.SpProperty1, l.SpProperty2, l.SL, l.SL1, l.SL2, l.SL3, l.DJ, l.ZK,
+       l.BZJ, h.QDDM, h.DM1, h.DM2, h.DJRQ, h.Checked, h.Executed, h.NoticeEnd, h.Send, h.Acception, h.Stop,
+       h.OrderID, h.NoticeID
+FROM WholeSalePeihuoRetList h
+JOIN WholeSalePeihuoRetListMX l ON l.DJBH = h.DJBH;

@@ -9,6 +9,7 @@
 
 #include "kv/data/DataSet.h"
 #include "kv/framework/CacheTableUnit.h"
+#include "kv/framework/CustomerSelUnit.h"
 #include "kv/framework/GlobalUnit.h"
 #include "kv/framework/PickerUnit.h"
 #include "kv/framework/PublicFunUnit.h"
@@ -48,6 +49,37 @@ TBDSearchVariant purchaseVariant()
     stock.names = {QStringLiteral("仓库盘点单"), QStringLiteral("仓库盈亏单"), QStringLiteral("库存调整单")};
     stock.checkedGroup = true;
     v.kinds = {order, notice, bill, move, stock};
+    return v;
+}
+
+TBDSearchVariant wholesaleVariant()
+{
+    TBDSearchVariant v;
+    v.firstLabel = QStringLiteral("批发商");
+    v.firstMode = QStringLiteral("经销商多选");
+    v.customerParty = true;
+    v.secondParty = false;
+    v.supplierLookup = false;
+    v.numberAlone = true;
+    v.datesWhenFilled = true;
+    v.dm1Title = QStringLiteral("批发商代码");
+    v.dm1NameTitle = QStringLiteral("批发商名称");
+    v.dm2Title = QStringLiteral("仓库代码");
+    TBDSearchKind order;
+    order.names = {QStringLiteral("批发销货订单"), QStringLiteral("批发退货申请单")};
+    order.checkedGroup = order.executedGroup = true;
+    TBDSearchKind notice = order;
+    notice.names = {QStringLiteral("批发销货通知单"), QStringLiteral("批发退货通知单")};
+    notice.orderEdit = true;
+    TBDSearchKind sale;
+    sale.names = {QStringLiteral("批发销货单")};
+    sale.orderEdit = sale.noticeEdit = sale.sendAcceptGroups = true;
+    sale.acceptHidden = true;
+    TBDSearchKind ret = sale;
+    ret.names = {QStringLiteral("批发退货单")};
+    ret.acceptHidden = false;
+    ret.sendHidden = true;
+    v.kinds = {order, notice, sale, ret};
     return v;
 }
 
@@ -99,6 +131,12 @@ const TBDSearchVariant& WarehouseSearchVariant()
     return variant;
 }
 
+const TBDSearchVariant& WholeSaleSearchVariant()
+{
+    static const TBDSearchVariant variant = wholesaleVariant();
+    return variant;
+}
+
 namespace {
 TBDSearchVariant& moduleVariant()
 {
@@ -118,9 +156,14 @@ TBDSearches::TBDSearches(const TBDSearchVariant& variant)
     Route = new kv::DataSet(QStringLiteral("Route"), this);
     SupplierList = new kv::DataSet(QStringLiteral("SupplierList"), this);
     StorageList = new kv::DataSet(QStringLiteral("StorageList"), this);
+    CustomerList = new kv::DataSet(QStringLiteral("CustomerList"), this);
     CDS_main->addLookupField(QStringLiteral("QDMC"), kv::FieldType::String, 30, Route, QStringLiteral("QDDM"),
                              QStringLiteral("QDDM"), QStringLiteral("QDMC"), QStringLiteral("渠道名称"));
-    if (m_variant.supplierLookup)
+    if (m_variant.customerParty)
+        CDS_main->addLookupField(QStringLiteral("DM1MC"), kv::FieldType::String, 30, CustomerList,
+                                 QStringLiteral("DM1"), QStringLiteral("CustomerID"), QStringLiteral("CustomerName"),
+                                 m_variant.dm1NameTitle);
+    else if (m_variant.supplierLookup)
         CDS_main->addLookupField(QStringLiteral("DM1MC"), kv::FieldType::String, 30, SupplierList,
                                  QStringLiteral("DM1"), QStringLiteral("SupplierID"), QStringLiteral("SupplierName"),
                                  m_variant.dm1NameTitle);
@@ -148,10 +191,12 @@ TBDSearches::TBDSearches(const TBDSearchVariant& variant)
     }
     m_firstLabel = addLabel(m_variant.firstLabel, 2, 0);
     cxButtonEdit1 = addButtonEdit("cxButtonEdit1", 2, 0);
-    m_secondLabel = addLabel(m_variant.secondLabel, 2, 1);
-    cxButtonEdit2 = addButtonEdit("cxButtonEdit2", 2, 1);
+    if (m_variant.secondParty) {
+        m_secondLabel = addLabel(m_variant.secondLabel, 2, 1);
+        cxButtonEdit2 = addButtonEdit("cxButtonEdit2", 2, 1);
+        fillByPicker(cxButtonEdit2);
+    }
     fillByPicker(cxButtonEdit1);
-    fillByPicker(cxButtonEdit2);
     addLabel(QStringLiteral("单据日期"), 3, 0);
     cxDateEdit1 = addButtonEdit("cxDateEdit1", 3, 0);
     addLabel(QStringLiteral("至"), 3, 1);
@@ -220,13 +265,17 @@ TBDSearches::TBDSearches(const TBDSearchVariant& variant)
     pickDateOnClick(cxDateEdit1);
     pickDateOnClick(cxDateEdit2);
     kv::connect(cxButtonEdit1, &kv::ButtonEdit::buttonClicked, this, [this] { cxButtonEdit1PropertiesButtonClick(); });
-    kv::connect(cxButtonEdit2, &kv::ButtonEdit::buttonClicked, this, [this] { cxButtonEdit2PropertiesButtonClick(); });
+    if (cxButtonEdit2)
+        kv::connect(cxButtonEdit2, &kv::ButtonEdit::buttonClicked, this,
+                    [this] { cxButtonEdit2PropertiesButtonClick(); });
 
     // A cache file that cannot be loaded is logged and leaves its names empty.
     LoadCacheTable(*Route, QStringLiteral("Route"), QStringLiteral("Route内存表"));
     if (m_variant.supplierLookup)
         LoadCacheTable(*SupplierList, QStringLiteral("SupplierList"), QStringLiteral("SupplierList内存表"));
     LoadCacheTable(*StorageList, QStringLiteral("StorageList"), QStringLiteral("StorageList内存表"));
+    if (m_variant.customerParty)
+        LoadCacheTable(*CustomerList, QStringLiteral("CustomerList"), QStringLiteral("CustomerList内存表加载"));
 }
 
 TBDSearches::~TBDSearches() = default;
@@ -246,8 +295,8 @@ void TBDSearches::ApplyBillKind()
     cxRadioGroup1->setVisible(kind->checkedGroup);
     if (cxRadioGroup2)
         cxRadioGroup2->setVisible(kind->executedGroup);
-    cxRadioGroup3->setVisible(kind->sendAcceptGroups);
-    cxRadioGroup4->setVisible(kind->sendAcceptGroups);
+    cxRadioGroup3->setVisible(kind->sendAcceptGroups && !kind->acceptHidden);
+    cxRadioGroup4->setVisible(kind->sendAcceptGroups && !kind->sendHidden);
     if (!kind->partyColumnsSet)
         return;
     m_firstLabel->setVisible(kind->firstParty);
@@ -297,6 +346,23 @@ QString TBDSearches::searchConditions() const
     };
     QString sql = equal("djbh", cxTextEdit1) + equal("DJGL", cxTextEdit2) + equal("OrderID", cxTextEdit3)
                   + equal("NoticeID", cxTextEdit4);
+    if (m_variant.numberAlone) {
+        // The last filled number stands alone.
+        for (const auto& [column, edit] : {std::pair{"NoticeID", cxTextEdit4}, std::pair{"OrderID", cxTextEdit3},
+                                           std::pair{"DJGL", cxTextEdit2}, std::pair{"djbh", cxTextEdit1}})
+            if (!text(edit).isEmpty())
+                return equal(column, edit).mid(4);
+    }
+    if (m_variant.datesWhenFilled) {
+        if (!text(cxDateEdit1).isEmpty())
+            sql += QStringLiteral(" and djrq>=") + quotedSql(text(cxDateEdit1));
+        if (!text(cxDateEdit2).isEmpty())
+            sql += QStringLiteral(" and djrq<=") + quotedSql(text(cxDateEdit2)) + QLatin1Char(' ');
+        sql += stateConditions(cxRadioGroup2, cxRadioGroup1, cxRadioGroup3, cxRadioGroup4);
+        if (!text(cxButtonEdit1).isEmpty())
+            sql += DM1Condition;
+        return sql.mid(4);
+    }
     const QString end = quotedSql(text(cxDateEdit2));
     if (!text(cxDateEdit1).isEmpty())
         sql += QStringLiteral(" and djrq>=") + quotedSql(text(cxDateEdit1)) + QStringLiteral(" and djrq<=") + end
@@ -320,7 +386,8 @@ void TBDSearches::RzBitBtn1Click()
     try {
         // Read aside first: a failed search leaves the grid as it was.
         kv::DataSet rows;
-        OpenServerQuery(Context.baseSql + QStringLiteral(" and ") + searchConditions()
+        const QString conditions = searchConditions();
+        OpenServerQuery(Context.baseSql + (conditions.isEmpty() ? QString() : QStringLiteral(" and ") + conditions)
                             + QStringLiteral(" order by DJRQ DESC,DJBH DESC"),
                         QString(), rows);
         CDS_main->close();
@@ -405,7 +472,11 @@ void pickParty(TPickerForm& picker, const QString& mode, kv::ButtonEdit* edit, c
 
 void TBDSearches::cxButtonEdit1PropertiesButtonClick()
 {
-    if (m_variant.firstIsStorage) {
+    if (m_variant.customerParty) {
+        TCustomerSel picker;
+        picker.ExtraCondition = QStringLiteral(" and SXDM=5 ");
+        pickParty(picker, m_variant.firstMode, cxButtonEdit1, m_variant.dm1Prefix, DM1Condition);
+    } else if (m_variant.firstIsStorage) {
         TStorageSel picker;
         pickParty(picker, m_variant.firstMode, cxButtonEdit1, m_variant.dm1Prefix, DM1Condition);
     } else {

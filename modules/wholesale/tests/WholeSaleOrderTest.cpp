@@ -898,6 +898,12 @@ TEST(WholeSaleOrder, TheLinesProductNameIsTypedInTheGrid)
     }
     EXPECT_EQ(gridColumn(kv::widgetByName<kv::DataGrid>(form, u"cxGrid1DBTableView1"), QStringLiteral("ProductName")),
               QStringList{s("运动鞋")});
+    // A double click that opens no editor opens the product's size/colour matrix instead.
+    const auto leaveMatrix = [&session] {
+        session->dialogs().onModal(QStringLiteral("TWholeSaleInputProductDelta"),
+                                   [](QWidget* dlg) { kv::clickButton(dlg, u"RzBitBtn2"); });
+    };
+    leaveMatrix();
     EXPECT_EQ(openLineEditor(form, s("颜色名称")), nullptr);
 
     clickCaption(form, s("保存F2"));
@@ -907,5 +913,6 @@ TEST(WholeSaleOrder, TheLinesProductNameIsTypedInTheGrid)
                                                  "WholeSalePeihuoAppListMX where DJBH='%1'")
                                       .arg(field(form, "Cds_Main", u"DJBH"))),
         QStringList{QStringLiteral("C26001:01:M:1")});
+    leaveMatrix();
     EXPECT_EQ(openLineEditor(form, s("商品名称")), nullptr);
 }

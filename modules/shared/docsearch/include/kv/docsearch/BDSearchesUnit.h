@@ -24,6 +24,8 @@ struct TBDSearchKind {
     bool checkedGroup = false;     // 审核 shown
     bool executedGroup = false;    // 执行 shown
     bool sendAcceptGroups = false; // 发出 and 验收 shown
+    bool sendHidden = false;       // of the two, 发出 hidden
+    bool acceptHidden = false;     // of the two, 验收 hidden
     // The first party field, its label and the grid's DM1 columns shown (otherwise left as they are);
     // the second field's label and the grid's DM2 titles (empty: unchanged).
     bool partyColumnsSet = false;
@@ -48,12 +50,20 @@ struct TBDSearchVariant {
     QString dm1NameTitle = QStringLiteral("厂商名称");
     QString dm2Title = QStringLiteral("仓库");
     QStringList amountRightKinds; // kinds whose JE and BZJE follow the ListLimit row "01301"
+    // The first field picks customers of SXDM 5 (DM1MC from the customers); the second field exists.
+    bool customerParty = false;
+    bool secondParty = true;
+    // A filled number stands alone (the last filled of the four); each date only when filled.
+    bool numberAlone = false;
+    bool datesWhenFilled = false;
     std::vector<TBDSearchKind> kinds;
 };
 
-// The purchase documents' variant (PurchaseModule) and the warehouse documents' (WarehouseModule).
+// The purchase documents' variant (PurchaseModule), the warehouse documents' (WarehouseModule) and
+// the wholesale documents' (WholesaleModule).
 const TBDSearchVariant& PurchaseSearchVariant();
 const TBDSearchVariant& WarehouseSearchVariant();
+const TBDSearchVariant& WholeSaleSearchVariant();
 // The variant of a window made without one (the class registry's): the purchase variant unless the
 // module library set its own when it was loaded.
 const TBDSearchVariant& ModuleSearchVariant();
@@ -88,6 +98,7 @@ public:
     kv::DataSet* Route = nullptr;
     kv::DataSet* SupplierList = nullptr;
     kv::DataSet* StorageList = nullptr;
+    kv::DataSet* CustomerList = nullptr;
 
     void ApplyBillKind();
     // The conditions of the inputs in their order, the leading " and" removed.
