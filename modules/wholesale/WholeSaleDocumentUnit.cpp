@@ -82,6 +82,14 @@ TWholeSaleDocument::TWholeSaleDocument(TWholeSaleKind kind)
             form->setRowVisible(RZ15, true);
         RZ15->setVisible(true);
     }
+    auto* parties = qobject_cast<QFormLayout*>(RZ15->parentWidget()->layout());
+    if (!m_kind.orderLabel.isEmpty() && parties) {
+        auto* order = new kv::DBEdit(QStringLiteral("RZ16"), RZ15->parentWidget());
+        order->bind(Cds_Main, QStringLiteral("OrderID"));
+        order->setProperty("kvAlwaysReadOnly", true);
+        order->setReadOnly(true);
+        parties->addRow(m_kind.orderLabel, order);
+    }
 
     TBillPrintKind print;
     print.title = m_kind.caption;
@@ -104,6 +112,7 @@ TWholeSaleDocument::TWholeSaleDocument(TWholeSaleKind kind)
     on(ToolButton3, &TWholeSaleDocument::ToolButton3Click);
     on(ToolButton4, &TWholeSaleDocument::ToolButton4Click);
     on(ToolButton6, &TWholeSaleDocument::ToolButton6Click);
+    on(ToolButton5, &TWholeSaleDocument::ToolButton5Click);
     on(BtnPrint, &TWholeSaleDocument::BtnPrintClick);
     on(btnrefresh, &TWholeSaleDocument::btnrefreshClick);
     const auto item = [this](QAction* action, void (TWholeSaleDocument::*handler)()) {
@@ -118,6 +127,11 @@ TWholeSaleDocument::TWholeSaleDocument(TWholeSaleKind kind)
     Cds_Main->setBeforePost([this](kv::DataSet& header) { WriteHeaderTotals(*DBSumList1, header); });
     kv::connect(DBSumList1, &kv::DBSumList::changed, this, [this] { writeTotals(); });
     Cds_Delta->setAfterPost([this](kv::DataSet&) { writeTotals(); });
+    if (m_kind.discountGuard)
+        Cds_Delta->setAfterScroll([this](kv::DataSet& lines) {
+            if (lines.isActive() && !lines.isEmpty())
+                LastZK = lines.fieldByName(u"ZK").asFloat();
+        });
 }
 
 TWholeSaleDocument::~TWholeSaleDocument() = default;
@@ -340,6 +354,10 @@ void TWholeSaleDocument::CDS_mainAfterScroll()
         if (Cds_Main->isEditing())
             recalcLine();
     });
+    if (m_kind.discountGuard) {
+        Cds_Delta->fieldByName(u"ZK").setOnChange([this](kv::Field) { discountChanged(); });
+        LastZK = Cds_Delta->isEmpty() ? 0 : Cds_Delta->fieldByName(u"ZK").asFloat();
+    }
     m_linesLoad.loaded(load, number);
     if (Cds_Main->state() == kv::DataSetState::Browse)
         stateRefresh();
@@ -360,6 +378,20 @@ void TWholeSaleDocument::recalcLine()
                                                * Cds_Delta->fieldByName(u"ZK").asFloat());
     Cds_Delta->fieldByName(u"JE").setFloat(Cds_Delta->fieldByName(u"DJ").asFloat() * sl);
     Cds_Delta->fieldByName(u"BZJE").setFloat(Cds_Delta->fieldByName(u"BZJ").asFloat() * sl);
+}
+
+void TWholeSaleDocument::discountChanged()
+{
+    kv::Field zk = Cds_Delta->fieldByName(u"ZK");
+    if (zk.asFloat() > 1) {
+        kv::messageBox(QStringLiteral("折扣大于1！"), QString(), kv::MessageButtons::Ok, kv::MessageKind::Information);
+        // A line loaded above 1 goes back to 1, so the guard never undoes into another refusal.
+        zk.setFloat(LastZK > 1 ? 1.0 : LastZK);
+        return;
+    }
+    if (Cds_Main->isEditing())
+        recalcLine();
+    LastZK = zk.asFloat();
 }
 
 bool TWholeSaleDocument::RzBitBtn4Click()
@@ -499,8 +531,12 @@ void TWholeSaleDocument::btnSaveClick()
                 kv::SaveSteps steps;
                 steps.headerRefused = QString(); // a refused header sends no lines and says nothing
                 steps.raises = false;
+                const QString orderId = Cds_Main->fieldByName(u"OrderID").asString();
+                ShowWaitMessage(QStringLiteral("请稍等系统正在提交数据！"));
+                const auto hide = qScopeGuard([] { ShowWaitMessage(QString()); });
                 if (kv::SaveHeaderThenLines(*Cds_Main, *Cds_Delta, steps))
                     CDS_mainAfterScroll();
+                followSource(orderId, QStringLiteral("1"));
                 QApplication::processEvents();
                 stateRefresh();
             });
@@ -517,16 +553,21 @@ void TWholeSaleDocument::btnDeleteClick()
         ShowWaitMessage(QStringLiteral("请稍等系统正在提交数据！"));
         const auto hide = qScopeGuard([] { ShowWaitMessage(QString()); });
         const QString key = quotedSql(number);
+        const QString orderId = Cds_Main->fieldByName(u"OrderID").asString();
         // Lines and header in one text: the server deletes both or neither.
-        if (!CallUpDateTableSTR(QStringLiteral("delete from ") + m_kind.linesTable
-                                    + QStringLiteral(" where rtrim(djbh)=") + key + QStringLiteral(" delete from ")
-                                    + m_kind.headerTable + QStringLiteral(" where rtrim(djbh)=") + key,
-                                QStringLiteral("0")))
+        if (CallUpDateTableSTR(QStringLiteral("delete from ") + m_kind.linesTable
+                                   + QStringLiteral(" where rtrim(djbh)=") + key + QStringLiteral(" delete from ")
+                                   + m_kind.headerTable + QStringLiteral(" where rtrim(djbh)=") + key,
+                               QStringLiteral("0"))) {
+            Cds_Delta->close();
+            m_linesLoad.forget();
+            Cds_Main->deleteRecord();
+            Cds_Main->acceptChanges();
+        } else if (m_kind.followUp.view.isEmpty()) {
             return;
-        Cds_Delta->close();
-        m_linesLoad.forget();
-        Cds_Main->deleteRecord();
-        Cds_Main->acceptChanges();
+        }
+        stateRefresh();
+        followSource(orderId, QStringLiteral("0"));
         stateRefresh();
     });
 }
@@ -582,9 +623,40 @@ void TWholeSaleDocument::ToolButton2Click()
             refuse(m_kind.successorRefusal);
             return;
         }
-        setState("Stop", "Stoper", "StopTime", "");
+        const QString orderId = Cds_Main->fieldByName(u"OrderID").asString();
+        setState("Stop", "Stoper", "StopTime", m_kind.followUp.view.isEmpty() ? "" : " ");
+        followSource(orderId, QStringLiteral("0"));
         stateRefresh();
     });
+}
+
+void TWholeSaleDocument::ToolButton5Click()
+{
+    busy(
+        [this] {
+            guarded(
+                [this] {
+                    if (currentNumber().isEmpty()
+                        || !confirmed(QStringLiteral("当前正在进行通知完成操作，请确认是否继续！")))
+                        return stateRefresh();
+                    if (CallCheckOperationState(currentNumber(), QStringLiteral("NoticeEnd"), m_kind.finishTable)) {
+                        refuse(QStringLiteral("该单据已完成，操作取消！"));
+                        return;
+                    }
+                    if (CallUpDateTableSTR(QStringLiteral("Update ") + m_kind.finishTable
+                                               + QStringLiteral(" set NoticeEnd=1 where rtrim(djbh)=")
+                                               + quotedSql(currentNumber()),
+                                           QStringLiteral("0"))) {
+                        Cds_Main->edit();
+                        Cds_Main->fieldByName(u"NoticeEnd").setString(QStringLiteral("1"));
+                        Cds_Main->post();
+                        Cds_Main->acceptChanges({Cds_Main->bookmark()});
+                    }
+                    stateRefresh();
+                },
+                false);
+        },
+        false);
 }
 
 void TWholeSaleDocument::ToolButton3Click()

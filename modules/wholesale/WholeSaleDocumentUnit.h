@@ -55,6 +55,21 @@ struct TWholeSaleKind : kv::DocumentKind {
     // wholesaler is missing.
     bool blankDiscountOnEnterIsOne = true;
     QString partyMissing = QStringLiteral("请先选择批发仓库！");
+    // The notices: a line's discount above 1 is refused ("折扣大于1！"); the header shows its source
+    // number OrderID under this label (empty: not shown).
+    bool discountGuard = false;
+    QString orderLabel;
+    // A document made from a source: after its save, delete and stop the server recomputes the source
+    // (the successor's view and "lines/header", the source's lines and header, whose open window
+    // follows). Empty view: none.
+    struct SourceFollowUp {
+        QString view;
+        QString successorTables;
+        QString sourceLines;
+        QString sourceHeader;
+    } followUp;
+    // "完成": the flag written and the table asked.
+    QString finishTable;
 };
 
 // The standard rights map of a wholesale kind: the shown buttons numbered from 001 in toolbar order,
@@ -76,6 +91,7 @@ public:
 
     bool Busy = false;
     QString LastDJBH;
+    double LastZK = 0; // the current line's last accepted discount
 
     // Takes the header rows of another set (a search, a drill-down) and loads the current row's lines.
     Q_INVOKABLE void AssignHeaders(kv::DataSet* headers);
@@ -96,6 +112,7 @@ public:
     void ToolButton3Click(); // execute
     void ToolButton4Click(); // preview
     void ToolButton6Click(); // the search window
+    void ToolButton5Click(); // finish
     void BtnPrintClick();
     void N1Click();
     void N2Click();
@@ -142,4 +159,8 @@ private:
     void buildColumns();
     void writeTotals();
     void recalcLine();
+    void discountChanged();
+    // The source's recompute after a change of this document made from it (X "1" saved, "0" deleted
+    // or stopped) and its open windows brought up to date; a refused recompute is reported.
+    void followSource(const QString& orderId, const QString& x);
 };

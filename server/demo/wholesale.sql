@@ -82,6 +82,84 @@ INSERT INTO BillList (BillID, BillName, BillCount) VALUES
     ('PFWS02', '', 0),
     ('PGWS01', '', 2);
 
+-- The notice, the return application and the return notice on the menu, with their rights items.
+INSERT INTO ModuleFunctions (FunctionsID, FunctionsName, ModuleID, DllName, FormName, FormClassName, OrderNo, MKLB) VALUES
+    ('006-002', '批发销货通知单', '600', 'WholesaleModule.dll', 'WholeSalePeihuoNotList', 'TWholeSalePeihuoNotList', 2, '1'),
+    ('006-004', '批发退货申请单', '600', 'WholesaleModule.dll', 'WholeSalePeihuoRetAppList', 'TWholeSalePeihuoRetAppList', 4, '1'),
+    ('006-005', '批发退货通知单', '600', 'WholesaleModule.dll', 'WholeSalePeihuoRetNotList', 'TWholeSalePeihuoRetNotList', 5, '1');
+
+INSERT OR IGNORE INTO ModuleFunctionsItemsPosition (ItemPositionCode, ItemName, Attribute) VALUES
+    ('019', '单据导出', '1');
+
+INSERT INTO ModuleFunctionsItems (FunctionsID, FunctionsItemID, FunctionsItemsName, ItemPositionCode, MKLB)
+SELECT f.id, f.id || '-' || i.code, i.name, i.code, '1'
+FROM (SELECT '006-002' AS id UNION ALL SELECT '006-005') f
+JOIN (SELECT '001' AS code, '保存' AS name UNION ALL SELECT '002', '新增' UNION ALL SELECT '003', '修改'
+      UNION ALL SELECT '004', '取消' UNION ALL SELECT '005', '删除' UNION ALL SELECT '006', '审核'
+      UNION ALL SELECT '007', '执行' UNION ALL SELECT '008', '完成' UNION ALL SELECT '009', '终止'
+      UNION ALL SELECT '010', '检索' UNION ALL SELECT '011', '查找' UNION ALL SELECT '012', '打印'
+      UNION ALL SELECT '013', '预览' UNION ALL SELECT '014', '刷新' UNION ALL SELECT '019', '单据导出') i;
+
+INSERT INTO ModuleFunctionsItems (FunctionsID, FunctionsItemID, FunctionsItemsName, ItemPositionCode, MKLB)
+SELECT '006-004', '006-004-' || SUBSTR(FunctionsItemID, 9), FunctionsItemsName, ItemPositionCode, '1'
+FROM ModuleFunctionsItems WHERE FunctionsID = '006-001';
+
+-- 批发销货通知单 by hand: new, checked with a sales bill whose Stop is NULL, finished.
+INSERT INTO WholeSalePeihuoNotList (DJBH, DJRQ, QDDM, DM1, DM2, JGXZ, Spare5, SL, JE, BZJE, ZDR, ZDRQ, Checked, Executed, Stop, Remark) VALUES
+    ('PGWS0100003', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '01', 'WS01', 'CK01', 'OutPrice2', 0.9, 3, 267.3, 297, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '0', '0', '0', '手工'),
+    ('PGWS0100004', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), '01', 'WS01', 'CK01', 'OutPrice2', 0.9, 5, 445.5, 495, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), '0', '0', '0', '已销货'),
+    ('PGWS0100005', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), '01', 'WS01', 'CK01', 'OutPrice2', 0.9, 2, 178.2, 198, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), '0', '0', '0', '已完成');
+
+INSERT INTO WholeSalePeihuoNotListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, SL1, SL2, SL3, DJ, ZK, JE, BZJ, BZJE) VALUES
+    ('PGWS0100003', 1, 1001, 'A26001', '01', 'S', 3, 0, 0, 0, 89.1, 0.9, 267.3, 99, 297),
+    ('PGWS0100004', 1, 1001, 'A26001', '01', 'M', 5, 0, 0, 2, 89.1, 0.9, 445.5, 99, 495),
+    ('PGWS0100005', 1, 1001, 'A26001', '02', 'L', 2, 0, 0, 0, 89.1, 0.9, 178.2, 99, 198);
+
+UPDATE WholeSalePeihuoNotList SET Checked = '1', Checker = '系统管理员', CheckTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days') WHERE DJBH IN ('PGWS0100004', 'PGWS0100005');
+UPDATE WholeSalePeihuoNotList SET NoticeEnd = '1' WHERE DJBH = 'PGWS0100005';
+
+-- 批发销货单 on the checked notice, its Stop NULL: the notice cannot be stopped.
+INSERT INTO WholeSalePeihuoList (DJBH, DJRQ, QDDM, DM1, DM2, JGXZ, Spare5, SL, JE, BZJE, ZDR, ZDRQ, Send, Acception, NoticeID, Remark) VALUES
+    ('PHWS0100001', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '01', 'WS01', 'CK01', 'OutPrice2', 0.9, 2, 178.2, 198, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '0', '0', 'PGWS0100004', '销货');
+
+INSERT INTO WholeSalePeihuoListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, SL1, SL2, SL3, DJ, ZK, JE, BZJ, BZJE) VALUES
+    ('PHWS0100001', 1, 1001, 'A26001', '01', 'M', 2, 5, 3, 0, 89.1, 0.9, 178.2, 99, 198);
+
+-- 批发退货申请单 of WS01 (return terms OutPrice2 at 0.85): new, checked with a live return notice,
+-- checked with a stopped one only.
+INSERT INTO WholeSalePeihuoRetAppList (DJBH, DJRQ, QDDM, DM1, DM2, JGXZ, Spare5, SL, JE, BZJE, ZDR, ZDRQ, Checked, Executed, Stop, Remark) VALUES
+    ('PIWS0100001', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '01', 'WS01', 'CK01', 'OutPrice2', 0.85, 4, 336.6, 396, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '0', '0', '0', '新建'),
+    ('PIWS0100002', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), '01', 'WS01', 'CK01', 'OutPrice2', 0.85, 6, 504.9, 594, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), '0', '0', '0', '部分通知'),
+    ('PIWS0100003', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), '01', 'WS01', 'CK01', 'OutPrice2', 0.85, 2, 168.3, 198, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), '0', '0', '0', '通知已终止');
+
+INSERT INTO WholeSalePeihuoRetAppListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, SL1, SL2, SL3, DJ, ZK, JE, BZJ, BZJE) VALUES
+    ('PIWS0100001', 1, 1001, 'A26001', '01', 'M', 4, 0, 0, 0, 84.15, 0.85, 336.6, 99, 396),
+    ('PIWS0100002', 1, 1001, 'A26001', '01', 'M', 4, 2, 0, 0, 84.15, 0.85, 336.6, 99, 396),
+    ('PIWS0100002', 2, 1002, 'A26001', '02', 'L', 2, 0, 0, 0, 84.15, 0.85, 168.3, 99, 198),
+    ('PIWS0100003', 1, 1001, 'A26001', '01', 'M', 2, 0, 0, 0, 84.15, 0.85, 168.3, 99, 198);
+
+UPDATE WholeSalePeihuoRetAppList SET Checked = '1', Checker = '系统管理员', CheckTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days') WHERE DJBH IN ('PIWS0100002', 'PIWS0100003');
+
+-- 批发退货通知单: live on PIWS0100002, stopped on PIWS0100003, one by hand.
+INSERT INTO WholeSalePeihuoRetNotList (DJBH, DJRQ, QDDM, DM1, DM2, JGXZ, Spare5, SL, JE, BZJE, ZDR, ZDRQ, Checked, Executed, Stop, OrderID, Remark) VALUES
+    ('PJWS0100001', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '01', 'WS01', 'CK01', 'OutPrice2', 0.85, 2, 168.3, 198, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '0', '0', '0', 'PIWS0100002', '通知'),
+    ('PJWS0100002', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), '01', 'WS01', 'CK01', 'OutPrice2', 0.85, 2, 168.3, 198, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), '0', '0', '0', 'PIWS0100003', '已终止'),
+    ('PJWS0100003', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '01', 'WS01', 'CK01', 'OutPrice2', 0.85, 1, 84.15, 99, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '0', '0', '0', NULL, '手工');
+
+INSERT INTO WholeSalePeihuoRetNotListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, SL1, SL2, SL3, DJ, ZK, JE, BZJ, BZJE) VALUES
+    ('PJWS0100001', 1, 1001, 'A26001', '01', 'M', 2, 4, 0, 0, 84.15, 0.85, 168.3, 99, 198),
+    ('PJWS0100002', 1, 1001, 'A26001', '01', 'M', 2, 2, 0, 0, 84.15, 0.85, 168.3, 99, 198),
+    ('PJWS0100003', 1, 1001, 'A26001', '02', 'S', 1, 0, 0, 0, 84.15, 0.85, 84.15, 99, 99);
+
+UPDATE WholeSalePeihuoRetNotList SET Stop = '1', Stoper = '系统管理员', StopTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days') WHERE DJBH = 'PJWS0100002';
+
+INSERT INTO BillList (BillID, BillName, BillCount) VALUES
+    ('PHWS01', '', 1),
+    ('PIWS01', '', 3),
+    ('PJWS01', '', 3);
+
+UPDATE BillList SET BillCount = 5 WHERE BillID = 'PGWS01';
+
 -- The wholesale operator W001 (password 1234), managing no warehouse: group W1 holds the order with
 -- the save, new, edit, cancel, check, search dialog and refresh items only.
 INSERT INTO UserGroup (GroupID, GroupName, Remark, MKLB) VALUES

@@ -224,8 +224,9 @@ TEST(WholeSaleEntry, ThePanelLooksTheProductUpAndChecksTheDiscount)
             session->dialogs().answer(kv::mrOk, s(c.refusal));
         enterProduct(form, QString::fromLatin1(c.code));
         EXPECT_EQ(panel(form), s(c.panel));
-        if (c.refusal)
+        if (c.refusal) {
             EXPECT_EQ(session->dialogs().lastText(), s(c.refusal));
+        }
     }
 
     for (const auto& [typed, kept, refusal] : {std::tuple{"1.5", "1.5", "折扣在0~1之间，请重新输入！"},

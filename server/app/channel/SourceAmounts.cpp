@@ -231,12 +231,26 @@ bool hasBusinessWay(sqlite3* db, const QString& table)
     return !appbase::findColumn(appbase::tableColumns(db, table), QStringLiteral("BusinessWayID")).isEmpty();
 }
 
-// The key columns of the lines a: product, colour, size and business way.
-QString keyColumns(bool byWay, const char* a)
+// The wholesale documents: their execution dialogs copy each source line's SPXH into the lines made
+// from it, so that a source's lines of one variant keep their own quantities.
+bool isWholesaleLines(const QString& table)
 {
+    return table.startsWith(QLatin1String("WholeSale"), Qt::CaseInsensitive);
+}
+
+// What tells a source's lines of one variant apart: the business way, the line number, or nothing.
+enum class LineWay { None, BusinessWay, LineNumber };
+
+// The key columns of the lines a: product, colour, size and the way.
+QString keyColumns(LineWay way, const char* a)
+{
+    QString third = QStringLiteral("''");
+    if (way == LineWay::BusinessWay)
+        third = QStringLiteral("IFNULL(%1.BusinessWayID, '')").arg(QLatin1String(a));
+    else if (way == LineWay::LineNumber)
+        third = QStringLiteral("IFNULL(CAST(%1.SPXH AS TEXT), '')").arg(QLatin1String(a));
     return QStringLiteral("%1.ProductID, IFNULL(%1.SpProperty1, ''), IFNULL(%1.SpProperty2, ''), %2")
-        .arg(QLatin1String(a),
-             byWay ? QStringLiteral("IFNULL(%1.BusinessWayID, '')").arg(QLatin1String(a)) : QStringLiteral("''"));
+        .arg(QLatin1String(a), third);
 }
 
 LineKey keyAt(const appbase::Statement& st, int first)
@@ -280,13 +294,18 @@ void shareDocument(std::vector<LineShare>& lines, const std::vector<size_t>& doc
 }
 
 // The successors' quantities shared out over the source lines. A line is known by its variant and,
-// where both kinds keep one, its business way: it takes the successors' lines of the same, so that
-// one variant on two business ways stays two lines. Lines of one variant and business way fill up in
-// line order, and so does a successor's variant under a business way that no line of the document has.
+// where both kinds keep one, its business way (the wholesale kinds: its SPXH): it takes the
+// successors' lines of the same, so that one variant on two business ways stays two lines. Lines of one variant and
+// business way fill up in line order, and so does a successor's variant under a business way that no line of the
+// document has.
 std::vector<LineShare> shareOut(sqlite3* db, const QString& column, const DeliverySource& source,
                                 const QString& successorLines)
 {
-    const bool byWay = hasBusinessWay(db, source.lines) && hasBusinessWay(db, successorLines);
+    LineWay byWay = LineWay::None;
+    if (hasBusinessWay(db, source.lines) && hasBusinessWay(db, successorLines))
+        byWay = LineWay::BusinessWay;
+    else if (isWholesaleLines(source.lines) && isWholesaleLines(successorLines))
+        byWay = LineWay::LineNumber;
     KeyTotals totals;
     appbase::Statement sums(db,
                             QStringLiteral("SELECT %1, SUM(s.SL) FROM %2 s WHERE s.DJBH IN (%3) GROUP BY 1, 2, 3, 4")

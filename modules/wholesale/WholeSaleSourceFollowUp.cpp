@@ -1,0 +1,78 @@
+// TWholeSaleDocument: the recompute of a notice's source after the notice changed, and the source's
+// open windows brought up to date without a reload.
+#include <QToolButton>
+
+#include "kv/data/DataSet.h"
+#include "kv/framework/GlobalUnit.h"
+#include "kv/framework/PublicUnit.h"
+#include "kv/rtl/Application.h"
+#include "kv/rtl/Dialogs.h"
+#include "kv/rtl/MdiHost.h"
+
+#include "WholeSaleDocumentUnit.h"
+
+namespace {
+
+QList<TWholeSaleDocument*> openForms(const QString& formName)
+{
+    QList<TWholeSaleDocument*> forms;
+    kv::MdiHost* host = kv::application().mdiHost();
+    if (host == nullptr)
+        return forms;
+    for (kv::Form* form : host->mdiChildren())
+        if (auto* document = qobject_cast<TWholeSaleDocument*>(form);
+            document != nullptr && document->objectName() == formName)
+            forms << document;
+    return forms;
+}
+
+QString trimmedNumber(kv::DataSet& header)
+{
+    return header.isActive() && !header.isEmpty() ? header.fieldByName(u"DJBH").asString().trimmed() : QString();
+}
+
+} // namespace
+
+void TWholeSaleDocument::followSource(const QString& orderId, const QString& x)
+{
+    const TWholeSaleKind::SourceFollowUp& f = m_kind.followUp;
+    if (f.view.isEmpty() || orderId.trimmed().isEmpty())
+        return;
+    const QString order = doubledQuotes(orderId);
+    const QString live = x == u"1" ? QStringLiteral("' and Stop<>1") : QStringLiteral("' and stop<>1");
+    if (!CallUpdateOrderNoticeAmount(f.view, f.successorTables, f.sourceLines + QLatin1Char('/') + f.sourceHeader,
+                                     QStringLiteral("OrderID='") + order + live, QStringLiteral(" "),
+                                     QStringLiteral(" and ") + f.sourceLines + QStringLiteral(".djbh='") + order
+                                         + QStringLiteral("' "),
+                                     QString(), QStringLiteral("1")))
+        // What the server took stays; the source's quantities were not recomputed.
+        kv::messageBox(QStringLiteral("来源单据的执行数量重算失败（UpdateOrderNoticeAmount），请刷新来源单据后重试！"),
+                       QString(), kv::MessageButtons::Ok, kv::MessageKind::Error);
+    const QString source = orderId.trimmed();
+    for (TWholeSaleDocument* form : openForms(f.sourceHeader)) {
+        kv::DataSet& header = *form->Cds_Main;
+        OpenServerQuery(QStringLiteral("select executed from ") + f.sourceHeader + QStringLiteral(" where  djbh=")
+                            + quotedSql(source),
+                        QString(), *Cds);
+        const QString executed = Cds->isEmpty() ? QString() : Cds->fieldByName(u"executed").asString().trimmed();
+        QString returnTo = source;
+        if (executed == x && header.isActive()) {
+            const auto mark = [&header, &x] {
+                header.edit();
+                header.fieldByName(u"Executed").setString(x);
+                header.post();
+                header.acceptChanges({header.bookmark()});
+            };
+            if (trimmedNumber(header) == source) {
+                form->ToolButton3->setEnabled(x != u"1");
+                mark();
+            } else {
+                returnTo = trimmedNumber(header);
+                if (header.locate(QStringLiteral("djbh"), source, kv::LocateOption::PartialKey))
+                    mark();
+            }
+        }
+        if (header.isActive() && !returnTo.isEmpty())
+            header.locate(QStringLiteral("djbh"), returnTo, kv::LocateOption::PartialKey);
+    }
+}
