@@ -254,10 +254,11 @@ void TWholeSaleLineEntry::cxGrid1DBTableView1DblClick()
     kv::DataSet* lines = m_form->Cds_Delta;
     if (!lines->isActive() || lines->isEmpty())
         return;
-    // A double click that opened a cell's editor edits the cell in place.
-    for (const QWidget* editor : m_form->cxGrid1DBTableView1->viewport()->findChildren<QWidget*>())
-        if (editor->isVisible())
-            return;
+    // A double click on a column edited in place edits the cell.
+    kv::DataGrid* grid = m_form->cxGrid1DBTableView1;
+    const int column = grid->gridColumnAt(grid->currentIndex().column());
+    if (!grid->isReadOnly() && column >= 0 && !grid->column(column).readOnly)
+        return;
     const auto price = [lines](const char16_t* field) {
         kv::Field f = lines->fieldByName(field);
         return f.isNull() ? std::optional<double>() : std::optional<double>(f.asFloat());
