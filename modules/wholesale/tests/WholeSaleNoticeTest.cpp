@@ -1,7 +1,10 @@
+#include <utility>
+
 #include <QDate>
 #include <QLineEdit>
 #include <QToolButton>
 
+#include "kv/shell/kvMain.h"
 #include "kv/widgets/ToolBar.h"
 
 #include "WholesaleSteps.h"
@@ -254,4 +257,92 @@ TEST(WholeSaleNotice, ALinesDiscountAboveOneIsRefused)
         EXPECT_EQ(session->dialogs().shown().size(), shown + (c.refused ? 1 : 0));
         EXPECT_DOUBLE_EQ(dataSet(form, "Cds_Delta")->fieldByName(u"ZK").asFloat(), c.zk);
     }
+}
+
+// The return application and the return notice take the wholesaler's return terms: their numbers
+// "PI" and "PJ" + the wholesaler, the return price column and discount; a wholesaler whose cached
+// return terms are blank or zero is refused and draws no number.
+TEST(WholeSaleReturn, TheWholesalersReturnTermsPriceAndNumberTheDocument)
+{
+    const struct {
+        const char* formClass;
+        const char* number;
+        const char* condition;
+    } forms[] = {
+        {"TWholeSalePeihuoRetAppList", "PIWS0100004", " AND QDDM='01'  and SXDM=5 "},
+        {"TWholeSalePeihuoRetNotList", "PJWS0100004", " AND QDDM='01' and SXDM=5 "},
+    };
+    for (const auto& f : forms) {
+        SCOPED_TRACE(f.formClass);
+        auto session = startSession(QStringLiteral("ADMIN"));
+        kv::Form* form = openForm(*session, f.formClass);
+        newOrder(*session, form, QStringLiteral("WS01"));
+        const QString listed = lastSent(session->server(), QStringLiteral("Select * FROM CustomerList"));
+        EXPECT_TRUE(listed.contains(QString::fromLatin1(f.condition))) << listed.toStdString();
+        EXPECT_EQ(field(form, "Cds_Main", u"DJBH"), QString::fromLatin1(f.number));
+        EXPECT_EQ(field(form, "Cds_Main", u"JGXZ"), QStringLiteral("OutPrice2"));
+        EXPECT_DOUBLE_EQ(dataSet(form, "Cds_Main")->fieldByName(u"Spare5").asFloat(), 0.85);
+
+        kv::DataSet* customers = dataSet(form, "CustomerList");
+        for (const auto& [column, value] :
+             {std::pair{u"REJGXZ", QVariant(QString())}, std::pair{u"REZK", QVariant(0)}}) {
+            const qsizetype drawn = kvtest::joinedCalls(session->server(), QStringLiteral("GetOutNumber")).size();
+            ASSERT_TRUE(customers->locate(QStringLiteral("CustomerID"), QStringLiteral("WS01")));
+            const QVariant kept = customers->fieldByName(column).value();
+            customers->edit();
+            customers->fieldByName(column).setValue(value);
+            customers->post();
+            session->dialogs().answer(kv::mrOk, s("请重新登录系统，并加载本地内存表!"));
+            session->dialogs().onModal(QStringLiteral("TCustomerSel"), [](QWidget* dlg) {
+                pickRow(dlg, QStringLiteral("CustomerID"), QStringLiteral("WS01"));
+            });
+            clickEditButton(form, u"RZ12");
+            EXPECT_EQ(session->dialogs().lastText(), s("请重新登录系统，并加载本地内存表!"));
+            EXPECT_EQ(kvtest::joinedCalls(session->server(), QStringLiteral("GetOutNumber")).size(), drawn);
+            customers->edit();
+            customers->fieldByName(column).setValue(kept);
+            customers->post();
+        }
+    }
+}
+
+// A return application under a live return notice is not stopped; under a stopped one it is.
+TEST(WholeSaleReturn, AnApplicationIsStoppedOnlyWithoutALiveReturnNotice)
+{
+    auto session = startSession(QStringLiteral("ADMIN"));
+    kv::Form* form = openForm(*session, "TWholeSalePeihuoRetAppList");
+    ASSERT_TRUE(moveTo(form, s("部分通知")));
+    session->dialogs().answer(kv::mrYes, s("当前正在进行单据终止操作"));
+    session->dialogs().answer(kv::mrOk, s("该单据已生成批发退货通知单，不能终止！"));
+    clickCaption(form, s("终止"));
+    EXPECT_EQ(session->dialogs().lastText(), s("该单据已生成批发退货通知单，不能终止！"));
+    EXPECT_EQ(lastSent(session->server(), QStringLiteral("SELECT * FROM WholeSalePeihuoRetNotList")),
+              QStringLiteral("SELECT * FROM WholeSalePeihuoRetNotList WHERE OrderID='PIWS0100002' AND "
+                             "IsNull(STOP,'0')='0'"));
+    ASSERT_TRUE(moveTo(form, s("通知已终止")));
+    session->dialogs().answer(kv::mrYes, s("当前正在进行单据终止操作"));
+    clickCaption(form, s("终止"));
+    EXPECT_EQ(lastUpdate(session->server()), QStringLiteral("Update WholeSalePeihuoRetAppList set Stop=1,Stoper='")
+                                                 + session->mainForm().UserName + QStringLiteral("',StopTime='")
+                                                 + QDate::currentDate().toString(Qt::ISODate)
+                                                 + QStringLiteral("'where rtrim(djbh)='PIWS0100003'"));
+    EXPECT_EQ(onServer(*session, QStringLiteral("select Stop from WholeSalePeihuoRetAppList where DJBH='PIWS0100003'")),
+              QStringLiteral("1"));
+}
+
+// The return notice's save has the server recompute its return application by the application's
+// tables.
+TEST(WholeSaleReturn, TheReturnNoticesSaveRecomputesItsApplication)
+{
+    auto session = startSession(QStringLiteral("ADMIN"));
+    kv::Form* form = openForm(*session, "TWholeSalePeihuoRetNotList");
+    ASSERT_TRUE(moveTo(form, s("通知")));
+    editLastQuantity(form, QStringLiteral("3"));
+    EXPECT_EQ(recomputes(*session).value(0),
+              followUp("vw_WholeSalePeihuoRetNotList", "WholeSalePeihuoRetNotListmx/WholeSalePeihuoRetNotList",
+                       "WholeSalePeihuoRetAppListMX", "WholeSalePeihuoRetAppList", QStringLiteral("PIWS0100002"),
+                       "Stop"));
+    EXPECT_EQ(onServer(*session, QStringLiteral("select SPXH, CAST(SL1 AS INT) from WholeSalePeihuoRetAppListMX where "
+                                                "DJBH='PIWS0100002' order by SPXH")),
+              QStringLiteral("1001:3,1002:0"));
 }
