@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QToolButton>
 
+#include "kv/data/RecordSet.h"
 #include "kv/shell/kvMain.h"
 #include "kv/widgets/ToolBar.h"
 
@@ -345,4 +346,57 @@ TEST(WholeSaleReturn, TheReturnNoticesSaveRecomputesItsApplication)
     EXPECT_EQ(onServer(*session, QStringLiteral("select SPXH, CAST(SL1 AS INT) from WholeSalePeihuoRetAppListMX where "
                                                 "DJBH='PIWS0100002' order by SPXH")),
               QStringLiteral("1001:3,1002:0"));
+}
+
+// A checked notice reserves its open lines at its warehouse: the channel's usable stock there is 10
+// lower while it stands, unchecked it reserves nothing, finished or stopped it gives them back.
+TEST(WholeSaleNotice, ACheckedNoticeReservesItsOpenLinesUntilFinishedOrStopped)
+{
+    const QString day =
+        QLatin1Char('\'') + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd 00:00:00")) + QLatin1Char('\'');
+    QStringList fixture;
+    for (const char* number : {"PGWS0100021", "PGWS0100022"}) {
+        fixture << QStringLiteral("INSERT INTO WholeSalePeihuoNotList (DJBH, DJRQ, QDDM, DM1, DM2, JGXZ, Spare5, ZDR, "
+                                  "ZDRQ, Checked, Executed, Stop, Remark) VALUES ('%1', %2, '01', 'WS01', 'CK01', "
+                                  "'OutPrice2', 0.9, 'ADMIN', %2, '0', '0', '0', '%1')")
+                       .arg(QString::fromLatin1(number), day)
+                << QStringLiteral(
+                       "INSERT INTO WholeSalePeihuoNotListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, "
+                       "SpProperty2, SL, DJ, ZK, JE, BZJ, BZJE) VALUES ('%1', 1, 1001, 'A26001', '03', 'XL', "
+                       "10, 89.1, 0.9, 891, 99, 990)")
+                       .arg(QString::fromLatin1(number));
+    }
+    auto session = startSession(QStringLiteral("ADMIN"), fixture);
+    const auto usable = [&session] {
+        const double view =
+            column(session->server(), QStringLiteral("select ISNULL(SUM(SL), 0) from VW_RouteUsableCount "
+                                                     "where StorageID='CK01' and ProductID='A26001' and "
+                                                     "SpProperty1='03' and SpProperty2='XL'"))
+                .value(0)
+                .toDouble();
+        double procedure = 0;
+        const kv::RecordSet rs = kvtest::query(*session->server().connect(),
+                                               QStringLiteral("EXEC St_GetOrdExeUsableCount '%1','','','CK01','4',"
+                                                              "'A26001','' ")
+                                                   .arg(QDate::currentDate().toString(Qt::ISODate)));
+        for (int r = 0; r < rs.rowCount(); ++r)
+            if (rs.textAt(r, 1).trimmed() == u"03" && rs.textAt(r, 2).trimmed() == u"XL")
+                procedure = rs.textAt(r, 3).toDouble();
+        EXPECT_DOUBLE_EQ(view, procedure);
+        return view;
+    };
+    kv::Form* notice = openForm(*session, "TWholeSalePeihuoNotList");
+    const double before = usable();
+    for (const char* step : {"完成", "终止"}) {
+        SCOPED_TRACE(step);
+        const QString number = QString::fromLatin1(qstrcmp(step, "完成") == 0 ? "PGWS0100021" : "PGWS0100022");
+        ASSERT_TRUE(moveTo(notice, number));
+        EXPECT_DOUBLE_EQ(usable(), before);
+        session->dialogs().answer(kv::mrYes, s("当前正在进行单据审核操作"));
+        clickCaption(notice, s("审核"));
+        EXPECT_DOUBLE_EQ(usable(), before - 10);
+        session->dialogs().answer(kv::mrYes, s("当前正在进行"));
+        clickCaption(notice, s(step));
+        EXPECT_DOUBLE_EQ(usable(), before);
+    }
 }

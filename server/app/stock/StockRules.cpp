@@ -596,7 +596,7 @@ QString bookedCondition(const std::vector<StockRule>& rules, const StockRule& ru
 namespace {
 
 // The open lines (SL less the done column) of the checked, live, unfinished documents of one family,
-// from their warehouse (DM2; the channel and shop return notices send back from DM1); extra: a further
+// from their warehouse (DM2; the channel, shop and wholesale return notices send back from DM1); extra: a further
 // condition.
 QString openLines(sqlite3* db, const char* header, const char* lines, const char* done, const QString& extra = {},
                   const char* warehouse = "DM2")
@@ -632,7 +632,9 @@ QString noticeReserveRows(sqlite3* db)
          {openNoticeLines(db, "RoutePeihuoNotList", "RoutePeihuoNotListMX"),
           openNoticeLines(db, "RoutePeihuoRetNotList", "RoutePeihuoRetNotListMX", "DM1"), purchaseReturnReserveRows(db),
           openNoticeLines(db, "PeihuoStoNotList", "PeihuoStoNotListMX"),
-          openNoticeLines(db, "PeihuoRetNotList", "PeihuoRetNotListMX", "DM1")})
+          openNoticeLines(db, "PeihuoRetNotList", "PeihuoRetNotListMX", "DM1"),
+          openNoticeLines(db, "WholeSalePeihuoNotList", "WholeSalePeihuoNotListMX"),
+          openNoticeLines(db, "WholeSalePeihuoRetNotList", "WholeSalePeihuoRetNotListMX", "DM1")})
         if (!rows.isEmpty())
             parts << rows;
     return parts.join(QStringLiteral(" UNION ALL "));
