@@ -53,4 +53,31 @@ TEST_F(WholesaleFlow, OrderEnteredSavedAndChecked)
     EXPECT_EQ(db(QStringLiteral("select Checked from WholeSalePeihuoAppList where DJBH = '%1'").arg(number)), u"1");
 }
 
+// A notice of WS01 entered by hand from the demo menu: scanned, saved and checked; checked, it reserves
+// its lines at the head office's warehouse, whose usable stock drops by them.
+TEST_F(WholesaleFlow, NoticeEnteredSavedAndCheckedReservesItsLines)
+{
+    const auto usable = [this] {
+        return db(QStringLiteral("select ISNULL(SUM(SL), 0) from VW_RouteUsableCount where StorageID='CK01' and "
+                                 "ProductID='A26001' and SpProperty1='01' and SpProperty2='M'"))
+            .toDouble();
+    };
+    const double before = usable();
+    kv::Form* notice = fromMenu("批发销货通知单", "WholesaleModule.so", "WholeSalePeihuoNotList");
+    ASSERT_TRUE(notice);
+    press(notice, "新增");
+    pick(notice, u"RZ12", "TCustomerSel", "CustomerID", QStringLiteral("WS01"));
+    clickTab(notice, s("条码输入"));
+    press(notice, "条码输入");
+    scan(notice, {QStringLiteral("A2600101M"), QStringLiteral("A2600101M")});
+    press(notice, "保存F2");
+    const QString number = shownNumber(notice);
+    ASSERT_TRUE(number.startsWith(u"PGWS01")) << number.toStdString();
+    EXPECT_EQ(linesOf("WholeSalePeihuoNotListMX", number), QStringList{QStringLiteral("A26001:01:M:2")});
+    EXPECT_DOUBLE_EQ(usable(), before);
+    pressAndConfirm(notice, "审核", "审核");
+    EXPECT_EQ(db(QStringLiteral("select Checked from WholeSalePeihuoNotList where DJBH = '%1'").arg(number)), u"1");
+    EXPECT_DOUBLE_EQ(usable(), before - 2);
+}
+
 } // namespace

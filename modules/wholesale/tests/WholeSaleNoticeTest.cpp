@@ -226,7 +226,7 @@ TEST(WholeSaleNotice, FinishAndTheStopRefusedByASalesBill)
 }
 
 // A line's discount above 1 is refused and the line's discount before comes back; exactly 1 is
-// taken; a line loaded above 1 goes back to 1, once.
+// taken; a line loaded above 1 goes back to 1, once. The billed quantity SL3 is read-only.
 TEST(WholeSaleNotice, ALinesDiscountAboveOneIsRefused)
 {
     auto session = startSession(QStringLiteral("ADMIN"), {QStringLiteral("UPDATE WholeSalePeihuoRetNotListMX SET "
@@ -246,8 +246,16 @@ TEST(WholeSaleNotice, ALinesDiscountAboveOneIsRefused)
         SCOPED_TRACE(std::string(c.formClass) + " " + c.typed);
         kv::Form* form = openForm(*session, c.formClass);
         ASSERT_TRUE(moveTo(form, s(c.remark)));
-        if (!dataSet(form, "Cds_Main")->isEditing())
+        if (!dataSet(form, "Cds_Main")->isEditing()) {
             clickCaption(form, s("修改"));
+            // What the server recorded as billed is not typed over: a double click there opens the
+            // product's matrix, no editor.
+            session->dialogs().onModal(QStringLiteral("TWholeSaleInputProductDelta"),
+                                       [](QWidget* dlg) { kv::clickButton(dlg, u"RzBitBtn2"); });
+            EXPECT_EQ(
+                openLineEditor(form, qstrcmp(c.formClass, "TWholeSalePeihuoNotList") == 0 ? s("销货数") : s("退货数")),
+                nullptr);
+        }
         typeKeys(form, u"cxButtonEdit1", QStringLiteral("A26001"));
         pressKeyIn(form, u"cxButtonEdit1");
         kv::widgetByName<QLineEdit>(form, u"cxTextEdit3")->setText(QString::fromLatin1(c.typed));
