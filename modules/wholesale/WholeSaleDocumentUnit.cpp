@@ -32,6 +32,7 @@
 #include "kv/widgets/ToolBar.h"
 
 #include "WholeSaleLineEntry.h"
+#include "WholeSaleToolbar.h"
 
 namespace {
 
@@ -65,6 +66,19 @@ void AddWholeSaleRights(TWholeSaleKind& kind, const char* exportItem)
     for (int i = 0; i < shown.size(); ++i)
         kind.rights.append({shown.at(i), kind.rightsPrefix + QStringLiteral("%1").arg(i + 1, 3, 10, QLatin1Char('0'))});
     kind.rights.append({QStringLiteral("RzMenuButton1"), kind.rightsItem(exportItem)});
+}
+
+void SetWholeSaleNoticeFamily(TWholeSaleKind& kind, const QString& sourceLines, const QString& sourceHeader)
+{
+    kind.finishShown = true;
+    AddWholeSaleRights(kind, "019");
+    kind.toolbar = WholeSaleToolbar();
+    kind.successorLink = QStringLiteral("NoticeID");
+    kind.stateBoxes = {QStringLiteral("Executed"), QStringLiteral("Stop"), QStringLiteral("NoticeEnd"),
+                       QStringLiteral("Checked")};
+    kind.discountGuard = true;
+    kind.followUp = {QStringLiteral("vw_") + kind.headerTable,
+                     kind.headerTable + QStringLiteral("mx/") + kind.headerTable, sourceLines, sourceHeader};
 }
 
 TWholeSaleDocument::TWholeSaleDocument(TWholeSaleKind kind)

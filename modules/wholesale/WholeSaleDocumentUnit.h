@@ -75,6 +75,10 @@ struct TWholeSaleKind : kv::DocumentKind {
 // The standard rights map of a wholesale kind: the shown buttons numbered from 001 in toolbar order,
 // the export button by its own item.
 void AddWholeSaleRights(TWholeSaleKind& kind, const char* exportItem);
+// What the two notices share: "完成" shown, its rights, the state page, the toolbar, the discount
+// guard and the source's recompute over the source's lines and header; the kind's tables, prefix and
+// rights group set before.
+void SetWholeSaleNoticeFamily(TWholeSaleKind& kind, const QString& sourceLines, const QString& sourceHeader);
 
 // The wholesale document form: the list of the last BillCount days, the lines of its current
 // document, new with the wholesaler's number, edit, cancel, save of header then lines, delete,

@@ -4,7 +4,6 @@
 #include "kv/rtlcore/ClassRegistry.h"
 
 #include "WholeSaleDocumentUnit.h"
-#include "WholeSaleToolbar.h"
 
 namespace {
 
@@ -18,21 +17,13 @@ TWholeSaleKind formKind()
     kind.numberPrefix = QStringLiteral("PG");
     kind.numberField = QStringLiteral("DM1");
     kind.rightsPrefix = QStringLiteral("006-002-");
-    kind.finishShown = true;
-    AddWholeSaleRights(kind, "019");
-    kind.toolbar = WholeSaleToolbar();
+    SetWholeSaleNoticeFamily(kind, QStringLiteral("WholeSalePeihuoAppListMX"),
+                             QStringLiteral("WholeSalePeihuoAppList"));
     kind.successorTable = QStringLiteral("WholeSalePeihuoList");
-    kind.successorLink = QStringLiteral("NoticeID");
     kind.successorRefusal = QStringLiteral("该单据已生成批发销货单，不能终止！");
-    kind.stateBoxes = {QStringLiteral("Executed"), QStringLiteral("Stop"), QStringLiteral("NoticeEnd"),
-                       QStringLiteral("Checked")};
     kind.deleteQuestion = QStringLiteral("当前批发销货通知单将被删除，请确认是否继续");
     kind.blankDiscountOnEnterIsOne = false;
-    kind.discountGuard = true;
     kind.orderLabel = QStringLiteral("订单号码");
-    kind.followUp = {QStringLiteral("vw_WholeSalePeihuoNotList"),
-                     QStringLiteral("WholeSalePeihuoNotListmx/WholeSalePeihuoNotList"),
-                     QStringLiteral("WholeSalePeihuoAppListMX"), QStringLiteral("WholeSalePeihuoAppList")};
     kind.finishTable = QStringLiteral("WholeSalePeiHuoNotList");
     return kind;
 }

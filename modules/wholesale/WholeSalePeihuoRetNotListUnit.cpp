@@ -4,7 +4,6 @@
 #include "kv/rtlcore/ClassRegistry.h"
 
 #include "WholeSaleDocumentUnit.h"
-#include "WholeSaleToolbar.h"
 
 namespace {
 
@@ -18,28 +17,20 @@ TWholeSaleKind formKind()
     kind.numberPrefix = QStringLiteral("PJ");
     kind.numberField = QStringLiteral("DM1");
     kind.rightsPrefix = QStringLiteral("006-005-");
-    kind.finishShown = true;
-    AddWholeSaleRights(kind, "019");
-    kind.toolbar = WholeSaleToolbar();
+    SetWholeSaleNoticeFamily(kind, QStringLiteral("WholeSalePeihuoRetAppListMX"),
+                             QStringLiteral("WholeSalePeihuoRetAppList"));
     kind.priceCheck = QStringLiteral("2");
     kind.priceColumn = QStringLiteral("REJGXZ");
     kind.discountColumn = QStringLiteral("REZK");
     kind.partyConditionTail = QStringLiteral("' and SXDM=5 ");
     kind.successorTable = QStringLiteral("WholeSalePeihuoRetList");
-    kind.successorLink = QStringLiteral("NoticeID");
     kind.successorRefusal = QStringLiteral("该单据已生成批发退货单，不能终止！");
-    kind.stateBoxes = {QStringLiteral("Executed"), QStringLiteral("Stop"), QStringLiteral("NoticeEnd"),
-                       QStringLiteral("Checked")};
     kind.showsManager = true;
     kind.deleteQuestion = QStringLiteral("当前批发退货通知单将被删除，请确认是否继续");
     kind.sl3Title = QStringLiteral("退货数");
     kind.summaryCaption = QStringLiteral("批发退货数量");
     kind.summaryView = QStringLiteral(" vw_WholeSalePeihuoRetList ");
-    kind.discountGuard = true;
     kind.orderLabel = QStringLiteral("订单单号");
-    kind.followUp = {QStringLiteral("vw_WholeSalePeihuoRetNotList"),
-                     QStringLiteral("WholeSalePeihuoRetNotListmx/WholeSalePeihuoRetNotList"),
-                     QStringLiteral("WholeSalePeihuoRetAppListMX"), QStringLiteral("WholeSalePeihuoRetAppList")};
     kind.finishTable = QStringLiteral("WholeSalePeihuoRetNotList");
     return kind;
 }
