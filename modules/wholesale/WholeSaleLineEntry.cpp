@@ -191,8 +191,7 @@ void TWholeSaleLineEntry::cxButtonEdit1KeyDown()
     refreshState();
 }
 
-bool TWholeSaleLineEntry::openMatrix(const QString& product, int inputMode, const Prices& prices,
-                                     QLineEdit* returnFocus)
+bool TWholeSaleLineEntry::openMatrix(const QString& product, const Prices& prices, QLineEdit* returnFocus)
 {
     TWholeSaleDocument* f = m_form;
     if (!f->Cds_Delta->isActive() || !f->Cds_Main->isActive())
@@ -215,7 +214,6 @@ bool TWholeSaleLineEntry::openMatrix(const QString& product, int inputMode, cons
     dialog->StandardPrice = prices.standard;
     dialog->Discount = prices.discount;
     dialog->UnitPrice = prices.unit;
-    Q_UNUSED(inputMode) // the matrix always shows the product's lines
     bool ok = false;
     kv::guard([&] {
         QApplication::processEvents();
@@ -246,7 +244,7 @@ void TWholeSaleLineEntry::cxButtonEdit2KeyDown()
         prices.unit = numberIn(f->cxTextEdit4);
     f->setUpdatesEnabled(false);
     const auto thaw = qScopeGuard([f] { f->setUpdatesEnabled(true); });
-    openMatrix(f->cxButtonEdit1->text(), f->InputMode, prices, f->cxTextEdit3);
+    openMatrix(f->cxButtonEdit1->text(), prices, f->cxTextEdit3);
 }
 
 void TWholeSaleLineEntry::cxGrid1DBTableView1DblClick()
@@ -263,7 +261,7 @@ void TWholeSaleLineEntry::cxGrid1DBTableView1DblClick()
         kv::Field f = lines->fieldByName(field);
         return f.isNull() ? std::optional<double>() : std::optional<double>(f.asFloat());
     };
-    openMatrix(lines->fieldByName(u"ProductID").asString(), 0, {price(u"BZJ"), price(u"ZK"), price(u"DJ")}, nullptr);
+    openMatrix(lines->fieldByName(u"ProductID").asString(), {price(u"BZJ"), price(u"ZK"), price(u"DJ")}, nullptr);
 }
 
 void TWholeSaleLineEntry::cxTextEdit3KeyDown()

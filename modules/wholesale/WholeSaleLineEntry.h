@@ -41,8 +41,9 @@ public:
         std::optional<double> discount;
         std::optional<double> unit;
     };
-    // The matrix of the product over the lines; true when it was confirmed.
-    bool openMatrix(const QString& product, int inputMode, const Prices& prices, QLineEdit* returnFocus);
+    // The matrix of the product over the lines (with the product's lines whatever the input mode);
+    // true when it was confirmed.
+    bool openMatrix(const QString& product, const Prices& prices, QLineEdit* returnFocus);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -104,15 +104,16 @@ INSERT INTO ModuleFunctionsItems (FunctionsID, FunctionsItemID, FunctionsItemsNa
 SELECT '006-004', '006-004-' || SUBSTR(FunctionsItemID, 9), FunctionsItemsName, ItemPositionCode, '1'
 FROM ModuleFunctionsItems WHERE FunctionsID = '006-001';
 
--- 批发销货通知单 by hand: new, checked with a sales bill whose Stop is NULL, finished.
+-- 批发销货通知单 by hand: new, checked and wholly billed by a sales bill whose Stop is NULL (so it
+-- reserves nothing), finished.
 INSERT INTO WholeSalePeihuoNotList (DJBH, DJRQ, QDDM, DM1, DM2, JGXZ, Spare5, SL, JE, BZJE, ZDR, ZDRQ, Checked, Executed, Stop, Remark) VALUES
     ('PGWS0100003', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '01', 'WS01', 'CK01', 'OutPrice2', 0.9, 3, 267.3, 297, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '0', '0', '0', '手工'),
-    ('PGWS0100004', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), '01', 'WS01', 'CK01', 'OutPrice2', 0.9, 5, 445.5, 495, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), '0', '0', '0', '已销货'),
+    ('PGWS0100004', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), '01', 'WS01', 'CK01', 'OutPrice2', 0.9, 2, 178.2, 198, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), '0', '0', '0', '已销货'),
     ('PGWS0100005', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), '01', 'WS01', 'CK01', 'OutPrice2', 0.9, 2, 178.2, 198, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), '0', '0', '0', '已完成');
 
 INSERT INTO WholeSalePeihuoNotListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, SL1, SL2, SL3, DJ, ZK, JE, BZJ, BZJE) VALUES
     ('PGWS0100003', 1, 1001, 'A26001', '01', 'S', 3, 0, 0, 0, 89.1, 0.9, 267.3, 99, 297),
-    ('PGWS0100004', 1, 1001, 'A26001', '01', 'M', 5, 0, 0, 2, 89.1, 0.9, 445.5, 99, 495),
+    ('PGWS0100004', 1, 1001, 'A26001', '01', 'M', 2, 0, 0, 2, 89.1, 0.9, 178.2, 99, 198),
     ('PGWS0100005', 1, 1001, 'A26001', '02', 'L', 2, 0, 0, 0, 89.1, 0.9, 178.2, 99, 198);
 
 UPDATE WholeSalePeihuoNotList SET Checked = '1', Checker = '系统管理员', CheckTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days') WHERE DJBH IN ('PGWS0100004', 'PGWS0100005');
@@ -123,7 +124,7 @@ INSERT INTO WholeSalePeihuoList (DJBH, DJRQ, QDDM, DM1, DM2, JGXZ, Spare5, SL, J
     ('PHWS0100001', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '01', 'WS01', 'CK01', 'OutPrice2', 0.9, 2, 178.2, 198, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '0', '0', 'PGWS0100004', '销货');
 
 INSERT INTO WholeSalePeihuoListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, SL1, SL2, SL3, DJ, ZK, JE, BZJ, BZJE) VALUES
-    ('PHWS0100001', 1, 1001, 'A26001', '01', 'M', 2, 5, 3, 0, 89.1, 0.9, 178.2, 99, 198);
+    ('PHWS0100001', 1, 1001, 'A26001', '01', 'M', 2, 2, 0, 0, 89.1, 0.9, 178.2, 99, 198);
 
 -- 批发退货申请单 of WS01 (return terms OutPrice2 at 0.85): new, checked with a live return notice,
 -- checked with a stopped one only.

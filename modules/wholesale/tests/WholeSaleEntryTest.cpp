@@ -315,3 +315,50 @@ TEST(WholeSaleEntry, PastedLinesAreNumberedAndPricedForTheTarget)
         << pasted.join(u',').toStdString();
     EXPECT_TRUE(pasted.contains(QStringLiteral("A2600-02-L:1 0 0 0 0 #3001"))) << pasted.join(u',').toStdString();
 }
+
+// The panel's arithmetic by Enter: the discount prices the unit and the amount, the amount the unit
+// and the discount, the unit price (from the amount, where there is one) the discount; a blank
+// discount is 1 on the order. "保存" puts the
+// panel's prices on every line of the product and clears the panel.
+TEST(WholeSaleEntry, ThePanelKeepsPricesAndAmountsTogetherAndPricesTheProductsLines)
+{
+    auto session = startSession(QStringLiteral("ADMIN"));
+    kv::Form* form = newOrderOnScanPage(*session, QStringLiteral("WS01"));
+    scan(form, QStringLiteral("A2600101M"));
+    scan(form, QStringLiteral("A2600102L"));
+    clickTab(form, s("明细输入"));
+    const struct {
+        const char16_t* edit;
+        const char* typed;
+        const char* panel; // code|name|SL|BZJ|ZK|DJ|JE after the Enter
+    } cases[] = {
+        {u"cxTextEdit3", "0.8", "A26001|男式圆领T恤|3|99|0.8|79.20|237.60"},
+        {u"cxTextEdit5", "270", "A26001|男式圆领T恤|3|99|0.91|90.00|270"},
+        {u"cxTextEdit4", "99", "A26001|男式圆领T恤|3|99|0.30|29.70|89.1"},
+        {u"cxTextEdit3", "", "A26001|男式圆领T恤|3|99|1|99.00|297.00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        enterProduct(form, QStringLiteral("A26001"));
+        kv::widgetByName<QLineEdit>(form, u"cxButtonEdit2")->setText(QStringLiteral("3"));
+        kv::widgetByName<QLineEdit>(form, c.edit)->setText(QString::fromLatin1(c.typed));
+        pressKeyIn(form, c.edit);
+        EXPECT_EQ(panel(form), s(c.panel));
+    }
+
+    // "保存" with 0.8 prices both lines of the product from the panel; the panel is cleared.
+    enterProduct(form, QStringLiteral("A26001"));
+    kv::widgetByName<QLineEdit>(form, u"cxTextEdit3")->setText(QStringLiteral("0.8"));
+    pressKeyIn(form, u"cxTextEdit3");
+    kv::widgetByName<QLineEdit>(form, u"cxTextEdit6")->setText(QStringLiteral("加急"));
+    kv::clickButton(form, u"RzBitBtn4");
+    EXPECT_EQ(panel(form), QStringLiteral("||||||"));
+    kv::DataSet* lines = dataSet(form, "Cds_Delta");
+    EXPECT_EQ(lineTexts(lines), (QStringList{QStringLiteral("A26001-01-M:1 79.2 99 79.2 99 #1001"),
+                                             QStringLiteral("A26001-02-L:1 79.2 99 79.2 99 #1002")}));
+    for (lines->first(); !lines->eof(); lines->next()) {
+        EXPECT_DOUBLE_EQ(lines->fieldByName(u"ZK").asFloat(), 0.8);
+        EXPECT_DOUBLE_EQ(lines->fieldByName(u"Spare5").asFloat(), 45);
+        EXPECT_EQ(lines->fieldByName(u"Remark").asString(), s("加急"));
+    }
+}
