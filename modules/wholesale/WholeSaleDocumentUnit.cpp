@@ -77,6 +77,7 @@ void SetWholeSaleNoticeFamily(TWholeSaleKind& kind, const QString& sourceLines, 
     kind.stateBoxes = {QStringLiteral("Executed"), QStringLiteral("Stop"), QStringLiteral("NoticeEnd"),
                        QStringLiteral("Checked")};
     kind.discountGuard = true;
+    kind.linesFailure = QStringLiteral("数据加载出错！");
     kind.followUp = {QStringLiteral("vw_") + kind.headerTable,
                      kind.headerTable + QStringLiteral("mx/") + kind.headerTable, sourceLines, sourceHeader};
 }
@@ -221,7 +222,7 @@ void TWholeSaleDocument::stateRefresh()
     SetEditControlsState();
 }
 
-void TWholeSaleDocument::guarded(const std::function<void()>& step, bool refreshOnFailure)
+void TWholeSaleDocument::guarded(const std::function<void()>& step, bool refreshOnFailure, const QString& failure)
 {
     try {
         step();
@@ -229,7 +230,8 @@ void TWholeSaleDocument::guarded(const std::function<void()>& step, bool refresh
         throw;
     } catch (const std::exception&) {
         ShowWaitMessage(QString());
-        kv::messageBox(kConnectionFailure, QString(), kv::MessageButtons::Ok, kv::MessageKind::Error);
+        kv::messageBox(failure.isEmpty() ? kConnectionFailure : failure, QString(), kv::MessageButtons::Ok,
+                       kv::MessageKind::Error);
         if (refreshOnFailure)
             stateRefresh();
         throw kv::EAbort();
@@ -291,9 +293,11 @@ void TWholeSaleDocument::doShow()
         ShowWaitMessage(QStringLiteral("请稍等"));
         SetLimit();
         Busy = false;
-        openList();
+        // A list that failed has shown the state it left.
+        const bool listed = openList();
         ShowWaitMessage(QString());
-        stateRefresh();
+        if (listed)
+            stateRefresh();
     });
 }
 
@@ -307,15 +311,17 @@ bool TWholeSaleDocument::openList()
                             + QStringLiteral(" djrq >='") + bound + QStringLiteral("'")
                             + QStringLiteral("  Order by DJRQ DESC,DJBH DESC");
         m_linesLoad.forget();
+        const int loads = m_linesLoad.count();
         OpenServerQuery(sql, QString(), *Cds_Main);
-        if (!m_linesLoad.holds(currentNumber()))
+        // Once: a load the open began and that failed has said so.
+        if (m_linesLoad.count() == loads && !m_linesLoad.holds(currentNumber()))
             CDS_mainAfterScroll();
         QApplication::processEvents();
     } catch (const kv::EAbort&) {
         return false;
     } catch (const std::exception&) {
         ShowWaitMessage(QString());
-        kv::messageBox(kConnectionFailure, QString(), kv::MessageButtons::Ok, kv::MessageKind::Error);
+        kv::messageBox(m_kind.listFailure, QString(), kv::MessageButtons::Ok, kv::MessageKind::Error);
         stateRefresh();
         return false;
     }
@@ -326,8 +332,9 @@ void TWholeSaleDocument::AssignHeaders(kv::DataSet* headers)
 {
     m_linesLoad.forget();
     Cds_Main->close();
+    const int loads = m_linesLoad.count();
     Cds_Main->open(kv::RecordSet(*headers->recordSet()));
-    if (!m_linesLoad.holds(currentNumber()))
+    if (m_linesLoad.count() == loads && !m_linesLoad.holds(currentNumber()))
         CDS_mainAfterScroll();
     stateRefresh();
 }
@@ -356,8 +363,11 @@ void TWholeSaleDocument::CDS_mainAfterScroll()
     } catch (const kv::EAbort&) {
         throw;
     } catch (const std::exception& e) {
-        kv::messageBox(kConnectionFailure + QString::fromUtf8(e.what()), QString(), kv::MessageButtons::Ok,
-                       kv::MessageKind::Error);
+        if (m_kind.linesFailure.isEmpty())
+            kv::messageBox(kConnectionFailure + QString::fromUtf8(e.what()), QString(), kv::MessageButtons::Ok,
+                           kv::MessageKind::Error);
+        else
+            kv::messageBox(m_kind.linesFailure, QString(), kv::MessageButtons::Ok, kv::MessageKind::Confirmation);
         throw kv::EAbort();
     }
     if (load.overtaken())
@@ -536,24 +546,26 @@ void TWholeSaleDocument::btnSaveClick()
                     refuse(QString::fromUtf8(text));
                     return;
                 }
-            guarded([this] {
-                if (Cds_Delta->isEditing())
-                    Cds_Delta->post();
-                if (!Cds_Main->isEditing())
-                    Cds_Main->edit();
-                Cds_Main->post();
-                kv::SaveSteps steps;
-                steps.headerRefused = QString(); // a refused header sends no lines and says nothing
-                steps.raises = false;
-                const QString orderId = Cds_Main->fieldByName(u"OrderID").asString();
-                ShowWaitMessage(QStringLiteral("请稍等系统正在提交数据！"));
-                const auto hide = qScopeGuard([] { ShowWaitMessage(QString()); });
-                if (kv::SaveHeaderThenLines(*Cds_Main, *Cds_Delta, steps))
-                    CDS_mainAfterScroll();
-                followSource(orderId, QStringLiteral("1"));
-                QApplication::processEvents();
-                stateRefresh();
-            });
+            guarded(
+                [this] {
+                    if (Cds_Delta->isEditing())
+                        Cds_Delta->post();
+                    if (!Cds_Main->isEditing())
+                        Cds_Main->edit();
+                    Cds_Main->post();
+                    kv::SaveSteps steps;
+                    steps.headerRefused = QString(); // a refused header sends no lines and says nothing
+                    steps.raises = false;
+                    const QString orderId = Cds_Main->fieldByName(u"OrderID").asString();
+                    ShowWaitMessage(QStringLiteral("请稍等系统正在提交数据！"));
+                    const auto hide = qScopeGuard([] { ShowWaitMessage(QString()); });
+                    if (kv::SaveHeaderThenLines(*Cds_Main, *Cds_Delta, steps))
+                        CDS_mainAfterScroll();
+                    followSource(orderId, QStringLiteral("1"));
+                    QApplication::processEvents();
+                    stateRefresh();
+                },
+                true, m_kind.saveFailure);
         },
         false);
 }
@@ -812,8 +824,10 @@ void TWholeSaleDocument::RzBitBtn9Click()
     const auto hide = qScopeGuard([] { ShowWaitMessage(QString()); });
     try {
         m_linesLoad.forget();
+        const int loads = m_linesLoad.count();
         OpenServerQuery(sql, QString(), *Cds_Main);
-        if (!m_linesLoad.holds(currentNumber()))
+        // Once: a load the open began and that failed has said so.
+        if (m_linesLoad.count() == loads && !m_linesLoad.holds(currentNumber()))
             CDS_mainAfterScroll();
     } catch (const kv::EAbort&) {
         throw;

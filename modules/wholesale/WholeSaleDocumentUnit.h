@@ -70,6 +70,11 @@ struct TWholeSaleKind : kv::DocumentKind {
     } followUp;
     // "完成": the flag written and the table asked.
     QString finishTable;
+    // A failed list load, line load and save: their texts (a line load's empty: the connection's
+    // text with the reason; else a box of that text alone).
+    QString listFailure = QStringLiteral("远程数据连接错误！");
+    QString linesFailure;
+    QString saveFailure = QStringLiteral("远程数据连接错误！");
 };
 
 // The standard rights map of a wholesale kind: the shown buttons numbered from 001 in toolbar order,
@@ -147,8 +152,8 @@ private:
     bool openList();
     // Locates a number in the list by its leading part.
     void locate(const QString& number);
-    // A toolbar step: a failure shows "远程数据连接错误！" and refreshes the state.
-    void guarded(const std::function<void()>& step, bool refreshOnFailure = true);
+    // A toolbar step: a failure shows "远程数据连接错误！" (or the text given) and refreshes the state.
+    void guarded(const std::function<void()>& step, bool refreshOnFailure = true, const QString& failure = {});
     // The same, silent on failure, not reentrant while Busy.
     void busy(const std::function<void()>& step, bool silent);
     bool confirmed(const QString& text);

@@ -33,6 +33,9 @@ TWholeSaleKind formKind()
     kind.summaryCaption = QStringLiteral("批发退货数量");
     kind.summaryView = QStringLiteral(" vw_WholeSalePeihuoRetList ");
     kind.blankDiscountOnEnterIsOne = false;
+    kind.listFailure = QStringLiteral("系统数据加载失败！");
+    kind.linesFailure = QStringLiteral("数据加载出错！");
+    kind.saveFailure = QStringLiteral("单据保存时出现异常！");
     return kind;
 }
 

@@ -32,6 +32,7 @@ TWholeSaleKind formKind()
     kind.summaryView = QStringLiteral(" vw_WholeSalePeihuoRetList ");
     kind.orderLabel = QStringLiteral("订单单号");
     kind.finishTable = QStringLiteral("WholeSalePeihuoRetNotList");
+    kind.saveFailure = QStringLiteral("单据保存时出现异常！");
     return kind;
 }
 

@@ -408,3 +408,37 @@ TEST(WholeSaleNotice, ACheckedNoticeReservesItsOpenLinesUntilFinishedOrStopped)
         EXPECT_DOUBLE_EQ(usable(), before);
     }
 }
+
+// A list or lines load the server fails tells the kind's own text: the return application's list
+// "系统数据加载失败！", the lines of the return application and the notices "数据加载出错！" alone, the
+// order's lines the connection's text with the reason.
+TEST(WholeSaleNotice, FailedLoadsTellTheKindsText)
+{
+    const struct {
+        const char* formClass;
+        const char* drop;
+        const char* text;
+        bool noList;
+    } cases[] = {
+        {"TWholeSalePeihuoRetAppList", "DROP TABLE WholeSalePeihuoRetAppList", "系统数据加载失败！", true},
+        {"TWholeSalePeihuoRetAppList", "DROP TABLE WholeSalePeihuoRetAppListMX", "数据加载出错！", false},
+        {"TWholeSalePeihuoNotList", "DROP TABLE WholeSalePeihuoNotListMX", "数据加载出错！", false},
+        {"TWholeSalePeihuoRetNotList", "DROP TABLE WholeSalePeihuoRetNotListMX", "数据加载出错！", false},
+        {"TWholeSalePeihuoAppList", "DROP TABLE WholeSalePeihuoAppListMX", "远程数据连接错误！", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.drop);
+        auto session = startSession(QStringLiteral("ADMIN"));
+        session->loadModule(QStringLiteral("WholesaleModule"));
+        execute(*session, QString::fromLatin1(c.drop));
+        const qsizetype before = session->dialogs().shown().size();
+        session->dialogs().answer(kv::mrOk, s(c.text));
+        if (c.noList) // without a list the toolbar has no state to show, and says so
+            session->dialogs().answer(kv::mrOk, s("数据读取失败，数据集未打开！"));
+        session->openForm(QString::fromLatin1(c.formClass));
+        // Each said once.
+        const auto shown = session->dialogs().shown().mid(before);
+        ASSERT_EQ(shown.size(), c.noList ? 2 : 1);
+        EXPECT_TRUE(shown.first().text.startsWith(s(c.text))) << shown.first().text.toStdString();
+    }
+}
