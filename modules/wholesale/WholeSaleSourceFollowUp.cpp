@@ -8,6 +8,7 @@
 #include "kv/rtl/Application.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/MdiHost.h"
+#include "kv/rtlcore/Exceptions.h"
 
 #include "WholeSaleDocumentUnit.h"
 
@@ -40,14 +41,27 @@ void TWholeSaleDocument::followSource(const QString& orderId, const QString& x)
         return;
     const QString order = doubledQuotes(orderId);
     const QString live = x == u"1" ? QStringLiteral("' and Stop<>1") : QStringLiteral("' and stop<>1");
-    if (!CallUpdateOrderNoticeAmount(f.view, f.successorTables, f.sourceLines + QLatin1Char('/') + f.sourceHeader,
-                                     QStringLiteral("OrderID='") + order + live, QStringLiteral(" "),
-                                     QStringLiteral(" and ") + f.sourceLines + QStringLiteral(".djbh='") + order
-                                         + QStringLiteral("' "),
-                                     QString(), QStringLiteral("1")))
+    bool recomputed = false;
+    QString reason;
+    try {
+        recomputed = CallUpdateOrderNoticeAmount(
+            f.view, f.successorTables, f.sourceLines + QLatin1Char('/') + f.sourceHeader,
+            QStringLiteral("OrderID='") + order + live, QStringLiteral(" "),
+            QStringLiteral(" and ") + f.sourceLines + QStringLiteral(".djbh='") + order + QStringLiteral("' "),
+            QString(), QStringLiteral("1"));
+    } catch (const kv::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        reason = QString::fromUtf8(e.what());
+    }
+    if (!recomputed) {
         // What the server took stays; the source's quantities were not recomputed.
-        kv::messageBox(QStringLiteral("来源单据的执行数量重算失败（UpdateOrderNoticeAmount），请刷新来源单据后重试！"),
+        kv::messageBox(QStringLiteral("来源单据的执行数量重算失败（UpdateOrderNoticeAmount）")
+                           + (reason.isEmpty() ? QString() : QStringLiteral("：") + reason)
+                           + QStringLiteral("，请刷新来源单据后重试！"),
                        QString(), kv::MessageButtons::Ok, kv::MessageKind::Error);
+        return;
+    }
     const QString source = orderId.trimmed();
     for (TWholeSaleDocument* form : openForms(f.sourceHeader)) {
         kv::DataSet& header = *form->Cds_Main;

@@ -442,3 +442,20 @@ TEST(WholeSaleNotice, FailedLoadsTellTheKindsText)
         EXPECT_TRUE(shown.first().text.startsWith(s(c.text))) << shown.first().text.toStdString();
     }
 }
+
+// A recompute the server fails is said naming it; the notice the server took stays saved.
+TEST(WholeSaleNotice, AFailedRecomputeIsSaidAndTheSaveStays)
+{
+    auto session = startSession(QStringLiteral("ADMIN"));
+    kv::Form* notice = openForm(*session, "TWholeSalePeihuoNotList");
+    ASSERT_TRUE(moveTo(notice, s("通知")));
+    execute(*session, QStringLiteral("DROP TABLE WholeSalePeihuoAppListMX"));
+    session->dialogs().answer(kv::mrOk, s("来源单据的执行数量重算失败（UpdateOrderNoticeAmount）"));
+    editLastQuantity(notice, QStringLiteral("3"));
+    EXPECT_TRUE(session->dialogs().lastText().startsWith(s("来源单据的执行数量重算失败（UpdateOrderNoticeAmount）")));
+    EXPECT_EQ(recomputes(*session).size(), 1);
+    EXPECT_EQ(onServer(*session, QStringLiteral("select CAST(SL AS INT) from WholeSalePeihuoNotListMX where "
+                                                "DJBH='PGWS0100001'")),
+              QStringLiteral("3"));
+    EXPECT_FALSE(dataSet(notice, "Cds_Main")->isEditing());
+}
