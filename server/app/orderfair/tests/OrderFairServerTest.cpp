@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+#include "kv/remote/RemoteConnection.h"
+#include "kv/testsupport/TestServer.h"
+
+namespace {
+
+using kvtest::queryRows;
+
+class OrderFairServer : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        kvtest::TestServerOptions options;
+        options.demo = true;
+        server.start(options);
+        connection = server.connect();
+    }
+    // UpDateTableSTR's answer for the text.
+    bool update(const QString& sql)
+    {
+        kv::RemoteArgs args;
+        args.push_back(kv::RemoteValue::fromText(sql));
+        args.push_back(kv::RemoteValue::fromText(QStringLiteral("0")));
+        bool ok = false;
+        const bool answer = connection->invoke(QStringLiteral("UpDateTableSTR"), args).toBoolean(&ok);
+        EXPECT_TRUE(ok);
+        return answer;
+    }
+    QStringList rows(const QString& sql) { return queryRows(*connection, sql); }
+
+    kvtest::TestServer server;
+    std::unique_ptr<kv::RemoteConnection> connection;
+};
+
+const QString Single = QStringLiteral("exec St_ImportMeetsOrdersToAppList '%1','SINGLE','管理员',''");
+
+TEST_F(OrderFairServer, ACheckedOrderBecomesAnUncheckedRequestOnceAndBooksNoStock)
+{
+    const QStringList journal = rows(QStringLiteral("select count(*) from CKJXCMX"));
+    // The shop order goes to the shop's requests under its linked number, with its lines.
+    EXPECT_TRUE(update(Single.arg(QStringLiteral("DHF0200001"))));
+    EXPECT_EQ(
+        rows(QStringLiteral("select DJGL, DM1, DM2, Checked, SL, ZDR from PeihuoAPPList where DJBH='PDF0200001'")),
+        QStringList{QStringLiteral("DHF0200001|CK02|CK01|0|4|管理员")});
+    EXPECT_EQ(rows(QStringLiteral("select SPXH, ProductID, SpProperty1, SpProperty2, SL from PeihuoAPPListMX "
+                                  "where DJBH='PDF0200001' order by SPXH")),
+              (QStringList{QStringLiteral("1001|A26002|01|S|2"), QStringLiteral("2001|B26001|01|M|2")}));
+    EXPECT_EQ(rows(QStringLiteral("select Executed, Executer from OrdersGoodList where DJBH='DHF0200001'")),
+              QStringList{QStringLiteral("1|管理员")});
+    EXPECT_TRUE(rows(QStringLiteral("select DJBH from RoutePeihuoAppList where DJBH='PDF0200001'")).isEmpty());
+    // Executed already, unchecked, stopped: refused, nothing changed.
+    EXPECT_FALSE(update(Single.arg(QStringLiteral("DHF0200001"))));
+    EXPECT_FALSE(update(Single.arg(QStringLiteral("DHA0100002"))));
+    EXPECT_TRUE(update(QStringLiteral("update OrdersGoodList set Checked='1', Stop='1' where DJBH='DHA0100002'")));
+    EXPECT_FALSE(update(Single.arg(QStringLiteral("DHA0100002"))));
+    EXPECT_FALSE(update(Single.arg(QStringLiteral("NOSUCH"))));
+    EXPECT_EQ(rows(QStringLiteral("select count(*) from PeihuoAPPListMX where DJBH='PDF0200001'")),
+              QStringList{QStringLiteral("2")});
+    EXPECT_TRUE(rows(QStringLiteral("select DJBH from RoutePeihuoAppList where DJBH='QDA0100002'")).isEmpty());
+    EXPECT_EQ(rows(QStringLiteral("select count(*) from CKJXCMX")), journal);
+}
+
+TEST_F(OrderFairServer, CompletingAFairHandsOverItsReadyOrdersAndRecordsTheCompletionOnce)
+{
+    EXPECT_TRUE(update(QStringLiteral("update OrdersGoodList set Checked='1' where DJBH='DHA0100002'")));
+    const QString multi = QStringLiteral("exec St_ImportMeetsOrdersToAppList 'OG260100001','MULTI','管理员',''");
+    EXPECT_TRUE(update(multi));
+    EXPECT_EQ(rows(QStringLiteral("select DJGL, DM1, Checked, SL from RoutePeihuoAppList where DJBH='QDA0100002'")),
+              QStringList{QStringLiteral("DHA0100002|CK03|0|5")});
+    EXPECT_EQ(rows(QStringLiteral("select SPXH, SL, DFZK from RoutePeihuoAppListMX where DJBH='QDA0100002' "
+                                  "order by SPXH")),
+              (QStringList{QStringLiteral("1001|3|0.8"), QStringLiteral("1002|2|0.8")}));
+    EXPECT_EQ(rows(QStringLiteral("select count(*) from PeihuoAPPList where DJBH='PDF0200001'")),
+              QStringList{QStringLiteral("1")});
+    EXPECT_EQ(rows(QStringLiteral("select NoticeEnd, Noticer from OrderClass where LBDM='OG260100001'")),
+              QStringList{QStringLiteral("1|管理员")});
+    EXPECT_EQ(rows(QStringLiteral("select count(*) from OrdersGoodList where OrderGMBillType='OG260100001' "
+                                  "and Executed='1'")),
+              QStringList{QStringLiteral("2")});
+    EXPECT_FALSE(update(multi));
+}
+
+TEST_F(OrderFairServer, TheImportsFromTheRelatedFairRunOnceEach)
+{
+    ASSERT_TRUE(update(QStringLiteral("INSERT INTO OrderClass (LBDM, LBMC, Init, Checked, Executed, Stop, NoticeEnd) "
+                                      "VALUES ('OG261200001', '新', '0', '0', '0', '0', '0')")));
+    const QString init = QStringLiteral("EXEC st_OrderGoodInitBaseInfo 'OG261200001', 'OG250900001'");
+    EXPECT_TRUE(update(init));
+    EXPECT_EQ(rows(QStringLiteral("select ProductID, GGDM from OrderClassGLGG1 where LBDM='OG261200001'")),
+              QStringList{QStringLiteral("A26001|01")});
+    EXPECT_EQ(rows(QStringLiteral("select CustID, MinCompRote from OrderClassGLJXS where LBDM='OG261200001'")),
+              QStringList{QStringLiteral("A01|80")});
+    EXPECT_EQ(rows(QStringLiteral("select DLDM from OrderClassGLDL where LBDM='OG261200001'")),
+              QStringList{QStringLiteral("01")});
+    EXPECT_EQ(rows(QStringLiteral("select Init from OrderClass where LBDM='OG261200001'")),
+              QStringList{QStringLiteral("1")});
+    EXPECT_FALSE(update(init));
+
+    const QString orders = QStringLiteral("EXEC st_InsertOrdersGood 'OG250900001', 'OG261200001'");
+    EXPECT_TRUE(update(orders));
+    EXPECT_EQ(rows(QStringLiteral("select DJBH, DJGL, Checked, Executed, Stop, CustomerID from OrdersGoodList "
+                                  "where OrderGMBillType='OG261200001'")),
+              QStringList{QStringLiteral("DHA0100003|QDA0100003|0|0|0|A01")});
+    EXPECT_EQ(rows(QStringLiteral("select SPXH, SL from OrdersGoodListMX where DJBH='DHA0100003'")),
+              QStringList{QStringLiteral("1001|3")});
+    EXPECT_TRUE(update(QStringLiteral("update OrderClass set Executed='1' where LBDM='OG261200001'")));
+    EXPECT_FALSE(update(orders));
+    EXPECT_FALSE(update(QStringLiteral("EXEC st_OrderGoodInitBaseInfo 'NOSUCH', 'OG250900001'")));
+}
+
+// The refusal while orders name the fair is the settings window's test (its save is refused).
+TEST_F(OrderFairServer, AFairGoesWithItsSettings)
+{
+    EXPECT_TRUE(update(QStringLiteral("delete from OrdersGoodListMX where DJBH in (select DJBH from OrdersGoodList "
+                                      "where OrderGMBillType='OG260100001'); delete from OrdersGoodList where "
+                                      "OrderGMBillType='OG260100001'")));
+    EXPECT_TRUE(update(QStringLiteral("delete from OrderClass where LBDM='OG260100001'")));
+    for (const char* table : {"OrderClassGLDL", "OrderClassGLSP", "OrderClassGLGG1", "OrderClassGLJXS",
+                              "OrderClassSpdlZb", "OrderGoodsMixProduct"})
+        EXPECT_EQ(rows(QStringLiteral("select count(*) from %1 where LBDM='OG260100001'").arg(QLatin1String(table))),
+                  QStringList{QStringLiteral("0")})
+            << table;
+}
+
+TEST_F(OrderFairServer, TheViewsNameTheOrderingPartyAndTheCustomersGrade)
+{
+    EXPECT_EQ(rows(QStringLiteral("select CustomerID, CustomerName, dldm, gg1mc from VW_OrderGoodsList "
+                                  "where DJBH='DHF0200001' and SPXH=1001")),
+              QStringList{QStringLiteral("F02|订货代理店|01|黑色")});
+    EXPECT_EQ(rows(QStringLiteral("select CustomerID from vw_CustomerList where isnull(IsSelfShopBigArea,0)=1")),
+              QStringList{QStringLiteral("F09")});
+}
+
+} // namespace
