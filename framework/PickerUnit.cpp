@@ -609,14 +609,16 @@ void TPickerForm::DBGridEh1DblClick() { toggleTick(); }
 
 void TPickerForm::toggleTick()
 {
-    if (!Temp->isActive() || Temp->isEmpty())
+    if (!Temp->isActive() || Temp->isEmpty() || !canToggle())
         return;
     if (Temp->fieldByName(u"sel").asString() == u"1") {
         setSel(QStringLiteral("0"));
         --ChosenCount;
+        tickChanged(false);
     } else if (AllowMulti || ChosenCount < 1) {
         setSel(QStringLiteral("1"));
         ++ChosenCount;
+        tickChanged(true);
     }
 }
 
@@ -630,6 +632,7 @@ void TPickerForm::RzShapeButton1Click()
         if (Temp->fieldByName(u"sel").asString() != u"1") {
             setSel(QStringLiteral("1"));
             ++ChosenCount;
+            tickChanged(true);
         }
     Temp->enableControls();
     if (Temp->bookmarkValid(at))
@@ -646,6 +649,7 @@ void TPickerForm::RzShapeButton2Click()
         if (Temp->fieldByName(u"sel").asString() == u"1") {
             setSel(QStringLiteral("0"));
             --ChosenCount;
+            tickChanged(false);
         }
     Temp->enableControls();
     if (Temp->bookmarkValid(at))
@@ -764,6 +768,8 @@ void TPickerForm::RzBitBtn2Click()
     Temp->setFiltered(false);
     const bool all = allChosen(ticked, Temp->recordCount());
     const QString caption = choiceCaption();
+    if (confirmOwn(all, caption))
+        return;
     const QString multi = multiSelectMode();
     if (multi.isEmpty() || SelectMode != multi) {
         confirmSingle();

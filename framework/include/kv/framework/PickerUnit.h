@@ -63,6 +63,10 @@ class DataSet;
 //   severalRowsAllowed()   whether a single-choice result may hold several rows.
 //   checkChosenRow()       last check of a single choice; false keeps the dialog open.
 //   beforeConfirm(), allChosen(), pickerClosed()   OK's first step, AllChosen, closing.
+//   confirmOwn(all, caption)   OK of a mode the picker answers itself, after the ticks are counted;
+//                 true: handled (the picker sets its modal result or stays open).
+//   canToggle(), tickChanged(ticked)   whether the current row may be ticked or unticked at all, and
+//                 what follows each change of its tick (also by tick-all and untick-all).
 class TPickerForm : public kv::Form {
     Q_OBJECT
 public:
@@ -204,6 +208,14 @@ protected:
     virtual bool checkChosenRow() { return true; }
     virtual void beforeConfirm() {}
     virtual bool allChosen(int ticked, int rows) const { return ticked == rows; }
+    virtual bool confirmOwn(bool all, const QString& caption)
+    {
+        Q_UNUSED(all);
+        Q_UNUSED(caption);
+        return false;
+    }
+    virtual bool canToggle() { return true; }
+    virtual void tickChanged(bool ticked) { Q_UNUSED(ticked); }
     virtual void applyMode(bool property); // enables and shows the components of the mode
     virtual void pickerClosed() {}
 

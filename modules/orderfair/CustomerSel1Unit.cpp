@@ -1,0 +1,256 @@
+#include "CustomerSel1Unit.h"
+
+#include <QRadioButton>
+
+#include "kv/data/DataSet.h"
+#include "kv/framework/CacheTableUnit.h"
+#include "kv/framework/GlobalUnit.h"
+#include "kv/framework/PublicUnit.h"
+#include "kv/rtl/Dialogs.h"
+
+namespace {
+
+const QString kOrder = QStringLiteral(" ORDER BY customerid");
+const QString kParticipantMode = QStringLiteral("OrderCustomerSel");
+
+enum Group { Channel, AreaGroup, Class, Nature };
+
+QString trimmedText(kv::DataSet& set, const char* field) { return set.fieldByName(field).asString().trimmed(); }
+
+} // namespace
+
+TCustomerSel1::TCustomerSel1()
+    : TPickerForm(PickerLayout{QStringLiteral("TCustomerSel1"), QStringLiteral("经销商\\商店 选择"),
+                               QStringLiteral("属性"), QStringLiteral("仓库"), QStringLiteral("记录数："),
+                               QStringLiteral("Panel6"), QStringLiteral("Panel12"), QStringLiteral("Panel13"), true})
+{
+    Area = new kv::DataSet(QStringLiteral("Area"), this);
+    Route = new kv::DataSet(QStringLiteral("Route"), this);
+    CustomerClass = new kv::DataSet(QStringLiteral("CustomerClass"), this);
+    ADO_Temp = new kv::DataSet(QStringLiteral("ADO_Temp"), this);
+
+    addGroup(QStringLiteral("QDDM"), QStringLiteral("渠道"));
+    addGroup(QStringLiteral("QYDM"), QStringLiteral("区域"));
+    addGroup(QStringLiteral("LBDM"), QStringLiteral("类别"));
+    addGroup(QStringLiteral("SXDM"), QStringLiteral("性质"));
+
+    addListField(QStringLiteral("CustomerID"), QStringLiteral("经销商代码"), 6);
+    addListField(QStringLiteral("CustomerName"), QStringLiteral("经销商名称"), 30);
+    addListField(QStringLiteral("QDDM"), QStringLiteral("渠道代码"), 6);
+    addLookupField(QStringLiteral("QDMC"), QStringLiteral("渠道名称"), 30, Route, QStringLiteral("QDDM"),
+                   QStringLiteral("QDDM"), QStringLiteral("QDMC"));
+    addListField(QStringLiteral("QYDM"), QStringLiteral("区域代码"), 6);
+    addLookupField(QStringLiteral("QYMC"), QStringLiteral("区域名称"), 30, Area, QStringLiteral("QYDM"),
+                   QStringLiteral("QYDM"), QStringLiteral("QYMC"));
+    addListField(QStringLiteral("LBDM"), QStringLiteral("类别代码"), 6);
+    addLookupField(QStringLiteral("LBMC"), QStringLiteral("类别名称"), 50, CustomerClass, QStringLiteral("LBDM"),
+                   QStringLiteral("LBDM"), QStringLiteral("LBMC"));
+    addListField(QStringLiteral("SXDM"), QString(), 6);
+    addListField(QStringLiteral("DefCK"), QString(), 6);
+    addListField(QStringLiteral("DefStock"), QString(), 20);
+    addListField(QStringLiteral("SJJXS"), QString(), 20);
+    for (const char* field : {"CustomerID", "CustomerName", "QDDM", "QDMC", "QYDM", "QYMC", "LBDM", "LBMC"})
+        addGridColumn(QString::fromLatin1(field));
+    createTemp();
+
+    LoadCacheTable(*Area, QStringLiteral("Area"), QStringLiteral("Area内存表加载"));
+    LoadCacheTable(*Route, QStringLiteral("Route"), QStringLiteral("Route内存表加载"));
+    LoadCacheTable(*CustomerClass, QStringLiteral("CustomerClass"), QStringLiteral("CustomerClass内存表加载"));
+}
+
+TCustomerSel1::~TCustomerSel1() = default;
+
+bool TCustomerSel1::participantMode() const { return SelectMode == kParticipantMode; }
+
+void TCustomerSel1::FillTree()
+{
+    addTableValues(addGroupRoot(QStringLiteral("渠道"), Channel), Channel, Route, u"QDDM", u"QDMC");
+    addTableValues(addGroupRoot(QStringLiteral("区域"), AreaGroup), AreaGroup, Area, u"QYDM", u"QYMC");
+    addTableValues(addGroupRoot(QStringLiteral("类别"), Class), Class, CustomerClass, u"LBDM", u"LBMC");
+    QTreeWidgetItem* natures = addGroupRoot(QStringLiteral("性质"), Nature);
+    for (const auto& [code, name] :
+         {std::pair{"1", "总部"}, std::pair{"2", "分部"}, std::pair{"3", "专卖店"}, std::pair{"4", "代理商"},
+          std::pair{"5", "批发商"}, std::pair{"6", "中转仓"}, std::pair{"7", "代理商店"}})
+        addValueNode(natures, QString::fromLatin1(code) + QLatin1Char('-') + QString::fromUtf8(name), Nature,
+                     QString::fromLatin1(code), QString::fromUtf8(name));
+}
+
+QString TCustomerSel1::baseQuery()
+{
+    m_searched.clear();
+    m_searchedText.clear();
+    m_where.clear();
+    ResultList.clear();
+    return QStringLiteral("Select CustomerID,CustomerName,QDDM,LBDM,QYDM,SXDM,DefCK,DefStock ,SJJXS FROM CustomerList "
+                          "where IsNull(Stop,'1')<>'0'    and  SXDM in ('3','4','7')  AND customerID NOT in  (SELECT "
+                          "CustomerID from CustomerList WHERE SJJXS in  (SELECT customerID FROM vw_CustomerList WHERE "
+                          "isnull(IsSelfShopBigArea,0)=1))")
+           + ExtraCondition;
+}
+
+void TCustomerSel1::readParticipants(bool none)
+{
+    if (!participantMode())
+        return;
+    OpenServerQuery(none
+                        ? QStringLiteral("SELECT TOP 0 * FROM OrderClassGLJXS ")
+                        : QStringLiteral("SELECT  * FROM OrderClassGLJXS where lbdm=%1 ").arg(quotedSql(QueryFairCode)),
+                    QString(), *ADO_Temp);
+}
+
+TPickerForm::ListQuery TCustomerSel1::showQuery()
+{
+    readParticipants(false);
+    return {BaseQuery + kOrder, true};
+}
+
+TPickerForm::ListQuery TCustomerSel1::treeQuery()
+{
+    m_where = groupConditions() + m_searched;
+    FilterText = m_where;
+    readParticipants(false);
+    return {BaseQuery + m_where, false};
+}
+
+TPickerForm::ListQuery TCustomerSel1::searchQuery()
+{
+    m_searched = TextCondition;
+    m_searchedText = searchText();
+    m_where = groupConditions() + m_searched;
+    FilterText = m_where;
+    readParticipants(true);
+    return {BaseQuery + m_where + kOrder, false};
+}
+
+TPickerForm::ListQuery TCustomerSel1::propertyQuery()
+{
+    m_where = groupConditions();
+    FilterText = m_where;
+    if (m_where.trimmed().isEmpty())
+        return {};
+    return {BaseQuery + m_where + kOrder, false};
+}
+
+QString TCustomerSel1::searchCondition(bool byName) const
+{
+    return byName ? QStringLiteral("  and  CustomerName like '") : QStringLiteral("  and  CustomerID like '");
+}
+
+QString TCustomerSel1::searchField(bool byName) const
+{
+    return byName ? QStringLiteral("CustomerName") : QStringLiteral("CustomerID");
+}
+
+QString TCustomerSel1::fairCondition(const QString& where) const
+{
+    // The where part without its leading "  and  ".
+    return QStringLiteral("IN (SELECT DISTINCT DefStock FROM CustomerList WHERE  ") + where.mid(7) + QLatin1Char(')');
+}
+
+// Every listed row ticked: the list's conditions. A code typed but not searched does not count: the
+// last search's condition does (none: everything).
+void TCustomerSel1::allRowsResult(const QString& caption)
+{
+    const bool tree = !groupConditions().trimmed().isEmpty();
+    if (tree || RadioButton2->isChecked()) {
+        ResultCaption = caption;
+        if (caption != u"全部")
+            ResultCondition = fairCondition(m_where);
+        return;
+    }
+    if (m_searched.isEmpty()) {
+        ResultCaption = QStringLiteral("全部");
+        return;
+    }
+    ResultCaption = QStringLiteral("属性_代码[") + m_searchedText + QLatin1Char(']');
+    ResultCondition = m_searched.mid(17).trimmed();
+}
+
+void TCustomerSel1::propertyResult(const QString& caption)
+{
+    if (m_where.trimmed().size() > 8) {
+        ResultCaption = caption;
+        ResultCondition = QStringLiteral("IN (SELECT DISTINCT DEFSTOCK FROM CustomerList WHERE  ") + m_where.mid(7)
+                          + QLatin1Char(')');
+    } else {
+        ResultCaption = QStringLiteral("全部");
+    }
+}
+
+bool TCustomerSel1::confirmOwn(bool all, const QString& caption)
+{
+    Q_UNUSED(all);
+    Q_UNUSED(caption);
+    if (participantMode()) {
+        if (!ADO_Temp->isActive() || ADO_Temp->isEmpty()) {
+            kv::messageDlg(QStringLiteral("请选择经销商..."), kv::MessageKind::Error);
+            return true;
+        }
+        bool saved = false;
+        try {
+            saved = !ADO_Temp->pendingChanges() || SaveADODataSet(*ADO_Temp);
+        } catch (const std::exception&) {
+            saved = false;
+        }
+        if (!saved) {
+            kv::messageDlg(QStringLiteral("数据保存发生异常，请重新保存..."), kv::MessageKind::Error);
+            return true;
+        }
+        setModalResult(kv::mrOk);
+        return true;
+    }
+    if (SelectMode.compare(QStringLiteral("OrderQualityList"), Qt::CaseInsensitive) == 0) {
+        QStringList codes;
+        QStringList names;
+        const std::shared_ptr<kv::RecordSet> rows = Temp->recordSet();
+        const int sel = rows->indexOf(u"sel");
+        const int code = rows->indexOf(u"CustomerID");
+        const int name = rows->indexOf(u"CustomerName");
+        for (int row = 0; row < rows->rowCount(); ++row)
+            if (rows->status(row) != kv::RowStatus::Deleted && rows->textAt(row, sel) == u"1") {
+                codes << quotedSql(rows->textAt(row, code).trimmed());
+                names << quotedSql(rows->textAt(row, name).trimmed());
+            }
+        if (!codes.isEmpty()) {
+            ResultList = QLatin1Char('(') + codes.join(u',') + QStringLiteral(") ");
+            ResultCaption = names.join(u',');
+        }
+        setModalResult(kv::mrOk);
+        return true;
+    }
+    return false;
+}
+
+bool TCustomerSel1::canToggle()
+{
+    if (trimmedText(*Temp, "SXDM") == u"7" && trimmedText(*Temp, "SJJXS").isEmpty()) {
+        kv::messageDlg(QStringLiteral("请设置代理商店的上级经销商..."), kv::MessageKind::Warning,
+                       kv::MessageButtons::Yes);
+        return false;
+    }
+    return true;
+}
+
+// The participant row of a ticked customer: an agent shop orders for its superior dealer.
+void TCustomerSel1::tickChanged(bool ticked)
+{
+    if (!participantMode() || !ADO_Temp->isActive())
+        return;
+    const QString customer = trimmedText(*Temp, "CustomerID");
+    const bool known = ADO_Temp->locate(QStringLiteral("CustID"), customer, kv::LocateOption::CaseInsensitive);
+    if (!ticked) {
+        if (known)
+            ADO_Temp->deleteRecord();
+        return;
+    }
+    if (known)
+        return;
+    const QString kind = trimmedText(*Temp, "SXDM");
+    ADO_Temp->append();
+    ADO_Temp->fieldByName(u"LBDM").setString(FairCode.trimmed());
+    ADO_Temp->fieldByName(u"CustID").setString(customer);
+    ADO_Temp->fieldByName(u"CustomerID").setString(kind == u"7" ? trimmedText(*Temp, "SJJXS") : customer);
+    ADO_Temp->fieldByName(u"DLSD").setString(customer);
+    ADO_Temp->fieldByName(u"SXDM").setString(kind);
+    ADO_Temp->post();
+}
