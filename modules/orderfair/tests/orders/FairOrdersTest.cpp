@@ -4,6 +4,8 @@
 #include <QDate>
 #include <QEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
 #include <QToolButton>
 
 #include "kv/data/DataSet.h"
@@ -302,6 +304,33 @@ TEST(FairOrders, ASearchDateThatIsNoDateSendsNothingAndNamesItsBox)
     s.client.dialogs().answer(kv::mrOk, u8("日期开始"));
     clickCaption(s.form, u8("查找"));
     EXPECT_EQ(sentTexts(s.client.server(), QStringLiteral("GetDataFromSrvRdt")).size(), before);
+}
+
+TEST(FairOrders, ThePartyBoxTakesThePickersChoiceOnly)
+{
+    OrdersSession s;
+    clickCaption(s.form, u8("检索"));
+    typeKeys(s.form, u"edtParty", QStringLiteral("X"));
+    EXPECT_TRUE(kv::widgetByName<QLineEdit>(s.form, u"edtParty")->text().isEmpty());
+    s.client.dialogs().onModal(QStringLiteral("TCustomerSel1"), [](QWidget* picker) {
+        pickRow(picker, QStringLiteral("CustomerID"), QStringLiteral("F02"));
+    });
+    clickEditButton(s.form, u"edtParty");
+    EXPECT_EQ(kv::widgetByName<QLineEdit>(s.form, u"edtParty")->text(), u8("'订货代理店'"));
+    clickCaption(s.form, u8("查找"));
+    EXPECT_EQ(kv::widgetByName<kv::DataGrid>(s.form, u"DBGridEh1")->rowCount(), 1);
+    EXPECT_EQ(s.field("DJBH"), QStringLiteral("DHF0200001"));
+}
+
+TEST(FairOrders, ASecondPressWhileTheExecutionRunsDoesNothing)
+{
+    OrdersSession s;
+    s.select(QStringLiteral("DHF0200001"));
+    s.client.dialogs().answer(kv::mrYes, u8("是否继续以执行此单据?"));
+    // Pressed again while the first press's calls let events through.
+    QTimer::singleShot(0, s.form, [&s] { kv::clickButton(s.form, u"btnExecute"); });
+    clickCaption(s.form, u8("执行"));
+    EXPECT_EQ(s.sent().count(QStringLiteral("St_ImportMeetsOrdersToAppList")), 1);
 }
 
 TEST(FairOrders, ARefusedDeleteKeepsTheOrder)

@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QTest>
+#include <QTimer>
 
 #include "kv/data/DataSet.h"
 #include "kv/rtl/Form.h"
@@ -129,6 +130,18 @@ TEST(FairSettings, StateChangesAskTheServerFirstAndStoppingStopsTheOrders)
               (QStringList{QStringLiteral("DHA0100002:1:") + today, QStringLiteral("DHF0200001:1:") + today}));
     EXPECT_FALSE(enabled(s.form, u"btnStop"));
     EXPECT_FALSE(enabled(s.form, u"btnNoticeEnd"));
+}
+
+TEST(FairSettings, ASecondPressWhileAStateChangeRunsDoesNothing)
+{
+    SettingsSession s;
+    s.newFair(u8("新订货会"), kv::mrNo);
+    clickCaption(s.form, u8("保存"));
+    s.client.dialogs().answer(kv::mrYes, u8("当前正在进行单据审核操作"));
+    // Pressed again while the first press's calls let events through.
+    QTimer::singleShot(0, s.form, [&s] { kv::clickButton(s.form, u"btnChecked"); });
+    clickCaption(s.form, u8("审核"));
+    EXPECT_EQ(s.field("Checked"), QStringLiteral("1"));
 }
 
 TEST(FairSettings, CompletionHandsTheOrdersOverOnceEvenFromTwoWorkstations)
