@@ -64,7 +64,8 @@ CREATE TABLE OrderClassSpdlZb (
 CREATE TABLE OrdMixProduct (
     MixProductID   VARCHAR(20) COLLATE KV NOT NULL PRIMARY KEY,
     MixProductName VARCHAR(50) COLLATE KV,
-    LBDM           VARCHAR(20) COLLATE KV
+    LBDM           VARCHAR(20) COLLATE KV,
+    Stop           CHAR(1)     COLLATE KV
 );
 
 CREATE TABLE OrdMixProductMX (

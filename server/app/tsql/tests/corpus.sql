@@ -1187,6 +1187,68 @@ GO
  select Distinct	A.* from TransferManagement A left join  TransferManagementMX B ON A.DJBH=B.DJBH where ( EXISTS(SELECT CKDM FROM UserListMX WHERE ULDM ='ADMIN' AND CKDM=DM2)  OR  EXISTS(SELECT CKDM FROM UserListMX WHERE ULDM ='ADMIN' AND CKDM=DM1) OR NOT EXISTS(SELECT CKDM FROM UserListMX  WHERE ULDM ='ADMIN' ))  and A.djbh='TH''1'  and djrq>='2026-03-01' and djrq<='2026-03-31'   and Executed=1  and  (Checked=0 or Checked is null) and A.SGDH like '%01-0%'  and  ProductID in ('H99801')  and  DM1 in ('S9981')  and A.DJGL like '%TA%'  and  DM2 in ('S9982')  order by A.DJRQ DESC,A.DJBH DESC
 GO
 select * from TransferManagement where  djbh in ('THS998100003','THS998100004') Order by DJBH
+-- TOrderBaseInfoSet
+select LBDM, CustID, CASE WHEN SXDM='7' THEN DLSD ELSE CustomerID END AS CustomerID, SXDM, Operator, Code, MinCompRote, MaxCompRote from OrderClassGLJXS where LBDM='A01' order by CustomerID
+GO
+-- TOrderBaseInfoSet
+select * from OrderClassGLSP where LBDM='A01' and DLDM='01' order by ProductID
+GO
+-- TOrderBaseInfoSet
+select * from OrdMixProductMX where MixProductID='A01'
+GO
+-- TOrderBaseInfoSet
+update ordersGoodList set Stop='1',Stoper='系统管理员',StopTime=Convert(varchar(10),Getdate(),120) where OrderGMBillType='A01'
+GO
+-- TOrderBaseInfoSet
+exec St_ImportMeetsOrdersToAppList 'A01','MULTI','系统管理员',''
+GO
+-- TOrderBaseInfoSet
+EXEC st_OrderGoodInitBaseInfo 'A01', 'A02'
+GO
+-- TOrderBaseInfoSet
+EXEC st_InsertOrdersGood 'A02', 'A01'
+GO
+-- TfrmMeetOrderManage
+Select * from OrdersGoodList where OrderGMBillType = 'A01'
+GO
+-- TfrmMeetOrderManage
+SELECT * FROM ORDERSGOODLISTMX WHERE DJBH='A01'
+GO
+-- TfrmMeetOrderManage
+SELECT TOP 0 * FROM OrdersGoodListMX
+GO
+-- TfrmMeetOrderManage
+Select * From CustomerListMX Where customerID='A01' and BusinessWayID='01'
+GO
+-- TfrmMeetOrderManage
+SELECT * FROM OrderClassGLSP where lbdm='A01' and productID='A01'
+GO
+-- TfrmMeetOrderManage
+SELECT  spdm,ggdm  FROM  SPGuige2  WHERE  spdm='A01' order by ggdm 
+GO
+-- TfrmMeetOrderManage
+update OrdersGoodList set Checked=1,Checker='系统管理员',CheckTime='2026-01-01' Where DJBH='A01'
+GO
+-- TfrmMeetOrderManage
+update ordersGoodList set Stop=1,Stoper='系统管理员',StopTime='2026-01-01' Where DJBH='A01'
+GO
+-- TfrmMeetOrderManage
+exec St_ImportMeetsOrdersToAppList 'A01','SINGLE','系统管理员',''
+GO
+-- TfrmMeetOrderManage
+Delete from OrdersGoodListMX Where DJBH='A01' Delete From OrdersGoodList  Where DJBH='A01'
+GO
+-- TfrmMeetOrderManage
+Select * from OrdersGoodList where 1=1 and DJRQ>='2026-01-01' and DJRQ<='2026-01-31' and Checked='1' and Executed='0' AND DJBH='A01' and  DM1 in ('A01','A02')  and OrderGMBillType='A01' and BusinessWayID='01'
+GO
+-- TCustomerSel1
+Select CustomerID,CustomerName,QDDM,LBDM,QYDM,SXDM,DefCK,DefStock ,SJJXS FROM CustomerList where IsNull(Stop,'1')<>'0'    and  SXDM in ('3','4','7')  AND customerID NOT in  (SELECT CustomerID from CustomerList WHERE SJJXS in  (SELECT customerID FROM vw_CustomerList WHERE isnull(IsSelfShopBigArea,0)=1))  and SXDM not in ('0','6')   and  CustomerID like 'A%' ORDER BY customerid
+GO
+-- TCustomerSel1
+SELECT  * FROM OrderClassGLJXS where lbdm='A01' 
+GO
+-- TCustomerSel1
+SELECT TOP 0 * FROM OrderClassGLJXS 
 GO
 -- settlement bills, their searches and source pickers, the fee and pre-settlement bills, the settlement ways
  select * from   YewuJiesuanList where  djrq >='2026-01-01'  order  by  DJBH  
