@@ -442,17 +442,6 @@ bool TfrmMeetOrderManage::lockedOrder() const
     return CDS_main->isActive() && !CDS_main->isEmpty() && headerText("OrderGMBillType") != CurrentFair;
 }
 
-template <typename Body>
-void TfrmMeetOrderManage::busyRun(Body body)
-{
-    // A second press while a call of the first runs does nothing.
-    if (m_busy)
-        return;
-    m_busy = true;
-    const auto done = qScopeGuard([this] { m_busy = false; });
-    body();
-}
-
 void TfrmMeetOrderManage::SetLimit() { kv::ApplyDocumentRights(*this, m_kind); }
 
 void TfrmMeetOrderManage::showNames()
@@ -565,7 +554,7 @@ void TfrmMeetOrderManage::loadLines()
 
 void TfrmMeetOrderManage::btnNewClick()
 {
-    busyRun([this] {
+    m_press.run([this] {
         const QDateTime today = serverDay();
         CDS_delta->close();
         OpenServerQuery(QStringLiteral("SELECT TOP 0 * FROM OrdersGoodListMX"), QString(), *CDS_delta);
@@ -715,7 +704,7 @@ void TfrmMeetOrderManage::RecalcLineAmounts()
 
 void TfrmMeetOrderManage::btnSaveClick()
 {
-    busyRun([this] {
+    m_press.run([this] {
         if (!CDS_main->isEditing() && !CDS_main->pendingChanges())
             return;
         RecalcLineAmounts();
@@ -760,7 +749,7 @@ void TfrmMeetOrderManage::btnModifiedClick()
 
 void TfrmMeetOrderManage::btnDeleteClick()
 {
-    busyRun([this] {
+    m_press.run([this] {
         if (CDS_main->isEmpty())
             return;
         if (headerText("Checked") == u"1") {
@@ -842,29 +831,31 @@ void TfrmMeetOrderManage::markLocally(const char* flag, const char* person, cons
     CDS_main->acceptChanges({row});
 }
 
-void TfrmMeetOrderManage::btnCheckClick()
+// A state of the order set by one statement: the local refusal first, the question, then the
+// server's states before the statement, and the flag in the loaded row alone.
+void TfrmMeetOrderManage::setOrderState(const OrderState& state)
 {
-    busyRun([this] {
+    m_press.run([this, &state] {
         if (CDS_main->isEmpty())
             return;
-        if (headerText("Stop") == u"1") {
-            errorBox(Stopped);
+        if (headerText(state.refusedFlag) == u"1") {
+            kv::messageDlg(state.refusedText, state.refusedKind);
             return;
         }
         try {
-            if (confirmed(QStringLiteral("当前正在进行单据发出操作，请确认是否继续！"))) {
-                if (headerText("Checked") == u"1" || refusedByServer({{QStringLiteral("Checked"), Checked}})) {
-                    if (headerText("Checked") == u"1")
-                        errorBox(Checked);
-                } else if (CallUpDateTableSTR(
-                               QStringLiteral("update OrdersGoodList set Checked=1,Checker=%1,CheckTime=%2 "
-                                              "Where DJBH=%3")
-                                   .arg(quotedSql(m_userName), quotedSql(GetServerDate().toString(Qt::ISODate)),
-                                        quotedSql(number())),
-                               QStringLiteral("0"))) {
-                    markLocally("Checked", "Checker", "CheckTime");
-                } else {
-                    errorBox(QStringLiteral("审核未被服务器接受！"));
+            if (confirmed(state.question)) {
+                if (headerText(state.flag) == u"1") {
+                    errorBox(state.already);
+                } else if (!refusedByServer(state.serverStates)) {
+                    if (CallUpDateTableSTR(
+                            QStringLiteral("%1 set %2=1,%3=%4,%5=%6 Where DJBH=%7")
+                                .arg(state.update, QLatin1String(state.flag), QLatin1String(state.person),
+                                     quotedSql(m_userName), QLatin1String(state.time),
+                                     quotedSql(GetServerDate().toString(Qt::ISODate)), quotedSql(number())),
+                            QStringLiteral("0")))
+                        markLocally(state.flag, state.person, state.time);
+                    else
+                        errorBox(state.declined);
                 }
             }
         } catch (const std::exception&) {
@@ -872,48 +863,45 @@ void TfrmMeetOrderManage::btnCheckClick()
             ControlBtnState(Moved);
             return;
         }
-        ControlBtnState(CheckedMode);
+        ControlBtnState(state.mode);
     });
+}
+
+void TfrmMeetOrderManage::btnCheckClick()
+{
+    setOrderState({"Stop",
+                   Stopped,
+                   kv::MessageKind::Error,
+                   QStringLiteral("当前正在进行单据发出操作，请确认是否继续！"),
+                   "Checked",
+                   "Checker",
+                   "CheckTime",
+                   Checked,
+                   {{QStringLiteral("Checked"), Checked}},
+                   QStringLiteral("update OrdersGoodList"),
+                   QStringLiteral("审核未被服务器接受！"),
+                   CheckedMode});
 }
 
 void TfrmMeetOrderManage::btnStopClick()
 {
-    busyRun([this] {
-        if (CDS_main->isEmpty())
-            return;
-        if (headerText("Executed") == u"1") {
-            kv::messageDlg(NotStoppable, kv::MessageKind::Information);
-            return;
-        }
-        try {
-            if (confirmed(QStringLiteral("当前正在进行单据终止操作，请确认是否继续！"))) {
-                if (headerText("Stop") == u"1") {
-                    errorBox(Stopped);
-                } else if (!refusedByServer(
-                               {{QStringLiteral("Executed"), NotStoppable}, {QStringLiteral("Stop"), Stopped}})) {
-                    if (CallUpDateTableSTR(
-                            QStringLiteral("update ordersGoodList set Stop=1,Stoper=%1,StopTime=%2 Where "
-                                           "DJBH=%3")
-                                .arg(quotedSql(m_userName), quotedSql(GetServerDate().toString(Qt::ISODate)),
-                                     quotedSql(number())),
-                            QStringLiteral("0")))
-                        markLocally("Stop", "Stoper", "StopTime");
-                    else
-                        errorBox(QStringLiteral("终止未被服务器接受！"));
-                }
-            }
-        } catch (const std::exception&) {
-            errorBox(ConnectionError);
-            ControlBtnState(Moved);
-            return;
-        }
-        ControlBtnState(StoppedMode);
-    });
+    setOrderState({"Executed",
+                   NotStoppable,
+                   kv::MessageKind::Information,
+                   QStringLiteral("当前正在进行单据终止操作，请确认是否继续！"),
+                   "Stop",
+                   "Stoper",
+                   "StopTime",
+                   Stopped,
+                   {{QStringLiteral("Executed"), NotStoppable}, {QStringLiteral("Stop"), Stopped}},
+                   QStringLiteral("update ordersGoodList"),
+                   QStringLiteral("终止未被服务器接受！"),
+                   StoppedMode});
 }
 
 void TfrmMeetOrderManage::btnExecuteClick()
 {
-    busyRun([this] {
+    m_press.run([this] {
         if (CDS_main->isEmpty() || !confirmed(QStringLiteral("是否继续以执行此单据?"), kv::MessageKind::Information))
             return;
         if (headerText("Executed") == u"1") {

@@ -5,7 +5,10 @@
 
 #include "kv/framework/document/DocumentKind.h"
 #include "kv/framework/document/LineLoad.h"
+#include "kv/rtl/Dialogs.h"
 #include "kv/rtl/Form.h"
+
+#include "OnePress.h"
 
 class QComboBox;
 class QLabel;
@@ -130,8 +133,21 @@ private:
     // The flag set on the server by statement, then in the loaded row alone.
     void markLocally(const char* flag, const char* person, const char* time);
     bool refusedByServer(const QList<std::pair<QString, QString>>& states);
-    template <typename Body>
-    void busyRun(Body body);
+    struct OrderState {
+        const char* refusedFlag; // set in the loaded row: refused before the question
+        QString refusedText;
+        kv::MessageKind refusedKind;
+        QString question;
+        const char* flag;
+        const char* person;
+        const char* time;
+        QString already; // the flag set in the loaded row
+        QList<std::pair<QString, QString>> serverStates;
+        QString update; // "update OrdersGoodList"
+        QString declined;
+        int mode;
+    };
+    void setOrderState(const OrderState& state);
 
     kv::DocumentKind m_kind;
     kv::LineLoad m_lineLoad;
@@ -140,5 +156,5 @@ private:
     QPointer<TfrmOrdersMeetSPCInput> m_matrix;
     int m_mode = 0;
     bool m_newDocument = false;
-    bool m_busy = false;
+    OnePress m_press;
 };

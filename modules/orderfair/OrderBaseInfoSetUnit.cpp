@@ -275,17 +275,6 @@ QString TOrderBaseInfoSet::code() const { return trimmedText(*CDS_main, "LBDM");
 
 QString TOrderBaseInfoSet::currentCode() const { return trimmedText(*CDS_def, "OrderGMDefTypeCode"); }
 
-template <typename Body>
-void TOrderBaseInfoSet::busyRun(Body body)
-{
-    // A second press while a call of the first runs does nothing.
-    if (m_busy)
-        return;
-    m_busy = true;
-    const auto done = qScopeGuard([this] { m_busy = false; });
-    body();
-}
-
 void TOrderBaseInfoSet::loadLookups()
 {
     // The cache tables the part-two pages look names up in.
@@ -489,7 +478,7 @@ bool TOrderBaseInfoSet::eventFilter(QObject* watched, QEvent* event)
 
 void TOrderBaseInfoSet::btnNewClick()
 {
-    busyRun([this] {
+    m_press.run([this] {
         QString name;
         if (!kv::inputQuery(Caption, QStringLiteral("请输入订货类别名称"), name))
             return;
@@ -525,7 +514,7 @@ void TOrderBaseInfoSet::btnNewClick()
 
 void TOrderBaseInfoSet::btnSaveClick()
 {
-    busyRun([this] {
+    m_press.run([this] {
         CDS_def->checkBrowseMode();
         CDS_main->checkBrowseMode();
         if (CDS_main->pendingChanges() && !SaveADODataSet(*CDS_main)) {
@@ -566,7 +555,7 @@ void TOrderBaseInfoSet::BtnCancelClick()
 // The settings go with the fair on the server, which refuses while orders name it.
 void TOrderBaseInfoSet::btnDeleteClick()
 {
-    busyRun([this] {
+    m_press.run([this] {
         if (CDS_main->isEmpty())
             return;
         const QString fair = code();
@@ -610,7 +599,7 @@ void TOrderBaseInfoSet::setFairFlag(const char* flag, const char* person, const 
 
 void TOrderBaseInfoSet::btnCheckedClick()
 {
-    busyRun([this] {
+    m_press.run([this] {
         if (CDS_main->isEmpty() || !confirmed(QStringLiteral("当前正在进行单据审核操作，请确认是否继续！")))
             return;
         if (CallCheckOperationState(code(), QStringLiteral("Checked"), QStringLiteral("OrderClass"))) {
@@ -624,7 +613,7 @@ void TOrderBaseInfoSet::btnCheckedClick()
 
 void TOrderBaseInfoSet::btnStopClick()
 {
-    busyRun([this] {
+    m_press.run([this] {
         if (CDS_main->isEmpty()
             || !confirmed(
                 QStringLiteral("当前正在进行单据终止操作，此订货会终止后对应的业务单据也将终止，请确认是否继续")))
@@ -649,7 +638,7 @@ void TOrderBaseInfoSet::btnStopClick()
 
 void TOrderBaseInfoSet::btnNoticeEndClick()
 {
-    busyRun([this] {
+    m_press.run([this] {
         if (CDS_main->isEmpty()
             || !confirmed(QStringLiteral(
                 "当前正在进行订货完成操作，此订货会完成后业务单据将自动执行，转入相关模块中，请确认是否继续！")))
@@ -696,7 +685,7 @@ void TOrderBaseInfoSet::btnrefreshClick()
 
 void TOrderBaseInfoSet::importBaseClick()
 {
-    busyRun([this] {
+    m_press.run([this] {
         const QString related = trimmedText(*CDS_main, "GLLB");
         if (related.isEmpty()) {
             errorBox(QStringLiteral("请选择关联订货名称!!!"));
@@ -720,7 +709,7 @@ void TOrderBaseInfoSet::importBaseClick()
 
 void TOrderBaseInfoSet::importBillsClick()
 {
-    busyRun([this] {
+    m_press.run([this] {
         const QString related = trimmedText(*CDS_main, "GLLB");
         if (related.isEmpty()) {
             errorBox(QStringLiteral("请选择关联订货名称!!!"));

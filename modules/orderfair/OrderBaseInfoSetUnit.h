@@ -5,6 +5,8 @@
 #include "kv/framework/document/DocumentKind.h"
 #include "kv/rtl/Form.h"
 
+#include "OnePress.h"
+
 class QCheckBox;
 class QPushButton;
 class QToolButton;
@@ -98,11 +100,9 @@ private:
     // Sets the flag with its person and the server date on the selected fair and saves the list; a
     // refused save puts the row back and raises the text.
     void setFairFlag(const char* flag, const char* person, const char* time, const QString& refused);
-    template <typename Body>
-    void busyRun(Body body);
 
     kv::DocumentKind m_kind;
     QString m_userName;
     bool m_suspended = false;
-    bool m_busy = false;
+    OnePress m_press;
 };
