@@ -102,9 +102,10 @@ void TfrmSelectGLJXS::btnQueryClick()
         condition +=
             QStringLiteral(" and a.customerName like ") + quotedSql(QLatin1Char('%') + name + QLatin1Char('%'));
     kv::DataSet answer;
+    // Each participant as itself (an agent shop's row names its dealer in CustomerID).
     OpenServerQuery(QStringLiteral("select a.CustomerID, a.CustomerName, a.QDDM, a.LBDM, a.QYDM, a.SXDM, a.DefCK, "
                                    "a.DefStock  FROM OrderClassGLJXS b inner join CustomerList a on "
-                                   "a.customerID=b.customerID where IsNull(a.Stop,'1')<>'0'  and b.lbdm=(select "
+                                   "a.customerID=b.CustID where IsNull(a.Stop,'1')<>'0'  and b.lbdm=(select "
                                    "isnull(orderGMDefTypeCode, '') as lbdm from orderGMDefBillType) ")
                         + condition,
                     QString(), answer);

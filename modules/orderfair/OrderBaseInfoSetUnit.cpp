@@ -624,14 +624,30 @@ void TOrderBaseInfoSet::btnStopClick()
             return;
         }
         setFairFlag("Stop", "Stoper", "StopTime", QStringLiteral("代码重复，记录更新失败！"));
-        rebuildRelated();
-        refreshControls();
         // The date goes as "yyyy-mm-dd" (style 120).
-        if (!CallUpDateTableSTR(
+        bool stopped = false;
+        try {
+            stopped = CallUpDateTableSTR(
                 QStringLiteral("update ordersGoodList set Stop='1',Stoper=%1,StopTime=Convert(varchar(10),"
                                "Getdate(),120) where OrderGMBillType=%2")
                     .arg(quotedSql(m_userName), quotedSql(fair)),
-                QStringLiteral("0")))
+                QStringLiteral("0"));
+        } catch (const std::exception&) {
+            stopped = false;
+        }
+        if (!stopped) {
+            // The fair is open again while its orders are, so the stop can be tried again.
+            CDS_main->edit();
+            CDS_main->fieldByName(u"Stop").setString(QStringLiteral("0"));
+            CDS_main->fieldByName(u"Stoper").clear();
+            CDS_main->fieldByName(u"StopTime").clear();
+            CDS_main->post();
+            if (!SaveADODataSet(*CDS_main))
+                CDS_main->cancelChanges();
+        }
+        rebuildRelated();
+        refreshControls();
+        if (!stopped)
             throw kv::Exception(QStringLiteral("记录更新失败！"));
     });
 }

@@ -146,6 +146,19 @@ TEST(FairOrders, ANewOrderTakesItsPartyFromTheFairAndItsLinesFromTheMatrix)
               QStringList{QStringLiteral("A01:CK03:7:OG260100001:") + s.user()});
 }
 
+TEST(FairOrders, AShopOrderIsLinkedToAShopRequestWithTheShopsTerms)
+{
+    OrdersSession s;
+    clickCaption(s.form, u8("新建"));
+    chooseItem(s.form, u"cbBusinessWay", u8("正常配货"));
+    s.chooseParty(QStringLiteral("F02"));
+    EXPECT_EQ(s.field("DJBH"), QStringLiteral("DHF0200002"));
+    EXPECT_EQ(s.field("DJGL"), QStringLiteral("PDF0200002"));
+    EXPECT_FALSE(s.header().fieldByName(u"IsChannels").asBoolean());
+    EXPECT_EQ(s.field("JGXZ"), QStringLiteral("OutPrice2"));
+    EXPECT_EQ(s.header().fieldByName(u"ZK").asFloat(), 0.9);
+}
+
 TEST(FairOrders, WithoutAPartyTheOrderCannotBeSaved)
 {
     OrdersSession s;
@@ -171,8 +184,11 @@ TEST(FairOrders, TheLinkedPickerOffersTheFairsParticipantsInUseAndTakesOne)
         whenReady(
             picker, [grid] { return grid->rowCount() > 0; },
             [&s, picker, grid] {
-                // F05 is stopped.
-                EXPECT_EQ(grid->rowCount(), 2);
+                // Each participant once, the agent shop as itself; F05 is stopped.
+                QStringList codes;
+                for (int row = 0; row < grid->rowCount(); ++row)
+                    codes << grid->cellText(row, 1);
+                EXPECT_EQ(codes, (QStringList{QStringLiteral("A01"), QStringLiteral("F02")}));
                 for (int row = 0; row < 2; ++row) {
                     grid->setCurrentRow(row);
                     emit grid->dblClick();

@@ -130,6 +130,9 @@ TEST(FairSettings, StateChangesAskTheServerFirstAndStoppingStopsTheOrders)
               (QStringList{QStringLiteral("DHA0100002:1:") + today, QStringLiteral("DHF0200001:1:") + today}));
     EXPECT_FALSE(enabled(s.form, u"btnStop"));
     EXPECT_FALSE(enabled(s.form, u"btnNoticeEnd"));
+    // The participants are read without their password column, which no window uses.
+    EXPECT_FALSE(dataSet(s.form, "CDS_JXS")->findField("Passwaord").isValid());
+    EXPECT_EQ(kv::widgetByName<kv::DataGrid>(s.form, u"grdJXS")->rowCount(), 3);
 }
 
 TEST(FairSettings, ASecondPressWhileAStateChangeRunsDoesNothing)
@@ -142,6 +145,20 @@ TEST(FairSettings, ASecondPressWhileAStateChangeRunsDoesNothing)
     QTimer::singleShot(0, s.form, [&s] { kv::clickButton(s.form, u"btnChecked"); });
     clickCaption(s.form, u8("审核"));
     EXPECT_EQ(s.field("Checked"), QStringLiteral("1"));
+}
+
+TEST(FairSettings, AStopTheOrdersRefuseLeavesTheFairOpen)
+{
+    SettingsSession s({QStringLiteral("CREATE TRIGGER keep_orders BEFORE UPDATE OF Stop ON OrdersGoodList "
+                                      "BEGIN SELECT RAISE(ABORT, 'refused'); END;")});
+    s.select(Current);
+    s.client.dialogs().answer(kv::mrYes, u8("此订货会终止后对应的业务单据也将终止"));
+    s.client.dialogs().answer(kv::mrOk, u8("记录更新失败！"));
+    clickCaption(s.form, u8("终止"));
+    EXPECT_EQ(s.server(QStringLiteral("select Stop from OrderClass where LBDM='%1'").arg(Current)),
+              QStringList{QStringLiteral("0")});
+    EXPECT_EQ(s.field("Stop"), QStringLiteral("0"));
+    EXPECT_TRUE(enabled(s.form, u"btnStop"));
 }
 
 TEST(FairSettings, CompletionHandsTheOrdersOverOnceEvenFromTwoWorkstations)

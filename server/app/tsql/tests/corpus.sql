@@ -1294,4 +1294,6 @@ GO
 select * from vip_TranCD
 GO
 select * from AccountCloseMode
+-- TfrmSelectGLJXS
+select a.CustomerID, a.CustomerName, a.QDDM, a.LBDM, a.QYDM, a.SXDM, a.DefCK, a.DefStock  FROM OrderClassGLJXS b inner join CustomerList a on a.customerID=b.CustID where IsNull(a.Stop,'1')<>'0'  and b.lbdm=(select isnull(orderGMDefTypeCode, '') as lbdm from orderGMDefBillType)  and 1=1  and a.customerID like '%A0%' and a.customerName like '%x%'
 GO
