@@ -144,11 +144,29 @@ TfrmMeetOrderManage::TfrmMeetOrderManage() : m_kind(orderKind())
     SpList = set("SpList");
     CustomerList = set("CustomerList");
     Route = set("Route");
+    Guige1 = set("Guige1");
+    Guige2 = set("Guige2");
     for (const auto& [table, cache] :
-         {std::pair{Route, "Route"}, std::pair{SpList, "SpList"}, std::pair{CustomerList, "CustomerList"}})
+         {std::pair{Route, "Route"}, std::pair{SpList, "SpList"}, std::pair{CustomerList, "CustomerList"},
+          std::pair{Guige1, "Guige1"}, std::pair{Guige2, "Guige2"}})
         LoadCacheTable(*table, QString::fromLatin1(cache), QString::fromLatin1(cache) + QStringLiteral("内存表加载"));
     if (kv::MainWindow* main = kv::mainWindow())
         m_userName = main->UserName.trimmed();
+    // The party's name by its code (its receiving warehouse may be named otherwise), the channel's.
+    using kv::FieldType;
+    CDS_main->addLookupField(QStringLiteral("DM1MC"), FieldType::String, 30, CustomerList, QStringLiteral("CustomerID"),
+                             QStringLiteral("CustomerID"), QStringLiteral("CustomerName"),
+                             QStringLiteral("经销商名称"));
+    CDS_main->addLookupField(QStringLiteral("DM2MC"), FieldType::String, 30, CustomerList, QStringLiteral("DM2"),
+                             QStringLiteral("CustomerID"), QStringLiteral("DefCK"), QStringLiteral("总仓名称"));
+    CDS_main->addLookupField(QStringLiteral("QDMC"), FieldType::String, 30, Route, QStringLiteral("QDDM"),
+                             QStringLiteral("QDDM"), QStringLiteral("QDMC"), QStringLiteral("渠道名称"));
+    CDS_delta->addLookupField(QStringLiteral("ProductName"), FieldType::String, 50, SpList, QStringLiteral("ProductID"),
+                              QStringLiteral("ProductID"), QStringLiteral("ProductName"), QStringLiteral("商品名称"));
+    CDS_delta->addLookupField(QStringLiteral("GG1MC"), FieldType::String, 30, Guige1, QStringLiteral("SpProperty1"),
+                              QStringLiteral("GGDM"), QStringLiteral("GGMC"), QStringLiteral("颜色"));
+    CDS_delta->addLookupField(QStringLiteral("GG2MC"), FieldType::String, 30, Guige2, QStringLiteral("SpProperty2"),
+                              QStringLiteral("GGDM"), QStringLiteral("GGMC"), QStringLiteral("尺码"));
     DBSumList1 = kv::CreateHeaderTotals(this, CDS_delta, {QStringLiteral("DFBZJE"), QStringLiteral("DFJE")});
     kv::connect(DBSumList1, &kv::DBSumList::changed, this, [this] {
         if (CDS_main->isEditing() && !CDS_delta->filtered())
@@ -247,15 +265,16 @@ void TfrmMeetOrderManage::buildLayout()
         edit->setProperty("kvAlwaysReadOnly", true);
         place(QString::fromUtf8(f.label), edit);
     }
-    const auto nameEdit = [header](const char* name) {
-        auto* edit = new QLineEdit(header);
-        edit->setObjectName(QString::fromLatin1(name));
+    const auto nameEdit = [this, header](const char* name, const char* field) {
+        auto* edit = new kv::DBEdit(QString::fromLatin1(name), header);
+        edit->bind(CDS_main, QString::fromLatin1(field));
         edit->setReadOnly(true);
+        edit->setProperty("kvAlwaysReadOnly", true);
         return edit;
     };
-    edtQDMC = nameEdit("edtQDMC");
+    edtQDMC = nameEdit("edtQDMC", "QDMC");
     place(QStringLiteral("渠道名称"), edtQDMC);
-    edtDM1MC = nameEdit("edtDM1MC");
+    edtDM1MC = nameEdit("edtDM1MC", "DM1MC");
     place(QStringLiteral("经销商名称"), edtDM1MC);
     cbBusinessWay = new kv::DBLookupCombo(QStringLiteral("cbBusinessWay"), header);
     cbBusinessWay->bind(CDS_main, QStringLiteral("BusinessWayID"));
@@ -311,8 +330,9 @@ void TfrmMeetOrderManage::buildLayout()
     } columns[] = {
         {"SPXH", "商品序号", kv::FooterKind::None, ""},
         {"ProductID", "商品代码", kv::FooterKind::None, ""},
-        {"SpProperty1", "颜色", kv::FooterKind::None, ""},
-        {"SpProperty2", "尺码", kv::FooterKind::None, ""},
+        {"ProductName", "商品名称", kv::FooterKind::None, ""},
+        {"GG1MC", "颜色", kv::FooterKind::None, ""},
+        {"GG2MC", "尺码", kv::FooterKind::None, ""},
         {"SL", "订货数量", kv::FooterKind::Sum, "0.00"},
         {"ZK", "折扣", kv::FooterKind::None, ""},
         {"DJ", "吊牌价格", kv::FooterKind::None, ""},
@@ -444,21 +464,9 @@ bool TfrmMeetOrderManage::lockedOrder() const
 
 void TfrmMeetOrderManage::SetLimit() { kv::ApplyDocumentRights(*this, m_kind); }
 
-void TfrmMeetOrderManage::showNames()
-{
-    const auto lookup = [](kv::DataSet& table, const char* key, const QString& value, const char* result) {
-        if (!table.isActive() || value.isEmpty())
-            return QString();
-        return table.lookup(QString::fromLatin1(key), {value}, QString::fromLatin1(result)).toString().trimmed();
-    };
-    edtDM1MC->setText(lookup(*CustomerList, "CustomerID", headerText("CustomerID"), "CustomerName"));
-    edtQDMC->setText(lookup(*Route, "QDDM", headerText("QDDM"), "QDMC"));
-}
-
 void TfrmMeetOrderManage::ControlBtnState(int mode)
 {
     m_mode = mode;
-    showNames();
     const QList<QWidget*> controls = findChildren<QWidget*>();
     const auto controlled = [](QWidget* w) {
         return qobject_cast<QPushButton*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w)
@@ -1016,9 +1024,9 @@ void TfrmMeetOrderManage::exportStandard()
         return;
     ExportBillToXls(*CDS_main, *CDS_delta, *CDS_copy, QStringLiteral("订货会订单"), QStringLiteral("终端："),
                     {QStringLiteral("SPXH"), QStringLiteral("ProductID"), QStringLiteral("ProductName"),
-                     QStringLiteral("SpProperty1"), QStringLiteral("SpProperty2"), QStringLiteral("SL"),
-                     QStringLiteral("DJ"), QStringLiteral("ZK"), QStringLiteral("JE"), QStringLiteral("BZJ"),
-                     QStringLiteral("BZJE"), QStringLiteral("Remark")});
+                     QStringLiteral("GG1MC"), QStringLiteral("GG2MC"), QStringLiteral("SL"), QStringLiteral("DJ"),
+                     QStringLiteral("ZK"), QStringLiteral("JE"), QStringLiteral("BZJ"), QStringLiteral("BZJE"),
+                     QStringLiteral("Remark")});
 }
 
 bool TfrmMeetOrderManage::closeQuery() { return ConfirmDiscardEdits({CDS_delta, CDS_main}); }

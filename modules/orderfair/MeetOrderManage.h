@@ -47,6 +47,8 @@ public:
     kv::DataSet* SpList;
     kv::DataSet* CustomerList;
     kv::DataSet* Route;
+    kv::DataSet* Guige1;
+    kv::DataSet* Guige2;
     kv::DBSumList* DBSumList1;
     kv::ToolBar* ToolBar1;
     QToolButton* btnSave;
@@ -64,8 +66,8 @@ public:
     kv::DataGrid* DBGridEh1; // the orders
     kv::DataGrid* cxGrid1;   // the lines
     QLabel* lblEnded;
-    QLineEdit* edtQDMC;
-    QLineEdit* edtDM1MC;
+    kv::DBEdit* edtQDMC;
+    kv::DBEdit* edtDM1MC;
     kv::DBLookupCombo* cbBusinessWay;
     QPushButton* btnParty; // >>>
     QLineEdit* edtProduct;
@@ -125,7 +127,6 @@ private:
     void buildSearchPanel();
     void loadList(const QString& condition);
     void loadLines();
-    void showNames();
     QString number() const;
     QString headerText(const char* field) const;
     bool editing() const;

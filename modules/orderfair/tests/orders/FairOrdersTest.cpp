@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QDir>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,9 +10,11 @@
 #include <QToolButton>
 
 #include "kv/data/DataSet.h"
+#include "kv/excel/SheetReader.h"
 #include "kv/rtl/Form.h"
 #include "kv/rtl/MainWindow.h"
 #include "kv/rtltest/DialogScript.h"
+#include "kv/testsupport/ClientHarness.h"
 #include "kv/testsupport/FormSteps.h"
 #include "kv/widgets/DataGrid.h"
 #include "kv/widgets/StringGrid.h"
@@ -347,6 +350,25 @@ TEST(FairOrders, ASecondPressWhileTheExecutionRunsDoesNothing)
     QTimer::singleShot(0, s.form, [&s] { kv::clickButton(s.form, u"btnExecute"); });
     clickCaption(s.form, u8("执行"));
     EXPECT_EQ(s.sent().count(QStringLiteral("St_ImportMeetsOrdersToAppList")), 1);
+}
+
+TEST(FairOrders, TheStandardExportHasTheOrdersHeadAndLines)
+{
+    OrdersSession s;
+    s.select(QStringLiteral("DHA0100002"));
+    EXPECT_EQ(kv::widgetByName<QLineEdit>(s.form, u"edtDM1MC")->text(), u8("杭州代理商"));
+    const QString path = QDir(s.client.folder().path()).filePath(QStringLiteral("order.xls"));
+    s.client.dialogs().answerFile(path);
+    chooseMenuItem(s.form, u8("单据导出"), u8("标准格式"));
+    const kv::RecordSet sheet = kv::readSheetTable(path, u8("订货会订单"));
+    QStringList rows{sheet.column(0).name.trimmed()};
+    for (int r = 0; r < sheet.rowCount(); ++r)
+        rows << sheet.textAt(r, 0).trimmed();
+    ASSERT_GE(rows.size(), 8);
+    EXPECT_EQ(rows.mid(0, 4),
+              (QStringList{u8("订货会订单"), u8("单据编号:DHA0100002"),
+                           u8("单据日期：") + s.header().fieldByName(u"DJRQ").displayText(), u8("终端：杭州代理商")}));
+    EXPECT_EQ(rows.at(6), QStringLiteral("1001"));
 }
 
 TEST(FairOrders, ARefusedDeleteKeepsTheOrder)
