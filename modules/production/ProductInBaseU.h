@@ -35,6 +35,11 @@ struct TProductInKind : kv::DocumentKind {
     QString pickSourceField;
     QString pickSourceView;
     QString pickTargetTable;
+    // The lines' table as the line query names it, the refusal of a document whose state flag is
+    // set, and the failure text of a cancel.
+    QString linesSource;
+    QString stateRefusal;
+    QString cancelFailure = QStringLiteral("远程数据连接错误！");
 };
 
 // The rights map and the toolbar table of a production kind: items 001 to 015 the toolbar and the
@@ -80,9 +85,18 @@ public:
     bool PlanComplete();
 
     virtual void btnAddDeltaClick();
+    // The current document's lines (after every scroll of the list).
+    virtual void CDS_mainAfterScroll();
+    void DBGridEh1TitleClick(const QString& field) override;
+    void BtnCancelClick();
+    void btnrefreshClick() override;
+    // The header's warehouse from the warehouse picker, while the header is edited.
+    void RZ13ButtonClick();
+    void cxGrid1DBTableView1EditValueChanged(const QString& field);
+    void cxGrid1DBTableView1EditKeyDown(int key);
     void cxButtonEdit5PropertiesButtonClick();
     // The header's processor from the type picker (one processor), while the header is edited.
-    void RZ12ButtonClick();
+    virtual void RZ12ButtonClick();
     void cxButtonEdit6PropertiesButtonClick();
     void cxButtonEdit7PropertiesButtonClick();
 
@@ -91,6 +105,25 @@ protected:
     static QString serverDay();
     // The trimmed number of the current document; empty without one.
     QString currentNumber() const;
+    // The operator's warehouse restriction of the lists.
+    static QString warehouseScope();
+    void refreshState();
+    // The document list read by sql, its scroll handler held off meanwhile.
+    void loadList(const QString& sql);
+    // The refusals of edit and delete: the state flag, stopped; true when refused.
+    bool refusedByState(const QString& number);
+    // The current row takes the flags, the operator and the day, as saved.
+    void markState(const QStringList& flags, const QString& userColumn, const QString& timeColumn, const QString& day);
+    // The panel's number and date conditions; a typed date that is no date raises.
+    QString numberAndDateConditions() const;
+    // The panel's print condition: unprinted, or at least the count asked for ("打印").
+    QString printCondition(const QString& unprinted) const;
+    // The panel's processor, warehouse and product conditions.
+    QString pickerConditions() const;
+    // Without the price right: the lines' price and amount columns hidden, the amount totals masked.
+    void hidePrices();
+    // The header is changed by the form itself: its state changes redraw nothing.
+    bool m_quietState = false;
 
 private:
     TProductInKind m_kind;

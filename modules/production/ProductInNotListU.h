@@ -20,18 +20,13 @@ public:
     void btnNewClick() override;
     void btnSaveClick();
     void btnEditClick();
-    void BtnCancelClick();
     void btnDeleteClick();
     void confirmClick();
     void StopClick();
     void ToolButton2Click();
-    void btnrefreshClick() override;
+    // "执行": the notice's open lines into a new receipt through the notice execution dialog.
+    void ExecuteClick();
     void baseRzBitBtn8Click() override;
-    void CDS_mainAfterScroll();
-    void DBGridEh1TitleClick(const QString& field) override;
-    void RZ13ButtonClick();
-    void cxGrid1DBTableView1EditValueChanged(const QString& field);
-    void cxGrid1DBTableView1EditKeyDown(int key);
     void BtnPrintClick();    // "打印": print without a dialog and count
     void ToolButton1Click(); // "预览"
     void N1Click();          // "标准格式"
@@ -51,15 +46,4 @@ private:
     std::unique_ptr<TBillPrint> m_standardPrint;
     // An edit, delete or state change is running, its plan guard too: a second press does nothing.
     bool m_busy = false;
-    // The header is changed by the form itself: its state changes redraw nothing.
-    bool m_quietState = false;
-
-    void refreshState();
-    void loadList(const QString& sql);
-    // The operator's warehouse restriction of the lists.
-    static QString warehouseScope();
-    // The refusals of edit and delete: checked, stopped; true when refused.
-    bool refusedByState(const QString& number);
-    // The current row takes the flags, the operator and the day, as saved.
-    void markState(const QStringList& flags, const QString& userColumn, const QString& timeColumn, const QString& day);
 };

@@ -1,0 +1,550 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include "kv/data/DataSet.h"
+#include "kv/remote/RemoteConnection.h"
+#include "kv/rtl/Form.h"
+#include "kv/rtl/MainWindow.h"
+#include "kv/rtltest/DialogScript.h"
+#include "kv/testsupport/CallLog.h"
+#include "kv/testsupport/FormSteps.h"
+#include "kv/testsupport/TestServer.h"
+#include "kv/widgets/DataGrid.h"
+#include "kv/widgets/ToolBar.h"
+
+namespace {
+
+using namespace kvtest::FormSteps;
+
+QString s(const char* text) { return QString::fromUtf8(text); }
+
+QString today() { return QDate::currentDate().toString(Qt::ISODate); }
+
+// The demo's checked notices with open lines: PM90002 (C26001 brown 40 on its lines 1 and 3, 12 and
+// 4), PM90003 (B26001 white L 3, of which the accepted receipt PE90001 took 2 into CK992).
+const QString kNotice = QStringLiteral("PM90002");
+const QString kAccepted = QStringLiteral("PE90001");
+
+QList<kv::Form*> openDialogs(const char* name)
+{
+    QList<kv::Form*> open;
+    for (kv::Form* form : kv::Form::forms())
+        if (form->objectName() == QLatin1String(name) && form->isVisible())
+            open << form;
+    return open;
+}
+
+void doubleClickRow(QWidget* dialog, int row, QStringView name)
+{
+    auto* grid = kv::widgetByName<kv::DataGrid>(dialog, name);
+    const QRect cell = grid->visualRect(grid->model()->index(row, 1));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+}
+
+// The rows of a data set, the fields joined by "|", numbers as whole numbers.
+QStringList rowsOf(kv::DataSet* set, const char* fields)
+{
+    QStringList rows;
+    for (int r = 0; set && set->isActive() && r < set->recordCount(); ++r) {
+        QStringList cells;
+        for (const QString& f : s(fields).split(u'|')) {
+            const QVariant v = set->valueAt(r, set->fieldByName(f).index());
+            cells << (v.typeId() == QMetaType::Double ? QString::number(qint64(v.toDouble())) : v.toString().trimmed());
+        }
+        rows << cells.join(u'|');
+    }
+    return rows;
+}
+
+// The current row's fields joined by "|".
+std::string current(kv::DataSet* set, const char* fields)
+{
+    QStringList cells;
+    for (const QString& f : s(fields).split(u'|'))
+        cells << set->fieldByName(f).asString().trimmed();
+    return cells.join(u'|').toStdString();
+}
+
+QString recomputeOf(const QString& notice)
+{
+    return QStringLiteral("VWP_ProduceInStorage|P_ProduceInStorageMX/P_ProduceInStorage|P_ProduceStorNotlistMX/"
+                          "P_ProduceStorNotlist|NoticeID='%1' and Stop<>1| | and P_ProduceStorNotlistMX.djbh='%1' ||1")
+        .arg(notice);
+}
+
+class Receipt : public ::testing::Test {
+protected:
+    // A session of the operator on the demo changed by the statements, the fixtures run before the
+    // demo company; the receipt form open.
+    kv::Form* open(const QString& user = QStringLiteral("P041"), const QStringList& changes = {},
+                   const QStringList& fixtures = {})
+    {
+        form = nullptr;
+        session.reset();
+        session = std::make_unique<kvtest::ClientSession>(adminSession(fixtures));
+        if (!changes.isEmpty()) {
+            auto connection = session->server().connect();
+            for (const QString& sql : changes)
+                kvtest::query(*connection, sql);
+        }
+        if (user != u"ADMIN")
+            session->logInAgain(user, QStringLiteral("1234"));
+        session->loadModule(QStringLiteral("ProductionInModule"));
+        form = session->openForm(QStringLiteral("TP_ProduceInStorage"));
+        return form;
+    }
+
+    kv::Form* window(const char* name, const char* className)
+    {
+        for (kv::Form* child : session->mdiChildren())
+            if (child->objectName() == QLatin1String(name))
+                return child;
+        return session->openForm(QString::fromLatin1(className));
+    }
+    kv::Form* noticeForm() { return window("ProductInNotList", "TProductInNotList"); }
+    kv::Form* receiptForm() { return window("P_ProduceInStorage", "TP_ProduceInStorage"); }
+
+    kv::DataSet* main(kv::Form* f = nullptr) { return dataSet(f ? f : form, "CDS_main"); }
+    kv::DataSet* lines(kv::Form* f = nullptr) { return dataSet(f ? f : form, "CDS_delta"); }
+
+    void moveTo(kv::Form* f, const QString& number)
+    {
+        ASSERT_TRUE(main(f)->locate(QStringLiteral("DJBH"), number)) << number.toStdString();
+        QCoreApplication::processEvents();
+    }
+
+    QString db(const QString& sql) { return column(session->server(), sql).value(0); }
+    QStringList dbRows(const QString& sql) { return column(session->server(), sql); }
+    QStringList received(const QString& notice)
+    {
+        return dbRows(
+            QStringLiteral("select cast(SL1 as int) from P_ProduceStorNotListMX where DJBH = '%1' order by MXBH")
+                .arg(notice));
+    }
+    QStringList recomputes()
+    {
+        return kvtest::joinedCalls(session->server(), QStringLiteral("UpdateUpBillToDownBillExeNumb"));
+    }
+    QStringList updates() { return kvtest::sentFirstArgs(session->server(), QStringLiteral("UpDateTableSTR")); }
+    QString stock(const char* product, const char* colour, const char* size, const char* warehouse)
+    {
+        return db(QStringLiteral("select cast(coalesce(sum(sl), 0) as int) from vw_ckjxcmx where ckdm = '%4' and "
+                                 "ProductID = '%1' and SpProperty1 = '%2' and SpProperty2 = '%3'")
+                      .arg(s(product), s(colour), s(size), s(warehouse)));
+    }
+    QString journal(const QString& number)
+    {
+        return dbRows(QStringLiteral("select Kind, CKDM, cast(SL as int) from CKJXCMX where DJBH = "
+                                     "'%1' order by MXBH")
+                          .arg(number))
+            .join(u' ');
+    }
+
+    // A new receipt through the execution window: the notice chosen, every line ticked, the mode.
+    void newReceipt(const QString& notice, int mode, const std::function<void(QWidget*)>& more = {})
+    {
+        session->dialogs().onModal(QStringLiteral("FrmExeIn"), [&](QWidget* dlg) {
+            kv::DataSet* bills = dataSet(dlg, "cds_Bill");
+            EXPECT_TRUE(bills->locate(QStringLiteral("djbh"), notice));
+            QCoreApplication::processEvents();
+            if (more)
+                more(dlg);
+            kv::widgetByName<QCheckBox>(dlg, u"cxCheckBox1")->click();
+            kv::widgetByName<QComboBox>(dlg, u"cxComboBox1")->setCurrentIndex(mode);
+            kv::clickButton(dlg, u"RzBitBtn1");
+        });
+        clickCaption(form, s("新增"));
+    }
+
+    // The acceptance with the dialog's date.
+    void accept(kv::Form* f, const QDate& date)
+    {
+        session->dialogs().onModal(QStringLiteral("TSelectDateForm"), [date](QWidget* dlg) {
+            dlg->findChild<QDateEdit*>(QStringLiteral("DateTimePicker1"))->setDate(date);
+            kv::clickButton(dlg, u"btnOk");
+        });
+        clickCaption(f, s("验收"));
+    }
+
+    std::unique_ptr<kvtest::ClientSession> session;
+    kv::Form* form = nullptr;
+};
+
+} // namespace
+
+// The form's caption, menu item and buttons: "执行" and "完成" hidden whatever the rights; the
+// accepted receipt's list row and lines; the header's notice.
+TEST_F(Receipt, OpensWithItsListAndButtons)
+{
+    open(QStringLiteral("ADMIN"));
+    EXPECT_EQ(form->objectName(), QStringLiteral("P_ProduceInStorage"));
+    EXPECT_EQ(form->windowTitle(), s("生产入库单"));
+    EXPECT_EQ(kv::mainWindow()->CurrentCDID, QStringLiteral("00303"));
+    EXPECT_TRUE(lastSentText(session->server(), QStringLiteral("GetDataFromSrvRdt"),
+                             QStringLiteral("select * from P_ProduceInStorage where  djrq >='"))
+                    .endsWith(QStringLiteral("'AND ( EXISTS(SELECT CKDM FROM UserListMX WHERE ULDM ='ADMIN' AND "
+                                             "CKDM=DM2) OR NOT EXISTS(SELECT CKDM FROM UserListMX  WHERE ULDM "
+                                             "='ADMIN' ))  order by DJRQ DESC,DJBH DESC")));
+    moveTo(form, kAccepted);
+    EXPECT_EQ(rowsOf(lines(), "SPXH|ProductID|SL|SL1|SL2"), QStringList{"5|B26001|2|3|1"});
+    EXPECT_EQ(kv::editText(form, u"RZ4"), QStringLiteral("PM90003"));
+    for (const char* hidden : {"Execute", "ToolButton2"})
+        EXPECT_TRUE(kv::widgetByName<QToolButton>(form, QString::fromLatin1(hidden))->isHidden()) << hidden;
+    EXPECT_EQ(buttonByCaption(form, s("验收")) != nullptr, true);
+}
+
+// Without the price item no price columns and the amount totals masked.
+TEST_F(Receipt, WithoutThePriceRightNoPrices)
+{
+    for (const auto& [user, prices] : {std::pair{"P041", true}, std::pair{"P042", false}}) {
+        SCOPED_TRACE(user);
+        open(QString::fromLatin1(user));
+        auto* grid = kv::widgetByName<kv::DataGrid>(form, u"cxGrid1DBTableView1");
+        for (const char* field : {"BZJ", "DJ", "JE", "BZJE"})
+            EXPECT_EQ(grid->column(grid->columnOfField(QString::fromLatin1(field))).visible, prices) << field;
+        EXPECT_EQ(kv::widgetByName<QLineEdit>(form, u"DBEdit2")->echoMode() == QLineEdit::Normal, prices);
+    }
+}
+
+// New: the source list's text; a notice line of 50 with 20 received under each generation mode; a
+// row marked, unmarked and marked again leaves one line per buffer; the header from the notice with
+// the client's date.
+TEST_F(Receipt, NewFromANoticeByGenerationMode)
+{
+    const struct {
+        int mode;
+        const char* lines; // SL|SL1|SL2 of the one line, none when empty
+    } cases[] = {{2, "30|30|0"}, {1, "0|30|30"}, {0, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        open(QStringLiteral("P041"),
+             {QStringLiteral("update P_ProduceStorNotListMX set SL = 50, SL1 = 20 where DJBH = 'PM90003'")});
+        int buffered = -1;
+        newReceipt(QStringLiteral("PM90003"), c.mode, [&](QWidget* dlg) {
+            doubleClickRow(dlg, 0, u"cxGrid1DBTableView1");
+            doubleClickRow(dlg, 0, u"cxGrid1DBTableView1");
+            doubleClickRow(dlg, 0, u"cxGrid1DBTableView1");
+            buffered = dataSet(dlg, "TempCDS1")->recordCount() + dataSet(dlg, "TempCDS2")->recordCount();
+            kv::clickButton(dlg, u"RzBitBtn5");
+        });
+        EXPECT_EQ(buffered, 2);
+        EXPECT_EQ(lastSentText(session->server(), QStringLiteral("GetDataFromSrvRdt"),
+                               QStringLiteral("select djbh,djrq,DM1")),
+                  QStringLiteral("select djbh,djrq,DM1 processorcode,dm2,djgl,qddm from vwP_ProduceStorNotlist where "
+                                 "sl>isnull(sl1,0) and (checked=1)  group by djbh,djrq,dm1,DM2,djgl,qddm"));
+        ASSERT_EQ(main()->state(), kv::DataSetState::Insert);
+        EXPECT_TRUE(main()->fieldByName(u"DJBH").asString().startsWith(u"PE"));
+        EXPECT_EQ(current(main(), "NoticeID|DJGL|DM1|DM2|QDDM|Acception|Stop"), "PM90003|SC001|JG01|CK01|01|0|0");
+        EXPECT_EQ(main()->fieldByName(u"DJRQ").asDateTime().date(), QDate::currentDate());
+        EXPECT_EQ(rowsOf(lines(), "SL|SL1|SL2").join(u' '), s(c.lines));
+    }
+}
+
+// No notice with quantity left: the message, no header; the drawn number is used up.
+TEST_F(Receipt, NewWithoutANotice)
+{
+    open(QStringLiteral("P041"), {QStringLiteral("update P_ProduceStorNotListMX set SL1 = SL")});
+    const int before = main()->recordCount();
+    session->dialogs().answer(kv::mrOk, s("没有可用的生产入库通知单数据！！！"));
+    clickCaption(form, s("新增"));
+    EXPECT_EQ(main()->state(), kv::DataSetState::Browse);
+    EXPECT_EQ(main()->recordCount(), before);
+    EXPECT_TRUE(kvtest::joinedCalls(session->server(), QStringLiteral("GetInNumber")).isEmpty());
+}
+
+// Cancel of a new receipt gives "PE" and its number back and returns to the receipt before; the
+// cancel of an edit gives nothing back.
+TEST_F(Receipt, CancelGivesTheNewNumberBack)
+{
+    open();
+    moveTo(form, kAccepted);
+    newReceipt(kNotice, 2);
+    const QString number = main()->fieldByName(u"DJBH").asString().trimmed();
+    session->dialogs().answer(kv::mrYes, s("未保存信息都将被取消"));
+    clickCaption(form, s("取消"));
+    EXPECT_EQ(kvtest::joinedCalls(session->server(), QStringLiteral("GetInNumber")), QStringList{"PE|" + number});
+    EXPECT_EQ(main()->fieldByName(u"DJBH").asString().trimmed(), kAccepted);
+
+    newReceipt(kNotice, 2);
+    clickCaption(form, s("保存"));
+    clickCaption(form, s("修改"));
+    session->dialogs().answer(kv::mrYes, s("未保存信息都将被取消"));
+    clickCaption(form, s("取消"));
+    EXPECT_EQ(kvtest::joinedCalls(session->server(), QStringLiteral("GetInNumber")).size(), 1);
+}
+
+// The save sends the notice's recompute; each notice line's SL1 is its received quantity, the variant
+// on two lines each its own; the notice's panel finds it partly executed; an open notice form on
+// another notice is updated and stays there; stop and delete give the quantities back.
+TEST_F(Receipt, TheSaveRecomputesTheNotice)
+{
+    open();
+    kv::Form* notices = noticeForm();
+    moveTo(notices, QStringLiteral("PM90001"));
+    kv::Form* receipts = receiptForm();
+    form = receipts;
+    newReceipt(kNotice, 2);
+    lines()->first();
+    lines()->edit();
+    lines()->fieldByName(u"SL").setFloat(5);
+    lines()->post();
+    clickCaption(form, s("保存"));
+    ASSERT_EQ(main()->state(), kv::DataSetState::Browse);
+    EXPECT_EQ(recomputes(), QStringList{recomputeOf(kNotice)});
+    EXPECT_EQ(received(kNotice), (QStringList{"5", "4"}));
+    EXPECT_EQ(db("select cast(SL3 as int), Executed from P_ProduceStorNotList where DJBH = 'PM90002'"),
+              QStringLiteral("9:0"));
+    EXPECT_EQ(main(notices)->fieldByName(u"DJBH").asString().trimmed(), QStringLiteral("PM90001"));
+    EXPECT_EQ(rowsOf(lines(), "SL|SL1|SL2").join(u' '), QStringLiteral("5|12|7 4|4|0"));
+
+    // The notice's panel: partly executed.
+    kv::DataSet* noticeList = main(notices);
+    dataSet(notices, "CDS_main");
+    kv::widgetByName<QComboBox>(notices, u"cxComboBox2")->setCurrentText(s("部分执行"));
+    kv::clickButton(notices, u"baseRzBitBtn8");
+    EXPECT_EQ(rowsOf(noticeList, "DJBH").join(u' '), QStringLiteral("PM90003 PM90002"));
+
+    // A second receipt takes what is open; the stop and the delete give the quantities back.
+    const QString first = main()->fieldByName(u"DJBH").asString().trimmed();
+    newReceipt(kNotice, 2);
+    EXPECT_EQ(rowsOf(lines(), "SL|SL1").join(u' '), QStringLiteral("7|7"));
+    clickCaption(form, s("保存"));
+    EXPECT_EQ(received(kNotice), (QStringList{"12", "4"}));
+    EXPECT_EQ(db("select Executed from P_ProduceStorNotList where DJBH = 'PM90002'"), QStringLiteral("1"));
+    session->dialogs().answer(kv::mrYes, s("单据终止操作"));
+    clickCaption(form, s("终止"));
+    EXPECT_EQ(received(kNotice), (QStringList{"5", "4"}));
+    moveTo(form, first);
+    session->dialogs().answer(kv::mrYes, s("当前采购入库单将被删除"));
+    clickCaption(form, s("删除"));
+    EXPECT_EQ(updates().last(), QStringLiteral("Delete P_ProduceInStorageMX Where DJBH='%1' Delete P_ProduceInStorage "
+                                               "Where DJBH='%1'")
+                                    .arg(first));
+    EXPECT_EQ(received(kNotice), (QStringList{"0", "0"}));
+    EXPECT_EQ(db("select cast(SL3 as int), Executed from P_ProduceStorNotList where DJBH = 'PM90002'"),
+              QStringLiteral("0:0"));
+}
+
+// A date in a closed month is refused before anything is sent.
+TEST_F(Receipt, TheSaveRefusesAClosedMonth)
+{
+    open();
+    newReceipt(kNotice, 2);
+    main()->fieldByName(u"DJRQ").setDateTime(QDateTime(QDate(2026, 1, 15), QTime(0, 0)));
+    const qsizetype saves = kvtest::joinedCalls(session->server(), QStringLiteral("SaveADOData")).size();
+    session->dialogs().answer(kv::mrOk, s("单据日期不在当前会计月历之内,不能保存！！"));
+    clickCaption(form, s("保存"));
+    EXPECT_EQ(kvtest::joinedCalls(session->server(), QStringLiteral("SaveADOData")).size(), saves);
+    EXPECT_TRUE(recomputes().isEmpty());
+    EXPECT_EQ(main()->state(), kv::DataSetState::Insert);
+}
+
+// The processor of a new receipt with lines cannot change.
+TEST_F(Receipt, TheProcessorStaysWhileLinesExist)
+{
+    open();
+    newReceipt(kNotice, 2);
+    session->dialogs().answer(kv::mrOk, s("明细表中已有数据，不能修改加工商!!"));
+    clickEditButton(form, u"RZ12");
+    EXPECT_EQ(main()->fieldByName(u"DM1").asString(), QStringLiteral("JG02"));
+}
+
+// "执行" of a checked notice: the lines with SL above SL1, a "PE" number; OK without a tick is
+// refused; OK opens the receipt with the notice's header and lines. The second execution counts 2
+// and lists only what is open; "执行" while the dialog is open makes a new one.
+TEST_F(Receipt, TheRoadFromTheNotice)
+{
+    open();
+    kv::Form* notices = noticeForm();
+    moveTo(notices, kNotice);
+    const auto execute = [&] {
+        kv::clickButton(notices, u"Execute");
+        QCoreApplication::processEvents();
+        const QList<kv::Form*> dialogs = openDialogs("NoticeExecute");
+        EXPECT_EQ(dialogs.size(), 1);
+        return dialogs.value(0);
+    };
+    kv::Form* dialog = execute();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->windowTitle(), s("通知单执行"));
+    EXPECT_EQ(rowsOf(dataSet(dialog, "dx_main"), "ProductID|SL|SL2|sl3"),
+              (QStringList{"C26001|12|0|12", "C26001|4|0|4"}));
+    EXPECT_EQ(db("select Spare9 from P_ProduceStorNotList where DJBH = 'PM90002'"), QStringLiteral("1"));
+    kv::widgetByName<QComboBox>(dialog, u"cxComboBox1")->setCurrentIndex(2);
+    session->dialogs().answer(kv::mrOk, s("请至少选择一个商品！"));
+    kv::clickButton(dialog, u"RzBitBtn1");
+    ASSERT_TRUE(dialog->isVisible());
+    doubleClickRow(dialog, 0, u"DBGridEh1");
+    kv::clickButton(dialog, u"RzBitBtn1");
+    QCoreApplication::processEvents();
+    kv::Form* receipt = receiptForm();
+    form = receipt;
+    ASSERT_EQ(main()->state(), kv::DataSetState::Insert);
+    EXPECT_TRUE(main()->fieldByName(u"DJBH").asString().startsWith(u"PE"));
+    EXPECT_EQ(current(main(), "NoticeID|DJGL|DM1|DM2|QDDM|ZDR|Acception|Stop"),
+              std::string("PM90002|SC002|JG02|CK01|01|系统管理员|0|0"));
+    EXPECT_EQ(main()->fieldByName(u"DJRQ").asDateTime().date().toString(Qt::ISODate), today());
+    EXPECT_EQ(rowsOf(lines(), "SPXH|SL|SL1|SL2").join(u' '), QStringLiteral("1|12|12|0"));
+    clickCaption(form, s("保存"));
+    EXPECT_EQ(received(kNotice), (QStringList{"12", "0"}));
+
+    dialog = execute();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(db("select Spare9 from P_ProduceStorNotList where DJBH = 'PM90002'"), QStringLiteral("2"));
+    EXPECT_EQ(rowsOf(dataSet(dialog, "dx_main"), "SPXH|sl3"), QStringList{"3|4"});
+    // A second "执行" closes the open dialog: one dialog, on the notice it was pressed for.
+    QPointer<kv::Form> first = dialog;
+    kv::Form* again = execute();
+    QCoreApplication::processEvents();
+    EXPECT_NE(again, nullptr);
+    EXPECT_TRUE(first.isNull() || !first->isVisible());
+}
+
+// OK refuses while the open receipt form is being edited.
+TEST_F(Receipt, TheNoticeExecutionRefusesAnEditedReceipt)
+{
+    open();
+    moveTo(form, kAccepted);
+    main()->edit();
+    kv::Form* notices = noticeForm();
+    moveTo(notices, kNotice);
+    kv::clickButton(notices, u"Execute");
+    QCoreApplication::processEvents();
+    kv::Form* dialog = openDialogs("NoticeExecute").value(0);
+    ASSERT_NE(dialog, nullptr);
+    kv::widgetByName<QCheckBox>(dialog, u"cxCheckBox1")->click();
+    kv::widgetByName<QComboBox>(dialog, u"cxComboBox1")->setCurrentIndex(2);
+    session->dialogs().answer(kv::mrOk, s("当前生产入库单正处于编辑状态，操作被取消！"));
+    kv::clickButton(dialog, u"RzBitBtn1");
+    EXPECT_EQ(main()->fieldByName(u"DJBH").asString().trimmed(), kAccepted);
+    EXPECT_EQ(main()->state(), kv::DataSetState::Edit);
+}
+
+// An accepted receipt refuses edit, delete and stop; a stopped one edit, delete and the acceptance.
+TEST_F(Receipt, TheStatesRefuse)
+{
+    const struct {
+        const char* changes; // made before the form opens, none when empty
+        const char* caption;
+        const char* question; // answered Yes first, none when empty
+        const char* refusal;
+    } cases[] = {
+        {"", "修改", "", "该单据已验收，操作取消！"},
+        {"", "删除", "", "该单据已验收，操作取消！"},
+        {"", "终止", "", "该单据已验收，操作取消！"},
+        {"", "验收", "", "该单据已验收，操作取消！"},
+        {"stop", "修改", "", "该单据已终止，操作取消！"},
+        {"stop", "删除", "", "该单据已终止，操作取消！"},
+        {"stop", "终止", "当前正在进行单据终止操作，请确认是否继续！", "该单据已终止，操作取消！"},
+        {"stop", "验收", "", "该单据已终止，操作取消！"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.changes) + c.caption);
+        // The window shows the receipt open; another window accepted or stopped it.
+        open(QStringLiteral("P041"),
+             {QStringLiteral("update P_ProduceInStorage set Acception = '0' where DJBH = 'PE90001'")});
+        moveTo(form, kAccepted);
+        kvtest::query(*session->server().connect(),
+                      *c.changes ? QStringLiteral("update P_ProduceInStorage set Stop = '1' where DJBH = 'PE90001'")
+                                 : QStringLiteral("update P_ProduceInStorage set Acception = '1' where DJBH = "
+                                                  "'PE90001'"));
+        QWidget* button = buttonByCaption(form, s(c.caption));
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->isEnabled());
+        if (*c.question)
+            session->dialogs().answer(kv::mrYes, s(c.question));
+        session->dialogs().answer(kv::mrOk, s(c.refusal));
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_TRUE(updates().isEmpty());
+        EXPECT_EQ(main()->state(), kv::DataSetState::Browse);
+    }
+}
+
+// Stock as the client reads it: the demo's accepted receipt booked into CK992; a saved receipt books
+// nothing; the acceptance, after the dialog refused a date before DJRQ, sends the server's date and
+// books +SL into DM2 once (a stale second one is refused); the server keeps the accepted lines; the
+// repair of code 1 re-derives the receipts' rows and changes nothing.
+TEST_F(Receipt, TheAcceptanceBooksOnce)
+{
+    open();
+    EXPECT_EQ(journal(kAccepted), QStringLiteral("P_ProduceInStorage_IN:CK992:2"));
+    newReceipt(kNotice, 2);
+    main()->fieldByName(u"DJRQ").setDateTime(QDateTime(QDate::currentDate().addDays(1), QTime(0, 0)));
+    clickCaption(form, s("保存"));
+    const QString number = main()->fieldByName(u"DJBH").asString().trimmed();
+    EXPECT_EQ(journal(number), QString());
+    const QString before = stock("C26001", "03", "40", "CK01");
+
+    QStringList refusals;
+    session->dialogs().onModal(QStringLiteral("TSelectDateForm"), [&](QWidget* dlg) {
+        auto* picker = dlg->findChild<QDateEdit*>(QStringLiteral("DateTimePicker1"));
+        EXPECT_EQ(picker->date(), QDate::currentDate());
+        session->dialogs().answer(kv::mrOk);
+        kv::clickButton(dlg, u"btnOk");
+        refusals << session->dialogs().lastText();
+        picker->setDate(QDate::currentDate().addDays(2));
+        kv::clickButton(dlg, u"btnOk");
+    });
+    clickCaption(form, s("验收"));
+    EXPECT_EQ(refusals.size(), 1);
+    EXPECT_EQ(updates().last(), s("Update P_ProduceInStorage Set Acception='1', Accepter='生产主管',AccTime='")
+                                    + today() + QStringLiteral("'Where DJBH='%1'").arg(number));
+    EXPECT_EQ(main()->fieldByName(u"Acception").asString(), QStringLiteral("1"));
+    EXPECT_EQ(journal(number), QStringLiteral("P_ProduceInStorage_IN:CK01:12 P_ProduceInStorage_IN:CK01:4"));
+    EXPECT_EQ(stock("C26001", "03", "40", "CK01").toInt(), before.toInt() + 16);
+
+    // A window that still shows it unaccepted is refused by the server's state.
+    main()->edit();
+    main()->fieldByName(u"Acception").setString(QStringLiteral("0"));
+    main()->post();
+    main()->acceptChanges();
+    session->dialogs().answer(kv::mrOk, s("该单据已验收，操作取消！"));
+    clickCaption(form, s("验收"));
+    EXPECT_EQ(stock("C26001", "03", "40", "CK01").toInt(), before.toInt() + 16);
+
+    auto connection = session->server().connect();
+    for (const QString& sql : {QStringLiteral("delete from P_ProduceInStorageMX where DJBH = '%1'"),
+                               QStringLiteral("update P_ProduceInStorageMX set SL = 9 where DJBH = '%1'")}) {
+        SCOPED_TRACE(sql.toStdString());
+        EXPECT_ANY_THROW(kvtest::query(*connection, sql.arg(number)));
+    }
+    const QString rows = QStringLiteral("select Kind, CKDM, SL, RQ, DJBH, MXBH from CKJXCMX where "
+                                        "BillTable = 'P_ProduceInStorage' order by DJBH, MXBH");
+    const QStringList booked = dbRows(rows);
+    kvtest::query(*connection, QStringLiteral("delete from CKJXCMX where DJBH = '%1'").arg(kAccepted));
+    kvtest::query(*connection, QStringLiteral("exec ST_CKJXCMXTOTABLE '%1','%2','PurChaseStolist_IN','1'")
+                                   .arg(QDate::currentDate().addDays(-30).toString(Qt::ISODate), today()));
+    EXPECT_EQ(journal(kAccepted), QStringLiteral("P_ProduceInStorage_IN:CK992:2"));
+    EXPECT_EQ(journal(number), QStringLiteral("P_ProduceInStorage_IN:CK01:12 P_ProduceInStorage_IN:CK01:4"));
+    const QStringList again = dbRows(rows);
+    kvtest::query(*connection, QStringLiteral("exec ST_CKJXCMXTOTABLE '%1','%2','PurChaseStolist_IN','1'")
+                                   .arg(QDate::currentDate().addDays(-30).toString(Qt::ISODate), today()));
+    EXPECT_EQ(again, booked) << "the repair re-derives the same rows";
+    EXPECT_EQ(dbRows(rows), again) << "a second repair changes nothing";
+}
+
+// A second press of the acceptance while its call runs does nothing.
+TEST_F(Receipt, ASecondAcceptanceWhileTheCallRunsDoesNothing)
+{
+    open(QStringLiteral("P041"),
+         {QStringLiteral("update P_ProduceInStorage set Acception = '0' where DJBH = 'PE90001'")});
+    moveTo(form, kAccepted);
+    QWidget* button = buttonByCaption(form, s("验收"));
+    ASSERT_NE(button, nullptr);
+    session->dialogs().onModal(QStringLiteral("TSelectDateForm"), [](QWidget* dlg) { kv::clickButton(dlg, u"btnOk"); });
+    QTimer::singleShot(0, button, [button] { QTest::mouseClick(button, Qt::LeftButton); });
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(updates().size(), 1);
+    EXPECT_EQ(journal(kAccepted), QStringLiteral("P_ProduceInStorage_IN:CK992:2"));
+}
