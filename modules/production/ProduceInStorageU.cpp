@@ -55,6 +55,7 @@ TProductInKind receiptKind()
     k.linesSource = QStringLiteral("P_ProduceInStorageMX");
     k.stateRefusal = kAccepted;
     k.cancelFailure = QStringLiteral("远程数据连接错误！！");
+    k.scanSourceTable = QStringLiteral("P_ProduceStorNotListMX");
     AddProductionRightsAndToolbar(k);
     return k;
 }

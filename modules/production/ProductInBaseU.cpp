@@ -2,16 +2,20 @@
 
 #include <QAbstractItemDelegate>
 #include <QBoxLayout>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QToolButton>
 
 #include "kv/data/DataSet.h"
+#include "kv/docscan/DocumentScan.h"
+#include "kv/framework/DialogUnit.h"
 #include "kv/framework/GlobalUnit.h"
 #include "kv/framework/PickerUnit.h"
 #include "kv/framework/ProductSelUnit.h"
@@ -21,6 +25,7 @@
 #include "kv/framework/StorageSelUnit.h"
 #include "kv/framework/WaitFormUnit.h"
 #include "kv/framework/document/DocumentRights.h"
+#include "kv/framework/document/ScanVoice.h"
 #include "kv/framework/document/ToolbarTable.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/Guard.h"
@@ -147,6 +152,7 @@ TPurchaseBaseVariant productionVariant(bool notice)
     v.entryLocatesProduct = false;
     v.scanPriceField = QStringLiteral("JGXZ");
     v.scanAlwaysUnfilters = false;
+    v.firstOfFewerVoices = false;
     return v;
 }
 
@@ -176,6 +182,8 @@ TProductInBase::TProductInBase(const TProductInKind& kind)
     kv::connect(RZ12, &kv::ButtonEdit::buttonClicked, this, [this] { RZ12ButtonClick(); });
     kv::connect(cxButtonEdit6, &kv::ButtonEdit::buttonClicked, this, [this] { cxButtonEdit6PropertiesButtonClick(); });
     kv::connect(cxButtonEdit7, &kv::ButtonEdit::buttonClicked, this, [this] { cxButtonEdit7PropertiesButtonClick(); });
+
+    Noticelist = new kv::DataSet(QStringLiteral("Noticelist"), this);
 
     // The processors come from the server; without them the names stay empty.
     M_Processor = new kv::DataSet(QStringLiteral("M_Processor"), this);
@@ -404,6 +412,98 @@ QString TProductInBase::pickerConditions() const
     if (!cxButtonEdit7->text().trimmed().isEmpty())
         conditions += ProductFilter;
     return conditions;
+}
+
+void TProductInBase::CheckBox3Click()
+{
+    if (edttm->isVisible()) {
+        edttm->setVisible(false);
+        return;
+    }
+    if (m_kind.scanSourceTable.isEmpty())
+        return;
+    Noticelist->close();
+    OpenServerQuery(QStringLiteral("select djbh,ProductID+SpProperty1+SpProperty2 bar,bzj,dj,ProductID,SpProperty1,"
+                                   "SpProperty2 from ")
+                        + m_kind.scanSourceTable + QStringLiteral(" where djbh=")
+                        + quotedSql(CDS_main->fieldByName(m_kind.pickSourceField).asString().trimmed())
+                        + QLatin1Char(' '),
+                    QString(), *Noticelist);
+    if (Noticelist->isEmpty())
+        return;
+    edttm->setVisible(true);
+    edttm->clear();
+    edttm->setEnabled(true);
+    edttm->setFocus();
+    kv::ScanVoice::prepare(*SpVoice, *cbVoices);
+}
+
+void TProductInBase::edttmKeyPress()
+{
+    if (!CDS_main->isEditing())
+        return;
+    ScannedVariant variant;
+    if (!SplitScan(*BarCode, edttm->text(), variant)) {
+        ShowDialog(QStringLiteral("条码解析规则尚未设置，请在软件供应商的指导下进行！"));
+        return;
+    }
+    edttm->clear();
+    if (!CallCheckStandard(variant.product, variant.colour, variant.size)) {
+        kv::ScanVoice::speak(*SpVoice, VoiceErrorText, *CheckBox2);
+        ShowDialog(QStringLiteral("当前条码规格不存在！"));
+        return;
+    }
+    const int step = Chksl->isChecked() && !edtsl->text().trimmed().isEmpty() ? edtsl->value() : 1;
+    const auto finish = qScopeGuard([&] {
+        CDS_delta->setFiltered(false);
+        LocateVariant(*CDS_delta, variant.product, variant.colour, variant.size);
+    });
+    if (LocateVariant(*CDS_delta, variant.product, variant.colour, variant.size)) {
+        CDS_delta->edit();
+        const qint64 quantity = qint64(CDS_delta->fieldByName(u"SL").asFloat()) + step;
+        CDS_delta->fieldByName(u"SL").setFloat(double(quantity));
+        CDS_delta->fieldByName(u"JE").setFloat(CDS_delta->fieldByName(u"DJ").asFloat() * double(quantity));
+        CDS_delta->fieldByName(u"BZJE").setFloat(CDS_delta->fieldByName(u"BZJ").asFloat() * double(quantity));
+        CDS_delta->post();
+        CDS_delta->edit();
+        kv::ScanVoice::speak(*SpVoice, VoiceCorrectText, *CheckBox1);
+        return;
+    }
+    if (!Noticelist->isActive() || Noticelist->isEmpty())
+        return;
+    // The notice's line of the variant, each code equal.
+    if (!LocateVariant(*Noticelist, variant.product, variant.colour, variant.size)) {
+        ShowDialog(QStringLiteral("请确认上级单据存在此商品！！！"));
+        return;
+    }
+    const int number = LineNumberBase(*CDS_delta, variant.product) + 1;
+    kv::DataSet& products = kv::mainWindow()->spList();
+    const auto refuse = [this](const char* text) {
+        speak(VoiceErrorText);
+        ShowDialog(QString::fromUtf8(text));
+    };
+    if (!products.locate(QStringLiteral("ProductID"), variant.product)) {
+        refuse("当前条码对应的商品代码在本地内存表中未找到，尝试先更新基础信息再进行该业务处理！");
+        return;
+    }
+    if (products.fieldByName(u"Stop").asString().trimmed() == u"1") {
+        refuse("当前商品已停用！");
+        return;
+    }
+    const double standard = Noticelist->fieldByName(u"bzj").asFloat();
+    CDS_delta->setFiltered(false);
+    CDS_delta->append();
+    CDS_delta->fieldByName(u"DJBH").setString(CDS_main->fieldByName(u"DJBH").asString());
+    CDS_delta->fieldByName(u"SPXH").setInteger(number);
+    CDS_delta->fieldByName(u"ProductID").setString(variant.product);
+    CDS_delta->fieldByName(u"SpProperty1").setString(variant.colour);
+    CDS_delta->fieldByName(u"SpProperty2").setString(variant.size);
+    CDS_delta->fieldByName(u"SL").setInteger(step);
+    CDS_delta->fieldByName(u"BZJ").setFloat(standard);
+    CDS_delta->fieldByName(u"BZJE").setFloat(standard * step);
+    CDS_delta->post();
+    CDS_delta->edit();
+    kv::ScanVoice::speak(*SpVoice, VoiceCorrectText, *CheckBox1);
 }
 
 void TProductInBase::hidePrices()

@@ -40,6 +40,8 @@ struct TProductInKind : kv::DocumentKind {
     QString linesSource;
     QString stateRefusal;
     QString cancelFailure = QStringLiteral("远程数据连接错误！");
+    // The source notice's line table a scan takes new lines from (a document with scan entry).
+    QString scanSourceTable;
 };
 
 // The rights map and the toolbar table of a production kind: items 001 to 015 the toolbar and the
@@ -69,6 +71,7 @@ public:
     kv::ButtonEdit* cxButtonEdit7 = nullptr;
     QToolButton* btnAddDelta = nullptr;
     kv::DataSet* M_Processor = nullptr;
+    kv::DataSet* Noticelist = nullptr; // the source notice's lines a scan takes
 
     bool CanSeePrices = false;
     QString PreviousBillNo;
@@ -94,6 +97,10 @@ public:
     void RZ13ButtonClick();
     void cxGrid1DBTableView1EditValueChanged(const QString& field);
     void cxGrid1DBTableView1EditKeyDown(int key);
+    // "条码输入": the scan edit shown while the source notice has lines.
+    void CheckBox3Click() override;
+    // A scan: the variant's line raised, or a new line of the source notice's variant.
+    void edttmKeyPress() override;
     void cxButtonEdit5PropertiesButtonClick();
     // The header's processor from the type picker (one processor), while the header is edited.
     virtual void RZ12ButtonClick();

@@ -3,9 +3,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -17,6 +19,8 @@
 #include "kv/rtltest/DialogScript.h"
 #include "kv/testsupport/CallLog.h"
 #include "kv/testsupport/FormSteps.h"
+#include "kv/testsupport/Print.h"
+#include "kv/testsupport/RecordedVoices.h"
 #include "kv/testsupport/TestServer.h"
 #include "kv/widgets/DataGrid.h"
 #include "kv/widgets/ToolBar.h"
@@ -75,6 +79,14 @@ std::string current(kv::DataSet* set, const char* fields)
     return cells.join(u'|').toStdString();
 }
 
+// Types the code into the scan edit and presses Enter.
+void scan(kv::Form* form, const QString& code)
+{
+    auto* box = kv::widgetByName<QLineEdit>(form, u"edttm");
+    QTest::keyClicks(box, code);
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
 QString recomputeOf(const QString& notice)
 {
     return QStringLiteral("VWP_ProduceInStorage|P_ProduceInStorageMX/P_ProduceInStorage|P_ProduceStorNotlistMX/"
@@ -100,9 +112,23 @@ protected:
         if (user != u"ADMIN")
             session->logInAgain(user, QStringLiteral("1234"));
         session->loadModule(QStringLiteral("ProductionInModule"));
+        voices.reset();
+        voices = std::make_unique<kvtest::RecordedVoices>(installedVoices);
         form = session->openForm(QStringLiteral("TP_ProduceInStorage"));
         return form;
     }
+
+    // The next information box's text into shown, answered.
+    void nextBox()
+    {
+        session->dialogs().onModal(QStringLiteral("TDialog"), [this](QWidget* dlg) {
+            shown << kv::widgetByName<QLabel>(dlg, u"Label1")->text();
+            kv::clickButton(dlg, u"RzBitBtn1");
+        });
+    }
+    QStringList shown;
+    int installedVoices = 4;
+    std::unique_ptr<kvtest::RecordedVoices> voices;
 
     kv::Form* window(const char* name, const char* className)
     {
@@ -547,4 +573,127 @@ TEST_F(Receipt, ASecondAcceptanceWhileTheCallRunsDoesNothing)
     QCoreApplication::processEvents();
     EXPECT_EQ(updates().size(), 1);
     EXPECT_EQ(journal(kAccepted), QStringLiteral("P_ProduceInStorage_IN:CK992:2"));
+}
+
+namespace {
+
+// PM90003 with more open lines: A26001 white M (SPXH 10), A26002 white S (11), the stopped A25009
+// white S (12) and A26001 white MX (13), a size no product has.
+const QStringList kScanNotice = {
+    QStringLiteral(
+        "insert into P_ProduceStorNotListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, SL1, "
+        "BZJ, DJ) values ('PM90003', 2, 10, 'A26001', '01', 'M', 20, 0, 45, 40), ('PM90003', 3, 11, "
+        "'A26002', '01', 'S', 5, 0, 65, 60), ('PM90003', 4, 12, 'A25009', '01', 'S', 5, 0, 32, 30), "
+        "('PM90003', 5, 13, 'A26001', '01', 'MX', 5, 0, 45, 40)"),
+    QStringLiteral("insert into SpGuige2 (SPDM, GGDM) values ('A26001', 'MX')"),
+};
+
+} // namespace
+
+// Scans into a blank receipt of PM90003: the first product's line 1001, a second product's 2001, a
+// product after the highest 1150 gets 2101; a repeated scan adds 1 or "数量", priced from the notice
+// line; the refusals with their voices; "A26001 01 M" never raises the MX line; a browsing header
+// ignores scans.
+TEST_F(Receipt, ScansAddNoticeLinesNumberedByProduct)
+{
+    open(QStringLiteral("P041"), kScanNotice);
+    newReceipt(QStringLiteral("PM90003"), 0);
+    ASSERT_EQ(main()->state(), kv::DataSetState::Insert);
+    ASSERT_TRUE(lines()->isEmpty());
+    clickTab(form, s("条码输入"));
+    kv::widgetByName<QCheckBox>(form, u"CheckBox3")->click();
+    ASSERT_TRUE(kv::widgetByName<QLineEdit>(form, u"edttm")->isVisible());
+    EXPECT_EQ(kv::widgetByName<QComboBox>(form, u"cbVoices")->currentIndex(), 3);
+    kv::widgetByName<QCheckBox>(form, u"CheckBox1")->setChecked(true);
+    const auto rows = [this] {
+        return rowsOf(lines(), "SPXH|ProductID|SpProperty1|SpProperty2|SL|BZJ|BZJE").join(u' ');
+    };
+    for (const char* code : {"A2600101M", "A2600101M", "B2600102L"})
+        scan(form, QString::fromLatin1(code));
+    EXPECT_EQ(rows(), QStringLiteral("1001|A26001|01|M|2|45|90 2001|B26001|02|L|1|85|85"));
+    for (const auto& [product, number] : {std::pair{"A26001", 1150}, std::pair{"B26001", 1050}}) {
+        ASSERT_TRUE(lines()->locate(QStringLiteral("ProductID"), QString::fromLatin1(product)));
+        lines()->edit();
+        lines()->fieldByName(u"SPXH").setInteger(number);
+        lines()->post();
+    }
+    kv::widgetByName<QCheckBox>(form, u"Chksl")->setChecked(true);
+    kv::widgetByName<QSpinBox>(form, u"edtsl")->setValue(3);
+    scan(form, QStringLiteral("A2600201S"));
+    scan(form, QStringLiteral("A2600101M"));
+    EXPECT_EQ(rows(), QStringLiteral("1150|A26001|01|M|5|45|225 1050|B26001|02|L|1|85|85 2101|A26002|01|S|3|65|195"));
+    EXPECT_TRUE(shown.isEmpty()) << shown.join(u',').toStdString();
+    EXPECT_EQ(voices->spoken(), QStringLiteral("voice-4:正确,voice-4:正确,voice-4:正确,voice-4:正确,voice-4:正确"));
+
+    // The refusals: not on the notice (no voice), no such variant (voice when "错误语音"), stopped and
+    // missing from the products (voice always).
+    kv::widgetByName<QCheckBox>(form, u"CheckBox1")->setChecked(false);
+    ASSERT_TRUE(lines()->locate(QStringLiteral("ProductID"), QStringLiteral("A26002")));
+    lines()->deleteRecord();
+    const QString before = rows();
+    for (const char* code : {"A2600102M", "A2600101X"}) {
+        nextBox();
+        scan(form, QString::fromLatin1(code));
+    }
+    kv::widgetByName<QCheckBox>(form, u"CheckBox2")->setChecked(true);
+    for (const char* code : {"A2600101X", "A2500901S"}) {
+        nextBox();
+        scan(form, QString::fromLatin1(code));
+    }
+    ASSERT_TRUE(kv::mainWindow()->spList().locate(QStringLiteral("ProductID"), QStringLiteral("A26002")));
+    kv::mainWindow()->spList().deleteRecord();
+    nextBox();
+    scan(form, QStringLiteral("A2600201S"));
+    EXPECT_EQ(rows(), before);
+    EXPECT_EQ(shown,
+              (QStringList{s("请确认上级单据存在此商品！！！"), s("当前条码规格不存在！"), s("当前条码规格不存在！"),
+                           s("当前商品已停用！"),
+                           s("当前条码对应的商品代码在本地内存表中未找到，尝试先更新基础信息再进行该业务处理！")}));
+    EXPECT_EQ(
+        voices->spoken(),
+        QStringLiteral("voice-4:正确,voice-4:正确,voice-4:正确,voice-4:正确,voice-4:正确,voice-4:错误,voice-4:错误,"
+                       "voice-4:错误"));
+
+    // The MX line of the notice is taken by its own code only.
+    scan(form, QStringLiteral("A2600101MX"));
+    EXPECT_TRUE(rows().contains(QStringLiteral("1151|A26001|01|MX|3"))) << rows().toStdString();
+    EXPECT_TRUE(rows().contains(QStringLiteral("1150|A26001|01|M|5"))) << rows().toStdString();
+
+    // Saved and browsed: a scan changes nothing.
+    clickCaption(form, s("保存"));
+    ASSERT_EQ(main()->state(), kv::DataSetState::Browse);
+    const QString saved = rows();
+    auto* edit = kv::widgetByName<QLineEdit>(form, u"edttm");
+    edit->setText(QStringLiteral("A2600101M"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(rows(), saved);
+}
+
+// A scan needs the processor and the barcode layout; with fewer than four voices the default voice
+// speaks.
+TEST_F(Receipt, AScanNeedsTheProcessorAndTheLayout)
+{
+    installedVoices = 2;
+    const struct {
+        const char* change;
+        const char* shown;
+    } cases[] = {{"processor", "请先选择加工商商代号！"},
+                 {"layout", "条码解析规则尚未设置，请在软件供应商的指导下进行！"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        open(QStringLiteral("P041"),
+             s(c.change) == u"layout" ? QStringList{QStringLiteral("delete from BarCode")} : QStringList{});
+        newReceipt(QStringLiteral("PM90003"), 2);
+        clickTab(form, s("条码输入"));
+        kv::widgetByName<QCheckBox>(form, u"CheckBox3")->click();
+        EXPECT_EQ(kv::widgetByName<QComboBox>(form, u"cbVoices")->currentIndex(), -1);
+        if (s(c.change) == u"processor")
+            main()->fieldByName(u"DM1").setString(QString());
+        shown.clear();
+        nextBox();
+        const QString before = rowsOf(lines(), "SPXH|SL").join(u' ');
+        scan(form, QStringLiteral("B2600102L"));
+        EXPECT_EQ(shown, QStringList{s(c.shown)});
+        EXPECT_EQ(rowsOf(lines(), "SPXH|SL").join(u' '), before);
+    }
 }
