@@ -56,6 +56,7 @@ TProductInKind receiptKind()
     k.stateRefusal = kAccepted;
     k.cancelFailure = QStringLiteral("远程数据连接错误！！");
     k.scanSourceTable = QStringLiteral("P_ProduceStorNotListMX");
+    k.printTitle = QStringLiteral("商品生产入库单");
     AddProductionRightsAndToolbar(k);
     return k;
 }

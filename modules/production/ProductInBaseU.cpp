@@ -1,6 +1,7 @@
 #include "ProductInBaseU.h"
 
 #include <QAbstractItemDelegate>
+#include <QAction>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,6 +16,7 @@
 
 #include "kv/data/DataSet.h"
 #include "kv/docscan/DocumentScan.h"
+#include "kv/framework/BillPrintUnit.h"
 #include "kv/framework/DialogUnit.h"
 #include "kv/framework/GlobalUnit.h"
 #include "kv/framework/PickerUnit.h"
@@ -40,6 +42,7 @@
 
 #include "AddDeltaU.h"
 #include "HasTreeBaseFileSelU.h"
+#include "ProduceGlobalU.h"
 
 void AddProductionRightsAndToolbar(TProductInKind& kind)
 {
@@ -184,6 +187,8 @@ TProductInBase::TProductInBase(const TProductInKind& kind)
     kv::connect(cxButtonEdit7, &kv::ButtonEdit::buttonClicked, this, [this] { cxButtonEdit7PropertiesButtonClick(); });
 
     Noticelist = new kv::DataSet(QStringLiteral("Noticelist"), this);
+    CDS_PRINT1 = new kv::DataSet(QStringLiteral("CDS_PRINT1"), this);
+    kv::connect(N2, &QAction::triggered, this, [this] { kv::guard([this] { N2Click(); }); });
 
     // The processors come from the server; without them the names stay empty.
     M_Processor = new kv::DataSet(QStringLiteral("M_Processor"), this);
@@ -504,6 +509,30 @@ void TProductInBase::edttmKeyPress()
     CDS_delta->post();
     CDS_delta->edit();
     kv::ScanVoice::speak(*SpVoice, VoiceCorrectText, *CheckBox1);
+}
+
+void TProductInBase::N2Click()
+{
+    const kv::DataSetState before = CDS_main->state();
+    try {
+        kv::DataSet& rows = CanSeePrices ? *CDS_PRINT : *CDS_PRINT1;
+        DeclareSizeGridExportFields(
+            rows, {CDS_main, CDS_delta, &rows, SpList, Guige1}, CanSeePrices, false,
+            {QStringLiteral("bzj"), QStringLiteral("bzje"), QStringLiteral("dj"), QStringLiteral("je")});
+        if (CanSeePrices)
+            ProduceSizeGridAmountToExcel(rows, *cds_ExportToExcel, m_kind.linesSource, currentNumber(),
+                                         m_kind.printTitle, QStringLiteral("加工商:"), QStringLiteral("仓库："));
+        else
+            ProduceSizeGridToExcel(rows, *cds_ExportToExcel, m_kind.linesSource, currentNumber(), m_kind.printTitle,
+                                   QStringLiteral("加工商:"), QStringLiteral("仓库："));
+    } catch (...) {
+        kv::messageDlg(QStringLiteral("远程数据连接错误！"), kv::MessageKind::Error);
+        throw kv::EAbort();
+    }
+    if (before == kv::DataSetState::Insert && !CDS_main->isEditing())
+        CDS_main->append();
+    else if (before == kv::DataSetState::Edit && !CDS_main->isEditing())
+        CDS_main->edit();
 }
 
 void TProductInBase::hidePrices()

@@ -42,6 +42,8 @@ struct TProductInKind : kv::DocumentKind {
     QString cancelFailure = QStringLiteral("远程数据连接错误！");
     // The source notice's line table a scan takes new lines from (a document with scan entry).
     QString scanSourceTable;
+    // The title of the prints and exports.
+    QString printTitle;
 };
 
 // The rights map and the toolbar table of a production kind: items 001 to 015 the toolbar and the
@@ -72,6 +74,7 @@ public:
     QToolButton* btnAddDelta = nullptr;
     kv::DataSet* M_Processor = nullptr;
     kv::DataSet* Noticelist = nullptr; // the source notice's lines a scan takes
+    kv::DataSet* CDS_PRINT1 = nullptr; // the size matrix's rows without prices
 
     bool CanSeePrices = false;
     QString PreviousBillNo;
@@ -97,6 +100,8 @@ public:
     void RZ13ButtonClick();
     void cxGrid1DBTableView1EditValueChanged(const QString& field);
     void cxGrid1DBTableView1EditKeyDown(int key);
+    // "扩展格式": the size matrix of the current document, with prices when they may be seen.
+    void N2Click();
     // "条码输入": the scan edit shown while the source notice has lines.
     void CheckBox3Click() override;
     // A scan: the variant's line raised, or a new line of the source notice's variant.

@@ -55,6 +55,7 @@ TProductInKind noticeKind()
     k.pickTargetTable = QStringLiteral("P_ProduceStorNotlistmx");
     k.linesSource = QStringLiteral("P_ProduceStorNotlistMX");
     k.stateRefusal = QStringLiteral("该单据已审核，操作取消！");
+    k.printTitle = QStringLiteral("商品生产入库通知单");
     AddProductionRightsAndToolbar(k);
     return k;
 }

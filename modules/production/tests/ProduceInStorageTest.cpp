@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -13,6 +14,7 @@
 #include <QToolButton>
 
 #include "kv/data/DataSet.h"
+#include "kv/excel/ExcelApplication.h"
 #include "kv/remote/RemoteConnection.h"
 #include "kv/rtl/Form.h"
 #include "kv/rtl/MainWindow.h"
@@ -696,4 +698,65 @@ TEST_F(Receipt, AScanNeedsTheProcessorAndTheLayout)
         EXPECT_EQ(shown, QStringList{s(c.shown)});
         EXPECT_EQ(rowsOf(lines(), "SPXH|SL").join(u' '), before);
     }
+}
+
+// "扩展格式": the size matrix on the workbook model, its rows from stp_PrintTable: the header rows by
+// GGWZ1, a column per GGWZ2, "0" sizes empty, exact totals; the price columns in the amount form
+// only, which P042 without the price item gets.
+TEST_F(Receipt, TheSizeMatrixExport)
+{
+    const QStringList receipt = {
+        QStringLiteral("insert into P_ProduceInStorage (DJBH, DJRQ, NoticeID, QDDM, DM1, DM2, ZDR, Acception, Stop) "
+                       "values ('PE90009', '%1', 'PM90003', '01', 'JG01', 'CK01', '生产主管', '0', '0')")
+            .arg(today()),
+        QStringLiteral("insert into P_ProduceInStorageMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, "
+                       "BZJ, BZJE, DJ, JE) values ('PE90009', 1, 1, 'A26001', '01', 'S', 3, 45, 135, 40.03, 120.09), "
+                       "('PE90009', 2, 2, 'A26001', '01', 'XL', 1, 45, 45, 40.03, 40.03), ('PE90009', 3, 3, "
+                       "'C26001', '02', '39', 2, 130, 260, 120.25, 240.5)"),
+    };
+    for (const auto& [user, prices] : {std::pair{"P041", true}, std::pair{"P042", false}}) {
+        SCOPED_TRACE(user);
+        open(QString::fromLatin1(user), receipt);
+        moveTo(form, QStringLiteral("PE90009"));
+        QList<kv::excel::Worksheet> sheets;
+        QString caption;
+        const auto old = kv::excel::ExcelApplication::setHandOverHook([&](kv::excel::ExcelApplication& app) {
+            sheets.append(app.workbook(1).worksheet(1));
+            caption = app.caption();
+        });
+        form->findChild<QAction*>(QStringLiteral("N2"))->trigger();
+        kv::excel::ExcelApplication::setHandOverHook(old);
+        ASSERT_EQ(sheets.size(), 1);
+        const kv::excel::Worksheet& sheet = sheets.first();
+        EXPECT_TRUE(caption.endsWith(u" V1.0")) << caption.toStdString();
+        EXPECT_EQ(sheet.text(1, 1), s("商品生产入库单"));
+        EXPECT_EQ(sheet.text(3, 1), s("单据编号：PE90009"));
+        EXPECT_EQ(sheet.text(4, 1), s("加工商:演示针织厂"));
+        const auto row = [&sheet](int r, int from, int to) {
+            QStringList cells;
+            for (int c = from; c <= to; ++c)
+                cells << sheet.text(r, c);
+            return cells.join(u'|');
+        };
+        EXPECT_EQ(row(13, 1, 12), prices ? s("序号|商品代码|颜色|尺码||||数量|参考价|参考金额|批次单价|批次金额")
+                                         : s("序号|商品代码|颜色|尺码||||数量||||"));
+        EXPECT_EQ(row(14, 3, 7), QStringLiteral(" |S|M|L|XL"));
+        EXPECT_EQ(row(15, 3, 7), QStringLiteral(" |39|40|41| "));
+        EXPECT_EQ(row(16, 1, 8), s("1|A26001|黑色|3|||1|4"));
+        EXPECT_EQ(row(17, 1, 8), s("2|C26001|白色|2||||2"));
+        EXPECT_EQ(sheet.text(18, 1), s("合计："));
+        EXPECT_EQ(sheet.text(18, 8), QStringLiteral("6"));
+        EXPECT_EQ(sheet.text(18, 12), prices ? QStringLiteral("400.62") : QString());
+        EXPECT_EQ(sheet.text(19, 3), s("生产主管"));
+    }
+
+    // The notice's "扩展格式" too.
+    kv::Form* notices = noticeForm();
+    moveTo(notices, QStringLiteral("PM90001"));
+    QString title;
+    const auto old = kv::excel::ExcelApplication::setHandOverHook(
+        [&title](kv::excel::ExcelApplication& app) { title = app.workbook(1).worksheet(1).text(1, 1); });
+    notices->findChild<QAction*>(QStringLiteral("N2"))->trigger();
+    kv::excel::ExcelApplication::setHandOverHook(old);
+    EXPECT_EQ(title, s("商品生产入库通知单"));
 }
