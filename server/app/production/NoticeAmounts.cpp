@@ -73,35 +73,53 @@ kv::RemoteValue updateNoticeAmounts(appsrv::MethodCall& call)
 
     const QString variant = QStringLiteral("%1.ProductID IS %2.ProductID AND %1.SpProperty1 IS %2.SpProperty1 AND "
                                            "%1.SpProperty2 IS %2.SpProperty2");
-    const QString first = QStringLiteral("n.rowid = (SELECT f.rowid FROM %1 f WHERE f.DJBH = n.DJBH AND %2 ORDER BY "
-                                         "f.SPXH, f.MXBH LIMIT 1) AND NOT EXISTS (SELECT 1 FROM %1 o WHERE o.DJBH = "
-                                         "n.DJBH AND o.SPXH IS r.SPXH AND %3)")
-                              .arg(quoteName(notice.lines), variant.arg(QStringLiteral("f"), QStringLiteral("n")),
-                                   variant.arg(QStringLiteral("o"), QStringLiteral("r")));
-    const QString receivedSql =
-        QStringLiteral("UPDATE %1 AS n SET SL1 = (SELECT IFNULL(SUM(r.SL), 0) FROM %2 r JOIN %3 h ON h.DJBH = r.DJBH "
-                       "WHERE h.%4 = ?2 AND IFNULL(h.Stop, '0') <> '1' AND %5 AND (r.SPXH IS n.SPXH OR (%6))) "
-                       "WHERE n.DJBH = ?1")
-            .arg(quoteName(notice.lines), quoteName(made.lines), quoteName(made.header), quoteName(sourceColumn),
-                 variant.arg(QStringLiteral("r"), QStringLiteral("n")), first);
-    const QString headerSql =
-        QStringLiteral("UPDATE %1 AS h SET SL3 = (SELECT IFNULL(SUM(l.SL1), 0) FROM %2 l WHERE l.DJBH = h.DJBH), "
-                       "Executed = CASE WHEN EXISTS (SELECT 1 FROM %2 l WHERE l.DJBH = h.DJBH AND IFNULL(l.SL, 0) > "
-                       "IFNULL(l.SL1, 0)) THEN '0' ELSE '1' END WHERE h.DJBH = ?1")
-            .arg(quoteName(notice.header), quoteName(notice.lines));
+    const QString noticeNumber = unquoted(updated.captured(2)).trimmed();
+    const QString source = unquoted(which.captured(2)).trimmed();
+    const auto run = [db](const QString& sql, const QStringList& values = {}) {
+        appbase::Statement st(db, sql.toUtf8().toStdString());
+        for (int i = 0; i < values.size(); ++i)
+            st.bindText(i + 1, values[i]);
+        st.execute();
+    };
+    const QString columns = QStringLiteral("ProductID VARCHAR(20) COLLATE KV, SpProperty1 VARCHAR(6) COLLATE KV, "
+                                           "SpProperty2 VARCHAR(6) COLLATE KV");
 
     appbase::WriteTransaction transaction(db);
-    {
-        appbase::Statement received(db, receivedSql.toUtf8().toStdString());
-        received.bindText(1, unquoted(updated.captured(2)).trimmed());
-        received.bindText(2, unquoted(which.captured(2)).trimmed());
-        received.execute();
-    }
-    {
-        appbase::Statement header(db, headerSql.toUtf8().toStdString());
-        header.bindText(1, unquoted(updated.captured(2)).trimmed());
-        header.execute();
-    }
+    // The notice's lines by variant and SPXH, the counted documents' quantities by SPXH and variant,
+    // each quantity given to its line: the one of its SPXH and variant, else the variant's first.
+    run(QStringLiteral("DROP TABLE IF EXISTS temp.na_lines"));
+    run(QStringLiteral("DROP TABLE IF EXISTS temp.na_taken"));
+    run(QStringLiteral("DROP TABLE IF EXISTS temp.na_given"));
+    run(QStringLiteral("CREATE TEMP TABLE na_lines (id INTEGER, SPXH INT, MXBH INT, %1)").arg(columns));
+    run(QStringLiteral("CREATE TEMP TABLE na_taken (SPXH INT, %1, q DECIMAL(18,2))").arg(columns));
+    run(QStringLiteral("INSERT INTO na_lines SELECT rowid, SPXH, MXBH, ProductID, SpProperty1, SpProperty2 FROM %1 "
+                       "WHERE DJBH = ?1")
+            .arg(quoteName(notice.lines)),
+        {noticeNumber});
+    run(QStringLiteral("CREATE INDEX temp.na_lines_variant ON na_lines (ProductID, SpProperty1, SpProperty2, SPXH, "
+                       "MXBH)"));
+    run(QStringLiteral("INSERT INTO na_taken SELECT r.SPXH, r.ProductID, r.SpProperty1, r.SpProperty2, "
+                       "IFNULL(SUM(r.SL), 0) FROM %1 r JOIN %2 h ON h.DJBH = r.DJBH WHERE h.%3 = ?1 AND "
+                       "IFNULL(h.Stop, '0') <> '1' GROUP BY r.SPXH, r.ProductID, r.SpProperty1, r.SpProperty2")
+            .arg(quoteName(made.lines), quoteName(made.header), quoteName(sourceColumn)),
+        {source});
+    run(QStringLiteral("CREATE TEMP TABLE na_given AS SELECT COALESCE((SELECT n.id FROM na_lines n WHERE %1 AND "
+                       "n.SPXH IS t.SPXH LIMIT 1), (SELECT n.id FROM na_lines n WHERE %1 ORDER BY n.SPXH, n.MXBH LIMIT "
+                       "1)) AS id, t.q AS q FROM na_taken t")
+            .arg(variant.arg(QStringLiteral("n"), QStringLiteral("t"))));
+    run(QStringLiteral("CREATE INDEX temp.na_given_id ON na_given (id)"));
+    run(QStringLiteral("UPDATE %1 SET SL1 = IFNULL((SELECT SUM(g.q) FROM na_given g WHERE g.id = %1.rowid), 0) WHERE "
+                       "DJBH = ?1")
+            .arg(quoteName(notice.lines)),
+        {noticeNumber});
+    run(QStringLiteral("UPDATE %1 AS h SET SL3 = (SELECT IFNULL(SUM(l.SL1), 0) FROM %2 l WHERE l.DJBH = h.DJBH), "
+                       "Executed = CASE WHEN EXISTS (SELECT 1 FROM %2 l WHERE l.DJBH = h.DJBH AND IFNULL(l.SL, 0) > "
+                       "IFNULL(l.SL1, 0)) THEN '0' ELSE '1' END WHERE h.DJBH = ?1")
+            .arg(quoteName(notice.header), quoteName(notice.lines)),
+        {noticeNumber});
+    run(QStringLiteral("DROP TABLE temp.na_lines"));
+    run(QStringLiteral("DROP TABLE temp.na_taken"));
+    run(QStringLiteral("DROP TABLE temp.na_given"));
     transaction.commit();
     return kv::RemoteValue::fromBool(true);
 }
