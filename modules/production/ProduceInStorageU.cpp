@@ -120,30 +120,14 @@ TP_ProduceInStorage::TP_ProduceInStorage() : TProductInBase(receiptKind())
         lines.fieldByName(u"SL2").setFloat(double(whole(lines.fieldByName(u"SL1")) - whole(lines.fieldByName(u"SL"))));
     });
 
-    kv::connect(btnEdit, &QToolButton::clicked, this, [this] { btnEditClick(); });
     kv::connect(btnSave, &QToolButton::clicked, this, [this] { btnSaveClick(); });
     kv::connect(btnDelete, &QToolButton::clicked, this, [this] { btnDeleteClick(); });
     kv::connect(confirm, &QToolButton::clicked, this, [this] { confirmClick(); });
     kv::connect(Stop, &QToolButton::clicked, this, [this] { StopClick(); });
-    kv::connect(BtnPrint, &QToolButton::clicked, this, [this] { BtnPrintClick(); });
-    kv::connect(ToolButton1, &QToolButton::clicked, this, [this] { ToolButton1Click(); });
     kv::connect(N1, &QAction::triggered, this, [this] { N1Click(); });
     kv::connect(N3, &QAction::triggered, this, [this] { N3Click(); });
-    kv::connect(N4, &QAction::triggered, this, [this] { N4Click(); });
 
-    TBillPrintKind print;
-    print.title = QStringLiteral("商品生产入库单");
-    print.headerTable = kHeader;
-    print.linesTable = QStringLiteral("P_ProduceInStorageMX");
-    print.counterField = QStringLiteral("Spare8");
-    print.counterSavedWithHeader = true;
-    print.printProcedure = QStringLiteral("stp_PrintTable");
-    print.countRefused = QStringLiteral("代码重复，记录更新失败！");
-    const TBillPrintSets sets{CDS_main, CDS_delta, Print, SpList, Guige1};
-    m_print = std::make_unique<TBillPrint>(print, sets);
-    TBillPrintKind standard = print;
-    standard.printProcedure.clear();
-    m_standardPrint = std::make_unique<TBillPrint>(standard, sets);
+    makePrints(QStringLiteral("P_ProduceInStorageMX"));
 }
 
 TP_ProduceInStorage::~TP_ProduceInStorage() = default;
@@ -200,44 +184,13 @@ void TP_ProduceInStorage::btnNewClick()
     refreshState();
 }
 
-void TP_ProduceInStorage::btnEditClick()
-{
-    if (m_busy)
-        return;
-    const QScopedValueRollback busy(m_busy, true);
-    if (PlanComplete())
-        return;
-    btnEdit->setEnabled(false);
-    try {
-        if (refusedByState(currentNumber())) {
-            btnEdit->setEnabled(true);
-            return;
-        }
-        CDS_main->edit();
-        if (CDS_delta->isActive() && !CDS_delta->isEmpty())
-            CDS_delta->edit();
-    } catch (...) {
-        kv::messageDlg(QStringLiteral("远程数据连接错误！！"), kv::MessageKind::Error);
-        refreshState();
-        throw kv::EAbort();
-    }
-    refreshState();
-}
-
 void TP_ProduceInStorage::btnSaveClick()
 {
     btnSave->setEnabled(false);
     cxGrid1DBTableView1->setFocus();
-    const struct {
-        const char16_t* field;
-        const char* message;
-    } required[] = {{u"QDDM", "请选择渠道！"}, {u"DM1", "请选择加工商！"}, {u"DM2", "请选择仓库！"}};
-    for (const auto& r : required) {
-        if (CDS_main->fieldByName(r.field).asString().trimmed().isEmpty()) {
-            kv::messageDlg(QString::fromUtf8(r.message), kv::MessageKind::Error);
-            btnSave->setEnabled(true);
-            return;
-        }
+    if (!hasRequiredParties()) {
+        btnSave->setEnabled(true);
+        return;
     }
     try {
         if (!IsDateAfterMonthEnd(CDS_main->fieldByName(u"DJRQ").asDateTime())) {
@@ -487,16 +440,6 @@ void TP_ProduceInStorage::edttmKeyPress()
         return;
     }
     TProductInBase::edttmKeyPress();
-}
-
-void TP_ProduceInStorage::BtnPrintClick() { m_print->printAndCount(); }
-
-void TP_ProduceInStorage::ToolButton1Click() { m_print->preview(); }
-
-void TP_ProduceInStorage::N4Click()
-{
-    m_standardPrint->openPrintData();
-    m_standardPrint->report().print();
 }
 
 void TP_ProduceInStorage::N3Click() { m_standardPrint->design(); }

@@ -1,10 +1,6 @@
 #pragma once
 
-#include <memory>
-
 #include "ProductInBaseU.h"
-
-class TBillPrint;
 
 namespace kv {
 class DBEdit;
@@ -22,7 +18,6 @@ public:
     kv::DBEdit* RZ4 = nullptr; // 关联通知
 
     void btnNewClick() override;
-    void btnEditClick();
     void btnSaveClick();
     void btnDeleteClick();
     void confirmClick();
@@ -30,11 +25,8 @@ public:
     void baseRzBitBtn8Click() override;
     void RZ12ButtonClick() override;
     void edttmKeyPress() override;
-    void BtnPrintClick();    // "打印": print without a dialog and count
-    void ToolButton1Click(); // "预览"
-    void N1Click();          // "标准格式"
-    void N3Click();          // "打印设置"
-    void N4Click();          // "标准打印"
+    void N1Click(); // "标准格式"
+    void N3Click(); // "打印设置"
 
     // The source notice's received quantities recomputed on the server, and an open notice form
     // brought up to date; nothing for a receipt without a notice.
@@ -44,11 +36,6 @@ protected:
     void doShow() override;
 
 private:
-    std::unique_ptr<TBillPrint> m_print;
-    std::unique_ptr<TBillPrint> m_standardPrint;
-    // An edit, delete, acceptance or stop is running: a second press does nothing.
-    bool m_busy = false;
-
     // The open notice form shows the notice's Executed flag again.
     void refreshNoticeForm(const QString& notice);
 };

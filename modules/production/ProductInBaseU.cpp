@@ -29,6 +29,7 @@
 #include "kv/framework/document/DocumentRights.h"
 #include "kv/framework/document/ScanVoice.h"
 #include "kv/framework/document/ToolbarTable.h"
+#include "kv/report/Report.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/Guard.h"
 #include "kv/rtl/InputQuery.h"
@@ -242,6 +243,10 @@ TProductInBase::TProductInBase(const TProductInKind& kind)
     });
     CDS_main->setAfterScroll([this](kv::DataSet&) { CDS_mainAfterScroll(); });
     kv::connect(BtnCancel, &QToolButton::clicked, this, [this] { BtnCancelClick(); });
+    kv::connect(btnEdit, &QToolButton::clicked, this, [this] { btnEditClick(); });
+    kv::connect(BtnPrint, &QToolButton::clicked, this, [this] { BtnPrintClick(); });
+    kv::connect(ToolButton1, &QToolButton::clicked, this, [this] { ToolButton1Click(); });
+    kv::connect(N4, &QAction::triggered, this, [this] { N4Click(); });
     kv::connect(RZ13, &kv::ButtonEdit::buttonClicked, this, [this] { RZ13ButtonClick(); });
     kv::connect(cxGrid1DBTableView1->itemDelegate(), &QAbstractItemDelegate::commitData, this, [this] {
         const int index = cxGrid1DBTableView1->gridColumnAt(cxGrid1DBTableView1->currentIndex().column());
@@ -344,6 +349,73 @@ void TProductInBase::BtnCancelClick()
         throw kv::EAbort();
     }
     refreshState();
+}
+
+void TProductInBase::btnEditClick()
+{
+    if (m_busy)
+        return;
+    const QScopedValueRollback busy(m_busy, true);
+    if (PlanComplete())
+        return;
+    btnEdit->setEnabled(false);
+    try {
+        if (refusedByState(currentNumber())) {
+            btnEdit->setEnabled(true);
+            return;
+        }
+        CDS_main->edit();
+        if (CDS_delta->isActive() && !CDS_delta->isEmpty())
+            CDS_delta->edit();
+    } catch (...) {
+        kv::messageDlg(QStringLiteral("远程数据连接错误！！"), kv::MessageKind::Error);
+        refreshState();
+        throw kv::EAbort();
+    }
+    refreshState();
+}
+
+bool TProductInBase::hasRequiredParties()
+{
+    const struct {
+        const char16_t* field;
+        const char* message;
+    } required[] = {{u"QDDM", "请选择渠道！"}, {u"DM1", "请选择加工商！"}, {u"DM2", "请选择仓库！"}};
+    for (const auto& r : required) {
+        if (CDS_main->fieldByName(r.field).asString().trimmed().isEmpty()) {
+            kv::messageDlg(QString::fromUtf8(r.message), kv::MessageKind::Error);
+            return false;
+        }
+    }
+    return true;
+}
+
+void TProductInBase::makePrints(const QString& standardTable)
+{
+    TBillPrintKind print;
+    print.title = m_kind.printTitle;
+    print.headerTable = m_kind.headerTable;
+    print.linesTable = m_kind.linesSource;
+    print.counterField = QStringLiteral("Spare8");
+    print.counterSavedWithHeader = true;
+    print.printProcedure = QStringLiteral("stp_PrintTable");
+    print.countRefused = QStringLiteral("代码重复，记录更新失败！");
+    const TBillPrintSets sets{CDS_main, CDS_delta, Print, SpList, Guige1};
+    m_print = std::make_unique<TBillPrint>(print, sets);
+    TBillPrintKind standard = print;
+    standard.linesTable = standardTable;
+    standard.printProcedure.clear();
+    m_standardPrint = std::make_unique<TBillPrint>(standard, sets);
+}
+
+void TProductInBase::BtnPrintClick() { m_print->printAndCount(); }
+
+void TProductInBase::ToolButton1Click() { m_print->preview(); }
+
+void TProductInBase::N4Click()
+{
+    m_standardPrint->openPrintData();
+    m_standardPrint->report().print();
 }
 
 bool TProductInBase::refusedByState(const QString& number)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <QPointer>
 #include <QString>
 
@@ -9,6 +11,7 @@
 class QComboBox;
 class QLineEdit;
 class QToolButton;
+class TBillPrint;
 
 namespace kv {
 class ButtonEdit;
@@ -95,7 +98,11 @@ public:
     virtual void CDS_mainAfterScroll();
     void DBGridEh1TitleClick(const QString& field) override;
     void BtnCancelClick();
+    void btnEditClick();
     void btnrefreshClick() override;
+    void BtnPrintClick();    // "打印": print without a dialog and count
+    void ToolButton1Click(); // "预览"
+    void N4Click();          // "标准打印"
     // The header's warehouse from the warehouse picker, while the header is edited.
     void RZ13ButtonClick();
     void cxGrid1DBTableView1EditValueChanged(const QString& field);
@@ -134,8 +141,17 @@ protected:
     QString pickerConditions() const;
     // Without the price right: the lines' price and amount columns hidden, the amount totals masked.
     void hidePrices();
+    // The save's required channel, processor and warehouse; false (after the refusal) when one is empty.
+    bool hasRequiredParties();
+    // The print with the lines' prices through stp_PrintTable, and the standard print of the rows of
+    // standardTable.
+    void makePrints(const QString& standardTable);
     // The header is changed by the form itself: its state changes redraw nothing.
     bool m_quietState = false;
+    // An edit, delete or state change is running: a second press does nothing.
+    bool m_busy = false;
+    std::unique_ptr<TBillPrint> m_print;
+    std::unique_ptr<TBillPrint> m_standardPrint;
 
 private:
     TProductInKind m_kind;

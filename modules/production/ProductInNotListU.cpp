@@ -120,33 +120,16 @@ TProductInNotList::TProductInNotList() : TProductInBase(noticeKind())
     for (QComboBox* box : {cxComboBox1, cxComboBox2, cxComboBox3})
         box->setCurrentText(QStringLiteral("全部"));
 
-    kv::connect(btnEdit, &QToolButton::clicked, this, [this] { btnEditClick(); });
     kv::connect(btnSave, &QToolButton::clicked, this, [this] { btnSaveClick(); });
     kv::connect(btnDelete, &QToolButton::clicked, this, [this] { btnDeleteClick(); });
     kv::connect(confirm, &QToolButton::clicked, this, [this] { confirmClick(); });
     kv::connect(Stop, &QToolButton::clicked, this, [this] { StopClick(); });
     kv::connect(ToolButton2, &QToolButton::clicked, this, [this] { ToolButton2Click(); });
     kv::connect(Execute, &QToolButton::clicked, this, [this] { ExecuteClick(); });
-    kv::connect(BtnPrint, &QToolButton::clicked, this, [this] { BtnPrintClick(); });
-    kv::connect(ToolButton1, &QToolButton::clicked, this, [this] { ToolButton1Click(); });
     kv::connect(N1, &QAction::triggered, this, [this] { N1Click(); });
     kv::connect(N3, &QAction::triggered, this, [this] { N3Click(); });
-    kv::connect(N4, &QAction::triggered, this, [this] { N4Click(); });
 
-    TBillPrintKind print;
-    print.title = QStringLiteral("商品生产入库通知单");
-    print.headerTable = productKind().headerTable;
-    print.linesTable = QStringLiteral("P_ProduceStorNotlistMX");
-    print.counterField = QStringLiteral("Spare8");
-    print.counterSavedWithHeader = true;
-    print.printProcedure = QStringLiteral("stp_PrintTable");
-    print.countRefused = QStringLiteral("代码重复，记录更新失败！");
-    const TBillPrintSets sets{CDS_main, CDS_delta, Print, SpList, Guige1};
-    m_print = std::make_unique<TBillPrint>(print, sets);
-    TBillPrintKind standard = print;
-    standard.linesTable = QStringLiteral("P_ProduceStorNotlist");
-    standard.printProcedure.clear();
-    m_standardPrint = std::make_unique<TBillPrint>(standard, sets);
+    makePrints(QStringLiteral("P_ProduceStorNotlist"));
 }
 
 TProductInNotList::~TProductInNotList() = default;
@@ -225,16 +208,9 @@ void TProductInNotList::btnSaveClick()
 {
     btnSave->setEnabled(false);
     cxGrid1DBTableView1->setFocus();
-    const struct {
-        const char16_t* field;
-        const char* message;
-    } required[] = {{u"QDDM", "请选择渠道！"}, {u"DM1", "请选择加工商！"}, {u"DM2", "请选择仓库！"}};
-    for (const auto& r : required) {
-        if (CDS_main->fieldByName(r.field).asString().trimmed().isEmpty()) {
-            kv::messageDlg(QString::fromUtf8(r.message), kv::MessageKind::Error);
-            btnSave->setEnabled(true);
-            return;
-        }
+    if (!hasRequiredParties()) {
+        btnSave->setEnabled(true);
+        return;
     }
     // Once the notice's old quantities went off the plan, the plan gets the stored ones back
     // whatever becomes of the save.
@@ -271,30 +247,6 @@ void TProductInNotList::btnSaveClick()
         ShowWaitMessage(QString());
         kv::messageDlg(kFailure, kv::MessageKind::Error);
         btnSave->setEnabled(true);
-        refreshState();
-        throw kv::EAbort();
-    }
-    refreshState();
-}
-
-void TProductInNotList::btnEditClick()
-{
-    if (m_busy)
-        return;
-    const QScopedValueRollback busy(m_busy, true);
-    if (PlanComplete())
-        return;
-    btnEdit->setEnabled(false);
-    try {
-        if (refusedByState(currentNumber())) {
-            btnEdit->setEnabled(true);
-            return;
-        }
-        CDS_main->edit();
-        if (CDS_delta->isActive() && !CDS_delta->isEmpty())
-            CDS_delta->edit();
-    } catch (...) {
-        kv::messageDlg(QStringLiteral("远程数据连接错误！！"), kv::MessageKind::Error);
         refreshState();
         throw kv::EAbort();
     }
@@ -531,16 +483,6 @@ void TProductInNotList::baseRzBitBtn8Click()
     }
     kv::guard([this] { CDS_mainAfterScroll(); });
     refreshState();
-}
-
-void TProductInNotList::BtnPrintClick() { m_print->printAndCount(); }
-
-void TProductInNotList::ToolButton1Click() { m_print->preview(); }
-
-void TProductInNotList::N4Click()
-{
-    m_standardPrint->openPrintData();
-    m_standardPrint->report().print();
 }
 
 void TProductInNotList::N3Click()

@@ -1,11 +1,8 @@
 #pragma once
 
-#include <memory>
-
 #include "ProductInBaseU.h"
 
 class QComboBox;
-class TBillPrint;
 
 // The production receipt notice (PM): made from an approved production plan, saved header then
 // lines with the plan's noticed quantities recomputed around the save, checked, stopped, finished.
@@ -19,7 +16,6 @@ public:
 
     void btnNewClick() override;
     void btnSaveClick();
-    void btnEditClick();
     void btnDeleteClick();
     void confirmClick();
     void StopClick();
@@ -27,11 +23,8 @@ public:
     // "执行": the notice's open lines into a new receipt through the notice execution dialog.
     void ExecuteClick();
     void baseRzBitBtn8Click() override;
-    void BtnPrintClick();    // "打印": print without a dialog and count
-    void ToolButton1Click(); // "预览"
-    void N1Click();          // "标准格式"
-    void N3Click();          // "打印设置"
-    void N4Click();          // "标准打印"
+    void N1Click(); // "标准格式"
+    void N3Click(); // "打印设置"
 
     // The plan's noticed quantities recomputed with this notice ("PI11") or without it ("PI10");
     // nothing for a notice without a plan.
@@ -39,11 +32,4 @@ public:
 
 protected:
     void doShow() override;
-
-private:
-    // The print with the lines' prices, and the standard print of the header's lines.
-    std::unique_ptr<TBillPrint> m_print;
-    std::unique_ptr<TBillPrint> m_standardPrint;
-    // An edit, delete or state change is running, its plan guard too: a second press does nothing.
-    bool m_busy = false;
 };

@@ -495,6 +495,8 @@ TEST_F(Receipt, TheStatesRefuse)
         QTest::mouseClick(button, Qt::LeftButton);
         EXPECT_TRUE(updates().isEmpty());
         EXPECT_EQ(main()->state(), kv::DataSetState::Browse);
+        if (*c.changes)
+            EXPECT_EQ(journal(kAccepted), QString()) << "a stopped receipt never books";
     }
 }
 
