@@ -342,13 +342,8 @@ void TP_ProduceInStorage::confirmClick()
         }
         // The acceptance is dated by the server whatever day the dialog took.
         const QString day = today.toString(Qt::ISODate);
-        const QString sql = QStringLiteral("Update P_ProduceInStorage Set Acception='1', Accepter=")
-                            + quotedSql(OperatorName.trimmed()) + QStringLiteral(",AccTime='") + day
-                            + QStringLiteral("'Where DJBH=") + quotedSql(currentNumber());
-        if (!CallUpDateTableSTR(sql, QStringLiteral("0")))
-            kv::showMessage(QStringLiteral("可能由于系统繁忙，验收失败，请重新验收"));
-        else
-            markState({QStringLiteral("Acception")}, QStringLiteral("Accepter"), QStringLiteral("AccTime"), day);
+        sendStateFlag(QStringLiteral("P_ProduceInStorage"), QStringLiteral("Acception"), QStringLiteral("Accepter"),
+                      QStringLiteral("AccTime"), day, QStringLiteral("可能由于系统繁忙，验收失败，请重新验收"));
     } catch (...) {
         kv::messageDlg(kFailure, kv::MessageKind::Error);
     }
@@ -381,15 +376,9 @@ void TP_ProduceInStorage::StopClick()
             return;
         }
         const QString day = serverDay();
-        const QString sql = QStringLiteral("Update P_ProduceInStorage Set Stop='1', Stoper=")
-                            + quotedSql(OperatorName.trimmed()) + QStringLiteral(",StopTime='") + day
-                            + QStringLiteral("'Where DJBH=") + quotedSql(currentNumber());
-        if (!CallUpDateTableSTR(sql, QStringLiteral("0"))) {
-            kv::showMessage(QStringLiteral("可能由于系统繁忙，终止失败，请重新终止"));
-        } else {
-            IgnoringFailure([this] { OrdExeNumbAndOrdCapUpdate(); });
-            markState({QStringLiteral("Stop")}, QStringLiteral("Stoper"), QStringLiteral("StopTime"), day);
-        }
+        sendStateFlag(QStringLiteral("P_ProduceInStorage"), QStringLiteral("Stop"), QStringLiteral("Stoper"),
+                      QStringLiteral("StopTime"), day, QStringLiteral("可能由于系统繁忙，终止失败，请重新终止"),
+                      [this] { IgnoringFailure([this] { OrdExeNumbAndOrdCapUpdate(); }); });
     } catch (...) {
         kv::messageDlg(kFailure, kv::MessageKind::Error);
     }

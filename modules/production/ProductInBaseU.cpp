@@ -447,6 +447,21 @@ void TProductInBase::markState(const QStringList& flags, const QString& userColu
     refreshState();
 }
 
+void TProductInBase::sendStateFlag(const QString& table, const QString& flag, const QString& user, const QString& time,
+                                   const QString& day, const QString& refused, const std::function<void()>& afterSent)
+{
+    const QString sql = QStringLiteral("Update ") + table + QStringLiteral(" Set ") + flag + QStringLiteral("='1', ")
+                        + user + QLatin1Char('=') + quotedSql(OperatorName.trimmed()) + QLatin1Char(',') + time
+                        + QStringLiteral("='") + day + QStringLiteral("'Where DJBH=") + quotedSql(currentNumber());
+    if (!CallUpDateTableSTR(sql, QStringLiteral("0"))) {
+        kv::showMessage(refused);
+        return;
+    }
+    if (afterSent)
+        afterSent();
+    markState({flag}, user, time, day);
+}
+
 QString TProductInBase::numberAndDateConditions() const
 {
     QString conditions;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include <QPointer>
@@ -141,6 +142,10 @@ protected:
     QString pickerConditions() const;
     // Without the price right: the lines' price and amount columns hidden, the amount totals masked.
     void hidePrices();
+    // "Update <table> Set <flag>='1', <user>='<operator>',<time>='<day>'Where DJBH='<number>'" sent; accepted:
+    // afterSent, then the row marked; refused: the plain message.
+    void sendStateFlag(const QString& table, const QString& flag, const QString& user, const QString& time,
+                       const QString& day, const QString& refused, const std::function<void()>& afterSent = {});
     // The save's required channel, processor and warehouse; false (after the refusal) when one is empty.
     bool hasRequiredParties();
     // The print with the lines' prices through stp_PrintTable, and the standard print of the rows of

@@ -320,13 +320,8 @@ void TProductInNotList::confirmClick()
             return;
         }
         const QString day = serverDay();
-        const QString sql = QStringLiteral("Update P_ProduceStorNotlist Set Checked='1', Checker=")
-                            + quotedSql(OperatorName.trimmed()) + QStringLiteral(",CheckTime='") + day
-                            + QStringLiteral("'Where DJBH=") + quotedSql(currentNumber());
-        if (!CallUpDateTableSTR(sql, QStringLiteral("0")))
-            kv::showMessage(QStringLiteral("可能由于系统繁忙，审核失败，请重新审核"));
-        else
-            markState({QStringLiteral("Checked")}, QStringLiteral("Checker"), QStringLiteral("CheckTime"), day);
+        sendStateFlag(QStringLiteral("P_ProduceStorNotlist"), QStringLiteral("Checked"), QStringLiteral("Checker"),
+                      QStringLiteral("CheckTime"), day, QStringLiteral("可能由于系统繁忙，审核失败，请重新审核"));
     } catch (...) {
         kv::messageDlg(kFailure, kv::MessageKind::Error);
     }
@@ -354,15 +349,9 @@ void TProductInNotList::StopClick()
             return;
         }
         const QString day = serverDay();
-        const QString sql = QStringLiteral("Update P_ProduceStorNotlist Set Stop='1', Stoper=")
-                            + quotedSql(OperatorName.trimmed()) + QStringLiteral(",StopTime='") + day
-                            + QStringLiteral("'Where DJBH=") + quotedSql(currentNumber());
-        if (!CallUpDateTableSTR(sql, QStringLiteral("0"))) {
-            kv::showMessage(QStringLiteral("可能由于系统繁忙，终止失败，请重新终止"));
-        } else {
-            IgnoringFailure([this] { OrdExeNumbAndOrdCapUpdate(QStringLiteral("PI10")); });
-            markState({QStringLiteral("Stop")}, QStringLiteral("Stoper"), QStringLiteral("StopTime"), day);
-        }
+        sendStateFlag(QStringLiteral("P_ProduceStorNotlist"), QStringLiteral("Stop"), QStringLiteral("Stoper"),
+                      QStringLiteral("StopTime"), day, QStringLiteral("可能由于系统繁忙，终止失败，请重新终止"),
+                      [this] { IgnoringFailure([this] { OrdExeNumbAndOrdCapUpdate(QStringLiteral("PI10")); }); });
     } catch (...) {
         kv::messageDlg(kFailure, kv::MessageKind::Error);
     }
