@@ -762,3 +762,44 @@ TEST_F(Receipt, TheSizeMatrixExport)
     kv::excel::ExcelApplication::setHandOverHook(old);
     EXPECT_EQ(title, s("商品生产入库通知单"));
 }
+
+// The panel: the acceptance filter, its text; a typed date that is no date and a print count that is
+// no number send nothing.
+TEST_F(Receipt, ThePanelSearch)
+{
+    open(QStringLiteral("P041"), {QStringLiteral("insert into P_ProduceInStorage (DJBH, DJRQ, DM2, Acception, Stop) "
+                                                 "values ('PE90002', '%1', 'CK01', '0', '0')")
+                                      .arg(today())});
+    clickCaption(form, s("检索"));
+    EXPECT_TRUE(kv::widgetByName<QComboBox>(form, u"cxComboBox2")->isHidden());
+    const struct {
+        const char* choice;
+        const char* listed;
+    } cases[] = {{"未验收", "PE90002"}, {"验收", "PE90001"}, {"全部", "PE90002 PE90001"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.choice);
+        kv::setEditText(form, u"cxComboBox1", s(c.choice));
+        kv::clickButton(form, u"baseRzBitBtn8");
+        EXPECT_EQ(rowsOf(main(), "DJBH").join(u' '), s(c.listed));
+    }
+    EXPECT_EQ(lastSentText(session->server(), QStringLiteral("GetDataFromSrvRdt"), QStringLiteral(" select  Distinct")),
+              QStringLiteral(" select  Distinct A.* from P_ProduceInStorage  A  left join  P_ProduceInStorageMX B ON "
+                             "A.DJBH=B.DJBH  WHERE ( EXISTS(SELECT CKDM FROM UserListMX WHERE ULDM ='P041' AND "
+                             "CKDM=DM2) OR NOT EXISTS(SELECT CKDM FROM UserListMX  WHERE ULDM ='P041' ))  and "
+                             "A.djrq>='%1'  and A.djrq<='%2'  order by A.DJRQ DESC,A.DJBH DESC")
+                  .arg(QDate::currentDate().addDays(-30).toString(Qt::ISODate), today()));
+
+    const qsizetype queries = sentTexts(session->server(), QStringLiteral("GetDataFromSrvRdt")).size();
+    kv::setEditText(form, u"cxButtonEdit3", QStringLiteral("2026-13-45"));
+    session->dialogs().answer(kv::mrOk, s("远程数据连接错误！"));
+    kv::clickButton(form, u"baseRzBitBtn8");
+    kv::setEditText(form, u"cxButtonEdit3", QString());
+    kv::setEditText(form, u"cxComboBox3", s("打印"));
+    session->dialogs().onModal(QStringLiteral("InputQuery"), [](QWidget* box) {
+        kv::setEditText(box, u"Edit1", QStringLiteral("x"));
+        kv::clickButton(box, u"btnOk");
+    });
+    session->dialogs().answer(kv::mrOk, s("远程数据连接错误！"));
+    kv::clickButton(form, u"baseRzBitBtn8");
+    EXPECT_EQ(sentTexts(session->server(), QStringLiteral("GetDataFromSrvRdt")).size(), queries);
+}
