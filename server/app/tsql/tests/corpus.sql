@@ -1233,3 +1233,16 @@ select * from vip_TranCD
 GO
 select * from AccountCloseMode
 GO
+-- TP_ProduceInStorage
+-- translate-only
+select * from P_ProduceInStorage where  djrq >='2026-01-01'AND ( EXISTS(SELECT CKDM FROM UserListMX WHERE ULDM ='P041' AND CKDM=DM2) OR NOT EXISTS(SELECT CKDM FROM UserListMX  WHERE ULDM ='P041' ))  order by DJRQ DESC,DJBH DESC
+GO
+-- translate-only
+select djbh,ProductID+SpProperty1+SpProperty2 bar,bzj,dj,ProductID,SpProperty1,SpProperty2 from P_ProduceStorNotListMX where djbh='PM90003' 
+GO
+-- translate-only
+Delete P_ProduceInStorageMX Where DJBH='PE1' Delete P_ProduceInStorage Where DJBH='PE1'
+GO
+-- translate-only
+exec stp_PrintTable 'P_ProduceInStorageMX','PE1'
+GO
