@@ -4,11 +4,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -16,11 +19,14 @@
 #include "kv/data/DataSet.h"
 #include "kv/excel/ExcelApplication.h"
 #include "kv/remote/RemoteConnection.h"
+#include "kv/report/Report.h"
 #include "kv/rtl/Form.h"
 #include "kv/rtl/MainWindow.h"
+#include "kv/rtlcore/ProgramDir.h"
 #include "kv/rtltest/DialogScript.h"
 #include "kv/testsupport/CallLog.h"
 #include "kv/testsupport/FormSteps.h"
+#include "kv/testsupport/PdfText.h"
 #include "kv/testsupport/Print.h"
 #include "kv/testsupport/RecordedVoices.h"
 #include "kv/testsupport/TestServer.h"
@@ -802,4 +808,27 @@ TEST_F(Receipt, ThePanelSearch)
     session->dialogs().answer(kv::mrOk, s("远程数据连接错误！"));
     kv::clickButton(form, u"baseRzBitBtn8");
     EXPECT_EQ(sentTexts(session->server(), QStringLiteral("GetDataFromSrvRdt")).size(), queries);
+}
+
+// The print on the shipped template counts, also on an accepted receipt; its data come from
+// stp_PrintTable.
+TEST_F(Receipt, ThePrintCounts)
+{
+    QTemporaryDir out;
+    const QString printed = out.filePath(QStringLiteral("printed.pdf"));
+    kv::report::setPrintRedirection(printed);
+    open();
+    const QString title = s("商品生产入库单");
+    QDir().mkpath(kv::programFile(u"report"));
+    ASSERT_TRUE(QFile::copy(QDir(kvtest::TestServer::binFolder()).filePath(QStringLiteral("report/%1.rtm").arg(title)),
+                            kv::programFile(QStringLiteral("report/%1.rtm").arg(title))));
+    moveTo(form, kAccepted);
+    clickCaption(form, s("打印"));
+    kv::report::setPrintRedirection(QString());
+    EXPECT_EQ(lastSentText(session->server(), QStringLiteral("GetDataFromSrvRdt"), QStringLiteral("exec stp_")),
+              QStringLiteral("exec stp_PrintTable 'P_ProduceInStorageMX','PE90001'"));
+    EXPECT_EQ(db("select Spare8 from P_ProduceInStorage where DJBH = 'PE90001'"), QStringLiteral("1"));
+    const QString words = kvtest::pdfText(printed).simplified();
+    EXPECT_TRUE(words.contains(title)) << words.toStdString();
+    EXPECT_TRUE(words.contains(s("演示针织厂"))) << words.toStdString();
 }
