@@ -9,6 +9,7 @@
 #include "kv/data/DataSet.h"
 #include "kv/framework/GlobalUnit.h"
 #include "kv/rtl/MainWindow.h"
+#include "kv/widgets/DataGrid.h"
 
 namespace {
 
@@ -65,6 +66,17 @@ TFrmExeIn::TFrmExeIn(const QString& targetKind) : TFrmExeBase(inKind(targetKind)
     const int at = bottomBar->indexOf(RzBitBtn1);
     bottomBar->insertWidget(at, label);
     bottomBar->insertWidget(at + 1, cxComboBox1);
+    // The colour and size columns as the company names them.
+    if (kv::MainWindow* main = kv::mainWindow()) {
+        kv::DataSet& information = main->information();
+        if (information.isActive() && !information.isEmpty())
+            for (const auto& [field, name] : {std::pair{"SpProperty1", "GG1mc"}, std::pair{"SpProperty2", "GG2mc"}}) {
+                const int column = cxGrid1DBTableView1->columnOfField(QString::fromLatin1(field));
+                const QString title = information.fieldByName(QString::fromLatin1(name)).asString().trimmed();
+                if (column >= 0 && !title.isEmpty())
+                    cxGrid1DBTableView1->setColumnTitle(column, title);
+            }
+    }
     // A return notice takes the open quantities.
     if (targetKind == kReturnNotice) {
         cxComboBox1->setCurrentIndex(2);

@@ -262,9 +262,13 @@ TEST_F(Receipt, NewFromANoticeByGenerationMode)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode);
         open(QStringLiteral("P041"),
-             {QStringLiteral("update P_ProduceStorNotListMX set SL = 50, SL1 = 20 where DJBH = 'PM90003'")});
+             {QStringLiteral("update P_ProduceStorNotListMX set SL = 50, SL1 = 20 where DJBH = 'PM90003'"),
+              QStringLiteral("update Information set GG1MC = '色号'")});
         int buffered = -1;
+        QString colourTitle;
         newReceipt(QStringLiteral("PM90003"), c.mode, [&](QWidget* dlg) {
+            auto* grid = kv::widgetByName<kv::DataGrid>(dlg, u"cxGrid1DBTableView1");
+            colourTitle = grid->column(grid->columnOfField(QStringLiteral("SpProperty1"))).title;
             doubleClickRow(dlg, 0, u"cxGrid1DBTableView1");
             doubleClickRow(dlg, 0, u"cxGrid1DBTableView1");
             doubleClickRow(dlg, 0, u"cxGrid1DBTableView1");
@@ -272,6 +276,7 @@ TEST_F(Receipt, NewFromANoticeByGenerationMode)
             kv::clickButton(dlg, u"RzBitBtn5");
         });
         EXPECT_EQ(buffered, 2);
+        EXPECT_EQ(colourTitle, s("色号"));
         EXPECT_EQ(lastSentText(session->server(), QStringLiteral("GetDataFromSrvRdt"),
                                QStringLiteral("select djbh,djrq,DM1")),
                   QStringLiteral("select djbh,djrq,DM1 processorcode,dm2,djgl,qddm from vwP_ProduceStorNotlist where "
@@ -831,4 +836,23 @@ TEST_F(Receipt, ThePrintCounts)
     const QString words = kvtest::pdfText(printed).simplified();
     EXPECT_TRUE(words.contains(title)) << words.toStdString();
     EXPECT_TRUE(words.contains(s("演示针织厂"))) << words.toStdString();
+}
+
+// "增明细" on a new receipt of the notice: the notice's lines it does not hold; a picked line takes the
+// open quantity as quantity and notice quantity; the save counts it on the notice.
+TEST_F(Receipt, LinePickingFromTheNotice)
+{
+    open();
+    newReceipt(kNotice, 0);
+    ASSERT_TRUE(lines()->isEmpty());
+    clickCaption(form, s("增明细"));
+    kv::Form* picking = openDialogs("AddDelta").value(0);
+    ASSERT_NE(picking, nullptr);
+    EXPECT_EQ(dataSet(picking, "dx_main")->recordCount(), 2);
+    doubleClickRow(picking, 0, u"DBGridEh1");
+    kv::clickButton(picking, u"RzBitBtn1");
+    EXPECT_EQ(rowsOf(lines(), "SPXH|SL|SL1|SL2").join(u' '), QStringLiteral("1|12|12|0"));
+    clickCaption(form, s("保存"));
+    EXPECT_EQ(main()->state(), kv::DataSetState::Browse);
+    EXPECT_EQ(received(kNotice), (QStringList{"12", "0"}));
 }
