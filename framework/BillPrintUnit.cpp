@@ -136,7 +136,7 @@ void DeclareProcedurePrintFields(kv::DataSet& print, const TBillPrintSets& sets)
 }
 
 void DeclareSizeGridExportFields(kv::DataSet& rows, const TBillPrintSets& sets, bool withPrices,
-                                 bool amountWithoutDiscount)
+                                 bool amountWithoutDiscount, const QStringList& priceFields)
 {
     rows.close();
     rows.clearFields();
@@ -151,7 +151,10 @@ void DeclareSizeGridExportFields(kv::DataSet& rows, const TBillPrintSets& sets, 
     rows.addDataField(QStringLiteral("ProductID"), FieldType::String, 20);
     addColourName(rows, sets);
     addSizeFields(rows);
-    if (withPrices) {
+    if (withPrices && !priceFields.isEmpty()) {
+        for (const QString& price : priceFields)
+            rows.addDataField(price, FieldType::Decimal);
+    } else if (withPrices) {
         addPriceLookup(rows, sets, "DJ");
         rows.addCalcField(QStringLiteral("JE"), FieldType::Float);
         addPriceLookup(rows, sets, "ZK");

@@ -1,5 +1,6 @@
 // GlobalUnit: one document in size-matrix form and the stock-entry template, on the Excel stand-in.
 #include <array>
+#include <memory>
 
 #include "kv/data/DataSet.h"
 #include "kv/excel/CellReference.h"
@@ -64,12 +65,18 @@ QString headerText(kv::DataSet& set, const char* field) { return set.fieldByName
 
 void exportSizeGrid(kv::DataSet& linesQuery, kv::DataSet& sizeQuery, const QString& lineTable,
                     const QString& documentNumber, const QString& title, const QString& firstPartyLabel,
-                    const QString& secondPartyLabel, const QString& layout, bool amounts)
+                    const QString& secondPartyLabel, const QString& layout, bool amounts,
+                    const SizeGridExportValues& values = {})
 {
     ControlsOff linesOff(linesQuery);
     ControlsOff sizesOff(sizeQuery);
     const SizeMatrix m = readSizeMatrix(sizeQuery);
-    OpenPrintTable(linesQuery, lineTable, documentNumber);
+    if (values.printProcedure.isEmpty())
+        OpenPrintTable(linesQuery, lineTable, documentNumber);
+    else
+        OpenServerQuery(QStringLiteral("exec ") + values.printProcedure + QStringLiteral(" '") + lineTable
+                            + QStringLiteral("','") + documentNumber + QLatin1Char('\''),
+                        QString(), linesQuery);
     const int n2 = m.columns;
 
     qint32 quantityTotal = 0;
@@ -77,16 +84,24 @@ void exportSizeGrid(kv::DataSet& linesQuery, kv::DataSet& sizeQuery, const QStri
     for (linesQuery.first(); !linesQuery.eof(); linesQuery.next()) {
         quantityTotal += linesQuery.fieldByName(u"SL").asInteger();
         if (amounts)
-            amountTotal += linesQuery.fieldByName(u"JE").asFloat();
+            amountTotal += linesQuery.fieldByName(values.amountTotalField).asFloat();
     }
     if (!linesQuery.isEmpty())
         linesQuery.last();
 
-    kv::excel::ExcelApplication excel;
+    std::unique_ptr<kv::excel::ExcelApplication> made;
+    try {
+        made = std::make_unique<kv::excel::ExcelApplication>();
+    } catch (const std::exception&) {
+        if (values.createFailure.isEmpty())
+            throw;
+        throw kv::Exception(values.createFailure);
+    }
+    kv::excel::ExcelApplication& excel = *made;
     try {
         excel.setVisible(true);
         kv::excel::Worksheet& sheet = excel.addWorkbook().worksheet(1);
-        excel.setCaption(kv::application().title());
+        excel.setCaption(kv::application().title() + values.captionSuffix);
         auto L = [](int k) { return ExcelColumnName(k); };
 
         sheet.range(QStringLiteral("A1:") + L(n2 + 8) + QStringLiteral("1")).merge(true);
@@ -124,12 +139,9 @@ void exportSizeGrid(kv::DataSet& linesQuery, kv::DataSet& sizeQuery, const QStri
         sheet.cells(13, 3).setValue(QStringLiteral("颜色"));
         sheet.cells(13, 4).setValue(QStringLiteral("尺码"));
         sheet.cells(13, n2 + 4).setValue(QStringLiteral("数量"));
-        if (amounts) {
-            sheet.cells(13, n2 + 5).setValue(QStringLiteral("标准价"));
-            sheet.cells(13, n2 + 6).setValue(QStringLiteral("标准金额"));
-            sheet.cells(13, n2 + 7).setValue(QStringLiteral("折扣"));
-            sheet.cells(13, n2 + 8).setValue(QStringLiteral("实际金额"));
-        }
+        if (amounts)
+            for (int t = 0; t < 4; ++t)
+                sheet.cells(13, n2 + 5 + t).setValue(values.amountTitles.value(t));
 
         writeSizeNames(sheet, sizeQuery, m, 13, 3, false);
 
@@ -206,6 +218,14 @@ void ExportSizeGridAmountToExcel(kv::DataSet& linesQuery, kv::DataSet& sizeQuery
     Q_UNUSED(locationLabel);
     exportSizeGrid(linesQuery, sizeQuery, lineTable, documentNumber, title, firstPartyLabel, secondPartyLabel, layout,
                    true);
+}
+
+void ExportSizeGridWith(kv::DataSet& linesQuery, kv::DataSet& sizeQuery, const QString& lineTable,
+                        const QString& documentNumber, const QString& title, const QString& firstPartyLabel,
+                        const QString& secondPartyLabel, bool amounts, const SizeGridExportValues& values)
+{
+    exportSizeGrid(linesQuery, sizeQuery, lineTable, documentNumber, title, firstPartyLabel, secondPartyLabel,
+                   QStringLiteral("1"), amounts, values);
 }
 
 void ExportStockSizeGridToExcel()

@@ -22,6 +22,7 @@
 
 #include "BenchSteps.h"
 #include "FormBench.h"
+#include "ProductionBench.h"
 
 namespace {
 
@@ -45,22 +46,8 @@ QStringList fixture()
     };
 }
 
-int serverMs(const kvtest::TestServer& server, qsizetype from, qsizetype to)
-{
-    int ms = 0;
-    const QList<kvtest::LoggedCall> calls = kvtest::loggedCalls(server);
-    for (qsizetype i = from; i < to && i < calls.size(); ++i)
-        ms += calls[i].ms;
-    return ms;
-}
-
-double renderMs(QWidget& window)
-{
-    QElapsedTimer t;
-    t.start();
-    benchmark::DoNotOptimize(window.grab().size());
-    return kvbench::msSince(t);
-}
+using productionbench::renderMs;
+using productionbench::serverMs;
 
 void measure(benchmark::State& state)
 {

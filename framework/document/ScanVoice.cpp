@@ -18,22 +18,26 @@ ScanVoice::Texts ScanVoice::readTexts()
             config.readString(QStringLiteral("Config"), QStringLiteral("Correct"), QStringLiteral("正确"))};
 }
 
-int ScanVoice::chosenIndex(int installedVoices)
+int ScanVoice::chosenIndex(int installedVoices, FewerVoices fewer)
 {
     if (installedVoices <= 0)
         return -1;
-    return installedVoices > 3 ? 3 : 0;
+    if (installedVoices > 3)
+        return 3;
+    return fewer == FewerVoices::First ? 0 : -1;
 }
 
-void ScanVoice::listVoices(SpeechVoice& voice, QComboBox& box)
+void ScanVoice::listVoices(SpeechVoice& voice, QComboBox& box, FewerVoices fewer)
 {
     voice.setEventInterests(AllEvents);
     const QList<VoiceToken> voices = voice.voices();
     for (const VoiceToken& token : voices)
         box.addItem(token.description, token.id);
-    const int chosen = chosenIndex(int(voices.size()));
-    if (chosen < 0)
+    const int chosen = chosenIndex(int(voices.size()), fewer);
+    if (chosen < 0) {
+        box.setCurrentIndex(-1);
         return;
+    }
     box.setCurrentIndex(chosen);
     useChosen(voice, box);
 }

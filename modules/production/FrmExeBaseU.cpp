@@ -86,7 +86,7 @@ TFrmExeBase::TFrmExeBase(TFrmExeKind kind) : m_kind(std::move(kind))
     cxGrid1DBTableView1->setDataSet(dx_main);
     auto* bottom = new QWidget(right);
     bottom->setObjectName(QStringLiteral("Panel2"));
-    auto* bottomBar = new QHBoxLayout(bottom);
+    bottomBar = new QHBoxLayout(bottom);
     cxCheckBox1 = ExecuteCandidates::addAllBox(*bottomBar, bottom);
     RzBitBtn5 = new QPushButton(QStringLiteral("撤消编辑"), bottom);
     RzBitBtn5->setObjectName(QStringLiteral("RzBitBtn5"));
@@ -136,7 +136,8 @@ void TFrmExeBase::cds_BillAfterScroll()
     const auto closeWait = qScopeGuard([] { ShowWaitMessage(QString()); });
     try {
         cds->close();
-        OpenServerQuery(m_kind.linesHead + QStringLiteral(" from ") + SourceView + QStringLiteral(" where djbh=")
+        OpenServerQuery(m_kind.linesHead + QStringLiteral(" from ") + SourceView + m_kind.linesJoin
+                            + QStringLiteral(" where ") + m_kind.linesNumber + QLatin1Char('=')
                             + quotedSql(cds_Bill->fieldByName(u"djbh").asString().trimmed()) + m_kind.linesCondition,
                         QString(), *cds);
         ExecuteCandidates::fillList(*dx_main, *cds, QStringLiteral("sl3"),
@@ -151,24 +152,28 @@ void TFrmExeBase::cds_BillAfterScroll()
     }
 }
 
-void TFrmExeBase::appendLine()
+QList<kv::DataSet*> TFrmExeBase::preparedSets() const { return {TempCDS1}; }
+
+kv::DataSet* TFrmExeBase::chosenLines() const { return TempCDS1; }
+
+void TFrmExeBase::appendLine(kv::DataSet& set)
 {
     kv::DataSet& row = *dx_main;
     const int open = row.fieldByName(u"sl3").asInteger();
     const double standard = row.fieldByName(u"bzj").asFloat();
     // The plan gives no unit price: DJ and JE stay 0.
-    TempCDS1->append();
-    TempCDS1->fieldByName(u"DJBH").setString(NewNumber);
+    set.append();
+    set.fieldByName(u"DJBH").setString(NewNumber);
     for (const char* name : {"SPXH", "ProductID", "SpProperty1", "SpProperty2"})
-        TempCDS1->fieldByName(QString::fromLatin1(name)).setValue(row.fieldByName(QString::fromLatin1(name)).value());
-    TempCDS1->fieldByName(u"SL").setInteger(open);
-    TempCDS1->fieldByName(u"SL1").setInteger(0);
-    TempCDS1->fieldByName(u"SL2").setInteger(0);
-    TempCDS1->fieldByName(u"BZJ").setFloat(standard);
-    TempCDS1->fieldByName(u"DJ").setFloat(0);
-    TempCDS1->fieldByName(u"JE").setFloat(0);
-    TempCDS1->fieldByName(u"BZJE").setFloat(open * standard);
-    TempCDS1->post();
+        set.fieldByName(QString::fromLatin1(name)).setValue(row.fieldByName(QString::fromLatin1(name)).value());
+    set.fieldByName(u"SL").setInteger(open);
+    set.fieldByName(u"SL1").setInteger(0);
+    set.fieldByName(u"SL2").setInteger(0);
+    set.fieldByName(u"BZJ").setFloat(standard);
+    set.fieldByName(u"DJ").setFloat(0);
+    set.fieldByName(u"JE").setFloat(0);
+    set.fieldByName(u"BZJE").setFloat(open * standard);
+    set.post();
 }
 
 void TFrmExeBase::cxGrid1DBTableView1DblClick()
@@ -183,9 +188,9 @@ void TFrmExeBase::cxGrid1DBTableView1DblClick()
     zt.setString(on ? QStringLiteral("1") : QStringLiteral("0"));
     dx_main->post();
     if (on)
-        ExecuteCandidates::pick({TempCDS1}, *dx_main, [this](kv::DataSet&) { appendLine(); });
+        ExecuteCandidates::pick(preparedSets(), *dx_main, [this](kv::DataSet& set) { appendLine(set); });
     else
-        ExecuteCandidates::drop({TempCDS1}, *dx_main);
+        ExecuteCandidates::drop(preparedSets(), *dx_main);
 }
 
 void TFrmExeBase::cxCheckBox1Click()
@@ -203,7 +208,8 @@ void TFrmExeBase::cxCheckBox1Click()
         dx_main->fieldByName(u"zt").setString(on ? QStringLiteral("1") : QStringLiteral("0"));
         dx_main->post();
         if (on)
-            appendLine();
+            for (kv::DataSet* set : preparedSets())
+                appendLine(*set);
     }
     dx_main->first();
 }
@@ -247,8 +253,9 @@ void TFrmExeBase::RzBitBtn1Click()
     }
     const QScopedValueRollback busy(m_busy, true);
     dx_main->checkBrowseMode();
-    if (!ExecuteCandidates::showMarked(
-            *dx_main, [] { kv::messageDlg(QStringLiteral("请至少选择一个商品！"), kv::MessageKind::Error); }))
+    if (needsTicks() && !ExecuteCandidates::showMarked(*dx_main, [] {
+            kv::messageDlg(QStringLiteral("请至少选择一个商品！"), kv::MessageKind::Error);
+        }))
         return;
     ShowWaitMessage(QStringLiteral("请稍等"));
     const auto closeWait = qScopeGuard([] { ShowWaitMessage(QString()); });
@@ -257,9 +264,10 @@ void TFrmExeBase::RzBitBtn1Click()
         writeHeader(*Target->CDS_main);
         Target->ControlBtnState();
         Target->SetEditControlsState();
-        if (!TempCDS1->isEmpty()) {
-            const std::shared_ptr<kv::RecordSet> rows = TempCDS1->recordSet();
-            TempCDS1->close();
+        kv::DataSet* chosen = chosenLines();
+        if (chosen != nullptr && chosen->isActive() && !chosen->isEmpty()) {
+            const std::shared_ptr<kv::RecordSet> rows = chosen->recordSet();
+            chosen->close();
             Target->CDS_delta->close();
             Target->CDS_delta->open(rows);
         }

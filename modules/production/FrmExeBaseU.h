@@ -6,6 +6,7 @@
 #include "kv/rtl/Form.h"
 
 class QCheckBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -26,6 +27,8 @@ struct TFrmExeKind {
     QList<std::pair<const char*, const char*>> billColumns; // the source documents: field, title
     QString billPartyField;                                 // the source's party the filter keeps
     QString linesHead;                                      // the lines' query before " from <view>"
+    QString linesJoin;                                      // after the view, before " where "
+    QString linesNumber = QStringLiteral("djbh");           // the source number's column
     QString linesCondition;                                 // after "where djbh='<n>'"
     QList<std::pair<const char*, const char*>> lineColumns; // after the mark: field, title
     QStringList hiddenColumns;                              // of those, hidden
@@ -84,6 +87,15 @@ protected:
 
     // The target's header written from the selected source, its lines from the buffer.
     virtual void writeHeader(kv::DataSet& header) = 0;
+    // The buffers a tick fills: the quantity buffer, by default alone.
+    virtual QList<kv::DataSet*> preparedSets() const;
+    // The current row's line appended to a buffer.
+    virtual void appendLine(kv::DataSet& set);
+    // OK needs a ticked row; the buffer handed over (none: the target takes no lines).
+    virtual bool needsTicks() const { return true; }
+    virtual kv::DataSet* chosenLines() const;
+
+    QHBoxLayout* bottomBar = nullptr; // 全部, 撤消编辑, 确定, 退出
 
 private:
     TFrmExeKind m_kind;
@@ -91,5 +103,4 @@ private:
     bool m_untickingAll = false;
 
     void showTicking(bool ticking);
-    void appendLine();
 };

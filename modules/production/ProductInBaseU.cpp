@@ -1,14 +1,23 @@
 #include "ProductInBaseU.h"
 
+#include <QAbstractItemDelegate>
+#include <QAction>
 #include <QBoxLayout>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
+#include <QScopedValueRollback>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QToolButton>
 
 #include "kv/data/DataSet.h"
+#include "kv/docscan/DocumentScan.h"
+#include "kv/framework/BillPrintUnit.h"
+#include "kv/framework/DialogUnit.h"
 #include "kv/framework/GlobalUnit.h"
 #include "kv/framework/PickerUnit.h"
 #include "kv/framework/ProductSelUnit.h"
@@ -16,10 +25,14 @@
 #include "kv/framework/PublicUnit.h"
 #include "kv/framework/RightsItemUnit.h"
 #include "kv/framework/StorageSelUnit.h"
+#include "kv/framework/WaitFormUnit.h"
 #include "kv/framework/document/DocumentRights.h"
+#include "kv/framework/document/ScanVoice.h"
 #include "kv/framework/document/ToolbarTable.h"
+#include "kv/report/Report.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/Guard.h"
+#include "kv/rtl/InputQuery.h"
 #include "kv/rtl/MainWindow.h"
 #include "kv/rtlcore/Exceptions.h"
 #include "kv/widgets/ButtonEdit.h"
@@ -30,6 +43,7 @@
 
 #include "AddDeltaU.h"
 #include "HasTreeBaseFileSelU.h"
+#include "ProduceGlobalU.h"
 
 void AddProductionRightsAndToolbar(TProductInKind& kind)
 {
@@ -94,7 +108,8 @@ QBoxLayout* boxHolding(QLayout* root, QWidget* widget)
     return nullptr;
 }
 
-TPurchaseBaseVariant productionVariant()
+// The receipts show their acceptance where the notices show their check.
+TPurchaseBaseVariant productionVariant(bool notice)
 {
     using kv::FieldType;
     using Source = TPurchaseBaseVariant::Source;
@@ -108,6 +123,10 @@ TPurchaseBaseVariant productionVariant()
     v.fixedParties = false;
     v.extraFields = {{"RZ21", "制单日期", "ZDRQ"}, {"RZ22", "审核日期", "CheckTime"}, {"RZ23", "终止日期", "StopTime"},
                      {"RZ31", "制单人", "ZDR"},    {"RZ32", "审核人", "Checker"},     {"RZ33", "终止人", "Stoper"}};
+    if (!notice) {
+        v.extraFields[1] = {"RZ22", "验收日期", "AccTime"};
+        v.extraFields[4] = {"RZ32", "验收人", "Accepter"};
+    }
     v.entryPageName = "TabSheet2";
     v.scanPageName = "TabSheet3";
     v.statePageName = "TabSheet4";
@@ -119,12 +138,16 @@ TPurchaseBaseVariant productionVariant()
     v.stateFlags = {{"RKEnd", "入库完成", true}, {"Executed", "执行", true}, {"NoticeEnd", "通知完成", true},
                     {"Stop", "终止", true},      {"Checked", "审核", true},  {"Acception", "验收", true},
                     {"Send", "发出", true},      {"Notice", "通知", true}};
+    if (!notice)
+        for (TPurchaseBaseVariant::Flag& flag : v.stateFlags)
+            flag.shown = QByteArray(flag.field) == "Acception" || QByteArray(flag.field) == "Stop";
     v.stateLabelEnd = QStringLiteral(":");
     v.totalsOnPost = false;
     v.searchNumber = {"RzEdit1", "单据编号"};
     v.searchFrom = {"cxButtonEdit3", "日  期  起"};
     v.searchTo = {"cxButtonEdit4", "日  期  止"};
-    v.searchStates = {{"cxComboBox1", "审核", "未审核,审核,全部"},
+    v.searchStates = {notice ? TPurchaseBaseVariant::Piece{"cxComboBox1", "审核", "未审核,审核,全部"}
+                             : TPurchaseBaseVariant::Piece{"cxComboBox1", "验收", "未验收,验收,全部"},
                       {"cxComboBox2", "执行", "全部执行,部分执行,未执行,全部"},
                       {"cxComboBox3", "打印", "未打印,打印,全部"}};
     v.searchPickers = {{"cxButtonEdit5", "厂商代码"}, {"cxButtonEdit6", "仓库代码"}, {"cxButtonEdit7", "商品代码"}};
@@ -133,6 +156,7 @@ TPurchaseBaseVariant productionVariant()
     v.entryLocatesProduct = false;
     v.scanPriceField = QStringLiteral("JGXZ");
     v.scanAlwaysUnfilters = false;
+    v.firstOfFewerVoices = false;
     return v;
 }
 
@@ -140,7 +164,8 @@ TPurchaseBaseVariant productionVariant()
 
 QString TProductInBase::serverDay() { return GetServerDate().toString(Qt::ISODate); }
 
-TProductInBase::TProductInBase(const TProductInKind& kind) : TPurchaseBaseForm(kind, productionVariant()), m_kind(kind)
+TProductInBase::TProductInBase(const TProductInKind& kind)
+    : TPurchaseBaseForm(kind, productionVariant(kind.notice)), m_kind(kind)
 {
     RzEdit1 = SearchNumber;
     cxButtonEdit3 = SearchFrom;
@@ -161,6 +186,10 @@ TProductInBase::TProductInBase(const TProductInKind& kind) : TPurchaseBaseForm(k
     kv::connect(RZ12, &kv::ButtonEdit::buttonClicked, this, [this] { RZ12ButtonClick(); });
     kv::connect(cxButtonEdit6, &kv::ButtonEdit::buttonClicked, this, [this] { cxButtonEdit6PropertiesButtonClick(); });
     kv::connect(cxButtonEdit7, &kv::ButtonEdit::buttonClicked, this, [this] { cxButtonEdit7PropertiesButtonClick(); });
+
+    Noticelist = new kv::DataSet(QStringLiteral("Noticelist"), this);
+    CDS_PRINT1 = new kv::DataSet(QStringLiteral("CDS_PRINT1"), this);
+    kv::connect(N2, &QAction::triggered, this, [this] { kv::guard([this] { N2Click(); }); });
 
     // The processors come from the server; without them the names stay empty.
     M_Processor = new kv::DataSet(QStringLiteral("M_Processor"), this);
@@ -198,14 +227,444 @@ TProductInBase::TProductInBase(const TProductInKind& kind) : TPurchaseBaseForm(k
     } else {
         RzPageControl2->setTabVisible(RzPageControl2->indexOf(EntryPage), false);
     }
-    if (!m_kind.notice)
+    if (!m_kind.notice) {
         for (QToolButton* b : {Execute, ToolButton2})
             b->setVisible(false);
+        // The execution filter takes no part in the receipts.
+        if (auto* panel = qobject_cast<QFormLayout*>(dxDockPanel2->content()->layout()))
+            panel->setRowVisible(cxComboBox2, false);
+    }
+
+    kv::connect(CDS_main, &kv::DataSet::stateChanged, this, [this](kv::DataSetState state) {
+        if (m_quietState)
+            return;
+        if (state == kv::DataSetState::Browse || state == kv::DataSetState::Edit || state == kv::DataSetState::Insert)
+            refreshState();
+    });
+    CDS_main->setAfterScroll([this](kv::DataSet&) { CDS_mainAfterScroll(); });
+    kv::connect(BtnCancel, &QToolButton::clicked, this, [this] { BtnCancelClick(); });
+    kv::connect(btnEdit, &QToolButton::clicked, this, [this] { btnEditClick(); });
+    kv::connect(BtnPrint, &QToolButton::clicked, this, [this] { BtnPrintClick(); });
+    kv::connect(ToolButton1, &QToolButton::clicked, this, [this] { ToolButton1Click(); });
+    kv::connect(N4, &QAction::triggered, this, [this] { N4Click(); });
+    kv::connect(RZ13, &kv::ButtonEdit::buttonClicked, this, [this] { RZ13ButtonClick(); });
+    kv::connect(cxGrid1DBTableView1->itemDelegate(), &QAbstractItemDelegate::commitData, this, [this] {
+        const int index = cxGrid1DBTableView1->gridColumnAt(cxGrid1DBTableView1->currentIndex().column());
+        if (index >= 0)
+            cxGrid1DBTableView1EditValueChanged(cxGrid1DBTableView1->column(index).fieldName);
+    });
+    kv::connect(cxGrid1DBTableView1, &kv::DataGrid::keyDown, this,
+                [this](int key, Qt::KeyboardModifiers) { cxGrid1DBTableView1EditKeyDown(key); });
 
     SetLimit();
 }
 
 TProductInBase::~TProductInBase() = default;
+
+QString TProductInBase::warehouseScope()
+{
+    const QString user = quotedSql(kv::mainWindow()->UserCode);
+    return QStringLiteral("( EXISTS(SELECT CKDM FROM UserListMX WHERE ULDM =") + user
+           + QStringLiteral(" AND CKDM=DM2) OR NOT EXISTS(SELECT CKDM FROM UserListMX  WHERE ULDM =") + user
+           + QStringLiteral(" )) ");
+}
+
+void TProductInBase::refreshState()
+{
+    ControlBtnState();
+    SetEditControlsState();
+}
+
+void TProductInBase::loadList(const QString& sql)
+{
+    CDS_main->setAfterScroll(nullptr);
+    CDS_main->disableControls();
+    const auto reattach = qScopeGuard([this] {
+        CDS_main->enableControls();
+        CDS_main->setAfterScroll([this](kv::DataSet&) { CDS_mainAfterScroll(); });
+    });
+    OpenServerQuery(sql, QString(), *CDS_main);
+}
+
+void TProductInBase::CDS_mainAfterScroll()
+{
+    const kv::LineLoad::Ticket load = LinesLoad.begin();
+    // A new header without a number has no lines on the server.
+    if (CDS_main->state() == kv::DataSetState::Insert && currentNumber().isEmpty() && CDS_delta->isActive()) {
+        CDS_delta->emptyDataSet();
+        return;
+    }
+    ShowWaitMessage(QStringLiteral("等待"));
+    const QString sql =
+        QStringLiteral("select DJBH,MXBH,SPXH,ProductID,SpProperty1,SpProperty2,SL,SL1,SL2,SL3,DJ,ZK,JE,BZJ,"
+                       "VIP,BZJE,BCJE,REMARK,CXCL,YYY1,YYY2,YYY3,YYY4,Spare1,Spare2,Spare3,Spare4,Spare5,"
+                       "Spare6,Spare7,Spare8,Spare9,Spare10 from ")
+        + m_kind.linesSource + QStringLiteral(" where djbh=") + quotedSql(currentNumber());
+    if (!loadDocumentLines(load, sql, currentNumber()))
+        return;
+    if (CDS_main->state() == kv::DataSetState::Browse)
+        refreshState();
+}
+
+void TProductInBase::DBGridEh1TitleClick(const QString& field)
+{
+    TPurchaseBaseForm::DBGridEh1TitleClick(field);
+    CDS_mainAfterScroll();
+}
+
+void TProductInBase::btnrefreshClick()
+{
+    TPurchaseBaseForm::btnrefreshClick();
+    btnrefresh->setEnabled(false);
+    const QString number = RefreshNumber;
+    kv::guard([&] {
+        doShow();
+        if (!number.isEmpty())
+            CDS_main->locate(QStringLiteral("DJBH"), number);
+    });
+    btnrefresh->setEnabled(true);
+}
+
+void TProductInBase::BtnCancelClick()
+{
+    BtnCancel->setEnabled(false);
+    try {
+        if (kv::messageBox(QStringLiteral("当前所有单据的未保存信息都将被取消，请您确认是否继续？"), QString(),
+                           kv::MessageButtons::YesNo, kv::MessageKind::Confirmation)
+            != kv::mrYes) {
+            BtnCancel->setEnabled(true);
+            return;
+        }
+        const bool inserted = CDS_main->state() == kv::DataSetState::Insert;
+        if (inserted)
+            CallGetInNumber(m_kind.numberPrefix, currentNumber());
+        CDS_delta->cancelChanges();
+        CDS_main->cancelChanges();
+        if (inserted && !PreviousBillNo.isEmpty())
+            CDS_main->locate(QStringLiteral("DJBH"), PreviousBillNo);
+        CDS_mainAfterScroll();
+    } catch (...) {
+        kv::messageDlg(m_kind.cancelFailure, kv::MessageKind::Error);
+        refreshState();
+        throw kv::EAbort();
+    }
+    refreshState();
+}
+
+void TProductInBase::btnEditClick()
+{
+    if (m_busy)
+        return;
+    const QScopedValueRollback busy(m_busy, true);
+    if (PlanComplete())
+        return;
+    btnEdit->setEnabled(false);
+    try {
+        if (refusedByState(currentNumber())) {
+            btnEdit->setEnabled(true);
+            return;
+        }
+        CDS_main->edit();
+        if (CDS_delta->isActive() && !CDS_delta->isEmpty())
+            CDS_delta->edit();
+    } catch (...) {
+        kv::messageDlg(QStringLiteral("远程数据连接错误！！"), kv::MessageKind::Error);
+        refreshState();
+        throw kv::EAbort();
+    }
+    refreshState();
+}
+
+bool TProductInBase::hasRequiredParties()
+{
+    const struct {
+        const char16_t* field;
+        const char* message;
+    } required[] = {{u"QDDM", "请选择渠道！"}, {u"DM1", "请选择加工商！"}, {u"DM2", "请选择仓库！"}};
+    for (const auto& r : required) {
+        if (CDS_main->fieldByName(r.field).asString().trimmed().isEmpty()) {
+            kv::messageDlg(QString::fromUtf8(r.message), kv::MessageKind::Error);
+            return false;
+        }
+    }
+    return true;
+}
+
+void TProductInBase::makePrints(const QString& standardTable)
+{
+    TBillPrintKind print;
+    print.title = m_kind.printTitle;
+    print.headerTable = m_kind.headerTable;
+    print.linesTable = m_kind.linesSource;
+    print.counterField = QStringLiteral("Spare8");
+    print.counterSavedWithHeader = true;
+    print.printProcedure = QStringLiteral("stp_PrintTable");
+    print.countRefused = QStringLiteral("代码重复，记录更新失败！");
+    const TBillPrintSets sets{CDS_main, CDS_delta, Print, SpList, Guige1};
+    m_print = std::make_unique<TBillPrint>(print, sets);
+    TBillPrintKind standard = print;
+    standard.linesTable = standardTable;
+    standard.printProcedure.clear();
+    m_standardPrint = std::make_unique<TBillPrint>(standard, sets);
+}
+
+void TProductInBase::BtnPrintClick() { m_print->printAndCount(); }
+
+void TProductInBase::ToolButton1Click() { m_print->preview(); }
+
+void TProductInBase::N4Click()
+{
+    m_standardPrint->openPrintData();
+    m_standardPrint->report().print();
+}
+
+bool TProductInBase::refusedByState(const QString& number)
+{
+    if (CallCheckOperationState(number, m_kind.stateFlag, m_kind.headerTable)) {
+        kv::messageDlg(m_kind.stateRefusal, kv::MessageKind::Error);
+        return true;
+    }
+    if (CallCheckOperationState(number, QStringLiteral("Stop"), m_kind.headerTable)) {
+        kv::messageDlg(QStringLiteral("该单据已终止，操作取消！"), kv::MessageKind::Error);
+        return true;
+    }
+    return false;
+}
+
+void TProductInBase::markState(const QStringList& flags, const QString& userColumn, const QString& timeColumn,
+                               const QString& day)
+{
+    {
+        const QScopedValueRollback quiet(m_quietState, true);
+        CDS_main->edit();
+        for (const QString& flag : flags)
+            CDS_main->fieldByName(flag).setString(QStringLiteral("1"));
+        CDS_main->fieldByName(userColumn).setString(OperatorName.trimmed());
+        CDS_main->fieldByName(timeColumn).setDateTime(QDateTime(QDate::fromString(day, Qt::ISODate), QTime(0, 0)));
+        CDS_main->post();
+        CDS_main->acceptChanges();
+    }
+    refreshState();
+}
+
+void TProductInBase::sendStateFlag(const QString& table, const QString& flag, const QString& user, const QString& time,
+                                   const QString& day, const QString& refused, const std::function<void()>& afterSent)
+{
+    const QString sql = QStringLiteral("Update ") + table + QStringLiteral(" Set ") + flag + QStringLiteral("='1', ")
+                        + user + QLatin1Char('=') + quotedSql(OperatorName.trimmed()) + QLatin1Char(',') + time
+                        + QStringLiteral("='") + day + QStringLiteral("'Where DJBH=") + quotedSql(currentNumber());
+    if (!CallUpDateTableSTR(sql, QStringLiteral("0"))) {
+        kv::showMessage(refused);
+        return;
+    }
+    if (afterSent)
+        afterSent();
+    markState({flag}, user, time, day);
+}
+
+QString TProductInBase::numberAndDateConditions() const
+{
+    QString conditions;
+    const QString number = RzEdit1->text().trimmed();
+    if (!number.isEmpty())
+        conditions += QStringLiteral(" and A.djbh=") + quotedSql(number) + QLatin1Char(' ');
+    if (!cxButtonEdit3->text().trimmed().isEmpty())
+        conditions +=
+            QStringLiteral(" and A.djrq>='") + ConditionDateText(cxButtonEdit3->text()) + QStringLiteral("' ");
+    if (!cxButtonEdit4->text().trimmed().isEmpty())
+        conditions +=
+            QStringLiteral(" and A.djrq<='") + ConditionDateText(cxButtonEdit4->text()) + QStringLiteral("' ");
+    return conditions;
+}
+
+QString TProductInBase::printCondition(const QString& unprinted) const
+{
+    const QString printed = cxComboBox3->currentText();
+    if (printed == u"未打印")
+        return unprinted;
+    if (printed != u"打印")
+        return {};
+    QString count = QStringLiteral("1");
+    if (!kv::inputQuery(QStringLiteral("查询"), QStringLiteral("请输入要查询的打印次数"), count))
+        return {};
+    bool isWhole = false;
+    const int times = count.trimmed().toInt(&isWhole);
+    if (!isWhole)
+        throw kv::EConvertError(QStringLiteral("'%1' is not a count").arg(count.trimmed()));
+    return QStringLiteral(" and A.spare8>='") + QString::number(times) + QLatin1Char('\'');
+}
+
+QString TProductInBase::pickerConditions() const
+{
+    QString conditions;
+    if (!cxButtonEdit5->text().trimmed().isEmpty())
+        conditions += ProcessorFilter;
+    if (!cxButtonEdit6->text().trimmed().isEmpty())
+        conditions += StorageFilter;
+    if (!cxButtonEdit7->text().trimmed().isEmpty())
+        conditions += ProductFilter;
+    return conditions;
+}
+
+void TProductInBase::CheckBox3Click()
+{
+    if (edttm->isVisible()) {
+        edttm->setVisible(false);
+        return;
+    }
+    if (m_kind.scanSourceTable.isEmpty())
+        return;
+    Noticelist->close();
+    OpenServerQuery(QStringLiteral("select djbh,ProductID+SpProperty1+SpProperty2 bar,bzj,dj,ProductID,SpProperty1,"
+                                   "SpProperty2 from ")
+                        + m_kind.scanSourceTable + QStringLiteral(" where djbh=")
+                        + quotedSql(CDS_main->fieldByName(m_kind.pickSourceField).asString().trimmed())
+                        + QLatin1Char(' '),
+                    QString(), *Noticelist);
+    if (Noticelist->isEmpty())
+        return;
+    edttm->setVisible(true);
+    edttm->clear();
+    edttm->setEnabled(true);
+    edttm->setFocus();
+    kv::ScanVoice::prepare(*SpVoice, *cbVoices);
+}
+
+void TProductInBase::edttmKeyPress()
+{
+    if (!CDS_main->isEditing())
+        return;
+    ScannedVariant variant;
+    if (!SplitScan(*BarCode, edttm->text(), variant)) {
+        ShowDialog(QStringLiteral("条码解析规则尚未设置，请在软件供应商的指导下进行！"));
+        return;
+    }
+    edttm->clear();
+    if (!CallCheckStandard(variant.product, variant.colour, variant.size)) {
+        kv::ScanVoice::speak(*SpVoice, VoiceErrorText, *CheckBox2);
+        ShowDialog(QStringLiteral("当前条码规格不存在！"));
+        return;
+    }
+    const int step = Chksl->isChecked() && !edtsl->text().trimmed().isEmpty() ? edtsl->value() : 1;
+    const auto finish = qScopeGuard([&] {
+        CDS_delta->setFiltered(false);
+        LocateVariant(*CDS_delta, variant.product, variant.colour, variant.size);
+    });
+    if (LocateVariant(*CDS_delta, variant.product, variant.colour, variant.size)) {
+        CDS_delta->edit();
+        const qint64 quantity = qint64(CDS_delta->fieldByName(u"SL").asFloat()) + step;
+        CDS_delta->fieldByName(u"SL").setFloat(double(quantity));
+        CDS_delta->fieldByName(u"JE").setFloat(CDS_delta->fieldByName(u"DJ").asFloat() * double(quantity));
+        CDS_delta->fieldByName(u"BZJE").setFloat(CDS_delta->fieldByName(u"BZJ").asFloat() * double(quantity));
+        CDS_delta->post();
+        CDS_delta->edit();
+        kv::ScanVoice::speak(*SpVoice, VoiceCorrectText, *CheckBox1);
+        return;
+    }
+    if (!Noticelist->isActive() || Noticelist->isEmpty())
+        return;
+    // The notice's line of the variant, each code equal.
+    if (!LocateVariant(*Noticelist, variant.product, variant.colour, variant.size)) {
+        ShowDialog(QStringLiteral("请确认上级单据存在此商品！！！"));
+        return;
+    }
+    const int number = LineNumberBase(*CDS_delta, variant.product) + 1;
+    kv::DataSet& products = kv::mainWindow()->spList();
+    const auto refuse = [this](const char* text) {
+        speak(VoiceErrorText);
+        ShowDialog(QString::fromUtf8(text));
+    };
+    if (!products.locate(QStringLiteral("ProductID"), variant.product)) {
+        refuse("当前条码对应的商品代码在本地内存表中未找到，尝试先更新基础信息再进行该业务处理！");
+        return;
+    }
+    if (products.fieldByName(u"Stop").asString().trimmed() == u"1") {
+        refuse("当前商品已停用！");
+        return;
+    }
+    const double standard = Noticelist->fieldByName(u"bzj").asFloat();
+    CDS_delta->setFiltered(false);
+    CDS_delta->append();
+    CDS_delta->fieldByName(u"DJBH").setString(CDS_main->fieldByName(u"DJBH").asString());
+    CDS_delta->fieldByName(u"SPXH").setInteger(number);
+    CDS_delta->fieldByName(u"ProductID").setString(variant.product);
+    CDS_delta->fieldByName(u"SpProperty1").setString(variant.colour);
+    CDS_delta->fieldByName(u"SpProperty2").setString(variant.size);
+    CDS_delta->fieldByName(u"SL").setInteger(step);
+    CDS_delta->fieldByName(u"BZJ").setFloat(standard);
+    CDS_delta->fieldByName(u"BZJE").setFloat(standard * step);
+    CDS_delta->post();
+    CDS_delta->edit();
+    kv::ScanVoice::speak(*SpVoice, VoiceCorrectText, *CheckBox1);
+}
+
+void TProductInBase::N2Click()
+{
+    const kv::DataSetState before = CDS_main->state();
+    try {
+        kv::DataSet& rows = CanSeePrices ? *CDS_PRINT : *CDS_PRINT1;
+        DeclareSizeGridExportFields(
+            rows, {CDS_main, CDS_delta, &rows, SpList, Guige1}, CanSeePrices, false,
+            {QStringLiteral("bzj"), QStringLiteral("bzje"), QStringLiteral("dj"), QStringLiteral("je")});
+        if (CanSeePrices)
+            ProduceSizeGridAmountToExcel(rows, *cds_ExportToExcel, m_kind.linesSource, currentNumber(),
+                                         m_kind.printTitle, QStringLiteral("加工商:"), QStringLiteral("仓库："));
+        else
+            ProduceSizeGridToExcel(rows, *cds_ExportToExcel, m_kind.linesSource, currentNumber(), m_kind.printTitle,
+                                   QStringLiteral("加工商:"), QStringLiteral("仓库："));
+    } catch (...) {
+        kv::messageDlg(QStringLiteral("远程数据连接错误！"), kv::MessageKind::Error);
+        throw kv::EAbort();
+    }
+    if (before == kv::DataSetState::Insert && !CDS_main->isEditing())
+        CDS_main->append();
+    else if (before == kv::DataSetState::Edit && !CDS_main->isEditing())
+        CDS_main->edit();
+}
+
+void TProductInBase::hidePrices()
+{
+    for (const char* field : {"BZJ", "DJ", "JE", "BZJE"}) {
+        const int index = cxGrid1DBTableView1->columnOfField(QString::fromLatin1(field));
+        if (index >= 0)
+            cxGrid1DBTableView1->setColumnVisible(index, false);
+    }
+    for (QLineEdit* edit : {static_cast<QLineEdit*>(DBEdit2), static_cast<QLineEdit*>(DBEdit3)})
+        edit->setEchoMode(QLineEdit::Password);
+}
+
+void TProductInBase::RZ13ButtonClick()
+{
+    if (!CDS_main->isEditing())
+        return;
+    TStorageSel picker;
+    if (picker.showModal() != kv::mrOk)
+        return;
+    CDS_main->fieldByName(u"DM2").setString(picker.Temp->fieldByName(u"storageID").asString());
+}
+
+void TProductInBase::cxGrid1DBTableView1EditValueChanged(const QString& field)
+{
+    if (field.compare(u"SL", Qt::CaseInsensitive) != 0 || !CDS_delta->isEditing())
+        return;
+    const double quantity = CDS_delta->fieldByName(u"SL").asFloat();
+    CDS_delta->fieldByName(u"JE").setFloat(CDS_delta->fieldByName(u"DJ").asFloat() * quantity);
+    CDS_delta->fieldByName(u"BZJE").setFloat(CDS_delta->fieldByName(u"BZJ").asFloat() * quantity);
+}
+
+void TProductInBase::cxGrid1DBTableView1EditKeyDown(int key)
+{
+    if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        return;
+    if (!CDS_delta->isActive() || !CDS_delta->isEditing())
+        return;
+    const auto whole = [](double value) { return double(qint64(value)); };
+    const double quantity = CDS_delta->fieldByName(u"SL").asFloat();
+    CDS_delta->fieldByName(u"JE").setFloat(quantity * CDS_delta->fieldByName(u"DJ").asFloat());
+    CDS_delta->fieldByName(u"BZJE").setFloat(quantity * CDS_delta->fieldByName(u"BZJ").asFloat());
+    CDS_delta->fieldByName(u"SL2").setFloat(whole(CDS_delta->fieldByName(u"SL1").asFloat()) - whole(quantity));
+    CDS_delta->post();
+}
 
 void TProductInBase::SetLimit()
 {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+
 #include <QPointer>
 #include <QString>
 
@@ -9,6 +12,7 @@
 class QComboBox;
 class QLineEdit;
 class QToolButton;
+class TBillPrint;
 
 namespace kv {
 class ButtonEdit;
@@ -35,6 +39,15 @@ struct TProductInKind : kv::DocumentKind {
     QString pickSourceField;
     QString pickSourceView;
     QString pickTargetTable;
+    // The lines' table as the line query names it, the refusal of a document whose state flag is
+    // set, and the failure text of a cancel.
+    QString linesSource;
+    QString stateRefusal;
+    QString cancelFailure = QStringLiteral("远程数据连接错误！");
+    // The source notice's line table a scan takes new lines from (a document with scan entry).
+    QString scanSourceTable;
+    // The title of the prints and exports.
+    QString printTitle;
 };
 
 // The rights map and the toolbar table of a production kind: items 001 to 015 the toolbar and the
@@ -64,6 +77,8 @@ public:
     kv::ButtonEdit* cxButtonEdit7 = nullptr;
     QToolButton* btnAddDelta = nullptr;
     kv::DataSet* M_Processor = nullptr;
+    kv::DataSet* Noticelist = nullptr; // the source notice's lines a scan takes
+    kv::DataSet* CDS_PRINT1 = nullptr; // the size matrix's rows without prices
 
     bool CanSeePrices = false;
     QString PreviousBillNo;
@@ -80,9 +95,28 @@ public:
     bool PlanComplete();
 
     virtual void btnAddDeltaClick();
+    // The current document's lines (after every scroll of the list).
+    virtual void CDS_mainAfterScroll();
+    void DBGridEh1TitleClick(const QString& field) override;
+    void BtnCancelClick();
+    void btnEditClick();
+    void btnrefreshClick() override;
+    void BtnPrintClick();    // "打印": print without a dialog and count
+    void ToolButton1Click(); // "预览"
+    void N4Click();          // "标准打印"
+    // The header's warehouse from the warehouse picker, while the header is edited.
+    void RZ13ButtonClick();
+    void cxGrid1DBTableView1EditValueChanged(const QString& field);
+    void cxGrid1DBTableView1EditKeyDown(int key);
+    // "扩展格式": the size matrix of the current document, with prices when they may be seen.
+    void N2Click();
+    // "条码输入": the scan edit shown while the source notice has lines.
+    void CheckBox3Click() override;
+    // A scan: the variant's line raised, or a new line of the source notice's variant.
+    void edttmKeyPress() override;
     void cxButtonEdit5PropertiesButtonClick();
     // The header's processor from the type picker (one processor), while the header is edited.
-    void RZ12ButtonClick();
+    virtual void RZ12ButtonClick();
     void cxButtonEdit6PropertiesButtonClick();
     void cxButtonEdit7PropertiesButtonClick();
 
@@ -91,6 +125,38 @@ protected:
     static QString serverDay();
     // The trimmed number of the current document; empty without one.
     QString currentNumber() const;
+    // The operator's warehouse restriction of the lists.
+    static QString warehouseScope();
+    void refreshState();
+    // The document list read by sql, its scroll handler held off meanwhile.
+    void loadList(const QString& sql);
+    // The refusals of edit and delete: the state flag, stopped; true when refused.
+    bool refusedByState(const QString& number);
+    // The current row takes the flags, the operator and the day, as saved.
+    void markState(const QStringList& flags, const QString& userColumn, const QString& timeColumn, const QString& day);
+    // The panel's number and date conditions; a typed date that is no date raises.
+    QString numberAndDateConditions() const;
+    // The panel's print condition: unprinted, or at least the count asked for ("打印").
+    QString printCondition(const QString& unprinted) const;
+    // The panel's processor, warehouse and product conditions.
+    QString pickerConditions() const;
+    // Without the price right: the lines' price and amount columns hidden, the amount totals masked.
+    void hidePrices();
+    // "Update <table> Set <flag>='1', <user>='<operator>',<time>='<day>'Where DJBH='<number>'" sent; accepted:
+    // afterSent, then the row marked; refused: the plain message.
+    void sendStateFlag(const QString& table, const QString& flag, const QString& user, const QString& time,
+                       const QString& day, const QString& refused, const std::function<void()>& afterSent = {});
+    // The save's required channel, processor and warehouse; false (after the refusal) when one is empty.
+    bool hasRequiredParties();
+    // The print with the lines' prices through stp_PrintTable, and the standard print of the rows of
+    // standardTable.
+    void makePrints(const QString& standardTable);
+    // The header is changed by the form itself: its state changes redraw nothing.
+    bool m_quietState = false;
+    // An edit, delete or state change is running: a second press does nothing.
+    bool m_busy = false;
+    std::unique_ptr<TBillPrint> m_print;
+    std::unique_ptr<TBillPrint> m_standardPrint;
 
 private:
     TProductInKind m_kind;

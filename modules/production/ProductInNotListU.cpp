@@ -32,6 +32,7 @@
 #include "kv/widgets/ToolBar.h"
 
 #include "FrmExeU.h"
+#include "NoticeExecuteU.h"
 
 namespace {
 
@@ -52,13 +53,14 @@ TProductInKind noticeKind()
     k.pickSourceField = QStringLiteral("DJGL");
     k.pickSourceView = QStringLiteral("VWM_ProducePlanCost");
     k.pickTargetTable = QStringLiteral("P_ProduceStorNotlistmx");
+    k.linesSource = QStringLiteral("P_ProduceStorNotlistMX");
+    k.stateRefusal = QStringLiteral("该单据已审核，操作取消！");
+    k.printTitle = QStringLiteral("商品生产入库通知单");
     AddProductionRightsAndToolbar(k);
     return k;
 }
 
 QDateTime dayOf(const QString& isoDate) { return QDateTime(QDate::fromString(isoDate, Qt::ISODate), QTime(0, 0)); }
-
-double whole(double value) { return double(qint64(value)); }
 
 } // namespace
 
@@ -118,77 +120,19 @@ TProductInNotList::TProductInNotList() : TProductInBase(noticeKind())
     for (QComboBox* box : {cxComboBox1, cxComboBox2, cxComboBox3})
         box->setCurrentText(QStringLiteral("全部"));
 
-    kv::connect(CDS_main, &kv::DataSet::stateChanged, this, [this](kv::DataSetState state) {
-        if (m_quietState)
-            return;
-        if (state == kv::DataSetState::Browse || state == kv::DataSetState::Edit || state == kv::DataSetState::Insert)
-            refreshState();
-    });
-    CDS_main->setAfterScroll([this](kv::DataSet&) { CDS_mainAfterScroll(); });
-
-    kv::connect(btnEdit, &QToolButton::clicked, this, [this] { btnEditClick(); });
-    kv::connect(BtnCancel, &QToolButton::clicked, this, [this] { BtnCancelClick(); });
     kv::connect(btnSave, &QToolButton::clicked, this, [this] { btnSaveClick(); });
     kv::connect(btnDelete, &QToolButton::clicked, this, [this] { btnDeleteClick(); });
     kv::connect(confirm, &QToolButton::clicked, this, [this] { confirmClick(); });
     kv::connect(Stop, &QToolButton::clicked, this, [this] { StopClick(); });
     kv::connect(ToolButton2, &QToolButton::clicked, this, [this] { ToolButton2Click(); });
-    kv::connect(RZ13, &kv::ButtonEdit::buttonClicked, this, [this] { RZ13ButtonClick(); });
-    kv::connect(BtnPrint, &QToolButton::clicked, this, [this] { BtnPrintClick(); });
-    kv::connect(ToolButton1, &QToolButton::clicked, this, [this] { ToolButton1Click(); });
+    kv::connect(Execute, &QToolButton::clicked, this, [this] { ExecuteClick(); });
     kv::connect(N1, &QAction::triggered, this, [this] { N1Click(); });
     kv::connect(N3, &QAction::triggered, this, [this] { N3Click(); });
-    kv::connect(N4, &QAction::triggered, this, [this] { N4Click(); });
 
-    TBillPrintKind print;
-    print.title = QStringLiteral("商品生产入库通知单");
-    print.headerTable = productKind().headerTable;
-    print.linesTable = QStringLiteral("P_ProduceStorNotlistMX");
-    print.counterField = QStringLiteral("Spare8");
-    print.counterSavedWithHeader = true;
-    print.printProcedure = QStringLiteral("stp_PrintTable");
-    print.countRefused = QStringLiteral("代码重复，记录更新失败！");
-    const TBillPrintSets sets{CDS_main, CDS_delta, Print, SpList, Guige1};
-    m_print = std::make_unique<TBillPrint>(print, sets);
-    TBillPrintKind standard = print;
-    standard.linesTable = QStringLiteral("P_ProduceStorNotlist");
-    standard.printProcedure.clear();
-    m_standardPrint = std::make_unique<TBillPrint>(standard, sets);
-    kv::connect(cxGrid1DBTableView1->itemDelegate(), &QAbstractItemDelegate::commitData, this, [this] {
-        const int index = cxGrid1DBTableView1->gridColumnAt(cxGrid1DBTableView1->currentIndex().column());
-        if (index >= 0)
-            cxGrid1DBTableView1EditValueChanged(cxGrid1DBTableView1->column(index).fieldName);
-    });
-    kv::connect(cxGrid1DBTableView1, &kv::DataGrid::keyDown, this,
-                [this](int key, Qt::KeyboardModifiers) { cxGrid1DBTableView1EditKeyDown(key); });
+    makePrints(QStringLiteral("P_ProduceStorNotlist"));
 }
 
 TProductInNotList::~TProductInNotList() = default;
-
-QString TProductInNotList::warehouseScope()
-{
-    const QString user = quotedSql(kv::mainWindow()->UserCode);
-    return QStringLiteral("( EXISTS(SELECT CKDM FROM UserListMX WHERE ULDM =") + user
-           + QStringLiteral(" AND CKDM=DM2) OR NOT EXISTS(SELECT CKDM FROM UserListMX  WHERE ULDM =") + user
-           + QStringLiteral(" )) ");
-}
-
-void TProductInNotList::refreshState()
-{
-    ControlBtnState();
-    SetEditControlsState();
-}
-
-void TProductInNotList::loadList(const QString& sql)
-{
-    CDS_main->setAfterScroll(nullptr);
-    CDS_main->disableControls();
-    const auto reattach = qScopeGuard([this] {
-        CDS_main->enableControls();
-        CDS_main->setAfterScroll([this](kv::DataSet&) { CDS_mainAfterScroll(); });
-    });
-    OpenServerQuery(sql, QString(), *CDS_main);
-}
 
 void TProductInNotList::doShow()
 {
@@ -201,15 +145,8 @@ void TProductInNotList::doShow()
         loadList(QStringLiteral("select * from  P_ProduceStorNotlist where  djrq >='") + since
                  + QStringLiteral("' AND ") + warehouseScope() + QStringLiteral(" Order by DJRQ DESC,DJBH DESC"));
         SetCurrentMenuItem(productKind().menuItem);
-        if (!CanSeePrices) {
-            for (const char* field : {"BZJ", "DJ", "JE", "BZJE"}) {
-                const int index = cxGrid1DBTableView1->columnOfField(QString::fromLatin1(field));
-                if (index >= 0)
-                    cxGrid1DBTableView1->setColumnVisible(index, false);
-            }
-            for (QLineEdit* edit : {static_cast<QLineEdit*>(DBEdit2), static_cast<QLineEdit*>(DBEdit3)})
-                edit->setEchoMode(QLineEdit::Password);
-        }
+        if (!CanSeePrices)
+            hidePrices();
         ShowWaitMessage(QString());
     } catch (...) {
         ShowWaitMessage(QString());
@@ -217,45 +154,6 @@ void TProductInNotList::doShow()
     }
     kv::guard([this] { CDS_mainAfterScroll(); });
     refreshState();
-}
-
-void TProductInNotList::CDS_mainAfterScroll()
-{
-    const kv::LineLoad::Ticket load = LinesLoad.begin();
-    // A new header without a number has no lines on the server.
-    if (CDS_main->state() == kv::DataSetState::Insert && currentNumber().isEmpty() && CDS_delta->isActive()) {
-        CDS_delta->emptyDataSet();
-        return;
-    }
-    ShowWaitMessage(QStringLiteral("等待"));
-    const QString sql =
-        QStringLiteral("select DJBH,MXBH,SPXH,ProductID,SpProperty1,SpProperty2,SL,SL1,SL2,SL3,DJ,ZK,JE,BZJ,"
-                       "VIP,BZJE,BCJE,REMARK,CXCL,YYY1,YYY2,YYY3,YYY4,Spare1,Spare2,Spare3,Spare4,Spare5,"
-                       "Spare6,Spare7,Spare8,Spare9,Spare10 from P_ProduceStorNotlistMX where djbh=")
-        + quotedSql(currentNumber());
-    if (!loadDocumentLines(load, sql, currentNumber()))
-        return;
-    if (CDS_main->state() == kv::DataSetState::Browse)
-        refreshState();
-}
-
-void TProductInNotList::DBGridEh1TitleClick(const QString& field)
-{
-    TProductInBase::DBGridEh1TitleClick(field);
-    CDS_mainAfterScroll();
-}
-
-void TProductInNotList::btnrefreshClick()
-{
-    TProductInBase::btnrefreshClick();
-    btnrefresh->setEnabled(false);
-    const QString number = RefreshNumber;
-    kv::guard([&] {
-        doShow();
-        if (!number.isEmpty())
-            CDS_main->locate(QStringLiteral("DJBH"), number);
-    });
-    btnrefresh->setEnabled(true);
 }
 
 void TProductInNotList::btnNewClick()
@@ -310,16 +208,9 @@ void TProductInNotList::btnSaveClick()
 {
     btnSave->setEnabled(false);
     cxGrid1DBTableView1->setFocus();
-    const struct {
-        const char16_t* field;
-        const char* message;
-    } required[] = {{u"QDDM", "请选择渠道！"}, {u"DM1", "请选择加工商！"}, {u"DM2", "请选择仓库！"}};
-    for (const auto& r : required) {
-        if (CDS_main->fieldByName(r.field).asString().trimmed().isEmpty()) {
-            kv::messageDlg(QString::fromUtf8(r.message), kv::MessageKind::Error);
-            btnSave->setEnabled(true);
-            return;
-        }
+    if (!hasRequiredParties()) {
+        btnSave->setEnabled(true);
+        return;
     }
     // Once the notice's old quantities went off the plan, the plan gets the stored ones back
     // whatever becomes of the save.
@@ -356,69 +247,6 @@ void TProductInNotList::btnSaveClick()
         ShowWaitMessage(QString());
         kv::messageDlg(kFailure, kv::MessageKind::Error);
         btnSave->setEnabled(true);
-        refreshState();
-        throw kv::EAbort();
-    }
-    refreshState();
-}
-
-bool TProductInNotList::refusedByState(const QString& number)
-{
-    if (CallCheckOperationState(number, QStringLiteral("Checked"), QStringLiteral("P_ProduceStorNotlist"))) {
-        kv::messageDlg(QStringLiteral("该单据已审核，操作取消！"), kv::MessageKind::Error);
-        return true;
-    }
-    if (CallCheckOperationState(number, QStringLiteral("Stop"), QStringLiteral("P_ProduceStorNotlist"))) {
-        kv::messageDlg(QStringLiteral("该单据已终止，操作取消！"), kv::MessageKind::Error);
-        return true;
-    }
-    return false;
-}
-
-void TProductInNotList::btnEditClick()
-{
-    if (m_busy)
-        return;
-    const QScopedValueRollback busy(m_busy, true);
-    if (PlanComplete())
-        return;
-    btnEdit->setEnabled(false);
-    try {
-        if (refusedByState(currentNumber())) {
-            btnEdit->setEnabled(true);
-            return;
-        }
-        CDS_main->edit();
-        if (CDS_delta->isActive() && !CDS_delta->isEmpty())
-            CDS_delta->edit();
-    } catch (...) {
-        kv::messageDlg(QStringLiteral("远程数据连接错误！！"), kv::MessageKind::Error);
-        refreshState();
-        throw kv::EAbort();
-    }
-    refreshState();
-}
-
-void TProductInNotList::BtnCancelClick()
-{
-    BtnCancel->setEnabled(false);
-    try {
-        if (kv::messageBox(QStringLiteral("当前所有单据的未保存信息都将被取消，请您确认是否继续？"), QString(),
-                           kv::MessageButtons::YesNo, kv::MessageKind::Confirmation)
-            != kv::mrYes) {
-            BtnCancel->setEnabled(true);
-            return;
-        }
-        const bool inserted = CDS_main->state() == kv::DataSetState::Insert;
-        if (inserted)
-            CallGetInNumber(productKind().numberPrefix, currentNumber());
-        CDS_delta->cancelChanges();
-        CDS_main->cancelChanges();
-        if (inserted && !PreviousBillNo.isEmpty())
-            CDS_main->locate(QStringLiteral("DJBH"), PreviousBillNo);
-        CDS_mainAfterScroll();
-    } catch (...) {
-        kv::messageDlg(kFailure, kv::MessageKind::Error);
         refreshState();
         throw kv::EAbort();
     }
@@ -472,22 +300,6 @@ void TProductInNotList::btnDeleteClick()
     refreshState();
 }
 
-void TProductInNotList::markState(const QStringList& flags, const QString& userColumn, const QString& timeColumn,
-                                  const QString& day)
-{
-    {
-        const QScopedValueRollback quiet(m_quietState, true);
-        CDS_main->edit();
-        for (const QString& flag : flags)
-            CDS_main->fieldByName(flag).setString(QStringLiteral("1"));
-        CDS_main->fieldByName(userColumn).setString(OperatorName.trimmed());
-        CDS_main->fieldByName(timeColumn).setDateTime(dayOf(day));
-        CDS_main->post();
-        CDS_main->acceptChanges();
-    }
-    refreshState();
-}
-
 void TProductInNotList::confirmClick()
 {
     if (m_busy)
@@ -508,13 +320,8 @@ void TProductInNotList::confirmClick()
             return;
         }
         const QString day = serverDay();
-        const QString sql = QStringLiteral("Update P_ProduceStorNotlist Set Checked='1', Checker=")
-                            + quotedSql(OperatorName.trimmed()) + QStringLiteral(",CheckTime='") + day
-                            + QStringLiteral("'Where DJBH=") + quotedSql(currentNumber());
-        if (!CallUpDateTableSTR(sql, QStringLiteral("0")))
-            kv::showMessage(QStringLiteral("可能由于系统繁忙，审核失败，请重新审核"));
-        else
-            markState({QStringLiteral("Checked")}, QStringLiteral("Checker"), QStringLiteral("CheckTime"), day);
+        sendStateFlag(QStringLiteral("P_ProduceStorNotlist"), QStringLiteral("Checked"), QStringLiteral("Checker"),
+                      QStringLiteral("CheckTime"), day, QStringLiteral("可能由于系统繁忙，审核失败，请重新审核"));
     } catch (...) {
         kv::messageDlg(kFailure, kv::MessageKind::Error);
     }
@@ -542,15 +349,9 @@ void TProductInNotList::StopClick()
             return;
         }
         const QString day = serverDay();
-        const QString sql = QStringLiteral("Update P_ProduceStorNotlist Set Stop='1', Stoper=")
-                            + quotedSql(OperatorName.trimmed()) + QStringLiteral(",StopTime='") + day
-                            + QStringLiteral("'Where DJBH=") + quotedSql(currentNumber());
-        if (!CallUpDateTableSTR(sql, QStringLiteral("0"))) {
-            kv::showMessage(QStringLiteral("可能由于系统繁忙，终止失败，请重新终止"));
-        } else {
-            IgnoringFailure([this] { OrdExeNumbAndOrdCapUpdate(QStringLiteral("PI10")); });
-            markState({QStringLiteral("Stop")}, QStringLiteral("Stoper"), QStringLiteral("StopTime"), day);
-        }
+        sendStateFlag(QStringLiteral("P_ProduceStorNotlist"), QStringLiteral("Stop"), QStringLiteral("Stoper"),
+                      QStringLiteral("StopTime"), day, QStringLiteral("可能由于系统繁忙，终止失败，请重新终止"),
+                      [this] { IgnoringFailure([this] { OrdExeNumbAndOrdCapUpdate(QStringLiteral("PI10")); }); });
     } catch (...) {
         kv::messageDlg(kFailure, kv::MessageKind::Error);
     }
@@ -586,21 +387,55 @@ void TProductInNotList::ToolButton2Click()
     refreshState();
 }
 
+void TProductInNotList::ExecuteClick()
+{
+    if (m_busy)
+        return;
+    const QScopedValueRollback busy(m_busy, true);
+    if (PlanComplete())
+        return;
+    Execute->setEnabled(false);
+    try {
+        const QString number = currentNumber();
+        if (CallCheckOperationState(number, QStringLiteral("Executed"), QStringLiteral("P_ProduceStorNotList"))) {
+            kv::messageDlg(QStringLiteral("该单据已执行，操作取消！"), kv::MessageKind::Error);
+            refreshState();
+            return;
+        }
+        TProduceNoticeSource source;
+        source.View = QStringLiteral("VWP_ProduceStorNotList");
+        source.DJGL = CDS_main->fieldByName(u"DJGL").asString().trimmed();
+        source.QDDM = CDS_main->fieldByName(u"QDDM").asString().trimmed();
+        source.DM1 = CDS_main->fieldByName(u"DM1").asString().trimmed();
+        source.DM2 = CDS_main->fieldByName(u"DM2").asString().trimmed();
+        source.ZDR = CDS_main->fieldByName(u"ZDR").asString().trimmed();
+        source.Spare5 = CDS_main->fieldByName(u"Spare5").asFloat();
+        source.Remark = CDS_main->fieldByName(u"Remark").asString();
+        // The execution counter is saved with the header.
+        {
+            const QScopedValueRollback quiet(m_quietState, true);
+            const kv::Field count = CDS_main->fieldByName(u"Spare9");
+            const int executions = count.isNull() || count.asString().trimmed().isEmpty() ? 1 : count.asInteger() + 1;
+            CDS_main->edit();
+            CDS_main->fieldByName(u"Spare9").setInteger(executions);
+            CDS_main->post();
+            if (!SaveADODataSet(*CDS_main))
+                throw kv::Exception(kFailure);
+        }
+        OpenNoticeExecute(QStringLiteral("P_ProduceStorNotListMX"), QStringLiteral("P_ProduceInStorageMX"), number, 1,
+                          source);
+    } catch (...) {
+        kv::messageDlg(kFailure, kv::MessageKind::Error);
+    }
+    refreshState();
+}
+
 void TProductInNotList::baseRzBitBtn8Click()
 {
     TProductInBase::baseRzBitBtn8Click();
     QString conditions;
     try {
-        const QString number = RzEdit1->text().trimmed();
-        if (!number.isEmpty())
-            conditions += QStringLiteral(" and A.djbh=") + quotedSql(number) + QLatin1Char(' ');
-        // A typed date that is no date raises before anything is sent.
-        if (!cxButtonEdit3->text().trimmed().isEmpty())
-            conditions +=
-                QStringLiteral(" and A.djrq>='") + ConditionDateText(cxButtonEdit3->text()) + QStringLiteral("' ");
-        if (!cxButtonEdit4->text().trimmed().isEmpty())
-            conditions +=
-                QStringLiteral(" and A.djrq<='") + ConditionDateText(cxButtonEdit4->text()) + QStringLiteral("' ");
+        conditions = numberAndDateConditions();
         // A finished notice is found whatever the check filter says.
         const QString completed = cxComboBox4->currentText();
         const QString checked = completed == u"完成" ? QString() : cxComboBox1->currentText();
@@ -612,34 +447,18 @@ void TProductInNotList::baseRzBitBtn8Click()
         if (executed == u"全部执行")
             conditions += QStringLiteral(" and IsNull(A.Executed,'0') ='1'");
         else if (executed == u"部分执行")
-            conditions += QStringLiteral(" and A.DJBH in (SELECT djbh FROM P_ProduceStorNotlistMX  GROUP BY djbh "
+            // The header's SL3 holds the received quantity.
+            conditions += QStringLiteral(" and A.DJBH in (SELECT djbh FROM P_ProduceStorNotlist  GROUP BY djbh "
                                          "HAVING SUM(sl)>SUM(sl3) AND SUM(sl3)>0)");
         else if (executed == u"未执行")
-            conditions += QStringLiteral(" and A.DJBH in (SELECT djbh FROM P_ProduceStorNotlistMX  GROUP BY djbh "
+            conditions += QStringLiteral(" and A.DJBH in (SELECT djbh FROM P_ProduceStorNotlist  GROUP BY djbh "
                                          "HAVING IsNull(SUM(sl3),0)=0)");
         if (completed == u"未完成")
             conditions += QStringLiteral(" and IsNull(A.NoticeEnd,'0')='0'");
         else if (completed == u"完成")
             conditions += QStringLiteral(" and A.NoticeEnd >= 1");
-        const QString printed = cxComboBox3->currentText();
-        if (printed == u"未打印") {
-            conditions += QStringLiteral(" and IsNull(A.spare8,0)=0");
-        } else if (printed == u"打印") {
-            QString count = QStringLiteral("1");
-            if (kv::inputQuery(QStringLiteral("查询"), QStringLiteral("请输入要查询的打印次数"), count)) {
-                bool isWhole = false;
-                const int times = count.trimmed().toInt(&isWhole);
-                if (!isWhole)
-                    throw kv::EConvertError(QStringLiteral("'%1' is not a count").arg(count.trimmed()));
-                conditions += QStringLiteral(" and A.spare8>='") + QString::number(times) + QLatin1Char('\'');
-            }
-        }
-        if (!cxButtonEdit5->text().trimmed().isEmpty())
-            conditions += ProcessorFilter;
-        if (!cxButtonEdit6->text().trimmed().isEmpty())
-            conditions += StorageFilter;
-        if (!cxButtonEdit7->text().trimmed().isEmpty())
-            conditions += ProductFilter;
+        conditions += printCondition(QStringLiteral(" and IsNull(A.spare8,0)=0"));
+        conditions += pickerConditions();
         ShowWaitMessage(QStringLiteral("请稍等"));
         loadList(
             QStringLiteral(" select  Distinct A.* from P_ProduceStorNotlist A  left join  P_ProduceStorNotlistmx B "
@@ -653,48 +472,6 @@ void TProductInNotList::baseRzBitBtn8Click()
     }
     kv::guard([this] { CDS_mainAfterScroll(); });
     refreshState();
-}
-
-void TProductInNotList::RZ13ButtonClick()
-{
-    if (!CDS_main->isEditing())
-        return;
-    TStorageSel picker;
-    if (picker.showModal() != kv::mrOk)
-        return;
-    CDS_main->fieldByName(u"DM2").setString(picker.Temp->fieldByName(u"storageID").asString());
-}
-
-void TProductInNotList::cxGrid1DBTableView1EditValueChanged(const QString& field)
-{
-    if (field.compare(u"SL", Qt::CaseInsensitive) != 0 || !CDS_delta->isEditing())
-        return;
-    const double quantity = CDS_delta->fieldByName(u"SL").asFloat();
-    CDS_delta->fieldByName(u"JE").setFloat(CDS_delta->fieldByName(u"DJ").asFloat() * quantity);
-    CDS_delta->fieldByName(u"BZJE").setFloat(CDS_delta->fieldByName(u"BZJ").asFloat() * quantity);
-}
-
-void TProductInNotList::cxGrid1DBTableView1EditKeyDown(int key)
-{
-    if (key != Qt::Key_Return && key != Qt::Key_Enter)
-        return;
-    if (!CDS_delta->isActive() || !CDS_delta->isEditing())
-        return;
-    const double quantity = CDS_delta->fieldByName(u"SL").asFloat();
-    CDS_delta->fieldByName(u"JE").setFloat(quantity * CDS_delta->fieldByName(u"DJ").asFloat());
-    CDS_delta->fieldByName(u"BZJE").setFloat(quantity * CDS_delta->fieldByName(u"BZJ").asFloat());
-    CDS_delta->fieldByName(u"SL2").setFloat(whole(CDS_delta->fieldByName(u"SL1").asFloat()) - whole(quantity));
-    CDS_delta->post();
-}
-
-void TProductInNotList::BtnPrintClick() { m_print->printAndCount(); }
-
-void TProductInNotList::ToolButton1Click() { m_print->preview(); }
-
-void TProductInNotList::N4Click()
-{
-    m_standardPrint->openPrintData();
-    m_standardPrint->report().print();
 }
 
 void TProductInNotList::N3Click()

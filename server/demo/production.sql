@@ -4,12 +4,16 @@
 -- notices in each state into CK01 and one into CK992; group 92 holding every item of the notice
 -- (P040 managing CK01, P041 none), group 93 without the delete and the prices (P042), group 94
 -- without the panel search (P043). A plan line's SL3 is the quantity of its live notices.
+-- The production receipt on the menu with its rights items (the same groups); the checked notice
+-- PM90002 holds C26001 brown 40 on its lines 1 and 3 (the second beyond its plan's lines); the
+-- accepted receipt PE90001 took the 2 received of PM90003 into CK992 (and booked them there).
 
 INSERT INTO ModuleGroup (ModuleID, Name, Mop, MKLB) VALUES
     ('450', '生产管理', '450', '1');
 
 INSERT INTO ModuleFunctions (FunctionsID, FunctionsName, ModuleID, DllName, FormName, FormClassName, OrderNo, MKLB) VALUES
-    ('0045-001', '生产入库通知单', '450', 'ProductionInModule.dll', 'ProductInNotList', 'TProductInNotList', 1, '1');
+    ('0045-001', '生产入库通知单', '450', 'ProductionInModule.dll', 'ProductInNotList', 'TProductInNotList', 1, '1'),
+    ('0045-002', '生产入库单', '450', 'ProductionInModule.dll', 'P_ProduceInStorage', 'TP_ProduceInStorage', 2, '1');
 
 INSERT INTO ModuleFunctionsItems (FunctionsID, FunctionsItemID, FunctionsItemsName, ItemPositionCode, MKLB) VALUES
     ('0045-001', '0045-001-001', '保存', '001', '1'),
@@ -27,10 +31,27 @@ INSERT INTO ModuleFunctionsItems (FunctionsID, FunctionsItemID, FunctionsItemsNa
     ('0045-001', '0045-001-013', '检索', '013', '1'),
     ('0045-001', '0045-001-014', '单据导出', '014', '1'),
     ('0045-001', '0045-001-015', '完成', '015', '1'),
-    ('0045-001', '0045-001-016', '价格', '016', '1');
+    ('0045-001', '0045-001-016', '价格', '016', '1'),
+    ('0045-002', '0045-002-001', '保存', '001', '1'),
+    ('0045-002', '0045-002-002', '新增', '002', '1'),
+    ('0045-002', '0045-002-003', '修改', '003', '1'),
+    ('0045-002', '0045-002-004', '取消', '004', '1'),
+    ('0045-002', '0045-002-005', '删除', '005', '1'),
+    ('0045-002', '0045-002-006', '验收', '006', '1'),
+    ('0045-002', '0045-002-007', '执行', '007', '1'),
+    ('0045-002', '0045-002-008', '终止', '008', '1'),
+    ('0045-002', '0045-002-009', '检索', '009', '1'),
+    ('0045-002', '0045-002-010', '查找', '010', '1'),
+    ('0045-002', '0045-002-011', '打印', '011', '1'),
+    ('0045-002', '0045-002-012', '预览', '012', '1'),
+    ('0045-002', '0045-002-013', '检索', '013', '1'),
+    ('0045-002', '0045-002-014', '单据导出', '014', '1'),
+    ('0045-002', '0045-002-015', '完成', '015', '1'),
+    ('0045-002', '0045-002-016', '价格', '016', '1');
 
 INSERT INTO BillList (BillID, BillName, BillCount) VALUES
-    ('PM', '生产入库通知单', 0);
+    ('PM', '生产入库通知单', 0),
+    ('PE', '生产入库单', 0);
 
 INSERT INTO UserGroup (GroupID, GroupName, Remark, MKLB) VALUES
     ('92', '生产入库操作员', '', '1'),
@@ -49,19 +70,24 @@ INSERT INTO UserListMX (ULDM, CKDM) VALUES
 INSERT INTO ModuleRights (GroupID, FunctionsID, Rights, MKLB) VALUES
     ('92', '0045-001', '1', '1'),
     ('93', '0045-001', '1', '1'),
-    ('94', '0045-001', '1', '1');
+    ('94', '0045-001', '1', '1'),
+    ('92', '0045-002', '1', '1'),
+    ('93', '0045-002', '1', '1'),
+    ('94', '0045-002', '1', '1');
 
 INSERT INTO ModuleRightsMx (GroupID, FunctionsItemsID, Rights, MKLB)
 SELECT g.GroupID, i.FunctionsItemID, '1', '1'
 FROM (SELECT '92' AS GroupID UNION ALL SELECT '93' UNION ALL SELECT '94') g
-JOIN ModuleFunctionsItems i ON i.FunctionsID = '0045-001'
+JOIN ModuleFunctionsItems i ON i.FunctionsID IN ('0045-001', '0045-002')
 WHERE NOT (g.GroupID = '93' AND i.ItemPositionCode IN ('005', '016'))
   AND NOT (g.GroupID = '94' AND i.ItemPositionCode = '013');
 
--- The notice's menu item (shared with the purchase receipt notice) in the rights list of its groups.
+-- The notice's and the receipt's menu items (shared with the purchase receipt notice and receipt) in the
+-- rights list of their groups.
 INSERT INTO LimitList (GroupID, ModelID, CDID, Show, Saved, New, Edit, Cancel, Deleted, Checked, Rechecked, Executed, Send, Acception, Stop, Selected, Printion, Refresh, Closed, EXCEL, PD, YK, JIESUAN, Payment, NoticeEnd, JE, DJ, BZJ, BZJE, DFJ, DFJE, DFBZJE, DFBZJ, DFZK, ZK)
-SELECT g.GroupID, '003', '00302', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1'
-FROM (SELECT '92' AS GroupID UNION ALL SELECT '93' UNION ALL SELECT '94') g;
+SELECT g.GroupID, '003', c.CDID, '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1'
+FROM (SELECT '92' AS GroupID UNION ALL SELECT '93' UNION ALL SELECT '94') g
+CROSS JOIN (SELECT '00302' AS CDID UNION ALL SELECT '00303') c;
 
 INSERT INTO M_ProcessorType (Code, Name, Up, UPCode) VALUES
     ('01', '加工商', NULL, '01'),
@@ -96,7 +122,7 @@ INSERT INTO M_producePlanMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpPropert
 -- PM90006 saved on the complete plan, PM90007 saved into CK992.
 INSERT INTO P_ProduceStorNotList (DJBH, DJRQ, DJGL, QDDM, DM1, DM2, SL, JE, BZJE, ZDR, ZDRQ, Spare9, Remark) VALUES
     ('PM90001', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime'), 'SC001', '01', 'JG01', 'CK01', 8, 0, 360, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime'), 0, ''),
-    ('PM90002', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), 'SC002', '01', 'JG02', 'CK01', 12, 0, 1560, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), 0, ''),
+    ('PM90002', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), 'SC002', '01', 'JG02', 'CK01', 16, 0, 2080, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), 0, ''),
     ('PM90003', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), 'SC001', '01', 'JG01', 'CK01', 3, 0, 255, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), 1, ''),
     ('PM90004', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), 'SC001', '01', 'JG01', 'CK01', 0, 0, 0, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), 0, ''),
     ('PM90005', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), 'SC001', '01', 'JG01', 'CK01', 6, 0, 270, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), 0, ''),
@@ -107,6 +133,7 @@ INSERT INTO P_ProduceStorNotListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, Sp
     ('PM90001', 1, 1, 'A26001', '01', 'M', 5, 0, 0, 0, 0, 1, 0, 45, 225),
     ('PM90001', 2, 4, 'A26001', '01', 'M', 3, 0, 0, 0, 0, 1, 0, 45, 135),
     ('PM90002', 1, 1, 'C26001', '03', '40', 12, 0, 0, 0, 0, 1, 0, 130, 1560),
+    ('PM90002', 2, 3, 'C26001', '03', '40', 4, 0, 0, 0, 0, 1, 0, 130, 520),
     ('PM90003', 1, 5, 'B26001', '02', 'L', 3, 2, 0, 0, 0, 1, 0, 85, 255),
     ('PM90005', 1, 2, 'A26001', '01', 'L', 6, 0, 0, 0, 0, 1, 0, 45, 270),
     ('PM90006', 1, 1, 'B26001', '02', 'M', 4, 0, 0, 0, 0, 1, 0, 85, 340),
@@ -117,5 +144,16 @@ WHERE DJBH IN ('PM90002', 'PM90003', 'PM90004');
 UPDATE P_ProduceStorNotList SET Executed = '1', Executer = '系统管理员', ExecuteTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days')
 WHERE DJBH = 'PM90004';
 UPDATE P_ProduceStorNotList SET NoticeEnd = '1' WHERE DJBH = 'PM90004';
+UPDATE P_ProduceStorNotList SET SL3 = 2 WHERE DJBH = 'PM90003';
 UPDATE P_ProduceStorNotList SET Stop = '1', Stoper = '系统管理员', StopTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days')
 WHERE DJBH = 'PM90005';
+
+-- The receipt is saved unaccepted, then accepted: the acceptance books its lines into CK992.
+INSERT INTO P_ProduceInStorage (DJBH, DJRQ, DJGL, NoticeID, QDDM, DM1, DM2, SL, JE, BZJE, ZDR, ZDRQ, Spare8, Remark) VALUES
+    ('PE90001', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), 'SC001', 'PM90003', '01', 'JG01', 'CK992', 2, 0, 170, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), 0, '');
+
+INSERT INTO P_ProduceInStorageMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, SL1, SL2, SL3, DJ, ZK, JE, BZJ, BZJE) VALUES
+    ('PE90001', 1, 5, 'B26001', '02', 'L', 2, 3, 1, 0, 0, 1, 0, 85, 170);
+
+UPDATE P_ProduceInStorage SET Acception = '1', Accepter = '系统管理员', AccTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days')
+WHERE DJBH = 'PE90001';

@@ -199,3 +199,121 @@ LEFT JOIN SpList s ON s.ProductID = l.ProductID
 LEFT JOIN Guige1 g1 ON g1.GGDM = l.SpProperty1
 LEFT JOIN Guige2 g2 ON g2.GGDM = l.SpProperty2
 LEFT JOIN M_producePlan p ON p.DJBH = h.DJGL;
+
+-- The production receipts (PE) made from a checked notice: NoticeID names the notice, DJGL its plan,
+-- DM1 the processor, DM2 the receiving warehouse. Acception books the lines into DM2 (the stock rules).
+CREATE TABLE P_ProduceInStorage (
+    DJBH        VARCHAR(30) COLLATE KV NOT NULL PRIMARY KEY,
+    DJRQ        DATETIME,
+    DJGL        VARCHAR(30) COLLATE KV,
+    NoticeID    VARCHAR(30) COLLATE KV,
+    OrderID     VARCHAR(30) COLLATE KV,
+    JGXZ        VARCHAR(10) COLLATE KV,
+    QDDM        VARCHAR(6) COLLATE KV,
+    DM1         VARCHAR(6) COLLATE KV,
+    DM2         VARCHAR(6) COLLATE KV,
+    DM3         VARCHAR(6) COLLATE KV,
+    DM4         VARCHAR(6) COLLATE KV,
+    DM5         VARCHAR(6) COLLATE KV,
+    DM1KW       VARCHAR(20) COLLATE KV,
+    DM2KW       VARCHAR(20) COLLATE KV,
+    Manager     VARCHAR(10) COLLATE KV,
+    SL          DECIMAL(10,2),
+    SL1         DECIMAL(10,2),
+    SL2         DECIMAL(10,2),
+    SL3         DECIMAL(10,2),
+    JE          DECIMAL(10,2),
+    BZJE        DECIMAL(10,2),
+    SJJE        DECIMAL(10,2),
+    Acception   CHAR(1)     COLLATE KV DEFAULT '0',
+    Accepter    VARCHAR(10) COLLATE KV,
+    AccTime     DATETIME,
+    Checked     CHAR(1)     COLLATE KV DEFAULT '0',
+    Checker     VARCHAR(10) COLLATE KV,
+    CheckTime   DATETIME,
+    Send        CHAR(1)     COLLATE KV DEFAULT '0',
+    Sender      VARCHAR(10) COLLATE KV,
+    SendTime    DATETIME,
+    Executed    CHAR(1)     COLLATE KV DEFAULT '0',
+    Executer    VARCHAR(10) COLLATE KV,
+    ExecuteTime DATETIME,
+    Stop        CHAR(1)     COLLATE KV DEFAULT '0',
+    Stoper      VARCHAR(10) COLLATE KV,
+    StopTime    DATETIME,
+    Notice      CHAR(1)     COLLATE KV DEFAULT '0',
+    NoticeEnd   CHAR(1)     COLLATE KV DEFAULT '0',
+    RKEnd       CHAR(1)     COLLATE KV DEFAULT '0',
+    Remark      VARCHAR(200) COLLATE KV,
+    Spare1      CHAR(1)     COLLATE KV,
+    Spare2      VARCHAR(50) COLLATE KV,
+    Spare3      VARCHAR(50) COLLATE KV,
+    Spare4      VARCHAR(50) COLLATE KV,
+    Spare5      DECIMAL(10,2),
+    Spare6      DECIMAL(10,2),
+    Spare7      DECIMAL(10,2),
+    Spare8      INT,
+    Spare9      INT,
+    Spare10     DATETIME,
+    ZDR         VARCHAR(10) COLLATE KV,
+    ZDRQ        DATETIME
+);
+
+-- SL the received quantity, SL1 the notice's open quantity when the line was made, SL2 = SL1 - SL,
+-- SL3 the quantity returned so far.
+CREATE TABLE P_ProduceInStorageMX (
+    DJBH          VARCHAR(30) COLLATE KV NOT NULL,
+    MXBH          INT,
+    SPXH          INT,
+    ProductID     VARCHAR(20) COLLATE KV,
+    SpProperty1   VARCHAR(6) COLLATE KV,
+    SpProperty2   VARCHAR(6) COLLATE KV,
+    SL            DECIMAL(10,2),
+    SL1           DECIMAL(10,2),
+    SL2           DECIMAL(10,2),
+    SL3           DECIMAL(10,2) DEFAULT 0,
+    DJ            DECIMAL(10,2),
+    ZK            DECIMAL(10,2),
+    JE            DECIMAL(18,2),
+    BZJ           DECIMAL(18,2),
+    VIP           VARCHAR(10) COLLATE KV,
+    BZJE          DECIMAL(10,2),
+    BCJE          DECIMAL(10,2),
+    REMARK        VARCHAR(200) COLLATE KV,
+    CXCL          VARCHAR(200) COLLATE KV,
+    YYY1          VARCHAR(10) COLLATE KV,
+    YYY2          VARCHAR(10) COLLATE KV,
+    YYY3          VARCHAR(10) COLLATE KV,
+    YYY4          VARCHAR(10) COLLATE KV,
+    Spare1        CHAR(1)     COLLATE KV,
+    Spare2        CHAR(1)     COLLATE KV,
+    Spare3        VARCHAR(50) COLLATE KV,
+    Spare4        VARCHAR(50) COLLATE KV,
+    Spare5        DECIMAL(10,2),
+    Spare6        DECIMAL(10,2),
+    Spare7        DECIMAL(10,2),
+    Spare8        INT,
+    Spare9        INT,
+    Spare10       DATETIME,
+    PRIMARY KEY (DJBH, MXBH)
+);
+
+CREATE TRIGGER P_ProduceInStorageMX_NextMXBH AFTER INSERT ON P_ProduceInStorageMX
+WHEN NEW.MXBH IS NULL OR NEW.MXBH = 0 OR NEW.MXBH = ''
+BEGIN
+    UPDATE P_ProduceInStorageMX
+    SET MXBH = (SELECT COALESCE(MAX(MXBH), 0) + 1 FROM P_ProduceInStorageMX WHERE DJBH = NEW.DJBH AND MXBH > 0)
+    WHERE rowid = NEW.rowid;
+END;
+
+-- Receipt lines with their header.
+CREATE VIEW VWP_ProduceInStorage AS
+SELECT l.DJBH, l.MXBH, l.SPXH, l.ProductID, s.ProductName, l.SpProperty1, g1.GGMC AS GG1MC, l.SpProperty2,
+       g2.GGMC AS GG2MC, l.SL, l.SL1, l.SL2, l.SL3, l.DJ, l.ZK, l.JE, l.BZJ, l.BZJE, l.REMARK, h.DJRQ, h.DJGL,
+       h.NoticeID, h.QDDM, h.DM1, h.DM2, h.ZDR, h.Acception, h.AccTime, h.Stop, h.Executed, h.Spare5, h.Spare8,
+       p.Plancomplete
+FROM P_ProduceInStorage h
+JOIN P_ProduceInStorageMX l ON l.DJBH = h.DJBH
+LEFT JOIN SpList s ON s.ProductID = l.ProductID
+LEFT JOIN Guige1 g1 ON g1.GGDM = l.SpProperty1
+LEFT JOIN Guige2 g2 ON g2.GGDM = l.SpProperty2
+LEFT JOIN M_producePlan p ON p.DJBH = h.DJGL;

@@ -1,5 +1,7 @@
+#include "kv/data/DataSet.h"
 #include "kv/rtl/Form.h"
 #include "kv/rtltest/DialogScript.h"
+#include "kv/testsupport/FormSteps.h"
 
 #include "FlowSteps.h"
 
@@ -42,6 +44,53 @@ TEST_F(ProductionFlow, NoticeFromThePlanCheckedAndFinishedBooksNothing)
 
     EXPECT_TRUE(booked(number, QStringLiteral("CK01")).isEmpty());
     EXPECT_EQ(change(before, stockShown(QStringLiteral("CK01"))), Stock{});
+}
+
+// A receipt notice made from the plan SC002, saved, checked and executed into a production receipt
+// (all its open lines); the receipt saved and accepted: the notice is received in full and the stock
+// window shows what the receipt brought into CK01.
+TEST_F(ProductionFlow, NoticeExecutedIntoAnAcceptedReceiptBooksIntoTheWarehouse)
+{
+    start();
+    const Stock before = stockShown(QStringLiteral("CK01"));
+
+    kv::Form* notice = window("ProductionInModule", "ProductInNotList", "TProductInNotList");
+    session->dialogs().onModal(QStringLiteral("FrmExe"), [](QWidget* plans) {
+        kv::DataSet* bills = dataSet(plans, "cds_Bill");
+        bills->locate(QStringLiteral("djbh"), QStringLiteral("SC002"));
+        QCoreApplication::processEvents();
+        press(plans, "全部");
+        press(plans, "确定");
+    });
+    press(notice, "新增");
+    pick(notice, u"RZ13", "TStorageSel", "storageID", QStringLiteral("CK01"));
+    press(notice, "保存");
+    const QString number = shownNumber(notice);
+    ASSERT_TRUE(number.startsWith(u"PM")) << number.toStdString();
+    pressAndConfirm(notice, "审核", "审核");
+
+    press(notice, "执行");
+    kv::Form* noticeExecute = openWindow("NoticeExecute");
+    ASSERT_TRUE(noticeExecute);
+    press(noticeExecute, "全部");
+    chooseItem(noticeExecute, u"cxComboBox1", s("未执行数"));
+    press(noticeExecute, "确定");
+    kv::Form* receipt = openWindow("P_ProduceInStorage");
+    ASSERT_TRUE(receipt);
+    press(receipt, "保存");
+    const QString receiptNumber = shownNumber(receipt);
+    ASSERT_TRUE(receiptNumber.startsWith(u"PE")) << receiptNumber.toStdString();
+    EXPECT_EQ(db(QStringLiteral("select NoticeID from P_ProduceInStorage where DJBH = '%1'").arg(receiptNumber)),
+              number);
+    EXPECT_EQ(db(QStringLiteral("select Executed from P_ProduceStorNotList where DJBH = '%1'").arg(number)), u"1");
+    answerDate();
+    press(receipt, "验收");
+    EXPECT_EQ(db(QStringLiteral("select Acception from P_ProduceInStorage where DJBH = '%1'").arg(receiptNumber)),
+              u"1");
+
+    const Stock received{{QStringLiteral("C26001|03|41"), 8}};
+    EXPECT_EQ(booked(receiptNumber, QStringLiteral("CK01")), received);
+    EXPECT_EQ(change(before, stockShown(QStringLiteral("CK01"))), received);
 }
 
 } // namespace

@@ -25,6 +25,28 @@ TEST(ScanVoice, TheFourthVoiceOrTheFirstOrNoneIsListedAndSpeaks)
     }
 }
 
+// Left to the default voice with fewer than four: none chosen, none set.
+TEST(ScanVoice, FewerThanFourVoicesCanLeaveTheDefaultVoice)
+{
+    const struct {
+        int installed;
+        int chosen;
+    } cases[] = {{0, -1}, {1, -1}, {3, -1}, {4, 3}, {5, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.installed);
+        constexpr auto fewer = kv::ScanVoice::FewerVoices::Default;
+        EXPECT_EQ(kv::ScanVoice::chosenIndex(c.installed, fewer), c.chosen);
+        kv::RecordingSpeechVoice voice(c.installed);
+        QComboBox box;
+        kv::ScanVoice::listVoices(voice, box, fewer);
+        EXPECT_EQ(box.count(), c.installed);
+        EXPECT_EQ(box.currentIndex(), c.chosen);
+        EXPECT_EQ(voice.voice().id, c.chosen < 0 ? QString() : QStringLiteral("voice-%1").arg(c.chosen + 1));
+        kv::ScanVoice::prepare(voice, box);
+        EXPECT_EQ(voice.voice().id, c.chosen < 0 ? QString() : QStringLiteral("voice-%1").arg(c.chosen + 1));
+    }
+}
+
 TEST(ScanVoice, AScanSpeaksWithTheBoxVoiceOnlyWhenItsSwitchIsTicked)
 {
     kv::RecordingSpeechVoice voice(4);

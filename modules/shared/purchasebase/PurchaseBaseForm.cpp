@@ -137,7 +137,9 @@ TPurchaseBaseForm::TPurchaseBaseForm(const kv::DocumentKind& kind, const TPurcha
     VoiceCorrectText = texts.correct;
     SpVoice = kv::createSpeechVoice(this).release();
     SpVoice->setParent(this);
-    kv::ScanVoice::listVoices(*SpVoice, *cbVoices);
+    kv::ScanVoice::listVoices(*SpVoice, *cbVoices,
+                              m_variant.firstOfFewerVoices ? kv::ScanVoice::FewerVoices::First
+                                                           : kv::ScanVoice::FewerVoices::Default);
     loadCacheTables();
     if (kv::MainWindow* main = kv::mainWindow()) {
         OperatorName = main->UserName;

@@ -5,6 +5,8 @@
 #include "kv/appcore/MethodRegistry.h"
 #include "kv/rtlcore/Exceptions.h"
 
+#include "NoticeAmounts.h"
+
 namespace appproduction {
 
 namespace {
@@ -19,12 +21,15 @@ QString lineTable(sqlite3* db, const QString& name)
     return table;
 }
 
+// Mode "1": the notices' received quantities (NoticeAmounts.cpp).
 // (notice lines, plan lines, "", "", "", notice, plan, mode). "PI11": each line of the plan gets SL3 :=
 // the quantity on the lines of the plan's notices not stopped with the line's SPXH and variant; "PI10"
 // the same with the named notice left out.
 kv::RemoteValue updatePlanAmounts(appsrv::MethodCall& call)
 {
     const QString mode = call.text(7).trimmed().toUpper();
+    if (mode == QLatin1String("1"))
+        return updateNoticeAmounts(call);
     if (mode != QLatin1String("PI10") && mode != QLatin1String("PI11"))
         throw kv::Exception(QStringLiteral("UpdateUpBillToDownBillExeNumb: no mode %1").arg(call.text(7)));
     const QString noticeLines = lineTable(call.db, call.text(0));

@@ -160,20 +160,10 @@ QString expectedRows(const StockRule& rule)
     return parts.join(QStringLiteral(" UNION ALL "));
 }
 
-// exec ST_CKJXCMXTOTABLE start, end, kind, '1': re-derives the kind's journal rows dated in the open
-// part of the range from its documents. Rows that agree stay as they are.
-void rebuildJournal(tsql::ProcedureCall& call)
+// One rule's journal rows dated in the open part of [start, end] re-derived from its documents. Rows
+// that agree stay as they are.
+void rebuildRule(sqlite3* db, const StockRule& rule, const QString& start, const QString& end)
 {
-    sqlite3* db = call.session.db();
-    const QString kind = procedureArg(call, 2);
-    const StockRule* rule = findStockRule(kind);
-    if (!rule) {
-        if (repairKinds().contains(kind, Qt::CaseInsensitive))
-            return; // its documents book nothing yet
-        throw kv::Exception(QStringLiteral("ST_CKJXCMXTOTABLE: no stock kind %1").arg(kind));
-    }
-    const QString start = dayText(db, procedureArg(call, 0));
-    const QString end = dayText(db, procedureArg(call, 1));
     const QString columns = journalColumns();
     appbase::executeSql(db, "DROP TABLE IF EXISTS temp.stk_rebuild");
     appbase::executeSql(db, QStringLiteral("CREATE TEMP TABLE stk_rebuild (%1)").arg(columns).toUtf8().toStdString());
@@ -181,7 +171,7 @@ void rebuildJournal(tsql::ProcedureCall& call)
                                         "StockClosing), '')");
     {
         Statement fill(db, QStringLiteral("INSERT INTO temp.stk_rebuild (%1) SELECT * FROM (%2) WHERE %3")
-                               .arg(columns, expectedRows(*rule), open)
+                               .arg(columns, expectedRows(rule), open)
                                .toUtf8()
                                .toStdString());
         fill.bindText(1, start);
@@ -200,13 +190,31 @@ void rebuildJournal(tsql::ProcedureCall& call)
                            .toStdString());
     drop.bindText(1, start);
     drop.bindText(2, end);
-    drop.bindText(3, QString::fromUtf8(rule->kind));
+    drop.bindText(3, QString::fromUtf8(rule.kind));
     drop.execute();
     appbase::executeSql(db, QStringLiteral("INSERT OR IGNORE INTO CKJXCMX (%1) SELECT %1 FROM temp.stk_rebuild")
                                 .arg(columns)
                                 .toUtf8()
                                 .toStdString());
     appbase::executeSql(db, "DROP TABLE temp.stk_rebuild");
+}
+
+// exec ST_CKJXCMXTOTABLE start, end, kind, '1': re-derives the journal rows of the kind's rule, and of
+// the rules that join its repair, dated in the open part of the range.
+void rebuildJournal(tsql::ProcedureCall& call)
+{
+    sqlite3* db = call.session.db();
+    const QString kind = procedureArg(call, 2);
+    const std::vector<const StockRule*> rules = repairRules(kind);
+    if (rules.empty()) {
+        if (repairKinds().contains(kind, Qt::CaseInsensitive))
+            return; // its documents book nothing yet
+        throw kv::Exception(QStringLiteral("ST_CKJXCMXTOTABLE: no stock kind %1").arg(kind));
+    }
+    const QString start = dayText(db, procedureArg(call, 0));
+    const QString end = dayText(db, procedureArg(call, 1));
+    for (const StockRule* rule : rules)
+        rebuildRule(db, *rule, start, end);
 }
 
 const tsql::ProcedureRegistrar queryRegistrar(QStringLiteral("st_GetQueryDataFromServer"), tsql::ProcedureAccess::Reads,

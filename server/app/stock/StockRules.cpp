@@ -277,6 +277,19 @@ const std::vector<StockRule> kRules = {
      .warehouse = "DM2",
      .otherParty = "DM1",
      .sign = -1},
+    {.kind = "P_ProduceInStorage_IN",
+     .name = "生产入库",
+     .ledgerColumn = 1,
+     .header = "P_ProduceInStorage",
+     .lines = "P_ProduceInStorageMX",
+     .flag = "Acception",
+     .user = "Accepter",
+     .date = "AccTime",
+     .event = StockEvent::One,
+     .warehouse = "DM2",
+     .otherParty = "DM1",
+     .sign = 1,
+     .repairKind = "PurChaseStolist_IN"},
 };
 
 QString lit(const char* text) { return appbase::sqlLiteral(QString::fromUtf8(text)); }
@@ -488,6 +501,17 @@ const StockRule* findStockRule(const QString& kind)
             return &r;
     }
     return nullptr;
+}
+
+std::vector<const StockRule*> repairRules(const QString& kind)
+{
+    std::vector<const StockRule*> rules;
+    if (const StockRule* own = findStockRule(kind))
+        rules.push_back(own);
+    for (const StockRule& r : kRules)
+        if (r.repairKind && kind.compare(QString::fromUtf8(r.repairKind), Qt::CaseInsensitive) == 0)
+            rules.push_back(&r);
+    return rules;
 }
 
 const QStringList& repairKinds()

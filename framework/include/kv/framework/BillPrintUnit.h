@@ -86,8 +86,10 @@ void DeclareBillPrintFields(kv::DataSet& print, const TBillPrintSets& sets);
 void DeclareProcedurePrintFields(kv::DataSet& print, const TBillPrintSets& sets);
 // The size-grid exports' rows in the order they read them: DJBH and eleven header fields, ProductID,
 // GG1MC, WZ1-WZ25, then SL, with prices DJ, JE, ZK and ZKJE, the colour code last.
+// priceFields named: with prices, those fields of the print procedure's answer (decimals) in their
+// order in place of DJ, JE, ZK and ZKJE.
 void DeclareSizeGridExportFields(kv::DataSet& rows, const TBillPrintSets& sets, bool withPrices,
-                                 bool amountWithoutDiscount);
+                                 bool amountWithoutDiscount, const QStringList& priceFields = {});
 
 // The standard Excel format of a document's lines: the header lines, the columns' titles (their
 // display labels), one row per line (numbers as numbers, NULL empty), the footer lines; an .xls of

@@ -152,6 +152,22 @@ void ExportSizeGridAmountToExcel(kv::DataSet& linesQuery, kv::DataSet& sizeQuery
                                  const QString& firstPartyLabel, const QString& secondPartyLabel,
                                  const QString& locationLabel, const QString& layout);
 void ExportStockSizeGridToExcel();
+// What a module's size-grid export of a document differs in: the amount form's four titles, the print
+// rows' procedure (empty: st_PrintTable through OpenPrintTable), the text after the product title in
+// the caption, the amount total's field, and the refusal when the workbook cannot be made (empty: the
+// workbook's own error).
+struct SizeGridExportValues {
+    QStringList amountTitles = {QStringLiteral("标准价"), QStringLiteral("标准金额"), QStringLiteral("折扣"),
+                                QStringLiteral("实际金额")};
+    QString printProcedure;
+    QString captionSuffix;
+    QString amountTotalField = QStringLiteral("JE");
+    QString createFailure;
+};
+// The size grid of one document with those values; the warehouse line written (layout "1").
+void ExportSizeGridWith(kv::DataSet& linesQuery, kv::DataSet& sizeQuery, const QString& lineTable,
+                        const QString& documentNumber, const QString& title, const QString& firstPartyLabel,
+                        const QString& secondPartyLabel, bool amounts, const SizeGridExportValues& values);
 // The letter of sheet column k (1 = "A") from the exports' fixed table of 35 names ("A" to "AI");
 // raises kv::EConvertError beyond it.
 QString ExcelColumnName(int column);

@@ -1297,3 +1297,16 @@ select * from AccountCloseMode
 -- TfrmSelectGLJXS
 select a.CustomerID, a.CustomerName, a.QDDM, a.LBDM, a.QYDM, a.SXDM, a.DefCK, a.DefStock  FROM OrderClassGLJXS b inner join CustomerList a on a.customerID=b.CustID where IsNull(a.Stop,'1')<>'0'  and b.lbdm=(select isnull(orderGMDefTypeCode, '') as lbdm from orderGMDefBillType)  and 1=1  and a.customerID like '%A0%' and a.customerName like '%x%'
 GO
+-- TP_ProduceInStorage
+-- translate-only
+select * from P_ProduceInStorage where  djrq >='2026-01-01'AND ( EXISTS(SELECT CKDM FROM UserListMX WHERE ULDM ='P041' AND CKDM=DM2) OR NOT EXISTS(SELECT CKDM FROM UserListMX  WHERE ULDM ='P041' ))  order by DJRQ DESC,DJBH DESC
+GO
+-- translate-only
+select djbh,ProductID+SpProperty1+SpProperty2 bar,bzj,dj,ProductID,SpProperty1,SpProperty2 from P_ProduceStorNotListMX where djbh='PM90003' 
+GO
+-- translate-only
+Delete P_ProduceInStorageMX Where DJBH='PE1' Delete P_ProduceInStorage Where DJBH='PE1'
+GO
+-- translate-only
+exec stp_PrintTable 'P_ProduceInStorageMX','PE1'
+GO

@@ -120,6 +120,8 @@ struct TPurchaseBaseVariant {
     QString scanPriceFallback;
     // The scan's lines are unfiltered whether or not the scanned line was taken; false: only when taken.
     bool scanAlwaysUnfilters = false;
+    // With fewer than four installed voices the first speaks; false: the default voice.
+    bool firstOfFewerVoices = true;
 };
 
 // What the purchase and warehouse document bases share: the document list, header, lines, line
@@ -249,7 +251,7 @@ public:
     virtual void baseRzBitBtn8Click();
     virtual void RzBitBtn2Click();
     void btnCloseClick();
-    void CheckBox3Click();
+    virtual void CheckBox3Click();
     void cbVoicesChange();
     void cxButtonEdit1Enter();
     virtual void cxButtonEdit2KeyDown(int key);

@@ -30,10 +30,13 @@ struct StockRule {
     int sign;                         // +1 into the warehouse, -1 out of it
     const char* filter = nullptr;     // more condition on the header h, or none
     const char* outKind = nullptr;    // an IN rule's OUT of the same document, booked with it when missing; or none
+    const char* repairKind = nullptr; // the repair code whose rebuild re-derives this rule too; or none
 };
 
 const std::vector<StockRule>& stockRules();
 const StockRule* findStockRule(const QString& kind);
+// The rules a repair code rebuilds: its own rule, then those that join it (repairKind).
+std::vector<const StockRule*> repairRules(const QString& kind);
 // The 25 kinds the stock repair runs, in its order; a kind without a rule yet rebuilds nothing.
 const QStringList& repairKinds();
 

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "kv/appcore/MethodRegistry.h"
+
+namespace appproduction {
+
+// UpdateUpBillToDownBillExeNumb mode "1": the received quantities of a notice's lines recomputed from
+// the documents made from it.
+kv::RemoteValue updateNoticeAmounts(appsrv::MethodCall& call);
+
+} // namespace appproduction

@@ -1,0 +1,113 @@
+// UpdateUpBillToDownBillExeNumb mode "1" on the demo's notices: each notice line's SL1 is the quantity
+// of the notice's receipts not stopped on lines of its SPXH and variant, a line of an SPXH the notice
+// has not for its variant counting for the variant's first line; the header's SL3 and Executed follow.
+
+#include <gtest/gtest.h>
+
+#include "kv/testsupport/Print.h"
+
+#include "StockTestSupport.h"
+
+using namespace stocktest;
+
+namespace {
+
+class NoticeAmounts : public ::testing::Test {
+protected:
+    DemoServer demo;
+    kv::RemoteConnection& c = *demo.connection;
+
+    void sql(const QString& text) { ASSERT_TRUE(run(c, text)) << text.toStdString(); }
+
+    QString received(const QString& notice)
+    {
+        return rows(c, QStringLiteral("select cast(SL1 as int) from P_ProduceStorNotListMX where DJBH = '%1' order by "
+                                      "MXBH")
+                           .arg(notice))
+            .join(u' ');
+    }
+    QString header(const QString& notice)
+    {
+        return rows(c, QStringLiteral("select cast(SL3 as int), Executed from P_ProduceStorNotList where DJBH = '%1'")
+                           .arg(notice))
+            .value(0);
+    }
+
+    bool recompute(const QString& notice, const QString& counted = {}, const QString& lines = {})
+    {
+        return boolean(
+            c, QStringLiteral("UpdateUpBillToDownBillExeNumb"),
+            {QStringLiteral("VWP_ProduceInStorage"), QStringLiteral("P_ProduceInStorageMX/P_ProduceInStorage"),
+             QStringLiteral("P_ProduceStorNotlistMX/P_ProduceStorNotlist"),
+             counted.isEmpty() ? QStringLiteral("NoticeID='%1' and Stop<>1").arg(notice) : counted, QStringLiteral(" "),
+             lines.isEmpty() ? QStringLiteral(" and P_ProduceStorNotlistMX.djbh='%1' ").arg(notice) : lines, QString(),
+             QStringLiteral("1")});
+    }
+
+    void receipt(const char* number, const char* stop, const QStringList& lines)
+    {
+        sql(QStringLiteral("insert into P_ProduceInStorage (DJBH, NoticeID, DM2, Stop) values ('%1', 'PM90002', "
+                           "'CK01', '%2')")
+                .arg(QLatin1String(number), QLatin1String(stop)));
+        int mxbh = 0;
+        for (const QString& line : lines) {
+            const QStringList v = line.split(u' ');
+            sql(QStringLiteral("insert into P_ProduceInStorageMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, "
+                               "SpProperty2, SL) values ('%1', %2, %3, '%4', '%5', '%6', %7)")
+                    .arg(QLatin1String(number))
+                    .arg(++mxbh)
+                    .arg(v[0], v[1], v[2], v[3], v[4]));
+        }
+    }
+};
+
+} // namespace
+
+// The demo's PM90003 is what the recompute gives; PM90002's variant on its lines 1 and 3 gets each
+// line its own quantity, a scanned line (SPXH 9) counts for the first; stopped receipts count nothing;
+// fully received, Executed is "1"; recomputed, not by deltas.
+TEST_F(NoticeAmounts, RecomputedFromTheLiveReceipts)
+{
+    EXPECT_TRUE(recompute(QStringLiteral("PM90003")));
+    EXPECT_EQ(received(QStringLiteral("PM90003")), QStringLiteral("2"));
+    EXPECT_EQ(header(QStringLiteral("PM90003")), QStringLiteral("2|0"));
+
+    receipt("PE1", "0", {"1 C26001 03 40 5", "3 C26001 03 40 1", "9 C26001 03 40 2"});
+    receipt("PE2", "1", {"1 C26001 03 40 7"});
+    const QString notice = QStringLiteral("PM90002");
+    EXPECT_TRUE(recompute(notice));
+    EXPECT_EQ(received(notice), QStringLiteral("7 1"));
+    EXPECT_EQ(header(notice), QStringLiteral("8|0"));
+    EXPECT_TRUE(recompute(notice));
+    EXPECT_EQ(received(notice), QStringLiteral("7 1")) << "recomputed, not by deltas";
+
+    sql(QStringLiteral("update P_ProduceInStorage set Stop = '0' where DJBH = 'PE2'"));
+    sql(QStringLiteral("update P_ProduceInStorageMX set SL = 4 where DJBH = 'PE1' and SPXH = 3"));
+    EXPECT_TRUE(recompute(notice));
+    EXPECT_EQ(received(notice), QStringLiteral("14 4"));
+    EXPECT_EQ(header(notice), QStringLiteral("18|1"));
+    EXPECT_EQ(received(QStringLiteral("PM90003")), QStringLiteral("2")) << "another notice is left alone";
+}
+
+// Conditions the method does not read as values are refused and change nothing: they are never run.
+TEST_F(NoticeAmounts, OtherConditionsAreRefused)
+{
+    const QString notice = QStringLiteral("PM90003");
+    const struct {
+        const char* counted;
+        const char* lines;
+    } cases[] = {
+        {"NoticeID='PM90003' or 1=1", ""},
+        {"NoticeID='PM90003' and Stop<>1; delete from P_ProduceStorNotList", ""},
+        {"NoSuchColumn='PM90003' and Stop<>1", ""},
+        {"", " and P_ProduceStorNotlistMX.djbh='PM90003' or 1=1"},
+        {"", " and OtherTable.djbh='PM90003' "},
+    };
+    sql(QStringLiteral("update P_ProduceStorNotListMX set SL1 = 0 where DJBH = 'PM90003'"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.counted) + c.lines);
+        EXPECT_FALSE(recompute(notice, QString::fromUtf8(c.counted), QString::fromUtf8(c.lines)));
+        EXPECT_EQ(received(notice), QStringLiteral("0"));
+    }
+    EXPECT_EQ(rows(c, QStringLiteral("select count(*) from P_ProduceStorNotList")).value(0), QStringLiteral("7"));
+}
