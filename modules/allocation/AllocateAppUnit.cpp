@@ -32,6 +32,7 @@
 #include "kv/widgets/DataGrid.h"
 #include "kv/widgets/ToolBar.h"
 
+#include "AllocateAppExecuteUnit.h"
 #include "AllocateSearchUnit.h"
 #include "AllocateToolbar.h"
 
@@ -116,6 +117,7 @@ TAllocateApp::TAllocateApp() : TAllocateBase(appValues())
     on(btnDelete, &TAllocateApp::btnDeleteClick);
     on(btnrefresh, &TAllocateApp::btnrefreshClick);
     on(ToolButton1, &TAllocateApp::ToolButton1Click);
+    on(ToolButton3, &TAllocateApp::ToolButton3Click);
     on(ToolButton2, &TAllocateApp::ToolButton2Click);
     on(ToolButton6, &TAllocateApp::ToolButton6Click);
     const auto picker = [this](kv::ButtonEdit* edit, void (TAllocateApp::*handler)()) {
@@ -525,6 +527,28 @@ void TAllocateApp::ToolButton1Click()
                 error(QStringLiteral("审核失败！"));
         }
         toolbarRefresh();
+    });
+}
+
+void TAllocateApp::ToolButton3Click()
+{
+    serverStep(ToolButton3, [this] {
+        const auto refresh = qScopeGuard([this] { toolbarRefresh(); });
+        if (CallCheckOperationState(number(), QStringLiteral("Executed"), kHeaderTable)) {
+            error(QStringLiteral("该单据已执行，操作取消，请刷新单据！"));
+            return;
+        }
+        TAllocateAppExecute dialog;
+        dialog.dx_main->open(kv::RecordSet(*CDS_Delta->recordSet()));
+        dialog.dx_main->setSort(QStringLiteral("SPXH ASC"));
+        dialog.DocumentNo = number();
+        dialog.CoordinatorCode = text("DM1");
+        dialog.ApplicantCode = text("DM2");
+        if (dialog.showModal() != kv::mrOk)
+            return;
+        // The procedure has marked the application executed; the statement writes the same.
+        if (!setState("Executed", "executer", "executeTime"))
+            error(QStringLiteral("执行失败！"));
     });
 }
 

@@ -37,6 +37,7 @@ public:
     void RZ13ButtonClick();  // applicant
     void RZ14ButtonClick();  // shop
     void ToolButton1Click(); // check
+    void ToolButton3Click(); // execute
     void ToolButton2Click(); // stop
     void ToolButton6Click(); // the document search window
 

@@ -10,6 +10,7 @@
 #include "kv/data/DataSet.h"
 #include "kv/framework/CustomerSelUnit.h"
 #include "kv/remote/RemoteConnection.h"
+#include "kv/rtl/Dialogs.h"
 #include "kv/rtl/Form.h"
 #include "kv/rtltest/DialogScript.h"
 #include "kv/testsupport/CallLog.h"
@@ -19,6 +20,7 @@
 #include "kv/testsupport/TestServer.h"
 #include "kv/testsupport/ToolBarSteps.h"
 #include "kv/widgets/DataGrid.h"
+#include "kv/widgets/StringGrid.h"
 
 #include "AllocateSteps.h"
 
@@ -53,6 +55,37 @@ int counter(kvtest::TestServer& server, const char* key)
 {
     return db(server, QStringLiteral("select BillCount from BillList where BillID = '%1'").arg(QLatin1String(key)))
         .toInt();
+}
+
+// Double-clicks a cell of the execution's stock grid as the operator does.
+void doubleClickCell(kv::StringGrid* grid, int col, int row)
+{
+    const QModelIndex index = grid->model()->index(row, col);
+    grid->scrollTo(index);
+    QTest::qWait(0); // the rows just written laid out
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
+    QTest::qWait(0); // the double-click's handler runs from the event loop
+}
+
+// The row of the stock grid whose shop cell begins with the code.
+int shopRow(kv::StringGrid* grid, const char* code)
+{
+    for (int row = 1; row < grid->rowCount(); ++row)
+        if (grid->cell(7, row).startsWith(QLatin1String(code) + QLatin1Char('_')))
+            return row;
+    return -1;
+}
+
+// Types the quantity into the next input box and confirms it.
+void answerQuantity(kvtest::ClientSession& session, const QString& quantity, QString* prompt = nullptr)
+{
+    session.dialogs().onModal(QStringLiteral("InputQuery"), [quantity, prompt](QWidget* box) {
+        if (prompt)
+            *prompt = box->windowTitle() + QLatin1Char('|') + kv::widgetByName<QLabel>(box, u"Prompt")->text();
+        kv::setEditText(box, u"Edit1", quantity);
+        kv::clickButton(box, u"btnOk");
+    });
 }
 
 const QSet<QString> kStateButtons = kvtest::captions("审核 执行 终止 打印 预览 刷新");
@@ -286,4 +319,111 @@ TEST(AllocateApp, DeleteTakesLinesAndHeaderAndGivesTheNumberBack)
     EXPECT_EQ(kvtest::joinedCalls(server, QStringLiteral("GetInNumber")),
               QStringList{QStringLiteral("TAS9982|TAS998200001")});
     EXPECT_FALSE(moveTo(form, QStringLiteral("TAS998200001")));
+}
+
+// The execution dialog: "执行" before "查找库存" asks for quantities; the stock rows by supplying shop
+// with their usable stock, equal neighbours merged; the quantity guards; a double-click un-chooses;
+// two shops give two items, the applicant's own ending "_1"; the server makes the shop allocation and
+// the application is executed.
+TEST(AllocateApp, TheExecutionChoosesShopsAndMakesTheShopAllocations)
+{
+    auto session = startSession();
+    kvtest::TestServer& server = session->server();
+    kv::Form* form = openAllocateApp(*session, QStringLiteral("TAS998200002"));
+    QString prompt;
+    QStringList refusals;
+    QStringList stockShops;
+    int productSpan = 0;
+    bool withoutShopChosen = true;
+    const auto execute = [&](QWidget* dlg) {
+        auto* grid = kv::widgetByName<kv::StringGrid>(dlg, u"ASG");
+        session->dialogs().answer(kv::mrOk, s("没有任何调货数量"));
+        kv::clickButton(dlg, u"RzBitBtn1");
+        refusals << session->dialogs().lastText();
+        kv::clickButton(dlg, u"RzBitBtn2");
+        for (int row = 1; row < grid->rowCount(); ++row)
+            stockShops << grid->cell(7, row) + QLatin1Char(':') + grid->cell(8, row);
+        productSpan = grid->rowSpan(1, 1);
+        const int own = shopRow(grid, "S9982");
+        const int other = shopRow(grid, "S9981");
+        for (const char* refused : {"20", "0", "-1", "1.5"}) {
+            answerQuantity(*session, QString::fromLatin1(refused));
+            session->dialogs().answer(kv::mrOk, QString());
+            doubleClickCell(grid, 6, other);
+            refusals << session->dialogs().lastText();
+        }
+        answerQuantity(*session, QStringLiteral("19"), &prompt);
+        doubleClickCell(grid, 9, other);
+        refusals << grid->cell(6, other) + grid->cell(9, other);
+        doubleClickCell(grid, 9, other);
+        refusals << grid->cell(6, other) + grid->cell(9, other);
+        answerQuantity(*session, QStringLiteral("3"));
+        doubleClickCell(grid, 6, other);
+        answerQuantity(*session, QStringLiteral("1"));
+        doubleClickCell(grid, 6, own);
+        // The row of the variant nobody else holds has no shop: no input box, nothing chosen.
+        doubleClickCell(grid, 6, grid->rowCount() - 1);
+        withoutShopChosen = !grid->cell(6, grid->rowCount() - 1).isEmpty();
+        session->dialogs().answer(kv::mrOk, s("执行成功"));
+        kv::clickButton(dlg, u"RzBitBtn1");
+    };
+    session->dialogs().onModal(QStringLiteral("TAllocateAppExecute"), [&](QWidget* dlg) {
+        kvtest::FormSteps::whenReady(
+            dlg, [dlg] { return dlg->isVisible(); }, [&execute, dlg] { execute(dlg); });
+    });
+    button(form, u"ToolButton3")->click();
+    EXPECT_EQ(stockShops, (QStringList{s("S9981_调拨出货商店:19"), s("S9982_调拨收货商店:1"), QStringLiteral(":")}));
+    EXPECT_EQ(productSpan, 2);
+    EXPECT_FALSE(withoutShopChosen);
+    EXPECT_EQ(prompt, s("调货数量|请输入要调货数量    "));
+    EXPECT_EQ(
+        refusals,
+        (QStringList{s("没有任何调货数量，请双击【状态_行】输入调货数量!"), s("调货量不能大于库存量，请检查！！！"),
+                     s("调货数量必须是大于0的整数，请检查！！！"), s("调货数量必须是大于0的整数，请检查！！！"),
+                     s("调货数量必须是大于0的整数，请检查！！！"), s("√19"), QString()}));
+    EXPECT_EQ(session->dialogs().lastText(), s("执行成功"));
+    EXPECT_EQ(statements(server),
+              (QStringList{s("EXEC ST_AllocateAppExecute'TAS998200002','H99801_01_M_3_S9981_0/H99801_01_M_1_S9982_1',"
+                             "'系统管理员'"),
+                           s("UPDATE TransferManagementApp SET executed=1, executer='系统管理员',executeTime='%1' "
+                             "where djbh='TAS998200002'")
+                               .arg(today())}));
+    EXPECT_EQ(db(server, QStringLiteral("select DJBH, DM1, DM2, cast(SL as int) from TransferManagement where DJGL = "
+                                        "'TAS998200002'")),
+              QStringLiteral("THS998100006:S9981:S9982:3"));
+    EXPECT_EQ(db(server, QStringLiteral("select count(*) from TransferManagement where DJGL = 'TAS998200002'")),
+              QStringLiteral("1"));
+    EXPECT_EQ(field(form, "Executed"), QStringLiteral("1"));
+    EXPECT_EQ(stateLabel(form)->text(), s("已执行"));
+    EXPECT_FALSE(button(form, u"ToolButton3")->isEnabled());
+}
+
+// A server that refuses the execution: "执行失败！！！", the dialog stays open with its choices and
+// the application stays executable.
+TEST(AllocateApp, ARefusedExecutionKeepsTheChoices)
+{
+    auto session = startSession({QStringLiteral("CREATE TRIGGER refuse_execution BEFORE UPDATE OF Executed ON "
+                                                "TransferManagementApp BEGIN SELECT RAISE(ABORT, 'refused'); END")});
+    kvtest::TestServer& server = session->server();
+    kv::Form* form = openAllocateApp(*session, QStringLiteral("TAS998200002"));
+    QString kept;
+    session->dialogs().onModal(QStringLiteral("TAllocateAppExecute"), [&](QWidget* dlg) {
+        auto* grid = kv::widgetByName<kv::StringGrid>(dlg, u"ASG");
+        kv::clickButton(dlg, u"RzBitBtn2");
+        const int other = shopRow(grid, "S9981");
+        answerQuantity(*session, QStringLiteral("2"));
+        doubleClickCell(grid, 6, other);
+        session->dialogs().answer(kv::mrOk, s("执行失败！！！"));
+        kv::clickButton(dlg, u"RzBitBtn1");
+        kept = (dlg->isVisible() ? QStringLiteral("open ") : QStringLiteral("closed ")) + grid->cell(6, other)
+               + grid->cell(9, other);
+        kv::clickButton(dlg, u"RzBitBtn3");
+    });
+    button(form, u"ToolButton3")->click();
+    EXPECT_EQ(session->dialogs().lastText(), s("执行失败！！！"));
+    EXPECT_EQ(kept, s("open √2"));
+    EXPECT_EQ(db(server, QStringLiteral("select count(*) from TransferManagement where DJGL = 'TAS998200002'")),
+              QStringLiteral("0"));
+    EXPECT_EQ(field(form, "Executed"), QStringLiteral("0"));
+    EXPECT_TRUE(button(form, u"ToolButton3")->isEnabled());
 }
