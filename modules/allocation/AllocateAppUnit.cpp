@@ -50,13 +50,6 @@ bool confirmed(const QString& text)
 
 QString operatorName() { return kv::mainWindow()->UserName.trimmed(); }
 
-QString lineColumns()
-{
-    return QStringLiteral("DJBH,MXBH,SPXH,ProductID,SpProperty1,SpProperty2,SL,SL1,SL2,SL3,DJ,ZK,JE,BZJ,"
-                          "VIP,BZJE,LQJE,BCJE,REMARK,CXCL,YYY1,YYY2,YYY3,YYY4,Spare1,Spare2,Spare3,Spare4,Spare5,"
-                          "Spare6,Spare7,Spare8,Spare9,Spare10");
-}
-
 TAllocateValues appValues()
 {
     TAllocateValues v;
@@ -126,22 +119,6 @@ TAllocateApp::TAllocateApp() : TAllocateBase(appValues())
     };
     picker(RZ13, &TAllocateApp::RZ13ButtonClick);
     picker(RZ14, &TAllocateApp::RZ14ButtonClick);
-
-    CDS_main->setAfterScroll([this](kv::DataSet&) {
-        if (!m_showing)
-            kv::guard([this] { CDS_mainAfterScroll(); });
-    });
-    // A header set handed in from outside (the search window) brings its lines.
-    CDS_main->setAfterOpen([this](kv::DataSet&) {
-        if (!m_showing)
-            kv::guard([this] {
-                m_linesLoad.forget();
-                CDS_mainAfterScroll();
-                toolbarRefresh();
-            });
-    });
-    CDS_main->setBeforePost([this](kv::DataSet& header) { kv::WriteHeaderTotals(*DBSumList1, header); });
-    kv::connect(DBSumList1, &kv::DBSumList::changed, this, [this] { writeTotals(); });
 }
 
 TAllocateApp::~TAllocateApp() = default;
@@ -179,22 +156,13 @@ void TAllocateApp::buildColumns()
     }
 }
 
-QString TAllocateApp::text(const char* field) const
-{
-    if (!CDS_main->isActive() || CDS_main->isEmpty())
-        return {};
-    return CDS_main->fieldByName(field).asString().trimmed();
-}
-
 QString TAllocateApp::giveBackKey() const { return values().numberPrefix + text("DM2"); }
 
 bool TAllocateApp::hasLines() const { return CDS_Delta->isActive() && !CDS_Delta->isEmpty(); }
 
 void TAllocateApp::toolbarRefresh()
 {
-    if (CDS_main->isActive())
-        SetAllocateToolBarByState(values().toolbar, *CDS_main, *ToolBar1, *cxLabel6);
-    SetEditControlsState();
+    TAllocateBase::toolbarRefresh();
     // The coordinator follows the applicant: no button; the shop's is the parties'.
     RZ12->setButtonVisible(false);
     RZ14->setButtonVisible(CDS_main->isEditing());
@@ -205,89 +173,10 @@ void TAllocateApp::serverStep(QToolButton* button, const std::function<void()>& 
     kv::RunServerStep(button, step);
 }
 
-void TAllocateApp::markSaved() { CDS_main->acceptChanges({CDS_main->bookmark()}); }
-
 void TAllocateApp::doShow()
 {
     TAllocateBase::doShow();
-    loadList();
-}
-
-bool TAllocateApp::loadList()
-{
-    ShowWaitMessage(QStringLiteral("请稍等"));
-    const auto done = qScopeGuard([] { ShowWaitMessage(QString()); });
-    try {
-        CDS_Delta->close();
-        m_linesLoad.forget();
-        const int days = kv::mainWindow()->information().fieldByName(u"BillCount").asInteger();
-        const QString start = ShortDateText(GetServerDate().addDays(-days));
-        {
-            m_showing = true;
-            const auto shown = qScopeGuard([this] { m_showing = false; });
-            OpenServerQuery(QStringLiteral("select * from TransferManagementApp where ") + QStringLiteral(" djrq >=")
-                                + quotedSql(start) + QStringLiteral(" order by DJRQ DESC,DJBH DESC"),
-                            QString(), *CDS_main);
-        }
-        CDS_mainAfterScroll();
-    } catch (const kv::EAbort&) {
-        toolbarRefresh();
-        return false;
-    } catch (const std::exception&) {
-        ShowWaitMessage(QString());
-        error(kConnectionFailure);
-        toolbarRefresh();
-        return false;
-    }
-    toolbarRefresh();
-    return true;
-}
-
-void TAllocateApp::CDS_mainAfterScroll()
-{
-    const kv::LineLoad::Ticket load = m_linesLoad.begin();
-    const QString current = number();
-    ShowWaitMessage(QStringLiteral("等待"));
-    const auto hide = qScopeGuard([] { ShowWaitMessage(QString()); });
-    CDS_Delta->disableControls();
-    const auto resume = qScopeGuard([this] { CDS_Delta->enableControls(); });
-    kv::DataSet rows;
-    try {
-        OpenServerQuery(QStringLiteral("select ") + lineColumns() + QStringLiteral(" from ")
-                            + QStringLiteral(" TransferManagementAppMX ") + QStringLiteral(" where ")
-                            + QStringLiteral("djbh=") + quotedSql(current),
-                        QString(), rows);
-    } catch (const kv::EAbort&) {
-        throw;
-    } catch (const std::exception&) {
-        ShowWaitMessage(QString());
-        kv::showMessage(QStringLiteral("数据加载出错！"));
-        throw kv::EAbort();
-    }
-    if (load.overtaken())
-        return;
-    CDS_Delta->close();
-    CDS_Delta->open(rows.recordSet());
-    CDS_Delta->fieldByName(u"SL").setOnChange([this](kv::Field) {
-        if (CDS_main->isEditing())
-            recalcLine();
-    });
-    m_linesLoad.loaded(load, current);
-    if (CDS_main->state() == kv::DataSetState::Browse)
-        toolbarRefresh();
-}
-
-void TAllocateApp::writeTotals()
-{
-    if (CDS_main->isEditing() && !CDS_Delta->filtered())
-        kv::guard([this] { kv::WriteHeaderTotals(*DBSumList1, *CDS_main); });
-}
-
-void TAllocateApp::recalcLine()
-{
-    const double sl = CDS_Delta->fieldByName(u"SL").asFloat();
-    CDS_Delta->fieldByName(u"JE").setFloat(TSizeMatrix::round2(CDS_Delta->fieldByName(u"DJ").asFloat() * sl));
-    CDS_Delta->fieldByName(u"BZJE").setFloat(TSizeMatrix::round2(CDS_Delta->fieldByName(u"BZJ").asFloat() * sl));
+    loadList(GetServerDate());
 }
 
 void TAllocateApp::btnNewClick()
@@ -491,7 +380,7 @@ void TAllocateApp::btnrefreshClick()
 {
     const QString kept = number();
     TAllocateBase::doShow();
-    if (loadList() && !kept.isEmpty())
+    if (loadList(GetServerDate()) && !kept.isEmpty())
         CDS_main->locate(QStringLiteral("DJBH"), kept);
     toolbarRefresh();
 }

@@ -2,8 +2,6 @@
 
 #include <functional>
 
-#include "kv/framework/document/LineLoad.h"
-
 #include "AllocateBaseUnit.h"
 
 class QToolButton;
@@ -22,11 +20,8 @@ public:
     kv::DBEdit* RzDBEdit1 = nullptr;  // 单据类型 (LXMC)
     QString ShopCondition;            // the search panel's shop filter
 
-    // The toolbar by the header's state, then the window's edit state.
-    void toolbarRefresh();
-    // The list of the last BillCount days; false after its failure was shown.
-    bool loadList();
-    void CDS_mainAfterScroll();
+    // The base's, then the shop picker's button while editing.
+    void toolbarRefresh() override;
 
     void btnNewClick();
     void btnSaveClick();
@@ -47,19 +42,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    kv::LineLoad m_linesLoad;
-    bool m_showing = false;
-
-    QString text(const char* field) const; // the header's field, trimmed
-    QString number() const { return text("DJBH"); }
     // The number key of give-backs: "TA" + the applicant in force.
     QString giveBackKey() const;
     void serverStep(QToolButton* button, const std::function<void()>& step);
-    void markSaved();
     bool hasLines() const;
     void buildColumns();
-    void writeTotals();
-    void recalcLine();
     // A state flag set on the server by one statement, then on the row; false when refused.
     bool setState(const char* flag, const char* who, const char* when);
 };

@@ -50,13 +50,6 @@ bool confirmed(const QString& text)
     return kv::messageBox(text, QString(), kv::MessageButtons::YesNo, kv::MessageKind::Confirmation) == kv::mrYes;
 }
 
-QString lineColumns()
-{
-    return QStringLiteral("DJBH,MXBH,SPXH,ProductID,SpProperty1,SpProperty2,SL,SL1,SL2,SL3,DJ,ZK,JE,BZJ,"
-                          "VIP,BZJE,LQJE,BCJE,REMARK,CXCL,YYY1,YYY2,YYY3,YYY4,Spare1,Spare2,Spare3,Spare4,Spare5,"
-                          "Spare6,Spare7,Spare8,Spare9,Spare10");
-}
-
 TAllocateValues allocateValues()
 {
     TAllocateValues v;
@@ -68,6 +61,7 @@ TAllocateValues allocateValues()
     v.numberField = QStringLiteral("DM1");
     v.menuItem = QStringLiteral("00701");
     v.toolbar = AllocateToolbar();
+    v.selectsMenuItem = true;
     return v;
 }
 
@@ -148,22 +142,6 @@ TAllocate::TAllocate() : TAllocateBase(allocateValues())
         w->installEventFilter(this);
     kv::connect(cxGrid1DBTableView1, &kv::DataGrid::dblClick, this,
                 [this] { kv::guard([this] { cxGrid1DBTableView1DblClick(); }); });
-
-    CDS_main->setAfterScroll([this](kv::DataSet&) {
-        if (!m_showing)
-            kv::guard([this] { CDS_mainAfterScroll(); });
-    });
-    // A header set handed in from outside (the search window) brings its lines.
-    CDS_main->setAfterOpen([this](kv::DataSet&) {
-        if (!m_showing)
-            kv::guard([this] {
-                m_linesLoad.forget();
-                CDS_mainAfterScroll();
-                toolbarRefresh();
-            });
-    });
-    CDS_main->setBeforePost([this](kv::DataSet& header) { kv::WriteHeaderTotals(*DBSumList1, header); });
-    kv::connect(DBSumList1, &kv::DBSumList::changed, this, [this] { writeTotals(); });
 }
 
 TAllocate::~TAllocate() = default;
@@ -203,23 +181,7 @@ void TAllocate::buildColumns()
     }
 }
 
-QString TAllocate::text(const char* field) const
-{
-    if (!CDS_main->isActive() || CDS_main->isEmpty())
-        return {};
-    return CDS_main->fieldByName(field).asString().trimmed();
-}
-
-void TAllocate::toolbarRefresh()
-{
-    if (CDS_main->isActive())
-        SetAllocateToolBarByState(values().toolbar, *CDS_main, *ToolBar1, *cxLabel6);
-    SetEditControlsState();
-}
-
 void TAllocate::serverStep(QToolButton* button, const std::function<void()>& step) { kv::RunServerStep(button, step); }
-
-void TAllocate::markSaved() { CDS_main->acceptChanges({CDS_main->bookmark()}); }
 
 void TAllocate::reloadHeaderRow()
 {
@@ -242,87 +204,7 @@ void TAllocate::reloadHeaderRow()
 void TAllocate::doShow()
 {
     TAllocateBase::doShow();
-    loadList();
-}
-
-bool TAllocate::loadList()
-{
-    ShowWaitMessage(QStringLiteral("请稍等"));
-    const auto done = qScopeGuard([this] {
-        ShowWaitMessage(QString());
-        SetCurrentMenuItem(values().menuItem);
-    });
-    try {
-        CDS_Delta->close();
-        m_linesLoad.forget();
-        const int days = kv::mainWindow()->information().fieldByName(u"BillCount").asInteger();
-        const QString start = ShortDateText(QDate::currentDate().addDays(-days));
-        {
-            m_showing = true;
-            const auto shown = qScopeGuard([this] { m_showing = false; });
-            OpenServerQuery(QStringLiteral("select * from TransferManagement where ") + QStringLiteral(" djrq >='")
-                                + start + QStringLiteral("'") + QStringLiteral(" order by DJRQ DESC,DJBH DESC"),
-                            QString(), *CDS_main);
-        }
-        CDS_mainAfterScroll();
-    } catch (const kv::EAbort&) {
-        return false;
-    } catch (const std::exception&) {
-        ShowWaitMessage(QString());
-        error(kConnectionFailure);
-        SetEditControlsState();
-        return false;
-    }
-    toolbarRefresh();
-    return true;
-}
-
-void TAllocate::CDS_mainAfterScroll()
-{
-    const kv::LineLoad::Ticket load = m_linesLoad.begin();
-    const QString current = number();
-    ShowWaitMessage(QStringLiteral("等待"));
-    const auto hide = qScopeGuard([] { ShowWaitMessage(QString()); });
-    CDS_Delta->disableControls();
-    const auto resume = qScopeGuard([this] { CDS_Delta->enableControls(); });
-    kv::DataSet rows;
-    try {
-        OpenServerQuery(QStringLiteral("select ") + lineColumns() + QStringLiteral(" from ")
-                            + QStringLiteral(" TransferManagementMX ") + QStringLiteral(" where ")
-                            + QStringLiteral("djbh=") + quotedSql(current),
-                        QString(), rows);
-    } catch (const kv::EAbort&) {
-        throw;
-    } catch (const std::exception&) {
-        ShowWaitMessage(QString());
-        kv::showMessage(QStringLiteral("数据加载出错！"));
-        throw kv::EAbort();
-    }
-    if (load.overtaken())
-        return;
-    CDS_Delta->close();
-    CDS_Delta->open(rows.recordSet());
-    // A quantity changed in the grid recomputes its line's amounts.
-    CDS_Delta->fieldByName(u"SL").setOnChange([this](kv::Field) {
-        if (CDS_main->isEditing())
-            recalcLine();
-    });
-    m_linesLoad.loaded(load, current);
-    if (CDS_main->state() == kv::DataSetState::Browse)
-        toolbarRefresh();
-}
-
-void TAllocate::writeTotals()
-{
-    if (CDS_main->isEditing() && !CDS_Delta->filtered())
-        kv::guard([this] { kv::WriteHeaderTotals(*DBSumList1, *CDS_main); });
-}
-
-void TAllocate::recalcLine()
-{
-    const double sl = CDS_Delta->fieldByName(u"SL").asFloat();
-    CDS_Delta->fieldByName(u"JE").setFloat(TSizeMatrix::round2(CDS_Delta->fieldByName(u"DJ").asFloat() * sl));
-    CDS_Delta->fieldByName(u"BZJE").setFloat(TSizeMatrix::round2(CDS_Delta->fieldByName(u"BZJ").asFloat() * sl));
+    loadList(QDate::currentDate());
 }
 
 void TAllocate::btnNewClick()
@@ -539,7 +421,7 @@ void TAllocate::btnrefreshClick()
 {
     const QString kept = number();
     TAllocateBase::doShow();
-    if (loadList() && !kept.isEmpty())
+    if (loadList(QDate::currentDate()) && !kept.isEmpty())
         CDS_main->locate(QStringLiteral("DJBH"), kept);
     toolbarRefresh();
 }
