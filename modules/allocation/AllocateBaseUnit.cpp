@@ -21,6 +21,7 @@
 #include "kv/data/DataSet.h"
 #include "kv/docscan/DocumentScan.h"
 #include "kv/framework/CacheTableUnit.h"
+#include "kv/framework/ChoiseTypeUnit.h"
 #include "kv/framework/GlobalUnit.h"
 #include "kv/framework/PublicFunUnit.h"
 #include "kv/framework/PublicUnit.h"
@@ -607,4 +608,49 @@ void TAllocateBase::recalcLine()
     const double sl = CDS_Delta->fieldByName(u"SL").asFloat();
     CDS_Delta->fieldByName(u"JE").setFloat(TSizeMatrix::round2(CDS_Delta->fieldByName(u"DJ").asFloat() * sl));
     CDS_Delta->fieldByName(u"BZJE").setFloat(TSizeMatrix::round2(CDS_Delta->fieldByName(u"BZJ").asFloat() * sl));
+}
+
+void TAllocateBase::setListColumns(std::initializer_list<std::tuple<const char*, const char*, int, bool>> columns)
+{
+    DBGridEh1->clearColumns();
+    for (const auto& [field, title, width, box] : columns) {
+        kv::GridColumn c;
+        c.fieldName = QString::fromLatin1(field);
+        c.title = QString::fromUtf8(title);
+        c.width = width;
+        c.checkBox = box;
+        DBGridEh1->addColumn(c);
+    }
+}
+
+void TAllocateBase::setLineColumns(
+    std::initializer_list<std::tuple<const char*, const char*, int, const char*>> columns)
+{
+    cxGrid1DBTableView1->clearColumns();
+    for (const auto& [field, title, width, footer] : columns) {
+        kv::GridColumn c;
+        c.fieldName = QString::fromLatin1(field);
+        c.title = QString::fromUtf8(title);
+        c.width = width;
+        c.readOnly = c.fieldName != u"SL";
+        if (*footer)
+            c.footers = {kv::GridFooter{kv::FooterKind::Sum, QString(), QString::fromLatin1(footer), QString()}};
+        cxGrid1DBTableView1->addColumn(c);
+    }
+}
+
+bool TAllocateBase::chooseTransferType(QString& type)
+{
+    TChoiseType* choice = ChoiseType();
+    choice->setCaption(QStringLiteral("选择调拨类型"));
+    choice->RadioType->setTitle(QStringLiteral("调拨类型  "));
+    choice->clearItems();
+    if (TransferType->isActive())
+        for (TransferType->first(); !TransferType->eof(); TransferType->next())
+            choice->addItem(TransferType->fieldByName(u"LXMC").asString().trimmed(),
+                            TransferType->fieldByName(u"LXDM").asString().trimmed());
+    if (choice->showModal() != kv::mrOk)
+        return false;
+    type = choice->itemValue().trimmed();
+    return true;
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <initializer_list>
+#include <tuple>
+
 #include <QString>
 
 #include "kv/framework/document/DocumentKind.h"
@@ -182,6 +185,12 @@ protected:
     void writeTotals();
     // The current line's amounts from its quantity.
     void recalcLine();
+    // The list's columns: field, title, width, check box.
+    void setListColumns(std::initializer_list<std::tuple<const char*, const char*, int, bool>> columns);
+    // The lines' columns: field, title, width, footer sum format ("" none); only SL is edited.
+    void setLineColumns(std::initializer_list<std::tuple<const char*, const char*, int, const char*>> columns);
+    // "选择调拨类型" over the cached transfer types; false when not confirmed.
+    bool chooseTransferType(QString& type);
 
 private:
     TAllocateValues m_values;

@@ -148,37 +148,17 @@ TAllocate::~TAllocate() = default;
 
 void TAllocate::buildColumns()
 {
-    DBGridEh1->clearColumns();
-    for (const auto& [field, title, width, box] :
-         {std::tuple{"Checked", "审核", 40, true}, std::tuple{"Spare1", "复审", 40, true},
-          std::tuple{"Executed", "执行", 40, true}, std::tuple{"Acception", "验收", 40, true},
-          std::tuple{"DJBH", "单据编号", 110, false}, std::tuple{"SGDH", " 手工单号", 90, false},
-          std::tuple{"DJRQ", "单据日期", 90, false}}) {
-        kv::GridColumn c;
-        c.fieldName = QString::fromLatin1(field);
-        c.title = QString::fromUtf8(title);
-        c.width = width;
-        c.checkBox = box;
-        DBGridEh1->addColumn(c);
-    }
-    cxGrid1DBTableView1->clearColumns();
-    for (const auto& [field, title, width, footer] :
-         {std::tuple{"SPXH", "商品序号", 60, ""}, std::tuple{"ProductID", "商品代码", 80, ""},
-          std::tuple{"ProductName", "商品名称", 100, ""}, std::tuple{"SpProperty1", "颜色代码", 60, ""},
-          std::tuple{"GG1MC", "颜色名称", 60, ""}, std::tuple{"SpProperty2", "尺码代码", 60, ""},
-          std::tuple{"GG2MC", "尺码名称", 60, ""}, std::tuple{"SL", "调货量", 60, "0"},
-          std::tuple{"DJ", "单价", 60, ""}, std::tuple{"ZK", "折扣", 50, ""}, std::tuple{"JE", "金额", 70, "0.00"},
-          std::tuple{"BZJE", "标准金额", 70, "0.00"}, std::tuple{"BZJ", "标准价格", 60, ""},
-          std::tuple{"Remark", "备注", 100, ""}}) {
-        kv::GridColumn c;
-        c.fieldName = QString::fromLatin1(field);
-        c.title = QString::fromUtf8(title);
-        c.width = width;
-        c.readOnly = c.fieldName != u"SL";
-        if (*footer)
-            c.footers = {kv::GridFooter{kv::FooterKind::Sum, QString(), QString::fromLatin1(footer)}};
-        cxGrid1DBTableView1->addColumn(c);
-    }
+    setListColumns({std::tuple{"Checked", "审核", 40, true}, std::tuple{"Spare1", "复审", 40, true},
+                    std::tuple{"Executed", "执行", 40, true}, std::tuple{"Acception", "验收", 40, true},
+                    std::tuple{"DJBH", "单据编号", 110, false}, std::tuple{"SGDH", " 手工单号", 90, false},
+                    std::tuple{"DJRQ", "单据日期", 90, false}});
+    setLineColumns({std::tuple{"SPXH", "商品序号", 60, ""}, std::tuple{"ProductID", "商品代码", 80, ""},
+                    std::tuple{"ProductName", "商品名称", 100, ""}, std::tuple{"SpProperty1", "颜色代码", 60, ""},
+                    std::tuple{"GG1MC", "颜色名称", 60, ""}, std::tuple{"SpProperty2", "尺码代码", 60, ""},
+                    std::tuple{"GG2MC", "尺码名称", 60, ""}, std::tuple{"SL", "调货量", 60, "0"},
+                    std::tuple{"DJ", "单价", 60, ""}, std::tuple{"ZK", "折扣", 50, ""},
+                    std::tuple{"JE", "金额", 70, "0.00"}, std::tuple{"BZJE", "标准金额", 70, "0.00"},
+                    std::tuple{"BZJ", "标准价格", 60, ""}, std::tuple{"Remark", "备注", 100, ""}});
 }
 
 void TAllocate::serverStep(QToolButton* button, const std::function<void()>& step) { kv::RunServerStep(button, step); }
@@ -209,17 +189,10 @@ void TAllocate::doShow()
 
 void TAllocate::btnNewClick()
 {
-    TChoiseType* choice = ChoiseType();
-    choice->setCaption(QStringLiteral("选择调拨类型"));
-    choice->RadioType->setTitle(QStringLiteral("调拨类型  "));
-    choice->clearItems();
-    if (TransferType->isActive())
-        for (TransferType->first(); !TransferType->eof(); TransferType->next())
-            choice->addItem(TransferType->fieldByName(u"LXMC").asString().trimmed(),
-                            TransferType->fieldByName(u"LXDM").asString().trimmed());
-    if (choice->showModal() != kv::mrOk)
+    QString type;
+    if (!chooseTransferType(type))
         return;
-    serverStep(btnNew, [this, choice] {
+    serverStep(btnNew, [this, type] {
         btnNew->setEnabled(false);
         const QDateTime today(GetServerDate(), QTime(0, 0));
         CDS_main->append();
@@ -229,7 +202,7 @@ void TAllocate::btnNewClick()
         CDS_main->fieldByName(u"ZDRQ").setDateTime(today);
         for (const char16_t* flag : {u"Checked", u"Spare1", u"Executed", u"Acception", u"Stop"})
             CDS_main->fieldByName(flag).setString(QStringLiteral("0"));
-        CDS_main->fieldByName(u"TransferType").setString(choice->itemValue().trimmed());
+        CDS_main->fieldByName(u"TransferType").setString(type);
         CDS_main->fieldByName(u"DM1").setString(QString());
         CDS_main->fieldByName(u"DM2").setString(QString());
         QApplication::processEvents();
