@@ -438,21 +438,7 @@ void TAllocateApp::ToolButton2Click()
 
 void TAllocateApp::ToolButton6Click()
 {
-    const QString user = doubledQuotes(kv::mainWindow()->UserCode);
-    TDocSearchContext context;
-    context.baseSql = QStringLiteral(" select Distinct") + QLatin1Char('\t')
-                      + QStringLiteral("A.* from TransferManagementApp A left join  TransferManagementAppMX B ON "
-                                       "A.DJBH=B.DJBH where ( EXISTS(SELECT CKDM FROM UserListMX WHERE ULDM ='")
-                      + user + QStringLiteral("' AND CKDM=DM2) ")
-                      + QStringLiteral(" OR  EXISTS(SELECT CKDM FROM UserListMX WHERE ULDM ='") + user
-                      + QStringLiteral("' AND CKDM=DM1)")
-                      + QStringLiteral(" OR NOT EXISTS(SELECT CKDM FROM UserListMX  WHERE ULDM ='") + user
-                      + QStringLiteral("' ))");
-    context.target = CDS_main;
-    context.owner = QStringLiteral("allocateApp");
-    TAllocateSearch& window = OpenAllocateSearch(context);
-    window.DocumentTable = values().headerTable;
-    window.DocumentCaption = values().caption;
+    TAllocateSearch& window = openSearch(QStringLiteral("allocateApp"));
     window.showForApplication();
     window.show();
     window.showMaximized();

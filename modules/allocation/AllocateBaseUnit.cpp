@@ -43,6 +43,7 @@
 #include "kv/widgets/DockPanel.h"
 #include "kv/widgets/ToolBar.h"
 
+#include "AllocateSearchUnit.h"
 #include "AllocateToolbar.h"
 
 QString AllocateUserName;
@@ -653,4 +654,23 @@ bool TAllocateBase::chooseTransferType(QString& type)
         return false;
     type = choice->itemValue().trimmed();
     return true;
+}
+
+TAllocateSearch& TAllocateBase::openSearch(const QString& owner)
+{
+    const QString user = doubledQuotes(kv::mainWindow()->UserCode);
+    TDocSearchContext context;
+    context.baseSql =
+        QStringLiteral(" select Distinct") + QLatin1Char('\t') + QStringLiteral("A.* from ") + m_values.headerTable
+        + QStringLiteral(" A left join  ") + m_values.linesTable
+        + QStringLiteral(" B ON A.DJBH=B.DJBH where ( EXISTS(SELECT CKDM FROM UserListMX WHERE ULDM ='") + user
+        + QStringLiteral("' AND CKDM=DM2) ") + QStringLiteral(" OR  EXISTS(SELECT CKDM FROM UserListMX WHERE ULDM ='")
+        + user + QStringLiteral("' AND CKDM=DM1)")
+        + QStringLiteral(" OR NOT EXISTS(SELECT CKDM FROM UserListMX  WHERE ULDM ='") + user + QStringLiteral("' ))");
+    context.target = CDS_main;
+    context.owner = owner;
+    TAllocateSearch& window = OpenAllocateSearch(context);
+    window.DocumentTable = m_values.headerTable;
+    window.DocumentCaption = m_values.caption;
+    return window;
 }

@@ -21,6 +21,7 @@ class QTabWidget;
 class QToolButton;
 class QWidget;
 class QDate;
+class TAllocateSearch;
 
 namespace kv {
 class ButtonEdit;
@@ -189,6 +190,8 @@ protected:
     void setListColumns(std::initializer_list<std::tuple<const char*, const char*, int, bool>> columns);
     // The lines' columns: field, title, width, footer sum format ("" none); only SL is edited.
     void setLineColumns(std::initializer_list<std::tuple<const char*, const char*, int, const char*>> columns);
+    // The module's search window opened for this kind's documents within the operator's warehouses.
+    TAllocateSearch& openSearch(const QString& owner);
     // "选择调拨类型" over the cached transfer types; false when not confirmed.
     bool chooseTransferType(QString& type);
 

@@ -409,21 +409,7 @@ KV_REGISTER_CLASS(TAllocate)
 
 void TAllocate::ToolButton6Click()
 {
-    const QString user = doubledQuotes(kv::mainWindow()->UserCode);
-    TDocSearchContext context;
-    context.baseSql = QStringLiteral(" select Distinct") + QLatin1Char('\t')
-                      + QStringLiteral("A.* from TransferManagement A left join  TransferManagementMX B ON "
-                                       "A.DJBH=B.DJBH where ( EXISTS(SELECT CKDM FROM UserListMX WHERE ULDM ='")
-                      + user + QStringLiteral("' AND CKDM=DM2) ")
-                      + QStringLiteral(" OR  EXISTS(SELECT CKDM FROM UserListMX WHERE ULDM ='") + user
-                      + QStringLiteral("' AND CKDM=DM1)")
-                      + QStringLiteral(" OR NOT EXISTS(SELECT CKDM FROM UserListMX  WHERE ULDM ='") + user
-                      + QStringLiteral("' ))");
-    context.target = CDS_main;
-    context.owner = QStringLiteral("allocate");
-    TAllocateSearch& window = OpenAllocateSearch(context);
-    window.DocumentTable = values().headerTable;
-    window.DocumentCaption = values().caption;
+    TAllocateSearch& window = openSearch(QStringLiteral("allocate"));
     window.showForAllocate();
     window.show();
     window.showMaximized();
