@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QToolButton>
@@ -20,20 +21,30 @@
 #include "kv/data/DataSet.h"
 #include "kv/docscan/DocumentScan.h"
 #include "kv/framework/CacheTableUnit.h"
+#include "kv/framework/ChoiseTypeUnit.h"
+#include "kv/framework/GlobalUnit.h"
 #include "kv/framework/PublicFunUnit.h"
+#include "kv/framework/PublicUnit.h"
 #include "kv/framework/RouteSelUnit.h"
 #include "kv/framework/SelectDateConU.h"
+#include "kv/framework/SizeMatrixUnit.h"
+#include "kv/framework/WaitFormUnit.h"
 #include "kv/framework/document/HeaderTotals.h"
 #include "kv/framework/document/ScanVoice.h"
 #include "kv/purchasebase/HeaderGroups.h"
+#include "kv/rtl/Dialogs.h"
 #include "kv/rtl/Guard.h"
 #include "kv/rtl/MainWindow.h"
+#include "kv/rtlcore/Exceptions.h"
 #include "kv/speech/SpeechVoice.h"
 #include "kv/widgets/ButtonEdit.h"
 #include "kv/widgets/DBEdits.h"
 #include "kv/widgets/DataGrid.h"
 #include "kv/widgets/DockPanel.h"
 #include "kv/widgets/ToolBar.h"
+
+#include "AllocateSearchUnit.h"
+#include "AllocateToolbar.h"
 
 QString AllocateUserName;
 QString AllocateErrorText;
@@ -98,6 +109,22 @@ TAllocateBase::TAllocateBase(TAllocateValues values) : m_values(std::move(values
     DBSumList1 = kv::CreateHeaderTotals(this, CDS_Delta);
 
     buildLayout();
+
+    CDS_main->setAfterScroll([this](kv::DataSet&) {
+        if (!m_showing)
+            kv::guard([this] { CDS_mainAfterScroll(); });
+    });
+    // A header set handed in from outside (the search window) brings its lines.
+    CDS_main->setAfterOpen([this](kv::DataSet&) {
+        if (!m_showing)
+            kv::guard([this] {
+                m_linesLoad.forget();
+                CDS_mainAfterScroll();
+                toolbarRefresh();
+            });
+    });
+    CDS_main->setBeforePost([this](kv::DataSet& header) { kv::WriteHeaderTotals(*DBSumList1, header); });
+    kv::connect(DBSumList1, &kv::DBSumList::changed, this, [this] { writeTotals(); });
 
     // Creation: the spoken texts, the voices, the cached tables, the operator.
     const kv::ScanVoice::Texts texts = kv::ScanVoice::readTexts();
@@ -481,4 +508,169 @@ bool TAllocateBase::eventFilter(QObject* watched, QEvent* event)
             RZ13->bind(CDS_main, in ? QStringLiteral("DM2") : QStringLiteral("DM2MC"));
     }
     return kv::Form::eventFilter(watched, event);
+}
+
+QString TAllocateBase::text(const char* field) const
+{
+    if (!CDS_main->isActive() || CDS_main->isEmpty())
+        return {};
+    return CDS_main->fieldByName(field).asString().trimmed();
+}
+
+void TAllocateBase::markSaved() { CDS_main->acceptChanges({CDS_main->bookmark()}); }
+
+void TAllocateBase::toolbarRefresh()
+{
+    if (CDS_main->isActive())
+        SetAllocateToolBarByState(m_values.toolbar, *CDS_main, *ToolBar1, *cxLabel6);
+    SetEditControlsState();
+}
+
+bool TAllocateBase::loadList(const QDate& today)
+{
+    ShowWaitMessage(QStringLiteral("请稍等"));
+    const auto done = qScopeGuard([this] {
+        ShowWaitMessage(QString());
+        if (m_values.selectsMenuItem)
+            SetCurrentMenuItem(m_values.menuItem);
+    });
+    try {
+        CDS_Delta->close();
+        m_linesLoad.forget();
+        const int days = kv::mainWindow()->information().fieldByName(u"BillCount").asInteger();
+        const QString start = ShortDateText(today.addDays(-days));
+        {
+            m_showing = true;
+            const auto shown = qScopeGuard([this] { m_showing = false; });
+            OpenServerQuery(QStringLiteral("select * from ") + m_values.headerTable + QStringLiteral(" where ")
+                                + QStringLiteral(" djrq >='") + start + QStringLiteral("'")
+                                + QStringLiteral(" order by DJRQ DESC,DJBH DESC"),
+                            QString(), *CDS_main);
+        }
+        CDS_mainAfterScroll();
+    } catch (const kv::EAbort&) {
+        return false;
+    } catch (const std::exception&) {
+        ShowWaitMessage(QString());
+        kv::messageBox(QStringLiteral("远程数据连接错误！"), QString(), kv::MessageButtons::Ok, kv::MessageKind::Error);
+        SetEditControlsState();
+        return false;
+    }
+    toolbarRefresh();
+    return true;
+}
+
+void TAllocateBase::CDS_mainAfterScroll()
+{
+    const kv::LineLoad::Ticket load = m_linesLoad.begin();
+    const QString current = number();
+    ShowWaitMessage(QStringLiteral("等待"));
+    const auto hide = qScopeGuard([] { ShowWaitMessage(QString()); });
+    CDS_Delta->disableControls();
+    const auto resume = qScopeGuard([this] { CDS_Delta->enableControls(); });
+    kv::DataSet rows;
+    try {
+        OpenServerQuery(QStringLiteral("select ")
+                            + QStringLiteral("DJBH,MXBH,SPXH,ProductID,SpProperty1,SpProperty2,SL,SL1,SL2,SL3,DJ,ZK,JE,"
+                                             "BZJ,VIP,BZJE,LQJE,BCJE,REMARK,CXCL,YYY1,YYY2,YYY3,YYY4,Spare1,Spare2,"
+                                             "Spare3,Spare4,Spare5,Spare6,Spare7,Spare8,Spare9,Spare10")
+                            + QStringLiteral(" from ") + QLatin1Char(' ') + m_values.linesTable + QLatin1Char(' ')
+                            + QStringLiteral(" where ") + QStringLiteral("djbh=") + quotedSql(current),
+                        QString(), rows);
+    } catch (const kv::EAbort&) {
+        throw;
+    } catch (const std::exception&) {
+        ShowWaitMessage(QString());
+        kv::showMessage(QStringLiteral("数据加载出错！"));
+        throw kv::EAbort();
+    }
+    if (load.overtaken())
+        return;
+    CDS_Delta->close();
+    CDS_Delta->open(rows.recordSet());
+    // A quantity changed in the grid recomputes its line's amounts.
+    CDS_Delta->fieldByName(u"SL").setOnChange([this](kv::Field) {
+        if (CDS_main->isEditing())
+            recalcLine();
+    });
+    m_linesLoad.loaded(load, current);
+    if (CDS_main->state() == kv::DataSetState::Browse)
+        toolbarRefresh();
+}
+
+void TAllocateBase::writeTotals()
+{
+    if (CDS_main->isEditing() && !CDS_Delta->filtered())
+        kv::guard([this] { kv::WriteHeaderTotals(*DBSumList1, *CDS_main); });
+}
+
+void TAllocateBase::recalcLine()
+{
+    const double sl = CDS_Delta->fieldByName(u"SL").asFloat();
+    CDS_Delta->fieldByName(u"JE").setFloat(TSizeMatrix::round2(CDS_Delta->fieldByName(u"DJ").asFloat() * sl));
+    CDS_Delta->fieldByName(u"BZJE").setFloat(TSizeMatrix::round2(CDS_Delta->fieldByName(u"BZJ").asFloat() * sl));
+}
+
+void TAllocateBase::setListColumns(std::initializer_list<std::tuple<const char*, const char*, int, bool>> columns)
+{
+    DBGridEh1->clearColumns();
+    for (const auto& [field, title, width, box] : columns) {
+        kv::GridColumn c;
+        c.fieldName = QString::fromLatin1(field);
+        c.title = QString::fromUtf8(title);
+        c.width = width;
+        c.checkBox = box;
+        DBGridEh1->addColumn(c);
+    }
+}
+
+void TAllocateBase::setLineColumns(
+    std::initializer_list<std::tuple<const char*, const char*, int, const char*>> columns)
+{
+    cxGrid1DBTableView1->clearColumns();
+    for (const auto& [field, title, width, footer] : columns) {
+        kv::GridColumn c;
+        c.fieldName = QString::fromLatin1(field);
+        c.title = QString::fromUtf8(title);
+        c.width = width;
+        c.readOnly = c.fieldName != u"SL";
+        if (*footer)
+            c.footers = {kv::GridFooter{kv::FooterKind::Sum, QString(), QString::fromLatin1(footer), QString()}};
+        cxGrid1DBTableView1->addColumn(c);
+    }
+}
+
+bool TAllocateBase::chooseTransferType(QString& type)
+{
+    TChoiseType* choice = ChoiseType();
+    choice->setCaption(QStringLiteral("选择调拨类型"));
+    choice->RadioType->setTitle(QStringLiteral("调拨类型  "));
+    choice->clearItems();
+    if (TransferType->isActive())
+        for (TransferType->first(); !TransferType->eof(); TransferType->next())
+            choice->addItem(TransferType->fieldByName(u"LXMC").asString().trimmed(),
+                            TransferType->fieldByName(u"LXDM").asString().trimmed());
+    if (choice->showModal() != kv::mrOk)
+        return false;
+    type = choice->itemValue().trimmed();
+    return true;
+}
+
+TAllocateSearch& TAllocateBase::openSearch(const QString& owner)
+{
+    const QString user = doubledQuotes(kv::mainWindow()->UserCode);
+    TDocSearchContext context;
+    context.baseSql =
+        QStringLiteral(" select Distinct") + QLatin1Char('\t') + QStringLiteral("A.* from ") + m_values.headerTable
+        + QStringLiteral(" A left join  ") + m_values.linesTable
+        + QStringLiteral(" B ON A.DJBH=B.DJBH where ( EXISTS(SELECT CKDM FROM UserListMX WHERE ULDM ='") + user
+        + QStringLiteral("' AND CKDM=DM2) ") + QStringLiteral(" OR  EXISTS(SELECT CKDM FROM UserListMX WHERE ULDM ='")
+        + user + QStringLiteral("' AND CKDM=DM1)")
+        + QStringLiteral(" OR NOT EXISTS(SELECT CKDM FROM UserListMX  WHERE ULDM ='") + user + QStringLiteral("' ))");
+    context.target = CDS_main;
+    context.owner = owner;
+    TAllocateSearch& window = OpenAllocateSearch(context);
+    window.DocumentTable = m_values.headerTable;
+    window.DocumentCaption = m_values.caption;
+    return window;
 }

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <initializer_list>
+#include <tuple>
+
 #include <QString>
 
 #include "kv/framework/document/DocumentKind.h"
+#include "kv/framework/document/LineLoad.h"
 #include "kv/rtl/Form.h"
 
 class QAction;
@@ -16,6 +20,8 @@ class QSpinBox;
 class QTabWidget;
 class QToolButton;
 class QWidget;
+class QDate;
+class TAllocateSearch;
 
 namespace kv {
 class ButtonEdit;
@@ -33,6 +39,7 @@ class ToolBar;
 struct TAllocateValues : kv::DocumentKind {
     QString receivingLabel = QStringLiteral("调入方");
     QString sendingLabel = QStringLiteral("调出方");
+    bool selectsMenuItem = false; // the list's load makes menuItem the current one
 };
 
 // The base of the allocation document forms: document list, toolbar, header, lines, the entry, scan
@@ -142,6 +149,12 @@ public:
     // The window as the header's state wants it: browsing locks the header and shows the state page,
     // editing locks the list and shows the entry pages.
     void SetEditControlsState();
+    // The toolbar by the header's state, then the window's edit state.
+    virtual void toolbarRefresh();
+    // The list of the documents from today less BillCount days; false after its failure was shown.
+    bool loadList(const QDate& today);
+    // The current document's lines.
+    void CDS_mainAfterScroll();
 
     void Rz2ButtonClick();
     void RZ11ButtonClick();
@@ -161,6 +174,26 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void speakError();
     void speakCorrect();
+
+    kv::LineLoad m_linesLoad;
+    bool m_showing = false;
+
+    QString text(const char* field) const; // the header's field, trimmed
+    QString number() const { return text("DJBH"); }
+    // The header's pending change accepted as saved (the server holds it already).
+    void markSaved();
+    // The header totals from the lines while editing.
+    void writeTotals();
+    // The current line's amounts from its quantity.
+    void recalcLine();
+    // The list's columns: field, title, width, check box.
+    void setListColumns(std::initializer_list<std::tuple<const char*, const char*, int, bool>> columns);
+    // The lines' columns: field, title, width, footer sum format ("" none); only SL is edited.
+    void setLineColumns(std::initializer_list<std::tuple<const char*, const char*, int, const char*>> columns);
+    // The module's search window opened for this kind's documents within the operator's warehouses.
+    TAllocateSearch& openSearch(const QString& owner);
+    // "选择调拨类型" over the cached transfer types; false when not confirmed.
+    bool chooseTransferType(QString& type);
 
 private:
     TAllocateValues m_values;

@@ -2,6 +2,7 @@
 
 #include <QBoxLayout>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScopeGuard>
 
@@ -146,6 +147,15 @@ void TAllocateSearch::showForAllocate()
         DBGridEh1->setColumnTitle(DBGridEh1->columnOfField(QString::fromLatin1(field)), QString::fromUtf8(title));
     for (const char* field : {"DM3", "DM3MC"})
         DBGridEh1->setColumnVisible(DBGridEh1->columnOfField(QString::fromLatin1(field)), false);
+}
+
+void TAllocateSearch::showForApplication()
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{cxButtonEdit2, cxButtonEdit3, cxRadioGroup3, cxButtonEdit7})
+        w->setVisible(false);
+    for (QLabel* label : findChildren<QLabel*>())
+        if (label->text() == u"调  出  方" || label->text() == u"手工单号" || label->text() == u"关联单号")
+            label->setVisible(false);
 }
 
 void TAllocateSearch::doShow()

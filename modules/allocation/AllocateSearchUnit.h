@@ -45,6 +45,8 @@ public:
     QString searchConditions() const;
     // The shop allocation's columns: the parties re-captioned, the third party hidden.
     void showForAllocate();
+    // The application's: no sending party, manual number, acceptance or linked number.
+    void showForApplication();
     void RzBitBtn1Click() override;
     void N1Click() override;
     void N2Click() override;

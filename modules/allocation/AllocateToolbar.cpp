@@ -37,6 +37,13 @@ kv::ToolbarTable AllocateToolbar()
     };
 }
 
+kv::ToolbarTable AllocateAppToolbar()
+{
+    kv::ToolbarTable table = AllocateToolbar();
+    table.removeIf([](const kv::ToolbarRow& row) { return row.buttons.contains(QStringLiteral("验收")); });
+    return table;
+}
+
 void SetAllocateToolBarByState(const kv::ToolbarTable& table, kv::DataSet& header, kv::ToolBar& toolBar, QLabel& label)
 {
     kv::ApplyToolbarTable(table, header, toolBar);

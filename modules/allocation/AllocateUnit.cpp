@@ -50,13 +50,6 @@ bool confirmed(const QString& text)
     return kv::messageBox(text, QString(), kv::MessageButtons::YesNo, kv::MessageKind::Confirmation) == kv::mrYes;
 }
 
-QString lineColumns()
-{
-    return QStringLiteral("DJBH,MXBH,SPXH,ProductID,SpProperty1,SpProperty2,SL,SL1,SL2,SL3,DJ,ZK,JE,BZJ,"
-                          "VIP,BZJE,LQJE,BCJE,REMARK,CXCL,YYY1,YYY2,YYY3,YYY4,Spare1,Spare2,Spare3,Spare4,Spare5,"
-                          "Spare6,Spare7,Spare8,Spare9,Spare10");
-}
-
 TAllocateValues allocateValues()
 {
     TAllocateValues v;
@@ -68,6 +61,7 @@ TAllocateValues allocateValues()
     v.numberField = QStringLiteral("DM1");
     v.menuItem = QStringLiteral("00701");
     v.toolbar = AllocateToolbar();
+    v.selectsMenuItem = true;
     return v;
 }
 
@@ -148,78 +142,26 @@ TAllocate::TAllocate() : TAllocateBase(allocateValues())
         w->installEventFilter(this);
     kv::connect(cxGrid1DBTableView1, &kv::DataGrid::dblClick, this,
                 [this] { kv::guard([this] { cxGrid1DBTableView1DblClick(); }); });
-
-    CDS_main->setAfterScroll([this](kv::DataSet&) {
-        if (!m_showing)
-            kv::guard([this] { CDS_mainAfterScroll(); });
-    });
-    // A header set handed in from outside (the search window) brings its lines.
-    CDS_main->setAfterOpen([this](kv::DataSet&) {
-        if (!m_showing)
-            kv::guard([this] {
-                m_linesLoad.forget();
-                CDS_mainAfterScroll();
-                toolbarRefresh();
-            });
-    });
-    CDS_main->setBeforePost([this](kv::DataSet& header) { kv::WriteHeaderTotals(*DBSumList1, header); });
-    kv::connect(DBSumList1, &kv::DBSumList::changed, this, [this] { writeTotals(); });
 }
 
 TAllocate::~TAllocate() = default;
 
 void TAllocate::buildColumns()
 {
-    DBGridEh1->clearColumns();
-    for (const auto& [field, title, width, box] :
-         {std::tuple{"Checked", "审核", 40, true}, std::tuple{"Spare1", "复审", 40, true},
-          std::tuple{"Executed", "执行", 40, true}, std::tuple{"Acception", "验收", 40, true},
-          std::tuple{"DJBH", "单据编号", 110, false}, std::tuple{"SGDH", " 手工单号", 90, false},
-          std::tuple{"DJRQ", "单据日期", 90, false}}) {
-        kv::GridColumn c;
-        c.fieldName = QString::fromLatin1(field);
-        c.title = QString::fromUtf8(title);
-        c.width = width;
-        c.checkBox = box;
-        DBGridEh1->addColumn(c);
-    }
-    cxGrid1DBTableView1->clearColumns();
-    for (const auto& [field, title, width, footer] :
-         {std::tuple{"SPXH", "商品序号", 60, ""}, std::tuple{"ProductID", "商品代码", 80, ""},
-          std::tuple{"ProductName", "商品名称", 100, ""}, std::tuple{"SpProperty1", "颜色代码", 60, ""},
-          std::tuple{"GG1MC", "颜色名称", 60, ""}, std::tuple{"SpProperty2", "尺码代码", 60, ""},
-          std::tuple{"GG2MC", "尺码名称", 60, ""}, std::tuple{"SL", "调货量", 60, "0"},
-          std::tuple{"DJ", "单价", 60, ""}, std::tuple{"ZK", "折扣", 50, ""}, std::tuple{"JE", "金额", 70, "0.00"},
-          std::tuple{"BZJE", "标准金额", 70, "0.00"}, std::tuple{"BZJ", "标准价格", 60, ""},
-          std::tuple{"Remark", "备注", 100, ""}}) {
-        kv::GridColumn c;
-        c.fieldName = QString::fromLatin1(field);
-        c.title = QString::fromUtf8(title);
-        c.width = width;
-        c.readOnly = c.fieldName != u"SL";
-        if (*footer)
-            c.footers = {kv::GridFooter{kv::FooterKind::Sum, QString(), QString::fromLatin1(footer)}};
-        cxGrid1DBTableView1->addColumn(c);
-    }
-}
-
-QString TAllocate::text(const char* field) const
-{
-    if (!CDS_main->isActive() || CDS_main->isEmpty())
-        return {};
-    return CDS_main->fieldByName(field).asString().trimmed();
-}
-
-void TAllocate::toolbarRefresh()
-{
-    if (CDS_main->isActive())
-        SetAllocateToolBarByState(values().toolbar, *CDS_main, *ToolBar1, *cxLabel6);
-    SetEditControlsState();
+    setListColumns({std::tuple{"Checked", "审核", 40, true}, std::tuple{"Spare1", "复审", 40, true},
+                    std::tuple{"Executed", "执行", 40, true}, std::tuple{"Acception", "验收", 40, true},
+                    std::tuple{"DJBH", "单据编号", 110, false}, std::tuple{"SGDH", " 手工单号", 90, false},
+                    std::tuple{"DJRQ", "单据日期", 90, false}});
+    setLineColumns({std::tuple{"SPXH", "商品序号", 60, ""}, std::tuple{"ProductID", "商品代码", 80, ""},
+                    std::tuple{"ProductName", "商品名称", 100, ""}, std::tuple{"SpProperty1", "颜色代码", 60, ""},
+                    std::tuple{"GG1MC", "颜色名称", 60, ""}, std::tuple{"SpProperty2", "尺码代码", 60, ""},
+                    std::tuple{"GG2MC", "尺码名称", 60, ""}, std::tuple{"SL", "调货量", 60, "0"},
+                    std::tuple{"DJ", "单价", 60, ""}, std::tuple{"ZK", "折扣", 50, ""},
+                    std::tuple{"JE", "金额", 70, "0.00"}, std::tuple{"BZJE", "标准金额", 70, "0.00"},
+                    std::tuple{"BZJ", "标准价格", 60, ""}, std::tuple{"Remark", "备注", 100, ""}});
 }
 
 void TAllocate::serverStep(QToolButton* button, const std::function<void()>& step) { kv::RunServerStep(button, step); }
-
-void TAllocate::markSaved() { CDS_main->acceptChanges({CDS_main->bookmark()}); }
 
 void TAllocate::reloadHeaderRow()
 {
@@ -242,102 +184,15 @@ void TAllocate::reloadHeaderRow()
 void TAllocate::doShow()
 {
     TAllocateBase::doShow();
-    loadList();
-}
-
-bool TAllocate::loadList()
-{
-    ShowWaitMessage(QStringLiteral("请稍等"));
-    const auto done = qScopeGuard([this] {
-        ShowWaitMessage(QString());
-        SetCurrentMenuItem(values().menuItem);
-    });
-    try {
-        CDS_Delta->close();
-        m_linesLoad.forget();
-        const int days = kv::mainWindow()->information().fieldByName(u"BillCount").asInteger();
-        const QString start = ShortDateText(QDate::currentDate().addDays(-days));
-        {
-            m_showing = true;
-            const auto shown = qScopeGuard([this] { m_showing = false; });
-            OpenServerQuery(QStringLiteral("select * from TransferManagement where ") + QStringLiteral(" djrq >='")
-                                + start + QStringLiteral("'") + QStringLiteral(" order by DJRQ DESC,DJBH DESC"),
-                            QString(), *CDS_main);
-        }
-        CDS_mainAfterScroll();
-    } catch (const kv::EAbort&) {
-        return false;
-    } catch (const std::exception&) {
-        ShowWaitMessage(QString());
-        error(kConnectionFailure);
-        SetEditControlsState();
-        return false;
-    }
-    toolbarRefresh();
-    return true;
-}
-
-void TAllocate::CDS_mainAfterScroll()
-{
-    const kv::LineLoad::Ticket load = m_linesLoad.begin();
-    const QString current = number();
-    ShowWaitMessage(QStringLiteral("等待"));
-    const auto hide = qScopeGuard([] { ShowWaitMessage(QString()); });
-    CDS_Delta->disableControls();
-    const auto resume = qScopeGuard([this] { CDS_Delta->enableControls(); });
-    kv::DataSet rows;
-    try {
-        OpenServerQuery(QStringLiteral("select ") + lineColumns() + QStringLiteral(" from ")
-                            + QStringLiteral(" TransferManagementMX ") + QStringLiteral(" where ")
-                            + QStringLiteral("djbh=") + quotedSql(current),
-                        QString(), rows);
-    } catch (const kv::EAbort&) {
-        throw;
-    } catch (const std::exception&) {
-        ShowWaitMessage(QString());
-        kv::showMessage(QStringLiteral("数据加载出错！"));
-        throw kv::EAbort();
-    }
-    if (load.overtaken())
-        return;
-    CDS_Delta->close();
-    CDS_Delta->open(rows.recordSet());
-    // A quantity changed in the grid recomputes its line's amounts.
-    CDS_Delta->fieldByName(u"SL").setOnChange([this](kv::Field) {
-        if (CDS_main->isEditing())
-            recalcLine();
-    });
-    m_linesLoad.loaded(load, current);
-    if (CDS_main->state() == kv::DataSetState::Browse)
-        toolbarRefresh();
-}
-
-void TAllocate::writeTotals()
-{
-    if (CDS_main->isEditing() && !CDS_Delta->filtered())
-        kv::guard([this] { kv::WriteHeaderTotals(*DBSumList1, *CDS_main); });
-}
-
-void TAllocate::recalcLine()
-{
-    const double sl = CDS_Delta->fieldByName(u"SL").asFloat();
-    CDS_Delta->fieldByName(u"JE").setFloat(TSizeMatrix::round2(CDS_Delta->fieldByName(u"DJ").asFloat() * sl));
-    CDS_Delta->fieldByName(u"BZJE").setFloat(TSizeMatrix::round2(CDS_Delta->fieldByName(u"BZJ").asFloat() * sl));
+    loadList(QDate::currentDate());
 }
 
 void TAllocate::btnNewClick()
 {
-    TChoiseType* choice = ChoiseType();
-    choice->setCaption(QStringLiteral("选择调拨类型"));
-    choice->RadioType->setTitle(QStringLiteral("调拨类型  "));
-    choice->clearItems();
-    if (TransferType->isActive())
-        for (TransferType->first(); !TransferType->eof(); TransferType->next())
-            choice->addItem(TransferType->fieldByName(u"LXMC").asString().trimmed(),
-                            TransferType->fieldByName(u"LXDM").asString().trimmed());
-    if (choice->showModal() != kv::mrOk)
+    QString type;
+    if (!chooseTransferType(type))
         return;
-    serverStep(btnNew, [this, choice] {
+    serverStep(btnNew, [this, type] {
         btnNew->setEnabled(false);
         const QDateTime today(GetServerDate(), QTime(0, 0));
         CDS_main->append();
@@ -347,7 +202,7 @@ void TAllocate::btnNewClick()
         CDS_main->fieldByName(u"ZDRQ").setDateTime(today);
         for (const char16_t* flag : {u"Checked", u"Spare1", u"Executed", u"Acception", u"Stop"})
             CDS_main->fieldByName(flag).setString(QStringLiteral("0"));
-        CDS_main->fieldByName(u"TransferType").setString(choice->itemValue().trimmed());
+        CDS_main->fieldByName(u"TransferType").setString(type);
         CDS_main->fieldByName(u"DM1").setString(QString());
         CDS_main->fieldByName(u"DM2").setString(QString());
         QApplication::processEvents();
@@ -539,7 +394,7 @@ void TAllocate::btnrefreshClick()
 {
     const QString kept = number();
     TAllocateBase::doShow();
-    if (loadList() && !kept.isEmpty())
+    if (loadList(QDate::currentDate()) && !kept.isEmpty())
         CDS_main->locate(QStringLiteral("DJBH"), kept);
     toolbarRefresh();
 }
@@ -554,21 +409,7 @@ KV_REGISTER_CLASS(TAllocate)
 
 void TAllocate::ToolButton6Click()
 {
-    const QString user = doubledQuotes(kv::mainWindow()->UserCode);
-    TDocSearchContext context;
-    context.baseSql = QStringLiteral(" select Distinct") + QLatin1Char('\t')
-                      + QStringLiteral("A.* from TransferManagement A left join  TransferManagementMX B ON "
-                                       "A.DJBH=B.DJBH where ( EXISTS(SELECT CKDM FROM UserListMX WHERE ULDM ='")
-                      + user + QStringLiteral("' AND CKDM=DM2) ")
-                      + QStringLiteral(" OR  EXISTS(SELECT CKDM FROM UserListMX WHERE ULDM ='") + user
-                      + QStringLiteral("' AND CKDM=DM1)")
-                      + QStringLiteral(" OR NOT EXISTS(SELECT CKDM FROM UserListMX  WHERE ULDM ='") + user
-                      + QStringLiteral("' ))");
-    context.target = CDS_main;
-    context.owner = QStringLiteral("allocate");
-    TAllocateSearch& window = OpenAllocateSearch(context);
-    window.DocumentTable = values().headerTable;
-    window.DocumentCaption = values().caption;
+    TAllocateSearch& window = openSearch(QStringLiteral("allocate"));
     window.showForAllocate();
     window.show();
     window.showMaximized();

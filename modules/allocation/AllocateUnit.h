@@ -2,8 +2,6 @@
 
 #include <functional>
 
-#include "kv/framework/document/LineLoad.h"
-
 #include "AllocateBaseUnit.h"
 
 class QToolButton;
@@ -22,12 +20,6 @@ public:
     kv::DataSet* MailStorage = nullptr; // the receiving shop's warehouse row for the courier details
     kv::DataSet* qryCheck = nullptr;    // the scan's colour and size checks
     QLineEdit* CxFHXX = nullptr;        // 发货信息
-
-    // The toolbar by the header's state, then the window's edit state.
-    void toolbarRefresh();
-    // The list of the last BillCount days; false after its failure was shown.
-    bool loadList();
-    void CDS_mainAfterScroll();
 
     void btnNewClick();
     void btnSaveClick();
@@ -62,22 +54,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    kv::LineLoad m_linesLoad;
-    bool m_showing = false;
-
-    QString text(const char* field) const; // the header's field, trimmed
-    QString number() const { return text("DJBH"); }
     // Runs a state action with its button disabled; a failure shows "远程数据连接错误！", hides the
     // wait window and enables the button again.
     void serverStep(QToolButton* button, const std::function<void()>& step);
-    // The header's pending change accepted as saved (the server holds it already).
-    void markSaved();
     // The current header row read again from the server.
     void reloadHeaderRow();
     // The size/colour entry of the product with the prices given; true on OK.
     bool openMatrix(const QString& product, double standardPrice, double discount, double unitPrice);
     bool partiesMissing();
     void buildColumns();
-    void writeTotals();
-    void recalcLine();
 };

@@ -52,7 +52,8 @@ INSERT INTO StorageAdjListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProper
     ('SA998001', 3, 3, 'H99802', '01', 'M', 10, 200, 1, 2000, 200, 2000);
 
 INSERT INTO ModuleFunctions (FunctionsID, FunctionsName, ModuleID, DllName, FormName, FormClassName, OrderNo, MKLB) VALUES
-    ('010-002', '商店调拨单', '700', 'AllocationModule.dll', 'Allocate', 'TAllocate', 8, '1');
+    ('010-002', '商店调拨单', '700', 'AllocationModule.dll', 'Allocate', 'TAllocate', 8, '1'),
+    ('010-003', '商店调拨申请单', '700', 'AllocationModule.dll', 'AllocateApp', 'TAllocateApp', 9, '1');
 
 -- 商店调拨单: THS998100001 saved, THS998100002 checked, THS998100003 executed, THS998100004 accepted,
 -- THS998100005 stopped.
@@ -97,3 +98,34 @@ INSERT INTO BillList (BillID, BillName, BillCount) VALUES
 INSERT INTO UserListMX (ULDM, CKDM)
 SELECT 'ADMIN', StorageID FROM StorageList
 WHERE StorageID LIKE 'CK998%' AND StorageID NOT IN (SELECT CKDM FROM UserListMX WHERE ULDM = 'ADMIN');
+
+-- The allocation applications: the shop S9982 of the dealer 000 applies for goods into its own shop
+-- S9986. TAS998200001 saved, TAS998200002 checked, TAS998200003 executed, TAS998200004 stopped.
+INSERT INTO StorageList (StorageID, StorageName, XZDM, QDDM, JXSDM, QYDM, LBDM, DefCK, DefMCK, MoveRange, Xz, Stop, JGXZ, ZK, KL) VALUES
+    ('CK9986', '申请方商店仓', '8', '0101', 'S9986', '01', '02', '', '', '0', '1', '1', 'OutPrice1', 1, 1);
+
+INSERT INTO CustomerList (CustomerID, CustomerName, SXDM, QDDM, SJJXS, DefCK, DefStock, QYDM, LBDM, JGXZ, ZK, KL, REJGXZ, REZK, PREJGXZ, PREZK, DPJGXZ, DPZK, JZLX, Stop, IsSelfShopBigArea, Spare8) VALUES
+    ('S9986', '申请方商店', '8', '0101', 'S9982', 'CK9986', 'CK9986', '01', '01', 'OutPrice1', 1, 1, 'OutPrice1', 1, 'OutPrice1', 1, 'OutPrice1', 1, '1', '1', '0', '0');
+
+INSERT INTO TransferManagementApp (DJBH, DJRQ, QDDM, TransferType, DM1, DM2, DM3, DRZK, SL, JE, BZJE, Checked, Executed, Stop, Spare8, ZDR, ZDRQ, Remark) VALUES
+    ('TAS998200001', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '0101', '01', '000', 'S9982', 'S9986', 1, 3, 800, 800, '0', '0', '0', NULL, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '新建'),
+    ('TAS998200002', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), '0101', '01', '000', 'S9982', 'S9986', 1, 4, 1200, 1200, '0', '0', '0', 0, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), '已审核'),
+    ('TAS998200003', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), '0101', '01', '000', 'S9982', 'S9986', 1, 1, 300, 300, '0', '0', '0', 0, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), '已执行'),
+    ('TAS998200004', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-4 days'), '0101', '01', '000', 'S9982', 'S9986', 1, 1, 300, 300, '0', '0', '0', 0, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-4 days'), '已终止');
+
+INSERT INTO TransferManagementAppMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, SL1, SL2, SL3, DJ, ZK, JE, BZJ, BZJE) VALUES
+    ('TAS998200001', 1, 1001, 'H99801', '01', 'M', 2, 0, 0, 0, 300, 1, 600, 300, 600),
+    ('TAS998200001', 2, 2001, 'H99802', '01', 'M', 1, 0, 0, 0, 200, 1, 200, 200, 200),
+    ('TAS998200002', 1, 1001, 'H99801', '01', 'M', 4, 0, 0, 0, 300, 1, 1200, 300, 1200),
+    ('TAS998200003', 1, 1001, 'H99801', '02', 'L', 1, 0, 0, 0, 300, 1, 300, 300, 300),
+    ('TAS998200004', 1, 1001, 'H99801', '02', 'L', 1, 0, 0, 0, 300, 1, 300, 300, 300);
+
+UPDATE TransferManagementApp SET Checked = '1', Checker = '系统管理员', CheckTime = strftime('%Y-%m-%d', 'now', 'localtime', '-2 days') WHERE DJBH IN ('TAS998200002', 'TAS998200003');
+UPDATE TransferManagementApp SET Executed = '1', Executer = '系统管理员', ExecuteTime = strftime('%Y-%m-%d', 'now', 'localtime', '-2 days') WHERE DJBH = 'TAS998200003';
+UPDATE TransferManagementApp SET Stop = '1', Stoper = '系统管理员', StopTime = strftime('%Y-%m-%d', 'now', 'localtime', '-3 days') WHERE DJBH = 'TAS998200004';
+
+INSERT INTO BillList (BillID, BillName, BillCount) VALUES
+    ('TAS9982', '', 4);
+
+INSERT INTO UserListMX (ULDM, CKDM)
+SELECT 'ADMIN', 'CK9986' WHERE 'CK9986' NOT IN (SELECT CKDM FROM UserListMX WHERE ULDM = 'ADMIN');

@@ -53,14 +53,28 @@ bool moveTo(kv::Form* form, const QString& number)
     return false;
 }
 
-kv::Form* openAllocate(kvtest::ClientSession& session, const QString& number)
+namespace {
+
+kv::Form* openWindow(kvtest::ClientSession& session, const QString& className, const QString& number)
 {
-    kv::Form* form = session.openForm(QStringLiteral("TAllocate"));
+    kv::Form* form = session.openForm(className);
     if (!number.isEmpty()) {
         EXPECT_TRUE(moveTo(form, number)) << number.toStdString();
     }
     QTest::qWait(0);
     return form;
+}
+
+} // namespace
+
+kv::Form* openAllocate(kvtest::ClientSession& session, const QString& number)
+{
+    return openWindow(session, QStringLiteral("TAllocate"), number);
+}
+
+kv::Form* openAllocateApp(kvtest::ClientSession& session, const QString& number)
+{
+    return openWindow(session, QStringLiteral("TAllocateApp"), number);
 }
 
 kv::DataSet* header(kv::Form* form) { return form->findChild<kv::DataSet*>(QStringLiteral("CDS_main")); }

@@ -29,6 +29,8 @@ QString s(const char* text);
 std::unique_ptr<kvtest::ClientSession> startSession(const QStringList& changes = {});
 // The window, on the document of that number when one is given.
 kv::Form* openAllocate(kvtest::ClientSession& session, const QString& number = {});
+// The allocation application's window, on the document of that number when one is given.
+kv::Form* openAllocateApp(kvtest::ClientSession& session, const QString& number = {});
 bool moveTo(kv::Form* form, const QString& number);
 
 kv::DataSet* header(kv::Form* form);

@@ -159,3 +159,106 @@ TEST(AllocationServer, AShopsUsableStockIsItsDefStocks)
     EXPECT_EQ(usable("S9981"), (QStringList{QStringLiteral("01|M|19"), QStringLiteral("02|L|18")}));
     EXPECT_EQ(usable("S9981"), usable("CK9981"));
 }
+
+namespace {
+
+QString execute(const QString& number, const QString& list)
+{
+    return s("EXEC ST_AllocateAppExecute'%1','%2','系统管理员'").arg(number, list);
+}
+
+QStringList stockRows(kv::RemoteConnection& c, const char* number)
+{
+    return rows(c, QStringLiteral("exec St_TransferProductFenbuList'%1','000','S9982'").arg(QLatin1String(number)));
+}
+
+} // namespace
+
+// The supplying shops of each applied variant: the coordinator's shops and the applicant, each with
+// its usable stock above 0; a variant nobody holds gets one row without a shop.
+TEST(AllocationServer, TheStockRowsListTheSupplyingShopsUsableStock)
+{
+    DemoServer fixture;
+    auto& c = *fixture.connection;
+    ASSERT_TRUE(run(c, QStringLiteral("INSERT INTO TransferManagementAppMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, "
+                                      "SpProperty2, SL, DJ, ZK, JE, BZJ, BZJE) VALUES ('TAS998200002', 2, 1002, "
+                                      "'H99801', '02', 'M', 1, 300, 1, 300, 300, 300)")));
+    const QStringList usable = variantRows(kvtest::query(
+        c, QStringLiteral("EXEC St_GetOrdExeUsableCount '%1','','','S9981','4','H99801','' ").arg(today())));
+    ASSERT_TRUE(usable.contains(QStringLiteral("01|M|19")));
+    EXPECT_EQ(
+        stockRows(c, "TAS998200002"),
+        (QStringList{s("H99801|调拨夹克|01|%1|M|%2|4|%3|S9981|调拨出货商店|19"),
+                     s("H99801|调拨夹克|01|%1|M|%2|4|%3|S9982|调拨收货商店|1"), s("H99801|调拨夹克|02|%4|M|%2|1||||")}
+             .replaceInStrings(QStringLiteral("%1"), rows(c, QStringLiteral("select ISNULL(GGMC, '') from "
+                                                                            "Guige1 where GGDM = '01'"))
+                                                         .value(0))
+             .replaceInStrings(QStringLiteral("%2"), rows(c, QStringLiteral("select ISNULL(GGMC, '') from "
+                                                                            "Guige2 where GGDM = 'M'"))
+                                                         .value(0))
+             .replaceInStrings(QStringLiteral("%3"), rows(c, QStringLiteral("select ISNULL(QYMC, '') from "
+                                                                            "Area where QYDM = '01'"))
+                                                         .value(0))
+             .replaceInStrings(QStringLiteral("%4"), rows(c, QStringLiteral("select ISNULL(GGMC, '') from "
+                                                                            "Guige1 where GGDM = '02'"))
+                                                         .value(0))));
+}
+
+// An execution makes one unchecked shop allocation per supplying shop but the applicant's own, at the
+// application's prices, and marks the application executed; a second run is refused.
+TEST(AllocationServer, AnExecutionMakesTheShopAllocationsAndMarksTheApplication)
+{
+    DemoServer fixture;
+    auto& c = *fixture.connection;
+    const QString number = QStringLiteral("TAS998200002");
+    ASSERT_TRUE(run(c, execute(number, QStringLiteral("H99801_01_M_3_S9981_0/H99801_01_M_1_S9982_1"))));
+    EXPECT_EQ(rows(c, QStringLiteral("select DJBH, DM1, DM2, DJGL, TransferType, QDDM, cast(SL as int), JE, Checked, "
+                                     "Executed from TransferManagement where DJGL = 'TAS998200002'")),
+              QStringList{QStringLiteral("THS998100006|S9981|S9982|TAS998200002|01|0101|3|900|0|0")});
+    EXPECT_EQ(rows(c, QStringLiteral("select ProductID, SpProperty1, SpProperty2, cast(SL as int), DJ, ZK, JE, BZJ, "
+                                     "BZJE from TransferManagementMX where DJBH = 'THS998100006'")),
+              QStringList{QStringLiteral("H99801|01|M|3|300|1|900|300|900")});
+    EXPECT_EQ(rows(c, QStringLiteral("select Executed, Executer, convert(varchar(10), ExecuteTime, 23) from "
+                                     "TransferManagementApp where DJBH = 'TAS998200002'")),
+              QStringList{s("1|系统管理员|%1").arg(today())});
+    EXPECT_FALSE(run(c, execute(number, QStringLiteral("H99801_01_M_3_S9981_0"))));
+    EXPECT_EQ(rows(c, QStringLiteral("select count(*) from TransferManagement where DJGL = 'TAS998200002'")),
+              QStringList{QStringLiteral("1")});
+}
+
+// Refused, changing nothing: an unchecked, stopped or executed application, an item that does not
+// split into six parts, a quantity that is no whole number above 0 or above the shop's usable stock,
+// a variant not applied.
+TEST(AllocationServer, ARefusedExecutionChangesNothing)
+{
+    DemoServer fixture;
+    auto& c = *fixture.connection;
+    const QString documentsSql = QStringLiteral(
+        "select (select count(*) from TransferManagement), (select count(*) from "
+        "TransferManagementMX), (select count(*) from TransferManagementApp where Executed = '1'), (select "
+        "BillCount from BillList where BillID = 'THS9981')");
+    const QStringList before = rows(c, documentsSql);
+    const struct {
+        const char* what;
+        const char* number;
+        const char* list;
+    } cases[] = {
+        {"unchecked", "TAS998200001", "H99801_01_M_1_S9981_0"},
+        {"executed", "TAS998200003", "H99801_02_L_1_S9981_0"},
+        {"stopped", "TAS998200004", "H99801_02_L_1_S9981_0"},
+        {"five parts", "TAS998200002", "H99801_01_M_1_S9981"},
+        {"zero", "TAS998200002", "H99801_01_M_0_S9981_0"},
+        {"negative", "TAS998200002", "H99801_01_M_-1_S9981_0"},
+        {"a fraction", "TAS998200002", "H99801_01_M_1.5_S9981_0"},
+        {"above the usable", "TAS998200002", "H99801_01_M_20_S9981_0"},
+        {"above with two items", "TAS998200002", "H99801_01_M_10_S9981_0/H99801_01_M_10_S9981_0"},
+        {"not applied", "TAS998200002", "H99801_02_L_1_S9981_0"},
+        {"a good item then a bad one", "TAS998200002", "H99801_01_M_1_S9981_0/H99801_01_M_x_S9981_0"},
+        {"empty", "TAS998200002", ""},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        EXPECT_FALSE(run(c, execute(QLatin1String(k.number), QLatin1String(k.list))));
+        EXPECT_EQ(rows(c, documentsSql), before);
+    }
+}

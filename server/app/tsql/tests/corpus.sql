@@ -1250,6 +1250,23 @@ GO
 -- TCustomerSel1
 SELECT TOP 0 * FROM OrderClassGLJXS 
 GO
+-- TAllocateApp: list, lines, check, stop, delete, the execution's stock rows and execution
+select * from TransferManagementApp where  djrq >='2026-03-01' order by DJRQ DESC,DJBH DESC
+GO
+select DJBH,MXBH,SPXH,ProductID,SpProperty1,SpProperty2,SL,SL1,SL2,SL3,DJ,ZK,JE,BZJ,VIP,BZJE,LQJE,BCJE,REMARK,CXCL,YYY1,YYY2,YYY3,YYY4,Spare1,Spare2,Spare3,Spare4,Spare5,Spare6,Spare7,Spare8,Spare9,Spare10 from  TransferManagementAppMX  where djbh='TAS998200001'
+GO
+UPDATE TransferManagementApp SET checked=1, checker='系统管理员',checkTime='2026-03-01' where djbh='TAS998200001'
+GO
+UPDATE TransferManagementApp SET stop=1, stoper='系统管理员',stopTime='2026-03-01' where djbh='TAS998200001'
+GO
+UPDATE TransferManagementApp SET executed=1, executer='系统管理员',executeTime='2026-03-01' where djbh='TAS998200002'
+GO
+Delete TransferManagementAppMX Where DJBH='TAS998200001' Delete TransferManagementApp Where DJBH='TAS998200001'
+GO
+exec St_TransferProductFenbuList'TAS998200002','000','S9982'
+GO
+EXEC ST_AllocateAppExecute'TAS998200002','H99801_01_M_3_S9981_0/H99801_01_M_1_S9982_1','系统管理员'
+GO
 -- settlement bills, their searches and source pickers, the fee and pre-settlement bills, the settlement ways
  select * from   YewuJiesuanList where  djrq >='2026-01-01'  order  by  DJBH  
 GO

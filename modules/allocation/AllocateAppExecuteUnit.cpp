@@ -1,0 +1,244 @@
+#include "AllocateAppExecuteUnit.h"
+
+#include <QBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QScopeGuard>
+#include <QToolButton>
+
+#include "kv/data/DataSet.h"
+#include "kv/framework/GlobalUnit.h"
+#include "kv/framework/PublicFunUnit.h"
+#include "kv/framework/PublicUnit.h"
+#include "kv/framework/WaitFormUnit.h"
+#include "kv/rtl/Dialogs.h"
+#include "kv/rtl/Guard.h"
+#include "kv/rtl/InputQuery.h"
+#include "kv/rtl/MainWindow.h"
+#include "kv/rtlcore/Exceptions.h"
+#include "kv/widgets/DataGrid.h"
+#include "kv/widgets/StringGrid.h"
+
+namespace {
+
+enum Column { Product = 1, Colour, Size, Applied, Area, Chosen, Shop, Usable, Taken, Columns };
+
+void error(const QString& text) { kv::messageBox(text, QString(), kv::MessageButtons::Ok, kv::MessageKind::Error); }
+
+// "code_name".
+QString codeAndName(const QString& code, const QString& name) { return code + QStringLiteral("_") + name; }
+
+QString codeOf(const QString& cell) { return cell.section(QLatin1Char('_'), 0, 0); }
+
+} // namespace
+
+TAllocateAppExecute::TAllocateAppExecute()
+{
+    setObjectName(QStringLiteral("AllocateAppExecute"));
+    setCaption(QStringLiteral("调拨申请执行"));
+    dx_main = new kv::DataSet(QStringLiteral("dx_main"), this);
+    CDS_ProductStock = new kv::DataSet(QStringLiteral("CDS_ProductStock"), this);
+
+    auto* layout = new QHBoxLayout(this);
+    auto* left = new QVBoxLayout;
+    left->addWidget(new QLabel(QStringLiteral("调货商品明细"), this));
+    DBGridEh1 = new kv::DataGrid(QStringLiteral("DBGridEh1"), this);
+    DBGridEh1->setReadOnly(true);
+    DBGridEh1->setDataSet(dx_main);
+    for (const auto& [field, title, width] :
+         {std::tuple{"ProductID", "商品代码", 80}, std::tuple{"SpProperty1", "颜色代码", 60},
+          std::tuple{"SpProperty2", "尺码代码", 60}, std::tuple{"SL", "申请数", 60}}) {
+        kv::GridColumn c;
+        c.fieldName = QString::fromLatin1(field);
+        c.title = QString::fromUtf8(title);
+        c.width = width;
+        DBGridEh1->addColumn(c);
+    }
+    left->addWidget(DBGridEh1);
+    layout->addLayout(left, 1);
+
+    auto* right = new QVBoxLayout;
+    right->addWidget(new QLabel(QStringLiteral("调货商品商店分布明细"), this));
+    ASG = new kv::StringGrid(this);
+    ASG->setObjectName(QStringLiteral("ASG"));
+    ASG->setColCount(Columns);
+    ASG->setFixedRows(1);
+    ASG->setFixedCols(1);
+    ASG->setColWidth(0, 10);
+    for (const auto& [col, title, width] :
+         {std::tuple{Product, "商品代码", 100}, std::tuple{Colour, "颜色", 60}, std::tuple{Size, "尺码", 60},
+          std::tuple{Applied, "申请数量", 60}, std::tuple{Area, "区域", 100}, std::tuple{Chosen, "状态", 30},
+          std::tuple{Shop, "仓库名称", 100}, std::tuple{Usable, "可用数", 60}, std::tuple{Taken, "调货数", 60}}) {
+        ASG->setColWidth(col, width);
+        ASG->setHorizontalHeaderItem(col, new QTableWidgetItem(QString::fromUtf8(title)));
+    }
+    resetGrid();
+    kv::connect(ASG, &QTableWidget::cellDoubleClicked, this,
+                [this](int row, int col) { kv::guard([&] { ASGDblClickCell(col, row); }); });
+    right->addWidget(ASG, 1);
+    auto* buttons = new QHBoxLayout;
+    for (const auto& [button, name, caption] :
+         {std::tuple{&RzBitBtn2, "RzBitBtn2", "查找库存"}, std::tuple{&RzBitBtn1, "RzBitBtn1", "执行"},
+          std::tuple{&RzBitBtn3, "RzBitBtn3", "关闭"}}) {
+        *button = new QToolButton(this);
+        (*button)->setObjectName(QString::fromLatin1(name));
+        (*button)->setText(QString::fromUtf8(caption));
+        buttons->addWidget(*button);
+    }
+    buttons->addStretch();
+    right->addLayout(buttons);
+    layout->addLayout(right, 3);
+    kv::connect(RzBitBtn2, &QToolButton::clicked, this, [this] { kv::guard([this] { RzBitBtn2Click(); }); });
+    kv::connect(RzBitBtn1, &QToolButton::clicked, this, [this] { kv::guard([this] { RzBitBtn1Click(); }); });
+    kv::connect(RzBitBtn3, &QToolButton::clicked, this, [this] { RzBitBtn3Click(); });
+    resize(1000, 560);
+}
+
+TAllocateAppExecute::~TAllocateAppExecute() = default;
+
+void TAllocateAppExecute::resetGrid()
+{
+    ASG->clearSpans();
+    ASG->setRowCount(2);
+    ASG->clearCells();
+    for (int col = 0; col < Columns; ++col)
+        if (QTableWidgetItem* title = ASG->horizontalHeaderItem(col))
+            ASG->setCell(col, 0, title->text());
+}
+
+void TAllocateAppExecute::mergeColumns()
+{
+    // Equal neighbours of the product, colour, size, quantity and area columns merged downwards.
+    const int last = ASG->rowCount() - 1; // the empty row stays alone
+    for (int col = Product; col <= Area; ++col) {
+        int start = 1;
+        for (int row = 2; row <= last; ++row) {
+            if (row < last && ASG->cell(col, row) == ASG->cell(col, start))
+                continue;
+            if (row - start > 1)
+                ASG->setSpan(start, col, row - start, 1);
+            start = row;
+        }
+    }
+}
+
+void TAllocateAppExecute::RzBitBtn2Click()
+{
+    if (m_busy)
+        return;
+    m_busy = true;
+    RzBitBtn2->setEnabled(false);
+    const auto done = qScopeGuard([this] {
+        m_busy = false;
+        RzBitBtn2->setEnabled(true);
+        ShowWaitMessage(QString());
+    });
+    resetGrid();
+    ShowWaitMessage(QStringLiteral("请稍等"));
+    try {
+        OpenServerQuery(QStringLiteral("exec St_TransferProductFenbuList'") + doubledQuotes(DocumentNo)
+                            + QStringLiteral("','") + doubledQuotes(CoordinatorCode) + QStringLiteral("','")
+                            + doubledQuotes(ApplicantCode) + QStringLiteral("'"),
+                        QString(), *CDS_ProductStock);
+    } catch (const kv::EAbort&) {
+        throw;
+    } catch (const std::exception&) {
+        ShowWaitMessage(QString());
+        error(QStringLiteral("远程连接错误！！！"));
+        return;
+    }
+    CDS_ProductStock->disableControls();
+    const auto resume = qScopeGuard([this] { CDS_ProductStock->enableControls(); });
+    ASG->setUpdatesEnabled(false);
+    const auto paint = qScopeGuard([this] { ASG->setUpdatesEnabled(true); });
+    ASG->setRowCount(CDS_ProductStock->recordCount() + 2);
+    int row = 1;
+    const auto f = [this](const char16_t* name) { return CDS_ProductStock->fieldByName(name).asString().trimmed(); };
+    for (CDS_ProductStock->first(); !CDS_ProductStock->eof(); CDS_ProductStock->next(), ++row) {
+        ASG->setCell(Product, row, f(u"ProductID"));
+        ASG->setCell(Colour, row, codeAndName(f(u"SpProperty1"), f(u"SX1MC")));
+        ASG->setCell(Size, row, codeAndName(f(u"SpProperty2"), f(u"SX2MC")));
+        ASG->setCell(Applied, row, f(u"SL"));
+        ASG->setCell(Area, row, f(u"QYMC"));
+        const QString shop = f(u"CKDM");
+        ASG->setCell(Shop, row, shop.isEmpty() ? QString() : codeAndName(shop, f(u"CKMC")));
+        ASG->setCell(Usable, row, f(u"S_KYS"));
+    }
+    mergeColumns();
+}
+
+void TAllocateAppExecute::ASGDblClickCell(int col, int row)
+{
+    if (col < Chosen || row < 1 || ASG->cell(Shop, row).isEmpty())
+        return;
+    if (!ASG->cell(Chosen, row).isEmpty()) {
+        ASG->setCell(Chosen, row, QString());
+        ASG->setCell(Taken, row, QString());
+        return;
+    }
+    QString value;
+    if (!kv::inputQuery(QStringLiteral("调货数量"), QStringLiteral("请输入要调货数量    "), value))
+        return;
+    bool whole = false;
+    const qint64 quantity = value.trimmed().toLongLong(&whole);
+    // Only a whole number above 0 is a quantity.
+    if (!whole || quantity <= 0) {
+        error(QStringLiteral("调货数量必须是大于0的整数，请检查！！！"));
+        return;
+    }
+    if (double(quantity) > ASG->cell(Usable, row).toDouble()) {
+        error(QStringLiteral("调货量不能大于库存量，请检查！！！"));
+        return;
+    }
+    ASG->setCell(Chosen, row, QStringLiteral("√"));
+    ASG->setCell(Taken, row, value.trimmed());
+}
+
+QString TAllocateAppExecute::executionList() const
+{
+    QStringList items;
+    for (int row = 1; row < ASG->rowCount(); ++row) {
+        if (ASG->cell(Chosen, row).isEmpty())
+            continue;
+        const QString shop = codeOf(ASG->cell(Shop, row));
+        items << QStringList{ASG->cell(Product, row),
+                             codeOf(ASG->cell(Colour, row)),
+                             codeOf(ASG->cell(Size, row)),
+                             ASG->cell(Taken, row),
+                             shop,
+                             shop == ApplicantCode ? QStringLiteral("1") : QStringLiteral("0")}
+                     .join(QLatin1Char('_'));
+    }
+    return items.join(QLatin1Char('/'));
+}
+
+void TAllocateAppExecute::RzBitBtn1Click()
+{
+    if (m_busy)
+        return;
+    double total = 0;
+    for (int row = 1; row < ASG->rowCount(); ++row)
+        total += ASG->cell(Taken, row).toDouble();
+    if (total <= 0) {
+        kv::showMessage(QStringLiteral("没有任何调货数量，请双击【状态_行】输入调货数量!"));
+        return;
+    }
+    m_busy = true;
+    RzBitBtn1->setEnabled(false);
+    const auto done = qScopeGuard([this] {
+        m_busy = false;
+        RzBitBtn1->setEnabled(true);
+    });
+    const QString user = kv::mainWindow()->UserName.trimmed();
+    if (CallUpDateTableSTR(QStringLiteral("EXEC ST_AllocateAppExecute'") + doubledQuotes(DocumentNo.trimmed())
+                               + QStringLiteral("','") + doubledQuotes(executionList().trimmed())
+                               + QStringLiteral("','") + doubledQuotes(user) + QStringLiteral("'"),
+                           QStringLiteral("0"))) {
+        kv::showMessage(QStringLiteral("执行成功"));
+        setModalResult(kv::mrOk);
+    } else {
+        error(QStringLiteral("执行失败！！！"));
+    }
+}
+
+void TAllocateAppExecute::RzBitBtn3Click() { setModalResult(kv::mrCancel); }

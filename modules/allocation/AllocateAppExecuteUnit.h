@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+
+#include "kv/rtl/Form.h"
+
+class QToolButton;
+
+namespace kv {
+class DataGrid;
+class DataSet;
+class StringGrid;
+} // namespace kv
+
+// "调拨申请执行": the application's lines on the left; "查找库存" lists where the applied variants
+// are usable, one row per supplying shop, equal product, colour, size, quantity and area cells merged;
+// a double-click chooses a shop's row with its quantity (or un-chooses it); "执行" sends the choice
+// to ST_AllocateAppExecute and closes with OK when the server accepts.
+class TAllocateAppExecute : public kv::Form {
+    Q_OBJECT
+public:
+    TAllocateAppExecute();
+    ~TAllocateAppExecute() override;
+
+    kv::DataSet* dx_main = nullptr; // the application's lines
+    kv::DataSet* CDS_ProductStock = nullptr;
+    kv::DataGrid* DBGridEh1 = nullptr;
+    kv::StringGrid* ASG = nullptr;
+    QToolButton* RzBitBtn2 = nullptr; // 查找库存
+    QToolButton* RzBitBtn1 = nullptr; // 执行
+    QToolButton* RzBitBtn3 = nullptr; // 关闭
+    QString DocumentNo;
+    QString CoordinatorCode;
+    QString ApplicantCode;
+
+    void RzBitBtn2Click();
+    void ASGDblClickCell(int col, int row);
+    void RzBitBtn1Click();
+    void RzBitBtn3Click();
+    // The chosen rows as the procedure reads them, joined by "/".
+    QString executionList() const;
+
+private:
+    bool m_busy = false;
+    void resetGrid();
+    void mergeColumns();
+};
