@@ -111,8 +111,12 @@ void TfrmSelectGLJXS::btnQueryClick()
                     QString(), answer);
     std::vector<kv::ColumnInfo> columns;
     for (const char* name : {"sel", "CustomerID", "CustomerName", "QDDM", "QDMC", "QYDM", "QYMC", "LBDM", "LBMC",
-                             "SXDM", "DefCK", "DefStock"})
-        columns.push_back({QString::fromLatin1(name), kv::FieldType::String, 50});
+                             "SXDM", "DefCK", "DefStock"}) {
+        kv::ColumnInfo c;
+        c.name = QString::fromLatin1(name);
+        c.size = 50;
+        columns.push_back(c);
+    }
     kv::RecordSet rows(columns);
     for (answer.first(); !answer.eof(); answer.next()) {
         const int to = rows.appendRow();

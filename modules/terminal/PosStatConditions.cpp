@@ -38,13 +38,20 @@ StatWindowValues PosStatWindowValues(const char* formName, const char* caption, 
                        QStringLiteral("经销商多选"),
                        panel.shopPrefix,
                        false,
-                       QStringLiteral("商店不能为空，请选择！")};
-    shop.extra = QStringLiteral(" and SXDM IN ('3','7','8')");
-    shop.clearOnBackspace = true;
-    StatPickerBox product{QString::fromLatin1(kProductBox), QStringLiteral("商品"), StatPicker::Product,
-                          QStringLiteral("商品多选"), panel.productPrefix};
-    product.clearOnBackspace = true;
-    product.initialText = panel.productText;
+                       QStringLiteral("商店不能为空，请选择！"),
+                       QStringLiteral(" and SXDM IN ('3','7','8')"),
+                       true,
+                       QString()};
+    StatPickerBox product{QString::fromLatin1(kProductBox),
+                          QStringLiteral("商品"),
+                          StatPicker::Product,
+                          QStringLiteral("商品多选"),
+                          panel.productPrefix,
+                          false,
+                          QString(),
+                          QString(),
+                          true,
+                          panel.productText};
     c.boxes = {shop, product};
     return values;
 }

@@ -19,9 +19,9 @@ StatWindowValues windowValues(const StockStatParams& params, const QVector<StatC
     condition.dates = {{QString::fromLatin1(kDateBox), QStringLiteral("日期"), QString::fromUtf8(params.dateMessage)}};
     condition.boxes = {
         {QString::fromLatin1(kStorageBox), QStringLiteral("仓库"), StatPicker::Storage, QStringLiteral("仓库多选"),
-         QStringLiteral(" and CKDM "), false, QStringLiteral("仓库不能为空，请选择！")},
+         QStringLiteral(" and CKDM "), false, QStringLiteral("仓库不能为空，请选择！"), QString(), false, QString()},
         {QString::fromLatin1(kProductBox), QStringLiteral("商品"), StatPicker::Product, QStringLiteral("商品多选"),
-         QStringLiteral(" and  ProductID "), params.productTyped, QString()}};
+         QStringLiteral(" and  ProductID "), params.productTyped, QString(), QString(), false, QString()}};
     condition.prices = {SalesPriceBox(QString::fromLatin1(kPriceBox), QStringLiteral("单价类型"),
                                       QString::fromLatin1(params.priceRight))};
     condition.checks = checks;

@@ -30,7 +30,8 @@ namespace warehouse {
 StatPickerBox AnalyzeWarehouseBox(const QString& prefix, const QString& name, const QString& caption,
                                   const QString& required)
 {
-    return {name, caption, StatPicker::Storage, QStringLiteral("仓库多选"), prefix, false, required};
+    return {name,  caption,  StatPicker::Storage, QStringLiteral("仓库多选"), prefix, false, required, QString(),
+            false, QString()};
 }
 
 StatPickerBox AnalyzeProductBox()
@@ -40,6 +41,9 @@ StatPickerBox AnalyzeProductBox()
             StatPicker::Product,
             QStringLiteral("商品多选"),
             QStringLiteral(" and  ProductID "),
+            false,
+            QString(),
+            QString(),
             false,
             QString()};
 }

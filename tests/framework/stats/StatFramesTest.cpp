@@ -71,7 +71,7 @@ public:
             {QStringLiteral("cxDateEdit2"), QStringLiteral("日期"), QStringLiteral("日期不能为空！"), false}};
         values.boxes = {{QStringLiteral("cxButtonEdit4"), QStringLiteral("仓库"), StatPicker::Storage,
                          QStringLiteral("仓库多选"), QStringLiteral(" and CKDM "), false,
-                         QStringLiteral("仓库不能为空，请选择！")}};
+                         QStringLiteral("仓库不能为空，请选择！"), QString(), false, QString()}};
         values.prices = {
             SalesPriceBox(QStringLiteral("cxCombobox3"), QStringLiteral("单价类型"), QStringLiteral("206-001-002"))};
         QVector<StatLevel> levels;
