@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QRadioButton>
 #include <QTreeWidget>
 
 #include "kv/data/DataSet.h"
@@ -84,6 +85,28 @@ TEST(ProductTerm, TheTreeListsByPropertyAndSeveralChosenProductsAreRefused)
         kv::clickButton(picker, u"RzBitBtn3");
     });
     EXPECT_TRUE(s.client.dialogs().texts().contains(u8("商品不允许多选！")));
+    EXPECT_TRUE(kv::editText(s.form, u"cxButtonEdit1").isEmpty());
+}
+
+TEST(ProductTerm, PropertyModeChoosesEveryMatchingProductAndLocksTheList)
+{
+    ProductTermSession s;
+    s.choose([&](QWidget* picker) {
+        auto* tree = kv::widgetByName<QTreeWidget>(picker, u"tv1");
+        QTreeWidgetItem* value = tree->topLevelItem(0)->child(0);
+        const QString code = value->text(0).section(u'-', 0, 0);
+        tickNode(tree, value);
+        QTest::mouseClick(kv::widgetByName<QRadioButton>(picker, u"RadioButton4"), Qt::LeftButton);
+        kv::DataSet* list = dataSet(picker, "Temp");
+        EXPECT_EQ(list->recordCount(),
+                  s.server(QStringLiteral("select count(*) from SpList where SpProperty1='%1'").arg(code)));
+        for (list->first(); !list->eof(); list->next())
+            EXPECT_EQ(list->fieldByName(u"sel").asString(), QStringLiteral("1"));
+        EXPECT_FALSE(kv::widgetByName<QWidget>(picker, u"edtsp")->isEnabled());
+        EXPECT_FALSE(kv::widgetByName<QWidget>(picker, u"DBGridEh1")->isEnabled());
+        EXPECT_FALSE(kv::widgetByName<QWidget>(picker, u"RzShapeButton1")->isEnabled());
+        kv::clickButton(picker, u"RzBitBtn3");
+    });
     EXPECT_TRUE(kv::editText(s.form, u"cxButtonEdit1").isEmpty());
 }
 
