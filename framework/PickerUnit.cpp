@@ -18,12 +18,15 @@
 
 #include "kv/data/DataSet.h"
 #include "kv/data/Field.h"
+#include "kv/data/RecordSetStream.h"
+#include "kv/framework/ErrorLogUnit.h"
 #include "kv/framework/GlobalUnit.h"
 #include "kv/framework/PublicUnit.h"
 #include "kv/framework/WaitFormUnit.h"
 #include "kv/rtl/Controls.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/Guard.h"
+#include "kv/rtlcore/ProgramDir.h"
 #include "kv/widgets/ButtonEdit.h"
 #include "kv/widgets/CheckTree.h"
 #include "kv/widgets/DataGrid.h"
@@ -258,6 +261,53 @@ void TPickerForm::addTableValues(QTreeWidgetItem* root, int group, kv::DataSet* 
     std::sort(values.begin(), values.end());
     for (const auto& [valueCode, valueName] : values)
         addValueNode(root, valueCode + QLatin1Char('-') + valueName, group, valueCode, valueName);
+}
+
+TPickerForm::PropertyTables TPickerForm::addPropertyGroups()
+{
+    PropertyTables tables;
+    tables.firstGroup = static_cast<int>(Groups.size());
+    for (int i = 0; i < 8; ++i) {
+        tables.values[i] = new kv::DataSet(QStringLiteral("SpProperty%1").arg(i + 1), this);
+        addGroup(QStringLiteral("SpProperty%1").arg(i + 1), QString());
+        try {
+            tables.values[i]->open(
+                kv::loadRecordSet(kv::programFile(QStringLiteral("CacheData\\SpProperty%1.dat").arg(i + 1))));
+        } catch (...) {
+            WriteErrorLog(QStringLiteral("商品属性%1内存表").arg(i + 1));
+        }
+    }
+    tables.information = new kv::DataSet(QStringLiteral("Information"), this);
+    try {
+        tables.information->open(kv::loadRecordSet(kv::programFile(u"CacheData\\Information.dat")));
+    } catch (...) {
+        WriteErrorLog(QStringLiteral("Information内存表加载"));
+    }
+    return tables;
+}
+
+void TPickerForm::addPropertyFields(const PropertyTables& tables)
+{
+    static const char* const titles[] = {"属性一", "属性二", "属性三", "属性四",
+                                         "属性五", "属性六", "属性七", "属性八"};
+    for (int i = 0; i < 8; ++i)
+        addLookupField(QStringLiteral("spsx%1").arg(i + 1), QString::fromUtf8(titles[i]), 30, tables.values[i],
+                       QStringLiteral("SpProperty%1").arg(i + 1), QStringLiteral("GGDM"), QStringLiteral("GGMC"));
+}
+
+void TPickerForm::fillPropertyTree(const PropertyTables& tables)
+{
+    for (int i = 0; i < 8; ++i) {
+        const int group = tables.firstGroup + i;
+        QString name;
+        if (tables.information->isActive()) {
+            const kv::Field field = tables.information->findField(QStringLiteral("SpProperty%1").arg(i + 1));
+            if (field.isValid())
+                name = field.asString();
+        }
+        Groups[group].title = name;
+        addTableValues(addGroupRoot(name, group), group, tables.values[i], u"GGDM", u"GGMC");
+    }
 }
 
 void TPickerForm::fillNavigationTree(kv::DataSet& navigation, int (*groupOf)(const QString& code))
@@ -739,7 +789,7 @@ void TPickerForm::confirmSingle()
         return;
     }
     if (rows > 1 && !severalRowsAllowed()) {
-        kv::showWarning(QStringLiteral("当前操作不允许多选！"));
+        kv::showWarning(severalRowsMessage());
         Temp->setFiltered(false);
         return;
     }

@@ -41,6 +41,7 @@
 #include "kv/widgets/DockPanel.h"
 #include "kv/widgets/ToolBar.h"
 
+#include "ProductTermUnit.h"
 #include "SchemeSteps.h"
 #include "SearchBill.h"
 #include "SelFA.h"
@@ -438,8 +439,6 @@ QWidget* TSDTMSPList::buildBillPage()
     };
     cxButtonEdit1 = new kv::ButtonEdit(entry);
     cxButtonEdit1->setObjectName(QStringLiteral("cxButtonEdit1"));
-    // Products are entered by code; the property chooser is not offered here yet.
-    cxButtonEdit1->setButtonVisible(false);
     labelled("商品代码", cxButtonEdit1);
     cxTextEdit2 = lineEdit("cxTextEdit2", true);
     labelled("商品名称", cxTextEdit2);
@@ -477,6 +476,7 @@ QWidget* TSDTMSPList::buildBillPage()
     kv::connect(btnStop, &QToolButton::clicked, this, &TSDTMSPList::btnStopClick);
     kv::connect(RzDBButtonEdit1, &kv::ButtonEdit::buttonClicked, this, &TSDTMSPList::RzDBButtonEdit1ButtonClick);
     kv::connect(Rz2, &kv::ButtonEdit::buttonClicked, this, &TSDTMSPList::Rz2ButtonClick);
+    kv::connect(cxButtonEdit1, &kv::ButtonEdit::buttonClicked, this, &TSDTMSPList::cxButtonEdit1ButtonClick);
     kv::connect(RzBitBtn4, &QPushButton::clicked, this, &TSDTMSPList::RzBitBtn4Click);
     kv::connect(btnDeldelta, &QPushButton::clicked, this, &TSDTMSPList::btnDeldeltaClick);
     kv::connect(btnDeldeltaAll, &QPushButton::clicked, this, &TSDTMSPList::btnDeldeltaAllClick);
@@ -1127,6 +1127,18 @@ void TSDTMSPList::clearEntry()
         edit->clear();
     chkZSZ->setChecked(false);
     RzPointExchange->setChecked(false);
+}
+
+void TSDTMSPList::cxButtonEdit1ButtonClick()
+{
+    if (!billEditing())
+        return;
+    TProductTerm picker;
+    if (picker.showModal() != kv::mrOk)
+        return;
+    cxButtonEdit1->setText(picker.SelectedProductID);
+    cxTextEdit2->setText(picker.SelectedProductName);
+    cxTextEdit4->setText(QStringLiteral("1"));
 }
 
 void TSDTMSPList::cxButtonEdit1KeyDown()

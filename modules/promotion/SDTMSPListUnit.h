@@ -148,6 +148,7 @@ public:
 
     // Line entry.
     void cxButtonEdit1KeyDown();
+    void cxButtonEdit1ButtonClick(); // the product choice, while the bill is edited
     void RecalcPriceOrDiscount();
     void RzBitBtn4Click();
     void btnDeldeltaClick();

@@ -150,6 +150,21 @@ protected:
     void clearGroups();
     QString groupConditions() const;
 
+    // The eight product properties of the cache as groups on SpProperty1..8: their value tables
+    // (CacheData\SpPropertyN.dat, GGDM code, GGMC name) and their names (CacheData\Information.dat).
+    struct PropertyTables {
+        int firstGroup = 0;
+        kv::DataSet* values[8] = {};
+        kv::DataSet* information = nullptr;
+    };
+    // Adds the tables and the groups and loads the cache; a table that fails to load is logged to
+    // the error log and stays closed.
+    PropertyTables addPropertyGroups();
+    // The list's fields spsx1..8 "属性一".."属性八": the value names of the query's SpProperty1..8.
+    void addPropertyFields(const PropertyTables& tables);
+    // A root per property titled with its name (a ticked root voids its property), its values under it.
+    void fillPropertyTree(const PropertyTables& tables);
+
     QTreeWidgetItem* addGroupRoot(const QString& caption, int group);
     QTreeWidgetItem* addValueNode(QTreeWidgetItem* parent, const QString& caption, int group, const QString& code,
                                   const QString& name);
@@ -205,6 +220,7 @@ protected:
     virtual QString noTickMessage() const { return {}; }
     virtual QString noRowMessage() const = 0;
     virtual bool severalRowsAllowed() const { return false; }
+    virtual QString severalRowsMessage() const { return QStringLiteral("当前操作不允许多选！"); }
     virtual bool checkChosenRow() { return true; }
     virtual void beforeConfirm() {}
     virtual bool allChosen(int ticked, int rows) const { return ticked == rows; }

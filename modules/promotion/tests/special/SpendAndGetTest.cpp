@@ -11,6 +11,7 @@
 #include "kv/testsupport/FormSteps.h"
 #include "kv/widgets/DataGrid.h"
 
+#include "PickerSteps.h"
 #include "PromotionForm.h"
 
 namespace {
@@ -20,33 +21,6 @@ using namespace kvtest::FormSteps;
 QString u8(const char* text) { return QString::fromUtf8(text); }
 
 const QString AlreadyChecked = QStringLiteral("该单据已审核，操作取消！");
-
-// Clicks the check mark of the picker's tree node of that caption.
-void tick(QWidget* picker, const QString& caption)
-{
-    auto* tree = kv::widgetByName<QTreeWidget>(picker, u"tv1");
-    const QList<QTreeWidgetItem*> found = tree->findItems(caption, Qt::MatchExactly | Qt::MatchRecursive);
-    ASSERT_EQ(found.size(), 1) << caption.toStdString();
-    QTreeWidgetItem* node = found.first();
-    for (QTreeWidgetItem* up = node->parent(); up; up = up->parent())
-        up->setExpanded(true);
-    tree->scrollToItem(node);
-    QStyleOptionViewItem opt;
-    opt.initFrom(tree->viewport());
-    opt.rect = tree->visualRect(tree->indexFromItem(node));
-    opt.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
-    opt.text = node->text(0);
-    const QPoint mark = tree->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &opt, tree).center();
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, mark);
-}
-
-void doubleClickRow(QWidget* picker, int row)
-{
-    auto* grid = kv::widgetByName<kv::DataGrid>(picker, u"DBGridEh1");
-    const QModelIndex index = grid->model()->index(row, 1);
-    grid->scrollTo(index);
-    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
-}
 
 struct SchemeSession : PromotionForm {
     SchemeSession(const char* className, const QStringList& fixtureSql = {})

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <QRadioButton>
+#include <QTreeWidget>
+
+#include "kv/data/DataSet.h"
+#include "kv/rtl/Form.h"
+#include "kv/rtltest/DialogScript.h"
+#include "kv/testsupport/FormSteps.h"
+#include "kv/widgets/ButtonEdit.h"
+#include "kv/widgets/DataGrid.h"
+
+#include "PickerSteps.h"
+#include "PromotionForm.h"
+
+namespace {
+
+using namespace kvtest::FormSteps;
+
+QString u8(const char* text) { return QString::fromUtf8(text); }
+
+// The price bill with a new bill on a discount scheme, its product code button at hand.
+struct ProductTermSession : PromotionForm {
+    ProductTermSession() : PromotionForm(adminSession(), QStringLiteral("TSDTMSPList"))
+    {
+        QTest::mouseClick(kv::widgetByName<QRadioButton>(form, u"rbBillPage"), Qt::LeftButton);
+        kv::clickButton(form, u"ToolButton2");
+        pickScheme(u"RzDBButtonEdit1", QStringLiteral("TM00002"));
+    }
+    int server(const QString& sql) { return column(client.server(), sql).value(0).toInt(); }
+    void choose(const std::function<void(QWidget*)>& drive)
+    {
+        client.dialogs().onModal(QStringLiteral("TProductTerm"), drive);
+        clickEditButton(form, u"cxButtonEdit1");
+    }
+};
+
+int rows(QWidget* picker) { return kv::widgetByName<kv::DataGrid>(picker, u"DBGridEh1")->rowCount(); }
+
+TEST(ProductTerm, TheCodeButtonHandsTheOneChosenProductToTheLine)
+{
+    ProductTermSession s;
+    s.choose([&s](QWidget* picker) {
+        kv::setEditText(picker, u"edtsp", QStringLiteral("A26001"));
+        kv::clickButton(picker, u"RzBitBtn1");
+        ASSERT_EQ(rows(picker), 1);
+        s.client.dialogs().answer(kv::mrOk, u8("请选择商品！！！"));
+        kv::clickButton(picker, u"RzBitBtn2");
+        doubleClickRow(picker, 0);
+        kv::clickButton(picker, u"RzBitBtn2");
+    });
+    EXPECT_TRUE(s.client.dialogs().texts().contains(u8("请选择商品！！！")));
+    EXPECT_EQ(kv::editText(s.form, u"cxButtonEdit1"), QStringLiteral("A26001"));
+    EXPECT_EQ(
+        kv::editText(s.form, u"cxTextEdit2"),
+        column(s.client.server(), QStringLiteral("select ProductName from SpList where ProductID='A26001'")).value(0));
+    EXPECT_EQ(kv::editText(s.form, u"cxTextEdit4"), QStringLiteral("1"));
+}
+
+TEST(ProductTerm, TheTreeListsByPropertyAndSeveralChosenProductsAreRefused)
+{
+    ProductTermSession s;
+    const int all = s.server(QStringLiteral("select count(*) from SpList"));
+    s.choose([&](QWidget* picker) {
+        auto* tree = kv::widgetByName<QTreeWidget>(picker, u"tv1");
+        ASSERT_EQ(tree->topLevelItemCount(), 8);
+        QTreeWidgetItem* root = tree->topLevelItem(0);
+        ASSERT_GT(root->childCount(), 0);
+        QTreeWidgetItem* value = root->child(0);
+        const QString code = value->text(0).section(u'-', 0, 0);
+        tickNode(tree, value);
+        EXPECT_EQ(rows(picker),
+                  s.server(QStringLiteral("select count(*) from SpList where SpProperty1='%1'").arg(code)));
+        // The whole property lists every product.
+        tickNode(tree, root);
+        EXPECT_EQ(rows(picker), all);
+        // Unticking the last ticked node empties the list.
+        tickNode(tree, root);
+        EXPECT_EQ(rows(picker), 0);
+        tickNode(tree, root);
+        kv::clickButton(picker, u"RzShapeButton1");
+        s.client.dialogs().answer(kv::mrOk, u8("商品不允许多选！"));
+        kv::clickButton(picker, u"RzBitBtn2");
+        EXPECT_TRUE(picker->isVisible());
+        kv::clickButton(picker, u"RzBitBtn3");
+    });
+    EXPECT_TRUE(s.client.dialogs().texts().contains(u8("商品不允许多选！")));
+    EXPECT_TRUE(kv::editText(s.form, u"cxButtonEdit1").isEmpty());
+}
+
+TEST(ProductTerm, PropertyModeChoosesEveryMatchingProductAndLocksTheList)
+{
+    ProductTermSession s;
+    s.choose([&](QWidget* picker) {
+        auto* tree = kv::widgetByName<QTreeWidget>(picker, u"tv1");
+        QTreeWidgetItem* value = tree->topLevelItem(0)->child(0);
+        const QString code = value->text(0).section(u'-', 0, 0);
+        tickNode(tree, value);
+        QTest::mouseClick(kv::widgetByName<QRadioButton>(picker, u"RadioButton4"), Qt::LeftButton);
+        kv::DataSet* list = dataSet(picker, "Temp");
+        EXPECT_EQ(list->recordCount(),
+                  s.server(QStringLiteral("select count(*) from SpList where SpProperty1='%1'").arg(code)));
+        for (list->first(); !list->eof(); list->next())
+            EXPECT_EQ(list->fieldByName(u"sel").asString(), QStringLiteral("1"));
+        EXPECT_FALSE(kv::widgetByName<QWidget>(picker, u"edtsp")->isEnabled());
+        EXPECT_FALSE(kv::widgetByName<QWidget>(picker, u"DBGridEh1")->isEnabled());
+        EXPECT_FALSE(kv::widgetByName<QWidget>(picker, u"RzShapeButton1")->isEnabled());
+        kv::clickButton(picker, u"RzBitBtn3");
+    });
+    EXPECT_TRUE(kv::editText(s.form, u"cxButtonEdit1").isEmpty());
+}
+
+} // namespace
