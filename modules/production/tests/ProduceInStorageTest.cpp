@@ -506,8 +506,9 @@ TEST_F(Receipt, TheStatesRefuse)
         QTest::mouseClick(button, Qt::LeftButton);
         EXPECT_TRUE(updates().isEmpty());
         EXPECT_EQ(main()->state(), kv::DataSetState::Browse);
-        if (*c.changes)
+        if (*c.changes) {
             EXPECT_EQ(journal(kAccepted), QString()) << "a stopped receipt never books";
+        }
     }
 }
 
