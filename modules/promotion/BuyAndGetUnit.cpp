@@ -190,7 +190,7 @@ TBuyAndGetScheme::TBuyAndGetScheme(const TBuyAndGetKind& kind) : m_kind(kind)
     kv::connect(RzBitBtn2, &QPushButton::clicked, this, [this] { dxDockPanel1->hidePanel(); });
 
     // The toolbar follows the mode and whether the list holds rows.
-    const auto when = [this](std::function<bool(bool rows)> test) {
+    const auto when = [this](const std::function<bool(bool rows)>& test) {
         return [this, test](const kv::ToolbarContext&) -> std::optional<bool> {
             return test(Cds_Main->isActive() && !Cds_Main->isEmpty());
         };
