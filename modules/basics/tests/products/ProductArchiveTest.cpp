@@ -264,13 +264,6 @@ QRect middleOf(const QRect& r, int margin) { return r.adjusted(margin, margin, -
 
 TEST(ProductArchive, TheDemoPicturesShowTheProductInTheGalleryAndTheViewer)
 {
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-    // The test passes there, but the leak checker's tracer crashes now and then at this program's
-    // exit (signal 11 in its stop-the-world step); it runs in the other folders.
-    GTEST_SKIP() << "the leak checker's tracer crashes at this program's exit now and then";
-#endif
-#endif
     BasicsSession s;
     const QString folder = s.session->folder().filePath(QStringLiteral("Image/Products"));
     ASSERT_EQ(QProcess::execute(kvtest::TestServer::binFolder() + QStringLiteral("/demopictures"),
