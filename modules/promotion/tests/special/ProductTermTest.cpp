@@ -158,4 +158,16 @@ TEST(ProductTerm, AMissingPropertyTableIsLoggedAndTheChooserStillWorks)
     EXPECT_TRUE(kv::fromGbk(log.readAll()).contains(u8("商品属性3内存表")));
 }
 
+// Outside editing the product code button opens nothing.
+TEST(ProductTerm, TheCodeButtonOfABrowsedBillOpensNothing)
+{
+    PromotionForm s(adminSession(), QStringLiteral("TSDTMSPList"));
+    QTest::mouseClick(kv::widgetByName<QRadioButton>(s.form, u"rbBillPage"), Qt::LeftButton);
+    kv::DataSet* bill = dataSet(s.form, "ADO_Main");
+    ASSERT_EQ(bill->state(), kv::DataSetState::Browse);
+    clickEditButton(s.form, u"cxButtonEdit1");
+    EXPECT_TRUE(s.client.dialogs().shown().isEmpty());
+    EXPECT_EQ(bill->state(), kv::DataSetState::Browse);
+}
+
 } // namespace
