@@ -4,8 +4,11 @@
 
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include "kv/rtl/Form.h"
 #include "kv/rtltest/DialogScript.h"
@@ -25,6 +28,31 @@ bool doubleClickPickerRow(QWidget* picker, const QString& codeField, const QStri
             return true;
         }
     return false;
+}
+
+void pressTreeCheckMark(QTreeWidget* tree, QTreeWidgetItem* node)
+{
+    for (QTreeWidgetItem* up = node->parent(); up; up = up->parent())
+        up->setExpanded(true);
+    tree->scrollToItem(node);
+    QStyleOptionViewItem opt;
+    opt.initFrom(tree->viewport());
+    opt.rect = tree->visualRect(tree->indexFromItem(node));
+    opt.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+    opt.text = node->text(0);
+    const QPoint mark = tree->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &opt, tree).center();
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, mark);
+}
+
+bool pressTreeCheckMark(QWidget* picker, const QString& caption)
+{
+    auto* tree = kv::widgetByName<QTreeWidget>(picker, u"tv1");
+    const QList<QTreeWidgetItem*> found =
+        tree ? tree->findItems(caption, Qt::MatchExactly | Qt::MatchRecursive) : QList<QTreeWidgetItem*>{};
+    if (found.size() != 1)
+        return false;
+    pressTreeCheckMark(tree, found.first());
+    return true;
 }
 
 void choosePickerRow(QWidget* dlg, const QString& codeField, const QString& code)

@@ -5,16 +5,13 @@
 #include <QAbstractItemModel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleOptionViewItem>
 #include <QTest>
 #include <QTimer>
-#include <QTreeWidgetItem>
 
 #include "kv/data/DataSet.h"
 #include "kv/data/Field.h"
 #include "kv/testsupport/CallLog.h"
-#include "kv/widgets/CheckTree.h"
+#include "kv/testsupport/PickerSteps.h"
 #include "kv/widgets/DataGrid.h"
 
 namespace pickertest {
@@ -74,20 +71,7 @@ QMetaObject::Connection trackShowing(kv::Form& form)
 
 void pressCheckMark(TPickerForm& picker, const QString& caption)
 {
-    kv::CheckTree* tree = picker.tv1;
-    const QList<QTreeWidgetItem*> found = tree->findItems(caption, Qt::MatchExactly | Qt::MatchRecursive);
-    ASSERT_EQ(found.size(), 1) << caption.toStdString();
-    QTreeWidgetItem* node = found.first();
-    for (QTreeWidgetItem* up = node->parent(); up; up = up->parent())
-        up->setExpanded(true);
-    tree->scrollToItem(node);
-    QStyleOptionViewItem opt;
-    opt.initFrom(tree->viewport());
-    opt.rect = tree->visualRect(tree->indexFromItem(node));
-    opt.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
-    opt.text = node->text(0);
-    const QPoint mark = tree->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &opt, tree).center();
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, mark);
+    ASSERT_TRUE(kvtest::pressTreeCheckMark(&picker, caption)) << caption.toStdString();
 }
 
 void doubleClickRow(TPickerForm& picker, int row)

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QListWidgetItem>
 
 #include "kv/data/DataSet.h"
+#include "kv/data/RecordSet.h"
+#include "kv/excel/SheetReader.h"
 #include "kv/framework/GlobalUnit.h"
 #include "kv/rtl/Form.h"
 #include "kv/rtltest/DialogScript.h"
@@ -152,6 +156,28 @@ TEST(Package, TheShopChoiceComparesCodesWhole)
         codes << s.shops()->valueAt(r, s.shops()->fieldByName(u"SDID").index()).toString().trimmed();
     codes.sort();
     EXPECT_EQ(codes, (QStringList{QStringLiteral("S991"), QStringLiteral("S9912")}));
+}
+
+// "打印" previews the list grid; "EXCEL" writes the list to "促销套餐.xls" in the current folder.
+TEST(Package, PrintPreviewsTheListAndExcelWritesItToTheCurrentFolder)
+{
+    PackageSession s;
+    s.client.dialogs().answerModal(QStringLiteral("PrintPreview"), kv::mrCancel);
+    kv::clickButton(s.form, u"BtnPrint");
+    ASSERT_EQ(s.client.dialogs().shown().size(), 1);
+    EXPECT_EQ(s.client.dialogs().shown().first().kind, kv::DialogKind::PrintPreview);
+
+    const QString path = QDir::current().filePath(u8("促销套餐.xls"));
+    QFile::remove(path);
+    kv::clickButton(s.form, u"BtnExcel");
+    ASSERT_TRUE(QFile::exists(path));
+    const kv::RecordSet sheet = kv::readSheetTable(path, u8("促销套餐"));
+    EXPECT_EQ(sheet.column(0).name, u8("促销套餐")); // the header line
+    QStringList written;
+    for (int r = 1; r < sheet.rowCount(); ++r)
+        written << sheet.textAt(r, 0).trimmed();
+    EXPECT_EQ(written, QStringList({QStringLiteral("PRS00002"), QStringLiteral("PRS00001")}));
+    QFile::remove(path);
 }
 
 } // namespace

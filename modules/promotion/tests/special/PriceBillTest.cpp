@@ -256,4 +256,37 @@ TEST(PriceBill, ARefusedExecutionIsReportedAndLeavesTheBillUnexecuted)
     EXPECT_EQ(s.server(QStringLiteral("select Executed from SDTMSPList where TMBH='SS00002'")), QStringLiteral("0"));
 }
 
+// Cancelling a new scheme or a new bill gives its number back: the next new one draws it again.
+TEST(PriceBill, CancellingANewSchemeOrBillGivesItsNumberBack)
+{
+    const struct {
+        bool billPage;
+        const char* newButton;
+        const char* cancelButton;
+        const char* set;
+        const char* field;
+        const char* prefix;
+        const char* number;
+    } cases[] = {{false, "btnNew", "BtnCancel", "ADO_Scheme", "SchemeID", "TM", "TM00003"},
+                 {true, "ToolButton2", "ToolButton4", "ADO_Main", "TMBH", "SS", "SS00005"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.prefix);
+        PriceBillSession s;
+        if (c.billPage)
+            s.billPage();
+        const QString number = QString::fromLatin1(c.number);
+        s.click(QString::fromLatin1(c.newButton));
+        EXPECT_EQ(s.set(c.set)->fieldByName(QString::fromLatin1(c.field)).asString(), number);
+        s.client.dialogs().answer(kv::mrYes, u8("当前更改将被取消，请确认是否继续？"));
+        s.click(QString::fromLatin1(c.cancelButton));
+        EXPECT_EQ(kvtest::lastCallArgs(s.client.server(), QStringLiteral("GetInNumber")),
+                  (QStringList{QString::fromLatin1(c.prefix), number}));
+        EXPECT_EQ(s.set(c.set)->state(), kv::DataSetState::Browse);
+        s.click(QString::fromLatin1(c.newButton));
+        EXPECT_EQ(s.set(c.set)->fieldByName(QString::fromLatin1(c.field)).asString(), number) << "drawn again";
+        s.client.dialogs().answer(kv::mrYes, u8("当前更改将被取消，请确认是否继续？"));
+        s.click(QString::fromLatin1(c.cancelButton));
+    }
+}
+
 } // namespace

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QRadioButton>
 #include <QTreeWidget>
 
 #include "kv/data/DataSet.h"
+#include "kv/framework/ErrorLogUnit.h"
 #include "kv/rtl/Form.h"
+#include "kv/rtlcore/Encoding.h"
+#include "kv/rtlcore/ProgramDir.h"
 #include "kv/rtltest/DialogScript.h"
 #include "kv/testsupport/FormSteps.h"
 #include "kv/widgets/ButtonEdit.h"
@@ -108,6 +112,62 @@ TEST(ProductTerm, PropertyModeChoosesEveryMatchingProductAndLocksTheList)
         kv::clickButton(picker, u"RzBitBtn3");
     });
     EXPECT_TRUE(kv::editText(s.form, u"cxButtonEdit1").isEmpty());
+}
+
+// A search text with an apostrophe is sent doubled inside its literal, by code and by name, and
+// finds nothing without an error.
+TEST(ProductTerm, AQuotedSearchTextIsSentDoubled)
+{
+    ProductTermSession s;
+    s.choose([&s](QWidget* picker) {
+        kv::setEditText(picker, u"edtsp", QStringLiteral("A26'"));
+        kv::clickButton(picker, u"RzBitBtn1");
+        EXPECT_EQ(rows(picker), 0);
+        EXPECT_TRUE(kvtest::lastSentText(s.client.server(), QStringLiteral("GetDataFromSrvRdt"),
+                                         QStringLiteral("select ProductID,ProductName"))
+                        .endsWith(QStringLiteral(" where ProductID like 'A26''%'")));
+        QTest::mouseClick(kv::widgetByName<QRadioButton>(picker, u"RadioButton2"), Qt::LeftButton);
+        kv::setEditText(picker, u"edtsp", QStringLiteral("O'K"));
+        kv::clickButton(picker, u"RzBitBtn1");
+        EXPECT_EQ(rows(picker), 0);
+        EXPECT_TRUE(kvtest::lastSentText(s.client.server(), QStringLiteral("GetDataFromSrvRdt"),
+                                         QStringLiteral("select ProductID,ProductName"))
+                        .endsWith(QStringLiteral(" where ProductName like 'O''K%'")));
+        kv::clickButton(picker, u"RzBitBtn3");
+    });
+    EXPECT_TRUE(s.client.dialogs().texts().isEmpty()) << s.client.dialogs().texts().join(u'\n').toStdString();
+}
+
+// A property table missing from the cache is logged; the chooser still opens with the other
+// properties and still finds products.
+TEST(ProductTerm, AMissingPropertyTableIsLoggedAndTheChooserStillWorks)
+{
+    ProductTermSession s;
+    const QString path = kv::programFile(QStringLiteral("CacheData\\SpProperty3.dat"));
+    ASSERT_TRUE(QFile::remove(path)) << path.toStdString();
+    s.choose([](QWidget* picker) {
+        auto* tree = kv::widgetByName<QTreeWidget>(picker, u"tv1");
+        EXPECT_GT(tree->topLevelItem(0)->childCount(), 0);
+        kv::setEditText(picker, u"edtsp", QStringLiteral("A26001"));
+        kv::clickButton(picker, u"RzBitBtn1");
+        EXPECT_EQ(rows(picker), 1);
+        kv::clickButton(picker, u"RzBitBtn3");
+    });
+    QFile log(errorLogFileName());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(kv::fromGbk(log.readAll()).contains(u8("商品属性3内存表")));
+}
+
+// Outside editing the product code button opens nothing.
+TEST(ProductTerm, TheCodeButtonOfABrowsedBillOpensNothing)
+{
+    PromotionForm s(adminSession(), QStringLiteral("TSDTMSPList"));
+    QTest::mouseClick(kv::widgetByName<QRadioButton>(s.form, u"rbBillPage"), Qt::LeftButton);
+    kv::DataSet* bill = dataSet(s.form, "ADO_Main");
+    ASSERT_EQ(bill->state(), kv::DataSetState::Browse);
+    clickEditButton(s.form, u"cxButtonEdit1");
+    EXPECT_TRUE(s.client.dialogs().shown().isEmpty());
+    EXPECT_EQ(bill->state(), kv::DataSetState::Browse);
 }
 
 } // namespace

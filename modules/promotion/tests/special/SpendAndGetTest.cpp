@@ -154,6 +154,21 @@ TEST(SpendAndGet, TheCashDeleteTakesEveryRowOfTheSchemeOut)
     EXPECT_FALSE(s.list()->pendingChanges());
 }
 
+// A delete the server refuses says so and leaves the scheme in the list, nothing pending.
+TEST(SpendAndGet, ARefusedCashDeleteKeepsTheScheme)
+{
+    SchemeSession s("TSalPrtSet",
+                    {QStringLiteral("CREATE TRIGGER refuse_delete BEFORE DELETE ON PromotionsBuyAndGetrmb "
+                                    "BEGIN SELECT RAISE(ABORT, 'refused'); END")});
+    clickRow(s.form, u"DBGridEh1", QStringLiteral("BuyandGetBH"), QStringLiteral("CJ00001"));
+    s.client.dialogs().answer(kv::mrYes, u8("当前促销方案将被删除")).answer(kv::mrOk, u8("删除失败！"));
+    kv::clickButton(s.form, u"btnDelete");
+    EXPECT_EQ(s.server(QStringLiteral("select count(*) from PromotionsBuyAndGetrmb where BuyandGetBH='CJ00001'")),
+              QStringLiteral("2"));
+    EXPECT_EQ(s.rowsOf(QStringLiteral("CJ00001")), 2);
+    EXPECT_FALSE(s.list()->pendingChanges());
+}
+
 TEST(SpendAndGet, TheCheckMarksEveryShopsRowAndARefusalUndoesTheMarks)
 {
     {
