@@ -176,27 +176,31 @@ WHERE POSRetList.DJBH=A.DJBH;
 INSERT INTO POSEachRetList (DJBH, XPH, CloseID, JE) VALUES
     ('ZTTK0100003', '0001', '01', 180);
 
--- The retail statistics on the menu, under 终端报表, with their export items for group 98.
+-- The retail statistics on the menu, under 终端报表, with their export items (the settlement report's
+-- cost column) for group 98.
 INSERT OR IGNORE INTO ModuleGroup (ModuleID, Name, Mop, MKLB) VALUES
     ('205', '终端报表', '205', '1');
 
 INSERT INTO ModuleFunctions (FunctionsID, FunctionsName, ModuleID, DllName, FormName, FormClassName, OrderNo, MKLB) VALUES
     ('205-001', '终端零售统计', '205', 'TillSales.dll', 'PosStat', 'TPosStat', 1, '1'),
     ('205-002', '终端销存对比统计', '205', 'TillSales.dll', 'TerminalSellBalance', 'TTerminalSellBalance', 2, '1'),
+    ('205-013', '终端销售结算报表', '205', 'TillSales.dll', 'PosSellAccounts', 'TPosSellAccounts', 13, '1'),
     ('205-014', '终端零售扩展统计', '205', 'TillSales.dll', 'PosStatExp', 'TPosStatExp', 14, '1'),
     ('205-015', '终端销售月销量报表', '205', 'TillSales.dll', 'MonthSaleCount', 'TMonthSaleCount', 15, '1');
 
 INSERT INTO ModuleFunctionsItems (FunctionsID, FunctionsItemID, FunctionsItemsName, ItemPositionCode, MKLB) VALUES
     ('205-001', '205-001-001', '导出EXCEL', '001', '1'),
     ('205-002', '205-002-001', '导出EXCEL', '001', '1'),
+    ('205-013', '205-013-001', '成本', '001', '1'),
     ('205-014', '205-014-001', '导出EXCEL', '001', '1'),
     ('205-015', '205-015-001', '导出EXCEL', '001', '1');
 
 INSERT INTO ModuleRights (GroupID, FunctionsID, Rights, MKLB) VALUES
     ('98', '205-001', '1', '1'),
     ('98', '205-002', '1', '1'),
+    ('98', '205-013', '1', '1'),
     ('98', '205-014', '1', '1'),
     ('98', '205-015', '1', '1');
 
 INSERT INTO ModuleRightsMx (GroupID, FunctionsItemsID, Rights, MKLB)
-SELECT '98', FunctionsItemID, '1', '1' FROM ModuleFunctionsItems WHERE FunctionsID IN ('205-001', '205-002', '205-014', '205-015');
+SELECT '98', FunctionsItemID, '1', '1' FROM ModuleFunctionsItems WHERE FunctionsID IN ('205-001', '205-002', '205-013', '205-014', '205-015');

@@ -301,7 +301,8 @@ TEST(MonthSaleCount, TheRunAndEsc)
     EXPECT_TRUE(open.isNull() || !open->isVisible());
 }
 
-// The server reads the three bill line views alone, their names trimmed, and the nine keys alone.
+// The server reads the three bill line views alone, their names trimmed, the nine keys and the
+// settlement report's three kinds alone.
 TEST(PosStat, TheServerTakesItsViewsAndKeysAlone)
 {
     auto session = startSession(QStringLiteral("ADMIN"));
@@ -319,6 +320,9 @@ TEST(PosStat, TheServerTakesItsViewsAndKeysAlone)
         {"exec st_SellStoreComp '1','2009-01-31',' and djrq>=''2009-01-01''/ABC',' and CKDM in (''TK01'')'", true},
         {"exec st_SellStoreComp '2','2009-01-31','/ABC',''", false},
         {"exec st_SellStoreComp '0','2009-02-30','/ABC',''", false},
+        {"exec ST_ZDXS_PosEachSellReport ' and DM1 in (''TK01'')','RetSell ' ", true},
+        {"exec ST_ZDXS_PosEachSellReport '','ALL'", true},
+        {"exec ST_ZDXS_PosEachSellReport '','Other '", false},
     };
     for (const auto& c : cases) {
         bool taken = true;
