@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include "kv/data/DataSet.h"
@@ -16,7 +17,7 @@
 #include "kv/testsupport/PickerSteps.h"
 #include "kv/widgets/DataGrid.h"
 
-#include "TillSteps.h"
+#include "StatSteps.h"
 
 namespace {
 
@@ -31,55 +32,18 @@ const QStringList kTickets = {
     QStringLiteral("UPDATE POSSellListMX SET Spare3 = '' WHERE DJBH = 'ZXTK0100001'"),
     QStringLiteral("UPDATE POSRetListMX SET Spare3 = '0001', REMARK = '换货' WHERE DJBH = 'ZTTK0100003'")};
 
-class Report {
-public:
-    explicit Report(kvtest::ClientSession& client) : session(client)
-    {
-        session.loadModule(QStringLiteral("TillSales"));
-        form = session.openForm(QStringLiteral("TPosSellAccounts"));
+// The rows a grid shows, the cells of the fields joined by ":".
+QStringList shown(const kv::DataGrid* grid, const char* fields)
+{
+    QStringList rows;
+    for (int r = 0; r < grid->rowCount(); ++r) {
+        QStringList cells;
+        for (const QString& f : s(fields).split(u';'))
+            cells << grid->cellText(r, grid->columnOfField(f)).trimmed();
+        rows << cells.join(u':');
     }
-    void chooseShop(const QString& shop)
-    {
-        session.dialogs().onModal(QStringLiteral("TCustomerSel"), [shop](QWidget* dlg) {
-            kvtest::choosePickerRow(dlg, QStringLiteral("CustomerID"), shop);
-        });
-        clickEditButton(form, u"cxButtonEdit1");
-    }
-    void setDates(const char* from, const char* to)
-    {
-        kv::widgetByName<QDateEdit>(form, u"cxDateEdit1")->setDate(QDate::fromString(s(from), Qt::ISODate));
-        kv::widgetByName<QDateEdit>(form, u"cxDateEdit2")->setDate(QDate::fromString(s(to), Qt::ISODate));
-    }
-    void run() { kv::clickButton(form, u"RzBitBtn1"); }
-    QString sent(const char* head) const
-    {
-        return kvtest::lastSentText(session.server(), QStringLiteral("GetDataFromSrvRdt"), s(head));
-    }
-    kv::DataGrid* tickets() const { return kv::widgetByName<kv::DataGrid>(form, u"cxGrid1DBTableView1"); }
-    kv::DataGrid* lines() const { return kv::widgetByName<kv::DataGrid>(form, u"cxGrid1DBTableView2"); }
-    // The rows a grid shows, the cells of the fields joined by ":".
-    static QStringList shown(const kv::DataGrid* grid, const char* fields)
-    {
-        QStringList rows;
-        for (int r = 0; r < grid->rowCount(); ++r) {
-            QStringList cells;
-            for (const QString& f : s(fields).split(u';'))
-                cells << grid->cellText(r, grid->columnOfField(f)).trimmed();
-            rows << cells.join(u':');
-        }
-        return rows;
-    }
-    static QStringList titles(const kv::DataGrid* grid)
-    {
-        QStringList t;
-        for (int i = 0; i < grid->columnCount(); ++i)
-            t << grid->columnTitle(i) + (grid->column(i).visible ? QString() : QStringLiteral("(hidden)"));
-        return t;
-    }
-
-    kvtest::ClientSession& session;
-    kv::Form* form = nullptr;
-};
+    return rows;
+}
 
 const char kTicketRun[] = "exec ST_ZDXS_PosEachSellReport";
 const char kLineRun[] = " SELECT vp.*";
@@ -91,7 +55,7 @@ const char kLineRun[] = " SELECT vp.*";
 TEST(PosSellAccounts, TheShopIsRequiredAndTheStatements)
 {
     auto session = startSession(QStringLiteral("ADMIN"));
-    Report w(*session);
+    StatWindow w(*session, "TPosSellAccounts");
     ASSERT_NE(w.form, nullptr);
     EXPECT_EQ(w.form->caption(), s("终端销售结算报表"));
     auto* kind = kv::widgetByName<QComboBox>(w.form, u"cxComboBox1");
@@ -133,20 +97,20 @@ TEST(PosSellAccounts, TheShopIsRequiredAndTheStatements)
 TEST(PosSellAccounts, TicketsPaymentModesAndLines)
 {
     auto session = startSession(QStringLiteral("ADMIN"), kTickets);
-    Report w(*session);
-    EXPECT_EQ(Report::titles(w.tickets()),
+    StatWindow w(*session, "TPosSellAccounts");
+    EXPECT_EQ(titles(w.grid("cxGrid1DBTableView1")),
               QStringList({s("商店代码"), s("单据日期"), s("单据类型"), s("单据编号"), s("小票号"), s("会员卡"),
                            s("销售数量"), s("销售金额"), s("标准金额"), s("现金"), s("银行卡")}));
-    EXPECT_EQ(Report::titles(w.lines()),
+    EXPECT_EQ(titles(w.grid("cxGrid1DBTableView2")),
               QStringList({s("商品代码"), s("商品名称"), s("颜色代码"), s("尺码"), s("数量"), s("单价"), s("折扣"),
                            s("金额"), s("标准金额"), s("标准价"), s("成本"), s("备注")}));
     w.chooseShop(QStringLiteral("T01"));
     w.run();
-    EXPECT_EQ(Report::shown(w.tickets(), "DJBH;DJLX;Xulh;CKDM;SL;JE;01;02"),
+    EXPECT_EQ(shown(w.grid("cxGrid1DBTableView1"), "DJBH;DJLX;Xulh;CKDM;SL;JE;01;02"),
               QStringList({s("ZTTK0100003:退货:0001:TK01:-1:-180:-180:0"), s("ZXTK0100003:销售:0001:TK01:2:360:360:0"),
                            s("ZXTK0100003:销售:0002:TK01:1:200:50:150")}));
-    EXPECT_EQ(w.tickets()->footerText(w.tickets()->columnOfField(QStringLiteral("01"))), s("￥230.00"));
-    EXPECT_EQ(w.tickets()->footerText(w.tickets()->columnOfField(QStringLiteral("JE"))), s("￥380.00"));
+    EXPECT_EQ(w.grid("cxGrid1DBTableView1")->footerText(w.grid("cxGrid1DBTableView1")->columnOfField(QStringLiteral("01"))), s("￥230.00"));
+    EXPECT_EQ(w.grid("cxGrid1DBTableView1")->footerText(w.grid("cxGrid1DBTableView1")->columnOfField(QStringLiteral("JE"))), s("￥380.00"));
 
     const struct {
         int ticket;
@@ -155,8 +119,8 @@ TEST(PosSellAccounts, TicketsPaymentModesAndLines)
                  {1, {s("ZS6601:终端演示卫衣:01:M:2::70")}},
                  {2, {s("ZS6601:终端演示卫衣:02:S:1::70")}}};
     for (const auto& c : cases) {
-        w.tickets()->setCurrentRow(c.ticket);
-        EXPECT_EQ(Report::shown(w.lines(), "ProductID;ProductName;SpProperty1;SpProperty2;SL;Remark;CostPrice"),
+        w.grid("cxGrid1DBTableView1")->setCurrentRow(c.ticket);
+        EXPECT_EQ(shown(w.grid("cxGrid1DBTableView2"), "ProductID;ProductName;SpProperty1;SpProperty2;SL;Remark;CostPrice"),
                   c.lines)
             << c.ticket;
     }
@@ -168,15 +132,15 @@ TEST(PosSellAccounts, TicketsPaymentModesAndLines)
     // sales only, then returns only: positive amounts each
     chooseItem(w.form, QStringLiteral("cxComboBox1"), s("销售退货"));
     w.run();
-    EXPECT_EQ(Report::shown(w.tickets(), "DJBH;SL;JE;01"), QStringList({s("ZTTK0100003:1:180:180")}));
+    EXPECT_EQ(shown(w.grid("cxGrid1DBTableView1"), "DJBH;SL;JE;01"), QStringList({s("ZTTK0100003:1:180:180")}));
 
     auto connection = session->server().connect();
     kvtest::query(*connection, QStringLiteral("INSERT INTO AccountCloseMode (CloseID, CloseName) VALUES ('03', '会员卡')"));
-    Report again(*session);
-    EXPECT_EQ(Report::titles(again.tickets()).mid(9), QStringList({s("现金"), s("银行卡"), s("会员卡")}));
+    StatWindow again(*session, "TPosSellAccounts");
+    EXPECT_EQ(titles(again.grid("cxGrid1DBTableView1")).mid(9), QStringList({s("现金"), s("银行卡"), s("会员卡")}));
     again.chooseShop(QStringLiteral("T01"));
     again.run();
-    EXPECT_EQ(Report::shown(again.tickets(), "Xulh;03"), QStringList({s("0001:0"), s("0001:0"), s("0002:0")}));
+    EXPECT_EQ(shown(again.grid("cxGrid1DBTableView1"), "Xulh;03"), QStringList({s("0001:0"), s("0001:0"), s("0002:0")}));
 }
 
 // The export: the ticket titles, each ticket, its lines' titles and lines from column 2 as one
@@ -189,20 +153,14 @@ TEST(PosSellAccounts, TheExportGroupsTheLinesUnderTheirTickets)
             << QStringLiteral("INSERT INTO POSEachSellList (DJBH, XPH, CloseID, JE) VALUES ('ZXTK0100003', '0003', "
                               "'02', 10)");
     auto session = startSession(QStringLiteral("T002"), changes);
-    Report w(*session);
+    StatWindow w(*session, "TPosSellAccounts");
     ASSERT_NE(w.form, nullptr);
-    EXPECT_FALSE(w.lines()->column(w.lines()->columnOfField(QStringLiteral("CostPrice"))).visible);
+    EXPECT_FALSE(w.grid("cxGrid1DBTableView2")->column(w.grid("cxGrid1DBTableView2")->columnOfField(QStringLiteral("CostPrice"))).visible);
     w.chooseShop(QStringLiteral("T01"));
     w.run();
-    ASSERT_EQ(w.tickets()->rowCount(), 4);
+    ASSERT_EQ(w.grid("cxGrid1DBTableView1")->rowCount(), 4);
 
-    QList<kv::excel::Worksheet> sheets;
-    const auto old = kv::excel::ExcelApplication::setHandOverHook(
-        [&](kv::excel::ExcelApplication& app) { sheets << app.workbook(1).worksheet(1); });
-    QTemporaryDir dir;
-    session->dialogs().answerFile(dir.filePath(s("结算.xls")));
-    w.form->findChild<QAction*>(QStringLiteral("EXCEL1"))->trigger();
-    kv::excel::ExcelApplication::setHandOverHook(old);
+    const QList<kv::excel::Worksheet> sheets = exportedSheets(*session, w.form, s("结算.xls"));
     ASSERT_EQ(sheets.size(), 1);
     const kv::excel::Worksheet& sheet = sheets[0];
     EXPECT_EQ(sheet.name(), QStringLiteral("Sheet1"));
@@ -235,4 +193,22 @@ TEST(PosSellAccounts, TheExportGroupsTheLinesUnderTheirTickets)
     EXPECT_EQ(look.horizontalAlignment, kv::excel::xlCenter);
     EXPECT_EQ(look.borderLineStyle, kv::excel::xlContinuous);
     EXPECT_FALSE(look.wrapText);
+}
+
+// The demo's two months of the shop T09: every sale's two tickets and every return's one, paid in
+// cash, by card or both ways.
+TEST(PosSellAccounts, TheDemoShopsTickets)
+{
+    auto session = startSession(QStringLiteral("ADMIN"));
+    StatWindow w(*session, "TPosSellAccounts");
+    w.chooseShop(QStringLiteral("T09"));
+    w.run();
+    kv::DataSet* tickets = dataSet(w.form, "CDS_Main");
+    EXPECT_EQ(tickets->recordCount(), 240 * 2 + 40);
+    QSet<QString> ways;
+    for (tickets->first(); !tickets->eof(); tickets->next())
+        ways << QStringLiteral("%1%2").arg(tickets->fieldByName(u"01").asFloat() != 0).arg(
+            tickets->fieldByName(u"02").asFloat() != 0);
+    EXPECT_EQ(ways, (QSet<QString>{QStringLiteral("10"), QStringLiteral("01"), QStringLiteral("11")}));
+    EXPECT_EQ(dataSet(w.form, "CDS_Detail")->recordCount(), 240 * 3 + 40);
 }
