@@ -99,7 +99,8 @@ TPosSellAccounts::TPosSellAccounts() : TStatWindow(windowValues())
         grid->setReadOnly(true);
         grid->setFooterRowCount(1);
     }
-    cxGrid1->setLinks({{QStringLiteral("DJBH"), QStringLiteral("DJBH")}, {QStringLiteral("Xulh"), QStringLiteral("Spare3")}});
+    cxGrid1->setLinks(
+        {{QStringLiteral("DJBH"), QStringLiteral("DJBH")}, {QStringLiteral("Xulh"), QStringLiteral("Spare3")}});
     cxGrid1->setDataSets(CDS_Main, CDS_Detail);
 
     kv::connect(EXCEL1, &QAction::triggered, this, [this] {
@@ -187,8 +188,7 @@ void TPosSellAccounts::RzBitBtn1Click()
                     QString(), *CDS_Main);
     OpenServerQuery(QStringLiteral(" SELECT vp.*,vsv.ProductName,vsv.CostPrice FROM vw_POSALL vp  LEFT JOIN "
                                    "VW_SplistView vsv ON vsv.ProductID = vp.ProductID WHERE 1=1 ")
-                        + condition
-                        + QStringLiteral(" AND isnull(vp.Spare3,'')<>'' Order by isnull(vp.Spare3,'')  "),
+                        + condition + QStringLiteral(" AND isnull(vp.Spare3,'')<>'' Order by isnull(vp.Spare3,'')  "),
                     QString(), *CDS_Detail);
 }
 

@@ -109,8 +109,12 @@ TEST(PosSellAccounts, TicketsPaymentModesAndLines)
     EXPECT_EQ(shown(w.grid("cxGrid1DBTableView1"), "DJBH;DJLX;Xulh;CKDM;SL;JE;01;02"),
               QStringList({s("ZTTK0100003:退货:0001:TK01:-1:-180:-180:0"), s("ZXTK0100003:销售:0001:TK01:2:360:360:0"),
                            s("ZXTK0100003:销售:0002:TK01:1:200:50:150")}));
-    EXPECT_EQ(w.grid("cxGrid1DBTableView1")->footerText(w.grid("cxGrid1DBTableView1")->columnOfField(QStringLiteral("01"))), s("￥230.00"));
-    EXPECT_EQ(w.grid("cxGrid1DBTableView1")->footerText(w.grid("cxGrid1DBTableView1")->columnOfField(QStringLiteral("JE"))), s("￥380.00"));
+    EXPECT_EQ(
+        w.grid("cxGrid1DBTableView1")->footerText(w.grid("cxGrid1DBTableView1")->columnOfField(QStringLiteral("01"))),
+        s("￥230.00"));
+    EXPECT_EQ(
+        w.grid("cxGrid1DBTableView1")->footerText(w.grid("cxGrid1DBTableView1")->columnOfField(QStringLiteral("JE"))),
+        s("￥380.00"));
 
     const struct {
         int ticket;
@@ -120,8 +124,9 @@ TEST(PosSellAccounts, TicketsPaymentModesAndLines)
                  {2, {s("ZS6601:终端演示卫衣:02:S:1::70")}}};
     for (const auto& c : cases) {
         w.grid("cxGrid1DBTableView1")->setCurrentRow(c.ticket);
-        EXPECT_EQ(shown(w.grid("cxGrid1DBTableView2"), "ProductID;ProductName;SpProperty1;SpProperty2;SL;Remark;CostPrice"),
-                  c.lines)
+        EXPECT_EQ(
+            shown(w.grid("cxGrid1DBTableView2"), "ProductID;ProductName;SpProperty1;SpProperty2;SL;Remark;CostPrice"),
+            c.lines)
             << c.ticket;
     }
     kv::DataSet* lines = dataSet(w.form, "CDS_Detail");
@@ -135,12 +140,14 @@ TEST(PosSellAccounts, TicketsPaymentModesAndLines)
     EXPECT_EQ(shown(w.grid("cxGrid1DBTableView1"), "DJBH;SL;JE;01"), QStringList({s("ZTTK0100003:1:180:180")}));
 
     auto connection = session->server().connect();
-    kvtest::query(*connection, QStringLiteral("INSERT INTO AccountCloseMode (CloseID, CloseName) VALUES ('03', '会员卡')"));
+    kvtest::query(*connection,
+                  QStringLiteral("INSERT INTO AccountCloseMode (CloseID, CloseName) VALUES ('03', '会员卡')"));
     StatWindow again(*session, "TPosSellAccounts");
     EXPECT_EQ(titles(again.grid("cxGrid1DBTableView1")).mid(9), QStringList({s("现金"), s("银行卡"), s("会员卡")}));
     again.chooseShop(QStringLiteral("T01"));
     again.run();
-    EXPECT_EQ(shown(again.grid("cxGrid1DBTableView1"), "Xulh;03"), QStringList({s("0001:0"), s("0001:0"), s("0002:0")}));
+    EXPECT_EQ(shown(again.grid("cxGrid1DBTableView1"), "Xulh;03"),
+              QStringList({s("0001:0"), s("0001:0"), s("0002:0")}));
 }
 
 // The export: the ticket titles, each ticket, its lines' titles and lines from column 2 as one
@@ -155,7 +162,9 @@ TEST(PosSellAccounts, TheExportGroupsTheLinesUnderTheirTickets)
     auto session = startSession(QStringLiteral("T002"), changes);
     StatWindow w(*session, "TPosSellAccounts");
     ASSERT_NE(w.form, nullptr);
-    EXPECT_FALSE(w.grid("cxGrid1DBTableView2")->column(w.grid("cxGrid1DBTableView2")->columnOfField(QStringLiteral("CostPrice"))).visible);
+    EXPECT_FALSE(w.grid("cxGrid1DBTableView2")
+                     ->column(w.grid("cxGrid1DBTableView2")->columnOfField(QStringLiteral("CostPrice")))
+                     .visible);
     w.chooseShop(QStringLiteral("T01"));
     w.run();
     ASSERT_EQ(w.grid("cxGrid1DBTableView1")->rowCount(), 4);
@@ -184,8 +193,7 @@ TEST(PosSellAccounts, TheExportGroupsTheLinesUnderTheirTickets)
     EXPECT_TRUE(rows[4].contains(s("|ZXTK0100003|0001|")));
     EXPECT_EQ(rows[5], s("1>") + lineTitles);
     EXPECT_TRUE(rows[7].contains(s("|ZXTK0100003|0002|")));
-    EXPECT_TRUE(rows[10].startsWith(s("0>")) && rows[10].contains(s("|ZXTK0100003|0003|")))
-        << rows[10].toStdString();
+    EXPECT_TRUE(rows[10].startsWith(s("0>")) && rows[10].contains(s("|ZXTK0100003|0003|"))) << rows[10].toStdString();
     EXPECT_TRUE(rows[11].startsWith(s("0>|||||"))) << rows[11].toStdString();
     EXPECT_TRUE(rows[11].endsWith(s("|￥2.00|￥380.00|￥400.00|￥230.00|￥160.00"))) << rows[11].toStdString();
     EXPECT_FALSE(rows.join(u'\n').contains(s("成本")));
@@ -207,8 +215,9 @@ TEST(PosSellAccounts, TheDemoShopsTickets)
     EXPECT_EQ(tickets->recordCount(), 240 * 2 + 40);
     QSet<QString> ways;
     for (tickets->first(); !tickets->eof(); tickets->next())
-        ways << QStringLiteral("%1%2").arg(tickets->fieldByName(u"01").asFloat() != 0).arg(
-            tickets->fieldByName(u"02").asFloat() != 0);
+        ways << QStringLiteral("%1%2")
+                    .arg(tickets->fieldByName(u"01").asFloat() != 0)
+                    .arg(tickets->fieldByName(u"02").asFloat() != 0);
     EXPECT_EQ(ways, (QSet<QString>{QStringLiteral("10"), QStringLiteral("01"), QStringLiteral("11")}));
     EXPECT_EQ(dataSet(w.form, "CDS_Detail")->recordCount(), 240 * 3 + 40);
 }

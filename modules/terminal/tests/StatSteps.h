@@ -69,7 +69,8 @@ inline QStringList titles(const kv::DataGrid* grid)
 }
 
 // The sheets of the workbook the window's "导出EXCEL" hands over, saved as fileName.
-inline QList<kv::excel::Worksheet> exportedSheets(kvtest::ClientSession& session, kv::Form* form, const QString& fileName)
+inline QList<kv::excel::Worksheet> exportedSheets(kvtest::ClientSession& session, kv::Form* form,
+                                                  const QString& fileName)
 {
     QList<kv::excel::Worksheet> sheets;
     const auto old = kv::excel::ExcelApplication::setHandOverHook(

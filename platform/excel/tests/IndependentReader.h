@@ -26,7 +26,7 @@ struct ReadSheet {
     int rows = 0;
     int columns = 0;
     QList<ReadCell> cells;
-    QString footer;          // .xlsx: the centred footer
+    QString footer;         // .xlsx: the centred footer
     QMap<int, int> outline; // .xlsx: row (from 0) -> outline level, rows in a group only
     std::optional<ReadCell> at(int row, int column) const
     {

@@ -28,7 +28,8 @@ struct Tickets {
                    {"ZX01", "0001 ", "P04"},
                    {"ZX01", "", "P05"}});
         grid.setDataSets(&tickets, &lines);
-        grid.setLinks({{QStringLiteral("DJBH"), QStringLiteral("DJBH")}, {QStringLiteral("Xulh"), QStringLiteral("Spare3")}});
+        grid.setLinks(
+            {{QStringLiteral("DJBH"), QStringLiteral("DJBH")}, {QStringLiteral("Xulh"), QStringLiteral("Spare3")}});
     }
     void openLines(std::initializer_list<QStringList> values)
     {

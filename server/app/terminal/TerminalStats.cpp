@@ -383,15 +383,16 @@ void posEachSellReport(tsql::ProcedureCall& call)
                           .arg(i + 1)
                           .arg(QString(modes.at(i)).replace(QLatin1Char('"'), QStringLiteral("\"\"")));
         // the bills the condition lets through, their tickets from the lines and the payments
-        select += QStringLiteral(
-                      " FROM (SELECT v.DJBH, MAX(v.DJRQ) AS DJRQ, MAX(v.DM1) AS CKDM FROM %1 GROUP BY v.DJBH) b "
-                      "JOIN (SELECT DISTINCT v.DJBH, v.Spare3 AS Xulh FROM %1 WHERE COALESCE(v.Spare3, '') <> '' "
-                      "UNION SELECT p.DJBH, p.XPH FROM %2 p) t ON t.DJBH = b.DJBH "
-                      "LEFT JOIN %3 ON l.DJBH = t.DJBH AND l.Spare3 = t.Xulh GROUP BY t.DJBH, t.Xulh")
-                      .arg(rows, payments, filteredRows(QLatin1String(f.view), {condition}, QStringLiteral("l")));
+        select +=
+            QStringLiteral(" FROM (SELECT v.DJBH, MAX(v.DJRQ) AS DJRQ, MAX(v.DM1) AS CKDM FROM %1 GROUP BY v.DJBH) b "
+                           "JOIN (SELECT DISTINCT v.DJBH, v.Spare3 AS Xulh FROM %1 WHERE COALESCE(v.Spare3, '') <> '' "
+                           "UNION SELECT p.DJBH, p.XPH FROM %2 p) t ON t.DJBH = b.DJBH "
+                           "LEFT JOIN %3 ON l.DJBH = t.DJBH AND l.Spare3 = t.Xulh GROUP BY t.DJBH, t.Xulh")
+                .arg(rows, payments, filteredRows(QLatin1String(f.view), {condition}, QStringLiteral("l")));
         parts << select;
     }
-    const QString sql = QStringLiteral("SELECT * FROM (%1) ORDER BY DJRQ, DJBH, Xulh").arg(parts.join(QStringLiteral(" UNION ALL ")));
+    const QString sql =
+        QStringLiteral("SELECT * FROM (%1) ORDER BY DJRQ, DJBH, Xulh").arg(parts.join(QStringLiteral(" UNION ALL ")));
     Statement st(db, sql.toUtf8().toStdString());
     for (int i = 0; i < modes.size(); ++i)
         st.bindText(i + 1, modes.at(i));
