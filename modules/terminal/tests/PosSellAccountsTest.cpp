@@ -219,5 +219,9 @@ TEST(PosSellAccounts, TheDemoShopsTickets)
                     .arg(tickets->fieldByName(u"01").asFloat() != 0)
                     .arg(tickets->fieldByName(u"02").asFloat() != 0);
     EXPECT_EQ(ways, (QSet<QString>{QStringLiteral("10"), QStringLiteral("01"), QStringLiteral("11")}));
-    EXPECT_EQ(dataSet(w.form, "CDS_Detail")->recordCount(), 240 * 3 + 40);
+    kv::DataSet* lines = dataSet(w.form, "CDS_Detail");
+    EXPECT_EQ(lines->recordCount(), 240 * 3 + 40);
+    ASSERT_TRUE(lines->locate(QStringLiteral("ProductID"), QStringLiteral("C26001")));
+    EXPECT_DOUBLE_EQ(lines->fieldByName(u"DJ").asFloat(), 359.1);
+    EXPECT_DOUBLE_EQ(lines->fieldByName(u"JE").asFloat(), 359.1) << int(lines->fieldByName(u"JE").type());
 }
