@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QHeaderView>
 
 #include "kv/data/DataSet.h"
 #include "kv/framework/GlobalUnit.h"
@@ -98,6 +99,7 @@ TPosSellAccounts::TPosSellAccounts() : TStatWindow(windowValues())
     for (kv::DataGrid* grid : {tickets, lines}) {
         grid->setReadOnly(true);
         grid->setFooterRowCount(1);
+        grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch); // the columns fill the width
     }
     cxGrid1->setLinks(
         {{QStringLiteral("DJBH"), QStringLiteral("DJBH")}, {QStringLiteral("Xulh"), QStringLiteral("Spare3")}});
