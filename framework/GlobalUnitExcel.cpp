@@ -1,7 +1,10 @@
 // GlobalUnit: sheet files written record by record and finished in the Excel stand-in.
 #include <memory>
 
+#include <QColor>
 #include <QFile>
+#include <QPalette>
+#include <QWidget>
 
 #include "kv/data/DataSet.h"
 #include "kv/excel/BiffWriter.h"
@@ -11,6 +14,7 @@
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtlcore/Exceptions.h"
 #include "kv/widgets/DataGrid.h"
+#include "kv/widgets/MasterDetailGrid.h"
 #include "kv/widgets/ProgressBar.h"
 
 #include "ControlsOff_p.h"
@@ -278,4 +282,108 @@ void ExportGridEhToExcel(kv::DataSet& dataSet, kv::DataGrid& grid, const QString
     }
     excel.setVisible(true);
     controls.restore();
+}
+
+namespace {
+
+// The look of one kind of written cell: centred both ways, unwrapped, framed, its fill and font.
+struct CellLook {
+    kv::excel::ExcelColor fill = 0;
+    QString fontName;
+    double fontSize = 0;
+    kv::excel::ExcelColor fontColor = 0;
+};
+
+kv::excel::ExcelColor excelColor(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
+
+CellLook lookOf(const QWidget& widget, QPalette::ColorRole fill, QPalette::ColorRole text)
+{
+    const QFont font = widget.font();
+    return {excelColor(widget.palette().color(fill)), font.family(), font.pointSizeF() > 0 ? font.pointSizeF() : 9,
+            excelColor(widget.palette().color(text))};
+}
+
+void writeLooked(kv::excel::Worksheet& sheet, int row, int column, const QString& text, const CellLook& look)
+{
+    kv::excel::Range cell = sheet.cells(row, column);
+    cell.setNumberFormat(QStringLiteral("@"));
+    cell.setValue(text);
+    cell.setHorizontalAlignment(xlCenter);
+    cell.setVerticalAlignment(xlCenter);
+    cell.setWrapText(false);
+    cell.setBorderLineStyle(kv::excel::xlContinuous);
+    cell.setInteriorColor(look.fill);
+    cell.setFontName(look.fontName);
+    cell.setFontSize(look.fontSize);
+    cell.setFontColor(look.fontColor);
+}
+
+} // namespace
+
+void ExportMasterDetailToExcel(kv::MasterDetailGrid& grid, const QString& saveFilter,
+                               const QStringList& withheldDetailFields)
+{
+    kv::DataSet* master = grid.masterDataSet();
+    kv::DataSet* detail = grid.detailDataSet();
+    if (!master || !master->isActive())
+        return;
+    const QString path = chooseSheetFile(saveFilter);
+    if (path.isEmpty())
+        return;
+    kv::DataGrid& tickets = *grid.master();
+    kv::DataGrid& lines = *grid.detail();
+    const CellLook titles = lookOf(tickets, QPalette::Button, QPalette::ButtonText);
+    const CellLook values = lookOf(tickets, QPalette::Base, QPalette::Text);
+    const CellLook totals = lookOf(tickets, QPalette::AlternateBase, QPalette::Text);
+    QList<int> lineColumns;
+    for (int i = 0; i < lines.columnCount(); ++i)
+        if (!withheldDetailFields.contains(lines.column(i).fieldName, Qt::CaseInsensitive))
+            lineColumns.append(i);
+
+    kv::excel::ExcelApplication excel;
+    try {
+        kv::excel::Worksheet& sheet = excel.addWorkbook().worksheet(1);
+        auto bar = std::make_unique<Tbarform>();
+        bar->ProgressBar1->setRange(0, master->recordCount() + 1);
+        bar->ProgressBar1->setPosition(0);
+        for (int c = 0; c < tickets.columnCount(); ++c)
+            writeLooked(sheet, 1, c + 1, tickets.columnTitle(c), titles);
+        const auto text = [](kv::DataSet& set, int row, const QString& field) {
+            const kv::Field f = set.findField(field);
+            return f.isValid() ? set.displayTextAt(row, f.index()) : QString();
+        };
+        int row = 2;
+        for (int t = 0, n = master->recordCount(); t < n; ++t) {
+            for (int c = 0; c < tickets.columnCount(); ++c)
+                writeLooked(sheet, row, c + 1, text(*master, t, tickets.column(c).fieldName), values);
+            ++row;
+            const QVector<int> children = detail ? grid.childRows(t) : QVector<int>();
+            if (!children.isEmpty()) {
+                const int first = row;
+                for (int c = 0; c < lineColumns.size(); ++c)
+                    writeLooked(sheet, row, c + 2, lines.columnTitle(lineColumns.at(c)), titles);
+                ++row;
+                for (int child : children) {
+                    for (int c = 0; c < lineColumns.size(); ++c)
+                        writeLooked(sheet, row, c + 2, text(*detail, child, lines.column(lineColumns.at(c)).fieldName),
+                                    values);
+                    ++row;
+                }
+                sheet.range(first, 1, row - 1, 1).groupRows();
+            }
+            bar->ProgressBar1->stepBy(1);
+        }
+        for (int c = 0; c < tickets.columnCount(); ++c) {
+            const kv::GridColumn column = tickets.column(c);
+            if (!column.footers.isEmpty() && column.footers.first().kind != kv::FooterKind::None)
+                writeLooked(sheet, row, c + 1, tickets.footerText(c), totals);
+        }
+        bar.reset();
+        excel.setDisplayAlerts(false);
+        excel.activeWorkbook().saveAs(path);
+    } catch (...) {
+        excel.setVisible(true);
+        throw;
+    }
+    excel.setVisible(true);
 }

@@ -30,7 +30,6 @@ StatWindowValues windowValues()
     StatConditionValues& c = values.condition;
     c.choices[0].items = QStringList{QStringLiteral("销存（不含退货）"), QStringLiteral("销存（含退货）")};
     c.choices[0].initial = QStringLiteral("销存（不含退货）");
-    c.choices[1].caption = QStringLiteral("验收");
     c.choices[1].items =
         QStringList{QStringLiteral("全部"), QStringLiteral("已验收"), QStringLiteral("未验收"), QString()};
     c.choices.removeAt(2); // no stop state

@@ -163,6 +163,20 @@ CellFormat Worksheet::defaultFormat(int column) const
 
 void Worksheet::putValue(int row, int column, const QVariant& value) { cellAt(row, column).value = value; }
 
+void Range::groupRows()
+{
+    for (int row = m_area.top; row <= m_area.bottom; ++row) {
+        int& level = m_sheet->m_outline[row];
+        level = std::min(level + 1, 7);
+    }
+}
+
+int Worksheet::outlineLevel(int row) const
+{
+    const auto found = m_outline.find(row);
+    return found == m_outline.end() ? 0 : found->second;
+}
+
 void Worksheet::insertRow(int row)
 {
     std::map<std::pair<int, int>, Cell> moved;
@@ -177,6 +191,10 @@ void Worksheet::insertRow(int row)
             ++m.bottom; // a merge across the inserted row grows
         }
     }
+    std::map<int, int> outline;
+    for (const auto& [r, level] : m_outline)
+        outline.emplace(r >= row ? r + 1 : r, level);
+    m_outline = std::move(outline);
 }
 
 void Worksheet::setColumnWidth(int column, double width) { m_widths[column] = width; }

@@ -86,6 +86,10 @@ public:
             if (!sheet.columnFormats().count(column))
                 worksheet_set_column(ws, static_cast<lxw_col_t>(column - 1), static_cast<lxw_col_t>(column - 1), width,
                                      nullptr);
+        for (const auto& [row, level] : sheet.rowOutlineLevels()) {
+            lxw_row_col_options outline{0, static_cast<uint8_t>(level), 0};
+            worksheet_set_row_opt(ws, static_cast<lxw_row_t>(row - 1), LXW_DEF_ROW_HEIGHT, nullptr, &outline);
+        }
         for (const auto& [place, cell] : sheet.cellMap()) {
             const auto merge = sheet.mergeAreaOf(place.first, place.second);
             if (merge && (merge->top != place.first || merge->left != place.second))

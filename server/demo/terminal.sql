@@ -176,27 +176,94 @@ WHERE POSRetList.DJBH=A.DJBH;
 INSERT INTO POSEachRetList (DJBH, XPH, CloseID, JE) VALUES
     ('ZTTK0100003', '0001', '01', 180);
 
--- The retail statistics on the menu, under 终端报表, with their export items for group 98.
+-- The retail statistics on the menu, under 终端报表, with their export items (the settlement report's
+-- cost column) for group 98.
 INSERT OR IGNORE INTO ModuleGroup (ModuleID, Name, Mop, MKLB) VALUES
     ('205', '终端报表', '205', '1');
 
 INSERT INTO ModuleFunctions (FunctionsID, FunctionsName, ModuleID, DllName, FormName, FormClassName, OrderNo, MKLB) VALUES
     ('205-001', '终端零售统计', '205', 'TillSales.dll', 'PosStat', 'TPosStat', 1, '1'),
     ('205-002', '终端销存对比统计', '205', 'TillSales.dll', 'TerminalSellBalance', 'TTerminalSellBalance', 2, '1'),
+    ('205-013', '终端销售结算报表', '205', 'TillSales.dll', 'PosSellAccounts', 'TPosSellAccounts', 13, '1'),
     ('205-014', '终端零售扩展统计', '205', 'TillSales.dll', 'PosStatExp', 'TPosStatExp', 14, '1'),
     ('205-015', '终端销售月销量报表', '205', 'TillSales.dll', 'MonthSaleCount', 'TMonthSaleCount', 15, '1');
 
 INSERT INTO ModuleFunctionsItems (FunctionsID, FunctionsItemID, FunctionsItemsName, ItemPositionCode, MKLB) VALUES
     ('205-001', '205-001-001', '导出EXCEL', '001', '1'),
     ('205-002', '205-002-001', '导出EXCEL', '001', '1'),
+    ('205-013', '205-013-001', '成本', '001', '1'),
     ('205-014', '205-014-001', '导出EXCEL', '001', '1'),
     ('205-015', '205-015-001', '导出EXCEL', '001', '1');
 
 INSERT INTO ModuleRights (GroupID, FunctionsID, Rights, MKLB) VALUES
     ('98', '205-001', '1', '1'),
     ('98', '205-002', '1', '1'),
+    ('98', '205-013', '1', '1'),
     ('98', '205-014', '1', '1'),
     ('98', '205-015', '1', '1');
 
 INSERT INTO ModuleRightsMx (GroupID, FunctionsItemsID, Rights, MKLB)
-SELECT '98', FunctionsItemID, '1', '1' FROM ModuleFunctionsItems WHERE FunctionsID IN ('205-001', '205-002', '205-014', '205-015');
+SELECT '98', FunctionsItemID, '1', '1' FROM ModuleFunctionsItems WHERE FunctionsID IN ('205-001', '205-002', '205-013', '205-014', '205-015');
+
+-- Two months of till sales of the shop T09 before the last month, for the retail statistics and the
+-- sales settlement report: 240 sales bills of three lines in two tickets (the shirt ZS6601 in the
+-- first size line, the shoe C26001 in the second), paid in cash, by card or partly each way, and 40
+-- returns of one line and ticket each. Left unaccepted: they book no stock and reach no settlement.
+-- Numbered from 10001, past the numbers the shop's first bills take.
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 240)
+INSERT INTO POSSellList (DJBH, DJRQ, SupplementTime, QDDM, DM1, DM2, JGXZ, SL, JE, BZJE, ZDR, ZDRQ, Acception, Stop, Remark)
+SELECT 'ZXTK09' || printf('%05d', 10000 + i), strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-' || (32 + i % 60) || ' days'),
+       strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-' || (32 + i % 60) || ' days'), '01', 'TK09', 'TK09', 'OutPrice1',
+       0, 0, 0, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-' || (32 + i % 60) || ' days'), '0',
+       CASE WHEN i % 40 = 0 THEN '1' ELSE '0' END, '门店零售'
+FROM n;
+
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 240)
+INSERT INTO POSSellListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, DJ, ZK, JE, BZJ, BZJE, VIP, Spare3, Spare7)
+SELECT 'ZXTK09' || printf('%05d', 10000 + i), 1, 1, 'ZS6601', CASE i % 2 WHEN 0 THEN '01' ELSE '02' END,
+       CASE i % 3 WHEN 0 THEN 'S' WHEN 1 THEN 'M' ELSE 'L' END, 1 + i % 2, 180, 0.9, 180 * (1 + i % 2), 200,
+       200 * (1 + i % 2), CASE WHEN i % 5 = 0 THEN 'K0001' ELSE '' END, 'XP09' || printf('%05d', i) || '1', 70
+FROM n
+UNION ALL
+SELECT 'ZXTK09' || printf('%05d', 10000 + i), 2, 2, 'C26001', CASE i % 2 WHEN 0 THEN '02' ELSE '01' END,
+       CASE i % 3 WHEN 0 THEN '39' WHEN 1 THEN '40' ELSE '41' END, 1, 359.1, 0.9, 359.1, 399, 399, '',
+       'XP09' || printf('%05d', i) || '2', 130
+FROM n
+UNION ALL
+SELECT 'ZXTK09' || printf('%05d', 10000 + i), 3, 3, 'ZS6601', '01', 'L', 1, 180, 0.9, 180, 200, 200, '',
+       'XP09' || printf('%05d', i) || '2', 70
+FROM n;
+
+UPDATE POSSellList SET SL = A.SL, JE = A.JE, BZJE = A.BZJE
+FROM (SELECT DJBH, SUM(SL) AS SL, SUM(JE) AS JE, SUM(BZJE) AS BZJE FROM POSSellListMX WHERE DJBH LIKE 'ZXTK09%' GROUP BY DJBH) A
+WHERE POSSellList.DJBH = A.DJBH;
+
+-- The first ticket in cash (by card every third bill), the second by card, or 100 in cash and the
+-- rest by card.
+INSERT INTO POSEachSellList (DJBH, XPH, CloseID, JE)
+SELECT DJBH, Spare3, CASE WHEN CAST(substr(DJBH, 7) AS INT) % 3 = 2 THEN '02' ELSE '01' END, JE
+FROM POSSellListMX WHERE DJBH LIKE 'ZXTK09%' AND MXBH = 1
+UNION ALL
+SELECT DJBH, Spare3, '02', SUM(JE) - CASE WHEN CAST(substr(DJBH, 7) AS INT) % 2 = 1 THEN 100 ELSE 0 END
+FROM POSSellListMX WHERE DJBH LIKE 'ZXTK09%' AND MXBH > 1 GROUP BY DJBH, Spare3
+UNION ALL
+SELECT DJBH, Spare3, '01', 100
+FROM POSSellListMX WHERE DJBH LIKE 'ZXTK09%' AND MXBH = 2 AND CAST(substr(DJBH, 7) AS INT) % 2 = 1;
+
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 40)
+INSERT INTO POSRetList (DJBH, DJRQ, SupplementTime, DJGL, QDDM, DM1, DM2, JGXZ, SL, JE, BZJE, ZDR, ZDRQ, Acception, Stop, Remark)
+SELECT 'ZTTK09' || printf('%05d', 10000 + i), strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-' || (32 + (i * 6) % 60) || ' days'),
+       strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-' || (32 + (i * 6) % 60) || ' days'), 'ZXTK09' || printf('%05d', 10000 + i * 6),
+       '01', 'TK09', 'TK09', 'OutPrice1', 1, 359.1, 399, '系统管理员',
+       strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-' || (32 + (i * 6) % 60) || ' days'), '0', '0', '门店退货'
+FROM n;
+
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 40)
+INSERT INTO POSRetListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, DJ, ZK, JE, BZJ, BZJE, Spare3, Spare7)
+SELECT 'ZTTK09' || printf('%05d', 10000 + i), 1, 1, 'C26001', '02', '39', 1, 359.1, 0.9, 359.1, 399, 399,
+       'XT09' || printf('%05d', i), 130
+FROM n;
+
+INSERT INTO POSEachRetList (DJBH, XPH, CloseID, JE)
+SELECT DJBH, Spare3, CASE WHEN CAST(substr(DJBH, 7) AS INT) % 2 = 0 THEN '02' ELSE '01' END, JE
+FROM POSRetListMX WHERE DJBH LIKE 'ZTTK09%';

@@ -264,7 +264,7 @@ SELECT h.DJBH, m.Spare3, date(h.DJRQ) AS DJRQ, h.AccTime, h.Accepter, h.DJGL,
        h.ZDR, h.ZDRQ, h.SendTime, h.Sender, h.OrderID, h.NoticeID, h.Acception, h.Stop, h.DM1, s1.StorageName AS DM1MC, h.DM2,
        s2.StorageName AS DM2MC, m.ProductID, p.ProductName, m.SpProperty1, g1.GGMC AS SX1MC, m.SpProperty2,
        g2.GGMC AS SX2MC, g2.GGWZ2, p.SpProperty1 AS SPLB, c.GGMC AS LBMC, m.SL, m.BZJ, m.DJ, m.ZK, m.JE, m.BZJE,
-       m.BCJE, m.LQJE, m.Spare7, h.Remark AS Expr5, m.MXBH
+       m.BCJE, m.LQJE, m.Spare7, h.Remark AS Expr5, m.MXBH, m.SPXH, m.REMARK AS Remark
 FROM POSSellList h JOIN POSSellListMX m ON m.DJBH = h.DJBH
 LEFT JOIN StorageList s1 ON s1.StorageID = h.DM1 LEFT JOIN StorageList s2 ON s2.StorageID = h.DM2
 LEFT JOIN SpList p ON p.ProductID = m.ProductID LEFT JOIN SpProperty1 c ON c.GGDM = p.SpProperty1
@@ -275,18 +275,23 @@ SELECT h.DJBH, m.Spare3, date(h.DJRQ) AS DJRQ, h.AccTime, h.Accepter, h.DJGL,
        h.ZDR, h.ZDRQ, h.SendTime, h.Sender, h.OrderID, h.NoticeID, h.Acception, h.Stop, h.DM1, s1.StorageName AS DM1MC, h.DM2,
        s2.StorageName AS DM2MC, m.ProductID, p.ProductName, m.SpProperty1, g1.GGMC AS SX1MC, m.SpProperty2,
        g2.GGMC AS SX2MC, g2.GGWZ2, p.SpProperty1 AS SPLB, c.GGMC AS LBMC, m.SL, m.BZJ, m.DJ, m.ZK, m.JE, m.BZJE,
-       m.BCJE, m.LQJE, m.Spare7, h.Remark AS Expr5, m.MXBH
+       m.BCJE, m.LQJE, m.Spare7, h.Remark AS Expr5, m.MXBH, m.SPXH, m.REMARK AS Remark
 FROM POSRetList h JOIN POSRetListMX m ON m.DJBH = h.DJBH
 LEFT JOIN StorageList s1 ON s1.StorageID = h.DM1 LEFT JOIN StorageList s2 ON s2.StorageID = h.DM2
 LEFT JOIN SpList p ON p.ProductID = m.ProductID LEFT JOIN SpProperty1 c ON c.GGDM = p.SpProperty1
 LEFT JOIN Guige1 g1 ON g1.GGDM = m.SpProperty1 LEFT JOIN Guige2 g2 ON g2.GGDM = m.SpProperty2;
 
+-- The amounts are made reals in both parts: a column the parts compute has no declared type, and an
+-- amount of whole units would make the answer's column an integer one.
 CREATE VIEW VW_POSALL AS
-SELECT * FROM VW_POSSell
+SELECT DJBH, Spare3, DJRQ, AccTime, Accepter, DJGL, ZDR, ZDRQ, SendTime, Sender, OrderID, NoticeID, Acception, Stop, DM1, DM1MC, DM2,
+       DM2MC, ProductID, ProductName, SpProperty1, SX1MC, SpProperty2, SX2MC, GGWZ2, SPLB, LBMC, SL * 1.0 AS SL, BZJ, DJ, ZK,
+       JE * 1.0 AS JE, BZJE * 1.0 AS BZJE, BCJE * 1.0 AS BCJE, LQJE * 1.0 AS LQJE, Spare7, Expr5, MXBH, SPXH, Remark
+FROM VW_POSSell
 UNION ALL
 SELECT DJBH, Spare3, DJRQ, AccTime, Accepter, DJGL, ZDR, ZDRQ, SendTime, Sender, OrderID, NoticeID, Acception, Stop, DM1, DM1MC, DM2,
-       DM2MC, ProductID, ProductName, SpProperty1, SX1MC, SpProperty2, SX2MC, GGWZ2, SPLB, LBMC, -SL, BZJ, DJ, ZK, -JE,
-       -BZJE, -BCJE, -LQJE, Spare7, Expr5, MXBH
+       DM2MC, ProductID, ProductName, SpProperty1, SX1MC, SpProperty2, SX2MC, GGWZ2, SPLB, LBMC, -SL * 1.0, BZJ, DJ, ZK, -JE * 1.0,
+       -BZJE * 1.0, -BCJE * 1.0, -LQJE * 1.0, Spare7, Expr5, MXBH, SPXH, Remark
 FROM VW_POSRetSell;
 
 -- The same lines for the statistics with a quantity column per size position (GGWZ2).

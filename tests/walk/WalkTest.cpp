@@ -1,5 +1,6 @@
 // The walk: each operator of the table logs in through the login window and opens every entry of
-// the function tree as a user does; each window is checked, pictured and closed again. Every
+// the function tree as a user does; each window is checked, pictured and closed again, the retail
+// statistics after one run with their default conditions. Every
 // finding of a run is reported together; the known ones (known-findings.txt) do not fail it.
 #include <iostream>
 
@@ -12,12 +13,16 @@
 #include <QSet>
 #include <QTest>
 
+#include "kv/olap/Cube.h"
 #include "kv/rtl/Application.h"
 #include "kv/rtl/Form.h"
 #include "kv/rtl/MdiHost.h"
 #include "kv/rtltest/DialogScript.h"
 #include "kv/shell/kvMain.h"
+#include "kv/testsupport/PickerSteps.h"
 #include "kv/testsupport/ShellWalk.h"
+#include "kv/widgets/ButtonEdit.h"
+#include "kv/widgets/DataGrid.h"
 
 #include "FormChecks.h"
 #include "WalkReport.h"
@@ -116,6 +121,29 @@ QString seamFinding(QString report)
     return report;
 }
 
+// The statistics windows the walk runs once with their default conditions: the shop chosen in the
+// shop box's picker, "统计" pressed; the shop is one whose demo bills fall in the default period.
+struct StatisticsRun {
+    const char16_t* formClass;
+    const char16_t* shop;
+};
+
+constexpr StatisticsRun StatisticsRuns[] = {
+    {u"TPosStat", u"T01"},        {u"TPosStatExp", u"T01"},      {u"TTerminalSellBalance", u"T01"},
+    {u"TMonthSaleCount", u"T01"}, {u"TPosSellAccounts", u"T09"},
+};
+
+// The enabled button of that caption the window shows, if any.
+QAbstractButton* buttonCaptioned(QWidget* form, const QString& caption)
+{
+    for (QWidget* w : walk::visibleControls(form)) {
+        auto* button = qobject_cast<QAbstractButton*>(w);
+        if (button && button->isEnabled() && button->text().remove(u'&').trimmed() == caption)
+            return button;
+    }
+    return nullptr;
+}
+
 // The window's own 退出 or 关闭 button, when it shows one.
 QAbstractButton* closeButton(QWidget* form)
 {
@@ -146,6 +174,7 @@ public:
         m_confirmed.clear();
     }
     QStringList confirmed() const { return m_confirmed; }
+    kv::DialogScript& script() { return m_script; }
 
     kv::ModalResult message(const kv::MessageRequest& request) override
     {
@@ -187,6 +216,7 @@ public:
 private:
     void note(walk::EntryRecord& record, const QString& text, const QString& detail = QString());
     void checkWindow(walk::EntryRecord& record, kv::Form* form);
+    void runStatistics(walk::EntryRecord& record, kv::Form* form, QStringList& seam, WalkDialogs& dialogs);
     void closeWindow(walk::EntryRecord& record, kv::Form* form, const QList<kv::Form*>& before, QStringList& seam,
                      WalkDialogs& dialogs);
 
@@ -221,6 +251,42 @@ void Walk::checkWindow(walk::EntryRecord& record, kv::Form* form)
     record.picture = walk::WalkReport::pictureName(record.caption);
     if (!frame->grab().save(QDir(m_report.folder()).filePath(record.picture)))
         note(record, QStringLiteral("its picture could not be saved"));
+}
+
+void Walk::runStatistics(walk::EntryRecord& record, kv::Form* form, QStringList& seam, WalkDialogs& dialogs)
+{
+    const StatisticsRun* run = nullptr;
+    for (const StatisticsRun& r : StatisticsRuns)
+        if (record.formClass == QString::fromUtf16(r.formClass))
+            run = &r;
+    if (!run)
+        return;
+    seam.clear();
+    const QString shop = QString::fromUtf16(run->shop);
+    auto* box = form->findChild<kv::ButtonEdit*>(QStringLiteral("cxButtonEdit1"));
+    QAbstractButton* press = buttonCaptioned(form, QStringLiteral("统计"));
+    if (!box || !press) {
+        note(record, QStringLiteral("has no shop box or no button \"统计\" to run"));
+        return;
+    }
+    dialogs.script().onModal(QStringLiteral("TCustomerSel"), [shop](QWidget* dlg) {
+        kvtest::choosePickerRow(dlg, QStringLiteral("CustomerID"), shop);
+    });
+    box->button()->click();
+    kvtest::settleEvents();
+    QTest::mouseClick(press, Qt::LeftButton);
+    kvtest::settleEvents();
+    for (const QString& report : std::as_const(seam))
+        note(record, QStringLiteral("pressing \"统计\" shows %1").arg(seamFinding(report)));
+    bool rows = false;
+    for (const kv::DataGrid* grid : form->findChildren<kv::DataGrid*>())
+        rows = rows || (grid->isVisible() && grid->rowCount() > 0);
+    for (kv::Cube* cube : form->findChildren<kv::Cube*>())
+        rows = rows || cube->rowCount() > 0;
+    if (rows)
+        record.notes.append(QStringLiteral("\"统计\" pressed for the shop %1: rows shown").arg(shop));
+    else
+        note(record, QStringLiteral("pressing \"统计\" for the shop %1 shows no rows").arg(shop));
 }
 
 void Walk::closeWindow(walk::EntryRecord& record, kv::Form* form, const QList<kv::Form*>& before, QStringList& seam,
@@ -296,6 +362,7 @@ void Walk::visit(Tmain& main, const kvtest::MenuEntry& entry, QStringList& seam,
     } else {
         if (opened.size() > 1)
             note(record, QStringLiteral("%1 windows open").arg(opened.size()));
+        runStatistics(record, opened.first(), seam, dialogs);
         checkWindow(record, opened.first());
         closeWindow(record, opened.first(), before, seam, dialogs);
     }

@@ -26,60 +26,11 @@
 #include "kv/widgets/ButtonEdit.h"
 #include "kv/widgets/DataGrid.h"
 
-#include "TillSteps.h"
+#include "StatSteps.h"
 
 namespace {
 
 using namespace till;
-
-class StatWindow {
-public:
-    StatWindow(kvtest::ClientSession& client, const char* formClass) : session(client)
-    {
-        session.loadModule(QStringLiteral("TillSales"));
-        form = session.openForm(s(formClass));
-    }
-    void chooseShop(const QString& shop)
-    {
-        session.dialogs().onModal(QStringLiteral("TCustomerSel"), [shop](QWidget* dlg) {
-            kvtest::choosePickerRow(dlg, QStringLiteral("CustomerID"), shop);
-        });
-        clickEditButton(form, u"cxButtonEdit1");
-    }
-    void setDates(const char* from, const char* to)
-    {
-        kv::widgetByName<QDateEdit>(form, u"cxDateEdit1")->setDate(QDate::fromString(s(from), Qt::ISODate));
-        kv::widgetByName<QDateEdit>(form, u"cxDateEdit2")->setDate(QDate::fromString(s(to), Qt::ISODate));
-    }
-    void choose(const char* list, const char* item) { chooseItem(form, s(list), s(item)); }
-    void run() { kv::clickButton(form, u"RzBitBtn1"); }
-    QString sent(const char* head) const
-    {
-        return kvtest::lastSentText(session.server(), QStringLiteral("GetDataFromSrvRdt"), s(head));
-    }
-    int sentCount(const char* head) const
-    {
-        int n = 0;
-        for (const QString& t : kvtest::sentFirstArgs(session.server(), QStringLiteral("GetDataFromSrvRdt")))
-            n += t.startsWith(s(head)) ? 1 : 0;
-        return n;
-    }
-    kv::DataGrid* view(int level) const
-    {
-        return kv::widgetByName<kv::DataGrid>(form, QStringLiteral("cxGrid1DBTableView%1").arg(level));
-    }
-
-    kvtest::ClientSession& session;
-    kv::Form* form = nullptr;
-};
-
-QStringList titles(const kv::DataGrid* grid)
-{
-    QStringList t;
-    for (int i = 0; i < grid->columnCount(); ++i)
-        t << grid->columnTitle(i) + (grid->column(i).visible ? QString() : QStringLiteral("(hidden)"));
-    return t;
-}
 
 void doubleClickRow(kv::DataGrid* grid, const QString& field, const QString& value)
 {
@@ -107,6 +58,10 @@ TEST(PosStat, TheShopIsRequired)
     StatWindow w(*session, "TPosStat");
     ASSERT_NE(w.form, nullptr);
     EXPECT_EQ(w.form->caption(), s("终端零售统计"));
+    QStringList captions;
+    for (const QLabel* label : w.form->findChildren<QLabel*>())
+        captions << label->text();
+    EXPECT_TRUE(captions.contains(s("验收"))) << captions.join(u',').toStdString();
     for (bool picked : {false, true}) {
         if (picked) {
             w.chooseShop(QStringLiteral("T01"));
@@ -301,7 +256,8 @@ TEST(MonthSaleCount, TheRunAndEsc)
     EXPECT_TRUE(open.isNull() || !open->isVisible());
 }
 
-// The server reads the three bill line views alone, their names trimmed, and the nine keys alone.
+// The server reads the three bill line views alone, their names trimmed, the nine keys and the
+// settlement report's three kinds alone.
 TEST(PosStat, TheServerTakesItsViewsAndKeysAlone)
 {
     auto session = startSession(QStringLiteral("ADMIN"));
@@ -319,6 +275,9 @@ TEST(PosStat, TheServerTakesItsViewsAndKeysAlone)
         {"exec st_SellStoreComp '1','2009-01-31',' and djrq>=''2009-01-01''/ABC',' and CKDM in (''TK01'')'", true},
         {"exec st_SellStoreComp '2','2009-01-31','/ABC',''", false},
         {"exec st_SellStoreComp '0','2009-02-30','/ABC',''", false},
+        {"exec ST_ZDXS_PosEachSellReport ' and DM1 in (''TK01'')','RetSell ' ", true},
+        {"exec ST_ZDXS_PosEachSellReport '','ALL'", true},
+        {"exec ST_ZDXS_PosEachSellReport '','Other '", false},
     };
     for (const auto& c : cases) {
         bool taken = true;
@@ -501,13 +460,7 @@ TEST(PosStatExp, TheExportCarriesThreeTitleLines)
     StatWindow w(*session, "TPosStatExp");
     w.chooseShop(QStringLiteral("T01"));
     w.run();
-    QList<kv::excel::Worksheet> sheets;
-    const auto old = kv::excel::ExcelApplication::setHandOverHook(
-        [&](kv::excel::ExcelApplication& app) { sheets << app.workbook(1).worksheet(1); });
-    QTemporaryDir dir;
-    session->dialogs().answerFile(dir.filePath(s("扩展.xls")));
-    w.form->findChild<QAction*>(QStringLiteral("EXCEL1"))->trigger();
-    kv::excel::ExcelApplication::setHandOverHook(old);
+    const QList<kv::excel::Worksheet> sheets = exportedSheets(*session, w.form, s("扩展.xls"));
     ASSERT_EQ(sheets.size(), 1);
     QStringList rows;
     for (int r = 1; r <= sheets[0].lastRow(); ++r) {
@@ -523,4 +476,29 @@ TEST(PosStatExp, TheExportCarriesThreeTitleLines)
     EXPECT_TRUE(rows.value(2).startsWith(s("商品：全部")));
     EXPECT_TRUE(rows.value(3).remove(QLatin1Char('|')).isEmpty());
     EXPECT_TRUE(rows.value(4).startsWith(s("单据日期|单据编号"))) << rows.value(4).toStdString();
+}
+
+// The monthly quantities' export: the titles, then each row's values as the set holds them, numbers
+// as numbers without the grid's formats.
+TEST(MonthSaleCount, TheExportWritesPlainValues)
+{
+    auto session = startSession(QStringLiteral("ADMIN"));
+    StatWindow w(*session, "TMonthSaleCount");
+    w.chooseShop(QStringLiteral("T01"));
+    w.choose("cxComboBox1", "销售（不含退货）");
+    w.run();
+    const QList<kv::excel::Worksheet> sheets = exportedSheets(*session, w.form, s("月销量.xls"));
+    ASSERT_EQ(sheets.size(), 1);
+    const kv::excel::Worksheet& sheet = sheets[0];
+    QStringList titles;
+    for (int c = 1; c <= 7; ++c)
+        titles << sheet.text(1, c);
+    EXPECT_EQ(titles, QStringList({s("经销商代码"), s("经销商名称"), s("单据日期"), s("数量"), s("金额"), s("累计数量"),
+                                   s("累计金额")}));
+    EXPECT_EQ(sheet.text(2, 1), QStringLiteral("TK01"));
+    for (const auto& [column, value] : {std::pair{4, 3.0}, std::pair{5, 560.0}, std::pair{7, 560.0}}) {
+        EXPECT_EQ(sheet.value(2, column), QVariant(value)) << column;
+        EXPECT_EQ(sheet.format(2, column).numberFormat, QStringLiteral("General")) << column;
+    }
+    EXPECT_EQ(sheet.value(4, 6), QVariant(7.0));
 }

@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QList>
+#include <QMap>
 #include <QProcess>
 #include <QString>
 #include <QVariant>
@@ -25,7 +26,8 @@ struct ReadSheet {
     int rows = 0;
     int columns = 0;
     QList<ReadCell> cells;
-    QString footer; // .xlsx: the centred footer
+    QString footer;         // .xlsx: the centred footer
+    QMap<int, int> outline; // .xlsx: row (from 0) -> outline level, rows in a group only
     std::optional<ReadCell> at(int row, int column) const
     {
         for (const ReadCell& c : cells)
@@ -70,6 +72,8 @@ inline std::optional<QList<ReadSheet>> readIndependently(const QString& kind, co
         sheet.rows = o.value(u"rows").toInt();
         sheet.columns = o.value(u"columns").toInt();
         sheet.footer = o.value(u"footer").toString();
+        for (const auto& r : o.value(u"outline").toArray())
+            sheet.outline.insert(r.toArray()[0].toInt(), r.toArray()[1].toInt());
         for (const auto& c : o.value(u"cells").toArray()) {
             const QJsonArray a = c.toArray();
             sheet.cells.append({a[0].toInt(), a[1].toInt(), a[2].toString(), a[3].toVariant(), a[4].toBool()});

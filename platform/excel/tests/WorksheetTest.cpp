@@ -101,3 +101,19 @@ TEST(Worksheet, MergesAcrossRowsReplaceOverlapsAndMoveWithInsertedRows)
     EXPECT_EQ(s.mergeAreaOf(8, 5), (CellArea{8, 4, 8, 6}));
     EXPECT_EQ(s.mergeAreaOf(4, 2), (CellArea{4, 2, 4, 3}));
 }
+
+// Grouped rows go one outline level deeper each time, at most seven; they move with inserted rows.
+TEST(Worksheet, GroupedRowsNestAndMoveWithInsertedRows)
+{
+    Worksheet s;
+    s.range(3, 1, 5, 1).groupRows();
+    s.range(4, 1, 4, 3).groupRows();
+    EXPECT_EQ(s.outlineLevel(2), 0);
+    EXPECT_EQ(s.outlineLevel(3), 1);
+    EXPECT_EQ(s.outlineLevel(4), 2);
+    for (int i = 0; i < 8; ++i)
+        s.cells(9, 1).groupRows();
+    EXPECT_EQ(s.outlineLevel(9), 7);
+    s.insertRow(4);
+    EXPECT_EQ(s.rowOutlineLevels(), (std::map<int, int>{{3, 1}, {5, 2}, {6, 1}, {10, 7}}));
+}

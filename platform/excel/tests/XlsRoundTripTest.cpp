@@ -271,3 +271,21 @@ TEST(XlsRoundTrip, AnXlsxSheetPastTheFormatsLimitsIsRefused)
     saveXlsx(path, {&last});
     EXPECT_TRUE(QFile::exists(path));
 }
+
+// The rows' outline levels reach the .xlsx file as openpyxl reads them; rows in no group have none.
+TEST(XlsRoundTrip, GroupedRowsReachTheXlsxFile)
+{
+    QTemporaryDir dir;
+    Worksheet sheet(Title);
+    for (int row = 1; row <= 6; ++row)
+        sheet.cells(row, 1).setValue(row);
+    sheet.range(2, 1, 4, 1).groupRows();
+    sheet.cells(3, 1).groupRows();
+    const QString path = dir.filePath(QStringLiteral("分组.xlsx"));
+    saveXlsx(path, {&sheet});
+    const auto openpyxl = independent(QStringLiteral("xlsx"), path, QStringLiteral("all"));
+    if (!openpyxl || openpyxl->isEmpty())
+        return;
+    EXPECT_EQ(openpyxl->first().outline, (QMap<int, int>{{1, 1}, {2, 2}, {3, 1}}));
+    EXPECT_EQ(openpyxl->first().rows, 6);
+}

@@ -1,5 +1,6 @@
 // The terminal bills' statistics: GetPosSellList1 (the bill lines of a view summed by bill, product,
-// class, colour and size) and st_MonthSaleCount (per shop and day, with running totals). The view
+// class, colour and size), st_MonthSaleCount (per shop and day, with running totals) and
+// ST_ZDXS_PosEachSellReport (per ticket with its payments by mode). The view
 // names arrive padded and are trimmed; a view or a key not listed here is refused. The client's
 // condition texts are T-SQL over the view's columns.
 
@@ -39,7 +40,7 @@ QString lineView(const QString& procedure, const QString& sent, bool sizeColumns
 }
 
 // The rows of the view the conditions let through, as a sub-select of the database's SQL.
-QString filteredRows(const QString& view, const QStringList& conditions)
+QString filteredRows(const QString& view, const QStringList& conditions, const QString& alias = QStringLiteral("v"))
 {
     QString text = QStringLiteral("SELECT * FROM ") + view + QStringLiteral(" WHERE 1=1");
     for (const QString& c : conditions)
@@ -49,7 +50,7 @@ QString filteredRows(const QString& view, const QStringList& conditions)
     QString sql = tsql::translate(std::string_view(utf8.constData(), size_t(utf8.size()))).trimmed();
     while (sql.endsWith(QLatin1Char(';')))
         sql.chop(1);
-    return QLatin1Char('(') + sql + QStringLiteral(") v");
+    return QLatin1Char('(') + sql + QStringLiteral(") ") + alias;
 }
 
 // A condition text sent without its leading " and": the condition as it is; with it: without it.
@@ -326,6 +327,85 @@ void sellStoreComp(tsql::ProcedureCall& call)
     const QString group = QStringLiteral("v.CKDM, v.ProductID, v.SpProperty1, v.SpProperty2");
     answer(call, columns, from, group, group);
 }
+
+// exec ST_ZDXS_PosEachSellReport condition (over the line views, with its leading " and"), kind
+// ("Sell ", "RetSell " or "ALL"): one row per ticket (a bill's line ticket number Spare3, or a
+// payment row's XPH) of the bills the condition lets through, with its lines' quantity and amounts,
+// the member card and the amount paid in each payment mode of AccountCloseMode, a column named by
+// its CloseID. In ALL the returns count against the sales.
+void posEachSellReport(tsql::ProcedureCall& call)
+{
+    const QString procedure = QStringLiteral("ST_ZDXS_PosEachSellReport");
+    sqlite3* db = call.session.db();
+    const QString condition = withoutLeadingAnd(procedureArg(call, 0));
+    const QString kind = procedureArg(call, 1).trimmed();
+    struct Family {
+        const char* view;
+        const char* lines;
+        const char* payments;
+        const char* caption;
+        bool taken;
+        int sign;
+    };
+    const bool all = kind.compare(QLatin1String("ALL"), Qt::CaseInsensitive) == 0;
+    const bool sales = kind.compare(QLatin1String("Sell"), Qt::CaseInsensitive) == 0;
+    const bool returns = kind.compare(QLatin1String("RetSell"), Qt::CaseInsensitive) == 0;
+    if (!all && !sales && !returns)
+        throw kv::Exception(QStringLiteral("%1: no kind %2").arg(procedure, kind));
+    const Family families[] = {
+        {"VW_POSSell", "POSSellListMX", "POSEachSellList", "销售", all || sales, 1},
+        {"VW_POSRetSell", "POSRetListMX", "POSEachRetList", "退货", all || returns, all ? -1 : 1},
+    };
+    QStringList modes;
+    {
+        Statement st(db, "SELECT CloseID FROM AccountCloseMode ORDER BY rowid");
+        while (st.step())
+            modes << st.textColumn(0);
+    }
+    QStringList parts;
+    for (const Family& f : families) {
+        if (!f.taken)
+            continue;
+        const QString rows = filteredRows(QLatin1String(f.view), {condition});
+        const QString payments = QLatin1String(f.payments);
+        const QString lines = QLatin1String(f.lines);
+        const QString sign = QString::number(f.sign);
+        QString select =
+            QStringLiteral("SELECT t.DJBH AS DJBH, b.DJRQ AS DJRQ, '%1' AS DJLX, t.Xulh AS Xulh, b.CKDM AS CKDM, "
+                           "(SELECT MAX(m.VIP) FROM %2 m WHERE m.DJBH = t.DJBH AND m.Spare3 = t.Xulh) AS VipCardID, "
+                           "%3 * round(COALESCE(SUM(l.SL), 0), 2) AS SL, %3 * round(COALESCE(SUM(l.JE), 0), 2) AS JE, "
+                           "%3 * round(COALESCE(SUM(l.BZJE), 0), 2) AS BZJE")
+                .arg(QString::fromUtf8(f.caption), lines, sign);
+        for (int i = 0; i < modes.size(); ++i)
+            select += QStringLiteral(", %1 * round(COALESCE((SELECT SUM(p.JE) FROM %2 p WHERE p.DJBH = t.DJBH AND "
+                                     "p.XPH = t.Xulh AND p.CloseID = ?%3), 0), 2) AS \"%4\"")
+                          .arg(sign, payments)
+                          .arg(i + 1)
+                          .arg(QString(modes.at(i)).replace(QLatin1Char('"'), QStringLiteral("\"\"")));
+        // the bills the condition lets through, their tickets from the lines and the payments
+        select +=
+            QStringLiteral(" FROM (SELECT v.DJBH, MAX(v.DJRQ) AS DJRQ, MAX(v.DM1) AS CKDM FROM %1 GROUP BY v.DJBH) b "
+                           "JOIN (SELECT DISTINCT v.DJBH, v.Spare3 AS Xulh FROM %1 WHERE COALESCE(v.Spare3, '') <> '' "
+                           "UNION SELECT p.DJBH, p.XPH FROM %2 p) t ON t.DJBH = b.DJBH "
+                           "LEFT JOIN %3 ON l.DJBH = t.DJBH AND l.Spare3 = t.Xulh GROUP BY t.DJBH, t.Xulh")
+                .arg(rows, payments, filteredRows(QLatin1String(f.view), {condition}, QStringLiteral("l")));
+        parts << select;
+    }
+    const QString sql =
+        QStringLiteral("SELECT * FROM (%1) ORDER BY DJRQ, DJBH, Xulh").arg(parts.join(QStringLiteral(" UNION ALL ")));
+    Statement st(db, sql.toUtf8().toStdString());
+    for (int i = 0; i < modes.size(); ++i)
+        st.bindText(i + 1, modes.at(i));
+    std::vector<std::optional<kv::FieldType>> hints(9, kv::FieldType::String);
+    for (int i = 6; i < 9; ++i)
+        hints[std::size_t(i)] = kv::FieldType::Float;
+    hints.resize(std::size_t(9 + modes.size()), kv::FieldType::Float);
+    if (call.sink)
+        call.sink->statementRows(st.get(), hints);
+}
+
+const tsql::ProcedureRegistrar eachSellRegistrar(QStringLiteral("ST_ZDXS_PosEachSellReport"),
+                                                 tsql::ProcedureAccess::Reads, posEachSellReport);
 
 const tsql::ProcedureRegistrar sellStoreRegistrar(QStringLiteral("st_SellStoreComp"), tsql::ProcedureAccess::Reads,
                                                   sellStoreComp);

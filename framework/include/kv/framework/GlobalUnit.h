@@ -7,6 +7,7 @@
 namespace kv {
 class DataGrid;
 class DataSet;
+class MasterDetailGrid;
 class RemoteConnection;
 namespace excel {
 class ExcelApplication;
@@ -137,6 +138,14 @@ double RoundToDigits(int digits, double value);
 // is cancelled.
 void ExportGridEhToExcel(kv::DataSet& dataSet, kv::DataGrid& grid, const QString& saveFilter, const QString& title,
                          int headingRow, int firstColumn, const QStringList& lines);
+// Writes a master-detail grid cell by cell into a new workbook chosen with the save dialog
+// (saveFilter): row 1 the master columns' captions (hidden ones too), then each master row as text
+// and, when it has child rows, the detail captions and the child rows from column 2 (withheld
+// detail fields left out), those rows one outline group; last the master footers' totals under
+// their columns. Every cell centred, unwrapped, framed, in the grid's colours and font for titles,
+// values and footers. The workbook is saved (as .xlsx) and shown, also after a failure.
+void ExportMasterDetailToExcel(kv::MasterDetailGrid& grid, const QString& saveFilter,
+                               const QStringList& withheldDetailFields);
 // The parts of a grid column's caption, split at "|" and at blanks, quoted parts kept whole.
 QStringList GridCaptionParts(const QString& caption);
 

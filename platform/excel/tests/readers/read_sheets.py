@@ -3,7 +3,7 @@
 read_sheets.py xls|xlsx PATH ROWS: ROWS is "all" or the 0-based rows whose cells are listed
 (comma-separated). Each sheet gives its name, row and column count, the cells of those rows as
 [row, column, kind, value, bold] (kind "s" text, "n" number, "d" date as ISO text, "b" blank)
-and, for .xlsx, the centred footer. Exits 3 when the reader's module is missing.
+and, for .xlsx, the centred footer and the rows' outline levels as [row, level]. Exits 3 when the reader's module is missing.
 """
 import json
 import sys
@@ -63,8 +63,9 @@ def read_xlsx(path, rows):
                 else:
                     cells.append([r, c, "n", float(cell.value), bold])
         footer = sheet.oddFooter.center.text if sheet.oddFooter and sheet.oddFooter.center else None
+        outline = [[r - 1, d.outline_level] for r, d in sorted(sheet.row_dimensions.items()) if d.outline_level]
         sheets.append({"name": sheet.title, "rows": sheet.max_row, "columns": sheet.max_column,
-                       "cells": cells, "footer": footer})
+                       "cells": cells, "footer": footer, "outline": outline})
     return sheets
 
 

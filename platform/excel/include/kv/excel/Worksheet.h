@@ -71,6 +71,8 @@ public:
     void select();
     // Merges the area into one cell; across: each row on its own.
     void merge(bool across = false);
+    // Rows(area).Group: the area's rows one outline level deeper (at most 7), shown.
+    void groupRows();
 
     void setHorizontalAlignment(int alignment);
     void setVerticalAlignment(int alignment);
@@ -123,6 +125,8 @@ public:
     std::optional<CellArea> mergeAreaOf(int row, int column) const;
     const std::map<int, double>& columnWidths() const { return m_widths; }
     const std::map<int, CellFormat>& columnFormats() const { return m_columnFormats; }
+    int outlineLevel(int row) const; // 0: in no group
+    const std::map<int, int>& rowOutlineLevels() const { return m_outline; }
     CellArea selection() const { return m_selection; }
     int lastRow() const;    // 0 for an empty sheet
     int lastColumn() const; // 0 for an empty sheet
@@ -136,6 +140,7 @@ private:
     std::map<int, CellFormat> m_columnFormats;
     std::map<int, double> m_widths;
     QList<CellArea> m_merges;
+    std::map<int, int> m_outline; // row -> outline level
     CellArea m_selection;
 };
 
