@@ -579,28 +579,20 @@ bool TAllocateBase::loadList(const QDate& today)
         if (m_values.selectsMenuItem)
             SetCurrentMenuItem(m_values.menuItem);
     });
-    try {
+    const bool loaded = listQuery([&] {
         CDS_Delta->close();
         m_linesLoad.forget();
         const int days = kv::mainWindow()->information().fieldByName(u"BillCount").asInteger();
         const QString start = ShortDateText(today.addDays(-days));
-        {
-            m_showing = true;
-            const auto shown = qScopeGuard([this] { m_showing = false; });
-            OpenServerQuery(QStringLiteral("select * from ") + m_values.headerTable + QStringLiteral(" where ")
-                                + QStringLiteral(" djrq >='") + start + QStringLiteral("'")
-                                + QStringLiteral(" order by DJRQ DESC,DJBH DESC"),
-                            QString(), *CDS_main);
-        }
-        CDS_mainAfterScroll();
-    } catch (const kv::EAbort&) {
+        m_showing = true;
+        const auto shown = qScopeGuard([this] { m_showing = false; });
+        OpenServerQuery(QStringLiteral("select * from ") + m_values.headerTable + QStringLiteral(" where ")
+                            + QStringLiteral(" djrq >='") + start + QStringLiteral("'")
+                            + QStringLiteral(" order by DJRQ DESC,DJBH DESC"),
+                        QString(), *CDS_main);
+    });
+    if (!loaded)
         return false;
-    } catch (const std::exception&) {
-        ShowWaitMessage(QString());
-        kv::messageBox(QStringLiteral("远程数据连接错误！"), QString(), kv::MessageButtons::Ok, kv::MessageKind::Error);
-        SetEditControlsState();
-        return false;
-    }
     toolbarRefresh();
     return true;
 }
@@ -732,23 +724,29 @@ bool TAllocateBase::runPanelQuery(const QString& sql)
 {
     ShowWaitMessage(QStringLiteral("请稍等"));
     const auto hide = qScopeGuard([] { ShowWaitMessage(QString()); });
-    try {
+    return listQuery([&] {
         kv::DataSet found;
         OpenServerQuery(sql, QString(), found);
-        {
-            m_showing = true;
-            const auto shown = qScopeGuard([this] { m_showing = false; });
-            CDS_Delta->close();
-            m_linesLoad.forget();
-            CDS_main->close();
-            CDS_main->open(found.recordSet());
-        }
+        m_showing = true;
+        const auto shown = qScopeGuard([this] { m_showing = false; });
+        CDS_Delta->close();
+        m_linesLoad.forget();
+        CDS_main->close();
+        CDS_main->open(found.recordSet());
+    });
+}
+
+bool TAllocateBase::listQuery(const std::function<void()>& load)
+{
+    try {
+        load();
         CDS_mainAfterScroll();
     } catch (const kv::EAbort&) {
         return false;
     } catch (const std::exception&) {
         ShowWaitMessage(QString());
         kv::messageBox(QStringLiteral("远程数据连接错误！"), QString(), kv::MessageButtons::Ok, kv::MessageKind::Error);
+        SetEditControlsState();
         return false;
     }
     return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <tuple>
@@ -261,6 +262,8 @@ private:
 
     void buildLayout();
     void wireEntry();
+    // Runs a load of the list, then the current document's lines; false after "远程数据连接错误！".
+    bool listQuery(const std::function<void()>& load);
     // The entry's keys; true when taken.
     bool entryKey(QObject* watched, QEvent* event);
     void fillNewProduct(const QString& code, const TAllocateEntryPrices& prices);

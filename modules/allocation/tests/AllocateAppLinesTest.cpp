@@ -27,17 +27,6 @@ namespace {
 
 using namespace allocsteps;
 
-QLineEdit* edit(kv::Form* form, const char16_t* name) { return kv::widgetByName<QLineEdit>(form, name); }
-
-void enterIn(kv::Form* form, const char16_t* name) { QTest::keyClick(edit(form, name), Qt::Key_Return); }
-
-void enterProduct(kv::Form* form, const QString& product)
-{
-    edit(form, u"cxButtonEdit1")->setFocus();
-    edit(form, u"cxButtonEdit1")->setText(product);
-    enterIn(form, u"cxButtonEdit1");
-}
-
 // The entry page's product, quantity, standard price, discount, unit price and amount.
 QString entryTexts(kv::Form* form)
 {

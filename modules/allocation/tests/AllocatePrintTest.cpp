@@ -18,6 +18,8 @@
 
 #include "kv/data/DataSet.h"
 #include "kv/excel/SheetReader.h"
+#include "kv/framework/DMServerUnit.h"
+#include "kv/remote/RemoteConnection.h"
 #include "kv/report/Report.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/Form.h"
@@ -28,6 +30,7 @@
 #include "kv/testsupport/ClientHarness.h"
 #include "kv/testsupport/ClientSession.h"
 #include "kv/testsupport/FormSteps.h"
+#include "kv/testsupport/MoveWhileWaiting.h"
 #include "kv/testsupport/PdfText.h"
 #include "kv/testsupport/PickerSteps.h"
 #include "kv/testsupport/Print.h"
@@ -353,4 +356,21 @@ TEST(AllocatePrint, TheApplicationsPanelQuery)
     EXPECT_EQ(header(form)->recordCount(), 1);
     EXPECT_EQ(field(form, "DJBH"), QStringLiteral("TAS998200004"));
     EXPECT_EQ(kv::widgetByName<QLabel>(form, u"cxLabel6")->text(), s("已终止"));
+}
+
+// A panel query the server refuses: "远程数据连接错误！", the list keeps what it held.
+TEST(AllocatePrint, ARefusedPanelQueryKeepsTheList)
+{
+    auto session = startSession();
+    kv::Form* form = openAllocate(*session, QStringLiteral("THS998100002"));
+    const int listed = header(form)->recordCount();
+    button(form, u"btnLocate")->click();
+    // The connection drops while the wait window shows, before the query goes out.
+    session->dialogs().answer(kv::mrOk, s("远程数据连接错误！"));
+    ASSERT_TRUE(kvtest::moveWhileWaiting(
+        1, [form] { kv::widgetByName<QToolButton>(form, u"btnFindDJ")->click(); },
+        [] { dataModuleSocket()->close(); }));
+    EXPECT_EQ(session->dialogs().lastText(), s("远程数据连接错误！"));
+    EXPECT_EQ(header(form)->recordCount(), listed);
+    EXPECT_EQ(field(form, "DJBH"), QStringLiteral("THS998100002"));
 }
