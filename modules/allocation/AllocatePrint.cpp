@@ -37,6 +37,14 @@ void TAllocateBase::N1Click()
     static const QStringList columns =
         QStringLiteral("SPXH,ProductID,ProductName,Spproperty1,GG1MC,SpProperty2,GG2MC,SL,DJ,ZK,JE,BZJ,BZJE,Remark")
             .split(u',');
+    // The copy takes the lines' labels as its column titles.
+    if (CDS_Delta->isActive())
+        for (const auto& [field, label] :
+             {std::pair{u"SPXH", "序号"}, std::pair{u"ProductID", "商品代码"}, std::pair{u"SpProperty1", "颜色"},
+              std::pair{u"SpProperty2", "尺码"}, std::pair{u"SL", "数量"}, std::pair{u"DJ", "单价"},
+              std::pair{u"ZK", "折扣"}, std::pair{u"Remark", "备注"}, std::pair{u"JE", "金额"},
+              std::pair{u"BZJE", "标准金额"}, std::pair{u"BZJ", "标准价"}})
+            CDS_Delta->fieldByName(field).setDisplayLabel(QString::fromUtf8(label));
     ExportBillToXls(*CDS_main, *CDS_Delta, *DeltaPrint, m_values.caption, QStringLiteral("终端："), columns);
 }
 

@@ -202,8 +202,9 @@ TEST(AllocatePrint, TheStandardFormatReadsBack)
         session->dialogs().answerFile(path);
         form->findChild<QAction*>(QStringLiteral("N1"))->trigger();
         const QStringList cells = sheetCells(path, s(w.template_));
-        for (const QString& cell : {s(w.template_), s("单据编号:") + s(w.nullCounted), s("制单人:系统管理员"),
-                                    s("验收人:"), s("验收日期:"), QStringLiteral("H99802"), s("调拨长裤")})
+        for (const QString& cell :
+             {s(w.template_), s("单据编号:") + s(w.nullCounted), s("制单人:系统管理员"), s("验收人:"), s("验收日期:"),
+              QStringLiteral("H99802"), s("调拨长裤"), s("序号"), s("标准价"), s("备注")})
             EXPECT_TRUE(cells.contains(cell)) << cell.toStdString() << ": " << cells.join(u' ').toStdString();
         for (const char* begins : {"单据日期：", "终端：", "仓库：", "制单日期:"})
             EXPECT_TRUE(std::any_of(cells.begin(), cells.end(), [begins](const QString& c) {
