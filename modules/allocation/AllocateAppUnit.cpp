@@ -1,5 +1,6 @@
 // TAllocateApp: the document list and lines, a new application with its applicant, shop and number,
-// save, cancel, edit, delete, refresh, check and stop.
+// save, cancel, edit, delete, refresh, check and stop; the prices of its new lines, the search panel's
+// query.
 #include "AllocateAppUnit.h"
 
 #include <QAction>

@@ -1,5 +1,5 @@
 // TAllocate: the document list and lines, a new document with its shops and number, save, cancel,
-// edit, delete and refresh.
+// edit, delete and refresh; the prices of its new lines, the search panel's fields and query.
 #include "AllocateUnit.h"
 
 #include <QApplication>
