@@ -63,14 +63,7 @@ QStringList fixture()
 
 bool moveTo(kv::Form* form, const QString& number)
 {
-    auto* list = kv::widgetByName<kv::DataGrid>(form, u"DBGridEh1");
-    auto* header = form->findChild<kv::DataSet*>(QStringLiteral("CDS_main"));
-    for (int r = 0; r < list->rowCount(); ++r) {
-        list->setCurrentRow(r);
-        if (header->fieldByName(u"DJBH").asString().trimmed() == number)
-            return true;
-    }
-    return false;
+    return kvbench::moveToDocument(form, u"DBGridEh1", QStringLiteral("CDS_main"), number);
 }
 
 void measure(benchmark::State& state)

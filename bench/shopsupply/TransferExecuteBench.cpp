@@ -64,14 +64,7 @@ QStringList fixture()
 
 bool moveTo(kv::Form* form, const QString& number)
 {
-    auto* list = kv::widgetByName<kv::DataGrid>(form, u"cxGrid2");
-    auto* main = form->findChild<kv::DataSet*>(QStringLiteral("main"));
-    for (int r = 0; r < list->rowCount(); ++r) {
-        list->setCurrentRow(r);
-        if (main->fieldByName(u"DJBH").asString().trimmed() == number)
-            return true;
-    }
-    return false;
+    return kvbench::moveToDocument(form, u"cxGrid2", QStringLiteral("main"), number);
 }
 
 // The server's own time of the plain inserts of both documents' lines from the transfer's lines,
