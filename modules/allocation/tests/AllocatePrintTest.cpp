@@ -8,7 +8,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScopeGuard>
@@ -65,19 +64,6 @@ kv::Form* openWindow(kvtest::ClientSession& session, const Window& w, const char
     return form;
 }
 
-// The template the build ships, in the program folder as the shell's folder holds it.
-bool shipTemplate(const char* name)
-{
-    const QString file = QStringLiteral("report/") + s(name) + QStringLiteral(".rtm");
-    const QString shipped = QDir(kvtest::TestServer::binFolder()).filePath(file);
-    const QString target = kv::programFile(file);
-    if (QFileInfo(shipped) == QFileInfo(target))
-        return QFile::exists(target);
-    QDir().mkpath(kv::programFile(u"report"));
-    QFile::remove(target);
-    return QFile::copy(shipped, target);
-}
-
 QString counter(kvtest::TestServer& server, const Window& w, const char* number)
 {
     return db(server, QStringLiteral("select coalesce(cast(Spare8 as varchar(10)), 'NULL') from %1 where DJBH = '%2'")
@@ -119,7 +105,7 @@ TEST(AllocatePrint, PrintingCountsAndPreviewAndSetupDoNot)
         auto session =
             startSession({QStringLiteral("UPDATE TransferManagement SET Spare8 = NULL WHERE DJBH = 'THS998100001'")});
         kvtest::TestServer& server = session->server();
-        ASSERT_TRUE(shipTemplate(w.template_));
+        ASSERT_TRUE(kvtest::shipReportTemplate(s(w.template_)));
         kv::Form* form = openWindow(*session, w, w.nullCounted);
         const QString number = s(w.nullCounted);
         const QString table = QString::fromLatin1(w.table);
