@@ -10,6 +10,7 @@
 #include "kv/data/DataSet.h"
 #include "kv/rtl/Application.h"
 #include "kv/rtl/Form.h"
+#include "kv/rtltest/DialogScript.h"
 #include "kv/testsupport/ClientSession.h"
 #include "kv/widgets/DataGrid.h"
 
