@@ -361,3 +361,22 @@ TEST(AllocatePrint, ARefusedPanelQueryKeepsTheList)
     EXPECT_EQ(header(form)->recordCount(), listed);
     EXPECT_EQ(field(form, "DJBH"), QStringLiteral("THS998100002"));
 }
+
+// The application's "标准打印" prints and counts as "打印" does; the shop allocation hides it.
+TEST(AllocatePrint, TheApplicationsStandardPrintCounts)
+{
+    QTemporaryDir out;
+    kv::report::setPrintRedirection(out.filePath(QStringLiteral("printed.pdf")));
+    const auto unredirect = qScopeGuard([] { kv::report::setPrintRedirection(QString()); });
+    auto session = startSession();
+    kv::Form* form = openWindow(*session, kWindows[0], "TAS998200002");
+    const int before = kv::report::printCount();
+    form->findChild<QAction*>(QStringLiteral("N4"))->trigger();
+    EXPECT_EQ(kv::report::printCount(), before + 1);
+    EXPECT_EQ(
+        statements(session->server()),
+        QStringList{QStringLiteral("UPDATE TransferManagementApp SET spare8=spare8+1 where djbh='TAS998200002'")});
+    EXPECT_EQ(counter(session->server(), kWindows[0], "TAS998200002"), QStringLiteral("1"));
+    kv::Form* allocation = openWindow(*session, kWindows[1], "THS998100001");
+    EXPECT_FALSE(allocation->findChild<QAction*>(QStringLiteral("N4"))->isVisible());
+}
