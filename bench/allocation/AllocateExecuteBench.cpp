@@ -27,6 +27,7 @@
 #include "kv/widgets/DataGrid.h"
 
 #include "BenchSteps.h"
+#include "CourierExecution.h"
 #include "FormBench.h"
 
 namespace {
@@ -62,14 +63,7 @@ QStringList fixture()
 
 bool moveTo(kv::Form* form, const QString& number)
 {
-    auto* list = kv::widgetByName<kv::DataGrid>(form, u"DBGridEh1");
-    auto* header = form->findChild<kv::DataSet*>(QStringLiteral("CDS_main"));
-    for (int r = 0; r < list->rowCount(); ++r) {
-        list->setCurrentRow(r);
-        if (header->fieldByName(u"DJBH").asString().trimmed() == number)
-            return true;
-    }
-    return false;
+    return kvbench::moveToDocument(form, u"DBGridEh1", QStringLiteral("CDS_main"), number);
 }
 
 void measure(benchmark::State& state)
@@ -88,31 +82,15 @@ void measure(benchmark::State& state)
             return;
         }
         QApplication::processEvents();
-        QElapsedTimer clock;
-        qsizetype before = 0;
-        session.dialogs().onModal(QStringLiteral("TSelectDateForm"),
-                                  [](QWidget* dlg) { kv::clickButton(dlg, u"btnOk"); });
-        session.dialogs().onModal(QStringLiteral("TMailInfo"), [&](QWidget* dlg) {
-            kv::widgetByName<QComboBox>(dlg, u"cxComboBox1")->setCurrentText(QStringLiteral("自取"));
-            kv::widgetByName<QLineEdit>(dlg, u"cxTextEdit11")->setText(QStringLiteral("00-0000001"));
-            session.dialogs().answer(kv::mrYes, QStringLiteral("请确认所填信息是否准确无误"));
-            before = kvtest::loggedCalls(session.server()).size();
-            clock.start();
-            kv::clickButton(dlg, u"btnOK");
-        });
-        kv::widgetByName<QToolButton>(form, u"ToolButton3")->click();
-        QApplication::processEvents();
-        label->repaint();
-        const double span = kvbench::msSince(clock);
+        const kvbench::CourierExecution execution =
+            kvbench::executeWithCourier(session, form, [label] { label->repaint(); });
+        const double span = execution.spanMs;
         if (label->text() != QStringLiteral("请验收")) {
             state.SkipWithError("the execution did not complete");
             return;
         }
-        int serverMs = 0;
-        const QList<kvtest::LoggedCall> calls = kvtest::loggedCalls(session.server());
-        for (qsizetype i = before; i < calls.size(); ++i)
-            if (calls[i].method == u"CheckOperationState" || calls[i].method == u"UpDateTableSTR")
-                serverMs += calls[i].ms;
+        const int serverMs =
+            execution.serverMs({QStringLiteral("CheckOperationState"), QStringLiteral("UpDateTableSTR")});
         // One render of the window the execution refills, with the same rows.
         QElapsedTimer render;
         render.start();

@@ -27,6 +27,7 @@
 #include "kv/widgets/DataGrid.h"
 
 #include "BenchSteps.h"
+#include "CourierExecution.h"
 #include "FormBench.h"
 
 namespace {
@@ -63,14 +64,7 @@ QStringList fixture()
 
 bool moveTo(kv::Form* form, const QString& number)
 {
-    auto* list = kv::widgetByName<kv::DataGrid>(form, u"cxGrid2");
-    auto* main = form->findChild<kv::DataSet*>(QStringLiteral("main"));
-    for (int r = 0; r < list->rowCount(); ++r) {
-        list->setCurrentRow(r);
-        if (main->fieldByName(u"DJBH").asString().trimmed() == number)
-            return true;
-    }
-    return false;
+    return kvbench::moveToDocument(form, u"cxGrid2", QStringLiteral("main"), number);
 }
 
 // The server's own time of the plain inserts of both documents' lines from the transfer's lines,
@@ -109,34 +103,16 @@ void measure(benchmark::State& state)
             state.SkipWithError("the transfer is not listed");
             return;
         }
-        QElapsedTimer clock;
-        qsizetype before = 0;
-        session.dialogs().onModal(QStringLiteral("TSelectDateForm"),
-                                  [](QWidget* dlg) { kv::clickButton(dlg, u"btnOk"); });
-        session.dialogs().onModal(QStringLiteral("TMailInfo"), [&](QWidget* dlg) {
-            kv::widgetByName<QComboBox>(dlg, u"cxComboBox1")->setCurrentText(QStringLiteral("自取"));
-            kv::widgetByName<QLineEdit>(dlg, u"cxTextEdit11")->setText(QStringLiteral("00-0000001"));
-            session.dialogs().answer(kv::mrYes, QStringLiteral("请确认所填信息是否准确无误"));
-            before = kvtest::loggedCalls(session.server()).size();
-            clock.start();
-            kv::clickButton(dlg, u"btnOK");
-        });
-        kv::widgetByName<QToolButton>(form, u"ToolButton3")->click();
-        QApplication::processEvents();
-        const double span = kvbench::msSince(clock);
+        const kvbench::CourierExecution execution = kvbench::executeWithCourier(session, form);
+        const double span = execution.spanMs;
         if (stateLine->text() != QStringLiteral("请验收")) {
             state.SkipWithError("the execution did not complete");
             return;
         }
-        int serverMs = 0;
-        int routineMs = 0;
+        const int serverMs =
+            execution.serverMs({QStringLiteral("MusterFreightCreate"), QStringLiteral("UpDateTableSTR")});
+        const int routineMs = execution.serverMs({QStringLiteral("MusterFreightCreate")});
         const QList<kvtest::LoggedCall> calls = kvtest::loggedCalls(session.server());
-        for (qsizetype i = before; i < calls.size(); ++i) {
-            if (calls[i].method == u"MusterFreightCreate")
-                routineMs = calls[i].ms;
-            if (calls[i].method == u"MusterFreightCreate" || calls[i].method == u"UpDateTableSTR")
-                serverMs += calls[i].ms;
-        }
         const qsizetype plainFrom = calls.size();
         plainInserts(*connection, number);
         const QList<kvtest::LoggedCall> after = kvtest::loggedCalls(session.server());

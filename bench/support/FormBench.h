@@ -7,8 +7,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include "kv/data/DataSet.h"
 #include "kv/rtl/Application.h"
+#include "kv/rtl/Form.h"
+#include "kv/rtltest/DialogScript.h"
 #include "kv/testsupport/ClientSession.h"
+#include "kv/widgets/DataGrid.h"
 
 namespace kvbench {
 
@@ -22,6 +26,20 @@ inline kvtest::ClientSessionOptions formSession(const QStringList& fixture, cons
     options.operatorCode = code;
     options.password = password;
     return options;
+}
+
+// Moves the form's document list (the grid) to the row whose DJBH in the list's data set is number;
+// false when no row has it.
+inline bool moveToDocument(kv::Form* form, const char16_t* grid, const QString& set, const QString& number)
+{
+    auto* list = kv::widgetByName<kv::DataGrid>(form, grid);
+    auto* header = form->findChild<kv::DataSet*>(set);
+    for (int r = 0; r < list->rowCount(); ++r) {
+        list->setCurrentRow(r);
+        if (header->fieldByName(u"DJBH").asString().trimmed() == number)
+            return true;
+    }
+    return false;
 }
 
 template <class Measure>

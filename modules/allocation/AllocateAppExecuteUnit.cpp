@@ -1,5 +1,8 @@
 #include "AllocateAppExecuteUnit.h"
 
+#include <iterator>
+#include <memory>
+
 #include <QBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -7,6 +10,7 @@
 #include <QToolButton>
 
 #include "kv/data/DataSet.h"
+#include "kv/data/RecordSet.h"
 #include "kv/framework/GlobalUnit.h"
 #include "kv/framework/PublicFunUnit.h"
 #include "kv/framework/PublicUnit.h"
@@ -147,22 +151,36 @@ void TAllocateAppExecute::RzBitBtn2Click()
         error(QStringLiteral("远程连接错误！！！"));
         return;
     }
-    CDS_ProductStock->disableControls();
-    const auto resume = qScopeGuard([this] { CDS_ProductStock->enableControls(); });
     ASG->setUpdatesEnabled(false);
     const auto paint = qScopeGuard([this] { ASG->setUpdatesEnabled(true); });
-    ASG->setRowCount(CDS_ProductStock->recordCount() + 2);
-    int row = 1;
-    const auto f = [this](const char16_t* name) { return CDS_ProductStock->fieldByName(name).asString().trimmed(); };
-    for (CDS_ProductStock->first(); !CDS_ProductStock->eof(); CDS_ProductStock->next(), ++row) {
-        ASG->setCell(Product, row, f(u"ProductID"));
-        ASG->setCell(Colour, row, codeAndName(f(u"SpProperty1"), f(u"SX1MC")));
-        ASG->setCell(Size, row, codeAndName(f(u"SpProperty2"), f(u"SX2MC")));
-        ASG->setCell(Applied, row, f(u"SL"));
-        ASG->setCell(Area, row, f(u"QYMC"));
-        const QString shop = f(u"CKDM");
-        ASG->setCell(Shop, row, shop.isEmpty() ? QString() : codeAndName(shop, f(u"CKMC")));
-        ASG->setCell(Usable, row, f(u"S_KYS"));
+    // The rows as the answer holds them, read by column position.
+    const std::shared_ptr<kv::RecordSet> rows = CDS_ProductStock->recordSet();
+    const int count = rows ? rows->rowCount() : 0;
+    ASG->setRowCount(count + 2);
+    const char16_t* names[] = {u"ProductID", u"SpProperty1", u"SX1MC", u"SpProperty2", u"SX2MC",
+                               u"SL",        u"QYMC",        u"CKDM",  u"CKMC",        u"S_KYS"};
+    int columns[std::size(names)];
+    for (std::size_t i = 0; i < std::size(names); ++i)
+        columns[i] = rows ? rows->indexOf(names[i]) : -1;
+    const auto f = [&rows, &columns](int r, int i) {
+        return columns[i] < 0 ? QString() : rows->textAt(r, columns[i]).trimmed();
+    };
+    // The cells written without a change signal each; the view reads them when it paints.
+    ASG->model()->blockSignals(true);
+    const auto signal = qScopeGuard([this] {
+        ASG->model()->blockSignals(false);
+        ASG->viewport()->update();
+    });
+    for (int r = 0; r < count; ++r) {
+        const int row = r + 1;
+        ASG->setCell(Product, row, f(r, 0));
+        ASG->setCell(Colour, row, codeAndName(f(r, 1), f(r, 2)));
+        ASG->setCell(Size, row, codeAndName(f(r, 3), f(r, 4)));
+        ASG->setCell(Applied, row, f(r, 5));
+        ASG->setCell(Area, row, f(r, 6));
+        const QString shop = f(r, 7);
+        ASG->setCell(Shop, row, shop.isEmpty() ? QString() : codeAndName(shop, f(r, 8)));
+        ASG->setCell(Usable, row, f(r, 9));
     }
     mergeColumns();
 }

@@ -1,7 +1,9 @@
 // TAllocateApp: the document list and lines, a new application with its applicant, shop and number,
-// save, cancel, edit, delete, refresh, check and stop.
+// save, cancel, edit, delete, refresh, check and stop; the prices of its new lines, the search panel's
+// query.
 #include "AllocateAppUnit.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
@@ -15,6 +17,7 @@
 #include "kv/framework/ChoiseTypeUnit.h"
 #include "kv/framework/CustomerSelUnit.h"
 #include "kv/framework/GlobalUnit.h"
+#include "kv/framework/PickerUnit.h"
 #include "kv/framework/PublicFunUnit.h"
 #include "kv/framework/PublicUnit.h"
 #include "kv/framework/SizeMatrixUnit.h"
@@ -63,6 +66,8 @@ TAllocateValues appValues()
     v.toolbar = AllocateAppToolbar();
     v.sendingLabel = QStringLiteral("协调方");
     v.receivingLabel = QStringLiteral("申请方");
+    v.sizeGridTitle = QStringLiteral("调货申请单");
+    v.copyFile = QStringLiteral("CacheData/AllocateApp.dat");
     return v;
 }
 
@@ -113,12 +118,14 @@ TAllocateApp::TAllocateApp() : TAllocateBase(appValues())
     on(ToolButton3, &TAllocateApp::ToolButton3Click);
     on(ToolButton2, &TAllocateApp::ToolButton2Click);
     on(ToolButton6, &TAllocateApp::ToolButton6Click);
+    kv::connect(N4, &QAction::triggered, this, [this] { kv::guard([this] { N4Click(); }); });
     const auto picker = [this](kv::ButtonEdit* edit, void (TAllocateApp::*handler)()) {
         kv::connect(edit, &kv::ButtonEdit::buttonClicked, this,
                     [this, handler] { kv::guard([&] { (this->*handler)(); }); });
     };
     picker(RZ13, &TAllocateApp::RZ13ButtonClick);
     picker(RZ14, &TAllocateApp::RZ14ButtonClick);
+    picker(beShop, &TAllocateApp::beShopPropertiesButtonClick);
 }
 
 TAllocateApp::~TAllocateApp() = default;
@@ -394,6 +401,7 @@ void TAllocateApp::ToolButton1Click()
 
 void TAllocateApp::ToolButton3Click()
 {
+    ToolButton3->setEnabled(false);
     serverStep(ToolButton3, [this] {
         const auto refresh = qScopeGuard([this] { toolbarRefresh(); });
         if (CallCheckOperationState(number(), QStringLiteral("Executed"), kHeaderTable)) {
@@ -442,6 +450,73 @@ void TAllocateApp::ToolButton6Click()
     window.showForApplication();
     window.show();
     window.showMaximized();
+}
+
+void TAllocateApp::N4Click() { BtnPrintClick(); }
+
+void TAllocateApp::beShopPropertiesButtonClick() { pickPanelShops(beShop, "A.DM3", ShopCondition); }
+
+void TAllocateApp::btnFindDJClick()
+{
+    TAllocateBase::btnFindDJClick();
+    QString sql = QStringLiteral("select A.* from TransferManagementApp A  where 1=1 ") + panelDates();
+    if (!beShop->text().trimmed().isEmpty())
+        sql += ShopCondition;
+    sql += panelNumber(teDjbh, "A.djbh") + panelCombo(cbCheck, " and A.Checked ='1'", " and A.Checked ='0'")
+           + panelCombo(cbExecute, " and IsNull(A.Executed,'0') ='1'", " and IsNull(A.Executed,'0') <> '1'")
+           + panelCombo(cbPrint, " and A.spare8 >='1'", " and A.spare8 ='0'")
+           + panelCombo(cbStop, " and A.Stop ='1'", " and A.Stop ='0'");
+    if (runPanelQuery(sql))
+        toolbarRefresh();
+}
+
+bool TAllocateApp::applicantPrice(double& price) const
+{
+    const QString column = text("Price2");
+    if (column.isEmpty() || !SpList->isActive() || !SpList->findField(column).isValid())
+        return false;
+    price = SpList->fieldByName(column).asFloat();
+    return true;
+}
+
+TAllocateEntryPrices TAllocateApp::newProductPrices(bool picked)
+{
+    double own = 0;
+    const bool priced = applicantPrice(own);
+    const double standard = priced ? own : SpList->fieldByName(picked ? u"OutPrice1" : u"OutPrice2").asFloat();
+    const double unit = priced ? own : SpList->fieldByName(u"OutPrice1").asFloat();
+    return {standard, QString::number(CDS_main->fieldByName(u"zk2").asFloat()), unit, QString()};
+}
+
+void TAllocateApp::priceScannedLine(double quantity)
+{
+    const double discount = CDS_main->fieldByName(u"zk2").asFloat();
+    double own = 0;
+    if (applicantPrice(own)) {
+        const double unit = own * discount;
+        CDS_Delta->fieldByName(u"BZJ").setFloat(own);
+        CDS_Delta->fieldByName(u"DJ").setFloat(unit);
+        CDS_Delta->fieldByName(u"JE").setFloat(TSizeMatrix::round2(quantity * unit));
+        CDS_Delta->fieldByName(u"BZJE").setFloat(TSizeMatrix::round2(quantity * own));
+    }
+    CDS_Delta->fieldByName(u"ZK").setFloat(discount);
+}
+
+void TAllocateApp::pricePastedLine()
+{
+    const double discount = CDS_main->fieldByName(u"zk").asFloat();
+    const double sl = CDS_Delta->fieldByName(u"SL").asFloat();
+    double standard = 0;
+    if (SpList->isActive()
+        && SpList->locate(QStringLiteral("ProductID"), CDS_Delta->fieldByName(u"ProductID").asString())) {
+        standard = SpList->fieldByName(u"OutPrice1").asFloat();
+        CDS_Delta->fieldByName(u"BZJ").setFloat(standard);
+    }
+    const double unit = TSizeMatrix::round2(discount * standard);
+    CDS_Delta->fieldByName(u"DJ").setFloat(unit);
+    CDS_Delta->fieldByName(u"ZK").setFloat(discount);
+    CDS_Delta->fieldByName(u"JE").setFloat(TSizeMatrix::round2(sl * unit));
+    CDS_Delta->fieldByName(u"BZJE").setFloat(TSizeMatrix::round2(sl * standard));
 }
 
 bool TAllocateApp::eventFilter(QObject* watched, QEvent* event)

@@ -35,13 +35,21 @@ public:
     void ToolButton3Click(); // execute
     void ToolButton2Click(); // stop
     void ToolButton6Click(); // the document search window
+    void N4Click();          // 标准打印
+    void btnFindDJClick() override;
+    void beShopPropertiesButtonClick();
 
 protected:
     void doShow() override;
     void doClose(kv::CloseAction& action) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    TAllocateEntryPrices newProductPrices(bool picked) override;
+    void priceScannedLine(double quantity) override;
+    void pricePastedLine() override;
 
 private:
+    // The applicant's price of the current product (the column named by Price2); false without one.
+    bool applicantPrice(double& price) const;
     // The number key of give-backs: "TA" + the applicant in force.
     QString giveBackKey() const;
     void serverStep(QToolButton* button, const std::function<void()>& step);

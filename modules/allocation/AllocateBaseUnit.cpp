@@ -2,6 +2,7 @@
 
 #include <tuple>
 
+#include <QAction>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,9 +21,12 @@
 #include "kv/data/DBSumList.h"
 #include "kv/data/DataSet.h"
 #include "kv/docscan/DocumentScan.h"
+#include "kv/framework/BillPrintUnit.h"
 #include "kv/framework/CacheTableUnit.h"
 #include "kv/framework/ChoiseTypeUnit.h"
+#include "kv/framework/CustomerSelUnit.h"
 #include "kv/framework/GlobalUnit.h"
+#include "kv/framework/PickerUnit.h"
 #include "kv/framework/PublicFunUnit.h"
 #include "kv/framework/PublicUnit.h"
 #include "kv/framework/RouteSelUnit.h"
@@ -86,6 +90,12 @@ TAllocateBase::TAllocateBase(TAllocateValues values) : m_values(std::move(values
     CustomerList = set("CustomerList");
     TransferType = set("TransferType");
     DX_SPImage = set("DX_SPImage");
+    DeltaCopy = set("DeltaCopy");
+    qryCheck = set("qryCheck");
+    Print = set("Print");
+    CDS_PRINT = set("CDS_PRINT");
+    DeltaPrint = set("DeltaPrint");
+    cds_ExportToExcel = set("cds_ExportToExcel");
 
     using kv::FieldType;
     const auto lookup = [](kv::DataSet* target, const char* name, FieldType type, int size, kv::DataSet* source,
@@ -109,6 +119,13 @@ TAllocateBase::TAllocateBase(TAllocateValues values) : m_values(std::move(values
     DBSumList1 = kv::CreateHeaderTotals(this, CDS_Delta);
 
     buildLayout();
+    wireEntry();
+
+    TBillPrintKind print;
+    print.title = m_values.caption;
+    print.headerTable = m_values.headerTable;
+    print.linesTable = m_values.linesTable;
+    m_print = std::make_unique<TBillPrint>(print, TBillPrintSets{CDS_main, CDS_Delta, Print, SpList, guige1});
 
     CDS_main->setAfterScroll([this](kv::DataSet&) {
         if (!m_showing)
@@ -140,6 +157,7 @@ TAllocateBase::TAllocateBase(TAllocateValues values) : m_values(std::move(values
 
 TAllocateBase::~TAllocateBase()
 {
+    m_print.reset();
     // The sums follow the lines while the data sets are freed.
     QObject::disconnect(DBSumList1, nullptr, this, nullptr);
     DBSumList1->setDataSet(nullptr);
@@ -251,6 +269,31 @@ void TAllocateBase::buildLayout()
     buildSearchPanel();
     body->addWidget(dxDockPanel2);
     dxDockPanel2->hidePanel();
+}
+
+void TAllocateBase::wireEntry()
+{
+    const auto on = [this](QToolButton* button, void (TAllocateBase::*handler)()) {
+        kv::connect(button, &QToolButton::clicked, this, [this, handler] { kv::guard([&] { (this->*handler)(); }); });
+    };
+    on(RzBitBtn4, &TAllocateBase::RzBitBtn4Click);
+    on(btnCopy, &TAllocateBase::btnCopyClick);
+    on(btnplaster, &TAllocateBase::btnplasterClick);
+    on(BtnPrint, &TAllocateBase::BtnPrintClick);
+    on(btnPre, &TAllocateBase::btnPreClick);
+    const auto item = [this](QAction* action, void (TAllocateBase::*handler)()) {
+        kv::connect(action, &QAction::triggered, this, [this, handler] { kv::guard([&] { (this->*handler)(); }); });
+    };
+    item(N1, &TAllocateBase::N1Click);
+    item(N2, &TAllocateBase::N2Click);
+    item(N3, &TAllocateBase::N3Click);
+    kv::connect(cxButtonEdit1, &kv::ButtonEdit::buttonClicked, this,
+                [this] { kv::guard([this] { cxButtonEdit1PropertiesButtonClick(); }); });
+    for (QWidget* w : std::initializer_list<QWidget*>{cxButtonEdit1, cxButtonEdit2, cxTextEdit3, cxTextEdit4,
+                                                      cxTextEdit5, cxTextEdit6, edttm})
+        w->installEventFilter(this);
+    kv::connect(cxGrid1DBTableView1, &kv::DataGrid::dblClick, this,
+                [this] { kv::guard([this] { cxGrid1DBTableView1DblClick(); }); });
 }
 
 void TAllocateBase::buildEntryPages()
@@ -497,6 +540,8 @@ void TAllocateBase::speakCorrect() { kv::ScanVoice::speak(*SpVoice, AllocateCorr
 
 bool TAllocateBase::eventFilter(QObject* watched, QEvent* event)
 {
+    if (entryKey(watched, event))
+        return true;
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
         const bool in = event->type() == QEvent::FocusIn;
         // The party edits show the code while focused and the name otherwise.
@@ -534,28 +579,20 @@ bool TAllocateBase::loadList(const QDate& today)
         if (m_values.selectsMenuItem)
             SetCurrentMenuItem(m_values.menuItem);
     });
-    try {
+    const bool loaded = listQuery([&] {
         CDS_Delta->close();
         m_linesLoad.forget();
         const int days = kv::mainWindow()->information().fieldByName(u"BillCount").asInteger();
         const QString start = ShortDateText(today.addDays(-days));
-        {
-            m_showing = true;
-            const auto shown = qScopeGuard([this] { m_showing = false; });
-            OpenServerQuery(QStringLiteral("select * from ") + m_values.headerTable + QStringLiteral(" where ")
-                                + QStringLiteral(" djrq >='") + start + QStringLiteral("'")
-                                + QStringLiteral(" order by DJRQ DESC,DJBH DESC"),
-                            QString(), *CDS_main);
-        }
-        CDS_mainAfterScroll();
-    } catch (const kv::EAbort&) {
+        m_showing = true;
+        const auto shown = qScopeGuard([this] { m_showing = false; });
+        OpenServerQuery(QStringLiteral("select * from ") + m_values.headerTable + QStringLiteral(" where ")
+                            + QStringLiteral(" djrq >='") + start + QStringLiteral("'")
+                            + QStringLiteral(" order by DJRQ DESC,DJBH DESC"),
+                        QString(), *CDS_main);
+    });
+    if (!loaded)
         return false;
-    } catch (const std::exception&) {
-        ShowWaitMessage(QString());
-        kv::messageBox(QStringLiteral("远程数据连接错误！"), QString(), kv::MessageButtons::Ok, kv::MessageKind::Error);
-        SetEditControlsState();
-        return false;
-    }
     toolbarRefresh();
     return true;
 }
@@ -638,6 +675,81 @@ void TAllocateBase::setLineColumns(
             c.footers = {kv::GridFooter{kv::FooterKind::Sum, QString(), QString::fromLatin1(footer), QString()}};
         cxGrid1DBTableView1->addColumn(c);
     }
+}
+
+QString TAllocateBase::panelDates() const
+{
+    QString sql;
+    for (const auto& [edit, op] : {std::pair{dateBegin, ">="}, std::pair{dateEnd, "<="}})
+        if (edit->date().isValid())
+            sql += QStringLiteral(" and A.djrq") + QLatin1String(op) + QLatin1Char('\'')
+                   + edit->date().toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char('\'');
+    return sql;
+}
+
+QString TAllocateBase::panelNumber(QLineEdit* edit, const char* column) const
+{
+    const QString typed = edit->text().trimmed();
+    if (typed.isEmpty())
+        return {};
+    return QStringLiteral(" and ") + QLatin1String(column) + QStringLiteral(" like ")
+           + quotedSql(QLatin1Char('%') + typed + QLatin1Char('%'));
+}
+
+QString TAllocateBase::panelCombo(const QComboBox* combo, const char* first, const char* second)
+{
+    switch (combo->currentIndex()) {
+    case 0: return QString::fromUtf8(first);
+    case 1: return QString::fromUtf8(second);
+    default: return {};
+    }
+}
+
+void TAllocateBase::pickPanelShops(kv::ButtonEdit* edit, const char* column, QString& condition)
+{
+    TCustomerSel picker;
+    picker.ExtraCondition = QStringLiteral("  and SXDM in ('3','7','8') AND SJJXS='")
+                            + doubledQuotes(kv::mainWindow()->DealerCode.trimmed()) + QStringLiteral("' ");
+    QString stocks;
+    if (!PickMany(picker, QStringLiteral("经销商多选"), edit, QStringLiteral("DefStock"), stocks))
+        return;
+    // The picker answers the shops' default warehouses; the documents name the shops.
+    condition = stocks.isEmpty() ? QString()
+                                 : QStringLiteral(" and  ") + QLatin1String(column)
+                                       + QStringLiteral(" IN (SELECT CustomerID FROM CustomerList WHERE 1=1") + stocks
+                                       + QStringLiteral(")");
+}
+
+bool TAllocateBase::runPanelQuery(const QString& sql)
+{
+    ShowWaitMessage(QStringLiteral("请稍等"));
+    const auto hide = qScopeGuard([] { ShowWaitMessage(QString()); });
+    return listQuery([&] {
+        kv::DataSet found;
+        OpenServerQuery(sql, QString(), found);
+        m_showing = true;
+        const auto shown = qScopeGuard([this] { m_showing = false; });
+        CDS_Delta->close();
+        m_linesLoad.forget();
+        CDS_main->close();
+        CDS_main->open(found.recordSet());
+    });
+}
+
+bool TAllocateBase::listQuery(const std::function<void()>& load)
+{
+    try {
+        load();
+        CDS_mainAfterScroll();
+    } catch (const kv::EAbort&) {
+        return false;
+    } catch (const std::exception&) {
+        ShowWaitMessage(QString());
+        kv::messageBox(QStringLiteral("远程数据连接错误！"), QString(), kv::MessageButtons::Ok, kv::MessageKind::Error);
+        SetEditControlsState();
+        return false;
+    }
+    return true;
 }
 
 bool TAllocateBase::chooseTransferType(QString& type)

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <initializer_list>
+#include <memory>
 #include <tuple>
 
 #include <QString>
@@ -22,6 +24,7 @@ class QToolButton;
 class QWidget;
 class QDate;
 class TAllocateSearch;
+class TBillPrint;
 
 namespace kv {
 class ButtonEdit;
@@ -40,6 +43,16 @@ struct TAllocateValues : kv::DocumentKind {
     QString receivingLabel = QStringLiteral("调入方");
     QString sendingLabel = QStringLiteral("调出方");
     bool selectsMenuItem = false; // the list's load makes menuItem the current one
+    QString sizeGridTitle;        // the size-grid export's title
+    QString copyFile;             // the copied lines, in the program folder
+};
+
+// The prices the line entry gives a product new to the document.
+struct TAllocateEntryPrices {
+    double standard = 0;
+    QString discount;
+    double unit = 0;
+    QString cost; // the hidden cost edit; empty leaves it
 };
 
 // The base of the allocation document forms: document list, toolbar, header, lines, the entry, scan
@@ -143,6 +156,12 @@ public:
     kv::DataSet* CustomerList = nullptr;
     kv::DataSet* TransferType = nullptr;
     kv::DataSet* DX_SPImage = nullptr;
+    kv::DataSet* DeltaCopy = nullptr; // the pasted lines
+    kv::DataSet* qryCheck = nullptr;  // the scan's colour and size checks
+    kv::DataSet* Print = nullptr;
+    kv::DataSet* CDS_PRINT = nullptr;
+    kv::DataSet* DeltaPrint = nullptr;
+    kv::DataSet* cds_ExportToExcel = nullptr;
     kv::DBSumList* DBSumList1 = nullptr;
     kv::SpeechVoice* SpVoice = nullptr;
 
@@ -169,6 +188,26 @@ public:
     void cbVoicesChange();
     virtual void btnCloseClick();
 
+    // Printing and exports of the current document.
+    void BtnPrintClick();
+    void btnPreClick();
+    void N1Click();
+    void N2Click();
+    void N3Click();
+
+    // Line entry.
+    void cxButtonEdit1KeyDown(int key);
+    void cxButtonEdit1PropertiesButtonClick();
+    void cxButtonEdit2KeyDown();
+    void cxTextEdit3KeyDown();
+    void cxTextEdit4KeyDown();
+    void cxTextEdit5KeyDown();
+    void RzBitBtn4Click();
+    void cxGrid1DBTableView1DblClick();
+    void edttmKeyPress();
+    void btnCopyClick();
+    void btnplasterClick();
+
 protected:
     void doShow() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -177,6 +216,18 @@ protected:
 
     kv::LineLoad m_linesLoad;
     bool m_showing = false;
+    std::unique_ptr<TBillPrint> m_print;
+
+    // The line entry's parties: false after asking for the missing one.
+    virtual bool entryPartiesMissing() { return false; }
+    // The entry's prices of a product new to the document, from the current row of SpList.
+    virtual TAllocateEntryPrices newProductPrices(bool picked) = 0;
+    // The prices of a line a scan appends (the current row of SpList) for its quantity.
+    virtual void priceScannedLine(double quantity) = 0;
+    // The prices of a pasted line new to the document, from DeltaCopy's current row.
+    virtual void pricePastedLine() = 0;
+    // The size/colour entry of the product with the prices given; true on OK.
+    bool openMatrix(const QString& product, double standardPrice, double discount, double unitPrice);
 
     QString text(const char* field) const; // the header's field, trimmed
     QString number() const { return text("DJBH"); }
@@ -192,6 +243,17 @@ protected:
     void setLineColumns(std::initializer_list<std::tuple<const char*, const char*, int, const char*>> columns);
     // The module's search window opened for this kind's documents within the operator's warehouses.
     TAllocateSearch& openSearch(const QString& owner);
+    // The search panel's conditions: its dates, the number contained, a combo box's first or second
+    // item's condition (the third adds none).
+    QString panelDates() const;
+    QString panelNumber(QLineEdit* edit, const char* column) const;
+    static QString panelCombo(const QComboBox* combo, const char* first, const char* second);
+    // The panel's shop picker ("经销商多选", the shops under the operator's dealer): the edit shows the
+    // choice and the condition limits the column to the chosen customers (empty for none).
+    void pickPanelShops(kv::ButtonEdit* edit, const char* column, QString& condition);
+    // The panel's query into the list with its current document's lines; false after "远程数据连接错误！",
+    // the list keeping what it held.
+    bool runPanelQuery(const QString& sql);
     // "选择调拨类型" over the cached transfer types; false when not confirmed.
     bool chooseTransferType(QString& type);
 
@@ -199,6 +261,12 @@ private:
     TAllocateValues m_values;
 
     void buildLayout();
+    void wireEntry();
+    // Runs a load of the list, then the current document's lines; false after "远程数据连接错误！".
+    bool listQuery(const std::function<void()>& load);
+    // The entry's keys; true when taken.
+    bool entryKey(QObject* watched, QEvent* event);
+    void fillNewProduct(const QString& code, const TAllocateEntryPrices& prices);
     void buildEntryPages();
     void buildSearchPanel();
     void loadCacheTables();

@@ -1,5 +1,5 @@
-// TAllocate: the line entry page, the size/colour entry, the barcode scan and the copy and paste of
-// lines.
+// The allocation documents' line entry page, the size/colour entry, the barcode scan and the copy
+// and paste of lines; the prices a new line takes are the descendant's.
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -29,12 +29,10 @@
 #include "kv/widgets/ButtonEdit.h"
 #include "kv/widgets/DBEdits.h"
 
+#include "AllocateBaseUnit.h"
 #include "AllocateInputProductDelteUnit.h"
-#include "AllocateUnit.h"
 
 namespace {
-
-const QString kCopyFile = QStringLiteral("CacheData/Allocate.dat");
 
 QString money(double value) { return QString::asprintf("%.2f", value); }
 
@@ -50,22 +48,7 @@ bool blank(const QLineEdit* edit) { return edit->text().trimmed().isEmpty(); }
 
 } // namespace
 
-bool TAllocate::partiesMissing()
-{
-    if (text("DM2").isEmpty()) {
-        inform(QStringLiteral("请先选择调入方！"));
-        RZ13->setFocus();
-        return true;
-    }
-    if (text("DM1").isEmpty()) {
-        inform(QStringLiteral("请先选择调出方！"));
-        RZ12->setFocus();
-        return true;
-    }
-    return false;
-}
-
-void TAllocate::cxButtonEdit1KeyDown(int key)
+void TAllocateBase::cxButtonEdit1KeyDown(int key)
 {
     if (key != Qt::Key_Return && key != Qt::Key_Enter)
         return;
@@ -87,22 +70,14 @@ void TAllocate::cxButtonEdit1KeyDown(int key)
         cxTextEdit4->setText(money(CDS_Delta->fieldByName(u"DJ").asFloat()));
         cxTextEdit5->setText(money(CDS_Delta->fieldByName(u"JE").asFloat()));
     } else {
-        const double price = SpList->fieldByName(u"OutPrice1").asFloat();
-        cxButtonEdit1->setText(SpList->fieldByName(u"ProductID").asString().trimmed().toUpper());
-        cxTextEdit1->setText(SpList->fieldByName(u"ProductName").asString().trimmed().toUpper());
-        cxButtonEdit2->setText(QStringLiteral("1"));
-        cxTextEdit2->setText(money(price));
-        cxTextEdit3->setText(QStringLiteral("1"));
-        cxTextEdit4->setText(money(price));
-        cxTextEdit5->setText(money(price));
-        cxTextEdit7->setText(money(SpList->fieldByName(u"CostPrice").asFloat()));
+        fillNewProduct(SpList->fieldByName(u"ProductID").asString().trimmed(), newProductPrices(false));
     }
     cxButtonEdit2->setFocus();
 }
 
-void TAllocate::cxButtonEdit1PropertiesButtonClick()
+void TAllocateBase::cxButtonEdit1PropertiesButtonClick()
 {
-    if (partiesMissing())
+    if (entryPartiesMissing())
         return;
     TProductSel picker;
     if (picker.showModal() != kv::mrOk)
@@ -113,19 +88,24 @@ void TAllocate::cxButtonEdit1PropertiesButtonClick()
         cxButtonEdit1->setFocus();
         throw kv::EAbort();
     }
-    const double price = SpList->fieldByName(u"OutPrice1").asFloat();
-    cxButtonEdit1->setText(code.toUpper());
-    cxTextEdit1->setText(SpList->fieldByName(u"ProductName").asString().trimmed().toUpper());
-    cxButtonEdit2->setText(QStringLiteral("1"));
-    cxTextEdit2->setText(money(price));
-    cxTextEdit3->setText(QStringLiteral("1"));
-    cxTextEdit4->setText(money(price));
-    cxTextEdit5->setText(money(price));
-    cxTextEdit7->setText(money(SpList->fieldByName(u"CostPrice").asFloat()));
+    fillNewProduct(code, newProductPrices(true));
     cxButtonEdit2->setFocus();
 }
 
-bool TAllocate::openMatrix(const QString& product, double standardPrice, double discount, double unitPrice)
+void TAllocateBase::fillNewProduct(const QString& code, const TAllocateEntryPrices& prices)
+{
+    cxButtonEdit1->setText(code.toUpper());
+    cxTextEdit1->setText(SpList->fieldByName(u"ProductName").asString().trimmed().toUpper());
+    cxButtonEdit2->setText(QStringLiteral("1"));
+    cxTextEdit2->setText(money(prices.standard));
+    cxTextEdit3->setText(prices.discount);
+    cxTextEdit4->setText(money(prices.unit));
+    cxTextEdit5->setText(money(prices.unit));
+    if (!prices.cost.isEmpty())
+        cxTextEdit7->setText(prices.cost);
+}
+
+bool TAllocateBase::openMatrix(const QString& product, double standardPrice, double discount, double unitPrice)
 {
     if (!CDS_Delta->isActive() || product.trimmed().isEmpty())
         return false;
@@ -151,7 +131,7 @@ bool TAllocate::openMatrix(const QString& product, double standardPrice, double 
     return ok;
 }
 
-void TAllocate::cxButtonEdit2KeyDown()
+void TAllocateBase::cxButtonEdit2KeyDown()
 {
     cxButtonEdit2->setEnabled(false);
     const auto enable = qScopeGuard([this] { cxButtonEdit2->setEnabled(true); });
@@ -160,7 +140,7 @@ void TAllocate::cxButtonEdit2KeyDown()
         cxTextEdit3->setFocus();
 }
 
-void TAllocate::cxTextEdit3KeyDown()
+void TAllocateBase::cxTextEdit3KeyDown()
 {
     if (!CDS_main->isEditing())
         return;
@@ -173,7 +153,7 @@ void TAllocate::cxTextEdit3KeyDown()
     cxTextEdit5->setFocus();
 }
 
-void TAllocate::cxTextEdit4KeyDown()
+void TAllocateBase::cxTextEdit4KeyDown()
 {
     if (!CDS_main->isEditing() || blank(cxButtonEdit2))
         return;
@@ -196,7 +176,7 @@ void TAllocate::cxTextEdit4KeyDown()
         cxTextEdit3->setText(money(unit / standard));
 }
 
-void TAllocate::cxTextEdit5KeyDown()
+void TAllocateBase::cxTextEdit5KeyDown()
 {
     if (!CDS_main->isEditing() || blank(cxTextEdit5))
         return;
@@ -213,7 +193,7 @@ void TAllocate::cxTextEdit5KeyDown()
         cxTextEdit3->setText(money(unit / standard));
 }
 
-void TAllocate::RzBitBtn4Click()
+void TAllocateBase::RzBitBtn4Click()
 {
     const QString product = cxButtonEdit1->text().trimmed();
     if (product.isEmpty())
@@ -254,7 +234,7 @@ void TAllocate::RzBitBtn4Click()
     toolbarRefresh();
 }
 
-void TAllocate::cxGrid1DBTableView1DblClick()
+void TAllocateBase::cxGrid1DBTableView1DblClick()
 {
     if (!CDS_Delta->isActive() || CDS_Delta->isEmpty())
         return;
@@ -262,7 +242,7 @@ void TAllocate::cxGrid1DBTableView1DblClick()
                CDS_Delta->fieldByName(u"ZK").asFloat(), CDS_Delta->fieldByName(u"DJ").asFloat());
 }
 
-void TAllocate::edttmKeyPress()
+void TAllocateBase::edttmKeyPress()
 {
     if (text("DM1").isEmpty()) {
         ShowDialog(QStringLiteral("请先选择终端代号！"));
@@ -311,30 +291,25 @@ void TAllocate::edttmKeyPress()
     }
     if (guige1->isEmpty() || guige2->isEmpty())
         return refuse(QStringLiteral("当前条码无法解析！"));
-    const double price = SpList->fieldByName(u"OutPrice1").asFloat();
     const int base = LineNumberBase(*CDS_Delta, variant.product);
     CDS_Delta->append();
     CDS_Delta->fieldByName(u"DJBH").setString(number());
     CDS_Delta->fieldByName(u"SPXH").setInteger(base + 1);
     CDS_Delta->fieldByName(u"ProductID").setString(variant.product);
     CDS_Delta->fieldByName(u"SL").setFloat(quantity);
-    CDS_Delta->fieldByName(u"BZJ").setFloat(price);
-    CDS_Delta->fieldByName(u"DJ").setFloat(price);
-    CDS_Delta->fieldByName(u"JE").setFloat(TSizeMatrix::round2(price * quantity));
-    CDS_Delta->fieldByName(u"BZJE").setFloat(TSizeMatrix::round2(price * quantity));
-    CDS_Delta->fieldByName(u"ZK").setFloat(1);
+    priceScannedLine(quantity);
     CDS_Delta->fieldByName(u"SpProperty1").setString(variant.colour);
     CDS_Delta->fieldByName(u"SpProperty2").setString(variant.size);
     CDS_Delta->post();
     speakCorrect();
 }
 
-void TAllocate::btnCopyClick()
+void TAllocateBase::btnCopyClick()
 {
     if (!CDS_Delta->isActive())
         return;
     CDS_Delta->checkBrowseMode();
-    const QString path = kv::programFile(kCopyFile);
+    const QString path = kv::programFile(values().copyFile);
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
@@ -344,11 +319,11 @@ void TAllocate::btnCopyClick()
     inform(QStringLiteral("明细复制成功！"));
 }
 
-void TAllocate::btnplasterClick()
+void TAllocateBase::btnplasterClick()
 {
     if (!CDS_main->isEditing() || !CDS_Delta->isActive())
         return;
-    QFile file(kv::programFile(kCopyFile));
+    QFile file(kv::programFile(values().copyFile));
     DeltaCopy->close();
     if (file.open(QIODevice::ReadOnly))
         DeltaCopy->open(kv::decodeRecordSet(file.readAll(), file.fileName()));
@@ -376,19 +351,18 @@ void TAllocate::btnplasterClick()
             CDS_Delta->fieldByName(u"DJBH").setString(number());
             CDS_Delta->fieldByName(u"SPXH").setInteger(base + 1);
             CDS_Delta->fieldByName(u"ProductID").setString(product);
-            if (SpList->isActive() && SpList->locate(QStringLiteral("ProductID"), product))
-                CDS_Delta->fieldByName(u"BZJ").setFloat(SpList->fieldByName(u"OutPrice1").asFloat());
             CDS_Delta->fieldByName(u"SpProperty1").setString(colour);
             CDS_Delta->fieldByName(u"SpProperty2").setString(size);
-            for (const char16_t* field : {u"SL", u"DJ", u"ZK", u"JE", u"BZJE", u"Remark"})
+            for (const char16_t* field : {u"SL", u"Remark"})
                 CDS_Delta->fieldByName(field).setValue(DeltaCopy->fieldByName(field).value());
+            pricePastedLine();
         }
         CDS_Delta->post();
     }
     inform(QStringLiteral("数据处理完成！"));
 }
 
-bool TAllocate::eventFilter(QObject* watched, QEvent* event)
+bool TAllocateBase::entryKey(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
@@ -397,7 +371,7 @@ bool TAllocate::eventFilter(QObject* watched, QEvent* event)
             if (!CDS_main->isEditing())
                 return true;
             bool missing = false;
-            kv::guard([&] { missing = partiesMissing(); });
+            kv::guard([&] { missing = entryPartiesMissing(); });
             if (missing)
                 return true;
             if (enter) {
@@ -426,5 +400,5 @@ bool TAllocate::eventFilter(QObject* watched, QEvent* event)
                 return true;
         }
     }
-    return TAllocateBase::eventFilter(watched, event);
+    return false;
 }

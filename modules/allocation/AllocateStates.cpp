@@ -1,5 +1,5 @@
-// TAllocate: the check with its re-check, the execution with the courier details, the acceptance,
-// the stop and the print count.
+// TAllocate: the check with its re-check, the execution with the courier details, the acceptance
+// and the stop.
 #include <QComboBox>
 #include <QLineEdit>
 #include <QScopeGuard>

@@ -1,5 +1,5 @@
 // TAllocate: the document list and lines, a new document with its shops and number, save, cancel,
-// edit, delete and refresh.
+// edit, delete and refresh; the prices of its new lines, the search panel's fields and query.
 #include "AllocateUnit.h"
 
 #include <QApplication>
@@ -19,6 +19,8 @@
 #include "kv/framework/ChoiseTypeUnit.h"
 #include "kv/framework/CustomerSelUnit.h"
 #include "kv/framework/GlobalUnit.h"
+#include "kv/framework/PickerUnit.h"
+#include "kv/framework/ProductSelUnit.h"
 #include "kv/framework/PublicFunUnit.h"
 #include "kv/framework/PublicUnit.h"
 #include "kv/framework/SizeMatrixUnit.h"
@@ -62,6 +64,8 @@ TAllocateValues allocateValues()
     v.menuItem = QStringLiteral("00701");
     v.toolbar = AllocateToolbar();
     v.selectsMenuItem = true;
+    v.sizeGridTitle = QStringLiteral("调拨单");
+    v.copyFile = QStringLiteral("CacheData/Allocate.dat");
     return v;
 }
 
@@ -69,9 +73,7 @@ TAllocateValues allocateValues()
 
 TAllocate::TAllocate() : TAllocateBase(allocateValues())
 {
-    DeltaCopy = new kv::DataSet(QStringLiteral("DeltaCopy"), this);
     MailStorage = new kv::DataSet(QStringLiteral("MailStorage"), this);
-    qryCheck = new kv::DataSet(QStringLiteral("qryCheck"), this);
 
     ToolButton1->setText(QStringLiteral("审核"));
     ToolButton4->setText(QStringLiteral("验收"));
@@ -112,6 +114,7 @@ TAllocate::TAllocate() : TAllocateBase(allocateValues())
     N4->setVisible(false);
 
     buildColumns();
+    buildSearchFields();
 
     const auto on = [this](QToolButton* button, void (TAllocate::*handler)()) {
         kv::connect(button, &QToolButton::clicked, this, [this, handler] { kv::guard([&] { (this->*handler)(); }); });
@@ -127,21 +130,39 @@ TAllocate::TAllocate() : TAllocateBase(allocateValues())
     on(ToolButton4, &TAllocate::ToolButton4Click);
     on(ToolButton2, &TAllocate::ToolButton2Click);
     on(ToolButton6, &TAllocate::ToolButton6Click);
-    on(RzBitBtn4, &TAllocate::RzBitBtn4Click);
-    on(btnCopy, &TAllocate::btnCopyClick);
-    on(btnplaster, &TAllocate::btnplasterClick);
     const auto picker = [this](kv::ButtonEdit* edit, void (TAllocate::*handler)()) {
         kv::connect(edit, &kv::ButtonEdit::buttonClicked, this,
                     [this, handler] { kv::guard([&] { (this->*handler)(); }); });
     };
     picker(RZ12, &TAllocate::RZ12ButtonClick);
     picker(RZ13, &TAllocate::RZ13ButtonClick);
-    picker(cxButtonEdit1, &TAllocate::cxButtonEdit1PropertiesButtonClick);
-    for (QWidget* w : std::initializer_list<QWidget*>{cxButtonEdit1, cxButtonEdit2, cxTextEdit3, cxTextEdit4,
-                                                      cxTextEdit5, cxTextEdit6, edttm})
-        w->installEventFilter(this);
-    kv::connect(cxGrid1DBTableView1, &kv::DataGrid::dblClick, this,
-                [this] { kv::guard([this] { cxGrid1DBTableView1DblClick(); }); });
+    picker(beShop, &TAllocate::beShopPropertiesButtonClick);
+    picker(bePHF, &TAllocate::bePHFPropertiesButtonClick);
+    picker(cxButtonEdit7, &TAllocate::cxButtonEdit7PropertiesButtonClick);
+}
+
+void TAllocate::buildSearchFields()
+{
+    auto* panel = qobject_cast<QFormLayout*>(beShop->parentWidget()->layout());
+    panel->labelForField(beShop)->setProperty("text", QStringLiteral("调  入  方"));
+    panel->labelForField(bePHF)->setProperty("text", QStringLiteral("调  出  方"));
+    QWidget* content = beShop->parentWidget();
+    int row = panel->rowCount() - 1; // before the buttons
+    cxComboBox1 = new QComboBox(content);
+    cxComboBox1->setObjectName(QStringLiteral("cxComboBox1"));
+    cxComboBox1->addItems({QStringLiteral("验收"), QStringLiteral("未验收"), QStringLiteral("全部")});
+    cxComboBox1->setCurrentText(QStringLiteral("全部"));
+    panel->insertRow(row++, QStringLiteral("验收"), cxComboBox1);
+    for (const auto& [edit, name, label] :
+         {std::tuple{&cxTextEdit8, "cxTextEdit8", "关联单号"}, std::tuple{&cxTextEdit9, "cxTextEdit9", "手工单号"}}) {
+        *edit = new QLineEdit(content);
+        (*edit)->setObjectName(QString::fromLatin1(name));
+        panel->insertRow(row++, QString::fromUtf8(label), *edit);
+    }
+    cxButtonEdit7 = new kv::ButtonEdit(content);
+    cxButtonEdit7->setObjectName(QStringLiteral("cxButtonEdit7"));
+    cxButtonEdit7->installEventFilter(this);
+    panel->insertRow(row, QStringLiteral("商品代码"), cxButtonEdit7);
 }
 
 TAllocate::~TAllocate() = default;
@@ -403,6 +424,91 @@ void TAllocate::doClose(kv::CloseAction& action)
 {
     CloseAllocateSearchFor(QStringLiteral("allocate"));
     action = kv::CloseAction::Free;
+}
+
+void TAllocate::beShopPropertiesButtonClick() { pickPanelShops(beShop, "A.DM2", InShopCondition); }
+
+void TAllocate::bePHFPropertiesButtonClick() { pickPanelShops(bePHF, "A.DM1", OutShopCondition); }
+
+void TAllocate::cxButtonEdit7PropertiesButtonClick()
+{
+    TProductSel picker;
+    PickMany(picker, QStringLiteral("商品多选"), cxButtonEdit7, QStringLiteral("B.ProductID"), ProductCondition);
+}
+
+void TAllocate::btnFindDJClick()
+{
+    TAllocateBase::btnFindDJClick();
+    const auto filled = [](const QLineEdit* edit) { return !edit->text().trimmed().isEmpty(); };
+    QString sql = QStringLiteral("select distinct A.* from TransferManagement A INNER JOIN  TransferManagementMX B ON "
+                                 "a.djbh=b.djbh  where 1=1 ")
+                  + panelDates();
+    if (filled(beShop))
+        sql += InShopCondition;
+    if (filled(bePHF))
+        sql += OutShopCondition;
+    sql += panelNumber(teDjbh, "A.djbh") + panelCombo(cbCheck, " and A.Checked ='1'", " and A.Checked ='0'")
+           + panelCombo(cbExecute, " and IsNull(A.Executed,'0') ='1'", " and IsNull(A.Executed,'0')<>'1'")
+           + panelCombo(cbPrint, " and A.spare8 >='1'", " and A.spare8 ='0'")
+           + panelCombo(cbStop, " and A.Stop ='1'", " and A.Stop ='0'") + panelNumber(cxTextEdit8, "A.DJGL")
+           + panelCombo(cxComboBox1, " and A.Acception ='1'", " and A.Acception <> '1'");
+    if (filled(cxButtonEdit7))
+        sql += ProductCondition;
+    sql += panelNumber(cxTextEdit9, "A.SGDH");
+    if (!runPanelQuery(sql))
+        return;
+    SetCurrentMenuItem(values().menuItem);
+    SetToolBarByBillState(CDS_main, ToolBar1);
+    SetEditControlsState();
+}
+
+bool TAllocate::eventFilter(QObject* watched, QEvent* event)
+{
+    // The product filter takes only Backspace and Enter; its picker fills it.
+    if (watched == cxButtonEdit7 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        return key != Qt::Key_Backspace && key != Qt::Key_Return && key != Qt::Key_Enter;
+    }
+    return TAllocateBase::eventFilter(watched, event);
+}
+
+bool TAllocate::entryPartiesMissing()
+{
+    const auto ask = [](const QString& text, QWidget* edit) {
+        kv::messageBox(text, QString(), kv::MessageButtons::Ok, kv::MessageKind::Information);
+        edit->setFocus();
+        return true;
+    };
+    if (text("DM2").isEmpty())
+        return ask(QStringLiteral("请先选择调入方！"), RZ13);
+    if (text("DM1").isEmpty())
+        return ask(QStringLiteral("请先选择调出方！"), RZ12);
+    return false;
+}
+
+TAllocateEntryPrices TAllocate::newProductPrices(bool)
+{
+    const double price = SpList->fieldByName(u"OutPrice1").asFloat();
+    return {price, QStringLiteral("1"), price, QString::asprintf("%.2f", SpList->fieldByName(u"CostPrice").asFloat())};
+}
+
+void TAllocate::priceScannedLine(double quantity)
+{
+    const double price = SpList->fieldByName(u"OutPrice1").asFloat();
+    CDS_Delta->fieldByName(u"BZJ").setFloat(price);
+    CDS_Delta->fieldByName(u"DJ").setFloat(price);
+    CDS_Delta->fieldByName(u"JE").setFloat(TSizeMatrix::round2(price * quantity));
+    CDS_Delta->fieldByName(u"BZJE").setFloat(TSizeMatrix::round2(price * quantity));
+    CDS_Delta->fieldByName(u"ZK").setFloat(1);
+}
+
+void TAllocate::pricePastedLine()
+{
+    if (SpList->isActive()
+        && SpList->locate(QStringLiteral("ProductID"), CDS_Delta->fieldByName(u"ProductID").asString()))
+        CDS_Delta->fieldByName(u"BZJ").setFloat(SpList->fieldByName(u"OutPrice1").asFloat());
+    for (const char16_t* field : {u"DJ", u"ZK", u"JE", u"BZJE"})
+        CDS_Delta->fieldByName(field).setValue(DeltaCopy->fieldByName(field).value());
 }
 
 KV_REGISTER_CLASS(TAllocate)

@@ -4,6 +4,8 @@
 
 #include "AllocateBaseUnit.h"
 
+class QComboBox;
+class QLineEdit;
 class QToolButton;
 
 // "商店调拨单", the shop allocation (TH): goods move from the sending shop DM1 to the receiving shop
@@ -16,10 +18,15 @@ public:
     TAllocate();
     ~TAllocate() override;
 
-    kv::DataSet* DeltaCopy = nullptr;
-    kv::DataSet* MailStorage = nullptr; // the receiving shop's warehouse row for the courier details
-    kv::DataSet* qryCheck = nullptr;    // the scan's colour and size checks
-    QLineEdit* CxFHXX = nullptr;        // 发货信息
+    kv::DataSet* MailStorage = nullptr;      // the receiving shop's warehouse row for the courier details
+    QLineEdit* CxFHXX = nullptr;             // 发货信息
+    QComboBox* cxComboBox1 = nullptr;        // the search panel's 验收
+    QLineEdit* cxTextEdit8 = nullptr;        // 关联单号
+    QLineEdit* cxTextEdit9 = nullptr;        // 手工单号
+    kv::ButtonEdit* cxButtonEdit7 = nullptr; // 商品代码, filled by its picker only
+    QString InShopCondition;
+    QString OutShopCondition;
+    QString ProductCondition;
 
     void btnNewClick();
     void btnSaveClick();
@@ -34,24 +41,19 @@ public:
     void ToolButton4Click(); // accept
     void ToolButton2Click(); // stop
     void ToolButton6Click(); // the document search window
-
-    // Line entry.
-    void cxButtonEdit1KeyDown(int key);
-    void cxButtonEdit1PropertiesButtonClick();
-    void cxButtonEdit2KeyDown();
-    void cxTextEdit3KeyDown();
-    void cxTextEdit4KeyDown();
-    void cxTextEdit5KeyDown();
-    void RzBitBtn4Click();
-    void cxGrid1DBTableView1DblClick();
-    void edttmKeyPress();
-    void btnCopyClick();
-    void btnplasterClick();
+    void btnFindDJClick() override;
+    void beShopPropertiesButtonClick();
+    void bePHFPropertiesButtonClick();
+    void cxButtonEdit7PropertiesButtonClick();
 
 protected:
     void doShow() override;
     void doClose(kv::CloseAction& action) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool entryPartiesMissing() override;
+    TAllocateEntryPrices newProductPrices(bool picked) override;
+    void priceScannedLine(double quantity) override;
+    void pricePastedLine() override;
 
 private:
     // Runs a state action with its button disabled; a failure shows "远程数据连接错误！", hides the
@@ -59,8 +61,6 @@ private:
     void serverStep(QToolButton* button, const std::function<void()>& step);
     // The current header row read again from the server.
     void reloadHeaderRow();
-    // The size/colour entry of the product with the prices given; true on OK.
-    bool openMatrix(const QString& product, double standardPrice, double discount, double unitPrice);
-    bool partiesMissing();
     void buildColumns();
+    void buildSearchFields();
 };

@@ -127,5 +127,13 @@ UPDATE TransferManagementApp SET Stop = '1', Stoper = '系统管理员', StopTim
 INSERT INTO BillList (BillID, BillName, BillCount) VALUES
     ('TAS9982', '', 4);
 
+-- A second stocked shop of the dealer 000: S9983 holds 6 of H99801 01 M, so an application finds
+-- two supplying shops besides the applicant.
+INSERT INTO StorageAdjList (DJBH, DJRQ, QDDM, DM2, SL, JE, BZJE, Checked, Checker, CheckTime, Acception, Stop, ZDR, ZDRQ, Remark) VALUES
+    ('SA998002', '2026-02-06 00:00:00', '0101', 'CK9983', 6, 1800, 1800, '1', '系统管理员', '2026-02-06 00:00:00', '0', '0', '系统管理员', '2026-02-06 00:00:00', '期初库存');
+
+INSERT INTO StorageAdjListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, DJ, ZK, JE, BZJ, BZJE) VALUES
+    ('SA998002', 1, 1, 'H99801', '01', 'M', 6, 300, 1, 1800, 300, 1800);
+
 INSERT INTO UserListMX (ULDM, CKDM)
 SELECT 'ADMIN', 'CK9986' WHERE 'CK9986' NOT IN (SELECT CKDM FROM UserListMX WHERE ULDM = 'ADMIN');

@@ -1,5 +1,9 @@
 #include "kv/testsupport/ClientHarness.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 #include "kv/data/DataSet.h"
 #include "kv/framework/DMServerUnit.h"
 #include "kv/framework/GlobalUnit.h"
@@ -57,5 +61,17 @@ OperatorCheck logInDataModule(const QString& code, const QString& password)
 }
 
 void freeDMServer() { FreeDMServer(); }
+
+bool shipReportTemplate(const QString& title)
+{
+    const QString file = QStringLiteral("report/") + title + QStringLiteral(".rtm");
+    const QString shipped = QDir(TestServer::binFolder()).filePath(file);
+    const QString target = kv::programFile(file);
+    if (QFileInfo(shipped) == QFileInfo(target))
+        return QFile::exists(target);
+    QDir().mkpath(kv::programFile(u"report"));
+    QFile::remove(target);
+    return QFile::copy(shipped, target);
+}
 
 } // namespace kvtest

@@ -1,6 +1,8 @@
 // The allocation application window on the demo company as its operator meets it: the toolbar and
 // state label, a new application's applicant, shop and number with its give-backs, save and its
 // refusals, check, edit, stop and delete.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -16,6 +18,7 @@
 #include "kv/testsupport/CallLog.h"
 #include "kv/testsupport/ClientSession.h"
 #include "kv/testsupport/FormSteps.h"
+#include "kv/testsupport/MoveWhileWaiting.h"
 #include "kv/testsupport/PickerSteps.h"
 #include "kv/testsupport/TestServer.h"
 #include "kv/testsupport/ToolBarSteps.h"
@@ -361,6 +364,8 @@ TEST(AllocateApp, TheExecutionChoosesShopsAndMakesTheShopAllocations)
         doubleClickCell(grid, 6, other);
         answerQuantity(*session, QStringLiteral("1"));
         doubleClickCell(grid, 6, own);
+        answerQuantity(*session, QStringLiteral("2"));
+        doubleClickCell(grid, 6, shopRow(grid, "S9983"));
         // The row of the variant nobody else holds has no shop: no input box, nothing chosen.
         doubleClickCell(grid, 6, grid->rowCount() - 1);
         withoutShopChosen = !grid->cell(6, grid->rowCount() - 1).isEmpty();
@@ -372,8 +377,9 @@ TEST(AllocateApp, TheExecutionChoosesShopsAndMakesTheShopAllocations)
             dlg, [dlg] { return dlg->isVisible(); }, [&execute, dlg] { execute(dlg); });
     });
     button(form, u"ToolButton3")->click();
-    EXPECT_EQ(stockShops, (QStringList{s("S9981_调拨出货商店:19"), s("S9982_调拨收货商店:1"), QStringLiteral(":")}));
-    EXPECT_EQ(productSpan, 2);
+    EXPECT_EQ(stockShops, (QStringList{s("S9981_调拨出货商店:19"), s("S9982_调拨收货商店:1"), s("S9983_无调价商店:6"),
+                                       QStringLiteral(":")}));
+    EXPECT_EQ(productSpan, 3);
     EXPECT_FALSE(withoutShopChosen);
     EXPECT_EQ(prompt, s("调货数量|请输入要调货数量    "));
     EXPECT_EQ(
@@ -383,16 +389,16 @@ TEST(AllocateApp, TheExecutionChoosesShopsAndMakesTheShopAllocations)
                      s("调货数量必须是大于0的整数，请检查！！！"), s("√19"), QString()}));
     EXPECT_EQ(session->dialogs().lastText(), s("执行成功"));
     EXPECT_EQ(statements(server),
-              (QStringList{s("EXEC ST_AllocateAppExecute'TAS998200002','H99801_01_M_3_S9981_0/H99801_01_M_1_S9982_1',"
-                             "'系统管理员'"),
+              (QStringList{s("EXEC ST_AllocateAppExecute'TAS998200002','H99801_01_M_3_S9981_0/H99801_01_M_1_S9982_1/"
+                             "H99801_01_M_2_S9983_0','系统管理员'"),
                            s("UPDATE TransferManagementApp SET executed=1, executer='系统管理员',executeTime='%1' "
                              "where djbh='TAS998200002'")
                                .arg(today())}));
-    EXPECT_EQ(db(server, QStringLiteral("select DJBH, DM1, DM2, cast(SL as int) from TransferManagement where DJGL = "
-                                        "'TAS998200002'")),
-              QStringLiteral("THS998100006:S9981:S9982:3"));
-    EXPECT_EQ(db(server, QStringLiteral("select count(*) from TransferManagement where DJGL = 'TAS998200002'")),
-              QStringLiteral("1"));
+    EXPECT_EQ(
+        kvtest::FormSteps::column(server, QStringLiteral("select DJBH, DM1, DM2, cast(SL as int) from "
+                                                         "TransferManagement where DJGL = 'TAS998200002' order "
+                                                         "by DJBH")),
+        (QStringList{QStringLiteral("THS998100006:S9981:S9982:3"), QStringLiteral("THS998300001:S9983:S9982:2")}));
     EXPECT_EQ(field(form, "Executed"), QStringLiteral("1"));
     EXPECT_EQ(stateLabel(form)->text(), s("已执行"));
     EXPECT_FALSE(button(form, u"ToolButton3")->isEnabled());
@@ -425,5 +431,40 @@ TEST(AllocateApp, ARefusedExecutionKeepsTheChoices)
     EXPECT_EQ(db(server, QStringLiteral("select count(*) from TransferManagement where DJGL = 'TAS998200002'")),
               QStringLiteral("0"));
     EXPECT_EQ(field(form, "Executed"), QStringLiteral("0"));
+    EXPECT_TRUE(button(form, u"ToolButton3")->isEnabled());
+}
+
+// A second press of "执行" while its dialog runs, or of "查找库存" while its stock call runs, does
+// nothing: one dialog, one stock call.
+TEST(AllocateApp, ASecondPressWhileTheCallRunsDoesNothing)
+{
+    auto session = startSession();
+    kvtest::TestServer& server = session->server();
+    kv::Form* form = openAllocateApp(*session, QStringLiteral("TAS998200002"));
+    int dialogs = 0;
+    bool off = false;
+    bool pressed = false;
+    session->dialogs().onModal(QStringLiteral("TAllocateAppExecute"), [&](QWidget* dlg) {
+        ++dialogs;
+        off = !button(form, u"ToolButton3")->isEnabled();
+        QTest::mouseClick(button(form, u"ToolButton3"), Qt::LeftButton);
+        auto* find = kv::widgetByName<QToolButton>(dlg, u"RzBitBtn2");
+        pressed = kvtest::moveWhileWaiting(
+            1, [dlg] { kv::clickButton(dlg, u"RzBitBtn2"); },
+            [&off, find] {
+                off = off && !find->isEnabled();
+                QTest::mouseClick(find, Qt::LeftButton);
+            });
+        kv::clickButton(dlg, u"RzBitBtn3");
+    });
+    button(form, u"ToolButton3")->click();
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_TRUE(off);
+    EXPECT_TRUE(pressed);
+    const QStringList calls = kvtest::sentFirstArgs(server, QStringLiteral("GetDataFromSrvRdt"));
+    EXPECT_EQ(
+        std::count_if(calls.begin(), calls.end(),
+                      [](const QString& sql) { return sql.contains(QStringLiteral("St_TransferProductFenbuList")); }),
+        1);
     EXPECT_TRUE(button(form, u"ToolButton3")->isEnabled());
 }

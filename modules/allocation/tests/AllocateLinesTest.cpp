@@ -34,18 +34,6 @@ using matrixsteps::figureCells;
 using matrixsteps::gridRows;
 using matrixsteps::typeCell;
 
-QLineEdit* edit(kv::Form* form, const char16_t* name) { return kv::widgetByName<QLineEdit>(form, name); }
-
-void enterIn(kv::Form* form, const char16_t* name) { QTest::keyClick(edit(form, name), Qt::Key_Return); }
-
-// The product typed into the entry page and its quantity's Enter, which opens the matrix.
-void enterProduct(kv::Form* form, const QString& product)
-{
-    edit(form, u"cxButtonEdit1")->setFocus();
-    edit(form, u"cxButtonEdit1")->setText(product);
-    enterIn(form, u"cxButtonEdit1");
-}
-
 QString scan(kvtest::ClientSession& session, kv::Form* form, const char* code, bool shows = false)
 {
     return kvtest::scanBarcode(session.dialogs(), form, s(code), shows);

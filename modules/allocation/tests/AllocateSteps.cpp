@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -102,6 +103,17 @@ void newAllocation(kvtest::ClientSession& session, kv::Form* form, const char* r
     pickCustomer(session.dialogs(), QString::fromLatin1(sending));
     clickPicker(form, u"RZ12");
     ASSERT_EQ(field(form, "DM1"), QString::fromLatin1(sending));
+}
+
+QLineEdit* edit(kv::Form* form, const char16_t* name) { return kv::widgetByName<QLineEdit>(form, name); }
+
+void enterIn(kv::Form* form, const char16_t* name) { QTest::keyClick(edit(form, name), Qt::Key_Return); }
+
+void enterProduct(kv::Form* form, const QString& product)
+{
+    edit(form, u"cxButtonEdit1")->setFocus();
+    edit(form, u"cxButtonEdit1")->setText(product);
+    enterIn(form, u"cxButtonEdit1");
 }
 
 QStringList lineTexts(kv::DataSet* lines)

@@ -16,6 +16,7 @@ class ClientSession;
 class TestServer;
 } // namespace kvtest
 
+class QLineEdit;
 class QToolButton;
 
 // What the shop allocation tests share: the demo company with its allocations in the list, the window,
@@ -49,6 +50,11 @@ void clickPicker(kv::Form* form, const char16_t* edit);
 // A new document of type 01 from S9981 to S9982.
 void newAllocation(kvtest::ClientSession& session, kv::Form* form, const char* receiving = "S9982",
                    const char* sending = "S9981");
+
+// The line entry page: an edit, Enter in it, and a product typed into the code with its Enter.
+QLineEdit* edit(kv::Form* form, const char16_t* name);
+void enterIn(kv::Form* form, const char16_t* name);
+void enterProduct(kv::Form* form, const QString& product);
 
 // The lines as "product-colour-size:SL DJ ZK JE BZJE #SPXH", sorted by SPXH.
 QStringList lineTexts(kv::DataSet* lines);

@@ -170,6 +170,8 @@ const Shipped Templates[] = {
     {"商店退货通知单", documentFields},
     {"商店退货单", documentFields},
     {"商店调货管理", documentFields},
+    {"商店调拨申请单", documentFields},
+    {"商店调拨单", documentFields},
     {"商品退货申请单", documentFields},
     {"商品退货通知单", documentFields},
     {"商品采购订单", documentFields},

@@ -1,9 +1,6 @@
 #include "MoveSteps.h"
 
 #include <QDate>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QTimer>
 
 #include "kv/data/DataSet.h"
@@ -12,6 +9,7 @@
 #include "kv/rtlcore/ProgramDir.h"
 #include "kv/rtltest/DialogScript.h"
 #include "kv/testsupport/CallLog.h"
+#include "kv/testsupport/ClientHarness.h"
 #include "kv/testsupport/ClientSession.h"
 #include "kv/testsupport/FormSteps.h"
 #include "kv/testsupport/TestServer.h"
@@ -73,17 +71,7 @@ QString lastSent(kvtest::TestServer& server, const QString& method, const QStrin
     return kvtest::lastSentText(server, method, begins);
 }
 
-bool shipTemplate(const char* name)
-{
-    const QString file = QStringLiteral("report/") + s(name) + QStringLiteral(".rtm");
-    const QString shipped = QDir(kvtest::TestServer::binFolder()).filePath(file);
-    const QString target = kv::programFile(file);
-    if (QFileInfo(shipped) == QFileInfo(target))
-        return QFile::exists(target);
-    QDir().mkpath(kv::programFile(u"report"));
-    QFile::remove(target);
-    return QFile::copy(shipped, target);
-}
+bool shipTemplate(const char* name) { return kvtest::shipReportTemplate(s(name)); }
 
 QStringList sheetCells(const QString& path, const QString& sheet)
 {

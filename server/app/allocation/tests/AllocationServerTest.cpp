@@ -189,7 +189,8 @@ TEST(AllocationServer, TheStockRowsListTheSupplyingShopsUsableStock)
     EXPECT_EQ(
         stockRows(c, "TAS998200002"),
         (QStringList{s("H99801|调拨夹克|01|%1|M|%2|4|%3|S9981|调拨出货商店|19"),
-                     s("H99801|调拨夹克|01|%1|M|%2|4|%3|S9982|调拨收货商店|1"), s("H99801|调拨夹克|02|%4|M|%2|1||||")}
+                     s("H99801|调拨夹克|01|%1|M|%2|4|%3|S9982|调拨收货商店|1"),
+                     s("H99801|调拨夹克|01|%1|M|%2|4|%3|S9983|无调价商店|6"), s("H99801|调拨夹克|02|%4|M|%2|1||||")}
              .replaceInStrings(QStringLiteral("%1"), rows(c, QStringLiteral("select ISNULL(GGMC, '') from "
                                                                             "Guige1 where GGDM = '01'"))
                                                          .value(0))

@@ -24,6 +24,10 @@ public:
     ~ClientFolder();
 };
 
+// The report template the build ships (report/<title>.rtm beside the test programs) copied into the
+// program folder's report/, as the client's folder holds it; false when it is not there.
+bool shipReportTemplate(const QString& title);
+
 enum class DMServerLogin {
     DemoOperator, // the demo operator logs in on the connection, as the login window would
     Bare,         // no login: the server takes nothing but the login on the connection
