@@ -103,7 +103,8 @@ void TBDSearches2::doShow()
         code = side + QStringLiteral("代码");
         name = side + QStringLiteral("名称");
     }
-    for (const auto& [field, title] : {std::pair{QStringLiteral("JXSDM"), code}, std::pair{QStringLiteral("JXSMC"), name}}) {
+    for (const auto& [field, title] :
+         {std::pair{QStringLiteral("JXSDM"), code}, std::pair{QStringLiteral("JXSMC"), name}}) {
         const int column = DBGridEh1->columnOfField(field);
         DBGridEh1->setColumnTitle(column, title);
         DBGridEh1->setColumnVisible(column, shown);
@@ -131,22 +132,7 @@ QString TBDSearches2::searchSql()
 
 void TBDSearches2::RzBitBtn1Click()
 {
-    QString sql;
-    try {
-        sql = searchSql();
-    } catch (const std::exception& e) {
-        kv::messageDlg(QStringLiteral("远程数据连接错误！") + QString::fromUtf8(e.what()), kv::MessageKind::Error);
-        return;
-    }
-    ShowWaitMessage(QStringLiteral("请稍等"));
-    try {
-        OpenServerQuery(sql, QString(), *CDS_main);
-    } catch (const std::exception&) {
-        ShowWaitMessage(QString());
-        kv::messageDlg(QStringLiteral("远程数据连接错误！"), kv::MessageKind::Error);
-        return;
-    }
-    ShowWaitMessage(QString());
+    settlement::runSearch(*CDS_main, [this] { return searchSql(); });
 }
 
 KV_REGISTER_CLASS(TBDSearches2)

@@ -56,7 +56,8 @@ void TDiffSettleBill::buildControls()
     for (const char* hidden : {"btnNew", "Execute", "Stop"})
         button(hidden)->setVisible(false);
     const auto on = [this](const char* name, void (TDiffSettleBill::*handler)()) {
-        kv::connect(button(name), &QToolButton::clicked, this, [this, handler] { busyRun([this, handler] { (this->*handler)(); }); });
+        kv::connect(button(name), &QToolButton::clicked, this,
+                    [this, handler] { busyRun([this, handler] { (this->*handler)(); }); });
     };
     on("btnSave", &TDiffSettleBill::btnSaveClick);
     on("btnEdit", &TDiffSettleBill::btnEditClick);
@@ -291,8 +292,8 @@ void TDiffSettleBill::btnDeleteClick()
         }
         ShowWaitMessage(QStringLiteral("请稍等系统正在提交数据！"));
         const auto hideWait = qScopeGuard([] { ShowWaitMessage(QString()); });
-        const QString statement = QStringLiteral("Delete %1MX Where DJBH=%2 Delete %1 Where DJBH=%2")
-                                      .arg(m_bill.stateTable, quotedSql(bill));
+        const QString statement =
+            QStringLiteral("Delete %1MX Where DJBH=%2 Delete %1 Where DJBH=%2").arg(m_bill.stateTable, quotedSql(bill));
         bool deleted = false;
         if (m_bill.deleteFirst) {
             deleted = CallUpDateTableSTR(statement, QStringLiteral("0"));
@@ -342,9 +343,9 @@ void TDiffSettleBill::ToolButton1Click()
                                    .arg(m_bill.stateTable, quotedSql(UserName), quotedSql(today), quotedSql(bill));
         bool done = CallUpDateTableSTR(update, QStringLiteral("0"));
         if (done && !m_bill.executeArgs.isEmpty()) {
-            done = CallUpDateTableSTR(
-                QStringLiteral("exec ST_MakeExe_For_R ") + quotedSql(bill) + QLatin1Char(',') + m_bill.executeArgs,
-                QStringLiteral("0"));
+            done = CallUpDateTableSTR(QStringLiteral("exec ST_MakeExe_For_R ") + quotedSql(bill) + QLatin1Char(',')
+                                          + m_bill.executeArgs,
+                                      QStringLiteral("0"));
             // A bill the server would not execute is not left checked.
             if (!done)
                 CallUpDateTableSTR(
@@ -369,8 +370,8 @@ void TDiffSettleBill::ToolButton1Click()
             OpenServerQuery(m_bill.linkedLookup.arg(quotedSql(bill)), QString(), linked);
             const QString found =
                 linked.isActive() && !linked.isEmpty() ? linked.fieldByName(u"djbh").asString().trimmed() : QString();
-            CallUpdateOrderNoticeAmount(m_bill.linkedTables[0], m_bill.linkedTables[1], QString(), QString(),
-                                        QString(), QString(), found, QStringLiteral("30"));
+            CallUpdateOrderNoticeAmount(m_bill.linkedTables[0], m_bill.linkedTables[1], QString(), QString(), QString(),
+                                        QString(), found, QStringLiteral("30"));
             if (m_bill.checkNotifiesDifferences) {
                 notify("TRoutePeihuoDiffFrm", 1025);
                 notify("TPeihuoDiffFrm", 1025);
@@ -415,10 +416,10 @@ void TDiffSettleBill::confirmClick()
         }
         const QString linked = m_bill.linkedField != nullptr ? headerText(m_bill.linkedField) : QString();
         if (!linked.isEmpty()) {
-            if (CallUpDateTableSTR(QStringLiteral("update %1 set Spare1='1', spare2=%2, spare10=%3 Where DJBH=%4")
-                                       .arg(m_bill.linkedTable, quotedSql(UserName), quotedSql(today),
-                                            quotedSql(linked)),
-                                   QStringLiteral("0")))
+            if (CallUpDateTableSTR(
+                    QStringLiteral("update %1 set Spare1='1', spare2=%2, spare10=%3 Where DJBH=%4")
+                        .arg(m_bill.linkedTable, quotedSql(UserName), quotedSql(today), quotedSql(linked)),
+                    QStringLiteral("0")))
                 notify(m_bill.linkedForm, m_bill.linkedMessage);
             else
                 kv::showMessage(m_bill.linkedRefused);

@@ -11,23 +11,23 @@ struct TSettleBillKind {
     TDiffKind diff;
     bool scrap = false;
     bool shop = false;
-    QString stateTable;        // the state tests and the statements: "ScrapList", "FinAdjustmentList"
-    QString linkedTable;       // the linked bill's re-check statement spells it so: "scrapList"
-    QString recountTables[2];  // the difference's lines and header, recounted after a save
-    QString releaseTables[2];  // ... released before a delete
-    bool deleteFirst = false;  // the delete statement before the recount (no release)
+    QString stateTable;                   // the state tests and the statements: "ScrapList", "FinAdjustmentList"
+    QString linkedTable;                  // the linked bill's re-check statement spells it so: "scrapList"
+    QString recountTables[2];             // the difference's lines and header, recounted after a save
+    QString releaseTables[2];             // ... released before a delete
+    bool deleteFirst = false;             // the delete statement before the recount (no release)
     const char* differenceForm = nullptr; // the difference form told after a save or delete
-    QString executeArgs;       // ST_MakeExe_For_R's two numbers; empty: a check runs none
-    QString linkedLookup;      // the linked difference of the other kind, %1 the quoted number
-    QString linkedTables[2];   // and its recount tables
+    QString executeArgs;                  // ST_MakeExe_For_R's two numbers; empty: a check runs none
+    QString linkedLookup;                 // the linked difference of the other kind, %1 the quoted number
+    QString linkedTables[2];              // and its recount tables
     bool checkNotifiesDifferences = false;
-    const char* linkedField = nullptr;  // the bill re-checked with this one: "DJGL", "Spare6"
-    QString linkedRefused;              // its refusal
-    const char* linkedForm = nullptr;   // and the notice of its success
+    const char* linkedField = nullptr; // the bill re-checked with this one: "DJGL", "Spare6"
+    QString linkedRefused;             // its refusal
+    const char* linkedForm = nullptr;  // and the notice of its success
     int linkedMessage = 0;
     bool cancelNeedsBills = false;
     bool dateButton = true;
-    bool lineCheck = false;            // the red-offset bill's quantity rule at save
+    bool lineCheck = false; // the red-offset bill's quantity rule at save
     QList<std::tuple<const char*, const char*, const char*, const char*>> parties; // RZ12 and RZ13
     QList<std::tuple<const char*, const char*, const char*, const char*>> infos;
     QList<std::pair<const char*, const char*>> accountingSides; // the Spare4 choice: caption, value

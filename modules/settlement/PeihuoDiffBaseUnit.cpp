@@ -42,10 +42,9 @@ const struct {
     const char* name;
     const char* caption;
 } kTools[] = {
-    {"btnSave", "保存F2"}, {"btnNew", "新增"},        {"btnEdit", "修改"},       {"BtnCancel", "取消"},
-    {"btnDelete", "删除"}, {"ToolButton1", "审核"},   {"confirm", "验收"},       {"Execute", "执行"},
-    {"Stop", "终止"},      {"btnLocate", "查找"},     {"BtnPrint", "打印"},      {"btnrefresh", "刷新"},
-    {"btnClose", "关闭"},
+    {"btnSave", "保存F2"},   {"btnNew", "新增"},     {"btnEdit", "修改"},  {"BtnCancel", "取消"}, {"btnDelete", "删除"},
+    {"ToolButton1", "审核"}, {"confirm", "验收"},    {"Execute", "执行"},  {"Stop", "终止"},      {"btnLocate", "查找"},
+    {"BtnPrint", "打印"},    {"btnrefresh", "刷新"}, {"btnClose", "关闭"},
 };
 
 } // namespace
@@ -67,11 +66,10 @@ TPeihuoDiffBaseFrm::TPeihuoDiffBaseFrm(const TDiffKind& kind) : m_kind(kind)
     CustomerList = set("CustomerList");
     BusinessWayList = set("BusinessWayList");
     Information = set("Information");
-    for (const auto& [data, name] : {std::pair{Route, "Route"}, std::pair{SpList, "SpList"},
-                                     std::pair{StorageList, "StorageList"}, std::pair{guige1, "guige1"},
-                                     std::pair{guige2, "guige2"}, std::pair{CustomerList, "CustomerList"},
-                                     std::pair{BusinessWayList, "BusinessWayList"},
-                                     std::pair{Information, "Information"}})
+    for (const auto& [data, name] :
+         {std::pair{Route, "Route"}, std::pair{SpList, "SpList"}, std::pair{StorageList, "StorageList"},
+          std::pair{guige1, "guige1"}, std::pair{guige2, "guige2"}, std::pair{CustomerList, "CustomerList"},
+          std::pair{BusinessWayList, "BusinessWayList"}, std::pair{Information, "Information"}})
         LoadCacheTable(*data, QString::fromLatin1(name), QString::fromLatin1(name) + QStringLiteral("内存表加载"));
     const auto lookup = [this](kv::DataSet* into, const char* name, kv::DataSet* from, const char* key,
                                const char* fromKey, const char* result) {
@@ -266,7 +264,10 @@ void TPeihuoDiffBaseFrm::RecalcLineAmounts()
     CDS_delta->first();
 }
 
-void TPeihuoDiffBaseFrm::doShow() { kv::guard([this] { FormShow(); }); }
+void TPeihuoDiffBaseFrm::doShow()
+{
+    kv::guard([this] { FormShow(); });
+}
 
 void TPeihuoDiffBaseFrm::doClose(kv::CloseAction& action) { action = kv::CloseAction::Free; }
 
@@ -295,8 +296,8 @@ bool TPeihuoDiffBaseFrm::loadList(const QString& more)
     bool loaded = false;
     try {
         const QString condition = settlement::billCountCondition(*Information) + more;
-        loaded = GetBasalADOData(*CDS_main, m_kind.kind.headerTable, QStringLiteral("djrq desc,DJBH desc"), condition,
-                                 0);
+        loaded =
+            GetBasalADOData(*CDS_main, m_kind.kind.headerTable, QStringLiteral("djrq desc,DJBH desc"), condition, 0);
     } catch (const std::exception&) {
         loaded = false;
     }
@@ -400,8 +401,7 @@ void TPeihuoDiffBaseFrm::print()
     printSet.open(kv::decodeRecordSet(file.readAll(), scratch));
     kv::report::Report report;
     try {
-        report.loadTemplate(
-            kv::programFile(QStringLiteral("report/") + m_kind.printTemplate + QStringLiteral(".rtm")));
+        report.loadTemplate(kv::programFile(QStringLiteral("report/") + m_kind.printTemplate + QStringLiteral(".rtm")));
     } catch (const std::exception&) {
     }
     report.setDataSet(&printSet);
@@ -420,7 +420,8 @@ void TPeihuoDiffBaseFrm::EnableCommonButtons(kv::DataSet& query, kv::ToolBar& to
         const QString caption = b->text().trimmed();
         if (caption == QLatin1String("打印") || caption == QLatin1String("预览"))
             b->setEnabled(browsing && !query.isEmpty());
-        else if (caption == QLatin1String("刷新") || caption == QLatin1String("查找") || caption == QLatin1String("关闭"))
+        else if (caption == QLatin1String("刷新") || caption == QLatin1String("查找")
+                 || caption == QLatin1String("关闭"))
             b->setEnabled(browsing);
     }
 }

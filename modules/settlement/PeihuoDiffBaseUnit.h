@@ -29,15 +29,15 @@ class ToolBar;
 // its list's kind condition, the refresh notice it reloads on, its template and print file, and how
 // its search is opened.
 struct TDiffKind {
-    kv::DocumentKind kind;   // formName, caption, header and lines tables, rights
-    QString kindCondition;   // appended to the date condition of the list: " and DJLX='0'"
-    int reloadMessage = 0;   // 1025, 1027, 1028, 1030 or 1031
-    QString printTemplate;   // report/<name>.rtm
-    QString printFile;       // the lines' record-set file in the program folder
-    QString searchTable;     // TBDSearches2's TableName
+    kv::DocumentKind kind; // formName, caption, header and lines tables, rights
+    QString kindCondition; // appended to the date condition of the list: " and DJLX='0'"
+    int reloadMessage = 0; // 1025, 1027, 1028, 1030 or 1031
+    QString printTemplate; // report/<name>.rtm
+    QString printFile;     // the lines' record-set file in the program folder
+    QString searchTable;   // TBDSearches2's TableName
     bool searchUseKind = false;
-    QString searchKind;      // its BillKind
-    QString findStatement;   // the chosen bill's statement, the quoted number after it
+    QString searchKind;    // its BillKind
+    QString findStatement; // the chosen bill's statement, the quoted number after it
 };
 
 // The line grid's column: field, title, width, a footer sum, editable while the bill is edited.

@@ -24,10 +24,9 @@ kv::ExecuteKind executeKind()
     k.caption = QStringLiteral("差异单执行");
     k.listName = QStringLiteral("DBGridEh1");
     k.listHint = QStringLiteral("鼠标双击选择");
-    k.columns = {{"ProductID", "商品代码"}, {"ProductName", "商品名称"}, {"GG1MC", "颜色"},
-                 {"SpProperty2", "尺码"},   {"GG2MC", "尺码名称"},    {"sl2", "配货数"},
-                 {"sl1", "验收数"},         {"sl", "差异数"},          {"sl3", "执行数"},
-                 {"sl4", "未执行数"}};
+    k.columns = {{"ProductID", "商品代码"}, {"ProductName", "商品名称"}, {"GG1MC", "颜色"}, {"SpProperty2", "尺码"},
+                 {"GG2MC", "尺码名称"},     {"sl2", "配货数"},           {"sl1", "验收数"}, {"sl", "差异数"},
+                 {"sl3", "执行数"},         {"sl4", "未执行数"}};
     k.methodsFirst = true;
     k.methods = {QStringLiteral("调整发出方"), QStringLiteral("调整验收方"), QStringLiteral("报废")};
     k.doneColumn = QStringLiteral("sl3");
@@ -114,8 +113,8 @@ void TRouteDiffExecute::loadOffered(kv::DataSet& lines)
         dx_main->addDataField(QString::fromLatin1(name), type, size);
     };
     field("zt", kv::FieldType::String, 1);
-    for (const char* name : {"ProductID", "ProductName", "SpProperty1", "SpProperty2", "GG1MC", "GG2MC", "Remark",
-                             "BusinessWayID"})
+    for (const char* name :
+         {"ProductID", "ProductName", "SpProperty1", "SpProperty2", "GG1MC", "GG2MC", "Remark", "BusinessWayID"})
         field(name, kv::FieldType::String, 60);
     for (const char* name : {"sl", "sl1", "sl2", "sl3", "sl4", "kys", "SPXH"})
         field(name, kv::FieldType::Int32);
@@ -200,7 +199,9 @@ void TRouteDiffExecute::writeHeader(kv::DataSet& header, const QString& today)
     const Family* family = familyOf(SourceTable);
     const int option = cxComboBox1->currentIndex();
     const bool scrap = option == 2;
-    const auto text = [&header](const char* field, const QString& value) { header.fieldByName(field).setString(value); };
+    const auto text = [&header](const char* field, const QString& value) {
+        header.fieldByName(field).setString(value);
+    };
     text("djbh", NewNumber);
     text("DJRQ", today);
     text("ZDRQ", today);
@@ -258,10 +259,10 @@ void TRouteDiffExecute::appendRowLine(kv::DataSet& set)
     const int open = row.fieldByName(u"sl4").asInteger();
     set.append();
     set.fieldByName(u"DJBH").setString(NewNumber);
-    for (const auto& [to, from] : {std::pair{"SPXH", "SPXH"}, std::pair{"BusinessWayID", "BusinessWayID"},
-                                   std::pair{"ProductID", "ProductID"}, std::pair{"SpProperty1", "SpProperty1"},
-                                   std::pair{"SpProperty2", "SpProperty2"}, std::pair{"BZJ", "bzj"},
-                                   std::pair{"DJ", "dj"}, std::pair{"ZK", "zk"}, std::pair{"Remark", "Remark"}})
+    for (const auto& [to, from] :
+         {std::pair{"SPXH", "SPXH"}, std::pair{"BusinessWayID", "BusinessWayID"}, std::pair{"ProductID", "ProductID"},
+          std::pair{"SpProperty1", "SpProperty1"}, std::pair{"SpProperty2", "SpProperty2"}, std::pair{"BZJ", "bzj"},
+          std::pair{"DJ", "dj"}, std::pair{"ZK", "zk"}, std::pair{"Remark", "Remark"}})
         set.fieldByName(to).setValue(row.fieldByName(from).value());
     set.fieldByName(u"SL").setInteger(open);
     set.fieldByName(u"SL1").setInteger(open);

@@ -28,12 +28,14 @@ TSupplyDiffKind channelDifferences()
     k.partyLabel = "代 理 商";
     k.partyShown = "JXSMC";
     k.partyFocused = "JXSDM";
-    k.lines = {{"ProductID", "商品代码", 90},  {"ProductName", "商品名称", 120}, {"SpProperty1", "颜色", 60},
-               {"GG1MC", "颜色名称", 70},     {"SpProperty2", "尺码", 60},      {"GG2MC", "尺码名称", 70},
-               {"SL2", "配货数", 70, true},   {"SL1", "实际收货数", 80, true},  {"SL", "数量", 70, true},
-               {"SL3", "差异执行数", 80, true}, {"SL4", "未执行数", 70, true}, {"DJ", "单价", 70},
-               {"JE", "金额", 80, true},      {"BZJ", "标准价", 70},            {"BZJE", "标准金额", 80, true},
-               {"Remark", "备注", 120}};
+    k.lines = {{"ProductID", "商品代码", 90},  {"ProductName", "商品名称", 120},
+               {"SpProperty1", "颜色", 60},    {"GG1MC", "颜色名称", 70},
+               {"SpProperty2", "尺码", 60},    {"GG2MC", "尺码名称", 70},
+               {"SL2", "配货数", 70, true},    {"SL1", "实际收货数", 80, true},
+               {"SL", "数量", 70, true},       {"SL3", "差异执行数", 80, true},
+               {"SL4", "未执行数", 70, true},  {"DJ", "单价", 70},
+               {"JE", "金额", 80, true},       {"BZJ", "标准价", 70},
+               {"BZJE", "标准金额", 80, true}, {"Remark", "备注", 120}};
     return k;
 }
 

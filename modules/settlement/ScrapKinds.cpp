@@ -62,8 +62,9 @@ TSettleBillKind scrapKind(bool shop)
         k.releaseTables[0] = QStringLiteral("routePeihuoDiffListMX");
         k.releaseTables[1] = QStringLiteral("routePeihuoDiffList");
         k.executeArgs = QStringLiteral("0,1");
-        k.linkedLookup = QStringLiteral("SELECT djbh FROM peihuoDiffList WHERE djbh=(select DJGL FROM RoutePeihuoDiffList "
-                                        "WHERE djbh=(SELECT Spare3 FROM scrapList WHERE djbh=%1))");
+        k.linkedLookup =
+            QStringLiteral("SELECT djbh FROM peihuoDiffList WHERE djbh=(select DJGL FROM RoutePeihuoDiffList "
+                           "WHERE djbh=(SELECT Spare3 FROM scrapList WHERE djbh=%1))");
         copy(k.linkedTables, kShopDiff);
         k.linkedField = "Spare6";
         k.linkedRefused = QStringLiteral("可能由于系统繁忙，商店报废单复审失败，请重新复审");
@@ -78,18 +79,20 @@ TSettleBillKind scrapKind(bool shop)
                {"RZ6", shop ? "差异单号" : "差  异 单 号", "Spare3", nullptr}};
     k.accountingSides = {{"核算发出方", "1"}, {"核算收入方", "2"}, {"不核算", "0"}};
     k.accountingLabel = shop ? "核 算 方" : "核   算   方";
-    k.lines = {{"ProductID", "商品代码", 90},    {"ProductName", "商品名称", 120}, {"SpProperty1", "颜色", 60},
-               {"GG1MC", "颜色名称", 70},       {"SpProperty2", "尺码", 60},      {"GG2MC", "尺码名称", 70},
-               {"SL", "数量", 70, true, true},  {"DJ", "单价", 70},               {"JE", "金额", 80, true},
-               {"BZJ", "标准价", 70},           {"BZJE", "标准金额", 80, true},   {"Remark", "备注", 120}};
+    k.lines = {{"ProductID", "商品代码", 90},  {"ProductName", "商品名称", 120},
+               {"SpProperty1", "颜色", 60},    {"GG1MC", "颜色名称", 70},
+               {"SpProperty2", "尺码", 60},    {"GG2MC", "尺码名称", 70},
+               {"SL", "数量", 70, true, true}, {"DJ", "单价", 70},
+               {"JE", "金额", 80, true},       {"BZJ", "标准价", 70},
+               {"BZJE", "标准金额", 80, true}, {"Remark", "备注", 120}};
     return k;
 }
 
 TSettleBillKind adjustmentKind(bool shop)
 {
     TSettleBillKind k =
-        common(shop, shop ? "PeihuoadjustmentFrm" : "RoutepeihuoAdjustmentFrm", shop ? "商店配货红冲单" : "渠道配货红冲单",
-               shop ? "012-007-" : "012-004-", shop ? 1027 : 1028);
+        common(shop, shop ? "PeihuoadjustmentFrm" : "RoutepeihuoAdjustmentFrm",
+               shop ? "商店配货红冲单" : "渠道配货红冲单", shop ? "012-007-" : "012-004-", shop ? 1027 : 1028);
     k.diff.kind.headerTable = QStringLiteral("FinAdjustmentList");
     k.diff.kind.linesTable = QStringLiteral("FinAdjustmentListMX");
     k.diff.printTemplate = shop ? QStringLiteral("商店配货红冲单") : QStringLiteral("渠道配货红冲单");

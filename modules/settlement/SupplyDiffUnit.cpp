@@ -27,8 +27,8 @@
 
 TSupplyDiffFrm::TSupplyDiffFrm(const TSupplyDiffKind& kind) : TPeihuoDiffBaseFrm(kind.diff), m_supply(kind)
 {
-    for (const char* hidden : {"btnSave", "btnNew", "btnEdit", "BtnCancel", "btnDelete", "ToolButton1", "confirm",
-                               "Stop"})
+    for (const char* hidden :
+         {"btnSave", "btnNew", "btnEdit", "BtnCancel", "btnDelete", "ToolButton1", "confirm", "Stop"})
         button(hidden)->setVisible(false);
     button("btnClose")->setText(QStringLiteral("  关闭  "));
     kv::connect(button("Execute"), &QToolButton::clicked, this, &TSupplyDiffFrm::ExecuteClick);
@@ -132,7 +132,7 @@ void TSupplyDiffFrm::controlButtons()
 
 void TSupplyDiffFrm::GridHead_PageControlChange(int tab)
 {
-    kindFilter() = tab == 1 ? QString::fromLatin1(m_supply.prefixes[0])
+    kindFilter() = tab == 1   ? QString::fromLatin1(m_supply.prefixes[0])
                    : tab == 2 ? QString::fromLatin1(m_supply.prefixes[1])
                               : QString();
     if (m_shown || m_supply.reloadsBeforeShow)

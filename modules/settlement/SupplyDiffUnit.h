@@ -11,11 +11,11 @@ class QPushButton;
 // What tells the channel and the shop difference form apart beyond the base's values.
 struct TSupplyDiffKind {
     TDiffKind diff;
-    const char* tabs[3];       // 全部单据 and the two source kinds
-    const char* prefixes[2];   // "QS", "QR"
-    const char* sources[2];    // the source label of each
-    const char* partyLabel;    // RZ12's
-    const char* partyShown;    // and its fields
+    const char* tabs[3];     // 全部单据 and the two source kinds
+    const char* prefixes[2]; // "QS", "QR"
+    const char* sources[2];  // the source label of each
+    const char* partyLabel;  // RZ12's
+    const char* partyShown;  // and its fields
     const char* partyFocused;
     bool reloadsBeforeShow = false; // a tab change reloads before the first show
     QList<TDiffColumn> lines;

@@ -1,8 +1,6 @@
 // The supply differences' executed quantities and the execution of their scrap and red-offset bills:
 // UpdateOrderNoticeAmount modes "30" (recount) and "1030" (release one bill before it is deleted), and
 // exec ST_MakeExe_For_R number, a, b.
-#include "DifferenceAmounts.h"
-
 #include <sqlite3.h>
 
 #include "kv/appbase/ProcedureAnswer.h"
@@ -10,6 +8,8 @@
 #include "kv/appbase/StatementRefusal.h"
 #include "kv/rtlcore/Exceptions.h"
 #include "kv/tsql/Session.h"
+
+#include "DifferenceAmounts.h"
 
 namespace appsettlement {
 
@@ -73,20 +73,23 @@ void recountDifference(sqlite3* db, const QString& lines, const QString& header,
                        "AND e.C = COALESCE(d.SpProperty1, '') AND e.S = COALESCE(d.SpProperty2, '')")
             .arg(executed.join(QStringLiteral(" UNION ALL ")));
     appbase::WriteTransaction transaction(db);
-    Statement recount(db, utf8(QStringLiteral("UPDATE %1 AS d SET SL3 = (%2) WHERE d.DJBH = ?1")
-                                   .arg(QLatin1String(family->first), sum)));
+    Statement recount(
+        db,
+        utf8(QStringLiteral("UPDATE %1 AS d SET SL3 = (%2) WHERE d.DJBH = ?1").arg(QLatin1String(family->first), sum)));
     recount.bindText(1, difference);
     recount.bindText(2, released);
     recount.execute();
     // A line stays open while nothing of it is executed, a positive one below its quantity, a
     // negative one until it reaches it.
-    const QString open = QStringLiteral("EXISTS (SELECT 1 FROM %1 l WHERE l.DJBH = ?1 AND (CAST(COALESCE(l.SL3, 0) AS "
-                                        "INTEGER) = 0 OR CAST(COALESCE(l.SL, 0) AS INTEGER) > CAST(COALESCE(l.SL3, 0) "
-                                        "AS INTEGER) OR (CAST(COALESCE(l.SL, 0) AS INTEGER) < 0 AND CAST(COALESCE(l.SL, "
-                                        "0) AS INTEGER) <> CAST(COALESCE(l.SL3, 0) AS INTEGER))))")
-                             .arg(QLatin1String(family->first));
-    Statement flag(db, utf8(QStringLiteral("UPDATE %1 SET Executed = CASE WHEN %2 THEN '0' ELSE '1' END WHERE DJBH = ?1")
-                                .arg(QLatin1String(family->second), open)));
+    const QString open =
+        QStringLiteral("EXISTS (SELECT 1 FROM %1 l WHERE l.DJBH = ?1 AND (CAST(COALESCE(l.SL3, 0) AS "
+                       "INTEGER) = 0 OR CAST(COALESCE(l.SL, 0) AS INTEGER) > CAST(COALESCE(l.SL3, 0) "
+                       "AS INTEGER) OR (CAST(COALESCE(l.SL, 0) AS INTEGER) < 0 AND CAST(COALESCE(l.SL, "
+                       "0) AS INTEGER) <> CAST(COALESCE(l.SL3, 0) AS INTEGER))))")
+            .arg(QLatin1String(family->first));
+    Statement flag(db,
+                   utf8(QStringLiteral("UPDATE %1 SET Executed = CASE WHEN %2 THEN '0' ELSE '1' END WHERE DJBH = ?1")
+                            .arg(QLatin1String(family->second), open)));
     flag.bindText(1, difference);
     flag.execute();
     transaction.commit();
@@ -111,8 +114,8 @@ void makeExecuted(tsql::ProcedureCall& call)
         if (firstOk && secondOk && k.first == first && k.second == second)
             kind = &k;
     if (kind == nullptr)
-        throw kv::Exception(QStringLiteral("ST_MakeExe_For_R: no bill kind %1,%2")
-                                .arg(procedureArg(call, 1), procedureArg(call, 2)));
+        throw kv::Exception(
+            QStringLiteral("ST_MakeExe_For_R: no bill kind %1,%2").arg(procedureArg(call, 1), procedureArg(call, 2)));
     appbase::WriteTransaction transaction(db);
     Statement state(db, utf8(QStringLiteral("SELECT COALESCE(Checked, '0'), COALESCE(Stop, '0'), "
                                             "COALESCE(Executed, '0'), CheckTime, Checker FROM %1 WHERE DJBH = ?1 AND "

@@ -140,12 +140,12 @@ QStringList settlementFields()
 // The print rows of a supply difference, scrap or red-offset bill: the lines with the header's fields.
 QStringList differenceFields()
 {
-    return {QStringLiteral("DJBH"),      QStringLiteral("ProductID"),   QStringLiteral("ProductName"),
+    return {QStringLiteral("DJBH"),        QStringLiteral("ProductID"),   QStringLiteral("ProductName"),
             QStringLiteral("SpProperty1"), QStringLiteral("SpProperty2"), QStringLiteral("SL"),
-            QStringLiteral("SL1"),       QStringLiteral("SL2"),         QStringLiteral("SL3"),
-            QStringLiteral("DJ"),        QStringLiteral("JE"),          QStringLiteral("BZJE"),
-            QStringLiteral("DJRQ"),      QStringLiteral("QDMC"),        QStringLiteral("DM2MC"),
-            QStringLiteral("SingleID"),  QStringLiteral("CYDH")};
+            QStringLiteral("SL1"),         QStringLiteral("SL2"),         QStringLiteral("SL3"),
+            QStringLiteral("DJ"),          QStringLiteral("JE"),          QStringLiteral("BZJE"),
+            QStringLiteral("DJRQ"),        QStringLiteral("QDMC"),        QStringLiteral("DM2MC"),
+            QStringLiteral("SingleID"),    QStringLiteral("CYDH")};
 }
 
 // The print rows of a pre-settlement bill: the header with each line, the line's amount as MXJE.

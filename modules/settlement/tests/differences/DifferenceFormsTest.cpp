@@ -4,16 +4,24 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 #include "kv/data/DataSet.h"
+#include "kv/report/Report.h"
 #include "kv/rtl/Form.h"
+#include "kv/rtlcore/ProgramDir.h"
 #include "kv/rtltest/DialogScript.h"
 #include "kv/testsupport/CallLog.h"
 #include "kv/testsupport/DatabaseFile.h"
 #include "kv/testsupport/FormSteps.h"
+#include "kv/testsupport/MoveWhileWaiting.h"
+#include "kv/testsupport/PdfText.h"
 #include "kv/testsupport/TestServer.h"
 #include "kv/widgets/ButtonEdit.h"
 #include "kv/widgets/DataGrid.h"
@@ -113,8 +121,9 @@ TEST(SupplyDifferences, TheOpenLineRuleDecidesWhatIsOffered)
     ASSERT_TRUE(s.update(QStringLiteral("insert into RoutePeihuoDiffList (DJBH, DJRQ, DJLX, SingleID, QDDM, DM1, DM2, "
                                         "Acception, Stop, Executed) values ('CYT1', GETDATE(), 'QS', 'QST1', '0102', "
                                         "'CK03', 'CK01', '0', '0', '0')")));
-    ASSERT_TRUE(s.update(QStringLiteral("insert into RoutePeihuoDiffListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, "
-                                        "SpProperty2, SL, SL1, SL2) values ('CYT1', 1, 1001, 'A26001', '01', 'M', 0, 0, 0)")));
+    ASSERT_TRUE(
+        s.update(QStringLiteral("insert into RoutePeihuoDiffListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, "
+                                "SpProperty2, SL, SL1, SL2) values ('CYT1', 1, 1001, 'CY2601', '01', 'M', 0, 0, 0)")));
     for (const auto& k : cases) {
         ASSERT_TRUE(s.update(QStringLiteral("update RoutePeihuoDiffListMX set SL = %1, SL3 = %2 where DJBH = 'CYT1'")
                                  .arg(k.sl)
@@ -148,7 +157,7 @@ TEST(SupplyDifferences, ExecutionFillsTheNewBillBySourceKindAndOption)
                                         "'XX', 'XX00001', '0102', 'CK03', 'CK01', 'A01', 1, '0', '0', '0'); insert "
                                         "into RoutePeihuoDiffListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, "
                                         "SpProperty2, SL, SL1, SL2, SL3, DJ, BZJ) values ('CYXX00001', 1, 1001, "
-                                        "'A26001', '01', 'M', 1, 1, 2, 0, 100, 139)")));
+                                        "'CY2601', '01', 'M', 1, 1, 2, 0, 100, 139)")));
     s.refresh();
     const struct {
         const char* bill;
@@ -198,12 +207,12 @@ TEST(SupplyDifferences, ChoosingStagesOnceAndAllRebuildsBothSets)
     ASSERT_EQ(s.offered(), 2);
     kv::DataSet* adjust = dataSet(window, "TempCDS1");
     kv::DataSet* scrap = dataSet(window, "TempCDS2");
-    doubleClickRow(window, u"DBGridEh1", QStringLiteral("ProductID"), QStringLiteral("A26001"));
+    doubleClickRow(window, u"DBGridEh1", QStringLiteral("ProductID"), QStringLiteral("CY2601"));
     EXPECT_EQ(adjust->recordCount(), 1);
-    doubleClickRow(window, u"DBGridEh1", QStringLiteral("ProductID"), QStringLiteral("A26001"));
+    doubleClickRow(window, u"DBGridEh1", QStringLiteral("ProductID"), QStringLiteral("CY2601"));
     EXPECT_EQ(adjust->recordCount(), 0);
     EXPECT_EQ(scrap->recordCount(), 0);
-    doubleClickRow(window, u"DBGridEh1", QStringLiteral("ProductID"), QStringLiteral("A26001"));
+    doubleClickRow(window, u"DBGridEh1", QStringLiteral("ProductID"), QStringLiteral("CY2601"));
     EXPECT_EQ(adjust->recordCount(), 1);
     all(window)->click();
     EXPECT_EQ(adjust->recordCount(), 2);
@@ -229,8 +238,7 @@ TEST(SupplyDifferences, AnUnsavedBillOfTheFamilyRefusesTheExecution)
     options(window)->setCurrentIndex(0);
     all(window)->click();
     ok(window)->click();
-    EXPECT_EQ(s.client.dialogs().lastText(),
-              u8("渠道报废单已打开并且在编辑状态，请关闭或者取消编辑后在进行此操作！"));
+    EXPECT_EQ(s.client.dialogs().lastText(), u8("渠道报废单已打开并且在编辑状态，请关闭或者取消编辑后在进行此操作！"));
     EXPECT_EQ(executeWindow(), window);
     options(window)->setCurrentIndex(2);
     s.client.dialogs().answer(kv::mrOk, u8("渠道报废单在编辑状态"));
@@ -284,10 +292,12 @@ TEST(ScrapBills, SaveRecountsTheDifferenceAndItsFormReloads)
                                          QString(), QString(), QString(), QString(),
                                          QStringLiteral("CYQSCY00001/") + number, QStringLiteral("1030")}));
         }
-        if (calls.at(i).method == QLatin1String("UpDateTableSTR") && args.value(0).startsWith(QLatin1String("Delete"))) {
+        if (calls.at(i).method == QLatin1String("UpDateTableSTR")
+            && args.value(0).startsWith(QLatin1String("Delete"))) {
             statement = i;
-            EXPECT_EQ(args.value(0),
-                      QStringLiteral("Delete ScrapListMX Where DJBH='%1' Delete ScrapList Where DJBH='%1'").arg(number));
+            EXPECT_EQ(
+                args.value(0),
+                QStringLiteral("Delete ScrapListMX Where DJBH='%1' Delete ScrapList Where DJBH='%1'").arg(number));
         }
     }
     EXPECT_GE(release, 0);
@@ -311,8 +321,9 @@ TEST(ScrapBills, ARefusedDeleteCountsTheBillAgain)
     s.client.dialogs().answer(kv::mrOk, u8("删除失败"));
     clickCaption(bill, u8("删除"));
     EXPECT_EQ(s.client.dialogs().lastText(), u8("可能由于系统繁忙，删除失败，请重新删除"));
-    EXPECT_EQ(s.server(QStringLiteral("select SL3 from RoutePeihuoDiffListMX where DJBH = 'CYQSCY00001' order by SPXH")),
-              QStringLiteral("2,-1"));
+    EXPECT_EQ(
+        s.server(QStringLiteral("select SL3 from RoutePeihuoDiffListMX where DJBH = 'CYQSCY00001' order by SPXH")),
+        QStringLiteral("2,-1"));
     EXPECT_EQ(s.server(QStringLiteral("select Executed from RoutePeihuoDiffList where DJBH = 'CYQSCY00001'")),
               QStringLiteral("1"));
 }
@@ -328,8 +339,15 @@ TEST(ScrapBills, CheckAndRecheckFollowTheServerState)
     confirm->setEnabled(true);
     confirm->click();
     EXPECT_EQ(s.client.dialogs().lastText(), u8("此单据还未进行审核，不能复审，请先审核！！！"));
-    // Checked on the server meanwhile: edit and delete are refused though the form shows it unchecked.
-    ASSERT_TRUE(s.update(QStringLiteral("update ScrapList set Stop = '1' where DJBH = '%1'").arg(number)));
+    // Checked or stopped on the server meanwhile: edit and delete are refused though the form shows it
+    // unchecked.
+    ASSERT_TRUE(s.update(QStringLiteral("update ScrapList set Checked = '1' where DJBH = '%1'").arg(number)));
+    s.client.dialogs().answer(kv::mrOk, u8("该单据已审核"));
+    clickCaption(bill, u8("修改"));
+    EXPECT_EQ(s.client.dialogs().lastText(), u8("该单据已审核，操作取消！"));
+    EXPECT_FALSE(dataSet(bill, "CDS_main")->isEditing());
+    ASSERT_TRUE(
+        s.update(QStringLiteral("update ScrapList set Checked = '0', Stop = '1' where DJBH = '%1'").arg(number)));
     s.client.dialogs().answer(kv::mrOk, u8("该单据已终止"));
     clickCaption(bill, u8("删除"));
     EXPECT_EQ(s.client.dialogs().lastText(), u8("该单据已终止，操作取消！"));
@@ -391,7 +409,8 @@ TEST(RedOffsetBills, TheQuantityRuleAndTheLineAmounts)
     lines->fieldByName("BZJ").setFloat(12);
     lines->post();
     kv::DataGrid* grid = kv::widgetByName<kv::DataGrid>(bill, u"cxGrid1DBTableView1");
-    typeInGrid(grid, rowOf(grid, QStringLiteral("SL1"), QStringLiteral("5")), QStringLiteral("SL"), QStringLiteral("3"));
+    typeInGrid(grid, rowOf(grid, QStringLiteral("SL1"), QStringLiteral("5")), QStringLiteral("SL"),
+               QStringLiteral("3"));
     ASSERT_TRUE(lines->locate(QStringLiteral("SPXH"), 1001));
     EXPECT_EQ(lines->fieldByName("SL").asInteger(), 3);
     EXPECT_EQ(lines->fieldByName("SL3").asInteger(), 2);
@@ -444,7 +463,7 @@ TEST(RedOffsetBills, CheckBooksTheDifferenceBackByTheChosenSide)
     for (const auto& k : cases) {
         Differences s;
         const QString stock = QStringLiteral("select ISNULL(SUM(sl), 0) from vw_ckjxcmx where ckdm = '%1' and "
-                                             "ProductID = 'A26001' and SpProperty1 = '01' and SpProperty2 = 'M'")
+                                             "ProductID = 'CY2601' and SpProperty1 = '01' and SpProperty2 = 'M'")
                                   .arg(QLatin1String(k.warehouse));
         const int before = s.server(stock).toInt();
         kv::Form* bill = savedBill(s, k.option);
@@ -452,13 +471,18 @@ TEST(RedOffsetBills, CheckBooksTheDifferenceBackByTheChosenSide)
         EXPECT_EQ(s.server(stock).toInt(), before);
         s.client.dialogs().answer(kv::mrYes, u8("当前正在进行单据审核操作"));
         clickCaption(bill, u8("审核"));
-        EXPECT_EQ(unquoted(s.sent("UpDateTableSTR").last()), QStringLiteral("exec ST_MakeExe_For_R '%1',0,0").arg(number));
+        EXPECT_EQ(unquoted(s.sent("UpDateTableSTR").last()),
+                  QStringLiteral("exec ST_MakeExe_For_R '%1',0,0").arg(number));
         EXPECT_EQ(s.field(bill, "DJBH"), number);
         EXPECT_EQ(s.field(bill, "Checked"), QStringLiteral("1"));
         EXPECT_EQ(s.server(stock).toInt(), before + 2) << k.warehouse;
-        EXPECT_EQ(s.server(QStringLiteral("select substring(RQ, 1, 10) from CKJXCMX where DJBH = '%1' and SL = 2")
-                               .arg(number)),
-                  QDate::currentDate().toString(u"yyyy-MM-dd"));
+        // The negative line lowers the same warehouse.
+        EXPECT_EQ(s.server(QStringLiteral("select CKDM, SL from CKJXCMX where DJBH = '%1' and SL < 0").arg(number)),
+                  QStringLiteral("%1:-1").arg(QLatin1String(k.warehouse)));
+        EXPECT_EQ(
+            s.server(
+                QStringLiteral("select substring(RQ, 1, 10) from CKJXCMX where DJBH = '%1' and SL = 2").arg(number)),
+            QDate::currentDate().toString(u"yyyy-MM-dd"));
         EXPECT_FALSE(s.update(QStringLiteral("exec ST_MakeExe_For_R '%1',0,0").arg(number)));
         EXPECT_FALSE(s.update(QStringLiteral("delete from FinAdjustmentListMX where DJBH = '%1'").arg(number)));
         EXPECT_EQ(s.server(stock).toInt(), before + 2);
@@ -503,12 +527,106 @@ TEST(RedOffsetBills, ARefusedSaveStaysInEditAndCancelGivesNothingBackUnderTheSwa
     EXPECT_EQ(s.client.dialogs().lastText(), u8("远程数据连接错误！"));
     EXPECT_TRUE(dataSet(bill, "CDS_main")->isEditing());
     EXPECT_TRUE(enabled(bill, u"btnSave"));
-    const QString counters = QStringLiteral("select BillID, BillCount from BillList where BillID like 'QC%' order by BillID");
+    const QString counters =
+        QStringLiteral("select BillID, BillCount from BillList where BillID like 'QC%' order by BillID");
     const QString before = s.server(counters);
     s.client.dialogs().answer(kv::mrYes, u8("当前所有单据的未保存信息都将被取消"));
     clickCaption(bill, u8("取消"));
     EXPECT_EQ(s.server(counters), before);
     EXPECT_FALSE(dataSet(bill, "CDS_main")->isEditing());
+}
+
+// The shop's red-offset bill: its own procedure arguments; with a linked channel bill (DJGL) the
+// re-check takes both and tells the channel's window.
+TEST(RedOffsetBills, TheShopBillChecksWithItsArgumentsAndRechecksItsLinkedBill)
+{
+    Differences s("TPeihuoDiffFrm");
+    EXPECT_EQ(s.form->caption(), u8("商店配/退货差异单"));
+    kv::Form* bill = s.make(s.execute(QStringLiteral("CYPSCY00001")), 1);
+    ASSERT_NE(bill, nullptr);
+    EXPECT_EQ(bill->caption(), u8("商店配货红冲单"));
+    EXPECT_EQ(s.field(bill, "DJLX"), QStringLiteral("1"));
+    EXPECT_EQ(s.field(bill, "DM1"), QStringLiteral("CK02"));
+    clickCaption(bill, u8("保存"));
+    const QString number = s.field(bill, "DJBH");
+    EXPECT_EQ(s.server(QStringLiteral("select SL3 from PeihuoDiffListMX where DJBH = 'CYPSCY00001'")),
+              QStringLiteral("2"));
+    ASSERT_TRUE(
+        s.update(QStringLiteral("insert into FinAdjustmentList (DJBH, DJRQ, DJLX, Checked, Spare1, Stop) values "
+                                "('QCL0001', GETDATE(), '0', '1', '0', '0')")));
+    ASSERT_TRUE(
+        s.update(QStringLiteral("update FinAdjustmentList set DJGL = 'QCL0001' where DJBH = '%1'").arg(number)));
+    kv::Form* channel = s.client.openForm(QStringLiteral("TRoutepeihuoAdjustmentFrm"));
+    bill->activateWindow();
+    s.client.dialogs().answer(kv::mrYes, u8("当前正在进行单据审核操作"));
+    clickCaption(bill, u8("审核"));
+    EXPECT_EQ(unquoted(s.sent("UpDateTableSTR").last()), QStringLiteral("exec ST_MakeExe_For_R '%1',1,0").arg(number));
+    EXPECT_EQ(s.field(bill, "DJBH"), number);
+    EXPECT_EQ(s.field(bill, "DJGL"), QStringLiteral("QCL0001"));
+    // Booked into the shop's warehouse by "调整验收方".
+    EXPECT_EQ(s.server(QStringLiteral("select CKDM, SL from CKJXCMX where DJBH = '%1'").arg(number)),
+              QStringLiteral("CK02:2"));
+    s.client.dialogs().answer(kv::mrYes, u8("当前正在进行单据复审操作"));
+    clickCaption(bill, u8("复审"));
+    EXPECT_EQ(s.server(QStringLiteral("select DJBH, Spare1 from FinAdjustmentList order by DJBH")),
+              QStringLiteral("%1:1,QCL0001:1").arg(number));
+    QApplication::processEvents();
+    kv::DataSet* channelList = dataSet(channel, "CDS_main");
+    ASSERT_TRUE(channelList->locate(QStringLiteral("DJBH"), QStringLiteral("QCL0001")));
+    EXPECT_EQ(channelList->fieldByName("Spare1").asString().trimmed(), QStringLiteral("1"));
+    channel->close();
+}
+
+TEST(RedOffsetBills, ASecondPressWhileTheCheckRunsDoesNothing)
+{
+    Differences s;
+    kv::Form* bill = savedBill(s, 0);
+    const QString number = s.field(bill, "DJBH");
+    s.client.dialogs().answer(kv::mrYes, u8("当前正在进行单据审核操作"));
+    const bool pressed = kvtest::moveWhileWaiting(
+        2, [bill] { kv::clickButton(bill, u"ToolButton1"); },
+        [bill] {
+            auto* check = kv::widgetByName<kv::ToolBar>(bill, u"ToolBar1")->buttonByName(QStringLiteral("ToolButton1"));
+            check->setEnabled(true);
+            check->click();
+        });
+    EXPECT_TRUE(pressed);
+    int executions = 0;
+    for (const QString& text : s.sent("UpDateTableSTR"))
+        executions += text.contains(QLatin1String("ST_MakeExe_For_R")) ? 1 : 0;
+    EXPECT_EQ(executions, 1);
+    EXPECT_EQ(s.server(QStringLiteral("select Checked from FinAdjustmentList where DJBH = '%1'").arg(number)),
+              QStringLiteral("1"));
+}
+
+// The print reads the lines saved beside the program with the header's fields.
+TEST(SupplyDifferences, APrintShowsTheLinesWithTheHeader)
+{
+    Differences s;
+    QTemporaryDir out;
+    const QString pdf = out.filePath(QStringLiteral("printed.pdf"));
+    kv::report::setPrintRedirection(pdf);
+    const auto restore = qScopeGuard([] { kv::report::setPrintRedirection(QString()); });
+    ASSERT_TRUE(QDir().mkpath(kv::programFile(u"report")));
+    ASSERT_TRUE(
+        QFile::copy(QDir(kvtest::TestServer::binFolder()).filePath(QStringLiteral("report/渠道配退货差异单.rtm")),
+                    kv::programFile(u"report/渠道配退货差异单.rtm")));
+    s.select(QStringLiteral("CYQSCY00001"));
+    clickCaption(s.form, u8("打印"));
+    const QString text = kvtest::pdfText(pdf);
+    for (const char* shown : {"渠道配退货差异单", "CYQSCY00001", "QSCY00001", "CY2601", "差异执行数"})
+        EXPECT_TRUE(text.contains(u8(shown))) << shown << " missing in " << text.toStdString();
+    EXPECT_TRUE(QFile::exists(kv::programFile(u"RoutePeihuoDiffList_print")));
+}
+
+// Each toolbar button shows only with its rights item.
+TEST(SupplyDifferences, RightsHideTheButtonsTheOperatorDoesNotHold)
+{
+    Differences s("TRoutePeihuoDiffFrm", shopOperator({QStringLiteral("012-003-002"), QStringLiteral("012-003-004")}));
+    for (const char* shown : {"btnLocate", "btnrefresh", "btnClose"})
+        EXPECT_TRUE(visible(s.form, QString::fromLatin1(shown))) << shown;
+    for (const char* hidden : {"Execute", "BtnPrint", "btnSave", "btnDelete"})
+        EXPECT_FALSE(visible(s.form, QString::fromLatin1(hidden))) << hidden;
 }
 
 TEST(DifferenceSearch, TheStatementAndTheExit)
