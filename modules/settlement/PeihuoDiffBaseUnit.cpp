@@ -71,8 +71,8 @@ TPeihuoDiffBaseFrm::TPeihuoDiffBaseFrm(const TDiffKind& kind) : m_kind(kind)
           std::pair{guige1, "guige1"}, std::pair{guige2, "guige2"}, std::pair{CustomerList, "CustomerList"},
           std::pair{BusinessWayList, "BusinessWayList"}, std::pair{Information, "Information"}})
         LoadCacheTable(*data, QString::fromLatin1(name), QString::fromLatin1(name) + QStringLiteral("内存表加载"));
-    const auto lookup = [this](kv::DataSet* into, const char* name, kv::DataSet* from, const char* key,
-                               const char* fromKey, const char* result) {
+    const auto lookup = [](kv::DataSet* into, const char* name, kv::DataSet* from, const char* key, const char* fromKey,
+                           const char* result) {
         into->addLookupField(QString::fromLatin1(name), kv::FieldType::String, 60, from, QString::fromLatin1(key),
                              QString::fromLatin1(fromKey), QString::fromLatin1(result));
     };

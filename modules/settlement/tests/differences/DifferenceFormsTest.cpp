@@ -6,10 +6,14 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScopeGuard>
+#include <QTabBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 
 #include "kv/data/DataSet.h"
@@ -42,6 +46,18 @@ kv::Form* executeWindow()
         if (f->objectName() == QLatin1String("RouteDiffExecute") && f->isVisible())
             return f;
     return nullptr;
+}
+// Clicks the kind tab of that caption above the bill list.
+void clickKindTab(QWidget* form, const QString& caption)
+{
+    auto* bar = kv::widgetByName<QTabBar>(form, u"GridHead_PageControl");
+    ASSERT_NE(bar, nullptr);
+    for (int i = 0; i < bar->count(); ++i)
+        if (bar->tabText(i) == caption) {
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
+            return;
+        }
+    ADD_FAILURE() << "no tab " << caption.toStdString();
 }
 QComboBox* options(QWidget* window) { return kv::widgetByName<QComboBox>(window, u"cxComboBox1"); }
 QCheckBox* all(QWidget* window) { return kv::widgetByName<QCheckBox>(window, u"cxCheckBox1"); }
@@ -146,6 +162,36 @@ TEST(SupplyDifferences, TheOpenLineRuleDecidesWhatIsOffered)
     execute->setEnabled(true);
     execute->click();
     EXPECT_EQ(s.client.dialogs().lastText(), u8("不存在可执行单据！"));
+}
+
+// The kind tabs filter the list by the source's prefix and the execution filter by Executed; the
+// source label names the kind.
+TEST(SupplyDifferences, TabsAndTheExecutionFilterNarrowTheList)
+{
+    Differences s;
+    kv::DataSet* list = dataSet(s.form, "CDS_main");
+    const auto numbers = [list] {
+        QStringList out;
+        for (list->first(); !list->eof(); list->next())
+            out << list->fieldByName("DJBH").asString().trimmed();
+        list->first();
+        return out;
+    };
+    clickKindTab(s.form, u8("渠道退货差异单"));
+    EXPECT_EQ(numbers(), QStringList{QStringLiteral("CYQRCY00001")});
+    EXPECT_EQ(kv::widgetByName<QLabel>(s.form, u"RZ5")->text(), u8("渠道退货单"));
+    clickKindTab(s.form, u8("全部单据"));
+    EXPECT_TRUE(numbers().contains(QStringLiteral("CYQSCY00001")));
+    ASSERT_TRUE(s.update(QStringLiteral("update RoutePeihuoDiffList set Executed = '1' where DJBH = 'CYQRCY00001'")));
+    s.refresh();
+    kv::widgetByName<QRadioButton>(s.form, u"RadioButton10")->click();
+    clickCaption(s.form, u8("过滤"));
+    EXPECT_EQ(numbers(), QStringList{QStringLiteral("CYQRCY00001")});
+    EXPECT_FALSE(enabled(s.form, u"Execute"));
+    kv::widgetByName<QRadioButton>(s.form, u"RadioButton11")->click();
+    clickCaption(s.form, u8("过滤"));
+    EXPECT_FALSE(numbers().contains(QStringLiteral("CYQRCY00001")));
+    EXPECT_TRUE(numbers().contains(QStringLiteral("CYQSCY00001")));
 }
 
 // The new bill's header by source kind and option; the parties swap on adjustment bills.
