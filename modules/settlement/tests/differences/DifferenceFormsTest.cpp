@@ -246,6 +246,57 @@ TEST(SupplyDifferences, ExecutionFillsTheNewBillBySourceKindAndOption)
     }
 }
 
+// The shop's differences: the same swap on its delivery (PS) and return (PR), DJLX "1", a scrap
+// bill's DJGL "0".
+TEST(SupplyDifferences, ShopExecutionFillsTheNewBillBySourceKindAndOption)
+{
+    Differences s("TPeihuoDiffFrm");
+    const struct {
+        const char* bill;
+        int option;
+        const char* dm1;
+        const char* dm2;
+        const char* spare9;
+        const char* djgl;
+        const char* key;
+        const char* className;
+    } cases[] = {
+        {"CYPSCY00001", 0, "CK01", "CK02", "1", "", "QCCK02", "TPeihuoadjustmentFrm"},
+        {"CYPSCY00001", 1, "CK02", "CK01", "2", "", "QCCK02", "TPeihuoadjustmentFrm"},
+        {"CYPSCY00001", 2, "CK02", "CK01", "", "0", "QCCK02", "TPerhuoScrapFrm"},
+        {"CYPRCY00001", 0, "CK01", "CK02", "1", "", "QCCK01", "TPeihuoadjustmentFrm"},
+        {"CYPRCY00001", 1, "CK02", "CK01", "2", "", "QCCK01", "TPeihuoadjustmentFrm"},
+        {"CYPRCY00001", 2, "CK01", "CK02", "", "0", "QCCK01", "TPerhuoScrapFrm"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(std::string(k.bill) + " " + std::to_string(k.option));
+        kv::Form* bill = s.make(s.execute(QString::fromLatin1(k.bill)), k.option);
+        ASSERT_NE(bill, nullptr);
+        EXPECT_EQ(QString::fromLatin1(bill->metaObject()->className()), QLatin1String(k.className));
+        EXPECT_EQ(s.field(bill, "DM1"), QLatin1String(k.dm1));
+        EXPECT_EQ(s.field(bill, "DM2"), QLatin1String(k.dm2));
+        EXPECT_EQ(s.field(bill, "DM3"), QStringLiteral("S01"));
+        EXPECT_EQ(s.field(bill, "spare9"), QLatin1String(k.spare9));
+        EXPECT_EQ(s.field(bill, "DJLX"), QStringLiteral("1"));
+        EXPECT_EQ(s.field(bill, "DJGL"), QLatin1String(k.djgl));
+        EXPECT_TRUE(s.field(bill, "DJBH").startsWith(QLatin1String(k.key))) << s.field(bill, "DJBH").toStdString();
+        s.drop(bill);
+    }
+    // An unsaved shop scrap bill refuses a scrap execution with its own text.
+    kv::Form* scrap = s.make(s.execute(QStringLiteral("CYPSCY00001")), 2);
+    ASSERT_NE(scrap, nullptr);
+    kv::Form* window = s.execute(QStringLiteral("CYPSCY00001"));
+    s.client.dialogs().answer(kv::mrOk, u8("商店报废单在编辑状态"));
+    s.make(window, 2);
+    EXPECT_EQ(s.client.dialogs().lastText(), u8("商店报废单在编辑状态，操作取消！"));
+    options(window)->setCurrentIndex(1);
+    s.client.dialogs().answer(kv::mrOk, u8("商店报废单已打开"));
+    ok(window)->click();
+    EXPECT_EQ(s.client.dialogs().lastText(), u8("商店报废单已打开并且在编辑状态，请关闭或者取消编辑后在进行此操作！"));
+    leave(window)->click();
+    s.drop(scrap);
+}
+
 TEST(SupplyDifferences, ChoosingStagesOnceAndAllRebuildsBothSets)
 {
     Differences s;
