@@ -491,6 +491,53 @@ TEST(ScrapBills, ARecheckWithALinkedShopBillRechecksBoth)
     shop->close();
 }
 
+// The shop scrap bill: its check only sets the state (no procedure), its delete goes first and the
+// recount after it.
+TEST(ScrapBills, TheShopBillChecksWithoutTheProcedureAndDeletesBeforeTheRecount)
+{
+    Differences s("TPeihuoDiffFrm");
+    kv::Form* bill = s.make(s.execute(QStringLiteral("CYPSCY00001")), 2);
+    ASSERT_NE(bill, nullptr);
+    EXPECT_EQ(bill->caption(), u8("商店报废单"));
+    clickCaption(bill, u8("保存"));
+    const QString number = s.field(bill, "DJBH");
+    EXPECT_EQ(s.server(QStringLiteral("select Executed from PeihuoDiffList where DJBH = 'CYPSCY00001'")),
+              QStringLiteral("1"));
+    s.client.dialogs().answer(kv::mrYes, u8("当前单据将被删除"));
+    clickCaption(bill, u8("删除"));
+    int statement = -1;
+    int recount = -1;
+    const QList<kvtest::LoggedCall> calls = kvtest::loggedCalls(s.client.server());
+    for (int i = 0; i < calls.size(); ++i) {
+        const QString first = kvtest::sentText(calls.at(i).args.value(0));
+        if (calls.at(i).method == QLatin1String("UpDateTableSTR") && first.startsWith(QLatin1String("Delete")))
+            statement = i;
+        if (calls.at(i).method == QLatin1String("UpdateOrderNoticeAmount") && statement >= 0 && recount < 0)
+            recount = i;
+        EXPECT_FALSE(calls.at(i).method == QLatin1String("UpdateOrderNoticeAmount")
+                     && kvtest::sentText(calls.at(i).args.value(7)) == QLatin1String("1030"));
+    }
+    EXPECT_GE(statement, 0);
+    EXPECT_GT(recount, statement);
+    EXPECT_EQ(s.server(QStringLiteral("select Executed from PeihuoDiffList where DJBH = 'CYPSCY00001'")),
+              QStringLiteral("0"));
+    // A new one, checked: the state alone, no procedure; the hidden buttons stay hidden.
+    s.drop(bill);
+    bill = s.make(s.execute(QStringLiteral("CYPSCY00001")), 2);
+    ASSERT_NE(bill, nullptr);
+    clickCaption(bill, u8("保存"));
+    const QString second = s.field(bill, "DJBH");
+    s.client.dialogs().answer(kv::mrYes, u8("当前正在进行单据审核操作"));
+    clickCaption(bill, u8("审核"));
+    EXPECT_TRUE(
+        unquoted(s.sent("UpDateTableSTR").last()).startsWith(QStringLiteral("Update ScrapList Set Checked='1'")));
+    EXPECT_EQ(s.server(QStringLiteral("select Checked, Executed from ScrapList where DJBH = '%1'").arg(second)),
+              QStringLiteral("1:0"));
+    EXPECT_EQ(s.field(bill, "Checked"), QStringLiteral("1"));
+    for (const char* hidden : {"btnNew", "Execute", "Stop"})
+        EXPECT_FALSE(visible(bill, QString::fromLatin1(hidden))) << hidden;
+}
+
 TEST(RedOffsetBills, TheQuantityRuleAndTheLineAmounts)
 {
     Differences s;
