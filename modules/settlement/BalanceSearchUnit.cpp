@@ -189,22 +189,7 @@ QString TBalanceSearch::searchSql()
 
 void TBalanceSearch::btnSearchClick()
 {
-    QString sql;
-    try {
-        sql = searchSql();
-    } catch (const std::exception& e) {
-        kv::messageDlg(QStringLiteral("远程数据连接错误！") + QString::fromUtf8(e.what()), kv::MessageKind::Error);
-        return;
-    }
-    ShowWaitMessage(QStringLiteral("请稍等"));
-    try {
-        OpenServerQuery(sql, QString(), *CDS_main);
-    } catch (const std::exception&) {
-        ShowWaitMessage(QString());
-        kv::messageDlg(QStringLiteral("远程数据连接错误！"), kv::MessageKind::Error);
-        return;
-    }
-    ShowWaitMessage(QString());
+    settlement::runSearch(*CDS_main, [this] { return searchSql(); });
 }
 
 void TBalanceSearch::choose(bool all)

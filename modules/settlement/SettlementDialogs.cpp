@@ -5,7 +5,10 @@
 #include <QPushButton>
 
 #include "kv/data/DataSet.h"
+#include "kv/framework/GlobalUnit.h"
 #include "kv/framework/SelectDateConU.h"
+#include "kv/framework/WaitFormUnit.h"
+#include "kv/rtl/Dialogs.h"
 #include "kv/rtl/Guard.h"
 #include "kv/widgets/ButtonEdit.h"
 
@@ -63,6 +66,26 @@ void setEveryRow(kv::DataSet& set, const char* field, const QVariant& value)
     }
     set.first();
     set.enableControls();
+}
+
+void runSearch(kv::DataSet& result, const std::function<QString()>& statement)
+{
+    QString sql;
+    try {
+        sql = statement();
+    } catch (const std::exception& e) {
+        kv::messageDlg(QStringLiteral("远程数据连接错误！") + QString::fromUtf8(e.what()), kv::MessageKind::Error);
+        return;
+    }
+    ShowWaitMessage(QStringLiteral("请稍等"));
+    try {
+        OpenServerQuery(sql, QString(), result);
+    } catch (const std::exception&) {
+        ShowWaitMessage(QString());
+        kv::messageDlg(QStringLiteral("远程数据连接错误！"), kv::MessageKind::Error);
+        return;
+    }
+    ShowWaitMessage(QString());
 }
 
 } // namespace settlement

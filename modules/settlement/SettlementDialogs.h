@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+
+#include <QString>
 #include <QVariant>
 
 class QBoxLayout;
@@ -29,5 +32,9 @@ PickButtons addPickButtons(QWidget* owner, QBoxLayout* layout, const char* all, 
                            const char* cancel);
 // Every row's field set to value (全选, 全清), the display held meanwhile; the first row current.
 void setEveryRow(kv::DataSet& set, const char* field, const QVariant& value);
+
+// A search's statement (which raises for a date that is none) opened into the result under the wait
+// window "请稍等"; a bad date or a failed call says "远程数据连接错误！" (with the conversion error).
+void runSearch(kv::DataSet& result, const std::function<QString()>& statement);
 
 } // namespace settlement

@@ -94,3 +94,101 @@ FROM (SELECT '012-001' AS FunctionsID UNION ALL SELECT '012-002') f,
       UNION ALL SELECT '007', '结算' UNION ALL SELECT '008', '反结算' UNION ALL SELECT '009', '检索'
       UNION ALL SELECT '010', '查找' UNION ALL SELECT '011', '打印' UNION ALL SELECT '012', '预览'
       UNION ALL SELECT '013', '刷新') i;
+
+-- Supply differences of the four kinds, made as ST_ExecuteTodiffListExp makes them on acceptance: the
+-- documents (of their own products CY2601 and CY2602, their amounts 0 so no settlement offers them) sent and received with other quantities (SL3), the difference bills inserted unaccepted and
+-- then accepted with their documents, so both book. The channel delivery's difference is linked (DJGL)
+-- to the shop delivery's; the first lines of the return differences are scrapped by a checked channel
+-- scrap bill and its linked shop scrap bill.
+INSERT INTO SpList (ProductID, ProductName, ProductDW, SpProperty1, SpProperty2, SpProperty3, SpProperty4, InPrice1, InPrice2, OutPrice1, OutPrice2, OutPrice3, OutPrice4, CostPrice, Stop, CreateUser, CreateDate, Spare4) VALUES
+    ('CY2601', '差异夹克', '件', 'A01', 'E1', '', '', 80, 82, 139, 120, 100, 130, 90, '0', '系统管理员', '2026-01-01 00:00:00', 'Image/Products'),
+    ('CY2602', '差异长裤', '条', 'A01', 'E1', '', '', 60, 62, 199, 150, 100, 180, 70, '0', '系统管理员', '2026-01-01 00:00:00', 'Image/Products');
+INSERT INTO SpGuige1 (SPDM, GGDM) VALUES
+    ('CY2601', '01'),
+    ('CY2601', '02'),
+    ('CY2602', '01');
+INSERT INTO SpGuige2 (SPDM, GGDM) VALUES
+    ('CY2601', 'M'),
+    ('CY2601', 'L'),
+    ('CY2602', 'S');
+INSERT INTO RoutePeihuoList (DJBH, DJRQ, QDDM, DM2, DM1, SL, JE, ZDR, ZDRQ, Checked, Send, Acception, Stop, Remark) VALUES
+    ('QSCY00001', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), '0102', 'CK01', 'CK03', 15, 0, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), '1', '0', '0', '0', '差异配货');
+INSERT INTO RoutePeihuoListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, SL3, DJ, ZK, JE, BZJ, BZJE) VALUES
+    ('QSCY00001', 1, 1001, 'CY2601', '01', 'M', 10, 8, 100, 1, 1000, 139, 1390),
+    ('QSCY00001', 2, 1002, 'CY2601', '02', 'L', 5, 6, 100, 1, 500, 139, 695);
+INSERT INTO RoutePeihuoRetList (DJBH, DJRQ, QDDM, DM2, DM1, SL, JE, ZDR, ZDRQ, Checked, Send, Acception, Stop, Remark) VALUES
+    ('QRCY00001', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), '0102', 'CK01', 'CK03', 6, 0, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), '1', '0', '0', '0', '差异退货');
+INSERT INTO RoutePeihuoRetListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, SL3, DJ, ZK, JE, BZJ, BZJE) VALUES
+    ('QRCY00001', 1, 1001, 'CY2601', '01', 'M', 4, 3, 100, 1, 400, 139, 556),
+    ('QRCY00001', 2, 1002, 'CY2602', '01', 'S', 2, 0, 100, 1, 200, 199, 398);
+INSERT INTO PeihuoStoList (DJBH, DJRQ, QDDM, DM1, DM2, SL, JE, ZDR, ZDRQ, Checked, Send, Acception, Stop, Remark) VALUES
+    ('PSCY00001', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), '0101', 'CK02', 'CK01', 6, 0, '配货员甲', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), '1', '0', '0', '0', '差异配货');
+INSERT INTO PeihuoStoListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, SL3, DJ, ZK, JE, BZJ, BZJE) VALUES
+    ('PSCY00001', 1, 1001, 'CY2601', '01', 'M', 6, 4, 100, 1, 600, 139, 834);
+INSERT INTO PeihuoRetList (DJBH, DJRQ, QDDM, DM1, DM2, SL, JE, ZDR, ZDRQ, Checked, Send, Acception, Stop, Remark) VALUES
+    ('PRCY00001', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), '0101', 'CK02', 'CK01', 5, 0, '配货员甲', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), '1', '0', '0', '0', '差异退货');
+INSERT INTO PeihuoRetListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, SL3, DJ, ZK, JE, BZJ, BZJE) VALUES
+    ('PRCY00001', 1, 1001, 'CY2601', '01', 'M', 3, 2, 100, 1, 300, 139, 417),
+    ('PRCY00001', 2, 1002, 'CY2602', '01', 'S', 2, 1, 100, 1, 200, 199, 398);
+UPDATE RoutePeihuoList SET Send = '1', Sender = '系统管理员', SendTime = DJRQ WHERE DJBH = 'QSCY00001';
+UPDATE RoutePeihuoRetList SET Send = '1', Sender = '系统管理员', SendTime = DJRQ WHERE DJBH = 'QRCY00001';
+UPDATE PeihuoStoList SET Send = '1', Sender = '配货员甲', SendTime = DJRQ WHERE DJBH = 'PSCY00001';
+UPDATE PeihuoRetList SET Send = '1', Sender = '配货员甲', SendTime = DJRQ WHERE DJBH = 'PRCY00001';
+
+INSERT INTO RoutePeihuoDiffList (DJBH, DJRQ, DJLX, SingleID, OrderID, NoticeID, QDDM, DM1, DM2, DM3, DJGL, SL, ZDR, ZDRQ, Acception, Stop, Executed, Spare5, Remark) VALUES
+    ('CYQSCY00001', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), 'QS', 'QSCY00001', 'QDCY00001', 'QNCY00001', '0102', 'CK03', 'CK01', 'A01', 'CYPSCY00001', 1, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), '0', '0', '0', 0, '渠道配货差异'),
+    ('CYQRCY00001', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), 'QR', 'QRCY00001', '', '', '0102', 'CK01', 'CK03', '', '', 3, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), '0', '0', '0', 0, '渠道退货差异');
+INSERT INTO RoutePeihuoDiffListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, SL1, SL2, SL3, DJ, ZK, JE, BZJ, BZJE) VALUES
+    ('CYQSCY00001', 1, 1001, 'CY2601', '01', 'M', 2, 8, 10, 0, 100, 1, 200, 139, 278),
+    ('CYQSCY00001', 2, 1002, 'CY2601', '02', 'L', -1, 6, 5, 0, 100, 1, -100, 139, -139),
+    ('CYQRCY00001', 1, 1001, 'CY2601', '01', 'M', 1, 3, 4, 0, 100, 1, 100, 139, 139),
+    ('CYQRCY00001', 2, 1002, 'CY2602', '01', 'S', 2, 0, 2, 0, 100, 1, 200, 199, 398);
+INSERT INTO PeihuoDiffList (DJBH, DJRQ, DJLX, SingleID, OrderID, NoticeID, QDDM, DM1, DM2, DM3, DJGL, SL, ZDR, ZDRQ, Acception, Stop, Executed, Spare5, Remark) VALUES
+    ('CYPSCY00001', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), 'PS', 'PSCY00001', '', '', '0101', 'CK02', 'CK01', 'S01', '', 2, '配货员甲', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), '0', '0', '0', 0, '商店配货差异'),
+    ('CYPRCY00001', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), 'PR', 'PRCY00001', '', '', '0101', 'CK01', 'CK02', 'S01', '', 2, '配货员甲', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), '0', '0', '0', 0, '商店退货差异');
+INSERT INTO PeihuoDiffListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, SL1, SL2, SL3, DJ, ZK, JE, BZJ, BZJE) VALUES
+    ('CYPSCY00001', 1, 1001, 'CY2601', '01', 'M', 2, 4, 6, 0, 100, 1, 200, 139, 278),
+    ('CYPRCY00001', 1, 1001, 'CY2601', '01', 'M', 1, 2, 3, 0, 100, 1, 100, 139, 139),
+    ('CYPRCY00001', 2, 1002, 'CY2602', '01', 'S', 1, 1, 2, 0, 100, 1, 100, 199, 199);
+UPDATE RoutePeihuoDiffList SET Acception = '1', Accepter = ZDR, AccTime = DJRQ WHERE DJBH IN ('CYQSCY00001', 'CYQRCY00001');
+UPDATE PeihuoDiffList SET Acception = '1', Accepter = ZDR, AccTime = DJRQ WHERE DJBH IN ('CYPSCY00001', 'CYPRCY00001');
+UPDATE RoutePeihuoList SET Acception = '1', Accepter = '系统管理员', AccTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days') WHERE DJBH = 'QSCY00001';
+UPDATE RoutePeihuoRetList SET Acception = '1', Accepter = '系统管理员', AccTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days') WHERE DJBH = 'QRCY00001';
+UPDATE PeihuoStoList SET Acception = '1', Accepter = '配货员甲', AccTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days') WHERE DJBH = 'PSCY00001';
+UPDATE PeihuoRetList SET Acception = '1', Accepter = '配货员甲', AccTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days') WHERE DJBH = 'PRCY00001';
+
+INSERT INTO ScrapList (DJBH, DJRQ, DJLX, DJGL, QDDM, DM1, DM2, DM3, SingleID, Spare3, SPARE4, Spare6, SL, JE, BZJE, ZDR, ZDRQ, Checked, Checker, CheckTime, Executed, Executer, ExecuteTime, Stop, Spare1, Remark) VALUES
+    ('QCCK0100001', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '0', 'CYQRCY00001', '0102', 'CK01', 'CK03', '', 'QRCY00001', 'CYQRCY00001', '1', 'QCCK0100002', 1, 100, 139, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '1', '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '1', '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '0', '0', '渠道报废'),
+    ('QCCK0100002', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '1', '0', '0101', 'CK01', 'CK02', 'S01', 'PRCY00001', 'CYPRCY00001', '1', '', 1, 100, 139, '配货员甲', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '1', '配货员甲', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '0', NULL, NULL, '0', '0', '商店报废');
+INSERT INTO ScrapListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, SL1, SL2, SL3, DJ, ZK, JE, BZJ, BZJE) VALUES
+    ('QCCK0100001', 1, 1001, 'CY2601', '01', 'M', 1, 1, 0, 0, 100, 1, 100, 139, 139),
+    ('QCCK0100002', 1, 1001, 'CY2601', '01', 'M', 1, 1, 0, 0, 100, 1, 100, 139, 139);
+UPDATE RoutePeihuoDiffListMX SET SL3 = 1 WHERE DJBH = 'CYQRCY00001' AND SPXH = 1001;
+UPDATE PeihuoDiffListMX SET SL3 = 1 WHERE DJBH = 'CYPRCY00001' AND SPXH = 1001;
+
+INSERT INTO BillList (BillID, BillName, BillCount) VALUES
+    ('QCCK01', '报废红冲单', 2);
+
+INSERT INTO ModuleFunctions (FunctionsID, FunctionsName, ModuleID, DllName, FormName, FormClassName, OrderNo, MKLB) VALUES
+    ('012-007', '渠道配/退货差异单', '800', 'SettlementModule.dll', 'RoutePeihuoDiffFrm', 'TRoutePeihuoDiffFrm', 7, '1'),
+    ('012-008', '商店配/退货差异单', '800', 'SettlementModule.dll', 'PeihuoDiffFrm', 'TPeihuoDiffFrm', 8, '1'),
+    ('012-009', '渠道报废单', '800', 'SettlementModule.dll', 'RoutescrapFrm', 'TRoutescrapFrm', 9, '1'),
+    ('012-010', '商店报废单', '800', 'SettlementModule.dll', 'PerhuoScrapFrm', 'TPerhuoScrapFrm', 10, '1'),
+    ('012-011', '渠道配货红冲单', '800', 'SettlementModule.dll', 'RoutepeihuoAdjustmentFrm', 'TRoutepeihuoAdjustmentFrm', 11, '1'),
+    ('012-012', '商店配货红冲单', '800', 'SettlementModule.dll', 'PeihuoadjustmentFrm', 'TPeihuoadjustmentFrm', 12, '1');
+
+-- The difference forms' rights items keep the numbers their forms test (012-003- and 012-006- the
+-- difference bills, 012-004- and 012-007- the red-offset bills, 012-005- and 012-008- the scrap bills),
+-- each under its form's function.
+INSERT INTO ModuleFunctionsItems (FunctionsID, FunctionsItemID, FunctionsItemsName, ItemPositionCode, MKLB)
+SELECT f.FunctionsID, f.prefix || '-' || i.code, i.name, i.code, '1'
+FROM (SELECT '012-007' AS FunctionsID, '012-003' AS prefix UNION ALL SELECT '012-008', '012-006') f,
+     (SELECT '001' AS code, '执行' AS name UNION ALL SELECT '002', '查找' UNION ALL SELECT '003', '打印'
+      UNION ALL SELECT '004', '刷新') i;
+INSERT INTO ModuleFunctionsItems (FunctionsID, FunctionsItemID, FunctionsItemsName, ItemPositionCode, MKLB)
+SELECT f.FunctionsID, f.prefix || '-' || i.code, i.name, i.code, '1'
+FROM (SELECT '012-011' AS FunctionsID, '012-004' AS prefix UNION ALL SELECT '012-012', '012-007'
+      UNION ALL SELECT '012-009', '012-005' UNION ALL SELECT '012-010', '012-008') f,
+     (SELECT '001' AS code, '保存' AS name UNION ALL SELECT '002', '修改' UNION ALL SELECT '003', '取消'
+      UNION ALL SELECT '004', '删除' UNION ALL SELECT '005', '审核' UNION ALL SELECT '006', '复审'
+      UNION ALL SELECT '007', '查找' UNION ALL SELECT '008', '打印' UNION ALL SELECT '009', '刷新') i;

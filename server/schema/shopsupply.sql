@@ -736,6 +736,14 @@ CREATE TABLE PeihuoDiffList (
     Stop      CHAR(1)     COLLATE KV,
     Stoper    VARCHAR(20) COLLATE KV,
     StopTime  DATETIME,
+    OrderID     VARCHAR(30) COLLATE KV,
+    NoticeID    VARCHAR(30) COLLATE KV,
+    DM3         VARCHAR(6)  COLLATE KV,
+    DJGL        VARCHAR(30) COLLATE KV,
+    Spare5      DECIMAL(18,2),
+    Executed    CHAR(1)     COLLATE KV DEFAULT '0',
+    Executer    VARCHAR(20) COLLATE KV,
+    ExecuteTime DATETIME,
     Remark    VARCHAR(200) COLLATE KV
 );
 CREATE INDEX PeihuoDiffList_SingleID ON PeihuoDiffList (SingleID);
@@ -755,6 +763,26 @@ CREATE TABLE PeihuoDiffListMX (
     JE          DECIMAL(18,2),
     BZJ         DECIMAL(18,2),
     BZJE        DECIMAL(18,2),
+    SL3         DECIMAL(10,2) DEFAULT 0,
+    VIP         DECIMAL(18,2),
+    BCJE        DECIMAL(18,2),
+    Remark      VARCHAR(200) COLLATE KV,
+    CXCL        VARCHAR(20) COLLATE KV,
+    YYY1        VARCHAR(20) COLLATE KV,
+    YYY2        VARCHAR(20) COLLATE KV,
+    YYY3        VARCHAR(20) COLLATE KV,
+    YYY4        VARCHAR(20) COLLATE KV,
+    Spare1      VARCHAR(50) COLLATE KV,
+    Spare2      VARCHAR(50) COLLATE KV,
+    Spare3      VARCHAR(50) COLLATE KV,
+    Spare4      VARCHAR(50) COLLATE KV,
+    Spare5      DECIMAL(18,2),
+    Spare6      DECIMAL(18,2),
+    Spare7      DECIMAL(18,2),
+    Spare8      INT,
+    Spare9      INT,
+    Spare10     DATETIME,
+    BusinessWayID VARCHAR(10) COLLATE KV,
     PRIMARY KEY (DJBH, MXBH)
 );
 

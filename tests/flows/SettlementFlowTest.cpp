@@ -1,3 +1,4 @@
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QTest>
 
@@ -58,6 +59,34 @@ TEST_F(SettlementFlow, ADeliveryIsSettledInPartAndItsOpenAmountShrinks)
     press(form, "新增");
     pick(form, u"RZ12", "TCustomerSel", "CustomerID", QStringLiteral("A01"));
     EXPECT_EQ(pickDocument(form, QStringLiteral("QSJS00001")), QStringLiteral("750"));
+}
+
+// A channel delivery's difference settled by clicks: the difference picked in its list, its open
+// lines all chosen in the execution window by "调整发出方", the red-offset bill saved and checked; the
+// sending warehouse's stock takes the difference back and the difference reads executed.
+TEST_F(SettlementFlow, ADeliveryDifferenceIsBookedBackToTheSender)
+{
+    start();
+    const Stock before = stockShown(QStringLiteral("CK01"));
+    kv::Form* differences = window("SettlementModule", "RoutePeihuoDiffFrm", "TRoutePeihuoDiffFrm");
+    clickRow(differences, u"DBGridEh1", QStringLiteral("DJBH"), QStringLiteral("CYQSCY00001"));
+    press(differences, "执行");
+    kv::Form* execute = openWindow("RouteDiffExecute");
+    ASSERT_NE(execute, nullptr);
+    QTest::mouseClick(kv::widgetByName<QCheckBox>(execute, u"cxCheckBox1"), Qt::LeftButton);
+    press(execute, "确定");
+    kv::Form* bill = openWindow("RoutepeihuoAdjustmentFrm");
+    ASSERT_NE(bill, nullptr);
+    press(bill, "保存");
+    const QString number = shownNumber(bill);
+    EXPECT_TRUE(number.startsWith(QStringLiteral("QCCK03"))) << number.toStdString();
+    pressAndConfirm(bill, "审核", "当前正在进行单据审核操作");
+    EXPECT_EQ(db(QStringLiteral("select Checked from FinAdjustmentList where DJBH='%1'").arg(number)),
+              QStringLiteral("1"));
+    EXPECT_EQ(db(QStringLiteral("select Executed from RoutePeihuoDiffList where DJBH='CYQSCY00001'")),
+              QStringLiteral("1"));
+    EXPECT_EQ(change(before, stockShown(QStringLiteral("CK01"))),
+              (Stock{{QStringLiteral("CY2601|01|M"), 2}, {QStringLiteral("CY2601|02|L"), -1}}));
 }
 
 } // namespace

@@ -16,6 +16,11 @@
 
 #include "SourceAmounts_p.h"
 
+// The supply differences' recount, in the settlement area.
+namespace appsettlement {
+void recountDifference(sqlite3* db, const QString& lines, const QString& header, const QString& text);
+} // namespace appsettlement
+
 namespace appchannel {
 
 namespace {
@@ -102,6 +107,10 @@ kv::RemoteValue updateOrderNoticeAmount(appsrv::MethodCall& call)
         return updateDeliverySources(call);
     if (call.text(7).trimmed() == QLatin1String("6"))
         return updateCompletedAmounts(call);
+    if (call.text(7).trimmed() == QLatin1String("30") || call.text(7).trimmed() == QLatin1String("1030")) {
+        appsettlement::recountDifference(call.db, call.text(0), call.text(1), call.text(6));
+        return kv::RemoteValue::fromBool(true);
+    }
     if (call.text(7).trimmed() == QLatin1String("4") || call.text(7).trimmed() == QLatin1String("5"))
         return updateNoticeFlag(call, call.text(7).trimmed() == QLatin1String("4"));
     if (call.text(7).trimmed() != QLatin1String("1"))

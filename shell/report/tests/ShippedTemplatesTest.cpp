@@ -94,7 +94,7 @@ bool isNumber(const QString& field)
         QStringLiteral("ZK"),     QStringLiteral("BZJ"),       QStringLiteral("JE"),        QStringLiteral("ZKJE"),
         QStringLiteral("SPXH"),   QStringLiteral("HAVEJE"),    QStringLiteral("NHAVEJE"),   QStringLiteral("EXEJE"),
         QStringLiteral("PREAMT"), QStringLiteral("SHOULDAMT"), QStringLiteral("ACTUALAMT"), QStringLiteral("IsJiesuan"),
-        QStringLiteral("MXJE")};
+        QStringLiteral("MXJE"),   QStringLiteral("SL2"),       QStringLiteral("SL3"),       QStringLiteral("BZJE")};
     return field.startsWith(u"WZ") || numbers.contains(field);
 }
 
@@ -135,6 +135,17 @@ QStringList settlementFields()
             QStringLiteral("SHOULDAMT"),    QStringLiteral("ACTUALAMT"), QStringLiteral("CustomerID"),
             QStringLiteral("CustomerName"), QStringLiteral("QDDM"),      QStringLiteral("QDMC"),
             QStringLiteral("ZDR"),          QStringLiteral("ZDRQ")};
+}
+
+// The print rows of a supply difference, scrap or red-offset bill: the lines with the header's fields.
+QStringList differenceFields()
+{
+    return {QStringLiteral("DJBH"),        QStringLiteral("ProductID"),   QStringLiteral("ProductName"),
+            QStringLiteral("SpProperty1"), QStringLiteral("SpProperty2"), QStringLiteral("SL"),
+            QStringLiteral("SL1"),         QStringLiteral("SL2"),         QStringLiteral("SL3"),
+            QStringLiteral("DJ"),          QStringLiteral("JE"),          QStringLiteral("BZJE"),
+            QStringLiteral("DJRQ"),        QStringLiteral("QDMC"),        QStringLiteral("DM2MC"),
+            QStringLiteral("SingleID"),    QStringLiteral("CYDH")};
 }
 
 // The print rows of a pre-settlement bill: the header with each line, the line's amount as MXJE.
@@ -201,6 +212,12 @@ const Shipped Templates[] = {
     {"进货结算单", settlementFields, "EXEJE"},
     {"POS销售预结算单", preSettlementFields, "MXJE"},
     {"代理商预结算单", preSettlementFields, "MXJE"},
+    {"渠道配退货差异单", differenceFields, "SL"},
+    {"商店配退货差异单", differenceFields, "SL"},
+    {"渠道报废单", differenceFields, "SL"},
+    {"商店报废单", differenceFields, "SL"},
+    {"渠道配货红冲单", differenceFields, "SL"},
+    {"商店配货红冲单", differenceFields, "SL"},
 };
 
 } // namespace
