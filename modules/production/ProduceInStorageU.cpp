@@ -57,6 +57,7 @@ TProductInKind receiptKind()
     k.cancelFailure = QStringLiteral("远程数据连接错误！！");
     k.scanSourceTable = QStringLiteral("P_ProduceStorNotListMX");
     k.printTitle = QStringLiteral("商品生产入库单");
+    k.searchTable = QStringLiteral("P_ProduceInStorage");
     AddProductionRightsAndToolbar(k);
     return k;
 }
@@ -232,84 +233,15 @@ void TP_ProduceInStorage::OrdExeNumbAndOrdCapUpdate()
         QStringLiteral("NoticeID=") + quotedSql(notice) + QStringLiteral(" and Stop<>1"), QStringLiteral(" "),
         QStringLiteral(" and P_ProduceStorNotlistMX.djbh=") + quotedSql(notice) + QLatin1Char(' '), QString(),
         QStringLiteral("1"));
-    IgnoringFailure([this, &notice] { refreshNoticeForm(notice); });
+    IgnoringFailure([this, &notice] {
+        refreshNoticeForm(QStringLiteral("ProductInNotList"), QStringLiteral("P_ProduceStorNotlist"), notice);
+    });
 }
 
-void TP_ProduceInStorage::refreshNoticeForm(const QString& notice)
-{
-    TProductInBase* form = nullptr;
-    for (kv::Form* f : kv::Form::forms())
-        if (f->objectName() == u"ProductInNotList" && (form = qobject_cast<TProductInBase*>(f)) != nullptr)
-            break;
-    if (form == nullptr)
-        return;
-    kv::DataSet& header = *form->CDS_main;
-    const auto update = [&] {
-        kv::DataSet executed;
-        OpenServerQuery(QStringLiteral("select Executed from P_ProduceStorNotlist where djbh=") + quotedSql(notice),
-                        QString(), executed);
-        if (executed.isEmpty())
-            return;
-        form->Execute->setEnabled(false);
-        header.edit();
-        header.fieldByName(u"Executed")
-            .setString(executed.fieldByName(u"Executed").asString().trimmed() == u"1" ? QStringLiteral("1")
-                                                                                      : QStringLiteral("0"));
-        header.post();
-        header.acceptChanges();
-        form->btnrefreshClick();
-    };
-    const QString shown =
-        header.isActive() && !header.isEmpty() ? header.fieldByName(u"DJBH").asString().trimmed() : QString();
-    if (shown == notice) {
-        update();
-        return;
-    }
-    if (header.locate(QStringLiteral("DJBH"), notice, kv::LocateOptions{}))
-        update();
-    header.locate(QStringLiteral("DJBH"), shown, kv::LocateOptions{});
-}
 
 void TP_ProduceInStorage::btnDeleteClick()
 {
-    if (m_busy)
-        return;
-    const QScopedValueRollback busy(m_busy, true);
-    if (PlanComplete())
-        return;
-    btnDelete->setEnabled(false);
-    const QString number = currentNumber();
-    if (refusedByState(number)) {
-        btnDelete->setEnabled(true);
-        return;
-    }
-    if (kv::messageBox(QStringLiteral("当前采购入库单将被删除，请确认是否继续"), QString(), kv::MessageButtons::YesNo,
-                       kv::MessageKind::Confirmation)
-        != kv::mrYes) {
-        btnDelete->setEnabled(true);
-        return;
-    }
-    ShowWaitMessage(QStringLiteral("请稍等系统正在提交数据！"));
-    bool deleted = false;
-    try {
-        deleted = CallUpDateTableSTR(QStringLiteral("Delete P_ProduceInStorageMX Where DJBH=") + quotedSql(number)
-                                         + QStringLiteral(" Delete P_ProduceInStorage Where DJBH=") + quotedSql(number),
-                                     QStringLiteral("0"));
-    } catch (...) {
-        deleted = false;
-    }
-    if (deleted) {
-        IgnoringFailure([this] { OrdExeNumbAndOrdCapUpdate(); });
-        CDS_delta->close();
-        LinesLoad.forget();
-        CDS_main->deleteRecord();
-        CDS_main->acceptChanges();
-        kv::guard([this] { CDS_mainAfterScroll(); });
-    } else {
-        kv::showMessage(QStringLiteral("可能由于系统繁忙，删除失败，请重新删除"));
-    }
-    ShowWaitMessage(QString());
-    refreshState();
+    deleteHeaderAndLines(QStringLiteral("当前采购入库单将被删除，请确认是否继续"), [this] { OrdExeNumbAndOrdCapUpdate(); });
 }
 
 void TP_ProduceInStorage::confirmClick()

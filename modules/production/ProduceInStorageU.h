@@ -34,8 +34,4 @@ public:
 
 protected:
     void doShow() override;
-
-private:
-    // The open notice form shows the notice's Executed flag again.
-    void refreshNoticeForm(const QString& notice);
 };

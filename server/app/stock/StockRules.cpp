@@ -290,6 +290,19 @@ const std::vector<StockRule> kRules = {
      .otherParty = "DM1",
      .sign = 1,
      .repairKind = "PurChaseStolist_IN"},
+    {.kind = "P_ProduceRetList_Out",
+     .name = "生产退货",
+     .ledgerColumn = 2,
+     .header = "P_ProduceRetList",
+     .lines = "P_ProduceRetListMX",
+     .flag = "Send",
+     .user = "Sender",
+     .date = "SendTime",
+     .event = StockEvent::One,
+     .warehouse = "DM2",
+     .otherParty = "DM1",
+     .sign = -1,
+     .repairKind = "PurchaseRetList_Out"},
 };
 
 QString lit(const char* text) { return appbase::sqlLiteral(QString::fromUtf8(text)); }
@@ -658,7 +671,8 @@ QString noticeReserveRows(sqlite3* db)
           openNoticeLines(db, "PeihuoStoNotList", "PeihuoStoNotListMX"),
           openNoticeLines(db, "PeihuoRetNotList", "PeihuoRetNotListMX", "DM1"),
           openNoticeLines(db, "WholeSalePeihuoNotList", "WholeSalePeihuoNotListMX"),
-          openNoticeLines(db, "WholeSalePeihuoRetNotList", "WholeSalePeihuoRetNotListMX", "DM1")})
+          openNoticeLines(db, "WholeSalePeihuoRetNotList", "WholeSalePeihuoRetNotListMX", "DM1"),
+          openLines(db, "P_ProduceRetNotList", "P_ProduceRetNotListMX", "SL1")})
         if (!rows.isEmpty())
             parts << rows;
     return parts.join(QStringLiteral(" UNION ALL "));
