@@ -213,6 +213,9 @@ WHERE DJBH = 'PE90001';
 INSERT INTO StorageList (StorageID, StorageName, XZDM, QDDM, JXSDM, QYDM, LBDM, DefCK, MoveRange, Xz, Stop, JGXZ, ZK, KL) VALUES
     ('CK993', '生产退货演示仓', '2', '01', '993', '01', '01', '', '0', '1', '1', 'OutPrice1', 1, 1);
 
+INSERT INTO UserListMX (ULDM, CKDM) VALUES
+    ('ADMIN', 'CK993');
+
 INSERT INTO M_producePlan (DJBH, DJRQ, ProcessorCode, QDDM, SL, Checked, Void, Plancomplete, ZDR, ZDRQ) VALUES
     ('SC005', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-45 days'), 'JG03', '01', 16, '1', '0', '0', '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-45 days'));
 

@@ -17,6 +17,7 @@
 #include "kv/rtltest/DialogScript.h"
 #include "kv/testsupport/CallLog.h"
 #include "kv/testsupport/FormSteps.h"
+#include "kv/testsupport/Print.h"
 #include "kv/testsupport/TestServer.h"
 #include "kv/widgets/DataGrid.h"
 
@@ -84,12 +85,13 @@ std::string current(kv::DataSet* set, const char* fields)
 class Returns : public ::testing::Test {
 protected:
     // A session of the operator on the demo changed by the statements; the form of that class open.
+    // The fixtures run before the demo company.
     kv::Form* open(const char* className, const QString& user = QStringLiteral("P041"),
-                   const QStringList& changes = {})
+                   const QStringList& changes = {}, const QStringList& fixtures = {})
     {
         form = nullptr;
         session.reset();
-        session = std::make_unique<kvtest::ClientSession>(adminSession());
+        session = std::make_unique<kvtest::ClientSession>(adminSession(fixtures));
         if (!changes.isEmpty()) {
             auto connection = session->server().connect();
             for (const QString& sql : changes)
@@ -160,7 +162,8 @@ protected:
         return 0;
     }
 
-    // A new document through the execution window: the source chosen, every line ticked.
+    // A new document through the execution window: the source chosen, every line ticked, their open
+    // quantities taken.
     void newFrom(const QString& source, const std::function<void(QWidget*)>& more = {})
     {
         session->dialogs().onModal(QStringLiteral("FrmExeIn"), [&](QWidget* dlg) {
@@ -170,6 +173,9 @@ protected:
             if (more)
                 more(dlg);
             kv::widgetByName<QCheckBox>(dlg, u"cxCheckBox1")->click();
+            auto* mode = kv::widgetByName<QComboBox>(dlg, u"cxComboBox1");
+            if (mode->isEnabled())
+                mode->setCurrentIndex(2);
             kv::clickButton(dlg, u"RzBitBtn1");
         });
         clickCaption(form, s("新增"));
@@ -348,7 +354,8 @@ TEST_F(Returns, TheReturnFromTheNotice)
 
     // The notice form now shows another notice.
     change(QStringLiteral("insert into P_ProduceRetNotList (DJBH, DJRQ, OrderID, QDDM, DM1, DM2, Checked) values "
-                          "('PB1', date('now', 'localtime'), 'PE90091', '01', 'JG03', 'CK993', '1')"));
+                          "('PB1', '%1', 'PE90091', '01', 'JG03', 'CK993', '1')")
+               .arg(today()));
     kv::clickButton(notices, u"btnrefresh");
     moveTo(notices, QStringLiteral("PB1"));
     clickCaption(form, s("保存"));
@@ -400,12 +407,12 @@ TEST_F(Returns, DeletesFreeTheSource)
 // A refused notice delete deletes nothing: the header keeps its lines.
 TEST_F(Returns, ARefusedNoticeDeleteKeepsTheLines)
 {
-    open("TProduceRetNotList");
+    open("TProduceRetNotList", QStringLiteral("P041"), {},
+         {QStringLiteral("create trigger keep_notice before delete on P_ProduceRetNotList begin select "
+                         "raise(abort, 'kept'); end;")});
     newFrom(kReceipt);
     clickCaption(form, s("保存"));
     const QString notice = main()->fieldByName(u"DJBH").asString().trimmed();
-    change(QStringLiteral("create trigger keep_notice before delete on P_ProduceRetNotList begin select "
-                          "raise(abort, 'kept'); end"));
     session->dialogs().answer(kv::mrYes, s("当前生产退货通知单将被删除，请确认是否继续"));
     session->dialogs().answer(kv::mrOk, s("删除失败！操作终止！可能链接服务器失败！"));
     clickCaption(form, s("删除"));
@@ -415,7 +422,8 @@ TEST_F(Returns, ARefusedNoticeDeleteKeepsTheLines)
     EXPECT_EQ(onNotices(), QStringLiteral("10 6"));
 }
 
-// Stopping a notice frees its quantity on the receipt; "完成" on a stopped notice is refused.
+// Stopping a notice frees its quantity on the receipt; "完成" on a notice stopped from another window
+// is refused.
 TEST_F(Returns, StopAndCompleteOfTheNotice)
 {
     open("TProduceRetNotList");
@@ -424,11 +432,18 @@ TEST_F(Returns, StopAndCompleteOfTheNotice)
     EXPECT_EQ(onNotices(), QStringLiteral("10 6"));
     session->dialogs().answer(kv::mrYes, s("单据终止操作"));
     clickCaption(form, s("终止"));
-    EXPECT_EQ(updates().last().left(46), s("Update P_ProduceRetNotList Set Stop='1', Stop"));
+    EXPECT_TRUE(updates().last().startsWith(s("Update P_ProduceRetNotList Set Stop='1', Stoper='生产主管',")));
+    EXPECT_EQ(recomputes().last(), receiptRecompute(kReceipt));
     EXPECT_EQ(onNotices(), QStringLiteral("5 0"));
     EXPECT_EQ(main()->fieldByName(u"Stop").asString(), QStringLiteral("1"));
-    kv::clickButton(form, u"ToolButton2");
-    EXPECT_EQ(session->dialogs().lastText(), s("此单据已经停止，不能完成！"));
+
+    change(QStringLiteral("update P_ProduceRetNotList set Stop = '1' where DJBH = 'PB90001'"));
+    clickCaption(form, s("刷新"));
+    moveTo(form, kNotice);
+    const qsizetype sent = updates().size();
+    session->dialogs().answer(kv::mrOk, s("此单据已经停止，不能完成！"));
+    clickCaption(form, s("完成"));
+    EXPECT_EQ(updates().size(), sent);
 }
 
 // The states refuse as the server has them; a stale window is refused by the server's flag.

@@ -290,6 +290,7 @@ const std::vector<StockRule> kRules = {
      .otherParty = "DM1",
      .sign = 1,
      .repairKind = "PurChaseStolist_IN"},
+    // An OUT without an IN (the processor holds no stock): a saved return counts as pending out of DM2.
     {.kind = "P_ProduceRetList_Out",
      .name = "生产退货",
      .ledgerColumn = 2,
@@ -298,7 +299,7 @@ const std::vector<StockRule> kRules = {
      .flag = "Send",
      .user = "Sender",
      .date = "SendTime",
-     .event = StockEvent::One,
+     .event = StockEvent::Out,
      .warehouse = "DM2",
      .otherParty = "DM1",
      .sign = -1,
