@@ -238,10 +238,10 @@ void TP_ProduceInStorage::OrdExeNumbAndOrdCapUpdate()
     });
 }
 
-
 void TP_ProduceInStorage::btnDeleteClick()
 {
-    deleteHeaderAndLines(QStringLiteral("当前采购入库单将被删除，请确认是否继续"), [this] { OrdExeNumbAndOrdCapUpdate(); });
+    deleteHeaderAndLines(QStringLiteral("当前采购入库单将被删除，请确认是否继续"),
+                         [this] { OrdExeNumbAndOrdCapUpdate(); });
 }
 
 void TP_ProduceInStorage::confirmClick()

@@ -239,10 +239,10 @@ void TProduceRetList::OrdExeNumbAndOrdCapUpdate()
     });
 }
 
-
 void TProduceRetList::btnDeleteClick()
 {
-    deleteHeaderAndLines(QStringLiteral("当前生产退货单将被删除，请确认是否继续"), [this] { OrdExeNumbAndOrdCapUpdate(); });
+    deleteHeaderAndLines(QStringLiteral("当前生产退货单将被删除，请确认是否继续"),
+                         [this] { OrdExeNumbAndOrdCapUpdate(); });
 }
 
 void TProduceRetList::confirmClick()
@@ -308,8 +308,8 @@ void TProduceRetList::StopClick()
             return;
         }
         const QString day = serverDay();
-        sendStateFlag(kHeader, QStringLiteral("Stop"), QStringLiteral("Stoper"),
-                      QStringLiteral("StopTime"), day, QStringLiteral("可能由于系统繁忙，终止失败，请重新终止"),
+        sendStateFlag(kHeader, QStringLiteral("Stop"), QStringLiteral("Stoper"), QStringLiteral("StopTime"), day,
+                      QStringLiteral("可能由于系统繁忙，终止失败，请重新终止"),
                       [this] { OrdExeNumbAndOrdCapUpdate(); });
     } catch (...) {
         kv::messageDlg(kFailure, kv::MessageKind::Error);
@@ -371,8 +371,8 @@ void TProduceRetList::N1Click()
         QStringLiteral("SPXH,ProductID,ProductName,Spproperty1,GG1MC,SpProperty2,GG2MC,SL,SL1,SL2").split(u',');
     const QStringList columns =
         CanSeePrices ? plain + QStringLiteral("DJ,ZK,JE,BZJ,BZJE,Remark").split(u',') : plain + QStringList{"Remark"};
-    ExportBillToXls(*CDS_main, *CDS_delta, *cds_ExportToExcel, QStringLiteral("生产退货单"),
-                    QStringLiteral("加工商："), columns);
+    ExportBillToXls(*CDS_main, *CDS_delta, *cds_ExportToExcel, QStringLiteral("生产退货单"), QStringLiteral("加工商："),
+                    columns);
 }
 
 KV_REGISTER_CLASS(TProduceRetList)

@@ -82,14 +82,14 @@ TProduceRetNotList::TProduceRetNotList() : TProductInBase(returnNoticeKind())
         bool editable;
         bool shown;
     } lines[] = {
-        {"SPXH", "序号", nullptr, false, true},      {"ProductID", "商品代码", nullptr, false, true},
-        {"SPMC", "商品名称", nullptr, false, true},  {"SpProperty1", "颜色", nullptr, false, true},
-        {"GG1MC", "颜色名称", nullptr, false, true}, {"SpProperty2", "尺码", nullptr, false, true},
-        {"GG2MC", "尺码名称", nullptr, false, true}, {"SL", "数量", "0", true, true},
-        {"SL1", "执行数", "0", false, true},         {"SL2", "入库数", "0", false, false},
+        {"SPXH", "序号", nullptr, false, true},       {"ProductID", "商品代码", nullptr, false, true},
+        {"SPMC", "商品名称", nullptr, false, true},   {"SpProperty1", "颜色", nullptr, false, true},
+        {"GG1MC", "颜色名称", nullptr, false, true},  {"SpProperty2", "尺码", nullptr, false, true},
+        {"GG2MC", "尺码名称", nullptr, false, true},  {"SL", "数量", "0", true, true},
+        {"SL1", "执行数", "0", false, true},          {"SL2", "入库数", "0", false, false},
         {"SL3", "执行入库数", nullptr, false, false}, {"BZJ", "参考成本价", nullptr, false, true},
-        {"BZJE", "参考金额", "0.00", false, true},   {"DJ", "批次成本价", nullptr, false, true},
-        {"JE", "批次金额", "0.00", false, true},     {"Remark", "备注", nullptr, true, true},
+        {"BZJE", "参考金额", "0.00", false, true},    {"DJ", "批次成本价", nullptr, false, true},
+        {"JE", "批次金额", "0.00", false, true},      {"Remark", "备注", nullptr, true, true},
     };
     for (const auto& l : lines) {
         kv::GridColumn c;

@@ -16,6 +16,7 @@
 
 #include "kv/data/DataSet.h"
 #include "kv/docscan/DocumentScan.h"
+#include "kv/docsearch/BDSearchesUnit.h"
 #include "kv/framework/BillPrintUnit.h"
 #include "kv/framework/DialogUnit.h"
 #include "kv/framework/GlobalUnit.h"
@@ -29,7 +30,6 @@
 #include "kv/framework/document/DocumentRights.h"
 #include "kv/framework/document/ScanVoice.h"
 #include "kv/framework/document/ToolbarTable.h"
-#include "kv/docsearch/BDSearchesUnit.h"
 #include "kv/report/Report.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/Guard.h"
@@ -45,8 +45,8 @@
 #include "AddDeltaU.h"
 #include "HasTreeBaseFileSelU.h"
 #include "NoticeExecuteU.h"
-#include "ReportProcessorSelectU.h"
 #include "ProduceGlobalU.h"
+#include "ReportProcessorSelectU.h"
 
 void AddProductionRightsAndToolbar(TProductInKind& kind)
 {
@@ -834,8 +834,8 @@ void TProductInBase::checkNotice(const QString& table)
             return;
         }
         const QString day = serverDay();
-        sendStateFlag(table, QStringLiteral("Checked"), QStringLiteral("Checker"),
-                      QStringLiteral("CheckTime"), day, QStringLiteral("可能由于系统繁忙，审核失败，请重新审核"));
+        sendStateFlag(table, QStringLiteral("Checked"), QStringLiteral("Checker"), QStringLiteral("CheckTime"), day,
+                      QStringLiteral("可能由于系统繁忙，审核失败，请重新审核"));
     } catch (...) {
         kv::messageDlg(kFailure, kv::MessageKind::Error);
     }
@@ -857,7 +857,8 @@ void TProductInBase::completeNotice(const QString& table)
             != kv::mrYes)
             return;
         const QString day = serverDay();
-        const QString sql = QStringLiteral("Update ") + table + QStringLiteral(" Set NoticeEnd='1',Executed='1', Executer=")
+        const QString sql = QStringLiteral("Update ") + table
+                            + QStringLiteral(" Set NoticeEnd='1',Executed='1', Executer=")
                             + quotedSql(OperatorName.trimmed()) + QStringLiteral(",ExecuteTime='") + day
                             + QStringLiteral("'Where DJBH=") + quotedSql(currentNumber());
         if (!CallUpDateTableSTR(sql, QStringLiteral("0")))
@@ -916,27 +917,29 @@ void TProductInBase::executeNotice(const QString& table, const QString& view, co
 QString TProductInBase::noticeStateConditions(const QString& header, QComboBox* completion) const
 {
     QString pieces;
-        // A finished notice is found whatever the check filter says.
-        const QString completed = completion->currentText();
-        const QString checked = completed == u"完成" ? QString() : cxComboBox1->currentText();
-        if (checked == u"未审核")
-            pieces += QStringLiteral(" and Isnull(A.checked,'0') ='0'");
-        else if (checked == u"审核")
-            pieces += QStringLiteral(" and A.checked = 1");
-        const QString executed = cxComboBox2->currentText();
-        if (executed == u"全部执行")
-            pieces += QStringLiteral(" and IsNull(A.Executed,'0') ='1'");
-        else if (executed == u"部分执行")
-            // The header's SL3 holds the received quantity.
-            pieces += QStringLiteral(" and A.DJBH in (SELECT djbh FROM ") + header + QStringLiteral("  GROUP BY djbh "
-                                         "HAVING SUM(sl)>SUM(sl3) AND SUM(sl3)>0)");
-        else if (executed == u"未执行")
-            pieces += QStringLiteral(" and A.DJBH in (SELECT djbh FROM ") + header + QStringLiteral("  GROUP BY djbh "
-                                         "HAVING IsNull(SUM(sl3),0)=0)");
-        if (completed == u"未完成")
-            pieces += QStringLiteral(" and IsNull(A.NoticeEnd,'0')='0'");
-        else if (completed == u"完成")
-            pieces += QStringLiteral(" and A.NoticeEnd >= 1");
+    // A finished notice is found whatever the check filter says.
+    const QString completed = completion->currentText();
+    const QString checked = completed == u"完成" ? QString() : cxComboBox1->currentText();
+    if (checked == u"未审核")
+        pieces += QStringLiteral(" and Isnull(A.checked,'0') ='0'");
+    else if (checked == u"审核")
+        pieces += QStringLiteral(" and A.checked = 1");
+    const QString executed = cxComboBox2->currentText();
+    if (executed == u"全部执行")
+        pieces += QStringLiteral(" and IsNull(A.Executed,'0') ='1'");
+    else if (executed == u"部分执行")
+        // The header's SL3 holds the received quantity.
+        pieces += QStringLiteral(" and A.DJBH in (SELECT djbh FROM ") + header
+                  + QStringLiteral("  GROUP BY djbh "
+                                   "HAVING SUM(sl)>SUM(sl3) AND SUM(sl3)>0)");
+    else if (executed == u"未执行")
+        pieces += QStringLiteral(" and A.DJBH in (SELECT djbh FROM ") + header
+                  + QStringLiteral("  GROUP BY djbh "
+                                   "HAVING IsNull(SUM(sl3),0)=0)");
+    if (completed == u"未完成")
+        pieces += QStringLiteral(" and IsNull(A.NoticeEnd,'0')='0'");
+    else if (completed == u"完成")
+        pieces += QStringLiteral(" and A.NoticeEnd >= 1");
     return pieces;
 }
 
@@ -951,7 +954,8 @@ void TProductInBase::refreshNoticeForm(const QString& formName, const QString& t
     kv::DataSet& header = *form->CDS_main;
     const auto update = [&] {
         kv::DataSet executed;
-        OpenServerQuery(QStringLiteral("select Executed from ") + table + QStringLiteral(" where djbh=") + quotedSql(notice),
+        OpenServerQuery(QStringLiteral("select Executed from ") + table + QStringLiteral(" where djbh=")
+                            + quotedSql(notice),
                         QString(), executed);
         if (executed.isEmpty())
             return;
@@ -988,17 +992,16 @@ void TProductInBase::deleteHeaderAndLines(const QString& question, const std::fu
         btnDelete->setEnabled(true);
         return;
     }
-    if (kv::messageBox(question, QString(), kv::MessageButtons::YesNo,
-                       kv::MessageKind::Confirmation)
-        != kv::mrYes) {
+    if (kv::messageBox(question, QString(), kv::MessageButtons::YesNo, kv::MessageKind::Confirmation) != kv::mrYes) {
         btnDelete->setEnabled(true);
         return;
     }
     ShowWaitMessage(QStringLiteral("请稍等系统正在提交数据！"));
     bool deleted = false;
     try {
-        deleted = CallUpDateTableSTR(QStringLiteral("Delete ") + m_kind.linesTable + QStringLiteral(" Where DJBH=") + quotedSql(number)
-                                         + QStringLiteral(" Delete ") + m_kind.headerTable + QStringLiteral(" Where DJBH=") + quotedSql(number),
+        deleted = CallUpDateTableSTR(QStringLiteral("Delete ") + m_kind.linesTable + QStringLiteral(" Where DJBH=")
+                                         + quotedSql(number) + QStringLiteral(" Delete ") + m_kind.headerTable
+                                         + QStringLiteral(" Where DJBH=") + quotedSql(number),
                                      QStringLiteral("0"));
     } catch (...) {
         deleted = false;
@@ -1039,9 +1042,10 @@ const TBDSearchVariant& ProductionSearchVariant()
 
 void TProductInBase::ToolButton3Click()
 {
-    OpenBDSearches(ProductionSearchVariant(), m_kind.caption,
-                   {QStringLiteral(" select * from ") + m_kind.searchTable + QStringLiteral(" WHERE ") + warehouseScope(),
-                    CDS_main, objectName()});
+    OpenBDSearches(
+        ProductionSearchVariant(), m_kind.caption,
+        {QStringLiteral(" select * from ") + m_kind.searchTable + QStringLiteral(" WHERE ") + warehouseScope(),
+         CDS_main, objectName()});
 }
 
 void TProductInBase::doClose(kv::CloseAction& action)

@@ -3,8 +3,8 @@
 #include <functional>
 
 #include <QBoxLayout>
-#include <QHash>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,8 +26,8 @@
 
 namespace {
 
-const char* const kFields[] = {"sel",          "ProcessorCode",    "ProcessorName", "typeCode",
-                               "TypeName",     "CurrencyType",     "CurrencyTypeName", "Rate"};
+const char* const kFields[] = {"sel",      "ProcessorCode", "ProcessorName",    "typeCode",
+                               "TypeName", "CurrencyType",  "CurrencyTypeName", "Rate"};
 
 void declareList(kv::DataSet& set, bool withRate)
 {
@@ -231,9 +231,10 @@ QString TReportProcessorSelect::BuildTypeCondition()
     std::function<void(QTreeWidgetItem*)> walk = [&](QTreeWidgetItem* node) {
         if (kv::CheckTree::nodeState(node) == Qt::Checked) {
             // Its descendants are covered by its path code.
-            alternatives << QStringLiteral("(upcode like '%") + node->data(0, Qt::UserRole).toString().replace(
-                                                                      QStringLiteral("'"), QStringLiteral("''"))
-                                + QStringLiteral("%')");
+            alternatives
+                << QStringLiteral("(upcode like '%")
+                       + node->data(0, Qt::UserRole).toString().replace(QStringLiteral("'"), QStringLiteral("''"))
+                       + QStringLiteral("%')");
             captions << node->text(0);
             return;
         }
@@ -258,7 +259,7 @@ void TReportProcessorSelect::loadCandidates(bool marked)
     kv::DataSet rows;
     OpenServerQuery(QStringLiteral("select ProcessorCode,ProcessorName,TypeCode,processortypename TypeName,UPCode,"
                                    "CurrencyType,CurrencyTypeName,Rate,'%1' sel  from VWM_Processor where 1=1 ")
-                            .arg(marked ? u'1' : u'0')
+                            .arg(marked ? QStringLiteral("1") : QStringLiteral("0"))
                         + m_condition + QStringLiteral("order by ProcessorCode"),
                     QString(), rows);
     Temp->disableControls();
@@ -293,9 +294,10 @@ void TReportProcessorSelect::searchClick()
     const QString text = edtsp->text();
     if (text.trimmed().isEmpty())
         return;
-    const QString column = RadioButton5->isChecked() ? QStringLiteral("ProcessorName") : QStringLiteral("ProcessorCode");
-    m_condition += QStringLiteral(" and ") + column + QStringLiteral(" like ")
-                   + quotedSql(text.trimmed() + QLatin1Char('%'));
+    const QString column =
+        RadioButton5->isChecked() ? QStringLiteral("ProcessorName") : QStringLiteral("ProcessorCode");
+    m_condition +=
+        QStringLiteral(" and ") + column + QStringLiteral(" like ") + quotedSql(text.trimmed() + QLatin1Char('%'));
     ProcessorCondition = m_condition;
     loadCandidates(true);
     ProcessorCaption = QStringLiteral("查询_") + text;
@@ -324,7 +326,7 @@ void TReportProcessorSelect::markCurrent()
         return;
     Temp->edit();
     Temp->fieldByName(u"sel").setString(Temp->fieldByName(u"sel").asString() == u"1" ? QStringLiteral("0")
-                                                                                   : QStringLiteral("1"));
+                                                                                     : QStringLiteral("1"));
     Temp->post();
 }
 
@@ -410,8 +412,9 @@ void TReportProcessorSelect::buildChosenCondition(kv::DataSet& list)
             codes << quotedSql(list.fieldByName(u"ProcessorCode").asString().trimmed());
             names << quotedSql(list.fieldByName(u"ProcessorName").asString().trimmed());
         }
-    ProcessorCondition =
-        codes.isEmpty() ? QString() : QStringLiteral(" and  ProcessorCode in (") + codes.join(u',') + QStringLiteral(") ");
+    ProcessorCondition = codes.isEmpty()
+                             ? QString()
+                             : QStringLiteral(" and  ProcessorCode in (") + codes.join(u',') + QStringLiteral(") ");
     ProcessorCaption = names.join(u',');
 }
 

@@ -86,8 +86,8 @@ class Returns : public ::testing::Test {
 protected:
     // A session of the operator on the demo changed by the statements; the form of that class open.
     // The fixtures run before the demo company.
-    kv::Form* open(const char* className, const QString& user = QStringLiteral("P041"),
-                   const QStringList& changes = {}, const QStringList& fixtures = {})
+    kv::Form* open(const char* className, const QString& user = QStringLiteral("P041"), const QStringList& changes = {},
+                   const QStringList& fixtures = {})
     {
         form = nullptr;
         session.reset();
@@ -152,9 +152,10 @@ protected:
     // DM2's usable count of the variant as the client reads it (St_GetOrdExeUsableCount mode '4').
     int usable(const char* product, const char* colour, const char* size, const char* warehouse = "CK993")
     {
-        const kv::RecordSet rs = kvtest::query(
-            *session->server().connect(), QStringLiteral("EXEC St_GetOrdExeUsableCount '%1','','','%2','4','%3',''")
-                                              .arg(today(), QString::fromLatin1(warehouse), QString::fromLatin1(product)));
+        const kv::RecordSet rs =
+            kvtest::query(*session->server().connect(),
+                          QStringLiteral("EXEC St_GetOrdExeUsableCount '%1','','','%2','4','%3',''")
+                              .arg(today(), QString::fromLatin1(warehouse), QString::fromLatin1(product)));
         for (int r = 0; r < rs.rowCount(); ++r)
             if (rs.textAt(r, rs.indexOf(QStringLiteral("SpProperty1"))).trimmed() == QLatin1String(colour)
                 && rs.textAt(r, rs.indexOf(QStringLiteral("SpProperty2"))).trimmed() == QLatin1String(size))
@@ -228,7 +229,8 @@ TEST_F(Returns, TheFormsOpen)
 TEST_F(Returns, TheListsFollowTheOperatorsWarehouses)
 {
     for (const auto& [user, seen] : {std::pair{"P040", false}, std::pair{"P041", true}}) {
-        for (const auto& [cls, number] : {std::pair{"TProduceRetNotList", "PB90001"}, std::pair{"TProduceRetList", "PO90001"}}) {
+        for (const auto& [cls, number] :
+             {std::pair{"TProduceRetNotList", "PB90001"}, std::pair{"TProduceRetList", "PO90001"}}) {
             SCOPED_TRACE(std::string(user) + cls);
             open(cls, QString::fromLatin1(user));
             EXPECT_EQ(main()->locate(QStringLiteral("DJBH"), QString::fromLatin1(number)), seen);
@@ -253,10 +255,11 @@ TEST_F(Returns, TheReturnNoticeFromAReceipt)
     });
     EXPECT_EQ(mode, s("未执行数"));
     EXPECT_FALSE(modeEnabled);
-    EXPECT_EQ(lastSentText(session->server(), QStringLiteral("GetDataFromSrvRdt"), QStringLiteral("select djbh,djrq,DM1")),
-              QStringLiteral("select djbh,djrq,DM1 processorcode,dm2,djgl,qddm from vwP_ProduceInStorage where "
-                             "sl>isnull(sl3,0) and isnull(stop,0)<>1 and (Acception=1) and isnull(Plancomplete,0)<>1  "
-                             "group by djbh,djrq,dm1,DM2,djgl,qddm"));
+    EXPECT_EQ(
+        lastSentText(session->server(), QStringLiteral("GetDataFromSrvRdt"), QStringLiteral("select djbh,djrq,DM1")),
+        QStringLiteral("select djbh,djrq,DM1 processorcode,dm2,djgl,qddm from vwP_ProduceInStorage where "
+                       "sl>isnull(sl3,0) and isnull(stop,0)<>1 and (Acception=1) and isnull(Plancomplete,0)<>1  "
+                       "group by djbh,djrq,dm1,DM2,djgl,qddm"));
     ASSERT_EQ(main()->state(), kv::DataSetState::Insert);
     const QString number = main()->fieldByName(u"DJBH").asString().trimmed();
     EXPECT_TRUE(number.startsWith(u"PB"));
@@ -313,7 +316,8 @@ TEST_F(Returns, TheSaveNeedsItsParties)
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(cls) + c.refusal);
             if (main()->state() != kv::DataSetState::Insert)
-                newFrom(QString::fromLatin1(*cls == 'T' && QByteArray(cls) == "TProduceRetList" ? "PB90001" : "PE90091"));
+                newFrom(
+                    QString::fromLatin1(*cls == 'T' && QByteArray(cls) == "TProduceRetList" ? "PB90001" : "PE90091"));
             for (const QString& field : s(c.empty).split(u' '))
                 main()->fieldByName(field).setString(QString());
             const qsizetype saves = kvtest::joinedCalls(session->server(), QStringLiteral("SaveADOData")).size();
@@ -472,7 +476,7 @@ TEST_F(Returns, TheStatesRefuse)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.cls) + c.flag + c.button);
         const QString header = QByteArray(c.cls) == "TProduceRetList" ? QStringLiteral("P_ProduceRetList")
-                                                                       : QStringLiteral("P_ProduceRetNotList");
+                                                                      : QStringLiteral("P_ProduceRetNotList");
         // The window shows the document open; another window set the flag.
         open(c.cls, QStringLiteral("P041"),
              {QStringLiteral("update %1 set Checked = '0', Send = '0' where DJBH = '%2'").arg(header, s(c.number))});
@@ -545,7 +549,8 @@ TEST_F(Returns, TheSendBooksOnce)
     const QString number = main()->fieldByName(u"DJBH").asString().trimmed();
     EXPECT_EQ(journal(number), QString());
 
-    session->dialogs().onModal(QStringLiteral("TSelectDateForm"), [](QWidget* dlg) { kv::clickButton(dlg, u"btnCancel"); });
+    session->dialogs().onModal(QStringLiteral("TSelectDateForm"),
+                               [](QWidget* dlg) { kv::clickButton(dlg, u"btnCancel"); });
     clickCaption(form, s("发出"));
     EXPECT_TRUE(updates().isEmpty());
 
@@ -565,9 +570,8 @@ TEST_F(Returns, TheSendBooksOnce)
                                     + QStringLiteral("'Where DJBH='%1'").arg(number));
     EXPECT_EQ(current(main(), "Send|Sender"), std::string("1|生产主管"));
     EXPECT_EQ(journal(number), QStringLiteral("P_ProduceRetList_Out:CK993:-3"));
-    EXPECT_ANY_THROW(
-        kvtest::query(*session->server().connect(),
-                      QStringLiteral("delete from P_ProduceRetListMX where DJBH = '%1'").arg(number)));
+    EXPECT_ANY_THROW(kvtest::query(*session->server().connect(),
+                                   QStringLiteral("delete from P_ProduceRetListMX where DJBH = '%1'").arg(number)));
 }
 
 // Stock and reserve as the client reads them: a checked notice of 6 lowers DM2's usable by 6, a saved

@@ -1,6 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
 
 #include <QAction>
 #include <QGroupBox>
@@ -10,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidgetItem>
 
 #include "kv/data/DataSet.h"
@@ -98,10 +101,23 @@ protected:
         kv::clickButton(search, u"RzBitBtn1");
         return lastSentText(session->server(), QStringLiteral("GetDataFromSrvRdt"), QStringLiteral(" select * from "));
     }
-    // The processor picker on the search window, driven by steps; the processor edit's text after.
+    // The processor picker on the search window, driven by steps once its type tree is filled (the
+    // tree's read lets events run); the processor edit's text after.
     QString pick(const std::function<void(QWidget*)>& steps)
     {
-        session->dialogs().onModal(QStringLiteral("ReportProcessorSelect"), steps);
+        auto filled = std::make_shared<std::function<void(QWidget*)>>();
+        *filled = [steps, weak = std::weak_ptr(filled)](QWidget* dlg) {
+            if (kv::widgetByName<kv::CheckTree>(dlg, u"tv1")->topLevelItemCount() > 0) {
+                steps(dlg);
+                return;
+            }
+            QTimer::singleShot(0, dlg, [dlg, weak] {
+                if (auto again = weak.lock())
+                    (*again)(dlg);
+            });
+        };
+        m_pickers.push_back(filled);
+        session->dialogs().onModal(QStringLiteral("ReportProcessorSelect"), *filled);
         clickEditButton(search, u"cxButtonEdit1");
         return kv::widgetByName<QLineEdit>(search, u"cxButtonEdit1")->text();
     }
@@ -112,6 +128,7 @@ protected:
 
 private:
     QString m_user;
+    std::vector<std::shared_ptr<std::function<void(QWidget*)>>> m_pickers;
 };
 
 QString scope(const char* user)
@@ -156,12 +173,13 @@ TEST_F(Search, TheSearchAndTheHandBack)
     const QString from = kv::widgetByName<QLineEdit>(search, u"cxDateEdit1")->text();
     const QString to = kv::widgetByName<QLineEdit>(search, u"cxDateEdit2")->text();
     kv::widgetByName<QLineEdit>(search, u"cxTextEdit3")->setText(QStringLiteral("PE90091"));
-    EXPECT_EQ(searched(), head + QStringLiteral(" and OrderID='PE90091'  and djrq>='%1' and djrq<='%2'  order by DJRQ "
-                                                "DESC,DJBH DESC")
-                                     .arg(from, to));
+    EXPECT_EQ(searched(), head
+                              + QStringLiteral(" and  OrderID='PE90091'  and djrq>='%1' and djrq<='%2'  order by DJRQ "
+                                               "DESC,DJBH DESC")
+                                    .arg(from, to));
     kv::widgetByName<QLineEdit>(search, u"cxDateEdit1")->clear();
     kv::widgetByName<QLineEdit>(search, u"cxTextEdit3")->clear();
-    EXPECT_EQ(searched(), head + QStringLiteral(" and djrq<='%1'  order by DJRQ DESC,DJBH DESC").arg(to));
+    EXPECT_EQ(searched(), head + QStringLiteral(" and  djrq<='%1'  order by DJRQ DESC,DJBH DESC").arg(to));
     kv::DataSet* found = dataSet(search, "CDS_main");
     ASSERT_TRUE(found->locate(QStringLiteral("DJBH"), QStringLiteral("PB90001")));
     EXPECT_EQ(found->fieldByName(u"DM1MC").asString(), s("演示梭织厂"));

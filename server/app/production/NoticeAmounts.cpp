@@ -115,11 +115,12 @@ kv::RemoteValue recompute(appsrv::MethodCall& call, const QString& doneColumn, b
             .arg(quoteName(notice.lines), doneColumn),
         {noticeNumber});
     if (noticeHeader)
-        run(QStringLiteral("UPDATE %1 AS h SET SL3 = (SELECT IFNULL(SUM(l.SL1), 0) FROM %2 l WHERE l.DJBH = h.DJBH), "
-                       "Executed = CASE WHEN EXISTS (SELECT 1 FROM %2 l WHERE l.DJBH = h.DJBH AND IFNULL(l.SL, 0) > "
-                       "IFNULL(l.SL1, 0)) THEN '0' ELSE '1' END WHERE h.DJBH = ?1")
-            .arg(quoteName(notice.header), quoteName(notice.lines)),
-        {noticeNumber});
+        run(QStringLiteral(
+                "UPDATE %1 AS h SET SL3 = (SELECT IFNULL(SUM(l.SL1), 0) FROM %2 l WHERE l.DJBH = h.DJBH), "
+                "Executed = CASE WHEN EXISTS (SELECT 1 FROM %2 l WHERE l.DJBH = h.DJBH AND IFNULL(l.SL, 0) > "
+                "IFNULL(l.SL1, 0)) THEN '0' ELSE '1' END WHERE h.DJBH = ?1")
+                .arg(quoteName(notice.header), quoteName(notice.lines)),
+            {noticeNumber});
     run(QStringLiteral("DROP TABLE temp.na_lines"));
     run(QStringLiteral("DROP TABLE temp.na_taken"));
     run(QStringLiteral("DROP TABLE temp.na_given"));

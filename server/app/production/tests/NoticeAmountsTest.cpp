@@ -118,20 +118,20 @@ namespace {
 bool recomputeReturn(kv::RemoteConnection& c, const char* mode, const QString& number)
 {
     const bool towardsReceipt = QLatin1String(mode) == u"PI1";
-    return boolean(
-        c, QStringLiteral("UpdateUpBillToDownBillExeNumb"),
-        towardsReceipt
-            ? QStringList{QStringLiteral("VWP_ProduceRetNotList"),
-                          QStringLiteral("P_ProduceRetNotListmx/P_ProduceRetNotList"),
-                          QStringLiteral("P_ProduceInStorageMX/P_ProduceInStorage"),
-                          QStringLiteral("OrderID='%1' and Stop<>1").arg(number), QStringLiteral(" "),
-                          QStringLiteral(" and P_ProduceInStorageMX.djbh='%1' ").arg(number), QString(),
-                          QStringLiteral("PI1")}
-            : QStringList{QStringLiteral("VWP_ProduceRetList"), QStringLiteral("P_ProduceRetListMX/P_ProduceRetList"),
-                          QStringLiteral("P_ProduceRetNotlistMX/P_ProduceRetNotlist"),
-                          QStringLiteral("NoticeID='%1' and Stop<>1").arg(number), QStringLiteral(" "),
-                          QStringLiteral(" and P_ProduceRetNotlistMX.djbh='%1' ").arg(number), QString(),
-                          QStringLiteral("1")});
+    return boolean(c, QStringLiteral("UpdateUpBillToDownBillExeNumb"),
+                   towardsReceipt
+                       ? QStringList{QStringLiteral("VWP_ProduceRetNotList"),
+                                     QStringLiteral("P_ProduceRetNotListmx/P_ProduceRetNotList"),
+                                     QStringLiteral("P_ProduceInStorageMX/P_ProduceInStorage"),
+                                     QStringLiteral("OrderID='%1' and Stop<>1").arg(number), QStringLiteral(" "),
+                                     QStringLiteral(" and P_ProduceInStorageMX.djbh='%1' ").arg(number), QString(),
+                                     QStringLiteral("PI1")}
+                       : QStringList{QStringLiteral("VWP_ProduceRetList"),
+                                     QStringLiteral("P_ProduceRetListMX/P_ProduceRetList"),
+                                     QStringLiteral("P_ProduceRetNotlistMX/P_ProduceRetNotlist"),
+                                     QStringLiteral("NoticeID='%1' and Stop<>1").arg(number), QStringLiteral(" "),
+                                     QStringLiteral(" and P_ProduceRetNotlistMX.djbh='%1' ").arg(number), QString(),
+                                     QStringLiteral("1")});
 }
 
 } // namespace
@@ -141,9 +141,7 @@ bool recomputeReturn(kv::RemoteConnection& c, const char* mode, const QString& n
 // Mode "1" from the returns gives the notice's SL1, SL3 and Executed.
 TEST_F(NoticeAmounts, TheReturnRoad)
 {
-    const auto returned = [this](const char* sql) {
-        return rows(c, QString::fromLatin1(sql)).join(u' ');
-    };
+    const auto returned = [this](const char* sql) { return rows(c, QString::fromLatin1(sql)).join(u' '); };
     const char* receiptLines = "select cast(SL3 as int) from P_ProduceInStorageMX where DJBH = 'PE90091' order by MXBH";
     const QString receipt = QStringLiteral("PE90091");
     EXPECT_TRUE(recomputeReturn(c, "PI1", receipt));
