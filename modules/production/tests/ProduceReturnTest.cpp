@@ -3,6 +3,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGroupBox>
+#include <QRadioButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -641,8 +643,9 @@ TEST_F(Returns, ASecondSendWhileTheCallRunsDoesNothing)
     EXPECT_EQ(journal(kSent), QStringLiteral("P_ProduceRetList_Out:CK993:-2"));
 }
 
-// The panel's "完成" adds " and A.NoticeEnd >= 1"; the list filter "执行" reads Spare9.
-TEST_F(Returns, TheNoticePanelAndFilters)
+// The panel's "完成" adds " and A.NoticeEnd >= 1"; the list filter "执行" reads Spare9; a typed panel
+// date that is no date or a print count that is no number sends nothing, in both forms.
+TEST_F(Returns, ThePanelsAndFilters)
 {
     open("TProduceRetNotList");
     kv::widgetByName<QComboBox>(form, u"cxComboBox4")->setCurrentText(s("完成"));
@@ -651,4 +654,33 @@ TEST_F(Returns, TheNoticePanelAndFilters)
                              QStringLiteral(" select  Distinct A.* from P_ProduceRetNotList A"))
                     .contains(QStringLiteral(" and A.NoticeEnd >= 1")));
     EXPECT_TRUE(main()->isEmpty());
+
+    kv::widgetByName<QComboBox>(form, u"cxComboBox4")->setCurrentText(s("全部"));
+    kv::clickButton(form, u"baseRzBitBtn8");
+    change(QStringLiteral("insert into P_ProduceRetNotList (DJBH, DJRQ, OrderID, DM2) values ('PB1', '%1', "
+                          "'PE90091', 'CK993')")
+               .arg(today()));
+    kv::clickButton(form, u"baseRzBitBtn8");
+    EXPECT_EQ(rowsOf(main(), "DJBH").join(u' '), QStringLiteral("PB1 PB90001"));
+    form->findChild<QGroupBox*>(QStringLiteral("RzRadioGroup2"))->findChildren<QRadioButton*>().first()->setChecked(true);
+    kv::clickButton(form, u"RzBitBtn6");
+    EXPECT_EQ(rowsOf(main(), "DJBH").join(u' '), kNotice);
+
+    for (const char* cls : {"TProduceRetNotList", "TProduceRetList"}) {
+        SCOPED_TRACE(cls);
+        open(cls);
+        const qsizetype queries = kvtest::sentFirstArgs(session->server(), QStringLiteral("GetDataFromSrvRdt")).size();
+        kv::setEditText(form, u"cxButtonEdit3", QStringLiteral("2026-13-45"));
+        session->dialogs().answer(kv::mrOk, s("远程数据连接错误！"));
+        kv::clickButton(form, u"baseRzBitBtn8");
+        kv::setEditText(form, u"cxButtonEdit3", QString());
+        kv::setEditText(form, u"cxComboBox3", s("打印"));
+        session->dialogs().onModal(QStringLiteral("InputQuery"), [](QWidget* box) {
+            kv::setEditText(box, u"Edit1", QStringLiteral("x"));
+            kv::clickButton(box, u"btnOk");
+        });
+        session->dialogs().answer(kv::mrOk, s("远程数据连接错误！"));
+        kv::clickButton(form, u"baseRzBitBtn8");
+        EXPECT_EQ(kvtest::sentFirstArgs(session->server(), QStringLiteral("GetDataFromSrvRdt")).size(), queries);
+    }
 }
