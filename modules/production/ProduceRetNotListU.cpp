@@ -104,20 +104,7 @@ TProduceRetNotList::TProduceRetNotList() : TProductInBase(returnNoticeKind())
     cxGrid1DBTableView1->setDataSet(CDS_delta);
     addListFilters();
 
-    cxComboBox4 = new QComboBox(dxDockPanel2->content());
-    cxComboBox4->setObjectName(QStringLiteral("cxComboBox4"));
-    cxComboBox4->addItems({QStringLiteral("未完成"), QStringLiteral("完成"), QStringLiteral("全部")});
-    cxComboBox4->setCurrentText(QStringLiteral("全部"));
-    if (auto* panel = qobject_cast<QFormLayout*>(dxDockPanel2->content()->layout())) {
-        int row = 0;
-        QFormLayout::ItemRole role{};
-        panel->getWidgetPosition(cxComboBox3, &row, &role);
-        panel->insertRow(row + 1, QStringLiteral("完     成"), cxComboBox4);
-        if (auto* label = qobject_cast<QLabel*>(panel->labelForField(cxButtonEdit5)))
-            label->setText(QStringLiteral("加  工  商"));
-    }
-    for (QComboBox* box : {cxComboBox1, cxComboBox2, cxComboBox3})
-        box->setCurrentText(QStringLiteral("全部"));
+    cxComboBox4 = addCompletionSelector(QStringLiteral("完     成"));
 
     kv::connect(btnSave, &QToolButton::clicked, this, [this] { btnSaveClick(); });
     kv::connect(btnDelete, &QToolButton::clicked, this, [this] { btnDeleteClick(); });
@@ -316,33 +303,10 @@ void TProduceRetNotList::StopClick()
 void TProduceRetNotList::baseRzBitBtn8Click()
 {
     TProductInBase::baseRzBitBtn8Click();
-    try {
-        QString conditions = numberAndDateConditions();
-        conditions += noticeStateConditions(kHeader, cxComboBox4);
-        conditions += printCondition(QStringLiteral(" and IsNull(A.spare8,0)=0"));
-        conditions += pickerConditions();
-        ShowWaitMessage(QStringLiteral("请稍等"));
-        loadList(QStringLiteral(" select  Distinct A.* from P_ProduceRetNotList A  left join  P_ProduceRetNotListmx B "
-                                "ON A.DJBH=B.DJBH   WHERE ")
-                 + warehouseScope() + conditions + QStringLiteral(" order by A.DJRQ DESC,A.DJBH DESC"));
-        ShowWaitMessage(QString());
-    } catch (...) {
-        ShowWaitMessage(QString());
-        kv::messageDlg(kFailure, kv::MessageKind::Error);
-        return;
-    }
-    kv::guard([this] { CDS_mainAfterScroll(); });
-    refreshState();
+    searchNotices(kHeader, QStringLiteral("P_ProduceRetNotListmx"), cxComboBox4);
 }
 
-void TProduceRetNotList::N3Click()
-{
-    if (CDS_main->isEditing()) {
-        kv::messageDlg(QStringLiteral("新增、修改单据时，不能进行打印设置！"), kv::MessageKind::Information);
-        return;
-    }
-    m_standardPrint->design();
-}
+void TProduceRetNotList::N3Click() { noticePrintSetup(); }
 
 void TProduceRetNotList::N1Click()
 {

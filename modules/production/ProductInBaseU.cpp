@@ -1053,3 +1053,52 @@ void TProductInBase::doClose(kv::CloseAction& action)
     TPurchaseBaseForm::doClose(action);
     CloseBDSearchesFor(objectName());
 }
+
+void TProductInBase::searchNotices(const QString& header, const QString& lines, QComboBox* completion)
+{
+    try {
+        QString conditions = numberAndDateConditions();
+        conditions += noticeStateConditions(header, completion);
+        conditions += printCondition(QStringLiteral(" and IsNull(A.spare8,0)=0"));
+        conditions += pickerConditions();
+        ShowWaitMessage(QStringLiteral("请稍等"));
+        loadList(QStringLiteral(" select  Distinct A.* from ") + header + QStringLiteral(" A  left join  ") + lines
+                 + QStringLiteral(" B ON A.DJBH=B.DJBH   WHERE ") + warehouseScope() + conditions
+                 + QStringLiteral(" order by A.DJRQ DESC,A.DJBH DESC"));
+        ShowWaitMessage(QString());
+    } catch (...) {
+        ShowWaitMessage(QString());
+        kv::messageDlg(kFailure, kv::MessageKind::Error);
+        return;
+    }
+    kv::guard([this] { CDS_mainAfterScroll(); });
+    refreshState();
+}
+
+void TProductInBase::noticePrintSetup()
+{
+    if (CDS_main->isEditing()) {
+        kv::messageDlg(QStringLiteral("新增、修改单据时，不能进行打印设置！"), kv::MessageKind::Information);
+        return;
+    }
+    m_standardPrint->design();
+}
+
+QComboBox* TProductInBase::addCompletionSelector(const QString& label)
+{
+    auto* box = new QComboBox(dxDockPanel2->content());
+    box->setObjectName(QStringLiteral("cxComboBox4"));
+    box->addItems({QStringLiteral("未完成"), QStringLiteral("完成"), QStringLiteral("全部")});
+    box->setCurrentText(QStringLiteral("全部"));
+    if (auto* panel = qobject_cast<QFormLayout*>(dxDockPanel2->content()->layout())) {
+        int row = 0;
+        QFormLayout::ItemRole role{};
+        panel->getWidgetPosition(cxComboBox3, &row, &role);
+        panel->insertRow(row + 1, label, box);
+        if (auto* processor = qobject_cast<QLabel*>(panel->labelForField(cxButtonEdit5)))
+            processor->setText(QStringLiteral("加  工  商"));
+    }
+    for (QComboBox* other : {cxComboBox1, cxComboBox2, cxComboBox3})
+        other->setCurrentText(QStringLiteral("全部"));
+    return box;
+}

@@ -153,6 +153,13 @@ protected:
     // The panel's check, execution and completion conditions of a notice in header: a finished
     // notice is found whatever the check selector says.
     QString noticeStateConditions(const QString& header, QComboBox* completion) const;
+    // The panel's search of a notice in header with its lines: number, dates, states, print, pickers.
+    void searchNotices(const QString& header, const QString& lines, QComboBox* completion);
+    // A notice panel's completion selector (after the print selector, labelled label); the processor
+    // labelled as such and every selector at "全部".
+    QComboBox* addCompletionSelector(const QString& label);
+    // A notice's "打印设置": refused while the header is edited.
+    void noticePrintSetup();
     // The panel's processor, warehouse and product conditions.
     QString pickerConditions() const;
     // Without the price right: the lines' price and amount columns hidden, the amount totals masked.

@@ -105,21 +105,7 @@ TProductInNotList::TProductInNotList() : TProductInBase(noticeKind())
     cxGrid1DBTableView1->setDataSet(CDS_delta);
     addListFilters();
 
-    // The panel's completion filter after its print filter; the processor labelled as such.
-    cxComboBox4 = new QComboBox(dxDockPanel2->content());
-    cxComboBox4->setObjectName(QStringLiteral("cxComboBox4"));
-    cxComboBox4->addItems({QStringLiteral("未完成"), QStringLiteral("完成"), QStringLiteral("全部")});
-    cxComboBox4->setCurrentText(QStringLiteral("全部"));
-    if (auto* panel = qobject_cast<QFormLayout*>(dxDockPanel2->content()->layout())) {
-        int row = 0;
-        QFormLayout::ItemRole role{};
-        panel->getWidgetPosition(cxComboBox3, &row, &role);
-        panel->insertRow(row + 1, QStringLiteral("完      成"), cxComboBox4);
-        if (auto* label = qobject_cast<QLabel*>(panel->labelForField(cxButtonEdit5)))
-            label->setText(QStringLiteral("加  工  商"));
-    }
-    for (QComboBox* box : {cxComboBox1, cxComboBox2, cxComboBox3})
-        box->setCurrentText(QStringLiteral("全部"));
+    cxComboBox4 = addCompletionSelector(QStringLiteral("完      成"));
 
     kv::connect(btnSave, &QToolButton::clicked, this, [this] { btnSaveClick(); });
     kv::connect(btnDelete, &QToolButton::clicked, this, [this] { btnDeleteClick(); });
@@ -344,35 +330,10 @@ void TProductInNotList::ExecuteClick()
 void TProductInNotList::baseRzBitBtn8Click()
 {
     TProductInBase::baseRzBitBtn8Click();
-    QString conditions;
-    try {
-        conditions = numberAndDateConditions();
-        conditions += noticeStateConditions(QStringLiteral("P_ProduceStorNotlist"), cxComboBox4);
-        conditions += printCondition(QStringLiteral(" and IsNull(A.spare8,0)=0"));
-        conditions += pickerConditions();
-        ShowWaitMessage(QStringLiteral("请稍等"));
-        loadList(
-            QStringLiteral(" select  Distinct A.* from P_ProduceStorNotlist A  left join  P_ProduceStorNotlistmx B "
-                           "ON A.DJBH=B.DJBH   WHERE ")
-            + warehouseScope() + conditions + QStringLiteral(" order by A.DJRQ DESC,A.DJBH DESC"));
-        ShowWaitMessage(QString());
-    } catch (...) {
-        ShowWaitMessage(QString());
-        kv::messageDlg(kFailure, kv::MessageKind::Error);
-        return;
-    }
-    kv::guard([this] { CDS_mainAfterScroll(); });
-    refreshState();
+    searchNotices(QStringLiteral("P_ProduceStorNotlist"), QStringLiteral("P_ProduceStorNotlistmx"), cxComboBox4);
 }
 
-void TProductInNotList::N3Click()
-{
-    if (CDS_main->isEditing()) {
-        kv::messageDlg(QStringLiteral("新增、修改单据时，不能进行打印设置！"), kv::MessageKind::Information);
-        return;
-    }
-    m_standardPrint->design();
-}
+void TProductInNotList::N3Click() { noticePrintSetup(); }
 
 void TProductInNotList::N1Click()
 {

@@ -4,9 +4,9 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
-#include <QRadioButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -662,7 +662,10 @@ TEST_F(Returns, ThePanelsAndFilters)
                .arg(today()));
     kv::clickButton(form, u"baseRzBitBtn8");
     EXPECT_EQ(rowsOf(main(), "DJBH").join(u' '), QStringLiteral("PB1 PB90001"));
-    form->findChild<QGroupBox*>(QStringLiteral("RzRadioGroup2"))->findChildren<QRadioButton*>().first()->setChecked(true);
+    form->findChild<QGroupBox*>(QStringLiteral("RzRadioGroup2"))
+        ->findChildren<QRadioButton*>()
+        .first()
+        ->setChecked(true);
     kv::clickButton(form, u"RzBitBtn6");
     EXPECT_EQ(rowsOf(main(), "DJBH").join(u' '), kNotice);
 
