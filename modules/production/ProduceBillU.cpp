@@ -167,39 +167,7 @@ void TProduceBill::btnNewClick()
 
 void TProduceBill::btnSaveClick()
 {
-    btnSave->setEnabled(false);
-    cxGrid1DBTableView1->setFocus();
-    if (!hasRequiredParties()) {
-        btnSave->setEnabled(true);
-        return;
-    }
-    try {
-        if (!IsDateAfterMonthEnd(CDS_main->fieldByName(u"DJRQ").asDateTime())) {
-            kv::showMessage(QStringLiteral("单据日期不在当前会计月历之内,不能保存！！"));
-            btnSave->setEnabled(true);
-            return;
-        }
-        kv::SaveSteps steps;
-        steps.headerRefused = kFailure;
-        steps.linesRefused = kFailure;
-        steps.raises = false;
-        steps.afterLines = [this] { OrdExeNumbAndOrdCapUpdate(); };
-        steps.reloadTable = productKind().linesTable;
-        steps.number = currentNumber();
-        if (!kv::SaveHeaderThenLines(*CDS_main, *CDS_delta, steps)) {
-            btnSave->setEnabled(true);
-            ShowWaitMessage(QString());
-            refreshState();
-            return;
-        }
-    } catch (...) {
-        ShowWaitMessage(QString());
-        kv::messageDlg(QStringLiteral("单据保存时出现异常！"), kv::MessageKind::Error);
-        btnSave->setEnabled(true);
-        refreshState();
-        throw kv::EAbort();
-    }
-    refreshState();
+    saveHeaderThenLines(true, QStringLiteral("单据保存时出现异常！"), [this] { OrdExeNumbAndOrdCapUpdate(); });
 }
 
 void TProduceBill::OrdExeNumbAndOrdCapUpdate()

@@ -179,34 +179,7 @@ void TProduceRetNotList::btnNewClick()
 
 void TProduceRetNotList::btnSaveClick()
 {
-    btnSave->setEnabled(false);
-    cxGrid1DBTableView1->setFocus();
-    if (!hasRequiredParties()) {
-        btnSave->setEnabled(true);
-        return;
-    }
-    try {
-        kv::SaveSteps steps;
-        steps.headerRefused = kFailure;
-        steps.linesRefused = kFailure;
-        steps.raises = false;
-        steps.afterLines = [this] { OrdExeNumbAndOrdCapUpdate(); };
-        steps.reloadTable = productKind().linesTable;
-        steps.number = currentNumber();
-        if (!kv::SaveHeaderThenLines(*CDS_main, *CDS_delta, steps)) {
-            btnSave->setEnabled(true);
-            ShowWaitMessage(QString());
-            refreshState();
-            return;
-        }
-    } catch (...) {
-        ShowWaitMessage(QString());
-        kv::messageDlg(kFailure, kv::MessageKind::Error);
-        btnSave->setEnabled(true);
-        refreshState();
-        throw kv::EAbort();
-    }
-    refreshState();
+    saveHeaderThenLines(false, kFailure, [this] { OrdExeNumbAndOrdCapUpdate(); });
 }
 
 void TProduceRetNotList::OrdExeNumbAndOrdCapUpdate()
@@ -272,32 +245,7 @@ void TProduceRetNotList::btnDeleteClick()
 
 void TProduceRetNotList::StopClick()
 {
-    if (m_busy)
-        return;
-    const QScopedValueRollback busy(m_busy, true);
-    if (PlanComplete())
-        return;
-    Stop->setEnabled(false);
-    try {
-        if (kv::messageBox(QStringLiteral("当前正在进行单据终止操作，请确认是否继续！"), QString(),
-                           kv::MessageButtons::YesNo, kv::MessageKind::Confirmation)
-            != kv::mrYes) {
-            refreshState();
-            return;
-        }
-        if (CallCheckOperationState(currentNumber(), QStringLiteral("Stop"), kHeader)) {
-            kv::messageDlg(QStringLiteral("该单据已终止，操作取消！"), kv::MessageKind::Error);
-            refreshState();
-            return;
-        }
-        const QString day = serverDay();
-        sendStateFlag(kHeader, QStringLiteral("Stop"), QStringLiteral("Stoper"), QStringLiteral("StopTime"), day,
-                      QStringLiteral("可能由于系统繁忙，终止失败，请重新终止"),
-                      [this] { IgnoringFailure([this] { OrdExeNumbAndOrdCapUpdate(); }); });
-    } catch (...) {
-        kv::messageDlg(kFailure, kv::MessageKind::Error);
-    }
-    refreshState();
+    stopNotice(kHeader, [this] { OrdExeNumbAndOrdCapUpdate(); });
 }
 
 void TProduceRetNotList::baseRzBitBtn8Click()

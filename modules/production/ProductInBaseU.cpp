@@ -28,6 +28,7 @@
 #include "kv/framework/StorageSelUnit.h"
 #include "kv/framework/WaitFormUnit.h"
 #include "kv/framework/document/DocumentRights.h"
+#include "kv/framework/document/SaveHeaderThenLines.h"
 #include "kv/framework/document/ScanVoice.h"
 #include "kv/framework/document/ToolbarTable.h"
 #include "kv/report/Report.h"
@@ -1101,4 +1102,74 @@ QComboBox* TProductInBase::addCompletionSelector(const QString& label)
     for (QComboBox* other : {cxComboBox1, cxComboBox2, cxComboBox3})
         other->setCurrentText(QStringLiteral("全部"));
     return box;
+}
+
+void TProductInBase::stopNotice(const QString& table, const std::function<void()>& recompute)
+{
+    if (m_busy)
+        return;
+    const QScopedValueRollback busy(m_busy, true);
+    if (PlanComplete())
+        return;
+    Stop->setEnabled(false);
+    try {
+        if (kv::messageBox(QStringLiteral("当前正在进行单据终止操作，请确认是否继续！"), QString(),
+                           kv::MessageButtons::YesNo, kv::MessageKind::Confirmation)
+            != kv::mrYes) {
+            refreshState();
+            return;
+        }
+        if (CallCheckOperationState(currentNumber(), QStringLiteral("Stop"), table)) {
+            kv::messageDlg(QStringLiteral("该单据已终止，操作取消！"), kv::MessageKind::Error);
+            refreshState();
+            return;
+        }
+        const QString day = serverDay();
+        // The stop stands whatever becomes of the recompute.
+        sendStateFlag(table, QStringLiteral("Stop"), QStringLiteral("Stoper"), QStringLiteral("StopTime"), day,
+                      QStringLiteral("可能由于系统繁忙，终止失败，请重新终止"),
+                      [&recompute] { IgnoringFailure(recompute); });
+    } catch (...) {
+        kv::messageDlg(kFailure, kv::MessageKind::Error);
+    }
+    refreshState();
+}
+
+bool TProductInBase::saveHeaderThenLines(bool inOpenMonth, const QString& failure,
+                                         const std::function<void()>& recompute)
+{
+    btnSave->setEnabled(false);
+    cxGrid1DBTableView1->setFocus();
+    if (!hasRequiredParties()) {
+        btnSave->setEnabled(true);
+        return false;
+    }
+    try {
+        if (inOpenMonth && !IsDateAfterMonthEnd(CDS_main->fieldByName(u"DJRQ").asDateTime())) {
+            kv::showMessage(QStringLiteral("单据日期不在当前会计月历之内,不能保存！！"));
+            btnSave->setEnabled(true);
+            return false;
+        }
+        kv::SaveSteps steps;
+        steps.headerRefused = kFailure;
+        steps.linesRefused = kFailure;
+        steps.raises = false;
+        steps.afterLines = recompute;
+        steps.reloadTable = m_kind.linesTable;
+        steps.number = currentNumber();
+        if (!kv::SaveHeaderThenLines(*CDS_main, *CDS_delta, steps)) {
+            btnSave->setEnabled(true);
+            ShowWaitMessage(QString());
+            refreshState();
+            return false;
+        }
+    } catch (...) {
+        ShowWaitMessage(QString());
+        kv::messageDlg(failure, kv::MessageKind::Error);
+        btnSave->setEnabled(true);
+        refreshState();
+        throw kv::EAbort();
+    }
+    refreshState();
+    return true;
 }

@@ -155,6 +155,13 @@ protected:
     QString noticeStateConditions(const QString& header, QComboBox* completion) const;
     // The panel's search of a notice in header with its lines: number, dates, states, print, pickers.
     void searchNotices(const QString& header, const QString& lines, QComboBox* completion);
+    // A notice's "终止": asked, refused when stopped on the server, the flag sent, then recompute (a
+    // failure of which leaves the stop standing).
+    void stopNotice(const QString& table, const std::function<void()>& recompute);
+    // The save of a document made from its source: the required parties, the date in an open month
+    // when asked, header then lines, recompute after the lines; an exception shows failure. True
+    // when saved.
+    bool saveHeaderThenLines(bool inOpenMonth, const QString& failure, const std::function<void()>& recompute);
     // A notice panel's completion selector (after the print selector, labelled label); the processor
     // labelled as such and every selector at "全部".
     QComboBox* addCompletionSelector(const QString& label);

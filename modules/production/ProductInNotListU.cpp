@@ -291,32 +291,7 @@ void TProductInNotList::confirmClick() { checkNotice(QStringLiteral("P_ProduceSt
 
 void TProductInNotList::StopClick()
 {
-    if (m_busy)
-        return;
-    const QScopedValueRollback busy(m_busy, true);
-    if (PlanComplete())
-        return;
-    Stop->setEnabled(false);
-    try {
-        if (kv::messageBox(QStringLiteral("当前正在进行单据终止操作，请确认是否继续！"), QString(),
-                           kv::MessageButtons::YesNo, kv::MessageKind::Confirmation)
-            != kv::mrYes) {
-            refreshState();
-            return;
-        }
-        if (CallCheckOperationState(currentNumber(), QStringLiteral("Stop"), QStringLiteral("P_ProduceStorNotlist"))) {
-            kv::messageDlg(QStringLiteral("该单据已终止，操作取消！"), kv::MessageKind::Error);
-            refreshState();
-            return;
-        }
-        const QString day = serverDay();
-        sendStateFlag(QStringLiteral("P_ProduceStorNotlist"), QStringLiteral("Stop"), QStringLiteral("Stoper"),
-                      QStringLiteral("StopTime"), day, QStringLiteral("可能由于系统繁忙，终止失败，请重新终止"),
-                      [this] { IgnoringFailure([this] { OrdExeNumbAndOrdCapUpdate(QStringLiteral("PI10")); }); });
-    } catch (...) {
-        kv::messageDlg(kFailure, kv::MessageKind::Error);
-    }
-    refreshState();
+    stopNotice(QStringLiteral("P_ProduceStorNotlist"), [this] { OrdExeNumbAndOrdCapUpdate(QStringLiteral("PI10")); });
 }
 
 void TProductInNotList::ToolButton2Click() { completeNotice(QStringLiteral("P_ProduceStorNotlist")); }
