@@ -3,10 +3,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -14,11 +17,14 @@
 #include "kv/data/DataSet.h"
 #include "kv/data/RecordSet.h"
 #include "kv/remote/RemoteConnection.h"
+#include "kv/report/Report.h"
 #include "kv/rtl/Form.h"
 #include "kv/rtl/MainWindow.h"
+#include "kv/rtlcore/ProgramDir.h"
 #include "kv/rtltest/DialogScript.h"
 #include "kv/testsupport/CallLog.h"
 #include "kv/testsupport/FormSteps.h"
+#include "kv/testsupport/PdfText.h"
 #include "kv/testsupport/Print.h"
 #include "kv/testsupport/TestServer.h"
 #include "kv/widgets/DataGrid.h"
@@ -685,5 +691,43 @@ TEST_F(Returns, ThePanelsAndFilters)
         session->dialogs().answer(kv::mrOk, s("远程数据连接错误！"));
         kv::clickButton(form, u"baseRzBitBtn8");
         EXPECT_EQ(kvtest::sentFirstArgs(session->server(), QStringLiteral("GetDataFromSrvRdt")).size(), queries);
+    }
+}
+
+// The print on the shipped template counts in both forms; its data come from stp_PrintTable.
+TEST_F(Returns, ThePrintCounts)
+{
+    const struct {
+        const char* cls;
+        const char* title;
+        const char* number;
+        const char* table;
+    } cases[] = {
+        {"TProduceRetNotList", "生产退货通知单", "PB90001", "P_ProduceRetNotList"},
+        {"TProduceRetList", "生产退货单", "PO90001", "P_ProduceRetList"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cls);
+        QTemporaryDir out;
+        const QString printed = out.filePath(QStringLiteral("printed.pdf"));
+        kv::report::setPrintRedirection(printed);
+        open(c.cls);
+        const QString title = s(c.title);
+        QDir().mkpath(kv::programFile(u"report"));
+        QFile::remove(kv::programFile(QStringLiteral("report/%1.rtm").arg(title)));
+        ASSERT_TRUE(
+            QFile::copy(QDir(kvtest::TestServer::binFolder()).filePath(QStringLiteral("report/%1.rtm").arg(title)),
+                        kv::programFile(QStringLiteral("report/%1.rtm").arg(title))));
+        moveTo(form, s(c.number));
+        clickCaption(form, s("打印"));
+        kv::report::setPrintRedirection(QString());
+        EXPECT_EQ(lastSentText(session->server(), QStringLiteral("GetDataFromSrvRdt"), QStringLiteral("exec stp_")),
+                  QStringLiteral("exec stp_PrintTable '%1MX','%2'").arg(QLatin1String(c.table), s(c.number)));
+        EXPECT_EQ(
+            db(QStringLiteral("select Spare8 from %1 where DJBH = '%2'").arg(QLatin1String(c.table), s(c.number))),
+            QStringLiteral("1"));
+        const QString words = kvtest::pdfText(printed).simplified();
+        EXPECT_TRUE(words.contains(title)) << words.toStdString();
+        EXPECT_TRUE(words.contains(s("演示梭织厂"))) << words.toStdString();
     }
 }
