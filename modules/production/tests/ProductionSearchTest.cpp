@@ -248,10 +248,13 @@ TEST_F(Search, TheProcessorPickerGivesItsCondition)
          },
          "大类_[0101]服装加工", " and ((upcode like '%0101%'))"},
         {"every type unticked",
-         [](QWidget* dlg) {
+         [this](QWidget* dlg) {
              click(dlg, u"RadioButton2");
              toggle(dlg, "[0102]");
              toggle(dlg, "[0102]");
+             EXPECT_TRUE(lastSentText(session->server(), QStringLiteral("GetDataFromSrvRdt"),
+                                      QStringLiteral("select ProcessorCode,ProcessorName,TypeCode"))
+                             .contains(QStringLiteral("where 1=1  and 1<>1 order by ProcessorCode")));
              click(dlg, u"btnOk");
          },
          "", nullptr},
@@ -281,6 +284,14 @@ TEST_F(Search, TheProcessorPickerGivesItsCondition)
              click(dlg, u"btnAllTo");
              EXPECT_EQ(dataSet(dlg, "temp1")->recordCount(), 2);
              EXPECT_EQ(dataSet(dlg, "Temp")->recordCount(), 0);
+             // Back to candidates that already hold it: only the chosen row goes.
+             toggle(dlg, "[0101]");
+             toggle(dlg, "[0101]");
+             click(dlg, u"btnBack");
+             EXPECT_EQ(dataSet(dlg, "temp1")->recordCount(), 1);
+             EXPECT_EQ(dataSet(dlg, "Temp")->recordCount(), 2);
+             click(dlg, u"btnAllTo");
+             EXPECT_EQ(dataSet(dlg, "temp1")->recordCount(), 2);
              click(dlg, u"btnOk");
          },
          "'演示针织厂','演示梭织厂'", " and  ProcessorCode in ('JG01','JG03') "},
