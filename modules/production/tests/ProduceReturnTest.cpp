@@ -632,6 +632,25 @@ TEST_F(Returns, StockAndReserve)
     EXPECT_EQ(dbRows(rows), booked) << "the repair re-derives the same rows";
 }
 
+// A send the server refuses says so and leaves the return unsent.
+TEST_F(Returns, ARefusedSendSaysSo)
+{
+    open("TProduceRetList", QStringLiteral("P041"), {},
+         {QStringLiteral("create trigger refuse_send before update of Send on P_ProduceRetList when NEW.Send = '1' "
+                         "and NEW.DJBH like 'PO%' and OLD.DJBH <> 'PO90001' begin select raise(abort, 'refused'); "
+                         "end;")});
+    newFrom(kNotice);
+    clickCaption(form, s("保存"));
+    const QString number = main()->fieldByName(u"DJBH").asString().trimmed();
+    session->dialogs().onModal(QStringLiteral("TSelectDateForm"), [](QWidget* dlg) { kv::clickButton(dlg, u"btnOk"); });
+    session->dialogs().answer(kv::mrOk, s("可能由于系统繁忙，发出失败，请重新发出"));
+    clickCaption(form, s("发出"));
+    EXPECT_EQ(main()->fieldByName(u"Send").asString().trimmed(), QStringLiteral("0"));
+    EXPECT_EQ(db(QStringLiteral("select Send from P_ProduceRetList where DJBH = '%1'").arg(number)),
+              QStringLiteral("0"));
+    EXPECT_EQ(journal(number), QString());
+}
+
 // A second press of "发出" while its call runs does nothing.
 TEST_F(Returns, ASecondSendWhileTheCallRunsDoesNothing)
 {
