@@ -1,48 +1,15 @@
 #include "ProduceInStorageU.h"
 
-#include <QAction>
-#include <QDateEdit>
-#include <QFormLayout>
-#include <QLabel>
-#include <QScopedValueRollback>
-#include <QToolButton>
-
-#include "kv/data/DataSet.h"
-#include "kv/framework/BillPrintUnit.h"
-#include "kv/framework/DialogUnit.h"
-#include "kv/framework/ErrorLogUnit.h"
-#include "kv/framework/GlobalUnit.h"
-#include "kv/framework/PublicFunUnit.h"
-#include "kv/framework/PublicUnit.h"
-#include "kv/framework/WaitFormUnit.h"
-#include "kv/framework/document/SaveHeaderThenLines.h"
-#include "kv/framework/frmSelectDate.h"
-#include "kv/report/Report.h"
-#include "kv/rtl/Dialogs.h"
-#include "kv/rtl/Guard.h"
-#include "kv/rtl/MainWindow.h"
 #include "kv/rtlcore/ClassRegistry.h"
-#include "kv/rtlcore/Exceptions.h"
-#include "kv/widgets/ButtonEdit.h"
-#include "kv/widgets/DBEdits.h"
-#include "kv/widgets/DataGrid.h"
-#include "kv/widgets/DockPanel.h"
-
-#include "FrmExeInU.h"
 
 namespace {
-
-const QString kFailure = QStringLiteral("远程数据连接错误！");
-const QString kAccepted = QStringLiteral("该单据已验收，操作取消！");
-const QString kStopped = QStringLiteral("该单据已终止，操作取消！");
-const QString kHeader = QStringLiteral("P_ProduceInStorage");
 
 TProductInKind receiptKind()
 {
     TProductInKind k;
     k.formName = QStringLiteral("P_ProduceInStorage");
     k.caption = QStringLiteral("生产入库单");
-    k.headerTable = kHeader;
+    k.headerTable = QStringLiteral("P_ProduceInStorage");
     k.linesTable = QStringLiteral("P_ProduceInStorageMX");
     k.numberPrefix = QStringLiteral("PE");
     k.menuItem = QStringLiteral("00303");
@@ -53,394 +20,41 @@ TProductInKind receiptKind()
     k.pickSourceView = QStringLiteral("VWP_ProduceStorNotlist");
     k.pickTargetTable = QStringLiteral("P_ProduceInStorageMX");
     k.linesSource = QStringLiteral("P_ProduceInStorageMX");
-    k.stateRefusal = kAccepted;
+    k.stateRefusal = QStringLiteral("该单据已验收，操作取消！");
     k.cancelFailure = QStringLiteral("远程数据连接错误！！");
     k.scanSourceTable = QStringLiteral("P_ProduceStorNotListMX");
     k.printTitle = QStringLiteral("商品生产入库单");
+    k.searchTable = QStringLiteral("P_ProduceInStorage");
     AddProductionRightsAndToolbar(k);
     return k;
 }
 
+TProduceBillKind receiptBill()
+{
+    TProduceBillKind b;
+    b.confirmCaption = QStringLiteral("验收");
+    b.stateFlag = QStringLiteral("Acception");
+    b.stateUser = QStringLiteral("Accepter");
+    b.stateTime = QStringLiteral("AccTime");
+    b.confirmRefused = QStringLiteral("可能由于系统繁忙，验收失败，请重新验收");
+    b.noticeEditName = QStringLiteral("RZ4");
+    b.exeTargetTable = QStringLiteral("P_ProduceInStoragemx");
+    b.exeSourceView = QStringLiteral("VWP_ProduceStorNotlist");
+    b.sourceView = QStringLiteral("vwP_ProduceStorNotlist");
+    b.noSources = QStringLiteral("没有可用的生产入库通知单数据！！！");
+    b.recomputeView = QStringLiteral("VWP_ProduceInStorage");
+    b.recomputeTables = QStringLiteral("P_ProduceInStorageMX/P_ProduceInStorage");
+    b.noticeLines = QStringLiteral("P_ProduceStorNotlistMX");
+    b.noticeTable = QStringLiteral("P_ProduceStorNotlist");
+    b.noticeForm = QStringLiteral("ProductInNotList");
+    b.deleteQuestion = QStringLiteral("当前采购入库单将被删除，请确认是否继续");
+    return b;
+}
+
 } // namespace
 
-TP_ProduceInStorage::TP_ProduceInStorage() : TProductInBase(receiptKind())
-{
-    confirm->setText(QStringLiteral("验收"));
-    if (auto* info = qobject_cast<QFormLayout*>(RZ3->parentWidget()->layout())) {
-        if (auto* label = qobject_cast<QLabel*>(info->labelForField(RZ3)))
-            label->setText(QStringLiteral("关联计划"));
-        RZ4 = new kv::DBEdit(QStringLiteral("RZ4"), RZ3->parentWidget());
-        RZ4->bind(CDS_main, QStringLiteral("NoticeID"));
-        RZ4->setReadOnly(true);
-        RZ4->setProperty("kvAlwaysReadOnly", true);
-        info->addRow(QStringLiteral("关联通知"), RZ4);
-    }
-
-    DBGridEh1->setColumnCheckBox(DBGridEh1->addColumn(QStringLiteral("Acception"), QStringLiteral("验收"), 40));
-    DBGridEh1->addColumn(QStringLiteral("DJRQ"), QStringLiteral("单据日期"), 90);
-    DBGridEh1->addColumn(QStringLiteral("DJBH"), QStringLiteral("单据编号"), 110);
-
-    const struct {
-        const char* field;
-        const char* title;
-        const char* footer;
-        bool editable;
-    } lines[] = {
-        {"SPXH", "序号", nullptr, false},      {"ProductID", "商品代码", nullptr, false},
-        {"SPMC", "商品名称", nullptr, false},  {"SpProperty1", "颜色", nullptr, false},
-        {"GG1MC", "颜色名称", nullptr, false}, {"SpProperty2", "尺码", nullptr, false},
-        {"GG2MC", "尺码名称", nullptr, false}, {"SL", "数量", "0", true},
-        {"SL1", "通知数", "0", false},         {"SL2", "差异数", "0", false},
-        {"SL3", "实际收货数", nullptr, false}, {"BZJ", "参考成本价", nullptr, false},
-        {"DJ", "批次成本价", nullptr, false},  {"JE", "批次金额", "0.00", false},
-        {"BZJE", "参考金额", "0.00", false},   {"Remark", "备注", nullptr, true},
-    };
-    for (const auto& l : lines) {
-        kv::GridColumn c;
-        c.fieldName = QString::fromLatin1(l.field);
-        c.title = QString::fromUtf8(l.title);
-        c.readOnly = !l.editable;
-        if (l.footer)
-            c.footers = {kv::GridFooter{kv::FooterKind::Sum, QString(), QString::fromLatin1(l.footer), QString()}};
-        cxGrid1DBTableView1->addColumn(c);
-    }
-    cxGrid1DBTableView1->setDataSet(CDS_delta);
-    addListFilters();
-    if (auto* panel = qobject_cast<QFormLayout*>(dxDockPanel2->content()->layout()))
-        if (auto* label = qobject_cast<QLabel*>(panel->labelForField(cxButtonEdit5)))
-            label->setText(QStringLiteral("加  工  商"));
-    for (QComboBox* box : {cxComboBox1, cxComboBox3})
-        box->setCurrentText(QStringLiteral("全部"));
-
-    // A line of a notice keeps its difference to the notice quantity.
-    CDS_delta->setBeforePost([this](kv::DataSet& lines) {
-        if (CDS_main->fieldByName(u"NoticeID").asString().trimmed().isEmpty())
-            return;
-        const auto whole = [](const kv::Field& f) { return f.isNull() ? 0 : qint64(f.asFloat()); };
-        lines.fieldByName(u"SL2").setFloat(double(whole(lines.fieldByName(u"SL1")) - whole(lines.fieldByName(u"SL"))));
-    });
-
-    kv::connect(btnSave, &QToolButton::clicked, this, [this] { btnSaveClick(); });
-    kv::connect(btnDelete, &QToolButton::clicked, this, [this] { btnDeleteClick(); });
-    kv::connect(confirm, &QToolButton::clicked, this, [this] { confirmClick(); });
-    kv::connect(Stop, &QToolButton::clicked, this, [this] { StopClick(); });
-    kv::connect(N1, &QAction::triggered, this, [this] { N1Click(); });
-    kv::connect(N3, &QAction::triggered, this, [this] { N3Click(); });
-
-    makePrints(QStringLiteral("P_ProduceInStorageMX"));
-}
+TP_ProduceInStorage::TP_ProduceInStorage() : TProduceBill(receiptKind(), receiptBill()) { RZ4 = NoticeEdit; }
 
 TP_ProduceInStorage::~TP_ProduceInStorage() = default;
-
-void TP_ProduceInStorage::doShow()
-{
-    TProductInBase::doShow();
-    ShowWaitMessage(QStringLiteral("请稍等"));
-    try {
-        const int days = kv::mainWindow()->information().fieldByName(u"BillCount").asInteger();
-        const QDate today = GetServerDate();
-        const QString since = ShortDateText(days == 0 ? today : today.addDays(-days));
-        loadList(QStringLiteral("select * from P_ProduceInStorage where ") + QStringLiteral(" djrq >='") + since
-                 + (days == 0 ? QStringLiteral("' AND ") : QStringLiteral("'AND ")) + warehouseScope()
-                 + QStringLiteral(" order by DJRQ DESC,DJBH DESC"));
-        if (!CanSeePrices)
-            hidePrices();
-    } catch (const std::exception& e) {
-        WriteErrorLog(QString::fromUtf8(e.what()));
-    }
-    ShowWaitMessage(QString());
-    SetCurrentMenuItem(productKind().menuItem);
-    kv::guard([this] { CDS_mainAfterScroll(); });
-    refreshState();
-}
-
-void TP_ProduceInStorage::btnNewClick()
-{
-    TProductInBase::btnNewClick();
-    try {
-        PreviousBillNo = currentNumber();
-        TFrmExeIn window(QStringLiteral("生产入库单"));
-        window.Target = this;
-        window.EditMode = true;
-        window.TargetTable = QStringLiteral("P_ProduceInStoragemx");
-        window.SourceView = QStringLiteral("VWP_ProduceStorNotlist");
-        window.NewNumber = CallGetOutNumber(productKind().numberPrefix);
-        if (!window.openSources(QStringLiteral("select djbh,djrq,DM1 processorcode,dm2,djgl,qddm from "
-                                               "vwP_ProduceStorNotlist where sl>isnull(sl1,0) and (checked=1)  group "
-                                               "by djbh,djrq,dm1,DM2,djgl,qddm"))) {
-            kv::showMessage(QStringLiteral("没有可用的生产入库通知单数据！！！"));
-            return;
-        }
-        window.cds_BillAfterScroll();
-        window.showModal();
-    } catch (const kv::EAbort&) {
-        refreshState();
-        throw;
-    } catch (...) {
-        kv::messageDlg(QStringLiteral("远程数据连接错误！！"), kv::MessageKind::Error);
-        refreshState();
-        throw kv::EAbort();
-    }
-    refreshState();
-}
-
-void TP_ProduceInStorage::btnSaveClick()
-{
-    btnSave->setEnabled(false);
-    cxGrid1DBTableView1->setFocus();
-    if (!hasRequiredParties()) {
-        btnSave->setEnabled(true);
-        return;
-    }
-    try {
-        if (!IsDateAfterMonthEnd(CDS_main->fieldByName(u"DJRQ").asDateTime())) {
-            kv::showMessage(QStringLiteral("单据日期不在当前会计月历之内,不能保存！！"));
-            btnSave->setEnabled(true);
-            return;
-        }
-        kv::SaveSteps steps;
-        steps.headerRefused = kFailure;
-        steps.linesRefused = kFailure;
-        steps.raises = false;
-        steps.afterLines = [this] { OrdExeNumbAndOrdCapUpdate(); };
-        steps.reloadTable = productKind().linesTable;
-        steps.number = currentNumber();
-        if (!kv::SaveHeaderThenLines(*CDS_main, *CDS_delta, steps)) {
-            btnSave->setEnabled(true);
-            ShowWaitMessage(QString());
-            refreshState();
-            return;
-        }
-    } catch (...) {
-        ShowWaitMessage(QString());
-        kv::messageDlg(QStringLiteral("单据保存时出现异常！"), kv::MessageKind::Error);
-        btnSave->setEnabled(true);
-        refreshState();
-        throw kv::EAbort();
-    }
-    refreshState();
-}
-
-void TP_ProduceInStorage::OrdExeNumbAndOrdCapUpdate()
-{
-    const QString notice = CDS_main->fieldByName(u"NoticeID").asString().trimmed();
-    if (notice.isEmpty())
-        return;
-    CallUpdateUpBillToDownBillExeNumb(
-        QStringLiteral("VWP_ProduceInStorage"), QStringLiteral("P_ProduceInStorageMX/P_ProduceInStorage"),
-        QStringLiteral("P_ProduceStorNotlistMX/P_ProduceStorNotlist"),
-        QStringLiteral("NoticeID=") + quotedSql(notice) + QStringLiteral(" and Stop<>1"), QStringLiteral(" "),
-        QStringLiteral(" and P_ProduceStorNotlistMX.djbh=") + quotedSql(notice) + QLatin1Char(' '), QString(),
-        QStringLiteral("1"));
-    IgnoringFailure([this, &notice] { refreshNoticeForm(notice); });
-}
-
-void TP_ProduceInStorage::refreshNoticeForm(const QString& notice)
-{
-    TProductInBase* form = nullptr;
-    for (kv::Form* f : kv::Form::forms())
-        if (f->objectName() == u"ProductInNotList" && (form = qobject_cast<TProductInBase*>(f)) != nullptr)
-            break;
-    if (form == nullptr)
-        return;
-    kv::DataSet& header = *form->CDS_main;
-    const auto update = [&] {
-        kv::DataSet executed;
-        OpenServerQuery(QStringLiteral("select Executed from P_ProduceStorNotlist where djbh=") + quotedSql(notice),
-                        QString(), executed);
-        if (executed.isEmpty())
-            return;
-        form->Execute->setEnabled(false);
-        header.edit();
-        header.fieldByName(u"Executed")
-            .setString(executed.fieldByName(u"Executed").asString().trimmed() == u"1" ? QStringLiteral("1")
-                                                                                      : QStringLiteral("0"));
-        header.post();
-        header.acceptChanges();
-        form->btnrefreshClick();
-    };
-    const QString shown =
-        header.isActive() && !header.isEmpty() ? header.fieldByName(u"DJBH").asString().trimmed() : QString();
-    if (shown == notice) {
-        update();
-        return;
-    }
-    if (header.locate(QStringLiteral("DJBH"), notice, kv::LocateOptions{}))
-        update();
-    header.locate(QStringLiteral("DJBH"), shown, kv::LocateOptions{});
-}
-
-void TP_ProduceInStorage::btnDeleteClick()
-{
-    if (m_busy)
-        return;
-    const QScopedValueRollback busy(m_busy, true);
-    if (PlanComplete())
-        return;
-    btnDelete->setEnabled(false);
-    const QString number = currentNumber();
-    if (refusedByState(number)) {
-        btnDelete->setEnabled(true);
-        return;
-    }
-    if (kv::messageBox(QStringLiteral("当前采购入库单将被删除，请确认是否继续"), QString(), kv::MessageButtons::YesNo,
-                       kv::MessageKind::Confirmation)
-        != kv::mrYes) {
-        btnDelete->setEnabled(true);
-        return;
-    }
-    ShowWaitMessage(QStringLiteral("请稍等系统正在提交数据！"));
-    bool deleted = false;
-    try {
-        deleted = CallUpDateTableSTR(QStringLiteral("Delete P_ProduceInStorageMX Where DJBH=") + quotedSql(number)
-                                         + QStringLiteral(" Delete P_ProduceInStorage Where DJBH=") + quotedSql(number),
-                                     QStringLiteral("0"));
-    } catch (...) {
-        deleted = false;
-    }
-    if (deleted) {
-        IgnoringFailure([this] { OrdExeNumbAndOrdCapUpdate(); });
-        CDS_delta->close();
-        LinesLoad.forget();
-        CDS_main->deleteRecord();
-        CDS_main->acceptChanges();
-        kv::guard([this] { CDS_mainAfterScroll(); });
-    } else {
-        kv::showMessage(QStringLiteral("可能由于系统繁忙，删除失败，请重新删除"));
-    }
-    ShowWaitMessage(QString());
-    refreshState();
-}
-
-void TP_ProduceInStorage::confirmClick()
-{
-    if (m_busy)
-        return;
-    const QScopedValueRollback busy(m_busy, true);
-    try {
-        // A receipt stopped from another window books nothing.
-        if (CallCheckOperationState(currentNumber(), QStringLiteral("Stop"), kHeader)) {
-            kv::messageDlg(kStopped, kv::MessageKind::Error);
-            refreshState();
-            return;
-        }
-        if (CallCheckOperationState(currentNumber(), QStringLiteral("Acception"), kHeader)) {
-            confirm->setEnabled(true);
-            kv::messageDlg(kAccepted, kv::MessageKind::Error);
-            return;
-        }
-        const QDate today = GetServerDate();
-        {
-            TSelectDateForm dialog;
-            dialog.DateTimePicker1->setDate(today);
-            dialog.MinDate = CDS_main->fieldByName(u"DJRQ").asDateTime();
-            dialog.CheckStorageCode = CDS_main->fieldByName(u"DM2").asString().trimmed();
-            if (dialog.showModal() != kv::mrOk) {
-                refreshState();
-                return;
-            }
-        }
-        // The acceptance is dated by the server whatever day the dialog took.
-        const QString day = today.toString(Qt::ISODate);
-        sendStateFlag(QStringLiteral("P_ProduceInStorage"), QStringLiteral("Acception"), QStringLiteral("Accepter"),
-                      QStringLiteral("AccTime"), day, QStringLiteral("可能由于系统繁忙，验收失败，请重新验收"));
-    } catch (...) {
-        kv::messageDlg(kFailure, kv::MessageKind::Error);
-    }
-    refreshState();
-}
-
-void TP_ProduceInStorage::StopClick()
-{
-    if (m_busy)
-        return;
-    const QScopedValueRollback busy(m_busy, true);
-    if (PlanComplete())
-        return;
-    Stop->setEnabled(false);
-    try {
-        if (CallCheckOperationState(currentNumber(), QStringLiteral("Acception"), kHeader)) {
-            kv::messageDlg(kAccepted, kv::MessageKind::Error);
-            refreshState();
-            return;
-        }
-        if (kv::messageBox(QStringLiteral("当前正在进行单据终止操作，请确认是否继续！"), QString(),
-                           kv::MessageButtons::YesNo, kv::MessageKind::Confirmation)
-            != kv::mrYes) {
-            refreshState();
-            return;
-        }
-        if (CallCheckOperationState(currentNumber(), QStringLiteral("Stop"), kHeader)) {
-            kv::messageDlg(kStopped, kv::MessageKind::Error);
-            refreshState();
-            return;
-        }
-        const QString day = serverDay();
-        sendStateFlag(QStringLiteral("P_ProduceInStorage"), QStringLiteral("Stop"), QStringLiteral("Stoper"),
-                      QStringLiteral("StopTime"), day, QStringLiteral("可能由于系统繁忙，终止失败，请重新终止"),
-                      [this] { IgnoringFailure([this] { OrdExeNumbAndOrdCapUpdate(); }); });
-    } catch (...) {
-        kv::messageDlg(kFailure, kv::MessageKind::Error);
-    }
-    refreshState();
-}
-
-void TP_ProduceInStorage::baseRzBitBtn8Click()
-{
-    TProductInBase::baseRzBitBtn8Click();
-    try {
-        QString conditions = numberAndDateConditions();
-        const QString accepted = cxComboBox1->currentText();
-        if (accepted == u"未验收")
-            conditions += QStringLiteral(" and IsNull(A.Acception ,'0')='0'");
-        else if (accepted == u"验收")
-            conditions += QStringLiteral(" and A.Acception >= 1");
-        conditions += printCondition(QStringLiteral(" and (A.spare8=0 or A.spare8 is null)"));
-        conditions += pickerConditions();
-        ShowWaitMessage(QStringLiteral("请稍等"));
-        loadList(QStringLiteral(" select  Distinct A.* from P_ProduceInStorage  A  left join  P_ProduceInStorageMX B "
-                                "ON A.DJBH=B.DJBH  WHERE ")
-                 + warehouseScope() + conditions + QStringLiteral(" order by A.DJRQ DESC,A.DJBH DESC"));
-        ShowWaitMessage(QString());
-    } catch (...) {
-        ShowWaitMessage(QString());
-        kv::messageDlg(kFailure, kv::MessageKind::Error);
-        return;
-    }
-    kv::guard([this] { CDS_mainAfterScroll(); });
-    refreshState();
-}
-
-void TP_ProduceInStorage::RZ12ButtonClick()
-{
-    if (CDS_main->state() != kv::DataSetState::Insert)
-        return;
-    if (CDS_delta->isActive() && !CDS_delta->isEmpty()) {
-        kv::messageDlg(QStringLiteral("明细表中已有数据，不能修改加工商!!"), kv::MessageKind::Error);
-        return;
-    }
-    TProductInBase::RZ12ButtonClick();
-}
-
-void TP_ProduceInStorage::edttmKeyPress()
-{
-    if (CDS_main->fieldByName(u"DM1").asString().trimmed().isEmpty()) {
-        ShowDialog(QStringLiteral("请先选择加工商商代号！"));
-        return;
-    }
-    TProductInBase::edttmKeyPress();
-}
-
-void TP_ProduceInStorage::N3Click() { m_standardPrint->design(); }
-
-void TP_ProduceInStorage::N1Click()
-{
-    const QStringList plain =
-        QStringLiteral("SPXH,ProductID,ProductName,Spproperty1,GG1MC,SpProperty2,GG2MC,SL,SL1,SL2").split(u',');
-    const QStringList columns =
-        CanSeePrices ? plain + QStringLiteral("DJ,ZK,JE,BZJ,BZJE,Remark").split(u',') : plain + QStringList{"Remark"};
-    ExportBillToXls(*CDS_main, *CDS_delta, *cds_ExportToExcel, QStringLiteral("商品生产入库单"),
-                    QStringLiteral("加工商："), columns);
-}
 
 KV_REGISTER_CLASS(TP_ProduceInStorage)

@@ -16,6 +16,7 @@
 
 #include "kv/data/DataSet.h"
 #include "kv/docscan/DocumentScan.h"
+#include "kv/docsearch/BDSearchesUnit.h"
 #include "kv/framework/BillPrintUnit.h"
 #include "kv/framework/DialogUnit.h"
 #include "kv/framework/GlobalUnit.h"
@@ -27,6 +28,7 @@
 #include "kv/framework/StorageSelUnit.h"
 #include "kv/framework/WaitFormUnit.h"
 #include "kv/framework/document/DocumentRights.h"
+#include "kv/framework/document/SaveHeaderThenLines.h"
 #include "kv/framework/document/ScanVoice.h"
 #include "kv/framework/document/ToolbarTable.h"
 #include "kv/report/Report.h"
@@ -43,7 +45,9 @@
 
 #include "AddDeltaU.h"
 #include "HasTreeBaseFileSelU.h"
+#include "NoticeExecuteU.h"
 #include "ProduceGlobalU.h"
+#include "ReportProcessorSelectU.h"
 
 void AddProductionRightsAndToolbar(TProductInKind& kind)
 {
@@ -95,6 +99,8 @@ void AddProductionRightsAndToolbar(TProductInKind& kind)
 
 namespace {
 
+const QString kFailure = QStringLiteral("远程数据连接错误！");
+
 // The box layout under root that holds the widget.
 QBoxLayout* boxHolding(QLayout* root, QWidget* widget)
 {
@@ -108,9 +114,11 @@ QBoxLayout* boxHolding(QLayout* root, QWidget* widget)
     return nullptr;
 }
 
-// The receipts show their acceptance where the notices show their check.
-TPurchaseBaseVariant productionVariant(bool notice)
+// The receipts show their acceptance, the returns their send, where the notices show their check.
+TPurchaseBaseVariant productionVariant(const TProductInKind& kind)
 {
+    const bool notice = kind.notice;
+    const bool sent = kind.stateFlag == u"Send";
     using kv::FieldType;
     using Source = TPurchaseBaseVariant::Source;
     TPurchaseBaseVariant v;
@@ -123,7 +131,10 @@ TPurchaseBaseVariant productionVariant(bool notice)
     v.fixedParties = false;
     v.extraFields = {{"RZ21", "制单日期", "ZDRQ"}, {"RZ22", "审核日期", "CheckTime"}, {"RZ23", "终止日期", "StopTime"},
                      {"RZ31", "制单人", "ZDR"},    {"RZ32", "审核人", "Checker"},     {"RZ33", "终止人", "Stoper"}};
-    if (!notice) {
+    if (sent) {
+        v.extraFields[1] = {"RZ22", "发出日期", "SendTime"};
+        v.extraFields[4] = {"RZ32", "发出人", "Sender"};
+    } else if (!notice) {
         v.extraFields[1] = {"RZ22", "验收日期", "AccTime"};
         v.extraFields[4] = {"RZ32", "验收人", "Accepter"};
     }
@@ -138,15 +149,19 @@ TPurchaseBaseVariant productionVariant(bool notice)
     v.stateFlags = {{"RKEnd", "入库完成", true}, {"Executed", "执行", true}, {"NoticeEnd", "通知完成", true},
                     {"Stop", "终止", true},      {"Checked", "审核", true},  {"Acception", "验收", true},
                     {"Send", "发出", true},      {"Notice", "通知", true}};
-    if (!notice)
-        for (TPurchaseBaseVariant::Flag& flag : v.stateFlags)
-            flag.shown = QByteArray(flag.field) == "Acception" || QByteArray(flag.field) == "Stop";
+    // The kind's flags; without them a notice shows every flag, the others their own flag and stop.
+    const QStringList shown = !kind.shownFlags.isEmpty() ? kind.shownFlags
+                              : notice                   ? QStringList()
+                                                         : QStringList{kind.stateFlag, QStringLiteral("Stop")};
+    for (TPurchaseBaseVariant::Flag& flag : v.stateFlags)
+        flag.shown = shown.isEmpty() || shown.contains(QLatin1String(flag.field));
     v.stateLabelEnd = QStringLiteral(":");
     v.totalsOnPost = false;
     v.searchNumber = {"RzEdit1", "单据编号"};
     v.searchFrom = {"cxButtonEdit3", "日  期  起"};
     v.searchTo = {"cxButtonEdit4", "日  期  止"};
     v.searchStates = {notice ? TPurchaseBaseVariant::Piece{"cxComboBox1", "审核", "未审核,审核,全部"}
+                      : sent ? TPurchaseBaseVariant::Piece{"cxComboBox1", "发出", "未发出,发出,全部"}
                              : TPurchaseBaseVariant::Piece{"cxComboBox1", "验收", "未验收,验收,全部"},
                       {"cxComboBox2", "执行", "全部执行,部分执行,未执行,全部"},
                       {"cxComboBox3", "打印", "未打印,打印,全部"}};
@@ -165,7 +180,7 @@ TPurchaseBaseVariant productionVariant(bool notice)
 QString TProductInBase::serverDay() { return GetServerDate().toString(Qt::ISODate); }
 
 TProductInBase::TProductInBase(const TProductInKind& kind)
-    : TPurchaseBaseForm(kind, productionVariant(kind.notice)), m_kind(kind)
+    : TPurchaseBaseForm(kind, productionVariant(kind)), m_kind(kind)
 {
     RzEdit1 = SearchNumber;
     cxButtonEdit3 = SearchFrom;
@@ -248,6 +263,7 @@ TProductInBase::TProductInBase(const TProductInKind& kind)
     kv::connect(ToolButton1, &QToolButton::clicked, this, [this] { ToolButton1Click(); });
     kv::connect(N4, &QAction::triggered, this, [this] { N4Click(); });
     kv::connect(RZ13, &kv::ButtonEdit::buttonClicked, this, [this] { RZ13ButtonClick(); });
+    kv::connect(ToolButton3, &QToolButton::clicked, this, [this] { ToolButton3Click(); });
     kv::connect(cxGrid1DBTableView1->itemDelegate(), &QAbstractItemDelegate::commitData, this, [this] {
         const int index = cxGrid1DBTableView1->gridColumnAt(cxGrid1DBTableView1->currentIndex().column());
         if (index >= 0)
@@ -798,4 +814,362 @@ QString TProductInBase::currentNumber() const
 {
     return CDS_main->isActive() && !CDS_main->isEmpty() ? CDS_main->fieldByName(u"DJBH").asString().trimmed()
                                                         : QString();
+}
+
+void TProductInBase::checkNotice(const QString& table)
+{
+    if (m_busy)
+        return;
+    const QScopedValueRollback busy(m_busy, true);
+    confirm->setEnabled(false);
+    try {
+        if (kv::messageBox(QStringLiteral("当前正在进行单据审核操作，请确认是否继续！"), QString(),
+                           kv::MessageButtons::YesNo, kv::MessageKind::Confirmation)
+            != kv::mrYes) {
+            refreshState();
+            return;
+        }
+        if (CallCheckOperationState(currentNumber(), QStringLiteral("Checked"), table)) {
+            kv::messageDlg(QStringLiteral("该单据已审核，操作取消！"), kv::MessageKind::Error);
+            refreshState();
+            return;
+        }
+        const QString day = serverDay();
+        sendStateFlag(table, QStringLiteral("Checked"), QStringLiteral("Checker"), QStringLiteral("CheckTime"), day,
+                      QStringLiteral("可能由于系统繁忙，审核失败，请重新审核"));
+    } catch (...) {
+        kv::messageDlg(kFailure, kv::MessageKind::Error);
+    }
+    refreshState();
+}
+
+void TProductInBase::completeNotice(const QString& table)
+{
+    if (m_busy)
+        return;
+    const QScopedValueRollback busy(m_busy, true);
+    if (CDS_main->fieldByName(u"Stop").asString().trimmed() == u"1") {
+        kv::messageDlg(QStringLiteral("此单据已经停止，不能完成！"), kv::MessageKind::Warning);
+        return;
+    }
+    try {
+        if (kv::messageBox(QStringLiteral("你确定要完成单据么？"), QString(), kv::MessageButtons::YesNo,
+                           kv::MessageKind::Confirmation)
+            != kv::mrYes)
+            return;
+        const QString day = serverDay();
+        const QString sql = QStringLiteral("Update ") + table
+                            + QStringLiteral(" Set NoticeEnd='1',Executed='1', Executer=")
+                            + quotedSql(OperatorName.trimmed()) + QStringLiteral(",ExecuteTime='") + day
+                            + QStringLiteral("'Where DJBH=") + quotedSql(currentNumber());
+        if (!CallUpDateTableSTR(sql, QStringLiteral("0")))
+            kv::showMessage(QStringLiteral("可能由于系统繁忙，完成失败，请重新完成"));
+        else
+            markState({QStringLiteral("NoticeEnd"), QStringLiteral("Executed")}, QStringLiteral("Executer"),
+                      QStringLiteral("ExecuteTime"), day);
+    } catch (...) {
+        kv::messageDlg(kFailure, kv::MessageKind::Error);
+    }
+    refreshState();
+}
+
+void TProductInBase::executeNotice(const QString& table, const QString& view, const QString& targetLines)
+{
+    if (m_busy)
+        return;
+    const QScopedValueRollback busy(m_busy, true);
+    if (PlanComplete())
+        return;
+    Execute->setEnabled(false);
+    try {
+        const QString number = currentNumber();
+        if (CallCheckOperationState(number, QStringLiteral("Executed"), table)) {
+            kv::messageDlg(QStringLiteral("该单据已执行，操作取消！"), kv::MessageKind::Error);
+            refreshState();
+            return;
+        }
+        TProduceNoticeSource source;
+        source.View = view;
+        source.DJGL = CDS_main->fieldByName(u"DJGL").asString().trimmed();
+        source.QDDM = CDS_main->fieldByName(u"QDDM").asString().trimmed();
+        source.DM1 = CDS_main->fieldByName(u"DM1").asString().trimmed();
+        source.DM2 = CDS_main->fieldByName(u"DM2").asString().trimmed();
+        source.ZDR = CDS_main->fieldByName(u"ZDR").asString().trimmed();
+        source.Spare5 = CDS_main->fieldByName(u"Spare5").asFloat();
+        source.Remark = CDS_main->fieldByName(u"Remark").asString();
+        // The execution counter is saved with the header.
+        {
+            const QScopedValueRollback quiet(m_quietState, true);
+            const kv::Field count = CDS_main->fieldByName(u"Spare9");
+            const int executions = count.isNull() || count.asString().trimmed().isEmpty() ? 1 : count.asInteger() + 1;
+            CDS_main->edit();
+            CDS_main->fieldByName(u"Spare9").setInteger(executions);
+            CDS_main->post();
+            if (!SaveADODataSet(*CDS_main))
+                throw kv::Exception(kFailure);
+        }
+        OpenNoticeExecute(productKind().linesTable, targetLines, number, 1, source);
+    } catch (...) {
+        kv::messageDlg(kFailure, kv::MessageKind::Error);
+    }
+    refreshState();
+}
+
+QString TProductInBase::noticeStateConditions(const QString& header, QComboBox* completion) const
+{
+    QString pieces;
+    // A finished notice is found whatever the check filter says.
+    const QString completed = completion->currentText();
+    const QString checked = completed == u"完成" ? QString() : cxComboBox1->currentText();
+    if (checked == u"未审核")
+        pieces += QStringLiteral(" and Isnull(A.checked,'0') ='0'");
+    else if (checked == u"审核")
+        pieces += QStringLiteral(" and A.checked = 1");
+    const QString executed = cxComboBox2->currentText();
+    if (executed == u"全部执行")
+        pieces += QStringLiteral(" and IsNull(A.Executed,'0') ='1'");
+    else if (executed == u"部分执行")
+        // The header's SL3 holds the received quantity.
+        pieces += QStringLiteral(" and A.DJBH in (SELECT djbh FROM ") + header
+                  + QStringLiteral("  GROUP BY djbh "
+                                   "HAVING SUM(sl)>SUM(sl3) AND SUM(sl3)>0)");
+    else if (executed == u"未执行")
+        pieces += QStringLiteral(" and A.DJBH in (SELECT djbh FROM ") + header
+                  + QStringLiteral("  GROUP BY djbh "
+                                   "HAVING IsNull(SUM(sl3),0)=0)");
+    if (completed == u"未完成")
+        pieces += QStringLiteral(" and IsNull(A.NoticeEnd,'0')='0'");
+    else if (completed == u"完成")
+        pieces += QStringLiteral(" and A.NoticeEnd >= 1");
+    return pieces;
+}
+
+void TProductInBase::refreshNoticeForm(const QString& formName, const QString& table, const QString& notice)
+{
+    TProductInBase* form = nullptr;
+    for (kv::Form* f : kv::Form::forms())
+        if (f->objectName() == formName && (form = qobject_cast<TProductInBase*>(f)) != nullptr)
+            break;
+    if (form == nullptr)
+        return;
+    kv::DataSet& header = *form->CDS_main;
+    const auto update = [&] {
+        kv::DataSet executed;
+        OpenServerQuery(QStringLiteral("select Executed from ") + table + QStringLiteral(" where djbh=")
+                            + quotedSql(notice),
+                        QString(), executed);
+        if (executed.isEmpty())
+            return;
+        form->Execute->setEnabled(false);
+        header.edit();
+        header.fieldByName(u"Executed")
+            .setString(executed.fieldByName(u"Executed").asString().trimmed() == u"1" ? QStringLiteral("1")
+                                                                                      : QStringLiteral("0"));
+        header.post();
+        header.acceptChanges();
+        form->btnrefreshClick();
+    };
+    const QString shown =
+        header.isActive() && !header.isEmpty() ? header.fieldByName(u"DJBH").asString().trimmed() : QString();
+    if (shown == notice) {
+        update();
+        return;
+    }
+    if (header.locate(QStringLiteral("DJBH"), notice, kv::LocateOptions{}))
+        update();
+    header.locate(QStringLiteral("DJBH"), shown, kv::LocateOptions{});
+}
+
+void TProductInBase::deleteHeaderAndLines(const QString& question, const std::function<void()>& recompute)
+{
+    if (m_busy)
+        return;
+    const QScopedValueRollback busy(m_busy, true);
+    if (PlanComplete())
+        return;
+    btnDelete->setEnabled(false);
+    const QString number = currentNumber();
+    if (refusedByState(number)) {
+        btnDelete->setEnabled(true);
+        return;
+    }
+    if (kv::messageBox(question, QString(), kv::MessageButtons::YesNo, kv::MessageKind::Confirmation) != kv::mrYes) {
+        btnDelete->setEnabled(true);
+        return;
+    }
+    ShowWaitMessage(QStringLiteral("请稍等系统正在提交数据！"));
+    bool deleted = false;
+    try {
+        deleted = CallUpDateTableSTR(QStringLiteral("Delete ") + m_kind.linesTable + QStringLiteral(" Where DJBH=")
+                                         + quotedSql(number) + QStringLiteral(" Delete ") + m_kind.headerTable
+                                         + QStringLiteral(" Where DJBH=") + quotedSql(number),
+                                     QStringLiteral("0"));
+    } catch (...) {
+        deleted = false;
+    }
+    if (deleted) {
+        IgnoringFailure(recompute);
+        CDS_delta->close();
+        LinesLoad.forget();
+        CDS_main->deleteRecord();
+        CDS_main->acceptChanges();
+        kv::guard([this] { CDS_mainAfterScroll(); });
+    } else {
+        kv::showMessage(QStringLiteral("可能由于系统繁忙，删除失败，请重新删除"));
+    }
+    ShowWaitMessage(QString());
+    refreshState();
+}
+
+const TBDSearchVariant& ProductionSearchVariant()
+{
+    static const TBDSearchVariant variant = [] {
+        TBDSearchVariant v = ProductionSearchVariantBase();
+        v.firstPicker = [](QWidget* owner, QString& caption, QString& condition) {
+            TReportProcessorSelect picker(owner);
+            if (picker.showModal() != kv::mrOk)
+                return false;
+            caption = picker.ProcessorCaption;
+            condition = picker.ProcessorCondition.isEmpty()
+                            ? QString()
+                            : QStringLiteral(" and dm1 in (select ProcessorCode from VWM_Processor where 1=1 ")
+                                  + picker.ProcessorCondition + u')';
+            return true;
+        };
+        return v;
+    }();
+    return variant;
+}
+
+void TProductInBase::ToolButton3Click()
+{
+    OpenBDSearches(
+        ProductionSearchVariant(), m_kind.caption,
+        {QStringLiteral(" select * from ") + m_kind.searchTable + QStringLiteral(" WHERE ") + warehouseScope(),
+         CDS_main, objectName()});
+}
+
+void TProductInBase::doClose(kv::CloseAction& action)
+{
+    TPurchaseBaseForm::doClose(action);
+    CloseBDSearchesFor(objectName());
+}
+
+void TProductInBase::searchNotices(const QString& header, const QString& lines, QComboBox* completion)
+{
+    try {
+        QString conditions = numberAndDateConditions();
+        conditions += noticeStateConditions(header, completion);
+        conditions += printCondition(QStringLiteral(" and IsNull(A.spare8,0)=0"));
+        conditions += pickerConditions();
+        ShowWaitMessage(QStringLiteral("请稍等"));
+        loadList(QStringLiteral(" select  Distinct A.* from ") + header + QStringLiteral(" A  left join  ") + lines
+                 + QStringLiteral(" B ON A.DJBH=B.DJBH   WHERE ") + warehouseScope() + conditions
+                 + QStringLiteral(" order by A.DJRQ DESC,A.DJBH DESC"));
+        ShowWaitMessage(QString());
+    } catch (...) {
+        ShowWaitMessage(QString());
+        kv::messageDlg(kFailure, kv::MessageKind::Error);
+        return;
+    }
+    kv::guard([this] { CDS_mainAfterScroll(); });
+    refreshState();
+}
+
+void TProductInBase::noticePrintSetup()
+{
+    if (CDS_main->isEditing()) {
+        kv::messageDlg(QStringLiteral("新增、修改单据时，不能进行打印设置！"), kv::MessageKind::Information);
+        return;
+    }
+    m_standardPrint->design();
+}
+
+QComboBox* TProductInBase::addCompletionSelector(const QString& label)
+{
+    auto* box = new QComboBox(dxDockPanel2->content());
+    box->setObjectName(QStringLiteral("cxComboBox4"));
+    box->addItems({QStringLiteral("未完成"), QStringLiteral("完成"), QStringLiteral("全部")});
+    box->setCurrentText(QStringLiteral("全部"));
+    if (auto* panel = qobject_cast<QFormLayout*>(dxDockPanel2->content()->layout())) {
+        int row = 0;
+        QFormLayout::ItemRole role{};
+        panel->getWidgetPosition(cxComboBox3, &row, &role);
+        panel->insertRow(row + 1, label, box);
+        if (auto* processor = qobject_cast<QLabel*>(panel->labelForField(cxButtonEdit5)))
+            processor->setText(QStringLiteral("加  工  商"));
+    }
+    for (QComboBox* other : {cxComboBox1, cxComboBox2, cxComboBox3})
+        other->setCurrentText(QStringLiteral("全部"));
+    return box;
+}
+
+void TProductInBase::stopNotice(const QString& table, const std::function<void()>& recompute)
+{
+    if (m_busy)
+        return;
+    const QScopedValueRollback busy(m_busy, true);
+    if (PlanComplete())
+        return;
+    Stop->setEnabled(false);
+    try {
+        if (kv::messageBox(QStringLiteral("当前正在进行单据终止操作，请确认是否继续！"), QString(),
+                           kv::MessageButtons::YesNo, kv::MessageKind::Confirmation)
+            != kv::mrYes) {
+            refreshState();
+            return;
+        }
+        if (CallCheckOperationState(currentNumber(), QStringLiteral("Stop"), table)) {
+            kv::messageDlg(QStringLiteral("该单据已终止，操作取消！"), kv::MessageKind::Error);
+            refreshState();
+            return;
+        }
+        const QString day = serverDay();
+        // The stop stands whatever becomes of the recompute.
+        sendStateFlag(table, QStringLiteral("Stop"), QStringLiteral("Stoper"), QStringLiteral("StopTime"), day,
+                      QStringLiteral("可能由于系统繁忙，终止失败，请重新终止"),
+                      [&recompute] { IgnoringFailure(recompute); });
+    } catch (...) {
+        kv::messageDlg(kFailure, kv::MessageKind::Error);
+    }
+    refreshState();
+}
+
+bool TProductInBase::saveHeaderThenLines(bool inOpenMonth, const QString& failure,
+                                         const std::function<void()>& recompute)
+{
+    btnSave->setEnabled(false);
+    cxGrid1DBTableView1->setFocus();
+    if (!hasRequiredParties()) {
+        btnSave->setEnabled(true);
+        return false;
+    }
+    try {
+        if (inOpenMonth && !IsDateAfterMonthEnd(CDS_main->fieldByName(u"DJRQ").asDateTime())) {
+            kv::showMessage(QStringLiteral("单据日期不在当前会计月历之内,不能保存！！"));
+            btnSave->setEnabled(true);
+            return false;
+        }
+        kv::SaveSteps steps;
+        steps.headerRefused = kFailure;
+        steps.linesRefused = kFailure;
+        steps.raises = false;
+        steps.afterLines = recompute;
+        steps.reloadTable = m_kind.linesTable;
+        steps.number = currentNumber();
+        if (!kv::SaveHeaderThenLines(*CDS_main, *CDS_delta, steps)) {
+            btnSave->setEnabled(true);
+            ShowWaitMessage(QString());
+            refreshState();
+            return false;
+        }
+    } catch (...) {
+        ShowWaitMessage(QString());
+        kv::messageDlg(failure, kv::MessageKind::Error);
+        btnSave->setEnabled(true);
+        refreshState();
+        throw kv::EAbort();
+    }
+    refreshState();
+    return true;
 }

@@ -5,6 +5,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include "kv/framework/document/DocumentKind.h"
 #include "kv/purchasebase/PurchaseBaseForm.h"
@@ -48,6 +49,10 @@ struct TProductInKind : kv::DocumentKind {
     QString scanSourceTable;
     // The title of the prints and exports.
     QString printTitle;
+    // The state flags the state page shows (empty: the kind's default).
+    QStringList shownFlags;
+    // The header table as the document search window's base query names it.
+    QString searchTable;
 };
 
 // The rights map and the toolbar table of a production kind: items 001 to 015 the toolbar and the
@@ -59,6 +64,10 @@ void AddProductionRightsAndToolbar(TProductInKind& kind);
 // the line picking's button and the search panel's pickers. Not registered: the shell opens the
 // descendants.
 class TAddDelta;
+struct TBDSearchVariant;
+
+// The production documents' search window: processors through the processor picker.
+const TBDSearchVariant& ProductionSearchVariant();
 
 class TProductInBase : public TPurchaseBaseForm {
     Q_OBJECT
@@ -119,8 +128,11 @@ public:
     virtual void RZ12ButtonClick();
     void cxButtonEdit6PropertiesButtonClick();
     void cxButtonEdit7PropertiesButtonClick();
+    // "查找": the module's document search window for this form.
+    void ToolButton3Click();
 
 protected:
+    void doClose(kv::CloseAction& action) override;
     // The server's date, "yyyy-mm-dd".
     static QString serverDay();
     // The trimmed number of the current document; empty without one.
@@ -138,6 +150,23 @@ protected:
     QString numberAndDateConditions() const;
     // The panel's print condition: unprinted, or at least the count asked for ("打印").
     QString printCondition(const QString& unprinted) const;
+    // The panel's check, execution and completion conditions of a notice in header: a finished
+    // notice is found whatever the check selector says.
+    QString noticeStateConditions(const QString& header, QComboBox* completion) const;
+    // The panel's search of a notice in header with its lines: number, dates, states, print, pickers.
+    void searchNotices(const QString& header, const QString& lines, QComboBox* completion);
+    // A notice's "终止": asked, refused when stopped on the server, the flag sent, then recompute (a
+    // failure of which leaves the stop standing).
+    void stopNotice(const QString& table, const std::function<void()>& recompute);
+    // The save of a document made from its source: the required parties, the date in an open month
+    // when asked, header then lines, recompute after the lines; an exception shows failure. True
+    // when saved.
+    bool saveHeaderThenLines(bool inOpenMonth, const QString& failure, const std::function<void()>& recompute);
+    // A notice panel's completion selector (after the print selector, labelled label); the processor
+    // labelled as such and every selector at "全部".
+    QComboBox* addCompletionSelector(const QString& label);
+    // A notice's "打印设置": refused while the header is edited.
+    void noticePrintSetup();
     // The panel's processor, warehouse and product conditions.
     QString pickerConditions() const;
     // Without the price right: the lines' price and amount columns hidden, the amount totals masked.
@@ -146,6 +175,19 @@ protected:
     // afterSent, then the row marked; refused: the plain message.
     void sendStateFlag(const QString& table, const QString& flag, const QString& user, const QString& time,
                        const QString& day, const QString& refused, const std::function<void()>& afterSent = {});
+    // A notice's "审核" in its header table: asked, refused when checked on the server, the flag sent.
+    void checkNotice(const QString& table);
+    // A notice's "完成": refused when stopped, asked, NoticeEnd and Executed sent.
+    void completeNotice(const QString& table);
+    // A notice's "执行": refused when executed on the server, the execution counter saved with the
+    // header, the notice execution dialog opened on it from view's kind into targetLines.
+    void executeNotice(const QString& table, const QString& view, const QString& targetLines);
+    // The open document form named formName shows the Executed flag of the notice in table again,
+    // and stays on the document it showed.
+    void refreshNoticeForm(const QString& formName, const QString& table, const QString& notice);
+    // Delete of a document not yet in its state: refused by state, asked, the lines and the header in
+    // one text (a refusal deletes neither), then recompute.
+    void deleteHeaderAndLines(const QString& question, const std::function<void()>& recompute);
     // The save's required channel, processor and warehouse; false (after the refusal) when one is empty.
     bool hasRequiredParties();
     // The print with the lines' prices through stp_PrintTable, and the standard print of the rows of

@@ -56,6 +56,7 @@ TProductInKind noticeKind()
     k.linesSource = QStringLiteral("P_ProduceStorNotlistMX");
     k.stateRefusal = QStringLiteral("该单据已审核，操作取消！");
     k.printTitle = QStringLiteral("商品生产入库通知单");
+    k.searchTable = QStringLiteral("P_ProduceStorNotlist");
     AddProductionRightsAndToolbar(k);
     return k;
 }
@@ -104,21 +105,7 @@ TProductInNotList::TProductInNotList() : TProductInBase(noticeKind())
     cxGrid1DBTableView1->setDataSet(CDS_delta);
     addListFilters();
 
-    // The panel's completion filter after its print filter; the processor labelled as such.
-    cxComboBox4 = new QComboBox(dxDockPanel2->content());
-    cxComboBox4->setObjectName(QStringLiteral("cxComboBox4"));
-    cxComboBox4->addItems({QStringLiteral("未完成"), QStringLiteral("完成"), QStringLiteral("全部")});
-    cxComboBox4->setCurrentText(QStringLiteral("全部"));
-    if (auto* panel = qobject_cast<QFormLayout*>(dxDockPanel2->content()->layout())) {
-        int row = 0;
-        QFormLayout::ItemRole role{};
-        panel->getWidgetPosition(cxComboBox3, &row, &role);
-        panel->insertRow(row + 1, QStringLiteral("完      成"), cxComboBox4);
-        if (auto* label = qobject_cast<QLabel*>(panel->labelForField(cxButtonEdit5)))
-            label->setText(QStringLiteral("加  工  商"));
-    }
-    for (QComboBox* box : {cxComboBox1, cxComboBox2, cxComboBox3})
-        box->setCurrentText(QStringLiteral("全部"));
+    cxComboBox4 = addCompletionSelector(QStringLiteral("完      成"));
 
     kv::connect(btnSave, &QToolButton::clicked, this, [this] { btnSaveClick(); });
     kv::connect(btnDelete, &QToolButton::clicked, this, [this] { btnDeleteClick(); });
@@ -300,188 +287,28 @@ void TProductInNotList::btnDeleteClick()
     refreshState();
 }
 
-void TProductInNotList::confirmClick()
-{
-    if (m_busy)
-        return;
-    const QScopedValueRollback busy(m_busy, true);
-    confirm->setEnabled(false);
-    try {
-        if (kv::messageBox(QStringLiteral("当前正在进行单据审核操作，请确认是否继续！"), QString(),
-                           kv::MessageButtons::YesNo, kv::MessageKind::Confirmation)
-            != kv::mrYes) {
-            refreshState();
-            return;
-        }
-        if (CallCheckOperationState(currentNumber(), QStringLiteral("Checked"),
-                                    QStringLiteral("P_ProduceStorNotlist"))) {
-            kv::messageDlg(QStringLiteral("该单据已审核，操作取消！"), kv::MessageKind::Error);
-            refreshState();
-            return;
-        }
-        const QString day = serverDay();
-        sendStateFlag(QStringLiteral("P_ProduceStorNotlist"), QStringLiteral("Checked"), QStringLiteral("Checker"),
-                      QStringLiteral("CheckTime"), day, QStringLiteral("可能由于系统繁忙，审核失败，请重新审核"));
-    } catch (...) {
-        kv::messageDlg(kFailure, kv::MessageKind::Error);
-    }
-    refreshState();
-}
+void TProductInNotList::confirmClick() { checkNotice(QStringLiteral("P_ProduceStorNotlist")); }
 
 void TProductInNotList::StopClick()
 {
-    if (m_busy)
-        return;
-    const QScopedValueRollback busy(m_busy, true);
-    if (PlanComplete())
-        return;
-    Stop->setEnabled(false);
-    try {
-        if (kv::messageBox(QStringLiteral("当前正在进行单据终止操作，请确认是否继续！"), QString(),
-                           kv::MessageButtons::YesNo, kv::MessageKind::Confirmation)
-            != kv::mrYes) {
-            refreshState();
-            return;
-        }
-        if (CallCheckOperationState(currentNumber(), QStringLiteral("Stop"), QStringLiteral("P_ProduceStorNotlist"))) {
-            kv::messageDlg(QStringLiteral("该单据已终止，操作取消！"), kv::MessageKind::Error);
-            refreshState();
-            return;
-        }
-        const QString day = serverDay();
-        sendStateFlag(QStringLiteral("P_ProduceStorNotlist"), QStringLiteral("Stop"), QStringLiteral("Stoper"),
-                      QStringLiteral("StopTime"), day, QStringLiteral("可能由于系统繁忙，终止失败，请重新终止"),
-                      [this] { IgnoringFailure([this] { OrdExeNumbAndOrdCapUpdate(QStringLiteral("PI10")); }); });
-    } catch (...) {
-        kv::messageDlg(kFailure, kv::MessageKind::Error);
-    }
-    refreshState();
+    stopNotice(QStringLiteral("P_ProduceStorNotlist"), [this] { OrdExeNumbAndOrdCapUpdate(QStringLiteral("PI10")); });
 }
 
-void TProductInNotList::ToolButton2Click()
-{
-    if (m_busy)
-        return;
-    const QScopedValueRollback busy(m_busy, true);
-    if (CDS_main->fieldByName(u"Stop").asString().trimmed() == u"1") {
-        kv::messageDlg(QStringLiteral("此单据已经停止，不能完成！"), kv::MessageKind::Warning);
-        return;
-    }
-    try {
-        if (kv::messageBox(QStringLiteral("你确定要完成单据么？"), QString(), kv::MessageButtons::YesNo,
-                           kv::MessageKind::Confirmation)
-            != kv::mrYes)
-            return;
-        const QString day = serverDay();
-        const QString sql = QStringLiteral("Update P_ProduceStorNotlist Set NoticeEnd='1',Executed='1', Executer=")
-                            + quotedSql(OperatorName.trimmed()) + QStringLiteral(",ExecuteTime='") + day
-                            + QStringLiteral("'Where DJBH=") + quotedSql(currentNumber());
-        if (!CallUpDateTableSTR(sql, QStringLiteral("0")))
-            kv::showMessage(QStringLiteral("可能由于系统繁忙，完成失败，请重新完成"));
-        else
-            markState({QStringLiteral("NoticeEnd"), QStringLiteral("Executed")}, QStringLiteral("Executer"),
-                      QStringLiteral("ExecuteTime"), day);
-    } catch (...) {
-        kv::messageDlg(kFailure, kv::MessageKind::Error);
-    }
-    refreshState();
-}
+void TProductInNotList::ToolButton2Click() { completeNotice(QStringLiteral("P_ProduceStorNotlist")); }
 
 void TProductInNotList::ExecuteClick()
 {
-    if (m_busy)
-        return;
-    const QScopedValueRollback busy(m_busy, true);
-    if (PlanComplete())
-        return;
-    Execute->setEnabled(false);
-    try {
-        const QString number = currentNumber();
-        if (CallCheckOperationState(number, QStringLiteral("Executed"), QStringLiteral("P_ProduceStorNotList"))) {
-            kv::messageDlg(QStringLiteral("该单据已执行，操作取消！"), kv::MessageKind::Error);
-            refreshState();
-            return;
-        }
-        TProduceNoticeSource source;
-        source.View = QStringLiteral("VWP_ProduceStorNotList");
-        source.DJGL = CDS_main->fieldByName(u"DJGL").asString().trimmed();
-        source.QDDM = CDS_main->fieldByName(u"QDDM").asString().trimmed();
-        source.DM1 = CDS_main->fieldByName(u"DM1").asString().trimmed();
-        source.DM2 = CDS_main->fieldByName(u"DM2").asString().trimmed();
-        source.ZDR = CDS_main->fieldByName(u"ZDR").asString().trimmed();
-        source.Spare5 = CDS_main->fieldByName(u"Spare5").asFloat();
-        source.Remark = CDS_main->fieldByName(u"Remark").asString();
-        // The execution counter is saved with the header.
-        {
-            const QScopedValueRollback quiet(m_quietState, true);
-            const kv::Field count = CDS_main->fieldByName(u"Spare9");
-            const int executions = count.isNull() || count.asString().trimmed().isEmpty() ? 1 : count.asInteger() + 1;
-            CDS_main->edit();
-            CDS_main->fieldByName(u"Spare9").setInteger(executions);
-            CDS_main->post();
-            if (!SaveADODataSet(*CDS_main))
-                throw kv::Exception(kFailure);
-        }
-        OpenNoticeExecute(QStringLiteral("P_ProduceStorNotListMX"), QStringLiteral("P_ProduceInStorageMX"), number, 1,
-                          source);
-    } catch (...) {
-        kv::messageDlg(kFailure, kv::MessageKind::Error);
-    }
-    refreshState();
+    executeNotice(QStringLiteral("P_ProduceStorNotList"), QStringLiteral("VWP_ProduceStorNotList"),
+                  QStringLiteral("P_ProduceInStorageMX"));
 }
 
 void TProductInNotList::baseRzBitBtn8Click()
 {
     TProductInBase::baseRzBitBtn8Click();
-    QString conditions;
-    try {
-        conditions = numberAndDateConditions();
-        // A finished notice is found whatever the check filter says.
-        const QString completed = cxComboBox4->currentText();
-        const QString checked = completed == u"完成" ? QString() : cxComboBox1->currentText();
-        if (checked == u"未审核")
-            conditions += QStringLiteral(" and Isnull(A.checked,'0') ='0'");
-        else if (checked == u"审核")
-            conditions += QStringLiteral(" and A.checked = 1");
-        const QString executed = cxComboBox2->currentText();
-        if (executed == u"全部执行")
-            conditions += QStringLiteral(" and IsNull(A.Executed,'0') ='1'");
-        else if (executed == u"部分执行")
-            // The header's SL3 holds the received quantity.
-            conditions += QStringLiteral(" and A.DJBH in (SELECT djbh FROM P_ProduceStorNotlist  GROUP BY djbh "
-                                         "HAVING SUM(sl)>SUM(sl3) AND SUM(sl3)>0)");
-        else if (executed == u"未执行")
-            conditions += QStringLiteral(" and A.DJBH in (SELECT djbh FROM P_ProduceStorNotlist  GROUP BY djbh "
-                                         "HAVING IsNull(SUM(sl3),0)=0)");
-        if (completed == u"未完成")
-            conditions += QStringLiteral(" and IsNull(A.NoticeEnd,'0')='0'");
-        else if (completed == u"完成")
-            conditions += QStringLiteral(" and A.NoticeEnd >= 1");
-        conditions += printCondition(QStringLiteral(" and IsNull(A.spare8,0)=0"));
-        conditions += pickerConditions();
-        ShowWaitMessage(QStringLiteral("请稍等"));
-        loadList(
-            QStringLiteral(" select  Distinct A.* from P_ProduceStorNotlist A  left join  P_ProduceStorNotlistmx B "
-                           "ON A.DJBH=B.DJBH   WHERE ")
-            + warehouseScope() + conditions + QStringLiteral(" order by A.DJRQ DESC,A.DJBH DESC"));
-        ShowWaitMessage(QString());
-    } catch (...) {
-        ShowWaitMessage(QString());
-        kv::messageDlg(kFailure, kv::MessageKind::Error);
-        return;
-    }
-    kv::guard([this] { CDS_mainAfterScroll(); });
-    refreshState();
+    searchNotices(QStringLiteral("P_ProduceStorNotlist"), QStringLiteral("P_ProduceStorNotlistmx"), cxComboBox4);
 }
 
-void TProductInNotList::N3Click()
-{
-    if (CDS_main->isEditing()) {
-        kv::messageDlg(QStringLiteral("新增、修改单据时，不能进行打印设置！"), kv::MessageKind::Information);
-        return;
-    }
-    m_standardPrint->design();
-}
+void TProductInNotList::N3Click() { noticePrintSetup(); }
 
 void TProductInNotList::N1Click()
 {

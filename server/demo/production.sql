@@ -7,13 +7,20 @@
 -- The production receipt on the menu with its rights items (the same groups); the checked notice
 -- PM90002 holds C26001 brown 40 on its lines 1 and 3 (the second beyond its plan's lines); the
 -- accepted receipt PE90001 took the 2 received of PM90003 into CK992 (and booked them there).
+-- The return notice and the return on the menu with their rights items (the same groups); the plan
+-- SC005, noticed in full by PM90008 and received in full by the accepted receipt PE90091 into CK993
+-- (A26002 black S 10 and B26001 white M 6; both older than the lists' 30 days); the checked return notice PB90001 of PE90091 (A26002 black
+-- S 5, of which the sent return PO90001 took 2 out of CK993), so the receipt has 5 and 6 left to
+-- return. The menu item 01301 of the search's amounts: shown for group 92, hidden for group 93.
 
 INSERT INTO ModuleGroup (ModuleID, Name, Mop, MKLB) VALUES
     ('450', '生产管理', '450', '1');
 
 INSERT INTO ModuleFunctions (FunctionsID, FunctionsName, ModuleID, DllName, FormName, FormClassName, OrderNo, MKLB) VALUES
     ('0045-001', '生产入库通知单', '450', 'ProductionInModule.dll', 'ProductInNotList', 'TProductInNotList', 1, '1'),
-    ('0045-002', '生产入库单', '450', 'ProductionInModule.dll', 'P_ProduceInStorage', 'TP_ProduceInStorage', 2, '1');
+    ('0045-002', '生产入库单', '450', 'ProductionInModule.dll', 'P_ProduceInStorage', 'TP_ProduceInStorage', 2, '1'),
+    ('0045-003', '生产退货通知单', '450', 'ProductionInModule.dll', 'ProduceRetNotList', 'TProduceRetNotList', 3, '1'),
+    ('0045-004', '生产退货单', '450', 'ProductionInModule.dll', 'ProduceRetList', 'TProduceRetList', 4, '1');
 
 INSERT INTO ModuleFunctionsItems (FunctionsID, FunctionsItemID, FunctionsItemsName, ItemPositionCode, MKLB) VALUES
     ('0045-001', '0045-001-001', '保存', '001', '1'),
@@ -47,11 +54,45 @@ INSERT INTO ModuleFunctionsItems (FunctionsID, FunctionsItemID, FunctionsItemsNa
     ('0045-002', '0045-002-013', '检索', '013', '1'),
     ('0045-002', '0045-002-014', '单据导出', '014', '1'),
     ('0045-002', '0045-002-015', '完成', '015', '1'),
-    ('0045-002', '0045-002-016', '价格', '016', '1');
+    ('0045-002', '0045-002-016', '价格', '016', '1'),
+    ('0045-003', '0045-003-001', '保存', '001', '1'),
+    ('0045-003', '0045-003-002', '新增', '002', '1'),
+    ('0045-003', '0045-003-003', '修改', '003', '1'),
+    ('0045-003', '0045-003-004', '取消', '004', '1'),
+    ('0045-003', '0045-003-005', '删除', '005', '1'),
+    ('0045-003', '0045-003-006', '审核', '006', '1'),
+    ('0045-003', '0045-003-007', '执行', '007', '1'),
+    ('0045-003', '0045-003-008', '终止', '008', '1'),
+    ('0045-003', '0045-003-009', '检索', '009', '1'),
+    ('0045-003', '0045-003-010', '查找', '010', '1'),
+    ('0045-003', '0045-003-011', '打印', '011', '1'),
+    ('0045-003', '0045-003-012', '预览', '012', '1'),
+    ('0045-003', '0045-003-013', '检索', '013', '1'),
+    ('0045-003', '0045-003-014', '单据导出', '014', '1'),
+    ('0045-003', '0045-003-015', '完成', '015', '1'),
+    ('0045-003', '0045-003-016', '价格', '016', '1'),
+    ('0045-004', '0045-004-001', '保存', '001', '1'),
+    ('0045-004', '0045-004-002', '新增', '002', '1'),
+    ('0045-004', '0045-004-003', '修改', '003', '1'),
+    ('0045-004', '0045-004-004', '取消', '004', '1'),
+    ('0045-004', '0045-004-005', '删除', '005', '1'),
+    ('0045-004', '0045-004-006', '发出', '006', '1'),
+    ('0045-004', '0045-004-007', '执行', '007', '1'),
+    ('0045-004', '0045-004-008', '终止', '008', '1'),
+    ('0045-004', '0045-004-009', '检索', '009', '1'),
+    ('0045-004', '0045-004-010', '查找', '010', '1'),
+    ('0045-004', '0045-004-011', '打印', '011', '1'),
+    ('0045-004', '0045-004-012', '预览', '012', '1'),
+    ('0045-004', '0045-004-013', '检索', '013', '1'),
+    ('0045-004', '0045-004-014', '单据导出', '014', '1'),
+    ('0045-004', '0045-004-015', '完成', '015', '1'),
+    ('0045-004', '0045-004-016', '价格', '016', '1');
 
 INSERT INTO BillList (BillID, BillName, BillCount) VALUES
     ('PM', '生产入库通知单', 0),
-    ('PE', '生产入库单', 0);
+    ('PE', '生产入库单', 0),
+    ('PB', '生产退货通知单', 0),
+    ('PO', '生产退货单', 0);
 
 INSERT INTO UserGroup (GroupID, GroupName, Remark, MKLB) VALUES
     ('92', '生产入库操作员', '', '1'),
@@ -73,12 +114,18 @@ INSERT INTO ModuleRights (GroupID, FunctionsID, Rights, MKLB) VALUES
     ('94', '0045-001', '1', '1'),
     ('92', '0045-002', '1', '1'),
     ('93', '0045-002', '1', '1'),
-    ('94', '0045-002', '1', '1');
+    ('94', '0045-002', '1', '1'),
+    ('92', '0045-003', '1', '1'),
+    ('93', '0045-003', '1', '1'),
+    ('94', '0045-003', '1', '1'),
+    ('92', '0045-004', '1', '1'),
+    ('93', '0045-004', '1', '1'),
+    ('94', '0045-004', '1', '1');
 
 INSERT INTO ModuleRightsMx (GroupID, FunctionsItemsID, Rights, MKLB)
 SELECT g.GroupID, i.FunctionsItemID, '1', '1'
 FROM (SELECT '92' AS GroupID UNION ALL SELECT '93' UNION ALL SELECT '94') g
-JOIN ModuleFunctionsItems i ON i.FunctionsID IN ('0045-001', '0045-002')
+JOIN ModuleFunctionsItems i ON i.FunctionsID IN ('0045-001', '0045-002', '0045-003', '0045-004')
 WHERE NOT (g.GroupID = '93' AND i.ItemPositionCode IN ('005', '016'))
   AND NOT (g.GroupID = '94' AND i.ItemPositionCode = '013');
 
@@ -88,6 +135,10 @@ INSERT INTO LimitList (GroupID, ModelID, CDID, Show, Saved, New, Edit, Cancel, D
 SELECT g.GroupID, '003', c.CDID, '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1'
 FROM (SELECT '92' AS GroupID UNION ALL SELECT '93' UNION ALL SELECT '94') g
 CROSS JOIN (SELECT '00302' AS CDID UNION ALL SELECT '00303') c;
+
+INSERT INTO LimitList (GroupID, ModelID, CDID, Show, Saved, New, Edit, Cancel, Deleted, Checked, Rechecked, Executed, Send, Acception, Stop, Selected, Printion, Refresh, Closed, EXCEL, PD, YK, JIESUAN, Payment, NoticeEnd, JE, DJ, BZJ, BZJE, DFJ, DFJE, DFBZJE, DFBZJ, DFZK, ZK) VALUES
+    ('92', '003', '01301', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1'),
+    ('93', '003', '01301', '0', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1');
 
 INSERT INTO M_ProcessorType (Code, Name, Up, UPCode) VALUES
     ('01', '加工商', NULL, '01'),
@@ -157,3 +208,56 @@ INSERT INTO P_ProduceInStorageMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpPr
 
 UPDATE P_ProduceInStorage SET Acception = '1', Accepter = '系统管理员', AccTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days')
 WHERE DJBH = 'PE90001';
+
+-- The return road's warehouse, of no dealer, so the demo's warehouse choosers do not offer it.
+INSERT INTO StorageList (StorageID, StorageName, XZDM, QDDM, JXSDM, QYDM, LBDM, DefCK, MoveRange, Xz, Stop, JGXZ, ZK, KL) VALUES
+    ('CK993', '生产退货演示仓', '2', '01', '993', '01', '01', '', '0', '1', '1', 'OutPrice1', 1, 1);
+
+INSERT INTO UserListMX (ULDM, CKDM) VALUES
+    ('ADMIN', 'CK993');
+
+INSERT INTO M_producePlan (DJBH, DJRQ, ProcessorCode, QDDM, SL, Checked, Void, Plancomplete, ZDR, ZDRQ) VALUES
+    ('SC005', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-45 days'), 'JG03', '01', 16, '1', '0', '0', '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-45 days'));
+
+INSERT INTO M_producePlanMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, SL1, SL3, Price) VALUES
+    ('SC005', 1, 1, 'A26002', '01', 'S', 10, 10, 10, 65),
+    ('SC005', 2, 2, 'B26001', '02', 'M', 6, 6, 6, 85);
+
+INSERT INTO P_ProduceStorNotList (DJBH, DJRQ, DJGL, QDDM, DM1, DM2, SL, SL3, JE, BZJE, ZDR, ZDRQ, Spare9, Remark) VALUES
+    ('PM90008', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-42 days'), 'SC005', '01', 'JG03', 'CK993', 16, 16, 0, 1160, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-42 days'), 1, '');
+
+INSERT INTO P_ProduceStorNotListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, SL1, SL2, SL3, DJ, ZK, JE, BZJ, BZJE) VALUES
+    ('PM90008', 1, 1, 'A26002', '01', 'S', 10, 10, 0, 0, 0, 1, 0, 65, 650),
+    ('PM90008', 2, 2, 'B26001', '02', 'M', 6, 6, 0, 0, 0, 1, 0, 85, 510);
+
+UPDATE P_ProduceStorNotList SET Checked = '1', Checker = '系统管理员', CheckTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-42 days'), Executed = '1'
+WHERE DJBH = 'PM90008';
+
+INSERT INTO P_ProduceInStorage (DJBH, DJRQ, DJGL, NoticeID, QDDM, DM1, DM2, SL, JE, BZJE, ZDR, ZDRQ, Spare8, Remark) VALUES
+    ('PE90091', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-40 days'), 'SC005', 'PM90008', '01', 'JG03', 'CK993', 16, 0, 1160, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-40 days'), 0, '');
+
+INSERT INTO P_ProduceInStorageMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, SL1, SL2, SL3, DJ, ZK, JE, BZJ, BZJE) VALUES
+    ('PE90091', 1, 1, 'A26002', '01', 'S', 10, 10, 0, 5, 0, 1, 0, 65, 650),
+    ('PE90091', 2, 2, 'B26001', '02', 'M', 6, 6, 0, 0, 0, 1, 0, 85, 510);
+
+UPDATE P_ProduceInStorage SET Acception = '1', Accepter = '系统管理员', AccTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-40 days')
+WHERE DJBH = 'PE90091';
+
+INSERT INTO P_ProduceRetNotList (DJBH, DJRQ, DJGL, OrderID, QDDM, DM1, DM2, SL, SL3, JE, BZJE, ZDR, ZDRQ, Spare9, Remark) VALUES
+    ('PB90001', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-4 days'), 'SC005', 'PE90091', '01', 'JG03', 'CK993', 5, 2, 0, 325, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-4 days'), 1, '');
+
+INSERT INTO P_ProduceRetNotListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, SL1, SL2, SL3, DJ, ZK, JE, BZJ, BZJE) VALUES
+    ('PB90001', 1, 1, 'A26002', '01', 'S', 5, 2, 0, 0, 0, 1, 0, 65, 325);
+
+UPDATE P_ProduceRetNotList SET Checked = '1', Checker = '系统管理员', CheckTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-4 days')
+WHERE DJBH = 'PB90001';
+
+-- The return is saved unsent, then sent: the send books its line out of CK993.
+INSERT INTO P_ProduceRetList (DJBH, DJRQ, DJGL, NoticeID, QDDM, DM1, DM2, SL, JE, BZJE, ZDR, ZDRQ, Spare8, Remark) VALUES
+    ('PO90001', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), 'SC005', 'PB90001', '01', 'JG03', 'CK993', 2, 0, 130, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), 0, '');
+
+INSERT INTO P_ProduceRetListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, SL1, SL2, SL3, DJ, ZK, JE, BZJ, BZJE) VALUES
+    ('PO90001', 1, 1, 'A26002', '01', 'S', 2, 5, 3, 0, 0, 1, 0, 65, 130);
+
+UPDATE P_ProduceRetList SET Send = '1', Sender = '系统管理员', SendTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days')
+WHERE DJBH = 'PO90001';

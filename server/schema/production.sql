@@ -259,7 +259,7 @@ CREATE TABLE P_ProduceInStorage (
 );
 
 -- SL the received quantity, SL1 the notice's open quantity when the line was made, SL2 = SL1 - SL,
--- SL3 the quantity returned so far.
+-- SL3 the quantity on its return notices not stopped.
 CREATE TABLE P_ProduceInStorageMX (
     DJBH          VARCHAR(30) COLLATE KV NOT NULL,
     MXBH          INT,
@@ -317,3 +317,236 @@ LEFT JOIN SpList s ON s.ProductID = l.ProductID
 LEFT JOIN Guige1 g1 ON g1.GGDM = l.SpProperty1
 LEFT JOIN Guige2 g2 ON g2.GGDM = l.SpProperty2
 LEFT JOIN M_producePlan p ON p.DJBH = h.DJGL;
+
+-- The production return notices (PB) made from an accepted receipt: OrderID names the receipt, DJGL its
+-- plan, DM1 the processor, DM2 the warehouse the goods go back from. A checked, live, unfinished notice
+-- reserves its open lines (SL - SL1) in DM2 (the stock rules); it books nothing.
+CREATE TABLE P_ProduceRetNotList (
+    DJBH        VARCHAR(30) COLLATE KV NOT NULL PRIMARY KEY,
+    DJRQ        DATETIME,
+    DJGL        VARCHAR(30) COLLATE KV,
+    NoticeID    VARCHAR(30) COLLATE KV,
+    OrderID     VARCHAR(30) COLLATE KV,
+    JGXZ        VARCHAR(10) COLLATE KV,
+    QDDM        VARCHAR(6) COLLATE KV,
+    DM1         VARCHAR(6) COLLATE KV,
+    DM2         VARCHAR(6) COLLATE KV,
+    DM3         VARCHAR(6) COLLATE KV,
+    DM4         VARCHAR(6) COLLATE KV,
+    DM5         VARCHAR(6) COLLATE KV,
+    DM1KW       VARCHAR(20) COLLATE KV,
+    DM2KW       VARCHAR(20) COLLATE KV,
+    Manager     VARCHAR(10) COLLATE KV,
+    SL          DECIMAL(10,2),
+    SL1         DECIMAL(10,2),
+    SL2         DECIMAL(10,2),
+    SL3         DECIMAL(10,2),
+    JE          DECIMAL(10,2),
+    BZJE        DECIMAL(10,2),
+    SJJE        DECIMAL(10,2),
+    Acception   CHAR(1)     COLLATE KV DEFAULT '0',
+    Accepter    VARCHAR(10) COLLATE KV,
+    AccTime     DATETIME,
+    Checked     CHAR(1)     COLLATE KV DEFAULT '0',
+    Checker     VARCHAR(10) COLLATE KV,
+    CheckTime   DATETIME,
+    Send        CHAR(1)     COLLATE KV DEFAULT '0',
+    Sender      VARCHAR(10) COLLATE KV,
+    SendTime    DATETIME,
+    Executed    CHAR(1)     COLLATE KV DEFAULT '0',
+    Executer    VARCHAR(10) COLLATE KV,
+    ExecuteTime DATETIME,
+    Stop        CHAR(1)     COLLATE KV DEFAULT '0',
+    Stoper      VARCHAR(10) COLLATE KV,
+    StopTime    DATETIME,
+    Notice      CHAR(1)     COLLATE KV DEFAULT '0',
+    NoticeEnd   CHAR(1)     COLLATE KV DEFAULT '0',
+    RKEnd       CHAR(1)     COLLATE KV DEFAULT '0',
+    Remark      VARCHAR(200) COLLATE KV,
+    Spare1      CHAR(1)     COLLATE KV,
+    Spare2      VARCHAR(50) COLLATE KV,
+    Spare3      VARCHAR(50) COLLATE KV,
+    Spare4      VARCHAR(50) COLLATE KV,
+    Spare5      DECIMAL(10,2),
+    Spare6      DECIMAL(10,2),
+    Spare7      DECIMAL(10,2),
+    Spare8      INT,
+    Spare9      INT,
+    Spare10     DATETIME,
+    ZDR         VARCHAR(10) COLLATE KV,
+    ZDRQ        DATETIME
+);
+
+-- SL the quantity to return, SL1 the quantity returned on returns not stopped.
+CREATE TABLE P_ProduceRetNotListMX (
+    DJBH          VARCHAR(30) COLLATE KV NOT NULL,
+    MXBH          INT,
+    SPXH          INT,
+    ProductID     VARCHAR(20) COLLATE KV,
+    SpProperty1   VARCHAR(6) COLLATE KV,
+    SpProperty2   VARCHAR(6) COLLATE KV,
+    SL            DECIMAL(10,2),
+    SL1           DECIMAL(10,2),
+    SL2           DECIMAL(10,2),
+    SL3           DECIMAL(10,2) DEFAULT 0,
+    DJ            DECIMAL(10,2),
+    ZK            DECIMAL(10,2),
+    JE            DECIMAL(18,2),
+    BZJ           DECIMAL(18,2),
+    VIP           VARCHAR(10) COLLATE KV,
+    BZJE          DECIMAL(10,2),
+    BCJE          DECIMAL(10,2),
+    REMARK        VARCHAR(200) COLLATE KV,
+    CXCL          VARCHAR(200) COLLATE KV,
+    YYY1          VARCHAR(10) COLLATE KV,
+    YYY2          VARCHAR(10) COLLATE KV,
+    YYY3          VARCHAR(10) COLLATE KV,
+    YYY4          VARCHAR(10) COLLATE KV,
+    Spare1        CHAR(1)     COLLATE KV,
+    Spare2        CHAR(1)     COLLATE KV,
+    Spare3        VARCHAR(50) COLLATE KV,
+    Spare4        VARCHAR(50) COLLATE KV,
+    Spare5        DECIMAL(10,2),
+    Spare6        DECIMAL(10,2),
+    Spare7        DECIMAL(10,2),
+    Spare8        INT,
+    Spare9        INT,
+    Spare10       DATETIME,
+    PRIMARY KEY (DJBH, MXBH)
+);
+
+CREATE TRIGGER P_ProduceRetNotListMX_NextMXBH AFTER INSERT ON P_ProduceRetNotListMX
+WHEN NEW.MXBH IS NULL OR NEW.MXBH = 0 OR NEW.MXBH = ''
+BEGIN
+    UPDATE P_ProduceRetNotListMX
+    SET MXBH = (SELECT COALESCE(MAX(MXBH), 0) + 1 FROM P_ProduceRetNotListMX WHERE DJBH = NEW.DJBH AND MXBH > 0)
+    WHERE rowid = NEW.rowid;
+END;
+
+-- Return notice lines with their header (one view for every spelling of its name).
+CREATE VIEW VWP_ProduceRetNotList AS
+SELECT l.DJBH, l.MXBH, l.SPXH, l.ProductID, s.ProductName, l.SpProperty1, g1.GGMC AS GG1MC, l.SpProperty2,
+       g2.GGMC AS GG2MC, l.SL, l.SL1, l.SL2, l.SL3, l.DJ, l.ZK, l.JE, l.BZJ, l.BZJE, l.REMARK, h.DJRQ, h.DJGL,
+       h.OrderID, h.QDDM, h.DM1, h.DM2, h.ZDR, h.Checked, h.Stop, h.Executed, h.NoticeEnd, h.Spare5, h.Spare8,
+       h.Spare9, p.Plancomplete
+FROM P_ProduceRetNotList h
+JOIN P_ProduceRetNotListMX l ON l.DJBH = h.DJBH
+LEFT JOIN SpList s ON s.ProductID = l.ProductID
+LEFT JOIN Guige1 g1 ON g1.GGDM = l.SpProperty1
+LEFT JOIN Guige2 g2 ON g2.GGDM = l.SpProperty2
+LEFT JOIN M_producePlan p ON p.DJBH = h.DJGL;
+
+-- The production returns (PO) made from a checked return notice: NoticeID names the notice. Send books
+-- the lines out of DM2 (the stock rules).
+CREATE TABLE P_ProduceRetList (
+    DJBH        VARCHAR(30) COLLATE KV NOT NULL PRIMARY KEY,
+    DJRQ        DATETIME,
+    DJGL        VARCHAR(30) COLLATE KV,
+    NoticeID    VARCHAR(30) COLLATE KV,
+    OrderID     VARCHAR(30) COLLATE KV,
+    JGXZ        VARCHAR(10) COLLATE KV,
+    QDDM        VARCHAR(6) COLLATE KV,
+    DM1         VARCHAR(6) COLLATE KV,
+    DM2         VARCHAR(6) COLLATE KV,
+    DM3         VARCHAR(6) COLLATE KV,
+    DM4         VARCHAR(6) COLLATE KV,
+    DM5         VARCHAR(6) COLLATE KV,
+    DM1KW       VARCHAR(20) COLLATE KV,
+    DM2KW       VARCHAR(20) COLLATE KV,
+    Manager     VARCHAR(10) COLLATE KV,
+    SL          DECIMAL(10,2),
+    SL1         DECIMAL(10,2),
+    SL2         DECIMAL(10,2),
+    SL3         DECIMAL(10,2),
+    JE          DECIMAL(10,2),
+    BZJE        DECIMAL(10,2),
+    SJJE        DECIMAL(10,2),
+    Acception   CHAR(1)     COLLATE KV DEFAULT '0',
+    Accepter    VARCHAR(10) COLLATE KV,
+    AccTime     DATETIME,
+    Checked     CHAR(1)     COLLATE KV DEFAULT '0',
+    Checker     VARCHAR(10) COLLATE KV,
+    CheckTime   DATETIME,
+    Send        CHAR(1)     COLLATE KV DEFAULT '0',
+    Sender      VARCHAR(10) COLLATE KV,
+    SendTime    DATETIME,
+    Executed    CHAR(1)     COLLATE KV DEFAULT '0',
+    Executer    VARCHAR(10) COLLATE KV,
+    ExecuteTime DATETIME,
+    Stop        CHAR(1)     COLLATE KV DEFAULT '0',
+    Stoper      VARCHAR(10) COLLATE KV,
+    StopTime    DATETIME,
+    Notice      CHAR(1)     COLLATE KV DEFAULT '0',
+    NoticeEnd   CHAR(1)     COLLATE KV DEFAULT '0',
+    RKEnd       CHAR(1)     COLLATE KV DEFAULT '0',
+    Remark      VARCHAR(200) COLLATE KV,
+    Spare1      CHAR(1)     COLLATE KV,
+    Spare2      VARCHAR(50) COLLATE KV,
+    Spare3      VARCHAR(50) COLLATE KV,
+    Spare4      VARCHAR(50) COLLATE KV,
+    Spare5      DECIMAL(10,2),
+    Spare6      DECIMAL(10,2),
+    Spare7      DECIMAL(10,2),
+    Spare8      INT,
+    Spare9      INT,
+    Spare10     DATETIME,
+    ZDR         VARCHAR(10) COLLATE KV,
+    ZDRQ        DATETIME
+);
+
+-- SL the returned quantity, SL1 the notice's open quantity when the line was made, SL2 = SL1 - SL.
+CREATE TABLE P_ProduceRetListMX (
+    DJBH          VARCHAR(30) COLLATE KV NOT NULL,
+    MXBH          INT,
+    SPXH          INT,
+    ProductID     VARCHAR(20) COLLATE KV,
+    SpProperty1   VARCHAR(6) COLLATE KV,
+    SpProperty2   VARCHAR(6) COLLATE KV,
+    SL            DECIMAL(10,2),
+    SL1           DECIMAL(10,2),
+    SL2           DECIMAL(10,2),
+    SL3           DECIMAL(10,2) DEFAULT 0,
+    DJ            DECIMAL(10,2),
+    ZK            DECIMAL(10,2),
+    JE            DECIMAL(18,2),
+    BZJ           DECIMAL(18,2),
+    VIP           VARCHAR(10) COLLATE KV,
+    BZJE          DECIMAL(10,2),
+    BCJE          DECIMAL(10,2),
+    REMARK        VARCHAR(200) COLLATE KV,
+    CXCL          VARCHAR(200) COLLATE KV,
+    YYY1          VARCHAR(10) COLLATE KV,
+    YYY2          VARCHAR(10) COLLATE KV,
+    YYY3          VARCHAR(10) COLLATE KV,
+    YYY4          VARCHAR(10) COLLATE KV,
+    Spare1        CHAR(1)     COLLATE KV,
+    Spare2        CHAR(1)     COLLATE KV,
+    Spare3        VARCHAR(50) COLLATE KV,
+    Spare4        VARCHAR(50) COLLATE KV,
+    Spare5        DECIMAL(10,2),
+    Spare6        DECIMAL(10,2),
+    Spare7        DECIMAL(10,2),
+    Spare8        INT,
+    Spare9        INT,
+    Spare10       DATETIME,
+    PRIMARY KEY (DJBH, MXBH)
+);
+
+CREATE TRIGGER P_ProduceRetListMX_NextMXBH AFTER INSERT ON P_ProduceRetListMX
+WHEN NEW.MXBH IS NULL OR NEW.MXBH = 0 OR NEW.MXBH = ''
+BEGIN
+    UPDATE P_ProduceRetListMX
+    SET MXBH = (SELECT COALESCE(MAX(MXBH), 0) + 1 FROM P_ProduceRetListMX WHERE DJBH = NEW.DJBH AND MXBH > 0)
+    WHERE rowid = NEW.rowid;
+END;
+
+-- Return lines with their header.
+CREATE VIEW VWP_ProduceRetList AS
+SELECT l.DJBH, l.MXBH, l.SPXH, l.ProductID, s.ProductName, l.SpProperty1, g1.GGMC AS GG1MC, l.SpProperty2,
+       g2.GGMC AS GG2MC, l.SL, l.SL1, l.SL2, l.SL3, l.DJ, l.ZK, l.JE, l.BZJ, l.BZJE, l.REMARK, h.DJRQ, h.DJGL,
+       h.NoticeID, h.QDDM, h.DM1, h.DM2, h.ZDR, h.Send, h.SendTime, h.Stop, h.Spare5, h.Spare8
+FROM P_ProduceRetList h
+JOIN P_ProduceRetListMX l ON l.DJBH = h.DJBH
+LEFT JOIN SpList s ON s.ProductID = l.ProductID
+LEFT JOIN Guige1 g1 ON g1.GGDM = l.SpProperty1
+LEFT JOIN Guige2 g2 ON g2.GGDM = l.SpProperty2;

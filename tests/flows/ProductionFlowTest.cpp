@@ -93,4 +93,51 @@ TEST_F(ProductionFlow, NoticeExecutedIntoAnAcceptedReceiptBooksIntoTheWarehouse)
     EXPECT_EQ(change(before, stockShown(QStringLiteral("CK01"))), received);
 }
 
+// A return notice made from the accepted receipt PE90091 (all its open lines), saved, checked and
+// executed into a production return (its open line); the return saved and sent: the notice is
+// returned in full and the stock window shows what the return took out of CK993.
+TEST_F(ProductionFlow, ReturnNoticeExecutedIntoASentReturnBooksOutOfTheWarehouse)
+{
+    start();
+    const Stock before = stockShown(QStringLiteral("CK993"));
+
+    kv::Form* notice = window("ProductionInModule", "ProduceRetNotList", "TProduceRetNotList");
+    session->dialogs().onModal(QStringLiteral("FrmExeIn"), [](QWidget* receipts) {
+        kv::DataSet* bills = dataSet(receipts, "cds_Bill");
+        bills->locate(QStringLiteral("djbh"), QStringLiteral("PE90091"));
+        QCoreApplication::processEvents();
+        press(receipts, "全部");
+        press(receipts, "确定");
+    });
+    press(notice, "新增");
+    press(notice, "保存");
+    const QString number = shownNumber(notice);
+    ASSERT_TRUE(number.startsWith(u"PB")) << number.toStdString();
+    EXPECT_EQ(linesOf("P_ProduceRetNotListMX", number),
+              (QStringList{QStringLiteral("A26002:01:S:5"), QStringLiteral("B26001:02:M:6")}));
+    EXPECT_EQ(db(QStringLiteral("select sum(SL - SL3) from P_ProduceInStorageMX where DJBH = 'PE90091'")), u"0");
+    pressAndConfirm(notice, "审核", "审核");
+
+    press(notice, "执行");
+    kv::Form* noticeExecute = openWindow("NoticeExecute");
+    ASSERT_TRUE(noticeExecute);
+    press(noticeExecute, "全部");
+    chooseItem(noticeExecute, u"cxComboBox1", s("未执行数"));
+    press(noticeExecute, "确定");
+    kv::Form* returns = openWindow("ProduceRetList");
+    ASSERT_TRUE(returns);
+    press(returns, "保存");
+    const QString returnNumber = shownNumber(returns);
+    ASSERT_TRUE(returnNumber.startsWith(u"PO")) << returnNumber.toStdString();
+    EXPECT_EQ(db(QStringLiteral("select NoticeID from P_ProduceRetList where DJBH = '%1'").arg(returnNumber)), number);
+    EXPECT_EQ(db(QStringLiteral("select Executed from P_ProduceRetNotList where DJBH = '%1'").arg(number)), u"1");
+    answerDate();
+    press(returns, "发出");
+    EXPECT_EQ(db(QStringLiteral("select Send from P_ProduceRetList where DJBH = '%1'").arg(returnNumber)), u"1");
+
+    const Stock sent{{QStringLiteral("A26002|01|S"), -5}, {QStringLiteral("B26001|02|M"), -6}};
+    EXPECT_EQ(booked(returnNumber, QStringLiteral("CK993")), sent);
+    EXPECT_EQ(change(before, stockShown(QStringLiteral("CK993"))), sent);
+}
+
 } // namespace

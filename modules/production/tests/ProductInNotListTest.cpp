@@ -143,8 +143,9 @@ TEST_F(Notice, OpensWithTheListOfTheOperatorsWarehouses)
     EXPECT_EQ(form->objectName(), QStringLiteral("ProductInNotList"));
     EXPECT_EQ(form->windowTitle(), s("生产入库通知单"));
     EXPECT_EQ(kv::mainWindow()->CurrentCDID, QStringLiteral("00302"));
-    EXPECT_EQ(listed().size(), db("select count(*) from P_ProduceStorNotList where DM2 in (select CKDM from "
-                                  "UserListMX where ULDM = 'ADMIN')")
+    EXPECT_EQ(listed().size(), db(QStringLiteral("select count(*) from P_ProduceStorNotList where DM2 in (select CKDM "
+                                                 "from UserListMX where ULDM = 'ADMIN') and DJRQ >= '%1'")
+                                      .arg(QDate::currentDate().addDays(-30).toString(Qt::ISODate)))
                                    .toInt());
     EXPECT_TRUE(lastSentText(session->server(), QStringLiteral("GetDataFromSrvRdt"),
                              QStringLiteral("select * from  P_ProduceStorNotlist where  djrq >='"))

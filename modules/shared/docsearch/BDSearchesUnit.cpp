@@ -10,6 +10,7 @@
 #include "kv/data/DataSet.h"
 #include "kv/framework/CacheTableUnit.h"
 #include "kv/framework/CustomerSelUnit.h"
+#include "kv/framework/ErrorLogUnit.h"
 #include "kv/framework/GlobalUnit.h"
 #include "kv/framework/PickerUnit.h"
 #include "kv/framework/PublicFunUnit.h"
@@ -119,6 +120,44 @@ TBDSearchVariant warehouseVariant()
 
 } // namespace
 
+TBDSearchVariant ProductionSearchVariantBase()
+{
+    TBDSearchVariant v;
+    v.firstLabel = QStringLiteral("加工商");
+    v.dm1Title = QStringLiteral("加工商代码");
+    v.dm1NameTitle = QStringLiteral("加工商名称");
+    v.dm2Title = QStringLiteral("仓库代码");
+    v.supplierLookup = false;
+    v.linkedLabel = QStringLiteral("关联计划");
+    v.orderLabel = QStringLiteral("关联入库");
+    v.linkedTitle = QStringLiteral("关联计划");
+    v.orderTitle = QStringLiteral("关联入库");
+    v.noticeTitle = QStringLiteral("关联通知");
+    v.dm1LookupSql = QStringLiteral("select ProcessorCode,ProcessorName from M_Processor");
+    v.dm1LookupKey = QStringLiteral("ProcessorCode");
+    v.dm1LookupName = QStringLiteral("ProcessorName");
+    v.dm1LookupLog = QStringLiteral("M_Processor内存表");
+    const QString receiptNotice = QStringLiteral("生产入库通知单");
+    const QString receipt = QStringLiteral("生产入库单");
+    const QString returnNotice = QStringLiteral("生产退货通知单");
+    const QString returns = QStringLiteral("生产退货单");
+    v.amountRightKinds = {receiptNotice, receipt, returnNotice, returns};
+    TBDSearchKind notice;
+    notice.names = {receiptNotice};
+    notice.checkedGroup = notice.executedGroup = true;
+    TBDSearchKind retNotice = notice;
+    retNotice.names = {returnNotice};
+    retNotice.orderEdit = true;
+    TBDSearchKind in;
+    in.names = {receipt};
+    in.noticeEdit = in.sendAcceptGroups = in.sendHidden = true;
+    TBDSearchKind out;
+    out.names = {returns};
+    out.noticeEdit = out.sendAcceptGroups = out.acceptHidden = true;
+    v.kinds = {notice, retNotice, in, out};
+    return v;
+}
+
 const TBDSearchVariant& PurchaseSearchVariant()
 {
     static const TBDSearchVariant variant = purchaseVariant();
@@ -157,9 +196,13 @@ TBDSearches::TBDSearches(const TBDSearchVariant& variant)
     SupplierList = new kv::DataSet(QStringLiteral("SupplierList"), this);
     StorageList = new kv::DataSet(QStringLiteral("StorageList"), this);
     CustomerList = new kv::DataSet(QStringLiteral("CustomerList"), this);
+    PartyList = new kv::DataSet(QStringLiteral("M_Processor"), this);
     CDS_main->addLookupField(QStringLiteral("QDMC"), kv::FieldType::String, 30, Route, QStringLiteral("QDDM"),
                              QStringLiteral("QDDM"), QStringLiteral("QDMC"), QStringLiteral("渠道名称"));
-    if (m_variant.customerParty)
+    if (!m_variant.dm1LookupSql.isEmpty())
+        CDS_main->addLookupField(QStringLiteral("DM1MC"), kv::FieldType::String, 50, PartyList, QStringLiteral("DM1"),
+                                 m_variant.dm1LookupKey, m_variant.dm1LookupName, m_variant.dm1NameTitle);
+    else if (m_variant.customerParty)
         CDS_main->addLookupField(QStringLiteral("DM1MC"), kv::FieldType::String, 30, CustomerList,
                                  QStringLiteral("DM1"), QStringLiteral("CustomerID"), QStringLiteral("CustomerName"),
                                  m_variant.dm1NameTitle);
@@ -181,12 +224,12 @@ TBDSearches::TBDSearches(const TBDSearchVariant& variant)
     };
     addLabel(QStringLiteral("单据编号"), 0, 0);
     cxTextEdit1 = number("cxTextEdit1", 0, 0);
-    addLabel(QStringLiteral("关联单号"), 0, 1);
+    addLabel(m_variant.linkedLabel, 0, 1);
     cxTextEdit2 = number("cxTextEdit2", 0, 1);
     if (m_variant.orderNoticeEdits) {
-        addLabel(QStringLiteral("订单号"), 1, 0);
+        addLabel(m_variant.orderLabel, 1, 0);
         cxTextEdit3 = number("cxTextEdit3", 1, 0);
-        addLabel(QStringLiteral("通知单号"), 1, 1);
+        addLabel(m_variant.noticeLabel, 1, 1);
         cxTextEdit4 = number("cxTextEdit4", 1, 1);
     }
     m_firstLabel = addLabel(m_variant.firstLabel, 2, 0);
@@ -219,7 +262,7 @@ TBDSearches::TBDSearches(const TBDSearchVariant& variant)
             {
                 {"DJBH", QStringLiteral("单据编号")},
                 {"DJRQ", QStringLiteral("日期")},
-                {"DJGL", QStringLiteral("关联单号")},
+                {"DJGL", m_variant.linkedTitle},
                 {"JGXZ", QStringLiteral("价格选择")},
                 {"YJWG", QStringLiteral("完工日")},
                 {"QDDM", QStringLiteral("渠道代码")},
@@ -229,8 +272,8 @@ TBDSearches::TBDSearches(const TBDSearchVariant& variant)
                 {"DM2", m_variant.dm2Title},
                 {"DM2MC", QStringLiteral("仓库名称")},
                 {"Manager", QStringLiteral("业务员")},
-                {"OrderID", QStringLiteral("订单")},
-                {"NoticeID", QStringLiteral("通知单")},
+                {"OrderID", m_variant.orderTitle},
+                {"NoticeID", m_variant.noticeTitle},
                 {"SL", QStringLiteral("数量")},
                 {"JE", QStringLiteral("金额")},
                 {"BZJE", QStringLiteral("标准金额")},
@@ -274,6 +317,13 @@ TBDSearches::TBDSearches(const TBDSearchVariant& variant)
     if (m_variant.supplierLookup)
         LoadCacheTable(*SupplierList, QStringLiteral("SupplierList"), QStringLiteral("SupplierList内存表"));
     LoadCacheTable(*StorageList, QStringLiteral("StorageList"), QStringLiteral("StorageList内存表"));
+    if (!m_variant.dm1LookupSql.isEmpty()) {
+        try {
+            OpenServerQuery(m_variant.dm1LookupSql, QString(), *PartyList);
+        } catch (const std::exception&) {
+            WriteErrorLog(m_variant.dm1LookupLog);
+        }
+    }
     if (m_variant.customerParty)
         LoadCacheTable(*CustomerList, QStringLiteral("CustomerList"), QStringLiteral("CustomerList内存表加载"));
 }
@@ -472,6 +522,15 @@ void pickParty(TPickerForm& picker, const QString& mode, kv::ButtonEdit* edit, c
 
 void TBDSearches::cxButtonEdit1PropertiesButtonClick()
 {
+    if (m_variant.firstPicker) {
+        QString caption;
+        QString condition;
+        if (!m_variant.firstPicker(this, caption, condition))
+            return;
+        cxButtonEdit1->setText(condition.isEmpty() ? QString() : caption);
+        DM1Condition = condition;
+        return;
+    }
     if (m_variant.customerParty) {
         TCustomerSel picker;
         picker.ExtraCondition = QStringLiteral(" and SXDM=5 ");

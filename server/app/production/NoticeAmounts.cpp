@@ -5,6 +5,8 @@
 // variant counts for the variant's first line); the header's SL3 := the lines' SL1 total and Executed
 // "1" exactly when no line stays open. Recomputed, never by deltas. The conditions are read as values,
 // never run as SQL.
+// Mode "PI1" from a return notice towards its receipt, with the same texts: each receipt line's SL3 :=
+// the quantity on the receipt's return notices not stopped; the receipt's header stays as it is.
 
 #include "NoticeAmounts.h"
 
@@ -47,9 +49,9 @@ QString unquoted(const QString& quoted)
     return quoted.mid(1, quoted.size() - 2).replace(QStringLiteral("''"), QStringLiteral("'"));
 }
 
-} // namespace
-
-kv::RemoteValue updateNoticeAmounts(appsrv::MethodCall& call)
+// The source lines' column that takes the counted quantities; the header's total and Executed only
+// for a notice.
+kv::RemoteValue recompute(appsrv::MethodCall& call, const QString& doneColumn, bool noticeHeader)
 {
     sqlite3* db = call.db;
     const TablePair made = tablePair(db, call.text(1));
@@ -108,20 +110,31 @@ kv::RemoteValue updateNoticeAmounts(appsrv::MethodCall& call)
                        "1)) AS id, t.q AS q FROM na_taken t")
             .arg(variant.arg(QStringLiteral("n"), QStringLiteral("t"))));
     run(QStringLiteral("CREATE INDEX temp.na_given_id ON na_given (id)"));
-    run(QStringLiteral("UPDATE %1 SET SL1 = IFNULL((SELECT SUM(g.q) FROM na_given g WHERE g.id = %1.rowid), 0) WHERE "
+    run(QStringLiteral("UPDATE %1 SET %2 = IFNULL((SELECT SUM(g.q) FROM na_given g WHERE g.id = %1.rowid), 0) WHERE "
                        "DJBH = ?1")
-            .arg(quoteName(notice.lines)),
+            .arg(quoteName(notice.lines), doneColumn),
         {noticeNumber});
-    run(QStringLiteral("UPDATE %1 AS h SET SL3 = (SELECT IFNULL(SUM(l.SL1), 0) FROM %2 l WHERE l.DJBH = h.DJBH), "
-                       "Executed = CASE WHEN EXISTS (SELECT 1 FROM %2 l WHERE l.DJBH = h.DJBH AND IFNULL(l.SL, 0) > "
-                       "IFNULL(l.SL1, 0)) THEN '0' ELSE '1' END WHERE h.DJBH = ?1")
-            .arg(quoteName(notice.header), quoteName(notice.lines)),
-        {noticeNumber});
+    if (noticeHeader)
+        run(QStringLiteral(
+                "UPDATE %1 AS h SET SL3 = (SELECT IFNULL(SUM(l.SL1), 0) FROM %2 l WHERE l.DJBH = h.DJBH), "
+                "Executed = CASE WHEN EXISTS (SELECT 1 FROM %2 l WHERE l.DJBH = h.DJBH AND IFNULL(l.SL, 0) > "
+                "IFNULL(l.SL1, 0)) THEN '0' ELSE '1' END WHERE h.DJBH = ?1")
+                .arg(quoteName(notice.header), quoteName(notice.lines)),
+            {noticeNumber});
     run(QStringLiteral("DROP TABLE temp.na_lines"));
     run(QStringLiteral("DROP TABLE temp.na_taken"));
     run(QStringLiteral("DROP TABLE temp.na_given"));
     transaction.commit();
     return kv::RemoteValue::fromBool(true);
+}
+
+} // namespace
+
+kv::RemoteValue updateNoticeAmounts(appsrv::MethodCall& call) { return recompute(call, QStringLiteral("SL1"), true); }
+
+kv::RemoteValue updateReceiptReturnAmounts(appsrv::MethodCall& call)
+{
+    return recompute(call, QStringLiteral("SL3"), false);
 }
 
 } // namespace appproduction

@@ -8,4 +8,8 @@ namespace appproduction {
 // the documents made from it.
 kv::RemoteValue updateNoticeAmounts(appsrv::MethodCall& call);
 
+// UpdateUpBillToDownBillExeNumb mode "PI1": the quantities of a receipt's lines on its return notices
+// recomputed from them.
+kv::RemoteValue updateReceiptReturnAmounts(appsrv::MethodCall& call);
+
 } // namespace appproduction

@@ -21,7 +21,8 @@ QString lineTable(sqlite3* db, const QString& name)
     return table;
 }
 
-// Mode "1": the notices' received quantities (NoticeAmounts.cpp).
+// Mode "1": the notices' received quantities, "PI1" the receipts' quantities on return notices
+// (NoticeAmounts.cpp).
 // (notice lines, plan lines, "", "", "", notice, plan, mode). "PI11": each line of the plan gets SL3 :=
 // the quantity on the lines of the plan's notices not stopped with the line's SPXH and variant; "PI10"
 // the same with the named notice left out.
@@ -30,6 +31,8 @@ kv::RemoteValue updatePlanAmounts(appsrv::MethodCall& call)
     const QString mode = call.text(7).trimmed().toUpper();
     if (mode == QLatin1String("1"))
         return updateNoticeAmounts(call);
+    if (mode == QLatin1String("PI1"))
+        return updateReceiptReturnAmounts(call);
     if (mode != QLatin1String("PI10") && mode != QLatin1String("PI11"))
         throw kv::Exception(QStringLiteral("UpdateUpBillToDownBillExeNumb: no mode %1").arg(call.text(7)));
     const QString noticeLines = lineTable(call.db, call.text(0));

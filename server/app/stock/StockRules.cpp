@@ -343,6 +343,20 @@ const std::vector<StockRule> kRules = {
      .otherParty = "DM1",
      .sign = 1,
      .repairKind = "PurChaseStolist_IN"},
+    // An OUT without an IN (the processor holds no stock): a saved return counts as pending out of DM2.
+    {.kind = "P_ProduceRetList_Out",
+     .name = "生产退货",
+     .ledgerColumn = 2,
+     .header = "P_ProduceRetList",
+     .lines = "P_ProduceRetListMX",
+     .flag = "Send",
+     .user = "Sender",
+     .date = "SendTime",
+     .event = StockEvent::Out,
+     .warehouse = "DM2",
+     .otherParty = "DM1",
+     .sign = -1,
+     .repairKind = "PurchaseRetList_Out"},
 };
 
 QString lit(const char* text) { return appbase::sqlLiteral(QString::fromUtf8(text)); }
@@ -711,7 +725,8 @@ QString noticeReserveRows(sqlite3* db)
           openNoticeLines(db, "PeihuoStoNotList", "PeihuoStoNotListMX"),
           openNoticeLines(db, "PeihuoRetNotList", "PeihuoRetNotListMX", "DM1"),
           openNoticeLines(db, "WholeSalePeihuoNotList", "WholeSalePeihuoNotListMX"),
-          openNoticeLines(db, "WholeSalePeihuoRetNotList", "WholeSalePeihuoRetNotListMX", "DM1")})
+          openNoticeLines(db, "WholeSalePeihuoRetNotList", "WholeSalePeihuoRetNotListMX", "DM1"),
+          openLines(db, "P_ProduceRetNotList", "P_ProduceRetNotListMX", "SL1")})
         if (!rows.isEmpty())
             parts << rows;
     return parts.join(QStringLiteral(" UNION ALL "));

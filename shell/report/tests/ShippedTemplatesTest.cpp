@@ -205,6 +205,8 @@ const Shipped Templates[] = {
     {"批发退货通知单", documentFields},
     {"商品生产入库通知单", documentFields},
     {"商品生产入库单", documentFields},
+    {"生产退货通知单", documentFields},
+    {"生产退货单", documentFields},
     {"终端销售单", documentFields},
     {"终端退货单", documentFields},
     {"促销方案投放单", distributionFields, "SPXH"},

@@ -109,5 +109,71 @@ TEST_F(NoticeAmounts, OtherConditionsAreRefused)
         EXPECT_FALSE(recompute(notice, QString::fromUtf8(c.counted), QString::fromUtf8(c.lines)));
         EXPECT_EQ(received(notice), QStringLiteral("0"));
     }
-    EXPECT_EQ(rows(c, QStringLiteral("select count(*) from P_ProduceStorNotList")).value(0), QStringLiteral("7"));
+    EXPECT_EQ(rows(c, QStringLiteral("select count(*) from P_ProduceStorNotList")).value(0), QStringLiteral("8"));
+}
+
+namespace {
+
+// Mode "PI1" from a return notice towards its receipt, mode "1" from a return towards its notice.
+bool recomputeReturn(kv::RemoteConnection& c, const char* mode, const QString& number)
+{
+    const bool towardsReceipt = QLatin1String(mode) == u"PI1";
+    return boolean(c, QStringLiteral("UpdateUpBillToDownBillExeNumb"),
+                   towardsReceipt
+                       ? QStringList{QStringLiteral("VWP_ProduceRetNotList"),
+                                     QStringLiteral("P_ProduceRetNotListmx/P_ProduceRetNotList"),
+                                     QStringLiteral("P_ProduceInStorageMX/P_ProduceInStorage"),
+                                     QStringLiteral("OrderID='%1' and Stop<>1").arg(number), QStringLiteral(" "),
+                                     QStringLiteral(" and P_ProduceInStorageMX.djbh='%1' ").arg(number), QString(),
+                                     QStringLiteral("PI1")}
+                       : QStringList{QStringLiteral("VWP_ProduceRetList"),
+                                     QStringLiteral("P_ProduceRetListMX/P_ProduceRetList"),
+                                     QStringLiteral("P_ProduceRetNotlistMX/P_ProduceRetNotlist"),
+                                     QStringLiteral("NoticeID='%1' and Stop<>1").arg(number), QStringLiteral(" "),
+                                     QStringLiteral(" and P_ProduceRetNotlistMX.djbh='%1' ").arg(number), QString(),
+                                     QStringLiteral("1")});
+}
+
+} // namespace
+
+// "PI1": each line of the demo's receipt PE90091 gets SL3 := the quantity on its return notices not
+// stopped (a notice saved without a Stop counts), recomputed; the receipt's header keeps its flags.
+// Mode "1" from the returns gives the notice's SL1, SL3 and Executed.
+TEST_F(NoticeAmounts, TheReturnRoad)
+{
+    const auto returned = [this](const char* sql) { return rows(c, QString::fromLatin1(sql)).join(u' '); };
+    const char* receiptLines = "select cast(SL3 as int) from P_ProduceInStorageMX where DJBH = 'PE90091' order by MXBH";
+    const QString receipt = QStringLiteral("PE90091");
+    EXPECT_TRUE(recomputeReturn(c, "PI1", receipt));
+    EXPECT_EQ(returned(receiptLines), QStringLiteral("5 0"));
+
+    sql(QStringLiteral("insert into P_ProduceRetNotList (DJBH, OrderID, DM2, Stop) values ('PB1', 'PE90091', 'CK993', "
+                       "NULL)"));
+    sql(QStringLiteral("insert into P_ProduceRetNotListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL) "
+                       "values ('PB1', 1, 2, 'B26001', '02', 'M', 4), ('PB1', 2, 1, 'A26002', '01', 'S', 1)"));
+    sql(QStringLiteral("insert into P_ProduceRetNotList (DJBH, OrderID, DM2, Stop) values ('PB2', 'PE90091', 'CK993', "
+                       "'1')"));
+    sql(QStringLiteral("insert into P_ProduceRetNotListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL) "
+                       "values ('PB2', 1, 2, 'B26001', '02', 'M', 2)"));
+    EXPECT_TRUE(recomputeReturn(c, "PI1", receipt));
+    EXPECT_EQ(returned(receiptLines), QStringLiteral("6 4"));
+    EXPECT_TRUE(recomputeReturn(c, "PI1", receipt));
+    EXPECT_EQ(returned(receiptLines), QStringLiteral("6 4")) << "recomputed, not by deltas";
+    EXPECT_EQ(returned("select Acception, Executed from P_ProduceInStorage where DJBH = 'PE90091'"),
+              QStringLiteral("1|0"));
+
+    const char* noticeLines = "select cast(SL1 as int) from P_ProduceRetNotListMX where DJBH = 'PB90001'";
+    const char* noticeHeader = "select cast(SL3 as int), Executed from P_ProduceRetNotList where DJBH = 'PB90001'";
+    const QString notice = QStringLiteral("PB90001");
+    EXPECT_TRUE(recomputeReturn(c, "1", notice));
+    EXPECT_EQ(returned(noticeLines), QStringLiteral("2"));
+    sql(QStringLiteral("insert into P_ProduceRetList (DJBH, NoticeID, DM2) values ('PO1', 'PB90001', 'CK993')"));
+    sql(QStringLiteral("insert into P_ProduceRetListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL) "
+                       "values ('PO1', 1, 1, 'A26002', '01', 'S', 3)"));
+    EXPECT_TRUE(recomputeReturn(c, "1", notice));
+    EXPECT_EQ(returned(noticeLines), QStringLiteral("5"));
+    EXPECT_EQ(returned(noticeHeader), QStringLiteral("5|1"));
+    sql(QStringLiteral("update P_ProduceRetList set Stop = '1' where DJBH = 'PO1'"));
+    EXPECT_TRUE(recomputeReturn(c, "1", notice));
+    EXPECT_EQ(returned(noticeHeader), QStringLiteral("2|0"));
 }

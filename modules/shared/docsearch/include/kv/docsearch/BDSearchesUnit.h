@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include <QString>
@@ -57,6 +58,22 @@ struct TBDSearchVariant {
     bool numberAlone = false;
     bool datesWhenFilled = false;
     std::vector<TBDSearchKind> kinds;
+    // The labels of the linked, order and notice numbers and their grid titles.
+    QString linkedLabel = QStringLiteral("关联单号");
+    QString orderLabel = QStringLiteral("订单号");
+    QString noticeLabel = QStringLiteral("通知单号");
+    QString linkedTitle = QStringLiteral("关联单号");
+    QString orderTitle = QStringLiteral("订单");
+    QString noticeTitle = QStringLiteral("通知单");
+    // The first field's own picker (the window its owner): on OK it gives the edit's caption and the
+    // condition (empty: none) and answers true; without one the variant's party picker serves.
+    std::function<bool(QWidget* owner, QString& caption, QString& condition)> firstPicker;
+    // DM1MC from a server table (select, its key and name columns; the error log's name) in place of
+    // the cached lists.
+    QString dm1LookupSql;
+    QString dm1LookupKey;
+    QString dm1LookupName;
+    QString dm1LookupLog;
 };
 
 // The purchase documents' variant (PurchaseModule), the warehouse documents' (WarehouseModule) and
@@ -64,6 +81,8 @@ struct TBDSearchVariant {
 const TBDSearchVariant& PurchaseSearchVariant();
 const TBDSearchVariant& WarehouseSearchVariant();
 const TBDSearchVariant& WholeSaleSearchVariant();
+// The production documents' variant without its processor picker (ProductionInModule adds it).
+TBDSearchVariant ProductionSearchVariantBase();
 // The variant of a window made without one (the class registry's): the purchase variant unless the
 // module library set its own when it was loaded.
 const TBDSearchVariant& ModuleSearchVariant();
@@ -99,6 +118,7 @@ public:
     kv::DataSet* SupplierList = nullptr;
     kv::DataSet* StorageList = nullptr;
     kv::DataSet* CustomerList = nullptr;
+    kv::DataSet* PartyList = nullptr; // DM1MC's server table, when the variant names one
 
     void ApplyBillKind();
     // The conditions of the inputs in their order, the leading " and" removed.
