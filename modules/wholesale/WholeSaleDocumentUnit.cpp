@@ -144,8 +144,10 @@ TWholeSaleDocument::TWholeSaleDocument(TWholeSaleKind kind)
     Cds_Delta->setAfterPost([this](kv::DataSet&) { writeTotals(); });
     if (m_kind.discountGuard)
         Cds_Delta->setAfterScroll([this](kv::DataSet& lines) {
-            if (lines.isActive() && !lines.isEmpty())
+            if (lines.isActive() && !lines.isEmpty()) {
                 LastZK = lines.fieldByName(u"ZK").asFloat();
+                LastSL = lines.fieldByName(u"SL").asFloat();
+            }
         });
 }
 
@@ -155,13 +157,15 @@ void TWholeSaleDocument::buildColumns()
 {
     DBGridEh1->clearColumns();
     kv::GridColumn checked;
-    checked.fieldName = QStringLiteral("Checked");
-    checked.title = QStringLiteral("审核");
+    checked.fieldName = m_kind.listFlag;
+    checked.title = m_kind.listFlagTitle;
     checked.width = 40;
     checked.checkBox = true;
     DBGridEh1->addColumn(checked);
     DBGridEh1->addColumn(QStringLiteral("DJBH"), QStringLiteral("单据编号"), 110);
     DBGridEh1->addColumn(QStringLiteral("DJRQ"), QStringLiteral("日期"), 90);
+    if (m_kind.listsPrintCount)
+        DBGridEh1->addColumn(QStringLiteral("Spare8"), QStringLiteral("打印次数"), 60);
 
     kv::DataGrid* lines = cxGrid1DBTableView1;
     lines->clearColumns();
@@ -181,9 +185,10 @@ void TWholeSaleDocument::buildColumns()
         {"SpProperty2", QStringLiteral("尺码"), 50, nullptr, nullptr},
         {"GG2MC", QStringLiteral("尺码名称"), 70, nullptr, nullptr},
         {"SL", QStringLiteral("数量"), 60, "0", "数量：0"},
+        {"Spare7", QStringLiteral("已装箱数"), 70, "0", nullptr},
         {"SL1", QStringLiteral("通知数"), 80, "0", "通知数：0"},
         {"SL3", m_kind.sl3Title, 60, nullptr, nullptr},
-        {"SL2", QStringLiteral("完成数"), 80, "0", "完成数：0"},
+        {"SL2", m_kind.sl2Title, 80, "0", nullptr},
         {"DJ", QStringLiteral("单价"), 70, nullptr, nullptr},
         {"ZK", QStringLiteral("折扣"), 50, nullptr, nullptr},
         {"JE", QStringLiteral("金额"), 100, "0.00", "金额：0.00"},
@@ -192,6 +197,9 @@ void TWholeSaleDocument::buildColumns()
         {"Remark", QStringLiteral("备注"), 120, nullptr, nullptr},
     };
     for (const Column& c : columns) {
+        if ((qstrcmp(c.field, "Spare7") == 0 && !m_kind.showsBoxed)
+            || (qstrcmp(c.field, "SL3") == 0 && m_kind.sl3Title.isEmpty()))
+            continue;
         kv::GridColumn column;
         column.fieldName = QString::fromLatin1(c.field);
         column.title = c.title;
@@ -205,6 +213,9 @@ void TWholeSaleDocument::buildColumns()
         if (c.group != nullptr) {
             column.groupSum = true;
             column.groupFormat = QString::fromUtf8(c.group);
+        } else if (qstrcmp(c.field, "SL2") == 0) {
+            column.groupSum = true;
+            column.groupFormat = m_kind.sl2Title + QStringLiteral("：0");
         }
         lines->addColumn(column);
     }
@@ -374,17 +385,22 @@ void TWholeSaleDocument::CDS_mainAfterScroll()
         return;
     Cds_Delta->open(rows.recordSet());
     // A quantity changed by hand or by a scan recomputes its line's amounts.
-    Cds_Delta->fieldByName(u"SL").setOnChange([this](kv::Field) {
-        if (Cds_Main->isEditing())
-            recalcLine();
-    });
+    Cds_Delta->fieldByName(u"SL").setOnChange([this](kv::Field) { quantityChanged(); });
     if (m_kind.discountGuard) {
         Cds_Delta->fieldByName(u"ZK").setOnChange([this](kv::Field) { discountChanged(); });
         LastZK = Cds_Delta->isEmpty() ? 0 : Cds_Delta->fieldByName(u"ZK").asFloat();
+        LastSL = Cds_Delta->isEmpty() ? 0 : Cds_Delta->fieldByName(u"SL").asFloat();
     }
+    linesOpened();
     m_linesLoad.loaded(load, number);
     if (Cds_Main->state() == kv::DataSetState::Browse)
         stateRefresh();
+}
+
+void TWholeSaleDocument::quantityChanged()
+{
+    if (Cds_Main->isEditing())
+        recalcLine();
 }
 
 void TWholeSaleDocument::writeTotals()
@@ -546,6 +562,8 @@ void TWholeSaleDocument::btnSaveClick()
                     refuse(QString::fromUtf8(text));
                     return;
                 }
+            if (!saveAllowed())
+                return;
             guarded(
                 [this] {
                     if (Cds_Delta->isEditing())
@@ -561,7 +579,7 @@ void TWholeSaleDocument::btnSaveClick()
                     const auto hide = qScopeGuard([] { ShowWaitMessage(QString()); });
                     if (kv::SaveHeaderThenLines(*Cds_Main, *Cds_Delta, steps))
                         CDS_mainAfterScroll();
-                    followSource(orderId, QStringLiteral("1"));
+                    followSaved(orderId);
                     QApplication::processEvents();
                     stateRefresh();
                 },
@@ -840,11 +858,16 @@ void TWholeSaleDocument::RzBitBtn9Click()
     stateRefresh();
 }
 
-void TWholeSaleDocument::btnrefreshClick()
+void TWholeSaleDocument::reloadList()
 {
     const QString kept = currentNumber();
     if (openList() && !kept.isEmpty())
         locate(kept);
+}
+
+void TWholeSaleDocument::btnrefreshClick()
+{
+    reloadList();
     stateRefresh();
 }
 
