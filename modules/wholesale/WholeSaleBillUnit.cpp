@@ -33,13 +33,13 @@ void inform(const QString& message)
 TWholeSaleBill::TWholeSaleBill(TWholeSaleKind kind, TWholeSaleBillKind bill)
     : TWholeSaleDocument(std::move(kind)), m_bill(std::move(bill))
 {
+    BillTypes = new kv::DataSet(QStringLiteral("BillTypes"), this);
     if (auto* parties = qobject_cast<QFormLayout*>(RZ15->parentWidget()->layout())) {
         auto* notice = new kv::DBEdit(QStringLiteral("RZ17"), RZ15->parentWidget());
         notice->bind(Cds_Main, QStringLiteral("NoticeID"));
         notice->setProperty("kvAlwaysReadOnly", true);
         notice->setReadOnly(true);
         parties->addRow(QStringLiteral("通知单号"), notice);
-        BillTypes = new kv::DataSet(QStringLiteral("BillTypes"), this);
         BillTypeCombo = new kv::DBLookupCombo(QStringLiteral("cxDBLookupComboBox1"), RZ15->parentWidget());
         BillTypeCombo->bind(Cds_Main, QStringLiteral("BillType"));
         parties->addRow(QStringLiteral("单据类型"), BillTypeCombo);

@@ -44,7 +44,7 @@ TWholeSaleKind formKind()
     return kind;
 }
 
-TWholeSaleBillKind billKind()
+TWholeSaleBillKind billSteps()
 {
     TWholeSaleBillKind bill;
     bill.stateFlag = QStringLiteral("Send");
@@ -64,7 +64,7 @@ TWholeSaleBillKind billKind()
 class TWholeSaleConsignment : public TWholeSaleBill {
     Q_OBJECT
 public:
-    TWholeSaleConsignment() : TWholeSaleBill(formKind(), billKind()) {}
+    TWholeSaleConsignment() : TWholeSaleBill(formKind(), billSteps()) {}
 };
 
 KV_REGISTER_CLASS(TWholeSaleConsignment)

@@ -50,7 +50,7 @@ TWholeSaleKind formKind()
     return kind;
 }
 
-TWholeSaleBillKind billKind()
+TWholeSaleBillKind billSteps()
 {
     TWholeSaleBillKind bill;
     bill.stateFlag = QStringLiteral("Acception");
@@ -70,7 +70,7 @@ TWholeSaleBillKind billKind()
 class TWholeSaleRetList : public TWholeSaleBill {
     Q_OBJECT
 public:
-    TWholeSaleRetList() : TWholeSaleBill(formKind(), billKind()) {}
+    TWholeSaleRetList() : TWholeSaleBill(formKind(), billSteps()) {}
 };
 
 KV_REGISTER_CLASS(TWholeSaleRetList)
