@@ -7,11 +7,11 @@
 
 #include "kv/boxup/BoxUpOpen.h"
 #include "kv/data/DataSet.h"
+#include "kv/docscan/DocumentScan.h"
 #include "kv/framework/GlobalUnit.h"
 #include "kv/framework/PublicFunUnit.h"
 #include "kv/framework/PublicUnit.h"
 #include "kv/framework/WaitFormUnit.h"
-#include "kv/docscan/DocumentScan.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/Guard.h"
 #include "kv/rtlcore/Exceptions.h"
@@ -120,10 +120,7 @@ void TWholeSaleBill::quantityChanged()
     LastSL = sl.asFloat();
 }
 
-void TWholeSaleBill::linesOpened()
-{
-    LastSL = Cds_Delta->isEmpty() ? 0 : Cds_Delta->fieldByName(u"SL").asFloat();
-}
+void TWholeSaleBill::linesOpened() { LastSL = Cds_Delta->isEmpty() ? 0 : Cds_Delta->fieldByName(u"SL").asFloat(); }
 
 void TWholeSaleBill::btnEditClick()
 {

@@ -16,10 +16,10 @@ struct TWholeSaleBillKind {
     QString stateDate;   // "SendTime", "AccTime"
     QString stateQuestion;
     QString stateRefusal;
-    bool boxUp = false;            // the sales bill: ToolButton1 sends, ToolButton3 boxes up
-    QString view;                  // "vw_WholeSalePeihuoList"
-    QString noticeHeader;          // "WholeSalePeihuoNotList"
-    QString orderHeader;           // "WholeSalePeihuoAppList"
+    bool boxUp = false;             // the sales bill: ToolButton1 sends, ToolButton3 boxes up
+    QString view;                   // "vw_WholeSalePeihuoList"
+    QString noticeHeader;           // "WholeSalePeihuoNotList"
+    QString orderHeader;            // "WholeSalePeihuoAppList"
     bool checksClosedMonth = false; // the return bill's save
 };
 

@@ -131,9 +131,9 @@ public:
     virtual void ToolButton1Click(); // check
     virtual void ToolButton2Click(); // stop
     virtual void ToolButton3Click(); // execute
-    void ToolButton4Click(); // preview
-    void ToolButton6Click(); // the search window
-    void ToolButton5Click(); // finish
+    void ToolButton4Click();         // preview
+    void ToolButton6Click();         // the search window
+    void ToolButton5Click();         // finish
     void BtnPrintClick();
     void N1Click();
     void N2Click();

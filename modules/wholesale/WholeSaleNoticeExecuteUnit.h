@@ -10,6 +10,7 @@ class QCheckBox;
 // bill's first save to finish the notice. One at a time, modeless, on top.
 class TWholeSaleNoticeExecute : public TWholeSaleExecuteBase<TWholeSaleBill> {
     Q_OBJECT
+    Q_PROPERTY(bool Busy MEMBER Busy)
 public:
     TWholeSaleNoticeExecute();
     ~TWholeSaleNoticeExecute() override;

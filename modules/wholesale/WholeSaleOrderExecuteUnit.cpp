@@ -34,10 +34,17 @@ TWholeSaleOrderExecute::TWholeSaleOrderExecute()
           kv::ExecuteKind kind;
           kind.formName = QStringLiteral("WholeSaleOrderExecute");
           kind.caption = QStringLiteral("订单执行");
-          kind.columns = {{"ProductID", "商品代码"}, {"ProductName", "商品名称"}, {"SpProperty1", "颜色代码"},
-                          {"GG1MC", "颜色名称"},     {"SpProperty2", "尺码代码"}, {"GG2MC", "尺码名称"},
-                          {"sl", "订单数"},          {"sl1", "通知数"},           {"sl2", "完成数"},
-                          {"sl3", "未通知数"},       {"kys", "可用数"}};
+          kind.columns = {{"ProductID", "商品代码"},
+                          {"ProductName", "商品名称"},
+                          {"SpProperty1", "颜色代码"},
+                          {"GG1MC", "颜色名称"},
+                          {"SpProperty2", "尺码代码"},
+                          {"GG2MC", "尺码名称"},
+                          {"sl", "订单数"},
+                          {"sl1", "通知数"},
+                          {"sl2", "完成数"},
+                          {"sl3", "未通知数"},
+                          {"kys", "可用数"}};
           kind.methods = {QStringLiteral("空白单"), QStringLiteral("数量零"), QStringLiteral("未通知数"),
                           QStringLiteral("可用数")};
           kind.doneColumn = QStringLiteral("SL1");
@@ -73,7 +80,8 @@ void TWholeSaleOrderExecute::Prepare()
     cxTextEdit1->clear();
     cxComboBox1->setCurrentIndex(0);
     try {
-        NewNumber = CallGetOutNumber((isOrder() ? QStringLiteral("PG") : QStringLiteral("PJ")) + Source.SourcePartyCode);
+        NewNumber =
+            CallGetOutNumber((isOrder() ? QStringLiteral("PG") : QStringLiteral("PJ")) + Source.SourcePartyCode);
         loadList(QStringLiteral(" select '0' zt,A.ProductID,B.ProductName,A.SL,A.SL1,A.SL2,  A.SpProperty1,C.GGMC "
                                 "GG1MC,A.SpProperty2,D.GGMC GG2MC,  A.ZK,A.SPXH,A.DJ,A.BZJ,A.Remark,0.00 kys  from ")
                  + Source.SourceLinesTable + QStringLiteral(" A")

@@ -10,6 +10,7 @@ class QPushButton;
 // with what the warehouse can give ("可用数", after "获取商品可用数"). One at a time, modeless, on top.
 class TWholeSaleOrderExecute : public TWholeSaleExecuteBase<TWholeSaleDocument> {
     Q_OBJECT
+    Q_PROPERTY(bool Busy MEMBER Busy)
 public:
     TWholeSaleOrderExecute();
     ~TWholeSaleOrderExecute() override;

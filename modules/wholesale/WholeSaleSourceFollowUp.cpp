@@ -1,5 +1,7 @@
 // TWholeSaleDocument: the recompute of a notice's source after the notice changed, and the source's
 // open windows brought up to date without a reload.
+#include "WholeSaleSourceFollowUp.h"
+
 #include <QToolButton>
 
 #include "kv/data/DataSet.h"
@@ -11,7 +13,6 @@
 #include "kv/rtlcore/Exceptions.h"
 
 #include "WholeSaleDocumentUnit.h"
-#include "WholeSaleSourceFollowUp.h"
 
 namespace {
 

@@ -10,7 +10,9 @@
 
 #include "kv/rtl/Controls.h"
 #include "kv/testsupport/Print.h"
+#include "kv/widgets/StringGrid.h"
 
+#include "MatrixSteps.h"
 #include "WholesaleSteps.h"
 
 namespace {
@@ -45,76 +47,12 @@ QStringList billFixture()
             line.arg(QStringLiteral("WholeSalePeihuoRetNotList"), kReturnNotice)};
 }
 
-kv::Form* formOf(kvtest::ClientSession& session, const char* className, const char* name)
-{
-    session.loadModule(QStringLiteral("WholesaleModule"));
-    for (kv::Form* child : session.mdiChildren())
-        if (child->objectName() == QLatin1String(name))
-            return child;
-    return session.openForm(QString::fromLatin1(className));
-}
-
 kv::Form* notices(kvtest::ClientSession& s) { return formOf(s, "TWholeSalePeihuoNotList", "WholeSalePeihuoNotList"); }
 kv::Form* returnNotices(kvtest::ClientSession& s)
 {
     return formOf(s, "TWholeSalePeihuoRetNotList", "WholeSalePeihuoRetNotList");
 }
 kv::Form* bills(kvtest::ClientSession& s) { return formOf(s, "TWholeSaleConsignment", "WholeSaleConsignment"); }
-
-kv::Form* openDialog(const char* name)
-{
-    for (kv::Form* form : kv::Form::forms())
-        if (form->objectName() == QLatin1String(name) && form->isVisible())
-            return form;
-    return nullptr;
-}
-
-bool moveToNumber(kv::Form* form, const QString& number)
-{
-    kv::DataSet* main = dataSet(form, "Cds_Main");
-    for (int r = 0; r < main->recordCount(); ++r) {
-        main->setRecNo(r);
-        if (main->fieldByName(u"DJBH").asString().trimmed() == number)
-            return true;
-    }
-    return false;
-}
-
-// Presses "执行" on that document of the form and returns the dialog it opened.
-kv::Form* executeOn(kv::Form* source, const QString& number, const char* dialog)
-{
-    if (!moveToNumber(source, number)) {
-        ADD_FAILURE() << "no document " << number.toStdString();
-        return nullptr;
-    }
-    clickCaption(source, s("执行"));
-    QCoreApplication::processEvents();
-    return openDialog(dialog);
-}
-
-void doubleClickRow(kv::Form* dialog, int row)
-{
-    auto* grid = kv::widgetByName<kv::DataGrid>(dialog, u"cxGrid1DBTableView1");
-    const QModelIndex index = grid->model()->index(row, 1);
-    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
-}
-
-void choose(kv::Form* dialog, const char* method) { kv::setEditText(dialog, u"cxComboBox1", s(method)); }
-
-// The rows of a set, the fields joined by ":" (numbers as whole numbers).
-QStringList rowsOf(kv::DataSet* set, const QString& fields)
-{
-    QStringList rows;
-    for (int r = 0; set && set->isActive() && r < set->recordCount(); ++r) {
-        QStringList cells;
-        for (const QString& f : fields.split(u'|')) {
-            const QVariant v = set->valueAt(r, set->fieldByName(f).index());
-            cells << (v.typeId() == QMetaType::Double ? QString::number(v.toDouble()) : v.toString().trimmed());
-        }
-        rows << cells.join(u':');
-    }
-    return rows;
-}
 
 QString onServer(kvtest::ClientSession& session, const QString& sql)
 {
@@ -130,8 +68,8 @@ QString usable(kvtest::ClientSession& session)
 
 QString booked(kvtest::ClientSession& session, const QString& number)
 {
-    return onServer(session, QStringLiteral("select ckdm, CAST(sl AS INT) from vw_ckjxcmx where djbh='%1'")
-                                 .arg(number));
+    return onServer(session,
+                    QStringLiteral("select ckdm, CAST(sl AS INT) from vw_ckjxcmx where djbh='%1'").arg(number));
 }
 
 // Whether the server takes the statement.
@@ -176,12 +114,18 @@ kv::Form* executeNotice(kvtest::ClientSession& session, const char* method, bool
         return nullptr;
     }
     doubleClickRow(dialog, 0);
-    choose(dialog, method);
+    chooseMethod(dialog, method);
     if (finish)
         kv::widgetByName<QCheckBox>(dialog, u"cxCheckBox2")->setChecked(true);
     kv::clickButton(dialog, u"RzBitBtn1");
     QCoreApplication::processEvents();
     return bills(session);
+}
+
+QStringList sentBoxUpAmounts(kvtest::ClientSession& session)
+{
+    return kvtest::sentFirstArgs(session.server(), QStringLiteral("UpDateTableSTR"))
+        .filter(QStringLiteral("st_UpdateBoxUpAmount"));
 }
 
 class WholeSaleBill : public ::testing::Test {
@@ -255,7 +199,7 @@ TEST_F(WholeSaleBill, NoticeExecutionRefusals)
     kv::Form* returnDialog = executeOn(returnNotices(*session), kReturnNotice, "WholeSaleNoticeExecute");
     ASSERT_TRUE(returnDialog);
     doubleClickRow(returnDialog, 0);
-    choose(returnDialog, "未执行数");
+    chooseMethod(returnDialog, "未执行数");
     kv::clickButton(returnDialog, u"RzBitBtn1");
     EXPECT_EQ(dataSet(returns, "Cds_Main")->state(), kv::DataSetState::Insert);
     EXPECT_FALSE(dataSet(returns, "Cds_Main")->findField(u"FillSL").isValid());
@@ -290,8 +234,8 @@ TEST_F(WholeSaleBill, FinishedNoticeOnTheFirstSaveOnly)
     ASSERT_TRUE(bill);
     const QString number = field(bill, "Cds_Main", u"DJBH");
     save(bill);
-    EXPECT_EQ(onServer(*session, QStringLiteral("select CAST(SL AS INT) from WholeSalePeihuoListMX where DJBH='%1'")
-                                     .arg(number)),
+    EXPECT_EQ(onServer(*session,
+                       QStringLiteral("select CAST(SL AS INT) from WholeSalePeihuoListMX where DJBH='%1'").arg(number)),
               QStringLiteral("10"));
     EXPECT_EQ(recomputes(*session).last(),
               followUp(QStringLiteral("vw_WholeSalePeihuoList/1"), false, kNotice, QStringLiteral("PFWS0100004")));
@@ -315,7 +259,7 @@ TEST_F(WholeSaleBill, FinishedNoticeOnTheFirstSaveOnly)
 }
 
 // Send: the one UPDATE, kind "6" with the line tables alone, SL2 of notice and order from the sent
-// bill, the goods booked out of DM2 once; a second send is refused; the sent bill's lines are kept by
+// bill, the goods booked out of DM2 once; the sent bill's buttons are off and its lines are kept by
 // the server. The order, notice and bill quantities follow the whole way.
 TEST_F(WholeSaleBill, SendBooksTheBillOnceAndTheChainFollows)
 {
@@ -360,10 +304,9 @@ TEST_F(WholeSaleBill, SendBooksTheBillOnceAndTheChainFollows)
     EXPECT_FALSE(enabled(bill, u"btnEdit"));
 
     auto connection = session->server().connect();
-    EXPECT_FALSE(runs(*connection, QStringLiteral("delete from WholeSalePeihuoListMX where DJBH='%1'")
-                                                   .arg(number)));
-    EXPECT_FALSE(runs(*connection, QStringLiteral("update WholeSalePeihuoListMX set SL=1 where DJBH='%1'")
-                                                   .arg(number)));
+    EXPECT_FALSE(runs(*connection, QStringLiteral("delete from WholeSalePeihuoListMX where DJBH='%1'").arg(number)));
+    EXPECT_FALSE(
+        runs(*connection, QStringLiteral("update WholeSalePeihuoListMX set SL=1 where DJBH='%1'").arg(number)));
 }
 
 // Stop: the one text (both box-up deletes, then the UPDATE, no separator); a stopped bill never books;
@@ -424,7 +367,7 @@ TEST_F(WholeSaleBill, StopAndTheSendOfAStoppedBill)
 }
 
 // The line rules: SL below the boxed quantity and above the notice quantity come back; a discount of 1
-// is taken, 1.01 refused; a boxed line is not deleted; the matrix refuses an emptied boxed cell.
+// is taken, 1.01 refused; a boxed line is not deleted.
 TEST_F(WholeSaleBill, LineRulesHoldBoxedAndNoticedQuantities)
 {
     kv::Form* bill = executeNotice(*session, "未执行数");
@@ -478,8 +421,9 @@ TEST_F(WholeSaleBill, DeleteAndABillWithoutNotice)
     save(bill);
     session->dialogs().answer(kv::mrYes, s("当前批发销货单将被删除，请确认是否继续"));
     clickCaption(bill, s("删除"));
-    EXPECT_EQ(onServer(*session, QStringLiteral("select count(*) from WholeSalePeihuoList where DJBH='%1'").arg(number)),
-              QStringLiteral("0"));
+    EXPECT_EQ(
+        onServer(*session, QStringLiteral("select count(*) from WholeSalePeihuoList where DJBH='%1'").arg(number)),
+        QStringLiteral("0"));
     EXPECT_EQ(recomputes(*session).last(),
               followUp(QStringLiteral("vw_WholeSalePeihuoList/0"), false, kNotice, QStringLiteral("PFWS0100004")));
 
@@ -503,7 +447,7 @@ TEST_F(WholeSaleBill, ReturnBillMonthCheckAcceptanceAndStop)
     kv::Form* dialog = executeOn(returnNotices(*session), kReturnNotice, "WholeSaleNoticeExecute");
     ASSERT_TRUE(dialog);
     doubleClickRow(dialog, 0);
-    choose(dialog, "未执行数");
+    chooseMethod(dialog, "未执行数");
     kv::clickButton(dialog, u"RzBitBtn1");
     kv::Form* bill = formOf(*session, "TWholeSaleRetList", "WholeSaleRetList");
     const QString number = field(bill, "Cds_Main", u"DJBH");
@@ -515,12 +459,14 @@ TEST_F(WholeSaleBill, ReturnBillMonthCheckAcceptanceAndStop)
     session->dialogs().answer(kv::mrOk, s("单据日期不在当前会计月历之内,不能保存！！"));
     save(bill);
     EXPECT_EQ(session->dialogs().lastText(), s("单据日期不在当前会计月历之内,不能保存！！"));
-    EXPECT_EQ(onServer(*session, QStringLiteral("select count(*) from WholeSalePeihuoRetList where DJBH='%1'").arg(number)),
-              QStringLiteral("0"));
+    EXPECT_EQ(
+        onServer(*session, QStringLiteral("select count(*) from WholeSalePeihuoRetList where DJBH='%1'").arg(number)),
+        QStringLiteral("0"));
     main->fieldByName(u"DJRQ").setString(day);
     save(bill);
-    ASSERT_EQ(onServer(*session, QStringLiteral("select count(*) from WholeSalePeihuoRetList where DJBH='%1'").arg(number)),
-              QStringLiteral("1"));
+    ASSERT_EQ(
+        onServer(*session, QStringLiteral("select count(*) from WholeSalePeihuoRetList where DJBH='%1'").arg(number)),
+        QStringLiteral("1"));
 
     session->dialogs().answer(kv::mrYes, s("当前正在进行单据验收操作，请确认是否继续！"));
     clickCaption(bill, s("验收"));
@@ -541,7 +487,7 @@ TEST_F(WholeSaleBill, ReturnBillMonthCheckAcceptanceAndStop)
     // and recomputes nothing.
     kv::Form* again = executeOn(returnNotices(*session), kReturnNotice, "WholeSaleNoticeExecute");
     ASSERT_TRUE(again);
-    choose(again, "空白单");
+    chooseMethod(again, "空白单");
     doubleClickRow(again, 0);
     kv::clickButton(again, u"RzBitBtn1");
     const QString second = field(bill, "Cds_Main", u"DJBH");
@@ -556,4 +502,88 @@ TEST_F(WholeSaleBill, ReturnBillMonthCheckAcceptanceAndStop)
         << session->dialogs().lastText().toStdString();
     EXPECT_EQ(field(bill, "Cds_Main", u"Stop"), QStringLiteral("0"));
     EXPECT_EQ(recomputes(*session).size(), recomputed);
+}
+
+// Box-up of a bill made with zero quantities has the server recompute its notice after the box-up
+// list closes; a bill made with the open quantities is not recomputed.
+TEST_F(WholeSaleBill, BoxUpOfAZeroBillRecomputesItsNotice)
+{
+    const struct {
+        const char* method;
+        int recomputes;
+    } cases[] = {{"数量零", 1}, {"未执行数", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.method);
+        kv::Form* bill = executeNotice(*session, c.method);
+        ASSERT_TRUE(bill);
+        save(bill);
+        bool opened = false;
+        session->dialogs().onModal(QStringLiteral("TWholeSaleBoxUpList"), [&](QWidget* form) {
+            opened = true;
+            EXPECT_EQ(dataSet(form, "Cds_InputDelta")->recordSet(), dataSet(bill, "Cds_Delta")->recordSet());
+            kv::clickButton(form, u"ToolButton2");
+        });
+        const qsizetype before = recomputes(*session).size();
+        clickCaption(bill, s("装箱"));
+        EXPECT_TRUE(opened);
+        ASSERT_EQ(recomputes(*session).size(), before + c.recomputes);
+        if (c.recomputes > 0)
+            EXPECT_EQ(recomputes(*session).last(), followUp(QStringLiteral("vw_WholeSalePeihuoList/0"), false, kNotice,
+                                                            QStringLiteral("PFWS0100004")));
+    }
+}
+
+// The return bill's wholesaler needs return terms: one whose return price column is blank in the
+// cached list is refused and draws no number.
+TEST_F(WholeSaleBill, AReturnBillsWholesalerNeedsReturnTerms)
+{
+    kv::Form* bill = formOf(*session, "TWholeSaleRetList", "WholeSaleRetList");
+    clickCaption(bill, s("新增"));
+    kv::DataSet* customers = dataSet(bill, "CustomerList");
+    ASSERT_TRUE(customers->locate(QStringLiteral("CustomerID"), QStringLiteral("WS01")));
+    customers->edit();
+    customers->fieldByName(u"REJGXZ").setString(QString());
+    customers->post();
+    const qsizetype drawn = kvtest::joinedCalls(session->server(), QStringLiteral("GetOutNumber")).size();
+    session->dialogs().answer(kv::mrOk, s("请重新登录系统，并加载本地内存表!"));
+    session->dialogs().onModal(QStringLiteral("TCustomerSel"), [](QWidget* dlg) {
+        pickRow(dlg, QStringLiteral("CustomerID"), QStringLiteral("WS01"));
+    });
+    clickEditButton(bill, u"RZ12");
+    EXPECT_EQ(session->dialogs().lastText(), s("请重新登录系统，并加载本地内存表!"));
+    EXPECT_EQ(field(bill, "Cds_Main", u"DM1"), QString());
+    EXPECT_EQ(kvtest::joinedCalls(session->server(), QStringLiteral("GetOutNumber")).size(), drawn);
+    session->dialogs().answer(kv::mrYes, s("当前所有单据的未保存信息都将被取消"));
+    clickCaption(bill, s("取消"));
+}
+
+// The matrix on a bill made from a notice: a cell below the boxed quantity (an emptied one too) or
+// above the notice quantity is refused, a cell without a line of the notice too; a change within
+// both is taken.
+TEST_F(WholeSaleBill, TheMatrixKeepsToTheBoxesAndTheNotice)
+{
+    kv::Form* bill = executeNotice(*session, "未执行数");
+    ASSERT_TRUE(bill);
+    const QString number = field(bill, "Cds_Main", u"DJBH");
+    save(bill);
+    kvtest::query(*session->server().connect(),
+                  QStringLiteral("update WholeSalePeihuoListMX set Spare7=2 where DJBH='%1'").arg(number));
+    clickCaption(bill, s("刷新"));
+    ASSERT_TRUE(moveToNumber(bill, number));
+    clickCaption(bill, s("修改"));
+    bool shown = false;
+    session->dialogs().onModal(QStringLiteral("TWholeSaleInputProductDelta"), [&](QWidget* dlg) {
+        shown = true;
+        kv::StringGrid* g = matrixsteps::cells(dlg, u"StringGrid1");
+        EXPECT_EQ(g->cell(2, 1), QStringLiteral("6"));
+        matrixsteps::refused(*session, g, 2, 1, QStringLiteral("1"), s("第1行,第2列,数量小于装箱数！"));
+        matrixsteps::refused(*session, g, 2, 1, QString(), s("第1行,第2列,数量小于装箱数！"));
+        matrixsteps::refused(*session, g, 2, 1, QStringLiteral("7"), s("第1行,第2列,数量不能大于通知数！"));
+        matrixsteps::refused(*session, g, 3, 1, QStringLiteral("1"), s("第1行,第3列,不能新增本次通知以外的商品！"));
+        matrixsteps::typeCell(g, 2, 1, QStringLiteral("4"));
+        kv::clickButton(dlg, u"RzBitBtn1");
+    });
+    matrixsteps::doubleClickLine(bill, u"cxGrid1DBTableView1", QStringLiteral("A26001"));
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(rowsOf(dataSet(bill, "Cds_Delta"), QStringLiteral("SL|Spare7")), QStringList{QStringLiteral("4:2")});
 }

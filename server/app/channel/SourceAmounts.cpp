@@ -91,7 +91,7 @@ kv::RemoteValue updateNoticeFlag(appsrv::MethodCall& call, bool set)
 
 // The delivery kinds whose notice is executed, not ended, by covering every line: the successor's header.
 constexpr const char* kCoverExecutesOnly[] = {"PurchaseStoList", "PurchaseRetList", "WholeSalePeihuoList",
-                                               "WholeSalePeihuoRetList"};
+                                              "WholeSalePeihuoRetList"};
 
 // Mode "6" over kinds whose conditions name no state: the flag that makes a successor count (a
 // wholesale bill sent, a wholesale return accepted).
