@@ -41,6 +41,8 @@ TWholeSaleKind formKind()
     kind.discountGuard = true;
     kind.orderLabel = QStringLiteral("订单单号");
     kind.linesFailure = QStringLiteral("数据加载出错！");
+    kind.searchFlag = QStringLiteral("Send");
+    kind.searchFlagItems = {QStringLiteral("未发出"), QStringLiteral("发出")};
     return kind;
 }
 

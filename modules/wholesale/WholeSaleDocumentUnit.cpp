@@ -114,6 +114,14 @@ TWholeSaleDocument::TWholeSaleDocument(TWholeSaleKind kind)
     m_print = std::make_unique<TBillPrint>(print, TBillPrintSets{Cds_Main, Cds_Delta, Print, SpList, Guige1});
 
     buildColumns();
+    if (!m_kind.searchFlag.isEmpty())
+        for (const auto& [combo, items] :
+             {std::pair{cxComboBox1, m_kind.searchFlagItems},
+              std::pair{cxComboBox2, QStringList{QStringLiteral("未终止"), QStringLiteral("终止")}}}) {
+            combo->clear();
+            combo->addItems(items + QStringList{QStringLiteral("全部")});
+            combo->setCurrentText(QStringLiteral("全部"));
+        }
     m_entry = new TWholeSaleLineEntry(this);
 
     const auto on = [this](QToolButton* button, void (TWholeSaleDocument::*handler)()) {
@@ -794,6 +802,8 @@ QString TWholeSaleDocument::searchPanelSql()
         conditions += QStringLiteral(" and A.djrq>='") + from + QStringLiteral("' ");
     if (!to.isEmpty())
         conditions += QStringLiteral(" and A.djrq<='") + to + QStringLiteral("' ");
+    if (!m_kind.searchFlag.isEmpty())
+        return billSearchSql(conditions);
     const QString checked = cxComboBox1->currentText();
     if (checked == u"未审核")
         conditions += QStringLiteral(" and IsNull(A.Checked,0)=0 ");
@@ -808,9 +818,18 @@ QString TWholeSaleDocument::searchPanelSql()
     else if (executed == u"未执行")
         conditions += QStringLiteral(" and A.DJBH in (SELECT djbh FROM ") + m_kind.linesTable
                       + QStringLiteral("  GROUP BY djbh HAVING IsNull(SUM(sl1),0)=0)");
+    if (!printAndPartyConditions(conditions, QStringLiteral(" and IsNull(A.spare8,0)=0")))
+        return QString();
+    return QStringLiteral(" select Distinct A.* from ") + m_kind.headerTable + QStringLiteral(" A  left join  ")
+           + m_kind.linesTable + QStringLiteral(" B ON A.DJBH=B.DJBH  WHERE 1=1 ") + conditions
+           + QStringLiteral(" order by A.DJRQ DESC,A.DJBH DESC");
+}
+
+bool TWholeSaleDocument::printAndPartyConditions(QString& conditions, const QString& unprinted)
+{
     const QString printed = cxComboBox3->currentText();
     if (printed == u"未打印") {
-        conditions += QStringLiteral(" and IsNull(A.spare8,0)=0");
+        conditions += unprinted;
     } else if (printed == u"打印") {
         QString count = QStringLiteral("1");
         if (kv::inputQuery(QStringLiteral("查询"), QStringLiteral("请输入要查询的打印次数"), count)) {
@@ -818,7 +837,7 @@ QString TWholeSaleDocument::searchPanelSql()
             count.trimmed().toInt(&whole);
             if (!whole) {
                 refuse(QStringLiteral("“打印次数”不是整数，请重新输入！"));
-                return QString();
+                return false;
             }
             conditions += QStringLiteral(" and A.spare8>=") + quotedSql(count.trimmed());
         }
@@ -827,8 +846,25 @@ QString TWholeSaleDocument::searchPanelSql()
         conditions += DealerCondition;
     if (!cxButtonEdit7->text().trimmed().isEmpty())
         conditions += ProductCondition;
+    return true;
+}
+
+QString TWholeSaleDocument::billSearchSql(QString conditions)
+{
+    const QString state = cxComboBox1->currentText();
+    if (state == m_kind.searchFlagItems.value(0))
+        conditions += QStringLiteral(" and IsNull(A.") + m_kind.searchFlag + QStringLiteral(",'0')='0'");
+    else if (state == m_kind.searchFlagItems.value(1))
+        conditions += QStringLiteral(" and A.") + m_kind.searchFlag + QStringLiteral("=1");
+    const QString stop = cxComboBox2->currentText();
+    if (stop == u"未终止")
+        conditions += QStringLiteral(" and IsNull(A.Stop,'0')='0'");
+    else if (stop == u"终止")
+        conditions += QStringLiteral(" and A.Stop=1");
+    if (!printAndPartyConditions(conditions, QStringLiteral(" and (A.spare8=0 or A.spare8 is null)")))
+        return QString();
     return QStringLiteral(" select Distinct A.* from ") + m_kind.headerTable + QStringLiteral(" A  left join  ")
-           + m_kind.linesTable + QStringLiteral(" B ON A.DJBH=B.DJBH  WHERE 1=1 ") + conditions
+           + m_kind.linesTable + QStringLiteral(" B ON A.DJBH=B.DJBH WHERE 1=1 ") + conditions
            + QStringLiteral(" order by A.DJRQ DESC,A.DJBH DESC");
 }
 

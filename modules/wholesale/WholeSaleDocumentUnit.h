@@ -75,6 +75,10 @@ struct TWholeSaleKind : kv::DocumentKind {
         QString sourceLines;
         QString sourceHeader;
     } followUp;
+    // The bills' search panel: its first state combo tests this flag ("Send", "Acception"; empty: the
+    // check and execution combos), its second the stop, with these first two items.
+    QString searchFlag;
+    QStringList searchFlagItems;
     // "完成": the flag written and the table asked.
     QString finishTable;
     // A failed list load, line load and save: their texts (a line load's empty: the connection's
@@ -145,6 +149,13 @@ public:
     // The search panel's query; empty when a field was refused (its message shown).
     QString searchPanelSql();
 
+private:
+    // The bills' search query over the number and date conditions given.
+    QString billSearchSql(QString conditions);
+    // The print count's and the pickers' conditions; false when the count typed was refused.
+    bool printAndPartyConditions(QString& conditions, const QString& unprinted);
+
+public:
 protected:
     void doShow() override;
     void doClose(kv::CloseAction& action) override;

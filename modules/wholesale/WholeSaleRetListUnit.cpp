@@ -47,6 +47,8 @@ TWholeSaleKind formKind()
     kind.discountGuard = true;
     kind.orderLabel = QStringLiteral("订单单号");
     kind.linesFailure = QStringLiteral("数据加载出错！");
+    kind.searchFlag = QStringLiteral("Acception");
+    kind.searchFlagItems = {QStringLiteral("未验收"), QStringLiteral("验收")};
     return kind;
 }
 

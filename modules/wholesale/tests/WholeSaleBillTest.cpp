@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
+#include <QRegularExpression>
 #include <QTest>
 #include <QToolButton>
 
@@ -586,4 +587,51 @@ TEST_F(WholeSaleBill, TheMatrixKeepsToTheBoxesAndTheNotice)
     matrixsteps::doubleClickLine(bill, u"cxGrid1DBTableView1", QStringLiteral("A26001"));
     EXPECT_TRUE(shown);
     EXPECT_EQ(rowsOf(dataSet(bill, "Cds_Delta"), QStringLiteral("SL|Spare7")), QStringList{QStringLiteral("4:2")});
+}
+
+// The bills' search panel: the send (acceptance) state, the stop state and the print count, over the
+// bill's own tables; the bills found hold those states.
+TEST_F(WholeSaleBill, TheSearchPanelFindsByTheBillsStates)
+{
+    kvtest::query(*session->server().connect(),
+                  QStringLiteral("update WholeSalePeihuoList set Spare8=NULL, Send='1' where DJBH='PHWS0100001'"));
+    const struct {
+        const char* formClass;
+        const char* name;
+        const char* table;
+        const char* flag;
+        const char* state;
+        const char* condition;
+        bool set;
+    } cases[] = {
+        {"TWholeSaleConsignment", "WholeSaleConsignment", "WholeSalePeihuoList", "Send", "未发出",
+         " and IsNull(A.Send,'0')='0'", false},
+        {"TWholeSaleConsignment", "WholeSaleConsignment", "WholeSalePeihuoList", "Send", "发出", " and A.Send=1", true},
+        {"TWholeSaleRetList", "WholeSaleRetList", "WholeSalePeihuoRetList", "Acception", "未验收",
+         " and IsNull(A.Acception,'0')='0'", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.state);
+        kv::Form* form = formOf(*session, c.formClass, c.name);
+        clickCaption(form, s("检索"));
+        chooseItem(form, u"cxComboBox1", s(c.state));
+        chooseItem(form, u"cxComboBox2", s("未终止"));
+        chooseItem(form, u"cxComboBox3", s("未打印"));
+        clickCaption(kv::widgetByName(form, u"dxDockPanel2"), s("查找"));
+        const QString table = QString::fromLatin1(c.table);
+        EXPECT_EQ(lastSent(session->server(), QStringLiteral(" select Distinct")),
+                  QStringLiteral(" select Distinct A.* from %1 A  left join  %1MX B ON A.DJBH=B.DJBH WHERE 1=1  and "
+                                 "A.djrq>='%2'  and A.djrq<='%3' ")
+                          .arg(table, kv::editText(form, u"cxButtonEdit3"), kv::editText(form, u"cxButtonEdit4"))
+                      + s(c.condition)
+                      + QStringLiteral(" and IsNull(A.Stop,'0')='0' and (A.spare8=0 or A.spare8 is null) order by "
+                                       "A.DJRQ DESC,A.DJBH DESC"));
+        const QStringList found =
+            rowsOf(dataSet(form, "Cds_Main"), QString::fromLatin1(c.flag) + QStringLiteral("|Stop"));
+        EXPECT_EQ(found.contains(QStringLiteral("1:0")) || found.contains(QStringLiteral("1:")), c.set)
+            << found.join(u' ').toStdString();
+        EXPECT_FALSE(found.filter(QRegularExpression(QStringLiteral(":1$"))).size() > 0);
+        if (qstrcmp(c.state, "发出") == 0)
+            EXPECT_FALSE(found.isEmpty());
+    }
 }
