@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFormLayout>
+#include <QLabel>
 #include <QScopeGuard>
 #include <QToolButton>
 
@@ -43,6 +44,19 @@ TWholeSaleBill::TWholeSaleBill(TWholeSaleKind kind, TWholeSaleBillKind bill)
         BillTypeCombo = new kv::DBLookupCombo(QStringLiteral("cxDBLookupComboBox1"), RZ15->parentWidget());
         BillTypeCombo->bind(Cds_Main, QStringLiteral("BillType"));
         parties->addRow(QStringLiteral("单据类型"), BillTypeCombo);
+    }
+    // The state box shows the bill's own state person and date.
+    const bool sales = m_bill.boxUp;
+    for (const auto& [name, field, label] :
+         {std::tuple{u"RZ32", m_bill.statePerson, sales ? QStringLiteral("发出人") : QStringLiteral("验收人")},
+          std::tuple{u"RZ22", m_bill.stateDate, sales ? QStringLiteral("发出日期") : QStringLiteral("验收日期")}}) {
+        auto* edit = findChild<kv::DBEdit*>(QString::fromUtf16(name));
+        if (!edit)
+            continue;
+        edit->bind(Cds_Main, field);
+        if (auto* form = qobject_cast<QFormLayout*>(edit->parentWidget()->layout()))
+            if (auto* caption = qobject_cast<QLabel*>(form->labelForField(edit)))
+                caption->setText(label);
     }
     try {
         OpenServerQuery(QStringLiteral("Select Code,Name from BillType "), QString(), *BillTypes);

@@ -288,6 +288,8 @@ TEST_F(WholeSaleBill, SendBooksTheBillOnceAndTheChainFollows)
               QStringLiteral("Update WholeSalePeihuoList set Send=1,Sender='%1',SendTime='%2' where rtrim(djbh)='%3'")
                   .arg(field(bill, "Cds_Main", u"Sender"), today, number));
     EXPECT_EQ(field(bill, "Cds_Main", u"Send"), QStringLiteral("1"));
+    EXPECT_EQ(kv::editText(bill, u"RZ22"), today);
+    EXPECT_EQ(kv::editText(bill, u"RZ32"), field(bill, "Cds_Main", u"Sender"));
     EXPECT_EQ(recomputes(*session).last(),
               followUp(QStringLiteral("vw_WholeSalePeihuoList"), true, kNotice, QStringLiteral("PFWS0100004")));
     EXPECT_EQ(onServer(*session, QStringLiteral("select CAST(SL2 AS INT) from WholeSalePeihuoNotListMX where "
