@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
 
@@ -636,4 +637,38 @@ TEST_F(WholeSaleBill, TheSearchPanelFindsByTheBillsStates)
         if (qstrcmp(c.state, "发出") == 0)
             EXPECT_FALSE(found.isEmpty());
     }
+}
+// A box filled by scan fills the zero bill's line; the list's save sends the one statement over the
+// bill's tables.
+TEST_F(WholeSaleBill, ABoxFillsTheZeroBillsLine)
+{
+    kv::Form* bill = executeNotice(*session, "数量零");
+    ASSERT_TRUE(bill);
+    const QString number = field(bill, "Cds_Main", u"DJBH");
+    save(bill);
+    session->dialogs().onModal(QStringLiteral("TWholeSaleBoxUpList"), [&](QWidget* form) {
+        whenReady(
+            form, [form] { return dataSet(form, "CDS_main")->isActive(); },
+            [form] {
+                kv::clickButton(form, u"ToolButton4");
+                kv::widgetByName<QCheckBox>(form, u"chksl")->setChecked(true);
+                kv::widgetByName<QSpinBox>(form, u"edtsl")->setValue(6);
+                kv::setEditText(form, u"edttm", QStringLiteral("A2600101M"));
+                QTest::keyClick(kv::widgetByName<QLineEdit>(form, u"edttm"), Qt::Key_Return);
+                dataSet(form, "CDS_main")->fieldByName(u"BoxID").setString(QStringLiteral("A1"));
+                kv::clickButton(form, u"btnSave");
+                kv::clickButton(form, u"ToolButton2");
+            });
+    });
+    clickCaption(bill, s("装箱"));
+    EXPECT_EQ(sentBoxUpAmounts(*session),
+              QStringList{QStringLiteral("Exec st_UpdateBoxUpAmount 'SAVE/0','%1','','WholeSalePeihuoList/"
+                                         "WholeSalePeihuoListMX'")
+                              .arg(number)});
+    EXPECT_EQ(onServer(*session, QStringLiteral("select CAST(SL AS INT), CAST(Spare7 AS INT) from "
+                                                "WholeSalePeihuoListMX where DJBH='%1'")
+                                     .arg(number)),
+              QStringLiteral("6:6"));
+    EXPECT_EQ(recomputes(*session).last(),
+              followUp(QStringLiteral("vw_WholeSalePeihuoList/0"), false, kNotice, QStringLiteral("PFWS0100004")));
 }
