@@ -167,8 +167,8 @@ public:
     virtual void cxGrid1DBTableView1DblClick();
     virtual void RzBitBtn9Click();
     virtual void DBGridEh1TitleClick(const QString& field);
-    void btnDeldeltaClick();
-    void btndelMainClick();
+    virtual void btnDeldeltaClick();
+    virtual void btndelMainClick();
     void btnLocateClick();
     void RzBitBtn2Click();
     void cxButtonEdit3PropertiesButtonClick();

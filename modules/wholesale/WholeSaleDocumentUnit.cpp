@@ -114,6 +114,14 @@ TWholeSaleDocument::TWholeSaleDocument(TWholeSaleKind kind)
     m_print = std::make_unique<TBillPrint>(print, TBillPrintSets{Cds_Main, Cds_Delta, Print, SpList, Guige1});
 
     buildColumns();
+    if (!m_kind.searchFlag.isEmpty())
+        for (const auto& [combo, items] :
+             {std::pair{cxComboBox1, m_kind.searchFlagItems},
+              std::pair{cxComboBox2, QStringList{QStringLiteral("未终止"), QStringLiteral("终止")}}}) {
+            combo->clear();
+            combo->addItems(items + QStringList{QStringLiteral("全部")});
+            combo->setCurrentText(QStringLiteral("全部"));
+        }
     m_entry = new TWholeSaleLineEntry(this);
 
     const auto on = [this](QToolButton* button, void (TWholeSaleDocument::*handler)()) {
@@ -144,8 +152,10 @@ TWholeSaleDocument::TWholeSaleDocument(TWholeSaleKind kind)
     Cds_Delta->setAfterPost([this](kv::DataSet&) { writeTotals(); });
     if (m_kind.discountGuard)
         Cds_Delta->setAfterScroll([this](kv::DataSet& lines) {
-            if (lines.isActive() && !lines.isEmpty())
+            if (lines.isActive() && !lines.isEmpty()) {
                 LastZK = lines.fieldByName(u"ZK").asFloat();
+                LastSL = lines.fieldByName(u"SL").asFloat();
+            }
         });
 }
 
@@ -155,13 +165,15 @@ void TWholeSaleDocument::buildColumns()
 {
     DBGridEh1->clearColumns();
     kv::GridColumn checked;
-    checked.fieldName = QStringLiteral("Checked");
-    checked.title = QStringLiteral("审核");
+    checked.fieldName = m_kind.listFlag;
+    checked.title = m_kind.listFlagTitle;
     checked.width = 40;
     checked.checkBox = true;
     DBGridEh1->addColumn(checked);
     DBGridEh1->addColumn(QStringLiteral("DJBH"), QStringLiteral("单据编号"), 110);
     DBGridEh1->addColumn(QStringLiteral("DJRQ"), QStringLiteral("日期"), 90);
+    if (m_kind.listsPrintCount)
+        DBGridEh1->addColumn(QStringLiteral("Spare8"), QStringLiteral("打印次数"), 60);
 
     kv::DataGrid* lines = cxGrid1DBTableView1;
     lines->clearColumns();
@@ -181,9 +193,10 @@ void TWholeSaleDocument::buildColumns()
         {"SpProperty2", QStringLiteral("尺码"), 50, nullptr, nullptr},
         {"GG2MC", QStringLiteral("尺码名称"), 70, nullptr, nullptr},
         {"SL", QStringLiteral("数量"), 60, "0", "数量：0"},
+        {"Spare7", QStringLiteral("已装箱数"), 70, "0", nullptr},
         {"SL1", QStringLiteral("通知数"), 80, "0", "通知数：0"},
         {"SL3", m_kind.sl3Title, 60, nullptr, nullptr},
-        {"SL2", QStringLiteral("完成数"), 80, "0", "完成数：0"},
+        {"SL2", m_kind.sl2Title, 80, "0", nullptr},
         {"DJ", QStringLiteral("单价"), 70, nullptr, nullptr},
         {"ZK", QStringLiteral("折扣"), 50, nullptr, nullptr},
         {"JE", QStringLiteral("金额"), 100, "0.00", "金额：0.00"},
@@ -192,6 +205,9 @@ void TWholeSaleDocument::buildColumns()
         {"Remark", QStringLiteral("备注"), 120, nullptr, nullptr},
     };
     for (const Column& c : columns) {
+        if ((qstrcmp(c.field, "Spare7") == 0 && !m_kind.showsBoxed)
+            || (qstrcmp(c.field, "SL3") == 0 && m_kind.sl3Title.isEmpty()))
+            continue;
         kv::GridColumn column;
         column.fieldName = QString::fromLatin1(c.field);
         column.title = c.title;
@@ -205,6 +221,9 @@ void TWholeSaleDocument::buildColumns()
         if (c.group != nullptr) {
             column.groupSum = true;
             column.groupFormat = QString::fromUtf8(c.group);
+        } else if (qstrcmp(c.field, "SL2") == 0) {
+            column.groupSum = true;
+            column.groupFormat = m_kind.sl2Title + QStringLiteral("：0");
         }
         lines->addColumn(column);
     }
@@ -374,17 +393,22 @@ void TWholeSaleDocument::CDS_mainAfterScroll()
         return;
     Cds_Delta->open(rows.recordSet());
     // A quantity changed by hand or by a scan recomputes its line's amounts.
-    Cds_Delta->fieldByName(u"SL").setOnChange([this](kv::Field) {
-        if (Cds_Main->isEditing())
-            recalcLine();
-    });
+    Cds_Delta->fieldByName(u"SL").setOnChange([this](kv::Field) { quantityChanged(); });
     if (m_kind.discountGuard) {
         Cds_Delta->fieldByName(u"ZK").setOnChange([this](kv::Field) { discountChanged(); });
         LastZK = Cds_Delta->isEmpty() ? 0 : Cds_Delta->fieldByName(u"ZK").asFloat();
+        LastSL = Cds_Delta->isEmpty() ? 0 : Cds_Delta->fieldByName(u"SL").asFloat();
     }
+    linesOpened();
     m_linesLoad.loaded(load, number);
     if (Cds_Main->state() == kv::DataSetState::Browse)
         stateRefresh();
+}
+
+void TWholeSaleDocument::quantityChanged()
+{
+    if (Cds_Main->isEditing())
+        recalcLine();
 }
 
 void TWholeSaleDocument::writeTotals()
@@ -546,6 +570,8 @@ void TWholeSaleDocument::btnSaveClick()
                     refuse(QString::fromUtf8(text));
                     return;
                 }
+            if (!saveAllowed())
+                return;
             guarded(
                 [this] {
                     if (Cds_Delta->isEditing())
@@ -561,7 +587,7 @@ void TWholeSaleDocument::btnSaveClick()
                     const auto hide = qScopeGuard([] { ShowWaitMessage(QString()); });
                     if (kv::SaveHeaderThenLines(*Cds_Main, *Cds_Delta, steps))
                         CDS_mainAfterScroll();
-                    followSource(orderId, QStringLiteral("1"));
+                    followSaved(orderId);
                     QApplication::processEvents();
                     stateRefresh();
                 },
@@ -776,6 +802,8 @@ QString TWholeSaleDocument::searchPanelSql()
         conditions += QStringLiteral(" and A.djrq>='") + from + QStringLiteral("' ");
     if (!to.isEmpty())
         conditions += QStringLiteral(" and A.djrq<='") + to + QStringLiteral("' ");
+    if (!m_kind.searchFlag.isEmpty())
+        return billSearchSql(conditions);
     const QString checked = cxComboBox1->currentText();
     if (checked == u"未审核")
         conditions += QStringLiteral(" and IsNull(A.Checked,0)=0 ");
@@ -790,9 +818,18 @@ QString TWholeSaleDocument::searchPanelSql()
     else if (executed == u"未执行")
         conditions += QStringLiteral(" and A.DJBH in (SELECT djbh FROM ") + m_kind.linesTable
                       + QStringLiteral("  GROUP BY djbh HAVING IsNull(SUM(sl1),0)=0)");
+    if (!printAndPartyConditions(conditions, QStringLiteral(" and IsNull(A.spare8,0)=0")))
+        return QString();
+    return QStringLiteral(" select Distinct A.* from ") + m_kind.headerTable + QStringLiteral(" A  left join  ")
+           + m_kind.linesTable + QStringLiteral(" B ON A.DJBH=B.DJBH  WHERE 1=1 ") + conditions
+           + QStringLiteral(" order by A.DJRQ DESC,A.DJBH DESC");
+}
+
+bool TWholeSaleDocument::printAndPartyConditions(QString& conditions, const QString& unprinted)
+{
     const QString printed = cxComboBox3->currentText();
     if (printed == u"未打印") {
-        conditions += QStringLiteral(" and IsNull(A.spare8,0)=0");
+        conditions += unprinted;
     } else if (printed == u"打印") {
         QString count = QStringLiteral("1");
         if (kv::inputQuery(QStringLiteral("查询"), QStringLiteral("请输入要查询的打印次数"), count)) {
@@ -800,7 +837,7 @@ QString TWholeSaleDocument::searchPanelSql()
             count.trimmed().toInt(&whole);
             if (!whole) {
                 refuse(QStringLiteral("“打印次数”不是整数，请重新输入！"));
-                return QString();
+                return false;
             }
             conditions += QStringLiteral(" and A.spare8>=") + quotedSql(count.trimmed());
         }
@@ -809,8 +846,25 @@ QString TWholeSaleDocument::searchPanelSql()
         conditions += DealerCondition;
     if (!cxButtonEdit7->text().trimmed().isEmpty())
         conditions += ProductCondition;
+    return true;
+}
+
+QString TWholeSaleDocument::billSearchSql(QString conditions)
+{
+    const QString state = cxComboBox1->currentText();
+    if (state == m_kind.searchFlagItems.value(0))
+        conditions += QStringLiteral(" and IsNull(A.") + m_kind.searchFlag + QStringLiteral(",'0')='0'");
+    else if (state == m_kind.searchFlagItems.value(1))
+        conditions += QStringLiteral(" and A.") + m_kind.searchFlag + QStringLiteral("=1");
+    const QString stop = cxComboBox2->currentText();
+    if (stop == u"未终止")
+        conditions += QStringLiteral(" and IsNull(A.Stop,'0')='0'");
+    else if (stop == u"终止")
+        conditions += QStringLiteral(" and A.Stop=1");
+    if (!printAndPartyConditions(conditions, QStringLiteral(" and (A.spare8=0 or A.spare8 is null)")))
+        return QString();
     return QStringLiteral(" select Distinct A.* from ") + m_kind.headerTable + QStringLiteral(" A  left join  ")
-           + m_kind.linesTable + QStringLiteral(" B ON A.DJBH=B.DJBH  WHERE 1=1 ") + conditions
+           + m_kind.linesTable + QStringLiteral(" B ON A.DJBH=B.DJBH WHERE 1=1 ") + conditions
            + QStringLiteral(" order by A.DJRQ DESC,A.DJBH DESC");
 }
 
@@ -840,11 +894,16 @@ void TWholeSaleDocument::RzBitBtn9Click()
     stateRefresh();
 }
 
-void TWholeSaleDocument::btnrefreshClick()
+void TWholeSaleDocument::reloadList()
 {
     const QString kept = currentNumber();
     if (openList() && !kept.isEmpty())
         locate(kept);
+}
+
+void TWholeSaleDocument::btnrefreshClick()
+{
+    reloadList();
     stateRefresh();
 }
 

@@ -43,8 +43,15 @@ struct TWholeSaleKind : kv::DocumentKind {
     QString thirdPersonField = QStringLiteral("Checker");
     QString thirdDateLabel = QStringLiteral("审核日期:");
     QString thirdDateField = QStringLiteral("CheckTime");
-    // The line grid's SL3 title, and the lines' editable columns while the header is edited.
+    // The list's flag column and its title.
+    QString listFlag = QStringLiteral("Checked");
+    QString listFlagTitle = QStringLiteral("审核");
+    bool listsPrintCount = false;
+    // The line grid's SL3 title (empty: not shown), SL2's, whether Spare7 "已装箱数" shows after SL,
+    // and the lines' editable columns while the header is edited.
     QString sl3Title = QStringLiteral("销货数");
+    QString sl2Title = QStringLiteral("完成数");
+    bool showsBoxed = false;
     QStringList editableColumns = {QStringLiteral("SL")};
     // The matrix's third tab: its caption and the view of the quantities billed so far, and the
     // caller's class that switches its bill checks on.
@@ -68,6 +75,10 @@ struct TWholeSaleKind : kv::DocumentKind {
         QString sourceLines;
         QString sourceHeader;
     } followUp;
+    // The bills' search panel: its first state combo tests this flag ("Send", "Acception"; empty: the
+    // check and execution combos), its second the stop, with these first two items.
+    QString searchFlag;
+    QStringList searchFlagItems;
     // "完成": the flag written and the table asked.
     QString finishTable;
     // A failed list load, line load and save: their texts (a line load's empty: the connection's
@@ -101,6 +112,11 @@ public:
     bool Busy = false;
     QString LastDJBH;
     double LastZK = 0; // the current line's last accepted discount
+    double LastSL = 0; // the current line's last accepted quantity
+
+    // The names the execution dialogs hand their header and lines over by.
+    kv::DataSet*& CDS_main = Cds_Main;
+    kv::DataSet*& CDS_delta = Cds_Delta;
 
     // Takes the header rows of another set (a search, a drill-down) and loads the current row's lines.
     Q_INVOKABLE void AssignHeaders(kv::DataSet* headers);
@@ -113,15 +129,15 @@ public:
     void RZ12ButtonClick() override;
     void RzBitBtn9Click() override;
     void DBGridEh1TitleClick(const QString& field) override;
-    void btnEditClick();
+    virtual void btnEditClick();
     void BtnCancelClick();
-    void btnDeleteClick();
-    void ToolButton1Click(); // check
-    void ToolButton2Click(); // stop
-    void ToolButton3Click(); // execute
-    void ToolButton4Click(); // preview
-    void ToolButton6Click(); // the search window
-    void ToolButton5Click(); // finish
+    virtual void btnDeleteClick();
+    virtual void ToolButton1Click(); // check
+    virtual void ToolButton2Click(); // stop
+    virtual void ToolButton3Click(); // execute
+    void ToolButton4Click();         // preview
+    void ToolButton6Click();         // the search window
+    void ToolButton5Click();         // finish
     void BtnPrintClick();
     void N1Click();
     void N2Click();
@@ -133,18 +149,27 @@ public:
     // The search panel's query; empty when a field was refused (its message shown).
     QString searchPanelSql();
 
+private:
+    // The bills' search query over the number and date conditions given.
+    QString billSearchSql(QString conditions);
+    // The print count's and the pickers' conditions; false when the count typed was refused.
+    bool printAndPartyConditions(QString& conditions, const QString& unprinted);
+
+public:
 protected:
     void doShow() override;
     void doClose(kv::CloseAction& action) override;
-    // The execution dialog of the kind (none yet: the lines are reloaded only).
+    // The execution dialog of the kind (none: the lines are reloaded only).
     virtual void openExecution() {}
-
-private:
-    TWholeSaleKind m_kind;
-    std::unique_ptr<TBillPrint> m_print;
-    TWholeSaleLineEntry* m_entry = nullptr;
-    kv::LineLoad m_linesLoad;
-    bool m_shown = false;
+    // The save's own refusals after the party checks; false refuses (its message shown).
+    virtual bool saveAllowed() { return true; }
+    // After a save (the header's OrderID as it stood before): the source's recompute.
+    virtual void followSaved(const QString& orderId) { followSource(orderId, QStringLiteral("1")); }
+    // A line's SL changed.
+    virtual void quantityChanged();
+    // The lines of the current document opened.
+    virtual void linesOpened() {}
+    void recalcLine();
 
     QString currentNumber() const;
     void stateRefresh();
@@ -165,9 +190,18 @@ private:
     // The flag, its person and date on the server ("Update <header> set <flag>=1,..."), then on the
     // header row alone; false when the server refused.
     bool setState(const char* flag, const char* person, const char* date, const char* beforeWhere);
+    kv::LineLoad m_linesLoad;
+    // Opens the list again and returns to the document shown.
+    void reloadList();
+
+private:
+    TWholeSaleKind m_kind;
+    std::unique_ptr<TBillPrint> m_print;
+    TWholeSaleLineEntry* m_entry = nullptr;
+    bool m_shown = false;
+
     void buildColumns();
     void writeTotals();
-    void recalcLine();
     void discountChanged();
     // The source's recompute after a change of this document made from it (X "1" saved, "0" deleted
     // or stopped) and its open windows brought up to date; a refused recompute is reported.

@@ -3,6 +3,7 @@
 #include "kv/rtlcore/ClassRegistry.h"
 
 #include "WholeSaleDocumentUnit.h"
+#include "WholeSaleOrderExecuteUnit.h"
 #include "WholeSaleToolbar.h"
 
 namespace {
@@ -35,6 +36,9 @@ class TWholeSalePeihuoAppList : public TWholeSaleDocument {
     Q_OBJECT
 public:
     TWholeSalePeihuoAppList() : TWholeSaleDocument(formKind()) {}
+
+protected:
+    void openExecution() override { OpenWholeSaleOrderExecute(*this); }
 };
 
 KV_REGISTER_CLASS(TWholeSalePeihuoAppList)

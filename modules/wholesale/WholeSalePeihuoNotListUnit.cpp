@@ -4,6 +4,7 @@
 #include "kv/rtlcore/ClassRegistry.h"
 
 #include "WholeSaleDocumentUnit.h"
+#include "WholeSaleNoticeExecuteUnit.h"
 
 namespace {
 
@@ -34,6 +35,9 @@ class TWholeSalePeihuoNotList : public TWholeSaleDocument {
     Q_OBJECT
 public:
     TWholeSalePeihuoNotList() : TWholeSaleDocument(formKind()) {}
+
+protected:
+    void openExecution() override { OpenWholeSaleNoticeExecute(*this); }
 };
 
 KV_REGISTER_CLASS(TWholeSalePeihuoNotList)

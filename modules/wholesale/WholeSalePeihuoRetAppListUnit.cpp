@@ -3,6 +3,7 @@
 #include "kv/rtlcore/ClassRegistry.h"
 
 #include "WholeSaleDocumentUnit.h"
+#include "WholeSaleOrderExecuteUnit.h"
 #include "WholeSaleToolbar.h"
 
 namespace {
@@ -45,6 +46,9 @@ class TWholeSalePeihuoRetAppList : public TWholeSaleDocument {
     Q_OBJECT
 public:
     TWholeSalePeihuoRetAppList() : TWholeSaleDocument(formKind()) {}
+
+protected:
+    void openExecution() override { OpenWholeSaleOrderExecute(*this); }
 };
 
 KV_REGISTER_CLASS(TWholeSalePeihuoRetAppList)

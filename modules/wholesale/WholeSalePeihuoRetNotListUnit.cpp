@@ -4,6 +4,7 @@
 #include "kv/rtlcore/ClassRegistry.h"
 
 #include "WholeSaleDocumentUnit.h"
+#include "WholeSaleNoticeExecuteUnit.h"
 
 namespace {
 
@@ -42,6 +43,9 @@ class TWholeSalePeihuoRetNotList : public TWholeSaleDocument {
     Q_OBJECT
 public:
     TWholeSalePeihuoRetNotList() : TWholeSaleDocument(formKind()) {}
+
+protected:
+    void openExecution() override { OpenWholeSaleNoticeExecute(*this); }
 };
 
 KV_REGISTER_CLASS(TWholeSalePeihuoRetNotList)

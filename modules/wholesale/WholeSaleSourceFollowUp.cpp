@@ -1,5 +1,7 @@
 // TWholeSaleDocument: the recompute of a notice's source after the notice changed, and the source's
 // open windows brought up to date without a reload.
+#include "WholeSaleSourceFollowUp.h"
+
 #include <QToolButton>
 
 #include "kv/data/DataSet.h"
@@ -34,6 +36,64 @@ QString trimmedNumber(kv::DataSet& header)
 
 } // namespace
 
+bool RecomputeWholeSaleSource(const QStringList& texts)
+{
+    bool recomputed = false;
+    QString reason;
+    try {
+        recomputed = CallUpdateOrderNoticeAmount(texts.value(0), texts.value(1), texts.value(2), texts.value(3),
+                                                 texts.value(4), texts.value(5), texts.value(6), texts.value(7));
+    } catch (const kv::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        reason = QString::fromUtf8(e.what());
+    }
+    if (!recomputed)
+        kv::messageBox(QStringLiteral("来源单据的执行数量重算失败（UpdateOrderNoticeAmount）")
+                           + (reason.isEmpty() ? QString() : QStringLiteral("：") + reason)
+                           + QStringLiteral("，请刷新来源单据后重试！"),
+                       QString(), kv::MessageButtons::Ok, kv::MessageKind::Error);
+    return recomputed;
+}
+
+void WholeSaleNoticeWindowsFollow(const QString& formName, const QString& notice, NoticeFollow follow)
+{
+    const QString flag = follow == NoticeFollow::Executed ? QStringLiteral("executed") : QStringLiteral("NoticeEnd");
+    const QString x = follow == NoticeFollow::Reopened ? QStringLiteral("0") : QStringLiteral("1");
+    for (TWholeSaleDocument* form : openForms(formName)) {
+        kv::DataSet& header = *form->Cds_Main;
+        kv::DataSet answer;
+        OpenServerQuery(QStringLiteral("select ") + flag + QStringLiteral(" from ") + formName
+                            + QStringLiteral(" where  djbh=") + quotedSql(notice),
+                        QString(), answer);
+        const QString value = answer.isEmpty() ? QString() : answer.fieldByName(flag).asString().trimmed();
+        QString returnTo = notice;
+        if (value == x && header.isActive()) {
+            const auto mark = [&header, &x, follow] {
+                header.edit();
+                if (follow != NoticeFollow::Finished)
+                    header.fieldByName(u"Executed").setString(x);
+                if (follow != NoticeFollow::Executed)
+                    header.fieldByName(u"NoticeEnd").setString(x);
+                header.post();
+                header.acceptChanges({header.bookmark()});
+            };
+            if (trimmedNumber(header) == notice) {
+                form->ToolButton3->setEnabled(x == u"0");
+                if (follow != NoticeFollow::Executed)
+                    form->ToolButton5->setEnabled(x == u"0");
+                mark();
+            } else {
+                returnTo = trimmedNumber(header);
+                if (header.locate(QStringLiteral("djbh"), notice, kv::LocateOption::PartialKey))
+                    mark();
+            }
+        }
+        if (header.isActive() && !returnTo.isEmpty())
+            header.locate(QStringLiteral("djbh"), returnTo, kv::LocateOption::PartialKey);
+    }
+}
+
 void TWholeSaleDocument::followSource(const QString& orderId, const QString& x)
 {
     const TWholeSaleKind::SourceFollowUp& f = m_kind.followUp;
@@ -41,27 +101,12 @@ void TWholeSaleDocument::followSource(const QString& orderId, const QString& x)
         return;
     const QString order = doubledQuotes(orderId);
     const QString live = x == u"1" ? QStringLiteral("' and Stop<>1") : QStringLiteral("' and stop<>1");
-    bool recomputed = false;
-    QString reason;
-    try {
-        recomputed = CallUpdateOrderNoticeAmount(
-            f.view, f.successorTables, f.sourceLines + QLatin1Char('/') + f.sourceHeader,
-            QStringLiteral("OrderID='") + order + live, QStringLiteral(" "),
-            QStringLiteral(" and ") + f.sourceLines + QStringLiteral(".djbh='") + order + QStringLiteral("' "),
-            QString(), QStringLiteral("1"));
-    } catch (const kv::EAbort&) {
-        throw;
-    } catch (const std::exception& e) {
-        reason = QString::fromUtf8(e.what());
-    }
-    if (!recomputed) {
-        // What the server took stays; the source's quantities were not recomputed.
-        kv::messageBox(QStringLiteral("来源单据的执行数量重算失败（UpdateOrderNoticeAmount）")
-                           + (reason.isEmpty() ? QString() : QStringLiteral("：") + reason)
-                           + QStringLiteral("，请刷新来源单据后重试！"),
-                       QString(), kv::MessageButtons::Ok, kv::MessageKind::Error);
+    if (!RecomputeWholeSaleSource(
+            {f.view, f.successorTables, f.sourceLines + QLatin1Char('/') + f.sourceHeader,
+             QStringLiteral("OrderID='") + order + live, QStringLiteral(" "),
+             QStringLiteral(" and ") + f.sourceLines + QStringLiteral(".djbh='") + order + QStringLiteral("' "),
+             QString(), QStringLiteral("1")}))
         return;
-    }
     const QString source = orderId.trimmed();
     for (TWholeSaleDocument* form : openForms(f.sourceHeader)) {
         kv::DataSet& header = *form->Cds_Main;

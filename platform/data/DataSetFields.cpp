@@ -605,6 +605,13 @@ void DataSet::clearFields()
 {
     if (isActive())
         fail(QStringLiteral("Cannot perform this operation on an open dataset"));
+    // The sets its lookups read forget it, so that none reaches it after it is gone.
+    for (const FieldRt& f : d->declared) {
+        if (DataSet* l = f.def.lookupDataSet) {
+            auto& users = l->d->lookupUsers;
+            users.erase(std::remove(users.begin(), users.end(), d.get()), users.end());
+        }
+    }
     d->declared.clear();
     d->unbindFields();
 }

@@ -175,3 +175,28 @@ INSERT INTO ModuleRights (GroupID, FunctionsID, Rights, MKLB) VALUES
 INSERT INTO ModuleRightsMx (GroupID, FunctionsItemsID, Rights, MKLB)
 SELECT 'W1', FunctionsItemID, '1', '1' FROM ModuleFunctionsItems
 WHERE FunctionsItemID IN ('006-001-001', '006-001-002', '006-001-003', '006-001-004', '006-001-006', '006-001-010', '006-001-013');
+
+-- The sales bill and the return bill on the menu, with their rights items.
+INSERT INTO ModuleFunctions (FunctionsID, FunctionsName, ModuleID, DllName, FormName, FormClassName, OrderNo, MKLB) VALUES
+    ('006-003', '批发销货单', '600', 'WholesaleModule.dll', 'WholeSaleConsignment', 'TWholeSaleConsignment', 3, '1'),
+    ('006-006', '批发退货单', '600', 'WholesaleModule.dll', 'WholeSaleRetList', 'TWholeSaleRetList', 6, '1');
+
+INSERT INTO ModuleFunctionsItems (FunctionsID, FunctionsItemID, FunctionsItemsName, ItemPositionCode, MKLB)
+SELECT '006-003', '006-003-' || i.code, i.name, i.code, '1'
+FROM (SELECT '001' AS code, '保存' AS name UNION ALL SELECT '002', '新增' UNION ALL SELECT '003', '修改'
+      UNION ALL SELECT '004', '取消' UNION ALL SELECT '005', '删除' UNION ALL SELECT '006', '发出'
+      UNION ALL SELECT '007', '装箱' UNION ALL SELECT '008', '终止' UNION ALL SELECT '009', '检索'
+      UNION ALL SELECT '010', '查找' UNION ALL SELECT '011', '打印' UNION ALL SELECT '012', '预览'
+      UNION ALL SELECT '013', '刷新' UNION ALL SELECT '018', '单据导出') i;
+
+INSERT INTO ModuleFunctionsItems (FunctionsID, FunctionsItemID, FunctionsItemsName, ItemPositionCode, MKLB)
+SELECT '006-006', '006-006-' || i.code, i.name, i.code, '1'
+FROM (SELECT '001' AS code, '保存' AS name UNION ALL SELECT '002', '新增' UNION ALL SELECT '003', '修改'
+      UNION ALL SELECT '004', '取消' UNION ALL SELECT '005', '删除' UNION ALL SELECT '006', '验收'
+      UNION ALL SELECT '007', '终止' UNION ALL SELECT '008', '检索' UNION ALL SELECT '009', '查找'
+      UNION ALL SELECT '010', '打印' UNION ALL SELECT '011', '预览' UNION ALL SELECT '012', '刷新'
+      UNION ALL SELECT '017', '单据导出') i;
+
+INSERT INTO BillList (BillID, BillName, BillCount) VALUES
+    ('PKWS01', '', 0),
+    ('BUWS01', '', 0);

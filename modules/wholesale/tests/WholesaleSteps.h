@@ -15,6 +15,7 @@
 
 #include "kv/data/DataSet.h"
 #include "kv/remote/RemoteConnection.h"
+#include "kv/rtl/Controls.h"
 #include "kv/rtl/Form.h"
 #include "kv/rtltest/DialogScript.h"
 #include "kv/testsupport/CallLog.h"
@@ -158,6 +159,74 @@ inline QString lastUpdate(const kvtest::TestServer& server)
 {
     const QStringList texts = kvtest::sentFirstArgs(server, QStringLiteral("UpDateTableSTR"));
     return texts.isEmpty() ? QString() : texts.last();
+}
+
+// The open window of that component name, else the form the module opens for the class.
+inline kv::Form* formOf(kvtest::ClientSession& session, const char* className, const char* name)
+{
+    session.loadModule(QStringLiteral("WholesaleModule"));
+    for (kv::Form* child : session.mdiChildren())
+        if (child->objectName() == QLatin1String(name))
+            return child;
+    return session.openForm(QString::fromLatin1(className));
+}
+
+inline bool moveToNumber(kv::Form* form, const QString& number)
+{
+    kv::DataSet* main = dataSet(form, "Cds_Main");
+    for (int r = 0; r < main->recordCount(); ++r) {
+        main->setRecNo(r);
+        if (main->fieldByName(u"DJBH").asString().trimmed() == number)
+            return true;
+    }
+    return false;
+}
+
+// The shown windows of that component name (the execution dialogs).
+inline QList<kv::Form*> shownForms(const char* name)
+{
+    QList<kv::Form*> open;
+    for (kv::Form* form : kv::Form::forms())
+        if (form->objectName() == QLatin1String(name) && form->isVisible())
+            open << form;
+    return open;
+}
+
+// Presses "执行" on that document of the form and returns the dialog of that name it opened.
+inline kv::Form* executeOn(kv::Form* source, const QString& number, const char* dialog)
+{
+    if (!moveToNumber(source, number)) {
+        ADD_FAILURE() << "no document " << number.toStdString();
+        return nullptr;
+    }
+    clickCaption(source, s("执行"));
+    QCoreApplication::processEvents();
+    return shownForms(dialog).value(0);
+}
+
+// A double click on the row of an execution dialog's list.
+inline void doubleClickRow(kv::Form* dialog, int row)
+{
+    auto* grid = kv::widgetByName<kv::DataGrid>(dialog, u"cxGrid1DBTableView1");
+    const QModelIndex index = grid->model()->index(row, 1);
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
+}
+
+inline void chooseMethod(kv::Form* dialog, const char* method) { kv::setEditText(dialog, u"cxComboBox1", s(method)); }
+
+// The rows of a set, the fields ("A|B") joined by ":".
+inline QStringList rowsOf(kv::DataSet* set, const QString& fields)
+{
+    QStringList rows;
+    for (int r = 0; set && set->isActive() && r < set->recordCount(); ++r) {
+        QStringList cells;
+        for (const QString& f : fields.split(u'|')) {
+            const QVariant v = set->valueAt(r, set->fieldByName(f).index());
+            cells << (v.typeId() == QMetaType::Double ? QString::number(v.toDouble()) : v.toString().trimmed());
+        }
+        rows << cells.join(u':');
+    }
+    return rows;
 }
 
 using kvtest::RecordedVoices;

@@ -95,7 +95,28 @@ kv::RemoteValue updateNoticeFlag(appsrv::MethodCall& call, bool set)
 }
 
 // The delivery kinds whose notice is executed, not ended, by covering every line: the successor's header.
-constexpr const char* kCoverExecutesOnly[] = {"PurchaseStoList", "PurchaseRetList"};
+constexpr const char* kCoverExecutesOnly[] = {"PurchaseStoList", "PurchaseRetList", "WholeSalePeihuoList",
+                                              "WholeSalePeihuoRetList"};
+
+// Mode "6" over kinds whose conditions name no state: the flag that makes a successor count (a
+// wholesale bill sent, a wholesale return accepted).
+struct CompletedFlag {
+    const char* successor;
+    const char* flag;
+};
+constexpr CompletedFlag kCompletedFlags[] = {
+    {"WholeSalePeihuoList", "Send"},
+    {"WholeSalePeihuoRetList", "Acception"},
+};
+
+QString completedCondition(const QString& successor)
+{
+    for (const CompletedFlag& f : kCompletedFlags) {
+        if (successor.compare(QLatin1String(f.successor), Qt::CaseInsensitive) == 0)
+            return QStringLiteral(" and %1='1'").arg(QLatin1String(f.flag));
+    }
+    return {};
+}
 
 // Mode "6": the completed quantities (view "vw_<successor header>", notice lines, source lines, the
 // source's successors, the notice's successors, the source lines, the notice lines).
@@ -153,8 +174,9 @@ kv::RemoteValue updateCompletedAmounts(appsrv::MethodCall& call)
         return table;
     };
     const QString header = successorHeader; // a lambda takes no structured binding
-    const auto successors = [&header](const QString& where) {
-        return translatedQuery(QStringLiteral("SELECT DJBH FROM %1 WHERE %2").arg(header, where));
+    const QString completed = completedCondition(header);
+    const auto successors = [&header, &completed](const QString& where) {
+        return translatedQuery(QStringLiteral("SELECT DJBH FROM %1 WHERE %2%3").arg(header, where, completed));
     };
     const QString noticeLines = lineTable(1);
     const QString sourceLines = lineTable(2);

@@ -203,6 +203,8 @@ const Shipped Templates[] = {
     {"批发销货通知单", documentFields},
     {"批发退货申请单", documentFields},
     {"批发退货通知单", documentFields},
+    {"批发销货单", documentFields},
+    {"批发退货单", documentFields},
     {"商品生产入库通知单", documentFields},
     {"商品生产入库单", documentFields},
     {"生产退货通知单", documentFields},

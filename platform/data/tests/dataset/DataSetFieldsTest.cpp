@@ -439,6 +439,23 @@ TEST(DataSetFields, TheLookupSetGoesBeforeTheSetOpened)
     areas.reset();
 }
 
+// A set that clears its fields and goes before the set its cleared lookup read: that set goes later
+// without reaching the gone one.
+TEST(DataSetFields, ClearedLookupsLeaveTheirLookupSet)
+{
+    auto names = std::make_unique<kv::DataSet>();
+    names->open(makeRows({col("QYDM", FieldType::String), col("QYMC", FieldType::String)}, {{"01", "华东"}}));
+    auto areas = std::make_unique<kv::DataSet>();
+    areas->addLookupField("QYMC", FieldType::String, 30, names.get(), "QYDM", "QYDM", "QYMC");
+    areas->clearFields();
+    areas->open(makeRows({col("QYDM", FieldType::String)}, {{"01"}}));
+    EXPECT_EQ(areas->fieldNames(), "QYDM");
+    areas.reset();
+    names->first();
+    EXPECT_EQ(names->fieldByName("QYMC").asString(), "华东");
+    names.reset();
+}
+
 TEST(DataSetFields, LookupKeysOfKindredTypes)
 {
     // A header's text and integer keys against a cached table's wide texts and 64-bit integers.

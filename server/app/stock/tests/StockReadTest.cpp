@@ -19,10 +19,10 @@ QStringList columnNames(const kv::RecordSet& rs)
 
 // The demo's A26001 usable at CK01: the adjustments' 50 S and 80 M black, 5 M taken off again, 30 L
 // white and the delivery stock of 20 M and 20 L, less the sent deliveries booked out of it and the
-// unsent ones still to go out.
-const QStringList kA26001 = {QStringLiteral("01|M|35"), QStringLiteral("01|S|50"), QStringLiteral("02|L|21")};
+// unsent ones still to go out (the unsent wholesale bill's 2 M among them).
+const QStringList kA26001 = {QStringLiteral("01|M|33"), QStringLiteral("01|S|50"), QStringLiteral("02|L|21")};
 // Usable by the channel rule: less the open quantities of the demo's checked, live notices from CK01.
-const QStringList kA26001Reserved = {QStringLiteral("01|M|9"), QStringLiteral("01|S|50"), QStringLiteral("02|L|2")};
+const QStringList kA26001Reserved = {QStringLiteral("01|M|7"), QStringLiteral("01|S|50"), QStringLiteral("02|L|2")};
 
 } // namespace
 
@@ -123,6 +123,7 @@ TEST(StockRead, TheSnapshotPlusTheTailIsThePlainSum)
                                        "Stop='1' where coalesce(Send, '0') <> '1'")));
     ASSERT_TRUE(run(*c, QStringLiteral("update RoutePeihuoRetNotList set NoticeEnd='1' update RoutePeihuoRetList set "
                                        "Stop='1' where coalesce(Send, '0') <> '1'")));
+    ASSERT_TRUE(run(*c, QStringLiteral("update WholeSalePeihuoList set Stop='1' where coalesce(Send, '0') <> '1'")));
     ASSERT_TRUE(run(*c, QStringLiteral("update StorageAdjList set Checked='1',CheckTime='2026-03-03' where "
                                        "DJBH='SA0004' update StorageAdjList set Stop='1',StopTime='2026-03-04' where "
                                        "DJBH='SA0002'")));
