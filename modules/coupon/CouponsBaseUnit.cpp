@@ -68,8 +68,10 @@ TCoupnsBase::TCoupnsBase(TCouponKind kind) : m_kind(std::move(kind))
     CDS_delta = new kv::DataSet(QStringLiteral("CDS_delta"), this);
     Print = new kv::DataSet(QStringLiteral("Print"), this);
     CustomerList = new kv::DataSet(QStringLiteral("CustomerList"), this);
-    CDS_main->addLookupField(QStringLiteral("WDMC"), kv::FieldType::String, 30, CustomerList, QStringLiteral("WDDM"),
-                             QStringLiteral("CustomerID"), QStringLiteral("CustomerName"));
+    for (const auto& [name, code] : m_kind.dealerNames)
+        CDS_main->addLookupField(QString::fromLatin1(name), kv::FieldType::String, 30, CustomerList,
+                                 QString::fromLatin1(code), QStringLiteral("CustomerID"),
+                                 QStringLiteral("CustomerName"));
     DBSumList1 = new kv::DBSumList(QStringLiteral("DBSumList1"), this);
     DBSumList1->setFields({QStringLiteral("JE")});
     DBSumList1->setDataSet(CDS_delta);
@@ -136,6 +138,7 @@ void TCoupnsBase::buildLayout()
 
     // The header: 单据信息, 供需方 and 附加信息 side by side.
     auto* header = new QHBoxLayout;
+    headerLayout = header;
     layout->addLayout(header);
     const auto group = [&](QGroupBox** box, const char* name, const char* caption) {
         *box = new QGroupBox(QString::fromUtf8(caption), this);
@@ -550,6 +553,32 @@ void TCoupnsBase::refused(const QString& text) const
         kv::messageDlg(text, kv::MessageKind::Error);
 }
 
+bool TCoupnsBase::saveDocument(const std::vector<TCouponSavePart>& parts)
+{
+    ShowWaitMessage(QStringLiteral("请稍等系统正在提交数据！"));
+    const auto wait = qScopeGuard([] { ShowWaitMessage(QString()); });
+    CDS_main->checkBrowseMode();
+    for (const TCouponSavePart& part : parts)
+        part.set->checkBrowseMode();
+    if (!SaveADODataSet(*CDS_main)) {
+        kv::messageDlg(QStringLiteral("单据数据保存失败！"), kv::MessageKind::Error);
+        return false;
+    }
+    bool saved = true;
+    for (const TCouponSavePart& part : parts) {
+        if (SaveADODataSet(*part.set)) {
+            OpenServerQuery(part.reload, QString(), *part.set);
+            continue;
+        }
+        saved = false;
+        kv::messageDlg(part.refused, kv::MessageKind::Error);
+    }
+    // What was refused stays pending on a document still open for the next save.
+    if (!saved)
+        CDS_main->edit();
+    return saved;
+}
+
 void TCoupnsBase::btnCancelClick()
 {
     const auto end = qScopeGuard([this] { refreshState(); });
@@ -593,7 +622,11 @@ void TCoupnsBase::btnDeleteClick()
         ShowWaitMessage(QStringLiteral("请稍等系统正在提交数据！"));
         const auto wait = qScopeGuard([] { ShowWaitMessage(QString()); });
         const QString quoted = quotedSql(number);
-        const QString lines = QStringLiteral("Delete ") + m_kind.linesTable + QStringLiteral(" Where ")
+        QString also;
+        for (const QString& table : m_kind.deleteAlso)
+            also += QStringLiteral("Delete ") + table + QStringLiteral(" Where ") + m_kind.numberKey + u'=' + quoted
+                    + u' ';
+        const QString lines = also + QStringLiteral("Delete ") + m_kind.linesTable + QStringLiteral(" Where ")
                               + m_kind.numberKey + u'=' + quoted;
         const QString header = QStringLiteral("Delete ") + m_kind.headerTable + QStringLiteral(" Where ")
                                + m_kind.numberKey + u'=' + quoted;

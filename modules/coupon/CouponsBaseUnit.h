@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include <QString>
@@ -59,6 +60,13 @@ struct TCouponColumn {
     bool checkBox = false;
 };
 
+// A record set a document saves after its header: the statement that reads it back and the refusal.
+struct TCouponSavePart {
+    kv::DataSet* set = nullptr;
+    QString reload;
+    QString refused;
+};
+
 // A coupon document kind: the document kind and the values the base's conventions read.
 struct TCouponKind : kv::DocumentKind {
     QString numberKey;      // the header's number column: "CreateDH" or "DJBH"
@@ -67,6 +75,7 @@ struct TCouponKind : kv::DocumentKind {
     QString deleteQuestion; // the delete's confirmation
     QString deleteFailure = QStringLiteral("删除失败！操作终止！可能链接服务器失败！");
     bool deleteInOneCall = false; // lines and header in one text
+    QStringList deleteAlso;       // tables of the number's rows deleted first, in the same text
     bool plainFailures = false;   // refused statements say so in a plain message
     // The "附加信息" edits: name, field and label.
     std::vector<std::tuple<const char*, const char*, const char*>> extraFields = {
@@ -86,6 +95,8 @@ struct TCouponKind : kv::DocumentKind {
     QStringList exportColumns;
     QStringList exportHeads;
     QStringList exportFeet;
+    // The header's dealer names looked up in the cached CustomerList: name field, code field.
+    std::vector<std::pair<const char*, const char*>> dealerNames = {{"WDMC", "WDDM"}};
 };
 
 // The base of the coupon documents: header, toolbar, document list, line grid with its entry panel,
@@ -121,6 +132,7 @@ public:
     QGroupBox* RzGroupBox3 = nullptr; // 单据信息
     QGroupBox* RzGroupBox2 = nullptr; // 供需方, the descendant's fields
     QGroupBox* RzGroupBox1 = nullptr; // 附加信息
+    QHBoxLayout* headerLayout = nullptr; // the three groups side by side
     QFormLayout* infoLayout = nullptr;
     QFormLayout* partyLayout = nullptr;
     kv::DBEdit* RZ1 = nullptr;
@@ -201,6 +213,9 @@ protected:
     // The step's statement (and more) sent, the state mirrored on the current row and committed
     // locally; false when the server refused it (its failure shown).
     bool sendState(const TCouponStateStep& step, const QString& more = {});
+    // The header, then each part even when one before it was refused (a refused part stays pending),
+    // under the wait text; nothing after a refused header. False when anything was refused.
+    bool saveDocument(const std::vector<TCouponSavePart>& parts);
     // The button "标准打印" clicks.
     virtual QToolButton* printButton() const { return BtnPrint; }
     const TCouponStateStep& step(const QString& button) const;
