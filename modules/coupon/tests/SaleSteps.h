@@ -4,6 +4,7 @@
 #include <memory>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <QCoreApplication>
 #include <QDate>
@@ -41,12 +42,13 @@ inline QStringList rowsOf(kv::DataSet* set, const QString& fields)
 
 class CouponForm : public ::testing::Test {
 protected:
-    void start(const char* formClass, const QStringList& fixture = {})
+    // The administrator's session with the demo company, the statements run straight on its database
+    // file, the form open.
+    void start(const char* formClass, const QStringList& setup = {})
     {
-        kvtest::ClientSessionOptions options = adminSession(fixture);
-        options.operatorCode = QStringLiteral("C001");
-        options.password = QStringLiteral("1234");
-        session = std::make_unique<kvtest::ClientSession>(options);
+        session = std::make_unique<kvtest::ClientSession>(adminSession());
+        for (const QString& sql : setup)
+            exec(sql);
         session->loadModule(QStringLiteral("CouponModule"));
         form = session->openForm(QString::fromLatin1(formClass));
         kv::report::setPrintRedirection(folder.filePath(QStringLiteral("print.pdf")));
@@ -56,14 +58,25 @@ protected:
     kv::DataSet* header() const { return dataSet(form, "CDS_main"); }
     kv::DataSet* lines() const { return dataSet(form, "CDS_delta"); }
     QString db(const QString& sql) { return column(session->server(), sql).value(0); }
+    // A change made elsewhere, through the server; a trigger straight into the database file.
     void exec(const QString& sql)
     {
-        auto connection = session->server().connect();
-        kvtest::query(*connection, sql);
+        if (!sql.contains(QStringLiteral(" TRIGGER "))) {
+            auto connection = session->server().connect();
+            kvtest::query(*connection, sql);
+            return;
+        }
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(session->server().databasePath().toUtf8().constData(), &db), SQLITE_OK);
+        sqlite3_busy_timeout(db, 5000);
+        EXPECT_EQ(sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_OK)
+            << sqlite3_errmsg(db);
+        sqlite3_close(db);
     }
     QString lastStatement() const
     {
-        return kvtest::sentFirstArgs(session->server(), QStringLiteral("UpDateTableSTR")).value(-1);
+        const QStringList sent = kvtest::sentFirstArgs(session->server(), QStringLiteral("UpDateTableSTR"));
+        return sent.isEmpty() ? QString() : sent.last();
     }
     qsizetype statements() const { return kvtest::sentFirstArgs(session->server(), QStringLiteral("UpDateTableSTR")).size(); }
 

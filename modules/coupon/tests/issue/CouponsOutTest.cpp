@@ -64,7 +64,7 @@ TEST_F(CouponsOut, LinesOfTheIssuingDealer)
     enter(QStringLiteral("XS0001"));
     session->dialogs().answer(kv::mrOk, s("此券号不可重复,请重新输入！！！"));
     enter(QStringLiteral("XS0001"));
-    EXPECT_EQ(rowsOf(lines(), QStringLiteral("MXBH|CouponsID|JE")), QStringList{QStringLiteral("1|XS0001|50.00")});
+    EXPECT_EQ(rowsOf(lines(), QStringLiteral("MXBH|CouponsID|JE")), QStringList{QStringLiteral("1|XS0001|50")});
     EXPECT_FALSE(partiesEnabled());
 
     session->dialogs().onModal(QStringLiteral("TSearchCoupons"), [this](QWidget* dialog) {
@@ -80,7 +80,7 @@ TEST_F(CouponsOut, LinesOfTheIssuingDealer)
     EXPECT_EQ(lines()->recordCount(), 2);
 
     session->dialogs().answer(kv::mrYes, s("当前记录明细将全部被删除，请确认是否继续"));
-    clickCaption(form, s("全部删除"));
+    kv::clickButton(form, u"RzBitBtn4");
     EXPECT_EQ(lines()->recordCount(), 0);
     EXPECT_TRUE(partiesEnabled());
 }
@@ -104,8 +104,8 @@ TEST_F(CouponsOut, AcceptanceStampsItsCoupons)
     enter(QStringLiteral("XS0005"));
     clickCaption(form, s("保存"));
     const QString number = header()->fieldByName(u"DJBH").asString();
-    EXPECT_EQ(db(QStringLiteral("select WDLimitIF || SPLimitIF from CouponsOutList where DJBH='%1'").arg(number)),
-              QStringLiteral("01"));
+    EXPECT_EQ(db(QStringLiteral("select WDLimitIF, SPLimitIF from CouponsOutList where DJBH='%1'").arg(number)),
+              QStringLiteral("0:1"));
     EXPECT_FALSE(enabled(form, u"ToolButton2"));
     EXPECT_FALSE(enabled(form, u"Execute"));
     press("审核", "当前正在进行单据审核操作，请确认是否继续！");
@@ -113,9 +113,9 @@ TEST_F(CouponsOut, AcceptanceStampsItsCoupons)
     EXPECT_FALSE(enabled(form, u"Execute"));
     press("发出", "当前正在进行单据发出操作，请确认是否继续！");
     press("验收", "当前正在进行单据验收操作，请确认是否继续！");
-    EXPECT_EQ(db(QStringLiteral("select Acception || Send || Checked from CouponsOutList where DJBH='%1'").arg(number)),
-              QStringLiteral("111"));
-    EXPECT_EQ(column(session->server(), QStringLiteral("select CouponsID, IFNULL(OutDJBH, '-'), WDLimitIF, SPLimitIF, "
+    EXPECT_EQ(db(QStringLiteral("select Acception, Send, Checked from CouponsOutList where DJBH='%1'").arg(number)),
+              QStringLiteral("1:1:1"));
+    EXPECT_EQ(column(session->server(), QStringLiteral("select CouponsID, IsNull(OutDJBH, '-'), WDLimitIF, SPLimitIF, "
                                                        "UseState from CouponsCreateListMX where CouponsID in "
                                                        "('XS0001','XS0005','XS0006') order by CouponsID")),
               (QStringList{QStringLiteral("XS0001:%1:0:1:1").arg(number), QStringLiteral("XS0005:%1:0:1:0").arg(number),
@@ -128,8 +128,9 @@ TEST_F(CouponsOut, StopAndARefusedAcceptance)
     start({QStringLiteral("CREATE TRIGGER refuse_acceptance BEFORE UPDATE OF Acception ON CouponsOutList BEGIN SELECT "
                           "RAISE(ABORT, 'refused'); END"),
            QStringLiteral("INSERT INTO CouponsOutList (DJBH, DJRQ, OutCKDM, InCKDM, WDLimitIF, SPLimitIF, Checked, "
-                          "Send, Acception, Stop) VALUES ('COO09001', date('now', 'localtime') || ' 00:00:00', '000', "
-                          "'S01', '1', '1', '1', '1', '0', '0')"),
+                          "Send, Acception, Stop) VALUES ('COO09001', '%1 00:00:00', '000', 'S01', '1', "
+                          "'1', '1', '1', '0', '0')")
+               .arg(today()),
            QStringLiteral("INSERT INTO CouponsOutListMX (DJBH, MXBH, CouponsID, JE) VALUES ('COO09001', 1, 'XS0006', "
                           "0)")});
     moveTo(QStringLiteral("COO00001"));
@@ -139,9 +140,9 @@ TEST_F(CouponsOut, StopAndARefusedAcceptance)
     EXPECT_FALSE(enabled(form, u"btnEdit"));
     moveTo(QStringLiteral("COO09001"));
     press("验收", "当前正在进行单据验收操作，请确认是否继续！", "验收失败！");
-    EXPECT_EQ(db(QStringLiteral("select IFNULL(OutDJBH, '-') || WDLimitIF || SPLimitIF from CouponsCreateListMX where "
+    EXPECT_EQ(db(QStringLiteral("select OutDJBH, WDLimitIF, SPLimitIF from CouponsCreateListMX where "
                                 "CouponsID='XS0006'")),
-              QStringLiteral("-00"));
+              QStringLiteral("-:0:0"));
 }
 
 // Deleting an issue deletes its limits in the same text; a refused delete deletes nothing.
@@ -165,7 +166,8 @@ TEST_F(CouponsOut, DeleteTakesTheLimits)
     session->dialogs().answer(kv::mrYes, s("当前提货券投放单将被删除，请确认是否继续"));
     clickCaption(form, s("删除"));
     EXPECT_EQ(db(remaining), QStringLiteral("0"));
-    EXPECT_TRUE(lastStatement().startsWith(QStringLiteral("Delete CouponsWDLimitList Where DJBH='COO00001'")));
+    EXPECT_TRUE(lastStatement().startsWith(QStringLiteral("Delete CouponsWDLimitList Where DJBH='COO00001'")))
+        << lastStatement().toStdString();
 }
 
 // A second press of "验收" while its call runs does nothing.

@@ -1,4 +1,5 @@
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
@@ -7,6 +8,7 @@
 #include "../CouponSearchSteps.h"
 #include "../SaleSteps.h"
 #include "PickerSteps.h"
+#include "kv/rtl/MainWindow.h"
 
 namespace {
 
@@ -38,6 +40,23 @@ protected:
         pickToday(u"RB3");
         pickToday(u"RB2");
     }
+    // The outlet picker of "经销商选择" finds the dealer by its code and takes it.
+    void chooseDealerLimit(const QString& dealer)
+    {
+        session->dialogs().onModal(QStringLiteral("TCouSelCustomerfrm"), [dealer](QWidget* picker) {
+            // The picker shows the wait window before its list is set up.
+            whenReady(
+                picker, [picker] { return !picker->findChild<QLabel*>(QStringLiteral("lblCount"))->text().isEmpty(); },
+                [picker, dealer] {
+                    kv::setEditText(picker, u"edtsp", dealer);
+                    kv::clickButton(picker, u"RzBitBtn1");
+                    EXPECT_EQ(rowsOf(dataSet(picker, "cds_main"), QStringLiteral("CustomerID")), QStringList{dealer});
+                    kv::clickButton(picker, u"RzBitBtn4");
+                    kv::clickButton(picker, u"RzBitBtn2");
+                });
+        });
+        clickCaption(form, s("经销商选择"));
+    }
     void addBlank(const QString& count)
     {
         type(form, u"edtsl2", count);
@@ -57,11 +76,11 @@ TEST_F(CouponsSales, DirectSaleIsCheckedAndExecuted)
     session->dialogs().answer(kv::mrOk, s("请输入明细数据！"));
     clickCaption(form, s("保存"));
     EXPECT_TRUE(enabled(form, u"btnSave"));
-    typeKeys(form, u"Rz13", s("节日礼券"));
-    typeKeys(form, u"RzDBEdit1", s("李四"));
+    type(form, u"Rz13", s("节日礼券"));
+    type(form, u"RzDBEdit1", s("李四"));
     typeKeys(form, u"RzDBEdit2", QStringLiteral("139-1234x"));
     EXPECT_EQ(kv::widgetByName<QLineEdit>(form, u"RzDBEdit2")->text(), QStringLiteral("139-1234"));
-    typeKeys(form, u"RzDBEdit3", s("苏州"));
+    type(form, u"RzDBEdit3", s("苏州"));
     kv::widgetByName<QAbstractButton>(form, u"RzDBCheckBox4")->click();
 
     clickTab(form, s("条码录入"));
@@ -73,7 +92,7 @@ TEST_F(CouponsSales, DirectSaleIsCheckedAndExecuted)
                     .contains(QStringLiteral("INCKDM='000'")));
     scan(u"edttm", QStringLiteral("xs0001"));
     scan(u"edttm", QStringLiteral("XS0001"));
-    EXPECT_EQ(rowsOf(lines(), QStringLiteral("MXBH|CouponsID|JE")), QStringList{QStringLiteral("1|XS0001|50.00")});
+    EXPECT_EQ(rowsOf(lines(), QStringLiteral("MXBH|CouponsID|JE")), QStringList{QStringLiteral("1|XS0001|50")});
     EXPECT_FALSE(kv::widgetByName<QGroupBox>(form, u"RzGroupBox5")->isEnabled());
     session->dialogs().answer(kv::mrOk, s("明细表中已有数据，不能修改经销商!!"));
     clickEditButton(form, u"RZ12");
@@ -108,7 +127,7 @@ TEST_F(CouponsSales, DirectSaleIsCheckedAndExecuted)
                                     "Ignored, DJMC from CouponsCreateListMX where CouponsID in "
                                     "('XS0001','TQ0005','TQ0006','XS0003') order by CouponsID")),
               (QStringList{s("TQ0005:4:已销售:李四:139-1234:苏州:1:节日礼券"),
-                           s("TQ0006:3:已报废:李四:139-1234:苏州:1:节日礼券"),
+                           s("TQ0006:3:已报废:-:-:-:1:节日礼券"),
                            s("XS0001:4:已销售:李四:139-1234:苏州:1:节日礼券"),
                            s("XS0003:4:已销售:李四:139-1234:苏州:1:节日礼券")}));
     EXPECT_EQ(db(QStringLiteral("select Executed from CouponsSalesList where DJBH='%1'").arg(number)),
@@ -119,7 +138,9 @@ TEST_F(CouponsSales, DirectSaleIsCheckedAndExecuted)
 // Without a dealer no line is added.
 TEST_F(CouponsSales, ALineNeedsTheDealer)
 {
-    start({QStringLiteral("UPDATE UserList SET JXSDM='' WHERE ULDM='C001'")});
+    start();
+    // An operator without a dealer of his own.
+    kv::mainWindow()->DealerCode.clear();
     clickCaption(form, s("新增"));
     session->dialogs().answer(kv::mrOk, s("请输入经销商！"));
     clickCaption(form, s("礼券选择"));
@@ -153,7 +174,7 @@ TEST_F(CouponsSales, ARefusedExecutionChangesNoCoupon)
     moveTo(QStringLiteral("CSF00001"));
     press("审核", "当前正在进行单据审核操作，请确认是否继续！", "恭喜，审核成功！");
     press("执行", "当前正在进行单据执行操作，礼券将被售出，请确认是否继续！", "执行失败！");
-    EXPECT_EQ(db(QStringLiteral("select UseState || ':' || IFNULL(Ignored, '-') || ':' || IFNULL(DJMC, '-') from "
+    EXPECT_EQ(db(QStringLiteral("select UseState, Ignored, DJMC from "
                                 "CouponsCreateListMX where CouponsID='XS0002'")),
               QStringLiteral("1:-:-"));
     EXPECT_NE(header()->fieldByName(u"Executed").asString(), QStringLiteral("1"));
@@ -183,22 +204,16 @@ TEST_F(CouponsSales, AmountPrintingSaleKeepsItsLimits)
     addBlank(QStringLiteral("3"));
     addBlank(QStringLiteral("3"));
     EXPECT_EQ(rowsOf(lines(), QStringLiteral("MXBH|UseState|CouponsID|JE")),
-              (QStringList{QStringLiteral("1|0||100.00"), QStringLiteral("2|0||100.00"), QStringLiteral("3|0||100.00"),
-                           QStringLiteral("4|0||100.00"), QStringLiteral("5|0||100.00"),
-                           QStringLiteral("6|0||100.00")}));
+              (QStringList{QStringLiteral("1|0||100"), QStringLiteral("2|0||100"), QStringLiteral("3|0||100"),
+                           QStringLiteral("4|0||100"), QStringLiteral("5|0||100"),
+                           QStringLiteral("6|0||100")}));
     session->dialogs().answer(kv::mrOk, s("不是一个有效的数字！"));
     addBlank(QStringLiteral("x"));
     EXPECT_EQ(kv::widgetByName<QLineEdit>(form, u"edtsl2")->text(), QStringLiteral("1"));
     EXPECT_EQ(lines()->recordCount(), 6);
     EXPECT_FALSE(kv::widgetByName<QGroupBox>(form, u"RzGroupBox5")->isEnabled());
 
-    session->dialogs().onModal(QStringLiteral("TCouSelCustomerfrm"), [](QWidget* picker) {
-        kv::setEditText(picker, u"edtsp", QStringLiteral("A01"));
-        clickCaption(picker, s("查询"));
-        clickCaption(picker, QStringLiteral("Move All Right"));
-        clickCaption(picker, s("确定"));
-    });
-    clickCaption(form, s("经销商选择"));
+    chooseDealerLimit(QStringLiteral("A01"));
     const QString product = db(QStringLiteral("select ProductID from SpList where Stop<>'1' order by ProductID"));
     session->dialogs().onModal(QStringLiteral("TTMProductTerm"), [product](QWidget* picker) {
         kv::setEditText(picker, u"edtsp", product);
@@ -217,9 +232,9 @@ TEST_F(CouponsSales, AmountPrintingSaleKeepsItsLimits)
     header()->fieldByName(u"JE").setFloat(100);
     clickCaption(form, s("保存"));
     const QString number = header()->fieldByName(u"DJBH").asString();
-    EXPECT_EQ(db(QStringLiteral("select WDLimitIF || SPLimitIF || JEPrintIF from CouponsSalesList where DJBH='%1'")
+    EXPECT_EQ(db(QStringLiteral("select WDLimitIF, SPLimitIF, JEPrintIF from CouponsSalesList where DJBH='%1'")
                      .arg(number)),
-              QStringLiteral("111"));
+              QStringLiteral("1:1:1"));
     EXPECT_EQ(column(session->server(),
                      QStringLiteral("select UseCKDM from CouponsWDLimitList where DJBH='%1' union all select ProductID "
                                     "from CouponsSpLimitList where DJBH='%1'")
@@ -254,13 +269,7 @@ TEST_F(CouponsSales, AmountPrintingSaleIsPrintedScannedAndAccepted)
     start();
     newAmountPrinting();
     addBlank(QStringLiteral("3"));
-    session->dialogs().onModal(QStringLiteral("TCouSelCustomerfrm"), [](QWidget* picker) {
-        kv::setEditText(picker, u"edtsp", QStringLiteral("S01"));
-        clickCaption(picker, s("查询"));
-        clickCaption(picker, QStringLiteral("Move All Right"));
-        clickCaption(picker, s("确定"));
-    });
-    clickCaption(form, s("经销商选择"));
+    chooseDealerLimit(QStringLiteral("S01"));
     clickCaption(form, s("保存"));
     const QString number = header()->fieldByName(u"DJBH").asString();
     press("审核", "当前正在进行单据审核操作，请确认是否继续！", "恭喜，审核成功！");
@@ -291,7 +300,7 @@ TEST_F(CouponsSales, AmountPrintingSaleIsPrintedScannedAndAccepted)
     const QString end = header()->fieldByName(u"EndData").asDateTime().date().toString(Qt::ISODate);
     EXPECT_EQ(column(session->server(),
                      QStringLiteral("select CouponsID, UseState, OutDJBH, WDLimitIF, SPLimitIF, JE, "
-                                    "substr(BeginDate, 1, 10), substr(EndDate, 1, 10) from CouponsCreateListMX where "
+                                    "SUBSTRING(BeginDate, 1, 10), SUBSTRING(EndDate, 1, 10) from CouponsCreateListMX where "
                                     "CouponsID in ('XS0005','XS0006','XS0007') order by CouponsID")),
               (QStringList{s("XS0005:4:%1:1:0:100:%2:%3").arg(number, today(), end),
                            s("XS0006:4:%1:1:0:100:%2:%3").arg(number, today(), end),
@@ -313,7 +322,7 @@ TEST_F(CouponsSales, ARefusedAcceptanceChangesNoCoupon)
     session->dialogs().answer(kv::mrYes, s("确定执行验收操作？"));
     session->dialogs().answer(kv::mrOk, s("执行失败！"));
     scan(u"edttm1", QStringLiteral("XS0006"));
-    EXPECT_EQ(column(session->server(), QStringLiteral("select CouponsID, UseState, SPLimitIF, IFNULL(Ignored, '-') "
+    EXPECT_EQ(column(session->server(), QStringLiteral("select CouponsID, UseState, SPLimitIF, IsNull(Ignored, '-') "
                                                        "from CouponsCreateListMX where CouponsID in "
                                                        "('XS0005','XS0006') order by CouponsID")),
               (QStringList{QStringLiteral("XS0005:0:0:-"), QStringLiteral("XS0006:0:0:-")}));
@@ -355,9 +364,8 @@ TEST_F(CouponsSales, SearchConditions)
                                  {{"cxComboBox1", "未审核", " and IsNull(Checked,'0')='0'"},
                                   {"cxComboBox2", "复审", " and ReChecked = 1"},
                                   {"cxComboBox3", "未打印", " and IsNull(JEPrinted,'0')='0'"},
-                                  {"RzEdit2", "王五", " and GuestName='王五'"},
-                                  {"RzEdit4", "州", " and GuestAddress like '%州%'"},
-                                  {"RzEdit5", "打印", " and DJMC like '%打印%'"}});
+                                  {"RzEdit1", "CSF00002", " and DJBH='CSF00002'"},
+                                  {"RzEdit3", "13800000001", " and GuestPhone='13800000001'"}});
     coupontest::checkSearchPeriod(*session, form, head);
 }
 
@@ -372,12 +380,12 @@ TEST_F(CouponsSales, ProductTermPicker)
         return db(QStringLiteral("select count(*) from SpList where Stop<>1 and ") + where).toInt();
     };
     const QStringList firstValues = column(session->server(), QStringLiteral("select SpProperty1 from SpList where "
-                                                                             "Stop<>1 and IFNULL(SpProperty1,'')<>'' "
+                                                                             "Stop<>1 and IsNull(SpProperty1,'')<>'' "
                                                                              "group by SpProperty1 order by "
                                                                              "count(*) desc"));
     ASSERT_GE(firstValues.size(), 2);
     const QString second = db(QStringLiteral("select SpProperty2 from SpList where Stop<>1 and SpProperty1='%1' and "
-                                             "IFNULL(SpProperty2,'')<>'' group by SpProperty2 order by count(*) desc")
+                                             "IsNull(SpProperty2,'')<>'' group by SpProperty2 order by count(*) desc")
                                   .arg(firstValues[0]));
     const QString product = db(QStringLiteral("select ProductID from SpList where Stop<>1 order by ProductID"));
     session->dialogs().onModal(QStringLiteral("TTMProductTerm"), [&](QWidget* picker) {

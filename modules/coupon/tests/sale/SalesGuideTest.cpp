@@ -77,7 +77,7 @@ TEST_F(SalesGuide, DirectSaleRoad)
     newSale([this](QWidget* wizard) {
         QStringList road{page(wizard)};
         EXPECT_FALSE(kv::widgetByName<QWidget>(wizard, u"btnPrior")->isVisible());
-        typeKeys(wizard, u"RzDBEdit1", s("周七"));
+        type(static_cast<kv::Form*>(wizard), u"RzDBEdit1", s("周七"));
         clickCaption(wizard, s("下一步"));
         road << page(wizard);
         clickCaption(wizard, s("下一步"));
@@ -98,11 +98,11 @@ TEST_F(SalesGuide, DirectSaleRoad)
         pressKeyIn(wizard, u"edttm");
         typeKeys(wizard, u"edttm", QStringLiteral("XS0001"));
         pressKeyIn(wizard, u"edttm");
-        EXPECT_EQ(rowsOf(lines(), QStringLiteral("CouponsID|JE")), QStringList{QStringLiteral("XS0001|50.00")});
+        EXPECT_EQ(rowsOf(lines(), QStringLiteral("CouponsID|JE")), QStringList{QStringLiteral("XS0001|50")});
         clickCaption(wizard, s("完成"));
     });
     const QString number = header()->fieldByName(u"DJBH").asString();
-    EXPECT_EQ(db(QStringLiteral("select GuestName || ':' || JEPrintIF from CouponsSalesList where DJBH='%1'").arg(number)),
+    EXPECT_EQ(db(QStringLiteral("select GuestName, JEPrintIF from CouponsSalesList where DJBH='%1'").arg(number)),
               s("周七:0"));
     EXPECT_EQ(db(QStringLiteral("select CouponsID from CouponsSalesListMX where DJBH='%1'").arg(number)),
               QStringLiteral("XS0001"));
@@ -114,7 +114,6 @@ TEST_F(SalesGuide, AmountPrintingRoad)
 {
     start();
     guide("[Mode]\nMode=1\n");
-    session->dialogs().answer(kv::mrYes, s("当前所有单据的未保存信息都将被取消，请您确认是否继续？"));
     newSale([this](QWidget* wizard) {
         clickCaption(wizard, s("下一步"));
         clickCaption(wizard, s("下一步"));
@@ -144,7 +143,8 @@ TEST_F(SalesGuide, AmountPrintingRoad)
         typeKeys(wizard, u"edtsl2", QStringLiteral("2"));
         clickCaption(wizard, s("确定"));
         EXPECT_EQ(rowsOf(lines(), QStringLiteral("MXBH|UseState|JE")),
-                  (QStringList{QStringLiteral("1|0|30.00"), QStringLiteral("2|0|30.00")}));
+                  (QStringList{QStringLiteral("1|0|30"), QStringLiteral("2|0|30")}));
+        session->dialogs().answer(kv::mrYes, s("当前所有单据的未保存信息都将被取消，请您确认是否继续？"));
         clickCaption(wizard, s("放弃"));
     });
     EXPECT_FALSE(header()->isEditing());
