@@ -25,6 +25,7 @@
 #include "kv/framework/PublicUnit.h"
 #include "kv/framework/SelectDateConU.h"
 #include "kv/framework/WaitFormUnit.h"
+#include "kv/framework/bar.h"
 #include "kv/framework/document/DocumentRights.h"
 #include "kv/framework/document/ScanVoice.h"
 #include "kv/framework/document/ToolbarTable.h"
@@ -40,6 +41,7 @@
 #include "kv/widgets/DBEdits.h"
 #include "kv/widgets/DataGrid.h"
 #include "kv/widgets/DockPanel.h"
+#include "kv/widgets/ProgressBar.h"
 #include "kv/widgets/ToolBar.h"
 
 TCouponStateStep CouponStateStep(const char* button, const char* action, const char* flag, const char* person,
@@ -579,6 +581,93 @@ bool TCoupnsBase::saveDocument(const std::vector<TCouponSavePart>& parts)
     return saved;
 }
 
+void TCoupnsBase::eachChosen(kv::DataSet& chosen, const std::function<void()>& row)
+{
+    auto* bar = new Tbarform;
+    bar->setCaption(QStringLiteral("正在整理数据请稍候 . . . . . ."));
+    bar->ProgressBar1->setRange(0, chosen.recordCount());
+    bar->show();
+    const auto closeBar = qScopeGuard([bar] { bar->close(); });
+    for (chosen.first(); !chosen.eof(); chosen.next()) {
+        row();
+        bar->ProgressBar1->stepBy();
+    }
+}
+
+bool TCoupnsBase::blankLines() const
+{
+    const int state = CDS_delta->fieldByName(u"UseState").index();
+    for (int row = 0; row < CDS_delta->recordCount(); ++row)
+        if (CDS_delta->valueAt(row, state).toString() == u"0")
+            return true;
+    return false;
+}
+
+void TCoupnsBase::acceptanceScan(QLineEdit* edit, const QString& linesTable, QToolButton* accept)
+{
+    const QString coupon = edit->text().trimmed();
+    try {
+        kv::DataSet rows;
+        OpenServerQuery(QStringLiteral("SELECT CouponsID FROM CouponsCreateListMX A,CouponsCreateList B WHERE "
+                                       "A.CreateDH=B.CreateDH AND ISNULL(STOP,'0')<>'1' AND ISNULL(rechecked,'0')='1' "
+                                       "AND A.UseState='0' AND CouponsID=")
+                            + quotedSql(coupon)
+                            + QStringLiteral(" and CouponsID not in (select distinct isnull(CouponsID,'') from ")
+                            + linesTable + u')',
+                        QString(), rows);
+        if (rows.isEmpty()) {
+            kv::messageBox(QStringLiteral("对不起，券号不存在或已使用！"), QStringLiteral("提示"),
+                           kv::MessageButtons::Ok, kv::MessageKind::Warning);
+            edit->clear();
+            edit->setFocus();
+            return;
+        }
+    } catch (const kv::EAbort&) {
+        throw;
+    } catch (...) {
+        kv::messageDlg(QStringLiteral("远程数据连接错误！"), kv::MessageKind::Error);
+        return;
+    }
+    const int index = CDS_delta->fieldByName(u"CouponsID").index();
+    for (int row = 0; row < CDS_delta->recordCount(); ++row)
+        if (CDS_delta->valueAt(row, index).toString().trimmed().compare(coupon, Qt::CaseInsensitive) == 0)
+            return;
+    if (CDS_delta->eof())
+        CDS_delta->first();
+    CDS_delta->edit();
+    CDS_delta->fieldByName(u"CouponsID").setString(coupon);
+    CDS_delta->fieldByName(u"UseState").setString(QStringLiteral("1"));
+    CDS_delta->fieldByName(u"UseStateName").setString(QStringLiteral("已打印金额"));
+    CDS_delta->post();
+    CDS_delta->next();
+    edit->clear();
+    edit->setFocus();
+    if (CDS_delta->eof() && !blankLines()
+        && kv::messageBox(QStringLiteral("扫描完成，是否进行验收操作？"), QStringLiteral("提示"),
+                          kv::MessageButtons::YesNo, kv::MessageKind::Confirmation)
+               == kv::mrYes
+        && accept->isVisible() && accept->isEnabled())
+        accept->click();
+}
+
+bool TCoupnsBase::acceptNow(const std::function<void()>& scan)
+{
+    if (!blankLines())
+        return kv::messageBox(QStringLiteral("确定执行验收操作？"), QStringLiteral("提示"), kv::MessageButtons::YesNo,
+                              kv::MessageKind::Confirmation)
+               == kv::mrYes;
+    if (kv::messageDlg(QStringLiteral("验收动作，需要将打印的礼券一条条的扫描至系统中，请确认是否一定继续？"),
+                       kv::MessageKind::Information, kv::MessageButtons::YesNo)
+        == kv::mrYes) {
+        CDS_delta->first();
+        scan();
+        return false;
+    }
+    return kv::messageBox(QStringLiteral("明细中存在没有券号的明细，确认执行验收操作？"), QStringLiteral("警告"),
+                          kv::MessageButtons::YesNo, kv::MessageKind::Warning)
+           == kv::mrYes;
+}
+
 void TCoupnsBase::btnCancelClick()
 {
     const auto end = qScopeGuard([this] { refreshState(); });
@@ -624,8 +713,8 @@ void TCoupnsBase::btnDeleteClick()
         const QString quoted = quotedSql(number);
         QString also;
         for (const QString& table : m_kind.deleteAlso)
-            also += QStringLiteral("Delete ") + table + QStringLiteral(" Where ") + m_kind.numberKey + u'=' + quoted
-                    + u' ';
+            also +=
+                QStringLiteral("Delete ") + table + QStringLiteral(" Where ") + m_kind.numberKey + u'=' + quoted + u' ';
         const QString lines = also + QStringLiteral("Delete ") + m_kind.linesTable + QStringLiteral(" Where ")
                               + m_kind.numberKey + u'=' + quoted;
         const QString header = QStringLiteral("Delete ") + m_kind.headerTable + QStringLiteral(" Where ")

@@ -129,9 +129,9 @@ public:
     QToolButton* btnrefresh = nullptr;
     QToolButton* btnClose = nullptr;
 
-    QGroupBox* RzGroupBox3 = nullptr; // 单据信息
-    QGroupBox* RzGroupBox2 = nullptr; // 供需方, the descendant's fields
-    QGroupBox* RzGroupBox1 = nullptr; // 附加信息
+    QGroupBox* RzGroupBox3 = nullptr;    // 单据信息
+    QGroupBox* RzGroupBox2 = nullptr;    // 供需方, the descendant's fields
+    QGroupBox* RzGroupBox1 = nullptr;    // 附加信息
     QHBoxLayout* headerLayout = nullptr; // the three groups side by side
     QFormLayout* infoLayout = nullptr;
     QFormLayout* partyLayout = nullptr;
@@ -216,6 +216,19 @@ protected:
     // The header, then each part even when one before it was refused (a refused part stays pending),
     // under the wait text; nothing after a refused header. False when anything was refused.
     bool saveDocument(const std::vector<TCouponSavePart>& parts);
+    // Each row of the picker's chosen list, from the first, under the progress window "正在整理数据请稍候"
+    // that counts them.
+    static void eachChosen(kv::DataSet& chosen, const std::function<void()>& row);
+    // A scan at an amount acceptance: a coupon of a re-checked, unstopped creation document whose amount
+    // is not printed and that no line of linesTable holds fills the current line (UseState "1"), the
+    // cursor moves on; an unknown one says "对不起，券号不存在或已使用！". The last line scanned asks
+    // "扫描完成，是否进行验收操作？" and presses accept.
+    void acceptanceScan(QLineEdit* edit, const QString& linesTable, QToolButton* accept);
+    // Whether a line is still blank (UseState "0").
+    bool blankLines() const;
+    // The acceptance's questions: with blank lines "验收动作..." (yes: scan() shows the scan and the
+    // acceptance waits) and then "明细中存在没有券号的明细..."; without, "确定执行验收操作？". True: accept now.
+    bool acceptNow(const std::function<void()>& scan);
     // The button "标准打印" clicks.
     virtual QToolButton* printButton() const { return BtnPrint; }
     const TCouponStateStep& step(const QString& button) const;

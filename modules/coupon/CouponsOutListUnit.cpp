@@ -19,7 +19,6 @@
 #include "kv/framework/PublicFunUnit.h"
 #include "kv/framework/PublicUnit.h"
 #include "kv/framework/WaitFormUnit.h"
-#include "kv/framework/bar.h"
 #include "kv/framework/document/DocumentRights.h"
 #include "kv/framework/document/ScanVoice.h"
 #include "kv/framework/document/ToolbarTable.h"
@@ -32,7 +31,6 @@
 #include "kv/widgets/DBEdits.h"
 #include "kv/widgets/DataGrid.h"
 #include "kv/widgets/DockPanel.h"
-#include "kv/widgets/ProgressBar.h"
 #include "kv/widgets/ToolBar.h"
 
 #include "SearchCouponsUnit.h"
@@ -100,7 +98,7 @@ TCouponKind formKind()
     kind.printView = QStringLiteral("select * from vw_CouponsOutOutPnt where DJBH=%1");
     kind.lineCaption = QStringLiteral("券信息");
     kind.listColumns = {{"Checked", "审核", true}, {"Send", "发出", true}, {"Acception", "验收", true},
-                        {"Stop", "终止", true},    {"DJBH", "单据编号"},  {"DJRQ", "单据日期"}};
+                        {"Stop", "终止", true},    {"DJBH", "单据编号"},   {"DJRQ", "单据日期"}};
     kind.lineColumns = {{"CouponsID", "券号"}, {"JE", "金额"}, {"BeginDate", "开始日期"}, {"EndDate", "结束日期"}};
     kind.countColumn = QStringLiteral("CouponsID");
     kind.states = {
@@ -111,23 +109,14 @@ TCouponKind formKind()
         CouponStateStep("ToolButton2", "发出", "Send", "Sender", "SendTime",
                         "UPDATE CouponsOutList SET Send=1, Sender=%1,SendTime=%2 where DJBH=%3"),
     };
-    kind.exportColumns = {QStringLiteral("DJBH"),      QStringLiteral("MXBH"),     QStringLiteral("CouponsID"),
-                          QStringLiteral("JE"),        QStringLiteral("BeginDate"), QStringLiteral("EndDate")};
+    kind.exportColumns = {QStringLiteral("DJBH"), QStringLiteral("MXBH"),      QStringLiteral("CouponsID"),
+                          QStringLiteral("JE"),   QStringLiteral("BeginDate"), QStringLiteral("EndDate")};
     kind.exportHeads = {QStringLiteral("单据编号:=DJBH"), QStringLiteral("单据日期：=DJRQ"),
                         QStringLiteral("仓库：=InCKDM")};
     kind.exportFeet = {QStringLiteral("制单人:=OpName"), QStringLiteral("制单日期:=InitTime"),
                        QStringLiteral("发出人:=Sender"), QStringLiteral("发出日期:=SendTime")};
     kind.dealerNames = {{"OutCKMC", "OutCKDM"}, {"InCKMC", "InCKDM"}};
     return kind;
-}
-
-QToolButton* addButton(QWidget* owner, QBoxLayout* layout, const char* name, const char* caption)
-{
-    auto* b = new QToolButton(owner);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setText(QString::fromUtf8(caption));
-    layout->addWidget(b);
-    return b;
 }
 
 void warnFocus(const QString& text, QWidget* focus)
@@ -142,14 +131,7 @@ void warnFocus(const QString& text, QWidget* focus)
 TCouponsOutListFrm::TCouponsOutListFrm() : TCoupnsBase(formKind())
 {
     Splist = new kv::DataSet(QStringLiteral("Splist"), this);
-    ado_wdlimit = new kv::DataSet(QStringLiteral("ado_wdlimit"), this);
-    ADO_splimit = new kv::DataSet(QStringLiteral("ADO_splimit"), this);
-    ado_wdlimit->addLookupField(QStringLiteral("UseCKMC"), kv::FieldType::String, 30, CustomerList,
-                                QStringLiteral("UseCKDM"), QStringLiteral("CustomerID"),
-                                QStringLiteral("CustomerName"));
-    ADO_splimit->addLookupField(QStringLiteral("ProductName"), kv::FieldType::String, 50, Splist,
-                                QStringLiteral("ProductID"), QStringLiteral("ProductID"),
-                                QStringLiteral("ProductName"));
+    CreateCouponLimitSets(this, CustomerList, Splist, ado_wdlimit, ADO_splimit);
 
     RZ3 = new kv::DBEdit(QStringLiteral("RZ3"), this);
     RZ3->bind(CDS_main, QStringLiteral("Remark"));
@@ -261,67 +243,18 @@ TCouponsOutListFrm::TCouponsOutListFrm() : TCoupnsBase(formKind())
     });
 
     // The limits.
-    Panel3 = new QWidget(TabSheet1);
-    Panel3->setObjectName(QStringLiteral("Panel3"));
-    auto* limits = new QHBoxLayout(Panel3);
-    limits->setContentsMargins(0, 0, 0, 0);
-    struct LimitGroup {
-        const char* caption;
-        const char* operations;
-        kv::DataGrid** grid;
-        const char* gridName;
-        kv::DataSet* set;
-        const char* code;
-        const char* codeTitle;
-        const char* name;
-        const char* nameTitle;
-        QToolButton** pick;
-        const char* pickName;
-        const char* pickCaption;
-        QToolButton** one;
-        const char* oneName;
-        QToolButton** all;
-        const char* allName;
-    };
-    const LimitGroup groups[] = {
-        {"经销商限制", "经销商操作", &RzDBGrid1, "RzDBGrid1", ado_wdlimit, "UseCKDM", "经销商代码", "UseCKMC",
-         "经销商名称", &RzBitBtn15, "RzBitBtn15", "经销商选择", &RzBitBtn16, "RzBitBtn16", &RzBitBtn14, "RzBitBtn14"},
-        {"商品限制", "商品操作", &RzDBGrid2, "RzDBGrid2", ADO_splimit, "ProductID", "商品代码", "ProductName",
-         "商品名称", &RzBitBtn9, "RzBitBtn9", "商品选择", &RzBitBtn10, "RzBitBtn10", &RzBitBtn8, "RzBitBtn8"},
-    };
-    for (const LimitGroup& g : groups) {
-        auto* box = new QGroupBox(QString::fromUtf8(g.caption), Panel3);
-        auto* boxLayout = new QVBoxLayout(box);
-        *g.grid = new kv::DataGrid(QString::fromLatin1(g.gridName), box);
-        (*g.grid)->setReadOnly(true);
-        (*g.grid)->setRowSelect(true);
-        (*g.grid)->setDataSet(g.set);
-        (*g.grid)->addColumn(QString::fromLatin1(g.code), QString::fromUtf8(g.codeTitle), 90);
-        (*g.grid)->addColumn(QString::fromLatin1(g.name), QString::fromUtf8(g.nameTitle), 120);
-        boxLayout->addWidget(*g.grid, 1);
-        auto* ops = new QGroupBox(QString::fromUtf8(g.operations), box);
-        auto* row = new QHBoxLayout(ops);
-        *g.pick = addButton(ops, row, g.pickName, g.pickCaption);
-        *g.one = addButton(ops, row, g.oneName, "删除明细");
-        *g.all = addButton(ops, row, g.allName, "全部删除");
-        boxLayout->addWidget(ops);
-        limits->addWidget(box, 1);
-    }
+    const CouponLimitPanel limits = BuildCouponLimitPanel(
+        TabSheet1, true, [this] { return entry(); }, [this] { return CDS_main->isEditing(); });
+    Panel3 = limits.Panel3;
+    RzDBGrid1 = limits.RzDBGrid1;
+    RzDBGrid2 = limits.RzDBGrid2;
+    RzBitBtn15 = limits.RzBitBtn15;
+    RzBitBtn16 = limits.RzBitBtn16;
+    RzBitBtn14 = limits.RzBitBtn14;
+    RzBitBtn9 = limits.RzBitBtn9;
+    RzBitBtn10 = limits.RzBitBtn10;
+    RzBitBtn8 = limits.RzBitBtn8;
     static_cast<QBoxLayout*>(TabSheet1->layout())->addWidget(Panel3);
-    const auto whileEditing = [this](const std::function<void()>& step) {
-        return [this, step] {
-            if (CDS_main->isEditing())
-                step();
-        };
-    };
-    kv::connect(RzBitBtn15, &QToolButton::clicked, this, whileEditing([this] { entry().pickDealerLimits(); }));
-    kv::connect(RzBitBtn9, &QToolButton::clicked, this, whileEditing([this] { entry().pickProductLimits(); }));
-    kv::connect(RzBitBtn16, &QToolButton::clicked, this,
-                [this] { CouponSaleEntry::deleteLimit(*ado_wdlimit, false); });
-    kv::connect(RzBitBtn14, &QToolButton::clicked, this, [this] { CouponSaleEntry::deleteLimit(*ado_wdlimit, true); });
-    kv::connect(RzBitBtn10, &QToolButton::clicked, this,
-                [this] { CouponSaleEntry::deleteLimit(*ADO_splimit, false); });
-    kv::connect(RzBitBtn8, &QToolButton::clicked, this, [this] { CouponSaleEntry::deleteLimit(*ADO_splimit, true); });
     addLineColumns();
 
     Execute->setText(QStringLiteral("验收"));
@@ -557,20 +490,13 @@ void TCouponsOutListFrm::pickCoupons()
     picker.RadioGroup2->setVisible(true);
     if (picker.showModal() != kv::mrOk || !picker.Ado_temp2->isActive() || picker.Ado_temp2->isEmpty())
         return;
-    auto* bar = new Tbarform;
-    bar->setCaption(QStringLiteral("正在整理数据请稍候 . . . . . ."));
-    bar->ProgressBar1->setRange(0, picker.Ado_temp2->recordCount());
-    bar->show();
-    const auto closeBar = qScopeGuard([bar] { bar->close(); });
     kv::DataSet& chosen = *picker.Ado_temp2;
-    for (chosen.first(); !chosen.eof(); chosen.next()) {
+    eachChosen(chosen, [this, &chosen] {
         const QString coupon = chosen.fieldByName(u"CouponsID").asString().trimmed();
-        if (lineHolds(coupon))
-            continue;
-        appendLine(coupon, chosen.fieldByName(u"JE").value(), chosen.fieldByName(u"BeginDate").value(),
-                   chosen.fieldByName(u"EndDate").value());
-        bar->ProgressBar1->stepBy();
-    }
+        if (!lineHolds(coupon))
+            appendLine(coupon, chosen.fieldByName(u"JE").value(), chosen.fieldByName(u"BeginDate").value(),
+                       chosen.fieldByName(u"EndDate").value());
+    });
 }
 
 void TCouponsOutListFrm::typedCoupon()
@@ -630,7 +556,9 @@ void TCouponsOutListFrm::edttmKeyPress()
 void TCouponsOutListFrm::ExecuteClick()
 {
     const QString number = quotedSql(currentNumber());
-    const auto tick = [](const QCheckBox* box) { return box->isChecked() ? QStringLiteral("'1'") : QStringLiteral("'0'"); };
+    const auto tick = [](const QCheckBox* box) {
+        return box->isChecked() ? QStringLiteral("'1'") : QStringLiteral("'0'");
+    };
     changeState(acceptedStep(), QStringLiteral(" UPDATE CouponsCreateListMX SET OutDJBH = ") + number
                                     + QStringLiteral(",WDLimitIF=") + tick(CB_WD) + QStringLiteral(",SPLimitIF=")
                                     + tick(CB_SP)

@@ -17,18 +17,18 @@ class TCouponsOutListFrm : public TCoupnsBase {
 public:
     TCouponsOutListFrm();
 
-    kv::DBEdit* RZ3 = nullptr;          // 备注
-    kv::DBButtonEdit* RZ41 = nullptr;   // 制券经销商
-    kv::DBButtonEdit* RZ42 = nullptr;   // 收券经销商
-    QCheckBox* CB_WD = nullptr;         // 是否控制经销商
-    QCheckBox* CB_SP = nullptr;         // 是否控制商品
+    kv::DBEdit* RZ3 = nullptr;        // 备注
+    kv::DBButtonEdit* RZ41 = nullptr; // 制券经销商
+    kv::DBButtonEdit* RZ42 = nullptr; // 收券经销商
+    QCheckBox* CB_WD = nullptr;       // 是否控制经销商
+    QCheckBox* CB_SP = nullptr;       // 是否控制商品
     QTabWidget* RzPageWriteList = nullptr;
     kv::ButtonEdit* cxButtonEdit1 = nullptr; // 券号
     QCheckBox* CheckBox3 = nullptr;          // 条码输入
     QLineEdit* edttm = nullptr;
     QComboBox* cbVoices = nullptr;
-    QCheckBox* CheckBox2 = nullptr; // 错误语音
-    QCheckBox* CheckBox1 = nullptr; // 正确语音
+    QCheckBox* CheckBox2 = nullptr;   // 错误语音
+    QCheckBox* CheckBox1 = nullptr;   // 正确语音
     QToolButton* RzBitBtn3 = nullptr; // 单条删除
     QToolButton* RzBitBtn4 = nullptr; // 全部删除
     QWidget* Panel3 = nullptr;        // the limits

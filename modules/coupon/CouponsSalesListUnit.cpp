@@ -138,8 +138,8 @@ TCouponKind formKind()
     kind.countColumn = QStringLiteral("MXBH");
     kind.exportColumns = {QStringLiteral("MXBH"), QStringLiteral("CouponsID"), QStringLiteral("EndDate"),
                           QStringLiteral("JE")};
-    kind.exportHeads = {QStringLiteral("单据编号:=DJBH"),     QStringLiteral("单据日期：=DJRQ"),
-                        QStringLiteral("经销商：=CKMC"),      QStringLiteral("姓名:=GuestName"),
+    kind.exportHeads = {QStringLiteral("单据编号:=DJBH"),      QStringLiteral("单据日期：=DJRQ"),
+                        QStringLiteral("经销商：=CKMC"),       QStringLiteral("姓名:=GuestName"),
                         QStringLiteral("手机号：=GuestPhone"), QStringLiteral("联系地址：=GuestAddress")};
     kind.exportFeet = {QStringLiteral("制单人:=OpName"), QStringLiteral("制单日期:=InitTime"),
                        QStringLiteral("审核人:=Checker"), QStringLiteral("审核日期:=CheckTime")};
@@ -156,8 +156,8 @@ kv::DBEdit* addEdit(QWidget* owner, QFormLayout* form, const char* name, const c
     return e;
 }
 
-kv::DBButtonEdit* addDateEdit(QWidget* owner, QFormLayout* form, const char* name, const char* field,
-                              const char* label, kv::DataSet* set)
+kv::DBButtonEdit* addDateEdit(QWidget* owner, QFormLayout* form, const char* name, const char* field, const char* label,
+                              kv::DataSet* set)
 {
     auto* e = new kv::DBButtonEdit(QString::fromLatin1(name), owner);
     e->bind(set, QString::fromLatin1(field));
@@ -195,14 +195,7 @@ void upperCase(QLineEdit* edit)
 TCouponsSalesFrm::TCouponsSalesFrm() : TCoupnsBase(formKind())
 {
     Splist = new kv::DataSet(QStringLiteral("Splist"), this);
-    ado_wdlimit = new kv::DataSet(QStringLiteral("ado_wdlimit"), this);
-    ADO_splimit = new kv::DataSet(QStringLiteral("ADO_splimit"), this);
-    ado_wdlimit->addLookupField(QStringLiteral("UseCKMC"), kv::FieldType::String, 30, CustomerList,
-                                QStringLiteral("UseCKDM"), QStringLiteral("CustomerID"),
-                                QStringLiteral("CustomerName"));
-    ADO_splimit->addLookupField(QStringLiteral("ProductName"), kv::FieldType::String, 50, Splist,
-                                QStringLiteral("ProductID"), QStringLiteral("ProductID"),
-                                QStringLiteral("ProductName"));
+    CreateCouponLimitSets(this, CustomerList, Splist, ado_wdlimit, ADO_splimit);
 
     // 单据信息: the number, the date, the name, the dealer and the till receipt.
     Rz13 = addEdit(this, infoLayout, "Rz13", "DJMC", "单据名称", CDS_main);
@@ -311,61 +304,17 @@ TCouponsSalesFrm::TCouponsSalesFrm() : TCoupnsBase(formKind())
     RzBitBtn5 = addLineButton("RzBitBtn5", "删除单条明细", 1);
 
     // The limits, shown for an amount-printing sale.
-    Panel3 = new QWidget(TabSheet1);
-    Panel3->setObjectName(QStringLiteral("Panel3"));
-    auto* limits = new QHBoxLayout(Panel3);
-    limits->setContentsMargins(0, 0, 0, 0);
-    struct LimitGroup {
-        const char* caption;
-        kv::DataGrid** grid;
-        const char* gridName;
-        kv::DataSet* set;
-        const char* code;
-        const char* codeTitle;
-        const char* name;
-        const char* nameTitle;
-        std::initializer_list<std::tuple<QToolButton**, const char*, const char*>> buttons;
-    };
-    const LimitGroup groups[] = {
-        {"经销商限制",
-         &RzDBGrid1,
-         "RzDBGrid1",
-         ado_wdlimit,
-         "UseCKDM",
-         "经销商代码",
-         "UseCKMC",
-         "经销商名称",
-         {{&RzBitBtn15, "RzBitBtn15", "经销商选择"},
-          {&RzBitBtn16, "RzBitBtn16", "删除明细"},
-          {&RzBitBtn14, "RzBitBtn14", "全部删除"}}},
-        {"商品限制",
-         &RzDBGrid2,
-         "RzDBGrid2",
-         ADO_splimit,
-         "ProductID",
-         "商品代码",
-         "ProductName",
-         "商品名称",
-         {{&RzBitBtn9, "RzBitBtn9", "商品选择"},
-          {&RzBitBtn10, "RzBitBtn10", "删除明细"},
-          {&RzBitBtn8, "RzBitBtn8", "全部删除"}}},
-    };
-    for (const LimitGroup& g : groups) {
-        auto* box = new QGroupBox(QString::fromUtf8(g.caption), Panel3);
-        auto* boxLayout = new QVBoxLayout(box);
-        *g.grid = new kv::DataGrid(QString::fromLatin1(g.gridName), box);
-        (*g.grid)->setReadOnly(true);
-        (*g.grid)->setRowSelect(true);
-        (*g.grid)->setDataSet(g.set);
-        (*g.grid)->addColumn(QString::fromLatin1(g.code), QString::fromUtf8(g.codeTitle), 90);
-        (*g.grid)->addColumn(QString::fromLatin1(g.name), QString::fromUtf8(g.nameTitle), 120);
-        boxLayout->addWidget(*g.grid, 1);
-        auto* row = new QHBoxLayout;
-        boxLayout->addLayout(row);
-        for (const auto& [button, name, caption] : g.buttons)
-            *button = addButton(box, row, name, caption);
-        limits->addWidget(box, 1);
-    }
+    const CouponLimitPanel limits = BuildCouponLimitPanel(
+        TabSheet1, false, [this] { return entry(); }, [this] { return CDS_main->isEditing(); });
+    Panel3 = limits.Panel3;
+    RzDBGrid1 = limits.RzDBGrid1;
+    RzDBGrid2 = limits.RzDBGrid2;
+    RzBitBtn15 = limits.RzBitBtn15;
+    RzBitBtn16 = limits.RzBitBtn16;
+    RzBitBtn14 = limits.RzBitBtn14;
+    RzBitBtn9 = limits.RzBitBtn9;
+    RzBitBtn10 = limits.RzBitBtn10;
+    RzBitBtn8 = limits.RzBitBtn8;
     static_cast<QBoxLayout*>(TabSheet1->layout())->addWidget(Panel3);
 
     kv::connect(RzBitBtn3, &QToolButton::clicked, this, [this] { RzBitBtn3Click(); });
@@ -384,22 +333,6 @@ TCouponsSalesFrm::TCouponsSalesFrm() : TCoupnsBase(formKind())
         if (CDS_main->isEditing() && entry().hasLines())
             CDS_delta->deleteRecord();
     });
-    const auto whileEditing = [this](const std::function<void()>& step) {
-        return [this, step] {
-            if (CDS_main->isEditing())
-                step();
-        };
-    };
-    kv::connect(RzBitBtn15, &QToolButton::clicked, this, whileEditing([this] { entry().pickDealerLimits(); }));
-    kv::connect(RzBitBtn9, &QToolButton::clicked, this, whileEditing([this] { entry().pickProductLimits(); }));
-    kv::connect(RzBitBtn16, &QToolButton::clicked, this,
-                whileEditing([this] { CouponSaleEntry::deleteLimit(*ado_wdlimit, false); }));
-    kv::connect(RzBitBtn14, &QToolButton::clicked, this,
-                whileEditing([this] { CouponSaleEntry::deleteLimit(*ado_wdlimit, true); }));
-    kv::connect(RzBitBtn10, &QToolButton::clicked, this,
-                whileEditing([this] { CouponSaleEntry::deleteLimit(*ADO_splimit, false); }));
-    kv::connect(RzBitBtn8, &QToolButton::clicked, this,
-                whileEditing([this] { CouponSaleEntry::deleteLimit(*ADO_splimit, true); }));
     addLineColumns();
 
     // The toolbar of the sale.
@@ -502,8 +435,8 @@ bool TCouponsSalesFrm::eventFilter(QObject* watched, QEvent* event)
         const auto* key = static_cast<QKeyEvent*>(event);
         const QString text = key->text();
         if (key->key() != Qt::Key_Backspace && !text.isEmpty() && text.at(0).isPrint()
-            && !(text.size() == 1 && ((text.at(0) >= u'0' && text.at(0) <= u'9')
-                                      || (watched == RzDBEdit2 && text.at(0) == u'-'))))
+            && !(text.size() == 1
+                 && ((text.at(0) >= u'0' && text.at(0) <= u'9') || (watched == RzDBEdit2 && text.at(0) == u'-'))))
             return true;
     }
     return TCoupnsBase::eventFilter(watched, event);
@@ -537,15 +470,14 @@ void TCouponsSalesFrm::updateEditState()
     const bool editing = CDS_main->isEditing();
     for (kv::DBCheckBox* box : {RzDBCheckBox1, RzDBCheckBox4, RzDBCheckBox2})
         box->setReadOnly(!editing);
-    for (QWidget* w : std::initializer_list<QWidget*>{RzGroupBox6, RzGroupBox7, RzGroupBox4, RzBitBtn1, RzBitBtn5,
-                                                      RzBitBtn15, RzBitBtn16, RzBitBtn14, RzBitBtn9, RzBitBtn10,
-                                                      RzBitBtn8})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{RzGroupBox6, RzGroupBox7, RzGroupBox4, RzBitBtn1, RzBitBtn5, RzBitBtn15,
+                                         RzBitBtn16, RzBitBtn14, RzBitBtn9, RzBitBtn10, RzBitBtn8})
         w->setEnabled(editing);
     edttm1->setEnabled(!editing && flag(u"JEPrinted") && !flag(u"Executed"));
     // The mode's buttons, pages and limits.
-    const QString mode = CDS_main->isActive() && !CDS_main->isEmpty()
-                             ? CDS_main->fieldByName(u"JEPrintIF").asString()
-                             : QString();
+    const QString mode =
+        CDS_main->isActive() && !CDS_main->isEmpty() ? CDS_main->fieldByName(u"JEPrintIF").asString() : QString();
     const bool printing = mode == u"1";
     if (CanPrint)
         ToolButton2->setVisible(printing);
@@ -741,23 +673,9 @@ void TCouponsSalesFrm::edttmKeyPress()
     try {
         if (checkedOnServer() || !amountReady(1) || !dealerReady())
             return;
-        const bool printing = entry().amountPrinting();
-        kv::DataSet rows;
-        if (!FindSaleCoupon(printing ? QStringLiteral("VIW_SELL_COUPONS1") : QStringLiteral("VIW_SELL_COUPONS"), coupon,
-                            CDS_main->fieldByName(u"CKDM").asString().trimmed(), rows)) {
-            hint(QStringLiteral("对不起，券号不存在或已使用！"));
-            edttm->clear();
-            edttm->setEnabled(true);
-            edttm->setFocus();
-            return;
-        }
-        if (entry().holds(coupon))
-            return;
-        entry().appendCoupon(rows.fieldByName(u"CouponsID").asString().trimmed(), rows.fieldByName(u"BeginDate").value(),
-                             rows.fieldByName(u"EndDate").value(), rows.fieldByName(u"JE").value(), printing);
-        edttm->clear();
-        edttm->setEnabled(true);
-        edttm->setFocus();
+        entry().scanCoupon(
+            *edttm, entry().amountPrinting() ? QStringLiteral("VIW_SELL_COUPONS1") : QStringLiteral("VIW_SELL_COUPONS"),
+            entry().amountPrinting());
     } catch (...) {
         edttm->setEnabled(true);
         edttm->clear();
@@ -943,29 +861,12 @@ void TCouponsSalesFrm::StopClick()
             kv::messageDlg(QStringLiteral("该单据已验收，操作取消！"), kv::MessageKind::Error);
             return;
         }
-        bool blank = false;
-        const int state = CDS_delta->fieldByName(u"UseState").index();
-        for (int row = 0; row < CDS_delta->recordCount(); ++row)
-            blank = blank || CDS_delta->valueAt(row, state).toString() == u"0";
-        if (blank) {
-            if (kv::messageDlg(QStringLiteral("验收动作，需要将打印的礼券一条条的扫描至系统中，请确认是否一定继续？"),
-                               kv::MessageKind::Information, kv::MessageButtons::YesNo)
-                == kv::mrYes) {
+        if (!acceptNow([this] {
                 TabSheet6->setCurrentIndex(1);
-                CDS_delta->first();
                 edttm1->setEnabled(true);
                 edttm1->setFocus();
-                return;
-            }
-            if (kv::messageBox(QStringLiteral("明细中存在没有券号的明细，确认执行验收操作？"), QStringLiteral("警告"),
-                               kv::MessageButtons::YesNo, kv::MessageKind::Warning)
-                == kv::mrNo)
-                return;
-        } else if (kv::messageBox(QStringLiteral("确定执行验收操作？"), QStringLiteral("提示"),
-                                  kv::MessageButtons::YesNo, kv::MessageKind::Confirmation)
-                   == kv::mrNo) {
+            }))
             return;
-        }
         bool saved = false;
         try {
             saved = SaveADODataSet(*CDS_delta);
@@ -1007,54 +908,18 @@ void TCouponsSalesFrm::StopClick()
 
 void TCouponsSalesFrm::edttm1KeyPress()
 {
-    const QString coupon = edttm1->text().trimmed();
-    if (coupon.isEmpty() || !entry().hasLines())
+    if (edttm1->text().trimmed().isEmpty() || !entry().hasLines())
         return;
     try {
         if (!CallCheckOperationState(currentNumber(), QStringLiteral("JEPrinted"), kind().headerTable)) {
             kv::messageDlg(QStringLiteral("该单据未打印，请先打印，操作取消！"), kv::MessageKind::Error);
             return;
         }
-        kv::DataSet rows;
-        OpenServerQuery(QStringLiteral("SELECT CouponsID FROM CouponsCreateListMX A,CouponsCreateList B WHERE "
-                                       "A.CreateDH=B.CreateDH AND ISNULL(STOP,'0')<>'1' AND ISNULL(rechecked,'0')='1' "
-                                       "AND A.UseState='0' AND CouponsID=")
-                            + quotedSql(coupon)
-                            + QStringLiteral(" and CouponsID not in (select distinct isnull(CouponsID,'') from "
-                                             "CouponsSalesListMx)"),
-                        QString(), rows);
-        if (rows.isEmpty()) {
-            hint(QStringLiteral("对不起，券号不存在或已使用！"));
-            edttm1->clear();
-            edttm1->setFocus();
-            return;
-        }
     } catch (...) {
         remoteError();
         return;
     }
-    if (entry().holds(coupon))
-        return;
-    if (CDS_delta->eof())
-        CDS_delta->first();
-    CDS_delta->edit();
-    CDS_delta->fieldByName(u"CouponsID").setString(coupon);
-    CDS_delta->fieldByName(u"UseState").setString(QStringLiteral("1"));
-    CDS_delta->fieldByName(u"UseStateName").setString(QStringLiteral("已打印金额"));
-    CDS_delta->post();
-    CDS_delta->next();
-    edttm1->clear();
-    edttm1->setFocus();
-    bool blank = false;
-    const int state = CDS_delta->fieldByName(u"UseState").index();
-    for (int row = 0; row < CDS_delta->recordCount(); ++row)
-        blank = blank || CDS_delta->valueAt(row, state).toString() == u"0";
-    if (CDS_delta->eof() && !blank
-        && kv::messageBox(QStringLiteral("扫描完成，是否进行验收操作？"), QStringLiteral("提示"),
-                          kv::MessageButtons::YesNo, kv::MessageKind::Confirmation)
-               != kv::mrNo
-        && Stop->isVisible() && Stop->isEnabled())
-        Stop->click();
+    acceptanceScan(edttm1, QStringLiteral("CouponsSalesListMx"), Stop);
 }
 
 void TCouponsSalesFrm::btnSearchClick()
@@ -1070,8 +935,8 @@ void TCouponsSalesFrm::btnSearchClick()
         kv::messageDlg(QStringLiteral("远程数据连接错误！") + QString::fromUtf8(e.what()), kv::MessageKind::Error);
         return;
     }
-    condition += comboCondition(cxComboBox1, QStringLiteral(" and IsNull(Checked,'0')='0'"),
-                                QStringLiteral(" and Checked = 1"));
+    condition +=
+        comboCondition(cxComboBox1, QStringLiteral(" and IsNull(Checked,'0')='0'"), QStringLiteral(" and Checked = 1"));
     condition += comboCondition(cxComboBox2, QStringLiteral(" and IsNull(ReChecked,'0')='0'"),
                                 QStringLiteral(" and ReChecked = 1"));
     condition += comboCondition(cxComboBox3, QStringLiteral(" and IsNull(JEPrinted,'0')='0'"),

@@ -23,25 +23,25 @@ class TCouponsSalesFrm : public TCoupnsBase {
 public:
     TCouponsSalesFrm();
 
-    kv::DBEdit* Rz13 = nullptr;         // 单据名称
-    kv::DBButtonEdit* RZ12 = nullptr;   // 经销商
-    kv::DBEdit* RzDBEdit5 = nullptr;    // 小票号
-    kv::DBEdit* RzDBEdit6 = nullptr;    // 小票金额
-    kv::DBEdit* RzDBEdit1 = nullptr;    // 姓名
-    kv::DBEdit* RzDBEdit2 = nullptr;    // 手机号
-    kv::DBEdit* RzDBEdit3 = nullptr;    // 联系地址
-    kv::DBEdit* RZ34 = nullptr;         // 客户备注
-    kv::DBEdit* RzDBEdit4 = nullptr;    // 备注
-    QGroupBox* RzGroupBox5 = nullptr;   // 礼券信息
-    kv::DBEdit* RzDBEdit7 = nullptr;    // 金额
-    kv::DBButtonEdit* RB3 = nullptr;    // 有效期 from
-    kv::DBButtonEdit* RB2 = nullptr;    // 有效期 to
+    kv::DBEdit* Rz13 = nullptr;              // 单据名称
+    kv::DBButtonEdit* RZ12 = nullptr;        // 经销商
+    kv::DBEdit* RzDBEdit5 = nullptr;         // 小票号
+    kv::DBEdit* RzDBEdit6 = nullptr;         // 小票金额
+    kv::DBEdit* RzDBEdit1 = nullptr;         // 姓名
+    kv::DBEdit* RzDBEdit2 = nullptr;         // 手机号
+    kv::DBEdit* RzDBEdit3 = nullptr;         // 联系地址
+    kv::DBEdit* RZ34 = nullptr;              // 客户备注
+    kv::DBEdit* RzDBEdit4 = nullptr;         // 备注
+    QGroupBox* RzGroupBox5 = nullptr;        // 礼券信息
+    kv::DBEdit* RzDBEdit7 = nullptr;         // 金额
+    kv::DBButtonEdit* RB3 = nullptr;         // 有效期 from
+    kv::DBButtonEdit* RB2 = nullptr;         // 有效期 to
     kv::DBCheckBox* RzDBCheckBox1 = nullptr; // 是否打印礼券
     kv::DBCheckBox* RzDBCheckBox4 = nullptr; // 是否忽略密码
     kv::DBCheckBox* RzDBCheckBox2 = nullptr; // 是否本店打印, hidden
     QStackedWidget* RzPageControl2 = nullptr;
-    QTabWidget* TabSheet5 = nullptr; // direct sale
-    QTabWidget* TabSheet6 = nullptr; // amount-printing sale
+    QTabWidget* TabSheet5 = nullptr;  // direct sale
+    QTabWidget* TabSheet6 = nullptr;  // amount-printing sale
     QGroupBox* RzGroupBox6 = nullptr; // 选择券号
     QGroupBox* RzGroupBox7 = nullptr; // 条码
     QToolButton* RzBitBtn3 = nullptr; // 礼券选择

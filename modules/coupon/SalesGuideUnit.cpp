@@ -139,57 +139,11 @@ TSalesGuideFrm::TSalesGuideFrm() : d(std::make_unique<Private>())
     addEdit(this, cxTabSheet3, amountForm, "RzDBEdit7", "JE", "金额*", d->edits);
     kv::DBButtonEdit* begin = addDate(cxTabSheet3, amountForm, "RB3", "BeginData", "有效期*", d->dates);
     kv::DBButtonEdit* end = addDate(cxTabSheet3, amountForm, "RB2", "EndData", "至*", d->dates);
-    auto* limits = new QHBoxLayout;
-    third->addLayout(limits, 1);
-    struct Limit {
-        const char* caption;
-        const char* grid;
-        const char* code;
-        const char* codeTitle;
-        const char* name;
-        const char* nameTitle;
-        int set;
-        const char* pick;
-        const char* pickCaption;
-        const char* one;
-        const char* all;
-    };
-    const Limit limitGroups[] = {
-        {"经销商限制", "RzDBGrid1", "UseCKDM", "经销商代码", "UseCKMC", "经销商名称", 1, "RzBitBtn15", "经销商选择",
-         "RzBitBtn16", "RzBitBtn14"},
-        {"商品限制", "RzDBGrid2", "ProductID", "商品代码", "ProductName", "商品名称", 2, "RzBitBtn9", "商品选择",
-         "RzBitBtn10", "RzBitBtn8"},
-    };
-    for (const Limit& l : limitGroups) {
-        auto* box = new QGroupBox(QString::fromUtf8(l.caption), cxTabSheet3);
-        auto* boxLayout = new QVBoxLayout(box);
-        auto* grid = new kv::DataGrid(QString::fromLatin1(l.grid), box);
-        grid->setReadOnly(true);
-        grid->setRowSelect(true);
-        grid->addColumn(QString::fromLatin1(l.code), QString::fromUtf8(l.codeTitle), 90);
-        grid->addColumn(QString::fromLatin1(l.name), QString::fromUtf8(l.nameTitle), 120);
-        d->grids.emplace_back(grid, l.set);
-        boxLayout->addWidget(grid, 1);
-        auto* row = new QHBoxLayout;
-        boxLayout->addLayout(row);
-        QPushButton* pick = addButton(box, row, l.pick, l.pickCaption);
-        QPushButton* one = addButton(box, row, l.one, "删除明细");
-        QPushButton* all = addButton(box, row, l.all, "全部删除");
-        const bool dealers = l.set == 1;
-        kv::connect(pick, &QPushButton::clicked, this, [this, dealers] {
-            if (dealers)
-                entry().pickDealerLimits();
-            else
-                entry().pickProductLimits();
-        });
-        kv::connect(one, &QPushButton::clicked, this, [this, dealers] {
-            CouponSaleEntry::deleteLimit(dealers ? *WDLimitSet : *SpLimitSet, false);
-        });
-        kv::connect(all, &QPushButton::clicked, this, [this, dealers] {
-            CouponSaleEntry::deleteLimit(dealers ? *WDLimitSet : *SpLimitSet, true);
-        });
-        limits->addWidget(box, 1);
-    }
+    const CouponLimitPanel limits = BuildCouponLimitPanel(
+        cxTabSheet3, false, [this] { return entry(); }, [this] { return MainSet && MainSet->isEditing(); });
+    third->addWidget(limits.Panel3, 1);
+    d->grids.emplace_back(limits.RzDBGrid1, 1);
+    d->grids.emplace_back(limits.RzDBGrid2, 2);
 
     // Pages 4 and 5: the lines of each mode.
     const auto linePage = [this](QWidget* sheet, const char* grid, const char* allName, const char* oneName) {
@@ -382,8 +336,8 @@ bool TSalesGuideFrm::eventFilter(QObject* watched, QEvent* event)
         const auto* key = static_cast<QKeyEvent*>(event);
         const QString text = key->text();
         if (key->key() != Qt::Key_Backspace && !text.isEmpty() && text.at(0).isPrint()
-            && !(text.size() == 1 && ((text.at(0) >= u'0' && text.at(0) <= u'9')
-                                      || (watched == d->phone && text.at(0) == u'-'))))
+            && !(text.size() == 1
+                 && ((text.at(0) >= u'0' && text.at(0) <= u'9') || (watched == d->phone && text.at(0) == u'-'))))
             return true;
     }
     return kv::Form::eventFilter(watched, event);
@@ -412,22 +366,7 @@ void TSalesGuideFrm::edttmKeyPress()
     edttm->setEnabled(false);
     const auto enable = qScopeGuard([this] { edttm->setEnabled(true); });
     try {
-        kv::DataSet rows;
-        if (!FindSaleCoupon(QStringLiteral("VIW_SELL_COUPONS"), coupon,
-                            MainSet->fieldByName(u"CKDM").asString().trimmed(), rows)) {
-            hint(QStringLiteral("对不起，券号不存在或已使用！"));
-            edttm->clear();
-            edttm->setEnabled(true);
-            edttm->setFocus();
-            return;
-        }
-        if (entry().holds(coupon))
-            return;
-        entry().appendCoupon(rows.fieldByName(u"CouponsID").asString().trimmed(), rows.fieldByName(u"BeginDate").value(),
-                             rows.fieldByName(u"EndDate").value(), rows.fieldByName(u"JE").value(), false);
-        edttm->clear();
-        edttm->setEnabled(true);
-        edttm->setFocus();
+        entry().scanCoupon(*edttm, QStringLiteral("VIW_SELL_COUPONS"), false);
     } catch (const kv::EAbort&) {
         throw;
     } catch (...) {

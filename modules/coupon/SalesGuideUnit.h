@@ -40,9 +40,9 @@ public:
     QWidget* cxTabSheet3 = nullptr;
     QWidget* cxTabSheet4 = nullptr;
     QWidget* cxTabSheet5 = nullptr;
-    QPushButton* btnPrior = nullptr; // 上一步
-    QPushButton* btnNext = nullptr;  // 下一步
-    QPushButton* btnSave = nullptr;  // 完成
+    QPushButton* btnPrior = nullptr;  // 上一步
+    QPushButton* btnNext = nullptr;   // 下一步
+    QPushButton* btnSave = nullptr;   // 完成
     QPushButton* btnCancel = nullptr; // 放弃
     kv::DBCheckBox* ChkPrint = nullptr;
     kv::DBCheckBox* ChkPass = nullptr;

@@ -120,7 +120,7 @@ SELECT '96', FunctionsItemID, '1', '1' FROM ModuleFunctionsItems
 WHERE FunctionsID = '0095-001' AND FunctionsItemID <> '0095-001-013';
 
 INSERT INTO BillList (BillID, BillName, BillCount) VALUES
-    ('COC', '提货劵制劵单', 4),
+    ('COC', '提货劵制劵单', 5),
     ('CPF', '提货券打印单', 3),
     ('COO', '提货券投放单', 2),
     ('CSF', '提货券销售单', 2),

@@ -78,7 +78,10 @@ protected:
         const QStringList sent = kvtest::sentFirstArgs(session->server(), QStringLiteral("UpDateTableSTR"));
         return sent.isEmpty() ? QString() : sent.last();
     }
-    qsizetype statements() const { return kvtest::sentFirstArgs(session->server(), QStringLiteral("UpDateTableSTR")).size(); }
+    qsizetype statements() const
+    {
+        return kvtest::sentFirstArgs(session->server(), QStringLiteral("UpDateTableSTR")).size();
+    }
 
     void moveTo(const QString& number)
     {

@@ -87,9 +87,10 @@ QStringList couponScrapFields()
 // The coupon issue's print view.
 QStringList couponIssueFields()
 {
-    return {QStringLiteral("DJBH"),      QStringLiteral("DJRQ"),   QStringLiteral("OutCKDM"), QStringLiteral("OutCKMC"),
-            QStringLiteral("InCKDM"),    QStringLiteral("InCKMC"), QStringLiteral("OpName"),  QStringLiteral("Sender"),
-            QStringLiteral("Remark"),    QStringLiteral("MXBH"),   QStringLiteral("CouponsID"), QStringLiteral("JE"),
+    return {QStringLiteral("DJBH"),      QStringLiteral("DJRQ"),      QStringLiteral("OutCKDM"),
+            QStringLiteral("OutCKMC"),   QStringLiteral("InCKDM"),    QStringLiteral("InCKMC"),
+            QStringLiteral("OpName"),    QStringLiteral("Sender"),    QStringLiteral("Remark"),
+            QStringLiteral("MXBH"),      QStringLiteral("CouponsID"), QStringLiteral("JE"),
             QStringLiteral("BeginDate"), QStringLiteral("EndDate")};
 }
 // The coupon sale's print rows.

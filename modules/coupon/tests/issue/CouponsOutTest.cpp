@@ -29,8 +29,9 @@ protected:
     }
     void receiver(const QString& dealer)
     {
-        session->dialogs().onModal(QStringLiteral("TCustomerSel"),
-                                   [dealer](QWidget* picker) { pickRow(picker, QStringLiteral("CustomerID"), dealer); });
+        session->dialogs().onModal(QStringLiteral("TCustomerSel"), [dealer](QWidget* picker) {
+            pickRow(picker, QStringLiteral("CustomerID"), dealer);
+        });
         clickEditButton(form, u"RZ42");
     }
     bool partiesEnabled() const { return kv::widgetByName<QGroupBox>(form, u"RzGroupBox2")->isEnabled(); }

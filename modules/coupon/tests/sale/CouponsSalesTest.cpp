@@ -5,10 +5,11 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include "kv/rtl/MainWindow.h"
+
 #include "../CouponSearchSteps.h"
 #include "../SaleSteps.h"
 #include "PickerSteps.h"
-#include "kv/rtl/MainWindow.h"
 
 namespace {
 
@@ -126,8 +127,7 @@ TEST_F(CouponsSales, DirectSaleIsCheckedAndExecuted)
                      QStringLiteral("select CouponsID, UseState, UseStateName, GuestName, GuestPhone, GuestAddress, "
                                     "Ignored, DJMC from CouponsCreateListMX where CouponsID in "
                                     "('XS0001','TQ0005','TQ0006','XS0003') order by CouponsID")),
-              (QStringList{s("TQ0005:4:已销售:李四:139-1234:苏州:1:节日礼券"),
-                           s("TQ0006:3:已报废:-:-:-:1:节日礼券"),
+              (QStringList{s("TQ0005:4:已销售:李四:139-1234:苏州:1:节日礼券"), s("TQ0006:3:已报废:-:-:-:1:节日礼券"),
                            s("XS0001:4:已销售:李四:139-1234:苏州:1:节日礼券"),
                            s("XS0003:4:已销售:李四:139-1234:苏州:1:节日礼券")}));
     EXPECT_EQ(db(QStringLiteral("select Executed from CouponsSalesList where DJBH='%1'").arg(number)),
@@ -205,8 +205,7 @@ TEST_F(CouponsSales, AmountPrintingSaleKeepsItsLimits)
     addBlank(QStringLiteral("3"));
     EXPECT_EQ(rowsOf(lines(), QStringLiteral("MXBH|UseState|CouponsID|JE")),
               (QStringList{QStringLiteral("1|0||100"), QStringLiteral("2|0||100"), QStringLiteral("3|0||100"),
-                           QStringLiteral("4|0||100"), QStringLiteral("5|0||100"),
-                           QStringLiteral("6|0||100")}));
+                           QStringLiteral("4|0||100"), QStringLiteral("5|0||100"), QStringLiteral("6|0||100")}));
     session->dialogs().answer(kv::mrOk, s("不是一个有效的数字！"));
     addBlank(QStringLiteral("x"));
     EXPECT_EQ(kv::widgetByName<QLineEdit>(form, u"edtsl2")->text(), QStringLiteral("1"));
@@ -232,16 +231,17 @@ TEST_F(CouponsSales, AmountPrintingSaleKeepsItsLimits)
     header()->fieldByName(u"JE").setFloat(100);
     clickCaption(form, s("保存"));
     const QString number = header()->fieldByName(u"DJBH").asString();
-    EXPECT_EQ(db(QStringLiteral("select WDLimitIF, SPLimitIF, JEPrintIF from CouponsSalesList where DJBH='%1'")
-                     .arg(number)),
-              QStringLiteral("1:1:1"));
+    EXPECT_EQ(
+        db(QStringLiteral("select WDLimitIF, SPLimitIF, JEPrintIF from CouponsSalesList where DJBH='%1'").arg(number)),
+        QStringLiteral("1:1:1"));
     EXPECT_EQ(column(session->server(),
                      QStringLiteral("select UseCKDM from CouponsWDLimitList where DJBH='%1' union all select ProductID "
                                     "from CouponsSpLimitList where DJBH='%1'")
                          .arg(number)),
               (QStringList{QStringLiteral("A01"), product}));
-    EXPECT_EQ(db(QStringLiteral("select count(*) from CouponsSalesListMX where DJBH='%1' and UseState='0'").arg(number)),
-              QStringLiteral("6"));
+    EXPECT_EQ(
+        db(QStringLiteral("select count(*) from CouponsSalesListMX where DJBH='%1' and UseState='0'").arg(number)),
+        QStringLiteral("6"));
 
     // Its delete takes the limits with it; a refused delete deletes nothing.
     exec(QStringLiteral("CREATE TRIGGER refuse_delete BEFORE DELETE ON CouponsSalesList BEGIN SELECT RAISE(ABORT, "
@@ -298,13 +298,13 @@ TEST_F(CouponsSales, AmountPrintingSaleIsPrintedScannedAndAccepted)
     session->dialogs().answer(kv::mrOk, s("恭喜，验收成功！"));
     clickCaption(form, s("验收"));
     const QString end = header()->fieldByName(u"EndData").asDateTime().date().toString(Qt::ISODate);
-    EXPECT_EQ(column(session->server(),
-                     QStringLiteral("select CouponsID, UseState, OutDJBH, WDLimitIF, SPLimitIF, JE, "
-                                    "SUBSTRING(BeginDate, 1, 10), SUBSTRING(EndDate, 1, 10) from CouponsCreateListMX where "
-                                    "CouponsID in ('XS0005','XS0006','XS0007') order by CouponsID")),
-              (QStringList{s("XS0005:4:%1:1:0:100:%2:%3").arg(number, today(), end),
-                           s("XS0006:4:%1:1:0:100:%2:%3").arg(number, today(), end),
-                           s("XS0007:0:-:0:0:-:-:-")}));
+    EXPECT_EQ(
+        column(session->server(),
+               QStringLiteral("select CouponsID, UseState, OutDJBH, WDLimitIF, SPLimitIF, JE, "
+                              "SUBSTRING(BeginDate, 1, 10), SUBSTRING(EndDate, 1, 10) from CouponsCreateListMX where "
+                              "CouponsID in ('XS0005','XS0006','XS0007') order by CouponsID")),
+        (QStringList{s("XS0005:4:%1:1:0:100:%2:%3").arg(number, today(), end),
+                     s("XS0006:4:%1:1:0:100:%2:%3").arg(number, today(), end), s("XS0007:0:-:0:0:-:-:-")}));
     EXPECT_EQ(db(QStringLiteral("select Executed from CouponsSalesList where DJBH='%1'").arg(number)),
               QStringLiteral("1"));
 }
@@ -409,9 +409,8 @@ TEST_F(CouponsSales, ProductTermPicker)
                   count(QStringLiteral("SpProperty1 in ('%1','%2')").arg(firstValues[0], firstValues[1])));
         if (QTreeWidgetItem* c = node(1, second)) {
             tickNode(tree, c);
-            EXPECT_EQ(list->recordCount(),
-                      count(QStringLiteral("SpProperty1 in ('%1','%2') and SpProperty2='%3'")
-                                .arg(firstValues[0], firstValues[1], second)));
+            EXPECT_EQ(list->recordCount(), count(QStringLiteral("SpProperty1 in ('%1','%2') and SpProperty2='%3'")
+                                                     .arg(firstValues[0], firstValues[1], second)));
             tickNode(tree, c);
         }
         tickNode(tree, a);
