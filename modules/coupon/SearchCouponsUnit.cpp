@@ -12,6 +12,7 @@
 #include <QSet>
 
 #include "kv/data/DataSet.h"
+#include "kv/data/RecordSet.h"
 #include "kv/framework/GlobalUnit.h"
 #include "kv/framework/PublicUnit.h"
 #include "kv/framework/WaitFormUnit.h"
@@ -259,20 +260,20 @@ void TSearchCoupons::RzBitBtn1Click()
     }
     cxGrid1->setUpdatesEnabled(false);
     const auto thaw = qScopeGuard([this] { cxGrid1->setUpdatesEnabled(true); });
-    OpenServerQuery(query(), QString(), *Ado_temp1);
-    if (excluded.isEmpty())
-        return;
-    Ado_temp1->disableControls();
-    Ado_temp1->first();
-    while (!Ado_temp1->eof()) {
-        if (excluded.contains(Ado_temp1->fieldByName(u"CouponsID").asString().trimmed()))
-            Ado_temp1->deleteRecord();
-        else
-            Ado_temp1->next();
+    kv::DataSet answer;
+    OpenServerQuery(query(), QString(), answer);
+    // The excluded rows leave the answer in one pass before the list shows it.
+    const std::shared_ptr<kv::RecordSet> rows = answer.recordSet();
+    const int id = rows ? rows->indexOf(u"CouponsID") : -1;
+    if (id >= 0 && !excluded.isEmpty()) {
+        for (int row = 0; row < rows->rowCount(); ++row)
+            if (excluded.contains(rows->textAt(row, id).trimmed()))
+                rows->markDeleted(row);
+        rows->acceptChanges();
     }
-    Ado_temp1->acceptChanges();
+    Ado_temp1->close();
+    Ado_temp1->open(rows);
     Ado_temp1->first();
-    Ado_temp1->enableControls();
 }
 
 void TSearchCoupons::RzBitBtn10Click()
