@@ -1,5 +1,9 @@
 #include "SearchCouponsUnit.h"
 
+#include <string>
+#include <string_view>
+#include <unordered_set>
+
 #include <QBoxLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -266,10 +270,24 @@ void TSearchCoupons::RzBitBtn1Click()
     const std::shared_ptr<kv::RecordSet> rows = answer.recordSet();
     const int id = rows ? rows->indexOf(u"CouponsID") : -1;
     if (id >= 0 && !excluded.isEmpty()) {
-        for (int row = 0; row < rows->rowCount(); ++row)
-            if (excluded.contains(rows->textAt(row, id).trimmed()))
+        // Compared on the cells' bytes: no text is made per row.
+        std::unordered_set<std::string> numbers;
+        for (const QString& coupon : excluded)
+            numbers.insert(coupon.toStdString());
+        bool deleted = false;
+        for (int row = 0; row < rows->rowCount(); ++row) {
+            std::string_view cell = rows->utf8At(row, id);
+            while (!cell.empty() && cell.front() == ' ')
+                cell.remove_prefix(1);
+            while (!cell.empty() && cell.back() == ' ')
+                cell.remove_suffix(1);
+            if (numbers.count(std::string(cell)) > 0) {
                 rows->markDeleted(row);
-        rows->acceptChanges();
+                deleted = true;
+            }
+        }
+        if (deleted)
+            rows->acceptChanges();
     }
     Ado_temp1->close();
     Ado_temp1->open(rows);
