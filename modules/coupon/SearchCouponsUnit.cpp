@@ -1,8 +1,6 @@
 #include "SearchCouponsUnit.h"
 
-#include <string>
 #include <string_view>
-#include <unordered_set>
 
 #include <QBoxLayout>
 #include <QGridLayout>
@@ -271,9 +269,9 @@ void TSearchCoupons::RzBitBtn1Click()
     const int id = rows ? rows->indexOf(u"CouponsID") : -1;
     if (id >= 0 && !excluded.isEmpty()) {
         // Compared on the cells' bytes: no text is made per row.
-        std::unordered_set<std::string> numbers;
+        QSet<QByteArray> numbers;
         for (const QString& coupon : excluded)
-            numbers.insert(coupon.toStdString());
+            numbers.insert(coupon.toUtf8());
         bool deleted = false;
         for (int row = 0; row < rows->rowCount(); ++row) {
             std::string_view cell = rows->utf8At(row, id);
@@ -281,7 +279,7 @@ void TSearchCoupons::RzBitBtn1Click()
                 cell.remove_prefix(1);
             while (!cell.empty() && cell.back() == ' ')
                 cell.remove_suffix(1);
-            if (numbers.count(std::string(cell)) > 0) {
+            if (numbers.contains(QByteArray::fromRawData(cell.data(), static_cast<qsizetype>(cell.size())))) {
                 rows->markDeleted(row);
                 deleted = true;
             }
