@@ -68,7 +68,7 @@ TEST_F(CouponsOut, LinesOfTheIssuingDealer)
     EXPECT_EQ(rowsOf(lines(), QStringLiteral("MXBH|CouponsID|JE")), QStringList{QStringLiteral("1|XS0001|50")});
     EXPECT_FALSE(partiesEnabled());
 
-    session->dialogs().onModal(QStringLiteral("TSearchCoupons"), [this](QWidget* dialog) {
+    session->dialogs().onModal(QStringLiteral("TSearchCoupons"), [](QWidget* dialog) {
         clickCaption(dialog, s("查询"));
         const QStringList offered = rowsOf(dataSet(dialog, "Ado_temp1"), QStringLiteral("CouponsID"));
         EXPECT_FALSE(offered.contains(QStringLiteral("XS0001")));
