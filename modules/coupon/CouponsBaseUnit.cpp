@@ -423,6 +423,11 @@ QString TCoupnsBase::currentNumber() const
                                                         : QString();
 }
 
+bool TCoupnsBase::flag(const char16_t* field) const
+{
+    return CDS_main->isActive() && !CDS_main->isEmpty() && CDS_main->fieldByName(field).asString() == u"1";
+}
+
 void TCoupnsBase::loadList()
 {
     const QString before = m_relocate.isEmpty() ? currentNumber() : m_relocate;

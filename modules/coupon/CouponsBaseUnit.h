@@ -206,6 +206,8 @@ protected:
 
     // The document list from BillCount days before the server date (convention 10).
     void loadList();
+    // The current document's flag is "1"; false without a document.
+    bool flag(const char16_t* field) const;
     // The number of the current document, trimmed; empty without one.
     QString currentNumber() const;
     // A state change of the kind's step (convention 13); more statements follow the step's.

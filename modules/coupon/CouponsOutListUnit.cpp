@@ -305,20 +305,7 @@ void TCouponsOutListFrm::doShow()
     loadList();
 }
 
-CouponSaleEntry TCouponsOutListFrm::entry() const
-{
-    CouponSaleEntry e;
-    e.main = CDS_main;
-    e.delta = CDS_delta;
-    e.wdLimit = ado_wdlimit;
-    e.spLimit = ADO_splimit;
-    return e;
-}
-
-bool TCouponsOutListFrm::flag(const char16_t* field) const
-{
-    return CDS_main->isActive() && !CDS_main->isEmpty() && CDS_main->fieldByName(field).asString() == u"1";
-}
+CouponSaleEntry TCouponsOutListFrm::entry() const { return {CDS_main, CDS_delta, ado_wdlimit, ADO_splimit}; }
 
 bool TCouponsOutListFrm::eventFilter(QObject* watched, QEvent* event)
 {

@@ -61,7 +61,6 @@ protected:
 
 private:
     CouponSaleEntry entry() const;
-    bool flag(const char16_t* field) const;
     // Both dealers chosen; else the message and the focus on the missing one.
     bool partiesReady();
     bool lineHolds(const QString& coupon) const;

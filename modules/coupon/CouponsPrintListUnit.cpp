@@ -256,21 +256,7 @@ void TCouponsPrintListFrm::doShow()
     RzNumericEdit1->clear();
 }
 
-bool TCouponsPrintListFrm::flag(const char16_t* field) const
-{
-    return CDS_main->isActive() && !CDS_main->isEmpty() && CDS_main->fieldByName(field).asString() == u"1";
-}
-
 bool TCouponsPrintListFrm::hasSheets() const { return CDS_delta->isActive() && !CDS_delta->isEmpty(); }
-
-bool TCouponsPrintListFrm::sheetHolds(const QString& coupon) const
-{
-    const int index = CDS_delta->fieldByName(u"CouponsID").index();
-    for (int row = 0; row < CDS_delta->recordCount(); ++row)
-        if (CDS_delta->valueAt(row, index).toString().trimmed().compare(coupon, Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
-}
 
 bool TCouponsPrintListFrm::eventFilter(QObject* watched, QEvent* event)
 {

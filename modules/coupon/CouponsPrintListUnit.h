@@ -49,7 +49,4 @@ protected:
 
 private:
     bool hasSheets() const;
-    bool sheetHolds(const QString& coupon) const;
-    // "1" in the header's flag.
-    bool flag(const char16_t* field) const;
 };

@@ -411,20 +411,7 @@ void TCouponsSalesFrm::doShow()
     loadList();
 }
 
-CouponSaleEntry TCouponsSalesFrm::entry() const
-{
-    CouponSaleEntry e;
-    e.main = CDS_main;
-    e.delta = CDS_delta;
-    e.wdLimit = ado_wdlimit;
-    e.spLimit = ADO_splimit;
-    return e;
-}
-
-bool TCouponsSalesFrm::flag(const char16_t* field) const
-{
-    return CDS_main->isActive() && !CDS_main->isEmpty() && CDS_main->fieldByName(field).asString() == u"1";
-}
+CouponSaleEntry TCouponsSalesFrm::entry() const { return {CDS_main, CDS_delta, ado_wdlimit, ADO_splimit}; }
 
 bool TCouponsSalesFrm::eventFilter(QObject* watched, QEvent* event)
 {

@@ -103,7 +103,6 @@ protected:
 
 private:
     CouponSaleEntry entry() const;
-    bool flag(const char16_t* field) const;
     bool saving = false;
     // A checked state on the server refuses line entry with "该单据已审核，操作取消！".
     bool checkedOnServer();
