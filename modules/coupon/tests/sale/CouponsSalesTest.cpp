@@ -262,6 +262,28 @@ TEST_F(CouponsSales, AmountPrintingSaleKeepsItsLimits)
     EXPECT_EQ(db(remaining), QStringLiteral("0"));
 }
 
+// The limit flags follow the limits at every save: with the dealer limits deleted again the flag is
+// cleared, so the accepted coupons are not limited to dealers the document no longer names.
+TEST_F(CouponsSales, TheLimitFlagsFollowTheLimits)
+{
+    start();
+    newAmountPrinting();
+    addBlank(QStringLiteral("1"));
+    chooseDealerLimit(QStringLiteral("A01"));
+    clickCaption(form, s("保存"));
+    const QString number = header()->fieldByName(u"DJBH").asString();
+    ASSERT_EQ(db(QStringLiteral("select WDLimitIF from CouponsSalesList where DJBH='%1'").arg(number)),
+              QStringLiteral("1"));
+    clickCaption(form, s("修改"));
+    session->dialogs().answer(kv::mrYes, s("当前记录明细将全部被删除，请确认是否继续"));
+    kv::clickButton(form, u"RzBitBtn14");
+    clickCaption(form, s("保存"));
+    EXPECT_EQ(db(QStringLiteral("select WDLimitIF, SPLimitIF from CouponsSalesList where DJBH='%1'").arg(number)),
+              QStringLiteral("0:0"));
+    EXPECT_EQ(db(QStringLiteral("select count(*) from CouponsWDLimitList where DJBH='%1'").arg(number)),
+              QStringLiteral("0"));
+}
+
 // Printing needs the re-check and marks JEPrinted; the acceptance scan fills the current line; with
 // blank lines left it asks, then sells the scanned coupons only with the limit flags, the validity
 // and the amount, and says so.
