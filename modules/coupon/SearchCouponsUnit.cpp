@@ -264,28 +264,30 @@ void TSearchCoupons::RzBitBtn1Click()
     const auto thaw = qScopeGuard([this] { cxGrid1->setUpdatesEnabled(true); });
     kv::DataSet answer;
     OpenServerQuery(query(), QString(), answer);
-    // The excluded rows leave the answer in one pass before the list shows it.
-    const std::shared_ptr<kv::RecordSet> rows = answer.recordSet();
+    // The rows not excluded are copied in one pass before the list shows them.
+    std::shared_ptr<kv::RecordSet> rows = answer.recordSet();
     const int id = rows ? rows->indexOf(u"CouponsID") : -1;
     if (id >= 0 && !excluded.isEmpty()) {
         // Compared on the cells' bytes: no text is made per row.
         QSet<QByteArray> numbers;
         for (const QString& coupon : excluded)
             numbers.insert(coupon.toUtf8());
-        bool deleted = false;
+        auto kept = std::make_shared<kv::RecordSet>(rows->columns());
+        kept->reserveRows(rows->rowCount());
+        const int columns = rows->columnCount();
         for (int row = 0; row < rows->rowCount(); ++row) {
             std::string_view cell = rows->utf8At(row, id);
             while (!cell.empty() && cell.front() == ' ')
                 cell.remove_prefix(1);
             while (!cell.empty() && cell.back() == ' ')
                 cell.remove_suffix(1);
-            if (numbers.contains(QByteArray::fromRawData(cell.data(), static_cast<qsizetype>(cell.size())))) {
-                rows->markDeleted(row);
-                deleted = true;
-            }
+            if (numbers.contains(QByteArray::fromRawData(cell.data(), static_cast<qsizetype>(cell.size()))))
+                continue;
+            const int to = kept->appendRow();
+            for (int col = 0; col < columns; ++col)
+                kept->copyValue(to, col, *rows, row, col);
         }
-        if (deleted)
-            rows->acceptChanges();
+        rows = kept;
     }
     Ado_temp1->close();
     Ado_temp1->open(rows);
