@@ -265,15 +265,18 @@ void TSearchCoupons::RzBitBtn1Click()
     kv::DataSet answer;
     OpenServerQuery(query(), QString(), answer);
     // The rows not excluded are copied in one pass before the list shows them.
-    std::shared_ptr<kv::RecordSet> rows = answer.recordSet();
+    const std::shared_ptr<kv::RecordSet> rows = answer.recordSet();
     const int id = rows ? rows->indexOf(u"CouponsID") : -1;
-    if (id >= 0 && !excluded.isEmpty()) {
+    Ado_temp1->close();
+    if (id < 0 || excluded.isEmpty()) {
+        Ado_temp1->open(rows);
+    } else {
         // Compared on the cells' bytes: no text is made per row.
         QSet<QByteArray> numbers;
         for (const QString& coupon : excluded)
             numbers.insert(coupon.toUtf8());
-        auto kept = std::make_shared<kv::RecordSet>(rows->columns());
-        kept->reserveRows(rows->rowCount());
+        kv::RecordSet kept(rows->columns());
+        kept.reserveRows(rows->rowCount());
         const int columns = rows->columnCount();
         for (int row = 0; row < rows->rowCount(); ++row) {
             std::string_view cell = rows->utf8At(row, id);
@@ -283,14 +286,12 @@ void TSearchCoupons::RzBitBtn1Click()
                 cell.remove_suffix(1);
             if (numbers.contains(QByteArray::fromRawData(cell.data(), static_cast<qsizetype>(cell.size()))))
                 continue;
-            const int to = kept->appendRow();
+            const int to = kept.appendRow();
             for (int col = 0; col < columns; ++col)
-                kept->copyValue(to, col, *rows, row, col);
+                kept.copyValue(to, col, *rows, row, col);
         }
-        rows = kept;
+        Ado_temp1->open(std::move(kept));
     }
-    Ado_temp1->close();
-    Ado_temp1->open(rows);
     Ado_temp1->first();
 }
 
