@@ -25,6 +25,7 @@
 #include "kv/framework/PublicUnit.h"
 #include "kv/framework/SelectDateConU.h"
 #include "kv/framework/WaitFormUnit.h"
+#include "kv/framework/bar.h"
 #include "kv/framework/document/DocumentRights.h"
 #include "kv/framework/document/ScanVoice.h"
 #include "kv/framework/document/ToolbarTable.h"
@@ -40,6 +41,7 @@
 #include "kv/widgets/DBEdits.h"
 #include "kv/widgets/DataGrid.h"
 #include "kv/widgets/DockPanel.h"
+#include "kv/widgets/ProgressBar.h"
 #include "kv/widgets/ToolBar.h"
 
 TCouponStateStep CouponStateStep(const char* button, const char* action, const char* flag, const char* person,
@@ -68,8 +70,10 @@ TCoupnsBase::TCoupnsBase(TCouponKind kind) : m_kind(std::move(kind))
     CDS_delta = new kv::DataSet(QStringLiteral("CDS_delta"), this);
     Print = new kv::DataSet(QStringLiteral("Print"), this);
     CustomerList = new kv::DataSet(QStringLiteral("CustomerList"), this);
-    CDS_main->addLookupField(QStringLiteral("WDMC"), kv::FieldType::String, 30, CustomerList, QStringLiteral("WDDM"),
-                             QStringLiteral("CustomerID"), QStringLiteral("CustomerName"));
+    for (const auto& [name, code] : m_kind.dealerNames)
+        CDS_main->addLookupField(QString::fromLatin1(name), kv::FieldType::String, 30, CustomerList,
+                                 QString::fromLatin1(code), QStringLiteral("CustomerID"),
+                                 QStringLiteral("CustomerName"));
     DBSumList1 = new kv::DBSumList(QStringLiteral("DBSumList1"), this);
     DBSumList1->setFields({QStringLiteral("JE")});
     DBSumList1->setDataSet(CDS_delta);
@@ -136,6 +140,7 @@ void TCoupnsBase::buildLayout()
 
     // The header: 单据信息, 供需方 and 附加信息 side by side.
     auto* header = new QHBoxLayout;
+    headerLayout = header;
     layout->addLayout(header);
     const auto group = [&](QGroupBox** box, const char* name, const char* caption) {
         *box = new QGroupBox(QString::fromUtf8(caption), this);
@@ -418,6 +423,11 @@ QString TCoupnsBase::currentNumber() const
                                                         : QString();
 }
 
+bool TCoupnsBase::flag(const char16_t* field) const
+{
+    return CDS_main->isActive() && !CDS_main->isEmpty() && CDS_main->fieldByName(field).asString() == u"1";
+}
+
 void TCoupnsBase::loadList()
 {
     const QString before = m_relocate.isEmpty() ? currentNumber() : m_relocate;
@@ -550,6 +560,119 @@ void TCoupnsBase::refused(const QString& text) const
         kv::messageDlg(text, kv::MessageKind::Error);
 }
 
+bool TCoupnsBase::saveDocument(const std::vector<TCouponSavePart>& parts)
+{
+    ShowWaitMessage(QStringLiteral("请稍等系统正在提交数据！"));
+    const auto wait = qScopeGuard([] { ShowWaitMessage(QString()); });
+    CDS_main->checkBrowseMode();
+    for (const TCouponSavePart& part : parts)
+        part.set->checkBrowseMode();
+    if (!SaveADODataSet(*CDS_main)) {
+        kv::messageDlg(QStringLiteral("单据数据保存失败！"), kv::MessageKind::Error);
+        return false;
+    }
+    bool saved = true;
+    for (const TCouponSavePart& part : parts) {
+        if (SaveADODataSet(*part.set)) {
+            OpenServerQuery(part.reload, QString(), *part.set);
+            continue;
+        }
+        saved = false;
+        kv::messageDlg(part.refused, kv::MessageKind::Error);
+    }
+    // What was refused stays pending on a document still open for the next save.
+    if (!saved)
+        CDS_main->edit();
+    return saved;
+}
+
+void TCoupnsBase::eachChosen(kv::DataSet& chosen, const std::function<void()>& row)
+{
+    auto* bar = new Tbarform;
+    bar->setCaption(QStringLiteral("正在整理数据请稍候 . . . . . ."));
+    bar->ProgressBar1->setRange(0, chosen.recordCount());
+    bar->show();
+    const auto closeBar = qScopeGuard([bar] { bar->close(); });
+    for (chosen.first(); !chosen.eof(); chosen.next()) {
+        row();
+        bar->ProgressBar1->stepBy();
+    }
+}
+
+bool TCoupnsBase::blankLines() const
+{
+    const int state = CDS_delta->fieldByName(u"UseState").index();
+    for (int row = 0; row < CDS_delta->recordCount(); ++row)
+        if (CDS_delta->valueAt(row, state).toString() == u"0")
+            return true;
+    return false;
+}
+
+void TCoupnsBase::acceptanceScan(QLineEdit* edit, const QString& linesTable, QToolButton* accept)
+{
+    const QString coupon = edit->text().trimmed();
+    try {
+        kv::DataSet rows;
+        OpenServerQuery(QStringLiteral("SELECT CouponsID FROM CouponsCreateListMX A,CouponsCreateList B WHERE "
+                                       "A.CreateDH=B.CreateDH AND ISNULL(STOP,'0')<>'1' AND ISNULL(rechecked,'0')='1' "
+                                       "AND A.UseState='0' AND CouponsID=")
+                            + quotedSql(coupon)
+                            + QStringLiteral(" and CouponsID not in (select distinct isnull(CouponsID,'') from ")
+                            + linesTable + u')',
+                        QString(), rows);
+        if (rows.isEmpty()) {
+            kv::messageBox(QStringLiteral("对不起，券号不存在或已使用！"), QStringLiteral("提示"),
+                           kv::MessageButtons::Ok, kv::MessageKind::Warning);
+            edit->clear();
+            edit->setFocus();
+            return;
+        }
+    } catch (const kv::EAbort&) {
+        throw;
+    } catch (...) {
+        kv::messageDlg(QStringLiteral("远程数据连接错误！"), kv::MessageKind::Error);
+        return;
+    }
+    const int index = CDS_delta->fieldByName(u"CouponsID").index();
+    for (int row = 0; row < CDS_delta->recordCount(); ++row)
+        if (CDS_delta->valueAt(row, index).toString().trimmed().compare(coupon, Qt::CaseInsensitive) == 0)
+            return;
+    if (CDS_delta->eof())
+        CDS_delta->first();
+    CDS_delta->edit();
+    CDS_delta->fieldByName(u"CouponsID").setString(coupon);
+    CDS_delta->fieldByName(u"UseState").setString(QStringLiteral("1"));
+    CDS_delta->fieldByName(u"UseStateName").setString(QStringLiteral("已打印金额"));
+    CDS_delta->post();
+    CDS_delta->next();
+    edit->clear();
+    edit->setFocus();
+    if (CDS_delta->eof() && !blankLines()
+        && kv::messageBox(QStringLiteral("扫描完成，是否进行验收操作？"), QStringLiteral("提示"),
+                          kv::MessageButtons::YesNo, kv::MessageKind::Confirmation)
+               == kv::mrYes
+        && accept->isVisible() && accept->isEnabled())
+        accept->click();
+}
+
+bool TCoupnsBase::acceptNow(const std::function<void()>& scan)
+{
+    if (!blankLines())
+        return kv::messageBox(QStringLiteral("确定执行验收操作？"), QStringLiteral("提示"), kv::MessageButtons::YesNo,
+                              kv::MessageKind::Confirmation)
+               == kv::mrYes;
+    if (kv::messageDlg(QStringLiteral("验收动作，需要将打印的礼券一条条的扫描至系统中，请确认是否一定继续？"),
+                       kv::MessageKind::Information, kv::MessageButtons::YesNo)
+        == kv::mrYes) {
+        CDS_delta->first();
+        scan();
+        return false;
+    }
+    return kv::messageBox(QStringLiteral("明细中存在没有券号的明细，确认执行验收操作？"), QStringLiteral("警告"),
+                          kv::MessageButtons::YesNo, kv::MessageKind::Warning)
+           == kv::mrYes;
+}
+
 void TCoupnsBase::btnCancelClick()
 {
     const auto end = qScopeGuard([this] { refreshState(); });
@@ -593,7 +716,11 @@ void TCoupnsBase::btnDeleteClick()
         ShowWaitMessage(QStringLiteral("请稍等系统正在提交数据！"));
         const auto wait = qScopeGuard([] { ShowWaitMessage(QString()); });
         const QString quoted = quotedSql(number);
-        const QString lines = QStringLiteral("Delete ") + m_kind.linesTable + QStringLiteral(" Where ")
+        QString also;
+        for (const QString& table : m_kind.deleteAlso)
+            also +=
+                QStringLiteral("Delete ") + table + QStringLiteral(" Where ") + m_kind.numberKey + u'=' + quoted + u' ';
+        const QString lines = also + QStringLiteral("Delete ") + m_kind.linesTable + QStringLiteral(" Where ")
                               + m_kind.numberKey + u'=' + quoted;
         const QString header = QStringLiteral("Delete ") + m_kind.headerTable + QStringLiteral(" Where ")
                                + m_kind.numberKey + u'=' + quoted;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include <QString>
@@ -59,6 +60,13 @@ struct TCouponColumn {
     bool checkBox = false;
 };
 
+// A record set a document saves after its header: the statement that reads it back and the refusal.
+struct TCouponSavePart {
+    kv::DataSet* set = nullptr;
+    QString reload;
+    QString refused;
+};
+
 // A coupon document kind: the document kind and the values the base's conventions read.
 struct TCouponKind : kv::DocumentKind {
     QString numberKey;      // the header's number column: "CreateDH" or "DJBH"
@@ -67,6 +75,7 @@ struct TCouponKind : kv::DocumentKind {
     QString deleteQuestion; // the delete's confirmation
     QString deleteFailure = QStringLiteral("删除失败！操作终止！可能链接服务器失败！");
     bool deleteInOneCall = false; // lines and header in one text
+    QStringList deleteAlso;       // tables of the number's rows deleted first, in the same text
     bool plainFailures = false;   // refused statements say so in a plain message
     // The "附加信息" edits: name, field and label.
     std::vector<std::tuple<const char*, const char*, const char*>> extraFields = {
@@ -86,6 +95,8 @@ struct TCouponKind : kv::DocumentKind {
     QStringList exportColumns;
     QStringList exportHeads;
     QStringList exportFeet;
+    // The header's dealer names looked up in the cached CustomerList: name field, code field.
+    std::vector<std::pair<const char*, const char*>> dealerNames = {{"WDMC", "WDDM"}};
 };
 
 // The base of the coupon documents: header, toolbar, document list, line grid with its entry panel,
@@ -118,9 +129,10 @@ public:
     QToolButton* btnrefresh = nullptr;
     QToolButton* btnClose = nullptr;
 
-    QGroupBox* RzGroupBox3 = nullptr; // 单据信息
-    QGroupBox* RzGroupBox2 = nullptr; // 供需方, the descendant's fields
-    QGroupBox* RzGroupBox1 = nullptr; // 附加信息
+    QGroupBox* RzGroupBox3 = nullptr;    // 单据信息
+    QGroupBox* RzGroupBox2 = nullptr;    // 供需方, the descendant's fields
+    QGroupBox* RzGroupBox1 = nullptr;    // 附加信息
+    QHBoxLayout* headerLayout = nullptr; // the three groups side by side
     QFormLayout* infoLayout = nullptr;
     QFormLayout* partyLayout = nullptr;
     kv::DBEdit* RZ1 = nullptr;
@@ -194,6 +206,8 @@ protected:
 
     // The document list from BillCount days before the server date (convention 10).
     void loadList();
+    // The current document's flag is "1"; false without a document.
+    bool flag(const char16_t* field) const;
     // The number of the current document, trimmed; empty without one.
     QString currentNumber() const;
     // A state change of the kind's step (convention 13); more statements follow the step's.
@@ -201,6 +215,22 @@ protected:
     // The step's statement (and more) sent, the state mirrored on the current row and committed
     // locally; false when the server refused it (its failure shown).
     bool sendState(const TCouponStateStep& step, const QString& more = {});
+    // The header, then each part even when one before it was refused (a refused part stays pending),
+    // under the wait text; nothing after a refused header. False when anything was refused.
+    bool saveDocument(const std::vector<TCouponSavePart>& parts);
+    // Each row of the picker's chosen list, from the first, under the progress window "正在整理数据请稍候"
+    // that counts them.
+    static void eachChosen(kv::DataSet& chosen, const std::function<void()>& row);
+    // A scan at an amount acceptance: a coupon of a re-checked, unstopped creation document whose amount
+    // is not printed and that no line of linesTable holds fills the current line (UseState "1"), the
+    // cursor moves on; an unknown one says "对不起，券号不存在或已使用！". The last line scanned asks
+    // "扫描完成，是否进行验收操作？" and presses accept.
+    void acceptanceScan(QLineEdit* edit, const QString& linesTable, QToolButton* accept);
+    // Whether a line is still blank (UseState "0").
+    bool blankLines() const;
+    // The acceptance's questions: with blank lines "验收动作..." (yes: scan() shows the scan and the
+    // acceptance waits) and then "明细中存在没有券号的明细..."; without, "确定执行验收操作？". True: accept now.
+    bool acceptNow(const std::function<void()>& scan);
     // The button "标准打印" clicks.
     virtual QToolButton* printButton() const { return BtnPrint; }
     const TCouponStateStep& step(const QString& button) const;

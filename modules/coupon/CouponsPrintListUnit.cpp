@@ -256,30 +256,7 @@ void TCouponsPrintListFrm::doShow()
     RzNumericEdit1->clear();
 }
 
-bool TCouponsPrintListFrm::flag(const char16_t* field) const
-{
-    return CDS_main->isActive() && !CDS_main->isEmpty() && CDS_main->fieldByName(field).asString() == u"1";
-}
-
 bool TCouponsPrintListFrm::hasSheets() const { return CDS_delta->isActive() && !CDS_delta->isEmpty(); }
-
-bool TCouponsPrintListFrm::sheetHolds(const QString& coupon) const
-{
-    const int index = CDS_delta->fieldByName(u"CouponsID").index();
-    for (int row = 0; row < CDS_delta->recordCount(); ++row)
-        if (CDS_delta->valueAt(row, index).toString().trimmed().compare(coupon, Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
-}
-
-bool TCouponsPrintListFrm::sheetsOpen() const
-{
-    const int index = CDS_delta->fieldByName(u"UseState").index();
-    for (int row = 0; row < CDS_delta->recordCount(); ++row)
-        if (CDS_delta->valueAt(row, index).toString() == u"0")
-            return true;
-    return false;
-}
 
 bool TCouponsPrintListFrm::eventFilter(QObject* watched, QEvent* event)
 {
@@ -480,49 +457,9 @@ void TCouponsPrintListFrm::ToolButton2Click()
 
 void TCouponsPrintListFrm::edttmKeyPress()
 {
-    const QString coupon = edttm->text().trimmed();
-    if (coupon.isEmpty() || !hasSheets() || !RzGroupBox6->isEnabled())
+    if (edttm->text().trimmed().isEmpty() || !hasSheets() || !RzGroupBox6->isEnabled())
         return;
-    try {
-        kv::DataSet rows;
-        OpenServerQuery(QStringLiteral("SELECT CouponsID FROM CouponsCreateListMX A,CouponsCreateList B WHERE "
-                                       "A.CreateDH=B.CreateDH AND ISNULL(STOP,'0')<>'1' AND ISNULL(rechecked,'0')='1' "
-                                       "AND A.UseState='0' AND CouponsID=")
-                            + quotedSql(coupon)
-                            + QStringLiteral(" and CouponsID not in (select distinct isnull(CouponsID,'') from "
-                                             "CouponsPrintListMx)"),
-                        QString(), rows);
-        if (rows.isEmpty()) {
-            kv::messageBox(QStringLiteral("对不起，券号不存在或已使用！"), QStringLiteral("提示"),
-                           kv::MessageButtons::Ok, kv::MessageKind::Warning);
-            edttm->clear();
-            edttm->setFocus();
-            return;
-        }
-    } catch (const kv::EAbort&) {
-        throw;
-    } catch (...) {
-        kv::messageDlg(QStringLiteral("远程数据连接错误！"), kv::MessageKind::Error);
-        return;
-    }
-    if (sheetHolds(coupon))
-        return;
-    if (CDS_delta->eof())
-        CDS_delta->first();
-    CDS_delta->edit();
-    CDS_delta->fieldByName(u"CouponsID").setString(coupon);
-    CDS_delta->fieldByName(u"UseState").setString(QStringLiteral("1"));
-    CDS_delta->fieldByName(u"UseStateName").setString(QStringLiteral("已打印金额"));
-    CDS_delta->post();
-    CDS_delta->next();
-    edttm->clear();
-    edttm->setFocus();
-    if (CDS_delta->eof() && !sheetsOpen()
-        && kv::messageBox(QStringLiteral("扫描完成，是否进行验收操作？"), QStringLiteral("提示"),
-                          kv::MessageButtons::YesNo, kv::MessageKind::Confirmation)
-               == kv::mrYes
-        && Execute->isVisible() && Execute->isEnabled())
-        Execute->click();
+    acceptanceScan(edttm, QStringLiteral("CouponsPrintListMx"), Execute);
 }
 
 void TCouponsPrintListFrm::ExecuteClick()
@@ -533,24 +470,11 @@ void TCouponsPrintListFrm::ExecuteClick()
             kv::messageDlg(QStringLiteral("该单据已验收，操作取消！"), kv::MessageKind::Error);
             return;
         }
-        if (sheetsOpen()) {
-            if (kv::messageDlg(QStringLiteral("验收动作，需要将打印的礼券一条条的扫描至系统中，请确认是否一定继续？"),
-                               kv::MessageKind::Information, kv::MessageButtons::YesNo)
-                == kv::mrYes) {
+        if (!acceptNow([this] {
                 RzPageWriteList->setCurrentIndex(1);
-                CDS_delta->first();
                 edttm->setFocus();
-                return;
-            }
-            if (kv::messageBox(QStringLiteral("明细中存在没有券号的明细，确认执行验收操作？"), QStringLiteral("警告"),
-                               kv::MessageButtons::YesNo, kv::MessageKind::Warning)
-                != kv::mrYes)
-                return;
-        } else if (kv::messageBox(QStringLiteral("确定执行验收操作？"), QStringLiteral("提示"),
-                                  kv::MessageButtons::YesNo, kv::MessageKind::Confirmation)
-                   != kv::mrYes) {
+            }))
             return;
-        }
         bool saved = false;
         try {
             saved = SaveADODataSet(*CDS_delta);

@@ -49,8 +49,4 @@ protected:
 
 private:
     bool hasSheets() const;
-    bool sheetHolds(const QString& coupon) const;
-    bool sheetsOpen() const; // a sheet still in use state "0"
-    // "1" in the header's flag.
-    bool flag(const char16_t* field) const;
 };

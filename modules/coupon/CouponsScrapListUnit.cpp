@@ -18,7 +18,6 @@
 #include "kv/framework/PublicFunUnit.h"
 #include "kv/framework/PublicUnit.h"
 #include "kv/framework/WaitFormUnit.h"
-#include "kv/framework/bar.h"
 #include "kv/framework/document/DocumentRights.h"
 #include "kv/framework/document/SaveHeaderThenLines.h"
 #include "kv/framework/document/ToolbarTable.h"
@@ -30,7 +29,6 @@
 #include "kv/widgets/ButtonEdit.h"
 #include "kv/widgets/DBEdits.h"
 #include "kv/widgets/DockPanel.h"
-#include "kv/widgets/ProgressBar.h"
 #include "kv/widgets/ToolBar.h"
 
 #include "SearchCouponsUnit.h"
@@ -396,19 +394,13 @@ void TCouponsScrapListFrm::RzBitBtn3Click()
     picker.ExcludedCoupons = excluded;
     if (picker.showModal() != kv::mrOk || !picker.Ado_temp2->isActive() || picker.Ado_temp2->isEmpty())
         return;
-    auto* bar = new Tbarform;
-    bar->setCaption(QStringLiteral("正在整理数据请稍候 . . . . . ."));
-    bar->ProgressBar1->setRange(0, picker.Ado_temp2->recordCount());
-    bar->show();
-    const auto closeBar = qScopeGuard([bar] { bar->close(); });
     kv::DataSet& chosen = *picker.Ado_temp2;
-    for (chosen.first(); !chosen.eof(); chosen.next()) {
+    eachChosen(chosen, [this, &chosen] {
         // A coupon already on the lines stays one line.
         const QString coupon = chosen.fieldByName(u"CouponsID").asString().trimmed();
         if (!lineHolds(coupon))
             appendLine(coupon);
-        bar->ProgressBar1->stepBy();
-    }
+    });
 }
 
 void TCouponsScrapListFrm::btnSearchClick()

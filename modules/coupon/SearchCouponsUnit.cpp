@@ -1,5 +1,7 @@
 #include "SearchCouponsUnit.h"
 
+#include <string_view>
+
 #include <QBoxLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -12,6 +14,7 @@
 #include <QSet>
 
 #include "kv/data/DataSet.h"
+#include "kv/data/RecordSet.h"
 #include "kv/framework/GlobalUnit.h"
 #include "kv/framework/PublicUnit.h"
 #include "kv/framework/WaitFormUnit.h"
@@ -259,20 +262,37 @@ void TSearchCoupons::RzBitBtn1Click()
     }
     cxGrid1->setUpdatesEnabled(false);
     const auto thaw = qScopeGuard([this] { cxGrid1->setUpdatesEnabled(true); });
-    OpenServerQuery(query(), QString(), *Ado_temp1);
-    if (excluded.isEmpty())
-        return;
-    Ado_temp1->disableControls();
-    Ado_temp1->first();
-    while (!Ado_temp1->eof()) {
-        if (excluded.contains(Ado_temp1->fieldByName(u"CouponsID").asString().trimmed()))
-            Ado_temp1->deleteRecord();
-        else
-            Ado_temp1->next();
+    kv::DataSet answer;
+    OpenServerQuery(query(), QString(), answer);
+    // The rows not excluded are copied in one pass before the list shows them.
+    const std::shared_ptr<kv::RecordSet> rows = answer.recordSet();
+    const int id = rows ? rows->indexOf(u"CouponsID") : -1;
+    Ado_temp1->close();
+    if (id < 0 || excluded.isEmpty()) {
+        Ado_temp1->open(rows);
+    } else {
+        // Compared on the cells' bytes: no text is made per row.
+        QSet<QByteArray> numbers;
+        for (const QString& coupon : excluded)
+            numbers.insert(coupon.toUtf8());
+        kv::RecordSet kept(rows->columns());
+        kept.reserveRows(rows->rowCount());
+        const int columns = rows->columnCount();
+        for (int row = 0; row < rows->rowCount(); ++row) {
+            std::string_view cell = rows->utf8At(row, id);
+            while (!cell.empty() && cell.front() == ' ')
+                cell.remove_prefix(1);
+            while (!cell.empty() && cell.back() == ' ')
+                cell.remove_suffix(1);
+            if (numbers.contains(QByteArray::fromRawData(cell.data(), static_cast<qsizetype>(cell.size()))))
+                continue;
+            const int to = kept.appendRow();
+            for (int col = 0; col < columns; ++col)
+                kept.copyValue(to, col, *rows, row, col);
+        }
+        Ado_temp1->open(std::move(kept));
     }
-    Ado_temp1->acceptChanges();
     Ado_temp1->first();
-    Ado_temp1->enableControls();
 }
 
 void TSearchCoupons::RzBitBtn10Click()

@@ -1,8 +1,10 @@
--- The coupons of the demo company: the creation, print and scrap forms on the menu with their rights
--- items, a coupon operator group holding them, creation documents in every state (new COC00001,
--- checked COC00002, re-checked COC00003, stopped COC00004) whose coupons are in every use state,
--- print documents (new CPF00001, re-checked CPF00002 with two sheets to scan, accepted CPF00003) and
--- scrap documents (new CSK00001, executed CSK00002). Flags are set by UPDATE after the rows exist,
+-- The coupons of the demo company: the creation, issue, print, sale and scrap forms on the menu with
+-- their rights items, a coupon operator group holding them, creation documents in every state (new
+-- COC00001, checked COC00002, re-checked COC00003, stopped COC00004, re-checked COC00005 of the coupons
+-- to issue and sell) whose coupons are in every use state, print documents (new CPF00001, re-checked
+-- CPF00002 with two sheets to scan, accepted CPF00003), issues (new COO00001, accepted COO00002 that
+-- handed XS0004 to A01), sales (a new direct sale CSF00001, a re-checked amount-printing sale CSF00002
+-- with two blank lines) and scrap documents (new CSK00001, executed CSK00002). Flags are set by UPDATE after the rows exist,
 -- as the forms set them.
 
 INSERT INTO ModuleGroup (ModuleID, Name, Mop, MKLB) VALUES
@@ -10,7 +12,9 @@ INSERT INTO ModuleGroup (ModuleID, Name, Mop, MKLB) VALUES
 
 INSERT INTO ModuleFunctions (FunctionsID, FunctionsName, ModuleID, DllName, FormName, FormClassName, OrderNo, MKLB) VALUES
     ('0095-001', '提货劵制劵单', '950', 'CouponModule.dll', 'CouponsCreateFrm', 'TCouponsCreateFrm', 1, '1'),
+    ('0095-002', '提货券投放单', '950', 'CouponModule.dll', 'CouponsOutListFrm', 'TCouponsOutListFrm', 2, '1'),
     ('0095-003', '提货券打印单', '950', 'CouponModule.dll', 'CouponsPrintListFrm', 'TCouponsPrintListFrm', 3, '1'),
+    ('0095-004', '提货券销售单', '950', 'CouponModule.dll', 'CouponsSalesFrm', 'TCouponsSalesFrm', 4, '1'),
     ('0095-005', '提货券报废单', '950', 'CouponModule.dll', 'CouponsScrapListFrm', 'TCouponsScrapListFrm', 5, '1');
 
 INSERT OR IGNORE INTO ModuleFunctionsItemsPosition (ItemPositionCode, ItemName, Attribute) VALUES
@@ -41,6 +45,18 @@ INSERT INTO ModuleFunctionsItems (FunctionsID, FunctionsItemID, FunctionsItemsNa
     ('0095-001', '0095-001-011', '打印', '011', '1'),
     ('0095-001', '0095-001-012', '预览', '012', '1'),
     ('0095-001', '0095-001-013', '刮刮卡密码', '013', '1'),
+    ('0095-002', '0095-002-001', '保存', '001', '1'),
+    ('0095-002', '0095-002-002', '新增', '002', '1'),
+    ('0095-002', '0095-002-003', '修改', '003', '1'),
+    ('0095-002', '0095-002-004', '取消', '004', '1'),
+    ('0095-002', '0095-002-005', '删除', '005', '1'),
+    ('0095-002', '0095-002-006', '审核', '006', '1'),
+    ('0095-002', '0095-002-007', '发出', '007', '1'),
+    ('0095-002', '0095-002-008', '验收', '008', '1'),
+    ('0095-002', '0095-002-009', '终止', '009', '1'),
+    ('0095-002', '0095-002-010', '检索', '010', '1'),
+    ('0095-002', '0095-002-012', '打印', '012', '1'),
+    ('0095-002', '0095-002-013', '预览', '013', '1'),
     ('0095-003', '0095-003-001', '保存', '001', '1'),
     ('0095-003', '0095-003-002', '新增', '002', '1'),
     ('0095-003', '0095-003-003', '修改', '003', '1'),
@@ -52,6 +68,18 @@ INSERT INTO ModuleFunctionsItems (FunctionsID, FunctionsItemID, FunctionsItemsNa
     ('0095-003', '0095-003-009', '验收', '009', '1'),
     ('0095-003', '0095-003-010', '检索', '010', '1'),
     ('0095-003', '0095-003-011', '预览', '011', '1'),
+    ('0095-004', '0095-004-001', '保存', '001', '1'),
+    ('0095-004', '0095-004-002', '新增', '002', '1'),
+    ('0095-004', '0095-004-003', '修改', '003', '1'),
+    ('0095-004', '0095-004-004', '取消', '004', '1'),
+    ('0095-004', '0095-004-005', '删除', '005', '1'),
+    ('0095-004', '0095-004-006', '审核', '006', '1'),
+    ('0095-004', '0095-004-007', '打印', '007', '1'),
+    ('0095-004', '0095-004-008', '执行', '008', '1'),
+    ('0095-004', '0095-004-009', '检索', '009', '1'),
+    ('0095-004', '0095-004-010', '预览', '010', '1'),
+    ('0095-004', '0095-004-011', '复审', '011', '1'),
+    ('0095-004', '0095-004-012', '验收', '012', '1'),
     ('0095-005', '0095-005-001', '保存', '001', '1'),
     ('0095-005', '0095-005-002', '新增', '002', '1'),
     ('0095-005', '0095-005-003', '修改', '003', '1'),
@@ -66,7 +94,9 @@ INSERT INTO ModuleFunctionsItems (FunctionsID, FunctionsItemID, FunctionsItemsNa
 
 INSERT INTO BasisList (MKDM, MKMC, CDID, CDMC) VALUES
     ('095', '礼券管理', '09501', '提货劵制劵单'),
+    ('095', '礼券管理', '09502', '提货券投放单'),
     ('095', '礼券管理', '09503', '提货券打印单'),
+    ('095', '礼券管理', '09504', '提货券销售单'),
     ('095', '礼券管理', '09505', '提货券报废单');
 
 -- The coupon operators (password 1234): C001 holds every item of the three forms, C002 every item of
@@ -90,8 +120,10 @@ SELECT '96', FunctionsItemID, '1', '1' FROM ModuleFunctionsItems
 WHERE FunctionsID = '0095-001' AND FunctionsItemID <> '0095-001-013';
 
 INSERT INTO BillList (BillID, BillName, BillCount) VALUES
-    ('COC', '提货劵制劵单', 4),
+    ('COC', '提货劵制劵单', 5),
     ('CPF', '提货券打印单', 3),
+    ('COO', '提货券投放单', 2),
+    ('CSF', '提货券销售单', 2),
     ('CSK', '提货券报废单', 2);
 
 -- 提货劵制劵单
@@ -157,3 +189,56 @@ UPDATE CouponsScrapList SET Checked = '1', Checker = '系统管理员', CheckTim
     ReChecked = '1', ReCheckR = '系统管理员', ReCheckDate = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'),
     Executed = '1', Executer = '系统管理员', ExecuteTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days')
     WHERE DJBH = 'CSK00002';
+
+-- 提货劵制劵单 of the coupons to issue and sell: XS0001 to XS0004 printed at 50, XS0005 to XS0008 blank.
+INSERT INTO CouponsCreateList (CreateDH, DJRQ, InitTime, CouponsPrefix, CouponsSuffix, CouponsDigit, StartNumber, StopNumber, WDDM, Remark, ZDR, ZDRQ, Checked, ReChecked, Stop, Acception, Send, Executed) VALUES
+    ('COC00005', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-5 days'), strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-5 days'), 'XS', '', 4, 1, 8, '000', '销售券', '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-5 days'), '0', '0', '0', '0', '0', '0');
+
+INSERT INTO CouponsCreateListMX (CreateDH, CreateNo, CouponsID, GGK_PW, JE, WDLimitIF, SPLimitIF, DateLimitIF, BeginDate, EndDate, UseState, UseStateName) VALUES
+    ('COC00005', 1, 'XS0001', '1010101010', 50, '0', '0', '1', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-5 days'), strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '+90 days'), '1', '已打印金额'),
+    ('COC00005', 2, 'XS0002', '2020202020', 50, '0', '0', '1', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-5 days'), strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '+90 days'), '1', '已打印金额'),
+    ('COC00005', 3, 'XS0003', '3030303030', 50, '0', '0', '1', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-5 days'), strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '+90 days'), '1', '已打印金额'),
+    ('COC00005', 4, 'XS0004', '4040404040', 50, '0', '0', '1', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-5 days'), strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '+90 days'), '1', '已打印金额'),
+    ('COC00005', 5, 'XS0005', '5050505050', NULL, '0', '0', '1', NULL, NULL, '0', '未打印金额'),
+    ('COC00005', 6, 'XS0006', '6060606060', NULL, '0', '0', '1', NULL, NULL, '0', '未打印金额'),
+    ('COC00005', 7, 'XS0007', '7070707070', NULL, '0', '0', '1', NULL, NULL, '0', '未打印金额'),
+    ('COC00005', 8, 'XS0008', '8080808080', NULL, '0', '0', '1', NULL, NULL, '0', '未打印金额');
+
+UPDATE CouponsCreateList SET Checked = '1', Checker = '系统管理员', CheckTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-5 days'),
+    ReChecked = '1', ReCheckR = '系统管理员', ReCheckDate = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-5 days')
+    WHERE CreateDH = 'COC00005';
+
+-- 提货券投放单
+INSERT INTO CouponsOutList (DJBH, DJRQ, WDLimitIF, SPLimitIF, OutCKDM, InCKDM, InitTime, OpName, Remark, Checked, Send, Acception, Stop) VALUES
+    ('COO00001', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '0', '0', '000', 'S01', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '系统管理员', '新建', '0', '0', '0', '0'),
+    ('COO00002', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), '1', '0', '000', 'A01', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), '系统管理员', '已验收', '0', '0', '0', '0');
+
+INSERT INTO CouponsOutListMX (DJBH, MXBH, CouponsID, JE, BeginDate, EndDate) VALUES
+    ('COO00001', 1, 'XS0003', 50, strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-5 days'), strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '+90 days')),
+    ('COO00002', 1, 'XS0004', 50, strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-5 days'), strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '+90 days'));
+
+INSERT INTO CouponsWDLimitList (DJBH, UseCKDM) VALUES
+    ('COO00002', 'A01');
+
+UPDATE CouponsOutList SET Checked = '1', Checker = '系统管理员', CheckTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'),
+    Send = '1', Sender = '系统管理员', SendTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'),
+    Acception = '1', Accepter = '系统管理员', AccTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days')
+    WHERE DJBH = 'COO00002';
+UPDATE CouponsCreateListMX SET OutDJBH = 'COO00002', WDLimitIF = '1' WHERE CouponsID = 'XS0004';
+
+-- 提货券销售单
+INSERT INTO CouponsSalesList (DJBH, DJRQ, InitTime, OpName, CKDM, DJMC, BillNo, Amount, GuestName, GuestPhone, GuestAddress, GuestRemark, Remark, JEPrintIF, JE, BeginData, EndData, Ignored, BDDY, WDLimitIF, SPLimitIF, Checked, ReChecked, JEPrinted, Executed, Stop) VALUES
+    ('CSF00001', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '系统管理员', '000', '直接销售', 'XP001', 50, '王五', '13800000001', '杭州', '', '新建', '0', NULL, NULL, NULL, '0', '0', '0', '0', '0', '0', '0', '0', '0'),
+    ('CSF00002', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), '系统管理员', '000', '打印销售', 'XP002', 160, '赵六', '13800000002', '上海', '', '已复审', '1', 80, strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '+60 days'), '1', '0', '0', '1', '0', '0', '0', '0', '0');
+
+INSERT INTO CouponsSalesListMX (DJBH, MXBH, CouponsID, JE, BeginDate, EndDate, UseState, UseStateName) VALUES
+    ('CSF00001', 1, 'XS0002', 50, strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-5 days'), strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '+90 days'), NULL, NULL),
+    ('CSF00002', 1, NULL, 80, strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '+60 days'), '0', '未打印金额'),
+    ('CSF00002', 2, NULL, 80, strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '+60 days'), '0', '未打印金额');
+
+INSERT INTO CouponsSpLimitList (DJBH, ProductID)
+SELECT 'CSF00002', ProductID FROM SpList WHERE Stop <> '1' ORDER BY ProductID LIMIT 1;
+
+UPDATE CouponsSalesList SET Checked = '1', Checker = '系统管理员', CheckTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'),
+    ReChecked = '1', ReCheckR = '系统管理员', ReCheckDate = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days')
+    WHERE DJBH = 'CSF00002';

@@ -190,3 +190,164 @@ SELECT l.CouponsID, l.UseState, l.UseStateName AS usestatename, l.JE, l.BeginDat
 FROM CouponsCreateListMX l
 WHERE IFNULL(l.UseState, '') <> '3'
   AND l.CouponsID NOT IN (SELECT IFNULL(CouponsID, '*') FROM CouponsScrapListMX);
+
+-- The coupon issues (COO): coupons handed from the issuing dealer (OutCKDM) to the receiving dealer
+-- (InCKDM); the acceptance stamps the issue's number and limit flags on its coupons.
+CREATE TABLE CouponsOutList (
+    DJBH        VARCHAR(20) COLLATE KV NOT NULL PRIMARY KEY,
+    DJRQ        DATETIME,
+    WDLimitIF   CHAR(1)     COLLATE KV,
+    SPLimitIF   CHAR(1)     COLLATE KV,
+    OutCKDM     VARCHAR(20) COLLATE KV,
+    InCKDM      VARCHAR(20) COLLATE KV,
+    InitTime    DATETIME,
+    OpName      VARCHAR(20) COLLATE KV,
+    Remark      VARCHAR(200) COLLATE KV,
+    JE          DECIMAL(18,2),
+    BeginData   DATETIME,
+    EndData     DATETIME,
+    Checked     CHAR(1)     COLLATE KV,
+    Checker     VARCHAR(10) COLLATE KV,
+    CheckTime   DATETIME,
+    ReChecked   CHAR(1)     COLLATE KV,
+    ReCheckR    VARCHAR(20) COLLATE KV,
+    ReCheckDate DATETIME,
+    Send        CHAR(1)     COLLATE KV,
+    Sender      VARCHAR(10) COLLATE KV,
+    SendTime    DATETIME,
+    Acception   CHAR(1)     COLLATE KV,
+    Accepter    VARCHAR(10) COLLATE KV,
+    AccTime     DATETIME,
+    Executed    CHAR(1)     COLLATE KV,
+    Executer    VARCHAR(10) COLLATE KV,
+    ExecuteTime DATETIME,
+    Stop        CHAR(1)     COLLATE KV,
+    Stoper      VARCHAR(10) COLLATE KV,
+    StopTime    DATETIME,
+    Notice      CHAR(1)     COLLATE KV,
+    NoticeEnd   CHAR(1)     COLLATE KV,
+    NoticeTime  DATETIME,
+    JEPrinted   CHAR(1)     COLLATE KV,
+    JEPrintName VARCHAR(20) COLLATE KV,
+    JEPrintData DATETIME
+);
+
+CREATE TABLE CouponsOutListMX (
+    DJBH      VARCHAR(20) COLLATE KV NOT NULL,
+    MXBH      INT NOT NULL,
+    CouponsID VARCHAR(30) COLLATE KV,
+    JE        DECIMAL(18,2),
+    BeginDate DATETIME,
+    EndDate   DATETIME,
+    PRIMARY KEY (DJBH, MXBH)
+);
+
+-- The coupon sales (CSF): JEPrintIF "0" a direct sale of coupons that carry their amount, "1" an
+-- amount-printing sale of blank lines scanned at the acceptance.
+CREATE TABLE CouponsSalesList (
+    DJBH         VARCHAR(20) COLLATE KV NOT NULL PRIMARY KEY,
+    DJRQ         DATETIME,
+    InitTime     DATETIME,
+    OpName       VARCHAR(20) COLLATE KV,
+    CKDM         VARCHAR(20) COLLATE KV,
+    DJMC         VARCHAR(60) COLLATE KV,
+    BillNo       VARCHAR(50) COLLATE KV,
+    Amount       DECIMAL(18,2),
+    GuestName    VARCHAR(50) COLLATE KV,
+    GuestPhone   VARCHAR(20) COLLATE KV,
+    GuestAddress VARCHAR(200) COLLATE KV,
+    GuestRemark  VARCHAR(400) COLLATE KV,
+    Remark       VARCHAR(200) COLLATE KV,
+    JEPrintIF    CHAR(1)     COLLATE KV,
+    JE           DECIMAL(18,2),
+    BeginData    DATETIME,
+    EndData      DATETIME,
+    Ignored      CHAR(1)     COLLATE KV,
+    BDDY         CHAR(1)     COLLATE KV,
+    WDLimitIF    CHAR(1)     COLLATE KV,
+    SPLimitIF    CHAR(1)     COLLATE KV,
+    Checked      CHAR(1)     COLLATE KV,
+    Checker      VARCHAR(10) COLLATE KV,
+    CheckTime    DATETIME,
+    ReChecked    CHAR(1)     COLLATE KV,
+    ReCheckR     VARCHAR(20) COLLATE KV,
+    ReCheckDate  DATETIME,
+    JEPrinted    CHAR(1)     COLLATE KV,
+    JEPrintName  VARCHAR(20) COLLATE KV,
+    JEPrintData  DATETIME,
+    Executed     CHAR(1)     COLLATE KV,
+    Executer     VARCHAR(10) COLLATE KV,
+    ExecuteTime  DATETIME,
+    Stop         CHAR(1)     COLLATE KV,
+    Stoper       VARCHAR(10) COLLATE KV,
+    StopTime     DATETIME,
+    Acception    CHAR(1)     COLLATE KV,
+    Accepter     VARCHAR(10) COLLATE KV,
+    AccTime      DATETIME,
+    Send         CHAR(1)     COLLATE KV,
+    Sender       VARCHAR(10) COLLATE KV,
+    SendTime     DATETIME,
+    Notice       CHAR(1)     COLLATE KV,
+    NoticeEnd    CHAR(1)     COLLATE KV,
+    NoticeTime   DATETIME
+);
+
+-- A sale's lines; UseState "0" a blank line, "1" scanned at the acceptance.
+CREATE TABLE CouponsSalesListMX (
+    DJBH         VARCHAR(20) COLLATE KV NOT NULL,
+    MXBH         INT NOT NULL,
+    CouponsID    VARCHAR(30) COLLATE KV,
+    JE           DECIMAL(18,2),
+    BeginDate    DATETIME,
+    EndDate      DATETIME,
+    UseState     CHAR(1)     COLLATE KV,
+    UseStateName VARCHAR(20) COLLATE KV,
+    PRIMARY KEY (DJBH, MXBH)
+);
+
+-- The dealers and products an issue's or a sale's coupons are limited to.
+CREATE TABLE CouponsWDLimitList (
+    DJBH    VARCHAR(20) COLLATE KV NOT NULL,
+    UseCKDM VARCHAR(20) COLLATE KV NOT NULL,
+    PRIMARY KEY (DJBH, UseCKDM)
+);
+
+CREATE TABLE CouponsSpLimitList (
+    DJBH      VARCHAR(20) COLLATE KV NOT NULL,
+    ProductID VARCHAR(30) COLLATE KV NOT NULL,
+    PRIMARY KEY (DJBH, ProductID)
+);
+
+-- The coupons a dealer may sell directly: amount printed, on no sale line. INCKDM is the receiving
+-- dealer of the accepted issue that stamped the coupon, or the dealer of its creation document when it
+-- was never issued.
+CREATE VIEW VIW_SELL_COUPONS AS
+SELECT l.CouponsID, l.UseState, l.UseStateName AS usestatename, l.JE, l.BeginDate, l.EndDate,
+       CASE WHEN o.DJBH IS NULL THEN h.WDDM ELSE o.InCKDM END AS INCKDM
+FROM CouponsCreateListMX l
+JOIN CouponsCreateList h ON h.CreateDH = l.CreateDH
+LEFT JOIN CouponsOutList o ON o.DJBH = l.OutDJBH AND IFNULL(o.Acception, '0') = '1'
+WHERE l.UseState = '1' AND (IFNULL(l.OutDJBH, '') = '' OR o.DJBH IS NOT NULL)
+  AND l.CouponsID NOT IN (SELECT IFNULL(CouponsID, '') FROM CouponsSalesListMX);
+
+-- The blank coupons an amount-printing sale may take: amount not printed, of re-checked, unstopped
+-- creation documents, on no sale line; INCKDM as above.
+CREATE VIEW VIW_SELL_COUPONS1 AS
+SELECT l.CouponsID, l.UseState, l.UseStateName AS usestatename, l.JE, l.BeginDate, l.EndDate,
+       CASE WHEN o.DJBH IS NULL THEN h.WDDM ELSE o.InCKDM END AS INCKDM
+FROM CouponsCreateListMX l
+JOIN CouponsCreateList h ON h.CreateDH = l.CreateDH
+LEFT JOIN CouponsOutList o ON o.DJBH = l.OutDJBH AND IFNULL(o.Acception, '0') = '1'
+WHERE l.UseState = '0' AND IFNULL(h.ReChecked, '0') = '1' AND IFNULL(h.Stop, '0') <> '1'
+  AND (IFNULL(l.OutDJBH, '') = '' OR o.DJBH IS NOT NULL)
+  AND l.CouponsID NOT IN (SELECT IFNULL(CouponsID, '') FROM CouponsSalesListMX);
+
+-- The issue print: one row per issued coupon with both dealers' names.
+CREATE VIEW vw_CouponsOutOutPnt AS
+SELECT h.DJBH, h.DJRQ, h.OutCKDM, a.CustomerName AS OutCKMC, h.InCKDM, b.CustomerName AS InCKMC, h.OpName,
+       h.InitTime, h.Checker, h.CheckTime, h.Sender, h.SendTime, h.Remark, l.MXBH, l.CouponsID, l.JE, l.BeginDate,
+       l.EndDate
+FROM CouponsOutList h
+JOIN CouponsOutListMX l ON l.DJBH = h.DJBH
+LEFT JOIN CustomerList a ON a.CustomerID = h.OutCKDM
+LEFT JOIN CustomerList b ON b.CustomerID = h.InCKDM;

@@ -81,4 +81,43 @@ TEST_F(CouponFlow, CreatedPrintedAcceptedAndScrapped)
     EXPECT_EQ(db(QStringLiteral("select UseState from CouponsCreateListMX where CouponsID = 'FL001'")), u"1");
 }
 
+// A demo coupon issued to the shop S01 by an issue saved, checked, sent and accepted; the shop then
+// sells it in a direct sale saved, checked and executed: the coupon carries the issue and is sold.
+TEST_F(CouponFlow, IssuedToAShopAndSoldThere)
+{
+    start();
+    kv::Form* issue = window("CouponModule", "CouponsOutListFrm", "TCouponsOutListFrm");
+    press(issue, "新增");
+    pick(issue, u"RZ42", "TCustomerSel", "CustomerID", QStringLiteral("S01"));
+    typeKeys(issue, u"cxButtonEdit1", QStringLiteral("XS0001"));
+    pressKeyIn(issue, u"cxButtonEdit1");
+    press(issue, "保存");
+    const QString issued = shownNumber(issue);
+    ASSERT_TRUE(issued.startsWith(u"COO")) << issued.toStdString();
+    pressAndConfirm(issue, "审核", "审核");
+    pressAndConfirm(issue, "发出", "发出");
+    pressAndConfirm(issue, "验收", "验收");
+    EXPECT_EQ(db(QStringLiteral("select OutDJBH from CouponsCreateListMX where CouponsID = 'XS0001'")), issued);
+
+    kv::Form* sale = window("CouponModule", "CouponsSalesFrm", "TCouponsSalesFrm");
+    press(sale, "新增");
+    pick(sale, u"RZ12", "TCustomerSel", "CustomerID", QStringLiteral("S01"));
+    typeKeys(sale, u"RzDBEdit2", QStringLiteral("13900000000"));
+    clickTab(sale, s("条码录入"));
+    typeKeys(sale, u"edttm", QStringLiteral("XS0001"));
+    pressKeyIn(sale, u"edttm");
+    press(sale, "保存");
+    const QString sold = shownNumber(sale);
+    ASSERT_TRUE(sold.startsWith(u"CSF")) << sold.toStdString();
+    session->dialogs().answer(kv::mrYes, s("审核"));
+    session->dialogs().answer(kv::mrOk, s("恭喜，审核成功！"));
+    press(sale, "审核");
+    session->dialogs().answer(kv::mrYes, s("执行"));
+    session->dialogs().answer(kv::mrOk, s("恭喜，执行成功！"));
+    press(sale, "执行");
+    EXPECT_EQ(column(session->server(), QStringLiteral("select UseState, GuestPhone from CouponsCreateListMX where "
+                                                       "CouponsID = 'XS0001'")),
+              QStringList{QStringLiteral("4:13900000000")});
+}
+
 } // namespace

@@ -84,6 +84,21 @@ QStringList couponScrapFields()
             QStringLiteral("CheckTime"), QStringLiteral("Remark"),   QStringLiteral("MXBH"),
             QStringLiteral("CouponsID"), QStringLiteral("JE"),       QStringLiteral("UseStateName")};
 }
+// The coupon issue's print view.
+QStringList couponIssueFields()
+{
+    return {QStringLiteral("DJBH"),      QStringLiteral("DJRQ"),      QStringLiteral("OutCKDM"),
+            QStringLiteral("OutCKMC"),   QStringLiteral("InCKDM"),    QStringLiteral("InCKMC"),
+            QStringLiteral("OpName"),    QStringLiteral("Sender"),    QStringLiteral("Remark"),
+            QStringLiteral("MXBH"),      QStringLiteral("CouponsID"), QStringLiteral("JE"),
+            QStringLiteral("BeginDate"), QStringLiteral("EndDate")};
+}
+// The coupon sale's print rows.
+QStringList couponSaleFields()
+{
+    return {QStringLiteral("DJBH"), QStringLiteral("DJRQ"),      QStringLiteral("GuestName"), QStringLiteral("EndData"),
+            QStringLiteral("MXBH"), QStringLiteral("CouponsID"), QStringLiteral("JE")};
+}
 const QStringList AcceptanceHeaderFields{QStringLiteral("DJGL"),        QStringLiteral("DJBH"), QStringLiteral("DM1"),
                                          QStringLiteral("storageName"), QStringLiteral("LXDH"), QStringLiteral("LXDZ")};
 
@@ -199,6 +214,8 @@ const Shipped Templates[] = {
     {"提货券制券单", couponCreationFields, "JE"},
     {"提货券报废单", couponScrapFields, "JE"},
     {"礼券打印单", couponFaceFields, "JE"},
+    {"提货券投放单", couponIssueFields, "JE"},
+    {"礼券销售单", couponSaleFields, "JE"},
     {"批发销货订单", documentFields},
     {"批发销货通知单", documentFields},
     {"批发退货申请单", documentFields},

@@ -178,13 +178,13 @@ TEST_F(CouponsScrap, PickerFindsCouponsByDocumentKind)
         const char* kind;
         const char* number;
         const char* lines;
-        bool known; // the and the sale's lines come with their documents: the server refuses
-                    // the query, which ends the connection, so each kind has a session of its own
+        bool known; // a kind whose lines the server lacks refuses the query, which ends the
+                    // connection, so each kind has a session of its own
     } kinds[] = {
         {"制劵单", "COC00002", "CouponsCreateListMX where CreateDH=", true},
         {"打印单", "CPF00003", "CouponsPrintListMX where DJBH=", true},
-        {"投放单", "CO00001", "CouponsOutListMX where DJBH=", false},
-        {"销售单", "CS00001", "CouponsSalesListMx where DJBH=", false},
+        {"投放单", "COO00002", "CouponsOutListMX where DJBH=", true},
+        {"销售单", "CSF00001", "CouponsSalesListMx where DJBH=", true},
     };
     for (const auto& k : kinds) {
         SCOPED_TRACE(k.kind);

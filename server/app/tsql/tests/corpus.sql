@@ -1327,3 +1327,56 @@ GO
 -- translate-only
 exec stp_PrintTable 'P_ProduceInStorageMX','PE1'
 GO
+-- coupon issue and coupon sale
+select * from CouponsSalesList where  djrq >='2026-01-01' order by DJRQ DESC
+GO
+Select * from CouponsSalesListMX Where DJBH='CSF00001'
+GO
+select DJBH, UseCKDM from CouponsWDLimitList where DJBH='CSF00001'
+GO
+select DJBH, ProductID from CouponsSpLimitList where DJBH='CSF00001'
+GO
+select * from VIW_SELL_COUPONS where CouponsID='XS0001' and INCKDM='000'
+GO
+select * from VIW_SELL_COUPONS1 where CouponsID='XS0005' and INCKDM='000'
+GO
+Select top 10 * from VIW_SELL_COUPONS where InCKDM='000' and CouponsID like 'XS%'
+GO
+UPDATE CouponsSalesList SET checked=1, checker='张三',checkTime='2026-01-02' where djbh='CSF00001'
+GO
+UPDATE CouponsSalesList SET rechecked=1, RecheckR='张三',RecheckDate='2026-01-02' where djbh='CSF00001'
+GO
+UPDATE CouponsSalesList SET JEPrinted='1', JEPrintName='张三',JEPrintData='2026-01-02' where djbh='CSF00002' UPDATE CouponsCreateListMX SET UseState = '1',UseStateName='已打印金额',BeginDate='2026-01-02',EndDate='2026-03-01',JE=80.00 WHERE CouponsID IN (SELECT CouponsID FROM CouponsSalesListMX WHERE DJBH='CSF00002') AND ISNULL(UseState,'0')='0'
+GO
+UPDATE CouponsSalesList SET executed=1, executer='张三',executetime='2026-01-02' where djbh='CSF00001' Update CouponsCreateListMX Set Ignored='1',DJMC='节日' where Couponsid in (select couponsid from CouponsSalesListMX where djbh='CSF00001') update CouponsCreateListMX set Guestname='李四',Guestphone='139',Guestaddress='苏州',usestate='4',usestatename='已销售' where CouponsID in (select CouponsID from CouponsSalesListMX where djbh='CSF00001') and usestate in ('0','1')
+GO
+UPDATE CouponsSalesList SET Executed='1', Executer='张三',ExecuteTime='2026-01-02' where djbh='CSF00002' Update CouponsCreateListMX Set Ignored='0',DJMC='' where Couponsid in (select couponsid from CouponsSalesListMX where djbh='CSF00002') UPDATE CouponsCreateListMX SET WDLimitIF ='1' WHERE CouponsID IN (SELECT CouponsID FROM CouponsSalesListMx WHERE UseState='1' AND DJBH='CSF00002') AND ISNULL(UseState,'0')='0'  UPDATE CouponsCreateListMX SET Guestname='赵六',Guestphone='138',Guestaddress='上海',OutDJBH='CSF00002',UseState='4',UseStateName='已销售',BeginDate='2026-01-02',EndDate='2026-03-01',JE=80.00 WHERE CouponsID IN (SELECT CouponsID FROM CouponsSalesListMx WHERE UseState='1' AND DJBH='CSF00002') AND ISNULL(UseState,'0')='0' 
+GO
+SELECT CouponsID FROM CouponsCreateListMX A,CouponsCreateList B WHERE A.CreateDH=B.CreateDH AND ISNULL(STOP,'0')<>'1' AND ISNULL(rechecked,'0')='1' AND A.UseState='0' AND CouponsID='XS0005' and CouponsID not in (select distinct isnull(CouponsID,'') from CouponsSalesListMx)
+GO
+Delete CouponsWDLimitList Where DJBH='CSF00001' Delete CouponsSpLimitList Where DJBH='CSF00001' Delete CouponsSalesListMX Where DJBH='CSF00001' Delete CouponsSalesList Where DJBH='CSF00001'
+GO
+ select * from CouponsSalesList WHERE 1=1  and IsNull(Checked,'0')='0' and ReChecked = 1 and GuestName='王五' and GuestAddress like '%州%' and DJMC like '%打印%' order by DJRQ DESC,DJBH DESC
+GO
+exec st_GetSaleCouponsPnt 'CSF00002'
+GO
+select * from CouponsOutList where  djrq >='2026-01-01' order by djrq desc,DJBH desc
+GO
+select DJBH, MXBH, CouponsID, JE, BeginDate, EndDate from CouponsOutListMX where DJBH='COO00001'
+GO
+select DJBH, UseCKDM from CouponsWDLimitList where 1=2
+GO
+select * from VW_CouponsOutOut where WDDM='000' and CouponsID='XS0001'
+GO
+select JE, BeginDate, EndDate from CouponsCreateListMX where CouponsID='XS0001'
+GO
+UPDATE CouponsOutList SET Send=1, Sender='张三',SendTime='2026-01-02' where DJBH='COO00001'
+GO
+ Update CouponsOutList Set Acception='1', Accepter='张三',AccTime='2026-01-02'Where DJBH='COO00001' UPDATE CouponsCreateListMX SET OutDJBH = 'COO00001',WDLimitIF='0',SPLimitIF='1' WHERE CouponsID IN (SELECT CouponsID FROM CouponsOutListMX WHERE DJBH='COO00001')
+GO
+ select DISTINCT A.* from CouponsOutList A left join  CouponsOutListMX B ON A.DJBH=B.DJBH  WHERE 1=1  and A.djrq>='2026-01-01' and IsNull(A.send,'0')='0' and A.stop=1 and OutCKDM in ('000')  and InCKDM in ('A01')  order by A.DJRQ DESC,A.DJBH DESC
+GO
+select * from vw_CouponsOutOutPnt where DJBH='COO00001'
+GO
+select ProductID,ProductName,ProductDW,SpProperty1,SpProperty2,SpProperty3,SpProperty4,SpProperty5,SpProperty6,SpProperty7,SpProperty8,CostPrice from SpList where stop<>1 and ProductID not in ('P1','P2')  and  SpProperty1 in ('A01')  and ProductID='P3'
+GO
