@@ -35,7 +35,8 @@ INSERT INTO SpGuige2 (SPDM, GGDM) VALUES
 
 INSERT INTO AccountCloseMode (CloseID, CloseName) VALUES
     ('01', '现金'),
-    ('02', '银行卡');
+    ('02', '银行卡'),
+    ('03', '储值卡');
 
 -- The windows on the menu, under 终端销售.
 INSERT INTO ModuleFunctions (FunctionsID, FunctionsName, ModuleID, DllName, FormName, FormClassName, OrderNo, MKLB) VALUES
@@ -238,10 +239,11 @@ UPDATE POSSellList SET SL = A.SL, JE = A.JE, BZJE = A.BZJE
 FROM (SELECT DJBH, SUM(SL) AS SL, SUM(JE) AS JE, SUM(BZJE) AS BZJE FROM POSSellListMX WHERE DJBH LIKE 'ZXTK09%' GROUP BY DJBH) A
 WHERE POSSellList.DJBH = A.DJBH;
 
--- The first ticket in cash (by card every third bill), the second by card, or 100 in cash and the
--- rest by card.
+-- The first ticket in cash (by card every third bill, by member card every fifth), the second by
+-- card, or 100 in cash and the rest by card.
 INSERT INTO POSEachSellList (DJBH, XPH, CloseID, JE)
-SELECT DJBH, Spare3, CASE WHEN CAST(substr(DJBH, 7) AS INT) % 3 = 2 THEN '02' ELSE '01' END, JE
+SELECT DJBH, Spare3, CASE WHEN CAST(substr(DJBH, 7) AS INT) % 5 = 0 THEN '03'
+                          WHEN CAST(substr(DJBH, 7) AS INT) % 3 = 2 THEN '02' ELSE '01' END, JE
 FROM POSSellListMX WHERE DJBH LIKE 'ZXTK09%' AND MXBH = 1
 UNION ALL
 SELECT DJBH, Spare3, '02', SUM(JE) - CASE WHEN CAST(substr(DJBH, 7) AS INT) % 2 = 1 THEN 100 ELSE 0 END

@@ -100,7 +100,7 @@ TEST(PosSellAccounts, TicketsPaymentModesAndLines)
     StatWindow w(*session, "TPosSellAccounts");
     EXPECT_EQ(titles(w.grid("cxGrid1DBTableView1")),
               QStringList({s("商店代码"), s("单据日期"), s("单据类型"), s("单据编号"), s("小票号"), s("会员卡"),
-                           s("销售数量"), s("销售金额"), s("标准金额"), s("现金"), s("银行卡")}));
+                           s("销售数量"), s("销售金额"), s("标准金额"), s("现金"), s("银行卡"), s("储值卡")}));
     EXPECT_EQ(titles(w.grid("cxGrid1DBTableView2")),
               QStringList({s("商品代码"), s("商品名称"), s("颜色代码"), s("尺码"), s("数量"), s("单价"), s("折扣"),
                            s("金额"), s("标准金额"), s("标准价"), s("成本"), s("备注")}));
@@ -141,12 +141,13 @@ TEST(PosSellAccounts, TicketsPaymentModesAndLines)
 
     auto connection = session->server().connect();
     kvtest::query(*connection,
-                  QStringLiteral("INSERT INTO AccountCloseMode (CloseID, CloseName) VALUES ('03', '会员卡')"));
+                  QStringLiteral("INSERT INTO AccountCloseMode (CloseID, CloseName) VALUES ('04', '礼券')"));
     StatWindow again(*session, "TPosSellAccounts");
-    EXPECT_EQ(titles(again.grid("cxGrid1DBTableView1")).mid(9), QStringList({s("现金"), s("银行卡"), s("会员卡")}));
+    EXPECT_EQ(titles(again.grid("cxGrid1DBTableView1")).mid(9),
+              QStringList({s("现金"), s("银行卡"), s("储值卡"), s("礼券")}));
     again.chooseShop(QStringLiteral("T01"));
     again.run();
-    EXPECT_EQ(shown(again.grid("cxGrid1DBTableView1"), "Xulh;03"),
+    EXPECT_EQ(shown(again.grid("cxGrid1DBTableView1"), "Xulh;04"),
               QStringList({s("0001:0"), s("0001:0"), s("0002:0")}));
 }
 
@@ -184,7 +185,8 @@ TEST(PosSellAccounts, TheExportGroupsTheLinesUnderTheirTickets)
     }
     const QString lineTitles = s("|商品代码|商品名称|颜色代码|尺码|数量|单价|折扣|金额|标准金额|标准价|备注");
     ASSERT_EQ(rows.size(), 12) << rows.join(u'\n').toStdString();
-    EXPECT_EQ(rows[0], s("0>商店代码|单据日期|单据类型|单据编号|小票号|会员卡|销售数量|销售金额|标准金额|现金|银行卡"));
+    EXPECT_EQ(rows[0],
+              s("0>商店代码|单据日期|单据类型|单据编号|小票号|会员卡|销售数量|销售金额|标准金额|现金|银行卡|储值卡"));
     EXPECT_TRUE(rows[1].startsWith(s("0>TK01|"))) << rows[1].toStdString();
     EXPECT_TRUE(rows[1].contains(s("|退货|ZTTK0100003|0001|")));
     EXPECT_EQ(rows[2], s("1>") + lineTitles);
@@ -195,7 +197,7 @@ TEST(PosSellAccounts, TheExportGroupsTheLinesUnderTheirTickets)
     EXPECT_TRUE(rows[7].contains(s("|ZXTK0100003|0002|")));
     EXPECT_TRUE(rows[10].startsWith(s("0>")) && rows[10].contains(s("|ZXTK0100003|0003|"))) << rows[10].toStdString();
     EXPECT_TRUE(rows[11].startsWith(s("0>|||||"))) << rows[11].toStdString();
-    EXPECT_TRUE(rows[11].endsWith(s("|￥2.00|￥380.00|￥400.00|￥230.00|￥160.00"))) << rows[11].toStdString();
+    EXPECT_TRUE(rows[11].endsWith(s("|￥2.00|￥380.00|￥400.00|￥230.00|￥160.00|￥0.00"))) << rows[11].toStdString();
     EXPECT_FALSE(rows.join(u'\n').contains(s("成本")));
     const kv::excel::CellFormat look = sheet.format(3, 2);
     EXPECT_EQ(look.horizontalAlignment, kv::excel::xlCenter);
@@ -204,7 +206,7 @@ TEST(PosSellAccounts, TheExportGroupsTheLinesUnderTheirTickets)
 }
 
 // The demo's two months of the shop T09: every sale's two tickets and every return's one, paid in
-// cash, by card or both ways.
+// cash, by card, by stored-value card or in cash and by card.
 TEST(PosSellAccounts, TheDemoShopsTickets)
 {
     auto session = startSession(QStringLiteral("ADMIN"));
@@ -215,10 +217,12 @@ TEST(PosSellAccounts, TheDemoShopsTickets)
     EXPECT_EQ(tickets->recordCount(), 240 * 2 + 40);
     QSet<QString> ways;
     for (tickets->first(); !tickets->eof(); tickets->next())
-        ways << QStringLiteral("%1%2")
+        ways << QStringLiteral("%1%2%3")
                     .arg(tickets->fieldByName(u"01").asFloat() != 0)
-                    .arg(tickets->fieldByName(u"02").asFloat() != 0);
-    EXPECT_EQ(ways, (QSet<QString>{QStringLiteral("10"), QStringLiteral("01"), QStringLiteral("11")}));
+                    .arg(tickets->fieldByName(u"02").asFloat() != 0)
+                    .arg(tickets->fieldByName(u"03").asFloat() != 0);
+    EXPECT_EQ(ways, (QSet<QString>{QStringLiteral("100"), QStringLiteral("010"), QStringLiteral("001"),
+                                   QStringLiteral("110")}));
     kv::DataSet* lines = dataSet(w.form, "CDS_Detail");
     EXPECT_EQ(lines->recordCount(), 240 * 3 + 40);
     ASSERT_TRUE(lines->locate(QStringLiteral("ProductID"), QStringLiteral("C26001")));

@@ -31,7 +31,7 @@ TEST(SettlementWays, EmptyFlagsShowUntickedAndAreStoredAsZeroOnce)
                                       "order by code")),
               QStringLiteral("C01:0:0:0,C02:0:0:0"));
     EXPECT_EQ(s.server(QStringLiteral("select CloseID, JIESUANWAY, JieSuanWayDLS from AccountCloseMode order by 1")),
-              QStringLiteral("01:0:0,02:0:0"));
+              QStringLiteral("01:0:0,02:0:0,03:0:0"));
     // Nothing is pending now: the next save sends nothing.
     s.client.dialogs().answer(kv::mrOk, u8("恭喜，保存成功！"));
     clickCaption(s.form, u8("保存"));
@@ -49,7 +49,7 @@ TEST(SettlementWays, ARefusedFirstTableLeavesTheSecondUnsent)
     EXPECT_GT(s.client.dialogs().lastText().size(), u8("保存失败，原因是：").size());
     EXPECT_EQ(sentTexts(s.client.server(), QStringLiteral("SaveADOData")).size(), 1);
     EXPECT_EQ(s.server(QStringLiteral("select count(*) from AccountCloseMode where JIESUANWAY is null")),
-              QStringLiteral("2"));
+              QStringLiteral("3"));
 }
 
 } // namespace
