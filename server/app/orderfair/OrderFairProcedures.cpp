@@ -7,6 +7,9 @@
 #include "kv/appbase/StatementRefusal.h"
 #include "kv/tsql/Session.h"
 
+#include <QRandomGenerator>
+#include <QSet>
+
 namespace apporderfair {
 
 namespace {
@@ -217,12 +220,58 @@ void importMeetsOrdersToAppList(tsql::ProcedureCall& call)
         key, person);
 }
 
+
+// A text of length characters drawn from the system's secure source.
+QString randomText(int length, QStringView alphabet)
+{
+    QString text;
+    for (int i = 0; i < length; ++i)
+        text += alphabet.at(static_cast<qsizetype>(QRandomGenerator::system()->bounded(alphabet.size())));
+    return text;
+}
+
+// EXEC ST_JOrderGoodJXSOperatorSet fair: every participant of the fair gets a new user name of six
+// characters, unique at the fair, and a code of four. Declines an unknown fair.
+void orderGoodJXSOperatorSet(tsql::ProcedureCall& call)
+{
+    sqlite3* db = call.session.db();
+    const QString procedure = QStringLiteral("ST_JOrderGoodJXSOperatorSet");
+    const QString fair = procedureArg(call, 0);
+    if (!fairFlag(db, fair, "Stop"))
+        throw StatementRefused(QStringLiteral("%1: no order fair %2").arg(procedure, fair));
+    QStringList participants;
+    {
+        Statement st(db, "SELECT CustID FROM OrderClassGLJXS WHERE LBDM = ?1");
+        st.bindText(1, fair);
+        while (st.step())
+            participants << st.textColumn(0);
+    }
+    constexpr QStringView letters = u"ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
+    constexpr QStringView digits = u"0123456789";
+    QSet<QString> names;
+    for (const QString& participant : participants) {
+        QString name;
+        do
+            name = randomText(6, letters);
+        while (names.contains(name));
+        names.insert(name);
+        Statement st(db, "UPDATE OrderClassGLJXS SET Operator = ?2, Code = ?3 WHERE LBDM = ?1 AND CustID = ?4");
+        st.bindText(1, fair);
+        st.bindText(2, name);
+        st.bindText(3, randomText(4, digits));
+        st.bindText(4, participant);
+        st.execute();
+    }
+}
+
 const tsql::ProcedureRegistrar initRegistrar(QStringLiteral("st_OrderGoodInitBaseInfo"), tsql::ProcedureAccess::Writes,
                                              orderGoodInitBaseInfo);
 const tsql::ProcedureRegistrar insertRegistrar(QStringLiteral("st_InsertOrdersGood"), tsql::ProcedureAccess::Writes,
                                                insertOrdersGood);
 const tsql::ProcedureRegistrar importRegistrar(QStringLiteral("St_ImportMeetsOrdersToAppList"),
                                                tsql::ProcedureAccess::Writes, importMeetsOrdersToAppList);
+const tsql::ProcedureRegistrar operatorRegistrar(QStringLiteral("ST_JOrderGoodJXSOperatorSet"),
+                                                 tsql::ProcedureAccess::Writes, orderGoodJXSOperatorSet);
 
 } // namespace
 

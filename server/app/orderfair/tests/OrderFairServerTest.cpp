@@ -134,4 +134,27 @@ TEST_F(OrderFairServer, TheViewsNameTheOrderingPartyAndTheCustomersGrade)
               QStringList{QStringLiteral("F09")});
 }
 
+TEST_F(OrderFairServer, EveryParticipantGetsItsOwnUserNameAndCode)
+{
+    const QString names = QStringLiteral("select Operator, Code from OrderClassGLJXS where LBDM='%1' order by CustID");
+    const QStringList before = rows(names.arg(QStringLiteral("OG260100001")));
+    const QStringList earlier = rows(names.arg(QStringLiteral("OG250900001")));
+    EXPECT_TRUE(update(QStringLiteral(" EXEC ST_JOrderGoodJXSOperatorSet 'OG260100001'")));
+    const QStringList after = rows(names.arg(QStringLiteral("OG260100001")));
+    ASSERT_EQ(after.size(), 3);
+    QStringList users;
+    for (const QString& row : after) {
+        const QStringList cells = row.split(u'|');
+        ASSERT_EQ(cells.size(), 2);
+        EXPECT_EQ(cells[0].size(), 6) << row.toStdString();
+        EXPECT_EQ(cells[1].size(), 4) << row.toStdString();
+        EXPECT_FALSE(users.contains(cells[0]));
+        users << cells[0];
+    }
+    EXPECT_NE(after, before);
+    // Another fair's participants keep theirs; an unknown fair is declined.
+    EXPECT_EQ(rows(names.arg(QStringLiteral("OG250900001"))), earlier);
+    EXPECT_FALSE(update(QStringLiteral(" EXEC ST_JOrderGoodJXSOperatorSet 'NOSUCH'")));
+}
+
 } // namespace

@@ -1,0 +1,300 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include "kv/data/DataSet.h"
+#include "kv/rtl/Form.h"
+#include "kv/rtltest/DialogScript.h"
+#include "kv/testsupport/FormSteps.h"
+#include "kv/testsupport/PickerSteps.h"
+#include "kv/widgets/DataGrid.h"
+
+namespace {
+
+using namespace kvtest::FormSteps;
+
+QString u8(const char* text) { return QString::fromUtf8(text); }
+
+const QString Current = QStringLiteral("OG260100001");
+const QString Earlier = QStringLiteral("OG250900001");
+
+// The class 03 at the current fair with an unordered product and its colour.
+const QStringList UnorderedClass = {
+    QStringLiteral("INSERT INTO OrderClassGLDL (LBDM, DLDM, SizeInNumb) VALUES ('OG260100001', '03', 2);"),
+    QStringLiteral("INSERT INTO OrderClassGLSP (LBDM, ProductID, DLDM) VALUES ('OG260100001', 'C26001', '03');"),
+    QStringLiteral("INSERT INTO OrderClassGLGG1 (LBDM, ProductID, GGDM) VALUES ('OG260100001', 'C26001', '01');"),
+};
+
+struct ScopeSession {
+    explicit ScopeSession(const QStringList& fixtureSql = {}) : client(adminSession(fixtureSql))
+    {
+        client.loadModule(QStringLiteral("OrderFairModule"));
+        form = client.openForm(QStringLiteral("TOrderBaseInfoSet"));
+    }
+    ~ScopeSession()
+    {
+        client.dialogs().allowMessages(kv::mrYes);
+        form->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    ScopeSession(const ScopeSession&) = delete;
+    ScopeSession& operator=(const ScopeSession&) = delete;
+
+    QStringList server(const QString& sql) { return column(client.server(), sql); }
+    void click(const char* caption) { clickCaption(form, u8(caption)); }
+    void row(const char* grid, const char* field, const QString& value)
+    {
+        clickRow(form, QString::fromLatin1(grid), QString::fromLatin1(field), value);
+    }
+
+    kvtest::ClientSession client;
+    kv::Form* form = nullptr;
+};
+
+QStringList listed(QWidget* dialog, const char* field)
+{
+    auto* grid = kv::widgetByName<kv::DataGrid>(dialog, u"DBGridEh1");
+    QStringList values;
+    for (int r = 0; r < grid->rowCount(); ++r)
+        values << grid->cellText(r, grid->columnOfField(QString::fromLatin1(field))).trimmed();
+    return values;
+}
+
+// Runs act once the picker has read its lists.
+void whenListed(QWidget* dialog, std::function<void()> act)
+{
+    whenReady(
+        dialog, [dialog] { return dataSet(dialog, "Target")->isActive(); }, std::move(act));
+}
+
+int targetRows(QWidget* dialog)
+{
+    kv::DataSet* target = dataSet(dialog, "Target");
+    return target->isActive() ? target->recordCount() : -1;
+}
+
+TEST(FairScope, ClassesAndParticipantsWantACheckedFair)
+{
+    ScopeSession s;
+    s.server(QStringLiteral("update OrderClass set Checked='0' where LBDM='OG260100001'"));
+    s.click("刷新");
+    s.client.dialogs().answer(kv::mrOk, u8("请确定是否审核了当前订单类型..."));
+    s.click("添加大类");
+    clickTab(s.form, u8("订货经销商信息设置"));
+    s.client.dialogs().answer(kv::mrOk, u8("请确定是否审核了当前订单类型..."));
+    s.click("添加经销商");
+    EXPECT_EQ(s.server(QStringLiteral("select count(*) from OrderClassGLDL where LBDM='OG260100001'")),
+              QStringList{QStringLiteral("2")});
+}
+
+TEST(FairScope, ClassesAreAddedOnceEachWithTheirSizeNumberAndShare)
+{
+    ScopeSession s;
+    s.client.dialogs().onModal(QStringLiteral("DlSel"), [&s](QWidget* dlg) { whenListed(dlg, [&s, dlg] {
+        // The fair's classes 01 and 02 are not offered.
+        EXPECT_EQ(listed(dlg, "DLDM"), (QStringList{"03", "04", "05", "06"}));
+        kvtest::doubleClickPickerRow(dlg, QStringLiteral("DLDM"), QStringLiteral("03"));
+        kvtest::doubleClickPickerRow(dlg, QStringLiteral("DLDM"), QStringLiteral("03"));
+        EXPECT_EQ(targetRows(dlg), 0);
+        kvtest::doubleClickPickerRow(dlg, QStringLiteral("DLDM"), QStringLiteral("04"));
+        kv::widgetByName<QCheckBox>(dlg, u"chkAll")->click();
+        EXPECT_EQ(targetRows(dlg), 4);
+        // A pasted non-integer size number is refused and nothing is saved.
+        kv::widgetByName<QLineEdit>(dlg, u"edtSizeInNumb")->setText(QStringLiteral("1.5"));
+        s.client.dialogs().answer(kv::mrOk, u8("非法数据，请重新输入！"));
+        clickCaption(dlg, u8("保存"));
+        EXPECT_TRUE(dlg->isVisible());
+        kv::widgetByName<QLineEdit>(dlg, u"edtSizeInNumb")->setText(QStringLiteral("3"));
+        kv::widgetByName<QLineEdit>(dlg, u"edtFrameRate")->setText(QStringLiteral("12.5"));
+        clickCaption(dlg, u8("保存"));
+    }); });
+    s.click("添加大类");
+    EXPECT_EQ(s.server(QStringLiteral("select DLDM, SizeInNumb, FrameRate from OrderClassGLDL where "
+                                      "LBDM='OG260100001' and DLDM>'02' order by DLDM")),
+              (QStringList{"03:3:12.5", "04:3:12.5", "05:3:12.5", "06:3:12.5"}));
+    EXPECT_EQ(kv::widgetByName<kv::DataGrid>(s.form, u"grdDL")->rowCount(), 6);
+
+    // Every class is held now: the list is empty and 保存 closes, saving nothing.
+    s.client.dialogs().answer(kv::mrOk, u8("不存在待选的商品大类..."));
+    s.client.dialogs().onModal(QStringLiteral("DlSel"), [](QWidget* dlg) {
+        whenListed(dlg, [dlg] {
+            EXPECT_TRUE(listed(dlg, "DLDM").isEmpty());
+            clickCaption(dlg, u8("保存"));
+        });
+    });
+    s.click("添加大类");
+    EXPECT_EQ(s.server(QStringLiteral("select count(*) from OrderClassGLDL where LBDM='OG260100001'")),
+              QStringList{QStringLiteral("6")});
+}
+
+TEST(FairScope, AColourPickerOffersTheProductsOtherColours)
+{
+    ScopeSession s;
+    s.row("grdDL", "DLDM", QStringLiteral("01"));
+    s.row("grdSP", "ProductID", QStringLiteral("A26001"));
+    s.client.dialogs().onModal(QStringLiteral("FairColourSel"), [](QWidget* dlg) {
+        whenListed(dlg, [dlg] {
+            EXPECT_EQ(listed(dlg, "GGDM"), QStringList{QStringLiteral("03")});
+            kvtest::doubleClickPickerRow(dlg, QStringLiteral("GGDM"), QStringLiteral("03"));
+            clickCaption(dlg, u8("确定"));
+        });
+    });
+    s.click("添加颜色");
+    EXPECT_EQ(s.server(QStringLiteral("select GGDM from OrderClassGLGG1 where LBDM='OG260100001' and "
+                                      "ProductID='A26001' order by GGDM")),
+              (QStringList{"01", "02", "03"}));
+    EXPECT_EQ(kv::widgetByName<kv::DataGrid>(s.form, u"grdGG1")->rowCount(), 3);
+    // A colour removed after its question.
+    s.row("grdGG1", "GGDM", QStringLiteral("03"));
+    s.client.dialogs().answer(kv::mrYes, u8("您确定要删除当前商品颜色么？"));
+    s.click("删除颜色");
+    EXPECT_EQ(s.server(QStringLiteral("select count(*) from OrderClassGLGG1 where LBDM='OG260100001' and "
+                                      "ProductID='A26001'")),
+              QStringList{QStringLiteral("2")});
+}
+
+TEST(FairScope, AnOrderedClassOrProductStaysAndAnUnorderedClassGoesWithItsProducts)
+{
+    ScopeSession s(UnorderedClass);
+    s.row("grdDL", "DLDM", QStringLiteral("01"));
+    s.client.dialogs().answer(kv::mrOk, u8("当前大类已参与本次订货，不能删除！！！"));
+    s.click("删除大类");
+    s.row("grdSP", "ProductID", QStringLiteral("A26001"));
+    s.client.dialogs().answer(kv::mrOk, u8("当前商品已参与本次订货，不能删除！！！"));
+    s.click("删除商品");
+
+    s.row("grdDL", "DLDM", QStringLiteral("03"));
+    s.client.dialogs().answer(kv::mrNo, u8("您确定要删除当前商品大类么？"));
+    s.click("删除大类");
+    EXPECT_EQ(s.server(QStringLiteral("select count(*) from OrderClassGLDL where LBDM='OG260100001'")),
+              QStringList{QStringLiteral("3")});
+    s.client.dialogs().answer(kv::mrYes, u8("您确定要删除当前商品大类么？"));
+    s.click("删除大类");
+    for (const char* table : {"OrderClassGLDL", "OrderClassGLSP", "OrderClassGLGG1"})
+        EXPECT_EQ(s.server(QStringLiteral("select count(*) from %1 where LBDM='OG260100001' and (%2)")
+                               .arg(QLatin1String(table),
+                                    qstrcmp(table, "OrderClassGLDL") == 0 ? QStringLiteral("DLDM='03'")
+                                                                          : QStringLiteral("ProductID='C26001'"))),
+                  QStringList{QStringLiteral("0")})
+            << table;
+    EXPECT_EQ(kv::widgetByName<kv::DataGrid>(s.form, u"grdDL")->rowCount(), 2);
+}
+
+TEST(FairScope, AnUnorderedProductGoesWithItsColours)
+{
+    ScopeSession s(UnorderedClass);
+    s.row("grdDL", "DLDM", QStringLiteral("03"));
+    s.row("grdSP", "ProductID", QStringLiteral("C26001"));
+    s.client.dialogs().answer(kv::mrYes, u8("您确定要删除当前商品么？"));
+    s.click("删除商品");
+    EXPECT_EQ(s.server(QStringLiteral("select count(*) from OrderClassGLSP where ProductID='C26001'")),
+              QStringList{QStringLiteral("0")});
+    EXPECT_EQ(s.server(QStringLiteral("select count(*) from OrderClassGLGG1 where ProductID='C26001'")),
+              QStringList{QStringLiteral("0")});
+    EXPECT_EQ(kv::widgetByName<kv::DataGrid>(s.form, u"grdSP")->rowCount(), 0);
+}
+
+TEST(FairScope, ARemovedDealerTakesItsShopsIndexesAndGroupsAndAnOrderingOneStays)
+{
+    // A01's own order gone; its agent shop F02 has one.
+    ScopeSession s({QStringLiteral("INSERT INTO OrderClassSpdlZb (LBDM, CustomerID, GGDM, JE) VALUES "
+                                   "('OG260100001', 'F02', '01', 100);")});
+    s.server(QStringLiteral("delete from OrdersGoodListMX where DJBH='DHA0100002'"));
+    s.server(QStringLiteral("delete from OrdersGoodList where DJBH='DHA0100002'"));
+    clickTab(s.form, u8("订货经销商信息设置"));
+    s.row("grdJXS", "CustomerID", QStringLiteral("F02"));
+    s.client.dialogs().answer(kv::mrOk, u8("当前经销商已存在订货单，不能删除！！！"));
+    s.click("删除经销商");
+    s.server(QStringLiteral("delete from OrdersGoodListMX where DJBH='DHF0200001'"));
+    s.server(QStringLiteral("delete from OrdersGoodList where DJBH='DHF0200001'"));
+    s.row("grdJXS", "CustomerID", QStringLiteral("A01"));
+    s.client.dialogs().answer(kv::mrYes, u8("请确定要删除当前选择的经销商么？"));
+    s.click("删除经销商");
+    EXPECT_EQ(s.server(QStringLiteral("select CustID from OrderClassGLJXS where LBDM='OG260100001'")),
+              QStringList{QStringLiteral("F05")});
+    EXPECT_EQ(s.server(QStringLiteral("select count(*) from OrderClassSpdlZb where LBDM='OG260100001'")),
+              QStringList{QStringLiteral("0")});
+    EXPECT_EQ(s.server(QStringLiteral("select count(*) from OrderGoodsMixProduct where LBDM='OG260100001'")),
+              QStringList{QStringLiteral("0")});
+    // The earlier fair's A01 stays.
+    EXPECT_EQ(s.server(QStringLiteral("select CustID from OrderClassGLJXS where LBDM='OG250900001'")),
+              QStringList{QStringLiteral("A01")});
+    EXPECT_EQ(kv::widgetByName<kv::DataGrid>(s.form, u"grdJXS")->rowCount(), 1);
+}
+
+TEST(FairScope, ARemovedShopLeavesItsDealer)
+{
+    ScopeSession s;
+    s.server(QStringLiteral("delete from OrdersGoodListMX where DJBH='DHF0200001'"));
+    s.server(QStringLiteral("delete from OrdersGoodList where DJBH='DHF0200001'"));
+    clickTab(s.form, u8("订货经销商信息设置"));
+    s.row("grdJXS", "CustomerID", QStringLiteral("F02"));
+    s.client.dialogs().answer(kv::mrYes, u8("请确定要删除当前选择的经销商么？"));
+    s.click("删除经销商");
+    EXPECT_EQ(s.server(QStringLiteral("select CustID from OrderClassGLJXS where LBDM='OG260100001' order by CustID")),
+              (QStringList{"A01", "F05"}));
+    EXPECT_EQ(s.server(QStringLiteral("select count(*) from OrderClassSpdlZb where LBDM='OG260100001'")),
+              QStringList{QStringLiteral("2")});
+}
+
+TEST(FairScope, CodesAreGeneratedOnceForEveryParticipant)
+{
+    ScopeSession s;
+    clickTab(s.form, u8("订货经销商信息设置"));
+    const QStringList before =
+        s.server(QStringLiteral("select Operator, Code from OrderClassGLJXS where LBDM='OG260100001' order by CustID"));
+    s.client.dialogs().answer(kv::mrOk, u8("经销商操作用户名以及验证码生成完成..."));
+    // Pressed again while the first press's call lets events through.
+    QTimer::singleShot(0, s.form, [&s] { kv::clickButton(s.form, u"RzBitBtn14"); });
+    s.click("生成验证码");
+    const QStringList after =
+        s.server(QStringLiteral("select Operator, Code from OrderClassGLJXS where LBDM='OG260100001' order by CustID"));
+    ASSERT_EQ(after.size(), 3);
+    EXPECT_NE(after, before);
+    for (const QString& row : after)
+        EXPECT_EQ(row.size(), 11) << row.toStdString();
+    EXPECT_EQ(sentTexts(s.client.server(), QStringLiteral("UpDateTableSTR"))
+                  .filter(QStringLiteral("ST_JOrderGoodJXSOperatorSet"))
+                  .size(),
+              1);
+}
+
+TEST(FairScope, IndexesAndGroupsAreRemovedOneByOne)
+{
+    ScopeSession s;
+    clickTab(s.form, u8("订货经销商信息设置"));
+    s.row("grdJXS", "CustomerID", QStringLiteral("A01"));
+    s.row("grdZB", "GGDM", QStringLiteral("02"));
+    s.client.dialogs().answer(kv::mrYes, u8("请确定要删除当前商品大类的指标数..."));
+    s.click("删除大类指标");
+    EXPECT_EQ(s.server(QStringLiteral("select GGDM from OrderClassSpdlZb where LBDM='OG260100001'")),
+              QStringList{QStringLiteral("01")});
+    s.click("删除商品组");
+    EXPECT_EQ(s.server(QStringLiteral("select count(*) from OrderGoodsMixProduct where LBDM='OG260100001'")),
+              QStringList{QStringLiteral("0")});
+    EXPECT_EQ(kv::widgetByName<kv::DataGrid>(s.form, u"grdMixSP")->rowCount(), 0);
+}
+
+TEST(FairScope, AStoppedOrCompletedFairDisablesEveryButtonOfBothPages)
+{
+    ScopeSession s({QStringLiteral("INSERT INTO OrderClass (LBDM, LBMC, DJRQ, Checked, Stop, NoticeEnd) VALUES "
+                                   "('OG240100001', '已完成', '2024-01-01 00:00:00', '1', '0', '1');")});
+    const QStringList buttons = {"RzBitBtn4", "RzBitBtn5",  "RzBitBtn7",  "RzBitBtn8",  "RzBitBtn9",
+                                 "RzBitBtn10", "RzBitBtn11", "RzBitBtn14", "RzBitBtn13", "RzBitBtn18"};
+    for (const QString& b : buttons)
+        EXPECT_TRUE(kv::widgetByName<QPushButton>(s.form, b)->isEnabled()) << b.toStdString();
+    for (const QString& fair : {Earlier, QStringLiteral("OG240100001")}) {
+        s.row("DBGridEh1", "LBDM", fair);
+        for (const QString& b : buttons)
+            EXPECT_FALSE(kv::widgetByName<QPushButton>(s.form, b)->isEnabled()) << b.toStdString();
+    }
+}
+
+} // namespace
