@@ -37,6 +37,7 @@
 #include "CustomerSel1Unit.h"
 #include "DlSelUnit.h"
 #include "FairColourSelUnit.h"
+#include "ProductSelDUnit.h"
 
 namespace {
 
@@ -283,6 +284,7 @@ void TOrderBaseInfoSet::buildLayout()
     productPage->addLayout(productButtons);
     RzBitBtn4 = scopeButton(products, productButtons, "RzBitBtn4", "添加大类", &TOrderBaseInfoSet::addClassesClick);
     RzBitBtn5 = scopeButton(products, productButtons, "RzBitBtn5", "删除大类", &TOrderBaseInfoSet::removeClassClick);
+    RzBitBtn6 = scopeButton(products, productButtons, "RzBitBtn6", "添加商品", &TOrderBaseInfoSet::addProductsClick);
     RzBitBtn7 = scopeButton(products, productButtons, "RzBitBtn7", "删除商品", &TOrderBaseInfoSet::removeProductClick);
     RzBitBtn8 = scopeButton(products, productButtons, "RzBitBtn8", "添加颜色", &TOrderBaseInfoSet::addColoursClick);
     RzBitBtn9 = scopeButton(products, productButtons, "RzBitBtn9", "删除颜色", &TOrderBaseInfoSet::removeColourClick);
@@ -911,6 +913,31 @@ void TOrderBaseInfoSet::removeColourClick()
         CDS_GG1->cancelChanges();
         errorBox(QStringLiteral("保存发生异常..."));
     }
+}
+
+void TOrderBaseInfoSet::addProductsClick()
+{
+    if (!hasRows(CDS_DL)) {
+        errorBox(QStringLiteral("请增加商品大类..."));
+        return;
+    }
+    const QString fair = quotedSql(code());
+    TProductDSel picker;
+    picker.GroupBox5->show();
+    // Only the fair's classes are offered.
+    OpenServerQuery(QStringLiteral("SELECT * FROM dbo.SpProperty1 WHERE  EXISTS(SELECT 1 FROM dbo.OrderClassGLDL WHERE "
+                                   "dbo.OrderClassGLDL.DLDM=dbo.SpProperty1.GGDM AND dbo.OrderClassGLDL.LBDM=%1 )  ORDER "
+                                   "BY GGDM ")
+                        .arg(fair),
+                    QString(), *picker.SpProperty1);
+    picker.FairCode = code();
+    picker.SelectMode = QStringLiteral("OrderClassProductSel");
+    picker.ExtraCondition = QStringLiteral(" AND NOT EXISTS(SELECT 1 FROM dbo.OrderClassGLSP  WHERE "
+                                           "dbo.OrderClassGLSP.LBDM=%1  AND "
+                                           "dbo.OrderClassGLSP.ProductID=dbo.SPList.ProductID ) ")
+                                .arg(fair);
+    if (picker.showModal() == kv::mrOk)
+        loadProducts();
 }
 
 void TOrderBaseInfoSet::removeProductClick()

@@ -66,6 +66,7 @@ public:
     QPushButton* RzBitBtn5;  // 删除大类
     QPushButton* RzBitBtn8;  // 添加颜色
     QPushButton* RzBitBtn9;  // 删除颜色
+    QPushButton* RzBitBtn6;  // 添加商品
     QPushButton* RzBitBtn7;  // 删除商品
     QPushButton* RzBitBtn10; // 添加经销商
     QPushButton* RzBitBtn11; // 删除经销商
@@ -93,6 +94,7 @@ public:
     void removeClassClick();
     void addColoursClick();
     void removeColourClick();
+    void addProductsClick();
     void removeProductClick();
     void addParticipantsClick();
     void removeParticipantClick();

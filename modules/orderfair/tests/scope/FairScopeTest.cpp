@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include "kv/data/DataSet.h"
 #include "kv/rtl/Form.h"
@@ -72,6 +73,14 @@ void whenListed(QWidget* dialog, std::function<void()> act)
 {
     whenReady(
         dialog, [dialog] { return dataSet(dialog, "Target")->isActive(); }, std::move(act));
+}
+
+// Runs act once a picker on the framework's base has filled its tree.
+void whenShown(QWidget* dialog, std::function<void()> act)
+{
+    whenReady(
+        dialog, [dialog] { return kv::widgetByName<QTreeWidget>(dialog, u"tv1")->topLevelItemCount() > 0; },
+        std::move(act));
 }
 
 int targetRows(QWidget* dialog)
@@ -158,6 +167,39 @@ TEST(FairScope, AColourPickerOffersTheProductsOtherColours)
     EXPECT_EQ(s.server(QStringLiteral("select count(*) from OrderClassGLGG1 where LBDM='OG260100001' and "
                                       "ProductID='A26001'")),
               QStringList{QStringLiteral("2")});
+}
+
+TEST(FairScope, ChosenProductsJoinTheFairWithTheirClassStyleDirectionAndColours)
+{
+    ScopeSession s;
+    s.client.dialogs().onModal(QStringLiteral("TProductDSel"), [&s](QWidget* dlg) { whenShown(dlg, [&s, dlg] {
+        // Nothing listed yet: OK does nothing.
+        clickCaption(dlg, u8("确定"));
+        EXPECT_TRUE(dlg->isVisible());
+        typeKeys(dlg, u"edtsp", QStringLiteral("C26"));
+        clickCaption(dlg, u8("查询"));
+        whenReady(
+            dlg, [dlg] { return kv::widgetByName<kv::DataGrid>(dlg, u"DBGridEh1")->rowCount() > 0; },
+            [&s, dlg] {
+                s.client.dialogs().answer(kv::mrOk, u8("请选择商品..."));
+                clickCaption(dlg, u8("确定"));
+                EXPECT_TRUE(dlg->isVisible());
+                kvtest::doubleClickPickerRow(dlg, QStringLiteral("ProductID"), QStringLiteral("C26001"));
+                chooseItem(dlg, u"cbKuanXiang", u8("[K2]时尚款"));
+                clickCaption(dlg, u8("确定"));
+            });
+    }); });
+    s.click("添加商品");
+    EXPECT_EQ(s.server(QStringLiteral("select DLDM, KXDM, PDDM from OrderClassGLSP where LBDM='OG260100001' and "
+                                      "ProductID='C26001'")),
+              QStringList{QStringLiteral("03:K2:-")});
+    EXPECT_EQ(s.server(QStringLiteral("select GGDM from OrderClassGLGG1 where LBDM='OG260100001' and "
+                                      "ProductID='C26001' order by GGDM")),
+              (QStringList{"01", "02"}));
+    EXPECT_EQ(sentTexts(s.client.server(), QStringLiteral("UpDateTableSTR"))
+                  .filter(u8("INSERT INTO dbo.orderClassGLGG1( LBDM,ProductID,GGDM ) SELECT 'OG260100001' as LBDM ,"))
+                  .size(),
+              1);
 }
 
 TEST(FairScope, AnOrderedClassOrProductStaysAndAnUnorderedClassGoesWithItsProducts)
