@@ -37,6 +37,7 @@
 #include "CustomerSel1Unit.h"
 #include "DlSelUnit.h"
 #include "FairColourSelUnit.h"
+#include "OrderIndexSetUnit.h"
 #include "ProductSelDUnit.h"
 
 namespace {
@@ -317,6 +318,8 @@ void TOrderBaseInfoSet::buildLayout()
         scopeButton(dealers, dealerButtons, "RzBitBtn11", "删除经销商", &TOrderBaseInfoSet::removeParticipantClick);
     RzBitBtn14 =
         scopeButton(dealers, dealerButtons, "RzBitBtn14", "生成验证码", &TOrderBaseInfoSet::generateCodesClick);
+    RzBitBtn12 =
+        scopeButton(dealers, dealerButtons, "RzBitBtn12", "添加/修改大类指标", &TOrderBaseInfoSet::indexesClick);
     RzBitBtn13 =
         scopeButton(dealers, dealerButtons, "RzBitBtn13", "删除大类指标", &TOrderBaseInfoSet::removeIndexClick);
     RzBitBtn18 = scopeButton(dealers, dealerButtons, "RzBitBtn18", "删除商品组", &TOrderBaseInfoSet::removeGroupClick);
@@ -1019,6 +1022,29 @@ void TOrderBaseInfoSet::generateCodesClick()
         kv::messageDlg(QStringLiteral("经销商操作用户名以及验证码生成完成..."), kv::MessageKind::Information);
     else
         errorBox(QStringLiteral("经销商操作用户名以及验证码生成发生异常，请重新生成!!!"));
+}
+
+void TOrderBaseInfoSet::indexesClick()
+{
+    if (!hasRows(CDS_JXS)) {
+        errorBox(QStringLiteral("请添加经销商..."));
+        return;
+    }
+    if (!hasRows(CDS_DL)) {
+        errorBox(QStringLiteral("请添加商品大类..."));
+        return;
+    }
+    const QString participant = trimmedText(*CDS_JXS, "CustID");
+    TOrderIndexSet dialog;
+    dialog.FairCode = code();
+    dialog.edtFair->setText(trimmedText(*CDS_main, "LBMC"));
+    dialog.edtCustomer->setText(participant);
+    kv::DataSet* customers = findChild<kv::DataSet*>(QStringLiteral("CustomerList"));
+    if (customers != nullptr && customers->isActive())
+        dialog.edtCustomerName->setText(
+            customers->lookup(QStringLiteral("CustomerID"), {participant}, QStringLiteral("CustomerName")).toString());
+    if (dialog.showModal() == kv::mrOk)
+        loadParticipantSets();
 }
 
 void TOrderBaseInfoSet::removeIndexClick()

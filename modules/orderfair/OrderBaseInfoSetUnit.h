@@ -71,6 +71,7 @@ public:
     QPushButton* RzBitBtn10; // 添加经销商
     QPushButton* RzBitBtn11; // 删除经销商
     QPushButton* RzBitBtn14; // 生成验证码
+    QPushButton* RzBitBtn12; // 添加/修改大类指标
     QPushButton* RzBitBtn13; // 删除大类指标
     QPushButton* RzBitBtn18; // 删除商品组
 
@@ -99,6 +100,7 @@ public:
     void addParticipantsClick();
     void removeParticipantClick();
     void generateCodesClick();
+    void indexesClick();
     void removeIndexClick();
     void removeGroupClick();
 

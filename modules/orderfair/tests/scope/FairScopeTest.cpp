@@ -2,11 +2,13 @@
 
 #include <functional>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -81,6 +83,34 @@ void whenShown(QWidget* dialog, std::function<void()> act)
     whenReady(
         dialog, [dialog] { return kv::widgetByName<QTreeWidget>(dialog, u"tv1")->topLevelItemCount() > 0; },
         std::move(act));
+}
+
+// Types text into the cell of a grid's row and field as the operator does: a click on the cell, F2
+// opening its editor, the keys, Enter.
+void typeInGrid(kv::DataGrid* grid, int row, const QString& field, const QString& text)
+{
+    const int column = grid->columnOfField(field);
+    ASSERT_GE(column, 0) << field.toStdString();
+    ASSERT_GE(row, 0) << field.toStdString();
+    const QModelIndex cell = grid->model()->index(row, grid->viewColumnOf(column));
+    grid->scrollTo(cell);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
+    QTest::keyClick(grid, Qt::Key_F2);
+    auto* editor = qobject_cast<QLineEdit*>(grid->indexWidget(cell));
+    ASSERT_NE(editor, nullptr) << "no editor on " << field.toStdString();
+    editor->selectAll();
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+}
+
+int rowOf(const kv::DataGrid* grid, const QString& field, const QString& value)
+{
+    const int column = grid->columnOfField(field);
+    for (int row = 0; row < grid->rowCount(); ++row)
+        if (grid->cellText(row, column).trimmed() == value)
+            return row;
+    return -1;
 }
 
 int targetRows(QWidget* dialog)
@@ -308,6 +338,35 @@ TEST(FairScope, CodesAreGeneratedOnceForEveryParticipant)
               1);
 }
 
+TEST(FairScope, AnIndexRowExistsOnlyForAClassWithANonZeroIndex)
+{
+    ScopeSession s(UnorderedClass);
+    clickTab(s.form, u8("订货经销商信息设置"));
+    s.row("grdJXS", "CustomerID", QStringLiteral("A01"));
+    s.client.dialogs().onModal(QStringLiteral("OrderIndexSet"), [](QWidget* dlg) {
+        whenReady(
+            dlg, [dlg] { return kv::widgetByName<kv::DataGrid>(dlg, u"DBGridEh1")->rowCount() == 3; },
+            [dlg] {
+                auto* grid = kv::widgetByName<kv::DataGrid>(dlg, u"DBGridEh1");
+                // The class added after the indexes were set is listed empty.
+                const int added = rowOf(grid, QStringLiteral("DLDM"), QStringLiteral("03"));
+                EXPECT_TRUE(grid->cellText(added, grid->columnOfField(QStringLiteral("KSSL"))).trimmed().isEmpty());
+                const int second = rowOf(grid, QStringLiteral("DLDM"), QStringLiteral("02"));
+                for (const char* field : {"KSSL", "YSSL", "ZBSL", "JE"})
+                    typeInGrid(grid, second, QString::fromLatin1(field), QStringLiteral("0"));
+                typeInGrid(grid, added, QStringLiteral("KSSL"), QStringLiteral("2"));
+                typeInGrid(grid, rowOf(grid, QStringLiteral("DLDM"), QStringLiteral("01")), QStringLiteral("JE"),
+                           QStringLiteral("0"));
+                clickCaption(dlg, u8("确定"));
+            });
+    });
+    s.click("添加/修改大类指标");
+    EXPECT_EQ(s.server(QStringLiteral("select GGDM, KSSL, YSSL, ZBSL, JE from OrderClassSpdlZb where "
+                                      "LBDM='OG260100001' and CustomerID='A01' order by GGDM")),
+              (QStringList{"01:10:20:300:0", "03:2:-:-:-"}));
+    EXPECT_EQ(kv::widgetByName<kv::DataGrid>(s.form, u"grdZB")->rowCount(), 2);
+}
+
 TEST(FairScope, IndexesAndGroupsAreRemovedOneByOne)
 {
     ScopeSession s;
@@ -328,8 +387,8 @@ TEST(FairScope, AStoppedOrCompletedFairDisablesEveryButtonOfBothPages)
 {
     ScopeSession s({QStringLiteral("INSERT INTO OrderClass (LBDM, LBMC, DJRQ, Checked, Stop, NoticeEnd) VALUES "
                                    "('OG240100001', '已完成', '2024-01-01 00:00:00', '1', '0', '1');")});
-    const QStringList buttons = {"RzBitBtn4", "RzBitBtn5",  "RzBitBtn7",  "RzBitBtn8",  "RzBitBtn9",
-                                 "RzBitBtn10", "RzBitBtn11", "RzBitBtn14", "RzBitBtn13", "RzBitBtn18"};
+    const QStringList buttons = {"RzBitBtn4",  "RzBitBtn5",  "RzBitBtn6",  "RzBitBtn7",  "RzBitBtn8",  "RzBitBtn9",
+                                 "RzBitBtn10", "RzBitBtn11", "RzBitBtn12", "RzBitBtn13", "RzBitBtn14", "RzBitBtn18"};
     for (const QString& b : buttons)
         EXPECT_TRUE(kv::widgetByName<QPushButton>(s.form, b)->isEnabled()) << b.toStdString();
     for (const QString& fair : {Earlier, QStringLiteral("OG240100001")}) {

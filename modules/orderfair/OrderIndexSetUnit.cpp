@@ -1,0 +1,138 @@
+#include "OrderIndexSetUnit.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "kv/data/DataSet.h"
+#include "kv/framework/GlobalUnit.h"
+#include "kv/framework/PublicUnit.h"
+#include "kv/rtl/Controls.h"
+#include "kv/rtl/Dialogs.h"
+#include "kv/rtl/Guard.h"
+#include "kv/widgets/DataGrid.h"
+
+namespace {
+
+constexpr const char* kIndexes[] = {"KSSL", "YSSL", "ZBSL", "JE"};
+
+QLineEdit* readOnlyField(QWidget* parent, QFormLayout* form, const char* name, const QString& caption)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setReadOnly(true);
+    form->addRow(caption, edit);
+    return edit;
+}
+
+} // namespace
+
+TOrderIndexSet::TOrderIndexSet()
+{
+    setObjectName(QStringLiteral("OrderIndexSet"));
+    setCaption(QStringLiteral("订货指标设置"));
+    CDS_Edit = new kv::DataSet(QStringLiteral("CDS_Edit"), this);
+    CDS_ZB = new kv::DataSet(QStringLiteral("CDS_ZB"), this);
+    auto* layout = new QVBoxLayout(this);
+    auto* heading = new QLabel(QStringLiteral("经销商订货指标设置"), this);
+    heading->setObjectName(QStringLiteral("Label1"));
+    layout->addWidget(heading);
+    auto* form = new QFormLayout;
+    edtFair = readOnlyField(this, form, "edtFair", QStringLiteral("订货类型代码"));
+    edtCustomer = readOnlyField(this, form, "edtCustomer", QStringLiteral("经销商代码"));
+    edtCustomerName = readOnlyField(this, form, "edtCustomerName", QStringLiteral("经销商名称"));
+    layout->addLayout(form);
+    DBGridEh1 = new kv::DataGrid(QStringLiteral("DBGridEh1"), this);
+    layout->addWidget(DBGridEh1, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    btnOk = kv::createButton(this, "btnOk", QStringLiteral("确定"));
+    btnCancel = kv::createButton(this, "btnCancel", QStringLiteral("取消"));
+    buttons->addWidget(btnOk);
+    buttons->addWidget(btnCancel);
+    layout->addLayout(buttons);
+    kv::connect(btnOk, &QPushButton::clicked, this, &TOrderIndexSet::btnOkClick);
+    kv::connect(btnCancel, &QPushButton::clicked, this, [this] { setModalResult(kv::mrCancel); });
+    CDS_Edit->setAfterPost([this](kv::DataSet&) { applyRow(); });
+    resize(640, 420);
+}
+
+TOrderIndexSet::~TOrderIndexSet() = default;
+
+void TOrderIndexSet::doShow()
+{
+    kv::centreOnMainForm(*this);
+    const QString fair = quotedSql(FairCode);
+    const QString customer = quotedSql(edtCustomer->text().trimmed());
+    OpenServerQuery(QStringLiteral("SELECT dbo.OrderClassGLDL.LBDM, dbo.OrderClassGLDL.DLDM, P.GGMC, A.KSSL, A.YSSL, "
+                                   "A.ZBSL, A.JE FROM dbo.OrderClassGLDL LEFT JOIN (SELECT * FROM OrderClassSpdlZb WHERE "
+                                   "LBDM=%1 AND CustomerID=%2) A ON dbo.OrderClassGLDL.LBDM = A.LBDM AND "
+                                   "dbo.OrderClassGLDL.DLDM = A.GGDM LEFT JOIN SpProperty1 P ON P.GGDM = "
+                                   "dbo.OrderClassGLDL.DLDM WHERE dbo.OrderClassGLDL.LBDM=%1 ORDER BY "
+                                   "dbo.OrderClassGLDL.DLDM")
+                        .arg(fair, customer),
+                    QString(), *CDS_Edit);
+    OpenServerQuery(
+        QStringLiteral("select * from OrderClassSpdlZb where LBDM=%1 and CustomerID=%2").arg(fair, customer), QString(),
+        *CDS_ZB);
+    DBGridEh1->clearColumns();
+    DBGridEh1->setDataSet(CDS_Edit);
+    const int dldm = DBGridEh1->addColumn(QStringLiteral("DLDM"), QStringLiteral("大类代码"), 70);
+    const int ggmc = DBGridEh1->addColumn(QStringLiteral("GGMC"), QStringLiteral("大类名称"), 100);
+    DBGridEh1->setColumnReadOnly(dldm, true);
+    DBGridEh1->setColumnReadOnly(ggmc, true);
+    DBGridEh1->addColumn(QStringLiteral("KSSL"), QStringLiteral("款数指标"), 80);
+    DBGridEh1->addColumn(QStringLiteral("YSSL"), QStringLiteral("颜色指标"), 80);
+    DBGridEh1->addColumn(QStringLiteral("ZBSL"), QStringLiteral("数量指标"), 80);
+    DBGridEh1->addColumn(QStringLiteral("JE"), QStringLiteral("金额指标"), 90);
+}
+
+// The index row of the posted class follows its four values.
+void TOrderIndexSet::applyRow()
+{
+    const QString cls = CDS_Edit->fieldByName(u"DLDM").asString().trimmed();
+    bool zero = true;
+    for (const char* field : kIndexes)
+        zero = zero && CDS_Edit->fieldByName(field).asFloat() == 0.0;
+    const bool found = CDS_ZB->locate(QStringLiteral("LBDM;GGDM"), {FairCode, cls});
+    if (zero) {
+        if (found)
+            CDS_ZB->deleteRecord();
+        return;
+    }
+    if (found) {
+        CDS_ZB->edit();
+    } else {
+        CDS_ZB->append();
+        CDS_ZB->fieldByName(u"LBDM").setString(FairCode);
+        CDS_ZB->fieldByName(u"GGDM").setString(cls);
+        CDS_ZB->fieldByName(u"CustomerID").setString(edtCustomer->text().trimmed());
+    }
+    for (const char* field : kIndexes) {
+        const kv::Field value = CDS_Edit->fieldByName(field);
+        if (value.isNull())
+            CDS_ZB->fieldByName(field).clear();
+        else
+            CDS_ZB->fieldByName(field).setFloat(value.asFloat());
+    }
+    CDS_ZB->post();
+}
+
+void TOrderIndexSet::btnOkClick()
+{
+    CDS_Edit->checkBrowseMode();
+    bool saved = false;
+    try {
+        saved = !CDS_ZB->pendingChanges() || SaveADODataSet(*CDS_ZB);
+    } catch (const std::exception&) {
+        saved = false;
+    }
+    if (!saved) {
+        kv::messageDlg(QStringLiteral("保存发生异常..."), kv::MessageKind::Error);
+        return;
+    }
+    setModalResult(kv::mrOk);
+}
