@@ -39,7 +39,7 @@
 #include "ChoiseAreaUnit.h"
 #include "DefConsignmentStorageUnit.h"
 #include "LoadProgress.h"
-#include "MaintenanceFrame.h"
+#include "kv/codelist/MaintenanceFrame.h"
 #include "WarehouseSteps_p.h"
 
 namespace {

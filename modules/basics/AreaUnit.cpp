@@ -32,7 +32,7 @@
 #include "kv/widgets/DockPanel.h"
 #include "kv/widgets/ToolBar.h"
 
-#include "MaintenanceFrame.h"
+#include "kv/codelist/MaintenanceFrame.h"
 
 namespace {
 

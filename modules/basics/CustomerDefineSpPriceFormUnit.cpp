@@ -15,7 +15,7 @@
 #include "kv/rtlcore/ProgramDir.h"
 #include "kv/widgets/CheckListBox.h"
 
-#include "MaintenanceFrame.h"
+#include "kv/codelist/MaintenanceFrame.h"
 
 namespace {
 

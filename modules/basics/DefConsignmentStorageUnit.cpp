@@ -13,7 +13,7 @@
 #include "kv/rtlcore/ClassRegistry.h"
 #include "kv/widgets/DataGrid.h"
 
-#include "MaintenanceFrame.h"
+#include "kv/codelist/MaintenanceFrame.h"
 
 QString StorageChooserCondition;
 

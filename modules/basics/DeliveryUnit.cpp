@@ -8,7 +8,7 @@
 #include "kv/rtlcore/ClassRegistry.h"
 #include "kv/widgets/DBEdits.h"
 
-#include "MaintenanceFrame.h"
+#include "kv/codelist/MaintenanceFrame.h"
 
 namespace {
 

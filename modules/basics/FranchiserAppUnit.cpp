@@ -26,7 +26,7 @@
 #include "kv/widgets/DataGrid.h"
 
 #include "CustomerDefineSpPriceFormUnit.h"
-#include "MaintenanceFrame.h"
+#include "kv/codelist/MaintenanceFrame.h"
 #include "ReceivingWarehouse_p.h"
 
 namespace {

@@ -43,7 +43,7 @@
 
 #include "CustomerDefineSpPriceFormUnit.h"
 #include "DefConsignmentStorageUnit.h"
-#include "MaintenanceFrame.h"
+#include "kv/codelist/MaintenanceFrame.h"
 #include "MaintenanceStates_p.h"
 #include "ReceivingWarehouse_p.h"
 #include "ShopAreaSetUnit.h"

@@ -24,7 +24,7 @@
 #include "kv/widgets/DockPanel.h"
 
 #include "ChoiseAreaUnit.h"
-#include "MaintenanceFrame.h"
+#include "kv/codelist/MaintenanceFrame.h"
 
 namespace {
 

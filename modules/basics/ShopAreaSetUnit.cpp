@@ -15,7 +15,7 @@
 #include "kv/rtlcore/ClassRegistry.h"
 #include "kv/widgets/DataGrid.h"
 
-#include "MaintenanceFrame.h"
+#include "kv/codelist/MaintenanceFrame.h"
 
 TShopAreaSet::TShopAreaSet()
 {

@@ -19,7 +19,7 @@
 #include "kv/widgets/DBEdits.h"
 #include "kv/widgets/DataGrid.h"
 
-#include "MaintenanceFrame.h"
+#include "kv/codelist/MaintenanceFrame.h"
 
 namespace {
 

@@ -36,7 +36,7 @@
 #include "kv/widgets/ToolBar.h"
 
 #include "FingerPrintGatheringUnit.h"
-#include "MaintenanceFrame.h"
+#include "kv/codelist/MaintenanceFrame.h"
 
 namespace {
 

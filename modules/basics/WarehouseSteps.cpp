@@ -21,7 +21,7 @@
 #include "kv/widgets/DataGrid.h"
 
 #include "ChoiseAreaUnit.h"
-#include "MaintenanceFrame.h"
+#include "kv/codelist/MaintenanceFrame.h"
 #include "WarehouseSteps_p.h"
 
 namespace warehousesteps {

@@ -37,6 +37,8 @@
 #include "CustomerSel1Unit.h"
 #include "DlSelUnit.h"
 #include "FairColourSelUnit.h"
+#include "KuanXiangU.h"
+#include "PoDuanU.h"
 #include "OrderIndexSetUnit.h"
 #include "ProductSelDUnit.h"
 
@@ -289,6 +291,9 @@ void TOrderBaseInfoSet::buildLayout()
     RzBitBtn7 = scopeButton(products, productButtons, "RzBitBtn7", "删除商品", &TOrderBaseInfoSet::removeProductClick);
     RzBitBtn8 = scopeButton(products, productButtons, "RzBitBtn8", "添加颜色", &TOrderBaseInfoSet::addColoursClick);
     RzBitBtn9 = scopeButton(products, productButtons, "RzBitBtn9", "删除颜色", &TOrderBaseInfoSet::removeColourClick);
+    RzBitBtn20 =
+        scopeButton(products, productButtons, "RzBitBtn20", "款向设置", &TOrderBaseInfoSet::styleDirectionsClick);
+    RzBitBtn16 = scopeButton(products, productButtons, "RzBitBtn16", "波段设置", &TOrderBaseInfoSet::wavesClick);
     productButtons->addStretch();
     pages->addTab(products, QStringLiteral("订货商品信息设置"));
     auto* dealers = new QWidget(pages);
@@ -1070,5 +1075,10 @@ void TOrderBaseInfoSet::removeGroupClick()
     }
     loadGroupProducts();
 }
+
+// Each click opens a new window, which frees itself when closed.
+void TOrderBaseInfoSet::styleDirectionsClick() { (new TKuanXiang)->show(); }
+
+void TOrderBaseInfoSet::wavesClick() { (new TPoDuan)->show(); }
 
 KV_REGISTER_CLASS(TOrderBaseInfoSet)

@@ -73,6 +73,8 @@ public:
     QPushButton* RzBitBtn14; // 生成验证码
     QPushButton* RzBitBtn12; // 添加/修改大类指标
     QPushButton* RzBitBtn13; // 删除大类指标
+    QPushButton* RzBitBtn20; // 款向设置
+    QPushButton* RzBitBtn16; // 波段设置
     QPushButton* RzBitBtn18; // 删除商品组
 
     void ControlBtnState();
@@ -103,6 +105,8 @@ public:
     void indexesClick();
     void removeIndexClick();
     void removeGroupClick();
+    void styleDirectionsClick();
+    void wavesClick();
 
 protected:
     void doShow() override;

@@ -83,12 +83,14 @@ CREATE TABLE OrderGoodsMixProduct (
 
 CREATE TABLE OrderKuanXiang (
     KXDM VARCHAR(6)  COLLATE KV NOT NULL PRIMARY KEY,
-    KXMC VARCHAR(30) COLLATE KV
+    KXMC VARCHAR(30) COLLATE KV,
+    Remark VARCHAR(200) COLLATE KV
 );
 
 CREATE TABLE OrderPoDuan (
     PDDM VARCHAR(6)  COLLATE KV NOT NULL PRIMARY KEY,
-    PDMC VARCHAR(30) COLLATE KV
+    PDMC VARCHAR(30) COLLATE KV,
+    Remark VARCHAR(200) COLLATE KV
 );
 
 -- The fair's orders: CustomerID the ordering party, DM1 its receiving warehouse, DM2 the

@@ -383,12 +383,113 @@ TEST(FairScope, IndexesAndGroupsAreRemovedOneByOne)
     EXPECT_EQ(kv::widgetByName<kv::DataGrid>(s.form, u"grdMixSP")->rowCount(), 0);
 }
 
+// The window of that name that a settings button opened.
+kv::Form* openedWindow(const QString& name)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == name && w->isVisible())
+            if (auto* form = qobject_cast<kv::Form*>(w))
+                return form;
+    return nullptr;
+}
+
+struct CodeListCase {
+    const char* button;
+    const char* window;
+    const char* word;
+    const char* takenCode;
+    const char* takenName;
+    const char* table;
+    const char* codeField;
+};
+
+const CodeListCase codeLists[] = {
+    {"款向设置", "KuanXiang", "款向", "K1", "基本款", "OrderKuanXiang", "KXDM"},
+    {"波段设置", "PoDuan", "波段", "P1", "第一波", "OrderPoDuan", "PDDM"},
+};
+
+TEST(FairScope, StyleDirectionsAndWavesRefuseATakenCodeOrName)
+{
+    for (const CodeListCase& c : codeLists) {
+        SCOPED_TRACE(c.window);
+        ScopeSession s;
+        s.click(c.button);
+        kv::Form* list = openedWindow(QString::fromLatin1(c.window));
+        ASSERT_NE(list, nullptr);
+        const QString word = u8(c.word);
+        clickCaption(list, u8("新增"));
+        typeKeys(list, u"RZ1", QString::fromLatin1(c.takenCode));
+        type(list, u"RZ2", u8("新名称"));
+        s.client.dialogs().answer(kv::mrOk, word + u8("代号重复,请重新输入！"));
+        clickCaption(list, u8("保存"));
+        typeKeys(list, u"RZ1", QStringLiteral("N1"));
+        type(list, u"RZ2", u8(c.takenName));
+        s.client.dialogs().answer(kv::mrOk, word + u8("名称重复,请重新输入！"));
+        clickCaption(list, u8("保存"));
+        type(list, u"RZ2", u8("新名称"));
+        type(list, u"RZ3", u8("备注一"));
+        clickCaption(list, u8("保存"));
+        EXPECT_EQ(s.server(QStringLiteral("select * from %1 where %2='N1'")
+                               .arg(QLatin1String(c.table), QLatin1String(c.codeField))),
+                  QStringList{u8("N1:新名称:备注一")});
+        // Editing without changing code or name skips the tests.
+        clickCaption(list, u8("修改"));
+        EXPECT_TRUE(kv::widgetByName<QLineEdit>(list, u"RZ1")->isReadOnly());
+        type(list, u"RZ3", u8("备注二"));
+        clickCaption(list, u8("保存"));
+        EXPECT_EQ(s.server(QStringLiteral("select Remark from %1 where %2='N1'")
+                               .arg(QLatin1String(c.table), QLatin1String(c.codeField))),
+                  QStringList{u8("备注二")});
+        list->close();
+    }
+}
+
+TEST(FairScope, ASearchWhileARowIsEditedDoesNothing)
+{
+    ScopeSession s;
+    s.click("款向设置");
+    kv::Form* list = openedWindow(QStringLiteral("KuanXiang"));
+    ASSERT_NE(list, nullptr);
+    auto* grid = kv::widgetByName<kv::DataGrid>(list, u"DBGridEh1");
+    clickCaption(list, u8("查找"));
+    typeKeys(list, u"cxTextEdit1", QStringLiteral("K2"));
+    clickCaption(list, u8("修改"));
+    kv::clickButton(list, u"RzBitBtn1");
+    EXPECT_EQ(grid->rowCount(), 2);
+    EXPECT_TRUE(enabled(list, u"btnSave"));
+    s.client.dialogs().answer(kv::mrYes, u8("当前更改将被取消，请确认是否继续？"));
+    clickCaption(list, u8("取消"));
+    kv::clickButton(list, u"RzBitBtn1");
+    EXPECT_EQ(grid->rowCount(), 1);
+    list->close();
+}
+
+TEST(FairScope, AStyleDirectionTheServerRefusesIsShownAndLogged)
+{
+    ScopeSession s({QStringLiteral("CREATE TRIGGER refuse_style BEFORE INSERT ON OrderKuanXiang WHEN NEW.KXDM='K9' BEGIN "
+                                   "SELECT RAISE(ABORT, 'refused'); END;")});
+    s.click("款向设置");
+    kv::Form* list = openedWindow(QStringLiteral("KuanXiang"));
+    ASSERT_NE(list, nullptr);
+    clickCaption(list, u8("新增"));
+    typeKeys(list, u"RZ1", QStringLiteral("K9"));
+    type(list, u"RZ2", u8("拒绝款"));
+    s.client.dialogs().answer(kv::mrOk, u8("代码重复，记录更新失败！"));
+    clickCaption(list, u8("保存"));
+    EXPECT_TRUE(errorLog().contains(u8("代码重复，记录更新失败！")));
+    EXPECT_EQ(s.server(QStringLiteral("select count(*) from OrderKuanXiang where KXDM='K9'")),
+              QStringList{QStringLiteral("0")});
+    s.client.dialogs().allowMessages(kv::mrYes);
+    list->close();
+}
+
 TEST(FairScope, AStoppedOrCompletedFairDisablesEveryButtonOfBothPages)
 {
     ScopeSession s({QStringLiteral("INSERT INTO OrderClass (LBDM, LBMC, DJRQ, Checked, Stop, NoticeEnd) VALUES "
                                    "('OG240100001', '已完成', '2024-01-01 00:00:00', '1', '0', '1');")});
-    const QStringList buttons = {"RzBitBtn4",  "RzBitBtn5",  "RzBitBtn6",  "RzBitBtn7",  "RzBitBtn8",  "RzBitBtn9",
-                                 "RzBitBtn10", "RzBitBtn11", "RzBitBtn12", "RzBitBtn13", "RzBitBtn14", "RzBitBtn18"};
+    const QStringList buttons = {"RzBitBtn4",  "RzBitBtn5",  "RzBitBtn6",  "RzBitBtn7",  "RzBitBtn8",
+                                 "RzBitBtn9",  "RzBitBtn10", "RzBitBtn11", "RzBitBtn12", "RzBitBtn13",
+                                 "RzBitBtn14", "RzBitBtn16", "RzBitBtn18", "RzBitBtn20"};
     for (const QString& b : buttons)
         EXPECT_TRUE(kv::widgetByName<QPushButton>(s.form, b)->isEnabled()) << b.toStdString();
     for (const QString& fair : {Earlier, QStringLiteral("OG240100001")}) {

@@ -1,4 +1,4 @@
-#include "CodeListUnit.h"
+#include "kv/codelist/CodeListUnit.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -29,7 +29,7 @@
 #include "kv/widgets/DockPanel.h"
 #include "kv/widgets/ToolBar.h"
 
-#include "MaintenanceFrame.h"
+#include "kv/codelist/MaintenanceFrame.h"
 
 namespace {
 
@@ -230,7 +230,7 @@ void TCodeListForm::EnableButtonsByState(kv::DataSet& dataSet, kv::ToolBar& tool
 
 void TCodeListForm::ApplyButtonRights()
 {
-    if (m_params.menuItemId.isEmpty())
+    if (m_params.menuItemId.isEmpty() && !m_params.noRights)
         ::ApplyButtonRights(m_params.rightsCode, *ToolBar1);
 }
 
