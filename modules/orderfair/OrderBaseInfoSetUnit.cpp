@@ -38,6 +38,8 @@
 #include "DlSelUnit.h"
 #include "FairColourSelUnit.h"
 #include "KuanXiangU.h"
+#include "OrdMixProSelU.h"
+#include "OrdProductMixSetU.h"
 #include "PoDuanU.h"
 #include "OrderIndexSetUnit.h"
 #include "ProductSelDUnit.h"
@@ -327,7 +329,9 @@ void TOrderBaseInfoSet::buildLayout()
         scopeButton(dealers, dealerButtons, "RzBitBtn12", "添加/修改大类指标", &TOrderBaseInfoSet::indexesClick);
     RzBitBtn13 =
         scopeButton(dealers, dealerButtons, "RzBitBtn13", "删除大类指标", &TOrderBaseInfoSet::removeIndexClick);
+    RzBitBtn17 = scopeButton(dealers, dealerButtons, "RzBitBtn17", "添加商品组", &TOrderBaseInfoSet::addGroupsClick);
     RzBitBtn18 = scopeButton(dealers, dealerButtons, "RzBitBtn18", "删除商品组", &TOrderBaseInfoSet::removeGroupClick);
+    RzBitBtn21 = scopeButton(dealers, dealerButtons, "RzBitBtn21", "商品组设置", &TOrderBaseInfoSet::mixesClick);
     dealerButtons->addStretch();
     pages->addTab(dealers, QStringLiteral("订货经销商信息设置"));
     right->addWidget(pages, 1);
@@ -1061,6 +1065,43 @@ void TOrderBaseInfoSet::removeIndexClick()
         CDS_ZB->cancelChanges();
         errorBox(QStringLiteral("保存发生异常..."));
     }
+}
+
+// A mix already assigned to the participant is not assigned again.
+void TOrderBaseInfoSet::addGroupsClick()
+{
+    if (code().isEmpty() || !hasRows(CDS_JXS))
+        return;
+    TOrdMixProSel picker;
+    picker.FairCode = currentCode();
+    if (picker.showModal() != kv::mrOk)
+        return;
+    const QString participant = trimmedText(*CDS_JXS, "CustID");
+    kv::DataSet* mixes = picker.Temp;
+    for (mixes->first(); !mixes->eof(); mixes->next()) {
+        if (mixes->fieldByName(u"sel").asString() != u"1")
+            continue;
+        const QString mix = mixes->fieldByName(u"MixProductID").asString().trimmed();
+        if (CDS_Mix->locate(QStringLiteral("MixProductID"), mix, kv::LocateOption::CaseInsensitive))
+            continue;
+        CDS_Mix->append();
+        CDS_Mix->fieldByName(u"LBDM").setString(code());
+        CDS_Mix->fieldByName(u"MixProductID").setString(mix);
+        CDS_Mix->fieldByName(u"CustomerID").setString(participant);
+        CDS_Mix->post();
+    }
+    if (!saved(*CDS_Mix)) {
+        CDS_Mix->cancelChanges();
+        throw kv::Exception(QStringLiteral("记录更新失败!!!"));
+    }
+    loadGroupProducts();
+}
+
+void TOrderBaseInfoSet::mixesClick()
+{
+    auto* window = new TOrdProductMixSet;
+    window->FairCode = currentCode();
+    window->show();
 }
 
 void TOrderBaseInfoSet::removeGroupClick()

@@ -75,7 +75,9 @@ public:
     QPushButton* RzBitBtn13; // 删除大类指标
     QPushButton* RzBitBtn20; // 款向设置
     QPushButton* RzBitBtn16; // 波段设置
+    QPushButton* RzBitBtn17; // 添加商品组
     QPushButton* RzBitBtn18; // 删除商品组
+    QPushButton* RzBitBtn21; // 商品组设置
 
     void ControlBtnState();
     void ControlComponentState();
@@ -104,7 +106,9 @@ public:
     void generateCodesClick();
     void indexesClick();
     void removeIndexClick();
+    void addGroupsClick();
     void removeGroupClick();
+    void mixesClick();
     void styleDirectionsClick();
     void wavesClick();
 

@@ -62,17 +62,29 @@ CREATE TABLE OrderClassSpdlZb (
 );
 
 CREATE TABLE OrdMixProduct (
-    MixProductID   VARCHAR(20) COLLATE KV NOT NULL PRIMARY KEY,
-    MixProductName VARCHAR(50) COLLATE KV,
-    LBDM           VARCHAR(20) COLLATE KV,
-    Stop           CHAR(1)     COLLATE KV
+    MixProductID   VARCHAR(20)  COLLATE KV NOT NULL PRIMARY KEY,
+    MixProductName VARCHAR(100) COLLATE KV,
+    LBDM           VARCHAR(20)  COLLATE KV,
+    Stop           CHAR(1)      COLLATE KV,
+    Operater       VARCHAR(50)  COLLATE KV,
+    Operattime     DATETIME,
+    remark         VARCHAR(200) COLLATE KV
 );
 
+-- A mix's products: Mxbh numbered by the server, SL the quantity (1 unless set).
 CREATE TABLE OrdMixProductMX (
+    Mxbh         INTEGER,
     MixProductID VARCHAR(20) COLLATE KV NOT NULL,
     ProductID    VARCHAR(20) COLLATE KV NOT NULL,
+    SL           DECIMAL(18,2) DEFAULT 1,
     PRIMARY KEY (MixProductID, ProductID)
 );
+CREATE TRIGGER OrdMixProductMX_NextMxbh AFTER INSERT ON OrdMixProductMX
+WHEN NEW.Mxbh IS NULL
+BEGIN
+    UPDATE OrdMixProductMX SET Mxbh = (SELECT COALESCE(MAX(Mxbh), 0) + 1 FROM OrdMixProductMX)
+    WHERE rowid = NEW.rowid;
+END;
 
 CREATE TABLE OrderGoodsMixProduct (
     LBDM         VARCHAR(20) COLLATE KV NOT NULL,

@@ -483,13 +483,92 @@ TEST(FairScope, AStyleDirectionTheServerRefusesIsShownAndLogged)
     list->close();
 }
 
+TEST(FairScope, AMixRefusesATakenCodeAndTakesEachProductOnce)
+{
+    ScopeSession s;
+    clickTab(s.form, u8("订货经销商信息设置"));
+    s.click("商品组设置");
+    kv::Form* mixes = openedWindow(QStringLiteral("OrdProductMixSet"));
+    ASSERT_NE(mixes, nullptr);
+    clickCaption(mixes, u8("新增"));
+    typeKeys(mixes, u"edtCode", QStringLiteral("M01"));
+    type(mixes, u"edtName", u8("秋季组"));
+    s.client.dialogs().answer(kv::mrOk, u8("组合代码已存在，请重新输入代码！！！"));
+    clickCaption(mixes, u8("保存"));
+    typeKeys(mixes, u"edtCode", QStringLiteral("M02"));
+    s.client.dialogs().onModal(QStringLiteral("TOrdMix_ProductSel"), [](QWidget* dlg) {
+        whenShown(dlg, [dlg] {
+            // No condition: every product of the fair.
+            clickCaption(dlg, u8("查询"));
+            EXPECT_EQ(listed(dlg, "ProductID"), (QStringList{"A26001", "A26002", "B26001"}));
+            kvtest::doubleClickPickerRow(dlg, QStringLiteral("ProductID"), QStringLiteral("A26001"));
+            clickCaption(dlg, u8("全选"));
+            EXPECT_EQ(dataSet(dlg, "Chosen")->recordCount(), 3);
+            clickCaption(dlg, u8("确定"));
+        });
+    });
+    clickCaption(mixes, u8("添加商品"));
+    EXPECT_EQ(kv::widgetByName<kv::DataGrid>(mixes, u"DBGridEh2")->rowCount(), 3);
+    clickCaption(mixes, u8("保存"));
+    EXPECT_EQ(s.server(QStringLiteral("select MixProductName, LBDM, Stop from OrdMixProduct where MixProductID='M02'")),
+              QStringList{u8("秋季组:OG260100001:0")});
+    EXPECT_EQ(s.server(QStringLiteral("select ProductID, SL from OrdMixProductMX where MixProductID='M02' order by "
+                                      "ProductID")),
+              (QStringList{"A26001:1", "A26002:1", "B26001:1"}));
+    mixes->close();
+}
+
+TEST(FairScope, AMixWithALineWithoutQuantityIsNotSaved)
+{
+    ScopeSession s;
+    s.server(QStringLiteral("update OrdMixProductMX set SL=0 where MixProductID='M01' and ProductID='B26001'"));
+    clickTab(s.form, u8("订货经销商信息设置"));
+    s.click("商品组设置");
+    kv::Form* mixes = openedWindow(QStringLiteral("OrdProductMixSet"));
+    ASSERT_NE(mixes, nullptr);
+    clickCaption(mixes, u8("修改"));
+    EXPECT_TRUE(kv::widgetByName<QLineEdit>(mixes, u"edtCode")->isReadOnly());
+    type(mixes, u"edtName", u8("改名"));
+    s.client.dialogs().answer(kv::mrOk, u8("明细商品存在数量为0或空的，请检查！！！"));
+    clickCaption(mixes, u8("保存"));
+    EXPECT_EQ(s.server(QStringLiteral("select MixProductName from OrdMixProduct where MixProductID='M01'")),
+              QStringList{u8("春季基本组")});
+    s.client.dialogs().allowMessages(kv::mrYes);
+    mixes->close();
+}
+
+TEST(FairScope, AMixIsAssignedOncePerParticipant)
+{
+    ScopeSession s({QStringLiteral("INSERT INTO OrdMixProduct (MixProductID, MixProductName, LBDM, Stop) VALUES "
+                                   "('M02', '夏季组', 'OG260100001', '0'), ('M03', '停用组', 'OG260100001', '1');")});
+    clickTab(s.form, u8("订货经销商信息设置"));
+    s.row("grdJXS", "CustomerID", QStringLiteral("A01"));
+    s.client.dialogs().onModal(QStringLiteral("OrdMixProSel"), [](QWidget* dlg) {
+        whenReady(
+            dlg, [dlg] { return kv::widgetByName<kv::DataGrid>(dlg, u"DBGridEh1")->rowCount() > 0; },
+            [dlg] {
+                // Stopped mixes are not offered.
+                EXPECT_EQ(listed(dlg, "MixProductID"), (QStringList{"M01", "M02"}));
+                kvtest::doubleClickPickerRow(dlg, QStringLiteral("MixProductID"), QStringLiteral("M01"));
+                kvtest::doubleClickPickerRow(dlg, QStringLiteral("MixProductID"), QStringLiteral("M02"));
+                clickCaption(dlg, u8("确定"));
+            });
+    });
+    s.click("添加商品组");
+    EXPECT_EQ(s.server(QStringLiteral("select MixProductID from OrderGoodsMixProduct where LBDM='OG260100001' and "
+                                      "CustomerID='A01' order by MixProductID")),
+              (QStringList{"M01", "M02"}));
+    EXPECT_EQ(kv::widgetByName<kv::DataGrid>(s.form, u"grdMix")->rowCount(), 2);
+}
+
 TEST(FairScope, AStoppedOrCompletedFairDisablesEveryButtonOfBothPages)
 {
     ScopeSession s({QStringLiteral("INSERT INTO OrderClass (LBDM, LBMC, DJRQ, Checked, Stop, NoticeEnd) VALUES "
                                    "('OG240100001', '已完成', '2024-01-01 00:00:00', '1', '0', '1');")});
     const QStringList buttons = {"RzBitBtn4",  "RzBitBtn5",  "RzBitBtn6",  "RzBitBtn7",  "RzBitBtn8",
                                  "RzBitBtn9",  "RzBitBtn10", "RzBitBtn11", "RzBitBtn12", "RzBitBtn13",
-                                 "RzBitBtn14", "RzBitBtn16", "RzBitBtn18", "RzBitBtn20"};
+                                 "RzBitBtn14", "RzBitBtn16", "RzBitBtn17", "RzBitBtn18", "RzBitBtn20",
+                                 "RzBitBtn21"};
     for (const QString& b : buttons)
         EXPECT_TRUE(kv::widgetByName<QPushButton>(s.form, b)->isEnabled()) << b.toStdString();
     for (const QString& fair : {Earlier, QStringLiteral("OG240100001")}) {
