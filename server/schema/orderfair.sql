@@ -216,3 +216,16 @@ LEFT JOIN SpList s ON s.ProductID = l.ProductID
 LEFT JOIN CustomerList c ON c.CustomerID = h.CustomerID
 LEFT JOIN SpProperty1 p ON p.GGDM = s.SpProperty1
 LEFT JOIN Guige1 g ON g.GGDM = l.SpProperty1;
+
+-- Which shops of a self-run big area ordered which product colour at a fair (OrderID the fair,
+-- AreaID the big area, SpProperty1 the colour); filled outside this program.
+CREATE TABLE OrderShopInf (
+    ID          INTEGER PRIMARY KEY,
+    OrderID     VARCHAR(20) COLLATE KV NOT NULL,
+    AreaID      VARCHAR(6)  COLLATE KV NOT NULL,
+    ShopID      VARCHAR(6)  COLLATE KV NOT NULL,
+    ProductID   VARCHAR(20) COLLATE KV NOT NULL,
+    SpProperty1 VARCHAR(6)  COLLATE KV,
+    SL          DECIMAL(18,2)
+);
+CREATE INDEX OrderShopInf_Area ON OrderShopInf (OrderID, AreaID);

@@ -264,12 +264,63 @@ void orderGoodJXSOperatorSet(tsql::ProcedureCall& call)
     }
 }
 
+
+// The big area's order lines of the fair with the product's class.
+constexpr const char* kAreaLines =
+    "FROM OrdersGoodListMX l JOIN OrdersGoodList h ON h.DJBH = l.DJBH LEFT JOIN SpList s ON s.ProductID = "
+    "l.ProductID LEFT JOIN SpProperty1 p ON p.GGDM = s.SpProperty1 WHERE h.OrderGMBillType = ?1 AND h.CustomerID = ?2";
+
+// EXEC st_JOrderDQABCShop fair, area, '', '', mode. Mode '1': the area's product colours with class,
+// standard price, style direction, wave, size count, quantity, amount and the number of shops that
+// ordered the colour (OrderShopInf). Mode '2': per product colour and class of the area's
+// order-sharing shops the class's share of the quantity (by its number of shops), the class's shops
+// that ordered the colour and the share per such shop.
+void orderDQABCShop(tsql::ProcedureCall& call)
+{
+    const QString procedure = QStringLiteral("st_JOrderDQABCShop");
+    const QString mode = procedureArg(call, 4);
+    const QString shopsOrdered = QStringLiteral(
+        "(SELECT COUNT(DISTINCT o.ShopID) FROM OrderShopInf o %1 WHERE o.OrderID = ?1 AND o.AreaID = ?2 AND "
+        "o.ProductID = c.ProductID AND o.SpProperty1 = c.ColID %2)");
+    QString sql;
+    if (mode == QLatin1String("1")) {
+        sql = QStringLiteral("SELECT c.dlmc, c.ProductID, c.ColID, c.bzj, kx.KXMC AS kxmc, pd.PDMC AS pdmc, "
+                             "dl.SizeInNumb, c.sl, c.je, %1 AS OrdShopNumb FROM (SELECT s.SpProperty1 AS dldm, "
+                             "p.GGMC AS dlmc, l.ProductID, l.SpProperty1 AS ColID, MAX(l.BZJ) AS bzj, SUM(l.SL) AS sl, "
+                             "SUM(l.JE) AS je %2 GROUP BY s.SpProperty1, l.ProductID, l.SpProperty1) c LEFT JOIN "
+                             "OrderClassGLSP g ON g.LBDM = ?1 AND g.ProductID = c.ProductID LEFT JOIN OrderKuanXiang kx "
+                             "ON kx.KXDM = g.KXDM LEFT JOIN OrderPoDuan pd ON pd.PDDM = g.PDDM LEFT JOIN OrderClassGLDL "
+                             "dl ON dl.LBDM = ?1 AND dl.DLDM = c.dldm ORDER BY c.dldm, c.ProductID, c.ColID")
+                  .arg(shopsOrdered.arg(QString(), QString()), QLatin1String(kAreaLines));
+    } else if (mode == QLatin1String("2")) {
+        sql = QStringLiteral(
+                  "WITH shops AS (SELECT CustomerID, ABCName FROM vw_CustomerList WHERE TRIM(IFNULL(IsOrderShare, "
+                  "'0')) = '1' AND sjjxs = ?2), kinds AS (SELECT ABCName, COUNT(*) AS n FROM shops GROUP BY ABCName), "
+                  "c0 AS (SELECT l.ProductID, l.SpProperty1 AS ColID, SUM(l.SL) AS sl %1 GROUP BY l.ProductID, "
+                  "l.SpProperty1), shares AS (SELECT c.ProductID, c.ColID, k.ABCName, ROUND(c.sl * k.n * 1.0 / "
+                  "(SELECT COUNT(*) FROM shops), 0) AS ABCP_FTSL, %2 AS ShopNo FROM c0 c CROSS JOIN kinds k) SELECT "
+                  "ProductID, ColID, ABCName, ABCP_FTSL, ShopNo, CASE WHEN ShopNo > 0 THEN ROUND(ABCP_FTSL * 1.0 / "
+                  "ShopNo, 2) ELSE 0 END AS SgShopSL FROM shares ORDER BY ProductID, ColID, ABCName DESC")
+                  .arg(QLatin1String(kAreaLines),
+                       shopsOrdered.arg(QStringLiteral("JOIN shops s2 ON s2.CustomerID = o.ShopID"),
+                                        QStringLiteral("AND s2.ABCName = k.ABCName")));
+    } else {
+        throw kv::Exception(QStringLiteral("%1: no mode %2").arg(procedure, mode));
+    }
+    Statement st(call.session.db(), utf8(sql));
+    st.bindText(1, procedureArg(call, 0));
+    st.bindText(2, procedureArg(call, 1));
+    appbase::answerRows(call, st);
+}
+
 const tsql::ProcedureRegistrar initRegistrar(QStringLiteral("st_OrderGoodInitBaseInfo"), tsql::ProcedureAccess::Writes,
                                              orderGoodInitBaseInfo);
 const tsql::ProcedureRegistrar insertRegistrar(QStringLiteral("st_InsertOrdersGood"), tsql::ProcedureAccess::Writes,
                                                insertOrdersGood);
 const tsql::ProcedureRegistrar importRegistrar(QStringLiteral("St_ImportMeetsOrdersToAppList"),
                                                tsql::ProcedureAccess::Writes, importMeetsOrdersToAppList);
+const tsql::ProcedureRegistrar areaShopRegistrar(QStringLiteral("st_JOrderDQABCShop"), tsql::ProcedureAccess::Reads,
+                                                 orderDQABCShop);
 const tsql::ProcedureRegistrar operatorRegistrar(QStringLiteral("ST_JOrderGoodJXSOperatorSet"),
                                                  tsql::ProcedureAccess::Writes, orderGoodJXSOperatorSet);
 

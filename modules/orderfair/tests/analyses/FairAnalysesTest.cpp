@@ -1,14 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QSet>
+#include <QTimer>
 
 #include "kv/data/DataSet.h"
 #include "kv/rtl/Form.h"
 #include "kv/rtltest/DialogScript.h"
+#include "kv/excel/ExcelApplication.h"
+#include "kv/excel/Workbook.h"
+#include "kv/excel/Worksheet.h"
 #include "kv/testsupport/FormSteps.h"
+#include "kv/testsupport/PickerSteps.h"
+#include "kv/widgets/MergedCellGrid.h"
 
 namespace {
 
@@ -83,6 +90,142 @@ TEST(FairAnalyses, TheRankingWantsAFair)
     s.client.dialogs().answer(kv::mrOk, u8("请选择订货类型..."));
     clickCaption(s.window, u8("统计"));
     EXPECT_TRUE(s.reads().filter(QStringLiteral("VW_OrderGoodsList")).isEmpty());
+}
+
+// The big area F09 at the current fair: four order-sharing shops of the classes A, B and C, its
+// orders, and which shop ordered which colour (F11 twice for one colour).
+QStringList bigAreaFixture()
+{
+    QStringList sql = BigAreaOrders;
+    sql << QStringLiteral("INSERT INTO CustomerABC (ABCCode, ABCName, IsOrderShare) VALUES ('OA', 'A', '1'), "
+                          "('OB', 'B', '1'), ('OC', 'C', '1');")
+        << QStringLiteral("INSERT INTO CustomerList (CustomerID, CustomerName, SXDM, QDDM, SJJXS, DefCK, DefStock, "
+                          "QYDM, LBDM, Stop, IsSelfShopBigArea, ABCCode) VALUES "
+                          "('F11', '直营一店', '3', '0102', 'F09', 'CK01', 'F11', '01', '01', '1', '0', 'OA'), "
+                          "('F12', '直营二店', '3', '0102', 'F09', 'CK01', 'F12', '01', '01', '1', '0', 'OB'), "
+                          "('F13', '直营三店', '3', '0102', 'F09', 'CK01', 'F13', '01', '01', '1', '0', 'OC'), "
+                          "('F14', '直营四店', '3', '0102', 'F09', 'CK01', 'F14', '01', '01', '1', '0', 'OA');")
+        << QStringLiteral("INSERT INTO OrderClassGLJXS (LBDM, CustID, CustomerID, DLSD, SXDM) VALUES "
+                          "('OG260100001', 'F09', 'F09', 'F09', '4');")
+        << QStringLiteral("INSERT INTO OrderShopInf (OrderID, AreaID, ShopID, ProductID, SpProperty1) VALUES "
+                          "('OG260100001', 'F09', 'F11', 'A26001', '01'), ('OG260100001', 'F09', 'F11', 'A26001', '01'), "
+                          "('OG260100001', 'F09', 'F12', 'A26001', '01'), ('OG260100001', 'F09', 'F14', 'A26001', '02'), "
+                          "('OG260100001', 'F09', 'F13', 'B26001', '01');");
+    return sql;
+}
+
+struct BigAreaSession : AnalysisSession {
+    BigAreaSession() : AnalysisSession(QStringLiteral("TOrderBigAreaShareAnalyze"), bigAreaFixture())
+    {
+        // A self-run big area is a dealer.
+        server(QStringLiteral("update CustomerList set SXDM='4' where CustomerID='F09'"));
+    }
+    void chooseArea()
+    {
+        client.dialogs().onModal(QStringLiteral("TCustomerSel1"), [](QWidget* dlg) {
+            kvtest::choosePickerRow(dlg, QStringLiteral("CustomerID"), QStringLiteral("F09"));
+        });
+        clickEditButton(window, u"edtArea");
+    }
+    kv::MergedCellGrid* grid() { return kv::widgetByName<kv::MergedCellGrid>(window, u"Grid"); }
+    kv::MergedCellGrid* total() { return kv::widgetByName<kv::MergedCellGrid>(window, u"TotalGrid"); }
+    int column(const QString& header, int row)
+    {
+        for (int c = 0; c < grid()->columnCount(); ++c)
+            if (grid()->cell(row, c) == header)
+                return c;
+        return -1;
+    }
+};
+
+TEST(FairAnalyses, TheBigAreaOverviewSharesEveryColourOverTheShopClassesAndMarksEachShopOnce)
+{
+    BigAreaSession s;
+    s.client.dialogs().answer(kv::mrOk, u8("订货大区不能为空，请选择！！！"));
+    clickCaption(s.window, u8("统计"));
+    s.chooseArea();
+    EXPECT_EQ(kv::widgetByName<QLineEdit>(s.window, u"edtArea")->text(), u8("直营大区"));
+    clickCaption(s.window, u8("统计"));
+    kv::MergedCellGrid* grid = s.grid();
+    ASSERT_EQ(grid->rowCount(), 8);
+    EXPECT_EQ(grid->columnCount(), 10 + 4 * 3 + 4);
+    EXPECT_EQ(grid->mergedRect(1, 0), QRect(0, 0, 1, 3));
+    // The classes C, B, A over their four columns, the shops under their class.
+    EXPECT_EQ(grid->cell(0, 10), QStringLiteral("C"));
+    EXPECT_EQ(grid->mergedRect(0, 13), QRect(10, 0, 4, 1));
+    EXPECT_EQ(grid->cell(1, 24), QStringLiteral("F11"));
+    EXPECT_EQ(grid->mergedRect(0, 25), QRect(24, 0, 2, 1));
+    const QStringList firstColumn = {grid->cell(3, 0), grid->cell(4, 1) + grid->cell(4, 2),
+                                     grid->cell(5, 1) + grid->cell(5, 2), grid->cell(6, 0),
+                                     grid->cell(7, 1) + grid->cell(7, 2)};
+    EXPECT_EQ(firstColumn, (QStringList{u8("上衣_合计"), "A2600101", "A2600102", u8("裤装_合计"), "B2600101"}));
+    EXPECT_EQ(grid->cell(3, 7), QStringLiteral("10"));
+    // One mark per shop and colour; F11's second row for the colour is left over.
+    QStringList marks;
+    for (int r = 3; r < 8; ++r)
+        for (int c = 22; c < 26; ++c)
+            if (grid->cell(r, c) == u8("√"))
+                marks << QStringLiteral("%1:%2").arg(r).arg(grid->cell(1, c));
+    EXPECT_EQ(marks, (QStringList{"4:F12", "4:F11", "5:F14", "7:F13"}));
+    // Class A's share of A26001/01: 6 of the area over 2 of its 4 shops, one shop, 4 sizes.
+    const int a = s.column(QStringLiteral("A"), 0);
+    ASSERT_GE(a, 0);
+    EXPECT_EQ((QStringList{grid->cell(4, a), grid->cell(4, a + 1), grid->cell(4, a + 2), grid->cell(4, a + 3)}),
+              (QStringList{"3", "1", "3", "0.75"}));
+    // The total row halves the sum of subtotal and product rows.
+    EXPECT_EQ(s.total()->cell(0, 0), u8("合计"));
+    EXPECT_EQ(s.total()->cell(0, 7), QStringLiteral("15"));
+    EXPECT_EQ(s.total()->cell(0, 6), QString());
+
+    chooseMenuItem(s.window, u8("操作"), u8("收缩"));
+    EXPECT_FALSE(grid->isRowShown(4));
+    EXPECT_FALSE(grid->isRowShown(7));
+    EXPECT_TRUE(grid->isRowShown(6));
+    chooseMenuItem(s.window, u8("操作"), u8("扩展"));
+    EXPECT_TRUE(grid->isRowShown(4));
+}
+
+TEST(FairAnalyses, TheBigAreaExportBuildsTheWholeSheet)
+{
+    BigAreaSession s;
+    s.chooseArea();
+    clickCaption(s.window, u8("统计"));
+    QList<QVariant> header;
+    QString totalCaption;
+    QVariant total;
+    int merges = 0;
+    const auto previous = kv::excel::ExcelApplication::setHandOverHook([&](kv::excel::ExcelApplication& excel) {
+        kv::excel::Worksheet& sheet = excel.activeWorkbook().activeSheet();
+        for (int c = 1; c <= 3; ++c)
+            header << sheet.value(c, 1);
+        merges = static_cast<int>(sheet.merges().size());
+        totalCaption = sheet.text(9, 1);
+        total = sheet.value(9, 8);
+        header << sheet.value(2, 11) << sheet.value(2, 23) << sheet.value(3, 23) << sheet.value(4, 1);
+    });
+    chooseMenuItem(s.window, u8("操作"), u8("导出"));
+    kv::excel::ExcelApplication::setHandOverHook(previous);
+    ASSERT_EQ(header.size(), 7);
+    EXPECT_EQ(header[0].toString(), u8("类别"));
+    EXPECT_TRUE(header[1].isNull());
+    EXPECT_EQ(header[3].toString(), u8("订货分量"));
+    EXPECT_EQ(header[4].toString(), QStringLiteral("F13"));
+    EXPECT_EQ(header[5].toString(), u8("直营三店"));
+    EXPECT_EQ(header[6].toString(), u8("上衣_合计"));
+    // 10 captions, 3 classes with 5 ranges each, the class A's two shops.
+    EXPECT_EQ(merges, 10 + 3 * 5 + 1);
+    EXPECT_EQ(totalCaption, u8("合计"));
+    EXPECT_DOUBLE_EQ(total.toDouble(), 15);
+}
+
+TEST(FairAnalyses, ABigAreaWithoutOrderSharingShopsStops)
+{
+    BigAreaSession s;
+    s.server(QStringLiteral("update CustomerABC set IsOrderShare='0' where ABCCode in ('OA','OB','OC')"));
+    s.chooseArea();
+    s.client.dialogs().answer(kv::mrOk, u8("当前大区没有可管理的直营店，业务被迫终止！！！"));
+    clickCaption(s.window, u8("统计"));
+    EXPECT_EQ(s.grid()->rowCount(), 0);
 }
 
 } // namespace
