@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QChart>
+#include <QChartView>
 #include <QComboBox>
+#include <QPieSeries>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QCoreApplication>
 #include <QEvent>
@@ -226,6 +230,80 @@ TEST(FairAnalyses, ABigAreaWithoutOrderSharingShopsStops)
     s.client.dialogs().answer(kv::mrOk, u8("当前大区没有可管理的直营店，业务被迫终止！！！"));
     clickCaption(s.window, u8("统计"));
     EXPECT_EQ(s.grid()->rowCount(), 0);
+}
+
+TEST(FairAnalyses, TheStyleAnalysisSendsItsThreeStatementsAndItsPiesSwitchSeries)
+{
+    AnalysisSession s(QStringLiteral("TOrderKuanXingBoDuanDataAnalysis"));
+    clickCaption(s.window, u8("统计"));
+    for (const char* mode : {"'',''", "'1',''", "'2',''"})
+        EXPECT_EQ(s.reads()
+                      .filter(QStringLiteral("exec st_JOrderKuanXingBoDuanAnalyze 'OG260100001','',%1 ")
+                                  .arg(QLatin1String(mode)))
+                      .size(),
+                  1)
+            << mode;
+    auto* style = kv::widgetByName<QChartView>(s.window, u"chartStyle");
+    ASSERT_NE(style, nullptr);
+    EXPECT_EQ(style->chart()->title(), u8("款向数量占比"));
+    auto* quantity = static_cast<QPieSeries*>(style->chart()->series().at(0));
+    auto* amount = static_cast<QPieSeries*>(style->chart()->series().at(1));
+    EXPECT_EQ(quantity->count(), 2);
+    EXPECT_TRUE(quantity->isVisible());
+    EXPECT_FALSE(kv::widgetByName<QPushButton>(s.window, u"btnStyleSL")->isEnabled());
+    kv::clickButton(s.window, u"btnStyleJE");
+    EXPECT_EQ(style->chart()->title(), u8("款向金额占比"));
+    EXPECT_TRUE(amount->isVisible());
+    EXPECT_FALSE(quantity->isVisible());
+    EXPECT_FALSE(kv::widgetByName<QPushButton>(s.window, u"btnStyleJE")->isEnabled());
+    EXPECT_TRUE(kv::widgetByName<QPushButton>(s.window, u"btnStyleSL")->isEnabled());
+    kv::clickButton(s.window, u"btnWaveJE");
+    EXPECT_EQ(kv::widgetByName<QChartView>(s.window, u"chartWave")->chart()->title(), u8("波段金额占比"));
+    // A new run shows the quantities again.
+    clickCaption(s.window, u8("统计"));
+    EXPECT_EQ(style->chart()->title(), u8("款向数量占比"));
+    kv::widgetByName<QComboBox>(s.window, u"cbFair")->setCurrentIndex(-1);
+    s.client.dialogs().answer(kv::mrOk, u8("请选择订货类型..."));
+    clickCaption(s.window, u8("统计"));
+}
+
+TEST(FairAnalyses, TheTwoFairsDifferenceWantsBothFairs)
+{
+    AnalysisSession s(QStringLiteral("TTwoOrderOrdProDifference"));
+    EXPECT_EQ(kv::widgetByName<QComboBox>(s.window, u"cbTarget")->currentText(), u8("2026春季订货会"));
+    s.client.dialogs().answer(kv::mrOk, u8("请选择对比订货会..."));
+    clickCaption(s.window, u8("统计"));
+    chooseItem(s.window, u"cbComparison", u8("2025秋季订货会"));
+    clickCaption(s.window, u8("统计"));
+    EXPECT_EQ(s.reads().filter(QStringLiteral("EXEC st_JTwoOrderProdDiff 'OG260100001','OG250900001','','','' ")).size(),
+              1);
+    kv::widgetByName<QComboBox>(s.window, u"cbTarget")->setCurrentIndex(-1);
+    s.client.dialogs().answer(kv::mrOk, u8("请选择目的订货会..."));
+    clickCaption(s.window, u8("统计"));
+}
+
+TEST(FairAnalyses, ThePartyBoxWantsAFairAndHandsItsListToTheProcedure)
+{
+    AnalysisSession s(QStringLiteral("TTwoOrderOrdProDifference"));
+    chooseItem(s.window, u"cbComparison", u8("2025秋季订货会"));
+    s.client.dialogs().onModal(QStringLiteral("TCustomerSel1"), [](QWidget* dlg) {
+        kvtest::choosePickerRow(dlg, QStringLiteral("CustomerID"), QStringLiteral("A01"));
+    });
+    clickEditButton(s.window, u"edtParty");
+    EXPECT_FALSE(kv::widgetByName<QLineEdit>(s.window, u"edtParty")->text().isEmpty());
+    clickCaption(s.window, u8("统计"));
+    EXPECT_EQ(
+        s.reads().filter(QStringLiteral("EXEC st_JTwoOrderProdDiff 'OG260100001','OG250900001','(''A01'')','',''")).size(),
+        1)
+        << s.reads().join(u'\n').toStdString();
+    // Backspace drops the party from the next run.
+    pressKeyIn(s.window, u"edtParty", Qt::Key_Backspace);
+    clickCaption(s.window, u8("统计"));
+    EXPECT_EQ(s.reads().filter(QStringLiteral("EXEC st_JTwoOrderProdDiff 'OG260100001','OG250900001','','','' ")).size(),
+              1);
+    kv::widgetByName<QComboBox>(s.window, u"cbTarget")->setCurrentIndex(-1);
+    s.client.dialogs().answer(kv::mrOk, u8("请选择订货会类型..."));
+    clickEditButton(s.window, u"edtParty");
 }
 
 } // namespace
