@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include "kv/data/DataSet.h"
@@ -304,6 +305,56 @@ TEST(FairAnalyses, ThePartyBoxWantsAFairAndHandsItsListToTheProcedure)
     kv::widgetByName<QComboBox>(s.window, u"cbTarget")->setCurrentIndex(-1);
     s.client.dialogs().answer(kv::mrOk, u8("请选择订货会类型..."));
     clickEditButton(s.window, u"edtParty");
+}
+
+TEST(FairAnalyses, TheIndexStatisticsWantAWayAndAFairAndSendTheirText)
+{
+    AnalysisSession s(QStringLiteral("TOrderQualityList"));
+    s.client.dialogs().answer(kv::mrOk, u8("业务类型不能为空，请选择！！！"));
+    clickCaption(s.window, u8("统计"));
+    chooseItem(s.window, u"cbWay", u8("正常配货"));
+    kv::widgetByName<QComboBox>(s.window, u"cbFair")->setCurrentIndex(-1);
+    s.client.dialogs().answer(kv::mrOk, u8("订货类型不能为空，请选择！！！"));
+    clickCaption(s.window, u8("统计"));
+    s.client.dialogs().answer(kv::mrOk, u8("请选择订货类型..."));
+    clickEditButton(s.window, u"edtParty");
+    chooseItem(s.window, u"cbFair", u8("2026春季订货会"));
+    clickCaption(s.window, u8("统计"));
+    const QString way = kv::widgetByName<QComboBox>(s.window, u"cbWay")->currentData().toString();
+    EXPECT_EQ(s.reads().filter(QStringLiteral("EXEC ST_JOrderQualityList 'OG260100001','','','%1' ").arg(way)).size(), 1)
+        << s.reads().join(u'\n').toStdString();
+    kv::DataSet* rows = dataSet(s.window, "CDS_Main");
+    ASSERT_NE(rows, nullptr);
+    EXPECT_EQ(rows->recordCount(), 6);
+}
+
+TEST(FairAnalyses, TheIndexExportMergesTheGroupCaptions)
+{
+    AnalysisSession s(QStringLiteral("TOrderQualityList"));
+    chooseItem(s.window, u"cbWay", u8("正常配货"));
+    clickCaption(s.window, u8("统计"));
+    QTemporaryDir dir;
+    s.client.dialogs().answerFile(dir.filePath(QStringLiteral("指标.xls")));
+    QStringList merged;
+    const auto previous = kv::excel::ExcelApplication::setHandOverHook([&](kv::excel::ExcelApplication& excel) {
+        kv::excel::Worksheet& sheet = excel.activeWorkbook().activeSheet();
+        for (const kv::excel::CellArea& area : sheet.merges())
+            merged << QStringLiteral("%1,%2-%3,%4:%5")
+                          .arg(area.top)
+                          .arg(area.left)
+                          .arg(area.bottom)
+                          .arg(area.right)
+                          .arg(sheet.text(area.top, area.left));
+        merged << sheet.text(3, 4) << sheet.text(4, 2);
+    });
+    chooseMenuItem(s.window, u8("操作"), u8("导出EXCEL"));
+    kv::excel::ExcelApplication::setHandOverHook(previous);
+    EXPECT_TRUE(merged.contains(u8("2,4-2,8:指标数据"))) << merged.join(u'\n').toStdString();
+    EXPECT_TRUE(merged.contains(u8("2,9-2,13:订货数据")));
+    EXPECT_TRUE(merged.contains(u8("2,14-2,18:差异数据")));
+    EXPECT_TRUE(merged.contains(u8("2,1-3,1:订货会")));
+    EXPECT_TRUE(merged.contains(u8("2,19-3,19:结构比例")));
+    EXPECT_TRUE(merged.contains(u8("数量")));
 }
 
 } // namespace
