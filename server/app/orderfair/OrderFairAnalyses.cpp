@@ -145,7 +145,8 @@ void twoOrderProdDiff(tsql::ProcedureCall& call)
 
 // EXEC ST_OrderGoodEXPList customer condition, product condition, 'ALLGG1' | 'NOGG1': the lines the
 // two conditions keep (their columns: LBDM, CustomerID, ProductID), per party, fair and product
-// (and colour with 'ALLGG1'), a quantity per size position z1..z25.
+// (and colour with 'ALLGG1'), a quantity per size position z1..z25, the total, the product's tag
+// price and the amounts.
 void orderGoodEXPList(tsql::ProcedureCall& call)
 {
     const QString kind = procedureArg(call, 2).toUpper();
@@ -171,10 +172,11 @@ void orderGoodEXPList(tsql::ProcedureCall& call)
     for (int p = 1; p <= 25; ++p)
         sizes << QStringLiteral("SUM(CASE WHEN GGWZ2 = %1 THEN SL ELSE 0 END) AS z%1").arg(p);
     const QString sql =
-        QStringLiteral("SELECT CustomerID, CustomerName, t.LBDM, oc.LBMC, DLDM, DLMC, ProductID, ProductName, %1, %2, "
-                       "%3, SUM(SL) AS SUMSL, SUM(JE) AS JE, SUM(BZJE) AS BZJE, SUM(DFJE) AS DFJE, SUM(DFBZJE) AS "
-                       "DFBZJE FROM temp.exp_rows t LEFT JOIN OrderClass oc ON oc.LBDM = t.LBDM GROUP BY CustomerID, "
-                       "t.LBDM, ProductID%4 ORDER BY CustomerID, t.LBDM, DLDM, ProductID%4")
+        QStringLiteral("SELECT CustomerID, CustomerName, t.LBDM, oc.LBMC, DLDM, DLMC, t.ProductID, t.ProductName, %1, %2, "
+                       "%3, SUM(SL) AS SUMSL, MAX(sp.OutPrice1) AS OutPrice1, SUM(JE) AS JE, SUM(BZJE) AS BZJE, "
+                       "SUM(DFJE) AS DFJE, SUM(DFBZJE) AS DFBZJE FROM temp.exp_rows t LEFT JOIN OrderClass oc ON "
+                       "oc.LBDM = t.LBDM LEFT JOIN SpList sp ON sp.ProductID = t.ProductID GROUP BY CustomerID, "
+                       "t.LBDM, t.ProductID%4 ORDER BY CustomerID, t.LBDM, DLDM, t.ProductID%4")
             .arg(colour ? QStringLiteral("GG1DM") : QStringLiteral("'' AS GG1DM"),
                  colour ? QStringLiteral("GG1MC") : QStringLiteral("'' AS GG1MC"), sizes.join(QStringLiteral(", ")),
                  colour ? QStringLiteral(", GG1DM") : QString());

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QChart>
+#include <QCheckBox>
 #include <QChartView>
 #include <QComboBox>
 #include <QPieSeries>
@@ -20,6 +21,7 @@
 #include "kv/excel/Worksheet.h"
 #include "kv/testsupport/FormSteps.h"
 #include "kv/testsupport/PickerSteps.h"
+#include "kv/widgets/DataGrid.h"
 #include "kv/widgets/MergedCellGrid.h"
 
 namespace {
@@ -355,6 +357,38 @@ TEST(FairAnalyses, TheIndexExportMergesTheGroupCaptions)
     EXPECT_TRUE(merged.contains(u8("2,1-3,1:订货会")));
     EXPECT_TRUE(merged.contains(u8("2,19-3,19:结构比例")));
     EXPECT_TRUE(merged.contains(u8("数量")));
+}
+
+TEST(FairAnalyses, TheSizeColumnReportTitlesItsSizesFromTheAxisAndSwapsItsAmounts)
+{
+    AnalysisSession s(QStringLiteral("TOrderGoodEXPList"));
+    // It starts without a fair: every fair's lines.
+    clickCaption(s.window, u8("统计"));
+    EXPECT_EQ(s.reads().filter(QStringLiteral("EXEC ST_OrderGoodEXPList '','','NOGG1' ")).size(), 1);
+    chooseItem(s.window, u"cbFair", u8("2026春季订货会"));
+    kv::widgetByName<QCheckBox>(s.window, u"chkColour")->setChecked(true);
+    clickCaption(s.window, u8("统计"));
+    EXPECT_EQ(s.reads()
+                  .filter(QStringLiteral("EXEC ST_OrderGoodEXPList ' AND LBDM=''OG260100001''',' AND "
+                                         "LBDM=''OG260100001''','ALLGG1' "))
+                  .size(),
+              1)
+        << s.reads().join(u'\n').toStdString();
+    auto* grid = kv::widgetByName<kv::DataGrid>(s.window, u"DBGridEh1");
+    // Two size lines: "尺码" and one title line each.
+    EXPECT_EQ(grid->columnTitle(grid->columnOfField(QStringLiteral("z1"))), QStringLiteral("尺码|S|39"));
+    EXPECT_EQ(grid->columnTitle(grid->columnOfField(QStringLiteral("z4"))), QStringLiteral("尺码|XL|_"));
+    EXPECT_EQ(grid->columnOfField(QStringLiteral("z5")), -1);
+    EXPECT_GE(grid->columnOfField(QStringLiteral("JE")), 0);
+    EXPECT_EQ(grid->rowCount(), 4);
+    chooseItem(s.window, u"cbPrice", u8("优惠价"));
+    clickCaption(s.window, u8("统计"));
+    EXPECT_EQ(grid->columnOfField(QStringLiteral("JE")), -1);
+    EXPECT_GE(grid->columnOfField(QStringLiteral("DFBZJE")), 0);
+    s.client.dialogs().answer(kv::mrOk, u8("格式成功保存！"));
+    chooseMenuItem(s.window, u8("操作"), u8("保存格式"));
+    s.client.dialogs().answer(kv::mrOk, u8("删除格式成功！"));
+    chooseMenuItem(s.window, u8("操作"), u8("清除格式"));
 }
 
 } // namespace

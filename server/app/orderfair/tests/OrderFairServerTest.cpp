@@ -201,7 +201,8 @@ TEST_F(OrderFairServer, TheSizeColumnReportKeepsTheLinesTheConditionsName)
         QStringLiteral("EXEC ST_OrderGoodEXPList '%1 AND CustomerID in (''A01'')','%1','ALLGG1' ").arg(fair));
     ASSERT_EQ(colours.size(), 2) << colours.join(u'\n').toStdString();
     const QStringList first = colours[0].split(u'|');
-    ASSERT_EQ(first.size(), 10 + 25 + 5);
+    ASSERT_EQ(first.size(), 10 + 25 + 6);
+    EXPECT_EQ(first[36], QStringLiteral("139"));
     EXPECT_EQ(first[0], QStringLiteral("A01"));
     EXPECT_EQ(first[8], QStringLiteral("01"));
     EXPECT_EQ(first[35], QStringLiteral("3"));
