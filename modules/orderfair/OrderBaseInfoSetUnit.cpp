@@ -41,7 +41,10 @@
 #include "OrdMixProSelU.h"
 #include "OrdProductMixSetU.h"
 #include "PoDuanU.h"
+#include "OrdCustIndexScopeyU.h"
 #include "OrderIndexSetUnit.h"
+#include "OrderSPDLSizeNumbSetU.h"
+#include "OrderSpSingleCodeSetUnit.h"
 #include "ProductSelDUnit.h"
 
 namespace {
@@ -293,6 +296,10 @@ void TOrderBaseInfoSet::buildLayout()
     RzBitBtn7 = scopeButton(products, productButtons, "RzBitBtn7", "删除商品", &TOrderBaseInfoSet::removeProductClick);
     RzBitBtn8 = scopeButton(products, productButtons, "RzBitBtn8", "添加颜色", &TOrderBaseInfoSet::addColoursClick);
     RzBitBtn9 = scopeButton(products, productButtons, "RzBitBtn9", "删除颜色", &TOrderBaseInfoSet::removeColourClick);
+    RzBitBtn22 =
+        scopeButton(products, productButtons, "RzBitBtn22", "尺码数设置", &TOrderBaseInfoSet::sizeNumbersClick);
+    RzBitBtn15 = scopeButton(products, productButtons, "RzBitBtn15", "商品简码、款向及波段设置",
+                             &TOrderBaseInfoSet::shortCodesClick);
     RzBitBtn20 =
         scopeButton(products, productButtons, "RzBitBtn20", "款向设置", &TOrderBaseInfoSet::styleDirectionsClick);
     RzBitBtn16 = scopeButton(products, productButtons, "RzBitBtn16", "波段设置", &TOrderBaseInfoSet::wavesClick);
@@ -325,6 +332,8 @@ void TOrderBaseInfoSet::buildLayout()
         scopeButton(dealers, dealerButtons, "RzBitBtn11", "删除经销商", &TOrderBaseInfoSet::removeParticipantClick);
     RzBitBtn14 =
         scopeButton(dealers, dealerButtons, "RzBitBtn14", "生成验证码", &TOrderBaseInfoSet::generateCodesClick);
+    RzBitBtn19 =
+        scopeButton(dealers, dealerButtons, "RzBitBtn19", "指标范围", &TOrderBaseInfoSet::indexRangesClick);
     RzBitBtn12 =
         scopeButton(dealers, dealerButtons, "RzBitBtn12", "添加/修改大类指标", &TOrderBaseInfoSet::indexesClick);
     RzBitBtn13 =
@@ -1115,6 +1124,57 @@ void TOrderBaseInfoSet::removeGroupClick()
         throw kv::Exception(QStringLiteral("记录更新失败!!!"));
     }
     loadGroupProducts();
+}
+
+void TOrderBaseInfoSet::sizeNumbersClick()
+{
+    TOrderSPDLSizeNumbSet dialog;
+    if (auto* classes = findChild<kv::DataSet*>(QStringLiteral("SpProperty1")); classes && classes->isActive())
+        dialog.ClassNames->loadFrom(*classes);
+    dialog.edtFair->setText(trimmedText(*CDS_main, "LBMC"));
+    OpenServerQuery(QStringLiteral("select * from OrderClassGLDL where LBDM=%1 order by DLDM").arg(quotedSql(code())),
+                    QString(), *dialog.CDS_Main);
+    if (dialog.showModal() == kv::mrOk)
+        loadDetails();
+}
+
+void TOrderBaseInfoSet::shortCodesClick()
+{
+    TOrderSpSingleCodeSet dialog;
+    try {
+        OpenServerQuery(QStringLiteral("select * from OrderKuanXiang"), QString(), *dialog.KuanXiang);
+    } catch (const std::exception&) {
+        throw kv::Exception(QStringLiteral("款向信息加载失败..."));
+    }
+    try {
+        OpenServerQuery(QStringLiteral("select * from OrderPoDuan"), QString(), *dialog.PoDuan);
+    } catch (const std::exception&) {
+        throw kv::Exception(QStringLiteral("波段信息加载失败..."));
+    }
+    const QString cls = trimmedText(*CDS_DL, "DLDM");
+    dialog.edtClassCode->setText(cls);
+    if (auto* classes = findChild<kv::DataSet*>(QStringLiteral("SpProperty1")); classes && classes->isActive())
+        dialog.edtClassName->setText(
+            classes->lookup(QStringLiteral("GGDM"), {cls}, QStringLiteral("GGMC")).toString().trimmed());
+    dialog.edtFair->setText(trimmedText(*CDS_main, "LBMC"));
+    OpenServerQuery(QStringLiteral("select * from OrderClassGLSP where LBDM=%1 and DLDM=%2 order by ProductID")
+                        .arg(quotedSql(code()), quotedSql(cls)),
+                    QString(), *dialog.CDS_Main);
+    if (dialog.showModal() == kv::mrOk)
+        loadProducts();
+}
+
+void TOrderBaseInfoSet::indexRangesClick()
+{
+    if (!hasRows(CDS_JXS)) {
+        errorBox(QStringLiteral("请添加经销商..."));
+        return;
+    }
+    TOrdCustIndexScopey dialog;
+    dialog.FairCode = code();
+    dialog.edtFair->setText(trimmedText(*CDS_main, "LBMC"));
+    if (dialog.showModal() == kv::mrOk)
+        loadDetails();
 }
 
 // Each click opens a new window, which frees itself when closed.

@@ -73,6 +73,9 @@ public:
     QPushButton* RzBitBtn14; // 生成验证码
     QPushButton* RzBitBtn12; // 添加/修改大类指标
     QPushButton* RzBitBtn13; // 删除大类指标
+    QPushButton* RzBitBtn22; // 尺码数设置
+    QPushButton* RzBitBtn15; // 商品简码、款向及波段设置
+    QPushButton* RzBitBtn19; // 指标范围
     QPushButton* RzBitBtn20; // 款向设置
     QPushButton* RzBitBtn16; // 波段设置
     QPushButton* RzBitBtn17; // 添加商品组
@@ -109,6 +112,9 @@ public:
     void addGroupsClick();
     void removeGroupClick();
     void mixesClick();
+    void sizeNumbersClick();
+    void shortCodesClick();
+    void indexRangesClick();
     void styleDirectionsClick();
     void wavesClick();
 

@@ -15,6 +15,8 @@
 #include "kv/rtl/Guard.h"
 #include "kv/widgets/DataGrid.h"
 
+#include "GridEnterRule.h"
+
 namespace {
 
 constexpr const char* kIndexes[] = {"KSSL", "YSSL", "ZBSL", "JE"};
@@ -57,6 +59,8 @@ TOrderIndexSet::TOrderIndexSet()
     kv::connect(btnOk, &QPushButton::clicked, this, &TOrderIndexSet::btnOkClick);
     kv::connect(btnCancel, &QPushButton::clicked, this, [this] { setModalResult(kv::mrCancel); });
     CDS_Edit->setAfterPost([this](kv::DataSet&) { applyRow(); });
+    InstallGridEnterRule(DBGridEh1, {{QStringLiteral("DLDM"), QStringLiteral("GGMC")}, QStringLiteral("KSSL"),
+                                     QStringLiteral("DLDM"), [this] { btnOkClick(); }});
     resize(640, 420);
 }
 

@@ -96,7 +96,11 @@ void typeInGrid(kv::DataGrid* grid, int row, const QString& field, const QString
     grid->scrollTo(cell);
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
     QTest::keyClick(grid, Qt::Key_F2);
-    auto* editor = qobject_cast<QLineEdit*>(grid->indexWidget(cell));
+    QWidget* opened = grid->indexWidget(cell);
+    // A number's spin box types into its own line edit.
+    auto* editor = qobject_cast<QLineEdit*>(opened);
+    if (!editor && opened)
+        editor = opened->findChild<QLineEdit*>();
     ASSERT_NE(editor, nullptr) << "no editor on " << field.toStdString();
     editor->selectAll();
     QTest::keyClicks(editor, text);
@@ -561,14 +565,79 @@ TEST(FairScope, AMixIsAssignedOncePerParticipant)
     EXPECT_EQ(kv::widgetByName<kv::DataGrid>(s.form, u"grdMix")->rowCount(), 2);
 }
 
+TEST(FairScope, SizeNumbersAreSavedByEnterInTheLastCellAfterTheQuestion)
+{
+    ScopeSession s;
+    s.client.dialogs().onModal(QStringLiteral("OrderSPDLSizeNumbSet"), [&s](QWidget* dlg) {
+        whenReady(
+            dlg, [dlg] { return kv::widgetByName<kv::DataGrid>(dlg, u"DBGridEh1")->rowCount() == 2; },
+            [&s, dlg] {
+                auto* grid = kv::widgetByName<kv::DataGrid>(dlg, u"DBGridEh1");
+                EXPECT_EQ(grid->cellText(0, grid->columnOfField(QStringLiteral("DLMC"))), u8("上衣"));
+                typeInGrid(grid, 0, QStringLiteral("SizeInNumb"), QStringLiteral("6"));
+                s.client.dialogs().answer(kv::mrYes, u8("请问确定保存修改的内容么？"));
+                typeInGrid(grid, 1, QStringLiteral("FrameRate"), QStringLiteral("45"));
+            });
+    });
+    s.click("尺码数设置");
+    EXPECT_EQ(s.server(QStringLiteral("select DLDM, SizeInNumb, FrameRate from OrderClassGLDL where LBDM='OG260100001' "
+                                      "order by DLDM")),
+              (QStringList{"01:6:60", "02:4:45"}));
+}
+
+TEST(FairScope, IndexRangesShowEachParticipantsTotalAndSaveTheRates)
+{
+    ScopeSession s;
+    clickTab(s.form, u8("订货经销商信息设置"));
+    s.client.dialogs().onModal(QStringLiteral("OrdCustIndexScopey"), [](QWidget* dlg) {
+        whenReady(
+            dlg, [dlg] { return kv::widgetByName<kv::DataGrid>(dlg, u"DBGridEh1")->rowCount() == 3; },
+            [dlg] {
+                auto* grid = kv::widgetByName<kv::DataGrid>(dlg, u"DBGridEh1");
+                const int a01 = rowOf(grid, QStringLiteral("CustID"), QStringLiteral("A01"));
+                EXPECT_EQ(grid->cellText(a01, grid->columnOfField(QStringLiteral("JE"))).remove(u',').toDouble(), 50000);
+                typeInGrid(grid, a01, QStringLiteral("MinCompRote"), QStringLiteral("70"));
+                // Enter moved on to the upper rate.
+                EXPECT_EQ(grid->gridColumnAt(grid->currentIndex().column()),
+                          grid->columnOfField(QStringLiteral("MaxCompRote")));
+                clickCaption(dlg, u8("确定"));
+            });
+    });
+    s.click("指标范围");
+    EXPECT_EQ(s.server(QStringLiteral("select MinCompRote, MaxCompRote from OrderClassGLJXS where LBDM='OG260100001' "
+                                      "and CustID='A01'")),
+              QStringList{QStringLiteral("70:120")});
+}
+
+TEST(FairScope, ShortCodesAreSavedAfterTheQuestion)
+{
+    ScopeSession s;
+    s.row("grdDL", "DLDM", QStringLiteral("01"));
+    s.client.dialogs().onModal(QStringLiteral("OrderSpSingleCodeSet"), [&s](QWidget* dlg) {
+        whenReady(
+            dlg, [dlg] { return kv::widgetByName<kv::DataGrid>(dlg, u"DBGridEh1")->rowCount() == 2; },
+            [&s, dlg] {
+                auto* grid = kv::widgetByName<kv::DataGrid>(dlg, u"DBGridEh1");
+                EXPECT_EQ(grid->cellText(1, grid->columnOfField(QStringLiteral("KXMC"))), u8("时尚款"));
+                typeInGrid(grid, 1, QStringLiteral("SPSingleCode"), QStringLiteral("X2"));
+                s.client.dialogs().answer(kv::mrYes, u8("请问确定保存修改的内容么？"));
+                clickCaption(dlg, u8("保存"));
+            });
+    });
+    s.click("商品简码、款向及波段设置");
+    EXPECT_EQ(s.server(QStringLiteral("select SPSingleCode from OrderClassGLSP where LBDM='OG260100001' and "
+                                      "ProductID='A26002'")),
+              QStringList{QStringLiteral("X2")});
+}
+
 TEST(FairScope, AStoppedOrCompletedFairDisablesEveryButtonOfBothPages)
 {
     ScopeSession s({QStringLiteral("INSERT INTO OrderClass (LBDM, LBMC, DJRQ, Checked, Stop, NoticeEnd) VALUES "
                                    "('OG240100001', '已完成', '2024-01-01 00:00:00', '1', '0', '1');")});
     const QStringList buttons = {"RzBitBtn4",  "RzBitBtn5",  "RzBitBtn6",  "RzBitBtn7",  "RzBitBtn8",
                                  "RzBitBtn9",  "RzBitBtn10", "RzBitBtn11", "RzBitBtn12", "RzBitBtn13",
-                                 "RzBitBtn14", "RzBitBtn16", "RzBitBtn17", "RzBitBtn18", "RzBitBtn20",
-                                 "RzBitBtn21"};
+                                 "RzBitBtn14", "RzBitBtn15", "RzBitBtn16", "RzBitBtn17", "RzBitBtn18",
+                                 "RzBitBtn19", "RzBitBtn20", "RzBitBtn21", "RzBitBtn22"};
     for (const QString& b : buttons)
         EXPECT_TRUE(kv::widgetByName<QPushButton>(s.form, b)->isEnabled()) << b.toStdString();
     for (const QString& fair : {Earlier, QStringLiteral("OG240100001")}) {
