@@ -234,12 +234,10 @@ void TOrderBigAreaShareAnalyze::fill(kv::DataSet& colours, kv::DataSet& shares, 
         Grid->setColumnAlignment(c, (right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     }
 
-    // The shop orders by product, colour and shop; each row marks once.
-    QHash<QString, int> ordered;
-    for (shopOrders.first(); !shopOrders.eof(); shopOrders.next())
-        ++ordered[(text(shopOrders, "ProductID") + u'\x1f' + text(shopOrders, "SpProperty1") + u'\x1f'
-                   + text(shopOrders, "ShopID"))
-                      .toUpper()];
+    QHash<QString, int> shopColumn;
+    for (int j = 0; j < m_shops; ++j)
+        shopColumn.insert(shopList[j].code.toUpper(), firstShop + j);
+    QHash<QString, int> colourRow;
     QHash<QString, int> shareRow;
     for (shares.first(); !shares.eof(); shares.next())
         shareRow.insert((text(shares, "ProductID") + u'\x1f' + text(shares, "ColID") + u'\x1f' + text(shares, "ABCName"))
@@ -282,17 +280,19 @@ void TOrderBigAreaShareAnalyze::fill(kv::DataSet& colours, kv::DataSet& shares, 
             if (nonZero(Grid->cell(row, first + 2), average) && nonZero(Grid->cell(row, kSizeColumn), sizes))
                 Grid->setCell(row, first + 3, twoDecimals(average / sizes));
         }
-        for (int j = 0; j < m_shops; ++j) {
-            auto it = ordered.find((product + u'\x1f' + colour + u'\x1f' + shopList[j].code).toUpper());
-            if (it != ordered.end() && it.value() > 0) {
-                Grid->setCell(row, firstShop + j, QStringLiteral("√"));
-                --it.value();
-            }
-        }
+        colourRow.insert((product + u'\x1f' + colour).toUpper(), row);
         previous = cls;
     }
     if (head >= 0)
         closeClass(head, row);
+    // One mark per shop and colour: a second shop order row for it is left over.
+    for (shopOrders.first(); !shopOrders.eof(); shopOrders.next()) {
+        const auto r = colourRow.constFind((text(shopOrders, "ProductID") + u'\x1f' + text(shopOrders, "SpProperty1"))
+                                               .toUpper());
+        const auto c = shopColumn.constFind(text(shopOrders, "ShopID").toUpper());
+        if (r != colourRow.constEnd() && c != shopColumn.constEnd() && Grid->cell(*r, *c).isEmpty())
+            Grid->setCell(*r, *c, QStringLiteral("√"));
+    }
 
     // The total row: every product row is also counted in its subtotal row.
     TotalGrid->setRowCount(1);
@@ -317,8 +317,7 @@ void TOrderBigAreaShareAnalyze::fill(kv::DataSet& colours, kv::DataSet& shares, 
         if (nonZero(TotalGrid->cell(0, first), a) && nonZero(TotalGrid->cell(0, first + 1), b))
             TotalGrid->setCell(0, first + 2, twoDecimals(a / b));
     }
-    for (int j = 0; j < m_shops; ++j)
-        total(firstShop + j);
+    // The shop columns hold marks, which sum to 0: their totals stay empty.
     Grid->setTotalGrid(TotalGrid);
 }
 
@@ -335,7 +334,6 @@ void TOrderBigAreaShareAnalyze::closeClass(int head, int last)
     };
     for (int c = 7; c <= 9; ++c)
         sum(c);
-    const int firstShop = kProductColumns + 4 * m_kinds;
     for (int k = 0; k < m_kinds; ++k) {
         const int first = kProductColumns + 4 * k;
         sum(first);
@@ -348,8 +346,7 @@ void TOrderBigAreaShareAnalyze::closeClass(int head, int last)
         if (nonZero(Grid->cell(head, first + 2), a) && nonZero(Grid->cell(head, kSizeColumn), sizes))
             Grid->setCell(head, first + 3, twoDecimals(a / sizes));
     }
-    for (int j = 0; j < m_shops; ++j)
-        sum(firstShop + j);
+    // The shop columns hold marks, which sum to 0: their subtotals stay empty.
 }
 
 QString TOrderBigAreaShareAnalyze::exportFolder()
