@@ -37,16 +37,17 @@ const QString kFair = QStringLiteral("OG290200001");
 // 1,000 products of three classes with two colours each.
 QStringList products()
 {
-    return {QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000) INSERT INTO "
-                           "SpList (ProductID, ProductName, ProductDW, SpProperty1, OutPrice1, Stop) SELECT "
-                           "printf('Q%04d', i), printf('分析商品%04d', i), '件', printf('%02d', i % 3 + 1), 100 + i, "
-                           "'0' FROM n;"),
-            QStringLiteral("INSERT INTO OrderClass (LBDM, LBMC, DJRQ, Checked, Stop, NoticeEnd) VALUES ('%1', "
-                           "'分析订货会', '2029-02-01', '1', '0', '0');")
-                .arg(kFair),
-            QStringLiteral("INSERT INTO OrderClassGLDL (LBDM, DLDM, SizeInNumb) VALUES ('%1', '01', 4), ('%1', '02', 4), "
-                           "('%1', '03', 4);")
-                .arg(kFair)};
+    return {
+        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000) INSERT INTO "
+                       "SpList (ProductID, ProductName, ProductDW, SpProperty1, OutPrice1, Stop) SELECT "
+                       "printf('Q%04d', i), printf('分析商品%04d', i), '件', printf('%02d', i % 3 + 1), 100 + i, "
+                       "'0' FROM n;"),
+        QStringLiteral("INSERT INTO OrderClass (LBDM, LBMC, DJRQ, Checked, Stop, NoticeEnd) VALUES ('%1', "
+                       "'分析订货会', '2029-02-01', '1', '0', '0');")
+            .arg(kFair),
+        QStringLiteral("INSERT INTO OrderClassGLDL (LBDM, DLDM, SizeInNumb) VALUES ('%1', '01', 4), ('%1', '02', 4), "
+                       "('%1', '03', 4);")
+            .arg(kFair)};
 }
 
 // 1,000 orders of 200 lines, every other one of the self-run big area F09.
@@ -57,11 +58,12 @@ QStringList rankingFixture()
                           "OrdersGoodList (DJBH, OrderGMBillType, CustomerID, Checked, Stop) SELECT printf('DHR%05d', "
                           "i), '%1', CASE i % 2 WHEN 0 THEN 'F09' ELSE 'A01' END, '1', '0' FROM n;")
                .arg(kFair)
-        << QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 199999) INSERT INTO "
-                          "OrdersGoodListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, DJ, JE, BZJ, "
-                          "BZJE) SELECT printf('DHR%05d', i / 200 + 1), i % 200 + 1, i % 200 + 1, printf('Q%04d', i % "
-                          "1000 + 1), printf('%02d', i % 2 + 1), 'M', 1 + i % 3, 79, 79 * (1 + i % 3), 139, 139 * (1 + i "
-                          "% 3) FROM n;");
+        << QStringLiteral(
+               "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 199999) INSERT INTO "
+               "OrdersGoodListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, DJ, JE, BZJ, "
+               "BZJE) SELECT printf('DHR%05d', i / 200 + 1), i % 200 + 1, i % 200 + 1, printf('Q%04d', i % "
+               "1000 + 1), printf('%02d', i % 2 + 1), 'M', 1 + i % 3, 79, 79 * (1 + i % 3), 139, 139 * (1 + i "
+               "% 3) FROM n;");
     return sql;
 }
 
@@ -75,25 +77,28 @@ QStringList bigAreaFixture()
                           "'F19', '01', '01', '1', '1');")
         << QStringLiteral("INSERT INTO CustomerABC (ABCCode, ABCName, IsOrderShare) VALUES ('QA', 'A', '1'), ('QB', "
                           "'B', '1'), ('QC', 'C', '1');")
-        << QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) INSERT INTO "
-                          "CustomerList (CustomerID, CustomerName, SXDM, QDDM, SJJXS, DefCK, DefStock, QYDM, LBDM, Stop, "
-                          "IsSelfShopBigArea, ABCCode) SELECT printf('S%03d', i), printf('直营店%03d', i), '3', '0102', "
-                          "'F19', 'CK01', printf('S%03d', i), '01', '01', '1', '0', CASE i % 3 WHEN 0 THEN 'QA' WHEN 1 "
-                          "THEN 'QB' ELSE 'QC' END FROM n;")
+        << QStringLiteral(
+               "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) INSERT INTO "
+               "CustomerList (CustomerID, CustomerName, SXDM, QDDM, SJJXS, DefCK, DefStock, QYDM, LBDM, Stop, "
+               "IsSelfShopBigArea, ABCCode) SELECT printf('S%03d', i), printf('直营店%03d', i), '3', '0102', "
+               "'F19', 'CK01', printf('S%03d', i), '01', '01', '1', '0', CASE i % 3 WHEN 0 THEN 'QA' WHEN 1 "
+               "THEN 'QB' ELSE 'QC' END FROM n;")
         << QStringLiteral("INSERT INTO OrderClassGLJXS (LBDM, CustID, CustomerID, DLSD, SXDM) VALUES ('%1', 'F19', "
                           "'F19', 'F19', '4');")
                .arg(kFair)
         << QStringLiteral("INSERT INTO OrdersGoodList (DJBH, OrderGMBillType, CustomerID, Checked, Stop) VALUES "
                           "('DHS00001', '%1', 'F19', '1', '0');")
                .arg(kFair)
-        << QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 1999) INSERT INTO "
-                          "OrdersGoodListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, DJ, JE, BZJ, "
-                          "BZJE) SELECT 'DHS00001', i + 1, i + 1, printf('Q%04d', i / 2 + 1), printf('%02d', i % 2 + 1), "
-                          "'M', 30, 79, 2370, 139, 4170 FROM n;")
-        << QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 19999) INSERT INTO "
-                          "OrderShopInf (OrderID, AreaID, ShopID, ProductID, SpProperty1) SELECT '%1', 'F19', "
-                          "printf('S%03d', (i * 7) % 300 + 1), printf('Q%04d', (i / 10) / 2 + 1), printf('%02d', (i / 10) "
-                          "% 2 + 1) FROM n;")
+        << QStringLiteral(
+               "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 1999) INSERT INTO "
+               "OrdersGoodListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, DJ, JE, BZJ, "
+               "BZJE) SELECT 'DHS00001', i + 1, i + 1, printf('Q%04d', i / 2 + 1), printf('%02d', i % 2 + 1), "
+               "'M', 30, 79, 2370, 139, 4170 FROM n;")
+        << QStringLiteral(
+               "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 19999) INSERT INTO "
+               "OrderShopInf (OrderID, AreaID, ShopID, ProductID, SpProperty1) SELECT '%1', 'F19', "
+               "printf('S%03d', (i * 7) % 300 + 1), printf('Q%04d', (i / 10) / 2 + 1), printf('%02d', (i / 10) "
+               "% 2 + 1) FROM n;")
                .arg(kFair);
     return sql;
 }
@@ -151,7 +156,8 @@ void measureRanking(benchmark::State& state)
     form->showMaximized();
     chooseFair(form);
     qsizetype from = 0;
-    const double click = clickRuns(session, form, [form] { form->repaint(); }, from);
+    const double click = clickRuns(
+        session, form, [form] { form->repaint(); }, from);
     const double server = serverAndGrab(session, from, form);
     std::printf("product ranking over 200000 order lines, 统计 to the pivot shown: %.1f ms; server's own time plus "
                 "one grab: %.1f ms; ratio %.2f (target at most 3)\n",
@@ -174,7 +180,8 @@ void measureBigArea(benchmark::State& state)
     form->findChild<kv::ButtonEdit*>(QStringLiteral("edtArea"))->button()->click();
     auto* grid = form->findChild<kv::MergedCellGrid*>(QStringLiteral("Grid"));
     qsizetype from = 0;
-    const double click = clickRuns(session, form, [grid] { grid->viewport()->repaint(); }, from);
+    const double click = clickRuns(
+        session, form, [grid] { grid->viewport()->repaint(); }, from);
     if (grid->rowCount() < 2000) {
         state.SkipWithError("the overview did not list the product colours");
         return;

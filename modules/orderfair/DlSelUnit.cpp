@@ -15,16 +15,11 @@ namespace {
 
 ScopePickerTexts classTexts()
 {
-    return {QStringLiteral("DlSel"),
-            QStringLiteral("大类组选择"),
-            QStringLiteral("商品大类列表"),
-            QStringLiteral("DLDM"),
-            QStringLiteral("代码"),
-            QStringLiteral("DLMC"),
-            QStringLiteral("名称"),
-            QStringLiteral("不存在待选的商品大类..."),
-            QStringLiteral("保存"),
-            QStringLiteral("退出")};
+    return {QStringLiteral("DlSel"),        QStringLiteral("大类组选择"),
+            QStringLiteral("商品大类列表"), QStringLiteral("DLDM"),
+            QStringLiteral("代码"),         QStringLiteral("DLMC"),
+            QStringLiteral("名称"),         QStringLiteral("不存在待选的商品大类..."),
+            QStringLiteral("保存"),         QStringLiteral("退出")};
 }
 
 } // namespace

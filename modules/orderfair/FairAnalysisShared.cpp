@@ -3,8 +3,8 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QLabel>
+#include <QLineEdit>
 
 #include "kv/data/DataSet.h"
 #include "kv/framework/GlobalUnit.h"
@@ -53,7 +53,8 @@ void fillFairs(QComboBox* combo, const QString& sql, bool preset)
     OpenServerQuery(sql, QString(), fairs);
     combo->clear();
     for (fairs.first(); !fairs.eof(); fairs.next())
-        combo->addItem(fairs.fieldByName(u"LBMC").asString().trimmed(), fairs.fieldByName(u"LBDM").asString().trimmed());
+        combo->addItem(fairs.fieldByName(u"LBMC").asString().trimmed(),
+                       fairs.fieldByName(u"LBDM").asString().trimmed());
     combo->setCurrentIndex(preset ? combo->findData(currentFair()) : -1);
 }
 

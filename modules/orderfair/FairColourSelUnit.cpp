@@ -7,16 +7,11 @@ namespace {
 
 ScopePickerTexts colourTexts()
 {
-    return {QStringLiteral("FairColourSel"),
-            QStringLiteral("颜色组选择"),
-            QStringLiteral("商品颜色列表"),
-            QStringLiteral("GGDM"),
-            QStringLiteral("颜色代码"),
-            QStringLiteral("GGMC"),
-            QStringLiteral("颜色名称"),
-            QStringLiteral("不存在待选的商品颜色..."),
-            QStringLiteral("确定"),
-            QStringLiteral("取消")};
+    return {QStringLiteral("FairColourSel"), QStringLiteral("颜色组选择"),
+            QStringLiteral("商品颜色列表"),  QStringLiteral("GGDM"),
+            QStringLiteral("颜色代码"),      QStringLiteral("GGMC"),
+            QStringLiteral("颜色名称"),      QStringLiteral("不存在待选的商品颜色..."),
+            QStringLiteral("确定"),          QStringLiteral("取消")};
 }
 
 } // namespace

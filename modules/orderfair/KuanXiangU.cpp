@@ -4,9 +4,9 @@ namespace {
 
 TCodeListParams styleDirections()
 {
-    TCodeListParams p = TFairCodeList::fairList(QStringLiteral("KuanXiang"), QStringLiteral("款向基础数据"),
-                                                QStringLiteral("款向"), QStringLiteral("OrderKuanXiang"),
-                                                QStringLiteral("KXDM"), QStringLiteral("KXMC"));
+    TCodeListParams p =
+        TFairCodeList::fairList(QStringLiteral("KuanXiang"), QStringLiteral("款向基础数据"), QStringLiteral("款向"),
+                                QStringLiteral("OrderKuanXiang"), QStringLiteral("KXDM"), QStringLiteral("KXMC"));
     p.deleteConfirm = QStringLiteral("当前款向信息将被删除，请确认是否继续");
     return p;
 }

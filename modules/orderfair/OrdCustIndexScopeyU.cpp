@@ -40,7 +40,8 @@ TOrdCustIndexScopey::TOrdCustIndexScopey()
     layout->addLayout(form);
     DBGridEh1 = new kv::DataGrid(QStringLiteral("DBGridEh1"), this);
     DBGridEh1->setDataSet(CDS_Main);
-    DBGridEh1->setColumnReadOnly(DBGridEh1->addColumn(QStringLiteral("CustID"), QStringLiteral("经销商代码"), 80), true);
+    DBGridEh1->setColumnReadOnly(DBGridEh1->addColumn(QStringLiteral("CustID"), QStringLiteral("经销商代码"), 80),
+                                 true);
     DBGridEh1->setColumnReadOnly(
         DBGridEh1->addColumn(QStringLiteral("CustomerName"), QStringLiteral("经销商名称"), 120), true);
     DBGridEh1->setColumnReadOnly(DBGridEh1->addColumn(QStringLiteral("JE"), QStringLiteral("总指标"), 90), true);
@@ -56,9 +57,10 @@ TOrdCustIndexScopey::TOrdCustIndexScopey()
     layout->addLayout(buttons);
     kv::connect(btnOk, &QPushButton::clicked, this, &TOrdCustIndexScopey::btnOkClick);
     kv::connect(btnCancel, &QPushButton::clicked, this, [this] { setModalResult(kv::mrCancel); });
-    InstallGridEnterRule(DBGridEh1,
-                         {{QStringLiteral("CustID"), QStringLiteral("CustomerName"), QStringLiteral("JE")},
-                          QStringLiteral("MinCompRote"), QStringLiteral("CustID"), [this] { btnOkClick(); }});
+    InstallGridEnterRule(DBGridEh1, {{QStringLiteral("CustID"), QStringLiteral("CustomerName"), QStringLiteral("JE")},
+                                     QStringLiteral("MinCompRote"),
+                                     QStringLiteral("CustID"),
+                                     [this] { btnOkClick(); }});
     resize(560, 380);
 }
 
@@ -69,7 +71,8 @@ void TOrdCustIndexScopey::doShow()
     kv::centreOnMainForm(*this);
     const QString fair = quotedSql(FairCode);
     OpenServerQuery(
-        QStringLiteral("select customerID,sum(JE) JE from OrderClassSpdlZb where lbdm=%1 group by CustomerID").arg(fair),
+        QStringLiteral("select customerID,sum(JE) JE from OrderClassSpdlZb where lbdm=%1 group by CustomerID")
+            .arg(fair),
         QString(), *Totals);
     OpenServerQuery(QStringLiteral("select LBDM, CustID, SXDM, Operator, Code, MinCompRote, MaxCompRote from "
                                    "OrderClassGLJXS where LBDM=%1 order by CustID")

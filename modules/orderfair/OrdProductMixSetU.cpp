@@ -53,8 +53,8 @@ TOrdProductMixSet::TOrdProductMixSet()
     Fairs = new kv::DataSet(QStringLiteral("Fairs"), this);
     LoadCacheTable(*SpList, QStringLiteral("SpList"), QStringLiteral("SpList内存表加载"));
     kv::guard([this] { OpenServerQuery(QStringLiteral("select * from OrderClass"), QString(), *Fairs); });
-    CDS_MX->addLookupField(QStringLiteral("ProductName"), kv::FieldType::String, 50, SpList, QStringLiteral("ProductID"),
-                           QStringLiteral("ProductID"), QStringLiteral("ProductName"));
+    CDS_MX->addLookupField(QStringLiteral("ProductName"), kv::FieldType::String, 50, SpList,
+                           QStringLiteral("ProductID"), QStringLiteral("ProductID"), QStringLiteral("ProductName"));
     CDS_Mix->addLookupField(QStringLiteral("LBMC"), kv::FieldType::String, 50, Fairs, QStringLiteral("LBDM"),
                             QStringLiteral("LBDM"), QStringLiteral("LBMC"));
 
@@ -174,10 +174,11 @@ void TOrdProductMixSet::readLines()
         ControlBtnState();
     });
     const QString code = mixCode();
-    OpenServerQuery(code.isEmpty() ? QStringLiteral("select * from OrdMixProductMX where 1<>1")
-                                   : QStringLiteral("select * from OrdMixProductMX where MixProductID=%1 order by Mxbh")
-                                         .arg(quotedSql(code)),
-                    QString(), *CDS_MX);
+    OpenServerQuery(
+        code.isEmpty()
+            ? QStringLiteral("select * from OrdMixProductMX where 1<>1")
+            : QStringLiteral("select * from OrdMixProductMX where MixProductID=%1 order by Mxbh").arg(quotedSql(code)),
+        QString(), *CDS_MX);
 }
 
 void TOrdProductMixSet::ControlBtnState()
@@ -253,8 +254,9 @@ void TOrdProductMixSet::btnSaveClick()
     }
     if (m_inserting) {
         kv::DataSet found;
-        OpenServerQuery(QStringLiteral("select MixProductID from OrdMixProduct where MixProductID=%1").arg(quotedSql(code)),
-                        QString(), found);
+        OpenServerQuery(
+            QStringLiteral("select MixProductID from OrdMixProduct where MixProductID=%1").arg(quotedSql(code)),
+            QString(), found);
         if (!found.isEmpty()) {
             kv::messageDlg(QStringLiteral("组合代码已存在，请重新输入代码！！！"), kv::MessageKind::Warning);
             edtCode->setFocus();

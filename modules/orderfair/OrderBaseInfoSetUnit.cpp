@@ -38,13 +38,13 @@
 #include "DlSelUnit.h"
 #include "FairColourSelUnit.h"
 #include "KuanXiangU.h"
+#include "OrdCustIndexScopeyU.h"
 #include "OrdMixProSelU.h"
 #include "OrdProductMixSetU.h"
-#include "PoDuanU.h"
-#include "OrdCustIndexScopeyU.h"
 #include "OrderIndexSetUnit.h"
 #include "OrderSPDLSizeNumbSetU.h"
 #include "OrderSpSingleCodeSetUnit.h"
+#include "PoDuanU.h"
 #include "ProductSelDUnit.h"
 
 namespace {
@@ -332,8 +332,7 @@ void TOrderBaseInfoSet::buildLayout()
         scopeButton(dealers, dealerButtons, "RzBitBtn11", "删除经销商", &TOrderBaseInfoSet::removeParticipantClick);
     RzBitBtn14 =
         scopeButton(dealers, dealerButtons, "RzBitBtn14", "生成验证码", &TOrderBaseInfoSet::generateCodesClick);
-    RzBitBtn19 =
-        scopeButton(dealers, dealerButtons, "RzBitBtn19", "指标范围", &TOrderBaseInfoSet::indexRangesClick);
+    RzBitBtn19 = scopeButton(dealers, dealerButtons, "RzBitBtn19", "指标范围", &TOrderBaseInfoSet::indexRangesClick);
     RzBitBtn12 =
         scopeButton(dealers, dealerButtons, "RzBitBtn12", "添加/修改大类指标", &TOrderBaseInfoSet::indexesClick);
     RzBitBtn13 =
@@ -347,7 +346,7 @@ void TOrderBaseInfoSet::buildLayout()
 }
 
 QPushButton* TOrderBaseInfoSet::scopeButton(QWidget* page, QBoxLayout* row, const char* name, const char* caption,
-                                           void (TOrderBaseInfoSet::*action)())
+                                            void (TOrderBaseInfoSet::*action)())
 {
     auto* b = new QPushButton(QString::fromUtf8(caption), page);
     b->setObjectName(QString::fromLatin1(name));
@@ -455,8 +454,9 @@ void TOrderBaseInfoSet::loadDetails()
 void TOrderBaseInfoSet::loadClasses()
 {
     try {
-        OpenServerQuery(QStringLiteral("select * from OrderClassGLDL where LBDM=%1 order by DLDM").arg(quotedSql(code())),
-                        QString(), *CDS_DL);
+        OpenServerQuery(
+            QStringLiteral("select * from OrderClassGLDL where LBDM=%1 order by DLDM").arg(quotedSql(code())),
+            QString(), *CDS_DL);
     } catch (const std::exception&) {
         throw kv::Exception(QStringLiteral("记录加载失败..."));
     }
@@ -867,7 +867,7 @@ bool TOrderBaseInfoSet::ordered(const QString& condition)
     kv::DataSet found;
     OpenServerQuery(QStringLiteral("select count(*) as N from VW_OrderGoodsList a left outer join SpList b on "
                                    "a.ProductID=b.ProductID where a.OrderGMBillType=%1 and ")
-                        .arg(quotedSql(code()))
+                            .arg(quotedSql(code()))
                         + condition,
                     QString(), found);
     return found.fieldByName(u"N").asInteger() > 0;
@@ -946,11 +946,12 @@ void TOrderBaseInfoSet::addProductsClick()
     TProductDSel picker;
     picker.GroupBox5->show();
     // Only the fair's classes are offered.
-    OpenServerQuery(QStringLiteral("SELECT * FROM dbo.SpProperty1 WHERE  EXISTS(SELECT 1 FROM dbo.OrderClassGLDL WHERE "
-                                   "dbo.OrderClassGLDL.DLDM=dbo.SpProperty1.GGDM AND dbo.OrderClassGLDL.LBDM=%1 )  ORDER "
-                                   "BY GGDM ")
-                        .arg(fair),
-                    QString(), *picker.SpProperty1);
+    OpenServerQuery(
+        QStringLiteral("SELECT * FROM dbo.SpProperty1 WHERE  EXISTS(SELECT 1 FROM dbo.OrderClassGLDL WHERE "
+                       "dbo.OrderClassGLDL.DLDM=dbo.SpProperty1.GGDM AND dbo.OrderClassGLDL.LBDM=%1 )  ORDER "
+                       "BY GGDM ")
+            .arg(fair),
+        QString(), *picker.SpProperty1);
     picker.FairCode = code();
     picker.SelectMode = QStringLiteral("OrderClassProductSel");
     picker.ExtraCondition = QStringLiteral(" AND NOT EXISTS(SELECT 1 FROM dbo.OrderClassGLSP  WHERE "
@@ -1011,9 +1012,10 @@ void TOrderBaseInfoSet::removeParticipantClick()
     const QString fair = quotedSql(code());
     const QString participant = quotedSql(trimmedText(*CDS_JXS, "CustID"));
     kv::DataSet orders;
-    OpenServerQuery(QStringLiteral("select count(*) as N from OrdersGoodList where OrderGMBillType=%1 and CustomerID=%2")
-                        .arg(fair, participant),
-                    QString(), orders);
+    OpenServerQuery(
+        QStringLiteral("select count(*) as N from OrdersGoodList where OrderGMBillType=%1 and CustomerID=%2")
+            .arg(fair, participant),
+        QString(), orders);
     if (orders.fieldByName(u"N").asInteger() > 0) {
         errorBox(QStringLiteral("当前经销商已存在订货单，不能删除！！！"));
         return;
@@ -1023,7 +1025,8 @@ void TOrderBaseInfoSet::removeParticipantClick()
     const QString removed =
         trimmedText(*CDS_JXS, "SXDM") == QLatin1String("7")
             ? QStringLiteral("select CustID from OrderClassGLJXS where LBDM=%1 and DLSD=%2").arg(fair, participant)
-            : QStringLiteral("select CustID from OrderClassGLJXS where LBDM=%1 and CustomerID=%2").arg(fair, participant);
+            : QStringLiteral("select CustID from OrderClassGLJXS where LBDM=%1 and CustomerID=%2")
+                  .arg(fair, participant);
     if (!sent(QStringLiteral("delete from OrderClassSpdlZb where LBDM=%1 and (CustomerID=%2 or CustomerID in (%3)); "
                              "delete from OrderGoodsMixProduct where LBDM=%1 and (CustomerID=%2 or CustomerID in "
                              "(%3)); delete from OrderClassGLJXS where LBDM=%1 and CustID in (%3)")

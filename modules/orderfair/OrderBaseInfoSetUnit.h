@@ -132,7 +132,7 @@ private:
     void loadClasses();
     void loadParticipants();
     QPushButton* scopeButton(QWidget* page, QBoxLayout* row, const char* name, const char* caption,
-                            void (TOrderBaseInfoSet::*action)());
+                             void (TOrderBaseInfoSet::*action)());
     // True when the fair's orders hold a line that the condition on VW_OrderGoodsList a and SpList b
     // names.
     bool ordered(const QString& condition);

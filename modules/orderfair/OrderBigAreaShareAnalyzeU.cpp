@@ -32,8 +32,8 @@ constexpr int kHeaderRows = 3;
 constexpr int kProductColumns = 10;
 constexpr int kSizeColumn = 6;
 
-const char* const kProductCaptions[kProductColumns] = {"类别",   "商品",     "颜色",     "标准价",   "款向",
-                                                       "波段",   "尺码数",   "订货总量", "订货金额", "实订家数"};
+const char* const kProductCaptions[kProductColumns] = {"类别", "商品",   "颜色",     "标准价",   "款向",
+                                                       "波段", "尺码数", "订货总量", "订货金额", "实订家数"};
 const int kProductWidths[kProductColumns] = {120, 80, 30, 60, 60, 60, 40, 60, 65, 40};
 const char* const kKindCaptions[4] = {"订货分量", "实订家数", "单店均定量", "单店均码量"};
 const char* const kSheetKindCaptions[4] = {"订货分量", "实订家数", "单店均订量", "单店均码量"};
@@ -104,9 +104,10 @@ void TOrderBigAreaShareAnalyze::chooseArea()
     }
     TCustomerSel1 picker;
     picker.AllowMultiSelect = false;
-    picker.ExtraCondition = QStringLiteral(" AND isnull(IsSelfShopBigArea,0)=1 and isnull(sxdm,'')=4 and CustomerID in  "
-                                           "(select CustID  FROM OrderClassGLJXS  WHERE orderClassGLJXS.LBDM=%1)")
-                                .arg(quotedSql(fair));
+    picker.ExtraCondition =
+        QStringLiteral(" AND isnull(IsSelfShopBigArea,0)=1 and isnull(sxdm,'')=4 and CustomerID in  "
+                       "(select CustID  FROM OrderClassGLJXS  WHERE orderClassGLJXS.LBDM=%1)")
+            .arg(quotedSql(fair));
     if (picker.showModal() != kv::mrOk)
         return;
     kv::DataSet* rows = picker.Temp;
@@ -135,18 +136,20 @@ void TOrderBigAreaShareAnalyze::RzBitBtn1Click()
     kv::DataSet kinds;
     bool read = false;
     runWaiting([&] {
-        OpenServerQuery(QStringLiteral("select dldm from (  select b.spproperty1 dldm from VW_OrderGoodsList a left outer "
-                                       "join splist b on a.productid=b.productid where a.OrderGMBillType=%1  AND "
-                                       "customerID=%2 ) c group by dldm")
-                            .arg(fair, area),
-                        QString(), classes);
+        OpenServerQuery(
+            QStringLiteral("select dldm from (  select b.spproperty1 dldm from VW_OrderGoodsList a left outer "
+                           "join splist b on a.productid=b.productid where a.OrderGMBillType=%1  AND "
+                           "customerID=%2 ) c group by dldm")
+                .arg(fair, area),
+            QString(), classes);
         OpenServerQuery(QStringLiteral("EXEC st_JOrderDQABCShop %1,%2,'','','1' ").arg(fair, area), QString(), colours);
         OpenServerQuery(QStringLiteral("EXEC st_JOrderDQABCShop %1,%2,'','','2' ").arg(fair, area), QString(), shares);
-        OpenServerQuery(QStringLiteral("select a.*,b.abcName from OrderShopInf a left outer join vw_customerList b on a. "
-                                       "ShopID=b.customerID where a.OrderID=%1 and a.AreaID=%2 order by b.abcName "
-                                       "desc,a.shopID")
-                            .arg(fair, area),
-                        QString(), shopOrders);
+        OpenServerQuery(
+            QStringLiteral("select a.*,b.abcName from OrderShopInf a left outer join vw_customerList b on a. "
+                           "ShopID=b.customerID where a.OrderID=%1 and a.AreaID=%2 order by b.abcName "
+                           "desc,a.shopID")
+                .arg(fair, area),
+            QString(), shopOrders);
         OpenServerQuery(QStringLiteral("SELECT Customerid,CustomerName,ABCName FROM VW_CustomerList  WHERE "
                                        "isnull(IsOrderShare,0)=1 and sjjxs=%1 Order by ABCName desc,CustomerID ASC")
                             .arg(area),
@@ -240,9 +243,9 @@ void TOrderBigAreaShareAnalyze::fill(kv::DataSet& colours, kv::DataSet& shares, 
     QHash<QString, int> colourRow;
     QHash<QString, int> shareRow;
     for (shares.first(); !shares.eof(); shares.next())
-        shareRow.insert((text(shares, "ProductID") + u'\x1f' + text(shares, "ColID") + u'\x1f' + text(shares, "ABCName"))
-                            .toUpper(),
-                        shares.recNo());
+        shareRow.insert(
+            (text(shares, "ProductID") + u'\x1f' + text(shares, "ColID") + u'\x1f' + text(shares, "ABCName")).toUpper(),
+            shares.recNo());
 
     int row = kHeaderRows;
     int head = -1;
@@ -257,8 +260,8 @@ void TOrderBigAreaShareAnalyze::fill(kv::DataSet& colours, kv::DataSet& shares, 
             head = row;
         }
         ++row;
-        const char* const fields[kProductColumns] = {"dlmc", "ProductID", "ColID", "bzj", "kxmc",
-                                                     "pdmc", "SizeInNumb", "sl", "je", "OrdShopNumb"};
+        const char* const fields[kProductColumns] = {"dlmc", "ProductID",  "ColID", "bzj", "kxmc",
+                                                     "pdmc", "SizeInNumb", "sl",    "je",  "OrdShopNumb"};
         for (int c = 0; c < kProductColumns; ++c)
             Grid->setCell(row, c, text(colours, fields[c]));
         const QString product = Grid->cell(row, 1);
@@ -287,8 +290,8 @@ void TOrderBigAreaShareAnalyze::fill(kv::DataSet& colours, kv::DataSet& shares, 
         closeClass(head, row);
     // One mark per shop and colour: a second shop order row for it is left over.
     for (shopOrders.first(); !shopOrders.eof(); shopOrders.next()) {
-        const auto r = colourRow.constFind((text(shopOrders, "ProductID") + u'\x1f' + text(shopOrders, "SpProperty1"))
-                                               .toUpper());
+        const auto r =
+            colourRow.constFind((text(shopOrders, "ProductID") + u'\x1f' + text(shopOrders, "SpProperty1")).toUpper());
         const auto c = shopColumn.constFind(text(shopOrders, "ShopID").toUpper());
         if (r != colourRow.constEnd() && c != shopColumn.constEnd() && Grid->cell(*r, *c).isEmpty())
             Grid->setCell(*r, *c, QStringLiteral("√"));
@@ -381,7 +384,8 @@ void TOrderBigAreaShareAnalyze::exportClick()
         const QRect span = Grid->mergedRect(0, firstShop + j);
         const int width = std::max(span.width(), 1);
         if (width > 1)
-            FormatExcelRange(excel, sheet, 1, firstShop + j + 1, 1, firstShop + j + width, Grid->cell(0, firstShop + j));
+            FormatExcelRange(excel, sheet, 1, firstShop + j + 1, 1, firstShop + j + width,
+                             Grid->cell(0, firstShop + j));
         else
             FormatExcelCell(sheet, 1, firstShop + j + 1, Grid->cell(0, firstShop + j));
         j += width;

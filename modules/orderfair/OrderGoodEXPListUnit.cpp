@@ -66,9 +66,10 @@ TOrderGoodEXPList::TOrderGoodEXPList() : TStatWindow(windowValues())
             return;
         }
         TCustomerSel1 picker;
-        picker.ExtraCondition = QStringLiteral(" AND  CustomerID in  (SELECT CASE SXDM WHEN '7' THEN DLSD ELSE CustomerID "
-                                               "END AS CustomerID  FROM OrderClassGLJXS  WHERE orderClassGLJXS.LBDM=%1)")
-                                    .arg(quotedSql(fair));
+        picker.ExtraCondition =
+            QStringLiteral(" AND  CustomerID in  (SELECT CASE SXDM WHEN '7' THEN DLSD ELSE CustomerID "
+                           "END AS CustomerID  FROM OrderClassGLJXS  WHERE orderClassGLJXS.LBDM=%1)")
+                .arg(quotedSql(fair));
         QString condition;
         if (PickMany(picker, QStringLiteral("经销商多选"), edtParty, QStringLiteral("CustomerID"), condition))
             m_partyCondition = condition;
@@ -123,10 +124,8 @@ QString TOrderGoodEXPList::runStatement() const
 {
     const QString fair = fairanalysis::fairCode(cbFair);
     const QString fairCondition = fair.isEmpty() ? QString() : QStringLiteral(" AND LBDM=%1").arg(quotedSql(fair));
-    const QString customers =
-        fairCondition + (edtParty->text().trimmed().isEmpty() ? QString() : m_partyCondition);
-    const QString products =
-        fairCondition + (edtProduct->text().trimmed().isEmpty() ? QString() : m_productCondition);
+    const QString customers = fairCondition + (edtParty->text().trimmed().isEmpty() ? QString() : m_partyCondition);
+    const QString products = fairCondition + (edtProduct->text().trimmed().isEmpty() ? QString() : m_productCondition);
     return QStringLiteral("EXEC ST_OrderGoodEXPList '%1','%2',%3 ")
         .arg(doubled(customers), doubled(products),
              chkColour->isChecked() ? QStringLiteral("'ALLGG1'") : QStringLiteral("'NOGG1'"));
@@ -144,8 +143,9 @@ void TOrderGoodEXPList::RzBitBtn1Click()
 void TOrderGoodEXPList::buildColumns()
 {
     kv::DataSet layout;
-    OpenServerQuery(QStringLiteral("SELECT 'A' AS GGDM,'B' AS GGMC, MAX(GGWZ1) AS GGWZ1,MAX(GGWZ2) AS GGWZ2 FROM GUIGE2"),
-                    QString(), layout);
+    OpenServerQuery(
+        QStringLiteral("SELECT 'A' AS GGDM,'B' AS GGMC, MAX(GGWZ1) AS GGWZ1,MAX(GGWZ2) AS GGWZ2 FROM GUIGE2"),
+        QString(), layout);
     const int lines = layout.isEmpty() ? 0 : layout.fieldByName(u"GGWZ1").asInteger();
     const int positions = std::min(layout.isEmpty() ? 0 : layout.fieldByName(u"GGWZ2").asInteger(), StatSizePositions);
     kv::DataSet axis;
@@ -160,8 +160,8 @@ void TOrderGoodEXPList::buildColumns()
         const char* field;
         const char* title;
     } fixed[] = {{"CustomerID", "订货商代码"}, {"CustomerName", "订货商名称"}, {"LBDM", "订货类型代码"},
-                 {"LBMC", "订货类型名称"}, {"DLDM", "商品大类代码"},  {"DLMC", "商品大类名称"},
-                 {"ProductID", "商品代码"},  {"ProductName", "商品名称"},   {"GG1DM", "颜色代码"},
+                 {"LBMC", "订货类型名称"},     {"DLDM", "商品大类代码"},       {"DLMC", "商品大类名称"},
+                 {"ProductID", "商品代码"},    {"ProductName", "商品名称"},    {"GG1DM", "颜色代码"},
                  {"GG1MC", "颜色名称"}};
     const bool colour = chkColour->isChecked();
     for (const auto& f : fixed) {
@@ -190,7 +190,8 @@ void TOrderGoodEXPList::buildColumns()
     const struct {
         const char* field;
         const char* title;
-    } amounts[] = {{tag ? "JE" : "DFJE", tag ? "金额" : "优惠金额"}, {tag ? "BZJE" : "DFBZJE", tag ? "标准金额" : "优惠标准金额"}};
+    } amounts[] = {{tag ? "JE" : "DFJE", tag ? "金额" : "优惠金额"},
+                   {tag ? "BZJE" : "DFBZJE", tag ? "标准金额" : "优惠标准金额"}};
     for (const auto& a : amounts) {
         kv::GridColumn column;
         column.fieldName = QString::fromLatin1(a.field);

@@ -59,8 +59,10 @@ TOrderIndexSet::TOrderIndexSet()
     kv::connect(btnOk, &QPushButton::clicked, this, &TOrderIndexSet::btnOkClick);
     kv::connect(btnCancel, &QPushButton::clicked, this, [this] { setModalResult(kv::mrCancel); });
     CDS_Edit->setAfterPost([this](kv::DataSet&) { applyRow(); });
-    InstallGridEnterRule(DBGridEh1, {{QStringLiteral("DLDM"), QStringLiteral("GGMC")}, QStringLiteral("KSSL"),
-                                     QStringLiteral("DLDM"), [this] { btnOkClick(); }});
+    InstallGridEnterRule(DBGridEh1, {{QStringLiteral("DLDM"), QStringLiteral("GGMC")},
+                                     QStringLiteral("KSSL"),
+                                     QStringLiteral("DLDM"),
+                                     [this] { btnOkClick(); }});
     resize(640, 420);
 }
 
@@ -71,14 +73,15 @@ void TOrderIndexSet::doShow()
     kv::centreOnMainForm(*this);
     const QString fair = quotedSql(FairCode);
     const QString customer = quotedSql(edtCustomer->text().trimmed());
-    OpenServerQuery(QStringLiteral("SELECT dbo.OrderClassGLDL.LBDM, dbo.OrderClassGLDL.DLDM, P.GGMC, A.KSSL, A.YSSL, "
-                                   "A.ZBSL, A.JE FROM dbo.OrderClassGLDL LEFT JOIN (SELECT * FROM OrderClassSpdlZb WHERE "
-                                   "LBDM=%1 AND CustomerID=%2) A ON dbo.OrderClassGLDL.LBDM = A.LBDM AND "
-                                   "dbo.OrderClassGLDL.DLDM = A.GGDM LEFT JOIN SpProperty1 P ON P.GGDM = "
-                                   "dbo.OrderClassGLDL.DLDM WHERE dbo.OrderClassGLDL.LBDM=%1 ORDER BY "
-                                   "dbo.OrderClassGLDL.DLDM")
-                        .arg(fair, customer),
-                    QString(), *CDS_Edit);
+    OpenServerQuery(
+        QStringLiteral("SELECT dbo.OrderClassGLDL.LBDM, dbo.OrderClassGLDL.DLDM, P.GGMC, A.KSSL, A.YSSL, "
+                       "A.ZBSL, A.JE FROM dbo.OrderClassGLDL LEFT JOIN (SELECT * FROM OrderClassSpdlZb WHERE "
+                       "LBDM=%1 AND CustomerID=%2) A ON dbo.OrderClassGLDL.LBDM = A.LBDM AND "
+                       "dbo.OrderClassGLDL.DLDM = A.GGDM LEFT JOIN SpProperty1 P ON P.GGDM = "
+                       "dbo.OrderClassGLDL.DLDM WHERE dbo.OrderClassGLDL.LBDM=%1 ORDER BY "
+                       "dbo.OrderClassGLDL.DLDM")
+            .arg(fair, customer),
+        QString(), *CDS_Edit);
     OpenServerQuery(
         QStringLiteral("select * from OrderClassSpdlZb where LBDM=%1 and CustomerID=%2").arg(fair, customer), QString(),
         *CDS_ZB);

@@ -102,8 +102,8 @@ TOrderKuanXingBoDuanDataAnalysis::TOrderKuanXingBoDuanDataAnalysis() : TStatWind
         charts->addLayout(box);
         return view;
     };
-    chartStyle = chart("chartStyle", QStringLiteral("款向各项数量占比"), QStringLiteral("款向各项金额占比"),
-                       btnStyleSL, btnStyleJE);
+    chartStyle = chart("chartStyle", QStringLiteral("款向各项数量占比"), QStringLiteral("款向各项金额占比"), btnStyleSL,
+                       btnStyleJE);
     chartWave = chart("chartWave", QStringLiteral("波段各项数量占比"), QStringLiteral("波段各项金额占比"), btnWaveSL,
                       btnWaveJE);
     kv::connect(btnStyleSL, &QPushButton::clicked, this, [this] { showStyle(false); });
@@ -153,8 +153,7 @@ void TOrderKuanXingBoDuanDataAnalysis::fillChart(QChartView* view, kv::DataSet& 
         QPieSeries* pie = series(view, i);
         pie->clear();
         for (data.first(); !data.eof(); data.next())
-            pie->append(data.fieldByName(label).asString().trimmed(),
-                        data.fieldByName(i == 0 ? "SL" : "JE").asFloat());
+            pie->append(data.fieldByName(label).asString().trimmed(), data.fieldByName(i == 0 ? "SL" : "JE").asFloat());
     }
 }
 

@@ -74,16 +74,19 @@ void TOrderProductranking::doShow()
 QString TOrderProductranking::runStatement(const QString& fair)
 {
     const QString f = quotedSql(fair);
-    return QStringLiteral("SELECT ywType,CustomerName,dlmc,ProductID,ProductName,gg1dm,gg1mc,sl,je,bzje  FROM (  "
-                          "SELECT CONVERT(VARCHAR(20),'直营') YWType,CustomerName,dlmc,ProductID,ProductName,SpProperty1 "
-                          "GG1DM,GG1MC,sum(sl) SL,sum(je) je,sum(BZJE) BZJE  FROM VW_OrderGoodsList WHERE "
-                          "OrderGMBillType=%1 AND isnull(IsSelfShopBigArea,0)=1 ")
+    return QStringLiteral(
+               "SELECT ywType,CustomerName,dlmc,ProductID,ProductName,gg1dm,gg1mc,sl,je,bzje  FROM (  "
+               "SELECT CONVERT(VARCHAR(20),'直营') YWType,CustomerName,dlmc,ProductID,ProductName,SpProperty1 "
+               "GG1DM,GG1MC,sum(sl) SL,sum(je) je,sum(BZJE) BZJE  FROM VW_OrderGoodsList WHERE "
+               "OrderGMBillType=%1 AND isnull(IsSelfShopBigArea,0)=1 ")
                .arg(f)
            + QStringLiteral(" GROUP BY CustomerID,CustomerName,dldm,dlmc,ProductID,ProductName,SpProperty1,gg1mc ")
            + QStringLiteral(" UNION ALL ")
-           + QStringLiteral(" SELECT '代理' YWType,'代理' CustomerName,dlmc,ProductID,ProductName,SpProperty1 gg1dm,gg1mc,"
-                            "sum(sl) SL,sum(je) je,sum(BZJE) BZJE ")
-           + QStringLiteral(" FROM VW_OrderGoodsList WHERE OrderGMBillType=%1 AND isnull(IsSelfShopBigArea,0)<>1 ").arg(f)
+           + QStringLiteral(
+               " SELECT '代理' YWType,'代理' CustomerName,dlmc,ProductID,ProductName,SpProperty1 gg1dm,gg1mc,"
+               "sum(sl) SL,sum(je) je,sum(BZJE) BZJE ")
+           + QStringLiteral(" FROM VW_OrderGoodsList WHERE OrderGMBillType=%1 AND isnull(IsSelfShopBigArea,0)<>1 ")
+                 .arg(f)
            + QStringLiteral(" GROUP BY dldm,dlmc,ProductID,ProductName,SpProperty1,gg1mc) b ");
 }
 

@@ -35,10 +35,8 @@ bool numeric(const kv::Field& field)
     case kv::FieldType::Int64:
     case kv::FieldType::Float:
     case kv::FieldType::Decimal:
-    case kv::FieldType::Currency:
-        return true;
-    default:
-        return false;
+    case kv::FieldType::Currency: return true;
+    default: return false;
     }
 }
 
@@ -57,7 +55,8 @@ StatLevel level()
     StatLevel l;
     l.dataSetName = QStringLiteral("CDS_Main");
     l.listName = QStringLiteral("订货指标统计_明细");
-    l.columns = {StatColumn("LBMC", "订货名称"), StatColumn("CustomerName", "经销商名称"), StatColumn("dlmc", "商品大类")};
+    l.columns = {StatColumn("LBMC", "订货名称"), StatColumn("CustomerName", "经销商名称"),
+                 StatColumn("dlmc", "商品大类")};
     for (int g = 0; g < 3; ++g) {
         const QString group = QString::fromUtf8(kGroups[g]) + QLatin1Char('|');
         const QString prefix = QString::fromLatin1(kGroupFields[g]) + QLatin1Char('_');
@@ -90,11 +89,12 @@ TOrderQualityList::TOrderQualityList() : TStatWindow(windowValues())
     cbFair = fairanalysis::addFairCombo(this, options, "cbFair", QStringLiteral("订货类型"));
     edtParty = fairanalysis::addPartyBox(this, options, "edtParty", QStringLiteral("订货商"));
     kv::connect(edtParty, &kv::ButtonEdit::buttonClicked, this, [this] {
-        fairanalysis::pickParties(cbFair, edtParty,
-                                  QStringLiteral(" AND CustomerID IN (SELECT CASE SXDM WHEN '7' THEN DLSD ELSE CustomerID "
-                                                 "END AS CustomerID FROM OrderClassGLjxs WHERE LBDM=%1)")
-                                      .arg(quotedSql(fairanalysis::fairCode(cbFair))),
-                                  QStringLiteral("请选择订货类型..."), m_list);
+        fairanalysis::pickParties(
+            cbFair, edtParty,
+            QStringLiteral(" AND CustomerID IN (SELECT CASE SXDM WHEN '7' THEN DLSD ELSE CustomerID "
+                           "END AS CustomerID FROM OrderClassGLjxs WHERE LBDM=%1)")
+                .arg(quotedSql(fairanalysis::fairCode(cbFair))),
+            QStringLiteral("请选择订货类型..."), m_list);
     });
     cxGrid1 = new TStatLevels({level()}, this);
     body->addWidget(cxGrid1);
@@ -142,7 +142,8 @@ void TOrderQualityList::exportClick()
     kv::DataGrid* grid = cxGrid1->activeView();
     if (!set || !grid || !set->isActive())
         return;
-    const QString path = kv::saveFileDialog(kTitle, QString(), QStringLiteral("Microsoft Excel Workbook (*.xls)|*.XLS"));
+    const QString path =
+        kv::saveFileDialog(kTitle, QString(), QStringLiteral("Microsoft Excel Workbook (*.xls)|*.XLS"));
     if (path.isEmpty())
         return;
     kv::excel::ExcelApplication excel;

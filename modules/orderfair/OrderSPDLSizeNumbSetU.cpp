@@ -54,8 +54,10 @@ TOrderSPDLSizeNumbSet::TOrderSPDLSizeNumbSet()
     layout->addLayout(buttons);
     kv::connect(btnSave, &QPushButton::clicked, this, &TOrderSPDLSizeNumbSet::btnSaveClick);
     kv::connect(btnClose, &QPushButton::clicked, this, [this] { setModalResult(kv::mrCancel); });
-    InstallGridEnterRule(DBGridEh1, {{QStringLiteral("DLDM"), QStringLiteral("DLMC")}, QStringLiteral("SizeInNumb"),
-                                     QStringLiteral("SizeInNumb"), [this] { btnSaveClick(); }});
+    InstallGridEnterRule(DBGridEh1, {{QStringLiteral("DLDM"), QStringLiteral("DLMC")},
+                                     QStringLiteral("SizeInNumb"),
+                                     QStringLiteral("SizeInNumb"),
+                                     [this] { btnSaveClick(); }});
     resize(480, 360);
 }
 

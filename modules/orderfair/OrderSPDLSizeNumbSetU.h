@@ -18,7 +18,7 @@ public:
     TOrderSPDLSizeNumbSet();
     ~TOrderSPDLSizeNumbSet() override;
 
-    QLineEdit* edtFair = nullptr;     // 订货类型名称
+    QLineEdit* edtFair = nullptr;      // 订货类型名称
     kv::DataSet* ClassNames = nullptr; // GGDM, GGMC
     kv::DataSet* CDS_Main = nullptr;
     kv::DataGrid* DBGridEh1 = nullptr;

@@ -56,7 +56,8 @@ TOrderSpSingleCodeSet::TOrderSpSingleCodeSet()
     layout->addLayout(form);
     DBGridEh1 = new kv::DataGrid(QStringLiteral("DBGridEh1"), this);
     DBGridEh1->setDataSet(CDS_Main);
-    DBGridEh1->setColumnReadOnly(DBGridEh1->addColumn(QStringLiteral("ProductID"), QStringLiteral("商品代码"), 90), true);
+    DBGridEh1->setColumnReadOnly(DBGridEh1->addColumn(QStringLiteral("ProductID"), QStringLiteral("商品代码"), 90),
+                                 true);
     DBGridEh1->setColumnReadOnly(DBGridEh1->addColumn(QStringLiteral("ProductName"), QStringLiteral("商品名称"), 140),
                                  true);
     DBGridEh1->addColumn(QStringLiteral("SPSingleCode"), QStringLiteral("商品简码"), 80);
@@ -72,9 +73,10 @@ TOrderSpSingleCodeSet::TOrderSpSingleCodeSet()
     layout->addLayout(buttons);
     kv::connect(btnSave, &QPushButton::clicked, this, &TOrderSpSingleCodeSet::btnSaveClick);
     kv::connect(btnClose, &QPushButton::clicked, this, [this] { setModalResult(kv::mrCancel); });
-    InstallGridEnterRule(DBGridEh1,
-                         {{QStringLiteral("ProductID"), QStringLiteral("ProductName")}, QStringLiteral("SPSingleCode"),
-                          QStringLiteral("SPSingleCode"), [this] { btnSaveClick(); }});
+    InstallGridEnterRule(DBGridEh1, {{QStringLiteral("ProductID"), QStringLiteral("ProductName")},
+                                     QStringLiteral("SPSingleCode"),
+                                     QStringLiteral("SPSingleCode"),
+                                     [this] { btnSaveClick(); }});
     resize(640, 400);
 }
 

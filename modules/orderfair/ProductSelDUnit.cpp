@@ -226,11 +226,12 @@ bool TProductDSel::saveFairProducts()
         return false;
     }
     for (const QString& product : products)
-        CallUpDateTableSTR(QStringLiteral("INSERT INTO dbo.orderClassGLGG1( LBDM,ProductID,GGDM ) SELECT %1 as LBDM "
-                                          ",dbo.SPGuige1.SPDM AS ProductID,dbo.SPGuige1.GGDM AS GGDM  FROM dbo.SPGuige1 "
-                                          "WHERE SPDM=%2 ")
-                               .arg(quotedSql(FairCode.trimmed()), quotedSql(product)),
-                           QStringLiteral("0"));
+        CallUpDateTableSTR(
+            QStringLiteral("INSERT INTO dbo.orderClassGLGG1( LBDM,ProductID,GGDM ) SELECT %1 as LBDM "
+                           ",dbo.SPGuige1.SPDM AS ProductID,dbo.SPGuige1.GGDM AS GGDM  FROM dbo.SPGuige1 "
+                           "WHERE SPDM=%2 ")
+                .arg(quotedSql(FairCode.trimmed()), quotedSql(product)),
+            QStringLiteral("0"));
     return true;
 }
 
@@ -276,8 +277,8 @@ void TProductDSel::propertyResult(const QString& caption)
         ResultText = ResultCaption = QStringLiteral("全部");
         return;
     }
-    ResultCondition = QStringLiteral(" AND ProductID IN (SELECT ProductID FROM SpList WHERE  ") + condition.mid(4)
-                      + QLatin1Char(')');
+    ResultCondition =
+        QStringLiteral(" AND ProductID IN (SELECT ProductID FROM SpList WHERE  ") + condition.mid(4) + QLatin1Char(')');
 }
 
 // The style direction and wave are chosen, never typed; Backspace clears the choice.

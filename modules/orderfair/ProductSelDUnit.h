@@ -17,8 +17,8 @@ public:
 
     QString FairCode;
     QString ExtraCondition;
-    QString ResultText;           // "商品多选": as ResultCaption
-    bool AllowMultiSelect = true; // several rows may be ticked
+    QString ResultText;                 // "商品多选": as ResultCaption
+    bool AllowMultiSelect = true;       // several rows may be ticked
     kv::DataSet* SpProperty1 = nullptr; // the first property's values; the caller may replace them
     kv::DataSet* KuanXiang = nullptr;
     kv::DataSet* PoDuan = nullptr;

@@ -18,7 +18,7 @@ struct ScopePickerTexts {
     QString formName;
     QString caption;
     QString heading;
-    QString codeField;  // of the candidates and of the target rows
+    QString codeField; // of the candidates and of the target rows
     QString codeTitle;
     QString nameField;
     QString nameTitle;

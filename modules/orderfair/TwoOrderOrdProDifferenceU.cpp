@@ -100,10 +100,10 @@ void TTwoOrderOrdProDifference::RzBitBtn1Click()
     runWaiting([this, target, comparison] {
         try {
             Cube->result()->close();
-            OpenServerQuery(QStringLiteral("EXEC st_JTwoOrderProdDiff %1,%2,%3,'','' ")
-                                .arg(quotedSql(target), quotedSql(comparison),
-                                     fairanalysis::quotedParties(edtParty, m_list)),
-                            QString(), *Cube->result());
+            OpenServerQuery(
+                QStringLiteral("EXEC st_JTwoOrderProdDiff %1,%2,%3,'','' ")
+                    .arg(quotedSql(target), quotedSql(comparison), fairanalysis::quotedParties(edtParty, m_list)),
+                QString(), *Cube->result());
             Cube->refresh();
             m_targetName = cbTarget->currentText();
             m_comparisonName = cbComparison->currentText();

@@ -13,8 +13,8 @@ namespace kv {
 
 namespace {
 
-constexpr int kBorderGrip = 3;  // pixels either side of a column border that start a resize
-constexpr int kMarker = 9;      // the node marker's square
+constexpr int kBorderGrip = 3; // pixels either side of a column border that start a resize
+constexpr int kMarker = 9;     // the node marker's square
 constexpr int kMinimumWidth = 8;
 
 qint64 key(int row, int column) { return (static_cast<qint64>(row) << 32) | static_cast<quint32>(column); }
@@ -134,10 +134,7 @@ void MergedCellGrid::setColumnWidth(int column, int width)
     emit columnResized(column, m_widths[column]);
 }
 
-int MergedCellGrid::columnWidth(int column) const
-{
-    return column >= 0 && column < m_columns ? m_widths[column] : 0;
-}
+int MergedCellGrid::columnWidth(int column) const { return column >= 0 && column < m_columns ? m_widths[column] : 0; }
 
 void MergedCellGrid::setDefaultColumnWidth(int width) { m_defaultWidth = std::max(width, 0); }
 
@@ -462,8 +459,7 @@ void MergedCellGrid::paintCell(QPainter& painter, int row, int column, const QRe
             painter.drawLine(marker.center().x(), marker.top() + 2, marker.center().x(), marker.bottom() - 2);
         text.setLeft(marker.right() + 4);
     }
-    const Qt::Alignment alignment =
-        row < m_fixedRows && !m_followed ? Qt::AlignCenter : columnAlignment(column);
+    const Qt::Alignment alignment = row < m_fixedRows && !m_followed ? Qt::AlignCenter : columnAlignment(column);
     painter.setPen(palette().color(fixed ? QPalette::ButtonText : QPalette::Text));
     painter.drawText(text, static_cast<int>(alignment) | Qt::TextSingleLine, cell(row, column));
     painter.restore();

@@ -116,13 +116,15 @@ void orderKuanXingBoDuanAnalyze(tsql::ProcedureCall& call)
                              "ORDER BY CustomerID, DLDM, KXMC, PDMC")
                   .arg(lines);
     else if (mode == QLatin1String("1"))
-        sql = QStringLiteral("WITH t AS (%1) SELECT IFNULL(KXMC, '') AS KXMC, SUM(SL) AS SL, SUM(JE) AS JE FROM t GROUP "
-                             "BY KXMC ORDER BY KXMC")
-                  .arg(lines);
+        sql =
+            QStringLiteral("WITH t AS (%1) SELECT IFNULL(KXMC, '') AS KXMC, SUM(SL) AS SL, SUM(JE) AS JE FROM t GROUP "
+                           "BY KXMC ORDER BY KXMC")
+                .arg(lines);
     else if (mode == QLatin1String("2"))
-        sql = QStringLiteral("WITH t AS (%1) SELECT IFNULL(PDMC, '') AS PDMC, SUM(SL) AS SL, SUM(JE) AS JE FROM t GROUP "
-                             "BY PDMC ORDER BY PDMC")
-                  .arg(lines);
+        sql =
+            QStringLiteral("WITH t AS (%1) SELECT IFNULL(PDMC, '') AS PDMC, SUM(SL) AS SL, SUM(JE) AS JE FROM t GROUP "
+                           "BY PDMC ORDER BY PDMC")
+                .arg(lines);
     else
         throw kv::Exception(QStringLiteral("st_JOrderKuanXingBoDuanAnalyze: no mode %1").arg(mode));
     answer(call, sql, {procedureArg(call, 0)});
@@ -138,7 +140,8 @@ void twoOrderProdDiff(tsql::ProcedureCall& call)
                                         "GG1MC AS gg1mc, GG2DM AS gg2dm, GG2MC AS gg2mc, %1 * SUM(SL) AS SL, %1 * "
                                         "SUM(JE) AS JE FROM (%2) x LEFT JOIN OrderClass oc ON oc.LBDM = x.LBDM WHERE "
                                         "1 = 1%3 GROUP BY x.LBDM, CustomerID, ProductID, GG1DM, GG2DM");
-    const QString sql = side.arg(QStringLiteral("1"), fairLines(QStringLiteral("h.OrderGMBillType = ?1")), parties) + QStringLiteral(" UNION ALL ")
+    const QString sql = side.arg(QStringLiteral("1"), fairLines(QStringLiteral("h.OrderGMBillType = ?1")), parties)
+                        + QStringLiteral(" UNION ALL ")
                         + side.arg(QStringLiteral("-1"), fairLines(QStringLiteral("h.OrderGMBillType = ?2")), parties);
     answer(call, sql, {procedureArg(call, 0), procedureArg(call, 1)});
 }
@@ -165,18 +168,19 @@ void orderGoodEXPList(tsql::ProcedureCall& call)
         QString translated = tsql::translate(std::string_view(text.constData(), size_t(text.size()))).trimmed();
         while (translated.endsWith(QLatin1Char(';')))
             translated.chop(1);
-        appbase::executeSql(
-            db, utf8(QStringLiteral("DELETE FROM temp.exp_rows WHERE RowNo NOT IN (%1)").arg(translated)));
+        appbase::executeSql(db,
+                            utf8(QStringLiteral("DELETE FROM temp.exp_rows WHERE RowNo NOT IN (%1)").arg(translated)));
     }
     QStringList sizes;
     for (int p = 1; p <= 25; ++p)
         sizes << QStringLiteral("SUM(CASE WHEN GGWZ2 = %1 THEN SL ELSE 0 END) AS z%1").arg(p);
     const QString sql =
-        QStringLiteral("SELECT CustomerID, CustomerName, t.LBDM, oc.LBMC, DLDM, DLMC, t.ProductID, t.ProductName, %1, %2, "
-                       "%3, SUM(SL) AS SUMSL, MAX(sp.OutPrice1) AS OutPrice1, SUM(JE) AS JE, SUM(BZJE) AS BZJE, "
-                       "SUM(DFJE) AS DFJE, SUM(DFBZJE) AS DFBZJE FROM temp.exp_rows t LEFT JOIN OrderClass oc ON "
-                       "oc.LBDM = t.LBDM LEFT JOIN SpList sp ON sp.ProductID = t.ProductID GROUP BY CustomerID, "
-                       "t.LBDM, t.ProductID%4 ORDER BY CustomerID, t.LBDM, DLDM, t.ProductID%4")
+        QStringLiteral(
+            "SELECT CustomerID, CustomerName, t.LBDM, oc.LBMC, DLDM, DLMC, t.ProductID, t.ProductName, %1, %2, "
+            "%3, SUM(SL) AS SUMSL, MAX(sp.OutPrice1) AS OutPrice1, SUM(JE) AS JE, SUM(BZJE) AS BZJE, "
+            "SUM(DFJE) AS DFJE, SUM(DFBZJE) AS DFBZJE FROM temp.exp_rows t LEFT JOIN OrderClass oc ON "
+            "oc.LBDM = t.LBDM LEFT JOIN SpList sp ON sp.ProductID = t.ProductID GROUP BY CustomerID, "
+            "t.LBDM, t.ProductID%4 ORDER BY CustomerID, t.LBDM, DLDM, t.ProductID%4")
             .arg(colour ? QStringLiteral("GG1DM") : QStringLiteral("'' AS GG1DM"),
                  colour ? QStringLiteral("GG1MC") : QStringLiteral("'' AS GG1MC"), sizes.join(QStringLiteral(", ")),
                  colour ? QStringLiteral(", GG1DM") : QString());

@@ -1,14 +1,14 @@
 // The order fairs' procedures the client runs through UpDateTableSTR: the imports from a related fair
 // and the hand-over of checked orders to the supply requests.
 
+#include <QRandomGenerator>
+#include <QSet>
+
 #include "kv/appbase/DocumentNumbers.h"
 #include "kv/appbase/ProcedureAnswer.h"
 #include "kv/appbase/SqlHelpers.h"
 #include "kv/appbase/StatementRefusal.h"
 #include "kv/tsql/Session.h"
-
-#include <QRandomGenerator>
-#include <QSet>
 
 namespace apporderfair {
 
@@ -220,7 +220,6 @@ void importMeetsOrdersToAppList(tsql::ProcedureCall& call)
         key, person);
 }
 
-
 // A text of length characters drawn from the system's secure source.
 QString randomText(int length, QStringView alphabet)
 {
@@ -264,7 +263,6 @@ void orderGoodJXSOperatorSet(tsql::ProcedureCall& call)
     }
 }
 
-
 // The big area's order lines of the fair with the product's class.
 constexpr const char* kAreaLines =
     "FROM OrdersGoodListMX l JOIN OrdersGoodList h ON h.DJBH = l.DJBH LEFT JOIN SpList s ON s.ProductID = "
@@ -281,32 +279,34 @@ void orderDQABCShop(tsql::ProcedureCall& call)
     const QString mode = procedureArg(call, 4);
     QString sql;
     if (mode == QLatin1String("1")) {
-        sql = QStringLiteral("WITH ordered AS MATERIALIZED (SELECT ProductID, SpProperty1, COUNT(DISTINCT ShopID) AS n "
-                             "FROM OrderShopInf WHERE OrderID = ?1 AND AreaID = ?2 GROUP BY ProductID, SpProperty1) "
-                             "SELECT c.dlmc, c.ProductID, c.ColID, c.bzj, kx.KXMC AS kxmc, pd.PDMC AS pdmc, "
-                             "dl.SizeInNumb, c.sl, c.je, IFNULL(o.n, 0) AS OrdShopNumb FROM (SELECT s.SpProperty1 AS "
-                             "dldm, p.GGMC AS dlmc, l.ProductID, l.SpProperty1 AS ColID, MAX(l.BZJ) AS bzj, SUM(l.SL) "
-                             "AS sl, SUM(l.JE) AS je %1 GROUP BY s.SpProperty1, l.ProductID, l.SpProperty1) c LEFT JOIN "
-                             "ordered o ON o.ProductID = c.ProductID AND o.SpProperty1 = c.ColID LEFT JOIN "
-                             "OrderClassGLSP g ON g.LBDM = ?1 AND g.ProductID = c.ProductID LEFT JOIN OrderKuanXiang kx "
-                             "ON kx.KXDM = g.KXDM LEFT JOIN OrderPoDuan pd ON pd.PDDM = g.PDDM LEFT JOIN OrderClassGLDL "
-                             "dl ON dl.LBDM = ?1 AND dl.DLDM = c.dldm ORDER BY c.dldm, c.ProductID, c.ColID")
-                  .arg(QLatin1String(kAreaLines));
+        sql =
+            QStringLiteral("WITH ordered AS MATERIALIZED (SELECT ProductID, SpProperty1, COUNT(DISTINCT ShopID) AS n "
+                           "FROM OrderShopInf WHERE OrderID = ?1 AND AreaID = ?2 GROUP BY ProductID, SpProperty1) "
+                           "SELECT c.dlmc, c.ProductID, c.ColID, c.bzj, kx.KXMC AS kxmc, pd.PDMC AS pdmc, "
+                           "dl.SizeInNumb, c.sl, c.je, IFNULL(o.n, 0) AS OrdShopNumb FROM (SELECT s.SpProperty1 AS "
+                           "dldm, p.GGMC AS dlmc, l.ProductID, l.SpProperty1 AS ColID, MAX(l.BZJ) AS bzj, SUM(l.SL) "
+                           "AS sl, SUM(l.JE) AS je %1 GROUP BY s.SpProperty1, l.ProductID, l.SpProperty1) c LEFT JOIN "
+                           "ordered o ON o.ProductID = c.ProductID AND o.SpProperty1 = c.ColID LEFT JOIN "
+                           "OrderClassGLSP g ON g.LBDM = ?1 AND g.ProductID = c.ProductID LEFT JOIN OrderKuanXiang kx "
+                           "ON kx.KXDM = g.KXDM LEFT JOIN OrderPoDuan pd ON pd.PDDM = g.PDDM LEFT JOIN OrderClassGLDL "
+                           "dl ON dl.LBDM = ?1 AND dl.DLDM = c.dldm ORDER BY c.dldm, c.ProductID, c.ColID")
+                .arg(QLatin1String(kAreaLines));
     } else if (mode == QLatin1String("2")) {
-        sql = QStringLiteral(
-                  "WITH shops AS MATERIALIZED (SELECT CustomerID, ABCName FROM vw_CustomerList WHERE "
-                  "TRIM(IFNULL(IsOrderShare, '0')) = '1' AND sjjxs = ?2), kinds AS MATERIALIZED (SELECT ABCName, "
-                  "COUNT(*) AS n FROM shops GROUP BY ABCName), ordered AS MATERIALIZED (SELECT o.ProductID, "
-                  "o.SpProperty1 AS ColID, s.ABCName, COUNT(DISTINCT o.ShopID) AS n FROM OrderShopInf o JOIN shops s ON "
-                  "s.CustomerID = o.ShopID WHERE o.OrderID = ?1 AND o.AreaID = ?2 GROUP BY o.ProductID, o.SpProperty1, "
-                  "s.ABCName), c0 AS (SELECT l.ProductID, l.SpProperty1 AS ColID, SUM(l.SL) AS sl %1 GROUP BY "
-                  "l.ProductID, l.SpProperty1), shares AS (SELECT c.ProductID, c.ColID, k.ABCName, ROUND(c.sl * k.n * "
-                  "1.0 / (SELECT COUNT(*) FROM shops), 0) AS ABCP_FTSL, IFNULL(o.n, 0) AS ShopNo FROM c0 c CROSS JOIN "
-                  "kinds k LEFT JOIN ordered o ON o.ProductID = c.ProductID AND o.ColID = c.ColID AND o.ABCName = "
-                  "k.ABCName) SELECT ProductID, ColID, ABCName, ABCP_FTSL, ShopNo, CASE WHEN ShopNo > 0 THEN "
-                  "ROUND(ABCP_FTSL * 1.0 / ShopNo, 2) ELSE 0 END AS SgShopSL FROM shares ORDER BY ProductID, ColID, "
-                  "ABCName DESC")
-                  .arg(QLatin1String(kAreaLines));
+        sql =
+            QStringLiteral(
+                "WITH shops AS MATERIALIZED (SELECT CustomerID, ABCName FROM vw_CustomerList WHERE "
+                "TRIM(IFNULL(IsOrderShare, '0')) = '1' AND sjjxs = ?2), kinds AS MATERIALIZED (SELECT ABCName, "
+                "COUNT(*) AS n FROM shops GROUP BY ABCName), ordered AS MATERIALIZED (SELECT o.ProductID, "
+                "o.SpProperty1 AS ColID, s.ABCName, COUNT(DISTINCT o.ShopID) AS n FROM OrderShopInf o JOIN shops s ON "
+                "s.CustomerID = o.ShopID WHERE o.OrderID = ?1 AND o.AreaID = ?2 GROUP BY o.ProductID, o.SpProperty1, "
+                "s.ABCName), c0 AS (SELECT l.ProductID, l.SpProperty1 AS ColID, SUM(l.SL) AS sl %1 GROUP BY "
+                "l.ProductID, l.SpProperty1), shares AS (SELECT c.ProductID, c.ColID, k.ABCName, ROUND(c.sl * k.n * "
+                "1.0 / (SELECT COUNT(*) FROM shops), 0) AS ABCP_FTSL, IFNULL(o.n, 0) AS ShopNo FROM c0 c CROSS JOIN "
+                "kinds k LEFT JOIN ordered o ON o.ProductID = c.ProductID AND o.ColID = c.ColID AND o.ABCName = "
+                "k.ABCName) SELECT ProductID, ColID, ABCName, ABCP_FTSL, ShopNo, CASE WHEN ShopNo > 0 THEN "
+                "ROUND(ABCP_FTSL * 1.0 / ShopNo, 2) ELSE 0 END AS SgShopSL FROM shares ORDER BY ProductID, ColID, "
+                "ABCName DESC")
+                .arg(QLatin1String(kAreaLines));
     } else {
         throw kv::Exception(QStringLiteral("%1: no mode %2").arg(procedure, mode));
     }

@@ -1,24 +1,24 @@
 #include <gtest/gtest.h>
 
 #include <QChart>
-#include <QCheckBox>
 #include <QChartView>
+#include <QCheckBox>
 #include <QComboBox>
-#include <QPieSeries>
-#include <QPushButton>
-#include <QLineEdit>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLineEdit>
+#include <QPieSeries>
+#include <QPushButton>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include "kv/data/DataSet.h"
-#include "kv/rtl/Form.h"
-#include "kv/rtltest/DialogScript.h"
 #include "kv/excel/ExcelApplication.h"
 #include "kv/excel/Workbook.h"
 #include "kv/excel/Worksheet.h"
+#include "kv/rtl/Form.h"
+#include "kv/rtltest/DialogScript.h"
 #include "kv/testsupport/FormSteps.h"
 #include "kv/testsupport/PickerSteps.h"
 #include "kv/widgets/DataGrid.h"
@@ -114,10 +114,11 @@ QStringList bigAreaFixture()
                           "('F14', '直营四店', '3', '0102', 'F09', 'CK01', 'F14', '01', '01', '1', '0', 'OA');")
         << QStringLiteral("INSERT INTO OrderClassGLJXS (LBDM, CustID, CustomerID, DLSD, SXDM) VALUES "
                           "('OG260100001', 'F09', 'F09', 'F09', '4');")
-        << QStringLiteral("INSERT INTO OrderShopInf (OrderID, AreaID, ShopID, ProductID, SpProperty1) VALUES "
-                          "('OG260100001', 'F09', 'F11', 'A26001', '01'), ('OG260100001', 'F09', 'F11', 'A26001', '01'), "
-                          "('OG260100001', 'F09', 'F12', 'A26001', '01'), ('OG260100001', 'F09', 'F14', 'A26001', '02'), "
-                          "('OG260100001', 'F09', 'F13', 'B26001', '01');");
+        << QStringLiteral(
+               "INSERT INTO OrderShopInf (OrderID, AreaID, ShopID, ProductID, SpProperty1) VALUES "
+               "('OG260100001', 'F09', 'F11', 'A26001', '01'), ('OG260100001', 'F09', 'F11', 'A26001', '01'), "
+               "('OG260100001', 'F09', 'F12', 'A26001', '01'), ('OG260100001', 'F09', 'F14', 'A26001', '02'), "
+               "('OG260100001', 'F09', 'F13', 'B26001', '01');");
     return sql;
 }
 
@@ -240,11 +241,12 @@ TEST(FairAnalyses, TheStyleAnalysisSendsItsThreeStatementsAndItsPiesSwitchSeries
     AnalysisSession s(QStringLiteral("TOrderKuanXingBoDuanDataAnalysis"));
     clickCaption(s.window, u8("统计"));
     for (const char* mode : {"'',''", "'1',''", "'2',''"})
-        EXPECT_EQ(s.reads()
-                      .filter(QStringLiteral("exec st_JOrderKuanXingBoDuanAnalyze 'OG260100001','',%1 ")
-                                  .arg(QLatin1String(mode)))
-                      .size(),
-                  1)
+        EXPECT_EQ(
+            s.reads()
+                .filter(
+                    QStringLiteral("exec st_JOrderKuanXingBoDuanAnalyze 'OG260100001','',%1 ").arg(QLatin1String(mode)))
+                .size(),
+            1)
             << mode;
     auto* style = kv::widgetByName<QChartView>(s.window, u"chartStyle");
     ASSERT_NE(style, nullptr);
@@ -278,8 +280,8 @@ TEST(FairAnalyses, TheTwoFairsDifferenceWantsBothFairs)
     clickCaption(s.window, u8("统计"));
     chooseItem(s.window, u"cbComparison", u8("2025秋季订货会"));
     clickCaption(s.window, u8("统计"));
-    EXPECT_EQ(s.reads().filter(QStringLiteral("EXEC st_JTwoOrderProdDiff 'OG260100001','OG250900001','','','' ")).size(),
-              1);
+    EXPECT_EQ(
+        s.reads().filter(QStringLiteral("EXEC st_JTwoOrderProdDiff 'OG260100001','OG250900001','','','' ")).size(), 1);
     kv::widgetByName<QComboBox>(s.window, u"cbTarget")->setCurrentIndex(-1);
     s.client.dialogs().answer(kv::mrOk, u8("请选择目的订货会..."));
     clickCaption(s.window, u8("统计"));
@@ -295,15 +297,16 @@ TEST(FairAnalyses, ThePartyBoxWantsAFairAndHandsItsListToTheProcedure)
     clickEditButton(s.window, u"edtParty");
     EXPECT_FALSE(kv::widgetByName<QLineEdit>(s.window, u"edtParty")->text().isEmpty());
     clickCaption(s.window, u8("统计"));
-    EXPECT_EQ(
-        s.reads().filter(QStringLiteral("EXEC st_JTwoOrderProdDiff 'OG260100001','OG250900001','(''A01'')','',''")).size(),
-        1)
+    EXPECT_EQ(s.reads()
+                  .filter(QStringLiteral("EXEC st_JTwoOrderProdDiff 'OG260100001','OG250900001','(''A01'')','',''"))
+                  .size(),
+              1)
         << s.reads().join(u'\n').toStdString();
     // Backspace drops the party from the next run.
     pressKeyIn(s.window, u"edtParty", Qt::Key_Backspace);
     clickCaption(s.window, u8("统计"));
-    EXPECT_EQ(s.reads().filter(QStringLiteral("EXEC st_JTwoOrderProdDiff 'OG260100001','OG250900001','','','' ")).size(),
-              1);
+    EXPECT_EQ(
+        s.reads().filter(QStringLiteral("EXEC st_JTwoOrderProdDiff 'OG260100001','OG250900001','','','' ")).size(), 1);
     kv::widgetByName<QComboBox>(s.window, u"cbTarget")->setCurrentIndex(-1);
     s.client.dialogs().answer(kv::mrOk, u8("请选择订货会类型..."));
     clickEditButton(s.window, u"edtParty");
@@ -323,7 +326,8 @@ TEST(FairAnalyses, TheIndexStatisticsWantAWayAndAFairAndSendTheirText)
     chooseItem(s.window, u"cbFair", u8("2026春季订货会"));
     clickCaption(s.window, u8("统计"));
     const QString way = kv::widgetByName<QComboBox>(s.window, u"cbWay")->currentData().toString();
-    EXPECT_EQ(s.reads().filter(QStringLiteral("EXEC ST_JOrderQualityList 'OG260100001','','','%1' ").arg(way)).size(), 1)
+    EXPECT_EQ(s.reads().filter(QStringLiteral("EXEC ST_JOrderQualityList 'OG260100001','','','%1' ").arg(way)).size(),
+              1)
         << s.reads().join(u'\n').toStdString();
     kv::DataSet* rows = dataSet(s.window, "CDS_Main");
     ASSERT_NE(rows, nullptr);

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <functional>
+
+#include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -140,24 +140,26 @@ TEST(FairScope, ClassesAndParticipantsWantACheckedFair)
 TEST(FairScope, ClassesAreAddedOnceEachWithTheirSizeNumberAndShare)
 {
     ScopeSession s;
-    s.client.dialogs().onModal(QStringLiteral("DlSel"), [&s](QWidget* dlg) { whenListed(dlg, [&s, dlg] {
-        // The fair's classes 01 and 02 are not offered.
-        EXPECT_EQ(listed(dlg, "DLDM"), (QStringList{"03", "04", "05", "06"}));
-        kvtest::doubleClickPickerRow(dlg, QStringLiteral("DLDM"), QStringLiteral("03"));
-        kvtest::doubleClickPickerRow(dlg, QStringLiteral("DLDM"), QStringLiteral("03"));
-        EXPECT_EQ(targetRows(dlg), 0);
-        kvtest::doubleClickPickerRow(dlg, QStringLiteral("DLDM"), QStringLiteral("04"));
-        kv::widgetByName<QCheckBox>(dlg, u"chkAll")->click();
-        EXPECT_EQ(targetRows(dlg), 4);
-        // A pasted non-integer size number is refused and nothing is saved.
-        kv::widgetByName<QLineEdit>(dlg, u"edtSizeInNumb")->setText(QStringLiteral("1.5"));
-        s.client.dialogs().answer(kv::mrOk, u8("非法数据，请重新输入！"));
-        clickCaption(dlg, u8("保存"));
-        EXPECT_TRUE(dlg->isVisible());
-        kv::widgetByName<QLineEdit>(dlg, u"edtSizeInNumb")->setText(QStringLiteral("3"));
-        kv::widgetByName<QLineEdit>(dlg, u"edtFrameRate")->setText(QStringLiteral("12.5"));
-        clickCaption(dlg, u8("保存"));
-    }); });
+    s.client.dialogs().onModal(QStringLiteral("DlSel"), [&s](QWidget* dlg) {
+        whenListed(dlg, [&s, dlg] {
+            // The fair's classes 01 and 02 are not offered.
+            EXPECT_EQ(listed(dlg, "DLDM"), (QStringList{"03", "04", "05", "06"}));
+            kvtest::doubleClickPickerRow(dlg, QStringLiteral("DLDM"), QStringLiteral("03"));
+            kvtest::doubleClickPickerRow(dlg, QStringLiteral("DLDM"), QStringLiteral("03"));
+            EXPECT_EQ(targetRows(dlg), 0);
+            kvtest::doubleClickPickerRow(dlg, QStringLiteral("DLDM"), QStringLiteral("04"));
+            kv::widgetByName<QCheckBox>(dlg, u"chkAll")->click();
+            EXPECT_EQ(targetRows(dlg), 4);
+            // A pasted non-integer size number is refused and nothing is saved.
+            kv::widgetByName<QLineEdit>(dlg, u"edtSizeInNumb")->setText(QStringLiteral("1.5"));
+            s.client.dialogs().answer(kv::mrOk, u8("非法数据，请重新输入！"));
+            clickCaption(dlg, u8("保存"));
+            EXPECT_TRUE(dlg->isVisible());
+            kv::widgetByName<QLineEdit>(dlg, u"edtSizeInNumb")->setText(QStringLiteral("3"));
+            kv::widgetByName<QLineEdit>(dlg, u"edtFrameRate")->setText(QStringLiteral("12.5"));
+            clickCaption(dlg, u8("保存"));
+        });
+    });
     s.click("添加大类");
     EXPECT_EQ(s.server(QStringLiteral("select DLDM, SizeInNumb, FrameRate from OrderClassGLDL where "
                                       "LBDM='OG260100001' and DLDM>'02' order by DLDM")),
@@ -206,23 +208,25 @@ TEST(FairScope, AColourPickerOffersTheProductsOtherColours)
 TEST(FairScope, ChosenProductsJoinTheFairWithTheirClassStyleDirectionAndColours)
 {
     ScopeSession s;
-    s.client.dialogs().onModal(QStringLiteral("TProductDSel"), [&s](QWidget* dlg) { whenShown(dlg, [&s, dlg] {
-        // Nothing listed yet: OK does nothing.
-        clickCaption(dlg, u8("确定"));
-        EXPECT_TRUE(dlg->isVisible());
-        typeKeys(dlg, u"edtsp", QStringLiteral("C26"));
-        clickCaption(dlg, u8("查询"));
-        whenReady(
-            dlg, [dlg] { return kv::widgetByName<kv::DataGrid>(dlg, u"DBGridEh1")->rowCount() > 0; },
-            [&s, dlg] {
-                s.client.dialogs().answer(kv::mrOk, u8("请选择商品..."));
-                clickCaption(dlg, u8("确定"));
-                EXPECT_TRUE(dlg->isVisible());
-                kvtest::doubleClickPickerRow(dlg, QStringLiteral("ProductID"), QStringLiteral("C26001"));
-                chooseItem(dlg, u"cbKuanXiang", u8("[K2]时尚款"));
-                clickCaption(dlg, u8("确定"));
-            });
-    }); });
+    s.client.dialogs().onModal(QStringLiteral("TProductDSel"), [&s](QWidget* dlg) {
+        whenShown(dlg, [&s, dlg] {
+            // Nothing listed yet: OK does nothing.
+            clickCaption(dlg, u8("确定"));
+            EXPECT_TRUE(dlg->isVisible());
+            typeKeys(dlg, u"edtsp", QStringLiteral("C26"));
+            clickCaption(dlg, u8("查询"));
+            whenReady(
+                dlg, [dlg] { return kv::widgetByName<kv::DataGrid>(dlg, u"DBGridEh1")->rowCount() > 0; },
+                [&s, dlg] {
+                    s.client.dialogs().answer(kv::mrOk, u8("请选择商品..."));
+                    clickCaption(dlg, u8("确定"));
+                    EXPECT_TRUE(dlg->isVisible());
+                    kvtest::doubleClickPickerRow(dlg, QStringLiteral("ProductID"), QStringLiteral("C26001"));
+                    chooseItem(dlg, u"cbKuanXiang", u8("[K2]时尚款"));
+                    clickCaption(dlg, u8("确定"));
+                });
+        });
+    });
     s.click("添加商品");
     EXPECT_EQ(s.server(QStringLiteral("select DLDM, KXDM, PDDM from OrderClassGLSP where LBDM='OG260100001' and "
                                       "ProductID='C26001'")),
@@ -255,9 +259,9 @@ TEST(FairScope, AnOrderedClassOrProductStaysAndAnUnorderedClassGoesWithItsProduc
     s.click("删除大类");
     for (const char* table : {"OrderClassGLDL", "OrderClassGLSP", "OrderClassGLGG1"})
         EXPECT_EQ(s.server(QStringLiteral("select count(*) from %1 where LBDM='OG260100001' and (%2)")
-                               .arg(QLatin1String(table),
-                                    qstrcmp(table, "OrderClassGLDL") == 0 ? QStringLiteral("DLDM='03'")
-                                                                          : QStringLiteral("ProductID='C26001'"))),
+                               .arg(QLatin1String(table), qstrcmp(table, "OrderClassGLDL") == 0
+                                                              ? QStringLiteral("DLDM='03'")
+                                                              : QStringLiteral("ProductID='C26001'"))),
                   QStringList{QStringLiteral("0")})
             << table;
     EXPECT_EQ(kv::widgetByName<kv::DataGrid>(s.form, u"grdDL")->rowCount(), 2);
@@ -470,8 +474,9 @@ TEST(FairScope, ASearchWhileARowIsEditedDoesNothing)
 
 TEST(FairScope, AStyleDirectionTheServerRefusesIsShownAndLogged)
 {
-    ScopeSession s({QStringLiteral("CREATE TRIGGER refuse_style BEFORE INSERT ON OrderKuanXiang WHEN NEW.KXDM='K9' BEGIN "
-                                   "SELECT RAISE(ABORT, 'refused'); END;")});
+    ScopeSession s(
+        {QStringLiteral("CREATE TRIGGER refuse_style BEFORE INSERT ON OrderKuanXiang WHEN NEW.KXDM='K9' BEGIN "
+                        "SELECT RAISE(ABORT, 'refused'); END;")});
     s.click("款向设置");
     kv::Form* list = openedWindow(QStringLiteral("KuanXiang"));
     ASSERT_NE(list, nullptr);
@@ -595,7 +600,8 @@ TEST(FairScope, IndexRangesShowEachParticipantsTotalAndSaveTheRates)
             [dlg] {
                 auto* grid = kv::widgetByName<kv::DataGrid>(dlg, u"DBGridEh1");
                 const int a01 = rowOf(grid, QStringLiteral("CustID"), QStringLiteral("A01"));
-                EXPECT_EQ(grid->cellText(a01, grid->columnOfField(QStringLiteral("JE"))).remove(u',').toDouble(), 50000);
+                EXPECT_EQ(grid->cellText(a01, grid->columnOfField(QStringLiteral("JE"))).remove(u',').toDouble(),
+                          50000);
                 typeInGrid(grid, a01, QStringLiteral("MinCompRote"), QStringLiteral("70"));
                 // Enter moved on to the upper rate.
                 EXPECT_EQ(grid->gridColumnAt(grid->currentIndex().column()),

@@ -194,11 +194,10 @@ TEST_F(OrderFairServer, TheStyleDirectionsWavesAndTwoFairsAreSummedFromTheOrderL
 TEST_F(OrderFairServer, TheSizeColumnReportKeepsTheLinesTheConditionsName)
 {
     const QString fair = QStringLiteral(" AND LBDM=''OG260100001''");
-    const QStringList all =
-        rows(QStringLiteral("EXEC ST_OrderGoodEXPList '%1','%1','NOGG1' ").arg(fair));
+    const QStringList all = rows(QStringLiteral("EXEC ST_OrderGoodEXPList '%1','%1','NOGG1' ").arg(fair));
     EXPECT_EQ(all.size(), 3) << all.join(u'\n').toStdString();
-    const QStringList colours = rows(
-        QStringLiteral("EXEC ST_OrderGoodEXPList '%1 AND CustomerID in (''A01'')','%1','ALLGG1' ").arg(fair));
+    const QStringList colours =
+        rows(QStringLiteral("EXEC ST_OrderGoodEXPList '%1 AND CustomerID in (''A01'')','%1','ALLGG1' ").arg(fair));
     ASSERT_EQ(colours.size(), 2) << colours.join(u'\n').toStdString();
     const QStringList first = colours[0].split(u'|');
     ASSERT_EQ(first.size(), 10 + 25 + 6);

@@ -9,7 +9,6 @@
 #include <QString>
 #include <QVector>
 
-
 namespace kv {
 
 // A grid of texts held by the grid itself (no widget and no item per cell): fixed rows at the top and
