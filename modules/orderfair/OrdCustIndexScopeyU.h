@@ -2,19 +2,11 @@
 
 #include <QString>
 
-#include "kv/rtl/Form.h"
-
-class QLineEdit;
-class QPushButton;
-
-namespace kv {
-class DataGrid;
-class DataSet;
-} // namespace kv
+#include "FairGridDialog.h"
 
 // "订货指标范围设置": for every participant of a fair the accepted range of completion of its total
 // amount index, beside that total.
-class TOrdCustIndexScopey : public kv::Form {
+class TOrdCustIndexScopey : public TFairGridDialog {
     Q_OBJECT
 public:
     TOrdCustIndexScopey();
@@ -25,12 +17,8 @@ public:
     kv::DataSet* CustomerList = nullptr;
     kv::DataSet* Totals = nullptr; // customerID, JE
     kv::DataSet* CDS_Main = nullptr;
-    kv::DataGrid* DBGridEh1 = nullptr;
-    QPushButton* btnOk = nullptr;
-    QPushButton* btnCancel = nullptr;
-
-    void btnOkClick();
 
 protected:
+    kv::DataSet* savedSet() const override { return CDS_Main; }
     void doShow() override;
 };

@@ -1,18 +1,10 @@
 #include "OrderIndexSetUnit.h"
 
-#include <QFormLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 #include "kv/data/DataSet.h"
 #include "kv/framework/GlobalUnit.h"
 #include "kv/framework/PublicUnit.h"
-#include "kv/rtl/Controls.h"
-#include "kv/rtl/Dialogs.h"
-#include "kv/rtl/Guard.h"
 #include "kv/widgets/DataGrid.h"
 
 #include "GridEnterRule.h"
@@ -21,56 +13,27 @@ namespace {
 
 constexpr const char* kIndexes[] = {"KSSL", "YSSL", "ZBSL", "JE"};
 
-QLineEdit* readOnlyField(QWidget* parent, QFormLayout* form, const char* name, const QString& caption)
-{
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setReadOnly(true);
-    form->addRow(caption, edit);
-    return edit;
-}
-
 } // namespace
 
 TOrderIndexSet::TOrderIndexSet()
+    : TFairGridDialog({QStringLiteral("OrderIndexSet"), QStringLiteral("订货指标设置"),
+                       QStringLiteral("经销商订货指标设置"), QStringLiteral("确定"), QStringLiteral("取消"), false})
 {
-    setObjectName(QStringLiteral("OrderIndexSet"));
-    setCaption(QStringLiteral("订货指标设置"));
     CDS_Edit = new kv::DataSet(QStringLiteral("CDS_Edit"), this);
     CDS_ZB = new kv::DataSet(QStringLiteral("CDS_ZB"), this);
-    auto* layout = new QVBoxLayout(this);
-    auto* heading = new QLabel(QStringLiteral("经销商订货指标设置"), this);
-    heading->setObjectName(QStringLiteral("Label1"));
-    layout->addWidget(heading);
-    auto* form = new QFormLayout;
-    edtFair = readOnlyField(this, form, "edtFair", QStringLiteral("订货类型代码"));
-    edtCustomer = readOnlyField(this, form, "edtCustomer", QStringLiteral("经销商代码"));
-    edtCustomerName = readOnlyField(this, form, "edtCustomerName", QStringLiteral("经销商名称"));
-    layout->addLayout(form);
-    DBGridEh1 = new kv::DataGrid(QStringLiteral("DBGridEh1"), this);
-    layout->addWidget(DBGridEh1, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    btnOk = kv::createButton(this, "btnOk", QStringLiteral("确定"));
-    btnCancel = kv::createButton(this, "btnCancel", QStringLiteral("取消"));
-    buttons->addWidget(btnOk);
-    buttons->addWidget(btnCancel);
-    layout->addLayout(buttons);
-    kv::connect(btnOk, &QPushButton::clicked, this, &TOrderIndexSet::btnOkClick);
-    kv::connect(btnCancel, &QPushButton::clicked, this, [this] { setModalResult(kv::mrCancel); });
+    edtFair = addReadOnlyField("edtFair", QStringLiteral("订货类型代码"));
+    edtCustomer = addReadOnlyField("edtCustomer", QStringLiteral("经销商代码"));
+    edtCustomerName = addReadOnlyField("edtCustomerName", QStringLiteral("经销商名称"));
     CDS_Edit->setAfterPost([this](kv::DataSet&) { applyRow(); });
-    InstallGridEnterRule(DBGridEh1, {{QStringLiteral("DLDM"), QStringLiteral("GGMC")},
-                                     QStringLiteral("KSSL"),
-                                     QStringLiteral("DLDM"),
-                                     [this] { btnOkClick(); }});
-    resize(640, 420);
+    InstallGridEnterRule(DBGridEh1, {{QStringLiteral("DLDM"), QStringLiteral("GGMC")}, QStringLiteral("KSSL"),
+                                     QStringLiteral("DLDM"), [this] { btnOkClick(); }});
 }
 
 TOrderIndexSet::~TOrderIndexSet() = default;
 
 void TOrderIndexSet::doShow()
 {
-    kv::centreOnMainForm(*this);
+    TFairGridDialog::doShow();
     const QString fair = quotedSql(FairCode);
     const QString customer = quotedSql(edtCustomer->text().trimmed());
     OpenServerQuery(
@@ -126,20 +89,4 @@ void TOrderIndexSet::applyRow()
             CDS_ZB->fieldByName(field).setFloat(value.asFloat());
     }
     CDS_ZB->post();
-}
-
-void TOrderIndexSet::btnOkClick()
-{
-    CDS_Edit->checkBrowseMode();
-    bool saved = false;
-    try {
-        saved = !CDS_ZB->pendingChanges() || SaveADODataSet(*CDS_ZB);
-    } catch (const std::exception&) {
-        saved = false;
-    }
-    if (!saved) {
-        kv::messageDlg(QStringLiteral("保存发生异常..."), kv::MessageKind::Error);
-        return;
-    }
-    setModalResult(kv::mrOk);
 }

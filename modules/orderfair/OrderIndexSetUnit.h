@@ -2,19 +2,11 @@
 
 #include <QString>
 
-#include "kv/rtl/Form.h"
-
-class QLineEdit;
-class QPushButton;
-
-namespace kv {
-class DataGrid;
-class DataSet;
-} // namespace kv
+#include "FairGridDialog.h"
 
 // "订货指标设置": one participant's order indexes per class of the fair. A class keeps an index row
 // exactly while one of its four indexes is not zero; only the index rows are saved.
-class TOrderIndexSet : public kv::Form {
+class TOrderIndexSet : public TFairGridDialog {
     Q_OBJECT
 public:
     TOrderIndexSet();
@@ -26,13 +18,9 @@ public:
     QLineEdit* edtCustomerName = nullptr; // 经销商名称
     kv::DataSet* CDS_Edit = nullptr;      // the fair's classes with the participant's indexes
     kv::DataSet* CDS_ZB = nullptr;        // the participant's index rows
-    kv::DataGrid* DBGridEh1 = nullptr;
-    QPushButton* btnOk = nullptr;
-    QPushButton* btnCancel = nullptr;
-
-    void btnOkClick();
 
 protected:
+    kv::DataSet* savedSet() const override { return CDS_ZB; }
     void doShow() override;
 
 private:

@@ -1,18 +1,10 @@
 #pragma once
 
-#include "kv/rtl/Form.h"
-
-class QLineEdit;
-class QPushButton;
-
-namespace kv {
-class DataGrid;
-class DataSet;
-} // namespace kv
+#include "FairGridDialog.h"
 
 // "订货商品简码设置": the short code, style direction and wave of the products of one class of a fair.
 // The caller fills the style directions, the waves, the three read-only fields and the list.
-class TOrderSpSingleCodeSet : public kv::Form {
+class TOrderSpSingleCodeSet : public TFairGridDialog {
     Q_OBJECT
 public:
     TOrderSpSingleCodeSet();
@@ -25,12 +17,7 @@ public:
     kv::DataSet* PoDuan = nullptr;     // PDDM, PDMC
     kv::DataSet* SpList = nullptr;
     kv::DataSet* CDS_Main = nullptr; // the class's OrderClassGLSP rows
-    kv::DataGrid* DBGridEh1 = nullptr;
-    QPushButton* btnSave = nullptr;
-    QPushButton* btnClose = nullptr;
-
-    void btnSaveClick();
 
 protected:
-    void doShow() override;
+    kv::DataSet* savedSet() const override { return CDS_Main; }
 };

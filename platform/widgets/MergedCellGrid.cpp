@@ -360,6 +360,12 @@ QSize MergedCellGrid::contentSize() const
     return {width, height};
 }
 
+QSize MergedCellGrid::minimumSizeHint() const
+{
+    const int frame = 2 * frameWidth();
+    return {frame + m_defaultWidth, frame + m_defaultHeight};
+}
+
 QRect MergedCellGrid::cellRect(int row, int column) const
 {
     if (row < 0 || column < 0 || row >= m_rows || column >= m_columns || !isRowShown(row))

@@ -119,6 +119,8 @@ TEST(MergedCellGrid, TheTotalGridScrollsAndResizesWithTheGrid)
     total.show();
     EXPECT_EQ(total.columnCount(), 20);
     EXPECT_EQ(total.rowCount(), 1);
+    // A one-row grid may be as low as one row within its frame.
+    EXPECT_LE(total.minimumSizeHint().height(), 2 * total.frameWidth() + 22);
     EXPECT_EQ(total.fixedColumns(), 2);
     EXPECT_EQ(total.columnAlignment(5), Qt::AlignRight | Qt::AlignVCenter);
     ASSERT_GT(grid.horizontalScrollBar()->maximum(), 0);

@@ -86,6 +86,8 @@ public:
     // hidden row.
     QRect cellRect(int row, int column) const;
     QSize contentSize() const;
+    // A default column and row within the frame: a one-row total grid may be that low.
+    QSize minimumSizeHint() const override;
 
 Q_SIGNALS:
     void columnResized(int column, int width);
