@@ -22,15 +22,17 @@ TOrdCustIndexScopey::TOrdCustIndexScopey()
                              QStringLiteral("customerID"), QStringLiteral("JE"));
     edtFair = addReadOnlyField("edtFair", QStringLiteral("订货会："));
     DBGridEh1->setDataSet(CDS_Main);
-    DBGridEh1->setColumnReadOnly(DBGridEh1->addColumn(QStringLiteral("CustID"), QStringLiteral("经销商代码"), 80), true);
+    DBGridEh1->setColumnReadOnly(DBGridEh1->addColumn(QStringLiteral("CustID"), QStringLiteral("经销商代码"), 80),
+                                 true);
     DBGridEh1->setColumnReadOnly(
         DBGridEh1->addColumn(QStringLiteral("CustomerName"), QStringLiteral("经销商名称"), 120), true);
     DBGridEh1->setColumnReadOnly(DBGridEh1->addColumn(QStringLiteral("JE"), QStringLiteral("总指标"), 90), true);
     DBGridEh1->addColumn(QStringLiteral("MinCompRote"), QStringLiteral("指标范围|谷值率(%)"), 80);
     DBGridEh1->addColumn(QStringLiteral("MaxCompRote"), QStringLiteral("指标范围|峰值率(%)"), 80);
-    InstallGridEnterRule(DBGridEh1,
-                         {{QStringLiteral("CustID"), QStringLiteral("CustomerName"), QStringLiteral("JE")},
-                          QStringLiteral("MinCompRote"), QStringLiteral("CustID"), [this] { btnOkClick(); }});
+    InstallGridEnterRule(DBGridEh1, {{QStringLiteral("CustID"), QStringLiteral("CustomerName"), QStringLiteral("JE")},
+                                     QStringLiteral("MinCompRote"),
+                                     QStringLiteral("CustID"),
+                                     [this] { btnOkClick(); }});
 }
 
 TOrdCustIndexScopey::~TOrdCustIndexScopey() = default;
@@ -40,7 +42,8 @@ void TOrdCustIndexScopey::doShow()
     TFairGridDialog::doShow();
     const QString fair = quotedSql(FairCode);
     OpenServerQuery(
-        QStringLiteral("select customerID,sum(JE) JE from OrderClassSpdlZb where lbdm=%1 group by CustomerID").arg(fair),
+        QStringLiteral("select customerID,sum(JE) JE from OrderClassSpdlZb where lbdm=%1 group by CustomerID")
+            .arg(fair),
         QString(), *Totals);
     OpenServerQuery(QStringLiteral("select LBDM, CustID, SXDM, Operator, Code, MinCompRote, MaxCompRote from "
                                    "OrderClassGLJXS where LBDM=%1 order by CustID")

@@ -25,8 +25,10 @@ TOrderIndexSet::TOrderIndexSet()
     edtCustomer = addReadOnlyField("edtCustomer", QStringLiteral("经销商代码"));
     edtCustomerName = addReadOnlyField("edtCustomerName", QStringLiteral("经销商名称"));
     CDS_Edit->setAfterPost([this](kv::DataSet&) { applyRow(); });
-    InstallGridEnterRule(DBGridEh1, {{QStringLiteral("DLDM"), QStringLiteral("GGMC")}, QStringLiteral("KSSL"),
-                                     QStringLiteral("DLDM"), [this] { btnOkClick(); }});
+    InstallGridEnterRule(DBGridEh1, {{QStringLiteral("DLDM"), QStringLiteral("GGMC")},
+                                     QStringLiteral("KSSL"),
+                                     QStringLiteral("DLDM"),
+                                     [this] { btnOkClick(); }});
 }
 
 TOrderIndexSet::~TOrderIndexSet() = default;

@@ -24,8 +24,10 @@ TOrderSPDLSizeNumbSet::TOrderSPDLSizeNumbSet()
     share.width = 100;
     share.displayFormat = QStringLiteral("0.00");
     DBGridEh1->addColumn(share);
-    InstallGridEnterRule(DBGridEh1, {{QStringLiteral("DLDM"), QStringLiteral("DLMC")}, QStringLiteral("SizeInNumb"),
-                                     QStringLiteral("SizeInNumb"), [this] { btnOkClick(); }});
+    InstallGridEnterRule(DBGridEh1, {{QStringLiteral("DLDM"), QStringLiteral("DLMC")},
+                                     QStringLiteral("SizeInNumb"),
+                                     QStringLiteral("SizeInNumb"),
+                                     [this] { btnOkClick(); }});
 }
 
 TOrderSPDLSizeNumbSet::~TOrderSPDLSizeNumbSet() = default;

@@ -29,15 +29,17 @@ TOrderSpSingleCodeSet::TOrderSpSingleCodeSet()
     edtClassName = addReadOnlyField("edtClassName", QStringLiteral("订货大类名称"));
     edtFair = addReadOnlyField("edtFair", QStringLiteral("订货类型名称"));
     DBGridEh1->setDataSet(CDS_Main);
-    DBGridEh1->setColumnReadOnly(DBGridEh1->addColumn(QStringLiteral("ProductID"), QStringLiteral("商品代码"), 90), true);
+    DBGridEh1->setColumnReadOnly(DBGridEh1->addColumn(QStringLiteral("ProductID"), QStringLiteral("商品代码"), 90),
+                                 true);
     DBGridEh1->setColumnReadOnly(DBGridEh1->addColumn(QStringLiteral("ProductName"), QStringLiteral("商品名称"), 140),
                                  true);
     DBGridEh1->addColumn(QStringLiteral("SPSingleCode"), QStringLiteral("商品简码"), 80);
     DBGridEh1->addColumn(QStringLiteral("KXMC"), QStringLiteral("所属款向"), 90);
     DBGridEh1->addColumn(QStringLiteral("PDMC"), QStringLiteral("所属波段"), 90);
-    InstallGridEnterRule(DBGridEh1,
-                         {{QStringLiteral("ProductID"), QStringLiteral("ProductName")}, QStringLiteral("SPSingleCode"),
-                          QStringLiteral("SPSingleCode"), [this] { btnOkClick(); }});
+    InstallGridEnterRule(DBGridEh1, {{QStringLiteral("ProductID"), QStringLiteral("ProductName")},
+                                     QStringLiteral("SPSingleCode"),
+                                     QStringLiteral("SPSingleCode"),
+                                     [this] { btnOkClick(); }});
 }
 
 TOrderSpSingleCodeSet::~TOrderSpSingleCodeSet() = default;

@@ -395,4 +395,22 @@ TEST(FairAnalyses, TheSizeColumnReportTitlesItsSizesFromTheAxisAndSwapsItsAmount
     chooseMenuItem(s.window, u8("操作"), u8("清除格式"));
 }
 
+TEST(FairAnalyses, ThePivotLayoutIsSavedLoadedAndClearedInTheLocalDatabase)
+{
+    AnalysisSession s(QStringLiteral("TOrderProductranking"));
+    clickCaption(s.window, u8("统计"));
+    s.client.dialogs().answer(kv::mrOk, u8("格式保存成功"));
+    chooseMenuItem(s.window, u8("操作"), u8("保存格式"));
+    // A window opened again finds the saved layout.
+    kv::Form* again = s.client.openForm(QStringLiteral("TOrderProductranking"));
+    kv::DataSet* layouts = nullptr;
+    for (kv::DataSet* set : again->findChildren<kv::DataSet*>(QStringLiteral("ADOQ")))
+        layouts = set;
+    ASSERT_NE(layouts, nullptr);
+    EXPECT_TRUE(layouts->isActive() && layouts->recordCount() > 0);
+    s.client.dialogs().answer(kv::mrOk, u8("删除格式成功！"));
+    chooseMenuItem(again, u8("操作"), u8("清除格式"));
+    again->close();
+}
+
 } // namespace
