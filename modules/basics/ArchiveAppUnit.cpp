@@ -17,6 +17,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "kv/codelist/MaintenanceFrame.h"
 #include "kv/data/DataSet.h"
 #include "kv/data/Field.h"
 #include "kv/data/RecordSet.h"
@@ -39,7 +40,6 @@
 #include "ChoiseAreaUnit.h"
 #include "DefConsignmentStorageUnit.h"
 #include "LoadProgress.h"
-#include "MaintenanceFrame.h"
 #include "WarehouseSteps_p.h"
 
 namespace {

@@ -15,6 +15,7 @@
 #include <QTreeWidgetItem>
 #include <QVBoxLayout>
 
+#include "kv/codelist/MaintenanceFrame.h"
 #include "kv/data/DataSet.h"
 #include "kv/data/Field.h"
 #include "kv/framework/ErrorLogUnit.h"
@@ -31,8 +32,6 @@
 #include "kv/widgets/DataGrid.h"
 #include "kv/widgets/DockPanel.h"
 #include "kv/widgets/ToolBar.h"
-
-#include "MaintenanceFrame.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CodeListUnit.h"
+#include "kv/codelist/CodeListUnit.h"
 
 // The bill types with a remark; the save button "保存" stays enabled in every state.
 class TBillType : public TCodeListForm {

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "kv/codelist/MaintenanceFrame.h"
 #include "kv/data/DataSet.h"
 #include "kv/data/RecordSetStream.h"
 #include "kv/rtl/Controls.h"
@@ -14,8 +15,6 @@
 #include "kv/rtlcore/ClassRegistry.h"
 #include "kv/rtlcore/ProgramDir.h"
 #include "kv/widgets/CheckListBox.h"
-
-#include "MaintenanceFrame.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CodeListUnit.h"
+#include "kv/codelist/CodeListUnit.h"
 
 // The units of measure. Enter in the code edit does nothing.
 class TDanWei : public TCodeListForm {

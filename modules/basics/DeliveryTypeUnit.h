@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CodeListUnit.h"
+#include "kv/codelist/CodeListUnit.h"
 
 // The delivery types.
 class TDeliveryType : public TCodeListForm {

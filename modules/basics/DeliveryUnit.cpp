@@ -4,11 +4,10 @@
 #include <QGroupBox>
 #include <QLabel>
 
+#include "kv/codelist/MaintenanceFrame.h"
 #include "kv/data/DataSet.h"
 #include "kv/rtlcore/ClassRegistry.h"
 #include "kv/widgets/DBEdits.h"
-
-#include "MaintenanceFrame.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "kv/codelist/MaintenanceFrame.h"
 #include "kv/data/DataSet.h"
 #include "kv/data/Field.h"
 #include "kv/framework/GlobalUnit.h"
@@ -26,7 +27,6 @@
 #include "kv/widgets/DataGrid.h"
 
 #include "CustomerDefineSpPriceFormUnit.h"
-#include "MaintenanceFrame.h"
 #include "ReceivingWarehouse_p.h"
 
 namespace {

@@ -20,6 +20,7 @@
 #include <QTreeWidgetItem>
 #include <QVBoxLayout>
 
+#include "kv/codelist/MaintenanceFrame.h"
 #include "kv/data/DataSet.h"
 #include "kv/data/Field.h"
 #include "kv/data/RecordSet.h"
@@ -43,7 +44,6 @@
 
 #include "CustomerDefineSpPriceFormUnit.h"
 #include "DefConsignmentStorageUnit.h"
-#include "MaintenanceFrame.h"
 #include "MaintenanceStates_p.h"
 #include "ReceivingWarehouse_p.h"
 #include "ShopAreaSetUnit.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CodeListUnit.h"
+#include "kv/codelist/CodeListUnit.h"
 
 // The values of specification axis one (colours). A delete searches the values' ties on the
 // server, so it asks more plainly and shows the wait window meanwhile.

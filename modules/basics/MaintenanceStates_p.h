@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "MaintenanceFrame.h"
+#include "kv/codelist/MaintenanceFrame.h"
 
 class QToolButton;
 class QWidget;

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "kv/codelist/MaintenanceFrame.h"
 #include "kv/data/DataSet.h"
 #include "kv/framework/GlobalUnit.h"
 #include "kv/framework/PublicUnit.h"
@@ -24,7 +25,6 @@
 #include "kv/widgets/DockPanel.h"
 
 #include "ChoiseAreaUnit.h"
-#include "MaintenanceFrame.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CodeListUnit.h"
+#include "kv/codelist/CodeListUnit.h"
 
 // The parameters of the list of product property n (1 to 9).
 TCodeListParams propertyListParams(int n);

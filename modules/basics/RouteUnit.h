@@ -7,7 +7,7 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 
-#include "CodeListUnit.h"
+#include "kv/codelist/CodeListUnit.h"
 
 namespace kv {
 class DBButtonEdit;

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QStringList>
 
+#include "kv/codelist/MaintenanceFrame.h"
 #include "kv/data/DataSet.h"
 #include "kv/framework/CustomerSelUnit.h"
 #include "kv/framework/GlobalUnit.h"
@@ -14,8 +15,6 @@
 #include "kv/rtl/Guard.h"
 #include "kv/rtlcore/ClassRegistry.h"
 #include "kv/widgets/DataGrid.h"
-
-#include "MaintenanceFrame.h"
 
 TShopAreaSet::TShopAreaSet()
 {

@@ -6,6 +6,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "kv/codelist/MaintenanceFrame.h"
 #include "kv/data/DataSet.h"
 #include "kv/data/Field.h"
 #include "kv/framework/GlobalUnit.h"
@@ -18,8 +19,6 @@
 #include "kv/widgets/ButtonEdit.h"
 #include "kv/widgets/DBEdits.h"
 #include "kv/widgets/DataGrid.h"
-
-#include "MaintenanceFrame.h"
 
 namespace {
 

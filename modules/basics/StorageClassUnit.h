@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CodeListUnit.h"
+#include "kv/codelist/CodeListUnit.h"
 
 // The warehouse classes, loaded with all their columns; a search always runs on the code.
 class TStorageClass : public TCodeListForm {

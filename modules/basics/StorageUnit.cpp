@@ -19,6 +19,7 @@
 #include <QTreeWidgetItem>
 #include <QVBoxLayout>
 
+#include "kv/codelist/MaintenanceFrame.h"
 #include "kv/data/DataSet.h"
 #include "kv/data/Field.h"
 #include "kv/data/RecordSet.h"
@@ -39,7 +40,6 @@
 
 #include "ChoiseAreaUnit.h"
 #include "DefConsignmentStorageUnit.h"
-#include "MaintenanceFrame.h"
 #include "WarehouseSteps_p.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CodeListUnit.h"
+#include "kv/codelist/CodeListUnit.h"
 
 // The warehouse natures: a document-style toolbar governed by menu item 00206.
 class TStorageXz : public TCodeListForm {

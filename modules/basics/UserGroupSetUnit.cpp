@@ -16,6 +16,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "kv/codelist/MaintenanceFrame.h"
 #include "kv/data/DataSet.h"
 #include "kv/data/RecordSetStream.h"
 #include "kv/framework/GlobalUnit.h"
@@ -31,8 +32,6 @@
 #include "kv/widgets/DBTreeView.h"
 #include "kv/widgets/DataGrid.h"
 #include "kv/widgets/ToolBar.h"
-
-#include "MaintenanceFrame.h"
 
 namespace {
 

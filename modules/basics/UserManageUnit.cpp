@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "kv/codelist/MaintenanceFrame.h"
 #include "kv/data/DataSet.h"
 #include "kv/data/RecordSetStream.h"
 #include "kv/fingerprint/FingerprintReader.h"
@@ -36,7 +37,6 @@
 #include "kv/widgets/ToolBar.h"
 
 #include "FingerPrintGatheringUnit.h"
-#include "MaintenanceFrame.h"
 
 namespace {
 

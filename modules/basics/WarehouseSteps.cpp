@@ -9,6 +9,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "kv/codelist/MaintenanceFrame.h"
 #include "kv/data/DataSet.h"
 #include "kv/data/Field.h"
 #include "kv/framework/GlobalUnit.h"
@@ -21,7 +22,6 @@
 #include "kv/widgets/DataGrid.h"
 
 #include "ChoiseAreaUnit.h"
-#include "MaintenanceFrame.h"
 #include "WarehouseSteps_p.h"
 
 namespace warehousesteps {

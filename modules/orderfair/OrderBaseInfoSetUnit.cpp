@@ -1,5 +1,7 @@
 #include "OrderBaseInfoSetUnit.h"
 
+#include <utility>
+
 #include <QCheckBox>
 #include <QDate>
 #include <QFormLayout>
@@ -32,6 +34,19 @@
 #include "kv/widgets/DataGrid.h"
 #include "kv/widgets/ToolBar.h"
 
+#include "CustomerSel1Unit.h"
+#include "DlSelUnit.h"
+#include "FairColourSelUnit.h"
+#include "KuanXiangU.h"
+#include "OrdCustIndexScopeyU.h"
+#include "OrdMixProSelU.h"
+#include "OrdProductMixSetU.h"
+#include "OrderIndexSetUnit.h"
+#include "OrderSPDLSizeNumbSetU.h"
+#include "OrderSpSingleCodeSetUnit.h"
+#include "PoDuanU.h"
+#include "ProductSelDUnit.h"
+
 namespace {
 
 const QString Caption = QStringLiteral("订货会基础信息设置");
@@ -42,6 +57,32 @@ bool confirmed(const QString& text)
 {
     return kv::messageDlg(text, kv::MessageKind::Confirmation, kv::MessageButtons::YesNo) == kv::mrYes;
 }
+
+// A removal's question: an error icon with Yes and No.
+bool removalConfirmed(const QString& text)
+{
+    return kv::messageDlg(text, kv::MessageKind::Error, kv::MessageButtons::YesNo) == kv::mrYes;
+}
+
+bool sent(const QString& sql)
+{
+    try {
+        return CallUpDateTableSTR(sql, QStringLiteral("0"));
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool saved(kv::DataSet& set)
+{
+    try {
+        return SaveADODataSet(set);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool hasRows(kv::DataSet* set) { return set->isActive() && !set->isEmpty(); }
 
 QString trimmedText(kv::DataSet& set, const char* field)
 {
@@ -237,7 +278,9 @@ void TOrderBaseInfoSet::buildLayout()
     pages->setObjectName(QStringLiteral("PageControl1"));
     auto* products = new QWidget(pages);
     products->setObjectName(QStringLiteral("TabSheet1"));
-    auto* productRow = new QHBoxLayout(products);
+    auto* productPage = new QVBoxLayout(products);
+    auto* productRow = new QHBoxLayout;
+    productPage->addLayout(productRow, 1);
     productRow->addWidget(
         detailGrid(products, "grdDL", CDS_DL,
                    {{"DLDM", "类别代码"}, {"SizeInNumb", "尺码预设数"}, {"FrameRate", "公司结构比例(%)"}}));
@@ -245,10 +288,28 @@ void TOrderBaseInfoSet::buildLayout()
         detailGrid(products, "grdSP", CDS_SP,
                    {{"ProductID", "商品代码"}, {"SPSingleCode", "商品简码"}, {"KXDM", "款向"}, {"PDDM", "波段"}}));
     productRow->addWidget(detailGrid(products, "grdGG1", CDS_GG1, {{"GGDM", "颜色代码"}}));
+    auto* productButtons = new QHBoxLayout;
+    productPage->addLayout(productButtons);
+    RzBitBtn4 = scopeButton(products, productButtons, "RzBitBtn4", "添加大类", &TOrderBaseInfoSet::addClassesClick);
+    RzBitBtn5 = scopeButton(products, productButtons, "RzBitBtn5", "删除大类", &TOrderBaseInfoSet::removeClassClick);
+    RzBitBtn6 = scopeButton(products, productButtons, "RzBitBtn6", "添加商品", &TOrderBaseInfoSet::addProductsClick);
+    RzBitBtn7 = scopeButton(products, productButtons, "RzBitBtn7", "删除商品", &TOrderBaseInfoSet::removeProductClick);
+    RzBitBtn8 = scopeButton(products, productButtons, "RzBitBtn8", "添加颜色", &TOrderBaseInfoSet::addColoursClick);
+    RzBitBtn9 = scopeButton(products, productButtons, "RzBitBtn9", "删除颜色", &TOrderBaseInfoSet::removeColourClick);
+    RzBitBtn22 =
+        scopeButton(products, productButtons, "RzBitBtn22", "尺码数设置", &TOrderBaseInfoSet::sizeNumbersClick);
+    RzBitBtn15 = scopeButton(products, productButtons, "RzBitBtn15", "商品简码、款向及波段设置",
+                             &TOrderBaseInfoSet::shortCodesClick);
+    RzBitBtn20 =
+        scopeButton(products, productButtons, "RzBitBtn20", "款向设置", &TOrderBaseInfoSet::styleDirectionsClick);
+    RzBitBtn16 = scopeButton(products, productButtons, "RzBitBtn16", "波段设置", &TOrderBaseInfoSet::wavesClick);
+    productButtons->addStretch();
     pages->addTab(products, QStringLiteral("订货商品信息设置"));
     auto* dealers = new QWidget(pages);
     dealers->setObjectName(QStringLiteral("TabSheet2"));
-    auto* dealerRow = new QHBoxLayout(dealers);
+    auto* dealerPage = new QVBoxLayout(dealers);
+    auto* dealerRow = new QHBoxLayout;
+    dealerPage->addLayout(dealerRow, 1);
     dealerRow->addWidget(detailGrid(dealers, "grdJXS", CDS_JXS,
                                     {{"CustomerID", "经销商代码"},
                                      {"SXDM", "性质"},
@@ -263,8 +324,37 @@ void TOrderBaseInfoSet::buildLayout()
         {{"GGDM", "类别代码"}, {"KSSL", "款数指标"}, {"YSSL", "颜色指标"}, {"ZBSL", "数量指标"}, {"JE", "金额指标"}}));
     dealerRight->addWidget(detailGrid(dealers, "grdMix", CDS_Mix, {{"MixProductID", "商品组代码"}}));
     dealerRight->addWidget(detailGrid(dealers, "grdMixSP", CDS_MixSP, {{"ProductID", "商品代码"}}));
+    auto* dealerButtons = new QHBoxLayout;
+    dealerPage->addLayout(dealerButtons);
+    RzBitBtn10 =
+        scopeButton(dealers, dealerButtons, "RzBitBtn10", "添加经销商", &TOrderBaseInfoSet::addParticipantsClick);
+    RzBitBtn11 =
+        scopeButton(dealers, dealerButtons, "RzBitBtn11", "删除经销商", &TOrderBaseInfoSet::removeParticipantClick);
+    RzBitBtn14 =
+        scopeButton(dealers, dealerButtons, "RzBitBtn14", "生成验证码", &TOrderBaseInfoSet::generateCodesClick);
+    RzBitBtn19 = scopeButton(dealers, dealerButtons, "RzBitBtn19", "指标范围", &TOrderBaseInfoSet::indexRangesClick);
+    RzBitBtn12 =
+        scopeButton(dealers, dealerButtons, "RzBitBtn12", "添加/修改大类指标", &TOrderBaseInfoSet::indexesClick);
+    RzBitBtn13 =
+        scopeButton(dealers, dealerButtons, "RzBitBtn13", "删除大类指标", &TOrderBaseInfoSet::removeIndexClick);
+    RzBitBtn17 = scopeButton(dealers, dealerButtons, "RzBitBtn17", "添加商品组", &TOrderBaseInfoSet::addGroupsClick);
+    RzBitBtn18 = scopeButton(dealers, dealerButtons, "RzBitBtn18", "删除商品组", &TOrderBaseInfoSet::removeGroupClick);
+    RzBitBtn21 = scopeButton(dealers, dealerButtons, "RzBitBtn21", "商品组设置", &TOrderBaseInfoSet::mixesClick);
+    dealerButtons->addStretch();
     pages->addTab(dealers, QStringLiteral("订货经销商信息设置"));
     right->addWidget(pages, 1);
+}
+
+QPushButton* TOrderBaseInfoSet::scopeButton(QWidget* page, QBoxLayout* row, const char* name, const char* caption,
+                                            void (TOrderBaseInfoSet::*action)())
+{
+    auto* b = new QPushButton(QString::fromUtf8(caption), page);
+    b->setObjectName(QString::fromLatin1(name));
+    row->addWidget(b);
+    // A second press while the action's calls let events through does nothing.
+    kv::connect(b, &QPushButton::clicked, this, [this, action] { m_press.run([this, action] { (this->*action)(); }); });
+    m_pageButtons << b;
+    return b;
 }
 
 bool TOrderBaseInfoSet::closeQuery() { return ConfirmDiscardEdits({CDS_def, CDS_main}); }
@@ -357,14 +447,30 @@ void TOrderBaseInfoSet::loadDetails()
         s->close();
     if (!CDS_main->isActive())
         return;
-    const QString fair = quotedSql(code());
+    loadClasses();
+    loadParticipants();
+}
+
+void TOrderBaseInfoSet::loadClasses()
+{
     try {
-        OpenServerQuery(QStringLiteral("select * from OrderClassGLDL where LBDM=%1 order by DLDM").arg(fair), QString(),
-                        *CDS_DL);
+        OpenServerQuery(
+            QStringLiteral("select * from OrderClassGLDL where LBDM=%1 order by DLDM").arg(quotedSql(code())),
+            QString(), *CDS_DL);
+    } catch (const std::exception&) {
+        throw kv::Exception(QStringLiteral("记录加载失败..."));
+    }
+    if (CDS_DL->isEmpty())
+        loadProducts();
+}
+
+void TOrderBaseInfoSet::loadParticipants()
+{
+    try {
         OpenServerQuery(QStringLiteral("select LBDM, CustID, CASE WHEN SXDM='7' THEN DLSD ELSE CustomerID END AS "
                                        "CustomerID, SXDM, Operator, Code, MinCompRote, MaxCompRote from "
                                        "OrderClassGLJXS where LBDM=%1 order by CustomerID")
-                            .arg(fair),
+                            .arg(quotedSql(code())),
                         QString(), *CDS_JXS);
     } catch (const std::exception&) {
         throw kv::Exception(QStringLiteral("记录加载失败..."));
@@ -454,6 +560,8 @@ void TOrderBaseInfoSet::ControlComponentState()
                        || trimmedText(*CDS_main, "NoticeEnd") == QLatin1String("1");
     for (QPushButton* b : {btnImportBase, btnImportBills, btnReloadBase})
         b->setEnabled(!editing && !ended);
+    for (QPushButton* b : std::as_const(m_pageButtons))
+        b->setEnabled(!editing && !ended && CDS_main->isActive() && !CDS_main->isEmpty());
     cbGLLB->setReadOnly(!editing);
     cbGLLB->setEnabled(editing);
 }
@@ -751,5 +859,330 @@ void TOrderBaseInfoSet::importBillsClick()
         kv::messageDlg(QStringLiteral("业务数据导入完成"), kv::MessageKind::Information);
     });
 }
+
+bool TOrderBaseInfoSet::fairChecked() const { return trimmedText(*CDS_main, "Checked") == QLatin1String("1"); }
+
+bool TOrderBaseInfoSet::ordered(const QString& condition)
+{
+    kv::DataSet found;
+    OpenServerQuery(QStringLiteral("select count(*) as N from VW_OrderGoodsList a left outer join SpList b on "
+                                   "a.ProductID=b.ProductID where a.OrderGMBillType=%1 and ")
+                            .arg(quotedSql(code()))
+                        + condition,
+                    QString(), found);
+    return found.fieldByName(u"N").asInteger() > 0;
+}
+
+void TOrderBaseInfoSet::addClassesClick()
+{
+    if (!fairChecked()) {
+        errorBox(QStringLiteral("请确定是否审核了当前订单类型..."));
+        return;
+    }
+    auto* picker = new TDlSel;
+    picker->FairCode = code();
+    if (picker->showModal() == kv::mrOk)
+        loadClasses();
+}
+
+void TOrderBaseInfoSet::removeClassClick()
+{
+    if (!hasRows(CDS_DL))
+        return;
+    const QString fair = quotedSql(code());
+    const QString cls = quotedSql(trimmedText(*CDS_DL, "DLDM"));
+    if (ordered(QStringLiteral("b.SpProperty1=%1").arg(cls))) {
+        errorBox(QStringLiteral("当前大类已参与本次订货，不能删除！！！"));
+        return;
+    }
+    if (!removalConfirmed(QStringLiteral("您确定要删除当前商品大类么？")))
+        return;
+    if (!sent(QStringLiteral("delete from OrderClassGLGG1 where LBDM=%1 and ProductID in (select ProductID from "
+                             "OrderClassGLSP where LBDM=%1 and DLDM=%2); delete from OrderClassGLSP where LBDM=%1 and "
+                             "DLDM=%2; delete from OrderClassGLDL where LBDM=%1 and DLDM=%2")
+                  .arg(fair, cls))) {
+        errorBox(QStringLiteral("保存发生异常..."));
+        return;
+    }
+    CDS_GG1->close();
+    CDS_SP->close();
+    CDS_DL->deleteRecord();
+    CDS_DL->acceptChanges();
+    if (CDS_DL->isEmpty())
+        loadProducts();
+}
+
+void TOrderBaseInfoSet::addColoursClick()
+{
+    if (!hasRows(CDS_SP)) {
+        errorBox(QStringLiteral("请选择订货商品..."));
+        return;
+    }
+    auto* picker = new TFairColourSel;
+    picker->FairCode = code();
+    picker->ProductCode = trimmedText(*CDS_SP, "ProductID");
+    if (picker->showModal() == kv::mrOk)
+        loadColours();
+}
+
+void TOrderBaseInfoSet::removeColourClick()
+{
+    if (!hasRows(CDS_GG1) || !removalConfirmed(QStringLiteral("您确定要删除当前商品颜色么？")))
+        return;
+    CDS_GG1->deleteRecord();
+    if (!saved(*CDS_GG1)) {
+        CDS_GG1->cancelChanges();
+        errorBox(QStringLiteral("保存发生异常..."));
+    }
+}
+
+void TOrderBaseInfoSet::addProductsClick()
+{
+    if (!hasRows(CDS_DL)) {
+        errorBox(QStringLiteral("请增加商品大类..."));
+        return;
+    }
+    const QString fair = quotedSql(code());
+    TProductDSel picker;
+    picker.GroupBox5->show();
+    // Only the fair's classes are offered.
+    OpenServerQuery(
+        QStringLiteral("SELECT * FROM dbo.SpProperty1 WHERE  EXISTS(SELECT 1 FROM dbo.OrderClassGLDL WHERE "
+                       "dbo.OrderClassGLDL.DLDM=dbo.SpProperty1.GGDM AND dbo.OrderClassGLDL.LBDM=%1 )  ORDER "
+                       "BY GGDM ")
+            .arg(fair),
+        QString(), *picker.SpProperty1);
+    picker.FairCode = code();
+    picker.SelectMode = QStringLiteral("OrderClassProductSel");
+    picker.ExtraCondition = QStringLiteral(" AND NOT EXISTS(SELECT 1 FROM dbo.OrderClassGLSP  WHERE "
+                                           "dbo.OrderClassGLSP.LBDM=%1  AND "
+                                           "dbo.OrderClassGLSP.ProductID=dbo.SPList.ProductID ) ")
+                                .arg(fair);
+    if (picker.showModal() == kv::mrOk)
+        loadProducts();
+}
+
+void TOrderBaseInfoSet::removeProductClick()
+{
+    if (!hasRows(CDS_SP))
+        return;
+    const QString product = quotedSql(trimmedText(*CDS_SP, "ProductID"));
+    if (ordered(QStringLiteral("a.ProductID=%1").arg(product))) {
+        errorBox(QStringLiteral("当前商品已参与本次订货，不能删除！！！"));
+        return;
+    }
+    if (!removalConfirmed(QStringLiteral("您确定要删除当前商品么？")))
+        return;
+    if (!sent(QStringLiteral("delete from OrderClassGLGG1 where LBDM=%1 and ProductID=%2; delete from OrderClassGLSP "
+                             "where LBDM=%1 and ProductID=%2")
+                  .arg(quotedSql(code()), product)))
+        throw kv::Exception(QStringLiteral("数据删除失败!!!"));
+    CDS_GG1->close();
+    CDS_SP->deleteRecord();
+    CDS_SP->acceptChanges();
+    if (CDS_SP->isEmpty())
+        CDS_GG1->close();
+}
+
+void TOrderBaseInfoSet::addParticipantsClick()
+{
+    if (!fairChecked()) {
+        errorBox(QStringLiteral("请确定是否审核了当前订单类型..."));
+        return;
+    }
+    const QString fair = code();
+    TCustomerSel1 picker;
+    picker.SelectMode = QStringLiteral("OrderCustomerSel");
+    picker.QueryFairCode = fair;
+    picker.FairCode = fair;
+    picker.ExtraCondition = QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM OrderClassGLJXS  WHERE "
+                                           "orderClassGLJXS.CustID=dbo.CustomerList.CustomerID  and "
+                                           "orderClassGLJXS.LBDM=%1)")
+                                .arg(quotedSql(fair));
+    if (picker.showModal() == kv::mrOk)
+        loadParticipants();
+}
+
+// A dealer goes with the shops that order under it; the indexes and product groups of every removed
+// participant go with them.
+void TOrderBaseInfoSet::removeParticipantClick()
+{
+    if (!hasRows(CDS_JXS))
+        return;
+    const QString fair = quotedSql(code());
+    const QString participant = quotedSql(trimmedText(*CDS_JXS, "CustID"));
+    kv::DataSet orders;
+    OpenServerQuery(
+        QStringLiteral("select count(*) as N from OrdersGoodList where OrderGMBillType=%1 and CustomerID=%2")
+            .arg(fair, participant),
+        QString(), orders);
+    if (orders.fieldByName(u"N").asInteger() > 0) {
+        errorBox(QStringLiteral("当前经销商已存在订货单，不能删除！！！"));
+        return;
+    }
+    if (!removalConfirmed(QStringLiteral("请确定要删除当前选择的经销商么？")))
+        return;
+    const QString removed =
+        trimmedText(*CDS_JXS, "SXDM") == QLatin1String("7")
+            ? QStringLiteral("select CustID from OrderClassGLJXS where LBDM=%1 and DLSD=%2").arg(fair, participant)
+            : QStringLiteral("select CustID from OrderClassGLJXS where LBDM=%1 and CustomerID=%2")
+                  .arg(fair, participant);
+    if (!sent(QStringLiteral("delete from OrderClassSpdlZb where LBDM=%1 and (CustomerID=%2 or CustomerID in (%3)); "
+                             "delete from OrderGoodsMixProduct where LBDM=%1 and (CustomerID=%2 or CustomerID in "
+                             "(%3)); delete from OrderClassGLJXS where LBDM=%1 and CustID in (%3)")
+                  .arg(fair, participant, removed)))
+        return;
+    loadParticipants();
+}
+
+void TOrderBaseInfoSet::generateCodesClick()
+{
+    if (!hasRows(CDS_JXS))
+        return;
+    if (sent(QStringLiteral(" EXEC ST_JOrderGoodJXSOperatorSet %1").arg(quotedSql(code()))))
+        kv::messageDlg(QStringLiteral("经销商操作用户名以及验证码生成完成..."), kv::MessageKind::Information);
+    else
+        errorBox(QStringLiteral("经销商操作用户名以及验证码生成发生异常，请重新生成!!!"));
+}
+
+void TOrderBaseInfoSet::indexesClick()
+{
+    if (!hasRows(CDS_JXS)) {
+        errorBox(QStringLiteral("请添加经销商..."));
+        return;
+    }
+    if (!hasRows(CDS_DL)) {
+        errorBox(QStringLiteral("请添加商品大类..."));
+        return;
+    }
+    const QString participant = trimmedText(*CDS_JXS, "CustID");
+    TOrderIndexSet dialog;
+    dialog.FairCode = code();
+    dialog.edtFair->setText(trimmedText(*CDS_main, "LBMC"));
+    dialog.edtCustomer->setText(participant);
+    kv::DataSet* customers = findChild<kv::DataSet*>(QStringLiteral("CustomerList"));
+    if (customers != nullptr && customers->isActive())
+        dialog.edtCustomerName->setText(
+            customers->lookup(QStringLiteral("CustomerID"), {participant}, QStringLiteral("CustomerName")).toString());
+    if (dialog.showModal() == kv::mrOk)
+        loadParticipantSets();
+}
+
+void TOrderBaseInfoSet::removeIndexClick()
+{
+    if (!hasRows(CDS_ZB) || !removalConfirmed(QStringLiteral("请确定要删除当前商品大类的指标数...")))
+        return;
+    CDS_ZB->deleteRecord();
+    if (!saved(*CDS_ZB)) {
+        CDS_ZB->cancelChanges();
+        errorBox(QStringLiteral("保存发生异常..."));
+    }
+}
+
+// A mix already assigned to the participant is not assigned again.
+void TOrderBaseInfoSet::addGroupsClick()
+{
+    if (code().isEmpty() || !hasRows(CDS_JXS))
+        return;
+    TOrdMixProSel picker;
+    picker.FairCode = currentCode();
+    if (picker.showModal() != kv::mrOk)
+        return;
+    const QString participant = trimmedText(*CDS_JXS, "CustID");
+    kv::DataSet* mixes = picker.Temp;
+    for (mixes->first(); !mixes->eof(); mixes->next()) {
+        if (mixes->fieldByName(u"sel").asString() != u"1")
+            continue;
+        const QString mix = mixes->fieldByName(u"MixProductID").asString().trimmed();
+        if (CDS_Mix->locate(QStringLiteral("MixProductID"), mix, kv::LocateOption::CaseInsensitive))
+            continue;
+        CDS_Mix->append();
+        CDS_Mix->fieldByName(u"LBDM").setString(code());
+        CDS_Mix->fieldByName(u"MixProductID").setString(mix);
+        CDS_Mix->fieldByName(u"CustomerID").setString(participant);
+        CDS_Mix->post();
+    }
+    if (!saved(*CDS_Mix)) {
+        CDS_Mix->cancelChanges();
+        throw kv::Exception(QStringLiteral("记录更新失败!!!"));
+    }
+    loadGroupProducts();
+}
+
+void TOrderBaseInfoSet::mixesClick()
+{
+    auto* window = new TOrdProductMixSet;
+    window->FairCode = currentCode();
+    window->show();
+}
+
+void TOrderBaseInfoSet::removeGroupClick()
+{
+    if (!hasRows(CDS_Mix))
+        return;
+    CDS_Mix->deleteRecord();
+    if (!saved(*CDS_Mix)) {
+        CDS_Mix->cancelChanges();
+        loadGroupProducts();
+        throw kv::Exception(QStringLiteral("记录更新失败!!!"));
+    }
+    loadGroupProducts();
+}
+
+void TOrderBaseInfoSet::sizeNumbersClick()
+{
+    TOrderSPDLSizeNumbSet dialog;
+    if (auto* classes = findChild<kv::DataSet*>(QStringLiteral("SpProperty1")); classes && classes->isActive())
+        dialog.ClassNames->loadFrom(*classes);
+    dialog.edtFair->setText(trimmedText(*CDS_main, "LBMC"));
+    OpenServerQuery(QStringLiteral("select * from OrderClassGLDL where LBDM=%1 order by DLDM").arg(quotedSql(code())),
+                    QString(), *dialog.CDS_Main);
+    if (dialog.showModal() == kv::mrOk)
+        loadDetails();
+}
+
+void TOrderBaseInfoSet::shortCodesClick()
+{
+    TOrderSpSingleCodeSet dialog;
+    try {
+        OpenServerQuery(QStringLiteral("select * from OrderKuanXiang"), QString(), *dialog.KuanXiang);
+    } catch (const std::exception&) {
+        throw kv::Exception(QStringLiteral("款向信息加载失败..."));
+    }
+    try {
+        OpenServerQuery(QStringLiteral("select * from OrderPoDuan"), QString(), *dialog.PoDuan);
+    } catch (const std::exception&) {
+        throw kv::Exception(QStringLiteral("波段信息加载失败..."));
+    }
+    const QString cls = trimmedText(*CDS_DL, "DLDM");
+    dialog.edtClassCode->setText(cls);
+    if (auto* classes = findChild<kv::DataSet*>(QStringLiteral("SpProperty1")); classes && classes->isActive())
+        dialog.edtClassName->setText(
+            classes->lookup(QStringLiteral("GGDM"), {cls}, QStringLiteral("GGMC")).toString().trimmed());
+    dialog.edtFair->setText(trimmedText(*CDS_main, "LBMC"));
+    OpenServerQuery(QStringLiteral("select * from OrderClassGLSP where LBDM=%1 and DLDM=%2 order by ProductID")
+                        .arg(quotedSql(code()), quotedSql(cls)),
+                    QString(), *dialog.CDS_Main);
+    if (dialog.showModal() == kv::mrOk)
+        loadProducts();
+}
+
+void TOrderBaseInfoSet::indexRangesClick()
+{
+    if (!hasRows(CDS_JXS)) {
+        errorBox(QStringLiteral("请添加经销商..."));
+        return;
+    }
+    TOrdCustIndexScopey dialog;
+    dialog.FairCode = code();
+    dialog.edtFair->setText(trimmedText(*CDS_main, "LBMC"));
+    if (dialog.showModal() == kv::mrOk)
+        loadDetails();
+}
+
+// Each click opens a new window, which frees itself when closed.
+void TOrderBaseInfoSet::styleDirectionsClick() { (new TKuanXiang)->show(); }
+
+void TOrderBaseInfoSet::wavesClick() { (new TPoDuan)->show(); }
 
 KV_REGISTER_CLASS(TOrderBaseInfoSet)

@@ -7,6 +7,7 @@
 
 #include "OnePress.h"
 
+class QBoxLayout;
 class QCheckBox;
 class QPushButton;
 class QToolButton;
@@ -60,6 +61,26 @@ public:
     QPushButton* btnImportBase;
     QPushButton* btnImportBills;
     QPushButton* btnReloadBase;
+    // The pages' buttons.
+    QPushButton* RzBitBtn4;  // 添加大类
+    QPushButton* RzBitBtn5;  // 删除大类
+    QPushButton* RzBitBtn8;  // 添加颜色
+    QPushButton* RzBitBtn9;  // 删除颜色
+    QPushButton* RzBitBtn6;  // 添加商品
+    QPushButton* RzBitBtn7;  // 删除商品
+    QPushButton* RzBitBtn10; // 添加经销商
+    QPushButton* RzBitBtn11; // 删除经销商
+    QPushButton* RzBitBtn14; // 生成验证码
+    QPushButton* RzBitBtn12; // 添加/修改大类指标
+    QPushButton* RzBitBtn13; // 删除大类指标
+    QPushButton* RzBitBtn22; // 尺码数设置
+    QPushButton* RzBitBtn15; // 商品简码、款向及波段设置
+    QPushButton* RzBitBtn19; // 指标范围
+    QPushButton* RzBitBtn20; // 款向设置
+    QPushButton* RzBitBtn16; // 波段设置
+    QPushButton* RzBitBtn17; // 添加商品组
+    QPushButton* RzBitBtn18; // 删除商品组
+    QPushButton* RzBitBtn21; // 商品组设置
 
     void ControlBtnState();
     void ControlComponentState();
@@ -77,6 +98,25 @@ public:
     void importBaseClick();
     void importBillsClick();
     void reloadBaseClick();
+    void addClassesClick();
+    void removeClassClick();
+    void addColoursClick();
+    void removeColourClick();
+    void addProductsClick();
+    void removeProductClick();
+    void addParticipantsClick();
+    void removeParticipantClick();
+    void generateCodesClick();
+    void indexesClick();
+    void removeIndexClick();
+    void addGroupsClick();
+    void removeGroupClick();
+    void mixesClick();
+    void sizeNumbersClick();
+    void shortCodesClick();
+    void indexRangesClick();
+    void styleDirectionsClick();
+    void wavesClick();
 
 protected:
     void doShow() override;
@@ -89,6 +129,14 @@ private:
     void loadList();
     void loadLookups();
     void loadDetails();
+    void loadClasses();
+    void loadParticipants();
+    QPushButton* scopeButton(QWidget* page, QBoxLayout* row, const char* name, const char* caption,
+                             void (TOrderBaseInfoSet::*action)());
+    // True when the fair's orders hold a line that the condition on VW_OrderGoodsList a and SpList b
+    // names.
+    bool ordered(const QString& condition);
+    bool fairChecked() const;
     void loadProducts();
     void loadColours();
     void loadParticipantSets();
@@ -104,5 +152,6 @@ private:
     kv::DocumentKind m_kind;
     QString m_userName;
     bool m_suspended = false;
+    QList<QPushButton*> m_pageButtons;
     OnePress m_press;
 };

@@ -2,7 +2,8 @@
 -- participants (the dealer A01 and the agent shop F02 of A01), an order of each (A01's saved, F02's
 -- checked), and the stopped earlier fair OG250900001 with an executed order; a customer of the
 -- self-run big area F09, an agent shop without a superior dealer and a stopped participant; both
--- windows on the menu with their rights items (003-001-001 to -010, 003-002-001 to -010).
+-- windows on the menu with their rights items (003-001-001 to -010, 003-002-001 to -010), the
+-- analyses with their export items, and the shop classes A, B and C whose shops share orders.
 INSERT INTO CustomerList (CustomerID, CustomerName, SXDM, QDDM, SJJXS, DefCK, DefStock, QYDM, LBDM, JGXZ, ZK, KL, JZLX, Stop, IsSelfShopBigArea, Spare8) VALUES
     ('F02', '订货代理店', '7', '0102', 'A01', 'CK01', 'CK02', '01', '02', 'OutPrice1', 1, 1, '1', '1', '0', 0),
     ('F03', '无上级代理店', '7', '0102', '', 'CK01', 'F03', '01', '02', 'OutPrice1', 1, 1, '1', '1', '0', 0),
@@ -93,7 +94,13 @@ INSERT INTO ModuleGroup (ModuleID, Name, Mop, MKLB) VALUES
 
 INSERT INTO ModuleFunctions (FunctionsID, FunctionsName, ModuleID, DllName, FormName, FormClassName, OrderNo, MKLB) VALUES
     ('003-001', '订货会基础信息设置', '830', 'OrderFairModule.dll', 'OrderBaseInfoSet', 'TOrderBaseInfoSet', 1, '1'),
-    ('003-002', '订货会订单处理', '830', 'OrderFairModule.dll', 'frmMeetOrderManage', 'TfrmMeetOrderManage', 2, '1');
+    ('003-002', '订货会订单处理', '830', 'OrderFairModule.dll', 'frmMeetOrderManage', 'TfrmMeetOrderManage', 2, '1'),
+    ('003-003', '订货商品排名报表', '830', 'OrderFairModule.dll', 'OrderProductranking', 'TOrderProductranking', 3, '1'),
+    ('003-004', '订货会订单扩展报表', '830', 'OrderFairModule.dll', 'OrderGoodEXPList', 'TOrderGoodEXPList', 4, '1'),
+    ('003-005', '订货指标统计', '830', 'OrderFairModule.dll', 'OrderQualityList', 'TOrderQualityList', 5, '1'),
+    ('003-006', '订货大区分货一览表', '830', 'OrderFairModule.dll', 'OrderBigAreaShareAnalyze', 'TOrderBigAreaShareAnalyze', 6, '1'),
+    ('003-007', '订货商品款向波段数据分析', '830', 'OrderFairModule.dll', 'OrderKuanXingBoDuanDataAnalysis', 'TOrderKuanXingBoDuanDataAnalysis', 7, '1'),
+    ('003-008', '两次订货会订货商品差异一览表', '830', 'OrderFairModule.dll', 'TwoOrderOrdProDifference', 'TTwoOrderOrdProDifference', 8, '1');
 
 INSERT INTO ModuleFunctionsItems (FunctionsID, FunctionsItemID, FunctionsItemsName, ItemPositionCode, MKLB) VALUES
     ('003-001', '003-001-001', '保存', '001', '1'),
@@ -115,4 +122,9 @@ INSERT INTO ModuleFunctionsItems (FunctionsID, FunctionsItemID, FunctionsItemsNa
     ('003-002', '003-002-007', '终止', '007', '1'),
     ('003-002', '003-002-008', '刷新', '008', '1'),
     ('003-002', '003-002-009', '取消', '009', '1'),
-    ('003-002', '003-002-010', '打印', '010', '1');
+    ('003-002', '003-002-010', '打印', '010', '1'),
+    ('003-003', '003-003-001', '导出EXCEL', '001', '1'),
+    ('003-004', '003-004-001', '导出EXCEL', '001', '1'),
+    ('003-005', '003-005-001', '导出EXCEL', '001', '1'),
+    ('003-006', '003-006-001', '导出', '001', '1'),
+    ('003-008', '003-008-001', '导出EXCEL', '001', '1');

@@ -62,17 +62,29 @@ CREATE TABLE OrderClassSpdlZb (
 );
 
 CREATE TABLE OrdMixProduct (
-    MixProductID   VARCHAR(20) COLLATE KV NOT NULL PRIMARY KEY,
-    MixProductName VARCHAR(50) COLLATE KV,
-    LBDM           VARCHAR(20) COLLATE KV,
-    Stop           CHAR(1)     COLLATE KV
+    MixProductID   VARCHAR(20)  COLLATE KV NOT NULL PRIMARY KEY,
+    MixProductName VARCHAR(100) COLLATE KV,
+    LBDM           VARCHAR(20)  COLLATE KV,
+    Stop           CHAR(1)      COLLATE KV,
+    Operater       VARCHAR(50)  COLLATE KV,
+    Operattime     DATETIME,
+    remark         VARCHAR(200) COLLATE KV
 );
 
+-- A mix's products: Mxbh numbered by the server, SL the quantity (1 unless set).
 CREATE TABLE OrdMixProductMX (
+    Mxbh         INTEGER,
     MixProductID VARCHAR(20) COLLATE KV NOT NULL,
     ProductID    VARCHAR(20) COLLATE KV NOT NULL,
+    SL           DECIMAL(18,2) DEFAULT 1,
     PRIMARY KEY (MixProductID, ProductID)
 );
+CREATE TRIGGER OrdMixProductMX_NextMxbh AFTER INSERT ON OrdMixProductMX
+WHEN NEW.Mxbh IS NULL
+BEGIN
+    UPDATE OrdMixProductMX SET Mxbh = (SELECT COALESCE(MAX(Mxbh), 0) + 1 FROM OrdMixProductMX)
+    WHERE rowid = NEW.rowid;
+END;
 
 CREATE TABLE OrderGoodsMixProduct (
     LBDM         VARCHAR(20) COLLATE KV NOT NULL,
@@ -83,12 +95,14 @@ CREATE TABLE OrderGoodsMixProduct (
 
 CREATE TABLE OrderKuanXiang (
     KXDM VARCHAR(6)  COLLATE KV NOT NULL PRIMARY KEY,
-    KXMC VARCHAR(30) COLLATE KV
+    KXMC VARCHAR(30) COLLATE KV,
+    Remark VARCHAR(200) COLLATE KV
 );
 
 CREATE TABLE OrderPoDuan (
     PDDM VARCHAR(6)  COLLATE KV NOT NULL PRIMARY KEY,
-    PDMC VARCHAR(30) COLLATE KV
+    PDMC VARCHAR(30) COLLATE KV,
+    Remark VARCHAR(200) COLLATE KV
 );
 
 -- The fair's orders: CustomerID the ordering party, DM1 its receiving warehouse, DM2 the
@@ -202,3 +216,16 @@ LEFT JOIN SpList s ON s.ProductID = l.ProductID
 LEFT JOIN CustomerList c ON c.CustomerID = h.CustomerID
 LEFT JOIN SpProperty1 p ON p.GGDM = s.SpProperty1
 LEFT JOIN Guige1 g ON g.GGDM = l.SpProperty1;
+
+-- Which shops of a self-run big area ordered which product colour at a fair (OrderID the fair,
+-- AreaID the big area, SpProperty1 the colour); filled outside this program.
+CREATE TABLE OrderShopInf (
+    ID          INTEGER PRIMARY KEY,
+    OrderID     VARCHAR(20) COLLATE KV NOT NULL,
+    AreaID      VARCHAR(6)  COLLATE KV NOT NULL,
+    ShopID      VARCHAR(6)  COLLATE KV NOT NULL,
+    ProductID   VARCHAR(20) COLLATE KV NOT NULL,
+    SpProperty1 VARCHAR(6)  COLLATE KV,
+    SL          DECIMAL(18,2)
+);
+CREATE INDEX OrderShopInf_Area ON OrderShopInf (OrderID, AreaID);

@@ -1,6 +1,9 @@
 // The order fairs' procedures the client runs through UpDateTableSTR: the imports from a related fair
 // and the hand-over of checked orders to the supply requests.
 
+#include <QRandomGenerator>
+#include <QSet>
+
 #include "kv/appbase/DocumentNumbers.h"
 #include "kv/appbase/ProcedureAnswer.h"
 #include "kv/appbase/SqlHelpers.h"
@@ -217,12 +220,112 @@ void importMeetsOrdersToAppList(tsql::ProcedureCall& call)
         key, person);
 }
 
+// A text of length characters drawn from the system's secure source.
+QString randomText(int length, QStringView alphabet)
+{
+    QString text;
+    for (int i = 0; i < length; ++i)
+        text += alphabet.at(static_cast<qsizetype>(QRandomGenerator::system()->bounded(alphabet.size())));
+    return text;
+}
+
+// EXEC ST_JOrderGoodJXSOperatorSet fair: every participant of the fair gets a new user name of six
+// characters, unique at the fair, and a code of four. Declines an unknown fair.
+void orderGoodJXSOperatorSet(tsql::ProcedureCall& call)
+{
+    sqlite3* db = call.session.db();
+    const QString procedure = QStringLiteral("ST_JOrderGoodJXSOperatorSet");
+    const QString fair = procedureArg(call, 0);
+    if (!fairFlag(db, fair, "Stop"))
+        throw StatementRefused(QStringLiteral("%1: no order fair %2").arg(procedure, fair));
+    QStringList participants;
+    {
+        Statement st(db, "SELECT CustID FROM OrderClassGLJXS WHERE LBDM = ?1");
+        st.bindText(1, fair);
+        while (st.step())
+            participants << st.textColumn(0);
+    }
+    constexpr QStringView letters = u"ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
+    constexpr QStringView digits = u"0123456789";
+    QSet<QString> names;
+    for (const QString& participant : participants) {
+        QString name;
+        do
+            name = randomText(6, letters);
+        while (names.contains(name));
+        names.insert(name);
+        Statement st(db, "UPDATE OrderClassGLJXS SET Operator = ?2, Code = ?3 WHERE LBDM = ?1 AND CustID = ?4");
+        st.bindText(1, fair);
+        st.bindText(2, name);
+        st.bindText(3, randomText(4, digits));
+        st.bindText(4, participant);
+        st.execute();
+    }
+}
+
+// The big area's order lines of the fair with the product's class.
+constexpr const char* kAreaLines =
+    "FROM OrdersGoodListMX l JOIN OrdersGoodList h ON h.DJBH = l.DJBH LEFT JOIN SpList s ON s.ProductID = "
+    "l.ProductID LEFT JOIN SpProperty1 p ON p.GGDM = s.SpProperty1 WHERE h.OrderGMBillType = ?1 AND h.CustomerID = ?2";
+
+// EXEC st_JOrderDQABCShop fair, area, '', '', mode. Mode '1': the area's product colours with class,
+// standard price, style direction, wave, size count, quantity, amount and the number of shops that
+// ordered the colour (OrderShopInf). Mode '2': per product colour and class of the area's
+// order-sharing shops the class's share of the quantity (by its number of shops), the class's shops
+// that ordered the colour and the share per such shop.
+void orderDQABCShop(tsql::ProcedureCall& call)
+{
+    const QString procedure = QStringLiteral("st_JOrderDQABCShop");
+    const QString mode = procedureArg(call, 4);
+    QString sql;
+    if (mode == QLatin1String("1")) {
+        sql =
+            QStringLiteral("WITH ordered AS MATERIALIZED (SELECT ProductID, SpProperty1, COUNT(DISTINCT ShopID) AS n "
+                           "FROM OrderShopInf WHERE OrderID = ?1 AND AreaID = ?2 GROUP BY ProductID, SpProperty1) "
+                           "SELECT c.dlmc, c.ProductID, c.ColID, c.bzj, kx.KXMC AS kxmc, pd.PDMC AS pdmc, "
+                           "dl.SizeInNumb, c.sl, c.je, IFNULL(o.n, 0) AS OrdShopNumb FROM (SELECT s.SpProperty1 AS "
+                           "dldm, p.GGMC AS dlmc, l.ProductID, l.SpProperty1 AS ColID, MAX(l.BZJ) AS bzj, SUM(l.SL) "
+                           "AS sl, SUM(l.JE) AS je %1 GROUP BY s.SpProperty1, l.ProductID, l.SpProperty1) c LEFT JOIN "
+                           "ordered o ON o.ProductID = c.ProductID AND o.SpProperty1 = c.ColID LEFT JOIN "
+                           "OrderClassGLSP g ON g.LBDM = ?1 AND g.ProductID = c.ProductID LEFT JOIN OrderKuanXiang kx "
+                           "ON kx.KXDM = g.KXDM LEFT JOIN OrderPoDuan pd ON pd.PDDM = g.PDDM LEFT JOIN OrderClassGLDL "
+                           "dl ON dl.LBDM = ?1 AND dl.DLDM = c.dldm ORDER BY c.dldm, c.ProductID, c.ColID")
+                .arg(QLatin1String(kAreaLines));
+    } else if (mode == QLatin1String("2")) {
+        sql =
+            QStringLiteral(
+                "WITH shops AS MATERIALIZED (SELECT CustomerID, ABCName FROM vw_CustomerList WHERE "
+                "TRIM(IFNULL(IsOrderShare, '0')) = '1' AND sjjxs = ?2), kinds AS MATERIALIZED (SELECT ABCName, "
+                "COUNT(*) AS n FROM shops GROUP BY ABCName), ordered AS MATERIALIZED (SELECT o.ProductID, "
+                "o.SpProperty1 AS ColID, s.ABCName, COUNT(DISTINCT o.ShopID) AS n FROM OrderShopInf o JOIN shops s ON "
+                "s.CustomerID = o.ShopID WHERE o.OrderID = ?1 AND o.AreaID = ?2 GROUP BY o.ProductID, o.SpProperty1, "
+                "s.ABCName), c0 AS (SELECT l.ProductID, l.SpProperty1 AS ColID, SUM(l.SL) AS sl %1 GROUP BY "
+                "l.ProductID, l.SpProperty1), shares AS (SELECT c.ProductID, c.ColID, k.ABCName, ROUND(c.sl * k.n * "
+                "1.0 / (SELECT COUNT(*) FROM shops), 0) AS ABCP_FTSL, IFNULL(o.n, 0) AS ShopNo FROM c0 c CROSS JOIN "
+                "kinds k LEFT JOIN ordered o ON o.ProductID = c.ProductID AND o.ColID = c.ColID AND o.ABCName = "
+                "k.ABCName) SELECT ProductID, ColID, ABCName, ABCP_FTSL, ShopNo, CASE WHEN ShopNo > 0 THEN "
+                "ROUND(ABCP_FTSL * 1.0 / ShopNo, 2) ELSE 0 END AS SgShopSL FROM shares ORDER BY ProductID, ColID, "
+                "ABCName DESC")
+                .arg(QLatin1String(kAreaLines));
+    } else {
+        throw kv::Exception(QStringLiteral("%1: no mode %2").arg(procedure, mode));
+    }
+    Statement st(call.session.db(), utf8(sql));
+    st.bindText(1, procedureArg(call, 0));
+    st.bindText(2, procedureArg(call, 1));
+    appbase::answerRows(call, st);
+}
+
 const tsql::ProcedureRegistrar initRegistrar(QStringLiteral("st_OrderGoodInitBaseInfo"), tsql::ProcedureAccess::Writes,
                                              orderGoodInitBaseInfo);
 const tsql::ProcedureRegistrar insertRegistrar(QStringLiteral("st_InsertOrdersGood"), tsql::ProcedureAccess::Writes,
                                                insertOrdersGood);
 const tsql::ProcedureRegistrar importRegistrar(QStringLiteral("St_ImportMeetsOrdersToAppList"),
                                                tsql::ProcedureAccess::Writes, importMeetsOrdersToAppList);
+const tsql::ProcedureRegistrar areaShopRegistrar(QStringLiteral("st_JOrderDQABCShop"), tsql::ProcedureAccess::Reads,
+                                                 orderDQABCShop);
+const tsql::ProcedureRegistrar operatorRegistrar(QStringLiteral("ST_JOrderGoodJXSOperatorSet"),
+                                                 tsql::ProcedureAccess::Writes, orderGoodJXSOperatorSet);
 
 } // namespace
 

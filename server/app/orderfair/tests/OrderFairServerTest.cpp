@@ -134,4 +134,78 @@ TEST_F(OrderFairServer, TheViewsNameTheOrderingPartyAndTheCustomersGrade)
               QStringList{QStringLiteral("F09")});
 }
 
+TEST_F(OrderFairServer, EveryParticipantGetsItsOwnUserNameAndCode)
+{
+    const QString names = QStringLiteral("select Operator, Code from OrderClassGLJXS where LBDM='%1' order by CustID");
+    const QStringList before = rows(names.arg(QStringLiteral("OG260100001")));
+    const QStringList earlier = rows(names.arg(QStringLiteral("OG250900001")));
+    EXPECT_TRUE(update(QStringLiteral(" EXEC ST_JOrderGoodJXSOperatorSet 'OG260100001'")));
+    const QStringList after = rows(names.arg(QStringLiteral("OG260100001")));
+    ASSERT_EQ(after.size(), 3);
+    QStringList users;
+    for (const QString& row : after) {
+        const QStringList cells = row.split(u'|');
+        ASSERT_EQ(cells.size(), 2);
+        EXPECT_EQ(cells[0].size(), 6) << row.toStdString();
+        EXPECT_EQ(cells[1].size(), 4) << row.toStdString();
+        EXPECT_FALSE(users.contains(cells[0]));
+        users << cells[0];
+    }
+    EXPECT_NE(after, before);
+    // Another fair's participants keep theirs; an unknown fair is declined.
+    EXPECT_EQ(rows(names.arg(QStringLiteral("OG250900001"))), earlier);
+    EXPECT_FALSE(update(QStringLiteral(" EXEC ST_JOrderGoodJXSOperatorSet 'NOSUCH'")));
+}
+
+TEST_F(OrderFairServer, TheIndexStatisticsSetTheOrdersBesideTheIndexesPerParticipantAndClass)
+{
+    const QStringList quality = rows(QStringLiteral("EXEC ST_JOrderQualityList 'OG260100001','(''A01'') ','',''"));
+    // LBMC, CustomerName, dlmc, then the index, ordered and difference figures.
+    ASSERT_EQ(quality.size(), 2);
+    EXPECT_TRUE(quality[0].startsWith(QStringLiteral("2026春季订货会|")));
+    const QStringList first = quality[0].split(u'|');
+    ASSERT_EQ(first.size(), 20);
+    EXPECT_EQ(first.mid(3, 4), (QStringList{"300", "30000", "10", "20"}));
+    EXPECT_EQ(first.mid(8, 4), (QStringList{"5", "395", "1", "2"}));
+    EXPECT_EQ(first.mid(13, 2), (QStringList{"-295", "-29605"}));
+    EXPECT_EQ(first[17], QStringLiteral("1.32"));
+    // Every participant without a list; another business way orders nothing.
+    EXPECT_EQ(rows(QStringLiteral("EXEC ST_JOrderQualityList 'OG260100001','','',''")).size(), 6);
+    const QStringList other = rows(QStringLiteral("EXEC ST_JOrderQualityList 'OG260100001','(''A01'') ','','02'"));
+    ASSERT_EQ(other.size(), 2);
+    EXPECT_EQ(other[0].split(u'|')[8], QStringLiteral("0"));
+}
+
+TEST_F(OrderFairServer, TheStyleDirectionsWavesAndTwoFairsAreSummedFromTheOrderLines)
+{
+    EXPECT_EQ(rows(QStringLiteral("exec st_JOrderKuanXingBoDuanAnalyze 'OG260100001','','1','' ")),
+              (QStringList{QStringLiteral("基本款|7|495"), QStringLiteral("时尚款|2|298")}));
+    EXPECT_EQ(rows(QStringLiteral("exec st_JOrderKuanXingBoDuanAnalyze 'OG260100001','(''F02'') ','2','' ")),
+              (QStringList{QStringLiteral("第一波|2|298"), QStringLiteral("第二波|2|100")}));
+    EXPECT_EQ(rows(QStringLiteral("exec st_JOrderKuanXingBoDuanAnalyze 'OG260100001','','','' ")).size(), 3);
+    // The comparison fair's lines count negative: A01's A26001 black M of both fairs makes 0.
+    const QStringList diff =
+        rows(QStringLiteral("EXEC st_JTwoOrderProdDiff 'OG260100001','OG250900001','(''A01'') ','','' "));
+    EXPECT_EQ(diff.size(), 3);
+    EXPECT_TRUE(diff.contains(QStringLiteral("2025秋季订货会|杭州代理商|上衣|A26001|男式圆领T恤|01|黑色|M|M|-3|-237")))
+        << diff.join(u'\n').toStdString();
+}
+
+TEST_F(OrderFairServer, TheSizeColumnReportKeepsTheLinesTheConditionsName)
+{
+    const QString fair = QStringLiteral(" AND LBDM=''OG260100001''");
+    const QStringList all = rows(QStringLiteral("EXEC ST_OrderGoodEXPList '%1','%1','NOGG1' ").arg(fair));
+    EXPECT_EQ(all.size(), 3) << all.join(u'\n').toStdString();
+    const QStringList colours =
+        rows(QStringLiteral("EXEC ST_OrderGoodEXPList '%1 AND CustomerID in (''A01'')','%1','ALLGG1' ").arg(fair));
+    ASSERT_EQ(colours.size(), 2) << colours.join(u'\n').toStdString();
+    const QStringList first = colours[0].split(u'|');
+    ASSERT_EQ(first.size(), 10 + 25 + 6);
+    EXPECT_EQ(first[36], QStringLiteral("139"));
+    EXPECT_EQ(first[0], QStringLiteral("A01"));
+    EXPECT_EQ(first[8], QStringLiteral("01"));
+    EXPECT_EQ(first[35], QStringLiteral("3"));
+    EXPECT_FALSE(update(QStringLiteral("EXEC ST_OrderGoodEXPList '','','XX'")));
+}
+
 } // namespace

@@ -1379,4 +1379,63 @@ GO
 select * from vw_CouponsOutOutPnt where DJBH='COO00001'
 GO
 select ProductID,ProductName,ProductDW,SpProperty1,SpProperty2,SpProperty3,SpProperty4,SpProperty5,SpProperty6,SpProperty7,SpProperty8,CostPrice from SpList where stop<>1 and ProductID not in ('P1','P2')  and  SpProperty1 in ('A01')  and ProductID='P3'
+-- TOrderBaseInfoSet: the fair's scope
+select count(*) as N from VW_OrderGoodsList a left outer join SpList b on a.ProductID=b.ProductID where a.OrderGMBillType='A01' and b.SpProperty1='01'
+GO
+delete from OrderClassGLGG1 where LBDM='A01' and ProductID in (select ProductID from OrderClassGLSP where LBDM='A01' and DLDM='01'); delete from OrderClassGLSP where LBDM='A01' and DLDM='01'; delete from OrderClassGLDL where LBDM='A01' and DLDM='01'
+GO
+delete from OrderClassGLGG1 where LBDM='A01' and ProductID='A01'; delete from OrderClassGLSP where LBDM='A01' and ProductID='A01'
+GO
+select count(*) as N from OrdersGoodList where OrderGMBillType='A01' and CustomerID='A01'
+GO
+delete from OrderClassSpdlZb where LBDM='A01' and (CustomerID='A01' or CustomerID in (select CustID from OrderClassGLJXS where LBDM='A01' and CustomerID='A01')); delete from OrderGoodsMixProduct where LBDM='A01' and (CustomerID='A01' or CustomerID in (select CustID from OrderClassGLJXS where LBDM='A01' and CustomerID='A01')); delete from OrderClassGLJXS where LBDM='A01' and CustID in (select CustID from OrderClassGLJXS where LBDM='A01' and CustomerID='A01')
+GO
+ EXEC ST_JOrderGoodJXSOperatorSet 'A01'
+GO
+SELECT * FROM dbo.SpProperty1 WHERE  EXISTS(SELECT 1 FROM dbo.OrderClassGLDL WHERE dbo.OrderClassGLDL.DLDM=dbo.SpProperty1.GGDM AND dbo.OrderClassGLDL.LBDM='A01' )  ORDER BY GGDM 
+GO
+-- TProductDSel
+select ProductID,ProductName,ProductDW,SpProperty1,SpProperty2,SpProperty3,SpProperty4,SpProperty5,SpProperty6,SpProperty7,SpProperty8,CostPrice from SpList where stop<>1  AND NOT EXISTS(SELECT 1 FROM dbo.OrderClassGLSP  WHERE dbo.OrderClassGLSP.LBDM='A01'  AND dbo.OrderClassGLSP.ProductID=dbo.SPList.ProductID )   and  ProductID like 'A%'
+GO
+-- TFairColourSel
+SELECT dbo.SPGuige1.*,dbo.Guige1.GGMC FROM dbo.SPGuige1 INNER JOIN dbo.Guige1  ON dbo.SPGuige1.GGDM = dbo.Guige1.GGDM  WHERE NOT EXISTS(SELECT 1 FROM dbo.OrderClassGLGG1  WHERE dbo.OrderClassGLGG1.GGDM=dbo.SPGuige1.GGDM  AND dbo.OrderClassGLGG1.ProductID=DBO.SPGuige1.SPDM  AND dbo.OrderClassGLGG1.LBDM='A01')  AND dbo.SPGuige1.SPDM='A01'
+GO
+-- TOrderIndexSet
+SELECT dbo.OrderClassGLDL.LBDM, dbo.OrderClassGLDL.DLDM, P.GGMC, A.KSSL, A.YSSL, A.ZBSL, A.JE FROM dbo.OrderClassGLDL LEFT JOIN (SELECT * FROM OrderClassSpdlZb WHERE LBDM='A01' AND CustomerID='A01') A ON dbo.OrderClassGLDL.LBDM = A.LBDM AND dbo.OrderClassGLDL.DLDM = A.GGDM LEFT JOIN SpProperty1 P ON P.GGDM = dbo.OrderClassGLDL.DLDM WHERE dbo.OrderClassGLDL.LBDM='A01' ORDER BY dbo.OrderClassGLDL.DLDM
+GO
+-- TKuanXiang, TPoDuan
+Select * from OrderKuanXiang order by KXDM 
+GO
+Select * from OrderPoDuan where PDMC like '%A%' order by PDDM 
+GO
+delete from OrderKuanXiang where rtrim(KXDM)='K1'
+GO
+-- TOrdProductMixSet
+select * from OrdMixProduct where  1=1  order by MixProductID
+GO
+select * from OrdMixProductMX where MixProductID='A01' order by Mxbh
+GO
+select MixProductID from OrdMixProduct where MixProductID='A01'
+GO
+delete from OrdMixProductMX where MixProductID='A01'; delete from OrdMixProduct where MixProductID='A01'
+GO
+-- TOrdMixProSel
+select * from OrdMixProduct where isnull(stop,0)<>1 and LBDM='A01' order by mixproductID
+GO
+-- TOrderKuanXingBoDuanDataAnalysis
+exec st_JOrderKuanXingBoDuanAnalyze 'A01','','','' 
+GO
+exec st_JOrderKuanXingBoDuanAnalyze 'A01','(''A01'')','1','' 
+GO
+exec st_JOrderKuanXingBoDuanAnalyze 'A01','','2','' 
+GO
+-- TOrderGoodEXPList
+SELECT 'A' AS GGDM,'B' AS GGMC, MAX(GGWZ1) AS GGWZ1,MAX(GGWZ2) AS GGWZ2 FROM GUIGE2
+GO
+SELECT GGDM,GGMC, GGWZ1,GGWZ2 FROM GUIGE2 ORDER BY GGWZ1,GGWZ2
+GO
+EXEC ST_OrderGoodEXPList ' AND LBDM=''A01''',' AND LBDM=''A01''','NOGG1' 
+GO
+-- TOrderBigAreaShareAnalyze
+EXEC st_JOrderDQABCShop 'A01','A01','','','2' 
 GO

@@ -1,4 +1,4 @@
-#include "MaintenanceFrame.h"
+#include "kv/codelist/MaintenanceFrame.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -79,6 +79,7 @@ struct TCodeListParams {
     bool cancelReturnsToPrevious = false; // a cancelled new row returns the list to the row current before it
     bool findUpperCase = false;           // letters typed into the find's text turn upper case
     bool logFailures = false;             // save and delete failures are also written to error.log
+    bool noRights = false;                // no rights items govern the buttons
 };
 
 class TCodeListForm : public kv::Form {

@@ -1,4 +1,4 @@
-#include "CodeListUnit.h"
+#include "kv/codelist/CodeListUnit.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "kv/codelist/MaintenanceFrame.h"
 #include "kv/data/DataSet.h"
 #include "kv/data/RecordSetStream.h"
 #include "kv/framework/ErrorLogUnit.h"
@@ -28,8 +29,6 @@
 #include "kv/widgets/DataGrid.h"
 #include "kv/widgets/DockPanel.h"
 #include "kv/widgets/ToolBar.h"
-
-#include "MaintenanceFrame.h"
 
 namespace {
 
@@ -230,7 +229,7 @@ void TCodeListForm::EnableButtonsByState(kv::DataSet& dataSet, kv::ToolBar& tool
 
 void TCodeListForm::ApplyButtonRights()
 {
-    if (m_params.menuItemId.isEmpty())
+    if (m_params.menuItemId.isEmpty() && !m_params.noRights)
         ::ApplyButtonRights(m_params.rightsCode, *ToolBar1);
 }
 
