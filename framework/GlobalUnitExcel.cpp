@@ -298,7 +298,7 @@ kv::excel::ExcelColor excelColor(const QColor& c) { return c.red() | (c.green() 
 
 CellLook lookOf(const QWidget& widget, QPalette::ColorRole fill, QPalette::ColorRole text)
 {
-    const QFont font = widget.font();
+    const QFont& font = widget.font();
     return {excelColor(widget.palette().color(fill)), font.family(), font.pointSizeF() > 0 ? font.pointSizeF() : 9,
             excelColor(widget.palette().color(text))};
 }
