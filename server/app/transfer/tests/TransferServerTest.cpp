@@ -1,0 +1,178 @@
+// The batch distribution orders' server calls on the demo: WholeMixOrdExe's notices, its refusals and
+// its repeat; ApplyUpdateMrpData by eight keys, all or nothing.
+
+#include <gtest/gtest.h>
+
+#include "StockTestSupport.h"
+
+using namespace stocktest;
+
+namespace {
+
+QString s(const char* text) { return QString::fromUtf8(text); }
+
+bool execute(kv::RemoteConnection& c, const QString& number)
+{
+    return boolean(c, QStringLiteral("WholeMixOrdExe"), {number, s("系统管理员")});
+}
+
+QStringList notices(kv::RemoteConnection& c, const QString& order)
+{
+    return rows(c, QStringLiteral("select 'PT', DJBH, DM1, DM2, QDDM, cast(SL as int), Checked, ZDR from "
+                                  "PeihuoStoNotList where DJGL = '%1' union all select 'QT', DJBH, DM1, DM2, QDDM, "
+                                  "cast(SL as int), Checked, ZDR from RoutePeihuoNotList where DJGL = '%1' order by 1")
+                       .arg(order));
+}
+
+QStringList noticeLines(kv::RemoteConnection& c, const QString& order)
+{
+    return rows(c, QStringLiteral("select l.ProductID, l.SpProperty1, l.SpProperty2, cast(l.SL as int), l.DJ, l.ZK, "
+                                  "l.JE from PeihuoStoNotListMX l join PeihuoStoNotList h on h.DJBH = l.DJBH where "
+                                  "h.DJGL = '%1' union all select l.ProductID, l.SpProperty1, l.SpProperty2, "
+                                  "cast(l.SL as int), l.DJ, l.ZK, l.JE from RoutePeihuoNotListMX l join "
+                                  "RoutePeihuoNotList h on h.DJBH = l.DJBH where h.DJGL = '%1' order by 4")
+                       .arg(order));
+}
+
+QStringList executed(kv::RemoteConnection& c, const QString& order)
+{
+    return rows(c, QStringLiteral("select Executed, Executer, convert(varchar(10), ExecuteTime, 23) from "
+                                  "WholeMixNotList where DJBH = '%1'")
+                       .arg(order));
+}
+
+kv::RemoteArgs packet(const kv::RecordSet& rs, const QStringList& values)
+{
+    kv::RemoteArgs args{kv::RemoteValue::fromRecordSet(kv::encodeRecordSet(rs))};
+    for (const QString& v : values)
+        args.push_back(kv::RemoteValue::fromText(v));
+    return args;
+}
+
+int column(const kv::RecordSet& rs, const char* name)
+{
+    for (int c = 0; c < rs.columnCount(); ++c)
+        if (rs.column(c).name.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+            return c;
+    return -1;
+}
+
+} // namespace
+
+// A checked order makes a shop notice for its shop warehouse and a channel notice for the agent's,
+// each unchecked and linked to the order, then it is marked executed.
+TEST(TransferServer, ExecutingACheckedOrderMakesOneNoticePerReceivingWarehouse)
+{
+    DemoServer fixture;
+    auto& c = *fixture.connection;
+    ASSERT_TRUE(execute(c, QStringLiteral("WM90002")));
+    const QStringList made = notices(c, QStringLiteral("WM90002"));
+    ASSERT_EQ(made.size(), 2) << made.join(u'\n').toStdString();
+    EXPECT_TRUE(made[0].startsWith(QStringLiteral("PT|PTCK02"))) << made[0].toStdString();
+    EXPECT_TRUE(made[0].endsWith(s("|CK02|CK01|01|2|0|系统管理员"))) << made[0].toStdString();
+    EXPECT_TRUE(made[1].startsWith(QStringLiteral("QT|QTA01"))) << made[1].toStdString();
+    EXPECT_TRUE(made[1].endsWith(s("|A01|CK01|01|4|0|系统管理员"))) << made[1].toStdString();
+    EXPECT_EQ(noticeLines(c, QStringLiteral("WM90002")),
+              (QStringList{QStringLiteral("A26001|02|L|2|139|1|278"), QStringLiteral("A26001|02|L|4|111.2|0.8|444.8")}));
+    EXPECT_EQ(executed(c, QStringLiteral("WM90002")), QStringList{s("1|系统管理员|") + today()});
+}
+
+// Two workstations executing the same order: the second makes nothing.
+TEST(TransferServer, ASecondExecutionIsRefusedAndMakesNothing)
+{
+    DemoServer fixture;
+    auto& c = *fixture.connection;
+    ASSERT_TRUE(execute(c, QStringLiteral("WM90002")));
+    EXPECT_FALSE(execute(c, QStringLiteral("WM90002")));
+    EXPECT_EQ(notices(c, QStringLiteral("WM90002")).size(), 2);
+}
+
+TEST(TransferServer, AnUnknownUncheckedStoppedOrExecutedOrderIsRefusedUnchanged)
+{
+    DemoServer fixture;
+    auto& c = *fixture.connection;
+    const struct {
+        const char* number;
+        const char* state;
+    } cases[] = {
+        {"WM99999", ""},
+        {"WM90001", "0||"},
+        {"WM90004", "0||"},
+        {"", ""},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.number);
+        const QString number = QLatin1String(k.number);
+        EXPECT_FALSE(execute(c, number));
+        EXPECT_TRUE(notices(c, number).isEmpty());
+        EXPECT_EQ(executed(c, number).join(u';'), QLatin1String(k.state));
+    }
+    // Executed already: its execution stays as it was.
+    const QStringList before = executed(c, QStringLiteral("WM90003"));
+    EXPECT_FALSE(execute(c, QStringLiteral("WM90003")));
+    EXPECT_TRUE(notices(c, QStringLiteral("WM90003")).isEmpty());
+    EXPECT_EQ(executed(c, QStringLiteral("WM90003")), before);
+}
+
+// The picking list's rows are found by all four of their key columns.
+TEST(TransferServer, ApplyUpdateMrpDataAppliesAPackageByItsKeyTexts)
+{
+    DemoServer fixture;
+    auto& c = *fixture.connection;
+    ASSERT_TRUE(run(c, QStringLiteral("insert into PH_PeihuoProductlist (djbh, ProductID, SpProperty1, SpProperty2, "
+                                      "SL, ispick) values ('WM90001', 'A26001', '01', 'M', 5, '0'), ('WM90001', "
+                                      "'A26001', '01', 'L', 3, '0')")));
+    kv::RecordSet rs = kvtest::query(c, QStringLiteral("select * from PH_PeihuoProductlist where djbh = 'WM90001' "
+                                                       "order by SpProperty2"));
+    ASSERT_EQ(rs.rowCount(), 2);
+    rs.markModified(1); // M
+    rs.setText(1, column(rs, "SL"), QStringLiteral("7"));
+    rs.markDeleted(0); // L
+    const int added = rs.appendRow(kv::RowStatus::Inserted);
+    for (const auto& [name, value] : {std::pair{"djbh", "WM90001"}, std::pair{"ProductID", "A26001"},
+                                      std::pair{"SpProperty1", "02"}, std::pair{"SpProperty2", "S"},
+                                      std::pair{"SL", "2"}, std::pair{"ispick", "0"}})
+        rs.setText(added, column(rs, name), QLatin1String(value));
+    const QStringList keys{QStringLiteral("PH_PeihuoProductlist"), QStringLiteral("djbh"), QStringLiteral("ProductID"),
+                           QStringLiteral("SpProperty1"), QStringLiteral("SpProperty2"), QString(), QString(),
+                           QString(), QString()};
+    bool ok = false;
+    EXPECT_TRUE(c.invoke(QStringLiteral("ApplyUpdateMrpData"), packet(rs, keys)).toBoolean(&ok));
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(rows(c, QStringLiteral("select SpProperty1, SpProperty2, cast(SL as int) from PH_PeihuoProductlist "
+                                     "where djbh = 'WM90001' order by 1, 2")),
+              (QStringList{QStringLiteral("01|M|7"), QStringLiteral("02|S|2")}));
+}
+
+// A packet the table refuses (a second row of a variant) changes nothing, its good rows neither.
+TEST(TransferServer, ARefusedMrpPackageChangesNothing)
+{
+    DemoServer fixture;
+    auto& c = *fixture.connection;
+    ASSERT_TRUE(run(c, QStringLiteral("insert into PH_PeihuoProductlist (djbh, ProductID, SpProperty1, SpProperty2, "
+                                      "SL, ispick) values ('WM90001', 'A26001', '01', 'M', 5, '0')")));
+    kv::RecordSet rs = kvtest::query(c, QStringLiteral("select * from PH_PeihuoProductlist where djbh = 'WM90001'"));
+    ASSERT_EQ(rs.rowCount(), 1);
+    rs.markModified(0);
+    rs.setText(0, column(rs, "SL"), QStringLiteral("9"));
+    for (int i = 0; i < 2; ++i) {
+        const int added = rs.appendRow(kv::RowStatus::Inserted);
+        for (const auto& [name, value] : {std::pair{"djbh", "WM90001"}, std::pair{"ProductID", "A26001"},
+                                          std::pair{"SpProperty1", "02"}, std::pair{"SpProperty2", "S"}})
+            rs.setText(added, column(rs, name), QLatin1String(value));
+    }
+    const QStringList keys{QStringLiteral("PH_PeihuoProductlist"), QStringLiteral("djbh"), QStringLiteral("ProductID"),
+                           QStringLiteral("SpProperty1"), QStringLiteral("SpProperty2"), QString(), QString(),
+                           QString(), QString()};
+    bool ok = false;
+    bool accepted = false;
+    try {
+        accepted = c.invoke(QStringLiteral("ApplyUpdateMrpData"), packet(rs, keys)).toBoolean(&ok) && ok;
+    } catch (const std::exception&) {
+        accepted = false;
+    }
+    EXPECT_FALSE(accepted);
+    EXPECT_EQ(rows(c, QStringLiteral("select SpProperty1, SpProperty2, cast(SL as int) from PH_PeihuoProductlist "
+                                     "where djbh = 'WM90001'")),
+              QStringList{QStringLiteral("01|M|5")});
+}
