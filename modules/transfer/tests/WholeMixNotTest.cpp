@@ -12,7 +12,10 @@
 #include "kv/rtl/MainWindow.h"
 #include "kv/rtltest/DialogScript.h"
 #include "kv/testsupport/ClientHarness.h"
+#include "kv/remote/RemoteConnection.h"
+#include "kv/testsupport/ClientSession.h"
 #include "kv/testsupport/FormSteps.h"
+#include "kv/testsupport/TestServer.h"
 #include "kv/widgets/DataGrid.h"
 #include "kv/widgets/StringGrid.h"
 
@@ -24,10 +27,17 @@ QString u8(const char* text) { return QString::fromUtf8(text); }
 QString today() { return QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")); }
 
 struct OrderSession {
-    explicit OrderSession(const QStringList& fixtureSql = {}, int billCount = 30)
-        : client(adminSession(QStringList{QStringLiteral("UPDATE Information SET BillCount = %1").arg(billCount)}
-                              + fixtureSql))
+    // Triggers and added rows as fixtures; changes to the demo's rows after its start, before a new login.
+    explicit OrderSession(const QStringList& fixtureSql = {}, const QStringList& changes = {}, int billCount = 30)
+        : client(adminSession(fixtureSql))
     {
+        {
+            auto c = client.server().connect();
+            kvtest::query(*c, QStringLiteral("UPDATE Information SET BillCount = %1").arg(billCount));
+            for (const QString& sql : changes)
+                kvtest::query(*c, sql);
+        }
+        client.logInAgain(QStringLiteral("ADMIN"), QStringLiteral("ADMIN"));
         client.loadModule(QStringLiteral("TransferModule"));
         form = client.openForm(QStringLiteral("TFrmWholeMixNot"));
     }
@@ -92,7 +102,7 @@ struct OrderSession {
         pickStore(code);
         clickCaption(form, u8("增加仓库"));
     }
-    // A new order of channel 01 from CK01 to CK02 and CK03.
+    // A new order of channel 01 from CK01 to CK02 and CK9902.
     void newOrder()
     {
         clickCaption(form, u8("新增"));
@@ -107,7 +117,7 @@ struct OrderSession {
         clickEditButton(form, u"edtOutStore");
         ASSERT_EQ(field("OutStoreCode"), QStringLiteral("CK01"));
         addStore("CK02");
-        addStore("CK03");
+        addStore("CK9902");
     }
     void typeProduct(const QString& code)
     {
@@ -149,6 +159,33 @@ struct OrderSession {
 
 const QString kChecked = QStringLiteral("该单据已审核，操作取消！");
 
+// Empties a matrix cell as the operator does: its editor opened, the text deleted, Enter.
+void emptyCell(QWidget* matrix, const QString& colour, const QString& size)
+{
+    auto* grid = kv::widgetByName<kv::StringGrid>(matrix, u"StringGrid1");
+    int row = -1;
+    int col = -1;
+    for (int r = 1; r < grid->rowCount(); ++r)
+        if (grid->cell(0, r) == colour)
+            row = r;
+    for (int c = 1; c < grid->colCount(); ++c)
+        if (grid->cell(c, 0) == size)
+            col = c;
+    ASSERT_TRUE(row > 0 && col > 0);
+    const QModelIndex cell = grid->model()->index(row, col);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
+    QLineEdit* editor = nullptr;
+    for (QLineEdit* open : grid->viewport()->findChildren<QLineEdit*>())
+        if (open->isVisible())
+            editor = open;
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClick(editor, Qt::Key_Delete);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+}
+
 } // namespace
 
 TEST(WholeMixNot, TheListLeavesStoppedOrdersOutAndReachesBackBillCountDays)
@@ -169,7 +206,7 @@ TEST(WholeMixNot, TheListLeavesStoppedOrdersOutAndReachesBackBillCountDays)
     // The first order's details: its product and its warehouses with their sums.
     s.select(QStringLiteral("WM90001"));
     EXPECT_EQ(s.products().recordCount(), 1);
-    EXPECT_EQ(s.storeCodes(), (QStringList{QStringLiteral("CK02"), QStringLiteral("CK03")}));
+    EXPECT_EQ(s.storeCodes(), (QStringList{QStringLiteral("CK02"), QStringLiteral("CK9902")}));
     EXPECT_EQ(s.form->findChild<QLineEdit*>(QStringLiteral("edtTotalSL"))->text(), QStringLiteral("5"));
 }
 
@@ -177,7 +214,7 @@ TEST(WholeMixNot, TheListLeavesStoppedOrdersOutAndReachesBackBillCountDays)
 // order can still be made.
 TEST(WholeMixNot, AnEmptyListOpensEmptyDetailsAndNewStillWorks)
 {
-    OrderSession s({}, 0);
+    OrderSession s({}, {}, 0);
     EXPECT_TRUE(s.wasSent(QStringLiteral("djrq >='%1'").arg(today()), "GetDataFromServer"));
     EXPECT_TRUE(s.header().isEmpty());
     for (const char* set : {"CDS_delta", "Cds_Pro", "cds_Instore_1", "Cds_InStore"}) {
@@ -189,7 +226,7 @@ TEST(WholeMixNot, AnEmptyListOpensEmptyDetailsAndNewStillWorks)
     EXPECT_FALSE(enabled(s.form, u"btnEdit"));
     s.newOrder();
     EXPECT_TRUE(s.field("DJBH").startsWith(QStringLiteral("WM")));
-    EXPECT_EQ(s.storeCodes(), (QStringList{QStringLiteral("CK02"), QStringLiteral("CK03")}));
+    EXPECT_EQ(s.storeCodes(), (QStringList{QStringLiteral("CK02"), QStringLiteral("CK9902")}));
 }
 
 // A new order's number is drawn with "WM" alone and given back on cancel; cancelling an edit gives
@@ -223,7 +260,7 @@ TEST(WholeMixNot, CancellingANewOrderGivesItsNumberBackAndAnEditNothing)
 
 TEST(WholeMixNot, SavingNeedsAChannelAndASendingWarehouse)
 {
-    OrderSession s({QStringLiteral("UPDATE UserList SET QDDM = '' WHERE ULDM = 'ADMIN'")});
+    OrderSession s({}, {QStringLiteral("UPDATE UserList SET QDDM = '' WHERE ULDM = 'ADMIN'")});
     clickCaption(s.form, u8("新增"));
     ASSERT_EQ(s.field("QDDM"), QString());
     s.client.dialogs().answer(kv::mrOk, u8("请选择渠道！"));
@@ -247,7 +284,7 @@ TEST(WholeMixNot, TheMatrixFillsEveryListedWarehouseAndTheSaveSendsTheChangeLogs
     s.newOrder();
     // A warehouse added twice stays once.
     s.addStore("CK02");
-    EXPECT_EQ(s.storeCodes(), (QStringList{QStringLiteral("CK02"), QStringLiteral("CK03")}));
+    EXPECT_EQ(s.storeCodes(), (QStringList{QStringLiteral("CK02"), QStringLiteral("CK9902")}));
     // A lower-case code finds the product; typed again it is not listed twice.
     s.typeProduct(QStringLiteral("a26001"));
     s.typeProduct(QStringLiteral("A26001"));
@@ -256,8 +293,8 @@ TEST(WholeMixNot, TheMatrixFillsEveryListedWarehouseAndTheSaveSendsTheChangeLogs
     s.enterCells({{"01", "M", "2"}, {"02", "L", "1"}});
     EXPECT_EQ(s.shownLines(), (QStringList{QStringLiteral("CK02:A26001:01:M:2:139:1:278:139:278"),
                                            QStringLiteral("CK02:A26001:02:L:1:139:1:139:139:139"),
-                                           QStringLiteral("CK03:A26001:01:M:2:111.2:0.8:222.4:139:278"),
-                                           QStringLiteral("CK03:A26001:02:L:1:111.2:0.8:111.2:139:139")}));
+                                           QStringLiteral("CK9902:A26001:01:M:2:111.2:0.8:222.4:139:278"),
+                                           QStringLiteral("CK9902:A26001:02:L:1:111.2:0.8:111.2:139:139")}));
     // The warehouse list shows the lines' sums.
     s.stores().first();
     EXPECT_EQ(s.stores().fieldByName(u"sl").asFloat(), 3);
@@ -265,17 +302,17 @@ TEST(WholeMixNot, TheMatrixFillsEveryListedWarehouseAndTheSaveSendsTheChangeLogs
 
     // One warehouse alone: its cell replaced, an emptied one deleted.
     clickCaption(s.form, u8("单个仓库商品输入"));
-    s.stores().locate(QStringLiteral("instorecode"), QStringLiteral("CK03"));
+    s.stores().locate(QStringLiteral("instorecode"), QStringLiteral("CK9902"));
     s.matrix([](QWidget* m) {
         auto* grid = kv::widgetByName<kv::StringGrid>(m, u"StringGrid1");
         EXPECT_EQ(grid->cell(grid->colCount() - 1, grid->rowCount() - 1), QStringLiteral("3"));
         typeInCell(m, u"StringGrid1", QStringLiteral("01"), QStringLiteral("M"), QStringLiteral("5"));
-        typeInCell(m, u"StringGrid1", QStringLiteral("02"), QStringLiteral("L"), QString());
+        emptyCell(m, QStringLiteral("02"), QStringLiteral("L"));
         clickCaption(m, u8("确定"));
     });
     EXPECT_EQ(s.shownLines(), (QStringList{QStringLiteral("CK02:A26001:01:M:2:139:1:278:139:278"),
                                            QStringLiteral("CK02:A26001:02:L:1:139:1:139:139:139"),
-                                           QStringLiteral("CK03:A26001:01:M:5:111.2:0.8:556:139:695")}));
+                                           QStringLiteral("CK9902:A26001:01:M:5:111.2:0.8:556:139:695")}));
     const QString number = s.field("DJBH");
     clickCaption(s.form, u8("保存F2"));
     EXPECT_EQ(s.header().state(), kv::DataSetState::Browse);
@@ -284,7 +321,7 @@ TEST(WholeMixNot, TheMatrixFillsEveryListedWarehouseAndTheSaveSendsTheChangeLogs
                                       "WholeMixNotList where DJBH = '%1'")
                            .arg(number)),
               QStringList{QStringLiteral("01:CK01:8:973:1112:") + s.user()});
-    EXPECT_TRUE(s.wasSent(QStringLiteral("WholeMixNotListMX"), "ApplyUpdateDelta"));
+    EXPECT_EQ(s.sent("ApplyUpdateDelta").size(), 1);
 }
 
 // The server refusing the lines: they stay pending and the order in edit; the next save completes it.
@@ -314,13 +351,13 @@ TEST(WholeMixNot, AWarehouseWithTwoPriceTriplesShowsTwice)
                                    "SpProperty2, SL, DJ, ZK, JE, BZJ, BZJE) VALUES ('WM90001', 'CK02', 'A26001', '02', "
                                    "'L', 1, 125.1, 0.9, 125.1, 139, 139)")});
     s.select(QStringLiteral("WM90001"));
-    EXPECT_EQ(s.storeCodes(), (QStringList{QStringLiteral("CK02"), QStringLiteral("CK02"), QStringLiteral("CK03")}));
+    EXPECT_EQ(s.storeCodes(), (QStringList{QStringLiteral("CK02"), QStringLiteral("CK02"), QStringLiteral("CK9902")}));
 }
 
 TEST(WholeMixNot, TheMatrixOfAProductWithoutColoursOrSizesShowsTotalsAlone)
 {
-    OrderSession s({QStringLiteral("DELETE FROM SpGuige1 WHERE SPDM = 'A26002'"),
-                    QStringLiteral("DELETE FROM SpGuige2 WHERE SPDM = 'A26002'")});
+    OrderSession s({}, {QStringLiteral("DELETE FROM SpGuige1 WHERE SPDM = 'A26002'"),
+                        QStringLiteral("DELETE FROM SpGuige2 WHERE SPDM = 'A26002'")});
     s.newOrder();
     s.typeProduct(QStringLiteral("A26002"));
     s.matrix([](QWidget* m) {
@@ -361,7 +398,7 @@ TEST(WholeMixNot, TheMatrixTotalsAndItsBrowsingView)
     clickCaption(s.form, u8("取消"));
 
     s.select(QStringLiteral("WM90001"));
-    s.stores().locate(QStringLiteral("instorecode"), QStringLiteral("CK03"));
+    s.stores().locate(QStringLiteral("instorecode"), QStringLiteral("CK9902"));
     s.client.dialogs().onModal(QStringLiteral("WM_RouteInputProductDelta"), [](QWidget* m) {
         auto* grid = kv::widgetByName<kv::StringGrid>(m, u"StringGrid1");
         EXPECT_EQ(grid->cell(grid->colCount() - 1, grid->rowCount() - 1), QStringLiteral("3"));
@@ -498,7 +535,7 @@ TEST(WholeMixNot, ExecuteMakesTheNoticesAndMarksTheOrder)
     EXPECT_FALSE(enabled(s.form, u"Execute"));
     EXPECT_EQ(s.server(QStringLiteral("select DM1 from PeihuoStoNotList where DJGL = 'WM90002' union all select DM1 "
                                       "from RoutePeihuoNotList where DJGL = 'WM90002'")),
-              (QStringList{QStringLiteral("CK02"), QStringLiteral("A01")}));
+              (QStringList{QStringLiteral("CK02"), QStringLiteral("D9902")}));
 }
 
 // Executed on another workstation meanwhile: the server refuses, nothing changes and nothing is shown.

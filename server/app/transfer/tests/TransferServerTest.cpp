@@ -70,8 +70,8 @@ TEST(TransferServer, ExecutingACheckedOrderMakesOneNoticePerReceivingWarehouse)
     ASSERT_EQ(made.size(), 2) << made.join(u'\n').toStdString();
     EXPECT_TRUE(made[0].startsWith(QStringLiteral("PT|PTCK02"))) << made[0].toStdString();
     EXPECT_TRUE(made[0].endsWith(s("|CK02|CK01|01|2|0|系统管理员"))) << made[0].toStdString();
-    EXPECT_TRUE(made[1].startsWith(QStringLiteral("QT|QTA01"))) << made[1].toStdString();
-    EXPECT_TRUE(made[1].endsWith(s("|A01|CK01|01|4|0|系统管理员"))) << made[1].toStdString();
+    EXPECT_TRUE(made[1].startsWith(QStringLiteral("QT|QTD9902"))) << made[1].toStdString();
+    EXPECT_TRUE(made[1].endsWith(s("|D9902|CK01|01|4|0|系统管理员"))) << made[1].toStdString();
     EXPECT_EQ(noticeLines(c, QStringLiteral("WM90002")),
               (QStringList{QStringLiteral("A26001|02|L|2|139|1|278"), QStringLiteral("A26001|02|L|4|111.2|0.8|444.8")}));
     EXPECT_EQ(executed(c, QStringLiteral("WM90002")), QStringList{s("1|系统管理员|") + today()});
@@ -100,18 +100,23 @@ TEST(TransferServer, AnUnknownUncheckedStoppedOrExecutedOrderIsRefusedUnchanged)
         {"WM90004", "0||"},
         {"", ""},
     };
+    const auto allNotices = [&c] {
+        return rows(c, QStringLiteral("select (select count(*) from PeihuoStoNotList) + (select count(*) from "
+                                      "RoutePeihuoNotList)"));
+    };
+    const QStringList before = allNotices();
     for (const auto& k : cases) {
         SCOPED_TRACE(k.number);
         const QString number = QLatin1String(k.number);
         EXPECT_FALSE(execute(c, number));
-        EXPECT_TRUE(notices(c, number).isEmpty());
+        EXPECT_EQ(allNotices(), before);
         EXPECT_EQ(executed(c, number).join(u';'), QLatin1String(k.state));
     }
     // Executed already: its execution stays as it was.
-    const QStringList before = executed(c, QStringLiteral("WM90003"));
+    const QStringList state = executed(c, QStringLiteral("WM90003"));
     EXPECT_FALSE(execute(c, QStringLiteral("WM90003")));
-    EXPECT_TRUE(notices(c, QStringLiteral("WM90003")).isEmpty());
-    EXPECT_EQ(executed(c, QStringLiteral("WM90003")), before);
+    EXPECT_EQ(allNotices(), before);
+    EXPECT_EQ(executed(c, QStringLiteral("WM90003")), state);
 }
 
 // The picking list's rows are found by all four of their key columns.
