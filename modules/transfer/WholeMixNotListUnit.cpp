@@ -43,6 +43,7 @@
 #include "kv/widgets/DataGrid.h"
 #include "kv/widgets/ToolBar.h"
 
+#include "WMRouteSearchUnit.h"
 #include "WM_RouteInputProductDeltaUnit.h"
 
 namespace {
@@ -205,7 +206,7 @@ void TFrmWholeMixNot::buildLayout()
         {&confirm, "confirm", "审核", &TFrmWholeMixNot::confirmClick},
         {&Execute, "Execute", "执行", &TFrmWholeMixNot::ExecuteClick},
         {&Stop, "Stop", "终止", &TFrmWholeMixNot::StopClick},
-        {&btnLocate, "btnLocate", "查找", nullptr},
+        {&btnLocate, "btnLocate", "查找", &TFrmWholeMixNot::btnLocateClick},
         {&BtnPrint, "BtnPrint", "打印", nullptr},
         {&btnrefresh, "btnrefresh", "刷新", &TFrmWholeMixNot::btnrefreshClick},
         {&btnClose, "btnClose", "关闭", nullptr},
@@ -1098,6 +1099,17 @@ void TFrmWholeMixNot::btnrefreshClick()
 
 bool TFrmWholeMixNot::closeQuery() { return ConfirmDiscardEdits({CDS_delta, CDS_main}); }
 
-void TFrmWholeMixNot::doClose(kv::CloseAction& action) { action = kv::CloseAction::Free; }
+void TFrmWholeMixNot::btnLocateClick()
+{
+    TWM_RouteSearch& window = OpenWMRouteSearch({QString(), CDS_main, m_kind.formName});
+    window.show();
+    window.showMaximized();
+}
+
+void TFrmWholeMixNot::doClose(kv::CloseAction& action)
+{
+    CloseWMRouteSearchFor(m_kind.formName);
+    action = kv::CloseAction::Free;
+}
 
 KV_REGISTER_CLASS(TFrmWholeMixNot)

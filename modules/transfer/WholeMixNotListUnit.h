@@ -86,6 +86,7 @@ public:
     void StopClick();
     void ExecuteClick();
     void btnrefreshClick();
+    void btnLocateClick();
     void channelClick();
     void outStoreClick();
     void dateClick();

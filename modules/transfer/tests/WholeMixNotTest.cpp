@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QDate>
 #include <QEvent>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
 
@@ -549,4 +551,116 @@ TEST(WholeMixNot, AnExecutionTheServerRefusesLeavesTheOrderUnexecuted)
     EXPECT_FALSE(s.wasSent(QStringLiteral("set Executed=1")));
     EXPECT_TRUE(s.server(QStringLiteral("select DJBH from PeihuoStoNotList where DJGL = 'WM90002'")).isEmpty());
     EXPECT_TRUE(s.client.dialogs().texts().isEmpty());
+}
+
+namespace {
+
+kv::Form* searchWindow()
+{
+    for (kv::Form* f : kv::Form::forms())
+        if (f->objectName() == u"WM_RouteSearch")
+            return f;
+    return nullptr;
+}
+
+// Chooses the item of that caption in a state group of the search window.
+void chooseState(kv::Form* window, const char16_t* group, const QString& caption)
+{
+    for (QRadioButton* item : kv::widgetByName<QWidget>(window, group)->findChildren<QRadioButton*>())
+        if (item->text() == caption)
+            item->click();
+}
+
+QStringList found(kv::Form* window)
+{
+    QStringList numbers;
+    kv::DataSet* rows = dataSet(window, "CDS_main");
+    for (rows->first(); !rows->eof(); rows->next())
+        numbers << rows->fieldByName("DJBH").asString().trimmed();
+    numbers.sort();
+    return numbers;
+}
+
+} // namespace
+
+// "检索": each input's condition in its place; the number typed upper-cased and quoted; blank dates
+// add nothing; stopped orders are found.
+TEST(WholeMixNotSearch, TheConditionsOfTheInputs)
+{
+    OrderSession s;
+    clickCaption(s.form, u8("查找"));
+    kv::Form* window = searchWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->windowTitle(), u8("单据检索"));
+    const QString yesterday = QDate::currentDate().addDays(-1).toString(QStringLiteral("yyyy-MM-dd"));
+    const struct {
+        const char* what;
+        const char* number;
+        QString from;
+        const char* state; // a radio button's caption, or ""
+        QString condition;
+        QStringList numbers;
+    } cases[] = {
+        {"a lower-case number", "wm90001", {}, "", QStringLiteral(" and djbh='WM90001' order by"),
+         {QStringLiteral("WM90001")}},
+        {"a quote kept", "WM9'1", {}, "", QStringLiteral(" and djbh='WM9''1' order by"), {}},
+        {"a start date", "", yesterday, "", QStringLiteral(" and djrq>='%1' order by").arg(yesterday),
+         {QStringLiteral("WM90001")}},
+        {"unexecuted and stopped too", "", {}, "未审核", QStringLiteral(" and (Checked=0 or Checked is null)  order by"),
+         {QStringLiteral("WM90001"), QStringLiteral("WM90004")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        kv::widgetByName<QLineEdit>(window, u"cxTextEdit1")->clear();
+        typeKeys(window, u"cxTextEdit1", QString::fromUtf8(c.number));
+        kv::widgetByName<QLineEdit>(window, u"cxButtonEdit4")->setText(c.from);
+        kv::widgetByName<QLineEdit>(window, u"cxButtonEdit5")->clear();
+        chooseState(window, u"cxRadioGroup1", *c.state != 0 ? u8(c.state) : u8("全部"));
+        clickCaption(window, u8("检索"));
+        const QString sent = s.sent("GetDataFromServer").last();
+        EXPECT_TRUE(sent.contains(QStringLiteral("select * from VW_WholeMixNotList where (1=1) ") + c.condition))
+            << sent.toStdString();
+        if (c.from.isEmpty())
+            EXPECT_FALSE(sent.contains(QStringLiteral("djrq"))) << sent.toStdString();
+        const QStringList got = found(window);
+        for (const QString& n : c.numbers)
+            EXPECT_TRUE(got.contains(n)) << n.toStdString();
+        if (c.numbers.isEmpty())
+            EXPECT_TRUE(got.isEmpty());
+    }
+    window->close();
+}
+
+// The chosen orders, stopped ones included, go back to the order window's list; none chosen says so.
+TEST(WholeMixNotSearch, TheChosenOrdersGoBackToTheList)
+{
+    OrderSession s;
+    clickCaption(s.form, u8("查找"));
+    kv::Form* window = searchWindow();
+    ASSERT_NE(window, nullptr);
+    typeKeys(window, u"cxTextEdit1", QStringLiteral("WM99999"));
+    clickCaption(window, u8("检索"));
+    // An empty result: 全部记录 does nothing.
+    window->findChild<QAction*>(QStringLiteral("N2"))->trigger();
+    EXPECT_NE(searchWindow(), nullptr);
+    kv::widgetByName<QLineEdit>(window, u"cxTextEdit1")->clear();
+    chooseState(window, u"cxRadioGroup1", u8("未审核"));
+    clickCaption(window, u8("检索"));
+    ASSERT_EQ(found(window), (QStringList{QStringLiteral("WM90001"), QStringLiteral("WM90004")}));
+    s.client.dialogs().answer(kv::mrOk, u8("请选择需要检索的记录！"));
+    kv::widgetByName<kv::DataGrid>(window, u"DBGridEh1")->clearSelection();
+    window->findChild<QAction*>(QStringLiteral("N1"))->trigger();
+    window->findChild<QAction*>(QStringLiteral("N2"))->trigger();
+    EXPECT_TRUE(s.wasSent(QStringLiteral("select * from WholeMixNotList where  djbh in ('WM90004','WM90001') "
+                                         "Order by DJBH"),
+                          "GetDataFromServer") ||
+                s.wasSent(QStringLiteral("select * from WholeMixNotList where  djbh in ('WM90001','WM90004') "
+                                         "Order by DJBH"),
+                          "GetDataFromServer"))
+        << s.sent("GetDataFromServer").join(u'\n').toStdString();
+    QTest::qWait(0);
+    EXPECT_EQ(s.header().recordCount(), 2);
+    EXPECT_TRUE(s.header().locate(QStringLiteral("DJBH"), QStringLiteral("WM90004")));
+    s.select(QStringLiteral("WM90001"));
+    EXPECT_EQ(s.lines().recordCount(), 2);
 }
