@@ -37,3 +37,34 @@ INSERT INTO ModuleFunctionsItems (FunctionsID, FunctionsItemID, FunctionsItemsNa
     ('006-007', '006-007-008', '终止', '008', '1'),
     ('006-007', '006-007-009', '查找', '009', '1'),
     ('006-007', '006-007-011', '打印', '011', '1');
+
+-- The completed order fair OG990100001 whose checked orders the batch picking allots to: the agent
+-- A01 (CK03) and the branch D9902 (CK9902), the shops S01 (CK02, the T-shirt on two lines) and S9982
+-- (CK9982); an unchecked and a stopped order take nothing. WM90005 plans the T-shirt in black M and L.
+INSERT INTO OrderClass (LBDM, LBMC, GLLB, DJRQ, Init, Checked, Checker, CheckTime, Executed, Stop, Stoper, StopTime, NoticeEnd) VALUES
+    ('OG990100001', '批量配货订货会', '', '2026-01-05 00:00:00', '1', '1', '系统管理员', '2026-01-05 00:00:00', '1', '0', NULL, NULL, '1');
+
+INSERT INTO OrdersGoodList (DJBH, DJRQ, DJGL, OrderGMBillType, BusinessWayID, JGXZ, ZK, QDDM, DM1, DM2, CustomerID, IsChannels, SL, JE, BZJE, ZDR, ZDRQ, Checked, Executed, Stop) VALUES
+    ('DH9900001', '2026-01-06 00:00:00', 'QDA0199001', 'OG990100001', '01', 'OutPrice1', 1, '0102', 'CK03', 'CK01', 'A01', 1, 6, 834, 834, '系统管理员', '2026-01-06 00:00:00', '1', '1', '0'),
+    ('DH9900002', '2026-01-06 00:00:00', 'QDD990299001', 'OG990100001', '01', 'OutPrice1', 1, '01', 'CK9902', 'CK01', 'D9902', 1, 3, 417, 417, '系统管理员', '2026-01-06 00:00:00', '1', '1', '0'),
+    ('DH9900003', '2026-01-06 00:00:00', 'PDS0199001', 'OG990100001', '01', 'OutPrice1', 1, '0101', 'CK02', 'CK01', 'S01', 0, 3, 417, 417, '系统管理员', '2026-01-06 00:00:00', '1', '1', '0'),
+    ('DH9900004', '2026-01-06 00:00:00', 'PDS998299001', 'OG990100001', '01', 'OutPrice1', 1, '0101', 'CK9982', 'CK01', 'S9982', 0, 2, 278, 278, '系统管理员', '2026-01-06 00:00:00', '1', '1', '0'),
+    ('DH9900005', '2026-01-06 00:00:00', 'PDS998199001', 'OG990100001', '01', 'OutPrice1', 1, '0101', 'CK9981', 'CK01', 'S9981', 0, 5, 695, 695, '系统管理员', '2026-01-06 00:00:00', '0', '0', '0'),
+    ('DH9900006', '2026-01-06 00:00:00', 'PDS998399001', 'OG990100001', '01', 'OutPrice1', 1, '0101', 'CK9983', 'CK01', 'S9983', 0, 5, 695, 695, '系统管理员', '2026-01-06 00:00:00', '1', '0', '1');
+
+INSERT INTO OrdersGoodListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, DJ, ZK, JE, BZJ, BZJE) VALUES
+    ('DH9900001', 1, 1001, 'A26001', '01', 'M', 4, 139, 1, 556, 139, 556),
+    ('DH9900001', 2, 1002, 'A26001', '01', 'L', 2, 139, 1, 278, 139, 278),
+    ('DH9900002', 1, 1001, 'A26001', '01', 'M', 3, 111.2, 0.8, 333.6, 139, 417),
+    ('DH9900003', 1, 1001, 'A26001', '01', 'M', 2, 139, 1, 278, 139, 278),
+    ('DH9900003', 2, 1002, 'A26001', '01', 'M', 1, 139, 1, 139, 139, 139),
+    ('DH9900004', 1, 1001, 'A26001', '01', 'L', 2, 139, 1, 278, 139, 278),
+    ('DH9900005', 1, 1001, 'A26001', '01', 'M', 5, 139, 1, 695, 139, 695),
+    ('DH9900006', 1, 1001, 'A26001', '01', 'M', 5, 139, 1, 695, 139, 695);
+
+INSERT INTO WholeMixNotList (DJBH, DJRQ, QDDM, OutStoreCode, ZDR, ZDRQ, Checked, Executed, Stop, SL, JE, BZJE, DHBH, CKXZ, Remark) VALUES
+    ('WM90005', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '01', 'CK01', '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '0', '0', '0', 0, 0, 0, 'OG990100001', '0', '配货');
+
+INSERT INTO PH_PeihuoProductlist (djbh, ProductID, SpProperty1, SpProperty2, SL, ispick) VALUES
+    ('WM90005', 'A26001', '01', 'M', 8, '0'),
+    ('WM90005', 'A26001', '01', 'L', 5, '0');

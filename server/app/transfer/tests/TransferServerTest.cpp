@@ -181,3 +181,98 @@ TEST(TransferServer, ARefusedMrpPackageChangesNothing)
                                      "where djbh = 'WM90001'")),
               QStringList{QStringLiteral("01|M|5")});
 }
+
+namespace {
+
+const QString kFair = QStringLiteral(" and OrderGMBilltype=''OG990100001''");
+
+QString batchPick(const QString& mode, const QString& from, const QString& to, const QString& condition,
+                  const QString& number = QStringLiteral("WM90005"))
+{
+    return QStringLiteral("exec ST_FrmBatchPick '','%1','%2','%3','%4','%5'").arg(from, to, mode, condition, number);
+}
+
+// The document's lines as warehouse:colour:size:SL:SL1:GLDH, sorted.
+QStringList pickedLines(kv::RemoteConnection& c, const QString& number = QStringLiteral("WM90005"))
+{
+    QStringList out = rows(c, QStringLiteral("select InStoreCode, SpProperty1, SpProperty2, cast(SL as int), "
+                                             "cast(SL1 as int), GLDH from WholeMixNotListMX where DJBH = '%1'")
+                                  .arg(number));
+    out.sort();
+    return out;
+}
+
+} // namespace
+
+// Order allocation: each unpicked plan goes to the fair's checked, live orders by number, up to what
+// each ordered (an order holding the variant on two lines counts both).
+TEST(TransferServer, OrderAllocationAllotsThePlanToTheOrdersByNumber)
+{
+    DemoServer fixture;
+    auto& c = *fixture.connection;
+    ASSERT_TRUE(run(c, batchPick(QStringLiteral("1"), {}, {}, kFair)));
+    EXPECT_EQ(pickedLines(c), (QStringList{QStringLiteral("CK02|01|M|1|3|DH9900003"),
+                                           QStringLiteral("CK03|01|L|2|2|DH9900001"),
+                                           QStringLiteral("CK03|01|M|4|4|DH9900001"),
+                                           QStringLiteral("CK9902|01|M|3|3|DH9900002"),
+                                           QStringLiteral("CK9982|01|L|2|2|DH9900004")}));
+    EXPECT_EQ(rows(c, QStringLiteral("select SpProperty2, ispick from PH_PeihuoProductlist where djbh = 'WM90005' "
+                                     "order by 1")),
+              (QStringList{QStringLiteral("L|1"), QStringLiteral("M|1")}));
+    // The variants with their picked quantities, and the lines per warehouse.
+    EXPECT_EQ(rows(c, QStringLiteral("exec st_GetDeltaSub 'WM90005','','','3'")),
+              (QStringList{s("A26001|男式圆领T恤|01|黑色|L|L|5|4|1"), s("A26001|男式圆领T恤|01|黑色|M|M|8|8|1")}));
+    EXPECT_EQ(rows(c, QStringLiteral("exec st_GetDeltaSub 'WM90005','','','1'")).size(), 5);
+    // Picked already: a second run changes nothing.
+    ASSERT_TRUE(run(c, batchPick(QStringLiteral("1"), {}, {}, kFair)));
+    EXPECT_EQ(pickedLines(c).size(), 5);
+}
+
+// The client's warehouse condition limits the orders; a condition that would leave the WHERE is
+// refused and changes nothing.
+TEST(TransferServer, TheOrderConditionLimitsTheOrdersAndMustStayInTheWhere)
+{
+    DemoServer fixture;
+    auto& c = *fixture.connection;
+    for (const QString& bad : {kFair + QStringLiteral(") or (1=1"), kFair + QStringLiteral("; delete from SpList"),
+                               kFair + QStringLiteral(" --"), QStringLiteral("1=1")}) {
+        SCOPED_TRACE(bad.toStdString());
+        EXPECT_FALSE(run(c, batchPick(QStringLiteral("1"), {}, {}, bad)));
+    }
+    EXPECT_TRUE(pickedLines(c).isEmpty());
+    ASSERT_TRUE(run(c, batchPick(QStringLiteral("1"), {}, {},
+                                 kFair + QStringLiteral(" and dm1 in(select defstock from CustomerList where "
+                                                        "sxdm=''3'')"))));
+    EXPECT_EQ(pickedLines(c), QStringList{QStringLiteral("CK02|01|M|3|3|DH9900003")});
+    EXPECT_FALSE(run(c, batchPick(QStringLiteral("1"), {}, {}, kFair, QStringLiteral("WM99999"))));
+    EXPECT_FALSE(run(c, batchPick(QStringLiteral("3"), {}, {}, kFair)));
+}
+
+// Reference to sales: each order's share is capped by its warehouse's terminal sales less returns in
+// the period, as the journal holds them.
+TEST(TransferServer, TheReferenceRunFollowsTheJournalsSales)
+{
+    kvtest::TestServerOptions options = demo();
+    const QString day = QDate::currentDate().addDays(-1).toString(QStringLiteral("yyyy-MM-dd"));
+    const QString journal =
+        QStringLiteral("INSERT INTO CKJXCMX (Kind, SCol, BillTable, DJBH, MXBH, Event, CKDM, RQ, ProductID, "
+                       "SpProperty1, SpProperty2, SL) VALUES ('ZX', 12, 'PosSellList', 'ZXT1', 1, 'OUT', 'CK03', "
+                       "'%1 00:00:00', 'A26001', '01', 'M', -3), ('ZT', 11, 'PosRetList', 'ZTT1', 1, 'IN', 'CK03', "
+                       "'%1 00:00:00', 'A26001', '01', 'M', 1), ('ZX', 12, 'PosSellList', 'ZXT2', 1, 'OUT', 'CK9902', "
+                       "'%1 00:00:00', 'A26001', '01', 'M', -5), ('ZX', 12, 'PosSellList', 'ZXT3', 1, 'OUT', 'CK02', "
+                       "'2020-01-01 00:00:00', 'A26001', '01', 'M', -9)")
+            .arg(day);
+    options.fixtureSql = {journal};
+    kvtest::TestServer server;
+    server.start(options);
+    auto connection = server.connect();
+    auto& c = *connection;
+    const QString from = QDate::currentDate().addDays(-3).toString(QStringLiteral("yyyy-MM-dd"));
+    EXPECT_FALSE(run(c, batchPick(QStringLiteral("2"), today(), from, kFair)));
+    ASSERT_TRUE(run(c, batchPick(QStringLiteral("2"), from, today(), kFair)));
+    EXPECT_EQ(pickedLines(c), (QStringList{QStringLiteral("CK02|01|M|0|3|DH9900003"),
+                                           QStringLiteral("CK03|01|L|0|2|DH9900001"),
+                                           QStringLiteral("CK03|01|M|2|4|DH9900001"),
+                                           QStringLiteral("CK9902|01|M|3|3|DH9900002"),
+                                           QStringLiteral("CK9982|01|L|0|2|DH9900004")}));
+}
