@@ -183,8 +183,50 @@ void TFrmWholeMixNot::buildLayout()
     DBGridEh1->setColumnCheckBox(DBGridEh1->addColumn(QStringLiteral("Checked"), QStringLiteral("审核"), 40));
     DBGridEh1->addColumn(QStringLiteral("DJBH"), QStringLiteral("单据编号"), 100);
     DBGridEh1->addColumn(QStringLiteral("DJRQ"), QStringLiteral("单据日期"), 90);
+    DBGridEh1->setTitleButtons(true);
     DBGridEh1->setDataSet(CDS_main);
+    kv::connect(DBGridEh1, &kv::DataGrid::titleClick, this,
+                [this](int, const QString& field) { kv::guard([this, field] { ToggleIndexSort(CDS_main, field); }); });
     left->addWidget(DBGridEh1);
+    // The list's filters: each group's choice replaces the other's.
+    const struct {
+        const char* title;
+        const char* set;
+        const char* unset;
+        const char* button;
+        QString setFilter;
+        QString unsetFilter;
+    } filters[] = {
+        {"审核", "审核", "未审核", "btnCheckFilter", QStringLiteral("checked=1"),
+         QStringLiteral("(checked=0) or (checked is null)")},
+        {"执行", "执行", "未执行", "btnExecuteFilter", QStringLiteral("Executed=1"),
+         QStringLiteral("(Executed=0) or (Executed is null)")},
+    };
+    for (const auto& f : filters) {
+        auto* group = new QGroupBox(QString::fromUtf8(f.title), ListPanel);
+        auto* row = new QHBoxLayout(group);
+        auto* set = new QRadioButton(QString::fromUtf8(f.set), group);
+        auto* unset = new QRadioButton(QString::fromUtf8(f.unset), group);
+        auto* all = new QRadioButton(QStringLiteral("全部"), group);
+        all->setChecked(true);
+        auto* replace = new QPushButton(QStringLiteral("Replace"), group);
+        replace->setObjectName(QString::fromLatin1(f.button));
+        for (QWidget* w : std::initializer_list<QWidget*>{set, unset, all, replace})
+            row->addWidget(w);
+        left->addWidget(group);
+        kv::connect(replace, &QPushButton::clicked, this,
+                    [this, set, unset, setFilter = f.setFilter, unsetFilter = f.unsetFilter] {
+                        kv::guard([&] {
+                            const QString filter = set->isChecked()     ? setFilter
+                                                   : unset->isChecked() ? unsetFilter
+                                                                        : QString();
+                            CDS_main->setFiltered(false);
+                            CDS_main->setFilter(filter);
+                            CDS_main->setFiltered(!filter.isEmpty());
+                            LoadData();
+                        });
+                    });
+    }
     layout->addWidget(ListPanel, 1);
 
     auto* right = new QVBoxLayout;
@@ -1033,6 +1075,9 @@ void TFrmWholeMixNot::markLocally(const char* flag, const char* person, const ch
     CDS_main->fieldByName(time).setDateTime(serverDay());
     CDS_main->post();
     CDS_main->acceptChanges({row});
+    // The row may have left a filtered list.
+    if (CDS_main->filtered())
+        LoadData();
 }
 
 void TFrmWholeMixNot::confirmClick()

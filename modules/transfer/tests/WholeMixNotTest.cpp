@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
+#include <QGroupBox>
+#include <QTimer>
 #include <QToolButton>
 
 #include "kv/data/DataSet.h"
@@ -646,21 +648,77 @@ TEST(WholeMixNotSearch, TheChosenOrdersGoBackToTheList)
     kv::widgetByName<QLineEdit>(window, u"cxTextEdit1")->clear();
     chooseState(window, u"cxRadioGroup1", u8("未审核"));
     clickCaption(window, u8("检索"));
-    ASSERT_EQ(found(window), (QStringList{QStringLiteral("WM90001"), QStringLiteral("WM90004")}));
+    const QStringList unchecked{QStringLiteral("WM90001"), QStringLiteral("WM90004"), QStringLiteral("WM90005")};
+    ASSERT_EQ(found(window), unchecked);
     s.client.dialogs().answer(kv::mrOk, u8("请选择需要检索的记录！"));
     kv::widgetByName<kv::DataGrid>(window, u"DBGridEh1")->clearSelection();
     window->findChild<QAction*>(QStringLiteral("N1"))->trigger();
     window->findChild<QAction*>(QStringLiteral("N2"))->trigger();
-    EXPECT_TRUE(s.wasSent(QStringLiteral("select * from WholeMixNotList where  djbh in ('WM90004','WM90001') "
-                                         "Order by DJBH"),
-                          "GetDataFromServer") ||
-                s.wasSent(QStringLiteral("select * from WholeMixNotList where  djbh in ('WM90001','WM90004') "
-                                         "Order by DJBH"),
-                          "GetDataFromServer"))
-        << s.sent("GetDataFromServer").join(u'\n').toStdString();
+    QString handedBack;
+    for (const QString& sent : s.sent("GetDataFromServer"))
+        if (const qsizetype at = sent.indexOf(QStringLiteral("select * from WholeMixNotList where  djbh in")); at >= 0)
+            handedBack = sent.mid(at, sent.indexOf(QStringLiteral("Order by DJBH"), at) + 13 - at);
+    EXPECT_TRUE(handedBack.startsWith(QStringLiteral("select * from WholeMixNotList where  djbh in ('")))
+        << handedBack.toStdString();
+    EXPECT_TRUE(handedBack.endsWith(QStringLiteral("') Order by DJBH"))) << handedBack.toStdString();
+    for (const QString& n : unchecked)
+        EXPECT_TRUE(handedBack.contains(QLatin1Char('\'') + n + QLatin1Char('\''))) << n.toStdString();
     QTest::qWait(0);
-    EXPECT_EQ(s.header().recordCount(), 2);
+    EXPECT_EQ(s.header().recordCount(), 3);
     EXPECT_TRUE(s.header().locate(QStringLiteral("DJBH"), QStringLiteral("WM90004")));
     s.select(QStringLiteral("WM90001"));
     EXPECT_EQ(s.lines().recordCount(), 2);
+}
+
+TEST(WholeMixNot, ASecondPressWhileTheExecutionRunsDoesNothing)
+{
+    OrderSession s;
+    s.select(QStringLiteral("WM90002"));
+    // Pressed again while the first press's call lets events through.
+    QTimer::singleShot(0, s.form, [&s] { kv::clickButton(s.form, u"Execute"); });
+    clickCaption(s.form, u8("执行"));
+    EXPECT_EQ(s.sent("WholeMixOrdExe").size(), 1);
+    EXPECT_EQ(s.server(QStringLiteral("select count(*) from PeihuoStoNotList where DJGL = 'WM90002'")),
+              QStringList{QStringLiteral("1")});
+}
+
+// The list's two filter groups, each replacing the other's filter.
+TEST(WholeMixNot, TheListFiltersByCheckAndExecution)
+{
+    OrderSession s;
+    const auto listed = [&s] {
+        QStringList numbers;
+        for (s.header().first(); !s.header().eof(); s.header().next())
+            if (s.field("DJBH").startsWith(QStringLiteral("WM900")))
+                numbers << s.field("DJBH");
+        numbers.sort();
+        return numbers;
+    };
+    const auto choose = [&s](const char* group, const char* caption, const char16_t* button) {
+        for (QGroupBox* box : s.form->findChildren<QGroupBox*>())
+            if (box->title() == u8(group))
+                for (QRadioButton* item : box->findChildren<QRadioButton*>())
+                    if (item->text() == u8(caption))
+                        item->click();
+        kv::clickButton(s.form, button);
+    };
+    const struct {
+        const char* group;
+        const char* caption;
+        const char16_t* button;
+        QStringList numbers;
+    } cases[] = {
+        {"审核", "审核", u"btnCheckFilter", {QStringLiteral("WM90002"), QStringLiteral("WM90003")}},
+        {"审核", "未审核", u"btnCheckFilter", {QStringLiteral("WM90001"), QStringLiteral("WM90005")}},
+        {"执行", "执行", u"btnExecuteFilter", {QStringLiteral("WM90003")}},
+        {"执行", "未执行", u"btnExecuteFilter",
+         {QStringLiteral("WM90001"), QStringLiteral("WM90002"), QStringLiteral("WM90005")}},
+        {"执行", "全部", u"btnExecuteFilter",
+         {QStringLiteral("WM90001"), QStringLiteral("WM90002"), QStringLiteral("WM90003"), QStringLiteral("WM90005")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.group) + c.caption);
+        choose(c.group, c.caption, c.button);
+        EXPECT_EQ(listed(), c.numbers);
+    }
 }
