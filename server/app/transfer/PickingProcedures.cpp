@@ -150,12 +150,9 @@ void frmBatchPick(tsql::ProcedureCall& call)
     }
     if (!staysInWhere(condition))
         throw StatementRefused(QStringLiteral("%1: the order condition is refused").arg(procedure));
-    {
-        Statement st(db, "SELECT 1 FROM WholeMixNotList WHERE DJBH = ?1");
-        st.bindText(1, number);
-        if (number.isEmpty() || !st.step())
-            throw StatementRefused(QStringLiteral("%1: no order %2").arg(procedure, number));
-    }
+    // A new order's header may not be saved yet: its picking list is what counts.
+    if (number.isEmpty())
+        throw StatementRefused(QStringLiteral("%1: no order number").arg(procedure));
     appbase::WriteTransaction transaction(db);
     TextRows orders;
     call.session.run(utf8(QStringLiteral("select DJBH, DM1 from OrdersGoodList where isnull(Checked,0)=1 and "

@@ -9,6 +9,12 @@ using namespace stocktest;
 
 namespace {
 
+QStringList sorted(QStringList list)
+{
+    list.sort();
+    return list;
+}
+
 QString s(const char* text) { return QString::fromUtf8(text); }
 
 bool execute(kv::RemoteConnection& c, const QString& number)
@@ -211,7 +217,7 @@ TEST(TransferServer, OrderAllocationAllotsThePlanToTheOrdersByNumber)
     DemoServer fixture;
     auto& c = *fixture.connection;
     ASSERT_TRUE(run(c, batchPick(QStringLiteral("1"), {}, {}, kFair)));
-    EXPECT_EQ(pickedLines(c), (QStringList{QStringLiteral("CK02|01|M|1|3|DH9900003"),
+    EXPECT_EQ(pickedLines(c), sorted({QStringLiteral("CK9984|01|M|1|3|DH9900003"),
                                            QStringLiteral("CK03|01|L|2|2|DH9900001"),
                                            QStringLiteral("CK03|01|M|4|4|DH9900001"),
                                            QStringLiteral("CK9902|01|M|3|3|DH9900002"),
@@ -242,9 +248,13 @@ TEST(TransferServer, TheOrderConditionLimitsTheOrdersAndMustStayInTheWhere)
     EXPECT_TRUE(pickedLines(c).isEmpty());
     ASSERT_TRUE(run(c, batchPick(QStringLiteral("1"), {}, {},
                                  kFair + QStringLiteral(" and dm1 in(select defstock from CustomerList where "
-                                                        "sxdm=''3'')"))));
-    EXPECT_EQ(pickedLines(c), QStringList{QStringLiteral("CK02|01|M|3|3|DH9900003")});
-    EXPECT_FALSE(run(c, batchPick(QStringLiteral("1"), {}, {}, kFair, QStringLiteral("WM99999"))));
+                                                        "sxdm=''8'')"))));
+    EXPECT_EQ(pickedLines(c), sorted({QStringLiteral("CK9982|01|L|2|2|DH9900004"),
+                                           QStringLiteral("CK9984|01|M|3|3|DH9900003")}));
+    // An order without a picking list gets nothing; one without a number is refused.
+    EXPECT_TRUE(run(c, batchPick(QStringLiteral("1"), {}, {}, kFair, QStringLiteral("WM99999"))));
+    EXPECT_TRUE(pickedLines(c, QStringLiteral("WM99999")).isEmpty());
+    EXPECT_FALSE(run(c, batchPick(QStringLiteral("1"), {}, {}, kFair, QString())));
     EXPECT_FALSE(run(c, batchPick(QStringLiteral("3"), {}, {}, kFair)));
 }
 
@@ -259,7 +269,7 @@ TEST(TransferServer, TheReferenceRunFollowsTheJournalsSales)
                        "SpProperty1, SpProperty2, SL) VALUES ('ZX', 12, 'PosSellList', 'ZXT1', 1, 'OUT', 'CK03', "
                        "'%1 00:00:00', 'A26001', '01', 'M', -3), ('ZT', 11, 'PosRetList', 'ZTT1', 1, 'IN', 'CK03', "
                        "'%1 00:00:00', 'A26001', '01', 'M', 1), ('ZX', 12, 'PosSellList', 'ZXT2', 1, 'OUT', 'CK9902', "
-                       "'%1 00:00:00', 'A26001', '01', 'M', -5), ('ZX', 12, 'PosSellList', 'ZXT3', 1, 'OUT', 'CK02', "
+                       "'%1 00:00:00', 'A26001', '01', 'M', -5), ('ZX', 12, 'PosSellList', 'ZXT3', 1, 'OUT', 'CK9984', "
                        "'2020-01-01 00:00:00', 'A26001', '01', 'M', -9)")
             .arg(day);
     options.fixtureSql = {journal};
@@ -270,7 +280,7 @@ TEST(TransferServer, TheReferenceRunFollowsTheJournalsSales)
     const QString from = QDate::currentDate().addDays(-3).toString(QStringLiteral("yyyy-MM-dd"));
     EXPECT_FALSE(run(c, batchPick(QStringLiteral("2"), today(), from, kFair)));
     ASSERT_TRUE(run(c, batchPick(QStringLiteral("2"), from, today(), kFair)));
-    EXPECT_EQ(pickedLines(c), (QStringList{QStringLiteral("CK02|01|M|0|3|DH9900003"),
+    EXPECT_EQ(pickedLines(c), sorted({QStringLiteral("CK9984|01|M|0|3|DH9900003"),
                                            QStringLiteral("CK03|01|L|0|2|DH9900001"),
                                            QStringLiteral("CK03|01|M|2|4|DH9900001"),
                                            QStringLiteral("CK9902|01|M|3|3|DH9900002"),
