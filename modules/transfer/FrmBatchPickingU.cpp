@@ -38,6 +38,7 @@
 #include "kv/widgets/DataGrid.h"
 #include "kv/widgets/ToolBar.h"
 
+#include "FrmPickingEditU.h"
 #include "WMRouteSearchUnit.h"
 #include "WM_RouteInputProductDeltaUnit.h"
 
@@ -408,6 +409,7 @@ void TFrmBatchPicking::buildLayout()
             cxGridStore->setFooter(index, kv::FooterKind::Sum, QStringLiteral("0"));
     }
     cxGridStore->setDataSet(CDS_DeltaSub1);
+    kv::connect(cxGridStore, &kv::DataGrid::dblClick, this, [this] { kv::guard([this] { storeDoubleClick(); }); });
     storeSide->addWidget(cxGridStore, 1);
     auto* storeButtons = new QHBoxLayout;
     auto* delStore = new QPushButton(QStringLiteral("删除仓库"), this);
@@ -1083,6 +1085,70 @@ void TFrmBatchPicking::deleteVariantClick()
     Cds_Pro1->deleteRecord();
     Cds_Pro1->first();
     filterStores();
+    writeTotals();
+}
+
+// While editing, the picked quantities of the warehouse row's orders; browsing, its matrix.
+void TFrmBatchPicking::storeDoubleClick()
+{
+    if (!CDS_DeltaSub1->isActive() || CDS_DeltaSub1->isEmpty() || !Cds_Pro1->isActive() || Cds_Pro1->isEmpty())
+        return;
+    const QString store = text(*CDS_DeltaSub1, "InStoreCode");
+    const QString product = text(*Cds_Pro1, "ProductID");
+    const QString colour = text(*Cds_Pro1, "SpProperty1");
+    const QString size = text(*Cds_Pro1, "SpProperty2");
+    if (!editing()) {
+        TWM_RouteInputProductDelta dialog;
+        dialog.ProductCode = product;
+        dialog.StoreCode = store;
+        dialog.HeaderSet = CDS_main;
+        dialog.LineSet = CDS_delta;
+        dialog.FillLineMatrix();
+        dialog.showModal();
+        return;
+    }
+    TFrmPickingEdit dialog;
+    int held = 0;
+    const auto matches = [&] {
+        return text(*CDS_delta, "InStoreCode") == store && text(*CDS_delta, "ProductID") == product
+               && text(*CDS_delta, "SpProperty1") == colour && text(*CDS_delta, "SpProperty2") == size;
+    };
+    for (CDS_delta->first(); !CDS_delta->eof(); CDS_delta->next())
+        if (matches()) {
+            const int sl = static_cast<int>(CDS_delta->fieldByName(u"SL").asFloat());
+            dialog.rows.append({text(*CDS_delta, "GLDH"), sl, static_cast<int>(CDS_delta->fieldByName(u"SL1").asFloat())});
+            held += sl;
+        }
+    if (dialog.rows.isEmpty())
+        return;
+    const int plan = static_cast<int>(Cds_Pro1->fieldByName(u"SL").asFloat());
+    const int picked = static_cast<int>(Cds_Pro1->fieldByName(u"Psl").asFloat());
+    dialog.Maximum = plan - picked + held;
+    dialog.setCaption(text(*CDS_DeltaSub1, "InStorename") + QStringLiteral("编辑配货数量"));
+    dialog.setDescription(QStringLiteral("商品：%1[%2]  颜色：%3[%4]  尺码：%5[%6]")
+                              .arg(product, text(*Cds_Pro1, "ProductName"), colour, text(*Cds_Pro1, "GG1MC"), size,
+                                   text(*Cds_Pro1, "GG2MC")));
+    dialog.Fill();
+    if (dialog.showModal() != kv::mrOk)
+        return;
+    int total = 0;
+    for (const TFrmPickingEdit::Row& r : dialog.rows) {
+        total += r.sl;
+        for (CDS_delta->first(); !CDS_delta->eof(); CDS_delta->next())
+            if (matches() && text(*CDS_delta, "GLDH") == r.gldh) {
+                CDS_delta->edit();
+                CDS_delta->fieldByName(u"SL").setFloat(r.sl);
+                CDS_delta->fieldByName(u"JE").setFloat(CDS_delta->fieldByName(u"DJ").asFloat() * r.sl);
+                CDS_delta->fieldByName(u"BZJE").setFloat(CDS_delta->fieldByName(u"BZJ").asFloat() * r.sl);
+                CDS_delta->post();
+            }
+    }
+    CDS_DeltaSub1->edit();
+    CDS_DeltaSub1->fieldByName(u"sl").setFloat(total);
+    CDS_DeltaSub1->post();
+    Cds_Pro1->edit();
+    Cds_Pro1->fieldByName(u"Psl").setFloat(plan + total - dialog.Maximum);
+    Cds_Pro1->post();
     writeTotals();
 }
 

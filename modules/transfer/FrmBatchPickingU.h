@@ -98,6 +98,7 @@ public:
     void deleteStoreLineClick();
     void deleteProductClick();
     void deleteVariantClick();
+    void storeDoubleClick();
 
 protected:
     void doShow() override;

@@ -3,7 +3,9 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 #include <QRadioButton>
 #include <QTimer>
 #include <QToolButton>
@@ -193,4 +195,63 @@ TEST(BatchPicking, DeletingAWarehouseLowersThePickedQuantities)
     clickCaption(s.form, u8("保存F2"));
     EXPECT_EQ(column(s.client.server(), QStringLiteral("select count(*) from WholeMixNotListMX where DJBH = 'WM90005'")),
               QStringList{QStringLiteral("3")});
+}
+
+namespace {
+
+// Types into a cell of a string grid as the operator does: its editor opened, the text, Enter.
+void typeAt(QWidget* dialog, int col, int row, const QString& value)
+{
+    auto* grid = kv::widgetByName<kv::StringGrid>(dialog, u"StringGrid1");
+    const QModelIndex cell = grid->model()->index(row, col);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
+    QLineEdit* editor = nullptr;
+    for (QLineEdit* open : grid->viewport()->findChildren<QLineEdit*>())
+        if (open->isVisible())
+            editor = open;
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, value);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+// The picking detail of a warehouse: a quantity above its order or above the maximum reverts; the
+// confirmed total sets the warehouse row and the variant's picked quantity.
+TEST(BatchPicking, ThePickingDetailKeepsItsLimitsAndThePickedQuantity)
+{
+    PickingSession s;
+    s.select(QStringLiteral("WM90005"));
+    clickCaption(s.form, u8("修改"));
+    clickCaption(s.form, u8("订货分配"));
+    clickCaption(s.form, u8("修改"));
+    ASSERT_TRUE(s.variants().locate(QStringLiteral("SpProperty2"), QStringLiteral("L")));
+    ASSERT_TRUE(s.stores().locate(QStringLiteral("InStoreCode"), QStringLiteral("CK03")));
+    s.client.dialogs()
+        .answer(kv::mrOk, u8("配货数量不能超过订单数！！"))
+        .answer(kv::mrOk, u8("配货数量不能超过最大配货总数数！！"));
+    s.client.dialogs().onModal(QStringLiteral("FrmPickingEdit"), [](QWidget* dialog) {
+        auto* grid = kv::widgetByName<kv::StringGrid>(dialog, u"StringGrid1");
+        EXPECT_EQ(grid->cell(1, 1), QStringLiteral("DH9900001"));
+        EXPECT_TRUE(kv::widgetByName<QLabel>(dialog, u"lblMaximum")->text().endsWith(QStringLiteral(":3")));
+        typeAt(dialog, 2, 1, QStringLiteral("3")); // above the order's 2
+        EXPECT_EQ(grid->cell(2, 1), QStringLiteral("2"));
+        typeAt(dialog, 2, 1, QStringLiteral("4")); // above the maximum
+        EXPECT_EQ(grid->cell(2, 1), QStringLiteral("2"));
+        typeAt(dialog, 2, 1, QStringLiteral("1"));
+        clickCaption(dialog, u8("确定"));
+    });
+    emit kv::widgetByName<kv::DataGrid>(s.form, u"cxGridStore")->dblClick();
+    EXPECT_EQ(s.stores().fieldByName(u"sl").asFloat(), 1);
+    EXPECT_EQ(s.shownVariants(), (QStringList{QStringLiteral("01:L:5:3:1"), QStringLiteral("01:M:8:8:1")}));
+    // Cancelled: nothing changes.
+    s.client.dialogs().onModal(QStringLiteral("FrmPickingEdit"), [](QWidget* dialog) {
+        typeAt(dialog, 2, 1, QStringLiteral("2"));
+        clickCaption(dialog, u8("取消"));
+    });
+    emit kv::widgetByName<kv::DataGrid>(s.form, u"cxGridStore")->dblClick();
+    EXPECT_EQ(s.shownVariants(), (QStringList{QStringLiteral("01:L:5:3:1"), QStringLiteral("01:M:8:8:1")}));
 }
