@@ -41,11 +41,11 @@
 #include "FrmPickingEditU.h"
 #include "WMRouteSearchUnit.h"
 #include "WM_RouteInputProductDeltaUnit.h"
+#include "WholeMixOrder.h"
 
 namespace {
 
 const QString Caption = QStringLiteral("批量配货新");
-const QString Checked = QStringLiteral("该单据已审核，操作取消！");
 const QString NoUnpicked = QStringLiteral("不存在未配货商品！！");
 
 void errorBox(const QString& text) { kv::messageDlg(text, kv::MessageKind::Error, kv::MessageButtons::Ok); }
@@ -58,47 +58,6 @@ bool confirmed(const QString& text)
 QString serverDayText() { return ShortDateText(GetServerDate()); }
 QDateTime serverDay() { return QDateTime(GetServerDate(), QTime(0, 0)); }
 QString text(kv::DataSet& set, const char* field) { return set.fieldByName(field).asString().trimmed(); }
-
-kv::DocumentKind pickingKind()
-{
-    using kv::isSetTrimmed;
-    using kv::notSetTrimmed;
-    using kv::ToolbarState;
-    kv::DocumentKind k;
-    k.formName = QStringLiteral("FrmBatchPicking");
-    k.caption = Caption;
-    k.headerTable = QStringLiteral("WholeMixNotList");
-    k.linesTable = QStringLiteral("WholeMixNotListMX");
-    k.numberPrefix = QStringLiteral("WM");
-    k.menuItem = QStringLiteral("01508");
-    k.rightsPrefix = QStringLiteral("0046-001-");
-    k.addRights({{"btnSave", "001"},
-                 {"btnNew", "002"},
-                 {"btnEdit", "003"},
-                 {"BtnCancel", "004"},
-                 {"btnDelete", "005"},
-                 {"confirm", "006"},
-                 {"Execute", "007"},
-                 {"Stop", "008"},
-                 {"btnLocate", "009"},
-                 {"BtnPrint", "011"}});
-    k.toolbar = {
-        {{QStringLiteral("btnSave"), QStringLiteral("BtnCancel")}, ToolbarState::Editing},
-        {{QStringLiteral("btnNew"), QStringLiteral("btnLocate"), QStringLiteral("btnrefresh")},
-         ToolbarState::NotEditing},
-        {{QStringLiteral("btnEdit"), QStringLiteral("btnDelete")},
-         ToolbarState::Document,
-         {notSetTrimmed("Checked"), notSetTrimmed("Stop")}},
-        {{QStringLiteral("confirm")},
-         ToolbarState::Document,
-         {notSetTrimmed("Checked"), notSetTrimmed("Stop"), notSetTrimmed("Executed")}},
-        {{QStringLiteral("Execute")},
-         ToolbarState::Document,
-         {isSetTrimmed("Checked"), notSetTrimmed("Executed"), notSetTrimmed("Stop")}},
-        {{QStringLiteral("Stop")}, ToolbarState::Document, {notSetTrimmed("Stop"), notSetTrimmed("Checked")}},
-    };
-    return k;
-}
 
 // The rows of a set whose fields equal the values (trimmed, letter case ignored), deleted.
 void deleteWhere(kv::DataSet& set, const QList<std::pair<const char*, QString>>& equal)
@@ -122,7 +81,8 @@ void deleteWhere(kv::DataSet& set, const QList<std::pair<const char*, QString>>&
 
 } // namespace
 
-TFrmBatchPicking::TFrmBatchPicking() : m_kind(pickingKind())
+TFrmBatchPicking::TFrmBatchPicking()
+    : m_kind(wholemix::orderKind(QStringLiteral("FrmBatchPicking"), Caption, QStringLiteral("0046-001-")))
 {
     setObjectName(m_kind.formName);
     setCaption(Caption);
@@ -391,9 +351,10 @@ void TFrmBatchPicking::buildLayout()
     cxGridPro->setReadOnly(true);
     cxGridPro->setRowSelect(true);
     for (const auto& [field, title] :
-         {std::pair{"ProductID", "商品代码"}, std::pair{"ProductName", "商品名称"}, std::pair{"SpProperty1", "颜色代码"},
-          std::pair{"GG1MC", "颜色"}, std::pair{"SpProperty2", "尺码代码"}, std::pair{"GG2MC", "尺码"},
-          std::pair{"SL", "计划数量"}, std::pair{"Psl", "已配数量"}, std::pair{"ispick", "是否配货"}})
+         {std::pair{"ProductID", "商品代码"}, std::pair{"ProductName", "商品名称"},
+          std::pair{"SpProperty1", "颜色代码"}, std::pair{"GG1MC", "颜色"}, std::pair{"SpProperty2", "尺码代码"},
+          std::pair{"GG2MC", "尺码"}, std::pair{"SL", "计划数量"}, std::pair{"Psl", "已配数量"},
+          std::pair{"ispick", "是否配货"}})
         cxGridPro->addColumn(QString::fromLatin1(field), QString::fromUtf8(title), 80);
     cxGridPro->setDataSet(Cds_Pro1);
     grids->addWidget(cxGridPro, 1);
@@ -521,8 +482,10 @@ void TFrmBatchPicking::doShow()
     if (kv::MainWindow* main = kv::mainWindow())
         main->CurrentCDID = m_kind.menuItem;
     SetLimit();
+    BtnPrint->setVisible(false);
     try {
-        OpenServerQuery(QStringLiteral("select * from OrderClass where isnull(NoticeEnd,0)=1 "), QString(), *OrderClass);
+        OpenServerQuery(QStringLiteral("select * from OrderClass where isnull(NoticeEnd,0)=1 "), QString(),
+                        *OrderClass);
     } catch (const std::exception& e) {
         WriteErrorLog(QStringLiteral("订货会加载：") + QString::fromUtf8(e.what()));
     }
@@ -634,8 +597,8 @@ void TFrmBatchPicking::productEnter()
     for (const TWM_RouteInputProductDelta::Entry& e : dialog.entries()) {
         if (e.text.isEmpty())
             continue;
-        if (Cds_Pro1->locate(QStringLiteral("ProductID;SpProperty1;SpProperty2"), QVariantList{product, e.colour, e.size},
-                             kv::LocateOption::CaseInsensitive))
+        if (Cds_Pro1->locate(QStringLiteral("ProductID;SpProperty1;SpProperty2"),
+                             QVariantList{product, e.colour, e.size}, kv::LocateOption::CaseInsensitive))
             continue;
         const int sl = e.text.toInt();
         PeihuoProductlist->append();
@@ -695,8 +658,9 @@ bool TFrmBatchPicking::sendPlans()
     if (!PeihuoProductlist->isActive() || !PeihuoProductlist->pendingChanges())
         return true;
     if (!CallApplyUpdateDelta(kv::encodeRecordSet(PeihuoProductlist->changePacket()),
-                              QStringLiteral("PH_PeihuoProductlist"), QStringLiteral("djbh"), QStringLiteral("ProductID"),
-                              QStringLiteral("SpProperty1"), QStringLiteral("SpProperty2"), QString(), QString()))
+                              QStringLiteral("PH_PeihuoProductlist"), QStringLiteral("djbh"),
+                              QStringLiteral("ProductID"), QStringLiteral("SpProperty1"), QStringLiteral("SpProperty2"),
+                              QString(), QString()))
         return false;
     PeihuoProductlist->acceptChanges();
     return true;
@@ -707,7 +671,8 @@ QString TFrmBatchPicking::orderCondition(bool reference) const
     kv::MainWindow* main = kv::mainWindow();
     const bool administrator = main != nullptr && main->IsAdministrator;
     const QString ckxz = headerText("CKXZ");
-    QString condition = QStringLiteral(" and OrderGMBilltype='") + doubledQuotes(headerText("DHBH")) + QLatin1Char('\'');
+    QString condition =
+        QStringLiteral(" and OrderGMBilltype='") + doubledQuotes(headerText("DHBH")) + QLatin1Char('\'');
     const auto custom = [&](bool chosenCounts) {
         const QString sxdm = cbCategory->currentIndex() == 1 ? QStringLiteral("4") : QStringLiteral("3");
         if (!PickStoreCondition.isEmpty() && chosenCounts)
@@ -717,8 +682,8 @@ QString TFrmBatchPicking::orderCondition(bool reference) const
     };
     const auto ownStores = [&] {
         if (main != nullptr && main->userList().isActive() && text(main->userList(), "scope") == u"0")
-            condition += QStringLiteral(" and dm1 in (Select CKDM From UserListMX Where ULDM=") + quotedSql(main->UserCode)
-                         + QLatin1Char(')');
+            condition += QStringLiteral(" and dm1 in (Select CKDM From UserListMX Where ULDM=")
+                         + quotedSql(main->UserCode) + QLatin1Char(')');
     };
     if (reference) {
         if (administrator)
@@ -882,7 +847,7 @@ void TFrmBatchPicking::btnEditClick()
     if (number().isEmpty())
         return;
     try {
-        if (refusedChecked())
+        if (wholemix::refusedChecked(number()))
             return;
         CDS_main->edit();
     } catch (const kv::EAbort&) {
@@ -908,66 +873,18 @@ void TFrmBatchPicking::BtnCancelClick()
     LoadData();
 }
 
-bool TFrmBatchPicking::refusedChecked()
-{
-    if (CallCheckOperationState(number(), QStringLiteral("Checked"), m_kind.headerTable)) {
-        errorBox(Checked);
-        return true;
-    }
-    return false;
-}
-
 void TFrmBatchPicking::btnDeleteClick()
 {
     once([this] {
-        if (number().isEmpty() || refusedChecked())
-            return;
-        if (!confirmed(QStringLiteral("当前终端配货单将被删除，请确认是否继续")))
-            return;
-        const QString bill = quotedSql(number());
-        bool deleted = false;
-        try {
-            deleted = CallUpDateTableSTR(
-                QStringLiteral("delete from WholeMixNotListMX where rtrim(djbh)=%1 delete from PH_PeihuoProductlist "
-                               "where rtrim(djbh)=%1 delete from WholeMixNotList where rtrim(djbh)=%1")
-                    .arg(bill),
-                QStringLiteral("0"));
-        } catch (const std::exception&) {
-            deleted = false;
-        }
-        if (!deleted) {
-            errorBox(QStringLiteral("删除失败！操作终止！可能链接服务器失败！"));
-            return;
-        }
-        const kv::Bookmark row = CDS_main->bookmark();
-        CDS_main->deleteRecord();
-        CDS_main->acceptChanges({row});
-        LoadData();
+        if (wholemix::deleteOrder(*CDS_main))
+            LoadData();
     });
-}
-
-void TFrmBatchPicking::markLocally(const char* flag, const char* person, const char* time)
-{
-    const kv::Bookmark row = CDS_main->bookmark();
-    CDS_main->edit();
-    CDS_main->fieldByName(flag).setString(QStringLiteral("1"));
-    CDS_main->fieldByName(person).setString(m_userName);
-    CDS_main->fieldByName(time).setDateTime(serverDay());
-    CDS_main->post();
-    CDS_main->acceptChanges({row});
 }
 
 void TFrmBatchPicking::confirmClick()
 {
     once([this] {
-        if (number().isEmpty() || !confirmed(QStringLiteral("当前正在进行单据发出操作，请确认是否继续！")) || refusedChecked())
-            return;
-        if (CallUpDateTableSTR(QStringLiteral("update WholeMixNotList set Checked=1,Checker=%1,CheckTime=%2 Where DJBH=%3")
-                                   .arg(quotedSql(m_userName), quotedSql(serverDayText()), quotedSql(number())),
-                               QStringLiteral("0")))
-            markLocally("Checked", "Checker", "CheckTime");
-        else
-            errorBox(QStringLiteral("审核未被服务器接受！"));
+        wholemix::setState(*CDS_main, wholemix::StateStep::Check, m_userName);
         ControlBtnState();
     });
 }
@@ -975,14 +892,7 @@ void TFrmBatchPicking::confirmClick()
 void TFrmBatchPicking::StopClick()
 {
     once([this] {
-        if (number().isEmpty() || !confirmed(QStringLiteral("当前正在进行单据终止操作，请确认是否继续！")) || refusedChecked())
-            return;
-        if (CallUpDateTableSTR(QStringLiteral("update WholeMixNotList set stop=1,stoper=%1,Stoptime=%2 where djbh=%3")
-                                   .arg(quotedSql(m_userName), quotedSql(serverDayText()), quotedSql(number())),
-                               QStringLiteral("0")))
-            markLocally("Stop", "Stoper", "StopTime");
-        else
-            errorBox(QStringLiteral("终止未被服务器接受！"));
+        wholemix::setState(*CDS_main, wholemix::StateStep::Stop, m_userName);
         ControlBtnState();
     });
 }
@@ -990,14 +900,8 @@ void TFrmBatchPicking::StopClick()
 void TFrmBatchPicking::ExecuteClick()
 {
     once([this] {
-        const QString bill = number();
-        if (bill.isEmpty() || !CallWholeMixOrdExe(bill, m_userName))
-            return;
-        CallUpDateTableSTR(QStringLiteral("update WholeMixNotList set Executed=1,Executer=%1,ExecuteTime=%2 Where DJBH=%3")
-                               .arg(quotedSql(m_userName), quotedSql(serverDayText()), quotedSql(bill)),
-                           QStringLiteral("0"));
-        markLocally("Executed", "Executer", "ExecuteTime");
-        LoadData();
+        if (wholemix::execute(*CDS_main, m_userName))
+            LoadData();
     });
 }
 
@@ -1014,7 +918,8 @@ void TFrmBatchPicking::lowerPicked(const QString& product, const QString& colour
 void TFrmBatchPicking::deleteStoreClick()
 {
     if (!editing() || !CDS_DeltaSub1->isActive() || CDS_DeltaSub1->isEmpty()
-        || !confirmed(QStringLiteral("当前选中仓库将被删除，如果继续它所对应的商品也信息也相应的被删除。请确认是否继续")))
+        || !confirmed(
+            QStringLiteral("当前选中仓库将被删除，如果继续它所对应的商品也信息也相应的被删除。请确认是否继续")))
         return;
     const QString store = text(*CDS_DeltaSub1, "InStoreCode");
     const kv::Bookmark at = Cds_Pro1->bookmark();
@@ -1039,7 +944,8 @@ void TFrmBatchPicking::deleteStoreClick()
 void TFrmBatchPicking::deleteStoreLineClick()
 {
     if (!editing() || !CDS_DeltaSub1->isActive() || CDS_DeltaSub1->isEmpty()
-        || !confirmed(QStringLiteral("当前选中仓库将被删除，如果继续它所对应的商品也信息也相应的被删除。请确认是否继续")))
+        || !confirmed(
+            QStringLiteral("当前选中仓库将被删除，如果继续它所对应的商品也信息也相应的被删除。请确认是否继续")))
         return;
     const QString store = text(*CDS_DeltaSub1, "InStoreCode");
     const QString product = text(*CDS_DeltaSub1, "Productid");
@@ -1057,7 +963,8 @@ void TFrmBatchPicking::deleteStoreLineClick()
 void TFrmBatchPicking::deleteProductClick()
 {
     if (!editing() || !Cds_Pro1->isActive() || Cds_Pro1->isEmpty()
-        || !confirmed(QStringLiteral("当前选中商品将被删除，如果继续它所对应的商品也信息也相应的被删除。请确认是否继续")))
+        || !confirmed(
+            QStringLiteral("当前选中商品将被删除，如果继续它所对应的商品也信息也相应的被删除。请确认是否继续")))
         return;
     const QString product = text(*Cds_Pro1, "ProductID");
     deleteWhere(*CDS_delta, {{"ProductID", product}});
@@ -1073,7 +980,8 @@ void TFrmBatchPicking::deleteProductClick()
 void TFrmBatchPicking::deleteVariantClick()
 {
     if (!editing() || !Cds_Pro1->isActive() || Cds_Pro1->isEmpty()
-        || !confirmed(QStringLiteral("当前选中产品明细将被删除，如果继续它所对应的仓库配货信息也相应的被删除。请确认是否继续")))
+        || !confirmed(
+            QStringLiteral("当前选中产品明细将被删除，如果继续它所对应的仓库配货信息也相应的被删除。请确认是否继续")))
         return;
     const QString product = text(*Cds_Pro1, "ProductID");
     const QString colour = text(*Cds_Pro1, "SpProperty1");
@@ -1116,7 +1024,8 @@ void TFrmBatchPicking::storeDoubleClick()
     for (CDS_delta->first(); !CDS_delta->eof(); CDS_delta->next())
         if (matches()) {
             const int sl = static_cast<int>(CDS_delta->fieldByName(u"SL").asFloat());
-            dialog.rows.append({text(*CDS_delta, "GLDH"), sl, static_cast<int>(CDS_delta->fieldByName(u"SL1").asFloat())});
+            dialog.rows.append(
+                {text(*CDS_delta, "GLDH"), sl, static_cast<int>(CDS_delta->fieldByName(u"SL1").asFloat())});
             held += sl;
         }
     if (dialog.rows.isEmpty())

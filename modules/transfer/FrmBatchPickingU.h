@@ -120,8 +120,6 @@ private:
     bool sendPlans();
     QString orderCondition(bool reference) const;
     void runPick(const QString& statement);
-    bool refusedChecked();
-    void markLocally(const char* flag, const char* person, const char* time);
     void lowerPicked(const QString& product, const QString& colour, const QString& size, double by);
     template <typename Body>
     void once(Body body);

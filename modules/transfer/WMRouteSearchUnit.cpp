@@ -66,15 +66,24 @@ TWM_RouteSearch::TWM_RouteSearch() : TDocSearchForm(QStringLiteral("WM_RouteSear
     addSearchButtons(states);
     addGrid(*CDS_main,
             {
-                {"DJBH", QStringLiteral("单据编号")},     {"DJRQ", QStringLiteral("单据日期")},
-                {"QDDM", QStringLiteral("渠道代码")},     {"QDMC", QStringLiteral("渠道名称")},
-                {"OutStoreCode", QStringLiteral("发出仓库")}, {"OutStoreName", QStringLiteral("发出仓库名称")},
-                {"ZDR", QStringLiteral("制单人")},        {"ZDRQ", QStringLiteral("制单日期")},
-                {"Checker", QStringLiteral("审核人")},    {"Checked", QStringLiteral("审核")},
-                {"CheckTime", QStringLiteral("审核时间")}, {"Executed", QStringLiteral("执行")},
-                {"Executer", QStringLiteral("执行人")},   {"ExecuteTime", QStringLiteral("执行时间")},
-                {"Stop", QStringLiteral("终止")},         {"Stoper", QStringLiteral("终止人")},
-                {"StopTime", QStringLiteral("终止时间")}, {"SL", QStringLiteral("数量")},
+                {"DJBH", QStringLiteral("单据编号")},
+                {"DJRQ", QStringLiteral("单据日期")},
+                {"QDDM", QStringLiteral("渠道代码")},
+                {"QDMC", QStringLiteral("渠道名称")},
+                {"OutStoreCode", QStringLiteral("发出仓库")},
+                {"OutStoreName", QStringLiteral("发出仓库名称")},
+                {"ZDR", QStringLiteral("制单人")},
+                {"ZDRQ", QStringLiteral("制单日期")},
+                {"Checker", QStringLiteral("审核人")},
+                {"Checked", QStringLiteral("审核")},
+                {"CheckTime", QStringLiteral("审核时间")},
+                {"Executed", QStringLiteral("执行")},
+                {"Executer", QStringLiteral("执行人")},
+                {"ExecuteTime", QStringLiteral("执行时间")},
+                {"Stop", QStringLiteral("终止")},
+                {"Stoper", QStringLiteral("终止人")},
+                {"StopTime", QStringLiteral("终止时间")},
+                {"SL", QStringLiteral("数量")},
                 {"Remark", QStringLiteral("备注")},
             },
             {QStringLiteral("Checked"), QStringLiteral("Executed"), QStringLiteral("Stop")});
@@ -106,24 +115,14 @@ QString TWM_RouteSearch::searchConditions() const
     if (to.isValid())
         sql += QStringLiteral(" and djrq<='") + to.toString(Qt::ISODate) + QStringLiteral("' ");
     switch (stateIndex(cxRadioGroup2)) {
-    case 0:
-        sql += QStringLiteral(" and Executed=1 ");
-        break;
-    case 1:
-        sql += QStringLiteral(" and (Executed=0 or Executed is null) ");
-        break;
-    default:
-        break;
+    case 0: sql += QStringLiteral(" and Executed=1 "); break;
+    case 1: sql += QStringLiteral(" and (Executed=0 or Executed is null) "); break;
+    default: break;
     }
     switch (stateIndex(cxRadioGroup1)) {
-    case 0:
-        sql += QStringLiteral(" and Checked=1 ");
-        break;
-    case 1:
-        sql += QStringLiteral(" and (Checked=0 or Checked is null) ");
-        break;
-    default:
-        break;
+    case 0: sql += QStringLiteral(" and Checked=1 "); break;
+    case 1: sql += QStringLiteral(" and (Checked=0 or Checked is null) "); break;
+    default: break;
     }
     if (!cxButtonEdit1->text().trimmed().isEmpty())
         sql += StoreCondition;
@@ -159,7 +158,8 @@ bool TWM_RouteSearch::handBack()
         return false;
     }
     if (Context.target)
-        GetBasalData(*Context.target, handBackStatement(QStringLiteral("select * from WholeMixNotList where "), numbers));
+        GetBasalData(*Context.target,
+                     handBackStatement(QStringLiteral("select * from WholeMixNotList where "), numbers));
     close();
     return true;
 }

@@ -45,11 +45,11 @@
 
 #include "WMRouteSearchUnit.h"
 #include "WM_RouteInputProductDeltaUnit.h"
+#include "WholeMixOrder.h"
 
 namespace {
 
 const QString Caption = QStringLiteral("批量配货订单");
-const QString Checked = QStringLiteral("该单据已审核，操作取消！");
 const QString ConnectionError = QStringLiteral("远程数据连接错误！");
 const QString NoProduct = QStringLiteral("增加明细时商品不能为空，请选择要增加的商品！！！");
 const QString StoreQuery =
@@ -68,48 +68,6 @@ QDateTime serverDay() { return QDateTime(GetServerDate(), QTime(0, 0)); }
 
 QString text(kv::DataSet& set, const char* field) { return set.fieldByName(field).asString().trimmed(); }
 
-kv::DocumentKind orderKind()
-{
-    using kv::isSetTrimmed;
-    using kv::notSetTrimmed;
-    using kv::ToolbarState;
-    kv::DocumentKind k;
-    k.formName = QStringLiteral("FrmWholeMixNot");
-    k.caption = Caption;
-    k.headerTable = QStringLiteral("WholeMixNotList");
-    k.linesTable = QStringLiteral("WholeMixNotListMX");
-    k.numberPrefix = QStringLiteral("WM");
-    k.menuItem = QStringLiteral("01508");
-    k.rightsPrefix = QStringLiteral("006-007-");
-    k.addRights({{"btnSave", "001"},
-                 {"btnNew", "002"},
-                 {"btnEdit", "003"},
-                 {"BtnCancel", "004"},
-                 {"btnDelete", "005"},
-                 {"confirm", "006"},
-                 {"Execute", "007"},
-                 {"Stop", "008"},
-                 {"btnLocate", "009"},
-                 {"BtnPrint", "011"}});
-    k.toolbar = {
-        {{QStringLiteral("btnSave"), QStringLiteral("BtnCancel")}, ToolbarState::Editing},
-        {{QStringLiteral("btnNew"), QStringLiteral("btnLocate"), QStringLiteral("BtnPrint"),
-          QStringLiteral("btnrefresh")},
-         ToolbarState::NotEditing},
-        {{QStringLiteral("btnEdit"), QStringLiteral("btnDelete")},
-         ToolbarState::Document,
-         {notSetTrimmed("Checked"), notSetTrimmed("Stop")}},
-        {{QStringLiteral("confirm")},
-         ToolbarState::Document,
-         {notSetTrimmed("Checked"), notSetTrimmed("Stop"), notSetTrimmed("Executed")}},
-        {{QStringLiteral("Execute")},
-         ToolbarState::Document,
-         {isSetTrimmed("Checked"), notSetTrimmed("Executed"), notSetTrimmed("Stop")}},
-        {{QStringLiteral("Stop")}, ToolbarState::Document, {notSetTrimmed("Stop"), notSetTrimmed("Checked")}},
-    };
-    return k;
-}
-
 // The line of the variant in that warehouse, made current; false when there is none.
 bool locateLine(kv::DataSet& lines, const QString& product, const QString& store, const QString& colour,
                 const QString& size)
@@ -123,7 +81,8 @@ bool locateLine(kv::DataSet& lines, const QString& product, const QString& store
 
 } // namespace
 
-TFrmWholeMixNot::TFrmWholeMixNot() : m_kind(orderKind())
+TFrmWholeMixNot::TFrmWholeMixNot()
+    : m_kind(wholemix::orderKind(QStringLiteral("FrmWholeMixNot"), Caption, QStringLiteral("006-007-")))
 {
     setObjectName(m_kind.formName);
     setCaption(Caption);
@@ -214,18 +173,17 @@ void TFrmWholeMixNot::buildLayout()
         for (QWidget* w : std::initializer_list<QWidget*>{set, unset, all, replace})
             row->addWidget(w);
         left->addWidget(group);
-        kv::connect(replace, &QPushButton::clicked, this,
-                    [this, set, unset, setFilter = f.setFilter, unsetFilter = f.unsetFilter] {
-                        kv::guard([&] {
-                            const QString filter = set->isChecked()     ? setFilter
-                                                   : unset->isChecked() ? unsetFilter
-                                                                        : QString();
-                            CDS_main->setFiltered(false);
-                            CDS_main->setFilter(filter);
-                            CDS_main->setFiltered(!filter.isEmpty());
-                            LoadData();
-                        });
-                    });
+        kv::connect(
+            replace, &QPushButton::clicked, this,
+            [this, set, unset, setFilter = f.setFilter, unsetFilter = f.unsetFilter] {
+                kv::guard([&] {
+                    const QString filter = set->isChecked() ? setFilter : unset->isChecked() ? unsetFilter : QString();
+                    CDS_main->setFiltered(false);
+                    CDS_main->setFilter(filter);
+                    CDS_main->setFiltered(!filter.isEmpty());
+                    LoadData();
+                });
+            });
     }
     layout->addWidget(ListPanel, 1);
 
@@ -306,9 +264,9 @@ void TFrmWholeMixNot::buildLayout()
           std::tuple{"edtStoper", "终止人", "Stoper"}, std::tuple{"edtStopTime", "终止日期", "StopTime"}})
         place(QString::fromUtf8(label), readOnly(name, field));
     auto* states = new QHBoxLayout;
-    for (const auto& [name, caption, field] : {std::tuple{"chkChecked", "审核", "Checked"},
-                                               std::tuple{"chkExecuted", "执行", "Executed"},
-                                               std::tuple{"chkStop", "终止", "Stop"}}) {
+    for (const auto& [name, caption, field] :
+         {std::tuple{"chkChecked", "审核", "Checked"}, std::tuple{"chkExecuted", "执行", "Executed"},
+          std::tuple{"chkStop", "终止", "Stop"}}) {
         auto* box = new kv::DBCheckBox(QString::fromLatin1(name), QString::fromUtf8(caption), header);
         box->bind(CDS_main, QString::fromLatin1(field));
         box->setReadOnly(true);
@@ -318,8 +276,7 @@ void TFrmWholeMixNot::buildLayout()
     right->addWidget(header);
     kv::connect(edtDate, &kv::ButtonEdit::buttonClicked, this, [this] { kv::guard([this] { dateClick(); }); });
     kv::connect(edtChannel, &kv::ButtonEdit::buttonClicked, this, [this] { kv::guard([this] { channelClick(); }); });
-    kv::connect(edtOutStore, &kv::ButtonEdit::buttonClicked, this,
-                [this] { kv::guard([this] { outStoreClick(); }); });
+    kv::connect(edtOutStore, &kv::ButtonEdit::buttonClicked, this, [this] { kv::guard([this] { outStoreClick(); }); });
 
     EntryPanel = new QWidget(this);
     EntryPanel->setObjectName(QStringLiteral("EntryPanel"));
@@ -376,9 +333,14 @@ void TFrmWholeMixNot::buildLayout()
         const char* title;
         bool sum;
     } columns[] = {
-        {"instorecode", "仓库代码", false}, {"InStoreName", "仓库名称", false}, {"sl", "数量", true},
-        {"BZJ", "标准价", false},           {"ZK", "折扣", false},             {"DJ", "单价", false},
-        {"je", "金额", true},               {"bzje", "标准金额", true},
+        {"instorecode", "仓库代码", false},
+        {"InStoreName", "仓库名称", false},
+        {"sl", "数量", true},
+        {"BZJ", "标准价", false},
+        {"ZK", "折扣", false},
+        {"DJ", "单价", false},
+        {"je", "金额", true},
+        {"bzje", "标准金额", true},
     };
     for (const auto& c : columns) {
         const int index = cxGridStore->addColumn(QString::fromLatin1(c.field), QString::fromUtf8(c.title), 80);
@@ -406,8 +368,8 @@ bool TFrmWholeMixNot::eventFilter(QObject* watched, QEvent* event)
             }
         }
     }
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F2
-        && btnSave->isVisible() && btnSave->isEnabled()) {
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F2 && btnSave->isVisible()
+        && btnSave->isEnabled()) {
         kv::guard([this] { btnSaveClick(); });
         return true;
     }
@@ -453,9 +415,8 @@ void TFrmWholeMixNot::ControlBtnState()
     } else {
         cxGridPro->removeAction(actDeleteProduct);
     }
-    const QDateTime date = CDS_main->isActive() && !CDS_main->isEmpty()
-                               ? CDS_main->fieldByName(u"DJRQ").asDateTime()
-                               : QDateTime();
+    const QDateTime date =
+        CDS_main->isActive() && !CDS_main->isEmpty() ? CDS_main->fieldByName(u"DJRQ").asDateTime() : QDateTime();
     edtDate->setText(date.isValid() ? ShortDateText(date.date()) : QString());
     edtChannel->setText(headerText("QDMC").isEmpty() ? headerText("QDDM") : headerText("QDMC"));
     edtOutStore->setText(headerText("OutStoreName").isEmpty() ? headerText("OutStoreCode")
@@ -529,13 +490,12 @@ void TFrmWholeMixNot::LoadData()
                  QStringLiteral("select * from (select instorecode,productid,dj,zk,bzj,convert(numeric(18,2),sum("
                                 "isnull(sl,0))) as sl,convert(numeric(18,2),sum(isnull(je,0))) as je,convert(numeric("
                                 "18,2),sum(isnull(bzje,0))) as bzje from WholeMixNotListMX where rtrim(djbh)=")
-                     + quoted
-                     + QStringLiteral("  group by instorecode,productid,dj,zk,bzj) a order by instorecode"));
+                     + quoted + QStringLiteral("  group by instorecode,productid,dj,zk,bzj) a order by instorecode"));
     GetBasalData(*Cds_Pro, QStringLiteral("select productid from WholeMixNotListMX where djbh=") + quoted
                                + QStringLiteral(" group by productid"));
     GetBasalData(*Cds_InStore, StoreQuery);
-    GetBasalData(*CDS_delta,
-                 QStringLiteral("select * from WholeMixNotListMX where djbh=") + quoted + QStringLiteral("  order by id"));
+    GetBasalData(*CDS_delta, QStringLiteral("select * from WholeMixNotListMX where djbh=") + quoted
+                                 + QStringLiteral("  order by id"));
     if (ticket.overtaken())
         return;
     m_lineLoad.loaded(ticket, bill);
@@ -847,8 +807,7 @@ void TFrmWholeMixNot::openMatrix(const QString& product, const QString& store)
 
 // A filled cell adds or replaces the variant's line in each warehouse, priced by the product's
 // standard price and the warehouse's discount; an emptied one deletes it.
-void TFrmWholeMixNot::applyEntries(const QString& product, const QStringList& stores,
-                                   const QList<QStringList>& entries)
+void TFrmWholeMixNot::applyEntries(const QString& product, const QStringList& stores, const QList<QStringList>& entries)
 {
     if (!SpList->locate(QStringLiteral("ProductID"), product))
         return;
@@ -992,10 +951,8 @@ void TFrmWholeMixNot::btnEditClick()
     if (number().isEmpty())
         return;
     try {
-        if (CallCheckOperationState(number(), QStringLiteral("Checked"), m_kind.headerTable)) {
-            errorBox(Checked);
+        if (wholemix::refusedChecked(number()))
             return;
-        }
         CDS_main->edit();
     } catch (const kv::EAbort&) {
         throw;
@@ -1022,60 +979,18 @@ void TFrmWholeMixNot::BtnCancelClick()
     ControlBtnState();
 }
 
-bool TFrmWholeMixNot::refusedChecked()
-{
-    if (CallCheckOperationState(number(), QStringLiteral("Checked"), m_kind.headerTable)) {
-        errorBox(Checked);
-        return true;
-    }
-    return false;
-}
-
 void TFrmWholeMixNot::btnDeleteClick()
 {
     once([this] {
-        if (number().isEmpty() || refusedChecked())
-            return;
-        if (!confirmed(QStringLiteral("当前终端配货单将被删除，请确认是否继续")))
-            return;
-        const QString bill = quotedSql(number());
-        bool deleted = false;
-        ShowWaitMessage(QStringLiteral("请稍等"));
-        try {
-            deleted = CallUpDateTableSTR(
-                QStringLiteral("delete from WholeMixNotListMX where rtrim(djbh)=%1 delete from PH_PeihuoProductlist "
-                               "where rtrim(djbh)=%1 delete from WholeMixNotList where rtrim(djbh)=%1")
-                    .arg(bill),
-                QStringLiteral("0"));
-        } catch (const std::exception&) {
-            deleted = false;
-        }
-        ShowWaitMessage(QString());
-        if (!deleted) {
-            errorBox(QStringLiteral("删除失败！操作终止！可能链接服务器失败！"));
-            return;
-        }
-        emptyDetails();
-        if (CDS_delta->isActive())
-            CDS_delta->acceptChanges();
-        const kv::Bookmark row = CDS_main->bookmark();
-        CDS_main->deleteRecord();
-        CDS_main->acceptChanges({row});
-        LoadData();
+        if (wholemix::deleteOrder(*CDS_main))
+            LoadData();
         ControlBtnState();
     });
 }
 
-void TFrmWholeMixNot::markLocally(const char* flag, const char* person, const char* time)
+// A row that took its state may have left a filtered list.
+void TFrmWholeMixNot::afterState()
 {
-    const kv::Bookmark row = CDS_main->bookmark();
-    CDS_main->edit();
-    CDS_main->fieldByName(flag).setString(QStringLiteral("1"));
-    CDS_main->fieldByName(person).setString(m_userName);
-    CDS_main->fieldByName(time).setDateTime(serverDay());
-    CDS_main->post();
-    CDS_main->acceptChanges({row});
-    // The row may have left a filtered list.
     if (CDS_main->filtered())
         LoadData();
 }
@@ -1083,17 +998,8 @@ void TFrmWholeMixNot::markLocally(const char* flag, const char* person, const ch
 void TFrmWholeMixNot::confirmClick()
 {
     once([this] {
-        if (number().isEmpty() || !confirmed(QStringLiteral("当前正在进行单据发出操作，请确认是否继续！")))
-            return;
-        if (refusedChecked())
-            return;
-        if (CallUpDateTableSTR(QStringLiteral("update WholeMixNotList set Checked=1,Checker=%1,CheckTime=%2 Where "
-                                              "DJBH=%3")
-                                   .arg(quotedSql(m_userName), quotedSql(serverDayText()), quotedSql(number())),
-                               QStringLiteral("0")))
-            markLocally("Checked", "Checker", "CheckTime");
-        else
-            errorBox(QStringLiteral("审核未被服务器接受！"));
+        if (wholemix::setState(*CDS_main, wholemix::StateStep::Check, m_userName))
+            afterState();
         ControlBtnState();
     });
 }
@@ -1101,20 +1007,11 @@ void TFrmWholeMixNot::confirmClick()
 void TFrmWholeMixNot::StopClick()
 {
     once([this] {
-        if (number().isEmpty() || !confirmed(QStringLiteral("当前正在进行单据终止操作，请确认是否继续！")))
-            return;
-        if (refusedChecked())
-            return;
-        if (!CallUpDateTableSTR(QStringLiteral("update WholeMixNotList set stop=1,stoper=%1,Stoptime=%2 where djbh=%3")
-                                    .arg(quotedSql(m_userName), quotedSql(serverDayText()), quotedSql(number())),
-                                QStringLiteral("0"))) {
-            errorBox(QStringLiteral("终止未被服务器接受！"));
-            ControlBtnState();
-            return;
+        if (wholemix::setState(*CDS_main, wholemix::StateStep::Stop, m_userName)) {
+            afterState();
+            if (CDS_delta->isActive() && CDS_delta->pendingChanges())
+                saveOrder();
         }
-        markLocally("Stop", "Stoper", "StopTime");
-        if (CDS_delta->isActive() && CDS_delta->pendingChanges())
-            saveOrder();
         ControlBtnState();
     });
 }
@@ -1122,14 +1019,8 @@ void TFrmWholeMixNot::StopClick()
 void TFrmWholeMixNot::ExecuteClick()
 {
     once([this] {
-        const QString bill = number();
-        if (bill.isEmpty() || !CallWholeMixOrdExe(bill, m_userName))
-            return;
-        CallUpDateTableSTR(QStringLiteral("update WholeMixNotList set Executed=1,Executer=%1,ExecuteTime=%2 Where "
-                                          "DJBH=%3")
-                               .arg(quotedSql(m_userName), quotedSql(serverDayText()), quotedSql(bill)),
-                           QStringLiteral("0"));
-        markLocally("Executed", "Executer", "ExecuteTime");
+        if (wholemix::execute(*CDS_main, m_userName))
+            afterState();
         ControlBtnState();
     });
 }

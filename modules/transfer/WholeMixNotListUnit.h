@@ -54,8 +54,8 @@ public:
     QToolButton* btnClose;
     QWidget* ListPanel;
     QWidget* EntryPanel;
-    kv::DataGrid* DBGridEh1;  // the orders
-    kv::DataGrid* cxGridPro;  // the products
+    kv::DataGrid* DBGridEh1;   // the orders
+    kv::DataGrid* cxGridPro;   // the products
     kv::DataGrid* cxGridStore; // the warehouses
     kv::ButtonEdit* edtDate;
     kv::ButtonEdit* edtChannel;
@@ -122,8 +122,7 @@ private:
     // The matrix for the product, over one warehouse (empty: every listed one).
     void openMatrix(const QString& product, const QString& store);
     void applyEntries(const QString& product, const QStringList& stores, const QList<QStringList>& entries);
-    bool refusedChecked();
-    void markLocally(const char* flag, const char* person, const char* time);
+    void afterState();
     bool saveOrder();
     template <typename Body>
     void once(Body body);

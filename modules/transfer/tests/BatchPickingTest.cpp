@@ -5,8 +5,8 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTest>
 #include <QRadioButton>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
@@ -108,7 +108,8 @@ struct PickingSession {
 TEST(BatchPicking, OrderAllocationBringsTheFairsOrdersLines)
 {
     PickingSession s;
-    EXPECT_TRUE(s.wasSent(QStringLiteral("select * from OrderClass where isnull(NoticeEnd,0)=1 "), "GetDataFromSrvRdt"));
+    EXPECT_TRUE(
+        s.wasSent(QStringLiteral("select * from OrderClass where isnull(NoticeEnd,0)=1 "), "GetDataFromSrvRdt"));
     s.select(QStringLiteral("WM90005"));
     EXPECT_EQ(s.shownVariants(), (QStringList{QStringLiteral("01:L:5:0:0"), QStringLiteral("01:M:8:0:0")}));
     clickCaption(s.form, u8("修改"));
@@ -117,10 +118,10 @@ TEST(BatchPicking, OrderAllocationBringsTheFairsOrdersLines)
     EXPECT_TRUE(s.wasSent(QStringLiteral("exec ST_FrmBatchPick '','','','1',' and OrderGMBilltype=''OG990100001''',"
                                          "'WM90005'")));
     EXPECT_FALSE(s.header().isEditing());
-    EXPECT_EQ(s.shownLines(), sorted({QStringLiteral("CK03:L:2:2:DH9900001"), QStringLiteral("CK03:M:4:4:DH9900001"),
-                                           QStringLiteral("CK9984:M:1:3:DH9900003"),
-                                           QStringLiteral("CK9902:M:3:3:DH9900002"),
-                                           QStringLiteral("CK9982:L:2:2:DH9900004")}));
+    EXPECT_EQ(s.shownLines(),
+              sorted({QStringLiteral("CK03:L:2:2:DH9900001"), QStringLiteral("CK03:M:4:4:DH9900001"),
+                      QStringLiteral("CK9984:M:1:3:DH9900003"), QStringLiteral("CK9902:M:3:3:DH9900002"),
+                      QStringLiteral("CK9982:L:2:2:DH9900004")}));
     EXPECT_EQ(s.shownVariants(), (QStringList{QStringLiteral("01:L:5:4:1"), QStringLiteral("01:M:8:8:1")}));
     clickCaption(s.form, u8("修改"));
     s.client.dialogs().answer(kv::mrOk, u8("不存在未配货商品！！"));
@@ -135,9 +136,7 @@ TEST(BatchPicking, TheRunsCheckTheHeaderFirst)
     PickingSession s;
     s.select(QStringLiteral("WM90005"));
     clickCaption(s.form, u8("修改"));
-    const auto clear = [&s](const char* field) {
-        s.header().fieldByName(field).clear();
-    };
+    const auto clear = [&s](const char* field) { s.header().fieldByName(field).clear(); };
     clear("DHBH");
     s.client.dialogs().answer(kv::mrOk, u8("请选择订货会"));
     clickCaption(s.form, u8("订货分配"));
@@ -193,8 +192,9 @@ TEST(BatchPicking, DeletingAWarehouseLowersThePickedQuantities)
     EXPECT_EQ(s.shownVariants(), (QStringList{QStringLiteral("01:L:5:2:1"), QStringLiteral("01:M:8:4:1")}));
     EXPECT_EQ(s.shownLines().size(), 3);
     clickCaption(s.form, u8("保存F2"));
-    EXPECT_EQ(column(s.client.server(), QStringLiteral("select count(*) from WholeMixNotListMX where DJBH = 'WM90005'")),
-              QStringList{QStringLiteral("3")});
+    EXPECT_EQ(
+        column(s.client.server(), QStringLiteral("select count(*) from WholeMixNotListMX where DJBH = 'WM90005'")),
+        QStringList{QStringLiteral("3")});
 }
 
 namespace {

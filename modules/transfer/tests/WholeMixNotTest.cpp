@@ -4,19 +4,19 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QEvent>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
-#include <QGroupBox>
 #include <QTimer>
 #include <QToolButton>
 
 #include "kv/data/DataSet.h"
+#include "kv/remote/RemoteConnection.h"
 #include "kv/rtl/Form.h"
 #include "kv/rtl/MainWindow.h"
 #include "kv/rtltest/DialogScript.h"
 #include "kv/testsupport/ClientHarness.h"
-#include "kv/remote/RemoteConnection.h"
 #include "kv/testsupport/ClientSession.h"
 #include "kv/testsupport/FormSteps.h"
 #include "kv/testsupport/TestServer.h"
@@ -81,8 +81,8 @@ struct OrderSession {
         for (l.first(); !l.eof(); l.next()) {
             const auto t = [&l](const char* f) { return l.fieldByName(f).asString().trimmed(); };
             const auto n = [&l](const char* f) { return QString::number(l.fieldByName(f).asFloat()); };
-            out << QStringList{t("InStoreCode"), t("ProductID"), t("SpProperty1"), t("SpProperty2"), n("SL"), n("DJ"),
-                               n("ZK"), n("JE"), n("BZJ"), n("BZJE")}
+            out << QStringList{t("InStoreCode"), t("ProductID"), t("SpProperty1"), t("SpProperty2"), n("SL"),
+                               n("DJ"),          n("ZK"),        n("JE"),          n("BZJ"),         n("BZJE")}
                        .join(u':');
         }
         out.sort();
@@ -269,9 +269,8 @@ TEST(WholeMixNot, SavingNeedsAChannelAndASendingWarehouse)
     ASSERT_EQ(s.field("QDDM"), QString());
     s.client.dialogs().answer(kv::mrOk, u8("请选择渠道！"));
     clickCaption(s.form, u8("保存F2"));
-    s.client.dialogs().onModal(QStringLiteral("TRouteSel"), [](QWidget* picker) {
-        pickRow(picker, QStringLiteral("QDDM"), QStringLiteral("01"));
-    });
+    s.client.dialogs().onModal(QStringLiteral("TRouteSel"),
+                               [](QWidget* picker) { pickRow(picker, QStringLiteral("QDDM"), QStringLiteral("01")); });
     clickEditButton(s.form, u"edtChannel");
     EXPECT_EQ(s.field("QDDM"), QStringLiteral("01"));
     s.client.dialogs().answer(kv::mrOk, u8("请选择发出仓库！"));
@@ -489,9 +488,9 @@ TEST(WholeMixNot, StopMarksTheOrderAfterTheServerTookIt)
     s.select(QStringLiteral("WM90001"));
     s.client.dialogs().answer(kv::mrYes, u8("当前正在进行单据终止操作"));
     clickCaption(s.form, u8("终止"));
-    EXPECT_TRUE(s.wasSent(
-        QStringLiteral("update WholeMixNotList set stop=1,stoper='%1',Stoptime='%2' where djbh='WM90001'")
-            .arg(s.user(), today())));
+    EXPECT_TRUE(
+        s.wasSent(QStringLiteral("update WholeMixNotList set stop=1,stoper='%1',Stoptime='%2' where djbh='WM90001'")
+                      .arg(s.user(), today())));
     EXPECT_EQ(s.field("Stop"), QStringLiteral("1"));
     EXPECT_FALSE(enabled(s.form, u"confirm"));
     EXPECT_FALSE(s.header().pendingChanges());
@@ -603,12 +602,24 @@ TEST(WholeMixNotSearch, TheConditionsOfTheInputs)
         QString condition;
         QStringList numbers;
     } cases[] = {
-        {"a lower-case number", "wm90001", {}, "", QStringLiteral(" and djbh='WM90001' order by"),
+        {"a lower-case number",
+         "wm90001",
+         {},
+         "",
+         QStringLiteral(" and djbh='WM90001' order by"),
          {QStringLiteral("WM90001")}},
         {"a quote kept", "WM9'1", {}, "", QStringLiteral(" and djbh='WM9''1' order by"), {}},
-        {"a start date", "", yesterday, "", QStringLiteral(" and djrq>='%1' order by").arg(yesterday),
+        {"a start date",
+         "",
+         yesterday,
+         "",
+         QStringLiteral(" and djrq>='%1' order by").arg(yesterday),
          {QStringLiteral("WM90001")}},
-        {"unexecuted and stopped too", "", {}, "未审核", QStringLiteral(" and (Checked=0 or Checked is null)  order by"),
+        {"unexecuted and stopped too",
+         "",
+         {},
+         "未审核",
+         QStringLiteral(" and (Checked=0 or Checked is null)  order by"),
          {QStringLiteral("WM90001"), QStringLiteral("WM90004")}},
     };
     for (const auto& c : cases) {
@@ -622,13 +633,16 @@ TEST(WholeMixNotSearch, TheConditionsOfTheInputs)
         const QString sent = s.sent("GetDataFromServer").last();
         EXPECT_TRUE(sent.contains(QStringLiteral("select * from VW_WholeMixNotList where (1=1) ") + c.condition))
             << sent.toStdString();
-        if (c.from.isEmpty())
+        if (c.from.isEmpty()) {
             EXPECT_FALSE(sent.contains(QStringLiteral("djrq"))) << sent.toStdString();
+        }
         const QStringList got = found(window);
-        for (const QString& n : c.numbers)
+        for (const QString& n : c.numbers) {
             EXPECT_TRUE(got.contains(n)) << n.toStdString();
-        if (c.numbers.isEmpty())
+        }
+        if (c.numbers.isEmpty()) {
             EXPECT_TRUE(got.isEmpty());
+        }
     }
     window->close();
 }
@@ -711,9 +725,13 @@ TEST(WholeMixNot, TheListFiltersByCheckAndExecution)
         {"审核", "审核", u"btnCheckFilter", {QStringLiteral("WM90002"), QStringLiteral("WM90003")}},
         {"审核", "未审核", u"btnCheckFilter", {QStringLiteral("WM90001"), QStringLiteral("WM90005")}},
         {"执行", "执行", u"btnExecuteFilter", {QStringLiteral("WM90003")}},
-        {"执行", "未执行", u"btnExecuteFilter",
+        {"执行",
+         "未执行",
+         u"btnExecuteFilter",
          {QStringLiteral("WM90001"), QStringLiteral("WM90002"), QStringLiteral("WM90005")}},
-        {"执行", "全部", u"btnExecuteFilter",
+        {"执行",
+         "全部",
+         u"btnExecuteFilter",
          {QStringLiteral("WM90001"), QStringLiteral("WM90002"), QStringLiteral("WM90003"), QStringLiteral("WM90005")}},
     };
     for (const auto& c : cases) {

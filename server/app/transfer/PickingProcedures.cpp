@@ -2,10 +2,10 @@
 // receiving warehouse) and ST_FrmBatchPick (the planned quantities allotted to the order fair's orders,
 // by their ordered quantities or by each warehouse's terminal sales).
 
-#include <sqlite3.h>
-
 #include <algorithm>
 #include <vector>
+
+#include <sqlite3.h>
 
 #include "kv/appbase/ProcedureAnswer.h"
 #include "kv/appbase/SqlHelpers.h"
@@ -110,11 +110,12 @@ struct OrderLine {
 };
 
 // The terminal sales less returns of a warehouse in a variant over the period, from the journal.
-double netSales(sqlite3* db, const QString& store, const QString& product, const QString& colour,
-                const QString& size, const QString& from, const QString& to)
+double netSales(sqlite3* db, const QString& store, const QString& product, const QString& colour, const QString& size,
+                const QString& from, const QString& to)
 {
-    Statement st(db, "SELECT -IFNULL(SUM(SL), 0) FROM CKJXCMX WHERE SCol IN (11, 12) AND CKDM = ?1 AND ProductID = ?2 "
-                     "AND SpProperty1 = ?3 AND SpProperty2 = ?4 AND substr(RQ, 1, 10) >= ?5 AND substr(RQ, 1, 10) <= ?6");
+    Statement st(db,
+                 "SELECT -IFNULL(SUM(SL), 0) FROM CKJXCMX WHERE SCol IN (11, 12) AND CKDM = ?1 AND ProductID = ?2 "
+                 "AND SpProperty1 = ?3 AND SpProperty2 = ?4 AND substr(RQ, 1, 10) >= ?5 AND substr(RQ, 1, 10) <= ?6");
     st.bindText(1, store);
     st.bindText(2, product);
     st.bindText(3, colour);
@@ -174,8 +175,9 @@ void frmBatchPick(tsql::ProcedureCall& call)
     for (const Plan& p : plans) {
         std::vector<OrderLine> lines;
         for (const QStringList& o : orders.rows) {
-            Statement st(db, "SELECT SUM(IFNULL(SL, 0)), MIN(DJ), MIN(ZK), MIN(BZJ) FROM OrdersGoodListMX WHERE DJBH = ?1 "
-                             "AND ProductID = ?2 AND SpProperty1 = ?3 AND SpProperty2 = ?4");
+            Statement st(db,
+                         "SELECT SUM(IFNULL(SL, 0)), MIN(DJ), MIN(ZK), MIN(BZJ) FROM OrdersGoodListMX WHERE DJBH = ?1 "
+                         "AND ProductID = ?2 AND SpProperty1 = ?3 AND SpProperty2 = ?4");
             st.bindText(1, o.value(0));
             st.bindText(2, p.product);
             st.bindText(3, p.colour);
@@ -199,9 +201,10 @@ void frmBatchPick(tsql::ProcedureCall& call)
                 cap = std::min(cap, std::max(0.0, netSales(db, l.store, p.product, p.colour, p.size, from, to)));
             const double sl = std::max(0.0, std::min(left, cap));
             left -= sl;
-            Statement insert(db, "INSERT INTO WholeMixNotListMX (DJBH, InStoreCode, ProductID, SpProperty1, SpProperty2, "
-                                 "SL, DJ, ZK, JE, BZJ, BZJE, GLDH, SL1) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, "
-                                 "ROUND(?6 * ?7, 2), ?9, ROUND(?6 * ?9, 2), ?10, ?11)");
+            Statement insert(db,
+                             "INSERT INTO WholeMixNotListMX (DJBH, InStoreCode, ProductID, SpProperty1, SpProperty2, "
+                             "SL, DJ, ZK, JE, BZJ, BZJE, GLDH, SL1) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, "
+                             "ROUND(?6 * ?7, 2), ?9, ROUND(?6 * ?9, 2), ?10, ?11)");
             insert.bindText(1, number);
             insert.bindText(2, l.store);
             insert.bindText(3, p.product);

@@ -78,8 +78,9 @@ TEST(TransferServer, ExecutingACheckedOrderMakesOneNoticePerReceivingWarehouse)
     EXPECT_TRUE(made[0].endsWith(s("|CK02|CK01|01|2|0|系统管理员"))) << made[0].toStdString();
     EXPECT_TRUE(made[1].startsWith(QStringLiteral("QT|QTD9902"))) << made[1].toStdString();
     EXPECT_TRUE(made[1].endsWith(s("|D9902|CK01|01|4|0|系统管理员"))) << made[1].toStdString();
-    EXPECT_EQ(noticeLines(c, QStringLiteral("WM90002")),
-              (QStringList{QStringLiteral("A26001|02|L|2|139|1|278"), QStringLiteral("A26001|02|L|4|111.2|0.8|444.8")}));
+    EXPECT_EQ(
+        noticeLines(c, QStringLiteral("WM90002")),
+        (QStringList{QStringLiteral("A26001|02|L|2|139|1|278"), QStringLiteral("A26001|02|L|4|111.2|0.8|444.8")}));
     EXPECT_EQ(executed(c, QStringLiteral("WM90002")), QStringList{s("1|系统管理员|") + today()});
 }
 
@@ -140,13 +141,19 @@ TEST(TransferServer, ApplyUpdateMrpDataAppliesAPackageByItsKeyTexts)
     rs.setText(1, column(rs, "SL"), QStringLiteral("7"));
     rs.markDeleted(0); // L
     const int added = rs.appendRow(kv::RowStatus::Inserted);
-    for (const auto& [name, value] : {std::pair{"djbh", "WM90001"}, std::pair{"ProductID", "A26001"},
-                                      std::pair{"SpProperty1", "02"}, std::pair{"SpProperty2", "S"},
-                                      std::pair{"SL", "2"}, std::pair{"ispick", "0"}})
+    for (const auto& [name, value] :
+         {std::pair{"djbh", "WM90001"}, std::pair{"ProductID", "A26001"}, std::pair{"SpProperty1", "02"},
+          std::pair{"SpProperty2", "S"}, std::pair{"SL", "2"}, std::pair{"ispick", "0"}})
         rs.setText(added, column(rs, name), QLatin1String(value));
-    const QStringList keys{QStringLiteral("PH_PeihuoProductlist"), QStringLiteral("djbh"), QStringLiteral("ProductID"),
-                           QStringLiteral("SpProperty1"), QStringLiteral("SpProperty2"), QString(), QString(),
-                           QString(), QString()};
+    const QStringList keys{QStringLiteral("PH_PeihuoProductlist"),
+                           QStringLiteral("djbh"),
+                           QStringLiteral("ProductID"),
+                           QStringLiteral("SpProperty1"),
+                           QStringLiteral("SpProperty2"),
+                           QString(),
+                           QString(),
+                           QString(),
+                           QString()};
     bool ok = false;
     EXPECT_TRUE(c.invoke(QStringLiteral("ApplyUpdateMrpData"), packet(rs, keys)).toBoolean(&ok));
     EXPECT_TRUE(ok);
@@ -172,9 +179,15 @@ TEST(TransferServer, ARefusedMrpPackageChangesNothing)
                                           std::pair{"SpProperty1", "02"}, std::pair{"SpProperty2", "S"}})
             rs.setText(added, column(rs, name), QLatin1String(value));
     }
-    const QStringList keys{QStringLiteral("PH_PeihuoProductlist"), QStringLiteral("djbh"), QStringLiteral("ProductID"),
-                           QStringLiteral("SpProperty1"), QStringLiteral("SpProperty2"), QString(), QString(),
-                           QString(), QString()};
+    const QStringList keys{QStringLiteral("PH_PeihuoProductlist"),
+                           QStringLiteral("djbh"),
+                           QStringLiteral("ProductID"),
+                           QStringLiteral("SpProperty1"),
+                           QStringLiteral("SpProperty2"),
+                           QString(),
+                           QString(),
+                           QString(),
+                           QString()};
     bool ok = false;
     bool accepted = false;
     try {
@@ -217,11 +230,10 @@ TEST(TransferServer, OrderAllocationAllotsThePlanToTheOrdersByNumber)
     DemoServer fixture;
     auto& c = *fixture.connection;
     ASSERT_TRUE(run(c, batchPick(QStringLiteral("1"), {}, {}, kFair)));
-    EXPECT_EQ(pickedLines(c), sorted({QStringLiteral("CK9984|01|M|1|3|DH9900003"),
-                                           QStringLiteral("CK03|01|L|2|2|DH9900001"),
-                                           QStringLiteral("CK03|01|M|4|4|DH9900001"),
-                                           QStringLiteral("CK9902|01|M|3|3|DH9900002"),
-                                           QStringLiteral("CK9982|01|L|2|2|DH9900004")}));
+    EXPECT_EQ(pickedLines(c),
+              sorted({QStringLiteral("CK9984|01|M|1|3|DH9900003"), QStringLiteral("CK03|01|L|2|2|DH9900001"),
+                      QStringLiteral("CK03|01|M|4|4|DH9900001"), QStringLiteral("CK9902|01|M|3|3|DH9900002"),
+                      QStringLiteral("CK9982|01|L|2|2|DH9900004")}));
     EXPECT_EQ(rows(c, QStringLiteral("select SpProperty2, ispick from PH_PeihuoProductlist where djbh = 'WM90005' "
                                      "order by 1")),
               (QStringList{QStringLiteral("L|1"), QStringLiteral("M|1")}));
@@ -247,10 +259,11 @@ TEST(TransferServer, TheOrderConditionLimitsTheOrdersAndMustStayInTheWhere)
     }
     EXPECT_TRUE(pickedLines(c).isEmpty());
     ASSERT_TRUE(run(c, batchPick(QStringLiteral("1"), {}, {},
-                                 kFair + QStringLiteral(" and dm1 in(select defstock from CustomerList where "
-                                                        "sxdm=''8'')"))));
-    EXPECT_EQ(pickedLines(c), sorted({QStringLiteral("CK9982|01|L|2|2|DH9900004"),
-                                           QStringLiteral("CK9984|01|M|3|3|DH9900003")}));
+                                 kFair
+                                     + QStringLiteral(" and dm1 in(select defstock from CustomerList where "
+                                                      "sxdm=''8'')"))));
+    EXPECT_EQ(pickedLines(c),
+              sorted({QStringLiteral("CK9982|01|L|2|2|DH9900004"), QStringLiteral("CK9984|01|M|3|3|DH9900003")}));
     // An order without a picking list gets nothing; one without a number is refused.
     EXPECT_TRUE(run(c, batchPick(QStringLiteral("1"), {}, {}, kFair, QStringLiteral("WM99999"))));
     EXPECT_TRUE(pickedLines(c, QStringLiteral("WM99999")).isEmpty());
@@ -280,9 +293,8 @@ TEST(TransferServer, TheReferenceRunFollowsTheJournalsSales)
     const QString from = QDate::currentDate().addDays(-3).toString(QStringLiteral("yyyy-MM-dd"));
     EXPECT_FALSE(run(c, batchPick(QStringLiteral("2"), today(), from, kFair)));
     ASSERT_TRUE(run(c, batchPick(QStringLiteral("2"), from, today(), kFair)));
-    EXPECT_EQ(pickedLines(c), sorted({QStringLiteral("CK9984|01|M|0|3|DH9900003"),
-                                           QStringLiteral("CK03|01|L|0|2|DH9900001"),
-                                           QStringLiteral("CK03|01|M|2|4|DH9900001"),
-                                           QStringLiteral("CK9902|01|M|3|3|DH9900002"),
-                                           QStringLiteral("CK9982|01|L|0|2|DH9900004")}));
+    EXPECT_EQ(pickedLines(c),
+              sorted({QStringLiteral("CK9984|01|M|0|3|DH9900003"), QStringLiteral("CK03|01|L|0|2|DH9900001"),
+                      QStringLiteral("CK03|01|M|2|4|DH9900001"), QStringLiteral("CK9902|01|M|3|3|DH9900002"),
+                      QStringLiteral("CK9982|01|L|0|2|DH9900004")}));
 }
