@@ -780,20 +780,37 @@ CREATE TABLE WholeSaleBoxUpListMX (
     PRIMARY KEY (DJBH, MXBH)
 );
 
--- The batch distribution orders (WM) as far as the channel supply notices use them: a notice made
--- from an order carries its number in DJGL, and stopping the order's last live notice opens it again.
+-- The batch distribution orders (WM): one sending warehouse OutStoreCode of the channel QDDM to many
+-- receiving warehouses (the lines, transfer area). A notice made from an order carries its number in
+-- DJGL, and stopping the order's last live notice opens it again. DHBH names the order fair a picked
+-- order serves, CKXZ its class of receiving warehouses, ksrq and jsrq the reference sales period.
 CREATE TABLE WholeMixNotList (
-    DJBH        VARCHAR(30) COLLATE KV NOT NULL PRIMARY KEY,
-    DJRQ        DATETIME,
-    QDDM        VARCHAR(6) COLLATE KV,
-    DM1         VARCHAR(6) COLLATE KV,
-    DM2         VARCHAR(6) COLLATE KV,
-    Checked     CHAR(1)     COLLATE KV,
-    Executed    CHAR(1)     COLLATE KV,
-    Executer    VARCHAR(10) COLLATE KV,
-    ExecuteTime DATETIME,
-    Stop        CHAR(1)     COLLATE KV,
-    Remark      VARCHAR(200) COLLATE KV
+    DJBH         VARCHAR(30) COLLATE KV NOT NULL PRIMARY KEY,
+    DJRQ         DATETIME,
+    QDDM         VARCHAR(6) COLLATE KV,
+    DM1          VARCHAR(6) COLLATE KV,
+    DM2          VARCHAR(6) COLLATE KV,
+    OutStoreCode VARCHAR(6) COLLATE KV,
+    InstoreCode  VARCHAR(6) COLLATE KV,
+    ZDR          VARCHAR(10) COLLATE KV,
+    ZDRQ         DATETIME,
+    Checked      CHAR(1)     COLLATE KV,
+    Checker      VARCHAR(10) COLLATE KV,
+    CheckTime    DATETIME,
+    Executed     CHAR(1)     COLLATE KV,
+    Executer     VARCHAR(10) COLLATE KV,
+    ExecuteTime  DATETIME,
+    Stop         CHAR(1)     COLLATE KV,
+    Stoper       VARCHAR(10) COLLATE KV,
+    StopTime     DATETIME,
+    SL           DECIMAL(10,2),
+    JE           DECIMAL(18,2),
+    BZJE         DECIMAL(18,2),
+    DHBH         VARCHAR(30) COLLATE KV,
+    CKXZ         CHAR(1)     COLLATE KV,
+    ksrq         DATETIME,
+    jsrq         DATETIME,
+    Remark       VARCHAR(200) COLLATE KV
 );
 
 -- The supply difference bills that an acceptance with differences writes: one per accepted channel

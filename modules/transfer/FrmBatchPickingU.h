@@ -1,0 +1,130 @@
+#pragma once
+
+#include <QString>
+
+#include "kv/framework/document/DocumentKind.h"
+#include "kv/rtl/Form.h"
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QToolButton;
+class QWidget;
+
+namespace kv {
+class ButtonEdit;
+class DataGrid;
+class DataSet;
+class ToolBar;
+} // namespace kv
+
+// "批量配货新": a batch distribution order built from an order fair's orders: the variants to
+// distribute with their planned quantities, allotted by the server to the fair's orders by what they
+// ordered ("订货分配") or by the receiving warehouses' sales ("参考销存"); then saved, checked and
+// executed as the batch distribution order is.
+class TFrmBatchPicking : public kv::Form {
+    Q_OBJECT
+public:
+    TFrmBatchPicking();
+    ~TFrmBatchPicking() override;
+
+    kv::DataSet* CDS_main;          // WholeMixNotList
+    kv::DataSet* CDS_delta;         // WholeMixNotListMX of the current order
+    kv::DataSet* PeihuoProductlist; // PH_PeihuoProductlist of the current order
+    kv::DataSet* Cds_Pro1;          // the variants with plan and picked quantity
+    kv::DataSet* CDS_DeltaSub1;     // the lines per receiving warehouse and variant
+    kv::DataSet* temp;
+    kv::DataSet* OrderClass;
+    kv::DataSet* Route;
+    kv::DataSet* SpList;
+    kv::DataSet* StorageList;
+    kv::DataSet* guige1;
+    kv::DataSet* guige2;
+    kv::ToolBar* ToolBar1;
+    QToolButton* btnSave;
+    QToolButton* btnNew;
+    QToolButton* btnEdit;
+    QToolButton* BtnCancel;
+    QToolButton* btnDelete;
+    QToolButton* confirm;
+    QToolButton* Execute;
+    QToolButton* Stop;
+    QToolButton* btnLocate;
+    QToolButton* BtnPrint;
+    QToolButton* btnrefresh;
+    QToolButton* btnClose;
+    QWidget* ListPanel;
+    QWidget* EntryPanel;
+    QWidget* CustomPanel;
+    kv::DataGrid* DBGridEh1;
+    kv::DataGrid* cxGridPro;
+    kv::DataGrid* cxGridStore;
+    kv::ButtonEdit* edtDate;
+    kv::ButtonEdit* edtKsrq;
+    kv::ButtonEdit* edtJsrq;
+    kv::ButtonEdit* edtChannel;
+    kv::ButtonEdit* edtOutStore;
+    QComboBox* cbFair;
+    QRadioButton* rbUserStores;
+    QRadioButton* rbCustomStores;
+    QComboBox* cbCategory;
+    kv::ButtonEdit* edtPickStore;
+    QLineEdit* edtTotalSL;
+    kv::ButtonEdit* edtProduct;
+    QLineEdit* edtProductName;
+    QPushButton* btnAllot;
+    QPushButton* btnReference;
+
+    QString ProductCode;
+    QString StoreClassCondition;
+    QString PickStoreCondition;
+
+    void SetLimit();
+    void ControlBtnState();
+    void LoadData();
+    void btnNewClick();
+    void btnSaveClick();
+    void btnEditClick();
+    void BtnCancelClick();
+    void btnDeleteClick();
+    void confirmClick();
+    void StopClick();
+    void ExecuteClick();
+    void allotClick();
+    void referenceClick();
+    void productEnter();
+    void deleteStoreClick();
+    void deleteStoreLineClick();
+    void deleteProductClick();
+    void deleteVariantClick();
+    void storeDoubleClick();
+
+protected:
+    void doShow() override;
+    bool closeQuery() override;
+    void doClose(kv::CloseAction& action) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildLayout();
+    void showList();
+    QString number() const;
+    QString headerText(const char* field) const;
+    bool editing() const;
+    void filterStores();
+    void writeTotals();
+    bool saveOrder();
+    bool headerReady(const char* noChannel, const char* noStore, const char* noFair);
+    bool anyUnpicked();
+    bool sendPlans();
+    QString orderCondition(bool reference) const;
+    void runPick(const QString& statement);
+    void lowerPicked(const QString& product, const QString& colour, const QString& size, double by);
+    template <typename Body>
+    void once(Body body);
+
+    kv::DocumentKind m_kind;
+    QString m_userName;
+    bool m_running = false;
+};

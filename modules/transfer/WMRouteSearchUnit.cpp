@@ -1,0 +1,187 @@
+#include "WMRouteSearchUnit.h"
+
+#include <QBoxLayout>
+#include <QDate>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScopeGuard>
+
+#include "kv/data/DataSet.h"
+#include "kv/framework/DataPersistentUnit.h"
+#include "kv/framework/PublicFunUnit.h"
+#include "kv/framework/PublicUnit.h"
+#include "kv/framework/StorageSelUnit.h"
+#include "kv/framework/WaitFormUnit.h"
+#include "kv/rtl/Dialogs.h"
+#include "kv/rtl/Guard.h"
+#include "kv/rtlcore/Exceptions.h"
+#include "kv/widgets/ButtonEdit.h"
+#include "kv/widgets/DataGrid.h"
+
+namespace {
+
+TDocSearchInstance<TWM_RouteSearch> Instance;
+
+// The date a box holds; invalid when it is blank; throws naming the box when it holds no date.
+QDate dateOf(const QLineEdit* edit, const QString& label)
+{
+    const QString text = edit->text().trimmed();
+    if (text.isEmpty())
+        return {};
+    const QDate date = QDate::fromString(text, Qt::ISODate);
+    if (!date.isValid())
+        throw kv::Exception(label + QStringLiteral("的内容不是日期：") + text);
+    return date;
+}
+
+} // namespace
+
+TWM_RouteSearch& OpenWMRouteSearch(const TDocSearchContext& context) { return Instance.open(context); }
+
+void CloseWMRouteSearchFor(const QString& owner) { Instance.closeFor(owner); }
+
+TWM_RouteSearch::TWM_RouteSearch() : TDocSearchForm(QStringLiteral("WM_RouteSearch"))
+{
+    setCaption(QStringLiteral("单据检索"));
+    CDS_main = new kv::DataSet(QStringLiteral("CDS_main"), this);
+    addInputGrid();
+    addLabel(QStringLiteral("单据编号"), 0, 0);
+    cxTextEdit1 = addTextEdit("cxTextEdit1", 0, 0);
+    typeCapitals(cxTextEdit1);
+    addLabel(QStringLiteral("发出仓库"), 0, 1);
+    cxButtonEdit1 = addButtonEdit("cxButtonEdit1", 0, 1);
+    fillByPicker(cxButtonEdit1);
+    addLabel(QStringLiteral("单据日期"), 1, 0);
+    cxButtonEdit4 = addButtonEdit("cxButtonEdit4", 1, 0);
+    addLabel(QStringLiteral("至"), 1, 1);
+    cxButtonEdit5 = addButtonEdit("cxButtonEdit5", 1, 1);
+    pickDateOnClick(cxButtonEdit4);
+    pickDateOnClick(cxButtonEdit5);
+    QHBoxLayout* states = addRow();
+    cxRadioGroup1 = stateGroup("cxRadioGroup1", "审核", "未审核");
+    cxRadioGroup2 = stateGroup("cxRadioGroup2", "执行", "未执行");
+    states->addWidget(cxRadioGroup1);
+    states->addWidget(cxRadioGroup2);
+    addSearchButtons(states);
+    addGrid(*CDS_main,
+            {
+                {"DJBH", QStringLiteral("单据编号")},
+                {"DJRQ", QStringLiteral("单据日期")},
+                {"QDDM", QStringLiteral("渠道代码")},
+                {"QDMC", QStringLiteral("渠道名称")},
+                {"OutStoreCode", QStringLiteral("发出仓库")},
+                {"OutStoreName", QStringLiteral("发出仓库名称")},
+                {"ZDR", QStringLiteral("制单人")},
+                {"ZDRQ", QStringLiteral("制单日期")},
+                {"Checker", QStringLiteral("审核人")},
+                {"Checked", QStringLiteral("审核")},
+                {"CheckTime", QStringLiteral("审核时间")},
+                {"Executed", QStringLiteral("执行")},
+                {"Executer", QStringLiteral("执行人")},
+                {"ExecuteTime", QStringLiteral("执行时间")},
+                {"Stop", QStringLiteral("终止")},
+                {"Stoper", QStringLiteral("终止人")},
+                {"StopTime", QStringLiteral("终止时间")},
+                {"SL", QStringLiteral("数量")},
+                {"Remark", QStringLiteral("备注")},
+            },
+            {QStringLiteral("Checked"), QStringLiteral("Executed"), QStringLiteral("Stop")});
+    DBGridEh1->setToolTip(QStringLiteral("双击鼠标查案当前记录"));
+    addGridMenu();
+    kv::connect(cxButtonEdit1, &kv::ButtonEdit::buttonClicked, this,
+                [this] { kv::guard([this] { cxButtonEdit1PropertiesButtonClick(); }); });
+}
+
+TWM_RouteSearch::~TWM_RouteSearch() = default;
+
+void TWM_RouteSearch::doShow() { clearEdits({cxTextEdit1, cxButtonEdit1}); }
+
+void TWM_RouteSearch::pickerEditCleared(QLineEdit* edit)
+{
+    if (edit == cxButtonEdit1)
+        StoreCondition.clear();
+}
+
+QString TWM_RouteSearch::searchConditions() const
+{
+    QString sql;
+    if (const QString number = cxTextEdit1->text().trimmed(); !number.isEmpty())
+        sql += QStringLiteral(" and djbh=") + quotedSql(number);
+    const QDate from = dateOf(cxButtonEdit4, QStringLiteral("单据日期"));
+    const QDate to = dateOf(cxButtonEdit5, QStringLiteral("至"));
+    if (from.isValid())
+        sql += QStringLiteral(" and djrq>='") + from.toString(Qt::ISODate) + QStringLiteral("'");
+    if (to.isValid())
+        sql += QStringLiteral(" and djrq<='") + to.toString(Qt::ISODate) + QStringLiteral("' ");
+    switch (stateIndex(cxRadioGroup2)) {
+    case 0: sql += QStringLiteral(" and Executed=1 "); break;
+    case 1: sql += QStringLiteral(" and (Executed=0 or Executed is null) "); break;
+    default: break;
+    }
+    switch (stateIndex(cxRadioGroup1)) {
+    case 0: sql += QStringLiteral(" and Checked=1 "); break;
+    case 1: sql += QStringLiteral(" and (Checked=0 or Checked is null) "); break;
+    default: break;
+    }
+    if (!cxButtonEdit1->text().trimmed().isEmpty())
+        sql += StoreCondition;
+    return sql;
+}
+
+void TWM_RouteSearch::RzBitBtn1Click()
+{
+    CheckDateRangeText(cxButtonEdit4, cxButtonEdit5);
+    QString condition;
+    try {
+        condition = searchConditions();
+    } catch (const kv::Exception& e) {
+        kv::messageDlg(e.message(), kv::MessageKind::Error);
+        return;
+    }
+    ShowWaitMessage(QStringLiteral("请稍等"));
+    const auto hide = qScopeGuard([] { ShowWaitMessage(QString()); });
+    GetBasalData(*CDS_main, QStringLiteral("select * from VW_WholeMixNotList where (1=1) ") + condition
+                                + QStringLiteral(" order by DJRQ DESC,DJBH DESC"));
+}
+
+bool TWM_RouteSearch::handBack()
+{
+    if (!CDS_main->isActive() || CDS_main->isEmpty())
+        return false;
+    ShowWaitMessage(QStringLiteral("请稍等"));
+    const auto hide = qScopeGuard([] { ShowWaitMessage(QString()); });
+    const QString numbers = chosenNumbers();
+    if (numbers.isEmpty()) {
+        ShowWaitMessage(QString());
+        sayNoneChosen();
+        return false;
+    }
+    if (Context.target)
+        GetBasalData(*Context.target,
+                     handBackStatement(QStringLiteral("select * from WholeMixNotList where "), numbers));
+    close();
+    return true;
+}
+
+void TWM_RouteSearch::N1Click() { handBack(); }
+
+void TWM_RouteSearch::N2Click()
+{
+    if (!CDS_main->isActive() || CDS_main->isEmpty())
+        return;
+    DBGridEh1->selectAllRows();
+    handBack();
+}
+
+void TWM_RouteSearch::cxButtonEdit1PropertiesButtonClick()
+{
+    TStorageSel picker;
+    picker.ExtraCondition = QStringLiteral(" and (xzdm<>3) ");
+    picker.SelectMode = QStringLiteral("仓库多选");
+    if (picker.showModal() != kv::mrOk)
+        return;
+    cxButtonEdit1->setText(picker.ResultCaption.trimmed());
+    const QString condition = picker.ResultCondition.trimmed();
+    StoreCondition = condition.isEmpty() ? QString() : QStringLiteral(" and  OutStoreCode ") + condition;
+}

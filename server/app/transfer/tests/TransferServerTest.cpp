@@ -1,0 +1,300 @@
+// The batch distribution orders' server calls on the demo: WholeMixOrdExe's notices, its refusals and
+// its repeat; ApplyUpdateMrpData by eight keys, all or nothing.
+
+#include <gtest/gtest.h>
+
+#include "StockTestSupport.h"
+
+using namespace stocktest;
+
+namespace {
+
+QStringList sorted(QStringList list)
+{
+    list.sort();
+    return list;
+}
+
+QString s(const char* text) { return QString::fromUtf8(text); }
+
+bool execute(kv::RemoteConnection& c, const QString& number)
+{
+    return boolean(c, QStringLiteral("WholeMixOrdExe"), {number, s("系统管理员")});
+}
+
+QStringList notices(kv::RemoteConnection& c, const QString& order)
+{
+    return rows(c, QStringLiteral("select 'PT', DJBH, DM1, DM2, QDDM, cast(SL as int), Checked, ZDR from "
+                                  "PeihuoStoNotList where DJGL = '%1' union all select 'QT', DJBH, DM1, DM2, QDDM, "
+                                  "cast(SL as int), Checked, ZDR from RoutePeihuoNotList where DJGL = '%1' order by 1")
+                       .arg(order));
+}
+
+QStringList noticeLines(kv::RemoteConnection& c, const QString& order)
+{
+    return rows(c, QStringLiteral("select l.ProductID, l.SpProperty1, l.SpProperty2, cast(l.SL as int), l.DJ, l.ZK, "
+                                  "l.JE from PeihuoStoNotListMX l join PeihuoStoNotList h on h.DJBH = l.DJBH where "
+                                  "h.DJGL = '%1' union all select l.ProductID, l.SpProperty1, l.SpProperty2, "
+                                  "cast(l.SL as int), l.DJ, l.ZK, l.JE from RoutePeihuoNotListMX l join "
+                                  "RoutePeihuoNotList h on h.DJBH = l.DJBH where h.DJGL = '%1' order by 4")
+                       .arg(order));
+}
+
+QStringList executed(kv::RemoteConnection& c, const QString& order)
+{
+    return rows(c, QStringLiteral("select Executed, Executer, convert(varchar(10), ExecuteTime, 23) from "
+                                  "WholeMixNotList where DJBH = '%1'")
+                       .arg(order));
+}
+
+kv::RemoteArgs packet(const kv::RecordSet& rs, const QStringList& values)
+{
+    kv::RemoteArgs args{kv::RemoteValue::fromRecordSet(kv::encodeRecordSet(rs))};
+    for (const QString& v : values)
+        args.push_back(kv::RemoteValue::fromText(v));
+    return args;
+}
+
+int column(const kv::RecordSet& rs, const char* name)
+{
+    for (int c = 0; c < rs.columnCount(); ++c)
+        if (rs.column(c).name.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+            return c;
+    return -1;
+}
+
+} // namespace
+
+// A checked order makes a shop notice for its shop warehouse and a channel notice for the agent's,
+// each unchecked and linked to the order, then it is marked executed.
+TEST(TransferServer, ExecutingACheckedOrderMakesOneNoticePerReceivingWarehouse)
+{
+    DemoServer fixture;
+    auto& c = *fixture.connection;
+    ASSERT_TRUE(execute(c, QStringLiteral("WM90002")));
+    const QStringList made = notices(c, QStringLiteral("WM90002"));
+    ASSERT_EQ(made.size(), 2) << made.join(u'\n').toStdString();
+    EXPECT_TRUE(made[0].startsWith(QStringLiteral("PT|PTCK02"))) << made[0].toStdString();
+    EXPECT_TRUE(made[0].endsWith(s("|CK02|CK01|01|2|0|系统管理员"))) << made[0].toStdString();
+    EXPECT_TRUE(made[1].startsWith(QStringLiteral("QT|QTD9902"))) << made[1].toStdString();
+    EXPECT_TRUE(made[1].endsWith(s("|D9902|CK01|01|4|0|系统管理员"))) << made[1].toStdString();
+    EXPECT_EQ(
+        noticeLines(c, QStringLiteral("WM90002")),
+        (QStringList{QStringLiteral("A26001|02|L|2|139|1|278"), QStringLiteral("A26001|02|L|4|111.2|0.8|444.8")}));
+    EXPECT_EQ(executed(c, QStringLiteral("WM90002")), QStringList{s("1|系统管理员|") + today()});
+}
+
+// Two workstations executing the same order: the second makes nothing.
+TEST(TransferServer, ASecondExecutionIsRefusedAndMakesNothing)
+{
+    DemoServer fixture;
+    auto& c = *fixture.connection;
+    ASSERT_TRUE(execute(c, QStringLiteral("WM90002")));
+    EXPECT_FALSE(execute(c, QStringLiteral("WM90002")));
+    EXPECT_EQ(notices(c, QStringLiteral("WM90002")).size(), 2);
+}
+
+TEST(TransferServer, AnUnknownUncheckedStoppedOrExecutedOrderIsRefusedUnchanged)
+{
+    DemoServer fixture;
+    auto& c = *fixture.connection;
+    const struct {
+        const char* number;
+        const char* state;
+    } cases[] = {
+        {"WM99999", ""},
+        {"WM90001", "0||"},
+        {"WM90004", "0||"},
+        {"", ""},
+    };
+    const auto allNotices = [&c] {
+        return rows(c, QStringLiteral("select (select count(*) from PeihuoStoNotList) + (select count(*) from "
+                                      "RoutePeihuoNotList)"));
+    };
+    const QStringList before = allNotices();
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.number);
+        const QString number = QLatin1String(k.number);
+        EXPECT_FALSE(execute(c, number));
+        EXPECT_EQ(allNotices(), before);
+        EXPECT_EQ(executed(c, number).join(u';'), QLatin1String(k.state));
+    }
+    // Executed already: its execution stays as it was.
+    const QStringList state = executed(c, QStringLiteral("WM90003"));
+    EXPECT_FALSE(execute(c, QStringLiteral("WM90003")));
+    EXPECT_EQ(allNotices(), before);
+    EXPECT_EQ(executed(c, QStringLiteral("WM90003")), state);
+}
+
+// The picking list's rows are found by all four of their key columns.
+TEST(TransferServer, ApplyUpdateMrpDataAppliesAPackageByItsKeyTexts)
+{
+    DemoServer fixture;
+    auto& c = *fixture.connection;
+    ASSERT_TRUE(run(c, QStringLiteral("insert into PH_PeihuoProductlist (djbh, ProductID, SpProperty1, SpProperty2, "
+                                      "SL, ispick) values ('WM90001', 'A26001', '01', 'M', 5, '0'), ('WM90001', "
+                                      "'A26001', '01', 'L', 3, '0')")));
+    kv::RecordSet rs = kvtest::query(c, QStringLiteral("select * from PH_PeihuoProductlist where djbh = 'WM90001' "
+                                                       "order by SpProperty2"));
+    ASSERT_EQ(rs.rowCount(), 2);
+    rs.markModified(1); // M
+    rs.setText(1, column(rs, "SL"), QStringLiteral("7"));
+    rs.markDeleted(0); // L
+    const int added = rs.appendRow(kv::RowStatus::Inserted);
+    for (const auto& [name, value] :
+         {std::pair{"djbh", "WM90001"}, std::pair{"ProductID", "A26001"}, std::pair{"SpProperty1", "02"},
+          std::pair{"SpProperty2", "S"}, std::pair{"SL", "2"}, std::pair{"ispick", "0"}})
+        rs.setText(added, column(rs, name), QLatin1String(value));
+    const QStringList keys{QStringLiteral("PH_PeihuoProductlist"),
+                           QStringLiteral("djbh"),
+                           QStringLiteral("ProductID"),
+                           QStringLiteral("SpProperty1"),
+                           QStringLiteral("SpProperty2"),
+                           QString(),
+                           QString(),
+                           QString(),
+                           QString()};
+    bool ok = false;
+    EXPECT_TRUE(c.invoke(QStringLiteral("ApplyUpdateMrpData"), packet(rs, keys)).toBoolean(&ok));
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(rows(c, QStringLiteral("select SpProperty1, SpProperty2, cast(SL as int) from PH_PeihuoProductlist "
+                                     "where djbh = 'WM90001' order by 1, 2")),
+              (QStringList{QStringLiteral("01|M|7"), QStringLiteral("02|S|2")}));
+}
+
+// A packet the table refuses (a second row of a variant) changes nothing, its good rows neither.
+TEST(TransferServer, ARefusedMrpPackageChangesNothing)
+{
+    DemoServer fixture;
+    auto& c = *fixture.connection;
+    ASSERT_TRUE(run(c, QStringLiteral("insert into PH_PeihuoProductlist (djbh, ProductID, SpProperty1, SpProperty2, "
+                                      "SL, ispick) values ('WM90001', 'A26001', '01', 'M', 5, '0')")));
+    kv::RecordSet rs = kvtest::query(c, QStringLiteral("select * from PH_PeihuoProductlist where djbh = 'WM90001'"));
+    ASSERT_EQ(rs.rowCount(), 1);
+    rs.markModified(0);
+    rs.setText(0, column(rs, "SL"), QStringLiteral("9"));
+    for (int i = 0; i < 2; ++i) {
+        const int added = rs.appendRow(kv::RowStatus::Inserted);
+        for (const auto& [name, value] : {std::pair{"djbh", "WM90001"}, std::pair{"ProductID", "A26001"},
+                                          std::pair{"SpProperty1", "02"}, std::pair{"SpProperty2", "S"}})
+            rs.setText(added, column(rs, name), QLatin1String(value));
+    }
+    const QStringList keys{QStringLiteral("PH_PeihuoProductlist"),
+                           QStringLiteral("djbh"),
+                           QStringLiteral("ProductID"),
+                           QStringLiteral("SpProperty1"),
+                           QStringLiteral("SpProperty2"),
+                           QString(),
+                           QString(),
+                           QString(),
+                           QString()};
+    bool ok = false;
+    bool accepted = false;
+    try {
+        accepted = c.invoke(QStringLiteral("ApplyUpdateMrpData"), packet(rs, keys)).toBoolean(&ok) && ok;
+    } catch (const std::exception&) {
+        accepted = false;
+    }
+    EXPECT_FALSE(accepted);
+    EXPECT_EQ(rows(c, QStringLiteral("select SpProperty1, SpProperty2, cast(SL as int) from PH_PeihuoProductlist "
+                                     "where djbh = 'WM90001'")),
+              QStringList{QStringLiteral("01|M|5")});
+}
+
+namespace {
+
+const QString kFair = QStringLiteral(" and OrderGMBilltype=''OG990100001''");
+
+QString batchPick(const QString& mode, const QString& from, const QString& to, const QString& condition,
+                  const QString& number = QStringLiteral("WM90005"))
+{
+    return QStringLiteral("exec ST_FrmBatchPick '','%1','%2','%3','%4','%5'").arg(from, to, mode, condition, number);
+}
+
+// The document's lines as warehouse:colour:size:SL:SL1:GLDH, sorted.
+QStringList pickedLines(kv::RemoteConnection& c, const QString& number = QStringLiteral("WM90005"))
+{
+    QStringList out = rows(c, QStringLiteral("select InStoreCode, SpProperty1, SpProperty2, cast(SL as int), "
+                                             "cast(SL1 as int), GLDH from WholeMixNotListMX where DJBH = '%1'")
+                                  .arg(number));
+    out.sort();
+    return out;
+}
+
+} // namespace
+
+// Order allocation: each unpicked plan goes to the fair's checked, live orders by number, up to what
+// each ordered (an order holding the variant on two lines counts both).
+TEST(TransferServer, OrderAllocationAllotsThePlanToTheOrdersByNumber)
+{
+    DemoServer fixture;
+    auto& c = *fixture.connection;
+    ASSERT_TRUE(run(c, batchPick(QStringLiteral("1"), {}, {}, kFair)));
+    EXPECT_EQ(pickedLines(c),
+              sorted({QStringLiteral("CK9984|01|M|1|3|DH9900003"), QStringLiteral("CK03|01|L|2|2|DH9900001"),
+                      QStringLiteral("CK03|01|M|4|4|DH9900001"), QStringLiteral("CK9902|01|M|3|3|DH9900002"),
+                      QStringLiteral("CK9982|01|L|2|2|DH9900004")}));
+    EXPECT_EQ(rows(c, QStringLiteral("select SpProperty2, ispick from PH_PeihuoProductlist where djbh = 'WM90005' "
+                                     "order by 1")),
+              (QStringList{QStringLiteral("L|1"), QStringLiteral("M|1")}));
+    // The variants with their picked quantities, and the lines per warehouse.
+    EXPECT_EQ(rows(c, QStringLiteral("exec st_GetDeltaSub 'WM90005','','','3'")),
+              (QStringList{s("A26001|男式圆领T恤|01|黑色|L|L|5|4|1"), s("A26001|男式圆领T恤|01|黑色|M|M|8|8|1")}));
+    EXPECT_EQ(rows(c, QStringLiteral("exec st_GetDeltaSub 'WM90005','','','1'")).size(), 5);
+    // Picked already: a second run changes nothing.
+    ASSERT_TRUE(run(c, batchPick(QStringLiteral("1"), {}, {}, kFair)));
+    EXPECT_EQ(pickedLines(c).size(), 5);
+}
+
+// The client's warehouse condition limits the orders; a condition that would leave the WHERE is
+// refused and changes nothing.
+TEST(TransferServer, TheOrderConditionLimitsTheOrdersAndMustStayInTheWhere)
+{
+    DemoServer fixture;
+    auto& c = *fixture.connection;
+    for (const QString& bad : {kFair + QStringLiteral(") or (1=1"), kFair + QStringLiteral("; delete from SpList"),
+                               kFair + QStringLiteral(" --"), QStringLiteral("1=1")}) {
+        SCOPED_TRACE(bad.toStdString());
+        EXPECT_FALSE(run(c, batchPick(QStringLiteral("1"), {}, {}, bad)));
+    }
+    EXPECT_TRUE(pickedLines(c).isEmpty());
+    ASSERT_TRUE(run(c, batchPick(QStringLiteral("1"), {}, {},
+                                 kFair
+                                     + QStringLiteral(" and dm1 in(select defstock from CustomerList where "
+                                                      "sxdm=''8'')"))));
+    EXPECT_EQ(pickedLines(c),
+              sorted({QStringLiteral("CK9982|01|L|2|2|DH9900004"), QStringLiteral("CK9984|01|M|3|3|DH9900003")}));
+    // An order without a picking list gets nothing; one without a number is refused.
+    EXPECT_TRUE(run(c, batchPick(QStringLiteral("1"), {}, {}, kFair, QStringLiteral("WM99999"))));
+    EXPECT_TRUE(pickedLines(c, QStringLiteral("WM99999")).isEmpty());
+    EXPECT_FALSE(run(c, batchPick(QStringLiteral("1"), {}, {}, kFair, QString())));
+    EXPECT_FALSE(run(c, batchPick(QStringLiteral("3"), {}, {}, kFair)));
+}
+
+// Reference to sales: each order's share is capped by its warehouse's terminal sales less returns in
+// the period, as the journal holds them.
+TEST(TransferServer, TheReferenceRunFollowsTheJournalsSales)
+{
+    kvtest::TestServerOptions options = demo();
+    const QString day = QDate::currentDate().addDays(-1).toString(QStringLiteral("yyyy-MM-dd"));
+    const QString journal =
+        QStringLiteral("INSERT INTO CKJXCMX (Kind, SCol, BillTable, DJBH, MXBH, Event, CKDM, RQ, ProductID, "
+                       "SpProperty1, SpProperty2, SL) VALUES ('ZX', 12, 'PosSellList', 'ZXT1', 1, 'OUT', 'CK03', "
+                       "'%1 00:00:00', 'A26001', '01', 'M', -3), ('ZT', 11, 'PosRetList', 'ZTT1', 1, 'IN', 'CK03', "
+                       "'%1 00:00:00', 'A26001', '01', 'M', 1), ('ZX', 12, 'PosSellList', 'ZXT2', 1, 'OUT', 'CK9902', "
+                       "'%1 00:00:00', 'A26001', '01', 'M', -5), ('ZX', 12, 'PosSellList', 'ZXT3', 1, 'OUT', 'CK9984', "
+                       "'2020-01-01 00:00:00', 'A26001', '01', 'M', -9)")
+            .arg(day);
+    options.fixtureSql = {journal};
+    kvtest::TestServer server;
+    server.start(options);
+    auto connection = server.connect();
+    auto& c = *connection;
+    const QString from = QDate::currentDate().addDays(-3).toString(QStringLiteral("yyyy-MM-dd"));
+    EXPECT_FALSE(run(c, batchPick(QStringLiteral("2"), today(), from, kFair)));
+    ASSERT_TRUE(run(c, batchPick(QStringLiteral("2"), from, today(), kFair)));
+    EXPECT_EQ(pickedLines(c),
+              sorted({QStringLiteral("CK9984|01|M|0|3|DH9900003"), QStringLiteral("CK03|01|L|0|2|DH9900001"),
+                      QStringLiteral("CK03|01|M|2|4|DH9900001"), QStringLiteral("CK9902|01|M|3|3|DH9900002"),
+                      QStringLiteral("CK9982|01|L|0|2|DH9900004")}));
+}
