@@ -296,10 +296,14 @@ void TRouteStatWindow::ShowRecordMX(const QString& number)
                         + QStringLiteral(" where djbh=") + quotedSql(number),
                     QString(), found);
     const bool inFound = found.isActive() && !found.isEmpty();
-    const char* formClass = inFound ? m_route.foundForm : m_route.otherForm;
-    const char* table = inFound ? m_route.foundTable : m_route.otherTable;
+    OpenRouteDocument(QString::fromLatin1(inFound ? m_route.foundForm : m_route.otherForm),
+                      QString::fromLatin1(inFound ? m_route.foundTable : m_route.otherTable), number);
+}
+
+void OpenRouteDocument(const QString& formClass, const QString& table, const QString& number)
+{
     kv::Form* form = nullptr;
-    ShowOrCreateForm(kv::getClass(QString::fromLatin1(formClass)), form);
+    ShowOrCreateForm(kv::getClass(formClass), form);
     if (kv::application().mdiHost() && kv::application().mdiHost()->activeMdiChild())
         form = kv::application().mdiHost()->activeMdiChild();
     if (!form)
@@ -310,7 +314,6 @@ void TRouteStatWindow::ShowRecordMX(const QString& number)
     if (!header)
         return;
     header->close();
-    OpenServerQuery(QStringLiteral("select * from ") + QLatin1String(table) + QStringLiteral(" where  DJBH=")
-                        + quotedSql(number),
+    OpenServerQuery(QStringLiteral("select * from ") + table + QStringLiteral(" where  DJBH=") + quotedSql(number),
                     QString(), *header);
 }

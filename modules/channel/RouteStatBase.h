@@ -33,6 +33,10 @@ struct RouteStatValues {
     bool classTotalsBZJE = true;
 };
 
+// Shows or creates the document form, the main window's active child then, and opens the document of
+// that number from the header table in it, its lines closed first.
+void OpenRouteDocument(const QString& formClass, const QString& table, const QString& number);
+
 // The channel statistics' scheme: the filter into a condition, one statement naming a view, the
 // condition and a kind, the kind's rows in one of nine levels; a detail row opens its document.
 class TRouteStatWindow : public TStatWindow {

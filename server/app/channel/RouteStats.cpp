@@ -1,10 +1,11 @@
-// The channel statistics: st_RouteStat (kinds RouteList*) and the kinds RouteOrder* and RouteNotice*
-// of st_GetQueryDataFromServer sum the lines of a channel line view by document, product or product
-// class, split by colour and size. The view names arrive padded and are trimmed; a view or a kind not
-// listed here is refused. The condition is T-SQL over the view's columns, without its leading "and".
+// The channel statistics and the agents' check list: st_RouteStat (kinds RouteList*) and the kinds RouteOrder* and
+// RouteNotice* of st_GetQueryDataFromServer sum the lines of a channel line view by document, product or product class,
+// split by colour and size. The view names arrive padded and are trimmed; a view or a kind not listed here is refused.
+// The condition is T-SQL over the view's columns, without its leading "and".
 
 #include <optional>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include <sqlite3.h>
@@ -166,6 +167,38 @@ void routeListStat(tsql::ProcedureCall& call)
         }
     throw kv::Exception(QStringLiteral("%1: no kind %2").arg(procedure, kind));
 }
+
+// EXEC ST_FranchiserCheckList condition (with its leading " and", over the delivery and return line
+// views): one row per channel delivery and return, the returns' quantity and amounts negative, with
+// the dealer (the owner of the channel warehouse DM1) and the average discount JE / BZJE.
+void franchiserCheckList(tsql::ProcedureCall& call)
+{
+    const QString condition = procedureArg(call, 0);
+    QStringList parts;
+    for (const auto& [view, code, type, sign] : {std::tuple{"vw_RoutePeihuoList", "PHDJ", "渠道配货单", ""},
+                                                 std::tuple{"vw_RoutePeihuoRetList", "THDJ", "渠道退货单", "-"}}) {
+        parts << QStringLiteral(
+                     "SELECT '%1' AS DJLX, v.DJBH AS DJBH, MAX(v.DJRQ) AS DJRQ, MAX(v.DM1) AS DM, "
+                     "%2round(SUM(COALESCE(v.BZJE, 0)), 2) AS BZJE, %2round(SUM(COALESCE(v.JE, 0)), 2) AS SJJE, "
+                     "MAX(c.CustomerName) AS CustomerName, %2round(SUM(COALESCE(v.SL, 0)), 2) AS SL, "
+                     "CASE WHEN SUM(v.BZJE) <> 0 THEN round(SUM(v.JE) / SUM(v.BZJE), 4) ELSE 0 END AS ZK, "
+                     "'%3' AS DJLXDM FROM %4 LEFT JOIN StorageList s ON s.StorageID = v.DM1 "
+                     "LEFT JOIN CustomerList c ON c.CustomerID = s.JXSDM GROUP BY v.DJBH")
+                     .arg(QString::fromUtf8(type), QLatin1String(sign), QLatin1String(code),
+                          filteredRows(QLatin1String(view), condition));
+    }
+    const QString sql = QStringLiteral("SELECT * FROM (%1) ORDER BY CustomerName, DJLX, DJBH")
+                            .arg(parts.join(QStringLiteral(" UNION ALL ")));
+    Statement st(call.session.db(), sql.toUtf8().toStdString());
+    std::vector<std::optional<kv::FieldType>> hints(10, kv::FieldType::String);
+    for (const std::size_t i : {4, 5, 7, 8})
+        hints[i] = kv::FieldType::Float;
+    if (call.sink)
+        call.sink->statementRows(st.get(), hints);
+}
+
+const tsql::ProcedureRegistrar checkListRegistrar(QStringLiteral("ST_FranchiserCheckList"),
+                                                  tsql::ProcedureAccess::Reads, franchiserCheckList);
 
 // The request and notice kinds join the one kind list of st_GetQueryDataFromServer.
 struct Registrars {

@@ -358,3 +358,60 @@ TEST(RouteStat, TheLayoutsOfALevel)
     for (int i = 0; i < w.view(1)->columnCount(); ++i)
         EXPECT_TRUE(w.view(1)->column(i).visible) << i;
 }
+
+// The agents' check list: the statement of the defaults, all agents without one, the groups by agent
+// and type with their sums; a delivery row opens the delivery form.
+TEST(FranchiserCheckList, TheRunTheGroupsAndTheDocuments)
+{
+    auto session = startSession();
+    StatWindow w(*session, "TFranchiserCheckList");
+    ASSERT_NE(w.form, nullptr);
+    EXPECT_EQ(w.form->caption(), s("渠道代理商对账单"));
+    w.setDates(kFrom, kTo);
+    w.run();
+    const QString head = QStringLiteral(" EXEC ST_FranchiserCheckList");
+    EXPECT_EQ(w.sent(head), s(" EXEC ST_FranchiserCheckList ' and djrq>=''2024-01-01'' and djrq<=''2024-01-31'''"));
+    pressKeyIn(w.form, u"cxDateEdit1", Qt::Key_Backspace);
+    w.run();
+    EXPECT_EQ(w.sent(head), s(" EXEC ST_FranchiserCheckList ' and djrq<=''2024-01-31'''"));
+
+    w.setDates(QDate::currentDate().addMonths(-1), QDate::currentDate());
+    w.run();
+    kv::DataSet* rows = kvtest::FormSteps::dataSet(w.form, "CDS_Main");
+    ASSERT_TRUE(rows->isActive());
+    ASSERT_GT(rows->recordCount(), 0);
+    QStringList codes;
+    double returns = 0;
+    for (rows->first(); !rows->eof(); rows->next()) {
+        const QString code = rows->fieldByName(u"DJLXDM").asString().trimmed();
+        codes << code;
+        if (code == u"THDJ")
+            returns += rows->fieldByName(u"SL").asFloat();
+    }
+    EXPECT_TRUE(codes.contains(QStringLiteral("PHDJ")));
+    EXPECT_LE(returns, 0) << "returns count against";
+
+    // the first view row names the first agent, the second its first document type
+    kv::DataGrid* view = w.view(1);
+    ASSERT_TRUE(view->isGroupRow(0));
+    ASSERT_TRUE(view->isGroupRow(1));
+    EXPECT_TRUE(view->viewCellText(0, view->columnOfField(QStringLiteral("DJBH"))).startsWith(s("经销商名称 : ")))
+        << view->viewCellText(0, view->columnOfField(QStringLiteral("DJBH"))).toStdString();
+    EXPECT_TRUE(view->viewCellText(1, view->columnOfField(QStringLiteral("DJBH"))).startsWith(s("单据类型 : ")));
+    EXPECT_TRUE(view->viewCellText(0, view->columnOfField(QStringLiteral("SL"))).startsWith(s("数量:")));
+
+    // a delivery row: the delivery form on its number
+    rows->locate(QStringLiteral("DJLXDM"), QStringLiteral("PHDJ"));
+    const QString number = rows->fieldByName(u"DJBH").asString().trimmed();
+    const int row = view->model()->index(0, 0).isValid() ? view->currentIndex().row() : 0;
+    const QModelIndex index =
+        view->model()->index(row, view->viewColumnOf(view->columnOfField(QStringLiteral("DJBH"))));
+    view->scrollTo(index);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+    QApplication::processEvents();
+    QApplication::processEvents();
+    kv::Form* opened = kv::application().mdiHost()->activeMdiChild();
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->metaObject()->className(), QByteArray("TRouteConsignment"));
+    EXPECT_EQ(kvtest::FormSteps::dataSet(opened, "CDS_main")->fieldByName(u"DJBH").asString().trimmed(), number);
+}
