@@ -1,7 +1,6 @@
 #include "FranchiserCheckListUnit.h"
 
 #include <QAction>
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QScopeGuard>
@@ -88,26 +87,11 @@ TFranchiserCheckList::~TFranchiserCheckList() = default;
 
 QString TFranchiserCheckList::conditionText() const
 {
-    QString text;
-    const auto listPiece = [&](const char* list, const char* column) {
-        const int at = Condition->choice(name(list))->currentIndex();
-        if (at == 1)
-            text += QStringLiteral(" and %1<>1 ").arg(QLatin1String(column));
-        else if (at == 2)
-            text += QStringLiteral(" and %1=1 ").arg(QLatin1String(column));
-    };
-    listPiece(kAccept, "Acception");
     // a cleared date edit gives no bound
-    const QString from = Condition->dateText(name(kFromDate));
-    if (!from.isEmpty())
-        text += QStringLiteral(" and djrq>='") + from + QLatin1Char('\'');
-    const QString to = Condition->dateText(name(kToDate));
-    if (!to.isEmpty())
-        text += QStringLiteral(" and djrq<='") + to + QLatin1Char('\'');
-    listPiece(kSend, "Send");
-    text += Condition->condition(name(kProduct));
-    text += Condition->condition(name(kAgent));
-    return text;
+    return RouteFlagPiece(*Condition, name(kAccept), QStringLiteral("Acception"))
+           + RouteDatePieces(*Condition, name(kFromDate), name(kToDate), QStringLiteral("djrq"))
+           + RouteFlagPiece(*Condition, name(kSend), QStringLiteral("Send")) + Condition->condition(name(kProduct))
+           + Condition->condition(name(kAgent));
 }
 
 void TFranchiserCheckList::RzBitBtn1Click()

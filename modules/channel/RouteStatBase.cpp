@@ -1,6 +1,7 @@
 #include "RouteStatBase.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QScopeGuard>
@@ -229,11 +230,7 @@ QString TRouteStatWindow::conditionText() const
 {
     QString text;
     const auto listPiece = [&](const char* list, const char* column) {
-        const int at = Condition->choice(name(list))->currentIndex();
-        if (at == 1)
-            text += QStringLiteral(" and %1<>1 ").arg(QLatin1String(column));
-        else if (at == 2)
-            text += QStringLiteral(" and %1=1 ").arg(QLatin1String(column));
+        text += RouteFlagPiece(*Condition, name(list), QLatin1String(column));
     };
     listPiece(kState, m_route.stateColumn);
     QString dateColumn = QStringLiteral("djrq");
@@ -241,12 +238,7 @@ QString TRouteStatWindow::conditionText() const
         const int kind = Condition->choice(name(kDateKind))->currentIndex();
         dateColumn = kind == 1 ? QStringLiteral("SendTime") : kind == 2 ? QStringLiteral("AccTime") : dateColumn;
     }
-    const QString from = Condition->dateText(name(kFromDate));
-    if (!from.isEmpty())
-        text += QStringLiteral(" and ") + dateColumn + QStringLiteral(">='") + from + QLatin1Char('\'');
-    const QString to = Condition->dateText(name(kToDate));
-    if (!to.isEmpty())
-        text += QStringLiteral(" and ") + dateColumn + QStringLiteral("<='") + to + QLatin1Char('\'');
+    text += RouteDatePieces(*Condition, name(kFromDate), name(kToDate), dateColumn);
     listPiece(kStop, "Stop");
     if (m_route.delivery) {
         listPiece(kSend, "Send");
@@ -298,6 +290,29 @@ void TRouteStatWindow::ShowRecordMX(const QString& number)
     const bool inFound = found.isActive() && !found.isEmpty();
     OpenRouteDocument(QString::fromLatin1(inFound ? m_route.foundForm : m_route.otherForm),
                       QString::fromLatin1(inFound ? m_route.foundTable : m_route.otherTable), number);
+}
+
+QString RouteFlagPiece(const TStatCondition& condition, const QString& list, const QString& column)
+{
+    const QComboBox* box = condition.choice(list);
+    const int at = box ? box->currentIndex() : 0;
+    if (at == 1)
+        return QStringLiteral(" and %1<>1 ").arg(column);
+    if (at == 2)
+        return QStringLiteral(" and %1=1 ").arg(column);
+    return {};
+}
+
+QString RouteDatePieces(const TStatCondition& condition, const QString& from, const QString& to, const QString& column)
+{
+    QString text;
+    const QString start = condition.dateText(from);
+    if (!start.isEmpty())
+        text += QStringLiteral(" and ") + column + QStringLiteral(">='") + start + QLatin1Char('\'');
+    const QString end = condition.dateText(to);
+    if (!end.isEmpty())
+        text += QStringLiteral(" and ") + column + QStringLiteral("<='") + end + QLatin1Char('\'');
+    return text;
 }
 
 void OpenRouteDocument(const QString& formClass, const QString& table, const QString& number)

@@ -33,6 +33,11 @@ struct RouteStatValues {
     bool classTotalsBZJE = true;
 };
 
+// A state list's piece: its second item " and <column><>1 ", its third " and <column>=1 ", else none.
+QString RouteFlagPiece(const TStatCondition& condition, const QString& list, const QString& column);
+// The bounds of the two date edits on the column, each when its edit holds a date.
+QString RouteDatePieces(const TStatCondition& condition, const QString& from, const QString& to, const QString& column);
+
 // Shows or creates the document form, the main window's active child then, and opens the document of
 // that number from the header table in it, its lines closed first.
 void OpenRouteDocument(const QString& formClass, const QString& table, const QString& number);

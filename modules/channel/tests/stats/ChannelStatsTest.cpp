@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "kv/data/DataSet.h"
+#include "kv/remote/RemoteConnection.h"
 #include "kv/rtl/Application.h"
 #include "kv/rtl/Form.h"
 #include "kv/rtl/MdiHost.h"
@@ -414,4 +415,42 @@ TEST(FranchiserCheckList, TheRunTheGroupsAndTheDocuments)
     ASSERT_NE(opened, nullptr);
     EXPECT_EQ(opened->metaObject()->className(), QByteArray("TRouteConsignment"));
     EXPECT_EQ(kvtest::FormSteps::dataSet(opened, "CDS_main")->fieldByName(u"DJBH").asString().trimmed(), number);
+}
+
+// "统计" pressed again while its call runs sends nothing more; a number found in neither table opens
+// the return form, which then shows no document.
+TEST(RouteStat, ASecondPressAndANumberInNeitherTable)
+{
+    auto session = startSession();
+    StatWindow w(*session, "TRouteStat");
+    w.pickCustomer("cxButtonEdit2", "A01");
+    chooseItem(w.form, u"cxComboBox1", s("渠道配货单"));
+    const QString head = QStringLiteral("exec st_RouteStat");
+    kv::DataSet* rows = kvtest::FormSteps::dataSet(w.form, "StockListNull");
+    bool clickedAgain = false;
+    rows->setAfterOpen([&](kv::DataSet&) {
+        if (!clickedAgain) {
+            clickedAgain = true;
+            w.run();
+        }
+    });
+    w.run();
+    rows->setAfterOpen({});
+    EXPECT_TRUE(clickedAgain);
+    EXPECT_EQ(w.sentCount(head), 1);
+    ASSERT_FALSE(rows->isEmpty());
+
+    rows->first();
+    const QString number = rows->fieldByName(u"DJBH").asString().trimmed();
+    auto connection = session->server().connect();
+    kvtest::query(*connection, QStringLiteral("DELETE FROM RoutePeihuoList WHERE DJBH = '%1'").arg(number));
+    ASSERT_TRUE(
+        column(session->server(), QStringLiteral("SELECT DJBH FROM RoutePeihuoList WHERE DJBH = '%1'").arg(number))
+            .isEmpty());
+    w.form->activateWindow();
+    doubleClickFirstRow(w.view(4));
+    kv::Form* opened = kv::application().mdiHost()->activeMdiChild();
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->metaObject()->className(), QByteArray("TRouteRetList"));
+    EXPECT_EQ(kvtest::FormSteps::dataSet(opened, "CDS_main")->recordCount(), 0);
 }
