@@ -1,6 +1,7 @@
 #include "FranchiserCheckListUnit.h"
 
 #include <QAction>
+#include <QBoxLayout>
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QScopeGuard>

@@ -1,6 +1,7 @@
 #include "RouteStatBase.h"
 
 #include <QAction>
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QMetaObject>
