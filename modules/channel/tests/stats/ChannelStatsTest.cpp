@@ -454,3 +454,23 @@ TEST(RouteStat, ASecondPressAndANumberInNeitherTable)
     EXPECT_EQ(opened->metaObject()->className(), QByteArray("TRouteRetList"));
     EXPECT_EQ(kvtest::FormSteps::dataSet(opened, "CDS_main")->recordCount(), 0);
 }
+
+// The pictures of a row's product: a product without a picture folder says so.
+TEST(RouteStat, APictureFolderNotSetIsSaid)
+{
+    auto session = startSession();
+    StatWindow w(*session, "TRouteStat");
+    w.pickCustomer("cxButtonEdit2", "A01");
+    w.shape(0, true, false);
+    w.run();
+    kv::DataSet* rows = kvtest::FormSteps::dataSet(w.form, "StockListG1");
+    ASSERT_FALSE(rows->isEmpty());
+    rows->first();
+    const QString product = rows->fieldByName(u"ProductID").asString().trimmed();
+    auto connection = session->server().connect();
+    kvtest::query(*connection, QStringLiteral("UPDATE SpList SET Spare4 = '' WHERE ProductID = '%1'").arg(product));
+    const QString message = s("此商品的图片路径未设置，无法访问此商品图片");
+    session->dialogs().answer(kv::mrOk, message);
+    w.form->findChild<QAction*>(QStringLiteral("N5"))->trigger();
+    EXPECT_EQ(session->dialogs().lastText(), message);
+}
