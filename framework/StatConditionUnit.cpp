@@ -32,6 +32,8 @@ struct TStatCondition::Private {
     QVector<QCheckBox*> checks;
     QVector<QComboBox*> choices;
     QVector<QButtonGroup*> options;
+    QVector<kv::DBLookupCombo*> lookups;
+    QVector<kv::DataSet*> lookupLists;
 
     template <typename V>
     static int indexOf(const QVector<V>& table, const QString& name)
@@ -129,6 +131,14 @@ TStatCondition::TStatCondition(const StatConditionValues& values, QWidget* paren
         }
         d->options.append(group);
     }
+    for (const StatLookup& v : values.lookups) {
+        auto* list = new kv::DataSet(v.dataSetName, this);
+        auto* e = new kv::DBLookupCombo(v.name, this);
+        e->setListSource(list, v.keyField, v.listField);
+        d->lookupLists.append(list);
+        d->lookups.append(e);
+        place(v.caption, e);
+    }
     first->addStretch(1);
     second->addStretch(1);
 }
@@ -152,6 +162,13 @@ void TStatCondition::prepare()
     for (int i = 0; i < d->choices.size(); ++i)
         if (!d->values.choices.at(i).keptOnShow)
             d->choices.at(i)->setCurrentText(d->values.choices.at(i).initial);
+    for (int i = 0; i < d->lookups.size(); ++i) {
+        if (!d->lookupLists.at(i)->isActive()) {
+            OpenServerQuery(d->values.lookups.at(i).sql, QString(), *d->lookupLists.at(i));
+            d->lookups.at(i)->reloadList();
+        }
+        d->lookups.at(i)->setCurrentIndex(-1);
+    }
     for (int i = 0; i < d->prices.size(); ++i) {
         const StatPriceBox& v = d->values.prices.at(i);
         const QString scope = HasRightsItem(v.right) ? v.withRight : v.without;
@@ -263,6 +280,18 @@ int TStatCondition::option(const QString& name) const
 {
     QButtonGroup* g = optionGroup(name);
     return g ? g->checkedId() : -1;
+}
+
+QString TStatCondition::lookupKey(const QString& name) const
+{
+    kv::DBLookupCombo* e = lookup(name);
+    return e ? e->keyValue().trimmed() : QString();
+}
+
+kv::DBLookupCombo* TStatCondition::lookup(const QString& name) const
+{
+    const int i = Private::indexOf(d->values.lookups, name);
+    return i < 0 ? nullptr : d->lookups.at(i);
 }
 
 QComboBox* TStatCondition::choice(const QString& name) const

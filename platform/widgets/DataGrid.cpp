@@ -377,6 +377,8 @@ struct DataGrid::Private {
     CellParamsHandler onCellParams;
     GridGroupModel* groups = nullptr; // between the data model and the view while grouped
     QString groupField;
+    QString subGroupField;
+    QSet<int> groupAverages; // columns whose group rows show the average
 
     bool grouped() const { return groups && !groupField.isEmpty(); }
     int dataRowOf(int viewRow) const { return grouped() ? groups->sourceRowOf(viewRow) : viewRow; }
@@ -1146,6 +1148,11 @@ void DataGrid::setGroupField(const QString& fieldName)
     }
     applyGroupSummaries();
     d->groups->setGroupColumn(source, columnTitle(gc).split(QLatin1Char('|')).last());
+    if (!d->subGroupField.isEmpty()) {
+        const int sc = columnOfField(d->subGroupField);
+        d->groups->setSubGroupColumn(sc >= 0 ? viewColumnOf(sc) : -1,
+                                     sc >= 0 ? columnTitle(sc).split(QLatin1Char('|')).last() : QString());
+    }
     if (!wasGrouped) {
         useModel(d->groups);
         applyColumns();
@@ -1155,6 +1162,24 @@ void DataGrid::setGroupField(const QString& fieldName)
 }
 
 QString DataGrid::groupField() const { return d->groupField; }
+
+void DataGrid::setSubGroupField(const QString& fieldName)
+{
+    d->subGroupField = fieldName;
+    if (!d->groups)
+        return;
+    const int gc = fieldName.isEmpty() ? -1 : columnOfField(fieldName);
+    d->groups->setSubGroupColumn(gc >= 0 ? viewColumnOf(gc) : -1,
+                                 gc >= 0 ? columnTitle(gc).split(QLatin1Char('|')).last() : QString());
+    applyGroupSpans();
+    followCursor();
+}
+
+void DataGrid::setGroupAverage(int index, const QString& format)
+{
+    d->groupAverages.insert(index);
+    setGroupSummary(index, format);
+}
 
 void DataGrid::setGroupSummary(int index, const QString& format)
 {
@@ -1174,7 +1199,7 @@ void DataGrid::applyGroupSummaries()
     QVector<GridGroupModel::Summary> sums;
     for (int i = 0; i < d->columns.size(); ++i)
         if (d->columns.at(i).groupSum && viewColumnOf(i) >= 0)
-            sums.append({viewColumnOf(i), d->columns.at(i).groupFormat});
+            sums.append({viewColumnOf(i), d->columns.at(i).groupFormat, d->groupAverages.contains(i)});
     d->groups->setSummaries(sums);
     // The group's caption stands in the first shown column.
     for (int i = 0; i < d->columns.size(); ++i)

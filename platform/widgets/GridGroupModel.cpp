@@ -12,23 +12,32 @@
 namespace kv {
 
 struct GridGroupModel::Private {
-    int groupColumn = -1;
+    struct Level {
+        int column = -1;
+        QString caption;
+    };
+    struct Group {
+        int level = 0;
+        int viewRow = 0;
+        int rows = 0;
+        QString key;
+        std::vector<double> sums; // per summary
+    };
+    Level levels[2];
     int captionColumn = 0;
-    QString caption;
     QVector<Summary> summaries;
-    std::vector<int> order;      // source rows in shown order
-    std::vector<int> placeOf;    // source row -> place in order
-    std::vector<int> groupStart; // place in order where each group begins
-    std::vector<int> groupRow;   // view row of each group's leading row
-    std::vector<QString> groupKey;
-    std::vector<std::vector<double>> sums; // per group, per summary
+    std::vector<int> rows;   // per view row: the source row, or -(group + 1) for a group's leading row
+    std::vector<int> viewOf; // source row -> view row
+    std::vector<Group> groups;
     QVector<QMetaObject::Connection> connections;
 
-    bool grouped() const { return groupColumn >= 0; }
-    int groupOfRow(int row) const // the group whose rows include view row
+    bool grouped() const { return levels[0].column >= 0; }
+    bool summed(int column) const
     {
-        const auto it = std::upper_bound(groupRow.begin(), groupRow.end(), row);
-        return int(it - groupRow.begin()) - 1;
+        for (const Summary& s : summaries)
+            if (s.column == column)
+                return true;
+        return false;
     }
 };
 
@@ -57,11 +66,9 @@ void GridGroupModel::setSourceModel(QAbstractItemModel* source)
                                   [this, reset](const QModelIndex& from, const QModelIndex& to) {
                                       // A changed group value or summed value moves or changes rows.
                                       bool regroup = !d->grouped();
-                                      for (int c = from.column(); c <= to.column() && !regroup; ++c) {
-                                          regroup = c == d->groupColumn;
-                                          for (const Summary& s : d->summaries)
-                                              regroup = regroup || s.column == c;
-                                      }
+                                      for (int c = from.column(); c <= to.column() && !regroup; ++c)
+                                          regroup =
+                                              c == d->levels[0].column || c == d->levels[1].column || d->summed(c);
                                       if (regroup && d->grouped()) {
                                           reset();
                                           return;
@@ -79,13 +86,20 @@ void GridGroupModel::setSourceModel(QAbstractItemModel* source)
 void GridGroupModel::setGroupColumn(int sourceColumn, const QString& caption)
 {
     beginResetModel();
-    d->groupColumn = sourceColumn;
-    d->caption = caption;
+    d->levels[0] = {sourceColumn, caption};
     rebuild();
     endResetModel();
 }
 
-int GridGroupModel::groupColumn() const { return d->groupColumn; }
+void GridGroupModel::setSubGroupColumn(int sourceColumn, const QString& caption)
+{
+    beginResetModel();
+    d->levels[1] = {sourceColumn, caption};
+    rebuild();
+    endResetModel();
+}
+
+int GridGroupModel::groupColumn() const { return d->levels[0].column; }
 
 void GridGroupModel::setSummaries(const QVector<Summary>& summaries)
 {
@@ -98,84 +112,98 @@ void GridGroupModel::setSummaries(const QVector<Summary>& summaries)
 void GridGroupModel::setCaptionColumn(int sourceColumn)
 {
     d->captionColumn = sourceColumn;
-    if (d->grouped() && !d->groupRow.empty())
+    if (d->grouped() && !d->groups.empty())
         emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
 }
 
 void GridGroupModel::rebuild()
 {
-    d->order.clear();
-    d->placeOf.clear();
-    d->groupStart.clear();
-    d->groupRow.clear();
-    d->groupKey.clear();
-    d->sums.clear();
+    d->rows.clear();
+    d->viewOf.clear();
+    d->groups.clear();
     QAbstractItemModel* src = sourceModel();
     if (!src || !d->grouped())
         return;
     const int n = src->rowCount();
-    std::vector<QString> keys(static_cast<std::size_t>(n));
-    for (int r = 0; r < n; ++r)
-        keys[std::size_t(r)] = src->index(r, d->groupColumn).data(Qt::DisplayRole).toString();
-    d->order.resize(std::size_t(n));
-    std::iota(d->order.begin(), d->order.end(), 0);
-    std::stable_sort(d->order.begin(), d->order.end(),
-                     [&](int a, int b) { return compareText(keys[std::size_t(a)], keys[std::size_t(b)]) < 0; });
-    d->placeOf.resize(std::size_t(n));
-    for (int i = 0; i < n; ++i) {
-        const int r = d->order[std::size_t(i)];
-        d->placeOf[std::size_t(r)] = i;
-        if (i == 0 || !sameText(keys[std::size_t(r)], keys[std::size_t(d->order[std::size_t(i - 1)])])) {
-            d->groupStart.push_back(i);
-            d->groupRow.push_back(i + int(d->groupStart.size()) - 1);
-            d->groupKey.push_back(keys[std::size_t(r)].trimmed());
-            d->sums.emplace_back(std::size_t(d->summaries.size()), 0.0);
+    const int depth = d->levels[1].column >= 0 ? 2 : 1;
+    std::vector<QString> keys[2];
+    for (int l = 0; l < depth; ++l) {
+        keys[l].resize(std::size_t(n));
+        for (int r = 0; r < n; ++r)
+            keys[l][std::size_t(r)] = src->index(r, d->levels[l].column).data(Qt::DisplayRole).toString();
+    }
+    std::vector<int> order(static_cast<std::size_t>(n));
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        for (int l = 0; l < depth; ++l) {
+            const int c = compareText(keys[l][std::size_t(a)], keys[l][std::size_t(b)]);
+            if (c != 0)
+                return c < 0;
         }
-        std::vector<double>& s = d->sums.back();
-        for (int k = 0; k < d->summaries.size(); ++k) {
-            const int c = d->summaries.at(k).column;
-            if (c >= 0)
-                s[std::size_t(k)] += src->index(r, c).data(Qt::EditRole).toDouble();
+        return false;
+    });
+    d->viewOf.resize(std::size_t(n));
+    d->rows.reserve(std::size_t(n) * 2);
+    int open[2] = {-1, -1}; // the groups the current row falls in
+    for (int i = 0; i < n; ++i) {
+        const int r = order[std::size_t(i)];
+        const int previous = i > 0 ? order[std::size_t(i - 1)] : -1;
+        for (int l = 0; l < depth; ++l) {
+            bool starts = previous < 0;
+            for (int k = 0; k <= l && !starts; ++k)
+                starts = !sameText(keys[k][std::size_t(r)], keys[k][std::size_t(previous)]);
+            if (!starts)
+                continue;
+            open[l] = int(d->groups.size());
+            d->groups.push_back({l, int(d->rows.size()), 0, keys[l][std::size_t(r)].trimmed(),
+                                 std::vector<double>(std::size_t(d->summaries.size()), 0.0)});
+            d->rows.push_back(-open[l] - 1);
+        }
+        d->viewOf[std::size_t(r)] = int(d->rows.size());
+        d->rows.push_back(r);
+        for (int l = 0; l < depth; ++l) {
+            Private::Group& g = d->groups[std::size_t(open[l])];
+            ++g.rows;
+            for (int k = 0; k < d->summaries.size(); ++k) {
+                const int c = d->summaries.at(k).column;
+                if (c >= 0)
+                    g.sums[std::size_t(k)] += src->index(r, c).data(Qt::EditRole).toDouble();
+            }
         }
     }
 }
 
 bool GridGroupModel::isGroupRow(int row) const
 {
-    if (!d->grouped())
-        return false;
-    const int g = d->groupOfRow(row);
-    return g >= 0 && d->groupRow[std::size_t(g)] == row;
+    return d->grouped() && row >= 0 && row < int(d->rows.size()) && d->rows[std::size_t(row)] < 0;
 }
 
-int GridGroupModel::groupCount() const { return int(d->groupRow.size()); }
+int GridGroupModel::groupCount() const { return int(d->groups.size()); }
 
 int GridGroupModel::groupRow(int group) const
 {
-    return group >= 0 && group < int(d->groupRow.size()) ? d->groupRow[std::size_t(group)] : -1;
+    return group >= 0 && group < int(d->groups.size()) ? d->groups[std::size_t(group)].viewRow : -1;
+}
+
+int GridGroupModel::groupLevel(int group) const
+{
+    return group >= 0 && group < int(d->groups.size()) ? d->groups[std::size_t(group)].level : -1;
 }
 
 int GridGroupModel::sourceRowOf(int row) const
 {
     if (!d->grouped())
         return row;
-    const int g = d->groupOfRow(row);
-    if (g < 0 || d->groupRow[std::size_t(g)] == row)
-        return -1;
-    const int place = d->groupStart[std::size_t(g)] + (row - d->groupRow[std::size_t(g)] - 1);
-    return place >= 0 && place < int(d->order.size()) ? d->order[std::size_t(place)] : -1;
+    return row >= 0 && row < int(d->rows.size()) && d->rows[std::size_t(row)] >= 0 ? d->rows[std::size_t(row)] : -1;
 }
 
 int GridGroupModel::rowOfSource(int sourceRow) const
 {
     if (!d->grouped())
         return sourceRow;
-    if (sourceRow < 0 || sourceRow >= int(d->placeOf.size()))
+    if (sourceRow < 0 || sourceRow >= int(d->viewOf.size()))
         return -1;
-    const int place = d->placeOf[std::size_t(sourceRow)];
-    const auto it = std::upper_bound(d->groupStart.begin(), d->groupStart.end(), place);
-    const int g = int(it - d->groupStart.begin()) - 1;
-    return place + g + 1;
+    return d->viewOf[std::size_t(sourceRow)];
 }
 
 QModelIndex GridGroupModel::index(int row, int column, const QModelIndex& parent) const
@@ -193,7 +221,7 @@ int GridGroupModel::rowCount(const QModelIndex& parent) const
         return 0;
     if (!d->grouped())
         return sourceModel()->rowCount();
-    return int(d->order.size() + d->groupRow.size());
+    return int(d->rows.size());
 }
 
 int GridGroupModel::columnCount(const QModelIndex& parent) const
@@ -207,17 +235,17 @@ QVariant GridGroupModel::data(const QModelIndex& index, int role) const
         return {};
     if (!isGroupRow(index.row()))
         return QAbstractProxyModel::data(index, role);
-    const int g = d->groupOfRow(index.row());
-    const int rows =
-        (std::size_t(g) + 1 < d->groupStart.size() ? d->groupStart[std::size_t(g) + 1] : int(d->order.size()))
-        - d->groupStart[std::size_t(g)];
+    const Private::Group& g = d->groups[std::size_t(-d->rows[std::size_t(index.row())] - 1)];
     switch (role) {
     case Qt::DisplayRole:
         if (index.column() == d->captionColumn)
-            return QStringLiteral("%1 : %2 (%3)").arg(d->caption, d->groupKey[std::size_t(g)], QString::number(rows));
+            return QStringLiteral("%1 : %2 (%3)").arg(d->levels[g.level].caption, g.key, QString::number(g.rows));
         for (int k = 0; k < d->summaries.size(); ++k)
-            if (d->summaries.at(k).column == index.column())
-                return formatNumber(d->sums[std::size_t(g)][std::size_t(k)], d->summaries.at(k).format);
+            if (d->summaries.at(k).column == index.column()) {
+                const double sum = g.sums[std::size_t(k)];
+                return formatNumber(d->summaries.at(k).average && g.rows > 0 ? sum / g.rows : sum,
+                                    d->summaries.at(k).format);
+            }
         return {};
     case Qt::FontRole: {
         QFont f;

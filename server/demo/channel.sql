@@ -847,3 +847,26 @@ SELECT '66', FunctionsItemID, '1', '1' FROM ModuleFunctionsItems WHERE Functions
 INSERT INTO LimitList (GroupID, ModelID, CDID, Show, Saved, New, Edit, Cancel, Deleted, Checked, Rechecked, Executed, Send, Acception, Stop, Selected, Printion, Refresh, Closed, EXCEL, PD, YK, JIESUAN, Payment, NoticeEnd, JE, DJ, BZJ, BZJE, DFJ, DFJE, DFBZJE, DFBZJ, DFZK, ZK)
 SELECT '66', '004', b.CDID, '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1', '1'
 FROM (SELECT '00401' AS CDID UNION ALL SELECT '00402' UNION ALL SELECT '00403' UNION ALL SELECT '00404' UNION ALL SELECT '00405' UNION ALL SELECT '00406') b;
+
+-- The channel statistics and the agents' check list on the menu, under 渠道报表, with their export
+-- items; the channel operators may open them all and export the delivery statistics only.
+INSERT OR IGNORE INTO ModuleGroup (ModuleID, Name, Mop, MKLB) VALUES
+    ('203', '渠道报表', '203', '1');
+
+INSERT INTO ModuleFunctions (FunctionsID, FunctionsName, ModuleID, DllName, FormName, FormClassName, OrderNo, MKLB) VALUES
+    ('203-001', '渠道配货订单统计', '203', 'ChannelModule.dll', 'RouteOrderStat', 'TRouteOrderStat', 1, '1'),
+    ('203-021', '渠道配货通知单统计', '203', 'ChannelModule.dll', 'RouteNoticeStat', 'TRouteNoticeStat', 21, '1'),
+    ('203-041', '渠道配货统计', '203', 'ChannelModule.dll', 'RouteStat', 'TRouteStat', 41, '1'),
+    ('207-003', '渠道代理商对账单', '203', 'ChannelModule.dll', 'FranchiserCheckList', 'TFranchiserCheckList', 73, '1');
+
+INSERT INTO ModuleFunctionsItems (FunctionsID, FunctionsItemID, FunctionsItemsName, ItemPositionCode, MKLB) VALUES
+    ('203-001', '203-001-001', '导出EXCEL', '001', '1'),
+    ('203-021', '203-021-001', '导出EXCEL', '001', '1'),
+    ('203-041', '203-041-001', '导出EXCEL', '001', '1'),
+    ('207-003', '207-003-001', '导出EXCEL', '001', '1');
+
+INSERT INTO ModuleRights (GroupID, FunctionsID, Rights, MKLB)
+SELECT '50', FunctionsID, '1', '1' FROM ModuleFunctions WHERE FunctionsID LIKE '203-%' OR FunctionsID = '207-003';
+
+INSERT INTO ModuleRightsMx (GroupID, FunctionsItemsID, Rights, MKLB) VALUES
+    ('50', '203-041-001', '1', '1');

@@ -118,11 +118,20 @@ BEGIN
     WHERE rowid = NEW.rowid;
 END;
 
--- Lines with the header's warehouse, date and stop flag.
+-- Lines with their header and the names of warehouses, product, colour, size and class.
 CREATE VIEW vw_RoutePeihuoAppList AS
-SELECT l.DJBH, l.MXBH, l.ProductID, l.SpProperty1, l.SpProperty2, l.SL, h.DM1, h.DJRQ, h.Stop
+SELECT l.DJBH, l.MXBH, l.ProductID, l.SpProperty1, l.SpProperty2, l.SL, h.DM1, date(h.DJRQ) AS DJRQ, h.Stop,
+       h.SendTime, h.Sender, h.AccTime, h.Accepter, h.CheckTime, h.Checker, h.OrderID, h.NoticeID, h.DJGL,
+       h.ZDR, h.ZDRQ, h.Acception, h.Send, h.Checked, s1.StorageName AS DM1MC, h.DM2, s2.StorageName AS DM2MC,
+       h.DM3, s3.StorageName AS DM3MC, p.ProductName, g1.GGMC AS SX1MC, g2.GGMC AS SX2MC, g2.GGWZ2,
+       p.SpProperty1 AS SPLB, c.GGMC AS LBMC, l.SL1, l.SL2, l.SL3, l.BZJ, l.DJ, l.ZK, l.JE, l.BZJE,
+       h.Remark AS Expr5, l.BusinessWayID
 FROM RoutePeihuoAppList h
-JOIN RoutePeihuoAppListMX l ON l.DJBH = h.DJBH;
+JOIN RoutePeihuoAppListMX l ON l.DJBH = h.DJBH
+LEFT JOIN StorageList s1 ON s1.StorageID = h.DM1 LEFT JOIN StorageList s2 ON s2.StorageID = h.DM2
+LEFT JOIN StorageList s3 ON s3.StorageID = h.DM3 LEFT JOIN SpList p ON p.ProductID = l.ProductID
+LEFT JOIN SpProperty1 c ON c.GGDM = p.SpProperty1 LEFT JOIN Guige1 g1 ON g1.GGDM = l.SpProperty1
+LEFT JOIN Guige2 g2 ON g2.GGDM = l.SpProperty2;
 
 -- The channel supply notices (QT).
 CREATE TABLE RoutePeihuoNotList (
@@ -241,11 +250,20 @@ BEGIN
     WHERE rowid = NEW.rowid;
 END;
 
--- Lines with the header's warehouse, date and stop flag.
+-- Lines with their header and the names of warehouses, product, colour, size and class.
 CREATE VIEW vw_RoutePeihuoNotList AS
-SELECT l.DJBH, l.MXBH, l.ProductID, l.SpProperty1, l.SpProperty2, l.SL, h.DM1, h.DJRQ, h.Stop
+SELECT l.DJBH, l.MXBH, l.ProductID, l.SpProperty1, l.SpProperty2, l.SL, h.DM1, date(h.DJRQ) AS DJRQ, h.Stop,
+       h.SendTime, h.Sender, h.AccTime, h.Accepter, h.CheckTime, h.Checker, h.OrderID, h.NoticeID, h.DJGL,
+       h.ZDR, h.ZDRQ, h.Acception, h.Send, h.Checked, s1.StorageName AS DM1MC, h.DM2, s2.StorageName AS DM2MC,
+       h.DM3, s3.StorageName AS DM3MC, p.ProductName, g1.GGMC AS SX1MC, g2.GGMC AS SX2MC, g2.GGWZ2,
+       p.SpProperty1 AS SPLB, c.GGMC AS LBMC, l.SL1, l.SL2, l.SL3, l.BZJ, l.DJ, l.ZK, l.JE, l.BZJE,
+       h.Remark AS Expr5, l.BusinessWayID
 FROM RoutePeihuoNotList h
-JOIN RoutePeihuoNotListMX l ON l.DJBH = h.DJBH;
+JOIN RoutePeihuoNotListMX l ON l.DJBH = h.DJBH
+LEFT JOIN StorageList s1 ON s1.StorageID = h.DM1 LEFT JOIN StorageList s2 ON s2.StorageID = h.DM2
+LEFT JOIN StorageList s3 ON s3.StorageID = h.DM3 LEFT JOIN SpList p ON p.ProductID = l.ProductID
+LEFT JOIN SpProperty1 c ON c.GGDM = p.SpProperty1 LEFT JOIN Guige1 g1 ON g1.GGDM = l.SpProperty1
+LEFT JOIN Guige2 g2 ON g2.GGDM = l.SpProperty2;
 
 -- The channel deliveries (QS).
 CREATE TABLE RoutePeihuoList (
@@ -365,11 +383,20 @@ BEGIN
     WHERE rowid = NEW.rowid;
 END;
 
--- Lines with the header's warehouse, date and stop flag.
+-- Lines with their header and the names of warehouses, product, colour, size and class.
 CREATE VIEW vw_RoutePeihuoList AS
-SELECT l.DJBH, l.MXBH, l.ProductID, l.SpProperty1, l.SpProperty2, l.SL, h.DM1, h.DJRQ, h.Stop
+SELECT l.DJBH, l.MXBH, l.ProductID, l.SpProperty1, l.SpProperty2, l.SL, h.DM1, date(h.DJRQ) AS DJRQ, h.Stop,
+       h.SendTime, h.Sender, h.AccTime, h.Accepter, h.CheckTime, h.Checker, h.OrderID, h.NoticeID, h.DJGL,
+       h.ZDR, h.ZDRQ, h.Acception, h.Send, h.Checked, s1.StorageName AS DM1MC, h.DM2, s2.StorageName AS DM2MC,
+       h.DM3, s3.StorageName AS DM3MC, p.ProductName, g1.GGMC AS SX1MC, g2.GGMC AS SX2MC, g2.GGWZ2,
+       p.SpProperty1 AS SPLB, c.GGMC AS LBMC, l.SL1, l.SL2, l.SL3, l.BZJ, l.DJ, l.ZK, l.JE, l.BZJE,
+       h.Remark AS Expr5, l.BusinessWayID
 FROM RoutePeihuoList h
-JOIN RoutePeihuoListMX l ON l.DJBH = h.DJBH;
+JOIN RoutePeihuoListMX l ON l.DJBH = h.DJBH
+LEFT JOIN StorageList s1 ON s1.StorageID = h.DM1 LEFT JOIN StorageList s2 ON s2.StorageID = h.DM2
+LEFT JOIN StorageList s3 ON s3.StorageID = h.DM3 LEFT JOIN SpList p ON p.ProductID = l.ProductID
+LEFT JOIN SpProperty1 c ON c.GGDM = p.SpProperty1 LEFT JOIN Guige1 g1 ON g1.GGDM = l.SpProperty1
+LEFT JOIN Guige2 g2 ON g2.GGDM = l.SpProperty2;
 
 -- The channel return applications (QA).
 CREATE TABLE RoutePeihuoRetAppList (
@@ -488,11 +515,20 @@ BEGIN
     WHERE rowid = NEW.rowid;
 END;
 
--- Lines with the header's warehouse, date and stop flag.
+-- Lines with their header and the names of warehouses, product, colour, size and class.
 CREATE VIEW vw_RoutePeihuoRetAppList AS
-SELECT l.DJBH, l.MXBH, l.ProductID, l.SpProperty1, l.SpProperty2, l.SL, h.DM1, h.DJRQ, h.Stop
+SELECT l.DJBH, l.MXBH, l.ProductID, l.SpProperty1, l.SpProperty2, l.SL, h.DM1, date(h.DJRQ) AS DJRQ, h.Stop,
+       h.SendTime, h.Sender, h.AccTime, h.Accepter, h.CheckTime, h.Checker, h.OrderID, h.NoticeID, h.DJGL,
+       h.ZDR, h.ZDRQ, h.Acception, h.Send, h.Checked, s1.StorageName AS DM1MC, h.DM2, s2.StorageName AS DM2MC,
+       h.DM3, s3.StorageName AS DM3MC, p.ProductName, g1.GGMC AS SX1MC, g2.GGMC AS SX2MC, g2.GGWZ2,
+       p.SpProperty1 AS SPLB, c.GGMC AS LBMC, l.SL1, l.SL2, l.SL3, l.BZJ, l.DJ, l.ZK, l.JE, l.BZJE,
+       h.Remark AS Expr5, l.BusinessWayID
 FROM RoutePeihuoRetAppList h
-JOIN RoutePeihuoRetAppListMX l ON l.DJBH = h.DJBH;
+JOIN RoutePeihuoRetAppListMX l ON l.DJBH = h.DJBH
+LEFT JOIN StorageList s1 ON s1.StorageID = h.DM1 LEFT JOIN StorageList s2 ON s2.StorageID = h.DM2
+LEFT JOIN StorageList s3 ON s3.StorageID = h.DM3 LEFT JOIN SpList p ON p.ProductID = l.ProductID
+LEFT JOIN SpProperty1 c ON c.GGDM = p.SpProperty1 LEFT JOIN Guige1 g1 ON g1.GGDM = l.SpProperty1
+LEFT JOIN Guige2 g2 ON g2.GGDM = l.SpProperty2;
 
 -- The channel return notices (QN).
 CREATE TABLE RoutePeihuoRetNotList (
@@ -611,11 +647,20 @@ BEGIN
     WHERE rowid = NEW.rowid;
 END;
 
--- Lines with the header's warehouse, date and stop flag.
+-- Lines with their header and the names of warehouses, product, colour, size and class.
 CREATE VIEW vw_RoutePeihuoRetNotList AS
-SELECT l.DJBH, l.MXBH, l.ProductID, l.SpProperty1, l.SpProperty2, l.SL, h.DM1, h.DJRQ, h.Stop
+SELECT l.DJBH, l.MXBH, l.ProductID, l.SpProperty1, l.SpProperty2, l.SL, h.DM1, date(h.DJRQ) AS DJRQ, h.Stop,
+       h.SendTime, h.Sender, h.AccTime, h.Accepter, h.CheckTime, h.Checker, h.OrderID, h.NoticeID, h.DJGL,
+       h.ZDR, h.ZDRQ, h.Acception, h.Send, h.Checked, s1.StorageName AS DM1MC, h.DM2, s2.StorageName AS DM2MC,
+       h.DM3, s3.StorageName AS DM3MC, p.ProductName, g1.GGMC AS SX1MC, g2.GGMC AS SX2MC, g2.GGWZ2,
+       p.SpProperty1 AS SPLB, c.GGMC AS LBMC, l.SL1, l.SL2, l.SL3, l.BZJ, l.DJ, l.ZK, l.JE, l.BZJE,
+       h.Remark AS Expr5, l.BusinessWayID
 FROM RoutePeihuoRetNotList h
-JOIN RoutePeihuoRetNotListMX l ON l.DJBH = h.DJBH;
+JOIN RoutePeihuoRetNotListMX l ON l.DJBH = h.DJBH
+LEFT JOIN StorageList s1 ON s1.StorageID = h.DM1 LEFT JOIN StorageList s2 ON s2.StorageID = h.DM2
+LEFT JOIN StorageList s3 ON s3.StorageID = h.DM3 LEFT JOIN SpList p ON p.ProductID = l.ProductID
+LEFT JOIN SpProperty1 c ON c.GGDM = p.SpProperty1 LEFT JOIN Guige1 g1 ON g1.GGDM = l.SpProperty1
+LEFT JOIN Guige2 g2 ON g2.GGDM = l.SpProperty2;
 
 -- The channel returns (QR).
 CREATE TABLE RoutePeihuoRetList (
@@ -735,11 +780,46 @@ BEGIN
     WHERE rowid = NEW.rowid;
 END;
 
--- Lines with the header's warehouse, date and stop flag.
+-- Lines with their header and the names of warehouses, product, colour, size and class.
 CREATE VIEW vw_RoutePeihuoRetList AS
-SELECT l.DJBH, l.MXBH, l.ProductID, l.SpProperty1, l.SpProperty2, l.SL, h.DM1, h.DJRQ, h.Stop
+SELECT l.DJBH, l.MXBH, l.ProductID, l.SpProperty1, l.SpProperty2, l.SL, h.DM1, date(h.DJRQ) AS DJRQ, h.Stop,
+       h.SendTime, h.Sender, h.AccTime, h.Accepter, h.CheckTime, h.Checker, h.OrderID, h.NoticeID, h.DJGL,
+       h.ZDR, h.ZDRQ, h.Acception, h.Send, h.Checked, s1.StorageName AS DM1MC, h.DM2, s2.StorageName AS DM2MC,
+       h.DM3, s3.StorageName AS DM3MC, p.ProductName, g1.GGMC AS SX1MC, g2.GGMC AS SX2MC, g2.GGWZ2,
+       p.SpProperty1 AS SPLB, c.GGMC AS LBMC, l.SL1, l.SL2, l.SL3, l.BZJ, l.DJ, l.ZK, l.JE, l.BZJE,
+       h.Remark AS Expr5, l.BusinessWayID
 FROM RoutePeihuoRetList h
-JOIN RoutePeihuoRetListMX l ON l.DJBH = h.DJBH;
+JOIN RoutePeihuoRetListMX l ON l.DJBH = h.DJBH
+LEFT JOIN StorageList s1 ON s1.StorageID = h.DM1 LEFT JOIN StorageList s2 ON s2.StorageID = h.DM2
+LEFT JOIN StorageList s3 ON s3.StorageID = h.DM3 LEFT JOIN SpList p ON p.ProductID = l.ProductID
+LEFT JOIN SpProperty1 c ON c.GGDM = p.SpProperty1 LEFT JOIN Guige1 g1 ON g1.GGDM = l.SpProperty1
+LEFT JOIN Guige2 g2 ON g2.GGDM = l.SpProperty2;
+
+-- A document family's lines and its returns' lines, the returns' quantities and amounts negative.
+CREATE VIEW vw_routePeihuo AS
+SELECT DJBH, MXBH, ProductID, SpProperty1, SpProperty2, DM1, DJRQ, Stop, SendTime, Sender, AccTime, Accepter, CheckTime, Checker, OrderID, NoticeID, DJGL, ZDR, ZDRQ, Acception, Send, Checked, DM1MC, DM2, DM2MC, DM3, DM3MC, ProductName, SX1MC, SX2MC, GGWZ2, SPLB, LBMC, BZJ, DJ, ZK, Expr5, BusinessWayID,
+       SL * 1.0 AS SL, SL1 * 1.0 AS SL1, SL2 * 1.0 AS SL2, SL3 * 1.0 AS SL3, JE * 1.0 AS JE, BZJE * 1.0 AS BZJE
+FROM vw_RoutePeihuoList
+UNION ALL
+SELECT DJBH, MXBH, ProductID, SpProperty1, SpProperty2, DM1, DJRQ, Stop, SendTime, Sender, AccTime, Accepter, CheckTime, Checker, OrderID, NoticeID, DJGL, ZDR, ZDRQ, Acception, Send, Checked, DM1MC, DM2, DM2MC, DM3, DM3MC, ProductName, SX1MC, SX2MC, GGWZ2, SPLB, LBMC, BZJ, DJ, ZK, Expr5, BusinessWayID,
+       -SL * 1.0 AS SL, -SL1 * 1.0 AS SL1, -SL2 * 1.0 AS SL2, -SL3 * 1.0 AS SL3, -JE * 1.0 AS JE, -BZJE * 1.0 AS BZJE
+FROM vw_RoutePeihuoRetList;
+CREATE VIEW vw_RouteOrder AS
+SELECT DJBH, MXBH, ProductID, SpProperty1, SpProperty2, DM1, DJRQ, Stop, SendTime, Sender, AccTime, Accepter, CheckTime, Checker, OrderID, NoticeID, DJGL, ZDR, ZDRQ, Acception, Send, Checked, DM1MC, DM2, DM2MC, DM3, DM3MC, ProductName, SX1MC, SX2MC, GGWZ2, SPLB, LBMC, BZJ, DJ, ZK, Expr5, BusinessWayID,
+       SL * 1.0 AS SL, SL1 * 1.0 AS SL1, SL2 * 1.0 AS SL2, SL3 * 1.0 AS SL3, JE * 1.0 AS JE, BZJE * 1.0 AS BZJE
+FROM vw_RoutePeihuoAppList
+UNION ALL
+SELECT DJBH, MXBH, ProductID, SpProperty1, SpProperty2, DM1, DJRQ, Stop, SendTime, Sender, AccTime, Accepter, CheckTime, Checker, OrderID, NoticeID, DJGL, ZDR, ZDRQ, Acception, Send, Checked, DM1MC, DM2, DM2MC, DM3, DM3MC, ProductName, SX1MC, SX2MC, GGWZ2, SPLB, LBMC, BZJ, DJ, ZK, Expr5, BusinessWayID,
+       -SL * 1.0 AS SL, -SL1 * 1.0 AS SL1, -SL2 * 1.0 AS SL2, -SL3 * 1.0 AS SL3, -JE * 1.0 AS JE, -BZJE * 1.0 AS BZJE
+FROM vw_RoutePeihuoRetAppList;
+CREATE VIEW vw_RouteNotice AS
+SELECT DJBH, MXBH, ProductID, SpProperty1, SpProperty2, DM1, DJRQ, Stop, SendTime, Sender, AccTime, Accepter, CheckTime, Checker, OrderID, NoticeID, DJGL, ZDR, ZDRQ, Acception, Send, Checked, DM1MC, DM2, DM2MC, DM3, DM3MC, ProductName, SX1MC, SX2MC, GGWZ2, SPLB, LBMC, BZJ, DJ, ZK, Expr5, BusinessWayID,
+       SL * 1.0 AS SL, SL1 * 1.0 AS SL1, SL2 * 1.0 AS SL2, SL3 * 1.0 AS SL3, JE * 1.0 AS JE, BZJE * 1.0 AS BZJE
+FROM vw_RoutePeihuoNotList
+UNION ALL
+SELECT DJBH, MXBH, ProductID, SpProperty1, SpProperty2, DM1, DJRQ, Stop, SendTime, Sender, AccTime, Accepter, CheckTime, Checker, OrderID, NoticeID, DJGL, ZDR, ZDRQ, Acception, Send, Checked, DM1MC, DM2, DM2MC, DM3, DM3MC, ProductName, SX1MC, SX2MC, GGWZ2, SPLB, LBMC, BZJ, DJ, ZK, Expr5, BusinessWayID,
+       -SL * 1.0 AS SL, -SL1 * 1.0 AS SL1, -SL2 * 1.0 AS SL2, -SL3 * 1.0 AS SL3, -JE * 1.0 AS JE, -BZJE * 1.0 AS BZJE
+FROM vw_RoutePeihuoRetNotList;
 
 -- Products with the name of their class (the first property).
 CREATE VIEW VW_SplistView AS

@@ -885,6 +885,62 @@ TEST(DataGridColumns, ColumnFormatsDefaultCellsAndTheFieldAgree)
 }
 
 // A group value that holds "%1" is shown as written, and the row count after it.
+// Two levels: each group by the first field holds groups by the second, each with its own sums and,
+// where asked, averages; the cursor still maps to the data rows.
+TEST(DataGridGroups, TwoLevelsWithSumsAndAverages)
+{
+    kv::DataSet set{"Temp"};
+    set.open(rows({text("A", 10, "代理商"), text("T", 10, "类型"), text("N", 10, "单号"), number("SL", "数量"),
+                   number("ZK", "折扣")},
+                  {{"B", "退", "3", "-1", "0.5"},
+                   {"A", "配", "1", "2", "0.8"},
+                   {"A", "退", "2", "-1", "0.6"},
+                   {"A", "配", "4", "4", "1"}}));
+    kv::DataGrid grid;
+    grid.setDataSet(&set);
+    grid.setReadOnly(true);
+    grid.setGroupSummary(grid.columnOfField("SL"), "数量:0;数量:-0");
+    grid.setGroupAverage(grid.columnOfField("ZK"), "折扣:0.00");
+    grid.setSubGroupField("T");
+    grid.setGroupField("A");
+    const int n = grid.columnOfField("N");
+    const int sl = grid.columnOfField("SL");
+    const int zk = grid.columnOfField("ZK");
+    const struct {
+        const char* first;
+        const char* n;
+        const char* sl;
+        const char* zk;
+    } shown[] = {
+        {"代理商 : A (3)", "", "数量:5", "折扣:0.80"},
+        {"类型 : 配 (2)", "", "数量:6", "折扣:0.90"},
+        {"A", "1", "2", "0.8"},
+        {"A", "4", "4", "1"},
+        {"类型 : 退 (1)", "", "数量:-1", "折扣:0.60"},
+        {"A", "2", "-1", "0.6"},
+        {"代理商 : B (1)", "", "数量:-1", "折扣:0.50"},
+        {"类型 : 退 (1)", "", "数量:-1", "折扣:0.50"},
+        {"B", "3", "-1", "0.5"},
+    };
+    ASSERT_EQ(grid.viewRowCount(), 9);
+    for (int r = 0; r < 9; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(grid.isGroupRow(r), *shown[r].n == 0);
+        EXPECT_EQ(grid.viewCellText(r, 0), QString::fromUtf8(shown[r].first));
+        EXPECT_EQ(grid.viewCellText(r, n), QString::fromUtf8(shown[r].n));
+        EXPECT_EQ(grid.viewCellText(r, sl), QString::fromUtf8(shown[r].sl));
+        EXPECT_EQ(grid.viewCellText(r, zk), QString::fromUtf8(shown[r].zk));
+    }
+    set.locate("N", "2");
+    EXPECT_EQ(grid.currentIndex().row(), 5);
+
+    // without the second level: one level as before
+    grid.setSubGroupField(QString());
+    ASSERT_EQ(grid.viewRowCount(), 6);
+    EXPECT_EQ(grid.viewCellText(0, 0), QString::fromUtf8("代理商 : A (3)"));
+    EXPECT_EQ(grid.viewCellText(1, n), "1");
+}
+
 TEST(DataGridGroups, CaptionShowsTheValueAsWritten)
 {
     kv::DataSet set{"Temp"};

@@ -73,6 +73,17 @@ struct StatCheckBox {
     QString caption;
 };
 
+// A lookup list over rows read once on the first show (sql into the set named dataSetName): shows
+// listField, keys on keyField; starts with no entry.
+struct StatLookup {
+    QString name;
+    QString caption;
+    QString dataSetName; // "BusinessWayList"
+    QString sql;
+    QString keyField;
+    QString listField;
+};
+
 struct StatConditionValues {
     QVector<StatDateBox> dates;
     QVector<StatPickerBox> boxes;
@@ -80,6 +91,7 @@ struct StatConditionValues {
     QVector<StatCheckBox> checks;
     QVector<StatChoice> choices;
     QVector<StatOption> options;
+    QVector<StatLookup> lookups;
 };
 
 // The rights texts of the price lists most statistics share.
@@ -109,6 +121,7 @@ public:
     QString choiceText(const QString& choice) const; // the chosen item
     int option(const QString& option) const;         // the chosen radio button, from 0
     void pick(const QString& box);                   // the box's ellipsis: its picker in multiple-choice mode
+    QString lookupKey(const QString& lookup) const;  // the chosen key, trimmed; empty when none
 
     QDateEdit* date(const QString& name) const;
     kv::ButtonEdit* box(const QString& name) const;
@@ -116,6 +129,7 @@ public:
     QCheckBox* check(const QString& name) const;
     QComboBox* choice(const QString& name) const;
     QButtonGroup* optionGroup(const QString& name) const;
+    kv::DBLookupCombo* lookup(const QString& name) const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1438,4 +1438,21 @@ EXEC ST_OrderGoodEXPList ' AND LBDM=''A01''',' AND LBDM=''A01''','NOGG1'
 GO
 -- TOrderBigAreaShareAnalyze
 EXEC st_JOrderDQABCShop 'A01','A01','','','2' 
+-- TRouteStat
+exec st_RouteStat 'vw_routePeihuo',' djrq>=''2024-01-01'' and djrq<=''2024-01-31'' and Stop<>1  and  DM1 in (''A01'')','RouteListNull'
+GO
+-- TRouteStat
+SELECT * FROM BusinessWayList ORDER BY BusinessWayID
+GO
+-- TRouteStat
+select djbh from RoutePeihuoList where djbh='QSA010001'
+GO
+-- TRouteStat
+select * from RoutePeihuoList where  DJBH='QSA010001'
+GO
+-- TRouteOrderStat
+exec st_getQueryDataFromServer ' vw_RoutePeihuoAppList ',' Checked<>1  and djrq>=''2024-01-01'' and Stop<>1 ','RouteOrderSumG1'
+GO
+-- TFranchiserCheckList
+ EXEC ST_FranchiserCheckList ' and djrq>=''2024-01-01'' and djrq<=''2024-01-31'''
 GO

@@ -136,6 +136,10 @@ public:
     void setGroupField(const QString& fieldName);
     QString groupField() const;
     void setGroupSummary(int index, const QString& format);
+    // Within each group, groups by a second field (empty: none); set before or after the first.
+    void setSubGroupField(const QString& fieldName);
+    // The group rows show the column's average rather than its sum.
+    void setGroupAverage(int index, const QString& format);
     // Rows as shown (with the groups' leading rows) and their texts.
     int viewRowCount() const;
     bool isGroupRow(int viewRow) const;
