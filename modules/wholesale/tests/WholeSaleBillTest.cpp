@@ -532,9 +532,10 @@ TEST_F(WholeSaleBill, BoxUpOfAZeroBillRecomputesItsNotice)
         clickCaption(bill, s("装箱"));
         EXPECT_TRUE(opened);
         ASSERT_EQ(recomputes(*session).size(), before + c.recomputes);
-        if (c.recomputes > 0)
+        if (c.recomputes > 0) {
             EXPECT_EQ(recomputes(*session).last(), followUp(QStringLiteral("vw_WholeSalePeihuoList/0"), false, kNotice,
                                                             QStringLiteral("PFWS0100004")));
+        }
     }
 }
 
@@ -635,8 +636,9 @@ TEST_F(WholeSaleBill, TheSearchPanelFindsByTheBillsStates)
         EXPECT_EQ(found.contains(QStringLiteral("1:0")) || found.contains(QStringLiteral("1:")), c.set)
             << found.join(u' ').toStdString();
         EXPECT_FALSE(found.filter(QRegularExpression(QStringLiteral(":1$"))).size() > 0);
-        if (qstrcmp(c.state, "发出") == 0)
+        if (qstrcmp(c.state, "发出") == 0) {
             EXPECT_FALSE(found.isEmpty());
+        }
     }
 }
 // A box filled by scan fills the zero bill's line; the list's save sends the one statement over the
@@ -698,8 +700,9 @@ TEST(WholeSaleDemoBills, TheFormsListThemInTheirStatesBookedOnce)
                                field(sales, "Cds_Main", u"FillSL"), field(sales, "Cds_Main", u"NoticeID")})
                       .join(u'|'),
                   QString::fromLatin1(c.header));
-        EXPECT_EQ(rowsOf(dataSet(sales, "Cds_Delta"), QStringLiteral("ProductID|SpProperty1|SpProperty2|SL|SL1|Spare7")),
-                  QStringList{QString::fromLatin1(c.lines)});
+        EXPECT_EQ(
+            rowsOf(dataSet(sales, "Cds_Delta"), QStringLiteral("ProductID|SpProperty1|SpProperty2|SL|SL1|Spare7")),
+            QStringList{QString::fromLatin1(c.lines)});
         EXPECT_EQ(booked(*session, QString::fromLatin1(c.number)), QString::fromLatin1(c.booked));
         EXPECT_EQ(enabled(sales, u"ToolButton1"), c.sendable);
     }
@@ -736,7 +739,7 @@ TEST(WholeSaleDemoBills, RefreshLocksRefreshAndCloseWhileItReloads)
         QStringList seen;
         QTimer each;
         QObject::connect(&each, &QTimer::timeout, [&] {
-            seen << QStringLiteral("%1,%2").arg(enabled(form, u"btnrefresh")).arg(enabled(form, u"btnClose"));
+            seen << QStringLiteral("%1,%2").arg(int(enabled(form, u"btnrefresh"))).arg(int(enabled(form, u"btnClose")));
         });
         each.start(0);
         clickCaption(form, s("刷新"));

@@ -393,9 +393,8 @@ TEST(WholeSaleEntry, TheBillsPanelKeepsItsPricesAndLists)
         clickCaption(form, s("取消"));
     }
 
-    for (const auto& [className, name, remark] :
-         {std::tuple{"TWholeSaleConsignment", "WholeSaleConsignment", "销货"},
-          std::tuple{"TWholeSaleRetList", "WholeSaleRetList", "未验收"}}) {
+    for (const auto& [className, name, remark] : {std::tuple{"TWholeSaleConsignment", "WholeSaleConsignment", "销货"},
+                                                  std::tuple{"TWholeSaleRetList", "WholeSaleRetList", "未验收"}}) {
         SCOPED_TRACE(name);
         kv::Form* form = formOf(*session, className, name);
         ASSERT_TRUE(moveTo(form, s(remark)));
