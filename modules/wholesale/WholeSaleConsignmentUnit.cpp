@@ -38,6 +38,9 @@ TWholeSaleKind formKind()
     kind.showsBoxed = true;
     kind.callerClassName = QStringLiteral("TWholeSaleConsignment");
     kind.partyMissing = QStringLiteral("请先选择批发商！");
+    kind.zeroQuantityKeepsUnitPrice = true;
+    kind.entryUnfiltersStorage = true;
+    kind.refreshLocksButtons = true;
     kind.discountGuard = true;
     kind.orderLabel = QStringLiteral("订单单号");
     kind.linesFailure = QStringLiteral("数据加载出错！");

@@ -903,8 +903,19 @@ void TWholeSaleDocument::reloadList()
 
 void TWholeSaleDocument::btnrefreshClick()
 {
+    const bool lock = m_kind.refreshLocksButtons;
+    const auto after = qScopeGuard([this, lock] {
+        if (lock) {
+            btnrefresh->setEnabled(true);
+            btnClose->setEnabled(true);
+        }
+        stateRefresh();
+    });
+    if (lock) {
+        btnrefresh->setEnabled(false);
+        btnClose->setEnabled(false);
+    }
     reloadList();
-    stateRefresh();
 }
 
 void TWholeSaleDocument::DBGridEh1TitleClick(const QString& field)

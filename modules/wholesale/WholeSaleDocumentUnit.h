@@ -62,6 +62,12 @@ struct TWholeSaleKind : kv::DocumentKind {
     // wholesaler is missing.
     bool blankDiscountOnEnterIsOne = true;
     QString partyMissing = QStringLiteral("请先选择批发仓库！");
+    // Enter in the amount with a quantity of 0 keeps the unit price (else writes 0.00); the product
+    // code's Enter leaves the warehouse list unfiltered (else the customer list).
+    bool zeroQuantityKeepsUnitPrice = false;
+    bool entryUnfiltersStorage = false;
+    // "刷新" and "关闭" are disabled while the list reloads.
+    bool refreshLocksButtons = false;
     // The notices: a line's discount above 1 is refused ("折扣大于1！"); the header shows its source
     // number OrderID under this label (empty: not shown).
     bool discountGuard = false;

@@ -143,6 +143,7 @@ void TWholeSaleLineEntry::cxButtonEdit1KeyDown()
         products.setFiltered(false);
         if (lines->controlsDisabled())
             lines->enableControls();
+        (f->wholeSaleKind().entryUnfiltersStorage ? f->StorageList : f->CustomerList)->setFiltered(false);
     });
     main->ProductFilterKey = code;
     products.setFiltered(false);
@@ -314,7 +315,10 @@ void TWholeSaleLineEntry::cxTextEdit5KeyDown()
         return;
     if (!blank(f->cxButtonEdit2)) {
         const qint64 quantity = wholeQuantity(f->cxButtonEdit2);
-        f->cxTextEdit4->setText(quantity == 0 ? QStringLiteral("0.00") : twoDecimals(*amount / double(quantity)));
+        if (quantity != 0)
+            f->cxTextEdit4->setText(twoDecimals(*amount / double(quantity)));
+        else if (!f->wholeSaleKind().zeroQuantityKeepsUnitPrice)
+            f->cxTextEdit4->setText(QStringLiteral("0.00"));
     }
     const std::optional<double> unit = numberIn(f->cxTextEdit4);
     const std::optional<double> standard = numberIn(f->cxTextEdit2);

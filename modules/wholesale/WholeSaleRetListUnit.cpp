@@ -44,6 +44,8 @@ TWholeSaleKind formKind()
     kind.callerClassName = QStringLiteral("TWholeSaleRetList");
     kind.blankDiscountOnEnterIsOne = false;
     kind.partyMissing = QStringLiteral("请先选择批发商！");
+    kind.entryUnfiltersStorage = true;
+    kind.refreshLocksButtons = true;
     kind.discountGuard = true;
     kind.orderLabel = QStringLiteral("订单单号");
     kind.linesFailure = QStringLiteral("数据加载出错！");

@@ -200,3 +200,70 @@ FROM (SELECT '001' AS code, '保存' AS name UNION ALL SELECT '002', '新增' UN
 INSERT INTO BillList (BillID, BillName, BillCount) VALUES
     ('PKWS01', '', 0),
     ('BUWS01', '', 0);
+
+-- Sales and return bills on their own goods: products WP2601 and WP2602 (no wholesale price, so no
+-- bill has an amount a settlement would offer), the wholesaler WS03 and its warehouse CK994 with an
+-- opening stock, so no other stock figure moves. Two checked notices by hand, each billed: PHWS0300001
+-- made with the notice's open quantities (FillSL 1) and sent, PHWS0300002 made with zero quantities
+-- (FillSL 0) that its box-up list filled; the notices' billed and sent quantities as the server's
+-- recompute leaves them. Return bills unaccepted and accepted. Flags set by UPDATE, so they book.
+INSERT INTO StorageList (StorageID, StorageName, XZDM, QDDM, JXSDM, QYDM, LBDM, DefCK, MoveRange, Xz, Stop, JGXZ, ZK, KL) VALUES
+    ('CK994', '批发演示仓', '2', '01', '994', '01', '01', '', '0', '1', '1', 'OutPrice1', 1, 1);
+
+INSERT INTO CustomerList (CustomerID, CustomerName, SXDM, QDDM, SJJXS, DefCK, DefStock, QYDM, LBDM, JGXZ, ZK, KL, REJGXZ, REZK, PREJGXZ, PREZK, DPJGXZ, DPZK, JZLX, Stop, IsSelfShopBigArea, Spare8) VALUES
+    ('WS03', '常州批发商', '5', '01', '000', 'CK994', 'WS03', '01', '02', 'OutPrice2', 0.9, 0.9, 'OutPrice2', 0.85, 'OutPrice2', 0.9, 'OutPrice2', 0.9, '1', '1', '0', 0);
+
+INSERT INTO SpList (ProductID, ProductName, ProductDW, SpProperty1, SpProperty2, SpProperty3, SpProperty4, InPrice1, InPrice2, OutPrice1, OutPrice2, OutPrice3, OutPrice4, CostPrice, Stop, CreateUser, CreateDate, Spare4) VALUES
+    ('WP2601', '批发演示夹克', '件', 'A01', 'E1', '', '', 80, 82, 139, 0, 100, 130, 90, '0', '系统管理员', '2026-01-01 00:00:00', 'Image/Products'),
+    ('WP2602', '批发演示长裤', '条', 'A01', 'E1', '', '', 60, 62, 199, 0, 100, 180, 70, '0', '系统管理员', '2026-01-01 00:00:00', 'Image/Products');
+INSERT INTO SpGuige1 (SPDM, GGDM) VALUES
+    ('WP2601', '01'),
+    ('WP2602', '01');
+INSERT INTO SpGuige2 (SPDM, GGDM) VALUES
+    ('WP2601', 'M'),
+    ('WP2601', 'L'),
+    ('WP2602', 'S');
+
+INSERT INTO StorageAdjList (DJBH, DJRQ, QDDM, DM2, SL, JE, BZJE, Checked, Acception, Stop, ZDR, ZDRQ, Remark) VALUES
+    ('SA994001', '2026-01-02 00:00:00', '01', 'CK994', 30, 0, 0, '0', '0', '0', '系统管理员', '2026-01-02 00:00:00', '期初库存');
+INSERT INTO StorageAdjListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, DJ, ZK, JE, BZJ, BZJE) VALUES
+    ('SA994001', 1, 1, 'WP2601', '01', 'M', 10, 0, 1, 0, 0, 0),
+    ('SA994001', 2, 2, 'WP2601', '01', 'L', 10, 0, 1, 0, 0, 0),
+    ('SA994001', 3, 3, 'WP2602', '01', 'S', 10, 0, 1, 0, 0, 0);
+UPDATE StorageAdjList SET Checked = '1', Checker = '系统管理员', CheckTime = '2026-01-02 00:00:00' WHERE DJBH = 'SA994001';
+
+INSERT INTO WholeSalePeihuoNotList (DJBH, DJRQ, QDDM, DM1, DM2, JGXZ, Spare5, SL, JE, BZJE, ZDR, ZDRQ, Checked, Executed, Stop, Remark) VALUES
+    ('PGWS0300001', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), '01', 'WS03', 'CK994', 'OutPrice2', 0.9, 5, 0, 0, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), '0', '0', '0', '填数销货'),
+    ('PGWS0300002', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), '01', 'WS03', 'CK994', 'OutPrice2', 0.9, 4, 0, 0, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), '0', '0', '0', '零数装箱');
+INSERT INTO WholeSalePeihuoNotListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, SL1, SL2, SL3, DJ, ZK, JE, BZJ, BZJE) VALUES
+    ('PGWS0300001', 1, 1001, 'WP2601', '01', 'M', 5, 0, 5, 5, 0, 0.9, 0, 0, 0),
+    ('PGWS0300002', 1, 1001, 'WP2601', '01', 'L', 4, 0, 0, 3, 0, 0.9, 0, 0, 0);
+UPDATE WholeSalePeihuoNotList SET Checked = '1', Checker = '系统管理员', CheckTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days') WHERE DJBH IN ('PGWS0300001', 'PGWS0300002');
+UPDATE WholeSalePeihuoNotList SET Executed = '1' WHERE DJBH = 'PGWS0300001';
+
+INSERT INTO WholeSalePeihuoList (DJBH, DJRQ, QDDM, DM1, DM2, JGXZ, Spare5, SL, JE, BZJE, ZDR, ZDRQ, Send, Acception, Stop, NoticeID, FillSL, Remark) VALUES
+    ('PHWS0300001', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '01', 'WS03', 'CK994', 'OutPrice2', 0.9, 5, 0, 0, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '0', '0', '0', 'PGWS0300001', '1', '已发出'),
+    ('PHWS0300002', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '01', 'WS03', 'CK994', 'OutPrice2', 0.9, 3, 0, 0, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '0', '0', '0', 'PGWS0300002', '0', '已装箱');
+INSERT INTO WholeSalePeihuoListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, SL1, SL2, SL3, DJ, ZK, JE, BZJ, BZJE, Spare7) VALUES
+    ('PHWS0300001', 1, 1001, 'WP2601', '01', 'M', 5, 5, 0, 0, 0, 0.9, 0, 0, 0, 0),
+    ('PHWS0300002', 1, 1001, 'WP2601', '01', 'L', 3, 4, 1, 0, 0, 0.9, 0, 0, 0, 3);
+Update WholeSalePeihuoList set Send=1,Sender='系统管理员',SendTime=strftime('%Y-%m-%d', 'now', 'localtime', '-1 days') where rtrim(djbh)='PHWS0300001';
+
+INSERT INTO WholeSaleBoxUpList (DJBH, DJRQ, DJGL, SL, DM1, BoxID, ZDR, ZDRQ, Remark) VALUES
+    ('BUWS0300001', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), 'PHWS0300002', 3, 'WS03', '1', '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '');
+INSERT INTO WholeSaleBoxUpListMX (DJBH, MXBH, SPXH, ProductID, ProductName, SpProperty1, SpProperty2, SL) VALUES
+    ('BUWS0300001', 1, 1001, 'WP2601', '批发演示夹克', '01', 'L', 3);
+
+INSERT INTO WholeSalePeihuoRetList (DJBH, DJRQ, QDDM, DM1, DM2, JGXZ, Spare5, SL, JE, BZJE, ZDR, ZDRQ, Send, Acception, Stop, Remark) VALUES
+    ('PKWS0300001', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '01', 'WS03', 'CK994', 'OutPrice2', 0.85, 2, 0, 0, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '0', '0', '0', '未验收'),
+    ('PKWS0300002', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '01', 'WS03', 'CK994', 'OutPrice2', 0.85, 1, 0, 0, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '0', '0', '0', '已验收');
+INSERT INTO WholeSalePeihuoRetListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, SL1, SL2, SL3, DJ, ZK, JE, BZJ, BZJE) VALUES
+    ('PKWS0300001', 1, 1001, 'WP2602', '01', 'S', 2, 0, 0, 0, 0, 0.85, 0, 0, 0),
+    ('PKWS0300002', 1, 1001, 'WP2601', '01', 'M', 1, 0, 0, 0, 0, 0.85, 0, 0, 0);
+UPDATE WholeSalePeihuoRetList SET Acception = '1', Accepter = '系统管理员', AccTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days') WHERE DJBH = 'PKWS0300002';
+
+INSERT INTO BillList (BillID, BillName, BillCount) VALUES
+    ('PGWS03', '', 2),
+    ('PHWS03', '', 2),
+    ('PKWS03', '', 2),
+    ('BUWS03', '', 1);

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include "kv/rtl/Controls.h"
@@ -531,9 +532,10 @@ TEST_F(WholeSaleBill, BoxUpOfAZeroBillRecomputesItsNotice)
         clickCaption(bill, s("装箱"));
         EXPECT_TRUE(opened);
         ASSERT_EQ(recomputes(*session).size(), before + c.recomputes);
-        if (c.recomputes > 0)
+        if (c.recomputes > 0) {
             EXPECT_EQ(recomputes(*session).last(), followUp(QStringLiteral("vw_WholeSalePeihuoList/0"), false, kNotice,
                                                             QStringLiteral("PFWS0100004")));
+        }
     }
 }
 
@@ -634,8 +636,9 @@ TEST_F(WholeSaleBill, TheSearchPanelFindsByTheBillsStates)
         EXPECT_EQ(found.contains(QStringLiteral("1:0")) || found.contains(QStringLiteral("1:")), c.set)
             << found.join(u' ').toStdString();
         EXPECT_FALSE(found.filter(QRegularExpression(QStringLiteral(":1$"))).size() > 0);
-        if (qstrcmp(c.state, "发出") == 0)
+        if (qstrcmp(c.state, "发出") == 0) {
             EXPECT_FALSE(found.isEmpty());
+        }
     }
 }
 // A box filled by scan fills the zero bill's line; the list's save sends the one statement over the
@@ -671,4 +674,78 @@ TEST_F(WholeSaleBill, ABoxFillsTheZeroBillsLine)
               QStringLiteral("6:6"));
     EXPECT_EQ(recomputes(*session).last(),
               followUp(QStringLiteral("vw_WholeSalePeihuoList/0"), false, kNotice, QStringLiteral("PFWS0100004")));
+}
+
+// The demo's bills on goods of their own at CK994: the sent bill made with its notice's quantities
+// booked out once, the zero bill its box filled still open, the return bills unaccepted and accepted,
+// the accepted one booked in once; the notices show what was billed and sent.
+TEST(WholeSaleDemoBills, TheFormsListThemInTheirStatesBookedOnce)
+{
+    auto session = startSession(QStringLiteral("ADMIN"));
+    kv::Form* sales = bills(*session);
+    const struct {
+        const char* number;
+        const char* header; // Send|Acception|FillSL|NoticeID
+        const char* lines;  // ProductID:colour:size:SL:SL1:Spare7
+        const char* booked;
+        bool sendable;
+    } salesCases[] = {
+        {"PHWS0300001", "1|0|1|PGWS0300001", "WP2601:01:M:5:5:0", "CK994:-5", false},
+        {"PHWS0300002", "0|0|0|PGWS0300002", "WP2601:01:L:3:4:3", "", true},
+    };
+    for (const auto& c : salesCases) {
+        SCOPED_TRACE(c.number);
+        ASSERT_TRUE(moveToNumber(sales, QString::fromLatin1(c.number)));
+        EXPECT_EQ(QStringList({field(sales, "Cds_Main", u"Send"), field(sales, "Cds_Main", u"Acception"),
+                               field(sales, "Cds_Main", u"FillSL"), field(sales, "Cds_Main", u"NoticeID")})
+                      .join(u'|'),
+                  QString::fromLatin1(c.header));
+        EXPECT_EQ(
+            rowsOf(dataSet(sales, "Cds_Delta"), QStringLiteral("ProductID|SpProperty1|SpProperty2|SL|SL1|Spare7")),
+            QStringList{QString::fromLatin1(c.lines)});
+        EXPECT_EQ(booked(*session, QString::fromLatin1(c.number)), QString::fromLatin1(c.booked));
+        EXPECT_EQ(enabled(sales, u"ToolButton1"), c.sendable);
+    }
+    EXPECT_EQ(onServer(*session, QStringLiteral("select DJBH, CAST(SL AS INT) from WholeSaleBoxUpList where "
+                                                "DJGL='PHWS0300002'")),
+              QStringLiteral("BUWS0300001:3"));
+    EXPECT_EQ(onServer(*session, QStringLiteral("select DJBH, CAST(SL3 AS INT), CAST(SL2 AS INT) from "
+                                                "WholeSalePeihuoNotListMX where DJBH like 'PGWS03%' order by DJBH")),
+              QStringLiteral("PGWS0300001:5:5,PGWS0300002:3:0"));
+
+    kv::Form* returns = formOf(*session, "TWholeSaleRetList", "WholeSaleRetList");
+    for (const auto& [number, accepted, bookedIn] :
+         {std::tuple{"PKWS0300001", "0", ""}, std::tuple{"PKWS0300002", "1", "CK994:1"}}) {
+        SCOPED_TRACE(number);
+        ASSERT_TRUE(moveToNumber(returns, QString::fromLatin1(number)));
+        EXPECT_EQ(field(returns, "Cds_Main", u"Acception"), QString::fromLatin1(accepted));
+        EXPECT_EQ(booked(*session, QString::fromLatin1(number)), QString::fromLatin1(bookedIn));
+    }
+    // The opening 10 of 01-M less the 5 sent plus the 1 returned; no other warehouse moved.
+    EXPECT_EQ(onServer(*session, QStringLiteral("select ckdm, CAST(SUM(sl) AS INT) from vw_ckjxcmx where "
+                                                "ProductID='WP2601' and SpProperty2='M' group by ckdm")),
+              QStringLiteral("CK994:6"));
+}
+
+// "刷新" of the bills: the refresh and close buttons are off while the list reloads, on again after.
+TEST(WholeSaleDemoBills, RefreshLocksRefreshAndCloseWhileItReloads)
+{
+    auto session = startSession(QStringLiteral("ADMIN"));
+    for (const auto& [className, name] : {std::pair{"TWholeSaleConsignment", "WholeSaleConsignment"},
+                                          std::pair{"TWholeSaleRetList", "WholeSaleRetList"}}) {
+        SCOPED_TRACE(name);
+        kv::Form* form = formOf(*session, className, name);
+        ASSERT_TRUE(form);
+        QStringList seen;
+        QTimer each;
+        QObject::connect(&each, &QTimer::timeout, [&] {
+            seen << QStringLiteral("%1,%2").arg(int(enabled(form, u"btnrefresh"))).arg(int(enabled(form, u"btnClose")));
+        });
+        each.start(0);
+        clickCaption(form, s("刷新"));
+        each.stop();
+        EXPECT_TRUE(seen.contains(QStringLiteral("0,0"))) << seen.join(u' ').toStdString();
+        EXPECT_TRUE(enabled(form, u"btnrefresh"));
+        EXPECT_TRUE(enabled(form, u"btnClose"));
+    }
 }

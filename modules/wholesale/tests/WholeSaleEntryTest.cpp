@@ -362,3 +362,58 @@ TEST(WholeSaleEntry, ThePanelKeepsPricesAndAmountsTogetherAndPricesTheProductsLi
         EXPECT_EQ(lines->fieldByName(u"Remark").asString(), s("加急"));
     }
 }
+
+// The bills' panel: Enter in the amount with a quantity of 0 keeps the unit price on the sales bill
+// (the order writes 0.00); "保存" without a product code only says so and keeps the panel and the
+// lines; the code's Enter leaves the bills' warehouse list unfiltered.
+TEST(WholeSaleEntry, TheBillsPanelKeepsItsPricesAndLists)
+{
+    auto session = startSession(QStringLiteral("ADMIN"));
+    const struct {
+        const char* className;
+        const char* name;
+        const char* remark; // the document edited, by its Remark
+        const char* panel;  // after 0 and 270 entered, Enter in the amount
+    } cases[] = {
+        {"TWholeSalePeihuoAppList", "WholeSalePeihuoAppList", "新建", "A26001|男式圆领T恤|0|99|0.00|0.00|270"},
+        {"TWholeSaleConsignment", "WholeSaleConsignment", "销货", "A26001|男式圆领T恤|0|99|0.90|89.1|270"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        kv::Form* form = formOf(*session, c.className, c.name);
+        ASSERT_TRUE(moveTo(form, s(c.remark)));
+        clickCaption(form, s("修改"));
+        clickTab(form, s("明细输入"));
+        enterProduct(form, QStringLiteral("A26001"));
+        kv::widgetByName<QLineEdit>(form, u"cxButtonEdit2")->setText(QStringLiteral("0"));
+        kv::widgetByName<QLineEdit>(form, u"cxTextEdit5")->setText(QStringLiteral("270"));
+        pressKeyIn(form, u"cxTextEdit5");
+        EXPECT_EQ(panel(form), s(c.panel));
+        session->dialogs().answer(kv::mrYes, s("当前所有单据的未保存信息都将被取消"));
+        clickCaption(form, s("取消"));
+    }
+
+    for (const auto& [className, name, remark] : {std::tuple{"TWholeSaleConsignment", "WholeSaleConsignment", "销货"},
+                                                  std::tuple{"TWholeSaleRetList", "WholeSaleRetList", "未验收"}}) {
+        SCOPED_TRACE(name);
+        kv::Form* form = formOf(*session, className, name);
+        ASSERT_TRUE(moveTo(form, s(remark)));
+        clickCaption(form, s("修改"));
+        clickTab(form, s("明细输入"));
+        kv::DataSet* storages = dataSet(form, "StorageList");
+        storages->setFiltered(true);
+        enterProduct(form, QStringLiteral("A26001"));
+        EXPECT_FALSE(storages->filtered());
+
+        const QStringList linesBefore = lineTexts(dataSet(form, "Cds_Delta"));
+        kv::widgetByName<QLineEdit>(form, u"cxButtonEdit1")->clear();
+        const QString kept = panel(form);
+        session->dialogs().answer(kv::mrOk, s("商品不能为空，请先选择商品!!!"));
+        kv::clickButton(form, u"RzBitBtn4");
+        EXPECT_EQ(session->dialogs().lastText(), s("商品不能为空，请先选择商品!!!"));
+        EXPECT_EQ(panel(form), kept);
+        EXPECT_EQ(lineTexts(dataSet(form, "Cds_Delta")), linesBefore);
+        session->dialogs().answer(kv::mrYes, s("当前所有单据的未保存信息都将被取消"));
+        clickCaption(form, s("取消"));
+    }
+}
