@@ -1,5 +1,11 @@
 #include "CustomerSel1Unit.h"
 
+#include <QBoxLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 
 #include "kv/data/DataSet.h"
@@ -7,6 +13,7 @@
 #include "kv/framework/GlobalUnit.h"
 #include "kv/framework/PublicUnit.h"
 #include "kv/rtl/Dialogs.h"
+#include "kv/rtl/Guard.h"
 
 namespace {
 
@@ -16,6 +23,27 @@ const QString kParticipantMode = QStringLiteral("OrderCustomerSel");
 enum Group { Channel, AreaGroup, Class, Nature };
 
 QString trimmedText(kv::DataSet& set, const char* field) { return set.fieldByName(field).asString().trimmed(); }
+
+// The box layout that holds widget, searched through the nested layouts.
+QBoxLayout* layoutHolding(QLayout* layout, QWidget* widget)
+{
+    if (!layout)
+        return nullptr;
+    if (layout->indexOf(widget) >= 0)
+        return qobject_cast<QBoxLayout*>(layout);
+    for (int i = 0; i < layout->count(); ++i)
+        if (QBoxLayout* found = layoutHolding(layout->itemAt(i)->layout(), widget))
+            return found;
+    return nullptr;
+}
+
+// A rate that counts: a number other than zero.
+bool nonZeroRate(const QLineEdit* edit)
+{
+    bool ok = false;
+    const double value = edit->text().trimmed().toDouble(&ok);
+    return ok && value != 0;
+}
 
 } // namespace
 
@@ -53,6 +81,26 @@ TCustomerSel1::TCustomerSel1()
         addGridColumn(QString::fromLatin1(field));
     createTemp();
 
+    RzGroupBox2 = new QGroupBox(QStringLiteral("指标完成率范围值"), this);
+    RzGroupBox2->setObjectName(QStringLiteral("RzGroupBox2"));
+    auto* rates = new QHBoxLayout(RzGroupBox2);
+    Edit1 = new QLineEdit(RzGroupBox2);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    RzEdit1 = new QLineEdit(RzGroupBox2);
+    RzEdit1->setObjectName(QStringLiteral("RzEdit1"));
+    rates->addWidget(new QLabel(QStringLiteral("谷值率(%)"), RzGroupBox2));
+    rates->addWidget(Edit1);
+    rates->addWidget(new QLabel(QStringLiteral("峰值率(%)"), RzGroupBox2));
+    rates->addWidget(RzEdit1);
+    if (QBoxLayout* holder = layoutHolding(layout(), GroupBox2))
+        holder->insertWidget(holder->indexOf(GroupBox2) + 1, RzGroupBox2);
+    RzGroupBox2->hide();
+    for (QLineEdit* rate : {Edit1, RzEdit1}) {
+        rate->installEventFilter(this);
+        kv::connect(rate, &QLineEdit::editingFinished, this, [this, rate] { checkRate(rate); });
+        kv::connect(rate, &QLineEdit::textChanged, this, [this] { m_refused = nullptr; });
+    }
+
     LoadCacheTable(*Area, QStringLiteral("Area"), QStringLiteral("Area内存表加载"));
     LoadCacheTable(*Route, QStringLiteral("Route"), QStringLiteral("Route内存表加载"));
     LoadCacheTable(*CustomerClass, QStringLiteral("CustomerClass"), QStringLiteral("CustomerClass内存表加载"));
@@ -61,6 +109,57 @@ TCustomerSel1::TCustomerSel1()
 TCustomerSel1::~TCustomerSel1() = default;
 
 bool TCustomerSel1::participantMode() const { return SelectMode == kParticipantMode; }
+
+// The rates take digits and a point; keys without text pass.
+bool TCustomerSel1::eventFilter(QObject* watched, QEvent* event)
+{
+    if ((watched == Edit1 || watched == RzEdit1) && event->type() == QEvent::KeyPress) {
+        const QString text = static_cast<QKeyEvent*>(event)->text();
+        if (!text.isEmpty() && text.at(0).isPrint() && !text.at(0).isDigit() && text.at(0) != u'.')
+            return true;
+    }
+    return TPickerForm::eventFilter(watched, event);
+}
+
+// A rate left with a text that is no number is refused once and keeps the focus.
+bool TCustomerSel1::checkRate(QLineEdit* edit)
+{
+    const QString text = edit->text().trimmed();
+    bool ok = true;
+    if (!text.isEmpty())
+        text.toDouble(&ok);
+    if (ok)
+        return true;
+    if (!m_checking && m_refused != edit) {
+        m_checking = true;
+        m_refused = edit;
+        kv::messageDlg(QStringLiteral("非法数据，请重新输入！"), kv::MessageKind::Error);
+        m_checking = false;
+    }
+    edit->setFocus();
+    return false;
+}
+
+// The shown rates other than zero go into every participant row; the others leave their column.
+void TCustomerSel1::writeRates()
+{
+    if (RzGroupBox2->isHidden())
+        return;
+    const bool low = nonZeroRate(Edit1);
+    const bool high = nonZeroRate(RzEdit1);
+    if (!low && !high)
+        return;
+    ADO_Temp->disableControls();
+    for (ADO_Temp->first(); !ADO_Temp->eof(); ADO_Temp->next()) {
+        ADO_Temp->edit();
+        if (low)
+            ADO_Temp->fieldByName(u"MinCompRote").setString(Edit1->text().trimmed());
+        if (high)
+            ADO_Temp->fieldByName(u"MaxCompRote").setString(RzEdit1->text().trimmed());
+        ADO_Temp->post();
+    }
+    ADO_Temp->enableControls();
+}
 
 void TCustomerSel1::FillTree()
 {
@@ -186,6 +285,7 @@ bool TCustomerSel1::confirmOwn(bool all, const QString& caption)
             kv::messageDlg(QStringLiteral("请选择经销商..."), kv::MessageKind::Error);
             return true;
         }
+        writeRates();
         bool saved = false;
         try {
             saved = !ADO_Temp->pendingChanges() || SaveADODataSet(*ADO_Temp);

@@ -2,6 +2,8 @@
 
 #include "kv/framework/PickerUnit.h"
 
+class QLineEdit;
+
 // The order fairs' dealer and shop picker "经销商\商店 选择": dealers, shops and agent shops in use
 // (kinds 3, 4 and 7), none under a self-run big area. By SelectMode: "OrderCustomerSel" writes the
 // ticked ones into the fair's participants, "OrderQualityList" answers the ticked codes as a list,
@@ -24,7 +26,13 @@ public:
     kv::DataSet* CustomerClass = nullptr;
     kv::DataSet* ADO_Temp = nullptr; // "OrderCustomerSel": the fair's participant rows
 
+    // "指标完成率范围值", hidden unless the caller shows it: the rates written into the participants.
+    QGroupBox* RzGroupBox2 = nullptr;
+    QLineEdit* Edit1 = nullptr;   // 谷值率(%): MinCompRote
+    QLineEdit* RzEdit1 = nullptr; // 峰值率(%): MaxCompRote
+
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void FillTree() override;
     QString baseQuery() override;
     ListQuery showQuery() override;
@@ -48,8 +56,12 @@ private:
     bool participantMode() const;
     void readParticipants(bool none);
     QString fairCondition(const QString& where) const;
+    bool checkRate(QLineEdit* edit);
+    void writeRates();
 
-    QString m_searched;     // the condition of the last search
-    QString m_searchedText; // its text
-    QString m_where;        // the tree conditions and the last search's, as the list was read
+    QString m_searched;                   // the condition of the last search
+    QString m_searchedText;               // its text
+    QString m_where;                      // the tree conditions and the last search's, as the list was read
+    bool m_checking = false;              // a refusal's message is up
+    const QLineEdit* m_refused = nullptr; // the rate whose text was refused last
 };

@@ -1,7 +1,10 @@
 #include "OrdMixProSelU.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QVBoxLayout>
@@ -13,6 +16,19 @@
 #include "kv/rtl/Controls.h"
 #include "kv/rtl/Guard.h"
 #include "kv/widgets/DataGrid.h"
+
+namespace {
+
+// Rows alternate between the window colour and a pale green.
+void alternateRows(kv::DataGrid* grid)
+{
+    QPalette colours = grid->palette();
+    colours.setColor(QPalette::AlternateBase, QColor(0xF7, 0xFD, 0xC5));
+    grid->setPalette(colours);
+    grid->setAlternatingRowColors(true);
+}
+
+} // namespace
 
 TOrdMixProSel::TOrdMixProSel()
 {
@@ -37,6 +53,21 @@ TOrdMixProSel::TOrdMixProSel()
     DBGridEh2->setDataSet(Details);
     right->addWidget(DBGridEh2, 1);
     lists->addLayout(right, 1);
+    alternateRows(DBGridEh1);
+    alternateRows(DBGridEh2);
+    auto* locate = new QHBoxLayout;
+    cbLocate = new QComboBox(this);
+    cbLocate->setObjectName(QStringLiteral("cbLocate"));
+    cbLocate->addItems({QStringLiteral("组合代码"), QStringLiteral("组合名称")});
+    edtLocate = new QLineEdit(this);
+    edtLocate->setObjectName(QStringLiteral("edtLocate"));
+    btnLocate = kv::createButton(this, "btnLocate", QStringLiteral("定位"));
+    locate->addWidget(cbLocate);
+    locate->addWidget(edtLocate, 1);
+    locate->addWidget(btnLocate);
+    layout->addLayout(locate);
+    kv::connect(btnLocate, &QPushButton::clicked, this, &TOrdMixProSel::locateClick);
+    kv::connect(edtLocate, &QLineEdit::returnPressed, this, &TOrdMixProSel::locateClick);
     auto* buttons = new QHBoxLayout;
     btnCurrent = kv::createButton(this, "btnCurrent", QStringLiteral("当前订货会组合商品"));
     btnOk = kv::createButton(this, "btnOk", QStringLiteral("确定"));
@@ -129,4 +160,13 @@ void TOrdMixProSel::toggleCurrent()
     Temp->edit();
     Temp->fieldByName(u"sel").setString(ticked ? QStringLiteral("0") : QStringLiteral("1"));
     Temp->post();
+}
+
+void TOrdMixProSel::locateClick()
+{
+    const QString text = edtLocate->text().trimmed();
+    if (text.isEmpty() || !Temp->isActive() || Temp->isEmpty())
+        return;
+    Temp->locate(cbLocate->currentIndex() == 0 ? QStringLiteral("MixProductID") : QStringLiteral("MixProductName"),
+                 text, kv::LocateOption::CaseInsensitive);
 }

@@ -4,6 +4,8 @@
 
 #include "kv/rtl/Form.h"
 
+class QComboBox;
+class QLineEdit;
 class QPushButton;
 
 namespace kv {
@@ -25,12 +27,17 @@ public:
     kv::DataGrid* DBGridEh1 = nullptr;
     kv::DataGrid* DBGridEh2 = nullptr;
     QPushButton* btnCurrent = nullptr; // 当前订货会组合商品
+    QComboBox* cbLocate = nullptr;     // what 定位 compares: the mix code or name
+    QLineEdit* edtLocate = nullptr;
+    QPushButton* btnLocate = nullptr; // 定位
     QPushButton* btnOk = nullptr;
     QPushButton* btnCancel = nullptr;
 
     // The mixes in use, of the current fair only when currentFair.
     void readMixes(bool currentFair);
     void toggleCurrent();
+    // Moves to the mix whose code or name equals the text, case aside.
+    void locateClick();
 
 protected:
     void doShow() override;

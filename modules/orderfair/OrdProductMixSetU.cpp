@@ -1,9 +1,11 @@
 #include "OrdProductMixSetU.h"
 
+#include <QCheckBox>
 #include <QDateTime>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QToolButton>
@@ -67,6 +69,7 @@ TOrdProductMixSet::TOrdProductMixSet()
     btnNew = ToolBar1->addButton(QStringLiteral("btnNew"), QStringLiteral("新增"));
     btnEdit = ToolBar1->addButton(QStringLiteral("btnEdit"), QStringLiteral("修改"));
     btnDelete = ToolBar1->addButton(QStringLiteral("btnDelete"), QStringLiteral("删除"));
+    btnLocate = ToolBar1->addButton(QStringLiteral("btnLocate"), QStringLiteral("查找"));
     btnrefresh = ToolBar1->addButton(QStringLiteral("btnrefresh"), QStringLiteral("刷新"));
     btnClose = ToolBar1->addButton(QStringLiteral("btnClose"), QStringLiteral("关闭"));
     const auto once = [this](void (TOrdProductMixSet::*action)()) {
@@ -79,6 +82,7 @@ TOrdProductMixSet::TOrdProductMixSet()
     kv::connect(btnDelete, &QToolButton::clicked, this, once(&TOrdProductMixSet::btnDeleteClick));
     kv::connect(btnrefresh, &QToolButton::clicked, this, once(&TOrdProductMixSet::btnrefreshClick));
     kv::connect(btnClose, &QToolButton::clicked, this, [this] { close(); });
+    kv::connect(btnLocate, &QToolButton::clicked, this, &TOrdProductMixSet::btnLocateClick);
 
     auto* body = new QHBoxLayout;
     layout->addLayout(body, 1);
@@ -130,6 +134,33 @@ TOrdProductMixSet::TOrdProductMixSet()
     DBGridEh2->addColumn(QStringLiteral("ProductName"), QStringLiteral("商品名称"), 160);
     DBGridEh2->setDataSet(CDS_MX);
     right->addWidget(DBGridEh2, 1);
+
+    SearchPanel = new QGroupBox(QStringLiteral("记录查找"), this);
+    SearchPanel->setObjectName(QStringLiteral("SearchPanel"));
+    auto* search = new QHBoxLayout(SearchPanel);
+    const auto field = [this, search](const char* name, const char* caption) {
+        auto* edit = new QLineEdit(SearchPanel);
+        edit->setObjectName(QString::fromLatin1(name));
+        auto* row = new QFormLayout;
+        row->addRow(QString::fromUtf8(caption), edit);
+        search->addLayout(row);
+        return edit;
+    };
+    edtFindCode = field("edtFindCode", "组合代码");
+    edtFindName = field("edtFindName", "组合名称");
+    edtFindProductID = field("edtFindProductID", "商品代码");
+    edtFindProductName = field("edtFindProductName", "商品名称");
+    chkFindStop = new QCheckBox(QStringLiteral("停用"), SearchPanel);
+    chkFindStop->setObjectName(QStringLiteral("chkFindStop"));
+    search->addWidget(chkFindStop);
+    btnFind = kv::createButton(SearchPanel, "btnFind", QStringLiteral("查找"));
+    btnFindCancel = kv::createButton(SearchPanel, "btnFindCancel", QStringLiteral("取消"));
+    search->addWidget(btnFind);
+    search->addWidget(btnFindCancel);
+    layout->addWidget(SearchPanel);
+    SearchPanel->hide();
+    kv::connect(btnFind, &QPushButton::clicked, this, once(&TOrdProductMixSet::btnFindClick));
+
     CDS_Mix->setAfterScroll([this](kv::DataSet&) {
         if (!m_reading && !m_editing)
             kv::guard([this] { readLines(); });
@@ -155,13 +186,14 @@ QString TOrdProductMixSet::mixCode() const
                                                       : QString();
 }
 
-void TOrdProductMixSet::readMixes()
+void TOrdProductMixSet::readMixes(const QString& sql)
 {
     {
         m_reading = true;
         const auto done = qScopeGuard([this] { m_reading = false; });
-        OpenServerQuery(QStringLiteral("select * from OrdMixProduct where  1=1  order by MixProductID"), QString(),
-                        *CDS_Mix);
+        OpenServerQuery(sql.isEmpty() ? QStringLiteral("select * from OrdMixProduct where  1=1  order by MixProductID")
+                                      : sql,
+                        QString(), *CDS_Mix);
     }
     readLines();
 }
@@ -190,6 +222,7 @@ void TOrdProductMixSet::ControlBtnState()
     btnEdit->setEnabled(!m_editing && rows);
     btnDelete->setEnabled(!m_editing && rows);
     btnrefresh->setEnabled(!m_editing);
+    btnLocate->setEnabled(!m_editing);
     edtCode->setReadOnly(!m_inserting);
     edtName->setReadOnly(!m_editing);
     edtRemark->setReadOnly(!m_editing);
@@ -349,4 +382,34 @@ void TOrdProductMixSet::removeProductClick()
 {
     if (CDS_MX->isActive() && !CDS_MX->isEmpty())
         CDS_MX->deleteRecord();
+}
+
+void TOrdProductMixSet::btnLocateClick() { SearchPanel->show(); }
+
+void TOrdProductMixSet::btnFindClick()
+{
+    if (m_editing)
+        return;
+    const auto contains = [](const QLineEdit* edit) {
+        return quotedSql(QLatin1Char('%') + edit->text().trimmed() + QLatin1Char('%'));
+    };
+    QString sql = QStringLiteral("select * from OrdMixProduct where 1=1 ");
+    sql += chkFindStop->isChecked() ? QStringLiteral(" and isnull(Stop,'0')='1' ")
+                                    : QStringLiteral(" and isnull(Stop,'0')<>'1' ");
+    if (!edtFindCode->text().trimmed().isEmpty())
+        sql += QStringLiteral(" and MixProductID like %1 ").arg(contains(edtFindCode));
+    if (!edtFindName->text().trimmed().isEmpty())
+        sql += QStringLiteral(" and MixProductName like %1 ").arg(contains(edtFindName));
+    const bool byCode = !edtFindProductID->text().trimmed().isEmpty();
+    const bool byName = !edtFindProductName->text().trimmed().isEmpty();
+    if (byCode || byName) {
+        sql += QStringLiteral(" and MixProductID in (select a.MixProductID from OrdMixProductMX a join Splist b on "
+                              "a.ProductID=b.ProductID where 1=1 ");
+        if (byCode)
+            sql += QStringLiteral(" and b.ProductID like %1 ").arg(contains(edtFindProductID));
+        if (byName)
+            sql += QStringLiteral(" and b.ProductName like %1 ").arg(contains(edtFindProductName));
+        sql += QLatin1Char(')');
+    }
+    readMixes(sql + QStringLiteral(" order by MixProductID"));
 }

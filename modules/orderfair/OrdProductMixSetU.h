@@ -6,7 +6,9 @@
 
 #include "OnePress.h"
 
+class QCheckBox;
 class QGroupBox;
+class QLineEdit;
 class QPushButton;
 class QToolButton;
 
@@ -37,6 +39,7 @@ public:
     QToolButton* btnNew = nullptr;
     QToolButton* btnEdit = nullptr;
     QToolButton* btnDelete = nullptr;
+    QToolButton* btnLocate = nullptr; // 查找: shows the search panel
     QToolButton* btnrefresh = nullptr;
     QToolButton* btnClose = nullptr;
     kv::DataGrid* DBGridEh1 = nullptr; // the mixes
@@ -48,6 +51,15 @@ public:
     QGroupBox* GroupBox1 = nullptr; // 操作
     QPushButton* btnAddProducts = nullptr;
     QPushButton* btnRemoveProduct = nullptr;
+    // The search panel "记录查找".
+    QGroupBox* SearchPanel = nullptr;
+    QLineEdit* edtFindCode = nullptr;        // 组合代码
+    QLineEdit* edtFindName = nullptr;        // 组合名称
+    QLineEdit* edtFindProductID = nullptr;   // 商品代码
+    QLineEdit* edtFindProductName = nullptr; // 商品名称
+    QCheckBox* chkFindStop = nullptr;        // 停用
+    QPushButton* btnFind = nullptr;          // 查找
+    QPushButton* btnFindCancel = nullptr;    // 取消
 
     void btnNewClick();
     void btnEditClick();
@@ -55,6 +67,9 @@ public:
     void btnSaveClick();
     void btnDeleteClick();
     void btnrefreshClick();
+    void btnLocateClick();
+    // The mixes, stopped or not as the box says, whose code, name and products hold the texts.
+    void btnFindClick();
     void addProductsClick();
     void removeProductClick();
 
@@ -64,7 +79,7 @@ protected:
     void doClose(kv::CloseAction& action) override;
 
 private:
-    void readMixes();
+    void readMixes(const QString& sql = QString());
     void readLines();
     void ControlBtnState();
     QString mixCode() const;

@@ -995,6 +995,7 @@ void TOrderBaseInfoSet::addParticipantsClick()
     picker.SelectMode = QStringLiteral("OrderCustomerSel");
     picker.QueryFairCode = fair;
     picker.FairCode = fair;
+    picker.RzGroupBox2->setVisible(true);
     picker.ExtraCondition = QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM OrderClassGLJXS  WHERE "
                                            "orderClassGLJXS.CustID=dbo.CustomerList.CustomerID  and "
                                            "orderClassGLJXS.LBDM=%1)")

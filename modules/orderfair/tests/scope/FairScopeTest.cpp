@@ -4,9 +4,11 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -570,6 +572,98 @@ TEST(FairScope, AMixIsAssignedOncePerParticipant)
     EXPECT_EQ(kv::widgetByName<kv::DataGrid>(s.form, u"grdMix")->rowCount(), 2);
 }
 
+// Two more mixes beside the demo's M01 (A26001, B26001): M02 with A26002 and the stopped M03.
+const QStringList MoreMixes = {
+    QStringLiteral("INSERT INTO OrdMixProduct (MixProductID, MixProductName, LBDM, Stop) VALUES "
+                   "('M02', '夏季组', 'OG260100001', '0'), ('M03', '停用组', 'OG260100001', '1');"),
+    QStringLiteral("INSERT INTO OrdMixProductMX (MixProductID, ProductID, SL) VALUES ('M02', 'A26002', 1), "
+                   "('M03', 'B26001', 1);"),
+};
+
+TEST(FairScope, TheMixSearchFindsMixesByTheirTextsAndProducts)
+{
+    ScopeSession s(MoreMixes);
+    clickTab(s.form, u8("订货经销商信息设置"));
+    s.click("商品组设置");
+    kv::Form* mixes = openedWindow(QStringLiteral("OrdProductMixSet"));
+    ASSERT_NE(mixes, nullptr);
+    EXPECT_FALSE(kv::widgetByName<QWidget>(mixes, u"SearchPanel")->isVisible());
+    clickCaption(mixes, u8("查找"));
+    ASSERT_TRUE(kv::widgetByName<QWidget>(mixes, u"SearchPanel")->isVisible());
+    struct Case {
+        const char* code;
+        const char* name;
+        const char* product;
+        bool stopped;
+        QStringList found;
+    };
+    const Case cases[] = {
+        {"", "", "", false, {"M01", "M02"}}, {"m0", "", "", false, {"M01", "M02"}}, {"", "夏", "", false, {"M02"}},
+        {"", "", "b26", false, {"M01"}},     {"", "", "", true, {"M03"}},           {"", "", "B26001", true, {"M03"}},
+        {"M'", "", "", false, {}},
+    };
+    for (const Case& c : cases) {
+        kv::widgetByName<QLineEdit>(mixes, u"edtFindCode")->setText(u8(c.code));
+        kv::widgetByName<QLineEdit>(mixes, u"edtFindName")->setText(u8(c.name));
+        kv::widgetByName<QLineEdit>(mixes, u"edtFindProductID")->setText(u8(c.product));
+        kv::widgetByName<QCheckBox>(mixes, u"chkFindStop")->setChecked(c.stopped);
+        kv::clickButton(mixes, u"btnFind");
+        EXPECT_EQ(listed(mixes, "MixProductID"), c.found) << c.code << c.name << c.product;
+    }
+    // The found mix's products are shown.
+    kv::widgetByName<QLineEdit>(mixes, u"edtFindCode")->clear();
+    kv::widgetByName<QLineEdit>(mixes, u"edtFindName")->setText(u8("夏季"));
+    kv::widgetByName<QLineEdit>(mixes, u"edtFindProductID")->clear();
+    kv::widgetByName<QCheckBox>(mixes, u"chkFindStop")->setChecked(false);
+    kv::clickButton(mixes, u"btnFind");
+    auto* lines = kv::widgetByName<kv::DataGrid>(mixes, u"DBGridEh2");
+    ASSERT_EQ(lines->rowCount(), 1);
+    EXPECT_EQ(lines->cellText(0, lines->columnOfField(QStringLiteral("ProductID"))).trimmed(), "A26002");
+    mixes->close();
+}
+
+TEST(FairScope, TheMixPickerLocatesAMixByCodeOrNameAndAlternatesItsRows)
+{
+    ScopeSession s(MoreMixes);
+    clickTab(s.form, u8("订货经销商信息设置"));
+    s.row("grdJXS", "CustomerID", QStringLiteral("A01"));
+    s.client.dialogs().onModal(QStringLiteral("OrdMixProSel"), [](QWidget* dlg) {
+        whenReady(
+            dlg, [dlg] { return kv::widgetByName<kv::DataGrid>(dlg, u"DBGridEh1")->rowCount() > 0; },
+            [dlg] {
+                for (const char16_t* name : {u"DBGridEh1", u"DBGridEh2"}) {
+                    auto* grid = kv::widgetByName<kv::DataGrid>(dlg, name);
+                    EXPECT_TRUE(grid->alternatingRowColors());
+                    EXPECT_EQ(grid->palette().color(QPalette::AlternateBase), QColor(0xF7, 0xFD, 0xC5));
+                }
+                kv::DataSet* mixes = dataSet(dlg, "Temp");
+                const auto current = [mixes] { return mixes->fieldByName(u"MixProductID").asString().trimmed(); };
+                auto* text = kv::widgetByName<QLineEdit>(dlg, u"edtLocate");
+                kv::widgetByName<QComboBox>(dlg, u"cbLocate")->setCurrentIndex(1);
+                // A name is found whole, case aside; Enter locates as the button does.
+                text->setText(u8("夏"));
+                kv::clickButton(dlg, u"btnLocate");
+                EXPECT_EQ(current(), QStringLiteral("M01"));
+                text->setText(u8("夏季组"));
+                QTest::keyClick(text, Qt::Key_Return);
+                EXPECT_EQ(current(), QStringLiteral("M02"));
+                auto* products = kv::widgetByName<kv::DataGrid>(dlg, u"DBGridEh2");
+                ASSERT_EQ(products->rowCount(), 1);
+                EXPECT_EQ(products->cellText(0, products->columnOfField(QStringLiteral("ProductID"))).trimmed(),
+                          "A26002");
+                kv::widgetByName<QComboBox>(dlg, u"cbLocate")->setCurrentIndex(0);
+                text->setText(QStringLiteral("m01"));
+                kv::clickButton(dlg, u"btnLocate");
+                EXPECT_EQ(current(), QStringLiteral("M01"));
+                clickCaption(dlg, u8("退出"));
+            });
+    });
+    s.click("添加商品组");
+    EXPECT_EQ(s.server(QStringLiteral("select count(*) from OrderGoodsMixProduct where CustomerID='A01' and "
+                                      "MixProductID='M02'")),
+              QStringList{QStringLiteral("0")});
+}
+
 TEST(FairScope, SizeNumbersAreSavedByEnterInTheLastCellAfterTheQuestion)
 {
     ScopeSession s;
@@ -613,6 +707,40 @@ TEST(FairScope, IndexRangesShowEachParticipantsTotalAndSaveTheRates)
     EXPECT_EQ(s.server(QStringLiteral("select MinCompRote, MaxCompRote from OrderClassGLJXS where LBDM='OG260100001' "
                                       "and CustID='A01'")),
               QStringList{QStringLiteral("70:120")});
+}
+
+// The picker's "指标完成率范围值" rates go into every participant row of the fair; a zero rate leaves its
+// column as it was.
+TEST(FairScope, AddedParticipantsTakeThePickersRates)
+{
+    ScopeSession s({QStringLiteral("INSERT INTO CustomerList (CustomerID, CustomerName, SXDM, QDDM, SJJXS, DefCK, "
+                                   "DefStock, QYDM, LBDM, Stop, IsSelfShopBigArea) VALUES ('A09', '新代理商', '4', "
+                                   "'0102', '000', 'CK01', 'A09', '01', '01', '1', '0');")});
+    clickTab(s.form, u8("订货经销商信息设置"));
+    s.client.dialogs().onModal(QStringLiteral("TCustomerSel1"), [&s](QWidget* dlg) {
+        whenReady(
+            dlg, [dlg] { return listed(dlg, "CustomerID").contains(QStringLiteral("A09")); },
+            [&s, dlg] {
+                EXPECT_TRUE(kv::widgetByName<QWidget>(dlg, u"RzGroupBox2")->isVisible());
+                auto* low = kv::widgetByName<QLineEdit>(dlg, u"Edit1");
+                auto* high = kv::widgetByName<QLineEdit>(dlg, u"RzEdit1");
+                low->setFocus();
+                QTest::keyClicks(low, QStringLiteral("7x5"));
+                EXPECT_EQ(low->text(), QStringLiteral("75"));
+                // A pasted text that is no number is refused on leaving.
+                high->setFocus();
+                high->setText(QStringLiteral("1..2"));
+                s.client.dialogs().answer(kv::mrOk, u8("非法数据，请重新输入！"));
+                QTest::keyClick(high, Qt::Key_Return);
+                high->setText(QStringLiteral("0"));
+                EXPECT_TRUE(kvtest::doubleClickPickerRow(dlg, QStringLiteral("CustomerID"), QStringLiteral("A09")));
+                kv::clickButton(dlg, u"RzBitBtn2");
+            });
+    });
+    s.click("添加经销商");
+    EXPECT_EQ(s.server(QStringLiteral("select CustID, MinCompRote, isnull(MaxCompRote,-1) from OrderClassGLJXS where "
+                                      "LBDM='OG260100001' order by CustID")),
+              (QStringList{"A01:75:120", "A09:75:-1", "F02:75:120", "F05:75:120"}));
 }
 
 TEST(FairScope, ShortCodesAreSavedAfterTheQuestion)
