@@ -14,6 +14,7 @@ struct DockPanel::Private {
     QWidget* content = nullptr;
     Qt::DockWidgetArea side = Qt::LeftDockWidgetArea;
     bool autoHide = false;
+    QMetaObject::Connection focusWatch;
 };
 
 DockPanel::DockPanel(QWidget* parent) : QFrame(parent), d(std::make_unique<Private>())
@@ -45,7 +46,7 @@ DockPanel::DockPanel(QWidget* parent) : QFrame(parent), d(std::make_unique<Priva
         hide();
         emit panelClosed();
     });
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    d->focusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         // Only a control of the same window takes the panel's place; a message box does not.
         if (!d->autoHide || !isVisible() || !now || now == this || isAncestorOf(now) || now->window() != window())
             return;
@@ -60,7 +61,9 @@ DockPanel::DockPanel(const QString& name, const QString& caption, QWidget* paren
     setCaption(caption);
 }
 
-DockPanel::~DockPanel() = default;
+// The children go after this body, and a focused one that goes moves the focus: the watch must not
+// see a panel that is half gone.
+DockPanel::~DockPanel() { disconnect(d->focusWatch); }
 
 QString DockPanel::caption() const { return d->caption->text(); }
 void DockPanel::setCaption(const QString& caption) { d->caption->setText(caption); }

@@ -629,7 +629,13 @@ TEST(FairScope, TheMixPickerLocatesAMixByCodeOrNameAndAlternatesItsRows)
     s.row("grdJXS", "CustomerID", QStringLiteral("A01"));
     s.client.dialogs().onModal(QStringLiteral("OrdMixProSel"), [](QWidget* dlg) {
         whenReady(
-            dlg, [dlg] { return kv::widgetByName<kv::DataGrid>(dlg, u"DBGridEh1")->rowCount() > 0; },
+            // Ready once the first mix's products are read too: a locate while they are read would
+            // find the list still filling.
+            dlg,
+            [dlg] {
+                return kv::widgetByName<kv::DataGrid>(dlg, u"DBGridEh1")->rowCount() > 0
+                       && dataSet(dlg, "Details")->isActive();
+            },
             [dlg] {
                 for (const char16_t* name : {u"DBGridEh1", u"DBGridEh2"}) {
                     auto* grid = kv::widgetByName<kv::DataGrid>(dlg, name);
