@@ -78,13 +78,9 @@ std::string ToSQLStr(const std::string& text)
 {
     if (text.empty())
         return "NULL";
-    std::string r = "'";
-    for (char c : text) {
-        r += c;
-        if (c == '\'')
-            r += '\'';
-    }
-    return r + "'";
+    std::string r(1, '\'');
+    r.append(jyTools::doubledQuotes(text)).append(1, '\'');
+    return r;
 }
 
 std::string ToSQLint(const std::string& text)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "kv/jytools/JYStrTools.h"
 #include "kv/jytools/JYTypes.h"
@@ -21,6 +22,9 @@ int modulo(int a, int b)
         jyTools::raise("Division by zero");
     return a % b;
 }
+
+// Minute sums wrap at 32 bits as the run-time's integers do.
+int wrapped(long long minutes) { return static_cast<int>(static_cast<uint32_t>(static_cast<unsigned long long>(minutes))); }
 
 std::string join(int hour, int minute) { return StrEx(hour, 2) + ":" + StrEx(minute, 2); }
 
@@ -80,24 +84,24 @@ std::string MintoTime(int minutes, int maxHour)
 
 std::string AddTime(const std::string& text, int minutes, int maxHour)
 {
-    return MintoTime(TimetoMin(text, maxHour) + minutes, maxHour);
+    return MintoTime(wrapped(static_cast<long long>(TimetoMin(text, maxHour)) + minutes), maxHour);
 }
 
 std::string AddTime(const std::string& text, const std::string& second, int maxHour)
 {
-    return MintoTime(TimetoMin(text, maxHour) + TimetoMin(second, maxHour), maxHour);
+    return MintoTime(wrapped(static_cast<long long>(TimetoMin(text, maxHour)) + TimetoMin(second, maxHour)), maxHour);
 }
 
 std::string SubTime(const std::string& text, int minutes, int maxHour)
 {
-    int t = TimetoMin(text, maxHour);
+    long long t = TimetoMin(text, maxHour);
     if (minutes > t) {
-        const int day = maxHour * 60;
+        const long long day = static_cast<long long>(maxHour) * 60;
         if (day == 0)
             jyTools::raise("Division by zero");
         t += (minutes / day + 1) * day;
     }
-    return MintoTime(t - minutes, maxHour);
+    return MintoTime(wrapped(t - minutes), maxHour);
 }
 
 std::string SubTime(const std::string& text, const std::string& second, int maxHour)

@@ -13,6 +13,19 @@ inline size_t charLength(const std::string& text, size_t i)
     return isLeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size() ? 2 : 1;
 }
 
+// The text with every single quote doubled, as a quoted SQL literal holds it.
+inline std::string doubledQuotes(const std::string& text)
+{
+    std::string r;
+    r.reserve(text.size());
+    for (char c : text) {
+        r += c;
+        if (c == '\'')
+            r += '\'';
+    }
+    return r;
+}
+
 inline bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 inline bool isDigit(char c) { return c >= '0' && c <= '9'; }
 

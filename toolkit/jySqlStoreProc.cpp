@@ -13,6 +13,7 @@ namespace jySqlStoreProc {
 
 using JYStrTools::Trim;
 using JYStrTools::UpperCase;
+using jyTools::doubledQuotes;
 
 const char* const StoreProcParamTypeStr[15] = {
     "Unknown", "Bigint",      "Bit",     "Char",      "NChar",   "Datetime", "Decimal", "Float",
@@ -39,17 +40,6 @@ TJYSqlStoreProcItem* at(const Items& items, int index)
     if (index < 0 || index >= static_cast<int>(items.size()))
         jyTools::raiseIndexError(index);
     return items[static_cast<size_t>(index)].get();
-}
-
-std::string doubledQuotes(const std::string& text)
-{
-    std::string r;
-    for (char c : text) {
-        r += c;
-        if (c == '\'')
-            r += '\'';
-    }
-    return r;
 }
 
 void replaceAll(std::string& text, const std::string& find, const std::string& replacement)

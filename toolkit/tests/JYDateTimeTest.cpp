@@ -140,6 +140,9 @@ TEST(JYTimeTools, Arithmetic)
     EXPECT_EQ(SubTime("01:00", std::string("00:30"), 24), "00:30");
     EXPECT_EQ(SubTime("01:00", 3000, 24), "23:00");
     EXPECT_EQ(MintoTime(-30, 24), "00:00");
+    // Sums beyond 32 bits wrap instead of overflowing.
+    EXPECT_EQ(AddTime("00:01", 2147483647, 24), "00:00");
+    EXPECT_EQ(SubTime("00:00", 2147483647, 24), "21:53");
     EXPECT_EQ(TimetoMin("24:00", 24), 1440);
     EXPECT_EQ(CompTime("08:00", "09:30", 24), -90);
     EXPECT_TRUE(BetWeen("12:00", "08:00", "18:00", 24));
