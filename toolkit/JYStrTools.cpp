@@ -404,21 +404,23 @@ std::string DDS(const std::string& text)
 {
     if (text.size() != 128)
         jyTools::raise("EnCode Length <> 128");
+    // The group of three digits from the 0-based index on.
+    auto groupAt = [&text](size_t index) { return IntEx(text.substr(index, 3)); };
     int K[6];
-    for (int j = 1; j <= 5; ++j)
-        K[j] = static_cast<unsigned char>(text[static_cast<size_t>(122 + j)]) - '0';
+    for (size_t j = 1; j <= 5; ++j)
+        K[j] = static_cast<unsigned char>(text[122 + j]) - '0';
     int R[21];
     for (int i = 1; i <= 20; ++i) {
         const int k = ModEx(i, 5);
         if (K[k] == 0)
             jyTools::raise("Division by zero");
-        R[i] = (IntEx(text.substr(static_cast<size_t>(60 + 3 * (i - 1)), 3)) - kMix[k - 1]) / K[k];
+        R[i] = (groupAt(60 + 3 * static_cast<size_t>(i - 1)) - kMix[k - 1]) / K[k];
     }
     std::string result;
-    int n = std::min(IntEx(text.substr(120, 3)) - R[1], 20);
+    int n = std::min(groupAt(120) - R[1], 20);
     for (int i = 1; i <= n; ++i) {
         const int k = ModEx(i, 5);
-        result += static_cast<char>((IntEx(text.substr(static_cast<size_t>(3 * (i - 1)), 3)) - K[k] * R[i]) & 0xFF);
+        result += static_cast<char>((groupAt(3 * static_cast<size_t>(i - 1)) - K[k] * R[i]) & 0xFF);
     }
     return result;
 }
