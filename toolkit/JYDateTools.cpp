@@ -18,9 +18,8 @@ const std::string kYear = "\xA6\x7E";  // 年
 const std::string kMonth = "\xA4\xEB"; // 月
 const std::string kDay = "\xA4\xE9";   // 日
 const std::string kWeekDays[8] = {
-    "\xAC\x50\xB4\xC1\xA4\xE9", "\xAC\x50\xB4\xC1\xA4\x40", "\xAC\x50\xB4\xC1\xA4\x47",
-    "\xAC\x50\xB4\xC1\xA4\x54", "\xAC\x50\xB4\xC1\xA5\x7C", "\xAC\x50\xB4\xC1\xA4\xAD",
-    "\xAC\x50\xB4\xC1\xA4\xBB", "\xAC\x50\xB4\xC1\xA4\xE9",
+    "\xAC\x50\xB4\xC1\xA4\xE9", "\xAC\x50\xB4\xC1\xA4\x40", "\xAC\x50\xB4\xC1\xA4\x47", "\xAC\x50\xB4\xC1\xA4\x54",
+    "\xAC\x50\xB4\xC1\xA5\x7C", "\xAC\x50\xB4\xC1\xA4\xAD", "\xAC\x50\xB4\xC1\xA4\xBB", "\xAC\x50\xB4\xC1\xA4\xE9",
 };
 
 const qint64 kEpoch = QDate(1899, 12, 30).toJulianDay();
@@ -49,7 +48,8 @@ int readDate(TDateTime& date, const std::string& text, const std::string& separa
         const size_t first = text.find(separator);
         const size_t second = text.find(separator, first + 1);
         year = IntEx(text.substr(0, first));
-        month = IntEx(second == std::string::npos ? text.substr(first + 1) : text.substr(first + 1, second - first - 1));
+        month =
+            IntEx(second == std::string::npos ? text.substr(first + 1) : text.substr(first + 1, second - first - 1));
         day = second == std::string::npos ? 0 : IntEx(text.substr(second + 1));
         if (year < 100)
             year += 1900;
@@ -128,7 +128,7 @@ std::string DateToStrEx(TDateTime date, char separator)
 {
     const QDate d = toQDate(date);
     return JYStrTools::StrEx(d.year(), 4) + separator + JYStrTools::StrEx(d.month(), 2) + separator
-        + JYStrTools::StrEx(d.day(), 2);
+           + JYStrTools::StrEx(d.day(), 2);
 }
 
 std::string DateToFile(TDateTime date)
@@ -233,13 +233,15 @@ TDateTime StrToDate(const std::string& text)
             if (y.size() <= 2)
                 year += year < 50 ? 2000 : 1900;
             TDateTime date = 0;
-            if (EnCodeDateEx(date, static_cast<TYears>(year), static_cast<TMonths>(std::stoi(m) > 255 ? 0 : std::stoi(m)),
+            if (EnCodeDateEx(date, static_cast<TYears>(year),
+                             static_cast<TMonths>(std::stoi(m) > 255 ? 0 : std::stoi(m)),
                              static_cast<TDays>(std::stoi(d) > 255 ? 0 : std::stoi(d)))
                 == kDateOk)
                 return date;
         }
     }
-    throw kv::EConvertError(QStringLiteral("'%1' is not a valid date").arg(kv::fromGbk(QByteArrayView(text.data(), text.size()))));
+    throw kv::EConvertError(
+        QStringLiteral("'%1' is not a valid date").arg(kv::fromGbk(QByteArrayView(text.data(), text.size()))));
 }
 
 std::string DateToStr(TDateTime date) { return DateToStrEx(date, '-'); }

@@ -144,8 +144,8 @@ std::string SQLAdd(const std::string& first, const std::string& second)
 
 std::string SQLStrNO(const std::string& expression, int width)
 {
-    return "REPLICATE('0', " + JYStrTools::StrEx(width, 0) + " - LEN(LTRIM(STR(" + expression + "))))"
-        + "+ LTRIM(STR(" + expression + "))";
+    return "REPLICATE('0', " + JYStrTools::StrEx(width, 0) + " - LEN(LTRIM(STR(" + expression + "))))" + "+ LTRIM(STR("
+           + expression + "))";
 }
 
 std::string SQLNumCaption(const std::string& expression, int width, const std::string& caption)
@@ -345,7 +345,10 @@ void TJYSQLItems::SetItemsValue(const std::string& name, const Variant& value)
     }
 }
 
-TJYSQL::TJYSQL() { m_inLines.OnChange = [this] { OnInLinesChange(&m_inLines); }; }
+TJYSQL::TJYSQL()
+{
+    m_inLines.OnChange = [this] { OnInLinesChange(&m_inLines); };
+}
 
 TJYSQL::~TJYSQL() { m_inLines.OnChange = nullptr; }
 

@@ -210,7 +210,8 @@ std::string ReplaceStr(const std::string& text, const std::string& find, const s
     int p = ignoreCase ? At(UpperCase(find), UpperCase(text), 1) : At(find, text, 1);
     if (p < 1)
         return text;
-    return text.substr(0, static_cast<size_t>(p - 1)) + replacement + text.substr(static_cast<size_t>(p - 1) + find.size());
+    return text.substr(0, static_cast<size_t>(p - 1)) + replacement
+           + text.substr(static_cast<size_t>(p - 1) + find.size());
 }
 
 std::string ReplaceAllStr(const std::string& text, const std::string& find, const std::string& replacement,
@@ -290,7 +291,8 @@ std::string SerialNO(const std::string& text, int step)
     while (p > 0 && text[p - 1] >= '0' && text[p - 1] <= '9')
         --p;
     const std::string prefix = text.substr(0, p);
-    std::string digits = StrEx(static_cast<int>(static_cast<uint32_t>(IntEx(text.substr(p))) + static_cast<uint32_t>(step)), 0);
+    std::string digits =
+        StrEx(static_cast<int>(static_cast<uint32_t>(IntEx(text.substr(p))) + static_cast<uint32_t>(step)), 0);
     if (prefix.size() + digits.size() < text.size())
         digits.insert(0, text.size() - prefix.size() - digits.size(), '0');
     return prefix + digits;
@@ -320,7 +322,7 @@ std::string FormatEx(const std::string& templ, const std::string& value)
     std::string r;
     for (size_t i = 0; i < templ.size(); ++i) {
         const bool placeholder = templ[i] == '#' && (i == 0 || templ[i - 1] != '#') && i + 1 < templ.size()
-            && (templ[i + 1] == 'S' || templ[i + 1] == 's');
+                                 && (templ[i + 1] == 'S' || templ[i + 1] == 's');
         if (placeholder) {
             r += value;
             ++i;

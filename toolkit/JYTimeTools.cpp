@@ -24,7 +24,10 @@ int modulo(int a, int b)
 }
 
 // Minute sums wrap at 32 bits as the run-time's integers do.
-int wrapped(long long minutes) { return static_cast<int>(static_cast<uint32_t>(static_cast<unsigned long long>(minutes))); }
+int wrapped(long long minutes)
+{
+    return static_cast<int>(static_cast<uint32_t>(static_cast<unsigned long long>(minutes)));
+}
 
 std::string join(int hour, int minute) { return StrEx(hour, 2) + ":" + StrEx(minute, 2); }
 

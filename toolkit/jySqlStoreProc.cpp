@@ -16,8 +16,8 @@ using JYStrTools::UpperCase;
 using jyTools::doubledQuotes;
 
 const char* const StoreProcParamTypeStr[15] = {
-    "Unknown", "Bigint",      "Bit",     "Char",      "NChar",   "Datetime", "Decimal", "Float",
-    "Int",     "Money",       "Smallint", "Sql_variant", "Tinyint", "Varbinary", "Varchar",
+    "Unknown", "Bigint", "Bit",      "Char",        "NChar",   "Datetime",  "Decimal", "Float",
+    "Int",     "Money",  "Smallint", "Sql_variant", "Tinyint", "Varbinary", "Varchar",
 };
 
 namespace {
@@ -57,7 +57,8 @@ int lengthValue(const std::string& text)
     for (size_t i = 0; i < t.size() && ok; ++i)
         ok = jyTools::isDigit(t[i]) || (i == 0 && (t[i] == '-' || t[i] == '+') && t.size() > 1);
     if (!ok || t.size() > 10)
-        throw kv::EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(QString::fromLatin1(t.c_str())));
+        throw kv::EConvertError(
+            QStringLiteral("'%1' is not a valid integer value").arg(QString::fromLatin1(t.c_str())));
     return std::stoi(t);
 }
 
@@ -113,7 +114,10 @@ void TJYSqlStoreProcItem::SetValue(const Variant& value)
 
 std::string TJYSqlStoreProcItem::GetSqlValue() const { return JYSqlTools::VarToSql(m_value); }
 
-TJYSqlStoreProc::TJYSqlStoreProc() { m_inLines.OnChange = [this] { DoChange(&m_inLines); }; }
+TJYSqlStoreProc::TJYSqlStoreProc()
+{
+    m_inLines.OnChange = [this] { DoChange(&m_inLines); };
+}
 
 TJYSqlStoreProc::~TJYSqlStoreProc()
 {
@@ -174,10 +178,7 @@ int TJYSqlStoreProc::FindParam(const std::string& name) const { return findIn(m_
 
 int TJYSqlStoreProc::FindFunc(const std::string& name) const { return findIn(m_funcs, name); }
 
-TJYSqlStoreProcItem* TJYSqlStoreProc::GetParams(const std::string& name) const
-{
-    return at(m_params, FindParam(name));
-}
+TJYSqlStoreProcItem* TJYSqlStoreProc::GetParams(const std::string& name) const { return at(m_params, FindParam(name)); }
 
 TJYSqlStoreProcItem* TJYSqlStoreProc::GetFuncs(const std::string& name) const { return at(m_funcs, FindFunc(name)); }
 
@@ -294,7 +295,7 @@ void TJYSqlStoreProc::LoadParams(const std::string& text)
         if (open != std::string::npos) {
             const size_t close = type.find(')');
             length = lengthValue(type.substr(open + 1, close == std::string::npos || close < open ? std::string::npos
-                                                                                                    : close - open - 1));
+                                                                                                  : close - open - 1));
             type = Trim(type.substr(0, open), 0);
         }
         int style = -1;

@@ -45,8 +45,8 @@ TEST(JYDateTools, BuildingDates)
 TEST(JYDateTools, ReadingDates)
 {
     const std::tuple<const char*, int, double> cases[] = {
-        {"2005-3-7", 9000, k20050307},   {"2005/03/07", 9000, k20050307}, {"20050307", 9000, k20050307},
-        {"05-3-7", 9000, 0},      {"2005-13-01", 9002, -1},         {"2005/03/07-x", 9000, k20050307},
+        {"2005-3-7", 9000, k20050307}, {"2005/03/07", 9000, k20050307}, {"20050307", 9000, k20050307},
+        {"05-3-7", 9000, 0},           {"2005-13-01", 9002, -1},        {"2005/03/07-x", 9000, k20050307},
     };
     for (const auto& [text, code, expected] : cases) {
         TDateTime date = -1;
@@ -117,8 +117,8 @@ TEST(JYTimeTools, ChecksAndNormalises)
     for (const char* bad : {"24:60", "8:30", "0830", "25:00", "ab:cd"})
         EXPECT_FALSE(CheckTimeFormat(bad, 24)) << bad;
     const std::pair<const char*, const char*> cases[] = {
-        {"10:60", "11:00"}, {"10:99", "11:39"}, {"25:30", "01:30"}, {"24:00", "24:00"}, {"24:30", "00:30"},
-        {"23:75", "00:15"}, {"1:234", "01:34"}, {"", "00:00"},
+        {"10:60", "11:00"}, {"10:99", "11:39"}, {"25:30", "01:30"}, {"24:00", "24:00"},
+        {"24:30", "00:30"}, {"23:75", "00:15"}, {"1:234", "01:34"}, {"", "00:00"},
     };
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(CheckTime(text, 24), expected) << text;

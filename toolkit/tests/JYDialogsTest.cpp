@@ -42,23 +42,35 @@ TEST(JYDialogs, CaptionAndButtons)
     EXPECT_EQ(script.shown()[0].caption, QStringLiteral("提示"));
     EXPECT_EQ(script.shown()[0].messageKind, kv::MessageKind::Confirmation);
     EXPECT_EQ(script.shown()[1].caption, kv::messageKindCaption(kv::MessageKind::Warning));
-    EXPECT_EQ(kvtest::raisedText([] {
-                  JYDialogs::JY_MessageBox("x", JYDialogs::mtError, {JYDialogs::mbHelp}, "");
-              }),
+    EXPECT_EQ(kvtest::raisedText([] { JYDialogs::JY_MessageBox("x", JYDialogs::mtError, {JYDialogs::mbHelp}, ""); }),
               QStringLiteral("Buttons not supported"));
 }
 
 TEST(JYToDigit, NumberTexts)
 {
     const std::pair<const char*, const char*> digits[] = {
-        {"RMB 4,321.50", "4321.50"}, {"-.5", "-0.5"}, {"1..2", "1.2"}, {"1.2.3", "1.2"}, {"12-3", "12"},
-        {"abc", ""},                 {"--5", "-"},    {"..5", "0.5"},  {"", ""},
+        {"RMB 4,321.50", "4321.50"},
+        {"-.5", "-0.5"},
+        {"1..2", "1.2"},
+        {"1.2.3", "1.2"},
+        {"12-3", "12"},
+        {"abc", ""},
+        {"--5", "-"},
+        {"..5", "0.5"},
+        {"", ""},
     };
     for (const auto& [text, expected] : digits)
         EXPECT_EQ(ToDigit(text), expected) << text;
     const std::pair<const char*, const char*> kilo[] = {
-        {"1234567", "1,234,567"}, {"-4321.5", "-4,321.5"}, {"456789", "456,789"}, {".5", ".5"}, {"abcd", "a,bcd"},
-        {"-456", "-456"},         {"1234567.891", "1,234,567.891"}, {"", ""},     {"12", "12"},
+        {"1234567", "1,234,567"},
+        {"-4321.5", "-4,321.5"},
+        {"456789", "456,789"},
+        {".5", ".5"},
+        {"abcd", "a,bcd"},
+        {"-456", "-456"},
+        {"1234567.891", "1,234,567.891"},
+        {"", ""},
+        {"12", "12"},
     };
     for (const auto& [text, expected] : kilo)
         EXPECT_EQ(ToKiloBit(text), expected) << text;
@@ -78,7 +90,8 @@ TEST(JYRegFileType, FiveKeysInTheClassesRootFile)
     kv::IniFile root(dir + QStringLiteral("/HKEY_CLASSES_ROOT.ini"));
     const QString at = QStringLiteral("@");
     EXPECT_EQ(root.readString(QStringLiteral(".abc"), at), QStringLiteral("ABCFile"));
-    EXPECT_EQ(root.readString(QStringLiteral(".abc\\Shell\\Open\\Command"), at), QStringLiteral("C:\\App\\app.exe \"%1\""));
+    EXPECT_EQ(root.readString(QStringLiteral(".abc\\Shell\\Open\\Command"), at),
+              QStringLiteral("C:\\App\\app.exe \"%1\""));
     EXPECT_EQ(root.readString(QStringLiteral("ABCFile"), at), QStringLiteral("ABC document"));
     EXPECT_EQ(root.readString(QStringLiteral("ABCFile\\DefaultIcon"), at), QStringLiteral("C:\\App\\app.exe,0"));
     EXPECT_EQ(root.readString(QStringLiteral("abcfile\\shell\\open\\command"), at),

@@ -41,7 +41,8 @@ TEST(JYSqlTools, Literals)
     EXPECT_EQ(SQLAdd("a=1", "b=1"), "a=1 and b=1");
     EXPECT_EQ(SQLStrNO("Code", 6), "REPLICATE('0', 6 - LEN(LTRIM(STR(Code))))+ LTRIM(STR(Code))");
     EXPECT_EQ(SQLStrNO("Code", -1), "REPLICATE('0',  - LEN(LTRIM(STR(Code))))+ LTRIM(STR(Code))");
-    EXPECT_EQ(SQLNumCaption("Code", 2, "Name"), "REPLICATE('0', 2 - LEN(LTRIM(STR(Code))))+ LTRIM(STR(Code))+ ' - ' + Name");
+    EXPECT_EQ(SQLNumCaption("Code", 2, "Name"),
+              "REPLICATE('0', 2 - LEN(LTRIM(STR(Code))))+ LTRIM(STR(Code))+ ' - ' + Name");
     EXPECT_EQ(FormatFieldName("SP_HELPTEXT", fnSqlCase), "sp_Helptext");
     EXPECT_EQ(FormatFieldName("CUSTOMERNAME", fnSqlCase), "Customername");
     EXPECT_EQ(FormatFieldName("Ab", fnUpperCase), "AB");
@@ -113,7 +114,8 @@ TEST(JYSqlTools, FillsParameters)
     p.FindAndModify("@a", "3", stInteger);
     EXPECT_EQ(filled(sql), "select * from t where m = 'x@mail' and a=3 and ab=25 and n=2.5\r\n");
 
-    EXPECT_EQ(kvtest::raisedText([&] { p.SetItemsValue("@zz", Variant(1)); }), QStringLiteral("Parameters @zz is not found"));
+    EXPECT_EQ(kvtest::raisedText([&] { p.SetItemsValue("@zz", Variant(1)); }),
+              QStringLiteral("Parameters @zz is not found"));
     EXPECT_EQ(kvtest::raisedText([&] { p.GetItemsStyle("@zz"); }), QStringLiteral("Parameters @zz is not found"));
     EXPECT_FALSE(p.FindAndModify("@zz", "1", stInteger));
 

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <set>
+
+#include <gtest/gtest.h>
 
 #include "kv/jytools/JYStrTools.h"
 #include "kv/testsupport/Raised.h"
@@ -111,8 +111,12 @@ TEST(JYStrTools, NumbersAndSerials)
     EXPECT_EQ(run, "123451");
     EXPECT_EQ(kvtest::raisedText([] { ModEx(1, 0); }), QStringLiteral("Division by zero"));
     const std::tuple<const char*, int, const char*> serials[] = {
-        {"D2005-0099", 1, "D2005-0100"}, {"AB0099", 1, "AB0100"}, {"AB99", 1, "AB100"},
-        {"ABC", 5, "ABC5"},              {"X", 1, "X1"},          {"000", 146, "146"},
+        {"D2005-0099", 1, "D2005-0100"},
+        {"AB0099", 1, "AB0100"},
+        {"AB99", 1, "AB100"},
+        {"ABC", 5, "ABC5"},
+        {"X", 1, "X1"},
+        {"000", 146, "146"},
     };
     for (const auto& [text, step, expected] : serials)
         EXPECT_EQ(SerialNO(text, step), expected) << text;
@@ -136,9 +140,9 @@ TEST(JYStrTools, BuildingTexts)
 TEST(JYStrTools, KeyNames)
 {
     const std::pair<uint16_t, const char*> keys[] = {
-        {112, "F1"},          {123, "F12"}, {99, "Num Pad 3"},   {19, ""},  {8, "BackSpace"}, {13, "Enter"},
-        {65, "A"},            {57, "9"},    {106, "Num Pad *"}, {220, "\\"}, {222, "'"},       {192, "`"},
-        {33, "Page Up"},      {145, "ScrollLock"},
+        {112, "F1"},     {123, "F12"},        {99, "Num Pad 3"},  {19, ""},    {8, "BackSpace"}, {13, "Enter"},
+        {65, "A"},       {57, "9"},           {106, "Num Pad *"}, {220, "\\"}, {222, "'"},       {192, "`"},
+        {33, "Page Up"}, {145, "ScrollLock"},
     };
     for (const auto& [code, name] : keys)
         EXPECT_EQ(KeyToStr(code), name) << code;

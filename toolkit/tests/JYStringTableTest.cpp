@@ -10,7 +10,10 @@ using namespace JYStringTable;
 
 namespace {
 
-std::string tempFile(const char* name) { return (QDir::tempPath() + QLatin1Char('/') + QLatin1String(name)).toStdString(); }
+std::string tempFile(const char* name)
+{
+    return (QDir::tempPath() + QLatin1Char('/') + QLatin1String(name)).toStdString();
+}
 
 TEST(JYStringTable, LineRoutines)
 {
@@ -93,7 +96,8 @@ TEST(JYStringTable, CurrentRecord)
 {
     TJYStringTable table("#temp");
     EXPECT_TRUE(table.Temporary());
-    for (auto move : {&TJYStringTable::Top, &TJYStringTable::Bottom, &TJYStringTable::Next, &TJYStringTable::Previous}) {
+    for (auto move :
+         {&TJYStringTable::Top, &TJYStringTable::Bottom, &TJYStringTable::Next, &TJYStringTable::Previous}) {
         (table.*move)();
         EXPECT_EQ(table.RecNo(), 0);
     }
