@@ -313,7 +313,7 @@ void TJYSQLItems::SetItemsValue(const std::string& name, const Variant& value)
     case jyTools::varCurrency:
         item.Style = stReal;
         item.Value = value;
-        item.Text = jyTools::FloatToStr(value.toDouble());
+        item.Text = value.toString();
         return;
     case jyTools::varDate:
         item.Style = stDate;

@@ -59,6 +59,9 @@ TEST(JYSqlTools, VariantsAsLiterals)
     EXPECT_EQ(VarToSql(Variant(false)), "0");
     EXPECT_EQ(VarToSql(Variant(7)), "7");
     EXPECT_EQ(VarToSql(Variant(2.5)), "2.5");
+    EXPECT_EQ(VarToSql(Variant(0.1f)), "0.1");
+    EXPECT_EQ(VarToSql(Variant(1e20)), "1E20");
+    EXPECT_EQ(VarToSql(Variant::Currency(1.23456)), "1.2346");
     EXPECT_EQ(VarToSql(Variant::Null()), "NULL");
     EXPECT_EQ(VarToSql(Variant()), "");
     EXPECT_EQ(VarToSql(Variant::Date(38418.75)), "'2005-03-07'");
@@ -98,13 +101,13 @@ TEST(JYSqlTools, FillsParameters)
     p.SetItemsValue("@ab", Variant("@n 25"));
     EXPECT_EQ(p.GetItemsStyle("@ab"), stInteger);
     EXPECT_EQ(p.GetItemsValue("@ab"), Variant("25"));
-    p.SetItemsValue("@n", Variant(2.5));
+    p.SetItemsValue("@n", Variant(2.5f));
     EXPECT_EQ(filled(sql), "select * from t where m = 'x@mail' and a=12 and ab=25 and n=2.5\r\n");
 
     // Empty variants and 64-bit integers change nothing.
     p.SetItemsValue("@n", Variant());
     p.SetItemsValue("@n", Variant(int64_t(5)));
-    EXPECT_EQ(p.GetItemsValue("@n"), Variant(2.5));
+    EXPECT_EQ(p.GetItemsValue("@n"), Variant(2.5f));
 
     // A number style refuses what is not a number, and the output stays empty.
     p.SetItemsStyle("@a", stInteger);
