@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
@@ -16,6 +17,7 @@
 #include "kv/data/DataSet.h"
 #include "kv/excel/ExcelApplication.h"
 #include "kv/excel/Workbook.h"
+#include "kv/olap/Cube.h"
 #include "kv/excel/Worksheet.h"
 #include "kv/rtl/Form.h"
 #include "kv/rtltest/DialogScript.h"
@@ -97,6 +99,25 @@ TEST(FairAnalyses, TheRankingWantsAFair)
     s.client.dialogs().answer(kv::mrOk, u8("请选择订货类型..."));
     clickCaption(s.window, u8("统计"));
     EXPECT_TRUE(s.reads().filter(QStringLiteral("VW_OrderGoodsList")).isEmpty());
+}
+
+// The ranking with a product in each of 300 columns is refused before any file is asked for.
+TEST(FairAnalyses, ARankingWiderThan256ColumnsIsNotExported)
+{
+    AnalysisSession s(QStringLiteral("TOrderProductranking"),
+                      {QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 299) "
+                                      "INSERT INTO OrdersGoodListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, "
+                                      "SpProperty2, SL, DJ, JE, BZJ, BZJE) SELECT 'DHA0100002', 100 + i, 100 + i, "
+                                      "printf('ZW%03d', i), '01', 'M', 1, 10, 10, 20, 20 FROM n;")});
+    clickCaption(s.window, u8("统计"));
+    kv::Cube* cube = s.window->findChild<kv::Cube*>(QStringLiteral("DCube1"));
+    ASSERT_NE(cube, nullptr);
+    ASSERT_NE(cube->fieldByName(QStringLiteral("ProductID")), nullptr);
+    cube->fieldByName(QStringLiteral("ProductID"))->setOrientation(kv::CubeOrientation::Column);
+    ASSERT_GT(cube->columnCount(), 256);
+    s.client.dialogs().answer(kv::mrOk, u8("列数太多已超出256极限数，不能导出！"));
+    s.window->findChild<QAction*>(QStringLiteral("EXCEL1"))->trigger();
+    EXPECT_EQ(s.client.dialogs().lastText(), u8("列数太多已超出256极限数，不能导出！"));
 }
 
 // The big area F09 at the current fair: four order-sharing shops of the classes A, B and C, its
@@ -234,6 +255,45 @@ TEST(FairAnalyses, ABigAreaWithoutOrderSharingShopsStops)
     s.client.dialogs().answer(kv::mrOk, u8("当前大区没有可管理的直营店，业务被迫终止！！！"));
     clickCaption(s.window, u8("统计"));
     EXPECT_EQ(s.grid()->rowCount(), 0);
+}
+
+TEST(FairAnalyses, TheDemoBigAreaShowsItsWinterOrderOverItsShopClasses)
+{
+    AnalysisSession s(QStringLiteral("TOrderBigAreaShareAnalyze"));
+    auto* fairs = kv::widgetByName<QComboBox>(s.window, u"cbFair");
+    const int winter = fairs->findText(u8("2025冬季大区订货会"));
+    ASSERT_GE(winter, 0);
+    fairs->setCurrentIndex(winter);
+    // The picker offers the fair's self-run big area.
+    s.client.dialogs().onModal(QStringLiteral("TCustomerSel1"), [](QWidget* dlg) {
+        kvtest::choosePickerRow(dlg, QStringLiteral("CustomerID"), QStringLiteral("F20"));
+    });
+    clickEditButton(s.window, u"edtArea");
+    EXPECT_EQ(kv::widgetByName<QLineEdit>(s.window, u"edtArea")->text(), u8("华南直营大区"));
+    clickCaption(s.window, u8("统计"));
+    auto* grid = kv::widgetByName<kv::MergedCellGrid>(s.window, u"Grid");
+    // Two classes of three colours; the classes C, B, A, then the shops under their class.
+    ASSERT_EQ(grid->rowCount(), 3 + 3 + 2);
+    ASSERT_EQ(grid->columnCount(), 10 + 4 * 3 + 4);
+    EXPECT_EQ((QStringList{grid->cell(0, 10), grid->cell(0, 14), grid->cell(0, 18)}),
+              (QStringList{u8("C类店"), u8("B类店"), u8("A类店")}));
+    QStringList shops;
+    for (int c = 22; c < 26; ++c)
+        shops << grid->cell(1, c);
+    EXPECT_EQ(shops, (QStringList{"F23", "F22", "F21", "F24"}));
+    EXPECT_EQ((QStringList{grid->cell(3, 0), grid->cell(4, 1) + grid->cell(4, 2), grid->cell(5, 1) + grid->cell(5, 2),
+                           grid->cell(6, 0), grid->cell(7, 1) + grid->cell(7, 2)}),
+              (QStringList{u8("上衣_合计"), "A2600101", "A2600102", u8("裤装_合计"), "B2600101"}));
+    QStringList marks;
+    for (int r = 3; r < grid->rowCount(); ++r)
+        for (int c = 22; c < 26; ++c)
+            if (grid->cell(r, c) == u8("√"))
+                marks << QStringLiteral("%1:%2").arg(r).arg(grid->cell(1, c));
+    EXPECT_EQ(marks, (QStringList{"4:F22", "4:F21", "5:F24", "7:F23"}));
+    auto* total = kv::widgetByName<kv::MergedCellGrid>(s.window, u"TotalGrid");
+    EXPECT_EQ(total->cell(0, 0), u8("合计"));
+    // The area's order: 6 + 4 + 5.
+    EXPECT_EQ(total->cell(0, 7), QStringLiteral("15"));
 }
 
 TEST(FairAnalyses, TheStyleAnalysisSendsItsThreeStatementsAndItsPiesSwitchSeries)
