@@ -670,6 +670,41 @@ TEST(FairScope, TheMixPickerLocatesAMixByCodeOrNameAndAlternatesItsRows)
               QStringList{QStringLiteral("0")});
 }
 
+TEST(FairScope, AMixLocatedWhileTheFirstMixsProductsAreReadShowsItsOwnProducts)
+{
+    ScopeSession s(MoreMixes);
+    clickTab(s.form, u8("订货经销商信息设置"));
+    s.row("grdJXS", "CustomerID", QStringLiteral("A01"));
+    bool moved = false;
+    s.client.dialogs().onModal(QStringLiteral("OrdMixProSel"), [&moved](QWidget* dlg) {
+        kv::DataSet* mixes = dataSet(dlg, "Temp");
+        kv::DataSet* products = dataSet(dlg, "Details");
+        // A zero timer fires in every event pass; the one with the list filled and the first mix's
+        // products not yet in is the pass of their read.
+        auto* each = new QTimer(dlg);
+        QObject::connect(each, &QTimer::timeout, dlg, [dlg, each, mixes, products, &moved] {
+            if (!mixes->isActive() || mixes->isEmpty() || products->isActive())
+                return;
+            each->stop();
+            moved = true;
+            kv::widgetByName<QLineEdit>(dlg, u"edtLocate")->setText(QStringLiteral("m02"));
+            kv::clickButton(dlg, u"btnLocate");
+        });
+        each->start(0);
+        whenReady(
+            dlg, [each, products] { return !each->isActive() && products->isActive() && products->recordCount() == 1; },
+            [dlg, mixes] {
+                EXPECT_EQ(mixes->fieldByName(u"MixProductID").asString().trimmed(), QStringLiteral("M02"));
+                auto* lines = kv::widgetByName<kv::DataGrid>(dlg, u"DBGridEh2");
+                ASSERT_EQ(lines->rowCount(), 1);
+                EXPECT_EQ(lines->cellText(0, lines->columnOfField(QStringLiteral("ProductID"))).trimmed(), "A26002");
+                clickCaption(dlg, u8("退出"));
+            });
+    });
+    s.click("添加商品组");
+    EXPECT_TRUE(moved);
+}
+
 TEST(FairScope, SizeNumbersAreSavedByEnterInTheLastCellAfterTheQuestion)
 {
     ScopeSession s;
