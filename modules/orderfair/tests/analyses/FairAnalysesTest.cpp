@@ -455,6 +455,75 @@ TEST(FairAnalyses, TheSizeColumnReportTitlesItsSizesFromTheAxisAndSwapsItsAmount
     chooseMenuItem(s.window, u8("操作"), u8("清除格式"));
 }
 
+// The fair's products of two classes chosen through the two lists: the ticked codes are the box's
+// text and the report's condition.
+TEST(FairAnalyses, TheSizeColumnReportTakesTheProductsOfTheTwoListView)
+{
+    AnalysisSession s(QStringLiteral("TOrderGoodEXPList"));
+    chooseItem(s.window, u"cbFair", u8("2026春季订货会"));
+    s.client.dialogs().onModal(QStringLiteral("TProductDSel"), [](QWidget* dlg) {
+        whenReady(
+            dlg, [dlg] { return kv::widgetByName<QWidget>(dlg, u"tv1")->isVisible(); },
+            [dlg] {
+                auto* several = kv::widgetByName<QCheckBox>(dlg, u"CheckBox1");
+                ASSERT_TRUE(several->isVisible());
+                EXPECT_FALSE(several->isChecked());
+                several->click();
+                EXPECT_TRUE(kv::widgetByName<QWidget>(dlg, u"Panel5")->isVisible());
+                EXPECT_FALSE(kv::widgetByName<QWidget>(dlg, u"DBGridEh1")->isVisible());
+                EXPECT_FALSE(kv::widgetByName<QWidget>(dlg, u"RzShapeButton1")->isVisible());
+                const auto listed = [dlg](const char16_t* grid) {
+                    auto* g = kv::widgetByName<kv::DataGrid>(dlg, grid);
+                    QStringList codes;
+                    for (int r = 0; r < g->rowCount(); ++r)
+                        codes << g->cellText(r, g->columnOfField(QStringLiteral("ProductID"))).trimmed();
+                    codes.sort();
+                    return codes;
+                };
+                const auto move = [dlg](const char16_t* grid, const char* product, const char16_t* button) {
+                    clickRow(dlg, grid, QStringLiteral("ProductID"), QString::fromLatin1(product));
+                    kv::clickButton(dlg, button);
+                };
+                // Without a property condition there is no candidate.
+                EXPECT_EQ(listed(u"DBGridEh4"), QStringList());
+                ASSERT_TRUE(kvtest::pressTreeCheckMark(dlg, u8("01-上衣")));
+                EXPECT_EQ(listed(u"DBGridEh4"), (QStringList{"A26001", "A26002"}));
+                move(u"DBGridEh4", "A26001", u"RzBitBtn10");
+                EXPECT_EQ(listed(u"DBGridEh4"), QStringList{"A26002"});
+                ASSERT_TRUE(kvtest::pressTreeCheckMark(dlg, u8("01-上衣")));
+                ASSERT_TRUE(kvtest::pressTreeCheckMark(dlg, u8("02-裤装")));
+                EXPECT_EQ(listed(u"DBGridEh4"), QStringList{"B26001"});
+                kv::clickButton(dlg, u"RzBitBtn12");
+                EXPECT_EQ(listed(u"DBGridEh4"), QStringList());
+                EXPECT_EQ(listed(u"DBGridEh3"), (QStringList{"A26001", "B26001"}));
+                move(u"DBGridEh3", "B26001", u"RzBitBtn11");
+                EXPECT_EQ(listed(u"DBGridEh4"), QStringList{"B26001"});
+                EXPECT_EQ(listed(u"DBGridEh3"), QStringList{"A26001"});
+                kv::clickButton(dlg, u"RzBitBtn13");
+                EXPECT_EQ(listed(u"DBGridEh4"), (QStringList{"A26001", "B26001"}));
+                EXPECT_EQ(listed(u"DBGridEh3"), QStringList());
+                // A candidate chosen already is not chosen twice.
+                move(u"DBGridEh4", "A26001", u"RzBitBtn10");
+                ASSERT_TRUE(kvtest::pressTreeCheckMark(dlg, u8("02-裤装")));
+                ASSERT_TRUE(kvtest::pressTreeCheckMark(dlg, u8("01-上衣")));
+                EXPECT_EQ(listed(u"DBGridEh4"), (QStringList{"A26001", "A26002"}));
+                kv::clickButton(dlg, u"RzBitBtn12");
+                EXPECT_EQ(listed(u"DBGridEh3"), (QStringList{"A26001", "A26002"}));
+                move(u"DBGridEh3", "A26002", u"RzBitBtn11");
+                EXPECT_EQ(listed(u"DBGridEh3"), QStringList{"A26001"});
+                clickCaption(dlg, u8("确定"));
+            });
+    });
+    clickEditButton(s.window, u"edtProduct");
+    EXPECT_EQ(kv::widgetByName<QLineEdit>(s.window, u"edtProduct")->text(), QStringLiteral("'A26001'"));
+    clickCaption(s.window, u8("统计"));
+    EXPECT_EQ(s.reads()
+                  .filter(QStringLiteral("' AND LBDM=''OG260100001'' AND ProductID in (''A26001'') ','NOGG1' "))
+                  .size(),
+              1)
+        << s.reads().join(u'\n').toStdString();
+}
+
 TEST(FairAnalyses, ThePivotLayoutIsSavedLoadedAndClearedInTheLocalDatabase)
 {
     AnalysisSession s(QStringLiteral("TOrderProductranking"));

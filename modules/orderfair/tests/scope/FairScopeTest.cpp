@@ -212,6 +212,8 @@ TEST(FairScope, ChosenProductsJoinTheFairWithTheirClassStyleDirectionAndColours)
     ScopeSession s;
     s.client.dialogs().onModal(QStringLiteral("TProductDSel"), [&s](QWidget* dlg) {
         whenShown(dlg, [&s, dlg] {
+            // The two-list view keeps no products for the fair: not offered here.
+            EXPECT_FALSE(kv::widgetByName<QWidget>(dlg, u"CheckBox1")->isVisible());
             // Nothing listed yet: OK does nothing.
             clickCaption(dlg, u8("确定"));
             EXPECT_TRUE(dlg->isVisible());
