@@ -4,7 +4,7 @@
 -- self-run big area F09, an agent shop without a superior dealer and a stopped participant; both
 -- windows on the menu with their rights items (003-001-001 to -010, 003-002-001 to -010), the
 -- analyses with their export items; and the winter fair OG251100001 of the self-run big area F20,
--- whose order-sharing shops F21 to F24 have the shop classes A, B and C.
+-- whose order-sharing shops S21 to S24 have the shop classes A, B and C.
 INSERT INTO CustomerList (CustomerID, CustomerName, SXDM, QDDM, SJJXS, DefCK, DefStock, QYDM, LBDM, JGXZ, ZK, KL, JZLX, Stop, IsSelfShopBigArea, Spare8) VALUES
     ('F02', '订货代理店', '7', '0102', 'A01', 'CK01', 'CK02', '01', '02', 'OutPrice1', 1, 1, '1', '1', '0', 0),
     ('F03', '无上级代理店', '7', '0102', '', 'CK01', 'F03', '01', '02', 'OutPrice1', 1, 1, '1', '1', '0', 0),
@@ -130,7 +130,7 @@ INSERT INTO ModuleFunctionsItems (FunctionsID, FunctionsItemID, FunctionsItemsNa
     ('003-006', '003-006-001', '导出', '001', '1'),
     ('003-008', '003-008-001', '导出EXCEL', '001', '1');
 
--- The self-run big area F20 of the winter fair OG251100001: its order-sharing shops F21 to F24 of the
+-- The self-run big area F20 of the winter fair OG251100001: its order-sharing shops S21 to S24 of the
 -- classes A, B and C, its order and which shop ordered which colour.
 INSERT INTO CustomerABC (ABCCode, ABCName, IsOrderShare) VALUES
     ('SA', 'A类店', '1'),
@@ -139,10 +139,10 @@ INSERT INTO CustomerABC (ABCCode, ABCName, IsOrderShare) VALUES
 
 INSERT INTO CustomerList (CustomerID, CustomerName, SXDM, QDDM, SJJXS, DefCK, DefStock, QYDM, LBDM, JGXZ, ZK, KL, JZLX, Stop, IsSelfShopBigArea, Spare8, ABCCode) VALUES
     ('F20', '华南直营大区', '4', '0102', '000', 'CK01', 'F20', '01', '01', 'OutPrice1', 1, 1, '1', '1', '1', 0, NULL),
-    ('F21', '华南直营一店', '3', '0102', 'F20', 'CK01', 'F21', '01', '01', 'OutPrice1', 1, 1, '1', '1', '0', 0, 'SA'),
-    ('F22', '华南直营二店', '3', '0102', 'F20', 'CK01', 'F22', '01', '01', 'OutPrice1', 1, 1, '1', '1', '0', 0, 'SB'),
-    ('F23', '华南直营三店', '3', '0102', 'F20', 'CK01', 'F23', '01', '01', 'OutPrice1', 1, 1, '1', '1', '0', 0, 'SC'),
-    ('F24', '华南直营四店', '3', '0102', 'F20', 'CK01', 'F24', '01', '01', 'OutPrice1', 1, 1, '1', '1', '0', 0, 'SA');
+    ('S21', '华南直营一店', '3', '0102', 'F20', 'CK01', 'S21', '01', '01', 'OutPrice1', 1, 1, '1', '1', '0', 0, 'SA'),
+    ('S22', '华南直营二店', '3', '0102', 'F20', 'CK01', 'S22', '01', '01', 'OutPrice1', 1, 1, '1', '1', '0', 0, 'SB'),
+    ('S23', '华南直营三店', '3', '0102', 'F20', 'CK01', 'S23', '01', '01', 'OutPrice1', 1, 1, '1', '1', '0', 0, 'SC'),
+    ('S24', '华南直营四店', '3', '0102', 'F20', 'CK01', 'S24', '01', '01', 'OutPrice1', 1, 1, '1', '1', '0', 0, 'SA');
 
 INSERT INTO OrderClass (LBDM, LBMC, GLLB, DJRQ, Init, Checked, Checker, CheckTime, Executed, Stop, Stoper, StopTime, NoticeEnd) VALUES
     ('OG251100001', '2025冬季大区订货会', '', '2025-11-01 00:00:00', '0', '1', '系统管理员', '2025-11-01 00:00:00', '0', '0', NULL, NULL, '0');
@@ -176,7 +176,7 @@ INSERT INTO OrdersGoodListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProper
     ('DHF2000001', 3, 2001, 'B26001', '01', 'M', 5, 50, 1, 250, 59, 295, '01');
 
 INSERT INTO OrderShopInf (OrderID, AreaID, ShopID, ProductID, SpProperty1, SL) VALUES
-    ('OG251100001', 'F20', 'F21', 'A26001', '01', 3),
-    ('OG251100001', 'F20', 'F22', 'A26001', '01', 3),
-    ('OG251100001', 'F20', 'F24', 'A26001', '02', 4),
-    ('OG251100001', 'F20', 'F23', 'B26001', '01', 5);
+    ('OG251100001', 'F20', 'S21', 'A26001', '01', 3),
+    ('OG251100001', 'F20', 'S22', 'A26001', '01', 3),
+    ('OG251100001', 'F20', 'S24', 'A26001', '02', 4),
+    ('OG251100001', 'F20', 'S23', 'B26001', '01', 5);
