@@ -17,8 +17,8 @@
 #include "kv/data/DataSet.h"
 #include "kv/excel/ExcelApplication.h"
 #include "kv/excel/Workbook.h"
-#include "kv/olap/Cube.h"
 #include "kv/excel/Worksheet.h"
+#include "kv/olap/Cube.h"
 #include "kv/rtl/Form.h"
 #include "kv/rtltest/DialogScript.h"
 #include "kv/testsupport/FormSteps.h"
@@ -280,7 +280,7 @@ TEST(FairAnalyses, TheDemoBigAreaShowsItsWinterOrderOverItsShopClasses)
     QStringList shops;
     for (int c = 22; c < 26; ++c)
         shops << grid->cell(1, c);
-    EXPECT_EQ(shops, (QStringList{"F23", "F22", "F21", "F24"}));
+    EXPECT_EQ(shops, (QStringList{"S23", "S22", "S21", "S24"}));
     EXPECT_EQ((QStringList{grid->cell(3, 0), grid->cell(4, 1) + grid->cell(4, 2), grid->cell(5, 1) + grid->cell(5, 2),
                            grid->cell(6, 0), grid->cell(7, 1) + grid->cell(7, 2)}),
               (QStringList{u8("上衣_合计"), "A2600101", "A2600102", u8("裤装_合计"), "B2600101"}));
@@ -289,7 +289,7 @@ TEST(FairAnalyses, TheDemoBigAreaShowsItsWinterOrderOverItsShopClasses)
         for (int c = 22; c < 26; ++c)
             if (grid->cell(r, c) == u8("√"))
                 marks << QStringLiteral("%1:%2").arg(r).arg(grid->cell(1, c));
-    EXPECT_EQ(marks, (QStringList{"4:F22", "4:F21", "5:F24", "7:F23"}));
+    EXPECT_EQ(marks, (QStringList{"4:S22", "4:S21", "5:S24", "7:S23"}));
     auto* total = kv::widgetByName<kv::MergedCellGrid>(s.window, u"TotalGrid");
     EXPECT_EQ(total->cell(0, 0), u8("合计"));
     // The area's order: 6 + 4 + 5.
@@ -517,8 +517,27 @@ TEST(FairAnalyses, TheSizeColumnReportTakesTheProductsOfTheTwoListView)
     clickEditButton(s.window, u"edtProduct");
     EXPECT_EQ(kv::widgetByName<QLineEdit>(s.window, u"edtProduct")->text(), QStringLiteral("'A26001'"));
     clickCaption(s.window, u8("统计"));
+    EXPECT_EQ(
+        s.reads().filter(QStringLiteral("' AND LBDM=''OG260100001'' AND ProductID in (''A26001'') ','NOGG1' ")).size(),
+        1)
+        << s.reads().join(u'\n').toStdString();
+
+    // Every product of the fair ticked after a search for all: "全部", and the report reads every product.
+    s.client.dialogs().onModal(QStringLiteral("TProductDSel"), [](QWidget* dlg) {
+        whenReady(
+            dlg, [dlg] { return kv::widgetByName<QWidget>(dlg, u"tv1")->isVisible(); },
+            [dlg] {
+                clickCaption(dlg, u8("查询"));
+                clickCaption(dlg, u8("全选"));
+                clickCaption(dlg, u8("确定"));
+            });
+    });
+    clickEditButton(s.window, u"edtProduct");
+    EXPECT_EQ(kv::widgetByName<QLineEdit>(s.window, u"edtProduct")->text(), u8("全部"));
+    clickCaption(s.window, u8("统计"));
     EXPECT_EQ(s.reads()
-                  .filter(QStringLiteral("' AND LBDM=''OG260100001'' AND ProductID in (''A26001'') ','NOGG1' "))
+                  .filter(QStringLiteral("EXEC ST_OrderGoodEXPList ' AND LBDM=''OG260100001''',' AND "
+                                         "LBDM=''OG260100001''','NOGG1' "))
                   .size(),
               1)
         << s.reads().join(u'\n').toStdString();
