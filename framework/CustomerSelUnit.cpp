@@ -30,8 +30,9 @@ int groupOfCode(const QString& code)
 
 TCustomerSel::TCustomerSel()
     : TCustomerPickerBase(PickerLayout{QStringLiteral("TCustomerSel"), QStringLiteral("经销商\\商店 选择"),
-                               QStringLiteral("属性"), QStringLiteral("仓库"), QStringLiteral("记录数："),
-                               QStringLiteral("Panel6"), QStringLiteral("Panel12"), QStringLiteral("Panel13"), false})
+                                       QStringLiteral("属性"), QStringLiteral("仓库"), QStringLiteral("记录数："),
+                                       QStringLiteral("Panel6"), QStringLiteral("Panel12"), QStringLiteral("Panel13"),
+                                       false})
 {
     // Sizeable, with the system menu only.
     setMinimumSize(0, 0);

@@ -30,10 +30,7 @@ kv::DataGrid* listGrid(QWidget* parent, const QString& name, kv::DataSet* list, 
 } // namespace
 
 PickerTwoLists::PickerTwoLists(const Setup& setup)
-    : QObject(setup.form),
-      m_candidates(setup.candidates),
-      m_columns(setup.columns),
-      m_moved(setup.movedFields),
+    : QObject(setup.form), m_candidates(setup.candidates), m_columns(setup.columns), m_moved(setup.movedFields),
       m_emptyCandidates(setup.emptyCandidates)
 {
     Temp1 = new kv::DataSet(QStringLiteral("Temp1"), setup.form);

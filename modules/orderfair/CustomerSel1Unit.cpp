@@ -48,8 +48,9 @@ bool nonZeroRate(const QLineEdit* edit)
 
 TCustomerSel1::TCustomerSel1()
     : TCustomerPickerBase(PickerLayout{QStringLiteral("TCustomerSel1"), QStringLiteral("经销商\\商店 选择"),
-                               QStringLiteral("属性"), QStringLiteral("仓库"), QStringLiteral("记录数："),
-                               QStringLiteral("Panel6"), QStringLiteral("Panel12"), QStringLiteral("Panel13"), true})
+                                       QStringLiteral("属性"), QStringLiteral("仓库"), QStringLiteral("记录数："),
+                                       QStringLiteral("Panel6"), QStringLiteral("Panel12"), QStringLiteral("Panel13"),
+                                       true})
 {
     ADO_Temp = new kv::DataSet(QStringLiteral("ADO_Temp"), this);
 

@@ -27,13 +27,13 @@ class PickerTwoLists : public QObject {
     Q_OBJECT
 public:
     struct Setup {
-        QWidget* form = nullptr;           // parent of the panel
-        QGroupBox* modeGroup = nullptr;    // the check box goes into its layout
-        kv::DataSet* candidates = nullptr; // the picker's list
-        const kv::DataGrid* model = nullptr;     // both grids take its columns
-        std::vector<kv::ColumnInfo> columns;     // the list's structure
-        QStringList movedFields;                 // what a moved row carries beside sel
-        std::function<void()> emptyCandidates;   // empties the picker's list
+        QWidget* form = nullptr;               // parent of the panel
+        QGroupBox* modeGroup = nullptr;        // the check box goes into its layout
+        kv::DataSet* candidates = nullptr;     // the picker's list
+        const kv::DataGrid* model = nullptr;   // both grids take its columns
+        std::vector<kv::ColumnInfo> columns;   // the list's structure
+        QStringList movedFields;               // what a moved row carries beside sel
+        std::function<void()> emptyCandidates; // empties the picker's list
     };
     explicit PickerTwoLists(const Setup& setup);
     ~PickerTwoLists() override;

@@ -171,8 +171,9 @@ TEST(ShopsOfABigArea, AddAndRemoveOwnShopsByTheirOwnCodes)
     // The self-run big areas of kind 4, the new one among them; B01 is worked on by its code.
     QStringList areas = gridColumn(form.get(), u"DBGridEh1", QStringLiteral("CustomerID")).split(u',');
     areas.sort();
-    EXPECT_EQ(areas.join(u','), serverColumn(QStringLiteral("SELECT CustomerID FROM CustomerList WHERE "
-                                                            "IsSelfShopBigArea = '1' AND SXDM = '4' ORDER BY CustomerID")));
+    EXPECT_EQ(areas.join(u','),
+              serverColumn(QStringLiteral("SELECT CustomerID FROM CustomerList WHERE "
+                                          "IsSelfShopBigArea = '1' AND SXDM = '4' ORDER BY CustomerID")));
     EXPECT_TRUE(areas.contains(QStringLiteral("B01")));
     kvtest::FormSteps::clickRow(form.get(), u"DBGridEh1", QStringLiteral("CustomerID"), QStringLiteral("B01"));
     EXPECT_EQ(gridColumn(form.get(), u"DBGridEh2", QStringLiteral("CustomerID")), QString());
