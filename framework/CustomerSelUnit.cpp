@@ -2,13 +2,10 @@
 
 #include "kv/data/DataSet.h"
 #include "kv/data/Field.h"
-#include "kv/data/RecordSetStream.h"
-#include "kv/framework/ErrorLogUnit.h"
 #include "kv/framework/GlobalUnit.h"
 #include "kv/framework/PublicUnit.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/MainWindow.h"
-#include "kv/rtlcore/ProgramDir.h"
 
 namespace {
 
@@ -29,52 +26,22 @@ int groupOfCode(const QString& code)
     return AreaGroup;
 }
 
-// A cache table; a failure is logged and leaves the table closed.
-void loadCache(kv::DataSet& table, const QString& name)
-{
-    try {
-        table.open(kv::loadRecordSet(kv::programFile(QStringLiteral("CacheData\\") + name + QStringLiteral(".dat"))));
-    } catch (...) {
-        WriteErrorLog(name + QStringLiteral("内存表加载"));
-    }
-}
-
 } // namespace
 
 TCustomerSel::TCustomerSel()
-    : TPickerForm(PickerLayout{QStringLiteral("TCustomerSel"), QStringLiteral("经销商\\商店 选择"),
-                               QStringLiteral("属性"), QStringLiteral("仓库"), QStringLiteral("记录数："),
-                               QStringLiteral("Panel6"), QStringLiteral("Panel12"), QStringLiteral("Panel13"), false})
+    : TCustomerPickerBase(PickerLayout{QStringLiteral("TCustomerSel"), QStringLiteral("经销商\\商店 选择"),
+                                       QStringLiteral("属性"), QStringLiteral("仓库"), QStringLiteral("记录数："),
+                                       QStringLiteral("Panel6"), QStringLiteral("Panel12"), QStringLiteral("Panel13"),
+                                       false})
 {
     // Sizeable, with the system menu only.
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
-    Area = new kv::DataSet(QStringLiteral("Area"), this);
-    Route = new kv::DataSet(QStringLiteral("Route"), this);
-    CustomerClass = new kv::DataSet(QStringLiteral("CustomerClass"), this);
     ADO_Navigation = new kv::DataSet(QStringLiteral("ADO_Navigation"), this);
 
-    addGroup(QStringLiteral("QDDM"), QStringLiteral("渠道"));
-    addGroup(QStringLiteral("QYDM"), QStringLiteral("区域"));
-    addGroup(QStringLiteral("LBDM"), QStringLiteral("类别"));
-    addGroup(QStringLiteral("SXDM"), QStringLiteral("性质"));
-
-    addListField(QStringLiteral("CustomerID"), QStringLiteral("经销商代码"), 6);
-    addListField(QStringLiteral("CustomerName"), QStringLiteral("经销商名称"), 30);
-    addListField(QStringLiteral("QDDM"), QStringLiteral("渠道代码"), 6);
-    addLookupField(QStringLiteral("QDMC"), QStringLiteral("渠道名称"), 30, Route, QStringLiteral("QDDM"),
-                   QStringLiteral("QDDM"), QStringLiteral("QDMC"));
-    addListField(QStringLiteral("QYDM"), QStringLiteral("区域代码"), 6);
-    addLookupField(QStringLiteral("QYMC"), QStringLiteral("区域名称"), 30, Area, QStringLiteral("QYDM"),
-                   QStringLiteral("QYDM"), QStringLiteral("QYMC"));
-    addListField(QStringLiteral("LBDM"), QStringLiteral("类别代码"), 20);
-    addLookupField(QStringLiteral("LBMC"), QStringLiteral("类别名称"), 50, CustomerClass, QStringLiteral("LBDM"),
-                   QStringLiteral("LBDM"), QStringLiteral("LBMC"));
-    addListField(QStringLiteral("SXDM"), QString(), 6);
-    addListField(QStringLiteral("DefCK"), QString(), 6);
-    addListField(QStringLiteral("DefStock"), QString(), 20);
+    addCustomerFields(20);
     addListField(QStringLiteral("JGXZ"), QString(), 10);
     addListField(QStringLiteral("ZK"), QString(), 0, kv::FieldType::Decimal);
     addListField(QStringLiteral("REJGXZ"), QString(), 10);
@@ -83,13 +50,8 @@ TCustomerSel::TCustomerSel()
     addListField(QStringLiteral("PREZK"), QString(), 0, kv::FieldType::Decimal);
     addListField(QStringLiteral("Spare8"), QString(), 0, kv::FieldType::Int32);
     addListField(QStringLiteral("SJJXS"), QString(), 20);
-    for (const char* field : {"CustomerID", "CustomerName", "QDDM", "QDMC", "QYDM", "QYMC", "LBDM", "LBMC"})
-        addGridColumn(QString::fromLatin1(field));
-    createTemp();
+    finishCustomerList();
 
-    loadCache(*Area, QStringLiteral("Area"));
-    loadCache(*Route, QStringLiteral("Route"));
-    loadCache(*CustomerClass, QStringLiteral("CustomerClass"));
     try {
         OpenServerQuery(QStringLiteral("select * from CustomerNavigation where TableName<>'StorageClass'"), QString(),
                         *ADO_Navigation);
@@ -146,16 +108,6 @@ TPickerForm::ListQuery TCustomerSel::propertyQuery()
     if (!anyGroupList())
         return {};
     return {BaseQuery + FilterText + kOrder, false};
-}
-
-QString TCustomerSel::searchCondition(bool byName) const
-{
-    return byName ? QStringLiteral("  and  CustomerName like '") : QStringLiteral("  and  CustomerID like '");
-}
-
-QString TCustomerSel::searchField(bool byName) const
-{
-    return byName ? QStringLiteral("CustomerName") : QStringLiteral("CustomerID");
 }
 
 void TCustomerSel::allRowsResult(const QString& caption)

@@ -21,6 +21,7 @@
 #include "kv/data/RecordSetStream.h"
 #include "kv/framework/ErrorLogUnit.h"
 #include "kv/framework/GlobalUnit.h"
+#include "kv/framework/PickerTwoLists.h"
 #include "kv/framework/PublicUnit.h"
 #include "kv/framework/WaitFormUnit.h"
 #include "kv/rtl/Controls.h"
@@ -386,6 +387,21 @@ void TPickerForm::createTemp()
 void TPickerForm::addBesideList(QWidget* panel)
 {
     d->listArea->insertWidget(d->listArea->indexOf(listPanel) + 1, panel, 1);
+}
+
+PickerTwoLists* TPickerForm::addTwoLists(const QStringList& movedFields)
+{
+    PickerTwoLists::Setup lists;
+    lists.form = this;
+    lists.modeGroup = GroupBox4;
+    lists.candidates = Temp;
+    lists.model = DBGridEh1;
+    lists.columns = listColumns();
+    lists.movedFields = movedFields;
+    lists.emptyCandidates = [this] { emptyList(); };
+    auto* twoLists = new PickerTwoLists(lists);
+    addBesideList(twoLists->Panel5);
+    return twoLists;
 }
 
 std::vector<kv::ColumnInfo> TPickerForm::listColumns() const

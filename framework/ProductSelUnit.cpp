@@ -17,6 +17,7 @@
 #include "kv/data/RecordSetStream.h"
 #include "kv/framework/ErrorLogUnit.h"
 #include "kv/framework/GlobalUnit.h"
+#include "kv/framework/PickerTwoLists.h"
 #include "kv/framework/PublicUnit.h"
 #include "kv/rtl/Controls.h"
 #include "kv/rtl/Guard.h"
@@ -44,19 +45,8 @@ TPickerForm::PickerLayout productLayout()
 }
 
 // The fields a row moved between the lists carries.
-const char* const kMovedFields[] = {"ProductID", "ProductName", "ProductDW", "CostPrice", "spsx1", "spsx2", "spsx3",
-                                    "spsx4",     "spsx5",       "spsx6",     "spsx7",     "spsx8", "spsx9"};
-
-kv::DataGrid* listGrid(QWidget* parent, const QString& name, kv::DataSet* list, const kv::DataGrid& model)
-{
-    auto* grid = new kv::DataGrid(name, parent);
-    grid->setReadOnly(true);
-    grid->setRowSelect(true);
-    grid->setDataSet(list);
-    for (int i = 0; i < model.columnCount(); ++i)
-        grid->addColumn(model.column(i));
-    return grid;
-}
+const QStringList kMovedFields = {"ProductID", "ProductName", "ProductDW", "CostPrice", "spsx1", "spsx2", "spsx3",
+                                  "spsx4",     "spsx5",       "spsx6",     "spsx7",     "spsx8", "spsx9"};
 
 } // namespace
 
@@ -82,48 +72,19 @@ TProductSel::TProductSel() : TPickerForm(productLayout())
         addGridColumn(QStringLiteral("spsx%1").arg(i + 1), QString::fromUtf8(kPropertyTitles[i]));
     createTemp();
 
-    Temp1 = new kv::DataSet(QStringLiteral("Temp1"), this);
-    CheckBox1 = new QCheckBox(QStringLiteral("支持多类别"), GroupBox4);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    GroupBox4->layout()->addWidget(CheckBox1);
-    Panel5 = new QWidget(this);
-    Panel5->setObjectName(QStringLiteral("Panel5"));
-    RzLabel1 = new QLabel(QStringLiteral("待选列表："), Panel5);
-    RzLabel1->setObjectName(QStringLiteral("RzLabel1"));
-    RzLabel3 = new QLabel(QStringLiteral("已选列表："), Panel5);
-    RzLabel3->setObjectName(QStringLiteral("RzLabel3"));
-    DBGridEh4 = listGrid(Panel5, QStringLiteral("DBGridEh4"), Temp, *DBGridEh1);
-    DBGridEh3 = listGrid(Panel5, QStringLiteral("DBGridEh3"), Temp1, *DBGridEh1);
-    RzBitBtn12 = kv::createButton(Panel5, "RzBitBtn12", QStringLiteral(">>"));
-    RzBitBtn10 = kv::createButton(Panel5, "RzBitBtn10", QStringLiteral(">"));
-    RzBitBtn11 = kv::createButton(Panel5, "RzBitBtn11", QStringLiteral("<"));
-    RzBitBtn13 = kv::createButton(Panel5, "RzBitBtn13", QStringLiteral("<<"));
-    auto* left = new QVBoxLayout;
-    left->addWidget(RzLabel1);
-    left->addWidget(DBGridEh4, 1);
-    auto* moves = new QVBoxLayout;
-    moves->addStretch();
-    for (QPushButton* button : {RzBitBtn12, RzBitBtn10, RzBitBtn11, RzBitBtn13})
-        moves->addWidget(button);
-    moves->addStretch();
-    auto* chosen = new QVBoxLayout;
-    chosen->addWidget(RzLabel3);
-    chosen->addWidget(DBGridEh3, 1);
-    auto* panel = new QHBoxLayout(Panel5);
-    panel->setContentsMargins(0, 0, 0, 0);
-    panel->addLayout(left, 1);
-    panel->addLayout(moves);
-    panel->addLayout(chosen, 1);
-    Panel5->hide();
-    addBesideList(Panel5);
-
+    TwoLists = addTwoLists(kMovedFields);
+    CheckBox1 = TwoLists->CheckBox1;
+    Panel5 = TwoLists->Panel5;
+    RzLabel1 = TwoLists->RzLabel1;
+    RzLabel3 = TwoLists->RzLabel3;
+    DBGridEh4 = TwoLists->DBGridEh4;
+    DBGridEh3 = TwoLists->DBGridEh3;
+    RzBitBtn12 = TwoLists->RzBitBtn12;
+    RzBitBtn10 = TwoLists->RzBitBtn10;
+    RzBitBtn11 = TwoLists->RzBitBtn11;
+    RzBitBtn13 = TwoLists->RzBitBtn13;
+    Temp1 = TwoLists->Temp1;
     kv::connect(CheckBox1, &QCheckBox::clicked, this, &TProductSel::CheckBox1Click);
-    kv::connect(RzBitBtn12, &QPushButton::clicked, this, &TProductSel::RzBitBtn12Click);
-    kv::connect(RzBitBtn10, &QPushButton::clicked, this, &TProductSel::RzBitBtn10Click);
-    kv::connect(RzBitBtn11, &QPushButton::clicked, this, &TProductSel::RzBitBtn11Click);
-    kv::connect(RzBitBtn13, &QPushButton::clicked, this, &TProductSel::RzBitBtn13Click);
-    kv::connect(DBGridEh4, &kv::DataGrid::dblClick, this, &TProductSel::RzBitBtn10Click);
-    kv::connect(DBGridEh3, &kv::DataGrid::dblClick, this, &TProductSel::RzBitBtn11Click);
     kv::guard([this] { FormCreate(); });
 }
 
@@ -132,19 +93,10 @@ TProductSel::~TProductSel() = default;
 void TProductSel::applyMode(bool property)
 {
     TPickerForm::applyMode(property);
-    CheckBox1->setVisible(AllowMulti && !property);
-    CheckBox1->setChecked(false);
-    Temp1->close();
-    Panel5->hide();
+    TwoLists->reset(AllowMulti && !property);
     listPanel->show();
     if (property)
         setTicksVisible(false);
-}
-
-void TProductSel::openEmpty(kv::DataSet& list)
-{
-    if (!list.isActive())
-        list.open(kv::RecordSet(listColumns()));
 }
 
 void TProductSel::requeryCandidates()
@@ -155,88 +107,24 @@ void TProductSel::requeryCandidates()
 
 void TProductSel::CheckBox1Click()
 {
-    const bool several = CheckBox1->isChecked();
-    Temp1->close();
-    if (several)
-        openEmpty(*Temp1);
+    const bool several = TwoLists->switched();
     listPanel->setVisible(!several);
     setTicksVisible(!several && AllowMulti);
-    Panel5->setVisible(several);
     requeryCandidates();
 }
 
-void TProductSel::moveRow(kv::DataSet& from, kv::DataSet& to)
-{
-    openEmpty(to);
-    const std::shared_ptr<kv::RecordSet> rows = to.recordSet();
-    const QString id = from.fieldByName(u"ProductID").asString();
-    const QString name = from.fieldByName(u"ProductName").asString();
-    const QString unit = from.fieldByName(u"ProductDW").asString();
-    const int idCol = rows->indexOf(u"ProductID");
-    const int nameCol = rows->indexOf(u"ProductName");
-    const int unitCol = rows->indexOf(u"ProductDW");
-    for (int row = 0; row < rows->rowCount(); ++row)
-        if (rows->status(row) != kv::RowStatus::Deleted && rows->textAt(row, idCol).startsWith(id)
-            && rows->textAt(row, nameCol).startsWith(name) && rows->textAt(row, unitCol).startsWith(unit))
-            return;
-    to.append();
-    to.fieldByName(u"sel").setString(QStringLiteral("1"));
-    for (const char* field : kMovedFields)
-        to.fieldByName(field).setValue(from.fieldByName(field).value());
-    to.post();
-}
+void TProductSel::RzBitBtn12Click() { TwoLists->allRight(); }
 
-void TProductSel::RzBitBtn12Click()
-{
-    if (!Temp->isActive() || Temp->isEmpty())
-        return;
-    openEmpty(*Temp1);
-    Temp1->disableControls();
-    for (Temp->first(); !Temp->eof(); Temp->next())
-        moveRow(*Temp, *Temp1);
-    Temp1->enableControls();
-    Temp1->first();
-    emptyList();
-}
+void TProductSel::RzBitBtn10Click() { TwoLists->right(); }
 
-void TProductSel::RzBitBtn10Click()
-{
-    if (!Temp->isActive() || Temp->isEmpty())
-        return;
-    moveRow(*Temp, *Temp1);
-    Temp->deleteRecord();
-}
+void TProductSel::RzBitBtn11Click() { TwoLists->left(); }
 
-void TProductSel::RzBitBtn11Click()
-{
-    if (!Temp1->isActive() || Temp1->isEmpty())
-        return;
-    moveRow(*Temp1, *Temp);
-    Temp1->deleteRecord();
-}
-
-void TProductSel::RzBitBtn13Click()
-{
-    if (!Temp1->isActive() || Temp1->isEmpty())
-        return;
-    Temp->disableControls();
-    for (Temp1->first(); !Temp1->eof(); Temp1->next())
-        moveRow(*Temp1, *Temp);
-    Temp->enableControls();
-    Temp->first();
-    Temp1->emptyDataSet();
-}
+void TProductSel::RzBitBtn13Click() { TwoLists->allLeft(); }
 
 void TProductSel::beforeConfirm()
 {
-    if (!Panel5->isVisible())
-        return;
-    Temp->close();
-    if (Temp1->isActive() && !Temp1->isEmpty()) {
-        openEmpty(*Temp);
-        Temp->appendRows(*Temp1, kv::RowStatus::Unchanged);
-        Temp->first();
-    }
+    if (TwoLists->isOn())
+        TwoLists->takeChosen();
 }
 
 bool TProductSel::allChosen(int ticked, int rows) const

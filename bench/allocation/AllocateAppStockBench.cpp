@@ -21,7 +21,7 @@
 #include "kv/testsupport/ClientSession.h"
 #include "kv/testsupport/TestServer.h"
 #include "kv/widgets/DataGrid.h"
-#include "kv/widgets/StringGrid.h"
+#include "kv/widgets/MergedCellGrid.h"
 
 #include "BenchSteps.h"
 #include "FormBench.h"
@@ -111,7 +111,7 @@ void measure(benchmark::State& state)
         int rows = 0;
         qsizetype before = 0;
         session.dialogs().onModal(QStringLiteral("TAllocateAppExecute"), [&](QWidget* dlg) {
-            auto* grid = kv::widgetByName<kv::StringGrid>(dlg, u"ASG");
+            auto* grid = kv::widgetByName<kv::MergedCellGrid>(dlg, u"ASG");
             QApplication::processEvents();
             before = kvtest::loggedCalls(session.server()).size();
             QElapsedTimer clock;

@@ -4,8 +4,9 @@
 #include <memory>
 
 #include <QBoxLayout>
-#include <QHeaderView>
+#include <QEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QScopeGuard>
 #include <QToolButton>
 
@@ -21,7 +22,7 @@
 #include "kv/rtl/MainWindow.h"
 #include "kv/rtlcore/Exceptions.h"
 #include "kv/widgets/DataGrid.h"
-#include "kv/widgets/StringGrid.h"
+#include "kv/widgets/MergedCellGrid.h"
 
 namespace {
 
@@ -63,22 +64,17 @@ TAllocateAppExecute::TAllocateAppExecute()
 
     auto* right = new QVBoxLayout;
     right->addWidget(new QLabel(QStringLiteral("调货商品商店分布明细"), this));
-    ASG = new kv::StringGrid(this);
-    ASG->setObjectName(QStringLiteral("ASG"));
-    ASG->setColCount(Columns);
+    ASG = new kv::MergedCellGrid(QStringLiteral("ASG"), this);
+    ASG->setColumnCount(Columns);
     ASG->setFixedRows(1);
-    ASG->setFixedCols(1);
-    ASG->setColWidth(0, 10);
-    for (const auto& [col, title, width] :
-         {std::tuple{Product, "商品代码", 100}, std::tuple{Colour, "颜色", 60}, std::tuple{Size, "尺码", 60},
-          std::tuple{Applied, "申请数量", 60}, std::tuple{Area, "区域", 100}, std::tuple{Chosen, "状态", 30},
-          std::tuple{Shop, "仓库名称", 100}, std::tuple{Usable, "可用数", 60}, std::tuple{Taken, "调货数", 60}}) {
-        ASG->setColWidth(col, width);
-        ASG->setHorizontalHeaderItem(col, new QTableWidgetItem(QString::fromUtf8(title)));
-    }
+    ASG->setFixedColumns(1);
+    ASG->setColumnWidth(0, 10);
+    for (const auto& [col, width] : {std::pair{Product, 100}, std::pair{Colour, 60}, std::pair{Size, 60},
+                                     std::pair{Applied, 60}, std::pair{Area, 100}, std::pair{Chosen, 30},
+                                     std::pair{Shop, 100}, std::pair{Usable, 60}, std::pair{Taken, 60}})
+        ASG->setColumnWidth(col, width);
     resetGrid();
-    kv::connect(ASG, &QTableWidget::cellDoubleClicked, this,
-                [this](int row, int col) { kv::guard([&] { ASGDblClickCell(col, row); }); });
+    ASG->viewport()->installEventFilter(this);
     right->addWidget(ASG, 1);
     auto* buttons = new QHBoxLayout;
     for (const auto& [button, name, caption] :
@@ -102,12 +98,12 @@ TAllocateAppExecute::~TAllocateAppExecute() = default;
 
 void TAllocateAppExecute::resetGrid()
 {
-    ASG->clearSpans();
+    static const char* const titles[] = {"",     "商品代码", "颜色",     "尺码",   "申请数量",
+                                         "区域", "状态",     "仓库名称", "可用数", "调货数"};
+    ASG->clear();
     ASG->setRowCount(2);
-    ASG->clearCells();
     for (int col = 0; col < Columns; ++col)
-        if (QTableWidgetItem* title = ASG->horizontalHeaderItem(col))
-            ASG->setCell(col, 0, title->text());
+        ASG->setCell(0, col, QString::fromUtf8(titles[col]));
 }
 
 void TAllocateAppExecute::mergeColumns()
@@ -117,13 +113,35 @@ void TAllocateAppExecute::mergeColumns()
     for (int col = Product; col <= Area; ++col) {
         int start = 1;
         for (int row = 2; row <= last; ++row) {
-            if (row < last && ASG->cell(col, row) == ASG->cell(col, start))
+            if (row < last && ASG->cell(row, col) == ASG->cell(start, col))
                 continue;
             if (row - start > 1)
-                ASG->setSpan(start, col, row - start, 1);
+                ASG->mergeCells(start, col, row - start, 1);
             start = row;
         }
     }
+}
+
+// A double-click on a cell of the stock grid chooses or un-chooses its row.
+bool TAllocateAppExecute::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ASG->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+        // The column by the title row's cells, then the row of that column.
+        int col = 0;
+        for (; col < ASG->columnCount(); ++col) {
+            const QRect title = ASG->cellRect(0, col);
+            if (at.x() >= title.left() && at.x() <= title.right())
+                break;
+        }
+        const bool onTitles = at.y() <= ASG->cellRect(0, 0).bottom();
+        for (int row = ASG->fixedRows(); !onTitles && col < ASG->columnCount() && row < ASG->rowCount(); ++row)
+            if (ASG->cellRect(row, col).contains(at)) {
+                kv::guard([&] { ASGDblClickCell(col, row); });
+                return true;
+            }
+    }
+    return kv::Form::eventFilter(watched, event);
 }
 
 void TAllocateAppExecute::RzBitBtn2Click()
@@ -165,33 +183,27 @@ void TAllocateAppExecute::RzBitBtn2Click()
     const auto f = [&rows, &columns](int r, int i) {
         return columns[i] < 0 ? QString() : rows->textAt(r, columns[i]).trimmed();
     };
-    // The cells written without a change signal each; the view reads them when it paints.
-    ASG->model()->blockSignals(true);
-    const auto signal = qScopeGuard([this] {
-        ASG->model()->blockSignals(false);
-        ASG->viewport()->update();
-    });
     for (int r = 0; r < count; ++r) {
         const int row = r + 1;
-        ASG->setCell(Product, row, f(r, 0));
-        ASG->setCell(Colour, row, codeAndName(f(r, 1), f(r, 2)));
-        ASG->setCell(Size, row, codeAndName(f(r, 3), f(r, 4)));
-        ASG->setCell(Applied, row, f(r, 5));
-        ASG->setCell(Area, row, f(r, 6));
+        ASG->setCell(row, Product, f(r, 0));
+        ASG->setCell(row, Colour, codeAndName(f(r, 1), f(r, 2)));
+        ASG->setCell(row, Size, codeAndName(f(r, 3), f(r, 4)));
+        ASG->setCell(row, Applied, f(r, 5));
+        ASG->setCell(row, Area, f(r, 6));
         const QString shop = f(r, 7);
-        ASG->setCell(Shop, row, shop.isEmpty() ? QString() : codeAndName(shop, f(r, 8)));
-        ASG->setCell(Usable, row, f(r, 9));
+        ASG->setCell(row, Shop, shop.isEmpty() ? QString() : codeAndName(shop, f(r, 8)));
+        ASG->setCell(row, Usable, f(r, 9));
     }
     mergeColumns();
 }
 
 void TAllocateAppExecute::ASGDblClickCell(int col, int row)
 {
-    if (col < Chosen || row < 1 || ASG->cell(Shop, row).isEmpty())
+    if (col < Chosen || row < 1 || ASG->cell(row, Shop).isEmpty())
         return;
-    if (!ASG->cell(Chosen, row).isEmpty()) {
-        ASG->setCell(Chosen, row, QString());
-        ASG->setCell(Taken, row, QString());
+    if (!ASG->cell(row, Chosen).isEmpty()) {
+        ASG->setCell(row, Chosen, QString());
+        ASG->setCell(row, Taken, QString());
         return;
     }
     QString value;
@@ -204,25 +216,25 @@ void TAllocateAppExecute::ASGDblClickCell(int col, int row)
         error(QStringLiteral("调货数量必须是大于0的整数，请检查！！！"));
         return;
     }
-    if (double(quantity) > ASG->cell(Usable, row).toDouble()) {
+    if (double(quantity) > ASG->cell(row, Usable).toDouble()) {
         error(QStringLiteral("调货量不能大于库存量，请检查！！！"));
         return;
     }
-    ASG->setCell(Chosen, row, QStringLiteral("√"));
-    ASG->setCell(Taken, row, value.trimmed());
+    ASG->setCell(row, Chosen, QStringLiteral("√"));
+    ASG->setCell(row, Taken, value.trimmed());
 }
 
 QString TAllocateAppExecute::executionList() const
 {
     QStringList items;
     for (int row = 1; row < ASG->rowCount(); ++row) {
-        if (ASG->cell(Chosen, row).isEmpty())
+        if (ASG->cell(row, Chosen).isEmpty())
             continue;
-        const QString shop = codeOf(ASG->cell(Shop, row));
-        items << QStringList{ASG->cell(Product, row),
-                             codeOf(ASG->cell(Colour, row)),
-                             codeOf(ASG->cell(Size, row)),
-                             ASG->cell(Taken, row),
+        const QString shop = codeOf(ASG->cell(row, Shop));
+        items << QStringList{ASG->cell(row, Product),
+                             codeOf(ASG->cell(row, Colour)),
+                             codeOf(ASG->cell(row, Size)),
+                             ASG->cell(row, Taken),
                              shop,
                              shop == ApplicantCode ? QStringLiteral("1") : QStringLiteral("0")}
                      .join(QLatin1Char('_'));
@@ -236,7 +248,7 @@ void TAllocateAppExecute::RzBitBtn1Click()
         return;
     double total = 0;
     for (int row = 1; row < ASG->rowCount(); ++row)
-        total += ASG->cell(Taken, row).toDouble();
+        total += ASG->cell(row, Taken).toDouble();
     if (total <= 0) {
         kv::showMessage(QStringLiteral("没有任何调货数量，请双击【状态_行】输入调货数量!"));
         return;

@@ -9,7 +9,7 @@ class QToolButton;
 namespace kv {
 class DataGrid;
 class DataSet;
-class StringGrid;
+class MergedCellGrid;
 } // namespace kv
 
 // "调拨申请执行": the application's lines on the left; "查找库存" lists where the applied variants
@@ -25,7 +25,7 @@ public:
     kv::DataSet* dx_main = nullptr; // the application's lines
     kv::DataSet* CDS_ProductStock = nullptr;
     kv::DataGrid* DBGridEh1 = nullptr;
-    kv::StringGrid* ASG = nullptr;
+    kv::MergedCellGrid* ASG = nullptr;
     QToolButton* RzBitBtn2 = nullptr; // 查找库存
     QToolButton* RzBitBtn1 = nullptr; // 执行
     QToolButton* RzBitBtn3 = nullptr; // 关闭
@@ -39,6 +39,9 @@ public:
     void RzBitBtn3Click();
     // The chosen rows as the procedure reads them, joined by "/".
     QString executionList() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool m_busy = false;

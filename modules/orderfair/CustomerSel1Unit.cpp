@@ -9,7 +9,6 @@
 #include <QRadioButton>
 
 #include "kv/data/DataSet.h"
-#include "kv/framework/CacheTableUnit.h"
 #include "kv/framework/GlobalUnit.h"
 #include "kv/framework/PublicUnit.h"
 #include "kv/rtl/Dialogs.h"
@@ -48,38 +47,16 @@ bool nonZeroRate(const QLineEdit* edit)
 } // namespace
 
 TCustomerSel1::TCustomerSel1()
-    : TPickerForm(PickerLayout{QStringLiteral("TCustomerSel1"), QStringLiteral("经销商\\商店 选择"),
-                               QStringLiteral("属性"), QStringLiteral("仓库"), QStringLiteral("记录数："),
-                               QStringLiteral("Panel6"), QStringLiteral("Panel12"), QStringLiteral("Panel13"), true})
+    : TCustomerPickerBase(PickerLayout{QStringLiteral("TCustomerSel1"), QStringLiteral("经销商\\商店 选择"),
+                                       QStringLiteral("属性"), QStringLiteral("仓库"), QStringLiteral("记录数："),
+                                       QStringLiteral("Panel6"), QStringLiteral("Panel12"), QStringLiteral("Panel13"),
+                                       true})
 {
-    Area = new kv::DataSet(QStringLiteral("Area"), this);
-    Route = new kv::DataSet(QStringLiteral("Route"), this);
-    CustomerClass = new kv::DataSet(QStringLiteral("CustomerClass"), this);
     ADO_Temp = new kv::DataSet(QStringLiteral("ADO_Temp"), this);
 
-    addGroup(QStringLiteral("QDDM"), QStringLiteral("渠道"));
-    addGroup(QStringLiteral("QYDM"), QStringLiteral("区域"));
-    addGroup(QStringLiteral("LBDM"), QStringLiteral("类别"));
-    addGroup(QStringLiteral("SXDM"), QStringLiteral("性质"));
-
-    addListField(QStringLiteral("CustomerID"), QStringLiteral("经销商代码"), 6);
-    addListField(QStringLiteral("CustomerName"), QStringLiteral("经销商名称"), 30);
-    addListField(QStringLiteral("QDDM"), QStringLiteral("渠道代码"), 6);
-    addLookupField(QStringLiteral("QDMC"), QStringLiteral("渠道名称"), 30, Route, QStringLiteral("QDDM"),
-                   QStringLiteral("QDDM"), QStringLiteral("QDMC"));
-    addListField(QStringLiteral("QYDM"), QStringLiteral("区域代码"), 6);
-    addLookupField(QStringLiteral("QYMC"), QStringLiteral("区域名称"), 30, Area, QStringLiteral("QYDM"),
-                   QStringLiteral("QYDM"), QStringLiteral("QYMC"));
-    addListField(QStringLiteral("LBDM"), QStringLiteral("类别代码"), 6);
-    addLookupField(QStringLiteral("LBMC"), QStringLiteral("类别名称"), 50, CustomerClass, QStringLiteral("LBDM"),
-                   QStringLiteral("LBDM"), QStringLiteral("LBMC"));
-    addListField(QStringLiteral("SXDM"), QString(), 6);
-    addListField(QStringLiteral("DefCK"), QString(), 6);
-    addListField(QStringLiteral("DefStock"), QString(), 20);
+    addCustomerFields(6);
     addListField(QStringLiteral("SJJXS"), QString(), 20);
-    for (const char* field : {"CustomerID", "CustomerName", "QDDM", "QDMC", "QYDM", "QYMC", "LBDM", "LBMC"})
-        addGridColumn(QString::fromLatin1(field));
-    createTemp();
+    finishCustomerList();
 
     RzGroupBox2 = new QGroupBox(QStringLiteral("指标完成率范围值"), this);
     RzGroupBox2->setObjectName(QStringLiteral("RzGroupBox2"));
@@ -100,10 +77,6 @@ TCustomerSel1::TCustomerSel1()
         kv::connect(rate, &QLineEdit::editingFinished, this, [this, rate] { checkRate(rate); });
         kv::connect(rate, &QLineEdit::textChanged, this, [this] { m_refused = nullptr; });
     }
-
-    LoadCacheTable(*Area, QStringLiteral("Area"), QStringLiteral("Area内存表加载"));
-    LoadCacheTable(*Route, QStringLiteral("Route"), QStringLiteral("Route内存表加载"));
-    LoadCacheTable(*CustomerClass, QStringLiteral("CustomerClass"), QStringLiteral("CustomerClass内存表加载"));
 }
 
 TCustomerSel1::~TCustomerSel1() = default;
@@ -228,16 +201,6 @@ TPickerForm::ListQuery TCustomerSel1::propertyQuery()
     if (m_where.trimmed().isEmpty())
         return {};
     return {BaseQuery + m_where + kOrder, false};
-}
-
-QString TCustomerSel1::searchCondition(bool byName) const
-{
-    return byName ? QStringLiteral("  and  CustomerName like '") : QStringLiteral("  and  CustomerID like '");
-}
-
-QString TCustomerSel1::searchField(bool byName) const
-{
-    return byName ? QStringLiteral("CustomerName") : QStringLiteral("CustomerID");
 }
 
 QString TCustomerSel1::fairCondition(const QString& where) const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kv/framework/PickerUnit.h"
+#include "kv/framework/CustomerPickerBase.h"
 
 class QLineEdit;
 
@@ -9,7 +9,7 @@ class QLineEdit;
 // ticked ones into the fair's participants, "OrderQualityList" answers the ticked codes as a list,
 // "经销商多选" a condition on the customers' default receiving warehouses (as PickMany takes it),
 // anything else one row left in Temp.
-class TCustomerSel1 : public TPickerForm {
+class TCustomerSel1 : public TCustomerPickerBase {
     Q_OBJECT
 public:
     TCustomerSel1();
@@ -21,9 +21,6 @@ public:
     QString FairCode;             // "OrderCustomerSel": the fair written into new participants
     QString ResultList;           // "OrderQualityList": "('A','B') " or empty
 
-    kv::DataSet* Area = nullptr;
-    kv::DataSet* Route = nullptr;
-    kv::DataSet* CustomerClass = nullptr;
     kv::DataSet* ADO_Temp = nullptr; // "OrderCustomerSel": the fair's participant rows
 
     // "指标完成率范围值", hidden unless the caller shows it: the rates written into the participants.
@@ -39,8 +36,6 @@ protected:
     ListQuery treeQuery() override;
     ListQuery searchQuery() override;
     ListQuery propertyQuery() override;
-    QString searchCondition(bool byName) const override;
-    QString searchField(bool byName) const override;
     bool multiAllowed() const override { return AllowMultiSelect; }
     QString multiSelectMode() const override { return QStringLiteral("经销商多选"); }
     QString resultCodeField() const override { return QStringLiteral("DefStock"); }

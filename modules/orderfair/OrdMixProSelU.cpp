@@ -114,7 +114,7 @@ void TOrdMixProSel::readMixes(bool currentFair)
     }
     ShowWaitMessage(QString());
     m_filling = true;
-    const auto filled = qScopeGuard([this] { m_filling = false; });
+    auto filled = qScopeGuard([this] { m_filling = false; });
     Temp->close();
     Temp->clearFields();
     Temp->addDataField(QStringLiteral("sel"), kv::FieldType::String, 1, QStringLiteral("状态"));
@@ -137,19 +137,32 @@ void TOrdMixProSel::readMixes(bool currentFair)
     DBGridEh1->setColumnCheckBox(DBGridEh1->addColumn(QStringLiteral("sel"), QStringLiteral("状态"), 40));
     DBGridEh1->addColumn(QStringLiteral("MixProductID"), QStringLiteral("代码"), 80);
     DBGridEh1->addColumn(QStringLiteral("MixProductName"), QStringLiteral("名称"), 160);
+    // Filled: a move while the products are read reads the mix it lands on.
+    filled.dismiss();
+    m_filling = false;
     readDetails();
 }
 
 void TOrdMixProSel::readDetails()
 {
-    if (!Temp->isActive() || Temp->isEmpty()) {
-        Details->close();
+    // A move while a read waits (its answer lets events through) is read once that read is in.
+    if (m_reading) {
+        m_readAgain = true;
         return;
     }
-    OpenServerQuery(QStringLiteral("select a.ProductID,Splist.ProductName  from OrdMixProductMX a left outer join "
-                                   "splist on a.ProductID=Splist.ProductID where a.MixProductID=%1")
-                        .arg(quotedSql(Temp->fieldByName(u"MixProductID").asString().trimmed())),
-                    QString(), *Details);
+    m_reading = true;
+    const auto read = qScopeGuard([this] { m_reading = false; });
+    do {
+        m_readAgain = false;
+        if (!Temp->isActive() || Temp->isEmpty()) {
+            Details->close();
+            continue;
+        }
+        OpenServerQuery(QStringLiteral("select a.ProductID,Splist.ProductName  from OrdMixProductMX a left outer join "
+                                       "splist on a.ProductID=Splist.ProductID where a.MixProductID=%1")
+                            .arg(quotedSql(Temp->fieldByName(u"MixProductID").asString().trimmed())),
+                        QString(), *Details);
+    } while (m_readAgain);
 }
 
 void TOrdMixProSel::toggleCurrent()

@@ -45,4 +45,6 @@ protected:
 private:
     void readDetails();
     bool m_filling = false;
+    bool m_reading = false;   // the products are being read
+    bool m_readAgain = false; // the list moved while they were read
 };

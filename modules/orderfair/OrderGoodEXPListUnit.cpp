@@ -89,8 +89,8 @@ TOrderGoodEXPList::TOrderGoodEXPList() : TStatWindow(windowValues())
                                     .arg(quotedSql(fair));
         if (picker.showModal() != kv::mrOk)
             return;
-        if (!picker.ResultCondition.trimmed().isEmpty())
-            m_productCondition = picker.ResultCondition;
+        // A choice without a condition ("全部") drops the earlier one: the box says what the report reads.
+        m_productCondition = picker.ResultCondition;
         edtProduct->setText(picker.ResultText);
     });
     CDS_Main = new kv::DataSet(QStringLiteral("CDS_Main"), this);

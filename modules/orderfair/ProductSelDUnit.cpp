@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -13,8 +14,10 @@
 
 #include "kv/data/DataSet.h"
 #include "kv/framework/GlobalUnit.h"
+#include "kv/framework/PickerTwoLists.h"
 #include "kv/framework/PublicUnit.h"
 #include "kv/rtl/Dialogs.h"
+#include "kv/rtl/Guard.h"
 
 namespace {
 
@@ -71,6 +74,10 @@ TProductDSel::TProductDSel() : TPickerForm(productLayout())
         addGridColumn(QString::fromLatin1(field));
     createTemp();
 
+    TwoLists = addTwoLists({"ProductID", "ProductName", "ProductDW", "spsx1", "spsx2", "spsx3", "spsx4", "spsx5",
+                            "spsx6", "spsx7", "spsx8", "CostPrice", "SpProperty1"});
+    kv::connect(TwoLists->CheckBox1, &QCheckBox::clicked, this, &TProductDSel::twoListsClick);
+
     KuanXiang = new kv::DataSet(QStringLiteral("KuanXiang"), this);
     PoDuan = new kv::DataSet(QStringLiteral("PoDuan"), this);
     PendingFairProducts = new kv::DataSet(QStringLiteral("PendingFairProducts"), this);
@@ -109,6 +116,7 @@ bool TProductDSel::fairMode() const { return SelectMode == kFairMode; }
 
 void TProductDSel::doShow()
 {
+    ResultText.clear();
     fillCombo(cbKuanXiang, KuanXiang, "KXDM", "KXMC");
     fillCombo(cbPoDuan, PoDuan, "PDDM", "PDMC");
     if (fairMode())
@@ -117,6 +125,37 @@ void TProductDSel::doShow()
 }
 
 void TProductDSel::FillTree() { fillPropertyTree(Properties); }
+
+// The two-list view is not offered where the fair's products are chosen: it keeps no pending rows.
+void TProductDSel::applyMode(bool property)
+{
+    TPickerForm::applyMode(property);
+    TwoLists->reset(!fairMode() && !property);
+    listPanel->show();
+    if (property)
+        setTicksVisible(false);
+}
+
+// In and out of the two-list view the candidates come from the property conditions alone.
+void TProductDSel::twoListsClick()
+{
+    const bool on = TwoLists->switched();
+    listPanel->setVisible(!on);
+    setTicksVisible(!on && AllowMulti);
+    FilterText = groupConditions();
+    runListQuery(FilterText.trimmed().isEmpty() ? ListQuery{} : ListQuery{BaseQuery + FilterText, false});
+}
+
+void TProductDSel::beforeConfirm()
+{
+    if (TwoLists->isOn())
+        TwoLists->takeChosen();
+}
+
+bool TProductDSel::allChosen(int ticked, int rows) const { return ticked == rows && !TwoLists->isOn(); }
+
+// Every answer's text is its caption: the description, "全部" or the ticked codes.
+void TProductDSel::pickerClosed() { ResultText = ResultCaption; }
 
 QString TProductDSel::baseQuery()
 {
@@ -253,7 +292,6 @@ bool TProductDSel::confirmOwn(bool all, const QString& caption)
 // Every listed row ticked: the list's conditions, as a subquery unless a code prefix alone limits it.
 void TProductDSel::allRowsResult(const QString& caption)
 {
-    ResultText = caption;
     ResultCaption = caption;
     const bool tree = !groupConditions().trimmed().isEmpty();
     if (tree || RadioButton2->isChecked()) {
@@ -263,7 +301,7 @@ void TProductDSel::allRowsResult(const QString& caption)
         return;
     }
     if (searchText().isEmpty()) {
-        ResultText = ResultCaption = QStringLiteral("全部");
+        ResultCaption = QStringLiteral("全部");
         return;
     }
     ResultCondition = TextCondition;
@@ -271,10 +309,10 @@ void TProductDSel::allRowsResult(const QString& caption)
 
 void TProductDSel::propertyResult(const QString& caption)
 {
-    ResultText = ResultCaption = caption;
+    ResultCaption = caption;
     const QString condition = groupConditions().trimmed();
     if (condition.size() < 9) {
-        ResultText = ResultCaption = QStringLiteral("全部");
+        ResultCaption = QStringLiteral("全部");
         return;
     }
     ResultCondition =

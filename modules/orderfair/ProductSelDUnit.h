@@ -2,6 +2,7 @@
 
 #include "kv/framework/PickerUnit.h"
 
+class PickerTwoLists;
 class QComboBox;
 
 // The order fairs' product choice "商品选择": products of SpList by a code or name prefix or by the
@@ -26,6 +27,7 @@ public:
     QWidget* GroupBox5 = nullptr;               // the style direction and wave; hidden unless shown
     QComboBox* cbKuanXiang = nullptr;
     QComboBox* cbPoDuan = nullptr;
+    PickerTwoLists* TwoLists = nullptr; // 支持多类别: the candidates and the chosen list (Temp1)
 
 protected:
     void FillTree() override;
@@ -44,11 +46,16 @@ protected:
     QString noRowMessage() const override { return QStringLiteral("请选择商品！"); }
     bool confirmOwn(bool all, const QString& caption) override;
     void tickChanged(bool ticked) override;
+    void beforeConfirm() override;
+    bool allChosen(int ticked, int rows) const override;
+    void applyMode(bool property) override;
+    void pickerClosed() override;
     void doShow() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool fairMode() const;
+    void twoListsClick();
     void forgetPending();
     void addPending();
     QString currentCondition() const;

@@ -3,7 +3,8 @@
 -- checked), and the stopped earlier fair OG250900001 with an executed order; a customer of the
 -- self-run big area F09, an agent shop without a superior dealer and a stopped participant; both
 -- windows on the menu with their rights items (003-001-001 to -010, 003-002-001 to -010), the
--- analyses with their export items, and the shop classes A, B and C whose shops share orders.
+-- analyses with their export items; and the winter fair OG251100001 of the self-run big area F20,
+-- whose order-sharing shops S21 to S24 have the shop classes A, B and C.
 INSERT INTO CustomerList (CustomerID, CustomerName, SXDM, QDDM, SJJXS, DefCK, DefStock, QYDM, LBDM, JGXZ, ZK, KL, JZLX, Stop, IsSelfShopBigArea, Spare8) VALUES
     ('F02', '订货代理店', '7', '0102', 'A01', 'CK01', 'CK02', '01', '02', 'OutPrice1', 1, 1, '1', '1', '0', 0),
     ('F03', '无上级代理店', '7', '0102', '', 'CK01', 'F03', '01', '02', 'OutPrice1', 1, 1, '1', '1', '0', 0),
@@ -128,3 +129,54 @@ INSERT INTO ModuleFunctionsItems (FunctionsID, FunctionsItemID, FunctionsItemsNa
     ('003-005', '003-005-001', '导出EXCEL', '001', '1'),
     ('003-006', '003-006-001', '导出', '001', '1'),
     ('003-008', '003-008-001', '导出EXCEL', '001', '1');
+
+-- The self-run big area F20 of the winter fair OG251100001: its order-sharing shops S21 to S24 of the
+-- classes A, B and C, its order and which shop ordered which colour.
+INSERT INTO CustomerABC (ABCCode, ABCName, IsOrderShare) VALUES
+    ('SA', 'A类店', '1'),
+    ('SB', 'B类店', '1'),
+    ('SC', 'C类店', '1');
+
+INSERT INTO CustomerList (CustomerID, CustomerName, SXDM, QDDM, SJJXS, DefCK, DefStock, QYDM, LBDM, JGXZ, ZK, KL, JZLX, Stop, IsSelfShopBigArea, Spare8, ABCCode) VALUES
+    ('F20', '华南直营大区', '4', '0102', '000', 'CK01', 'F20', '01', '01', 'OutPrice1', 1, 1, '1', '1', '1', 0, NULL),
+    ('S21', '华南直营一店', '3', '0102', 'F20', 'CK01', 'S21', '01', '01', 'OutPrice1', 1, 1, '1', '1', '0', 0, 'SA'),
+    ('S22', '华南直营二店', '3', '0102', 'F20', 'CK01', 'S22', '01', '01', 'OutPrice1', 1, 1, '1', '1', '0', 0, 'SB'),
+    ('S23', '华南直营三店', '3', '0102', 'F20', 'CK01', 'S23', '01', '01', 'OutPrice1', 1, 1, '1', '1', '0', 0, 'SC'),
+    ('S24', '华南直营四店', '3', '0102', 'F20', 'CK01', 'S24', '01', '01', 'OutPrice1', 1, 1, '1', '1', '0', 0, 'SA');
+
+INSERT INTO OrderClass (LBDM, LBMC, GLLB, DJRQ, Init, Checked, Checker, CheckTime, Executed, Stop, Stoper, StopTime, NoticeEnd) VALUES
+    ('OG251100001', '2025冬季大区订货会', '', '2025-11-01 00:00:00', '0', '1', '系统管理员', '2025-11-01 00:00:00', '0', '0', NULL, NULL, '0');
+
+INSERT INTO BillList (BillID, ListID, BillName, BillCount) VALUES
+    ('OG2511', 'OrderClass', '订货会', 1),
+    ('DHF20', 'OrdersGoodList', '订货会订单', 1);
+
+INSERT INTO OrderClassGLDL (LBDM, DLDM, SizeInNumb, FrameRate) VALUES
+    ('OG251100001', '01', 4, 60),
+    ('OG251100001', '02', 4, 40);
+
+INSERT INTO OrderClassGLSP (LBDM, ProductID, DLDM, SPSingleCode, KXDM, PDDM) VALUES
+    ('OG251100001', 'A26001', '01', 'T1', 'K1', 'P1'),
+    ('OG251100001', 'B26001', '02', 'K1', 'K1', 'P2');
+
+INSERT INTO OrderClassGLGG1 (LBDM, ProductID, GGDM) VALUES
+    ('OG251100001', 'A26001', '01'),
+    ('OG251100001', 'A26001', '02'),
+    ('OG251100001', 'B26001', '01');
+
+INSERT INTO OrderClassGLJXS (LBDM, CustID, CustomerID, DLSD, SXDM, Operator, Code, MinCompRote, MaxCompRote) VALUES
+    ('OG251100001', 'F20', 'F20', 'F20', '4', 'DH0020', '1020', 80, 120);
+
+INSERT INTO OrdersGoodList (DJBH, DJRQ, OrderGMBillType, BusinessWayID, JGXZ, ZK, QDDM, DM1, DM2, CustomerID, IsChannels, SL, JE, BZJE, Checked, Checker, CheckTime, Executed, Stop, ZDR, ZDRQ) VALUES
+    ('DHF2000001', '2025-11-05 00:00:00', 'OG251100001', '01', 'OutPrice1', 1, '0102', 'F20', 'CK01', 'F20', 1, 15, 1040, 1685, '1', '系统管理员', '2025-11-05 00:00:00', '0', '0', '系统管理员', '2025-11-05 00:00:00');
+
+INSERT INTO OrdersGoodListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, DJ, ZK, JE, BZJ, BZJE, BusinessWayID) VALUES
+    ('DHF2000001', 1, 1001, 'A26001', '01', 'M', 6, 79, 1, 474, 139, 834, '01'),
+    ('DHF2000001', 2, 1002, 'A26001', '02', 'L', 4, 79, 1, 316, 139, 556, '01'),
+    ('DHF2000001', 3, 2001, 'B26001', '01', 'M', 5, 50, 1, 250, 59, 295, '01');
+
+INSERT INTO OrderShopInf (OrderID, AreaID, ShopID, ProductID, SpProperty1, SL) VALUES
+    ('OG251100001', 'F20', 'S21', 'A26001', '01', 3),
+    ('OG251100001', 'F20', 'S22', 'A26001', '01', 3),
+    ('OG251100001', 'F20', 'S24', 'A26001', '02', 4),
+    ('OG251100001', 'F20', 'S23', 'B26001', '01', 5);

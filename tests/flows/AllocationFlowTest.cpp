@@ -13,7 +13,7 @@
 #include "kv/rtltest/DialogScript.h"
 #include "kv/testsupport/ClientSession.h"
 #include "kv/widgets/DataGrid.h"
-#include "kv/widgets/StringGrid.h"
+#include "kv/widgets/MergedCellGrid.h"
 
 #include "FlowSteps.h"
 
@@ -109,21 +109,20 @@ TEST_F(AllocationFlow, AnApplicationIsExecutedIntoAnAllocationThatMovesTheGoods)
     bool executed = false;
     session->dialogs().onModal(QStringLiteral("TAllocateAppExecute"), [&](QWidget* dlg) {
         press(dlg, "查找库存");
-        auto* grid = kv::widgetByName<kv::StringGrid>(dlg, u"ASG");
+        auto* grid = kv::widgetByName<kv::MergedCellGrid>(dlg, u"ASG");
         int row = -1;
         for (int r = 1; r < grid->rowCount(); ++r)
-            if (grid->cell(7, r).startsWith(QStringLiteral("S9981_")))
+            if (grid->cell(r, 7).startsWith(QStringLiteral("S9981_")))
                 row = r;
         ASSERT_GT(row, 0);
         session->dialogs().onModal(QStringLiteral("InputQuery"), [](QWidget* box) {
             kv::setEditText(box, u"Edit1", QStringLiteral("3"));
             kv::clickButton(box, u"btnOk");
         });
-        const QModelIndex index = grid->model()->index(row, 6);
-        grid->scrollTo(index);
         QTest::qWait(0);
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
-        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
+        const QPoint at = grid->cellRect(row, 6).center();
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
         QTest::qWait(0);
         session->dialogs().answer(kv::mrOk, s("执行成功"));
         press(dlg, "执行");

@@ -23,7 +23,7 @@
 #include "kv/testsupport/TestServer.h"
 #include "kv/testsupport/ToolBarSteps.h"
 #include "kv/widgets/DataGrid.h"
-#include "kv/widgets/StringGrid.h"
+#include "kv/widgets/MergedCellGrid.h"
 
 #include "AllocateSteps.h"
 
@@ -61,21 +61,20 @@ int counter(kvtest::TestServer& server, const char* key)
 }
 
 // Double-clicks a cell of the execution's stock grid as the operator does.
-void doubleClickCell(kv::StringGrid* grid, int col, int row)
+void doubleClickCell(kv::MergedCellGrid* grid, int col, int row)
 {
-    const QModelIndex index = grid->model()->index(row, col);
-    grid->scrollTo(index);
     QTest::qWait(0); // the rows just written laid out
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
-    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
+    const QPoint at = grid->cellRect(row, col).center();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
     QTest::qWait(0); // the double-click's handler runs from the event loop
 }
 
 // The row of the stock grid whose shop cell begins with the code.
-int shopRow(kv::StringGrid* grid, const char* code)
+int shopRow(kv::MergedCellGrid* grid, const char* code)
 {
     for (int row = 1; row < grid->rowCount(); ++row)
-        if (grid->cell(7, row).startsWith(QLatin1String(code) + QLatin1Char('_')))
+        if (grid->cell(row, 7).startsWith(QLatin1String(code) + QLatin1Char('_')))
             return row;
     return -1;
 }
@@ -339,14 +338,14 @@ TEST(AllocateApp, TheExecutionChoosesShopsAndMakesTheShopAllocations)
     int productSpan = 0;
     bool withoutShopChosen = true;
     const auto execute = [&](QWidget* dlg) {
-        auto* grid = kv::widgetByName<kv::StringGrid>(dlg, u"ASG");
+        auto* grid = kv::widgetByName<kv::MergedCellGrid>(dlg, u"ASG");
         session->dialogs().answer(kv::mrOk, s("没有任何调货数量"));
         kv::clickButton(dlg, u"RzBitBtn1");
         refusals << session->dialogs().lastText();
         kv::clickButton(dlg, u"RzBitBtn2");
         for (int row = 1; row < grid->rowCount(); ++row)
-            stockShops << grid->cell(7, row) + QLatin1Char(':') + grid->cell(8, row);
-        productSpan = grid->rowSpan(1, 1);
+            stockShops << grid->cell(row, 7) + QLatin1Char(':') + grid->cell(row, 8);
+        productSpan = grid->mergedRect(1, 1).height();
         const int own = shopRow(grid, "S9982");
         const int other = shopRow(grid, "S9981");
         for (const char* refused : {"20", "0", "-1", "1.5"}) {
@@ -357,9 +356,9 @@ TEST(AllocateApp, TheExecutionChoosesShopsAndMakesTheShopAllocations)
         }
         answerQuantity(*session, QStringLiteral("19"), &prompt);
         doubleClickCell(grid, 9, other);
-        refusals << grid->cell(6, other) + grid->cell(9, other);
+        refusals << grid->cell(other, 6) + grid->cell(other, 9);
         doubleClickCell(grid, 9, other);
-        refusals << grid->cell(6, other) + grid->cell(9, other);
+        refusals << grid->cell(other, 6) + grid->cell(other, 9);
         answerQuantity(*session, QStringLiteral("3"));
         doubleClickCell(grid, 6, other);
         answerQuantity(*session, QStringLiteral("1"));
@@ -368,7 +367,7 @@ TEST(AllocateApp, TheExecutionChoosesShopsAndMakesTheShopAllocations)
         doubleClickCell(grid, 6, shopRow(grid, "S9983"));
         // The row of the variant nobody else holds has no shop: no input box, nothing chosen.
         doubleClickCell(grid, 6, grid->rowCount() - 1);
-        withoutShopChosen = !grid->cell(6, grid->rowCount() - 1).isEmpty();
+        withoutShopChosen = !grid->cell(grid->rowCount() - 1, 6).isEmpty();
         session->dialogs().answer(kv::mrOk, s("执行成功"));
         kv::clickButton(dlg, u"RzBitBtn1");
     };
@@ -414,15 +413,15 @@ TEST(AllocateApp, ARefusedExecutionKeepsTheChoices)
     kv::Form* form = openAllocateApp(*session, QStringLiteral("TAS998200002"));
     QString kept;
     session->dialogs().onModal(QStringLiteral("TAllocateAppExecute"), [&](QWidget* dlg) {
-        auto* grid = kv::widgetByName<kv::StringGrid>(dlg, u"ASG");
+        auto* grid = kv::widgetByName<kv::MergedCellGrid>(dlg, u"ASG");
         kv::clickButton(dlg, u"RzBitBtn2");
         const int other = shopRow(grid, "S9981");
         answerQuantity(*session, QStringLiteral("2"));
         doubleClickCell(grid, 6, other);
         session->dialogs().answer(kv::mrOk, s("执行失败！！！"));
         kv::clickButton(dlg, u"RzBitBtn1");
-        kept = (dlg->isVisible() ? QStringLiteral("open ") : QStringLiteral("closed ")) + grid->cell(6, other)
-               + grid->cell(9, other);
+        kept = (dlg->isVisible() ? QStringLiteral("open ") : QStringLiteral("closed ")) + grid->cell(other, 6)
+               + grid->cell(other, 9);
         kv::clickButton(dlg, u"RzBitBtn3");
     });
     button(form, u"ToolButton3")->click();

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "kv/framework/PickerUnit.h"
+#include "kv/framework/CustomerPickerBase.h"
 
 // The dealer and shop picker: rows of CustomerList within the operator's scope, filtered by the
 // navigation tree (channels, areas, classes, natures), listed on opening. Multiple choice
 // ("经销商多选") answers a condition on the customers' default receiving warehouses.
-class TCustomerSel : public TPickerForm {
+class TCustomerSel : public TCustomerPickerBase {
     Q_OBJECT
 public:
     TCustomerSel();
@@ -16,9 +16,6 @@ public:
     QString ScopeCondition; // the operator's scope followed by ExtraCondition
 
     kv::DataSet* ADO_Navigation = nullptr; // the tree rows
-    kv::DataSet* Area = nullptr;
-    kv::DataSet* Route = nullptr;
-    kv::DataSet* CustomerClass = nullptr;
 
 protected:
     void FillTree() override;
@@ -27,8 +24,6 @@ protected:
     ListQuery treeQuery() override;
     ListQuery searchQuery() override;
     ListQuery propertyQuery() override;
-    QString searchCondition(bool byName) const override;
-    QString searchField(bool byName) const override;
     QString multiSelectMode() const override { return QStringLiteral("经销商多选"); }
     QString resultCodeField() const override { return QStringLiteral("DefStock"); }
     QString resultNameField() const override { return QStringLiteral("CustomerName"); }

@@ -9,6 +9,7 @@
 #include "kv/data/RecordSet.h"
 #include "kv/rtl/Form.h"
 
+class PickerTwoLists;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -186,6 +187,9 @@ protected:
     void createTemp();                               // after the fields and columns are given
     std::vector<kv::ColumnInfo> listColumns() const; // sel and the list's fields: Temp's structure
     void addBesideList(QWidget* panel);              // another panel in the list's place (hidden or not)
+    // The two-list view "支持多类别" beside the list, its check box in GroupBox4, after createTemp(); a
+    // moved row carries movedFields.
+    PickerTwoLists* addTwoLists(const QStringList& movedFields);
 
     struct ListQuery {
         QString sql;       // empty: the list is emptied

@@ -2,6 +2,7 @@
 
 #include "kv/framework/PickerUnit.h"
 
+class PickerTwoLists;
 class QCheckBox;
 class QLabel;
 
@@ -65,7 +66,5 @@ private:
     void FormCreate();
     QString propertyName(int index) const; // Information's display name of property index + 1
     void requeryCandidates();              // from the property code lists alone
-    void openEmpty(kv::DataSet& list);     // open with the list's structure when closed
-    // Appends the current row of from to to (sel "1") unless to holds it already.
-    void moveRow(kv::DataSet& from, kv::DataSet& to);
+    PickerTwoLists* TwoLists = nullptr;
 };

@@ -19,6 +19,7 @@
 #include "kv/rtlcore/ClassRegistry.h"
 #include "kv/rtltest/DialogScript.h"
 #include "kv/testsupport/ClientSession.h"
+#include "kv/testsupport/FormSteps.h"
 #include "kv/testsupport/ModuleLibrary.h"
 #include "kv/testsupport/TestServer.h"
 #include "kv/testsupport/Wait.h"
@@ -167,7 +168,14 @@ TEST(ShopsOfABigArea, AddAndRemoveOwnShopsByTheirOwnCodes)
     ASSERT_TRUE(form);
     form->show();
     EXPECT_EQ(form->caption(), QStringLiteral("大区直营店处理"));
-    EXPECT_EQ(gridColumn(form.get(), u"DBGridEh1", QStringLiteral("CustomerID")), QStringLiteral("B01"));
+    // The self-run big areas of kind 4, the new one among them; B01 is worked on by its code.
+    QStringList areas = gridColumn(form.get(), u"DBGridEh1", QStringLiteral("CustomerID")).split(u',');
+    areas.sort();
+    EXPECT_EQ(areas.join(u','),
+              serverColumn(QStringLiteral("SELECT CustomerID FROM CustomerList WHERE "
+                                          "IsSelfShopBigArea = '1' AND SXDM = '4' ORDER BY CustomerID")));
+    EXPECT_TRUE(areas.contains(QStringLiteral("B01")));
+    kvtest::FormSteps::clickRow(form.get(), u"DBGridEh1", QStringLiteral("CustomerID"), QStringLiteral("B01"));
     EXPECT_EQ(gridColumn(form.get(), u"DBGridEh2", QStringLiteral("CustomerID")), QString());
 
     session.dialogs().onModal(QStringLiteral("TCustomerSel"),

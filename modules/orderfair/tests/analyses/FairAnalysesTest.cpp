@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
@@ -17,6 +18,7 @@
 #include "kv/excel/ExcelApplication.h"
 #include "kv/excel/Workbook.h"
 #include "kv/excel/Worksheet.h"
+#include "kv/olap/Cube.h"
 #include "kv/rtl/Form.h"
 #include "kv/rtltest/DialogScript.h"
 #include "kv/testsupport/FormSteps.h"
@@ -97,6 +99,25 @@ TEST(FairAnalyses, TheRankingWantsAFair)
     s.client.dialogs().answer(kv::mrOk, u8("请选择订货类型..."));
     clickCaption(s.window, u8("统计"));
     EXPECT_TRUE(s.reads().filter(QStringLiteral("VW_OrderGoodsList")).isEmpty());
+}
+
+// The ranking with a product in each of 300 columns is refused before any file is asked for.
+TEST(FairAnalyses, ARankingWiderThan256ColumnsIsNotExported)
+{
+    AnalysisSession s(QStringLiteral("TOrderProductranking"),
+                      {QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 299) "
+                                      "INSERT INTO OrdersGoodListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, "
+                                      "SpProperty2, SL, DJ, JE, BZJ, BZJE) SELECT 'DHA0100002', 100 + i, 100 + i, "
+                                      "printf('ZW%03d', i), '01', 'M', 1, 10, 10, 20, 20 FROM n;")});
+    clickCaption(s.window, u8("统计"));
+    kv::Cube* cube = s.window->findChild<kv::Cube*>(QStringLiteral("DCube1"));
+    ASSERT_NE(cube, nullptr);
+    ASSERT_NE(cube->fieldByName(QStringLiteral("ProductID")), nullptr);
+    cube->fieldByName(QStringLiteral("ProductID"))->setOrientation(kv::CubeOrientation::Column);
+    ASSERT_GT(cube->columnCount(), 256);
+    s.client.dialogs().answer(kv::mrOk, u8("列数太多已超出256极限数，不能导出！"));
+    s.window->findChild<QAction*>(QStringLiteral("EXCEL1"))->trigger();
+    EXPECT_EQ(s.client.dialogs().lastText(), u8("列数太多已超出256极限数，不能导出！"));
 }
 
 // The big area F09 at the current fair: four order-sharing shops of the classes A, B and C, its
@@ -234,6 +255,45 @@ TEST(FairAnalyses, ABigAreaWithoutOrderSharingShopsStops)
     s.client.dialogs().answer(kv::mrOk, u8("当前大区没有可管理的直营店，业务被迫终止！！！"));
     clickCaption(s.window, u8("统计"));
     EXPECT_EQ(s.grid()->rowCount(), 0);
+}
+
+TEST(FairAnalyses, TheDemoBigAreaShowsItsWinterOrderOverItsShopClasses)
+{
+    AnalysisSession s(QStringLiteral("TOrderBigAreaShareAnalyze"));
+    auto* fairs = kv::widgetByName<QComboBox>(s.window, u"cbFair");
+    const int winter = fairs->findText(u8("2025冬季大区订货会"));
+    ASSERT_GE(winter, 0);
+    fairs->setCurrentIndex(winter);
+    // The picker offers the fair's self-run big area.
+    s.client.dialogs().onModal(QStringLiteral("TCustomerSel1"), [](QWidget* dlg) {
+        kvtest::choosePickerRow(dlg, QStringLiteral("CustomerID"), QStringLiteral("F20"));
+    });
+    clickEditButton(s.window, u"edtArea");
+    EXPECT_EQ(kv::widgetByName<QLineEdit>(s.window, u"edtArea")->text(), u8("华南直营大区"));
+    clickCaption(s.window, u8("统计"));
+    auto* grid = kv::widgetByName<kv::MergedCellGrid>(s.window, u"Grid");
+    // Two classes of three colours; the classes C, B, A, then the shops under their class.
+    ASSERT_EQ(grid->rowCount(), 3 + 3 + 2);
+    ASSERT_EQ(grid->columnCount(), 10 + 4 * 3 + 4);
+    EXPECT_EQ((QStringList{grid->cell(0, 10), grid->cell(0, 14), grid->cell(0, 18)}),
+              (QStringList{u8("C类店"), u8("B类店"), u8("A类店")}));
+    QStringList shops;
+    for (int c = 22; c < 26; ++c)
+        shops << grid->cell(1, c);
+    EXPECT_EQ(shops, (QStringList{"S23", "S22", "S21", "S24"}));
+    EXPECT_EQ((QStringList{grid->cell(3, 0), grid->cell(4, 1) + grid->cell(4, 2), grid->cell(5, 1) + grid->cell(5, 2),
+                           grid->cell(6, 0), grid->cell(7, 1) + grid->cell(7, 2)}),
+              (QStringList{u8("上衣_合计"), "A2600101", "A2600102", u8("裤装_合计"), "B2600101"}));
+    QStringList marks;
+    for (int r = 3; r < grid->rowCount(); ++r)
+        for (int c = 22; c < 26; ++c)
+            if (grid->cell(r, c) == u8("√"))
+                marks << QStringLiteral("%1:%2").arg(r).arg(grid->cell(1, c));
+    EXPECT_EQ(marks, (QStringList{"4:S22", "4:S21", "5:S24", "7:S23"}));
+    auto* total = kv::widgetByName<kv::MergedCellGrid>(s.window, u"TotalGrid");
+    EXPECT_EQ(total->cell(0, 0), u8("合计"));
+    // The area's order: 6 + 4 + 5.
+    EXPECT_EQ(total->cell(0, 7), QStringLiteral("15"));
 }
 
 TEST(FairAnalyses, TheStyleAnalysisSendsItsThreeStatementsAndItsPiesSwitchSeries)
@@ -393,6 +453,94 @@ TEST(FairAnalyses, TheSizeColumnReportTitlesItsSizesFromTheAxisAndSwapsItsAmount
     chooseMenuItem(s.window, u8("操作"), u8("保存格式"));
     s.client.dialogs().answer(kv::mrOk, u8("删除格式成功！"));
     chooseMenuItem(s.window, u8("操作"), u8("清除格式"));
+}
+
+// The fair's products of two classes chosen through the two lists: the ticked codes are the box's
+// text and the report's condition.
+TEST(FairAnalyses, TheSizeColumnReportTakesTheProductsOfTheTwoListView)
+{
+    AnalysisSession s(QStringLiteral("TOrderGoodEXPList"));
+    chooseItem(s.window, u"cbFair", u8("2026春季订货会"));
+    s.client.dialogs().onModal(QStringLiteral("TProductDSel"), [](QWidget* dlg) {
+        whenReady(
+            dlg, [dlg] { return kv::widgetByName<QWidget>(dlg, u"tv1")->isVisible(); },
+            [dlg] {
+                auto* several = kv::widgetByName<QCheckBox>(dlg, u"CheckBox1");
+                ASSERT_TRUE(several->isVisible());
+                EXPECT_FALSE(several->isChecked());
+                several->click();
+                EXPECT_TRUE(kv::widgetByName<QWidget>(dlg, u"Panel5")->isVisible());
+                EXPECT_FALSE(kv::widgetByName<QWidget>(dlg, u"DBGridEh1")->isVisible());
+                EXPECT_FALSE(kv::widgetByName<QWidget>(dlg, u"RzShapeButton1")->isVisible());
+                const auto listed = [dlg](const char16_t* grid) {
+                    auto* g = kv::widgetByName<kv::DataGrid>(dlg, grid);
+                    QStringList codes;
+                    for (int r = 0; r < g->rowCount(); ++r)
+                        codes << g->cellText(r, g->columnOfField(QStringLiteral("ProductID"))).trimmed();
+                    codes.sort();
+                    return codes;
+                };
+                const auto move = [dlg](const char16_t* grid, const char* product, const char16_t* button) {
+                    clickRow(dlg, grid, QStringLiteral("ProductID"), QString::fromLatin1(product));
+                    kv::clickButton(dlg, button);
+                };
+                // Without a property condition there is no candidate.
+                EXPECT_EQ(listed(u"DBGridEh4"), QStringList());
+                ASSERT_TRUE(kvtest::pressTreeCheckMark(dlg, u8("01-上衣")));
+                EXPECT_EQ(listed(u"DBGridEh4"), (QStringList{"A26001", "A26002"}));
+                move(u"DBGridEh4", "A26001", u"RzBitBtn10");
+                EXPECT_EQ(listed(u"DBGridEh4"), QStringList{"A26002"});
+                ASSERT_TRUE(kvtest::pressTreeCheckMark(dlg, u8("01-上衣")));
+                ASSERT_TRUE(kvtest::pressTreeCheckMark(dlg, u8("02-裤装")));
+                EXPECT_EQ(listed(u"DBGridEh4"), QStringList{"B26001"});
+                kv::clickButton(dlg, u"RzBitBtn12");
+                EXPECT_EQ(listed(u"DBGridEh4"), QStringList());
+                EXPECT_EQ(listed(u"DBGridEh3"), (QStringList{"A26001", "B26001"}));
+                move(u"DBGridEh3", "B26001", u"RzBitBtn11");
+                EXPECT_EQ(listed(u"DBGridEh4"), QStringList{"B26001"});
+                EXPECT_EQ(listed(u"DBGridEh3"), QStringList{"A26001"});
+                kv::clickButton(dlg, u"RzBitBtn13");
+                EXPECT_EQ(listed(u"DBGridEh4"), (QStringList{"A26001", "B26001"}));
+                EXPECT_EQ(listed(u"DBGridEh3"), QStringList());
+                // A candidate chosen already is not chosen twice.
+                move(u"DBGridEh4", "A26001", u"RzBitBtn10");
+                ASSERT_TRUE(kvtest::pressTreeCheckMark(dlg, u8("02-裤装")));
+                ASSERT_TRUE(kvtest::pressTreeCheckMark(dlg, u8("01-上衣")));
+                EXPECT_EQ(listed(u"DBGridEh4"), (QStringList{"A26001", "A26002"}));
+                kv::clickButton(dlg, u"RzBitBtn12");
+                EXPECT_EQ(listed(u"DBGridEh3"), (QStringList{"A26001", "A26002"}));
+                move(u"DBGridEh3", "A26002", u"RzBitBtn11");
+                EXPECT_EQ(listed(u"DBGridEh3"), QStringList{"A26001"});
+                clickCaption(dlg, u8("确定"));
+            });
+    });
+    clickEditButton(s.window, u"edtProduct");
+    EXPECT_EQ(kv::widgetByName<QLineEdit>(s.window, u"edtProduct")->text(), QStringLiteral("'A26001'"));
+    clickCaption(s.window, u8("统计"));
+    EXPECT_EQ(
+        s.reads().filter(QStringLiteral("' AND LBDM=''OG260100001'' AND ProductID in (''A26001'') ','NOGG1' ")).size(),
+        1)
+        << s.reads().join(u'\n').toStdString();
+
+    // Every product of the fair ticked after a search for all: "全部", and the report reads every product.
+    s.client.dialogs().onModal(QStringLiteral("TProductDSel"), [](QWidget* dlg) {
+        whenReady(
+            dlg, [dlg] { return kv::widgetByName<QWidget>(dlg, u"tv1")->isVisible(); },
+            [dlg] {
+                clickCaption(dlg, u8("查询"));
+                clickCaption(dlg, u8("全选"));
+                clickCaption(dlg, u8("确定"));
+            });
+    });
+    clickEditButton(s.window, u"edtProduct");
+    EXPECT_EQ(kv::widgetByName<QLineEdit>(s.window, u"edtProduct")->text(), u8("全部"));
+    clickCaption(s.window, u8("统计"));
+    EXPECT_EQ(s.reads()
+                  .filter(QStringLiteral("EXEC ST_OrderGoodEXPList ' AND LBDM=''OG260100001''',' AND "
+                                         "LBDM=''OG260100001''','NOGG1' "))
+                  .size(),
+              1)
+        << s.reads().join(u'\n').toStdString();
 }
 
 TEST(FairAnalyses, ThePivotLayoutIsSavedLoadedAndClearedInTheLocalDatabase)

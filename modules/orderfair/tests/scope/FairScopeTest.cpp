@@ -212,6 +212,8 @@ TEST(FairScope, ChosenProductsJoinTheFairWithTheirClassStyleDirectionAndColours)
     ScopeSession s;
     s.client.dialogs().onModal(QStringLiteral("TProductDSel"), [&s](QWidget* dlg) {
         whenShown(dlg, [&s, dlg] {
+            // The two-list view keeps no products for the fair: not offered here.
+            EXPECT_FALSE(kv::widgetByName<QWidget>(dlg, u"CheckBox1")->isVisible());
             // Nothing listed yet: OK does nothing.
             clickCaption(dlg, u8("确定"));
             EXPECT_TRUE(dlg->isVisible());
@@ -668,6 +670,41 @@ TEST(FairScope, TheMixPickerLocatesAMixByCodeOrNameAndAlternatesItsRows)
     EXPECT_EQ(s.server(QStringLiteral("select count(*) from OrderGoodsMixProduct where CustomerID='A01' and "
                                       "MixProductID='M02'")),
               QStringList{QStringLiteral("0")});
+}
+
+TEST(FairScope, AMixLocatedWhileTheFirstMixsProductsAreReadShowsItsOwnProducts)
+{
+    ScopeSession s(MoreMixes);
+    clickTab(s.form, u8("订货经销商信息设置"));
+    s.row("grdJXS", "CustomerID", QStringLiteral("A01"));
+    bool moved = false;
+    s.client.dialogs().onModal(QStringLiteral("OrdMixProSel"), [&moved](QWidget* dlg) {
+        kv::DataSet* mixes = dataSet(dlg, "Temp");
+        kv::DataSet* products = dataSet(dlg, "Details");
+        // A zero timer fires in every event pass; the one with the list filled and the first mix's
+        // products not yet in is the pass of their read.
+        auto* each = new QTimer(dlg);
+        QObject::connect(each, &QTimer::timeout, dlg, [dlg, each, mixes, products, &moved] {
+            if (!mixes->isActive() || mixes->isEmpty() || products->isActive())
+                return;
+            each->stop();
+            moved = true;
+            kv::widgetByName<QLineEdit>(dlg, u"edtLocate")->setText(QStringLiteral("m02"));
+            kv::clickButton(dlg, u"btnLocate");
+        });
+        each->start(0);
+        whenReady(
+            dlg, [each, products] { return !each->isActive() && products->isActive() && products->recordCount() == 1; },
+            [dlg, mixes] {
+                EXPECT_EQ(mixes->fieldByName(u"MixProductID").asString().trimmed(), QStringLiteral("M02"));
+                auto* lines = kv::widgetByName<kv::DataGrid>(dlg, u"DBGridEh2");
+                ASSERT_EQ(lines->rowCount(), 1);
+                EXPECT_EQ(lines->cellText(0, lines->columnOfField(QStringLiteral("ProductID"))).trimmed(), "A26002");
+                clickCaption(dlg, u8("退出"));
+            });
+    });
+    s.click("添加商品组");
+    EXPECT_TRUE(moved);
 }
 
 TEST(FairScope, SizeNumbersAreSavedByEnterInTheLastCellAfterTheQuestion)

@@ -130,8 +130,15 @@ TEST_F(OrderFairServer, TheViewsNameTheOrderingPartyAndTheCustomersGrade)
     EXPECT_EQ(rows(QStringLiteral("select CustomerID, CustomerName, dldm, gg1mc from VW_OrderGoodsList "
                                   "where DJBH='DHF0200001' and SPXH=1001")),
               QStringList{QStringLiteral("F02|订货代理店|01|黑色")});
-    EXPECT_EQ(rows(QStringLiteral("select CustomerID from vw_CustomerList where isnull(IsSelfShopBigArea,0)=1")),
-              QStringList{QStringLiteral("F09")});
+    // The big-area flag by party: the self-run big areas F09 and F20, not F09's agent F08 or F20's shop S21.
+    EXPECT_EQ(rows(QStringLiteral("select CustomerID, isnull(IsSelfShopBigArea,0) from vw_CustomerList where "
+                                  "CustomerID in ('F08','F09','F20','S21') order by CustomerID")),
+              (QStringList{QStringLiteral("F08|0"), QStringLiteral("F09|1"), QStringLiteral("F20|1"),
+                           QStringLiteral("S21|0")}));
+    // A shop's grade with its order-share flag; a party without a grade has neither.
+    EXPECT_EQ(rows(QStringLiteral("select CustomerID, ABCName, IsOrderShare, sjjxs from vw_CustomerList where "
+                                  "CustomerID in ('F20','S21') order by CustomerID")),
+              (QStringList{QStringLiteral("F20|||000"), QStringLiteral("S21|A类店|1|F20")}));
 }
 
 TEST_F(OrderFairServer, EveryParticipantGetsItsOwnUserNameAndCode)
