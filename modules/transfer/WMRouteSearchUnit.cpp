@@ -13,8 +13,10 @@
 #include "kv/framework/PublicUnit.h"
 #include "kv/framework/StorageSelUnit.h"
 #include "kv/framework/WaitFormUnit.h"
+#include "kv/rtl/Application.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/Guard.h"
+#include "kv/rtl/MdiHost.h"
 #include "kv/rtlcore/Exceptions.h"
 #include "kv/widgets/ButtonEdit.h"
 #include "kv/widgets/DataGrid.h"
@@ -164,7 +166,21 @@ bool TWM_RouteSearch::handBack()
     return true;
 }
 
-void TWM_RouteSearch::N1Click() { handBack(); }
+// After the hand-back the batch picking window, when one is open, comes to the front, whichever
+// window opened the search.
+void TWM_RouteSearch::N1Click()
+{
+    if (!handBack())
+        return;
+    kv::MdiHost* host = kv::application().mdiHost();
+    if (host == nullptr)
+        return;
+    for (kv::Form* form : host->mdiChildren())
+        if (form->objectName().compare(u"FrmBatchPicking", Qt::CaseInsensitive) == 0) {
+            host->activateMdiChild(form);
+            return;
+        }
+}
 
 void TWM_RouteSearch::N2Click()
 {

@@ -1,5 +1,6 @@
 // The batch distribution orders' server calls on the demo: WholeMixOrdExe's notices, its refusals and
-// its repeat; ApplyUpdateMrpData by eight keys, all or nothing.
+// its repeat; ApplyUpdateMrpData by eight keys, all or nothing. The batch transfers' stock judge and
+// their execution into booked warehouse moves.
 
 #include <gtest/gtest.h>
 
@@ -297,4 +298,92 @@ TEST(TransferServer, TheReferenceRunFollowsTheJournalsSales)
               sorted({QStringLiteral("CK9984|01|M|0|3|DH9900003"), QStringLiteral("CK03|01|L|0|2|DH9900001"),
                       QStringLiteral("CK03|01|M|2|4|DH9900001"), QStringLiteral("CK9902|01|M|3|3|DH9900002"),
                       QStringLiteral("CK9982|01|L|0|2|DH9900004")}));
+}
+
+namespace {
+
+QStringList judged(kv::RemoteConnection& c, const QString& number)
+{
+    const kv::RecordSet rs = kv::decodeRecordSet(
+        c.invoke(QStringLiteral("WholeMusterFreightExeJudge"), texts({number, s("系统管理员"), QString()})).bytes());
+    QStringList out;
+    for (const QString& row : rowTexts(rs)) {
+        QStringList cells = row.split(u'|');
+        for (int i = 4; i < cells.size(); ++i)
+            cells[i] = QString::number(cells[i].toDouble());
+        out << cells.join(u'|');
+    }
+    return out;
+}
+
+bool transfer(kv::RemoteConnection& c, const QString& number, const QString& mode = QStringLiteral("1"))
+{
+    return boolean(c, QStringLiteral("WholeMusterFreightExe"), {number, s("系统管理员"), mode});
+}
+
+QStringList moves(kv::RemoteConnection& c, const QString& number)
+{
+    return rows(c, QStringLiteral("select DM1, DM2, cast(SL as int), Send, Acception from MoveStorageList where DJGL "
+                                  "= '%1' order by DM2")
+                       .arg(number));
+}
+
+QStringList booked(kv::RemoteConnection& c, const QString& warehouse)
+{
+    return rows(c, QStringLiteral("select SpProperty2, cast(sum(SL) as int) from CKJXCMX where CKDM = '%1' and "
+                                  "ProductID = 'A26001' and SpProperty1 = '01' group by SpProperty2 order by 1")
+                       .arg(warehouse));
+}
+
+} // namespace
+
+// The judge compares each sending warehouse's summed transfer-out quantity of a variant with its
+// usable stock: two receivers taking 6 + 6 of 9 give one row short by 3; enough gives none.
+TEST(TransferServer, TheJudgeListsTheSendersShortOfUsableStock)
+{
+    DemoServer fixture;
+    auto& c = *fixture.connection;
+    EXPECT_EQ(judged(c, QStringLiteral("WT90005")), QStringList{QStringLiteral("CK0101|A26001|01|L|12|9|3")});
+    EXPECT_TRUE(judged(c, QStringLiteral("WT90002")).isEmpty());
+}
+
+// Execution makes one sent and accepted move per sending and receiving pair, linked to the document,
+// so the sender's book goes down and the receivers' up, once; a repeat moves nothing again.
+TEST(TransferServer, ExecutingABatchTransferBooksOneMovePerPairOnce)
+{
+    DemoServer fixture;
+    auto& c = *fixture.connection;
+    const QStringList senderBefore = booked(c, QStringLiteral("CK0101"));
+    EXPECT_EQ(senderBefore, (QStringList{QStringLiteral("L|9"), QStringLiteral("M|16")}));
+    ASSERT_TRUE(transfer(c, QStringLiteral("WT90002")));
+    EXPECT_EQ(moves(c, QStringLiteral("WT90002")),
+              (QStringList{QStringLiteral("CK0101|CK02|3|1|1"), QStringLiteral("CK0101|CK9902|3|1|1")}));
+    EXPECT_EQ(booked(c, QStringLiteral("CK0101")), (QStringList{QStringLiteral("L|8"), QStringLiteral("M|11")}));
+    EXPECT_EQ(rows(c, QStringLiteral("select Executed, Executer from WholeTransferManagent where DJBH = 'WT90002'")),
+              QStringList{s("1|系统管理员")});
+    EXPECT_TRUE(transfer(c, QStringLiteral("WT90002"), QStringLiteral("2")));
+    EXPECT_EQ(moves(c, QStringLiteral("WT90002")).size(), 2);
+    EXPECT_EQ(booked(c, QStringLiteral("CK0101")), (QStringList{QStringLiteral("L|8"), QStringLiteral("M|11")}));
+}
+
+// Refused, with nothing moved: another mode, an unknown, unchecked or stopped document, a shortage.
+TEST(TransferServer, ARefusedBatchTransferMovesNothing)
+{
+    DemoServer fixture;
+    auto& c = *fixture.connection;
+    const struct {
+        const char* number;
+        const char* mode;
+    } cases[] = {
+        {"WT90002", "3"}, {"WT99999", "1"}, {"WT90001", "1"}, {"WT90004", "1"}, {"WT90005", "1"}, {"", "1"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.number);
+        EXPECT_FALSE(transfer(c, QLatin1String(k.number), QLatin1String(k.mode)));
+        EXPECT_TRUE(moves(c, QLatin1String(k.number)).isEmpty());
+    }
+    EXPECT_EQ(rows(c, QStringLiteral("select count(*) from MoveStorageList where DJGL like 'WT9%'")),
+              QStringList{QStringLiteral("0")});
+    EXPECT_EQ(rows(c, QStringLiteral("select isnull(Executed, '0') from WholeTransferManagent where DJBH = 'WT90005'")),
+              QStringList{QStringLiteral("0")});
 }
