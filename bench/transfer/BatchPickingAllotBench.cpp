@@ -39,47 +39,47 @@ const QString kFair = QStringLiteral("OG980100001");
 QString order(int run) { return QStringLiteral("WMB%1").arg(run, 4, 10, QLatin1Char('0')); }
 
 // The fair, its warehouses and customers, its orders of two of each variant, and per run an order
-// planning 400 of each variant (10 products in 5 sizes).
+// planning 400 of each variant (10 products in 5 sizes). Counts are joined in, not put by arg(): the
+// texts hold printf patterns.
 QStringList fixture()
 {
+    const QString orders = QString::number(kOrders);
+    const QString variants = QString::number(kVariants);
     QStringList sql{
-        QStringLiteral("INSERT INTO OrderClass (LBDM, LBMC, DJRQ, Checked, Executed, Stop, NoticeEnd) VALUES "
-                       "('%1', '配货订货会', '2029-01-01', '1', '1', '0', '1');")
-            .arg(kFair),
-        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
-                       "INSERT INTO StorageList (StorageID, StorageName, XZDM, QDDM, JXSDM, QYDM, LBDM, DefCK, "
-                       "MoveRange, Xz, Stop, JGXZ, ZK, KL) SELECT printf('CKB%03d', i), printf('配货仓%03d', i), '3', "
-                       "'01', '000', '01', '01', 'CK01', '0', '1', '0', 'OutPrice1', 1, 1 FROM n;")
-            .arg(kOrders),
-        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
-                       "INSERT INTO OrdersGoodList (DJBH, DJRQ, DJGL, OrderGMBillType, BusinessWayID, JGXZ, ZK, QDDM, "
-                       "DM1, DM2, CustomerID, IsChannels, SL, JE, BZJE, Checked, Executed, Stop, ZDR, ZDRQ) SELECT "
-                       "printf('DHB%05d', i), '2029-01-02', printf('PDB%05d', i), '%2', '01', 'OutPrice1', 1, '01', "
-                       "printf('CKB%03d', i), 'CK01', printf('SB%03d', i), 0, %3, %3 * 139, %3 * 139, '1', '1', '0', "
-                       "'bench', '2029-01-02' FROM n;")
-            .arg(kOrders)
-            .arg(kFair)
-            .arg(kVariants * 2),
-        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1 * %2 - 1) "
-                       "INSERT INTO OrdersGoodListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, DJ, "
-                       "ZK, JE, BZJ, BZJE) SELECT printf('DHB%05d', i / %2 + 1), i % %2 + 1, 1001 + i % %2, "
-                       "printf('PB%02d', (i % %2) / 5), '01', printf('%d', i % 5), 2, 139, 1, 278, 139, 278 FROM n;")
-            .arg(kOrders)
-            .arg(kVariants),
+        QStringLiteral("INSERT INTO OrderClass (LBDM, LBMC, DJRQ, Checked, Executed, Stop, NoticeEnd) VALUES ('")
+            + kFair + QStringLiteral("', '配货订货会', '2029-01-01', '1', '1', '0', '1');"),
+        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ") + orders
+            + QStringLiteral(") INSERT INTO StorageList (StorageID, StorageName, XZDM, QDDM, JXSDM, QYDM, LBDM, DefCK, "
+                             "MoveRange, Xz, Stop, JGXZ, ZK, KL) SELECT printf('CKB%03d', i), printf('配货仓%03d', "
+                             "i), '3', '01', '000', '01', '01', 'CK01', '0', '1', '0', 'OutPrice1', 1, 1 FROM n;"),
+        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ") + orders
+            + QStringLiteral(") INSERT INTO OrdersGoodList (DJBH, DJRQ, DJGL, OrderGMBillType, BusinessWayID, JGXZ, ZK, "
+                             "QDDM, DM1, DM2, CustomerID, IsChannels, SL, JE, BZJE, Checked, Executed, Stop, ZDR, ZDRQ) "
+                             "SELECT printf('DHB%05d', i), '2029-01-02', printf('PDB%05d', i), '")
+            + kFair
+            + QStringLiteral("', '01', 'OutPrice1', 1, '01', printf('CKB%03d', i), 'CK01', printf('SB%03d', i), 0, ")
+            + QString::number(kVariants * 2) + QStringLiteral(", 0, 0, '1', '1', '0', 'bench', '2029-01-02' FROM n;"),
+        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ")
+            + QString::number(kOrders * kVariants - 1)
+            + QStringLiteral(") INSERT INTO OrdersGoodListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, "
+                             "DJ, ZK, JE, BZJ, BZJE) SELECT printf('DHB%05d', i / ")
+            + variants + QStringLiteral(" + 1), i % ") + variants + QStringLiteral(" + 1, 1001 + i % ") + variants
+            + QStringLiteral(", printf('PB%02d', (i % ") + variants
+            + QStringLiteral(") / 5), '01', printf('%d', i % 5), 2, 139, 1, 278, 139, 278 FROM n;"),
     };
     for (int run = 0; run <= kRuns; ++run) {
         sql << QStringLiteral("INSERT INTO WholeMixNotList (DJBH, DJRQ, QDDM, OutStoreCode, ZDR, ZDRQ, Checked, "
-                              "Executed, Stop, SL, JE, BZJE, DHBH, CKXZ) VALUES ('%1', strftime('%Y-%m-%d 00:00:00', "
-                              "'now', 'localtime'), '01', 'CK01', 'bench', strftime('%Y-%m-%d 00:00:00', 'now', "
-                              "'localtime'), '0', '0', '0', 0, 0, 0, '%2', '0');")
-                   .arg(order(run), kFair);
-        sql << QStringLiteral(
-                   "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1 - 1) "
-                   "INSERT INTO PH_PeihuoProductlist (djbh, ProductID, SpProperty1, SpProperty2, SL, "
-                   "ispick) SELECT '%2', printf('PB%02d', i / 5), '01', printf('%d', i % 5), %3, '0' FROM n;")
-                   .arg(kVariants)
-                   .arg(order(run))
-                   .arg(kOrders * 2);
+                              "Executed, Stop, SL, JE, BZJE, DHBH, CKXZ) VALUES ('")
+                   + order(run)
+                   + QStringLiteral("', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime'), '01', 'CK01', 'bench', "
+                                    "strftime('%Y-%m-%d 00:00:00', 'now', 'localtime'), '0', '0', '0', 0, 0, 0, '")
+                   + kFair + QStringLiteral("', '0');");
+        sql << QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ")
+                   + QString::number(kVariants - 1)
+                   + QStringLiteral(") INSERT INTO PH_PeihuoProductlist (djbh, ProductID, SpProperty1, SpProperty2, SL, "
+                                    "ispick) SELECT '")
+                   + order(run) + QStringLiteral("', printf('PB%02d', i / 5), '01', printf('%d', i % 5), ")
+                   + QString::number(kOrders * 2) + QStringLiteral(", '0' FROM n;");
     }
     return sql;
 }
