@@ -51,18 +51,20 @@ QStringList fixture()
         QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ") + orders
             + QStringLiteral(") INSERT INTO StorageList (StorageID, StorageName, XZDM, QDDM, JXSDM, QYDM, LBDM, DefCK, "
                              "MoveRange, Xz, Stop, JGXZ, ZK, KL) SELECT printf('CKB%03d', i), printf('配货仓%03d', "
-                             "i), '3', '01', '000', '01', '01', 'CK01', '0', '1', '0', 'OutPrice1', 1, 1 FROM n;"),
+                             "i), '3', '01', '000', '01', '01', 'CK01', '0', '1', '1', 'OutPrice1', 1, 1 FROM n;"),
         QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ") + orders
-            + QStringLiteral(") INSERT INTO OrdersGoodList (DJBH, DJRQ, DJGL, OrderGMBillType, BusinessWayID, JGXZ, ZK, "
-                             "QDDM, DM1, DM2, CustomerID, IsChannels, SL, JE, BZJE, Checked, Executed, Stop, ZDR, ZDRQ) "
-                             "SELECT printf('DHB%05d', i), '2029-01-02', printf('PDB%05d', i), '")
+            + QStringLiteral(
+                ") INSERT INTO OrdersGoodList (DJBH, DJRQ, DJGL, OrderGMBillType, BusinessWayID, JGXZ, ZK, "
+                "QDDM, DM1, DM2, CustomerID, IsChannels, SL, JE, BZJE, Checked, Executed, Stop, ZDR, ZDRQ) "
+                "SELECT printf('DHB%05d', i), '2029-01-02', printf('PDB%05d', i), '")
             + kFair
             + QStringLiteral("', '01', 'OutPrice1', 1, '01', printf('CKB%03d', i), 'CK01', printf('SB%03d', i), 0, ")
             + QString::number(kVariants * 2) + QStringLiteral(", 0, 0, '1', '1', '0', 'bench', '2029-01-02' FROM n;"),
         QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ")
             + QString::number(kOrders * kVariants - 1)
-            + QStringLiteral(") INSERT INTO OrdersGoodListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, "
-                             "DJ, ZK, JE, BZJ, BZJE) SELECT printf('DHB%05d', i / ")
+            + QStringLiteral(
+                ") INSERT INTO OrdersGoodListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, "
+                "DJ, ZK, JE, BZJ, BZJE) SELECT printf('DHB%05d', i / ")
             + variants + QStringLiteral(" + 1), i % ") + variants + QStringLiteral(" + 1, 1001 + i % ") + variants
             + QStringLiteral(", printf('PB%02d', (i % ") + variants
             + QStringLiteral(") / 5), '01', printf('%d', i % 5), 2, 139, 1, 278, 139, 278 FROM n;"),
@@ -76,8 +78,9 @@ QStringList fixture()
                    + kFair + QStringLiteral("', '0');");
         sql << QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ")
                    + QString::number(kVariants - 1)
-                   + QStringLiteral(") INSERT INTO PH_PeihuoProductlist (djbh, ProductID, SpProperty1, SpProperty2, SL, "
-                                    "ispick) SELECT '")
+                   + QStringLiteral(
+                       ") INSERT INTO PH_PeihuoProductlist (djbh, ProductID, SpProperty1, SpProperty2, SL, "
+                       "ispick) SELECT '")
                    + order(run) + QStringLiteral("', printf('PB%02d', i / 5), '01', printf('%d', i % 5), ")
                    + QString::number(kOrders * 2) + QStringLiteral(", '0' FROM n;");
     }

@@ -88,7 +88,7 @@ INSERT INTO ModuleFunctionsItems (FunctionsID, FunctionsItemID, FunctionsItemsNa
 -- CK0101, the head office's main warehouse whose stock the planned-quantity matrix shows ("总仓库存数"):
 -- a checked adjustment brings the T-shirt in, two accepted terminal sales and a return move it.
 INSERT INTO StorageList (StorageID, StorageName, XZDM, QDDM, JXSDM, QYDM, LBDM, DefCK, MoveRange, Xz, Stop, JGXZ, ZK, KL) VALUES
-    ('CK0101', '总仓', '1', '01', '000', '01', '01', '', '1', '1', '0', 'OutPrice1', 1, 1);
+    ('CK0101', '总仓', '1', '01', '000', '01', '01', '', '1', '1', '1', 'OutPrice1', 1, 1);
 
 INSERT INTO StorageAdjList (DJBH, DJRQ, QDDM, DM2, SL, JE, BZJE, Checked, Checker, CheckTime, Acception, Stop, ZDR, ZDRQ, Remark) VALUES
     ('SA990101', '2026-02-06 00:00:00', '01', 'CK0101', 30, 4170, 4170, '1', '系统管理员', '2026-02-06 00:00:00', '0', '0', '系统管理员', '2026-02-06 00:00:00', '总仓期初库存');

@@ -387,3 +387,45 @@ TEST(TransferServer, ARefusedBatchTransferMovesNothing)
     EXPECT_EQ(rows(c, QStringLiteral("select isnull(Executed, '0') from WholeTransferManagent where DJBH = 'WT90005'")),
               QStringList{QStringLiteral("0")});
 }
+
+namespace {
+
+QStringList senders(kv::RemoteConnection& c, const QString& products, const QString& warehouses)
+{
+    const kv::RecordSet rs =
+        kv::decodeRecordSet(c.invoke(QStringLiteral("StorageDataAnalyse"),
+                                     texts({today(), products, QString(), QString(), warehouses, QStringLiteral("3")}))
+                                .bytes());
+    QStringList out;
+    for (const QString& row : rowTexts(rs)) {
+        QStringList cells = row.split(u'|');
+        for (int i : {2, 3, 4, 9})
+            if (i < cells.size())
+                cells[i] = QString::number(cells[i].toDouble());
+        out << cells.join(u'|');
+    }
+    return out;
+}
+
+} // namespace
+
+// The candidate senders of a variant: each warehouse in use holding it with its usable stock, the
+// largest first; the warehouse condition limits them; a condition leaving its WHERE is refused.
+TEST(TransferServer, TheCandidateSendersOfAVariantCarryTheirUsableStock)
+{
+    DemoServer fixture;
+    auto& c = *fixture.connection;
+    const QString black = QStringLiteral(" and productid='A26001' and spproperty1='01' and spproperty2='L'");
+    const QStringList all = senders(c, black, QString());
+    ASSERT_FALSE(all.isEmpty());
+    EXPECT_TRUE(all.contains(s("CK0101|总仓|1|9|0|0|OutPrice1||1|0"))) << all.join(u'\n').toStdString();
+    EXPECT_EQ(senders(c, black, QStringLiteral(" and ckdm in ('CK0101')")),
+              QStringList{s("CK0101|总仓|1|9|0|0|OutPrice1||1|0")});
+    bool refused = false;
+    try {
+        senders(c, black, QStringLiteral(" and 1=1) union select * from UserList --"));
+    } catch (const std::exception&) {
+        refused = true;
+    }
+    EXPECT_TRUE(refused);
+}
