@@ -121,9 +121,7 @@ void TFrmBatchPicking::buildLayout()
     place(QStringLiteral("单据编号"), readOnly("edtDJBH", "DJBH"));
     edtDate = dateBox("edtDate");
     place(QStringLiteral("单据日期"), edtDate);
-    edtTotalSL = new QLineEdit(header);
-    edtTotalSL->setObjectName(QStringLiteral("edtTotalSL"));
-    edtTotalSL->setReadOnly(true);
+    edtTotalSL = totalBox(header, "edtTotalSL");
     place(QStringLiteral("数量"), edtTotalSL);
     edtChannel = codeBox(header, "edtChannel", "QDDM", "QDMC");
     place(QStringLiteral("渠道"), edtChannel);
@@ -136,9 +134,7 @@ void TFrmBatchPicking::buildLayout()
     place(QStringLiteral("期间销售"), edtKsrq);
     edtJsrq = dateBox("edtJsrq");
     place(QStringLiteral("止"), edtJsrq);
-    place(QStringLiteral("制单人"), readOnly("edtZDR", "ZDR"));
-    place(QStringLiteral("审核人"), readOnly("edtChecker", "Checker"));
-    place(QStringLiteral("终止人"), readOnly("edtStoper", "Stoper"));
+    placePeopleAndStates(grid, header);
     auto* stores = new QGroupBox(QStringLiteral("仓库信息"), header);
     auto* storesRow = new QHBoxLayout(stores);
     rbUserStores = new QRadioButton(QStringLiteral("用户管理仓"), stores);
@@ -358,17 +354,7 @@ void TFrmBatchPicking::ControlBtnState()
     writeTotals();
 }
 
-void TFrmBatchPicking::writeTotals()
-{
-    double sl = 0;
-    if (CDS_delta->isActive()) {
-        CDS_delta->disableControls();
-        for (CDS_delta->first(); !CDS_delta->eof(); CDS_delta->next())
-            sl += CDS_delta->fieldByName(u"SL").asFloat();
-        CDS_delta->enableControls();
-    }
-    edtTotalSL->setText(QString::number(sl));
-}
+void TFrmBatchPicking::writeTotals() { writeSums(*CDS_delta, edtTotalSL, nullptr, nullptr); }
 
 void TFrmBatchPicking::doShow()
 {

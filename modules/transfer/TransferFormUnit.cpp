@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -210,6 +211,58 @@ kv::DBEdit* TTransferForm::readOnlyEdit(QWidget* parent, const char* name, const
     edit->setReadOnly(true);
     edit->setProperty("kvAlwaysReadOnly", true);
     return edit;
+}
+
+QLineEdit* TTransferForm::totalBox(QWidget* parent, const char* name)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setReadOnly(true);
+    return edit;
+}
+
+void TTransferForm::placePeopleAndStates(HeaderGrid& grid, QWidget* header)
+{
+    for (const auto& [name, label, field] :
+         {std::tuple{"edtZDR", "制单人", "ZDR"}, std::tuple{"edtZDRQ", "制单日期", "ZDRQ"},
+          std::tuple{"edtChecker", "审核人", "Checker"}, std::tuple{"edtCheckTime", "审核日期", "CheckTime"},
+          std::tuple{"edtStoper", "终止人", "Stoper"}, std::tuple{"edtStopTime", "终止日期", "StopTime"}})
+        grid.place(QString::fromUtf8(label), readOnlyEdit(header, name, field));
+    auto* states = new QHBoxLayout;
+    for (const auto& [name, caption, field] :
+         {std::tuple{"chkChecked", "审核", "Checked"}, std::tuple{"chkExecuted", "执行", "Executed"},
+          std::tuple{"chkStop", "终止", "Stop"}}) {
+        auto* box = new kv::DBCheckBox(QString::fromLatin1(name), QString::fromUtf8(caption), header);
+        box->bind(CDS_main, QString::fromLatin1(field));
+        box->setReadOnly(true);
+        states->addWidget(box);
+    }
+    const int row = grid.nextRow();
+    grid.grid->addLayout(states, row, 0, 1, 8);
+    grid.at = (row + 1) * 4;
+}
+
+void TTransferForm::writeSums(kv::DataSet& lines, QLineEdit* sl, QLineEdit* je, QLineEdit* bzje)
+{
+    double sums[3] = {0, 0, 0};
+    if (lines.isActive()) {
+        const kv::Bookmark at = lines.bookmark();
+        lines.disableControls();
+        for (lines.first(); !lines.eof(); lines.next()) {
+            sums[0] += lines.fieldByName(u"SL").asFloat();
+            sums[1] += lines.fieldByName(u"JE").asFloat();
+            sums[2] += lines.fieldByName(u"BZJE").asFloat();
+        }
+        if (lines.bookmarkValid(at))
+            lines.gotoBookmark(at);
+        lines.enableControls();
+    }
+    if (sl != nullptr)
+        sl->setText(QString::number(sums[0]));
+    if (je != nullptr)
+        je->setText(QString::asprintf("%.2f", sums[1]));
+    if (bzje != nullptr)
+        bzje->setText(QString::asprintf("%.2f", sums[2]));
 }
 
 kv::ButtonEdit* TTransferForm::buttonEdit(QWidget* parent, const char* name)

@@ -10,6 +10,7 @@
 #include "kv/rtl/Form.h"
 
 class QGridLayout;
+class QLineEdit;
 class QToolButton;
 class QVBoxLayout;
 class QWidget;
@@ -91,6 +92,12 @@ protected:
         int nextRow() const { return at / 4 + 1; }
     };
     kv::DBEdit* readOnlyEdit(QWidget* parent, const char* name, const char* field);
+    // A read-only box of a total.
+    static QLineEdit* totalBox(QWidget* parent, const char* name);
+    // The maker, checker and stopper with their dates, then the state boxes on a row of their own.
+    void placePeopleAndStates(HeaderGrid& grid, QWidget* header);
+    // The lines' sums of SL, JE and BZJE into the boxes (an absent box is skipped).
+    static void writeSums(kv::DataSet& lines, QLineEdit* sl, QLineEdit* je, QLineEdit* bzje);
     kv::ButtonEdit* buttonEdit(QWidget* parent, const char* name);
     // A party box over CDS_main: the code field while focused (a code can be typed while editing),
     // the name field otherwise.

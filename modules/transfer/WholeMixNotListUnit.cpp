@@ -123,12 +123,7 @@ void TFrmWholeMixNot::buildLayout()
     place(QStringLiteral("单据编号"), readOnly("edtDJBH", "DJBH"));
     edtDate = buttonEdit(header, "edtDate");
     place(QStringLiteral("单据日期"), edtDate);
-    const auto total = [header](const char* name) {
-        auto* edit = new QLineEdit(header);
-        edit->setObjectName(QString::fromLatin1(name));
-        edit->setReadOnly(true);
-        return edit;
-    };
+    const auto total = [header](const char* name) { return totalBox(header, name); };
     edtTotalSL = total("edtTotalSL");
     place(QStringLiteral("数量"), edtTotalSL);
     edtTotalJE = total("edtTotalJE");
@@ -139,21 +134,7 @@ void TFrmWholeMixNot::buildLayout()
     place(QStringLiteral("渠道"), edtChannel);
     edtOutStore = codeBox(header, "edtOutStore", "OutStoreCode", "OutStoreName");
     place(QStringLiteral("发出仓库"), edtOutStore);
-    for (const auto& [name, label, field] :
-         {std::tuple{"edtZDR", "制单人", "ZDR"}, std::tuple{"edtZDRQ", "制单日期", "ZDRQ"},
-          std::tuple{"edtChecker", "审核人", "Checker"}, std::tuple{"edtCheckTime", "审核日期", "CheckTime"},
-          std::tuple{"edtStoper", "终止人", "Stoper"}, std::tuple{"edtStopTime", "终止日期", "StopTime"}})
-        place(QString::fromUtf8(label), readOnly(name, field));
-    auto* states = new QHBoxLayout;
-    for (const auto& [name, caption, field] :
-         {std::tuple{"chkChecked", "审核", "Checked"}, std::tuple{"chkExecuted", "执行", "Executed"},
-          std::tuple{"chkStop", "终止", "Stop"}}) {
-        auto* box = new kv::DBCheckBox(QString::fromLatin1(name), QString::fromUtf8(caption), header);
-        box->bind(CDS_main, QString::fromLatin1(field));
-        box->setReadOnly(true);
-        states->addWidget(box);
-    }
-    grid.grid->addLayout(states, grid.nextRow(), 0, 1, 8);
+    placePeopleAndStates(grid, header);
     right->addWidget(header);
     kv::connect(edtDate, &kv::ButtonEdit::buttonClicked, this, [this] { kv::guard([this] { dateClick(); }); });
     kv::connect(edtChannel, &kv::ButtonEdit::buttonClicked, this, [this] { kv::guard([this] { channelClick(); }); });
@@ -435,25 +416,7 @@ void TFrmWholeMixNot::showStores(const QString& product, bool keepListed)
     Cds_InStore->first();
 }
 
-void TFrmWholeMixNot::writeTotals()
-{
-    double sl = 0, je = 0, bzje = 0;
-    if (CDS_delta->isActive()) {
-        const kv::Bookmark at = CDS_delta->bookmark();
-        CDS_delta->disableControls();
-        for (CDS_delta->first(); !CDS_delta->eof(); CDS_delta->next()) {
-            sl += CDS_delta->fieldByName(u"SL").asFloat();
-            je += CDS_delta->fieldByName(u"JE").asFloat();
-            bzje += CDS_delta->fieldByName(u"BZJE").asFloat();
-        }
-        if (CDS_delta->bookmarkValid(at))
-            CDS_delta->gotoBookmark(at);
-        CDS_delta->enableControls();
-    }
-    edtTotalSL->setText(QString::number(sl));
-    edtTotalJE->setText(QString::asprintf("%.2f", je));
-    edtTotalBZJE->setText(QString::asprintf("%.2f", bzje));
-}
+void TFrmWholeMixNot::writeTotals() { writeSums(*CDS_delta, edtTotalSL, edtTotalJE, edtTotalBZJE); }
 
 void TFrmWholeMixNot::btnNewClick()
 {

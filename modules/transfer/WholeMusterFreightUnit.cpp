@@ -29,6 +29,7 @@
 #include "kv/widgets/DataGrid.h"
 #include "kv/widgets/ToolBar.h"
 
+#include "U_WholeMusterFreightSearch.h"
 #include "WholeMixOrder.h"
 #include "WholeMusterFreightrNotExeMXUnit.h"
 
@@ -138,33 +139,14 @@ void TFrmWholeMusterFreight::buildLayout()
     grid.place(QStringLiteral("发货类型"), cbTransferType);
     cbDeliveryType = typeBox("cbDeliveryType", "DeliveryType", DeliveryType);
     grid.place(QStringLiteral("调货类型"), cbDeliveryType);
-    const auto total = [header](const char* name) {
-        auto* edit = new QLineEdit(header);
-        edit->setObjectName(QString::fromLatin1(name));
-        edit->setReadOnly(true);
-        return edit;
-    };
+    const auto total = [header](const char* name) { return totalBox(header, name); };
     edtTotalSL = total("edtTotalSL");
     grid.place(QStringLiteral("数量"), edtTotalSL);
     edtTotalJE = total("edtTotalJE");
     grid.place(QStringLiteral("金额"), edtTotalJE);
     edtTotalBZJE = total("edtTotalBZJE");
     grid.place(QStringLiteral("标准金额"), edtTotalBZJE);
-    for (const auto& [name, label, field] :
-         {std::tuple{"edtZDR", "制单人", "ZDR"}, std::tuple{"edtZDRQ", "制单日期", "ZDRQ"},
-          std::tuple{"edtChecker", "审核人", "Checker"}, std::tuple{"edtCheckTime", "审核日期", "CheckTime"},
-          std::tuple{"edtStoper", "终止人", "Stoper"}, std::tuple{"edtStopTime", "终止日期", "StopTime"}})
-        grid.place(QString::fromUtf8(label), readOnlyEdit(header, name, field));
-    auto* states = new QHBoxLayout;
-    for (const auto& [name, caption, field] :
-         {std::tuple{"chkChecked", "审核", "Checked"}, std::tuple{"chkExecuted", "执行", "Executed"},
-          std::tuple{"chkStop", "终止", "Stop"}}) {
-        auto* box = new kv::DBCheckBox(QString::fromLatin1(name), QString::fromUtf8(caption), header);
-        box->bind(CDS_main, QString::fromLatin1(field));
-        box->setReadOnly(true);
-        states->addWidget(box);
-    }
-    grid.grid->addLayout(states, grid.nextRow(), 0, 1, 8);
+    placePeopleAndStates(grid, header);
     right->addWidget(header);
     kv::connect(edtDate, &kv::ButtonEdit::buttonClicked, this, [this] {
         kv::guard([this] {
@@ -233,6 +215,15 @@ void TFrmWholeMusterFreight::doShow()
 
 void TFrmWholeMusterFreight::btnrefreshClick() { showList(); }
 
+// Each press makes a window of its own, filling this form's list.
+void TFrmWholeMusterFreight::btnLocateClick()
+{
+    auto* window = new TWM_WholeMusterFreightSearch;
+    window->Context = {QString(), CDS_main, m_kind.formName};
+    window->show();
+    window->showMaximized();
+}
+
 void TFrmWholeMusterFreight::showList()
 {
     ShowWaitMessage(QStringLiteral("请稍等"));
@@ -291,25 +282,7 @@ void TFrmWholeMusterFreight::showOut()
                   {"InStoreCode", text(*Cds_InStore, "instorecode")}});
 }
 
-void TFrmWholeMusterFreight::writeTotals()
-{
-    double sl = 0, je = 0, bzje = 0;
-    if (CDS_delta->isActive()) {
-        const kv::Bookmark at = CDS_delta->bookmark();
-        CDS_delta->disableControls();
-        for (CDS_delta->first(); !CDS_delta->eof(); CDS_delta->next()) {
-            sl += CDS_delta->fieldByName(u"SL").asFloat();
-            je += CDS_delta->fieldByName(u"JE").asFloat();
-            bzje += CDS_delta->fieldByName(u"BZJE").asFloat();
-        }
-        if (CDS_delta->bookmarkValid(at))
-            CDS_delta->gotoBookmark(at);
-        CDS_delta->enableControls();
-    }
-    edtTotalSL->setText(QString::number(sl));
-    edtTotalJE->setText(QString::asprintf("%.2f", je));
-    edtTotalBZJE->setText(QString::asprintf("%.2f", bzje));
-}
+void TFrmWholeMusterFreight::writeTotals() { writeSums(*CDS_delta, edtTotalSL, edtTotalJE, edtTotalBZJE); }
 
 void TFrmWholeMusterFreight::ControlBtnState()
 {

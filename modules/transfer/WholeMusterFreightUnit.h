@@ -39,7 +39,7 @@ public:
     QLineEdit* edtTotalBZJE;
 
     void ControlBtnState() override;
-    void LoadData();
+    Q_INVOKABLE void LoadData();
     void btnNewClick() override;
     void btnSaveClick() override;
     void BtnCancelClick() override;
@@ -48,6 +48,7 @@ public:
     void StopClick() override;
     void ExecuteClick() override;
     void btnrefreshClick() override;
+    void btnLocateClick() override;
 
 protected:
     void doShow() override;

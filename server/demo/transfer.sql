@@ -85,10 +85,11 @@ INSERT INTO ModuleFunctionsItems (FunctionsID, FunctionsItemID, FunctionsItemsNa
     ('0046-001', '0046-001-009', '查找', '009', '1'),
     ('0046-001', '0046-001-011', '打印', '011', '1');
 
--- CK0101, the head office's main warehouse whose stock the planned-quantity matrix shows ("总仓库存数"):
--- a checked adjustment brings the T-shirt in, two accepted terminal sales and a return move it.
+-- CK0101, the main warehouse whose stock the planned-quantity matrix shows ("总仓库存数"), of a dealer code
+-- of its own and not offered by the warehouse pickers: a checked adjustment brings the T-shirt in, two
+-- accepted terminal sales and a return of February move it.
 INSERT INTO StorageList (StorageID, StorageName, XZDM, QDDM, JXSDM, QYDM, LBDM, DefCK, MoveRange, Xz, Stop, JGXZ, ZK, KL) VALUES
-    ('CK0101', '总仓', '1', '01', '000', '01', '01', '', '1', '1', '1', 'OutPrice1', 1, 1);
+    ('CK0101', '总仓', '2', '01', 'Z01', '01', '01', '', '1', '0', '1', 'OutPrice1', 1, 1);
 
 INSERT INTO StorageAdjList (DJBH, DJRQ, QDDM, DM2, SL, JE, BZJE, Checked, Checker, CheckTime, Acception, Stop, ZDR, ZDRQ, Remark) VALUES
     ('SA990101', '2026-02-06 00:00:00', '01', 'CK0101', 30, 4170, 4170, '1', '系统管理员', '2026-02-06 00:00:00', '0', '0', '系统管理员', '2026-02-06 00:00:00', '总仓期初库存');
@@ -98,8 +99,8 @@ INSERT INTO StorageAdjListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProper
     ('SA990101', 2, 2, 'A26001', '01', 'L', 10, 139, 1, 1390, 139, 1390);
 
 INSERT INTO POSSellList (DJBH, DJRQ, SupplementTime, QDDM, DM1, DM2, JGXZ, SL, JE, BZJE, ZDR, ZDRQ, Acception, Stop, Remark) VALUES
-    ('ZXCK010100001', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-5 days'), strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-5 days'), '01', 'CK0101', 'CK0101', 'OutPrice1', 4, 556, 556, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-5 days'), '0', '0', '总仓销售'),
-    ('ZXCK010100002', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-4 days'), strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-4 days'), '01', 'CK0101', 'CK0101', 'OutPrice1', 2, 278, 278, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-4 days'), '0', '0', '总仓销售');
+    ('ZXCK010100001', '2026-02-10 00:00:00', '2026-02-10 00:00:00', '01', 'CK0101', 'CK0101', 'OutPrice1', 4, 556, 556, '系统管理员', '2026-02-10 00:00:00', '0', '0', '总仓销售'),
+    ('ZXCK010100002', '2026-02-11 00:00:00', '2026-02-11 00:00:00', '01', 'CK0101', 'CK0101', 'OutPrice1', 2, 278, 278, '系统管理员', '2026-02-11 00:00:00', '0', '0', '总仓销售');
 
 INSERT INTO POSSellListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, DJ, ZK, JE, BZJ, BZJE) VALUES
     ('ZXCK010100001', 1, 1, 'A26001', '01', 'M', 3, 139, 1, 417, 139, 417),
@@ -109,7 +110,7 @@ INSERT INTO POSSellListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2
 UPDATE POSSellList SET Acception = '1', Accepter = '系统管理员', AccTime = DJRQ WHERE DJBH IN ('ZXCK010100001', 'ZXCK010100002');
 
 INSERT INTO POSRetList (DJBH, DJRQ, SupplementTime, DJGL, QDDM, DM1, DM2, JGXZ, SL, JE, BZJE, ZDR, ZDRQ, Acception, Stop, Remark) VALUES
-    ('ZTCK010100001', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), 'ZXCK010100001', '01', 'CK0101', 'CK0101', 'OutPrice1', 1, 139, 139, '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), '0', '0', '总仓退货');
+    ('ZTCK010100001', '2026-02-12 00:00:00', '2026-02-12 00:00:00', 'ZXCK010100001', '01', 'CK0101', 'CK0101', 'OutPrice1', 1, 139, 139, '系统管理员', '2026-02-12 00:00:00', '0', '0', '总仓退货');
 
 INSERT INTO POSRetListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, DJ, ZK, JE, BZJ, BZJE) VALUES
     ('ZTCK010100001', 1, 1, 'A26001', '01', 'M', 1, 139, 1, 139, 139, 139);

@@ -188,3 +188,33 @@ TEST(WholeMusterFreight, ExecutionJudgesFirstThenMovesTheGoods)
               QStringList{QStringLiteral("2")});
     EXPECT_FALSE(enabled(s.form, u"Execute"));
 }
+
+// The search without criteria lists every document, stopped ones too; the chosen ones go back to the
+// list, the window's own lines reloaded.
+TEST(WholeMusterFreightSearch, AllDocumentsAndTheHandBack)
+{
+    FreightSession s;
+    clickCaption(s.form, u8("查找"));
+    kv::Form* window = nullptr;
+    for (kv::Form* f : kv::Form::forms())
+        if (f->objectName() == u"WM_WholeMusterFreightSearch" && f->isVisible())
+            window = f;
+    ASSERT_NE(window, nullptr);
+    clickCaption(window, u8("检索"));
+    EXPECT_TRUE(
+        s.sent("GetDataFromServer")
+            .join(u'\n')
+            .contains(QStringLiteral("select * from WholeTransferManagent where (1=1)  order by DJRQ DESC,DJBH DESC")));
+    kv::DataSet* found = dataSet(window, "CDS_main");
+    EXPECT_EQ(found->recordCount(), 5);
+    EXPECT_TRUE(found->locate(QStringLiteral("DJBH"), QStringLiteral("WT90004")));
+    auto* grid = kv::widgetByName<kv::DataGrid>(window, u"DBGridEh1");
+    grid->clearRowSelection();
+    grid->selectAllRows();
+    emit grid->dblClick();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(s.header().recordCount(), 5);
+    EXPECT_TRUE(s.header().locate(QStringLiteral("DJBH"), QStringLiteral("WT90004")));
+    clickRow(s.form, u"DBGridEh1", QStringLiteral("DJBH"), QStringLiteral("WT90002"));
+    EXPECT_EQ(dataSet(s.form, "CDS_delta")->recordCount(), 3);
+}

@@ -13,6 +13,8 @@
 #include "kv/appbase/StatementRefusal.h"
 #include "kv/tsql/Session.h"
 
+#include "TransferSales.h"
+
 namespace apptransfer {
 
 namespace {
@@ -64,23 +66,6 @@ struct OrderLine {
     double ordered = 0;
     double dj = 0, zk = 1, bzj = 0;
 };
-
-// The terminal sales less returns of a warehouse in a variant over the period, from the journal.
-double netSales(sqlite3* db, const QString& store, const QString& product, const QString& colour, const QString& size,
-                const QString& from, const QString& to)
-{
-    Statement st(db,
-                 "SELECT -IFNULL(SUM(SL), 0) FROM CKJXCMX WHERE SCol IN (11, 12) AND CKDM = ?1 AND ProductID = ?2 "
-                 "AND SpProperty1 = ?3 AND SpProperty2 = ?4 AND substr(RQ, 1, 10) >= ?5 AND substr(RQ, 1, 10) <= ?6");
-    st.bindText(1, store);
-    st.bindText(2, product);
-    st.bindText(3, colour);
-    st.bindText(4, size);
-    st.bindText(5, from);
-    st.bindText(6, to);
-    st.step();
-    return st.textColumn(0).toDouble();
-}
 
 // EXEC ST_FrmBatchPick '', start, end, mode, condition, number: over the checked, live orders the
 // condition names, each unpicked variant of the document's picking list is allotted to the orders
