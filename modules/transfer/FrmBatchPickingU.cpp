@@ -112,7 +112,7 @@ void TFrmBatchPicking::buildLayout()
     addListFilters([this] { LoadData(); });
 
     auto* header = new QGroupBox(QStringLiteral("单据信息"), this);
-    HeaderGrid grid{new QGridLayout(header)};
+    HeaderGrid grid{new QGridLayout(header), 0};
     const auto place = [&grid](const QString& label, QWidget* editor) { grid.place(label, editor); };
     const auto readOnly = [this, header](const char* name, const char* field) {
         return readOnlyEdit(header, name, field);

@@ -125,7 +125,7 @@ void TFrmWholeMusterFreight::buildLayout()
     addListFilters([this] { LoadData(); });
 
     auto* header = new QGroupBox(QStringLiteral("单据信息"), this);
-    HeaderGrid grid{new QGridLayout(header)};
+    HeaderGrid grid{new QGridLayout(header), 0};
     grid.place(QStringLiteral("单据编号"), readOnlyEdit(header, "edtDJBH", "DJBH"));
     edtDate = buttonEdit(header, "edtDate");
     grid.place(QStringLiteral("单据日期"), edtDate);
@@ -491,8 +491,10 @@ void TFrmWholeMusterFreight::ExecuteClick()
         CallWholeMusterFreightExeJudge(*cds_ExeJudge, bill, m_userName, QString());
         if (cds_ExeJudge->isActive() && !cds_ExeJudge->isEmpty()) {
             ShowWaitMessage(QString());
-            auto* shortages = new TWholeMusterFreightrNotExeMX(cds_ExeJudge);
-            shortages->show();
+            if (m_shortages)
+                m_shortages->close();
+            m_shortages = new TWholeMusterFreightrNotExeMX(cds_ExeJudge);
+            m_shortages->show();
             return;
         }
         if (!CallWholeMusterFreightExe(bill, m_userName, QStringLiteral("1")))
@@ -502,6 +504,13 @@ void TFrmWholeMusterFreight::ExecuteClick()
                 "Executed", "Executer", "ExecuteTime", QStringLiteral("执行标记未被服务器接受！"));
         ControlBtnState();
     });
+}
+
+void TFrmWholeMusterFreight::doClose(kv::CloseAction& action)
+{
+    if (m_shortages)
+        m_shortages->close();
+    TTransferForm::doClose(action);
 }
 
 bool TFrmWholeMusterFreight::closeQuery() { return ConfirmDiscardEdits({CDS_delta, Cds_Inst, CDS_main}); }

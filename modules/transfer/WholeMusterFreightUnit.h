@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 
 #include "TransferFormUnit.h"
@@ -53,6 +54,7 @@ public:
 protected:
     void doShow() override;
     bool closeQuery() override;
+    void doClose(kv::CloseAction& action) override;
 
 private:
     void buildLayout();
@@ -64,4 +66,6 @@ private:
     // The flag, person and server date in the list row, after the server took the statement.
     bool setFlag(const QString& statement, const char* flag, const char* person, const char* time,
                  const QString& refusal);
+
+    QPointer<kv::Form> m_shortages; // bound to cds_ExeJudge: closed with this form
 };

@@ -118,7 +118,7 @@ void wholeMusFrAutoShowInOutStor(tsql::ProcedureCall& call)
                          "IFNULL(Stop, '1') <> '0' ORDER BY StorageID");
         while (st.step())
             stores.push_back(
-                {st.textColumn(0), st.nullColumn(1) ? 1.0 : st.textColumn(1).toDouble(), st.textColumn(2)});
+                {st.textColumn(0), st.nullColumn(1) ? 1.0 : st.textColumn(1).toDouble(), st.textColumn(2), 0, 0, 0});
     }
     for (const char* table : {"DELETE FROM WholeTransferManagent_In WHERE djbh = ?1",
                               "DELETE FROM WholeTransferManagent_Out WHERE DJBH = ?1"}) {

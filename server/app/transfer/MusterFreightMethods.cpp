@@ -43,7 +43,8 @@ std::vector<Shortage> shortages(sqlite3* db, const QString& number)
         while (st.step())
             sent.push_back({st.textColumn(0),
                             {st.textColumn(1), st.textColumn(2), st.textColumn(3)},
-                            st.textColumn(4).toDouble()});
+                            st.textColumn(4).toDouble(),
+                            0});
     }
     std::vector<Shortage> short_;
     for (Shortage& s : sent) {
