@@ -218,3 +218,27 @@ TEST(WholeMusterFreightSearch, AllDocumentsAndTheHandBack)
     clickRow(s.form, u"DBGridEh1", QStringLiteral("DJBH"), QStringLiteral("WT90002"));
     EXPECT_EQ(dataSet(s.form, "CDS_delta")->recordCount(), 3);
 }
+
+// A saved document edited and saved again: the header's totals follow its transfer-out rows; a refused
+// header log stays pending with the document in edit, and the next save completes it.
+TEST(WholeMusterFreight, ARefusedSaveKeepsItsLogPending)
+{
+    FreightSession s({QStringLiteral("CREATE TRIGGER refuse_wt_save BEFORE UPDATE ON WholeTransferManagent WHEN "
+                                     "NEW.Remark = '拒绝' BEGIN SELECT RAISE(ABORT, 'refused'); END;")});
+    s.select(QStringLiteral("WT90001"));
+    clickCaption(s.form, u8("修改"));
+    ASSERT_TRUE(s.header().isEditing());
+    s.header().fieldByName(u"Remark").setString(QStringLiteral("拒绝"));
+    s.client.dialogs().answer(kv::mrOk, u8("单据数据保存失败！"));
+    clickCaption(s.form, u8("保存F2"));
+    EXPECT_TRUE(s.header().isEditing());
+    EXPECT_TRUE(s.header().pendingChanges());
+    EXPECT_EQ(s.server(QStringLiteral("select Remark from WholeTransferManagent where DJBH = 'WT90001'")),
+              QStringList{u8("新建")});
+    s.header().fieldByName(u"Remark").setString(QStringLiteral("改过"));
+    clickCaption(s.form, u8("保存F2"));
+    EXPECT_FALSE(s.header().isEditing());
+    EXPECT_EQ(s.server(QStringLiteral("select Remark, cast(SL as int) from WholeTransferManagent where DJBH = "
+                                      "'WT90001'")),
+              QStringList{u8("改过:2")});
+}
