@@ -82,36 +82,17 @@ void deleteWhere(kv::DataSet& set, const QList<std::pair<const char*, QString>>&
 } // namespace
 
 TFrmBatchPicking::TFrmBatchPicking()
-    : m_kind(wholemix::orderKind(QStringLiteral("FrmBatchPicking"), Caption, QStringLiteral("0046-001-")))
+    : TTransferForm(wholemix::orderKind(QStringLiteral("FrmBatchPicking"), Caption, QStringLiteral("0046-001-")))
 {
-    setObjectName(m_kind.formName);
-    setCaption(Caption);
-    setFormStyle(kv::FormStyle::MdiChild);
-    setWindowState(Qt::WindowMaximized);
     const auto set = [this](const char* name) { return new kv::DataSet(QString::fromLatin1(name), this); };
-    CDS_main = set("CDS_main");
     CDS_delta = set("CDS_delta");
     PeihuoProductlist = set("PeihuoProductlist");
     Cds_Pro1 = set("Cds_Pro1");
     CDS_DeltaSub1 = set("CDS_DeltaSub1");
     temp = set("temp");
     OrderClass = set("OrderClass");
-    Route = set("Route");
-    SpList = set("SpList");
-    StorageList = set("StorageList");
-    guige1 = set("guige1");
-    guige2 = set("guige2");
-    for (const auto& [table, cache] :
-         {std::pair{Route, "Route"}, std::pair{SpList, "SpList"}, std::pair{StorageList, "StorageList"},
-          std::pair{guige1, "guige1"}, std::pair{guige2, "guige2"}})
-        LoadCacheTable(*table, QString::fromLatin1(cache), QString::fromLatin1(cache) + QStringLiteral("内存表加载"));
-    if (kv::MainWindow* main = kv::mainWindow())
-        m_userName = main->UserName.trimmed();
-    CDS_main->addLookupField(QStringLiteral("QDMC"), kv::FieldType::String, 60, Route, QStringLiteral("QDDM"),
-                             QStringLiteral("QDDM"), QStringLiteral("QDMC"), QStringLiteral("渠道名称"));
-    CDS_main->addLookupField(QStringLiteral("OutStoreName"), kv::FieldType::String, 60, StorageList,
-                             QStringLiteral("OutStoreCode"), QStringLiteral("StorageID"), QStringLiteral("StorageName"),
-                             QStringLiteral("发出仓库"));
+    addLookup(CDS_main, "QDMC", Route, "QDDM", "QDDM", "QDMC", "渠道名称");
+    addLookup(CDS_main, "OutStoreName", StorageList, "OutStoreCode", "StorageID", "StorageName", "发出仓库");
     buildLayout();
     CDS_main->setAfterScroll([this](kv::DataSet&) {
         kv::guard([this] {
@@ -126,101 +107,34 @@ TFrmBatchPicking::~TFrmBatchPicking() = default;
 
 void TFrmBatchPicking::buildLayout()
 {
-    auto* layout = new QHBoxLayout(this);
-    ListPanel = new QWidget(this);
-    ListPanel->setObjectName(QStringLiteral("ListPanel"));
-    auto* left = new QVBoxLayout(ListPanel);
-    DBGridEh1 = new kv::DataGrid(QStringLiteral("DBGridEh1"), ListPanel);
-    DBGridEh1->setReadOnly(true);
-    DBGridEh1->setRowSelect(true);
-    DBGridEh1->setColumnCheckBox(DBGridEh1->addColumn(QStringLiteral("Checked"), QStringLiteral("审核"), 40));
-    DBGridEh1->addColumn(QStringLiteral("DJBH"), QStringLiteral("单据编号"), 100);
-    DBGridEh1->addColumn(QStringLiteral("DJRQ"), QStringLiteral("单据日期"), 90);
-    DBGridEh1->setDataSet(CDS_main);
-    left->addWidget(DBGridEh1);
-    layout->addWidget(ListPanel, 1);
-
-    auto* right = new QVBoxLayout;
-    layout->addLayout(right, 3);
-    ToolBar1 = new kv::ToolBar(this);
-    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
-    right->addWidget(ToolBar1);
-    const struct {
-        QToolButton** button;
-        const char* name;
-        const char* caption;
-        void (TFrmBatchPicking::*action)();
-    } tools[] = {
-        {&btnSave, "btnSave", "保存F2", &TFrmBatchPicking::btnSaveClick},
-        {&btnNew, "btnNew", "新增", &TFrmBatchPicking::btnNewClick},
-        {&btnEdit, "btnEdit", "修改", &TFrmBatchPicking::btnEditClick},
-        {&BtnCancel, "BtnCancel", "取消", &TFrmBatchPicking::BtnCancelClick},
-        {&btnDelete, "btnDelete", "删除", &TFrmBatchPicking::btnDeleteClick},
-        {&confirm, "confirm", "审核", &TFrmBatchPicking::confirmClick},
-        {&Execute, "Execute", "执行", &TFrmBatchPicking::ExecuteClick},
-        {&Stop, "Stop", "终止", &TFrmBatchPicking::StopClick},
-        {&btnLocate, "btnLocate", "查找", nullptr},
-        {&BtnPrint, "BtnPrint", "打印", nullptr},
-        {&btnrefresh, "btnrefresh", "刷新", nullptr},
-        {&btnClose, "btnClose", "关闭", nullptr},
-    };
-    for (const auto& t : tools) {
-        *t.button = ToolBar1->addButton(QString::fromLatin1(t.name), QString::fromUtf8(t.caption));
-        if (t.action != nullptr)
-            kv::connect(*t.button, &QToolButton::clicked, this,
-                        [this, action = t.action] { kv::guard([this, action] { (this->*action)(); }); });
-    }
+    QVBoxLayout* right = buildFrame();
     BtnPrint->setVisible(false);
-    kv::connect(btnrefresh, &QToolButton::clicked, this, [this] { kv::guard([this] { showList(); }); });
-    kv::connect(btnClose, &QToolButton::clicked, this, [this] { close(); });
-    kv::connect(btnLocate, &QToolButton::clicked, this, [this] {
-        TWM_RouteSearch& window = OpenWMRouteSearch({QString(), CDS_main, m_kind.formName});
-        window.show();
-        window.showMaximized();
-    });
+    addListFilters([this] { LoadData(); });
 
     auto* header = new QGroupBox(QStringLiteral("单据信息"), this);
-    auto* grid = new QGridLayout(header);
-    int at = 0;
-    const auto place = [grid, &at](const QString& label, QWidget* editor) {
-        grid->addWidget(new QLabel(label), at / 4, (at % 4) * 2);
-        grid->addWidget(editor, at / 4, (at % 4) * 2 + 1);
-        ++at;
-    };
+    HeaderGrid grid{new QGridLayout(header), 0};
+    const auto place = [&grid](const QString& label, QWidget* editor) { grid.place(label, editor); };
     const auto readOnly = [this, header](const char* name, const char* field) {
-        auto* edit = new kv::DBEdit(QString::fromLatin1(name), header);
-        edit->bind(CDS_main, QString::fromLatin1(field));
-        edit->setReadOnly(true);
-        edit->setProperty("kvAlwaysReadOnly", true);
-        return edit;
+        return readOnlyEdit(header, name, field);
     };
-    const auto buttonEdit = [header](const char* name) {
-        auto* edit = new kv::ButtonEdit(header);
-        edit->setObjectName(QString::fromLatin1(name));
-        edit->setReadOnly(true);
-        return edit;
-    };
+    const auto dateBox = [this, header](const char* name) { return buttonEdit(header, name); };
     place(QStringLiteral("单据编号"), readOnly("edtDJBH", "DJBH"));
-    edtDate = buttonEdit("edtDate");
+    edtDate = dateBox("edtDate");
     place(QStringLiteral("单据日期"), edtDate);
-    edtTotalSL = new QLineEdit(header);
-    edtTotalSL->setObjectName(QStringLiteral("edtTotalSL"));
-    edtTotalSL->setReadOnly(true);
+    edtTotalSL = totalBox(header, "edtTotalSL");
     place(QStringLiteral("数量"), edtTotalSL);
-    edtChannel = buttonEdit("edtChannel");
+    edtChannel = codeBox(header, "edtChannel", "QDDM", "QDMC");
     place(QStringLiteral("渠道"), edtChannel);
-    edtOutStore = buttonEdit("edtOutStore");
+    edtOutStore = codeBox(header, "edtOutStore", "OutStoreCode", "OutStoreName");
     place(QStringLiteral("发出仓库"), edtOutStore);
     cbFair = new QComboBox(header);
     cbFair->setObjectName(QStringLiteral("cbFair"));
     place(QStringLiteral("订货会"), cbFair);
-    edtKsrq = buttonEdit("edtKsrq");
+    edtKsrq = dateBox("edtKsrq");
     place(QStringLiteral("期间销售"), edtKsrq);
-    edtJsrq = buttonEdit("edtJsrq");
+    edtJsrq = dateBox("edtJsrq");
     place(QStringLiteral("止"), edtJsrq);
-    place(QStringLiteral("制单人"), readOnly("edtZDR", "ZDR"));
-    place(QStringLiteral("审核人"), readOnly("edtChecker", "Checker"));
-    place(QStringLiteral("终止人"), readOnly("edtStoper", "Stoper"));
+    placePeopleAndStates(grid, header);
     auto* stores = new QGroupBox(QStringLiteral("仓库信息"), header);
     auto* storesRow = new QHBoxLayout(stores);
     rbUserStores = new QRadioButton(QStringLiteral("用户管理仓"), stores);
@@ -243,7 +157,7 @@ void TFrmBatchPicking::buildLayout()
     edtPickStore->installEventFilter(this);
     custom->addWidget(edtPickStore);
     storesRow->addWidget(CustomPanel);
-    grid->addWidget(stores, at / 4 + 1, 0, 1, 8);
+    grid.grid->addWidget(stores, grid.nextRow(), 0, 1, 8);
     right->addWidget(header);
 
     const auto pickDate = [this](kv::ButtonEdit* edit, const char* field) {
@@ -404,30 +318,8 @@ bool TFrmBatchPicking::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
-    return kv::Form::eventFilter(watched, event);
+    return TTransferForm::eventFilter(watched, event);
 }
-
-template <typename Body>
-void TFrmBatchPicking::once(Body body)
-{
-    // A second press while the first one's server calls let events through does nothing.
-    if (m_running)
-        return;
-    m_running = true;
-    const auto done = qScopeGuard([this] { m_running = false; });
-    body();
-}
-
-QString TFrmBatchPicking::headerText(const char* field) const
-{
-    if (!CDS_main->isActive() || CDS_main->isEmpty())
-        return {};
-    return CDS_main->fieldByName(field).asString().trimmed();
-}
-
-QString TFrmBatchPicking::number() const { return headerText("DJBH"); }
-bool TFrmBatchPicking::editing() const { return CDS_main->isEditing(); }
-void TFrmBatchPicking::SetLimit() { kv::ApplyDocumentRights(*this, m_kind); }
 
 void TFrmBatchPicking::ControlBtnState()
 {
@@ -436,9 +328,9 @@ void TFrmBatchPicking::ControlBtnState()
     const bool edit = editing();
     ListPanel->setEnabled(!edit);
     EntryPanel->setVisible(edit);
-    for (QWidget* w : std::initializer_list<QWidget*>{cbFair, edtKsrq, edtJsrq, edtChannel, edtOutStore, rbUserStores,
-                                                      rbCustomStores})
+    for (QWidget* w : std::initializer_list<QWidget*>{cbFair, edtKsrq, edtJsrq, rbUserStores, rbCustomStores})
         w->setEnabled(edit);
+    enableCodeBoxes(edit);
     for (QPushButton* b : findChildren<QPushButton*>())
         if (b->objectName() == u"btnDelStore" || b->objectName() == u"btnDelStoreLine")
             b->setVisible(edit);
@@ -457,25 +349,12 @@ void TFrmBatchPicking::ControlBtnState()
     edtDate->setText(dateText("DJRQ"));
     edtKsrq->setText(dateText("ksrq"));
     edtJsrq->setText(dateText("jsrq"));
-    edtChannel->setText(headerText("QDMC").isEmpty() ? headerText("QDDM") : headerText("QDMC"));
-    edtOutStore->setText(headerText("OutStoreName").isEmpty() ? headerText("OutStoreCode")
-                                                              : headerText("OutStoreName"));
     edtProduct->clear();
     edtProductName->clear();
     writeTotals();
 }
 
-void TFrmBatchPicking::writeTotals()
-{
-    double sl = 0;
-    if (CDS_delta->isActive()) {
-        CDS_delta->disableControls();
-        for (CDS_delta->first(); !CDS_delta->eof(); CDS_delta->next())
-            sl += CDS_delta->fieldByName(u"SL").asFloat();
-        CDS_delta->enableControls();
-    }
-    edtTotalSL->setText(QString::number(sl));
-}
+void TFrmBatchPicking::writeTotals() { writeSums(*CDS_delta, edtTotalSL, nullptr, nullptr); }
 
 void TFrmBatchPicking::doShow()
 {
@@ -501,12 +380,9 @@ void TFrmBatchPicking::showList()
     ShowWaitMessage(QStringLiteral("请稍等"));
     const auto done = qScopeGuard([] { ShowWaitMessage(QString()); });
     GetBasalData(*PeihuoProductlist, QStringLiteral("select top 0 * from PH_PeihuoProductlist"));
-    int days = 0;
-    if (kv::MainWindow* main = kv::mainWindow())
-        days = main->information().fieldByName(u"BillCount").asInteger();
     GetBasalData(*CDS_main, QStringLiteral("select  * from WholeMixNotList where isnull(stop,0)<>1 and ")
-                                + QStringLiteral(" djrq >='") + ShortDateText(GetServerDate().addDays(-days))
-                                + QStringLiteral("'") + QStringLiteral(" order by DJRQ DESC,DJBH DESC"));
+                                + QStringLiteral(" djrq >='") + listFrom() + QStringLiteral("'")
+                                + QStringLiteral(" order by DJRQ DESC,DJBH DESC"));
     LoadData();
 }
 
@@ -795,35 +671,32 @@ bool TFrmBatchPicking::saveOrder()
     CDS_main->fieldByName(u"JE").setFloat(je);
     CDS_main->fieldByName(u"BZJE").setFloat(bzje);
     CDS_main->post();
-    const auto refused = [this](const QString& message) {
-        ShowWaitMessage(QString());
-        CDS_main->edit();
-        errorBox(message);
-        ControlBtnState();
-        return false;
+    const auto mrp = [](const char* table, std::initializer_list<const char*> keys) {
+        QStringList named;
+        for (const char* key : keys)
+            named << QString::fromLatin1(key);
+        return [table, named](const QByteArray& log) {
+            QStringList k = named;
+            while (k.size() < 8)
+                k << QString();
+            return CallApplyUpdateMrpData(log, QString::fromLatin1(table), k[0], k[1], k[2], k[3], k[4], k[5], k[6],
+                                          k[7]);
+        };
     };
-    if (CDS_main->pendingChanges()) {
-        if (!CallApplyUpdateMaster(kv::encodeRecordSet(CDS_main->changePacket()), QStringLiteral("WholeMixNotList"),
-                                   QStringLiteral("djbh"), QStringLiteral("djbh"), QString(), QString()))
-            return refused(QStringLiteral("单据数据保存失败！"));
-        CDS_main->acceptChanges();
-    }
-    if (CDS_delta->isActive() && CDS_delta->pendingChanges()) {
-        if (!CallApplyUpdateMrpData(kv::encodeRecordSet(CDS_delta->changePacket()), QStringLiteral("WholeMixNotListMX"),
-                                    QStringLiteral("djbh"), QStringLiteral("ProductID"), QStringLiteral("InStoreCode"),
-                                    QStringLiteral("SpProperty1"), QStringLiteral("SpProperty2"), QString(), QString(),
-                                    QString()))
-            return refused(QStringLiteral("明细表保存失败！"));
-        CDS_delta->acceptChanges();
-    }
-    if (PeihuoProductlist->isActive() && PeihuoProductlist->pendingChanges()) {
-        if (!CallApplyUpdateMrpData(kv::encodeRecordSet(PeihuoProductlist->changePacket()),
-                                    QStringLiteral("PH_PeihuoProductlist"), QStringLiteral("djbh"),
-                                    QStringLiteral("ProductID"), QStringLiteral("SpProperty1"),
-                                    QStringLiteral("SpProperty2"), QString(), QString(), QString(), QString()))
-            return refused(QStringLiteral("配货商品保存失败！"));
-        PeihuoProductlist->acceptChanges();
-    }
+    if (!sendLog(
+            *CDS_main,
+            [](const QByteArray& log) {
+                return CallApplyUpdateMaster(log, QStringLiteral("WholeMixNotList"), QStringLiteral("djbh"),
+                                             QStringLiteral("djbh"), QString(), QString());
+            },
+            QStringLiteral("单据数据保存失败！"))
+        || !sendLog(*CDS_delta,
+                    mrp("WholeMixNotListMX", {"djbh", "ProductID", "InStoreCode", "SpProperty1", "SpProperty2"}),
+                    QStringLiteral("明细表保存失败！"))
+        || !sendLog(*PeihuoProductlist,
+                    mrp("PH_PeihuoProductlist", {"djbh", "ProductID", "SpProperty1", "SpProperty2"}),
+                    QStringLiteral("配货商品保存失败！")))
+        return false;
     cbCategory->setCurrentIndex(0);
     edtPickStore->clear();
     PickStoreCondition.clear();
@@ -842,35 +715,10 @@ void TFrmBatchPicking::btnSaveClick()
     });
 }
 
-void TFrmBatchPicking::btnEditClick()
-{
-    if (number().isEmpty())
-        return;
-    try {
-        if (wholemix::refusedChecked(number()))
-            return;
-        CDS_main->edit();
-    } catch (const kv::EAbort&) {
-        throw;
-    } catch (const std::exception&) {
-        errorBox(QStringLiteral("远程数据连接错误！"));
-        ControlBtnState();
-        throw kv::EAbort();
-    }
-    ControlBtnState();
-}
-
 void TFrmBatchPicking::BtnCancelClick()
 {
-    if (!confirmed(QStringLiteral("当前所有单据的未保存信息都将被取消，请您确认是否继续？")))
-        return;
-    if (CDS_main->state() == kv::DataSetState::Insert && !number().isEmpty())
-        CallGetInNumber(QStringLiteral("WM"), number());
-    CDS_main->cancelChanges();
-    for (kv::DataSet* set : {CDS_delta, PeihuoProductlist})
-        if (set->isActive())
-            set->cancelChanges();
-    LoadData();
+    if (cancelDocument({CDS_delta, PeihuoProductlist}))
+        LoadData();
 }
 
 void TFrmBatchPicking::btnDeleteClick()
@@ -889,10 +737,14 @@ void TFrmBatchPicking::confirmClick()
     });
 }
 
+// A stopped order's unsaved lines and picking list follow it to the server.
 void TFrmBatchPicking::StopClick()
 {
     once([this] {
-        wholemix::setState(*CDS_main, wholemix::StateStep::Stop, m_userName);
+        if (wholemix::setState(*CDS_main, wholemix::StateStep::Stop, m_userName)
+            && ((CDS_delta->isActive() && CDS_delta->pendingChanges())
+                || (PeihuoProductlist->isActive() && PeihuoProductlist->pendingChanges())))
+            saveOrder();
         ControlBtnState();
     });
 }
@@ -1061,12 +913,21 @@ void TFrmBatchPicking::storeDoubleClick()
     writeTotals();
 }
 
+void TFrmBatchPicking::btnrefreshClick() { showList(); }
+
+void TFrmBatchPicking::btnLocateClick()
+{
+    TWM_RouteSearch& window = OpenWMRouteSearch({QString(), CDS_main, m_kind.formName});
+    window.show();
+    window.showMaximized();
+}
+
 bool TFrmBatchPicking::closeQuery() { return ConfirmDiscardEdits({CDS_delta, PeihuoProductlist, CDS_main}); }
 
 void TFrmBatchPicking::doClose(kv::CloseAction& action)
 {
     CloseWMRouteSearchFor(m_kind.formName);
-    action = kv::CloseAction::Free;
+    TTransferForm::doClose(action);
 }
 
 KV_REGISTER_CLASS(TFrmBatchPicking)

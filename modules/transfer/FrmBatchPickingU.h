@@ -2,69 +2,38 @@
 
 #include <QString>
 
-#include "kv/framework/document/DocumentKind.h"
-#include "kv/rtl/Form.h"
+#include "TransferFormUnit.h"
 
 class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QToolButton;
-class QWidget;
-
-namespace kv {
-class ButtonEdit;
-class DataGrid;
-class DataSet;
-class ToolBar;
-} // namespace kv
 
 // "批量配货新": a batch distribution order built from an order fair's orders: the variants to
 // distribute with their planned quantities, allotted by the server to the fair's orders by what they
 // ordered ("订货分配") or by the receiving warehouses' sales ("参考销存"); then saved, checked and
 // executed as the batch distribution order is.
-class TFrmBatchPicking : public kv::Form {
+class TFrmBatchPicking : public TTransferForm {
     Q_OBJECT
 public:
     TFrmBatchPicking();
     ~TFrmBatchPicking() override;
 
-    kv::DataSet* CDS_main;          // WholeMixNotList
     kv::DataSet* CDS_delta;         // WholeMixNotListMX of the current order
     kv::DataSet* PeihuoProductlist; // PH_PeihuoProductlist of the current order
     kv::DataSet* Cds_Pro1;          // the variants with plan and picked quantity
     kv::DataSet* CDS_DeltaSub1;     // the lines per receiving warehouse and variant
     kv::DataSet* temp;
     kv::DataSet* OrderClass;
-    kv::DataSet* Route;
-    kv::DataSet* SpList;
-    kv::DataSet* StorageList;
-    kv::DataSet* guige1;
-    kv::DataSet* guige2;
-    kv::ToolBar* ToolBar1;
-    QToolButton* btnSave;
-    QToolButton* btnNew;
-    QToolButton* btnEdit;
-    QToolButton* BtnCancel;
-    QToolButton* btnDelete;
-    QToolButton* confirm;
-    QToolButton* Execute;
-    QToolButton* Stop;
-    QToolButton* btnLocate;
-    QToolButton* BtnPrint;
-    QToolButton* btnrefresh;
-    QToolButton* btnClose;
-    QWidget* ListPanel;
     QWidget* EntryPanel;
     QWidget* CustomPanel;
-    kv::DataGrid* DBGridEh1;
     kv::DataGrid* cxGridPro;
     kv::DataGrid* cxGridStore;
     kv::ButtonEdit* edtDate;
     kv::ButtonEdit* edtKsrq;
     kv::ButtonEdit* edtJsrq;
-    kv::ButtonEdit* edtChannel;
-    kv::ButtonEdit* edtOutStore;
+    kv::DBButtonEdit* edtChannel;
+    kv::DBButtonEdit* edtOutStore;
     QComboBox* cbFair;
     QRadioButton* rbUserStores;
     QRadioButton* rbCustomStores;
@@ -80,17 +49,17 @@ public:
     QString StoreClassCondition;
     QString PickStoreCondition;
 
-    void SetLimit();
-    void ControlBtnState();
+    void ControlBtnState() override;
     void LoadData();
-    void btnNewClick();
-    void btnSaveClick();
-    void btnEditClick();
-    void BtnCancelClick();
-    void btnDeleteClick();
-    void confirmClick();
-    void StopClick();
-    void ExecuteClick();
+    void btnNewClick() override;
+    void btnSaveClick() override;
+    void BtnCancelClick() override;
+    void btnDeleteClick() override;
+    void confirmClick() override;
+    void StopClick() override;
+    void ExecuteClick() override;
+    void btnLocateClick() override;
+    void btnrefreshClick() override;
     void allotClick();
     void referenceClick();
     void productEnter();
@@ -109,9 +78,6 @@ protected:
 private:
     void buildLayout();
     void showList();
-    QString number() const;
-    QString headerText(const char* field) const;
-    bool editing() const;
     void filterStores();
     void writeTotals();
     bool saveOrder();
@@ -121,10 +87,4 @@ private:
     QString orderCondition(bool reference) const;
     void runPick(const QString& statement);
     void lowerPicked(const QString& product, const QString& colour, const QString& size, double by);
-    template <typename Body>
-    void once(Body body);
-
-    kv::DocumentKind m_kind;
-    QString m_userName;
-    bool m_running = false;
 };

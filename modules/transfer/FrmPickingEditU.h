@@ -9,6 +9,8 @@ class QLabel;
 class QPushButton;
 
 namespace kv {
+class DataGrid;
+class DataSet;
 class StringGrid;
 } // namespace kv
 
@@ -30,6 +32,8 @@ public:
     int Maximum = 0;
 
     kv::StringGrid* StringGrid1;
+    kv::DataSet* aa;       // the order rows: gldh, sl, sl1
+    kv::DataGrid* DBGrid1; // over aa, sl typed digit by digit
     QLabel* lblMaximum;
     QLabel* lblDescription;
     QPushButton* btnOK;
@@ -39,7 +43,12 @@ public:
     void Fill();
     void btnOKClick();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void cellEdited(int col, int row);
+    bool gridKey(int key, const QString& text);
     int total() const;
+    bool m_typing = false; // a number is being typed into aa's current row
 };

@@ -13,8 +13,10 @@
 #include "kv/framework/PublicUnit.h"
 #include "kv/framework/StorageSelUnit.h"
 #include "kv/framework/WaitFormUnit.h"
+#include "kv/rtl/Application.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/rtl/Guard.h"
+#include "kv/rtl/MdiHost.h"
 #include "kv/rtlcore/Exceptions.h"
 #include "kv/widgets/ButtonEdit.h"
 #include "kv/widgets/DataGrid.h"
@@ -23,8 +25,9 @@ namespace {
 
 TDocSearchInstance<TWM_RouteSearch> Instance;
 
-// The date a box holds; invalid when it is blank; throws naming the box when it holds no date.
-QDate dateOf(const QLineEdit* edit, const QString& label)
+} // namespace
+
+QDate searchBoxDate(const QLineEdit* edit, const QString& label)
 {
     const QString text = edit->text().trimmed();
     if (text.isEmpty())
@@ -35,7 +38,59 @@ QDate dateOf(const QLineEdit* edit, const QString& label)
     return date;
 }
 
-} // namespace
+QString documentConditions(const QLineEdit* number, const QLineEdit* from, const QLineEdit* to, int checkState,
+                           int executeState)
+{
+    QString sql;
+    if (const QString n = number->text().trimmed(); !n.isEmpty())
+        sql += QStringLiteral(" and djbh=") + quotedSql(n);
+    const QDate start = searchBoxDate(from, QStringLiteral("单据日期"));
+    const QDate end = searchBoxDate(to, QStringLiteral("至"));
+    if (start.isValid())
+        sql += QStringLiteral(" and djrq>='") + start.toString(Qt::ISODate) + QStringLiteral("'");
+    if (end.isValid())
+        sql += QStringLiteral(" and djrq<='") + end.toString(Qt::ISODate) + QStringLiteral("' ");
+    switch (executeState) {
+    case 0: sql += QStringLiteral(" and Executed=1 "); break;
+    case 1: sql += QStringLiteral(" and (Executed=0 or Executed is null) "); break;
+    default: break;
+    }
+    switch (checkState) {
+    case 0: sql += QStringLiteral(" and Checked=1 "); break;
+    case 1: sql += QStringLiteral(" and (Checked=0 or Checked is null) "); break;
+    default: break;
+    }
+    return sql;
+}
+
+void searchDocuments(kv::DataSet& found, kv::ButtonEdit* from, kv::ButtonEdit* to,
+                     const std::function<QString()>& conditions, const QString& head)
+{
+    CheckDateRangeText(from, to);
+    QString condition;
+    try {
+        condition = conditions();
+    } catch (const kv::Exception& e) {
+        kv::messageDlg(e.message(), kv::MessageKind::Error);
+        return;
+    }
+    ShowWaitMessage(QStringLiteral("请稍等"));
+    const auto hide = qScopeGuard([] { ShowWaitMessage(QString()); });
+    GetBasalData(found, head + condition + QStringLiteral(" order by DJRQ DESC,DJBH DESC"));
+}
+
+kv::Form* bringForward(const QString& formName)
+{
+    kv::MdiHost* host = kv::application().mdiHost();
+    if (host == nullptr)
+        return nullptr;
+    for (kv::Form* form : host->mdiChildren())
+        if (form->objectName().compare(formName, Qt::CaseInsensitive) == 0) {
+            host->activateMdiChild(form);
+            return form;
+        }
+    return nullptr;
+}
 
 TWM_RouteSearch& OpenWMRouteSearch(const TDocSearchContext& context) { return Instance.open(context); }
 
@@ -105,25 +160,8 @@ void TWM_RouteSearch::pickerEditCleared(QLineEdit* edit)
 
 QString TWM_RouteSearch::searchConditions() const
 {
-    QString sql;
-    if (const QString number = cxTextEdit1->text().trimmed(); !number.isEmpty())
-        sql += QStringLiteral(" and djbh=") + quotedSql(number);
-    const QDate from = dateOf(cxButtonEdit4, QStringLiteral("单据日期"));
-    const QDate to = dateOf(cxButtonEdit5, QStringLiteral("至"));
-    if (from.isValid())
-        sql += QStringLiteral(" and djrq>='") + from.toString(Qt::ISODate) + QStringLiteral("'");
-    if (to.isValid())
-        sql += QStringLiteral(" and djrq<='") + to.toString(Qt::ISODate) + QStringLiteral("' ");
-    switch (stateIndex(cxRadioGroup2)) {
-    case 0: sql += QStringLiteral(" and Executed=1 "); break;
-    case 1: sql += QStringLiteral(" and (Executed=0 or Executed is null) "); break;
-    default: break;
-    }
-    switch (stateIndex(cxRadioGroup1)) {
-    case 0: sql += QStringLiteral(" and Checked=1 "); break;
-    case 1: sql += QStringLiteral(" and (Checked=0 or Checked is null) "); break;
-    default: break;
-    }
+    QString sql = documentConditions(cxTextEdit1, cxButtonEdit4, cxButtonEdit5, stateIndex(cxRadioGroup1),
+                                     stateIndex(cxRadioGroup2));
     if (!cxButtonEdit1->text().trimmed().isEmpty())
         sql += StoreCondition;
     return sql;
@@ -131,18 +169,9 @@ QString TWM_RouteSearch::searchConditions() const
 
 void TWM_RouteSearch::RzBitBtn1Click()
 {
-    CheckDateRangeText(cxButtonEdit4, cxButtonEdit5);
-    QString condition;
-    try {
-        condition = searchConditions();
-    } catch (const kv::Exception& e) {
-        kv::messageDlg(e.message(), kv::MessageKind::Error);
-        return;
-    }
-    ShowWaitMessage(QStringLiteral("请稍等"));
-    const auto hide = qScopeGuard([] { ShowWaitMessage(QString()); });
-    GetBasalData(*CDS_main, QStringLiteral("select * from VW_WholeMixNotList where (1=1) ") + condition
-                                + QStringLiteral(" order by DJRQ DESC,DJBH DESC"));
+    searchDocuments(
+        *CDS_main, cxButtonEdit4, cxButtonEdit5, [this] { return searchConditions(); },
+        QStringLiteral("select * from VW_WholeMixNotList where (1=1) "));
 }
 
 bool TWM_RouteSearch::handBack()
@@ -164,7 +193,13 @@ bool TWM_RouteSearch::handBack()
     return true;
 }
 
-void TWM_RouteSearch::N1Click() { handBack(); }
+// After the hand-back the batch picking window, when one is open, comes to the front, whichever
+// window opened the search.
+void TWM_RouteSearch::N1Click()
+{
+    if (handBack())
+        bringForward(QStringLiteral("FrmBatchPicking"));
+}
 
 void TWM_RouteSearch::N2Click()
 {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+
+#include <QDate>
 #include <QString>
 
 #include "kv/docsearch/DocSearchUnit.h"
@@ -9,6 +12,7 @@ class QLineEdit;
 
 namespace kv {
 class ButtonEdit;
+class Form;
 class DataSet;
 } // namespace kv
 
@@ -45,6 +49,21 @@ protected:
 private:
     bool handBack();
 };
+
+// The date a search window's box holds; invalid when it is blank; throws naming the box when it holds
+// no date.
+QDate searchBoxDate(const QLineEdit* edit, const QString& label);
+
+// What the module's two search windows ask of the number, the dates and the states (0 set, 1 not
+// set, else any), in that order; throws naming a date box that holds no date.
+QString documentConditions(const QLineEdit* number, const QLineEdit* from, const QLineEdit* to, int checkState,
+                           int executeState);
+// The dates put in order, the conditions read, then head + conditions + the newest first into found;
+// a box that holds no date says so and nothing is searched.
+void searchDocuments(kv::DataSet& found, kv::ButtonEdit* from, kv::ButtonEdit* to,
+                     const std::function<QString()>& conditions, const QString& head);
+// The first open window of that name comes to the front; null when none is open.
+kv::Form* bringForward(const QString& formName);
 
 // The module's one order search window, opened for a form's context.
 TWM_RouteSearch& OpenWMRouteSearch(const TDocSearchContext& context);

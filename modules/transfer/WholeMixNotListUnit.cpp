@@ -50,12 +50,10 @@
 namespace {
 
 const QString Caption = QStringLiteral("批量配货订单");
-const QString ConnectionError = QStringLiteral("远程数据连接错误！");
 const QString NoProduct = QStringLiteral("增加明细时商品不能为空，请选择要增加的商品！！！");
 const QString StoreQuery =
     QStringLiteral("select instorecode,productid,dj,zk,bzj, sl,je, bzje from WholeMixNotListMX where 1<>1");
 
-void errorBox(const QString& text) { kv::messageDlg(text, kv::MessageKind::Error); }
 void inform(const QString& text) { kv::messageDlg(text, kv::MessageKind::Information); }
 
 bool confirmed(const QString& text)
@@ -82,35 +80,16 @@ bool locateLine(kv::DataSet& lines, const QString& product, const QString& store
 } // namespace
 
 TFrmWholeMixNot::TFrmWholeMixNot()
-    : m_kind(wholemix::orderKind(QStringLiteral("FrmWholeMixNot"), Caption, QStringLiteral("006-007-")))
+    : TTransferForm(wholemix::orderKind(QStringLiteral("FrmWholeMixNot"), Caption, QStringLiteral("006-007-")))
 {
-    setObjectName(m_kind.formName);
-    setCaption(Caption);
-    setFormStyle(kv::FormStyle::MdiChild);
-    setWindowState(Qt::WindowMaximized);
     const auto set = [this](const char* name) { return new kv::DataSet(QString::fromLatin1(name), this); };
-    CDS_main = set("CDS_main");
     CDS_delta = set("CDS_delta");
     Cds_Pro = set("Cds_Pro");
     cds_Instore_1 = set("cds_Instore_1");
     Cds_InStore = set("Cds_InStore");
-    Route = set("Route");
-    SpList = set("SpList");
-    StorageList = set("StorageList");
-    guige1 = set("guige1");
-    guige2 = set("guige2");
-    for (const auto& [table, cache] :
-         {std::pair{Route, "Route"}, std::pair{SpList, "SpList"}, std::pair{StorageList, "StorageList"},
-          std::pair{guige1, "guige1"}, std::pair{guige2, "guige2"}})
-        LoadCacheTable(*table, QString::fromLatin1(cache), QString::fromLatin1(cache) + QStringLiteral("内存表加载"));
-    if (kv::MainWindow* main = kv::mainWindow())
-        m_userName = main->UserName.trimmed();
-    using kv::FieldType;
-    const auto lookup = [](kv::DataSet* on, const char* name, kv::DataSet* from, const char* key, const char* fromKey,
-                           const char* result, const char* label) {
-        on->addLookupField(QString::fromLatin1(name), FieldType::String, 60, from, QString::fromLatin1(key),
-                           QString::fromLatin1(fromKey), QString::fromLatin1(result), QString::fromUtf8(label));
-    };
+    const auto lookup = [this](kv::DataSet* on, const char* name, kv::DataSet* from, const char* key,
+                               const char* fromKey, const char* result,
+                               const char* label) { addLookup(on, name, from, key, fromKey, result, label); };
     lookup(CDS_main, "QDMC", Route, "QDDM", "QDDM", "QDMC", "渠道名称");
     lookup(CDS_main, "OutStoreName", StorageList, "OutStoreCode", "StorageID", "StorageName", "发出仓库");
     lookup(CDS_delta, "InStoreName", StorageList, "InStoreCode", "StorageID", "StorageName", "仓库名称");
@@ -132,147 +111,30 @@ TFrmWholeMixNot::~TFrmWholeMixNot() = default;
 
 void TFrmWholeMixNot::buildLayout()
 {
-    auto* layout = new QHBoxLayout(this);
-    ListPanel = new QWidget(this);
-    ListPanel->setObjectName(QStringLiteral("ListPanel"));
-    auto* left = new QVBoxLayout(ListPanel);
-    DBGridEh1 = new kv::DataGrid(QStringLiteral("DBGridEh1"), ListPanel);
-    DBGridEh1->setReadOnly(true);
-    DBGridEh1->setRowSelect(true);
-    DBGridEh1->setColumnCheckBox(DBGridEh1->addColumn(QStringLiteral("Checked"), QStringLiteral("审核"), 40));
-    DBGridEh1->addColumn(QStringLiteral("DJBH"), QStringLiteral("单据编号"), 100);
-    DBGridEh1->addColumn(QStringLiteral("DJRQ"), QStringLiteral("单据日期"), 90);
-    DBGridEh1->setTitleButtons(true);
-    DBGridEh1->setDataSet(CDS_main);
-    kv::connect(DBGridEh1, &kv::DataGrid::titleClick, this,
-                [this](int, const QString& field) { kv::guard([this, field] { ToggleIndexSort(CDS_main, field); }); });
-    left->addWidget(DBGridEh1);
-    // The list's filters: each group's choice replaces the other's.
-    const struct {
-        const char* title;
-        const char* set;
-        const char* unset;
-        const char* button;
-        QString setFilter;
-        QString unsetFilter;
-    } filters[] = {
-        {"审核", "审核", "未审核", "btnCheckFilter", QStringLiteral("checked=1"),
-         QStringLiteral("(checked=0) or (checked is null)")},
-        {"执行", "执行", "未执行", "btnExecuteFilter", QStringLiteral("Executed=1"),
-         QStringLiteral("(Executed=0) or (Executed is null)")},
-    };
-    for (const auto& f : filters) {
-        auto* group = new QGroupBox(QString::fromUtf8(f.title), ListPanel);
-        auto* row = new QHBoxLayout(group);
-        auto* set = new QRadioButton(QString::fromUtf8(f.set), group);
-        auto* unset = new QRadioButton(QString::fromUtf8(f.unset), group);
-        auto* all = new QRadioButton(QStringLiteral("全部"), group);
-        all->setChecked(true);
-        auto* replace = new QPushButton(QStringLiteral("Replace"), group);
-        replace->setObjectName(QString::fromLatin1(f.button));
-        for (QWidget* w : std::initializer_list<QWidget*>{set, unset, all, replace})
-            row->addWidget(w);
-        left->addWidget(group);
-        kv::connect(
-            replace, &QPushButton::clicked, this,
-            [this, set, unset, setFilter = f.setFilter, unsetFilter = f.unsetFilter] {
-                kv::guard([&] {
-                    const QString filter = set->isChecked() ? setFilter : unset->isChecked() ? unsetFilter : QString();
-                    CDS_main->setFiltered(false);
-                    CDS_main->setFilter(filter);
-                    CDS_main->setFiltered(!filter.isEmpty());
-                    LoadData();
-                });
-            });
-    }
-    layout->addWidget(ListPanel, 1);
-
-    auto* right = new QVBoxLayout;
-    layout->addLayout(right, 3);
-    ToolBar1 = new kv::ToolBar(this);
-    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
-    right->addWidget(ToolBar1);
-    const struct {
-        QToolButton** button;
-        const char* name;
-        const char* caption;
-        void (TFrmWholeMixNot::*action)();
-    } tools[] = {
-        {&btnSave, "btnSave", "保存F2", &TFrmWholeMixNot::btnSaveClick},
-        {&btnNew, "btnNew", "新增", &TFrmWholeMixNot::btnNewClick},
-        {&btnEdit, "btnEdit", "修改", &TFrmWholeMixNot::btnEditClick},
-        {&BtnCancel, "BtnCancel", "取消", &TFrmWholeMixNot::BtnCancelClick},
-        {&btnDelete, "btnDelete", "删除", &TFrmWholeMixNot::btnDeleteClick},
-        {&confirm, "confirm", "审核", &TFrmWholeMixNot::confirmClick},
-        {&Execute, "Execute", "执行", &TFrmWholeMixNot::ExecuteClick},
-        {&Stop, "Stop", "终止", &TFrmWholeMixNot::StopClick},
-        {&btnLocate, "btnLocate", "查找", &TFrmWholeMixNot::btnLocateClick},
-        {&BtnPrint, "BtnPrint", "打印", nullptr},
-        {&btnrefresh, "btnrefresh", "刷新", &TFrmWholeMixNot::btnrefreshClick},
-        {&btnClose, "btnClose", "关闭", nullptr},
-    };
-    for (const auto& t : tools) {
-        *t.button = ToolBar1->addButton(QString::fromLatin1(t.name), QString::fromUtf8(t.caption));
-        if (t.action != nullptr)
-            kv::connect(*t.button, &QToolButton::clicked, this, [this, action = t.action] { (this->*action)(); });
-    }
-    kv::connect(btnClose, &QToolButton::clicked, this, [this] { close(); });
+    QVBoxLayout* right = buildFrame();
+    addListFilters([this] { LoadData(); });
 
     auto* header = new QGroupBox(QStringLiteral("单据信息"), this);
-    auto* grid = new QGridLayout(header);
-    int at = 0;
-    const auto place = [grid, &at](const QString& label, QWidget* editor) {
-        grid->addWidget(new QLabel(label), at / 4, (at % 4) * 2);
-        grid->addWidget(editor, at / 4, (at % 4) * 2 + 1);
-        ++at;
-    };
+    HeaderGrid grid{new QGridLayout(header), 0};
+    const auto place = [&grid](const QString& label, QWidget* editor) { grid.place(label, editor); };
     const auto readOnly = [this, header](const char* name, const char* field) {
-        auto* edit = new kv::DBEdit(QString::fromLatin1(name), header);
-        edit->bind(CDS_main, QString::fromLatin1(field));
-        edit->setReadOnly(true);
-        edit->setProperty("kvAlwaysReadOnly", true);
-        return edit;
+        return readOnlyEdit(header, name, field);
     };
     place(QStringLiteral("单据编号"), readOnly("edtDJBH", "DJBH"));
-    edtDate = new kv::ButtonEdit(header);
-    edtDate->setObjectName(QStringLiteral("edtDate"));
-    edtDate->setReadOnly(true);
+    edtDate = buttonEdit(header, "edtDate");
     place(QStringLiteral("单据日期"), edtDate);
-    const auto total = [header](const char* name) {
-        auto* edit = new QLineEdit(header);
-        edit->setObjectName(QString::fromLatin1(name));
-        edit->setReadOnly(true);
-        return edit;
-    };
+    const auto total = [header](const char* name) { return totalBox(header, name); };
     edtTotalSL = total("edtTotalSL");
     place(QStringLiteral("数量"), edtTotalSL);
     edtTotalJE = total("edtTotalJE");
     place(QStringLiteral("金额"), edtTotalJE);
     edtTotalBZJE = total("edtTotalBZJE");
     place(QStringLiteral("标准金额"), edtTotalBZJE);
-    edtChannel = new kv::ButtonEdit(header);
-    edtChannel->setObjectName(QStringLiteral("edtChannel"));
-    edtChannel->setReadOnly(true);
+    edtChannel = codeBox(header, "edtChannel", "QDDM", "QDMC");
     place(QStringLiteral("渠道"), edtChannel);
-    edtOutStore = new kv::ButtonEdit(header);
-    edtOutStore->setObjectName(QStringLiteral("edtOutStore"));
-    edtOutStore->setReadOnly(true);
+    edtOutStore = codeBox(header, "edtOutStore", "OutStoreCode", "OutStoreName");
     place(QStringLiteral("发出仓库"), edtOutStore);
-    for (const auto& [name, label, field] :
-         {std::tuple{"edtZDR", "制单人", "ZDR"}, std::tuple{"edtZDRQ", "制单日期", "ZDRQ"},
-          std::tuple{"edtChecker", "审核人", "Checker"}, std::tuple{"edtCheckTime", "审核日期", "CheckTime"},
-          std::tuple{"edtStoper", "终止人", "Stoper"}, std::tuple{"edtStopTime", "终止日期", "StopTime"}})
-        place(QString::fromUtf8(label), readOnly(name, field));
-    auto* states = new QHBoxLayout;
-    for (const auto& [name, caption, field] :
-         {std::tuple{"chkChecked", "审核", "Checked"}, std::tuple{"chkExecuted", "执行", "Executed"},
-          std::tuple{"chkStop", "终止", "Stop"}}) {
-        auto* box = new kv::DBCheckBox(QString::fromLatin1(name), QString::fromUtf8(caption), header);
-        box->bind(CDS_main, QString::fromLatin1(field));
-        box->setReadOnly(true);
-        states->addWidget(box);
-    }
-    grid->addLayout(states, at / 4 + 1, 0, 1, 8);
+    placePeopleAndStates(grid, header);
     right->addWidget(header);
     kv::connect(edtDate, &kv::ButtonEdit::buttonClicked, this, [this] { kv::guard([this] { dateClick(); }); });
     kv::connect(edtChannel, &kv::ButtonEdit::buttonClicked, this, [this] { kv::guard([this] { channelClick(); }); });
@@ -373,32 +235,8 @@ bool TFrmWholeMixNot::eventFilter(QObject* watched, QEvent* event)
         kv::guard([this] { btnSaveClick(); });
         return true;
     }
-    return kv::Form::eventFilter(watched, event);
+    return TTransferForm::eventFilter(watched, event);
 }
-
-template <typename Body>
-void TFrmWholeMixNot::once(Body body)
-{
-    // A second press while the first one's server calls let events through does nothing.
-    if (m_running)
-        return;
-    m_running = true;
-    const auto done = qScopeGuard([this] { m_running = false; });
-    body();
-}
-
-QString TFrmWholeMixNot::headerText(const char* field) const
-{
-    if (!CDS_main->isActive() || CDS_main->isEmpty())
-        return {};
-    return CDS_main->fieldByName(field).asString().trimmed();
-}
-
-QString TFrmWholeMixNot::number() const { return headerText("DJBH"); }
-
-bool TFrmWholeMixNot::editing() const { return CDS_main->isEditing(); }
-
-void TFrmWholeMixNot::SetLimit() { kv::ApplyDocumentRights(*this, m_kind); }
 
 void TFrmWholeMixNot::ControlBtnState()
 {
@@ -407,8 +245,7 @@ void TFrmWholeMixNot::ControlBtnState()
     const bool edit = editing();
     ListPanel->setEnabled(!edit);
     EntryPanel->setEnabled(edit);
-    for (kv::ButtonEdit* box : {edtChannel, edtOutStore})
-        box->button()->setEnabled(edit);
+    enableCodeBoxes(edit);
     if (edit) {
         if (!cxGridPro->actions().contains(actDeleteProduct))
             cxGridPro->addAction(actDeleteProduct);
@@ -418,9 +255,6 @@ void TFrmWholeMixNot::ControlBtnState()
     const QDateTime date =
         CDS_main->isActive() && !CDS_main->isEmpty() ? CDS_main->fieldByName(u"DJRQ").asDateTime() : QDateTime();
     edtDate->setText(date.isValid() ? ShortDateText(date.date()) : QString());
-    edtChannel->setText(headerText("QDMC").isEmpty() ? headerText("QDDM") : headerText("QDMC"));
-    edtOutStore->setText(headerText("OutStoreName").isEmpty() ? headerText("OutStoreCode")
-                                                              : headerText("OutStoreName"));
     writeTotals();
 }
 
@@ -436,10 +270,7 @@ void TFrmWholeMixNot::showList()
 {
     ShowWaitMessage(QStringLiteral("请稍等"));
     const auto done = qScopeGuard([] { ShowWaitMessage(QString()); });
-    int days = 0;
-    if (kv::MainWindow* main = kv::mainWindow())
-        days = main->information().fieldByName(u"BillCount").asInteger();
-    const QString from = ShortDateText(GetServerDate().addDays(-days));
+    const QString from = listFrom();
     m_lineLoad.forget();
     GetBasalData(*CDS_main, QStringLiteral("select  * from WholeMixNotList where isnull(stop,0)<>1 and ")
                                 + QStringLiteral(" djrq >='") + from + QStringLiteral("'")
@@ -585,25 +416,7 @@ void TFrmWholeMixNot::showStores(const QString& product, bool keepListed)
     Cds_InStore->first();
 }
 
-void TFrmWholeMixNot::writeTotals()
-{
-    double sl = 0, je = 0, bzje = 0;
-    if (CDS_delta->isActive()) {
-        const kv::Bookmark at = CDS_delta->bookmark();
-        CDS_delta->disableControls();
-        for (CDS_delta->first(); !CDS_delta->eof(); CDS_delta->next()) {
-            sl += CDS_delta->fieldByName(u"SL").asFloat();
-            je += CDS_delta->fieldByName(u"JE").asFloat();
-            bzje += CDS_delta->fieldByName(u"BZJE").asFloat();
-        }
-        if (CDS_delta->bookmarkValid(at))
-            CDS_delta->gotoBookmark(at);
-        CDS_delta->enableControls();
-    }
-    edtTotalSL->setText(QString::number(sl));
-    edtTotalJE->setText(QString::asprintf("%.2f", je));
-    edtTotalBZJE->setText(QString::asprintf("%.2f", bzje));
-}
+void TFrmWholeMixNot::writeTotals() { writeSums(*CDS_delta, edtTotalSL, edtTotalJE, edtTotalBZJE); }
 
 void TFrmWholeMixNot::btnNewClick()
 {
@@ -911,27 +724,22 @@ bool TFrmWholeMixNot::saveOrder()
     CDS_delta->checkBrowseMode();
     ShowWaitMessage(QStringLiteral("请稍等系统正在提交数据！"));
     const auto done = qScopeGuard([] { ShowWaitMessage(QString()); });
-    const auto refused = [this](const QString& message) {
-        ShowWaitMessage(QString());
-        CDS_main->edit();
-        errorBox(message);
-        ControlBtnState();
+    if (!sendLog(
+            *CDS_main,
+            [](const QByteArray& log) {
+                return CallApplyUpdateMaster(log, QStringLiteral("WholeMixNotList"), QStringLiteral("djbh"),
+                                             QStringLiteral("djbh"), QString(), QString());
+            },
+            QStringLiteral("单据数据保存失败！")))
         return false;
-    };
-    if (CDS_main->pendingChanges()) {
-        if (!CallApplyUpdateMaster(kv::encodeRecordSet(CDS_main->changePacket()), QStringLiteral("WholeMixNotList"),
-                                   QStringLiteral("djbh"), QStringLiteral("djbh"), QString(), QString()))
-            return refused(QStringLiteral("单据数据保存失败！"));
-        CDS_main->acceptChanges();
-    }
-    if (CDS_delta->isActive() && CDS_delta->pendingChanges()) {
-        if (!CallApplyUpdateDelta(kv::encodeRecordSet(CDS_delta->changePacket()), QStringLiteral("WholeMixNotListMX"),
-                                  QStringLiteral("djbh"), QStringLiteral("ProductID"), QStringLiteral("InStoreCode"),
-                                  QStringLiteral("SpProperty1"), QStringLiteral("SpProperty2"), QString()))
-            return refused(QStringLiteral("明细表保存失败！"));
-        CDS_delta->acceptChanges();
-    }
-    return true;
+    return sendLog(
+        *CDS_delta,
+        [](const QByteArray& log) {
+            return CallApplyUpdateDelta(log, QStringLiteral("WholeMixNotListMX"), QStringLiteral("djbh"),
+                                        QStringLiteral("ProductID"), QStringLiteral("InStoreCode"),
+                                        QStringLiteral("SpProperty1"), QStringLiteral("SpProperty2"), QString());
+        },
+        QStringLiteral("明细表保存失败！"));
 }
 
 void TFrmWholeMixNot::btnSaveClick()
@@ -946,35 +754,10 @@ void TFrmWholeMixNot::btnSaveClick()
     });
 }
 
-void TFrmWholeMixNot::btnEditClick()
-{
-    if (number().isEmpty())
-        return;
-    try {
-        if (wholemix::refusedChecked(number()))
-            return;
-        CDS_main->edit();
-    } catch (const kv::EAbort&) {
-        throw;
-    } catch (const std::exception&) {
-        errorBox(ConnectionError);
-        ControlBtnState();
-        throw kv::EAbort();
-    }
-    ControlBtnState();
-}
-
 void TFrmWholeMixNot::BtnCancelClick()
 {
-    if (!confirmed(QStringLiteral("当前所有单据的未保存信息都将被取消，请您确认是否继续？")))
+    if (!cancelDocument({CDS_delta}))
         return;
-    const bool fresh = CDS_main->state() == kv::DataSetState::Insert;
-    const QString bill = number();
-    if (fresh && !bill.isEmpty())
-        CallGetInNumber(QStringLiteral("WM"), bill);
-    CDS_main->cancelChanges();
-    if (CDS_delta->isActive())
-        CDS_delta->cancelChanges();
     LoadData();
     ControlBtnState();
 }
@@ -1045,7 +828,7 @@ void TFrmWholeMixNot::btnLocateClick()
 void TFrmWholeMixNot::doClose(kv::CloseAction& action)
 {
     CloseWMRouteSearchFor(m_kind.formName);
-    action = kv::CloseAction::Free;
+    TTransferForm::doClose(action);
 }
 
 KV_REGISTER_CLASS(TFrmWholeMixNot)

@@ -10,6 +10,8 @@
 #include "kv/framework/document/ToolbarTable.h"
 #include "kv/rtl/Dialogs.h"
 
+#include "TransferFormUnit.h"
+
 namespace wholemix {
 
 namespace {
@@ -34,44 +36,8 @@ QString today() { return ShortDateText(GetServerDate()); }
 
 kv::DocumentKind orderKind(const QString& formName, const QString& caption, const QString& rightsPrefix)
 {
-    using kv::isSetTrimmed;
-    using kv::notSetTrimmed;
-    using kv::ToolbarState;
-    kv::DocumentKind k;
-    k.formName = formName;
-    k.caption = caption;
-    k.headerTable = QStringLiteral("WholeMixNotList");
-    k.linesTable = QStringLiteral("WholeMixNotListMX");
-    k.numberPrefix = QStringLiteral("WM");
-    k.menuItem = QStringLiteral("01508");
-    k.rightsPrefix = rightsPrefix;
-    k.addRights({{"btnSave", "001"},
-                 {"btnNew", "002"},
-                 {"btnEdit", "003"},
-                 {"BtnCancel", "004"},
-                 {"btnDelete", "005"},
-                 {"confirm", "006"},
-                 {"Execute", "007"},
-                 {"Stop", "008"},
-                 {"btnLocate", "009"},
-                 {"BtnPrint", "011"}});
-    k.toolbar = {
-        {{QStringLiteral("btnSave"), QStringLiteral("BtnCancel")}, ToolbarState::Editing},
-        {{QStringLiteral("btnNew"), QStringLiteral("btnLocate"), QStringLiteral("BtnPrint"),
-          QStringLiteral("btnrefresh")},
-         ToolbarState::NotEditing},
-        {{QStringLiteral("btnEdit"), QStringLiteral("btnDelete")},
-         ToolbarState::Document,
-         {notSetTrimmed("Checked"), notSetTrimmed("Stop")}},
-        {{QStringLiteral("confirm")},
-         ToolbarState::Document,
-         {notSetTrimmed("Checked"), notSetTrimmed("Stop"), notSetTrimmed("Executed")}},
-        {{QStringLiteral("Execute")},
-         ToolbarState::Document,
-         {isSetTrimmed("Checked"), notSetTrimmed("Executed"), notSetTrimmed("Stop")}},
-        {{QStringLiteral("Stop")}, ToolbarState::Document, {notSetTrimmed("Stop"), notSetTrimmed("Checked")}},
-    };
-    return k;
+    return transferKind(formName, caption, QStringLiteral("WholeMixNotList"), QStringLiteral("WholeMixNotListMX"),
+                        QStringLiteral("WM"), QStringLiteral("01508"), rightsPrefix);
 }
 
 bool refusedChecked(const QString& number)

@@ -84,3 +84,68 @@ INSERT INTO ModuleFunctionsItems (FunctionsID, FunctionsItemID, FunctionsItemsNa
     ('0046-001', '0046-001-008', '终止', '008', '1'),
     ('0046-001', '0046-001-009', '查找', '009', '1'),
     ('0046-001', '0046-001-011', '打印', '011', '1');
+
+-- CK0101, the main warehouse whose stock the planned-quantity matrix shows ("总仓库存数"), of a dealer code
+-- of its own and not offered by the warehouse pickers: a checked adjustment brings the T-shirt in, two
+-- accepted terminal sales and a return of February move it.
+INSERT INTO StorageList (StorageID, StorageName, XZDM, QDDM, JXSDM, QYDM, LBDM, DefCK, MoveRange, Xz, Stop, JGXZ, ZK, KL) VALUES
+    ('CK0101', '总仓', '2', '01', 'Z01', '01', '01', '', '1', '0', '1', 'OutPrice1', 1, 1);
+
+INSERT INTO StorageAdjList (DJBH, DJRQ, QDDM, DM2, SL, JE, BZJE, Checked, Checker, CheckTime, Acception, Stop, ZDR, ZDRQ, Remark) VALUES
+    ('SA990101', '2026-02-06 00:00:00', '01', 'CK0101', 30, 4170, 4170, '1', '系统管理员', '2026-02-06 00:00:00', '0', '0', '系统管理员', '2026-02-06 00:00:00', '总仓期初库存');
+
+INSERT INTO StorageAdjListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, DJ, ZK, JE, BZJ, BZJE) VALUES
+    ('SA990101', 1, 1, 'A26001', '01', 'M', 20, 139, 1, 2780, 139, 2780),
+    ('SA990101', 2, 2, 'A26001', '01', 'L', 10, 139, 1, 1390, 139, 1390);
+
+INSERT INTO POSSellList (DJBH, DJRQ, SupplementTime, QDDM, DM1, DM2, JGXZ, SL, JE, BZJE, ZDR, ZDRQ, Acception, Stop, Remark) VALUES
+    ('ZXCK010100001', '2026-02-10 00:00:00', '2026-02-10 00:00:00', '01', 'CK0101', 'CK0101', 'OutPrice1', 4, 556, 556, '系统管理员', '2026-02-10 00:00:00', '0', '0', '总仓销售'),
+    ('ZXCK010100002', '2026-02-11 00:00:00', '2026-02-11 00:00:00', '01', 'CK0101', 'CK0101', 'OutPrice1', 2, 278, 278, '系统管理员', '2026-02-11 00:00:00', '0', '0', '总仓销售');
+
+INSERT INTO POSSellListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, DJ, ZK, JE, BZJ, BZJE) VALUES
+    ('ZXCK010100001', 1, 1, 'A26001', '01', 'M', 3, 139, 1, 417, 139, 417),
+    ('ZXCK010100001', 2, 2, 'A26001', '01', 'L', 1, 139, 1, 139, 139, 139),
+    ('ZXCK010100002', 1, 1, 'A26001', '01', 'M', 2, 139, 1, 278, 139, 278);
+
+UPDATE POSSellList SET Acception = '1', Accepter = '系统管理员', AccTime = DJRQ WHERE DJBH IN ('ZXCK010100001', 'ZXCK010100002');
+
+INSERT INTO POSRetList (DJBH, DJRQ, SupplementTime, DJGL, QDDM, DM1, DM2, JGXZ, SL, JE, BZJE, ZDR, ZDRQ, Acception, Stop, Remark) VALUES
+    ('ZTCK010100001', '2026-02-12 00:00:00', '2026-02-12 00:00:00', 'ZXCK010100001', '01', 'CK0101', 'CK0101', 'OutPrice1', 1, 139, 139, '系统管理员', '2026-02-12 00:00:00', '0', '0', '总仓退货');
+
+INSERT INTO POSRetListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, DJ, ZK, JE, BZJ, BZJE) VALUES
+    ('ZTCK010100001', 1, 1, 'A26001', '01', 'M', 1, 139, 1, 139, 139, 139);
+
+UPDATE POSRetList SET Acception = '1', Accepter = '系统管理员', AccTime = DJRQ WHERE DJBH = 'ZTCK010100001';
+
+-- The batch transfers: the main warehouse CK0101 sends the T-shirt to the shop warehouse CK02 and the
+-- branch warehouse CK9902. WT90001 is saved, WT90002 checked, WT90003 executed and WT90004 stopped;
+-- WT90005 is checked but sends 12 black L of the 9 CK0101 holds.
+INSERT INTO WholeTransferManagent (DJBH, DJRQ, ZDR, ZDRQ, Checked, Checker, CheckTime, Executed, Executer, ExecuteTime, Stop, Stoper, StopTime, SL, JE, BZJE, Remark) VALUES
+    ('WT90001', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '0', NULL, NULL, '0', NULL, NULL, '0', NULL, NULL, 2, 278, 278, '新建'),
+    ('WT90002', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), '1', '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-2 days'), '0', NULL, NULL, '0', NULL, NULL, 6, 806.2, 834, '已审核'),
+    ('WT90003', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), '1', '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), '1', '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), '0', NULL, NULL, 0, 0, 0, '已执行'),
+    ('WT90004', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), '0', NULL, NULL, '0', NULL, NULL, '1', '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-3 days'), 1, 139, 139, '已终止'),
+    ('WT90005', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '1', '系统管理员', strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days'), '0', NULL, NULL, '0', NULL, NULL, 12, 1668, 1668, '缺货');
+
+INSERT INTO WholeTransferManagent_In (djbh, spxh, ProductID, SpProperty1, SpProperty2, productsave, InStoreCode, zk, InstoreSave, InstoreXh) VALUES
+    ('WT90001', 1001, 'A26001', '01', 'M', '1', 'CK02', 1, '1', 101),
+    ('WT90002', 1001, 'A26001', '01', 'M', '1', 'CK02', 1, '1', 101),
+    ('WT90002', 1001, 'A26001', '01', 'M', '1', 'CK9902', 0.8, '1', 102),
+    ('WT90002', 1002, 'A26001', '01', 'L', '1', 'CK9902', 0.8, '1', 101),
+    ('WT90004', 1001, 'A26001', '01', 'M', '1', 'CK02', 1, '1', 101),
+    ('WT90005', 1001, 'A26001', '01', 'L', '1', 'CK02', 1, '1', 101),
+    ('WT90005', 1001, 'A26001', '01', 'L', '1', 'CK9902', 1, '1', 102);
+
+INSERT INTO WholeTransferManagent_Out (DJBH, spxh, InStoreCode, OutStoreCode, ProductID, SpProperty1, SpProperty2, SL, DJ, ZK, JE, BZJ, BZJE) VALUES
+    ('WT90001', 11011001, 'CK02', 'CK0101', 'A26001', '01', 'M', 2, 139, 1, 278, 139, 278),
+    ('WT90002', 11011001, 'CK02', 'CK0101', 'A26001', '01', 'M', 3, 139, 1, 417, 139, 417),
+    ('WT90002', 11021001, 'CK9902', 'CK0101', 'A26001', '01', 'M', 2, 111.2, 0.8, 222.4, 139, 278),
+    ('WT90002', 11011002, 'CK9902', 'CK0101', 'A26001', '01', 'L', 1, 111.2, 0.8, 111.2, 139, 139),
+    ('WT90004', 11011001, 'CK02', 'CK0101', 'A26001', '01', 'M', 1, 139, 1, 139, 139, 139),
+    ('WT90005', 11011001, 'CK02', 'CK0101', 'A26001', '01', 'L', 6, 139, 1, 834, 139, 834),
+    ('WT90005', 11021001, 'CK9902', 'CK0101', 'A26001', '01', 'L', 6, 139, 1, 834, 139, 834);
+
+-- The batch transfer window beside them. Its rights items are 010-002-001 to -009 and -011, the items
+-- the shop allocation window's function 010-002 already lists, so the menu entry takes 010-004.
+INSERT INTO ModuleFunctions (FunctionsID, FunctionsName, ModuleID, DllName, FormName, FormClassName, OrderNo, MKLB) VALUES
+    ('010-004', '批量调货单', '600', 'TransferModule.dll', 'FrmWholeMusterFreight', 'TFrmWholeMusterFreight', 9, '1');

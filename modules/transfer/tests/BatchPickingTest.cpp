@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -254,4 +255,70 @@ TEST(BatchPicking, ThePickingDetailKeepsItsLimitsAndThePickedQuantity)
     });
     emit kv::widgetByName<kv::DataGrid>(s.form, u"cxGridStore")->dblClick();
     EXPECT_EQ(s.shownVariants(), (QStringList{QStringLiteral("01:L:5:3:1"), QStringLiteral("01:M:8:8:1")}));
+}
+
+// The editing grid takes digits alone and Enter stays on its last row; the order rows' own grid
+// builds a quantity digit by digit, refuses one above the order and restores the row's, and what it
+// takes is the editing grid's cell too.
+TEST(BatchPicking, ThePickingDetailsKeysInBothGrids)
+{
+    PickingSession s;
+    s.select(QStringLiteral("WM90005"));
+    clickCaption(s.form, u8("修改"));
+    clickCaption(s.form, u8("订货分配"));
+    clickCaption(s.form, u8("修改"));
+    ASSERT_TRUE(s.variants().locate(QStringLiteral("SpProperty2"), QStringLiteral("M")));
+    ASSERT_TRUE(s.stores().locate(QStringLiteral("InStoreCode"), QStringLiteral("CK9984")));
+    s.client.dialogs().answer(kv::mrOk, u8("配货数不能大于订货数！！"));
+    s.client.dialogs().onModal(QStringLiteral("FrmPickingEdit"), [](QWidget* dialog) {
+        auto* grid = kv::widgetByName<kv::StringGrid>(dialog, u"StringGrid1");
+        ASSERT_EQ(grid->rowCount(), 2); // one order, holding the variant on two lines
+        EXPECT_EQ(grid->cell(3, 1), QStringLiteral("3"));
+        typeAt(dialog, 2, 1, QStringLiteral("a1b"));
+        EXPECT_EQ(grid->cell(2, 1), QStringLiteral("1"));
+        EXPECT_EQ(grid->currentRow(), 1); // Enter stays on the last row
+        auto* rows = kv::widgetByName<kv::DataGrid>(dialog, u"DBGrid1");
+        kv::DataSet* aa = dataSet(dialog, "aa");
+        EXPECT_EQ(aa->fieldByName(u"sl").asInteger(), 1);
+        aa->first();
+        QTest::keyClick(rows, Qt::Key_2);
+        EXPECT_EQ(aa->fieldByName(u"sl").asInteger(), 2);
+        EXPECT_EQ(grid->cell(2, 1), QStringLiteral("2"));
+        QTest::keyClick(rows, Qt::Key_1); // 21 is above the order's 3
+        EXPECT_EQ(aa->fieldByName(u"sl").asInteger(), 2);
+        QTest::keyClick(rows, Qt::Key_Backspace);
+        EXPECT_EQ(aa->fieldByName(u"sl").asInteger(), 0);
+        QTest::keyClick(rows, Qt::Key_A);
+        EXPECT_EQ(aa->fieldByName(u"sl").asInteger(), 0);
+        QTest::keyClick(rows, Qt::Key_3);
+        EXPECT_EQ(grid->cell(2, 1), QStringLiteral("3"));
+        clickCaption(dialog, u8("取消"));
+    });
+    emit kv::widgetByName<kv::DataGrid>(s.form, u"cxGridStore")->dblClick();
+}
+
+// The planned-quantity matrix's stock panel shows the main warehouse's stock of the product, as its
+// adjustment, sales and return left it.
+TEST(BatchPicking, TheStockPanelShowsTheMainWarehousesStock)
+{
+    PickingSession s;
+    s.select(QStringLiteral("WM90005"));
+    clickCaption(s.form, u8("修改"));
+    s.client.dialogs().onModal(QStringLiteral("WM_RouteInputProductDelta"), [](QWidget* m) {
+        clickCaption(m, u8("附加信息&F3"));
+        EXPECT_EQ(kv::widgetByName<QTabWidget>(m, u"StockPanel")->tabText(0), u8("总仓库存数"));
+        auto* stock = kv::widgetByName<kv::StringGrid>(m, u"StringGrid2");
+        const auto at = [stock](const char* colour, const char* size) {
+            for (int r = 1; r < stock->rowCount(); ++r)
+                for (int c = 1; c < stock->colCount(); ++c)
+                    if (stock->cell(0, r) == QLatin1String(colour) && stock->cell(c, 0) == QLatin1String(size))
+                        return stock->cell(c, r);
+            return QStringLiteral("none");
+        };
+        EXPECT_EQ(at("01", "M"), QStringLiteral("16"));
+        EXPECT_EQ(at("01", "L"), QStringLiteral("9"));
+        clickCaption(m, u8("退出"));
+    });
+    typeKeys(s.form, u"edtProduct", QStringLiteral("A26001"));
+    pressKeyIn(s.form, u"edtProduct");
 }

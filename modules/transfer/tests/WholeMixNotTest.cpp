@@ -13,8 +13,10 @@
 
 #include "kv/data/DataSet.h"
 #include "kv/remote/RemoteConnection.h"
+#include "kv/rtl/Application.h"
 #include "kv/rtl/Form.h"
 #include "kv/rtl/MainWindow.h"
+#include "kv/rtl/MdiHost.h"
 #include "kv/rtltest/DialogScript.h"
 #include "kv/testsupport/ClientHarness.h"
 #include "kv/testsupport/ClientSession.h"
@@ -739,4 +741,95 @@ TEST(WholeMixNot, TheListFiltersByCheckAndExecution)
         choose(c.group, c.caption, c.button);
         EXPECT_EQ(listed(), c.numbers);
     }
+}
+
+// The matrix's keys: letters are swallowed; Enter writes the cell and moves on as Tab does; Enter in
+// the totals column of the last colour confirms.
+TEST(WholeMixNot, TheMatrixKeysAndTheLastEnterConfirms)
+{
+    OrderSession s;
+    s.newOrder();
+    s.typeProduct(QStringLiteral("A26001"));
+    s.matrix([](QWidget* m) {
+        auto* grid = kv::widgetByName<kv::StringGrid>(m, u"StringGrid1");
+        typeInCell(m, u"StringGrid1", QStringLiteral("01"), QStringLiteral("S"), QStringLiteral("x2-y"));
+        int sCol = -1;
+        for (int c = 1; c < grid->colCount(); ++c)
+            if (grid->cell(c, 0) == u"S")
+                sCol = c;
+        ASSERT_GT(sCol, 0);
+        EXPECT_EQ(grid->cell(sCol, 1), QStringLiteral("2"));
+        EXPECT_EQ(grid->currentRow(), 1);
+        EXPECT_EQ(grid->currentColumn(), sCol + 1);
+        // The last colour's totals cell: Enter there confirms.
+        grid->setCurrentCell(grid->rowCount() - 2, grid->colCount() - 1);
+        QTest::keyClick(grid, Qt::Key_Return);
+        QCoreApplication::processEvents();
+    });
+    EXPECT_EQ(s.shownLines(), (QStringList{QStringLiteral("CK02:A26001:01:S:2:139:1:278:139:278"),
+                                           QStringLiteral("CK9902:A26001:01:S:2:111.2:0.8:222.4:139:278")}));
+}
+
+// The party boxes show the code while focused, so that one can be typed while editing, and the name
+// otherwise; browsing they cannot be typed into.
+TEST(WholeMixNot, AChannelOrWarehouseCodeCanBeTypedIntoTheHeader)
+{
+    OrderSession s;
+    s.select(QStringLiteral("WM90001"));
+    auto* channel = kv::widgetByName<QLineEdit>(s.form, u"edtChannel");
+    auto* store = kv::widgetByName<QLineEdit>(s.form, u"edtOutStore");
+    EXPECT_TRUE(channel->isReadOnly());
+    EXPECT_EQ(store->text(), u8("总部成品仓"));
+    clickCaption(s.form, u8("修改"));
+    ASSERT_TRUE(s.header().isEditing());
+    const struct {
+        QLineEdit* box;
+        const char* field;
+        QString typed;
+        QString name;
+    } cases[] = {
+        {channel, "QDDM", QStringLiteral("0102"), u8("华东代理")},
+        {store, "OutStoreCode", QStringLiteral("CK02"), QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        EXPECT_FALSE(c.box->isReadOnly());
+        QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(c.box, &in);
+        EXPECT_EQ(c.box->text(), s.field(c.field));
+        c.box->selectAll();
+        QTest::keyClicks(c.box, c.typed);
+        EXPECT_EQ(s.field(c.field), c.typed);
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(c.box, &out);
+        EXPECT_NE(c.box->text(), c.typed);
+        if (!c.name.isEmpty()) {
+            EXPECT_EQ(c.box->text(), c.name);
+        }
+    }
+    clickCaption(s.form, u8("保存F2"));
+    EXPECT_EQ(s.server(QStringLiteral("select QDDM, OutStoreCode from WholeMixNotList where DJBH = 'WM90001'")),
+              QStringList{QStringLiteral("0102:CK02")});
+}
+
+// Orders handed back by a double-click bring the open batch picking window to the front, whichever
+// window opened the search.
+TEST(WholeMixNotSearch, AHandBackBringsTheBatchPickingWindowToTheFront)
+{
+    OrderSession s;
+    kv::Form* picking = s.client.openForm(QStringLiteral("TFrmBatchPicking"));
+    ASSERT_NE(picking, nullptr);
+    kv::application().mdiHost()->activateMdiChild(s.form);
+    clickCaption(s.form, u8("查找"));
+    kv::Form* window = searchWindow();
+    ASSERT_NE(window, nullptr);
+    typeKeys(window, u"cxTextEdit1", QStringLiteral("WM90001"));
+    clickCaption(window, u8("检索"));
+    kv::widgetByName<kv::DataGrid>(window, u"DBGridEh1")->selectAllRows();
+    emit kv::widgetByName<kv::DataGrid>(window, u"DBGridEh1")->dblClick();
+    QTest::qWait(0);
+    EXPECT_EQ(s.header().recordCount(), 1);
+    EXPECT_EQ(kv::application().mdiHost()->activeMdiChild(), picking);
+    s.client.dialogs().allowMessages(kv::mrYes);
+    picking->close();
 }

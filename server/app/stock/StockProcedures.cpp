@@ -5,6 +5,8 @@
 
 #include "kv/appbase/ProcedureAnswer.h"
 #include "kv/appbase/SqlHelpers.h"
+#include "kv/appcore/MethodRegistry.h"
+#include "kv/appcore/RecordSetAnswer.h"
 #include "kv/appstock/QueryKinds.h"
 #include "kv/appstock/StockBook.h"
 #include "kv/appstock/StockRules.h"
@@ -216,6 +218,23 @@ void rebuildJournal(tsql::ProcedureCall& call)
     for (const StockRule* rule : rules)
         rebuildRule(db, *rule, start, end);
 }
+
+// GetQueryDataFromServer(view, condition, kind): st_GetQueryDataFromServer's answer as a data packet,
+// each argument passed as a quoted text.
+kv::RemoteValue getQueryDataFromServerMethod(appsrv::MethodCall& call)
+{
+    const auto quoted = [](QString text) {
+        return QLatin1Char('\'') + text.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+    };
+    const QByteArray sql = (QStringLiteral("exec st_GetQueryDataFromServer ") + quoted(call.text(0)) + QLatin1Char(',')
+                            + quoted(call.text(1)) + QLatin1Char(',') + quoted(call.text(2)))
+                               .toUtf8();
+    appsrv::RecordSetAnswer answer;
+    call.session.run(std::string_view(sql.constData(), size_t(sql.size())), &answer);
+    return kv::RemoteValue::fromRecordSet(answer.stream());
+}
+
+const appsrv::MethodRegistrar queryMethodRegistrar("GetQueryDataFromServer", getQueryDataFromServerMethod);
 
 const tsql::ProcedureRegistrar queryRegistrar(QStringLiteral("st_GetQueryDataFromServer"), tsql::ProcedureAccess::Reads,
                                               getQueryDataFromServer);

@@ -7,10 +7,13 @@
 
 #include <sqlite3.h>
 
+#include "kv/appbase/ClientCondition.h"
 #include "kv/appbase/ProcedureAnswer.h"
 #include "kv/appbase/SqlHelpers.h"
 #include "kv/appbase/StatementRefusal.h"
 #include "kv/tsql/Session.h"
+
+#include "TransferSales.h"
 
 namespace apptransfer {
 
@@ -57,74 +60,12 @@ void getDeltaSub(tsql::ProcedureCall& call)
     appbase::answerRows(call, st);
 }
 
-// A condition the client adds to the orders' WHERE: it begins with "and" and stays inside it (no
-// statement end, comment or closing parenthesis of its own outside its quotes).
-bool staysInWhere(const QString& condition)
-{
-    if (!condition.trimmed().startsWith(QLatin1String("and"), Qt::CaseInsensitive))
-        return false;
-    bool quoted = false;
-    int depth = 0;
-    for (qsizetype i = 0; i < condition.size(); ++i) {
-        const QChar c = condition.at(i);
-        if (c == QLatin1Char('\'')) {
-            quoted = !quoted;
-            continue;
-        }
-        if (quoted)
-            continue;
-        const QChar next = i + 1 < condition.size() ? condition.at(i + 1) : QChar();
-        if (c == QLatin1Char(';') || (c == QLatin1Char('-') && next == QLatin1Char('-'))
-            || (c == QLatin1Char('/') && next == QLatin1Char('*')))
-            return false;
-        if (c == QLatin1Char('('))
-            ++depth;
-        else if (c == QLatin1Char(')') && --depth < 0)
-            return false;
-    }
-    return !quoted && depth == 0;
-}
-
-// Collects the rows of the first statement of a text as texts.
-class TextRows : public tsql::ResultSink {
-public:
-    std::vector<QStringList> rows;
-    void statementRows(sqlite3_stmt* stmt, const std::vector<std::optional<kv::FieldType>>&) override
-    {
-        const int columns = sqlite3_column_count(stmt);
-        while (sqlite3_step(stmt) == SQLITE_ROW) {
-            QStringList row;
-            for (int c = 0; c < columns; ++c)
-                row << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, c))).trimmed();
-            rows.push_back(row);
-        }
-    }
-    void recordSetRows(const kv::RecordSet&) override {}
-};
-
 struct OrderLine {
     QString order;
     QString store;
     double ordered = 0;
     double dj = 0, zk = 1, bzj = 0;
 };
-
-// The terminal sales less returns of a warehouse in a variant over the period, from the journal.
-double netSales(sqlite3* db, const QString& store, const QString& product, const QString& colour, const QString& size,
-                const QString& from, const QString& to)
-{
-    Statement st(db,
-                 "SELECT -IFNULL(SUM(SL), 0) FROM CKJXCMX WHERE SCol IN (11, 12) AND CKDM = ?1 AND ProductID = ?2 "
-                 "AND SpProperty1 = ?3 AND SpProperty2 = ?4 AND substr(RQ, 1, 10) >= ?5 AND substr(RQ, 1, 10) <= ?6");
-    st.bindText(1, store);
-    st.bindText(2, product);
-    st.bindText(3, colour);
-    st.bindText(4, size);
-    st.bindText(5, from);
-    st.bindText(6, to);
-    st.step();
-    return st.textColumn(0).toDouble();
-}
 
 // EXEC ST_FrmBatchPick '', start, end, mode, condition, number: over the checked, live orders the
 // condition names, each unpicked variant of the document's picking list is allotted to the orders
@@ -149,13 +90,13 @@ void frmBatchPick(tsql::ProcedureCall& call)
         if (to < from)
             throw StatementRefused(QStringLiteral("%1: the period ends before it starts").arg(procedure));
     }
-    if (!staysInWhere(condition))
+    if (!appbase::staysInWhere(condition))
         throw StatementRefused(QStringLiteral("%1: the order condition is refused").arg(procedure));
     // A new order's header may not be saved yet: its picking list is what counts.
     if (number.isEmpty())
         throw StatementRefused(QStringLiteral("%1: no order number").arg(procedure));
     appbase::WriteTransaction transaction(db);
-    TextRows orders;
+    appbase::TextRows orders;
     call.session.run(utf8(QStringLiteral("select DJBH, DM1 from OrdersGoodList where isnull(Checked,0)=1 and "
                                          "isnull(Stop,0)<>1 ")
                           + condition + QStringLiteral(" order by DJBH")),

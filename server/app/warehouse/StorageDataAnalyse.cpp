@@ -15,6 +15,7 @@
 #include "kv/tsql/Session.h"
 
 #include "StoragePivots.h"
+#include "TransferSenders.h"
 #include "WarehouseSql.h"
 
 namespace appwarehouse {
@@ -180,6 +181,10 @@ void storageDataAnalyse(tsql::ProcedureCall& call)
 {
     if (isPivotKind(procedureArg(call, 5))) {
         storagePivotAnalyse(call);
+        return;
+    }
+    if (procedureArg(call, 5).trimmed() == QLatin1String("3")) {
+        transferSenders(call);
         return;
     }
     sqlite3* db = call.session.db();

@@ -1,5 +1,6 @@
 // The batch distribution orders' server calls on the demo: WholeMixOrdExe's notices, its refusals and
-// its repeat; ApplyUpdateMrpData by eight keys, all or nothing.
+// its repeat; ApplyUpdateMrpData by eight keys, all or nothing. The batch transfers' stock judge and
+// their execution into booked warehouse moves.
 
 #include <gtest/gtest.h>
 
@@ -297,4 +298,232 @@ TEST(TransferServer, TheReferenceRunFollowsTheJournalsSales)
               sorted({QStringLiteral("CK9984|01|M|0|3|DH9900003"), QStringLiteral("CK03|01|L|0|2|DH9900001"),
                       QStringLiteral("CK03|01|M|2|4|DH9900001"), QStringLiteral("CK9902|01|M|3|3|DH9900002"),
                       QStringLiteral("CK9982|01|L|0|2|DH9900004")}));
+}
+
+namespace {
+
+QStringList judged(kv::RemoteConnection& c, const QString& number)
+{
+    const kv::RecordSet rs = kv::decodeRecordSet(
+        c.invoke(QStringLiteral("WholeMusterFreightExeJudge"), texts({number, s("系统管理员"), QString()})).bytes());
+    QStringList out;
+    for (const QString& row : rowTexts(rs)) {
+        QStringList cells = row.split(u'|');
+        for (int i = 4; i < cells.size(); ++i)
+            cells[i] = QString::number(cells[i].toDouble());
+        out << cells.join(u'|');
+    }
+    return out;
+}
+
+bool transfer(kv::RemoteConnection& c, const QString& number, const QString& mode = QStringLiteral("1"))
+{
+    return boolean(c, QStringLiteral("WholeMusterFreightExe"), {number, s("系统管理员"), mode});
+}
+
+QStringList moves(kv::RemoteConnection& c, const QString& number)
+{
+    return rows(c, QStringLiteral("select DM1, DM2, cast(SL as int), Send, Acception from MoveStorageList where DJGL "
+                                  "= '%1' order by DM2")
+                       .arg(number));
+}
+
+QStringList booked(kv::RemoteConnection& c, const QString& warehouse)
+{
+    return rows(c, QStringLiteral("select SpProperty2, cast(sum(SL) as int) from CKJXCMX where CKDM = '%1' and "
+                                  "ProductID = 'A26001' and SpProperty1 = '01' group by SpProperty2 order by 1")
+                       .arg(warehouse));
+}
+
+} // namespace
+
+// The judge compares each sending warehouse's summed transfer-out quantity of a variant with its
+// usable stock: two receivers taking 6 + 6 of 9 give one row short by 3; enough gives none.
+TEST(TransferServer, TheJudgeListsTheSendersShortOfUsableStock)
+{
+    DemoServer fixture;
+    auto& c = *fixture.connection;
+    EXPECT_EQ(judged(c, QStringLiteral("WT90005")), QStringList{QStringLiteral("CK0101|A26001|01|L|12|9|3")});
+    EXPECT_TRUE(judged(c, QStringLiteral("WT90002")).isEmpty());
+}
+
+// Execution makes one sent and accepted move per sending and receiving pair, linked to the document,
+// so the sender's book goes down and the receivers' up, once; a repeat moves nothing again.
+TEST(TransferServer, ExecutingABatchTransferBooksOneMovePerPairOnce)
+{
+    DemoServer fixture;
+    auto& c = *fixture.connection;
+    const QStringList senderBefore = booked(c, QStringLiteral("CK0101"));
+    EXPECT_EQ(senderBefore, (QStringList{QStringLiteral("L|9"), QStringLiteral("M|16")}));
+    ASSERT_TRUE(transfer(c, QStringLiteral("WT90002")));
+    EXPECT_EQ(moves(c, QStringLiteral("WT90002")),
+              (QStringList{QStringLiteral("CK0101|CK02|3|1|1"), QStringLiteral("CK0101|CK9902|3|1|1")}));
+    EXPECT_EQ(booked(c, QStringLiteral("CK0101")), (QStringList{QStringLiteral("L|8"), QStringLiteral("M|11")}));
+    EXPECT_EQ(rows(c, QStringLiteral("select Executed, Executer from WholeTransferManagent where DJBH = 'WT90002'")),
+              QStringList{s("1|系统管理员")});
+    EXPECT_TRUE(transfer(c, QStringLiteral("WT90002"), QStringLiteral("2")));
+    EXPECT_EQ(moves(c, QStringLiteral("WT90002")).size(), 2);
+    EXPECT_EQ(booked(c, QStringLiteral("CK0101")), (QStringList{QStringLiteral("L|8"), QStringLiteral("M|11")}));
+}
+
+// Refused, with nothing moved: another mode, an unknown, unchecked or stopped document, a shortage.
+TEST(TransferServer, ARefusedBatchTransferMovesNothing)
+{
+    DemoServer fixture;
+    auto& c = *fixture.connection;
+    const struct {
+        const char* number;
+        const char* mode;
+    } cases[] = {
+        {"WT90002", "3"}, {"WT99999", "1"}, {"WT90001", "1"}, {"WT90004", "1"}, {"WT90005", "1"}, {"", "1"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.number);
+        EXPECT_FALSE(transfer(c, QLatin1String(k.number), QLatin1String(k.mode)));
+        EXPECT_TRUE(moves(c, QLatin1String(k.number)).isEmpty());
+    }
+    EXPECT_EQ(rows(c, QStringLiteral("select count(*) from MoveStorageList where DJGL like 'WT9%'")),
+              QStringList{QStringLiteral("0")});
+    EXPECT_EQ(rows(c, QStringLiteral("select isnull(Executed, '0') from WholeTransferManagent where DJBH = 'WT90005'")),
+              QStringList{QStringLiteral("0")});
+}
+
+namespace {
+
+QStringList senders(kv::RemoteConnection& c, const QString& products, const QString& warehouses)
+{
+    const kv::RecordSet rs =
+        kv::decodeRecordSet(c.invoke(QStringLiteral("StorageDataAnalyse"),
+                                     texts({today(), products, QString(), QString(), warehouses, QStringLiteral("3")}))
+                                .bytes());
+    QStringList out;
+    for (const QString& row : rowTexts(rs)) {
+        QStringList cells = row.split(u'|');
+        for (int i : {2, 3, 4, 9})
+            if (i < cells.size())
+                cells[i] = QString::number(cells[i].toDouble());
+        out << cells.join(u'|');
+    }
+    return out;
+}
+
+} // namespace
+
+// The candidate senders of a variant: each warehouse in use holding it with its usable stock, the
+// largest first; the warehouse condition limits them; a condition leaving its WHERE is refused.
+TEST(TransferServer, TheCandidateSendersOfAVariantCarryTheirUsableStock)
+{
+    DemoServer fixture;
+    auto& c = *fixture.connection;
+    const QString black = QStringLiteral(" and productid='A26001' and spproperty1='01' and spproperty2='L'");
+    const QStringList all = senders(c, black, QString());
+    ASSERT_FALSE(all.isEmpty());
+    EXPECT_TRUE(all.contains(s("CK0101|总仓|1|9|0|0|OutPrice1||2|0"))) << all.join(u'\n').toStdString();
+    EXPECT_EQ(senders(c, black, QStringLiteral(" and ckdm in ('CK0101')")),
+              QStringList{s("CK0101|总仓|1|9|0|0|OutPrice1||2|0")});
+    bool refused = false;
+    try {
+        senders(c, black, QStringLiteral(" and 1=1) union select * from UserList --"));
+    } catch (const std::exception&) {
+        refused = true;
+    }
+    EXPECT_TRUE(refused);
+}
+
+namespace {
+
+// Three warehouses with the product A26001 in colour 97, size M: AW1 holds 20 and sells nothing, AW2 holds 1 and sold
+// 6 in the period, AW3 holds 2 and sold 12.
+QStringList autoFixture()
+{
+    QStringList sql{QStringLiteral(
+        "INSERT INTO StorageList (StorageID, StorageName, XZDM, QDDM, JXSDM, QYDM, LBDM, DefCK, MoveRange, Xz, Stop, "
+        "JGXZ, ZK, KL) VALUES ('AW1', '自动调出仓', '2', '01', '000', '01', '01', '', '1', '1', '1', 'OutPrice1', 0.9, "
+        "1), ('AW2', '自动调入仓一', '3', '01', '000', '01', '01', '', '1', '1', '1', 'OutPrice1', 1, 1), ('AW3', "
+        "'自动调入仓二', '3', '01', '000', '01', '01', '', '1', '1', '1', 'OutPrice1', 1, 1);")};
+    const struct {
+        const char* store;
+        int stock;
+        int sold;
+    } stores[] = {{"AW1", 20, 0}, {"AW2", 7, 6}, {"AW3", 14, 12}};
+    int n = 0;
+    for (const auto& st : stores) {
+        ++n;
+        sql << QStringLiteral(
+                   "INSERT INTO StorageAdjList (DJBH, DJRQ, QDDM, DM2, SL, Checked, Checker, CheckTime, "
+                   "Acception, Stop, ZDR, ZDRQ) VALUES ('SAAT%1', '2026-01-01 00:00:00', '01', '%2', %3, '1', "
+                   "'x', '2026-01-01 00:00:00', '0', '0', 'x', '2026-01-01 00:00:00');")
+                   .arg(n)
+                   .arg(QLatin1String(st.store))
+                   .arg(st.stock);
+        sql << QStringLiteral(
+                   "INSERT INTO StorageAdjListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, "
+                   "DJ, ZK, JE, BZJ, BZJE) VALUES ('SAAT%1', 1, 1, 'A26001', '97', 'M', %2, 139, 1, 0, 139, 0);")
+                   .arg(n)
+                   .arg(st.stock);
+        if (st.sold == 0)
+            continue;
+        sql << QStringLiteral(
+                   "INSERT INTO POSSellList (DJBH, DJRQ, SupplementTime, QDDM, DM1, DM2, JGXZ, SL, JE, BZJE, "
+                   "ZDR, ZDRQ, Acception, Stop) VALUES ('ZXAT%1', strftime('%Y-%m-%d 00:00:00', 'now', "
+                   "'localtime', '-5 days'), strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-5 days'), "
+                   "'01', '%2', '%2', 'OutPrice1', %3, 0, 0, 'x', strftime('%Y-%m-%d 00:00:00', 'now', "
+                   "'localtime', '-5 days'), '0', '0');")
+                   .arg(n)
+                   .arg(QLatin1String(st.store))
+                   .arg(st.sold);
+        sql << QStringLiteral(
+                   "INSERT INTO POSSellListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, SL, DJ, "
+                   "ZK, JE, BZJ, BZJE) VALUES ('ZXAT%1', 1, 1, 'A26001', '97', 'M', %2, 139, 1, 0, 139, 0);")
+                   .arg(n)
+                   .arg(st.sold);
+        sql << QStringLiteral("UPDATE POSSellList SET Acception = '1', Accepter = 'x', AccTime = DJRQ WHERE DJBH = "
+                              "'ZXAT%1';")
+                   .arg(n);
+    }
+    return sql;
+}
+
+QString proposal(kv::RemoteConnection& c, const QString& minDays, const QString& minQuantity, const QString& from)
+{
+    const QString sql =
+        QStringLiteral("exec St_WholeMusFrAutoShowInOutStor 'WT90001','%1','%2','60','%3','%1','%4','',"
+                       "' and (rtrim(ltrim(productid))+rtrim(ltrim(Spproperty1))+rtrim(ltrim(SpproPerty2)) "
+                       "in (''A2600197M''))','0'")
+            .arg(today(), minDays, from, minQuantity);
+    return rows(c, sql).value(0);
+}
+
+} // namespace
+
+// The documented proposal: the receivers below the minimum days get what they lack from the largest
+// surplus, the sender without sales gives what it holds; the rows replace the document's.
+TEST(TransferServer, TheAutomaticProposalMovesFromSurplusToNeed)
+{
+    kvtest::TestServer server;
+    kvtest::TestServerOptions options = demo();
+    options.fixtureSql = autoFixture();
+    server.start(options);
+    auto c = server.connect();
+    const QString from = QDate::currentDate().addDays(-29).toString(QStringLiteral("yyyy-MM-dd"));
+    // AW2 lasts 1·30/6 = 5 days, needs ceil(10·6/30) − 1 = 1; AW3 lasts 5, needs ceil(10·12/30) − 2 = 2.
+    EXPECT_EQ(proposal(*c, QStringLiteral("10"), QStringLiteral("0"), from), QStringLiteral("1"));
+    EXPECT_EQ(rows(*c, QStringLiteral("select InStoreCode, spxh, InstoreXh, cast(InStore_CKKC as int), "
+                                      "cast(InStore_Sale as int) from WholeTransferManagent_In where djbh = 'WT90001' "
+                                      "order by InStoreCode")),
+              (QStringList{QStringLiteral("AW2|1001|101|1|6"), QStringLiteral("AW3|1001|102|2|12")}));
+    EXPECT_EQ(
+        rows(*c, QStringLiteral("select OutStoreCode, InStoreCode, spxh, cast(SL as int), DJ, ZK, BZJ, "
+                                "cast(OutStore_CKKC as int) from WholeTransferManagent_Out where DJBH = 'WT90001' "
+                                "order by InStoreCode")),
+        (QStringList{QStringLiteral("AW1|AW2|11101001|1|125.1|0.9|139|20"),
+                     QStringLiteral("AW1|AW3|11102001|2|125.1|0.9|139|20")}));
+    // No move under the minimum quantity: AW3's 2 would be, AW2's 1 is not; AW2 gets nothing.
+    EXPECT_EQ(proposal(*c, QStringLiteral("10"), QStringLiteral("2"), from), QStringLiteral("1"));
+    EXPECT_EQ(rows(*c, QStringLiteral("select InStoreCode from WholeTransferManagent_Out where DJBH = 'WT90001'")),
+              QStringList{QStringLiteral("AW3")});
+    // Nobody below a minimum of 1 day: Type "0" and the document without rows.
+    EXPECT_EQ(proposal(*c, QStringLiteral("1"), QStringLiteral("0"), from), QStringLiteral("0"));
+    EXPECT_EQ(rows(*c, QStringLiteral("select count(*) from WholeTransferManagent_Out where DJBH = 'WT90001'")),
+              QStringList{QStringLiteral("0")});
 }
