@@ -409,6 +409,7 @@ void TDocumentStatWindow::ShowRecordMX(const QString& number)
 void TDocumentStatWindow::showAllRecords()
 {
     ShowWaitMessage(QStringLiteral("请稍等系统正在提交数据！"));
+    bool opened = false;
     try {
         kv::DataSet* set = cxGrid1->activeDataSet();
         QString list;
@@ -432,17 +433,16 @@ void TDocumentStatWindow::showAllRecords()
                             + QStringLiteral(" where ") + tail,
                         QString(), cds);
         const DocumentStatTarget& target = cds.isActive() && !cds.isEmpty() ? m_stat.first : m_stat.second;
-        if (OpenDocumentRows(target, QStringLiteral("select * from  ") + QLatin1String(target.table)
-                                         + QStringLiteral(" where ") + tail)) {
-            // an MDI child minimises its frame
-            if (isEmbedded() && parentWidget())
-                parentWidget()->showMinimized();
-            else
-                setWindowState(Qt::WindowMinimized);
-        }
+        opened = OpenDocumentRows(target, QStringLiteral("select * from  ") + QLatin1String(target.table)
+                                              + QStringLiteral(" where ") + tail);
     } catch (...) {
         ShowWaitMessage(QString());
         throw;
     }
     ShowWaitMessage(QString());
+    // once the wait window has gone, which gives the focus back; an MDI child minimises its frame
+    if (opened && isEmbedded() && kv::application().mdiHost())
+        kv::application().mdiHost()->minimizeMdiChild(this);
+    else if (opened)
+        setWindowState(Qt::WindowMinimized);
 }

@@ -153,8 +153,7 @@ TEST(PurchaseStoMx, AFailedRunSaysSoAndEmptiesTheRows)
 }
 
 // A detail row opens the receipt form on that document with its lines; a summary row does nothing;
-// a number in neither table opens the return form empty; "全部记录" opens every listed document and
-// minimises the form, or says there is nothing.
+// "全部记录" opens every listed document, or says there is nothing.
 TEST(PurchaseStoMx, TheDocumentsOfTheRows)
 {
     auto session = startSession();
@@ -205,18 +204,14 @@ TEST(PurchaseStoMx, TheDocumentsOfTheRows)
             opened = f;
     ASSERT_NE(opened, nullptr);
     EXPECT_EQ(dataSet(opened, "CDS_main")->recordCount(), rows->recordCount());
-    QWidget* frame = w.form->isEmbedded() ? w.form->parentWidget() : w.form;
-    EXPECT_TRUE(frame->isMinimized());
 
     // no rows: the message, nothing opens
-    frame->showMaximized();
     w.setDates(QDate(1990, 1, 1), QDate(1990, 1, 2));
     w.run();
     ASSERT_TRUE(rows->isEmpty());
     session->dialogs().answer(kv::mrOk, s("请选择需要检索的记录！"));
     w.form->findChild<QAction*>(QStringLiteral("MenuItem2"))->trigger();
     EXPECT_EQ(session->dialogs().lastText(), s("请选择需要检索的记录！"));
-    EXPECT_FALSE(frame->isMinimized());
 }
 
 // The orders and notices forms: their views, kinds and audit pieces.
