@@ -67,12 +67,13 @@ StatWindowValues windowValues(const DocumentStatValues& v)
     c.dates = {{name(kFromDate), QStringLiteral("日期"), QString(), true, true, false, true},
                {name(kToDate), QStringLiteral("至"), QString(), false, true, false, true}};
     const QString all = QStringLiteral("全部");
-    c.choices = {{name(kDocument), QStringLiteral("单据选择"), QStringList{all} + v.documents, all}};
+    c.choices = {{name(kDocument), QStringLiteral("单据选择"), QStringList{all} + v.documents, all, false,
+                  v.keysIgnored}};
     if (v.dateKind) {
         const QStringList dates = {QStringLiteral("单据日期"), QStringLiteral("发出日期"), QStringLiteral("验收日期")};
         c.choices.append({name(kDateKind), QStringLiteral("日期类型"), dates, dates.first(), true});
     }
-    c.choices.append({name(kState), QString::fromUtf8(v.stateCaption), v.states, all});
+    c.choices.append({name(kState), QString::fromUtf8(v.stateCaption), v.states, all, false, v.keysIgnored});
     if (*v.sendBox)
         c.choices.append(
             {name(v.sendBox), QStringLiteral("发出"), {all, QStringLiteral("未发出"), QStringLiteral("已发出")}, all});
@@ -167,11 +168,20 @@ QVector<StatLevel> levels(const DocumentStatValues& v)
             const QByteArray title = q.mid(blank + 1).toUtf8();
             columns << figure(field.constData(), title.constData(), true, "0", field == "SL" ? "数量：0" : "");
         }
+        const int money = int(columns.size());
         columns << figure("BZJ", "标准价", false, "", "") << figure("DJ", "单价", false, "", "")
                 << figure("ZK", "折扣", false, "", "") << figure("JE", "金额", true, "0.00", "金额：0.00")
                 << figure("BZJE", "标准金额", i < 8 || v.classTotalsBZJE, "0.00", "标准金额：0.00");
+        if (!v.plainMoney && !v.plainMoneyLevels.contains(i + 1))
+            for (int m = money; m < columns.size(); ++m)
+                columns[m].displayFormat = QStringLiteral("0.00");
         if (detail)
             columns << column(QStringLiteral("Expr5"), QStringLiteral("摘要"));
+        if (i == 0)
+            for (const StatLevelColumn& own : pairs(v.firstLevelTitles))
+                for (StatLevelColumn& c : columns)
+                    if (c.field == own.field)
+                        c.title = own.title;
         result.append({QStringLiteral("StockList") + QLatin1String(kKinds[i]),
                        QString::fromUtf8(v.layoutTitle) + QString::fromUtf8(names[i]), columns});
     }

@@ -121,6 +121,8 @@ TStatCondition::TStatCondition(const StatConditionValues& values, QWidget* paren
         c->setObjectName(v.name);
         c->addItems(v.items);
         c->setCurrentText(v.initial);
+        if (v.keysIgnored)
+            c->installEventFilter(this);
         d->choices.append(c);
         place(v.caption, c);
     }
@@ -361,6 +363,9 @@ bool TStatCondition::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     const int key = static_cast<QKeyEvent*>(event)->key();
+    // A list changed only by picking: no typed key reaches it.
+    if (auto* list = qobject_cast<QComboBox*>(watched); list && d->choices.contains(list))
+        return true;
     // A date that may be blank: Backspace or Delete blanks it.
     auto* date = qobject_cast<QDateEdit*>(watched);
     if (date && d->dates.contains(date) && (key == Qt::Key_Backspace || key == Qt::Key_Delete)) {

@@ -88,6 +88,7 @@ TStatLevels::TStatLevels(const QVector<StatLevel>& levels, QWidget* parent)
                 column.footers.append({footerKind(c.footer), QString(), c.footerFormat, QString()});
             column.groupSum = !c.groupFormat.isEmpty();
             column.groupFormat = c.groupFormat;
+            column.displayFormat = c.displayFormat;
             view->addColumn(column);
         }
         d->stack->addWidget(view);

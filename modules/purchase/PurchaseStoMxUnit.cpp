@@ -28,6 +28,8 @@ DocumentStatValues values()
     v.quantities = {QStringLiteral("SL 数量"), QStringLiteral("SL1 通知数"), QStringLiteral("SL2 差异数"),
                     QStringLiteral("SL3 实际收货数")};
     v.clear = DocumentStatClear::ActiveShown;
+    v.plainMoney = true;
+    v.keysIgnored = true;
     v.menuNames = {QStringLiteral("N1"), QStringLiteral("N2"), QStringLiteral("N4")};
     v.failureText = false;
     v.closesOtherSets = false;

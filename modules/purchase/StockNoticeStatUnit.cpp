@@ -28,6 +28,7 @@ DocumentStatValues values()
                        QStringLiteral("ZDRQ 制单日期")};
     v.quantities = {QStringLiteral("SL 数量"), QStringLiteral("SL3 执行采购数"), QStringLiteral("SL2 采购完成数")};
     v.clear = DocumentStatClear::ActiveShown;
+    v.plainMoney = true;
     v.menuNames = {QStringLiteral("N1"), QStringLiteral("N2"), QStringLiteral("N4")};
     v.failureText = false;
     v.first = {"TPurchaseStoNotList", "采购入库通知单", "PurchaseStoNotList"};

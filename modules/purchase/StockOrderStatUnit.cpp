@@ -28,6 +28,8 @@ DocumentStatValues values()
     v.quantities = {QStringLiteral("SL 数量"), QStringLiteral("SL1 执行通知数"), QStringLiteral("SL3 执行采购数"),
                     QStringLiteral("SL2 采购完成数")};
     v.clear = DocumentStatClear::ActiveShown;
+    v.plainMoney = true;
+    v.firstLevelTitles = {QStringLiteral("CheckTime 审核时间")};
     v.menuNames = {QStringLiteral("N1"), QStringLiteral("N2"), QStringLiteral("N4")};
     v.failureText = false;
     v.closesOtherSets = false;

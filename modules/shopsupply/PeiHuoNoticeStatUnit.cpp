@@ -25,6 +25,7 @@ DocumentStatValues values()
                        QStringLiteral("ZDR 制单人"),         QStringLiteral("ZDRQ 制单日期")};
     v.quantities = {QStringLiteral("SL 数量"), QStringLiteral("SL3 配货执行数"), QStringLiteral("SL2 配货完成数")};
     v.classTotalsBZJE = false;
+    v.plainMoneyLevels = {4};
     v.clear = DocumentStatClear::AllShown;
     v.menuNames = {QStringLiteral("N1"), QStringLiteral("N2"), QStringLiteral("N4")};
     v.first = {"TPeihuoStoNotList", "商店配货通知单", "PeihuoStoNotList"};

@@ -25,6 +25,7 @@ DocumentStatValues values()
     v.quantities = {QStringLiteral("SL 数量"), QStringLiteral("SL1 通知数"), QStringLiteral("SL3 配货执行数"),
                     QStringLiteral("SL2 完成数")};
     v.classTotalsBZJE = false;
+    v.plainMoneyLevels = {5};
     v.clear = DocumentStatClear::AllShown;
     v.menuNames = {QStringLiteral("N1"), QStringLiteral("N2"), QStringLiteral("N4")};
     v.first = {"TPeihuoAPPList", "商店配货申请单", "PeihuoAPPList"};

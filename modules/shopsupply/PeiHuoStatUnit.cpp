@@ -28,6 +28,7 @@ DocumentStatValues values()
     v.quantities = {QStringLiteral("SL 数量"), QStringLiteral("SL1 通知数"), QStringLiteral("SL2 差异数"),
                     QStringLiteral("SL3 实际收货数")};
     v.classTotalsBZJE = false;
+    v.plainMoneyLevels = {5, 9};
     v.clear = DocumentStatClear::AllKept;
     v.menuNames = {QStringLiteral("N1"), QStringLiteral("N2"), QStringLiteral("N4")};
     v.first = {"TTerminalConsignment", "商店配货单", "PeihuoStoList"};

@@ -15,12 +15,7 @@ using namespace kvtest::FormSteps;
 using docstat::s;
 using docstat::StatWindow;
 
-std::unique_ptr<kvtest::ClientSession> startSession()
-{
-    auto session = std::make_unique<kvtest::ClientSession>(adminSession());
-    session->loadModule(QStringLiteral("WholesaleModule"));
-    return session;
-}
+std::unique_ptr<kvtest::ClientSession> startSession() { return docstat::startSession("WholesaleModule"); }
 
 const QString kHead = QStringLiteral(" st_GetQueryDataFromServer ");
 

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include "kv/framework/StatWindowUnit.h"
 
@@ -43,6 +44,10 @@ struct DocumentStatValues {
     QStringList quantities;        // SL.. in view order, "field title"
     bool wholesaleTitles = false;  // the wholesale captions; levels 6 and 7 name colour and size Spsx1, spsx2
     bool classTotalsBZJE = true;
+    QStringList firstLevelTitles;  // level 1's own captions, "field title"
+    QVector<int> plainMoneyLevels; // levels whose prices and amounts show unformatted; others "0.00"
+    bool plainMoney = false;       // every level's unformatted
+    bool keysIgnored = false;      // the state list and the document choice change only by picking
     DocumentStatClear clear = DocumentStatClear::AllKept;
     QStringList menuNames;         // 显示格式, 保存格式, 清除格式
     bool formMenu = false;         // a right-click outside the grid opens the menu

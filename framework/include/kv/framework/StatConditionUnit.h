@@ -54,6 +54,7 @@ struct StatChoice {
     QStringList items;
     QString initial;
     bool keptOnShow = false;
+    bool keysIgnored = false; // changes only by picking from its list
 };
 
 // Radio buttons, one per caption; the first is chosen at creation.

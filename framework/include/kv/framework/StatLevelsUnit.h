@@ -27,6 +27,7 @@ struct StatLevelColumn {
     StatTotal footer = StatTotal::None;
     QString footerFormat; // "0", "0.00"
     QString groupFormat;  // "数量：0": the group rows' sum; empty: none
+    QString displayFormat; // "0.00": the cells' format; empty: the field's
 };
 
 // A column of the table of a level: "0"/"0.00" footers, "数量：0" group rows.

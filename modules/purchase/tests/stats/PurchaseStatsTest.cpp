@@ -23,11 +23,7 @@ using docstat::StatWindow;
 
 std::unique_ptr<kvtest::ClientSession> startSession(const QString& user = QString())
 {
-    auto session = std::make_unique<kvtest::ClientSession>(adminSession());
-    if (!user.isEmpty())
-        session->logInAgain(user, QStringLiteral("1234"));
-    session->loadModule(QStringLiteral("PurchaseModule"));
-    return session;
+    return docstat::startSession("PurchaseModule", user);
 }
 
 const QString kHead = QStringLiteral("EXEC st_GetQueryDataFromServer ");
@@ -75,6 +71,12 @@ TEST(PurchaseStoMx, TheRunNeedsNoPartner)
     EXPECT_TRUE(w.rows("StockListNull")->isActive());
     for (const char* m : kMoney)
         EXPECT_TRUE(shown(w.view(4), m)) << m;
+    // the amounts unformatted; the state list and the document choice take no typed key
+    EXPECT_TRUE(w.view(4)->column(w.view(4)->columnOfField(QStringLiteral("JE"))).displayFormat.isEmpty());
+    for (const char* list : {"cxComboBox1", "cxComboBox2"}) {
+        pressKeyIn(w.form, QString::fromLatin1(list), Qt::Key_Down);
+        EXPECT_EQ(w.form->findChild<QComboBox*>(QLatin1String(list))->currentIndex(), 0) << list;
+    }
 
     // the warehouse's piece after the stop
     w.pick("cxButtonEdit4", "TStorageSel", "StorageID", "CK992");
@@ -153,14 +155,16 @@ TEST(PurchaseStoMx, AFailedRunSaysSoAndEmptiesTheRows)
 }
 
 // A detail row opens the receipt form on that document with its lines; a summary row does nothing;
-// "全部记录" opens every listed document, or says there is nothing.
+// "全部记录" opens every listed document, or says there is nothing; a return's number opens the return
+// form.
 TEST(PurchaseStoMx, TheDocumentsOfTheRows)
 {
     auto session = startSession();
     StatWindow w(*session, "TPurchaseStoMx");
     chooseItem(w.form, u"cxComboBox3", s("全部"));
     kv::clickButton(w.form, u"RzDateTimeEdit1Clear");
-    chooseItem(w.form, u"cxComboBox2", s("采购入库单"));
+    // picked from the list: the receipts form takes no typed key there
+    w.form->findChild<QComboBox*>(QStringLiteral("cxComboBox2"))->setCurrentText(s("采购入库单"));
     w.run();
     kv::DataSet* rows = w.rows("StockListNull");
     ASSERT_NE(rows, nullptr);
@@ -212,6 +216,21 @@ TEST(PurchaseStoMx, TheDocumentsOfTheRows)
     session->dialogs().answer(kv::mrOk, s("请选择需要检索的记录！"));
     w.form->findChild<QAction*>(QStringLiteral("MenuItem2"))->trigger();
     EXPECT_EQ(session->dialogs().lastText(), s("请选择需要检索的记录！"));
+
+    // a number the receipts do not hold: the return form on it, without a look-up of its own
+    w.form->findChild<QComboBox*>(QStringLiteral("cxComboBox2"))->setCurrentText(s("采购退货单"));
+    w.setDates(QDate(1990, 1, 1), QDate::currentDate());
+    w.run();
+    ASSERT_FALSE(rows->isEmpty());
+    rows->first();
+    const QString returned = rows->fieldByName(u"DJBH").asString().trimmed();
+    w.openFirstRow(4);
+    opened = kv::application().mdiHost()->activeMdiChild();
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->metaObject()->className(), QByteArray("TPurchaseMove"));
+    EXPECT_EQ(w.sent(QStringLiteral("select * from  PurchaseRetList")),
+              QStringLiteral("select * from  PurchaseRetList where  DJBH='%1' order by DJBH").arg(returned));
+    EXPECT_EQ(dataSet(opened, "CDS_main")->recordCount(), 1);
 }
 
 // The orders and notices forms: their views, kinds and audit pieces.
@@ -223,6 +242,10 @@ TEST(PurchaseStoMx, TheOrderAndNoticeForms)
           std::tuple{"TStockNoticeStat", "vw_PurchaseNotice", "StockNoticeListSumNull"}}) {
         StatWindow w(*session, form);
         ASSERT_NE(w.form, nullptr) << form;
+        EXPECT_EQ(w.view(1)->columnTitle(w.view(1)->columnOfField(QStringLiteral("CheckTime"))),
+                  qstrcmp(form, "TStockOrderStat") == 0 ? s("审核时间") : s("审核日期"));
+        pressKeyIn(w.form, u"cxComboBox1", Qt::Key_Down);
+        EXPECT_EQ(w.form->findChild<QComboBox*>(QStringLiteral("cxComboBox1"))->currentIndex(), 1) << "typed keys pass";
         w.setDates(QDate(2026, 11, 21), QDate(2026, 12, 21));
         chooseItem(w.form, u"cxComboBox1", s("已审核"));
         w.shape(1, false, false);

@@ -2,6 +2,8 @@
 // The steps of a document statistics window as the operator takes them: its pickers, dates, switches,
 // "统计", the statements sent and a double-click on a level's first row.
 
+#include <memory>
+
 #include <sqlite3.h>
 
 #include <QApplication>
@@ -23,6 +25,16 @@
 namespace docstat {
 
 inline QString s(const char* text) { return QString::fromUtf8(text); }
+
+// The demo company's session, logged in again as user when one is named, with the module loaded.
+inline std::unique_ptr<kvtest::ClientSession> startSession(const char* module, const QString& user = QString())
+{
+    auto session = std::make_unique<kvtest::ClientSession>(kvtest::FormSteps::adminSession());
+    if (!user.isEmpty())
+        session->logInAgain(user, QStringLiteral("1234"));
+    session->loadModule(QLatin1String(module));
+    return session;
+}
 
 // The count the statement answers on the workstation's local database.
 inline int localCount(const QString& sql)

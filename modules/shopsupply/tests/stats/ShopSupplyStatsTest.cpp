@@ -19,11 +19,7 @@ using docstat::StatWindow;
 
 std::unique_ptr<kvtest::ClientSession> startSession(const QString& user = QString())
 {
-    auto session = std::make_unique<kvtest::ClientSession>(adminSession());
-    if (!user.isEmpty())
-        session->logInAgain(user, QStringLiteral("1234"));
-    session->loadModule(QStringLiteral("ShopSupplyModule"));
-    return session;
+    return docstat::startSession("ShopSupplyModule", user);
 }
 
 // A shop (nature 3 or 8) whose warehouse received the demo's latest delivery with lines.
@@ -55,6 +51,11 @@ TEST(PeiHuoStat, TheDefaultsAndTheRequiredShop)
     EXPECT_EQ(w.form->findChild<QComboBox*>(QStringLiteral("cxComboBox5"))->currentText(), s("单据日期"));
     EXPECT_EQ(kv::editText(w.form, u"cxButtonEdit2"), s("全部"));
     EXPECT_TRUE(w.view(4)->isVisible());
+    // the amounts with two decimals but in the summary by colour and size and the class
+    for (int level = 1; level <= 9; ++level)
+        EXPECT_EQ(w.view(level)->column(w.view(level)->columnOfField(QStringLiteral("JE"))).displayFormat,
+                  level == 5 || level == 9 ? QString() : QStringLiteral("0.00"))
+            << level;
 
     session->dialogs().answer(kv::mrOk, s("商店不能为空，请选择！"));
     w.run();
