@@ -67,8 +67,8 @@ StatWindowValues windowValues(const DocumentStatValues& v)
     c.dates = {{name(kFromDate), QStringLiteral("日期"), QString(), true, true, false, true},
                {name(kToDate), QStringLiteral("至"), QString(), false, true, false, true}};
     const QString all = QStringLiteral("全部");
-    c.choices = {{name(kDocument), QStringLiteral("单据选择"), QStringList{all} + v.documents, all, false,
-                  v.keysIgnored}};
+    c.choices = {
+        {name(kDocument), QStringLiteral("单据选择"), QStringList{all} + v.documents, all, false, v.keysIgnored}};
     if (v.dateKind) {
         const QStringList dates = {QStringLiteral("单据日期"), QStringLiteral("发出日期"), QStringLiteral("验收日期")};
         c.choices.append({name(kDateKind), QStringLiteral("日期类型"), dates, dates.first(), true});
@@ -129,7 +129,7 @@ QVector<StatLevel> levels(const DocumentStatValues& v)
     static const char* const names[] = {"_明细_颜色_尺码", "_明细_颜色", "_明细_尺码", "_明细", "_汇总_颜色_尺码",
                                         "_汇总_颜色",      "_汇总_尺码", "_汇总",      "_分类"};
     const bool ws = v.wholesaleTitles;
-    const QString party = v.party == DocumentStatParty::Purchase   ? QStringLiteral("厂商")
+    const QString party = v.party == DocumentStatParty::Purchase     ? QStringLiteral("厂商")
                           : v.party == DocumentStatParty::Wholesaler ? QStringLiteral("批发商")
                                                                      : QStringLiteral("终端");
     QVector<StatLevel> result;
@@ -151,14 +151,17 @@ QVector<StatLevel> levels(const DocumentStatValues& v)
                         << column(QStringLiteral("DM1MC"), party + QStringLiteral("名称"))
                         << pairs({QStringLiteral("DM2 仓库代码"), QStringLiteral("DM2MC 仓库名称")});
             columns << column(QStringLiteral("ProductID"), QStringLiteral("商品代码"))
-                    << column(QStringLiteral("ProductName"), ws ? QStringLiteral("商品名称") : QStringLiteral("  商品名称"));
+                    << column(QStringLiteral("ProductName"),
+                              ws ? QStringLiteral("商品名称") : QStringLiteral("  商品名称"));
             const bool named = ws && summary && colour != size; // levels 6 and 7
             if (colour)
-                columns << column(QStringLiteral("SpProperty1"), ws ? QStringLiteral("颜色码") : QStringLiteral("颜色代码"))
+                columns << column(QStringLiteral("SpProperty1"),
+                                  ws ? QStringLiteral("颜色码") : QStringLiteral("颜色代码"))
                         << column(named ? QStringLiteral("Spsx1") : QStringLiteral("SX1MC"),
                                   ws ? QStringLiteral("颜色名") : QStringLiteral("  颜色"));
             if (size)
-                columns << column(QStringLiteral("SpProperty2"), ws ? QStringLiteral("尺码编号") : QStringLiteral("尺码代码"))
+                columns << column(QStringLiteral("SpProperty2"),
+                                  ws ? QStringLiteral("尺码编号") : QStringLiteral("尺码代码"))
                         << column(named ? QStringLiteral("spsx2") : QStringLiteral("SX2MC"),
                                   ws ? QStringLiteral("尺码名称") : QStringLiteral("  尺码"));
         }
@@ -265,7 +268,7 @@ TDocumentStatWindow::TDocumentStatWindow(const DocumentStatValues& values)
         const QByteArray n = values.menuNames.value(i, QLatin1String(fallback)).toLatin1();
         return n;
     };
-    kv::connect(EXCEL1, &QAction::triggered, this, [this] { cxGrid1->exportExcel(caption()); });
+    kv::connect(EXCEL1, &QAction::triggered, this, [this] { cxGrid1->exportExcel(caption(), m_stat.exportTexts); });
     ShowItems = addMenuItem(menuName(0, "N1").constData(), "显示格式", [this] { cxGrid1->showItems(); });
     SaveLayout = addMenuItem(menuName(1, "N2").constData(), "保存格式", [this] { cxGrid1->saveLayout(); });
     ClearLayout = addMenuItem(menuName(2, "N4").constData(), "清除格式", [this] {
@@ -401,8 +404,8 @@ void TDocumentStatWindow::ShowRecordMX(const QString& number)
         for (const DocumentStatTarget* target : {&m_stat.first, &m_stat.second}) {
             const QString sql = (wholesale ? QStringLiteral("Select * From ") : QStringLiteral("select * from "))
                                 + QLatin1String(target->table)
-                                + (wholesale ? QStringLiteral(" Where DJBH=") : QStringLiteral(" where DJBH="))
-                                + quoted + QLatin1Char(' ');
+                                + (wholesale ? QStringLiteral(" Where DJBH=") : QStringLiteral(" where DJBH=")) + quoted
+                                + QLatin1Char(' ');
             kv::DataSet found;
             OpenServerQuery(sql, QString(), found);
             if (found.isActive() && !found.isEmpty()) {

@@ -215,7 +215,7 @@ void TStatLevels::showItems() { ShowGridItems(activeView(), d->locked); }
 
 void TStatLevels::sortRows() { SortGridRows(activeView()); }
 
-void TStatLevels::exportExcel(const QString& title)
+void TStatLevels::exportExcel(const QString& title, bool displayTexts)
 {
     kv::DataGrid* grid = activeView();
     kv::DataSet* set = activeDataSet();
@@ -224,7 +224,8 @@ void TStatLevels::exportExcel(const QString& title)
     const QString group = grid->groupField();
     grid->setGroupField(QString()); // every row, none folded into a group
     try {
-        ExportGridEhToExcel(*set, *grid, QStringLiteral("Microsoft Excel Workbook (*.xls)|*.XLS"), title, 1, 1, {});
+        ExportGridEhToExcel(*set, *grid, QStringLiteral("Microsoft Excel Workbook (*.xls)|*.XLS"), title, 1, 1, {},
+                            displayTexts);
     } catch (...) {
         grid->setGroupField(group);
         throw;

@@ -23,8 +23,8 @@ DocumentStatValues values()
     v.exportRight = "201-001-001";
     v.priceRight = "201-001-002";
     v.headerColumns = {QStringLiteral("CheckTime 审核日期"), QStringLiteral("Checker 审核人"),
-                       QStringLiteral("YJWG 预计完工日"),   QStringLiteral("DJGL 单据关联"),
-                       QStringLiteral("ZDR 制单人"),        QStringLiteral("ZDRQ 制单日期")};
+                       QStringLiteral("YJWG 预计完工日"),    QStringLiteral("DJGL 单据关联"),
+                       QStringLiteral("ZDR 制单人"),         QStringLiteral("ZDRQ 制单日期")};
     v.quantities = {QStringLiteral("SL 数量"), QStringLiteral("SL1 执行通知数"), QStringLiteral("SL3 执行采购数"),
                     QStringLiteral("SL2 采购完成数")};
     v.clear = DocumentStatClear::ActiveShown;

@@ -3,11 +3,12 @@
 
 #include <QComboBox>
 
-#include "DocumentStatSteps.h"
 #include "kv/data/DataSet.h"
 #include "kv/framework/StatLevelsUnit.h"
 #include "kv/rtl/Application.h"
 #include "kv/rtl/MdiHost.h"
+
+#include "DocumentStatSteps.h"
 
 namespace {
 
@@ -123,7 +124,8 @@ TEST(WholeSaleStat, TheOrderForm)
     w.pickCustomer("WS01");
     w.shape(1, false, false);
     w.run();
-    EXPECT_TRUE(w.sent(kHead).startsWith(s(" st_GetQueryDataFromServer 'vw_WholeSaleOrder',"))) << w.sent(kHead).toStdString();
+    EXPECT_TRUE(w.sent(kHead).startsWith(s(" st_GetQueryDataFromServer 'vw_WholeSaleOrder',")))
+        << w.sent(kHead).toStdString();
     EXPECT_TRUE(w.sent(kHead).endsWith(s("','WholeSaleOrderSumNull'")));
     EXPECT_TRUE(w.view(8)->isVisible());
     EXPECT_TRUE(w.rows("StockListSumNull")->isActive());

@@ -41,9 +41,9 @@ QStringList headerColumns(Header header)
         return {QStringLiteral("CheckTime"), QStringLiteral("Checker"), QStringLiteral("OrderID"),
                 QStringLiteral("DJGL"),      QStringLiteral("ZDR"),     QStringLiteral("ZDRQ")};
     case Header::Receipt:
-        return {QStringLiteral("AccTime"),  QStringLiteral("Accepter"), QStringLiteral("YJWG"),
-                QStringLiteral("OrderID"),  QStringLiteral("NoticeID"), QStringLiteral("DJGL"),
-                QStringLiteral("ZDR"),      QStringLiteral("ZDRQ")};
+        return {QStringLiteral("AccTime"), QStringLiteral("Accepter"), QStringLiteral("YJWG"),
+                QStringLiteral("OrderID"), QStringLiteral("NoticeID"), QStringLiteral("DJGL"),
+                QStringLiteral("ZDR"),     QStringLiteral("ZDRQ")};
     case Header::PurchaseOrder:
         return {QStringLiteral("CheckTime"), QStringLiteral("Checker"), QStringLiteral("YJWG"),
                 QStringLiteral("DJGL"),      QStringLiteral("ZDR"),     QStringLiteral("ZDRQ")};

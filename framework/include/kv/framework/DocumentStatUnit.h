@@ -32,26 +32,27 @@ struct DocumentStatValues {
     QStringList documents;        // "单据选择" after "全部"
     QStringList views;            // the union, then the views of the two documents, padded as sent
     const char* stateCaption = "";
-    QStringList states;            // "全部", "未验收", "已验收"
-    const char* stateColumn = "";  // Acception, Checked
-    const char* stopBox = "";      // the stop list
-    const char* sendBox = "";      // the send list; empty: none
-    bool dateKind = false;         // "日期类型" chooses the dates' column
+    QStringList states;           // "全部", "未验收", "已验收"
+    const char* stateColumn = ""; // Acception, Checked
+    const char* stopBox = "";     // the stop list
+    const char* sendBox = "";     // the send list; empty: none
+    bool dateKind = false;        // "日期类型" chooses the dates' column
     DocumentStatParty party = DocumentStatParty::Shop;
     const char* exportRight = "";
-    const char* priceRight = "";   // empty: the money columns follow the layout
-    QStringList headerColumns;     // detail columns between DJRQ and DM1, "field title"
-    QStringList quantities;        // SL.. in view order, "field title"
-    bool wholesaleTitles = false;  // the wholesale captions; levels 6 and 7 name colour and size Spsx1, spsx2
+    const char* priceRight = "";  // empty: the money columns follow the layout
+    QStringList headerColumns;    // detail columns between DJRQ and DM1, "field title"
+    QStringList quantities;       // SL.. in view order, "field title"
+    bool wholesaleTitles = false; // the wholesale captions; levels 6 and 7 name colour and size Spsx1, spsx2
     bool classTotalsBZJE = true;
     QStringList firstLevelTitles;  // level 1's own captions, "field title"
     QVector<int> plainMoneyLevels; // levels whose prices and amounts show unformatted; others "0.00"
     bool plainMoney = false;       // every level's unformatted
     bool keysIgnored = false;      // the state list and the document choice change only by picking
+    bool exportTexts = false;      // the export writes the cells' shown texts
     DocumentStatClear clear = DocumentStatClear::AllKept;
-    QStringList menuNames;         // 显示格式, 保存格式, 清除格式
-    bool formMenu = false;         // a right-click outside the grid opens the menu
-    bool failureText = true;       // a failed run's message names the failure
+    QStringList menuNames;   // 显示格式, 保存格式, 清除格式
+    bool formMenu = false;   // a right-click outside the grid opens the menu
+    bool failureText = true; // a failed run's message names the failure
     bool closesOtherSets = true;
     DocumentStatTarget first;
     DocumentStatTarget second;
@@ -71,11 +72,11 @@ public:
     ~TDocumentStatWindow() override;
 
     TStatLevels* cxGrid1 = nullptr;
-    QAction* ShowItems = nullptr;  // 显示格式
-    QAction* SaveLayout = nullptr; // 保存格式
+    QAction* ShowItems = nullptr;   // 显示格式
+    QAction* SaveLayout = nullptr;  // 保存格式
     QAction* ClearLayout = nullptr; // 清除格式
-    QAction* N5 = nullptr;         // 显示商品图片
-    QAction* MenuItem2 = nullptr;  // 全部记录 (purchase)
+    QAction* N5 = nullptr;          // 显示商品图片
+    QAction* MenuItem2 = nullptr;   // 全部记录 (purchase)
     bool PriceRight = true;
 
     void RzBitBtn1Click() override;

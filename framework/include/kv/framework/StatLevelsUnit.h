@@ -25,8 +25,8 @@ struct StatLevelColumn {
     QString title;
     int width = 80;
     StatTotal footer = StatTotal::None;
-    QString footerFormat; // "0", "0.00"
-    QString groupFormat;  // "数量：0": the group rows' sum; empty: none
+    QString footerFormat;  // "0", "0.00"
+    QString groupFormat;   // "数量：0": the group rows' sum; empty: none
     QString displayFormat; // "0.00": the cells' format; empty: the field's
 };
 
@@ -63,12 +63,12 @@ public:
     kv::DataSet* layoutQuery() const; // ADOQ, on the local database
 
     // The menu's commands on the active view.
-    void saveLayout();                          // "保存格式"
-    void clearLayout();                         // "清除格式": the active level's, then every column shown
-    void showItems();                           // "显示格式"
-    void sortRows();                            // "排序"
-    void exportExcel(const QString& title);     // "导出EXCEL": every row, groups expanded
-    std::function<void(kv::DataSet&)> pictures; // "显示商品图片": set by the form
+    void saveLayout();  // "保存格式"
+    void clearLayout(); // "清除格式": the active level's, then every column shown
+    void showItems();   // "显示格式"
+    void sortRows();    // "排序"
+    void exportExcel(const QString& title, bool displayTexts = false); // "导出EXCEL": every row, groups expanded
+    std::function<void(kv::DataSet&)> pictures;                        // "显示商品图片": set by the form
     void showPictures();
 
     // Settings; the defaults keep the frame as above.
@@ -78,8 +78,8 @@ public:
     // A double-click on a row of a listed level (all when empty) whose set has a DJBH hands the
     // trimmed number to open, once the click is handled.
     void setDetailOpen(const QVector<int>& levels, const std::function<void(const QString&)>& open);
-    void clearAllLayouts();       // "清除格式": the rows of every level's name; the views unchanged
-    void deleteActiveLayout();    // "清除格式": the active level's rows; the view unchanged
+    void clearAllLayouts();    // "清除格式": the rows of every level's name; the views unchanged
+    void deleteActiveLayout(); // "清除格式": the active level's rows; the view unchanged
 
 private:
     struct Private;

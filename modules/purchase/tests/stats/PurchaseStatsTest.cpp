@@ -7,13 +7,14 @@
 #include <QAction>
 #include <QComboBox>
 
-#include "DocumentStatSteps.h"
 #include "kv/data/DataSet.h"
 #include "kv/framework/showitem.h"
 #include "kv/remote/RemoteConnection.h"
 #include "kv/rtl/Application.h"
 #include "kv/rtl/MdiHost.h"
 #include "kv/widgets/CheckListBox.h"
+
+#include "DocumentStatSteps.h"
 
 namespace {
 
@@ -130,9 +131,9 @@ TEST(PurchaseStoMx, ThePriceRightAndTheActiveLayout)
 // A failed run says "远程数据连接错误！" alone in each form and shows no rows of an earlier run.
 TEST(PurchaseStoMx, AFailedRunSaysSoAndEmptiesTheRows)
 {
-    for (const auto& [form, view] : {std::pair{"TPurchaseStoMx", "vw_purchase"},
-                                     std::pair{"TStockOrderStat", "vw_PurchaseAppList"},
-                                     std::pair{"TStockNoticeStat", "vw_PurchaseNotice"}}) {
+    for (const auto& [form, view] :
+         {std::pair{"TPurchaseStoMx", "vw_purchase"}, std::pair{"TStockOrderStat", "vw_PurchaseAppList"},
+          std::pair{"TStockNoticeStat", "vw_PurchaseNotice"}}) {
         auto session = startSession();
         StatWindow w(*session, form);
         ASSERT_NE(w.form, nullptr) << form;

@@ -79,7 +79,10 @@ public:
         kv::widgetByName<QCheckBox>(form, u"RzCheckBox2")->setChecked(size);
     }
     void run() { kv::clickButton(form, u"RzBitBtn1"); }
-    QStringList sentTexts() const { return kvtest::sentFirstArgs(session.server(), QStringLiteral("GetDataFromSrvRdt")); }
+    QStringList sentTexts() const
+    {
+        return kvtest::sentFirstArgs(session.server(), QStringLiteral("GetDataFromSrvRdt"));
+    }
     int sentCount(const QString& head) const
     {
         int n = 0;

@@ -4,12 +4,13 @@
 #include <QAction>
 #include <QComboBox>
 
-#include "DocumentStatSteps.h"
 #include "kv/data/DataSet.h"
 #include "kv/framework/PublicFunUnit.h"
 #include "kv/remote/RemoteConnection.h"
 #include "kv/rtl/Application.h"
 #include "kv/rtl/MdiHost.h"
+
+#include "DocumentStatSteps.h"
 
 namespace {
 
@@ -25,10 +26,11 @@ std::unique_ptr<kvtest::ClientSession> startSession(const QString& user = QStrin
 // A shop (nature 3 or 8) whose warehouse received the demo's latest delivery with lines.
 QString deliveredShop(kvtest::ClientSession& session)
 {
-    const QStringList shops = column(
-        session.server(), QStringLiteral("SELECT TOP 1 c.CustomerID FROM PeihuoStoList h JOIN CustomerList c ON c.DefStock = "
-                                         "h.DM1 WHERE c.SXDM IN ('3','8') AND h.DJBH IN (SELECT DJBH FROM "
-                                         "PeihuoStoListMX) ORDER BY h.DJRQ DESC, h.DJBH"));
+    const QStringList shops =
+        column(session.server(),
+               QStringLiteral("SELECT TOP 1 c.CustomerID FROM PeihuoStoList h JOIN CustomerList c ON c.DefStock = "
+                              "h.DM1 WHERE c.SXDM IN ('3','8') AND h.DJBH IN (SELECT DJBH FROM "
+                              "PeihuoStoListMX) ORDER BY h.DJRQ DESC, h.DJBH"));
     return shops.value(0);
 }
 
@@ -88,9 +90,9 @@ TEST(PeiHuoStat, TheSwitchesAndThePieces)
         int level;
         const char* layout;
     } kinds[] = {
-        {0, true, true, 1, "_明细_颜色_尺码"}, {0, true, false, 2, "_明细_颜色"}, {0, false, true, 3, "_明细_尺码"},
+        {0, true, true, 1, "_明细_颜色_尺码"}, {0, true, false, 2, "_明细_颜色"},     {0, false, true, 3, "_明细_尺码"},
         {0, false, false, 4, "_明细"},         {1, true, true, 5, "_汇总_颜色_尺码"}, {1, true, false, 6, "_汇总_颜色"},
-        {1, false, true, 7, "_汇总_尺码"},     {1, false, false, 8, "_汇总"},     {2, true, true, 9, "_分类"},
+        {1, false, true, 7, "_汇总_尺码"},     {1, false, false, 8, "_汇总"},         {2, true, true, 9, "_分类"},
         {2, false, false, 9, "_分类"},
     };
     const char* const endings[] = {"All", "G1", "G2", "Null", "SumAll", "SumG1", "SumG2", "SumNull", "FLNull"};
@@ -103,10 +105,9 @@ TEST(PeiHuoStat, TheSwitchesAndThePieces)
         EXPECT_TRUE(w.rows(QStringLiteral("StockList%1").arg(ending).toLatin1().constData())->isActive()) << k.level;
         for (int other = 1; other <= 9; ++other)
             if (other != k.level)
-                EXPECT_FALSE(w.rows(QStringLiteral("StockList%1").arg(QLatin1String(endings[other - 1]))
-                                        .toLatin1()
-                                        .constData())
-                                 ->isActive())
+                EXPECT_FALSE(
+                    w.rows(QStringLiteral("StockList%1").arg(QLatin1String(endings[other - 1])).toLatin1().constData())
+                        ->isActive())
                     << k.level << other;
         // the level's layout name
         session->dialogs().answer(kv::mrOk, s("格式成功保存！"));
@@ -142,7 +143,8 @@ TEST(PeiHuoStat, TheSwitchesAndThePieces)
     kv::clickButton(w.form, u"RzDateTimeEdit1Clear");
     kv::clickButton(w.form, u"RzDateTimeEdit2Clear");
     w.run();
-    EXPECT_TRUE(w.sent(kHead).startsWith(s("exec st_getQueryDataFromServer 'vw_peihuo','  DM1 "))) << w.sent(kHead).toStdString();
+    EXPECT_TRUE(w.sent(kHead).startsWith(s("exec st_getQueryDataFromServer 'vw_peihuo','  DM1 ")))
+        << w.sent(kHead).toStdString();
     kv::clickButton(w.form, u"RzDateTimeEdit1Today");
     EXPECT_EQ(kv::widgetByName<QDateEdit>(w.form, u"RzDateTimeEdit1")->date(), QDate::currentDate());
 
@@ -270,9 +272,9 @@ TEST(PeiHuoStat, ADetailRowOpensItsDocument)
     w.shape(0, false, false);
     chooseItem(w.form, u"cxComboBox2", s("终端退货单"));
     chooseItem(w.form, u"cxButtonEdit3", QString());
-    const QStringList returned = column(session->server(),
-                                        QStringLiteral("SELECT TOP 1 c.CustomerID FROM PeihuoRetList h JOIN CustomerList c ON "
-                                                       "c.DefStock = h.DM1 WHERE c.SXDM IN ('3','8')"));
+    const QStringList returned = column(
+        session->server(), QStringLiteral("SELECT TOP 1 c.CustomerID FROM PeihuoRetList h JOIN CustomerList c ON "
+                                          "c.DefStock = h.DM1 WHERE c.SXDM IN ('3','8')"));
     if (returned.isEmpty())
         GTEST_SKIP() << "no shop return in the demo";
     w.pickCustomer(returned.first().toUtf8().constData());

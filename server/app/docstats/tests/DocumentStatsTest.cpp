@@ -42,31 +42,49 @@ TEST(DocumentStats, EachFamilyAnswersOverItsViews)
         const char* head; // the detail columns after DJRQ, up to DM1
         bool named;
     } families[] = {
-        {"PeiHuo", {"vw_peihuo", " vw_PeihuoStoList ", " vw_PeihuoRetList "},
-         "SendTime,Sender,AccTime,Accepter,OrderID,NoticeID,DJGL,ZDR,ZDRQ,DM1", false},
-        {"PeiHuo", {"vw_PeiHuoOrder", " vw_PeihuoAPPList ", " vw_PeihuoRetAppList "}, "CheckTime,Checker,DJGL,ZDR,ZDRQ,DM1",
+        {"PeiHuo",
+         {"vw_peihuo", " vw_PeihuoStoList ", " vw_PeihuoRetList "},
+         "SendTime,Sender,AccTime,Accepter,OrderID,NoticeID,DJGL,ZDR,ZDRQ,DM1",
          false},
-        {"PeiHuo", {"vw_PeiHuoNotice", " vw_PeihuoStoNotList ", " vw_PeihuoRetNotList "},
-         "CheckTime,Checker,OrderID,DJGL,ZDR,ZDRQ,DM1", false},
-        {"WholeSaleList", {"vw_WholeSalePeihuo", " vw_WholeSalePeihuoList ", " vw_WholeSalePeihuoRetList "},
-         "SendTime,Sender,AccTime,Accepter,OrderID,NoticeID,DJGL,ZDR,ZDRQ,DM1", true},
-        {"WholeSaleOrder", {"vw_WholeSaleOrder", " vw_WholeSalePeihuoAppList ", " vw_WholeSalePeihuoRetAppList "},
-         "CheckTime,Checker,DJGL,ZDR,ZDRQ,DM1", true},
-        {"WholeSaleNotice", {"vw_WholeSaleNotice", " vw_WholeSalePeihuoNotList ", " vw_WholeSalePeihuoRetNotList "},
-         "CheckTime,Checker,OrderID,DJGL,ZDR,ZDRQ,DM1", true},
-        {"StockList", {"vw_purchase", " vw_PurchaseStoList ", " vw_PurchaseRetList "},
-         "AccTime,Accepter,YJWG,OrderID,NoticeID,DJGL,ZDR,ZDRQ,DM1", false},
-        {"StockAPPList", {"vw_PurchaseAppList", " vw_PurchaseOrder ", " vw_PurchaseRetAppList "},
-         "CheckTime,Checker,YJWG,DJGL,ZDR,ZDRQ,DM1", false},
-        {"StockNoticeList", {"vw_PurchaseNotice", " vw_PurchaseStoNotList ", " vw_PurchaseRetNotList "},
-         "CheckTime,Checker,YJWG,OrderID,DJGL,ZDR,ZDRQ,DM1", false},
+        {"PeiHuo",
+         {"vw_PeiHuoOrder", " vw_PeihuoAPPList ", " vw_PeihuoRetAppList "},
+         "CheckTime,Checker,DJGL,ZDR,ZDRQ,DM1",
+         false},
+        {"PeiHuo",
+         {"vw_PeiHuoNotice", " vw_PeihuoStoNotList ", " vw_PeihuoRetNotList "},
+         "CheckTime,Checker,OrderID,DJGL,ZDR,ZDRQ,DM1",
+         false},
+        {"WholeSaleList",
+         {"vw_WholeSalePeihuo", " vw_WholeSalePeihuoList ", " vw_WholeSalePeihuoRetList "},
+         "SendTime,Sender,AccTime,Accepter,OrderID,NoticeID,DJGL,ZDR,ZDRQ,DM1",
+         true},
+        {"WholeSaleOrder",
+         {"vw_WholeSaleOrder", " vw_WholeSalePeihuoAppList ", " vw_WholeSalePeihuoRetAppList "},
+         "CheckTime,Checker,DJGL,ZDR,ZDRQ,DM1",
+         true},
+        {"WholeSaleNotice",
+         {"vw_WholeSaleNotice", " vw_WholeSalePeihuoNotList ", " vw_WholeSalePeihuoRetNotList "},
+         "CheckTime,Checker,OrderID,DJGL,ZDR,ZDRQ,DM1",
+         true},
+        {"StockList",
+         {"vw_purchase", " vw_PurchaseStoList ", " vw_PurchaseRetList "},
+         "AccTime,Accepter,YJWG,OrderID,NoticeID,DJGL,ZDR,ZDRQ,DM1",
+         false},
+        {"StockAPPList",
+         {"vw_PurchaseAppList", " vw_PurchaseOrder ", " vw_PurchaseRetAppList "},
+         "CheckTime,Checker,YJWG,DJGL,ZDR,ZDRQ,DM1",
+         false},
+        {"StockNoticeList",
+         {"vw_PurchaseNotice", " vw_PurchaseStoNotList ", " vw_PurchaseRetNotList "},
+         "CheckTime,Checker,YJWG,OrderID,DJGL,ZDR,ZDRQ,DM1",
+         false},
     };
     for (const auto& f : families)
         for (const QString& view : f.views)
             for (const char* ending : kEndings) {
                 const QString kind = QLatin1String(f.prefix) + QLatin1String(ending);
-                const kv::RecordSet rs = kvtest::query(
-                    c, QStringLiteral("exec st_GetQueryDataFromServer '%1','','%2'").arg(view, kind));
+                const kv::RecordSet rs =
+                    kvtest::query(c, QStringLiteral("exec st_GetQueryDataFromServer '%1','','%2'").arg(view, kind));
                 const QStringList names = columnNames(rs);
                 const QString where = kind + QLatin1Char(' ') + view;
                 for (const char* amount : {"SL", "SL1", "SL2", "SL3", "BZJ", "DJ", "ZK", "JE", "BZJE"})
