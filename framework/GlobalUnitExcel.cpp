@@ -41,8 +41,20 @@ void headingLook(kv::excel::Range range)
 }
 
 // Writes the records of the visible columns into the sheet file path.
+// The cell as the grid shows it: a number in its column's display format ("0.00": two decimals).
+QString displayText(const kv::Field& field, const kv::GridColumn& column)
+{
+    const bool number = kv::isIntegerType(field.type()) || field.type() == kv::FieldType::Float
+                        || field.type() == kv::FieldType::Currency || field.type() == kv::FieldType::Decimal;
+    if (!number || field.isNull() || column.displayFormat.isEmpty())
+        return field.asString();
+    const int point = int(column.displayFormat.indexOf(QLatin1Char('.')));
+    const int decimals = point < 0 ? 0 : int(column.displayFormat.size()) - point - 1;
+    return QString::number(field.asFloat(), 'f', decimals);
+}
+
 void writeGridFile(const QString& path, kv::DataSet& set, kv::DataGrid& grid, const QList<int>& visible,
-                   kv::ProgressBar& progress)
+                   kv::ProgressBar& progress, bool displayTexts)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -55,7 +67,9 @@ void writeGridFile(const QString& path, kv::DataSet& set, kv::DataGrid& grid, co
     for (int n = set.recordCount(); n > 0; --n) {
         for (int index : visible) {
             const kv::Field field = set.fieldByName(grid.column(index).fieldName);
-            if (kv::isIntegerType(field.type())) {
+            if (displayTexts) {
+                xls.writeText(displayText(field, grid.column(index)));
+            } else if (kv::isIntegerType(field.type())) {
                 const int v = field.asInteger();
                 v != 0 ? xls.writeInteger(v) : xls.writeText(QString());
             } else if (field.type() == kv::FieldType::Float || field.type() == kv::FieldType::Currency
@@ -190,7 +204,7 @@ QString chooseSheetFile(const QString& filter)
 }
 
 void ExportGridEhToExcel(kv::DataSet& dataSet, kv::DataGrid& grid, const QString& saveFilter, const QString& title,
-                         int headingRow, int firstColumn, const QStringList& lines)
+                         int headingRow, int firstColumn, const QStringList& lines, bool displayTexts)
 {
     if (dataSet.recordCount() <= 0)
         return;
@@ -221,7 +235,7 @@ void ExportGridEhToExcel(kv::DataSet& dataSet, kv::DataGrid& grid, const QString
     const int levels = int(depth);
 
     ControlsOff controls(dataSet);
-    writeGridFile(path, dataSet, grid, visible, *bar->ProgressBar1);
+    writeGridFile(path, dataSet, grid, visible, *bar->ProgressBar1, displayTexts);
 
     kv::excel::ExcelApplication excel;
     try {

@@ -1,5 +1,6 @@
 #include "kv/framework/StatConditionUnit.h"
 
+#include <functional>
 #include <memory>
 
 #include <QBoxLayout>
@@ -10,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QRadioButton>
+#include <QToolButton>
 
 #include "kv/data/DataSet.h"
 #include "kv/framework/CustomerSelUnit.h"
@@ -18,6 +20,7 @@
 #include "kv/framework/PublicFunUnit.h"
 #include "kv/framework/RightsItemUnit.h"
 #include "kv/framework/StorageSelUnit.h"
+#include "kv/framework/SupplierSelUnit.h"
 #include "kv/rtl/Dialogs.h"
 #include "kv/widgets/ButtonEdit.h"
 #include "kv/widgets/DBEdits.h"
@@ -82,6 +85,8 @@ TStatCondition::TStatCondition(const StatConditionValues& values, QWidget* paren
         }
         d->dates.append(e);
         place(v.caption, e);
+        if (v.buttons)
+            addDateButtons(*e, v.mayBeBlank, line);
     }
     for (const StatPickerBox& v : values.boxes) {
         auto* e = new kv::ButtonEdit(this);
@@ -116,6 +121,8 @@ TStatCondition::TStatCondition(const StatConditionValues& values, QWidget* paren
         c->setObjectName(v.name);
         c->addItems(v.items);
         c->setCurrentText(v.initial);
+        if (v.keysIgnored)
+            c->installEventFilter(this);
         d->choices.append(c);
         place(v.caption, c);
     }
@@ -144,6 +151,23 @@ TStatCondition::TStatCondition(const StatConditionValues& values, QWidget* paren
 }
 
 TStatCondition::~TStatCondition() = default;
+
+void TStatCondition::addDateButtons(QDateEdit& date, bool clears, QHBoxLayout* line)
+{
+    const auto button = [&](const char* suffix, const char* caption, const std::function<void()>& click) {
+        auto* b = new QToolButton(this);
+        b->setObjectName(date.objectName() + QLatin1String(suffix));
+        b->setText(QString::fromUtf8(caption));
+        b->setFocusPolicy(Qt::NoFocus);
+        connect(b, &QToolButton::clicked, this, click);
+        line->addWidget(b);
+    };
+    QDateEdit* e = &date;
+    if (clears)
+        button("Clear", "清除", [e] { e->setDate(e->minimumDate()); });
+    button("Now", "现在", [e] { e->setDate(QDate::currentDate()); });
+    button("Today", "今天", [e] { e->setDate(QDate::currentDate()); });
+}
 
 void TStatCondition::prepare()
 {
@@ -253,7 +277,11 @@ void TStatCondition::pick(const QString& name)
         return;
     const StatPickerBox& v = d->values.boxes.at(i);
     std::unique_ptr<TPickerForm> picker;
-    if (v.picker == StatPicker::Storage) {
+    if (v.picker == StatPicker::None)
+        return;
+    if (v.picker == StatPicker::Supplier) {
+        picker = std::make_unique<TSupplierSel>();
+    } else if (v.picker == StatPicker::Storage) {
         picker = std::make_unique<TStorageSel>();
     } else if (v.picker == StatPicker::Customer) {
         auto customers = std::make_unique<TCustomerSel>();
@@ -335,6 +363,9 @@ bool TStatCondition::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     const int key = static_cast<QKeyEvent*>(event)->key();
+    // A list changed only by picking: no typed key reaches it.
+    if (auto* list = qobject_cast<QComboBox*>(watched); list && d->choices.contains(list))
+        return true;
     // A date that may be blank: Backspace or Delete blanks it.
     auto* date = qobject_cast<QDateEdit*>(watched);
     if (date && d->dates.contains(date) && (key == Qt::Key_Backspace || key == Qt::Key_Delete)) {

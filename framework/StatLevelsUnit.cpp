@@ -1,14 +1,17 @@
 #include "kv/framework/StatLevelsUnit.h"
 
+#include <QMetaObject>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
 #include "kv/data/DataSet.h"
 #include "kv/framework/GlobalUnit.h"
 #include "kv/framework/ListViewUnit.h"
+#include "kv/framework/PublicUnit.h"
 #include "kv/framework/UOrderManger.h"
 #include "kv/framework/showitem.h"
 #include "kv/rtl/Dialogs.h"
+#include "kv/rtl/Guard.h"
 #include "kv/rtlcore/Exceptions.h"
 #include "kv/widgets/CheckListBox.h"
 #include "kv/widgets/DataGrid.h"
@@ -21,6 +24,16 @@ struct TStatLevels::Private {
     QStackedWidget* stack = nullptr;
     kv::DataSet* ADOQ = nullptr;
     int active = 0;
+    bool keepsOthers = false;
+    bool columnsRequired = false;
+    QStringList locked;
+
+    void hideLocked(kv::DataGrid* grid) const
+    {
+        for (int i = 0; grid && i < grid->columnCount(); ++i)
+            if (locked.contains(grid->column(i).fieldName, Qt::CaseInsensitive))
+                grid->setColumnVisible(i, false);
+    }
 };
 
 namespace {
@@ -75,6 +88,7 @@ TStatLevels::TStatLevels(const QVector<StatLevel>& levels, QWidget* parent)
                 column.footers.append({footerKind(c.footer), QString(), c.footerFormat, QString()});
             column.groupSum = !c.groupFormat.isEmpty();
             column.groupFormat = c.groupFormat;
+            column.displayFormat = c.displayFormat;
             view->addColumn(column);
         }
         d->stack->addWidget(view);
@@ -107,15 +121,61 @@ void TStatLevels::closeAll()
 
 void TStatLevels::open(const QString& sql)
 {
-    closeAll();
+    if (!d->keepsOthers)
+        closeAll();
     kv::DataSet* set = activeDataSet();
     if (!set)
         return;
+    set->close();
     OpenServerQuery(sql, QString(), *set);
+    if (d->columnsRequired)
+        for (const StatLevelColumn& c : d->levels.at(d->active - 1).columns)
+            if (!set->findField(c.field).isValid()) {
+                set->close();
+                throw kv::Exception(QStringLiteral("Field '%1' not found").arg(c.field));
+            }
     if (!d->filled.at(d->active - 1)) {
         d->filled[d->active - 1] = true;
         ApplyGridLayoutByPosition(d->ADOQ, d->levels.at(d->active - 1).listName, activeView());
     }
+    d->hideLocked(activeView());
+}
+
+void TStatLevels::setKeepsOtherSets(bool keeps) { d->keepsOthers = keeps; }
+
+void TStatLevels::setColumnsRequired(bool required) { d->columnsRequired = required; }
+
+void TStatLevels::setLockedColumns(const QStringList& fields) { d->locked = fields; }
+
+void TStatLevels::setDetailOpen(const QVector<int>& levels, const std::function<void(const QString&)>& open)
+{
+    for (int i = 1; i <= levelCount(); ++i) {
+        if (!levels.isEmpty() && !levels.contains(i))
+            continue;
+        kv::connect(view(i), &kv::DataGrid::dblClick, this, [this, i, open] {
+            kv::DataSet* set = dataSet(i);
+            if (!set->isActive() || set->isEmpty() || !set->findField(u"DJBH").isValid())
+                return;
+            const QString number = set->fieldByName(u"DJBH").asString().trimmed();
+            // once the double-click is handled: the document window's show runs outside the grid's event
+            QMetaObject::invokeMethod(
+                this, [open, number] { kv::guard([&] { open(number); }); }, Qt::QueuedConnection);
+        });
+    }
+}
+
+void TStatLevels::clearAllLayouts()
+{
+    QStringList names;
+    for (const StatLevel& level : d->levels)
+        names << QStringLiteral("(clistname=%1)").arg(quotedSql(level.listName));
+    ClearAllListLayouts(d->ADOQ, QStringLiteral(" where ") + names.join(QStringLiteral(" or ")));
+}
+
+void TStatLevels::deleteActiveLayout()
+{
+    if (d->active > 0)
+        DeleteListLayout(d->ADOQ, d->levels.at(d->active - 1).listName);
 }
 
 kv::DataGrid* TStatLevels::view(int level) const
@@ -148,13 +208,14 @@ void TStatLevels::clearLayout()
     DeleteListLayout(d->ADOQ, d->levels.at(d->active - 1).listName);
     for (int i = 0; i < grid->columnCount(); ++i)
         grid->setColumnVisible(i, true);
+    d->hideLocked(grid);
 }
 
-void TStatLevels::showItems() { ShowGridItems(activeView()); }
+void TStatLevels::showItems() { ShowGridItems(activeView(), d->locked); }
 
 void TStatLevels::sortRows() { SortGridRows(activeView()); }
 
-void TStatLevels::exportExcel(const QString& title)
+void TStatLevels::exportExcel(const QString& title, bool displayTexts)
 {
     kv::DataGrid* grid = activeView();
     kv::DataSet* set = activeDataSet();
@@ -163,7 +224,8 @@ void TStatLevels::exportExcel(const QString& title)
     const QString group = grid->groupField();
     grid->setGroupField(QString()); // every row, none folded into a group
     try {
-        ExportGridEhToExcel(*set, *grid, QStringLiteral("Microsoft Excel Workbook (*.xls)|*.XLS"), title, 1, 1, {});
+        ExportGridEhToExcel(*set, *grid, QStringLiteral("Microsoft Excel Workbook (*.xls)|*.XLS"), title, 1, 1, {},
+                            displayTexts);
     } catch (...) {
         grid->setGroupField(group);
         throw;
@@ -178,13 +240,16 @@ void TStatLevels::showPictures()
         pictures(*set);
 }
 
-void ShowGridItems(kv::DataGrid* grid)
+void ShowGridItems(kv::DataGrid* grid, const QStringList& locked)
 {
     if (!grid)
         return;
     TFrmShowItem dialog;
-    for (int i = 0; i < grid->columnCount(); ++i)
+    for (int i = 0; i < grid->columnCount(); ++i) {
         dialog.clbox->addEntry(grid->columnTitle(i), grid->column(i).visible);
+        if (locked.contains(grid->column(i).fieldName, Qt::CaseInsensitive))
+            dialog.clbox->item(i)->setFlags(dialog.clbox->item(i)->flags() & ~Qt::ItemIsEnabled);
+    }
     if (dialog.showModal() != kv::mrOk)
         return;
     for (int i = 0; i < grid->columnCount(); ++i)

@@ -418,3 +418,29 @@ INSERT INTO PurchaseRetListMX (DJBH, MXBH, SPXH, ProductID, SpProperty1, SpPrope
     ('CR992001', 1, 1001, 'K26050', '01', 'M', 1, 81, 0.9, 81, 90, 90);
 
 UPDATE PurchaseRetList SET Send = '1', Sender = '入库专员', SendTime = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime', '-1 days') WHERE DJBH = 'CR992001';
+
+-- The purchase statistics on the menu, under 采购报表, with their export and price items; the purchase
+-- operators may open and export them but see no money columns.
+INSERT OR IGNORE INTO ModuleGroup (ModuleID, Name, Mop, MKLB) VALUES
+    ('208', '采购报表', '208', '1');
+
+INSERT INTO ModuleFunctions (FunctionsID, FunctionsName, ModuleID, DllName, FormName, FormClassName, OrderNo, MKLB) VALUES
+    ('201-001', '商品采购订单统计', '208', 'PurchaseModule.dll', 'StockOrderStat', 'TStockOrderStat', 1, '1'),
+    ('201-003', '商品采购通知统计', '208', 'PurchaseModule.dll', 'StockNoticeStat', 'TStockNoticeStat', 3, '1'),
+    ('201-005', '商品采购统计', '208', 'PurchaseModule.dll', 'PurchaseStoMx', 'TPurchaseStoMx', 5, '1');
+
+INSERT INTO ModuleFunctionsItems (FunctionsID, FunctionsItemID, FunctionsItemsName, ItemPositionCode, MKLB) VALUES
+    ('201-001', '201-001-001', '导出EXCEL', '001', '1'),
+    ('201-001', '201-001-002', '价格', '002', '1'),
+    ('201-003', '201-003-001', '导出EXCEL', '001', '1'),
+    ('201-003', '201-003-002', '价格', '002', '1'),
+    ('201-005', '201-005-001', '导出EXCEL', '001', '1'),
+    ('201-005', '201-005-002', '价格', '002', '1');
+
+INSERT INTO ModuleRights (GroupID, FunctionsID, Rights, MKLB)
+SELECT '57', FunctionsID, '1', '1' FROM ModuleFunctions WHERE FunctionsID LIKE '201-%';
+
+INSERT INTO ModuleRightsMx (GroupID, FunctionsItemsID, Rights, MKLB) VALUES
+    ('57', '201-001-001', '1', '1'),
+    ('57', '201-003-001', '1', '1'),
+    ('57', '201-005-001', '1', '1');

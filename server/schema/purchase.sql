@@ -114,10 +114,16 @@ BEGIN
 END;
 
 CREATE VIEW vw_PurchaseRetAppList AS
-SELECT l.DJBH, l.MXBH, l.ProductID, l.SpProperty1, l.SpProperty2, l.SL, l.SL1, l.SL2, l.SL3, l.DJ, l.ZK,
-       l.JE, l.BZJ, l.BZJE, h.DM1, h.DM2, h.QDDM, h.DJRQ, h.Checked, h.Stop
+SELECT l.DJBH, l.MXBH, l.SPXH, l.ProductID, l.SpProperty1, l.SpProperty2, l.SL, l.SL1, l.SL2, l.SL3, l.DJ, l.ZK,
+       l.JE, l.BZJ, l.BZJE, h.QDDM, h.DM1, s1.SupplierName AS DM1MC, h.DM2, s2.StorageName AS DM2MC,
+       date(h.DJRQ) AS DJRQ, h.Stop, h.Send, h.Acception, h.Checked, h.Executed, h.NoticeEnd, h.SendTime, h.Sender,
+       h.AccTime, h.Accepter, h.CheckTime, h.Checker, h.OrderID, h.NoticeID, h.DJGL, h.ZDR, h.ZDRQ, h.YJWG,
+       p.ProductName, g1.GGMC AS SX1MC, g2.GGMC AS SX2MC, p.SpProperty1 AS SPLB, c.GGMC AS LBMC, h.Remark AS Expr5
 FROM PurchaseRetAppList h
-JOIN PurchaseRetAppListMX l ON l.DJBH = h.DJBH;
+JOIN PurchaseRetAppListMX l ON l.DJBH = h.DJBH
+LEFT JOIN SupplierList s1 ON s1.SupplierID = h.DM1 LEFT JOIN StorageList s2 ON s2.StorageID = h.DM2
+LEFT JOIN SpList p ON p.ProductID = l.ProductID LEFT JOIN SpProperty1 c ON c.GGDM = p.SpProperty1
+LEFT JOIN Guige1 g1 ON g1.GGDM = l.SpProperty1 LEFT JOIN Guige2 g2 ON g2.GGDM = l.SpProperty2;
 
 -- The purchase return notices; OrderID holds the application.
 CREATE TABLE PurchaseRetNotList (
@@ -231,10 +237,16 @@ BEGIN
 END;
 
 CREATE VIEW vw_PurchaseRetNotList AS
-SELECT l.DJBH, l.MXBH, l.ProductID, l.SpProperty1, l.SpProperty2, l.SL, l.SL1, l.SL2, l.SL3, l.DJ, l.ZK,
-       l.JE, l.BZJ, l.BZJE, h.DM1, h.DM2, h.QDDM, h.DJRQ, h.Checked, h.Stop
+SELECT l.DJBH, l.MXBH, l.SPXH, l.ProductID, l.SpProperty1, l.SpProperty2, l.SL, l.SL1, l.SL2, l.SL3, l.DJ, l.ZK,
+       l.JE, l.BZJ, l.BZJE, h.QDDM, h.DM1, s1.SupplierName AS DM1MC, h.DM2, s2.StorageName AS DM2MC,
+       date(h.DJRQ) AS DJRQ, h.Stop, h.Send, h.Acception, h.Checked, h.Executed, h.NoticeEnd, h.SendTime, h.Sender,
+       h.AccTime, h.Accepter, h.CheckTime, h.Checker, h.OrderID, h.NoticeID, h.DJGL, h.ZDR, h.ZDRQ, h.YJWG,
+       p.ProductName, g1.GGMC AS SX1MC, g2.GGMC AS SX2MC, p.SpProperty1 AS SPLB, c.GGMC AS LBMC, h.Remark AS Expr5
 FROM PurchaseRetNotList h
-JOIN PurchaseRetNotListMX l ON l.DJBH = h.DJBH;
+JOIN PurchaseRetNotListMX l ON l.DJBH = h.DJBH
+LEFT JOIN SupplierList s1 ON s1.SupplierID = h.DM1 LEFT JOIN StorageList s2 ON s2.StorageID = h.DM2
+LEFT JOIN SpList p ON p.ProductID = l.ProductID LEFT JOIN SpProperty1 c ON c.GGDM = p.SpProperty1
+LEFT JOIN Guige1 g1 ON g1.GGDM = l.SpProperty1 LEFT JOIN Guige2 g2 ON g2.GGDM = l.SpProperty2;
 
 -- The purchase return bills; NoticeID holds the notice.
 CREATE TABLE PurchaseRetList (
@@ -468,10 +480,16 @@ BEGIN
 END;
 
 CREATE VIEW vw_PurchaseOrder AS
-SELECT l.DJBH, l.MXBH, l.ProductID, l.SpProperty1, l.SpProperty2, l.SL, l.SL1, l.SL2, l.SL3, l.DJ, l.ZK,
-       l.JE, l.BZJ, l.BZJE, h.DM1, h.DM2, h.QDDM, h.DJRQ, h.Checked, h.Stop
+SELECT l.DJBH, l.MXBH, l.SPXH, l.ProductID, l.SpProperty1, l.SpProperty2, l.SL, l.SL1, l.SL2, l.SL3, l.DJ, l.ZK,
+       l.JE, l.BZJ, l.BZJE, h.QDDM, h.DM1, s1.SupplierName AS DM1MC, h.DM2, s2.StorageName AS DM2MC,
+       date(h.DJRQ) AS DJRQ, h.Stop, h.Send, h.Acception, h.Checked, h.Executed, h.NoticeEnd, h.SendTime, h.Sender,
+       h.AccTime, h.Accepter, h.CheckTime, h.Checker, h.OrderID, h.NoticeID, h.DJGL, h.ZDR, h.ZDRQ, h.YJWG,
+       p.ProductName, g1.GGMC AS SX1MC, g2.GGMC AS SX2MC, p.SpProperty1 AS SPLB, c.GGMC AS LBMC, h.Remark AS Expr5
 FROM PurchaseOrder h
-JOIN PurchaseOrderMX l ON l.DJBH = h.DJBH;
+JOIN PurchaseOrderMX l ON l.DJBH = h.DJBH
+LEFT JOIN SupplierList s1 ON s1.SupplierID = h.DM1 LEFT JOIN StorageList s2 ON s2.StorageID = h.DM2
+LEFT JOIN SpList p ON p.ProductID = l.ProductID LEFT JOIN SpProperty1 c ON c.GGDM = p.SpProperty1
+LEFT JOIN Guige1 g1 ON g1.GGDM = l.SpProperty1 LEFT JOIN Guige2 g2 ON g2.GGDM = l.SpProperty2;
 
 -- The purchase receipt notices; OrderID holds the order.
 CREATE TABLE PurchaseStoNotList (
@@ -585,10 +603,16 @@ BEGIN
 END;
 
 CREATE VIEW vw_PurchaseStoNotList AS
-SELECT l.DJBH, l.MXBH, l.ProductID, l.SpProperty1, l.SpProperty2, l.SL, l.SL1, l.SL2, l.SL3, l.DJ, l.ZK,
-       l.JE, l.BZJ, l.BZJE, h.DM1, h.DM2, h.QDDM, h.DJRQ, h.Checked, h.Stop
+SELECT l.DJBH, l.MXBH, l.SPXH, l.ProductID, l.SpProperty1, l.SpProperty2, l.SL, l.SL1, l.SL2, l.SL3, l.DJ, l.ZK,
+       l.JE, l.BZJ, l.BZJE, h.QDDM, h.DM1, s1.SupplierName AS DM1MC, h.DM2, s2.StorageName AS DM2MC,
+       date(h.DJRQ) AS DJRQ, h.Stop, h.Send, h.Acception, h.Checked, h.Executed, h.NoticeEnd, h.SendTime, h.Sender,
+       h.AccTime, h.Accepter, h.CheckTime, h.Checker, h.OrderID, h.NoticeID, h.DJGL, h.ZDR, h.ZDRQ, h.YJWG,
+       p.ProductName, g1.GGMC AS SX1MC, g2.GGMC AS SX2MC, p.SpProperty1 AS SPLB, c.GGMC AS LBMC, h.Remark AS Expr5
 FROM PurchaseStoNotList h
-JOIN PurchaseStoNotListMX l ON l.DJBH = h.DJBH;
+JOIN PurchaseStoNotListMX l ON l.DJBH = h.DJBH
+LEFT JOIN SupplierList s1 ON s1.SupplierID = h.DM1 LEFT JOIN StorageList s2 ON s2.StorageID = h.DM2
+LEFT JOIN SpList p ON p.ProductID = l.ProductID LEFT JOIN SpProperty1 c ON c.GGDM = p.SpProperty1
+LEFT JOIN Guige1 g1 ON g1.GGDM = l.SpProperty1 LEFT JOIN Guige2 g2 ON g2.GGDM = l.SpProperty2;
 
 -- The purchase receipts (CS): a supplier's goods into a warehouse, booked into stock by their
 -- acceptance; NoticeID names the receipt notice and OrderID the order behind it.
@@ -704,15 +728,55 @@ BEGIN
 END;
 
 CREATE VIEW vw_PurchaseStoList AS
-SELECT l.DJBH, l.MXBH, l.ProductID, l.SpProperty1, l.SpProperty2, l.SL, l.SL1, l.SL2, l.SL3, l.DJ, l.ZK,
-       l.JE, l.BZJ, l.BZJE, h.DM1, h.DM2, h.QDDM, h.DJRQ, h.Acception, h.Stop, h.NoticeID, h.OrderID
+SELECT l.DJBH, l.MXBH, l.SPXH, l.ProductID, l.SpProperty1, l.SpProperty2, l.SL, l.SL1, l.SL2, l.SL3, l.DJ, l.ZK,
+       l.JE, l.BZJ, l.BZJE, h.QDDM, h.DM1, s1.SupplierName AS DM1MC, h.DM2, s2.StorageName AS DM2MC,
+       date(h.DJRQ) AS DJRQ, h.Stop, h.Send, h.Acception, h.Checked, h.Executed, h.NoticeEnd, h.SendTime, h.Sender,
+       h.AccTime, h.Accepter, h.CheckTime, h.Checker, h.OrderID, h.NoticeID, h.DJGL, h.ZDR, h.ZDRQ, h.YJWG,
+       p.ProductName, g1.GGMC AS SX1MC, g2.GGMC AS SX2MC, p.SpProperty1 AS SPLB, c.GGMC AS LBMC, h.Remark AS Expr5
 FROM PurchaseStoList h
-JOIN PurchaseStoListMX l ON l.DJBH = h.DJBH;
+JOIN PurchaseStoListMX l ON l.DJBH = h.DJBH
+LEFT JOIN SupplierList s1 ON s1.SupplierID = h.DM1 LEFT JOIN StorageList s2 ON s2.StorageID = h.DM2
+LEFT JOIN SpList p ON p.ProductID = l.ProductID LEFT JOIN SpProperty1 c ON c.GGDM = p.SpProperty1
+LEFT JOIN Guige1 g1 ON g1.GGDM = l.SpProperty1 LEFT JOIN Guige2 g2 ON g2.GGDM = l.SpProperty2;
 
 -- The return's lines with its send state and sources.
 DROP VIEW IF EXISTS vw_PurchaseRetList;
 CREATE VIEW vw_PurchaseRetList AS
-SELECT l.DJBH, l.MXBH, l.ProductID, l.SpProperty1, l.SpProperty2, l.SL, l.SL1, l.SL2, l.SL3, l.DJ, l.ZK,
-       l.JE, l.BZJ, l.BZJE, h.DM1, h.DM2, h.QDDM, h.DJRQ, h.Checked, h.Stop, h.Send, h.NoticeID, h.OrderID
+SELECT l.DJBH, l.MXBH, l.SPXH, l.ProductID, l.SpProperty1, l.SpProperty2, l.SL, l.SL1, l.SL2, l.SL3, l.DJ, l.ZK,
+       l.JE, l.BZJ, l.BZJE, h.QDDM, h.DM1, s1.SupplierName AS DM1MC, h.DM2, s2.StorageName AS DM2MC,
+       date(h.DJRQ) AS DJRQ, h.Stop, h.Send, h.Acception, h.Checked, h.Executed, h.NoticeEnd, h.SendTime, h.Sender,
+       h.AccTime, h.Accepter, h.CheckTime, h.Checker, h.OrderID, h.NoticeID, h.DJGL, h.ZDR, h.ZDRQ, h.YJWG,
+       p.ProductName, g1.GGMC AS SX1MC, g2.GGMC AS SX2MC, p.SpProperty1 AS SPLB, c.GGMC AS LBMC, h.Remark AS Expr5
 FROM PurchaseRetList h
-JOIN PurchaseRetListMX l ON l.DJBH = h.DJBH;
+JOIN PurchaseRetListMX l ON l.DJBH = h.DJBH
+LEFT JOIN SupplierList s1 ON s1.SupplierID = h.DM1 LEFT JOIN StorageList s2 ON s2.StorageID = h.DM2
+LEFT JOIN SpList p ON p.ProductID = l.ProductID LEFT JOIN SpProperty1 c ON c.GGDM = p.SpProperty1
+LEFT JOIN Guige1 g1 ON g1.GGDM = l.SpProperty1 LEFT JOIN Guige2 g2 ON g2.GGDM = l.SpProperty2;
+
+-- The documents' lines and their returns' lines, the returns' quantities and amounts negative.
+CREATE VIEW vw_purchase AS
+SELECT DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, DJ, ZK, BZJ, QDDM, DM1, DM1MC, DM2, DM2MC, DJRQ, Stop, Send, Acception, Checked, Executed, NoticeEnd, SendTime, Sender, AccTime, Accepter, CheckTime, Checker, OrderID, NoticeID, DJGL, ZDR, ZDRQ, YJWG, ProductName, SX1MC, SX2MC, SPLB, LBMC, Expr5,
+       SL * 1.0 AS SL, SL1 * 1.0 AS SL1, SL2 * 1.0 AS SL2, SL3 * 1.0 AS SL3, JE * 1.0 AS JE, BZJE * 1.0 AS BZJE
+FROM vw_PurchaseStoList
+UNION ALL
+SELECT DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, DJ, ZK, BZJ, QDDM, DM1, DM1MC, DM2, DM2MC, DJRQ, Stop, Send, Acception, Checked, Executed, NoticeEnd, SendTime, Sender, AccTime, Accepter, CheckTime, Checker, OrderID, NoticeID, DJGL, ZDR, ZDRQ, YJWG, ProductName, SX1MC, SX2MC, SPLB, LBMC, Expr5,
+       -SL * 1.0 AS SL, -SL1 * 1.0 AS SL1, -SL2 * 1.0 AS SL2, -SL3 * 1.0 AS SL3, -JE * 1.0 AS JE, -BZJE * 1.0 AS BZJE
+FROM vw_PurchaseRetList;
+-- The documents' lines and their returns' lines, the returns' quantities and amounts negative.
+CREATE VIEW vw_PurchaseAppList AS
+SELECT DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, DJ, ZK, BZJ, QDDM, DM1, DM1MC, DM2, DM2MC, DJRQ, Stop, Send, Acception, Checked, Executed, NoticeEnd, SendTime, Sender, AccTime, Accepter, CheckTime, Checker, OrderID, NoticeID, DJGL, ZDR, ZDRQ, YJWG, ProductName, SX1MC, SX2MC, SPLB, LBMC, Expr5,
+       SL * 1.0 AS SL, SL1 * 1.0 AS SL1, SL2 * 1.0 AS SL2, SL3 * 1.0 AS SL3, JE * 1.0 AS JE, BZJE * 1.0 AS BZJE
+FROM vw_PurchaseOrder
+UNION ALL
+SELECT DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, DJ, ZK, BZJ, QDDM, DM1, DM1MC, DM2, DM2MC, DJRQ, Stop, Send, Acception, Checked, Executed, NoticeEnd, SendTime, Sender, AccTime, Accepter, CheckTime, Checker, OrderID, NoticeID, DJGL, ZDR, ZDRQ, YJWG, ProductName, SX1MC, SX2MC, SPLB, LBMC, Expr5,
+       -SL * 1.0 AS SL, -SL1 * 1.0 AS SL1, -SL2 * 1.0 AS SL2, -SL3 * 1.0 AS SL3, -JE * 1.0 AS JE, -BZJE * 1.0 AS BZJE
+FROM vw_PurchaseRetAppList;
+-- The documents' lines and their returns' lines, the returns' quantities and amounts negative.
+CREATE VIEW vw_PurchaseNotice AS
+SELECT DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, DJ, ZK, BZJ, QDDM, DM1, DM1MC, DM2, DM2MC, DJRQ, Stop, Send, Acception, Checked, Executed, NoticeEnd, SendTime, Sender, AccTime, Accepter, CheckTime, Checker, OrderID, NoticeID, DJGL, ZDR, ZDRQ, YJWG, ProductName, SX1MC, SX2MC, SPLB, LBMC, Expr5,
+       SL * 1.0 AS SL, SL1 * 1.0 AS SL1, SL2 * 1.0 AS SL2, SL3 * 1.0 AS SL3, JE * 1.0 AS JE, BZJE * 1.0 AS BZJE
+FROM vw_PurchaseStoNotList
+UNION ALL
+SELECT DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, DJ, ZK, BZJ, QDDM, DM1, DM1MC, DM2, DM2MC, DJRQ, Stop, Send, Acception, Checked, Executed, NoticeEnd, SendTime, Sender, AccTime, Accepter, CheckTime, Checker, OrderID, NoticeID, DJGL, ZDR, ZDRQ, YJWG, ProductName, SX1MC, SX2MC, SPLB, LBMC, Expr5,
+       -SL * 1.0 AS SL, -SL1 * 1.0 AS SL1, -SL2 * 1.0 AS SL2, -SL3 * 1.0 AS SL3, -JE * 1.0 AS JE, -BZJE * 1.0 AS BZJE
+FROM vw_PurchaseRetNotList;

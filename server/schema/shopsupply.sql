@@ -117,9 +117,16 @@ END;
 
 -- Lines with the header's shop, warehouse, date and stop flag.
 CREATE VIEW vw_PeihuoAPPList AS
-SELECT l.DJBH, l.MXBH, l.ProductID, l.SpProperty1, l.SpProperty2, l.SL, h.DM1, h.DM2, h.DJRQ, h.Stop
+SELECT l.DJBH, l.MXBH, l.SPXH, l.ProductID, l.SpProperty1, l.SpProperty2, l.SL, l.SL1, l.SL2, l.SL3, l.DJ, l.ZK,
+       l.JE, l.BZJ, l.BZJE, h.QDDM, h.DM1, s1.StorageName AS DM1MC, h.DM2, s2.StorageName AS DM2MC,
+       date(h.DJRQ) AS DJRQ, h.Stop, h.Send, h.Acception, h.Checked, h.Executed, h.NoticeEnd, h.SendTime, h.Sender,
+       h.AccTime, h.Accepter, h.CheckTime, h.Checker, h.OrderID, h.NoticeID, h.DJGL, h.ZDR, h.ZDRQ, h.YJWG,
+       p.ProductName, g1.GGMC AS SX1MC, g2.GGMC AS SX2MC, p.SpProperty1 AS SPLB, c.GGMC AS LBMC, h.Remark AS Expr5
 FROM PeihuoAPPList h
-JOIN PeihuoAPPListMX l ON l.DJBH = h.DJBH;
+JOIN PeihuoAPPListMX l ON l.DJBH = h.DJBH
+LEFT JOIN StorageList s1 ON s1.StorageID = h.DM1 LEFT JOIN StorageList s2 ON s2.StorageID = h.DM2
+LEFT JOIN SpList p ON p.ProductID = l.ProductID LEFT JOIN SpProperty1 c ON c.GGDM = p.SpProperty1
+LEFT JOIN Guige1 g1 ON g1.GGDM = l.SpProperty1 LEFT JOIN Guige2 g2 ON g2.GGDM = l.SpProperty2;
 
 -- The shop supply notices (PT).
 CREATE TABLE PeihuoStoNotList (
@@ -236,9 +243,16 @@ END;
 
 -- Lines with the header's shop, warehouse, date and stop flag.
 CREATE VIEW vw_PeihuoStoNotList AS
-SELECT l.DJBH, l.MXBH, l.ProductID, l.SpProperty1, l.SpProperty2, l.SL, h.DM1, h.DM2, h.DJRQ, h.Stop
+SELECT l.DJBH, l.MXBH, l.SPXH, l.ProductID, l.SpProperty1, l.SpProperty2, l.SL, l.SL1, l.SL2, l.SL3, l.DJ, l.ZK,
+       l.JE, l.BZJ, l.BZJE, h.QDDM, h.DM1, s1.StorageName AS DM1MC, h.DM2, s2.StorageName AS DM2MC,
+       date(h.DJRQ) AS DJRQ, h.Stop, h.Send, h.Acception, h.Checked, h.Executed, h.NoticeEnd, h.SendTime, h.Sender,
+       h.AccTime, h.Accepter, h.CheckTime, h.Checker, h.OrderID, h.NoticeID, h.DJGL, h.ZDR, h.ZDRQ, h.YJWG,
+       p.ProductName, g1.GGMC AS SX1MC, g2.GGMC AS SX2MC, p.SpProperty1 AS SPLB, c.GGMC AS LBMC, h.Remark AS Expr5
 FROM PeihuoStoNotList h
-JOIN PeihuoStoNotListMX l ON l.DJBH = h.DJBH;
+JOIN PeihuoStoNotListMX l ON l.DJBH = h.DJBH
+LEFT JOIN StorageList s1 ON s1.StorageID = h.DM1 LEFT JOIN StorageList s2 ON s2.StorageID = h.DM2
+LEFT JOIN SpList p ON p.ProductID = l.ProductID LEFT JOIN SpProperty1 c ON c.GGDM = p.SpProperty1
+LEFT JOIN Guige1 g1 ON g1.GGDM = l.SpProperty1 LEFT JOIN Guige2 g2 ON g2.GGDM = l.SpProperty2;
 
 -- The shop supply deliveries (PS).
 CREATE TABLE PeihuoStoList (
@@ -355,9 +369,16 @@ END;
 
 -- Lines with the header's shop, warehouse, date and stop flag.
 CREATE VIEW vw_PeihuoStoList AS
-SELECT l.DJBH, l.MXBH, l.ProductID, l.SpProperty1, l.SpProperty2, l.SL, h.DM1, h.DM2, h.DJRQ, h.Stop
+SELECT l.DJBH, l.MXBH, l.SPXH, l.ProductID, l.SpProperty1, l.SpProperty2, l.SL, l.SL1, l.SL2, l.SL3, l.DJ, l.ZK,
+       l.JE, l.BZJ, l.BZJE, h.QDDM, h.DM1, s1.StorageName AS DM1MC, h.DM2, s2.StorageName AS DM2MC,
+       date(h.DJRQ) AS DJRQ, h.Stop, h.Send, h.Acception, h.Checked, h.Executed, h.NoticeEnd, h.SendTime, h.Sender,
+       h.AccTime, h.Accepter, h.CheckTime, h.Checker, h.OrderID, h.NoticeID, h.DJGL, h.ZDR, h.ZDRQ, h.YJWG,
+       p.ProductName, g1.GGMC AS SX1MC, g2.GGMC AS SX2MC, p.SpProperty1 AS SPLB, c.GGMC AS LBMC, h.Remark AS Expr5
 FROM PeihuoStoList h
-JOIN PeihuoStoListMX l ON l.DJBH = h.DJBH;
+JOIN PeihuoStoListMX l ON l.DJBH = h.DJBH
+LEFT JOIN StorageList s1 ON s1.StorageID = h.DM1 LEFT JOIN StorageList s2 ON s2.StorageID = h.DM2
+LEFT JOIN SpList p ON p.ProductID = l.ProductID LEFT JOIN SpProperty1 c ON c.GGDM = p.SpProperty1
+LEFT JOIN Guige1 g1 ON g1.GGDM = l.SpProperty1 LEFT JOIN Guige2 g2 ON g2.GGDM = l.SpProperty2;
 
 -- The shop return applications (PA).
 CREATE TABLE PeihuoRetAppList (
@@ -474,9 +495,16 @@ END;
 
 -- Lines with the header's shop, warehouse, date and stop flag.
 CREATE VIEW vw_PeihuoRetAppList AS
-SELECT l.DJBH, l.MXBH, l.ProductID, l.SpProperty1, l.SpProperty2, l.SL, h.DM1, h.DM2, h.DJRQ, h.Stop
+SELECT l.DJBH, l.MXBH, l.SPXH, l.ProductID, l.SpProperty1, l.SpProperty2, l.SL, l.SL1, l.SL2, l.SL3, l.DJ, l.ZK,
+       l.JE, l.BZJ, l.BZJE, h.QDDM, h.DM1, s1.StorageName AS DM1MC, h.DM2, s2.StorageName AS DM2MC,
+       date(h.DJRQ) AS DJRQ, h.Stop, h.Send, h.Acception, h.Checked, h.Executed, h.NoticeEnd, h.SendTime, h.Sender,
+       h.AccTime, h.Accepter, h.CheckTime, h.Checker, h.OrderID, h.NoticeID, h.DJGL, h.ZDR, h.ZDRQ, h.YJWG,
+       p.ProductName, g1.GGMC AS SX1MC, g2.GGMC AS SX2MC, p.SpProperty1 AS SPLB, c.GGMC AS LBMC, h.Remark AS Expr5
 FROM PeihuoRetAppList h
-JOIN PeihuoRetAppListMX l ON l.DJBH = h.DJBH;
+JOIN PeihuoRetAppListMX l ON l.DJBH = h.DJBH
+LEFT JOIN StorageList s1 ON s1.StorageID = h.DM1 LEFT JOIN StorageList s2 ON s2.StorageID = h.DM2
+LEFT JOIN SpList p ON p.ProductID = l.ProductID LEFT JOIN SpProperty1 c ON c.GGDM = p.SpProperty1
+LEFT JOIN Guige1 g1 ON g1.GGDM = l.SpProperty1 LEFT JOIN Guige2 g2 ON g2.GGDM = l.SpProperty2;
 
 -- The shop return notices (PN).
 CREATE TABLE PeihuoRetNotList (
@@ -593,9 +621,16 @@ END;
 
 -- Lines with the header's shop, warehouse, date and stop flag.
 CREATE VIEW vw_PeihuoRetNotList AS
-SELECT l.DJBH, l.MXBH, l.ProductID, l.SpProperty1, l.SpProperty2, l.SL, h.DM1, h.DM2, h.DJRQ, h.Stop
+SELECT l.DJBH, l.MXBH, l.SPXH, l.ProductID, l.SpProperty1, l.SpProperty2, l.SL, l.SL1, l.SL2, l.SL3, l.DJ, l.ZK,
+       l.JE, l.BZJ, l.BZJE, h.QDDM, h.DM1, s1.StorageName AS DM1MC, h.DM2, s2.StorageName AS DM2MC,
+       date(h.DJRQ) AS DJRQ, h.Stop, h.Send, h.Acception, h.Checked, h.Executed, h.NoticeEnd, h.SendTime, h.Sender,
+       h.AccTime, h.Accepter, h.CheckTime, h.Checker, h.OrderID, h.NoticeID, h.DJGL, h.ZDR, h.ZDRQ, h.YJWG,
+       p.ProductName, g1.GGMC AS SX1MC, g2.GGMC AS SX2MC, p.SpProperty1 AS SPLB, c.GGMC AS LBMC, h.Remark AS Expr5
 FROM PeihuoRetNotList h
-JOIN PeihuoRetNotListMX l ON l.DJBH = h.DJBH;
+JOIN PeihuoRetNotListMX l ON l.DJBH = h.DJBH
+LEFT JOIN StorageList s1 ON s1.StorageID = h.DM1 LEFT JOIN StorageList s2 ON s2.StorageID = h.DM2
+LEFT JOIN SpList p ON p.ProductID = l.ProductID LEFT JOIN SpProperty1 c ON c.GGDM = p.SpProperty1
+LEFT JOIN Guige1 g1 ON g1.GGDM = l.SpProperty1 LEFT JOIN Guige2 g2 ON g2.GGDM = l.SpProperty2;
 
 -- The shop return bills (PR).
 CREATE TABLE PeihuoRetList (
@@ -712,9 +747,16 @@ END;
 
 -- Lines with the header's shop, warehouse, date and stop flag.
 CREATE VIEW vw_PeihuoRetList AS
-SELECT l.DJBH, l.MXBH, l.ProductID, l.SpProperty1, l.SpProperty2, l.SL, h.DM1, h.DM2, h.DJRQ, h.Stop
+SELECT l.DJBH, l.MXBH, l.SPXH, l.ProductID, l.SpProperty1, l.SpProperty2, l.SL, l.SL1, l.SL2, l.SL3, l.DJ, l.ZK,
+       l.JE, l.BZJ, l.BZJE, h.QDDM, h.DM1, s1.StorageName AS DM1MC, h.DM2, s2.StorageName AS DM2MC,
+       date(h.DJRQ) AS DJRQ, h.Stop, h.Send, h.Acception, h.Checked, h.Executed, h.NoticeEnd, h.SendTime, h.Sender,
+       h.AccTime, h.Accepter, h.CheckTime, h.Checker, h.OrderID, h.NoticeID, h.DJGL, h.ZDR, h.ZDRQ, h.YJWG,
+       p.ProductName, g1.GGMC AS SX1MC, g2.GGMC AS SX2MC, p.SpProperty1 AS SPLB, c.GGMC AS LBMC, h.Remark AS Expr5
 FROM PeihuoRetList h
-JOIN PeihuoRetListMX l ON l.DJBH = h.DJBH;
+JOIN PeihuoRetListMX l ON l.DJBH = h.DJBH
+LEFT JOIN StorageList s1 ON s1.StorageID = h.DM1 LEFT JOIN StorageList s2 ON s2.StorageID = h.DM2
+LEFT JOIN SpList p ON p.ProductID = l.ProductID LEFT JOIN SpProperty1 c ON c.GGDM = p.SpProperty1
+LEFT JOIN Guige1 g1 ON g1.GGDM = l.SpProperty1 LEFT JOIN Guige2 g2 ON g2.GGDM = l.SpProperty2;
 
 -- The shop supply difference bills that an acceptance with differences writes: one per accepted shop
 -- delivery (DJLX 'PS') whose received quantities differ, SingleID the delivery, DM1 the receiving
@@ -898,3 +940,31 @@ BEGIN
     SET MXBH = (SELECT COALESCE(MAX(MXBH), 0) + 1 FROM TransferManagementMX WHERE DJBH = NEW.DJBH AND MXBH > 0)
     WHERE rowid = NEW.rowid;
 END;
+
+-- The documents' lines and their returns' lines, the returns' quantities and amounts negative.
+CREATE VIEW vw_peihuo AS
+SELECT DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, DJ, ZK, BZJ, QDDM, DM1, DM1MC, DM2, DM2MC, DJRQ, Stop, Send, Acception, Checked, Executed, NoticeEnd, SendTime, Sender, AccTime, Accepter, CheckTime, Checker, OrderID, NoticeID, DJGL, ZDR, ZDRQ, YJWG, ProductName, SX1MC, SX2MC, SPLB, LBMC, Expr5,
+       SL * 1.0 AS SL, SL1 * 1.0 AS SL1, SL2 * 1.0 AS SL2, SL3 * 1.0 AS SL3, JE * 1.0 AS JE, BZJE * 1.0 AS BZJE
+FROM vw_PeihuoStoList
+UNION ALL
+SELECT DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, DJ, ZK, BZJ, QDDM, DM1, DM1MC, DM2, DM2MC, DJRQ, Stop, Send, Acception, Checked, Executed, NoticeEnd, SendTime, Sender, AccTime, Accepter, CheckTime, Checker, OrderID, NoticeID, DJGL, ZDR, ZDRQ, YJWG, ProductName, SX1MC, SX2MC, SPLB, LBMC, Expr5,
+       -SL * 1.0 AS SL, -SL1 * 1.0 AS SL1, -SL2 * 1.0 AS SL2, -SL3 * 1.0 AS SL3, -JE * 1.0 AS JE, -BZJE * 1.0 AS BZJE
+FROM vw_PeihuoRetList;
+-- The documents' lines and their returns' lines, the returns' quantities and amounts negative.
+CREATE VIEW vw_PeiHuoOrder AS
+SELECT DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, DJ, ZK, BZJ, QDDM, DM1, DM1MC, DM2, DM2MC, DJRQ, Stop, Send, Acception, Checked, Executed, NoticeEnd, SendTime, Sender, AccTime, Accepter, CheckTime, Checker, OrderID, NoticeID, DJGL, ZDR, ZDRQ, YJWG, ProductName, SX1MC, SX2MC, SPLB, LBMC, Expr5,
+       SL * 1.0 AS SL, SL1 * 1.0 AS SL1, SL2 * 1.0 AS SL2, SL3 * 1.0 AS SL3, JE * 1.0 AS JE, BZJE * 1.0 AS BZJE
+FROM vw_PeihuoAPPList
+UNION ALL
+SELECT DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, DJ, ZK, BZJ, QDDM, DM1, DM1MC, DM2, DM2MC, DJRQ, Stop, Send, Acception, Checked, Executed, NoticeEnd, SendTime, Sender, AccTime, Accepter, CheckTime, Checker, OrderID, NoticeID, DJGL, ZDR, ZDRQ, YJWG, ProductName, SX1MC, SX2MC, SPLB, LBMC, Expr5,
+       -SL * 1.0 AS SL, -SL1 * 1.0 AS SL1, -SL2 * 1.0 AS SL2, -SL3 * 1.0 AS SL3, -JE * 1.0 AS JE, -BZJE * 1.0 AS BZJE
+FROM vw_PeihuoRetAppList;
+-- The documents' lines and their returns' lines, the returns' quantities and amounts negative.
+CREATE VIEW vw_PeiHuoNotice AS
+SELECT DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, DJ, ZK, BZJ, QDDM, DM1, DM1MC, DM2, DM2MC, DJRQ, Stop, Send, Acception, Checked, Executed, NoticeEnd, SendTime, Sender, AccTime, Accepter, CheckTime, Checker, OrderID, NoticeID, DJGL, ZDR, ZDRQ, YJWG, ProductName, SX1MC, SX2MC, SPLB, LBMC, Expr5,
+       SL * 1.0 AS SL, SL1 * 1.0 AS SL1, SL2 * 1.0 AS SL2, SL3 * 1.0 AS SL3, JE * 1.0 AS JE, BZJE * 1.0 AS BZJE
+FROM vw_PeihuoStoNotList
+UNION ALL
+SELECT DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, DJ, ZK, BZJ, QDDM, DM1, DM1MC, DM2, DM2MC, DJRQ, Stop, Send, Acception, Checked, Executed, NoticeEnd, SendTime, Sender, AccTime, Accepter, CheckTime, Checker, OrderID, NoticeID, DJGL, ZDR, ZDRQ, YJWG, ProductName, SX1MC, SX2MC, SPLB, LBMC, Expr5,
+       -SL * 1.0 AS SL, -SL1 * 1.0 AS SL1, -SL2 * 1.0 AS SL2, -SL3 * 1.0 AS SL3, -JE * 1.0 AS JE, -BZJE * 1.0 AS BZJE
+FROM vw_PeihuoRetNotList;

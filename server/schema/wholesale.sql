@@ -226,9 +226,15 @@ END;
 -- The order lines with their header's wholesaler, warehouse, date and state.
 CREATE VIEW vw_WholeSalePeihuoAppList AS
 SELECT l.DJBH, l.MXBH, l.SPXH, l.ProductID, l.SpProperty1, l.SpProperty2, l.SL, l.SL1, l.SL2, l.SL3, l.DJ, l.ZK,
-       l.BZJ, h.QDDM, h.DM1, h.DM2, h.DJRQ, h.Checked, h.Stop
+       l.JE, l.BZJ, l.BZJE, h.QDDM, h.DM1, s1.StorageName AS DM1MC, h.DM2, s2.StorageName AS DM2MC,
+       date(h.DJRQ) AS DJRQ, h.Stop, h.Send, h.Acception, h.Checked, h.Executed, h.NoticeEnd, h.SendTime, h.Sender,
+       h.AccTime, h.Accepter, h.CheckTime, h.Checker, h.OrderID, h.NoticeID, h.DJGL, h.ZDR, h.ZDRQ, h.YJWG,
+       p.ProductName, g1.GGMC AS SX1MC, g2.GGMC AS SX2MC, p.SpProperty1 AS SPLB, c.GGMC AS LBMC, h.Remark AS Expr5
 FROM WholeSalePeihuoAppList h
-JOIN WholeSalePeihuoAppListMX l ON l.DJBH = h.DJBH;
+JOIN WholeSalePeihuoAppListMX l ON l.DJBH = h.DJBH
+LEFT JOIN StorageList s1 ON s1.StorageID = h.DM1 LEFT JOIN StorageList s2 ON s2.StorageID = h.DM2
+LEFT JOIN SpList p ON p.ProductID = l.ProductID LEFT JOIN SpProperty1 c ON c.GGDM = p.SpProperty1
+LEFT JOIN Guige1 g1 ON g1.GGDM = l.SpProperty1 LEFT JOIN Guige2 g2 ON g2.GGDM = l.SpProperty2;
 
 -- The wholesale return applications (PI); their lines' SL1 to SL3 are the quantities their return
 -- notices and bills executed.
@@ -681,39 +687,92 @@ END;
 -- The notice lines with their header's wholesaler, warehouse, date, state and source.
 CREATE VIEW vw_WholeSalePeihuoNotList AS
 SELECT l.DJBH, l.MXBH, l.SPXH, l.ProductID, l.SpProperty1, l.SpProperty2, l.SL, l.SL1, l.SL2, l.SL3, l.DJ, l.ZK,
-       l.BZJ, h.QDDM, h.DM1, h.DM2, h.DJRQ, h.Checked, h.Executed, h.NoticeEnd, h.Send, h.Acception, h.Stop,
-       h.OrderID, h.NoticeID
+       l.JE, l.BZJ, l.BZJE, h.QDDM, h.DM1, s1.StorageName AS DM1MC, h.DM2, s2.StorageName AS DM2MC,
+       date(h.DJRQ) AS DJRQ, h.Stop, h.Send, h.Acception, h.Checked, h.Executed, h.NoticeEnd, h.SendTime, h.Sender,
+       h.AccTime, h.Accepter, h.CheckTime, h.Checker, h.OrderID, h.NoticeID, h.DJGL, h.ZDR, h.ZDRQ, h.YJWG,
+       p.ProductName, g1.GGMC AS SX1MC, g2.GGMC AS SX2MC, p.SpProperty1 AS SPLB, c.GGMC AS LBMC, h.Remark AS Expr5
 FROM WholeSalePeihuoNotList h
-JOIN WholeSalePeihuoNotListMX l ON l.DJBH = h.DJBH;
+JOIN WholeSalePeihuoNotListMX l ON l.DJBH = h.DJBH
+LEFT JOIN StorageList s1 ON s1.StorageID = h.DM1 LEFT JOIN StorageList s2 ON s2.StorageID = h.DM2
+LEFT JOIN SpList p ON p.ProductID = l.ProductID LEFT JOIN SpProperty1 c ON c.GGDM = p.SpProperty1
+LEFT JOIN Guige1 g1 ON g1.GGDM = l.SpProperty1 LEFT JOIN Guige2 g2 ON g2.GGDM = l.SpProperty2;
 
 -- The return application lines with their header.
 CREATE VIEW vw_WholeSalePeihuoRetAppList AS
 SELECT l.DJBH, l.MXBH, l.SPXH, l.ProductID, l.SpProperty1, l.SpProperty2, l.SL, l.SL1, l.SL2, l.SL3, l.DJ, l.ZK,
-       l.BZJ, h.QDDM, h.DM1, h.DM2, h.DJRQ, h.Checked, h.Executed, h.NoticeEnd, h.Send, h.Acception, h.Stop,
-       h.OrderID, h.NoticeID
+       l.JE, l.BZJ, l.BZJE, h.QDDM, h.DM1, s1.StorageName AS DM1MC, h.DM2, s2.StorageName AS DM2MC,
+       date(h.DJRQ) AS DJRQ, h.Stop, h.Send, h.Acception, h.Checked, h.Executed, h.NoticeEnd, h.SendTime, h.Sender,
+       h.AccTime, h.Accepter, h.CheckTime, h.Checker, h.OrderID, h.NoticeID, h.DJGL, h.ZDR, h.ZDRQ, h.YJWG,
+       p.ProductName, g1.GGMC AS SX1MC, g2.GGMC AS SX2MC, p.SpProperty1 AS SPLB, c.GGMC AS LBMC, h.Remark AS Expr5
 FROM WholeSalePeihuoRetAppList h
-JOIN WholeSalePeihuoRetAppListMX l ON l.DJBH = h.DJBH;
+JOIN WholeSalePeihuoRetAppListMX l ON l.DJBH = h.DJBH
+LEFT JOIN StorageList s1 ON s1.StorageID = h.DM1 LEFT JOIN StorageList s2 ON s2.StorageID = h.DM2
+LEFT JOIN SpList p ON p.ProductID = l.ProductID LEFT JOIN SpProperty1 c ON c.GGDM = p.SpProperty1
+LEFT JOIN Guige1 g1 ON g1.GGDM = l.SpProperty1 LEFT JOIN Guige2 g2 ON g2.GGDM = l.SpProperty2;
 
 -- The return notice lines with their header.
 CREATE VIEW vw_WholeSalePeihuoRetNotList AS
 SELECT l.DJBH, l.MXBH, l.SPXH, l.ProductID, l.SpProperty1, l.SpProperty2, l.SL, l.SL1, l.SL2, l.SL3, l.DJ, l.ZK,
-       l.BZJ, h.QDDM, h.DM1, h.DM2, h.DJRQ, h.Checked, h.Executed, h.NoticeEnd, h.Send, h.Acception, h.Stop,
-       h.OrderID, h.NoticeID
+       l.JE, l.BZJ, l.BZJE, h.QDDM, h.DM1, s1.StorageName AS DM1MC, h.DM2, s2.StorageName AS DM2MC,
+       date(h.DJRQ) AS DJRQ, h.Stop, h.Send, h.Acception, h.Checked, h.Executed, h.NoticeEnd, h.SendTime, h.Sender,
+       h.AccTime, h.Accepter, h.CheckTime, h.Checker, h.OrderID, h.NoticeID, h.DJGL, h.ZDR, h.ZDRQ, h.YJWG,
+       p.ProductName, g1.GGMC AS SX1MC, g2.GGMC AS SX2MC, p.SpProperty1 AS SPLB, c.GGMC AS LBMC, h.Remark AS Expr5
 FROM WholeSalePeihuoRetNotList h
-JOIN WholeSalePeihuoRetNotListMX l ON l.DJBH = h.DJBH;
+JOIN WholeSalePeihuoRetNotListMX l ON l.DJBH = h.DJBH
+LEFT JOIN StorageList s1 ON s1.StorageID = h.DM1 LEFT JOIN StorageList s2 ON s2.StorageID = h.DM2
+LEFT JOIN SpList p ON p.ProductID = l.ProductID LEFT JOIN SpProperty1 c ON c.GGDM = p.SpProperty1
+LEFT JOIN Guige1 g1 ON g1.GGDM = l.SpProperty1 LEFT JOIN Guige2 g2 ON g2.GGDM = l.SpProperty2;
 
 -- The sales bill lines with their header: the quantities billed to a wholesaler so far.
 CREATE VIEW vw_WholeSalePeihuoList AS
 SELECT l.DJBH, l.MXBH, l.SPXH, l.ProductID, l.SpProperty1, l.SpProperty2, l.SL, l.SL1, l.SL2, l.SL3, l.DJ, l.ZK,
-       l.BZJ, h.QDDM, h.DM1, h.DM2, h.DJRQ, h.Checked, h.Executed, h.NoticeEnd, h.Send, h.Acception, h.Stop,
-       h.OrderID, h.NoticeID
+       l.JE, l.BZJ, l.BZJE, h.QDDM, h.DM1, s1.StorageName AS DM1MC, h.DM2, s2.StorageName AS DM2MC,
+       date(h.DJRQ) AS DJRQ, h.Stop, h.Send, h.Acception, h.Checked, h.Executed, h.NoticeEnd, h.SendTime, h.Sender,
+       h.AccTime, h.Accepter, h.CheckTime, h.Checker, h.OrderID, h.NoticeID, h.DJGL, h.ZDR, h.ZDRQ, h.YJWG,
+       p.ProductName, g1.GGMC AS SX1MC, g2.GGMC AS SX2MC, p.SpProperty1 AS SPLB, c.GGMC AS LBMC, h.Remark AS Expr5
 FROM WholeSalePeihuoList h
-JOIN WholeSalePeihuoListMX l ON l.DJBH = h.DJBH;
+JOIN WholeSalePeihuoListMX l ON l.DJBH = h.DJBH
+LEFT JOIN StorageList s1 ON s1.StorageID = h.DM1 LEFT JOIN StorageList s2 ON s2.StorageID = h.DM2
+LEFT JOIN SpList p ON p.ProductID = l.ProductID LEFT JOIN SpProperty1 c ON c.GGDM = p.SpProperty1
+LEFT JOIN Guige1 g1 ON g1.GGDM = l.SpProperty1 LEFT JOIN Guige2 g2 ON g2.GGDM = l.SpProperty2;
 
 -- The return bill lines with their header: the quantities a wholesaler returned so far.
 CREATE VIEW vw_WholeSalePeihuoRetList AS
 SELECT l.DJBH, l.MXBH, l.SPXH, l.ProductID, l.SpProperty1, l.SpProperty2, l.SL, l.SL1, l.SL2, l.SL3, l.DJ, l.ZK,
-       l.BZJ, h.QDDM, h.DM1, h.DM2, h.DJRQ, h.Checked, h.Executed, h.NoticeEnd, h.Send, h.Acception, h.Stop,
-       h.OrderID, h.NoticeID
+       l.JE, l.BZJ, l.BZJE, h.QDDM, h.DM1, s1.StorageName AS DM1MC, h.DM2, s2.StorageName AS DM2MC,
+       date(h.DJRQ) AS DJRQ, h.Stop, h.Send, h.Acception, h.Checked, h.Executed, h.NoticeEnd, h.SendTime, h.Sender,
+       h.AccTime, h.Accepter, h.CheckTime, h.Checker, h.OrderID, h.NoticeID, h.DJGL, h.ZDR, h.ZDRQ, h.YJWG,
+       p.ProductName, g1.GGMC AS SX1MC, g2.GGMC AS SX2MC, p.SpProperty1 AS SPLB, c.GGMC AS LBMC, h.Remark AS Expr5
 FROM WholeSalePeihuoRetList h
-JOIN WholeSalePeihuoRetListMX l ON l.DJBH = h.DJBH;
+JOIN WholeSalePeihuoRetListMX l ON l.DJBH = h.DJBH
+LEFT JOIN StorageList s1 ON s1.StorageID = h.DM1 LEFT JOIN StorageList s2 ON s2.StorageID = h.DM2
+LEFT JOIN SpList p ON p.ProductID = l.ProductID LEFT JOIN SpProperty1 c ON c.GGDM = p.SpProperty1
+LEFT JOIN Guige1 g1 ON g1.GGDM = l.SpProperty1 LEFT JOIN Guige2 g2 ON g2.GGDM = l.SpProperty2;
+
+-- The documents' lines and their returns' lines, the returns' quantities and amounts negative.
+CREATE VIEW vw_WholeSalePeihuo AS
+SELECT DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, DJ, ZK, BZJ, QDDM, DM1, DM1MC, DM2, DM2MC, DJRQ, Stop, Send, Acception, Checked, Executed, NoticeEnd, SendTime, Sender, AccTime, Accepter, CheckTime, Checker, OrderID, NoticeID, DJGL, ZDR, ZDRQ, YJWG, ProductName, SX1MC, SX2MC, SPLB, LBMC, Expr5,
+       SL * 1.0 AS SL, SL1 * 1.0 AS SL1, SL2 * 1.0 AS SL2, SL3 * 1.0 AS SL3, JE * 1.0 AS JE, BZJE * 1.0 AS BZJE
+FROM vw_WholeSalePeihuoList
+UNION ALL
+SELECT DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, DJ, ZK, BZJ, QDDM, DM1, DM1MC, DM2, DM2MC, DJRQ, Stop, Send, Acception, Checked, Executed, NoticeEnd, SendTime, Sender, AccTime, Accepter, CheckTime, Checker, OrderID, NoticeID, DJGL, ZDR, ZDRQ, YJWG, ProductName, SX1MC, SX2MC, SPLB, LBMC, Expr5,
+       -SL * 1.0 AS SL, -SL1 * 1.0 AS SL1, -SL2 * 1.0 AS SL2, -SL3 * 1.0 AS SL3, -JE * 1.0 AS JE, -BZJE * 1.0 AS BZJE
+FROM vw_WholeSalePeihuoRetList;
+-- The documents' lines and their returns' lines, the returns' quantities and amounts negative.
+CREATE VIEW vw_WholeSaleOrder AS
+SELECT DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, DJ, ZK, BZJ, QDDM, DM1, DM1MC, DM2, DM2MC, DJRQ, Stop, Send, Acception, Checked, Executed, NoticeEnd, SendTime, Sender, AccTime, Accepter, CheckTime, Checker, OrderID, NoticeID, DJGL, ZDR, ZDRQ, YJWG, ProductName, SX1MC, SX2MC, SPLB, LBMC, Expr5,
+       SL * 1.0 AS SL, SL1 * 1.0 AS SL1, SL2 * 1.0 AS SL2, SL3 * 1.0 AS SL3, JE * 1.0 AS JE, BZJE * 1.0 AS BZJE
+FROM vw_WholeSalePeihuoAppList
+UNION ALL
+SELECT DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, DJ, ZK, BZJ, QDDM, DM1, DM1MC, DM2, DM2MC, DJRQ, Stop, Send, Acception, Checked, Executed, NoticeEnd, SendTime, Sender, AccTime, Accepter, CheckTime, Checker, OrderID, NoticeID, DJGL, ZDR, ZDRQ, YJWG, ProductName, SX1MC, SX2MC, SPLB, LBMC, Expr5,
+       -SL * 1.0 AS SL, -SL1 * 1.0 AS SL1, -SL2 * 1.0 AS SL2, -SL3 * 1.0 AS SL3, -JE * 1.0 AS JE, -BZJE * 1.0 AS BZJE
+FROM vw_WholeSalePeihuoRetAppList;
+-- The documents' lines and their returns' lines, the returns' quantities and amounts negative.
+CREATE VIEW vw_WholeSaleNotice AS
+SELECT DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, DJ, ZK, BZJ, QDDM, DM1, DM1MC, DM2, DM2MC, DJRQ, Stop, Send, Acception, Checked, Executed, NoticeEnd, SendTime, Sender, AccTime, Accepter, CheckTime, Checker, OrderID, NoticeID, DJGL, ZDR, ZDRQ, YJWG, ProductName, SX1MC, SX2MC, SPLB, LBMC, Expr5,
+       SL * 1.0 AS SL, SL1 * 1.0 AS SL1, SL2 * 1.0 AS SL2, SL3 * 1.0 AS SL3, JE * 1.0 AS JE, BZJE * 1.0 AS BZJE
+FROM vw_WholeSalePeihuoNotList
+UNION ALL
+SELECT DJBH, MXBH, SPXH, ProductID, SpProperty1, SpProperty2, DJ, ZK, BZJ, QDDM, DM1, DM1MC, DM2, DM2MC, DJRQ, Stop, Send, Acception, Checked, Executed, NoticeEnd, SendTime, Sender, AccTime, Accepter, CheckTime, Checker, OrderID, NoticeID, DJGL, ZDR, ZDRQ, YJWG, ProductName, SX1MC, SX2MC, SPLB, LBMC, Expr5,
+       -SL * 1.0 AS SL, -SL1 * 1.0 AS SL1, -SL2 * 1.0 AS SL2, -SL3 * 1.0 AS SL3, -JE * 1.0 AS JE, -BZJE * 1.0 AS BZJE
+FROM vw_WholeSalePeihuoRetNotList;

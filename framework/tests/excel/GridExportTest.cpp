@@ -137,6 +137,30 @@ TEST(ExportGridEhToExcel, WritesOneCellPerVisibleColumnAndRecord)
     EXPECT_FALSE(g.set.controlsDisabled());
 }
 
+// With display texts every cell is a label: numbers in their column's display format, zeros too.
+TEST(ExportGridEhToExcel, DisplayTextsAreLabels)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("通知单统计.xls"));
+    StatisticsGrid g;
+    kv::GridColumn amount = g.grid.column(2);
+    amount.displayFormat = QStringLiteral("0.00");
+    g.grid.setColumn(2, amount);
+    HandOverRecorder handOver;
+    kv::DialogScript script;
+    script.answerFile(path);
+    ExportGridEhToExcel(g.set, g.grid, Filter, QStringLiteral("批发销货通知单统计"), 2, 1, {}, true);
+
+    const QList<RawRecord> records = rawRecords(fileBytes(path));
+    ASSERT_EQ(records.size(), 2 + 3 * 5 + 1);
+    for (int i = 0; i < 15; ++i)
+        EXPECT_EQ(records[2 + i].number, BiffLabel) << i;
+    ASSERT_EQ(handOver.sheets.size(), 1);
+    EXPECT_EQ(handOver.sheets[0].value(6, 3), QVariant(QStringLiteral("417.50")));
+    EXPECT_EQ(handOver.sheets[0].value(7, 3), QVariant(QStringLiteral("0.00")));
+    EXPECT_EQ(handOver.sheets[0].value(6, 2), QVariant(QStringLiteral("3")));
+}
+
 TEST(ExportGridEhToExcel, FinishesTheSheetWithTitlesHeadingsWidthsAndTotals)
 {
     QTemporaryDir dir;

@@ -135,9 +135,10 @@ double RoundToDigits(int digits, double value);
 // (saveFilter: its filter), then opens it in the Excel stand-in, adds the title lines and headings
 // from headingRow on (size columns "尺码|..." grouped under "尺码"), column widths and a yellow
 // totals row, saves it (as .xlsx) and shows it. Nothing happens without records or when the dialog
-// is cancelled.
+// is cancelled. With displayTexts every cell is written as the text the grid shows (numbers in
+// their column's display format).
 void ExportGridEhToExcel(kv::DataSet& dataSet, kv::DataGrid& grid, const QString& saveFilter, const QString& title,
-                         int headingRow, int firstColumn, const QStringList& lines);
+                         int headingRow, int firstColumn, const QStringList& lines, bool displayTexts = false);
 // Writes a master-detail grid cell by cell into a new workbook chosen with the save dialog
 // (saveFilter): row 1 the master columns' captions (hidden ones too), then each master row as text
 // and, when it has child rows, the detail captions and the child rows from column 2 (withheld

@@ -11,6 +11,7 @@ class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
+class QHBoxLayout;
 
 namespace kv {
 class ButtonEdit;
@@ -28,9 +29,10 @@ struct StatDateBox {
     bool monthBack = false;  // starts one month before the server date
     bool mayBeBlank = false; // Backspace or Delete blanks it: no date
     bool startsBlank = false;
+    bool buttons = false; // "清除", "现在" and "今天" beside it (clear needs mayBeBlank)
 };
 
-enum class StatPicker { Storage, Product, Customer };
+enum class StatPicker { Storage, Product, Customer, Supplier, None }; // None: the ellipsis opens nothing
 
 struct StatPickerBox {
     QString name; // "cxButtonEdit4"
@@ -52,6 +54,7 @@ struct StatChoice {
     QStringList items;
     QString initial;
     bool keptOnShow = false;
+    bool keysIgnored = false; // changes only by picking from its list
 };
 
 // Radio buttons, one per caption; the first is chosen at creation.
@@ -135,6 +138,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void addDateButtons(QDateEdit& date, bool clears, QHBoxLayout* line);
     struct Private;
     std::unique_ptr<Private> d;
 };

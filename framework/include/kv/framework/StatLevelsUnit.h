@@ -4,6 +4,7 @@
 #include <memory>
 
 #include <QString>
+#include <QStringList>
 #include <QVector>
 #include <QWidget>
 
@@ -24,8 +25,9 @@ struct StatLevelColumn {
     QString title;
     int width = 80;
     StatTotal footer = StatTotal::None;
-    QString footerFormat; // "0", "0.00"
-    QString groupFormat;  // "数量：0": the group rows' sum; empty: none
+    QString footerFormat;  // "0", "0.00"
+    QString groupFormat;   // "数量：0": the group rows' sum; empty: none
+    QString displayFormat; // "0.00": the cells' format; empty: the field's
 };
 
 // A column of the table of a level: "0"/"0.00" footers, "数量：0" group rows.
@@ -61,13 +63,23 @@ public:
     kv::DataSet* layoutQuery() const; // ADOQ, on the local database
 
     // The menu's commands on the active view.
-    void saveLayout();                          // "保存格式"
-    void clearLayout();                         // "清除格式": the active level's, then every column shown
-    void showItems();                           // "显示格式"
-    void sortRows();                            // "排序"
-    void exportExcel(const QString& title);     // "导出EXCEL": every row, groups expanded
-    std::function<void(kv::DataSet&)> pictures; // "显示商品图片": set by the form
+    void saveLayout();  // "保存格式"
+    void clearLayout(); // "清除格式": the active level's, then every column shown
+    void showItems();   // "显示格式"
+    void sortRows();    // "排序"
+    void exportExcel(const QString& title, bool displayTexts = false); // "导出EXCEL": every row, groups expanded
+    std::function<void(kv::DataSet&)> pictures;                        // "显示商品图片": set by the form
     void showPictures();
+
+    // Settings; the defaults keep the frame as above.
+    void setKeepsOtherSets(bool keeps);            // a fill leaves the other levels' rows
+    void setColumnsRequired(bool required);        // an answer lacking a level's column fails the fill
+    void setLockedColumns(const QStringList& fds); // hidden after each fill and clear; fixed in the chooser
+    // A double-click on a row of a listed level (all when empty) whose set has a DJBH hands the
+    // trimmed number to open, once the click is handled.
+    void setDetailOpen(const QVector<int>& levels, const std::function<void(const QString&)>& open);
+    void clearAllLayouts();    // "清除格式": the rows of every level's name; the views unchanged
+    void deleteActiveLayout(); // "清除格式": the active level's rows; the view unchanged
 
 private:
     struct Private;
@@ -75,8 +87,9 @@ private:
 };
 
 // The grid commands every statistics frame shares.
-// The column chooser "显示项目": every column's title, ticked when shown; OK applies the ticks.
-void ShowGridItems(kv::DataGrid* grid);
+// The column chooser "显示项目": every column's title, ticked when shown; OK applies the ticks. The
+// locked fields' entries are disabled.
+void ShowGridItems(kv::DataGrid* grid, const QStringList& locked = {});
 // The sort dialog over the columns that show a field; OK orders the grid's set by the ticked rows
 // in their order. No ticked row keeps the order as it is.
 void SortGridRows(kv::DataGrid* grid);

@@ -1456,3 +1456,45 @@ GO
 -- TFranchiserCheckList
  EXEC ST_FranchiserCheckList ' and djrq>=''2024-01-01'' and djrq<=''2024-01-31'''
 GO
+-- TPeiHuoStat
+exec st_getQueryDataFromServer 'vw_peihuo',' djrq>=''2026-11-21'' and djrq<=''2026-12-21'' and Stop<>1  and  DM1 in (''CK02'')','PeiHuoNull'
+GO
+-- TPeiHuoStat
+exec st_getQueryDataFromServer ' vw_PeihuoStoList ',' Acception=1  and SendTime>=''2026-11-21'' and SendTime<=''2026-12-21'' and Stop<>1  and Send<>1 ','PeiHuoSumG2'
+GO
+-- TPeiHuoStat
+select * from PeihuoStoList where DJBH='PSCK9810001' 
+GO
+-- TPeiHuoStat
+select * from PeihuoRetList where DJBH='PSCK9810001' 
+GO
+-- TPeiHuoOrderStat
+exec st_getQueryDataFromServer 'vw_PeiHuoOrder',' Checked<>1  and djrq>=''2026-11-21'' and Stop<>1 ','PeiHuoFLNull'
+GO
+-- TWholeSaleStat
+ st_GetQueryDataFromServer 'vw_WholeSalePeihuo',' djrq>=''2026-11-21'' and djrq<=''2026-12-21'' and Stop<>1  and  DM1 in (''WS01'')','WholeSaleListNull'
+GO
+-- TWholeSaleStat
+Select * From WholeSalePeihuoList Where DJBH='PHWS0100001' 
+GO
+-- TWholeSaleOrderStat
+ st_GetQueryDataFromServer 'vw_WholeSaleOrder','  DM1 in (''WS01'')','WholeSaleOrderSumNull'
+GO
+-- TPurchaseStoMx
+EXEC st_GetQueryDataFromServer 'vw_purchase',' djrq>=''2026-11-21'' and djrq<=''2026-12-21'' and Stop<>1 ','StockListNull'
+GO
+-- TPurchaseStoMx
+select djbh from PurchaseStoList where djbh='CS992001'
+GO
+-- TPurchaseStoMx
+select * from  PurchaseStoList where  DJBH='CS992001' order by DJBH
+GO
+-- TPurchaseStoMx
+select djbh from PurchaseStoList where   djbh in ('CS992001','CS992002') Order by DJBH
+GO
+-- TPurchaseStoMx
+select * from  PurchaseStoList where   djbh in ('CS992001','CS992002') Order by DJBH
+GO
+-- TStockNoticeStat
+EXEC st_GetQueryDataFromServer 'vw_PurchaseNotice',' Checked=1  and djrq>=''2026-11-21'' and Stop<>1 ','StockNoticeListSumNull'
+GO

@@ -1,0 +1,132 @@
+// The wholesale statistics through the module library on the demo company.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+
+#include "kv/data/DataSet.h"
+#include "kv/framework/StatLevelsUnit.h"
+#include "kv/rtl/Application.h"
+#include "kv/rtl/MdiHost.h"
+
+#include "DocumentStatSteps.h"
+
+namespace {
+
+using namespace kvtest::FormSteps;
+using docstat::s;
+using docstat::StatWindow;
+
+std::unique_ptr<kvtest::ClientSession> startSession() { return docstat::startSession("WholesaleModule"); }
+
+const QString kHead = QStringLiteral(" st_GetQueryDataFromServer ");
+
+} // namespace
+
+// A blank wholesaler stops the run; with one the statement begins with one blank and has no EXEC.
+TEST(WholeSaleStat, TheWholesalerAndTheStatement)
+{
+    auto session = startSession();
+    StatWindow w(*session, "TWholeSaleStat");
+    ASSERT_NE(w.form, nullptr);
+    EXPECT_EQ(w.form->caption(), s("批发销货统计"));
+    EXPECT_EQ(w.form->findChild<QComboBox*>(QStringLiteral("cxComboBox4"))->currentText(), s("未终止"));
+    session->dialogs().answer(kv::mrOk, s("批发商不能为空，请选择！"));
+    w.run();
+    EXPECT_EQ(session->dialogs().lastText(), s("批发商不能为空，请选择！"));
+    EXPECT_EQ(w.sentCount(kHead), 0);
+
+    w.pickCustomer("WS01");
+    w.setDates(QDate(2026, 11, 21), QDate(2026, 12, 21));
+    w.run();
+    const QString sent = w.sent(kHead);
+    EXPECT_TRUE(sent.startsWith(s(" st_GetQueryDataFromServer 'vw_WholeSalePeihuo',' djrq>=''2026-11-21'' and "
+                                  "djrq<=''2026-12-21'' and Stop<>1  and  DM1 ")))
+        << sent.toStdString();
+    EXPECT_TRUE(sent.endsWith(s("','WholeSaleListNull'"))) << sent.toStdString();
+
+    // acceptance first, send after stop
+    chooseItem(w.form, u"cxComboBox1", s("未验收"));
+    chooseItem(w.form, u"cxComboBox3", s("已发出"));
+    w.run();
+    EXPECT_TRUE(w.sent(kHead).contains(s("' Acception<>1  and djrq>=''2026-11-21'' and djrq<=''2026-12-21'' and "
+                                         "Stop<>1  and Send=1  and  DM1 ")))
+        << w.sent(kHead).toStdString();
+}
+
+// Levels 6 and 7 name colour and size Spsx1 and spsx2; an answer without them fails; "清除格式" on level
+// 8 deletes only "批发销货统计_汇总" and leaves the view.
+TEST(WholeSaleStat, TheSummaryLevelsAndTheActiveLayout)
+{
+    auto session = startSession();
+    StatWindow w(*session, "TWholeSaleStat");
+    w.pickCustomer("WS01");
+    chooseItem(w.form, u"cxComboBox4", s("全部"));
+    kv::clickButton(w.form, u"RzDateTimeEdit1Clear");
+    for (const auto& [colour, level, set, field] :
+         {std::tuple{true, 6, "StockListSumG1", "Spsx1"}, std::tuple{false, 7, "StockListSumG2", "spsx2"}}) {
+        w.shape(1, colour, !colour);
+        w.run();
+        EXPECT_TRUE(w.sent(kHead).endsWith(QStringLiteral("','WholeSaleListSum%1'").arg(colour ? u"G1" : u"G2")));
+        kv::DataSet* rows = w.rows(set);
+        ASSERT_TRUE(rows->isActive()) << level;
+        EXPECT_GE(w.view(level)->columnOfField(QLatin1String(field)), 0) << level;
+        // the module's own copy of the frame
+        auto* levels = static_cast<TStatLevels*>(w.form->findChild<QWidget*>(QStringLiteral("cxGrid1")));
+        ASSERT_NE(levels, nullptr);
+        EXPECT_ANY_THROW(levels->open(QStringLiteral("select ProductID, SpProperty1, SpProperty2 from SpList")));
+        EXPECT_FALSE(rows->isActive()) << level;
+    }
+    for (int level : {4, 8}) {
+        w.shape(level == 8 ? 1 : 0, false, false);
+        w.run();
+        session->dialogs().answer(kv::mrOk, s("格式成功保存！"));
+        chooseMenuItem(w.form, s("操作"), s("保存格式"));
+    }
+    w.view(8)->setColumnVisible(0, false);
+    session->dialogs().answer(kv::mrOk, s("删除格式成功！"));
+    chooseMenuItem(w.form, s("操作"), s("清除格式"));
+    EXPECT_EQ(session->dialogs().lastText(), s("删除格式成功！"));
+    EXPECT_EQ(docstat::layoutRows(s("批发销货统计_汇总")), 0);
+    EXPECT_GT(docstat::layoutRows(s("批发销货统计_明细")), 0);
+    EXPECT_FALSE(w.view(8)->column(0).visible);
+}
+
+// A detail row opens the sales bill on its document with its lines.
+TEST(WholeSaleStat, ADetailRowOpensTheBill)
+{
+    auto session = startSession();
+    StatWindow w(*session, "TWholeSaleStat");
+    w.pickCustomer("WS01");
+    chooseItem(w.form, u"cxComboBox4", s("全部"));
+    chooseItem(w.form, u"cxComboBox2", s("批发销货单"));
+    kv::clickButton(w.form, u"RzDateTimeEdit1Clear");
+    w.run();
+    kv::DataSet* rows = w.rows("StockListNull");
+    ASSERT_FALSE(rows->isEmpty());
+    rows->first();
+    const QString number = rows->fieldByName(u"DJBH").asString().trimmed();
+    w.openFirstRow(4);
+    kv::Form* opened = kv::application().mdiHost()->activeMdiChild();
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->metaObject()->className(), QByteArray("TWholeSaleConsignment"));
+    EXPECT_EQ(dataSet(opened, "Cds_Main")->fieldByName(u"DJBH").asString().trimmed(), number);
+    EXPECT_GT(dataSet(opened, "Cds_Delta")->recordCount(), 0);
+    EXPECT_EQ(w.sent(QStringLiteral("Select * From WholeSalePeihuoList")),
+              QStringLiteral("Select * From WholeSalePeihuoList Where DJBH='%1' ").arg(number));
+}
+
+// The order form: the union view, the summary kind and level 8.
+TEST(WholeSaleStat, TheOrderForm)
+{
+    auto session = startSession();
+    StatWindow w(*session, "TWholeSaleOrderStat");
+    ASSERT_NE(w.form, nullptr);
+    w.pickCustomer("WS01");
+    w.shape(1, false, false);
+    w.run();
+    EXPECT_TRUE(w.sent(kHead).startsWith(s(" st_GetQueryDataFromServer 'vw_WholeSaleOrder',")))
+        << w.sent(kHead).toStdString();
+    EXPECT_TRUE(w.sent(kHead).endsWith(s("','WholeSaleOrderSumNull'")));
+    EXPECT_TRUE(w.view(8)->isVisible());
+    EXPECT_TRUE(w.rows("StockListSumNull")->isActive());
+}
