@@ -221,6 +221,14 @@ void TStatSizeGrid::saveLayout()
 
 void TStatSizeGrid::clearLayouts()
 {
+    if (d->options.clearShownList) {
+        if (!shown())
+            return;
+        DeleteListLayout(d->ADOQ, d->sets.at(d->shown).listName);
+        for (int i = 0; i < d->grid->columnCount(); ++i)
+            d->grid->setColumnVisible(i, true);
+        return;
+    }
     QStringList terms;
     for (const StatSizeSet& s : d->sets)
         terms.append(QStringLiteral("(clistname='") + doubledQuotes(s.listName) + QStringLiteral("')"));

@@ -168,6 +168,135 @@ void routeListStat(tsql::ProcedureCall& call)
     throw kv::Exception(QStringLiteral("%1: no kind %2").arg(procedure, kind));
 }
 
+// The size-column views of each family: the union first, then the documents and the returns.
+QStringList familySizeViews(Family family)
+{
+    static const char* const views[][3] = {
+        {"VW_RoutePeihuoExp", "VW_RoutePeihuoListExp", "VW_RoutePeihuoRetListExp"},
+        {"VW_RoutePeihuoOrderExp", "VW_RoutePeihuoAppListExp", "VW_RoutePeihuoRetAppListExp"},
+        {"VW_RoutePeihuoNoticeExp", "VW_RoutePeihuoNotListExp", "VW_RoutePeihuoRetNotListExp"},
+    };
+    QStringList names;
+    for (const char* view : views[int(family)])
+        names << QLatin1String(view);
+    return names;
+}
+
+// The size kinds: detail by document, product (and colour); summary by product (and colour).
+struct SizeKind {
+    const char* name;
+    bool detail;
+    bool colour;
+};
+
+const SizeKind kSizeKinds[] = {{"PurchaseAppMXKZ", true, true},
+                               {"PurchaseAppMXKZNG", true, false},
+                               {"PurchaseAppSUMKZ", false, true},
+                               {"PurchaseAppSUMKZNG", false, false}};
+
+// view, condition, kind over a family's size-column views: the fixed columns of the kind, the
+// quantity of the sizes at each position in WZ1..WZ25, SUMSL, the standard price and the standard
+// amount (JE); the detail kinds then the maker's columns and the state pair the grid does not show.
+void sizeColumnStat(tsql::ProcedureCall& call, Family family, const SizeKind& kind, const QString& procedure)
+{
+    const QString sent = procedureArg(call, 0).trimmed();
+    QString view;
+    for (const QString& name : familySizeViews(family))
+        if (sent.compare(name, Qt::CaseInsensitive) == 0)
+            view = name;
+    if (view.isEmpty())
+        throw kv::Exception(QStringLiteral("%1: no view %2").arg(procedure, procedureArg(call, 0)));
+    const QString from = filteredRows(view, procedureArg(call, 1));
+    std::vector<Column> columns;
+    QStringList group;
+    const auto byColumn = [&](const char* name, const char* as = nullptr) {
+        columns.push_back({QStringLiteral("v.") + QLatin1String(name), QLatin1String(as ? as : name)});
+        group << QStringLiteral("v.") + QLatin1String(name);
+    };
+    const auto shown = [&](const char* name, const char* as = nullptr) {
+        columns.push_back(
+            {QStringLiteral("MAX(v.") + QLatin1String(name) + QLatin1Char(')'), QLatin1String(as ? as : name)});
+    };
+    if (kind.detail) {
+        shown("DJRQ");
+        byColumn("DJBH");
+        for (const char* name : {"DM1", "DM1MC", "DM2", "DM2MC"})
+            shown(name);
+        if (family == Family::Delivery) {
+            for (const char* name :
+                 {"DM3", "DM3MC", "SendTime", "Sender", "AccTime", "Accepter", "OrderID", "NoticeID"})
+                shown(name);
+        } else {
+            shown("CheckTime");
+            shown("Checker");
+            if (family == Family::Notice)
+                shown("OrderID");
+        }
+        for (const char* name : {"DJGL", "SPLB", "LBMC"})
+            shown(name);
+        byColumn("ProductID");
+        shown("ProductName", "SPMC");
+    } else if (kind.colour) {
+        shown("SPLB");
+        shown("LBMC");
+        byColumn("ProductID");
+        shown("ProductName", "SPMC");
+    } else {
+        byColumn("ProductID");
+        shown("ProductName", "SPMC");
+        shown("SPLB");
+        shown("LBMC");
+    }
+    if (kind.colour) {
+        byColumn("SpProperty1");
+        shown("SX1MC");
+    }
+    for (int h = 1; h <= appbase::SizePositions; ++h)
+        columns.push_back({QStringLiteral("round(%1, 2)")
+                               .arg(appbase::sizePositionSum(QStringLiteral("v.GGWZ2"),
+                                                             QStringLiteral("COALESCE(v.SL, 0)"), h)),
+                           QStringLiteral("WZ%1").arg(h), true});
+    columns.push_back({QStringLiteral("round(SUM(COALESCE(v.SL, 0)), 2)"), QStringLiteral("SUMSL"), true});
+    columns.push_back(
+        {QStringLiteral("round(AVG(v.BZJ), 2)"), kind.detail ? QStringLiteral("bzj") : QStringLiteral("BZJ"), true});
+    columns.push_back({QStringLiteral("round(SUM(COALESCE(v.BZJE, 0)), 2)"), QStringLiteral("JE"), true});
+    if (kind.detail) {
+        for (const char* name : {"ZDRQ", "ZDR", "Expr5"})
+            shown(name);
+        const bool delivery = family == Family::Delivery;
+        shown(delivery ? "CheckTime" : "AccTime");
+        shown(delivery ? "Checker" : "Accepter");
+    }
+    QStringList select;
+    std::vector<std::optional<kv::FieldType>> hints;
+    for (const Column& c : columns) {
+        select << c.expression + QStringLiteral(" AS ") + c.name;
+        hints.emplace_back(c.number ? kv::FieldType::Float : kv::FieldType::String);
+    }
+    const QString groups = group.join(QStringLiteral(", "));
+    const QString sql = QStringLiteral("SELECT %1 FROM %2 GROUP BY %3 ORDER BY %3")
+                            .arg(select.join(QStringLiteral(", ")), from, groups);
+    Statement st(call.session.db(), sql.toUtf8().toStdString());
+    if (call.sink)
+        call.sink->statementRows(st.get(), hints);
+}
+
+// exec st_RouteStatExp view, condition, kind: the size kinds over the delivery family's views.
+void routeStatExp(tsql::ProcedureCall& call)
+{
+    const QString procedure = QStringLiteral("st_RouteStatExp");
+    const QString kind = procedureArg(call, 2).trimmed();
+    for (const SizeKind& k : kSizeKinds)
+        if (kind.compare(QLatin1String(k.name), Qt::CaseInsensitive) == 0) {
+            sizeColumnStat(call, Family::Delivery, k, procedure);
+            return;
+        }
+    throw kv::Exception(QStringLiteral("%1: no kind %2").arg(procedure, kind));
+}
+
+const tsql::ProcedureRegistrar routeStatExpRegistrar(QStringLiteral("st_RouteStatExp"), tsql::ProcedureAccess::Reads,
+                                                     routeStatExp);
+
 // EXEC ST_FranchiserCheckList condition (with its leading " and", over the delivery and return line
 // views): one row per channel delivery and return, the returns' quantity and amounts negative, with
 // the dealer (the owner of the channel warehouse DM1) and the average discount JE / BZJE.
@@ -212,6 +341,13 @@ struct Registrars {
                     routeStat(call, family, k, QStringLiteral("st_GetQueryDataFromServer"));
                 });
             }
+        // the size kinds over the request and notice size views; the kinds' other views answer elsewhere
+        for (const Family family : {Family::Request, Family::Notice})
+            for (const SizeKind& k : kSizeKinds)
+                kinds.emplace_back(QLatin1String(k.name), familySizeViews(family),
+                                   [family, &k](tsql::ProcedureCall& call) {
+                                       sizeColumnStat(call, family, k, QStringLiteral("st_GetQueryDataFromServer"));
+                                   });
     }
 };
 

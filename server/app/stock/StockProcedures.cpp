@@ -36,7 +36,7 @@ void getQueryDataFromServer(tsql::ProcedureCall& call)
     sqlite3* db = call.session.db();
     const QString kind = procedureArg(call, 2);
     // The kinds other areas answer, whose first argument is no view.
-    if (const tsql::Procedure answer = findQueryKind(kind)) {
+    if (const tsql::Procedure answer = findQueryKind(kind, procedureArg(call, 0))) {
         answer(call);
         return;
     }
