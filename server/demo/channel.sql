@@ -955,3 +955,29 @@ INSERT INTO ModuleRights (GroupID, FunctionsID, Rights, MKLB) VALUES
     ('50', '203-011', '1', '1'),
     ('50', '203-031', '1', '1'),
     ('50', '203-051', '1', '1');
+
+-- The channel analyses on the menu under 渠道报表 with their rights items: the export of each, and the
+-- delivery analysis' price rights (014-421-002 the cost price, 014-421-003 the second out price).
+INSERT INTO ModuleFunctions (FunctionsID, FunctionsName, ModuleID, DllName, FormName, FormClassName, OrderNo, MKLB) VALUES
+    ('014-401', '渠道配货订单数据分析', '203', 'ChannelModule.dll', 'RouteOrderDataAnalyse', 'TRouteOrderDataAnalyse', 61, '1'),
+    ('014-411', '渠道配货通知数据分析', '203', 'ChannelModule.dll', 'RouteNoticeDataAnalyse', 'TRouteNoticeDataAnalyse', 62, '1'),
+    ('014-421', '渠道配货数据分析', '203', 'ChannelModule.dll', 'RouteDataAnalyse', 'TRouteDataAnalyse', 63, '1');
+
+INSERT INTO ModuleFunctionsItems (FunctionsID, FunctionsItemID, FunctionsItemsName, ItemPositionCode, MKLB) VALUES
+    ('014-401', '014-401-001', '导出EXCEL', '001', '1'),
+    ('014-411', '014-411-001', '导出EXCEL', '001', '1'),
+    ('014-421', '014-421-001', '导出EXCEL', '001', '1'),
+    ('014-421', '014-421-002', '成本价', '002', '1'),
+    ('014-421', '014-421-003', '批发价', '003', '1');
+
+INSERT INTO ModuleRights (GroupID, FunctionsID, Rights, MKLB) VALUES
+    ('50', '014-401', '1', '1'),
+    ('50', '014-411', '1', '1'),
+    ('50', '014-421', '1', '1');
+
+INSERT INTO ModuleRightsMx (GroupID, FunctionsItemsID, Rights, MKLB) VALUES
+    ('50', '014-421-003', '1', '1');
+
+-- The cost price among the price names, for the delivery analysis' price choice.
+INSERT INTO PriceList (PriceID, PriceName, Caption) VALUES
+    ('2', 'CostPrice', '成本价');
